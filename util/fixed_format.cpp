@@ -1,0 +1,1 @@
+#include "util/fixed_format.h"

@@ -1,0 +1,71 @@
+#pragma once
+// The one formatter and reader of the fixed text formats that files, listings, dialogs and
+// messages use:
+//   Iw     integer, right-justified in w columns
+//   Fw.d   fixed point, d decimals              ("    0.1500" for F10.4 of 0.15)
+//   Ew.d   exponent form 0.ddddE+xx            ("0.1000E+00")
+//   kPEw.d exponent form with k digits before the point; 1PEw.d gives d.dddE+xx
+//   Gw.d   F or E form chosen by magnitude
+//   Aw     text; shorter text is right-justified, longer text is cut to its first w characters
+//   Lw     logical, T or F in the last column
+// Output that does not fit its width is w asterisks. Numbers are written and read in the C locale
+// (decimal point ".") whatever the user's locale says. Rounding is to nearest with halves away
+// from zero, applied to the exact binary value. A result whose digits are all zero carries no
+// minus sign. Exponents of three digits drop the "E" ("1.000+120"); NaN and infinities are
+// written as "NaN", "Infinity" or "Inf" right-justified.
+//
+// Reading ignores blanks anywhere in the field (so "1 2" reads as 12) and an all-blank field reads
+// as 0. A real may be written in any notation: 12, -12.5, .5, 1.5E3, 1.5e-3, 1.5D3, 1.5+3.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace orva {
+
+enum class EditKind { Integer, Fixed, Exponent, General, Text, Logical };
+
+// One edit descriptor such as "(F8.3)", "1PE12.3", "I5", "A24" or "L1".
+struct EditDescriptor {
+  EditKind kind = EditKind::Fixed;
+  int width = 0;      // w, columns
+  int decimals = 0;   // d, digits after the point (F, E, G); 0 for I, A, L
+  int scale = 0;      // k of a kP prefix; digits before the point of the E form
+};
+
+// Parses an edit descriptor, with or without parentheses and with an optional kP prefix
+// ("1P" or "1P,"). Returns false, leaving out unchanged, for text that is no descriptor.
+bool parseEditDescriptor(std::string_view text, EditDescriptor& out);
+
+// Writers. Each writes exactly `width` characters into the start of `field` (which must hold at
+// least that many; a width below 1 writes nothing) and returns the number written.
+int writeInteger(std::span<char> field, std::int64_t value, int width);
+int writeFixed(std::span<char> field, double value, int width, int decimals);
+int writeExponent(std::span<char> field, double value, int width, int decimals, int scale = 1);
+int writeGeneral(std::span<char> field, double value, int width, int decimals);
+int writeText(std::span<char> field, std::string_view text, int width);
+int writeLogical(std::span<char> field, bool value, int width);
+// Writes a real by any descriptor: F, E and G as above, I with the value rounded to the nearest
+// integer, L as true when nonzero. A text descriptor writes asterisks.
+int writeReal(std::span<char> field, const EditDescriptor& descriptor, double value);
+
+// The same, returning a new string of `width` characters.
+std::string formatInteger(std::int64_t value, int width);
+std::string formatFixed(double value, int width, int decimals);
+std::string formatExponent(double value, int width, int decimals, int scale = 1);
+std::string formatGeneral(double value, int width, int decimals);
+std::string formatText(std::string_view text, int width);
+std::string formatLogical(bool value, int width);
+std::string formatReal(const EditDescriptor& descriptor, double value);
+
+// Readers. Each returns true on success; on failure value is left unchanged.
+bool readReal(std::string_view field, double& value);
+bool readReal(std::string_view field, float& value);
+bool readInteger(std::string_view field, std::int64_t& value);
+bool readInteger(std::string_view field, int& value);  // fails when the value does not fit 32 bits
+// The first non-blank character after an optional "." decides: T or t true, F or f false.
+// An all-blank field is false.
+bool readLogical(std::string_view field, bool& value);
+
+}  // namespace orva
