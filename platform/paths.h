@@ -1,0 +1,31 @@
+#pragma once
+// File names and the folders the program lives in, on Linux.
+// - Names arriving from the program (settings, dialogs, files written on Windows) may use "\" or
+//   "/" between folders; nativePath turns them into "/" names. No drive letters exist.
+// - The per-user folder is $XDG_CONFIG_HOME/Tavrolen, by default ~/.config/Tavrolen.
+// - The program's folder is the folder of the running executable.
+
+#include <string>
+#include <string_view>
+
+namespace orva::platform {
+
+inline constexpr char kPathSeparator = '/';
+
+// The name with every "\" replaced by "/".
+std::string nativePath(std::string_view name);
+
+// Full path of the running program (/proc/self/exe); empty when the system cannot tell.
+std::string programPath();
+
+// Folder of the running program, without a trailing "/"; empty when unknown.
+std::string programFolder();
+
+// The user's home folder: $HOME, else the password database's entry; empty when neither is known.
+std::string homeFolder();
+
+// The per-user folder of the program's settings (not created here); empty when no home is known
+// and XDG_CONFIG_HOME is not set.
+std::string userSettingsFolder();
+
+}  // namespace orva::platform

@@ -1,0 +1,39 @@
+#include "platform/paths.h"
+
+#include "tests/support/scoped_environment.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace orva::platform {
+namespace {
+
+using testing_support::ScopedVariable;
+
+TEST(Paths, BackslashesBecomeSlashes) {
+  EXPECT_EQ(nativePath("data\\sub\\a.ovp"), "data/sub/a.ovp");
+  EXPECT_EQ(nativePath("/already/fine"), "/already/fine");
+}
+
+TEST(Paths, TheProgramFolderHoldsTheRunningProgram) {
+  const std::string path = programPath();
+  ASSERT_FALSE(path.empty());
+  EXPECT_TRUE(std::filesystem::exists(path));
+  EXPECT_EQ(std::filesystem::path(path).parent_path().string(), programFolder());
+}
+
+TEST(Paths, TheUserFolderFollowsXdgConfigHome) {
+  ScopedVariable config("XDG_CONFIG_HOME", "/tmp/cfg");
+  EXPECT_EQ(userSettingsFolder(), "/tmp/cfg/Tavrolen");
+}
+
+TEST(Paths, TheUserFolderDefaultsToDotConfigInHome) {
+  ScopedVariable config("XDG_CONFIG_HOME", nullptr);
+  ScopedVariable home("HOME", "/home/someone");
+  EXPECT_EQ(userSettingsFolder(), "/home/someone/.config/Tavrolen");
+}
+
+}  // namespace
+}  // namespace orva::platform
