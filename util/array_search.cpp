@@ -72,8 +72,11 @@ int LocateNewIndex(std::span<const float> a, int n, float x) {
   if (liesBefore(x, table.front())) return 1;
   if (x == table.front() || x == table.back()) return 0;
   if (liesBefore(table.back(), x)) return afterLast;
-  const int position = firstPositionFrom(table, 2, [&](float v) { return x == v || liesBefore(x, v); });
-  return position > 0 && x != table[static_cast<std::size_t>(position - 1)] ? position : 0;
+  for (std::size_t i = 1; i < table.size(); ++i) {
+    if (x == table[i]) return 0;
+    if (liesBefore(x, table[i])) return static_cast<int>(i) + 1;
+  }
+  return 0;  // the visit ran past the last element
 }
 
 int CountLeadingValid(std::span<const float> a, int n) {
