@@ -1,0 +1,100 @@
+#include "util/text_words.h"
+
+#include <algorithm>
+
+#include "util/ascii_chars.h"
+#include "util/counted_span.h"
+#include "util/text_edit.h"
+#include "util/text_search.h"
+
+namespace orva {
+namespace {
+
+// The character at 1-based position i of a blank-padded field, a blank beyond its end.
+char charAt(std::string_view text, int i) {
+  return static_cast<std::size_t>(i) <= text.size() ? text[static_cast<std::size_t>(i - 1)] : kBlank;
+}
+
+// Width of the scratch word CountWords reads into; any word's first characters hold a non-blank.
+constexpr int kCountWordsScratchWidth = 10;
+
+}  // namespace
+
+int CommonPrefixLength(std::string_view a, std::string_view b, int n) {
+  n = usableCount(n, std::min(a.size(), b.size()));
+  int k = 0;
+  while (k < n && a[static_cast<std::size_t>(k)] == toAsciiUpper(b[static_cast<std::size_t>(k)])) ++k;
+  return k;
+}
+
+bool EqualNoCase(std::string_view text, std::string_view key, int n) {
+  n = usableCount(n, std::max(text.size(), key.size()));
+  for (int i = 1; i <= n; ++i) {
+    const char k = charAt(key, i);
+    const char t = charAt(text, i);
+    if (isAsciiLower(k)) {
+      if (t == kBlank) return true;
+      if (toAsciiLower(t) != k) return false;
+    } else if (t != k) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void GetWord(std::string_view text, int n, int& pos, std::span<char> word, int w) {
+  w = usableCount(w, word.size());
+  if (w == 0) return;
+  const std::span<char> field = word.first(static_cast<std::size_t>(w));
+  std::fill(field.begin(), field.end(), kBlank);
+
+  n = usableCount(n, text.size());
+  if (n == 0 || pos < 1 || pos > n) return;
+  int start = pos;
+  while (start <= n && charAt(text, start) == kBlank) ++start;
+  if (start > n) return;
+  int end = start;
+  while (end < n && charAt(text, end + 1) != kBlank) ++end;
+
+  const int copied = std::min(end - start + 1, w);
+  std::copy_n(text.begin() + (start - 1), copied, field.begin());
+  pos = end == n ? n + 1 : end + 2;
+}
+
+int CountWords(std::string_view text, int n) {
+  FixedText<kCountWordsScratchWidth> word;
+  int pos = 1;
+  int count = 0;
+  for (;;) {
+    GetWord(text, n, pos, word, kCountWordsScratchWidth);
+    if (word.isBlank()) return count;
+    ++count;
+  }
+}
+
+void AppendWord(std::span<char> line, int max, int& pos, std::string_view src, int srcn) {
+  if (pos < 1) return;
+  // The last position that may receive text: max-1, within the line.
+  const int lastAllowed = max <= 0 ? 0 : std::min(max - 1, usableCount(max, line.size()));
+  const int copied = std::min(LastNonBlank(src, srcn), lastAllowed - pos + 1);
+  if (copied <= 0) return;
+  std::copy_n(src.begin(), copied, line.begin() + (pos - 1));
+  pos += copied + 1;
+}
+
+void MarkAbbreviations(std::span<Text10> names, int n) {
+  n = usableCount(n, names.size());
+  constexpr int width = static_cast<int>(Text10::width);
+  for (int i = 0; i < n; ++i) {
+    Text10& name = names[static_cast<std::size_t>(i)];
+    int distinguishing = 0;
+    for (int j = 0; j < n; ++j) {
+      if (j == i) continue;
+      distinguishing = std::max(distinguishing,
+                                CommonPrefixLength(name, names[static_cast<std::size_t>(j)], width) + 1);
+    }
+    if (distinguishing < width) LowerCase(name, distinguishing + 1, width);
+  }
+}
+
+}  // namespace orva

@@ -1,0 +1,46 @@
+#pragma once
+// Words and keywords in fixed-width text. Words are separated by blanks only: commas, tabs and
+// other characters belong to the word. Counts are clamped to the fields they describe; a count of
+// 0 or less, or a cursor outside the range, makes a routine do nothing.
+
+#include <span>
+#include <string_view>
+
+#include "util/fixed_text.h"
+
+namespace orva {
+
+// The number k of leading positions 1..k (k <= n) where a(i) equals b(i) in upper case; a is
+// compared as it stands. n is clamped to the narrower of the two fields.
+int CommonPrefixLength(std::string_view a, std::string_view b, int n);
+
+// Keyword match over positions 1..n: an upper-case letter, digit, blank or sign of key must equal
+// text exactly; a lower-case letter of key matches that letter in either case, and a blank of text
+// there accepts the text as an abbreviation at once. So "Open" accepts O, Op, OPEN and Open, not
+// open. True when n <= 0. Positions past the end of the narrower field read as blanks.
+bool EqualNoCase(std::string_view text, std::string_view key, int n);
+
+// Copies the next word found at or after the cursor pos (1-based) in text(1..n) into word(1..w),
+// blank-padded and cut to w characters, and moves pos past the word and the blank after it (to
+// n+1 when the word ends at n). With no word left, word(1..w) is blank and pos is unchanged; when
+// n <= 0 or pos lies outside 1..n only the blanking happens. w is clamped to the word field; with
+// w <= 0 the call does nothing at all. A caller reads a line's words by starting at pos = 1 and
+// calling until the word comes back blank.
+void GetWord(std::string_view text, int n, int& pos, std::span<char> word, int w);
+
+// The number of blank-separated words in 1..n, of any length.
+int CountWords(std::string_view text, int n);
+
+// Copies the trimmed text of src(1..srcn) into line at the cursor pos, cut so that it ends at
+// position max-1 at the latest (and within the line), and moves pos one past the copied text plus
+// one, so that a blank line receives blank-separated words. Nothing happens when nothing would be
+// copied or pos < 1.
+void AppendWord(std::span<char> line, int max, int& pos, std::string_view src, int srcn);
+
+// For the first n keywords of names, upper case on entry: in each keyword the letters after its
+// shortest distinguishing prefix become lower case, the form EqualNoCase expects (CALCULATE and
+// CANCEL become CALculate and CANcel). A lone keyword becomes all lower case. Keywords are marked
+// in order, each against the others as they stand then.
+void MarkAbbreviations(std::span<Text10> names, int n);
+
+}  // namespace orva
