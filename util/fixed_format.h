@@ -82,8 +82,8 @@ bool readReal(std::string_view field, float& value);
 // Integers: [sign] digits only.
 bool readInteger(std::string_view field, std::int64_t& value);
 bool readInteger(std::string_view field, int& value);  // fails when the value does not fit 32 bits
-// The first non-blank character after an optional "." decides: T or t true, F or f false.
-// An all-blank field is false.
+// The first non-blank character after an optional "." decides: T or t true, F or f false;
+// anything else fails. An all-blank field is false.
 bool readLogical(std::string_view field, bool& value);
 
 }  // namespace orva

@@ -407,7 +407,7 @@ const RejectRow kRejectedDescriptors[] = {
     {"minimum digits beyond the width", "I5.6"},
     {"a repeat count", "6I5"},
     {"a list", "(F8.3,I5)"},
-    {"longer than any descriptor", "(F8.3                                  x)"},
+    {"more than 32 non-blank characters", "(F00000000000000000000000000008.3)"},
 };
 
 TEST(FixedFormat, RejectsTextThatIsNoDescriptorAndLeavesTheResultAlone) {
