@@ -1,0 +1,130 @@
+#include "data/record_array.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <memory>
+
+namespace orva {
+namespace {
+
+TEST(RecordArray, StartsNotAllocatedAndAReleaseOfNothingIsNoError) {
+  RecordArray<float> values;
+  EXPECT_FALSE(values.isAllocated());
+  EXPECT_EQ(values.size(), 0);
+  EXPECT_EQ(values.extent(1), 0);
+  values.release();
+  EXPECT_FALSE(values.isAllocated());
+}
+
+TEST(RecordArray, IndexesFromOneWithTheFirstIndexFastest) {
+  RecordArray<int> grid;
+  ASSERT_TRUE(grid.allocate(3, 2));
+  for (int j = 1; j <= 2; ++j) {
+    for (int i = 1; i <= 3; ++i) grid(i, j) = 10 * i + j;
+  }
+  const int stored[] = {11, 21, 31, 12, 22, 32};
+  ASSERT_EQ(grid.values().size(), 6u);
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(grid.values()[static_cast<std::size_t>(k)], stored[k]);
+
+  RecordArray<int> cube;
+  ASSERT_TRUE(cube.allocate(2, 3, 4));
+  cube(2, 3, 4) = 7;
+  EXPECT_EQ(cube.values().back(), 7);
+  EXPECT_EQ(cube.extent(3), 4);
+}
+
+TEST(RecordArray, ANegativeCountGivesAnAllocatedEmptyArray) {
+  RecordArray<float> values;
+  ASSERT_TRUE(values.allocate(-5));
+  EXPECT_TRUE(values.isAllocated());
+  EXPECT_EQ(values.size(), 0);
+  ASSERT_TRUE(values.allocate(4, -1));
+  EXPECT_EQ(values.size(), 0);
+  EXPECT_EQ(values.extent(1), 4);
+}
+
+TEST(RecordArray, RefusesAnArrayLargerThanAFileCanHoldWithAStatus) {
+  struct Row {
+    const char* name;
+    int n1, n2, n3;
+  };
+  const Row rows[] = {
+      {"one huge dimension", INT_MAX, 1, 1},
+      {"product beyond 2 GiB", 65536, 65536, 1},
+      {"three dimensions that overflow 64 bits", INT_MAX, INT_MAX, INT_MAX},
+  };
+  for (const auto& row : rows) {
+    RecordArray<float> values;
+    ASSERT_TRUE(values.allocate(2));
+    EXPECT_FALSE(values.allocate(row.n1, row.n2, row.n3)) << row.name;
+    EXPECT_FALSE(values.isAllocated()) << row.name;
+  }
+}
+
+TEST(RecordArray, ACopyIsDeep) {
+  RecordArray<float> original;
+  ASSERT_TRUE(original.allocate(3, 1, 1, 1.5f));
+  RecordArray<float> copy = original;
+  copy(1) = 9.0f;
+  EXPECT_EQ(original(1), 1.5f);
+  EXPECT_FALSE(copy.sharesStorageWith(original));
+
+  RecordArray<float> target;
+  ASSERT_TRUE(target.copyFrom(original));
+  EXPECT_EQ(target.extent(1), 3);
+  target(2) = 4.0f;
+  EXPECT_EQ(original(2), 1.5f);
+}
+
+TEST(RecordArray, ASharedArrayOutlivesTheReleaseOfItsOwner) {
+  auto owner = std::make_unique<RecordArray<float>>();
+  ASSERT_TRUE(owner->allocate(4, 1, 1, 2.0f));
+  RecordArray<float> image;
+  image.shareFrom(*owner);
+  (*owner)(1) = 5.0f;
+  EXPECT_EQ(image(1), 5.0f) << "writes through either are seen by both";
+
+  owner->release();
+  owner.reset();
+  ASSERT_TRUE(image.isAllocated());
+  EXPECT_EQ(image(1), 5.0f);
+  EXPECT_EQ(image(4), 2.0f);
+}
+
+TEST(RecordArray, ReallocatingGivesFreshStorageAndLeavesTheSharerItsOwn) {
+  RecordArray<float> owner;
+  ASSERT_TRUE(owner.allocate(2, 1, 1, 1.0f));
+  RecordArray<float> image;
+  image.shareFrom(owner);
+  ASSERT_TRUE(owner.allocate(10));
+  EXPECT_EQ(image.size(), 2) << "the image keeps the extents its counts describe";
+  EXPECT_FALSE(image.sharesStorageWith(owner));
+}
+
+TEST(RecordArray, CopyingFromTheStorageItSharesKeepsTheValues) {
+  RecordArray<int> owner;
+  ASSERT_TRUE(owner.allocate(3, 1, 1, 7));
+  RecordArray<int> image;
+  image.shareFrom(owner);
+  ASSERT_TRUE(image.copyFrom(owner));
+  EXPECT_FALSE(image.sharesStorageWith(owner));
+  EXPECT_EQ(image(3), 7);
+}
+
+TEST(RecordArray, CopyResizedKeepsTheLeadingValuesAndZeroesTheRest) {
+  RecordArray<float> source;
+  ASSERT_TRUE(source.allocate(2, 1, 1, 3.0f));
+  RecordArray<float> longer;
+  ASSERT_TRUE(copyResized(longer, source, 4));
+  ASSERT_EQ(longer.size(), 4);
+  EXPECT_EQ(longer(2), 3.0f);
+  EXPECT_EQ(longer(3), 0.0f);
+  ASSERT_TRUE(copyResized(source, source, 1));
+  EXPECT_EQ(source.size(), 1);
+  EXPECT_EQ(source(1), 3.0f);
+}
+
+}  // namespace
+}  // namespace orva
