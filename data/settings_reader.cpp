@@ -1,0 +1,188 @@
+// The reader's line loop and the conversion of the value of each key line.
+#include <algorithm>
+#include <cstddef>
+
+#include "data/settings_file.h"
+#include "util/fixed_format.h"
+#include "util/text_edit.h"
+#include "util/text_search.h"
+#include "util/text_words.h"
+
+namespace orva {
+
+namespace {
+
+constexpr int kLineWidth = 256;  // a line is read into this many characters
+constexpr int kWordWidth = 20;   // a value word is taken into this many characters
+constexpr int kIntegerWidth = 10;  // an integer is read from the word's first 10 characters (I10)
+constexpr int kLogicalWidth = 1;   // a logical from its first character (L1)
+
+using Line256 = FixedText<kLineWidth>;
+using Word20 = FixedText<kWordWidth>;
+
+// Takes the next line into line: cut at 256 characters, blank-padded, without the CR of a CR LF
+// end. False at the end of the file (or on a read error) when no character was left.
+bool readLine(std::istream& file, Line256& line) {
+  line.clear();
+  std::size_t length = 0;  // characters of the whole line, before the cut
+  char last = '\0';
+  bool gotAny = false;
+  for (int c = file.get(); c != std::istream::traits_type::eof(); c = file.get()) {
+    gotAny = true;
+    if (c == '\n') break;
+    last = static_cast<char>(c);
+    if (length < static_cast<std::size_t>(kLineWidth)) line[length] = last;
+    ++length;
+  }
+  if (last == '\r' && length <= static_cast<std::size_t>(kLineWidth)) line[length - 1] = kBlank;
+  return gotAny;
+}
+
+bool contains(const Line256& line, std::string_view text) {
+  return FindSubstring(line, kLineWidth, text, static_cast<int>(text.size())) > 0;
+}
+
+// The line with the key's length cut from its front: the value as it stands after a key written
+// at column 1.
+Line256 shiftedValue(const Line256& line, std::string_view key) {
+  Line256 value = line;
+  ShiftString(value, kLineWidth, -static_cast<int>(key.size()));
+  return value;
+}
+
+// The next blank-delimited word of value at cursor, at most 20 characters; blank when none.
+Word20 nextWord(const Line256& value, int& cursor) {
+  Word20 word;
+  GetWord(value, kLineWidth, cursor, word, kWordWidth);
+  return word;
+}
+
+bool readIntegerWord(const Word20& word, int& value) {
+  return readInteger(word.view().substr(0, kIntegerWidth), value);
+}
+
+bool readRealWord(const Word20& word, float& value) { return readReal(word.view(), value); }
+
+// A blank logical word reads as false.
+bool readLogicalWord(const Word20& word, bool& value) {
+  return readLogical(word.view().substr(0, kLogicalWidth), value);
+}
+
+// "KCALC=": up to six integers; the first blank word ends the list, the rest keep their values.
+bool readCurveColours(const Line256& value, SettingsCommon& settings) {
+  int cursor = 1;
+  for (int& colour : settings.KCALC) {
+    const Word20 word = nextWord(value, cursor);
+    if (word.isBlank()) return true;
+    if (!readIntegerWord(word, colour)) return false;
+  }
+  return true;
+}
+
+// "VParam=": min(NSuite, 10) reals, a missing word giving 0. Only the last conversion can end the
+// reading; an earlier one that fails leaves its entry as it was.
+bool readSuiteParameters(const Line256& value, SettingsCommon& settings) {
+  const int count = std::min(settings.NSuite, kSuiteParameterCount);
+  int cursor = 1;
+  bool lastConverted = true;
+  for (int i = 0; i < count; ++i) {
+    lastConverted = readRealWord(nextWord(value, cursor), settings.VParam[static_cast<std::size_t>(i)]);
+  }
+  return lastConverted;
+}
+
+// Stores the value of a line that key has taken; false when the value does not convert.
+bool storeValue(const SettingsKey& key, const Line256& line, SettingsRecords records, Name24& lastFile) {
+  const Line256 value = shiftedValue(line, key.text);
+  int cursor = 1;
+  if (int* integer = plainField<int>(key.field, records)) {
+    if (!readIntegerWord(nextWord(value, cursor), *integer)) return false;
+    if (key.windowState && *integer != kWindowStateNormal && *integer != kWindowStateMaximised) {
+      *integer = kWindowStateNormal;
+    }
+    return true;
+  }
+  if (float* real = plainField<float>(key.field, records)) return readRealWord(nextWord(value, cursor), *real);
+  if (bool* flag = plainField<bool>(key.field, records)) return readLogicalWord(nextWord(value, cursor), *flag);
+  if (const auto* title = std::get_if<AxisTitleEntry>(&key.field)) {
+    axisTitle(records.settings.axisTitles, title->entry).assign(value.view().substr(0, Text40::width));
+    return true;
+  }
+  if (std::holds_alternative<LastFileName>(key.field)) {
+    lastFile.assign(value.view().substr(0, Name24::width));
+    return true;
+  }
+  if (std::holds_alternative<SplineOption>(key.field)) {
+    if (!readLogicalWord(nextWord(value, cursor), records.settings.LSPLINECoincidentLoop)) return false;
+    records.settings.LSPLINEOtherLoops = records.settings.LSPLINECoincidentLoop;
+    return true;
+  }
+  if (std::holds_alternative<CurveColourList>(key.field)) return readCurveColours(value, records.settings);
+  if (std::holds_alternative<SuiteParameterList>(key.field)) return readSuiteParameters(value, records.settings);
+  if (std::holds_alternative<WorkingDirectory>(key.field)) {
+    changeWorkingDirectory(value.trimmed());  // a failure is reported there; reading goes on
+    return true;
+  }
+  return true;
+}
+
+const SettingsKey* firstKeyContainedIn(const Line256& line) {
+  const auto chain = generalKeyChain();
+  const auto found =
+      std::find_if(chain.begin(), chain.end(), [&line](const SettingsKey* key) { return contains(line, key->text); });
+  return found == chain.end() ? nullptr : *found;
+}
+
+const SettingsKey& workingDirectoryKey() {
+  const auto keys = settingsKeys();
+  return *std::find_if(keys.begin(), keys.end(), [](const SettingsKey& key) {
+    return std::holds_alternative<WorkingDirectory>(key.field);
+  });
+}
+
+// How the positional [Windows] chain ended.
+enum class ChainEnd {
+  Completed,    // all 34 keys read; the next line is still to be read
+  LineWaiting,  // a line without the expected key is in line, to be examined from the top
+  Stopped,      // end of file or a value that did not convert: the reading ends
+};
+
+ChainEnd readWindowChain(std::istream& file, SettingsRecords records, Name24& lastFile, Line256& line) {
+  for (const SettingsKey* key : windowKeyChain()) {
+    if (!readLine(file, line)) return ChainEnd::Stopped;
+    if (!contains(line, key->text)) return ChainEnd::LineWaiting;
+    if (!storeValue(*key, line, records, lastFile)) return ChainEnd::Stopped;
+  }
+  return ChainEnd::Completed;
+}
+
+}  // namespace
+
+void readSettingsLines(std::istream& file, SettingsRecords records, Name24& lastFile) {
+  Line256 line;
+  bool haveLine = readLine(file, line);
+  lastFile.clear();
+  while (haveLine) {
+    if (contains(line, sectionLine(SettingsSection::Directories))) {
+      if (!readLine(file, line)) return;
+      const SettingsKey& lastDir = workingDirectoryKey();
+      if (contains(line, lastDir.text)) {
+        storeValue(lastDir, line, records, lastFile);
+        haveLine = readLine(file, line);
+      }
+      continue;
+    }
+    if (contains(line, sectionLine(SettingsSection::Windows))) {
+      switch (readWindowChain(file, records, lastFile, line)) {
+        case ChainEnd::Stopped: return;
+        case ChainEnd::LineWaiting: continue;
+        case ChainEnd::Completed: haveLine = readLine(file, line); continue;
+      }
+    }
+    const SettingsKey* key = firstKeyContainedIn(line);
+    if (key != nullptr && !storeValue(*key, line, records, lastFile)) return;
+    haveLine = readLine(file, line);
+  }
+}
+
+}  // namespace orva

@@ -1,0 +1,96 @@
+#pragma once
+// StateCommon: the process-wide program state. Everything starts at 0 or false; the application
+// shell sets some start values before the settings file is read (noted as "shell:"). The fields
+// below are those the settings file keeps, plus SettingsWritable; the other run-state words
+// (open sounding and profile, window numbers, label count, batch flag) join this record with
+// the subsystems that own them.
+//
+// Fields are named after their settings-file keys, as in SettingsCommon; the comment gives the
+// name another subsystem's design uses for the same field. Logical values are plain bool: this
+// record is never written as a memory image.
+
+namespace orva {
+
+struct StateCommon {
+  // --- Settings file.
+  bool SettingsWritable = false;  // WriteSettings may write; set only by ReadSettings
+
+  // --- Window geometry ([Windows]), screen pixels.
+  int DialogX = 0;    // modeless model-table dialog left; shell: 0.72 x screen width
+  int DialogY = 0;    // that dialog's top; shell: -1
+  int WellLogW = 0;   // well-log window width; shell: 0.6 x screen width
+  int WellLogH = 0;   // well-log window height; shell: 0.6 x screen height
+  int SystemH = 0;    // System Response window height
+  int SuiteW = 0;     // Model Suite window width; shell: 0.6 x screen width
+  int SuiteH = 0;     // Model Suite window height; shell: 0.6 x screen height
+
+  // --- Import and export ([Data Input]).
+  int FirstRow = 0;              // flat ASCII and XYZ import: row at which reading starts
+  int LastRow = 0;               // flat ASCII and XYZ import: row at which reading stops
+  bool LX1000 = false;           // well-log import: multiply depths by 1000
+  int ColumnIncrement = 0;       // XYZ import: step between successive data columns
+  bool LNoPages = false;         // printer listings: "Do Not Split Printout into Pages"
+  int ToolkitErrorMode = 0;      // key "Debug=": the toolkit's error-report mode 0..4; shell: 0
+  bool LogSession = false;       // the debug log records start, end and menu commands; shell: false
+  int SystemTimeColumn = 0;      // system-response import: time column
+  int SystemResponseColumn = 0;  // system-response import: response column
+  float SystemDT = 0.0f;         // system-response import: time step
+
+  // --- View, grid and export switches ([Flags]).
+  bool LZOOM = false;        // zoom mode (shell: ZoomMode)
+  bool LEQUIV = false;       // sounding window shows equivalent models (shell: EquivalenceView); shell: true
+  bool LAYERED = false;      // sounding window shows the layered model (shell: LayeredView); shell: true
+  bool LSMOOTH = false;      // sounding window shows the smooth model (shell: SmoothView)
+  bool LMODONDAT = false;    // model drawn on the data plot (shell: ModelOnData)
+  bool LRHOAExport = false;  // TEM data shown and exported as apparent resistivity
+  bool LateRhoa = false;     // late-time apparent resistivity (shell: LateTimeRhoa; set by the shell when neither is on)
+  bool LEarlyRhoa = false;   // early-time apparent resistivity (shell: EarlyTimeRhoa)
+  bool LINEARMOD = false;    // linear depth axis of model plots (shell: LinearDepthAxis)
+  bool LGRIDJD = false;      // sounding window: major grid on data (shell: DataGridMajor)
+  bool LGRIDND = false;      // sounding window: minor grid on data (shell: DataGridMinor)
+  bool LGRIDJM = false;      // sounding window: major grid on model (shell: ModelGridMajor)
+  bool LGRIDNM = false;      // sounding window: minor grid on model (shell: ModelGridMinor)
+  bool LGRIDJPD = false;     // profile window: major grid on data (shell: ProfileDataGridMajor)
+  bool LGRIDNPD = false;     // profile window: minor grid on data (shell: ProfileDataGridMinor)
+  bool LGRIDJPM = false;     // profile window: major grid on model (shell: ProfileModelGridMajor)
+  bool LGRIDNPM = false;     // profile window: minor grid on model (shell: ProfileModelGridMinor)
+  bool LDATALINE = false;    // data drawn as a line (shell: DataAsLine)
+  bool LINECOLORS = false;   // coloured profile lines (shell: ProfileLineColors)
+  bool LREDTOBLUE = false;   // section plots: "Reverse Color Sequence"
+  bool LESTSTART = false;    // "&Estimate Starting Smooth Model" (shell: EstimateAutomatically)
+  bool LGRIDJMP = false;     // station map: major grid (shell: MapGridMajor)
+  bool LGRIDNMP = false;     // station map: minor grid (shell: MapGridMinor)
+  bool LPBOUNDS = false;     // printer listing: smooth model's equivalence bounds
+  bool LPRESOLVS = false;    // printer listing: smooth model's resolution matrix
+  bool LPWORK = false;       // printer listing: voltage and current table
+  bool LBOSTICK = false;     // sounding window: Bostick model (shell: BostickView)
+  bool LNIBLETT = false;     // sounding window: Niblett model (shell: NiblettView)
+  bool LREDLINE = false;     // sounding window: 10 Ohm-m, 1 Hz reference line (shell: RedlineView)
+  bool LGRIDJL = false;      // well-log window: "Major on Log"
+  bool LGRIDNL = false;      // well-log window: "Minor on Log"
+  bool LGRIDJC = false;      // well-log window: "Major on Conductance"
+  bool LGRIDNC = false;      // well-log window: "Minor on Conductance"
+  bool LSEA = false;         // sea-layer switch of the sounding and model plots
+  bool LPOLYLINE = false;    // station map: profiles picked along a polyline
+  bool XYZSurface = false;     // XYZ model export: "Write Surface Elevations"
+  bool CSVOutput = false;      // XYZ model and section export: "Comma Separated Values"
+  bool LatLongOutput = false;  // XYZ model export: "Format for Lattitude/Longitude"
+  bool LDInFeet = false;       // depths shown in feet (shell: DepthInFeet)
+  bool BatchPlotGroup = false;  // Batch Print Selection: only the group of BatchGroup (true) or all groups
+
+  // --- Axis label offsets ([Graphs]), inches towards the graph.
+  float OFFDATV = 0.0f;  // data plot vertical axis
+  float OFFDATH = 0.0f;  // data plot horizontal axis
+  float OFFDATP = 0.0f;  // data plot phase or IP axis (read when present, never written)
+  float OFFMODV = 0.0f;  // model plot vertical axis
+  float OFFMODH = 0.0f;  // model plot horizontal axis
+  float OFFMAPV = 0.0f;  // station map vertical axis (written, never read back)
+  float OFFMAPH = 0.0f;  // station map horizontal axis (written, never read back)
+
+  friend bool operator==(const StateCommon&, const StateCommon&) = default;
+};
+
+// The one process-wide instance.
+StateCommon& stateCommon();
+
+}  // namespace orva

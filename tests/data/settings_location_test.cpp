@@ -1,0 +1,273 @@
+// Where the settings file lies and how it is written: names, the per-user folder and the file
+// beside the program, a first start with an empty home folder, and writes that fail.
+#include "data/settings_file.h"
+#include "data/settings_location.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/data/settings_test_files.h"
+#include "tests/support/row_name.h"
+#include "tests/support/scoped_environment.h"
+
+namespace orva {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::fileBytes;
+using testing_support::ScopedFolder;
+using testing_support::ScopedVariable;
+using testing_support::ScopedWorkingFolder;
+using testing_support::writeBytes;
+
+TEST(SettingsFileName, IsTheProgramNameUpperCasedWithIni) {
+  struct Row {
+    std::string_view program;
+    std::string_view settings;
+  };
+  const Row rows[] = {
+      {"/usr/bin/orva", "ORVA.INI"},
+      {"/opt/tools/orva.exe", "ORVA.INI"},
+      {"/a/Tool.Exe.old", "TOOL.INI.OLD"},
+      {"/home/geo/bin.ini/orva", "ORVA.INI"},
+      {"orva", "ORVA.INI"},
+  };
+  for (const Row& row : rows) EXPECT_EQ(settingsFileName(row.program), row.settings) << row.program;
+}
+
+TEST(WorkFileName, ReplacesIniInTheFileNameOnlyAndNeverEqualsTheSettingsFile) {
+  struct Row {
+    std::string_view settings;
+    std::string_view work;
+  };
+  const Row rows[] = {
+      {"/home/geo/.config/Tavrolen/ORVA.INI", "/home/geo/.config/Tavrolen/ORVA.INW"},
+      {"/data/old.INI/ORVA.INI", "/data/old.INI/ORVA.INW"},
+      {"/a/TOOL.INI.OLD", "/a/TOOL.INW.OLD"},
+      {"ORVA.INI", "ORVA.INW"},
+  };
+  for (const Row& row : rows) EXPECT_EQ(workFileName(row.settings), row.work) << row.settings;
+  for (std::string_view program : {"/usr/bin/orva", "/x/ORVA", "/x/a.exe", "/x/noext"}) {
+    const std::string settings = "/folder/" + settingsFileName(program);
+    EXPECT_NE(workFileName(settings), settings) << program;
+  }
+}
+
+// A home folder, a program folder with the program "orva", and the places they give.
+class SettingsPlacesFixture : public ::testing::Test {
+ protected:
+  SettingsPlacesFixture() {
+    places_.programPath = root_ / "prog/orva";
+    places_.userProfileFolder = root_ / "home";
+    places_.userSettingsFolder = root_ / "home/.config/Tavrolen";
+    fs::create_directories(root_ / "prog");
+  }
+  std::string besideProgram() const { return root_ / "prog/ORVA.INI"; }
+  std::string inUserFolder() const { return places_.userSettingsFolder + "/ORVA.INI"; }
+  std::string workFile() const { return places_.userSettingsFolder + "/ORVA.INW"; }
+  void makeHome() const { fs::create_directories(places_.userProfileFolder); }
+  void makeSettingsFolder() const { fs::create_directories(places_.userSettingsFolder); }
+
+  ScopedFolder root_;
+  SettingsPlaces places_;
+};
+
+struct LocateRow {
+  std::string name;
+  bool home;
+  bool settingsFolder;
+  bool fileBesideProgram;
+  bool create;
+  bool expectUserFolder;  // else beside the program
+  bool expectFolderMade;
+};
+
+class SettingsLocate : public SettingsPlacesFixture, public ::testing::WithParamInterface<LocateRow> {};
+
+TEST_P(SettingsLocate, ChoosesThePathOfTheRow) {
+  const LocateRow& row = GetParam();
+  if (row.home) makeHome();
+  if (row.settingsFolder) makeSettingsFolder();
+  if (row.fileBesideProgram) writeBytes(besideProgram(), "KGRID=    9\r\n");
+  std::string path;
+  locateSettingsFile(places_, row.create, path);
+  EXPECT_EQ(path, row.expectUserFolder ? inUserFolder() : besideProgram());
+  EXPECT_EQ(fs::is_directory(places_.userSettingsFolder), row.settingsFolder || row.expectFolderMade);
+}
+
+const LocateRow kLocateRows[] = {
+    {"WithoutAHomeFolderTheFileLiesBesideTheProgram", false, false, false, true, false, false},
+    {"ASettingsFolderShadowsAFileBesideTheProgram", true, true, true, false, true, false},
+    {"WithoutASettingsFolderAFileBesideTheProgramIsRead", true, false, true, false, false, false},
+    {"WithoutEitherFileReadingNamesTheUserFolderButDoesNotMakeIt", true, false, false, false, true, false},
+    {"WritingMakesTheSettingsFolderWithItsParents", true, false, true, true, true, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, SettingsLocate, ::testing::ValuesIn(kLocateRows), testing_support::rowName<LocateRow>);
+
+class SettingsFileFixture : public SettingsPlacesFixture {
+ protected:
+  SettingsFileFixture() {
+    makeHome();
+    makeSettingsFolder();
+  }
+  void write(const StateCommon& state) { writeSettingsAt(places_, settings_, state, lastFile_); }
+  StateCommon writable() const {
+    StateCommon state;
+    state.SettingsWritable = true;
+    return state;
+  }
+
+  SettingsCommon settings_;
+  Name24 lastFile_{"SURVEY"};
+};
+
+TEST_F(SettingsFileFixture, OnlyAWorkFileIsReadAndNothingIsWrittenAtExit) {
+  writeBytes(workFile(), "KGRID=    9\r\n");
+  StateCommon state;
+  Name24 lastFile;
+  readSettingsAt(places_, SettingsRecords{settings_, state}, lastFile);
+  EXPECT_EQ(settings_.KGRID, 9);
+  EXPECT_FALSE(state.SettingsWritable);
+  write(state);
+  EXPECT_FALSE(fs::exists(inUserFolder()));
+  EXPECT_EQ(fileBytes(workFile()), "KGRID=    9\r\n");
+}
+
+TEST_F(SettingsFileFixture, ReadingTheSettingsFileMakesItWritable) {
+  writeBytes(inUserFolder(), "KGRID=    7\r\n");
+  StateCommon state;
+  Name24 lastFile("KEPT");
+  readSettingsAt(places_, SettingsRecords{settings_, state}, lastFile);
+  EXPECT_EQ(settings_.KGRID, 7);
+  EXPECT_TRUE(state.SettingsWritable);
+  EXPECT_TRUE(lastFile.isBlank());
+}
+
+TEST_F(SettingsFileFixture, NoFileAnywhereLeavesTheDefaultsAndTheLastFileAndMakesItWritable) {
+  StateCommon state;
+  Name24 lastFile("KEPT");
+  readSettingsAt(places_, SettingsRecords{settings_, state}, lastFile);
+  EXPECT_EQ(settings_, SettingsCommon{});
+  EXPECT_TRUE(state.SettingsWritable);
+  EXPECT_EQ(lastFile, Name24("KEPT"));
+}
+
+TEST_F(SettingsFileFixture, NothingIsWrittenWhileTheSettingsAreNotWritable) {
+  write(StateCommon{});
+  EXPECT_FALSE(fs::exists(inUserFolder()));
+  EXPECT_FALSE(fs::exists(workFile()));
+}
+
+TEST_F(SettingsFileFixture, ALeftoverWorkFileIsReplacedNotAppendedTo) {
+  writeBytes(inUserFolder(), "KGRID=    7\r\n");
+  writeBytes(workFile(), "KGRID=    1\r\nleft over by an earlier run\r\n");
+  write(writable());
+  EXPECT_EQ(fileBytes(inUserFolder()), settingsFileText(settings_, writable(), lastFile_, workingDirectoryName()));
+  EXPECT_FALSE(fs::exists(workFile()));
+}
+
+TEST_F(SettingsFileFixture, AFailedWriteKeepsThePreviousFileAndLeavesNoWorkFile) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to make writes fail";
+  writeBytes(inUserFolder(), "KGRID=    7\r\n");
+  fs::create_symlink("/dev/full", workFile());  // opens fine, every write fails: a full disk
+  write(writable());
+  EXPECT_EQ(fileBytes(inUserFolder()), "KGRID=    7\r\n");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(workFile())));
+}
+
+TEST_F(SettingsFileFixture, AWorkFileThatCannotBeOpenedLeavesThePreviousFile) {
+  writeBytes(inUserFolder(), "KGRID=    7\r\n");
+  fs::create_directory(workFile());
+  write(writable());
+  EXPECT_EQ(fileBytes(inUserFolder()), "KGRID=    7\r\n");
+}
+
+TEST_F(SettingsFileFixture, AFailedRenameLeavesTheCompleteWorkFile) {
+  fs::create_directories(inUserFolder() + "/occupied");  // a folder that rename cannot replace
+  write(writable());
+  EXPECT_EQ(fileBytes(workFile()), settingsFileText(settings_, writable(), lastFile_, workingDirectoryName()));
+}
+
+TEST(SettingsFileFolder, ASettingsFolderThatCannotBeMadeWritesNothingAndDoesNotFail) {
+  ScopedFolder root;
+  writeBytes(root / "config", "a file where the folder should be");
+  SettingsPlaces places{root / "orva", root.path(), root / "config/Tavrolen"};
+  StateCommon state;
+  state.SettingsWritable = true;
+  writeSettingsAt(places, SettingsCommon{}, state, Name24{});
+  EXPECT_EQ(fileBytes(root / "config"), "a file where the folder should be");
+  EXPECT_FALSE(fs::exists(root / "ORVA.INI"));
+}
+
+TEST(SettingsWorkingDirectory, LastDirChangesTheWorkingDirectoryAndAFolderThatIsMissingIsPassedOver) {
+  ScopedFolder root;
+  fs::create_directory(root / "survey");
+  ScopedWorkingFolder keep(root.path());
+  SettingsCommon settings;
+  StateCommon state;
+  Name24 lastFile;
+  std::istringstream good("[Directories]\r\nLastDir=" + (root / "survey") + "\r\nKGRID=    9\r\n");
+  readSettingsLines(good, SettingsRecords{settings, state}, lastFile);
+  EXPECT_EQ(fs::current_path(), fs::path(root / "survey"));
+  EXPECT_EQ(settings.KGRID, 9);
+
+  std::istringstream missing("[Directories]\r\nLastDir=" + (root / "gone") + "\r\nKBEST=    3\r\n");
+  readSettingsLines(missing, SettingsRecords{settings, state}, lastFile);
+  EXPECT_EQ(fs::current_path(), fs::path(root / "survey"));
+  EXPECT_EQ(settings.KBEST, 3);
+}
+
+TEST(SettingsWorkingDirectory, AWorkingDirectoryWithoutANameIsLeftOutOfTheFile) {
+  ScopedFolder root;
+  fs::create_directory(root / "removed");
+  ScopedWorkingFolder keep(root / "removed");
+  fs::remove(root / "removed");
+  EXPECT_EQ(workingDirectoryName(), "");
+  const std::string text = settingsFileText(SettingsCommon{}, StateCommon{}, Name24{}, workingDirectoryName());
+  EXPECT_EQ(text.find("LastDir="), std::string::npos);
+}
+
+// The process-wide routines on a first start: no settings anywhere, an empty home folder.
+TEST(SettingsFirstStart, WithAnEmptyHomeTheDefaultsStandAndTheExitMakesTheFolderAndTheFile) {
+  ScopedFolder home;
+  ScopedVariable homeVariable("HOME", home.path().c_str());
+  ScopedVariable configVariable("XDG_CONFIG_HOME", (home / "config").c_str());
+  const std::string name = settingsFileName(currentSettingsPlaces().programPath);
+  const std::string expectedPath = home / ("config/Tavrolen/" + name);
+
+  Name24 lastFile("KEPT");
+  ReadSettings(lastFile);
+  EXPECT_EQ(lastFile, Name24("KEPT"));
+  EXPECT_TRUE(stateCommon().SettingsWritable);
+  EXPECT_EQ(settingsCommon(), SettingsCommon{});
+  EXPECT_FALSE(fs::exists(home / "config"));
+
+  settingsCommon().KGRID = 7;
+  WriteSettings(lastFile);
+  EXPECT_EQ(fileBytes(expectedPath), settingsFileText(settingsCommon(), stateCommon(), lastFile, workingDirectoryName()));
+
+  settingsCommon() = SettingsCommon{};
+  Name24 nextLastFile;
+  ReadSettings(nextLastFile);
+  EXPECT_EQ(settingsCommon().KGRID, 7);
+  EXPECT_EQ(nextLastFile, Name24("KEPT"));
+  settingsCommon() = SettingsCommon{};
+  stateCommon() = StateCommon{};
+}
+
+TEST(SettingsFirstStart, WithoutXdgConfigHomeTheFolderIsMadeUnderDotConfig) {
+  ScopedFolder home;
+  ScopedVariable homeVariable("HOME", home.path().c_str());
+  ScopedVariable configVariable("XDG_CONFIG_HOME", nullptr);
+  StateCommon state;
+  state.SettingsWritable = true;
+  writeSettingsAt(currentSettingsPlaces(), SettingsCommon{}, state, Name24{});
+  const std::string name = settingsFileName(currentSettingsPlaces().programPath);
+  EXPECT_TRUE(fs::is_regular_file(home / (".config/Tavrolen/" + name)));
+}
+
+}  // namespace
+}  // namespace orva
