@@ -1,0 +1,301 @@
+#include "forward/dc_arrays.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "forward/dc_fixed_filters.h"
+#include "forward/dc_work_model.h"
+
+namespace orva {
+namespace {
+
+// Accuracy of the apparent resistivities against closed forms: the 283-point transform at the
+// DC tolerance 1e-4 and the 34-point pole filter reach a few 1e-4; the short 23- and 21-point
+// filters of the polar and perpendicular arrays are good to about 0.3 %.
+constexpr double kHankelArrayAccuracy = 1e-3;  // relative
+constexpr double kShortFilterAccuracy = 1e-2;  // relative
+// A one-layer earth: every fixed filter's weights sum to 1 (to the 7 digits they are given with);
+// the early-stopped 283-point transform at the DC tolerance 1e-4 leaves about 2e-4.
+constexpr double kOneLayerFixedFilterAccuracy = 1e-6;  // relative
+constexpr double kOneLayerEarlyStopAccuracy = 3e-4;    // relative
+
+// Two layers over a half-space: the potential on the surface of a unit point source, times 2 pi,
+// by images: V(r) = rho1 [1/r + 2 sum_n k^n / sqrt(r^2 + (2 n h)^2)], k = (rho2 - rho1)/(rho2 + rho1),
+// with its first and second derivatives in r.
+struct TwoLayerEarth {
+  double rho1;       // ohm-m
+  double thickness;  // m
+  double rho2;       // ohm-m
+
+  static constexpr int kImages = 4000;  // enough for |k| <= 0.99 to converge far below 1e-6
+
+  double k() const { return (rho2 - rho1) / (rho2 + rho1); }
+  double potential(double r) const {
+    double sum = 1 / r;
+    double kn = 1;
+    for (int n = 1; n <= kImages; ++n) {
+      kn *= k();
+      sum += 2 * kn / std::sqrt(r * r + square(2 * n * thickness));
+    }
+    return rho1 * sum;
+  }
+  double slope(double r) const {
+    double sum = -1 / (r * r);
+    double kn = 1;
+    for (int n = 1; n <= kImages; ++n) {
+      kn *= k();
+      sum -= 2 * kn * r / std::pow(r * r + square(2 * n * thickness), 1.5);
+    }
+    return rho1 * sum;
+  }
+  double curvature(double r) const {
+    double sum = 2 / (r * r * r);
+    double kn = 1;
+    for (int n = 1; n <= kImages; ++n) {
+      kn *= k();
+      const double d2 = square(2 * n * thickness);
+      sum += 2 * kn * (2 * r * r - d2) / std::pow(r * r + d2, 2.5);
+    }
+    return rho1 * sum;
+  }
+  static double square(double x) { return x * x; }
+
+  // Apparent resistivities of the arrays by their geometric factors.
+  double polePole(double s) const { return s * potential(s); }
+  double wenner(double a) const { return 2 * a * (potential(a) - potential(2 * a)); }
+  double schlumberger(double s, double m) const { return (s * s - m * m) / (2 * m) * (potential(s - m) - potential(s + m)); }
+  double dipoleDipole(double n, double a) const {
+    return n * (n + 1) * (n + 2) * a / 2 * (potential(n * a) - 2 * potential((n + 1) * a) + potential((n + 2) * a));
+  }
+  double poleDipole(double n, double a) const { return n * (n + 1) * a * (potential(n * a) - potential((n + 1) * a)); }
+  // Point dipoles: in line (polar) and side by side (perpendicular, receiver across the source).
+  double polarDipole(double r) const { return r * r * r / 2 * curvature(r); }
+  double perpendicular(double r) const { return r * r * r / 3 * (curvature(r) - slope(r) / r); }
+};
+
+struct ArrayCase {
+  std::string name;
+  DcArray array;
+  DcPointGeometry point;
+  double accuracy;
+};
+
+double twoLayerExpected(const TwoLayerEarth& earth, const ArrayCase& row) {
+  const DcPointGeometry& p = row.point;
+  switch (row.array) {
+    case DcArray::PolePole: return earth.polePole(p.spacing);
+    case DcArray::Wenner: return earth.wenner(p.spacing);
+    case DcArray::Schlumberger: return earth.schlumberger(p.spacing, p.halfMN);
+    case DcArray::DipoleDipole: return earth.dipoleDipole(p.spacing, p.dipoleLength);
+    case DcArray::PoleDipole: return earth.poleDipole(p.spacing, p.dipoleLength);
+    case DcArray::PolarDipole: return earth.polarDipole(p.spacing);
+    case DcArray::Perpendicular: return earth.perpendicular(p.spacing);
+    default: return 0.0;
+  }
+}
+
+std::vector<ArrayCase> arrayCases() {
+  std::vector<ArrayCase> rows;
+  for (double s : {3.0, 10.0, 30.0, 100.0}) {
+    const std::string at = " at " + std::to_string(static_cast<int>(s));
+    rows.push_back({"pole-pole" + at, DcArray::PolePole, {s, 0, 0}, kHankelArrayAccuracy});
+    rows.push_back({"Wenner" + at, DcArray::Wenner, {s, 0, 0}, kHankelArrayAccuracy});
+    rows.push_back({"Schlumberger MN/2 = 5 % of AB/2" + at, DcArray::Schlumberger, {s, 0.05 * s, 0}, kHankelArrayAccuracy});
+    rows.push_back({"Schlumberger MN/2 = 40 % of AB/2" + at, DcArray::Schlumberger, {s, 0.4 * s, 0}, kHankelArrayAccuracy});
+    rows.push_back({"polar dipole" + at, DcArray::PolarDipole, {s, 0, 0}, kShortFilterAccuracy});
+    rows.push_back({"perpendicular" + at, DcArray::Perpendicular, {s, 0, 0}, kShortFilterAccuracy});
+  }
+  for (double n : {1.0, 2.0, 4.0, 8.0}) {
+    const std::string at = " n = " + std::to_string(static_cast<int>(n));
+    rows.push_back({"dipole-dipole a = 10" + at, DcArray::DipoleDipole, {n, 0, 10}, kHankelArrayAccuracy});
+    rows.push_back({"pole-dipole a = 10" + at, DcArray::PoleDipole, {n, 0, 10}, kHankelArrayAccuracy});
+  }
+  return rows;
+}
+
+TEST(DcArrays, TwoLayerEarthsAgreeWithTheImageSeries) {
+  for (const TwoLayerEarth earth : {TwoLayerEarth{100, 10, 10}, TwoLayerEarth{100, 10, 1000}, TwoLayerEarth{10, 5, 30}}) {
+    for (const ArrayCase& row : arrayCases()) {
+      SCOPED_TRACE(row.name + ", rho2 = " + std::to_string(earth.rho2));
+      std::vector<float> par = {static_cast<float>(earth.rho1), static_cast<float>(earth.rho2),
+                                static_cast<float>(earth.thickness)};
+      const DcWorkModel model{2, 1, false, par};
+      float water = 0.0f;
+      const double expected = twoLayerExpected(earth, row);
+      EXPECT_NEAR(dcApparentResistivity(row.array, model, row.point, water, 0.0f), expected, row.accuracy * expected);
+    }
+  }
+}
+
+TEST(DcArrays, ReproduceThePublishedTwoLayerValues) {
+  // rho1 = 100 ohm-m, h = 10 m over 10 ohm-m (and 1000 ohm-m): values of the image series,
+  // rounded to 4 digits, as worked out for this model by hand.
+  struct Row {
+    std::string name;
+    double rho2;
+    DcArray array;
+    DcPointGeometry point;
+    double expected;
+  };
+  const Row rows[] = {
+      {"Schlumberger 10", 10, DcArray::Schlumberger, {10, 0.5, 0}, 86.95},
+      {"Schlumberger 30", 10, DcArray::Schlumberger, {30, 1.5, 0}, 27.70},
+      {"Schlumberger 100", 10, DcArray::Schlumberger, {100, 5, 0}, 10.34},
+      {"Wenner 10", 10, DcArray::Wenner, {10, 0, 0}, 73.39},
+      {"Wenner 30", 10, DcArray::Wenner, {30, 0, 0}, 17.91},
+      {"pole-pole 10", 10, DcArray::PolePole, {10, 0, 0}, 48.04},
+      {"dipole-dipole n = 1", 10, DcArray::DipoleDipole, {1, 0, 10}, 90.19},
+      {"dipole-dipole n = 2", 10, DcArray::DipoleDipole, {2, 0, 10}, 57.58},
+      {"dipole-dipole n = 4", 10, DcArray::DipoleDipole, {4, 0, 10}, 20.21},
+      {"pole-dipole n = 2", 10, DcArray::PoleDipole, {2, 0, 10}, 39.80},
+      {"resistive Schlumberger 30", 1000, DcArray::Schlumberger, {30, 1.5, 0}, 240.2},
+      {"resistive Wenner 30", 1000, DcArray::Wenner, {30, 0, 0}, 305.8},
+      {"resistive pole-pole 30", 1000, DcArray::PolePole, {30, 0, 0}, 472.2},
+      {"resistive dipole-dipole n = 4", 1000, DcArray::DipoleDipole, {4, 0, 10}, 224.4},
+  };
+  constexpr double kFourDigits = 1e-3;  // relative
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::vector<float> par = {100.0f, static_cast<float>(row.rho2), 10.0f};
+    float water = 0.0f;
+    EXPECT_NEAR(dcApparentResistivity(row.array, DcWorkModel{2, 1, false, par}, row.point, water, 0.0f), row.expected,
+                kFourDigits * row.expected);
+  }
+}
+
+TEST(DcArrays, AOneLayerEarthGivesItsOwnResistivityOnEveryLandArray) {
+  for (const ArrayCase& row : arrayCases()) {
+    SCOPED_TRACE(row.name);
+    std::vector<float> par = {37.5f};
+    float water = 0.0f;
+    const bool earlyStopped =
+        row.array == DcArray::PolePole || row.array == DcArray::Wenner || row.array == DcArray::Schlumberger;
+    const double accuracy = earlyStopped ? kOneLayerEarlyStopAccuracy : kOneLayerFixedFilterAccuracy;
+    EXPECT_NEAR(dcApparentResistivity(row.array, DcWorkModel{1, 1, false, par}, row.point, water, 0.0f), 37.5,
+                accuracy * 37.5);
+  }
+}
+
+TEST(DcArrays, EveryFixedFilterSumsToOne) {
+  constexpr double kSevenDigits = 2e-7;
+  EXPECT_NEAR(std::accumulate(PoleFilter34.begin(), PoleFilter34.end(), 0.0), 1.0, kSevenDigits);
+  EXPECT_NEAR(std::accumulate(PolarDipoleFilter23.begin(), PolarDipoleFilter23.end(), 0.0), 1.0, kSevenDigits);
+  EXPECT_NEAR(std::accumulate(PerpendicularFilter21.begin(), PerpendicularFilter21.end(), 0.0), 1.0, kSevenDigits);
+  EXPECT_NEAR(std::accumulate(SeaFloorFilter61.begin(), SeaFloorFilter61.end(), 0.0), 1.0, kSevenDigits);
+}
+
+// Sea-bed dipole-dipole over a uniform earth whose water has the earth's resistivity: the water
+// full space and the image in the insulating sea surface give
+//   rho_a = (rho/2) [1 + (2/R2 - 1/R1 - 1/R3) / (2/r2 - 1/r1 - 1/r3)],  R = sqrt(r^2 + 4 h^2),
+// r1..r3 = n a, (n+1) a, (n+2) a. Under deep water of a different resistivity the source sits on
+// the boundary of two half-spaces: rho_a = rho_w rho / (rho_w + rho).
+TEST(DcArrays, SeaBedDipoleDipoleAgreesWithItsClosedForms) {
+  struct Row {
+    std::string name;
+    double n;
+    double a;         // m
+    float depth;      // m
+    float water;      // ohm-m
+    double seabed;    // ohm-m
+    double expected;  // ohm-m
+  };
+  auto uniform = [](double rho, double n, double a, double h) {
+    auto r = [&](double k) { return (n + k) * a; };
+    auto image = [&](double k) { return std::sqrt(r(k) * r(k) + 4 * h * h); };
+    return rho / 2 * (1 + (2 / image(1) - 1 / image(0) - 1 / image(2)) / (2 / r(1) - 1 / r(0) - 1 / r(2)));
+  };
+  const Row rows[] = {
+      {"water as deep as the dipole is long", 1, 10, 10.0f, 1.0f, 1.0, uniform(1, 1, 10, 10)},
+      {"the same, n = 3", 3, 10, 10.0f, 2.0f, 2.0, uniform(2, 3, 10, 10)},
+      {"shallow water", 2, 10, 1.0f, 5.0f, 5.0, uniform(5, 2, 10, 1)},
+      {"almost no water", 1, 10, 0.001f, 1.0f, 1.0, 1.0},
+      {"deep water over a resistive seabed", 1, 10, 1e5f, 0.3f, 10.0, 0.3 * 10 / 10.3},
+      {"deep water over a conductive seabed", 2, 5, 1e5f, 0.3f, 0.1, 0.3 * 0.1 / 0.4},
+  };
+  constexpr double kSeaFloorFilterAccuracy = 1e-4;  // relative, the 61-point filter
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::vector<float> par = {static_cast<float>(row.seabed)};
+    float water = row.water;
+    EXPECT_NEAR(dcApparentResistivity(DcArray::SeaBedDipoleDipole, DcWorkModel{1, 1, false, par}, {row.n, 0, row.a}, water,
+                                      row.depth),
+                row.expected, kSeaFloorFilterAccuracy * row.expected);
+    EXPECT_EQ(water, row.water) << "a usable water layer is left alone";
+  }
+}
+
+TEST(DcArrays, SeaBedWithoutWaterDepthTakesTheFirstLayersResistivity) {
+  std::vector<float> par = {25.0f};
+  for (float depth : {0.0f, -3.0f}) {
+    float water = 0.3f;
+    const double rho = dcApparentResistivity(DcArray::SeaBedDipoleDipole, DcWorkModel{1, 1, false, par}, {1, 0, 10}, water, depth);
+    EXPECT_EQ(water, 25.0f);
+    EXPECT_NEAR(rho, 25.0, 1e-4 * 25.0);
+  }
+}
+
+TEST(DcArrays, NonPositiveLayerValuesAreRepairedToTenInTheModel) {
+  std::vector<float> par = {100.0f, 0.0f, 50.0f, -5.0f, 20.0f};  // rho2 = 0, h1 = -5
+  const DcWorkModel model{3, 1, false, par};
+  ResistivityTransform(model, 0.1);
+  EXPECT_EQ(par, (std::vector<float>{100.0f, 10.0f, 50.0f, 10.0f, 20.0f}));
+}
+
+TEST(DcArrays, ResistivityTransformTendsToTheTopAndBottomResistivities) {
+  // Large wavenumbers see only the top layer, small ones the half-space below.
+  std::vector<float> par = {100.0f, 10.0f, 1000.0f, 5.0f, 20.0f};
+  const DcWorkModel thicknesses{3, 1, false, par};
+  EXPECT_NEAR(ResistivityTransform(thicknesses, 1e3), 100.0, 1e-9);
+  EXPECT_NEAR(ResistivityTransform(thicknesses, 1e-10), 1000.0, 1e-3);
+  // The same boundaries as depths (5 and 25 m) give the same transform.
+  std::vector<float> depthsPar = {100.0f, 10.0f, 1000.0f, 5.0f, 25.0f};
+  const DcWorkModel depths{3, 1, true, depthsPar};
+  for (double mu : {0.001, 0.03, 0.1, 1.0}) {
+    EXPECT_NEAR(ResistivityTransform(depths, mu), ResistivityTransform(thicknesses, mu), 1e-9) << "mu " << mu;
+  }
+}
+
+TEST(DcArrays, NamesAreComparedWithoutTrailingBlanks) {
+  struct Row {
+    std::string_view name;
+    DcArray array;
+  };
+  const Row rows[] = {
+      {"Schlumberger Array  ", DcArray::Schlumberger}, {"Floating Schlumberge", DcArray::Schlumberger},
+      {"Pole-Pole Array     ", DcArray::PolePole},     {"Pole-Pole Array ", DcArray::PolePole},
+      {"SeaBed Dipole-Dipole", DcArray::SeaBedDipoleDipole}, {"Submergd Schlumberge", DcArray::Unknown},
+      {"schlumberger array  ", DcArray::Unknown},      {"Magnetotelluric Data", DcArray::Unknown},
+  };
+  for (const Row& row : rows) EXPECT_EQ(dcArrayOf(row.name), row.array) << row.name;
+}
+
+TEST(DcArrays, ImpossibleGeometryIsRecognised) {
+  struct Row {
+    std::string name;
+    DcArray array;
+    DcPointGeometry point;
+    bool possible;
+  };
+  const Row rows[] = {
+      {"an ordinary Schlumberger point", DcArray::Schlumberger, {10, 1, 0}, true},
+      {"spacing 0", DcArray::PolePole, {0, 0, 0}, false},
+      {"negative spacing", DcArray::Wenner, {-10, 0, 0}, false},
+      {"MN/2 equal to AB/2", DcArray::Schlumberger, {10, 10, 0}, false},
+      {"MN/2 beyond AB/2", DcArray::Schlumberger, {10, 12, 0}, false},
+      {"dipole length 0", DcArray::DipoleDipole, {2, 0, 0}, false},
+      {"negative dipole length", DcArray::SeaBedDipoleDipole, {2, 0, -10}, false},
+      {"no dipole length needed", DcArray::PolarDipole, {10, 0, 0}, true},
+      {"spacing not a number", DcArray::PolePole, {std::nan(""), 0, 0}, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(isPossibleGeometry(row.array, row.point), row.possible);
+  }
+}
+
+}  // namespace
+}  // namespace orva
