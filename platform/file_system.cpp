@@ -1,0 +1,166 @@
+#include "platform/file_system.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+namespace orva::platform {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Permissions of new folders and files before the user's umask.
+constexpr mode_t kNewFolderPermissions = 0777;
+constexpr mode_t kNewFilePermissions = 0666;
+constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
+
+// Seconds from 1601-01-01 to 1970-01-01, and 100-ns units per second and per nanosecond step.
+constexpr std::int64_t kEpochDifferenceSeconds = 11'644'473'600;
+constexpr std::int64_t kUnitsPerSecond = 10'000'000;
+constexpr std::int64_t kNanosecondsPerUnit = 100;
+
+std::int64_t toFileTime(const timespec& moment) {
+  return (moment.tv_sec + kEpochDifferenceSeconds) * kUnitsPerSecond + moment.tv_nsec / kNanosecondsPerUnit;
+}
+
+timespec fromFileTime(std::int64_t units) {
+  timespec moment{};
+  moment.tv_sec = static_cast<time_t>(units / kUnitsPerSecond - kEpochDifferenceSeconds);
+  moment.tv_nsec = static_cast<long>((units % kUnitsPerSecond) * kNanosecondsPerUnit);
+  return moment;
+}
+
+int errorOf(const std::error_code& error) { return error ? error.value() : 0; }
+
+}  // namespace
+
+int fileFacts(const std::string& name, FileFacts& facts) {
+  struct stat status {};
+  if (::stat(name.c_str(), &status) != 0) return errno;
+  facts.isFolder = S_ISDIR(status.st_mode);
+  facts.isReadOnly = ::access(name.c_str(), W_OK) != 0;
+  facts.size = static_cast<std::int64_t>(status.st_size);
+  facts.modified = localTimeOf(status.st_mtim.tv_sec);
+  return 0;
+}
+
+bool nameExists(const std::string& name) {
+  struct stat status {};
+  return ::lstat(name.c_str(), &status) == 0;
+}
+
+bool folderExists(const std::string& name) {
+  struct stat status {};
+  return ::stat(name.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+int currentFolder(std::string& folder) {
+  std::error_code error;
+  const fs::path path = fs::current_path(error);
+  if (error) return error.value();
+  folder = path.string();
+  return 0;
+}
+
+int changeFolder(const std::string& folder) { return ::chdir(folder.c_str()) == 0 ? 0 : errno; }
+
+int makeFolder(const std::string& folder) {
+  return ::mkdir(folder.c_str(), kNewFolderPermissions) == 0 ? 0 : errno;
+}
+
+int removeFolder(const std::string& folder) { return ::rmdir(folder.c_str()) == 0 ? 0 : errno; }
+
+int deleteFile(const std::string& name) {
+  struct stat status {};
+  if (::lstat(name.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return EISDIR;
+  return ::unlink(name.c_str()) == 0 ? 0 : errno;
+}
+
+int renameWithoutReplacing(const std::string& oldName, const std::string& newName) {
+  if (::renameat2(AT_FDCWD, oldName.c_str(), AT_FDCWD, newName.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  // File systems without the no-replace rename: a hard link fails when the new name exists,
+  // then the old name goes.
+  if (::link(oldName.c_str(), newName.c_str()) != 0) return errno;
+  return ::unlink(oldName.c_str()) == 0 ? 0 : errno;
+}
+
+int copyFileReplacing(const std::string& source, const std::string& target) {
+  std::error_code error;
+  fs::copy_file(source, target, fs::copy_options::overwrite_existing, error);
+  return errorOf(error);
+}
+
+int folderEntries(const std::string& folder, std::vector<std::string>& names) {
+  names.clear();
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    names.push_back(entry->path().filename().string());
+  }
+  if (error) return error.value();
+  std::sort(names.begin(), names.end());
+  return 0;
+}
+
+int absolutePath(const std::string& name, std::string& path) {
+  std::error_code error;
+  const fs::path absolute = fs::absolute(name, error);
+  if (error) return error.value();
+  path = absolute.lexically_normal().string();
+  return 0;
+}
+
+int freeSpace(const std::string& folder, FreeSpace& space) {
+  struct statvfs facts {};
+  if (::statvfs(folder.c_str(), &facts) != 0) return errno;
+  space.availableBytes = static_cast<std::uint64_t>(facts.f_bavail) * facts.f_frsize;
+  space.freeBytes = static_cast<std::uint64_t>(facts.f_bfree) * facts.f_frsize;
+  return 0;
+}
+
+int createNewFile(const std::string& name) {
+  const int handle = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFilePermissions);
+  if (handle < 0) return errno;
+  ::close(handle);
+  return 0;
+}
+
+int setReadOnly(const std::string& name, bool readOnly) {
+  struct stat status {};
+  if (::stat(name.c_str(), &status) != 0) return errno;
+  const mode_t mode = readOnly ? (status.st_mode & ~kWriteBits) : (status.st_mode | S_IWUSR);
+  return ::chmod(name.c_str(), mode & 07777) == 0 ? 0 : errno;
+}
+
+int fileTimes(const std::string& name, FileTimes& times) {
+  struct stat status {};
+  if (::stat(name.c_str(), &status) != 0) return errno;
+  times.accessed = toFileTime(status.st_atim);
+  times.modified = toFileTime(status.st_mtim);
+  times.created = times.modified;
+  return 0;
+}
+
+int setFileTimes(const std::string& name, const FileTimes& times) {
+  const timespec moments[2] = {fromFileTime(times.accessed), fromFileTime(times.modified)};
+  return ::utimensat(AT_FDCWD, name.c_str(), moments, 0) == 0 ? 0 : errno;
+}
+
+int loginName(std::string& name) {
+  errno = 0;
+  const passwd* entry = ::getpwuid(::geteuid());
+  if (entry == nullptr || entry->pw_name == nullptr) return errno != 0 ? errno : ENOENT;
+  name = entry->pw_name;
+  return 0;
+}
+
+}  // namespace orva::platform

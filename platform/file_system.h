@@ -1,0 +1,74 @@
+#pragma once
+// Files and folders by name. Every routine that can fail returns the system's error number
+// (errno), 0 on success. Names are Linux names ("/" separated); callers translate first.
+
+#include "platform/clock.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace orva::platform {
+
+struct FileFacts {
+  bool isFolder = false;
+  bool isReadOnly = false;     // the user may not write it
+  std::int64_t size = 0;       // bytes
+  LocalTime modified;          // last change, local time
+};
+
+// Facts of the file or folder a name leads to (links followed).
+int fileFacts(const std::string& name, FileFacts& facts);
+
+// True when anything of that name exists, a dangling link included.
+bool nameExists(const std::string& name);
+
+// True when the name is an existing folder.
+bool folderExists(const std::string& name);
+
+int currentFolder(std::string& folder);
+int changeFolder(const std::string& folder);
+int makeFolder(const std::string& folder);     // one level; its parent must exist
+int removeFolder(const std::string& folder);   // an empty folder
+
+// Deletes one file (a link itself, never its target). A folder is refused with EISDIR.
+int deleteFile(const std::string& name);
+
+// Renames or moves a file; fails with EEXIST, changing nothing, when the new name exists.
+int renameWithoutReplacing(const std::string& oldName, const std::string& newName);
+
+// Copies a file, replacing an existing target.
+int copyFileReplacing(const std::string& source, const std::string& target);
+
+// The names in a folder (without "." and ".."), sorted bytewise.
+int folderEntries(const std::string& folder, std::vector<std::string>& names);
+
+// The absolute, lexically normal form of a name (the file need not exist).
+int absolutePath(const std::string& name, std::string& path);
+
+struct FreeSpace {
+  std::uint64_t availableBytes = 0;  // free to the user
+  std::uint64_t freeBytes = 0;       // free on the file system
+};
+int freeSpace(const std::string& folder, FreeSpace& space);
+
+// Creates an empty file only when nothing of that name exists (atomic; EEXIST otherwise).
+int createNewFile(const std::string& name);
+
+// Makes a file read-only for everyone, or writable again for its owner.
+int setReadOnly(const std::string& name, bool readOnly);
+
+// Last access and last change of a file, in 100-nanosecond units since 1601-01-01 UTC (the unit
+// the toolkit's file-time words use). Linux keeps no creation time: it reads as the last change.
+struct FileTimes {
+  std::int64_t created = 0;
+  std::int64_t accessed = 0;
+  std::int64_t modified = 0;
+};
+int fileTimes(const std::string& name, FileTimes& times);
+int setFileTimes(const std::string& name, const FileTimes& times);  // creation is ignored
+
+// The login name of the user running the program.
+int loginName(std::string& name);
+
+}  // namespace orva::platform

@@ -1,0 +1,30 @@
+#pragma once
+// Starting other programs. A program is always started with an argument list: the program and
+// each argument are separate words that no shell ever sees, so no file name or text can change
+// what runs. Every routine returns the system's error number (errno), 0 on success.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace orva::platform {
+
+// Finds a program: a name with a "/" is taken as it is, others are searched along PATH. path
+// receives the program's file; ENOENT when there is none that may be run.
+int findProgram(const std::string& name, std::string& path);
+
+// Starts words[0] with the arguments words[1..] and does not wait; the program runs on by itself
+// (it is not left as a child of this process). EINVAL for an empty list.
+int startProgram(const std::vector<std::string>& words);
+
+// Result of runProgram when the time-out passed while the program still ran.
+inline constexpr int kRunTimedOut = -1;
+
+// Starts a program and waits for it to end. With a negative time-out it waits as long as it
+// takes, calling whileWaiting (when given) about every 100 ms; with a time-out of 0 or more
+// seconds it returns kRunTimedOut once that time has passed (the program runs on). The program's
+// own exit status is not examined.
+int runProgram(const std::vector<std::string>& words, int timeoutSeconds,
+               const std::function<void()>& whileWaiting = {});
+
+}  // namespace orva::platform

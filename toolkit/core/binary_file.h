@@ -1,0 +1,65 @@
+#pragma once
+// Byte-exact file access through operating-system handles: no buffering, no record structure,
+// no text conversion. A failure is reported once through WErrorReport under the routine's own
+// name (code 1 for an open, 2 for a transfer or seek) after the system's error number is put
+// where the reporter finds it; the caller also sees it in the out-arguments (handle -1, count
+// -1, position -1). The toolkit keeps no table of open files.
+//
+// Open modes: 0 read an existing file; 1 create, or truncate an existing file, for writing;
+// 2 read and write an existing file, contents kept. Other programs are not locked out on Linux.
+// Seek origins: 0 start of file, 1 current position, 2 end of file.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace orva {
+
+inline constexpr std::int32_t kNoFile = -1;
+
+enum FileMode : int { kFileRead = 0, kFileWrite = 1, kFileReadWrite = 2 };
+enum FileOrigin : int { kFromStart = 0, kFromCurrent = 1, kFromEnd = 2 };
+
+// Opens the file named by the text between its first character that is neither blank nor NUL
+// and its last non-blank. handle receives the handle, or -1.
+void IFileOpen(std::string_view name, int mode, std::int32_t& handle);
+
+// Closes the handle; nothing is examined or reported.
+void IFileClose(std::int32_t handle);
+
+// Reads up to nbytes bytes (never more than the buffer holds) at the current position; nread
+// receives the bytes read (short of nbytes at the end of the file, which is no error). With an
+// element size s > 0 the bytes of every group of s bytes read are reversed in place.
+void IFileRead(std::int32_t handle, std::span<std::byte> buffer, std::int32_t nbytes, std::int32_t& nread,
+               std::int32_t elementSize = 0);
+void IFileReadChar(std::int32_t handle, std::span<char> text, std::int32_t nchars, std::int32_t& nread);
+
+// Writes nbytes bytes (never more than the buffer holds); with an element size s > 0 each group
+// of s bytes is written reversed (the caller's buffer is not changed).
+void IFileWrite(std::int32_t handle, std::span<const std::byte> buffer, std::int32_t nbytes,
+                std::int32_t& nwritten, std::int32_t elementSize = 0);
+// Writes the first nchars characters of the text, trailing blanks included.
+void IFileWriteChar(std::int32_t handle, std::string_view text, std::int32_t nchars, std::int32_t& nwritten);
+
+// Moves the file position by position bytes from the origin; position receives the new absolute
+// position. An origin outside 0..2 does nothing.
+void IFileSeek(std::int32_t handle, std::int32_t& position, int origin);
+
+// The internal layer: thin calls of the system returning its error number (0 on success);
+// nothing is reported. Failed transfers leave a count of 0.
+int YYFileOpen(const std::string& name, int mode, std::int32_t& handle);
+void YYFileClose(std::int32_t handle);
+int YYFileRead(std::int32_t handle, std::span<std::byte> buffer, std::int32_t& nread);
+int YYFileReadSwapped(std::int32_t handle, std::span<std::byte> buffer, std::int32_t& nread, std::int32_t elementSize);
+int YYFileWrite(std::int32_t handle, std::span<const std::byte> buffer, std::int32_t& nwritten);
+int YYFileWriteSwapped(std::int32_t handle, std::span<const std::byte> buffer, std::int32_t& nwritten,
+                       std::int32_t elementSize);
+int YYFileSeek(std::int32_t handle, std::int32_t& position, int origin);
+
+// Reverses the bytes of each whole group of elementSize bytes in the first count bytes, and of
+// a last group that was only partly filled when it still fits the buffer.
+void reverseElements(std::span<std::byte> buffer, std::int32_t count, std::int32_t elementSize);
+
+}  // namespace orva

@@ -1,0 +1,113 @@
+#include "toolkit/core/message_box.h"
+
+#include "toolkit/core/error_codes.h"
+#include "toolkit/core/error_report.h"
+#include "toolkit/core/platform_message_box.h"
+#include "util/fixed_text.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace orva {
+
+namespace {
+
+MessageBoxHandler& installedHandler() {
+  static MessageBoxHandler handler;
+  return handler;
+}
+
+// The position (1..3) of the default button of a set, by the caller's default argument.
+int defaultPosition(int buttons, int defaultButton) {
+  switch (buttons) {
+    case kButtonsOkCancel:
+    case kButtonsRetryCancel:
+    case kButtonsYesNo: return defaultButton == 1 ? 1 : 2;
+    case kButtonsYesNoCancel: return (defaultButton == 1 || defaultButton == 2) ? defaultButton : 3;
+    case kButtonsAbortRetryIgnore:
+      // Abort is the first button and Retry the second: default 1 (Retry) is the second.
+      if (defaultButton == 1) return 2;
+      if (defaultButton == 2) return 1;
+      return 3;
+    default: return 1;
+  }
+}
+
+int knownButtons(int buttons) {
+  return (buttons >= kButtonsOk && buttons <= kButtonsAbortRetryIgnore) ? buttons : kButtonsOk;
+}
+
+int knownIcon(int icon) { return (icon >= kIconStop && icon <= kIconInformation) ? icon : kIconNone; }
+
+}  // namespace
+
+std::vector<int> buttonAnswers(int buttons) {
+  switch (buttons) {
+    case kButtonsOkCancel:
+    case kButtonsRetryCancel: return {kAnswerOk, kAnswerCancel};
+    case kButtonsYesNo: return {kAnswerOk, kAnswerNo};
+    case kButtonsYesNoCancel: return {kAnswerOk, kAnswerNo, kAnswerCancel};
+    case kButtonsAbortRetryIgnore: return {kAnswerNo, kAnswerOk, kAnswerCancel};
+    default: return {kAnswerOk};
+  }
+}
+
+int unattendedAnswer(const MessageBoxRequest& request) {
+  const std::vector<int> answers = buttonAnswers(request.buttons);
+  if (std::find(answers.begin(), answers.end(), kAnswerCancel) != answers.end()) return kAnswerCancel;
+  const std::size_t position = static_cast<std::size_t>(std::max(request.defaultPosition, 1));
+  return answers[std::min(position, answers.size()) - 1];
+}
+
+MessageBoxHandler setMessageBoxHandler(MessageBoxHandler handler) {
+  return std::exchange(installedHandler(), std::move(handler));
+}
+
+int showMessageBox(const MessageBoxRequest& request) {
+  if (installedHandler()) return installedHandler()(request);
+  return showPlatformMessageBox(request);
+}
+
+DialogAnswers& dialogAnswers() {
+  static DialogAnswers answers;
+  return answers;
+}
+
+void WMessageBox(int buttons, int icon, int defaultButton, std::string_view text, std::string_view title) {
+  MessageBoxRequest request;
+  request.buttons = knownButtons(buttons);
+  request.icon = knownIcon(icon);
+  request.defaultPosition = defaultPosition(request.buttons, defaultButton);
+  request.text = std::string(trimmedText(text));
+  request.title = std::string(trimmedText(title));
+  const int answer = showMessageBox(request);
+  dialogAnswers().focusField = 0;
+  if (answer == kAnswerNotShown) {
+    WErrorReport(kErrorCommonDialog, "WMessageBox");
+    return;
+  }
+  dialogAnswers().lastResult = answer;
+}
+
+void YYFatalBox(std::string_view caption, std::string_view text) {
+  MessageBoxRequest request;
+  request.buttons = kButtonsOk;
+  request.icon = kIconStop;
+  request.text = std::string(text);
+  request.title = std::string(caption);
+  request.fatal = true;
+  showMessageBox(request);
+}
+
+MessageBoxScript::MessageBoxScript()
+    : previous_(setMessageBoxHandler([this](const MessageBoxRequest& request) { return respond(request); })) {}
+
+MessageBoxScript::~MessageBoxScript() { setMessageBoxHandler(std::move(previous_)); }
+
+int MessageBoxScript::respond(const MessageBoxRequest& request) {
+  shown_.push_back(request);
+  if (next_ < answers_.size()) return answers_[next_++];
+  return unattendedAnswer(request);
+}
+
+}  // namespace orva

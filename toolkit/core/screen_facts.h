@@ -1,0 +1,26 @@
+#pragma once
+// What the toolkit knows of the screen at start-up. Stand-in until the toolkit's windows exist:
+// fixed facts of a common desktop; the window layer replaces the body of screenFacts with the
+// real screen's.
+
+namespace orva {
+
+struct ScreenFacts {
+  int width = 0;          // pixels
+  int height = 0;         // pixels
+  int pixelsPerInch = 0;  // horizontal
+  int planes = 1;
+  int bitsPerPixel = 0;
+};
+
+// Colour bits beyond this count as this many.
+inline constexpr int kMostColourBits = 24;
+// The capability word whose two low bits WScreenQuery reports.
+inline constexpr int kScreenCapabilities = 3;
+
+ScreenFacts screenFacts();
+
+// Palette size by colour count: 2 for 2 colours, 8 for 16, 16 for 256, 256 for any other count.
+int defaultPaletteSize(int colourCount);
+
+}  // namespace orva
