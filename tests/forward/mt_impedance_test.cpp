@@ -1,0 +1,180 @@
+#include "forward/mt_impedance.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "tests/support/row_name.h"
+
+namespace orva {
+namespace {
+
+using Complex = std::complex<double>;
+
+// The kernels use mu0 = 1.2566e-6 where the apparent-resistivity divisor holds 4 pi 1e-7: their
+// resistivities are 0.99997 of the exact ones, and results are rounded to single precision.
+constexpr double kRhoAccuracy = 1e-4;  // relative
+// Phases: 57.296 degrees per radian (4e-6 relative) and the mu0 constant shift them by < 1e-3.
+constexpr double kPhaseAccuracy = 2e-3;  // degrees
+constexpr double kExactMu0 = 4e-7 * std::numbers::pi;
+
+// Independent closed form: the impedance at the top of a layer of intrinsic impedance Z0 and
+// wavenumber k over the impedance Zb at its base is Z0 (Zb + Z0 tanh(kh)) / (Z0 + Zb tanh(kh)),
+// Z0 = sqrt(i omega mu rho), k = sqrt(i omega mu / rho), applied from the basement up.
+struct ClosedForm {
+  double rho;          // ohm-m
+  double phase;        // degrees
+};
+
+ClosedForm closedFormResponse(const std::vector<double>& rho, const std::vector<double>& thickness, double f) {
+  const double omega = 2 * std::numbers::pi * f;
+  const Complex iOmegaMu(0, omega * kExactMu0);
+  Complex z = std::sqrt(iOmegaMu * rho.back());
+  for (std::size_t j = rho.size() - 1; j-- > 0;) {
+    const Complex z0 = std::sqrt(iOmegaMu * rho[j]);
+    const Complex t = std::tanh(std::sqrt(iOmegaMu / rho[j]) * thickness[j]);
+    z = z0 * (z + z0 * t) / (z0 + z * t);
+  }
+  return {std::norm(z) / (omega * kExactMu0), std::arg(z) * 180 / std::numbers::pi};
+}
+
+struct LayeredRow {
+  std::string name;
+  std::vector<double> rho;        // ohm-m
+  std::vector<double> thickness;  // m
+};
+
+const std::vector<LayeredRow>& layeredRows() {
+  static const std::vector<LayeredRow> rows = {
+      {"half_space", {100}, {}},
+      {"conductive_basement", {100, 10}, {1000}},
+      {"resistive_basement", {10, 1000}, {200}},
+      {"buried_conductor", {300, 5, 300}, {500, 100}},
+      {"five_layers", {50, 500, 20, 2000, 1}, {30, 200, 800, 1500}},
+  };
+  return rows;
+}
+
+const std::vector<double> kFrequencies = {1e-3, 1e-2, 0.1, 1, 10, 100, 1e3};
+
+class LayeredResponse : public ::testing::TestWithParam<LayeredRow> {};
+
+TEST_P(LayeredResponse, AgreesWithTheClosedFormAtEveryFrequency) {
+  const LayeredRow& row = GetParam();
+  for (double f : kFrequencies) {
+    std::vector<float> rho(row.rho.begin(), row.rho.end());
+    std::vector<float> thickness(row.thickness.begin(), row.thickness.end());
+    const MtLayers model{rho, thickness, false};
+    const ClosedForm expected = closedFormResponse(row.rho, row.thickness, f);
+    const float period = static_cast<float>(1 / f);
+    EXPECT_NEAR(MtImpedance(period, model), expected.rho, kRhoAccuracy * expected.rho) << "f " << f;
+    EXPECT_NEAR(MtPhase(period, model), expected.phase, kPhaseAccuracy) << "f " << f;
+  }
+}
+
+TEST_P(LayeredResponse, DepthsGiveTheSameResponseAsThicknesses) {
+  const LayeredRow& row = GetParam();
+  std::vector<float> rho(row.rho.begin(), row.rho.end());
+  std::vector<float> thickness(row.thickness.begin(), row.thickness.end());
+  std::vector<float> depths;
+  float depth = 0;
+  for (float h : thickness) depths.push_back(depth += h);
+  constexpr float kPeriod = 3.0f;
+  EXPECT_FLOAT_EQ(MtImpedance(kPeriod, {rho, depths, true}), MtImpedance(kPeriod, {rho, thickness, false}));
+  EXPECT_FLOAT_EQ(MtPhase(kPeriod, {rho, depths, true}), MtPhase(kPeriod, {rho, thickness, false}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, LayeredResponse, ::testing::ValuesIn(layeredRows()),
+                         testing_support::rowName<LayeredRow>);
+
+// Values recomputed with the exact mu0 for 100 ohm-m, 1000 m over 10 ohm-m.
+TEST(MtImpedance, TwoLayerModelGivesTheKnownSoundingCurve) {
+  struct Point {
+    double f, rho, phase;
+  };
+  // The goldens are rounded to two decimals: half a unit of their last digit on top.
+  constexpr double kGoldenRounding = 0.005;
+  for (const Point p : {Point{100, 102.66, 44.17}, Point{10, 83.58, 61.04}, Point{1, 27.07, 62.11},
+                        Point{0.1, 14.20, 53.27}, Point{0.001, 10.36, 46.00}}) {
+    std::vector<float> rho = {100, 10};
+    std::vector<float> thickness = {1000};
+    const float period = static_cast<float>(1 / p.f);
+    EXPECT_NEAR(MtImpedance(period, {rho, thickness, false}), p.rho, kGoldenRounding + kRhoAccuracy * p.rho) << p.f;
+    EXPECT_NEAR(MtPhase(period, {rho, thickness, false}), p.phase, kGoldenRounding + kPhaseAccuracy) << p.f;
+  }
+}
+
+TEST(MtImpedance, RepairsNonPositiveResistivitiesAndThicknessesInPlace) {
+  std::vector<float> rho = {0, -5, 10};
+  std::vector<float> thickness = {-1, 0};
+  MtImpedance(1.0f, {rho, thickness, false});
+  EXPECT_EQ(rho, (std::vector<float>{10, 10, 10}));
+  EXPECT_EQ(thickness, (std::vector<float>{10, 10}));
+
+  std::vector<float> depths = {0, 50};  // only the first depth is a thickness of its own
+  MtPhase(1.0f, {rho, depths, true});
+  EXPECT_EQ(depths, (std::vector<float>{10, 50}));
+}
+
+TEST(MtImpedance, LayersBelowTheExponentCutDoNotMatter) {
+  // 2kh far beyond 21 at 1000 Hz: the basement is invisible and the top layer acts as a half-space.
+  std::vector<float> rho = {100, 1};
+  std::vector<float> thickness = {5000};
+  EXPECT_NEAR(MtImpedance(1e-3f, {rho, thickness, false}), 100, kRhoAccuracy * 100);
+  EXPECT_NEAR(MtPhase(1e-3f, {rho, thickness, false}), 45, kPhaseAccuracy);
+}
+
+TEST(MtLayerStep, TheBasementGivesItsIntrinsicImpedanceForAComplexConductivity) {
+  const Complex sigma(0.01, 0.002);
+  const double omega = 10;
+  const Complex z = MtLayerStep(sigma, omega, kMtMu0, {}, -1);
+  const Complex expected = std::sqrt(Complex(0, omega * kMtMu0) / sigma);
+  EXPECT_NEAR(z.real(), expected.real(), 1e-12);
+  EXPECT_NEAR(z.imag(), expected.imag(), 1e-12);
+}
+
+TEST(MtTopResponseD, AUniformEarthGivesItsResistivityAndFortyFiveDegrees) {
+  const std::vector<float> rho = {25, 25, 25};
+  const std::vector<float> h = {100, 300};
+  for (double f : kFrequencies) {
+    const double omega = 2 * std::numbers::pi * f;
+    const Complex c = mtTopResponseD(rho, omega, kExactMu0, h, 3);
+    EXPECT_NEAR(omega * kExactMu0 * std::norm(c), 25, 1e-9) << f;
+    EXPECT_NEAR(std::arg(c) * 180 / std::numbers::pi + 90, 45, 1e-9) << f;
+  }
+}
+
+TEST(MtRecursionD, CarriesTheResponseToTheBaseOfTheFirstLayer) {
+  // E(h) / E(0) in layer 1 from the field e^(-kz) + R e^(-2kh) e^(kz), R the reflection at its base.
+  const std::vector<float> rho = {0.3f, 1.0f};
+  const std::vector<float> h = {100.0f};
+  const double omega = 2 * std::numbers::pi * 0.01;
+  const Complex k1 = std::sqrt(Complex(0, omega * kExactMu0) / 0.3);
+  const Complex c2 = 1.0 / std::sqrt(Complex(0, omega * kExactMu0) / 1.0);
+  const Complex r = (k1 * c2 - 1.0) / (k1 * c2 + 1.0);
+  const Complex e = std::exp(-k1 * 100.0);
+  const Complex ratio = (e + r * e) / (1.0 + r * e * e);
+  const Complex expected = mtTopResponseD(rho, omega, kExactMu0, h, 2) * ratio;
+
+  std::complex<float> c;
+  ASSERT_TRUE(MtRecursionD(c, rho, omega, kExactMu0, h, 2));
+  constexpr double kSingle = 1e-6;  // the result is rounded to single precision
+  EXPECT_NEAR(c.real(), expected.real(), kSingle * std::abs(expected));
+  EXPECT_NEAR(c.imag(), expected.imag(), kSingle * std::abs(expected));
+}
+
+TEST(MtRecursionD, WritesNothingForOneLayerOrANonPositiveFirstThickness) {
+  const std::complex<float> untouched(-7, -7);
+  std::complex<float> c = untouched;
+  const std::vector<float> rho = {1, 2};
+  EXPECT_FALSE(MtRecursionD(c, rho, 1.0, kMtMu0, std::vector<float>{100}, 1));
+  EXPECT_FALSE(MtRecursionD(c, rho, 1.0, kMtMu0, std::vector<float>{0}, 2));
+  EXPECT_EQ(c, untouched);
+}
+
+}  // namespace
+}  // namespace orva
