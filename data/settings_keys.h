@@ -90,18 +90,32 @@ struct SettingsRecords {
   StateCommon& state;
 };
 
+// The field a member pointer of either record names.
+template <class T>
+T& fieldIn(T SettingsCommon::*member, SettingsRecords records) { return records.settings.*member; }
+template <class T>
+T& fieldIn(T StateCommon::*member, SettingsRecords records) { return records.state.*member; }
+template <class T>
+const T& fieldIn(T SettingsCommon::*member, const SettingsCommon& settings, const StateCommon&) {
+  return settings.*member;
+}
+template <class T>
+const T& fieldIn(T StateCommon::*member, const SettingsCommon&, const StateCommon& state) {
+  return state.*member;
+}
+
 // The plain field of type T that a key stands for, or nullptr when its target is of another kind.
 template <class T>
 T* plainField(const SettingsField& field, SettingsRecords records) {
-  if (const auto* inSettings = std::get_if<T SettingsCommon::*>(&field)) return &(records.settings.**inSettings);
-  if (const auto* inState = std::get_if<T StateCommon::*>(&field)) return &(records.state.**inState);
+  if (const auto* inSettings = std::get_if<T SettingsCommon::*>(&field)) return &fieldIn(*inSettings, records);
+  if (const auto* inState = std::get_if<T StateCommon::*>(&field)) return &fieldIn(*inState, records);
   return nullptr;
 }
-template <class T>
-const T* plainField(const SettingsField& field, const SettingsCommon& settings, const StateCommon& state) {
-  if (const auto* inSettings = std::get_if<T SettingsCommon::*>(&field)) return &(settings.**inSettings);
-  if (const auto* inState = std::get_if<T StateCommon::*>(&field)) return &(state.**inState);
-  return nullptr;
-}
+
+// Visits a SettingsField with one handler per kind of target: std::visit(Overloaded{...}, field).
+template <class... Handlers>
+struct Overloaded : Handlers... {
+  using Handlers::operator()...;
+};
 
 }  // namespace orva

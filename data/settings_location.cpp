@@ -24,6 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kUserFolderName = "Tavrolen";
+constexpr std::string_view kProgramName = "ORVA";  // when the system cannot tell the program's path
 constexpr std::string_view kProgramExtension = ".EXE";
 constexpr std::string_view kSettingsExtension = ".INI";
 constexpr std::string_view kWorkExtension = ".INW";
@@ -124,6 +125,7 @@ SettingsPlaces currentSettingsPlaces() {
 
 std::string settingsFileName(std::string_view programPath) {
   std::string name(fileNamePart(programPath));
+  if (name.empty()) name = kProgramName;
   UpperCase(std::span<char>(name), static_cast<int>(name.size()));
   replaceEvery(name, kProgramExtension, kSettingsExtension);
   if (!contains(name, kSettingsExtension)) name += kSettingsExtension;

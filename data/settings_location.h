@@ -26,7 +26,7 @@ struct SettingsPlaces {
 
 SettingsPlaces currentSettingsPlaces();
 
-// "ORVA.INI" for a program path ".../orva".
+// "ORVA.INI" for a program path ".../orva", and for an unknown (empty) program path.
 std::string settingsFileName(std::string_view programPath);
 
 // The work file's path for a settings file's path: ".../ORVA.INW" for ".../ORVA.INI".

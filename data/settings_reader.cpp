@@ -1,6 +1,7 @@
 // The reader's line loop and the conversion of the value of each key line.
 #include <algorithm>
 #include <cstddef>
+#include <type_traits>
 
 #include "data/settings_file.h"
 #include "util/fixed_format.h"
@@ -91,39 +92,52 @@ bool readSuiteParameters(const Line256& value, SettingsCommon& settings) {
   return lastConverted;
 }
 
+// A window display state as read: anything but normal or maximised counts as normal.
+int windowStateRead(int state) {
+  return state == kWindowStateNormal || state == kWindowStateMaximised ? state : kWindowStateNormal;
+}
+
+// A plain field from the first word of the value, by the field's type.
+bool readPlain(int& field, const Word20& word) { return readIntegerWord(word, field); }
+bool readPlain(float& field, const Word20& word) { return readRealWord(word, field); }
+bool readPlain(bool& field, const Word20& word) { return readLogicalWord(word, field); }
+
 // Stores the value of a line that key has taken; false when the value does not convert.
 bool storeValue(const SettingsKey& key, const Line256& line, SettingsRecords records, Name24& lastFile) {
   const Line256 value = shiftedValue(line, key.text);
   int cursor = 1;
-  if (int* integer = plainField<int>(key.field, records)) {
-    if (!readIntegerWord(nextWord(value, cursor), *integer)) return false;
-    if (key.windowState && *integer != kWindowStateNormal && *integer != kWindowStateMaximised) {
-      *integer = kWindowStateNormal;
-    }
-    return true;
-  }
-  if (float* real = plainField<float>(key.field, records)) return readRealWord(nextWord(value, cursor), *real);
-  if (bool* flag = plainField<bool>(key.field, records)) return readLogicalWord(nextWord(value, cursor), *flag);
-  if (const auto* title = std::get_if<AxisTitleEntry>(&key.field)) {
-    axisTitle(records.settings.axisTitles, title->entry).assign(value.view().substr(0, Text40::width));
-    return true;
-  }
-  if (std::holds_alternative<LastFileName>(key.field)) {
-    lastFile.assign(value.view().substr(0, Name24::width));
-    return true;
-  }
-  if (std::holds_alternative<SplineOption>(key.field)) {
-    if (!readLogicalWord(nextWord(value, cursor), records.settings.LSPLINECoincidentLoop)) return false;
-    records.settings.LSPLINEOtherLoops = records.settings.LSPLINECoincidentLoop;
-    return true;
-  }
-  if (std::holds_alternative<CurveColourList>(key.field)) return readCurveColours(value, records.settings);
-  if (std::holds_alternative<SuiteParameterList>(key.field)) return readSuiteParameters(value, records.settings);
-  if (std::holds_alternative<WorkingDirectory>(key.field)) {
-    changeWorkingDirectory(value.trimmed());  // a failure is reported there; reading goes on
-    return true;
-  }
-  return true;
+  SettingsCommon& settings = records.settings;
+  return std::visit(
+      Overloaded{
+          [&](AxisTitleEntry title) {
+            axisTitle(settings.axisTitles, title.entry).assign(value.view().substr(0, Text40::width));
+            return true;
+          },
+          [&](LastFileName) {
+            lastFile.assign(value.view().substr(0, Name24::width));
+            return true;
+          },
+          [&](SplineOption) {
+            if (!readLogicalWord(nextWord(value, cursor), settings.LSPLINECoincidentLoop)) return false;
+            settings.LSPLINEOtherLoops = settings.LSPLINECoincidentLoop;
+            return true;
+          },
+          [&](CurveColourList) { return readCurveColours(value, settings); },
+          [&](SuiteParameterList) { return readSuiteParameters(value, settings); },
+          [&](WorkingDirectory) {
+            changeWorkingDirectory(value.trimmed());  // a failure is reported there; reading goes on
+            return true;
+          },
+          [&](auto member) {
+            auto& field = fieldIn(member, records);
+            if (!readPlain(field, nextWord(value, cursor))) return false;
+            if constexpr (std::is_same_v<std::remove_reference_t<decltype(field)>, int>) {
+              if (key.windowState) field = windowStateRead(field);
+            }
+            return true;
+          },
+      },
+      key.field);
 }
 
 const SettingsKey* firstKeyContainedIn(const Line256& line) {

@@ -22,7 +22,10 @@ void appendLine(std::string& text, std::string_view line) {
   text += kLineEnd;
 }
 
-std::string formatRealValue(ValueLayout layout, float value) {
+// A plain field in its layout.
+std::string formatPlain(int value, ValueLayout) { return formatInteger(value, kIntegerColumns); }
+std::string formatPlain(bool value, ValueLayout) { return formatLogical(value, kLogicalColumns); }
+std::string formatPlain(float value, ValueLayout layout) {
   const double v = static_cast<double>(value);
   switch (layout) {
     case ValueLayout::F10_4: return formatFixed(v, kFixedColumns, 4);
@@ -34,30 +37,41 @@ std::string formatRealValue(ValueLayout layout, float value) {
   return {};  // no other layout holds a plain real (the key table's test checks this)
 }
 
-// The value text of a key in its layout.
-std::string valueText(const SettingsKey& key, const SettingsCommon& settings, const StateCommon& state,
-                      const Name24& lastFile) {
-  if (const int* integer = plainField<int>(key.field, settings, state)) return formatInteger(*integer, kIntegerColumns);
-  if (const float* real = plainField<float>(key.field, settings, state)) return formatRealValue(key.layout, *real);
-  if (const bool* flag = plainField<bool>(key.field, settings, state)) return formatLogical(*flag, kLogicalColumns);
-  if (const auto* title = std::get_if<AxisTitleEntry>(&key.field)) {
-    return formatText(axisTitle(settings.axisTitles, title->entry), Text40::width);
-  }
-  if (std::holds_alternative<LastFileName>(key.field)) return formatText(lastFile, Name24::width);
-  if (std::holds_alternative<SplineOption>(key.field)) {
-    return formatLogical(settings.LSPLINECoincidentLoop, kLogicalColumns);
-  }
-  std::string list;
-  if (std::holds_alternative<CurveColourList>(key.field)) {
-    for (int colour : settings.KCALC) list += formatInteger(colour, kIntegerColumns);
-  }
-  if (std::holds_alternative<SuiteParameterList>(key.field)) {
-    const int count = std::clamp(settings.NSuite, 0, kSuiteParameterCount);
-    for (int i = 0; i < count; ++i) {
-      list += formatFixed(static_cast<double>(settings.VParam[static_cast<std::size_t>(i)]), kFixedColumns, 4);
-    }
-  }
-  return list;
+// The value text of a key in its layout; none for "LastDir=" with a blank working directory.
+std::optional<std::string> valueText(const SettingsKey& key, const SettingsCommon& settings, const StateCommon& state,
+                                     const Name24& lastFile, std::string_view workingDirectory) {
+  return std::visit(
+      Overloaded{
+          [&](AxisTitleEntry title) -> std::optional<std::string> {
+            return formatText(axisTitle(settings.axisTitles, title.entry), Text40::width);
+          },
+          [&](LastFileName) -> std::optional<std::string> { return formatText(lastFile, Name24::width); },
+          [&](SplineOption) -> std::optional<std::string> {
+            return formatLogical(settings.LSPLINECoincidentLoop, kLogicalColumns);
+          },
+          [&](CurveColourList) -> std::optional<std::string> {
+            std::string list;
+            for (int colour : settings.KCALC) list += formatInteger(colour, kIntegerColumns);
+            return list;
+          },
+          [&](SuiteParameterList) -> std::optional<std::string> {
+            std::string list;
+            const int count = std::clamp(settings.NSuite, 0, kSuiteParameterCount);
+            for (int i = 0; i < count; ++i) {
+              list += formatFixed(static_cast<double>(settings.VParam[static_cast<std::size_t>(i)]), kFixedColumns, 4);
+            }
+            return list;
+          },
+          [&](WorkingDirectory) -> std::optional<std::string> {
+            const std::string_view folder = trimmedText(workingDirectory);
+            if (folder.empty()) return std::nullopt;
+            return std::string(folder);
+          },
+          [&](auto member) -> std::optional<std::string> {
+            return formatPlain(fieldIn(member, settings, state), key.layout);
+          },
+      },
+      key.field);
 }
 
 }  // namespace
@@ -73,12 +87,9 @@ std::string settingsFileText(const SettingsCommon& settings, const StateCommon& 
       appendLine(text, sectionLine(key.section));
     }
     if (key.use == KeyUse::ReadOnly) continue;
-    if (std::holds_alternative<WorkingDirectory>(key.field)) {
-      const std::string_view folder = trimmedText(workingDirectory);
-      if (!folder.empty()) appendLine(text, std::string(key.text) + std::string(folder));
-      continue;
+    if (const auto value = valueText(key, settings, state, lastFile, workingDirectory)) {
+      appendLine(text, std::string(key.text) + *value);
     }
-    appendLine(text, std::string(key.text) + valueText(key, settings, state, lastFile));
   }
   return text;
 }

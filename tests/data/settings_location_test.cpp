@@ -33,6 +33,7 @@ TEST(SettingsFileName, IsTheProgramNameUpperCasedWithIni) {
       {"/a/Tool.Exe.old", "TOOL.INI.OLD"},
       {"/home/geo/bin.ini/orva", "ORVA.INI"},
       {"orva", "ORVA.INI"},
+      {"", "ORVA.INI"},
   };
   for (const Row& row : rows) EXPECT_EQ(settingsFileName(row.program), row.settings) << row.program;
 }
