@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -192,8 +193,14 @@ bool changeWorkingDirectory(std::string_view folder) {
 
 bool replaceFileThroughWorkFile(const std::string& workPath, const std::string& path, std::string_view contents) {
   constexpr mode_t kReadWriteForAll = 0666;  // narrowed by the user's umask, as for any new file
-  const int descriptor = ::open(workPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kReadWriteForAll);
+  // A fresh work file each time: a leftover one (or a link in its place) is removed, never
+  // appended to or followed.
+  ::unlink(workPath.c_str());
+  const int descriptor =
+      ::open(workPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kReadWriteForAll);
   if (descriptor < 0) return false;  // the folder cannot be written: nothing to report
+  struct stat previous {};
+  if (::stat(path.c_str(), &previous) == 0) ::fchmod(descriptor, previous.st_mode & 07777);  // keep its access
 
   const bool written = writeAll(descriptor, contents) && ::fsync(descriptor) == 0;
   const int writeError = errno;

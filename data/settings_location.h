@@ -49,7 +49,7 @@ std::string workingDirectoryName();
 // Makes folder the working directory; a failure goes to the error reporter and gives false.
 bool changeWorkingDirectory(std::string_view folder);
 
-// Writes contents completely to the work file (created or truncated, written, flushed to disk),
+// Writes contents completely to the work file (made afresh, written, flushed to disk),
 // then renames it over path in one step, so that path holds either its old or its new contents.
 // A failed write removes the incomplete work file; a failed rename leaves the complete work file
 // in place. Failures of the rename go to the error reporter. Returns true when path was replaced.

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <string>
 
@@ -170,13 +173,54 @@ TEST_F(SettingsFileFixture, ALeftoverWorkFileIsReplacedNotAppendedTo) {
   EXPECT_FALSE(fs::exists(workFile()));
 }
 
-TEST_F(SettingsFileFixture, AFailedWriteKeepsThePreviousFileAndLeavesNoWorkFile) {
-  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to make writes fail";
+TEST_F(SettingsFileFixture, TheNewFileKeepsTheAccessOfTheOldOne) {
   writeBytes(inUserFolder(), "KGRID=    7\r\n");
-  fs::create_symlink("/dev/full", workFile());  // opens fine, every write fails: a full disk
+  const auto ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+  fs::permissions(inUserFolder(), ownerOnly);
   write(writable());
+  EXPECT_EQ(fs::status(inUserFolder()).permissions(), ownerOnly);
+  EXPECT_NE(fileBytes(inUserFolder()), "KGRID=    7\r\n");
+}
+
+// Limits the size of files this process may write, as a full disk would, and lifts the limit
+// again. Writes past the limit fail with EFBIG instead of raising SIGXFSZ.
+class ScopedFileSizeLimit {
+ public:
+  explicit ScopedFileSizeLimit(rlim_t bytes) : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit limited = old_;
+    limited.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~ScopedFileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+  ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
+  ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
+
+ private:
+  rlimit old_{};
+  void (*oldHandler_)(int);
+};
+
+TEST_F(SettingsFileFixture, AWriteThatFailsHalfWayKeepsThePreviousFileAndLeavesNoWorkFile) {
+  constexpr rlim_t kRoomForPartOfTheFile = 512;  // the whole file is several kilobytes
+  writeBytes(inUserFolder(), "KGRID=    7\r\n");
+  {
+    ScopedFileSizeLimit full(kRoomForPartOfTheFile);
+    write(writable());
+  }
   EXPECT_EQ(fileBytes(inUserFolder()), "KGRID=    7\r\n");
-  EXPECT_FALSE(fs::exists(fs::symlink_status(workFile())));
+  EXPECT_FALSE(fs::exists(workFile()));
+}
+
+TEST_F(SettingsFileFixture, ALinkInPlaceOfTheWorkFileIsReplacedNotFollowed) {
+  writeBytes(root_ / "elsewhere", "not the settings");
+  fs::create_symlink(root_ / "elsewhere", workFile());
+  write(writable());
+  EXPECT_EQ(fileBytes(root_ / "elsewhere"), "not the settings");
+  EXPECT_EQ(fileBytes(inUserFolder()), settingsFileText(settings_, writable(), lastFile_, workingDirectoryName()));
 }
 
 TEST_F(SettingsFileFixture, AWorkFileThatCannotBeOpenedLeavesThePreviousFile) {
