@@ -22,8 +22,10 @@ double logRatioResidual(double synthetic, double observed) {
 
 bool isMissingObservation(float observed) { return observed >= kInvalidMisfit; }
 
+bool isResponseMark(float synthetic) { return synthetic >= kInvalidMisfit; }
+
 bool countsInLogRatioMisfit(float synthetic, float observed, bool masked) {
-  return !masked && !isMissingObservation(observed) && observed != 0.0f && !(synthetic >= kInvalidMisfit);
+  return !masked && !isMissingObservation(observed) && observed != 0.0f && !isResponseMark(synthetic);
 }
 
 void MisfitSums::add(double residual) {

@@ -22,6 +22,9 @@ double logRatioResidual(double synthetic, double observed);
 // Whether an observed value is missing for the misfit: 1e10 or more.
 bool isMissingObservation(float observed);
 
+// Whether a response value is a no-value mark (1e10 or more: 1e20 marks an uncomputable value).
+bool isResponseMark(float synthetic);
+
 // Whether the pair (synthetic, observed) takes part in a log-ratio misfit: not masked, observed
 // neither missing nor 0 (no ratio exists against 0), synthetic not a no-value mark. A synthetic
 // value that is not a number does count; what that means is each solver's rule.

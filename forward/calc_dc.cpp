@@ -1,0 +1,144 @@
+#include "forward/calc_dc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <vector>
+
+#include "forward/dc_arrays.h"
+#include "forward/dc_work_model.h"
+#include "forward/library_message.h"
+#include "forward/segment_shifts.h"
+#include "forward/solver_frame.h"
+#include "util/allocation.h"
+#include "util/fixed_text.h"
+#include "util/logical.h"
+#include "util/no_value.h"
+
+namespace orva {
+namespace {
+
+// MN/2 of a Schlumberger point without a usable MN column: 5 % of AB/2.
+constexpr double kDefaultHalfMNFraction = 0.05;
+
+// Segment-shift settings and their defaults.
+constexpr int kShiftToMatchLong = 1;
+constexpr int kShiftToMatchShort = 2;
+constexpr int kDoNotShift = 3;
+constexpr int kShiftData = 1;
+constexpr int kShiftSynthetics = 2;
+
+// Points the record's arrays really hold (the count may promise more).
+int pointsHeld(const SoundingRecord& sounding) {
+  return std::min({sounding.NumPoints, sounding.TIME.extent(1), sounding.VOLTS.extent(1), sounding.SVOLT.extent(1)});
+}
+
+std::span<float> firstResponseColumn(SoundingRecord& sounding, int points) {
+  return sounding.SVOLT.values().first(static_cast<std::size_t>(points));
+}
+
+bool isMasked(const SoundingRecord& sounding, int i, int c) {
+  return isTrue(sounding.UseMask) && i <= sounding.LMASK.extent(1) && c <= sounding.LMASK.extent(2) &&
+         isTrue(sounding.LMASK(i, c));
+}
+
+// Normalises the shift settings and recounts stored shifts that no longer fit the data.
+void settleSegmentShifts(SoundingRecord& sounding) {
+  if (sounding.ShiftMode < kShiftToMatchLong || sounding.ShiftMode > kDoNotShift) sounding.ShiftMode = kShiftToMatchLong;
+  if (sounding.ShiftSwitch < kShiftData || sounding.ShiftSwitch > kShiftSynthetics) sounding.ShiftSwitch = kShiftSynthetics;
+  const int held = std::min(sounding.NumShifts, sounding.SHIFTS.size());
+  bool stale = sounding.NumShifts > held;
+  for (int k = 1; k <= held; ++k) stale = stale || sounding.SHIFTS(k) > sounding.NumPoints;
+  if (sounding.NumShifts > 0 && stale) SHIFTP(sounding);
+}
+
+// The MN column is used when there are two abscissa columns and every MN is positive.
+bool hasUsableMNColumn(const SoundingRecord& sounding, int points) {
+  if (sounding.NumAbscissae < 2 || sounding.TIME.extent(2) < 2) return false;
+  for (int i = 1; i <= points; ++i) {
+    if (!(sounding.TIME(i, 2) > 0.0f)) return false;
+  }
+  return true;
+}
+
+// The floating Schlumberger model: the water layer on top of the sounding's layers. Boundaries
+// as depths move down by the water depth; thicknesses are copied.
+bool buildFloatingModel(const SoundingRecord& sounding, std::vector<float>& storage, DcWorkModel& model) {
+  const int layers = sounding.NumLayers + 1;
+  if (!tryResize(storage, static_cast<std::size_t>(2 * layers - 1))) return false;
+  const bool useDepths = isTrue(sounding.UseDepths);
+  const int soundingProperties = sounding.NumLayers * sounding.PropsPerLayer;
+  storage[0] = sounding.SeaResistivity;
+  for (int j = 1; j <= sounding.NumLayers; ++j) storage[static_cast<std::size_t>(j)] = sounding.PAR(j);
+  storage[static_cast<std::size_t>(layers)] = sounding.SeaDepth;
+  for (int j = 1; j < sounding.NumLayers; ++j) {
+    const float boundary = sounding.PAR(soundingProperties + j);
+    storage[static_cast<std::size_t>(layers + j)] = useDepths ? boundary + sounding.SeaDepth : boundary;
+  }
+  model = DcWorkModel{layers, 1, useDepths, storage};
+  return true;
+}
+
+}  // namespace
+
+DcRunOutcome runCalcDC(SoundingRecord& sounding) {
+  if (sounding.NumLayers < 1 || sounding.NumPoints < 1) return DcRunOutcome::NothingToDo;
+  const int points = pointsHeld(sounding);
+  if (points < 1) return DcRunOutcome::NothingToDo;
+
+  DcWorkModel ownModel{sounding.NumLayers, sounding.PropsPerLayer, isTrue(sounding.UseDepths), sounding.PAR.values()};
+  if (!ownModel.isComplete() ||
+      isInvalidLayering(sounding.PAR.values(), sounding.NumLayers, sounding.PropsPerLayer, ownModel.useDepths)) {
+    markInvalidModel(sounding.Misfit, sounding.MisfitPercent, firstResponseColumn(sounding, points));
+    return DcRunOutcome::InvalidModel;
+  }
+
+  const std::string_view type = sounding.DataType.view();
+  const DcArray array = dcArrayOf(type);
+  if (sameText(type, kSchlumbergerArray)) settleSegmentShifts(sounding);
+  const bool mnColumn = array == DcArray::Schlumberger && hasUsableMNColumn(sounding, points);
+
+  std::vector<float> floatingStorage;
+  DcWorkModel model = ownModel;
+  if (sameText(type, kFloatingSchlumberger) && !buildFloatingModel(sounding, floatingStorage, model)) {
+    forwardLibMessage("Allocation error in CalcDC");
+    return DcRunOutcome::AllocationFailed;
+  }
+
+  for (int i = 1; i <= points; ++i) {
+    DcPointGeometry point;
+    point.spacing = sounding.TIME(i, 1);
+    point.halfMN = mnColumn ? static_cast<double>(sounding.TIME(i, 2)) / 2.0 : kDefaultHalfMNFraction * point.spacing;
+    point.dipoleLength = sounding.DipoleLength;
+    float& response = sounding.SVOLT(i, 1);
+    response = isPossibleGeometry(array, point)
+                   ? static_cast<float>(dcApparentResistivity(array, model, point, sounding.SeaResistivity, sounding.SeaDepth))
+                   : kMissingValue;
+  }
+
+  if (sounding.ShiftSwitch == kShiftSynthetics && sounding.ShiftMode != kDoNotShift) {
+    ApplySegmentShifts(sounding, /*toData=*/false, /*matchShortSpacing=*/sounding.ShiftMode == kShiftToMatchShort);
+  }
+
+  MisfitSums sums;
+  for (int i = 1; i <= points; ++i) {
+    const bool masked = isMasked(sounding, i, 1);
+    if (masked) continue;
+    const float synthetic = sounding.SVOLT(i, 1);
+    if (std::isnan(synthetic)) {
+      sounding.Misfit = kMissingValue;
+      sounding.MisfitPercent = kMissingValue;
+      return DcRunOutcome::NaNResponse;
+    }
+    const float observed = sounding.VOLTS(i, 1);
+    if (countsInLogRatioMisfit(synthetic, observed, masked)) sums.add(logRatioResidual(synthetic, observed));
+  }
+  storeLogRatioMisfit(sums, EmptyMisfit::Zero, sounding.Misfit, sounding.MisfitPercent);
+  sounding.ResponseValid = kTrue;
+  sounding.InStep = kFalse;
+  return DcRunOutcome::Completed;
+}
+
+void CalcDC(SoundingRecord& sounding) { runCalcDC(sounding); }
+
+}  // namespace orva

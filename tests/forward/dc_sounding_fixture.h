@@ -1,0 +1,60 @@
+#pragma once
+// Small DC soundings made in memory for the solver tests.
+
+#include <string_view>
+#include <vector>
+
+#include "data/sounding_record.h"
+#include "util/logical.h"
+
+namespace orva::testing_support {
+
+struct DcSoundingSpec {
+  std::string_view type;
+  std::vector<float> spacings;  // TIME(i, 1): AB/2, a, distance or n
+  std::vector<float> par;       // resistivities (then IP values), then boundaries
+  int layers = 1;
+  int props = 1;
+  bool depths = false;
+  int components = 1;
+  float observed = 100.0f;      // every VOLTS(i, 1)
+  float observedIp = 10.0f;     // every VOLTS(i, 2) when components >= 2
+};
+
+inline SoundingRecord makeDcSounding(const DcSoundingSpec& spec) {
+  SoundingRecord s;
+  const int n = static_cast<int>(spec.spacings.size());
+  s.DataType.assign(spec.type);
+  s.NumPoints = n;
+  s.NumComponents = spec.components;
+  s.NumAbscissae = 1;
+  s.NumLayers = spec.layers;
+  s.PropsPerLayer = spec.props;
+  s.NumParams = static_cast<int>(spec.par.size());
+  s.UseDepths = toLogical(spec.depths);
+  s.ShiftMode = 1;
+  s.ShiftSwitch = 2;
+  s.DipoleLength = 10.0f;
+  s.TIME.allocate(n, 2);
+  s.VOLTS.allocate(n, spec.components);
+  s.UVOLTS.allocate(n, spec.components);
+  s.SVOLT.allocate(n, spec.components);
+  s.LMASK.allocate(n, spec.components, 1, kFalse);
+  s.PAR.allocate(s.NumParams);
+  for (int i = 1; i <= n; ++i) {
+    s.TIME(i, 1) = spec.spacings[static_cast<std::size_t>(i - 1)];
+    s.VOLTS(i, 1) = spec.observed;
+    if (spec.components >= 2) s.VOLTS(i, 2) = spec.observedIp;
+  }
+  for (int k = 1; k <= s.NumParams; ++k) s.PAR(k) = spec.par[static_cast<std::size_t>(k - 1)];
+  return s;
+}
+
+// SVOLT column c as a vector.
+inline std::vector<float> responseColumn(const SoundingRecord& s, int c) {
+  std::vector<float> column;
+  for (int i = 1; i <= s.NumPoints; ++i) column.push_back(s.SVOLT(i, c));
+  return column;
+}
+
+}  // namespace orva::testing_support

@@ -1,0 +1,27 @@
+#include "util/abs_range.h"
+
+#include <cmath>
+
+#include "util/counted_span.h"
+
+namespace orva {
+namespace {
+
+// Magnitudes outside (1e-15, 1e15) are treated as unusable for a range.
+constexpr float kSmallestMagnitude = 1e-15f;
+constexpr float kLargestMagnitude = 1e15f;
+
+}  // namespace
+
+void AbsRange(std::span<const float> values, int n, float& vmin, float& vmax) {
+  const int count = usableCount(n, values.size());
+  for (int i = 0; i < count; ++i) {
+    const float magnitude = std::abs(values[static_cast<std::size_t>(i)]);
+    // NaN fails both comparisons and so never qualifies.
+    if (!(magnitude > kSmallestMagnitude && magnitude < kLargestMagnitude)) continue;
+    if (magnitude > vmax) vmax = magnitude;
+    if (magnitude < vmin) vmin = magnitude;
+  }
+}
+
+}  // namespace orva
