@@ -1,0 +1,85 @@
+// CalcDC on a 3-layer, 30-point Schlumberger sounding, with the kernel evaluations per run
+// reported beside the time.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "data/sounding_record.h"
+#include "forward/calc_dc.h"
+#include "forward/dc_arrays.h"
+#include "forward/dc_work_model.h"
+#include "forward/hankel_transforms.h"
+
+namespace orva {
+namespace {
+
+constexpr int kPoints = 30;
+// AB/2 from 1 m, six points per decade; MN/2 by the 5 % rule.
+constexpr double kFirstSpacing = 1.0;     // m
+constexpr double kPointsPerDecade = 6.0;
+constexpr double kHalfMNFraction = 0.05;
+constexpr double kDcTolerance = 1e-4;     // the DC solver's transform tolerance
+
+SoundingRecord threeLayerSchlumberger() {
+  SoundingRecord s;
+  s.DataType.assign("Schlumberger Array  ");
+  s.NumPoints = kPoints;
+  s.NumComponents = 1;
+  s.NumAbscissae = 1;
+  s.NumLayers = 3;
+  s.PropsPerLayer = 1;
+  s.NumParams = 5;
+  s.ShiftMode = 1;
+  s.ShiftSwitch = 2;
+  s.TIME.allocate(kPoints, 1);
+  s.VOLTS.allocate(kPoints, 1, 1, 100.0f);
+  s.SVOLT.allocate(kPoints, 1);
+  s.LMASK.allocate(kPoints, 1);
+  s.PAR.allocate(5);
+  const float model[] = {100.0f, 10.0f, 1000.0f, 5.0f, 20.0f};  // ohm-m, ohm-m, ohm-m, m, m
+  for (int k = 1; k <= 5; ++k) s.PAR(k) = model[k - 1];
+  for (int i = 1; i <= kPoints; ++i) {
+    s.TIME(i, 1) = static_cast<float>(kFirstSpacing * std::pow(10.0, (i - 1) / kPointsPerDecade));
+  }
+  return s;
+}
+
+// The kernel evaluations of one run, counted by repeating each point's transform with a counting
+// kernel (the same transform, start and tolerance as CalcDC uses).
+long kernelCallsPerRun(SoundingRecord& s) {
+  const DcWorkModel model{s.NumLayers, s.PropsPerLayer, false, s.PAR.values()};
+  long calls = 0;
+  for (int i = 1; i <= kPoints; ++i) {
+    const double spacing = s.TIME(i, 1);
+    const double aPrime = 1.0 - kHalfMNFraction;
+    const double hPrime = 1.0 + kHalfMNFraction;
+    ResetHankelCache();
+    double x = 1.0 / spacing;
+    LaggedHankel(
+        x,
+        [&](double lambda) {
+          ++calls;
+          return SchlumbergerKernel(model, lambda, aPrime, hPrime);
+        },
+        spacing, kDcTolerance, 0);
+  }
+  return calls;
+}
+
+void BM_CalcDC_Schlumberger3Layers30Points(benchmark::State& state) {
+  SoundingRecord s = threeLayerSchlumberger();
+  for (auto _ : state) {
+    CalcDC(s);
+    benchmark::DoNotOptimize(s.Misfit);
+  }
+  const long calls = kernelCallsPerRun(s);
+  state.counters["kernel_calls"] = static_cast<double>(calls);
+  // Each Schlumberger kernel evaluates the resistivity transform twice.
+  state.counters["transform_calls"] = 2.0 * static_cast<double>(calls);
+  state.counters["kernel_calls_per_point"] = static_cast<double>(calls) / kPoints;
+}
+BENCHMARK(BM_CalcDC_Schlumberger3Layers30Points);
+
+}  // namespace
+}  // namespace orva
