@@ -7,11 +7,11 @@
 
 #include "forward/dc_arrays.h"
 #include "forward/dc_work_model.h"
-#include "forward/library_message.h"
 #include "forward/segment_shifts.h"
 #include "forward/solver_frame.h"
 #include "util/allocation.h"
 #include "util/fixed_text.h"
+#include "util/library_messages.h"
 #include "util/logical.h"
 #include "util/no_value.h"
 
@@ -101,7 +101,7 @@ DcRunOutcome runCalcDC(SoundingRecord& sounding) {
   std::vector<float> floatingStorage;
   DcWorkModel model = ownModel;
   if (sameText(type, kFloatingSchlumberger) && !buildFloatingModel(sounding, floatingStorage, model)) {
-    forwardLibMessage("Allocation error in CalcDC");
+    LibMessage("Allocation error in CalcDC");
     return DcRunOutcome::AllocationFailed;
   }
 

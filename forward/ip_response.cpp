@@ -1,15 +1,15 @@
-#include "forward/ip_response.h"
+#include "data/units.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "data/units.h"
 #include "forward/calc_dc.h"
-#include "forward/library_message.h"
+#include "forward/ip_response.h"
 #include "forward/solver_frame.h"
 #include "util/abs_range.h"
 #include "util/allocation.h"
+#include "util/library_messages.h"
 #include "util/logical.h"
 #include "util/no_value.h"
 
@@ -66,7 +66,7 @@ void IpResponse(SoundingRecord& sounding) {
   std::vector<float> savedResistivities;
   std::vector<float> perturbed;
   if (!tryResize(savedResistivities, static_cast<std::size_t>(layers)) || !tryResize(perturbed, static_cast<std::size_t>(points))) {
-    forwardLibMessage("Allocation error in IpResponse");
+    LibMessage("Allocation error in IpResponse");
     return;
   }
   for (int j = 1; j <= layers; ++j) {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <span>
 
-#include "forward/library_message.h"
 #include "forward/solver_frame.h"
 #include "util/array_shift.h"
 #include "util/fixed_text.h"
+#include "util/library_messages.h"
 #include "util/logical.h"
 #include "util/real_compare.h"
 
@@ -86,7 +86,7 @@ int SHIFTP(SoundingRecord& sounding) {
   if (!sounding.SHIFTS.allocate(drops) || !sounding.SHIFTS2.allocate(drops)) {
     sounding.SHIFTS.release();
     sounding.SHIFTS2.release();
-    forwardLibMessage("CANNOT ALLOCATE ARRAYS IN SHIFTP");
+    LibMessage("CANNOT ALLOCATE ARRAYS IN SHIFTP");
     return kAllocationFailed;
   }
 
