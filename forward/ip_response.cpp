@@ -1,11 +1,11 @@
-#include "data/units.h"
+#include "forward/ip_response.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "data/units.h"
 #include "forward/calc_dc.h"
-#include "forward/ip_response.h"
 #include "forward/solver_frame.h"
 #include "util/abs_range.h"
 #include "util/allocation.h"
