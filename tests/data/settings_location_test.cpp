@@ -314,5 +314,25 @@ TEST(SettingsFirstStart, WithoutXdgConfigHomeTheFolderIsMadeUnderDotConfig) {
   EXPECT_TRUE(fs::is_regular_file(home / (".config/Tavrolen/" + name)));
 }
 
+TEST(FindUserFolder, GivesThePerUserSettingsFolderAndMakesIt) {
+  ScopedFolder home;
+  ScopedVariable homeVariable("HOME", home.path().c_str());
+  ScopedVariable configVariable("XDG_CONFIG_HOME", nullptr);
+  std::string folder;
+  FindUserFolder(folder);
+  EXPECT_EQ(folder, home / ".config/Tavrolen");
+  EXPECT_TRUE(fs::is_directory(folder));
+}
+
+TEST(FindUserFolder, GivesTheProgramsFolderWhenTheHomeFolderDoesNotExist) {
+  ScopedFolder root;
+  ScopedVariable homeVariable("HOME", (root / "no-such-home").c_str());
+  ScopedVariable configVariable("XDG_CONFIG_HOME", nullptr);
+  std::string folder;
+  FindUserFolder(folder);
+  EXPECT_EQ(folder, fs::path(currentSettingsPlaces().programPath).parent_path().string());
+  EXPECT_FALSE(fs::exists(root / "no-such-home"));
+}
+
 }  // namespace
 }  // namespace orva
