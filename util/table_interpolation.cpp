@@ -68,12 +68,13 @@ int nearestNodeInterval(std::span<const X> xs, int n, X x, Distance bound, int f
 template <class X, class Distance>
 int findInterval(std::span<const X> xs, int n, X x, int direction, int& hint, Distance scanBound) {
   const int k = hint;
-  const auto exists = [n](int interval) { return interval >= 1 && interval <= n - 1; };
+  const bool hintUsable = k >= kFirstHintedInterval && k <= n - 1;
+  const int next = k + direction;
   int e = 0;
-  if (k >= kFirstHintedInterval && k <= n - 1 && holds(xs, k, x)) {
+  if (hintUsable && holds(xs, k, x)) {
     e = k;
-  } else if (k >= kFirstHintedInterval && k <= n - 1 && exists(k + direction) && holds(xs, k + direction, x)) {
-    e = k + direction;  // the next interval of a walk towards increasing x
+  } else if (hintUsable && next >= 1 && next <= n - 1 && holds(xs, next, x)) {
+    e = next;  // the next interval of a walk towards increasing x
   } else {
     e = nearestNodeInterval(xs, n, x, scanBound, k);
   }
