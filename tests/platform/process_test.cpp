@@ -1,0 +1,78 @@
+#include "platform/process.h"
+
+#include "tests/support/scoped_environment.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace orva::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Process, AProgramThatEndsGivesZero) {
+  int calls = 0;
+  EXPECT_EQ(runProgram({"true"}, -1, [&calls] { ++calls; }), 0);
+}
+
+TEST(Process, WhileWaitingIsCalledDuringALongWait) {
+  int calls = 0;
+  EXPECT_EQ(runProgram({"sleep", "0.35"}, -1, [&calls] { ++calls; }), 0);
+  EXPECT_GE(calls, 2);
+}
+
+TEST(Process, ATimeOutOfZeroReturnsAtOnceWhileTheProgramRuns) {
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(runProgram({"sleep", "1"}, 0), kRunTimedOut);
+  // One poll step, far below the program's second.
+  constexpr auto kPromptly = std::chrono::milliseconds(500);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, kPromptly);
+}
+
+TEST(Process, AMissingProgramIsReported) {
+  EXPECT_EQ(runProgram({"orva-no-such-program"}, -1), ENOENT);
+  EXPECT_EQ(startProgram({"orva-no-such-program"}), ENOENT);
+  EXPECT_EQ(runProgram({}, -1), EINVAL);
+}
+
+TEST(Process, AFileThatMayNotBeRunIsReported) {
+  testing_support::ScopedFolder folder;
+  const std::string script = folder / "not-runnable";
+  std::ofstream(script) << "#!/bin/sh\n";
+  EXPECT_EQ(runProgram({script}, -1), ENOENT);
+}
+
+TEST(Process, ArgumentsReachTheProgramUntouchedByAnyShell) {
+  testing_support::ScopedFolder folder;
+  const std::string name = folder / "a;b c $(x) `y` \"q\" *";
+  EXPECT_EQ(runProgram({"touch", name}, -1), 0);
+  EXPECT_TRUE(fs::exists(name));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+}
+
+TEST(Process, AStartedProgramRunsOnByItself) {
+  testing_support::ScopedFolder folder;
+  const std::string name = folder / "made";
+  ASSERT_EQ(startProgram({"touch", name}), 0);
+  // The program runs detached; wait for its file a bounded time.
+  constexpr int kAttempts = 200;
+  for (int i = 0; i < kAttempts && !fs::exists(name); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(fs::exists(name));
+}
+
+TEST(Process, ProgramsAreFoundAlongThePath) {
+  std::string path;
+  EXPECT_EQ(findProgram("sh", path), 0);
+  EXPECT_TRUE(fs::exists(path));
+  EXPECT_EQ(findProgram("/bin/sh", path), 0);
+  EXPECT_EQ(path, "/bin/sh");
+  EXPECT_EQ(findProgram("", path), ENOENT);
+}
+
+}  // namespace
+}  // namespace orva::platform
