@@ -1,6 +1,6 @@
 #include "data/sounding_pair.h"
 
-#include "sounding_fixture.h"
+#include "tests/data/sounding_fixture.h"
 
 #include <gtest/gtest.h>
 

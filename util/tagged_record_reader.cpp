@@ -1,0 +1,115 @@
+#include "util/tagged_record_reader.h"
+
+#include "toolkit/core/binary_file.h"
+#include "util/fixed_format.h"
+#include "util/library_messages.h"
+#include "util/text_edit.h"
+
+#include <algorithm>
+#include <string>
+
+namespace orva {
+namespace {
+
+constexpr std::string_view kNothingYet = "NOTHING ";  // last successful tag before the first record
+constexpr std::int32_t kWordBytes = 4;
+constexpr std::int32_t kCurrentVersion = 1;  // bodies the readers of this program understand
+constexpr int kPositionWidth = 8;            // I8 of the read-error position
+
+// Current position and length of the file; false when either cannot be told.
+bool positionAndLength(std::int32_t handle, std::int32_t& position, std::int32_t& length) {
+  if (SkipBinary(handle, 0, position) != 0) return false;
+  length = 0;
+  IFileSeek(handle, length, kFromEnd);
+  if (length < 0) return false;
+  return SeekBinary(handle, position) == 0;
+}
+
+}  // namespace
+
+TaggedRecordReader::TaggedRecordReader(std::int32_t handle) : handle_(handle), lastSuccessful_(kNothingYet) {}
+
+bool TaggedRecordReader::readMagic(RecordTag& magic) {
+  if (ReadBinaryChars(handle_, tag_.span(), RecordTag::width) != 0) return readError();
+  magic = tag_;
+  return true;
+}
+
+bool TaggedRecordReader::nextHeader() {
+  if (failed_) return false;
+  if (unread_ > 0 && !skipBody()) return false;  // a body the caller left: the next header follows it
+  if (ReadBinaryChars(handle_, tag_.span(), RecordTag::width) != 0) return readError();
+  for (std::int32_t* word : {&version_, &index_, &length_}) {
+    if (ReadBinaryBytes(handle_, std::span<std::int32_t>(word, 1), kWordBytes) != 0) return readError();
+  }
+  // A negative length would move the loop backwards and could read the same records forever.
+  if (length_ < 0) return readError();
+  unread_ = length_;
+  return true;
+}
+
+bool TaggedRecordReader::isTag(std::string_view tag) const { return tag_ == RecordTag(tag); }
+
+bool TaggedRecordReader::skipNewerVersion() {
+  if (version_ == kCurrentVersion) return false;
+  LibMessage("SKIPPING NEW VERSION: " + std::string(tag_.view()));
+  skipBody();
+  return true;
+}
+
+bool TaggedRecordReader::readBody(std::span<std::byte> destination) {
+  if (failed_) return false;
+  const auto n = static_cast<std::int32_t>(std::min<std::int64_t>(unread_, static_cast<std::int64_t>(destination.size())));
+  if (ReadBinaryBytes(handle_, destination, n) != 0) return readError();
+  unread_ -= n;
+  return skipBody();
+}
+
+bool TaggedRecordReader::skipBody() {
+  const std::int32_t distance = unread_;
+  unread_ = 0;
+  return skip(distance);
+}
+
+bool TaggedRecordReader::skipUnknownRecord() {
+  RecordTag shown = tag_;
+  BlankControlChars(shown.span(), RecordTag::width);
+  LibNotice("DON'T KNOW HOW TO READ " + std::string(shown.view()) + " LAST SUCCESSFUL READ WAS " +
+            std::string(lastSuccessful_.view()));
+  return skipBody();
+}
+
+std::int32_t TaggedRecordReader::bytesToEndOfFile() const {
+  std::int32_t position = 0;
+  std::int32_t length = 0;
+  if (!positionAndLength(handle_, position, length)) return 0;
+  return std::max(length - position, 0);
+}
+
+bool TaggedRecordReader::skip(std::int64_t distance) {
+  if (failed_) return false;
+  if (distance == 0) return true;
+  std::int32_t position = 0;
+  std::int32_t length = 0;
+  if (!positionAndLength(handle_, position, length)) return readError();
+  // A body that runs past the end of the file ends where the data end.
+  if (position + distance > length) {
+    SeekBinary(handle_, length);
+    return readError();
+  }
+  std::int32_t moved = 0;
+  if (SkipBinary(handle_, static_cast<std::int32_t>(distance), moved) != 0) return readError();
+  return true;
+}
+
+bool TaggedRecordReader::readError() {
+  std::int32_t position = 0;
+  SkipBinary(handle_, 0, position);
+  LibMessage("READ ERROR OR END OF FILE AT BYTE " + formatInteger(position, kPositionWidth) + "\r\n" +
+             "WHILE READING " + std::string(tag_.view()));
+  failed_ = true;
+  unread_ = 0;
+  return false;
+}
+
+}  // namespace orva
