@@ -1,33 +1,42 @@
 #include "data/sounding_dump.h"
 
 #include "data/sounding_arrays.h"
+#include "util/debug_log.h"
 
 #include <cstddef>
+#include <sstream>
 #include <string_view>
 
 namespace orva {
 namespace {
 
+// Writes one debug-log line per field or array.
 class FieldWriter {
  public:
-  explicit FieldWriter(std::ostream& log) : log_(log) {}
-
-  void operator()(std::string_view name, int value) { log_ << name << ' ' << value << '\n'; }
-  void operator()(std::string_view name, float value) { log_ << name << ' ' << value << '\n'; }
+  void operator()(std::string_view name, int value) { line(name) << value; flush(); }
+  void operator()(std::string_view name, float value) { line(name) << value; flush(); }
   template <std::size_t N>
   void operator()(std::string_view name, const FixedText<N>& text) {
-    log_ << name << " '" << text.view() << "'\n";
+    line(name) << '\'' << text.view() << '\'';
+    flush();
   }
   template <class T>
   void array(std::string_view name, const RecordArray<T>& values) {
     if (!values.isAllocated()) return;
-    log_ << name << " (" << values.extent(1) << ',' << values.extent(2) << ',' << values.extent(3) << ')';
-    for (const T& value : values.values()) log_ << ' ' << value;
-    log_ << '\n';
+    line(name) << '(' << values.extent(1) << ',' << values.extent(2) << ',' << values.extent(3) << ')';
+    for (const T& value : values.values()) text_ << ' ' << value;
+    flush();
   }
 
  private:
-  std::ostream& log_;
+  std::ostringstream& line(std::string_view name) {
+    text_.str({});
+    text_ << name << ' ';
+    return text_;
+  }
+  void flush() { writeDebugLogLine(text_.str()); }
+
+  std::ostringstream text_;
 };
 
 void dumpStatus(const SoundingStatus& s, FieldWriter& put) {
@@ -150,8 +159,9 @@ void dumpModel(const SoundingModelPart& m, FieldWriter& put) {
 
 }  // namespace
 
-void DumpSounding(const SoundingRecord& sounding, std::ostream& log) {
-  FieldWriter put(log);
+void DumpSounding(const SoundingRecord& sounding) {
+  if (!isDebugLogOpen()) return;
+  FieldWriter put;
   dumpStatus(sounding, put);
   dumpDataHead(sounding, put);
   std::size_t index = 0;

@@ -3,12 +3,10 @@
 
 #include "data/sounding_record.h"
 
-#include <ostream>
-
 namespace orva {
 
-// Writes every field and every allocated array of the sounding to the log (the debug log
-// "ORVA.dbg" when the shell has opened it), one "name value ..." line each.
-void DumpSounding(const SoundingRecord& sounding, std::ostream& log);
+// Writes every field and every allocated array of the sounding to the debug log "ORVA.dbg", one
+// "name value ..." line each; nothing while the log is closed.
+void DumpSounding(const SoundingRecord& sounding);
 
 }  // namespace orva
