@@ -251,8 +251,9 @@ void WStartUp(std::string_view settingsFile) {
   YYCommandArg(-1, std::span<char>());
 
   bool versionRequested = false;
-  const std::string given = platform::nativePath(trimmedText(settingsFile).substr(
-      std::min<std::size_t>(trimmedText(settingsFile).size(), trimmedText(settingsFile).find_first_not_of(kBlank))));
+  const int first = YYFirstNonBlank(settingsFile);
+  const std::string given =
+      first == 0 ? std::string() : platform::nativePath(trimmedText(settingsFile.substr(static_cast<std::size_t>(first - 1))));
   const bool readGiven = isReadableFile(given) && readSettingsFile(given, versionRequested);
   if (!readGiven && !candidate.empty()) readSettingsFile(candidate, versionRequested);
 
