@@ -1,0 +1,233 @@
+// Shared parts of the controlled-source field routines.
+
+#include "forward/csmt_engine.h"
+
+#include <array>
+#include <cmath>
+
+#include "forward/csmt_filter.h"
+#include "forward/csmt_layers.h"
+
+namespace orva::csmt_engine {
+namespace {
+
+// Kernel tables: 150 abscissae, enough for the 100 filter points and 51 distances.
+constexpr int kTableSize = 150;
+constexpr int kFirstAbscissaPower = 41;  // lambda_m r1 = 10^((41 - m)/10)
+constexpr double kLn10Tenth = 0.23025851;  // ln(10)/10: one filter step
+
+std::array<Complex, kTableSize>& kernelTE() {
+  static std::array<Complex, kTableSize> table;
+  return table;
+}
+std::array<Complex, kTableSize>& kernelTM() {
+  static std::array<Complex, kTableSize> table;
+  return table;
+}
+std::array<double, kTableSize>& abscissae() {
+  static std::array<double, kTableSize> table;
+  return table;
+}
+
+bool isMagnetic(int k) {
+  return k == kG0 || k == kG1 || k == kG3 || k == kG4 || k == kG5 || k == kG8 || k == kG9 || k == kG10;
+}
+
+std::complex<float> single(Complex z) { return std::complex<float>(z); }
+
+}  // namespace
+
+Groups groupsOf(int select) {
+  constexpr int kWireBit = 4;
+  return {(select & 1) != 0, (select & 2) != 0, select >= kWireBit};
+}
+
+Setup makeSetup(float zA, float zB, float f, int select) {
+  Setup s;
+  s.omegaMu0 = kOmegaMu0PerHertz * static_cast<double>(f);
+  const std::vector<float>& rho = CsmtRho();
+  const double rho1 = rho.empty() ? 0.0 : static_cast<double>(rho.front());
+  s.gammaSquared = Complex(0.0, s.omegaMu0) / rho1;
+  s.e = static_cast<double>(zA) + static_cast<double>(zB);
+  s.d = static_cast<double>(zA) - static_cast<double>(zB);
+  s.select = select;
+  s.groups = groupsOf(select);
+  return s;
+}
+
+void fillDistances(float r1, std::span<float> r) {
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    r[i] = static_cast<float>(static_cast<double>(r1) * std::exp(kLn10Tenth * static_cast<double>(i)));
+  }
+}
+
+bool usesClosedForm(const Setup& s) { return s.e == 0.0 && CsmtLayers() == 1; }
+
+void setPrimaries(const Setup& s, double r, CsmtRecord& g) {
+  const double rd = std::sqrt(r * r + s.d * s.d);
+  const double re = std::sqrt(r * r + s.e * s.e);
+  const double rd3 = rd * rd * rd, rd5 = rd3 * rd * rd;
+  const double re3 = re * re * re;
+  const double q = 1 / (re * (s.e + re));
+  if (s.groups.loop) {
+    g[kG0] = static_cast<float>(3 * s.d * r / rd5);
+    g[kG1] = static_cast<float>((3 * s.d * s.d - rd * rd) / rd5);
+    g[kG2] = static_cast<float>(r / rd3);
+  }
+  if (s.groups.horizontalMagnetic) {
+    g[kG3] = static_cast<float>((3 * r * r - rd * rd) / rd5);
+    g[kG4] = static_cast<float>(1 / rd3);
+    g[kG5] = static_cast<float>(3 * s.d * r / rd5);
+    g[kG6] = static_cast<float>(s.e / re3 - s.d / rd3 - q);
+    g[kG7] = static_cast<float>(q - s.d / rd3);
+  }
+  if (s.groups.wire) {
+    g[kG8] = static_cast<float>(s.e / re3 - q);
+    g[kG9] = static_cast<float>(q);
+    g[kG10] = static_cast<float>(r / re3);
+    g[kG11] = static_cast<float>(1 / re);
+    g[kG12] = static_cast<float>(-1 / re);
+  }
+}
+
+void fillKernelTables(const Setup& s, float f, float r1, int n) {
+  const int count = kCsmtFilterPoints - 1 + n;
+  for (int m = 1; m <= count; ++m) {
+    const auto k = static_cast<std::size_t>(m - 1);
+    const double lambda = ClampExp((kFirstAbscissaPower - m) * kLn10Tenth) / static_cast<double>(r1);
+    abscissae()[k] = lambda;
+    const Complex uHat = LayerImpedance(lambda, f, kCsmtTE);
+    kernelTE()[k] = ClampExp(-lambda * s.e) * (uHat - lambda) / (uHat + lambda);
+    if (s.groups.wire) {
+      const Complex vHat = LayerImpedance(lambda, f, kCsmtTM);
+      kernelTM()[k] = 2.0 * ((vHat - lambda) / s.gammaSquared - 1.0 / (lambda + uHat));
+    }
+  }
+}
+
+void addSecondary(const Setup& s, int i, double r, CsmtRecord& g) {
+  const CsmtFilterTable& filter = CsmtFilter();
+  const bool onlyLoop = s.select == 1;
+  const bool wireSums = s.groups.wire && !onlyLoop;
+  std::array<Complex, 8> sum{};  // S0..S7
+  for (int l = 1; l <= kCsmtFilterPoints; ++l) {
+    const auto m = static_cast<std::size_t>(i + l - 2);            // table position of m = i + l - 1
+    const auto j = static_cast<std::size_t>(kCsmtFilterPoints - l);  // weight 101 - l
+    const double lambda = abscissae()[m];
+    const Complex te = kernelTE()[m];
+    const double w0 = filter.w0[j], w1 = filter.w1[j];
+    sum[2] += w0 * lambda * lambda * te;
+    sum[4] += w1 * lambda * te;
+    sum[5] += w1 * lambda * lambda * te;
+    if (!onlyLoop) {
+      sum[1] += w0 * lambda * te;
+      sum[3] += w1 * te;
+    }
+    if (wireSums) {
+      const Complex tm = kernelTM()[m];
+      sum[0] += w0 * te;
+      sum[6] += w0 * lambda * tm;
+      sum[7] += w1 * tm;
+    }
+  }
+  for (Complex& v : sum) v /= r;
+  const double re = std::sqrt(r * r + s.e * s.e);
+  const double re3 = re * re * re, re5 = re3 * re * re;
+  sum[6] += (2.0 / s.gammaSquared) * (3 * s.e * s.e - re * re) / re5;  // quasi-static TM terms
+  sum[7] += (2.0 / s.gammaSquared) * r / re3;
+
+  auto add = [&g](int k, Complex v) { g[static_cast<std::size_t>(k)] += single(v); };
+  if (s.groups.loop) {
+    add(kG0, sum[5]);
+    add(kG1, -sum[2]);
+    add(kG2, -sum[4]);
+  }
+  if (s.groups.horizontalMagnetic) {
+    add(kG3, -sum[2] + sum[4] / r);
+    add(kG4, sum[4] / r);
+    add(kG5, -sum[5]);
+    add(kG6, sum[3] / r);
+    add(kG7, sum[1] - sum[3] / r);
+  }
+  if (s.groups.wire) {
+    add(kG8, -sum[1] + sum[3] / r);
+    add(kG9, -sum[3] / r);
+    add(kG10, -sum[4]);
+    add(kG11, sum[6] - sum[0] - sum[7] / r);
+    add(kG12, sum[0] - sum[7] / r);
+  }
+}
+
+Complex halfSpaceKr(const Setup& s, double r) {
+  const double rho1 = CsmtRho().front();
+  return r * std::sqrt(Complex(0.0, s.omegaMu0 / rho1));
+}
+
+void setClosedForms(const Setup& s, double r, Complex kr, const RotatedBessel& b, CsmtRecord& g) {
+  const Complex e = std::exp(-kr);
+  const Complex kr2 = kr * kr, kr3 = kr2 * kr;
+  const double r2 = r * r, r3 = r2 * r;
+  const Complex i1k1 = b.i1 * b.k1, i0k0 = b.i0 * b.k0, i1k0 = b.i1 * b.k0;
+  const Complex q = b.k0 * b.i1 - b.i0 * b.k1;
+  const Complex electricDipoleTerm = 2.0 * (3.0 - (3.0 + 3.0 * kr + kr2) * e) / (kr2 * r2);
+  if (s.groups.loop) {
+    g[kG0] = single((i1k1 * (16.0 + kr2) - i0k0 * kr2 + 8.0 * kr * i1k0 - 8.0) / r3);
+    g[kG1] = single(2.0 * ((9.0 + 9.0 * kr + 4.0 * kr2 + kr3) * e - 9.0) / (kr2 * r3));
+    g[kG2] = single(electricDipoleTerm);
+  }
+  if (s.groups.horizontalMagnetic) {
+    g[kG3] = single(2.0 * ((12.0 + 12.0 * kr + 5.0 * kr2 + kr3) * e - 12.0 + 2.0 * kr2) / (kr2 * r3));
+    g[kG4] = single(2.0 * ((3.0 + 3.0 * kr + kr2) * e - 3.0 + kr2) / (kr2 * r3));
+    g[kG5] = single(-(16.0 * i1k1 + kr2 * (i1k1 - i0k0) + 4.0 * kr * q) / r3);
+    g[kG6] = single(-2.0 * i1k1 / r2);
+    g[kG7] = single((kr * q + 6.0 * i1k1) / r2);
+  }
+  if (s.groups.wire) {
+    g[kG8] = single(-(kr * q + 6.0 * i1k1) / r2);
+    g[kG9] = single(2.0 * i1k1 / r2);
+    g[kG10] = single(electricDipoleTerm);
+    g[kG11] = single(-2.0 * (1.0 + (1.0 + kr) * e) / (kr2 * r));
+    g[kG12] = single(-2.0 * (2.0 - (1.0 + kr) * e) / (kr2 * r));
+  }
+}
+
+std::complex<float> rhoPhasePair(const Setup& s, Complex x) {
+  constexpr double kPhaseOffset = 90.0;
+  return {static_cast<float>(s.omegaMu0 * std::norm(x)),
+          static_cast<float>(std::arg(x) * kDegreesPerRadian + kPhaseOffset)};
+}
+
+void normaliseLoopGroups(const Setup& s, double r, const CsmtRecord& g, CsmtRecord& w) {
+  const double bigR = std::sqrt(r * r + s.d * s.d);
+  const double bigR3 = bigR * bigR * bigR, bigR5 = bigR3 * bigR * bigR;
+  auto c = [&g](int k) { return Complex(g[static_cast<std::size_t>(k)]); };
+  if (s.groups.loop) {
+    const double p1 = (3 * s.d * s.d - bigR * bigR) / bigR5;
+    w[kG0] = single(c(kG0) / p1);
+    w[kG1] = single(c(kG1) / p1 - 1.0);
+    w[kG2] = rhoPhasePair(s, c(kG2) / c(kG0));
+  }
+  if (s.groups.horizontalMagnetic) {
+    const double p3 = (3 * r * r - bigR * bigR) / bigR5;
+    const double p4 = 1 / bigR3;
+    w[kG3] = single(c(kG3) / p3 - 1.0);
+    w[kG4] = single(c(kG4) / p4 - 1.0);
+    w[kG5] = single(c(kG5) / p3);
+    w[kG6] = rhoPhasePair(s, -c(kG6) / c(kG4));
+    w[kG7] = rhoPhasePair(s, c(kG7) / c(kG3));
+  }
+}
+
+void scaleGroup(const Setup& s, int first, int last, float scale, CsmtRecord& g) {
+  constexpr double kMagneticFactor = 100.0;
+  constexpr double kMicro = 1e6;
+  constexpr double kFourPi = 12.566371;
+  const Complex electric = Complex(0.0, -1.0) * static_cast<double>(scale) * s.omegaMu0 * kMicro / kFourPi;
+  const Complex magnetic = kMagneticFactor * static_cast<double>(scale);
+  for (int k = first; k <= last; ++k) {
+    auto& v = g[static_cast<std::size_t>(k)];
+    v = single(Complex(v) * (isMagnetic(k) ? magnetic : electric));
+  }
+}
+
+}  // namespace orva::csmt_engine

@@ -1,0 +1,96 @@
+// The full form of the controlled-source field coefficients, with the plane-wave reference.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "forward/csmt_engine.h"
+#include "forward/csmt_filter.h"
+#include "forward/csmt_layers.h"
+#include "forward/csmt_source_field.h"
+#include "forward/kelvin_functions.h"
+#include "util/library_messages.h"
+#include "util/no_value.h"
+
+namespace orva {
+namespace {
+
+using namespace csmt_engine;
+
+constexpr double kExponentLimit = 88.0;
+
+// I0, K0, I1, K1 of z = kr/2 from the double-precision Kelvin functions of |kr|/2.
+RotatedBessel kelvinBessel(Complex kr) {
+  std::array<double, kKelvinCount> k{};
+  KelvinFunctions(std::abs(kr) / 2, kKelvinCount, k);
+  const Complex i(0.0, 1.0);
+  return {Complex(k[kBer0], k[kBei0]), Complex(k[kKer0], k[kKei0]), -i * Complex(k[kBer1], k[kBei1]),
+          i * Complex(k[kKer1], k[kKei1])};
+}
+
+// The filter table of this routine has a load flag of its own.
+void loadFilterOnce() {
+  static bool loaded = false;
+  if (!loaded) {
+    LoadFilter100();
+    loaded = true;
+  }
+}
+
+void normaliseWireGroup(const Setup& s, double r, const CsmtRecord& g, CsmtRecord& w) {
+  const auto r2 = static_cast<float>(r * r);
+  w[kG8] = g[kG8] * r2;
+  w[kG9] = g[kG9] * r2;
+  w[kG10] = g[kG10] * r2;
+  // A ratio with a zero divisor is not formed: its slot holds the no-value mark.
+  const std::complex<float> missing(kMissingValue, kMissingValue);
+  const std::complex<float> zero(0.0f, 0.0f);
+  w[kG11] = g[kG9] != zero ? rhoPhasePair(s, -Complex(g[kG11]) / Complex(g[kG9])) : missing;
+  w[kG12] = g[kG8] != zero ? rhoPhasePair(s, Complex(g[kG12]) / Complex(g[kG8])) : missing;
+}
+
+}  // namespace
+
+std::complex<double> ClampedCexp(std::complex<double> z) {
+  if (std::abs(z.real()) > kExponentLimit) return std::exp(std::copysign(kExponentLimit, z.real()));
+  return std::exp(z);
+}
+
+void CsmtFieldsOld(float s1, float s3, float zA, float zB, float f, int n, std::span<float> r, float r1, int select,
+                   std::span<CsmtRecord> F, std::span<CsmtRecord> W, std::complex<float>& C, float& rhoA, float& phi) {
+  const Setup s = makeSetup(zA, zB, f, select);
+  constexpr int kWireOnlySelections = 7;  // select 4..7: group 3 with or without the others
+  if (s.groups.wire && select <= kWireOnlySelections && zA != 0) LibMessage("HS must be zero for HED in CSMT");
+  const int distances = std::min({n, kCsmtMaxDistances, static_cast<int>(r.size()), static_cast<int>(F.size()),
+                                  static_cast<int>(W.size())});
+  if (distances >= 1 && r1 > 0 && CsmtLayers() >= 1 && !CsmtRho().empty()) {
+    const auto count = static_cast<std::size_t>(distances);
+    fillDistances(r1, r.first(count));
+    if (usesClosedForm(s)) {
+      for (std::size_t i = 0; i < count; ++i) {
+        const Complex kr = halfSpaceKr(s, r[i]);
+        setClosedForms(s, r[i], kr, kelvinBessel(kr), F[i]);
+      }
+    } else {
+      loadFilterOnce();
+      for (std::size_t i = 0; i < count; ++i) setPrimaries(s, r[i], F[i]);
+      fillKernelTables(s, f, r1, distances);
+      for (std::size_t i = 0; i < count; ++i) addSecondary(s, static_cast<int>(i) + 1, r[i], F[i]);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+      normaliseLoopGroups(s, r[i], F[i], W[i]);
+      if (s.groups.wire) normaliseWireGroup(s, r[i], F[i], W[i]);
+      if (s.groups.loop) scaleGroup(s, kG0, kG2, s1, F[i]);
+      if (s.groups.horizontalMagnetic) scaleGroup(s, kG3, kG7, s1, F[i]);
+      if (s.groups.wire) scaleGroup(s, kG8, kG12, s3, F[i]);
+    }
+  }
+
+  // Plane-wave reference: the TE kernel at lambda = 0 is the layered earth's wavenumber response.
+  const Complex response = CsmtLayers() >= 1 && !CsmtRho().empty() ? LayerImpedance(0.0, f, kCsmtTE) : Complex(0.0);
+  C = std::complex<float>(1.0 / response);
+  rhoA = static_cast<float>(s.omegaMu0 * std::norm(Complex(C)));
+  phi = static_cast<float>(std::arg(Complex(C)) * kDegreesPerRadian + 90.0);
+}
+
+}  // namespace orva
