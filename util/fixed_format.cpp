@@ -338,7 +338,7 @@ bool kindOfLetter(char letter, EditKind& kind) {
     case 'E': kind = EditKind::Exponent; return true;
     case 'G': kind = EditKind::General; return true;
     case 'A': kind = EditKind::Text; return true;
-    case 'L': kind = EditKind::Logical; return true;
+    case 'L': kind = EditKind::TrueFalse; return true;
     default: return false;
   }
 }
@@ -575,7 +575,7 @@ int writeReal(std::span<char> field, const EditDescriptor& descriptor, double va
       case EditKind::General:
         return layOutGeneralReal(out, width, value, descriptor.decimals, descriptor.scale,
                                  descriptor.exponentDigits);
-      case EditKind::Logical: return layOutLogical(out, width, value != 0);
+      case EditKind::TrueFalse: return layOutLogical(out, width, value != 0);
       case EditKind::Text: return false;
     }
     return false;

@@ -24,7 +24,7 @@
 
 namespace orva {
 
-enum class EditKind { Integer, Fixed, Exponent, General, Text, Logical };
+enum class EditKind { Integer, Fixed, Exponent, General, Text, TrueFalse };  // TrueFalse is Lw
 
 // One edit descriptor such as "(F8.3)", "1PE12.3", "I5", "A24" or "L1".
 struct EditDescriptor {

@@ -344,7 +344,7 @@ const ParseRow kAcceptedDescriptors[] = {
     {"I with minimum digits", "(I10.10)", EditKind::Integer, 10, 0, 0, 10, 0},
     {"I with minimum digits 0", "i5.0", EditKind::Integer, 5, 0, 0, 0, 0},
     {"A", "A24", EditKind::Text, 24, 0, 0, 1, 0},
-    {"L", "L1", EditKind::Logical, 1, 0, 0, 1, 0},
+    {"L", "L1", EditKind::TrueFalse, 1, 0, 0, 1, 0},
     {"the widest field", "A1024", EditKind::Text, 1024, 0, 0, 1, 0},
 };
 
@@ -411,7 +411,7 @@ const RejectRow kRejectedDescriptors[] = {
 };
 
 TEST(FixedFormat, RejectsTextThatIsNoDescriptorAndLeavesTheResultAlone) {
-  const EditDescriptor sentinel{EditKind::Logical, 77, 7, 7, 7, 7};
+  const EditDescriptor sentinel{EditKind::TrueFalse, 77, 7, 7, 7, 7};
   for (const RejectRow& row : kRejectedDescriptors) {
     SCOPED_TRACE(row.name);
     EditDescriptor descriptor = sentinel;

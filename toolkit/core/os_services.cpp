@@ -1,5 +1,3 @@
-// Included first: its enumerator EditKind::Logical must be declared before the type
-// orva::Logical, or -Wshadow warns.
 #include "util/fixed_format.h"
 
 #include "toolkit/core/os_services.h"
