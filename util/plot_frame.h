@@ -8,6 +8,7 @@
 
 #include "util/logical.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace orva {
@@ -56,5 +57,8 @@ struct PlotFrame {
 inline constexpr int kPlotFrameWords = 37;
 static_assert(sizeof(float) == 4 && sizeof(Logical) == 4);
 static_assert(sizeof(PlotFrame) == kPlotFrameWords * 4, "a frame is 37 four-byte words, no padding");
+static_assert(offsetof(PlotFrame, XDivisions) == 20 * 4 && offsetof(PlotFrame, XLogarithmic) == 27 * 4 &&
+                  offsetof(PlotFrame, AnnotateTop) == 36 * 4,
+              "each field is the word its comment numbers");
 
 }  // namespace orva
