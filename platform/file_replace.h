@@ -1,0 +1,20 @@
+#pragma once
+// Replacing a file without ever losing it: the new contents are written to a work file beside the
+// target, flushed to disk and then renamed over the target in one step. A failure at any point
+// leaves the old file as it was.
+
+#include <string>
+
+namespace orva::platform {
+
+// Creates a new, empty work file in the target's folder under a name no other file has
+// (".<target name>.XXXXXX", created exclusively, never through a link). Its name is returned in
+// workName. 0 or the system's error number.
+int createWorkFile(const std::string& target, std::string& workName);
+
+// Flushes the work file to disk, gives it the old target's permissions when there is one, renames
+// it over the target in one step and flushes the folder's entries. 0 or the system's error number;
+// on failure the target is untouched and the work file stays for the caller to remove.
+int replaceWithWorkFile(const std::string& workName, const std::string& target);
+
+}  // namespace orva::platform

@@ -1,0 +1,62 @@
+#include "toolkit/core/file_replacement.h"
+
+#include "platform/file_replace.h"
+#include "platform/file_system.h"
+#include "platform/paths.h"
+#include "toolkit/core/error_codes.h"
+#include "toolkit/core/error_report.h"
+#include "toolkit/core/error_state.h"
+
+namespace orva {
+namespace {
+
+constexpr std::string_view kRoutine = "YYFileReplace";
+
+void reportFailure(int code, int systemError) {
+  toolkitErrors().errorSource = kErrorSourceSystem;
+  toolkitErrors().fileErrorValue = systemError;
+  WErrorReport(code, kRoutine);
+}
+
+std::string_view withoutSurroundingBlanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+bool beginFileReplacement(std::string_view target, FileReplacement& replacement) {
+  replacement = {};
+  const std::string_view name = withoutSurroundingBlanks(target);
+  if (name.empty()) {
+    reportFailure(kErrorOpeningFile, 0);
+    return false;
+  }
+  replacement.target = platform::nativePath(name);
+  if (const int error = platform::createWorkFile(replacement.target, replacement.workName); error != 0) {
+    reportFailure(kErrorOpeningFile, error);
+    replacement.workName.clear();
+    return false;
+  }
+  return true;
+}
+
+bool commitFileReplacement(FileReplacement& replacement) {
+  if (replacement.workName.empty()) return false;
+  if (const int error = platform::replaceWithWorkFile(replacement.workName, replacement.target); error != 0) {
+    abandonFileReplacement(replacement);
+    reportFailure(kErrorReadingWritingFile, error);
+    return false;
+  }
+  replacement.workName.clear();
+  return true;
+}
+
+void abandonFileReplacement(FileReplacement& replacement) {
+  if (replacement.workName.empty()) return;
+  platform::deleteFile(replacement.workName);
+  replacement.workName.clear();
+}
+
+}  // namespace orva
