@@ -1,0 +1,231 @@
+// CalcMT: land MT, sea-floor MT and controlled-source MT.
+
+#include "forward/calc_mt.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <complex>
+#include <numbers>
+#include <span>
+#include <vector>
+
+#include "data/data_type.h"
+#include "forward/csmt_layers.h"
+#include "forward/csmt_source_field.h"
+#include "forward/mt_impedance.h"
+#include "forward/solver_frame.h"
+#include "util/allocation.h"
+#include "util/library_messages.h"
+#include "util/no_value.h"
+
+namespace orva {
+namespace {
+
+constexpr int kComputedComponents = 2;  // apparent resistivity and phase
+constexpr double kPhaseOffset = 90.0;    // C-type responses: phase arg + 90
+constexpr double kPhaseMisfitOffset = 45.0;
+constexpr double kLogGuard = 1e-30;
+constexpr double kSeaFloorTwoPi = 6.2832;
+constexpr double kSeaFloorRhoFactor = 7.8956837e-6;  // omega mu0 per hertz of the sea-floor formula
+constexpr double kCsmtRhoFactor = 7.8956846e-6;      // omega mu0 per hertz of the controlled-source formula
+constexpr float kOneLayerPaddingThickness = 100.0f;  // a one-layer model padded for the kernels
+constexpr int kWireGroup = 4;
+constexpr double kTinyDistance = 1e-20;  // keeps a zero distance or wire length out of sqrt(0)
+
+enum class MtKind { Land, SeaFloor, ControlledSource };
+
+MtKind kindOf(const SoundingRecord& s) {
+  const std::string_view type = s.DataType;
+  if (sameDataType(type, kControlledSourceMT)) return MtKind::ControlledSource;
+  if (sameDataType(type, kSeaFloorMTDataTE) || sameDataType(type, kSeaFloorMTDataTM)) return MtKind::SeaFloor;
+  return MtKind::Land;
+}
+
+// The model as the kernels read it: resistivities PAR(1..NL), boundaries after the NL * props properties.
+struct ModelSpans {
+  std::span<float> resistivities;
+  std::span<float> boundaries;
+  bool useDepths = false;
+};
+
+// The layer thicknesses of the model (depths turned into differences) into h.
+void fillThicknesses(const ModelSpans& m, std::span<float> h) {
+  for (std::size_t j = 0; j < h.size(); ++j) {
+    h[j] = (m.useDepths && j > 0) ? m.boundaries[j] - m.boundaries[j - 1] : m.boundaries[j];
+  }
+}
+
+// Relative direction of the receiver seen from the wire: the angle that mixes the broadside and
+// inline coefficients of the wire's field, and the distance from the wire's midpoint.
+struct WireGeometry {
+  double distance = 0;  // m
+  double cosTheta = 1;
+  double sinTheta = 0;
+};
+
+WireGeometry wireGeometry(const SoundingRecord& s) {
+  auto d = [](float v) { return static_cast<double>(v); };
+  const double dE = d(s.Easting) - (d(s.TxEasting1) + d(s.TxEasting2)) / 2;
+  const double dN = d(s.Northing) - (d(s.TxNorthing1) + d(s.TxNorthing2)) / 2;
+  const double wireE = d(s.TxEasting2) - d(s.TxEasting1);
+  const double wireN = d(s.TxNorthing2) - d(s.TxNorthing1);
+  const double wireAzimuth = std::atan2(wireE, wireN);
+  const double receiverAzimuth = std::atan2(dE, dN);
+  // theta = 0 broadside, +-pi/2 inline: only the angle between wire and receiver direction counts.
+  const double theta = receiverAzimuth - wireAzimuth - std::numbers::pi / 2;
+  return {std::sqrt(std::abs(dE * dE + dN * dN) + kTinyDistance), std::cos(theta), std::sin(theta)};
+}
+
+struct PointResponse {
+  float rho = kMissingValue;
+  float phase = kMissingValue;
+};
+
+PointResponse landResponse(double frequency, const ModelSpans& m) {
+  const std::complex<double> z =
+      mtSurfaceImpedance(1 / frequency, {m.resistivities, m.boundaries, m.useDepths});
+  const double period = 1 / frequency;
+  return {static_cast<float>(std::abs(z * z) * period / kMtRhoDivisor),
+          static_cast<float>(std::arg(z) * kMtDegreesPerRadian)};
+}
+
+PointResponse seaFloorResponse(double frequency, std::span<const float> rho, std::span<const float> h) {
+  const std::complex<double> c =
+      mtTopResponseD(rho, kSeaFloorTwoPi * frequency, kMtMu0, h, static_cast<int>(rho.size()));
+  return {static_cast<float>(kSeaFloorRhoFactor * frequency * std::norm(c)),
+          static_cast<float>(std::arg(c) * kMtDegreesPerRadian + kPhaseOffset)};
+}
+
+PointResponse controlledSourceResponse(double frequency, const WireGeometry& g, const ModelSpans& m) {
+  std::array<float, 1> r{};
+  std::array<CsmtRecord, 1> coefficients{}, normalised{};
+  bool fail = false;
+  CsmtSourceField(0, 0, 0, static_cast<float>(frequency), 1, r, static_cast<float>(g.distance), kWireGroup,
+                  coefficients, normalised, fail);
+  const CsmtRecord& c = coefficients[0];
+  const std::complex<double> magnetic =
+      std::complex<double>(c[kG8]) * g.cosTheta - std::complex<double>(c[kG9]) * g.sinTheta;
+  const std::complex<double> electric =
+      std::complex<double>(c[kG11]) * g.sinTheta + std::complex<double>(c[kG12]) * g.cosTheta;
+  const bool unusable = fail || std::isnan(magnetic.real()) || std::isnan(magnetic.imag()) || std::abs(magnetic) == 0;
+  const std::complex<double> x = unusable ? std::complex<double>() : electric / magnetic;
+  // An unusable field, or one whose ratio overflows (a receiver on the wire), takes the plane-wave values.
+  if (unusable || !std::isfinite(x.real()) || !std::isfinite(x.imag())) return landResponse(frequency, m);
+  return {static_cast<float>(kCsmtRhoFactor * frequency * std::norm(x)),
+          static_cast<float>(std::arg(x) * kMtDegreesPerRadian + kPhaseOffset)};
+}
+
+// Fills CsmtLayers, CsmtRho and CsmtThick (a one-layer model padded with a second layer equal to
+// the first under 100 m). False when the arrays cannot be had.
+bool setUpControlledSourceModel(const ModelSpans& m) {
+  const std::size_t layers = m.resistivities.size();
+  const std::size_t padded = std::max<std::size_t>(layers, 2);
+  if (!tryResize(CsmtRho(), padded) || !tryResize(CsmtThick(), padded)) return false;
+  std::copy(m.resistivities.begin(), m.resistivities.end(), CsmtRho().begin());
+  fillThicknesses(m, std::span<float>(CsmtThick()).first(layers - 1));
+  if (layers == 1) {
+    CsmtRho()[1] = CsmtRho()[0];
+    CsmtThick()[0] = kOneLayerPaddingThickness;
+  }
+  CsmtLayers() = static_cast<int>(layers);
+  return true;
+}
+
+void releaseControlledSourceModel() {
+  std::vector<float>().swap(CsmtRho());
+  std::vector<float>().swap(CsmtThick());
+}
+
+double phaseResidual(double synthetic, double observed) {
+  return std::log10((std::abs(synthetic) + kPhaseMisfitOffset) / (std::abs(observed) + kPhaseMisfitOffset) + kLogGuard);
+}
+
+bool isMaskedValue(const SoundingRecord& s, int i, int j) {
+  return i <= s.LMASK.extent(1) && j <= s.LMASK.extent(2) && isTrue(s.LMASK(i, j));
+}
+
+}  // namespace
+
+void CalcMT(SoundingRecord& s) {
+  const int layers = s.NumLayers;
+  const int points = std::min({s.NumPoints, s.TIME.extent(1), s.VOLTS.extent(1), s.SVOLT.extent(1)});
+  if (layers < 1 || points < 1) return;
+  const int components = std::min({s.NumComponents, kComputedComponents, s.VOLTS.extent(2), s.SVOLT.extent(2)});
+  std::span<float> firstColumn = s.SVOLT.values().first(static_cast<std::size_t>(points));
+
+  const long properties = static_cast<long>(layers) * std::max(s.PropsPerLayer, 1);
+  std::span<float> par = s.PAR.values();
+  const bool useDepths = isTrue(s.UseDepths);
+  if (static_cast<long>(par.size()) < properties + layers - 1 ||
+      isInvalidLayering(par, layers, s.PropsPerLayer, useDepths)) {
+    markInvalidModel(s.Misfit, s.MisfitPercent, firstColumn);
+    return;
+  }
+  const ModelSpans model{par.first(static_cast<std::size_t>(layers)),
+                         par.subspan(static_cast<std::size_t>(properties), static_cast<std::size_t>(layers - 1)),
+                         useDepths};
+
+  const MtKind kind = kindOf(s);
+  std::vector<float> thicknesses;  // sea floor: the sub-seafloor thicknesses
+  WireGeometry wire;
+  bool allocated = true;
+  if (kind == MtKind::SeaFloor) {
+    allocated = tryResize(thicknesses, static_cast<std::size_t>(layers - 1));
+    if (allocated) fillThicknesses(model, thicknesses);
+  } else if (kind == MtKind::ControlledSource) {
+    allocated = setUpControlledSourceModel(model);
+    wire = wireGeometry(s);
+  }
+  if (!allocated) {
+    LibMessage("Allocation error in CalcMT");
+    markInvalidModel(s.Misfit, s.MisfitPercent, firstColumn);
+    return;
+  }
+
+  MisfitSums sums;
+  const bool weighted = isTrue(s.WeightMisfit);
+  for (int i = 1; i <= points; ++i) {
+    const double frequency = s.TIME(i, 1);
+    PointResponse response;
+    if (frequency > 0 && std::isfinite(frequency)) {
+      switch (kind) {
+        case MtKind::Land:
+          response = landResponse(frequency, model);
+          break;
+        case MtKind::SeaFloor:
+          response = seaFloorResponse(frequency, model.resistivities, thicknesses);
+          break;
+        case MtKind::ControlledSource:
+          response = controlledSourceResponse(frequency, wire, model);
+          break;
+      }
+    }
+    s.SVOLT(i, 1) = response.rho;
+    if (components >= 2) s.SVOLT(i, 2) = response.phase;
+
+    for (int j = 1; j <= components; ++j) {
+      float& synthetic = s.SVOLT(i, j);
+      if (std::isnan(synthetic) || synthetic > kDummyThreshold) {
+        synthetic = kMissingValue;
+        continue;
+      }
+      const float observed = s.VOLTS(i, j);
+      if (isMaskedValue(s, i, j) || isMissingObservation(observed) || observed == 0.0f) continue;
+      const double residual = j == 1 ? logRatioResidual(synthetic, observed) : phaseResidual(synthetic, observed);
+      if (weighted && j <= s.UVOLTS.extent(2) && i <= s.UVOLTS.extent(1)) {
+        sums.addWeighted(residual, s.UVOLTS(i, j));
+      } else {
+        sums.add(residual);
+      }
+    }
+  }
+  if (kind == MtKind::ControlledSource) releaseControlledSourceModel();
+
+  storeLogRatioMisfit(sums, EmptyMisfit::Zero, s.Misfit, s.MisfitPercent);
+  if (weighted) storeWeightedMisfit(sums, s.WeightedMisfit);
+  s.ResponseValid = kTrue;
+  s.InStep = kFalse;
+}
+
+}  // namespace orva

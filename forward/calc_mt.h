@@ -1,0 +1,33 @@
+#pragma once
+// The forward solver of the magnetotelluric family: "Magnetotelluric Data" (plane-wave MT on
+// land; also every name not listed here), "Controlled Source MT" (a grounded wire at a finite
+// distance), "Sea Floor MT data TE" and "Sea Floor MT data TM" (plane-wave MT on the sea floor).
+//
+// For every point i (frequency TIME(i, 1) in Hz) it writes the apparent resistivity (ohm-m) into
+// SVOLT(i, 1) and the phase (degrees) into SVOLT(i, 2):
+// - land: the surface impedance of the model (`MtImpedance`, `MtPhase`);
+// - sea floor: the impedance at the sea floor, which for plane waves is that of the sub-seafloor
+//   model alone: the sea layer above does not change E/H there, so a uniform seabed gives its own
+//   resistivity and 45 degrees whatever the sea;
+// - controlled source: the ratio X of the wire's electric and magnetic fields at the receiver
+//   (`CsmtSourceField`), rho = omega mu0 |X|^2 and phase arg X + 90, which tend to the plane-wave
+//   values far from the wire; a point whose source field is unusable takes the plane-wave values.
+//   The field depends on the angle between the wire and the direction from its midpoint to the
+//   receiver.
+// A point with a frequency that is not positive gets 1e20 in both components.
+//
+// Misfit over components 1 and 2: log10 ratio for the resistivity, log10((|syn| + 45)/(|obs| + 45))
+// for the phase. Left out: a masked value (whatever `UseMask` says), an observed value of 1e10 or
+// more or exactly 0 (no datum: the user's data are never changed), and a synthetic value that is
+// not a number or above 1e10, which is stored as 1e20. No value left: both misfit words 0.
+// With depths and more than two layers the depths must increase strictly, else the invalid-model
+// marks. No layers or no points: the record is not touched. Non-positive layer values are
+// repaired to 10 in the sounding's model by the land kernels. Not re-entrant.
+
+#include "data/sounding_record.h"
+
+namespace orva {
+
+void CalcMT(SoundingRecord& sounding);
+
+}  // namespace orva
