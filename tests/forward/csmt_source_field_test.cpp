@@ -11,6 +11,7 @@
 
 #include "forward/csmt_filter.h"
 #include "forward/csmt_layers.h"
+#include "forward/mt_impedance.h"
 #include "toolkit/core/message_box.h"
 #include "util/no_value.h"
 
@@ -278,6 +279,38 @@ TEST(CsmtSourceField, AFieldLostBeyondTheKernelCutFailsAndNothingIsComputedWitho
   fail = false;
   CsmtSourceField(0, 0, 0, 1.0f, 0, r, 20000, 4, g, w, fail);
   EXPECT_TRUE(fail);
+}
+
+TEST(CsmtSourceField, TheFilterPathEvaluatesBothKernelsAtNinetyNinePlusNAbscissae) {
+  setModel({100, 10}, {300});
+  for (int n : {1, 3, 51}) {
+    std::vector<float> r(static_cast<std::size_t>(n));
+    std::vector<CsmtRecord> g(static_cast<std::size_t>(n)), w(static_cast<std::size_t>(n));
+    bool fail = true;
+    const long before = mtKernelEvaluations();
+    CsmtSourceField(0, 0, 0, 10.0f, n, r, 100, 4, g, w, fail);
+    EXPECT_FALSE(fail);
+    EXPECT_EQ(mtKernelEvaluations() - before, 2 * (99 + n)) << "TE and TM kernels, n = " << n;
+  }
+}
+
+TEST(CsmtSourceField, LoopGroupsAreNormalisedAndScaledAsInTheFullForm) {
+  setModel({100, 10}, {300});
+  constexpr int kDistances = 4;
+  constexpr float kMoment = 2.5f;
+  std::array<float, kDistances> r{};
+  std::array<CsmtRecord, kDistances> source{}, sourceW{}, full{}, fullW{};
+  bool fail = true;
+  CsmtSourceField(kMoment, 0, 0, 10.0f, kDistances, r, 200, 7, source, sourceW, fail);
+  std::complex<float> c;
+  float rhoA = 0, phi = 0;
+  CsmtFieldsOld(kMoment, 1, 0, 0, 10.0f, kDistances, r, 200, 7, full, fullW, c, rhoA, phi);
+  for (std::size_t i = 0; i < kDistances; ++i) {
+    for (int k = kG0; k <= kG7; ++k) {
+      EXPECT_EQ(source[i][static_cast<std::size_t>(k)], full[i][static_cast<std::size_t>(k)]) << "G" << k;
+      EXPECT_EQ(sourceW[i][static_cast<std::size_t>(k)], fullW[i][static_cast<std::size_t>(k)]) << "W" << k;
+    }
+  }
 }
 
 }  // namespace
