@@ -32,8 +32,9 @@ struct KelvinProducts {
 };
 
 // The products at z = x e^(i pi/4), x > 0: from `KelvinFunctions` up to x = 10, above by the
-// large-argument series of the products (in which e^z and e^-z cancel), summed until the modulus of
-// the partial sum standing for 2z (I0K1 - I1K0) changes by no more than 1e-6.
+// large-argument series of the products (in which e^z and e^-z cancel), summed until the partial
+// sum S standing for 2z (I0K1 - I1K0) changes by no more than 1e-6 in modulus. S holds only odd
+// powers of 1/z, so the powers are added in pairs: every step then changes S.
 void KelvinCsmt(double x, KelvinProducts& out);
 
 // `KelvinCsmt` for the argument x = y / sqrt2.
