@@ -308,6 +308,17 @@ TEST(RotatedBessel, TheRelationsToTheKelvinFunctionsHoldOnBothBranches) {
   }
 }
 
+TEST(RotatedBessel, PolynomialsAndExpansionsMeetAtEight) {
+  // At x = 8 the polynomials and the six-term expansions (about 1e-6 relative at |z| = 8) give the
+  // same functions; the derivative polynomials are good to 8e-8 absolute, 5e-5 of K1 there.
+  constexpr double kSwitchAgreement = 1e-4;
+  const float above = std::nextafter(8.0f, 9.0f);
+  for (int code = kI0; code <= kK1; ++code) {
+    const std::complex<float> at = CsmtKernel(8.0f, code);
+    expectComplexNear(CsmtKernel(above, code), std::complex<double>(at), kSwitchAgreement, "code");
+  }
+}
+
 TEST(RotatedBessel, AnUnknownCodeOrNonPositiveArgumentGivesZero) {
   EXPECT_EQ(BesselAsym(1.0f, 0), std::complex<float>(0, 0));
   EXPECT_EQ(BesselAsym(1.0f, 5), std::complex<float>(0, 0));
