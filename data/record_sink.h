@@ -1,0 +1,86 @@
+#pragma once
+// Writes the records of one binary image and stops at the first failed transfer: every later
+// call does nothing, and failed() tells the writer to report it (record_file.h has the routines).
+
+#include "util/record_file.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace orva {
+
+class RecordSink {
+ public:
+  explicit RecordSink(std::int32_t handle) : handle_(handle) {}
+
+  bool failed() const { return shortfall_ != 0; }
+  int shortfall() const { return shortfall_; }  // of the failed transfer; 0 while none failed
+
+  void magic(std::string_view word) {
+    if (!failed()) shortfall_ = WriteBinaryChars(handle_, word, static_cast<std::int32_t>(word.size()));
+  }
+
+  // A record whose body is a fixed image.
+  template <std::size_t N>
+  void image(std::string_view tag, const std::array<std::byte, N>& body, std::int32_t version = kFirstVersion) {
+    if (!failed()) shortfall_ = writeTaggedRecord(handle_, tag, version, 0, body);
+  }
+
+  // A record with the given body.
+  void body(std::string_view tag, std::span<const std::byte> bytes) {
+    if (!failed()) shortfall_ = writeTaggedRecord(handle_, tag, kFirstVersion, 0, bytes);
+  }
+
+  // A record whose body is the first count elements (4 bytes each) of values, in one transfer.
+  // Elements the array does not hold are written as zeros: never read past the array.
+  template <class T>
+  void array(std::string_view tag, std::span<const T> values, std::int64_t count) {
+    static_assert(sizeof(T) == 4);
+    if (failed()) return;
+    count = std::max<std::int64_t>(count, 0);
+    if (count > INT32_MAX / 4) {  // no body of this size fits a file of 32-bit positions
+      shortfall_ = INT32_MAX;
+      return;
+    }
+    const auto length = static_cast<std::int32_t>(4 * count);
+    shortfall_ = WriteRecordHeader(handle_, tag, kFirstVersion, 0, length);
+    if (failed() || length == 0) return;
+    if (static_cast<std::int64_t>(values.size()) >= count) {
+      shortfall_ = WriteBinaryBytes(handle_, values.first(static_cast<std::size_t>(count)), length);
+      return;
+    }
+    std::vector<T> padded(static_cast<std::size_t>(count), T{});
+    std::copy(values.begin(), values.end(), padded.begin());
+    shortfall_ = WriteBinaryBytes(handle_, std::span<const T>(padded), length);
+  }
+
+  // The end record: length 0, no body.
+  void end(std::string_view tag) {
+    if (!failed()) shortfall_ = WriteRecordHeader(handle_, tag, kFirstVersion, 0, 0);
+  }
+
+  static constexpr std::int32_t kFirstVersion = 1;
+
+ private:
+  std::int32_t handle_;
+  int shortfall_ = 0;
+};
+
+// values from element offset on (empty when the array is shorter).
+template <class T>
+std::span<const T> fromElement(std::span<const T> values, std::int64_t offset) {
+  if (offset < 0 || offset >= static_cast<std::int64_t>(values.size())) return {};
+  return values.subspan(static_cast<std::size_t>(offset));
+}
+
+// "WRITE ERROR IN FILE " + the trimmed file name + " AT BYTE " + the current position (I8) +
+// ": " + the failed transfer's shortfall (I8).
+void reportFileWriteError(std::int32_t handle, std::string_view fileName, int shortfall);
+
+}  // namespace orva

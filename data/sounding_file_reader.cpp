@@ -1,0 +1,479 @@
+#include "data/sounding_file_reader.h"
+
+#include "data/data_type.h"
+#include "data/last_fem_geometry.h"
+#include "data/record_image.h"
+#include "data/sounding_images.h"
+#include "data/sounding_pair.h"
+#include "util/fixed_format.h"
+#include "util/library_messages.h"
+#include "util/no_value.h"
+#include "util/record_file.h"
+#include "util/tagged_record_reader.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace orva {
+namespace {
+
+using Count = std::int64_t;  // element counts, computed wide so no product of counts overflows
+
+constexpr std::string_view kOlderMagic = "OVRes   ";
+constexpr std::string_view kMainHeadTag = "MAINHEAD";  // first record of the oldest files
+constexpr int kPositionWidth = 8;                      // I8 of the byte position in messages
+
+// Values the data header sets before its body is read (the body of an older, shorter header
+// leaves them so).
+constexpr int kDefaultShiftMode = 1;
+constexpr int kDefaultShiftSwitch = 2;
+constexpr int kDefaultNumGraphs = 1;
+constexpr std::string_view kDefaultWaveform = "IMPULSE";
+
+// Improvement ratios of older files at or below this value are replaced.
+constexpr float kOldImprovementRatioLimit = 0.9f;
+constexpr float kImprovementRatio = 0.98f;
+
+// Units that older files wrote without parentheses.
+struct UnitRepair {
+  std::string_view old;
+  std::string_view current;
+};
+constexpr std::array<UnitRepair, 5> kUnitRepairs{{
+    {"uV/Amp", "(uV/Amp)"},
+    {"nV/A-m^2", "(nV/A-m^2)"},
+    {"nV/m**2", "(nV/m^2)"},
+    {"nV/m^2", "(nV/m^2)"},
+    {"nT/sec", "(nT/sec)"},
+}};
+
+// The DC arrays whose multi-component models get one panel per property.
+constexpr std::array<std::string_view, 7> kDcArrays{kSchlumbergerArray, kPolarDipoleArray, kWennerArray,
+                                                    kPolePoleArray, kPerpendicularArray, kDipoleDipoleArray,
+                                                    kPoleDipoleArray};
+
+// The frequency-EM coil soundings whose first abscissae are the last FEM geometry.
+constexpr std::array<std::string_view, 3> kCoilSoundings{kHorizontalCoplanar, kVerticalCoplanar, kVerticalCoaxial};
+
+template <std::size_t N>
+bool isOneOf(const DataTypeName& type, const std::array<std::string_view, N>& names) {
+  return std::any_of(names.begin(), names.end(), [&](std::string_view name) { return sameDataType(type, name); });
+}
+
+enum class Outcome {
+  Read,     // the record was read: its tag becomes the last successful one
+  Skipped,  // a newer version or an unknown record, skipped with its message
+  Failed,   // the failure has been shown; the reading ends
+};
+
+// What one call reads into.
+struct ImageTarget {
+  TaggedRecordReader& reader;
+  std::int32_t file;
+  SoundingRecord& s;
+  SmoothTwin& t;
+  FramesOut dataFrames;
+  FramesOut modelFrames;
+  InversionControls& controls;
+  Logical& modelOnData;
+};
+
+Outcome allocationFailed(const ImageTarget& c) {
+  std::int32_t position = 0;
+  SkipBinary(c.file, 0, position);
+  LibMessage("UNABLE TO ALLOCATE ARRAYS AT BYTE " + formatInteger(position, kPositionWidth) + "\r\n" +
+             "WHILE READING " + std::string(c.reader.tag().view()));
+  return Outcome::Failed;
+}
+
+Outcome readOutcome(const TaggedRecordReader& reader) { return reader.failed() ? Outcome::Failed : Outcome::Read; }
+
+// A version-checked record of a version other than 1 has been skipped.
+bool skippedAsNewer(TaggedRecordReader& reader, Outcome& outcome) {
+  if (!reader.skipNewerVersion()) return false;
+  outcome = reader.failed() ? Outcome::Failed : Outcome::Skipped;
+  return true;
+}
+
+// Reads the body into a fixed destination through its image: at most the image's size, the rest
+// skipped; a shorter body leaves the fields beyond it as they were.
+template <std::size_t Bytes, class Record, class Fields>
+bool readImage(TaggedRecordReader& reader, Record& record, Fields fields) {
+  auto image = encodeImage<Bytes>(record, fields);
+  if (!reader.readBody(image)) return false;
+  decodeImage(image, record, fields);
+  return true;
+}
+
+// Reads the body into the array from its first element on, at most what the array holds.
+template <class T>
+Outcome readInto(TaggedRecordReader& reader, std::span<T> values) {
+  reader.readBodyInto(values);
+  return readOutcome(reader);
+}
+template <class T>
+Outcome readInto(TaggedRecordReader& reader, RecordArray<T>& array) {
+  return readInto(reader, array.values());
+}
+
+// The elements of an array sized by a header record are read from the file: no array may ask for
+// more elements than the file has bytes left.
+bool fitsFile(const TaggedRecordReader& reader, std::initializer_list<Count> elementCounts) {
+  const Count room = reader.bytesToEndOfFile();
+  return std::all_of(elementCounts.begin(), elementCounts.end(), [&](Count n) { return n <= room; });
+}
+
+// Allocation for an array that must not exist yet (the reader never releases what it allocated).
+template <class T>
+bool allocateFresh(RecordArray<T>& array, Count n1, Count n2 = 1, Count n3 = 1) {
+  if (array.isAllocated()) return false;
+  return array.allocate(static_cast<int>(n1), static_cast<int>(n2), static_cast<int>(n3));
+}
+
+Count atLeastZero(Count n) { return std::max<Count>(n, 0); }
+
+// Sizes the data arrays from the counts of the data header.
+bool allocateDataArrays(const ImageTarget& c) {
+  SoundingRecord& s = c.s;
+  const Count n = atLeastZero(s.NumPoints);
+  const Count nx = atLeastZero(s.NumAbscissae);
+  const Count nc = atLeastZero(s.NumComponents);
+  const Count columns = nc + (isTrue(s.VoltCurrent) ? 2 : 0);
+  const Count ns = atLeastZero(s.NumSweeps);
+  const Count codes = std::max(nc, ns);
+  const Count nsy = atLeastZero(s.NumSystem);
+  const Count nsyh = atLeastZero(s.NumSystemH);
+  if (!fitsFile(c.reader, {n * nx, n * columns, ns, codes, nsy, nsyh})) return false;
+  bool ok = allocateFresh(s.TIME, n, nx) && allocateFresh(s.VOLTS, n, columns) && allocateFresh(s.UVOLTS, n, columns);
+  for (auto* sweep : {&s.AMPS, &s.RAMP, &s.FREQ, &s.AREA, &s.TSHIFT}) ok = ok && allocateFresh(*sweep, ns);
+  ok = ok && allocateFresh(s.NSET, ns) && allocateFresh(s.SweepWork1, ns) && allocateFresh(s.NTURNS, ns) &&
+       allocateFresh(s.SweepWork2, ns) && allocateFresh(s.KCALC, codes) && allocateFresh(s.LMASK, n, columns) &&
+       allocateFresh(s.LOGDAT, nc) && allocateFresh(s.SVOLT, n, nc) && allocateFresh(c.t.SVOLT, n, nc);
+  if (ok && nsy > 0) ok = allocateFresh(s.TSYSTEM, nsy) && allocateFresh(s.SYSTEM, nsy);
+  if (ok && nsyh > 0) ok = allocateFresh(s.TSYSTEMH, nsyh) && allocateFresh(s.SYSTEMH, nsyh);
+  return ok;
+}
+
+void repairDataUnit(SoundingDataHead& head) {
+  for (const UnitRepair& repair : kUnitRepairs) {
+    if (head.DataUnit == Text10(repair.old)) {
+      head.DataUnit = Text10(repair.current);
+      return;
+    }
+  }
+}
+
+Outcome readDataHead(const ImageTarget& c) {
+  SoundingRecord& s = c.s;
+  s.ShiftMode = kDefaultShiftMode;
+  s.ShiftSwitch = kDefaultShiftSwitch;
+  s.AuxFlag9 = kTrue;
+  s.NumSystem = 0;
+  s.NumSystemH = 0;
+  s.TxDepth = kMissingValue;
+  s.NumCorners = 0;
+  Outcome outcome{};
+  if (skippedAsNewer(c.reader, outcome)) return outcome;
+  s.NumGraphs = kDefaultNumGraphs;
+  s.Waveform = Text16(kDefaultWaveform);
+  if (!readImage<kDataHeadBytes>(c.reader, static_cast<SoundingDataHead&>(s), kDataHeadFields)) {
+    return Outcome::Failed;
+  }
+  if (isDummy(s.TxDepth)) s.TxDepth = s.SeaDepth;
+  s.UseMask = kTrue;
+  if (!allocateDataArrays(c)) return allocationFailed(c);
+  s.NTURNS.fill(1);
+  shareSoundingData(c.t, s);
+  repairDataUnit(s);  // the twin keeps the text it was given
+  return Outcome::Read;
+}
+
+// Model heads of older files lack their last words, or hold 0 there.
+void repairModelWord(ModelHead& m) {
+  if (m.ModelWord > 0) return;
+  if (m.PropsPerLayer > 1) {
+    if (m.ModelInt2 > 0) {
+      m.ModelWord = m.PropsPerLayer;
+    } else if (m.ModelInt1 > 0) {
+      m.ModelWord = 1;
+    } else {
+      m.ModelInt2 = m.NumLayers;
+      m.ModelWord = m.PropsPerLayer;
+    }
+  } else {
+    m.ModelWord = m.ModelInt2 > 0 ? m.PropsPerLayer : 1;
+  }
+}
+
+Outcome readModelHead(const ImageTarget& c) {
+  SoundingRecord& s = c.s;
+  s.ModelInt1 = 0;
+  s.ModelInt2 = 0;
+  s.ModelWord = 0;
+  Outcome outcome{};
+  if (skippedAsNewer(c.reader, outcome)) return outcome;
+  if (!readImage<kModelHeadBytes>(c.reader, static_cast<ModelHead&>(s), kModelHeadFields)) return Outcome::Failed;
+  repairModelWord(s);
+  if (s.NumComponents > 1 && isOneOf(s.DataType, kDcArrays)) {
+    s.ModelInt2 = s.NumLayers;
+    s.ModelInt1 = 0;
+  }
+  // A negative property count would divide the layer cap by zero or turn it round.
+  if (s.PropsPerLayer < 0) return allocationFailed(c);
+  const Count layerCap = (Count{s.NumParams} + 1) / (Count{s.PropsPerLayer} + 1);
+  s.NumLayers = static_cast<int>(std::min<Count>(s.NumLayers, layerCap));
+  const Count np = atLeastZero(s.NumParams);
+  if (!fitsFile(c.reader, {np})) return allocationFailed(c);
+  s.PAR.release();
+  s.PARU.release();
+  s.PARD.release();
+  s.LMTP.release();
+  s.LFIX.release();
+  // Fresh arrays start at 0: no soft limits and no limit flags until their records say otherwise.
+  const bool ok = s.PAR.allocate(static_cast<int>(np)) && s.PARU.allocate(static_cast<int>(np)) &&
+                  s.PARD.allocate(static_cast<int>(np)) && s.LMTP.allocate(static_cast<int>(np), 1, 1, kFalse) &&
+                  s.LFIX.allocate(static_cast<int>(np));
+  return ok ? Outcome::Read : allocationFailed(c);
+}
+
+Outcome readSmoothModelHead(const ImageTarget& c) {
+  SmoothTwin& t = c.t;
+  Outcome outcome{};
+  if (skippedAsNewer(c.reader, outcome)) return outcome;
+  if (!readImage<kModelHeadBytes>(c.reader, static_cast<ModelHead&>(t), kModelHeadFields)) return Outcome::Failed;
+  if (t.NumParams <= 0) return Outcome::Read;
+  const Count np = t.NumParams;
+  if (!fitsFile(c.reader, {np})) return allocationFailed(c);
+  const bool ok = allocateFresh(t.PAR, np) && allocateFresh(t.PARU, np) && allocateFresh(t.PARD, np) &&
+                  allocateFresh(t.LMTP, np) && allocateFresh(t.LFIX, np);
+  return ok ? Outcome::Read : allocationFailed(c);
+}
+
+Outcome readStatusHead(const ImageTarget& c, SoundingStatus& status) {
+  Outcome outcome{};
+  if (skippedAsNewer(c.reader, outcome)) return outcome;
+  return readImage<kStatusHeadBytes>(c.reader, status, kStatusHeadFields) ? Outcome::Read : Outcome::Failed;
+}
+
+Outcome readInversionControls(const ImageTarget& c) {
+  if (!readImage<kInversionControlsBytes>(c.reader, c.controls, kInversionControlsFields)) return Outcome::Failed;
+  if (c.controls.ImprovementRatio <= kOldImprovementRatioLimit) c.controls.ImprovementRatio = kImprovementRatio;
+  return Outcome::Read;
+}
+
+// Older frames have 36 words: the last word is cleared before the body is read.
+Outcome readFrame(const ImageTarget& c, PlotFrame& frame) {
+  frame.AnnotateTop = kFalse;
+  return readImage<kPlotFrameBytes>(c.reader, frame, kPlotFrameFields) ? Outcome::Read : Outcome::Failed;
+}
+
+// The first abscissae of a frequency-EM coil sounding are the last FEM geometry: frequency, coil
+// spacing and, with more than two abscissae, the height.
+void takeFemGeometry(const SoundingRecord& s) {
+  if (!isOneOf(s.DataType, kCoilSoundings) || s.TIME.extent(1) < 1) return;
+  LastFemGeometry& geometry = lastFemGeometry();
+  const int columns = s.TIME.extent(2);
+  if (columns >= 1) geometry.Frequency = s.TIME(1, 1);
+  if (columns >= 2) geometry.CoilSpacing = s.TIME(1, 2);
+  if (s.NumAbscissae > 2 && columns >= 3) geometry.Height = s.TIME(1, 3);
+}
+
+// VOLTAGE and CURRENT: the body fills VOLTS from the first element of the given column on.
+Outcome readFromColumn(const ImageTarget& c, int column) {
+  const auto values = c.s.VOLTS.values();
+  const auto offset = static_cast<std::size_t>(c.s.VOLTS.extent(1)) * static_cast<std::size_t>(column - 1);
+  return readInto(c.reader, offset < values.size() ? values.subspan(offset) : std::span<float>());
+}
+
+// A body that runs past the end of the file is a read error, found before anything is sized by
+// its length.
+bool bodyFitsFile(TaggedRecordReader& reader) {
+  if (fitsFile(reader, {reader.length()})) return true;
+  reader.skipBody();  // shows the read error
+  return false;
+}
+
+Outcome readShifts(const ImageTarget& c) {
+  SoundingRecord& s = c.s;
+  const Count nsh = c.reader.length() / 8;  // a point index and a factor per shift
+  if (!bodyFitsFile(c.reader)) return Outcome::Failed;
+  s.NumShifts = static_cast<int>(nsh);
+  s.SHIFTS.release();
+  s.SHIFTS2.release();
+  if (!s.SHIFTS.allocate(s.NumShifts) || !s.SHIFTS2.allocate(s.NumShifts)) return allocationFailed(c);
+  if (nsh <= 0) return Outcome::Read;
+  std::vector<std::byte> body(static_cast<std::size_t>(8 * nsh));
+  if (!c.reader.readBody(body)) return Outcome::Failed;  // a remainder of less than 8 bytes is skipped
+  ImageReader image(body);
+  for (std::int32_t& index : s.SHIFTS.values()) image.word(index);
+  for (float& factor : s.SHIFTS2.values()) image.word(factor);
+  shareSoundingData(c.t, s);
+  return Outcome::Read;
+}
+
+// Records that size their own array from their length: one element per 4 bytes.
+template <class T>
+Outcome readOwnSized(const ImageTarget& c, RecordArray<T>& array) {
+  const Count n = c.reader.length() / 4;
+  if (!bodyFitsFile(c.reader)) return Outcome::Failed;
+  array.release();
+  if (!array.allocate(static_cast<int>(n))) return allocationFailed(c);
+  return readInto(c.reader, array);
+}
+
+// EQUIVA of a model part: 2 np x np, np the record's own parameter count.
+Outcome readEquivalence(const ImageTarget& c, SoundingRecord& r) {
+  const Count np = atLeastZero(r.NumParams);
+  if (!fitsFile(c.reader, {2 * np * np})) return allocationFailed(c);
+  r.EQUIVA.release();
+  if (!r.EQUIVA.allocate(static_cast<int>(2 * np), static_cast<int>(np))) return allocationFailed(c);
+  return readInto(c.reader, r.EQUIVA);
+}
+
+Outcome readEquivalenceCurves(const ImageTarget& c) {
+  SoundingRecord& s = c.s;
+  const Count n = atLeastZero(s.NumPoints);
+  const Count nc = atLeastZero(s.NumComponents);
+  const Count np2 = 2 * atLeastZero(s.NumParams);
+  if (!fitsFile(c.reader, {n * nc * np2})) return allocationFailed(c);
+  s.ECURVE.release();
+  if (!s.ECURVE.allocate(static_cast<int>(n), static_cast<int>(nc), static_cast<int>(np2))) return allocationFailed(c);
+  return readInto(c.reader, s.ECURVE);
+}
+
+Outcome readSoundingArray(const ImageTarget& c) {
+  TaggedRecordReader& r = c.reader;
+  SoundingRecord& s = c.s;
+  SmoothTwin& t = c.t;
+  if (r.isTag("LOGDAT  ")) return readInto(r, s.LOGDAT);
+  if (r.isTag("NSET    ")) return readInto(r, s.NSET);
+  if (r.isTag("KCALC   ")) return readInto(r, s.KCALC);
+  if (r.isTag("AMPS    ")) return readInto(r, s.AMPS);
+  if (r.isTag("NTURNS  ")) return readInto(r, s.NTURNS);
+  if (r.isTag("RAMP    ")) return readInto(r, s.RAMP);
+  if (r.isTag("FREQ    ")) return readInto(r, s.FREQ);
+  if (r.isTag("AREA    ")) return readInto(r, s.AREA);
+  if (r.isTag("TSHIFT  ")) return readInto(r, s.TSHIFT);
+  if (r.isTag("VOLTS   ")) return readInto(r, s.VOLTS);
+  if (r.isTag("LMASK   ")) return readInto(r, s.LMASK);
+  if (r.isTag("UVOLTS  ")) return readInto(r, s.UVOLTS);
+  if (r.isTag("S%SVOLT ")) return readInto(r, s.SVOLT);
+  if (r.isTag("S%M%PAR ")) return readInto(r, s.PAR);
+  if (r.isTag("S%M%PARU")) return readInto(r, s.PARU);
+  if (r.isTag("S%M%PARD")) return readInto(r, s.PARD);
+  if (r.isTag("S%M%LMTP")) return readInto(r, s.LMTP);
+  if (r.isTag("S%M%LFIX")) return readInto(r, s.LFIX);
+  if (r.isTag("SM%SVOLT")) return readInto(r, t.SVOLT);
+  if (r.isTag("SM%M%PAR")) return readInto(r, t.PAR);
+  if (r.isTag("SM%M%PRU")) return readInto(r, t.PARU);
+  if (r.isTag("SM%M%PRD")) return readInto(r, t.PARD);
+  if (r.isTag("SM%M%LMT")) return readInto(r, t.LMTP);
+  if (r.isTag("SM%M%LFX")) return readInto(r, t.LFIX);
+  if (r.isTag("TIME    ")) {
+    const Outcome outcome = readInto(r, s.TIME);
+    if (outcome == Outcome::Read) takeFemGeometry(s);
+    return outcome;
+  }
+  // The voltage and current records exist only in soundings of voltages and currents.
+  if (isTrue(s.VoltCurrent) && r.isTag("VOLTAGE ")) return readFromColumn(c, 2);
+  if (isTrue(s.VoltCurrent) && r.isTag("CURRENT ")) return readFromColumn(c, 3);
+  // The system responses are read up to their counts; the rest of a longer body is skipped.
+  if (r.isTag("TSYSTEM ")) return readInto(r, s.TSYSTEM);
+  if (r.isTag("SYSTEM  ")) return readInto(r, s.SYSTEM);
+  if (r.isTag("TSYSTEMH")) return readInto(r, s.TSYSTEMH);
+  if (r.isTag("SYSTEMH ")) return readInto(r, s.SYSTEMH);
+  if (r.isTag("SHIFTS  ")) return readShifts(c);
+  if (r.isTag("S%RESOLV")) return readOwnSized(c, s.RESOLV);
+  if (r.isTag("S%PARMIN")) return readOwnSized(c, s.PARMIN);
+  if (r.isTag("S%PARMAX")) return readOwnSized(c, s.PARMAX);
+  if (r.isTag("S%ERER  ")) return readOwnSized(c, s.ERER);
+  if (r.isTag("S%ZNMIN ")) return readOwnSized(c, s.ZNMIN);
+  if (r.isTag("S%ZNMAX ")) return readOwnSized(c, s.ZNMAX);
+  if (r.isTag("ECORNER ")) return readOwnSized(c, s.ECORNER);
+  if (r.isTag("NCORNER ")) return readOwnSized(c, s.NCORNER);
+  if (r.isTag("SM%RESLV")) return readOwnSized(c, t.RESOLV);
+  if (r.isTag("SM%PARMN")) return readOwnSized(c, t.PARMIN);
+  if (r.isTag("SM%PARMX")) return readOwnSized(c, t.PARMAX);
+  if (r.isTag("SM%ERER ")) return readOwnSized(c, t.ERER);
+  if (r.isTag("SM%ZNMIN")) return readOwnSized(c, t.ZNMIN);
+  if (r.isTag("SM%ZNMAX")) return readOwnSized(c, t.ZNMAX);
+  if (r.isTag("S%EQUIVA")) return readEquivalence(c, s);
+  if (r.isTag("SM%EQUVA")) return readEquivalence(c, t);
+  if (r.isTag("S%ECURVE")) return readEquivalenceCurves(c);
+  return r.skipUnknownRecord() ? Outcome::Skipped : Outcome::Failed;
+}
+
+Outcome readRecord(const ImageTarget& c) {
+  TaggedRecordReader& r = c.reader;
+  if (r.isTag("DATAHEAD")) return readDataHead(c);
+  if (r.isTag("MODLHEAD")) return readModelHead(c);
+  if (r.isTag("SMOOMODL")) return readSmoothModelHead(c);
+  if (r.isTag("LAYRHEAD")) return readStatusHead(c, c.s);
+  if (r.isTag("SMOOHEAD")) return readStatusHead(c, c.t);
+  if (r.isTag("MODONDAT")) {
+    return readImage<kLogicalBytes>(r, c.modelOnData, kLogicalField) ? Outcome::Read : Outcome::Failed;
+  }
+  if (r.isTag("INVRTPAR")) return readInversionControls(c);
+  if (r.isTag("DATAAXES") || r.isTag("DATAAXS1")) return readFrame(c, c.dataFrames[0]);
+  if (r.isTag("DATAAXS2")) return readFrame(c, c.dataFrames[1]);
+  if (r.isTag("MODLAXES") || r.isTag("MODLAXS1")) return readFrame(c, c.modelFrames[0]);
+  if (r.isTag("MODLAXS2")) return readFrame(c, c.modelFrames[1]);
+  return readSoundingArray(c);
+}
+
+// The end record: the name out, and the repairs that need the whole image.
+void finishImage(SoundingRecord& s, SmoothTwin& t, Name24& nameOut) {
+  nameOut = s.SoundingName;
+  if (t.NumLayers < 2) t.ResponseValid = kFalse;
+  // Soft limits that exclude their parameter, or that are not positive, are dropped.
+  const int n = std::min({s.NumParams, s.PAR.size(), s.PARU.size(), s.PARD.size(), s.LMTP.size()});
+  for (int i = 1; i <= n; ++i) {
+    const bool excludesValue = isTrue(s.LMTP(i)) && (s.PARD(i) > s.PAR(i) || s.PAR(i) > s.PARU(i));
+    if (excludesValue || s.PARD(i) <= 0.0f || s.PARU(i) <= 0.0f) {
+      s.PARD(i) = 0.0f;
+      s.PARU(i) = 0.0f;
+      s.LMTP(i) = kFalse;
+    }
+  }
+}
+
+// The image starts with "ORVA    " or "OVRes   ", or with a "MAINHEAD" record (then the records
+// start at the image's first byte). False, after the message, for anything else.
+bool readFileStart(TaggedRecordReader& reader, std::int32_t file, std::string_view fileName) {
+  std::int32_t start = 0;
+  SkipBinary(file, 0, start);
+  RecordTag magic;
+  if (!reader.readMagic(magic)) return false;
+  if (magic == RecordTag(kSoundingMagic) || magic == RecordTag(kOlderMagic)) return true;
+  SeekBinary(file, start);
+  if (magic == RecordTag(kMainHeadTag)) return true;
+  LibMessage("File is not Tavrolen Resistivity file: \r\n" + std::string(FileNameField(fileName).view()));
+  return false;
+}
+
+}  // namespace
+
+void ReadSoundingRecord(std::int32_t file, SoundingRecord& sounding, SmoothTwin& twin, FramesOut dataFrames,
+                        FramesOut modelFrames, InversionControls& controls, Logical& modelOnData,
+                        std::string_view fileName, Name24& nameOut, bool& failed) {
+  failed = true;
+  sounding.NumShifts = 0;
+  TaggedRecordReader reader(file);
+  if (!readFileStart(reader, file, fileName)) return;
+  const ImageTarget target{reader, file, sounding, twin, dataFrames, modelFrames, controls, modelOnData};
+  while (reader.nextHeader()) {
+    if (reader.isTag(kEndTag)) {
+      finishImage(sounding, twin, nameOut);
+      failed = false;
+      return;
+    }
+    const Outcome outcome = readRecord(target);
+    if (outcome == Outcome::Failed) return;
+    if (outcome == Outcome::Read) reader.recordHandled();
+  }
+}
+
+}  // namespace orva

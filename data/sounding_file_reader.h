@@ -1,0 +1,38 @@
+#pragma once
+// The reader of a sounding image: a single-sounding file (".OVR") or one sounding embedded in a
+// profile database file. It accepts the current layout and the older ones: the magic word
+// "OVRes   ", a file that begins with a "MAINHEAD" record, single-frame axes records "DATAAXES"
+// and "MODLAXES", frames of 36 words, shorter header bodies, model heads without their last
+// words, data units without parentheses and improvement ratios of 0.9 or less.
+
+#include "data/sounding_file_types.h"
+#include "data/sounding_record.h"
+#include "util/logical.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace orva {
+
+// Fills the pair, the frames, the inversion controls and the model-on-data switch from the image
+// at the file's current position, up to its end record. The pair comes with every owned array
+// unallocated (NullifySounding); the reader allocates what the header records call for and never
+// releases what it has allocated. At the end record nameOut becomes the SoundingName.
+//
+// Every failure is shown once with LibMessage and sets failed; the reading then stops, leaving
+// what was read so far in the pair: not a sounding image ("File is not Tavrolen Resistivity
+// file: " + CR LF + fileName as 256 characters), a failed read or skip ("READ ERROR OR END OF
+// FILE AT BYTE " ...), arrays that cannot be had or that ask for more than the file holds
+// ("UNABLE TO ALLOCATE ARRAYS AT BYTE " + position (I8) + CR LF + "WHILE READING " + tag).
+// Newer versions of the five header records and unknown records are skipped with a message and
+// never end the reading. Bodies are never read past their destinations: a longer body is read
+// up to the destination's size and the rest skipped, and a record whose array does not exist is
+// skipped.
+//
+// Outside its arguments the reader sets only the last FEM geometry of StateCommon, from the
+// first abscissae of a frequency-EM coil sounding.
+void ReadSoundingRecord(std::int32_t file, SoundingRecord& sounding, SmoothTwin& twin, FramesOut dataFrames,
+                        FramesOut modelFrames, InversionControls& controls, Logical& modelOnData,
+                        std::string_view fileName, Name24& nameOut, bool& failed);
+
+}  // namespace orva
