@@ -15,6 +15,12 @@ struct StateCommon {
   // --- Settings file.
   bool SettingsWritable = false;  // WriteSettings may write; set only by ReadSettings
 
+  // --- The open document (not kept in the settings file; the database file keeps the two numbers).
+  int OpenSounding = 0;    // database position of the sounding in the sounding window; 0 none
+  int OpenProfile = 0;     // number of the open profile; 0 none
+  int SoundingWindow = 0;  // child-window number of the sounding window; open while positive
+  int ProfileWindow = 0;   // child-window number of the profile window; open while positive
+
   // --- Window geometry ([Windows]), screen pixels.
   int DialogX = 0;    // modeless model-table dialog left; shell: 0.72 x screen width
   int DialogY = 0;    // that dialog's top; shell: -1

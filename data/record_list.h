@@ -1,0 +1,63 @@
+#pragma once
+// Arrays of whole records (sounding pairs, profiles): allocated or not, indexed from 1. The records
+// are made by value-initialisation and moved, never copied, so the arrays they own go with them
+// (a twin keeps sharing its sounding's data arrays). A list is moved, never copied.
+
+#include "util/allocation.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstddef>
+#include <span>
+#include <vector>
+
+namespace orva {
+
+template <class T>
+class RecordList {
+ public:
+  RecordList() = default;
+  RecordList(const RecordList&) = delete;
+  RecordList& operator=(const RecordList&) = delete;
+  RecordList(RecordList&&) noexcept = default;
+  RecordList& operator=(RecordList&&) noexcept = default;
+  ~RecordList() = default;
+
+  bool isAllocated() const { return allocated_; }
+
+  // Makes n fresh records (a negative n counts as 0). Returns false, leaving the list not
+  // allocated, when the memory cannot be had.
+  bool allocate(int n) {
+    std::vector<T> fresh;
+    if (!tryResize(fresh, static_cast<std::size_t>(std::max(n, 0)))) {
+      release();
+      return false;
+    }
+    items_.swap(fresh);
+    allocated_ = true;
+    return true;
+  }
+
+  // Not allocated afterwards; releasing a list that is not allocated is no error.
+  void release() {
+    std::vector<T>().swap(items_);
+    allocated_ = false;
+  }
+
+  int size() const { return static_cast<int>(items_.size()); }
+
+  T& operator()(int i) {
+    assert(i >= 1 && i <= size());
+    return items_[static_cast<std::size_t>(i - 1)];
+  }
+  const T& operator()(int i) const {
+    assert(i >= 1 && i <= size());
+    return items_[static_cast<std::size_t>(i - 1)];
+  }
+
+ private:
+  std::vector<T> items_;
+  bool allocated_ = false;
+};
+
+}  // namespace orva

@@ -1,0 +1,212 @@
+// Growing and shrinking the database's sounding storage, adding the working pair, and the Save
+// Changes prompt (see sounding_database.h).
+
+#include "data/sounding_database.h"
+
+#include "data/later_subsystem_standins.h"
+#include "data/sounding_pair.h"
+#include "data/state_common.h"
+#include "toolkit/core/window_choose_standin.h"
+#include "toolkit/dialog/dialog_standin.h"
+#include "util/debug_log.h"
+#include "util/fixed_format.h"
+
+#include <algorithm>
+#include <climits>
+#include <string>
+#include <utility>
+
+namespace orva {
+namespace {
+
+// Dialog 127 "Save Changes Dialog" and its name field (shown after the caption "Save Changes To").
+constexpr int kSaveChangesDialog = 127;
+constexpr int kSaveChangesNameField = 1002;
+constexpr int kModal = 1;
+constexpr int kRootWindow = 0;
+
+// The sounding arrays of a database of a given size, made before the old ones are given up, so a
+// failed allocation leaves the database as it was.
+struct SoundingStorage {
+  RecordArray<Name24> names;
+  RecordList<SoundingRecord> soundings;
+  RecordList<SmoothTwin> twins;
+  RecordArray<PlotFrame> dataFrames;
+  RecordArray<PlotFrame> modelFrames;
+
+  bool allocate(int n) {
+    return names.allocate(n) && soundings.allocate(n) && twins.allocate(n) && dataFrames.allocate(2, n) &&
+           modelFrames.allocate(2, n);
+  }
+};
+
+// Moves the pair, frames and name at database position from to storage position to (the records'
+// arrays go with them; the twin keeps sharing its sounding's data arrays).
+void moveEntry(SoundingDatabase& database, int from, SoundingStorage& storage, int to) {
+  storage.names(to) = database.SoundingNames(from);
+  storage.soundings(to) = std::move(database.Soundings(from));
+  storage.twins(to) = std::move(database.Twins(from));
+  for (int f = 1; f <= 2; ++f) {
+    storage.dataFrames(f, to) = database.DataFrames(f, from);
+    storage.modelFrames(f, to) = database.ModelFrames(f, from);
+  }
+}
+
+void adoptStorage(SoundingDatabase& database, SoundingStorage&& storage, int n) {
+  database.SoundingNames = std::move(storage.names);
+  database.Soundings = std::move(storage.soundings);
+  database.Twins = std::move(storage.twins);
+  database.DataFrames = std::move(storage.dataFrames);
+  database.ModelFrames = std::move(storage.modelFrames);
+  database.NumSoundings = n;
+}
+
+// The values of a new, empty sounding pair.
+void setNewPairValues(SoundingRecord& sounding, SmoothTwin& twin) {
+  sounding.NumComponents = 1;
+  sounding.NumSweeps = 1;
+  sounding.NumParams = 1;
+  sounding.NumPoints = 0;
+  sounding.Misfit = 0.0f;
+  sounding.MisfitPercent = 0.0f;
+  sounding.UseMask = kTrue;
+  sounding.SystemName.clear();
+  sounding.RhoUnit = "(ohm-m)";
+  sounding.LengthUnit = "(m)";
+  sounding.SoundingMode = 0;
+  sounding.Reference.clear();
+  sounding.Rotation.clear();
+  sounding.Statics = 1.0f;
+  sounding.IpUnit = "(PFE)";
+  sounding.Date = 0;
+  sounding.Time = 0.0f;
+  sounding.SourceMode.clear();
+  sounding.ShiftMode = 1;
+  sounding.ShiftSwitch = 2;
+  sounding.DipoleLength = 1.0f;
+  NullifySounding(sounding, twin);
+}
+
+}  // namespace
+
+int profileCapacity(const SoundingDatabase& database) {
+  return std::min(database.Profiles.size(), database.ProfileNames.size());
+}
+
+int allocateProfileStorage(SoundingDatabase& database, int capacity) {
+  RecordList<ProfileRecord> profiles;
+  RecordArray<Name24> names;
+  if (!profiles.allocate(capacity) || !names.allocate(capacity)) return kAllocationFailed;
+  database.Profiles = std::move(profiles);
+  database.ProfileNames = std::move(names);
+  return 0;
+}
+
+bool isSoundingPosition(const SoundingDatabase& database, int position) {
+  return position >= 1 && position <= database.NumSoundings && position <= database.Soundings.size();
+}
+
+void GrowDatabase(SoundingDatabase& database, int n, int& status) {
+  status = 0;
+  if (n <= 0) return;
+  const int old = std::max(database.NumSoundings, 0);
+  if (n > INT32_MAX - old) {
+    status = kAllocationFailed;
+    return;
+  }
+  SoundingStorage storage;
+  if (!storage.allocate(old + n)) {
+    status = kAllocationFailed;
+    return;
+  }
+  for (int i = 1; i <= old; ++i) moveEntry(database, i, storage, i);
+  for (int i = old + 1; i <= old + n; ++i) setNewPairValues(storage.soundings(i), storage.twins(i));
+  adoptStorage(database, std::move(storage), old + n);
+}
+
+void DeleteSoundings(SoundingDatabase& database, int k, int& status) {
+  status = 0;
+  if (!isSoundingPosition(database, k)) return;
+  const int n = database.NumSoundings;
+  SoundingStorage storage;
+  if (!storage.allocate(n - 1)) {
+    status = kAllocationFailed;
+    return;
+  }
+  if (stateCommon().LogSession) {
+    writeDebugLogLine("deleting sounding: " + formatInteger(k, 8) + " " + database.SoundingNames(k).str());
+  }
+  FreeSounding(database.Soundings(k), database.Twins(k));
+  for (int i = 1; i < k; ++i) moveEntry(database, i, storage, i);
+  for (int i = k + 1; i <= n; ++i) moveEntry(database, i, storage, i - 1);
+  if (n == 1) {
+    storage = SoundingStorage{};  // the last sounding gone: the arrays are not allocated
+  }
+  adoptStorage(database, std::move(storage), n - 1);
+}
+
+int copyPairIntoDatabase(SoundingDatabase& database, int k, SoundingRecord& sounding, SmoothTwin& twin,
+                         const std::array<PlotFrame, 2>& dataFrames, const std::array<PlotFrame, 2>& modelFrames) {
+  if (!isSoundingPosition(database, k)) return kAllocationFailed;
+  const int status = CopySounding(database.Soundings(k), database.Twins(k), sounding, twin);
+  if (status != 0) return status;
+  for (int f = 1; f <= 2; ++f) {
+    database.DataFrames(f, k) = dataFrames.at(static_cast<std::size_t>(f - 1));
+    database.ModelFrames(f, k) = modelFrames.at(static_cast<std::size_t>(f - 1));
+  }
+  return 0;
+}
+
+void AddSounding(SoundingDatabase& database, SoundingRecord& sounding, SmoothTwin& twin,
+                 const std::array<PlotFrame, 2>& dataFrames, const std::array<PlotFrame, 2>& modelFrames,
+                 PlotFrame& mapFrame, int& status) {
+  RedrawSounding(sounding, twin, dataFrames, modelFrames, 0);
+  SetSoundingMenu(sounding, 0);
+  SetSoundingMenuChecks(sounding, twin);
+  ShowTitle(sounding, twin);
+  WindowChoose(kRootWindow);
+
+  GrowDatabase(database, 1, status);
+  if (status != 0) return;
+  const int k = database.NumSoundings;
+  status = copyPairIntoDatabase(database, k, sounding, twin, dataFrames, modelFrames);
+  if (status != 0) {
+    int dropped = 0;
+    DeleteSoundings(database, k, dropped);  // no half-made entry stays behind
+    return;
+  }
+  database.SoundingNames(k) = sounding.SoundingName;
+  database.Saved = false;
+
+  stateCommon().OpenSounding = k;
+  WindowChoose(kRootWindow);
+  AutoScaleMap(database, mapFrame);
+  RedrawMapWindow(database, mapFrame);
+}
+
+int showSaveChangesDialog(std::string_view name) {
+  WDialogLoad(kSaveChangesDialog);
+  WDialogPutString(kSaveChangesNameField, name);
+  WDialogShow(-1, -1, 0, kModal);
+  return WDialogInfo(1);
+}
+
+void AskSaveChanges(std::string_view name, bool& save, bool& cancel) {
+  switch (showSaveChangesDialog(name)) {
+    case kDialogButtonYes:
+      save = true;
+      cancel = false;
+      break;
+    case kDialogButtonNo:
+      save = false;
+      cancel = false;
+      break;
+    case kDialogButtonCancel:
+      cancel = true;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace orva

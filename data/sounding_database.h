@@ -1,0 +1,103 @@
+#pragma once
+// The open document: a named, ordered collection of sounding pairs with two data and two model
+// plot frames per sounding, the sounding names, up to a fixed number of profiles with their names,
+// and a few settings of the smooth-model command. There is one database per process; the shell owns
+// it and passes it by reference.
+//
+// Soundings are addressed by their 1-based position. Profiles and the open-sounding number
+// (StateCommon) refer to soundings by position, so every routine that deletes or reorders soundings
+// rewrites them in the same step (database_maintenance.h). The database owns every pair in it;
+// growing and deleting move whole records (array ownership included), never copy their arrays.
+
+#include "data/profile_record.h"
+#include "data/record_array.h"
+#include "data/record_list.h"
+#include "data/sounding_record.h"
+#include "util/fixed_text.h"
+#include "util/plot_frame.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace orva {
+
+// Profiles a database can hold: the storage made at start-up.
+inline constexpr int kProfileCapacity = 500;
+
+// The stored head of the database: the DATAHEAD body of the profile database file.
+struct DatabaseHead {
+  Name24 DatabaseName;                   // taken from the database file's name
+  std::int32_t HeadSpare1 = 0;           // not used; 0
+  std::int32_t HeadSpare2 = 0;
+  std::int32_t HeadSpare3 = 0;
+  std::int32_t NumSoundings = 0;         // sounding pairs
+  std::int32_t NumProfiles = 0;          // profiles in use, 1..NumProfiles
+  float SmoothSetting1 = 0.0f;           // the three reals of the smooth-model command
+  float SmoothSetting2 = 0.0f;
+  float SmoothSetting3 = 0.0f;
+  std::int32_t HeadWord = 0;             // not interpreted; carried through the file
+  std::int32_t SmoothCount = 0;          // the integer of the smooth-model command
+  std::int32_t SmoothLayers = 0;         // layer setting read by the smooth-model command
+};
+
+inline constexpr int kDatabaseHeadBytes = 68;
+static_assert(sizeof(DatabaseHead) == kDatabaseHeadBytes, "the stored head is 68 bytes, no padding");
+static_assert(offsetof(DatabaseHead, NumSoundings) == 36 && offsetof(DatabaseHead, SmoothCount) == 60,
+              "stored byte positions of the head");
+
+struct SoundingDatabase : DatabaseHead {
+  // The database file holds every change: set when the file has been written, or read to its end
+  // without a failure; cleared by every change. While false the shell offers to save at exit.
+  bool Saved = false;
+
+  RecordArray<Name24> SoundingNames;    // (NumSoundings) name of each sounding
+  RecordList<SoundingRecord> Soundings;  // (NumSoundings) the soundings
+  RecordList<SmoothTwin> Twins;        // (NumSoundings) entry i is the twin of sounding i
+  RecordArray<PlotFrame> DataFrames;    // (2, NumSoundings) data-plot frames of each sounding
+  RecordArray<PlotFrame> ModelFrames;   // (2, NumSoundings) model-plot frames of each sounding
+  RecordArray<Name24> ProfileNames;     // (capacity) name of each profile
+  RecordList<ProfileRecord> Profiles;  // (capacity) the profiles; 1..NumProfiles in use
+};
+
+// The number of profiles the database has room for (0 before its storage is made).
+int profileCapacity(const SoundingDatabase& database);
+
+// Makes the profile storage of an empty database with room for capacity profiles (start-up).
+// 0, or kAllocationFailed with the storage not made.
+int allocateProfileStorage(SoundingDatabase& database, int capacity = kProfileCapacity);
+
+// True when position is a sounding of the database (1..NumSoundings).
+bool isSoundingPosition(const SoundingDatabase& database, int position);
+
+// Appends a copy of the working pair and its frames as the last sounding, makes it the open
+// sounding, and redraws the sounding window and the station map. status is 0, or the failing
+// allocation's code with the database as it was.
+void AddSounding(SoundingDatabase& database, SoundingRecord& sounding, SmoothTwin& twin,
+                 const std::array<PlotFrame, 2>& dataFrames, const std::array<PlotFrame, 2>& modelFrames,
+                 PlotFrame& mapFrame, int& status);
+
+// Makes room for n more pairs (n <= 0 does nothing); the new pairs have the start values of a new
+// sounding and no arrays. status is 0, or kAllocationFailed with the database as it was.
+void GrowDatabase(SoundingDatabase& database, int n, int& status);
+
+// Removes the pair at position k and closes the gap (k outside 1..NumSoundings does nothing).
+// Profiles and the open-sounding number are the caller's to renumber. status is 0 or the failing
+// allocation's code with the database as it was.
+void DeleteSoundings(SoundingDatabase& database, int k, int& status);
+
+// Copies the working pair and its frames into database position k, the working pair then in step.
+// 0, or kAllocationFailed.
+int copyPairIntoDatabase(SoundingDatabase& database, int k, SoundingRecord& sounding, SmoothTwin& twin,
+                         const std::array<PlotFrame, 2>& dataFrames, const std::array<PlotFrame, 2>& modelFrames);
+
+// The Save Changes prompt (dialog 127): Yes gives save true and cancel false; No both false; Cancel
+// gives cancel true and leaves save as it was.
+void AskSaveChanges(std::string_view name, bool& save, bool& cancel);
+
+// Shows dialog 127 with the name after "Save Changes To" and answers the button that ended it:
+// 6 Yes, 7 No, 2 Cancel (anything else: another way out).
+int showSaveChangesDialog(std::string_view name);
+
+}  // namespace orva
