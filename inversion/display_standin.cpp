@@ -1,0 +1,78 @@
+// Stand-in display routines (see display_standin.h): they record, and draw nothing.
+
+#include "inversion/display_standin.h"
+
+#include <algorithm>
+
+namespace orva {
+namespace {
+
+void record(DisplayRoutine routine, int a = 0, int b = 0, int c = 0, std::string_view text = {}) {
+  displayStandIn().calls.push_back(DisplayCall{routine, a, b, c, std::string(text)});
+}
+
+}  // namespace
+
+ShellRunState& shellRunState() {
+  static ShellRunState state;
+  return state;
+}
+
+DisplayStandIn& displayStandIn() {
+  static DisplayStandIn standIn;
+  return standIn;
+}
+
+void DisplayStandIn::reset() {
+  calls.clear();
+  redrawStatus = 0;
+}
+
+int DisplayStandIn::count(DisplayRoutine routine) const {
+  return static_cast<int>(
+      std::count_if(calls.begin(), calls.end(), [routine](const DisplayCall& call) { return call.routine == routine; }));
+}
+
+void WDialogSelect(int dialogId) { record(DisplayRoutine::DialogSelect, dialogId); }
+
+void WDialogHide() { record(DisplayRoutine::DialogHide); }
+
+void WDialogRangeProgressBar(int field, int low, int high) { record(DisplayRoutine::DialogRangeBar, field, low, high); }
+
+void WDialogPutProgressBar(int field, int value, int /*mode*/) { record(DisplayRoutine::DialogPutBar, field, value); }
+
+void WindowStatusText(int part, std::string_view text) { record(DisplayRoutine::StatusText, part, 0, 0, text); }
+
+void RedrawSounding(SoundingRecord& /*sounding*/, SmoothTwin& /*twin*/, std::span<PlotFrame> /*dataFrames*/,
+                    std::span<PlotFrame> /*modelFrames*/, int& status) {
+  record(DisplayRoutine::RedrawSounding);
+  status = displayStandIn().redrawStatus;
+}
+
+void SetDataFrames(SoundingRecord& /*sounding*/, SmoothTwin& /*twin*/, std::span<PlotFrame> /*dataFrames*/,
+                   std::span<PlotFrame> /*modelFrames*/) {
+  record(DisplayRoutine::SetDataFrames);
+}
+
+void PlotRanges(std::span<PlotFrame> /*modelFrames*/, SoundingRecord& /*record*/, int /*word*/, bool /*flag*/) {
+  record(DisplayRoutine::PlotRanges);
+}
+
+void LayoutModelFrames(std::span<PlotFrame> /*modelFrames*/, int panelCount) {
+  record(DisplayRoutine::LayoutModelFrames, panelCount);
+}
+
+void PlotSoundingData(std::span<PlotFrame> /*dataFrames*/, SoundingRecord& /*sounding*/, SmoothTwin& /*twin*/,
+                      int mode, int& /*status*/, bool /*word*/, bool /*switch1*/, bool /*switch2*/,
+                      bool /*switch3*/) {
+  record(DisplayRoutine::PlotSoundingData, mode);
+}
+
+void PlotModel(SoundingRecord& /*sounding*/, SmoothTwin& /*twin*/, std::span<PlotFrame> /*frames*/,
+               bool /*switch1*/, bool /*switch2*/, bool /*switch3*/, bool /*switch4*/) {
+  record(DisplayRoutine::PlotModel);
+}
+
+void PlotPen(float /*x*/, float /*y*/, int pen) { record(DisplayRoutine::PlotPen, pen); }
+
+}  // namespace orva

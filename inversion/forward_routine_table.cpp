@@ -1,0 +1,95 @@
+#include "inversion/forward_routine_table.h"
+
+#include "data/data_type.h"
+#include "forward/calc_dc.h"
+#include "forward/ip_response.h"
+#include "forward/solver_frame.h"
+#include "util/debug_log.h"
+#include "util/logical.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace orva {
+namespace {
+
+constexpr std::array<std::string_view, 3> kFrequencyEmNames = {kHorizontalCoplanar, kVerticalCoplanar,
+                                                               kVerticalCoaxial};
+constexpr std::array<std::string_view, 1> kEmConductivityNames = {kEmConductivityData};
+constexpr std::array<std::string_view, 1> kCircularLoopNames = {kCircularLoopHz};
+constexpr std::array<std::string_view, 2> kMtNames = {kMagnetotelluricData, kControlledSourceMT};
+constexpr std::array<std::string_view, 7> kLandTemNames = {kCentralLoopTEM,     kCoincidentLoopTEM,
+                                                           kFixedLoopTEM,       kSegmentedWireTEM,
+                                                           kSegmentedWireLOTEM, kGroundedWireTEM,
+                                                           kVerticalHFieldTEM};
+constexpr std::array<std::string_view, 4> kMarineTemNames = {kMarineTEMInlineE, kMarineTEMBroadsideE,
+                                                             kMarineTEMCrosslineH, kMarineTEMEHData};
+constexpr std::array<std::string_view, 2> kMarineFemNames = {kMarineFEMInlineE, kMarineFEMBroadsideE};
+constexpr std::array<std::string_view, 2> kSurfaceBoreholeNames = {kSurfaceBoreholeEz, kSurfaceBoreholeHz};
+
+constexpr int kDcRow = 9;
+
+constexpr std::array<ForwardRoutineRow, kDcRow> kRows = {{
+    {kFrequencyEmNames, "CalcMaxMin"},
+    {kEmConductivityNames, "CalcEMS"},
+    {kCircularLoopNames, "CalcClbz"},
+    {kMtNames, "CalcMT"},
+    {kLandTemNames, "CalcTEM"},
+    {kMarineTemNames, "CalcMTEM"},
+    {kMarineFemNames, "CalcMFEM"},
+    {kSurfaceBoreholeNames, "CalcSBTEM"},
+    {{}, "CalcDC or IpResponse"},
+}};
+
+// The solver of a row whose forward modelling is not built yet: the invalid-model marks and one
+// debug-log line, so that every command that runs it sees an uncomputable model.
+void markSolverMissing(SoundingRecord& record, std::string_view solverName) {
+  const auto response = record.SVOLT.values();
+  const auto points = static_cast<std::size_t>(std::clamp(record.NumPoints, 0, record.SVOLT.extent(1)));
+  markInvalidModel(record.Misfit, record.MisfitPercent, response.first(points));
+  record.ResponseValid = kFalse;
+  record.InStep = kFalse;
+  std::string line = "Forward solver ";
+  line += solverName;
+  line += " is not built yet: sounding \"";
+  line += trimmedText(record.SoundingName);
+  line += "\" (";
+  line += trimmedText(record.DataType);
+  line += ") left uncomputed with the invalid-model marks";
+  writeDebugLogLine(line);
+}
+
+template <int Row>
+void solverNotBuilt(SoundingRecord& record) {
+  markSolverMissing(record, kRows[Row - 1].solverName);
+}
+
+constexpr std::array<ForwardRoutine, kDcRow - 1> kSolvers = {
+    solverNotBuilt<1>, solverNotBuilt<2>, solverNotBuilt<3>, solverNotBuilt<4>,
+    solverNotBuilt<5>, solverNotBuilt<6>, solverNotBuilt<7>, solverNotBuilt<8>,
+};
+
+// Parameters per layer from which a DC model carries IP values.
+constexpr int kPropsWithIp = 2;
+
+}  // namespace
+
+std::span<const ForwardRoutineRow> forwardRoutineRows() { return kRows; }
+
+int forwardRoutineRowOf(std::string_view dataType) {
+  for (int row = 1; row < kDcRow; ++row) {
+    for (const std::string_view name : kRows[row - 1].dataTypes) {
+      if (sameDataType(dataType, name)) return row;
+    }
+  }
+  return kDcRow;
+}
+
+ForwardRoutine ForwardSolverFor(const SoundingRecord& record) {
+  const int row = forwardRoutineRowOf(record.DataType);
+  if (row != kDcRow) return kSolvers[static_cast<std::size_t>(row - 1)];
+  return record.PropsPerLayer < kPropsWithIp ? &CalcDC : &IpResponse;
+}
+
+}  // namespace orva

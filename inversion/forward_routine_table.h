@@ -1,0 +1,39 @@
+#pragma once
+// The ForwardRoutineTable: the one choice of forward solver per DataTypeName, used by the forward,
+// inversion, equivalence and smooth-model commands. Rows are tried in order and the first whose
+// names hold the record's DataTypeName (compared as whole fields) wins; a name in no row takes the
+// last row, the DC arrays, whose solver is CalcDC for one property per layer and IpResponse for
+// two or more (decided by the record whose model is computed).
+//
+// Every solver takes one record and nothing else: it writes SVOLT, the misfit words and the
+// model-present flag (ResponseValid), and clears InStep. Solvers of rows whose forward modelling
+// is not built yet are stand-ins: they give the record the invalid-model marks (misfits 1e10,
+// responses 1e20, ResponseValid false) and write one debug-log line naming the missing solver.
+
+#include "data/sounding_record.h"
+#include "util/function_ref.h"
+
+#include <span>
+#include <string_view>
+
+namespace orva {
+
+// A forward solver as a plain routine, and as the routine argument the engine takes.
+using ForwardRoutine = void (*)(SoundingRecord& record);
+using ForwardSolver = FunctionRef<void(SoundingRecord& record)>;
+
+struct ForwardRoutineRow {
+  std::span<const std::string_view> dataTypes;  // the names of the row; empty for the last row
+  std::string_view solverName;                  // the solver's routine name
+};
+
+// The nine rows in table order.
+std::span<const ForwardRoutineRow> forwardRoutineRows();
+
+// The 1-based row of a DataTypeName (9 when no row names it).
+int forwardRoutineRowOf(std::string_view dataType);
+
+// The solver of the row the record's DataTypeName selects (the DC row by its PropsPerLayer).
+ForwardRoutine ForwardSolverFor(const SoundingRecord& record);
+
+}  // namespace orva

@@ -1,0 +1,97 @@
+#include "inversion/forward_routine_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/data_type.h"
+#include "forward/calc_dc.h"
+#include "forward/ip_response.h"
+#include "tests/support/temporary_folder.h"
+#include "util/debug_log.h"
+#include "util/logical.h"
+
+namespace orva {
+namespace {
+
+TEST(ForwardRoutineTable, EveryNamedDataTypeFindsItsRow) {
+  struct Row {
+    std::string_view name;
+    int row;
+  };
+  const Row rows[] = {
+      {kHorizontalCoplanar, 1},  {kVerticalCoplanar, 1},    {kVerticalCoaxial, 1},
+      {kEmConductivityData, 2},  {kCircularLoopHz, 3},      {kMagnetotelluricData, 4},
+      {kControlledSourceMT, 4},  {kCentralLoopTEM, 5},      {kCoincidentLoopTEM, 5},
+      {kFixedLoopTEM, 5},        {kSegmentedWireTEM, 5},    {kSegmentedWireLOTEM, 5},
+      {kGroundedWireTEM, 5},     {kVerticalHFieldTEM, 5},   {kMarineTEMInlineE, 6},
+      {kMarineTEMBroadsideE, 6}, {kMarineTEMCrosslineH, 6}, {kMarineTEMEHData, 6},
+      {kMarineFEMInlineE, 7},    {kMarineFEMBroadsideE, 7}, {kSurfaceBoreholeEz, 8},
+      {kSurfaceBoreholeHz, 8},   {kSchlumbergerArray, 9},   {kWennerArray, 9},
+      {kDipoleDipoleArray, 9},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.name));
+    EXPECT_EQ(forwardRoutineRowOf(row.name), row.row);
+  }
+}
+
+TEST(ForwardRoutineTable, NamesInNoRowTakeTheDcRow) {
+  const std::string_view names[] = {"", "                    ", kGroundedWireTEMHz, kSeaFloorMTDataTE,
+                                    kSeaFloorMTDataTM, "magnetotelluric data", "Magnetotelluric"};
+  for (const std::string_view name : names) {
+    SCOPED_TRACE(std::string(name));
+    EXPECT_EQ(forwardRoutineRowOf(name), 9);
+  }
+}
+
+TEST(ForwardRoutineTable, TheDcRowChoosesBetweenCalcDcAndIpResponseByPropertiesPerLayer) {
+  SoundingRecord record;
+  record.DataType.assign(kSchlumbergerArray);
+  record.PropsPerLayer = 1;
+  EXPECT_EQ(ForwardSolverFor(record), &CalcDC);
+  record.PropsPerLayer = 2;
+  EXPECT_EQ(ForwardSolverFor(record), &IpResponse);
+  record.PropsPerLayer = 3;
+  EXPECT_EQ(ForwardSolverFor(record), &IpResponse);
+  record.DataType.assign("");
+  record.PropsPerLayer = 1;
+  EXPECT_EQ(ForwardSolverFor(record), &CalcDC);
+}
+
+TEST(ForwardRoutineTable, ASolverNotBuiltYetMarksTheModelInvalidAndSaysSoInTheDebugLog) {
+  testing_support::TemporaryFolder folder;
+  ASSERT_TRUE(openDebugLog(false, folder.path()));
+  SoundingRecord record;
+  record.DataType.assign(kMagnetotelluricData);
+  record.SoundingName.assign("Station 7");
+  record.NumPoints = 3;
+  record.NumComponents = 2;
+  record.SVOLT.allocate(3, 2, 1, 5.0f);
+  record.ResponseValid = kTrue;
+  record.InStep = kTrue;
+  ForwardSolverFor(record)(record);
+  closeDebugLog();
+
+  EXPECT_EQ(record.Misfit, 1e10f);
+  EXPECT_EQ(record.MisfitPercent, 1e10f);
+  for (int p = 1; p <= 3; ++p) EXPECT_EQ(record.SVOLT(p, 1), 1e20f);
+  EXPECT_FALSE(isTrue(record.ResponseValid));
+  EXPECT_FALSE(isTrue(record.InStep));
+  const std::string log = testing_support::fileContent(folder.path() / std::string(kDebugLogFileName));
+  EXPECT_NE(log.find("CalcMT is not built yet"), std::string::npos) << log;
+  EXPECT_NE(log.find("Station 7"), std::string::npos) << log;
+}
+
+TEST(ForwardRoutineTable, ASolverStandInCopesWithARecordWithoutResponseArray) {
+  SoundingRecord record;
+  record.DataType.assign(kCentralLoopTEM);
+  record.NumPoints = 4;
+  ForwardSolverFor(record)(record);
+  EXPECT_EQ(record.Misfit, 1e10f);
+  EXPECT_FALSE(isTrue(record.ResponseValid));
+}
+
+}  // namespace
+}  // namespace orva

@@ -1,0 +1,121 @@
+#pragma once
+// Toy forward solvers and records for the inversion tests. A toy honours the solver contract: it
+// fills SVOLT, the three misfit words (log ratios, as every solver of the system) and the
+// model-present flag, and clears the in-step flag. It counts its runs.
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "data/sounding_record.h"
+#include "forward/solver_frame.h"
+#include "inversion/display_standin.h"
+#include "inversion/inversion_engine_words.h"
+#include "inversion/iteration_workspace.h"
+#include "toolkit/core/event_poll_standin.h"
+#include "util/interrupt.h"
+#include "util/logical.h"
+
+namespace orva::testing_support {
+
+// A record with nl layers of ppl properties, the given parameters (free, no soft limits),
+// npts points of ncomp log components with the given data and no error bars.
+inline SoundingRecord makeToyRecord(int nl, int ppl, const std::vector<float>& par, int npts, int ncomp,
+                                    float datum = 1.0f) {
+  SoundingRecord r;
+  r.DataType.assign("Schlumberger Array  ");
+  r.SoundingName.assign("toy");
+  r.NumLayers = nl;
+  r.PropsPerLayer = ppl;
+  r.NumParams = static_cast<int>(par.size());
+  r.NumPoints = npts;
+  r.NumComponents = ncomp;
+  r.NumAbscissae = 1;
+  r.PAR.allocate(r.NumParams);
+  r.PARU.allocate(r.NumParams);
+  r.PARD.allocate(r.NumParams);
+  r.LFIX.allocate(r.NumParams, 1, 1, kFalse);
+  r.LMTP.allocate(r.NumParams, 1, 1, kFalse);
+  for (int i = 1; i <= r.NumParams; ++i) r.PAR(i) = par[static_cast<std::size_t>(i - 1)];
+  r.TIME.allocate(npts, 1);
+  r.VOLTS.allocate(npts, ncomp, 1, datum);
+  r.UVOLTS.allocate(npts, ncomp);
+  r.SVOLT.allocate(npts, ncomp);
+  r.LMASK.allocate(npts, ncomp, 1, kFalse);
+  r.LOGDAT.allocate(ncomp, 1, 1, kTrue);
+  for (int p = 1; p <= npts; ++p) r.TIME(p, 1) = static_cast<float>(p);
+  return r;
+}
+
+// Stores the misfit words of the record's present SVOLT against its data, as solvers do.
+inline void storeToyMisfit(SoundingRecord& r) {
+  MisfitSums sums;
+  for (int c = 1; c <= r.NumComponents; ++c) {
+    for (int p = 1; p <= r.NumPoints; ++p) {
+      const float s = r.SVOLT(p, c);
+      const float d = r.VOLTS(p, c);
+      const bool masked = isTrue(r.UseMask) && isTrue(r.LMASK(p, c));
+      if (!countsInLogRatioMisfit(s, d, masked) || std::isnan(s)) continue;
+      sums.addWeighted(logRatioResidual(s, d), r.UVOLTS(p, c));
+    }
+  }
+  storeLogRatioMisfit(sums, EmptyMisfit::Zero, r.Misfit, r.MisfitPercent);
+  storeWeightedMisfit(sums, r.WeightedMisfit);
+  r.ResponseValid = kTrue;
+  r.InStep = kFalse;
+}
+
+// S(p, c) = coefficient(p) · prod_i PAR(i)^exponent(k, i), k = (c - 1)·npts + p: log-linear in the
+// parameters, so its log Jacobian is the exponent table.
+struct PowerLawSolver {
+  std::vector<std::vector<double>> exponents;  // [k][i]
+  std::vector<double> coefficients;            // [k], 1 when empty
+  int runs = 0;
+  // Called after each run with the run number (1-based), to inject events or faults.
+  std::function<void(SoundingRecord&, int)> afterRun;
+
+  void operator()(SoundingRecord& r) {
+    ++runs;
+    int k = 0;
+    for (int c = 1; c <= r.NumComponents; ++c) {
+      for (int p = 1; p <= r.NumPoints; ++p, ++k) {
+        double s = coefficients.empty() ? 1.0 : coefficients[static_cast<std::size_t>(k)];
+        const auto& row = exponents[static_cast<std::size_t>(k)];
+        for (std::size_t i = 0; i < row.size(); ++i) s *= std::pow(static_cast<double>(r.PAR(static_cast<int>(i) + 1)), row[i]);
+        r.SVOLT(p, c) = static_cast<float>(s);
+      }
+    }
+    if (afterRun) afterRun(r, runs);
+    storeToyMisfit(r);
+  }
+};
+
+// Fills the record's data with the power law's response to the given parameters.
+inline void setDataFromModel(SoundingRecord& r, PowerLawSolver solver, const std::vector<float>& truth) {
+  SoundingRecord copy = r;
+  for (int i = 1; i <= copy.NumParams; ++i) copy.PAR(i) = truth[static_cast<std::size_t>(i - 1)];
+  solver.afterRun = nullptr;
+  solver(copy);
+  for (int c = 1; c <= r.NumComponents; ++c) {
+    for (int p = 1; p <= r.NumPoints; ++p) r.VOLTS(p, c) = copy.SVOLT(p, c);
+  }
+}
+
+// Queues a push button (the progress dialog's Cancel) for the next poll.
+inline void pressCancel() {
+  EventRecord event;
+  event.Value1 = 2;
+  queueStandInEvent(EvButton, event);
+}
+
+// Every process-wide word the engine touches, back to its start.
+inline void resetEngineState() {
+  clearStandInEvents();
+  PollInterrupt(1);
+  displayStandIn().reset();
+  shellRunState() = ShellRunState{};
+  inversionEngineWords() = InversionEngineWords{};
+  iterationWorkspace() = IterationWorkspace{};
+}
+
+}  // namespace orva::testing_support
