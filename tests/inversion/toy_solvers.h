@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "data/sounding_record.h"
@@ -68,6 +69,8 @@ inline void storeToyMisfit(SoundingRecord& r) {
 // S(p, c) = coefficient(p) · prod_i PAR(i)^exponent(k, i), k = (c - 1)·npts + p: log-linear in the
 // parameters, so its log Jacobian is the exponent table.
 struct PowerLawSolver {
+  explicit PowerLawSolver(std::vector<std::vector<double>> table) : exponents(std::move(table)) {}
+
   std::vector<std::vector<double>> exponents;  // [k][i]
   std::vector<double> coefficients;            // [k], 1 when empty
   int runs = 0;

@@ -1,0 +1,21 @@
+#pragma once
+// The damping search of an inversion iteration: four damping values spaced geometrically between
+// a lower and an upper bound, tried from the small end, then a bracket moved and refined around
+// the best one. At most seven trials (three quick ones and four bracketing passes); a factor of
+// two between neighbouring misfits counts as "not flat yet", and 1 % is granted in favour of less
+// damping when picking the best. The parameters an iteration keeps are the best trial's
+// (work.bestParameters); the chosen damping serves only the resolution matrix.
+
+#include "data/sounding_record.h"
+#include "inversion/forward_routine_table.h"
+#include "inversion/iteration_workspace.h"
+
+namespace orva {
+
+// lower, upper: made non-negative; the caller passes trace/1000 and trace of the normal matrix.
+// chosen: the chosen damping, the upper bound when lower is not below upper (then no trial runs).
+// Returns at once after a trial that saw Cancel (work.cancelled). Uses work as prepareTrials left it.
+void DampSearch(float& lower, float& upper, float& chosen, SoundingRecord& record, ForwardSolver solver,
+                IterationWorkspace& work);
+
+}  // namespace orva

@@ -1,0 +1,28 @@
+#include "inversion/fit_data.h"
+
+namespace orva {
+namespace {
+
+template <class T>
+bool holdsParameters(const RecordArray<T>& array, int count) {
+  return array.size() >= count;
+}
+
+bool coversData(const RecordArray<float>& array, const SoundingRecord& record) {
+  return array.extent(1) >= record.NumPoints && array.extent(2) >= record.NumComponents;
+}
+
+}  // namespace
+
+bool hasFittableShape(const SoundingRecord& record) {
+  const int nl = record.NumLayers;
+  const int np = record.NumParams;
+  if (record.NumPoints < 1 || record.NumComponents < 1 || nl < 1 || record.PropsPerLayer < 1) return false;
+  if (np != nl * record.PropsPerLayer + nl - 1) return false;
+  return holdsParameters(record.PAR, np) && holdsParameters(record.PARU, np) && holdsParameters(record.PARD, np) &&
+         holdsParameters(record.LFIX, np) && holdsParameters(record.LMTP, np) && coversData(record.VOLTS, record);
+}
+
+bool hasFittableResponse(const SoundingRecord& record) { return coversData(record.SVOLT, record); }
+
+}  // namespace orva

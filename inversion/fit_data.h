@@ -1,0 +1,48 @@
+#pragma once
+// How the inversion reads a sounding's data part and misfit words. A record is fitted when its
+// counts and arrays agree (hasFittableShape); the optional arrays (error bars UVOLTS, masks LMASK,
+// log flags LOGDAT) count only when they cover every point and component: without them a record
+// has no error bars, no masked point, and every component is fitted in log10, as the misfit words
+// of every solver are.
+//
+// Data index k runs over the points of component 1, then of component 2 (k = (c - 1) npts + p).
+
+#include "data/sounding_record.h"
+#include "util/logical.h"
+
+namespace orva {
+
+// The misfit the inversion minimises: the error-weighted word while the weighting switch is on,
+// the log RMS word otherwise.
+inline float fitMisfit(const SoundingStatus& status) {
+  return isTrue(status.WeightMisfit) ? status.WeightedMisfit : status.Misfit;
+}
+
+// Points, layers, components and parameters present; NumParams = nl·ppl + nl - 1; PAR, PARU,
+// PARD, LFIX and LMTP hold NumParams values; VOLTS covers every point and component.
+bool hasFittableShape(const SoundingRecord& record);
+
+// SVOLT covers every point and component (checked after each first solver run).
+bool hasFittableResponse(const SoundingRecord& record);
+
+inline int dataCount(const SoundingRecord& record) { return record.NumComponents * record.NumPoints; }
+
+// Whether component c is fitted in log10.
+inline bool isLogComponent(const SoundingRecord& record, int c) {
+  return record.LOGDAT.size() < record.NumComponents || isTrue(record.LOGDAT(c));
+}
+
+// Whether point p of component c takes no part in the fit: masking on and the point masked.
+inline bool isMaskedPoint(const SoundingRecord& record, int p, int c) {
+  return isTrue(record.UseMask) && record.LMASK.extent(1) >= record.NumPoints &&
+         record.LMASK.extent(2) >= record.NumComponents && isTrue(record.LMASK(p, c));
+}
+
+// The error bar of point p of component c; 0 when the record has none.
+inline float errorBar(const SoundingRecord& record, int p, int c) {
+  return record.UVOLTS.extent(1) >= record.NumPoints && record.UVOLTS.extent(2) >= record.NumComponents
+             ? record.UVOLTS(p, c)
+             : 0.0f;
+}
+
+}  // namespace orva

@@ -1,0 +1,48 @@
+#pragma once
+// Partial derivatives of the synthetic response by the log10 of each free parameter, by forward
+// differences: the parameter is raised by 10 % (lowered, or moved to a geometric mean, where a
+// boundary depth would reach the next one), the solver runs, and the change of each synthetic
+// value is scaled by 1 / log10 of the factor applied.
+
+#include "data/sounding_record.h"
+#include "inversion/forward_routine_table.h"
+#include "inversion/iteration_workspace.h"
+
+namespace orva {
+
+// 1 / log10(1.1) and 1 / log10(0.9): the scales of the two plain perturbations.
+inline constexpr float kRaiseScale = 24.158857f;
+inline constexpr float kLowerScale = -21.8543f;
+
+struct Perturbation {
+  float value = 0.0f;  // the perturbed parameter value
+  float scale = 0.0f;  // 1 / log10(value / X)
+};
+
+// The perturbation of parameter i (1-based) from its present value X: 1.1·X, except for a boundary
+// depth (depth flag on) other than the deepest whose 1.1·X is not below the next depth: then
+// 0.9·X when it is the first depth or 0.9·X exceeds the previous depth, else the geometric mean
+// of X and the previous depth when previous/X exceeds X/next, or of X and the next depth.
+Perturbation perturbationOf(const ModelRecord& model, int i);
+
+// The factor by which soft limits (lower, upper) shrink the derivative of a parameter at X:
+// min(max(0.1, (X - lower)/X), min(0.5, max(0.1, (upper - X)/X))).
+float softLimitFactor(float x, float lower, float upper);
+
+// When parameter i's soft limit is in force but X lies outside it, switches it off and sets both
+// limits to 0.
+void dropViolatedSoftLimit(ModelRecord& model, int i);
+
+// Fills column i of work.jacobian from the record's response to the perturbation (SVOLT now)
+// against work.syntheticBefore: 0 for a masked point; log10(|q|)·scale for a log component
+// (q = new / before; 0 when q is 0, NaN or infinite); (new - before)·2·scale for a linear one (0
+// when not finite); times softLimitFactor while the soft limit is in force; divided by the error
+// bar while the weighting switch is on and the error bar is positive. x is the unperturbed value.
+void fillJacobianColumn(const SoundingRecord& record, int i, float x, float scale, IterationWorkspace& work);
+
+// The derivative phase of an iteration: the Jacobian set to zero, then one perturbed solver run
+// per free parameter, each followed by a poll; the first run decides on the progress dialog.
+// Every parameter gets its value back after its run. Returns true when a poll saw Cancel.
+bool computeJacobian(SoundingRecord& record, ForwardSolver solver, int freeCount, IterationWorkspace& work);
+
+}  // namespace orva

@@ -1,0 +1,86 @@
+#include "inversion/trial_solve.h"
+
+#include "inversion/damping_strategy.h"
+#include "inversion/fit_data.h"
+#include "util/interrupt.h"
+#include "util/linear_solver.h"
+#include "util/logical.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <span>
+
+namespace orva {
+namespace {
+
+// The solved step for a NaN result: as far up as a step may go, then judged by the solver.
+constexpr float kNaNStep = kLargestStep;
+
+float boundedStep(float u, bool boundary) {
+  if (std::isnan(u)) u = kNaNStep;
+  u = std::clamp(u, -kLargestStep, kLargestStep);
+  if (boundary) u = std::clamp(u, -kLargestBoundaryStep, kLargestBoundaryStep);
+  return u;
+}
+
+// value clamped to [lower, upper] as the soft limit says (never std::clamp: the limits may be
+// inverted in a record).
+float withinLimits(float value, float lower, float upper) { return std::min(std::max(value, lower), upper); }
+
+void restoreParameters(SoundingRecord& record, const IterationWorkspace& work) {
+  std::copy_n(work.parametersBefore.begin(), work.paramCount, record.PAR.values().begin());
+}
+
+void applyStep(SoundingRecord& record, std::span<const float> step) {
+  const int firstBoundary = record.NumLayers * record.PropsPerLayer + 1;
+  for (int j = 1; j <= record.NumParams; ++j) {
+    if (isTrue(record.LFIX(j))) continue;
+    const float u = boundedStep(step[static_cast<std::size_t>(j - 1)], j >= firstBoundary);
+    auto value = static_cast<float>(std::pow(10.0, static_cast<double>(u)) * static_cast<double>(record.PAR(j)));
+    if (isTrue(record.LMTP(j))) value = withinLimits(value, record.PARD(j), record.PARU(j));
+    record.PAR(j) = value;
+  }
+}
+
+}  // namespace
+
+void prepareTrials(const SoundingRecord& record, float referenceMisfit, IterationWorkspace& work) {
+  const auto parameters = record.PAR.values().first(static_cast<std::size_t>(work.paramCount));
+  std::copy(parameters.begin(), parameters.end(), work.parametersBefore.begin());
+  std::copy(parameters.begin(), parameters.end(), work.bestParameters.begin());
+  work.referenceMisfit = referenceMisfit;
+  work.bestMisfit = referenceMisfit;
+  work.chosenDamping = 0.0f;
+  work.damping = &dampingStrategyFor(record);
+  work.cancelled = false;
+}
+
+float TrySolve(float& damping, SoundingRecord& record, ForwardSolver solver, IterationWorkspace& work) {
+  damping = std::fabs(damping);
+  const auto np = static_cast<std::size_t>(work.paramCount);
+  const std::span<float> system = std::span<float>(work.system).first(np * np + np);
+  const std::span<float> matrix = system.first(np * np);
+  const std::span<float> rhs = system.subspan(np * np);
+  std::copy_n(work.normalMatrix.begin(), np * np, matrix.begin());
+  std::copy_n(work.gradient.begin(), np, rhs.begin());
+  work.damping->addDamping(matrix, rhs, damping, record);
+  // A singular system leaves its partly reduced values: the clamps and the misfit test judge them.
+  InvertMatrix(system, work.paramCount, 1);
+  applyStep(record, rhs);
+  solver(record);
+  const float misfit = fitMisfit(record);
+  if (PollInterrupt(0)) {
+    work.cancelled = true;
+    restoreParameters(record, work);
+    return misfit;
+  }
+  if (misfit <= work.bestMisfit) {
+    work.bestMisfit = misfit;
+    std::copy_n(record.PAR.values().begin(), np, work.bestParameters.begin());
+  }
+  restoreParameters(record, work);
+  return misfit;
+}
+
+}  // namespace orva

@@ -1,0 +1,196 @@
+#include "inversion/partial_derivatives.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "inversion/fit_data.h"
+#include "inversion/normal_equations.h"
+#include "tests/inversion/toy_solvers.h"
+
+namespace orva {
+namespace {
+
+using testing_support::makeToyRecord;
+using testing_support::PowerLawSolver;
+
+// The perturbed parameter and the responses are stored in single precision; the scale
+// 1/log10(1.1) magnifies their rounding (about 6e-8 relative) some 24-fold.
+constexpr double kJacobianTolerance = 1e-4;
+// The expected perturbations below are quoted to five significant digits.
+constexpr double kQuotedDigits = 1e-4;  // relative
+
+// Runs the base solve and the derivative phase on a record; the workspace then holds the Jacobian.
+IterationWorkspace& derivativesOf(SoundingRecord& record, PowerLawSolver& solver) {
+  testing_support::resetEngineState();
+  IterationWorkspace& work = iterationWorkspace();
+  solver(record);
+  EXPECT_TRUE(sizeIterationWorkspace(work, dataCount(record), record.NumParams, false));
+  fillResiduals(record, work);
+  int freeCount = 0;
+  for (int i = 1; i <= record.NumParams; ++i) freeCount += isTrue(record.LFIX(i)) ? 0 : 1;
+  EXPECT_FALSE(computeJacobian(record, solver, freeCount, work));
+  return work;
+}
+
+float jacobianAt(const IterationWorkspace& work, int k, int i) {
+  return work.jacobian[static_cast<std::size_t>((i - 1) * work.dataCount + (k - 1))];
+}
+
+TEST(PartialDerivatives, APowerLawOnALogComponentGivesItsExponents) {
+  struct Row {
+    std::string name;
+    std::vector<float> par;
+    std::vector<std::vector<double>> exponents;  // [k][i]
+  };
+  const Row rows[] = {
+      {"one parameter, square", {10.0f}, {{2.0}}},
+      {"one parameter, inverse root", {3.7f}, {{-0.5}}},
+      {"two parameters, mixed", {100.0f, 10.0f}, {{1.0, 0.0}, {0.5, 0.5}, {0.0, -1.0}, {2.0, 1.0}}},
+      {"a parameter without influence", {1e4f, 1e-3f}, {{0.0, 1.0}, {0.0, 3.0}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const int np = static_cast<int>(row.par.size());
+    SoundingRecord record = makeToyRecord(1, np, row.par, static_cast<int>(row.exponents.size()), 1);
+    PowerLawSolver solver{row.exponents};
+    const IterationWorkspace& work = derivativesOf(record, solver);
+    for (std::size_t k = 0; k < row.exponents.size(); ++k) {
+      for (int i = 1; i <= np; ++i) {
+        EXPECT_NEAR(jacobianAt(work, static_cast<int>(k) + 1, i), row.exponents[k][static_cast<std::size_t>(i - 1)],
+                    kJacobianTolerance)
+            << "k " << k + 1 << " i " << i;
+      }
+    }
+    for (int i = 1; i <= np; ++i) EXPECT_EQ(record.PAR(i), row.par[static_cast<std::size_t>(i - 1)]) << "restored";
+    EXPECT_EQ(solver.runs, 1 + np) << "one base run and one per free parameter";
+  }
+}
+
+TEST(PartialDerivatives, ALinearComponentTakesTwiceTheScaledDifference) {
+  SoundingRecord record = makeToyRecord(1, 1, {10.0f}, 1, 1);
+  record.LOGDAT(1) = kFalse;
+  PowerLawSolver solver{{{1.0}}};
+  const IterationWorkspace& work = derivativesOf(record, solver);
+  const double expected = (static_cast<double>(1.1f * 10.0f) - 10.0) * 2.0 * static_cast<double>(kRaiseScale);
+  EXPECT_NEAR(jacobianAt(work, 1, 1), expected, kJacobianTolerance * expected);
+}
+
+TEST(PartialDerivatives, FixedParametersKeepAZeroColumnAndCostNoRun) {
+  SoundingRecord record = makeToyRecord(1, 2, {10.0f, 20.0f}, 2, 1);
+  record.LFIX(1) = kTrue;
+  PowerLawSolver solver{{{1.0, 1.0}, {2.0, 1.0}}};
+  const IterationWorkspace& work = derivativesOf(record, solver);
+  EXPECT_EQ(jacobianAt(work, 1, 1), 0.0f);
+  EXPECT_EQ(jacobianAt(work, 2, 1), 0.0f);
+  EXPECT_NEAR(jacobianAt(work, 2, 2), 1.0, kJacobianTolerance);
+  EXPECT_EQ(solver.runs, 2);
+}
+
+TEST(PartialDerivatives, SoftLimitsShrinkTheDerivative) {
+  struct Row {
+    std::string name;
+    float lower;
+    float upper;
+    float factor;
+  };
+  // X = 10 throughout.
+  const Row rows[] = {
+      {"far from both limits: the upper side caps at a half", 5.0f, 100.0f, 0.5f},
+      {"close above the lower limit: a tenth", 9.5f, 100.0f, 0.1f},
+      {"close below the upper limit", 1.0f, 12.0f, 0.2f},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_NEAR(softLimitFactor(10.0f, row.lower, row.upper), row.factor, 1e-6);
+    SoundingRecord record = makeToyRecord(1, 1, {10.0f}, 1, 1);
+    record.LMTP(1) = kTrue;
+    record.PARD(1) = row.lower;
+    record.PARU(1) = row.upper;
+    PowerLawSolver solver{{{1.0}}};
+    EXPECT_NEAR(jacobianAt(derivativesOf(record, solver), 1, 1), row.factor, kJacobianTolerance);
+  }
+}
+
+TEST(PartialDerivatives, AParameterOutsideItsSoftLimitsLosesThem) {
+  SoundingRecord record = makeToyRecord(1, 1, {10.0f}, 1, 1);
+  record.LMTP(1) = kTrue;
+  record.PARD(1) = 20.0f;
+  record.PARU(1) = 50.0f;
+  PowerLawSolver solver{{{1.0}}};
+  EXPECT_NEAR(jacobianAt(derivativesOf(record, solver), 1, 1), 1.0, kJacobianTolerance) << "no factor any more";
+  EXPECT_FALSE(isTrue(record.LMTP(1)));
+  EXPECT_EQ(record.PARD(1), 0.0f);
+  EXPECT_EQ(record.PARU(1), 0.0f);
+}
+
+TEST(PartialDerivatives, ADepthThatWouldReachTheNextOneIsPerturbedWithinItsNeighbours) {
+  struct Row {
+    std::string name;
+    std::vector<float> depths;  // of a 4-layer model
+    int perturbed;              // 1..3 among the depths
+    double value;
+    double scale;
+  };
+  const Row rows[] = {
+      {"room below the next depth: 10 % up", {10.0f, 20.0f, 30.0f}, 1, 11.0, 24.159},
+      {"the first depth, crowded from below: 10 % down", {10.0f, 10.5f, 30.0f}, 1, 9.0, -21.854},
+      {"an inner depth with room above", {5.0f, 10.0f, 10.5f}, 2, 9.0, -21.854},
+      {"crowded on both sides, nearer the next", {9.5f, 10.0f, 10.5f}, 2, 10.247, 94.387},
+      {"crowded on both sides, nearer the previous", {9.6f, 10.0f, 10.9f}, 2, 9.7980, -112.81},
+      {"the deepest depth is always raised", {5.0f, 10.0f, 10.5f}, 3, 11.55, 24.159},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::vector<float> par = {100.0f, 10.0f, 100.0f, 10.0f};
+    par.insert(par.end(), row.depths.begin(), row.depths.end());
+    SoundingRecord record = makeToyRecord(4, 1, par, 1, 1);
+    record.UseDepths = kTrue;
+    const Perturbation p = perturbationOf(record, 4 + row.perturbed);
+    EXPECT_NEAR(p.value, row.value, kQuotedDigits * row.value);
+    EXPECT_NEAR(p.scale, row.scale, kQuotedDigits * std::fabs(row.scale));
+  }
+}
+
+TEST(PartialDerivatives, ThicknessesAreAlwaysRaised) {
+  SoundingRecord record = makeToyRecord(2, 1, {100.0f, 10.0f, 10.0f}, 1, 1);
+  const Perturbation p = perturbationOf(record, 3);
+  EXPECT_EQ(p.value, 1.1f * 10.0f);
+  EXPECT_EQ(p.scale, kRaiseScale);
+}
+
+TEST(PartialDerivatives, MaskedPointsAndUnusableValuesNeverReachTheStep) {
+  // Four points of S = P^2: point 1 masked, point 2 without a datum (1e10), point 3 with a datum
+  // of 0, point 4 with a NaN synthetic value.
+  SoundingRecord record = makeToyRecord(1, 1, {10.0f}, 4, 1, 50.0f);
+  record.UseMask = kTrue;
+  record.LMASK(1, 1) = kTrue;
+  record.VOLTS(2, 1) = 1e10f;
+  record.VOLTS(3, 1) = 0.0f;
+  PowerLawSolver solver{{{2.0}, {2.0}, {2.0}, {2.0}}};
+  solver.afterRun = [](SoundingRecord& r, int) { r.SVOLT(4, 1) = std::numeric_limits<float>::quiet_NaN(); };
+  const IterationWorkspace& work = derivativesOf(record, solver);
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(work.residuals[static_cast<std::size_t>(k - 1)], 0.0f) << k;
+  EXPECT_EQ(jacobianAt(work, 1, 1), 0.0f) << "masked: no derivative either";
+  EXPECT_NEAR(jacobianAt(work, 2, 1), 2.0, kJacobianTolerance) << "no datum: the derivative still counts";
+  EXPECT_NEAR(jacobianAt(work, 3, 1), 2.0, kJacobianTolerance);
+  EXPECT_EQ(jacobianAt(work, 4, 1), 0.0f) << "NaN synthetic";
+}
+
+TEST(PartialDerivatives, WeightingDividesResidualsAndDerivativesByTheErrorBars) {
+  SoundingRecord record = makeToyRecord(1, 1, {10.0f}, 2, 1, 1000.0f);
+  record.WeightMisfit = kTrue;
+  record.UVOLTS(1, 1) = 0.5f;
+  PowerLawSolver solver{{{2.0}, {2.0}}};
+  const IterationWorkspace& work = derivativesOf(record, solver);
+  EXPECT_NEAR(jacobianAt(work, 1, 1), 4.0, 2 * kJacobianTolerance);
+  EXPECT_NEAR(jacobianAt(work, 2, 1), 2.0, kJacobianTolerance) << "no error bar: not divided";
+  EXPECT_NEAR(work.residuals[0], 2.0, 1e-5) << "log10(1000/100) / 0.5";
+  EXPECT_NEAR(work.residuals[1], 1.0, 1e-5);
+}
+
+}  // namespace
+}  // namespace orva
