@@ -1,0 +1,181 @@
+// The profile database file command (see profile_file.h).
+
+#include "data/database_file.h"
+#include "data/last_file_name.h"
+#include "data/profile_file.h"
+#include "data/state_common.h"
+#include "toolkit/core/error_state.h"
+#include "toolkit/core/file_choose_standin.h"
+#include "toolkit/core/file_replacement.h"
+#include "toolkit/dialog/dialog_standin.h"
+#include "util/debug_log.h"
+#include "util/library_messages.h"
+#include "util/record_file.h"
+#include "util/text_edit.h"
+#include "util/text_file_names.h"
+#include "util/text_words.h"
+
+#include <cerrno>
+#include <string>
+
+namespace orva {
+namespace {
+
+enum class Operation { kReload, kLoad, kOpen, kSave, kSaveAs };
+
+constexpr std::string_view kFilter = "ORVA Binary File|*.OVP|";
+constexpr std::string_view kDialogTitle = "ORVA Binary File";
+constexpr std::string_view kExtension = ".OVP";
+constexpr int kOpenDialogFlags = 42;  // confirm, leave the chosen folder current, default extension
+constexpr int kSaveDialogFlags = 47;  // the same for the save dialog, which confirms overwriting
+constexpr int kOperationWidth = 10;
+constexpr int kFileNameWidth = static_cast<int>(FileNameField::width);
+constexpr char kUnsafeReplacement = '_';
+
+Operation operationOf(std::string_view word) {
+  const auto is = [word](std::string_view key) { return EqualNoCase(word, key, kOperationWidth); };
+  if (is("RELOAD    ")) return Operation::kReload;
+  if (is("LOAD      ")) return Operation::kLoad;
+  if (is("OPEN      ")) return Operation::kOpen;
+  if (is("SAVE      ")) return Operation::kSave;
+  return Operation::kSaveAs;
+}
+
+bool isLoading(Operation op) { return op == Operation::kReload || op == Operation::kLoad || op == Operation::kOpen; }
+
+// The database's name as a file name in the current folder: characters a file name may not hold
+// become "_", and so does a leading "." (no hidden files, no "..", no folders); blank when the
+// name gives nothing usable.
+std::string fileNameOfDatabase(const SoundingDatabase& database) {
+  Name24 name = database.DatabaseName;
+  const int n = name.length();
+  CleanFileName(name, n, kUnsafeReplacement);
+  if (n > 0 && name[0] == '.') name[0] = kUnsafeReplacement;
+  if (name.isBlank()) return {};
+  return std::string(name.trimmed()) + std::string(kExtension);
+}
+
+// The database name a file gives: its name without folders, up to its first "." (the whole name
+// when "." is missing or first), cut to 24 characters.
+Name24 databaseNameOf(std::string_view fileName) {
+  FileNameField bare(fileName);
+  StripDirectory(bare);
+  std::string_view name = bare.trimmed();
+  if (const auto dot = name.find('.'); dot != std::string_view::npos && dot > 0) name = name.substr(0, dot);
+  return Name24(name);
+}
+
+// Asks for the file; false when the dialog was cancelled.
+bool chooseFile(bool forOpening, FileNameField& fileName) {
+  fileName.clear();
+  WFileChoose(kFilter, forOpening ? kOpenDialogFlags : kSaveDialogFlags, fileName, kDialogTitle);
+  if (WDialogInfo(4) != 1) return false;
+  StripDirectory(fileName);
+  return true;
+}
+
+// True unless opening the file fails because it does not exist.
+bool fileExists(const FileNameField& fileName) {
+  SilentToolkitCall quiet;
+  const std::int32_t handle = OpenBinaryRead(fileName);
+  if (handle >= 0) {
+    CloseBinaryFile(handle);
+    return true;
+  }
+  const int error = toolkitErrors().fileErrorValue;
+  return error != ENOENT && error != ENOTDIR;
+}
+
+std::string trimmed(const FileNameField& fileName) { return std::string(fileName.trimmed()); }
+
+void save(SoundingDatabase& database, const PlotFrame& mapFrame, const InversionControls& controls,
+          const FileNameField& fileName, bool renames, bool& cancel) {
+  FileReplacement replacement;
+  if (!beginFileReplacement(fileName, replacement)) {
+    LibMessage("CANNOT OPEN FILE: " + trimmed(fileName));
+    return;
+  }
+  const std::int32_t file = OpenBinaryCreate(replacement.workName);
+  if (file < 0) {
+    abandonFileReplacement(replacement);
+    LibMessage("CANNOT OPEN FILE: " + trimmed(fileName));
+    return;
+  }
+  if (renames) database.DatabaseName = databaseNameOf(fileName);
+  const bool written = writeDatabaseFile(file, database, mapFrame, controls, fileName);
+  CloseBinaryFile(file);
+  if (!written) {
+    abandonFileReplacement(replacement);
+    return;
+  }
+  if (!commitFileReplacement(replacement)) return;
+  database.Saved = true;
+  lastFileName() = database.DatabaseName;
+  cancel = false;
+}
+
+void load(SoundingDatabase& database, PlotFrame& mapFrame, InversionControls& controls,
+          const FileNameField& fileName, bool& cancel) {
+  if (!fileExists(fileName)) {
+    LibMessage("CANNOT FIND FILE: " + trimmed(fileName));
+    return;
+  }
+  const std::int32_t file = OpenBinaryUpdate(fileName);
+  if (file < 0) {
+    const std::int32_t readOnly = OpenBinaryRead(fileName);
+    if (readOnly >= 0) {
+      CloseBinaryFile(readOnly);
+      LibMessage("CANNOT OPEN FILE: " + trimmed(fileName) + "\r\nFILE IS READ-ONLY!");
+    } else {
+      LibMessage("CANNOT OPEN FILE: " + trimmed(fileName));
+    }
+    return;
+  }
+  const DatabaseReadResult result = readDatabaseFile(file, database, mapFrame, controls, fileName);
+  CloseBinaryFile(file);
+  if (result == DatabaseReadResult::kNotDatabaseFile) return;
+  database.DatabaseName = databaseNameOf(fileName);
+  if (result != DatabaseReadResult::kComplete) {
+    database.Saved = false;  // a partly read database must never replace its file unasked
+    return;
+  }
+  database.Saved = true;
+  lastFileName() = database.DatabaseName;
+  cancel = false;
+}
+
+}  // namespace
+
+void ProfileFileIO(SoundingDatabase& database, PlotFrame& mapFrame, InversionControls& controls,
+                   std::string_view operation, std::string_view fileName, bool& cancel) {
+  cancel = true;
+  Operation op = operationOf(operation);
+  FileNameField file;
+  if (op == Operation::kSave) {
+    const std::string own = fileNameOfDatabase(database);
+    if (database.DatabaseName.view().find('*') != std::string_view::npos || own.empty()) {
+      op = Operation::kSaveAs;
+    } else {
+      file = FileNameField(own);
+    }
+  } else if (op == Operation::kLoad) {
+    file = fileName;
+  } else if (op == Operation::kReload) {
+    file = FileNameField(fileNameOfDatabase(database));
+  }
+  if (op == Operation::kOpen || op == Operation::kSaveAs) {
+    if (!chooseFile(op == Operation::kOpen, file)) return;
+  }
+  if (file.isBlank()) return;
+  BlankControlChars(file, kFileNameWidth);
+  if (stateCommon().LogSession) {
+    writeDebugLogLine("Binary I/O: " + trimmed(file) + ": " + std::string(trimmedText(operation)));
+  }
+  if (isLoading(op)) {
+    load(database, mapFrame, controls, file, cancel);
+  } else {
+    save(database, mapFrame, controls, file, op == Operation::kSaveAs, cancel);
+  }
+}
+
+}  // namespace orva

@@ -1,0 +1,265 @@
+// The profile database file: its layout, the file commands and their messages, round trips, and
+// bad files that must leave a consistent database and a clear message.
+
+#include "data/profile_file.h"
+#include "data/profiles.h"
+#include "data/last_file_name.h"
+#include "tests/data/database_file_fixture.h"
+#include "tests/support/row_name.h"
+#include "toolkit/core/message_box.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace orva {
+namespace {
+
+using testing_support::addNamedSoundings;
+using testing_support::addProfile;
+using testing_support::DatabaseFileTest;
+using testing_support::databaseNames;
+using testing_support::fileContent;
+using testing_support::indicesOf;
+using testing_support::makeFullDatabase;
+using testing_support::resetDocumentState;
+using testing_support::setLabels;
+using testing_support::writeWholeFile;
+
+struct RecordSeen {
+  std::string tag;
+  int index;
+  int length;
+};
+
+// The records of a file from a position on: an embedded "ORVA    " or "OVProfil" magic word is
+// passed over as it has no header.
+std::vector<RecordSeen> recordsOf(const std::string& bytes, std::size_t at = 0) {
+  std::vector<RecordSeen> records;
+  while (at + 8 <= bytes.size()) {
+    const std::string tag = bytes.substr(at, 8);
+    if (tag == "ORVA    " || tag == "OVProfil") {
+      at += 8;
+      continue;
+    }
+    if (at + 20 > bytes.size()) break;
+    std::int32_t words[3];
+    std::memcpy(words, bytes.data() + at + 8, sizeof words);
+    records.push_back({tag, words[1], words[2]});
+    at += 20 + static_cast<std::size_t>(words[2]);
+  }
+  return records;
+}
+
+std::vector<std::string> shownTexts(const MessageBoxScript& script) {
+  std::vector<std::string> texts;
+  for (const auto& box : script.shown()) texts.push_back(box.text);
+  return texts;
+}
+
+TEST_F(DatabaseFileTest, AnEmptyDatabaseIsFourRecordsOf284BytesAndReadsBackEmptyNamedAfterTheFile) {
+  database_.DatabaseName = "AREA1";
+  MessageBoxScript script;
+  EXPECT_FALSE(save(database_, mapFrame_));
+  EXPECT_TRUE(shownFileChoices().empty()) << "no dialog for a named database";
+  const std::string bytes = fileContent(file("AREA1.OVP"));
+  EXPECT_EQ(bytes.size(), 284u);
+  EXPECT_EQ(bytes.substr(0, 8), "OVProfil");
+  std::vector<std::string> tags;
+  for (const auto& r : recordsOf(bytes)) tags.push_back(r.tag);
+  EXPECT_EQ(tags, (std::vector<std::string>{"DATAHEAD", "MAPAXIS ", "ENDFILE "}));
+  EXPECT_TRUE(database_.Saved);
+  EXPECT_EQ(lastFileName(), Name24("AREA1"));
+
+  SoundingDatabase read;
+  resetDocumentState(read);
+  read.DatabaseName = "OTHER";
+  EXPECT_FALSE(load(read, mapFrame_, "AREA1.OVP"));
+  EXPECT_EQ(read.DatabaseName, Name24("AREA1"));
+  EXPECT_EQ(read.NumSoundings, 0);
+  EXPECT_EQ(read.NumProfiles, 0);
+  EXPECT_TRUE(read.Saved);
+  EXPECT_TRUE(script.shown().empty());
+}
+
+TEST_F(DatabaseFileTest, SavingANewDatabaseAsksForTheFileAndIsCancelledWithTheDialog) {
+  database_.DatabaseName = "New *";
+  EXPECT_TRUE(save(database_, mapFrame_));
+  ASSERT_EQ(shownFileChoices().size(), 1u);
+  EXPECT_EQ(shownFileChoices()[0].flags, 47);
+  EXPECT_EQ(shownFileChoices()[0].title, "ORVA Binary File");
+  EXPECT_EQ(shownFileChoices()[0].filter, "ORVA Binary File|*.OVP|");
+  EXPECT_EQ(database_.DatabaseName, Name24("New *"));
+  EXPECT_TRUE(std::filesystem::is_empty(folder_.path()));
+}
+
+TEST_F(DatabaseFileTest, SaveAsNamesTheDatabaseAfterTheChosenFileUpToItsFirstPoint) {
+  queueFileChoice(file("survey.2024.OVP").string());
+  bool cancel = true;
+  ProfileFileIO(database_, mapFrame_, controls_, "SAVEAS    ", "", cancel);
+  EXPECT_FALSE(cancel);
+  EXPECT_EQ(database_.DatabaseName, Name24("survey"));
+  EXPECT_TRUE(std::filesystem::exists(file("survey.2024.OVP")));
+
+  SoundingDatabase read;
+  resetDocumentState(read);
+  EXPECT_FALSE(load(read, mapFrame_, file("survey.2024.OVP").string()));
+  EXPECT_EQ(read.DatabaseName, Name24("survey")) << "the folders of a full path are not part of the name";
+}
+
+TEST_F(DatabaseFileTest, AFullDatabaseRoundTripsEqual) {
+  makeFullDatabase(database_, mapFrame_);
+  database_.DatabaseName = "FULL";
+  ASSERT_FALSE(save(database_, mapFrame_));
+  const std::string written = fileContent(file("FULL.OVP"));
+
+  SoundingDatabase read;
+  resetDocumentState(read);
+  PlotFrame readMap{};
+  plotLabels() = PlotLabels{};
+  InversionControls readControls{};
+  bool cancel = true;
+  ProfileFileIO(read, readMap, readControls, "LOAD      ", "FULL.OVP", cancel);
+  EXPECT_FALSE(cancel);
+  EXPECT_TRUE(read.Saved);
+  EXPECT_EQ(databaseNames(read), databaseNames(database_));
+  EXPECT_EQ(read.NumProfiles, 3);
+  EXPECT_EQ(indicesOf(read.Profiles(1)), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(read.Profiles(1).DataPaneMode, Text4("SECS"));
+  EXPECT_EQ(read.Profiles(1).Reserved2[4], 99);
+  EXPECT_EQ(read.ProfileNames(2), Name24("LINE B"));
+  EXPECT_EQ(std::memcmp(&readMap, &mapFrame_, sizeof readMap), 0);
+  EXPECT_EQ(read.SmoothCount, 7);
+  EXPECT_EQ(read.SmoothLayers, 19);
+  EXPECT_EQ(read.SmoothSetting2, 0.25f);
+  EXPECT_EQ(plotLabels().LabelCount, 3);
+  EXPECT_EQ(plotLabels().Texts[2], Text50("Label 3"));
+  EXPECT_EQ(stateCommon().OpenSounding, 2);
+  EXPECT_EQ(stateCommon().OpenProfile, 2);
+  EXPECT_EQ(readControls, controls_);
+  EXPECT_TRUE(read.Twins(1).VOLTS.sharesStorageWith(read.Soundings(1).VOLTS));
+
+  // Everything the file holds, written again from what was read, gives the same bytes.
+  ASSERT_FALSE(save(read, readMap));
+  const std::string rewritten = fileContent(file("FULL.OVP"));
+  ASSERT_EQ(rewritten.size(), written.size());
+  const auto differ = std::mismatch(written.begin(), written.end(), rewritten.begin());
+  EXPECT_EQ(differ.first, written.end()) << "first difference at byte " << (differ.first - written.begin());
+}
+
+TEST_F(DatabaseFileTest, ReadingOrdersEachProfileByDistance) {
+  addNamedSoundings(database_, {"A", "B", "C"});
+  ProfileRecord& profile = addProfile(database_, "P", {1, 2, 3});
+  profile.Distance(1) = 30.0f;
+  profile.Distance(3) = 5.0f;
+  database_.DatabaseName = "ORDER";
+  ASSERT_FALSE(save(database_, mapFrame_));
+  SoundingDatabase read;
+  resetDocumentState(read);
+  ASSERT_FALSE(load(read, mapFrame_, "ORDER.OVP"));
+  EXPECT_EQ(indicesOf(read.Profiles(1)), (std::vector<int>{3, 2, 1}));
+}
+
+TEST_F(DatabaseFileTest, OnlyZaboFramesWithAPositiveOriginAreWrittenAndReadBackIntoTheirPairs) {
+  ProfileRecord profile;
+  for (const int f : {1, 3, 5}) profile.ZaboDataFrames[static_cast<std::size_t>(f - 1)][0].XOrigin = 0.5f * f;
+  const std::int32_t handle = OpenBinaryCreate(file("block").string());
+  ASSERT_GE(handle, 0);
+  ASSERT_TRUE(WriteProfileLines(handle, profile));
+  CloseBinaryFile(handle);
+  std::vector<int> indices;
+  for (const auto& r : recordsOf(fileContent(file("block")))) {
+    if (r.tag == "GZSAXIS ") indices.push_back(r.index);
+  }
+  EXPECT_EQ(indices, (std::vector<int>{1, 3, 5}));
+
+  ProfileRecord read;
+  const std::int32_t in = OpenBinaryRead(file("block").string());
+  ReadProfileLines(in, read);
+  CloseBinaryFile(in);
+  for (int f = 1; f <= 5; ++f) {
+    const float expected = f % 2 == 1 ? 0.5f * static_cast<float>(f) : 0.0f;
+    EXPECT_EQ(read.ZaboDataFrames[static_cast<std::size_t>(f - 1)][0].XOrigin, expected) << "pair " << f;
+  }
+  EXPECT_EQ(read.ZaboLabelHeight, 0.0f) << "the written head's value replaces the default";
+}
+
+TEST_F(DatabaseFileTest, AProfileWithABlankNameReadsBackNumbered) {
+  addNamedSoundings(database_, {"A"});
+  addProfile(database_, "", {1});
+  database_.DatabaseName = "BLANK";
+  ASSERT_FALSE(save(database_, mapFrame_));
+  SoundingDatabase read;
+  resetDocumentState(read);
+  ASSERT_FALSE(load(read, mapFrame_, "BLANK.OVP"));
+  EXPECT_EQ(read.Profiles(1).ProfileName, Text20("PROFILE     1"));
+  EXPECT_EQ(read.ProfileNames(1), Name24("PROFILE     1"));
+}
+
+TEST_F(DatabaseFileTest, ThreeLabelsGiveA150ByteTextBodyAnd12ByteArrays) {
+  setLabels(3);
+  database_.DatabaseName = "LABELS";
+  ASSERT_FALSE(save(database_, mapFrame_));
+  std::vector<RecordSeen> labels;
+  for (const auto& r : recordsOf(fileContent(file("LABELS.OVP")))) {
+    if (r.tag != "DATAHEAD" && r.tag != "MAPAXIS " && r.tag != "ENDFILE ") labels.push_back(r);
+  }
+  ASSERT_EQ(labels.size(), 9u);
+  EXPECT_EQ(labels[0].tag, "CMODL   ");
+  EXPECT_EQ(labels[0].length, 150);
+  for (std::size_t i = 1; i < labels.size(); ++i) EXPECT_EQ(labels[i].length, 12) << labels[i].tag;
+  plotLabels() = PlotLabels{};
+  SoundingDatabase read;
+  resetDocumentState(read);
+  ASSERT_FALSE(load(read, mapFrame_, "LABELS.OVP"));
+  EXPECT_EQ(plotLabels().LabelCount, 3);
+  EXPECT_EQ(plotLabels().IWINDOW[2], 3);
+}
+
+// A database that a failed load must leave exactly as it was.
+void expectUntouched(const SoundingDatabase& database) {
+  EXPECT_EQ(database.DatabaseName, Name24("KEPT"));
+  EXPECT_EQ(databaseNames(database), (std::vector<std::string>{"A", "B"}));
+  EXPECT_TRUE(database.Saved);
+}
+
+TEST_F(DatabaseFileTest, AMissingFileIsReportedAndCancels) {
+  addNamedSoundings(database_, {"A", "B"});
+  database_.DatabaseName = "KEPT";
+  database_.Saved = true;
+  MessageBoxScript script;
+  EXPECT_TRUE(load(database_, mapFrame_, "NOSUCH.OVP"));
+  EXPECT_EQ(shownTexts(script), (std::vector<std::string>{"CANNOT FIND FILE: NOSUCH.OVP"}));
+  expectUntouched(database_);
+}
+
+TEST_F(DatabaseFileTest, AReadOnlyFileIsReportedLeavesTheDatabaseAndCancels) {
+  if (::geteuid() == 0) GTEST_SKIP() << "the superuser may write any file";
+  writeWholeFile(file("RO.OVP"), "OVProfil");
+  std::filesystem::permissions(file("RO.OVP"), std::filesystem::perms::owner_read);
+  addNamedSoundings(database_, {"A", "B"});
+  database_.DatabaseName = "KEPT";
+  database_.Saved = true;
+  MessageBoxScript script;
+  EXPECT_TRUE(load(database_, mapFrame_, "RO.OVP"));
+  EXPECT_EQ(shownTexts(script), (std::vector<std::string>{"CANNOT OPEN FILE: RO.OVP\r\nFILE IS READ-ONLY!"}));
+  expectUntouched(database_);
+}
+
+TEST_F(DatabaseFileTest, AWrongMagicWordKeepsTheDatabaseAndItsName) {
+  writeWholeFile(file("OTHER.OVP"), std::string("ORVA    ") + std::string(40, '\0'));
+  addNamedSoundings(database_, {"A", "B"});
+  database_.DatabaseName = "KEPT";
+  database_.Saved = true;
+  MessageBoxScript script;
+  EXPECT_TRUE(load(database_, mapFrame_, "OTHER.OVP"));
+  EXPECT_EQ(shownTexts(script), (std::vector<std::string>{"File is not Tavrolen Sounding Data file.\r\nOTHER.OVP"}));
+  expectUntouched(database_);
+}
+
+}  // namespace
+}  // namespace orva
