@@ -1,0 +1,250 @@
+#include "inversion/invert_step.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "data/record_array.h"
+#include "inversion/display_standin.h"
+#include "inversion/elapsed_clock.h"
+#include "inversion/inversion_engine_words.h"
+#include "inversion/iteration_workspace.h"
+#include "tests/inversion/toy_solvers.h"
+#include "toolkit/core/message_box.h"
+
+namespace orva {
+namespace {
+
+using testing_support::makeToyRecord;
+using testing_support::PowerLawSolver;
+
+// A two-parameter log-linear toy: six data of P1^a·P2^b with the truth (100, 10).
+const std::vector<std::vector<double>> kExponents = {{1, 0}, {0, 1}, {1, 1}, {1, -1}, {0.5, 0.5}, {2, 1}};
+const std::vector<float> kTruth = {100.0f, 10.0f};
+
+SoundingRecord toyRecord(const std::vector<float>& start) {
+  SoundingRecord record = makeToyRecord(1, 2, start, static_cast<int>(kExponents.size()), 1);
+  testing_support::setDataFromModel(record, PowerLawSolver{kExponents}, kTruth);
+  return record;
+}
+
+// The same bits in every element.
+template <class T>
+bool sameBits(const RecordArray<T>& a, const RecordArray<T>& b) {
+  return a.size() == b.size() && std::memcmp(a.values().data(), b.values().data(), sizeof(T) * static_cast<std::size_t>(a.size())) == 0;
+}
+
+class InvertStepTest : public ::testing::Test {
+ protected:
+  void SetUp() override { testing_support::resetEngineState(); }
+  void TearDown() override { testing_support::resetEngineState(); }
+
+  int reuse = 0;
+  int status = -1;
+};
+
+TEST_F(InvertStepTest, OneIterationImprovesTheFitAndLeavesTheResolutionMatrix) {
+  SoundingRecord record = toyRecord({30.0f, 3.0f});
+  record.InStep = kTrue;
+  record.EquivalencePresent = kTrue;
+  PowerLawSolver solver{kExponents};
+  solver(record);
+  const float before = record.Misfit;
+  InvertStep(record, solver, reuse, 106, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_LT(record.Misfit, 0.5f * before);
+  EXPECT_TRUE(isTrue(record.ResolutionPresent));
+  ASSERT_EQ(record.RESOLV.size(), 3);
+  for (int k = 1; k <= 3; k += 2) {
+    EXPECT_GT(record.RESOLV(k), 0.0f);
+    EXPECT_LE(record.RESOLV(k), 1.0f);
+  }
+  EXPECT_FALSE(isTrue(record.InStep));
+  EXPECT_FALSE(isTrue(record.EquivalencePresent));
+  EXPECT_TRUE(isTrue(record.ResponseValid)) << "the last run belongs to the new model";
+  SoundingRecord check = record;
+  solver(check);
+  EXPECT_EQ(check.Misfit, record.Misfit);
+}
+
+TEST_F(InvertStepTest, CancelAtAnyPollBeforeTheNewModelLeavesTheModelBitIdentical) {
+  SoundingRecord entry = toyRecord({30.0f, 3.0f});
+  entry.LMTP(1) = kTrue;  // soft limits that exclude the value: the iteration switches them off
+  entry.PARD(1) = 40.0f;
+  entry.PARU(1) = 50.0f;
+  PowerLawSolver counting{kExponents};
+  counting(entry);
+  {
+    SoundingRecord record = entry;
+    InvertStep(record, counting, reuse, 106, status);
+  }
+  const int runs = counting.runs - 1;  // the runs of one uncancelled iteration
+  ASSERT_GE(runs, 5);
+  for (int cancelAfter = 1; cancelAfter < runs; ++cancelAfter) {
+    SCOPED_TRACE("Cancel after run " + std::to_string(cancelAfter));
+    testing_support::resetEngineState();
+    SoundingRecord record = entry;
+    PowerLawSolver solver{kExponents};
+    solver.afterRun = [cancelAfter](SoundingRecord&, int run) {
+      if (run == cancelAfter) testing_support::pressCancel();
+    };
+    InvertStep(record, solver, reuse, 106, status);
+    EXPECT_TRUE(sameBits(record.PAR, entry.PAR));
+    EXPECT_TRUE(sameBits(record.PARU, entry.PARU));
+    EXPECT_TRUE(sameBits(record.PARD, entry.PARD));
+    EXPECT_TRUE(sameBits(record.LMTP, entry.LMTP));
+    EXPECT_TRUE(sameBits(record.SVOLT, entry.SVOLT)) << "the entry model's response is given back";
+    EXPECT_EQ(record.Misfit, entry.Misfit);
+    EXPECT_FALSE(isTrue(record.ResolutionPresent));
+  }
+}
+
+TEST_F(InvertStepTest, WithEveryParameterFixedItSaysSoAndChangesNothing) {
+  MessageBoxScript boxes;
+  SoundingRecord record = toyRecord({30.0f, 3.0f});
+  record.LFIX(1) = kTrue;
+  record.LFIX(2) = kTrue;
+  PowerLawSolver solver{kExponents};
+  InvertStep(record, solver, reuse, 106, status);
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].text, "No parameters available for inversion");
+  EXPECT_EQ(record.PAR(1), 30.0f);
+  EXPECT_EQ(record.PAR(2), 3.0f);
+  EXPECT_TRUE(isTrue(record.ResolutionPresent));
+  for (float r : record.RESOLV.values()) EXPECT_EQ(r, 0.0f);
+  EXPECT_EQ(solver.runs, 2) << "the base run and the final run: no trial on an empty system";
+}
+
+TEST_F(InvertStepTest, WithoutErrorBarsWeightingGoesOffAndTheStepIsStillTaken) {
+  SoundingRecord record = toyRecord({30.0f, 3.0f});
+  record.WeightMisfit = kTrue;
+  record.WeightedMisfit = 0.0f;  // a stale word: no error bar ever set it
+  PowerLawSolver solver{kExponents};
+  solver(record);
+  const float before = record.Misfit;
+  InvertStep(record, solver, reuse, 106, status);
+  EXPECT_FALSE(isTrue(record.WeightMisfit));
+  EXPECT_LT(record.Misfit, 0.5f * before);
+}
+
+TEST_F(InvertStepTest, WorkStorageThatCannotBeHadLeavesTheModelAndSaysSo) {
+  // 25 000 layers: the resolution system would need 2·np² = 5e9 reals, beyond any array's limit.
+  const int nl = 25000;
+  std::vector<float> par(static_cast<std::size_t>(2 * nl - 1), 10.0f);
+  SoundingRecord record = makeToyRecord(nl, 1, par, 1, 1);
+  PowerLawSolver solver{{{1.0}}};
+  InvertStep(record, solver, reuse, 106, status);
+  EXPECT_NE(status, 0);
+  EXPECT_EQ(solver.runs, 1);
+  EXPECT_EQ(record.PAR(1), 10.0f);
+  EXPECT_FALSE(isTrue(record.ResolutionPresent));
+}
+
+TEST_F(InvertStepTest, IdenticalDerivativeColumnsNeverMakeTheModelWorse) {
+  // Only the product P1·P2 is seen by the data: the normal matrix is singular.
+  const std::vector<std::vector<double>> product = {{1, 1}, {2, 2}, {0.5, 0.5}};
+  SoundingRecord record = makeToyRecord(1, 2, {30.0f, 3.0f}, 3, 1);
+  testing_support::setDataFromModel(record, PowerLawSolver{product}, kTruth);
+  PowerLawSolver solver{product};
+  solver(record);
+  float misfit = record.Misfit;
+  for (int iteration = 0; iteration < 4; ++iteration) {
+    InvertStep(record, solver, reuse, 106, status);
+    EXPECT_LE(record.Misfit, misfit);
+    misfit = record.Misfit;
+    EXPECT_TRUE(std::isfinite(record.PAR(1)) && std::isfinite(record.PAR(2)));
+  }
+  EXPECT_LT(misfit, 0.01f);
+}
+
+TEST_F(InvertStepTest, NaNSyntheticValuesDoNotPoisonTheStep) {
+  SoundingRecord record = toyRecord({30.0f, 3.0f});
+  PowerLawSolver solver{kExponents};
+  solver.afterRun = [](SoundingRecord& r, int) { r.SVOLT(3, 1) = std::numeric_limits<float>::quiet_NaN(); };
+  solver(record);
+  const float before = record.Misfit;
+  InvertStep(record, solver, reuse, 106, status);
+  EXPECT_TRUE(std::isfinite(record.PAR(1)) && std::isfinite(record.PAR(2)));
+  EXPECT_LT(record.Misfit, 0.5f * before);
+  for (float r : record.RESOLV.values()) EXPECT_TRUE(std::isfinite(r));
+}
+
+TEST_F(InvertStepTest, ASlowIterationShowsItsProgressDialogAndHidesIt) {
+  SoundingRecord record = toyRecord({30.0f, 3.0f});
+  PowerLawSolver solver{kExponents};
+  inversionEngineWords().referenceTime = elapsedSeconds() - 10.0;  // the first run "took" 10 s
+  InvertStep(record, solver, reuse, 106, status);
+  std::vector<std::vector<int>> bar;
+  for (const DisplayCall& call : displayStandIn().calls) {
+    if (call.routine == DisplayRoutine::DialogRangeBar) bar.push_back({0, call.b, call.c});
+    if (call.routine == DisplayRoutine::DialogPutBar) bar.push_back({call.b});
+  }
+  // Derivatives: range 1..2, runs 1 and 2; search: range 1..4, position 0, then one position per
+  // quick try (this search stops after two).
+  const std::vector<std::vector<int>> expected = {{0, 1, 2}, {1}, {2}, {0, 1, 4}, {0}, {1}, {2}};
+  EXPECT_EQ(bar, expected);
+  EXPECT_EQ(displayStandIn().count(DisplayRoutine::DialogHide), 1);
+  EXPECT_TRUE(inversionEngineWords().progressShown);
+}
+
+TEST_F(InvertStepTest, AFastIterationOrABatchRunShowsNoProgressDialog) {
+  struct Row {
+    std::string name;
+    bool batch;
+    double secondsAgo;
+  };
+  const Row rows[] = {{"fast", false, 0.0}, {"batch", true, 10.0}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    testing_support::resetEngineState();
+    shellRunState().BatchInProgress = row.batch;
+    SoundingRecord record = toyRecord({30.0f, 3.0f});
+    PowerLawSolver solver{kExponents};
+    inversionEngineWords().referenceTime = elapsedSeconds() - row.secondsAgo;
+    InvertStep(record, solver, reuse, 183, status);
+    EXPECT_EQ(displayStandIn().count(DisplayRoutine::DialogRangeBar), 0);
+    EXPECT_EQ(displayStandIn().count(DisplayRoutine::DialogHide), 0);
+  }
+}
+
+TEST_F(InvertStepTest, JacobianReuseSkipsTheDerivativesAfterTheFirstIteration) {
+  SoundingRecord record = toyRecord({30.0f, 3.0f});
+  PowerLawSolver solver{kExponents};
+  reuse = 1;
+  InvertStep(record, solver, reuse, 106, status);
+  const int firstRuns = solver.runs;
+  EXPECT_EQ(reuse, 1);
+  const float misfit = record.Misfit;
+  solver.runs = 0;
+  InvertStep(record, solver, reuse, 106, status);
+  EXPECT_LE(solver.runs, firstRuns - 2) << "no perturbed runs";
+  EXPECT_LE(record.Misfit, misfit);
+}
+
+TEST_F(InvertStepTest, ARecordWithoutPointsOrLayersIsNotTouched) {
+  SoundingRecord record = toyRecord({30.0f, 3.0f});
+  record.NumPoints = 0;
+  PowerLawSolver solver{kExponents};
+  InvertStep(record, solver, reuse, 106, status);
+  EXPECT_EQ(solver.runs, 0);
+  EXPECT_EQ(status, 0);
+}
+
+TEST_F(InvertStepTest, AModelTheSolverCannotComputeEndsTheIteration) {
+  SoundingRecord record = toyRecord({30.0f, 3.0f});
+  int runs = 0;
+  auto invalid = [&](SoundingRecord& r) {
+    ++runs;
+    r.ResponseValid = kFalse;
+  };
+  InvertStep(record, invalid, reuse, 106, status);
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(record.PAR(1), 30.0f);
+}
+
+}  // namespace
+}  // namespace orva
