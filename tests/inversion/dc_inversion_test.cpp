@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "forward/calc_dc.h"
+#include "inversion/display_standin.h"
+#include "inversion/forward_routine_table.h"
+#include "inversion/inverse_stats.h"
+#include "inversion/invert_loop.h"
+#include "tests/inversion/toy_solvers.h"
+
+namespace orva {
+namespace {
+
+// A noise-free 3-layer Schlumberger sounding (an H-type earth: a conductive layer between two
+// resistive ones, whose resistivity and thickness trade against each other), inverted with CalcDC
+// from starts a factor 3 away from the truth. The target is lowered from the shell's 1 % to
+// 0.1 % so that the fit goes on until it stops improving by 2 % per iteration, as far as the
+// data determine the model.
+const std::vector<float> kTruth = {100.0f, 10.0f, 1000.0f, 5.0f, 20.0f};  // ohm-m x 3, m x 2
+constexpr int kPoints = 25;  // AB/2 from 1 m over four decades, six per decade
+constexpr double kPointsPerDecade = 6.0;
+const InversionTriple kTightTriple{0.98f, 0.1f, 9};
+// A resolved combination of parameters (the error projected by the resolution matrix) is
+// recovered to within 1 % (in log10: 0.0043); the unresolved part of the error is the
+// equivalence the resolution matrix reports.
+const double kResolvedTolerance = std::log10(1.01);
+// A parameter whose resolution is at least 0.9 counts as resolved on its own.
+constexpr double kWellResolved = 0.9;
+
+SoundingRecord schlumberger(const std::vector<float>& par) {
+  SoundingRecord s = testing_support::makeToyRecord(3, 1, par, kPoints, 1);
+  s.DataType.assign("Schlumberger Array  ");
+  s.ShiftMode = 1;
+  s.ShiftSwitch = 2;
+  for (int p = 1; p <= kPoints; ++p) s.TIME(p, 1) = static_cast<float>(std::pow(10.0, (p - 1) / kPointsPerDecade));
+  return s;
+}
+
+SoundingRecord syntheticSounding(const std::vector<float>& start) {
+  SoundingRecord truth = schlumberger(kTruth);
+  CalcDC(truth);
+  SoundingRecord s = schlumberger(start);
+  for (int p = 1; p <= kPoints; ++p) s.VOLTS(p, 1) = truth.SVOLT(p, 1);
+  return s;
+}
+
+std::vector<double> shownFits() {
+  std::vector<double> fits;
+  for (const DisplayCall& call : displayStandIn().calls) {
+    if (call.routine == DisplayRoutine::StatusText) fits.push_back(std::strtod(call.text.c_str(), nullptr));
+  }
+  return fits;
+}
+
+// Element (j, k) of the packed symmetric resolution matrix.
+double resolution(const SoundingRecord& s, int j, int k) {
+  return s.RESOLV(packedIndex(std::min(j, k), std::max(j, k)) + 1);
+}
+
+TEST(DcInversion, AThreeLayerSchlumbergerSoundingConvergesAndRecoversTheModelWithinItsEquivalence) {
+  struct Row {
+    std::string name;
+    std::vector<float> start;
+  };
+  const Row rows[] = {
+      {"every parameter three times too large", {300.0f, 30.0f, 3000.0f, 15.0f, 60.0f}},
+      {"every parameter a third", {100.0f / 3, 10.0f / 3, 1000.0f / 3, 5.0f / 3, 20.0f / 3}},
+      {"alternately too large and too small", {300.0f, 10.0f / 3, 3000.0f, 5.0f / 3, 60.0f}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    testing_support::resetEngineState();
+    SoundingRecord sounding = syntheticSounding(row.start);
+    PlotFrame dataFrames[2];
+    PlotFrame modelFrames[2];
+    int reuse = 0;
+    int status = 0;
+    bool interrupted = false;
+    InvertLoop(sounding, ForwardSolverFor(sounding), dataFrames, modelFrames, kTightTriple, reuse, 106, status,
+               kLayeredFitStatusPart, interrupted);
+    EXPECT_EQ(status, 0);
+    EXPECT_LT(sounding.MisfitPercent, 1.0f);
+    const std::vector<double> fits = shownFits();
+    ASSERT_GE(fits.size(), 2u);
+    for (std::size_t i = 1; i < fits.size(); ++i) EXPECT_LE(fits[i], fits[i - 1]) << "iteration " << i;
+
+    ASSERT_TRUE(isTrue(sounding.ResolutionPresent));
+    std::vector<double> error(5);
+    for (int i = 1; i <= 5; ++i) {
+      error[static_cast<std::size_t>(i - 1)] = std::log10(static_cast<double>(sounding.PAR(i)) /
+                                                          static_cast<double>(kTruth[static_cast<std::size_t>(i - 1)]));
+    }
+    for (int j = 1; j <= 5; ++j) {
+      double resolved = 0.0;
+      for (int k = 1; k <= 5; ++k) resolved += resolution(sounding, j, k) * error[static_cast<std::size_t>(k - 1)];
+      EXPECT_LT(std::fabs(resolved), kResolvedTolerance) << "resolved part of parameter " << j;
+      if (resolution(sounding, j, j) >= kWellResolved) {
+        EXPECT_LT(std::fabs(error[static_cast<std::size_t>(j - 1)]), kResolvedTolerance) << "parameter " << j;
+      }
+    }
+  }
+  testing_support::resetEngineState();
+}
+
+}  // namespace
+}  // namespace orva
