@@ -1,0 +1,22 @@
+#include "data/safe_file_name.h"
+
+#include "util/fixed_text.h"
+#include "util/text_file_names.h"
+
+namespace orva {
+namespace {
+constexpr char kReplacement = '_';
+}  // namespace
+
+bool safeFileStem(std::string_view name, std::string& stem) {
+  const std::string_view trimmed = trimmedText(name);
+  const std::size_t first = trimmed.find_first_not_of(kBlank);
+  stem = first == std::string_view::npos ? std::string() : std::string(trimmed.substr(first));
+  CleanFileName(stem, static_cast<int>(stem.size()), kReplacement);
+  for (std::size_t i = 0; i < stem.size(); ++i) {
+    if (stem[i] == '.' && (i == 0 || stem[i - 1] == '.')) stem[i] = kReplacement;
+  }
+  return !stem.empty();
+}
+
+}  // namespace orva
