@@ -1,9 +1,41 @@
 // ReadSettings and WriteSettings: choosing the file, opening it, and the write protocol.
 #include "data/settings_file.h"
 
+#include <cstdint>
 #include <fstream>
 
+#include "toolkit/core/binary_file.h"
+#include "toolkit/core/error_state.h"
+#include "toolkit/core/file_replacement.h"
+
 namespace orva {
+
+namespace {
+
+// Writes the text to the work file and lets it replace the settings file. A work file that cannot
+// be made returns silently, as the settings protocol has it (nothing is written); a failed write,
+// reported by IFileWriteChar, removes it; a failed replacement, reported there, leaves it complete,
+// to be read at the next start when the settings file is missing.
+void writeThroughWorkFile(const std::string& path, std::string_view text) {
+  FileReplacement replacement;
+  {
+    SilentToolkitCall quiet;
+    if (!beginFileReplacement(path, workFileName(path), replacement)) return;
+  }
+  const auto length = static_cast<std::int32_t>(text.size());  // a few kilobytes
+  std::int32_t handle = kNoFile;
+  std::int32_t written = 0;
+  IFileOpen(replacement.workName, kFileWrite, handle);
+  if (handle != kNoFile) IFileWriteChar(handle, text, length, written);
+  IFileClose(handle);
+  if (written != length) {
+    abandonFileReplacement(replacement);
+    return;
+  }
+  commitFileReplacement(replacement);
+}
+
+}  // namespace
 
 void readSettingsAt(const SettingsPlaces& places, SettingsRecords records, Name24& lastFile) {
   std::string path;
@@ -27,8 +59,7 @@ void writeSettingsAt(const SettingsPlaces& places, const SettingsCommon& setting
   if (!state.SettingsWritable) return;
   std::string path;
   locateSettingsFile(places, true, path);
-  replaceFileThroughWorkFile(workFileName(path), path,
-                             settingsFileText(settings, state, lastFile, workingDirectoryName()));
+  writeThroughWorkFile(path, settingsFileText(settings, state, lastFile, workingDirectoryName()));
 }
 
 void ReadSettings(Name24& lastFile) {

@@ -11,8 +11,9 @@
 // ends the reading silently: earlier lines keep their effect, later lines are ignored. A key met
 // twice takes its later value.
 //
-// Writing goes through the work file ".INW", written completely, flushed to disk and then
-// renamed over the settings file in one step: the old file is never lost to a failed write.
+// Writing goes through the work file ".INW" (toolkit/core/file_replacement.h), made afresh,
+// written completely, flushed to disk and then renamed over the settings file in one step: the
+// old file is never lost to a failed write.
 
 #include <istream>
 #include <string>

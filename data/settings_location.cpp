@@ -1,20 +1,13 @@
-// The settings file's place and the operating-system services it needs, on std::filesystem and
-// POSIX. The one file of the settings code that reaches the system: it moves onto the toolkit's
-// operating-system routines when they stand.
+// The settings file's place, and the folder services it needs, on the toolkit's operating-system
+// routines: they report their own failures through WErrorReport.
 #include "data/settings_location.h"
 
-#include <fcntl.h>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <fstream>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <system_error>
-
+#include "platform/paths.h"
+#include "toolkit/core/os_services.h"
 #include "util/fixed_text.h"
+#include "util/logical.h"
 #include "util/text_edit.h"
 #include "util/text_search.h"
 
@@ -22,35 +15,20 @@ namespace orva {
 
 namespace {
 
-namespace fs = std::filesystem;
-
-constexpr std::string_view kUserFolderName = "Tavrolen";
 constexpr std::string_view kProgramName = "ORVA";  // when the system cannot tell the program's path
 constexpr std::string_view kProgramExtension = ".EXE";
 constexpr std::string_view kSettingsExtension = ".INI";
 constexpr std::string_view kWorkExtension = ".INW";
+constexpr int kProfileFolderInfo = 14;  // WInfoFilename code of the user's profile (home) folder
 
-// Stand-in for the toolkit's error reporter: one line on standard error.
-void reportOsFailure(std::string_view routine, int code) {
-  std::fprintf(stderr, "Routine:%.*s Error=%4d\n", static_cast<int>(routine.size()), routine.data(), code);
-}
+// A text for names from the toolkit, as long as Linux's longest path (PATH_MAX), so that no
+// name is cut.
+using PathText = FixedText<4096>;
 
-std::string environmentOrEmpty(const char* name) {
-  const char* value = std::getenv(name);
-  return value == nullptr ? std::string() : std::string(value);
-}
+bool isFolder(const std::string& name) { return isTrue(IOsFileExists(name)); }
 
-bool folderExists(const std::string& folder) {
-  std::error_code error;
-  return !folder.empty() && fs::is_directory(folder, error);
-}
-
-bool fileOpensForReading(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return false;
-  std::fclose(file);
-  return true;
-}
+// The reader opens the file the same way.
+bool opensForReading(const std::string& path) { return std::ifstream(path, std::ios::binary).is_open(); }
 
 // The part after the last "/", and the part before it ("" for a bare name).
 std::string_view fileNamePart(std::string_view path) {
@@ -80,47 +58,32 @@ bool contains(const std::string& text, std::string_view sub) {
   return FindSubstring(text, static_cast<int>(text.size()), sub, static_cast<int>(sub.size())) > 0;
 }
 
-// Writes all of data to the descriptor; false on any failure.
-bool writeAll(int descriptor, std::string_view data) {
-  while (!data.empty()) {
-    const ssize_t written = ::write(descriptor, data.data(), data.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
-// Flushes a folder's entries, so that a rename in it survives a crash.
-void syncFolder(std::string_view path) {
-  const std::string folder(folderPart(path).empty() ? std::string_view(".") : folderPart(path));
-  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) return;
-  ::fsync(descriptor);
-  ::close(descriptor);
+// Makes a folder and the missing folders above it, one level at a time as IOsDirMake does. The
+// first failure is reported there and ends the making. True when the folder exists.
+bool makeFolderWithParents(std::string_view folder) {
+  while (folder.size() > 1 && folder.back() == '/') folder.remove_suffix(1);
+  const std::string name(folder);
+  if (name.empty()) return false;
+  if (isFolder(name)) return true;
+  const std::string_view parent = folderPart(folder);
+  if (!parent.empty() && !makeFolderWithParents(parent)) return false;
+  IOsDirMake(name);
+  return isFolder(name);
 }
 
 }  // namespace
 
 SettingsPlaces currentSettingsPlaces() {
   SettingsPlaces places;
-  std::error_code error;
-  const fs::path program = fs::read_symlink("/proc/self/exe", error);
-  if (!error) places.programPath = program.string();
+  PathText program;
+  IOsCommandArg(0, program);
+  places.programPath = program.str();
 
-  std::string home = environmentOrEmpty("HOME");
-  if (home.empty()) {
-    const passwd* entry = getpwuid(geteuid());
-    if (entry != nullptr && entry->pw_dir != nullptr) home = entry->pw_dir;
-  }
-  std::string configHome = environmentOrEmpty("XDG_CONFIG_HOME");
-  if (!configHome.starts_with('/')) configHome.clear();  // a relative setting is to be ignored
-  if (configHome.empty() && !home.empty()) configHome = joined(home, ".config");
-
-  places.userProfileFolder = home.empty() ? configHome : home;
-  if (!configHome.empty()) places.userSettingsFolder = joined(configHome, kUserFolderName);
+  PathText home;
+  WInfoFilename(kProfileFolderInfo, home);
+  places.userSettingsFolder = platform::userSettingsFolder();
+  // Without a home folder an absolute XDG_CONFIG_HOME stands in for it.
+  places.userProfileFolder = home.isBlank() ? std::string(folderPart(places.userSettingsFolder)) : home.str();
   return places;
 }
 
@@ -144,78 +107,39 @@ void locateSettingsFile(const SettingsPlaces& places, bool create, std::string& 
   const std::string name = settingsFileName(places.programPath);
   const std::string besideProgram = joined(folderPart(places.programPath), name);
   path = besideProgram;
-  if (!folderExists(places.userProfileFolder)) return;
+  if (!isFolder(places.userProfileFolder)) return;
 
   const std::string& folder = places.userSettingsFolder;
   const std::string inUserFolder = joined(folder, name);
-  if (folderExists(folder)) {
+  if (isFolder(folder)) {
     path = inUserFolder;
     return;
   }
   if (create) {
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) reportOsFailure("IOsDirMake", error.value());
+    makeFolderWithParents(folder);  // a failure is reported there; the path still names the folder
     path = inUserFolder;
     return;
   }
   // A settings file beside the program serves while no per-user settings folder exists.
-  path = fileOpensForReading(besideProgram) ? besideProgram : inUserFolder;
+  path = opensForReading(besideProgram) ? besideProgram : inUserFolder;
 }
 
 void FindSettingsFile(std::string& path, bool create) { locateSettingsFile(currentSettingsPlaces(), create, path); }
 
 void FindUserFolder(std::string& folder) {
   const SettingsPlaces places = currentSettingsPlaces();
-  if (!folderExists(places.userProfileFolder)) {
+  if (!isFolder(places.userProfileFolder)) {
     folder = std::string(folderPart(places.programPath));
     return;
   }
   folder = places.userSettingsFolder;
-  if (folderExists(folder)) return;
-  std::error_code error;
-  fs::create_directories(folder, error);
-  if (error) reportOsFailure("IOsDirMake", error.value());
+  makeFolderWithParents(folder);
 }
 
 std::string workingDirectoryName() {
-  std::error_code error;
-  const fs::path current = fs::current_path(error);
-  return error ? std::string() : current.string();
-}
-
-bool changeWorkingDirectory(std::string_view folder) {
-  std::error_code error;
-  fs::current_path(fs::path(folder), error);
-  if (error) reportOsFailure("IOsDirChange", error.value());
-  return !error;
-}
-
-bool replaceFileThroughWorkFile(const std::string& workPath, const std::string& path, std::string_view contents) {
-  constexpr mode_t kReadWriteForAll = 0666;  // narrowed by the user's umask, as for any new file
-  // A fresh work file each time: a leftover one (or a link in its place) is removed, never
-  // appended to or followed.
-  ::unlink(workPath.c_str());
-  const int descriptor =
-      ::open(workPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kReadWriteForAll);
-  if (descriptor < 0) return false;  // the folder cannot be written: nothing to report
-  struct stat previous {};
-  if (::stat(path.c_str(), &previous) == 0) ::fchmod(descriptor, previous.st_mode & 07777);  // keep its access
-
-  const bool written = writeAll(descriptor, contents) && ::fsync(descriptor) == 0;
-  const int writeError = errno;
-  const bool closed = ::close(descriptor) == 0;
-  if (!written || !closed) {
-    ::unlink(workPath.c_str());
-    reportOsFailure("IOsWriteFile", written ? errno : writeError);
-    return false;
-  }
-  if (::rename(workPath.c_str(), path.c_str()) != 0) {
-    reportOsFailure("IOsRenameFile", errno);
-    return false;
-  }
-  syncFolder(path);
-  return true;
+  PathText folder;
+  IOsDirName(folder);
+  return folder.str();
 }
 
 }  // namespace orva

@@ -1,16 +1,16 @@
 #pragma once
-// Where the settings file lies, and the few operating-system services the settings file needs.
+// Where the settings file lies, and the folder services the settings file needs.
 //
 // On Linux the settings file is named after the program: its file name upper-cased, every
 // ".EXE" in it replaced by ".INI" and ".INI" added when the name then holds none ("orva" gives
 // "ORVA.INI"). It lies in the per-user settings folder $XDG_CONFIG_HOME/Tavrolen (default
 // ~/.config/Tavrolen, made with its parents when missing), or beside the program while no
 // per-user settings folder exists and a settings file is there, or when the user's home folder
-// does not exist. The work file is the
-// settings file's name with every ".INI" in the file name (never in the folders) replaced by
-// ".INW", so it always differs from the settings file.
+// does not exist. The work file is the settings file's name with every ".INI" in the file name
+// (never in the folders) replaced by ".INW", so it always differs from the settings file.
 //
-// This file's services stand in for the toolkit's operating-system routines until those exist.
+// The system is reached through the toolkit's operating-system routines, which report their
+// failures through WErrorReport.
 
 #include <string>
 #include <string_view>
@@ -20,7 +20,8 @@ namespace orva {
 // What the location rule looks at; taken from the running process by currentSettingsPlaces.
 struct SettingsPlaces {
   std::string programPath;          // full path of the running program
-  std::string userProfileFolder;    // the user's home folder ($HOME, else the password entry)
+  std::string userProfileFolder;    // the user's home folder ($HOME, else the password entry),
+                                    // else an absolute $XDG_CONFIG_HOME
   std::string userSettingsFolder;   // $XDG_CONFIG_HOME/Tavrolen, else home/.config/Tavrolen
 };
 
@@ -33,7 +34,7 @@ std::string settingsFileName(std::string_view programPath);
 std::string workFileName(std::string_view settingsPath);
 
 // Chooses the settings file's path. With create true the per-user settings folder is made when
-// missing (a failure goes to the error reporter and the path still names the folder).
+// missing (a failure is reported by IOsDirMake and the path still names the folder).
 void locateSettingsFile(const SettingsPlaces& places, bool create, std::string& path);
 
 // The same for the running program.
@@ -43,16 +44,8 @@ void FindSettingsFile(std::string& path, bool create);
 // no profile folder.
 void FindUserFolder(std::string& folder);
 
-// The process's working directory; empty when the system cannot tell (it was removed).
+// The process's working directory; empty when the system cannot tell (it was removed), which
+// IOsDirName reports.
 std::string workingDirectoryName();
-
-// Makes folder the working directory; a failure goes to the error reporter and gives false.
-bool changeWorkingDirectory(std::string_view folder);
-
-// Writes contents completely to the work file (made afresh, written, flushed to disk),
-// then renames it over path in one step, so that path holds either its old or its new contents.
-// A failed write removes the incomplete work file; a failed rename leaves the complete work file
-// in place. Failures of the rename go to the error reporter. Returns true when path was replaced.
-bool replaceFileThroughWorkFile(const std::string& workPath, const std::string& path, std::string_view contents);
 
 }  // namespace orva

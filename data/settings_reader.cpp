@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "data/settings_file.h"
+#include "toolkit/core/os_services.h"
 #include "util/fixed_format.h"
 #include "util/text_edit.h"
 #include "util/text_search.h"
@@ -125,7 +126,7 @@ bool storeValue(const SettingsKey& key, const Line256& line, SettingsRecords rec
           [&](CurveColourList) { return readCurveColours(value, settings); },
           [&](SuiteParameterList) { return readSuiteParameters(value, settings); },
           [&](WorkingDirectory) {
-            changeWorkingDirectory(value.trimmed());  // a failure is reported there; reading goes on
+            IOsDirChange(value.trimmed());  // a failure is reported there; reading goes on
             return true;
           },
           [&](auto member) {

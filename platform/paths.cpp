@@ -48,7 +48,7 @@ std::string homeFolder() {
 
 std::string userSettingsFolder() {
   std::string base = environmentOrEmpty("XDG_CONFIG_HOME");
-  if (base.empty()) {
+  if (!base.starts_with(kPathSeparator)) {  // unset, empty, or relative, which is to be ignored
     const std::string home = homeFolder();
     if (home.empty()) return {};
     base = home + "/.config";

@@ -2,7 +2,8 @@
 // File names and the folders the program lives in, on Linux.
 // - Names arriving from the program (settings, dialogs, files written on Windows) may use "\" or
 //   "/" between folders; nativePath turns them into "/" names. No drive letters exist.
-// - The per-user folder is $XDG_CONFIG_HOME/Tavrolen, by default ~/.config/Tavrolen.
+// - The per-user folder is $XDG_CONFIG_HOME/Tavrolen, by default (and when the variable holds a
+//   relative path, which the XDG rules say to ignore) ~/.config/Tavrolen.
 // - The program's folder is the folder of the running executable.
 
 #include <string>
@@ -25,7 +26,7 @@ std::string programFolder();
 std::string homeFolder();
 
 // The per-user folder of the program's settings (not created here); empty when no home is known
-// and XDG_CONFIG_HOME is not set.
+// and XDG_CONFIG_HOME holds no absolute path.
 std::string userSettingsFolder();
 
 }  // namespace orva::platform

@@ -5,12 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 #include <string>
 
+#include "tests/data/scoped_file_size_limit.h"
 #include "tests/data/settings_test_files.h"
 #include "tests/support/row_name.h"
 #include "tests/support/scoped_environment.h"
@@ -20,6 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::fileBytes;
+using testing_support::ScopedFileSizeLimit;
 using testing_support::ScopedFolder;
 using testing_support::ScopedVariable;
 using testing_support::ScopedWorkingFolder;
@@ -182,28 +181,6 @@ TEST_F(SettingsFileFixture, TheNewFileKeepsTheAccessOfTheOldOne) {
   EXPECT_NE(fileBytes(inUserFolder()), "KGRID=    7\r\n");
 }
 
-// Limits the size of files this process may write, as a full disk would, and lifts the limit
-// again. Writes past the limit fail with EFBIG instead of raising SIGXFSZ.
-class ScopedFileSizeLimit {
- public:
-  explicit ScopedFileSizeLimit(rlim_t bytes) : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit limited = old_;
-    limited.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~ScopedFileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-  ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
-  ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
-
- private:
-  rlimit old_{};
-  void (*oldHandler_)(int);
-};
-
 TEST_F(SettingsFileFixture, AWriteThatFailsHalfWayKeepsThePreviousFileAndLeavesNoWorkFile) {
   constexpr rlim_t kRoomForPartOfTheFile = 512;  // the whole file is several kilobytes
   writeBytes(inUserFolder(), "KGRID=    7\r\n");
@@ -303,15 +280,24 @@ TEST(SettingsFirstStart, WithAnEmptyHomeTheDefaultsStandAndTheExitMakesTheFolder
   stateCommon() = StateCommon{};
 }
 
-TEST(SettingsFirstStart, WithoutXdgConfigHomeTheFolderIsMadeUnderDotConfig) {
-  ScopedFolder home;
-  ScopedVariable homeVariable("HOME", home.path().c_str());
-  ScopedVariable configVariable("XDG_CONFIG_HOME", nullptr);
-  StateCommon state;
-  state.SettingsWritable = true;
-  writeSettingsAt(currentSettingsPlaces(), SettingsCommon{}, state, Name24{});
-  const std::string name = settingsFileName(currentSettingsPlaces().programPath);
-  EXPECT_TRUE(fs::is_regular_file(home / (".config/Tavrolen/" + name)));
+TEST(SettingsFirstStart, WithoutAnAbsoluteXdgConfigHomeTheFolderIsMadeUnderDotConfig) {
+  struct Row {
+    const char* name;
+    const char* configHome;  // nullptr: unset
+  };
+  const Row rows[] = {{"unset", nullptr}, {"relative, to be ignored", "config"}};
+  for (const Row& row : rows) {
+    ScopedFolder home;
+    ScopedWorkingFolder inHome(home.path());  // where a relative setting would lead
+    ScopedVariable homeVariable("HOME", home.path().c_str());
+    ScopedVariable configVariable("XDG_CONFIG_HOME", row.configHome);
+    StateCommon state;
+    state.SettingsWritable = true;
+    writeSettingsAt(currentSettingsPlaces(), SettingsCommon{}, state, Name24{});
+    const std::string name = settingsFileName(currentSettingsPlaces().programPath);
+    EXPECT_TRUE(fs::is_regular_file(home / (".config/Tavrolen/" + name))) << row.name;
+    EXPECT_FALSE(fs::exists(home / "config")) << row.name;
+  }
 }
 
 TEST(FindUserFolder, GivesThePerUserSettingsFolderAndMakesIt) {

@@ -29,10 +29,17 @@ TEST(Paths, TheUserFolderFollowsXdgConfigHome) {
   EXPECT_EQ(userSettingsFolder(), "/tmp/cfg/Tavrolen");
 }
 
-TEST(Paths, TheUserFolderDefaultsToDotConfigInHome) {
-  ScopedVariable config("XDG_CONFIG_HOME", nullptr);
+TEST(Paths, TheUserFolderDefaultsToDotConfigInHomeWhenXdgConfigHomeIsUnsetEmptyOrRelative) {
+  struct Row {
+    const char* name;
+    const char* configHome;  // nullptr: unset
+  };
+  const Row rows[] = {{"unset", nullptr}, {"empty", ""}, {"relative", "cfg"}, {"dot-relative", "./cfg"}};
   ScopedVariable home("HOME", "/home/someone");
-  EXPECT_EQ(userSettingsFolder(), "/home/someone/.config/Tavrolen");
+  for (const Row& row : rows) {
+    ScopedVariable config("XDG_CONFIG_HOME", row.configHome);
+    EXPECT_EQ(userSettingsFolder(), "/home/someone/.config/Tavrolen") << row.name;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "toolkit/core/file_replacement.h"
 
 #include "tests/support/temporary_folder.h"
+#include "toolkit/core/error_codes.h"
+#include "toolkit/core/error_report.h"
 #include "toolkit/core/error_state.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +99,83 @@ TEST_F(FileReplacementTest, AFailedRenameKeepsTheTargetAndRemovesTheWorkFile) {
   EXPECT_FALSE(commitFileReplacement(file));
   EXPECT_TRUE(std::filesystem::is_directory(target()));
   EXPECT_EQ(entriesIn(folder.path()), 1u);
+}
+
+// A work file whose name the writer's protocol fixes, as the settings file's ".INW".
+class NamedWorkFileTest : public FileReplacementTest {
+ protected:
+  std::string workName() const { return (folder.path() / "LINE1.WRK").string(); }
+};
+
+TEST_F(NamedWorkFileTest, ALeftoverWorkFileIsReplacedByAnEmptyOneAndTheCommitReplacesTheTarget) {
+  writeFile(target(), "old");
+  writeFile(workName(), "left over by an earlier run");
+  FileReplacement file;
+  ASSERT_TRUE(beginFileReplacement(target(), "  " + workName() + " ", file));
+  EXPECT_EQ(file.workName, workName());
+  EXPECT_EQ(fileContent(workName()), "");
+  writeFile(file.workName, "new");
+  ASSERT_TRUE(commitFileReplacement(file));
+  EXPECT_EQ(fileContent(target()), "new");
+  EXPECT_FALSE(std::filesystem::exists(workName()));
+}
+
+TEST_F(NamedWorkFileTest, ALinkInPlaceOfTheWorkFileIsRemovedNotFollowed) {
+  const std::string elsewhere = (folder.path() / "elsewhere").string();
+  writeFile(elsewhere, "not to be touched");
+  std::filesystem::create_symlink(elsewhere, workName());
+  FileReplacement file;
+  ASSERT_TRUE(beginFileReplacement(target(), workName(), file));
+  EXPECT_FALSE(std::filesystem::is_symlink(workName()));
+  writeFile(file.workName, "new");
+  ASSERT_TRUE(commitFileReplacement(file));
+  EXPECT_EQ(fileContent(elsewhere), "not to be touched");
+  EXPECT_EQ(fileContent(target()), "new");
+}
+
+TEST_F(NamedWorkFileTest, AFailedRenameKeepsTheTargetAndTheCompleteWorkFile) {
+  std::filesystem::create_directory(target());  // a folder the rename cannot replace
+  FileReplacement file;
+  ASSERT_TRUE(beginFileReplacement(target(), workName(), file));
+  writeFile(file.workName, "new");
+  EXPECT_FALSE(commitFileReplacement(file));
+  EXPECT_TRUE(file.workName.empty());
+  EXPECT_TRUE(std::filesystem::is_directory(target()));
+  EXPECT_EQ(fileContent(workName()), "new");
+  EXPECT_EQ(quiet.errorCode(), kErrorReadingWritingFile);
+}
+
+TEST_F(NamedWorkFileTest, AnAbandonedWorkFileIsRemoved) {
+  writeFile(target(), "old");
+  FileReplacement file;
+  ASSERT_TRUE(beginFileReplacement(target(), workName(), file));
+  writeFile(file.workName, "half a new fi");
+  abandonFileReplacement(file);
+  EXPECT_EQ(fileContent(target()), "old");
+  EXPECT_FALSE(std::filesystem::exists(workName()));
+}
+
+TEST_F(NamedWorkFileTest, AWorkNameThatCannotBeUsedFailsAsAnOpeningErrorAndLeavesTheTarget) {
+  struct Row {
+    std::string name;
+    std::string work;
+    bool makeFolderThere;  // a folder where the work file should be
+  };
+  const Row rows[] = {
+      {"the target's own name", target(), false},
+      {"a blank name", "   ", false},
+      {"a folder of that name", workName(), true},
+  };
+  for (const Row& row : rows) {
+    writeFile(target(), "old");
+    if (row.makeFolderThere) std::filesystem::create_directory(row.work);
+    YYErrorCodeStore(0);
+    FileReplacement file;
+    EXPECT_FALSE(beginFileReplacement(target(), row.work, file)) << row.name;
+    EXPECT_TRUE(file.workName.empty()) << row.name;
+    EXPECT_EQ(quiet.errorCode(), kErrorOpeningFile) << row.name;
+    EXPECT_EQ(fileContent(target()), "old") << row.name;
+  }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "toolkit/core/error_report.h"
 #include "toolkit/core/error_state.h"
 
+#include <cerrno>
+
 namespace orva {
 namespace {
 
@@ -24,9 +26,8 @@ std::string_view withoutSurroundingBlanks(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-}  // namespace
-
-bool beginFileReplacement(std::string_view target, FileReplacement& replacement) {
+// Takes the target's name; a blank one is reported and gives false.
+bool takeTarget(std::string_view target, FileReplacement& replacement) {
   replacement = {};
   const std::string_view name = withoutSurroundingBlanks(target);
   if (name.empty()) {
@@ -34,6 +35,13 @@ bool beginFileReplacement(std::string_view target, FileReplacement& replacement)
     return false;
   }
   replacement.target = platform::nativePath(name);
+  return true;
+}
+
+}  // namespace
+
+bool beginFileReplacement(std::string_view target, FileReplacement& replacement) {
+  if (!takeTarget(target, replacement)) return false;
   if (const int error = platform::createWorkFile(replacement.target, replacement.workName); error != 0) {
     reportFailure(kErrorOpeningFile, error);
     replacement.workName.clear();
@@ -42,10 +50,31 @@ bool beginFileReplacement(std::string_view target, FileReplacement& replacement)
   return true;
 }
 
+bool beginFileReplacement(std::string_view target, std::string_view workName, FileReplacement& replacement) {
+  if (!takeTarget(target, replacement)) return false;
+  const std::string work = platform::nativePath(withoutSurroundingBlanks(workName));
+  if (work.empty() || work == replacement.target) {
+    reportFailure(kErrorOpeningFile, EINVAL);
+    return false;
+  }
+  platform::deleteFile(work);  // a leftover, or a link in its place; usually there is none
+  if (const int error = platform::createNewFile(work); error != 0) {
+    reportFailure(kErrorOpeningFile, error);
+    return false;
+  }
+  replacement.workName = work;
+  replacement.keepWorkOnFailure = true;
+  return true;
+}
+
 bool commitFileReplacement(FileReplacement& replacement) {
   if (replacement.workName.empty()) return false;
   if (const int error = platform::replaceWithWorkFile(replacement.workName, replacement.target); error != 0) {
-    abandonFileReplacement(replacement);
+    if (replacement.keepWorkOnFailure) {
+      replacement.workName.clear();
+    } else {
+      abandonFileReplacement(replacement);
+    }
     reportFailure(kErrorReadingWritingFile, error);
     return false;
   }

@@ -11,6 +11,9 @@
 //
 // Failures are reported through WErrorReport (code 1 when the work file cannot be made, code 2
 // when it cannot replace the target), with the system's error as detail.
+//
+// A file whose protocol names its work file (the settings file's ".INW", read at the next start
+// when the settings file is missing) begins with that name instead of a fresh unique one.
 
 #include <string>
 #include <string_view>
@@ -18,14 +21,21 @@
 namespace orva {
 
 struct FileReplacement {
-  std::string target;    // the file being replaced (Linux form)
-  std::string workName;  // the work file beside it; empty when none is open
+  std::string target;              // the file being replaced (Linux form)
+  std::string workName;            // the work file beside it; empty when none is open
+  bool keepWorkOnFailure = false;  // a named work file: a failed commit leaves it for its readers
 };
 
 // Makes the work file for target (a name with "\" or "/" separators, blanks around it ignored).
 bool beginFileReplacement(std::string_view target, FileReplacement& replacement);
 
-// Flushes the work file and renames it over the target. On failure the work file is removed.
+// The same with the work file's name given (blanks around it ignored): a leftover file of that
+// name, or a link in its place, is removed, then the work file is created exclusively. A work
+// name that is the target's own is refused (code 1), so the old file is never removed.
+bool beginFileReplacement(std::string_view target, std::string_view workName, FileReplacement& replacement);
+
+// Flushes the work file and renames it over the target. On failure the work file is removed,
+// except a named one: it is complete and stays where its readers look for it.
 bool commitFileReplacement(FileReplacement& replacement);
 
 // Removes the work file, leaving the target untouched.
