@@ -143,7 +143,7 @@ class DatabaseFileReader {
       }
       ProfileRecord& profile = database_.Profiles(p);
       profile = ProfileRecord{};
-      readProfileBlock(reader_, profile);
+      if (!readProfileBlock(reader_, profile)) failed_ = true;
       nameProfile(p);
       database_.NumProfiles = p;
     }

@@ -7,8 +7,9 @@
 
 namespace orva {
 
-// Reads one profile block, as ReadProfileLines does, from the reader's position.
-void readProfileBlock(TaggedRecordReader& reader, ProfileRecord& profile);
+// Reads one profile block, as ReadProfileLines does, from the reader's position. False when the
+// block could not be read whole (a read error, or positions that could not be had).
+bool readProfileBlock(TaggedRecordReader& reader, ProfileRecord& profile);
 
 // The least number of bytes a profile block takes in a file (its "ENDPLINE" record).
 inline constexpr int kLeastProfileBlockBytes = kRecordHeaderBytes;

@@ -62,7 +62,7 @@ constexpr std::int64_t kBytesPerPosition = 24 + 6 * 4;
 
 // Reads the head (version 1) and sizes the per-position arrays for its count. A count the rest of
 // the file cannot hold, or arrays that cannot be had, leave the profile without positions.
-bool readHead(TaggedRecordReader& reader, ProfileRecord& profile) {
+bool readHead(TaggedRecordReader& reader, ProfileRecord& profile, bool& complete) {
   ProfileHead& head = profile;
   head.Reserved4 = {1, 1};
   head.DataPanelChoice = 1;
@@ -75,6 +75,7 @@ bool readHead(TaggedRecordReader& reader, ProfileRecord& profile) {
     LibMessage("CANNOT ALLOCATE PROFILE DATA");
     FreeProfilePositions(profile);
     profile.SoundingCount = 0;
+    complete = false;
   }
   return true;
 }
@@ -142,7 +143,8 @@ bool WriteProfileLines(std::int32_t file, const ProfileRecord& profile) {
   return true;
 }
 
-void readProfileBlock(TaggedRecordReader& reader, ProfileRecord& profile) {
+bool readProfileBlock(TaggedRecordReader& reader, ProfileRecord& profile) {
+  bool complete = true;
   profile.DataPaneMode = "ZABO";
   profile.ModelPaneMode = "ZABO";
   profile.ZaboDataScale = 1.0f;
@@ -151,7 +153,7 @@ void readProfileBlock(TaggedRecordReader& reader, ProfileRecord& profile) {
   while (reader.nextHeader()) {
     bool ok = true;
     if (reader.isTag("PFLHEAD ")) {
-      ok = readHead(reader, profile);
+      ok = readHead(reader, profile, complete);
     } else if (isPositionTag(reader)) {
       ok = reader.readBody(positionArrayOf(profile, reader));
     } else if (isFrameTag(reader)) {
@@ -161,14 +163,15 @@ void readProfileBlock(TaggedRecordReader& reader, ProfileRecord& profile) {
     } else if (reader.isTag("ENDPLINE")) {
       reader.recordHandled();
       SortProfileByDistance(profile);
-      return;
+      return complete;
     } else {
       ok = reader.skipUnknownRecord();
       if (ok) continue;
     }
-    if (!ok) return;
+    if (!ok) return false;
     reader.recordHandled();
   }
+  return false;
 }
 
 void ReadProfileLines(std::int32_t file, ProfileRecord& profile) {
