@@ -1,0 +1,196 @@
+// Storing the working pair into the database and the open profile, fetching it back, and saving
+// profiles: the prompts, what is copied, and when the database file is written.
+
+#include "data/profile_save.h"
+#include "data/sounding_store.h"
+#include "tests/data/database_file_fixture.h"
+#include "tests/support/row_name.h"
+#include "toolkit/core/message_box.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+namespace orva {
+namespace {
+
+using testing_support::addNamedSoundings;
+using testing_support::addProfile;
+using testing_support::DatabaseFileTest;
+using testing_support::makeFixturePair;
+
+class StoreTest : public DatabaseFileTest {
+ protected:
+  void SetUp() override {
+    DatabaseFileTest::SetUp();
+    addNamedSoundings(database_, {"A", "B"});
+    database_.DatabaseName = "STORE";
+    ASSERT_EQ(makeFixturePair(working_, twin_), 0);
+    working_.SoundingName = "B";
+    working_.VOLTS(1, 1) = 42.0f;
+    dataFrames_[0].XStep = 9.0f;
+    stateCommon().OpenSounding = 2;
+  }
+  bool fileWritten() const { return std::filesystem::exists(file("STORE.OVP")); }
+
+  SoundingRecord working_;
+  SmoothTwin twin_;
+  WorkingFrames dataFrames_{};
+  WorkingFrames modelFrames_{};
+};
+
+TEST_F(StoreTest, AnInStepPairAsksNothingAndWritesNoFile) {
+  working_.InStep = kTrue;
+  MessageBoxScript script;
+  bool cancel = true;
+  StoreSounding(database_, working_, twin_, dataFrames_, modelFrames_, mapFrame_, controls_, cancel);
+  EXPECT_FALSE(cancel);
+  EXPECT_TRUE(script.shown().empty());
+  EXPECT_FALSE(fileWritten());
+  EXPECT_EQ(database_.Soundings(2).VOLTS(1, 1), 2.0f);
+}
+
+struct StoreRow {
+  std::string name;
+  int answer;
+  bool expectedStored;
+  bool expectedCancel;
+};
+
+class StoreAnswerTest : public StoreTest, public ::testing::WithParamInterface<StoreRow> {};
+
+TEST_P(StoreAnswerTest, TheSaveChangesAnswerDecidesWhetherThePairIsStoredAndTheFileWritten) {
+  MessageBoxScript script;
+  script.answer(GetParam().answer);
+  bool cancel = !GetParam().expectedCancel;
+  StoreSounding(database_, working_, twin_, dataFrames_, modelFrames_, mapFrame_, controls_, cancel);
+  EXPECT_EQ(cancel, GetParam().expectedCancel);
+  EXPECT_EQ(fileWritten(), GetParam().expectedStored);
+  EXPECT_EQ(database_.Soundings(2).VOLTS(1, 1), GetParam().expectedStored ? 42.0f : 2.0f);
+  EXPECT_EQ(database_.DataFrames(1, 2).XStep, GetParam().expectedStored ? 9.0f : 0.0f);
+  EXPECT_EQ(isTrue(working_.InStep), GetParam().expectedStored);
+  EXPECT_EQ(database_.Saved, GetParam().expectedStored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, StoreAnswerTest,
+                         ::testing::Values(StoreRow{"Yes", kAnswerOk, true, false},
+                                           StoreRow{"No", kAnswerNo, false, false},
+                                           StoreRow{"Cancel", kAnswerCancel, false, true}),
+                         testing_support::rowName<StoreRow>);
+
+TEST_F(StoreTest, ANameWithAnAsteriskAsksForAUniqueNameFirst) {
+  working_.SoundingName = "New *";
+  queueSoundingNameAnswer("A");  // taken: passed over
+  queueSoundingNameAnswer("C");
+  MessageBoxScript script;
+  script.answer(kAnswerOk);
+  bool cancel = true;
+  StoreSounding(database_, working_, twin_, dataFrames_, modelFrames_, mapFrame_, controls_, cancel);
+  EXPECT_FALSE(cancel);
+  EXPECT_EQ(working_.SoundingName, Name24("C"));
+  EXPECT_EQ(database_.Soundings(2).SoundingName, Name24("C"));
+  EXPECT_EQ(database_.SoundingNames(2), Name24("C"));
+  EXPECT_NE(std::find(standInCalls().begin(), standInCalls().end(), "AskSoundingName"), standInCalls().end());
+}
+
+TEST_F(StoreTest, ACancelledNamePromptStoresNothing) {
+  working_.SoundingName = "New *";
+  MessageBoxScript script;
+  script.answer(kAnswerOk);
+  bool cancel = false;
+  StoreSounding(database_, working_, twin_, dataFrames_, modelFrames_, mapFrame_, controls_, cancel);
+  EXPECT_TRUE(cancel);
+  EXPECT_EQ(database_.Soundings(2).SoundingName, Name24("B"));
+  EXPECT_FALSE(fileWritten());
+}
+
+TEST_F(StoreTest, NoOpenSoundingStoresNothingAndCancels) {
+  stateCommon().OpenSounding = 0;
+  MessageBoxScript script;
+  script.answer(kAnswerOk);
+  bool cancel = false;
+  StoreSounding(database_, working_, twin_, dataFrames_, modelFrames_, mapFrame_, controls_, cancel);
+  EXPECT_TRUE(cancel);
+  EXPECT_FALSE(fileWritten());
+}
+
+TEST_F(StoreTest, AProfilePositionIsStoredIntoTheWorkingCopyAndFetchedBack) {
+  ProfileRecord& profile = addProfile(database_, "P", {1, 2});
+  ASSERT_EQ(AllocProfileArrays(profile, database_), 0);
+  bool cancel = true;
+  UpdateProfileSounding(profile, 2, working_, twin_, dataFrames_, modelFrames_, cancel);
+  EXPECT_FALSE(cancel);
+  EXPECT_FALSE(profile.Saved);
+  EXPECT_EQ(profile.SoundingCopies(2).VOLTS(1, 1), 42.0f);
+  EXPECT_EQ(database_.Soundings(2).VOLTS(1, 1), 2.0f) << "the database changes only when the profile is saved";
+  EXPECT_FALSE(fileWritten());
+
+  SoundingRecord fetched;
+  SmoothTwin fetchedTwin;
+  WorkingFrames data{};
+  WorkingFrames model{};
+  int status = -1;
+  FetchSounding(profile, 2, fetched, fetchedTwin, data, model, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(fetched.VOLTS(1, 1), 42.0f);
+  EXPECT_EQ(data[0].XStep, 9.0f);
+  EXPECT_TRUE(isTrue(fetched.InStep));
+  FetchSounding(profile, 3, fetched, fetchedTwin, data, model, status);
+  EXPECT_NE(status, 0) << "a position the profile does not hold";
+}
+
+TEST_F(StoreTest, SavingAChangedProfileAsksThenCopiesBackAndWritesTheFile) {
+  ProfileRecord& profile = addProfile(database_, "P", {2});
+  ASSERT_EQ(AllocProfileArrays(profile, database_), 0);
+  bool cancel = false;
+  UpdateProfileSounding(profile, 1, working_, twin_, dataFrames_, modelFrames_, cancel);
+
+  MessageBoxScript script;
+  script.answer(kAnswerNo);
+  SaveProfile(database_, 1, mapFrame_, controls_, cancel);
+  EXPECT_FALSE(cancel);
+  EXPECT_FALSE(profile.Saved);
+  EXPECT_FALSE(fileWritten());
+
+  script.answer(kAnswerOk);
+  SaveProfile(database_, 1, mapFrame_, controls_, cancel);
+  EXPECT_FALSE(cancel);
+  EXPECT_TRUE(profile.Saved);
+  EXPECT_EQ(database_.Soundings(2).VOLTS(1, 1), 42.0f);
+  EXPECT_TRUE(fileWritten());
+  EXPECT_EQ(script.shown().size(), 2u);
+}
+
+TEST_F(StoreTest, ASavedProfileNeedsNothingForSaveButSaveAsStillWrites) {
+  ProfileRecord& profile = addProfile(database_, "P", {1});
+  ASSERT_EQ(AllocProfileArrays(profile, database_), 0);
+  ASSERT_TRUE(profile.Saved);
+  MessageBoxScript script;
+  bool cancel = true;
+  SaveProfile(database_, 1, mapFrame_, controls_, cancel);
+  SaveProfileToDatabase(database_, 1, mapFrame_, controls_, "SAVE      ", cancel);
+  EXPECT_FALSE(cancel);
+  EXPECT_TRUE(script.shown().empty());
+  EXPECT_FALSE(fileWritten());
+
+  queueFileChoice(file("COPY.OVP").string());
+  SaveProfileToDatabase(database_, 1, mapFrame_, controls_, "SAVEAS    ", cancel);
+  EXPECT_FALSE(cancel);
+  EXPECT_TRUE(std::filesystem::exists(file("COPY.OVP")));
+}
+
+TEST_F(StoreTest, AProfileIsNotMarkedSavedWhenItsFileCannotBeWritten) {
+  ProfileRecord& profile = addProfile(database_, "P", {1});
+  ASSERT_EQ(AllocProfileArrays(profile, database_), 0);
+  profile.Saved = false;
+  database_.DatabaseName = "New *";  // asks for the file; nobody answers
+  bool cancel = false;
+  SaveProfileToDatabase(database_, 1, mapFrame_, controls_, "SAVE      ", cancel);
+  EXPECT_TRUE(cancel);
+  EXPECT_FALSE(profile.Saved);
+}
+
+}  // namespace
+}  // namespace orva
