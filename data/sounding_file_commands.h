@@ -23,9 +23,9 @@ namespace orva {
 // "SaveAs"; any other word takes the way of SaveAs without naming the pair before the write).
 // Messages, each shown with LibMessage and quoting the 256-character file-name field:
 // "CANNOT FIND FILE: " + field; "CANNOT OPEN FILE: " + field + CR LF + "FILE IS READ-ONLY!";
-// "CANNOT OPEN FILE: " + field. The reader and the writer show their own. cancel is cleared on
-// entry and set when the command did not complete (a cancelled dialog, a message, a failed read
-// or write).
+// "CANNOT OPEN FILE: " + field. The reader and the writer show their own. cancel comes back
+// false only when the command completed (not after a cancelled dialog, a message, or a failed
+// read or write).
 void SoundingFileDialog(SoundingRecord& sounding, SmoothTwin& twin, FramesOut dataFrames, FramesOut modelFrames,
                         InversionControls& controls, std::string_view command, Logical& modelOnData, bool& cancel);
 

@@ -1,0 +1,109 @@
+#include "data/file_command_steps.h"
+
+#include "data/safe_file_name.h"
+#include "toolkit/core/file_choose_standin.h"
+#include "toolkit/core/os_services.h"
+#include "toolkit/dialog/dialog_standin.h"
+#include "util/library_messages.h"
+#include "util/record_file.h"
+#include "util/text_file_names.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace orva {
+namespace {
+
+constexpr int kOpenDialogFlags = 42;  // confirm, leave the chosen folder current, extension from the filter
+constexpr int kSaveDialogFlags = 47;  // the same as a save dialog
+constexpr int kDialogAnswerCode = 4;  // WDialogInfo: how the last dialog ended
+constexpr int kAnswerChosen = 1;      // a file was chosen
+constexpr std::size_t kCommandWidth = 10;
+constexpr int kSizeDetail = 0;        // IOsFileDetails: size, -1 when nothing matches
+constexpr int kAttributeDetail = 7;   // IOsFileDetails: attribute bits
+constexpr int kReadOnlyAttribute = 1;  // a file the user may not write
+
+struct ExistingFile {
+  bool exists = false;
+  bool readOnly = false;
+};
+
+ExistingFile existingFile(std::string_view name) {
+  std::array<std::int32_t, 9> details{};
+  IOsFileDetails(name, details, static_cast<int>(details.size()));
+  return {details[kSizeDetail] != -1, (details[kAttributeDetail] & kReadOnlyAttribute) != 0};
+}
+
+std::string quoted(const FileNameField& field) { return std::string(field.view()); }
+
+}  // namespace
+
+FileCommand fileCommandOf(std::string_view word) {
+  std::string upper(trimmedText(word.substr(0, std::min(word.size(), kCommandWidth))));
+  std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+  if (upper == "RELOAD") return FileCommand::Reload;
+  if (upper == "OPEN") return FileCommand::Open;
+  if (upper == "SAVE") return FileCommand::Save;
+  if (upper == "SAVEAS") return FileCommand::SaveAs;
+  return FileCommand::Other;
+}
+
+bool findCommandFile(FileCommand command, std::string_view ownName, std::string_view extension,
+                     const FileDialogTexts& dialog, FileNameField& field) {
+  std::string stem;
+  if ((command == FileCommand::Save || command == FileCommand::Reload) && safeFileStem(ownName, stem)) {
+    field = FileNameField(stem + std::string(extension));
+    return true;
+  }
+  field.clear();
+  WFileChoose(dialog.filter, isReadingCommand(command) ? kOpenDialogFlags : kSaveDialogFlags, field.span(),
+              dialog.title);
+  if (WDialogInfo(kDialogAnswerCode) != kAnswerChosen) return false;
+  StripDirectory(field.span());
+  return !field.isBlank();
+}
+
+std::string nameAfterFile(const FileNameField& field) {
+  const std::string bare(field.trimmed());
+  const std::size_t dot = bare.find('.');
+  return dot == std::string::npos || dot == 0 ? bare : bare.substr(0, dot);
+}
+
+std::int32_t openCommandFileForReading(const FileNameField& field) {
+  const std::string name = quoted(field);
+  if (!existingFile(name).exists) {
+    LibMessage("CANNOT FIND FILE: " + name);
+    return -1;
+  }
+  const std::int32_t handle = OpenBinaryUpdate(name);
+  if (handle >= 0) return handle;
+  const std::int32_t readOnly = OpenBinaryRead(name);
+  if (readOnly >= 0) {
+    LibMessage("CANNOT OPEN FILE: " + name + "\r\nFILE IS READ-ONLY!");
+    CloseBinaryFile(readOnly);
+  } else {
+    LibMessage("CANNOT OPEN FILE: " + name);
+  }
+  return -1;
+}
+
+std::int32_t createCommandFile(const FileNameField& field, FileReplacement& replacement) {
+  const std::string name = quoted(field);
+  if (!existingFile(name).readOnly && beginFileReplacement(name, replacement)) {
+    const std::int32_t handle = OpenBinaryCreate(replacement.workName);
+    if (handle >= 0) return handle;
+    abandonFileReplacement(replacement);
+  }
+  LibMessage("CANNOT OPEN FILE: " + name);
+  return -1;
+}
+
+bool finishCommandFile(std::int32_t handle, FileReplacement& replacement, bool written) {
+  CloseBinaryFile(handle);
+  if (written) return commitFileReplacement(replacement);
+  abandonFileReplacement(replacement);
+  return false;
+}
+
+}  // namespace orva

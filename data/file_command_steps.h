@@ -1,0 +1,57 @@
+#pragma once
+// The steps that the binary file commands (the single-sounding and the well-log file) share:
+// the command word, finding the file name, naming the object after the file, opening for
+// reading with the messages, and creating through a work file that replaces the old file only
+// when complete.
+
+#include "data/sounding_file_types.h"
+#include "toolkit/core/file_replacement.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace orva {
+
+enum class FileCommand { Reload, Open, Save, SaveAs, Other };
+
+// The command of a word, compared ignoring case over its first 10 characters ("Reload",
+// "Open", "Save", "SaveAs"); any other word is Other.
+FileCommand fileCommandOf(std::string_view word);
+
+inline bool isReadingCommand(FileCommand command) {
+  return command == FileCommand::Reload || command == FileCommand::Open;
+}
+
+// The file dialog of one kind of file.
+struct FileDialogTexts {
+  std::string_view filter;  // such as "ORVA Binary File|*.OVR|"
+  std::string_view title;
+};
+
+// Puts the command's file name into the field: for Save and Reload the object's own name made
+// safe (safe_file_name.h) and the extension; for the other commands, and for an own name that
+// leaves nothing safe, the bare name chosen in the file dialog (open dialog for the reading
+// commands). False when the dialog was cancelled or the name is blank.
+bool findCommandFile(FileCommand command, std::string_view ownName, std::string_view extension,
+                     const FileDialogTexts& dialog, FileNameField& field);
+
+// The name an object takes from its file: the bare name up to its first "." (the whole name when
+// it has none or begins with one).
+std::string nameAfterFile(const FileNameField& field);
+
+// Opens the file of the field for reading (and writing, as the commands ask) after the messages
+// "CANNOT FIND FILE: " + field, "CANNOT OPEN FILE: " + field + CR LF + "FILE IS READ-ONLY!" and
+// "CANNOT OPEN FILE: " + field. The handle, or -1 after a message.
+std::int32_t openCommandFileForReading(const FileNameField& field);
+
+// Creates the work file that is to replace the file of the field; the handle, or -1 after the
+// message "CANNOT OPEN FILE: " + field. A file the user may not write is kept (its deletion
+// would fail), with the same message.
+std::int32_t createCommandFile(const FileNameField& field, FileReplacement& replacement);
+
+// Closes the written work file and, when written, renames it over the old file; otherwise
+// removes it. Whether the old file was replaced.
+bool finishCommandFile(std::int32_t handle, FileReplacement& replacement, bool written);
+
+}  // namespace orva

@@ -1,0 +1,36 @@
+#include "data/well_log_readout.h"
+
+#include "data/settings_common.h"
+#include "util/fixed_format.h"
+#include "util/fixed_text.h"
+#include "util/page_to_data.h"
+
+namespace orva {
+namespace {
+
+// Leading blanks removed, as the status bar shows the text.
+std::string shown(const std::string& text) {
+  const std::string_view trimmed = trimmedText(text);
+  const std::size_t first = trimmed.find_first_not_of(kBlank);
+  return first == std::string_view::npos ? std::string() : std::string(trimmed.substr(first));
+}
+
+}  // namespace
+
+std::array<std::string, 3> wellLogReadoutTexts(float x, float y, WellLogFramesIn frames, bool thirdAxisShown) {
+  const float depth = PaperToDataY(y, frames[0]);
+  const float resistivity = PaperToDataX(x, frames[0]);
+  if (InPlotRange(resistivity, depth, frames[0])) {
+    return {shown(formatFixed(depth, 8, 2) + "m"), shown(formatFixed(resistivity, 10, 3) + " O-m"), ""};
+  }
+  const float conductance = PaperToDataX(x, frames[1]);
+  if (InPlotRange(conductance, depth, frames[1])) {
+    const std::string resistance = thirdAxisShown ? shown(formatFixed(PaperToDataX(x, frames[2]), 10, 2) + " Ohm") : "";
+    return {shown(formatFixed(depth, 10, 1) + " m"), shown(formatFixed(conductance, 10, 2) + " S"), resistance};
+  }
+  return {"", "", ""};
+}
+
+bool wellLogThirdAxisShown() { return settingsCommon().WellResistVColumn > 0; }
+
+}  // namespace orva
