@@ -33,15 +33,14 @@ int DisplayStandIn::count(DisplayRoutine routine) const {
       std::count_if(calls.begin(), calls.end(), [routine](const DisplayCall& call) { return call.routine == routine; }));
 }
 
-void WDialogSelect(int dialogId) { record(DisplayRoutine::DialogSelect, dialogId); }
-
-void WDialogHide() { record(DisplayRoutine::DialogHide); }
-
 void WDialogRangeProgressBar(int field, int low, int high) { record(DisplayRoutine::DialogRangeBar, field, low, high); }
 
 void WDialogPutProgressBar(int field, int value, int /*mode*/) { record(DisplayRoutine::DialogPutBar, field, value); }
 
-void WindowStatusText(int part, std::string_view text) { record(DisplayRoutine::StatusText, part, 0, 0, text); }
+// Weak: the window layer's WindowStatusText replaces it when linked in (see the header).
+[[gnu::weak]] void WindowStatusText(int part, std::string_view text) {
+  record(DisplayRoutine::StatusText, part, 0, 0, text);
+}
 
 void RedrawSounding(SoundingRecord& /*sounding*/, SmoothTwin& /*twin*/, std::span<PlotFrame> /*dataFrames*/,
                     std::span<PlotFrame> /*modelFrames*/, int& status) {

@@ -5,10 +5,12 @@
 // what a run would have shown.
 //
 // Who replaces what (then delete the routine here, and this file when it is empty):
-// - the dialog toolkit: WDialogSelect, WDialogHide, WDialogRangeProgressBar, WDialogPutProgressBar
-//   (the progress dialogs 106, 183 and 190: text field 1071, progress bar 1050). WDialogLoad,
-//   WDialogPutString, WDialogShow and WDialogInfo come from toolkit/dialog/dialog_standin.h;
-// - the toolkit's status bars: WindowStatusText;
+// - the dialog toolkit: WDialogRangeProgressBar, WDialogPutProgressBar (the progress dialogs 106,
+//   183 and 190: text field 1071, progress bar 1050). WDialogLoad, WDialogPutString, WDialogShow
+//   and WDialogInfo come from toolkit/dialog/dialog_standin.h, WDialogSelect and WDialogHide from
+//   toolkit/dialog/dialog_select_standin.h;
+// - the toolkit's status bars: WindowStatusText. Its stand-in is a weak definition: the window
+//   layer's routine of the same name takes its place without a clash when it links in;
 // - the sounding window: RedrawSounding, SetDataFrames, PlotRanges, LayoutModelFrames,
 //   PlotSoundingData, PlotModel and the pen-plotting PlotPen;
 // - the shell: the batch and mouse-editing flags, which join StateCommon.
@@ -32,9 +34,7 @@ struct ShellRunState {
 // The one process-wide instance (StateCommon's, once the shell adds the two words there).
 ShellRunState& shellRunState();
 
-// Progress dialogs.
-void WDialogSelect(int dialogId);
-void WDialogHide();
+// Progress bars of the current dialog.
 void WDialogRangeProgressBar(int field, int low, int high);
 void WDialogPutProgressBar(int field, int value, int mode);
 
@@ -56,8 +56,6 @@ void PlotPen(float x, float y, int pen);
 
 // What the stand-in recorded.
 enum class DisplayRoutine {
-  DialogSelect,        // a: dialog id
-  DialogHide,          //
   DialogRangeBar,      // a: field, b: low, c: high
   DialogPutBar,        // a: field, b: value
   StatusText,          // a: part; text
@@ -71,7 +69,7 @@ enum class DisplayRoutine {
 };
 
 struct DisplayCall {
-  DisplayRoutine routine = DisplayRoutine::DialogSelect;
+  DisplayRoutine routine = DisplayRoutine::DialogRangeBar;
   int a = 0;
   int b = 0;
   int c = 0;

@@ -3,6 +3,7 @@
 #include "inversion/display_standin.h"
 #include "inversion/elapsed_clock.h"
 #include "inversion/inversion_engine_words.h"
+#include "toolkit/dialog/dialog_select_standin.h"
 #include "toolkit/dialog/dialog_standin.h"
 
 namespace orva {

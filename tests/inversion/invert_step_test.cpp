@@ -15,6 +15,7 @@
 #include "inversion/iteration_workspace.h"
 #include "tests/inversion/toy_solvers.h"
 #include "toolkit/core/message_box.h"
+#include "toolkit/dialog/dialog_select_standin.h"
 
 namespace orva {
 namespace {
@@ -187,7 +188,7 @@ TEST_F(InvertStepTest, ASlowIterationShowsItsProgressDialogAndHidesIt) {
   // quick try (this search stops after two).
   const std::vector<std::vector<int>> expected = {{0, 1, 2}, {1}, {2}, {0, 1, 4}, {0}, {1}, {2}};
   EXPECT_EQ(bar, expected);
-  EXPECT_EQ(displayStandIn().count(DisplayRoutine::DialogHide), 1);
+  EXPECT_EQ(hiddenStandInDialogs(), std::vector<int>{106});
   EXPECT_TRUE(inversionEngineWords().progressShown);
 }
 
@@ -207,7 +208,7 @@ TEST_F(InvertStepTest, AFastIterationOrABatchRunShowsNoProgressDialog) {
     inversionEngineWords().referenceTime = elapsedSeconds() - row.secondsAgo;
     InvertStep(record, solver, reuse, 183, status);
     EXPECT_EQ(displayStandIn().count(DisplayRoutine::DialogRangeBar), 0);
-    EXPECT_EQ(displayStandIn().count(DisplayRoutine::DialogHide), 0);
+    EXPECT_TRUE(hiddenStandInDialogs().empty());
   }
 }
 

@@ -14,6 +14,7 @@
 #include "inversion/inversion_engine_words.h"
 #include "inversion/iteration_workspace.h"
 #include "toolkit/core/event_poll_standin.h"
+#include "toolkit/dialog/dialog_select_standin.h"
 #include "util/interrupt.h"
 #include "util/logical.h"
 
@@ -116,6 +117,7 @@ inline void resetEngineState() {
   clearStandInEvents();
   PollInterrupt(1);
   displayStandIn().reset();
+  clearHiddenStandInDialogs();
   shellRunState() = ShellRunState{};
   inversionEngineWords() = InversionEngineWords{};
   iterationWorkspace() = IterationWorkspace{};
