@@ -1,26 +1,60 @@
-# orva_add_library(<folder> [DEPENDS lib...])
-# Builds every .cpp file under <folder>/ into the static library orva_<folder>.
+# orva_add_library(<folder> [NAME <target>] [EXCLUDE <subfolder>...] [DEPENDS lib...])
+# Builds every .cpp file under <folder>/ into the static library orva_<folder> (or <target>),
+# leaving out the .cpp files under the listed subfolders (a subfolder that is a library of its own).
 # Headers are included by their path from the repository root: #include "util/fixed_text.h".
 function(orva_add_library folder)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME" "EXCLUDE;DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
-  set(target orva_${folder})
+  foreach(subfolder IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${folder}/${subfolder}/")
+  endforeach()
+  if(ARG_NAME)
+    set(target ${ARG_NAME})
+  else()
+    set(target orva_${folder})
+  endif()
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${target} PUBLIC ${ARG_DEPENDS} PRIVATE orva_warnings)
 endfunction()
 
-# orva_add_test_folder(<folder> <library>...)
+# orva_embed_resources(<target> <folder> <function>)
+# Compiles every file of <folder> into the static library <target>: the generated source defines
+# orva::<function>(), which returns the files as a span of orva::EmbeddedFile (name, text), sorted
+# by name (toolkit/resources/embedded_file.h).
+function(orva_embed_resources target folder function)
+  file(GLOB files CONFIGURE_DEPENDS "${folder}/*")
+  list(SORT files)
+  set(generated "${CMAKE_CURRENT_BINARY_DIR}/${target}_embedded.cpp")
+  # The list travels on the command line with "|" between the names.
+  string(REPLACE ";" "|" joined "${files}")
+  add_custom_command(
+    OUTPUT "${generated}"
+    COMMAND ${CMAKE_COMMAND} -DOUTPUT=${generated} -DFUNCTION=${function} "-DFILES=${joined}"
+            -P "${PROJECT_SOURCE_DIR}/cmake/EmbedResources.cmake"
+    DEPENDS ${files} "${PROJECT_SOURCE_DIR}/cmake/EmbedResources.cmake"
+    COMMENT "Embedding the resources of ${folder}"
+    VERBATIM)
+  add_library(${target} STATIC "${generated}")
+  target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# orva_add_test_folder(<folder> <library>... [ENVIRONMENT <VAR=value>...])
 # Builds every *_test.cpp file under tests/<folder>/ into one test program, registers each
 # test case with CTest and labels it with the folder's name.
 function(orva_add_test_folder folder)
+  cmake_parse_arguments(ARG "" "" "ENVIRONMENT" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp")
   set(target ${folder}_tests)
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}")
-  target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest_main GTest::gmock orva_warnings)
+  target_link_libraries(${target} PRIVATE ${ARG_UNPARSED_ARGUMENTS} GTest::gtest_main GTest::gmock orva_warnings)
+  set(properties LABELS ${folder})
+  if(ARG_ENVIRONMENT)
+    list(APPEND properties ENVIRONMENT "${ARG_ENVIRONMENT}")
+  endif()
   gtest_discover_tests(${target}
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}/tests"
-    PROPERTIES LABELS ${folder}
+    PROPERTIES ${properties}
     DISCOVERY_TIMEOUT 60)
 endfunction()

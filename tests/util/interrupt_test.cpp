@@ -1,6 +1,6 @@
 #include "util/interrupt.h"
 
-#include "toolkit/core/event_poll_standin.h"
+#include "toolkit/window/events.h"
 
 #include <gtest/gtest.h>
 
@@ -11,18 +11,18 @@ namespace {
 class InterruptTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    clearStandInEvents();
+    clearEvents();
     CheckInterrupt(1, kind, event);
   }
   void TearDown() override {
-    clearStandInEvents();
+    clearEvents();
     CheckInterrupt(1, kind, event);
   }
   static void queue(int queuedKind, int value1) {
     EventRecord record;
     record.Window = 7;
     record.Value1 = value1;
-    queueStandInEvent(queuedKind, record);
+    queueEvent(queuedKind, record);
   }
 
   int kind = 0;
@@ -54,7 +54,7 @@ TEST_F(InterruptTest, AnswersEachKindOfEventByTheLatchAndConsumesIt) {
     if (row.queuedKind != EvNone) queue(row.queuedKind, 42);
     EXPECT_EQ(CheckInterrupt(0, kind, event), row.answer) << row.name;
     EXPECT_EQ(kind, row.queuedKind) << row.name;
-    EXPECT_EQ(pendingStandInEvents(), 0) << row.name << ": the event is gone";
+    EXPECT_EQ(waitingEventCount(), 0) << row.name << ": the event is gone";
   }
 }
 
@@ -77,7 +77,7 @@ TEST_F(InterruptTest, AResetClearsAStopAndTakesNoEvent) {
   ASSERT_TRUE(CheckInterrupt(0, kind, event));
   queue(EvButton, 1);
   EXPECT_FALSE(CheckInterrupt(1, kind, event));
-  EXPECT_EQ(pendingStandInEvents(), 1);
+  EXPECT_EQ(waitingEventCount(), 1);
   EXPECT_TRUE(CheckInterrupt(0, kind, event)) << "the queued button is still there";
 }
 

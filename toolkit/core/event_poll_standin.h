@@ -1,19 +1,14 @@
 #pragma once
-// Stand-in for the toolkit's event queue until the window layer exists: WEventPoll takes events
-// from a plain queue that tests (and nothing else) fill. The window layer replaces this file and
-// event_poll_standin.cpp with the real queue and its scripted injection.
+// Former names of the event queue's injection hook, kept for code written before the window
+// layer existed; new code uses toolkit/window/events.h (queueEvent, clearEvents,
+// waitingEventCount). Remove this file when nothing includes it.
 
-#include "toolkit/core/event_record.h"
+#include "toolkit/window/events.h"
 
 namespace orva {
 
-// Queues an event for a later WEventPoll.
-void queueStandInEvent(int kind, const EventRecord& event);
-
-// Drops every queued event.
-void clearStandInEvents();
-
-// Number of queued events.
-int pendingStandInEvents();
+inline void queueStandInEvent(int kind, const EventRecord& event) { queueEvent(kind, event); }
+inline void clearStandInEvents() { clearEvents(); }
+inline int pendingStandInEvents() { return waitingEventCount(); }
 
 }  // namespace orva

@@ -1,5 +1,8 @@
 #include "toolkit/core/platform_message_box.h"
 
+#include "platform/qt/gui_application.h"
+#include "platform/qt/native_dialogs.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -7,11 +10,23 @@
 namespace orva {
 
 int showPlatformMessageBox(const MessageBoxRequest& request) {
-  std::string text = request.text;
-  std::replace(text.begin(), text.end(), '\r', '\n');
-  std::fprintf(stderr, "[%s] %s\n", request.title.c_str(), text.c_str());
-  std::fflush(stderr);
-  return unattendedAnswer(request);
+  const bool seen = platform::guiApplicationExists() ? !platform::guiIsHeadless() : platform::displayAvailable();
+  if (!seen) {
+    std::string text = request.text;
+    std::replace(text.begin(), text.end(), '\r', '\n');
+    std::fprintf(stderr, "[%s] %s\n", request.title.c_str(), text.c_str());
+    std::fflush(stderr);
+    return unattendedAnswer(request);
+  }
+  platform::NativeBoxRequest box;
+  box.answers = buttonAnswers(request.buttons);
+  box.buttons = request.buttons;
+  box.icon = request.icon;
+  box.defaultPosition = request.defaultPosition;
+  box.text = request.text;
+  box.title = request.title;
+  box.applicationModal = request.fatal;
+  return platform::showNativeMessageBox(box);
 }
 
 }  // namespace orva

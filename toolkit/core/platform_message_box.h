@@ -1,7 +1,7 @@
 #pragma once
-// The body that shows a message box when no handler is installed. Stand-in until the toolkit's
-// windows exist: it writes the title and text to standard error and returns the box's
-// unattended answer. The window layer replaces this body with a real modal box.
+// The body that shows a message box when no handler is installed: the system's modal box. Where
+// nobody can see it (no windowing system, or Qt's offscreen platform) the title and text go to
+// standard error and the box gets its unattended answer.
 
 #include "toolkit/core/message_box.h"
 

@@ -1,7 +1,6 @@
 #pragma once
-// Error mode 3 shows the report line in part 1 of the root window's status bar. Stand-in until
-// the toolkit's windows exist: there is no status bar, so the line is lost, as it is whenever
-// the root window has none.
+// Error mode 3 shows the report line in part 1 of the root window's status bar; the line is lost
+// when the root window is not open or has no status bar.
 
 #include <string_view>
 

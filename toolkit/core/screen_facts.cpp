@@ -1,13 +1,13 @@
 #include "toolkit/core/screen_facts.h"
 
+#include "platform/qt/gui_application.h"
+
 namespace orva {
 
-namespace {
-// A common desktop: 1920 x 1080 pixels at 96 pixels per inch in true colour.
-constexpr ScreenFacts kStandInScreen{1920, 1080, 96, 1, 32};
-}  // namespace
-
-ScreenFacts screenFacts() { return kStandInScreen; }
+ScreenFacts screenFacts() {
+  const platform::ScreenInfo screen = platform::primaryScreen();
+  return ScreenFacts{screen.width, screen.height, screen.pixelsPerInch, 1, screen.depth};
+}
 
 int defaultPaletteSize(int colourCount) {
   switch (colourCount) {

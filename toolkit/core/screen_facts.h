@@ -1,7 +1,6 @@
 #pragma once
-// What the toolkit knows of the screen at start-up. Stand-in until the toolkit's windows exist:
-// fixed facts of a common desktop; the window layer replaces the body of screenFacts with the
-// real screen's.
+// What the toolkit knows of the screen at start-up: the primary screen of the windowing system
+// (Qt's offscreen screen where there is no display).
 
 namespace orva {
 

@@ -1,0 +1,22 @@
+# Writes OUTPUT: a C++ source defining orva::FUNCTION(), the files of FILES as (name, text) pairs.
+# Run by orva_embed_resources at build time. Bytes are written as hexadecimal escapes, so any
+# text (and any byte) survives unchanged.
+string(REPLACE "|" ";" FILES "${FILES}")
+set(body "// Generated from the resource files; do not edit.\n#include \"toolkit/resources/embedded_file.h\"\n\nnamespace orva {\nnamespace {\n")
+set(table "")
+set(index 0)
+foreach(file IN LISTS FILES)
+  get_filename_component(name "${file}" NAME)
+  file(READ "${file}" hex HEX)
+  string(LENGTH "${hex}" hexLength)
+  math(EXPR byteCount "${hexLength} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  string(APPEND body "const unsigned char kFile${index}[] = {${bytes}0};\n")
+  string(APPEND table "    {\"${name}\", std::string_view(reinterpret_cast<const char*>(kFile${index}), ${byteCount})},\n")
+  math(EXPR index "${index} + 1")
+endforeach()
+string(APPEND body "const EmbeddedFile kFiles[] = {\n${table}    {\"\", std::string_view()}};\n}  // namespace\n\n")
+string(APPEND body "std::span<const EmbeddedFile> ${FUNCTION}() { return {kFiles, ${index}}; }\n\n}  // namespace orva\n")
+file(WRITE "${OUTPUT}.tmp" "${body}")
+file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUTPUT}.tmp")

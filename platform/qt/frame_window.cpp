@@ -1,0 +1,360 @@
+// A toolkit window on Qt: a main window (menu bar, toolbars, parts status bar) around the client
+// widget, behind the Qt-free NativeWindow interface.
+
+#include "platform/qt/client_widget.h"
+#include "platform/qt/gui_application.h"
+#include "platform/qt/native_window.h"
+#include "platform/qt/parts_status_bar.h"
+#include "platform/qt/qt_menu.h"
+#include "platform/qt/qt_text.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPointer>
+#include <QToolBar>
+
+#include <array>
+
+namespace orva::platform {
+
+namespace {
+
+// Qt cursor shapes of the toolkit's codes 0..11.
+constexpr std::array<Qt::CursorShape, 12> kCursorShapes = {
+    Qt::ArrowCursor,   Qt::WaitCursor,    Qt::BusyCursor,      Qt::CrossCursor,
+    Qt::IBeamCursor,   Qt::ForbiddenCursor, Qt::SizeAllCursor, Qt::SizeVerCursor,
+    Qt::SizeHorCursor, Qt::SizeBDiagCursor, Qt::SizeFDiagCursor, Qt::UpArrowCursor};
+
+constexpr std::array<Qt::ToolBarArea, 4> kToolbarAreas = {Qt::TopToolBarArea, Qt::LeftToolBarArea,
+                                                          Qt::RightToolBarArea, Qt::BottomToolBarArea};
+
+// Button size is the image size plus this margin in both directions.
+constexpr int kButtonMargin = 6;
+
+// Menu items and toolbar buttons never change their check mark by themselves: the program sets
+// it. Qt has already toggled a checkable action when it reports the trigger; this undoes it.
+void undoAutomaticToggle(QAction* action) {
+  if (action->isCheckable()) {
+    const QSignalBlocker quiet(action);
+    action->setChecked(!action->isChecked());
+  }
+}
+
+QImage readXpm(std::string_view xpm) {
+  QImage image;
+  image.loadFromData(reinterpret_cast<const uchar*>(xpm.data()), static_cast<int>(xpm.size()), "XPM");
+  return image;
+}
+
+class FrameWidget final : public QMainWindow {
+ public:
+  FrameWidget(int tag, QWidget* parent, Qt::WindowFlags flags) : QMainWindow(parent, flags), tag_(tag) {}
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    WindowInput input;
+    input.type = WindowInput::Close;
+    deliverInput(tag_, input);
+  }
+
+ private:
+  int tag_;
+};
+
+class QtWindow final : public NativeWindow {
+ public:
+  explicit QtWindow(const Options& options);
+  ~QtWindow() override { delete frame_.data(); }
+
+  int tag() const override { return tag_; }
+  void setTitle(std::string_view title) override { frame_->setWindowTitle(fromWindows1252(title)); }
+  bool setIcon(std::string_view xpm) override;
+
+  void place(int x, int y, int clientWidth, int clientHeight) override;
+  int clientWidth() const override { return client_->QWidget::width(); }
+  int clientHeight() const override { return client_->QWidget::height(); }
+  int frameWidth() const override { return frame_->frameGeometry().width(); }
+  int frameHeight() const override { return frame_->frameGeometry().height(); }
+  int frameX() const override { return frame_->pos().x(); }
+  int frameY() const override { return frame_->pos().y(); }
+  int clientScreenX() const override { return client_->mapToGlobal(QPoint(0, 0)).x(); }
+  int clientScreenY() const override { return client_->mapToGlobal(QPoint(0, 0)).y(); }
+  int normalFrameX() const override { return frame_->normalGeometry().x() + decorationOffset().x(); }
+  int normalFrameY() const override { return frame_->normalGeometry().y() + decorationOffset().y(); }
+  int normalClientWidth() const override { return frame_->normalGeometry().width() - barsSize().width(); }
+  int normalClientHeight() const override { return frame_->normalGeometry().height() - barsSize().height(); }
+  void setState(int state) override;
+  int state() const override;
+  void activate() override;
+
+  void setMenu(NativeMenu* menu) override;
+  bool setToolbar(int side, const ToolbarSpec* spec, const NativeMenu* states) override;
+  bool hasToolbar(int side) const override { return toolbars_.at(static_cast<std::size_t>(side)) != nullptr; }
+  int toolbarThickness(int side) const override;
+  bool setToolbarButtons(int command, int option, bool value) override;
+
+  void createStatusBar() override;
+  bool hasStatusBar() const override { return status_ != nullptr; }
+  void setStatusParts(const std::vector<int>& widths, const std::vector<int>& styles) override {
+    if (status_ != nullptr) status_->setParts(widths, styles);
+  }
+  void setStatusText(int part, std::string_view text) override {
+    if (status_ != nullptr) status_->setPartText(part - 1, fromWindows1252(text));
+  }
+  std::string statusText(int part) const override {
+    return status_ == nullptr ? std::string() : toWindows1252(status_->partText(part - 1));
+  }
+  void setStatusSimple(bool on, std::string_view text) override {
+    if (status_ != nullptr) status_->setSimple(on, fromWindows1252(text));
+  }
+  bool statusSimple() const override { return status_ != nullptr && status_->simple(); }
+  std::string statusSimpleText() const override {
+    return status_ == nullptr ? std::string() : toWindows1252(status_->simpleText());
+  }
+  std::vector<int> statusEdges() const override { return status_ == nullptr ? std::vector<int>() : status_->edges(); }
+
+  Canvas& canvas() override { return *client_; }
+  void setClientCursor(int shape, std::string_view xpm, int hotX, int hotY) override;
+  int clientCursorShape() const override { return static_cast<int>(client_->cursor().shape()); }
+  int popupMenu(const NativeMenu& menu, int screenX, int screenY) override;
+
+  void* frameHandle() const override { return frame_.data(); }
+  void* clientHandle() const override { return client_; }
+
+ private:
+  QSize barsSize() const { return frame_->size() - client_->size(); }
+  // Lays the bars and the client out over the frame's present size at once, hidden or not.
+  void relayout() {
+    if (QLayout* layout = frame_->layout()) layout->setGeometry(QRect(QPoint(0, 0), frame_->size()));
+  }
+  QPoint decorationOffset() const { return frame_->pos() - frame_->geometry().topLeft(); }
+  void deliverCommand(QAction* action);
+
+  int tag_;
+  bool fixedSize_;
+  QPointer<FrameWidget> frame_;
+  ClientWidget* client_ = nullptr;
+  PartsStatusBar* status_ = nullptr;
+  std::array<QToolBar*, 4> toolbars_{};
+};
+
+QtWindow::QtWindow(const Options& options) : tag_(options.tag), fixedSize_(options.fixedSize) {
+  QWidget* parent = nullptr;
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (options.insideOf != nullptr) {
+    parent = static_cast<QWidget*>(options.insideOf->clientHandle());
+    flags = Qt::Widget;
+  } else if (options.owner != nullptr) {
+    parent = static_cast<QWidget*>(options.owner->frameHandle());
+  }
+  if (options.systemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (options.minimiseBox) flags |= Qt::WindowMinimizeButtonHint;
+  if (options.maximiseBox) flags |= Qt::WindowMaximizeButtonHint;
+  if (options.alwaysOnTop) flags |= Qt::WindowStaysOnTopHint;
+  if (options.toolWindow) flags |= Qt::Tool;
+  frame_ = new FrameWidget(tag_, parent, flags);
+  frame_->setWindowTitle(fromWindows1252(options.title));
+  client_ = new ClientWidget(tag_, options.background, frame_);
+  frame_->setCentralWidget(client_);
+}
+
+bool QtWindow::setIcon(std::string_view xpm) {
+  const QImage image = readXpm(xpm);
+  if (image.isNull()) return false;
+  frame_->setWindowIcon(QIcon(QPixmap::fromImage(image)));
+  return true;
+}
+
+void QtWindow::place(int x, int y, int clientWidth, int clientHeight) {
+  relayout();
+  const QSize bars = barsSize();
+  const int width = clientWidth >= 0 ? clientWidth : client_->QWidget::width();
+  const int height = clientHeight >= 0 ? clientHeight : client_->QWidget::height();
+  const QSize outer(width + bars.width(), height + bars.height());
+  if (fixedSize_) {
+    frame_->setFixedSize(outer);
+  } else {
+    frame_->resize(outer);
+  }
+  frame_->move(x, y);
+  relayout();
+}
+
+void QtWindow::setState(int state) {
+  // The image stays, but a shown window that goes away is reported exposed when it comes back,
+  // as Windows does; its first display is not.
+  if ((state == kStateHidden || state == kStateMinimised) && frame_->isVisible()) client_->markExposed();
+  switch (state) {
+    case kStateMinimised: frame_->showMinimized(); break;
+    case kStateMaximised: frame_->showMaximized(); break;
+    case kStateHidden: frame_->hide(); break;
+    default: frame_->showNormal(); break;
+  }
+}
+
+int QtWindow::state() const {
+  if (frame_->isHidden()) return kStateHidden;
+  if (frame_->isMinimized()) return kStateMinimised;
+  if (frame_->isMaximized()) return kStateMaximised;
+  return kStateNormal;
+}
+
+void QtWindow::activate() {
+  frame_->raise();
+  frame_->activateWindow();
+  client_->setFocus(Qt::OtherFocusReason);
+}
+
+void QtWindow::deliverCommand(QAction* action) {
+  undoAutomaticToggle(action);
+  WindowInput input;
+  input.type = WindowInput::Command;
+  input.command = commandOf(action);
+  deliverInput(tag_, input);
+}
+
+void QtWindow::setMenu(NativeMenu* menu) {
+  if (menu == nullptr) {
+    frame_->setMenuWidget(nullptr);
+    relayout();
+    return;
+  }
+  auto& tree = static_cast<QtMenu&>(*menu);
+  auto* bar = new QMenuBar(frame_);
+  bar->addActions(tree.topLevel());
+  for (QAction* action : tree.allActions()) {
+    QObject::connect(action, &QAction::triggered, bar, [this, action] { deliverCommand(action); });
+    QObject::connect(action, &QAction::hovered, bar, [this, action] {
+      WindowInput input;
+      input.type = WindowInput::MenuHover;
+      input.command = commandOf(action);
+      deliverInput(tag_, input);
+    });
+  }
+  for (QMenu* popup : tree.popups()) {
+    QObject::connect(popup, &QMenu::aboutToHide, bar, [this] {
+      WindowInput input;
+      input.type = WindowInput::MenuClosed;
+      deliverInput(tag_, input);
+    });
+  }
+  frame_->setMenuBar(bar);
+  relayout();
+}
+
+bool QtWindow::setToolbar(int side, const ToolbarSpec* spec, const NativeMenu* states) {
+  QToolBar*& toolbar = toolbars_.at(static_cast<std::size_t>(side));
+  delete toolbar;
+  toolbar = nullptr;
+  relayout();
+  if (spec == nullptr) return true;
+  const QImage strip = readXpm(spec->bitmapXpm);
+  if (strip.isNull()) return false;
+  toolbar = new QToolBar(frame_);
+  toolbar->setMovable(false);
+  toolbar->setFloatable(false);
+  toolbar->setIconSize(QSize(spec->imageWidth, spec->imageHeight));
+  const auto* menu = static_cast<const QtMenu*>(states);
+  int image = 0;
+  for (std::size_t k = 0; k < spec->commands.size(); ++k) {
+    const int command = spec->commands[k];
+    if (command == 0) {
+      toolbar->addSeparator();
+      continue;
+    }
+    const QImage picture = strip.copy(image * spec->imageWidth, 0, spec->imageWidth, spec->imageHeight);
+    ++image;
+    QAction* button = toolbar->addAction(QIcon(QPixmap::fromImage(picture)), QString());
+    button->setData(command);
+    QObject::connect(button, &QAction::triggered, toolbar, [this, button] { deliverCommand(button); });
+    if (k < spec->tips.size()) button->setToolTip(fromWindows1252(spec->tips[k]));
+    const std::optional<MenuItemState> item = menu == nullptr ? std::nullopt : menu->state(command);
+    if (item) {
+      button->setEnabled(item->enabled);
+      button->setCheckable(item->checked);
+      button->setChecked(item->checked);
+    }
+    if (QWidget* widget = toolbar->widgetForAction(button)) {
+      widget->setFixedSize(spec->imageWidth + kButtonMargin, spec->imageHeight + kButtonMargin);
+    }
+  }
+  frame_->addToolBar(kToolbarAreas.at(static_cast<std::size_t>(side)), toolbar);
+  relayout();
+  return true;
+}
+
+int QtWindow::toolbarThickness(int side) const {
+  const QToolBar* toolbar = toolbars_.at(static_cast<std::size_t>(side));
+  if (toolbar == nullptr) return 0;
+  const QSize size = toolbar->sizeHint();
+  return (side == kSideLeft || side == kSideRight) ? size.width() : size.height();
+}
+
+bool QtWindow::setToolbarButtons(int command, int option, bool value) {
+  bool found = false;
+  for (QToolBar* toolbar : toolbars_) {
+    if (toolbar == nullptr) continue;
+    for (QAction* button : toolbar->actions()) {
+      if (commandOf(button) != command) continue;
+      found = true;
+      if (option == 1) button->setEnabled(value);
+      if (option == 2) {
+        button->setCheckable(true);
+        button->setChecked(value);
+      }
+    }
+  }
+  return found;
+}
+
+void QtWindow::createStatusBar() {
+  status_ = new PartsStatusBar(frame_);
+  status_->setSizeGripEnabled(!fixedSize_);
+  frame_->setStatusBar(status_);
+  relayout();
+}
+
+void QtWindow::setClientCursor(int shape, std::string_view xpm, int hotX, int hotY) {
+  if (!xpm.empty()) {
+    const QImage image = readXpm(xpm);
+    if (!image.isNull()) client_->setCursor(QCursor(QPixmap::fromImage(image), hotX, hotY));
+    return;
+  }
+  if (shape < 0 || shape >= static_cast<int>(kCursorShapes.size())) {
+    client_->unsetCursor();
+    return;
+  }
+  client_->setCursor(kCursorShapes.at(static_cast<std::size_t>(shape)));
+}
+
+int QtWindow::popupMenu(const NativeMenu& menu, int screenX, int screenY) {
+  const auto& tree = static_cast<const QtMenu&>(menu);
+  QMenu popup(frame_);
+  popup.addActions(tree.topLevel());
+  QObject::connect(&popup, &QMenu::hovered, &popup, [this](QAction* action) {
+    WindowInput input;
+    input.type = WindowInput::MenuHover;
+    input.command = commandOf(action);
+    deliverInput(tag_, input);
+  });
+  QAction* chosen = popup.exec(QPoint(screenX, screenY));
+  WindowInput closed;
+  closed.type = WindowInput::MenuClosed;
+  deliverInput(tag_, closed);
+  if (chosen == nullptr) return 0;
+  undoAutomaticToggle(chosen);
+  return commandOf(chosen);
+}
+
+}  // namespace
+
+std::unique_ptr<NativeWindow> NativeWindow::create(const Options& options) {
+  if (!ensureGuiApplication()) return nullptr;
+  return std::make_unique<QtWindow>(options);
+}
+
+}  // namespace orva::platform

@@ -1,0 +1,36 @@
+#pragma once
+// The one GUI application object of the process and its event loop. The window layer creates it
+// on first need; with no display (neither DISPLAY nor WAYLAND_DISPLAY set) and no platform chosen
+// through QT_QPA_PLATFORM, Qt's offscreen platform is used, so unattended runs never need a screen.
+
+namespace orva::platform {
+
+// Creates the application object once; true when it exists.
+bool ensureGuiApplication();
+
+// True when the application object exists.
+bool guiApplicationExists();
+
+// True when windows can be shown to a person: a display is named and the platform chosen (if
+// any) is not the offscreen one.
+bool displayAvailable();
+
+// True on the offscreen platform: nobody sees the windows, so nobody can answer a box.
+bool guiIsHeadless();
+
+// Handles every event already queued (painting included) and returns without waiting.
+void processPendingEvents();
+
+// Handles the queued events, first waiting for at least one when none is queued.
+void waitForEvents();
+
+// The primary screen, in pixels, with its colour depth and horizontal density.
+struct ScreenInfo {
+  int width = 0;
+  int height = 0;
+  int depth = 0;          // bits per pixel
+  int pixelsPerInch = 0;  // logical, horizontal
+};
+ScreenInfo primaryScreen();
+
+}  // namespace orva::platform

@@ -1,0 +1,187 @@
+#include "platform/qt/input_simulation.h"
+
+#include "platform/qt/qt_menu.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QToolBar>
+#include <QWheelEvent>
+
+#include <array>
+
+namespace orva::platform {
+
+namespace {
+
+// Qt's wheel step in eighths of a degree.
+constexpr int kWheelStep = 120;
+
+Qt::MouseButton qtButton(int button) {
+  switch (button) {
+    case 1: return Qt::LeftButton;
+    case 2: return Qt::MiddleButton;
+    case 3: return Qt::RightButton;
+    default: return Qt::NoButton;
+  }
+}
+
+Qt::MouseButtons& heldButtons() {
+  static Qt::MouseButtons held;
+  return held;
+}
+
+Qt::KeyboardModifiers modifiers(bool shift, bool ctrl) {
+  Qt::KeyboardModifiers result;
+  if (shift) result |= Qt::ShiftModifier;
+  if (ctrl) result |= Qt::ControlModifier;
+  return result;
+}
+
+QWidget& client(NativeWindow& window) { return *static_cast<QWidget*>(window.clientHandle()); }
+QMainWindow& frame(NativeWindow& window) { return *static_cast<QMainWindow*>(window.frameHandle()); }
+
+QAction* menuAction(NativeWindow& window, int command) {
+  if (frame(window).menuWidget() == nullptr) return nullptr;
+  QList<QAction*> pending = frame(window).menuBar()->actions();
+  while (!pending.isEmpty()) {
+    QAction* action = pending.takeFirst();
+    if (commandOf(action) == command) return action;
+    if (action->menu() != nullptr) pending.append(action->menu()->actions());
+  }
+  return nullptr;
+}
+
+QAction* toolbarAction(NativeWindow& window, int command, QToolBar** owner) {
+  for (QToolBar* toolbar : frame(window).findChildren<QToolBar*>()) {
+    for (QAction* action : toolbar->actions()) {
+      if (commandOf(action) != command) continue;
+      if (owner != nullptr) *owner = toolbar;
+      return action;
+    }
+  }
+  return nullptr;
+}
+
+struct KeyFacts {
+  Qt::Key key;
+  const char* text;
+};
+
+KeyFacts keyFacts(SimulatedKey key, char character) {
+  switch (key) {
+    case SimulatedKey::Up: return {Qt::Key_Up, ""};
+    case SimulatedKey::Down: return {Qt::Key_Down, ""};
+    case SimulatedKey::Left: return {Qt::Key_Left, ""};
+    case SimulatedKey::Right: return {Qt::Key_Right, ""};
+    case SimulatedKey::PageUp: return {Qt::Key_PageUp, ""};
+    case SimulatedKey::PageDown: return {Qt::Key_PageDown, ""};
+    case SimulatedKey::Home: return {Qt::Key_Home, ""};
+    case SimulatedKey::End: return {Qt::Key_End, ""};
+    case SimulatedKey::Insert: return {Qt::Key_Insert, ""};
+    case SimulatedKey::Delete: return {Qt::Key_Delete, "\x7f"};
+    case SimulatedKey::Tab: return {Qt::Key_Tab, "\t"};
+    case SimulatedKey::Return: return {Qt::Key_Return, "\r"};
+    case SimulatedKey::Enter: return {Qt::Key_Enter, "\r"};
+    case SimulatedKey::Escape: return {Qt::Key_Escape, "\x1b"};
+    case SimulatedKey::F1: return {Qt::Key_F1, ""};
+    case SimulatedKey::F12: return {Qt::Key_F12, ""};
+    case SimulatedKey::Shift: return {Qt::Key_Shift, ""};
+    case SimulatedKey::Control: return {Qt::Key_Control, ""};
+    case SimulatedKey::Letter: return {static_cast<Qt::Key>(Qt::Key_A + (QChar::toUpper(static_cast<char16_t>(character)) - 'A')), nullptr};
+    case SimulatedKey::Digit: return {static_cast<Qt::Key>(Qt::Key_0 + (character - '0')), nullptr};
+  }
+  return {Qt::Key_unknown, ""};
+}
+
+}  // namespace
+
+void simulateMouse(NativeWindow& window, SimulatedMouse action, int button, int x, int y, bool shift, bool ctrl) {
+  QWidget& widget = client(window);
+  const QPointF local(x, y);
+  const QPointF global = widget.mapToGlobal(local);
+  const Qt::MouseButton which = qtButton(button);
+  QEvent::Type type = QEvent::MouseMove;
+  switch (action) {
+    case SimulatedMouse::Press:
+      type = QEvent::MouseButtonPress;
+      heldButtons() |= which;
+      break;
+    case SimulatedMouse::DoubleClick:
+      type = QEvent::MouseButtonDblClick;
+      heldButtons() |= which;
+      break;
+    case SimulatedMouse::Release:
+      type = QEvent::MouseButtonRelease;
+      heldButtons() &= ~Qt::MouseButtons(which);
+      break;
+    case SimulatedMouse::Move: break;
+  }
+  QMouseEvent event(type, local, global, action == SimulatedMouse::Move ? Qt::NoButton : which, heldButtons(),
+                    modifiers(shift, ctrl));
+  QApplication::sendEvent(&widget, &event);
+}
+
+void simulateWheel(NativeWindow& window, int x, int y, int steps) {
+  QWidget& widget = client(window);
+  const QPointF local(x, y);
+  QWheelEvent event(local, widget.mapToGlobal(local), QPoint(), QPoint(0, steps * kWheelStep), heldButtons(),
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&widget, &event);
+}
+
+void simulateKey(NativeWindow& window, SimulatedKey key, bool shift, bool ctrl, bool keypad, char character) {
+  const KeyFacts facts = keyFacts(key, character);
+  Qt::Key qtKey = facts.key;
+  if (key == SimulatedKey::Tab && shift) qtKey = Qt::Key_Backtab;
+  Qt::KeyboardModifiers held = modifiers(shift, ctrl);
+  if (keypad) held |= Qt::KeypadModifier;
+  QString text = facts.text == nullptr ? QString(QChar(static_cast<char16_t>(character))) : QString::fromLatin1(facts.text);
+  if (ctrl && (key == SimulatedKey::Letter)) text = QString(QChar(static_cast<char16_t>(QChar::toUpper(static_cast<char16_t>(character)) - 'A' + 1)));
+  QKeyEvent event(QEvent::KeyPress, qtKey, held, text);
+  QApplication::sendEvent(&client(window), &event);
+}
+
+void simulateCloseBox(NativeWindow& window) { frame(window).close(); }
+
+bool simulateMenuChoice(NativeWindow& window, int command) {
+  QAction* action = menuAction(window, command);
+  if (action == nullptr || !action->isEnabled()) return false;
+  action->trigger();
+  return true;
+}
+
+bool simulateToolbarClick(NativeWindow& window, int command) {
+  QAction* action = toolbarAction(window, command, nullptr);
+  if (action == nullptr || !action->isEnabled()) return false;
+  action->trigger();
+  return true;
+}
+
+bool simulateMenuHover(NativeWindow& window, int command) {
+  QAction* action = menuAction(window, command);
+  if (action == nullptr) return false;
+  action->hover();
+  return true;
+}
+
+void simulateMenuClose(NativeWindow& window) {
+  if (frame(window).menuWidget() == nullptr) return;
+  for (QAction* action : frame(window).menuBar()->actions()) {
+    if (action->menu() == nullptr) continue;
+    emit action->menu()->aboutToHide();
+    return;
+  }
+}
+
+int toolbarButtonState(NativeWindow& window, int command) {
+  QAction* action = toolbarAction(window, command, nullptr);
+  if (action == nullptr) return -1;
+  return (action->isEnabled() ? 1 : 0) | (action->isChecked() ? 2 : 0);
+}
+
+bool windowHasIcon(NativeWindow& window) { return !frame(window).windowIcon().isNull(); }
+
+}  // namespace orva::platform

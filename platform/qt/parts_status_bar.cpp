@@ -1,0 +1,86 @@
+#include "platform/qt/parts_status_bar.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <algorithm>
+
+namespace orva::platform {
+
+namespace {
+constexpr int kTextMargin = 3;  // pixels between a part's border and its text
+}
+
+PartsStatusBar::PartsStatusBar(QWidget* parent) : QStatusBar(parent) {
+  setMinimumHeight(fontMetrics().height() + 2 * kTextMargin);
+}
+
+void PartsStatusBar::setParts(const std::vector<int>& widths, const std::vector<int>& styles) {
+  widths_ = widths;
+  styles_ = styles;
+  styles_.resize(widths_.size(), 0);
+  repaint();
+}
+
+void PartsStatusBar::setPartText(int index, const QString& text) {
+  if (index < 0 || index >= kMostStatusParts) return;
+  texts_[static_cast<std::size_t>(index)] = text;
+  repaint();
+}
+
+QString PartsStatusBar::partText(int index) const {
+  if (index < 0 || index >= kMostStatusParts) return {};
+  return texts_[static_cast<std::size_t>(index)];
+}
+
+void PartsStatusBar::setSimple(bool on, const QString& text) {
+  simple_ = on;
+  simpleText_ = text;
+  repaint();
+}
+
+// The parts before the stretching one end at the running sum of their widths; with a stretching
+// part the last part ends at the bar's right edge and those after the stretching one keep their
+// widths, counted back from there.
+std::vector<int> PartsStatusBar::edges() const {
+  const std::size_t count = widths_.size();
+  std::vector<int> right(count, 0);
+  const auto stretch = std::find(widths_.begin(), widths_.end(), -1);
+  int sum = 0;
+  for (std::size_t k = 0; k < count; ++k) {
+    sum += std::max(widths_[k], 0);
+    right[k] = sum;
+  }
+  if (stretch == widths_.end() || count == 0) return right;
+  const auto stretchIndex = static_cast<std::size_t>(stretch - widths_.begin());
+  right[count - 1] = QWidget::width();
+  for (std::size_t k = count - 1; k > stretchIndex; --k) right[k - 1] = right[k] - std::max(widths_[k], 0);
+  return right;
+}
+
+void PartsStatusBar::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  painter.fillRect(rect(), palette().window());
+  if (simple_) {
+    painter.drawText(rect().adjusted(kTextMargin, 0, -kTextMargin, 0), Qt::AlignVCenter | Qt::AlignLeft, simpleText_);
+    return;
+  }
+  const std::vector<int> right = edges();
+  int left = 0;
+  for (std::size_t k = 0; k < right.size(); ++k) {
+    const QRect part(left, 0, std::max(right[k] - left, 0), QWidget::height());
+    left = right[k];
+    if (styles_[k] != kStatusNoBorder) {
+      QStyleOptionFrame frame;
+      frame.initFrom(this);
+      frame.rect = part;
+      frame.lineWidth = 1;
+      frame.state |= styles_[k] == kStatusRaised ? QStyle::State_Raised : QStyle::State_Sunken;
+      style()->drawPrimitive(QStyle::PE_Frame, &frame, &painter, this);
+    }
+    painter.drawText(part.adjusted(kTextMargin, 0, -kTextMargin, 0), Qt::AlignVCenter | Qt::AlignLeft, texts_[k]);
+  }
+}
+
+}  // namespace orva::platform

@@ -1,0 +1,38 @@
+#pragma once
+// The Qt side of a menu tree: its root holds the top-level items as actions, each carrying its
+// command id as the action's data.
+
+#include "platform/qt/native_menu.h"
+
+#include <QMenu>
+
+namespace orva::platform {
+
+class QtMenu final : public NativeMenu {
+ public:
+  QtMenu();
+  bool setIdAt(const std::vector<int>& path, int id) override;
+  int idAt(const std::vector<int>& path) const override;
+  bool setState(int id, int option, bool value) override;
+  bool remove(int id) override;
+  std::optional<MenuItemState> state(int id) const override;
+  void copyStatesFrom(const NativeMenu& other) override;
+  int topLevelCount() const override { return static_cast<int>(root_.actions().size()); }
+
+  void add(QMenu& menu, const MenuItemSpec& item);
+  QMenu& menuRoot() { return root_; }
+  QList<QAction*> topLevel() const { return root_.actions(); }
+  QList<QAction*> allActions() const;
+  QList<QMenu*> popups() const { return root_.findChildren<QMenu*>(); }
+  // Every action of the tree with the id, depth first (items before the contents of their popup).
+  QList<QAction*> find(int id) const;
+
+ private:
+  QAction* at(const std::vector<int>& path) const;
+
+  QMenu root_;
+};
+
+int commandOf(const QAction* action);
+
+}  // namespace orva::platform

@@ -1,0 +1,18 @@
+#pragma once
+// Conversions between the program's Windows-1252 bytes and Qt's strings.
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+namespace orva::platform {
+
+QString fromWindows1252(std::string_view text);
+std::string toWindows1252(const QString& text);
+
+// The colour r + 256 g + 65536 b as a Qt colour value, and back.
+unsigned int rgbToQt(int rgb);
+int qtToRgb(unsigned int argb);
+
+}  // namespace orva::platform

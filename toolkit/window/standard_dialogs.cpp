@@ -1,0 +1,196 @@
+#include "toolkit/window/standard_dialogs.h"
+
+#include "platform/qt/gui_application.h"
+#include "toolkit/core/error_codes.h"
+#include "toolkit/core/error_report.h"
+#include "toolkit/core/message_box.h"
+#include "toolkit/window/menus.h"
+#include "util/fixed_text.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace orva {
+
+namespace {
+
+constexpr std::size_t kMostFilterCharacters = 1000;
+constexpr std::size_t kMostTitleCharacters = 260;
+constexpr std::string_view kDefaultTitle = "Select File";
+
+StandardDialogScript*& activeScript() {
+  static StandardDialogScript* script = nullptr;
+  return script;
+}
+
+// Pairs of description and patterns; the separator is the text's last character.
+std::vector<std::pair<std::string, std::vector<std::string>>> filterPairs(std::string_view text) {
+  std::vector<std::pair<std::string, std::vector<std::string>>> pairs;
+  if (text.empty()) return pairs;
+  const char separator = text.back();
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    if (text[k] != separator) continue;
+    parts.emplace_back(text.substr(start, k - start));
+    start = k + 1;
+  }
+  for (std::size_t k = 0; k + 1 < parts.size(); k += 2) {
+    std::vector<std::string> patterns;
+    std::string_view list = parts[k + 1];
+    while (!list.empty()) {
+      const std::size_t end = std::min(list.find(';'), list.size());
+      if (end > 0) patterns.emplace_back(list.substr(0, end));
+      list.remove_prefix(std::min(end + 1, list.size()));
+    }
+    pairs.emplace_back(parts[k], std::move(patterns));
+  }
+  return pairs;
+}
+
+// Writes text blank-padded into the field; false (the field untouched) when it does not fit.
+bool putField(std::span<char> field, std::string_view text) {
+  if (text.size() > field.size()) return false;
+  std::fill(field.begin(), field.end(), ' ');
+  std::copy(text.begin(), text.end(), field.begin());
+  return true;
+}
+
+std::string folderOf(const std::string& file) {
+  const std::size_t slash = file.find_last_of('/');
+  return slash == std::string::npos ? std::string() : file.substr(0, slash);
+}
+
+// One file: its full name; several: the folder, a NUL, and the names separated by NULs.
+std::string chosenText(const platform::FileDialogResult& result, bool several) {
+  if (!several || result.files.size() < 2) return result.files.front();
+  std::string text = folderOf(result.files.front());
+  for (const std::string& file : result.files) {
+    text.push_back('\0');
+    text += file.substr(file.find_last_of('/') + 1);
+  }
+  return text;
+}
+
+}  // namespace
+
+StandardDialogScript::StandardDialogScript() : previous_(activeScript()) { activeScript() = this; }
+
+StandardDialogScript::~StandardDialogScript() { activeScript() = previous_; }
+
+void StandardDialogScript::chooseFiles(std::vector<std::string> files, int filterIndex) {
+  platform::FileDialogResult answer;
+  answer.chosen = !files.empty();
+  answer.files = std::move(files);
+  answer.filterIndex = filterIndex;
+  fileAnswers_.push_back(std::move(answer));
+}
+
+void StandardDialogScript::cancelFileDialog() { fileAnswers_.emplace_back(); }
+
+void StandardDialogScript::chooseColour(std::optional<int> colour) { colourAnswers_.push_back(colour); }
+
+void StandardDialogScript::clear() {
+  fileAnswers_.clear();
+  nextFile_ = 0;
+  colourAnswers_.clear();
+  nextColour_ = 0;
+  asked_.clear();
+  fileRequests_.clear();
+}
+
+platform::FileDialogResult StandardDialogScript::answerFile(const FileChooseRequest& asked,
+                                                            const platform::FileDialogRequest& request) {
+  asked_.push_back(asked);
+  fileRequests_.push_back(request);
+  platform::FileDialogResult answer = nextFile_ < fileAnswers_.size() ? fileAnswers_[nextFile_++] : platform::FileDialogResult{};
+  if (request.filters.empty()) answer.filterIndex = 0;
+  return answer;
+}
+
+std::optional<int> StandardDialogScript::answerColour() {
+  return nextColour_ < colourAnswers_.size() ? colourAnswers_[nextColour_++] : std::nullopt;
+}
+
+void WFileChoose(std::string_view filter, int flags, std::span<char> fileName, std::string_view title, int* filterIndex) {
+  int index = filterIndex != nullptr ? *filterIndex : 1;
+  const std::string_view trimmedFilter = trimmedText(filter);
+  const std::size_t length = std::min(trimmedFilter.size(), kMostFilterCharacters);
+  WSelectFile(-1, trimmedFilter.substr(0, length), flags, fileName, title.substr(0, std::min(title.size(), kMostTitleCharacters)),
+              index, 1, static_cast<int>(length));
+  if (filterIndex != nullptr) *filterIndex = index;
+}
+
+void WSelectFile(int filterSource, std::string_view filter, int flags, std::span<char> fileName,
+                 std::string_view title, int& filterIndex, int /*snapshot*/, int filterLength) {
+  dialogAnswers().focusField = 0;
+  std::string_view filterText;
+  if (filterSource == -1) {
+    filterText = filter.substr(0, std::min<std::size_t>(filter.find('\0'), static_cast<std::size_t>(std::max(filterLength, 0))));
+  } else if (filterSource > 0) {
+    filterText = YYStringResource(filterSource);
+    filterText = filterText.substr(0, std::min(filterText.size(), kMostFilterCharacters));
+  }
+  const std::string work(trimmedText(std::string_view(fileName.data(), std::min(fileName.size(), std::size_t{260}))));
+  const std::size_t split = work.find_last_of("/\\");
+  platform::FileDialogRequest request;
+  request.save = (flags & kFileSave) != 0;
+  request.confirmReplace = request.save && (flags & kFileAskReplaceOrCreate) != 0;
+  request.offerCreate = !request.save && (flags & kFileAskReplaceOrCreate) != 0 && (flags & kFileMustExist) == 0;
+  request.mustExist = !request.save && (flags & kFileMustExist) != 0;
+  request.several = !request.save && (flags & kFileSeveral) != 0;
+  request.missingFolderOk = (flags & kFileMissingFolderOk) != 0;
+  request.defaultExtension = (flags & kFileDefaultExtension) != 0;
+  request.folder = split == std::string::npos ? std::string() : work.substr(0, split);
+  std::replace(request.folder.begin(), request.folder.end(), '\\', '/');
+  if (request.folder.empty() && split != std::string::npos) request.folder = "/";
+  if (request.folder.empty()) {
+    std::error_code error;
+    request.folder = std::filesystem::current_path(error).string();
+  }
+  request.name = split == std::string::npos ? work : work.substr(split + 1);
+  const std::string_view shownTitle = trimmedText(title.substr(0, std::min(title.find('\0'), title.size())));
+  request.title = std::string(shownTitle.empty() ? kDefaultTitle : shownTitle);
+  request.filters = filterPairs(filterText);
+  request.filterIndex = filterIndex;
+
+  platform::FileDialogResult result;
+  if (activeScript() != nullptr) {
+    result = activeScript()->answerFile({std::string(filterText), flags, std::string(shownTitle)}, request);
+  } else if (!platform::guiIsHeadless() && platform::ensureGuiApplication()) {
+    result = platform::runNativeFileDialog(request);
+  }
+  if (!result.chosen || result.files.empty()) {
+    dialogAnswers().lastResult = 0;
+    return;
+  }
+  if (!putField(fileName, chosenText(result, request.several))) {
+    dialogAnswers().lastResult = 0;
+    WErrorReport(kErrorVariableTooSmall, "WSelectFile");
+    return;
+  }
+  dialogAnswers().lastResult = 1;
+  filterIndex = request.filters.empty() ? 0 : result.filterIndex;
+  if ((flags & kFileChangeFolder) != 0) {
+    std::error_code error;
+    std::filesystem::current_path(folderOf(result.files.front()), error);
+  }
+}
+
+void YYChooseColour(int& colour, std::array<int, 16>& customColours, int& result, int& error, std::string_view title) {
+  error = 0;
+  result = 0;
+  if (activeScript() != nullptr) {
+    const std::optional<int> chosen = activeScript()->answerColour();
+    if (!chosen) return;
+    colour = *chosen;
+    result = 1;
+    return;
+  }
+  if (platform::guiIsHeadless()) return;
+  if (platform::runNativeColourDialog(colour, customColours, std::string(title.substr(0, title.find('\0'))))) result = 1;
+}
+
+}  // namespace orva

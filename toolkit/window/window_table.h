@@ -1,0 +1,70 @@
+#pragma once
+// The toolkit's table of windows 0..50 (0 the root window) and the current window.
+
+#include "platform/qt/native_menu.h"
+#include "platform/qt/native_window.h"
+
+#include <array>
+#include <memory>
+
+namespace orva {
+
+inline constexpr int kRootWindow = 0;
+inline constexpr int kLastWindow = 50;
+inline constexpr int kWindowSlots = kLastWindow + 1;
+inline constexpr int kMostStatusParts = 255;
+// Absent sizes and positions of the public routines, and absent states.
+inline constexpr int kAbsent = -999999;
+inline constexpr int kAbsentState = -1;
+
+// Stored status-part styles (the argument styles 0, 1, 2 become these).
+inline constexpr int kPartNoBorder = 0x100;
+inline constexpr int kPartSunken = 0;
+inline constexpr int kPartRaised = 0x200;
+
+struct WindowSlot {
+  std::unique_ptr<platform::NativeWindow> native;  // none: the slot is free
+  int flags = -1;                // option flags given at opening
+  int parent = -1;               // window it lives in (flag 16) or is owned by (flag 256), else -1
+  int returnWindow = kRootWindow;  // active when this window opened; inherits our dependants
+  std::unique_ptr<platform::NativeMenu> menu;
+  int menuId = 0;                // resource id of the menu, 0 none
+  std::array<int, 4> toolbarIds{};  // top, left, right, bottom; 0 none
+  int background = -1;
+  int partCount = 1;
+  std::array<int, kMostStatusParts> partWidths{};  // pixels, -1 the stretching part
+  std::array<int, kMostStatusParts> partStyles{};
+  int cursorShape = -1;          // the window's own cursor, -1 none
+  bool hiddenAtOpen = false;
+
+  bool open() const { return native != nullptr; }
+};
+
+struct WindowTable {
+  std::array<WindowSlot, kWindowSlots> slots;
+  int current = kRootWindow;
+  int currentWidth = 0;   // client size of the current window, pixels
+  int currentHeight = 0;
+  int activeWindow = kRootWindow;  // the window whose client last had the focus
+  bool rootOpen = false;
+  int globalCursor = -1;  // shape code of the toolkit's cursor, -1 none
+};
+
+WindowTable& windowTable();
+
+// True when n is 0..50 and that window is open.
+bool windowIsOpen(int n);
+
+// The slot of an open window (the caller checked windowIsOpen).
+WindowSlot& windowSlot(int n);
+
+// Hook of the graphics layer: told when the drawing surface of a window changes size (window,
+// width, height in pixels). Nothing is installed until the graphics toolkit exists.
+using DeviceResizeHook = void (*)(int window, int width, int height);
+void setDeviceResizeHook(DeviceResizeHook hook);
+void YYDeviceResize(int deviceType, int device, int width, int height);
+
+// The drawing surface of an open window, nullptr for any other number.
+platform::Canvas* windowCanvas(int n);
+
+}  // namespace orva
