@@ -3,6 +3,7 @@
 #include "data/database_file.h"
 #include "data/last_file_name.h"
 #include "data/profile_file.h"
+#include "data/safe_file_name.h"
 #include "data/state_common.h"
 #include "toolkit/core/error_state.h"
 #include "toolkit/core/file_choose_standin.h"
@@ -30,7 +31,6 @@ constexpr int kOpenDialogFlags = 42;  // confirm, leave the chosen folder curren
 constexpr int kSaveDialogFlags = 47;  // the same for the save dialog, which confirms overwriting
 constexpr int kOperationWidth = 10;
 constexpr int kFileNameWidth = static_cast<int>(FileNameField::width);
-constexpr char kUnsafeReplacement = '_';
 
 Operation operationOf(std::string_view word) {
   const auto is = [word](std::string_view key) { return EqualNoCase(word, key, kOperationWidth); };
@@ -43,16 +43,12 @@ Operation operationOf(std::string_view word) {
 
 bool isLoading(Operation op) { return op == Operation::kReload || op == Operation::kLoad || op == Operation::kOpen; }
 
-// The database's name as a file name in the current folder: characters a file name may not hold
-// become "_", and so does a leading "." (no hidden files, no "..", no folders); blank when the
-// name gives nothing usable.
+// The database's name as a file name in the current folder (its safe stem and ".OVP"); blank when
+// the name gives nothing usable.
 std::string fileNameOfDatabase(const SoundingDatabase& database) {
-  Name24 name = database.DatabaseName;
-  const int n = name.length();
-  CleanFileName(name, n, kUnsafeReplacement);
-  if (n > 0 && name[0] == '.') name[0] = kUnsafeReplacement;
-  if (name.isBlank()) return {};
-  return std::string(name.trimmed()) + std::string(kExtension);
+  std::string stem;
+  if (!safeFileStem(database.DatabaseName, stem)) return {};
+  return stem + std::string(kExtension);
 }
 
 // The database name a file gives: its name without folders, up to its first "." (the whole name
