@@ -1,0 +1,79 @@
+// Fuzz target of the single-sounding file reader: any bytes read as a ".OVR" image must give
+// success or exactly one failure message with the failure flag, never a crash, an overrun, a
+// hang or a read past a destination.
+//
+// With ORVA_FUZZ_SEEDS set to a folder, the start-up writes the test fixtures there (every record
+// of the format, made by our own writer) and ends; tools/fuzz uses them as the corpus.
+
+#include "data/sounding_file_reader.h"
+#include "data/sounding_pair.h"
+#include "tests/data/sounding_file_fixtures.h"
+#include "toolkit/core/message_box.h"
+#include "util/record_file.h"
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+using namespace orva;
+
+int failureMessages = 0;  // messages of failures shown by the current input
+
+bool isFailureMessage(const std::string& text) {
+  return text.starts_with("READ ERROR") || text.starts_with("UNABLE TO ALLOCATE") || text.starts_with("File is not");
+}
+
+void countBoxes() {
+  setMessageBoxHandler([](const MessageBoxRequest& request) {
+    if (isFailureMessage(request.text)) ++failureMessages;
+    return unattendedAnswer(request);
+  });
+}
+
+void writeSeeds(const std::string& folder) {
+  for (const auto which : testing_support::kAllFixtures) {
+    testing_support::SoundingImage image;
+    testing_support::makeFixture(which, image);
+    Name24 lastFile;
+    testing_support::writeImageFile(folder + "/" + testing_support::fixtureName(which) + ".OVR", image, lastFile);
+  }
+}
+
+std::string scratchName() { return "/tmp/orva_sounding_fuzz_" + std::to_string(::getpid()) + ".OVR"; }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  countBoxes();
+  if (const char* seeds = std::getenv("ORVA_FUZZ_SEEDS")) {
+    writeSeeds(seeds);
+    std::exit(0);
+  }
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string name = scratchName();
+  if (std::FILE* out = std::fopen(name.c_str(), "wb")) {
+    std::fwrite(data, 1, size, out);
+    std::fclose(out);
+  }
+  testing_support::SoundingImage image;
+  Name24 nameOut;
+  bool failed = false;
+  failureMessages = 0;
+  testing_support::readImageFile(name, image, nameOut, failed);
+  // A failure shows exactly one message; a success none.
+  if (failureMessages != (failed ? 1 : 0)) std::abort();
+  // The twin's data part is the sounding's: its counts and arrays go together.
+  if (!failed && image.sounding.VOLTS.isAllocated() && !image.twin.VOLTS.sharesStorageWith(image.sounding.VOLTS)) {
+    std::abort();
+  }
+  std::remove(name.c_str());
+  return 0;
+}
