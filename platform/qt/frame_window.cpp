@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QToolBar>
 
+#include <algorithm>
 #include <array>
 
 namespace orva::platform {
@@ -127,9 +128,19 @@ class QtWindow final : public NativeWindow {
 
  private:
   QSize barsSize() const { return frame_->size() - client_->size(); }
-  // Lays the bars and the client out over the frame's present size at once, hidden or not.
+  // Lays the menu bar, the other bars and the client out over the frame's present size at once,
+  // hidden or not (the layout itself would wait until the frame is shown).
   void relayout() {
-    if (QLayout* layout = frame_->layout()) layout->setGeometry(QRect(QPoint(0, 0), frame_->size()));
+    QLayout* layout = frame_->layout();
+    if (layout == nullptr) return;
+    const int width = frame_->width();
+    int menuHeight = 0;
+    if (QWidget* menu = frame_->menuWidget(); menu != nullptr && !menu->isHidden()) {
+      menuHeight = menu->hasHeightForWidth() ? menu->heightForWidth(width) : menu->sizeHint().height();
+      menuHeight = std::max(menuHeight, menu->minimumHeight());
+      menu->setGeometry(0, 0, width, menuHeight);
+    }
+    layout->setGeometry(QRect(0, menuHeight, width, frame_->height() - menuHeight));
   }
   QPoint decorationOffset() const { return frame_->pos() - frame_->geometry().topLeft(); }
   void deliverCommand(QAction* action);

@@ -1,16 +1,23 @@
 #include "platform/qt/input_simulation.h"
 
 #include "platform/qt/qt_menu.h"
+#include "platform/qt/qt_text.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
 #include <QToolBar>
 #include <QWheelEvent>
 
-#include <array>
+#include <algorithm>
+#include <functional>
 
 namespace orva::platform {
 
@@ -183,5 +190,69 @@ int toolbarButtonState(NativeWindow& window, int command) {
 }
 
 bool windowHasIcon(NativeWindow& window) { return !frame(window).windowIcon().isNull(); }
+
+}  // namespace orva::platform
+
+namespace orva::platform {
+
+namespace {
+
+std::string captionOf(const QAbstractButton* button) {
+  QString caption = button->text();
+  caption.remove(QLatin1Char('&'));
+  return toWindows1252(caption);
+}
+
+// Runs the answer once the modal dialog is up (inside its own event loop).
+void whenModalShows(std::function<void(QWidget&)> answer) {
+  QTimer::singleShot(0, [answer = std::move(answer)] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr) answer(*modal);
+  });
+}
+
+}  // namespace
+
+void answerNextMessageBox(const std::string& caption, SeenDialog* seen) {
+  whenModalShows([caption, seen](QWidget& widget) {
+    auto* box = qobject_cast<QMessageBox*>(&widget);
+    if (box == nullptr) return;
+    QList<QAbstractButton*> buttons = box->buttons();
+    std::sort(buttons.begin(), buttons.end(),
+              [](const QAbstractButton* a, const QAbstractButton* b) { return a->x() < b->x(); });
+    if (seen != nullptr) {
+      seen->title = toWindows1252(box->windowTitle());
+      seen->text = toWindows1252(box->text());
+      for (const QAbstractButton* button : buttons) seen->buttons.push_back(captionOf(button));
+      if (box->defaultButton() != nullptr) seen->defaultButton = captionOf(box->defaultButton());
+    }
+    for (QAbstractButton* button : buttons) {
+      if (captionOf(button) == caption) {
+        button->click();
+        return;
+      }
+    }
+    box->reject();
+  });
+}
+
+void answerNextFileDialog(const std::string& name, SeenDialog* seen) {
+  whenModalShows([name, seen](QWidget& widget) {
+    auto* dialog = qobject_cast<QFileDialog*>(&widget);
+    if (dialog == nullptr) return;
+    if (seen != nullptr) {
+      seen->title = toWindows1252(dialog->windowTitle());
+      for (const QString& filter : dialog->nameFilters()) seen->filters.push_back(toWindows1252(filter));
+      seen->folder = toWindows1252(dialog->directory().absolutePath());
+      seen->save = dialog->acceptMode() == QFileDialog::AcceptSave;
+    }
+    if (name.empty()) {
+      dialog->reject();
+      return;
+    }
+    dialog->selectFile(fromWindows1252(name));
+    static_cast<QDialog*>(dialog)->accept();  // QFileDialog checks the name first
+  });
+}
 
 }  // namespace orva::platform

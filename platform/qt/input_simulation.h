@@ -4,6 +4,9 @@
 
 #include "platform/qt/native_window.h"
 
+#include <string>
+#include <vector>
+
 namespace orva::platform {
 
 enum class SimulatedMouse { Press, DoubleClick, Release, Move };
@@ -39,5 +42,26 @@ void simulateMenuClose(NativeWindow& window);
 int toolbarButtonState(NativeWindow& window, int command);
 // The icon of the window's frame is set.
 bool windowHasIcon(NativeWindow& window);
+
+}  // namespace orva::platform
+
+namespace orva::platform {
+
+// What a person saw in a system dialog that a scripted answer closed.
+struct SeenDialog {
+  std::string title;
+  std::string text;                   // message boxes
+  std::vector<std::string> buttons;   // captions without mnemonic marks, as laid out
+  std::string defaultButton;
+  std::vector<std::string> filters;   // file dialogs: the filter lines shown
+  std::string folder;                 // file dialogs: the folder shown
+  bool save = false;
+};
+
+// Arranges that the next modal dialog to open is answered as soon as it shows: a message box by
+// pressing the button with the caption, a file dialog by accepting the name typed (an empty name
+// cancels it). What the dialog showed is stored in seen when it is given.
+void answerNextMessageBox(const std::string& caption, SeenDialog* seen);
+void answerNextFileDialog(const std::string& name, SeenDialog* seen);
 
 }  // namespace orva::platform

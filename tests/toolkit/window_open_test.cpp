@@ -35,6 +35,15 @@ TEST_F(Windows, TheRootWindowWithoutArgumentsTakesEightyPercentOfTheScreenCentre
   EXPECT_NEAR(WindowQuery(5), (screenWidth - native(0).frameWidth()) / 2, 1);
 }
 
+TEST_F(Windows, TheClientAreaLiesBelowTheMenuBarAndTheToolbarAndKeepsItsSize) {
+  WindowOpen(kDefaultWindowFlags | kWindowStatusBar, 0, 0, 300, 200, 30001, {30101, 0, 0, 0});
+  EXPECT_EQ(WindowQuery(1), 300);
+  EXPECT_EQ(WindowQuery(2), 200);
+  const int toolbar = native(0).toolbarThickness(platform::kSideTop);
+  EXPECT_GT(toolbar, 0);
+  EXPECT_GT(native(0).clientScreenY() - native(0).frameY(), toolbar) << "a menu bar above the toolbar";
+}
+
 TEST_F(Windows, ASecondOpeningOfTheRootWindowIsIgnored) {
   openRoot(300, 200);
   WindowOpen(kDefaultWindowFlags, 0, 0, 500, 400);

@@ -1,0 +1,206 @@
+// Message boxes and file dialogs: the system's own dialogs answered by a scripted person, and the
+// toolkit's file dialog with its scripted answers.
+
+#include "tests/support/temporary_folder.h"
+#include "tests/toolkit/window_fixture.h"
+#include "toolkit/core/message_box.h"
+#include "toolkit/window/standard_dialogs.h"
+#include "util/fixed_text.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace orva {
+namespace {
+
+using testing_support::TemporaryFolder;
+using testing_support::WindowTest;
+
+constexpr int kErrorVariableTooSmall = 1023;
+
+class StandardDialogs : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    openRoot();
+  }
+  void TearDown() override {
+    std::filesystem::current_path(startFolder_);
+    WindowTest::TearDown();
+  }
+  std::filesystem::path startFolder_ = std::filesystem::current_path();
+};
+
+platform::NativeBoxRequest boxRequest(int buttons, int defaultButton) {
+  MessageBoxScript script;  // learns how the toolkit maps the arguments
+  WMessageBox(buttons, kIconQuestion, defaultButton, "Store the sounding?", "Tavrolen Library Message");
+  const MessageBoxRequest& request = script.shown().front();
+  platform::NativeBoxRequest box;
+  box.answers = buttonAnswers(request.buttons);
+  box.buttons = request.buttons;
+  box.icon = request.icon;
+  box.defaultPosition = request.defaultPosition;
+  box.text = request.text;
+  box.title = request.title;
+  return box;
+}
+
+TEST_F(StandardDialogs, TheSystemMessageBoxShowsItsButtonsAndDefaultAndGivesTheAnswerPressed) {
+  struct Row {
+    const char* name;
+    int buttons;
+    int defaultButton;
+    std::vector<std::string> captions;  // in any order
+    std::string expectedDefault;
+    std::string pressed;
+    int answer;
+  };
+  const Row rows[] = {
+      {"Yes/No with default 0: No is the default, Yes gives 1", 3, 0, {"Yes", "No"}, "No", "Yes", 1},
+      {"Yes/No: No gives 2", 3, 1, {"Yes", "No"}, "Yes", "No", 2},
+      {"Abort/Retry/Ignore with default 1: Retry, Ignore gives 0", 5, 1, {"Abort", "Retry", "Ignore"}, "Retry", "Ignore", 0},
+      {"Abort gives 2", 5, 1, {"Abort", "Retry", "Ignore"}, "Retry", "Abort", 2},
+      {"set 7 shows only OK", 7, 2, {"OK"}, "OK", "OK", 1},
+      {"Yes/No/Cancel: Cancel gives 0", 4, 9, {"Yes", "No", "Cancel"}, "Cancel", "Cancel", 0},
+  };
+  for (const Row& row : rows) {
+    platform::SeenDialog seen;
+    platform::answerNextMessageBox(row.pressed, &seen);
+    EXPECT_EQ(platform::showNativeMessageBox(boxRequest(row.buttons, row.defaultButton)), row.answer) << row.name;
+    std::vector<std::string> shown = seen.buttons;
+    std::vector<std::string> expected = row.captions;
+    std::sort(shown.begin(), shown.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(shown, expected) << row.name;
+    EXPECT_EQ(seen.defaultButton, row.expectedDefault) << row.name;
+    EXPECT_EQ(seen.title, "Tavrolen Library Message") << row.name;
+    EXPECT_EQ(seen.text, "Store the sounding?") << row.name;
+  }
+}
+
+TEST_F(StandardDialogs, TheSystemFileDialogShowsFiltersAndFolderAndReturnsTheChosenFile) {
+  TemporaryFolder folder;
+  std::ofstream(folder.path() / "LINE1.XYZ") << "1 2 3\n";
+  platform::FileDialogRequest request;
+  request.folder = folder.path().string();
+  request.title = "Select File";
+  request.filters = {{"ASCII XYZ-Format Data File", {"*.XYZ", "*.TXT"}}};
+  request.mustExist = true;
+  platform::SeenDialog seen;
+  platform::answerNextFileDialog((folder.path() / "LINE1.XYZ").string(), &seen);
+  const platform::FileDialogResult result = platform::runNativeFileDialog(request);
+  ASSERT_TRUE(result.chosen);
+  ASSERT_EQ(result.files.size(), 1u);
+  EXPECT_EQ(std::filesystem::path(result.files[0]), std::filesystem::canonical(folder.path() / "LINE1.XYZ"));
+  EXPECT_EQ(result.filterIndex, 1);
+  EXPECT_EQ(seen.title, "Select File");
+  EXPECT_EQ(seen.filters, std::vector<std::string>{"ASCII XYZ-Format Data File (*.XYZ *.TXT)"});
+  EXPECT_EQ(std::filesystem::path(seen.folder), std::filesystem::canonical(folder.path()));
+  EXPECT_FALSE(seen.save);
+
+  platform::answerNextFileDialog("", nullptr);
+  EXPECT_FALSE(platform::runNativeFileDialog(request).chosen) << "cancelled";
+}
+
+TEST_F(StandardDialogs, TheFileDialogSplitsTheFilterAtItsLastCharacterAndDefaultsItsTitle) {
+  struct Row {
+    const char* name;
+    std::string filter;
+    std::vector<std::pair<std::string, std::vector<std::string>>> expected;
+  };
+  const Row rows[] = {
+      {"one pair of two patterns", "ASCII XYZ-Format Data File|*.XYZ;*.TXT|", {{"ASCII XYZ-Format Data File", {"*.XYZ", "*.TXT"}}}},
+      {"two pairs", "Data|*.DAT|All|*.*|", {{"Data", {"*.DAT"}}, {"All", {"*.*"}}}},
+      {"a semicolon as separator keeps lists whole", "Data;*.DAT;", {{"Data", {"*.DAT"}}}},
+      {"a blank filter is none", "     ", {}},
+  };
+  for (const Row& row : rows) {
+    StandardDialogScript script;
+    FixedText<80> name;
+    WFileChoose(row.filter, 42, name, "   ");
+    ASSERT_EQ(script.fileDialogs().size(), 1u) << row.name;
+    const platform::FileDialogRequest& shown = script.fileDialogs().front();
+    EXPECT_EQ(shown.filters, row.expected) << row.name;
+    EXPECT_EQ(shown.title, "Select File") << row.name;
+    EXPECT_FALSE(shown.save) << row.name;
+    EXPECT_TRUE(shown.offerCreate) << row.name << ": mask 42 offers to create";
+  }
+}
+
+TEST_F(StandardDialogs, TheFileDialogStartsInTheFolderOfTheNameOrInTheCurrentFolder) {
+  StandardDialogScript script;
+  FixedText<80> name("/data/survey/AREA1.OVP");
+  WFileChoose("", 47, name);
+  FixedText<80> bare("AREA2.OVP");
+  WFileChoose("", 47, bare);
+  ASSERT_EQ(script.fileDialogs().size(), 2u);
+  EXPECT_EQ(script.fileDialogs()[0].folder, "/data/survey");
+  EXPECT_EQ(script.fileDialogs()[0].name, "AREA1.OVP");
+  EXPECT_TRUE(script.fileDialogs()[0].save);
+  EXPECT_TRUE(script.fileDialogs()[0].confirmReplace);
+  EXPECT_EQ(script.fileDialogs()[1].folder, std::filesystem::current_path().string());
+  EXPECT_EQ(script.fileDialogs()[1].name, "AREA2.OVP");
+}
+
+TEST_F(StandardDialogs, AChosenFileFillsTheNameAndIndexAndCancelLeavesBothWithoutAReport) {
+  StandardDialogScript script;
+  script.chooseFiles({"/data/LINE7.XYZ"}, 2);
+  script.cancelFileDialog();
+  FixedText<80> name("OLD.XYZ");
+  int index = 1;
+  WFileChoose("Data|*.DAT|XYZ|*.XYZ|", 42 & ~8, name, "Import", &index);
+  EXPECT_EQ(dialogAnswers().lastResult, 1);
+  EXPECT_EQ(name.trimmed(), "/data/LINE7.XYZ");
+  EXPECT_EQ(index, 2);
+  WFileChoose("Data|*.DAT|XYZ|*.XYZ|", 42 & ~8, name, "Import", &index);
+  EXPECT_EQ(dialogAnswers().lastResult, 0);
+  EXPECT_EQ(name.trimmed(), "/data/LINE7.XYZ");
+  EXPECT_EQ(index, 2);
+  EXPECT_EQ(lastError(), 0);
+}
+
+TEST_F(StandardDialogs, SeveralFilesComeBackAsFolderAndNamesSeparatedByNuls) {
+  StandardDialogScript script;
+  script.chooseFiles({"/data/a.dat", "/data/b.dat"});
+  FixedText<80> name;
+  WFileChoose("Data|*.DAT|", 58, name);
+  EXPECT_EQ(dialogAnswers().lastResult, 1);
+  EXPECT_EQ(name.trimmed(), std::string_view("/data\0a.dat\0b.dat", 17));
+}
+
+TEST_F(StandardDialogs, ANameLongerThanTheFieldReports1023AndLeavesTheField) {
+  StandardDialogScript script;
+  script.chooseFiles({"/a/rather/long/folder/name/FILE.OVP"});
+  FixedText<10> name("KEEP");
+  WFileChoose("", 42, name);
+  EXPECT_EQ(lastError(), kErrorVariableTooSmall);
+  EXPECT_EQ(dialogAnswers().lastResult, 0);
+  EXPECT_EQ(name.trimmed(), "KEEP");
+}
+
+TEST_F(StandardDialogs, WithoutAScriptNobodyOnTheOffscreenPlatformAnswersSoTheDialogIsCancelled) {
+  FixedText<80> name("KEEP");
+  WFileChoose("", 42, name);
+  EXPECT_EQ(dialogAnswers().lastResult, 0);
+  EXPECT_EQ(name.trimmed(), "KEEP");
+}
+
+TEST_F(StandardDialogs, TheColourChooserTakesItsScriptedAnswer) {
+  StandardDialogScript script;
+  script.chooseColour(0x123456);
+  script.chooseColour(std::nullopt);
+  int colour = 0;
+  std::array<int, 16> custom{};
+  int result = -1;
+  int error = -1;
+  YYChooseColour(colour, custom, result, error, "Pen colour");
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(colour, 0x123456);
+  YYChooseColour(colour, custom, result, error, "Pen colour");
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(error, 0);
+  EXPECT_EQ(colour, 0x123456);
+}
+
+}  // namespace
+}  // namespace orva

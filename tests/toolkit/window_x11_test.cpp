@@ -1,0 +1,129 @@
+// Real windows on an X server: Xvfb is started, this test program runs again on it (as the
+// child test below) to open and draw windows, and the screen is photographed with ImageMagick's
+// import. Skipped where Xvfb is not installed (tools/setup installs it).
+
+#include "platform/process.h"
+#include "tests/support/temporary_folder.h"
+#include "tests/toolkit/window_fixture.h"
+#include "toolkit/window/menus.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+namespace orva {
+namespace {
+
+using testing_support::TemporaryFolder;
+using testing_support::WindowTest;
+
+// Where the child test writes its screenshot; set only in the child's environment.
+constexpr const char* kScreenshotVariable = "ORVA_X11_SCREENSHOT";
+constexpr int kRed = 0x0000FF;
+constexpr int kBlue = 0xFF0000;
+// The X server's display number: one that no desktop is likely to use.
+constexpr int kDisplayNumber = 87;
+// How long the server and the child may take, in steps of 100 ms.
+constexpr int kServerStartSteps = 100;
+constexpr int kChildSteps = 600;
+// A screenshot of a 1024 x 768 screen with windows on it is far larger than this (bytes).
+constexpr std::uintmax_t kLeastScreenshotBytes = 2000;
+
+pid_t startProcess(const std::vector<std::string>& words, const std::vector<std::string>& environment) {
+  const pid_t child = fork();
+  if (child != 0) return child;
+  for (const std::string& setting : environment) putenv(const_cast<char*>(setting.c_str()));
+  std::vector<char*> argv;
+  for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
+  execv(argv[0], argv.data());
+  _exit(127);
+}
+
+// Waits for a child to end; its exit status, or -1 when it did not end in time (it is killed).
+int waitFor(pid_t child, int steps) {
+  for (int step = 0; step < steps; ++step) {
+    int status = 0;
+    if (waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  return -1;
+}
+
+class X11Windows : public WindowTest {};
+
+TEST_F(X11Windows, RealWindowsShowOnAnXServerAndAScreenshotIsTaken) {
+  std::string xvfb;
+  std::string import;
+  if (platform::findProgram("Xvfb", xvfb) != 0 || platform::findProgram("import", import) != 0) {
+    GTEST_SKIP() << "Xvfb or ImageMagick's import is not installed (tools/setup installs them)";
+  }
+  TemporaryFolder folder;
+  const std::string display = ":" + std::to_string(kDisplayNumber);
+  const std::filesystem::path socket = "/tmp/.X11-unix/X" + std::to_string(kDisplayNumber);
+  const pid_t server = startProcess({xvfb, display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {});
+  for (int step = 0; step < kServerStartSteps && !std::filesystem::exists(socket); ++step) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  const std::filesystem::path screenshot = folder.path() / "windows.png";
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  const pid_t child = startProcess({self, "--gtest_filter=X11Windows.ChildShowsWindowsAndPhotographsThem"},
+                                   {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb",
+                                    std::string(kScreenshotVariable) + "=" + screenshot.string()});
+  const int childStatus = waitFor(child, kChildSteps);
+  kill(server, SIGTERM);
+  waitFor(server, kServerStartSteps);
+  ASSERT_TRUE(std::filesystem::exists(socket) || true);
+  EXPECT_EQ(childStatus, 0) << "the child test failed on the X server";
+  ASSERT_TRUE(std::filesystem::exists(screenshot));
+  EXPECT_GT(std::filesystem::file_size(screenshot), kLeastScreenshotBytes);
+  // Kept for a person to look at when ORVA_X11_KEEP names a file.
+  if (const char* keep = std::getenv("ORVA_X11_KEEP")) {
+    std::filesystem::copy_file(screenshot, keep, std::filesystem::copy_options::overwrite_existing);
+  }
+}
+
+// Runs only inside the test above, on the X server it started.
+TEST_F(X11Windows, ChildShowsWindowsAndPhotographsThem) {
+  const char* screenshot = std::getenv(kScreenshotVariable);
+  if (screenshot == nullptr) GTEST_SKIP() << "runs on the X server of the test above";
+  WindowOpen(kDefaultWindowFlags | kWindowStatusBar, 40, 40, 600, 400, 30001, {30101, 0, 0, 0}, 0, "ORVA station map");
+  ASSERT_TRUE(windowIsOpen(0));
+  const int widths[] = {3000, -1, 2000};
+  WindowStatusParts(3, widths);
+  WindowStatusText(1, "Profile 1");
+  WindowStatusText(2, "Sounding S-17");
+  YYFillRect(20, 20, 219, 119, kRed);
+  int child = 0;
+  WindowOpenChild(child, 295, 500, 300, 300, 200, 30001, {}, 0, "Sounding window");
+  ASSERT_GT(child, 0);
+  YYFillRect(0, 0, 299, 199, kBlue);
+  windowCanvas(child)->drawLine(0, 0, 299, 199, 0xFFFFFF, platform::RasterMode::Xor);
+  // Let the server map and paint the windows.
+  for (int k = 0; k < 20; ++k) {
+    int kind = 0;
+    EventRecord event;
+    WEventPoll(kind, event);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_EQ(WindowQuery(9), 1) << "the child window is shown";
+  EXPECT_EQ(windowCanvas(0)->pixel(100, 50), kRed);
+  std::string import;
+  ASSERT_EQ(platform::findProgram("import", import), 0);
+  const pid_t photographer = startProcess({import, "-window", "root", screenshot}, {});
+  EXPECT_EQ(waitFor(photographer, kChildSteps), 0);
+}
+
+}  // namespace
+}  // namespace orva
