@@ -64,6 +64,10 @@ class FloatingMenuScript {
   FloatingMenuScript* previous_;
 };
 
+// Size in bytes of the system's menu-item information record: 48 (the NT family from version 5 on,
+// which the program reports itself to be).
+inline constexpr int YYMenuInfoSize() { return 48; }
+
 // The text of the string table entry, empty when there is none.
 std::string_view YYStringResource(int id);
 
