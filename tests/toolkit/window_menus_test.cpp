@@ -152,6 +152,13 @@ TEST_F(Menus, AFloatingMenuOpensWhereAskedAndItsChoiceArrivesLaterAsAMenuEvent) 
   EXPECT_EQ(lastError(), kErrorMenuNotLoaded);
 }
 
+TEST_F(Menus, AFloatingMenuWithoutAScriptWhereNobodyCanSeeItChoosesNothing) {
+  WMenuFloating(kPopupMenu, 100, 100);
+  EventRecord event;
+  EXPECT_EQ(nextEvent(event), EvNone);
+  EXPECT_EQ(lastError(), 0);
+}
+
 TEST_F(Menus, HoveringAnItemShowsItsHelpTextUntilTheMenuCloses) {
   const int widths[] = {100, -1};
   WindowStatusParts(2, widths, nullptr, 1);

@@ -174,8 +174,13 @@ void WMenuFloating(int id, int x, int y, int flag) {
     screenY = window.clientScreenY() + relativeToPixels(y, window.clientHeight());
   }
   floatingStatusMenu() = id;
-  const int chosen = activeScript() != nullptr ? activeScript()->respond(id, screenX, screenY)
-                                               : window.popupMenu(*menu, screenX, screenY);
+  // Where nobody can see the screen and no script answers, nothing is chosen.
+  int chosen = 0;
+  if (activeScript() != nullptr) {
+    chosen = activeScript()->respond(id, screenX, screenY);
+  } else if (!platform::guiIsHeadless()) {
+    chosen = window.popupMenu(*menu, screenX, screenY);
+  }
   floatingStatusMenu() = 0;
   int enabled = 0;
   YYEventEnableGet(EvMenu, enabled);
