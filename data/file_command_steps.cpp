@@ -1,7 +1,7 @@
 #include "data/file_command_steps.h"
 
 #include "data/safe_file_name.h"
-#include "toolkit/core/file_choose_standin.h"
+#include "toolkit/window/standard_dialogs.h"
 #include "toolkit/core/os_services.h"
 #include "toolkit/dialog/dialog_standin.h"
 #include "util/library_messages.h"

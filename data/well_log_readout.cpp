@@ -1,6 +1,7 @@
 #include "data/well_log_readout.h"
 
 #include "data/settings_common.h"
+#include "toolkit/window/windows.h"
 #include "util/fixed_format.h"
 #include "util/fixed_text.h"
 #include "util/page_to_data.h"
@@ -29,6 +30,11 @@ std::array<std::string, 3> wellLogReadoutTexts(float x, float y, WellLogFramesIn
     return {shown(formatFixed(depth, 10, 1) + " m"), shown(formatFixed(conductance, 10, 2) + " S"), resistance};
   }
   return {"", "", ""};
+}
+
+void WellLogCursorReadout(float x, float y, WellLogFramesIn frames) {
+  const auto texts = wellLogReadoutTexts(x, y, frames, wellLogThirdAxisShown());
+  for (int part = 1; part <= 3; ++part) WindowStatusText(part, texts[static_cast<std::size_t>(part - 1)]);
 }
 
 bool wellLogThirdAxisShown() { return settingsCommon().WellResistVColumn > 0; }

@@ -16,6 +16,10 @@ namespace orva {
 // data y of frame 1 throughout. Texts are given without their leading and trailing blanks.
 std::array<std::string, 3> wellLogReadoutTexts(float x, float y, WellLogFramesIn frames, bool thirdAxisShown);
 
+// Shows the readout texts of a pointer at page position (x, y) inches in parts 1 to 3 of the
+// current window's status bar (the well-log window's, on every pointer move there).
+void WellLogCursorReadout(float x, float y, WellLogFramesIn frames);
+
 // The third axis is shown when the flat-file log import reads a vertical-resistivity column
 // (the "Well ResistV Column=" setting is above 0).
 bool wellLogThirdAxisShown();

@@ -5,7 +5,7 @@
 #include "tests/data/sounding_file_fixtures.h"
 #include "tests/support/row_name.h"
 #include "tests/support/temporary_folder.h"
-#include "toolkit/core/file_choose_standin.h"
+#include "toolkit/window/standard_dialogs.h"
 #include "toolkit/core/message_box.h"
 
 #include <gtest/gtest.h>
@@ -51,12 +51,10 @@ class SoundingFileCommands : public ::testing::Test {
   void SetUp() override {
     oldFolder_ = fs::current_path();
     fs::current_path(folder_.path());
-    clearFileChoices();
     testing_support::makeFixture(Fixture::DcWithShifts, image_);
   }
   void TearDown() override {
     fs::current_path(oldFolder_);
-    clearFileChoices();
   }
 
   void run(std::string_view command) {
@@ -87,6 +85,7 @@ class SoundingFileCommands : public ::testing::Test {
   testing_support::TemporaryFolder folder_;
   fs::path oldFolder_;
   MessageBoxScript boxes_;
+  StandardDialogScript dialogs_;
   SoundingImage image_;
   bool cancel_ = false;
 };
@@ -101,7 +100,7 @@ TEST_F(SoundingFileCommands, SaveWritesTheSoundingsOwnFileInTheCurrentFolderRepl
   EXPECT_EQ(image_.sounding.SoundingName, Name24("ABC"));
   EXPECT_EQ(filesHere(), std::vector<std::string>{"ABC.OVR"}) << "no work file is left";
   EXPECT_EQ(lastFileName(), Name24("ABC"));
-  EXPECT_TRUE(shownFileChoices().empty()) << "Save asks nothing";
+  EXPECT_TRUE(dialogs_.shown().empty()) << "Save asks nothing";
 }
 
 struct UnsafeNameRow {
@@ -128,18 +127,18 @@ INSTANTIATE_TEST_SUITE_P(SaveOfASounding, UnsafeNames,
 
 TEST_F(SoundingFileCommands, SaveOfABlankNameAsksForTheFileAndACancelledDialogWritesNothing) {
   image_.sounding.SoundingName = Name24();
-  queueFileChoiceCancel();
+  dialogs_.cancelFileDialog();
   run("SAVE");
   EXPECT_TRUE(cancel_);
-  ASSERT_EQ(shownFileChoices().size(), 1u);
-  EXPECT_EQ(shownFileChoices()[0].flags, 47);
+  ASSERT_EQ(dialogs_.shown().size(), 1u);
+  EXPECT_EQ(dialogs_.shown()[0].flags, 47);
   EXPECT_TRUE(filesHere().empty());
   EXPECT_TRUE(image_.sounding.SoundingName.isBlank());
 }
 
 TEST_F(SoundingFileCommands, SaveAsWritesTheChosenFileInItsFolderAndNamesThePairAfterIt) {
   fs::create_directory(folder_.path() / "other");
-  queueFileChoice((folder_.path() / "other" / "NEW.SITE.OVR").string());
+  dialogs_.chooseFiles({(folder_.path() / "other" / "NEW.SITE.OVR").string()});
   run("SaveAs    ");
   EXPECT_FALSE(cancel_);
   const fs::path written = folder_.path() / "other" / "NEW.SITE.OVR";
@@ -148,20 +147,20 @@ TEST_F(SoundingFileCommands, SaveAsWritesTheChosenFileInItsFolderAndNamesThePair
   EXPECT_EQ(image_.sounding.SoundingName, Name24("NEW"));
   EXPECT_EQ(image_.twin.SoundingName, Name24("NEW"));
   EXPECT_EQ(soundingFileNameField().trimmed(), "NEW.SITE.OVR");
-  ASSERT_EQ(shownFileChoices().size(), 1u);
-  EXPECT_EQ(shownFileChoices()[0].filter, "ORVA Binary File|*.OVR|");
-  EXPECT_EQ(shownFileChoices()[0].title, "ORVA Binary File");
+  ASSERT_EQ(dialogs_.shown().size(), 1u);
+  EXPECT_EQ(dialogs_.shown()[0].filter, "ORVA Binary File|*.OVR|");
+  EXPECT_EQ(dialogs_.shown()[0].title, "ORVA Binary File");
 }
 
 TEST_F(SoundingFileCommands, ANameOfMoreThanTwentyFourCharactersIsCut) {
-  queueFileChoice((folder_.path() / "ABCDEFGHIJKLMNOPQRSTUVWXYZ.OVR").string());
+  dialogs_.chooseFiles({(folder_.path() / "ABCDEFGHIJKLMNOPQRSTUVWXYZ.OVR").string()});
   run("SAVEAS");
   EXPECT_EQ(image_.sounding.SoundingName, Name24("ABCDEFGHIJKLMNOPQRSTUVWX"));
   EXPECT_EQ(image_.sounding.NumPoints, 12) << "the fields after the name are not touched";
 }
 
 TEST_F(SoundingFileCommands, AnotherCommandWordTakesTheSaveAsWayWithoutNamingBeforeTheWrite) {
-  queueFileChoice((folder_.path() / "OTHER.OVR").string());
+  dialogs_.chooseFiles({(folder_.path() / "OTHER.OVR").string()});
   run("LOAD");
   EXPECT_FALSE(cancel_);
   EXPECT_EQ(storedName("OTHER.OVR"), "Site 12");
@@ -173,7 +172,7 @@ TEST_F(SoundingFileCommands, OpenReadsTheFileAndNamesThePairAfterTheFileNotItsSt
   testing_support::makeFixture(Fixture::SmoothValid, stored);
   Name24 ignored;
   ASSERT_TRUE(testing_support::writeImageFile(folder_.path() / "FIELD.2.OVR", stored, ignored));
-  queueFileChoice((folder_.path() / "FIELD.2.OVR").string());
+  dialogs_.chooseFiles({(folder_.path() / "FIELD.2.OVR").string()});
   run("open");
   EXPECT_FALSE(cancel_);
   EXPECT_EQ(image_.sounding.SoundingName, Name24("FIELD"));
@@ -182,7 +181,7 @@ TEST_F(SoundingFileCommands, OpenReadsTheFileAndNamesThePairAfterTheFileNotItsSt
   EXPECT_EQ(image_.twin.NumLayers, 6);
   EXPECT_TRUE(image_.twin.VOLTS.sharesStorageWith(image_.sounding.VOLTS));
   EXPECT_EQ(image_.modelOnData, kTrue);
-  EXPECT_EQ(shownFileChoices().at(0).flags, 42);
+  EXPECT_EQ(dialogs_.shown().at(0).flags, 42);
 }
 
 TEST_F(SoundingFileCommands, ReloadReadsTheSoundingsOwnFile) {
@@ -216,7 +215,7 @@ TEST_F(SoundingFileCommands, AReadOnlyFileIsNotRead) {
 
 TEST_F(SoundingFileCommands, AFileThatIsNoSoundingLeavesThePairInMemoryUnharmed) {
   testing_support::writeWholeFile("BAD.OVR", "ORVA    " + testing_support::makeRecord("DATAHEAD", std::string(440, '\x7f')));
-  queueFileChoice((folder_.path() / "BAD.OVR").string());
+  dialogs_.chooseFiles({(folder_.path() / "BAD.OVR").string()});
   run("OPEN");
   EXPECT_TRUE(cancel_);
   EXPECT_EQ(shownTexts().size(), 1u);
@@ -226,7 +225,7 @@ TEST_F(SoundingFileCommands, AFileThatIsNoSoundingLeavesThePairInMemoryUnharmed)
 }
 
 TEST_F(SoundingFileCommands, ACancelledDialogChangesNothing) {
-  queueFileChoiceCancel();
+  dialogs_.cancelFileDialog();
   run("OPEN");
   EXPECT_TRUE(cancel_);
   EXPECT_TRUE(shownTexts().empty());

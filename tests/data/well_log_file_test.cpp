@@ -5,7 +5,7 @@
 #include "tests/data/well_log_fixtures.h"
 #include "tests/support/row_name.h"
 #include "tests/support/temporary_folder.h"
-#include "toolkit/core/file_choose_standin.h"
+#include "toolkit/window/standard_dialogs.h"
 #include "toolkit/core/message_box.h"
 #include "tools/ovr_dump/record_listing.h"
 
@@ -198,15 +198,14 @@ class WellLogCommands : public WellLogFileTest {
   void SetUp() override {
     oldFolder_ = fs::current_path();
     fs::current_path(folder_.path());
-    clearFileChoices();
   }
   void TearDown() override {
     fs::current_path(oldFolder_);
-    clearFileChoices();
   }
   void run(std::string_view operation) { WellLogFile(log_, frames_, operation, cancel_); }
 
   fs::path oldFolder_;
+  StandardDialogScript dialogs_;
 };
 
 TEST_F(WellLogCommands, SaveNeverAsksAlsoForANameWithAWildcard) {
@@ -214,7 +213,7 @@ TEST_F(WellLogCommands, SaveNeverAsksAlsoForANameWithAWildcard) {
   log_.Name = "New *";
   run("SAVE");
   EXPECT_FALSE(cancel_);
-  EXPECT_TRUE(shownFileChoices().empty());
+  EXPECT_TRUE(dialogs_.shown().empty());
   EXPECT_TRUE(fs::exists("New _.WLX"));
   EXPECT_EQ(log_.Name, Name24("New _"));
 }
@@ -224,13 +223,13 @@ TEST_F(WellLogCommands, OpenReadsTheChosenFileAndNamesTheLogAfterIt) {
   ASSERT_TRUE(testing_support::writeWellLogFile(file("DEEP.LOG.WLX"), log_, frames_));
   WellLogRecord before = log_;
   log_ = WellLogRecord{};
-  queueFileChoice(file("DEEP.LOG.WLX").string());
+  dialogs_.chooseFiles({file("DEEP.LOG.WLX").string()});
   run("Open");
   EXPECT_FALSE(cancel_);
   EXPECT_EQ(log_.Name, Name24("DEEP"));
   EXPECT_EQ(valuesOf(log_.RHOV), valuesOf(before.RHOV));
-  EXPECT_EQ(shownFileChoices().at(0).filter, "ORVA Well Log Binary File|*.WLX|");
-  EXPECT_EQ(shownFileChoices().at(0).flags, 42);
+  EXPECT_EQ(dialogs_.shown().at(0).filter, "ORVA Well Log Binary File|*.WLX|");
+  EXPECT_EQ(dialogs_.shown().at(0).flags, 42);
 }
 
 TEST_F(WellLogCommands, ReloadOfAMissingFileNamesItAndKeepsTheLog) {
