@@ -111,6 +111,31 @@ TEST_F(DatabaseFileTest, SaveAsNamesTheDatabaseAfterTheChosenFileUpToItsFirstPoi
   EXPECT_EQ(read.DatabaseName, Name24("survey")) << "the folders of a full path are not part of the name";
 }
 
+TEST_F(DatabaseFileTest, ReloadReadsTheFileNamedAfterTheDatabase) {
+  addNamedSoundings(database_, {"A"});
+  database_.DatabaseName = "AREA1";
+  ASSERT_FALSE(save(database_, mapFrame_));
+  addNamedSoundings(database_, {"B"});
+  bool cancel = true;
+  ProfileFileIO(database_, mapFrame_, controls_, "RELOAD    ", "", cancel);
+  EXPECT_FALSE(cancel);
+  EXPECT_EQ(databaseNames(database_), (std::vector<std::string>{"A"}));
+  EXPECT_TRUE(shownFileChoices().empty());
+}
+
+TEST_F(DatabaseFileTest, OpeningAMissingFileKeepsTheDatabaseName) {
+  database_.DatabaseName = "KEPT";
+  queueFileChoice(file("GONE.OVP").string());
+  MessageBoxScript script;
+  bool cancel = false;
+  ProfileFileIO(database_, mapFrame_, controls_, "OPEN      ", "", cancel);
+  EXPECT_TRUE(cancel);
+  ASSERT_EQ(shownFileChoices().size(), 1u);
+  EXPECT_EQ(shownFileChoices()[0].flags, 42);
+  EXPECT_EQ(shownTexts(script), (std::vector<std::string>{"CANNOT FIND FILE: GONE.OVP"}));
+  EXPECT_EQ(database_.DatabaseName, Name24("KEPT"));
+}
+
 TEST_F(DatabaseFileTest, AFullDatabaseRoundTripsEqual) {
   makeFullDatabase(database_, mapFrame_);
   database_.DatabaseName = "FULL";
@@ -247,6 +272,17 @@ TEST_F(DatabaseFileTest, AReadOnlyFileIsReportedLeavesTheDatabaseAndCancels) {
   MessageBoxScript script;
   EXPECT_TRUE(load(database_, mapFrame_, "RO.OVP"));
   EXPECT_EQ(shownTexts(script), (std::vector<std::string>{"CANNOT OPEN FILE: RO.OVP\r\nFILE IS READ-ONLY!"}));
+  expectUntouched(database_);
+}
+
+TEST_F(DatabaseFileTest, AFileThatCannotBeOpenedIsReportedLeavesTheDatabaseAndCancels) {
+  std::filesystem::create_directory(file("DIR.OVP"));  // a folder opens neither way
+  addNamedSoundings(database_, {"A", "B"});
+  database_.DatabaseName = "KEPT";
+  database_.Saved = true;
+  MessageBoxScript script;
+  EXPECT_TRUE(load(database_, mapFrame_, "DIR.OVP"));
+  EXPECT_EQ(shownTexts(script), (std::vector<std::string>{"CANNOT OPEN FILE: DIR.OVP"}));
   expectUntouched(database_);
 }
 
