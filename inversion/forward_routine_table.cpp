@@ -2,6 +2,7 @@
 
 #include "data/data_type.h"
 #include "forward/calc_dc.h"
+#include "forward/calc_mt.h"
 #include "forward/ip_response.h"
 #include "forward/solver_frame.h"
 #include "util/debug_log.h"
@@ -66,7 +67,7 @@ void solverNotBuilt(SoundingRecord& record) {
 }
 
 constexpr std::array<ForwardRoutine, kDcRow - 1> kSolvers = {
-    solverNotBuilt<1>, solverNotBuilt<2>, solverNotBuilt<3>, solverNotBuilt<4>,
+    solverNotBuilt<1>, solverNotBuilt<2>, solverNotBuilt<3>, &CalcMT,
     solverNotBuilt<5>, solverNotBuilt<6>, solverNotBuilt<7>, solverNotBuilt<8>,
 };
 

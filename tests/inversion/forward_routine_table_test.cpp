@@ -7,6 +7,7 @@
 
 #include "data/data_type.h"
 #include "forward/calc_dc.h"
+#include "forward/calc_mt.h"
 #include "forward/ip_response.h"
 #include "tests/support/temporary_folder.h"
 #include "util/debug_log.h"
@@ -64,7 +65,7 @@ TEST(ForwardRoutineTable, ASolverNotBuiltYetMarksTheModelInvalidAndSaysSoInTheDe
   testing_support::TemporaryFolder folder;
   ASSERT_TRUE(openDebugLog(false, folder.path()));
   SoundingRecord record;
-  record.DataType.assign(kMagnetotelluricData);
+  record.DataType.assign(kCentralLoopTEM);
   record.SoundingName.assign("Station 7");
   record.NumPoints = 3;
   record.NumComponents = 2;
@@ -80,8 +81,16 @@ TEST(ForwardRoutineTable, ASolverNotBuiltYetMarksTheModelInvalidAndSaysSoInTheDe
   EXPECT_FALSE(isTrue(record.ResponseValid));
   EXPECT_FALSE(isTrue(record.InStep));
   const std::string log = testing_support::fileContent(folder.path() / std::string(kDebugLogFileName));
-  EXPECT_NE(log.find("CalcMT is not built yet"), std::string::npos) << log;
+  EXPECT_NE(log.find("CalcTEM is not built yet"), std::string::npos) << log;
   EXPECT_NE(log.find("Station 7"), std::string::npos) << log;
+}
+
+TEST(ForwardRoutineTable, MtAndCsmtAreComputedByCalcMT) {
+  SoundingRecord record;
+  for (const std::string_view name : {kMagnetotelluricData, kControlledSourceMT}) {
+    record.DataType.assign(name);
+    EXPECT_EQ(ForwardSolverFor(record), &CalcMT);
+  }
 }
 
 TEST(ForwardRoutineTable, ASolverStandInCopesWithARecordWithoutResponseArray) {
