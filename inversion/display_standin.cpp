@@ -7,8 +7,8 @@
 namespace orva {
 namespace {
 
-void record(DisplayRoutine routine, int a = 0, int b = 0, int c = 0, std::string_view text = {}) {
-  displayStandIn().calls.push_back(DisplayCall{routine, a, b, c, std::string(text)});
+void record(DisplayRoutine routine, int a = 0, int b = 0, int c = 0, float misfitPercent = 0.0f) {
+  displayStandIn().calls.push_back(DisplayCall{routine, a, b, c, misfitPercent});
 }
 
 }  // namespace
@@ -37,24 +37,19 @@ void WDialogRangeProgressBar(int field, int low, int high) { record(DisplayRouti
 
 void WDialogPutProgressBar(int field, int value, int /*mode*/) { record(DisplayRoutine::DialogPutBar, field, value); }
 
-// Weak: the window layer's WindowStatusText replaces it when linked in (see the header).
-[[gnu::weak]] void WindowStatusText(int part, std::string_view text) {
-  record(DisplayRoutine::StatusText, part, 0, 0, text);
-}
-
 void RedrawSounding(SoundingRecord& /*sounding*/, SmoothTwin& /*twin*/, std::span<PlotFrame> /*dataFrames*/,
                     std::span<PlotFrame> /*modelFrames*/, int& status) {
   record(DisplayRoutine::RedrawSounding);
   status = displayStandIn().redrawStatus;
 }
 
-void SetDataFrames(SoundingRecord& /*sounding*/, SmoothTwin& /*twin*/, std::span<PlotFrame> /*dataFrames*/,
+void SetDataFrames(SoundingRecord& sounding, SmoothTwin& /*twin*/, std::span<PlotFrame> /*dataFrames*/,
                    std::span<PlotFrame> /*modelFrames*/) {
-  record(DisplayRoutine::SetDataFrames);
+  record(DisplayRoutine::SetDataFrames, 0, 0, 0, sounding.MisfitPercent);
 }
 
-void PlotRanges(std::span<PlotFrame> /*modelFrames*/, SoundingRecord& /*record*/, int /*word*/, bool /*flag*/) {
-  record(DisplayRoutine::PlotRanges);
+void PlotRanges(std::span<PlotFrame> /*modelFrames*/, SoundingRecord& fitted, int /*word*/, bool /*flag*/) {
+  record(DisplayRoutine::PlotRanges, 0, 0, 0, fitted.MisfitPercent);
 }
 
 void LayoutModelFrames(std::span<PlotFrame> /*modelFrames*/, int panelCount) {

@@ -9,8 +9,6 @@
 //   183 and 190: text field 1071, progress bar 1050). WDialogLoad, WDialogPutString, WDialogShow
 //   and WDialogInfo come from toolkit/dialog/dialog_standin.h, WDialogSelect and WDialogHide from
 //   toolkit/dialog/dialog_select_standin.h;
-// - the toolkit's status bars: WindowStatusText. Its stand-in is a weak definition: the window
-//   layer's routine of the same name takes its place without a clash when it links in;
 // - the sounding window: RedrawSounding, SetDataFrames, PlotRanges, LayoutModelFrames,
 //   PlotSoundingData, PlotModel and the pen-plotting PlotPen;
 // - the shell: the batch and mouse-editing flags, which join StateCommon.
@@ -19,8 +17,6 @@
 #include "util/plot_frame.h"
 
 #include <span>
-#include <string>
-#include <string_view>
 #include <vector>
 
 namespace orva {
@@ -37,9 +33,6 @@ ShellRunState& shellRunState();
 // Progress bars of the current dialog.
 void WDialogRangeProgressBar(int field, int low, int high);
 void WDialogPutProgressBar(int field, int value, int mode);
-
-// Status bar part `part` (1-based) of the current window.
-void WindowStatusText(int part, std::string_view text);
 
 // The sounding window.
 void RedrawSounding(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
@@ -58,7 +51,6 @@ void PlotPen(float x, float y, int pen);
 enum class DisplayRoutine {
   DialogRangeBar,      // a: field, b: low, c: high
   DialogPutBar,        // a: field, b: value
-  StatusText,          // a: part; text
   RedrawSounding,      //
   SetDataFrames,       //
   PlotRanges,          //
@@ -73,7 +65,7 @@ struct DisplayCall {
   int a = 0;
   int b = 0;
   int c = 0;
-  std::string text;  // status text only
+  float misfitPercent = 0.0f;  // SetDataFrames and PlotRanges: the record's percent misfit then
 };
 
 struct DisplayStandIn {

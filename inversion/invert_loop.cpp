@@ -7,6 +7,7 @@
 #include "inversion/inversion_engine_words.h"
 #include "inversion/invert_step.h"
 #include "inversion/progress_dialog.h"
+#include "toolkit/window/windows.h"
 #include "util/fixed_format.h"
 #include "util/interrupt.h"
 #include "util/logical.h"
@@ -17,6 +18,8 @@ namespace orva {
 namespace {
 
 constexpr int kFitTextWidth = 20;
+constexpr int kFitFieldWidth = 8;  // the percent misfit as F8.2
+constexpr int kFitDecimals = 2;
 constexpr int kRedrawMode = 2;  // PlotSoundingData: data and synthetic curves
 constexpr int kPenUp = 3;       // PlotPen: move without drawing
 
@@ -56,7 +59,7 @@ bool targetReached(const SoundingRecord& record, float target) { return target >
 }  // namespace
 
 std::string fitStatusText(float misfitPercent) {
-  std::string text = formatFixed(misfitPercent, 8, 2) + "% RMS";
+  std::string text = formatFixed(misfitPercent, kFitFieldWidth, kFitDecimals) + "% RMS";
   text.resize(kFitTextWidth, ' ');
   return text;
 }

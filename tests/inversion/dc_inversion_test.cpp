@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -49,10 +48,11 @@ SoundingRecord syntheticSounding(const std::vector<float>& start) {
   return s;
 }
 
-std::vector<double> shownFits() {
-  std::vector<double> fits;
+// The percent misfit after each iteration, as the frames were rescaled to it.
+std::vector<float> iterationFits() {
+  std::vector<float> fits;
   for (const DisplayCall& call : displayStandIn().calls) {
-    if (call.routine == DisplayRoutine::StatusText) fits.push_back(std::strtod(call.text.c_str(), nullptr));
+    if (call.routine == DisplayRoutine::PlotRanges) fits.push_back(call.misfitPercent);
   }
   return fits;
 }
@@ -76,6 +76,8 @@ TEST(DcInversion, AThreeLayerSchlumbergerSoundingConvergesAndRecoversTheModelWit
     SCOPED_TRACE(row.name);
     testing_support::resetEngineState();
     SoundingRecord sounding = syntheticSounding(row.start);
+    SoundingRecord start = sounding;
+    CalcDC(start);
     PlotFrame dataFrames[2];
     PlotFrame modelFrames[2];
     int reuse = 0;
@@ -85,8 +87,9 @@ TEST(DcInversion, AThreeLayerSchlumbergerSoundingConvergesAndRecoversTheModelWit
                kLayeredFitStatusPart, interrupted);
     EXPECT_EQ(status, 0);
     EXPECT_LT(sounding.MisfitPercent, 1.0f);
-    const std::vector<double> fits = shownFits();
+    std::vector<float> fits = iterationFits();
     ASSERT_GE(fits.size(), 2u);
+    fits.insert(fits.begin(), start.MisfitPercent);
     for (std::size_t i = 1; i < fits.size(); ++i) EXPECT_LE(fits[i], fits[i - 1]) << "iteration " << i;
 
     ASSERT_TRUE(isTrue(sounding.ResolutionPresent));

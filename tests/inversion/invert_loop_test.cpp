@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "data/state_common.h"
 #include "inversion/display_standin.h"
+#include "tests/inversion/status_bar_window.h"
 #include "tests/inversion/toy_solvers.h"
+#include "util/fixed_text.h"
 
 namespace orva {
 namespace {
@@ -28,14 +29,17 @@ SoundingRecord toyRecord(const std::vector<float>& start) {
   return record;
 }
 
-// The percent misfits shown in the status bar, in order.
-std::vector<double> shownFits() {
-  std::vector<double> fits;
+// The percent misfit after each iteration, as the frames were rescaled to it.
+std::vector<float> iterationFits() {
+  std::vector<float> fits;
   for (const DisplayCall& call : displayStandIn().calls) {
-    if (call.routine == DisplayRoutine::StatusText) fits.push_back(std::strtod(call.text.c_str(), nullptr));
+    if (call.routine == DisplayRoutine::PlotRanges) fits.push_back(call.misfitPercent);
   }
   return fits;
 }
+
+// What the status bar shows of a fit: the text without its trailing blanks.
+std::string shownFit(float misfitPercent) { return std::string(trimmedText(fitStatusText(misfitPercent))); }
 
 class InvertLoopTest : public ::testing::Test {
  protected:
@@ -63,22 +67,27 @@ class InvertLoopTest : public ::testing::Test {
 TEST_F(InvertLoopTest, ALogLinearToyConvergesFromTwoDecadesAwayWithoutTheMisfitEverRising) {
   SoundingRecord record = toyRecord({1.0f, 1000.0f});
   PowerLawSolver solver{kExponents};
+  SoundingRecord start = record;
+  solver(start);
   run(record, solver, InversionTriple{0.98f, 1.0f, 9});
   EXPECT_LT(record.MisfitPercent, 1.0f);
   EXPECT_NEAR(record.PAR(1), 100.0, kRecoveryTolerance * 100.0);
   EXPECT_NEAR(record.PAR(2), 10.0, kRecoveryTolerance * 10.0);
   EXPECT_FALSE(interrupted);
-  const std::vector<double> fits = shownFits();
+  std::vector<float> fits = iterationFits();
   ASSERT_GE(fits.size(), 2u);
-  for (std::size_t i = 1; i < fits.size(); ++i) EXPECT_LE(fits[i], fits[i - 1]) << "status text " << i;
+  fits.insert(fits.begin(), start.MisfitPercent);
+  for (std::size_t i = 1; i < fits.size(); ++i) EXPECT_LE(fits[i], fits[i - 1]) << "iteration " << i;
 }
 
-TEST_F(InvertLoopTest, NoIterationsMeansTwoForwardRunsAndOneStatusText) {
+TEST_F(InvertLoopTest, NoIterationsMeansTwoForwardRunsAndTheFitInTheStatusBar) {
+  testing_support::StatusBarWindow window;
   SoundingRecord record = toyRecord({30.0f, 3.0f});
   PowerLawSolver solver{kExponents};
   run(record, solver, InversionTriple{0.98f, 1.0f, 0});
   EXPECT_EQ(solver.runs, 2);
-  EXPECT_EQ(displayStandIn().count(DisplayRoutine::StatusText), 1);
+  EXPECT_EQ(window.text(kLayeredFitStatusPart), shownFit(record.MisfitPercent));
+  EXPECT_TRUE(displayStandIn().calls.empty()) << "nothing rescaled or drawn";
   EXPECT_EQ(record.PAR(1), 30.0f);
   EXPECT_EQ(record.PAR(2), 3.0f);
   EXPECT_FALSE(interrupted);
@@ -114,13 +123,13 @@ TEST_F(InvertLoopTest, TheStatusTextShowsThePercentMisfitInTheGivenPart) {
   const Row rows[] = {{"layered fit", kLayeredFitStatusPart}, {"smooth fit", kSmoothFitStatusPart}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    displayStandIn().reset();
+    testing_support::StatusBarWindow window;
     SoundingRecord record = toyRecord({30.0f, 3.0f});
     PowerLawSolver solver{kExponents};
     run(record, solver, InversionTriple{0.98f, 1.0f, 0}, 106, row.part);
-    ASSERT_EQ(displayStandIn().calls.size(), 1u);
-    EXPECT_EQ(displayStandIn().calls[0].a, row.part);
-    EXPECT_EQ(displayStandIn().calls[0].text, fitStatusText(record.MisfitPercent));
+    EXPECT_EQ(window.text(row.part), shownFit(record.MisfitPercent));
+    const int otherPart = row.part == kLayeredFitStatusPart ? kSmoothFitStatusPart : kLayeredFitStatusPart;
+    EXPECT_EQ(window.text(otherPart), "");
   }
   EXPECT_EQ(fitStatusText(3.5f), "    3.50% RMS       ");
   EXPECT_EQ(fitStatusText(123456.0f), "********% RMS       ");
@@ -132,7 +141,7 @@ TEST_F(InvertLoopTest, OnlyAnInteractiveRunRedrawsWhileTheFramesAlwaysFollowTheM
     bool batch;
     int dialogId;
     bool overlay;
-    bool redraws;
+    bool redraws;  // and the status bar follows every iteration
   };
   const Row rows[] = {
       {"interactive", false, 106, false, true},
@@ -145,13 +154,18 @@ TEST_F(InvertLoopTest, OnlyAnInteractiveRunRedrawsWhileTheFramesAlwaysFollowTheM
     testing_support::resetEngineState();
     shellRunState().BatchInProgress = row.batch;
     stateCommon().LMODONDAT = row.overlay;
+    testing_support::StatusBarWindow window;
     SoundingRecord record = toyRecord({30.0f, 3.0f});
     PowerLawSolver solver{kExponents};
+    SoundingRecord start = record;
+    solver(start);
     run(record, solver, InversionTriple{0.98f, 0.0f, 2}, row.dialogId);
     const DisplayStandIn& shown = displayStandIn();
     EXPECT_EQ(shown.count(DisplayRoutine::PlotSoundingData), row.redraws ? 2 : 0);
     EXPECT_EQ(shown.count(DisplayRoutine::PlotModel), row.redraws ? 2 : 0);
-    EXPECT_EQ(shown.count(DisplayRoutine::StatusText), row.redraws ? 3 : 1);
+    // Interactive: the last iteration's fit (the final run recomputes that same model); batch: the start's.
+    const float lastShown = row.redraws ? record.MisfitPercent : start.MisfitPercent;
+    EXPECT_EQ(window.text(kLayeredFitStatusPart), shownFit(lastShown));
     EXPECT_EQ(shown.count(row.overlay ? DisplayRoutine::SetDataFrames : DisplayRoutine::PlotRanges), 2);
     EXPECT_EQ(shown.count(DisplayRoutine::LayoutModelFrames), 2);
   }

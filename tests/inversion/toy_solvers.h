@@ -13,7 +13,7 @@
 #include "inversion/display_standin.h"
 #include "inversion/inversion_engine_words.h"
 #include "inversion/iteration_workspace.h"
-#include "toolkit/core/event_poll_standin.h"
+#include "toolkit/window/events.h"
 #include "toolkit/dialog/dialog_select_standin.h"
 #include "util/interrupt.h"
 #include "util/logical.h"
@@ -109,12 +109,12 @@ inline void setDataFromModel(SoundingRecord& r, PowerLawSolver solver, const std
 inline void pressCancel() {
   EventRecord event;
   event.Value1 = 2;
-  queueStandInEvent(EvButton, event);
+  queueEvent(EvButton, event);
 }
 
 // Every process-wide word the engine touches, back to its start.
 inline void resetEngineState() {
-  clearStandInEvents();
+  clearEvents();
   PollInterrupt(1);
   displayStandIn().reset();
   clearHiddenStandInDialogs();
