@@ -1,10 +1,10 @@
 #include "data/sounding_file_reader.h"
 
 #include "data/data_type.h"
-#include "data/last_fem_geometry.h"
 #include "data/record_image.h"
 #include "data/sounding_images.h"
 #include "data/sounding_pair.h"
+#include "data/state_common.h"
 #include "util/fixed_format.h"
 #include "util/library_messages.h"
 #include "util/no_value.h"
@@ -274,11 +274,11 @@ Outcome readFrame(const ImageTarget& c, PlotFrame& frame) {
 // spacing and, with more than two abscissae, the height.
 void takeFemGeometry(const SoundingRecord& s) {
   if (!isOneOf(s.DataType, kCoilSoundings) || s.TIME.extent(1) < 1) return;
-  LastFemGeometry& geometry = lastFemGeometry();
+  StateCommon& state = stateCommon();
   const int columns = s.TIME.extent(2);
-  if (columns >= 1) geometry.Frequency = s.TIME(1, 1);
-  if (columns >= 2) geometry.CoilSpacing = s.TIME(1, 2);
-  if (s.NumAbscissae > 2 && columns >= 3) geometry.Height = s.TIME(1, 3);
+  if (columns >= 1) state.LastFemFrequency = s.TIME(1, 1);
+  if (columns >= 2) state.LastFemSpacing = s.TIME(1, 2);
+  if (s.NumAbscissae > 2 && columns >= 3) state.LastFemHeight = s.TIME(1, 3);
 }
 
 // VOLTAGE and CURRENT: the body fills VOLTS from the first element of the given column on.

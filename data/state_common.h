@@ -21,6 +21,13 @@ struct StateCommon {
   int SoundingWindow = 0;  // child-window number of the sounding window; open while positive
   int ProfileWindow = 0;   // child-window number of the profile window; open while positive
 
+  // --- The last FEM geometry: the last frequency-EM coil sounding's first abscissae, kept for the
+  // run (not in the settings file). The sounding reader sets them; data entry, the new-sounding
+  // dialogs, the importers and the listings read and set them.
+  float LastFemFrequency = 0.0f;  // Hz
+  float LastFemSpacing = 0.0f;    // coil spacing, length unit of the sounding
+  float LastFemHeight = 0.0f;     // coil height, length unit of the sounding
+
   // --- Window geometry ([Windows]), screen pixels.
   int DialogX = 0;    // modeless model-table dialog left; shell: 0.72 x screen width
   int DialogY = 0;    // that dialog's top; shell: -1

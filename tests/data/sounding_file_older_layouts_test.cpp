@@ -1,5 +1,5 @@
-#include "data/last_fem_geometry.h"
 #include "data/sounding_file_reader.h"
+#include "data/state_common.h"
 #include "tests/data/sounding_file_reader_harness.h"
 #include "tests/support/row_name.h"
 
@@ -240,11 +240,14 @@ TEST_P(FemGeometry, IsTakenFromTheFirstAbscissaeOfACoilSounding) {
   s.TIME(1, 1) = 880.0f;
   s.TIME(1, 2) = 10.0f;
   if (s.NumAbscissae > 2) s.TIME(1, 3) = 1.5f;
-  lastFemGeometry() = LastFemGeometry{1.0f, 2.0f, 3.0f};
+  StateCommon& state = stateCommon();
+  state.LastFemFrequency = 1.0f;
+  state.LastFemSpacing = 2.0f;
+  state.LastFemHeight = 3.0f;
   read(testing_support::imageBytes(folder_.path() / "fem.OVR", image));
-  EXPECT_EQ(lastFemGeometry().Frequency, 880.0f);
-  EXPECT_EQ(lastFemGeometry().CoilSpacing, 10.0f);
-  EXPECT_EQ(lastFemGeometry().Height, GetParam().height);
+  EXPECT_EQ(state.LastFemFrequency, 880.0f);
+  EXPECT_EQ(state.LastFemSpacing, 10.0f);
+  EXPECT_EQ(state.LastFemHeight, GetParam().height);
 }
 
 INSTANTIATE_TEST_SUITE_P(SoundingReader, FemGeometry,
