@@ -48,15 +48,6 @@ SoundingRecord syntheticSounding(const std::vector<float>& start) {
   return s;
 }
 
-// The percent misfit after each iteration, as the frames were rescaled to it.
-std::vector<float> iterationFits() {
-  std::vector<float> fits;
-  for (const DisplayCall& call : displayStandIn().calls) {
-    if (call.routine == DisplayRoutine::PlotRanges) fits.push_back(call.misfitPercent);
-  }
-  return fits;
-}
-
 // Element (j, k) of the packed symmetric resolution matrix.
 double resolution(const SoundingRecord& s, int j, int k) {
   return s.RESOLV(packedIndex(std::min(j, k), std::max(j, k)) + 1);
@@ -87,10 +78,7 @@ TEST(DcInversion, AThreeLayerSchlumbergerSoundingConvergesAndRecoversTheModelWit
                kLayeredFitStatusPart, interrupted);
     EXPECT_EQ(status, 0);
     EXPECT_LT(sounding.MisfitPercent, 1.0f);
-    std::vector<float> fits = iterationFits();
-    ASSERT_GE(fits.size(), 2u);
-    fits.insert(fits.begin(), start.MisfitPercent);
-    for (std::size_t i = 1; i < fits.size(); ++i) EXPECT_LE(fits[i], fits[i - 1]) << "iteration " << i;
+    EXPECT_GE(testing_support::expectMisfitNeverRose(start.MisfitPercent), 2);
 
     ASSERT_TRUE(isTrue(sounding.ResolutionPresent));
     std::vector<double> error(5);

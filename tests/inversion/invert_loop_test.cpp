@@ -29,15 +29,6 @@ SoundingRecord toyRecord(const std::vector<float>& start) {
   return record;
 }
 
-// The percent misfit after each iteration, as the frames were rescaled to it.
-std::vector<float> iterationFits() {
-  std::vector<float> fits;
-  for (const DisplayCall& call : displayStandIn().calls) {
-    if (call.routine == DisplayRoutine::PlotRanges) fits.push_back(call.misfitPercent);
-  }
-  return fits;
-}
-
 // What the status bar shows of a fit: the text without its trailing blanks.
 std::string shownFit(float misfitPercent) { return std::string(trimmedText(fitStatusText(misfitPercent))); }
 
@@ -74,10 +65,9 @@ TEST_F(InvertLoopTest, ALogLinearToyConvergesFromTwoDecadesAwayWithoutTheMisfitE
   EXPECT_NEAR(record.PAR(1), 100.0, kRecoveryTolerance * 100.0);
   EXPECT_NEAR(record.PAR(2), 10.0, kRecoveryTolerance * 10.0);
   EXPECT_FALSE(interrupted);
-  std::vector<float> fits = iterationFits();
-  ASSERT_GE(fits.size(), 2u);
-  fits.insert(fits.begin(), start.MisfitPercent);
-  for (std::size_t i = 1; i < fits.size(); ++i) EXPECT_LE(fits[i], fits[i - 1]) << "iteration " << i;
+  const int iterations = testing_support::expectMisfitNeverRose(start.MisfitPercent);
+  EXPECT_GE(iterations, 2);
+  EXPECT_LE(iterations, 9);
 }
 
 TEST_F(InvertLoopTest, NoIterationsMeansTwoForwardRunsAndTheFitInTheStatusBar) {

@@ -3,6 +3,8 @@
 // fills SVOLT, the three misfit words (log ratios, as every solver of the system) and the
 // model-present flag, and clears the in-step flag. It counts its runs.
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -103,6 +105,20 @@ inline void setDataFromModel(SoundingRecord& r, PowerLawSolver solver, const std
   for (int c = 1; c <= r.NumComponents; ++c) {
     for (int p = 1; p <= r.NumPoints; ++p) r.VOLTS(p, c) = copy.SVOLT(p, c);
   }
+}
+
+// Checks that the percent misfit, from the start through each iteration (as the frames were
+// rescaled to it), never rose; returns the number of iterations.
+inline int expectMisfitNeverRose(float startPercent) {
+  float previous = startPercent;
+  int iterations = 0;
+  for (const DisplayCall& call : displayStandIn().calls) {
+    if (call.routine != DisplayRoutine::PlotRanges) continue;
+    ++iterations;
+    EXPECT_LE(call.misfitPercent, previous) << "iteration " << iterations;
+    previous = call.misfitPercent;
+  }
+  return iterations;
 }
 
 // Queues a push button (the progress dialog's Cancel) for the next poll.
