@@ -68,6 +68,7 @@ void InvertLoop(SoundingRecord& record, ForwardSolver solver, std::span<PlotFram
                 std::span<PlotFrame> modelFrames, const InversionTriple& triple, int& jacobianReuse, int dialogId,
                 int& status, int statusPart, bool& interrupted) {
   if (record.NumPoints < 1 || record.NumLayers < 1) return;
+  status = 0;
   InversionEngineWords& words = inversionEngineWords();
   words.referenceTime = elapsedSeconds();
   words.progressShown = false;

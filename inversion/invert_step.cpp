@@ -53,6 +53,7 @@ void restoreEntryModel(SoundingRecord& record, const IterationWorkspace& work) {
   for (int c = 1; c <= record.NumComponents; ++c) {
     for (int p = 1; p <= record.NumPoints; ++p, ++k) record.SVOLT(p, c) = work.syntheticBefore[k];
   }
+  record.ResponseValid = kTrue;  // the base run computed the entry model
   record.Misfit = work.misfitBefore;
   record.MisfitPercent = work.misfitPercentBefore;
   record.WeightedMisfit = work.weightedMisfitBefore;

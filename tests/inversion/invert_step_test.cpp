@@ -104,6 +104,25 @@ TEST_F(InvertStepTest, CancelAtAnyPollBeforeTheNewModelLeavesTheModelBitIdentica
   }
 }
 
+TEST_F(InvertStepTest, CancelAfterAnUncomputableTrialStillLeavesTheEntryModelComputed) {
+  SoundingRecord record = toyRecord({30.0f, 3.0f});
+  PowerLawSolver valid{kExponents};
+  valid(record);
+  const float misfit = record.Misfit;
+  int runs = 0;
+  auto invalidAfterTheBaseRun = [&](SoundingRecord& r) {
+    valid(r);
+    if (++runs < 2) return;
+    r.ResponseValid = kFalse;
+    r.Misfit = 1e10f;
+    testing_support::pressCancel();
+  };
+  InvertStep(record, invalidAfterTheBaseRun, reuse, 106, status);
+  EXPECT_TRUE(isTrue(record.ResponseValid));
+  EXPECT_EQ(record.Misfit, misfit);
+  EXPECT_EQ(record.PAR(1), 30.0f);
+}
+
 TEST_F(InvertStepTest, WithEveryParameterFixedItSaysSoAndChangesNothing) {
   MessageBoxScript boxes;
   SoundingRecord record = toyRecord({30.0f, 3.0f});
