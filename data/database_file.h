@@ -13,6 +13,10 @@ namespace orva {
 
 inline constexpr std::string_view kDatabaseMagic = "OVProfil";
 
+// The database name a file gives: its name without folders ("/" or "\"), up to its first "." (the
+// whole name when "." is missing or first), cut to 24 characters.
+Name24 databaseNameOfFile(std::string_view fileName);
+
 // The model-on-data switch stored in every embedded sounding image: a word of the database file's
 // own, 0 until a database is read and then the value of the last sounding read.
 Logical& databaseModelOnData();

@@ -82,6 +82,7 @@ class DatabaseFileReader {
     head.NumSoundings = database_.NumSoundings;
     head.NumProfiles = database_.NumProfiles;
     static_cast<DatabaseHead&>(database_) = head;
+    database_.DatabaseName = databaseNameOfFile(fileName_);  // the stored name is not kept
     return true;
   }
 

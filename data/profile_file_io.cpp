@@ -51,16 +51,6 @@ std::string fileNameOfDatabase(const SoundingDatabase& database) {
   return stem + std::string(kExtension);
 }
 
-// The database name a file gives: its name without folders, up to its first "." (the whole name
-// when "." is missing or first), cut to 24 characters.
-Name24 databaseNameOf(std::string_view fileName) {
-  FileNameField bare(fileName);
-  StripDirectory(bare);
-  std::string_view name = bare.trimmed();
-  if (const auto dot = name.find('.'); dot != std::string_view::npos && dot > 0) name = name.substr(0, dot);
-  return Name24(name);
-}
-
 // Asks for the file; false when the dialog was cancelled.
 bool chooseFile(bool forOpening, FileNameField& fileName) {
   fileName.clear();
@@ -97,7 +87,7 @@ void save(SoundingDatabase& database, const PlotFrame& mapFrame, const Inversion
     LibMessage("CANNOT OPEN FILE: " + trimmed(fileName));
     return;
   }
-  if (renames) database.DatabaseName = databaseNameOf(fileName);
+  if (renames) database.DatabaseName = databaseNameOfFile(fileName);
   const bool written = writeDatabaseFile(file, database, mapFrame, controls, fileName);
   CloseBinaryFile(file);
   if (!written) {
@@ -130,7 +120,7 @@ void load(SoundingDatabase& database, PlotFrame& mapFrame, InversionControls& co
   const DatabaseReadResult result = readDatabaseFile(file, database, mapFrame, controls, fileName);
   CloseBinaryFile(file);
   if (result == DatabaseReadResult::kNotDatabaseFile) return;
-  database.DatabaseName = databaseNameOf(fileName);
+  database.DatabaseName = databaseNameOfFile(fileName);
   if (result != DatabaseReadResult::kComplete) {
     database.Saved = false;  // a partly read database must never replace its file unasked
     return;
