@@ -73,7 +73,7 @@ inline void fillModelArrays(SoundingModelPart& m) {
 
 // The common base: a named sounding of the given type and counts, its arrays allocated and
 // filled, its twin sharing the data.
-inline void makeBase(SoundingImage& image, std::string_view type, int points, int components, int params_layers) {
+inline void makeBase(SoundingImage& image, std::string_view type, int points, int components, int layers) {
   SoundingRecord& s = image.sounding;
   NullifySounding(s, image.twin);
   s.SoundingName = "Site 12";
@@ -98,7 +98,7 @@ inline void makeBase(SoundingImage& image, std::string_view type, int points, in
   s.Waveform = "IMPULSE";
   s.Date = 20240517;
   s.ModelReal1 = 0.25f;
-  if (params_layers > 0) setModel(s, params_layers, 1);
+  if (layers > 0) setModel(s, layers, 1);
   AllocSounding(s, image.twin);
   fillDistinct(s.TIME, 1.0f);
   fillDistinct(s.VOLTS, 100.0f);
