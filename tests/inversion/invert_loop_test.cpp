@@ -70,6 +70,22 @@ TEST_F(InvertLoopTest, ALogLinearToyConvergesFromTwoDecadesAwayWithoutTheMisfitE
   EXPECT_LE(iterations, 9);
 }
 
+TEST_F(InvertLoopTest, AnOccamFitOfThreeLayersNeverRaisesTheMisfitAndEndsBelowTheTarget) {
+  // Three resistivities and two thicknesses seen through eight log-linear data.
+  const std::vector<std::vector<double>> exponents = {{1, 0, 0, 0, 0},   {0.7, 0.3, 0, 0.1, 0}, {0.3, 0.6, 0.1, 0, 0.1},
+                                                      {0, 0.6, 0.4, 0, 0.2}, {0, 0.2, 0.8, 0, 0},   {0, 0, 1, 0, 0},
+                                                      {0, 0, 0, 1, 0},       {0, 0, 0, 0, 1}};
+  SoundingRecord record = makeToyRecord(3, 1, {30.0f, 30.0f, 30.0f, 10.0f, 10.0f}, 8, 1);
+  testing_support::setDataFromModel(record, PowerLawSolver{exponents}, {100.0f, 50.0f, 20.0f, 5.0f, 20.0f});
+  record.OccamSwitch = kTrue;
+  PowerLawSolver solver{exponents};
+  SoundingRecord start = record;
+  solver(start);
+  run(record, solver, InversionTriple{0.98f, 1.0f, 9}, 106, kSmoothFitStatusPart);
+  EXPECT_GE(testing_support::expectMisfitNeverRose(start.MisfitPercent), 1);
+  EXPECT_LT(record.MisfitPercent, 1.0f);
+}
+
 TEST_F(InvertLoopTest, NoIterationsMeansTwoForwardRunsAndTheFitInTheStatusBar) {
   testing_support::StatusBarWindow window;
   SoundingRecord record = toyRecord({30.0f, 3.0f});
