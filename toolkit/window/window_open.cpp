@@ -134,9 +134,10 @@ void WindowOpen(int flags, int x, int y, int width, int height, int menu, Toolba
   WindowSlot& slot = windowSlot(kRootWindow);
   slot.native = platform::NativeWindow::create(frameOptions(kRootWindow, flags, title, background));
   if (slot.native == nullptr) {
-    // Without its root window the program cannot go on.
+    // Without its root window the program cannot go on; it ends with status 1, never with the
+    // status of success.
     YYFatalBox("Strandoveil Window", "Failed to create window - aborting.");
-    std::exit(0);
+    std::exit(1);
   }
   slot.flags = flags;
   slot.background = background;
