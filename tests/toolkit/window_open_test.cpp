@@ -217,6 +217,19 @@ TEST_F(Windows, PlacementWithEverythingAbsentKeepsTheWindowAndStateThreeHidesIt)
   EXPECT_EQ(WindowQuery(6), 50);
 }
 
+TEST_F(Windows, AMaximisedWindowReportsTheSizeAndPlaceItReturnsTo) {
+  openRoot(300, 200);
+  const int x = WindowQuery(5);
+  WindowChildSettings(kAbsent, kAbsent, kAbsent, kAbsent, 2);
+  EXPECT_EQ(WindowQuery(9), 2);
+  EXPECT_GT(WindowQuery(1), 300) << "the client area fills the screen";
+  EXPECT_EQ(WindowQuery(11), 300);
+  EXPECT_EQ(WindowQuery(12), 200);
+  EXPECT_EQ(WindowQuery(13), x);
+  WindowChildSettings(kAbsent, kAbsent, kAbsent, kAbsent, 1);
+  EXPECT_EQ(WindowQuery(1), 300);
+}
+
 TEST_F(Windows, PixelsAndRelativeUnitsConvertAsTheTableSays) {
   openRoot(100, 80);
   struct Row {
