@@ -30,8 +30,9 @@ using testing_support::WindowTest;
 constexpr const char* kScreenshotVariable = "ORVA_X11_SCREENSHOT";
 constexpr int kRed = 0x0000FF;
 constexpr int kBlue = 0xFF0000;
-// The X server's display number: one that no desktop is likely to use.
-constexpr int kDisplayNumber = 87;
+// The X server's display numbers tried, from the first free one: numbers no desktop is likely to use.
+constexpr int kFirstDisplayNumber = 87;
+constexpr int kLastDisplayNumber = 120;
 // How long the server and the child may take, in steps of 100 ms.
 constexpr int kServerStartSteps = 100;
 constexpr int kChildSteps = 600;
@@ -70,11 +71,22 @@ TEST_F(X11Windows, RealWindowsShowOnAnXServerAndAScreenshotIsTaken) {
     GTEST_SKIP() << "Xvfb or ImageMagick's import is not installed (tools/setup installs them)";
   }
   TemporaryFolder folder;
-  const std::string display = ":" + std::to_string(kDisplayNumber);
-  const std::filesystem::path socket = "/tmp/.X11-unix/X" + std::to_string(kDisplayNumber);
+  int number = kFirstDisplayNumber;
+  const auto socketOf = [](int n) { return std::filesystem::path("/tmp/.X11-unix/X" + std::to_string(n)); };
+  const auto lockOf = [](int n) { return std::filesystem::path("/tmp/.X" + std::to_string(n) + "-lock"); };
+  while (number < kLastDisplayNumber && (std::filesystem::exists(socketOf(number)) || std::filesystem::exists(lockOf(number)))) {
+    ++number;
+  }
+  const std::string display = ":" + std::to_string(number);
+  const std::filesystem::path socket = socketOf(number);
   const pid_t server = startProcess({xvfb, display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {});
   for (int step = 0; step < kServerStartSteps && !std::filesystem::exists(socket); ++step) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  if (!std::filesystem::exists(socket)) {
+    kill(server, SIGTERM);
+    waitFor(server, kServerStartSteps);
+    FAIL() << "Xvfb did not start on " << display;
   }
   const std::filesystem::path screenshot = folder.path() / "windows.png";
   const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
@@ -84,7 +96,6 @@ TEST_F(X11Windows, RealWindowsShowOnAnXServerAndAScreenshotIsTaken) {
   const int childStatus = waitFor(child, kChildSteps);
   kill(server, SIGTERM);
   waitFor(server, kServerStartSteps);
-  ASSERT_TRUE(std::filesystem::exists(socket) || true);
   EXPECT_EQ(childStatus, 0) << "the child test failed on the X server";
   ASSERT_TRUE(std::filesystem::exists(screenshot));
   EXPECT_GT(std::filesystem::file_size(screenshot), kLeastScreenshotBytes);
