@@ -95,7 +95,6 @@ void translateKey(const QKeyEvent& event, WindowInput& input) {
   input.keypad = modifiers.testFlag(Qt::KeypadModifier) && keypadVirtualKey(key) != 0;
   input.virtualKey = input.keypad ? keypadVirtualKey(key) : plainVirtualKey(key);
   input.character = input.virtualKey == 0 ? 0 : typedCharacter(event, input.virtualKey);
-  if (input.virtualKey == kVkDelete) input.character = 0;
 }
 
 }  // namespace orva::platform
