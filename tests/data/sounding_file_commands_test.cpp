@@ -2,6 +2,7 @@
 
 #include "data/last_file_name.h"
 #include "tests/data/record_edit.h"
+#include "tests/data/scoped_file_size_limit.h"
 #include "tests/data/sounding_file_fixtures.h"
 #include "tests/support/row_name.h"
 #include "tests/support/temporary_folder.h"
@@ -9,10 +10,8 @@
 #include "toolkit/core/message_box.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,28 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::Fixture;
 using testing_support::SoundingImage;
-
-// Limits the size of the files this process writes, as a full disk would: writes past it fail
-// with EFBIG instead of raising SIGXFSZ.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit limited = old_;
-    limited.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit old_{};
-  void (*oldHandler_)(int);
-};
 
 class SoundingFileCommands : public ::testing::Test {
  protected:
@@ -238,7 +215,7 @@ TEST_F(SoundingFileCommands, AWriteThatFailsKeepsThePreviousFileAndTheSoundingsS
   testing_support::writeWholeFile("FULL.OVR", "previous file");
   lastFileName() = "BEFORE";
   {
-    const FileSizeLimit fullDisk(100);
+    const testing_support::ScopedFileSizeLimit fullDisk(100);
     run("SAVE");
   }
   EXPECT_TRUE(cancel_);
