@@ -4,12 +4,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <vector>
 
 #include "data/sounding_record.h"
 #include "forward/calc_dc.h"
 #include "forward/dc_arrays.h"
 #include "forward/dc_work_model.h"
 #include "forward/hankel_transforms.h"
+#include "tests/forward/dc_sounding_fixture.h"
 
 namespace orva {
 namespace {
@@ -22,27 +24,13 @@ constexpr double kHalfMNFraction = 0.05;
 constexpr double kDcTolerance = 1e-4;     // the DC solver's transform tolerance
 
 SoundingRecord threeLayerSchlumberger() {
-  SoundingRecord s;
-  s.DataType.assign("Schlumberger Array  ");
-  s.NumPoints = kPoints;
-  s.NumComponents = 1;
-  s.NumAbscissae = 1;
-  s.NumLayers = 3;
-  s.PropsPerLayer = 1;
-  s.NumParams = 5;
-  s.ShiftMode = 1;
-  s.ShiftSwitch = 2;
-  s.TIME.allocate(kPoints, 1);
-  s.VOLTS.allocate(kPoints, 1, 1, 100.0f);
-  s.SVOLT.allocate(kPoints, 1);
-  s.LMASK.allocate(kPoints, 1);
-  s.PAR.allocate(5);
-  const float model[] = {100.0f, 10.0f, 1000.0f, 5.0f, 20.0f};  // ohm-m, ohm-m, ohm-m, m, m
-  for (int k = 1; k <= 5; ++k) s.PAR(k) = model[k - 1];
+  std::vector<float> spacings;
   for (int i = 1; i <= kPoints; ++i) {
-    s.TIME(i, 1) = static_cast<float>(kFirstSpacing * std::pow(10.0, (i - 1) / kPointsPerDecade));
+    spacings.push_back(static_cast<float>(kFirstSpacing * std::pow(10.0, (i - 1) / kPointsPerDecade)));
   }
-  return s;
+  // ohm-m, ohm-m, ohm-m, m, m
+  return testing_support::makeDcSounding(
+      {.type = "Schlumberger Array  ", .spacings = spacings, .par = {100.0f, 10.0f, 1000.0f, 5.0f, 20.0f}, .layers = 3});
 }
 
 // The kernel evaluations of one run, counted by repeating each point's transform with a counting
