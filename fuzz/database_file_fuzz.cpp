@@ -9,13 +9,13 @@
 #include "data/profiles.h"
 #include "data/sounding_pair.h"
 #include "data/state_common.h"
+#include "fuzz/fuzz_input.h"
 #include "toolkit/core/message_box.h"
 #include "util/plot_labels.h"
 
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -47,8 +47,6 @@ void checkConsistent(SoundingDatabase& database) {
     FreeProfileArrays(profile);
   }
 }
-
-std::string scratchName() { return "/tmp/orva_database_fuzz_" + std::to_string(::getpid()) + ".OVP"; }
 
 void writeSeeds(const std::string& folder) {
   SoundingDatabase database;
@@ -96,19 +94,13 @@ void writeSeeds(const std::string& folder) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   answerBoxesSilently();
-  if (const char* seeds = std::getenv("ORVA_FUZZ_SEEDS")) {
-    writeSeeds(seeds);
-    std::exit(0);
-  }
+  fuzzing::writeSeedsWhenAsked(writeSeeds);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string name = scratchName();
-  if (std::FILE* out = std::fopen(name.c_str(), "wb")) {
-    std::fwrite(data, 1, size, out);
-    std::fclose(out);
-  }
+  const fuzzing::ScratchInputFile input("orva_database_fuzz", ".OVP", data, size);
+  const std::string& name = input.name();
   static SoundingDatabase database = [] {
     SoundingDatabase made;
     allocateProfileStorage(made);
@@ -119,6 +111,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bool cancel = false;
   ProfileFileIO(database, mapFrame, controls, "LOAD      ", name, cancel);
   checkConsistent(database);
-  std::remove(name.c_str());
   return 0;
 }

@@ -7,14 +7,12 @@
 
 #include "data/sounding_file_reader.h"
 #include "data/sounding_pair.h"
+#include "fuzz/fuzz_input.h"
 #include "tests/data/sounding_file_fixtures.h"
 #include "toolkit/core/message_box.h"
 #include "util/record_file.h"
 
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -44,25 +42,17 @@ void writeSeeds(const std::string& folder) {
   }
 }
 
-std::string scratchName() { return "/tmp/orva_sounding_fuzz_" + std::to_string(::getpid()) + ".OVR"; }
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   countBoxes();
-  if (const char* seeds = std::getenv("ORVA_FUZZ_SEEDS")) {
-    writeSeeds(seeds);
-    std::exit(0);
-  }
+  fuzzing::writeSeedsWhenAsked(writeSeeds);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string name = scratchName();
-  if (std::FILE* out = std::fopen(name.c_str(), "wb")) {
-    std::fwrite(data, 1, size, out);
-    std::fclose(out);
-  }
+  const fuzzing::ScratchInputFile input("orva_sounding_fuzz", ".OVR", data, size);
+  const std::string& name = input.name();
   testing_support::SoundingImage image;
   Name24 nameOut;
   bool failed = false;
@@ -74,6 +64,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!failed && image.sounding.VOLTS.isAllocated() && !image.twin.VOLTS.sharesStorageWith(image.sounding.VOLTS)) {
     std::abort();
   }
-  std::remove(name.c_str());
   return 0;
 }

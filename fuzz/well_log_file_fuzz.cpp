@@ -6,13 +6,11 @@
 // vertical resistivity, made by our own writer) and ends; tools/fuzz uses them as the corpus.
 
 #include "data/well_log_file.h"
+#include "fuzz/fuzz_input.h"
 #include "tests/data/well_log_fixtures.h"
 #include "toolkit/core/message_box.h"
 
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -38,25 +36,17 @@ void writeSeeds(const std::string& folder) {
   }
 }
 
-std::string scratchName() { return "/tmp/orva_well_log_fuzz_" + std::to_string(::getpid()) + ".WLX"; }
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   countBoxes();
-  if (const char* seeds = std::getenv("ORVA_FUZZ_SEEDS")) {
-    writeSeeds(seeds);
-    std::exit(0);
-  }
+  fuzzing::writeSeedsWhenAsked(writeSeeds);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string name = scratchName();
-  if (std::FILE* out = std::fopen(name.c_str(), "wb")) {
-    std::fwrite(data, 1, size, out);
-    std::fclose(out);
-  }
+  const fuzzing::ScratchInputFile input("orva_well_log_fuzz", ".WLX", data, size);
+  const std::string& name = input.name();
   WellLogRecord log;
   WellLogFrames frames{};
   bool cancel = false;
@@ -64,6 +54,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool complete = testing_support::readWellLogFile(name, log, frames, cancel);
   if (failureMessages > 1 || (complete && failureMessages != 0)) std::abort();
   if (!complete && !cancel) std::abort();  // an incomplete read is always reported
-  std::remove(name.c_str());
   return 0;
 }
