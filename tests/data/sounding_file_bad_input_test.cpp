@@ -1,5 +1,6 @@
 #include "data/sounding_file_reader.h"
 #include "tests/data/sounding_file_reader_harness.h"
+#include "tests/data/sounding_header_offsets.h"
 #include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
@@ -16,12 +17,12 @@ using testing_support::Fixture;
 using testing_support::insertBefore;
 using testing_support::makeRecord;
 using testing_support::makeRecordClaiming;
+using testing_support::kNumParamsAt;
+using testing_support::kNumPointsAt;
+using testing_support::kPropsPerLayerAt;
 using testing_support::replaceRecord;
 using testing_support::withWord;
 
-constexpr std::size_t kNumPointsAt = 68;
-constexpr std::size_t kPropsPerLayerAt = 4;
-constexpr std::size_t kNumParamsAt = 8;
 constexpr std::int32_t kHugeCount = 100000000;  // far more elements than any test file has bytes
 
 class BadSoundingInput : public testing_support::SoundingReaderHarness {};

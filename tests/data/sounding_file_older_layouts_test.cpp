@@ -1,6 +1,7 @@
 #include "data/sounding_file_reader.h"
 #include "data/state_common.h"
 #include "tests/data/sounding_file_reader_harness.h"
+#include "tests/data/sounding_header_offsets.h"
 #include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
@@ -14,19 +15,16 @@ namespace {
 using testing_support::bodyOfRecord;
 using testing_support::Fixture;
 using testing_support::insertBefore;
+using testing_support::kDataUnitAt;
+using testing_support::kNumLayersAt;
+using testing_support::kNumParamsAt;
+using testing_support::kPropsPerLayerAt;
+using testing_support::kSeaDepthAt;
 using testing_support::makeRecord;
 using testing_support::removeRecord;
 using testing_support::replaceRecord;
 using testing_support::withWord;
 
-// Byte offsets in the header bodies.
-constexpr std::size_t kNumComponentsAt = 64;
-constexpr std::size_t kNumAbscissaeAt = 72;
-constexpr std::size_t kSeaDepthAt = 144;
-constexpr std::size_t kDataUnitAt = 274;
-constexpr std::size_t kNumLayersAt = 0;
-constexpr std::size_t kPropsPerLayerAt = 4;
-constexpr std::size_t kNumParamsAt = 8;
 constexpr std::size_t kShortFrameBytes = 144;  // frames of 36 words
 constexpr std::size_t kOldModelHeadBytes = 32;
 
