@@ -151,6 +151,29 @@ bool layOutNonFinite(char* out, int width, double value) {
   return true;
 }
 
+// The part of a fixed or exponent form up to the exponent: the sign, a "0" before the point, the
+// digits at positions 1..integerDigits, the point, and those at fractionFrom+1 onwards (positions
+// past the stored digits, or before the first, read as zeros).
+struct Mantissa {
+  bool minus;
+  bool leadingZero;
+  int integerDigits;
+  int fractionFrom;
+  int fractionDigits;
+};
+
+// Writes `padding` blanks and the mantissa; returns the cursor just after it.
+FieldCursor putMantissa(char* out, int padding, const Mantissa& mantissa, const Decimal& value) {
+  FieldCursor cursor{out};
+  cursor.repeat(kBlank, padding);
+  if (mantissa.minus) cursor.put('-');
+  if (mantissa.leadingZero) cursor.put('0');
+  for (int i = 1; i <= mantissa.integerDigits; ++i) cursor.put(value.digitAt(i));
+  cursor.put('.');
+  for (int i = 1; i <= mantissa.fractionDigits; ++i) cursor.put(value.digitAt(mantissa.fractionFrom + i));
+  return cursor;
+}
+
 // Fw.d of the magnitude in `value` (rounded in place), with a minus sign when negative and
 // some digit is nonzero.
 bool layOutFixed(char* out, int width, Decimal& value, bool negative, int decimals) {
@@ -165,13 +188,7 @@ bool layOutFixed(char* out, int width, Decimal& value, bool negative, int decima
   if (leadingZero) ++length;
   if (length > width) return false;
 
-  FieldCursor cursor{out};
-  cursor.repeat(kBlank, width - length);
-  if (minus) cursor.put('-');
-  if (leadingZero) cursor.put('0');
-  for (int i = 1; i <= integerDigits; ++i) cursor.put(value.digitAt(i));
-  cursor.put('.');
-  for (int i = 1; i <= decimals; ++i) cursor.put(value.digitAt(value.pointPosition + i));
+  putMantissa(out, width - length, {minus, leadingZero, integerDigits, value.pointPosition, decimals}, value);
   return true;
 }
 
@@ -204,14 +221,8 @@ bool layOutExponent(char* out, int width, Decimal& value, bool negative, int dec
   if (leadingZero) ++length;
   if (length > width) return false;
 
-  FieldCursor cursor{out};
-  cursor.repeat(kBlank, width - length);
-  if (minus) cursor.put('-');
-  if (leadingZero) cursor.put('0');
-  for (int i = 1; i <= integerDigits; ++i) cursor.put(value.digitAt(i));
-  cursor.put('.');
   // With k <= 0 the positions k+1..0 read as the -k zeros after the point.
-  for (int i = 1; i <= fractionDigits; ++i) cursor.put(value.digitAt(scale + i));
+  FieldCursor cursor = putMantissa(out, width - length, {minus, leadingZero, integerDigits, scale, fractionDigits}, value);
   if (withLetter) cursor.put('E');
   cursor.put(exponent < 0 ? '-' : '+');
   cursor.putPadded(exponentMagnitude, exponentWidth);
