@@ -28,9 +28,8 @@ SoundingRecord threeLayerSchlumberger() {
   for (int i = 1; i <= kPoints; ++i) {
     spacings.push_back(static_cast<float>(kFirstSpacing * std::pow(10.0, (i - 1) / kPointsPerDecade)));
   }
-  // ohm-m, ohm-m, ohm-m, m, m
-  return testing_support::makeDcSounding(
-      {.type = "Schlumberger Array  ", .spacings = spacings, .par = {100.0f, 10.0f, 1000.0f, 5.0f, 20.0f}, .layers = 3});
+  const std::vector<float> model = {100.0f, 10.0f, 1000.0f, 5.0f, 20.0f};  // ohm-m, ohm-m, ohm-m, m, m
+  return testing_support::makeDcSounding({.type = "Schlumberger Array  ", .spacings = spacings, .par = model, .layers = 3});
 }
 
 // The kernel evaluations of one run, counted by repeating each point's transform with a counting

@@ -222,7 +222,8 @@ bool layOutExponent(char* out, int width, Decimal& value, bool negative, int dec
   if (length > width) return false;
 
   // With k <= 0 the positions k+1..0 read as the -k zeros after the point.
-  FieldCursor cursor = putMantissa(out, width - length, {minus, leadingZero, integerDigits, scale, fractionDigits}, value);
+  const Mantissa mantissa{minus, leadingZero, integerDigits, scale, fractionDigits};
+  FieldCursor cursor = putMantissa(out, width - length, mantissa, value);
   if (withLetter) cursor.put('E');
   cursor.put(exponent < 0 ? '-' : '+');
   cursor.putPadded(exponentMagnitude, exponentWidth);
