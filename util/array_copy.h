@@ -1,6 +1,6 @@
 #pragma once
 // Copies of real and integer arrays and copies between integer widths, on positions 1..n
-// (cut to the shorter of the two arrays, see counted_elements.h). Nothing happens when n <= 0.
+// (cut to the shorter of the two arrays, see counted_span.h). Nothing happens when n <= 0.
 // In the four width conversions the narrow array comes first, whichever way the copy runs.
 
 #include <concepts>

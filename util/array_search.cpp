@@ -1,6 +1,6 @@
 #include "util/array_search.h"
 
-#include "util/counted_elements.h"
+#include "util/counted_span.h"
 #include "util/no_value.h"
 
 #include <algorithm>

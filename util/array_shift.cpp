@@ -1,6 +1,6 @@
 #include "util/array_shift.h"
 
-#include "util/counted_elements.h"
+#include "util/counted_span.h"
 #include "util/fixed_text.h"
 
 #include <algorithm>

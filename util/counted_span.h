@@ -5,13 +5,28 @@
 
 #include <climits>
 #include <cstddef>
+#include <span>
 
 namespace orva {
 
+// The count n cut to an array of `size` elements; 0 when n <= 0.
 constexpr int usableCount(int n, std::size_t size) {
   if (n <= 0) return 0;
   const std::size_t limit = size < static_cast<std::size_t>(INT_MAX) ? size : static_cast<std::size_t>(INT_MAX);
   return static_cast<std::size_t>(n) > limit ? static_cast<int>(limit) : n;
+}
+
+// Positions 1..n of a, cut to the array; empty when n <= 0.
+template <class T>
+constexpr std::span<T> countedElements(std::span<T> a, int n) {
+  return a.first(static_cast<std::size_t>(usableCount(n, a.size())));
+}
+
+// The count n cut to the shortest of the given arrays; 0 when n <= 0.
+template <class... Arrays>
+constexpr int commonCount(int n, const Arrays&... arrays) {
+  ((n = usableCount(n, arrays.size())), ...);
+  return n < 0 ? 0 : n;
 }
 
 }  // namespace orva

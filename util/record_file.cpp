@@ -1,6 +1,7 @@
 #include "util/record_file.h"
 
 #include "toolkit/core/binary_file.h"
+#include "util/counted_span.h"
 #include "util/fixed_format.h"
 #include "util/library_messages.h"
 
@@ -27,8 +28,7 @@ constexpr int kPositionWidth = 8;
 
 template <class T>
 void reverseEach(std::span<T> items, int n) {
-  const auto count = static_cast<std::size_t>(std::clamp<std::int64_t>(n, 0, static_cast<std::int64_t>(items.size())));
-  for (T& item : items.first(count)) {
+  for (T& item : countedElements(items, n)) {
     auto bytes = std::as_writable_bytes(std::span<T, 1>(&item, 1));
     std::reverse(bytes.begin(), bytes.end());
   }
