@@ -1,5 +1,6 @@
 #include "util/fixed_format.h"
 
+#include "util/ascii_chars.h"
 #include "util/fixed_text.h"
 
 #include <algorithm>
@@ -320,9 +321,6 @@ constexpr int kMaxFieldWidth = 1024;           // the longest line the program w
 constexpr std::size_t kMaxDescriptorChars = 32;  // "(-99PE1024.1023E9)" and then some
 constexpr int kNumberCap = 100000;             // numbers in descriptors saturate here, far above any limit
 
-char asciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 struct DescriptorScanner {
   std::string_view text;
   std::size_t at = 0;
@@ -336,9 +334,9 @@ struct DescriptorScanner {
   }
   // One or more digits; the value saturates at kNumberCap.
   bool number(int& value) {
-    if (!isDigit(peek())) return false;
+    if (!isAsciiDigit(peek())) return false;
     value = 0;
-    for (; isDigit(peek()); ++at) value = std::min(value * 10 + (text[at] - '0'), kNumberCap);
+    for (; isAsciiDigit(peek()); ++at) value = std::min(value * 10 + (text[at] - '0'), kNumberCap);
     return true;
   }
 };
@@ -407,7 +405,7 @@ bool normalizeReal(std::string_view text, NormalizedReal& out) {
   bool point = false;
   for (;; ++at) {
     const char c = peek();
-    if (isDigit(c)) {
+    if (isAsciiDigit(c)) {
       if (c != '0' && firstNonzero < 0) firstNonzero = digits;
       ++digits;
       if (!point) ++integerDigits;
@@ -422,7 +420,7 @@ bool normalizeReal(std::string_view text, NormalizedReal& out) {
   out.magnitude = firstNonzero < 0 ? 0 : integerDigits - 1 - firstNonzero;
   if (at == text.size()) return true;
 
-  const char marker = asciiUpper(peek());
+  const char marker = toAsciiUpper(peek());
   if (marker == 'E' || marker == 'D') {
     ++at;
   } else if (!isSign(marker)) {
@@ -437,7 +435,7 @@ bool normalizeReal(std::string_view text, NormalizedReal& out) {
   }
   int exponent = 0;
   int exponentDigits = 0;
-  for (; isDigit(peek()); ++at, ++exponentDigits) {
+  for (; isAsciiDigit(peek()); ++at, ++exponentDigits) {
     exponent = std::min(exponent * 10 + (peek() - '0'), kNumberCap);
     out.put(peek());
   }
@@ -479,7 +477,7 @@ bool readIntegerAs(std::string_view field, Integer& value) {
   // std::from_chars takes a "-" but no "+".
   if (digits.front() == '+') {
     digits.remove_prefix(1);
-    if (digits.empty() || !isDigit(digits.front())) return false;
+    if (digits.empty() || !isAsciiDigit(digits.front())) return false;
   }
   Integer result = 0;
   const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), result);
@@ -498,7 +496,7 @@ bool parseEditDescriptor(std::string_view text, EditDescriptor& out) {
   for (char c : text) {
     if (c == kBlank) continue;
     if (length == compact.size()) return false;
-    compact[length++] = asciiUpper(c);
+    compact[length++] = toAsciiUpper(c);
   }
   std::string_view body(compact.data(), length);
   const bool opens = !body.empty() && body.front() == '(';
@@ -509,7 +507,7 @@ bool parseEditDescriptor(std::string_view text, EditDescriptor& out) {
   DescriptorScanner scan{body};
   EditDescriptor result;
   bool scaled = false;
-  if (isDigit(scan.peek()) || scan.peek() == '-' || scan.peek() == '+') {
+  if (isAsciiDigit(scan.peek()) || scan.peek() == '-' || scan.peek() == '+') {
     const bool negative = scan.take('-');
     if (!negative) scan.take('+');
     if (!scan.number(result.scale) || !scan.take('P')) return false;
@@ -637,7 +635,7 @@ bool readLogical(std::string_view field, bool& value) {
     at = field.find_first_not_of(kBlank, at + 1);
     if (at == std::string_view::npos) return false;
   }
-  switch (asciiUpper(field[at])) {
+  switch (toAsciiUpper(field[at])) {
     case 'T': value = true; return true;
     case 'F': value = false; return true;
     default: return false;
