@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <complex>
 #include <numbers>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/data_type.h"
+#include "tests/forward/mt_closed_form.h"
 #include "tests/forward/mt_sounding_fixture.h"
 #include "tests/support/row_name.h"
 #include "util/logical.h"
@@ -18,30 +18,11 @@
 namespace orva {
 namespace {
 
-using Complex = std::complex<double>;
+using testing_support::closedFormMt;
+using testing_support::ClosedFormMt;
 using testing_support::makeMtSounding;
-
-// The family's mu0 (1.2566e-6) against 4 pi 1e-7 in the resistivity factors, and single precision.
-constexpr double kRhoAccuracy = 1e-4;    // relative
-constexpr double kPhaseAccuracy = 2e-3;  // degrees
-constexpr double kExactMu0 = 4e-7 * std::numbers::pi;
-
-struct PlaneWave {
-  double rho, phase;
-};
-
-// Independent closed form: Z = Z0 (Zb + Z0 tanh(kh)) / (Z0 + Zb tanh(kh)) from the basement up.
-PlaneWave planeWave(const std::vector<float>& rho, const std::vector<float>& thickness, double f) {
-  const Complex iOmegaMu(0, 2 * std::numbers::pi * f * kExactMu0);
-  Complex z = std::sqrt(iOmegaMu * static_cast<double>(rho.back()));
-  for (std::size_t j = rho.size() - 1; j-- > 0;) {
-    const double r = rho[j];
-    const Complex z0 = std::sqrt(iOmegaMu * r);
-    const Complex t = std::tanh(std::sqrt(iOmegaMu / r) * static_cast<double>(thickness[j]));
-    z = z0 * (z + z0 * t) / (z0 + z * t);
-  }
-  return {std::norm(z) / iOmegaMu.imag(), std::arg(z) * 180 / std::numbers::pi};
-}
+constexpr double kRhoAccuracy = testing_support::kMtRhoAccuracy;
+constexpr double kPhaseAccuracy = testing_support::kMtPhaseAccuracy;
 
 const std::vector<float> kFrequencies = {1e-3f, 1e-2f, 0.1f, 1, 10, 100, 1000};
 
@@ -111,7 +92,7 @@ TEST_P(Layered, AgreesWithTheClosedFormImpedanceRecursion) {
   SoundingRecord s = makeMtSounding({row.type, kFrequencies, row.rho, row.thickness});
   CalcMT(s);
   for (int i = 1; i <= s.NumPoints; ++i) {
-    const PlaneWave expected = planeWave(row.rho, row.thickness, s.TIME(i, 1));
+    const ClosedFormMt expected = closedFormMt(row.rho, row.thickness, s.TIME(i, 1));
     EXPECT_NEAR(s.SVOLT(i, 1), expected.rho, kRhoAccuracy * expected.rho) << "f " << s.TIME(i, 1);
     EXPECT_NEAR(s.SVOLT(i, 2), expected.phase, kPhaseAccuracy) << "f " << s.TIME(i, 1);
   }

@@ -5,13 +5,13 @@
 #include <array>
 #include <cmath>
 #include <complex>
-#include <numbers>
 #include <string>
 #include <vector>
 
 #include "forward/csmt_filter.h"
 #include "forward/csmt_layers.h"
 #include "forward/mt_impedance.h"
+#include "tests/forward/mt_closed_form.h"
 #include "toolkit/core/message_box.h"
 #include "util/no_value.h"
 
@@ -164,13 +164,9 @@ TEST(CsmtFieldsOld, ThePlaneWaveReferenceIsTheMtResponseOfTheEarth) {
   // Two layers: the independent tanh form with exact constants.
   setModel({100, 10}, {1000});
   CsmtFieldsOld(1, 1, 0, 0, 1.0f, 1, r, 1000, 4, g, w, c, rhoA, phi);
-  const Complex iOmegaMu(0, 2 * std::numbers::pi * 4e-7 * std::numbers::pi);
-  const Complex z1 = std::sqrt(iOmegaMu * 100.0), z2 = std::sqrt(iOmegaMu * 10.0);
-  const Complex t = std::tanh(std::sqrt(iOmegaMu / 100.0) * 1000.0);
-  const Complex z = z1 * (z2 + z1 * t) / (z1 + z2 * t);
-  const double rhoExpected = std::norm(z) / iOmegaMu.imag();
-  EXPECT_NEAR(rhoA, rhoExpected, kConstants * rhoExpected);
-  EXPECT_NEAR(phi, std::arg(z) * 180 / std::numbers::pi, 1e-3);
+  const testing_support::ClosedFormMt expected = testing_support::closedFormMt<double>({100, 10}, {1000}, 1.0);
+  EXPECT_NEAR(rhoA, expected.rho, kConstants * expected.rho);
+  EXPECT_NEAR(phi, expected.phase, 1e-3);
 
   // A layer too thin to matter leaves the response unchanged.
   setModel({100, 10}, {1e-9f});

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/forward/mt_closed_form.h"
 #include "tests/support/row_name.h"
 
 namespace orva {
@@ -15,32 +16,11 @@ namespace {
 
 using Complex = std::complex<double>;
 
-// The kernels use mu0 = 1.2566e-6 where the apparent-resistivity divisor holds 4 pi 1e-7: their
-// resistivities are 0.99997 of the exact ones, and results are rounded to single precision.
-constexpr double kRhoAccuracy = 1e-4;  // relative
-// Phases: 57.296 degrees per radian (4e-6 relative) and the mu0 constant shift them by < 1e-3.
-constexpr double kPhaseAccuracy = 2e-3;  // degrees
-constexpr double kExactMu0 = 4e-7 * std::numbers::pi;
-
-// Independent closed form: the impedance at the top of a layer of intrinsic impedance Z0 and
-// wavenumber k over the impedance Zb at its base is Z0 (Zb + Z0 tanh(kh)) / (Z0 + Zb tanh(kh)),
-// Z0 = sqrt(i omega mu rho), k = sqrt(i omega mu / rho), applied from the basement up.
-struct ClosedForm {
-  double rho;          // ohm-m
-  double phase;        // degrees
-};
-
-ClosedForm closedFormResponse(const std::vector<double>& rho, const std::vector<double>& thickness, double f) {
-  const double omega = 2 * std::numbers::pi * f;
-  const Complex iOmegaMu(0, omega * kExactMu0);
-  Complex z = std::sqrt(iOmegaMu * rho.back());
-  for (std::size_t j = rho.size() - 1; j-- > 0;) {
-    const Complex z0 = std::sqrt(iOmegaMu * rho[j]);
-    const Complex t = std::tanh(std::sqrt(iOmegaMu / rho[j]) * thickness[j]);
-    z = z0 * (z + z0 * t) / (z0 + z * t);
-  }
-  return {std::norm(z) / (omega * kExactMu0), std::arg(z) * 180 / std::numbers::pi};
-}
+using testing_support::closedFormMt;
+using testing_support::ClosedFormMt;
+using testing_support::kExactMu0;
+constexpr double kRhoAccuracy = testing_support::kMtRhoAccuracy;
+constexpr double kPhaseAccuracy = testing_support::kMtPhaseAccuracy;
 
 struct LayeredRow {
   std::string name;
@@ -69,7 +49,7 @@ TEST_P(LayeredResponse, AgreesWithTheClosedFormAtEveryFrequency) {
     std::vector<float> rho(row.rho.begin(), row.rho.end());
     std::vector<float> thickness(row.thickness.begin(), row.thickness.end());
     const MtLayers model{rho, thickness, false};
-    const ClosedForm expected = closedFormResponse(row.rho, row.thickness, f);
+    const ClosedFormMt expected = closedFormMt(row.rho, row.thickness, f);
     const float period = static_cast<float>(1 / f);
     EXPECT_NEAR(MtImpedance(period, model), expected.rho, kRhoAccuracy * expected.rho) << "f " << f;
     EXPECT_NEAR(MtPhase(period, model), expected.phase, kPhaseAccuracy) << "f " << f;
