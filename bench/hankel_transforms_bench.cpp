@@ -21,13 +21,18 @@ void reportKernelCalls(benchmark::State& state, long calls) {
   state.counters["kernel_calls"] = benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kAvgIterations);
 }
 
-void BM_HankelJ01(benchmark::State& state) {
-  const double tolerance = kTolerances[state.range(0)];
-  long calls = 0;
-  auto kernel = [&](double lambda) {
+// The kernel lambda e^(-lambda z), adding each evaluation to `calls`.
+auto countingKernel(long& calls) {
+  return [&calls](double lambda) {
     ++calls;
     return lambda * std::exp(-lambda * kDepth);
   };
+}
+
+void BM_HankelJ01(benchmark::State& state) {
+  const double tolerance = kTolerances[state.range(0)];
+  long calls = 0;
+  const auto kernel = countingKernel(calls);
   for (auto _ : state) {
     double tol = tolerance;
     benchmark::DoNotOptimize(HankelJ01(1 / kDistance, kernel, kDistance, tol, 0));
@@ -39,10 +44,7 @@ BENCHMARK(BM_HankelJ01)->DenseRange(0, 1)->ArgName("tolerance_index");
 void BM_LaggedHankel(benchmark::State& state) {
   const double tolerance = kTolerances[state.range(0)];
   long calls = 0;
-  auto kernel = [&](double lambda) {
-    ++calls;
-    return lambda * std::exp(-lambda * kDepth);
-  };
+  const auto kernel = countingKernel(calls);
   for (auto _ : state) {
     ResetHankelCache();  // as the DC solver does before every transform
     double x = 1 / kDistance;
