@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "data/sounding_record.h"
+#include "data/sounding_window_standin.h"
+#include "data/state_common.h"
 #include "forward/calc_dc.h"
-#include "inversion/display_standin.h"
 #include "inversion/invert_loop.h"
 #include "util/logical.h"
 
@@ -53,7 +54,7 @@ void BM_InvertLoop_Schlumberger3Layers25Points(benchmark::State& state) {
   CalcDC(truth);
   SoundingRecord start = schlumberger(kStart);
   for (int i = 1; i <= kPoints; ++i) start.VOLTS(i, 1) = truth.SVOLT(i, 1);
-  shellRunState().BatchInProgress = true;  // nothing is drawn in a batch run
+  stateCommon().BatchInProgress = true;  // nothing is drawn in a batch run
   PlotFrame dataFrames[2];
   PlotFrame modelFrames[2];
   long forwardRuns = 0;
@@ -79,7 +80,7 @@ void BM_InvertLoop_Schlumberger3Layers25Points(benchmark::State& state) {
   state.counters["iterations"] = iterations;
   state.counters["forward_runs"] = static_cast<double>(forwardRuns);
   state.counters["percent_misfit"] = static_cast<double>(sounding.MisfitPercent);
-  shellRunState().BatchInProgress = false;
+  stateCommon().BatchInProgress = false;
 }
 BENCHMARK(BM_InvertLoop_Schlumberger3Layers25Points)->Unit(benchmark::kMillisecond);
 

@@ -5,8 +5,8 @@
 #include "data/profiles.h"
 #include "data/sounding_pair.h"
 #include "data/state_common.h"
-#include "toolkit/core/window_choose_standin.h"
 #include "toolkit/dialog/dialog_select_standin.h"
+#include "toolkit/window/windows.h"
 
 namespace orva {
 namespace {

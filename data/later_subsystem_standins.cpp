@@ -3,8 +3,8 @@
 #include "data/later_subsystem_standins.h"
 
 #include "data/state_common.h"
-#include "toolkit/core/window_choose_standin.h"
 #include "toolkit/dialog/dialog_standin.h"
+#include "toolkit/window/windows.h"
 
 #include <deque>
 
@@ -34,11 +34,6 @@ bool nameIsTaken(const SoundingDatabase& database, const Name24& name) {
 }
 
 }  // namespace
-
-void RedrawSounding(SoundingRecord&, SmoothTwin&, const std::array<PlotFrame, 2>&, const std::array<PlotFrame, 2>&,
-                    int) {
-  record("RedrawSounding");
-}
 
 void SetSoundingMenu(SoundingRecord&, int) { record("SetSoundingMenu"); }
 

@@ -1,25 +1,20 @@
 #pragma once
 // Stand-ins for the routines of later subsystems that the database, profile and database-file
-// routines call: the sounding window's redraw, the map and profile windows' services and the
-// command dialogs' prompts. Each does the least its subsystem's description promises, so the
-// callers' flow can be run and tested; the later subsystems replace this file and
-// later_subsystem_standins.cpp. Every call is recorded by name for tests.
+// routines call: the map, profile and child windows' services and the command dialogs' prompts.
+// Each does the least its subsystem's description promises, so the callers' flow can be run and
+// tested; the later subsystems replace this file and later_subsystem_standins.cpp. Every call is
+// recorded by name for tests.
 //
-// SortProfileByDistance is not here: it is complete (profile_order.h).
+// Not here: the sounding window's routines (sounding_window_standin.h) and SortProfileByDistance,
+// which is complete (profile_order.h).
 
 #include "data/sounding_database.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace orva {
-
-// --- Sounding window (pen plotting and sounding window).
-// Redraws the sounding window for the pair. Stand-in: recorded only.
-void RedrawSounding(SoundingRecord& sounding, SmoothTwin& twin, const std::array<PlotFrame, 2>& dataFrames,
-                    const std::array<PlotFrame, 2>& modelFrames, int flag);
 
 // --- Map, profile and child windows.
 // Chooses the sounding window's menu and toolbar by data type. Stand-in: recorded only.

@@ -6,7 +6,7 @@
 #include "data/safe_file_name.h"
 #include "data/state_common.h"
 #include "toolkit/core/error_state.h"
-#include "toolkit/core/file_choose_standin.h"
+#include "toolkit/window/standard_dialogs.h"
 #include "toolkit/core/file_replacement.h"
 #include "toolkit/dialog/dialog_standin.h"
 #include "util/debug_log.h"

@@ -5,9 +5,10 @@
 
 #include "data/later_subsystem_standins.h"
 #include "data/sounding_pair.h"
+#include "data/sounding_window_standin.h"
 #include "data/state_common.h"
-#include "toolkit/core/window_choose_standin.h"
 #include "toolkit/dialog/dialog_standin.h"
+#include "toolkit/window/windows.h"
 #include "util/debug_log.h"
 #include "util/fixed_format.h"
 
@@ -158,9 +159,10 @@ int copyPairIntoDatabase(SoundingDatabase& database, int k, SoundingRecord& soun
 }
 
 void AddSounding(SoundingDatabase& database, SoundingRecord& sounding, SmoothTwin& twin,
-                 const std::array<PlotFrame, 2>& dataFrames, const std::array<PlotFrame, 2>& modelFrames,
-                 PlotFrame& mapFrame, int& status) {
-  RedrawSounding(sounding, twin, dataFrames, modelFrames, 0);
+                 std::array<PlotFrame, 2>& dataFrames, std::array<PlotFrame, 2>& modelFrames, PlotFrame& mapFrame,
+                 int& status) {
+  int redrawStatus = 0;  // the redraw's status (its data curves' allocation) is not the addition's
+  RedrawSounding(sounding, twin, dataFrames, modelFrames, redrawStatus);
   SetSoundingMenu(sounding, 0);
   SetSoundingMenuChecks(sounding, twin);
   ShowTitle(sounding, twin);

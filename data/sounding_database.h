@@ -75,8 +75,8 @@ bool isSoundingPosition(const SoundingDatabase& database, int position);
 // sounding, and redraws the sounding window and the station map. status is 0, or the failing
 // allocation's code with the database as it was.
 void AddSounding(SoundingDatabase& database, SoundingRecord& sounding, SmoothTwin& twin,
-                 const std::array<PlotFrame, 2>& dataFrames, const std::array<PlotFrame, 2>& modelFrames,
-                 PlotFrame& mapFrame, int& status);
+                 std::array<PlotFrame, 2>& dataFrames, std::array<PlotFrame, 2>& modelFrames, PlotFrame& mapFrame,
+                 int& status);
 
 // Makes room for n more pairs (n <= 0 does nothing); the new pairs have the start values of a new
 // sounding and no arrays. status is 0, or kAllocationFailed with the database as it was.

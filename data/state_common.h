@@ -1,9 +1,9 @@
 #pragma once
 // StateCommon: the process-wide program state. Everything starts at 0 or false; the application
 // shell sets some start values before the settings file is read (noted as "shell:"). The fields
-// below are those the settings file keeps, plus SettingsWritable; the other run-state words
-// (open sounding and profile, window numbers, label count, batch flag) join this record with
-// the subsystems that own them.
+// below are those the settings file keeps, SettingsWritable and the run-state words already
+// used; the other run-state words (label count, ...) join this record with the subsystems that
+// own them.
 //
 // Fields are named after their settings-file keys, as in SettingsCommon; the comment gives the
 // name another subsystem's design uses for the same field. Logical values are plain bool: this
@@ -27,6 +27,10 @@ struct StateCommon {
   float LastFemFrequency = 0.0f;  // Hz
   float LastFemSpacing = 0.0f;    // coil spacing, length unit of the sounding
   float LastFemHeight = 0.0f;     // coil height, length unit of the sounding
+
+  // --- The shell's run state (not in the settings file); the calculations read it.
+  bool BatchInProgress = false;  // a batch run is in progress: nothing is drawn
+  bool DragInProgress = false;   // the user drags the model with the mouse (the shell's mouse-editing flag)
 
   // --- Window geometry ([Windows]), screen pixels.
   int DialogX = 0;    // modeless model-table dialog left; shell: 0.72 x screen width

@@ -1,6 +1,7 @@
 #include "inversion/calc_forward.h"
 
-#include "inversion/display_standin.h"
+#include "data/sounding_window_standin.h"
+#include "data/state_common.h"
 #include "inversion/forward_routine_table.h"
 #include "util/debug_log.h"
 #include "util/logical.h"
@@ -14,7 +15,7 @@ int& lastRedrawStatus() {
   return status;
 }
 
-bool redrawIsWanted() { return !shellRunState().BatchInProgress && !shellRunState().MouseEditing; }
+bool redrawIsWanted() { return !stateCommon().BatchInProgress && !stateCommon().DragInProgress; }
 
 }  // namespace
 

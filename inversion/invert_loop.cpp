@@ -1,7 +1,7 @@
 #include "inversion/invert_loop.h"
 
+#include "data/sounding_window_standin.h"
 #include "data/state_common.h"
-#include "inversion/display_standin.h"
 #include "inversion/elapsed_clock.h"
 #include "inversion/fit_data.h"
 #include "inversion/inversion_engine_words.h"
@@ -23,7 +23,7 @@ constexpr int kFitDecimals = 2;
 constexpr int kRedrawMode = 2;  // PlotSoundingData: data and synthetic curves
 constexpr int kPenUp = 3;       // PlotPen: move without drawing
 
-bool batchRun() { return shellRunState().BatchInProgress; }
+bool batchRun() { return stateCommon().BatchInProgress; }
 
 bool followsIterations(int dialogId) { return !batchRun() && dialogId == kInversionProgressDialog; }
 

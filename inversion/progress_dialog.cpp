@@ -1,10 +1,11 @@
 #include "inversion/progress_dialog.h"
 
-#include "inversion/display_standin.h"
+#include "data/state_common.h"
 #include "inversion/elapsed_clock.h"
 #include "inversion/inversion_engine_words.h"
 #include "toolkit/dialog/dialog_select_standin.h"
 #include "toolkit/dialog/dialog_standin.h"
+#include "toolkit/dialog/progress_bar_standin.h"
 
 namespace orva {
 namespace {
@@ -21,7 +22,7 @@ bool shown() { return inversionEngineWords().progressShown; }
 
 void decideDerivativeProgress(int dialogId, int freeCount) {
   InversionEngineWords& words = inversionEngineWords();
-  if (shellRunState().BatchInProgress) return;
+  if (stateCommon().BatchInProgress) return;
   const double estimate = (elapsedSeconds() - words.referenceTime) * freeCount;
   words.progressShown = estimate > kProgressDialogSeconds && freeCount > 1;
   if (!words.progressShown) return;

@@ -9,7 +9,7 @@
 #include "tests/data/database_fixture.h"
 #include "tests/data/sounding_file_fixtures.h"
 #include "tests/support/temporary_folder.h"
-#include "toolkit/core/file_choose_standin.h"
+#include "toolkit/window/standard_dialogs.h"
 #include "util/plot_labels.h"
 
 #include <gtest/gtest.h>
@@ -93,12 +93,10 @@ class DatabaseFileTest : public ::testing::Test {
     resetDocumentState(database_);
     plotLabels() = PlotLabels{};
     databaseModelOnData() = kFalse;
-    clearFileChoices();
     clearStandInCalls();
   }
   void TearDown() override {
     std::filesystem::current_path(startFolder_);
-    clearFileChoices();
     clearStandInCalls();
   }
 
@@ -121,6 +119,7 @@ class DatabaseFileTest : public ::testing::Test {
   SoundingDatabase database_;
   PlotFrame mapFrame_{};
   InversionControls controls_{0.95f, 1.5f, 12};
+  StandardDialogScript fileDialogs_;  // answers the file dialogs of this test, in order; none: cancelled
 };
 
 }  // namespace orva::testing_support

@@ -250,7 +250,7 @@ TEST_P(UnsafeDatabaseNameTest, SaveWritesOnlyASafeNameInTheCurrentFolder) {
   const bool cancel = save(database_, mapFrame_);
   if (GetParam().expectedFile.empty()) {
     EXPECT_TRUE(cancel);
-    EXPECT_EQ(shownFileChoices().size(), 1u);
+    EXPECT_EQ(fileDialogs_.shown().size(), 1u);
     return;
   }
   EXPECT_FALSE(cancel);

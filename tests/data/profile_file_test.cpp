@@ -65,7 +65,7 @@ TEST_F(DatabaseFileTest, AnEmptyDatabaseIsFourRecordsOf284BytesAndReadsBackEmpty
   database_.DatabaseName = "AREA1";
   MessageBoxScript script;
   EXPECT_FALSE(save(database_, mapFrame_));
-  EXPECT_TRUE(shownFileChoices().empty()) << "no dialog for a named database";
+  EXPECT_TRUE(fileDialogs_.shown().empty()) << "no dialog for a named database";
   const std::string bytes = fileContent(file("AREA1.OVP"));
   EXPECT_EQ(bytes.size(), 284u);
   EXPECT_EQ(bytes.substr(0, 8), "OVProfil");
@@ -89,16 +89,16 @@ TEST_F(DatabaseFileTest, AnEmptyDatabaseIsFourRecordsOf284BytesAndReadsBackEmpty
 TEST_F(DatabaseFileTest, SavingANewDatabaseAsksForTheFileAndIsCancelledWithTheDialog) {
   database_.DatabaseName = "New *";
   EXPECT_TRUE(save(database_, mapFrame_));
-  ASSERT_EQ(shownFileChoices().size(), 1u);
-  EXPECT_EQ(shownFileChoices()[0].flags, 47);
-  EXPECT_EQ(shownFileChoices()[0].title, "ORVA Binary File");
-  EXPECT_EQ(shownFileChoices()[0].filter, "ORVA Binary File|*.OVP|");
+  ASSERT_EQ(fileDialogs_.shown().size(), 1u);
+  EXPECT_EQ(fileDialogs_.shown()[0].flags, 47);
+  EXPECT_EQ(fileDialogs_.shown()[0].title, "ORVA Binary File");
+  EXPECT_EQ(fileDialogs_.shown()[0].filter, "ORVA Binary File|*.OVP|");
   EXPECT_EQ(database_.DatabaseName, Name24("New *"));
   EXPECT_TRUE(std::filesystem::is_empty(folder_.path()));
 }
 
 TEST_F(DatabaseFileTest, SaveAsNamesTheDatabaseAfterTheChosenFileUpToItsFirstPoint) {
-  queueFileChoice(file("survey.2024.OVP").string());
+  fileDialogs_.chooseFiles({file("survey.2024.OVP").string()});
   bool cancel = true;
   ProfileFileIO(database_, mapFrame_, controls_, "SAVEAS    ", "", cancel);
   EXPECT_FALSE(cancel);
@@ -120,18 +120,18 @@ TEST_F(DatabaseFileTest, ReloadReadsTheFileNamedAfterTheDatabase) {
   ProfileFileIO(database_, mapFrame_, controls_, "RELOAD    ", "", cancel);
   EXPECT_FALSE(cancel);
   EXPECT_EQ(databaseNames(database_), (std::vector<std::string>{"A"}));
-  EXPECT_TRUE(shownFileChoices().empty());
+  EXPECT_TRUE(fileDialogs_.shown().empty());
 }
 
 TEST_F(DatabaseFileTest, OpeningAMissingFileKeepsTheDatabaseName) {
   database_.DatabaseName = "KEPT";
-  queueFileChoice(file("GONE.OVP").string());
+  fileDialogs_.chooseFiles({file("GONE.OVP").string()});
   MessageBoxScript script;
   bool cancel = false;
   ProfileFileIO(database_, mapFrame_, controls_, "OPEN      ", "", cancel);
   EXPECT_TRUE(cancel);
-  ASSERT_EQ(shownFileChoices().size(), 1u);
-  EXPECT_EQ(shownFileChoices()[0].flags, 42);
+  ASSERT_EQ(fileDialogs_.shown().size(), 1u);
+  EXPECT_EQ(fileDialogs_.shown()[0].flags, 42);
   EXPECT_EQ(shownTexts(script), (std::vector<std::string>{"CANNOT FIND FILE: GONE.OVP"}));
   EXPECT_EQ(database_.DatabaseName, Name24("KEPT"));
 }

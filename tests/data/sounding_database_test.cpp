@@ -3,6 +3,7 @@
 
 #include "data/later_subsystem_standins.h"
 #include "data/sounding_database.h"
+#include "data/sounding_window_standin.h"
 #include "tests/data/database_fixture.h"
 #include "tests/support/row_name.h"
 #include "toolkit/core/message_box.h"
@@ -27,6 +28,7 @@ class SoundingDatabaseTest : public ::testing::Test {
   void SetUp() override {
     resetDocumentState(database_);
     clearStandInCalls();
+    displayStandIn().reset();
   }
   SoundingDatabase database_;
 };
@@ -104,7 +106,7 @@ TEST_F(SoundingDatabaseTest, AddingTwiceGivesTwoIndependentCopiesAndOpensTheLast
   EXPECT_FALSE(database_.Soundings(1).VOLTS.sharesStorageWith(database_.Soundings(2).VOLTS));
   const auto& calls = standInCalls();
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "RedrawMapWindow"), 2);
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "RedrawSounding"), 2);
+  EXPECT_EQ(displayStandIn().count(DisplayRoutine::RedrawSounding), 2);
 }
 
 struct DeleteRow {

@@ -175,7 +175,7 @@ TEST_F(StoreTest, ASavedProfileNeedsNothingForSaveButSaveAsStillWrites) {
   EXPECT_TRUE(script.shown().empty());
   EXPECT_FALSE(fileWritten());
 
-  queueFileChoice(file("COPY.OVP").string());
+  fileDialogs_.chooseFiles({file("COPY.OVP").string()});
   SaveProfileToDatabase(database_, 1, mapFrame_, controls_, "SAVEAS    ", cancel);
   EXPECT_FALSE(cancel);
   EXPECT_TRUE(std::filesystem::exists(file("COPY.OVP")));

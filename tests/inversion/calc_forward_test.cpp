@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "inversion/display_standin.h"
+#include "data/sounding_window_standin.h"
+#include "data/state_common.h"
 #include "tests/inversion/toy_solvers.h"
 #include "tests/support/temporary_folder.h"
 #include "util/debug_log.h"
@@ -55,8 +56,8 @@ TEST_F(CalcForwardTest, DrawsNothingInABatchRunOrWhileTheModelIsDragged) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     displayStandIn().reset();
-    shellRunState().BatchInProgress = row.batch;
-    shellRunState().MouseEditing = row.mouse;
+    stateCommon().BatchInProgress = row.batch;
+    stateCommon().DragInProgress = row.mouse;
     CalcForward(sounding, twin, dataFrames, modelFrames);
     EXPECT_TRUE(isTrue(sounding.ResponseValid));
     EXPECT_EQ(displayStandIn().count(DisplayRoutine::RedrawSounding), 0);

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "inversion/display_standin.h"
 #include "inversion/inversion_engine_words.h"
 #include "inversion/trial_solve.h"
 #include "tests/inversion/toy_solvers.h"
+#include "toolkit/dialog/progress_bar_standin.h"
 
 namespace orva {
 namespace {
@@ -144,8 +144,8 @@ TEST(DampSearch, MovesTheProgressBarAfterEachQuickTryWhileTheDialogIsShown) {
   float chosen = 0.0f;
   DampSearch(lower, upper, chosen, record, solver, work);
   std::vector<int> positions;
-  for (const DisplayCall& call : displayStandIn().calls) {
-    if (call.routine == DisplayRoutine::DialogPutBar) positions.push_back(call.b);
+  for (const ProgressBarCall& call : progressBarCalls()) {
+    if (!call.setsRange) positions.push_back(call.value);
   }
   EXPECT_EQ(positions, (std::vector<int>{1, 2, 3}));
   testing_support::resetEngineState();

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "data/sounding_window_standin.h"
 #include "forward/calc_dc.h"
-#include "inversion/display_standin.h"
 #include "inversion/forward_routine_table.h"
 #include "inversion/inverse_stats.h"
 #include "inversion/invert_loop.h"

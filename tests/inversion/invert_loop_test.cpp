@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "data/sounding_window_standin.h"
 #include "data/state_common.h"
-#include "inversion/display_standin.h"
 #include "tests/inversion/status_bar_window.h"
 #include "tests/inversion/toy_solvers.h"
+#include "toolkit/dialog/progress_bar_standin.h"
 #include "util/fixed_text.h"
 
 namespace orva {
@@ -94,6 +95,7 @@ TEST_F(InvertLoopTest, NoIterationsMeansTwoForwardRunsAndTheFitInTheStatusBar) {
   EXPECT_EQ(solver.runs, 2);
   EXPECT_EQ(window.text(kLayeredFitStatusPart), shownFit(record.MisfitPercent));
   EXPECT_TRUE(displayStandIn().calls.empty()) << "nothing rescaled or drawn";
+  EXPECT_TRUE(progressBarCalls().empty());
   EXPECT_EQ(record.PAR(1), 30.0f);
   EXPECT_EQ(record.PAR(2), 3.0f);
   EXPECT_FALSE(interrupted);
@@ -158,7 +160,7 @@ TEST_F(InvertLoopTest, OnlyAnInteractiveRunRedrawsWhileTheFramesAlwaysFollowTheM
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     testing_support::resetEngineState();
-    shellRunState().BatchInProgress = row.batch;
+    stateCommon().BatchInProgress = row.batch;
     stateCommon().LMODONDAT = row.overlay;
     testing_support::StatusBarWindow window;
     SoundingRecord record = toyRecord({30.0f, 3.0f});
@@ -207,6 +209,7 @@ TEST_F(InvertLoopTest, ARecordWithoutLayersOrAnUncomputableModelIsLeftAlone) {
   run(record, solver, InversionTriple{});
   EXPECT_EQ(solver.runs, 0);
   EXPECT_TRUE(displayStandIn().calls.empty());
+  EXPECT_TRUE(progressBarCalls().empty());
 
   record.NumLayers = 1;
   int runs = 0;
@@ -217,6 +220,7 @@ TEST_F(InvertLoopTest, ARecordWithoutLayersOrAnUncomputableModelIsLeftAlone) {
   InvertLoop(record, invalid, dataFrames, modelFrames, InversionTriple{}, reuse, 106, status, 3, interrupted);
   EXPECT_EQ(runs, 1);
   EXPECT_TRUE(displayStandIn().calls.empty());
+  EXPECT_TRUE(progressBarCalls().empty());
 }
 
 }  // namespace

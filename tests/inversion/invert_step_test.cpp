@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "data/record_array.h"
-#include "inversion/display_standin.h"
+#include "data/state_common.h"
 #include "inversion/elapsed_clock.h"
 #include "inversion/inversion_engine_words.h"
 #include "inversion/iteration_workspace.h"
 #include "tests/inversion/toy_solvers.h"
 #include "toolkit/core/message_box.h"
 #include "toolkit/dialog/dialog_select_standin.h"
+#include "toolkit/dialog/progress_bar_standin.h"
 
 namespace orva {
 namespace {
@@ -199,9 +200,9 @@ TEST_F(InvertStepTest, ASlowIterationShowsItsProgressDialogAndHidesIt) {
   inversionEngineWords().referenceTime = elapsedSeconds() - 10.0;  // the first run "took" 10 s
   InvertStep(record, solver, reuse, 106, status);
   std::vector<std::vector<int>> bar;
-  for (const DisplayCall& call : displayStandIn().calls) {
-    if (call.routine == DisplayRoutine::DialogRangeBar) bar.push_back({0, call.b, call.c});
-    if (call.routine == DisplayRoutine::DialogPutBar) bar.push_back({call.b});
+  for (const ProgressBarCall& call : progressBarCalls()) {
+    if (call.setsRange) bar.push_back({0, call.low, call.high});
+    if (!call.setsRange) bar.push_back({call.value});
   }
   // Derivatives: range 1..2, runs 1 and 2; search: range 1..4, position 0, then one position per
   // quick try (this search stops after two).
@@ -221,12 +222,12 @@ TEST_F(InvertStepTest, AFastIterationOrABatchRunShowsNoProgressDialog) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     testing_support::resetEngineState();
-    shellRunState().BatchInProgress = row.batch;
+    stateCommon().BatchInProgress = row.batch;
     SoundingRecord record = toyRecord({30.0f, 3.0f});
     PowerLawSolver solver{kExponents};
     inversionEngineWords().referenceTime = elapsedSeconds() - row.secondsAgo;
     InvertStep(record, solver, reuse, 183, status);
-    EXPECT_EQ(displayStandIn().count(DisplayRoutine::DialogRangeBar), 0);
+    EXPECT_TRUE(progressBarCalls().empty());
     EXPECT_TRUE(hiddenStandInDialogs().empty());
   }
 }

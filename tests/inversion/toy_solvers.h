@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "data/sounding_record.h"
+#include "data/sounding_window_standin.h"
+#include "data/state_common.h"
 #include "forward/solver_frame.h"
-#include "inversion/display_standin.h"
 #include "inversion/inversion_engine_words.h"
 #include "inversion/iteration_workspace.h"
-#include "toolkit/window/events.h"
 #include "toolkit/dialog/dialog_select_standin.h"
+#include "toolkit/dialog/progress_bar_standin.h"
+#include "toolkit/window/events.h"
 #include "util/interrupt.h"
 #include "util/logical.h"
 
@@ -133,8 +135,10 @@ inline void resetEngineState() {
   clearEvents();
   PollInterrupt(1);
   displayStandIn().reset();
+  clearProgressBarCalls();
   clearHiddenStandInDialogs();
-  shellRunState() = ShellRunState{};
+  stateCommon().BatchInProgress = false;
+  stateCommon().DragInProgress = false;
   inversionEngineWords() = InversionEngineWords{};
   iterationWorkspace() = IterationWorkspace{};
 }

@@ -1,10 +1,10 @@
-// The stand-in file dialog: queued answers in order, cancellation when none is queued, and the
-// current folder left at the chosen file's folder when asked.
-
-#include "toolkit/core/file_choose_standin.h"
+// The file dialog as the file commands call it, answered by a script: queued answers in order,
+// cancellation when none is queued, and the current folder left at the chosen file's folder when
+// asked.
 
 #include "tests/support/temporary_folder.h"
 #include "toolkit/dialog/dialog_standin.h"
+#include "toolkit/window/standard_dialogs.h"
 #include "util/fixed_text.h"
 
 #include <gtest/gtest.h>
@@ -18,32 +18,29 @@ using testing_support::TemporaryFolder;
 
 constexpr int kOpenFlags = 42;  // the open dialog of the file commands (bits 1, 3 and 5)
 
-class FileChooseStandIn : public ::testing::Test {
+class FileChooseScript : public ::testing::Test {
  protected:
-  void SetUp() override { clearFileChoices(); }
-  void TearDown() override {
-    clearFileChoices();
-    std::filesystem::current_path(startFolder_);
-  }
+  void TearDown() override { std::filesystem::current_path(startFolder_); }
   std::filesystem::path startFolder_ = std::filesystem::current_path();
+  StandardDialogScript script_;
 };
 
-TEST_F(FileChooseStandIn, AnUnansweredDialogIsCancelledAndLeavesTheField) {
+TEST_F(FileChooseScript, AnUnansweredDialogIsCancelledAndLeavesTheField) {
   FixedText<256> name("KEEP");
   WFileChoose("ORVA Binary File|*.OVP|", kOpenFlags, name, "ORVA Binary File");
   EXPECT_EQ(WDialogInfo(4), 0);
   EXPECT_EQ(name.trimmed(), "KEEP");
-  ASSERT_EQ(shownFileChoices().size(), 1u);
-  EXPECT_EQ(shownFileChoices()[0].flags, kOpenFlags);
-  EXPECT_EQ(shownFileChoices()[0].title, "ORVA Binary File");
+  ASSERT_EQ(script_.shown().size(), 1u);
+  EXPECT_EQ(script_.shown()[0].flags, kOpenFlags);
+  EXPECT_EQ(script_.shown()[0].title, "ORVA Binary File");
 }
 
-TEST_F(FileChooseStandIn, QueuedAnswersAreGivenInOrderAndTheChosenFolderBecomesCurrent) {
+TEST_F(FileChooseScript, QueuedAnswersAreGivenInOrderAndTheChosenFolderBecomesCurrent) {
   TemporaryFolder folder;
   ASSERT_FALSE(folder.path().empty());
   const std::string chosen = (folder.path() / "AREA1.OVP").string();
-  queueFileChoiceCancel();
-  queueFileChoice(chosen);
+  script_.cancelFileDialog();
+  script_.chooseFiles({chosen});
 
   FixedText<256> name;
   WFileChoose("ORVA Binary File|*.OVP|", kOpenFlags, name, "ORVA Binary File");
@@ -56,11 +53,11 @@ TEST_F(FileChooseStandIn, QueuedAnswersAreGivenInOrderAndTheChosenFolderBecomesC
   EXPECT_EQ(std::filesystem::current_path(), std::filesystem::canonical(folder.path()));
 }
 
-TEST_F(FileChooseStandIn, WithoutTheFolderBitTheCurrentFolderStays) {
+TEST_F(FileChooseScript, WithoutTheFolderBitTheCurrentFolderStays) {
   TemporaryFolder folder;
-  queueFileChoice((folder.path() / "X.OVP").string());
+  script_.chooseFiles({(folder.path() / "X.OVP").string()});
   FixedText<256> name;
-  WFileChoose("ORVA Binary File|*.OVP|", kOpenFlags & ~kFileChooseChangeFolder, name, "ORVA Binary File");
+  WFileChoose("ORVA Binary File|*.OVP|", kOpenFlags & ~kFileChangeFolder, name, "ORVA Binary File");
   EXPECT_EQ(WDialogInfo(4), 1);
   EXPECT_EQ(std::filesystem::current_path(), startFolder_);
 }

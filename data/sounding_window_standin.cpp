@@ -1,22 +1,17 @@
-// Stand-in display routines (see display_standin.h): they record, and draw nothing.
+// Stand-in sounding window (see sounding_window_standin.h): it records, and draws nothing.
 
-#include "inversion/display_standin.h"
+#include "data/sounding_window_standin.h"
 
 #include <algorithm>
 
 namespace orva {
 namespace {
 
-void record(DisplayRoutine routine, int a = 0, int b = 0, int c = 0, float misfitPercent = 0.0f) {
-  displayStandIn().calls.push_back(DisplayCall{routine, a, b, c, misfitPercent});
+void record(DisplayRoutine routine, int a = 0, float misfitPercent = 0.0f) {
+  displayStandIn().calls.push_back(DisplayCall{routine, a, misfitPercent});
 }
 
 }  // namespace
-
-ShellRunState& shellRunState() {
-  static ShellRunState state;
-  return state;
-}
 
 DisplayStandIn& displayStandIn() {
   static DisplayStandIn standIn;
@@ -33,10 +28,6 @@ int DisplayStandIn::count(DisplayRoutine routine) const {
       std::count_if(calls.begin(), calls.end(), [routine](const DisplayCall& call) { return call.routine == routine; }));
 }
 
-void WDialogRangeProgressBar(int field, int low, int high) { record(DisplayRoutine::DialogRangeBar, field, low, high); }
-
-void WDialogPutProgressBar(int field, int value, int /*mode*/) { record(DisplayRoutine::DialogPutBar, field, value); }
-
 void RedrawSounding(SoundingRecord& /*sounding*/, SmoothTwin& /*twin*/, std::span<PlotFrame> /*dataFrames*/,
                     std::span<PlotFrame> /*modelFrames*/, int& status) {
   record(DisplayRoutine::RedrawSounding);
@@ -45,11 +36,11 @@ void RedrawSounding(SoundingRecord& /*sounding*/, SmoothTwin& /*twin*/, std::spa
 
 void SetDataFrames(SoundingRecord& sounding, SmoothTwin& /*twin*/, std::span<PlotFrame> /*dataFrames*/,
                    std::span<PlotFrame> /*modelFrames*/) {
-  record(DisplayRoutine::SetDataFrames, 0, 0, 0, sounding.MisfitPercent);
+  record(DisplayRoutine::SetDataFrames, 0, sounding.MisfitPercent);
 }
 
 void PlotRanges(std::span<PlotFrame> /*modelFrames*/, SoundingRecord& fitted, int /*word*/, bool /*flag*/) {
-  record(DisplayRoutine::PlotRanges, 0, 0, 0, fitted.MisfitPercent);
+  record(DisplayRoutine::PlotRanges, 0, fitted.MisfitPercent);
 }
 
 void LayoutModelFrames(std::span<PlotFrame> /*modelFrames*/, int panelCount) {

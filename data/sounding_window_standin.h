@@ -1,0 +1,70 @@
+#pragma once
+// Stand-in for the sounding window and the pen-plotting routine PlotPen until that subsystem
+// exists: the one definition of each routine that the database routines, the calculation
+// commands and the inversion engine call, with the arguments the sounding window's design gives
+// it. None draws anything. Every call is recorded in order (displayStandIn().calls) so tests can
+// see what a run would have shown. The sounding window and the pen-plotting library replace this
+// file and sounding_window_standin.cpp.
+//
+// Frames are spans of PlotFrame (the caller's two data frames and two model frames, by
+// reference: the drawing routines derive each frame's scales as they draw it).
+
+#include "data/sounding_record.h"
+#include "util/plot_frame.h"
+
+#include <span>
+#include <vector>
+
+namespace orva {
+
+// Redraws the sounding window for the pair; status (32-bit) receives the data curves'
+// allocation status, 0 on success. Nothing is reported here.
+void RedrawSounding(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
+                    std::span<PlotFrame> modelFrames, int& status);
+// Lays out and scales the data frames of the sounding.
+void SetDataFrames(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
+                   std::span<PlotFrame> modelFrames);
+// The ranges of the model frames for a model record; word: its equivalent-models switch; flag:
+// start the ranges afresh (true) or widen those already there.
+void PlotRanges(std::span<PlotFrame> modelFrames, SoundingRecord& record, int word, bool flag);
+// Lays out the model frames for a number of panels.
+void LayoutModelFrames(std::span<PlotFrame> modelFrames, int panelCount);
+// Draws the data plot.
+void PlotSoundingData(std::span<PlotFrame> dataFrames, SoundingRecord& sounding, SmoothTwin& twin, int mode,
+                      int& status, bool word, bool switch1, bool switch2, bool switch3);
+// Draws the models.
+void PlotModel(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> frames, bool switch1,
+               bool switch2, bool switch3, bool switch4);
+// Moves the pen to (x, y), page inches, as the pen code says.
+void PlotPen(float x, float y, int pen);
+
+// What the stand-in recorded.
+enum class DisplayRoutine {
+  RedrawSounding,     //
+  SetDataFrames,      //
+  PlotRanges,         //
+  LayoutModelFrames,  // a: panel count
+  PlotSoundingData,   // a: mode
+  PlotModel,          //
+  PlotPen,            // a: pen
+};
+
+struct DisplayCall {
+  DisplayRoutine routine = DisplayRoutine::RedrawSounding;
+  int a = 0;
+  float misfitPercent = 0.0f;  // SetDataFrames and PlotRanges: the record's percent misfit then
+};
+
+struct DisplayStandIn {
+  std::vector<DisplayCall> calls;  // in call order
+  int redrawStatus = 0;            // the status RedrawSounding returns
+
+  // Forgets the calls and sets the redraw status back to 0.
+  void reset();
+  // Number of recorded calls of a routine.
+  int count(DisplayRoutine routine) const;
+};
+
+DisplayStandIn& displayStandIn();
+
+}  // namespace orva
