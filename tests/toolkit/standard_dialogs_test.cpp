@@ -4,6 +4,7 @@
 #include "tests/support/temporary_folder.h"
 #include "tests/toolkit/window_fixture.h"
 #include "toolkit/core/message_box.h"
+#include "toolkit/core/platform_message_box.h"
 #include "toolkit/window/standard_dialogs.h"
 #include "util/fixed_text.h"
 
@@ -34,15 +35,7 @@ class StandardDialogs : public WindowTest {
 platform::NativeBoxRequest boxRequest(int buttons, int defaultButton) {
   MessageBoxScript script;  // learns how the toolkit maps the arguments
   WMessageBox(buttons, kIconQuestion, defaultButton, "Store the sounding?", "Tavrolen Library Message");
-  const MessageBoxRequest& request = script.shown().front();
-  platform::NativeBoxRequest box;
-  box.answers = buttonAnswers(request.buttons);
-  box.buttons = request.buttons;
-  box.icon = request.icon;
-  box.defaultPosition = request.defaultPosition;
-  box.text = request.text;
-  box.title = request.title;
-  return box;
+  return nativeBoxRequest(script.shown().front());
 }
 
 TEST_F(StandardDialogs, TheSystemMessageBoxShowsItsButtonsAndDefaultAndGivesTheAnswerPressed) {

@@ -1,7 +1,6 @@
 #include "toolkit/core/platform_message_box.h"
 
 #include "platform/qt/gui_application.h"
-#include "platform/qt/native_dialogs.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -18,6 +17,10 @@ int showPlatformMessageBox(const MessageBoxRequest& request) {
     std::fflush(stderr);
     return unattendedAnswer(request);
   }
+  return platform::showNativeMessageBox(nativeBoxRequest(request));
+}
+
+platform::NativeBoxRequest nativeBoxRequest(const MessageBoxRequest& request) {
   platform::NativeBoxRequest box;
   box.answers = buttonAnswers(request.buttons);
   box.buttons = request.buttons;
@@ -26,7 +29,7 @@ int showPlatformMessageBox(const MessageBoxRequest& request) {
   box.text = request.text;
   box.title = request.title;
   box.applicationModal = request.fatal;
-  return platform::showNativeMessageBox(box);
+  return box;
 }
 
 }  // namespace orva
