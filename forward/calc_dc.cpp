@@ -37,11 +37,6 @@ std::span<float> firstResponseColumn(SoundingRecord& sounding, int points) {
   return sounding.SVOLT.values().first(static_cast<std::size_t>(points));
 }
 
-bool isMasked(const SoundingRecord& sounding, int i, int c) {
-  return isTrue(sounding.UseMask) && i <= sounding.LMASK.extent(1) && c <= sounding.LMASK.extent(2) &&
-         isTrue(sounding.LMASK(i, c));
-}
-
 // Normalises the shift settings and recounts stored shifts that no longer fit the data.
 void settleSegmentShifts(SoundingRecord& sounding) {
   if (sounding.ShiftMode < kShiftToMatchLong || sounding.ShiftMode > kDoNotShift) sounding.ShiftMode = kShiftToMatchLong;

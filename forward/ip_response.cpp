@@ -27,11 +27,6 @@ constexpr IpScale kChargeability{1000.0, 5.0};
 constexpr double kSmallIpValue = 1.0;
 constexpr double kPercent = 100.0;
 
-bool isMasked(const SoundingRecord& sounding, int i, int c) {
-  return isTrue(sounding.UseMask) && i <= sounding.LMASK.extent(1) && c <= sounding.LMASK.extent(2) &&
-         isTrue(sounding.LMASK(i, c));
-}
-
 // The floor D of the relative IP residual: max(D0, the smallest usable |IP| from point first on).
 double relativeResidualFloor(const SoundingRecord& sounding, int first, int points, double smallestDivisor) {
   float smallest = kRangeStart;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "util/logical.h"
 #include "util/no_value.h"
 
 namespace orva {
@@ -15,6 +16,11 @@ constexpr double kLargestPercentMisfit = 30.0;
 constexpr double kPercent = 100.0;
 
 }  // namespace
+
+bool isMasked(const SoundingRecord& sounding, int i, int c) {
+  return isTrue(sounding.UseMask) && i <= sounding.LMASK.extent(1) && c <= sounding.LMASK.extent(2) &&
+         isTrue(sounding.LMASK(i, c));
+}
 
 double logRatioResidual(double synthetic, double observed) {
   return std::log10(std::abs(synthetic / observed) + kLogRatioFloor);

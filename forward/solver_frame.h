@@ -14,7 +14,13 @@
 
 #include <span>
 
+#include "data/sounding_record.h"
+
 namespace orva {
+
+// Whether value (i, c) is left out as masked: masking on and its mask set. A mask array too small
+// for (i, c) masks nothing.
+bool isMasked(const SoundingRecord& sounding, int i, int c);
 
 // The residual of a counted value on the logarithmic scale.
 double logRatioResidual(double synthetic, double observed);
