@@ -11,9 +11,9 @@
 #include <string>
 
 #include "tests/data/scoped_file_size_limit.h"
-#include "tests/data/settings_test_files.h"
 #include "tests/support/row_name.h"
 #include "tests/support/scoped_environment.h"
+#include "tests/support/temporary_folder.h"
 #include "toolkit/core/error_report.h"
 #include "toolkit/core/error_state.h"
 
@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 using testing_support::ScopedFileSizeLimit;
 using testing_support::ScopedFolder;
 using testing_support::ScopedWorkingFolder;
-using testing_support::writeBytes;
+using testing_support::writeWholeFile;
 
 // A program "orva" under root/prog, a home folder root/home with its per-user settings folder.
 struct Places {
@@ -71,7 +71,7 @@ TEST_P(SettingsFailureReport, ShowsTheFailingRoutinesReport) {
 const ReportRow kReportRows[] = {
     {"ASettingsFolderThatCannotBeMadeIsReportedByIOsDirMakeAndNothingElse",
      [](const ScopedFolder& root) {
-       writeBytes(root / "config", "a file where the folder should be");
+       writeWholeFile(root / "config", "a file where the folder should be");
        StateCommon state;
        state.SettingsWritable = true;
        writeSettingsAt(SettingsPlaces{root / "orva", root.path(), root / "config/Tavrolen"}, SettingsCommon{}, state,

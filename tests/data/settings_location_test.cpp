@@ -9,20 +9,20 @@
 #include <string>
 
 #include "tests/data/scoped_file_size_limit.h"
-#include "tests/data/settings_test_files.h"
 #include "tests/support/row_name.h"
 #include "tests/support/scoped_environment.h"
+#include "tests/support/temporary_folder.h"
 
 namespace orva {
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::fileBytes;
+using testing_support::fileContent;
 using testing_support::ScopedFileSizeLimit;
 using testing_support::ScopedFolder;
 using testing_support::ScopedVariable;
 using testing_support::ScopedWorkingFolder;
-using testing_support::writeBytes;
+using testing_support::writeWholeFile;
 
 TEST(SettingsFileName, IsTheProgramNameUpperCasedWithIni) {
   struct Row {
@@ -93,7 +93,7 @@ TEST_P(SettingsLocate, ChoosesThePathOfTheRow) {
   const LocateRow& row = GetParam();
   if (row.home) makeHome();
   if (row.settingsFolder) makeSettingsFolder();
-  if (row.fileBesideProgram) writeBytes(besideProgram(), "KGRID=    9\r\n");
+  if (row.fileBesideProgram) writeWholeFile(besideProgram(), "KGRID=    9\r\n");
   std::string path;
   locateSettingsFile(places_, row.create, path);
   EXPECT_EQ(path, row.expectUserFolder ? inUserFolder() : besideProgram());
@@ -128,7 +128,7 @@ class SettingsFileFixture : public SettingsPlacesFixture {
 };
 
 TEST_F(SettingsFileFixture, OnlyAWorkFileIsReadAndNothingIsWrittenAtExit) {
-  writeBytes(workFile(), "KGRID=    9\r\n");
+  writeWholeFile(workFile(), "KGRID=    9\r\n");
   StateCommon state;
   Name24 lastFile;
   readSettingsAt(places_, SettingsRecords{settings_, state}, lastFile);
@@ -136,11 +136,11 @@ TEST_F(SettingsFileFixture, OnlyAWorkFileIsReadAndNothingIsWrittenAtExit) {
   EXPECT_FALSE(state.SettingsWritable);
   write(state);
   EXPECT_FALSE(fs::exists(inUserFolder()));
-  EXPECT_EQ(fileBytes(workFile()), "KGRID=    9\r\n");
+  EXPECT_EQ(fileContent(workFile()), "KGRID=    9\r\n");
 }
 
 TEST_F(SettingsFileFixture, ReadingTheSettingsFileMakesItWritable) {
-  writeBytes(inUserFolder(), "KGRID=    7\r\n");
+  writeWholeFile(inUserFolder(), "KGRID=    7\r\n");
   StateCommon state;
   Name24 lastFile("KEPT");
   readSettingsAt(places_, SettingsRecords{settings_, state}, lastFile);
@@ -165,62 +165,62 @@ TEST_F(SettingsFileFixture, NothingIsWrittenWhileTheSettingsAreNotWritable) {
 }
 
 TEST_F(SettingsFileFixture, ALeftoverWorkFileIsReplacedNotAppendedTo) {
-  writeBytes(inUserFolder(), "KGRID=    7\r\n");
-  writeBytes(workFile(), "KGRID=    1\r\nleft over by an earlier run\r\n");
+  writeWholeFile(inUserFolder(), "KGRID=    7\r\n");
+  writeWholeFile(workFile(), "KGRID=    1\r\nleft over by an earlier run\r\n");
   write(writable());
-  EXPECT_EQ(fileBytes(inUserFolder()), settingsFileText(settings_, writable(), lastFile_, workingDirectoryName()));
+  EXPECT_EQ(fileContent(inUserFolder()), settingsFileText(settings_, writable(), lastFile_, workingDirectoryName()));
   EXPECT_FALSE(fs::exists(workFile()));
 }
 
 TEST_F(SettingsFileFixture, TheNewFileKeepsTheAccessOfTheOldOne) {
-  writeBytes(inUserFolder(), "KGRID=    7\r\n");
+  writeWholeFile(inUserFolder(), "KGRID=    7\r\n");
   const auto ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
   fs::permissions(inUserFolder(), ownerOnly);
   write(writable());
   EXPECT_EQ(fs::status(inUserFolder()).permissions(), ownerOnly);
-  EXPECT_NE(fileBytes(inUserFolder()), "KGRID=    7\r\n");
+  EXPECT_NE(fileContent(inUserFolder()), "KGRID=    7\r\n");
 }
 
 TEST_F(SettingsFileFixture, AWriteThatFailsHalfWayKeepsThePreviousFileAndLeavesNoWorkFile) {
   constexpr rlim_t kRoomForPartOfTheFile = 512;  // the whole file is several kilobytes
-  writeBytes(inUserFolder(), "KGRID=    7\r\n");
+  writeWholeFile(inUserFolder(), "KGRID=    7\r\n");
   {
     ScopedFileSizeLimit full(kRoomForPartOfTheFile);
     write(writable());
   }
-  EXPECT_EQ(fileBytes(inUserFolder()), "KGRID=    7\r\n");
+  EXPECT_EQ(fileContent(inUserFolder()), "KGRID=    7\r\n");
   EXPECT_FALSE(fs::exists(workFile()));
 }
 
 TEST_F(SettingsFileFixture, ALinkInPlaceOfTheWorkFileIsReplacedNotFollowed) {
-  writeBytes(root_ / "elsewhere", "not the settings");
+  writeWholeFile(root_ / "elsewhere", "not the settings");
   fs::create_symlink(root_ / "elsewhere", workFile());
   write(writable());
-  EXPECT_EQ(fileBytes(root_ / "elsewhere"), "not the settings");
-  EXPECT_EQ(fileBytes(inUserFolder()), settingsFileText(settings_, writable(), lastFile_, workingDirectoryName()));
+  EXPECT_EQ(fileContent(root_ / "elsewhere"), "not the settings");
+  EXPECT_EQ(fileContent(inUserFolder()), settingsFileText(settings_, writable(), lastFile_, workingDirectoryName()));
 }
 
 TEST_F(SettingsFileFixture, AWorkFileThatCannotBeOpenedLeavesThePreviousFile) {
-  writeBytes(inUserFolder(), "KGRID=    7\r\n");
+  writeWholeFile(inUserFolder(), "KGRID=    7\r\n");
   fs::create_directory(workFile());
   write(writable());
-  EXPECT_EQ(fileBytes(inUserFolder()), "KGRID=    7\r\n");
+  EXPECT_EQ(fileContent(inUserFolder()), "KGRID=    7\r\n");
 }
 
 TEST_F(SettingsFileFixture, AFailedRenameLeavesTheCompleteWorkFile) {
   fs::create_directories(inUserFolder() + "/occupied");  // a folder that rename cannot replace
   write(writable());
-  EXPECT_EQ(fileBytes(workFile()), settingsFileText(settings_, writable(), lastFile_, workingDirectoryName()));
+  EXPECT_EQ(fileContent(workFile()), settingsFileText(settings_, writable(), lastFile_, workingDirectoryName()));
 }
 
 TEST(SettingsFileFolder, ASettingsFolderThatCannotBeMadeWritesNothingAndDoesNotFail) {
   ScopedFolder root;
-  writeBytes(root / "config", "a file where the folder should be");
+  writeWholeFile(root / "config", "a file where the folder should be");
   SettingsPlaces places{root / "orva", root.path(), root / "config/Tavrolen"};
   StateCommon state;
   state.SettingsWritable = true;
   writeSettingsAt(places, SettingsCommon{}, state, Name24{});
-  EXPECT_EQ(fileBytes(root / "config"), "a file where the folder should be");
+  EXPECT_EQ(fileContent(root / "config"), "a file where the folder should be");
   EXPECT_FALSE(fs::exists(root / "ORVA.INI"));
 }
 
@@ -269,7 +269,7 @@ TEST(SettingsFirstStart, WithAnEmptyHomeTheDefaultsStandAndTheExitMakesTheFolder
 
   settingsCommon().KGRID = 7;
   WriteSettings(lastFile);
-  EXPECT_EQ(fileBytes(expectedPath), settingsFileText(settingsCommon(), stateCommon(), lastFile, workingDirectoryName()));
+  EXPECT_EQ(fileContent(expectedPath), settingsFileText(settingsCommon(), stateCommon(), lastFile, workingDirectoryName()));
 
   settingsCommon() = SettingsCommon{};
   Name24 nextLastFile;

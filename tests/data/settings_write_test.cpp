@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/data/settings_test_files.h"
+#include "tests/support/temporary_folder.h"
 
 namespace orva {
 namespace {
@@ -162,7 +162,7 @@ TEST(SettingsFileText, WritesAsterisksForAValueThatDoesNotFitItsField) {
 // Regression snapshot, not a truth: the whole default file as this code wrote it when its lines
 // were checked by hand against the layouts. A change here must be a deliberate format change.
 TEST(SettingsFileText, DefaultFileMatchesTheStoredSnapshot) {
-  const std::string snapshot = testing_support::fileBytes("fixtures/settings_defaults_snapshot.ini");
+  const std::string snapshot = testing_support::fileContent("fixtures/settings_defaults_snapshot.ini");
   ASSERT_FALSE(snapshot.empty()) << "fixtures/settings_defaults_snapshot.ini";
   EXPECT_EQ(defaultFileText(kWorkingDirectory), snapshot);
 }

@@ -13,7 +13,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -269,11 +268,6 @@ inline std::string fixtureName(Fixture which) {
                                       "VoltageCurrent", "EquivalenceWithCurves", "EquivalenceWithoutCurves",
                                       "SmoothValid",    "SmoothInvalid",         "SegmentedWireWithCorners"};
   return names[static_cast<int>(which)];
-}
-
-inline void writeWholeFile(const std::filesystem::path& file, const std::string& bytes) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 // Writes the image to the file (made afresh) with WriteSoundingRecord; whether it was written.

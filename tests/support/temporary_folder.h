@@ -1,12 +1,14 @@
 #pragma once
 // A fresh, empty folder under the system's temporary folder, removed with everything in it when
-// the object goes.
+// the object goes; and the whole-file reading and writing the tests do in such folders.
 
 #include <stdlib.h>  // mkdtemp
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace orva::testing_support {
@@ -41,6 +43,12 @@ inline std::string fileContent(const std::filesystem::path& file) {
   while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) content.append(buffer, got);
   std::fclose(in);
   return content;
+}
+
+// Makes the file afresh with exactly these bytes.
+inline void writeWholeFile(const std::filesystem::path& file, std::string_view bytes) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace orva::testing_support

@@ -10,18 +10,13 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
 
 namespace orva {
 namespace {
 
 using testing_support::fileContent;
 using testing_support::TemporaryFolder;
-
-void writeFile(const std::string& name, const std::string& text) {
-  std::ofstream out(name, std::ios::binary | std::ios::trunc);
-  out << text;
-}
+using testing_support::writeWholeFile;
 
 std::size_t entriesIn(const std::filesystem::path& folder) {
   return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
@@ -35,14 +30,14 @@ class FileReplacementTest : public ::testing::Test {
 };
 
 TEST_F(FileReplacementTest, CommittedWorkFileReplacesTheOldFileAndKeepsItsPermissions) {
-  writeFile(target(), "old");
+  writeWholeFile(target(), "old");
   ::chmod(target().c_str(), 0640);
 
   FileReplacement file;
   ASSERT_TRUE(beginFileReplacement(target(), file));
   EXPECT_NE(file.workName, file.target);
   EXPECT_EQ(std::filesystem::path(file.workName).parent_path(), folder.path());
-  writeFile(file.workName, "new");
+  writeWholeFile(file.workName, "new");
   ASSERT_TRUE(commitFileReplacement(file));
 
   EXPECT_EQ(fileContent(target()), "new");
@@ -53,10 +48,10 @@ TEST_F(FileReplacementTest, CommittedWorkFileReplacesTheOldFileAndKeepsItsPermis
 }
 
 TEST_F(FileReplacementTest, AbandonedWorkFileLeavesTheOldFileAsItWas) {
-  writeFile(target(), "old");
+  writeWholeFile(target(), "old");
   FileReplacement file;
   ASSERT_TRUE(beginFileReplacement(target(), file));
-  writeFile(file.workName, "half a new fi");
+  writeWholeFile(file.workName, "half a new fi");
   abandonFileReplacement(file);
 
   EXPECT_EQ(fileContent(target()), "old");
@@ -66,7 +61,7 @@ TEST_F(FileReplacementTest, AbandonedWorkFileLeavesTheOldFileAsItWas) {
 TEST_F(FileReplacementTest, ANewFileIsCreatedWhenThereWasNone) {
   FileReplacement file;
   ASSERT_TRUE(beginFileReplacement("  " + target() + "  ", file));
-  writeFile(file.workName, "first");
+  writeWholeFile(file.workName, "first");
   ASSERT_TRUE(commitFileReplacement(file));
   EXPECT_EQ(fileContent(target()), "first");
 }
@@ -95,7 +90,7 @@ TEST_F(FileReplacementTest, AFailedRenameKeepsTheTargetAndRemovesTheWorkFile) {
   std::filesystem::create_directory(target());
   FileReplacement file;
   ASSERT_TRUE(beginFileReplacement(target(), file));
-  writeFile(file.workName, "new");
+  writeWholeFile(file.workName, "new");
   EXPECT_FALSE(commitFileReplacement(file));
   EXPECT_TRUE(std::filesystem::is_directory(target()));
   EXPECT_EQ(entriesIn(folder.path()), 1u);
@@ -108,13 +103,13 @@ class NamedWorkFileTest : public FileReplacementTest {
 };
 
 TEST_F(NamedWorkFileTest, ALeftoverWorkFileIsReplacedByAnEmptyOneAndTheCommitReplacesTheTarget) {
-  writeFile(target(), "old");
-  writeFile(workName(), "left over by an earlier run");
+  writeWholeFile(target(), "old");
+  writeWholeFile(workName(), "left over by an earlier run");
   FileReplacement file;
   ASSERT_TRUE(beginFileReplacement(target(), "  " + workName() + " ", file));
   EXPECT_EQ(file.workName, workName());
   EXPECT_EQ(fileContent(workName()), "");
-  writeFile(file.workName, "new");
+  writeWholeFile(file.workName, "new");
   ASSERT_TRUE(commitFileReplacement(file));
   EXPECT_EQ(fileContent(target()), "new");
   EXPECT_FALSE(std::filesystem::exists(workName()));
@@ -122,12 +117,12 @@ TEST_F(NamedWorkFileTest, ALeftoverWorkFileIsReplacedByAnEmptyOneAndTheCommitRep
 
 TEST_F(NamedWorkFileTest, ALinkInPlaceOfTheWorkFileIsRemovedNotFollowed) {
   const std::string elsewhere = (folder.path() / "elsewhere").string();
-  writeFile(elsewhere, "not to be touched");
+  writeWholeFile(elsewhere, "not to be touched");
   std::filesystem::create_symlink(elsewhere, workName());
   FileReplacement file;
   ASSERT_TRUE(beginFileReplacement(target(), workName(), file));
   EXPECT_FALSE(std::filesystem::is_symlink(workName()));
-  writeFile(file.workName, "new");
+  writeWholeFile(file.workName, "new");
   ASSERT_TRUE(commitFileReplacement(file));
   EXPECT_EQ(fileContent(elsewhere), "not to be touched");
   EXPECT_EQ(fileContent(target()), "new");
@@ -137,7 +132,7 @@ TEST_F(NamedWorkFileTest, AFailedRenameKeepsTheTargetAndTheCompleteWorkFile) {
   std::filesystem::create_directory(target());  // a folder the rename cannot replace
   FileReplacement file;
   ASSERT_TRUE(beginFileReplacement(target(), workName(), file));
-  writeFile(file.workName, "new");
+  writeWholeFile(file.workName, "new");
   EXPECT_FALSE(commitFileReplacement(file));
   EXPECT_TRUE(file.workName.empty());
   EXPECT_TRUE(std::filesystem::is_directory(target()));
@@ -146,10 +141,10 @@ TEST_F(NamedWorkFileTest, AFailedRenameKeepsTheTargetAndTheCompleteWorkFile) {
 }
 
 TEST_F(NamedWorkFileTest, AnAbandonedWorkFileIsRemoved) {
-  writeFile(target(), "old");
+  writeWholeFile(target(), "old");
   FileReplacement file;
   ASSERT_TRUE(beginFileReplacement(target(), workName(), file));
-  writeFile(file.workName, "half a new fi");
+  writeWholeFile(file.workName, "half a new fi");
   abandonFileReplacement(file);
   EXPECT_EQ(fileContent(target()), "old");
   EXPECT_FALSE(std::filesystem::exists(workName()));
@@ -167,7 +162,7 @@ TEST_F(NamedWorkFileTest, AWorkNameThatCannotBeUsedFailsAsAnOpeningErrorAndLeave
       {"a folder of that name", workName(), true},
   };
   for (const Row& row : rows) {
-    writeFile(target(), "old");
+    writeWholeFile(target(), "old");
     if (row.makeFolderThere) std::filesystem::create_directory(row.work);
     YYErrorCodeStore(0);
     FileReplacement file;

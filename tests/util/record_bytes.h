@@ -1,10 +1,8 @@
 #pragma once
-// Builds the bytes of tagged-record files for the record-file tests, and writes them to files.
+// Builds the bytes of tagged-record files for the record-file tests.
 
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -42,11 +40,6 @@ inline std::string recordHeader(std::string_view tag, std::int32_t version, std:
 // A whole record of version 1 and index 0 whose length is its body's.
 inline std::string record(std::string_view tag, const std::string& body) {
   return recordHeader(tag, 1, 0, static_cast<std::int32_t>(body.size())) + body;
-}
-
-inline void writeFile(const std::filesystem::path& file, const std::string& bytes) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace orva::testing_support

@@ -37,7 +37,7 @@ TEST_F(RecordFileTest, WritesAHeaderAsTagAndThreeLittleEndianWords) {
 }
 
 TEST_F(RecordFileTest, ReportsShortAndRefusedTransfersAsShortfalls) {
-  testing_support::writeFile(path("six.bin"), "ABCDEF");
+  testing_support::writeWholeFile(path("six.bin"), "ABCDEF");
   const std::int32_t handle = OpenBinaryRead(path("six.bin"));
   ASSERT_GE(handle, 0);
   std::array<char, 8> text{};
@@ -50,7 +50,7 @@ TEST_F(RecordFileTest, ReportsShortAndRefusedTransfersAsShortfalls) {
 }
 
 TEST_F(RecordFileTest, ReadingNeverOverrunsABufferShorterThanTheCount) {
-  testing_support::writeFile(path("long.bin"), std::string(64, 'x'));
+  testing_support::writeWholeFile(path("long.bin"), std::string(64, 'x'));
   const std::int32_t handle = OpenBinaryRead(path("long.bin"));
   std::array<std::int32_t, 2> words{};
   EXPECT_EQ(ReadBinaryBytes(handle, std::span<std::int32_t>(words), 16), 8);
@@ -58,7 +58,7 @@ TEST_F(RecordFileTest, ReadingNeverOverrunsABufferShorterThanTheCount) {
 }
 
 TEST_F(RecordFileTest, SkipsAndSeeksByAbsoluteAndRelativePositions) {
-  testing_support::writeFile(path("p.bin"), "0123456789");
+  testing_support::writeWholeFile(path("p.bin"), "0123456789");
   const std::int32_t handle = OpenBinaryUpdate(path("p.bin"));
   ASSERT_GE(handle, 0);
   std::int32_t position = -5;
@@ -83,7 +83,7 @@ TEST_F(RecordFileTest, OpeningAMissingFileGivesANegativeHandle) {
 
 TEST_F(RecordFileTest, UpdateRefusesAReadOnlyFile) {
   if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
-  testing_support::writeFile(path("ro.bin"), "x");
+  testing_support::writeWholeFile(path("ro.bin"), "x");
   ASSERT_EQ(chmod(path("ro.bin").c_str(), S_IRUSR), 0);
   EXPECT_LT(OpenBinaryUpdate(path("ro.bin")), 0);
 }

@@ -91,7 +91,7 @@ TEST_P(TaggedRecordReaderTest, ReadsWhatFitsAndShowsTheSpecifiedMessages) {
   const ReadRow& row = GetParam();
   ASSERT_FALSE(folder.path().empty());
   const std::string fileName = (folder.path() / "test.bin").string();
-  testing_support::writeFile(fileName, row.bytes);
+  testing_support::writeWholeFile(fileName, row.bytes);
 
   MessageBoxScript script;
   const TestContent content = readTestFile(fileName);
