@@ -2,8 +2,8 @@
 // Sounding images for the file tests and the fuzz seeds, all made by our own code: a table of
 // pairs that covers every record of the single-sounding file (DC with segment shifts, TEM with
 // system responses and a waveform, voltages and currents, equivalence with and without curves,
-// smooth model valid and invalid, segmented wire with corners, the all-zero sounding), and the
-// helpers that write an image to bytes and read bytes back.
+// smooth model valid and invalid, segmented wire with corners, the all-zero sounding), the
+// helpers that write an image to bytes and read bytes back, and the values of a record array.
 
 #include "data/sounding_file_reader.h"
 #include "data/sounding_file_writer.h"
@@ -297,6 +297,12 @@ inline void readImageFile(const std::filesystem::path& file, SoundingImage& imag
   ReadSoundingRecord(handle, image.sounding, image.twin, image.dataFrames, image.modelFrames, image.controls,
                      image.modelOnData, file.string(), nameOut, failed);
   CloseBinaryFile(handle);
+}
+
+// The elements of a record array, for comparing arrays whole.
+template <class T>
+std::vector<T> valuesOf(const RecordArray<T>& array) {
+  return {array.values().begin(), array.values().end()};
 }
 
 }  // namespace orva::testing_support

@@ -23,24 +23,23 @@ using testing_support::kSeaDepthAt;
 using testing_support::makeRecord;
 using testing_support::removeRecord;
 using testing_support::replaceRecord;
+using testing_support::valuesOf;
 using testing_support::withWord;
 
 constexpr std::size_t kShortFrameBytes = 144;  // frames of 36 words
 constexpr std::size_t kOldModelHeadBytes = 32;
-
-std::vector<float> volts(const SoundingRecord& s) { return {s.VOLTS.values().begin(), s.VOLTS.values().end()}; }
 
 class OlderLayouts : public testing_support::SoundingReaderHarness {};
 
 TEST_F(OlderLayouts, TheOlderMagicWordReadsExactlyLikeTheCurrentOne) {
   std::string bytes = fixtureBytes(Fixture::DcWithShifts);
   read(bytes);
-  const std::vector<float> current = volts(image_.sounding);
+  const std::vector<float> current = valuesOf(image_.sounding.VOLTS);
   bytes.replace(0, 8, "OVRes   ");
   read(bytes);
   EXPECT_FALSE(failed_);
   EXPECT_TRUE(shownTexts().empty());
-  EXPECT_EQ(volts(image_.sounding), current);
+  EXPECT_EQ(valuesOf(image_.sounding.VOLTS), current);
   EXPECT_EQ(nameOut_, Name24("Site 12"));
 }
 

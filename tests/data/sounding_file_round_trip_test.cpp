@@ -15,11 +15,7 @@ namespace {
 
 using testing_support::Fixture;
 using testing_support::SoundingImage;
-
-template <class T>
-std::vector<T> valuesOf(const RecordArray<T>& array) {
-  return {array.values().begin(), array.values().end()};
-}
+using testing_support::valuesOf;
 
 template <std::size_t Bytes, class Record, class Fields>
 std::array<std::byte, Bytes> imageOf(const Record& record, Fields fields) {

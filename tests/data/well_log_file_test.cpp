@@ -25,14 +25,10 @@ using testing_support::insertBefore;
 using testing_support::makeRecord;
 using testing_support::makeRecordClaiming;
 using testing_support::replaceRecord;
+using testing_support::valuesOf;
 using testing_support::withWord;
 
 constexpr std::size_t kSampleCountAt = 24;
-
-template <class T>
-std::vector<T> valuesOf(const RecordArray<T>& array) {
-  return {array.values().begin(), array.values().end()};
-}
 
 class WellLogFileTest : public ::testing::Test {
  protected:
