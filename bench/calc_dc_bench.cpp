@@ -3,7 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <vector>
 
 #include "data/sounding_record.h"
@@ -18,16 +17,12 @@ namespace {
 
 constexpr int kPoints = 30;
 // AB/2 from 1 m, six points per decade; MN/2 by the 5 % rule.
-constexpr double kFirstSpacing = 1.0;     // m
 constexpr double kPointsPerDecade = 6.0;
 constexpr double kHalfMNFraction = 0.05;
 constexpr double kDcTolerance = 1e-4;     // the DC solver's transform tolerance
 
 SoundingRecord threeLayerSchlumberger() {
-  std::vector<float> spacings;
-  for (int i = 1; i <= kPoints; ++i) {
-    spacings.push_back(static_cast<float>(kFirstSpacing * std::pow(10.0, (i - 1) / kPointsPerDecade)));
-  }
+  const std::vector<float> spacings = testing_support::logSpacings(kPoints, kPointsPerDecade);
   const std::vector<float> model = {100.0f, 10.0f, 1000.0f, 5.0f, 20.0f};  // ohm-m, ohm-m, ohm-m, m, m
   return testing_support::makeDcSounding({.type = "Schlumberger Array  ", .spacings = spacings, .par = model, .layers = 3});
 }

@@ -4,7 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <vector>
 
 #include "data/sounding_record.h"
@@ -12,7 +11,7 @@
 #include "data/state_common.h"
 #include "forward/calc_dc.h"
 #include "inversion/invert_loop.h"
-#include "util/logical.h"
+#include "tests/forward/dc_sounding_fixture.h"
 
 namespace orva {
 namespace {
@@ -22,38 +21,11 @@ constexpr double kPointsPerDecade = 6.0;
 const std::vector<float> kTruth = {100.0f, 10.0f, 1000.0f, 5.0f, 20.0f};   // ohm-m x 3, m x 2
 const std::vector<float> kStart = {300.0f, 30.0f, 3000.0f, 15.0f, 60.0f};  // every value x 3
 
-SoundingRecord schlumberger(const std::vector<float>& par) {
-  SoundingRecord s;
-  s.DataType.assign("Schlumberger Array  ");
-  s.NumPoints = kPoints;
-  s.NumComponents = 1;
-  s.NumAbscissae = 1;
-  s.NumLayers = 3;
-  s.PropsPerLayer = 1;
-  s.NumParams = 5;
-  s.ShiftMode = 1;
-  s.ShiftSwitch = 2;
-  s.TIME.allocate(kPoints, 1);
-  s.VOLTS.allocate(kPoints, 1);
-  s.UVOLTS.allocate(kPoints, 1);
-  s.SVOLT.allocate(kPoints, 1);
-  s.LMASK.allocate(kPoints, 1, 1, kFalse);
-  s.LOGDAT.allocate(1, 1, 1, kTrue);
-  s.PAR.allocate(5);
-  s.PARU.allocate(5);
-  s.PARD.allocate(5);
-  s.LFIX.allocate(5, 1, 1, kFalse);
-  s.LMTP.allocate(5, 1, 1, kFalse);
-  for (int k = 1; k <= 5; ++k) s.PAR(k) = par[static_cast<std::size_t>(k - 1)];
-  for (int i = 1; i <= kPoints; ++i) s.TIME(i, 1) = static_cast<float>(std::pow(10.0, (i - 1) / kPointsPerDecade));
-  return s;
-}
-
 void BM_InvertLoop_Schlumberger3Layers25Points(benchmark::State& state) {
-  SoundingRecord truth = schlumberger(kTruth);
-  CalcDC(truth);
-  SoundingRecord start = schlumberger(kStart);
-  for (int i = 1; i <= kPoints; ++i) start.VOLTS(i, 1) = truth.SVOLT(i, 1);
+  const SoundingRecord start = testing_support::makeSyntheticDcSounding(
+      {.type = "Schlumberger Array  ", .spacings = testing_support::logSpacings(kPoints, kPointsPerDecade),
+       .par = kStart, .layers = 3},
+      kTruth);
   stateCommon().BatchInProgress = true;  // nothing is drawn in a batch run
   PlotFrame dataFrames[2];
   PlotFrame modelFrames[2];

@@ -1,10 +1,12 @@
 #pragma once
 // Small DC soundings made in memory for the solver tests.
 
+#include <cmath>
 #include <string_view>
 #include <vector>
 
 #include "data/sounding_record.h"
+#include "forward/calc_dc.h"
 #include "util/logical.h"
 
 namespace orva::testing_support {
@@ -47,6 +49,32 @@ inline SoundingRecord makeDcSounding(const DcSoundingSpec& spec) {
     if (spec.components >= 2) s.VOLTS(i, 2) = spec.observedIp;
   }
   for (int k = 1; k <= s.NumParams; ++k) s.PAR(k) = spec.par[static_cast<std::size_t>(k - 1)];
+  return s;
+}
+
+// n spacings from 1 m, evenly spaced in log10 with pointsPerDecade to a decade.
+inline std::vector<float> logSpacings(int n, double pointsPerDecade) {
+  std::vector<float> spacings;
+  for (int i = 1; i <= n; ++i) spacings.push_back(static_cast<float>(std::pow(10.0, (i - 1) / pointsPerDecade)));
+  return spacings;
+}
+
+// A noise-free sounding ready for inversion: the data are CalcDC's response to truth, the
+// parameters those of the spec (free, no soft limits), every component on a log scale.
+inline SoundingRecord makeSyntheticDcSounding(const DcSoundingSpec& spec, const std::vector<float>& truth) {
+  DcSoundingSpec truthSpec = spec;
+  truthSpec.par = truth;
+  SoundingRecord truthSounding = makeDcSounding(truthSpec);
+  CalcDC(truthSounding);
+  SoundingRecord s = makeDcSounding(spec);
+  s.PARU.allocate(s.NumParams);
+  s.PARD.allocate(s.NumParams);
+  s.LFIX.allocate(s.NumParams, 1, 1, kFalse);
+  s.LMTP.allocate(s.NumParams, 1, 1, kFalse);
+  s.LOGDAT.allocate(s.NumComponents, 1, 1, kTrue);
+  for (int c = 1; c <= s.NumComponents; ++c) {
+    for (int i = 1; i <= s.NumPoints; ++i) s.VOLTS(i, c) = truthSounding.SVOLT(i, c);
+  }
   return s;
 }
 

@@ -10,6 +10,7 @@
 #include "inversion/forward_routine_table.h"
 #include "inversion/inverse_stats.h"
 #include "inversion/invert_loop.h"
+#include "tests/forward/dc_sounding_fixture.h"
 #include "tests/inversion/toy_solvers.h"
 
 namespace orva {
@@ -31,21 +32,11 @@ const double kResolvedTolerance = std::log10(1.01);
 // A parameter whose resolution is at least 0.9 counts as resolved on its own.
 constexpr double kWellResolved = 0.9;
 
-SoundingRecord schlumberger(const std::vector<float>& par) {
-  SoundingRecord s = testing_support::makeToyRecord(3, 1, par, kPoints, 1);
-  s.DataType.assign("Schlumberger Array  ");
-  s.ShiftMode = 1;
-  s.ShiftSwitch = 2;
-  for (int p = 1; p <= kPoints; ++p) s.TIME(p, 1) = static_cast<float>(std::pow(10.0, (p - 1) / kPointsPerDecade));
-  return s;
-}
-
 SoundingRecord syntheticSounding(const std::vector<float>& start) {
-  SoundingRecord truth = schlumberger(kTruth);
-  CalcDC(truth);
-  SoundingRecord s = schlumberger(start);
-  for (int p = 1; p <= kPoints; ++p) s.VOLTS(p, 1) = truth.SVOLT(p, 1);
-  return s;
+  return testing_support::makeSyntheticDcSounding(
+      {.type = "Schlumberger Array  ", .spacings = testing_support::logSpacings(kPoints, kPointsPerDecade),
+       .par = start, .layers = 3},
+      kTruth);
 }
 
 // Element (j, k) of the packed symmetric resolution matrix.
