@@ -17,18 +17,12 @@ namespace orva {
 namespace {
 
 using testing_support::makeToyRecord;
+using testing_support::kToyExponents;
 using testing_support::PowerLawSolver;
+using testing_support::toyRecord;
 
-const std::vector<std::vector<double>> kExponents = {{1, 0}, {0, 1}, {1, 1}, {1, -1}, {0.5, 0.5}, {2, 1}};
-const std::vector<float> kTruth = {100.0f, 10.0f};
 // How close a converged toy comes to its truth.
 constexpr double kRecoveryTolerance = 0.02;  // relative
-
-SoundingRecord toyRecord(const std::vector<float>& start) {
-  SoundingRecord record = makeToyRecord(1, 2, start, static_cast<int>(kExponents.size()), 1);
-  testing_support::setDataFromModel(record, PowerLawSolver{kExponents}, kTruth);
-  return record;
-}
 
 // What the status bar shows of a fit: the text without its trailing blanks.
 std::string shownFit(float misfitPercent) { return std::string(trimmedText(fitStatusText(misfitPercent))); }
@@ -58,7 +52,7 @@ class InvertLoopTest : public ::testing::Test {
 
 TEST_F(InvertLoopTest, ALogLinearToyConvergesFromTwoDecadesAwayWithoutTheMisfitEverRising) {
   SoundingRecord record = toyRecord({1.0f, 1000.0f});
-  PowerLawSolver solver{kExponents};
+  PowerLawSolver solver{kToyExponents};
   SoundingRecord start = record;
   solver(start);
   run(record, solver, InversionTriple{0.98f, 1.0f, 9});
@@ -90,7 +84,7 @@ TEST_F(InvertLoopTest, AnOccamFitOfThreeLayersNeverRaisesTheMisfitAndEndsBelowTh
 TEST_F(InvertLoopTest, NoIterationsMeansTwoForwardRunsAndTheFitInTheStatusBar) {
   testing_support::StatusBarWindow window;
   SoundingRecord record = toyRecord({30.0f, 3.0f});
-  PowerLawSolver solver{kExponents};
+  PowerLawSolver solver{kToyExponents};
   run(record, solver, InversionTriple{0.98f, 1.0f, 0});
   EXPECT_EQ(solver.runs, 2);
   EXPECT_EQ(window.text(kLayeredFitStatusPart), shownFit(record.MisfitPercent));
@@ -103,14 +97,14 @@ TEST_F(InvertLoopTest, NoIterationsMeansTwoForwardRunsAndTheFitInTheStatusBar) {
 
 TEST_F(InvertLoopTest, AFitAlreadyBelowTheTargetStillGetsExactlyOneIteration) {
   SoundingRecord record = toyRecord({100.1f, 10.0f});
-  PowerLawSolver solver{kExponents};
+  PowerLawSolver solver{kToyExponents};
   run(record, solver, InversionTriple{0.98f, 5.0f, 9});
   EXPECT_EQ(displayStandIn().count(DisplayRoutine::PlotSoundingData), 1);
 }
 
 TEST_F(InvertLoopTest, AnIterationThatFindsNoBetterModelStopsTheLoop) {
   SoundingRecord record = toyRecord({30.0f, 3.0f});
-  PowerLawSolver solver{kExponents};
+  PowerLawSolver solver{kToyExponents};
   // Every model but the starting one is worse.
   solver.afterRun = [](SoundingRecord& r, int) {
     if (r.PAR(1) != 30.0f || r.PAR(2) != 3.0f) r.SVOLT(1, 1) *= 1e3f;
@@ -133,7 +127,7 @@ TEST_F(InvertLoopTest, TheStatusTextShowsThePercentMisfitInTheGivenPart) {
     SCOPED_TRACE(row.name);
     testing_support::StatusBarWindow window;
     SoundingRecord record = toyRecord({30.0f, 3.0f});
-    PowerLawSolver solver{kExponents};
+    PowerLawSolver solver{kToyExponents};
     run(record, solver, InversionTriple{0.98f, 1.0f, 0}, 106, row.part);
     EXPECT_EQ(window.text(row.part), shownFit(record.MisfitPercent));
     const int otherPart = row.part == kLayeredFitStatusPart ? kSmoothFitStatusPart : kLayeredFitStatusPart;
@@ -164,7 +158,7 @@ TEST_F(InvertLoopTest, OnlyAnInteractiveRunRedrawsWhileTheFramesAlwaysFollowTheM
     stateCommon().LMODONDAT = row.overlay;
     testing_support::StatusBarWindow window;
     SoundingRecord record = toyRecord({30.0f, 3.0f});
-    PowerLawSolver solver{kExponents};
+    PowerLawSolver solver{kToyExponents};
     SoundingRecord start = record;
     solver(start);
     run(record, solver, InversionTriple{0.98f, 0.0f, 2}, row.dialogId);
@@ -181,7 +175,7 @@ TEST_F(InvertLoopTest, OnlyAnInteractiveRunRedrawsWhileTheFramesAlwaysFollowTheM
 
 TEST_F(InvertLoopTest, CancelStopsTheRunAfterTheIterationAndReportsIt) {
   SoundingRecord record = toyRecord({1.0f, 1000.0f});
-  PowerLawSolver solver{kExponents};
+  PowerLawSolver solver{kToyExponents};
   solver.afterRun = [](SoundingRecord&, int run) {
     if (run == 3) testing_support::pressCancel();  // during the first iteration's derivatives
   };
@@ -205,7 +199,7 @@ TEST_F(InvertLoopTest, WorkStorageThatCannotBeHadStopsTheRunWithAStatus) {
 TEST_F(InvertLoopTest, ARecordWithoutLayersOrAnUncomputableModelIsLeftAlone) {
   SoundingRecord record = toyRecord({30.0f, 3.0f});
   record.NumLayers = 0;
-  PowerLawSolver solver{kExponents};
+  PowerLawSolver solver{kToyExponents};
   run(record, solver, InversionTriple{});
   EXPECT_EQ(solver.runs, 0);
   EXPECT_TRUE(displayStandIn().calls.empty());

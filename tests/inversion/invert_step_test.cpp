@@ -22,17 +22,10 @@ namespace orva {
 namespace {
 
 using testing_support::makeToyRecord;
+using testing_support::kToyExponents;
+using testing_support::kToyTruth;
 using testing_support::PowerLawSolver;
-
-// A two-parameter log-linear toy: six data of P1^a·P2^b with the truth (100, 10).
-const std::vector<std::vector<double>> kExponents = {{1, 0}, {0, 1}, {1, 1}, {1, -1}, {0.5, 0.5}, {2, 1}};
-const std::vector<float> kTruth = {100.0f, 10.0f};
-
-SoundingRecord toyRecord(const std::vector<float>& start) {
-  SoundingRecord record = makeToyRecord(1, 2, start, static_cast<int>(kExponents.size()), 1);
-  testing_support::setDataFromModel(record, PowerLawSolver{kExponents}, kTruth);
-  return record;
-}
+using testing_support::toyRecord;
 
 // The same bits in every element.
 template <class T>
@@ -53,7 +46,7 @@ TEST_F(InvertStepTest, OneIterationImprovesTheFitAndLeavesTheResolutionMatrix) {
   SoundingRecord record = toyRecord({30.0f, 3.0f});
   record.InStep = kTrue;
   record.EquivalencePresent = kTrue;
-  PowerLawSolver solver{kExponents};
+  PowerLawSolver solver{kToyExponents};
   solver(record);
   const float before = record.Misfit;
   InvertStep(record, solver, reuse, 106, status);
@@ -78,7 +71,7 @@ TEST_F(InvertStepTest, CancelAtAnyPollBeforeTheNewModelLeavesTheModelBitIdentica
   entry.LMTP(1) = kTrue;  // soft limits that exclude the value: the iteration switches them off
   entry.PARD(1) = 40.0f;
   entry.PARU(1) = 50.0f;
-  PowerLawSolver counting{kExponents};
+  PowerLawSolver counting{kToyExponents};
   counting(entry);
   {
     SoundingRecord record = entry;
@@ -90,7 +83,7 @@ TEST_F(InvertStepTest, CancelAtAnyPollBeforeTheNewModelLeavesTheModelBitIdentica
     SCOPED_TRACE("Cancel after run " + std::to_string(cancelAfter));
     testing_support::resetEngineState();
     SoundingRecord record = entry;
-    PowerLawSolver solver{kExponents};
+    PowerLawSolver solver{kToyExponents};
     solver.afterRun = [cancelAfter](SoundingRecord&, int run) {
       if (run == cancelAfter) testing_support::pressCancel();
     };
@@ -107,7 +100,7 @@ TEST_F(InvertStepTest, CancelAtAnyPollBeforeTheNewModelLeavesTheModelBitIdentica
 
 TEST_F(InvertStepTest, CancelAfterAnUncomputableTrialStillLeavesTheEntryModelComputed) {
   SoundingRecord record = toyRecord({30.0f, 3.0f});
-  PowerLawSolver valid{kExponents};
+  PowerLawSolver valid{kToyExponents};
   valid(record);
   const float misfit = record.Misfit;
   int runs = 0;
@@ -129,7 +122,7 @@ TEST_F(InvertStepTest, WithEveryParameterFixedItSaysSoAndChangesNothing) {
   SoundingRecord record = toyRecord({30.0f, 3.0f});
   record.LFIX(1) = kTrue;
   record.LFIX(2) = kTrue;
-  PowerLawSolver solver{kExponents};
+  PowerLawSolver solver{kToyExponents};
   InvertStep(record, solver, reuse, 106, status);
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_EQ(boxes.shown()[0].text, "No parameters available for inversion");
@@ -144,7 +137,7 @@ TEST_F(InvertStepTest, WithoutErrorBarsWeightingGoesOffAndTheStepIsStillTaken) {
   SoundingRecord record = toyRecord({30.0f, 3.0f});
   record.WeightMisfit = kTrue;
   record.WeightedMisfit = 0.0f;  // a stale word: no error bar ever set it
-  PowerLawSolver solver{kExponents};
+  PowerLawSolver solver{kToyExponents};
   solver(record);
   const float before = record.Misfit;
   InvertStep(record, solver, reuse, 106, status);
@@ -169,7 +162,7 @@ TEST_F(InvertStepTest, IdenticalDerivativeColumnsNeverMakeTheModelWorse) {
   // Only the product P1·P2 is seen by the data: the normal matrix is singular.
   const std::vector<std::vector<double>> product = {{1, 1}, {2, 2}, {0.5, 0.5}};
   SoundingRecord record = makeToyRecord(1, 2, {30.0f, 3.0f}, 3, 1);
-  testing_support::setDataFromModel(record, PowerLawSolver{product}, kTruth);
+  testing_support::setDataFromModel(record, PowerLawSolver{product}, kToyTruth);
   PowerLawSolver solver{product};
   solver(record);
   float misfit = record.Misfit;
@@ -184,7 +177,7 @@ TEST_F(InvertStepTest, IdenticalDerivativeColumnsNeverMakeTheModelWorse) {
 
 TEST_F(InvertStepTest, NaNSyntheticValuesDoNotPoisonTheStep) {
   SoundingRecord record = toyRecord({30.0f, 3.0f});
-  PowerLawSolver solver{kExponents};
+  PowerLawSolver solver{kToyExponents};
   solver.afterRun = [](SoundingRecord& r, int) { r.SVOLT(3, 1) = std::numeric_limits<float>::quiet_NaN(); };
   solver(record);
   const float before = record.Misfit;
@@ -196,7 +189,7 @@ TEST_F(InvertStepTest, NaNSyntheticValuesDoNotPoisonTheStep) {
 
 TEST_F(InvertStepTest, ASlowIterationShowsItsProgressDialogAndHidesIt) {
   SoundingRecord record = toyRecord({30.0f, 3.0f});
-  PowerLawSolver solver{kExponents};
+  PowerLawSolver solver{kToyExponents};
   inversionEngineWords().referenceTime = elapsedSeconds() - 10.0;  // the first run "took" 10 s
   InvertStep(record, solver, reuse, 106, status);
   std::vector<std::vector<int>> bar;
@@ -224,7 +217,7 @@ TEST_F(InvertStepTest, AFastIterationOrABatchRunShowsNoProgressDialog) {
     testing_support::resetEngineState();
     stateCommon().BatchInProgress = row.batch;
     SoundingRecord record = toyRecord({30.0f, 3.0f});
-    PowerLawSolver solver{kExponents};
+    PowerLawSolver solver{kToyExponents};
     inversionEngineWords().referenceTime = elapsedSeconds() - row.secondsAgo;
     InvertStep(record, solver, reuse, 183, status);
     EXPECT_TRUE(progressBarCalls().empty());
@@ -234,7 +227,7 @@ TEST_F(InvertStepTest, AFastIterationOrABatchRunShowsNoProgressDialog) {
 
 TEST_F(InvertStepTest, JacobianReuseSkipsTheDerivativesAfterTheFirstIteration) {
   SoundingRecord record = toyRecord({30.0f, 3.0f});
-  PowerLawSolver solver{kExponents};
+  PowerLawSolver solver{kToyExponents};
   reuse = 1;
   InvertStep(record, solver, reuse, 106, status);
   const int firstRuns = solver.runs;
@@ -249,7 +242,7 @@ TEST_F(InvertStepTest, JacobianReuseSkipsTheDerivativesAfterTheFirstIteration) {
 TEST_F(InvertStepTest, ARecordWithoutPointsOrLayersIsNotTouched) {
   SoundingRecord record = toyRecord({30.0f, 3.0f});
   record.NumPoints = 0;
-  PowerLawSolver solver{kExponents};
+  PowerLawSolver solver{kToyExponents};
   InvertStep(record, solver, reuse, 106, status);
   EXPECT_EQ(solver.runs, 0);
   EXPECT_EQ(status, 0);

@@ -109,6 +109,17 @@ inline void setDataFromModel(SoundingRecord& r, PowerLawSolver solver, const std
   }
 }
 
+// A two-parameter log-linear toy: six data of P1^a·P2^b with the truth (100, 10).
+inline const std::vector<std::vector<double>> kToyExponents = {{1, 0}, {0, 1}, {1, 1}, {1, -1}, {0.5, 0.5}, {2, 1}};
+inline const std::vector<float> kToyTruth = {100.0f, 10.0f};
+
+// The log-linear toy with the given starting parameters and the data of its truth.
+inline SoundingRecord toyRecord(const std::vector<float>& start) {
+  SoundingRecord record = makeToyRecord(1, 2, start, static_cast<int>(kToyExponents.size()), 1);
+  setDataFromModel(record, PowerLawSolver{kToyExponents}, kToyTruth);
+  return record;
+}
+
 // Checks that the percent misfit, from the start through each iteration (as the frames were
 // rescaled to it), never rose; returns the number of iterations.
 inline int expectMisfitNeverRose(float startPercent) {
