@@ -4,13 +4,13 @@
 #include "toolkit/window/standard_dialogs.h"
 #include "toolkit/core/os_services.h"
 #include "toolkit/dialog/dialog_standin.h"
+#include "util/ascii_chars.h"
 #include "util/library_messages.h"
 #include "util/record_file.h"
 #include "util/text_file_names.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace orva {
 namespace {
@@ -41,7 +41,7 @@ std::string quoted(const FileNameField& field) { return std::string(field.view()
 
 FileCommand fileCommandOf(std::string_view word) {
   std::string upper(trimmedText(word.substr(0, std::min(word.size(), kCommandWidth))));
-  std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+  std::transform(upper.begin(), upper.end(), upper.begin(), toAsciiUpper);
   if (upper == "RELOAD") return FileCommand::Reload;
   if (upper == "OPEN") return FileCommand::Open;
   if (upper == "SAVE") return FileCommand::Save;
