@@ -1,5 +1,6 @@
 #include "toolkit/core/text_fields.h"
 
+#include "util/ascii_chars.h"
 #include "util/fixed_text.h"
 
 #include <algorithm>
@@ -12,9 +13,6 @@ namespace {
 constexpr char kNul = '\0';
 
 bool isFolderSeparator(char c) { return c == '/' || c == '\\'; }
-
-char upperLetter(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-char lowerLetter(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace
 
@@ -66,15 +64,15 @@ int YYFirstNonBlank(std::string_view text) {
 Logical YYHasOption(std::string_view options, std::string_view letter) {
   if (letter.empty()) return kFalse;
   if (options.find(letter.front()) != std::string_view::npos) return kTrue;
-  return toLogical(options.find(lowerLetter(letter.front())) != std::string_view::npos);
+  return toLogical(options.find(toAsciiLower(letter.front())) != std::string_view::npos);
 }
 
 void YYLowerCase(std::span<char> text) {
-  for (char& c : text) c = lowerLetter(c);
+  for (char& c : text) c = toAsciiLower(c);
 }
 
 void YYUpperCase(std::span<char> text) {
-  for (char& c : text) c = upperLetter(c);
+  for (char& c : text) c = toAsciiUpper(c);
 }
 
 int YYTrimLength(std::string_view text) { return textLength(textBeforeNul(text)); }
