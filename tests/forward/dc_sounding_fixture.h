@@ -60,7 +60,7 @@ inline std::vector<float> logSpacings(int n, double pointsPerDecade) {
 }
 
 // A noise-free sounding ready for inversion: the data are CalcDC's response to truth, the
-// parameters those of the spec (free, no soft limits), every component on a log scale.
+// parameters as the DcSoundingSpec gives them (free, no soft limits), every component on a log scale.
 inline SoundingRecord makeSyntheticDcSounding(const DcSoundingSpec& spec, const std::vector<float>& truth) {
   DcSoundingSpec truthSpec = spec;
   truthSpec.par = truth;
