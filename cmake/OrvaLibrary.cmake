@@ -1,9 +1,11 @@
-# orva_add_library(<folder> [NAME <target>] [EXCLUDE <subfolder>...] [DEPENDS lib...])
+# orva_add_library(<folder> [NAME <target>] [EXCLUDE <subfolder>...] [DEPENDS lib...]
+#                  [PRIVATE_DEPENDS lib...])
 # Builds every .cpp file under <folder>/ into the static library orva_<folder> (or <target>),
 # leaving out the .cpp files under the listed subfolders (a subfolder that is a library of its own).
-# Headers are included by their path from the repository root: #include "util/fixed_text.h".
+# DEPENDS are seen by every user of the library; PRIVATE_DEPENDS only by the library's own sources.
+# Headers are included by their path from the repository root: #include "base/fixed_text.h".
 function(orva_add_library folder)
-  cmake_parse_arguments(ARG "" "NAME" "EXCLUDE;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME" "EXCLUDE;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
   foreach(subfolder IN LISTS ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${folder}/${subfolder}/")
@@ -15,7 +17,7 @@ function(orva_add_library folder)
   endif()
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
-  target_link_libraries(${target} PUBLIC ${ARG_DEPENDS} PRIVATE orva_warnings)
+  target_link_libraries(${target} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS} orva_warnings)
 endfunction()
 
 # orva_embed_resources(<target> <folder> <function>)

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "util/fixed_text.h"
+#include "base/fixed_text.h"
 
 namespace orva {
 

@@ -6,7 +6,7 @@
 // shorter with blanks. Case matters and there is no prefix matching. The names are kept exactly as
 // stored in the files, misspellings included ("Cicular Loop Rad. H ", "Submergd Schlumberge").
 
-#include "util/fixed_text.h"
+#include "base/fixed_text.h"
 
 #include <array>
 #include <string_view>

@@ -1,7 +1,7 @@
 // Removing soundings whose names repeat (see database_maintenance.h).
 
 #include "data/database_maintenance.h"
-#include "util/fixed_format.h"
+#include "base/fixed_format.h"
 #include "util/library_messages.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 
 #include "data/sounding_database.h"
 #include "data/sounding_file_types.h"
-#include "util/logical.h"
+#include "base/logical.h"
 
 #include <cstdint>
 #include <string_view>

@@ -8,7 +8,7 @@
 #include "data/sounding_file_reader.h"
 #include "data/sounding_pair.h"
 #include "data/state_common.h"
-#include "util/fixed_format.h"
+#include "base/fixed_format.h"
 #include "util/library_messages.h"
 #include "util/plot_labels.h"
 #include "util/tagged_record_reader.h"

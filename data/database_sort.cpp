@@ -1,7 +1,7 @@
 // Sorting the database's soundings by name (see database_maintenance.h).
 
 #include "data/database_maintenance.h"
-#include "util/allocation.h"
+#include "base/allocation.h"
 #include "util/text_edit.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "toolkit/window/standard_dialogs.h"
 #include "toolkit/core/os_services.h"
 #include "toolkit/dialog/dialog_standin.h"
-#include "util/ascii_chars.h"
+#include "base/ascii_chars.h"
 #include "util/library_messages.h"
 #include "util/record_file.h"
 #include "util/text_file_names.h"

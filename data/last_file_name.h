@@ -3,7 +3,7 @@
 // last. The sounding file commands and the profile database file commands update it; the shell
 // hands it to ReadSettings and WriteSettings, which keep it under "Last File=".
 
-#include "util/fixed_text.h"
+#include "base/fixed_text.h"
 
 namespace orva {
 

@@ -9,7 +9,7 @@
 // the surface. A complete model has `NumParams` = n*p + n - 1.
 
 #include "data/record_array.h"
-#include "util/logical.h"
+#include "base/logical.h"
 
 namespace orva {
 

@@ -12,8 +12,8 @@
 #include "data/record_array.h"
 #include "data/record_list.h"
 #include "data/sounding_record.h"
-#include "util/fixed_text.h"
-#include "util/logical.h"
+#include "base/fixed_text.h"
+#include "base/logical.h"
 #include "util/plot_frame.h"
 
 #include <array>

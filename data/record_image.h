@@ -10,7 +10,7 @@
 //   }
 // which places the fields one after the other from offset 0; end() gives the bytes visited.
 
-#include "util/fixed_text.h"
+#include "base/fixed_text.h"
 
 #include <array>
 #include <bit>

@@ -3,7 +3,7 @@
 // are made by value-initialisation and moved, never copied, so the arrays they own go with them
 // (a twin keeps sharing its sounding's data arrays). A list is moved, never copied.
 
-#include "util/allocation.h"
+#include "base/allocation.h"
 
 #include <algorithm>
 #include <cassert>

@@ -1,7 +1,7 @@
 #include "data/record_sink.h"
 
-#include "util/fixed_format.h"
-#include "util/fixed_text.h"
+#include "base/fixed_format.h"
+#include "base/fixed_text.h"
 #include "util/library_messages.h"
 
 #include <string>

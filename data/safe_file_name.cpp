@@ -1,6 +1,6 @@
 #include "data/safe_file_name.h"
 
-#include "util/fixed_text.h"
+#include "base/fixed_text.h"
 #include "util/text_file_names.h"
 
 namespace orva {

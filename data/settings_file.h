@@ -21,7 +21,7 @@
 
 #include "data/settings_keys.h"
 #include "data/settings_location.h"
-#include "util/fixed_text.h"
+#include "base/fixed_text.h"
 
 namespace orva {
 

@@ -6,8 +6,8 @@
 
 #include "platform/paths.h"
 #include "toolkit/core/os_services.h"
-#include "util/fixed_text.h"
-#include "util/logical.h"
+#include "base/fixed_text.h"
+#include "base/logical.h"
 #include "util/text_edit.h"
 #include "util/text_search.h"
 

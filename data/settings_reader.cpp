@@ -5,7 +5,7 @@
 
 #include "data/settings_file.h"
 #include "toolkit/core/os_services.h"
-#include "util/fixed_format.h"
+#include "base/fixed_format.h"
 #include "util/text_edit.h"
 #include "util/text_search.h"
 #include "util/text_words.h"

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "data/settings_file.h"
-#include "util/fixed_format.h"
+#include "base/fixed_format.h"
 
 namespace orva {
 

@@ -10,7 +10,7 @@
 #include "toolkit/dialog/dialog_standin.h"
 #include "toolkit/window/windows.h"
 #include "util/debug_log.h"
-#include "util/fixed_format.h"
+#include "base/fixed_format.h"
 
 #include <algorithm>
 #include <climits>

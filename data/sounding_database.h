@@ -13,7 +13,7 @@
 #include "data/record_array.h"
 #include "data/record_list.h"
 #include "data/sounding_record.h"
-#include "util/fixed_text.h"
+#include "base/fixed_text.h"
 #include "util/plot_frame.h"
 
 #include <array>

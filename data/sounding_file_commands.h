@@ -13,7 +13,7 @@
 
 #include "data/sounding_file_types.h"
 #include "data/sounding_record.h"
-#include "util/logical.h"
+#include "base/logical.h"
 
 #include <string_view>
 

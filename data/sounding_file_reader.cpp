@@ -5,9 +5,9 @@
 #include "data/sounding_images.h"
 #include "data/sounding_pair.h"
 #include "data/state_common.h"
-#include "util/fixed_format.h"
+#include "base/fixed_format.h"
 #include "util/library_messages.h"
-#include "util/no_value.h"
+#include "base/no_value.h"
 #include "util/record_file.h"
 #include "util/tagged_record_reader.h"
 

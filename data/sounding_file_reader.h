@@ -7,7 +7,7 @@
 
 #include "data/sounding_file_types.h"
 #include "data/sounding_record.h"
-#include "util/logical.h"
+#include "base/logical.h"
 
 #include <cstdint>
 #include <string_view>

@@ -3,7 +3,7 @@
 // model-plot frames of the sounding window, the inversion controls and the model-on-data switch;
 // and the 256-character file-name field the file routines name files by.
 
-#include "util/fixed_text.h"
+#include "base/fixed_text.h"
 #include "util/plot_frame.h"
 
 #include <array>

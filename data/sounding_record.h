@@ -16,8 +16,8 @@
 #include "data/data_type.h"
 #include "data/model_record.h"
 #include "data/record_array.h"
-#include "util/fixed_text.h"
-#include "util/logical.h"
+#include "base/fixed_text.h"
+#include "base/logical.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 #include "data/record_image.h"
 #include "data/record_sink.h"
 #include "data/sounding_images.h"
-#include "util/fixed_format.h"
+#include "base/fixed_format.h"
 #include "util/library_messages.h"
 #include "util/record_file.h"
 #include "util/tagged_record_reader.h"

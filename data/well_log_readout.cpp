@@ -2,8 +2,8 @@
 
 #include "data/settings_common.h"
 #include "toolkit/window/windows.h"
-#include "util/fixed_format.h"
-#include "util/fixed_text.h"
+#include "base/fixed_format.h"
+#include "base/fixed_text.h"
 #include "util/page_to_data.h"
 
 namespace orva {

@@ -6,8 +6,8 @@
 // well-log file (".WLX") stores it with the window's three plot frames.
 
 #include "data/record_array.h"
-#include "util/fixed_text.h"
-#include "util/logical.h"
+#include "base/fixed_text.h"
+#include "base/logical.h"
 #include "util/plot_frame.h"
 
 #include <array>

@@ -9,11 +9,11 @@
 #include "forward/dc_work_model.h"
 #include "forward/segment_shifts.h"
 #include "forward/solver_frame.h"
-#include "util/allocation.h"
-#include "util/fixed_text.h"
+#include "base/allocation.h"
+#include "base/fixed_text.h"
 #include "util/library_messages.h"
-#include "util/logical.h"
-#include "util/no_value.h"
+#include "base/logical.h"
+#include "base/no_value.h"
 
 namespace orva {
 namespace {

@@ -15,9 +15,9 @@
 #include "forward/csmt_source_field.h"
 #include "forward/mt_impedance.h"
 #include "forward/solver_frame.h"
-#include "util/allocation.h"
+#include "base/allocation.h"
 #include "util/library_messages.h"
-#include "util/no_value.h"
+#include "base/no_value.h"
 
 namespace orva {
 namespace {

@@ -10,7 +10,7 @@
 #include "forward/csmt_source_field.h"
 #include "forward/kelvin_functions.h"
 #include "util/library_messages.h"
-#include "util/no_value.h"
+#include "base/no_value.h"
 
 namespace orva {
 namespace {

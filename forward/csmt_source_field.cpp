@@ -9,7 +9,7 @@
 #include "forward/csmt_filter.h"
 #include "forward/kelvin_functions.h"
 #include "forward/csmt_layers.h"
-#include "util/no_value.h"
+#include "base/no_value.h"
 
 namespace orva {
 namespace {

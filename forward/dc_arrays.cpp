@@ -4,7 +4,7 @@
 
 #include "forward/dc_fixed_filters.h"
 #include "forward/hankel_transforms.h"
-#include "util/fixed_text.h"
+#include "base/fixed_text.h"
 
 namespace orva {
 namespace {

@@ -12,7 +12,7 @@
 
 #include <complex>
 
-#include "util/function_ref.h"
+#include "base/function_ref.h"
 
 namespace orva {
 

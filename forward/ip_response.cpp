@@ -8,10 +8,10 @@
 #include "forward/calc_dc.h"
 #include "forward/solver_frame.h"
 #include "util/abs_range.h"
-#include "util/allocation.h"
+#include "base/allocation.h"
 #include "util/library_messages.h"
-#include "util/logical.h"
-#include "util/no_value.h"
+#include "base/logical.h"
+#include "base/no_value.h"
 
 namespace orva {
 namespace {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "util/counted_span.h"
+#include "base/counted_span.h"
 
 namespace orva {
 namespace {

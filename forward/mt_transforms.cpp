@@ -8,7 +8,7 @@
 
 #include "forward/mt_impedance.h"
 #include "util/array_shift.h"
-#include "util/counted_span.h"
+#include "base/counted_span.h"
 #include "util/real_compare.h"
 
 namespace orva {

@@ -8,7 +8,7 @@
 
 #include <span>
 
-#include "util/logical.h"
+#include "base/logical.h"
 
 namespace orva {
 

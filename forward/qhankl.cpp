@@ -4,7 +4,7 @@
 #include "forward/hankel_filter_283.h"
 #include "forward/hankel_transforms.h"
 #include "util/debug_log.h"
-#include "util/fixed_format.h"
+#include "base/fixed_format.h"
 
 namespace orva {
 namespace {

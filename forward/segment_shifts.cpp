@@ -5,9 +5,9 @@
 
 #include "forward/solver_frame.h"
 #include "util/array_shift.h"
-#include "util/fixed_text.h"
+#include "base/fixed_text.h"
 #include "util/library_messages.h"
-#include "util/logical.h"
+#include "base/logical.h"
 #include "util/real_compare.h"
 
 namespace orva {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "util/logical.h"
-#include "util/no_value.h"
+#include "base/logical.h"
+#include "base/no_value.h"
 
 namespace orva {
 namespace {

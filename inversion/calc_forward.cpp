@@ -4,7 +4,7 @@
 #include "data/state_common.h"
 #include "inversion/forward_routine_table.h"
 #include "util/debug_log.h"
-#include "util/logical.h"
+#include "base/logical.h"
 
 namespace orva {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "inversion/occam_damping.h"
 #include "inversion/ridge_damping.h"
-#include "util/logical.h"
+#include "base/logical.h"
 
 namespace orva {
 

@@ -8,7 +8,7 @@
 // Data index k runs over the points of component 1, then of component 2 (k = (c - 1) npts + p).
 
 #include "data/sounding_record.h"
-#include "util/logical.h"
+#include "base/logical.h"
 
 namespace orva {
 

@@ -6,7 +6,7 @@
 #include "forward/ip_response.h"
 #include "forward/solver_frame.h"
 #include "util/debug_log.h"
-#include "util/logical.h"
+#include "base/logical.h"
 
 #include <algorithm>
 #include <array>

@@ -11,7 +11,7 @@
 // responses 1e20, ResponseValid false) and write one debug-log line naming the missing solver.
 
 #include "data/sounding_record.h"
-#include "util/function_ref.h"
+#include "base/function_ref.h"
 
 #include <span>
 #include <string_view>

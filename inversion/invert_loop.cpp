@@ -8,9 +8,9 @@
 #include "inversion/invert_step.h"
 #include "inversion/progress_dialog.h"
 #include "toolkit/window/windows.h"
-#include "util/fixed_format.h"
+#include "base/fixed_format.h"
 #include "util/interrupt.h"
-#include "util/logical.h"
+#include "base/logical.h"
 
 #include <string>
 

@@ -14,7 +14,7 @@
 #include "inversion/trial_solve.h"
 #include "util/debug_log.h"
 #include "util/interrupt.h"
-#include "util/logical.h"
+#include "base/logical.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,7 +1,7 @@
 #include "inversion/iteration_workspace.h"
 
 #include "data/record_array.h"
-#include "util/allocation.h"
+#include "base/allocation.h"
 
 #include <cstdint>
 

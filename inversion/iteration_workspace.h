@@ -10,7 +10,7 @@
 // - system: the linear system handed to InvertMatrix, np·np matrix values row by row followed by
 //   the right-hand sides row by row: np values for a trial step, np·np for the resolution matrix.
 
-#include "util/logical.h"
+#include "base/logical.h"
 
 #include <vector>
 

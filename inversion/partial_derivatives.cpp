@@ -4,7 +4,7 @@
 #include "inversion/progress_dialog.h"
 #include "util/interrupt.h"
 #include "util/library_messages.h"
-#include "util/logical.h"
+#include "base/logical.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "inversion/fit_data.h"
 #include "util/interrupt.h"
 #include "util/linear_solver.h"
-#include "util/logical.h"
+#include "base/logical.h"
 
 #include <algorithm>
 #include <cmath>

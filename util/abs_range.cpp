@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "util/counted_span.h"
+#include "base/counted_span.h"
 
 namespace orva {
 namespace {

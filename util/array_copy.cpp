@@ -1,6 +1,6 @@
 #include "util/array_copy.h"
 
-#include "util/counted_span.h"
+#include "base/counted_span.h"
 
 #include <algorithm>
 #include <cstddef>

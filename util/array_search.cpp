@@ -1,7 +1,7 @@
 #include "util/array_search.h"
 
-#include "util/counted_span.h"
-#include "util/no_value.h"
+#include "base/counted_span.h"
+#include "base/no_value.h"
 
 #include <algorithm>
 #include <cmath>

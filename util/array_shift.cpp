@@ -1,7 +1,7 @@
 #include "util/array_shift.h"
 
-#include "util/counted_span.h"
-#include "util/fixed_text.h"
+#include "base/counted_span.h"
+#include "base/fixed_text.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -13,7 +13,7 @@
 // stood at last is lost and nothing beyond last is touched. Nothing happens unless
 // 1 <= p <= last; a last beyond the array is cut to it.
 
-#include "util/logical.h"
+#include "base/logical.h"
 
 #include <cstdint>
 #include <span>

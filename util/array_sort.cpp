@@ -1,6 +1,6 @@
 #include "util/array_sort.h"
 
-#include "util/counted_span.h"
+#include "base/counted_span.h"
 
 #include <algorithm>
 #include <array>

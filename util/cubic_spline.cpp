@@ -1,6 +1,6 @@
 #include "util/cubic_spline.h"
 
-#include "util/counted_span.h"
+#include "base/counted_span.h"
 
 #include <cstddef>
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "util/counted_span.h"
-#include "util/fixed_text.h"
+#include "base/counted_span.h"
+#include "base/fixed_text.h"
 
 namespace orva {
 namespace {

@@ -1,7 +1,7 @@
 #include "util/interrupt.h"
 
 #include "toolkit/core/event_poll.h"
-#include "util/logical.h"
+#include "base/logical.h"
 
 namespace orva {
 namespace {

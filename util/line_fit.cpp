@@ -1,6 +1,6 @@
 #include "util/line_fit.h"
 
-#include "util/counted_span.h"
+#include "base/counted_span.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 // Words are numbered 0..36 below (the page-to-data formulas elsewhere number them 1..37: add one).
 // A frame is a plain value that owns nothing.
 
-#include "util/logical.h"
+#include "base/logical.h"
 
 #include <cstddef>
 #include <cstdint>

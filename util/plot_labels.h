@@ -4,7 +4,7 @@
 // stored with it (all but the pens); the map, the data and model plots, the well log and the
 // model-suite plots draw the labels they own.
 
-#include "util/fixed_text.h"
+#include "base/fixed_text.h"
 
 #include <array>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "util/record_file.h"
 
 #include "toolkit/core/binary_file.h"
-#include "util/counted_span.h"
-#include "util/fixed_format.h"
+#include "base/counted_span.h"
+#include "base/fixed_format.h"
 #include "util/library_messages.h"
 
 #include <algorithm>

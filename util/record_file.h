@@ -12,7 +12,7 @@
 // bytes) and the body; an end record of length 0 closes it. Positions and lengths are signed
 // 32-bit values. A handle is the toolkit's; a negative handle means the open failed.
 
-#include "util/fixed_text.h"
+#include "base/fixed_text.h"
 
 #include <bit>
 #include <cstddef>

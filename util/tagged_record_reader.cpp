@@ -1,7 +1,7 @@
 #include "util/tagged_record_reader.h"
 
 #include "toolkit/core/binary_file.h"
-#include "util/fixed_format.h"
+#include "base/fixed_format.h"
 #include "util/library_messages.h"
 #include "util/text_edit.h"
 

@@ -4,9 +4,9 @@
 #include <climits>
 #include <string_view>
 
-#include "util/ascii_chars.h"
-#include "util/counted_span.h"
-#include "util/fixed_text.h"
+#include "base/ascii_chars.h"
+#include "base/counted_span.h"
+#include "base/fixed_text.h"
 #include "util/text_edit.h"
 #include "util/text_search.h"
 

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstdint>
 
-#include "util/ascii_chars.h"
-#include "util/counted_span.h"
-#include "util/fixed_format.h"
-#include "util/fixed_text.h"
-#include "util/no_value.h"
+#include "base/ascii_chars.h"
+#include "base/counted_span.h"
+#include "base/fixed_format.h"
+#include "base/fixed_text.h"
+#include "base/no_value.h"
 #include "util/text_edit.h"
 #include "util/text_search.h"
 #include "util/text_words.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Numbers in fixed-width text: a real written for a listing, an integer taken from after a key,
 // and values read from keyed lines and number fields. All conversions go through the fixed
-// formats (util/fixed_format.h), so they use the C locale whatever the user's locale is.
+// formats (base/fixed_format.h), so they use the C locale whatever the user's locale is.
 
 #include <span>
 #include <string_view>

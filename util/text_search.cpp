@@ -1,8 +1,8 @@
 #include "util/text_search.h"
 
-#include "util/ascii_chars.h"
-#include "util/counted_span.h"
-#include "util/fixed_text.h"
+#include "base/ascii_chars.h"
+#include "base/counted_span.h"
+#include "base/fixed_text.h"
 
 namespace orva {
 

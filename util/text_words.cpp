@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "util/ascii_chars.h"
-#include "util/counted_span.h"
+#include "base/ascii_chars.h"
+#include "base/counted_span.h"
 #include "util/text_edit.h"
 #include "util/text_search.h"
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "util/fixed_text.h"
+#include "base/fixed_text.h"
 
 namespace orva {
 

@@ -1,6 +1,6 @@
 #include "data/units.h"
 
-#include "util/fixed_text.h"
+#include "base/fixed_text.h"
 
 #include <gtest/gtest.h>
 

@@ -12,8 +12,8 @@
 #include "tests/forward/mt_closed_form.h"
 #include "tests/forward/mt_sounding_fixture.h"
 #include "tests/support/row_name.h"
-#include "util/logical.h"
-#include "util/no_value.h"
+#include "base/logical.h"
+#include "base/no_value.h"
 
 namespace orva {
 namespace {

@@ -13,7 +13,7 @@
 #include "forward/mt_impedance.h"
 #include "tests/forward/mt_closed_form.h"
 #include "toolkit/core/message_box.h"
-#include "util/no_value.h"
+#include "base/no_value.h"
 
 namespace orva {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "data/sounding_record.h"
 #include "forward/calc_dc.h"
-#include "util/logical.h"
+#include "base/logical.h"
 
 namespace orva::testing_support {
 

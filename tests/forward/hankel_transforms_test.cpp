@@ -12,7 +12,7 @@
 #include "forward/hankel_filter_283.h"
 #include "tests/support/temporary_folder.h"
 #include "util/debug_log.h"
-#include "util/fixed_format.h"
+#include "base/fixed_format.h"
 
 namespace orva {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/sounding_record.h"
-#include "util/logical.h"
+#include "base/logical.h"
 
 namespace orva::testing_support {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "forward/mt_impedance.h"
-#include "util/logical.h"
+#include "base/logical.h"
 
 namespace orva {
 namespace {

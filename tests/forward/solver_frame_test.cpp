@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "util/no_value.h"
+#include "base/no_value.h"
 
 namespace orva {
 namespace {

@@ -9,7 +9,7 @@
 #include "tests/inversion/toy_solvers.h"
 #include "tests/support/temporary_folder.h"
 #include "util/debug_log.h"
-#include "util/logical.h"
+#include "base/logical.h"
 
 namespace orva {
 namespace {

@@ -11,7 +11,7 @@
 #include "forward/ip_response.h"
 #include "tests/support/temporary_folder.h"
 #include "util/debug_log.h"
-#include "util/logical.h"
+#include "base/logical.h"
 
 namespace orva {
 namespace {

@@ -11,7 +11,7 @@
 #include "tests/inversion/status_bar_window.h"
 #include "tests/inversion/toy_solvers.h"
 #include "toolkit/dialog/progress_bar_standin.h"
-#include "util/fixed_text.h"
+#include "base/fixed_text.h"
 
 namespace orva {
 namespace {

@@ -20,7 +20,7 @@
 #include "toolkit/dialog/progress_bar_standin.h"
 #include "toolkit/window/events.h"
 #include "util/interrupt.h"
-#include "util/logical.h"
+#include "base/logical.h"
 
 namespace orva::testing_support {
 

@@ -5,7 +5,7 @@
 #include "tests/support/temporary_folder.h"
 #include "toolkit/dialog/dialog_standin.h"
 #include "toolkit/window/standard_dialogs.h"
-#include "util/fixed_text.h"
+#include "base/fixed_text.h"
 
 #include <gtest/gtest.h>
 

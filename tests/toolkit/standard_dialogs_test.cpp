@@ -6,7 +6,7 @@
 #include "toolkit/core/message_box.h"
 #include "toolkit/core/platform_message_box.h"
 #include "toolkit/window/standard_dialogs.h"
-#include "util/fixed_text.h"
+#include "base/fixed_text.h"
 
 #include <filesystem>
 #include <fstream>

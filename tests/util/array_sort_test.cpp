@@ -1,6 +1,6 @@
 #include "util/array_sort.h"
 
-#include "util/logical.h"
+#include "base/logical.h"
 
 #include <gtest/gtest.h>
 

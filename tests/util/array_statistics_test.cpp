@@ -1,6 +1,6 @@
 #include "util/array_statistics.h"
 
-#include "util/no_value.h"
+#include "base/no_value.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "util/plane_geometry.h"
 
-#include "util/no_value.h"
+#include "base/no_value.h"
 
 #include <gtest/gtest.h>
 

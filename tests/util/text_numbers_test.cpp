@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "util/fixed_text.h"
-#include "util/no_value.h"
+#include "base/fixed_text.h"
+#include "base/no_value.h"
 
 namespace orva {
 namespace {

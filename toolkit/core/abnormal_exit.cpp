@@ -2,8 +2,8 @@
 
 #include "toolkit/core/message_box.h"
 #include "toolkit/core/os_layer.h"
-#include "util/fixed_format.h"
-#include "util/fixed_text.h"
+#include "base/fixed_format.h"
+#include "base/fixed_text.h"
 
 namespace orva {
 

@@ -6,7 +6,7 @@
 #include "toolkit/core/error_report.h"
 #include "toolkit/core/error_state.h"
 #include "toolkit/core/text_fields.h"
-#include "util/fixed_text.h"
+#include "base/fixed_text.h"
 
 #include <algorithm>
 #include <vector>

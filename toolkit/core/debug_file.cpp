@@ -2,7 +2,7 @@
 
 #include "platform/file_io.h"
 #include "toolkit/core/text_fields.h"
-#include "util/fixed_text.h"
+#include "base/fixed_text.h"
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,7 @@
 #include "toolkit/core/error_catalogue.h"
 
 #include "platform/system_errors.h"
-#include "util/fixed_text.h"
+#include "base/fixed_text.h"
 
 #include <algorithm>
 #include <iterator>

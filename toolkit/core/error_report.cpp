@@ -7,8 +7,8 @@
 #include "toolkit/core/error_state.h"
 #include "toolkit/core/message_box.h"
 #include "toolkit/core/root_status_line.h"
-#include "util/fixed_format.h"
-#include "util/fixed_text.h"
+#include "base/fixed_format.h"
+#include "base/fixed_text.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "util/fixed_format.h"
+#include "base/fixed_format.h"
 
 #include "toolkit/core/help.h"
 
@@ -11,7 +11,7 @@
 #include "toolkit/core/os_layer.h"
 #include "toolkit/core/os_services.h"
 #include "toolkit/core/text_fields.h"
-#include "util/fixed_text.h"
+#include "base/fixed_text.h"
 
 #include <algorithm>
 #include <utility>

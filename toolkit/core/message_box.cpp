@@ -3,7 +3,7 @@
 #include "toolkit/core/error_codes.h"
 #include "toolkit/core/error_report.h"
 #include "toolkit/core/platform_message_box.h"
-#include "util/fixed_text.h"
+#include "base/fixed_text.h"
 
 #include <algorithm>
 #include <utility>

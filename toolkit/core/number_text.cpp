@@ -1,4 +1,4 @@
-#include "util/fixed_format.h"
+#include "base/fixed_format.h"
 
 #include "toolkit/core/number_text.h"
 
@@ -6,7 +6,7 @@
 #include "toolkit/core/error_report.h"
 #include "toolkit/core/text_fields.h"
 #include "toolkit/core/toolkit_state.h"
-#include "util/fixed_text.h"
+#include "base/fixed_text.h"
 
 #include <algorithm>
 #include <string>

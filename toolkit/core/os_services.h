@@ -4,7 +4,7 @@
 // reported under the routine's own name: code 13 with the system's error number (the reporter
 // adds the system's text), or 1023 when a result does not fit the caller's text.
 
-#include "util/logical.h"
+#include "base/logical.h"
 
 #include <cstdint>
 #include <span>

@@ -1,7 +1,7 @@
 #include "toolkit/core/text_fields.h"
 
-#include "util/ascii_chars.h"
-#include "util/fixed_text.h"
+#include "base/ascii_chars.h"
+#include "base/fixed_text.h"
 
 #include <algorithm>
 #include <string>

@@ -2,7 +2,7 @@
 // The toolkit's small routines on blank-padded texts (and on the NUL-terminated texts it hands to
 // the operating system). Positions count from 1; 0 means none. None of them reports an error.
 
-#include "util/logical.h"
+#include "base/logical.h"
 
 #include <span>
 #include <string_view>

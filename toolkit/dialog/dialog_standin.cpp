@@ -3,7 +3,7 @@
 #include "toolkit/dialog/dialog_standin.h"
 
 #include "toolkit/core/message_box.h"
-#include "util/fixed_text.h"
+#include "base/fixed_text.h"
 
 #include <map>
 #include <string>

@@ -3,7 +3,7 @@
 // optional menu bar, toolbars and status bar around a client area that draws from a persistent
 // image. Routines without a window number act on the current window.
 
-#include "util/fixed_text.h"
+#include "base/fixed_text.h"
 
 #include <array>
 #include <cstdint>

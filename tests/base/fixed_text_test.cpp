@@ -1,7 +1,7 @@
-#include "util/fixed_text.h"
-#include "util/counted_span.h"
-#include "util/logical.h"
-#include "util/no_value.h"
+#include "base/fixed_text.h"
+#include "base/counted_span.h"
+#include "base/logical.h"
+#include "base/no_value.h"
 
 #include <gtest/gtest.h>
 

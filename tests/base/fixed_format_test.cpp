@@ -1,4 +1,4 @@
-#include "util/fixed_format.h"
+#include "base/fixed_format.h"
 
 #include <gtest/gtest.h>
 

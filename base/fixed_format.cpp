@@ -1,7 +1,7 @@
-#include "util/fixed_format.h"
+#include "base/fixed_format.h"
 
-#include "util/ascii_chars.h"
-#include "util/fixed_text.h"
+#include "base/ascii_chars.h"
+#include "base/fixed_text.h"
 
 #include <algorithm>
 #include <array>
