@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 namespace orva::platform {
 
@@ -55,6 +57,11 @@ void processPendingEvents() {
 void waitForEvents() {
   if (!guiApplicationExists()) return;
   QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void runInEventLoop(std::function<void()> action) {
+  if (!ensureGuiApplication()) return;
+  QTimer::singleShot(0, QCoreApplication::instance(), std::move(action));
 }
 
 ScreenInfo primaryScreen() {

@@ -3,6 +3,8 @@
 // on first need; with no display (neither DISPLAY nor WAYLAND_DISPLAY set) and no platform chosen
 // through QT_QPA_PLATFORM, Qt's offscreen platform is used, so unattended runs never need a screen.
 
+#include <functional>
+
 namespace orva::platform {
 
 // Creates the application object once; true when it exists.
@@ -23,6 +25,10 @@ void processPendingEvents();
 
 // Handles the queued events, first waiting for at least one when none is queued.
 void waitForEvents();
+
+// Runs the action once from inside the event loop, at its next pass (a wait, a poll or a modal
+// loop): for scripts and tests that act while the program waits.
+void runInEventLoop(std::function<void()> action);
 
 // The primary screen, in pixels, with its colour depth and horizontal density.
 struct ScreenInfo {

@@ -1,6 +1,9 @@
 // Window input turned into events: kinds, values, positions, keys, deferral and the poll.
 
+#include "platform/qt/gui_application.h"
 #include "tests/toolkit/window_fixture.h"
+
+#include <functional>
 
 namespace orva {
 namespace {
@@ -171,6 +174,68 @@ TEST_F(Events, AWindowShownAgainIsExposedOnceAsAWholeAndAResizeWinsOverTheExpose
   WindowChildSettings(120, 70, kAbsent, kAbsent, 1);
   ASSERT_EQ(nextEvent(event), EvResize);
   EXPECT_EQ(nextEvent(event), EvNone) << "the resize took the expose's place";
+}
+
+TEST_F(Events, TwoDeferredExposesGiveOneOfTheWholeClientArea) {
+  WEventPost(EvExpose, 0, packPosition(10, 20), packPosition(5, 6), 0);
+  WEventPost(EvExpose, 0, packPosition(30, 40), packPosition(7, 8), 0);
+  EventRecord event;
+  ASSERT_EQ(nextEvent(event), EvExpose);
+  EXPECT_EQ(event.PixelX, 0);
+  EXPECT_EQ(event.PixelY, 0);
+  EXPECT_EQ(event.PixelWidth, 100);
+  EXPECT_EQ(event.PixelHeight, 80);
+  EXPECT_EQ(nextEvent(event), EvNone);
+}
+
+TEST_F(Events, InOneWaitAResizeReplacesTheExposeBeforeItAndAnExposeAfterItIsDropped) {
+  for (const bool exposeFirst : {true, false}) {
+    platform::runInEventLoop([exposeFirst] {
+      const auto expose = [] { WEventPost(EvExpose, 0, packPosition(5, 5), packPosition(10, 10), 0); };
+      if (exposeFirst) expose();
+      WEventPost(EvResize, 0, 0, packPosition(100, 80), 0);
+      if (!exposeFirst) expose();
+    });
+    int kind = 0;
+    EventRecord event;
+    WEventWait(kind, event);
+    EXPECT_EQ(kind, EvResize) << (exposeFirst ? "expose first" : "resize first");
+    EXPECT_EQ(nextEvent(event), EvNone) << (exposeFirst ? "expose first" : "resize first");
+  }
+}
+
+TEST_F(Events, DeliveryFillsTheWordsItsKindListsAndKeepsTheOthers) {
+  constexpr float kKeptReal = -7.25F;
+  constexpr int kKeptPixels = -77;
+  struct Row {
+    const char* name;
+    std::function<void()> cause;
+    int kind;
+    bool userUnits;     // words 10 and 11
+    bool exposeSize;    // words 8 and 9
+    bool pixelSize;     // words 15 and 16
+  };
+  const Row rows[] = {
+      {"key", [this] { simulateKey(native(0), SimulatedKey::Letter, false, false, false, 'k'); }, EvKey, true, false,
+       false},
+      {"press", [this] { simulateMouse(native(0), SimulatedMouse::Press, 1, 3, 4); }, EvMouseDown, true, false, false},
+      {"close", [this] { simulateCloseBox(native(0)); }, EvClose, false, false, false},
+      {"menu", [] { WEventPost(EvMenu, 0, 40028, 0, 0); }, EvMenu, false, false, false},
+      {"resize", [] { WEventPost(EvResize, 0, 0, packPosition(100, 80), 0); }, EvResize, false, false, true},
+      {"expose", [] { WEventPost(EvExpose, 0, packPosition(1, 2), packPosition(3, 4), 0); }, EvExpose, true, true,
+       true},
+  };
+  for (const Row& row : rows) {
+    row.cause();
+    EventRecord event;
+    event.ExposeWidth = event.ExposeHeight = event.UserX = event.UserY = kKeptReal;
+    event.PixelWidth = event.PixelHeight = kKeptPixels;
+    ASSERT_EQ(nextEvent(event), row.kind) << row.name;
+    EXPECT_EQ(event.UserX != kKeptReal && event.UserY != kKeptReal, row.userUnits) << row.name;
+    EXPECT_EQ(event.ExposeWidth != kKeptReal && event.ExposeHeight != kKeptReal, row.exposeSize) << row.name;
+    EXPECT_EQ(event.PixelWidth != kKeptPixels && event.PixelHeight != kKeptPixels, row.pixelSize) << row.name;
+    simulateMouse(native(0), SimulatedMouse::Release, 1, 3, 4);
+  }
 }
 
 TEST_F(Events, ANewWindowGivesNoEventForItsFirstDisplay) {

@@ -48,6 +48,9 @@ enum EventKind : int {
   EvTabChange = 11,
   EvFrameClick = 12,
   EvTimer = 13,
+  EvEditorNotice = 14,  // a rich-text editor window's notice (no such window is opened)
+  EvBitmapView = 15,    // a bitmap view's notice (no such window is opened)
+  EvDoubleClick = 16,   // reported apart only while enabled; else a double click is a press
 };
 
 }  // namespace orva

@@ -7,7 +7,6 @@
 #include "toolkit/window/menu_help.h"
 #include "toolkit/window/window_table.h"
 
-#include "platform/clock.h"
 #include "platform/qt/gui_application.h"
 
 namespace orva {
@@ -182,14 +181,7 @@ void WMenuFloating(int id, int x, int y, int flag) {
     chosen = window.popupMenu(*menu, screenX, screenY);
   }
   floatingStatusMenu() = 0;
-  int enabled = 0;
-  YYEventEnableGet(EvMenu, enabled);
-  if (chosen == 0 || enabled == 0) return;
-  EventRecord record;
-  record.Window = current;
-  record.Value1 = chosen;
-  YYTickCount(record.Time);
-  queueEvent(EvMenu, record);
+  if (chosen != 0) WEventPost(EvMenu, 0, chosen, 0, current);
 }
 
 std::string_view YYStringResource(int id) {
