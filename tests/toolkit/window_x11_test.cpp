@@ -1,6 +1,7 @@
-// Real windows on an X server: Xvfb is started, this test program runs again on it (as the
-// child test below) to open and draw windows, and the screen is photographed with ImageMagick's
-// import. Skipped where Xvfb is not installed (tools/setup installs it).
+// Real windows on an X server: Xvfb is started, this test program runs again on it (its child
+// half, below, which runs before any test when the screenshot variable is set) to open and draw
+// windows, and the screen is photographed with ImageMagick's import. Skipped where Xvfb is not
+// installed (tools/setup installs it).
 
 #include "platform/process.h"
 #include "tests/support/temporary_folder.h"
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -90,13 +92,13 @@ TEST_F(X11Windows, RealWindowsShowOnAnXServerAndAScreenshotIsTaken) {
   }
   const std::filesystem::path screenshot = folder.path() / "windows.png";
   const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  const pid_t child = startProcess({self, "--gtest_filter=X11Windows.ChildShowsWindowsAndPhotographsThem"},
+  const pid_t child = startProcess({self, "--gtest_filter=X11Windows.RealWindowsShowOnAnXServerAndAScreenshotIsTaken"},
                                    {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb",
                                     std::string(kScreenshotVariable) + "=" + screenshot.string()});
   const int childStatus = waitFor(child, kChildSteps);
   kill(server, SIGTERM);
   waitFor(server, kServerStartSteps);
-  EXPECT_EQ(childStatus, 0) << "the child test failed on the X server";
+  EXPECT_EQ(childStatus, 0) << "the child half failed on the X server (its exit status names the step)";
   ASSERT_TRUE(std::filesystem::exists(screenshot));
   EXPECT_GT(std::filesystem::file_size(screenshot), kLeastScreenshotBytes);
   // Kept for a person to look at when ORVA_X11_KEEP names a file.
@@ -105,12 +107,14 @@ TEST_F(X11Windows, RealWindowsShowOnAnXServerAndAScreenshotIsTaken) {
   }
 }
 
-// Runs only inside the test above, on the X server it started.
-TEST_F(X11Windows, ChildShowsWindowsAndPhotographsThem) {
-  const char* screenshot = std::getenv(kScreenshotVariable);
-  if (screenshot == nullptr) GTEST_SKIP() << "runs on the X server of the test above";
+// The child half: on the X server the parent started, it opens and draws windows, photographs the
+// screen into the file the variable names and ends the process with status 0 when all went as
+// expected. It is no test of its own, so CTest never lists it.
+int showWindowsAndPhotographThem(const char* screenshot) {
+  installResources(testResources());
+  WErrorMode(0);
   WindowOpen(kDefaultWindowFlags | kWindowStatusBar, 40, 40, 600, 400, 30001, {30101, 0, 0, 0}, 0, "ORVA station map");
-  ASSERT_TRUE(windowIsOpen(0));
+  if (!windowIsOpen(0)) return 2;
   const int widths[] = {3000, -1, 2000};
   WindowStatusParts(3, widths);
   WindowStatusText(1, "Profile 1");
@@ -118,7 +122,7 @@ TEST_F(X11Windows, ChildShowsWindowsAndPhotographsThem) {
   YYFillRect(20, 20, 219, 119, kRed);
   int child = 0;
   WindowOpenChild(child, 295, 500, 300, 300, 200, 30001, {}, 0, "Sounding window");
-  ASSERT_GT(child, 0);
+  if (child <= 0) return 3;
   YYFillRect(0, 0, 299, 199, kBlue);
   windowCanvas(child)->drawLine(0, 0, 299, 199, 0xFFFFFF, platform::RasterMode::Xor);
   // Let the server map and paint the windows.
@@ -128,13 +132,28 @@ TEST_F(X11Windows, ChildShowsWindowsAndPhotographsThem) {
     WEventPoll(kind, event);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
-  EXPECT_EQ(WindowQuery(9), 1) << "the child window is shown";
-  EXPECT_EQ(windowCanvas(0)->pixel(100, 50), kRed);
+  if (WindowQuery(9) != 1) return 4;  // the child window is shown
+  if (windowCanvas(0)->pixel(100, 50) != kRed) return 5;
   std::string import;
-  ASSERT_EQ(platform::findProgram("import", import), 0);
+  if (platform::findProgram("import", import) != 0) return 6;
   const pid_t photographer = startProcess({import, "-window", "root", screenshot}, {});
-  EXPECT_EQ(waitFor(photographer, kChildSteps), 0);
+  const int status = waitFor(photographer, kChildSteps);
+  WindowShutdown();
+  return status == 0 ? 0 : 7;
 }
+
+class X11ChildHalf : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    const char* screenshot = std::getenv(kScreenshotVariable);
+    if (screenshot == nullptr) return;
+    const int status = showWindowsAndPhotographThem(screenshot);
+    std::fflush(nullptr);
+    std::exit(status);
+  }
+};
+
+[[maybe_unused]] ::testing::Environment* const kChildHalf = ::testing::AddGlobalTestEnvironment(new X11ChildHalf);
 
 }  // namespace
 }  // namespace orva
