@@ -37,6 +37,7 @@ void SaveProfile(SoundingDatabase& database, int k, PlotFrame& mapFrame, Inversi
   ProfileRecord* profile = profileAt(database, k);
   if (profile == nullptr || profile->Saved) return;
   bool yes = false;
+  cancel = true;  // a prompt that could not be shown saves nothing and cancels
   ConfirmSaveChanges(profile->ProfileName, yes, cancel);
   if (cancel || !yes) return;
   SaveProfileToDatabase(database, k, mapFrame, controls, "SAVE      ", cancel);

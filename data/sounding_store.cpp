@@ -12,9 +12,11 @@ namespace {
 
 bool holdsCopy(const ProfileRecord& profile, int position) { return position >= 1 && position <= copyCount(profile); }
 
-// The Save Changes prompt and the unique name: true when the pair is to be stored.
+// The Save Changes prompt and the unique name: true when the pair is to be stored. A prompt that
+// ends without one of its buttons (it could not be shown) cancels: nothing is stored or dropped.
 bool userWantsToStore(const SoundingDatabase& database, SoundingRecord& sounding, bool& cancel) {
   bool yes = false;
+  cancel = true;
   ConfirmSaveChanges(sounding.SoundingName, yes, cancel);
   if (cancel || !yes) return false;
   if (sounding.SoundingName.view().find('*') != std::string_view::npos) {

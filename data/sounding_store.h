@@ -17,7 +17,8 @@ using WorkingFrames = std::array<PlotFrame, 2>;
 // Nothing is asked or stored while the pair is in step. The Save Changes prompt decides; a name
 // holding "*" is first replaced by a unique name the user gives. Yes stores the pair and its frames
 // (the pair is then in step) and saves the file with "SAVE      ". cancel is true when the user
-// cancelled, the open-sounding number names no database sounding, or the save failed.
+// cancelled, the prompt could not be shown, the open-sounding number names no database sounding,
+// or the save failed.
 void StoreSounding(SoundingDatabase& database, SoundingRecord& sounding, SmoothTwin& twin,
                    const WorkingFrames& dataFrames, const WorkingFrames& modelFrames, PlotFrame& mapFrame,
                    InversionControls& controls, bool& cancel);

@@ -80,6 +80,65 @@ INSTANTIATE_TEST_SUITE_P(Answers, StoreAnswerTest,
                                            StoreRow{"Cancel", kAnswerCancel, false, true}),
                          testing_support::rowName<StoreRow>);
 
+TEST_F(StoreTest, APromptThatCannotBeShownAfterAnEarlierYesStoresNothingAndCancels) {
+  MessageBoxScript script;
+  script.answer(kAnswerOk);
+  script.answer(kAnswerNotShown);
+  bool cancel = true;
+  StoreSounding(database_, working_, twin_, dataFrames_, modelFrames_, mapFrame_, controls_, cancel);
+  ASSERT_FALSE(cancel);
+  ASSERT_TRUE(fileWritten());
+  std::filesystem::remove(file("STORE.OVP"));
+
+  working_.InStep = kFalse;
+  working_.VOLTS(1, 1) = 43.0f;
+  StoreSounding(database_, working_, twin_, dataFrames_, modelFrames_, mapFrame_, controls_, cancel);
+  EXPECT_TRUE(cancel);
+  EXPECT_FALSE(fileWritten());
+  EXPECT_EQ(database_.Soundings(2).VOLTS(1, 1), 42.0f) << "the earlier Yes does not answer this prompt";
+  EXPECT_FALSE(isTrue(working_.InStep));
+}
+
+struct ProfileStoreRow {
+  std::string name;
+  bool inStep;
+  int answer;
+  int position;
+  bool expectedStored;
+  bool expectedCancel;
+};
+
+class StoreProfileAnswerTest : public StoreTest, public ::testing::WithParamInterface<ProfileStoreRow> {};
+
+TEST_P(StoreProfileAnswerTest, TheAnswerDecidesWhetherTheWorkingCopyTakesThePairAndNoFileIsWritten) {
+  const ProfileStoreRow& row = GetParam();
+  ProfileRecord& profile = addProfile(database_, "P", {1, 2});
+  ASSERT_EQ(AllocProfileArrays(profile, database_), 0);
+  working_.InStep = row.inStep ? kTrue : kFalse;
+  MessageBoxScript script;
+  script.answer(row.answer);
+  bool cancel = !row.expectedCancel;
+  StoreProfileSounding(database_, profile, row.position, working_, twin_, dataFrames_, modelFrames_, cancel);
+  EXPECT_EQ(cancel, row.expectedCancel);
+  EXPECT_EQ(profile.SoundingCopies(2).VOLTS(1, 1), row.expectedStored ? 42.0f : 2.0f);
+  EXPECT_EQ(profile.DataFrameCopies(1, 2).XStep, row.expectedStored ? 9.0f : 0.0f);
+  EXPECT_EQ(profile.Saved, !row.expectedStored);
+  EXPECT_EQ(isTrue(working_.InStep), row.inStep || row.expectedStored);
+  EXPECT_EQ(script.shown().size(), row.inStep ? 0u : 1u);
+  EXPECT_EQ(database_.Soundings(2).VOLTS(1, 1), 2.0f) << "the database changes only when the profile is saved";
+  EXPECT_FALSE(fileWritten());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, StoreProfileAnswerTest,
+    ::testing::Values(ProfileStoreRow{"Yes", false, kAnswerOk, 2, true, false},
+                      ProfileStoreRow{"No", false, kAnswerNo, 2, false, false},
+                      ProfileStoreRow{"Cancel", false, kAnswerCancel, 2, false, true},
+                      ProfileStoreRow{"PromptNotShown", false, kAnswerNotShown, 2, false, true},
+                      ProfileStoreRow{"YesForAPositionTheProfileDoesNotHold", false, kAnswerOk, 3, false, true},
+                      ProfileStoreRow{"InStepAsksNothing", true, kAnswerOk, 2, false, false}),
+    testing_support::rowName<ProfileStoreRow>);
+
 TEST_F(StoreTest, ANameWithAnAsteriskAsksForAUniqueNameFirst) {
   working_.SoundingName = "New *";
   queueSoundingNameAnswer("A");  // taken: passed over
@@ -161,6 +220,19 @@ TEST_F(StoreTest, SavingAChangedProfileAsksThenCopiesBackAndWritesTheFile) {
   EXPECT_EQ(database_.Soundings(2).VOLTS(1, 1), 42.0f);
   EXPECT_TRUE(fileWritten());
   EXPECT_EQ(script.shown().size(), 2u);
+}
+
+TEST_F(StoreTest, AProfileWhoseSavePromptCannotBeShownIsNotSavedAndTheCommandCancels) {
+  ProfileRecord& profile = addProfile(database_, "P", {2});
+  ASSERT_EQ(AllocProfileArrays(profile, database_), 0);
+  profile.Saved = false;
+  MessageBoxScript script;
+  script.answer(kAnswerNotShown);
+  bool cancel = false;
+  SaveProfile(database_, 1, mapFrame_, controls_, cancel);
+  EXPECT_TRUE(cancel);
+  EXPECT_FALSE(profile.Saved);
+  EXPECT_FALSE(fileWritten());
 }
 
 TEST_F(StoreTest, ASavedProfileNeedsNothingForSaveButSaveAsStillWrites) {

@@ -44,6 +44,8 @@ void WDialogPutString(int field, std::string_view text) {
 
 void WDialogShow(int /*x*/, int /*y*/, int /*focusField*/, int mode) {
   if (mode != kModal) return;
+  // A dialog that cannot be shown ends with no button, never with the button of an earlier one.
+  current().exitButton = 0;
   MessageBoxRequest request;
   request.buttons = kButtonsYesNoCancel;
   request.icon = kIconQuestion;

@@ -21,8 +21,8 @@ void WDialogLoad(int dialogId);
 // Puts the text (without trailing blanks) into a field of the current dialog.
 void WDialogPutString(int field, std::string_view text);
 
-// Shows the current dialog; mode 1 is modal and returns when a button ended it. Position and
-// focus are the toolkit's to choose and are not used here.
+// Shows the current dialog; mode 1 is modal and returns when a button ended it (no button, 0, when
+// it could not be shown). Position and focus are the toolkit's to choose and are not used here.
 void WDialogShow(int x, int y, int focusField, int mode);
 
 // Code 1: the button that ended the last modal dialog; code 2: the field that had the focus then;
