@@ -23,18 +23,21 @@ endfunction()
 # orva_embed_resources(<target> <folder> <function>)
 # Compiles every file of <folder> into the static library <target>: the generated source defines
 # orva::<function>(), which returns the files as a span of orva::EmbeddedFile (name, text), sorted
-# by name (toolkit/resources/embedded_file.h).
+# by name (toolkit/resources/embedded_file.h). The .rc files are checked first (tools/rc_check): a
+# malformed dialog template, extras block or statement stops the build with its file and line.
 function(orva_embed_resources target folder function)
   file(GLOB files CONFIGURE_DEPENDS "${folder}/*")
   list(SORT files)
+  file(GLOB resource_texts CONFIGURE_DEPENDS "${folder}/*.rc")
   set(generated "${CMAKE_CURRENT_BINARY_DIR}/${target}_embedded.cpp")
   # The list travels on the command line with "|" between the names.
   string(REPLACE ";" "|" joined "${files}")
   add_custom_command(
     OUTPUT "${generated}"
+    COMMAND $<TARGET_FILE:orva_rc_check> ${resource_texts}
     COMMAND ${CMAKE_COMMAND} -DOUTPUT=${generated} -DFUNCTION=${function} "-DFILES=${joined}"
             -P "${PROJECT_SOURCE_DIR}/cmake/EmbedResources.cmake"
-    DEPENDS ${files} "${PROJECT_SOURCE_DIR}/cmake/EmbedResources.cmake"
+    DEPENDS ${files} orva_rc_check "${PROJECT_SOURCE_DIR}/cmake/EmbedResources.cmake"
     COMMENT "Embedding the resources of ${folder}"
     VERBATIM)
   add_library(${target} STATIC "${generated}")

@@ -1,6 +1,8 @@
 #include "toolkit/resources/resource_bundle.h"
 
-#include <charconv>
+#include "toolkit/resources/dialog_resource_text.h"
+#include "toolkit/resources/resource_tokens.h"
+
 
 namespace orva {
 
@@ -11,56 +13,10 @@ ResourceBundle& installed() {
   return bundle;
 }
 
-struct Token {
-  std::string text;
-  bool quoted = false;
-};
-
-// Splits a line into words and quoted texts ("\"" and "\\" escape, "\t" is a tab); "#" outside
-// quotes starts a comment. An unterminated quote takes the rest of the line.
-std::vector<Token> tokens(std::string_view line) {
-  std::vector<Token> result;
-  std::size_t k = 0;
-  while (k < line.size()) {
-    const char c = line[k];
-    if (c == ' ' || c == '\t' || c == '\r') {
-      ++k;
-    } else if (c == '#') {
-      break;
-    } else if (c == '"') {
-      Token token{"", true};
-      for (++k; k < line.size() && line[k] != '"'; ++k) {
-        if (line[k] == '\\' && k + 1 < line.size()) {
-          ++k;
-          token.text.push_back(line[k] == 't' ? '\t' : line[k]);
-        } else {
-          token.text.push_back(line[k]);
-        }
-      }
-      ++k;
-      result.push_back(std::move(token));
-    } else {
-      const std::size_t start = k;
-      while (k < line.size() && line[k] != ' ' && line[k] != '\t' && line[k] != '\r') ++k;
-      result.push_back({std::string(line.substr(start, k - start)), false});
-    }
-  }
-  return result;
-}
-
-std::optional<int> number(const Token& token) {
-  if (token.quoted) return std::nullopt;
-  int value = 0;
-  const char* end = token.text.data() + token.text.size();
-  const auto [rest, error] = std::from_chars(token.text.data(), end, value);
-  if (error != std::errc() || rest != end) return std::nullopt;
-  return value;
-}
-
 // Reads the id and the words greyed and checked that follow an item's text.
-void itemOptions(const std::vector<Token>& words, std::size_t first, platform::MenuItemSpec& item) {
+void itemOptions(const std::vector<ResourceToken>& words, std::size_t first, platform::MenuItemSpec& item) {
   for (std::size_t k = first; k < words.size(); ++k) {
-    if (const std::optional<int> id = number(words[k])) {
+    if (const std::optional<int> id = resourceNumber(words[k])) {
       item.id = *id;
     } else if (words[k].text == "greyed") {
       item.greyed = true;
@@ -73,16 +29,23 @@ void itemOptions(const std::vector<Token>& words, std::size_t first, platform::M
 // Reading state: the block being read and, inside a menu, the popups open around the line.
 class Reader {
  public:
-  explicit Reader(ResourceBundle& bundle) : bundle_(bundle) {}
-  void line(const std::vector<Token>& words);
+  Reader(ResourceBundle& bundle, std::vector<ResourceProblem>* problems) : bundle_(bundle), problems_(problems) {}
+  void line(const std::vector<ResourceToken>& words);
+  void end();
 
  private:
-  enum class Block { None, Menu, Ids, Status, Toolbar, Strings };
-  void startBlock(const std::vector<Token>& words);
-  void menuLine(const std::vector<Token>& words);
+  enum class Block { None, Menu, Ids, Status, Toolbar, Strings, Dialog, Extras };
+  void startBlock(const std::vector<ResourceToken>& words);
+  void menuLine(const std::vector<ResourceToken>& words);
+  void dialogLine(const std::vector<ResourceToken>& words);
+  void extrasLine(const std::vector<ResourceToken>& words);
   std::vector<platform::MenuItemSpec>& currentItems();
+  void problem(std::string text);
 
   ResourceBundle& bundle_;
+  std::vector<ResourceProblem>* problems_;
+  int lineNumber_ = 0;
+  int blockLine_ = 0;  // where the open block began
   Block block_ = Block::None;
   int id_ = 0;
   std::vector<platform::MenuItemSpec*> popups_;
@@ -94,9 +57,14 @@ std::vector<platform::MenuItemSpec>& Reader::currentItems() {
   return popups_.empty() ? bundle_.menus[id_].items : popups_.back()->items;
 }
 
-void Reader::startBlock(const std::vector<Token>& words) {
+void Reader::problem(std::string text) {
+  if (problems_ != nullptr) problems_->push_back({lineNumber_, std::move(text)});
+}
+
+void Reader::startBlock(const std::vector<ResourceToken>& words) {
   const std::string& keyword = words[0].text;
-  const std::optional<int> id = words.size() > 1 ? number(words[1]) : std::nullopt;
+  const std::optional<int> id = words.size() > 1 ? resourceNumber(words[1]) : std::nullopt;
+  blockLine_ = lineNumber_;
   if (keyword == "strings") {
     block_ = Block::Strings;
     return;
@@ -105,9 +73,29 @@ void Reader::startBlock(const std::vector<Token>& words) {
     bundle_.icons[words[1].text] = words[2].text;
     return;
   }
-  if (!id) return;
+  if (keyword == "dialog") {
+    platform::DialogTemplate dialog;
+    const std::string wrong = readDialogHead(words, dialog);
+    block_ = Block::Dialog;
+    id_ = wrong.empty() ? dialog.id : 0;
+    if (!wrong.empty()) {
+      problem("dialog: " + wrong);
+      return;
+    }
+    bundle_.dialogs[id_] = std::move(dialog);
+    return;
+  }
+  if (!id) {
+    problem("\"" + keyword + "\" is no statement with an id");
+    return;
+  }
   id_ = *id;
-  if (keyword == "menu") {
+  if (keyword == "extras") {
+    block_ = Block::Extras;
+    bundle_.extras[id_].clear();
+  } else if (keyword == "bitmap" && words.size() > 2 && words[2].quoted) {
+    bundle_.bitmaps[id_] = words[2].text;
+  } else if (keyword == "menu") {
     block_ = Block::Menu;
     popups_.clear();
     bundle_.menus[id_] = MenuResource{};
@@ -118,21 +106,59 @@ void Reader::startBlock(const std::vector<Token>& words) {
     block_ = Block::Status;
     bundle_.statusTexts[id_].clear();
   } else if (keyword == "toolbar" && words.size() > 4 && words[4].quoted) {
-    const std::optional<int> width = number(words[2]);
-    const std::optional<int> height = number(words[3]);
+    const std::optional<int> width = resourceNumber(words[2]);
+    const std::optional<int> height = resourceNumber(words[3]);
     if (!width || !height || *width < 1 || *height < 1) return;
     block_ = Block::Toolbar;
     bundle_.toolbars[id_] = ToolbarResource{*width, *height, words[4].text, {}};
     toolbarEnded_ = false;
     lastWasSeparator_ = false;
   } else if (keyword == "cursor" && words.size() > 4 && words[2].quoted) {
-    const std::optional<int> x = number(words[3]);
-    const std::optional<int> y = number(words[4]);
+    const std::optional<int> x = resourceNumber(words[3]);
+    const std::optional<int> y = resourceNumber(words[4]);
     if (x && y) bundle_.cursors[id_] = CursorResource{words[2].text, *x, *y};
+  } else {
+    problem("\"" + keyword + "\" is no statement of the resource text, or its words are incomplete");
   }
 }
 
-void Reader::menuLine(const std::vector<Token>& words) {
+void Reader::dialogLine(const std::vector<ResourceToken>& words) {
+  if (words[0].text == "end" && !words[0].quoted) {
+    block_ = Block::None;
+    return;
+  }
+  platform::ControlTemplate control;
+  const std::string wrong = readControlLine(words, control);
+  if (!wrong.empty()) {
+    problem("control: " + wrong);
+    return;
+  }
+  const auto dialog = bundle_.dialogs.find(id_);
+  if (dialog != bundle_.dialogs.end()) dialog->second.controls.push_back(std::move(control));
+}
+
+// Each line of an extras block is one quoted line of the extras text; the text ends every line
+// with a blank and a line feed, as the extras reader expects.
+void Reader::extrasLine(const std::vector<ResourceToken>& words) {
+  if (words[0].text == "end" && !words[0].quoted) {
+    block_ = Block::None;
+    return;
+  }
+  if (words.size() != 1 || !words[0].quoted) {
+    problem("extras: each line is one quoted text");
+    return;
+  }
+  bundle_.extras[id_] += words[0].text + " \n";
+}
+
+void Reader::end() {
+  if (block_ == Block::Dialog || block_ == Block::Extras) {
+    lineNumber_ = blockLine_;
+    problem(std::string(block_ == Block::Dialog ? "dialog" : "extras") + " block without its end");
+  }
+}
+
+void Reader::menuLine(const std::vector<ResourceToken>& words) {
   const std::string& keyword = words[0].text;
   if (keyword == "end") {
     if (popups_.empty()) {
@@ -158,27 +184,27 @@ void Reader::menuLine(const std::vector<Token>& words) {
   if (items.back().popup) popups_.push_back(&items.back());
 }
 
-void Reader::line(const std::vector<Token>& words) {
+void Reader::line(const std::vector<ResourceToken>& words) {
+  ++lineNumber_;
   if (words.empty()) return;
-  if (block_ == Block::None) {
-    startBlock(words);
-    return;
-  }
-  if (block_ == Block::Menu) {
-    menuLine(words);
-    return;
+  switch (block_) {
+    case Block::None: startBlock(words); return;
+    case Block::Menu: menuLine(words); return;
+    case Block::Dialog: dialogLine(words); return;
+    case Block::Extras: extrasLine(words); return;
+    default: break;
   }
   if (words[0].text == "end" && !words[0].quoted) {
     block_ = Block::None;
     return;
   }
-  const std::optional<int> first = number(words[0]);
+  const std::optional<int> first = resourceNumber(words[0]);
   if (!first) return;
   switch (block_) {
     case Block::Ids: {
       std::vector<int> record{*first};
       for (std::size_t k = 1; k < words.size(); ++k) {
-        const std::optional<int> position = number(words[k]);
+        const std::optional<int> position = resourceNumber(words[k]);
         if (!position) return;
         record.push_back(*position);
       }
@@ -193,8 +219,8 @@ void Reader::line(const std::vector<Token>& words) {
       break;
     case Block::Toolbar:
       // The list ends at two zeros in a row, as the button records do.
-      for (const Token& word : words) {
-        const std::optional<int> command = number(word);
+      for (const ResourceToken& word : words) {
+        const std::optional<int> command = resourceNumber(word);
         if (!command || toolbarEnded_) continue;
         if (*command == 0 && lastWasSeparator_) {
           bundle_.toolbars[id_].commands.pop_back();
@@ -211,15 +237,16 @@ void Reader::line(const std::vector<Token>& words) {
 
 }  // namespace
 
-void parseResourceText(std::string_view text, ResourceBundle& bundle) {
-  Reader reader(bundle);
+void parseResourceText(std::string_view text, ResourceBundle& bundle, std::vector<ResourceProblem>* problems) {
+  Reader reader(bundle, problems);
   std::size_t start = 0;
   while (start <= text.size()) {
     std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
-    reader.line(tokens(text.substr(start, end - start)));
+    reader.line(resourceTokens(text.substr(start, end - start)));
     start = end + 1;
   }
+  reader.end();
 }
 
 void installResources(std::span<const EmbeddedFile> files) {

@@ -1,8 +1,10 @@
 #pragma once
 // The program's resources: menus with their item ids and status-bar help texts, toolbar button
-// lists, the string table, and the bitmaps of toolbars, cursors and icons. They are read from
-// the text files compiled into the program (format in docs/conventions.md, "Resources").
+// lists, the string table, dialog templates with their extras, and the bitmaps of toolbars,
+// cursors, icons and dialog fields. They are read from the text files compiled into the program
+// (format in docs/conventions.md, "Resources").
 
+#include "platform/qt/dialog_template.h"
 #include "platform/qt/native_menu.h"
 #include "toolkit/resources/embedded_file.h"
 
@@ -39,7 +41,10 @@ struct ResourceBundle {
   std::map<int, ToolbarResource> toolbars;
   std::map<int, std::string> strings;
   std::map<int, CursorResource> cursors;
-  std::map<std::string, std::string> icons;  // icon name -> XPM file name
+  std::map<std::string, std::string> icons;  // icon name (or id) -> XPM file name
+  std::map<int, platform::DialogTemplate> dialogs;
+  std::map<int, std::string> extras;   // by dialog id: the text, every line ending in a blank and LF
+  std::map<int, std::string> bitmaps;  // by id: XPM file name
   std::map<std::string, std::string, std::less<>> files;  // every embedded file by name
 };
 
@@ -47,8 +52,16 @@ struct ResourceBundle {
 // program's resources, replacing those installed before.
 void installResources(std::span<const EmbeddedFile> files);
 
-// Parses one resource text into a bundle (what installResources does per file).
-void parseResourceText(std::string_view text, ResourceBundle& bundle);
+// What is wrong with a dialog template, an extras block or a statement of a resource text; the
+// resource compiler refuses a text that has any (tools/rc_check).
+struct ResourceProblem {
+  int line = 0;  // from 1
+  std::string text;
+};
+
+// Parses one resource text into a bundle (what installResources does per file). Malformed lines
+// are passed over; what is wrong with dialogs, extras and statements is added to problems.
+void parseResourceText(std::string_view text, ResourceBundle& bundle, std::vector<ResourceProblem>* problems = nullptr);
 
 const ResourceBundle& resources();
 
