@@ -6,12 +6,12 @@
 #include "data/last_file_name.h"
 #include "tests/data/database_file_fixture.h"
 #include "tests/support/row_name.h"
+#include "tools/ovr_dump/record_listing.h"
 #include "toolkit/core/message_box.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -30,27 +30,12 @@ using testing_support::resetDocumentState;
 using testing_support::setLabels;
 using testing_support::writeWholeFile;
 
-struct RecordSeen {
-  std::string tag;
-  int index;
-  int length;
-};
-
-// The records of a file from a position on: an embedded "ORVA    " or "OVProfil" magic word is
-// passed over as it has no header.
-std::vector<RecordSeen> recordsOf(const std::string& bytes, std::size_t at = 0) {
-  std::vector<RecordSeen> records;
-  while (at + 8 <= bytes.size()) {
-    const std::string tag = bytes.substr(at, 8);
-    if (tag == "ORVA    " || tag == "OVProfil") {
-      at += 8;
-      continue;
-    }
-    if (at + 20 > bytes.size()) break;
-    std::int32_t words[3];
-    std::memcpy(words, bytes.data() + at + 8, sizeof words);
-    records.push_back({tag, words[1], words[2]});
-    at += 20 + static_cast<std::size_t>(words[2]);
+// The records of a file from a position on (after the database's magic word; 0 for a bare
+// profile block), without the magic words of the embedded sounding images.
+std::vector<tools::ListedRecord> recordsOf(const std::string& bytes, std::size_t at = 8) {
+  std::vector<tools::ListedRecord> records;
+  for (const auto& r : tools::listRecords(bytes, at).records) {
+    if (!r.magicWord) records.push_back(r);
   }
   return records;
 }
@@ -136,6 +121,21 @@ TEST_F(DatabaseFileTest, OpeningAMissingFileKeepsTheDatabaseName) {
   EXPECT_EQ(database_.DatabaseName, Name24("KEPT"));
 }
 
+TEST_F(DatabaseFileTest, TheRecordListingGoesThroughEveryEmbeddedSoundingToTheEndRecord) {
+  makeFullDatabase(database_, mapFrame_);
+  database_.DatabaseName = "LISTED";
+  ASSERT_FALSE(save(database_, mapFrame_));
+  const auto listing = tools::listRecords(fileContent(file("LISTED.OVP")));
+  EXPECT_EQ(listing.problem, "");
+  ASSERT_FALSE(listing.records.empty());
+  EXPECT_EQ(listing.records.back().tag, "ENDFILE ");
+  std::vector<std::string> imageStarts;  // each sounding image: its magic word, then its data head
+  for (std::size_t i = 0; i + 1 < listing.records.size(); ++i) {
+    if (listing.records[i].magicWord) imageStarts.push_back(listing.records[i].tag + listing.records[i + 1].tag);
+  }
+  EXPECT_EQ(imageStarts, std::vector<std::string>(5, "ORVA    DATAHEAD"));
+}
+
 TEST_F(DatabaseFileTest, AFullDatabaseRoundTripsEqual) {
   makeFullDatabase(database_, mapFrame_);
   database_.DatabaseName = "FULL";
@@ -197,7 +197,7 @@ TEST_F(DatabaseFileTest, OnlyZaboFramesWithAPositiveOriginAreWrittenAndReadBackI
   ASSERT_TRUE(WriteProfileLines(handle, profile));
   CloseBinaryFile(handle);
   std::vector<int> indices;
-  for (const auto& r : recordsOf(fileContent(file("block")))) {
+  for (const auto& r : recordsOf(fileContent(file("block")), 0)) {
     if (r.tag == "GZSAXIS ") indices.push_back(r.index);
   }
   EXPECT_EQ(indices, (std::vector<int>{1, 3, 5}));
@@ -229,7 +229,7 @@ TEST_F(DatabaseFileTest, ThreeLabelsGiveA150ByteTextBodyAnd12ByteArrays) {
   setLabels(3);
   database_.DatabaseName = "LABELS";
   ASSERT_FALSE(save(database_, mapFrame_));
-  std::vector<RecordSeen> labels;
+  std::vector<tools::ListedRecord> labels;
   for (const auto& r : recordsOf(fileContent(file("LABELS.OVP")))) {
     if (r.tag != "DATAHEAD" && r.tag != "MAPAXIS " && r.tag != "ENDFILE ") labels.push_back(r);
   }

@@ -1,7 +1,8 @@
 // ovr_dump: lists the records of binary data files (".OVR", ".OVP", ".WLX") for a person who
 // debugs them: the magic word, then one line per record with its offset, tag, version, index and
-// body length. Usage: ovr_dump FILE... A file whose first 8 bytes are a "MAINHEAD" tag is listed
-// from byte 0. Exits with 1 when a file cannot be read or its records do not end cleanly.
+// body length; the magic word of each sounding image embedded in a database file has a line of
+// its own. Usage: ovr_dump FILE... A file whose first 8 bytes are a "MAINHEAD" tag is listed from
+// byte 0. Exits with 1 when a file cannot be read or its records do not end cleanly.
 
 #include "tools/ovr_dump/record_listing.h"
 
@@ -27,6 +28,11 @@ bool dump(const char* name) {
   std::printf("%s: %zu bytes, magic \"%s\"\n", name, bytes.size(), first == 0 ? "" : listing.magic.c_str());
   std::printf("%10s  %-8s  %7s  %7s  %10s\n", "offset", "tag", "version", "index", "length");
   for (const auto& r : listing.records) {
+    if (r.magicWord) {
+      std::printf("%10lld  %-8s  (magic word of an embedded sounding image)\n", static_cast<long long>(r.offset),
+                  r.tag.c_str());
+      continue;
+    }
     std::printf("%10lld  %-8s  %7d  %7d  %10d\n", static_cast<long long>(r.offset), r.tag.c_str(), r.version, r.index,
                 r.length);
   }
