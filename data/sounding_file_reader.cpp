@@ -22,7 +22,6 @@ namespace {
 
 using Count = std::int64_t;  // element counts, computed wide so no product of counts overflows
 
-constexpr std::string_view kOlderMagic = "OVRes   ";
 constexpr std::string_view kMainHeadTag = "MAINHEAD";  // first record of the oldest files
 constexpr int kPositionWidth = 8;                      // I8 of the byte position in messages
 
@@ -447,7 +446,7 @@ bool readFileStart(TaggedRecordReader& reader, std::int32_t file, std::string_vi
   SkipBinary(file, 0, start);
   RecordTag magic;
   if (!reader.readMagic(magic)) return false;
-  if (magic == RecordTag(kSoundingMagic) || magic == RecordTag(kOlderMagic)) return true;
+  if (magic == RecordTag(kSoundingMagic) || magic == RecordTag(kOlderSoundingMagic)) return true;
   SeekBinary(file, start);
   if (magic == RecordTag(kMainHeadTag)) return true;
   LibMessage("File is not Tavrolen Resistivity file: \r\n" + std::string(FileNameField(fileName).view()));

@@ -22,8 +22,10 @@ struct InversionControls {
   friend bool operator==(const InversionControls&, const InversionControls&) = default;
 };
 
-// The first 8 bytes of a sounding image, and its end record's tag.
+// The first 8 bytes of a sounding image (older files: kOlderSoundingMagic), and its end record's
+// tag.
 inline constexpr std::string_view kSoundingMagic = "ORVA    ";
+inline constexpr std::string_view kOlderSoundingMagic = "OVRes   ";
 inline constexpr std::string_view kEndTag = "ENDFILE ";
 
 // Frames 1 and 2 of the data plot, or of the model plot. The file routines take them as spans,

@@ -1,5 +1,6 @@
 #include "data/well_log_file.h"
 
+#include "data/database_file.h"
 #include "data/file_command_steps.h"
 #include "data/record_image.h"
 #include "data/record_sink.h"
@@ -104,7 +105,15 @@ Step readRecord(std::int32_t file, TaggedRecordReader& reader, WellLogRecord& lo
   return reader.skipUnknownRecord() ? Step::Skipped : Step::Failed;
 }
 
-// A file without the magic word is read from its first byte when it begins with the log's head.
+// The magic word of another of the program's binary files: such a file holds no well log.
+bool isOtherFilesMagic(const RecordTag& magic) {
+  return magic == RecordTag(kSoundingMagic) || magic == RecordTag(kOlderSoundingMagic) ||
+         magic == RecordTag(kDatabaseMagic);
+}
+
+// A file without the magic word is reported and then read from its first byte on, whatever its
+// first record is (a file that begins directly with records); only a file that begins with the
+// magic word of another of the program's files is not read.
 bool readFileStart(std::int32_t file, TaggedRecordReader& reader, std::string_view fileName, bool& cancel) {
   std::int32_t start = 0;
   SkipBinary(file, 0, start);
@@ -113,8 +122,7 @@ bool readFileStart(std::int32_t file, TaggedRecordReader& reader, std::string_vi
   if (magic == RecordTag(kMagic)) return true;
   LibMessage("File is not Tavrolen Well Log file: \r\n" + std::string(FileNameField(fileName).view()));
   cancel = true;
-  SeekBinary(file, start);
-  return magic == RecordTag(kHeadTag);
+  return !isOtherFilesMagic(magic) && SeekBinary(file, start) == 0;
 }
 
 void nameTheLog(WellLogRecord& log, const std::string& name) {

@@ -20,8 +20,9 @@ bool WriteWLX(std::int32_t file, WellLogRecord& log, WellLogFramesIn frames, std
 
 // Reads a well-log file into the log and the frames; cancel is cleared on entry. A file without
 // the magic word gives "File is not Tavrolen Well Log file: " + CR LF + fileName (256
-// characters) and sets cancel; when it begins with a "WELLHEAD" record it is read on from its
-// first byte, otherwise the reading ends there. "WELLHEAD" frees and sizes all six arrays
+// characters) and sets cancel; it is then read on from its first byte, whatever its first record
+// is, unless it begins with the magic word of another of the program's binary files (a sounding
+// or database file), which holds no well log. "WELLHEAD" frees and sizes all six arrays
 // (counts that the file cannot hold are refused with "UNABLE TO ALLOCATE ARRAYS AT BYTE " ...);
 // bodies are read up to their destinations and never past them. A file without vertical
 // resistivity leaves RHOV and RCUM unallocated, so the log keeps the form it was saved in. A read

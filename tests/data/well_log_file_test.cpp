@@ -126,6 +126,22 @@ TEST_F(WellLogFileTest, AFileBeginningWithItsHeadRecordIsReadAndStillReported) {
   EXPECT_EQ(read_.RHO(3), log_.RHO(3));
 }
 
+TEST_F(WellLogFileTest, AFileWithoutItsMagicWordIsReadFromItsFirstByteWhateverRecordComesFirst) {
+  const std::string records = logBytes(true, 20).substr(8);
+  const std::string axes = makeRecord("WLOGAXES", bodyOfRecord(records, "WLOGAXES"));
+  const std::string axesFirst = axes + testing_support::removeRecord(records, "WLOGAXES");
+  ASSERT_EQ(axesFirst.substr(0, 8), "WLOGAXES");
+  EXPECT_TRUE(read(axesFirst));
+  EXPECT_TRUE(cancel_);
+  EXPECT_EQ(shownTexts(),
+            std::vector<std::string>{"File is not Tavrolen Well Log file: \r\n" + file("read.WLX").string()});
+  EXPECT_EQ(read_.SampleCount, 20);
+  EXPECT_EQ(valuesOf(read_.DEPTH), valuesOf(log_.DEPTH));
+  EXPECT_EQ(valuesOf(read_.RHOV), valuesOf(log_.RHOV));
+  EXPECT_EQ(valuesOf(read_.IBOUND), valuesOf(log_.IBOUND));
+  EXPECT_EQ(readFrames_[2].XOrigin, frames_[2].XOrigin) << "the axes read before the head";
+}
+
 // Bad input: at most one clear message, cancel set, nothing read past what fits.
 struct BadLogRow {
   std::string name;
