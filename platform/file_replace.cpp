@@ -1,6 +1,7 @@
 #include "platform/file_replace.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <vector>
 
@@ -40,6 +41,29 @@ int flushFile(const std::string& name) {
 }
 
 }  // namespace
+
+int linkedFile(const std::string& name, std::string& file) {
+  constexpr int kMostLinks = 40;  // the system's own limit when it follows links in a path
+  file = name;
+  for (int links = 0; links <= kMostLinks; ++links) {
+    struct stat entry {};
+    if (::lstat(file.c_str(), &entry) != 0) return errno == ENOENT ? 0 : errno;
+    if (!S_ISLNK(entry.st_mode)) return 0;
+    std::vector<char> buffer(static_cast<std::size_t>(entry.st_size > 0 ? entry.st_size : PATH_MAX) + 1);
+    const ssize_t length = ::readlink(file.c_str(), buffer.data(), buffer.size());
+    if (length < 0) return errno;
+    if (static_cast<std::size_t>(length) >= buffer.size()) return ENAMETOOLONG;  // changed while read
+    const std::string pointed(buffer.data(), static_cast<std::size_t>(length));
+    if (pointed.empty()) return ENOENT;
+    if (pointed.front() != '/' && file.find('/') != std::string::npos) {  // relative to the link's folder
+      const std::string folder = folderOf(file);
+      file = (folder == "/" ? folder : folder + "/") + pointed;
+    } else {
+      file = pointed;
+    }
+  }
+  return ELOOP;
+}
 
 int createWorkFile(const std::string& target, std::string& workName) {
   const std::string folder = folderOf(target);

@@ -7,6 +7,13 @@
 
 namespace orva::platform {
 
+// The file that replacing name replaces: name itself, or, when name is a symbolic link, the file
+// the link points to (links to links followed to the end; a relative link read from its own
+// folder), so that a save through a link replaces that file and the link stays. Only the name's
+// last part is looked at: links among its folders lead to the same file anyway. The file need
+// not exist. 0 or the system's error number (ELOOP for links that go round in a circle).
+int linkedFile(const std::string& name, std::string& file);
+
 // Creates a new, empty work file in the target's folder under a name no other file has
 // (".<target name>.XXXXXX", created exclusively, never through a link). Its name is returned in
 // workName. 0 or the system's error number.

@@ -96,6 +96,55 @@ TEST_F(FileReplacementTest, AFailedRenameKeepsTheTargetAndRemovesTheWorkFile) {
   EXPECT_EQ(entriesIn(folder.path()), 1u);
 }
 
+// Saving through a symbolic link: the file the link points to is replaced, the link stays.
+TEST_F(FileReplacementTest, ASaveThroughALinkReplacesTheLinkedFileAndKeepsTheLink) {
+  namespace fs = std::filesystem;
+  struct Row {
+    std::string name;
+    std::string pointsTo;     // what the link (the target name) holds
+    std::string linkedFile;   // the file that is to be replaced, relative to the test folder
+    std::string secondLink;   // a second link on the way ("" for none): its name and what it holds
+    std::string secondPointsTo;
+  };
+  const Row rows[] = {
+      {"absolute link into another folder", (folder.path() / "data/REAL.OVR").string(), "data/REAL.OVR", "", ""},
+      {"relative link", "data/REAL.OVR", "data/REAL.OVR", "", ""},
+      {"link to a link", "HOP.OVR", "data/REAL.OVR", "HOP.OVR", "data/REAL.OVR"},
+      {"link to a file not yet made", "data/NEW.OVR", "data/NEW.OVR", "", ""},
+  };
+  for (const Row& row : rows) {
+    fs::remove_all(folder.path() / "data");
+    fs::remove(target());
+    if (!row.secondLink.empty()) fs::remove(folder.path() / row.secondLink);
+    fs::create_directory(folder.path() / "data");
+    writeWholeFile(folder.path() / "data/REAL.OVR", "old");
+    fs::create_symlink(row.pointsTo, target());
+    if (!row.secondLink.empty()) fs::create_symlink(row.secondPointsTo, folder.path() / row.secondLink);
+
+    FileReplacement file;
+    ASSERT_TRUE(beginFileReplacement(target(), file)) << row.name;
+    EXPECT_EQ(fs::path(file.workName).parent_path(), (folder.path() / row.linkedFile).parent_path()) << row.name;
+    writeWholeFile(file.workName, "new");
+    ASSERT_TRUE(commitFileReplacement(file)) << row.name;
+
+    EXPECT_TRUE(fs::is_symlink(target())) << row.name;
+    EXPECT_EQ(fs::read_symlink(target()), fs::path(row.pointsTo)) << row.name;
+    EXPECT_EQ(fileContent(folder.path() / row.linkedFile), "new") << row.name;
+    const std::size_t dataFiles = row.linkedFile == "data/REAL.OVR" ? 1 : 2;
+    EXPECT_EQ(entriesIn(folder.path() / "data"), dataFiles) << row.name << ": no work file left";
+  }
+}
+
+TEST_F(FileReplacementTest, LinksThatGoRoundInACircleAreRefusedAsAnOpeningError) {
+  std::filesystem::create_symlink("LINE1.OVR", target());
+  YYErrorCodeStore(0);
+  FileReplacement file;
+  EXPECT_FALSE(beginFileReplacement(target(), file));
+  EXPECT_TRUE(file.workName.empty());
+  EXPECT_EQ(quiet.errorCode(), kErrorOpeningFile);
+  EXPECT_TRUE(std::filesystem::is_symlink(target()));
+}
+
 // A work file whose name the writer's protocol fixes, as the settings file's ".INW".
 class NamedWorkFileTest : public FileReplacementTest {
  protected:

@@ -26,7 +26,8 @@ std::string_view withoutSurroundingBlanks(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// Takes the target's name; a blank one is reported and gives false.
+// Takes the target's name, through a symbolic link to the file it points to; a blank name, or
+// links that lead nowhere, are reported and give false.
 bool takeTarget(std::string_view target, FileReplacement& replacement) {
   replacement = {};
   const std::string_view name = withoutSurroundingBlanks(target);
@@ -34,7 +35,11 @@ bool takeTarget(std::string_view target, FileReplacement& replacement) {
     reportFailure(kErrorOpeningFile, 0);
     return false;
   }
-  replacement.target = platform::nativePath(name);
+  if (const int error = platform::linkedFile(platform::nativePath(name), replacement.target); error != 0) {
+    reportFailure(kErrorOpeningFile, error);
+    replacement.target.clear();
+    return false;
+  }
   return true;
 }
 

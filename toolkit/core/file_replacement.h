@@ -12,6 +12,9 @@
 // Failures are reported through WErrorReport (code 1 when the work file cannot be made, code 2
 // when it cannot replace the target), with the system's error as detail.
 //
+// Saving through a symbolic link replaces the file the link points to (the work file lies beside
+// that file) and leaves the link as it was.
+//
 // A file whose protocol names its work file (the settings file's ".INW", read at the next start
 // when the settings file is missing) begins with that name instead of a fresh unique one.
 
@@ -21,7 +24,7 @@
 namespace orva {
 
 struct FileReplacement {
-  std::string target;              // the file being replaced (Linux form)
+  std::string target;              // the file being replaced (Linux form, links followed)
   std::string workName;            // the work file beside it; empty when none is open
   bool keepWorkOnFailure = false;  // a named work file: a failed commit leaves it for its readers
 };
