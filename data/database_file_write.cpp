@@ -1,7 +1,8 @@
 // Writing the profile database file (see database_file.h).
 
 #include "data/database_file.h"
-#include "data/profile_file.h"
+#include "data/profile_block.h"
+#include "data/record_sink.h"
 #include "data/sounding_file_writer.h"
 #include "data/state_common.h"
 #include "util/plot_labels.h"
@@ -46,9 +47,11 @@ int writeLabels(std::int32_t file) {
   return shortfall;
 }
 
-bool failedWith(std::int32_t file, int shortfall) {
+// A failed write of the file's own records names the file, wherever it happens (also at byte 0,
+// before any sounding image).
+bool failedWith(std::int32_t file, std::string_view fileName, int shortfall) {
   if (shortfall == 0) return false;
-  reportWriteError(file, shortfall);
+  reportFileWriteError(file, fileName, shortfall);
   return true;
 }
 
@@ -71,7 +74,7 @@ bool writeDatabaseFile(std::int32_t file, SoundingDatabase& database, const Plot
   if (shortfall == 0) shortfall = writeTaggedRecord(file, "DATAHEAD", kVersion, 0, std::as_bytes(std::span(&head, 1)));
   if (shortfall == 0) shortfall = writeTaggedRecord(file, "MAPAXIS ", kVersion, 0, std::as_bytes(std::span(&mapFrame, 1)));
   if (shortfall == 0 && n > 0) shortfall = writeInt(file, "SOUNDING", stateCommon().OpenSounding);
-  if (failedWith(file, shortfall)) return false;
+  if (failedWith(file, fileName, shortfall)) return false;
 
   Name24 writtenName;  // the sounding writer's last-file name: not the database's
   for (int i = 1; i <= n; ++i) {
@@ -81,13 +84,13 @@ bool writeDatabaseFile(std::int32_t file, SoundingDatabase& database, const Plot
       return false;
     }
   }
-  if (m > 0 && failedWith(file, writeInt(file, "PRFLINES", stateCommon().OpenProfile))) return false;
+  if (m > 0 && failedWith(file, fileName, writeInt(file, "PRFLINES", stateCommon().OpenProfile))) return false;
   for (int p = 1; p <= m; ++p) {
-    if (!WriteProfileLines(file, database.Profiles(p))) return false;
+    if (failedWith(file, fileName, writeProfileBlock(file, database.Profiles(p)))) return false;
   }
   shortfall = writeLabels(file);
   if (shortfall == 0) shortfall = WriteRecordHeader(file, "ENDFILE ", kVersion, 0, 0);
-  return !failedWith(file, shortfall);
+  return !failedWith(file, fileName, shortfall);
 }
 
 }  // namespace orva

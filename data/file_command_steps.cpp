@@ -37,6 +37,9 @@ ExistingFile existingFile(std::string_view name) {
 
 std::string quoted(const FileNameField& field) { return std::string(field.view()); }
 
+// The file of the field cannot be made or replaced.
+void cannotOpen(const FileNameField& field) { LibMessage("CANNOT OPEN FILE: " + quoted(field)); }
+
 }  // namespace
 
 FileCommand fileCommandOf(std::string_view word) {
@@ -95,14 +98,18 @@ std::int32_t createCommandFile(const FileNameField& field, FileReplacement& repl
     if (handle >= 0) return handle;
     abandonFileReplacement(replacement);
   }
-  LibMessage("CANNOT OPEN FILE: " + name);
+  cannotOpen(field);
   return -1;
 }
 
-bool finishCommandFile(std::int32_t handle, FileReplacement& replacement, bool written) {
+bool finishCommandFile(std::int32_t handle, const FileNameField& field, FileReplacement& replacement, bool written) {
   CloseBinaryFile(handle);
-  if (written) return commitFileReplacement(replacement);
-  abandonFileReplacement(replacement);
+  if (!written) {
+    abandonFileReplacement(replacement);
+    return false;
+  }
+  if (commitFileReplacement(replacement)) return true;
+  cannotOpen(field);  // a complete file that cannot take the old one's place is a failed save too
   return false;
 }
 

@@ -51,7 +51,9 @@ std::int32_t openCommandFileForReading(const FileNameField& field);
 std::int32_t createCommandFile(const FileNameField& field, FileReplacement& replacement);
 
 // Closes the written work file and, when written, renames it over the old file; otherwise
-// removes it. Whether the old file was replaced.
-bool finishCommandFile(std::int32_t handle, FileReplacement& replacement, bool written);
+// removes it. Whether the old file was replaced. A rename that fails (the name is a folder's, for
+// instance) shows "CANNOT OPEN FILE: " + field, as a file that cannot be made does; a failed
+// write has shown its own message.
+bool finishCommandFile(std::int32_t handle, const FileNameField& field, FileReplacement& replacement, bool written);
 
 }  // namespace orva

@@ -74,17 +74,20 @@ bool fileExists(const FileNameField& fileName) {
 
 std::string trimmed(const FileNameField& fileName) { return std::string(fileName.trimmed()); }
 
+// The file cannot be made, opened or replaced.
+void cannotOpen(const FileNameField& fileName) { LibMessage("CANNOT OPEN FILE: " + trimmed(fileName)); }
+
 void save(SoundingDatabase& database, const PlotFrame& mapFrame, const InversionControls& controls,
           const FileNameField& fileName, bool renames, bool& cancel) {
   FileReplacement replacement;
   if (!beginFileReplacement(fileName, replacement)) {
-    LibMessage("CANNOT OPEN FILE: " + trimmed(fileName));
+    cannotOpen(fileName);
     return;
   }
   const std::int32_t file = OpenBinaryCreate(replacement.workName);
   if (file < 0) {
     abandonFileReplacement(replacement);
-    LibMessage("CANNOT OPEN FILE: " + trimmed(fileName));
+    cannotOpen(fileName);
     return;
   }
   if (renames) database.DatabaseName = databaseNameOfFile(fileName);
@@ -94,7 +97,10 @@ void save(SoundingDatabase& database, const PlotFrame& mapFrame, const Inversion
     abandonFileReplacement(replacement);
     return;
   }
-  if (!commitFileReplacement(replacement)) return;
+  if (!commitFileReplacement(replacement)) {  // complete, but it cannot take the old file's place
+    cannotOpen(fileName);
+    return;
+  }
   database.Saved = true;
   lastFileName() = database.DatabaseName;
   cancel = false;
@@ -113,7 +119,7 @@ void load(SoundingDatabase& database, PlotFrame& mapFrame, InversionControls& co
       CloseBinaryFile(readOnly);
       LibMessage("CANNOT OPEN FILE: " + trimmed(fileName) + "\r\nFILE IS READ-ONLY!");
     } else {
-      LibMessage("CANNOT OPEN FILE: " + trimmed(fileName));
+      cannotOpen(fileName);
     }
     return;
   }

@@ -112,7 +112,7 @@ class BlockWriter {
 
 }  // namespace
 
-bool WriteProfileLines(std::int32_t file, const ProfileRecord& profile) {
+int writeProfileBlock(std::int32_t file, const ProfileRecord& profile) {
   const int n = positionCount(profile);
   ProfileHead head = profile;
   head.SoundingCount = n;
@@ -136,11 +136,13 @@ bool WriteProfileLines(std::int32_t file, const ProfileRecord& profile) {
   }
   out.frame("GZSMAXIS", 1, profile.ZaboModelFrame);
   out.record("ENDPLINE", 0, {});
-  if (out.shortfall() != 0) {
-    reportWriteError(file, out.shortfall());
-    return false;
-  }
-  return true;
+  return out.shortfall();
+}
+
+bool WriteProfileLines(std::int32_t file, const ProfileRecord& profile) {
+  const int shortfall = writeProfileBlock(file, profile);
+  if (shortfall != 0) reportWriteError(file, shortfall);
+  return shortfall == 0;
 }
 
 bool readProfileBlock(TaggedRecordReader& reader, ProfileRecord& profile) {

@@ -72,7 +72,7 @@ bool writeCommand(FileCommand command, SoundingRecord& sounding, SmoothTwin& twi
   if (command == FileCommand::SaveAs) nameThePair(sounding, twin, nameAfterFile(field));
   const bool written = WriteSoundingRecord(handle, sounding, twin, dataFrames, modelFrames, controls, modelOnData,
                                            field.view(), lastFileName());
-  if (finishCommandFile(handle, replacement, written)) return true;
+  if (finishCommandFile(handle, field, replacement, written)) return true;
   sounding.SoundingName = oldName;
   twin.SoundingName = oldTwinName;
   sounding.InStep = oldInStep;

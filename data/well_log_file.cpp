@@ -154,7 +154,7 @@ bool writeCommand(FileCommand command, WellLogRecord& log, WellLogFramesIn frame
   const Logical oldSaved = log.Saved;
   if (command == FileCommand::SaveAs) nameTheLog(log, nameAfterFile(field));
   const bool written = WriteWLX(handle, log, frames, field.view());
-  if (finishCommandFile(handle, replacement, written)) return true;
+  if (finishCommandFile(handle, field, replacement, written)) return true;
   log.Name = oldName;
   log.Saved = oldSaved;
   return false;
