@@ -83,7 +83,8 @@ std::int32_t openCommandFileForReading(const FileNameField& field) {
   if (handle >= 0) return handle;
   const std::int32_t readOnly = OpenBinaryRead(name);
   if (readOnly >= 0) {
-    LibMessage("CANNOT OPEN FILE: " + name + "\r\nFILE IS READ-ONLY!");
+    // The name trimmed: the field's blanks would stand before the line break.
+    LibMessage("CANNOT OPEN FILE: " + std::string(field.trimmed()) + "\r\nFILE IS READ-ONLY!");
     CloseBinaryFile(readOnly);
   } else {
     LibMessage("CANNOT OPEN FILE: " + name);

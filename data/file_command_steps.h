@@ -41,8 +41,8 @@ bool findCommandFile(FileCommand command, std::string_view ownName, std::string_
 std::string nameAfterFile(const FileNameField& field);
 
 // Opens the file of the field for reading (and writing, as the commands ask) after the messages
-// "CANNOT FIND FILE: " + field, "CANNOT OPEN FILE: " + field + CR LF + "FILE IS READ-ONLY!" and
-// "CANNOT OPEN FILE: " + field. The handle, or -1 after a message.
+// "CANNOT FIND FILE: " + field, "CANNOT OPEN FILE: " + the trimmed name + CR LF + "FILE IS
+// READ-ONLY!" and "CANNOT OPEN FILE: " + field. The handle, or -1 after a message.
 std::int32_t openCommandFileForReading(const FileNameField& field);
 
 // Creates the work file that is to replace the file of the field; the handle, or -1 after the

@@ -22,8 +22,8 @@ namespace orva {
 // Runs the command (compared ignoring case over its 10 characters: "Reload", "Open", "Save",
 // "SaveAs"; any other word takes the way of SaveAs without naming the pair before the write).
 // Messages, each shown with LibMessage and quoting the 256-character file-name field:
-// "CANNOT FIND FILE: " + field; "CANNOT OPEN FILE: " + field + CR LF + "FILE IS READ-ONLY!";
-// "CANNOT OPEN FILE: " + field. The reader and the writer show their own. cancel comes back
+// "CANNOT FIND FILE: " + field; "CANNOT OPEN FILE: " + the name trimmed + CR LF + "FILE IS
+// READ-ONLY!"; "CANNOT OPEN FILE: " + field (a file that cannot be made or replaced). The reader and the writer show their own. cancel comes back
 // false only when the command completed (not after a cancelled dialog, a message, or a failed
 // read or write).
 void SoundingFileDialog(SoundingRecord& sounding, SmoothTwin& twin, FramesOut dataFrames, FramesOut modelFrames,

@@ -34,8 +34,9 @@ bool ReadWLX(std::int32_t file, WellLogRecord& log, WellLogFramesOut frames, std
 // the file dialog ("ORVA Well Log Binary File|*.WLX|"). Compared ignoring case. Reading replaces
 // the log and frames only after a complete read; saving writes a work file renamed over the old
 // file when complete. After a completed command the log is named after the file. Messages:
-// "CANNOT FIND FILE: ", "CANNOT OPEN FILE: " (+ CR LF + "FILE IS READ-ONLY!"), each with the
-// 256-character file name. cancel comes back false only when the command completed.
+// "CANNOT FIND FILE: ", "CANNOT OPEN FILE: " (a file that cannot be opened, made or replaced),
+// each with the 256-character file name, and "CANNOT OPEN FILE: " + the name trimmed + CR LF +
+// "FILE IS READ-ONLY!". cancel comes back false only when the command completed.
 void WellLogFile(WellLogRecord& log, WellLogFramesOut frames, std::string_view operation, bool& cancel);
 
 }  // namespace orva

@@ -6,6 +6,7 @@
 #include "data/last_file_name.h"
 #include "tests/data/database_file_fixture.h"
 #include "tests/support/row_name.h"
+#include "tests/support/unprivileged_user.h"
 #include "tools/ovr_dump/record_listing.h"
 #include "toolkit/core/message_box.h"
 
@@ -263,16 +264,21 @@ TEST_F(DatabaseFileTest, AMissingFileIsReportedAndCancels) {
 }
 
 TEST_F(DatabaseFileTest, AReadOnlyFileIsReportedLeavesTheDatabaseAndCancels) {
-  if (::geteuid() == 0) GTEST_SKIP() << "the superuser may write any file";
   writeWholeFile(file("RO.OVP"), "OVProfil");
-  std::filesystem::permissions(file("RO.OVP"), std::filesystem::perms::owner_read);
+  std::filesystem::permissions(file("RO.OVP"), testing_support::kReadOnlyForEveryone);
   addNamedSoundings(database_, {"A", "B"});
   database_.DatabaseName = "KEPT";
   database_.Saved = true;
-  MessageBoxScript script;
-  EXPECT_TRUE(load(database_, mapFrame_, "RO.OVP"));
-  EXPECT_EQ(shownTexts(script), (std::vector<std::string>{"CANNOT OPEN FILE: RO.OVP\r\nFILE IS READ-ONLY!"}));
-  expectUntouched(database_);
+  const auto seen = testing_support::seenAsUnprivilegedUser(folder_.path(), [this] {
+    MessageBoxScript script;
+    const bool cancel = load(database_, mapFrame_, "RO.OVP");
+    std::string names;
+    for (const std::string& name : databaseNames(database_)) names += name + ",";
+    return std::string(cancel ? "cancelled" : "done") + "|" + script.shown().at(0).text + "|" +
+           std::string(database_.DatabaseName.trimmed()) + "|" + names + "|" + (database_.Saved ? "saved" : "unsaved");
+  });
+  ASSERT_TRUE(seen) << seen.error();
+  EXPECT_EQ(*seen, "cancelled|CANNOT OPEN FILE: RO.OVP\r\nFILE IS READ-ONLY!|KEPT|A,B,|saved");
 }
 
 TEST_F(DatabaseFileTest, AFileThatCannotBeOpenedIsReportedLeavesTheDatabaseAndCancels) {

@@ -6,6 +6,7 @@
 #include "tests/data/sounding_file_fixtures.h"
 #include "tests/support/row_name.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/unprivileged_user.h"
 #include "toolkit/window/standard_dialogs.h"
 #include "toolkit/core/message_box.h"
 
@@ -178,16 +179,18 @@ TEST_F(SoundingFileCommands, AMissingFileIsNamedAndThePairKeepsItsName) {
   EXPECT_EQ(image_.sounding.SoundingName, Name24("GONE"));
 }
 
-TEST_F(SoundingFileCommands, AReadOnlyFileIsNotRead) {
-  if (geteuid() == 0) GTEST_SKIP() << "the superuser may write every file";
+TEST_F(SoundingFileCommands, AReadOnlyFileIsNotReadAndItsNameIsQuotedTrimmed) {
   image_.sounding.SoundingName = "RO";
   run("SAVE");
-  fs::permissions("RO.OVR", fs::perms::owner_read);
+  fs::permissions("RO.OVR", testing_support::kReadOnlyForEveryone);
   image_.sounding.VOLTS(1, 1) = -5.0f;
-  run("RELOAD");
-  EXPECT_TRUE(cancel_);
-  EXPECT_EQ(shownTexts(), std::vector<std::string>{"CANNOT OPEN FILE: RO.OVR\r\nFILE IS READ-ONLY!"});
-  EXPECT_EQ(image_.sounding.VOLTS(1, 1), -5.0f);
+  const auto seen = testing_support::seenAsUnprivilegedUser(folder_.path(), [this] {
+    run("RELOAD");
+    return std::string(cancel_ ? "cancelled" : "done") + "|" + boxes_.shown().at(0).text + "|" +
+           std::to_string(image_.sounding.VOLTS(1, 1));
+  });
+  ASSERT_TRUE(seen) << seen.error();
+  EXPECT_EQ(*seen, "cancelled|CANNOT OPEN FILE: RO.OVR\r\nFILE IS READ-ONLY!|" + std::to_string(-5.0f));
 }
 
 TEST_F(SoundingFileCommands, AFileThatIsNoSoundingLeavesThePairInMemoryUnharmed) {

@@ -5,6 +5,7 @@
 #include "tests/data/well_log_fixtures.h"
 #include "tests/support/row_name.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/unprivileged_user.h"
 #include "toolkit/window/standard_dialogs.h"
 #include "toolkit/core/message_box.h"
 #include "tools/ovr_dump/record_listing.h"
@@ -250,6 +251,20 @@ TEST_F(WellLogCommands, ReloadOfAMissingFileNamesItAndKeepsTheLog) {
   EXPECT_TRUE(cancel_);
   EXPECT_EQ(shownTexts(), std::vector<std::string>{"CANNOT FIND FILE: BH-7.WLX"});
   EXPECT_EQ(log_.SampleCount, 10);
+}
+
+TEST_F(WellLogCommands, AReadOnlyFileIsNotReadAndItsNameIsQuotedTrimmed) {
+  testing_support::makeWellLog(log_, frames_, 10, false);
+  run("SAVE");
+  fs::permissions("BH-7.WLX", testing_support::kReadOnlyForEveryone);
+  log_.RHO(1) = -5.0f;
+  const auto seen = testing_support::seenAsUnprivilegedUser(folder_.path(), [this] {
+    run("RELOAD");
+    return std::string(cancel_ ? "cancelled" : "done") + "|" + boxes_.shown().at(0).text + "|" +
+           std::to_string(log_.RHO(1));
+  });
+  ASSERT_TRUE(seen) << seen.error();
+  EXPECT_EQ(*seen, "cancelled|CANNOT OPEN FILE: BH-7.WLX\r\nFILE IS READ-ONLY!|" + std::to_string(-5.0f));
 }
 
 TEST_F(WellLogCommands, ABadFileLeavesTheLogInMemoryUnharmed) {

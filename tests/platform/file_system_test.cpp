@@ -5,6 +5,7 @@
 #include "platform/system_errors.h"
 
 #include "tests/support/scoped_environment.h"
+#include "tests/support/unprivileged_user.h"
 
 #include <gtest/gtest.h>
 
@@ -77,12 +78,17 @@ TEST(FileSystem, ReadOnlyFilesAreSeenAsSuch) {
   ScopedFolder folder;
   std::ofstream(folder / "r") << "";
   ASSERT_EQ(setReadOnly(folder / "r", true), 0);
+  const auto seen = testing_support::seenAsUnprivilegedUser(folder.path(), [&folder] {
+    FileFacts facts;
+    const int error = fileFacts(folder / "r", facts);
+    return std::to_string(error) + (facts.isReadOnly ? " read-only" : " writable");
+  });
+  ASSERT_TRUE(seen) << seen.error();
+  EXPECT_EQ(*seen, "0 read-only");
+  ASSERT_EQ(setReadOnly(folder / "r", false), 0);
   FileFacts facts;
   ASSERT_EQ(fileFacts(folder / "r", facts), 0);
-  if (geteuid() != 0) {  // root may write anything
-    EXPECT_TRUE(facts.isReadOnly);
-  }
-  EXPECT_EQ(setReadOnly(folder / "r", false), 0);
+  EXPECT_FALSE(facts.isReadOnly) << "writable again for its owner";
 }
 
 TEST(FileIo, PositionsBeyond32BitsAreRefused) {

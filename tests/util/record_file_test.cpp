@@ -1,14 +1,15 @@
 #include "util/record_file.h"
 
 #include "tests/support/temporary_folder.h"
+#include "tests/support/unprivileged_user.h"
 #include "tests/util/record_bytes.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <filesystem>
+#include <string>
 
 namespace orva {
 namespace {
@@ -81,11 +82,17 @@ TEST_F(RecordFileTest, OpeningAMissingFileGivesANegativeHandle) {
   EXPECT_LT(OpenBinaryUpdate(path("missing.ovr")), 0);
 }
 
-TEST_F(RecordFileTest, UpdateRefusesAReadOnlyFile) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
+TEST_F(RecordFileTest, UpdateRefusesAReadOnlyFileThatReadingOpens) {
   testing_support::writeWholeFile(path("ro.bin"), "x");
-  ASSERT_EQ(chmod(path("ro.bin").c_str(), S_IRUSR), 0);
-  EXPECT_LT(OpenBinaryUpdate(path("ro.bin")), 0);
+  std::filesystem::permissions(path("ro.bin"), testing_support::kReadOnlyForEveryone);
+  const auto seen = testing_support::seenAsUnprivilegedUser(folder.path(), [this] {
+    const std::int32_t update = OpenBinaryUpdate(path("ro.bin"));
+    const std::int32_t read = OpenBinaryRead(path("ro.bin"));
+    return std::string(update < 0 ? "update refused" : "update opened") + ", " +
+           (read >= 0 ? "read opened" : "read refused");
+  });
+  ASSERT_TRUE(seen) << seen.error();
+  EXPECT_EQ(*seen, "update refused, read opened");
 }
 
 TEST(SwapBytes, ReversesTheBytesOfTheFirstNItems) {
