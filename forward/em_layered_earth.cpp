@@ -1,0 +1,134 @@
+#include "forward/em_layered_earth.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/allocation.h"
+#include "forward/hankel_filter_283.h"
+
+namespace orva {
+namespace {
+
+using Complex = std::complex<double>;
+
+// A conductivity ratio is raised to this: a layer a hundred thousand times more resistive than the
+// top layer is as good as an insulator.
+constexpr double kSmallestRatio = 1e-5;
+// A layer whose |Re(u t c)| reaches this is opaque (e^-21 = 8e-10): it acts as the basement.
+constexpr double kOpaqueExponent = 21.0;
+// Two kernels whose c differ by less than this (relative) are the same kernel.
+constexpr double kSameKernel = 1e-12;
+// Abscissae within this fraction of a filter step of a page's lattice use that page.
+constexpr double kSameLattice = 1e-6;
+// Filter steps per unit of ln(lambda).
+constexpr double kStepsPerLog = 1.0 / kFilter283Spacing;
+
+// sqrt(a + ib) for a >= 0, b > 0: the principal root without cancellation.
+Complex principalRoot(double a, double b) {
+  const double t = std::sqrt((std::hypot(a, b) + a) / 2.0);
+  return {t, b / (2.0 * t)};
+}
+
+// n / d by the conjugate; the operands here are far from overflow, so no scaling is needed.
+Complex quotient(Complex n, Complex d) { return n * std::conj(d) / std::norm(d); }
+
+}  // namespace
+
+bool prepareEmWorkArea(EmWorkArea& work, std::span<const float> layerValues, std::span<const float> boundaries,
+                       bool useDepths, LayerValues kind, int cachePages) {
+  const std::size_t n = layerValues.size();
+  const std::size_t pages = static_cast<std::size_t>(std::max(cachePages, 1));
+  if (!tryResize(work.ratio, n) || !tryResize(work.thickness, n) || !tryResize(work.normalisedThickness, n) ||
+      !tryResize(work.wavenumber, n) || !tryResize(work.wavenumberThickness, n) ||
+      !tryAssign(work.slots, pages * kAdmittancePageSlots, AdmittanceSlot{}) || !tryResize(work.pagePhase, pages)) {
+    return false;
+  }
+  work.layers = static_cast<int>(n);
+  const double top = layerValues[0];
+  for (std::size_t j = 0; j < n; ++j) {
+    const double value = layerValues[j];
+    const double ratio = kind == LayerValues::Conductivities ? value / top : top / value;
+    work.ratio[j] = std::max(ratio, kSmallestRatio);
+  }
+  for (std::size_t j = 0; j + 1 < n; ++j) {
+    work.thickness[j] = (useDepths && j > 0) ? double{boundaries[j]} - double{boundaries[j - 1]} : double{boundaries[j]};
+  }
+  work.c = 0.0;
+  work.pagesInUse = 0;
+  work.stamp = 1;
+  return true;
+}
+
+void setEmKernel(EmWorkArea& work, double c) {
+  if (std::abs(c - work.c) <= kSameKernel * c) return;
+  work.c = c;
+  for (int j = 0; j + 1 < work.layers; ++j) work.normalisedThickness[j] = work.thickness[j] * c;
+  work.pagesInUse = 0;
+  ++work.stamp;
+}
+
+TopAdmittance EmsLayerAdmittance(EmWorkArea& work, double lambda) {
+  ++work.kernelEvaluations;
+  const double lambda2 = lambda * lambda;
+  Complex* u = work.wavenumber.data();
+  Complex* ut = work.wavenumberThickness.data();
+  const double* ratio = work.ratio.data();
+  int basement = work.layers - 1;  // 0-based
+  for (int j = 0; j < work.layers; ++j) {
+    u[j] = principalRoot(lambda2, 2.0 * ratio[j]);
+    if (j == basement) break;
+    ut[j] = u[j] * work.normalisedThickness[j];
+    if (std::abs(ut[j].real()) >= kOpaqueExponent) {
+      basement = j;
+      break;
+    }
+  }
+  Complex d = 0.0;  // D of the layer below
+  for (int j = basement - 1; j >= 0; --j) {
+    const Complex x = std::exp(-ut[j]);
+    const Complex tanhUt = quotient(1.0 - x, 1.0 + x);
+    const Complex oneMinusTanh = quotient(2.0 * x, 1.0 + x);
+    const Complex below = (1.0 + d) * u[j + 1];  // R_{j+1} u_{j+1}
+    const Complex wavenumberStep = quotient(Complex(0.0, 2.0 * (ratio[j + 1] - ratio[j])), u[j] + u[j + 1]);
+    d = quotient((wavenumberStep + d * u[j + 1]) * oneMinusTanh, u[j] + below * tanhUt);
+  }
+  return {u[0], d};
+}
+
+int admittancePage(EmWorkArea& work, double B) {
+  // ln(lambda_i) = 0.2 (i - q): the filter's lattice for this B.
+  const double q = kStepsPerLog * (kFilter283Offset + std::log(B));
+  for (int page = 0; page < work.pagesInUse; ++page) {
+    const double lag = std::round(q - work.pagePhase[page]);
+    if (std::abs(q - work.pagePhase[page] - lag) < kSameLattice && std::abs(lag) <= kAdmittancePageLag) return page;
+  }
+  if (work.pagesInUse == static_cast<int>(work.pagePhase.size())) return -1;
+  work.pagePhase[work.pagesInUse] = q;
+  return work.pagesInUse++;
+}
+
+TopAdmittance cachedAdmittance(EmWorkArea& work, int page, double lambda) {
+  if (page < 0) return EmsLayerAdmittance(work, lambda);
+  const long m = std::lround(kStepsPerLog * std::log(lambda) + work.pagePhase[page]);
+  const long slot = m - (1 - kAdmittancePageLag);
+  if (slot < 0 || slot >= kAdmittancePageSlots) return EmsLayerAdmittance(work, lambda);
+  AdmittanceSlot& entry = work.slots[static_cast<std::size_t>(page * kAdmittancePageSlots + slot)];
+  if (entry.stamp != work.stamp) {
+    entry.value = EmsLayerAdmittance(work, lambda);
+    entry.stamp = work.stamp;
+  }
+  return entry.value;
+}
+
+Complex earthReflection(double lambda, const TopAdmittance& a) {
+  // Y - lambda = (u1 - lambda) + u1 D1 with u1 - lambda = 2i / (u1 + lambda) (u1^2 = lambda^2 + 2i).
+  const Complex y = a.admittance();
+  return quotient(quotient(Complex(0.0, 2.0), a.u1 + lambda) + a.u1 * a.d1, y + lambda);
+}
+
+Complex layeringReflection(double lambda, const TopAdmittance& a) {
+  const Complex y = a.admittance();
+  return quotient(2.0 * lambda * a.u1 * a.d1, (lambda + a.u1) * (lambda + y));
+}
+
+}  // namespace orva

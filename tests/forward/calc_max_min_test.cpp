@@ -1,0 +1,215 @@
+#include "forward/calc_max_min.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/logical.h"
+#include "base/no_value.h"
+#include "data/data_type.h"
+#include "forward/em_coil_transforms.h"
+#include "tests/forward/coil_sounding_fixture.h"
+#include "tests/forward/em_coil_reference.h"
+#include "tests/support/row_name.h"
+
+namespace orva {
+namespace {
+
+using testing_support::CoilReadingSpec;
+using testing_support::makeCoilSounding;
+
+// The spacing (m) at which 1000 Hz over 100 ohm-m gives B^2 = omega (mu0 / 2) s^2 / rho = 1, with
+// the solver's constants 2 pi = 6.283186 and mu0 / 2 = 6.283185e-7.
+const float kUnitInductionSpacing = static_cast<float>(std::sqrt(100.0 / (6.283186 * 1000.0 * 6.283185e-7)));
+
+struct HalfSpaceRow {
+  std::string name;
+  std::string_view type;
+  double inPhase, quadrature;  // percent
+};
+
+// Wait's closed forms for coils on a half-space at B^2 = 1 (evaluated independently with 40-digit
+// arithmetic); vertical coaxial is half the difference of vertical and horizontal coplanar.
+const std::vector<HalfSpaceRow>& halfSpaceRows() {
+  static const std::vector<HalfSpaceRow> rows = {
+      {"horizontal_coplanar", kHorizontalCoplanar, 17.6401914, 6.1895403},
+      {"vertical_coplanar", kVerticalCoplanar, 13.6471298, 25.9603960},
+      {"vertical_coaxial", kVerticalCoaxial, -1.9965308, 9.8854278},
+  };
+  return rows;
+}
+
+class CoilsOnAHalfSpace : public ::testing::TestWithParam<HalfSpaceRow> {};
+
+TEST_P(CoilsOnAHalfSpace, GiveWaitsClosedFormOnTheGroundAndTheTransformJustAboveIt) {
+  const HalfSpaceRow& row = GetParam();
+  SoundingRecord s = makeCoilSounding(
+      {row.type, {{1000, kUnitInductionSpacing, 0}, {1000, kUnitInductionSpacing, 0.001f}}, {100}, {}});
+  CalcMaxMin(s);
+  constexpr double kClosedForm = 1e-5;  // relative: float spacing and output
+  EXPECT_NEAR(s.SVOLT(1, 1), row.inPhase, kClosedForm * std::abs(row.inPhase));
+  EXPECT_NEAR(s.SVOLT(1, 2), row.quadrature, kClosedForm * std::abs(row.quadrature));
+  // 1 mm above the ground the filter transform takes over; the field has hardly changed.
+  constexpr double kJustAbove = 1e-3;
+  const double size = std::hypot(row.inPhase, row.quadrature);
+  EXPECT_NEAR(s.SVOLT(2, 1), row.inPhase, kJustAbove * size);
+  EXPECT_NEAR(s.SVOLT(2, 2), row.quadrature, kJustAbove * size);
+
+  SoundingRecord ppm = s;
+  ppm.DataUnit.assign("(ppm)");
+  CalcMaxMin(ppm);
+  EXPECT_FLOAT_EQ(ppm.SVOLT(1, 1), 1e4f * s.SVOLT(1, 1));
+  EXPECT_FLOAT_EQ(ppm.SVOLT(1, 2), 1e4f * s.SVOLT(1, 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, CoilsOnAHalfSpace, ::testing::ValuesIn(halfSpaceRows()),
+                         testing_support::rowName<HalfSpaceRow>);
+
+TEST(CalcMaxMin, LayeredResponsesAgreeWithTheIndependentModellerToATenthOfAPercent) {
+  // Complex agreement |Z - Z_ref| <= 1e-3 |Z_ref|: in-phase and quadrature together, since either
+  // alone may pass through 0.
+  constexpr double kAgreement = 1e-3;
+  const auto& models = testing_support::emCoilReferenceModels();
+  double worst = 0;
+  for (const auto& row : testing_support::emCoilReferenceRows()) {
+    const auto& model = models[static_cast<std::size_t>(row.model)];
+    SoundingRecord s = makeCoilSounding(
+        {row.type, {{row.frequency, row.spacing, row.height}}, model.resistivities, model.thicknesses});
+    CalcMaxMin(s);
+    const std::complex<double> reference(row.inPhase, row.quadrature);
+    const std::complex<double> computed(s.SVOLT(1, 1), s.SVOLT(1, 2));
+    worst = std::max(worst, std::abs(computed - reference) / std::abs(reference));
+    EXPECT_LE(std::abs(computed - reference), kAgreement * std::abs(reference))
+        << model.name << " " << row.type << " s " << row.spacing << " h " << row.height << " f " << row.frequency
+        << ": " << computed << " against " << reference;
+  }
+  std::printf("WORST %g\n", worst);
+}
+
+TEST(FemTransforms, GiveZeroOutsideTheirInductionRangeAndComputeInside) {
+  EmWorkArea work;
+  const std::vector<float> rho = {100, 10};
+  const std::vector<float> thickness = {5};
+  ASSERT_TRUE(prepareEmWorkArea(work, rho, thickness, false, LayerValues::Resistivities, 1));
+  EXPECT_EQ(FemHankel(work, 2e5, 10, 0), std::complex<double>(0, 0));
+  EXPECT_EQ(FemHankel(work, 0.9e-5, 10, 0), std::complex<double>(0, 0));
+  EXPECT_NE(FemHankel1(work, 2e5, 10, 1), std::complex<double>(0, 0));
+  EXPECT_NE(FemHankel(work, 1.0, 10, 0), std::complex<double>(0, 0));
+}
+
+TEST(CalcMaxMin, TheMisfitIsLinearInPercentAndRelativeOrScaledInPpmLeavingObservedZerosAlone) {
+  SoundingRecord s = makeCoilSounding({kHorizontalCoplanar,
+                                       {{1000, 20, 1}, {3000, 20, 1}, {10000, 20, 1}, {30000, 20, 1}},
+                                       {100, 10},
+                                       {10}});
+  s.VOLTS(1, 1) = 0.0f;   // a reading of 0
+  s.VOLTS(2, 2) = 1e10f;  // missing
+  s.UseMask = kTrue;
+  s.LMASK(3, 1) = kTrue;  // masked
+  const SoundingRecord observed = s;
+
+  CalcMaxMin(s);
+  EXPECT_EQ(s.VOLTS(1, 1), 0.0f);
+  double sum = 0;
+  int count = 0;
+  for (int i = 1; i <= 4; ++i) {
+    for (int c = 1; c <= 2; ++c) {
+      if ((i == 2 && c == 2) || (i == 3 && c == 1)) continue;
+      const double r = double{s.SVOLT(i, c)} - double{observed.VOLTS(i, c)};
+      sum += r * r;
+      ++count;
+    }
+  }
+  EXPECT_FLOAT_EQ(s.Misfit, static_cast<float>(std::sqrt(sum / count)));
+  EXPECT_EQ(s.Misfit, s.MisfitPercent);
+
+  SoundingRecord ppm = observed;
+  ppm.DataUnit.assign("(ppm)");
+  CalcMaxMin(ppm);
+  sum = 0;
+  for (int i = 1; i <= 4; ++i) {
+    const double syn1 = ppm.SVOLT(i, 1), obs1 = observed.VOLTS(i, 1);
+    if (i != 3) sum += std::pow(2 * (syn1 - obs1) / (std::abs(syn1) + std::abs(obs1)), 2);
+    if (i != 2) sum += std::pow((double{ppm.SVOLT(i, 2)} - double{observed.VOLTS(i, 2)}) / 1e4, 2);
+  }
+  EXPECT_FLOAT_EQ(ppm.Misfit, static_cast<float>(100 * std::sqrt(sum / count)));
+  EXPECT_TRUE(isTrue(ppm.ResponseValid));
+  EXPECT_FALSE(isTrue(ppm.InStep));
+}
+
+TEST(CalcMaxMin, NoCountedValueKeepsTheMisfitWords) {
+  SoundingRecord s = makeCoilSounding({kVerticalCoplanar, {{1000, 20, 0}}, {100}, {}, false, 3, 1e10f});
+  s.Misfit = 3.0f;
+  s.MisfitPercent = 4.0f;
+  CalcMaxMin(s);
+  EXPECT_EQ(s.Misfit, 3.0f);
+  EXPECT_EQ(s.MisfitPercent, 4.0f);
+  EXPECT_TRUE(isTrue(s.ResponseValid));
+}
+
+TEST(CalcMaxMin, LengthsInFeetAreConvertedAndThicknessesAreNot) {
+  SoundingRecord metres = makeCoilSounding({kHorizontalCoplanar, {{5000, 30.48f, 3.048f}}, {100, 10}, {10}});
+  SoundingRecord feet = makeCoilSounding({kHorizontalCoplanar, {{5000, 100, 10}}, {100, 10}, {10}});
+  feet.LengthUnit.assign("(feet)");
+  CalcMaxMin(metres);
+  CalcMaxMin(feet);
+  EXPECT_NEAR(feet.SVOLT(1, 1), metres.SVOLT(1, 1), 1e-5 * std::abs(double{metres.SVOLT(1, 1)}));
+  EXPECT_NEAR(feet.SVOLT(1, 2), metres.SVOLT(1, 2), 1e-5 * std::abs(double{metres.SVOLT(1, 2)}));
+}
+
+struct InvalidRow {
+  std::string name;
+  std::vector<float> rho, boundaries;
+  bool depths;
+  CoilReadingSpec reading;
+};
+
+class InvalidCoilModel : public ::testing::TestWithParam<InvalidRow> {};
+
+TEST_P(InvalidCoilModel, GetsTheInvalidModelMarksAndNothingElse) {
+  const InvalidRow& row = GetParam();
+  SoundingRecord s = makeCoilSounding({kHorizontalCoplanar, {{1000, 10, 1}, row.reading}, row.rho, row.boundaries,
+                                       row.depths});
+  s.SVOLT.fill(7.0f);
+  CalcMaxMin(s);
+  EXPECT_EQ(s.Misfit, kInvalidMisfit);
+  EXPECT_EQ(s.MisfitPercent, kInvalidMisfit);
+  for (int i = 1; i <= 2; ++i) {
+    EXPECT_EQ(s.SVOLT(i, 1), kMissingValue);
+    EXPECT_EQ(s.SVOLT(i, 2), 7.0f);
+  }
+  EXPECT_FALSE(isTrue(s.ResponseValid));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InvalidCoilModel,
+    ::testing::Values(InvalidRow{"equal_depths", {100, 10, 50, 5}, {10, 10, 20}, true, {1000, 10, 1}},
+                      InvalidRow{"zero_top_resistivity", {0, 10}, {5}, false, {1000, 10, 1}},
+                      InvalidRow{"negative_deeper_resistivity", {100, -10}, {5}, false, {1000, 10, 1}},
+                      InvalidRow{"zero_frequency", {100, 10}, {5}, false, {0, 10, 1}},
+                      InvalidRow{"negative_spacing", {100, 10}, {5}, false, {1000, -10, 1}}),
+    testing_support::rowName<InvalidRow>);
+
+TEST(CalcMaxMin, NoLayersOrNoPointsLeavesTheRecordUntouched) {
+  for (const bool noLayers : {true, false}) {
+    SoundingRecord s = makeCoilSounding({kHorizontalCoplanar, {{1000, 10, 1}}, {100}, {}});
+    if (noLayers) {
+      s.NumLayers = 0;
+    } else {
+      s.NumPoints = 0;
+    }
+    s.SVOLT.fill(7.0f);
+    s.Misfit = 3.0f;
+    CalcMaxMin(s);
+    EXPECT_EQ(s.SVOLT(1, 1), 7.0f);
+    EXPECT_EQ(s.Misfit, 3.0f);
+    EXPECT_FALSE(isTrue(s.ResponseValid));
+  }
+}
+
+}  // namespace
+}  // namespace orva
