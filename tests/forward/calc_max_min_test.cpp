@@ -74,7 +74,6 @@ TEST(CalcMaxMin, LayeredResponsesAgreeWithTheIndependentModellerToATenthOfAPerce
   // alone may pass through 0.
   constexpr double kAgreement = 1e-3;
   const auto& models = testing_support::emCoilReferenceModels();
-  double worst = 0;
   for (const auto& row : testing_support::emCoilReferenceRows()) {
     const auto& model = models[static_cast<std::size_t>(row.model)];
     SoundingRecord s = makeCoilSounding(
@@ -82,12 +81,10 @@ TEST(CalcMaxMin, LayeredResponsesAgreeWithTheIndependentModellerToATenthOfAPerce
     CalcMaxMin(s);
     const std::complex<double> reference(row.inPhase, row.quadrature);
     const std::complex<double> computed(s.SVOLT(1, 1), s.SVOLT(1, 2));
-    worst = std::max(worst, std::abs(computed - reference) / std::abs(reference));
     EXPECT_LE(std::abs(computed - reference), kAgreement * std::abs(reference))
         << model.name << " " << row.type << " s " << row.spacing << " h " << row.height << " f " << row.frequency
         << ": " << computed << " against " << reference;
   }
-  std::printf("WORST %g\n", worst);
 }
 
 TEST(FemTransforms, GiveZeroOutsideTheirInductionRangeAndComputeInside) {
