@@ -1,7 +1,10 @@
 #include "inversion/forward_routine_table.h"
 
 #include "data/data_type.h"
+#include "forward/calc_clbz.h"
 #include "forward/calc_dc.h"
+#include "forward/calc_ems.h"
+#include "forward/calc_max_min.h"
 #include "forward/calc_mt.h"
 #include "forward/ip_response.h"
 #include "forward/solver_frame.h"
@@ -67,7 +70,7 @@ void solverNotBuilt(SoundingRecord& record) {
 }
 
 constexpr std::array<ForwardRoutine, kDcRow - 1> kSolvers = {
-    solverNotBuilt<1>, solverNotBuilt<2>, solverNotBuilt<3>, &CalcMT,
+    &CalcMaxMin,       &CalcEMS,          &CalcClbz,         &CalcMT,
     solverNotBuilt<5>, solverNotBuilt<6>, solverNotBuilt<7>, solverNotBuilt<8>,
 };
 

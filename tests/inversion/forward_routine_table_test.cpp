@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "data/data_type.h"
+#include "forward/calc_clbz.h"
 #include "forward/calc_dc.h"
+#include "forward/calc_ems.h"
+#include "forward/calc_max_min.h"
 #include "forward/calc_mt.h"
 #include "forward/ip_response.h"
 #include "tests/support/temporary_folder.h"
@@ -90,6 +93,23 @@ TEST(ForwardRoutineTable, MtAndCsmtAreComputedByCalcMT) {
   for (const std::string_view name : {kMagnetotelluricData, kControlledSourceMT}) {
     record.DataType.assign(name);
     EXPECT_EQ(ForwardSolverFor(record), &CalcMT);
+  }
+}
+
+TEST(ForwardRoutineTable, TheCoilTypesAreComputedByTheirSolvers) {
+  struct Row {
+    std::string_view name;
+    ForwardRoutine solver;
+  };
+  const Row rows[] = {{kHorizontalCoplanar, &CalcMaxMin},
+                      {kVerticalCoplanar, &CalcMaxMin},
+                      {kVerticalCoaxial, &CalcMaxMin},
+                      {kEmConductivityData, &CalcEMS},
+                      {kCircularLoopHz, &CalcClbz}};
+  SoundingRecord record;
+  for (const Row& row : rows) {
+    record.DataType.assign(row.name);
+    EXPECT_EQ(ForwardSolverFor(record), row.solver) << row.name;
   }
 }
 
