@@ -23,14 +23,23 @@ constexpr double kSameLattice = 1e-6;
 // Filter steps per unit of ln(lambda).
 constexpr double kStepsPerLog = 1.0 / kFilter283Spacing;
 
+// The operands of the recursion lie far from overflow and underflow, so the complex operations
+// below need none of the scaling of the library's general ones (hypot, norm through abs).
+double squaredModulus(Complex z) { return z.real() * z.real() + z.imag() * z.imag(); }
+
 // sqrt(a + ib) for a >= 0, b > 0: the principal root without cancellation.
 Complex principalRoot(double a, double b) {
-  const double t = std::sqrt((std::hypot(a, b) + a) / 2.0);
+  const double t = std::sqrt((std::sqrt(a * a + b * b) + a) / 2.0);
   return {t, b / (2.0 * t)};
 }
 
-// n / d by the conjugate; the operands here are far from overflow, so no scaling is needed.
-Complex quotient(Complex n, Complex d) { return n * std::conj(d) / std::norm(d); }
+Complex quotient(Complex n, Complex d) { return n * std::conj(d) / squaredModulus(d); }
+
+// e^-z.
+Complex decay(Complex z) {
+  const double size = std::exp(-z.real());
+  return {size * std::cos(z.imag()), -size * std::sin(z.imag())};
+}
 
 }  // namespace
 
@@ -85,9 +94,10 @@ TopAdmittance EmsLayerAdmittance(EmWorkArea& work, double lambda) {
   }
   Complex d = 0.0;  // D of the layer below
   for (int j = basement - 1; j >= 0; --j) {
-    const Complex x = std::exp(-ut[j]);
-    const Complex tanhUt = quotient(1.0 - x, 1.0 + x);
-    const Complex oneMinusTanh = quotient(2.0 * x, 1.0 + x);
+    const Complex x = decay(ut[j]);
+    const Complex inverse = quotient(1.0, 1.0 + x);
+    const Complex tanhUt = (1.0 - x) * inverse;
+    const Complex oneMinusTanh = 2.0 * x * inverse;
     const Complex below = (1.0 + d) * u[j + 1];  // R_{j+1} u_{j+1}
     const Complex wavenumberStep = quotient(Complex(0.0, 2.0 * (ratio[j + 1] - ratio[j])), u[j] + u[j + 1]);
     d = quotient((wavenumberStep + d * u[j + 1]) * oneMinusTanh, u[j] + below * tanhUt);
