@@ -1,14 +1,14 @@
 // One full inversion of a noise-free 3-layer Schlumberger sounding (25 points, AB/2 from 1 m over
 // four decades) with CalcDC, started a factor 3 away from the truth, with the shell's parameter
-// triple. Reported beside the time: iterations, forward runs and the final percent misfit.
+// triple, as a batch run (an observer that shows nothing). Reported beside the time: iterations,
+// forward runs computed, runs answered by the previous response (a run that repeats the one before
+// it), their sum (the runs the engine asked for) and the final percent misfit.
 
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "data/sounding_record.h"
-#include "data/sounding_window_standin.h"
-#include "data/state_common.h"
 #include "forward/calc_dc.h"
 #include "inversion/invert_loop.h"
 #include "tests/forward/dc_sounding_fixture.h"
@@ -26,33 +26,22 @@ void BM_InvertLoop_Schlumberger3Layers25Points(benchmark::State& state) {
       {.type = "Schlumberger Array  ", .spacings = testing_support::logSpacings(kPoints, kPointsPerDecade),
        .par = kStart, .layers = 3},
       kTruth);
-  stateCommon().BatchInProgress = true;  // nothing is drawn in a batch run
-  PlotFrame dataFrames[2];
-  PlotFrame modelFrames[2];
-  long forwardRuns = 0;
-  auto countingSolver = [&forwardRuns](SoundingRecord& record) {
-    ++forwardRuns;
-    CalcDC(record);
-  };
+  IterationWorkspace work;
+  InversionObserver batch;
   SoundingRecord sounding;
-  int iterations = 0;
+  InversionSummary summary;
   for (auto _ : state) {
     state.PauseTiming();
     sounding = start;
-    forwardRuns = 0;
-    displayStandIn().reset();
     state.ResumeTiming();
     int reuse = 0;
-    int status = 0;
-    bool interrupted = false;
-    InvertLoop(sounding, countingSolver, dataFrames, modelFrames, InversionTriple{0.98f, 1.0f, 9}, reuse, 183,
-               status, kLayeredFitStatusPart, interrupted);
-    iterations = displayStandIn().count(DisplayRoutine::LayoutModelFrames);  // once per iteration
+    summary = InvertLoop(sounding, CalcDC, InversionTriple{0.98f, 1.0f, 9}, reuse, work, batch);
   }
-  state.counters["iterations"] = iterations;
-  state.counters["forward_runs"] = static_cast<double>(forwardRuns);
+  state.counters["iterations"] = summary.iterations;
+  state.counters["forward_runs"] = summary.forwardRuns;
+  state.counters["reused_runs"] = summary.reusedRuns;
+  state.counters["runs_asked"] = summary.forwardRuns + summary.reusedRuns;
   state.counters["percent_misfit"] = static_cast<double>(sounding.MisfitPercent);
-  stateCommon().BatchInProgress = false;
 }
 BENCHMARK(BM_InvertLoop_Schlumberger3Layers25Points)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,7 @@
 #include "inversion/damp_search.h"
 
 #include "inversion/damping_strategy.h"
-#include "inversion/progress_dialog.h"
+#include "inversion/fit_data.h"
 #include "inversion/trial_solve.h"
 
 #include <algorithm>
@@ -20,7 +20,8 @@ constexpr float kOccamLowering = 10.0f;      // Occam mode lowers the least damp
 // the ratio of the gap below.
 constexpr float kGapRatioMargin = 0.9f;
 
-// The bracket: slots 1..4 hold lambda from most to least damping and their misfits.
+// The bracket: slots 1..4 hold lambda from most to least damping and their misfits, ranked (a NaN
+// is held as +infinity, so every comparison below treats it as the worst misfit).
 struct Bracket {
   std::array<float, kSlots + 1> lambda{};  // index 0 unused
   std::array<float, kSlots + 1> phi{};
@@ -30,7 +31,7 @@ struct Bracket {
     int best = 1;
     float bound = kLessDampingFavour * phi[1];
     for (int slot = 2; slot <= kSlots; ++slot) {
-      if (phi[static_cast<std::size_t>(slot)] > bound) continue;
+      if (!(phi[static_cast<std::size_t>(slot)] <= bound)) continue;
       best = slot;
       bound = kLessDampingFavour * phi[static_cast<std::size_t>(slot)];
     }
@@ -65,31 +66,31 @@ struct Bracket {
 }  // namespace
 
 void DampSearch(float& lower, float& upper, float& chosen, SoundingRecord& record, ForwardSolver solver,
-                IterationWorkspace& work) {
+                IterationWorkspace& work, InversionObserver& observer) {
   lower = std::fabs(lower);
   upper = std::fabs(upper);
   chosen = upper;
   if (!(lower < upper)) return;
 
-  auto trial = [&](float lambda) { return TrySolve(lambda, record, solver, work); };
+  auto trial = [&](float lambda) { return rankedMisfit(TrySolve(lambda, record, solver, work, observer)); };
   Bracket b;
   const auto f = static_cast<float>(std::pow(10.0, std::log10(static_cast<double>(lower) / static_cast<double>(upper)) / 3.0));
   b.lambda = {0.0f, upper, upper * f, upper * f * f, lower};
-  const float m0 = work.referenceMisfit;
+  const float m0 = rankedMisfit(work.referenceMisfit);
 
   // Quick tries from the small end: stop as soon as the misfit grows with the damping.
   b.phi[4] = trial(b.lambda[4]);
-  showSearchProgress(work.dialogId, 1);
+  observer.quickTrialDone(1);
   if (work.cancelled) return;
   b.phi[3] = trial(b.lambda[3]);
-  showSearchProgress(work.dialogId, 2);
+  observer.quickTrialDone(2);
   if (work.cancelled) return;
   if (b.phi[3] > b.phi[4] && m0 > b.phi[4]) {
     chosen = b.lambda[4];
     return;
   }
   b.phi[2] = trial(b.lambda[2]);
-  showSearchProgress(work.dialogId, 3);
+  observer.quickTrialDone(3);
   if (b.phi[2] > b.phi[3] && m0 > b.phi[3]) {
     chosen = b.lambda[3];
     return;

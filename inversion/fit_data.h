@@ -10,12 +10,22 @@
 #include "data/sounding_record.h"
 #include "base/logical.h"
 
+#include <cmath>
+#include <limits>
+
 namespace orva {
 
 // The misfit the inversion minimises: the error-weighted word while the weighting switch is on,
 // the log RMS word otherwise.
 inline float fitMisfit(const SoundingStatus& status) {
   return isTrue(status.WeightMisfit) ? status.WeightedMisfit : status.Misfit;
+}
+
+// A misfit as the inversion compares misfits: a NaN (a response the solver could not measure)
+// ranks above every number, so it is never the best trial nor an improvement, and any number
+// beats it. Numbers keep their order.
+inline float rankedMisfit(float misfit) {
+  return std::isnan(misfit) ? std::numeric_limits<float>::infinity() : misfit;
 }
 
 // Points, layers, components and parameters present; NumParams = nl·ppl + nl - 1; PAR, PARU,

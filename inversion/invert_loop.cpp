@@ -1,94 +1,87 @@
 #include "inversion/invert_loop.h"
 
-#include "data/sounding_window_standin.h"
-#include "data/state_common.h"
-#include "inversion/elapsed_clock.h"
 #include "inversion/fit_data.h"
-#include "inversion/inversion_engine_words.h"
+#include "inversion/forward_runs.h"
 #include "inversion/invert_step.h"
-#include "inversion/progress_dialog.h"
-#include "toolkit/window/windows.h"
-#include "base/fixed_format.h"
-#include "util/interrupt.h"
 #include "base/logical.h"
-
-#include <string>
 
 namespace orva {
 namespace {
 
-constexpr int kFitTextWidth = 20;
-constexpr int kFitFieldWidth = 8;  // the percent misfit as F8.2
-constexpr int kFitDecimals = 2;
-constexpr int kRedrawMode = 2;  // PlotSoundingData: data and synthetic curves
-constexpr int kPenUp = 3;       // PlotPen: move without drawing
-
-bool batchRun() { return stateCommon().BatchInProgress; }
-
-bool followsIterations(int dialogId) { return !batchRun() && dialogId == kInversionProgressDialog; }
-
-void showFit(const SoundingRecord& record, int statusPart) {
-  WindowStatusText(statusPart, fitStatusText(record.MisfitPercent));
-}
-
-// The frames follow the new model whether or not anything is drawn.
-void rescaleFrames(SoundingRecord& record, std::span<PlotFrame> dataFrames, std::span<PlotFrame> modelFrames) {
-  if (stateCommon().LMODONDAT) {
-    SetDataFrames(record, record, dataFrames, modelFrames);
-  } else {
-    PlotRanges(modelFrames, record, 0, true);
-  }
-  LayoutModelFrames(modelFrames, record.ModelInt2 > 0 ? record.PropsPerLayer : 1);
-}
-
-void drawIteration(SoundingRecord& record, std::span<PlotFrame> dataFrames, std::span<PlotFrame> modelFrames,
-                   int statusPart) {
-  showFit(record, statusPart);
-  int drawStatus = 0;
-  PlotSoundingData(dataFrames, record, record, kRedrawMode, drawStatus, true, false, false, true);
-  PlotPen(0.0f, 0.0f, kPenUp);
-  PlotModel(record, record, stateCommon().LMODONDAT ? dataFrames : modelFrames, true, false, false, false);
-}
-
+// The misfits compared ranked: a NaN misfit after the iteration is no improvement, a number after
+// a NaN is one.
 bool fitStoppedImproving(const SoundingRecord& record, float ratio, float misfitBefore) {
-  return fitMisfit(record) > ratio * misfitBefore;
+  return rankedMisfit(fitMisfit(record)) > ratio * rankedMisfit(misfitBefore);
 }
 
 bool targetReached(const SoundingRecord& record, float target) { return target > record.MisfitPercent; }
 
-}  // namespace
-
-std::string fitStatusText(float misfitPercent) {
-  std::string text = formatFixed(misfitPercent, kFitFieldWidth, kFitDecimals) + "% RMS";
-  text.resize(kFitTextWidth, ' ');
-  return text;
+// The poll after an iteration and the iteration's status stop the run before the iteration is shown.
+bool stoppedBeforeShowing(bool stopRequested, int status, InversionStop& stop) {
+  if (stopRequested) {
+    stop = InversionStop::Interrupted;
+  } else if (status != 0) {
+    stop = InversionStop::StorageFailed;
+  } else {
+    return false;
+  }
+  return true;
 }
 
-void InvertLoop(SoundingRecord& record, ForwardSolver solver, std::span<PlotFrame> dataFrames,
-                std::span<PlotFrame> modelFrames, const InversionTriple& triple, int& jacobianReuse, int dialogId,
-                int& status, int statusPart, bool& interrupted) {
-  if (record.NumPoints < 1 || record.NumLayers < 1) return;
-  status = 0;
-  InversionEngineWords& words = inversionEngineWords();
-  words.referenceTime = elapsedSeconds();
-  words.progressShown = false;
-  solver(record);
-  if (!isTrue(record.ResponseValid)) return;
-  showFit(record, statusPart);
-  if (!batchRun()) PollInterrupt(1);
+// The ratio and target tests after an iteration was shown.
+bool fitSettled(const SoundingRecord& record, const InversionTriple& triple, float misfitBefore,
+                InversionStop& stop) {
+  if (fitStoppedImproving(record, triple.ratio, misfitBefore)) {
+    stop = InversionStop::StoppedImproving;
+  } else if (targetReached(record, triple.target)) {
+    stop = InversionStop::TargetReached;
+  } else {
+    return false;
+  }
+  return true;
+}
 
+}  // namespace
+
+InversionSummary InvertLoop(SoundingRecord& record, ForwardSolver solver, const InversionTriple& triple,
+                            int& jacobianReuse, IterationWorkspace& work, InversionObserver& observer) {
+  InversionSummary summary;
+  if (record.NumPoints < 1 || record.NumLayers < 1) return summary;
+  ForwardRuns runs(solver, work.lastRun);
+  const ForwardSolver run(runs);
+  auto finish = [&](InversionStop stop) {
+    summary.stop = stop;
+    summary.forwardRuns = runs.computed();
+    summary.reusedRuns = runs.reused();
+    summary.misfit = fitMisfit(record);
+    summary.misfitPercent = record.MisfitPercent;
+    return summary;
+  };
+
+  observer.runStarted();
+  run(record);
+  if (!isTrue(record.ResponseValid)) return finish(InversionStop::ModelNotComputed);
+  observer.entryModelComputed(record);
+  observer.iterationsStarting();
+
+  InversionStop stop = InversionStop::IterationsSpent;
   for (int iteration = 1; iteration <= triple.iterations; ++iteration) {
     const float misfitBefore = fitMisfit(record);
-    InvertStep(record, solver, jacobianReuse, dialogId, status);
-    if (PollInterrupt(0) || status != 0) break;
-    rescaleFrames(record, dataFrames, modelFrames);
-    if (followsIterations(dialogId)) drawIteration(record, dataFrames, modelFrames, statusPart);
-    if (fitStoppedImproving(record, triple.ratio, misfitBefore) || targetReached(record, triple.target)) break;
+    const InversionStepResult step = invertStepOfRun(record, runs, jacobianReuse, work, observer);
+    summary.status = step.status;
+    if (stoppedBeforeShowing(observer.stopRequested(), step.status, stop)) break;
+    if (!step.cancelled) {
+      ++summary.iterations;
+      summary.damping = step.damping;
+    }
+    observer.iterationDone(record);
+    if (fitSettled(record, triple, misfitBefore, stop)) break;
   }
 
-  interrupted = PollInterrupt(0);
-  if (followsIterations(dialogId)) PollInterrupt(-1);
-  solver(record);
+  summary.interrupted = observer.stopRequested();
+  observer.runEnding();
+  run(record);
+  return finish(stop);
 }
 
 }  // namespace orva

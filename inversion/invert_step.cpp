@@ -2,18 +2,13 @@
 
 #include "data/record_array.h"
 #include "inversion/damp_search.h"
-#include "inversion/elapsed_clock.h"
 #include "inversion/fit_data.h"
 #include "inversion/inverse_stats.h"
-#include "inversion/inversion_engine_words.h"
-#include "inversion/iteration_workspace.h"
 #include "inversion/jacobian_update.h"
 #include "inversion/normal_equations.h"
 #include "inversion/partial_derivatives.h"
-#include "inversion/progress_dialog.h"
 #include "inversion/trial_solve.h"
 #include "util/debug_log.h"
-#include "util/interrupt.h"
 #include "base/logical.h"
 
 #include <algorithm>
@@ -91,56 +86,60 @@ void logUnfittable(const SoundingRecord& record, const char* what) {
 
 }  // namespace
 
-void InvertStep(SoundingRecord& record, ForwardSolver solver, int& jacobianReuse, int dialogId, int& status) {
-  status = 0;
+InversionStepResult invertStepOfRun(SoundingRecord& record, ForwardRuns& runs, int& jacobianReuse,
+                                    IterationWorkspace& work, InversionObserver& observer) {
+  InversionStepResult result;
+  const ForwardSolver solver(runs);
   record.ResolutionPresent = kFalse;
-  if (record.NumPoints < 1 || record.NumLayers < 1) return;
+  if (record.NumPoints < 1 || record.NumLayers < 1) return result;
   if (!hasFittableShape(record)) {
     logUnfittable(record, "its model or data arrays do not match its counts");
-    return;
+    return result;
   }
   solver(record);
-  if (!isTrue(record.ResponseValid)) return;
+  if (!isTrue(record.ResponseValid)) return result;
   if (!hasFittableResponse(record)) {
     logUnfittable(record, "its synthetic response does not cover its data");
-    return;
+    return result;
   }
-  if (PollInterrupt(0)) return;
+  if (observer.stopRequested()) {
+    result.cancelled = true;
+    return result;
+  }
 
-  IterationWorkspace& work = iterationWorkspace();
   const bool reuseJacobian = jacobianReuse >= 1;
   if (!sizeIterationWorkspace(work, dataCount(record), record.NumParams, reuseJacobian)) {
-    status = kAllocationFailed;
-    return;
+    result.status = kAllocationFailed;
+    return result;
   }
-  work.dialogId = dialogId;
   const bool anyErrorBar = fillResiduals(record, work);
   rememberEntryModel(record, work);
   const int freeCount = freeParameterCount(record);
   work.referenceMisfit = fitMisfit(record);
 
   bool cancelled = false;
-  if (!(reuseJacobian && work.jacobianKept)) cancelled = computeJacobian(record, solver, freeCount, work);
+  if (!(reuseJacobian && work.jacobianKept)) cancelled = computeJacobian(record, solver, freeCount, work, observer);
   if (!cancelled) {
     if (!anyErrorBar) switchWeightingOff(record, work);
-    inversionEngineWords().referenceTime = elapsedSeconds();
+    observer.derivativesDone();
     const float trace = formNormalEquations(work);
     prepareTrials(record, work.referenceMisfit, work);
-    startSearchProgress(dialogId);
+    observer.searchStarted();
     float lower = trace * kLeastDampingOfTrace;
     float upper = trace;
-    DampSearch(lower, upper, work.chosenDamping, record, solver, work);
-    cancelled = work.cancelled || PollInterrupt(0);
+    DampSearch(lower, upper, work.chosenDamping, record, solver, work, observer);
+    cancelled = work.cancelled || observer.stopRequested();
   }
   if (cancelled) {
     restoreEntryModel(record, work);
   } else {
+    result.damping = work.chosenDamping;
     applyBestParameters(record, work);
     record.RESOLV.release();
     bool resolutionPresent = false;
     InverseStats(work.chosenDamping, resolutionPresent, record.NumParams, work);
-    cancelled = PollInterrupt(0);
-    if (!cancelled && resolutionPresent && !storeResolution(record, work)) status = kAllocationFailed;
+    cancelled = observer.stopRequested();
+    if (!cancelled && resolutionPresent && !storeResolution(record, work)) result.status = kAllocationFailed;
     solver(record);
     if (jacobianReuse != 0 && !cancelled) {
       updateJacobian(record, work);
@@ -150,9 +149,20 @@ void InvertStep(SoundingRecord& record, ForwardSolver solver, int& jacobianReuse
   }
   if (jacobianReuse == 0) work.jacobianKept = false;
 
-  endIterationProgress(dialogId, cancelled);
+  observer.stepEnded(cancelled);
+  result.cancelled = cancelled;
   record.InStep = kFalse;
   record.EquivalencePresent = kFalse;
+  return result;
+}
+
+InversionStepResult InvertStep(SoundingRecord& record, ForwardSolver solver, int& jacobianReuse,
+                               IterationWorkspace& work, InversionObserver& observer) {
+  ForwardRuns runs(solver, work.lastRun);
+  InversionStepResult result = invertStepOfRun(record, runs, jacobianReuse, work, observer);
+  result.forwardRuns = runs.computed();
+  result.reusedRuns = runs.reused();
+  return result;
 }
 
 }  // namespace orva

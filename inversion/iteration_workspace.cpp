@@ -50,9 +50,4 @@ bool sizeIterationWorkspace(IterationWorkspace& work, int ndata, int np, bool ke
   return true;
 }
 
-IterationWorkspace& iterationWorkspace() {
-  static IterationWorkspace work;
-  return work;
-}
-
 }  // namespace orva

@@ -1,6 +1,7 @@
 #pragma once
-// The work storage of one inversion iteration and the words its damping search shares with the
-// trial solves. It is sized once at the start of an iteration (sizeIterationWorkspace) and nothing
+// The work storage of an inversion and the words its damping search shares with the trial solves.
+// The caller owns it (one per inversion running at a time) and hands it to InvertLoop or
+// InvertStep. It is sized once at the start of an iteration (sizeIterationWorkspace) and nothing
 // inside the iteration allocates; the storage is kept for the next iteration, which is also how
 // the Jacobian of the reuse mode survives from one iteration to the next.
 //
@@ -11,6 +12,7 @@
 //   the right-hand sides row by row: np values for a trial step, np·np for the resolution matrix.
 
 #include "base/logical.h"
+#include "inversion/forward_runs.h"
 
 #include <vector>
 
@@ -41,12 +43,13 @@ struct IterationWorkspace {
 
   std::vector<float> bestParameters;  // (np) parameters of the best trial so far
   float referenceMisfit = 0.0f;       // misfit of the base model
-  float bestMisfit = 0.0f;            // lowest trial misfit so far, starting at the reference
+  float bestMisfit = 0.0f;            // lowest trial misfit so far (ranked), starting at the reference
   float chosenDamping = 0.0f;         // the search's choice, used for the resolution matrix
   const DampingStrategy* damping = nullptr;  // ridge or Occam, by the record's OccamSwitch
-  int dialogId = 0;                   // the progress dialog of the running command
   bool cancelled = false;             // a poll inside the iteration saw Cancel
   bool jacobianKept = false;          // the reuse mode's Jacobian is valid for these sizes
+
+  LastForwardRun lastRun;  // the storage of ForwardRuns: the last computed response
 };
 
 // Sizes every array for ndata data values and np parameters. The Jacobian keeps its values when
@@ -54,8 +57,5 @@ struct IterationWorkspace {
 // false (storage too large or unobtainable) with jacobianKept false; arrays above the records'
 // size limit are refused before anything is allocated.
 bool sizeIterationWorkspace(IterationWorkspace& work, int ndata, int np, bool keepJacobian);
-
-// The engine's one workspace, kept between iterations.
-IterationWorkspace& iterationWorkspace();
 
 }  // namespace orva

@@ -1,9 +1,6 @@
 #include "inversion/partial_derivatives.h"
 
 #include "inversion/fit_data.h"
-#include "inversion/progress_dialog.h"
-#include "util/interrupt.h"
-#include "util/library_messages.h"
 #include "base/logical.h"
 
 #include <algorithm>
@@ -82,10 +79,11 @@ void fillJacobianColumn(const SoundingRecord& record, int i, float x, float scal
   }
 }
 
-bool computeJacobian(SoundingRecord& record, ForwardSolver solver, int freeCount, IterationWorkspace& work) {
+bool computeJacobian(SoundingRecord& record, ForwardSolver solver, int freeCount, IterationWorkspace& work,
+                     InversionObserver& observer) {
   std::fill(work.jacobian.begin(), work.jacobian.end(), 0.0f);
   if (freeCount == 0) {
-    LibMessage("No parameters available for inversion");
+    observer.showMessage(kNoFreeParameters);
     return false;
   }
   int runsDone = 0;
@@ -96,13 +94,11 @@ bool computeJacobian(SoundingRecord& record, ForwardSolver solver, int freeCount
     const Perturbation perturbation = perturbationOf(record, i);
     record.PAR(i) = perturbation.value;
     solver(record);
-    if (PollInterrupt(0)) {
+    if (observer.stopRequested()) {
       record.PAR(i) = x;
       return true;
     }
-    ++runsDone;
-    if (runsDone == 1) decideDerivativeProgress(work.dialogId, freeCount);
-    showDerivativeProgress(work.dialogId, runsDone);
+    observer.derivativeRunDone(++runsDone, freeCount);
     record.PAR(i) = x;
     fillJacobianColumn(record, i, x, perturbation.scale, work);
   }

@@ -6,7 +6,10 @@
 
 #include "data/sounding_record.h"
 #include "inversion/forward_routine_table.h"
+#include "inversion/inversion_observer.h"
 #include "inversion/iteration_workspace.h"
+
+#include <string_view>
 
 namespace orva {
 
@@ -40,9 +43,14 @@ void dropViolatedSoftLimit(ModelRecord& model, int i);
 // bar while the weighting switch is on and the error bar is positive. x is the unperturbed value.
 void fillJacobianColumn(const SoundingRecord& record, int i, float x, float scale, IterationWorkspace& work);
 
+// The message shown when every parameter is fixed.
+inline constexpr std::string_view kNoFreeParameters = "No parameters available for inversion";
+
 // The derivative phase of an iteration: the Jacobian set to zero, then one perturbed solver run
-// per free parameter, each followed by a poll; the first run decides on the progress dialog.
+// per free parameter, each followed by a poll (observer.stopRequested) and, unless it saw Cancel,
+// observer.derivativeRunDone. Without a free parameter the observer shows kNoFreeParameters.
 // Every parameter gets its value back after its run. Returns true when a poll saw Cancel.
-bool computeJacobian(SoundingRecord& record, ForwardSolver solver, int freeCount, IterationWorkspace& work);
+bool computeJacobian(SoundingRecord& record, ForwardSolver solver, int freeCount, IterationWorkspace& work,
+                     InversionObserver& observer);
 
 }  // namespace orva

@@ -2,7 +2,6 @@
 
 #include "inversion/damping_strategy.h"
 #include "inversion/fit_data.h"
-#include "util/interrupt.h"
 #include "util/linear_solver.h"
 #include "base/logical.h"
 
@@ -50,13 +49,14 @@ void prepareTrials(const SoundingRecord& record, float referenceMisfit, Iteratio
   std::copy(parameters.begin(), parameters.end(), work.parametersBefore.begin());
   std::copy(parameters.begin(), parameters.end(), work.bestParameters.begin());
   work.referenceMisfit = referenceMisfit;
-  work.bestMisfit = referenceMisfit;
+  work.bestMisfit = rankedMisfit(referenceMisfit);
   work.chosenDamping = 0.0f;
   work.damping = &dampingStrategyFor(record);
   work.cancelled = false;
 }
 
-float TrySolve(float& damping, SoundingRecord& record, ForwardSolver solver, IterationWorkspace& work) {
+float TrySolve(float& damping, SoundingRecord& record, ForwardSolver solver, IterationWorkspace& work,
+               InversionObserver& observer) {
   damping = std::fabs(damping);
   const auto np = static_cast<std::size_t>(work.paramCount);
   const std::span<float> system = std::span<float>(work.system).first(np * np + np);
@@ -70,12 +70,12 @@ float TrySolve(float& damping, SoundingRecord& record, ForwardSolver solver, Ite
   applyStep(record, rhs);
   solver(record);
   const float misfit = fitMisfit(record);
-  if (PollInterrupt(0)) {
+  if (observer.stopRequested()) {
     work.cancelled = true;
     restoreParameters(record, work);
     return misfit;
   }
-  if (misfit <= work.bestMisfit) {
+  if (!std::isnan(misfit) && misfit <= work.bestMisfit) {
     work.bestMisfit = misfit;
     std::copy_n(record.PAR.values().begin(), np, work.bestParameters.begin());
   }

@@ -5,6 +5,7 @@
 
 #include "data/sounding_record.h"
 #include "inversion/forward_routine_table.h"
+#include "inversion/inversion_observer.h"
 #include "inversion/iteration_workspace.h"
 
 namespace orva {
@@ -16,16 +17,19 @@ inline constexpr float kLargestBoundaryStep = 0.3f;
 
 // Prepares the trials of an iteration from the record's present model: the parameters before
 // (restored after every trial), the best parameters so far equal to them, the reference and best
-// misfit, the damping strategy by the record's OccamSwitch, and no Cancel seen yet.
+// misfit (ranked: a NaN reference is beaten by any measured trial), the damping strategy by the
+// record's OccamSwitch, and no Cancel seen yet.
 void prepareTrials(const SoundingRecord& record, float referenceMisfit, IterationWorkspace& work);
 
 // The trial for damping (made non-negative, |damping|) from work.normalMatrix and work.gradient.
 // Each solved log10 step u(j) is NaN → +3, clamped to ±kLargestStep and for the boundaries to
 // ±kLargestBoundaryStep; the new value 10^u·X is clamped to the soft limits while they are in
-// force; a fixed parameter keeps its value. After the solver, a poll: on Cancel work.cancelled is
-// set and the model is restored at once. A misfit not above work.bestMisfit becomes the best (a
-// tie replaces the earlier trial) with its parameters. Returns the trial's misfit; the record's
-// response and misfit words then belong to the trial, not to the restored model.
-float TrySolve(float& damping, SoundingRecord& record, ForwardSolver solver, IterationWorkspace& work);
+// force; a fixed parameter keeps its value. After the solver, a poll (observer.stopRequested): on
+// Cancel work.cancelled is set and the model is restored at once. A misfit not above
+// work.bestMisfit becomes the best (a tie replaces the earlier trial) with its parameters; a NaN
+// misfit never does, and any number beats a NaN reference. Returns the trial's misfit as the solver left it; the
+// record's response and misfit words then belong to the trial, not to the restored model.
+float TrySolve(float& damping, SoundingRecord& record, ForwardSolver solver, IterationWorkspace& work,
+               InversionObserver& observer);
 
 }  // namespace orva

@@ -20,22 +20,12 @@ void SubtractScaled(std::span<float> y, float f, std::span<const float> x, int n
   for (int i = 0; i < n; ++i) y[static_cast<std::size_t>(i)] -= x[static_cast<std::size_t>(i)] * f;
 }
 
-int& InvertMatrixStatus() {
-  static int status = 0;
-  return status;
-}
-
 int InvertMatrix(std::span<float> a, int n, int m) {
-  int& status = InvertMatrixStatus();
-  status = 0;
-  if (n <= 0) return status;
+  if (n <= 0) return 0;
   const auto order = static_cast<std::size_t>(n);
   const auto columns = static_cast<std::size_t>(std::max(m, 0));  // of B
   const int rhsCount = static_cast<int>(columns);
-  if (a.size() < order * order + order * columns) {
-    status = kFailed;
-    return status;
-  }
+  if (a.size() < order * order + order * columns) return kFailed;
 
   // Row i (1-based) of M, and of B.
   const auto matrixRow = [&](int i) { return a.subspan(static_cast<std::size_t>(i - 1) * order, order); };
@@ -47,10 +37,7 @@ int InvertMatrix(std::span<float> a, int n, int m) {
   for (int i = 1; i <= n; ++i) {
     const std::span<float> pivotRow = matrixRow(i);
     const float pivot = column(pivotRow, i);
-    if (!(std::fabs(pivot) >= kSmallestPivot)) {  // NaN fails too
-      status = kFailed;
-      return status;
-    }
+    if (!(std::fabs(pivot) >= kSmallestPivot)) return kFailed;  // NaN fails too
     const float reciprocal = 1.0f / pivot;
     column(pivotRow, i) = 1.0f;
     for (int j = i + 1; j <= n; ++j) column(pivotRow, j) *= reciprocal;
@@ -74,7 +61,7 @@ int InvertMatrix(std::span<float> a, int n, int m) {
       SubtractScaled(rhsRow(k), f, rhsRow(r), rhsCount);
     }
   }
-  return status;
+  return 0;
 }
 
 }  // namespace orva

@@ -18,8 +18,14 @@ using testing_support::makeToyRecord;
 
 class CalcForwardTest : public ::testing::Test {
  protected:
-  void SetUp() override { testing_support::resetEngineState(); }
-  void TearDown() override { testing_support::resetEngineState(); }
+  void SetUp() override { resetWindowState(); }
+  void TearDown() override { resetWindowState(); }
+
+  static void resetWindowState() {
+    displayStandIn().reset();
+    stateCommon().BatchInProgress = false;
+    stateCommon().DragInProgress = false;
+  }
 
   // A one-layer Schlumberger sounding of 100 ohm-m over three spacings, with flags all set.
   SoundingRecord sounding = [] {

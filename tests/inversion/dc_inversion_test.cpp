@@ -5,12 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "data/sounding_window_standin.h"
-#include "forward/calc_dc.h"
 #include "inversion/forward_routine_table.h"
 #include "inversion/inverse_stats.h"
 #include "inversion/invert_loop.h"
 #include "tests/forward/dc_sounding_fixture.h"
+#include "tests/inversion/recording_observer.h"
 #include "tests/inversion/toy_solvers.h"
 
 namespace orva {
@@ -56,20 +55,14 @@ TEST(DcInversion, AThreeLayerSchlumbergerSoundingConvergesAndRecoversTheModelWit
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    testing_support::resetEngineState();
     SoundingRecord sounding = syntheticSounding(row.start);
-    SoundingRecord start = sounding;
-    CalcDC(start);
-    PlotFrame dataFrames[2];
-    PlotFrame modelFrames[2];
+    IterationWorkspace work;
+    testing_support::RecordingObserver observer;
     int reuse = 0;
-    int status = 0;
-    bool interrupted = false;
-    InvertLoop(sounding, ForwardSolverFor(sounding), dataFrames, modelFrames, kTightTriple, reuse, 106, status,
-               kLayeredFitStatusPart, interrupted);
-    EXPECT_EQ(status, 0);
+    const InversionSummary summary = InvertLoop(sounding, ForwardSolverFor(sounding), kTightTriple, reuse, work, observer);
+    EXPECT_EQ(summary.status, 0);
     EXPECT_LT(sounding.MisfitPercent, 1.0f);
-    EXPECT_GE(testing_support::expectMisfitNeverRose(start.MisfitPercent), 2);
+    EXPECT_GE(testing_support::expectMisfitNeverRose(observer.fitsShown), 2);
 
     ASSERT_TRUE(isTrue(sounding.ResolutionPresent));
     std::vector<double> error(5);
@@ -86,7 +79,6 @@ TEST(DcInversion, AThreeLayerSchlumbergerSoundingConvergesAndRecoversTheModelWit
       }
     }
   }
-  testing_support::resetEngineState();
 }
 
 }  // namespace

@@ -2,16 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
-#include "data/sounding_window_standin.h"
-#include "data/state_common.h"
-#include "tests/inversion/status_bar_window.h"
+#include "tests/inversion/recording_observer.h"
 #include "tests/inversion/toy_solvers.h"
-#include "toolkit/dialog/progress_bar_standin.h"
-#include "base/fixed_text.h"
 
 namespace orva {
 namespace {
@@ -19,50 +15,46 @@ namespace {
 using testing_support::makeToyRecord;
 using testing_support::kToyExponents;
 using testing_support::PowerLawSolver;
+using testing_support::RecordingObserver;
 using testing_support::toyRecord;
 
 // How close a converged toy comes to its truth.
 constexpr double kRecoveryTolerance = 0.02;  // relative
-
-// What the status bar shows of a fit: the text without its trailing blanks.
-std::string shownFit(float misfitPercent) { return std::string(trimmedText(fitStatusText(misfitPercent))); }
+// The toy's derivatives by log10 of its parameters are its exponents, so its normal matrix is
+// EᵀE of the exponent table: trace 7.25 + 4.25.
+constexpr double kToyTrace = 11.5;
+// Finite differences of single-precision responses give the trace to about 1e-5.
+constexpr double kTraceTolerance = 1e-4;  // relative
 
 class InvertLoopTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    testing_support::resetEngineState();
-    stateCommon().LMODONDAT = false;
-  }
-  void TearDown() override {
-    testing_support::resetEngineState();
-    stateCommon().LMODONDAT = false;
+  InversionSummary run(SoundingRecord& record, PowerLawSolver& solver, const InversionTriple& triple) {
+    return InvertLoop(record, solver, triple, reuse, work, observer);
   }
 
-  void run(SoundingRecord& record, PowerLawSolver& solver, const InversionTriple& triple, int dialogId = 106,
-           int statusPart = kLayeredFitStatusPart) {
-    InvertLoop(record, solver, dataFrames, modelFrames, triple, reuse, dialogId, status, statusPart, interrupted);
-  }
-
-  PlotFrame dataFrames[2];
-  PlotFrame modelFrames[2];
+  IterationWorkspace work;
+  RecordingObserver observer;
   int reuse = 0;
-  int status = 0;
-  bool interrupted = true;
 };
 
 TEST_F(InvertLoopTest, ALogLinearToyConvergesFromTwoDecadesAwayWithoutTheMisfitEverRising) {
   SoundingRecord record = toyRecord({1.0f, 1000.0f});
   PowerLawSolver solver{kToyExponents};
-  SoundingRecord start = record;
-  solver(start);
-  run(record, solver, InversionTriple{0.98f, 1.0f, 9});
+  const InversionSummary summary = run(record, solver, InversionTriple{0.98f, 1.0f, 9});
   EXPECT_LT(record.MisfitPercent, 1.0f);
   EXPECT_NEAR(record.PAR(1), 100.0, kRecoveryTolerance * 100.0);
   EXPECT_NEAR(record.PAR(2), 10.0, kRecoveryTolerance * 10.0);
-  EXPECT_FALSE(interrupted);
-  const int iterations = testing_support::expectMisfitNeverRose(start.MisfitPercent);
+  const int iterations = testing_support::expectMisfitNeverRose(observer.fitsShown);
   EXPECT_GE(iterations, 2);
   EXPECT_LE(iterations, 9);
+  EXPECT_EQ(summary.iterations, iterations);
+  EXPECT_TRUE(summary.stop == InversionStop::TargetReached || summary.stop == InversionStop::StoppedImproving);
+  EXPECT_EQ(summary.misfit, record.Misfit);
+  EXPECT_EQ(summary.misfitPercent, record.MisfitPercent);
+  EXPECT_EQ(summary.forwardRuns, solver.runs);
+  EXPECT_GT(summary.damping, 0.0f);
+  EXPECT_EQ(summary.status, 0);
+  EXPECT_FALSE(summary.interrupted);
 }
 
 TEST_F(InvertLoopTest, AnOccamFitOfThreeLayersNeverRaisesTheMisfitAndEndsBelowTheTarget) {
@@ -74,32 +66,69 @@ TEST_F(InvertLoopTest, AnOccamFitOfThreeLayersNeverRaisesTheMisfitAndEndsBelowTh
   testing_support::setDataFromModel(record, PowerLawSolver{exponents}, {100.0f, 50.0f, 20.0f, 5.0f, 20.0f});
   record.OccamSwitch = kTrue;
   PowerLawSolver solver{exponents};
-  SoundingRecord start = record;
-  solver(start);
-  run(record, solver, InversionTriple{0.98f, 1.0f, 9}, 106, kSmoothFitStatusPart);
-  EXPECT_GE(testing_support::expectMisfitNeverRose(start.MisfitPercent), 1);
+  const InversionSummary summary = run(record, solver, InversionTriple{0.98f, 1.0f, 9});
+  EXPECT_GE(testing_support::expectMisfitNeverRose(observer.fitsShown), 1);
   EXPECT_LT(record.MisfitPercent, 1.0f);
+  EXPECT_EQ(summary.stop, InversionStop::TargetReached);
 }
 
-TEST_F(InvertLoopTest, NoIterationsMeansTwoForwardRunsAndTheFitInTheStatusBar) {
-  testing_support::StatusBarWindow window;
+TEST_F(InvertLoopTest, OneIterationTellsTheObserverEveryStepInOrder) {
+  SoundingRecord record = toyRecord({1.0f, 1000.0f});
+  PowerLawSolver solver{kToyExponents};
+  const InversionSummary summary = run(record, solver, InversionTriple{0.98f, 1.0f, 1});
+  // From two decades away less damping always fits better, so the search stops after its first two
+  // trials with the least damping, a thousandth of the trace.
+  const std::vector<std::string> expected = {
+      "runStarted", "entryModelComputed", "iterationsStarting",
+      "stop?",                                                        // after the step's base run
+      "stop?", "derivativeRunDone 1/2", "stop?", "derivativeRunDone 2/2", "derivativesDone",
+      "searchStarted", "stop?", "quickTrialDone 1", "stop?", "quickTrialDone 2",
+      "stop?",                                                        // after the search
+      "stop?",                                                        // after the resolution matrix
+      "stepEnded",
+      "stop?", "iterationDone",                                       // the loop's poll, then the model shown
+      "stop?", "runEnding"};                                          // the last poll
+  EXPECT_EQ(observer.calls, expected);
+  EXPECT_EQ(summary.stop, InversionStop::IterationsSpent);
+  EXPECT_EQ(summary.iterations, 1);
+  EXPECT_NEAR(summary.damping, kToyTrace / 1000.0, kTraceTolerance * kToyTrace / 1000.0);
+  // The first run, the step's base run (a repeat), two perturbed runs, two trials, the best
+  // model's run (the first trial's parameters again) and the final run (a repeat of that).
+  EXPECT_EQ(summary.forwardRuns, 6);
+  EXPECT_EQ(summary.reusedRuns, 2);
+  EXPECT_EQ(solver.runs, 6);
+}
+
+TEST_F(InvertLoopTest, NoIterationsMeansOneComputedRunTheFitShownAndTheModelUnchanged) {
   SoundingRecord record = toyRecord({30.0f, 3.0f});
   PowerLawSolver solver{kToyExponents};
-  run(record, solver, InversionTriple{0.98f, 1.0f, 0});
-  EXPECT_EQ(solver.runs, 2);
-  EXPECT_EQ(window.text(kLayeredFitStatusPart), shownFit(record.MisfitPercent));
-  EXPECT_TRUE(displayStandIn().calls.empty()) << "nothing rescaled or drawn";
-  EXPECT_TRUE(progressBarCalls().empty());
+  const InversionSummary summary = run(record, solver, InversionTriple{0.98f, 1.0f, 0});
+  const std::vector<std::string> expected = {"runStarted", "entryModelComputed", "iterationsStarting", "stop?",
+                                             "runEnding"};
+  EXPECT_EQ(observer.calls, expected);
+  EXPECT_EQ(solver.runs, 1) << "the final run repeats the first";
+  EXPECT_EQ(summary.forwardRuns, 1);
+  EXPECT_EQ(summary.reusedRuns, 1);
+  EXPECT_EQ(summary.stop, InversionStop::IterationsSpent);
+  EXPECT_EQ(summary.iterations, 0);
+  EXPECT_EQ(summary.damping, 0.0f);
   EXPECT_EQ(record.PAR(1), 30.0f);
   EXPECT_EQ(record.PAR(2), 3.0f);
-  EXPECT_FALSE(interrupted);
+  SoundingRecord fresh = record;
+  PowerLawSolver{kToyExponents}(fresh);
+  EXPECT_EQ(std::memcmp(fresh.SVOLT.values().data(), record.SVOLT.values().data(),
+                        sizeof(float) * static_cast<std::size_t>(record.SVOLT.size())),
+            0);
+  EXPECT_EQ(summary.misfit, fresh.Misfit);
 }
 
 TEST_F(InvertLoopTest, AFitAlreadyBelowTheTargetStillGetsExactlyOneIteration) {
   SoundingRecord record = toyRecord({100.1f, 10.0f});
   PowerLawSolver solver{kToyExponents};
-  run(record, solver, InversionTriple{0.98f, 5.0f, 9});
-  EXPECT_EQ(displayStandIn().count(DisplayRoutine::PlotSoundingData), 1);
+  const InversionSummary summary = run(record, solver, InversionTriple{0.98f, 5.0f, 9});
+  EXPECT_EQ(observer.count("iterationDone"), 1);
+  EXPECT_EQ(summary.iterations, 1);
+  EXPECT_EQ(summary.stop, InversionStop::TargetReached);
 }
 
 TEST_F(InvertLoopTest, AnIterationThatFindsNoBetterModelStopsTheLoop) {
@@ -111,79 +140,28 @@ TEST_F(InvertLoopTest, AnIterationThatFindsNoBetterModelStopsTheLoop) {
   };
   solver(record);
   const float misfit = record.Misfit;
-  run(record, solver, InversionTriple{0.98f, 1.0f, 9});
-  EXPECT_EQ(displayStandIn().count(DisplayRoutine::PlotSoundingData), 1);
+  const InversionSummary summary = run(record, solver, InversionTriple{0.98f, 1.0f, 9});
+  EXPECT_EQ(observer.count("iterationDone"), 1);
+  EXPECT_EQ(summary.stop, InversionStop::StoppedImproving);
   EXPECT_EQ(record.Misfit, misfit);
+  EXPECT_EQ(summary.misfit, misfit);
   EXPECT_EQ(record.PAR(1), 30.0f);
-}
-
-TEST_F(InvertLoopTest, TheStatusTextShowsThePercentMisfitInTheGivenPart) {
-  struct Row {
-    std::string name;
-    int part;
-  };
-  const Row rows[] = {{"layered fit", kLayeredFitStatusPart}, {"smooth fit", kSmoothFitStatusPart}};
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    testing_support::StatusBarWindow window;
-    SoundingRecord record = toyRecord({30.0f, 3.0f});
-    PowerLawSolver solver{kToyExponents};
-    run(record, solver, InversionTriple{0.98f, 1.0f, 0}, 106, row.part);
-    EXPECT_EQ(window.text(row.part), shownFit(record.MisfitPercent));
-    const int otherPart = row.part == kLayeredFitStatusPart ? kSmoothFitStatusPart : kLayeredFitStatusPart;
-    EXPECT_EQ(window.text(otherPart), "");
-  }
-  EXPECT_EQ(fitStatusText(3.5f), "    3.50% RMS       ");
-  EXPECT_EQ(fitStatusText(123456.0f), "********% RMS       ");
-}
-
-TEST_F(InvertLoopTest, OnlyAnInteractiveRunRedrawsWhileTheFramesAlwaysFollowTheModel) {
-  struct Row {
-    std::string name;
-    bool batch;
-    int dialogId;
-    bool overlay;
-    bool redraws;  // and the status bar follows every iteration
-  };
-  const Row rows[] = {
-      {"interactive", false, 106, false, true},
-      {"interactive, model on the data plot", false, 106, true, true},
-      {"batch run", true, 183, false, false},
-      {"batch dialog without the batch flag", false, 190, false, false},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    testing_support::resetEngineState();
-    stateCommon().BatchInProgress = row.batch;
-    stateCommon().LMODONDAT = row.overlay;
-    testing_support::StatusBarWindow window;
-    SoundingRecord record = toyRecord({30.0f, 3.0f});
-    PowerLawSolver solver{kToyExponents};
-    SoundingRecord start = record;
-    solver(start);
-    run(record, solver, InversionTriple{0.98f, 0.0f, 2}, row.dialogId);
-    const DisplayStandIn& shown = displayStandIn();
-    EXPECT_EQ(shown.count(DisplayRoutine::PlotSoundingData), row.redraws ? 2 : 0);
-    EXPECT_EQ(shown.count(DisplayRoutine::PlotModel), row.redraws ? 2 : 0);
-    // Interactive: the last iteration's fit (the final run recomputes that same model); batch: the start's.
-    const float lastShown = row.redraws ? record.MisfitPercent : start.MisfitPercent;
-    EXPECT_EQ(window.text(kLayeredFitStatusPart), shownFit(lastShown));
-    EXPECT_EQ(shown.count(row.overlay ? DisplayRoutine::SetDataFrames : DisplayRoutine::PlotRanges), 2);
-    EXPECT_EQ(shown.count(DisplayRoutine::LayoutModelFrames), 2);
-  }
 }
 
 TEST_F(InvertLoopTest, CancelStopsTheRunAfterTheIterationAndReportsIt) {
   SoundingRecord record = toyRecord({1.0f, 1000.0f});
   PowerLawSolver solver{kToyExponents};
-  solver.afterRun = [](SoundingRecord&, int run) {
-    if (run == 3) testing_support::pressCancel();  // during the first iteration's derivatives
+  solver.afterRun = [this](SoundingRecord&, int run) {
+    if (run == 2) observer.requestStop();  // the first perturbed run (the base run repeats run 1)
   };
-  run(record, solver, InversionTriple{0.98f, 1.0f, 9});
-  EXPECT_TRUE(interrupted);
+  const InversionSummary summary = run(record, solver, InversionTriple{0.98f, 1.0f, 9});
+  EXPECT_TRUE(summary.interrupted);
+  EXPECT_EQ(summary.stop, InversionStop::Interrupted);
+  EXPECT_EQ(summary.iterations, 0);
   EXPECT_EQ(record.PAR(1), 1.0f) << "the cancelled iteration left the model";
-  EXPECT_EQ(displayStandIn().count(DisplayRoutine::PlotSoundingData), 0);
-  EXPECT_EQ(solver.runs, 3 + 1) << "the final run computes the response of the model kept";
+  EXPECT_EQ(observer.count("iterationDone"), 0);
+  EXPECT_EQ(observer.count("stepEnded cancelled"), 1);
+  EXPECT_EQ(solver.runs, 2 + 1) << "the final run computes the response of the model kept";
 }
 
 TEST_F(InvertLoopTest, WorkStorageThatCannotBeHadStopsTheRunWithAStatus) {
@@ -191,19 +169,23 @@ TEST_F(InvertLoopTest, WorkStorageThatCannotBeHadStopsTheRunWithAStatus) {
   std::vector<float> par(static_cast<std::size_t>(2 * nl - 1), 10.0f);
   SoundingRecord record = makeToyRecord(nl, 1, par, 1, 1);
   PowerLawSolver solver{{{1.0}}};
-  run(record, solver, InversionTriple{0.98f, 1.0f, 9});
-  EXPECT_NE(status, 0);
-  EXPECT_EQ(solver.runs, 3) << "first run, the failed iteration's base run, final run";
+  const InversionSummary summary = run(record, solver, InversionTriple{0.98f, 1.0f, 9});
+  EXPECT_NE(summary.status, 0);
+  EXPECT_EQ(summary.stop, InversionStop::StorageFailed);
+  EXPECT_EQ(summary.iterations, 0);
+  EXPECT_EQ(solver.runs, 1) << "the failed iteration's base run and the final run repeat the first";
+  EXPECT_EQ(summary.reusedRuns, 2);
+  EXPECT_EQ(observer.count("iterationDone"), 0);
 }
 
 TEST_F(InvertLoopTest, ARecordWithoutLayersOrAnUncomputableModelIsLeftAlone) {
   SoundingRecord record = toyRecord({30.0f, 3.0f});
   record.NumLayers = 0;
   PowerLawSolver solver{kToyExponents};
-  run(record, solver, InversionTriple{});
+  InversionSummary summary = run(record, solver, InversionTriple{});
   EXPECT_EQ(solver.runs, 0);
-  EXPECT_TRUE(displayStandIn().calls.empty());
-  EXPECT_TRUE(progressBarCalls().empty());
+  EXPECT_TRUE(observer.calls.empty());
+  EXPECT_EQ(summary.stop, InversionStop::NothingToFit);
 
   record.NumLayers = 1;
   int runs = 0;
@@ -211,10 +193,29 @@ TEST_F(InvertLoopTest, ARecordWithoutLayersOrAnUncomputableModelIsLeftAlone) {
     ++runs;
     r.ResponseValid = kFalse;
   };
-  InvertLoop(record, invalid, dataFrames, modelFrames, InversionTriple{}, reuse, 106, status, 3, interrupted);
+  summary = InvertLoop(record, invalid, InversionTriple{}, reuse, work, observer);
   EXPECT_EQ(runs, 1);
-  EXPECT_TRUE(displayStandIn().calls.empty());
-  EXPECT_TRUE(progressBarCalls().empty());
+  EXPECT_EQ(observer.calls, std::vector<std::string>{"runStarted"});
+  EXPECT_EQ(summary.stop, InversionStop::ModelNotComputed);
+  EXPECT_EQ(summary.forwardRuns, 1);
+}
+
+TEST_F(InvertLoopTest, NoTwoComputedRunsInARowHaveTheSameParameters) {
+  SoundingRecord record = toyRecord({1.0f, 1000.0f});
+  PowerLawSolver solver{kToyExponents};
+  std::vector<std::vector<float>> computed;
+  solver.afterRun = [&computed](SoundingRecord& r, int) {
+    computed.emplace_back(r.PAR.values().begin(), r.PAR.values().end());
+  };
+  const InversionSummary summary = run(record, solver, InversionTriple{0.98f, 1.0f, 9});
+  ASSERT_EQ(static_cast<int>(computed.size()), summary.forwardRuns);
+  for (std::size_t i = 1; i < computed.size(); ++i) EXPECT_NE(computed[i], computed[i - 1]) << "run " << i + 1;
+  // Each iteration's base run repeats the run before it (the first run, or the last run of the
+  // iteration before), and so does the final run.
+  EXPECT_GE(summary.reusedRuns, summary.iterations + 1);
+  SoundingRecord fresh = record;
+  PowerLawSolver{kToyExponents}(fresh);
+  EXPECT_EQ(fresh.Misfit, record.Misfit) << "the reused final response is the model's own";
 }
 
 }  // namespace

@@ -9,14 +9,10 @@
 #include <vector>
 
 #include "data/record_array.h"
-#include "data/state_common.h"
-#include "inversion/elapsed_clock.h"
-#include "inversion/inversion_engine_words.h"
 #include "inversion/iteration_workspace.h"
+#include "inversion/partial_derivatives.h"
+#include "tests/inversion/recording_observer.h"
 #include "tests/inversion/toy_solvers.h"
-#include "toolkit/core/message_box.h"
-#include "toolkit/dialog/dialog_select_standin.h"
-#include "toolkit/dialog/progress_bar_standin.h"
 
 namespace orva {
 namespace {
@@ -25,21 +21,21 @@ using testing_support::makeToyRecord;
 using testing_support::kToyExponents;
 using testing_support::kToyTruth;
 using testing_support::PowerLawSolver;
+using testing_support::sameBits;
+using testing_support::RecordingObserver;
 using testing_support::toyRecord;
 
-// The same bits in every element.
-template <class T>
-bool sameBits(const RecordArray<T>& a, const RecordArray<T>& b) {
-  return a.size() == b.size() && std::memcmp(a.values().data(), b.values().data(), sizeof(T) * static_cast<std::size_t>(a.size())) == 0;
-}
 
 class InvertStepTest : public ::testing::Test {
  protected:
-  void SetUp() override { testing_support::resetEngineState(); }
-  void TearDown() override { testing_support::resetEngineState(); }
+  template <class Solver>
+  InversionStepResult step(SoundingRecord& record, Solver& solver) {
+    return InvertStep(record, solver, reuse, work, observer);
+  }
 
+  IterationWorkspace work;
+  RecordingObserver observer;
   int reuse = 0;
-  int status = -1;
 };
 
 TEST_F(InvertStepTest, OneIterationImprovesTheFitAndLeavesTheResolutionMatrix) {
@@ -49,8 +45,10 @@ TEST_F(InvertStepTest, OneIterationImprovesTheFitAndLeavesTheResolutionMatrix) {
   PowerLawSolver solver{kToyExponents};
   solver(record);
   const float before = record.Misfit;
-  InvertStep(record, solver, reuse, 106, status);
-  EXPECT_EQ(status, 0);
+  const InversionStepResult result = step(record, solver);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_FALSE(result.cancelled);
+  EXPECT_GT(result.damping, 0.0f);
   EXPECT_LT(record.Misfit, 0.5f * before);
   EXPECT_TRUE(isTrue(record.ResolutionPresent));
   ASSERT_EQ(record.RESOLV.size(), 3);
@@ -75,19 +73,20 @@ TEST_F(InvertStepTest, CancelAtAnyPollBeforeTheNewModelLeavesTheModelBitIdentica
   counting(entry);
   {
     SoundingRecord record = entry;
-    InvertStep(record, counting, reuse, 106, status);
+    step(record, counting);
   }
   const int runs = counting.runs - 1;  // the runs of one uncancelled iteration
   ASSERT_GE(runs, 5);
   for (int cancelAfter = 1; cancelAfter < runs; ++cancelAfter) {
     SCOPED_TRACE("Cancel after run " + std::to_string(cancelAfter));
-    testing_support::resetEngineState();
     SoundingRecord record = entry;
     PowerLawSolver solver{kToyExponents};
-    solver.afterRun = [cancelAfter](SoundingRecord&, int run) {
-      if (run == cancelAfter) testing_support::pressCancel();
+    RecordingObserver user;
+    solver.afterRun = [cancelAfter, &user](SoundingRecord&, int run) {
+      if (run == cancelAfter) user.requestStop();
     };
-    InvertStep(record, solver, reuse, 106, status);
+    const InversionStepResult result = InvertStep(record, solver, reuse, work, user);
+    EXPECT_TRUE(result.cancelled);
     EXPECT_TRUE(sameBits(record.PAR, entry.PAR));
     EXPECT_TRUE(sameBits(record.PARU, entry.PARU));
     EXPECT_TRUE(sameBits(record.PARD, entry.PARD));
@@ -109,28 +108,26 @@ TEST_F(InvertStepTest, CancelAfterAnUncomputableTrialStillLeavesTheEntryModelCom
     if (++runs < 2) return;
     r.ResponseValid = kFalse;
     r.Misfit = 1e10f;
-    testing_support::pressCancel();
+    observer.requestStop();
   };
-  InvertStep(record, invalidAfterTheBaseRun, reuse, 106, status);
+  step(record, invalidAfterTheBaseRun);
   EXPECT_TRUE(isTrue(record.ResponseValid));
   EXPECT_EQ(record.Misfit, misfit);
   EXPECT_EQ(record.PAR(1), 30.0f);
 }
 
 TEST_F(InvertStepTest, WithEveryParameterFixedItSaysSoAndChangesNothing) {
-  MessageBoxScript boxes;
   SoundingRecord record = toyRecord({30.0f, 3.0f});
   record.LFIX(1) = kTrue;
   record.LFIX(2) = kTrue;
   PowerLawSolver solver{kToyExponents};
-  InvertStep(record, solver, reuse, 106, status);
-  ASSERT_EQ(boxes.shown().size(), 1u);
-  EXPECT_EQ(boxes.shown()[0].text, "No parameters available for inversion");
+  step(record, solver);
+  EXPECT_EQ(observer.count("message: No parameters available for inversion"), 1);
   EXPECT_EQ(record.PAR(1), 30.0f);
   EXPECT_EQ(record.PAR(2), 3.0f);
   EXPECT_TRUE(isTrue(record.ResolutionPresent));
   for (float r : record.RESOLV.values()) EXPECT_EQ(r, 0.0f);
-  EXPECT_EQ(solver.runs, 2) << "the base run and the final run: no trial on an empty system";
+  EXPECT_EQ(solver.runs, 1) << "no trial on an empty system: the final run repeats the base run";
 }
 
 TEST_F(InvertStepTest, WithoutErrorBarsWeightingGoesOffAndTheStepIsStillTaken) {
@@ -140,7 +137,7 @@ TEST_F(InvertStepTest, WithoutErrorBarsWeightingGoesOffAndTheStepIsStillTaken) {
   PowerLawSolver solver{kToyExponents};
   solver(record);
   const float before = record.Misfit;
-  InvertStep(record, solver, reuse, 106, status);
+  step(record, solver);
   EXPECT_FALSE(isTrue(record.WeightMisfit));
   EXPECT_LT(record.Misfit, 0.5f * before);
 }
@@ -151,8 +148,7 @@ TEST_F(InvertStepTest, WorkStorageThatCannotBeHadLeavesTheModelAndSaysSo) {
   std::vector<float> par(static_cast<std::size_t>(2 * nl - 1), 10.0f);
   SoundingRecord record = makeToyRecord(nl, 1, par, 1, 1);
   PowerLawSolver solver{{{1.0}}};
-  InvertStep(record, solver, reuse, 106, status);
-  EXPECT_NE(status, 0);
+  EXPECT_NE(step(record, solver).status, 0);
   EXPECT_EQ(solver.runs, 1);
   EXPECT_EQ(record.PAR(1), 10.0f);
   EXPECT_FALSE(isTrue(record.ResolutionPresent));
@@ -167,7 +163,7 @@ TEST_F(InvertStepTest, IdenticalDerivativeColumnsNeverMakeTheModelWorse) {
   solver(record);
   float misfit = record.Misfit;
   for (int iteration = 0; iteration < 4; ++iteration) {
-    InvertStep(record, solver, reuse, 106, status);
+    step(record, solver);
     EXPECT_LE(record.Misfit, misfit);
     misfit = record.Misfit;
     EXPECT_TRUE(std::isfinite(record.PAR(1)) && std::isfinite(record.PAR(2)));
@@ -181,61 +177,26 @@ TEST_F(InvertStepTest, NaNSyntheticValuesDoNotPoisonTheStep) {
   solver.afterRun = [](SoundingRecord& r, int) { r.SVOLT(3, 1) = std::numeric_limits<float>::quiet_NaN(); };
   solver(record);
   const float before = record.Misfit;
-  InvertStep(record, solver, reuse, 106, status);
+  step(record, solver);
   EXPECT_TRUE(std::isfinite(record.PAR(1)) && std::isfinite(record.PAR(2)));
   EXPECT_LT(record.Misfit, 0.5f * before);
   for (float r : record.RESOLV.values()) EXPECT_TRUE(std::isfinite(r));
-}
-
-TEST_F(InvertStepTest, ASlowIterationShowsItsProgressDialogAndHidesIt) {
-  SoundingRecord record = toyRecord({30.0f, 3.0f});
-  PowerLawSolver solver{kToyExponents};
-  inversionEngineWords().referenceTime = elapsedSeconds() - 10.0;  // the first run "took" 10 s
-  InvertStep(record, solver, reuse, 106, status);
-  std::vector<std::vector<int>> bar;
-  for (const ProgressBarCall& call : progressBarCalls()) {
-    if (call.setsRange) bar.push_back({0, call.low, call.high});
-    if (!call.setsRange) bar.push_back({call.value});
-  }
-  // Derivatives: range 1..2, runs 1 and 2; search: range 1..4, position 0, then one position per
-  // quick try (this search stops after two).
-  const std::vector<std::vector<int>> expected = {{0, 1, 2}, {1}, {2}, {0, 1, 4}, {0}, {1}, {2}};
-  EXPECT_EQ(bar, expected);
-  EXPECT_EQ(hiddenStandInDialogs(), std::vector<int>{106});
-  EXPECT_TRUE(inversionEngineWords().progressShown);
-}
-
-TEST_F(InvertStepTest, AFastIterationOrABatchRunShowsNoProgressDialog) {
-  struct Row {
-    std::string name;
-    bool batch;
-    double secondsAgo;
-  };
-  const Row rows[] = {{"fast", false, 0.0}, {"batch", true, 10.0}};
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    testing_support::resetEngineState();
-    stateCommon().BatchInProgress = row.batch;
-    SoundingRecord record = toyRecord({30.0f, 3.0f});
-    PowerLawSolver solver{kToyExponents};
-    inversionEngineWords().referenceTime = elapsedSeconds() - row.secondsAgo;
-    InvertStep(record, solver, reuse, 183, status);
-    EXPECT_TRUE(progressBarCalls().empty());
-    EXPECT_TRUE(hiddenStandInDialogs().empty());
-  }
 }
 
 TEST_F(InvertStepTest, JacobianReuseSkipsTheDerivativesAfterTheFirstIteration) {
   SoundingRecord record = toyRecord({30.0f, 3.0f});
   PowerLawSolver solver{kToyExponents};
   reuse = 1;
-  InvertStep(record, solver, reuse, 106, status);
+  step(record, solver);
   const int firstRuns = solver.runs;
   EXPECT_EQ(reuse, 1);
   const float misfit = record.Misfit;
   solver.runs = 0;
-  InvertStep(record, solver, reuse, 106, status);
+  observer.calls.clear();
+  step(record, solver);
   EXPECT_LE(solver.runs, firstRuns - 2) << "no perturbed runs";
+  EXPECT_EQ(observer.count("derivativeRunDone 1/2"), 0);
+  EXPECT_EQ(observer.count("derivativesDone"), 1);
   EXPECT_LE(record.Misfit, misfit);
 }
 
@@ -243,9 +204,9 @@ TEST_F(InvertStepTest, ARecordWithoutPointsOrLayersIsNotTouched) {
   SoundingRecord record = toyRecord({30.0f, 3.0f});
   record.NumPoints = 0;
   PowerLawSolver solver{kToyExponents};
-  InvertStep(record, solver, reuse, 106, status);
+  EXPECT_EQ(step(record, solver).status, 0);
   EXPECT_EQ(solver.runs, 0);
-  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(observer.calls.empty());
 }
 
 TEST_F(InvertStepTest, AModelTheSolverCannotComputeEndsTheIteration) {
@@ -255,7 +216,7 @@ TEST_F(InvertStepTest, AModelTheSolverCannotComputeEndsTheIteration) {
     ++runs;
     r.ResponseValid = kFalse;
   };
-  InvertStep(record, invalid, reuse, 106, status);
+  step(record, invalid);
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(record.PAR(1), 30.0f);
 }

@@ -9,6 +9,7 @@
 
 #include "inversion/fit_data.h"
 #include "inversion/normal_equations.h"
+#include "tests/inversion/recording_observer.h"
 #include "tests/inversion/toy_solvers.h"
 
 namespace orva {
@@ -24,15 +25,15 @@ constexpr double kJacobianTolerance = 1e-4;
 constexpr double kQuotedDigits = 1e-4;  // relative
 
 // Runs the base solve and the derivative phase on a record; the workspace then holds the Jacobian.
-IterationWorkspace& derivativesOf(SoundingRecord& record, PowerLawSolver& solver) {
-  testing_support::resetEngineState();
-  IterationWorkspace& work = iterationWorkspace();
+IterationWorkspace derivativesOf(SoundingRecord& record, PowerLawSolver& solver) {
+  IterationWorkspace work;
+  testing_support::RecordingObserver observer;
   solver(record);
   EXPECT_TRUE(sizeIterationWorkspace(work, dataCount(record), record.NumParams, false));
   fillResiduals(record, work);
   int freeCount = 0;
   for (int i = 1; i <= record.NumParams; ++i) freeCount += isTrue(record.LFIX(i)) ? 0 : 1;
-  EXPECT_FALSE(computeJacobian(record, solver, freeCount, work));
+  EXPECT_FALSE(computeJacobian(record, solver, freeCount, work, observer));
   return work;
 }
 
@@ -57,7 +58,7 @@ TEST(PartialDerivatives, APowerLawOnALogComponentGivesItsExponents) {
     const int np = static_cast<int>(row.par.size());
     SoundingRecord record = makeToyRecord(1, np, row.par, static_cast<int>(row.exponents.size()), 1);
     PowerLawSolver solver{row.exponents};
-    const IterationWorkspace& work = derivativesOf(record, solver);
+    const IterationWorkspace work = derivativesOf(record, solver);
     for (std::size_t k = 0; k < row.exponents.size(); ++k) {
       for (int i = 1; i <= np; ++i) {
         EXPECT_NEAR(jacobianAt(work, static_cast<int>(k) + 1, i), row.exponents[k][static_cast<std::size_t>(i - 1)],
@@ -74,7 +75,7 @@ TEST(PartialDerivatives, ALinearComponentTakesTwiceTheScaledDifference) {
   SoundingRecord record = makeToyRecord(1, 1, {10.0f}, 1, 1);
   record.LOGDAT(1) = kFalse;
   PowerLawSolver solver{{{1.0}}};
-  const IterationWorkspace& work = derivativesOf(record, solver);
+  const IterationWorkspace work = derivativesOf(record, solver);
   const double expected = (static_cast<double>(1.1f * 10.0f) - 10.0) * 2.0 * static_cast<double>(kRaiseScale);
   EXPECT_NEAR(jacobianAt(work, 1, 1), expected, kJacobianTolerance * expected);
 }
@@ -83,7 +84,7 @@ TEST(PartialDerivatives, FixedParametersKeepAZeroColumnAndCostNoRun) {
   SoundingRecord record = makeToyRecord(1, 2, {10.0f, 20.0f}, 2, 1);
   record.LFIX(1) = kTrue;
   PowerLawSolver solver{{{1.0, 1.0}, {2.0, 1.0}}};
-  const IterationWorkspace& work = derivativesOf(record, solver);
+  const IterationWorkspace work = derivativesOf(record, solver);
   EXPECT_EQ(jacobianAt(work, 1, 1), 0.0f);
   EXPECT_EQ(jacobianAt(work, 2, 1), 0.0f);
   EXPECT_NEAR(jacobianAt(work, 2, 2), 1.0, kJacobianTolerance);
@@ -172,7 +173,7 @@ TEST(PartialDerivatives, MaskedPointsAndUnusableValuesNeverReachTheStep) {
   record.VOLTS(3, 1) = 0.0f;
   PowerLawSolver solver{{{2.0}, {2.0}, {2.0}, {2.0}}};
   solver.afterRun = [](SoundingRecord& r, int) { r.SVOLT(4, 1) = std::numeric_limits<float>::quiet_NaN(); };
-  const IterationWorkspace& work = derivativesOf(record, solver);
+  const IterationWorkspace work = derivativesOf(record, solver);
   for (int k = 1; k <= 4; ++k) EXPECT_EQ(work.residuals[static_cast<std::size_t>(k - 1)], 0.0f) << k;
   EXPECT_EQ(jacobianAt(work, 1, 1), 0.0f) << "masked: no derivative either";
   EXPECT_NEAR(jacobianAt(work, 2, 1), 2.0, kJacobianTolerance) << "no datum: the derivative still counts";
@@ -185,7 +186,7 @@ TEST(PartialDerivatives, WeightingDividesResidualsAndDerivativesByTheErrorBars) 
   record.WeightMisfit = kTrue;
   record.UVOLTS(1, 1) = 0.5f;
   PowerLawSolver solver{{{2.0}, {2.0}}};
-  const IterationWorkspace& work = derivativesOf(record, solver);
+  const IterationWorkspace work = derivativesOf(record, solver);
   EXPECT_NEAR(jacobianAt(work, 1, 1), 4.0, 2 * kJacobianTolerance);
   EXPECT_NEAR(jacobianAt(work, 2, 1), 2.0, kJacobianTolerance) << "no error bar: not divided";
   EXPECT_NEAR(work.residuals[0], 2.0, 1e-5) << "log10(1000/100) / 0.5";

@@ -6,20 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <utility>
 #include <vector>
 
 #include "data/sounding_record.h"
-#include "data/sounding_window_standin.h"
-#include "data/state_common.h"
 #include "forward/solver_frame.h"
-#include "inversion/inversion_engine_words.h"
-#include "inversion/iteration_workspace.h"
-#include "toolkit/dialog/dialog_select_standin.h"
-#include "toolkit/dialog/progress_bar_standin.h"
-#include "toolkit/window/events.h"
-#include "util/interrupt.h"
 #include "base/logical.h"
 
 namespace orva::testing_support {
@@ -120,38 +113,18 @@ inline SoundingRecord toyRecord(const std::vector<float>& start) {
   return record;
 }
 
-// Checks that the percent misfit, from the start through each iteration (as the frames were
-// rescaled to it), never rose; returns the number of iterations.
-inline int expectMisfitNeverRose(float startPercent) {
-  float previous = startPercent;
-  int iterations = 0;
-  for (const DisplayCall& call : displayStandIn().calls) {
-    if (call.routine != DisplayRoutine::PlotRanges) continue;
-    ++iterations;
-    EXPECT_LE(call.misfitPercent, previous) << "iteration " << iterations;
-    previous = call.misfitPercent;
-  }
-  return iterations;
+// The same bits in every element.
+template <class T>
+bool sameBits(const RecordArray<T>& a, const RecordArray<T>& b) {
+  return a.size() == b.size() &&
+         std::memcmp(a.values().data(), b.values().data(), sizeof(T) * static_cast<std::size_t>(a.size())) == 0;
 }
 
-// Queues a push button (the progress dialog's Cancel) for the next poll.
-inline void pressCancel() {
-  EventRecord event;
-  event.Value1 = 2;
-  queueEvent(EvButton, event);
-}
-
-// Every process-wide word the engine touches, back to its start.
-inline void resetEngineState() {
-  clearEvents();
-  PollInterrupt(1);
-  displayStandIn().reset();
-  clearProgressBarCalls();
-  clearHiddenStandInDialogs();
-  stateCommon().BatchInProgress = false;
-  stateCommon().DragInProgress = false;
-  inversionEngineWords() = InversionEngineWords{};
-  iterationWorkspace() = IterationWorkspace{};
+// Checks that the percent misfit never rose from one shown fit to the next (the entry model's, then
+// each iteration's); returns the number of iterations shown.
+inline int expectMisfitNeverRose(const std::vector<float>& fitsShown) {
+  for (std::size_t i = 1; i < fitsShown.size(); ++i) EXPECT_LE(fitsShown[i], fitsShown[i - 1]) << "iteration " << i;
+  return fitsShown.empty() ? 0 : static_cast<int>(fitsShown.size()) - 1;
 }
 
 }  // namespace orva::testing_support

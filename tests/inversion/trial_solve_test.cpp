@@ -9,12 +9,14 @@
 #include <utility>
 #include <vector>
 
+#include "tests/inversion/recording_observer.h"
 #include "tests/inversion/toy_solvers.h"
 
 namespace orva {
 namespace {
 
 using testing_support::makeToyRecord;
+using testing_support::RecordingObserver;
 
 // 10^u of a single-precision step applied to a single-precision value.
 constexpr double kStepTolerance = 1e-6;  // relative
@@ -25,21 +27,20 @@ struct ScriptedSolver {
 
   std::vector<float> misfits;
   std::vector<std::vector<float>> seen;
-  bool cancelOnRun = false;
+  RecordingObserver* cancelOnRun = nullptr;  // the user who presses Cancel during every run
 
   void operator()(SoundingRecord& r) {
     seen.emplace_back(r.PAR.values().begin(), r.PAR.values().end());
     r.Misfit = misfits[std::min(seen.size(), misfits.size()) - 1];
     r.ResponseValid = kTrue;
-    if (cancelOnRun) testing_support::pressCancel();
+    if (cancelOnRun != nullptr) cancelOnRun->requestStop();
   }
 };
 
 // A workspace holding the normal equations N (row by row) and g, ready for trials.
-IterationWorkspace& trialsFor(const SoundingRecord& record, const std::vector<float>& normal,
-                              const std::vector<float>& gradient, float referenceMisfit) {
-  testing_support::resetEngineState();
-  IterationWorkspace& work = iterationWorkspace();
+IterationWorkspace trialsFor(const SoundingRecord& record, const std::vector<float>& normal,
+                             const std::vector<float>& gradient, float referenceMisfit) {
+  IterationWorkspace work;
   EXPECT_TRUE(sizeIterationWorkspace(work, 1, record.NumParams, false));
   work.normalMatrix = normal;
   work.gradient = gradient;
@@ -82,10 +83,11 @@ TEST(TrySolve, AppliesTheClampedStepAndGivesTheModelBackExactly) {
       record.PARD(1) = row.lower;
       record.PARU(1) = row.upper;
     }
-    IterationWorkspace& work = trialsFor(record, row.normal, row.gradient, 10.0f);
+    IterationWorkspace work = trialsFor(record, row.normal, row.gradient, 10.0f);
     ScriptedSolver solver{{1.0f}};
+    RecordingObserver observer;
     float damping = 0.0f;
-    EXPECT_EQ(TrySolve(damping, record, solver, work), 1.0f);
+    EXPECT_EQ(TrySolve(damping, record, solver, work, observer), 1.0f);
     ASSERT_EQ(solver.seen.size(), 1u);
     for (std::size_t j = 0; j < row.trial.size(); ++j) {
       EXPECT_NEAR(solver.seen[0][j], row.trial[j], kStepTolerance * row.trial[j]) << j;
@@ -97,10 +99,11 @@ TEST(TrySolve, AppliesTheClampedStepAndGivesTheModelBackExactly) {
 
 TEST(TrySolve, KeepsOnlyTrialsNotWorseThanTheBestSoFarAndTheLaterOfTwoEqualOnes) {
   SoundingRecord record = makeToyRecord(1, 1, {10.0f}, 1, 1);
-  IterationWorkspace& work = trialsFor(record, {1}, {1.0f}, 2.0f);
+  IterationWorkspace work = trialsFor(record, {1}, {1.0f}, 2.0f);
   ScriptedSolver solver{{3.0f, 1.5f, 1.5f, 1.6f}};
+  RecordingObserver observer;
   const float dampings[] = {0.0f, 1.0f, 3.0f, 9.0f};
-  for (float damping : dampings) TrySolve(damping, record, solver, work);
+  for (float damping : dampings) TrySolve(damping, record, solver, work, observer);
   EXPECT_EQ(work.bestMisfit, 1.5f);
   EXPECT_EQ(work.bestParameters, solver.seen[2]) << "the tie goes to the later trial";
   EXPECT_NE(solver.seen[1], solver.seen[2]);
@@ -109,25 +112,51 @@ TEST(TrySolve, KeepsOnlyTrialsNotWorseThanTheBestSoFarAndTheLaterOfTwoEqualOnes)
 
 TEST(TrySolve, AWorseTrialLeavesTheBestAtTheModelBeforeTheIteration) {
   SoundingRecord record = makeToyRecord(1, 1, {10.0f}, 1, 1);
-  IterationWorkspace& work = trialsFor(record, {1}, {1.0f}, 2.0f);
+  IterationWorkspace work = trialsFor(record, {1}, {1.0f}, 2.0f);
   ScriptedSolver solver{{2.5f}};
+  RecordingObserver observer;
   float damping = 1.0f;
-  TrySolve(damping, record, solver, work);
+  TrySolve(damping, record, solver, work, observer);
   EXPECT_EQ(work.bestMisfit, 2.0f);
   EXPECT_EQ(work.bestParameters, std::vector<float>{10.0f});
 }
 
 TEST(TrySolve, CancelGivesTheModelBackAndKeepsNothing) {
   SoundingRecord record = makeToyRecord(1, 1, {10.0f}, 1, 1);
-  IterationWorkspace& work = trialsFor(record, {1}, {1.0f}, 2.0f);
+  IterationWorkspace work = trialsFor(record, {1}, {1.0f}, 2.0f);
   ScriptedSolver solver{{1.0f}};
-  solver.cancelOnRun = true;
+  RecordingObserver observer;
+  solver.cancelOnRun = &observer;
   float damping = 1.0f;
-  TrySolve(damping, record, solver, work);
+  TrySolve(damping, record, solver, work, observer);
   EXPECT_TRUE(work.cancelled);
   EXPECT_EQ(record.PAR(1), 10.0f);
   EXPECT_EQ(work.bestMisfit, 2.0f);
-  testing_support::resetEngineState();
+}
+
+TEST(TrySolve, ANaNMisfitIsNeverKeptAndANaNReferenceIsBeatenByAnyNumber) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Row {
+    std::string name;
+    float reference;
+    float misfit;
+    bool kept;
+  };
+  const Row rows[] = {
+      {"a NaN trial against a number", 2.0f, nan, false},
+      {"a NaN trial against a NaN reference", nan, nan, false},
+      {"a number against a NaN reference", nan, 3.0f, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SoundingRecord record = makeToyRecord(1, 1, {10.0f}, 1, 1);
+    IterationWorkspace work = trialsFor(record, {1}, {1.0f}, row.reference);
+    ScriptedSolver solver{{row.misfit}};
+    RecordingObserver observer;
+    float damping = 1.0f;
+    TrySolve(damping, record, solver, work, observer);
+    EXPECT_EQ(work.bestParameters, row.kept ? solver.seen[0] : std::vector<float>{10.0f});
+  }
 }
 
 TEST(TrySolve, AFixedParameterKeepsItsValueEvenWhenOccamPullsIt) {
@@ -135,20 +164,22 @@ TEST(TrySolve, AFixedParameterKeepsItsValueEvenWhenOccamPullsIt) {
   record.OccamSwitch = kTrue;
   record.LFIX(2) = kTrue;
   // The fixed resistivity has strong data (N(2, 2) = 100), so the solved step moves it a little.
-  IterationWorkspace& work = trialsFor(record, {1, 0, 0, 0, 100, 0, 0, 0, 1}, {0.0f, 0.0f, 0.0f}, 2.0f);
+  IterationWorkspace work = trialsFor(record, {1, 0, 0, 0, 100, 0, 0, 0, 1}, {0.0f, 0.0f, 0.0f}, 2.0f);
   ScriptedSolver solver{{1.0f}};
+  RecordingObserver observer;
   float damping = 1.0f;
-  TrySolve(damping, record, solver, work);
+  TrySolve(damping, record, solver, work, observer);
   EXPECT_GT(solver.seen[0][0], 10.0f) << "the free resistivity is pulled towards its neighbour";
   EXPECT_EQ(solver.seen[0][1], 1000.0f);
 }
 
 TEST(TrySolve, MakesTheDampingNonNegative) {
   SoundingRecord record = makeToyRecord(1, 1, {10.0f}, 1, 1);
-  IterationWorkspace& work = trialsFor(record, {1}, {1.0f}, 2.0f);
+  IterationWorkspace work = trialsFor(record, {1}, {1.0f}, 2.0f);
   ScriptedSolver solver{{1.0f}};
+  RecordingObserver observer;
   float damping = -1.0f;
-  TrySolve(damping, record, solver, work);
+  TrySolve(damping, record, solver, work, observer);
   EXPECT_EQ(damping, 1.0f);
   EXPECT_NEAR(solver.seen[0][0], 10.0 * std::pow(10.0, 0.5), kStepTolerance * 40) << "step g/(N + 1)";
 }

@@ -33,9 +33,7 @@ class InvertMatrixRows : public testing::TestWithParam<SolveCase> {};
 TEST_P(InvertMatrixRows, LeaveTheExpectedArrayAndStatus) {
   const SolveCase& c = GetParam();
   std::vector<float> a = c.system;
-  InvertMatrixStatus() = 12345;
   EXPECT_EQ(InvertMatrix(a, c.n, c.m), c.status);
-  EXPECT_EQ(InvertMatrixStatus(), c.status);
   ASSERT_EQ(a.size(), c.expected.size());
   for (std::size_t i = 0; i < a.size(); ++i) {
     if (std::isnan(c.expected[i])) {
@@ -147,15 +145,6 @@ TEST(InvertMatrix, TheInverseOfASymmetricMatrixTimesTheMatrixIsTheIdentity) {
       EXPECT_NEAR(matrixTimesInverse, identity, static_cast<double>(kSolveTolerance)) << "(" << i << ", " << j << ")";
     }
   }
-}
-
-TEST(InvertMatrix, ASuccessfulSolveClearsAnEarlierFailure) {
-  std::vector<float> singular{0, 1, 1, 0, 1, 1};
-  EXPECT_EQ(InvertMatrix(singular, 2, 1), -1);
-  EXPECT_EQ(InvertMatrixStatus(), -1);
-  std::vector<float> regular{1, 0, 0, 1, 1, 1};
-  EXPECT_EQ(InvertMatrix(regular, 2, 1), 0);
-  EXPECT_EQ(InvertMatrixStatus(), 0);
 }
 
 struct SubtractCase {

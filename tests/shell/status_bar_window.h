@@ -1,5 +1,5 @@
 #pragma once
-// A root window with a status bar of five parts for the tests that read what the inversion shows
+// A root window with a status bar of five parts for the tests that read what an inversion shows
 // there (Qt's offscreen platform); closed again when the object goes.
 
 #include <string>

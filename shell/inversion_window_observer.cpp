@@ -1,0 +1,96 @@
+#include "shell/inversion_window_observer.h"
+
+#include "base/fixed_format.h"
+#include "data/sounding_window_standin.h"
+#include "data/state_common.h"
+#include "toolkit/window/windows.h"
+#include "util/interrupt.h"
+#include "util/library_messages.h"
+
+namespace orva {
+namespace {
+
+constexpr int kFitTextWidth = 20;
+constexpr int kFitFieldWidth = 8;  // the percent misfit as F8.2
+constexpr int kFitDecimals = 2;
+constexpr int kRedrawMode = 2;  // PlotSoundingData: data and synthetic curves
+constexpr int kPenUp = 3;       // PlotPen: move without drawing
+
+// CheckInterrupt's reset words: before a calculation, and after an interactive one.
+constexpr int kResetBefore = 1;
+constexpr int kResetAfter = -1;
+constexpr int kPoll = 0;
+
+bool batchRun() { return stateCommon().BatchInProgress; }
+
+}  // namespace
+
+std::string fitStatusText(float misfitPercent) {
+  std::string text = formatFixed(misfitPercent, kFitFieldWidth, kFitDecimals) + "% RMS";
+  text.resize(kFitTextWidth, ' ');
+  return text;
+}
+
+InversionWindowObserver::InversionWindowObserver(std::span<PlotFrame> dataFrames, std::span<PlotFrame> modelFrames,
+                                                 int dialogId, int statusPart, ProgressDialogPlace& place,
+                                                 SecondsClock clock)
+    : dataFrames_(dataFrames),
+      modelFrames_(modelFrames),
+      dialogId_(dialogId),
+      statusPart_(statusPart),
+      progress_(dialogId, place, clock) {}
+
+bool InversionWindowObserver::followsIterations() const {
+  return !batchRun() && dialogId_ == kInversionProgressDialog;
+}
+
+void InversionWindowObserver::showFit(const SoundingRecord& record) const {
+  WindowStatusText(statusPart_, fitStatusText(record.MisfitPercent));
+}
+
+void InversionWindowObserver::runStarted() { progress_.runStarted(); }
+
+void InversionWindowObserver::entryModelComputed(SoundingRecord& record) { showFit(record); }
+
+void InversionWindowObserver::iterationsStarting() {
+  if (!batchRun()) PollInterrupt(kResetBefore);
+}
+
+bool InversionWindowObserver::stopRequested() { return PollInterrupt(kPoll); }
+
+// The frames follow the new model whether or not anything is drawn.
+void InversionWindowObserver::iterationDone(SoundingRecord& record) {
+  const bool overlay = stateCommon().LMODONDAT;  // the model is drawn in the data frames
+  if (overlay) {
+    SetDataFrames(record, record, dataFrames_, modelFrames_);
+  } else {
+    PlotRanges(modelFrames_, record, 0, true);
+  }
+  LayoutModelFrames(modelFrames_, record.ModelInt2 > 0 ? record.PropsPerLayer : 1);
+  if (!followsIterations()) return;
+  showFit(record);
+  int drawStatus = 0;
+  PlotSoundingData(dataFrames_, record, record, kRedrawMode, drawStatus, true, false, false, true);
+  PlotPen(0.0f, 0.0f, kPenUp);
+  PlotModel(record, record, overlay ? dataFrames_ : modelFrames_, true, false, false, false);
+}
+
+void InversionWindowObserver::runEnding() {
+  if (followsIterations()) PollInterrupt(kResetAfter);
+}
+
+void InversionWindowObserver::derivativeRunDone(int runsDone, int freeCount) {
+  progress_.derivativeRunDone(runsDone, freeCount);
+}
+
+void InversionWindowObserver::derivativesDone() { progress_.startTiming(); }
+
+void InversionWindowObserver::searchStarted() { progress_.searchStarted(); }
+
+void InversionWindowObserver::quickTrialDone(int position) { progress_.quickTrialDone(position); }
+
+void InversionWindowObserver::stepEnded(bool cancelled) { progress_.stepEnded(cancelled); }
+
+void InversionWindowObserver::showMessage(std::string_view text) { LibMessage(text); }
+
+}  // namespace orva

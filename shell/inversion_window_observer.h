@@ -1,0 +1,60 @@
+#pragma once
+// The shell's observer of an inversion run: the sounding window follows the run. The fit goes to
+// the status bar before the first iteration; after every iteration the frames follow the new
+// model and, in an interactive run (dialog 106, no batch run), the fit is shown again and data,
+// synthetic curve and model are redrawn; a slow step shows the progress dialog; the stop polls
+// are the interrupt polls of the toolkit's event queue; the engine's messages are library
+// message boxes.
+
+#include "inversion/elapsed_clock.h"
+#include "inversion/inversion_observer.h"
+#include "shell/inversion_progress_dialog.h"
+#include "util/plot_frame.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace orva {
+
+// The status-bar parts that show the fit of layered and smooth fits.
+inline constexpr int kLayeredFitStatusPart = 3;
+inline constexpr int kSmoothFitStatusPart = 5;
+
+// The fit as the status bar shows it: the percent misfit as F8.2, then "% RMS", 20 characters.
+std::string fitStatusText(float misfitPercent);
+
+class InversionWindowObserver final : public InversionObserver {
+ public:
+  // dataFrames, modelFrames: the sounding window's frames; dialogId: 106 for interactive runs, 183
+  // or 190 for batch runs; statusPart: the status-bar part of the fit; place: the progress
+  // dialog's remembered position (the shell's); clock: the elapsed-seconds clock.
+  InversionWindowObserver(std::span<PlotFrame> dataFrames, std::span<PlotFrame> modelFrames, int dialogId,
+                          int statusPart, ProgressDialogPlace& place, SecondsClock clock = elapsedSeconds);
+
+  void runStarted() override;
+  void entryModelComputed(SoundingRecord& record) override;
+  void iterationsStarting() override;
+  bool stopRequested() override;
+  void iterationDone(SoundingRecord& record) override;
+  void runEnding() override;
+  void derivativeRunDone(int runsDone, int freeCount) override;
+  void derivativesDone() override;
+  void searchStarted() override;
+  void quickTrialDone(int position) override;
+  void stepEnded(bool cancelled) override;
+  void showMessage(std::string_view text) override;
+
+ private:
+  // An interactive run: no batch run in progress and the interactive progress dialog.
+  bool followsIterations() const;
+  void showFit(const SoundingRecord& record) const;
+
+  std::span<PlotFrame> dataFrames_;
+  std::span<PlotFrame> modelFrames_;
+  int dialogId_;
+  int statusPart_;
+  InversionProgressDialog progress_;
+};
+
+}  // namespace orva

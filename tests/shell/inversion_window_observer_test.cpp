@@ -1,0 +1,209 @@
+#include "shell/inversion_window_observer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/fixed_text.h"
+#include "inversion/invert_loop.h"
+#include "inversion/invert_step.h"
+#include "tests/inversion/toy_solvers.h"
+#include "tests/shell/status_bar_window.h"
+#include "tests/shell/window_state.h"
+#include "toolkit/core/message_box.h"
+#include "toolkit/dialog/dialog_standin.h"
+#include "util/library_messages.h"
+
+namespace orva {
+namespace {
+
+using testing_support::kToyExponents;
+using testing_support::PowerLawSolver;
+using testing_support::toyRecord;
+
+// What the status bar shows of a fit: the text without its trailing blanks.
+std::string shownFit(float misfitPercent) { return std::string(trimmedText(fitStatusText(misfitPercent))); }
+
+// An elapsed-seconds clock that moves on by a fixed time at every reading.
+struct SteppingClock {
+  double step = 0.0;
+  double now = 0.0;
+  double operator()() { return now += step; }
+};
+
+class InversionWindowObserverTest : public ::testing::Test {
+ protected:
+  void SetUp() override { testing_support::resetWindowState(); }
+  void TearDown() override { testing_support::resetWindowState(); }
+
+  InversionSummary run(SoundingRecord& record, PowerLawSolver& solver, const InversionTriple& triple, int dialogId,
+                       int statusPart = kLayeredFitStatusPart) {
+    InversionWindowObserver observer(dataFrames, modelFrames, dialogId, statusPart, place);
+    return InvertLoop(record, solver, triple, reuse, work, observer);
+  }
+
+  PlotFrame dataFrames[2];
+  PlotFrame modelFrames[2];
+  ProgressDialogPlace place;
+  IterationWorkspace work;
+  int reuse = 0;
+};
+
+TEST_F(InversionWindowObserverTest, TheStatusTextShowsThePercentMisfitInTheGivenPart) {
+  struct Row {
+    std::string name;
+    int part;
+  };
+  const Row rows[] = {{"layered fit", kLayeredFitStatusPart}, {"smooth fit", kSmoothFitStatusPart}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    testing_support::StatusBarWindow window;
+    SoundingRecord record = toyRecord({30.0f, 3.0f});
+    PowerLawSolver solver{kToyExponents};
+    run(record, solver, InversionTriple{0.98f, 1.0f, 0}, kInversionProgressDialog, row.part);
+    EXPECT_EQ(window.text(row.part), shownFit(record.MisfitPercent));
+    const int otherPart = row.part == kLayeredFitStatusPart ? kSmoothFitStatusPart : kLayeredFitStatusPart;
+    EXPECT_EQ(window.text(otherPart), "");
+    EXPECT_TRUE(displayStandIn().calls.empty()) << "no iteration: nothing rescaled or drawn";
+  }
+  EXPECT_EQ(fitStatusText(3.5f), "    3.50% RMS       ");
+  EXPECT_EQ(fitStatusText(123456.0f), "********% RMS       ");
+}
+
+TEST_F(InversionWindowObserverTest, OnlyAnInteractiveRunRedrawsWhileTheFramesAlwaysFollowTheModel) {
+  struct Row {
+    std::string name;
+    bool batch;
+    int dialogId;
+    bool overlay;
+    bool redraws;  // and the status bar follows every iteration
+  };
+  const Row rows[] = {
+      {"interactive", false, 106, false, true},
+      {"interactive, model on the data plot", false, 106, true, true},
+      {"batch run", true, 183, false, false},
+      {"batch dialog without the batch flag", false, 190, false, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    testing_support::resetWindowState();
+    stateCommon().BatchInProgress = row.batch;
+    stateCommon().LMODONDAT = row.overlay;
+    testing_support::StatusBarWindow window;
+    SoundingRecord record = toyRecord({30.0f, 3.0f});
+    PowerLawSolver solver{kToyExponents};
+    SoundingRecord start = record;
+    solver(start);
+    const InversionSummary summary = run(record, solver, InversionTriple{0.98f, 0.0f, 2}, row.dialogId);
+    ASSERT_EQ(summary.iterations, 2);
+    // Per iteration: the frames follow the model, then (interactive) data, pen and model are drawn.
+    std::vector<DisplayRoutine> iteration = {row.overlay ? DisplayRoutine::SetDataFrames : DisplayRoutine::PlotRanges,
+                                             DisplayRoutine::LayoutModelFrames};
+    if (row.redraws) {
+      iteration.insert(iteration.end(),
+                       {DisplayRoutine::PlotSoundingData, DisplayRoutine::PlotPen, DisplayRoutine::PlotModel});
+    }
+    std::vector<DisplayRoutine> expected = iteration;
+    expected.insert(expected.end(), iteration.begin(), iteration.end());
+    std::vector<DisplayRoutine> drawn;
+    for (const DisplayCall& call : displayStandIn().calls) drawn.push_back(call.routine);
+    EXPECT_EQ(drawn, expected);
+    // Interactive: the last iteration's fit (the final run recomputes that same model); batch: the start's.
+    const float lastShown = row.redraws ? record.MisfitPercent : start.MisfitPercent;
+    EXPECT_EQ(window.text(kLayeredFitStatusPart), shownFit(lastShown));
+  }
+}
+
+TEST_F(InversionWindowObserverTest, CancelIsSeenThroughTheInterruptPollsAndForgottenAfterAnInteractiveRun) {
+  struct Row {
+    std::string name;
+    bool batch;
+    int dialogId;
+    bool staleStop;      // a push button seen by an earlier calculation, not yet reset
+    bool pressDuring;    // Cancel pressed during the first iteration
+    bool interrupted;
+    bool latchedAfter;  // a poll after the run still sees the stop
+  };
+  const Row rows[] = {
+      {"interactive, Cancel pressed", false, 106, false, true, true, false},
+      {"batch, Cancel pressed: the batch resets it itself", true, 183, false, true, true, true},
+      {"interactive, a stale stop is forgotten before the iterations", false, 106, true, false, false, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    testing_support::resetWindowState();
+    stateCommon().BatchInProgress = row.batch;
+    if (row.staleStop) {
+      testing_support::pressCancel();
+      ASSERT_TRUE(PollInterrupt(0));
+    }
+    SoundingRecord record = toyRecord({1.0f, 1000.0f});
+    PowerLawSolver solver{kToyExponents};
+    solver.afterRun = [&row](SoundingRecord&, int run) {
+      if (row.pressDuring && run == 2) testing_support::pressCancel();
+    };
+    const InversionSummary summary = run(record, solver, InversionTriple{0.98f, 1.0f, 9}, row.dialogId);
+    EXPECT_EQ(summary.interrupted, row.interrupted);
+    EXPECT_EQ(summary.stop == InversionStop::Interrupted, row.interrupted);
+    EXPECT_EQ(PollInterrupt(0), row.latchedAfter);
+  }
+}
+
+TEST_F(InversionWindowObserverTest, ASlowStepShowsItsProgressDialogHidesItAndRemembersWhereItStood) {
+  SoundingRecord record = toyRecord({30.0f, 3.0f});
+  PowerLawSolver solver{kToyExponents};
+  SteppingClock clock{10.0};  // every step "takes" 10 s
+  InversionWindowObserver observer(dataFrames, modelFrames, kInversionProgressDialog, kLayeredFitStatusPart, place,
+                                   clock);
+  InvertStep(record, solver, reuse, work, observer);
+  std::vector<std::vector<int>> bar;
+  for (const ProgressBarCall& call : progressBarCalls()) {
+    if (call.setsRange) bar.push_back({0, call.low, call.high});
+    if (!call.setsRange) bar.push_back({call.value});
+  }
+  // Derivatives: range 1..2, runs 1 and 2; search: range 1..4, position 0, then one position per
+  // quick try (this search stops after two).
+  const std::vector<std::vector<int>> expected = {{0, 1, 2}, {1}, {2}, {0, 1, 4}, {0}, {1}, {2}};
+  EXPECT_EQ(bar, expected);
+  EXPECT_EQ(hiddenStandInDialogs(), std::vector<int>{106});
+  EXPECT_EQ(place.x, WDialogInfo(6)) << "the position the toolkit reports for the dialog";
+  EXPECT_EQ(place.y, WDialogInfo(7));
+}
+
+TEST_F(InversionWindowObserverTest, AFastStepOrABatchRunShowsNoProgressDialog) {
+  struct Row {
+    std::string name;
+    bool batch;
+    double secondsPerReading;
+  };
+  const Row rows[] = {{"fast", false, 0.0}, {"batch", true, 10.0}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    testing_support::resetWindowState();
+    stateCommon().BatchInProgress = row.batch;
+    SoundingRecord record = toyRecord({30.0f, 3.0f});
+    PowerLawSolver solver{kToyExponents};
+    SteppingClock clock{row.secondsPerReading};
+    InversionWindowObserver observer(dataFrames, modelFrames, 183, kLayeredFitStatusPart, place, clock);
+    InvertStep(record, solver, reuse, work, observer);
+    EXPECT_TRUE(progressBarCalls().empty());
+    EXPECT_TRUE(hiddenStandInDialogs().empty());
+    EXPECT_EQ(place.x, -1) << "nothing shown, nothing remembered";
+  }
+}
+
+TEST_F(InversionWindowObserverTest, TheEngineMessagesAreLibraryMessageBoxes) {
+  MessageBoxScript boxes;
+  SoundingRecord record = toyRecord({30.0f, 3.0f});
+  record.LFIX(1) = kTrue;
+  record.LFIX(2) = kTrue;
+  PowerLawSolver solver{kToyExponents};
+  run(record, solver, InversionTriple{0.98f, 1.0f, 1}, kInversionProgressDialog);
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].text, "No parameters available for inversion");
+  EXPECT_EQ(boxes.shown()[0].title, kLibraryMessageTitle);
+}
+
+}  // namespace
+}  // namespace orva
