@@ -34,8 +34,8 @@ TEST_F(Events, ALeftPressGivesKindFourWithItsPositionsInUnitsAndPixels) {
   EXPECT_EQ(event.RelativeY, 5061);
   EXPECT_EQ(event.PixelX, 50);
   EXPECT_EQ(event.PixelY, 40);
-  EXPECT_FLOAT_EQ(event.UserX, 50.5F) << "pixel centre without a graphics layer";
-  EXPECT_FLOAT_EQ(event.UserY, 80 - 1 - 40 + 0.5F) << "counted upwards";
+  EXPECT_FLOAT_EQ(event.UserX, 50.5F / (100 - 0.01F)) << "pixel centre in the default user units 0..1";
+  EXPECT_FLOAT_EQ(event.UserY, (80 - 1 - 40 + 0.5F) / (80 - 0.01F)) << "counted upwards";
   EXPECT_GE(event.Time, 0);
   simulateMouse(native(0), SimulatedMouse::Release, 1, 50, 40);
 }

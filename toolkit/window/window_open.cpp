@@ -5,6 +5,10 @@
 #include "toolkit/core/error_state.h"
 #include "toolkit/core/message_box.h"
 #include "toolkit/core/os_layer.h"
+#include "toolkit/core/toolkit_state.h"
+#include "toolkit/graphics/graphics_state.h"
+#include "toolkit/graphics/palette.h"
+#include "toolkit/graphics/state_init.h"
 #include "toolkit/resources/resource_bundle.h"
 #include "toolkit/window/events.h"
 #include "toolkit/window/menus.h"
@@ -31,6 +35,14 @@ constexpr int kDefaultRelativeSize = 8000;
 constexpr int kRelativeUnits = 9999;
 
 int defaultScreenSize(int screenSize) { return screenSize * kDefaultScreenPercent / 100; }
+
+// The display's colour count as the graphics layer keeps it: on a 256-colour display the palette
+// size asked for (16, 32, 64 or 128, else 16); 0 on any other display.
+int windowColourCount(int paletteSize) {
+  if (toolkitState().colourCount != 256) return 0;
+  const bool usable = paletteSize == 16 || paletteSize == 32 || paletteSize == 64 || paletteSize == 128;
+  return usable ? paletteSize : kDefaultPaletteSize;
+}
 
 platform::NativeWindow::Options frameOptions(int number, int flags, std::string_view title, int background) {
   platform::NativeWindow::Options options;
@@ -123,7 +135,7 @@ void paintWhileWaiting() { platform::processPendingEvents(); }
 }  // namespace
 
 void WindowOpen(int flags, int x, int y, int width, int height, int menu, ToolbarIds toolbars, int dialog,
-                std::string_view title, int /*paletteSize*/, int background) {
+                std::string_view title, int paletteSize, int background) {
   WindowTable& table = windowTable();
   if (table.rootOpen) return;
   platform::ensureGuiApplication();
@@ -147,6 +159,9 @@ void WindowOpen(int flags, int x, int y, int width, int height, int menu, Toolba
   table.activeWindow = kRootWindow;
   table.currentWidth = slot.native->clientWidth();
   table.currentHeight = slot.native->clientHeight();
+  graphicsState().windowColours = windowColourCount(paletteSize);
+  YYPaletteInit();
+  IGrInitState();
   setPaintWhileWaiting(paintWhileWaiting);
   reportDialog(dialog, "WindowOpen");
 }
@@ -242,7 +257,13 @@ void WindowCloseChild(int window) {
   }
 }
 
-void WindowChoose(int window) { YYWINSEL(window, 0); }
+void WindowChoose(int window) {
+  GraphicsState& graphics = graphicsState();
+  graphics.selectingWindow = 1;
+  if (graphics.destKind == kDestWindow && windowIsOpen(window)) graphics.destNumber = window;
+  YYWINSEL(window, 0);
+  graphics.selectingWindow = 0;
+}
 
 void YYWINSEL(int window, int /*quiet*/) {
   if (!windowIsOpen(window)) {

@@ -4,7 +4,6 @@ namespace orva {
 
 namespace {
 DeviceResizeHook deviceResizeHook = nullptr;
-constexpr int kWindowDevice = 1;  // device type of a window's drawing surface
 }  // namespace
 
 WindowTable& windowTable() {
@@ -19,7 +18,7 @@ WindowSlot& windowSlot(int n) { return windowTable().slots[static_cast<std::size
 void setDeviceResizeHook(DeviceResizeHook hook) { deviceResizeHook = hook; }
 
 void YYDeviceResize(int deviceType, int device, int width, int height) {
-  if (deviceType == kWindowDevice && deviceResizeHook != nullptr) deviceResizeHook(device, width, height);
+  if (deviceResizeHook != nullptr) deviceResizeHook(deviceType, device, width, height);
 }
 
 platform::Canvas* windowCanvas(int n) { return windowIsOpen(n) ? &windowSlot(n).native->canvas() : nullptr; }

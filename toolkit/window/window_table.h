@@ -58,9 +58,10 @@ bool windowIsOpen(int n);
 // The slot of an open window (the caller checked windowIsOpen).
 WindowSlot& windowSlot(int n);
 
-// Hook of the graphics layer: told when the drawing surface of a window changes size (window,
-// width, height in pixels). Nothing is installed until the graphics toolkit exists.
-using DeviceResizeHook = void (*)(int window, int width, int height);
+// Hook of the graphics layer: told when a drawing surface changes size (device type: 1 window,
+// 2 memory bitmap, 3 dialog field, 4 picture slot; its number; width and height in pixels). The
+// graphics layer installs it when its state is initialised.
+using DeviceResizeHook = void (*)(int deviceType, int device, int width, int height);
 void setDeviceResizeHook(DeviceResizeHook hook);
 void YYDeviceResize(int deviceType, int device, int width, int height);
 

@@ -1,0 +1,67 @@
+#pragma once
+// Shared set-up of the graphics tests: a root window of 400 x 300 pixels on Qt's offscreen
+// platform (whose opening initialises the graphics state), recording devices on every path, and
+// the stand-ins' tables emptied after each test.
+
+#include "tests/toolkit/graphics/recording_device.h"
+#include "tests/toolkit/window_fixture.h"
+#include "toolkit/core/error_report.h"
+#include "toolkit/core/error_state.h"
+#include "toolkit/graphics/device_standin.h"
+#include "toolkit/graphics/graphics_state.h"
+#include "toolkit/graphics/hardcopy_standin.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace orva::testing_support {
+
+class GraphicsTest : public WindowTest {
+ protected:
+  static constexpr int kWidth = 400;
+  static constexpr int kHeight = 300;
+
+  void SetUp() override {
+    WindowTest::SetUp();
+    openRoot(kWidth, kHeight);
+    devices.clear();
+    clearError();
+  }
+
+  void TearDown() override {
+    graphicsState().hardcopyOpen = 0;
+    hardCopyOptions() = HardCopyOptions{};
+    pictureSlots() = {};
+    bitmapTable() = {};
+    WErrorMode(0);
+    WindowTest::TearDown();
+  }
+
+  // Opens a hardcopy on the recording hardcopy device and forgets what it received.
+  void openHardcopy() {
+    IGrHardCopy("F");
+    devices.hardcopy.clear();
+  }
+
+  // The report lines the call gives (error mode 1 prints each on standard output).
+  template <class Call>
+  static std::vector<std::string> reportsOf(Call call) {
+    WErrorMode(kErrorModeStandardOutput);
+    testing::internal::CaptureStdout();
+    call();
+    std::istringstream printed(testing::internal::GetCapturedStdout());
+    WErrorMode(kErrorModeSilent);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(printed, line);) lines.push_back(line);
+    return lines;
+  }
+
+  static GraphicsState& state() { return graphicsState(); }
+
+  RecordingDevices devices;
+};
+
+}  // namespace orva::testing_support

@@ -1,0 +1,135 @@
+#include "toolkit/graphics/destination.h"
+
+#include "toolkit/core/error_report.h"
+#include "toolkit/core/error_state.h"
+#include "toolkit/dialog/dialog_standin.h"
+#include "toolkit/graphics/device.h"
+#include "toolkit/graphics/device_params.h"
+#include "toolkit/graphics/device_standin.h"
+#include "toolkit/graphics/field_surface_standin.h"
+#include "toolkit/graphics/graphics_errors.h"
+#include "toolkit/graphics/graphics_state.h"
+#include "toolkit/graphics/hardcopy_standin.h"
+#include "toolkit/graphics/units.h"
+#include "toolkit/window/events.h"
+#include "toolkit/window/window_table.h"
+#include "toolkit/window/windows.h"
+
+#include <algorithm>
+
+namespace orva {
+
+namespace {
+
+constexpr int kCurrentDialogInfo = 3;    // WDialogInfo code of the current dialog's identifier
+
+struct Surface {
+  bool selected = false;
+  int width = 0;
+  int height = 0;
+};
+
+Surface selectWindow(GraphicsState& state, std::optional<int> number) {
+  state.destNumber = number.value_or(windowTable().current);
+  state.destDialog = 0;
+  toolkitErrors().lastErrorCode = 0;
+  WindowChoose(state.destNumber);
+  return {toolkitErrors().lastErrorCode != kErrorWindowHandle, 0, 0};
+}
+
+Surface selectBitmap(GraphicsState& state, std::optional<int> number) {
+  state.destNumber = number.value_or(1);
+  state.destDialog = 0;
+  Surface surface;
+  if (state.destNumber < 1 || state.destNumber > kBitmapLimit) return surface;
+  int error = 1;
+  YYSelectBitmap(state.destNumber - 1, error, surface.width, surface.height);
+  surface.selected = error == 0;
+  return surface;
+}
+
+Surface selectDialogField(GraphicsState& state, std::optional<int> number) {
+  Surface surface;
+  const int dialog = WDialogInfo(kCurrentDialogInfo);
+  if (dialog == 0) return surface;
+  state.destNumber = number.value_or(0);
+  state.destDialog = dialog;
+  int field = state.destNumber;
+  YYFieldSurface(field, surface.width, surface.height);
+  surface.selected = field != -1;
+  return surface;
+}
+
+Surface selectPicture(GraphicsState& state, std::optional<int> number) {
+  state.destNumber = number.value_or(1);
+  state.destDialog = 0;
+  Surface surface;
+  int error = 1;
+  YYPictureSlotSelect(state.destNumber, error, surface.width, surface.height);
+  surface.selected = error == 0;
+  return surface;
+}
+
+void fallBackToCurrentWindow(GraphicsState& state) {
+  const WindowTable& table = windowTable();
+  state.destKind = kDestWindow;
+  state.destNumber = table.current;
+  state.destDialog = 0;
+  YYDeviceResize(kDestWindow, table.current, table.currentWidth, table.currentHeight);
+  WErrorReport(kErrorDrawingSurface, "IGrSelect");
+}
+
+void userUnitsHook(int /*window*/, float x, float y, float& userX, float& userY) {
+  userX = x;
+  userY = y;
+  YYDeviceToUnits(x, y, userX, userY);
+}
+
+}  // namespace
+
+void IGrSelect(int kind, std::optional<int> number) {
+  GraphicsState& state = graphicsState();
+  const int wasRecording = state.recording;
+  const int savedError = toolkitErrors().lastErrorCode;
+  state.destKind = kind;
+  state.recording = 0;
+  Surface surface;
+  switch (kind) {
+    case kDestWindow: surface = selectWindow(state, number); break;
+    case kDestBitmap: surface = selectBitmap(state, number); break;
+    case kDestDialogField: surface = selectDialogField(state, number); break;
+    case kDestPicture: surface = selectPicture(state, number); break;
+    default: break;
+  }
+  if (!surface.selected) {
+    fallBackToCurrentWindow(state);
+    return;
+  }
+  if (kind != kDestWindow) YYDeviceResize(kind, state.destNumber, surface.width, surface.height);
+  toolkitErrors().lastErrorCode = savedError;
+  YYDeviceDispatch(kOpStart);
+  if (state.recording == 0 && wasRecording == 0) return;
+  setRoutineName("IGrSelect");
+  for (const int opcode : {kOpBegin, kOpPenWidth, kOpLineType, kOpReloadColours, kOpClip}) YYDeviceDispatch(opcode);
+  if (state.selectingWindow != 0) YYDeviceDispatch(kOpFont);
+}
+
+void resizeDrawingSurface(int kind, int number, int width, int height) {
+  GraphicsState& state = graphicsState();
+  if (kind != state.destKind || number != state.destNumber) return;
+  deviceParams().code = -1;
+  state.surfaceWidth = std::max(width, 0);
+  state.surfaceHeight = std::max(height, 0);
+  state.surfaceMaxX = static_cast<float>(state.surfaceWidth) - kSurfaceMargin;
+  state.surfaceMaxY = static_cast<float>(state.surfaceHeight) - kSurfaceMargin;
+  YYHardCopyGate(kOpBegin);
+  state.refLock = 0;
+  IGrArea(state.areaX0, state.areaY0, state.areaX1, state.areaY1);
+}
+
+void connectToWindowLayer() {
+  setDeviceResizeHook(resizeDrawingSurface);
+  setUserUnitsHook(userUnitsHook);
+}
+
+}  // namespace orva

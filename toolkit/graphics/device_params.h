@@ -1,0 +1,43 @@
+#pragma once
+// What a primitive hands a device with each opcode: the parameter block, written immediately
+// before the opcode is sent and never kept between opcodes; the vertex buffers of shapes with
+// more than two points; and the name of the public routine on whose behalf the device works,
+// which devices use in their error reports.
+
+#include "base/fixed_text.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace orva {
+
+// Element 0 of each array is the first position of the design (its ix[1]), element 3 the fourth.
+struct DeviceParams {
+  std::array<std::int32_t, 4> ix{};  // device x positions in pixels, truncated toward zero (screen)
+  std::array<std::int32_t, 4> iy{};  // device y positions
+  std::array<float, 4> x{};          // device x positions in pixels, unrounded (hardcopy)
+  std::array<float, 4> y{};
+  std::int32_t code = 0;             // request word, meaning per opcode
+  std::int32_t count = 0;            // second word, meaning per opcode; a device may answer in it
+};
+
+DeviceParams& deviceParams();
+
+// The vertices of a shape in real device pixels, one entry per vertex, read by the devices
+// during the opcode (polylines: the count points of DeviceParams::count).
+struct VertexBuffers {
+  std::vector<float> VertexX;
+  std::vector<float> VertexY;
+};
+
+VertexBuffers& vertexBuffers();
+
+using RoutineName = FixedText<32>;
+
+RoutineName& routineName();
+// Writes the name, blank-padded, into the routine-name buffer.
+void setRoutineName(std::string_view name);
+
+}  // namespace orva

@@ -1,0 +1,127 @@
+#include "toolkit/graphics/state_init.h"
+
+#include "base/logical.h"
+#include "toolkit/core/text_fields.h"
+#include "toolkit/graphics/char_widths.h"
+#include "toolkit/graphics/colours.h"
+#include "toolkit/graphics/destination.h"
+#include "toolkit/graphics/device.h"
+#include "toolkit/graphics/device_params.h"
+#include "toolkit/graphics/graphics_state.h"
+#include "toolkit/graphics/hardcopy_standin.h"
+#include "toolkit/graphics/presentation_standin.h"
+#include "toolkit/graphics/text_standin.h"
+#include "toolkit/graphics/text_state.h"
+#include "toolkit/graphics/units.h"
+
+#include <cstddef>
+
+namespace orva {
+
+namespace {
+
+constexpr float kDefaultCharWidth = 0.013333334f;   // 1/75 of the area
+constexpr float kDefaultCharHeight = 0.033333331f;  // 1/30 of the area
+constexpr int kWhiteEntry = 0;
+constexpr int kBlackEntry = 223;
+constexpr int kKeepOptionsCode = -998;  // opcode 1 to a driver: keep the preserved options
+
+void resetGeometry(GraphicsState& s) {
+  s.areaX0 = s.areaY0 = 0.0f;
+  s.areaX1 = s.areaY1 = 1.0f;
+  s.areaWidth = s.areaHeight = 1.0f;
+  s.unitsWidth = s.unitsHeight = 1.0f;
+  s.orientation = 0;
+}
+
+void resetText(GraphicsState& s) {
+  s.charWidth = kDefaultCharWidth;
+  s.charHeight = kDefaultCharHeight;
+  s.slant = 0.0f;
+  s.typeface.clear();
+  s.textAngle = s.totalAngle = 0.0f;
+  s.textDirection = {1.0f, 0.0f, 0.0f};
+  s.totalDirection = {1.0f, 0.0f, 0.0f};
+  s.strokeMode = 0;
+  s.fontFamily = s.effectiveFamily = 1;
+  s.textStyle = 0;
+  s.stacked = 0;
+  s.justifyHorizontal = 1;
+  s.justifyVertical = 2;
+  s.textQuality = 0;
+  s.aspectCheckScreen = s.aspectCheckHardcopy = 1;
+}
+
+void resetColoursAndAttributes(GraphicsState& s) {
+  s.prevRgb = 0xFFFFFF;
+  s.colourModel = kPaletteModel;
+  s.prevIndex = kWhiteEntry;
+  s.curRgb = 0;
+  s.curIndex = kBlackEntry;
+  s.drawMode = 0;
+  s.lineType = 0;
+  s.penWidthScreen = 1;
+  s.penWidthPicture = 5;
+}
+
+// Closes an open hardcopy and starts the driver afresh, keeping its options with "P".
+void restartHardcopy(bool keepOptions) {
+  HardCopyOptions& words = hardCopyOptions();
+  words.pagePending = 0;
+  IGrHardCopy("S");
+  const bool keep = keepOptions && words.driverCode != 0;
+  const HardCopyOptions saved = words;
+  DeviceParams& params = deviceParams();
+  params.code = keep ? kKeepOptionsCode : 0;
+  words.options.fill(0);
+  YYDriverDispatch(kOpStart);
+  params.code = 0;
+  if (!keep) return;
+  words.fileName = saved.fileName;
+  for (std::size_t k = 0; k < saved.options.size(); ++k) IGrHardCopyOption(static_cast<int>(k) + 1, saved.options[k]);
+  for (std::size_t k = 0; k < saved.extraOptions.size(); ++k) {
+    IGrHardCopyOption(kFirstExtraOption + static_cast<int>(k), saved.extraOptions[k]);
+  }
+}
+
+void resetFill(GraphicsState& s) {
+  s.outlineFill = 1;
+  s.hatchStyle = 0;
+  s.hatchDensity = 2;
+  s.hatchDirection = 3;
+  s.softFillScreen = s.softFillHardcopy = 0;
+}
+
+}  // namespace
+
+void IGrInitState(std::string_view options) {
+  connectToWindowLayer();
+  GraphicsState& s = graphicsState();
+  resetGeometry(s);
+  resetText(s);
+  resetColoursAndAttributes(s);
+  if (isTrue(YYHasOption(options, "H"))) {
+    s.screenOn = 0;
+  } else {
+    s.screenOn = 1;
+    YYDeviceDispatch(kOpBegin);
+  }
+  IGrSelect(kDestWindow);
+  if (s.screenOn == 1) {
+    s.deviceColours = s.contourColours = s.windowColours;
+    IGrColourN(kWhiteEntry);
+    IGrColourN(kBlackEntry);
+    for (const int opcode : {kOpDrawMode, kOpLineType, kOpPenWidth, kOpFont}) YYDeviceDispatch(opcode);
+  }
+  YYTextFontApply();
+  YYCharWidthSet(0);
+  YYFontStandard(0);
+  restartHardcopy(isTrue(YYHasOption(options, "P")));
+  IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
+  s.penX = s.penY = 0.0f;
+  resetFill(s);
+  IPgArea(0.0f, 0.0f, 1.0f, 1.0f);
+  IPgPlotSetup(4, 500, 1, 0, 0);
+}
+
+}  // namespace orva

@@ -1,0 +1,94 @@
+#include "toolkit/graphics/text_state.h"
+
+#include "toolkit/graphics/device.h"
+#include "toolkit/graphics/graphics_state.h"
+
+#include <array>
+#include <cmath>
+
+namespace orva {
+
+namespace {
+
+constexpr float kDegreesToRadians = 0.017453292f;
+constexpr float kFullTurn = 360.0f;
+constexpr int kFirstDeviceCellFamily = 101;
+constexpr int kLastDeviceCellFamily = 103;
+
+// a over b; 1 when either is not a positive number, so that a surface or area of no size gives
+// no infinite or undefined factor.
+float ratio(float a, float b) { return a > 0.0f && b > 0.0f ? a / b : 1.0f; }
+
+bool isTurned(int orientation) { return orientation == 90 || orientation == 270; }
+
+// The angle reduced to 0 <= angle < 360.
+float reducedAngle(float angle) {
+  if (!std::isfinite(angle)) return 0.0f;
+  // The angle plus enough whole turns to make it positive, as the design writes it.
+  constexpr double kTurn = kFullTurn;
+  const double turns = std::floor(std::fabs(static_cast<double>(angle)) / kTurn) + 1.0;
+  float reduced = std::fmod(angle + static_cast<float>(turns * kTurn), kFullTurn);
+  if (reduced < 0.0f) reduced += kFullTurn;
+  return reduced < kFullTurn ? reduced : 0.0f;
+}
+
+void storeDirection(std::array<float, 3>& direction, float degrees, float aspect) {
+  const float radians = degrees * kDegreesToRadians;
+  direction = {std::cos(radians), std::sin(radians) * aspect, std::sin(radians) / aspect};
+}
+
+}  // namespace
+
+void YYTextRescale() {
+  GraphicsState& s = graphicsState();
+  const bool turned = isTurned(s.orientation);
+  auto inOrder = [turned](float width, float height, float& first, float& second) {
+    first = turned ? height : width;
+    second = turned ? width : height;
+  };
+  inOrder(s.surfaceMaxX, s.surfaceMaxY, s.textRefSurfaceX, s.textRefSurfaceY);
+  inOrder(s.hardcopyInfo.pageWidth, s.hardcopyInfo.pageHeight, s.textRefPageX, s.textRefPageY);
+  inOrder(s.clipWidth, s.clipHeight, s.textRefAreaX, s.textRefAreaY);
+  if (s.screenOn != 0) {
+    float width = 0.0f, height = 0.0f;
+    inOrder(static_cast<float>(s.surfaceWidth), static_cast<float>(s.surfaceHeight), width, height);
+    s.textAspect = ratio(width, height);
+  } else {
+    s.textAspect = ratio(s.textRefPageX, s.textRefPageY);
+  }
+  YYTextAngle(s.textAngle);
+  YYTextFontApply();
+}
+
+void YYTextAngle(float angle) {
+  GraphicsState& s = graphicsState();
+  s.textAngle = reducedAngle(angle);
+  s.totalAngle = std::fmod(s.textAngle + static_cast<float>(s.orientation), kFullTurn);
+  const auto width = static_cast<float>(s.surfaceWidth);
+  const auto height = static_cast<float>(s.surfaceHeight);
+  float aspect = s.orientation % 180 == 0 ? ratio(width, height) : ratio(height, width);
+  aspect *= ratio(s.clipHeight, s.clipWidth) * ratio(s.areaWidth, s.areaHeight);
+  storeDirection(s.textDirection, s.textAngle, aspect);
+  storeDirection(s.totalDirection, s.totalAngle, aspect);
+  YYDeviceDispatch(kOpTextAngle);
+  YYHardCopyGate(kOpTextAngle);
+}
+
+void YYTextFontApply() {
+  GraphicsState& s = graphicsState();
+  s.effectiveFamily = s.fontFamily != 0 ? s.fontFamily : (s.textQuality == 0 ? 1 : 2);
+  YYHardCopyGate(kOpFont);
+  if (s.screenOn == 0) {
+    s.cellsAcross = ratio(s.textRefSurfaceX, s.charWidth * s.textRefAreaX);
+    s.cellsDown = ratio(s.textRefSurfaceY, s.charHeight * s.textRefAreaY);
+    return;
+  }
+  if (s.strokeMode != 0) return;
+  YYDeviceDispatch(kOpFont);
+  if (s.fontFamily >= kFirstDeviceCellFamily && s.fontFamily <= kLastDeviceCellFamily) {
+    s.cellsAcross = ratio(static_cast<float>(s.surfaceWidth), static_cast<float>(s.deviceCellWidth));
+    s.cellsDown = ratio(static_cast<float>(s.surfaceHeight), static_cast<float>(s.deviceCellHeight));
+  }
+}
+
+}  // namespace orva

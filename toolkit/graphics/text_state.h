@@ -1,0 +1,23 @@
+#pragma once
+// The text state's reaction to area, page and font changes: the text reference sizes, the text
+// angle with its direction factors, and the font announced to the devices.
+
+namespace orva {
+
+// Recomputes the text scaling inputs after an area or page change: the reference sizes of the
+// surface, the hardcopy page and the area (in orientation order) and textAspect; then re-applies
+// the text angle and the font.
+void YYTextRescale();
+
+// Stores the angle reduced to 0 <= angle < 360 (a value that is not finite counts as 0), the
+// total angle with the orientation, and the direction factors cos, sin x r and sin / r of both
+// (r the aspect ratio of the surface, area and fractions); sends opcode 33 to both paths.
+void YYTextAngle(float angle);
+
+// Recomputes the effective family and announces the font: opcode 21 to the hardcopy side; with the
+// screen off, the cells across and down from the character size; with the screen on and stroke
+// mode off, opcode 21 to the screen side, which sets the cells for its font (for families
+// 101..103 they follow from the device cell size).
+void YYTextFontApply();
+
+}  // namespace orva

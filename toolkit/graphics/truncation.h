@@ -1,0 +1,21 @@
+#pragma once
+// Reals become integers by truncation toward zero throughout the graphics code (device pixels,
+// clip boxes, colour components). The C++ conversion is undefined for a NaN, an infinity or a
+// value beyond the int range; this one is defined for every input: a NaN gives 0 and a value
+// beyond the range gives the nearer end of the range.
+
+#include <cstdint>
+#include <limits>
+
+namespace orva {
+
+constexpr std::int32_t truncToInt(double value) {
+  constexpr double kAboveLargest = 2147483648.0;    // 2^31
+  constexpr double kBelowSmallest = -2147483649.0;  // -2^31 - 1
+  if (value != value) return 0;                     // NaN
+  if (value >= kAboveLargest) return std::numeric_limits<std::int32_t>::max();
+  if (value <= kBelowSmallest) return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(value);
+}
+
+}  // namespace orva
