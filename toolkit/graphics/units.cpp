@@ -119,28 +119,32 @@ void YYClipSet(float x0, float y0, float x1, float y1) {
   YYDeviceDispatch(kOpClip);
 }
 
+// The scale factors are formed first, so that a position near the float limit is not lost to an
+// overflow of an intermediate product.
 void YYUnitsToDevice(float x, float y, float& dx, float& dy) {
   const GraphicsState& s = graphicsState();
   const float u = x - s.unitsX0;
   const float v = y - s.unitsY0;
-  const float w = s.clipWidth;
-  const float h = s.clipHeight;
+  const float acrossPerX = s.clipWidth / s.unitsWidth;   // device x per user x
+  const float upPerY = s.clipHeight / s.unitsHeight;      // device y per user y
+  const float acrossPerY = s.clipWidth / s.unitsHeight;  // turned by 90 or 270 degrees
+  const float upPerX = s.clipHeight / s.unitsWidth;
   switch (s.orientation) {
     case 0:
-      dx = s.clipX0 + u * w / s.unitsWidth;
-      dy = s.clipY0 + v * h / s.unitsHeight;
+      dx = s.clipX0 + u * acrossPerX;
+      dy = s.clipY0 + v * upPerY;
       break;
     case 90:
-      dx = s.clipX1 - v * w / s.unitsHeight;
-      dy = s.clipY0 + u * h / s.unitsWidth;
+      dx = s.clipX1 - v * acrossPerY;
+      dy = s.clipY0 + u * upPerX;
       break;
     case 180:
-      dx = s.clipX1 - u * w / s.unitsWidth;
-      dy = s.clipY1 - v * h / s.unitsHeight;
+      dx = s.clipX1 - u * acrossPerX;
+      dy = s.clipY1 - v * upPerY;
       break;
     case 270:
-      dx = s.clipX0 + v * w / s.unitsHeight;
-      dy = s.clipY1 - u * h / s.unitsWidth;
+      dx = s.clipX0 + v * acrossPerY;
+      dy = s.clipY1 - u * upPerX;
       break;
     default:
       break;
@@ -149,24 +153,26 @@ void YYUnitsToDevice(float x, float y, float& dx, float& dy) {
 
 void YYDeviceToUnits(float dx, float dy, float& x, float& y) {
   const GraphicsState& s = graphicsState();
-  const float w = s.clipWidth;
-  const float h = s.clipHeight;
+  const float xPerAcross = s.unitsWidth / s.clipWidth;
+  const float yPerUp = s.unitsHeight / s.clipHeight;
+  const float yPerAcross = s.unitsHeight / s.clipWidth;
+  const float xPerUp = s.unitsWidth / s.clipHeight;
   switch (s.orientation) {
     case 0:
-      x = s.unitsX0 + s.unitsWidth * (dx - s.clipX0) / w;
-      y = s.unitsY0 + (dy - s.clipY0) * s.unitsHeight / h;
+      x = s.unitsX0 + (dx - s.clipX0) * xPerAcross;
+      y = s.unitsY0 + (dy - s.clipY0) * yPerUp;
       break;
     case 90:
-      x = s.unitsX0 + (dy - s.clipY0) * s.unitsWidth / h;
-      y = s.unitsY0 + (s.clipX1 - dx) * s.unitsHeight / w;
+      x = s.unitsX0 + (dy - s.clipY0) * xPerUp;
+      y = s.unitsY0 + (s.clipX1 - dx) * yPerAcross;
       break;
     case 180:
-      x = s.unitsX0 + (s.clipX1 - dx) * s.unitsWidth / w;
-      y = s.unitsY0 + (s.clipY1 - dy) * s.unitsHeight / h;
+      x = s.unitsX0 + (s.clipX1 - dx) * xPerAcross;
+      y = s.unitsY0 + (s.clipY1 - dy) * yPerUp;
       break;
     case 270:
-      x = s.unitsX0 + (s.clipY1 - dy) * s.unitsWidth / h;
-      y = s.unitsY0 + (dx - s.clipX0) * s.unitsHeight / w;
+      x = s.unitsX0 + (s.clipY1 - dy) * xPerUp;
+      y = s.unitsY0 + (dx - s.clipX0) * yPerAcross;
       break;
     default:
       break;
