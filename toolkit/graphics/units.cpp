@@ -22,6 +22,18 @@ bool isUnitRange(float low, float high) {
 
 bool isAreaRange(float low, float high) { return low >= 0.0f && low < 1.0f && high > 0.0f && high <= 1.0f && high > low; }
 
+// Stores the range low..high, or 0..1 with a report of the code when it is not valid.
+void storeRange(bool valid, float low, float high, float& lowField, float& highField, int code, const char* name) {
+  if (valid) {
+    lowField = low;
+    highField = high;
+    return;
+  }
+  lowField = 0.0f;
+  highField = 1.0f;
+  WErrorReport(code, name);
+}
+
 // The inclusive pixel count from a to b, kept in the int range.
 std::int32_t pixelSpan(std::int32_t a, std::int32_t b) {
   return truncToInt(static_cast<double>(b) - static_cast<double>(a) + 1.0);
@@ -42,22 +54,8 @@ std::int32_t flippedRow(std::int32_t height, std::int32_t iy) {
 
 void IGrUnits(float x0, float y0, float x1, float y1) {
   GraphicsState& state = graphicsState();
-  if (isUnitRange(x0, x1)) {
-    state.unitsX0 = x0;
-    state.unitsX1 = x1;
-  } else {
-    state.unitsX0 = 0.0f;
-    state.unitsX1 = 1.0f;
-    WErrorReport(kErrorUnitRange, "IGrUnits");
-  }
-  if (isUnitRange(y0, y1)) {
-    state.unitsY0 = y0;
-    state.unitsY1 = y1;
-  } else {
-    state.unitsY0 = 0.0f;
-    state.unitsY1 = 1.0f;
-    WErrorReport(kErrorUnitRange, "IGrUnits");
-  }
+  storeRange(isUnitRange(x0, x1), x0, x1, state.unitsX0, state.unitsX1, kErrorUnitRange, "IGrUnits");
+  storeRange(isUnitRange(y0, y1), y0, y1, state.unitsY0, state.unitsY1, kErrorUnitRange, "IGrUnits");
   state.unitsWidth = state.unitsX1 - state.unitsX0;
   state.unitsHeight = state.unitsY1 - state.unitsY0;
   if (state.refLock == 0) {
@@ -68,22 +66,8 @@ void IGrUnits(float x0, float y0, float x1, float y1) {
 
 void IGrArea(float x0, float y0, float x1, float y1) {
   GraphicsState& state = graphicsState();
-  if (isAreaRange(x0, x1)) {
-    state.areaX0 = x0;
-    state.areaX1 = x1;
-  } else {
-    state.areaX0 = 0.0f;
-    state.areaX1 = 1.0f;
-    WErrorReport(kErrorAreaRange, "IGrArea");
-  }
-  if (isAreaRange(y0, y1)) {
-    state.areaY0 = y0;
-    state.areaY1 = y1;
-  } else {
-    state.areaY0 = 0.0f;
-    state.areaY1 = 1.0f;
-    WErrorReport(kErrorAreaRange, "IGrArea");
-  }
+  storeRange(isAreaRange(x0, x1), x0, x1, state.areaX0, state.areaX1, kErrorAreaRange, "IGrArea");
+  storeRange(isAreaRange(y0, y1), y0, y1, state.areaY0, state.areaY1, kErrorAreaRange, "IGrArea");
   const auto width = static_cast<float>(state.surfaceWidth);
   const auto height = static_cast<float>(state.surfaceHeight);
   YYClipSet(state.areaX0 * width, state.areaY0 * height, state.areaX1 * width, state.areaY1 * height);
