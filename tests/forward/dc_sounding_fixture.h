@@ -7,6 +7,7 @@
 
 #include "data/sounding_record.h"
 #include "forward/calc_dc.h"
+#include "tests/support/inversion_ready.h"
 #include "base/logical.h"
 
 namespace orva::testing_support {
@@ -67,11 +68,7 @@ inline SoundingRecord makeSyntheticDcSounding(const DcSoundingSpec& spec, const 
   SoundingRecord truthSounding = makeDcSounding(truthSpec);
   CalcDC(truthSounding);
   SoundingRecord s = makeDcSounding(spec);
-  s.PARU.allocate(s.NumParams);
-  s.PARD.allocate(s.NumParams);
-  s.LFIX.allocate(s.NumParams, 1, 1, kFalse);
-  s.LMTP.allocate(s.NumParams, 1, 1, kFalse);
-  s.LOGDAT.allocate(s.NumComponents, 1, 1, kTrue);
+  makeReadyForInversion(s, /*logComponents=*/true);
   for (int c = 1; c <= s.NumComponents; ++c) {
     for (int i = 1; i <= s.NumPoints; ++i) s.VOLTS(i, c) = truthSounding.SVOLT(i, c);
   }

@@ -8,10 +8,11 @@
 #include "data/data_type.h"
 #include "forward/calc_max_min.h"
 #include "inversion/forward_routine_table.h"
-#include "inversion/inverse_stats.h"
 #include "inversion/invert_loop.h"
 #include "tests/forward/coil_sounding_fixture.h"
 #include "tests/inversion/recording_observer.h"
+#include "tests/inversion/recovery_check.h"
+#include "tests/support/inversion_ready.h"
 #include "tests/inversion/toy_solvers.h"
 
 namespace orva {
@@ -54,19 +55,11 @@ SoundingRecord syntheticSounding(const std::vector<float>& start) {
   SoundingRecord truth = hcpSounding(kTruth);
   CalcMaxMin(truth);
   SoundingRecord s = hcpSounding(start);
-  s.PARU.allocate(s.NumParams);
-  s.PARD.allocate(s.NumParams);
-  s.LFIX.allocate(s.NumParams, 1, 1, kFalse);
-  s.LMTP.allocate(s.NumParams, 1, 1, kFalse);
-  s.LOGDAT.allocate(s.NumComponents, 1, 1, kFalse);
+  testing_support::makeReadyForInversion(s, /*logComponents=*/false);
   for (int c = 1; c <= 2; ++c) {
     for (int i = 1; i <= s.NumPoints; ++i) s.VOLTS(i, c) = truth.SVOLT(i, c);
   }
   return s;
-}
-
-double resolution(const SoundingRecord& s, int j, int k) {
-  return s.RESOLV(packedIndex(std::min(j, k), std::max(j, k)) + 1);
 }
 
 TEST(CoilInversion, AThreeLayerHorizontalCoplanarSoundingRecoversTheModelWithinItsResolution) {
@@ -92,20 +85,7 @@ TEST(CoilInversion, AThreeLayerHorizontalCoplanarSoundingRecoversTheModelWithinI
     EXPECT_LT(sounding.MisfitPercent, kFitReached * observer.fitsShown.front());
     EXPECT_GE(testing_support::expectMisfitNeverRose(observer.fitsShown), 2);
 
-    ASSERT_TRUE(isTrue(sounding.ResolutionPresent));
-    std::vector<double> error(5);
-    for (int i = 1; i <= 5; ++i) {
-      error[static_cast<std::size_t>(i - 1)] =
-          std::log10(double{sounding.PAR(i)} / double{kTruth[static_cast<std::size_t>(i - 1)]});
-    }
-    for (int j = 1; j <= 5; ++j) {
-      double resolved = 0.0;
-      for (int k = 1; k <= 5; ++k) resolved += resolution(sounding, j, k) * error[static_cast<std::size_t>(k - 1)];
-      EXPECT_LT(std::fabs(resolved), kResolvedTolerance) << "resolved part of parameter " << j;
-      if (resolution(sounding, j, j) >= kWellResolved) {
-        EXPECT_LT(std::fabs(error[static_cast<std::size_t>(j - 1)]), kResolvedTolerance) << "parameter " << j;
-      }
-    }
+    testing_support::expectRecoveredWithinResolution(sounding, kTruth, kResolvedTolerance, kWellResolved);
   }
 }
 

@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "inversion/forward_routine_table.h"
-#include "inversion/inverse_stats.h"
 #include "inversion/invert_loop.h"
 #include "tests/forward/dc_sounding_fixture.h"
 #include "tests/inversion/recording_observer.h"
+#include "tests/inversion/recovery_check.h"
 #include "tests/inversion/toy_solvers.h"
 
 namespace orva {
@@ -38,11 +37,6 @@ SoundingRecord syntheticSounding(const std::vector<float>& start) {
       kTruth);
 }
 
-// Element (j, k) of the packed symmetric resolution matrix.
-double resolution(const SoundingRecord& s, int j, int k) {
-  return s.RESOLV(packedIndex(std::min(j, k), std::max(j, k)) + 1);
-}
-
 TEST(DcInversion, AThreeLayerSchlumbergerSoundingConvergesAndRecoversTheModelWithinItsEquivalence) {
   struct Row {
     std::string name;
@@ -64,20 +58,7 @@ TEST(DcInversion, AThreeLayerSchlumbergerSoundingConvergesAndRecoversTheModelWit
     EXPECT_LT(sounding.MisfitPercent, 1.0f);
     EXPECT_GE(testing_support::expectMisfitNeverRose(observer.fitsShown), 2);
 
-    ASSERT_TRUE(isTrue(sounding.ResolutionPresent));
-    std::vector<double> error(5);
-    for (int i = 1; i <= 5; ++i) {
-      error[static_cast<std::size_t>(i - 1)] = std::log10(static_cast<double>(sounding.PAR(i)) /
-                                                          static_cast<double>(kTruth[static_cast<std::size_t>(i - 1)]));
-    }
-    for (int j = 1; j <= 5; ++j) {
-      double resolved = 0.0;
-      for (int k = 1; k <= 5; ++k) resolved += resolution(sounding, j, k) * error[static_cast<std::size_t>(k - 1)];
-      EXPECT_LT(std::fabs(resolved), kResolvedTolerance) << "resolved part of parameter " << j;
-      if (resolution(sounding, j, j) >= kWellResolved) {
-        EXPECT_LT(std::fabs(error[static_cast<std::size_t>(j - 1)]), kResolvedTolerance) << "parameter " << j;
-      }
-    }
+    testing_support::expectRecoveredWithinResolution(sounding, kTruth, kResolvedTolerance, kWellResolved);
   }
 }
 
