@@ -10,7 +10,7 @@
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/graphics/hardcopy_standin.h"
 #include "toolkit/graphics/presentation_standin.h"
-#include "toolkit/graphics/text_standin.h"
+#include "toolkit/graphics/stroke_font.h"
 #include "toolkit/graphics/text_state.h"
 #include "toolkit/graphics/units.h"
 

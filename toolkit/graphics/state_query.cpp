@@ -1,7 +1,7 @@
 #include "toolkit/graphics/state_query.h"
 
 #include "toolkit/graphics/graphics_state.h"
-#include "toolkit/graphics/text_standin.h"
+#include "toolkit/graphics/stroke_font.h"
 #include "toolkit/graphics/truncation.h"
 #include "toolkit/window/windows.h"
 

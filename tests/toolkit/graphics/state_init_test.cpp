@@ -7,7 +7,7 @@
 #include "toolkit/graphics/colours.h"
 #include "toolkit/graphics/lines.h"
 #include "toolkit/graphics/state_init.h"
-#include "toolkit/graphics/text_standin.h"
+#include "toolkit/graphics/stroke_font.h"
 #include "toolkit/graphics/units.h"
 
 #include <gmock/gmock.h>
