@@ -90,6 +90,7 @@ bool writeDatabaseFile(std::int32_t file, SoundingDatabase& database, const Plot
   }
   shortfall = writeLabels(file);
   if (shortfall == 0) shortfall = WriteRecordHeader(file, "ENDFILE ", kVersion, 0, 0);
+  if (shortfall == 0) shortfall = FlushBinary(file);
   return !failedWith(file, fileName, shortfall);
 }
 

@@ -1,5 +1,6 @@
 #include "data/file_command_steps.h"
 
+#include "data/record_sink.h"
 #include "data/safe_file_name.h"
 #include "toolkit/window/standard_dialogs.h"
 #include "toolkit/core/os_services.h"
@@ -104,6 +105,11 @@ std::int32_t createCommandFile(const FileNameField& field, FileReplacement& repl
 }
 
 bool finishCommandFile(std::int32_t handle, const FileNameField& field, FileReplacement& replacement, bool written) {
+  if (written) {
+    const int shortfall = FlushBinary(handle);
+    if (shortfall != 0) reportFileWriteError(handle, field.view(), shortfall);
+    written = shortfall == 0;
+  }
   CloseBinaryFile(handle);
   if (!written) {
     abandonFileReplacement(replacement);

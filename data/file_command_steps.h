@@ -50,7 +50,8 @@ std::int32_t openCommandFileForReading(const FileNameField& field);
 // would fail), with the same message.
 std::int32_t createCommandFile(const FileNameField& field, FileReplacement& replacement);
 
-// Closes the written work file and, when written, renames it over the old file; otherwise
+// Sends the last of a written work file's bytes (a failure shows the writers' "WRITE ERROR IN
+// FILE " message), closes it and, when all was written, renames it over the old file; otherwise
 // removes it. Whether the old file was replaced. A rename that fails (the name is a folder's, for
 // instance) shows "CANNOT OPEN FILE: " + field, as a file that cannot be made does; a failed
 // write has shown its own message.

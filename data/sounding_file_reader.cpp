@@ -81,7 +81,7 @@ struct ImageTarget {
 };
 
 Outcome allocationFailed(const ImageTarget& c) {
-  std::int32_t position = 0;
+  std::int64_t position = 0;
   SkipBinary(c.file, 0, position);
   LibMessage("UNABLE TO ALLOCATE ARRAYS AT BYTE " + formatInteger(position, kPositionWidth) + "\r\n" +
              "WHILE READING " + std::string(c.reader.tag().view()));
@@ -442,7 +442,7 @@ void finishImage(SoundingRecord& s, SmoothTwin& t, Name24& nameOut) {
 // The image starts with "ORVA    " or "OVRes   ", or with a "MAINHEAD" record (then the records
 // start at the image's first byte). False, after the message, for anything else.
 bool readFileStart(TaggedRecordReader& reader, std::int32_t file, std::string_view fileName) {
-  std::int32_t start = 0;
+  std::int64_t start = 0;
   SkipBinary(file, 0, start);
   RecordTag magic;
   if (!reader.readMagic(magic)) return false;

@@ -53,7 +53,7 @@ struct ArraysRead {
 };
 
 bool allocationFailed(std::int32_t file, const TaggedRecordReader& reader) {
-  std::int32_t position = 0;
+  std::int64_t position = 0;
   SkipBinary(file, 0, position);
   LibMessage("UNABLE TO ALLOCATE ARRAYS AT BYTE " + formatInteger(position, kPositionWidth) + "\r\n" +
              "WHILE READING " + std::string(reader.tag().view()));
@@ -115,7 +115,7 @@ bool isOtherFilesMagic(const RecordTag& magic) {
 // first record is (a file that begins directly with records); only a file that begins with the
 // magic word of another of the program's files is not read.
 bool readFileStart(std::int32_t file, TaggedRecordReader& reader, std::string_view fileName, bool& cancel) {
-  std::int32_t start = 0;
+  std::int64_t start = 0;
   SkipBinary(file, 0, start);
   RecordTag magic;
   if (!reader.readMagic(magic)) return false;

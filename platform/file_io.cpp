@@ -1,7 +1,8 @@
 #include "platform/file_io.h"
 
+#include "platform/buffered_file.h"
+
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -36,6 +37,28 @@ int whence(SeekOrigin origin) {
 
 }  // namespace
 
+FileSystemCalls systemFileCalls() {
+  return {
+      .open = [](const char* name, int flags, mode_t permissions) { return ::open(name, flags, permissions); },
+      .close = [](int handle) { return ::close(handle); },
+      .read = [](int handle, void* buffer, size_t count) { return ::read(handle, buffer, count); },
+      .write = [](int handle, const void* data, size_t count) { return ::write(handle, data, count); },
+      .pread = [](int handle, void* buffer, size_t count, off_t position) {
+        return ::pread(handle, buffer, count, position);
+      },
+      .pwrite = [](int handle, const void* data, size_t count, off_t position) {
+        return ::pwrite(handle, data, count, position);
+      },
+      .lseek = [](int handle, off_t offset, int origin) { return ::lseek(handle, offset, origin); },
+      .fstat = [](int handle, struct stat* facts) { return ::fstat(handle, facts); },
+  };
+}
+
+FileSystemCalls& fileSystemCalls() {
+  static FileSystemCalls calls = systemFileCalls();
+  return calls;
+}
+
 int openFile(const std::string& name, FileOpenMode mode, int& handle) {
   handle = -1;
   // A folder must not be truncated or opened: refuse it before the open for writing modes.
@@ -43,7 +66,7 @@ int openFile(const std::string& name, FileOpenMode mode, int& handle) {
   if (::stat(name.c_str(), &facts) == 0 && S_ISDIR(facts.st_mode)) return EISDIR;
   int descriptor = -1;
   do {
-    descriptor = ::open(name.c_str(), openFlags(mode) | O_CLOEXEC, kNewFilePermissions);
+    descriptor = fileSystemCalls().open(name.c_str(), openFlags(mode) | O_CLOEXEC, kNewFilePermissions);
   } while (descriptor < 0 && errno == EINTR);
   if (descriptor < 0) return errno;
   handle = descriptor;
@@ -51,14 +74,17 @@ int openFile(const std::string& name, FileOpenMode mode, int& handle) {
 }
 
 void closeFile(int handle) {
-  if (handle >= 0) ::close(handle);
+  if (handle < 0) return;
+  forgetBufferedFile(handle);
+  fileSystemCalls().close(handle);
 }
 
 int readFile(int handle, std::span<std::byte> buffer, std::int32_t& count) {
+  if (BufferedFile* file = bufferedFile(handle)) return file->read(buffer, count);
   count = 0;
   std::size_t done = 0;
   while (done < buffer.size()) {
-    const ssize_t got = ::read(handle, buffer.data() + done, buffer.size() - done);
+    const ssize_t got = fileSystemCalls().read(handle, buffer.data() + done, buffer.size() - done);
     if (got < 0) {
       if (errno == EINTR) continue;
       return errno;
@@ -71,10 +97,11 @@ int readFile(int handle, std::span<std::byte> buffer, std::int32_t& count) {
 }
 
 int writeFile(int handle, std::span<const std::byte> data, std::int32_t& count) {
+  if (BufferedFile* file = bufferedFile(handle)) return file->write(data, count);
   count = 0;
   std::size_t done = 0;
   while (done < data.size()) {
-    const ssize_t put = ::write(handle, data.data() + done, data.size() - done);
+    const ssize_t put = fileSystemCalls().write(handle, data.data() + done, data.size() - done);
     if (put < 0) {
       if (errno == EINTR) continue;
       return errno;
@@ -86,15 +113,23 @@ int writeFile(int handle, std::span<const std::byte> data, std::int32_t& count) 
 }
 
 int seekFile(int handle, std::int32_t offset, SeekOrigin origin, std::int32_t& position) {
-  const off_t here = ::lseek(handle, 0, SEEK_CUR);
-  if (here < 0) return errno;
-  const off_t moved = ::lseek(handle, offset, whence(origin));
-  if (moved < 0) return errno;
+  std::int64_t here = 0;
+  if (const int error = seekFile(handle, std::int64_t{0}, SeekOrigin::Current, here); error != 0) return error;
+  std::int64_t moved = 0;
+  if (const int error = seekFile(handle, std::int64_t{offset}, origin, moved); error != 0) return error;
   if (moved > INT32_MAX) {
-    ::lseek(handle, here, SEEK_SET);
+    seekFile(handle, here, SeekOrigin::Start, moved);
     return EOVERFLOW;
   }
   position = static_cast<std::int32_t>(moved);
+  return 0;
+}
+
+int seekFile(int handle, std::int64_t offset, SeekOrigin origin, std::int64_t& position) {
+  if (BufferedFile* file = bufferedFile(handle)) return file->seek(offset, origin, position);
+  const off_t moved = fileSystemCalls().lseek(handle, offset, whence(origin));
+  if (moved < 0) return errno;
+  position = moved;
   return 0;
 }
 

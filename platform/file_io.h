@@ -1,7 +1,10 @@
 #pragma once
-// Unbuffered byte-exact file access through operating-system handles (POSIX file descriptors).
-// Every routine returns the system's error number (errno), 0 on success. Handles are plain
-// descriptors; the layer keeps no table of open files.
+// Byte-exact file access through operating-system handles (POSIX file descriptors). Every routine
+// returns the system's error number (errno), 0 on success. Handles are plain descriptors; a handle
+// opened with openBufferedFile (buffered_file.h) transfers through its buffer in every routine here.
+
+#include <sys/stat.h>
+#include <sys/types.h>
 
 #include <cstdint>
 #include <span>
@@ -38,5 +41,27 @@ int writeFile(int handle, std::span<const std::byte> data, std::int32_t& count);
 // A position that would be negative gives EINVAL; one beyond 2^31 - 1 gives EOVERFLOW (the
 // toolkit addresses files with 32-bit positions) and the position is left where it was.
 int seekFile(int handle, std::int32_t offset, SeekOrigin origin, std::int32_t& position);
+
+// The same with 64-bit positions (the binary record files, which may pass 2 GiB).
+int seekFile(int handle, std::int64_t offset, SeekOrigin origin, std::int64_t& position);
+
+// The system's file calls behind this layer, in one replaceable table: tests and measurements put
+// a failing or counting call in place of one (and restore the table afterwards). The defaults are
+// the C library's.
+struct FileSystemCalls {
+  int (*open)(const char* name, int flags, mode_t permissions);
+  int (*close)(int handle);
+  ssize_t (*read)(int handle, void* buffer, size_t count);
+  ssize_t (*write)(int handle, const void* data, size_t count);
+  ssize_t (*pread)(int handle, void* buffer, size_t count, off_t position);
+  ssize_t (*pwrite)(int handle, const void* data, size_t count, off_t position);
+  off_t (*lseek)(int handle, off_t offset, int whence);
+  int (*fstat)(int handle, struct stat* facts);
+};
+
+// The table in use.
+FileSystemCalls& fileSystemCalls();
+// The C library's calls.
+FileSystemCalls systemFileCalls();
 
 }  // namespace orva::platform

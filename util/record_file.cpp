@@ -19,8 +19,21 @@ int shortfall(std::int32_t n, std::int32_t transferred) {
 
 std::int32_t openBinary(std::string_view fileName, int mode) {
   std::int32_t handle = kNoFile;
-  IFileOpen(fileName, mode, handle);
+  IFileOpenBuffered(fileName, mode, handle);
   return handle;
+}
+
+template <class Position>
+int seekBinary(std::int32_t handle, Position position) {
+  IFileSeek(handle, position, kFromStart);
+  return position >= 0 ? 0 : static_cast<int>(position);
+}
+
+template <class Position>
+int skipBinary(std::int32_t handle, Position distance, Position& newPosition) {
+  newPosition = distance;
+  IFileSeek(handle, newPosition, kFromCurrent);
+  return newPosition >= 0 ? 0 : static_cast<int>(newPosition);
 }
 
 // Columns of the position and status fields in the error messages (I8).
@@ -43,9 +56,16 @@ std::int32_t OpenBinaryRead(std::string_view fileName) { return openBinary(fileN
 std::int32_t OpenBinaryCreate(std::string_view fileName) { return openBinary(fileName, kFileWrite); }
 std::int32_t OpenBinaryUpdate(std::string_view fileName) { return openBinary(fileName, kFileReadWrite); }
 
+int FlushBinary(std::int32_t handle) {
+  std::int32_t count = 0;
+  IFileFlush(handle, count);
+  return shortfall(0, count);
+}
+
 int CloseBinaryFile(std::int32_t handle) {
+  const int status = FlushBinary(handle);
   IFileClose(handle);
-  return 0;
+  return status;
 }
 
 int ReadBinaryChars(std::int32_t handle, std::span<char> buffer, std::int32_t n) {
@@ -64,15 +84,14 @@ int ReadBinaryBytes(std::int32_t handle, std::span<std::byte> buffer, std::int32
   return shortfall(n, count);
 }
 
-int SeekBinary(std::int32_t handle, std::int32_t position) {
-  IFileSeek(handle, position, kFromStart);
-  return position >= 0 ? 0 : position;
-}
+int SeekBinary(std::int32_t handle, std::int32_t position) { return seekBinary(handle, position); }
+int SeekBinary(std::int32_t handle, std::int64_t position) { return seekBinary(handle, position); }
 
 int SkipBinary(std::int32_t handle, std::int32_t distance, std::int32_t& newPosition) {
-  newPosition = distance;
-  IFileSeek(handle, newPosition, kFromCurrent);
-  return newPosition >= 0 ? 0 : newPosition;
+  return skipBinary(handle, distance, newPosition);
+}
+int SkipBinary(std::int32_t handle, std::int64_t distance, std::int64_t& newPosition) {
+  return skipBinary(handle, distance, newPosition);
 }
 
 int WriteRecordHeader(std::int32_t handle, std::string_view tag, std::int32_t version, std::int32_t index,
@@ -108,7 +127,7 @@ int writeTaggedRecord(std::int32_t handle, std::string_view tag, std::int32_t ve
 }
 
 void reportWriteError(std::int32_t handle, int shortfallOfTransfer) {
-  std::int32_t position = 0;
+  std::int64_t position = 0;
   SkipBinary(handle, 0, position);
   LibMessage("WRITE ERROR AT BYTE " + formatInteger(position, kPositionWidth) + ": " +
              formatInteger(shortfallOfTransfer, kPositionWidth));

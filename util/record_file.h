@@ -9,8 +9,14 @@
 // The files are memory images in little-endian order: 4-byte integers, IEEE reals and booleans
 // (true -1), blank-padded text. A file is a magic word of 8 characters and a sequence of
 // TaggedRecords, each an 8-character blank-padded tag, three int32 (version, index, body length in
-// bytes) and the body; an end record of length 0 closes it. Positions and lengths are signed
-// 32-bit values. A handle is the toolkit's; a negative handle means the open failed.
+// bytes) and the body; an end record of length 0 closes it. Lengths are signed 32-bit values;
+// positions are 64-bit, so a file may pass 2 GiB (the 32-bit forms of SeekBinary and SkipBinary
+// refuse positions beyond 2^31 - 1). A handle is the toolkit's; a negative handle means the open
+// failed.
+//
+// The open routines give buffered handles (toolkit/core/binary_file.h): every routine keeps its
+// meaning, but written bytes reach the file in large blocks. A writer ends with FlushBinary, which
+// tells whether the last of them got there; CloseBinaryFile sends what is still held.
 
 #include "base/fixed_text.h"
 
@@ -36,7 +42,10 @@ std::int32_t OpenBinaryRead(std::string_view fileName);
 std::int32_t OpenBinaryCreate(std::string_view fileName);
 // Opens an existing file for reading and writing; fails on a read-only file.
 std::int32_t OpenBinaryUpdate(std::string_view fileName);
-// Closes the handle; 0.
+// Sends what the handle holds for writing; 0, or 1 (the shortfall of a transfer of no bytes of
+// the caller's that the system refused, reported by the toolkit) when it could not be written.
+int FlushBinary(std::int32_t handle);
+// Closes the handle after sending what it holds; 0, or FlushBinary's 1.
 int CloseBinaryFile(std::int32_t handle);
 
 // Reads n bytes into the buffer; the shortfall. A buffer shorter than n is never overrun: the
@@ -55,9 +64,11 @@ int ReadBinaryBytes(std::int32_t handle, std::span<T> items, std::int32_t n) {
 // Sets the absolute position; 0 when it is 0 or positive, else the negative position (-1 on
 // failure).
 int SeekBinary(std::int32_t handle, std::int32_t position);
+int SeekBinary(std::int32_t handle, std::int64_t position);
 // Moves by a signed distance from the current position and returns the new absolute position in
 // newPosition (a distance of 0 yields the current position); 0, or the negative new position.
 int SkipBinary(std::int32_t handle, std::int32_t distance, std::int32_t& newPosition);
+int SkipBinary(std::int32_t handle, std::int64_t distance, std::int64_t& newPosition);
 
 // Writes the tag as 8 characters (blank-padded or cut) and then version, index and length as
 // 4 bytes each, stopping at the first failure; 0 or that transfer's shortfall.

@@ -6,6 +6,7 @@
 #include "util/text_edit.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 namespace orva {
@@ -17,7 +18,7 @@ constexpr std::int32_t kCurrentVersion = 1;  // bodies the readers of this progr
 constexpr int kPositionWidth = 8;            // I8 of the read-error position
 
 // Current position and length of the file; false when either cannot be told.
-bool positionAndLength(std::int32_t handle, std::int32_t& position, std::int32_t& length) {
+bool positionAndLength(std::int32_t handle, std::int64_t& position, std::int64_t& length) {
   if (SkipBinary(handle, 0, position) != 0) return false;
   length = 0;
   IFileSeek(handle, length, kFromEnd);
@@ -48,7 +49,11 @@ bool TaggedRecordReader::nextHeader() {
   return true;
 }
 
-bool TaggedRecordReader::isTag(std::string_view tag) const { return tag_ == RecordTag(tag); }
+bool TaggedRecordReader::isTag(std::string_view tag) const {
+  // Readers test each header against dozens of tags: a full-width constant is compared directly.
+  if (tag.size() == RecordTag::width) return std::memcmp(tag_.view().data(), tag.data(), RecordTag::width) == 0;
+  return tag_ == RecordTag(tag);
+}
 
 bool TaggedRecordReader::skipNewerVersion() {
   if (version_ == kCurrentVersion) return false;
@@ -79,31 +84,31 @@ bool TaggedRecordReader::skipUnknownRecord() {
   return skipBody();
 }
 
-std::int32_t TaggedRecordReader::bytesToEndOfFile() const {
-  std::int32_t position = 0;
-  std::int32_t length = 0;
+std::int64_t TaggedRecordReader::bytesToEndOfFile() const {
+  std::int64_t position = 0;
+  std::int64_t length = 0;
   if (!positionAndLength(handle_, position, length)) return 0;
-  return std::max(length - position, 0);
+  return std::max<std::int64_t>(length - position, 0);
 }
 
 bool TaggedRecordReader::skip(std::int64_t distance) {
   if (failed_) return false;
   if (distance == 0) return true;
-  std::int32_t position = 0;
-  std::int32_t length = 0;
+  std::int64_t position = 0;
+  std::int64_t length = 0;
   if (!positionAndLength(handle_, position, length)) return readError();
   // A body that runs past the end of the file ends where the data end.
   if (position + distance > length) {
     SeekBinary(handle_, length);
     return readError();
   }
-  std::int32_t moved = 0;
-  if (SkipBinary(handle_, static_cast<std::int32_t>(distance), moved) != 0) return readError();
+  std::int64_t moved = 0;
+  if (SkipBinary(handle_, distance, moved) != 0) return readError();
   return true;
 }
 
 bool TaggedRecordReader::readError() {
-  std::int32_t position = 0;
+  std::int64_t position = 0;
   SkipBinary(handle_, 0, position);
   LibMessage("READ ERROR OR END OF FILE AT BYTE " + formatInteger(position, kPositionWidth) + "\r\n" +
              "WHILE READING " + std::string(tag_.view()));

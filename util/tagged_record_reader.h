@@ -87,7 +87,7 @@ class TaggedRecordReader {
 
   // Bytes from the current position to the end of the file (0 when it cannot be told); a reader
   // compares counts from the file with it before allocating arrays for them.
-  std::int32_t bytesToEndOfFile() const;
+  std::int64_t bytesToEndOfFile() const;
 
   // A read error has been shown; the loop is to end.
   bool failed() const { return failed_; }

@@ -1,5 +1,6 @@
 #include "toolkit/core/binary_file.h"
 
+#include "platform/buffered_file.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "toolkit/core/error_codes.h"
@@ -62,9 +63,11 @@ void reverseElements(std::span<std::byte> buffer, std::int32_t count, std::int32
   }
 }
 
-int YYFileOpen(const std::string& name, int mode, std::int32_t& handle) {
+int YYFileOpen(const std::string& name, int mode, std::int32_t& handle, bool buffered) {
   int descriptor = -1;
-  const int error = platform::openFile(platform::nativePath(name), openMode(mode), descriptor);
+  const std::string path = platform::nativePath(name);
+  const int error = buffered ? platform::openBufferedFile(path, openMode(mode), descriptor)
+                             : platform::openFile(path, openMode(mode), descriptor);
   handle = descriptor;
   return error;
 }
@@ -97,7 +100,15 @@ int YYFileSeek(std::int32_t handle, std::int32_t& position, int origin) {
   return platform::seekFile(handle, position, seekOrigin(origin), position);
 }
 
-void IFileOpen(std::string_view name, int mode, std::int32_t& handle) {
+int YYFileSeek(std::int32_t handle, std::int64_t& position, int origin) {
+  return platform::seekFile(handle, position, seekOrigin(origin), position);
+}
+
+int YYFileFlush(std::int32_t handle) { return platform::flushFile(handle); }
+
+namespace {
+
+void openFile(std::string_view name, int mode, std::int32_t& handle, bool buffered) {
   handle = kNoFile;
   const int first = YYFirstNonBlank(name);
   const int last = textLength(name);
@@ -106,14 +117,35 @@ void IFileOpen(std::string_view name, int mode, std::int32_t& handle) {
     return;
   }
   const std::string trimmed(name.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1)));
-  const int error = YYFileOpen(trimmed, mode, handle);
+  const int error = YYFileOpen(trimmed, mode, handle, buffered);
   if (error != 0) {
     handle = kNoFile;
     reportFileError(kErrorOpeningFile, error, "IFileOpen");
   }
 }
 
+template <class Position>
+void seekFile(std::int32_t handle, Position& position, int origin) {
+  if (!isKnownOrigin(origin)) return;
+  const int error = YYFileSeek(handle, position, origin);
+  if (error != 0) {
+    position = -1;
+    reportFileError(kErrorReadingWritingFile, error, "IFileSeek");
+  }
+}
+
+}  // namespace
+
+void IFileOpen(std::string_view name, int mode, std::int32_t& handle) { openFile(name, mode, handle, false); }
+
+void IFileOpenBuffered(std::string_view name, int mode, std::int32_t& handle) { openFile(name, mode, handle, true); }
+
 void IFileClose(std::int32_t handle) { YYFileClose(handle); }
+
+void IFileFlush(std::int32_t handle, std::int32_t& nwritten) {
+  nwritten = 0;
+  finishTransfer(YYFileFlush(handle), nwritten, "IFileFlush");
+}
 
 void IFileRead(std::int32_t handle, std::span<std::byte> buffer, std::int32_t nbytes, std::int32_t& nread,
                std::int32_t elementSize) {
@@ -142,13 +174,8 @@ void IFileWriteChar(std::int32_t handle, std::string_view text, std::int32_t nch
   finishTransfer(error, nwritten, "IFileWriteChar");
 }
 
-void IFileSeek(std::int32_t handle, std::int32_t& position, int origin) {
-  if (!isKnownOrigin(origin)) return;
-  const int error = YYFileSeek(handle, position, origin);
-  if (error != 0) {
-    position = -1;
-    reportFileError(kErrorReadingWritingFile, error, "IFileSeek");
-  }
-}
+void IFileSeek(std::int32_t handle, std::int32_t& position, int origin) { seekFile(handle, position, origin); }
+
+void IFileSeek(std::int32_t handle, std::int64_t& position, int origin) { seekFile(handle, position, origin); }
 
 }  // namespace orva

@@ -1,9 +1,15 @@
 #pragma once
-// Byte-exact file access through operating-system handles: no buffering, no record structure,
-// no text conversion. A failure is reported once through WErrorReport under the routine's own
-// name (code 1 for an open, 2 for a transfer or seek) after the system's error number is put
-// where the reporter finds it; the caller also sees it in the out-arguments (handle -1, count
-// -1, position -1). The toolkit keeps no table of open files.
+// Byte-exact file access through operating-system handles: no record structure, no text
+// conversion. A failure is reported once through WErrorReport under the routine's own name (code 1
+// for an open, 2 for a transfer, seek or flush) after the system's error number is put where the
+// reporter finds it; the caller also sees it in the out-arguments (handle -1, count -1, position -1).
+//
+// Handles from IFileOpen are unbuffered: every transfer is one system call and other readers see
+// each write at once. Handles from IFileOpenBuffered read and write through a buffer in large
+// blocks with the same meaning of every transfer, position and count (platform/buffered_file.h):
+// written bytes reach the file when the buffer is full, at a seek elsewhere or a read, and at
+// IFileFlush or IFileClose; a failure to send them is reported by the call that sent them. The
+// toolkit keeps a buffer for each open buffered handle and nothing for the others.
 //
 // Open modes: 0 read an existing file; 1 create, or truncate an existing file, for writing;
 // 2 read and write an existing file, contents kept. Other programs are not locked out on Linux.
@@ -25,9 +31,16 @@ enum FileOrigin : int { kFromStart = 0, kFromCurrent = 1, kFromEnd = 2 };
 // Opens the file named by the text between its first character that is neither blank nor NUL
 // and its last non-blank. handle receives the handle, or -1.
 void IFileOpen(std::string_view name, int mode, std::int32_t& handle);
+// The same for a handle that reads and writes through a buffer.
+void IFileOpenBuffered(std::string_view name, int mode, std::int32_t& handle);
 
-// Closes the handle; nothing is examined or reported.
+// Closes the handle; nothing is examined or reported (a buffered handle's held bytes are sent:
+// flush first to learn whether that worked).
 void IFileClose(std::int32_t handle);
+
+// Sends the bytes a buffered handle holds for writing to the file (nothing for another handle);
+// nwritten receives 0, or -1 after a failure.
+void IFileFlush(std::int32_t handle, std::int32_t& nwritten);
 
 // Reads up to nbytes bytes (never more than the buffer holds) at the current position; nread
 // receives the bytes read (short of nbytes at the end of the file, which is no error). With an
@@ -46,10 +59,13 @@ void IFileWriteChar(std::int32_t handle, std::string_view text, std::int32_t nch
 // Moves the file position by position bytes from the origin; position receives the new absolute
 // position. An origin outside 0..2 does nothing.
 void IFileSeek(std::int32_t handle, std::int32_t& position, int origin);
+// The same with 64-bit positions, for files past 2 GiB (the 32-bit form refuses a new position
+// beyond 2^31 - 1 with EOVERFLOW and leaves the position).
+void IFileSeek(std::int32_t handle, std::int64_t& position, int origin);
 
 // The internal layer: thin calls of the system returning its error number (0 on success);
 // nothing is reported. Failed transfers leave a count of 0.
-int YYFileOpen(const std::string& name, int mode, std::int32_t& handle);
+int YYFileOpen(const std::string& name, int mode, std::int32_t& handle, bool buffered = false);
 void YYFileClose(std::int32_t handle);
 int YYFileRead(std::int32_t handle, std::span<std::byte> buffer, std::int32_t& nread);
 int YYFileReadSwapped(std::int32_t handle, std::span<std::byte> buffer, std::int32_t& nread, std::int32_t elementSize);
@@ -57,6 +73,8 @@ int YYFileWrite(std::int32_t handle, std::span<const std::byte> buffer, std::int
 int YYFileWriteSwapped(std::int32_t handle, std::span<const std::byte> buffer, std::int32_t& nwritten,
                        std::int32_t elementSize);
 int YYFileSeek(std::int32_t handle, std::int32_t& position, int origin);
+int YYFileSeek(std::int32_t handle, std::int64_t& position, int origin);
+int YYFileFlush(std::int32_t handle);
 
 // Reverses the bytes of each whole group of elementSize bytes in the first count bytes, and of
 // a last group that was only partly filled when it still fits the buffer.

@@ -1,0 +1,214 @@
+#include "platform/buffered_file.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <memory>
+#include <mutex>
+
+namespace orva::platform {
+namespace {
+
+// Reads into the whole buffer from position on, until it is full, the file ends or the system
+// fails; got receives the bytes read (also those before a failure).
+int readAt(int handle, std::int64_t position, std::span<std::byte> buffer, std::size_t& got) {
+  got = 0;
+  while (got < buffer.size()) {
+    const ssize_t n = fileSystemCalls().pread(handle, buffer.data() + got, buffer.size() - got,
+                                              static_cast<off_t>(position + static_cast<std::int64_t>(got)));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+// Writes all of data from position on unless the system refuses; put receives the bytes written
+// (also those before a failure).
+int writeAt(int handle, std::int64_t position, std::span<const std::byte> data, std::size_t& put) {
+  put = 0;
+  while (put < data.size()) {
+    const ssize_t n = fileSystemCalls().pwrite(handle, data.data() + put, data.size() - put,
+                                               static_cast<off_t>(position + static_cast<std::int64_t>(put)));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) return EIO;  // no progress: never loop on it
+    put += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+int fileLength(int handle, std::int64_t& length) {
+  struct stat facts {};
+  if (fileSystemCalls().fstat(handle, &facts) != 0) return errno;
+  length = facts.st_size;
+  return 0;
+}
+
+// The buffers of the open buffered handles, by handle. Guarded, as unbuffered handles (the debug
+// log) are looked up here from any thread.
+struct BufferTable {
+  std::mutex guard;
+  std::vector<std::unique_ptr<BufferedFile>> byHandle;
+};
+
+BufferTable& bufferTable() {
+  static BufferTable table;
+  return table;
+}
+
+}  // namespace
+
+BufferedFile::BufferedFile(int handle, bool writable)
+    : handle_(handle), writable_(writable), block_(kFileBlockBytes) {}
+
+std::span<const std::byte> BufferedFile::readAheadAtPosition() const {
+  if (holding_ != Holding::ReadAhead || position_ < blockStart_) return {};
+  const auto offset = static_cast<std::size_t>(position_ - blockStart_);
+  if (offset >= blockBytes_) return {};
+  return std::span<const std::byte>(block_).subspan(offset, blockBytes_ - offset);
+}
+
+void BufferedFile::fill() {
+  holding_ = Holding::ReadAhead;
+  blockStart_ = position_;
+  readAheadError_ = readAt(handle_, position_, block_, blockBytes_);
+}
+
+int BufferedFile::read(std::span<std::byte> buffer, std::int32_t& count) {
+  count = 0;
+  if (const int error = flush(); error != 0) return error;
+  std::size_t done = 0;
+  while (done < buffer.size()) {
+    const std::span<const std::byte> ahead = readAheadAtPosition();
+    if (!ahead.empty()) {
+      const std::size_t take = std::min(ahead.size(), buffer.size() - done);
+      std::memcpy(buffer.data() + done, ahead.data(), take);
+      done += take;
+      position_ += static_cast<std::int64_t>(take);
+      continue;
+    }
+    // Nothing read ahead from here: the failure that ended the read-ahead is this read's.
+    if (holding_ == Holding::ReadAhead && readAheadError_ != 0 &&
+        position_ == blockStart_ + static_cast<std::int64_t>(blockBytes_)) {
+      holding_ = Holding::Nothing;
+      return readAheadError_;
+    }
+    const std::span<std::byte> rest = buffer.subspan(done);
+    if (rest.size() >= block_.size()) {  // a large transfer goes straight into the caller's buffer
+      holding_ = Holding::Nothing;
+      std::size_t got = 0;
+      const int error = readAt(handle_, position_, rest, got);
+      position_ += static_cast<std::int64_t>(got);
+      if (error != 0) return error;
+      done += got;
+      break;
+    }
+    fill();
+    if (blockBytes_ == 0 && readAheadError_ == 0) break;  // the end of the file
+  }
+  count = static_cast<std::int32_t>(done);
+  return 0;
+}
+
+int BufferedFile::write(std::span<const std::byte> data, std::int32_t& count) {
+  count = 0;
+  if (!writable_) return EBADF;
+  if (holding_ == Holding::ReadAhead) holding_ = Holding::Nothing;
+  if (holding_ == Holding::Writes && blockBytes_ + data.size() > block_.size()) {
+    if (const int error = flush(); error != 0) return error;
+  }
+  if (data.size() >= block_.size()) {
+    std::size_t put = 0;
+    const int error = writeAt(handle_, position_, data, put);
+    position_ += static_cast<std::int64_t>(put);
+    if (error != 0) return error;
+  } else {
+    if (holding_ != Holding::Writes) {
+      holding_ = Holding::Writes;
+      blockStart_ = position_;
+      blockBytes_ = 0;
+    }
+    std::memcpy(block_.data() + blockBytes_, data.data(), data.size());
+    blockBytes_ += data.size();
+    position_ += static_cast<std::int64_t>(data.size());
+  }
+  count = static_cast<std::int32_t>(data.size());
+  return 0;
+}
+
+int BufferedFile::flush() {
+  if (holding_ != Holding::Writes) return 0;
+  holding_ = Holding::Nothing;
+  std::size_t put = 0;
+  const int error = writeAt(handle_, blockStart_, std::span<const std::byte>(block_).first(blockBytes_), put);
+  position_ = blockStart_ + static_cast<std::int64_t>(put);
+  return error;
+}
+
+int BufferedFile::seek(std::int64_t offset, SeekOrigin origin, std::int64_t& position) {
+  std::int64_t base = 0;
+  if (origin == SeekOrigin::Current) base = position_;
+  if (origin == SeekOrigin::End) {
+    if (const int error = flush(); error != 0) return error;
+    if (const int error = fileLength(handle_, base); error != 0) return error;
+  }
+  if (offset > 0 && base > INT64_MAX - offset) return EOVERFLOW;
+  const std::int64_t target = base + offset;
+  if (target < 0) return EINVAL;
+  if (target != position_) {
+    if (const int error = flush(); error != 0) return error;
+  }
+  // A read-ahead block stays: reads use it again when the position comes back into it (as the
+  // readers' look at the file's length and return do).
+  position_ = target;
+  position = target;
+  return 0;
+}
+
+int openBufferedFile(const std::string& name, FileOpenMode mode, int& handle) {
+  if (const int error = openFile(name, mode, handle); error != 0) return error;
+  BufferTable& table = bufferTable();
+  const std::lock_guard lock(table.guard);
+  try {
+    const auto slot = static_cast<std::size_t>(handle);
+    if (table.byHandle.size() <= slot) table.byHandle.resize(slot + 1);
+    table.byHandle[slot] = std::make_unique<BufferedFile>(handle, mode != FileOpenMode::Read);
+  } catch (const std::bad_alloc&) {
+    fileSystemCalls().close(handle);
+    handle = -1;
+    return ENOMEM;
+  }
+  return 0;
+}
+
+BufferedFile* bufferedFile(int handle) {
+  BufferTable& table = bufferTable();
+  const std::lock_guard lock(table.guard);
+  const auto slot = static_cast<std::size_t>(handle);
+  return handle >= 0 && slot < table.byHandle.size() ? table.byHandle[slot].get() : nullptr;
+}
+
+int flushFile(int handle) {
+  BufferedFile* file = bufferedFile(handle);
+  return file != nullptr ? file->flush() : 0;
+}
+
+void forgetBufferedFile(int handle) {
+  BufferTable& table = bufferTable();
+  std::unique_ptr<BufferedFile> file;
+  {
+    const std::lock_guard lock(table.guard);
+    const auto slot = static_cast<std::size_t>(handle);
+    if (handle < 0 || slot >= table.byHandle.size()) return;
+    file = std::move(table.byHandle[slot]);
+  }
+  if (file) file->flush();
+}
+
+}  // namespace orva::platform

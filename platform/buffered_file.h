@@ -1,0 +1,69 @@
+#pragma once
+// Files that read and write through a buffer: the system is asked for large blocks at explicit
+// positions instead of one call per transfer, while every transfer keeps the meaning it has on an
+// unbuffered handle:
+// - a read gives the bytes the file holds at the position, short at the end of the file; a read
+//   that reaches bytes the system failed to deliver fails there (count 0) with the system's error,
+//   the position then just after the last byte the system did deliver, as an unbuffered read
+//   leaves it;
+// - written bytes are held and sent when the buffer is full, before a read or a seek elsewhere,
+//   and by flushFile or closeFile. A failed send is the failure of the call that made it, and the
+//   position is then where the system stopped writing (the held bytes after it are lost);
+// - positions are 64-bit; a write to a handle opened for reading only fails with EBADF at once.
+// Once open, such a handle is used through the routines of file_io.h, which pass its transfers
+// through its buffer; closeFile sends what is held (dropping a failure: flush first to see it).
+
+#include "platform/file_io.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace orva::platform {
+
+// Bytes the system is asked for (or given) at once.
+inline constexpr std::size_t kFileBlockBytes = 128 * 1024;
+
+class BufferedFile {
+ public:
+  BufferedFile(int handle, bool writable);
+
+  int read(std::span<std::byte> buffer, std::int32_t& count);
+  int write(std::span<const std::byte> data, std::int32_t& count);
+  int seek(std::int64_t offset, SeekOrigin origin, std::int64_t& position);
+  // Sends the held written bytes.
+  int flush();
+
+ private:
+  enum class Holding { Nothing, ReadAhead, Writes };
+
+  // Reads a block at the position; the bytes it got stay, with the error that ended it.
+  void fill();
+  // The bytes of the read-ahead block from the position on (empty when it holds none there).
+  std::span<const std::byte> readAheadAtPosition() const;
+
+  int handle_;
+  bool writable_;
+  std::vector<std::byte> block_;
+  Holding holding_ = Holding::Nothing;
+  std::int64_t blockStart_ = 0;   // file position of the block's first byte
+  std::size_t blockBytes_ = 0;    // bytes read ahead, or written and held
+  int readAheadError_ = 0;        // the error that ended the read-ahead after its bytes
+  std::int64_t position_ = 0;     // the file position the caller sees
+};
+
+// Opens a file as openFile does and gives its handle a buffer.
+int openBufferedFile(const std::string& name, FileOpenMode mode, int& handle);
+
+// The buffer of a handle opened by openBufferedFile, or nullptr.
+BufferedFile* bufferedFile(int handle);
+
+// Sends what the handle's buffer holds; 0 for a handle without a buffer.
+int flushFile(int handle);
+
+// Gives up the handle's buffer after sending what it holds (closeFile calls it).
+void forgetBufferedFile(int handle);
+
+}  // namespace orva::platform

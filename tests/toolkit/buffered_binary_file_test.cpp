@@ -1,0 +1,231 @@
+// Buffered handles (IFileOpenBuffered) against unbuffered ones (IFileOpen): the same random
+// sequence of reads, writes and seeks on two copies of a file must give the same counts,
+// positions, bytes, reports and final file, also where the file cannot be read past a byte.
+// Written bytes that the system refuses are reported by the call that sends them.
+
+#include "toolkit/core/binary_file.h"
+
+#include "toolkit/core/error_state.h"
+
+#include "tests/support/row_name.h"
+#include "tests/support/scoped_environment.h"
+#include "tests/support/scoped_file_calls.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace orva {
+namespace {
+
+constexpr std::size_t kFileBytes = 700'000;  // several blocks of the buffer
+constexpr int kOperations = 1500;
+
+std::string contentOf(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream content;
+  content << file.rdbuf();
+  return content.str();
+}
+
+// What one call left for the caller to see.
+struct Outcome {
+  std::int64_t value = 0;  // count or position
+  std::vector<std::byte> bytes;
+  int errorCode = 0;
+  int fileError = 0;
+  bool operator==(const Outcome&) const = default;
+};
+
+struct SequenceRow {
+  const char* name;
+  int mode;
+  bool filled;                        // the file starts with kFileBytes random bytes
+  std::optional<std::int64_t> unreadableFrom;
+  unsigned seed;
+};
+
+class BufferedAgainstUnbuffered : public testing::TestWithParam<SequenceRow> {
+ protected:
+  void SetUp() override { toolkitErrors() = ToolkitErrorState{}; }
+  void TearDown() override { toolkitErrors() = ToolkitErrorState{}; }
+
+  // One random call on the handle; the generator's state is the same for both handles.
+  Outcome call(std::int32_t handle, std::mt19937 random) {
+    toolkitErrors() = ToolkitErrorState{};
+    Outcome outcome;
+    const std::size_t size = [&random]() -> std::size_t {
+      switch (random() % 4) {
+        case 0: return random() % 24 + 1;
+        case 1: return random() % 5000;
+        case 2: return random() % 300'000;  // past a block: straight to and from the caller's buffer
+        default: return 4;
+      }
+    }();
+    std::int32_t count = 0;
+    switch (random() % 7) {
+      case 0:
+      case 1:
+      case 2: {
+        outcome.bytes.assign(size, std::byte{0xEE});
+        IFileRead(handle, outcome.bytes, static_cast<std::int32_t>(size), count);
+        outcome.value = count;
+        break;
+      }
+      case 3:
+      case 4: {
+        std::vector<std::byte> data(size);
+        for (auto& b : data) b = static_cast<std::byte>(random());
+        IFileWrite(handle, data, static_cast<std::int32_t>(size), count);
+        outcome.value = count;
+        break;
+      }
+      case 5: {
+        const int origin = static_cast<int>(random() % 4);  // 3: no origin, nothing happens
+        std::int64_t position = static_cast<std::int64_t>(random() % (kFileBytes + 100'000)) - 50'000;
+        if (origin != kFromStart) position -= static_cast<std::int64_t>(kFileBytes / 2);
+        IFileSeek(handle, position, origin);
+        outcome.value = position;
+        break;
+      }
+      default: {
+        std::int32_t position = 0;
+        IFileSeek(handle, position, kFromCurrent);
+        outcome.value = position;
+      }
+    }
+    outcome.errorCode = toolkitErrors().lastErrorCode;
+    outcome.fileError = toolkitErrors().fileErrorValue;
+    return outcome;
+  }
+
+  testing_support::ScopedFolder folder_;
+};
+
+TEST_P(BufferedAgainstUnbuffered, GiveTheSameCountsPositionsBytesReportsAndFile) {
+  const SequenceRow& row = GetParam();
+  std::mt19937 random(row.seed);
+  std::string start(row.filled ? kFileBytes : 0, '\0');
+  for (char& c : start) c = static_cast<char>(random());
+  for (const char* name : {"plain", "buffered"}) std::ofstream(folder_ / name, std::ios::binary) << start;
+
+  std::unique_ptr<testing_support::ScopedUnreadableFrom> badStretch;
+  if (row.unreadableFrom) badStretch = std::make_unique<testing_support::ScopedUnreadableFrom>(*row.unreadableFrom);
+  std::int32_t plain = kNoFile;
+  std::int32_t buffered = kNoFile;
+  IFileOpen(folder_ / "plain", row.mode, plain);
+  IFileOpenBuffered(folder_ / "buffered", row.mode, buffered);
+  ASSERT_GE(plain, 0);
+  ASSERT_GE(buffered, 0);
+  int refusedSeeks = 0;
+  int unreadable = 0;
+  for (int i = 0; i < kOperations; ++i) {
+    const Outcome expected = call(plain, random);
+    const Outcome actual = call(buffered, random);
+    ASSERT_EQ(actual, expected) << "operation " << i << ": value " << actual.value << " instead of "
+                                << expected.value << ", error " << actual.fileError << " instead of "
+                                << expected.fileError;
+    refusedSeeks += expected.fileError == EINVAL ? 1 : 0;
+    unreadable += expected.fileError == EIO ? 1 : 0;
+    random.discard(1);
+  }
+  std::int32_t flushed = -1;
+  IFileFlush(buffered, flushed);
+  EXPECT_EQ(flushed, 0);
+  IFileClose(plain);
+  IFileClose(buffered);
+  EXPECT_TRUE(contentOf(folder_ / "plain") == contentOf(folder_ / "buffered"));
+  EXPECT_GT(refusedSeeks, 0) << "the sequence is to try positions before the start";
+  EXPECT_EQ(unreadable > 0, row.unreadableFrom.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, BufferedAgainstUnbuffered,
+    testing::Values(SequenceRow{"ReadOnly", kFileRead, true, std::nullopt, 1},
+                    SequenceRow{"ReadAndWrite", kFileReadWrite, true, std::nullopt, 2},
+                    SequenceRow{"WriteOnlyNewFile", kFileWrite, false, std::nullopt, 3},
+                    SequenceRow{"ReadOnlyUnreadableInsideABlock", kFileRead, true, 200'037, 4},
+                    SequenceRow{"ReadAndWriteUnreadableInsideABlock", kFileReadWrite, true, 333'333, 5}),
+    testing_support::rowName<SequenceRow>);
+
+class BufferedWrites : public testing::Test {
+ protected:
+  void SetUp() override { toolkitErrors() = ToolkitErrorState{}; }
+  void TearDown() override { toolkitErrors() = ToolkitErrorState{}; }
+
+  std::int64_t position() {
+    std::int64_t here = 0;
+    IFileSeek(handle_, here, kFromCurrent);
+    return here;
+  }
+
+  testing_support::ScopedFolder folder_;
+  std::int32_t handle_ = kNoFile;
+};
+
+TEST_F(BufferedWrites, ReachTheFileOnlyWhenSentAndAFailedSendIsReportedWhereTheSystemStopped) {
+  IFileOpenBuffered(folder_ / "out", kFileWrite, handle_);
+  ASSERT_GE(handle_, 0);
+  const std::vector<std::byte> record(1000, std::byte{7});
+  std::int32_t count = 0;
+  {
+    const testing_support::ScopedWriteLimit full(50'500);
+    for (int i = 0; i < 60; ++i) {
+      IFileWrite(handle_, record, 1000, count);
+      ASSERT_EQ(count, 1000);
+    }
+    EXPECT_EQ(position(), 60'000);
+    EXPECT_EQ(contentOf(folder_ / "out").size(), 0U) << "held until sent";
+    EXPECT_EQ(toolkitErrors().lastErrorCode, 0);
+
+    std::int32_t sent = 0;
+    IFileFlush(handle_, sent);
+    EXPECT_EQ(sent, -1);
+    EXPECT_EQ(toolkitErrors().lastErrorCode, 2);
+    EXPECT_EQ(toolkitErrors().fileErrorValue, EFBIG);
+    EXPECT_EQ(position(), 50'500) << "where the system stopped writing";
+  }
+  IFileClose(handle_);
+  EXPECT_EQ(contentOf(folder_ / "out").size(), 50'500U);
+}
+
+TEST_F(BufferedWrites, AWriteThatFillsTheBufferReportsTheFailedSendItself) {
+  IFileOpenBuffered(folder_ / "out", kFileWrite, handle_);
+  const std::vector<std::byte> record(40'000, std::byte{7});
+  std::int32_t count = 0;
+  const testing_support::ScopedWriteLimit full(70'000);
+  int i = 0;
+  for (; i < 10; ++i) {
+    IFileWrite(handle_, record, 40'000, count);
+    if (count != 40'000) break;
+  }
+  EXPECT_EQ(count, -1);
+  EXPECT_EQ(toolkitErrors().lastErrorCode, 2);
+  EXPECT_EQ(toolkitErrors().fileErrorValue, EFBIG);
+  EXPECT_EQ(position(), 70'000);
+  IFileClose(handle_);
+}
+
+TEST_F(BufferedWrites, AreRefusedAtOnceOnAHandleOpenedForReading) {
+  std::ofstream(folder_ / "in") << "existing";
+  IFileOpenBuffered(folder_ / "in", kFileRead, handle_);
+  std::int32_t count = 0;
+  IFileWriteChar(handle_, "new", 3, count);
+  EXPECT_EQ(count, -1);
+  EXPECT_EQ(toolkitErrors().fileErrorValue, EBADF);
+  EXPECT_EQ(position(), 0);
+  IFileClose(handle_);
+  EXPECT_EQ(contentOf(folder_ / "in"), "existing");
+}
+
+}  // namespace
+}  // namespace orva
