@@ -11,6 +11,8 @@
 // dangling array. Every (re)allocation makes fresh storage for the array that asks for it: an array
 // that shared the old storage keeps it unchanged, so its counts and extents still match.
 
+#include "base/allocation.h"
+
 #include <algorithm>
 #include <array>
 #include <cassert>
@@ -51,12 +53,8 @@ class RecordArray {
   bool allocate(int n1, int n2 = 1, int n3 = 1, const T& fill = T{}) {
     storage_.reset();
     const std::array<int, 3> extents{std::max(n1, 0), std::max(n2, 0), std::max(n3, 0)};
-    const std::int64_t limit = kMaxArrayBytes / static_cast<std::int64_t>(sizeof(T));
-    std::int64_t count = 1;
-    for (const int e : extents) {
-      if (e != 0 && count > limit / e) return false;  // checked before multiplying: no overflow
-      count *= e;
-    }
+    std::int64_t count = 0;
+    if (!countWithinLimit(extents, count)) return false;
     try {
       auto fresh = std::make_shared<Storage>();
       fresh->values.assign(static_cast<std::size_t>(count), fill);
@@ -66,6 +64,39 @@ class RecordArray {
     } catch (const std::bad_alloc&) {
       return false;
     }
+  }
+
+  // Makes room for count elements in storage of the array's own (growing it geometrically, see
+  // tryReserve) without changing the array; an array that is not allocated or shares its storage
+  // gets fresh storage from resize instead. False, with the array as it was, when the memory
+  // cannot be had.
+  bool reserve(int count) {
+    if (!storage_ || storage_.use_count() > 1) return true;
+    return tryReserve(storage_->values, static_cast<std::size_t>(std::max(count, 0)));
+  }
+
+  // Changes the extents to n1 x n2 x n3 keeping the leading elements in storage order (so every
+  // element keeps its indices when only the last extent above 1 changes) and setting new ones to
+  // fill. Within the room that reserve made nothing is allocated; shared storage is left to the
+  // other array. False, with the array as it was, when the memory cannot be had.
+  bool resize(int n1, int n2 = 1, int n3 = 1, const T& fill = T{}) {
+    const std::array<int, 3> extents{std::max(n1, 0), std::max(n2, 0), std::max(n3, 0)};
+    std::int64_t count = 0;
+    if (!countWithinLimit(extents, count)) return false;
+    if (!storage_ || storage_.use_count() > 1) {
+      RecordArray fresh;
+      if (!fresh.allocate(n1, n2, n3, fill)) return false;
+      fresh.copyLeading(*this, size());
+      *this = std::move(fresh);
+      return true;
+    }
+    try {
+      storage_->values.resize(static_cast<std::size_t>(count), fill);
+    } catch (const std::bad_alloc&) {
+      return false;
+    }
+    storage_->extents = extents;
+    return true;
   }
 
   // Not allocated afterwards. Releasing an array that is not allocated is no error. Storage shared
@@ -132,6 +163,17 @@ class RecordArray {
     std::vector<T> values;
     std::array<int, 3> extents{0, 0, 0};
   };
+
+  // The number of elements of the extents, when it stays within kMaxArrayBytes.
+  static bool countWithinLimit(const std::array<int, 3>& extents, std::int64_t& count) {
+    const std::int64_t limit = kMaxArrayBytes / static_cast<std::int64_t>(sizeof(T));
+    count = 1;
+    for (const int e : extents) {
+      if (e != 0 && count > limit / e) return false;  // checked before multiplying: no overflow
+      count *= e;
+    }
+    return true;
+  }
 
   std::size_t offset(int i, int j, int k) const {
     assert(storage_ != nullptr);

@@ -38,6 +38,20 @@ class RecordList {
     return true;
   }
 
+  // Makes room for n records (growing it geometrically, see tryReserve) without changing the list.
+  // False, with the list as it was, when the memory cannot be had.
+  bool reserve(int n) { return tryReserve(items_, static_cast<std::size_t>(std::max(n, 0))); }
+
+  // Changes the number of records to n (a negative n counts as 0), keeping the leading records
+  // (moved, never copied, when the room must grow) and value-initialising new ones; allocated
+  // afterwards. Within the room that reserve made nothing is allocated or moved. False, with the
+  // list as it was, when the memory cannot be had.
+  bool resize(int n) {
+    if (!tryResize(items_, static_cast<std::size_t>(std::max(n, 0)))) return false;
+    allocated_ = true;
+    return true;
+  }
+
   // Not allocated afterwards; releasing a list that is not allocated is no error.
   void release() {
     std::vector<T>().swap(items_);
@@ -45,6 +59,8 @@ class RecordList {
   }
 
   int size() const { return static_cast<int>(items_.size()); }
+  // Records the list holds room for without moving them.
+  int capacity() const { return static_cast<int>(items_.capacity()); }
 
   T& operator()(int i) {
     assert(i >= 1 && i <= size());

@@ -62,6 +62,26 @@ void adoptStorage(SoundingDatabase& database, SoundingStorage&& storage, int n) 
   database.NumSoundings = n;
 }
 
+// The sounding arrays sized for n pairs, the first `kept` of them staying in place. The room for
+// all arrays is made before any is resized, so a failure leaves the database as it was. The room
+// grows geometrically (capacity beside the count): adding one pair at a time takes amortised
+// constant time, and the pairs are moved only when the room grows. An empty database's arrays
+// are made afresh.
+bool resizeSoundingStorage(SoundingDatabase& database, int kept, int n) {
+  if (!database.Soundings.isAllocated() || !database.Twins.isAllocated()) {
+    SoundingStorage storage;
+    if (!storage.allocate(n)) return false;
+    for (int i = 1; i <= kept; ++i) moveEntry(database, i, storage, i);
+    adoptStorage(database, std::move(storage), kept);
+    return true;
+  }
+  const bool room = database.SoundingNames.reserve(n) && database.Soundings.reserve(n) &&
+                    database.Twins.reserve(n) && database.DataFrames.reserve(2 * n) &&
+                    database.ModelFrames.reserve(2 * n);
+  return room && database.SoundingNames.resize(n) && database.Soundings.resize(n) && database.Twins.resize(n) &&
+         database.DataFrames.resize(2, n) && database.ModelFrames.resize(2, n);
+}
+
 // The values of a new, empty sounding pair.
 void setNewPairValues(SoundingRecord& sounding, SmoothTwin& twin) {
   sounding.NumComponents = 1;
@@ -86,6 +106,19 @@ void setNewPairValues(SoundingRecord& sounding, SmoothTwin& twin) {
   sounding.ShiftSwitch = 2;
   sounding.DipoleLength = 1.0f;
   NullifySounding(sounding, twin);
+}
+
+// Database position k becomes a new pair with its start values, no arrays and blank frames and
+// name, whatever an earlier, larger storage left there.
+void makeNewPair(SoundingDatabase& database, int k) {
+  database.SoundingNames(k) = Name24{};
+  database.Soundings(k) = SoundingRecord{};
+  database.Twins(k) = SmoothTwin{};
+  for (int f = 1; f <= 2; ++f) {
+    database.DataFrames(f, k) = PlotFrame{};
+    database.ModelFrames(f, k) = PlotFrame{};
+  }
+  setNewPairValues(database.Soundings(k), database.Twins(k));
 }
 
 }  // namespace
@@ -115,14 +148,13 @@ void GrowDatabase(SoundingDatabase& database, int n, int& status) {
     status = kAllocationFailed;
     return;
   }
-  SoundingStorage storage;
-  if (!storage.allocate(old + n)) {
+  const int total = old + n;
+  if (!resizeSoundingStorage(database, old, total)) {
     status = kAllocationFailed;
     return;
   }
-  for (int i = 1; i <= old; ++i) moveEntry(database, i, storage, i);
-  for (int i = old + 1; i <= old + n; ++i) setNewPairValues(storage.soundings(i), storage.twins(i));
-  adoptStorage(database, std::move(storage), old + n);
+  for (int i = old + 1; i <= total; ++i) makeNewPair(database, i);
+  database.NumSoundings = total;
 }
 
 void DeleteSoundings(SoundingDatabase& database, int k, int& status) {

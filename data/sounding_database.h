@@ -79,7 +79,9 @@ void AddSounding(SoundingDatabase& database, SoundingRecord& sounding, SmoothTwi
                  int& status);
 
 // Makes room for n more pairs (n <= 0 does nothing); the new pairs have the start values of a new
-// sounding and no arrays. status is 0, or kAllocationFailed with the database as it was.
+// sounding and no arrays. status is 0, or kAllocationFailed with the database as it was. The
+// storage keeps room beyond the count and grows geometrically, so adding pairs one at a time
+// takes amortised constant time.
 void GrowDatabase(SoundingDatabase& database, int n, int& status);
 
 // Removes the pair at position k and closes the gap (k outside 1..NumSoundings does nothing).
