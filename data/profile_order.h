@@ -5,9 +5,11 @@
 
 namespace orva {
 
-// Orders the positions by ascending `Distance` with repeated passes of neighbour exchanges until a
-// pass exchanges nothing (equal distances keep their order), moving the seven per-position arrays
-// together; the working copies are not moved.
+// Orders the positions by ascending `Distance`, moving the seven per-position arrays together;
+// the working copies are not moved. The order is exactly that of repeated passes of neighbour
+// exchanges of strictly descending distances until a pass exchanges nothing: equal distances keep
+// their order, and a distance that is not a number (which no comparison puts before or after
+// another) stays where it is, with no position passing it. Takes n log n steps.
 void SortProfileByDistance(ProfileRecord& profile);
 
 }  // namespace orva
