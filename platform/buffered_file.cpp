@@ -133,7 +133,9 @@ int BufferedFile::write(std::span<const std::byte> data, std::int32_t& count) {
       holding_ = Holding::Writes;
       blockStart_ = position_;
       blockBytes_ = 0;
+      heldTransfers_.clear();
     }
+    heldTransfers_.push_back(static_cast<std::int32_t>(data.size()));
     std::memcpy(block_.data() + blockBytes_, data.data(), data.size());
     blockBytes_ += data.size();
     position_ += static_cast<std::int64_t>(data.size());
@@ -148,6 +150,15 @@ int BufferedFile::flush() {
   std::size_t put = 0;
   const int error = writeAt(handle_, blockStart_, std::span<const std::byte>(block_).first(blockBytes_), put);
   position_ = blockStart_ + static_cast<std::int64_t>(put);
+  stoppedTransferBytes_ = 0;
+  std::size_t end = 0;
+  for (const std::int32_t bytes : heldTransfers_) {
+    end += static_cast<std::size_t>(bytes);
+    if (error != 0 && end > put) {
+      stoppedTransferBytes_ = bytes;
+      break;
+    }
+  }
   return error;
 }
 
@@ -194,9 +205,13 @@ BufferedFile* bufferedFile(int handle) {
   return handle >= 0 && slot < table.byHandle.size() ? table.byHandle[slot].get() : nullptr;
 }
 
-int flushFile(int handle) {
+int flushFile(int handle, std::int32_t& stoppedTransfer) {
+  stoppedTransfer = 0;
   BufferedFile* file = bufferedFile(handle);
-  return file != nullptr ? file->flush() : 0;
+  if (file == nullptr) return 0;
+  const int error = file->flush();
+  if (error != 0) stoppedTransfer = file->stoppedTransferBytes();
+  return error;
 }
 
 void forgetBufferedFile(int handle) {

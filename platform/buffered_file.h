@@ -35,6 +35,8 @@ class BufferedFile {
   int seek(std::int64_t offset, SeekOrigin origin, std::int64_t& position);
   // Sends the held written bytes.
   int flush();
+  // After a failed flush: the byte count of the caller's transfer in which the system stopped.
+  std::int32_t stoppedTransferBytes() const { return stoppedTransferBytes_; }
 
  private:
   enum class Holding { Nothing, ReadAhead, Writes };
@@ -51,6 +53,8 @@ class BufferedFile {
   std::int64_t blockStart_ = 0;   // file position of the block's first byte
   std::size_t blockBytes_ = 0;    // bytes read ahead, or written and held
   int readAheadError_ = 0;        // the error that ended the read-ahead after its bytes
+  std::vector<std::int32_t> heldTransfers_;  // byte counts of the transfers held, in order
+  std::int32_t stoppedTransferBytes_ = 0;
   std::int64_t position_ = 0;     // the file position the caller sees
 };
 
@@ -60,8 +64,10 @@ int openBufferedFile(const std::string& name, FileOpenMode mode, int& handle);
 // The buffer of a handle opened by openBufferedFile, or nullptr.
 BufferedFile* bufferedFile(int handle);
 
-// Sends what the handle's buffer holds; 0 for a handle without a buffer.
-int flushFile(int handle);
+// Sends what the handle's buffer holds; 0 for a handle without a buffer. After a failure,
+// stoppedTransfer receives the byte count of the caller's transfer in which the system stopped
+// (what an unbuffered write would have failed in); 0 otherwise.
+int flushFile(int handle, std::int32_t& stoppedTransfer);
 
 // Gives up the handle's buffer after sending what it holds (closeFile calls it).
 void forgetBufferedFile(int handle);

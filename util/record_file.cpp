@@ -57,9 +57,10 @@ std::int32_t OpenBinaryCreate(std::string_view fileName) { return openBinary(fil
 std::int32_t OpenBinaryUpdate(std::string_view fileName) { return openBinary(fileName, kFileReadWrite); }
 
 int FlushBinary(std::int32_t handle) {
+  std::int32_t stopped = 0;
   std::int32_t count = 0;
-  IFileFlush(handle, count);
-  return shortfall(0, count);
+  IFileFlush(handle, stopped, count);
+  return shortfall(count < 0 ? stopped : 0, count);
 }
 
 int CloseBinaryFile(std::int32_t handle) {

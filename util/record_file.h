@@ -42,10 +42,12 @@ std::int32_t OpenBinaryRead(std::string_view fileName);
 std::int32_t OpenBinaryCreate(std::string_view fileName);
 // Opens an existing file for reading and writing; fails on a read-only file.
 std::int32_t OpenBinaryUpdate(std::string_view fileName);
-// Sends what the handle holds for writing; 0, or 1 (the shortfall of a transfer of no bytes of
-// the caller's that the system refused, reported by the toolkit) when it could not be written.
+// Sends what the handle holds for writing; 0, or when the system refused (the toolkit has
+// reported it) the shortfall of the held transfer it stopped in, n + 1 for its n bytes: the result
+// that transfer would have given on an unbuffered handle, whose failure the position (SkipBinary
+// by 0) then shows as an unbuffered write leaves it.
 int FlushBinary(std::int32_t handle);
-// Closes the handle after sending what it holds; 0, or FlushBinary's 1.
+// Closes the handle after sending what it holds; 0, or FlushBinary's shortfall.
 int CloseBinaryFile(std::int32_t handle);
 
 // Reads n bytes into the buffer; the shortfall. A buffer shorter than n is never overrun: the

@@ -107,19 +107,30 @@ TEST_F(BufferedDatabaseFileTest, AReadFailureInsideABlockIsShownAsWithoutBufferi
   }
 }
 
-TEST_F(BufferedDatabaseFileTest, BytesThatNeverReachTheDiskFailTheSaveAndKeepTheOldFile) {
+TEST_F(BufferedDatabaseFileTest, AFullDiskFailsTheSaveWithTheMessageOfAnUnbufferedWriteAndKeepsTheOldFile) {
   const std::string old = saveFullDatabase();
-  database_.SmoothCount = 8;
-  database_.Saved = false;  // a change
-  MessageBoxScript boxes;
-  {
-    const testing_support::ScopedWriteLimit full(10'000);  // the file is held whole until the end
+  database_.Saved = false;  // a change since
+  constexpr std::int64_t kStep = 997;
+  for (std::int64_t room = 0; room < static_cast<std::int64_t>(old.size()); room += kStep) {
+    SCOPED_TRACE("room for " + std::to_string(room) + " bytes");
+    const testing_support::ScopedWriteLimit full(room);
+    std::vector<std::string> unbuffered;
+    {
+      std::int32_t handle = kNoFile;
+      IFileOpen("PLAIN.OVP", kFileWrite, handle);
+      MessageBoxScript boxes;
+      EXPECT_FALSE(writeDatabaseFile(handle, database_, mapFrame_, controls_, "FULL.OVP"));
+      IFileClose(handle);
+      unbuffered = shownTexts(boxes);
+      std::filesystem::remove(file("PLAIN.OVP"));
+    }
+    MessageBoxScript boxes;
     EXPECT_TRUE(save(database_, mapFrame_));
+    EXPECT_EQ(shownTexts(boxes), unbuffered);
+    EXPECT_FALSE(database_.Saved);
+    ASSERT_EQ(fileContent(file("FULL.OVP")), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.path()), {}), 1) << "the work file is gone";
   }
-  EXPECT_EQ(shownTexts(boxes), std::vector<std::string>{"WRITE ERROR AT BYTE    10000:        1"});
-  EXPECT_FALSE(database_.Saved);
-  EXPECT_EQ(fileContent(file("FULL.OVP")), old);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.path()), {}), 1) << "the work file is gone";
 }
 
 }  // namespace

@@ -138,9 +138,11 @@ TEST_P(BufferedAgainstUnbuffered, GiveTheSameCountsPositionsBytesReportsAndFile)
     unreadable += expected.fileError == EIO ? 1 : 0;
     random.discard(1);
   }
+  std::int32_t stopped = -1;
   std::int32_t flushed = -1;
-  IFileFlush(buffered, flushed);
+  IFileFlush(buffered, stopped, flushed);
   EXPECT_EQ(flushed, 0);
+  EXPECT_EQ(stopped, 0);
   IFileClose(plain);
   IFileClose(buffered);
   EXPECT_TRUE(contentOf(folder_ / "plain") == contentOf(folder_ / "buffered"));
@@ -187,9 +189,11 @@ TEST_F(BufferedWrites, ReachTheFileOnlyWhenSentAndAFailedSendIsReportedWhereTheS
     EXPECT_EQ(contentOf(folder_ / "out").size(), 0U) << "held until sent";
     EXPECT_EQ(toolkitErrors().lastErrorCode, 0);
 
+    std::int32_t stopped = 0;
     std::int32_t sent = 0;
-    IFileFlush(handle_, sent);
+    IFileFlush(handle_, stopped, sent);
     EXPECT_EQ(sent, -1);
+    EXPECT_EQ(stopped, 1000) << "the held transfer the system stopped in";
     EXPECT_EQ(toolkitErrors().lastErrorCode, 2);
     EXPECT_EQ(toolkitErrors().fileErrorValue, EFBIG);
     EXPECT_EQ(position(), 50'500) << "where the system stopped writing";

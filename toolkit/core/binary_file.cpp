@@ -104,7 +104,7 @@ int YYFileSeek(std::int32_t handle, std::int64_t& position, int origin) {
   return platform::seekFile(handle, position, seekOrigin(origin), position);
 }
 
-int YYFileFlush(std::int32_t handle) { return platform::flushFile(handle); }
+int YYFileFlush(std::int32_t handle, std::int32_t& nbytes) { return platform::flushFile(handle, nbytes); }
 
 namespace {
 
@@ -142,9 +142,9 @@ void IFileOpenBuffered(std::string_view name, int mode, std::int32_t& handle) { 
 
 void IFileClose(std::int32_t handle) { YYFileClose(handle); }
 
-void IFileFlush(std::int32_t handle, std::int32_t& nwritten) {
+void IFileFlush(std::int32_t handle, std::int32_t& nbytes, std::int32_t& nwritten) {
   nwritten = 0;
-  finishTransfer(YYFileFlush(handle), nwritten, "IFileFlush");
+  finishTransfer(YYFileFlush(handle, nbytes), nwritten, "IFileFlush");
 }
 
 void IFileRead(std::int32_t handle, std::span<std::byte> buffer, std::int32_t nbytes, std::int32_t& nread,

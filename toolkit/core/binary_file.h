@@ -39,8 +39,10 @@ void IFileOpenBuffered(std::string_view name, int mode, std::int32_t& handle);
 void IFileClose(std::int32_t handle);
 
 // Sends the bytes a buffered handle holds for writing to the file (nothing for another handle);
-// nwritten receives 0, or -1 after a failure.
-void IFileFlush(std::int32_t handle, std::int32_t& nwritten);
+// nwritten receives 0, or -1 after a failure, and nbytes the byte count of the held transfer in
+// which the system stopped (0 when all reached the file): the transfer an unbuffered handle would
+// have failed in.
+void IFileFlush(std::int32_t handle, std::int32_t& nbytes, std::int32_t& nwritten);
 
 // Reads up to nbytes bytes (never more than the buffer holds) at the current position; nread
 // receives the bytes read (short of nbytes at the end of the file, which is no error). With an
@@ -74,7 +76,7 @@ int YYFileWriteSwapped(std::int32_t handle, std::span<const std::byte> buffer, s
                        std::int32_t elementSize);
 int YYFileSeek(std::int32_t handle, std::int32_t& position, int origin);
 int YYFileSeek(std::int32_t handle, std::int64_t& position, int origin);
-int YYFileFlush(std::int32_t handle);
+int YYFileFlush(std::int32_t handle, std::int32_t& nbytes);
 
 // Reverses the bytes of each whole group of elementSize bytes in the first count bytes, and of
 // a last group that was only partly filled when it still fits the buffer.
