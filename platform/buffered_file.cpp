@@ -118,6 +118,7 @@ int BufferedFile::read(std::span<std::byte> buffer, std::int32_t& count) {
 
 int BufferedFile::write(std::span<const std::byte> data, std::int32_t& count) {
   count = 0;
+  if (data.empty()) return 0;  // as an unbuffered write of nothing, which asks the system nothing
   if (!writable_) return EBADF;
   if (holding_ == Holding::ReadAhead) holding_ = Holding::Nothing;
   if (holding_ == Holding::Writes && blockBytes_ + data.size() > block_.size()) {
