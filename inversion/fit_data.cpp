@@ -1,5 +1,7 @@
 #include "inversion/fit_data.h"
 
+#include "inversion/forward_routine_table.h"
+
 namespace orva {
 namespace {
 
@@ -24,5 +26,24 @@ bool hasFittableShape(const SoundingRecord& record) {
 }
 
 bool hasFittableResponse(const SoundingRecord& record) { return coversData(record.SVOLT, record); }
+
+FitMeasure fitMeasureOf(const SoundingRecord& record, int c) {
+  const bool logScale = record.LOGDAT.size() < record.NumComponents || isTrue(record.LOGDAT(c));
+  if (logScale) return FitMeasure::LogRatio;
+  if (!solverMeasuresLogarithmically(record)) return FitMeasure::Difference;
+  return c == 1 ? FitMeasure::LogRatio : FitMeasure::PhaseOffset;
+}
+
+double measureChange(FitMeasure measure, double from, double to) {
+  switch (measure) {
+    case FitMeasure::LogRatio:
+      return std::log10(std::fabs(to / from));
+    case FitMeasure::PhaseOffset:
+      return std::log10((std::fabs(to) + kPhaseMisfitOffset) / (std::fabs(from) + kPhaseMisfitOffset));
+    case FitMeasure::Difference:
+      break;
+  }
+  return to - from;
+}
 
 }  // namespace orva

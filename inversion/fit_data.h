@@ -37,10 +37,30 @@ bool hasFittableResponse(const SoundingRecord& record);
 
 inline int dataCount(const SoundingRecord& record) { return record.NumComponents * record.NumPoints; }
 
-// Whether component c is fitted in log10.
-inline bool isLogComponent(const SoundingRecord& record, int c) {
-  return record.LOGDAT.size() < record.NumComponents || isTrue(record.LOGDAT(c));
-}
+// The measure in which the inversion compares a component's data and synthetic values: a residual
+// is the datum's measure less the synthetic value's, a derivative the change of the synthetic
+// value's measure. It is the measure of the solver's misfit for that component, so that a step
+// that lowers the misfit of the normal equations lowers the solver's misfit too (to first order).
+enum class FitMeasure {
+  LogRatio,     // log10 |x|: a component fitted on a log scale (its log flag on, or no log flags),
+                // and the amplitude of a solver that measures amplitudes so whatever the flags say
+  PhaseOffset,  // log10(|x| + 45), x in degrees: a phase on a linear scale, where the solver
+                // measures phases so (kPhaseMisfitOffset)
+  Difference,   // x: a component on a linear scale that its solver measures linearly
+};
+
+// Degrees added to a phase and its datum before their ratio is taken (the MT and circular-loop
+// solvers' phase misfit).
+inline constexpr double kPhaseMisfitOffset = 45.0;
+
+// The measure of component c: on a log scale LogRatio; on a linear scale, for a record whose
+// solver measures amplitude and phase logarithmically (solverMeasuresLogarithmically),
+// component 1 LogRatio and the others PhaseOffset; Difference otherwise.
+FitMeasure fitMeasureOf(const SoundingRecord& record, int c);
+
+// The change of the measure from one value to another: log10 |to / from|,
+// log10((|to| + 45) / (|from| + 45)) or to - from (not finite where a ratio has no meaning).
+double measureChange(FitMeasure measure, double from, double to);
 
 // Whether point p of component c takes no part in the fit: masking on and the point masked.
 inline bool isMaskedPoint(const SoundingRecord& record, int p, int c) {

@@ -37,8 +37,8 @@ constexpr int kDcRow = 9;
 constexpr std::array<ForwardRoutineRow, kDcRow> kRows = {{
     {kFrequencyEmNames, "CalcMaxMin"},
     {kEmConductivityNames, "CalcEMS"},
-    {kCircularLoopNames, "CalcClbz"},
-    {kMtNames, "CalcMT"},
+    {kCircularLoopNames, "CalcClbz", true},
+    {kMtNames, "CalcMT", true},
     {kLandTemNames, "CalcTEM"},
     {kMarineTemNames, "CalcMTEM"},
     {kMarineFemNames, "CalcMFEM"},
@@ -88,6 +88,10 @@ int forwardRoutineRowOf(std::string_view dataType) {
     }
   }
   return kDcRow;
+}
+
+bool solverMeasuresLogarithmically(const SoundingRecord& record) {
+  return kRows[static_cast<std::size_t>(forwardRoutineRowOf(record.DataType) - 1)].logarithmicMisfit;
 }
 
 ForwardRoutine ForwardSolverFor(const SoundingRecord& record) {

@@ -25,6 +25,10 @@ using ForwardSolver = FunctionRef<void(SoundingRecord& record)>;
 struct ForwardRoutineRow {
   std::span<const std::string_view> dataTypes;  // the names of the row; empty for the last row
   std::string_view solverName;                  // the solver's routine name
+  // The solver measures its misfit logarithmically whatever the log flags say: component 1 (an
+  // amplitude) as log10 of the ratio, component 2 (a phase in degrees) as log10 of the ratio of
+  // phase + 45 (the MT and circular-loop solvers).
+  bool logarithmicMisfit = false;
 };
 
 // The nine rows in table order.
@@ -35,5 +39,8 @@ int forwardRoutineRowOf(std::string_view dataType);
 
 // The solver of the row the record's DataTypeName selects (the DC row by its PropsPerLayer).
 ForwardRoutine ForwardSolverFor(const SoundingRecord& record);
+
+// Whether that row's solver measures its misfit logarithmically (ForwardRoutineRow).
+bool solverMeasuresLogarithmically(const SoundingRecord& record);
 
 }  // namespace orva

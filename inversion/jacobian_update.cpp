@@ -14,8 +14,7 @@ double syntheticChange(const SoundingRecord& record, int p, int c, double before
   if (isMaskedPoint(record, p, c)) return 0.0;
   const float now = record.SVOLT(p, c);
   if (isResponseMark(now) || now == 0.0f || before == 0.0) return 0.0;
-  const double change = isLogComponent(record, c) ? std::log10(std::fabs(static_cast<double>(now) / before))
-                                                  : static_cast<double>(now) - before;
+  const double change = measureChange(fitMeasureOf(record, c), before, static_cast<double>(now));
   return std::isfinite(change) ? change : 0.0;
 }
 

@@ -14,14 +14,15 @@ namespace {
 // Keeps the ratio of a datum and a synthetic value clear of log10(0).
 constexpr double kRatioFloor = 1e-20;
 
-float residualOf(const SoundingRecord& record, int p, int c) {
+float residualOf(const SoundingRecord& record, FitMeasure measure, int p, int c) {
   if (isMaskedPoint(record, p, c)) return 0.0f;
   const float datum = record.VOLTS(p, c);
   const float synthetic = record.SVOLT(p, c);
   if (isMissingObservation(datum) || datum == 0.0f || synthetic == 0.0f) return 0.0f;
-  const double r = isLogComponent(record, c)
-                       ? std::log10(std::fabs(static_cast<double>(datum) / static_cast<double>(synthetic)) + kRatioFloor)
-                       : static_cast<double>(datum) - static_cast<double>(synthetic);
+  const double r =
+      measure == FitMeasure::LogRatio
+          ? std::log10(std::fabs(static_cast<double>(datum) / static_cast<double>(synthetic)) + kRatioFloor)
+          : measureChange(measure, static_cast<double>(synthetic), static_cast<double>(datum));
   if (!std::isfinite(r)) return 0.0f;
   const float error = errorBar(record, p, c);
   const bool weighted = isTrue(record.WeightMisfit) && error > 0.0f;
@@ -34,8 +35,9 @@ bool fillResiduals(const SoundingRecord& record, IterationWorkspace& work) {
   bool anyErrorBar = false;
   std::size_t k = 0;
   for (int c = 1; c <= record.NumComponents; ++c) {
+    const FitMeasure measure = fitMeasureOf(record, c);
     for (int p = 1; p <= record.NumPoints; ++p, ++k) {
-      work.residuals[k] = residualOf(record, p, c);
+      work.residuals[k] = residualOf(record, measure, p, c);
       work.syntheticBefore[k] = record.SVOLT(p, c);
       anyErrorBar = anyErrorBar || errorBar(record, p, c) > 0.0f;
     }

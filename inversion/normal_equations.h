@@ -10,9 +10,10 @@ namespace orva {
 // Residual r(k) of every data value against the record's present synthetic response, into
 // work.residuals, and that response into work.syntheticBefore. r(k) is 0 for a masked point, a
 // datum of 1e10 or more (no value) or 0, a synthetic 0, or any result that is not finite (a NaN or
-// infinite synthetic value never reaches the step); otherwise log10(|datum / synthetic| + 1e-20)
-// for a log component and datum - synthetic for a linear one, divided by the error bar while the
-// weighting switch is on and the error bar is positive. Returns whether any error bar of the data
+// infinite synthetic value never reaches the step); otherwise the datum's measure less the
+// synthetic value's (fitMeasureOf): log10(|datum / synthetic| + 1e-20) on a log scale, the phase
+// offset ratio, or datum - synthetic; divided by the error bar while the weighting switch is on
+// and the error bar is positive, as the solvers' weighted misfit divides the same residual. Returns whether any error bar of the data
 // is positive.
 bool fillResiduals(const SoundingRecord& record, IterationWorkspace& work);
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "inversion/fit_data.h"
 #include "inversion/inversion_observer.h"
 
 namespace orva::testing_support {
@@ -19,7 +20,7 @@ class RecordingObserver : public InversionObserver {
   // "searchStarted", "quickTrialDone 1", "stepEnded" or "stepEnded cancelled", and
   // "message: " followed by the text.
   std::vector<std::string> calls;
-  // The percent misfit of the record at entryModelComputed and at each iterationDone.
+  // The misfit the run minimises (fitMisfit) at entryModelComputed and at each iterationDone.
   std::vector<float> fitsShown;
 
   // The user asks the run to stop: the next poll sees it.
@@ -28,7 +29,7 @@ class RecordingObserver : public InversionObserver {
   void runStarted() override { calls.emplace_back("runStarted"); }
   void entryModelComputed(SoundingRecord& record) override {
     calls.emplace_back("entryModelComputed");
-    fitsShown.push_back(record.MisfitPercent);
+    fitsShown.push_back(fitMisfit(record));
   }
   void iterationsStarting() override {
     calls.emplace_back("iterationsStarting");
@@ -40,7 +41,7 @@ class RecordingObserver : public InversionObserver {
   }
   void iterationDone(SoundingRecord& record) override {
     calls.emplace_back("iterationDone");
-    fitsShown.push_back(record.MisfitPercent);
+    fitsShown.push_back(fitMisfit(record));
   }
   void runEnding() override {
     calls.emplace_back("runEnding");

@@ -120,8 +120,8 @@ bool sameBits(const RecordArray<T>& a, const RecordArray<T>& b) {
          std::memcmp(a.values().data(), b.values().data(), sizeof(T) * static_cast<std::size_t>(a.size())) == 0;
 }
 
-// Checks that the percent misfit never rose from one shown fit to the next (the entry model's, then
-// each iteration's); returns the number of iterations shown.
+// Checks that the misfit never rose from one shown fit to the next (the entry model's, then each
+// iteration's); returns the number of iterations shown.
 inline int expectMisfitNeverRose(const std::vector<float>& fitsShown) {
   for (std::size_t i = 1; i < fitsShown.size(); ++i) EXPECT_LE(fitsShown[i], fitsShown[i - 1]) << "iteration " << i;
   return fitsShown.empty() ? 0 : static_cast<int>(fitsShown.size()) - 1;

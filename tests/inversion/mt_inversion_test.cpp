@@ -1,0 +1,206 @@
+// MT soundings as the program stores them (apparent resistivity on a log scale, phase in degrees on
+// a linear scale, error bars in the data's own units) are inverted in the measure of CalcMT's
+// misfit: the phase as log10(|phase| + 45), so that the steps of the normal equations lower the
+// misfit that accepts them.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "data/data_type.h"
+#include "forward/calc_mt.h"
+#include "forward/random_deviates.h"
+#include "inversion/fit_data.h"
+#include "inversion/invert_loop.h"
+#include "inversion/normal_equations.h"
+#include "tests/forward/mt_sounding_fixture.h"
+#include "tests/inversion/recording_observer.h"
+#include "tests/inversion/recovery_check.h"
+#include "tests/inversion/toy_solvers.h"
+#include "tests/support/inversion_ready.h"
+
+namespace orva {
+namespace {
+
+// One MT sounding over the Australian shield (Cull 1985), as published in Table 5 of Constable,
+// Parker and Constable (1987), Geophysics 52, 289-300: period, log10 apparent resistivity and its
+// standard deviation, phase and its standard deviation.
+struct MtRow {
+  double period;         // s
+  double log10Rho;       // log10(ohm-m)
+  double log10RhoError;  // standard deviation, log10 units
+  double phase;          // degrees
+  double phaseError;     // standard deviation, degrees
+};
+
+const std::vector<MtRow> kAushield = {
+    {0.020, 0.712, 0.0434, 20.50, 4.50},      {0.050, 0.813, 0.1406, 22.00, 19.98},
+    {0.079, 0.964, 0.1338, 19.28, 16.08},     {0.126, 1.148, 0.1609, 20.14, 11.03},
+    {0.199, 1.030, 0.3046, 35.65, 23.57},     {0.316, 1.238, 0.4880, 34.44, 20.66},
+    {0.501, 1.503, 0.3244, 39.71, 16.60},     {0.794, 1.520, 0.4772, 41.90, 23.40},
+    {1.258, 1.675, 0.4306, 47.28, 16.60},     {1.995, 1.944, 0.4412, 42.78, 16.77},
+    {3.162, 1.844, 0.4081, 48.50, 18.41},     {5.011, 1.737, 0.5236, 56.87, 18.05},
+    {7.943, 1.614, 0.1995, 58.80, 17.63},     {12.580, 1.592, 0.4780, 58.88, 18.10},
+    {19.950, 1.336, 0.2228, 61.44, 18.31},    {31.620, 1.358, 0.4471, 61.90, 16.58},
+    {50.110, 1.345, 0.3524, 51.48, 25.52},    {79.430, 0.935, 0.1041, 65.50, 10.51},
+    {125.800, 0.821, 0.0961, 58.20, 23.53},   {199.500, 0.535, 0.4000, 54.00, 20.00},
+    {794.299, 0.312, 0.4000, 86.00, 30.00},   {1258.000, -0.107, 0.5561, 41.00, 32.00},
+    {1995.000, 0.390, 0.8612, 58.66, 21.63}};
+
+// A starting model: resistivities (ohm-m) and the boundaries below them (thicknesses in m, or
+// depths in m with the smooth models' fixed depths and Occam's inversion).
+struct StartModel {
+  std::string name;
+  std::vector<float> resistivities;
+  std::vector<float> boundaries;
+  bool smooth = false;
+};
+
+// An MT sounding at the given frequencies (Hz) with both components as the program stores them: log
+// scale for the apparent resistivity, linear for the phase; the model free but for a smooth model's
+// fixed depths, without soft limits.
+SoundingRecord mtSounding(const std::vector<float>& frequencies, const StartModel& model) {
+  SoundingRecord s = testing_support::makeMtSounding(
+      {kMagnetotelluricData, frequencies, model.resistivities, model.boundaries, model.smooth});
+  s.SoundingName.assign("mt");
+  testing_support::makeReadyForInversion(s, true);
+  s.LOGDAT(2) = kFalse;
+  s.OccamSwitch = toLogical(model.smooth);
+  for (int j = s.NumLayers + 1; j <= s.NumParams; ++j) s.LFIX(j) = toLogical(model.smooth);
+  return s;
+}
+
+// The Australian shield sounding: frequencies, apparent resistivities and phases, their standard
+// deviations converted to the data's units (ohm-m, degrees), as the program's grids keep them.
+SoundingRecord aushield(const StartModel& model, bool weighted) {
+  std::vector<float> frequencies;
+  for (const MtRow& row : kAushield) frequencies.push_back(static_cast<float>(1.0 / row.period));
+  SoundingRecord s = mtSounding(frequencies, model);
+  for (int i = 1; i <= s.NumPoints; ++i) {
+    const MtRow& row = kAushield[static_cast<std::size_t>(i - 1)];
+    const double rho = std::pow(10.0, row.log10Rho);
+    s.VOLTS(i, 1) = static_cast<float>(rho);
+    s.UVOLTS(i, 1) = static_cast<float>(rho * std::log(10.0) * row.log10RhoError);
+    s.VOLTS(i, 2) = static_cast<float>(row.phase);
+    s.UVOLTS(i, 2) = static_cast<float>(row.phaseError);
+  }
+  s.WeightMisfit = toLogical(weighted);
+  return s;
+}
+
+// The root mean square of the residuals in units of the published standard deviations.
+double chiRms(const SoundingRecord& s) {
+  double sum = 0.0;
+  for (int i = 1; i <= s.NumPoints; ++i) {
+    const MtRow& row = kAushield[static_cast<std::size_t>(i - 1)];
+    const double rho = (std::log10(static_cast<double>(s.SVOLT(i, 1))) - row.log10Rho) / row.log10RhoError;
+    const double phase = (static_cast<double>(s.SVOLT(i, 2)) - row.phase) / row.phaseError;
+    sum += rho * rho + phase * phase;
+  }
+  return std::sqrt(sum / (2.0 * s.NumPoints));
+}
+
+// Starts: a half-space of 10 ohm-m cut into 4 or 5 layers, and a smooth model of 30 layers with
+// fixed depths spaced evenly in log from 50 m to 50 km.
+std::vector<StartModel> startModels() {
+  std::vector<float> depths;
+  for (int j = 0; j < 29; ++j) depths.push_back(static_cast<float>(50.0 * std::pow(1000.0, j / 28.0)));
+  return {{"4 layers", {10, 10, 10, 10}, {300, 1000, 3000}},
+          {"5 layers", {10, 10, 10, 10, 10}, {200, 600, 2000, 6000}},
+          {"30 layers, smooth", std::vector<float>(30, 10.0f), depths, true}};
+}
+
+// Residuals agree with the solver's misfit words to single precision.
+constexpr double kMisfitAgreement = 1e-5;  // relative
+
+// The residuals of the normal equations, in the measure of each component, have the root mean
+// square that CalcMT writes as its misfit: log RMS over every value, or with weighting on the
+// error-weighted RMS (each residual divided by its error bar, sum of squares over the sum of the
+// squared inverse error bars).
+TEST(MtInversion, TheResidualsOfTheStepAreTheResidualsOfTheSolversMisfit) {
+  for (const bool weighted : {false, true}) {
+    SCOPED_TRACE(weighted ? "weighting on" : "weighting off");
+    SoundingRecord s = aushield(startModels()[0], weighted);
+    CalcMT(s);
+    IterationWorkspace work;
+    ASSERT_TRUE(sizeIterationWorkspace(work, dataCount(s), s.NumParams, false));
+    fillResiduals(s, work);
+    double squares = 0.0;
+    double weights = 0.0;
+    for (int c = 1; c <= 2; ++c) {
+      for (int p = 1; p <= s.NumPoints; ++p) {
+        const double r = work.residuals[static_cast<std::size_t>((c - 1) * s.NumPoints + p - 1)];
+        squares += r * r;
+        weights += weighted ? 1.0 / std::pow(static_cast<double>(s.UVOLTS(p, c)), 2) : 1.0;
+      }
+    }
+    const double misfit = weighted ? s.WeightedMisfit : s.Misfit;
+    EXPECT_NEAR(std::sqrt(squares / weights), misfit, kMisfitAgreement * misfit);
+  }
+}
+
+// From every start the fit goes on until it stops improving, the misfit never rising. Without
+// weighting it ends within the data's errors (chi below 0.7). With weighting on, the misfit that
+// accepts the steps is the solvers' error-weighted RMS, which divides each log residual by its
+// error bar in the data's units (ohm-m, degrees): it favours the low resistivities, so its best fit
+// is not the best chi; the fit still improves at every iteration and ends near chi 0.8.
+TEST(MtInversion, ARealSoundingWithItsPhaseOnALinearScaleInvertsFromEveryStart) {
+  constexpr double kWithinTheErrors = 0.7;
+  constexpr double kWeightedFit = 0.85;
+  constexpr int kLeastIterations = 3;  // a stalled fit stopped after one or two
+  for (const StartModel& start : startModels()) {
+    for (const bool weighted : {false, true}) {
+      SCOPED_TRACE(start.name + (weighted ? ", weighting on" : ", weighting off"));
+      SoundingRecord s = aushield(start, weighted);
+      IterationWorkspace work;
+      testing_support::RecordingObserver observer;
+      int reuse = 0;
+      const InversionSummary summary = InvertLoop(s, CalcMT, InversionTriple{}, reuse, work, observer);
+      EXPECT_GE(testing_support::expectMisfitNeverRose(observer.fitsShown), kLeastIterations);
+      EXPECT_LT(chiRms(s), weighted ? kWeightedFit : kWithinTheErrors);
+      EXPECT_EQ(summary.status, 0);
+    }
+  }
+}
+
+// A 3-layer earth (100, 10 and 1000 ohm-m; 500 m and 2000 m thick) seen at 31 frequencies from 100 Hz
+// to 0.001 Hz, six per decade, with 2 % noise on the apparent resistivities and the matching 0.573
+// degrees (0.01 rad) on the phases, inverted from a start a factor 3 to 10 away: every combination
+// of parameters the resolution matrix resolves is recovered within the noise (2 %, 0.0086 in
+// log10), and so is each parameter resolved to at least 0.8.
+TEST(MtInversion, ASyntheticThreeLayerSoundingWithTwoPercentNoiseRecoversItsModelWithinItsResolution) {
+  const std::vector<float> truth = {100.0f, 10.0f, 1000.0f, 500.0f, 2000.0f};
+  constexpr int kPoints = 31;
+  constexpr double kNoise = 0.02;
+  const double phaseNoise = kNoise / 2.0 * 180.0 / 3.14159265358979;  // degrees
+  constexpr double kWellResolved = 0.8;
+
+  std::vector<float> frequencies;
+  for (int i = 0; i < kPoints; ++i) frequencies.push_back(static_cast<float>(100.0 * std::pow(10.0, -i / 6.0)));
+  SoundingRecord s = mtSounding(frequencies, {"truth", {truth[0], truth[1], truth[2]}, {truth[3], truth[4]}});
+  CalcMT(s);
+  RandomState noise;
+  int seed = -7;
+  for (int i = 1; i <= kPoints; ++i) {
+    const double rhoDeviate = GaussDev(seed, noise);
+    const double phaseDeviate = GaussDev(seed, noise);
+    s.VOLTS(i, 1) = static_cast<float>(static_cast<double>(s.SVOLT(i, 1)) * (1.0 + kNoise * rhoDeviate));
+    s.VOLTS(i, 2) = static_cast<float>(static_cast<double>(s.SVOLT(i, 2)) + phaseNoise * phaseDeviate);
+    s.UVOLTS(i, 1) = static_cast<float>(kNoise * static_cast<double>(s.VOLTS(i, 1)));
+    s.UVOLTS(i, 2) = static_cast<float>(phaseNoise);
+  }
+  const std::vector<float> start = {30.0f, 30.0f, 300.0f, 300.0f, 5000.0f};
+  for (int j = 1; j <= 5; ++j) s.PAR(j) = start[static_cast<std::size_t>(j - 1)];
+
+  IterationWorkspace work;
+  testing_support::RecordingObserver observer;
+  int reuse = 0;
+  InvertLoop(s, CalcMT, InversionTriple{0.98f, 0.1f, 20}, reuse, work, observer);
+  testing_support::expectMisfitNeverRose(observer.fitsShown);
+  testing_support::expectRecoveredWithinResolution(s, truth, std::log10(1.0 + kNoise), kWellResolved);
+}
+
+}  // namespace
+}  // namespace orva
