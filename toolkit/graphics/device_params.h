@@ -21,6 +21,7 @@ struct DeviceParams {
   std::array<float, 4> y{};
   std::int32_t code = 0;             // request word, meaning per opcode
   std::int32_t count = 0;            // second word, meaning per opcode; a device may answer in it
+  FixedText<260> text;               // characters of text requests (opcodes 22 and 25)
 };
 
 DeviceParams& deviceParams();
@@ -30,6 +31,8 @@ DeviceParams& deviceParams();
 struct VertexBuffers {
   std::vector<float> VertexX;
   std::vector<float> VertexY;
+  std::vector<std::int32_t> VertexColour;  // shaded polygons: a palette number or RGB value per vertex
+  std::vector<std::int32_t> VertexWork;    // shaded polygons: two work words per vertex for the device
 };
 
 VertexBuffers& vertexBuffers();

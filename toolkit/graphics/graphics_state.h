@@ -26,6 +26,10 @@ enum DestinationKind : int {
 // The surface's last usable device position is its size less this (surfaceMaxX, surfaceMaxY).
 inline constexpr float kSurfaceMargin = 0.01f;
 
+// The default character cell as fractions of the area's width (1/75) and height (1/30).
+inline constexpr float kDefaultCharWidth = 0.013333334f;
+inline constexpr float kDefaultCharHeight = 0.033333331f;
+
 // Colour models (colourModel).
 enum ColourModel : int { kPaletteModel = 1, kRgbModel = 2 };
 
@@ -141,6 +145,12 @@ struct GraphicsState {
   std::array<float, 3> totalDirection{};  // the same of the total angle
   std::int32_t aspectCheckScreen = 0;     // non-zero: the width and size tests of the font choice
   std::int32_t aspectCheckHardcopy = 0;
+  // Set by text output before each text request, read by the devices (device units).
+  float textCellWidth = 0.0f;            // c
+  float textCellHeight = 0.0f;           // h
+  std::array<float, 2> textAdvance{};    // A = c b, b the baseline unit (cos t, sin t x r)
+  std::array<float, 2> textUp{};         // U = h u, u the up unit (-sin t / r, cos t)
+  std::int32_t glyphFill = 0;            // 1 while a filled stroke glyph is being filled
 };
 
 GraphicsState& graphicsState();

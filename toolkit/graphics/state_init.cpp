@@ -20,8 +20,6 @@ namespace orva {
 
 namespace {
 
-constexpr float kDefaultCharWidth = 0.013333334f;   // 1/75 of the area
-constexpr float kDefaultCharHeight = 0.033333331f;  // 1/30 of the area
 constexpr int kWhiteEntry = 0;
 constexpr int kBlackEntry = 223;
 constexpr int kKeepOptionsCode = -998;  // opcode 1 to a driver: keep the preserved options

@@ -15,10 +15,6 @@ constexpr int kFirstTableEnd = 127;
 constexpr int kSecondTableStart = 161;
 constexpr int kSecondTableEnd = 255;
 
-// The standard font: a 7 x 12 grid, its design box 6 x 11, line strokes, glyph 127 present,
-// fixed-pitch text by default, font number 8.
-constexpr StrokeFontHeader kStandardFont{7.68f, 11.88f, 6.0f, 11.0f, 8, kLineFontFlag | kGlyph127Flag, 0};
-
 void copyOffsets(std::span<const int> from, std::array<std::int32_t, kStrokeOffsetCount>& to, std::size_t count) {
   to.fill(0);
   std::copy_n(from.begin(), std::min({count, from.size(), to.size()}), to.begin());
@@ -55,7 +51,7 @@ void YYFontLoad(const StrokeFontHeader& header, int selector, std::string_view f
 }
 
 void YYFontStandard(int selector) {
-  YYFontLoad(kStandardFont, selector, "standard.chr", kStandardFontData, kStandardFontFirstOffsets,
+  YYFontLoad(kStandardFontHeader, selector, "standard.chr", kStandardFontData, kStandardFontFirstOffsets,
              kStandardFontSecondOffsets);
 }
 

@@ -56,6 +56,10 @@ struct StrokeFontHeader {
   int defaultQuality;
 };
 
+// The standard font: a 7 x 12 grid, its design box 6 x 11, line strokes, glyph 127 present, fixed
+// pitch by default, font number 8.
+inline constexpr StrokeFontHeader kStandardFontHeader{7.68f, 11.88f, 6.0f, 11.0f, 8, kLineFontFlag | kGlyph127Flag, 0};
+
 // Loads a font into the second slot (selector 1) or makes it current (any other selector): the
 // header, the name, the data (cut to kStrokeFontDataLimit), the first offsets (95 of them when
 // the font has no glyph 127) and the second offsets; then clears the loaded boldness of the text
