@@ -246,10 +246,6 @@ void fillShape(const Fill& f, int vertexCount) {
   }
 }
 
-void setPen(float x, float y) {
-  graphicsState().penX = x;
-  graphicsState().penY = y;
-}
 
 // Transforms the user points into the vertex buffers; false when a device position is not finite.
 bool toVertices(std::span<const std::pair<float, float>> points) {
@@ -321,7 +317,7 @@ void rectangleOfUserCorners(float x1, float y1, float x2, float y2) {
   YYUnitsToDevice(x1, y1, dx1, dy1);
   YYUnitsToDevice(x2, y2, dx2, dy2);
   fillDeviceRectangle(dx1, dy1, dx2, dy2);
-  setPen(x1, y1);
+  IGrPenMove(x1, y1);
 }
 
 }  // namespace
@@ -336,7 +332,7 @@ void IGrRectangleRel(float dx, float dy) {
 
 void YYRectangleDevice(float x1, float y1, float x2, float y2) {
   fillDeviceRectangle(x1, y1, x2, y2);
-  setPen(x1, y1);
+  IGrPenMove(x1, y1);
 }
 
 void IGrTrapezium(float x1, float y1, float x2, float y2, float length, int orientation) {
@@ -355,7 +351,7 @@ void IGrTrapezium(float x1, float y1, float x2, float y2, float length, int orie
   const std::array<std::pair<float, float>, 4> corners =
       orientation == 1 ? std::array<std::pair<float, float>, 4>{{{x1, y1}, {x2, y2 - length}, {x2, y2}, {x1, y1 + length}}}
                        : std::array<std::pair<float, float>, 4>{{{x1, y1}, {x1 + length, y1}, {x2, y2}, {x2 - length, y2}}};
-  setPen(x1, y1);
+  IGrPenMove(x1, y1);
   Fill f;
   f.shape = Shape::Parallelogram;
   f.twoColourOpcode = kOpParallelogramTwoColour;
@@ -372,7 +368,7 @@ void IGrTriangle(float x1, float y1, float x2, float y2, float x3, float y3) {
     if (graphicsState().outlineFill != 0) WErrorReport(kErrorNoSize, "IGrTriangle");
     return;
   }
-  setPen(x1, y1);
+  IGrPenMove(x1, y1);
   const std::array<std::pair<float, float>, 3> corners{{{x1, y1}, {x2, y2}, {x3, y3}}};
   if (!toVertices(corners)) return;
   VertexBuffers& v = vertexBuffers();

@@ -74,10 +74,6 @@ void sendPolylineRun(int points) {
   YYHardCopyGate(kOpPolyline);
 }
 
-void setPen(float x, float y) {
-  graphicsState().penX = x;
-  graphicsState().penY = y;
-}
 
 // The device-fill opcode of the current style, for styles 3 and 4.
 int deviceFillOpcode(int twoColourOpcode) {
@@ -163,7 +159,7 @@ void YYPolyline(std::span<const float> x, std::span<const float> y, int n, int d
     previousY = currentY;
   }
   if (run >= 2) sendPolylineRun(run);
-  if (deviceFlag == 0) setPen(x[size - 1], y[size - 1]);
+  if (deviceFlag == 0) IGrPenMove(x[size - 1], y[size - 1]);
 }
 
 void YYEllipse(float x, float y, float radius, float ratio) {
@@ -177,7 +173,7 @@ void YYEllipse(float x, float y, float radius, float ratio) {
   YYUnitsToDevice(x, y, centreX, centreY);
   const float across = radius * state.clipWidth / state.unitsWidth;
   const float up = ratio * across;
-  setPen(x, y);
+  IGrPenMove(x, y);
   if (centreX - across > state.clipX1 || centreX + across < state.clipX0 || centreY - up > state.clipY1 ||
       centreY + up < state.clipY0) {
     return;
@@ -211,14 +207,14 @@ void YYPolygon(std::span<const float> x, std::span<const float> y, int n, int de
   const auto size = static_cast<std::size_t>(n);
   VertexBuffers& vertices = vertexBuffers();
   if (n < 2 || !tryResize(vertices.VertexX, size) || !tryResize(vertices.VertexY, size)) {
-    if (deviceFlag == 0) setPen(firstX, firstY);
+    if (deviceFlag == 0) IGrPenMove(firstX, firstY);
     return;
   }
   for (std::size_t i = 0; i < size; ++i) toDevice(x[i], y[i], deviceFlag, vertices.VertexX[i], vertices.VertexY[i]);
   const auto [lowX, highX] = std::minmax_element(vertices.VertexX.begin(), vertices.VertexX.begin() + n);
   const auto [lowY, highY] = std::minmax_element(vertices.VertexY.begin(), vertices.VertexY.begin() + n);
   const GraphicsState& state = graphicsState();
-  if (deviceFlag == 0) setPen(firstX, firstY);
+  if (deviceFlag == 0) IGrPenMove(firstX, firstY);
   if (*lowX > state.clipX1 || state.clipX0 > *highX || *lowY > state.clipY1 || state.clipY0 > *highY) return;
   DeviceParams& params = deviceParams();
   params.count = n;

@@ -28,27 +28,26 @@ void sendClippedLine() {
   if (state.hardcopyOpen >= 1) YYHardCopyGate(kOpLine);
 }
 
-void setPen(float x, float y) {
+
+}  // namespace
+
+void IGrPenMove(float x, float y) {
   graphicsState().penX = x;
   graphicsState().penY = y;
 }
 
-}  // namespace
-
-void IGrPenMove(float x, float y) { setPen(x, y); }
-
-void IGrPenMoveRel(float dx, float dy) { setPen(graphicsState().penX + dx, graphicsState().penY + dy); }
+void IGrPenMoveRel(float dx, float dy) { IGrPenMove(graphicsState().penX + dx, graphicsState().penY + dy); }
 
 void IGrPenDraw(float x, float y) {
   YYLineDraw(graphicsState().penX, graphicsState().penY, x, y);
-  setPen(x, y);
+  IGrPenMove(x, y);
 }
 
 void IGrPenDrawRel(float dx, float dy) { IGrPenDraw(graphicsState().penX + dx, graphicsState().penY + dy); }
 
 void IGrLineDraw(float x1, float y1, float x2, float y2) {
   YYLineDraw(x1, y1, x2, y2);
-  setPen(x2, y2);
+  IGrPenMove(x2, y2);
 }
 
 void IGrLineDrawRel(float x, float y, float dx, float dy) { IGrLineDraw(x, y, x + dx, y + dy); }

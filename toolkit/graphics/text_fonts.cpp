@@ -14,13 +14,7 @@ namespace orva {
 namespace {
 
 constexpr int kErrorNoTypeface = 1058;  // "No name specified for user-defined font"
-constexpr float kItalicSlant = 0.4663f;  // tan 25 degrees
-constexpr int kBold = 1;
-constexpr int kItalic = 2;
-constexpr int kUnderline = 4;
-constexpr int kStyleFlags = kBold | kItalic | kUnderline;
-
-float aspect(float a, float b) { return a > 0.0f && b > 0.0f ? a / b : 1.0f; }
+constexpr int kStyleFlags = kTextBold | kTextItalic | kTextUnderline;
 
 // Reloads the family font of the current stroke font in the style's boldness.
 void reloadFamilyFont() {
@@ -55,7 +49,7 @@ int qualityOfMode(const GraphicsState& s, int mode) {
 }
 
 void loadFamily(void (*normal)(int), void (*bold)(int)) {
-  const int boldness = graphicsState().textStyle & kBold;
+  const int boldness = graphicsState().textStyle & kTextBold;
   if (boldness != 0) {
     bold(0);
   } else {
@@ -82,10 +76,10 @@ void WGrTextFont(std::optional<int> kind, std::optional<int> style, float width,
     if (s.strokeMode == 0 && ((*style ^ s.textStyle) & kStyleFlags) != 0) changed = true;
     s.textStyle = *style;
   }
-  if (s.strokeMode != 0 && currentStrokeFont().lineFont == 0 && (s.textStyle & kBold) != s.loadedBoldness) {
+  if (s.strokeMode != 0 && currentStrokeFont().lineFont == 0 && (s.textStyle & kTextBold) != s.loadedBoldness) {
     reloadFamilyFont();
   }
-  if ((kind || style) && s.strokeMode != 0) s.slant = (s.textStyle & kItalic) != 0 ? kItalicSlant : 0.0f;
+  if ((kind || style) && s.strokeMode != 0) s.slant = (s.textStyle & kTextItalic) != 0 ? kItalicSlant : 0.0f;
   if (mode) {
     const int quality = qualityOfMode(s, *mode);
     if (s.strokeMode == 0 && quality != s.textQuality) changed = true;
@@ -109,9 +103,9 @@ void IGrTextFontNumber(int n) {
   } else if (n >= 1 && n <= 12) {
     s.fontFamily = 2 + (n - 1) / 4;
   }
-  const int bold = ((n + 1) / 2) % 2 == 0 ? kBold : 0;
-  const int italic = n % 2 == 0 ? kItalic : 0;
-  s.textStyle = (s.textStyle & kUnderline) | bold | italic;
+  const int bold = ((n + 1) / 2) % 2 == 0 ? kTextBold : 0;
+  const int italic = n % 2 == 0 ? kTextItalic : 0;
+  s.textStyle = (s.textStyle & kTextUnderline) | bold | italic;
   YYTextFontApply();
 }
 
@@ -197,8 +191,8 @@ float IGrRealQuery(int code) {
     case 13: return s.unitsX1;
     case 14: return s.unitsY1;
     case 15: return s.textAngle;
-    case 16: return aspect(s.textRefSurfaceX, s.textRefSurfaceY);
-    case 17: return aspect(s.textRefPageX, s.textRefPageY);
+    case 16: return aspectRatio(s.textRefSurfaceX, s.textRefSurfaceY);
+    case 17: return aspectRatio(s.textRefPageX, s.textRefPageY);
     default: return 0.0f;
   }
 }

@@ -9,6 +9,13 @@
 
 namespace orva {
 
+// Text style flags (textStyle) and the slant of italic stroke glyphs (tan 25 degrees).
+inline constexpr int kTextBold = 1;
+inline constexpr int kTextItalic = 2;
+inline constexpr int kTextUnderline = 4;
+inline constexpr int kTextBox = 8;
+inline constexpr float kItalicSlant = 0.4663f;
+
 // Text font settings, each optional. kind 1 stroke mode (quality: the stroke font's default), 2
 // device fonts (quality 0 for family 1, else 2), 100..104 family kind - 100 (101: family 1 at
 // quality 0, others quality 2), 201..203 families 101..103 at quality 2; width and height above 0

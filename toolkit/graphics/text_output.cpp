@@ -29,13 +29,8 @@ constexpr int kHardcopyPass = 1;
 constexpr float kNoFallBackThreshold = 1.7e38f;  // at or above it a destination never falls back
 constexpr float kBearing = 0.14f;                // of the first and last character's width
 constexpr float kUnderlineDepth = 0.45f;         // of the cell height below the reference line
-constexpr float kItalicSlant = 0.4663f;
 constexpr float kSmallGrid = 8.0f;               // nominal glyph widths below it: proportional x 0.75
 constexpr float kSmallGridNarrowing = 0.75f;
-constexpr int kBold = 1;
-constexpr int kItalic = 2;
-constexpr int kUnderline = 4;
-constexpr int kBox = 8;
 constexpr int kEuroCode = 128;
 constexpr int kBlankCode = 32;
 constexpr int kSolidFill = 4;
@@ -53,12 +48,10 @@ Vec operator*(float k, Vec a) { return {k * a.x, k * a.y}; }
 Vec baselineUnit() { return {graphicsState().totalDirection[0], graphicsState().totalDirection[1]}; }
 Vec upUnit() { return {-graphicsState().totalDirection[2], graphicsState().totalDirection[0]}; }
 
-float ratio(float a, float b) { return a > 0.0f && b > 0.0f ? a / b : 1.0f; }
-
 // The hardcopy's aspect over the device's: the y parts of hardcopy text advances are scaled by it.
 float hardcopyYScale() {
   const GraphicsState& s = graphicsState();
-  return ratio(s.textRefPageX, s.textRefPageY) / ratio(s.textRefSurfaceX, s.textRefSurfaceY);
+  return aspectRatio(s.textRefPageX, s.textRefPageY) / aspectRatio(s.textRefSurfaceX, s.textRefSurfaceY);
 }
 
 float widthOf(int mapped) {
@@ -153,8 +146,8 @@ void TextOutput::computeCell(int pass, bool fallBack) {
   GraphicsState& s = graphicsState();
   areaCell_ = s.charWidth * s.textRefAreaX;
   if (s.strokeMode == 0 && pass == kScreenPass && !fallBack) {
-    c_ = ratio(static_cast<float>(s.surfaceWidth), s.cellsAcross);
-    h_ = ratio(static_cast<float>(s.surfaceHeight), s.cellsDown);
+    c_ = aspectRatio(static_cast<float>(s.surfaceWidth), s.cellsAcross);
+    h_ = aspectRatio(static_cast<float>(s.surfaceHeight), s.cellsDown);
   } else {
     c_ = areaCell_;
     h_ = s.charHeight * s.textRefAreaY;
@@ -222,14 +215,14 @@ bool TextOutput::drawStroked(int pass, bool fallBack) {
   const int screenOn = s.screenOn;
   const int hardcopyOpen = s.hardcopyOpen;
   if (fallBack) {
-    s.slant = (s.textStyle & kItalic) != 0 ? kItalicSlant : 0.0f;
+    s.slant = (s.textStyle & kTextItalic) != 0 ? kItalicSlant : 0.0f;
     if (pass == kScreenPass) {
       s.hardcopyOpen = 0;
     } else {
       s.screenOn = 0;
     }
   }
-  if ((s.textStyle & kBox) != 0) {
+  if ((s.textStyle & kTextBox) != 0) {
     YYTextBackground(s_.x, s_.y, text_, static_cast<int>(text_.size()), s.screenOn, s.hardcopyOpen,
                      static_cast<int>(text_.size()));
   }
@@ -253,7 +246,7 @@ void TextOutput::drawDeviceText(int pass) {
   if (!clipWholeCharacters()) return;
   drawBox(pass);
   const bool drawn = sendDeviceText(pass);
-  if (drawn && s.stacked == 0 && (s.textStyle & kUnderline) != 0) drawUnderline(pass);
+  if (drawn && s.stacked == 0 && (s.textStyle & kTextUnderline) != 0) drawUnderline(pass);
 }
 
 // Drops the characters whose cells cross the clip box at the start and at the end; false when no
@@ -295,7 +288,7 @@ bool TextOutput::clipWholeCharacters() {
 
 void TextOutput::drawBox(int pass) {
   const GraphicsState& s = graphicsState();
-  if ((s.textStyle & kBox) == 0) return;
+  if ((s.textStyle & kTextBox) == 0) return;
   const bool screen = pass == kScreenPass;
   const int count = static_cast<int>(last_ - first_);
   const std::string_view visible = text_.substr(first_, last_ - first_);
@@ -431,7 +424,7 @@ void IGrTextOut(std::optional<float> x, std::optional<float> y, std::string_view
   Vec start;
   YYUnitsToDevice(x.value_or(s.penX), y.value_or(s.penY), start.x, start.y);
   const int lineType = s.lineType;
-  if (s.strokeMode != 0 || (s.stacked == 0 && (s.textStyle & kUnderline) != 0)) drawWithPlainLines();
+  if (s.strokeMode != 0 || (s.stacked == 0 && (s.textStyle & kTextUnderline) != 0)) drawWithPlainLines();
   TextOutput output(text, start);
   const bool hardcopyOpen = s.hardcopyOpen > 0;
   if (s.screenOn == 0 && hardcopyOpen) {
@@ -482,7 +475,7 @@ void YYStrokeText(float x, float y, std::string_view text, float c, float h, int
   const Vec u = upUnit();
   const Vec start{x, y};
   const bool lineFont = font.lineFont != 0;
-  const bool bold = lineFont && (s.textStyle & kBold) != 0;
+  const bool bold = lineFont && (s.textStyle & kTextBold) != 0;
   const int penScreen = s.penWidthScreen;
   int& penHardcopy = hardCopyOptions().options[kHardCopyPenWidthOption - 1];
   const int penHardcopyBefore = penHardcopy;
@@ -531,7 +524,7 @@ void YYStrokeText(float x, float y, std::string_view text, float c, float h, int
       }
     });
   }
-  if (s.stacked == 0 && (s.textStyle & kUnderline) != 0) {
+  if (s.stacked == 0 && (s.textStyle & kTextUnderline) != 0) {
     const Vec from = start - (kUnderlineDepth * h) * u;
     const Vec to = from + (length * c) * b;
     YYLineDrawDevice(from.x, from.y, to.x, to.y);

@@ -15,10 +15,6 @@ constexpr float kFullTurn = 360.0f;
 constexpr int kFirstDeviceCellFamily = 101;
 constexpr int kLastDeviceCellFamily = 103;
 
-// a over b; 1 when either is not a positive number, so that a surface or area of no size gives
-// no infinite or undefined factor.
-float ratio(float a, float b) { return a > 0.0f && b > 0.0f ? a / b : 1.0f; }
-
 bool isTurned(int orientation) { return orientation == 90 || orientation == 270; }
 
 // The angle reduced to 0 <= angle < 360.
@@ -39,6 +35,8 @@ void storeDirection(std::array<float, 3>& direction, float degrees, float aspect
 
 }  // namespace
 
+float aspectRatio(float a, float b) { return a > 0.0f && b > 0.0f ? a / b : 1.0f; }
+
 void YYTextRescale() {
   GraphicsState& s = graphicsState();
   const bool turned = isTurned(s.orientation);
@@ -52,9 +50,9 @@ void YYTextRescale() {
   if (s.screenOn != 0) {
     float width = 0.0f, height = 0.0f;
     inOrder(static_cast<float>(s.surfaceWidth), static_cast<float>(s.surfaceHeight), width, height);
-    s.textAspect = ratio(width, height);
+    s.textAspect = aspectRatio(width, height);
   } else {
-    s.textAspect = ratio(s.textRefPageX, s.textRefPageY);
+    s.textAspect = aspectRatio(s.textRefPageX, s.textRefPageY);
   }
   YYTextAngle(s.textAngle);
   YYTextFontApply();
@@ -66,8 +64,8 @@ void YYTextAngle(float angle) {
   s.totalAngle = std::fmod(s.textAngle + static_cast<float>(s.orientation), kFullTurn);
   const auto width = static_cast<float>(s.surfaceWidth);
   const auto height = static_cast<float>(s.surfaceHeight);
-  float aspect = s.orientation % 180 == 0 ? ratio(width, height) : ratio(height, width);
-  aspect *= ratio(s.clipHeight, s.clipWidth) * ratio(s.areaWidth, s.areaHeight);
+  float aspect = s.orientation % 180 == 0 ? aspectRatio(width, height) : aspectRatio(height, width);
+  aspect *= aspectRatio(s.clipHeight, s.clipWidth) * aspectRatio(s.areaWidth, s.areaHeight);
   storeDirection(s.textDirection, s.textAngle, aspect);
   storeDirection(s.totalDirection, s.totalAngle, aspect);
   YYDeviceDispatch(kOpTextAngle);
@@ -79,15 +77,15 @@ void YYTextFontApply() {
   s.effectiveFamily = s.fontFamily != 0 ? s.fontFamily : (s.textQuality == 0 ? 1 : 2);
   YYHardCopyGate(kOpFont);
   if (s.screenOn == 0) {
-    s.cellsAcross = ratio(s.textRefSurfaceX, s.charWidth * s.textRefAreaX);
-    s.cellsDown = ratio(s.textRefSurfaceY, s.charHeight * s.textRefAreaY);
+    s.cellsAcross = aspectRatio(s.textRefSurfaceX, s.charWidth * s.textRefAreaX);
+    s.cellsDown = aspectRatio(s.textRefSurfaceY, s.charHeight * s.textRefAreaY);
     return;
   }
   if (s.strokeMode != 0) return;
   YYDeviceDispatch(kOpFont);
   if (s.fontFamily >= kFirstDeviceCellFamily && s.fontFamily <= kLastDeviceCellFamily) {
-    s.cellsAcross = ratio(static_cast<float>(s.surfaceWidth), static_cast<float>(s.deviceCellWidth));
-    s.cellsDown = ratio(static_cast<float>(s.surfaceHeight), static_cast<float>(s.deviceCellHeight));
+    s.cellsAcross = aspectRatio(static_cast<float>(s.surfaceWidth), static_cast<float>(s.deviceCellWidth));
+    s.cellsDown = aspectRatio(static_cast<float>(s.surfaceHeight), static_cast<float>(s.deviceCellHeight));
   }
 }
 

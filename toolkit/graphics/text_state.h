@@ -4,6 +4,10 @@
 
 namespace orva {
 
+// a over b; 1 when either is not a positive number, so that a surface or area of no size gives no
+// infinite or undefined factor.
+float aspectRatio(float a, float b);
+
 // Recomputes the text scaling inputs after an area or page change: the reference sizes of the
 // surface, the hardcopy page and the area (in orientation order) and textAspect; then re-applies
 // the text angle and the font.
