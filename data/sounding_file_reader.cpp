@@ -145,7 +145,11 @@ bool allocateDataArrays(const ImageTarget& c) {
   const Count codes = std::max(nc, ns);
   const Count nsy = atLeastZero(s.NumSystem);
   const Count nsyh = atLeastZero(s.NumSystemH);
-  if (!fitsFile(c.reader, {n * nx, n * columns, ns, codes, nsy, nsyh})) return false;
+  // The shift and corner counts size nothing here (their records bring their own arrays), but a
+  // copy of the sounding and the written file are sized by them.
+  const Count nsh = atLeastZero(s.NumShifts);
+  const Count nk = atLeastZero(s.NumCorners);
+  if (!fitsFile(c.reader, {n * nx, n * columns, ns, codes, nsy, nsyh, nsh, nk})) return false;
   bool ok = allocateFresh(s.TIME, n, nx) && allocateFresh(s.VOLTS, n, columns) && allocateFresh(s.UVOLTS, n, columns);
   for (auto* sweep : {&s.AMPS, &s.RAMP, &s.FREQ, &s.AREA, &s.TSHIFT}) ok = ok && allocateFresh(*sweep, ns);
   ok = ok && allocateFresh(s.NSET, ns) && allocateFresh(s.SweepWork1, ns) && allocateFresh(s.NTURNS, ns) &&
@@ -243,9 +247,10 @@ Outcome readSmoothModelHead(const ImageTarget& c) {
   Outcome outcome{};
   if (skippedAsNewer(c.reader, outcome)) return outcome;
   if (!readImage<kModelHeadBytes>(c.reader, static_cast<ModelHead&>(t), kModelHeadFields)) return Outcome::Failed;
+  // The layer count sizes the smooth model's depth bounds when it is written.
+  if (!fitsFile(c.reader, {atLeastZero(t.NumLayers), atLeastZero(t.NumParams)})) return allocationFailed(c);
   if (t.NumParams <= 0) return Outcome::Read;
   const Count np = t.NumParams;
-  if (!fitsFile(c.reader, {np})) return allocationFailed(c);
   const bool ok = allocateFresh(t.PAR, np) && allocateFresh(t.PARU, np) && allocateFresh(t.PARD, np) &&
                   allocateFresh(t.LMTP, np) && allocateFresh(t.LFIX, np);
   return ok ? Outcome::Read : allocationFailed(c);
@@ -423,6 +428,26 @@ Outcome readRecord(const ImageTarget& c) {
   return readSoundingArray(c);
 }
 
+// A shift or corner count beyond its two arrays, which come with their own records, becomes what
+// the arrays hold: a copy or a save of the sounding is sized by these counts.
+void holdCountsToTheirArrays(SoundingRecord& s) {
+  s.NumShifts = std::min({s.NumShifts, s.SHIFTS.size(), s.SHIFTS2.size()});
+  s.NumCorners = std::min({s.NumCorners, s.ECORNER.size(), s.NCORNER.size()});
+}
+
+// A result flag whose arrays (each from a record of its own) fall short of the model's counts is
+// dropped, as a copy drops a resolution flag without its matrix; so are equivalence curves that
+// do not cover the data and the model. The writer sizes these records by the counts.
+void holdResultsToTheirArrays(SoundingRecord& r) {
+  const Count np = atLeastZero(r.NumParams);
+  const Count nl = atLeastZero(r.NumLayers);
+  if (isTrue(r.ResolutionPresent) && r.RESOLV.size() < np * (np + 1) / 2) r.ResolutionPresent = kFalse;
+  const bool equivalenceHeld = r.EQUIVA.size() >= 2 * np * np && r.PARMIN.size() >= np && r.PARMAX.size() >= np &&
+                               r.ERER.size() >= 2 * np && r.ZNMIN.size() >= nl && r.ZNMAX.size() >= nl;
+  if (isTrue(r.EquivalencePresent) && !equivalenceHeld) r.EquivalencePresent = kFalse;
+  if (r.ECURVE.size() < atLeastZero(r.NumPoints) * atLeastZero(r.NumComponents) * 2 * np) r.ECURVE.release();
+}
+
 // The end record: the name out, and the repairs that need the whole image.
 void finishImage(SoundingRecord& s, SmoothTwin& t, Name24& nameOut) {
   nameOut = s.SoundingName;
@@ -437,6 +462,9 @@ void finishImage(SoundingRecord& s, SmoothTwin& t, Name24& nameOut) {
       s.LMTP(i) = kFalse;
     }
   }
+  holdCountsToTheirArrays(s);
+  holdResultsToTheirArrays(s);
+  holdResultsToTheirArrays(t);
 }
 
 // The image starts with "ORVA    " or "OVRes   ", or with a "MAINHEAD" record (then the records

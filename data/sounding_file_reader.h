@@ -29,6 +29,13 @@ namespace orva {
 // up to the destination's size and the rest skipped, and a record whose array does not exist is
 // skipped.
 //
+// Every count that sizes anything, here or later in a copy or a save of the pair, is compared
+// with the bytes left in the file first (the data head's counts, shift and corner counts
+// included, and both model heads' parameter and layer counts). At the end record the counts are
+// held to the arrays that records of their own brought: a shift or corner count beyond its arrays
+// becomes their size, a resolution or equivalence flag whose arrays fall short of the model's
+// counts is dropped, and equivalence curves that do not cover the data and the model go.
+//
 // Outside its arguments the reader sets only the last FEM geometry of StateCommon, from the
 // first abscissae of a frequency-EM coil sounding.
 void ReadSoundingRecord(std::int32_t file, SoundingRecord& sounding, SmoothTwin& twin, FramesOut dataFrames,

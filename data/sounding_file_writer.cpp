@@ -17,10 +17,11 @@ using Count = std::int64_t;  // element counts of a body, computed wide so no pr
 // The second model-plot frame record carries layout version 2.
 constexpr std::int32_t kSecondModelFrameVersion = 2;
 
-Count packedMatrix(Count np) {  // np (np + 1) / 2 elements of a packed symmetric matrix
-  np = std::max<Count>(np, 0);
-  return np * (np + 1) / 2;
-}
+// A count of the record as a factor of a body's length: a negative count counts as 0, so that two
+// negative counts never make a positive length.
+Count counted(int n) { return std::max<Count>(n, 0); }
+
+Count packedMatrix(Count np) { return np * (np + 1) / 2; }  // elements of a packed symmetric matrix
 
 bool hasSourceCorners(const SoundingRecord& s) {
   return (s.DataType == DataTypeName(kSegmentedWireTEM) || s.DataType == DataTypeName(kSegmentedWireLOTEM)) &&
@@ -41,9 +42,9 @@ void writeShifts(RecordSink& sink, const SoundingRecord& s) {
 
 // Records 12 to 31: the data arrays of the sounding.
 void writeDataArrays(RecordSink& sink, const SoundingRecord& s) {
-  const Count nc = s.NumComponents;
-  const Count n = s.NumPoints;
-  const Count ns = s.NumSweeps;
+  const Count nc = counted(s.NumComponents);
+  const Count n = counted(s.NumPoints);
+  const Count ns = counted(s.NumSweeps);
   const Count pointValues = n * nc;
   sink.array("LOGDAT  ", s.LOGDAT.values(), nc);
   sink.array("KCALC   ", s.KCALC.values(), std::max(nc, ns));
@@ -54,7 +55,7 @@ void writeDataArrays(RecordSink& sink, const SoundingRecord& s) {
   sink.array("FREQ    ", s.FREQ.values(), ns);
   sink.array("AREA    ", s.AREA.values(), ns);
   sink.array("TSHIFT  ", s.TSHIFT.values(), ns);
-  sink.array("TIME    ", s.TIME.values(), n * s.NumAbscissae);
+  sink.array("TIME    ", s.TIME.values(), n * counted(s.NumAbscissae));
   sink.array("VOLTS   ", s.VOLTS.values(), pointValues);
   if (isTrue(s.VoltCurrent)) {
     // n*nc values from column 2 on (the voltages), and from column 3 on (the currents).
@@ -77,8 +78,9 @@ void writeDataArrays(RecordSink& sink, const SoundingRecord& s) {
 // Records 32 to 45: the layered model's response, parameters and results. The response and the
 // five parameter arrays are written whatever the flags say.
 void writeLayeredModel(RecordSink& sink, const SoundingRecord& s) {
-  const Count np = s.NumParams;
-  sink.array("S%SVOLT ", s.SVOLT.values(), Count{s.NumPoints} * s.NumComponents);
+  const Count np = counted(s.NumParams);
+  const Count pointValues = counted(s.NumPoints) * counted(s.NumComponents);
+  sink.array("S%SVOLT ", s.SVOLT.values(), pointValues);
   sink.array("S%M%PAR ", s.PAR.values(), np);
   sink.array("S%M%PARU", s.PARU.values(), np);
   sink.array("S%M%PARD", s.PARD.values(), np);
@@ -88,20 +90,20 @@ void writeLayeredModel(RecordSink& sink, const SoundingRecord& s) {
   if (!isTrue(s.EquivalencePresent)) return;
   sink.array("S%EQUIVA", s.EQUIVA.values(), 2 * np * np);
   if (s.ECURVE.isAllocated()) {
-    sink.array("S%ECURVE", s.ECURVE.values(), Count{s.NumPoints} * s.NumComponents * 2 * np);
+    sink.array("S%ECURVE", s.ECURVE.values(), pointValues * 2 * np);
   }
   sink.array("S%PARMIN", s.PARMIN.values(), np);
   sink.array("S%PARMAX", s.PARMAX.values(), np);
   sink.array("S%ERER  ", s.ERER.values(), 2 * np);
-  sink.array("S%ZNMIN ", s.ZNMIN.values(), s.NumLayers);
-  sink.array("S%ZNMAX ", s.ZNMAX.values(), s.NumLayers);
+  sink.array("S%ZNMIN ", s.ZNMIN.values(), counted(s.NumLayers));
+  sink.array("S%ZNMAX ", s.ZNMAX.values(), counted(s.NumLayers));
 }
 
 // Records 46 to 58: the smooth model, only while its response is valid. It has no curves.
 void writeSmoothModel(RecordSink& sink, const SoundingRecord& s, const SmoothTwin& t) {
-  const Count np = t.NumParams;
+  const Count np = counted(t.NumParams);
   if (!isTrue(t.ResponseValid) || np <= 0) return;
-  sink.array("SM%SVOLT", t.SVOLT.values(), Count{s.NumComponents} * t.NumPoints);
+  sink.array("SM%SVOLT", t.SVOLT.values(), counted(s.NumComponents) * counted(t.NumPoints));
   sink.array("SM%M%PAR", t.PAR.values(), np);
   sink.array("SM%M%PRU", t.PARU.values(), np);
   sink.array("SM%M%PRD", t.PARD.values(), np);
@@ -113,8 +115,8 @@ void writeSmoothModel(RecordSink& sink, const SoundingRecord& s, const SmoothTwi
   sink.array("SM%PARMN", t.PARMIN.values(), np);
   sink.array("SM%PARMX", t.PARMAX.values(), np);
   sink.array("SM%ERER ", t.ERER.values(), 2 * np);
-  sink.array("SM%ZNMIN", t.ZNMIN.values(), t.NumLayers);
-  sink.array("SM%ZNMAX", t.ZNMAX.values(), t.NumLayers);
+  sink.array("SM%ZNMIN", t.ZNMIN.values(), counted(t.NumLayers));
+  sink.array("SM%ZNMAX", t.ZNMAX.values(), counted(t.NumLayers));
 }
 
 // Records 59 and 60: the source corners of a segmented wire.

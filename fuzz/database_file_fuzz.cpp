@@ -1,5 +1,6 @@
 // Fuzz target of the profile database reader: any bytes loaded as a ".OVP" file must give a
-// clear message and a consistent database, never a crash, an overrun, a hang or an exit.
+// clear message and a consistent database, never a crash, an overrun, a hang or an exit; and what
+// was read must copy and write back without sizing anything beyond what the file holds.
 //
 // With ORVA_FUZZ_SEEDS set to a folder, the start-up writes seed files there (an empty database
 // and one with soundings, profiles and labels) and ends; tools/fuzz uses them as the corpus.
@@ -12,6 +13,7 @@
 #include "fuzz/fuzz_input.h"
 #include "toolkit/core/message_box.h"
 #include "util/plot_labels.h"
+#include "util/record_file.h"
 
 #include <unistd.h>
 
@@ -46,6 +48,25 @@ void checkConsistent(SoundingDatabase& database) {
     if (AllocProfileArrays(profile, database) != 0) continue;  // exercises every index read
     FreeProfileArrays(profile);
   }
+}
+
+// Copies every sounding, as a profile's working copy or the sounding window's pair is made, and
+// writes the whole database back: whatever a count from the file sizes shows here (tools/fuzz caps
+// the memory an input may take).
+void copyAndWriteBack(SoundingDatabase& database) {
+  for (int i = 1; i <= database.NumSoundings; ++i) {
+    SoundingRecord sounding;
+    SmoothTwin twin;
+    NullifySounding(sounding, twin);
+    CopySounding(sounding, twin, database.Soundings(i), database.Twins(i));
+  }
+  const fuzzing::ScratchFile back("orva_database_fuzz_back", ".OVP");
+  const std::int32_t file = OpenBinaryCreate(back.name());
+  if (file < 0) return;
+  PlotFrame mapFrame{};
+  InversionControls controls{};
+  writeDatabaseFile(file, database, mapFrame, controls, back.name());
+  CloseBinaryFile(file);
 }
 
 void writeSeeds(const std::string& folder) {
@@ -111,5 +132,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bool cancel = false;
   ProfileFileIO(database, mapFrame, controls, "LOAD      ", name, cancel);
   checkConsistent(database);
+  copyAndWriteBack(database);
   return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// What the file-reader fuzz targets share: the start-up that writes their seeds, and the scratch
-// file that holds one input for a reader that reads by file name.
+// What the file-reader fuzz targets share: the start-up that writes their seeds, the scratch file
+// that holds one input for a reader that reads by file name, and the scratch file a target writes
+// what it read back to.
 
 #include <unistd.h>
 
@@ -21,26 +22,33 @@ inline void writeSeedsWhenAsked(void (*writeSeeds)(const std::string& folder)) {
   }
 }
 
-// One input written to a file of this process under /tmp, removed again when the scope ends
-// (an abort, a finding, leaves it for a look).
-class ScratchInputFile {
+// A file name of this process under /tmp; the file is removed when the scope ends (an abort, a
+// finding, leaves it for a look).
+class ScratchFile {
  public:
   // stem: the target's own part of the name; extension: the reader's, with its dot (".OVR").
-  ScratchInputFile(std::string_view stem, std::string_view extension, const std::uint8_t* data, std::size_t size)
-      : name_("/tmp/" + std::string(stem) + "_" + std::to_string(::getpid()) + std::string(extension)) {
-    if (std::FILE* out = std::fopen(name_.c_str(), "wb")) {
-      std::fwrite(data, 1, size, out);
-      std::fclose(out);
-    }
-  }
-  ~ScratchInputFile() { std::remove(name_.c_str()); }
-  ScratchInputFile(const ScratchInputFile&) = delete;
-  ScratchInputFile& operator=(const ScratchInputFile&) = delete;
+  ScratchFile(std::string_view stem, std::string_view extension)
+      : name_("/tmp/" + std::string(stem) + "_" + std::to_string(::getpid()) + std::string(extension)) {}
+  ~ScratchFile() { std::remove(name_.c_str()); }
+  ScratchFile(const ScratchFile&) = delete;
+  ScratchFile& operator=(const ScratchFile&) = delete;
 
   const std::string& name() const { return name_; }
 
  private:
   std::string name_;
+};
+
+// One input written to a scratch file, for a reader that reads by file name.
+class ScratchInputFile : public ScratchFile {
+ public:
+  ScratchInputFile(std::string_view stem, std::string_view extension, const std::uint8_t* data, std::size_t size)
+      : ScratchFile(stem, extension) {
+    if (std::FILE* out = std::fopen(name().c_str(), "wb")) {
+      std::fwrite(data, 1, size, out);
+      std::fclose(out);
+    }
+  }
 };
 
 }  // namespace orva::fuzzing

@@ -1,6 +1,7 @@
 // Fuzz target of the single-sounding file reader: any bytes read as a ".OVR" image must give
 // success or exactly one failure message with the failure flag, never a crash, an overrun, a
-// hang or a read past a destination.
+// hang or a read past a destination; and a pair read must copy and write back without sizing
+// anything beyond what the file holds.
 //
 // With ORVA_FUZZ_SEEDS set to a folder, the start-up writes the test fixtures there (every record
 // of the format, made by our own writer) and ends; tools/fuzz uses them as the corpus.
@@ -31,6 +32,17 @@ void countBoxes() {
     if (isFailureMessage(request.text)) ++failureMessages;
     return unattendedAnswer(request);
   });
+}
+
+// Copies the pair, as the database and the sounding window do, and writes the copy back: whatever
+// a count from the file sizes shows here (tools/fuzz caps the memory an input may take).
+void copyAndWriteBack(testing_support::SoundingImage& image) {
+  testing_support::SoundingImage copy;
+  NullifySounding(copy.sounding, copy.twin);
+  if (CopySounding(copy.sounding, copy.twin, image.sounding, image.twin) != 0) return;
+  const fuzzing::ScratchFile back("orva_sounding_fuzz_back", ".OVR");
+  Name24 lastFile;
+  testing_support::writeImageFile(back.name(), copy, lastFile);
 }
 
 void writeSeeds(const std::string& folder) {
@@ -64,5 +76,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!failed && image.sounding.VOLTS.isAllocated() && !image.twin.VOLTS.sharesStorageWith(image.sounding.VOLTS)) {
     std::abort();
   }
+  if (!failed) copyAndWriteBack(image);
   return 0;
 }

@@ -1,6 +1,7 @@
 // Fuzz target of the well-log file reader: any bytes read as a ".WLX" file must give success or
 // one failure message with the cancel flag (a missing magic word adds its own message), never a
-// crash, an overrun, a hang or a read past a destination.
+// crash, an overrun, a hang or a read past a destination; and a log read must write back without
+// sizing anything beyond what the file holds.
 //
 // With ORVA_FUZZ_SEEDS set to a folder, the start-up writes seed logs there (with and without
 // vertical resistivity, made by our own writer) and ends; tools/fuzz uses them as the corpus.
@@ -54,5 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool complete = testing_support::readWellLogFile(name, log, frames, cancel);
   if (failureMessages > 1 || (complete && failureMessages != 0)) std::abort();
   if (!complete && !cancel) std::abort();  // an incomplete read is always reported
+  if (complete) {  // written back, the log sizes nothing beyond what the file holds
+    const fuzzing::ScratchFile back("orva_well_log_fuzz_back", ".WLX");
+    testing_support::writeWellLogFile(back.name(), log, frames);
+  }
   return 0;
 }

@@ -30,6 +30,7 @@ struct SaveCommand {
   std::string file;  // the file the save writes
   std::function<bool()> save;
 };
+void PrintTo(const SaveCommand& row, std::ostream* out) { *out << row.name; }
 
 bool saveSounding() {
   testing_support::SoundingImage image;

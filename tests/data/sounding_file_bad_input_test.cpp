@@ -1,10 +1,12 @@
 #include "data/sounding_file_reader.h"
+#include "data/sounding_pair.h"
 #include "tests/data/sounding_file_reader_harness.h"
 #include "tests/data/sounding_header_offsets.h"
 #include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,8 +19,11 @@ using testing_support::Fixture;
 using testing_support::insertBefore;
 using testing_support::makeRecord;
 using testing_support::makeRecordClaiming;
+using testing_support::kNumCornersAt;
+using testing_support::kNumLayersAt;
 using testing_support::kNumParamsAt;
 using testing_support::kNumPointsAt;
+using testing_support::kNumShiftsAt;
 using testing_support::kPropsPerLayerAt;
 using testing_support::replaceRecord;
 using testing_support::withWord;
@@ -73,6 +78,19 @@ INSTANTIATE_TEST_SUITE_P(
                    "READ ERROR OR END OF FILE AT BYTE"},
         FailingRow{"PointCountBeyondTheFile",
                    [](const std::string& b) { return withDataHeadWord(b, kNumPointsAt, kHugeCount); },
+                   "UNABLE TO ALLOCATE ARRAYS AT BYTE"},
+        FailingRow{"CornerCountBeyondTheFile",
+                   [](const std::string& b) { return withDataHeadWord(b, kNumCornersAt, kHugeCount); },
+                   "UNABLE TO ALLOCATE ARRAYS AT BYTE"},
+        FailingRow{"ShiftCountBeyondTheFile",
+                   [](const std::string& b) { return withDataHeadWord(b, kNumShiftsAt, kHugeCount); },
+                   "UNABLE TO ALLOCATE ARRAYS AT BYTE"},
+        FailingRow{"SmoothLayerCountBeyondTheFile",
+                   [](const std::string& b) {
+                     return replaceRecord(b, "SMOOMODL",
+                                          makeRecord("SMOOMODL", withWord(bodyOfRecord(b, "SMOOMODL"), kNumLayersAt,
+                                                                          kHugeCount)));
+                   },
                    "UNABLE TO ALLOCATE ARRAYS AT BYTE"},
         FailingRow{"NegativePropertyCount",
                    [](const std::string& b) { return withModelHeadWord(b, kPropsPerLayerAt, -1); },
@@ -165,6 +183,69 @@ INSTANTIATE_TEST_SUITE_P(
                       return insertBefore(b, "LMASK   ", makeRecord(std::string("AB\x01\x02XY\tZ"), "body"));
                     }}),
     testing_support::rowName<SurvivedRow>);
+
+// Counts and result flags that the arrays of their own records do not back: the file reads, the
+// counts are held to those arrays, and a copy of the pair written back is no larger than the file
+// (a count beyond its arrays would make the copy allocate, and the writer write, that many).
+struct UnbackedRow {
+  std::string name;
+  Fixture fixture;
+  std::function<std::string(const std::string&)> edit;
+  std::function<bool(const testing_support::SoundingImage&)> heldToArrays;
+};
+void PrintTo(const UnbackedRow& row, std::ostream* out) { *out << row.name; }
+
+class UnbackedCounts : public BadSoundingInput, public ::testing::WithParamInterface<UnbackedRow> {};
+
+TEST_P(UnbackedCounts, AreHeldToTheirArraysSoACopyWrittenBackIsNoLargerThanTheFile) {
+  const std::string edited = GetParam().edit(fixtureBytes(GetParam().fixture));
+  read(edited);
+  ASSERT_FALSE(failed_);
+  EXPECT_TRUE(GetParam().heldToArrays(image_));
+
+  testing_support::SoundingImage copy;
+  NullifySounding(copy.sounding, copy.twin);
+  ASSERT_EQ(CopySounding(copy.sounding, copy.twin, image_.sounding, image_.twin), 0);
+  Name24 lastFile;
+  ASSERT_TRUE(testing_support::writeImageFile(folder_.path() / "copy.OVR", copy, lastFile));
+  EXPECT_LE(std::filesystem::file_size(folder_.path() / "copy.OVR"), edited.size());
+}
+
+std::string withoutRecord(const std::string& bytes, std::string_view tag) {
+  return testing_support::removeRecord(bytes, tag);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SoundingReader, UnbackedCounts,
+    ::testing::Values(
+        UnbackedRow{"CornerCountBeyondItsCorners", Fixture::SegmentedWireWithCorners,
+                    [](const std::string& b) { return withDataHeadWord(b, kNumCornersAt, 400); },
+                    [](const auto& image) { return image.sounding.NumCorners == 5; }},
+        UnbackedRow{"ShiftCountWithoutItsShifts", Fixture::DcWithShifts,
+                    [](const std::string& b) { return withoutRecord(b, "SHIFTS  "); },
+                    [](const auto& image) { return image.sounding.NumShifts == 0; }},
+        UnbackedRow{"ResolutionWithoutItsMatrix", Fixture::DcWithShifts,
+                    [](const std::string& b) { return withoutRecord(b, "S%RESOLV"); },
+                    [](const auto& image) { return !isTrue(image.sounding.ResolutionPresent); }},
+        UnbackedRow{"EquivalenceWithoutItsMatrix", Fixture::EquivalenceWithoutCurves,
+                    [](const std::string& b) { return withoutRecord(b, "S%EQUIVA"); },
+                    [](const auto& image) { return !isTrue(image.sounding.EquivalencePresent); }},
+        UnbackedRow{"EquivalenceRecordsBeforeTheModelHead", Fixture::EquivalenceWithCurves,
+                    [](const std::string& b) {  // sized while the sounding had no parameters yet
+                      std::string moved = b;
+                      for (const std::string_view tag : {"S%EQUIVA", "S%ECURVE"}) {
+                        moved = insertBefore(withoutRecord(moved, tag), "MODLHEAD",
+                                             makeRecord(tag, bodyOfRecord(moved, tag)));
+                      }
+                      return moved;
+                    },
+                    [](const auto& image) {
+                      return !isTrue(image.sounding.EquivalencePresent) && !image.sounding.ECURVE.isAllocated();
+                    }},
+        UnbackedRow{"SmoothEquivalenceWithoutItsMatrix", Fixture::SmoothValid,
+                    [](const std::string& b) { return withoutRecord(b, "SM%EQUVA"); },
+                    [](const auto& image) { return !isTrue(image.twin.EquivalencePresent); }}),
+    testing_support::rowName<UnbackedRow>);
 
 TEST_F(BadSoundingInput, ABodyLongerThanItsArrayFillsTheArrayAndNothingBeyond) {
   const std::string bytes = fixtureBytes(Fixture::DcWithShifts);

@@ -72,6 +72,20 @@ TEST_F(SoundingWriterTest, AllZeroSoundingGivesThirtyOneRecordsInTableOrderAnd18
   EXPECT_TRUE(boxes_.shown().empty());
 }
 
+TEST_F(SoundingWriterTest, NegativeCountsCountAsZeroAlsoInProductsOfTwo) {
+  make(Fixture::EquivalenceWithCurves);
+  image_.sounding.NumPoints = -3;  // with -2 components and -4 abscissae: positive products
+  image_.sounding.NumComponents = -2;
+  image_.sounding.NumAbscissae = -4;
+  image_.sounding.NumParams = -5;
+  const auto listing = listRecords(write(image_));
+  for (const std::string_view tag : {"TIME    ", "VOLTS   ", "S%SVOLT ", "S%ECURVE", "S%EQUIVA"}) {
+    const auto* r = findRecord(listing, tag);
+    ASSERT_NE(r, nullptr) << tag;
+    EXPECT_EQ(r->length, 0) << tag;
+  }
+}
+
 TEST_F(SoundingWriterTest, EveryRecordHasIndexZeroAndVersionOneButTheSecondModelFrameVersionTwo) {
   make(Fixture::SmoothValid);
   const auto listing = listRecords(write(image_));
