@@ -9,6 +9,7 @@
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/graphics/palette.h"
 #include "toolkit/graphics/state_init.h"
+#include "toolkit/graphics/window_text.h"
 #include "toolkit/resources/resource_bundle.h"
 #include "toolkit/window/events.h"
 #include "toolkit/window/menus.h"
@@ -162,6 +163,7 @@ void WindowOpen(int flags, int x, int y, int width, int height, int menu, Toolba
   graphicsState().windowColours = windowColourCount(paletteSize);
   YYPaletteInit();
   IGrInitState();
+  openWindowText();
   setPaintWhileWaiting(paintWhileWaiting);
   reportDialog(dialog, "WindowOpen");
 }
