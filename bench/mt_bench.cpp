@@ -1,5 +1,8 @@
 // CalcMT on a 5-layer model and a 40-frequency sounding, as plane-wave MT on land, on the sea
 // floor and as controlled-source MT, with the layer-kernel evaluations per run beside the time.
+// The kernels run a fixed number of times per frequency (no adaptive sums), so the counts follow
+// from the model: land, one impedance step per layer; sea floor, one per layer above the
+// basement; controlled source, the TE and TM layer kernels at the 100 filter abscissae.
 
 #include <benchmark/benchmark.h>
 
@@ -10,7 +13,6 @@
 #include "data/data_type.h"
 #include "data/sounding_record.h"
 #include "forward/calc_mt.h"
-#include "forward/mt_impedance.h"
 #include "tests/forward/mt_sounding_fixture.h"
 
 namespace orva {
@@ -33,24 +35,30 @@ SoundingRecord makeSounding(std::string_view type) {
   return s;
 }
 
-void runCalcMT(benchmark::State& state, std::string_view type) {
+void runCalcMT(benchmark::State& state, std::string_view type, int kernelCallsPerFrequency) {
   SoundingRecord sounding = makeSounding(type);
-  const long before = mtKernelEvaluations();
   for (auto _ : state) {
     CalcMT(sounding);
     benchmark::DoNotOptimize(sounding.Misfit);
   }
-  state.counters["kernel_calls"] = benchmark::Counter(static_cast<double>(mtKernelEvaluations() - before),
-                                                      benchmark::Counter::kAvgIterations);
+  const double calls = static_cast<double>(kernelCallsPerFrequency) * kFrequencies;
+  state.counters["kernel_calls"] = calls;
+  state.counters["time_per_kernel_call"] =
+      benchmark::Counter(calls, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void BM_CalcMT_Land(benchmark::State& state) { runCalcMT(state, kMagnetotelluricData); }
+const int kLayers = static_cast<int>(kResistivities.size());
+constexpr int kFilterPoints = 100;
+
+void BM_CalcMT_Land(benchmark::State& state) { runCalcMT(state, kMagnetotelluricData, kLayers); }
 BENCHMARK(BM_CalcMT_Land);
 
-void BM_CalcMT_SeaFloor(benchmark::State& state) { runCalcMT(state, kSeaFloorMTDataTE); }
+void BM_CalcMT_SeaFloor(benchmark::State& state) { runCalcMT(state, kSeaFloorMTDataTE, kLayers - 1); }
 BENCHMARK(BM_CalcMT_SeaFloor);
 
-void BM_CalcMT_ControlledSource(benchmark::State& state) { runCalcMT(state, kControlledSourceMT); }
+void BM_CalcMT_ControlledSource(benchmark::State& state) {
+  runCalcMT(state, kControlledSourceMT, 2 * kFilterPoints);
+}
 BENCHMARK(BM_CalcMT_ControlledSource);
 
 }  // namespace

@@ -97,11 +97,12 @@ PointResponse seaFloorResponse(double frequency, std::span<const float> rho, std
           static_cast<float>(std::arg(c) * kMtDegreesPerRadian + kPhaseOffset)};
 }
 
-PointResponse controlledSourceResponse(double frequency, const WireGeometry& g, const ModelSpans& m) {
+PointResponse controlledSourceResponse(double frequency, const WireGeometry& g, const CsmtModel& earth,
+                                       const ModelSpans& m) {
   std::array<float, 1> r{};
   std::array<CsmtRecord, 1> coefficients{}, normalised{};
   bool fail = false;
-  CsmtSourceField(0, 0, 0, static_cast<float>(frequency), 1, r, static_cast<float>(g.distance), kWireGroup,
+  CsmtSourceField(earth, 0, 0, 0, static_cast<float>(frequency), 1, r, static_cast<float>(g.distance), kWireGroup,
                   coefficients, normalised, fail);
   const CsmtRecord& c = coefficients[0];
   const std::complex<double> magnetic =
@@ -116,25 +117,22 @@ PointResponse controlledSourceResponse(double frequency, const WireGeometry& g, 
           static_cast<float>(std::arg(x) * kMtDegreesPerRadian + kPhaseOffset)};
 }
 
-// Fills CsmtLayers, CsmtRho and CsmtThick (a one-layer model padded with a second layer equal to
-// the first under 100 m). False when the arrays cannot be had.
-bool setUpControlledSourceModel(const ModelSpans& m) {
+// The controlled-source model of the sounding's layers, in storage the caller owns: a one-layer
+// model is padded with a second layer equal to the first under 100 m, CsmtLayers staying 1. False
+// when the arrays cannot be had.
+bool setUpControlledSourceModel(const ModelSpans& m, std::vector<float>& rho, std::vector<float>& thick,
+                                CsmtModel& earth) {
   const std::size_t layers = m.resistivities.size();
   const std::size_t padded = std::max<std::size_t>(layers, 2);
-  if (!tryResize(CsmtRho(), padded) || !tryResize(CsmtThick(), padded)) return false;
-  std::copy(m.resistivities.begin(), m.resistivities.end(), CsmtRho().begin());
-  fillThicknesses(m, std::span<float>(CsmtThick()).first(layers - 1));
+  if (!tryResize(rho, padded) || !tryResize(thick, padded)) return false;
+  std::copy(m.resistivities.begin(), m.resistivities.end(), rho.begin());
+  fillThicknesses(m, std::span<float>(thick).first(layers - 1));
   if (layers == 1) {
-    CsmtRho()[1] = CsmtRho()[0];
-    CsmtThick()[0] = kOneLayerPaddingThickness;
+    rho[1] = rho[0];
+    thick[0] = kOneLayerPaddingThickness;
   }
-  CsmtLayers() = static_cast<int>(layers);
+  earth = CsmtModel{static_cast<int>(layers), rho, thick};
   return true;
-}
-
-void releaseControlledSourceModel() {
-  std::vector<float>().swap(CsmtRho());
-  std::vector<float>().swap(CsmtThick());
 }
 
 double phaseResidual(double synthetic, double observed) {
@@ -168,13 +166,15 @@ void CalcMT(SoundingRecord& s) {
 
   const MtKind kind = kindOf(s);
   std::vector<float> thicknesses;  // sea floor: the sub-seafloor thicknesses
+  std::vector<float> csmtRho, csmtThick;
+  CsmtModel csmtModel;
   WireGeometry wire;
   bool allocated = true;
   if (kind == MtKind::SeaFloor) {
     allocated = tryResize(thicknesses, static_cast<std::size_t>(layers - 1));
     if (allocated) fillThicknesses(model, thicknesses);
   } else if (kind == MtKind::ControlledSource) {
-    allocated = setUpControlledSourceModel(model);
+    allocated = setUpControlledSourceModel(model, csmtRho, csmtThick, csmtModel);
     wire = wireGeometry(s);
   }
   if (!allocated) {
@@ -197,7 +197,7 @@ void CalcMT(SoundingRecord& s) {
           response = seaFloorResponse(frequency, model.resistivities, thicknesses);
           break;
         case MtKind::ControlledSource:
-          response = controlledSourceResponse(frequency, wire, model);
+          response = controlledSourceResponse(frequency, wire, csmtModel, model);
           break;
       }
     }
@@ -220,8 +220,6 @@ void CalcMT(SoundingRecord& s) {
       }
     }
   }
-  if (kind == MtKind::ControlledSource) releaseControlledSourceModel();
-
   storeLogRatioMisfit(sums, EmptyMisfit::Zero, s.Misfit, s.MisfitPercent);
   if (weighted) storeWeightedMisfit(sums, s.WeightedMisfit);
   s.ResponseValid = kTrue;

@@ -22,7 +22,7 @@
 // not a number or above 1e10, which is stored as 1e20. No value left: both misfit words 0.
 // With depths and more than two layers the depths must increase strictly, else the invalid-model
 // marks. No layers or no points: the record is not touched. Non-positive layer values are
-// repaired to 10 in the sounding's model by the land kernels. Not re-entrant.
+// repaired to 10 in the sounding's model by the land kernels.
 
 #include "data/sounding_record.h"
 

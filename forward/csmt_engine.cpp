@@ -11,23 +11,10 @@
 namespace orva::csmt_engine {
 namespace {
 
-// Kernel tables: 150 abscissae, enough for the 100 filter points and 51 distances.
-constexpr int kTableSize = 150;
+static_assert(KernelTables::kSize >= kCsmtFilterPoints - 1 + kCsmtMaxDistances);
+
 constexpr int kFirstAbscissaPower = 41;  // lambda_m r1 = 10^((41 - m)/10)
 constexpr double kLn10Tenth = 0.23025851;  // ln(10)/10: one filter step
-
-std::array<Complex, kTableSize>& kernelTE() {
-  static std::array<Complex, kTableSize> table;
-  return table;
-}
-std::array<Complex, kTableSize>& kernelTM() {
-  static std::array<Complex, kTableSize> table;
-  return table;
-}
-std::array<double, kTableSize>& abscissae() {
-  static std::array<double, kTableSize> table;
-  return table;
-}
 
 bool isMagnetic(int k) {
   return k == kG0 || k == kG1 || k == kG3 || k == kG4 || k == kG5 || k == kG8 || k == kG9 || k == kG10;
@@ -42,11 +29,11 @@ Groups groupsOf(int select) {
   return {(select & 1) != 0, (select & 2) != 0, select >= kWireBit};
 }
 
-Setup makeSetup(float zA, float zB, float f, int select) {
+Setup makeSetup(const CsmtModel& model, float zA, float zB, float f, int select) {
   Setup s;
+  s.model = model;
   s.omegaMu0 = kOmegaMu0PerHertz * static_cast<double>(f);
-  const std::vector<float>& rho = CsmtRho();
-  const double rho1 = rho.empty() ? 0.0 : static_cast<double>(rho.front());
+  const double rho1 = model.CsmtRho.empty() ? 0.0 : static_cast<double>(model.CsmtRho.front());
   s.gammaSquared = Complex(0.0, s.omegaMu0) / rho1;
   s.e = static_cast<double>(zA) + static_cast<double>(zB);
   s.d = static_cast<double>(zA) - static_cast<double>(zB);
@@ -55,13 +42,15 @@ Setup makeSetup(float zA, float zB, float f, int select) {
   return s;
 }
 
+bool hasLayers(const CsmtModel& model) { return model.CsmtLayers >= 1 && !model.CsmtRho.empty(); }
+
 void fillDistances(float r1, std::span<float> r) {
   for (std::size_t i = 0; i < r.size(); ++i) {
     r[i] = static_cast<float>(static_cast<double>(r1) * std::exp(kLn10Tenth * static_cast<double>(i)));
   }
 }
 
-bool usesClosedForm(const Setup& s) { return s.e == 0.0 && CsmtLayers() == 1; }
+bool usesClosedForm(const Setup& s) { return s.e == 0.0 && s.model.CsmtLayers == 1; }
 
 void setPrimaries(const Setup& s, double r, CsmtRecord& g) {
   const double rd = std::sqrt(r * r + s.d * s.d);
@@ -90,22 +79,22 @@ void setPrimaries(const Setup& s, double r, CsmtRecord& g) {
   }
 }
 
-void fillKernelTables(const Setup& s, float f, float r1, int n) {
+void fillKernelTables(const Setup& s, float f, float r1, int n, KernelTables& tables) {
   const int count = kCsmtFilterPoints - 1 + n;
   for (int m = 1; m <= count; ++m) {
     const auto k = static_cast<std::size_t>(m - 1);
     const double lambda = ClampExp((kFirstAbscissaPower - m) * kLn10Tenth) / static_cast<double>(r1);
-    abscissae()[k] = lambda;
-    const Complex uHat = LayerImpedance(lambda, f, kCsmtTE);
-    kernelTE()[k] = ClampExp(-lambda * s.e) * (uHat - lambda) / (uHat + lambda);
+    tables.abscissae[k] = lambda;
+    const Complex uHat = LayerImpedance(s.model, lambda, f, kCsmtTE);
+    tables.te[k] = ClampExp(-lambda * s.e) * (uHat - lambda) / (uHat + lambda);
     if (s.groups.wire) {
-      const Complex vHat = LayerImpedance(lambda, f, kCsmtTM);
-      kernelTM()[k] = 2.0 * ((vHat - lambda) / s.gammaSquared - 1.0 / (lambda + uHat));
+      const Complex vHat = LayerImpedance(s.model, lambda, f, kCsmtTM);
+      tables.tm[k] = 2.0 * ((vHat - lambda) / s.gammaSquared - 1.0 / (lambda + uHat));
     }
   }
 }
 
-void addSecondary(const Setup& s, int i, double r, CsmtRecord& g) {
+void addSecondary(const Setup& s, const KernelTables& tables, int i, double r, CsmtRecord& g) {
   const CsmtFilterTable& filter = CsmtFilter();
   const bool onlyLoop = s.select == 1;
   const bool wireSums = s.groups.wire && !onlyLoop;
@@ -113,8 +102,8 @@ void addSecondary(const Setup& s, int i, double r, CsmtRecord& g) {
   for (int l = 1; l <= kCsmtFilterPoints; ++l) {
     const auto m = static_cast<std::size_t>(i + l - 2);            // table position of m = i + l - 1
     const auto j = static_cast<std::size_t>(kCsmtFilterPoints - l);  // weight 101 - l
-    const double lambda = abscissae()[m];
-    const Complex te = kernelTE()[m];
+    const double lambda = tables.abscissae[m];
+    const Complex te = tables.te[m];
     const double w0 = filter.w0[j], w1 = filter.w1[j];
     sum[2] += w0 * lambda * lambda * te;
     sum[4] += w1 * lambda * te;
@@ -124,7 +113,7 @@ void addSecondary(const Setup& s, int i, double r, CsmtRecord& g) {
       sum[3] += w1 * te;
     }
     if (wireSums) {
-      const Complex tm = kernelTM()[m];
+      const Complex tm = tables.tm[m];
       sum[0] += w0 * te;
       sum[6] += w0 * lambda * tm;
       sum[7] += w1 * tm;
@@ -159,7 +148,7 @@ void addSecondary(const Setup& s, int i, double r, CsmtRecord& g) {
 }
 
 Complex halfSpaceKr(const Setup& s, double r) {
-  const double rho1 = CsmtRho().front();
+  const double rho1 = s.model.CsmtRho.front();
   return r * std::sqrt(Complex(0.0, s.omegaMu0 / rho1));
 }
 

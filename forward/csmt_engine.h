@@ -3,9 +3,11 @@
 // lagged 100-point transform over the layer kernels, the half-space closed forms and the
 // normalisation of groups 1 and 2. Internal to the two routines.
 
+#include <array>
 #include <complex>
 #include <span>
 
+#include "forward/csmt_layers.h"
 #include "forward/csmt_source_field.h"
 
 namespace orva::csmt_engine {
@@ -22,8 +24,10 @@ struct Groups {
 };
 Groups groupsOf(int select);
 
-// What a call works with: omega mu0, gamma^2 = i omega mu0 / rho1, e = zA + zB, d = zA - zB.
+// What a call works with: the model, omega mu0, gamma^2 = i omega mu0 / rho1, e = zA + zB,
+// d = zA - zB.
 struct Setup {
+  CsmtModel model;
   double omegaMu0 = 0;
   Complex gammaSquared;
   double e = 0;
@@ -31,7 +35,10 @@ struct Setup {
   int select = 0;
   Groups groups;
 };
-Setup makeSetup(float zA, float zB, float f, int select);
+Setup makeSetup(const CsmtModel& model, float zA, float zB, float f, int select);
+
+// Whether the model has a layer to compute with.
+bool hasLayers(const CsmtModel& model);
 
 // r_i = r1 10^((i - 1)/10), i = 1..r.size().
 void fillDistances(float r1, std::span<float> r);
@@ -42,11 +49,20 @@ bool usesClosedForm(const Setup& s);
 // Free-space (primary) coefficients of the asked groups at distance r; the others are left alone.
 void setPrimaries(const Setup& s, double r, CsmtRecord& g);
 
-// Fills the TE and TM kernel tables for 99 + n abscissae lambda_m = 10^((41 - m)/10) / r1.
-void fillKernelTables(const Setup& s, float f, float r1, int n);
+// The TE and TM kernels at the abscissae of one call: room for the 100 filter points and 51
+// distances. Belongs to the call that fills it.
+struct KernelTables {
+  static constexpr int kSize = 150;
+  std::array<double, kSize> abscissae;
+  std::array<Complex, kSize> te;
+  std::array<Complex, kSize> tm;
+};
+
+// Fills the tables for 99 + n abscissae lambda_m = 10^((41 - m)/10) / r1.
+void fillKernelTables(const Setup& s, float f, float r1, int n, KernelTables& tables);
 
 // Adds the secondary (earth) part of the lagged transform for distance i (1-based) at r.
-void addSecondary(const Setup& s, int i, double r, CsmtRecord& g);
+void addSecondary(const Setup& s, const KernelTables& tables, int i, double r, CsmtRecord& g);
 
 // I0, K0, I1, K1 of z = kr/2.
 struct RotatedBessel {

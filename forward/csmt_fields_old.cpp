@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "forward/csmt_engine.h"
-#include "forward/csmt_filter.h"
 #include "forward/csmt_layers.h"
 #include "forward/csmt_source_field.h"
 #include "forward/kelvin_functions.h"
@@ -28,15 +27,6 @@ RotatedBessel kelvinBessel(Complex kr) {
           i * Complex(k[kKer1], k[kKei1])};
 }
 
-// The filter table of this routine has a load flag of its own.
-void loadFilterOnce() {
-  static bool loaded = false;
-  if (!loaded) {
-    LoadFilter100();
-    loaded = true;
-  }
-}
-
 void normaliseWireGroup(const Setup& s, double r, const CsmtRecord& g, CsmtRecord& w) {
   const auto r2 = static_cast<float>(r * r);
   w[kG8] = g[kG8] * r2;
@@ -56,14 +46,15 @@ std::complex<double> ClampedCexp(std::complex<double> z) {
   return std::exp(z);
 }
 
-void CsmtFieldsOld(float s1, float s3, float zA, float zB, float f, int n, std::span<float> r, float r1, int select,
-                   std::span<CsmtRecord> F, std::span<CsmtRecord> W, std::complex<float>& C, float& rhoA, float& phi) {
-  const Setup s = makeSetup(zA, zB, f, select);
+void CsmtFieldsOld(const CsmtModel& model, float s1, float s3, float zA, float zB, float f, int n, std::span<float> r,
+                   float r1, int select, std::span<CsmtRecord> F, std::span<CsmtRecord> W, std::complex<float>& C,
+                   float& rhoA, float& phi) {
+  const Setup s = makeSetup(model, zA, zB, f, select);
   constexpr int kWireOnlySelections = 7;  // select 4..7: group 3 with or without the others
   if (s.groups.wire && select <= kWireOnlySelections && zA != 0) LibMessage("HS must be zero for HED in CSMT");
   const int distances = std::min({n, kCsmtMaxDistances, static_cast<int>(r.size()), static_cast<int>(F.size()),
                                   static_cast<int>(W.size())});
-  if (distances >= 1 && r1 > 0 && CsmtLayers() >= 1 && !CsmtRho().empty()) {
+  if (distances >= 1 && r1 > 0 && hasLayers(model)) {
     const auto count = static_cast<std::size_t>(distances);
     fillDistances(r1, r.first(count));
     if (usesClosedForm(s)) {
@@ -72,10 +63,10 @@ void CsmtFieldsOld(float s1, float s3, float zA, float zB, float f, int n, std::
         setClosedForms(s, r[i], kr, kelvinBessel(kr), F[i]);
       }
     } else {
-      loadFilterOnce();
       for (std::size_t i = 0; i < count; ++i) setPrimaries(s, r[i], F[i]);
-      fillKernelTables(s, f, r1, distances);
-      for (std::size_t i = 0; i < count; ++i) addSecondary(s, static_cast<int>(i) + 1, r[i], F[i]);
+      KernelTables tables;
+      fillKernelTables(s, f, r1, distances, tables);
+      for (std::size_t i = 0; i < count; ++i) addSecondary(s, tables, static_cast<int>(i) + 1, r[i], F[i]);
     }
     for (std::size_t i = 0; i < count; ++i) {
       normaliseLoopGroups(s, r[i], F[i], W[i]);
@@ -87,7 +78,7 @@ void CsmtFieldsOld(float s1, float s3, float zA, float zB, float f, int n, std::
   }
 
   // Plane-wave reference: the TE kernel at lambda = 0 is the layered earth's wavenumber response.
-  const Complex response = CsmtLayers() >= 1 && !CsmtRho().empty() ? LayerImpedance(0.0, f, kCsmtTE) : Complex(0.0);
+  const Complex response = hasLayers(model) ? LayerImpedance(model, 0.0, f, kCsmtTE) : Complex(0.0);
   C = std::complex<float>(1.0 / response);
   rhoA = static_cast<float>(s.omegaMu0 * std::norm(Complex(C)));
   phi = static_cast<float>(std::arg(Complex(C)) * kDegreesPerRadian + 90.0);

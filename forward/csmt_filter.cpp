@@ -2,17 +2,9 @@
 
 namespace orva {
 
-CsmtFilterTable& CsmtFilter() {
-  static CsmtFilterTable table;
+const CsmtFilterTable& CsmtFilter() {
+  static const CsmtFilterTable table{kCsmtFilterPoints, kCsmtFilterOffset, kCsmtFilterJ0, kCsmtFilterJ1};
   return table;
-}
-
-void LoadFilter100() {
-  CsmtFilterTable& table = CsmtFilter();
-  table.count = kCsmtFilterPoints;
-  table.offset = kCsmtFilterOffset;
-  table.w0 = kCsmtFilterJ0;
-  table.w1 = kCsmtFilterJ1;
 }
 
 }  // namespace orva

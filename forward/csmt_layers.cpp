@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "forward/mt_impedance.h"
-
 namespace orva {
 namespace {
 
@@ -14,28 +12,12 @@ constexpr double kThinLayer = 1e-5;  // |u h| below this: the layer does not cha
 
 }  // namespace
 
-std::vector<float>& CsmtRho() {
-  static std::vector<float> rho;
-  return rho;
-}
-
-std::vector<float>& CsmtThick() {
-  static std::vector<float> thick;
-  return thick;
-}
-
-int& CsmtLayers() {
-  static int layers = 0;
-  return layers;
-}
-
 double ClampExp(double x) { return std::exp(std::clamp(x, -kExponentLimit, kExponentLimit)); }
 
-std::complex<double> LayerImpedance(double lambda, float f, int mode) {
-  ++mtKernelEvaluations();
-  const std::vector<float>& rho = CsmtRho();
-  const std::vector<float>& thick = CsmtThick();
-  const int layers = std::min({CsmtLayers(), static_cast<int>(rho.size()), static_cast<int>(thick.size()) + 1});
+std::complex<double> LayerImpedance(const CsmtModel& model, double lambda, float f, int mode) {
+  const std::span<const float> rho = model.CsmtRho;
+  const std::span<const float> thick = model.CsmtThick;
+  const int layers = std::min({model.CsmtLayers, static_cast<int>(rho.size()), static_cast<int>(thick.size()) + 1});
   if (layers < 1) return lambda;
   const std::complex<double> iOmegaMu0(0.0, kOmegaMu0PerHertz * static_cast<double>(f));
   auto u = [&](int j) { return std::sqrt(lambda * lambda + iOmegaMu0 / static_cast<double>(rho[static_cast<std::size_t>(j)])); };

@@ -1,18 +1,20 @@
 #pragma once
 // The layered model of the controlled-source transforms and its layer kernel.
-//
-// The model lives in three process-wide variables that the caller fills before a transform
-// (`CalcMT` for a "Controlled Source MT" sounding): `CsmtLayers` (NL), `CsmtRho` (NL resistivities,
-// ohm-m) and `CsmtThick` (NL - 1 thicknesses, m). Not re-entrant.
 
 #include <complex>
-#include <vector>
+#include <span>
 
 namespace orva {
 
-std::vector<float>& CsmtRho();
-std::vector<float>& CsmtThick();
-int& CsmtLayers();
+// The model that the caller (`CalcMT` for a "Controlled Source MT" sounding) hands to every
+// controlled-source routine: `CsmtLayers` (NL), `CsmtRho` (NL resistivities, ohm-m) and
+// `CsmtThick` (NL - 1 thicknesses, m). The arrays may hold more values than NL asks for (a
+// one-layer model is padded with a second layer for the kernels).
+struct CsmtModel {
+  int CsmtLayers = 0;
+  std::span<const float> CsmtRho;
+  std::span<const float> CsmtThick;
+};
 
 // exp(x) with x first limited to [-88, 88].
 double ClampExp(double x);
@@ -24,7 +26,7 @@ enum CsmtMode : int { kCsmtTE = 1, kCsmtTM = 2 };
 // u_j = sqrt(lambda^2 + i omega mu0 / rho_j), the upward recursion from the basement
 // P = (P + Y u_j t) / (Y + P t / u_j), t = tanh(u_j h_j), Y = 1 (TE) or rho_j / rho_(j+1) (TM).
 // A layer with |u_j| h_j < 1e-5 is passed over; exponents beyond +-88 are limited. One layer gives
-// u_1. Reads the model from `CsmtLayers`, `CsmtRho` and `CsmtThick` (cut to what they hold).
-std::complex<double> LayerImpedance(double lambda, float f, int mode);
+// u_1. Reads the model's `CsmtLayers` layers, cut to what its arrays hold.
+std::complex<double> LayerImpedance(const CsmtModel& model, double lambda, float f, int mode);
 
 }  // namespace orva

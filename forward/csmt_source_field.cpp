@@ -6,9 +6,7 @@
 #include <cmath>
 
 #include "forward/csmt_engine.h"
-#include "forward/csmt_filter.h"
 #include "forward/kelvin_functions.h"
-#include "forward/csmt_layers.h"
 #include "base/no_value.h"
 
 namespace orva {
@@ -35,16 +33,16 @@ RotatedBessel kernelBessel(Complex kr) {
 
 }  // namespace
 
-void CsmtSourceField(float scale, float zA, float zB, float f, int n, std::span<float> r, float r1, int select,
-                     std::span<CsmtRecord> F, std::span<CsmtRecord> W, bool& fail) {
+void CsmtSourceField(const CsmtModel& model, float scale, float zA, float zB, float f, int n, std::span<float> r,
+                     float r1, int select, std::span<CsmtRecord> F, std::span<CsmtRecord> W, bool& fail) {
   fail = false;
   const int distances = std::min({n, kCsmtMaxDistances, static_cast<int>(r.size()), static_cast<int>(F.size()),
                                   static_cast<int>(W.size())});
-  if (distances < 1 || !(r1 > 0) || CsmtLayers() < 1 || CsmtRho().empty()) {
+  if (distances < 1 || !(r1 > 0) || !hasLayers(model)) {
     fail = true;
     return;
   }
-  const Setup s = makeSetup(zA, zB, f, select);
+  const Setup s = makeSetup(model, zA, zB, f, select);
   const auto count = static_cast<std::size_t>(distances);
   fillDistances(r1, r.first(count));
 
@@ -65,14 +63,10 @@ void CsmtSourceField(float scale, float zA, float zB, float f, int n, std::span<
         return;
       }
     }
-    static bool filterLoaded = false;
-    if (!filterLoaded) {
-      LoadFilter100();
-      filterLoaded = true;
-    }
-    fillKernelTables(s, f, r1, distances);
+    KernelTables tables;
+    fillKernelTables(s, f, r1, distances, tables);
     for (std::size_t i = 0; i < count; ++i) {
-      addSecondary(s, static_cast<int>(i) + 1, r[i], F[i]);
+      addSecondary(s, tables, static_cast<int>(i) + 1, r[i], F[i]);
       if (s.groups.wire && wireGroupFails(F[i])) {
         fail = true;
         return;

@@ -1,6 +1,6 @@
 #pragma once
-// Frequency-domain field coefficients of dipole sources over the layered earth of `CsmtLayers`,
-// `CsmtRho` and `CsmtThick` (forward/csmt_layers.h), at the distances r_i = r1 10^((i-1)/10).
+// Frequency-domain field coefficients of dipole sources over a layered earth (a `CsmtModel`,
+// forward/csmt_layers.h), at the distances r_i = r1 10^((i-1)/10).
 //
 // Three groups of coefficients, chosen by the bit set `select` (1 group 1, 2 group 2, 4 or any
 // value >= 4 group 3):
@@ -12,12 +12,14 @@
 //
 // Two ways of working: closed forms with Bessel functions of z = kr/2 when the earth is one layer
 // and zA + zB = 0 exactly, otherwise a lagged Hankel transform by the 100-point filter over the
-// TE and TM layer kernels for every distance at once. Not re-entrant: the kernel tables and the
-// model are process-wide.
+// TE and TM layer kernels for every distance at once. The routines keep no state: the model comes
+// as an argument and the kernel tables belong to the call.
 
 #include <array>
 #include <complex>
 #include <span>
+
+#include "forward/csmt_layers.h"
 
 namespace orva {
 
@@ -30,16 +32,16 @@ using CsmtRecord = std::array<std::complex<float>, kCsmtCoefficients>;
 // Positions in a record.
 enum CsmtCoefficient : int { kG0, kG1, kG2, kG3, kG4, kG5, kG6, kG7, kG8, kG9, kG10, kG11, kG12 };
 
-// The coefficients for the controlled-source solver. scale: the source moment of groups 1 and 2,
+// The coefficients for the controlled-source solver over the model. scale: the source moment of groups 1 and 2,
 // used only by their normalised outputs; zA, zB (m): source and receiver levels (e = zA + zB,
 // d = zA - zB); f (Hz); n distances (1..51, cut to the arrays given) written into r from r1 (m, > 0).
 // F receives the coefficients, W their normalised forms: for group 3 G8 r^2, G9 r^2, G10 r^2,
 // -G11/G9 and G12/G8 (unscaled); for groups 1 and 2 those of `CsmtFieldsOld`. fail is set when
 // group 3 is unusable at a distance (G8 or G9 zero or not a number: the routine returns at once,
 // later distances keep what they held) or when G11 or G12 is not a number after normalisation.
-// n < 1 or r1 <= 0 computes nothing and sets fail.
-void CsmtSourceField(float scale, float zA, float zB, float f, int n, std::span<float> r, float r1, int select,
-                     std::span<CsmtRecord> F, std::span<CsmtRecord> W, bool& fail);
+// n < 1, r1 <= 0 or a model without layers computes nothing and sets fail.
+void CsmtSourceField(const CsmtModel& model, float scale, float zA, float zB, float f, int n, std::span<float> r,
+                     float r1, int select, std::span<CsmtRecord> F, std::span<CsmtRecord> W, bool& fail);
 
 // The full form: every asked group with closed forms for the homogeneous half-space (Kelvin
 // functions in double precision), normalised outputs and scaled coefficients, and the plane-wave
@@ -56,8 +58,9 @@ void CsmtSourceField(float scale, float zA, float zB, float f, int n, std::span<
 // -i s omega mu0 1e6 / (4 pi). C, rhoA, phi: the plane-wave response C = 1/P of the layered earth,
 // its apparent resistivity and its phase arg C + 90. With group 3 asked (select 4..7) and zA != 0
 // the message "HS must be zero for HED in CSMT" is shown and the computation goes on.
-void CsmtFieldsOld(float s1, float s3, float zA, float zB, float f, int n, std::span<float> r, float r1, int select,
-                   std::span<CsmtRecord> F, std::span<CsmtRecord> W, std::complex<float>& C, float& rhoA, float& phi);
+void CsmtFieldsOld(const CsmtModel& model, float s1, float s3, float zA, float zB, float f, int n, std::span<float> r,
+                   float r1, int select, std::span<CsmtRecord> F, std::span<CsmtRecord> W, std::complex<float>& C,
+                   float& rhoA, float& phi);
 
 // exp(z) in double precision with the real part limited to +-88; a limited argument loses its
 // imaginary part.

@@ -48,7 +48,6 @@ TopResponse topResponse(std::span<const float> rho, double omega, double mu, std
   TopResponse r;
   r.c = 1.0 / std::sqrt(kI * a / static_cast<double>(rho[last]));
   for (std::size_t j = last; j-- > 0;) {
-    ++mtKernelEvaluations();
     const Complex k = std::sqrt(kI * a / static_cast<double>(rho[j]));
     r.reflection = std::exp(-2.0 * k * static_cast<double>(h[j])) * (k * r.c - 1.0) / (k * r.c + 1.0);
     r.c = (1.0 / k) * (1.0 + r.reflection) / (1.0 - r.reflection);
@@ -64,13 +63,7 @@ int usableLayers(std::span<const float> rho, std::span<const float> h, int n) {
 
 }  // namespace
 
-long& mtKernelEvaluations() {
-  static long count = 0;
-  return count;
-}
-
 Complex MtLayerStep(Complex sigma, double omega, double mu, Complex zBelow, double h) {
-  ++mtKernelEvaluations();
   const Complex admittance = std::sqrt(-kI * sigma / (omega * mu));  // intrinsic admittance Y
   if (h <= 0) return 1.0 / admittance;
   const Complex k = std::sqrt(kI * omega * mu * sigma);

@@ -56,8 +56,4 @@ std::complex<double> mtTopResponseD(std::span<const float> rho, double omega, do
 bool MtRecursionD(std::complex<float>& c, std::span<const float> rho, double omega, double mu,
                   std::span<const float> h, int n);
 
-// Layer steps evaluated by the MT kernels and controlled-source layer kernels since the start of
-// the process (a benchmark counter; never reset by the kernels).
-long& mtKernelEvaluations();
-
 }  // namespace orva

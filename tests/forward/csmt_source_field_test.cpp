@@ -10,7 +10,6 @@
 
 #include "forward/csmt_filter.h"
 #include "forward/csmt_layers.h"
-#include "forward/mt_impedance.h"
 #include "tests/forward/mt_closed_form.h"
 #include "toolkit/core/message_box.h"
 #include "base/no_value.h"
@@ -20,18 +19,18 @@ namespace {
 
 using Complex = std::complex<double>;
 
-void setModel(std::vector<float> rho, std::vector<float> thick) {
-  CsmtLayers() = static_cast<int>(rho.size());
-  CsmtRho() = std::move(rho);
-  CsmtThick() = std::move(thick);
-}
+// A controlled-source model with arrays of its own: NL resistivities and NL - 1 thicknesses.
+struct TestEarth {
+  std::vector<float> rho;
+  std::vector<float> thick;
+  operator CsmtModel() const { return {static_cast<int>(rho.size()), rho, thick}; }
+};
 
 double relativeDifference(std::complex<float> a, std::complex<float> b) {
   return std::abs(Complex(a) - Complex(b)) / std::abs(Complex(b));
 }
 
 TEST(CsmtFilter, HoldsThePublishedWeightsAndSumsToOne) {
-  LoadFilter100();
   const CsmtFilterTable& t = CsmtFilter();
   EXPECT_EQ(t.count, 100);
   EXPECT_EQ(t.offset, 60);
@@ -54,7 +53,6 @@ TEST(CsmtFilter, HoldsThePublishedWeightsAndSumsToOne) {
 
 TEST(CsmtFilter, TransformsAKnownPair) {
   // integral lambda e^(-lambda z) J0(lambda r) = z / (z^2 + r^2)^(3/2); the filter is good to 1e-5.
-  LoadFilter100();
   const CsmtFilterTable& t = CsmtFilter();
   constexpr double kFilterAccuracy = 2e-5;
   for (double r : {0.5, 1.0, 5.0}) {
@@ -76,25 +74,25 @@ TEST(LayerImpedance, OneLayerGivesItsVerticalWavenumberAndATwoLayerEarthTheTanhF
   auto u = [&](double rho) { return std::sqrt(lambda * lambda + Complex(0, omegaMu0 / rho)); };
   constexpr double kPrecision = 1e-12;
 
-  setModel({50}, {});
-  EXPECT_LT(std::abs(LayerImpedance(lambda, kF, kCsmtTE) - u(50)), kPrecision);
+  TestEarth earth{{50}, {}};
+  EXPECT_LT(std::abs(LayerImpedance(earth, lambda, kF, kCsmtTE) - u(50)), kPrecision);
 
-  setModel({50, 5}, {300});
+  earth = TestEarth{{50, 5}, {300}};
   const Complex u1 = u(50), u2 = u(5);
   const Complex t = std::tanh(u1 * 300.0);
   const Complex te = u1 * (u2 + u1 * t) / (u1 + u2 * t);
-  EXPECT_LT(std::abs(LayerImpedance(lambda, kF, kCsmtTE) - te), kPrecision * std::abs(te));
+  EXPECT_LT(std::abs(LayerImpedance(earth, lambda, kF, kCsmtTE) - te), kPrecision * std::abs(te));
   // TM: the recursion of rho u, divided by rho1.
   const Complex z1 = 50.0 * u1, z2 = 5.0 * u2;
   const Complex tm = z1 * (z2 + z1 * t) / (z1 + z2 * t) / 50.0;
-  EXPECT_LT(std::abs(LayerImpedance(lambda, kF, kCsmtTM) - tm), kPrecision * std::abs(tm));
+  EXPECT_LT(std::abs(LayerImpedance(earth, lambda, kF, kCsmtTM) - tm), kPrecision * std::abs(tm));
 }
 
 TEST(LayerImpedance, AVeryThinLayerIsPassedOver) {
-  setModel({50, 5, 200}, {1e-9f, 400});
-  const Complex withThinLayer = LayerImpedance(1e-3, 1.0f, kCsmtTE);
-  setModel({5, 200}, {400});
-  const Complex withoutIt = LayerImpedance(1e-3, 1.0f, kCsmtTE);
+  TestEarth earth{{50, 5, 200}, {1e-9f, 400}};
+  const Complex withThinLayer = LayerImpedance(earth, 1e-3, 1.0f, kCsmtTE);
+  earth = TestEarth{{5, 200}, {400}};
+  const Complex withoutIt = LayerImpedance(earth, 1e-3, 1.0f, kCsmtTE);
   EXPECT_EQ(withThinLayer, withoutIt);
 }
 
@@ -105,13 +103,13 @@ TEST(CsmtFieldsOld, ClosedFormsAndTheFilterPathAgreeForAHalfSpace) {
   constexpr double kPathAgreement = 1e-3;  // relative, per coefficient
   constexpr int kDistances = 13;           // 1500 m to 23.8 km: |kr| 0.42 .. 6.7 at 1 Hz over 100 ohm-m
   constexpr int kAllGroups = 7;
-  setModel({100}, {});
+  TestEarth earth{{100}, {}};
   std::array<float, kDistances> r{};
   std::array<CsmtRecord, kDistances> closed{}, filtered{}, w{};
   std::complex<float> c;
   float rhoA = 0, phi = 0;
-  CsmtFieldsOld(1, 1, 0, 0, 1.0f, kDistances, r, 1500, kAllGroups, closed, w, c, rhoA, phi);
-  CsmtFieldsOld(1, 1, 0.0005f, 0.0005f, 1.0f, kDistances, r, 1500, kAllGroups, filtered, w, c, rhoA, phi);
+  CsmtFieldsOld(earth, 1, 1, 0, 0, 1.0f, kDistances, r, 1500, kAllGroups, closed, w, c, rhoA, phi);
+  CsmtFieldsOld(earth, 1, 1, 0.0005f, 0.0005f, 1.0f, kDistances, r, 1500, kAllGroups, filtered, w, c, rhoA, phi);
   for (int i = 0; i < kDistances; ++i) {
     for (int k = kG0; k <= kG12; ++k) {
       if (k == kG0 || k == kG5) continue;  // zero primaries at d = 0 and tiny values: compared below
@@ -132,16 +130,12 @@ TEST(CsmtFieldsOld, SurfaceCoefficientsOfTheThreeSourcesAreRelated) {
   const std::complex<float> electric(0, static_cast<float>(-7.895685e-6 * static_cast<double>(kF) * 1e6 / 12.566371));
   constexpr int kDistances = 5;
   for (int layers : {1, 3}) {
-    if (layers == 1) {
-      setModel({30}, {});
-    } else {
-      setModel({30, 300, 3}, {200, 500});
-    }
+    const TestEarth earth = layers == 1 ? TestEarth{{30}, {}} : TestEarth{{30, 300, 3}, {200, 500}};
     std::array<float, kDistances> r{};
     std::array<CsmtRecord, kDistances> g{}, w{};
     std::complex<float> c;
     float rhoA = 0, phi = 0;
-    CsmtFieldsOld(1, 1, 0, 0, kF, kDistances, r, 800, 7, g, w, c, rhoA, phi);
+    CsmtFieldsOld(earth, 1, 1, 0, 0, kF, kDistances, r, 800, 7, g, w, c, rhoA, phi);
     for (const CsmtRecord& x : g) {
       EXPECT_LT(relativeDifference(x[kG5], -x[kG0]), kSingle) << layers;
       EXPECT_LT(relativeDifference(x[kG6] / electric, -x[kG9] / magnetic), kSingle) << layers;
@@ -155,34 +149,34 @@ TEST(CsmtFieldsOld, ThePlaneWaveReferenceIsTheMtResponseOfTheEarth) {
   std::array<CsmtRecord, 1> g{}, w{};
   std::complex<float> c;
   float rhoA = 0, phi = 0;
-  setModel({40}, {});
-  CsmtFieldsOld(1, 1, 0, 0, 5.0f, 1, r, 1000, 4, g, w, c, rhoA, phi);
+  TestEarth earth{{40}, {}};
+  CsmtFieldsOld(earth, 1, 1, 0, 0, 5.0f, 1, r, 1000, 4, g, w, c, rhoA, phi);
   constexpr double kConstants = 1e-5;  // 7.895685e-6 against the 7.8956836e-6 of the recursion
   EXPECT_NEAR(rhoA, 40, kConstants * 40);
   EXPECT_NEAR(phi, 45, 1e-4);
 
   // Two layers: the independent tanh form with exact constants.
-  setModel({100, 10}, {1000});
-  CsmtFieldsOld(1, 1, 0, 0, 1.0f, 1, r, 1000, 4, g, w, c, rhoA, phi);
+  earth = TestEarth{{100, 10}, {1000}};
+  CsmtFieldsOld(earth, 1, 1, 0, 0, 1.0f, 1, r, 1000, 4, g, w, c, rhoA, phi);
   const testing_support::ClosedFormMt expected = testing_support::closedFormMt<double>({100, 10}, {1000}, 1.0);
   EXPECT_NEAR(rhoA, expected.rho, kConstants * expected.rho);
   EXPECT_NEAR(phi, expected.phase, 1e-3);
 
   // A layer too thin to matter leaves the response unchanged.
-  setModel({100, 10}, {1e-9f});
-  CsmtFieldsOld(1, 1, 0, 0, 1.0f, 1, r, 1000, 4, g, w, c, rhoA, phi);
+  earth = TestEarth{{100, 10}, {1e-9f}};
+  CsmtFieldsOld(earth, 1, 1, 0, 0, 1.0f, 1, r, 1000, 4, g, w, c, rhoA, phi);
   EXPECT_NEAR(rhoA, 10, kConstants * 10);
 }
 
 TEST(CsmtFieldsOld, AGroupNotAskedForIsNotWritten) {
-  setModel({100, 10}, {500});
+  TestEarth earth{{100, 10}, {500}};
   const std::complex<float> marker(-3, -3);
   std::array<float, 2> r{};
   std::array<CsmtRecord, 2> g{}, w{};
   for (auto& x : g) x.fill(marker);
   std::complex<float> c;
   float rhoA = 0, phi = 0;
-  CsmtFieldsOld(1, 1, 0, 0, 1.0f, 2, r, 1000, 1, g, w, c, rhoA, phi);
+  CsmtFieldsOld(earth, 1, 1, 0, 0, 1.0f, 2, r, 1000, 1, g, w, c, rhoA, phi);
   for (const auto& x : g) {
     EXPECT_NE(x[kG0], marker);
     for (int k = kG3; k <= kG12; ++k) EXPECT_EQ(x[static_cast<std::size_t>(k)], marker);
@@ -191,17 +185,17 @@ TEST(CsmtFieldsOld, AGroupNotAskedForIsNotWritten) {
 
 TEST(CsmtFieldsOld, ASourceAboveTheGroundIsReportedForTheWireAndTheComputationGoesOn) {
   MessageBoxScript script;
-  setModel({100}, {});
+  TestEarth earth{{100}, {}};
   std::array<float, 1> r{};
   std::array<CsmtRecord, 1> g{}, w{};
   std::complex<float> c;
   float rhoA = 0, phi = 0;
-  CsmtFieldsOld(1, 1, 5, 0, 1.0f, 1, r, 1000, 4, g, w, c, rhoA, phi);
+  CsmtFieldsOld(earth, 1, 1, 5, 0, 1.0f, 1, r, 1000, 4, g, w, c, rhoA, phi);
   ASSERT_EQ(script.shown().size(), 1u);
   EXPECT_NE(script.shown()[0].text.find("HS must be zero for HED in CSMT"), std::string::npos);
   EXPECT_NE(g[0][kG9], std::complex<float>(0, 0));
 
-  CsmtFieldsOld(1, 1, 5, 0, 1.0f, 1, r, 1000, 2, g, w, c, rhoA, phi);  // no wire: no message
+  CsmtFieldsOld(earth, 1, 1, 5, 0, 1.0f, 1, r, 1000, 2, g, w, c, rhoA, phi);  // no wire: no message
   EXPECT_EQ(script.shown().size(), 1u);
 }
 
@@ -223,25 +217,22 @@ TEST(CsmtSourceField, FarFromTheWireTheFieldsGiveThePlaneWaveResponse) {
   constexpr double kFarFieldPhase = 0.1;  // degrees
   constexpr float kF = 100.0f;
   for (int layers : {1, 2}) {
-    if (layers == 1) {
-      setModel({100}, {});
-    } else {
-      setModel({100, 100}, {100});  // a uniform earth through the filter path
-    }
+    // Two equal layers: a uniform earth through the filter path.
+    const TestEarth earth = layers == 1 ? TestEarth{{100}, {}} : TestEarth{{100, 100}, {100}};
     std::array<float, 1> r{};
     std::array<CsmtRecord, 1> g{}, w{};
     bool fail = true;
-    CsmtSourceField(0, 0, 0, kF, 1, r, 20000, 4, g, w, fail);
+    CsmtSourceField(earth, 0, 0, 0, kF, 1, r, 20000, 4, g, w, fail);
     ASSERT_FALSE(fail);
     const Complex x = Complex(g[0][kG12]) / Complex(g[0][kG8]);  // the wire's broadside ratio
     EXPECT_NEAR(7.8956846e-6 * static_cast<double>(kF) * std::norm(x), 100, kFarFieldRho * 100) << layers;
     EXPECT_NEAR(std::arg(x) * 57.296 + 90, 45, kFarFieldPhase) << layers;
   }
-  setModel({100}, {});
+  const TestEarth halfSpace{{100}, {}};
   std::array<float, 1> r{};
   std::array<CsmtRecord, 1> g{}, w{};
   bool fail = true;
-  CsmtSourceField(0, 0, 0, 100.0f, 1, r, 15000, 4, g, w, fail);
+  CsmtSourceField(halfSpace, 0, 0, 0, 100.0f, 1, r, 15000, 4, g, w, fail);
   const Complex kr = 15000.0 * std::sqrt(Complex(0, 7.895685e-6 * 100 / 100));
   constexpr double kAsymptote = 0.1;  // the next terms of the expansion fall as 1/|kr| (|kr| = 42)
   EXPECT_LT(std::abs(Complex(g[0][kG11]) / (-2.0 / (kr * kr * 15000.0)) - 1.0), kAsymptote);
@@ -249,11 +240,11 @@ TEST(CsmtSourceField, FarFromTheWireTheFieldsGiveThePlaneWaveResponse) {
 }
 
 TEST(CsmtSourceField, NormalisedWireOutputsAreTheScaledCoefficientsAndRatios) {
-  setModel({100, 10}, {300});
+  TestEarth earth{{100, 10}, {300}};
   std::array<float, 3> r{};
   std::array<CsmtRecord, 3> g{}, w{};
   bool fail = true;
-  CsmtSourceField(0, 0, 0, 30.0f, 3, r, 500, 4, g, w, fail);
+  CsmtSourceField(earth, 0, 0, 0, 30.0f, 3, r, 500, 4, g, w, fail);
   ASSERT_FALSE(fail);
   EXPECT_NEAR(r[1], 500 * std::pow(10.0, 0.1), 1e-3);
   for (std::size_t i = 0; i < 3; ++i) {
@@ -266,41 +257,55 @@ TEST(CsmtSourceField, NormalisedWireOutputsAreTheScaledCoefficientsAndRatios) {
 }
 
 TEST(CsmtSourceField, AFieldLostBeyondTheKernelCutFailsAndNothingIsComputedWithoutDistances) {
-  setModel({100}, {});
+  TestEarth earth{{100}, {}};
   std::array<float, 1> r{};
   std::array<CsmtRecord, 1> g{}, w{};
   bool fail = false;
-  CsmtSourceField(0, 0, 0, 1000.0f, 1, r, 20000, 4, g, w, fail);  // |kr|/2 / sqrt2 > 21: K = 0
+  CsmtSourceField(earth, 0, 0, 0, 1000.0f, 1, r, 20000, 4, g, w, fail);  // |kr|/2 / sqrt2 > 21: K = 0
   EXPECT_TRUE(fail);
   fail = false;
-  CsmtSourceField(0, 0, 0, 1.0f, 0, r, 20000, 4, g, w, fail);
+  CsmtSourceField(earth, 0, 0, 0, 1.0f, 0, r, 20000, 4, g, w, fail);
   EXPECT_TRUE(fail);
 }
 
-TEST(CsmtSourceField, TheFilterPathEvaluatesBothKernelsAtNinetyNinePlusNAbscissae) {
-  setModel({100, 10}, {300});
-  for (int n : {1, 3, 51}) {
-    std::vector<float> r(static_cast<std::size_t>(n));
-    std::vector<CsmtRecord> g(static_cast<std::size_t>(n)), w(static_cast<std::size_t>(n));
-    bool fail = true;
-    const long before = mtKernelEvaluations();
-    CsmtSourceField(0, 0, 0, 10.0f, n, r, 100, 4, g, w, fail);
-    EXPECT_FALSE(fail);
-    EXPECT_EQ(mtKernelEvaluations() - before, 2 * (99 + n)) << "TE and TM kernels, n = " << n;
+// The filter path evaluates the kernels once, at 99 + n abscissae, for all n distances: each
+// distance of a call with the largest n gives what a call at that distance alone gives.
+TEST(CsmtSourceField, EveryDistanceOfOneCallAgreesWithACallAtThatDistanceAlone) {
+  const TestEarth earth{{100, 10}, {300}};
+  constexpr int kDistances = kCsmtMaxDistances;
+  constexpr float kF = 10.0f;
+  std::vector<float> r(kDistances);
+  std::vector<CsmtRecord> g(kDistances), w(kDistances);
+  bool fail = true;
+  CsmtSourceField(earth, 0, 0, 0, kF, kDistances, r, 100, 4, g, w, fail);
+  ASSERT_FALSE(fail);
+  // The single calls start from the distances rounded to single precision. Up to |kr| = 28 (far
+  // beyond, primary and secondary parts cancel to a few digits of single precision).
+  constexpr double kRoundedDistance = 1e-5;  // relative
+  for (int i : {1, 2, 11, 26}) {
+    const auto k = static_cast<std::size_t>(i - 1);
+    std::array<float, 1> alone{};
+    std::array<CsmtRecord, 1> gAlone{}, wAlone{};
+    CsmtSourceField(earth, 0, 0, 0, kF, 1, alone, r[k], 4, gAlone, wAlone, fail);
+    ASSERT_FALSE(fail);
+    for (int c = kG8; c <= kG12; ++c) {
+      const auto slot = static_cast<std::size_t>(c);
+      EXPECT_LT(relativeDifference(g[k][slot], gAlone[0][slot]), kRoundedDistance) << "distance " << i << " G" << c;
+    }
   }
 }
 
 TEST(CsmtSourceField, LoopGroupsAreNormalisedAndScaledAsInTheFullForm) {
-  setModel({100, 10}, {300});
+  TestEarth earth{{100, 10}, {300}};
   constexpr int kDistances = 4;
   constexpr float kMoment = 2.5f;
   std::array<float, kDistances> r{};
   std::array<CsmtRecord, kDistances> source{}, sourceW{}, full{}, fullW{};
   bool fail = true;
-  CsmtSourceField(kMoment, 0, 0, 10.0f, kDistances, r, 200, 7, source, sourceW, fail);
+  CsmtSourceField(earth, kMoment, 0, 0, 10.0f, kDistances, r, 200, 7, source, sourceW, fail);
   std::complex<float> c;
   float rhoA = 0, phi = 0;
-  CsmtFieldsOld(kMoment, 1, 0, 0, 10.0f, kDistances, r, 200, 7, full, fullW, c, rhoA, phi);
+  CsmtFieldsOld(earth, kMoment, 1, 0, 0, 10.0f, kDistances, r, 200, 7, full, fullW, c, rhoA, phi);
   for (std::size_t i = 0; i < kDistances; ++i) {
     for (int k = kG0; k <= kG7; ++k) {
       EXPECT_EQ(source[i][static_cast<std::size_t>(k)], full[i][static_cast<std::size_t>(k)]) << "G" << k;
