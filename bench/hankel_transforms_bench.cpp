@@ -45,10 +45,11 @@ void BM_LaggedHankel(benchmark::State& state) {
   const double tolerance = kTolerances[state.range(0)];
   long calls = 0;
   const auto kernel = countingKernel(calls);
+  HankelCache cache;
   for (auto _ : state) {
-    ResetHankelCache();  // as the DC solver does before every transform
+    ResetHankelCache(cache);  // as the DC solver does before every transform
     double x = 1 / kDistance;
-    benchmark::DoNotOptimize(LaggedHankel(x, kernel, kDistance, tolerance, 0));
+    benchmark::DoNotOptimize(LaggedHankel(cache, x, kernel, kDistance, tolerance, 0));
   }
   reportKernelCalls(state, calls);
 }

@@ -94,20 +94,38 @@ DcRunOutcome runCalcDC(SoundingRecord& sounding) {
   const bool mnColumn = array == DcArray::Schlumberger && hasUsableMNColumn(sounding, points);
 
   std::vector<float> floatingStorage;
-  DcWorkModel model = ownModel;
-  if (sameText(type, kFloatingSchlumberger) && !buildFloatingModel(sounding, floatingStorage, model)) {
+  DcEarth earth{ownModel, {}};
+  auto allocationFailed = [] {
     LibMessage("Allocation error in CalcDC");
     return DcRunOutcome::AllocationFailed;
+  };
+  if (sameText(type, kFloatingSchlumberger) && !buildFloatingModel(sounding, floatingStorage, earth.model)) {
+    return allocationFailed();
   }
 
-  for (int i = 1; i <= points; ++i) {
+  auto geometryOf = [&](int i) {
     DcPointGeometry point;
     point.spacing = sounding.TIME(i, 1);
     point.halfMN = mnColumn ? static_cast<double>(sounding.TIME(i, 2)) / 2.0 : kDefaultHalfMNFraction * point.spacing;
     point.dipoleLength = sounding.DipoleLength;
+    return point;
+  };
+  // The model is repaired for the resistivity transform before its first evaluation: once, here,
+  // when some point evaluates it, and the repaired values give the transform's constants.
+  bool transformNeeded = false;
+  for (int i = 1; i <= points && usesResistivityTransform(array) && !transformNeeded; ++i) {
+    transformNeeded = isPossibleGeometry(array, geometryOf(i));
+  }
+  if (transformNeeded) {
+    repairDcWorkModel(earth.model);
+    if (!earth.layers.assign(earth.model)) return allocationFailed();
+  }
+
+  for (int i = 1; i <= points; ++i) {
+    const DcPointGeometry point = geometryOf(i);
     float& response = sounding.SVOLT(i, 1);
     response = isPossibleGeometry(array, point)
-                   ? static_cast<float>(dcApparentResistivity(array, model, point, sounding.SeaResistivity, sounding.SeaDepth))
+                   ? static_cast<float>(dcApparentResistivity(array, earth, point, sounding.SeaResistivity, sounding.SeaDepth))
                    : kMissingValue;
   }
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "forward/dc_fixed_filters.h"
-#include "forward/hankel_transforms.h"
 #include "base/fixed_text.h"
+#include "forward/dc_fixed_filters.h"
+#include "forward/lagged_hankel.h"
 
 namespace orva {
 namespace {
@@ -27,11 +27,13 @@ constexpr NamedArray kDcArrayNames[] = {
     {"SeaBed Dipole-Dipole", DcArray::SeaBedDipoleDipole},
 };
 
-// s * integral K(lambda) J0(lambda s) dlambda by the lagged transform, started at 1/s.
-double hankelApparentResistivity(double s, RealKernel kernel) {
-  ResetHankelCache();
+// s * integral K(lambda) J0(lambda s) dlambda by the lagged transform, started at 1/s from an
+// empty cache.
+template <class Kernel>
+double hankelApparentResistivity(double s, Kernel&& kernel) {
+  HankelCache cache;
   double x = 1.0 / s;
-  return s * LaggedHankel(x, kernel, s, kDcTolerance, 0);
+  return s * laggedHankel(cache, x, kernel, s, kDcTolerance, 0);
 }
 
 bool usesDipoleLength(DcArray array) {
@@ -47,27 +49,24 @@ DcArray dcArrayOf(std::string_view dataType) {
   return DcArray::Unknown;
 }
 
-double PolePoleKernel(const DcWorkModel& model, double lambda) { return ResistivityTransform(model, lambda); }
-
-double WennerKernel(const DcWorkModel& model, double lambda) {
-  return 2.0 * ResistivityTransform(model, lambda) - ResistivityTransform(model, lambda / 2.0);
+bool usesResistivityTransform(DcArray array) {
+  return array != DcArray::SeaBedDipoleDipole && array != DcArray::Unknown;
 }
 
-double SchlumbergerKernel(const DcWorkModel& model, double lambda, double aPrime, double hPrime) {
-  return (hPrime * ResistivityTransform(model, lambda / aPrime) - aPrime * ResistivityTransform(model, lambda / hPrime)) /
-         (hPrime - aPrime);
+SchlumbergerFactors schlumbergerFactors(double spacing, double halfMN) {
+  const double aPrime = (spacing - halfMN) / spacing;
+  const double hPrime = (spacing + halfMN) / spacing;
+  return {1.0 / aPrime, 1.0 / hPrime, hPrime / (hPrime - aPrime), aPrime / (hPrime - aPrime)};
 }
 
-double DipoleDipoleKernel(const DcWorkModel& model, double lambda, double n) {
+DipoleFactors dipoleDipoleFactors(double n) {
   const double g = n * (n + 1.0) * (n + 2.0) / 2.0;
-  return g / (n + 2.0) * ResistivityTransform(model, lambda / (n + 2.0)) +
-         g / n * ResistivityTransform(model, lambda / n) -
-         2.0 * g / (n + 1.0) * ResistivityTransform(model, lambda / (n + 1.0));
+  return {1.0 / n, 1.0 / (n + 1.0), 1.0 / (n + 2.0), g / n, -2.0 * g / (n + 1.0), g / (n + 2.0)};
 }
 
-double PoleDipoleKernel(const DcWorkModel& model, double lambda, double n) {
+DipoleFactors poleDipoleFactors(double n) {
   const double g = n * (n + 1.0);
-  return g / n * ResistivityTransform(model, lambda / n) - g / (n + 1.0) * ResistivityTransform(model, lambda / (n + 1.0));
+  return {1.0 / n, 1.0 / (n + 1.0), 1.0 / (n + 2.0), g / n, -g / (n + 1.0), 0.0};
 }
 
 bool isPossibleGeometry(DcArray array, const DcPointGeometry& point) {
@@ -77,31 +76,34 @@ bool isPossibleGeometry(DcArray array, const DcPointGeometry& point) {
   return true;
 }
 
-double dcApparentResistivity(DcArray array, const DcWorkModel& model, const DcPointGeometry& point,
-                             float& seaResistivity, float seaDepth) {
+double dcApparentResistivity(DcArray array, const DcEarth& earth, const DcPointGeometry& point, float& seaResistivity,
+                             float seaDepth) {
   const double s = point.spacing;
+  const DcLayerStack& layers = earth.layers;
   switch (array) {
     case DcArray::PolePole:
-      return hankelApparentResistivity(s, [&](double lambda) { return PolePoleKernel(model, lambda); });
+      return hankelApparentResistivity(s, [&](double lambda) { return PolePoleKernel(layers, lambda); });
     case DcArray::Wenner:
-      return hankelApparentResistivity(s, [&](double lambda) { return WennerKernel(model, lambda); });
+      return hankelApparentResistivity(s, [&](double lambda) { return WennerKernel(layers, lambda); });
     case DcArray::Schlumberger: {
-      const double aPrime = (s - point.halfMN) / s;
-      const double hPrime = (s + point.halfMN) / s;
-      return hankelApparentResistivity(
-          s, [&](double lambda) { return SchlumbergerKernel(model, lambda, aPrime, hPrime); });
+      const SchlumbergerFactors factors = schlumbergerFactors(s, point.halfMN);
+      return hankelApparentResistivity(s, [&](double lambda) { return SchlumbergerKernel(layers, lambda, factors); });
     }
     case DcArray::PolarDipole:
-      return PolarDipoleFilter(model, s);
+      return PolarDipoleFilter(layers, s);
     case DcArray::Perpendicular:
-      return PerpendicularFilter(model, s);
-    case DcArray::DipoleDipole:
-      return PoleFilterSum(point.dipoleLength, [&](double lambda) { return DipoleDipoleKernel(model, lambda, s); });
-    case DcArray::PoleDipole:
-      return PoleFilterSum(point.dipoleLength, [&](double lambda) { return PoleDipoleKernel(model, lambda, s); });
+      return PerpendicularFilter(layers, s);
+    case DcArray::DipoleDipole: {
+      const DipoleFactors factors = dipoleDipoleFactors(s);
+      return PoleFilterSum(point.dipoleLength, [&](double lambda) { return DipoleDipoleKernel(layers, lambda, factors); });
+    }
+    case DcArray::PoleDipole: {
+      const DipoleFactors factors = poleDipoleFactors(s);
+      return PoleFilterSum(point.dipoleLength, [&](double lambda) { return PoleDipoleKernel(layers, lambda, factors); });
+    }
     case DcArray::SeaBedDipoleDipole: {
       const double a = point.dipoleLength;
-      auto potential = [&](double r) { return BuriedSourcePot(r, seaResistivity, seaDepth, model); };
+      auto potential = [&](double r) { return BuriedSourcePot(r, seaResistivity, seaDepth, earth.model); };
       const double difference = 2.0 * potential((s + 1.0) * a) - potential(s * a) - potential((s + 2.0) * a);
       const double geometry = 2.0 / ((s + 1.0) * a) - 1.0 / (s * a) - 1.0 / ((s + 2.0) * a);
       return kSeaBedTwoPi * difference / geometry;

@@ -67,14 +67,14 @@ double PoleFilterSum(double a, RealKernel kernel) {
   return filterSum(PoleFilter34, 1.0 / (kPoleFirstDivisor * a), kernel);
 }
 
-double PolarDipoleFilter(const DcWorkModel& model, double s) {
+double PolarDipoleFilter(const DcLayerStack& earth, double s) {
   return filterSum(PolarDipoleFilter23, 1.0 / (kPolarFirstDivisor * s),
-                   [&](double lambda) { return ResistivityTransform(model, lambda); });
+                   [&](double lambda) { return ResistivityTransform(earth, lambda); });
 }
 
-double PerpendicularFilter(const DcWorkModel& model, double s) {
+double PerpendicularFilter(const DcLayerStack& earth, double s) {
   return filterSum(PerpendicularFilter21, 1.0 / (kPerpendicularFirstDivisor * s),
-                   [&](double lambda) { return ResistivityTransform(model, lambda); });
+                   [&](double lambda) { return ResistivityTransform(earth, lambda); });
 }
 
 double BuriedSourcePot(double r, float& seaResistivity, float seaDepth, const DcWorkModel& model) {

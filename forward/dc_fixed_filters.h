@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "forward/dc_layer_stack.h"
 #include "forward/dc_work_model.h"
 #include "forward/hankel_transforms.h"
 
@@ -20,11 +21,11 @@ extern const std::array<double, 61> SeaFloorFilter61;
 // length (length unit): the pole-pole apparent resistivity of the kernel at distance a.
 double PoleFilterSum(double a, RealKernel kernel);
 
-// sum_k w_k T(lambda_k) of the model with PolarDipoleFilter23 (lambda_1 = 1 / (1.60015 s)) and
+// sum_k w_k T(lambda_k) of the earth with PolarDipoleFilter23 (lambda_1 = 1 / (1.60015 s)) and
 // PerpendicularFilter21 (lambda_1 = 1 / (1.61559 s)): the apparent resistivity of the polar and
 // the perpendicular dipole array at distance s (length unit).
-double PolarDipoleFilter(const DcWorkModel& model, double s);
-double PerpendicularFilter(const DcWorkModel& model, double s);
+double PolarDipoleFilter(const DcLayerStack& earth, double s);
+double PerpendicularFilter(const DcLayerStack& earth, double s);
 
 // The potential (per unit current, ohm-m over length unit) at distance r on the sea floor of a
 // point source on the sea floor, under water of resistivity seaResistivity (ohm-m) and depth

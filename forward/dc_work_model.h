@@ -1,12 +1,6 @@
 #pragma once
-// The layered model that the DC kernels read (`DcWorkModel`), and the resistivity transform T of
-// the layered earth that every DC kernel is built from.
-//
-// T(mu) = R(mu) * rho_1, R from the bottom half-space (R = 1) upwards layer by layer:
-//   K = (rho_j - R rho_j+1) / (R rho_j+1 + rho_j),  u = e^(-2 mu t_j) K,  R = (1 - u) / (1 + u).
-// A layer whose exponent -2 mu t_j is at or below -21 hides everything beneath it (R = 1); one
-// above +21 (a negative thickness) gives R = -1. A resistivity or boundary value of 0 or less is
-// repaired to 10 in the model itself before use, and the repair stays in the model.
+// The layered model that the DC kernels read (`DcWorkModel`): the sounding's own model, or the
+// floating Schlumberger model built for one run.
 
 #include <span>
 
@@ -38,7 +32,9 @@ struct DcWorkModel {
 // The value that a non-positive resistivity or boundary is repaired to.
 inline constexpr float kDcRepairValue = 10.0f;
 
-// T(mu) (ohm-m) of the model at the wavenumber mu (1/m); repairs the model as it goes.
-double ResistivityTransform(const DcWorkModel& model, double mu);
+// Repairs the model for the resistivity transform: with two layers or more, every resistivity and
+// boundary of 0 or less becomes 10, in the model itself, where it stays (a one-layer earth's
+// transform is its resistivity as it stands). The model must be complete.
+void repairDcWorkModel(const DcWorkModel& model);
 
 }  // namespace orva

@@ -7,12 +7,14 @@
 // longer matter (forward/filter_walk.h). Kernel evaluations dominate the cost of every solver, so
 // each routine evaluates only the terms the walk needs.
 //
-// Not re-entrant: `LaggedHankel`'s cache is process-wide, and a kernel must not call the routine
-// that is evaluating it.
+// The routines keep no state of their own: `LaggedHankel`'s cache belongs to its caller, so
+// transforms may run on several threads at once, each with its own cache.
 
+#include <array>
 #include <complex>
 
 #include "base/function_ref.h"
+#include "forward/hankel_filter_283.h"
 
 namespace orva {
 
@@ -35,19 +37,24 @@ inline constexpr int kLaggedHankelMaxLag = 200;
 // than 0 or 1, for b <= 0 and for a start outside the filter.
 double HankelJ01(double x, RealKernel K, double b, double& tol, int order);
 
+// Kernel values of `LaggedHankel`, one slot per filter index (slot s at position s - 1); a slot
+// holding exactly 0 is empty. Valid only for the kernel, distance and model it was filled with.
+struct HankelCache {
+  std::array<double, kFilter283Points> slots{};
+};
+
 // The J0 transform of the real kernel K at distance b (m, > 0), with kernel values kept in the
-// process-wide `HankelCache` (283 slots; a slot holding exactly 0 is empty). Filter index i uses
-// slot i - lag (wrapped into 1..283), so transforms at distances b * e^(0.2 lag) can reuse the
-// values of an earlier transform at b. The walk starts 20 filter steps (a factor of about 55)
-// above the hint x (1/m); x <= 0 starts in the middle of the filter. When that start lies outside
+// caller's cache. Filter index i uses slot i - lag (wrapped into 1..283), so transforms at
+// distances b * e^(0.2 lag) can reuse the values of an earlier transform at b. The walk starts
+// 20 filter steps (a factor of about 55) above the hint x (1/m); x <= 0 starts in the middle of the filter. When that start lies outside
 // the filter or the sum vanishes, the routine samples the kernel at indices 1, 29, ..., 253,
 // writes the abscissa of the largest weighted sample into x and walks again from there. Returns 0
 // when |lag| > 200, b <= 0, every sample is 0 or the second walk fails as well.
-double LaggedHankel(double& x, RealKernel K, double b, double tol, int lag);
+double LaggedHankel(HankelCache& cache, double& x, RealKernel K, double b, double tol, int lag);
 
-// Empties `HankelCache`. Needed whenever the kernel, the distance or the model changes, unless the
+// Empties the cache. Needed whenever the kernel, the distance or the model changes, unless the
 // next transform reuses values for a distance whole filter steps away (then it passes the lag).
-void ResetHankelCache();
+void ResetHankelCache(HankelCache& cache);
 
 // The J0 (order 0) or J1 (order 1) transform of the complex kernel K at distance b (m, > 0),
 // started within half a filter step of x (1/m; x <= 0: the middle of the filter); tol is used as

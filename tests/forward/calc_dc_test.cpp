@@ -220,6 +220,34 @@ TEST(CalcDC, NonPositiveLayerValuesAreRepairedInTheSoundingsModel) {
   EXPECT_EQ(s.PAR(4), 10.0f);
 }
 
+// The repair belongs to the resistivity transform: a run that never evaluates it leaves the
+// model as it is.
+TEST(CalcDC, TheModelIsRepairedOnlyWhenSomePointEvaluatesTheTransform) {
+  struct Row {
+    std::string name;
+    std::string_view type;
+    std::vector<float> spacings;
+    bool repaired;
+  };
+  const Row rows[] = {
+      {"Schlumberger", "Schlumberger Array  ", {10, 20}, true},
+      {"Schlumberger with one possible point", "Schlumberger Array  ", {0, 20}, true},
+      {"Schlumberger without a possible point", "Schlumberger Array  ", {0, -5}, false},
+      {"sea-bed dipole-dipole (its own potential)", "SeaBed Dipole-Dipole", {1, 2}, false},
+      {"a type without a branch", "Submergd Schlumberge", {10, 20}, false},
+  };
+  const std::vector<float> model = {100, 0, 50, -2, 20};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SoundingRecord s = makeDcSounding({row.type, row.spacings, model, 3});
+    s.SeaResistivity = 0.3f;
+    s.SeaDepth = 10.0f;
+    CalcDC(s);
+    EXPECT_EQ(s.PAR(2), row.repaired ? 10.0f : 0.0f);
+    EXPECT_EQ(s.PAR(4), row.repaired ? 10.0f : -2.0f);
+  }
+}
+
 TEST(CalcDC, SyntheticsFollowTheDataSegmentLevels) {
   // 1, 2, 3, 5, 10 | 5, 10, 20: the first segment lies a factor 2 above the second.
   SoundingRecord s = makeDcSounding({"Schlumberger Array  ", {1, 2, 3, 5, 10, 5, 10, 20}, {100}, 1});

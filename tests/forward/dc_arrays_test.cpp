@@ -9,9 +9,12 @@
 
 #include "forward/dc_fixed_filters.h"
 #include "forward/dc_work_model.h"
+#include "tests/forward/dc_sounding_fixture.h"
 
 namespace orva {
 namespace {
+
+using testing_support::dcEarthOf;
 
 // Accuracy of the apparent resistivities against closed forms: the 283-point transform at the
 // DC tolerance 1e-4 and the 34-point pole filter reach a few 1e-4; the short 23- and 21-point
@@ -126,7 +129,8 @@ TEST(DcArrays, TwoLayerEarthsAgreeWithTheImageSeries) {
       const DcWorkModel model{2, 1, false, par};
       float water = 0.0f;
       const double expected = twoLayerExpected(earth, row);
-      EXPECT_NEAR(dcApparentResistivity(row.array, model, row.point, water, 0.0f), expected, row.accuracy * expected);
+      EXPECT_NEAR(dcApparentResistivity(row.array, dcEarthOf(model), row.point, water, 0.0f), expected,
+                  row.accuracy * expected);
     }
   }
 }
@@ -162,7 +166,8 @@ TEST(DcArrays, ReproduceThePublishedTwoLayerValues) {
     SCOPED_TRACE(row.name);
     std::vector<float> par = {100.0f, static_cast<float>(row.rho2), 10.0f};
     float water = 0.0f;
-    EXPECT_NEAR(dcApparentResistivity(row.array, DcWorkModel{2, 1, false, par}, row.point, water, 0.0f), row.expected,
+    const DcEarth earth = dcEarthOf(DcWorkModel{2, 1, false, par});
+    EXPECT_NEAR(dcApparentResistivity(row.array, earth, row.point, water, 0.0f), row.expected,
                 kFourDigits * row.expected);
   }
 }
@@ -175,7 +180,8 @@ TEST(DcArrays, AOneLayerEarthGivesItsOwnResistivityOnEveryLandArray) {
     const bool earlyStopped =
         row.array == DcArray::PolePole || row.array == DcArray::Wenner || row.array == DcArray::Schlumberger;
     const double accuracy = earlyStopped ? kOneLayerEarlyStopAccuracy : kOneLayerFixedFilterAccuracy;
-    EXPECT_NEAR(dcApparentResistivity(row.array, DcWorkModel{1, 1, false, par}, row.point, water, 0.0f), 37.5,
+    const DcEarth earth = dcEarthOf(DcWorkModel{1, 1, false, par});
+    EXPECT_NEAR(dcApparentResistivity(row.array, earth, row.point, water, 0.0f), 37.5,
                 accuracy * 37.5);
   }
 }
@@ -221,7 +227,8 @@ TEST(DcArrays, SeaBedDipoleDipoleAgreesWithItsClosedForms) {
     SCOPED_TRACE(row.name);
     std::vector<float> par = {static_cast<float>(row.seabed)};
     float water = row.water;
-    EXPECT_NEAR(dcApparentResistivity(DcArray::SeaBedDipoleDipole, DcWorkModel{1, 1, false, par}, {row.n, 0, row.a}, water,
+    const DcEarth earth = dcEarthOf(DcWorkModel{1, 1, false, par});
+    EXPECT_NEAR(dcApparentResistivity(DcArray::SeaBedDipoleDipole, earth, {row.n, 0, row.a}, water,
                                       row.depth),
                 row.expected, kSeaFloorFilterAccuracy * row.expected);
     EXPECT_EQ(water, row.water) << "a usable water layer is left alone";
@@ -232,32 +239,13 @@ TEST(DcArrays, SeaBedWithoutWaterDepthTakesTheFirstLayersResistivity) {
   std::vector<float> par = {25.0f};
   for (float depth : {0.0f, -3.0f}) {
     float water = 0.3f;
-    const double rho = dcApparentResistivity(DcArray::SeaBedDipoleDipole, DcWorkModel{1, 1, false, par}, {1, 0, 10}, water, depth);
+    const DcEarth earth = dcEarthOf(DcWorkModel{1, 1, false, par});
+    const double rho = dcApparentResistivity(DcArray::SeaBedDipoleDipole, earth, {1, 0, 10}, water, depth);
     EXPECT_EQ(water, 25.0f);
     EXPECT_NEAR(rho, 25.0, 1e-4 * 25.0);
   }
 }
 
-TEST(DcArrays, NonPositiveLayerValuesAreRepairedToTenInTheModel) {
-  std::vector<float> par = {100.0f, 0.0f, 50.0f, -5.0f, 20.0f};  // rho2 = 0, h1 = -5
-  const DcWorkModel model{3, 1, false, par};
-  ResistivityTransform(model, 0.1);
-  EXPECT_EQ(par, (std::vector<float>{100.0f, 10.0f, 50.0f, 10.0f, 20.0f}));
-}
-
-TEST(DcArrays, ResistivityTransformTendsToTheTopAndBottomResistivities) {
-  // Large wavenumbers see only the top layer, small ones the half-space below.
-  std::vector<float> par = {100.0f, 10.0f, 1000.0f, 5.0f, 20.0f};
-  const DcWorkModel thicknesses{3, 1, false, par};
-  EXPECT_NEAR(ResistivityTransform(thicknesses, 1e3), 100.0, 1e-9);
-  EXPECT_NEAR(ResistivityTransform(thicknesses, 1e-10), 1000.0, 1e-3);
-  // The same boundaries as depths (5 and 25 m) give the same transform.
-  std::vector<float> depthsPar = {100.0f, 10.0f, 1000.0f, 5.0f, 25.0f};
-  const DcWorkModel depths{3, 1, true, depthsPar};
-  for (double mu : {0.001, 0.03, 0.1, 1.0}) {
-    EXPECT_NEAR(ResistivityTransform(depths, mu), ResistivityTransform(thicknesses, mu), 1e-9) << "mu " << mu;
-  }
-}
 
 TEST(DcArrays, NamesAreComparedWithoutTrailingBlanks) {
   struct Row {

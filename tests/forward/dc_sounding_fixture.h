@@ -7,6 +7,7 @@
 
 #include "data/sounding_record.h"
 #include "forward/calc_dc.h"
+#include "forward/dc_arrays.h"
 #include "tests/support/inversion_ready.h"
 #include "base/logical.h"
 
@@ -51,6 +52,15 @@ inline SoundingRecord makeDcSounding(const DcSoundingSpec& spec) {
   }
   for (int k = 1; k <= s.NumParams; ++k) s.PAR(k) = spec.par[static_cast<std::size_t>(k - 1)];
   return s;
+}
+
+// The earth the arrays read for a model, repaired and with the transform's constants, as CalcDC
+// prepares it.
+inline DcEarth dcEarthOf(const DcWorkModel& model) {
+  repairDcWorkModel(model);
+  DcEarth earth{model, {}};
+  earth.layers.assign(model);
+  return earth;
 }
 
 // n spacings from 1 m, evenly spaced in log10 with pointsPerDecade to a decade.

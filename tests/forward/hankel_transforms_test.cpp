@@ -129,9 +129,9 @@ TEST(LaggedHankel, ReproducesClosedFormJ0Pairs) {
     const double exact = row.exact(row.z, row.b);
     auto kernel = [&](double lambda) { return row.kernel(lambda, row.z); };
     for (auto [tol, accuracy] : {std::pair{kFineTolerance, kFilterAccuracy}, std::pair{kWorkingTolerance, kWorkingAccuracy}}) {
-      ResetHankelCache();
+      HankelCache cache;
       double x = 1 / row.b;
-      EXPECT_NEAR(LaggedHankel(x, kernel, row.b, tol, 0), exact, accuracy * std::abs(exact)) << "tol " << tol;
+      EXPECT_NEAR(LaggedHankel(cache, x, kernel, row.b, tol, 0), exact, accuracy * std::abs(exact)) << "tol " << tol;
     }
   }
 }
@@ -190,10 +190,10 @@ TEST(LaggedHankel, StartsTwentyStepsAboveTheHint) {
   constexpr double kB = 4.0;  // m
   for (const StartCase& row : {StartCase{"no hint", 0.0, 141}, StartCase{"hint 1/b", 1 / kB, 152}}) {
     SCOPED_TRACE(row.name);
-    ResetHankelCache();
+    HankelCache cache;
     RecordingKernel kernel;
     double x = row.x;
-    LaggedHankel(x, kernel, kB, kWorkingTolerance, 0);
+    LaggedHankel(cache, x, kernel, kB, kWorkingTolerance, 0);
     ASSERT_FALSE(kernel.lambdas.empty());
     EXPECT_DOUBLE_EQ(kernel.lambdas.front(), filter283Abscissa(row.startIndex, kB));
     EXPECT_EQ(x, row.x) << "a walk that succeeds leaves the hint alone";
@@ -255,14 +255,14 @@ TEST(HankelTransforms, AKernelThatIsZeroGivesZero) {
 
 TEST(LaggedHankel, AKernelThatIsZeroIsSampledAtTenPointsThenGivesZero) {
   constexpr double kB = 2.0;  // m
-  ResetHankelCache();
+  HankelCache cache;
   std::vector<double> lambdas;
   auto zero = [&](double lambda) {
     lambdas.push_back(lambda);
     return 0.0;
   };
   double x = 1 / kB;
-  EXPECT_EQ(LaggedHankel(x, zero, kB, kWorkingTolerance, 0), 0.0);
+  EXPECT_EQ(LaggedHankel(cache, x, zero, kB, kWorkingTolerance, 0), 0.0);
   // The first walk stops at its first test, the fifth step down (the sum vanished): the start,
   // 5 steps up, 5 down.
   constexpr int kFirstWalkCalls = 1 + 5 + 5;
@@ -276,10 +276,10 @@ TEST(LaggedHankel, AKernelThatIsZeroIsSampledAtTenPointsThenGivesZero) {
 TEST(LaggedHankel, SearchesForAStartWhenTheHintIsOffTheFilter) {
   constexpr double kZ = 1.0;  // m
   constexpr double kB = 1.0;  // m
-  ResetHankelCache();
+  HankelCache cache;
   RecordingKernel kernel;
   double x = 1e-30;  // far below the filter's smallest abscissa
-  const double result = LaggedHankel(x, kernel, kB, kFineTolerance, 0);
+  const double result = LaggedHankel(cache, x, kernel, kB, kFineTolerance, 0);
   EXPECT_NEAR(result, verticalDipoleField(kZ, kB), kFilterAccuracy * verticalDipoleField(kZ, kB));
   // The hint becomes the abscissa of the largest weighted sample, one of the ten sample points.
   bool isSample = false;
@@ -291,19 +291,19 @@ TEST(LaggedHankel, SearchesForAStartWhenTheHintIsOffTheFilter) {
 
 TEST(LaggedHankel, ReusesCachedKernelValuesUntilTheCacheIsReset) {
   constexpr double kB = 3.0;  // m
-  ResetHankelCache();
+  HankelCache cache;
   RecordingKernel kernel;
   double x = 1 / kB;
-  const double first = LaggedHankel(x, kernel, kB, kWorkingTolerance, 0);
+  const double first = LaggedHankel(cache, x, kernel, kB, kWorkingTolerance, 0);
   const std::size_t firstCalls = kernel.lambdas.size();
   ASSERT_GT(firstCalls, 0u);
 
-  const double again = LaggedHankel(x, kernel, kB, kWorkingTolerance, 0);
+  const double again = LaggedHankel(cache, x, kernel, kB, kWorkingTolerance, 0);
   EXPECT_EQ(kernel.lambdas.size(), firstCalls) << "every value came from the cache";
   EXPECT_EQ(again, first);
 
-  ResetHankelCache();
-  LaggedHankel(x, kernel, kB, kWorkingTolerance, 0);
+  ResetHankelCache(cache);
+  LaggedHankel(cache, x, kernel, kB, kWorkingTolerance, 0);
   EXPECT_EQ(kernel.lambdas.size(), 2 * firstCalls) << "after a reset every value is computed anew";
 }
 
@@ -314,14 +314,14 @@ TEST(LaggedHankel, ALagReusesValuesOfADistanceWholeStepsAway) {
   constexpr double kNear = 2.0;    // m
   constexpr int kLag = 3;
   const double far = kNear * std::exp(0.2 * kLag);
-  ResetHankelCache();
+  HankelCache cache;
   RecordingKernel kernel;
   double x = 1 / kNear;
-  LaggedHankel(x, kernel, kNear, kFineTolerance, 0);
+  LaggedHankel(cache, x, kernel, kNear, kFineTolerance, 0);
   const std::size_t nearCalls = kernel.lambdas.size();
 
   double xFar = 1 / far;
-  const double reused = LaggedHankel(xFar, kernel, far, kFineTolerance, kLag);
+  const double reused = LaggedHankel(cache, xFar, kernel, far, kFineTolerance, kLag);
   const std::size_t farCalls = kernel.lambdas.size() - nearCalls;
   EXPECT_NEAR(reused, verticalDipoleField(kZ, far), kFilterAccuracy * verticalDipoleField(kZ, far));
   EXPECT_LT(farCalls, nearCalls / 2) << "most values came from the cache";
@@ -332,9 +332,9 @@ TEST(LaggedHankel, ALagReusesValuesOfADistanceWholeStepsAway) {
     EXPECT_GT(sorted[k] / sorted[k - 1], 1 + 1e-6) << "abscissa " << sorted[k] << " evaluated twice";
   }
 
-  ResetHankelCache();
+  ResetHankelCache(cache);
   double xFresh = 1 / far;
-  EXPECT_NEAR(LaggedHankel(xFresh, kernel, far, kFineTolerance, 0), reused, 1e-12 * std::abs(reused))
+  EXPECT_NEAR(LaggedHankel(cache, xFresh, kernel, far, kFineTolerance, 0), reused, 1e-12 * std::abs(reused))
       << "the lagged result equals a fresh one";
 }
 
@@ -351,9 +351,10 @@ TEST(HankelTransforms, RefuseWhatTheyCannotCompute) {
   EXPECT_EQ(HankelJ01(1e-30, counting, 1.0, tol, 0), 0.0) << "start below the filter";
   EXPECT_EQ(HankelJ01(1.0, counting, 0.0, tol, 0), 0.0) << "distance 0";
   double x = 1.0;
-  EXPECT_EQ(LaggedHankel(x, counting, 1.0, tol, 201), 0.0) << "lag above 200";
-  EXPECT_EQ(LaggedHankel(x, counting, 1.0, tol, -201), 0.0) << "lag below -200";
-  EXPECT_EQ(LaggedHankel(x, counting, -1.0, tol, 0), 0.0) << "negative distance";
+  HankelCache cache;
+  EXPECT_EQ(LaggedHankel(cache, x, counting, 1.0, tol, 201), 0.0) << "lag above 200";
+  EXPECT_EQ(LaggedHankel(cache, x, counting, 1.0, tol, -201), 0.0) << "lag below -200";
+  EXPECT_EQ(LaggedHankel(cache, x, counting, -1.0, tol, 0), 0.0) << "negative distance";
   EXPECT_EQ(calls, 0) << "nothing is evaluated for a refused transform";
 }
 
