@@ -2,6 +2,7 @@
 
 #include "data/data_type.h"
 #include "data/record_image.h"
+#include "data/sounding_file_tags.h"
 #include "data/sounding_images.h"
 #include "data/sounding_pair.h"
 #include "data/state_common.h"
@@ -22,7 +23,6 @@ namespace {
 
 using Count = std::int64_t;  // element counts, computed wide so no product of counts overflows
 
-constexpr std::string_view kMainHeadTag = "MAINHEAD";  // first record of the oldest files
 constexpr int kPositionWidth = 8;                      // I8 of the byte position in messages
 
 // Values the data header sets before its body is read (the body of an older, shorter header
@@ -352,79 +352,79 @@ Outcome readSoundingArray(const ImageTarget& c) {
   TaggedRecordReader& r = c.reader;
   SoundingRecord& s = c.s;
   SmoothTwin& t = c.t;
-  if (r.isTag("LOGDAT  ")) return readInto(r, s.LOGDAT);
-  if (r.isTag("NSET    ")) return readInto(r, s.NSET);
-  if (r.isTag("KCALC   ")) return readInto(r, s.KCALC);
-  if (r.isTag("AMPS    ")) return readInto(r, s.AMPS);
-  if (r.isTag("NTURNS  ")) return readInto(r, s.NTURNS);
-  if (r.isTag("RAMP    ")) return readInto(r, s.RAMP);
-  if (r.isTag("FREQ    ")) return readInto(r, s.FREQ);
-  if (r.isTag("AREA    ")) return readInto(r, s.AREA);
-  if (r.isTag("TSHIFT  ")) return readInto(r, s.TSHIFT);
-  if (r.isTag("VOLTS   ")) return readInto(r, s.VOLTS);
-  if (r.isTag("LMASK   ")) return readInto(r, s.LMASK);
-  if (r.isTag("UVOLTS  ")) return readInto(r, s.UVOLTS);
-  if (r.isTag("S%SVOLT ")) return readInto(r, s.SVOLT);
-  if (r.isTag("S%M%PAR ")) return readInto(r, s.PAR);
-  if (r.isTag("S%M%PARU")) return readInto(r, s.PARU);
-  if (r.isTag("S%M%PARD")) return readInto(r, s.PARD);
-  if (r.isTag("S%M%LMTP")) return readInto(r, s.LMTP);
-  if (r.isTag("S%M%LFIX")) return readInto(r, s.LFIX);
-  if (r.isTag("SM%SVOLT")) return readInto(r, t.SVOLT);
-  if (r.isTag("SM%M%PAR")) return readInto(r, t.PAR);
-  if (r.isTag("SM%M%PRU")) return readInto(r, t.PARU);
-  if (r.isTag("SM%M%PRD")) return readInto(r, t.PARD);
-  if (r.isTag("SM%M%LMT")) return readInto(r, t.LMTP);
-  if (r.isTag("SM%M%LFX")) return readInto(r, t.LFIX);
-  if (r.isTag("TIME    ")) {
+  if (r.isTag(ovr::LOGDAT)) return readInto(r, s.LOGDAT);
+  if (r.isTag(ovr::NSET)) return readInto(r, s.NSET);
+  if (r.isTag(ovr::KCALC)) return readInto(r, s.KCALC);
+  if (r.isTag(ovr::AMPS)) return readInto(r, s.AMPS);
+  if (r.isTag(ovr::NTURNS)) return readInto(r, s.NTURNS);
+  if (r.isTag(ovr::RAMP)) return readInto(r, s.RAMP);
+  if (r.isTag(ovr::FREQ)) return readInto(r, s.FREQ);
+  if (r.isTag(ovr::AREA)) return readInto(r, s.AREA);
+  if (r.isTag(ovr::TSHIFT)) return readInto(r, s.TSHIFT);
+  if (r.isTag(ovr::VOLTS)) return readInto(r, s.VOLTS);
+  if (r.isTag(ovr::LMASK)) return readInto(r, s.LMASK);
+  if (r.isTag(ovr::UVOLTS)) return readInto(r, s.UVOLTS);
+  if (r.isTag(ovr::S_SVOLT)) return readInto(r, s.SVOLT);
+  if (r.isTag(ovr::S_M_PAR)) return readInto(r, s.PAR);
+  if (r.isTag(ovr::S_M_PARU)) return readInto(r, s.PARU);
+  if (r.isTag(ovr::S_M_PARD)) return readInto(r, s.PARD);
+  if (r.isTag(ovr::S_M_LMTP)) return readInto(r, s.LMTP);
+  if (r.isTag(ovr::S_M_LFIX)) return readInto(r, s.LFIX);
+  if (r.isTag(ovr::SM_SVOLT)) return readInto(r, t.SVOLT);
+  if (r.isTag(ovr::SM_M_PAR)) return readInto(r, t.PAR);
+  if (r.isTag(ovr::SM_M_PRU)) return readInto(r, t.PARU);
+  if (r.isTag(ovr::SM_M_PRD)) return readInto(r, t.PARD);
+  if (r.isTag(ovr::SM_M_LMT)) return readInto(r, t.LMTP);
+  if (r.isTag(ovr::SM_M_LFX)) return readInto(r, t.LFIX);
+  if (r.isTag(ovr::TIME)) {
     const Outcome outcome = readInto(r, s.TIME);
     if (outcome == Outcome::Read) takeFemGeometry(s);
     return outcome;
   }
   // The voltage and current records exist only in soundings of voltages and currents.
-  if (isTrue(s.VoltCurrent) && r.isTag("VOLTAGE ")) return readFromColumn(c, 2);
-  if (isTrue(s.VoltCurrent) && r.isTag("CURRENT ")) return readFromColumn(c, 3);
+  if (isTrue(s.VoltCurrent) && r.isTag(ovr::VOLTAGE)) return readFromColumn(c, 2);
+  if (isTrue(s.VoltCurrent) && r.isTag(ovr::CURRENT)) return readFromColumn(c, 3);
   // The system responses are read up to their counts; the rest of a longer body is skipped.
-  if (r.isTag("TSYSTEM ")) return readInto(r, s.TSYSTEM);
-  if (r.isTag("SYSTEM  ")) return readInto(r, s.SYSTEM);
-  if (r.isTag("TSYSTEMH")) return readInto(r, s.TSYSTEMH);
-  if (r.isTag("SYSTEMH ")) return readInto(r, s.SYSTEMH);
-  if (r.isTag("SHIFTS  ")) return readShifts(c);
-  if (r.isTag("S%RESOLV")) return readOwnSized(c, s.RESOLV);
-  if (r.isTag("S%PARMIN")) return readOwnSized(c, s.PARMIN);
-  if (r.isTag("S%PARMAX")) return readOwnSized(c, s.PARMAX);
-  if (r.isTag("S%ERER  ")) return readOwnSized(c, s.ERER);
-  if (r.isTag("S%ZNMIN ")) return readOwnSized(c, s.ZNMIN);
-  if (r.isTag("S%ZNMAX ")) return readOwnSized(c, s.ZNMAX);
-  if (r.isTag("ECORNER ")) return readOwnSized(c, s.ECORNER);
-  if (r.isTag("NCORNER ")) return readOwnSized(c, s.NCORNER);
-  if (r.isTag("SM%RESLV")) return readOwnSized(c, t.RESOLV);
-  if (r.isTag("SM%PARMN")) return readOwnSized(c, t.PARMIN);
-  if (r.isTag("SM%PARMX")) return readOwnSized(c, t.PARMAX);
-  if (r.isTag("SM%ERER ")) return readOwnSized(c, t.ERER);
-  if (r.isTag("SM%ZNMIN")) return readOwnSized(c, t.ZNMIN);
-  if (r.isTag("SM%ZNMAX")) return readOwnSized(c, t.ZNMAX);
-  if (r.isTag("S%EQUIVA")) return readEquivalence(c, s);
-  if (r.isTag("SM%EQUVA")) return readEquivalence(c, t);
-  if (r.isTag("S%ECURVE")) return readEquivalenceCurves(c);
+  if (r.isTag(ovr::TSYSTEM)) return readInto(r, s.TSYSTEM);
+  if (r.isTag(ovr::SYSTEM)) return readInto(r, s.SYSTEM);
+  if (r.isTag(ovr::TSYSTEMH)) return readInto(r, s.TSYSTEMH);
+  if (r.isTag(ovr::SYSTEMH)) return readInto(r, s.SYSTEMH);
+  if (r.isTag(ovr::SHIFTS)) return readShifts(c);
+  if (r.isTag(ovr::S_RESOLV)) return readOwnSized(c, s.RESOLV);
+  if (r.isTag(ovr::S_PARMIN)) return readOwnSized(c, s.PARMIN);
+  if (r.isTag(ovr::S_PARMAX)) return readOwnSized(c, s.PARMAX);
+  if (r.isTag(ovr::S_ERER)) return readOwnSized(c, s.ERER);
+  if (r.isTag(ovr::S_ZNMIN)) return readOwnSized(c, s.ZNMIN);
+  if (r.isTag(ovr::S_ZNMAX)) return readOwnSized(c, s.ZNMAX);
+  if (r.isTag(ovr::ECORNER)) return readOwnSized(c, s.ECORNER);
+  if (r.isTag(ovr::NCORNER)) return readOwnSized(c, s.NCORNER);
+  if (r.isTag(ovr::SM_RESLV)) return readOwnSized(c, t.RESOLV);
+  if (r.isTag(ovr::SM_PARMN)) return readOwnSized(c, t.PARMIN);
+  if (r.isTag(ovr::SM_PARMX)) return readOwnSized(c, t.PARMAX);
+  if (r.isTag(ovr::SM_ERER)) return readOwnSized(c, t.ERER);
+  if (r.isTag(ovr::SM_ZNMIN)) return readOwnSized(c, t.ZNMIN);
+  if (r.isTag(ovr::SM_ZNMAX)) return readOwnSized(c, t.ZNMAX);
+  if (r.isTag(ovr::S_EQUIVA)) return readEquivalence(c, s);
+  if (r.isTag(ovr::SM_EQUVA)) return readEquivalence(c, t);
+  if (r.isTag(ovr::S_ECURVE)) return readEquivalenceCurves(c);
   return r.skipUnknownRecord() ? Outcome::Skipped : Outcome::Failed;
 }
 
 Outcome readRecord(const ImageTarget& c) {
   TaggedRecordReader& r = c.reader;
-  if (r.isTag("DATAHEAD")) return readDataHead(c);
-  if (r.isTag("MODLHEAD")) return readModelHead(c);
-  if (r.isTag("SMOOMODL")) return readSmoothModelHead(c);
-  if (r.isTag("LAYRHEAD")) return readStatusHead(c, c.s);
-  if (r.isTag("SMOOHEAD")) return readStatusHead(c, c.t);
-  if (r.isTag("MODONDAT")) {
+  if (r.isTag(ovr::DATAHEAD)) return readDataHead(c);
+  if (r.isTag(ovr::MODLHEAD)) return readModelHead(c);
+  if (r.isTag(ovr::SMOOMODL)) return readSmoothModelHead(c);
+  if (r.isTag(ovr::LAYRHEAD)) return readStatusHead(c, c.s);
+  if (r.isTag(ovr::SMOOHEAD)) return readStatusHead(c, c.t);
+  if (r.isTag(ovr::MODONDAT)) {
     return readImage<kLogicalBytes>(r, c.modelOnData, kLogicalField) ? Outcome::Read : Outcome::Failed;
   }
-  if (r.isTag("INVRTPAR")) return readInversionControls(c);
-  if (r.isTag("DATAAXES") || r.isTag("DATAAXS1")) return readFrame(c, c.dataFrames[0]);
-  if (r.isTag("DATAAXS2")) return readFrame(c, c.dataFrames[1]);
-  if (r.isTag("MODLAXES") || r.isTag("MODLAXS1")) return readFrame(c, c.modelFrames[0]);
-  if (r.isTag("MODLAXS2")) return readFrame(c, c.modelFrames[1]);
+  if (r.isTag(ovr::INVRTPAR)) return readInversionControls(c);
+  if (r.isTag(ovr::DATAAXES) || r.isTag(ovr::DATAAXS1)) return readFrame(c, c.dataFrames[0]);
+  if (r.isTag(ovr::DATAAXS2)) return readFrame(c, c.dataFrames[1]);
+  if (r.isTag(ovr::MODLAXES) || r.isTag(ovr::MODLAXS1)) return readFrame(c, c.modelFrames[0]);
+  if (r.isTag(ovr::MODLAXS2)) return readFrame(c, c.modelFrames[1]);
   return readSoundingArray(c);
 }
 
@@ -476,7 +476,7 @@ bool readFileStart(TaggedRecordReader& reader, std::int32_t file, std::string_vi
   if (!reader.readMagic(magic)) return false;
   if (magic == RecordTag(kSoundingMagic) || magic == RecordTag(kOlderSoundingMagic)) return true;
   SeekBinary(file, start);
-  if (magic == RecordTag(kMainHeadTag)) return true;
+  if (magic == RecordTag(ovr::MAINHEAD)) return true;
   LibMessage("File is not Tavrolen Resistivity file: \r\n" + std::string(FileNameField(fileName).view()));
   return false;
 }

@@ -3,6 +3,7 @@
 #include "data/data_type.h"
 #include "data/record_image.h"
 #include "data/record_sink.h"
+#include "data/sounding_file_tags.h"
 #include "data/sounding_images.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ void writeShifts(RecordSink& sink, const SoundingRecord& s) {
   const auto factors = s.SHIFTS2.values();
   for (std::size_t i = 0; i < nsh; ++i) image.word(i < indices.size() ? indices[i] : std::int32_t{0});
   for (std::size_t i = 0; i < nsh; ++i) image.word(i < factors.size() ? factors[i] : 0.0f);
-  sink.body("SHIFTS  ", body);
+  sink.body(ovr::SHIFTS, body);
 }
 
 // Records 12 to 31: the data arrays of the sounding.
@@ -46,32 +47,32 @@ void writeDataArrays(RecordSink& sink, const SoundingRecord& s) {
   const Count n = counted(s.NumPoints);
   const Count ns = counted(s.NumSweeps);
   const Count pointValues = n * nc;
-  sink.array("LOGDAT  ", s.LOGDAT.values(), nc);
-  sink.array("KCALC   ", s.KCALC.values(), std::max(nc, ns));
-  sink.array("NSET    ", s.NSET.values(), ns);
-  sink.array("AMPS    ", s.AMPS.values(), ns);
-  sink.array("NTURNS  ", s.NTURNS.values(), ns);
-  sink.array("RAMP    ", s.RAMP.values(), ns);
-  sink.array("FREQ    ", s.FREQ.values(), ns);
-  sink.array("AREA    ", s.AREA.values(), ns);
-  sink.array("TSHIFT  ", s.TSHIFT.values(), ns);
-  sink.array("TIME    ", s.TIME.values(), n * counted(s.NumAbscissae));
-  sink.array("VOLTS   ", s.VOLTS.values(), pointValues);
+  sink.array(ovr::LOGDAT, s.LOGDAT.values(), nc);
+  sink.array(ovr::KCALC, s.KCALC.values(), std::max(nc, ns));
+  sink.array(ovr::NSET, s.NSET.values(), ns);
+  sink.array(ovr::AMPS, s.AMPS.values(), ns);
+  sink.array(ovr::NTURNS, s.NTURNS.values(), ns);
+  sink.array(ovr::RAMP, s.RAMP.values(), ns);
+  sink.array(ovr::FREQ, s.FREQ.values(), ns);
+  sink.array(ovr::AREA, s.AREA.values(), ns);
+  sink.array(ovr::TSHIFT, s.TSHIFT.values(), ns);
+  sink.array(ovr::TIME, s.TIME.values(), n * counted(s.NumAbscissae));
+  sink.array(ovr::VOLTS, s.VOLTS.values(), pointValues);
   if (isTrue(s.VoltCurrent)) {
     // n*nc values from column 2 on (the voltages), and from column 3 on (the currents).
-    sink.array("VOLTAGE ", fromElement(s.VOLTS.values(), n), pointValues);
-    sink.array("CURRENT ", fromElement(s.VOLTS.values(), 2 * n), pointValues);
+    sink.array(ovr::VOLTAGE, fromElement(s.VOLTS.values(), n), pointValues);
+    sink.array(ovr::CURRENT, fromElement(s.VOLTS.values(), 2 * n), pointValues);
   }
   if (s.NumShifts > 0 && !sink.failed()) writeShifts(sink, s);
-  sink.array("LMASK   ", s.LMASK.values(), pointValues);
-  sink.array("UVOLTS  ", s.UVOLTS.values(), pointValues);
+  sink.array(ovr::LMASK, s.LMASK.values(), pointValues);
+  sink.array(ovr::UVOLTS, s.UVOLTS.values(), pointValues);
   if (s.NumSystem > 0) {
-    sink.array("TSYSTEM ", s.TSYSTEM.values(), s.NumSystem);
-    sink.array("SYSTEM  ", s.SYSTEM.values(), s.NumSystem);
+    sink.array(ovr::TSYSTEM, s.TSYSTEM.values(), s.NumSystem);
+    sink.array(ovr::SYSTEM, s.SYSTEM.values(), s.NumSystem);
   }
   if (s.NumSystemH > 0) {
-    sink.array("TSYSTEMH", s.TSYSTEMH.values(), s.NumSystemH);
-    sink.array("SYSTEMH ", s.SYSTEMH.values(), s.NumSystemH);
+    sink.array(ovr::TSYSTEMH, s.TSYSTEMH.values(), s.NumSystemH);
+    sink.array(ovr::SYSTEMH, s.SYSTEMH.values(), s.NumSystemH);
   }
 }
 
@@ -80,50 +81,50 @@ void writeDataArrays(RecordSink& sink, const SoundingRecord& s) {
 void writeLayeredModel(RecordSink& sink, const SoundingRecord& s) {
   const Count np = counted(s.NumParams);
   const Count pointValues = counted(s.NumPoints) * counted(s.NumComponents);
-  sink.array("S%SVOLT ", s.SVOLT.values(), pointValues);
-  sink.array("S%M%PAR ", s.PAR.values(), np);
-  sink.array("S%M%PARU", s.PARU.values(), np);
-  sink.array("S%M%PARD", s.PARD.values(), np);
-  sink.array("S%M%LMTP", s.LMTP.values(), np);
-  sink.array("S%M%LFIX", s.LFIX.values(), np);
-  if (isTrue(s.ResolutionPresent)) sink.array("S%RESOLV", s.RESOLV.values(), packedMatrix(np));
+  sink.array(ovr::S_SVOLT, s.SVOLT.values(), pointValues);
+  sink.array(ovr::S_M_PAR, s.PAR.values(), np);
+  sink.array(ovr::S_M_PARU, s.PARU.values(), np);
+  sink.array(ovr::S_M_PARD, s.PARD.values(), np);
+  sink.array(ovr::S_M_LMTP, s.LMTP.values(), np);
+  sink.array(ovr::S_M_LFIX, s.LFIX.values(), np);
+  if (isTrue(s.ResolutionPresent)) sink.array(ovr::S_RESOLV, s.RESOLV.values(), packedMatrix(np));
   if (!isTrue(s.EquivalencePresent)) return;
-  sink.array("S%EQUIVA", s.EQUIVA.values(), 2 * np * np);
+  sink.array(ovr::S_EQUIVA, s.EQUIVA.values(), 2 * np * np);
   if (s.ECURVE.isAllocated()) {
-    sink.array("S%ECURVE", s.ECURVE.values(), pointValues * 2 * np);
+    sink.array(ovr::S_ECURVE, s.ECURVE.values(), pointValues * 2 * np);
   }
-  sink.array("S%PARMIN", s.PARMIN.values(), np);
-  sink.array("S%PARMAX", s.PARMAX.values(), np);
-  sink.array("S%ERER  ", s.ERER.values(), 2 * np);
-  sink.array("S%ZNMIN ", s.ZNMIN.values(), counted(s.NumLayers));
-  sink.array("S%ZNMAX ", s.ZNMAX.values(), counted(s.NumLayers));
+  sink.array(ovr::S_PARMIN, s.PARMIN.values(), np);
+  sink.array(ovr::S_PARMAX, s.PARMAX.values(), np);
+  sink.array(ovr::S_ERER, s.ERER.values(), 2 * np);
+  sink.array(ovr::S_ZNMIN, s.ZNMIN.values(), counted(s.NumLayers));
+  sink.array(ovr::S_ZNMAX, s.ZNMAX.values(), counted(s.NumLayers));
 }
 
 // Records 46 to 58: the smooth model, only while its response is valid. It has no curves.
 void writeSmoothModel(RecordSink& sink, const SoundingRecord& s, const SmoothTwin& t) {
   const Count np = counted(t.NumParams);
   if (!isTrue(t.ResponseValid) || np <= 0) return;
-  sink.array("SM%SVOLT", t.SVOLT.values(), counted(s.NumComponents) * counted(t.NumPoints));
-  sink.array("SM%M%PAR", t.PAR.values(), np);
-  sink.array("SM%M%PRU", t.PARU.values(), np);
-  sink.array("SM%M%PRD", t.PARD.values(), np);
-  sink.array("SM%M%LMT", t.LMTP.values(), np);
-  sink.array("SM%M%LFX", t.LFIX.values(), np);
-  if (isTrue(t.ResolutionPresent)) sink.array("SM%RESLV", t.RESOLV.values(), packedMatrix(np));
+  sink.array(ovr::SM_SVOLT, t.SVOLT.values(), counted(s.NumComponents) * counted(t.NumPoints));
+  sink.array(ovr::SM_M_PAR, t.PAR.values(), np);
+  sink.array(ovr::SM_M_PRU, t.PARU.values(), np);
+  sink.array(ovr::SM_M_PRD, t.PARD.values(), np);
+  sink.array(ovr::SM_M_LMT, t.LMTP.values(), np);
+  sink.array(ovr::SM_M_LFX, t.LFIX.values(), np);
+  if (isTrue(t.ResolutionPresent)) sink.array(ovr::SM_RESLV, t.RESOLV.values(), packedMatrix(np));
   if (!isTrue(t.EquivalencePresent)) return;
-  sink.array("SM%EQUVA", t.EQUIVA.values(), 2 * np * np);
-  sink.array("SM%PARMN", t.PARMIN.values(), np);
-  sink.array("SM%PARMX", t.PARMAX.values(), np);
-  sink.array("SM%ERER ", t.ERER.values(), 2 * np);
-  sink.array("SM%ZNMIN", t.ZNMIN.values(), counted(t.NumLayers));
-  sink.array("SM%ZNMAX", t.ZNMAX.values(), counted(t.NumLayers));
+  sink.array(ovr::SM_EQUVA, t.EQUIVA.values(), 2 * np * np);
+  sink.array(ovr::SM_PARMN, t.PARMIN.values(), np);
+  sink.array(ovr::SM_PARMX, t.PARMAX.values(), np);
+  sink.array(ovr::SM_ERER, t.ERER.values(), 2 * np);
+  sink.array(ovr::SM_ZNMIN, t.ZNMIN.values(), counted(t.NumLayers));
+  sink.array(ovr::SM_ZNMAX, t.ZNMAX.values(), counted(t.NumLayers));
 }
 
 // Records 59 and 60: the source corners of a segmented wire.
 void writeSourceCorners(RecordSink& sink, const SoundingRecord& s) {
   if (!hasSourceCorners(s)) return;
-  sink.array("ECORNER ", s.ECORNER.values(), s.NumCorners);
-  sink.array("NCORNER ", s.NCORNER.values(), s.NumCorners);
+  sink.array(ovr::ECORNER, s.ECORNER.values(), s.NumCorners);
+  sink.array(ovr::NCORNER, s.NCORNER.values(), s.NumCorners);
 }
 
 // The twin's smooth model is stored only while its response is valid.
@@ -141,19 +142,19 @@ bool WriteSoundingRecord(std::int32_t file, SoundingRecord& sounding, SmoothTwin
   const ModelHead& modelHead = sounding;
   RecordSink sink(file);
   sink.magic(kSoundingMagic);
-  sink.image("DATAHEAD", encodeImage<kDataHeadBytes>(dataHead, kDataHeadFields));
-  sink.image("LAYRHEAD", encodeImage<kStatusHeadBytes>(status, kStatusHeadFields));
+  sink.image(ovr::DATAHEAD, encodeImage<kDataHeadBytes>(dataHead, kDataHeadFields));
+  sink.image(ovr::LAYRHEAD, encodeImage<kStatusHeadBytes>(status, kStatusHeadFields));
   dropInvalidSmoothModel(twin);
-  sink.image("SMOOHEAD", encodeImage<kStatusHeadBytes>(static_cast<const SoundingStatus&>(twin), kStatusHeadFields));
-  sink.image("MODLHEAD", encodeImage<kModelHeadBytes>(modelHead, kModelHeadFields));
+  sink.image(ovr::SMOOHEAD, encodeImage<kStatusHeadBytes>(static_cast<const SoundingStatus&>(twin), kStatusHeadFields));
+  sink.image(ovr::MODLHEAD, encodeImage<kModelHeadBytes>(modelHead, kModelHeadFields));
   dropInvalidSmoothModel(twin);
-  sink.image("SMOOMODL", encodeImage<kModelHeadBytes>(static_cast<const ModelHead&>(twin), kModelHeadFields));
-  sink.image("MODONDAT", encodeImage<kLogicalBytes>(modelOnData, kLogicalField));
-  sink.image("INVRTPAR", encodeImage<kInversionControlsBytes>(controls, kInversionControlsFields));
-  sink.image("DATAAXS1", encodeImage<kPlotFrameBytes>(dataFrames[0], kPlotFrameFields));
-  sink.image("DATAAXS2", encodeImage<kPlotFrameBytes>(dataFrames[1], kPlotFrameFields));
-  sink.image("MODLAXS1", encodeImage<kPlotFrameBytes>(modelFrames[0], kPlotFrameFields));
-  sink.image("MODLAXS2", encodeImage<kPlotFrameBytes>(modelFrames[1], kPlotFrameFields), kSecondModelFrameVersion);
+  sink.image(ovr::SMOOMODL, encodeImage<kModelHeadBytes>(static_cast<const ModelHead&>(twin), kModelHeadFields));
+  sink.image(ovr::MODONDAT, encodeImage<kLogicalBytes>(modelOnData, kLogicalField));
+  sink.image(ovr::INVRTPAR, encodeImage<kInversionControlsBytes>(controls, kInversionControlsFields));
+  sink.image(ovr::DATAAXS1, encodeImage<kPlotFrameBytes>(dataFrames[0], kPlotFrameFields));
+  sink.image(ovr::DATAAXS2, encodeImage<kPlotFrameBytes>(dataFrames[1], kPlotFrameFields));
+  sink.image(ovr::MODLAXS1, encodeImage<kPlotFrameBytes>(modelFrames[0], kPlotFrameFields));
+  sink.image(ovr::MODLAXS2, encodeImage<kPlotFrameBytes>(modelFrames[1], kPlotFrameFields), kSecondModelFrameVersion);
   writeDataArrays(sink, sounding);
   writeLayeredModel(sink, sounding);
   writeSmoothModel(sink, sounding, twin);
