@@ -4,6 +4,7 @@
 #include "data/sounding_database.h"
 
 #include "data/later_subsystem_standins.h"
+#include "data/segment_shift_codes.h"
 #include "data/sounding_pair.h"
 #include "data/sounding_window_standin.h"
 #include "data/state_common.h"
@@ -102,8 +103,8 @@ void setNewPairValues(SoundingRecord& sounding, SmoothTwin& twin) {
   sounding.Date = 0;
   sounding.Time = 0.0f;
   sounding.SourceMode.clear();
-  sounding.ShiftMode = 1;
-  sounding.ShiftSwitch = 2;
+  sounding.ShiftMode = kShiftToMatchLong;
+  sounding.ShiftSwitch = kShiftSynthetics;
   sounding.DipoleLength = 1.0f;
   NullifySounding(sounding, twin);
 }

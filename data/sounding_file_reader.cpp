@@ -2,6 +2,7 @@
 
 #include "data/data_type.h"
 #include "data/record_image.h"
+#include "data/segment_shift_codes.h"
 #include "data/sounding_file_tags.h"
 #include "data/sounding_images.h"
 #include "data/sounding_pair.h"
@@ -27,8 +28,6 @@ constexpr int kPositionWidth = 8;                      // I8 of the byte positio
 
 // Values the data header sets before its body is read (the body of an older, shorter header
 // leaves them so).
-constexpr int kDefaultShiftMode = 1;
-constexpr int kDefaultShiftSwitch = 2;
 constexpr int kDefaultNumGraphs = 1;
 constexpr std::string_view kDefaultWaveform = "IMPULSE";
 
@@ -171,8 +170,8 @@ void repairDataUnit(SoundingDataHead& head) {
 
 Outcome readDataHead(const ImageTarget& c) {
   SoundingRecord& s = c.s;
-  s.ShiftMode = kDefaultShiftMode;
-  s.ShiftSwitch = kDefaultShiftSwitch;
+  s.ShiftMode = kShiftToMatchLong;
+  s.ShiftSwitch = kShiftSynthetics;
   s.AuxFlag9 = kTrue;
   s.NumSystem = 0;
   s.NumSystemH = 0;

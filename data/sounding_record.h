@@ -99,8 +99,8 @@ struct SoundingDataHead {
   Logical AuxFlag7 = kFalse;
   Logical AuxFlag8 = kFalse;
   std::int32_t DataSpare1 = 0;  // never set or read
-  int ShiftMode = 0;    // DC segment shifts: 1 and 2 the two ways of shifting, 3 not applied
-  int ShiftSwitch = 0;  // the DC solver applies segment shifts only when it is 2
+  int ShiftMode = 0;    // DC segment shifts: which level is kept (data/segment_shift_codes.h)
+  int ShiftSwitch = 0;  // DC segment shifts: data or synthetics shifted (data/segment_shift_codes.h)
   Logical AuxFlag9 = kFalse;  // passed by the land TEM solver to its calculation settings
   float KbElevation = 0.0f;   // kelly-bushing elevation
   int NumSystem = 0;          // length of SYSTEM and TSYSTEM; 0 = no system response

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "data/segment_shift_codes.h"
 #include "forward/dc_arrays.h"
 #include "forward/dc_work_model.h"
 #include "forward/segment_shifts.h"
@@ -20,13 +21,6 @@ namespace {
 
 // MN/2 of a Schlumberger point without a usable MN column: 5 % of AB/2.
 constexpr double kDefaultHalfMNFraction = 0.05;
-
-// Segment-shift settings and their defaults.
-constexpr int kShiftToMatchLong = 1;
-constexpr int kShiftToMatchShort = 2;
-constexpr int kDoNotShift = 3;
-constexpr int kShiftData = 1;
-constexpr int kShiftSynthetics = 2;
 
 // Points the record's arrays really hold (the count may promise more).
 int pointsHeld(const SoundingRecord& sounding) {
