@@ -5,7 +5,7 @@
 #include "data/profiles.h"
 #include "data/sounding_pair.h"
 #include "data/state_common.h"
-#include "toolkit/dialog/dialog_select_standin.h"
+#include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/windows.h"
 
 namespace orva {

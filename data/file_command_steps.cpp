@@ -4,7 +4,7 @@
 #include "data/safe_file_name.h"
 #include "toolkit/window/standard_dialogs.h"
 #include "toolkit/core/os_services.h"
-#include "toolkit/dialog/dialog_standin.h"
+#include "toolkit/dialog/dialogs.h"
 #include "base/ascii_chars.h"
 #include "util/library_messages.h"
 #include "util/record_file.h"

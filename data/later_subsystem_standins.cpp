@@ -3,7 +3,7 @@
 #include "data/later_subsystem_standins.h"
 
 #include "data/state_common.h"
-#include "toolkit/dialog/dialog_standin.h"
+#include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/windows.h"
 
 #include <deque>

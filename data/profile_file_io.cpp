@@ -8,7 +8,7 @@
 #include "toolkit/core/error_state.h"
 #include "toolkit/window/standard_dialogs.h"
 #include "toolkit/core/file_replacement.h"
-#include "toolkit/dialog/dialog_standin.h"
+#include "toolkit/dialog/dialogs.h"
 #include "util/debug_log.h"
 #include "util/library_messages.h"
 #include "util/record_file.h"

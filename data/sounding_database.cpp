@@ -8,7 +8,7 @@
 #include "data/sounding_pair.h"
 #include "data/sounding_window_standin.h"
 #include "data/state_common.h"
-#include "toolkit/dialog/dialog_standin.h"
+#include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/windows.h"
 #include "util/debug_log.h"
 #include "base/fixed_format.h"

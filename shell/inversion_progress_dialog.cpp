@@ -1,8 +1,7 @@
 #include "shell/inversion_progress_dialog.h"
 
 #include "data/state_common.h"
-#include "toolkit/dialog/dialog_select_standin.h"
-#include "toolkit/dialog/dialog_standin.h"
+#include "toolkit/dialog/dialogs.h"
 #include "toolkit/dialog/progress_bar_standin.h"
 
 namespace orva {

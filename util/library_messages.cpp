@@ -1,7 +1,7 @@
 #include "util/library_messages.h"
 
 #include "toolkit/core/message_box.h"
-#include "toolkit/dialog/dialog_standin.h"
+#include "toolkit/dialog/dialogs.h"
 
 namespace orva {
 namespace {

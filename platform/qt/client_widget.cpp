@@ -1,8 +1,7 @@
 #include "platform/qt/client_widget.h"
 
-#include "platform/qt/canvas_image.h"
 #include "platform/qt/key_translation.h"
-#include "platform/qt/qt_text.h"
+#include "platform/qt/mouse_translation.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -15,31 +14,9 @@ namespace orva::platform {
 
 namespace {
 
-constexpr unsigned int kWhite = 0xFFFFFFFFu;
-
 WindowInputSink& inputSink() {
   static WindowInputSink sink;
   return sink;
-}
-
-int buttonNumber(Qt::MouseButton button) {
-  switch (button) {
-    case Qt::LeftButton: return 1;
-    case Qt::MiddleButton: return 2;
-    case Qt::RightButton: return 3;
-    default: return 0;
-  }
-}
-
-// Modifier bits of the mouse kinds: 1 Ctrl, 2 Shift, 4 left, 8 middle, 16 right button held.
-int modifierBits(Qt::KeyboardModifiers keys, Qt::MouseButtons buttons) {
-  int bits = 0;
-  if (keys.testFlag(Qt::ControlModifier)) bits |= 1;
-  if (keys.testFlag(Qt::ShiftModifier)) bits |= 2;
-  if (buttons.testFlag(Qt::LeftButton)) bits |= 4;
-  if (buttons.testFlag(Qt::MiddleButton)) bits |= 8;
-  if (buttons.testFlag(Qt::RightButton)) bits |= 16;
-  return bits;
 }
 
 int messageTime(const QInputEvent& event) { return static_cast<int>(event.timestamp() & 0x7FFFFFFF); }
@@ -52,59 +29,22 @@ void deliverInput(int tag, const WindowInput& input) {
   if (inputSink()) inputSink()(tag, input);
 }
 
-QImage& canvasImage(Canvas& canvas) { return static_cast<ClientWidget&>(canvas).image(); }
-
 ClientWidget::ClientWidget(int tag, int background, QWidget* parent)
-    : QWidget(parent),
-      tag_(tag),
-      background_(background < 0 ? kWhite : rgbToQt(background)),
-      image_(1, 1, QImage::Format_RGB32) {
-  image_.fill(background_);
+    : QWidget(parent), ImageCanvas(background), tag_(tag) {
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void ClientWidget::fillRect(int x1, int y1, int x2, int y2, int rgb) {
-  const QRect area = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
-  QPainter painter(&image_);
-  painter.fillRect(area.intersected(image_.rect()), QColor::fromRgb(rgbToQt(rgb)));
-}
-
-void ClientWidget::drawLine(int x1, int y1, int x2, int y2, int rgb, RasterMode mode) {
-  QPainter painter(&image_);
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  if (mode == RasterMode::Xor) painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-  painter.setPen(QPen(QColor::fromRgb(rgbToQt(rgb)), 0));
-  if (x1 == x2 && y1 == y2) {
-    painter.drawPoint(x1, y1);
-  } else {
-    painter.drawLine(x1, y1, x2, y2);
-  }
-}
-
-int ClientWidget::pixel(int x, int y) const {
-  if (!image_.valid(x, y)) return -1;
-  return qtToRgb(image_.pixel(x, y));
 }
 
 void ClientWidget::show() { update(); }
 
 void ClientWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.drawImage(event->rect(), image_, event->rect());
+  painter.drawImage(event->rect(), image(), event->rect());
 }
 
 void ClientWidget::resizeEvent(QResizeEvent* event) {
-  const QSize size = event->size().expandedTo(QSize(1, 1));
-  if (size != image_.size()) {
-    QImage grown(size, QImage::Format_RGB32);
-    grown.fill(background_);
-    QPainter painter(&grown);
-    painter.drawImage(0, 0, image_);
-    painter.end();
-    image_ = std::move(grown);
-  }
+  resizeImage(event->size());
   WindowInput input;
   input.type = WindowInput::Resize;
   input.width = event->size().width();

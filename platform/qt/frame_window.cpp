@@ -7,6 +7,7 @@
 #include "platform/qt/parts_status_bar.h"
 #include "platform/qt/qt_menu.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/xpm_image.h"
 
 #include <QCloseEvent>
 #include <QLayout>
@@ -42,12 +43,6 @@ void undoAutomaticToggle(QAction* action) {
     const QSignalBlocker quiet(action);
     action->setChecked(!action->isChecked());
   }
-}
-
-QImage readXpm(std::string_view xpm) {
-  QImage image;
-  image.loadFromData(reinterpret_cast<const uchar*>(xpm.data()), static_cast<int>(xpm.size()), "XPM");
-  return image;
 }
 
 class FrameWidget final : public QMainWindow {
@@ -91,6 +86,8 @@ class QtWindow final : public NativeWindow {
   void setState(int state) override;
   int state() const override;
   void activate() override;
+  void setEnabled(bool enabled) override { frame_->setEnabled(enabled); }
+  bool isEnabled() const override { return frame_->isEnabled(); }
 
   void setMenu(NativeMenu* menu) override;
   bool setToolbar(int side, const ToolbarSpec* spec, const NativeMenu* states) override;

@@ -1,6 +1,7 @@
 #include "platform/qt/input_simulation.h"
 
 #include "platform/qt/qt_menu.h"
+#include "platform/qt/mouse_translation.h"
 #include "platform/qt/qt_text.h"
 
 #include <QAbstractButton>
@@ -25,15 +26,6 @@ namespace {
 
 // Qt's wheel step in eighths of a degree.
 constexpr int kWheelStep = 120;
-
-Qt::MouseButton qtButton(int button) {
-  switch (button) {
-    case 1: return Qt::LeftButton;
-    case 2: return Qt::MiddleButton;
-    case 3: return Qt::RightButton;
-    default: return Qt::NoButton;
-  }
-}
 
 Qt::MouseButtons& heldButtons() {
   static Qt::MouseButtons held;
@@ -109,7 +101,7 @@ void simulateMouse(NativeWindow& window, SimulatedMouse action, int button, int 
   QWidget& widget = client(window);
   const QPointF local(x, y);
   const QPointF global = widget.mapToGlobal(local);
-  const Qt::MouseButton which = qtButton(button);
+  const Qt::MouseButton which = qtMouseButton(button);
   QEvent::Type type = QEvent::MouseMove;
   switch (action) {
     case SimulatedMouse::Press:

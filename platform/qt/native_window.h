@@ -131,6 +131,9 @@ class NativeWindow {
   virtual void setState(int state) = 0;
   virtual int state() const = 0;
   virtual void activate() = 0;
+  // A disabled window takes no input (while a semi-modeless dialog is up).
+  virtual void setEnabled(bool enabled) = 0;
+  virtual bool isEnabled() const = 0;
 
   // Menu bar (not owned; nullptr removes it).
   virtual void setMenu(NativeMenu* menu) = 0;

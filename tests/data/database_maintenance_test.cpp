@@ -6,7 +6,9 @@
 #include "tests/data/database_fixture.h"
 #include "tests/support/row_name.h"
 #include "toolkit/core/message_box.h"
-#include "toolkit/dialog/dialog_select_standin.h"
+#include "toolkit/dialog/dialog_manager.h"
+#include "toolkit/dialog/dialogs.h"
+#include "toolkit/resources/resource_bundle.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +32,6 @@ class MaintenanceTest : public ::testing::Test {
   void SetUp() override {
     resetDocumentState(database_);
     clearStandInCalls();
-    clearHiddenStandInDialogs();
   }
   SoundingDatabase database_;
 };
@@ -194,15 +195,25 @@ TEST_F(MaintenanceTest, ClearingWithNoWindowOpenEmptiesTheDatabaseAndKeepsItsNam
 }
 
 TEST_F(MaintenanceTest, ClearingClosesOpenWindowsAndHidesTheSelectors) {
+  const EmbeddedFile selectors[] = {{"selectors.rc",
+                                     "dialog 179 \"Soundings\" 0 0 80 20 WS_POPUP WS_CAPTION\nend\n"
+                                     "dialog 185 \"Profiles\" 0 0 80 20 WS_POPUP WS_CAPTION\nend\n"}};
+  installResources(selectors);
+  for (const int selector : {179, 185}) {
+    WDialogLoad(selector);
+    WDialogShow();
+  }
   stateCommon().ProfileWindow = 3;
   stateCommon().SoundingWindow = 2;
   stateCommon().OpenProfile = 1;
   stateCommon().OpenSounding = 1;
   ClearDatabase(database_);
   EXPECT_EQ(standInCalls(), (Names{"CloseProfileWindow", "CloseSoundingWindow"}));
-  EXPECT_EQ(hiddenStandInDialogs(), (std::vector<int>{179, 185}));
+  for (const int selector : {179, 185}) EXPECT_EQ(loadedDialog(selector)->record.shown, 0) << selector;
   EXPECT_EQ(stateCommon().OpenProfile, 0);
   EXPECT_EQ(stateCommon().OpenSounding, 0);
+  releaseDialogsOfWindow(0);
+  installResources(programResources());
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "data/sounding_window_standin.h"
 #include "tests/data/database_fixture.h"
 #include "tests/support/row_name.h"
-#include "toolkit/core/message_box.h"
+#include "tests/support/program_resources.h"
+#include "toolkit/dialog/dialog_script.h"
+#include "toolkit/dialog/dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -152,7 +154,7 @@ TEST_F(SoundingDatabaseTest, DeletingTheOnlySoundingLeavesNoSoundingsAndNoArrays
 
 struct SaveChangesRow {
   std::string name;
-  int answer;  // the box's answer: Yes, No or Cancel
+  int button;  // the button that ends the dialog: Yes, No or Cancel
   bool saveBefore;
   bool expectedSave;
   bool expectedCancel;
@@ -162,28 +164,28 @@ class AskSaveChangesTest : public ::testing::TestWithParam<SaveChangesRow> {};
 
 TEST_P(AskSaveChangesTest, AnswersByTheButtonAndCancelLeavesSaveAsItWas) {
   const SaveChangesRow& row = GetParam();
-  MessageBoxScript script;
-  script.answer(row.answer);
+  DialogScript script;
+  script.next().press(row.button);
   bool save = row.saveBefore;
   bool cancel = !row.expectedCancel;
   AskSaveChanges("Station 7", save, cancel);
   EXPECT_EQ(save, row.expectedSave);
   EXPECT_EQ(cancel, row.expectedCancel);
   ASSERT_EQ(script.shown().size(), 1u);
-  EXPECT_EQ(script.shown()[0].text, "Station 7");
-  EXPECT_EQ(script.shown()[0].buttons, kButtonsYesNoCancel);
+  EXPECT_EQ(script.shown()[0].dialog, 127);
+  EXPECT_EQ(script.shown()[0].texts.at(1002), "Station 7");
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, AskSaveChangesTest,
-                         ::testing::Values(SaveChangesRow{"Yes", kAnswerOk, false, true, false},
-                                           SaveChangesRow{"No", kAnswerNo, true, false, false},
-                                           SaveChangesRow{"CancelAfterTrue", kAnswerCancel, true, true, true},
-                                           SaveChangesRow{"CancelAfterFalse", kAnswerCancel, false, false, true}),
+                         ::testing::Values(SaveChangesRow{"Yes", kDialogButtonYes, false, true, false},
+                                           SaveChangesRow{"No", kDialogButtonNo, true, false, false},
+                                           SaveChangesRow{"CancelAfterTrue", kDialogButtonCancel, true, true, true},
+                                           SaveChangesRow{"CancelAfterFalse", kDialogButtonCancel, false, false, true}),
                          testing_support::rowName<SaveChangesRow>);
 
 TEST(ConfirmSaveChanges, CancelGivesYesFalse) {
-  MessageBoxScript script;
-  script.answer(kAnswerCancel);
+  DialogScript script;
+  script.next().press(kDialogButtonCancel);
   bool yes = true;
   bool cancel = false;
   ConfirmSaveChanges("Station 7", yes, cancel);

@@ -5,7 +5,10 @@
 #include "data/sounding_store.h"
 #include "tests/data/database_file_fixture.h"
 #include "tests/support/row_name.h"
-#include "toolkit/core/message_box.h"
+#include "tests/support/program_resources.h"
+#include "toolkit/dialog/dialog_manager.h"
+#include "toolkit/dialog/dialog_script.h"
+#include "toolkit/dialog/dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +24,8 @@ using testing_support::addProfile;
 using testing_support::DatabaseFileTest;
 using testing_support::makeFixturePair;
 
+constexpr int kPromptMissing = 0;
+
 class StoreTest : public DatabaseFileTest {
  protected:
   void SetUp() override {
@@ -33,7 +38,25 @@ class StoreTest : public DatabaseFileTest {
     dataFrames_[0].XStep = 9.0f;
     stateCommon().OpenSounding = 2;
   }
+  void TearDown() override {
+    releaseDialogsOfWindow(0);
+    installResources(programResources());
+    DatabaseFileTest::TearDown();
+  }
   bool fileWritten() const { return std::filesystem::exists(file("STORE.OVP")); }
+  // The Save Changes prompt cannot be shown any more: its dialog is gone and its template too.
+  static void removeSaveChangesPrompt() {
+    releaseDialogsOfWindow(0);
+    installResources({});
+  }
+  // Ends the next prompt with the button, or makes it impossible to show (kPromptMissing).
+  static void answerPrompt(DialogScript& script, int button) {
+    if (button == kPromptMissing) {
+      removeSaveChangesPrompt();
+    } else {
+      script.next().press(button);
+    }
+  }
 
   SoundingRecord working_;
   SmoothTwin twin_;
@@ -43,7 +66,7 @@ class StoreTest : public DatabaseFileTest {
 
 TEST_F(StoreTest, AnInStepPairAsksNothingAndWritesNoFile) {
   working_.InStep = kTrue;
-  MessageBoxScript script;
+  DialogScript script;
   bool cancel = true;
   StoreSounding(database_, working_, twin_, dataFrames_, modelFrames_, mapFrame_, controls_, cancel);
   EXPECT_FALSE(cancel);
@@ -54,7 +77,7 @@ TEST_F(StoreTest, AnInStepPairAsksNothingAndWritesNoFile) {
 
 struct StoreRow {
   std::string name;
-  int answer;
+  int answer;  // the button that ends the prompt, or kPromptMissing
   bool expectedStored;
   bool expectedCancel;
 };
@@ -62,8 +85,8 @@ struct StoreRow {
 class StoreAnswerTest : public StoreTest, public ::testing::WithParamInterface<StoreRow> {};
 
 TEST_P(StoreAnswerTest, TheSaveChangesAnswerDecidesWhetherThePairIsStoredAndTheFileWritten) {
-  MessageBoxScript script;
-  script.answer(GetParam().answer);
+  DialogScript script;
+  answerPrompt(script, GetParam().answer);
   bool cancel = !GetParam().expectedCancel;
   StoreSounding(database_, working_, twin_, dataFrames_, modelFrames_, mapFrame_, controls_, cancel);
   EXPECT_EQ(cancel, GetParam().expectedCancel);
@@ -75,21 +98,21 @@ TEST_P(StoreAnswerTest, TheSaveChangesAnswerDecidesWhetherThePairIsStoredAndTheF
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, StoreAnswerTest,
-                         ::testing::Values(StoreRow{"Yes", kAnswerOk, true, false},
-                                           StoreRow{"No", kAnswerNo, false, false},
-                                           StoreRow{"Cancel", kAnswerCancel, false, true}),
+                         ::testing::Values(StoreRow{"Yes", kDialogButtonYes, true, false},
+                                           StoreRow{"No", kDialogButtonNo, false, false},
+                                           StoreRow{"Cancel", kDialogButtonCancel, false, true}),
                          testing_support::rowName<StoreRow>);
 
 TEST_F(StoreTest, APromptThatCannotBeShownAfterAnEarlierYesStoresNothingAndCancels) {
-  MessageBoxScript script;
-  script.answer(kAnswerOk);
-  script.answer(kAnswerNotShown);
+  DialogScript script;
+  script.next().press(kDialogButtonYes);
   bool cancel = true;
   StoreSounding(database_, working_, twin_, dataFrames_, modelFrames_, mapFrame_, controls_, cancel);
   ASSERT_FALSE(cancel);
   ASSERT_TRUE(fileWritten());
   std::filesystem::remove(file("STORE.OVP"));
 
+  removeSaveChangesPrompt();
   working_.InStep = kFalse;
   working_.VOLTS(1, 1) = 43.0f;
   StoreSounding(database_, working_, twin_, dataFrames_, modelFrames_, mapFrame_, controls_, cancel);
@@ -102,7 +125,7 @@ TEST_F(StoreTest, APromptThatCannotBeShownAfterAnEarlierYesStoresNothingAndCance
 struct ProfileStoreRow {
   std::string name;
   bool inStep;
-  int answer;
+  int answer;  // the button that ends the prompt, or kPromptMissing
   int position;
   bool expectedStored;
   bool expectedCancel;
@@ -115,8 +138,8 @@ TEST_P(StoreProfileAnswerTest, TheAnswerDecidesWhetherTheWorkingCopyTakesThePair
   ProfileRecord& profile = addProfile(database_, "P", {1, 2});
   ASSERT_EQ(AllocProfileArrays(profile, database_), 0);
   working_.InStep = row.inStep ? kTrue : kFalse;
-  MessageBoxScript script;
-  script.answer(row.answer);
+  DialogScript script;
+  answerPrompt(script, row.answer);
   bool cancel = !row.expectedCancel;
   StoreProfileSounding(database_, profile, row.position, working_, twin_, dataFrames_, modelFrames_, cancel);
   EXPECT_EQ(cancel, row.expectedCancel);
@@ -124,27 +147,27 @@ TEST_P(StoreProfileAnswerTest, TheAnswerDecidesWhetherTheWorkingCopyTakesThePair
   EXPECT_EQ(profile.DataFrameCopies(1, 2).XStep, row.expectedStored ? 9.0f : 0.0f);
   EXPECT_EQ(profile.Saved, !row.expectedStored);
   EXPECT_EQ(isTrue(working_.InStep), row.inStep || row.expectedStored);
-  EXPECT_EQ(script.shown().size(), row.inStep ? 0u : 1u);
+  EXPECT_EQ(script.shown().size(), row.inStep || row.answer == kPromptMissing ? 0u : 1u);
   EXPECT_EQ(database_.Soundings(2).VOLTS(1, 1), 2.0f) << "the database changes only when the profile is saved";
   EXPECT_FALSE(fileWritten());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, StoreProfileAnswerTest,
-    ::testing::Values(ProfileStoreRow{"Yes", false, kAnswerOk, 2, true, false},
-                      ProfileStoreRow{"No", false, kAnswerNo, 2, false, false},
-                      ProfileStoreRow{"Cancel", false, kAnswerCancel, 2, false, true},
-                      ProfileStoreRow{"PromptNotShown", false, kAnswerNotShown, 2, false, true},
-                      ProfileStoreRow{"YesForAPositionTheProfileDoesNotHold", false, kAnswerOk, 3, false, true},
-                      ProfileStoreRow{"InStepAsksNothing", true, kAnswerOk, 2, false, false}),
+    ::testing::Values(ProfileStoreRow{"Yes", false, kDialogButtonYes, 2, true, false},
+                      ProfileStoreRow{"No", false, kDialogButtonNo, 2, false, false},
+                      ProfileStoreRow{"Cancel", false, kDialogButtonCancel, 2, false, true},
+                      ProfileStoreRow{"PromptNotShown", false, kPromptMissing, 2, false, true},
+                      ProfileStoreRow{"YesForAPositionTheProfileDoesNotHold", false, kDialogButtonYes, 3, false, true},
+                      ProfileStoreRow{"InStepAsksNothing", true, kDialogButtonYes, 2, false, false}),
     testing_support::rowName<ProfileStoreRow>);
 
 TEST_F(StoreTest, ANameWithAnAsteriskAsksForAUniqueNameFirst) {
   working_.SoundingName = "New *";
   queueSoundingNameAnswer("A");  // taken: passed over
   queueSoundingNameAnswer("C");
-  MessageBoxScript script;
-  script.answer(kAnswerOk);
+  DialogScript script;
+  script.next().press(kDialogButtonYes);
   bool cancel = true;
   StoreSounding(database_, working_, twin_, dataFrames_, modelFrames_, mapFrame_, controls_, cancel);
   EXPECT_FALSE(cancel);
@@ -156,8 +179,8 @@ TEST_F(StoreTest, ANameWithAnAsteriskAsksForAUniqueNameFirst) {
 
 TEST_F(StoreTest, ACancelledNamePromptStoresNothing) {
   working_.SoundingName = "New *";
-  MessageBoxScript script;
-  script.answer(kAnswerOk);
+  DialogScript script;
+  script.next().press(kDialogButtonYes);
   bool cancel = false;
   StoreSounding(database_, working_, twin_, dataFrames_, modelFrames_, mapFrame_, controls_, cancel);
   EXPECT_TRUE(cancel);
@@ -167,8 +190,8 @@ TEST_F(StoreTest, ACancelledNamePromptStoresNothing) {
 
 TEST_F(StoreTest, NoOpenSoundingStoresNothingAndCancels) {
   stateCommon().OpenSounding = 0;
-  MessageBoxScript script;
-  script.answer(kAnswerOk);
+  DialogScript script;
+  script.next().press(kDialogButtonYes);
   bool cancel = false;
   StoreSounding(database_, working_, twin_, dataFrames_, modelFrames_, mapFrame_, controls_, cancel);
   EXPECT_TRUE(cancel);
@@ -206,14 +229,14 @@ TEST_F(StoreTest, SavingAChangedProfileAsksThenCopiesBackAndWritesTheFile) {
   bool cancel = false;
   UpdateProfileSounding(profile, 1, working_, twin_, dataFrames_, modelFrames_, cancel);
 
-  MessageBoxScript script;
-  script.answer(kAnswerNo);
+  DialogScript script;
+  script.next().press(kDialogButtonNo);
   SaveProfile(database_, 1, mapFrame_, controls_, cancel);
   EXPECT_FALSE(cancel);
   EXPECT_FALSE(profile.Saved);
   EXPECT_FALSE(fileWritten());
 
-  script.answer(kAnswerOk);
+  script.next().press(kDialogButtonYes);
   SaveProfile(database_, 1, mapFrame_, controls_, cancel);
   EXPECT_FALSE(cancel);
   EXPECT_TRUE(profile.Saved);
@@ -226,8 +249,7 @@ TEST_F(StoreTest, AProfileWhoseSavePromptCannotBeShownIsNotSavedAndTheCommandCan
   ProfileRecord& profile = addProfile(database_, "P", {2});
   ASSERT_EQ(AllocProfileArrays(profile, database_), 0);
   profile.Saved = false;
-  MessageBoxScript script;
-  script.answer(kAnswerNotShown);
+  removeSaveChangesPrompt();
   bool cancel = false;
   SaveProfile(database_, 1, mapFrame_, controls_, cancel);
   EXPECT_TRUE(cancel);
@@ -239,7 +261,7 @@ TEST_F(StoreTest, ASavedProfileNeedsNothingForSaveButSaveAsStillWrites) {
   ProfileRecord& profile = addProfile(database_, "P", {1});
   ASSERT_EQ(AllocProfileArrays(profile, database_), 0);
   ASSERT_TRUE(profile.Saved);
-  MessageBoxScript script;
+  DialogScript script;
   bool cancel = true;
   SaveProfile(database_, 1, mapFrame_, controls_, cancel);
   SaveProfileToDatabase(database_, 1, mapFrame_, controls_, "SAVE      ", cancel);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/fixed_text.h"
@@ -12,7 +14,8 @@
 #include "tests/shell/status_bar_window.h"
 #include "tests/shell/window_state.h"
 #include "toolkit/core/message_box.h"
-#include "toolkit/dialog/dialog_standin.h"
+#include "toolkit/dialog/dialog_table.h"
+#include "toolkit/dialog/dialogs.h"
 #include "util/library_messages.h"
 
 namespace orva {
@@ -166,7 +169,11 @@ TEST_F(InversionWindowObserverTest, ASlowStepShowsItsProgressDialogHidesItAndRem
   // quick try (this search stops after two).
   const std::vector<std::vector<int>> expected = {{0, 1, 2}, {1}, {2}, {0, 1, 4}, {0}, {1}, {2}};
   EXPECT_EQ(bar, expected);
-  EXPECT_EQ(hiddenStandInDialogs(), std::vector<int>{106});
+  ASSERT_NE(loadedDialog(106), nullptr) << "the dialog was loaded and shown";
+  EXPECT_EQ(loadedDialog(106)->record.shown, 0) << "and is hidden again";
+  std::array<char, 20> stage{};
+  WDialogGetString(1071, stage);
+  EXPECT_EQ(std::string_view(stage.data(), stage.size()), "Solve and test...   ");
   EXPECT_EQ(place.x, WDialogInfo(6)) << "the position the toolkit reports for the dialog";
   EXPECT_EQ(place.y, WDialogInfo(7));
 }
@@ -188,7 +195,7 @@ TEST_F(InversionWindowObserverTest, AFastStepOrABatchRunShowsNoProgressDialog) {
     InversionWindowObserver observer(dataFrames, modelFrames, 183, kLayeredFitStatusPart, place, clock);
     InvertStep(record, solver, reuse, work, observer);
     EXPECT_TRUE(progressBarCalls().empty());
-    EXPECT_TRUE(hiddenStandInDialogs().empty());
+    EXPECT_EQ(loadedDialog(183), nullptr) << "no progress dialog was loaded";
     EXPECT_EQ(place.x, -1) << "nothing shown, nothing remembered";
   }
 }

@@ -1,10 +1,11 @@
 #pragma once
 // The process-wide words a window observer touches (the interrupt latch and event queue, the
-// stand-ins' records, the run-state flags), back to their start; and the user's Cancel.
+// stand-ins' records, the loaded dialogs, the run-state flags), back to their start; and the user's Cancel.
 
 #include "data/sounding_window_standin.h"
 #include "data/state_common.h"
-#include "toolkit/dialog/dialog_select_standin.h"
+#include "tests/support/program_resources.h"
+#include "toolkit/dialog/dialog_manager.h"
 #include "toolkit/dialog/progress_bar_standin.h"
 #include "toolkit/window/events.h"
 #include "util/interrupt.h"
@@ -16,7 +17,7 @@ inline void resetWindowState() {
   PollInterrupt(1);
   displayStandIn().reset();
   clearProgressBarCalls();
-  clearHiddenStandInDialogs();
+  releaseDialogsOfWindow(0);
   stateCommon().BatchInProgress = false;
   stateCommon().DragInProgress = false;
   stateCommon().LMODONDAT = false;

@@ -3,7 +3,7 @@
 // asked.
 
 #include "tests/support/temporary_folder.h"
-#include "toolkit/dialog/dialog_standin.h"
+#include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/standard_dialogs.h"
 #include "base/fixed_text.h"
 

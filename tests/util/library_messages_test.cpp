@@ -1,6 +1,9 @@
 #include "util/library_messages.h"
 
+#include "tests/support/program_resources.h"
 #include "toolkit/core/message_box.h"
+#include "toolkit/dialog/dialog_script.h"
+#include "toolkit/dialog/dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -94,27 +97,27 @@ TEST(LibraryQuestions, YesIsTrueAndNoIsFalse) {
 TEST(LibYesNoCancel, AnswersThroughTheLibraryDialog) {
   struct Row {
     const char* name;
-    int answer;
+    int button;
     bool yesBefore;
     bool yes, cancelled;
   };
   const Row rows[] = {
-      {"Yes", kAnswerOk, false, true, false},
-      {"No", kAnswerNo, true, false, false},
-      {"Cancel keeps yes", kAnswerCancel, true, true, true},
-      {"Cancel keeps no", kAnswerCancel, false, false, true},
+      {"Yes", kDialogButtonYes, false, true, false},
+      {"No", kDialogButtonNo, true, false, false},
+      {"Cancel keeps yes", kDialogButtonCancel, true, true, true},
+      {"Cancel keeps no", kDialogButtonCancel, false, false, true},
   };
   for (const auto& row : rows) {
-    MessageBoxScript script;
-    script.answer(row.answer);
+    DialogScript script;
+    script.next().press(row.button);
     bool yes = row.yesBefore;
     bool cancelled = !row.cancelled;
     LibYesNoCancel("Save changes to Line 4?    ", yes, cancelled);
     EXPECT_EQ(yes, row.yes) << row.name;
     EXPECT_EQ(cancelled, row.cancelled) << row.name;
     ASSERT_EQ(script.shown().size(), 1u) << row.name;
-    EXPECT_EQ(script.shown()[0].text, "Save changes to Line 4?") << row.name;
-    EXPECT_EQ(script.shown()[0].buttons, kButtonsYesNoCancel) << row.name;
+    EXPECT_EQ(script.shown()[0].dialog, 101) << row.name;
+    EXPECT_EQ(script.shown()[0].texts.at(1002), "Save changes to Line 4?") << row.name;
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include "toolkit/core/error_report.h"
 #include "toolkit/core/error_state.h"
-#include "toolkit/dialog/dialog_standin.h"
+#include "toolkit/dialog/dialogs.h"
 #include "toolkit/graphics/device.h"
 #include "toolkit/graphics/device_params.h"
 #include "toolkit/graphics/device_standin.h"

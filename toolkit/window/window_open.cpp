@@ -6,6 +6,7 @@
 #include "toolkit/core/message_box.h"
 #include "toolkit/core/os_layer.h"
 #include "toolkit/core/toolkit_state.h"
+#include "toolkit/dialog/dialog_manager.h"
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/graphics/palette.h"
 #include "toolkit/graphics/state_init.h"
@@ -121,6 +122,8 @@ std::vector<int> dependants(int n) {
 }
 
 void destroyWindow(int n) {
+  // The dialogs inside the window go first (with the root window, every dialog).
+  releaseDialogsOfWindow(n);
   WindowSlot& slot = windowSlot(n);
   const int returnWindow = slot.returnWindow;
   for (int w = 0; w <= kLastWindow; ++w) {
@@ -175,6 +178,7 @@ void WindowOpenRecord(const WindowDescription& description, int paletteSize) {
 
 void WindowShutdown() {
   WindowTable& table = windowTable();
+  releaseDialogsOfWindow(kRootWindow);
   for (int n = kLastWindow; n >= kRootWindow; --n) {
     if (windowIsOpen(n)) destroyWindow(n);
   }

@@ -1,0 +1,79 @@
+#pragma once
+// One control of a dialog on Qt: its widget and what the dialog toolkit can do with it. Each class
+// of control answers the operations that apply to it; the others do nothing (texts read empty,
+// selections -1). Made by createDialogControl (dialog_control_factory.cpp).
+
+#include "platform/qt/native_dialog.h"
+
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace orva::platform {
+
+class DialogControl {
+ public:
+  // Reports what the user did; the dialog fills in the field and its position.
+  using Notify = std::function<void(DialogNotice notice)>;
+
+  DialogControl(const ControlTemplate& spec, QWidget* widget) : spec_(spec), widget_(widget) {}
+  virtual ~DialogControl() = default;
+  DialogControl(const DialogControl&) = delete;
+  DialogControl& operator=(const DialogControl&) = delete;
+
+  const ControlTemplate& spec() const { return spec_; }
+  QWidget* widget() const { return widget_; }
+  // Whether the widget w is this control or a part of it.
+  bool holds(const QWidget* w) const { return w != nullptr && (w == widget_ || widget_->isAncestorOf(w)); }
+  bool isPushButton() const;
+
+  // The window text: a caption, a label, an edit field's text, a combo box's edit text.
+  virtual void setText(const QString& text) { text_ = text; }
+  virtual QString text() const { return text_; }
+  virtual void setCheck(int /*state*/) {}
+  virtual int check() const { return 0; }
+  virtual void setItems(const QStringList& /*items*/) {}
+  virtual int itemCount() const { return 0; }
+  virtual QString itemText(int /*item*/) const { return {}; }
+  virtual void setSelection(int /*item*/) {}
+  virtual int selection() const { return -1; }
+  virtual void setRange(int /*low*/, int /*high*/) {}
+  virtual void setPosition(int /*position*/) {}
+  virtual int position() const { return 0; }
+  virtual void setTrackbarSteps(int /*tickFrequency*/, int /*lineSize*/, int /*pageSize*/) {}
+  virtual void setTrackbarSelection(int /*start*/, int /*end*/) {}
+  virtual void setTextLimit(int /*limit*/) {}
+  virtual void selectAll() {}
+  virtual bool readOnly() const { return false; }
+  virtual Canvas* canvas() { return nullptr; }
+  virtual bool setImage(const QPixmap& /*image*/) { return false; }
+  // A tab field's page area, in the coordinates of the widget's parent.
+  virtual QRect pageArea() const { return {}; }
+  // The widget the control's geometry is given to (it may differ from what takes the focus).
+  virtual void setGeometry(const QRect& rect) { widget_->setGeometry(rect); }
+
+ private:
+  const ControlTemplate& spec_;
+  QWidget* widget_;
+  QString text_;
+};
+
+// The widget of a control, made a child of the dialog's widget, in pixels of its client area.
+std::unique_ptr<DialogControl> createDialogControl(const ControlTemplate& spec, QWidget* dialog, const QRect& rect,
+                                                   DialogControl::Notify notify);
+
+// The widget of a dialog's field (for the simulated input).
+QWidget* fieldWidget(NativeDialog& dialog, int index);
+
+// A notice of a type with its value.
+DialogNotice noticeOf(DialogNotice::Type type, int value = 0, int previous = 0);
+
+// A caption as a label shows it: "&x" marks a mnemonic (dropped), "&&" is one "&".
+QString withoutMnemonics(const QString& text);
+
+}  // namespace orva::platform

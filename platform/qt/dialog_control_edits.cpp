@@ -1,0 +1,128 @@
+// Edit controls: one-line and multi-line text fields and the numeric fields (spin fields with
+// their up and down arrows).
+
+#include "platform/qt/dialog_control_kinds.h"
+#include "platform/qt/window_styles.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QStyle>
+
+namespace orva::platform {
+
+namespace {
+
+// Letters typed into an ES_UPPERCASE or ES_LOWERCASE field change their case.
+QString inFieldCase(const QString& text, unsigned int style) {
+  if ((style & kEsUpperCase) != 0) return text.toUpper();
+  if ((style & kEsLowerCase) != 0) return text.toLower();
+  return text;
+}
+
+void styleLineEdit(QLineEdit* edit, unsigned int style) {
+  Qt::Alignment alignment = Qt::AlignLeft;
+  if ((style & kEsCenter) != 0) alignment = Qt::AlignHCenter;
+  if ((style & kEsRight) != 0) alignment = Qt::AlignRight;
+  edit->setAlignment(alignment | Qt::AlignVCenter);
+  edit->setReadOnly((style & kEsReadOnly) != 0);
+  edit->setFrame((style & kWsBorder) != 0);
+  if ((style & kEsPassword) != 0) edit->setEchoMode(QLineEdit::Password);
+}
+
+class LineEditControl final : public DialogControl {
+ public:
+  LineEditControl(const ControlTemplate& spec, QWidget* widget, QLineEdit* edit, const Notify& notify)
+      : DialogControl(spec, widget), edit_(edit) {
+    styleLineEdit(edit, spec.style);
+    QObject::connect(edit, &QLineEdit::textEdited, [this, notify](const QString& text) {
+      const QString cased = inFieldCase(text, this->spec().style);
+      if (cased != text) {
+        const int cursor = edit_->cursorPosition();
+        edit_->setText(cased);
+        edit_->setCursorPosition(cursor);
+      }
+      notify(noticeOf(DialogNotice::TextEdited));
+    });
+  }
+  void setText(const QString& text) override { edit_->setText(text); }
+  QString text() const override { return edit_->text(); }
+  void setTextLimit(int limit) override { edit_->setMaxLength(limit); }
+  void selectAll() override { edit_->selectAll(); }
+  bool readOnly() const override { return edit_->isReadOnly(); }
+
+ private:
+  QLineEdit* edit_;
+};
+
+// A multi-line field keeps its lines apart with CR LF, as the program writes them. Enter presses
+// the default button unless the field has ES_WANTRETURN.
+class TextEditControl final : public DialogControl, public QObject {
+ public:
+  TextEditControl(const ControlTemplate& spec, QPlainTextEdit* edit, Notify notify)
+      : DialogControl(spec, edit), edit_(edit), notify_(std::move(notify)) {
+    edit->setReadOnly((spec.style & kEsReadOnly) != 0);
+    edit->setTabChangesFocus(true);
+    if ((spec.style & kWsBorder) == 0) edit->setFrameStyle(QFrame::NoFrame);
+    edit->installEventFilter(this);
+    QObject::connect(edit, &QPlainTextEdit::textChanged, [this] { notify_(noticeOf(DialogNotice::TextEdited)); });
+  }
+  void setText(const QString& text) override {
+    const QSignalBlocker quiet(edit_);
+    edit_->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  }
+  QString text() const override { return edit_->toPlainText().replace(QStringLiteral("\n"), QStringLiteral("\r\n")); }
+  void selectAll() override { edit_->selectAll(); }
+  bool readOnly() const override { return edit_->isReadOnly(); }
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || (spec().style & kEsWantReturn) != 0) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    notify_(noticeOf(DialogNotice::EnterKey));
+    return true;
+  }
+
+ private:
+  QPlainTextEdit* edit_;
+  Notify notify_;
+};
+
+// A numeric spin field: the text field and its up and down arrows side by side.
+QWidget* spinField(QWidget* dialog, QLineEdit*& edit) {
+  auto* field = new QWidget(dialog);
+  auto* row = new QHBoxLayout(field);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  edit = new QLineEdit(field);
+  row->addWidget(edit, 1);
+  QWidget* arrows = upDownArrows(field, 0);
+  arrows->setFixedWidth(field->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+  row->addWidget(arrows);
+  field->setFocusProxy(edit);
+  return field;
+}
+
+}  // namespace
+
+std::unique_ptr<DialogControl> makeEditControl(const ControlTemplate& spec, QWidget* dialog,
+                                               const DialogControl::Notify& notify) {
+  const bool spin = spec.controlClass == ControlClass::IntegerSpin || spec.controlClass == ControlClass::RealSpin ||
+                    spec.controlClass == ControlClass::DoubleSpin;
+  if (spin) {
+    QLineEdit* edit = nullptr;
+    QWidget* field = spinField(dialog, edit);
+    return std::make_unique<LineEditControl>(spec, field, edit, notify);
+  }
+  if (spec.controlClass == ControlClass::Edit && (spec.style & kEsMultiLine) != 0) {
+    return std::make_unique<TextEditControl>(spec, new QPlainTextEdit(dialog), notify);
+  }
+  auto* edit = new QLineEdit(dialog);
+  return std::make_unique<LineEditControl>(spec, edit, edit, notify);
+}
+
+}  // namespace orva::platform

@@ -1,0 +1,178 @@
+// Controls that offer choices: list boxes, combo boxes, tree views and tab fields.
+
+#include "platform/qt/dialog_control_kinds.h"
+#include "platform/qt/window_styles.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTreeWidget>
+
+namespace orva::platform {
+
+namespace {
+
+class ListControl final : public DialogControl {
+ public:
+  ListControl(const ControlTemplate& spec, QListWidget* list, const Notify& notify) : DialogControl(spec, list), list_(list) {
+    if ((spec.style & kLbsMultipleSel) != 0) list->setSelectionMode(QAbstractItemView::MultiSelection);
+    if ((spec.style & kLbsExtendedSel) != 0) list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    if ((spec.style & kLbsNoSel) != 0) list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setSortingEnabled((spec.style & kLbsSort) != 0);
+    QObject::connect(list, &QListWidget::itemSelectionChanged, [notify] { notify(noticeOf(DialogNotice::SelectionChanged)); });
+    QObject::connect(list, &QListWidget::itemDoubleClicked, [notify] { notify(noticeOf(DialogNotice::DoubleClicked)); });
+  }
+  void setItems(const QStringList& items) override {
+    const QSignalBlocker quiet(list_);
+    list_->clear();
+    list_->addItems(items);
+  }
+  int itemCount() const override { return list_->count(); }
+  QString itemText(int item) const override {
+    const QListWidgetItem* entry = list_->item(item);
+    return entry == nullptr ? QString() : entry->text();
+  }
+  void setSelection(int item) override {
+    const QSignalBlocker quiet(list_);
+    list_->clearSelection();
+    list_->setCurrentRow(item);
+  }
+  int selection() const override {
+    const QListWidgetItem* current = list_->currentItem();
+    return current != nullptr && current->isSelected() ? list_->currentRow() : -1;
+  }
+
+ private:
+  QListWidget* list_;
+};
+
+class ComboControl final : public DialogControl {
+ public:
+  ComboControl(const ControlTemplate& spec, QComboBox* combo, const Notify& notify) : DialogControl(spec, combo), combo_(combo) {
+    combo->setEditable((spec.style & kComboTypeMask) != kCbsDropDownList);
+    QObject::connect(combo, &QComboBox::activated, [notify] { notify(noticeOf(DialogNotice::SelectionChanged)); });
+    if (QLineEdit* edit = combo->lineEdit()) {
+      QObject::connect(edit, &QLineEdit::textEdited, [notify] { notify(noticeOf(DialogNotice::TextEdited)); });
+    }
+  }
+  void setText(const QString& text) override {
+    if (combo_->isEditable()) combo_->setEditText(text);
+  }
+  QString text() const override { return combo_->currentText(); }
+  void setItems(const QStringList& items) override {
+    const QSignalBlocker quiet(combo_);
+    const QString edited = combo_->currentText();
+    combo_->clear();
+    combo_->addItems(items);
+    combo_->setCurrentIndex(-1);
+    if (combo_->isEditable()) combo_->setEditText(edited);
+  }
+  int itemCount() const override { return combo_->count(); }
+  QString itemText(int item) const override { return combo_->itemText(item); }
+  void setSelection(int item) override {
+    const QSignalBlocker quiet(combo_);
+    combo_->setCurrentIndex(item);
+  }
+  int selection() const override { return combo_->currentIndex(); }
+  void setTextLimit(int limit) override {
+    if (QLineEdit* edit = combo_->lineEdit()) edit->setMaxLength(limit);
+  }
+  void selectAll() override {
+    if (QLineEdit* edit = combo_->lineEdit()) edit->selectAll();
+  }
+  // A drop-down combo box is one line high; its template height is that of its opened list.
+  void setGeometry(const QRect& rect) override {
+    QRect shown = rect;
+    if ((spec().style & kComboTypeMask) != kCbsSimple) shown.setHeight(std::min(rect.height(), combo_->sizeHint().height()));
+    combo_->setGeometry(shown);
+  }
+
+ private:
+  QComboBox* combo_;
+};
+
+class TreeControl final : public DialogControl {
+ public:
+  TreeControl(const ControlTemplate& spec, QTreeWidget* tree, const Notify& notify) : DialogControl(spec, tree) {
+    tree->setHeaderHidden(true);
+    tree->setRootIsDecorated((spec.style & (kTvsHasButtons | kTvsLinesAtRoot)) != 0);
+    QObject::connect(tree, &QTreeWidget::itemSelectionChanged, [notify] { notify(noticeOf(DialogNotice::TreeChanged)); });
+    QObject::connect(tree, &QTreeWidget::itemExpanded, [notify] { notify(noticeOf(DialogNotice::TreeChanged)); });
+    QObject::connect(tree, &QTreeWidget::itemDoubleClicked, [notify](QTreeWidgetItem* item) {
+      notify(noticeOf(DialogNotice::TreeDoubleClicked, item != nullptr ? item->childCount() : 0));
+    });
+  }
+};
+
+// A tab field: its tabs along the top of a panel, inside which the pages (dialogs) are shown.
+class TabControl final : public DialogControl {
+ public:
+  TabControl(const ControlTemplate& spec, QFrame* panel, QTabBar* tabs, const Notify& notify)
+      : DialogControl(spec, panel), panel_(panel), tabs_(tabs) {
+    panel->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    panel->setFocusProxy(tabs);
+    tabs->setExpanding(false);
+    tabs->setDrawBase(false);
+    QObject::connect(tabs, &QTabBar::currentChanged, [this, notify](int item) {
+      notify(noticeOf(DialogNotice::TabSelected, item, shown_));
+      shown_ = item;
+    });
+  }
+  void setItems(const QStringList& items) override {
+    const QSignalBlocker quiet(tabs_);
+    while (tabs_->count() > 0) tabs_->removeTab(0);
+    for (const QString& item : items) tabs_->addTab(item);
+    shown_ = tabs_->currentIndex();
+  }
+  int itemCount() const override { return tabs_->count(); }
+  QString itemText(int item) const override { return tabs_->tabText(item); }
+  void setSelection(int item) override {
+    const QSignalBlocker quiet(tabs_);
+    tabs_->setCurrentIndex(item);
+    shown_ = tabs_->currentIndex();
+  }
+  int selection() const override { return tabs_->currentIndex(); }
+  QRect pageArea() const override {
+    constexpr int kMargin = 3;
+    const QRect area = panel_->geometry();
+    const int top = tabs_->sizeHint().height();
+    return area.adjusted(kMargin, top + kMargin, -kMargin, -kMargin);
+  }
+  void setGeometry(const QRect& rect) override {
+    panel_->setGeometry(rect);
+    tabs_->setGeometry(0, 0, rect.width(), tabs_->sizeHint().height());
+  }
+
+ private:
+  QFrame* panel_;
+  QTabBar* tabs_;
+  int shown_ = -1;  // the tab selected before the user's change
+};
+
+}  // namespace
+
+std::unique_ptr<DialogControl> makeListControl(const ControlTemplate& spec, QWidget* dialog,
+                                               const DialogControl::Notify& notify) {
+  return std::make_unique<ListControl>(spec, new QListWidget(dialog), notify);
+}
+
+std::unique_ptr<DialogControl> makeComboControl(const ControlTemplate& spec, QWidget* dialog,
+                                                const DialogControl::Notify& notify) {
+  return std::make_unique<ComboControl>(spec, new QComboBox(dialog), notify);
+}
+
+std::unique_ptr<DialogControl> makeTreeControl(const ControlTemplate& spec, QWidget* dialog,
+                                               const DialogControl::Notify& notify) {
+  return std::make_unique<TreeControl>(spec, new QTreeWidget(dialog), notify);
+}
+
+std::unique_ptr<DialogControl> makeTabControl(const ControlTemplate& spec, QWidget* dialog,
+                                              const DialogControl::Notify& notify) {
+  auto* panel = new QFrame(dialog);
+  return std::make_unique<TabControl>(spec, panel, new QTabBar(panel), notify);
+}
+
+}  // namespace orva::platform

@@ -1,0 +1,463 @@
+// A dialog on Qt: a widget built from its template, behind the Qt-free NativeDialog interface.
+
+#include "platform/qt/dialog_control.h"
+#include "platform/qt/gui_application.h"
+#include "platform/qt/mouse_translation.h"
+#include "platform/qt/native_window.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/window_styles.h"
+#include "platform/qt/xpm_image.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QSizeGrip>
+#include <QWindow>
+
+#include <utility>
+#include <vector>
+
+namespace orva::platform {
+
+namespace {
+
+constexpr int kCancelButton = 2;
+constexpr int kDialogFontPoints = 8;
+
+DialogNoticeSink& noticeSink() {
+  static DialogNoticeSink sink;
+  return sink;
+}
+
+QFont dialogFont() {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPointSize(kDialogFontPoints);
+  return font;
+}
+
+// a * b / c rounded half away from zero, as dialog units are mapped to pixels.
+int mulDiv(int a, int b, int c) {
+  const long long product = static_cast<long long>(a) * b;
+  const long long half = c / 2;
+  return static_cast<int>(product >= 0 ? (product + half) / c : (product - half) / c);
+}
+
+// Escape and the close box: the Cancel button, with or without such a button.
+DialogNotice cancelNotice() {
+  DialogNotice notice = noticeOf(DialogNotice::Command);
+  notice.field = kCancelButton;
+  return notice;
+}
+
+QRect pixelsOf(int x, int y, int width, int height, DialogBaseUnits units) {
+  const int left = mulDiv(x, units.x, 4);
+  const int top = mulDiv(y, units.y, 8);
+  return QRect(QPoint(left, top), QPoint(mulDiv(x + width, units.x, 4) - 1, mulDiv(y + height, units.y, 8) - 1));
+}
+
+QWidget* widgetOf(const NativeWindow* window, bool client) {
+  if (window == nullptr) return nullptr;
+  return static_cast<QWidget*>(client ? window->clientHandle() : window->frameHandle());
+}
+
+Qt::WindowFlags topLevelFlags(unsigned int style) {
+  Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
+  if ((style & kWsCaption) == kWsCaption) flags |= Qt::WindowTitleHint;
+  if ((style & kWsSysMenu) != 0) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if ((style & kWsMinimizeBox) != 0) flags |= Qt::WindowMinimizeButtonHint;
+  if ((style & kWsMaximizeBox) != 0) flags |= Qt::WindowMaximizeButtonHint;
+  return flags;
+}
+
+class DialogWidget final : public QWidget, public NativeDialog {
+ public:
+  // A child dialog is a Qt child of parent; a top-level one has no Qt parent (the toolkit decides
+  // when it goes) and stays above its owner while that exists.
+  DialogWidget(const Options& options, QWidget* parent, QWidget* owner, Qt::WindowFlags flags);
+
+  int tag() const override { return tag_; }
+  bool isChild() const override { return (spec_.style & kWsChild) != 0; }
+  void setCaption(std::string_view text) override { setWindowTitle(fromWindows1252(text)); }
+  void move(int x, int y) override { QWidget::move(x, y); }
+  int x() const override { return pos().x(); }
+  int y() const override { return pos().y(); }
+  int frameWidth() const override { return realised().frameGeometry().width(); }
+  int frameHeight() const override { return realised().frameGeometry().height(); }
+  int clientWidth() const override { return width(); }
+  int clientHeight() const override { return height(); }
+  void resizeClient(int width, int height) override;
+  void setResizable(int minimumWidth, int minimumHeight) override;
+  bool hasSizeGrip() const override { return grip_ != nullptr; }
+  void placeIn(NativeDialog* dialog) override;
+  void show(bool activate) override;
+  void hide() override { QWidget::hide(); }
+  bool isShown() const override { return isVisible(); }
+  void raise() override { QWidget::raise(); }
+  void setEnabled(bool enabled) override { QWidget::setEnabled(enabled); }
+  bool isEnabled() const override { return QWidget::isEnabled(); }
+  void runModal() override;
+  void endModal() override;
+
+  int fieldCount() const override { return static_cast<int>(controls_.size()); }
+  const ControlTemplate& fieldTemplate(int index) const override { return controls_.at(slot(index))->spec(); }
+  int fieldIndex(int id) const override;
+  void setFieldText(int index, std::string_view text) override { control(index).setText(fromWindows1252(text)); }
+  std::string fieldText(int index) const override { return toWindows1252(control(index).text()); }
+  void setCheck(int index, int state) override { control(index).setCheck(state); }
+  int check(int index) const override { return control(index).check(); }
+  void setItems(int index, const std::vector<std::string>& items) override;
+  int itemCount(int index) const override { return control(index).itemCount(); }
+  std::string itemText(int index, int item) const override { return toWindows1252(control(index).itemText(item)); }
+  void setSelection(int index, int item) override { control(index).setSelection(item); }
+  int selection(int index) const override { return control(index).selection(); }
+  void setRange(int index, int low, int high) override { control(index).setRange(low, high); }
+  void setPosition(int index, int position) override { control(index).setPosition(position); }
+  int position(int index) const override { return control(index).position(); }
+  void setTrackbarSteps(int index, int tickFrequency, int lineSize, int pageSize) override {
+    control(index).setTrackbarSteps(tickFrequency, lineSize, pageSize);
+  }
+  void setTrackbarSelection(int index, int start, int end) override { control(index).setTrackbarSelection(start, end); }
+  void setTextLimit(int index, int limit) override { control(index).setTextLimit(limit); }
+  void setFieldFont(int index, int pointSize, std::string_view face, int weight, bool italic) override;
+  FieldFont fieldFont(int index) const override;
+  void setFieldColours(int index, int text, int background) override;
+  void setFieldEnabled(int index, bool enabled) override { control(index).widget()->setEnabled(enabled); }
+  bool isFieldEnabled(int index) const override { return control(index).widget()->isEnabled(); }
+  void setFieldVisible(int index, bool visible) override { control(index).widget()->setVisible(visible); }
+  bool isFieldVisible(int index) const override { return !control(index).widget()->isHidden(); }
+  bool isFieldReadOnly(int index) const override { return control(index).readOnly(); }
+  void focusField(int index) override;
+  int focusedField() const override;
+  void selectAllText(int index) override { control(index).selectAll(); }
+  PixelRect fieldRect(int index) const override;
+  void setFieldRect(int index, const PixelRect& rect) override;
+  PixelRect tabPageArea(int index) const override;
+  Canvas* fieldCanvas(int index) override { return control(index).canvas(); }
+  bool setFieldImage(int index, std::string_view xpm) override;
+  void* handle() const override { return const_cast<DialogWidget*>(this); }
+  QWidget* widgetOfField(int index) const { return control(index).widget(); }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override { mouse(DialogNotice::MouseAction::Press, *event); }
+  void mouseDoubleClickEvent(QMouseEvent* event) override { mouse(DialogNotice::MouseAction::DoubleClick, *event); }
+  void mouseReleaseEvent(QMouseEvent* event) override { mouse(DialogNotice::MouseAction::Release, *event); }
+  void mouseMoveEvent(QMouseEvent* event) override { mouse(DialogNotice::MouseAction::Move, *event); }
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  std::size_t slot(int index) const { return static_cast<std::size_t>(index); }
+  // The widget with its platform window made, so that a top-level dialog knows its frame.
+  const DialogWidget& realised() const {
+    if (isWindow()) const_cast<DialogWidget*>(this)->winId();
+    return *this;
+  }
+  DialogControl& control(int index) const { return *controls_.at(slot(index)); }
+  void send(DialogNotice notice, int index);
+  void controlNotice(int index, DialogNotice notice);
+  void checkInGroup(int index);
+  void mouse(DialogNotice::MouseAction action, const QMouseEvent& event);
+  int controlHolding(const QWidget* widget) const;
+
+  const DialogTemplate& spec_;
+  int tag_;
+  QPointer<QWidget> home_;   // where a child dialog was made
+  QPointer<QWidget> owner_;  // the window a top-level dialog stays above
+  std::vector<std::unique_ptr<DialogControl>> controls_;
+  QSizeGrip* grip_ = nullptr;
+  QEventLoop* modalLoop_ = nullptr;
+  bool endRequested_ = false;
+};
+
+DialogWidget::DialogWidget(const Options& options, QWidget* parent, QWidget* owner, Qt::WindowFlags flags)
+    : QWidget(parent, flags), spec_(*options.dialogTemplate), tag_(options.tag), home_(parent), owner_(owner) {
+  setFont(dialogFont());
+  setMouseTracking(true);
+  setWindowTitle(fromWindows1252(spec_.caption));
+  const DialogBaseUnits units = dialogBaseUnits();
+  const QRect client = pixelsOf(0, 0, spec_.width, spec_.height, units);
+  for (std::size_t k = 0; k < spec_.controls.size(); ++k) {
+    const int index = static_cast<int>(k);
+    const ControlTemplate& spec = spec_.controls[k];
+    controls_.push_back(createDialogControl(spec, this, pixelsOf(spec.x, spec.y, spec.width, spec.height, units),
+                                            [this, index](DialogNotice notice) { controlNotice(index, notice); }));
+    QWidget* widget = controls_.back()->widget();
+    widget->installEventFilter(this);
+    for (QWidget* part : widget->findChildren<QWidget*>()) part->installEventFilter(this);
+  }
+  // Group boxes lie behind the fields they frame.
+  for (const auto& each : controls_) {
+    if (each->spec().controlClass == ControlClass::Button && (each->spec().style & kButtonTypeMask) == kBsGroupBox) {
+      each->widget()->lower();
+    }
+  }
+  if (isChild() || (spec_.style & kWsThickFrame) != 0) {
+    resize(client.size());
+  } else {
+    setFixedSize(client.size());
+  }
+}
+
+int DialogWidget::fieldIndex(int id) const {
+  for (std::size_t k = 0; k < controls_.size(); ++k) {
+    if (controls_[k]->spec().id == id) return static_cast<int>(k);
+  }
+  return -1;
+}
+
+void DialogWidget::send(DialogNotice notice, int index) {
+  notice.index = index;
+  if (index >= 0) notice.field = control(index).spec().id;
+  if (noticeSink()) noticeSink()(tag_, notice);
+}
+
+// A radio button clicked is checked and the others of its group cleared: the group runs from the
+// field that starts it (WS_GROUP) to the next field that starts one.
+void DialogWidget::checkInGroup(int index) {
+  int first = index;
+  while (first > 0 && (control(first).spec().style & kWsGroup) == 0) --first;
+  int last = index;
+  while (last + 1 < fieldCount() && (control(last + 1).spec().style & kWsGroup) == 0) ++last;
+  for (int k = first; k <= last; ++k) {
+    const unsigned int type = control(k).spec().style & kButtonTypeMask;
+    const bool radio = control(k).spec().controlClass == ControlClass::Button &&
+                       (type == kBsRadioButton || type == kBsAutoRadioButton);
+    if (radio) control(k).setCheck(k == index ? 1 : 0);
+  }
+}
+
+void DialogWidget::controlNotice(int index, DialogNotice notice) {
+  if (notice.type == DialogNotice::Clicked) {
+    const unsigned int type = control(index).spec().style & kButtonTypeMask;
+    if (type == kBsRadioButton || type == kBsAutoRadioButton) checkInGroup(index);
+  }
+  send(notice, index);
+}
+
+int DialogWidget::controlHolding(const QWidget* widget) const {
+  for (std::size_t k = 0; k < controls_.size(); ++k) {
+    if (controls_[k]->holds(widget)) return static_cast<int>(k);
+  }
+  return -1;
+}
+
+bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    const int index = controlHolding(qobject_cast<QWidget*>(watched));
+    if (index >= 0) send(noticeOf(DialogNotice::FocusIn), index);
+  }
+  return false;
+}
+
+void DialogWidget::keyPressEvent(QKeyEvent* event) {
+  const int focused = focusedField();
+  switch (event->key()) {
+    case Qt::Key_Escape: send(cancelNotice(), -1); return;
+    case Qt::Key_F1: send(noticeOf(DialogNotice::Help), -1); return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      // Enter presses a push button that has the focus, elsewhere the default button.
+      if (focused >= 0 && control(focused).isPushButton()) {
+        send(noticeOf(DialogNotice::Command), focused);
+      } else {
+        send(noticeOf(DialogNotice::EnterKey), focused);
+      }
+      return;
+    default: event->accept();  // keys of a dialog never reach the window it lives in
+  }
+}
+
+// The close box is Cancel; the toolkit decides what becomes of the dialog.
+void DialogWidget::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  send(cancelNotice(), -1);
+}
+
+void DialogWidget::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isWindow()) {
+    send(noticeOf(isActiveWindow() ? DialogNotice::Activated : DialogNotice::Deactivated), -1);
+  }
+}
+
+void DialogWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (grip_ != nullptr) grip_->move(width() - grip_->width(), height() - grip_->height());
+  DialogNotice notice = noticeOf(DialogNotice::Resized);
+  notice.x = width();
+  notice.y = height();
+  send(notice, -1);
+}
+
+void DialogWidget::mouse(DialogNotice::MouseAction action, const QMouseEvent& event) {
+  DialogNotice notice = noticeOf(DialogNotice::Mouse);
+  notice.action = action;
+  notice.button = action == DialogNotice::MouseAction::Move ? 0 : buttonNumber(event.button());
+  notice.modifiers = modifierBits(event.modifiers(), event.buttons());
+  notice.x = static_cast<int>(event.position().x());
+  notice.y = static_cast<int>(event.position().y());
+  send(notice, -1);
+}
+
+void DialogWidget::resizeClient(int width, int height) {
+  if (minimumSize() == maximumSize()) {
+    setFixedSize(width, height);
+  } else {
+    resize(width, height);
+  }
+}
+
+void DialogWidget::setResizable(int minimumWidth, int minimumHeight) {
+  setMinimumSize(minimumWidth, minimumHeight);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  if (grip_ == nullptr) {
+    grip_ = new QSizeGrip(this);
+    grip_->resize(grip_->sizeHint());
+  }
+  grip_->move(width() - grip_->width(), height() - grip_->height());
+  grip_->raise();
+  grip_->show();
+}
+
+void DialogWidget::placeIn(NativeDialog* dialog) {
+  QWidget* parent = dialog != nullptr ? static_cast<QWidget*>(dialog->handle()) : home_.data();
+  if (parent == parentWidget()) return;
+  setParent(parent, windowFlags());
+}
+
+void DialogWidget::show(bool activate) {
+  if (isWindow() && owner_ != nullptr) {
+    owner_->winId();
+    winId();
+    if (windowHandle() != nullptr) windowHandle()->setTransientParent(owner_->windowHandle());
+  }
+  QWidget::show();
+  if (!activate) return;
+  QWidget::raise();
+  if (!isChild()) activateWindow();
+}
+
+void DialogWidget::runModal() {
+  endRequested_ = false;
+  setWindowModality(Qt::ApplicationModal);
+  show(true);
+  if (!endRequested_) {
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    loop.exec(QEventLoop::DialogExec);
+    modalLoop_ = nullptr;
+  }
+  QWidget::hide();
+  setWindowModality(Qt::NonModal);
+}
+
+void DialogWidget::endModal() {
+  endRequested_ = true;
+  if (modalLoop_ != nullptr) modalLoop_->exit();
+}
+
+void DialogWidget::setItems(int index, const std::vector<std::string>& items) {
+  QStringList texts;
+  for (const std::string& item : items) texts.append(fromWindows1252(item));
+  control(index).setItems(texts);
+}
+
+void DialogWidget::setFieldFont(int index, int pointSize, std::string_view face, int weight, bool italic) {
+  QFont font(fromWindows1252(face));
+  font.setPointSize(std::max(pointSize, 1));
+  font.setWeight(static_cast<QFont::Weight>(std::clamp(weight / 10 * 10, 100, 900)));
+  font.setItalic(italic);
+  control(index).widget()->setFont(font);
+}
+
+NativeDialog::FieldFont DialogWidget::fieldFont(int index) const {
+  const QFont font = control(index).widget()->font();
+  return {toWindows1252(font.family()), font.pointSize(), static_cast<int>(font.weight()), font.italic()};
+}
+
+void DialogWidget::setFieldColours(int index, int text, int background) {
+  QWidget* widget = control(index).widget();
+  QPalette palette = QApplication::palette(widget);
+  if (text >= 0) {
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+      palette.setColor(role, QColor::fromRgb(rgbToQt(text)));
+    }
+  }
+  if (background >= 0) {
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+      palette.setColor(role, QColor::fromRgb(rgbToQt(background)));
+    }
+  }
+  widget->setAutoFillBackground(background >= 0);
+  widget->setPalette(palette);
+}
+
+void DialogWidget::focusField(int index) {
+  if (index < 0) {
+    QWidget::setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  control(index).widget()->setFocus(Qt::OtherFocusReason);
+}
+
+int DialogWidget::focusedField() const {
+  const QWidget* focused = QApplication::focusWidget();
+  if (focused == nullptr || focused->window() != window()) focused = window()->focusWidget();
+  return controlHolding(focused);
+}
+
+PixelRect DialogWidget::fieldRect(int index) const {
+  const QRect area = control(index).widget()->geometry();
+  return {area.left(), area.top(), area.right() + 1, area.bottom() + 1};
+}
+
+void DialogWidget::setFieldRect(int index, const PixelRect& rect) {
+  control(index).setGeometry(QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1)));
+}
+
+PixelRect DialogWidget::tabPageArea(int index) const {
+  const QRect area = control(index).pageArea();
+  return {area.left(), area.top(), area.right() + 1, area.bottom() + 1};
+}
+
+bool DialogWidget::setFieldImage(int index, std::string_view xpm) {
+  const QImage image = readXpm(xpm);
+  return !image.isNull() && control(index).setImage(QPixmap::fromImage(image));
+}
+
+}  // namespace
+
+DialogBaseUnits dialogBaseUnits() {
+  if (!ensureGuiApplication()) return {};
+  const QFontMetrics metrics(dialogFont());
+  // The average width of the letters, as the classic dialog units are measured.
+  const int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  return {(letters / 26 + 1) / 2, metrics.height()};
+}
+
+QWidget* fieldWidget(NativeDialog& dialog, int index) {
+  return static_cast<DialogWidget*>(dialog.handle())->widgetOfField(index);
+}
+
+DialogNoticeSink setDialogNoticeSink(DialogNoticeSink sink) { return std::exchange(noticeSink(), std::move(sink)); }
+
+std::unique_ptr<NativeDialog> NativeDialog::create(const Options& options) {
+  if (options.dialogTemplate == nullptr || !ensureGuiApplication()) return nullptr;
+  const DialogTemplate& spec = *options.dialogTemplate;
+  if ((spec.style & kWsChild) != 0) {
+    QWidget* parent = options.owner != nullptr ? static_cast<QWidget*>(options.owner->handle())
+                                               : widgetOf(options.window, true);
+    return std::make_unique<DialogWidget>(options, parent, nullptr, Qt::Widget);
+  }
+  QWidget* owner = options.owner != nullptr ? static_cast<QWidget*>(options.owner->handle())
+                                            : widgetOf(options.window, false);
+  return std::make_unique<DialogWidget>(options, nullptr, owner, topLevelFlags(spec.style));
+}
+
+}  // namespace orva::platform

@@ -1,0 +1,31 @@
+#pragma once
+// A drawing surface kept in an RGB32 image of its widget's size: what a window's client area and
+// a dialog's graphics field draw into. The widget shows the image; growing keeps what is drawn.
+
+#include "platform/qt/native_window.h"
+
+#include <QImage>
+#include <QSize>
+
+namespace orva::platform {
+
+class ImageCanvas : public Canvas {
+ public:
+  explicit ImageCanvas(int background);
+
+  int width() const override { return image_.width(); }
+  int height() const override { return image_.height(); }
+  void fillRect(int x1, int y1, int x2, int y2, int rgb) override;
+  void drawLine(int x1, int y1, int x2, int y2, int rgb, RasterMode mode) override;
+  int pixel(int x, int y) const override;
+
+  QImage& image() { return image_; }
+  // Follows a new widget size: the image keeps its pixels, new parts take the background.
+  void resizeImage(QSize size);
+
+ private:
+  unsigned int background_;
+  QImage image_;
+};
+
+}  // namespace orva::platform

@@ -1,0 +1,49 @@
+#pragma once
+// The dialog manager's own routines beneath the public ones of dialogs.h, which the dialog
+// procedure, the extras and the window core use.
+
+#include "toolkit/dialog/dialog_table.h"
+
+namespace orva {
+
+// Failure codes of WDialogCreate (in its resource-id argument) and of YYDialogShow (in its mode).
+inline constexpr int kCreateTableFull = -1;
+inline constexpr int kCreateNoTemplate = -2;
+inline constexpr int kCreateFailed = -3;
+
+// The slot 1..count of the loaded dialog with the identifier; -1 when none.
+int YYDialogSlot(int dialogId);
+// Makes the dialog's slot current; sets the identifier to -1 when it is not loaded.
+void YYDialogSelect(int& dialogId);
+// Makes the dialog of template resourceId as dialogId for window (-1 the owner window) and makes
+// it current (a loaded one only becomes current); on failure resourceId becomes kCreateTableFull,
+// kCreateNoTemplate or kCreateFailed.
+void WDialogCreate(int& resourceId, int dialogId, int window);
+// Shows the current dialog: x, y as given and converted into pixels of its window; mode in, and
+// out 0 or a failure: -1 the mode was changed, -2 its window is hidden.
+void YYDialogShow(int x, int y, int pixelX, int pixelY, int& mode, int focusField);
+// Turns a pending x or y of -1 into the centred position.
+void YYDialogPlace(const LoadedDialog& dialog, int& x, int& y);
+// Hides the dialog in slot (-1 the current one); slot becomes -2 for a tab page, which is not
+// hidden, and 0 when the current one was hidden.
+void YYDialogHide(int& slot);
+// Destroys the dialog in slot (-1 the current one) with its pages (unless keepPages) and the
+// dialogs inside or owned by it.
+void YYDialogDestroy(int keepPages, int slot);
+// Hands the dialog's tab pages back to where they were made, hidden.
+void YYDialogDetachChildren(LoadedDialog& dialog);
+// 1 the exit button, 2 the focus field, 3 the exit dialog of the last modal show; others 0.
+int YYDialogExitInfo(int code);
+// The window number of the current dialog's window (0 when it has none).
+int YYDialogParentWindow();
+// Presses the default button of the dialog holding the field (the outermost one for a tab page):
+// its first BS_DEFPUSHBUTTON, else OK, unless that button exists and is disabled.
+void YYPressDefault(LoadedDialog& dialog, int field);
+
+// The window of a loaded dialog, for scripts and tests; nullptr when the dialog is not loaded.
+platform::NativeDialog* nativeDialog(int dialogId);
+// Unloads every dialog that lives in the client area of the window (before the window closes;
+// with the root window, every dialog).
+void releaseDialogsOfWindow(int window);
+
+}  // namespace orva

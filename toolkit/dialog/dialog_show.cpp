@@ -1,0 +1,306 @@
+// Showing and hiding dialogs: placement, tab pages, modal, modeless and semi-modeless shows (see
+// dialogs.h and dialog_manager.h).
+
+#include "platform/qt/gui_application.h"
+#include "platform/qt/window_styles.h"
+#include "toolkit/core/error_report.h"
+#include "toolkit/core/message_box.h"
+#include "toolkit/dialog/dialog_manager.h"
+#include "toolkit/dialog/dialog_script.h"
+#include "toolkit/dialog/dialogs.h"
+#include "toolkit/window/events.h"
+#include "toolkit/window/window_table.h"
+
+namespace orva {
+
+namespace {
+
+constexpr int kErrorNoCurrentDialog = 1005;
+constexpr int kErrorInvalidMode = 1014;
+constexpr int kErrorParentHidden = 1016;
+constexpr int kErrorCombinedDialog = 1047;
+constexpr int kErrorSubDialog = 1069;
+constexpr int kModeChanged = -1;
+constexpr int kParentHidden = -2;
+constexpr int kCentred = -1;
+
+platform::NativeWindow* openWindow(int window) { return windowIsOpen(window) ? windowSlot(window).native.get() : nullptr; }
+
+bool windowShown(int window) {
+  const platform::NativeWindow* native = openWindow(window);
+  return native != nullptr && native->state() != platform::kStateHidden;
+}
+
+// The field that takes the focus when a dialog is shown: the one asked for, else the first visible,
+// enabled field that Tab reaches; -1 none.
+int focusIndex(const platform::NativeDialog& native, int focusField) {
+  if (focusField != 0) {
+    const int asked = native.fieldIndex(focusField);
+    if (asked >= 0) return asked;
+  }
+  for (int index = 0; index < native.fieldCount(); ++index) {
+    const bool tabStop = (native.fieldTemplate(index).style & platform::kWsTabStop) != 0;
+    if (tabStop && native.isFieldVisible(index) && native.isFieldEnabled(index)) return index;
+  }
+  return -1;
+}
+
+// Focuses the field (its text selected) and notes it as the current and previous field.
+void giveFocus(LoadedDialog& dialog, int focusField) {
+  platform::NativeDialog& native = *dialog.native;
+  const int index = focusIndex(native, focusField);
+  native.focusField(index);
+  if (index >= 0) native.selectAllText(index);
+  const int field = index >= 0 ? native.fieldTemplate(index).id : 0;
+  dialog.record.previousField = dialog.record.currentField = field;
+}
+
+// Each show puts the pages of the dialog's tab fields into the tab's page area, the selected
+// page shown and the others hidden.
+void attachTabPages(LoadedDialog& dialog) {
+  platform::NativeDialog& native = *dialog.native;
+  for (const TabField& tab : dialog.tabs) {
+    const int selected = native.selection(tab.index);
+    const platform::PixelRect area = native.tabPageArea(tab.index);
+    for (std::size_t k = 0; k < tab.pages.size(); ++k) {
+      LoadedDialog* page = loadedDialog(tab.pages[k]);
+      if (page == nullptr) continue;
+      page->native->placeIn(&native);
+      page->native->move(area.left, area.top);
+      page->native->resizeClient(area.right - area.left, area.bottom - area.top);
+      attachTabPages(*page);
+      const bool shown = static_cast<int>(k) == selected;
+      if (shown) {
+        page->native->show(false);
+      } else {
+        page->native->hide();
+      }
+      page->record.shown = shown ? 1 : 0;
+    }
+  }
+}
+
+// While a semi-modeless dialog is up, every other dialog and every toolkit window is disabled.
+void enableOthers(const LoadedDialog& except, bool enabled) {
+  for (const auto& dialog : dialogTable().slots) {
+    if (dialog.get() != &except && dialog->pageOf == 0) dialog->native->setEnabled(enabled);
+  }
+  for (int n = kRootWindow; n <= kLastWindow; ++n) {
+    if (platform::NativeWindow* window = openWindow(n)) window->setEnabled(enabled);
+  }
+}
+
+void reactivate(const OwnerRef& owner) {
+  if (LoadedDialog* dialog = loadedDialog(owner.dialog)) {
+    if (dialog->native->isShown()) dialog->native->show(true);
+    dialogTable().activeModeless = owner.dialog;
+    return;
+  }
+  if (windowShown(owner.window)) openWindow(owner.window)->activate();
+}
+
+void place(LoadedDialog& dialog, int x, int y) {
+  YYDialogPlace(dialog, x, y);
+  dialog.native->move(x, y);
+}
+
+// A modal show: the dialog runs until a push button ends it. Nobody waits for it when no person
+// can answer: a script answers it, or it is cancelled at once.
+void runModal(LoadedDialog& dialog, int x, int y, int focusField) {
+  DialogTable& table = dialogTable();
+  const OwnerRef savedOwner = table.defaultOwner;
+  const int savedActive = table.activeModeless;
+  table.modalDialog = dialog.record.dialogId;
+  table.modalEnded = false;
+  {
+    const CreationScope showing;
+    attachTabPages(dialog);
+    place(dialog, x, y);
+    giveFocus(dialog, focusField);
+  }
+  DialogScript* script = activeDialogScript();
+  const bool scripted = script != nullptr && script->answerModal(dialog.record.dialogId);
+  const bool answerable = scripted || (script == nullptr && !platform::guiIsHeadless());
+  if (answerable) {
+    dialog.native->runModal();
+  } else {
+    dialog.record.exitButton = dialog.record.currentField = kDialogButtonCancel;
+    table.exitDialog = dialog.record.dialogId;
+  }
+  dialog.record.shown = 0;
+  table.modalDialog = 0;
+  table.modalEnded = false;
+  table.defaultOwner = savedOwner;
+  table.activeModeless = savedActive;
+  reactivate(dialog.record.reactivate);
+}
+
+void showModeless(LoadedDialog& dialog, int x, int y, int focusField) {
+  const CreationScope showing;
+  platform::NativeDialog& native = *dialog.native;
+  attachTabPages(dialog);
+  place(dialog, x, y);
+  const bool child = native.isChild();
+  native.show(!child);
+  if (child) {
+    native.raise();
+    dialogTable().activeModeless = dialog.record.dialogId;
+  }
+  giveFocus(dialog, focusField);
+  dialog.record.shown = 1;
+}
+
+}  // namespace
+
+void YYDialogPlace(const LoadedDialog& dialog, int& x, int& y) {
+  const platform::NativeDialog& native = *dialog.native;
+  int areaWidth = 0;
+  int areaHeight = 0;
+  if (native.isChild()) {
+    if (const platform::NativeWindow* window = openWindow(dialog.window)) {
+      areaWidth = window->clientWidth();
+      areaHeight = window->clientHeight();
+    }
+  } else {
+    const platform::ScreenInfo screen = platform::primaryScreen();
+    areaWidth = screen.width;
+    areaHeight = screen.height;
+  }
+  if (x == kCentred) x = (areaWidth - native.frameWidth()) / 2;
+  if (y == kCentred) y = (areaHeight - native.frameHeight()) / 2;
+}
+
+void YYDialogShow(int x, int y, int pixelX, int pixelY, int& mode, int focusField) {
+  LoadedDialog* dialog = currentDialog();
+  if (dialog == nullptr) return;
+  DialogTable& table = dialogTable();
+  DialogRecord& record = dialog->record;
+  platform::NativeDialog& native = *dialog->native;
+  const bool child = native.isChild();
+  if (record.shown != 0) {
+    native.show(true);
+    native.raise();
+    if (child) table.activeModeless = record.dialogId;
+    mode = 0;
+    return;
+  }
+  int result = 0;
+  if (mode != kDialogModal && mode != kDialogSemiModeless) mode = kDialogModeless;
+  if (mode == kDialogModeless && table.semiModelessCount > 0) {
+    mode = kDialogSemiModeless;
+    result = kModeChanged;
+  }
+  if (child && mode != kDialogModeless) {
+    mode = kDialogModeless;
+    result = kModeChanged;
+  }
+  const int placeX = child ? pixelX : x;
+  const int placeY = child ? pixelY : y;
+  const LoadedDialog* active = loadedDialog(table.activeModeless);
+  if (active != nullptr && active->native->isShown()) {
+    record.reactivate = active->record.combinedWindow >= 0 ? OwnerRef{0, active->record.combinedWindow}
+                                                           : OwnerRef{active->record.dialogId, -1};
+  } else {
+    record.reactivate = table.defaultOwner;
+  }
+  record.reenable = table.semiModeless != 0 ? OwnerRef{table.semiModeless, -1} : record.reactivate;
+  record.displayMode = mode;
+  if (mode == kDialogModal) {
+    runModal(*dialog, placeX, placeY, focusField);
+    mode = result;
+    return;
+  }
+  if (child && dialog->pageOf == 0 && !windowShown(dialog->window)) {
+    mode = kParentHidden;
+    return;
+  }
+  if (mode == kDialogSemiModeless) {
+    ++table.semiModelessCount;
+    table.semiModeless = record.dialogId;
+    enableOthers(*dialog, false);
+  }
+  showModeless(*dialog, placeX, placeY, focusField);
+  mode = result;
+}
+
+void WDialogShow(int x, int y, int focusField, int mode) {
+  // A modal show ends with its own button or none, also when it cannot be shown: the ending of an
+  // earlier one never answers it.
+  const bool modal = mode == kDialogModal;
+  if (modal) {
+    dialogTable().exitButton = dialogTable().exitDialog = 0;
+    dialogAnswers().focusField = 0;
+  }
+  LoadedDialog* dialog = currentDialog();
+  if (dialog == nullptr) {
+    WErrorReport(kErrorNoCurrentDialog, "WDialogShow");
+    return;
+  }
+  if (modal) dialog->record.exitButton = 0;
+  int pixelX = x;
+  int pixelY = y;
+  if (const platform::NativeWindow* window = openWindow(YYDialogParentWindow())) {
+    if (x != kCentred) pixelX = relativeToPixels(x, window->clientWidth());
+    if (y != kCentred) pixelY = relativeToPixels(y, window->clientHeight());
+  }
+  int result = mode;
+  YYDialogShow(x, y, pixelX, pixelY, result, focusField);
+  if (modal && result != kModeChanged) {
+    dialogTable().exitButton = YYDialogExitInfo(1);
+    dialogAnswers().focusField = YYDialogExitInfo(2);
+  }
+  if (result == kModeChanged) WErrorReport(kErrorInvalidMode, "WDialogShow");
+  if (result == kParentHidden) WErrorReport(kErrorParentHidden, "WDialogShow");
+}
+
+void YYDialogHide(int& slot) {
+  const bool asCurrent = slot == -1;
+  const auto& slots = dialogTable().slots;
+  LoadedDialog* dialog = asCurrent ? currentDialog()
+                                   : (slot >= 1 && slot <= static_cast<int>(slots.size())
+                                          ? slots[static_cast<std::size_t>(slot - 1)].get()
+                                          : nullptr);
+  if (dialog == nullptr) return;
+  DialogTable& table = dialogTable();
+  DialogRecord& record = dialog->record;
+  if (asCurrent && record.combinedWindow >= 0) return;
+  if (dialog->pageOf != 0) {
+    slot = -2;
+    return;
+  }
+  const int id = record.dialogId;
+  const bool wasActive = table.activeModeless == id;
+  if (record.displayMode == kDialogSemiModeless && record.shown != 0 && table.semiModelessCount > 0) {
+    --table.semiModelessCount;
+    if (table.semiModelessCount == 0) {
+      enableOthers(*dialog, true);
+    } else if (LoadedDialog* owner = loadedDialog(record.reenable.dialog)) {
+      owner->native->setEnabled(true);
+    }
+  }
+  for (const auto& other : table.slots) {
+    if (other->record.reactivate.dialog == id) other->record.reactivate = record.reactivate;
+    if (other->record.reenable.dialog == id) other->record.reenable = record.reenable;
+  }
+  {
+    const CreationScope hiding;
+    dialog->native->hide();
+  }
+  record.shown = 0;
+  if (table.semiModeless == id) table.semiModeless = table.semiModelessCount > 0 ? record.reenable.dialog : 0;
+  if (wasActive) {
+    table.activeModeless = 0;
+    reactivate(record.reactivate);
+  }
+  if (asCurrent) slot = 0;
+}
+
+void WDialogHide() {
+  if (currentDialog() == nullptr) return;
+  int slot = -1;
+  YYDialogHide(slot);
+  if (slot == -1) WErrorReport(kErrorCombinedDialog, "WDialogHide");
+  if (slot == -2) WErrorReport(kErrorSubDialog, "WDialogHide");
+}
+
+}  // namespace orva
