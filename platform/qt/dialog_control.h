@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QWidget>
 
+class QMouseEvent;
+
 #include <functional>
 #include <memory>
 
@@ -72,6 +74,8 @@ QWidget* fieldWidget(NativeDialog& dialog, int index);
 
 // A notice of a type with its value.
 DialogNotice noticeOf(DialogNotice::Type type, int value = 0, int previous = 0);
+// The notice of a mouse event in a field or the dialog.
+DialogNotice mouseNotice(DialogNotice::MouseAction action, const QMouseEvent& event);
 
 // A caption as a label shows it: "&x" marks a mnemonic (dropped), "&&" is one "&".
 QString withoutMnemonics(const QString& text);

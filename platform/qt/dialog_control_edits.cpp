@@ -111,9 +111,7 @@ QWidget* spinField(QWidget* dialog, QLineEdit*& edit) {
 
 std::unique_ptr<DialogControl> makeEditControl(const ControlTemplate& spec, QWidget* dialog,
                                                const DialogControl::Notify& notify) {
-  const bool spin = spec.controlClass == ControlClass::IntegerSpin || spec.controlClass == ControlClass::RealSpin ||
-                    spec.controlClass == ControlClass::DoubleSpin;
-  if (spin) {
+  if (isSpinClass(spec.controlClass)) {
     QLineEdit* edit = nullptr;
     QWidget* field = spinField(dialog, edit);
     return std::make_unique<LineEditControl>(spec, field, edit, notify);

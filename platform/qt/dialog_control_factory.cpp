@@ -1,8 +1,11 @@
 // Making a dialog's controls by their class (see dialog_control.h).
 
 #include "platform/qt/dialog_control_kinds.h"
+#include "platform/qt/mouse_translation.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/window_styles.h"
+
+#include <QMouseEvent>
 
 namespace orva::platform {
 
@@ -10,16 +13,11 @@ namespace {
 
 std::unique_ptr<DialogControl> makeOfClass(const ControlTemplate& spec, QWidget* dialog,
                                            const DialogControl::Notify& notify) {
+  if (isNumericClass(spec.controlClass)) return makeEditControl(spec, dialog, notify);
   switch (spec.controlClass) {
     case ControlClass::Button: return makeButtonControl(spec, dialog, notify);
     case ControlClass::Static: return makeStaticControl(spec, dialog, notify);
-    case ControlClass::Edit:
-    case ControlClass::IntegerEdit:
-    case ControlClass::IntegerSpin:
-    case ControlClass::RealEdit:
-    case ControlClass::RealSpin:
-    case ControlClass::DoubleEdit:
-    case ControlClass::DoubleSpin: return makeEditControl(spec, dialog, notify);
+    case ControlClass::Edit: return makeEditControl(spec, dialog, notify);
     case ControlClass::ComboBox: return makeComboControl(spec, dialog, notify);
     case ControlClass::ListBox: return makeListControl(spec, dialog, notify);
     case ControlClass::Tab: return makeTabControl(spec, dialog, notify);
@@ -29,8 +27,8 @@ std::unique_ptr<DialogControl> makeOfClass(const ControlTemplate& spec, QWidget*
     case ControlClass::UpDown: return makeUpDownControl(spec, dialog, notify);
     case ControlClass::ScrollBar: return makeScrollBarControl(spec, dialog, notify);
     case ControlClass::Grid: return makeGridPlaceholder(spec, dialog, notify);
+    default: return makeStaticControl(spec, dialog, notify);
   }
-  return makeStaticControl(spec, dialog, notify);
 }
 
 // Fields reached by Tab take the focus by keyboard and mouse; the others by the mouse only, and
@@ -49,6 +47,16 @@ DialogNotice noticeOf(DialogNotice::Type type, int value, int previous) {
   notice.type = type;
   notice.value = value;
   notice.previous = previous;
+  return notice;
+}
+
+DialogNotice mouseNotice(DialogNotice::MouseAction action, const QMouseEvent& event) {
+  DialogNotice notice = noticeOf(DialogNotice::Mouse);
+  notice.action = action;
+  notice.button = action == DialogNotice::MouseAction::Move ? 0 : buttonNumber(event.button());
+  notice.modifiers = modifierBits(event.modifiers(), event.buttons());
+  notice.x = static_cast<int>(event.position().x());
+  notice.y = static_cast<int>(event.position().y());
   return notice;
 }
 

@@ -63,6 +63,7 @@ void simulateFieldFocus(NativeDialog& dialog, int index) {
 }
 
 void simulateFieldPress(NativeDialog& dialog, int index) {
+  activate(dialog);
   QWidget* widget = fieldWidget(dialog, index);
   auto* button = qobject_cast<QAbstractButton*>(widget);
   if (button != nullptr && button->isEnabled()) button->click();
@@ -103,12 +104,14 @@ void simulateListDoubleClick(NativeDialog& dialog, int index, int item) {
 }
 
 void simulateTrackbarMove(NativeDialog& dialog, int index, int position) {
+  activate(dialog);
   if (auto* slider = qobject_cast<QSlider*>(fieldWidget(dialog, index))) slider->setSliderPosition(position);
 }
 
 void simulateDialogCloseBox(NativeDialog& dialog) { dialogWidget(dialog).window()->close(); }
 
 void simulateDialogMouse(NativeDialog& dialog, int index, SimulatedMouse action, int button, int x, int y) {
+  activate(dialog);
   QWidget* target = index < 0 ? &dialogWidget(dialog) : fieldWidget(dialog, index);
   const Qt::MouseButton which = qtMouseButton(button);
   switch (action) {

@@ -31,6 +31,13 @@ enum class ControlClass : int {
   Grid,         // JQZGRID
 };
 
+// The numeric field classes (INTEGEREDIT to DOUBLESPIN), edit fields of numbers.
+constexpr bool isNumericClass(ControlClass c) { return c >= ControlClass::IntegerEdit && c <= ControlClass::DoubleSpin; }
+// The numeric classes with up and down arrows.
+constexpr bool isSpinClass(ControlClass c) {
+  return c == ControlClass::IntegerSpin || c == ControlClass::RealSpin || c == ControlClass::DoubleSpin;
+}
+
 struct ControlTemplate {
   ControlClass controlClass = ControlClass::Static;
   int id = 0;

@@ -2,7 +2,6 @@
 
 #include "platform/qt/dialog_control.h"
 #include "platform/qt/gui_application.h"
-#include "platform/qt/mouse_translation.h"
 #include "platform/qt/native_window.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/window_styles.h"
@@ -296,13 +295,7 @@ void DialogWidget::resizeEvent(QResizeEvent* event) {
 }
 
 void DialogWidget::mouse(DialogNotice::MouseAction action, const QMouseEvent& event) {
-  DialogNotice notice = noticeOf(DialogNotice::Mouse);
-  notice.action = action;
-  notice.button = action == DialogNotice::MouseAction::Move ? 0 : buttonNumber(event.button());
-  notice.modifiers = modifierBits(event.modifiers(), event.buttons());
-  notice.x = static_cast<int>(event.position().x());
-  notice.y = static_cast<int>(event.position().y());
-  send(notice, -1);
+  send(mouseNotice(action, event), -1);
 }
 
 void DialogWidget::resizeClient(int width, int height) {

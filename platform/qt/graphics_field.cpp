@@ -3,7 +3,6 @@
 
 #include "platform/qt/dialog_control_kinds.h"
 #include "platform/qt/image_canvas.h"
-#include "platform/qt/mouse_translation.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -36,10 +35,11 @@ class GraphicsFieldWidget final : public QWidget, public ImageCanvas {
     notice.y = event->size().height();
     notify_(notice);
   }
-  // Each showing asks for a drawing once: the image answers every repaint after it.
+  // Each showing asks for a drawing once, when the event loop next runs (as a paint would): the
+  // image answers every repaint after it.
   void showEvent(QShowEvent* event) override {
     QWidget::showEvent(event);
-    notify_(noticeOf(DialogNotice::Painted));
+    QMetaObject::invokeMethod(this, [this] { notify_(noticeOf(DialogNotice::Painted)); }, Qt::QueuedConnection);
   }
   void mousePressEvent(QMouseEvent* event) override { mouse(DialogNotice::MouseAction::Press, *event); }
   void mouseDoubleClickEvent(QMouseEvent* event) override { mouse(DialogNotice::MouseAction::DoubleClick, *event); }
@@ -48,13 +48,7 @@ class GraphicsFieldWidget final : public QWidget, public ImageCanvas {
 
  private:
   void mouse(DialogNotice::MouseAction action, const QMouseEvent& event) {
-    DialogNotice notice = noticeOf(DialogNotice::Mouse);
-    notice.action = action;
-    notice.button = action == DialogNotice::MouseAction::Move ? 0 : buttonNumber(event.button());
-    notice.modifiers = modifierBits(event.modifiers(), event.buttons());
-    notice.x = static_cast<int>(event.position().x());
-    notice.y = static_cast<int>(event.position().y());
-    notify_(notice);
+    notify_(mouseNotice(action, event));
   }
 
   DialogControl::Notify notify_;

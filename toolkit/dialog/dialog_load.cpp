@@ -36,10 +36,6 @@ constexpr double kLargeSpinStep = 5.0;
 
 using platform::ControlClass;
 
-bool isNumericClass(ControlClass c) {
-  return c == ControlClass::IntegerEdit || c == ControlClass::IntegerSpin || c == ControlClass::RealEdit ||
-         c == ControlClass::RealSpin || c == ControlClass::DoubleEdit || c == ControlClass::DoubleSpin;
-}
 
 // The XPM text of an image resource of an id: an icon (by its id as a name) or a bitmap.
 std::optional<std::string_view> imageResource(int id, bool icon) {
@@ -89,7 +85,7 @@ void initialiseFields(LoadedDialog& dialog) {
     const platform::ControlTemplate& spec = native.fieldTemplate(index);
     if (spec.controlClass == ControlClass::Edit) {
       field.textLimit = (spec.style & platform::kEsMultiLine) != 0 ? kMultiLineLimit : kSingleLineLimit;
-    } else if (isNumericClass(spec.controlClass)) {
+    } else if (platform::isNumericClass(spec.controlClass)) {
       field.smallStep = kSmallSpinStep;
       field.largeStep = kLargeSpinStep;
       const bool integer = spec.controlClass == ControlClass::IntegerEdit || spec.controlClass == ControlClass::IntegerSpin;

@@ -42,13 +42,17 @@ DialogScript& DialogScript::add(Step step) {
   return *this;
 }
 
-DialogScript& DialogScript::type(int field, std::string_view text) { return add({Step::Type, field, std::string(text)}); }
+DialogScript& DialogScript::type(int field, std::string_view text) {
+  return add({Step::Type, field, std::string(text), 0, platform::DialogKey::Escape});
+}
 
-DialogScript& DialogScript::focus(int field) { return add({Step::Focus, field}); }
+DialogScript& DialogScript::focus(int field) { return add({Step::Focus, field, {}, 0, platform::DialogKey::Escape}); }
 
-DialogScript& DialogScript::press(int field) { return add({Step::Press, field}); }
+DialogScript& DialogScript::press(int field) { return add({Step::Press, field, {}, 0, platform::DialogKey::Escape}); }
 
-DialogScript& DialogScript::choose(int field, int item) { return add({Step::Choose, field, {}, item}); }
+DialogScript& DialogScript::choose(int field, int item) {
+  return add({Step::Choose, field, {}, item, platform::DialogKey::Escape});
+}
 
 DialogScript& DialogScript::key(platform::DialogKey key) { return add({Step::Key, 0, {}, 0, key}); }
 

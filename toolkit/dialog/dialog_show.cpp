@@ -96,7 +96,8 @@ void reactivate(const OwnerRef& owner) {
     dialogTable().activeModeless = owner.dialog;
     return;
   }
-  if (windowShown(owner.window)) openWindow(owner.window)->activate();
+  platform::NativeWindow* window = openWindow(owner.window);
+  if (window != nullptr && window->state() != platform::kStateHidden) window->activate();
 }
 
 void place(LoadedDialog& dialog, int x, int y) {

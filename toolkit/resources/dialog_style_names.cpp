@@ -116,16 +116,11 @@ constexpr Name kScrollBarStyles[] = {
 };
 
 std::span<const Name> classStyles(ControlClass controlClass) {
+  if (platform::isNumericClass(controlClass)) return kEditStyles;
   switch (controlClass) {
     case ControlClass::Button: return kButtonStyles;
     case ControlClass::Static: return kStaticStyles;
-    case ControlClass::Edit:
-    case ControlClass::IntegerEdit:
-    case ControlClass::IntegerSpin:
-    case ControlClass::RealEdit:
-    case ControlClass::RealSpin:
-    case ControlClass::DoubleEdit:
-    case ControlClass::DoubleSpin: return kEditStyles;
+    case ControlClass::Edit: return kEditStyles;
     case ControlClass::ComboBox: return kComboStyles;
     case ControlClass::ListBox: return kListStyles;
     case ControlClass::Tab: return kTabStyles;
@@ -134,9 +129,8 @@ std::span<const Name> classStyles(ControlClass controlClass) {
     case ControlClass::TreeView: return kTreeStyles;
     case ControlClass::UpDown: return kUpDownStyles;
     case ControlClass::ScrollBar: return kScrollBarStyles;
-    case ControlClass::Grid: return {};
+    default: return {};
   }
-  return {};
 }
 
 std::optional<unsigned int> find(std::span<const Name> names, std::string_view name) {

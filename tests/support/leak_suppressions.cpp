@@ -1,4 +1,4 @@
-// LeakSanitizer suppressions of this test program. The window tests start Qt; the libraries below
+// LeakSanitizer suppressions of the test programs that start Qt (windows, dialogs); the libraries below
 // it keep memory for the life of the process (font configuration, the X connection of the X
 // server test) and are reported at exit, though none of it is ours or grows.
 
