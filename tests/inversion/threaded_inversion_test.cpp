@@ -1,17 +1,23 @@
 // Whole inversions on several threads at once, each with its own sounding, workspace and observer,
 // give bit for bit the results of the same inversions run one after the other: the engine keeps no
-// state of its own between or across runs. (The ThreadSanitizer build runs this test too.)
+// state of its own between or across runs, and neither do the DC and MT solvers. (The
+// ThreadSanitizer build runs this test too.)
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <latch>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "inversion/forward_routine_table.h"
 #include "inversion/invert_loop.h"
+#include "tests/forward/dc_sounding_fixture.h"
+#include "tests/forward/mt_sounding_fixture.h"
 #include "tests/inversion/toy_solvers.h"
+#include "tests/support/inversion_ready.h"
 
 namespace orva {
 namespace {
@@ -26,9 +32,31 @@ const std::vector<std::vector<double>> kThreeLayerExponents = {
 
 struct Case {
   std::string name;
-  SoundingRecord record;  // the start
-  std::vector<std::vector<double>> exponents;
+  SoundingRecord record;                       // the start
+  std::vector<std::vector<double>> exponents;  // a log-linear toy's; none: the record's own solver
 };
+
+// A 3-layer Schlumberger sounding (25 points over four decades) and a 3-layer MT sounding (19
+// frequencies from 1000 Hz to 0.001 Hz), each of the same earth it is started a factor 3 away from.
+std::vector<Case> solverCases() {
+  const std::vector<float> truth = {100.0f, 10.0f, 1000.0f, 5.0f, 20.0f};
+  const std::vector<float> start = {300.0f, 30.0f, 300.0f, 15.0f, 60.0f};
+  SoundingRecord dc = testing_support::makeSyntheticDcSounding(
+      {.type = "Schlumberger Array  ", .spacings = testing_support::logSpacings(25, 6.0), .par = start, .layers = 3},
+      truth);
+  std::vector<float> frequencies;
+  for (int i = 0; i < 19; ++i) frequencies.push_back(static_cast<float>(1000.0 * std::pow(10.0, -i / 3.0)));
+  SoundingRecord mt = testing_support::makeMtSounding({"Magnetotelluric Data", frequencies, {100, 10, 1000}, {500, 2000}});
+  ForwardSolverFor(mt)(mt);
+  for (int i = 1; i <= mt.NumPoints; ++i) {
+    mt.VOLTS(i, 1) = mt.SVOLT(i, 1);
+    mt.VOLTS(i, 2) = mt.SVOLT(i, 2);
+  }
+  testing_support::makeReadyForInversion(mt, true);
+  mt.LOGDAT(2) = kFalse;
+  for (int j = 1; j <= 5; ++j) mt.PAR(j) = 3.0f * mt.PAR(j);
+  return {{"DC, CalcDC", dc, {}}, {"MT, CalcMT", mt, {}}};
+}
 
 std::vector<Case> cases() {
   std::vector<Case> all;
@@ -43,6 +71,7 @@ std::vector<Case> cases() {
     record.OccamSwitch = toLogical(occam);
     all.push_back({occam ? "three layers, Occam" : "three layers, ridge", record, kThreeLayerExponents});
   }
+  for (Case& c : solverCases()) all.push_back(std::move(c));
   return all;
 }
 
@@ -53,7 +82,8 @@ struct Outcome {
 
 Outcome invert(const Case& c) {
   Outcome outcome{c.record, {}};
-  PowerLawSolver solver{c.exponents};
+  PowerLawSolver toy{c.exponents};
+  const ForwardSolver solver = c.exponents.empty() ? ForwardSolver(ForwardSolverFor(c.record)) : ForwardSolver(toy);
   IterationWorkspace work;
   InversionObserver silent;
   int reuse = 0;
