@@ -126,6 +126,7 @@ class TabControl final : public DialogControl {
     while (tabs_->count() > 0) tabs_->removeTab(0);
     for (const QString& item : items) tabs_->addTab(item);
     shown_ = tabs_->currentIndex();
+    layOutTabs();
   }
   int itemCount() const override { return tabs_->count(); }
   QString itemText(int item) const override { return tabs_->tabText(item); }
@@ -143,10 +144,13 @@ class TabControl final : public DialogControl {
   }
   void setGeometry(const QRect& rect) override {
     panel_->setGeometry(rect);
-    tabs_->setGeometry(0, 0, rect.width(), tabs_->sizeHint().height());
+    layOutTabs();
   }
 
  private:
+  // The tabs along the top of the panel, as high as they need (which their texts decide).
+  void layOutTabs() { tabs_->setGeometry(0, 0, panel_->width(), tabs_->sizeHint().height()); }
+
   QFrame* panel_;
   QTabBar* tabs_;
   int shown_ = -1;  // the tab selected before the user's change

@@ -1,11 +1,14 @@
-// Real windows on an X server: Xvfb is started, this test program runs again on it (its child
-// half, below, which runs before any test when the screenshot variable is set) to open and draw
-// windows, and the screen is photographed with ImageMagick's import. Skipped where Xvfb is not
-// installed (tools/setup installs it).
+// Real windows and a real dialog on an X server: Xvfb is started, this test program runs again on
+// it (its child half, below, which runs before any test when the screenshot variable is set) to
+// open and draw windows, then to show a dialog with every control class, and the screen is
+// photographed with ImageMagick's import each time. Skipped where Xvfb is not installed
+// (tools/setup installs it).
 
 #include "platform/process.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/toolkit/window_fixture.h"
+#include "toolkit/dialog/dialog_manager.h"
+#include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/menus.h"
 
 #include <gtest/gtest.h>
@@ -28,8 +31,9 @@ namespace {
 using testing_support::TemporaryFolder;
 using testing_support::WindowTest;
 
-// Where the child test writes its screenshot; set only in the child's environment.
-constexpr const char* kScreenshotVariable = "ORVA_X11_SCREENSHOT";
+// The folder where the child half writes its screenshots; set only in the child's environment.
+constexpr const char* kScreenshotVariable = "ORVA_X11_SCREENSHOTS";
+constexpr const char* kScreenshots[] = {"windows.png", "dialog.png"};
 constexpr int kRed = 0x0000FF;
 constexpr int kBlue = 0xFF0000;
 // The X server's display numbers tried, from the first free one: numbers no desktop is likely to use.
@@ -90,27 +94,67 @@ TEST_F(X11Windows, RealWindowsShowOnAnXServerAndAScreenshotIsTaken) {
     waitFor(server, kServerStartSteps);
     FAIL() << "Xvfb did not start on " << display;
   }
-  const std::filesystem::path screenshot = folder.path() / "windows.png";
   const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
   const pid_t child = startProcess({self, "--gtest_filter=X11Windows.RealWindowsShowOnAnXServerAndAScreenshotIsTaken"},
                                    {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb",
-                                    std::string(kScreenshotVariable) + "=" + screenshot.string()});
+                                    std::string(kScreenshotVariable) + "=" + folder.path().string()});
   const int childStatus = waitFor(child, kChildSteps);
   kill(server, SIGTERM);
   waitFor(server, kServerStartSteps);
   EXPECT_EQ(childStatus, 0) << "the child half failed on the X server (its exit status names the step)";
-  ASSERT_TRUE(std::filesystem::exists(screenshot));
-  EXPECT_GT(std::filesystem::file_size(screenshot), kLeastScreenshotBytes);
-  // Kept for a person to look at when ORVA_X11_KEEP names a file.
-  if (const char* keep = std::getenv("ORVA_X11_KEEP")) {
-    std::filesystem::copy_file(screenshot, keep, std::filesystem::copy_options::overwrite_existing);
+  for (const char* name : kScreenshots) {
+    const std::filesystem::path screenshot = folder.path() / name;
+    ASSERT_TRUE(std::filesystem::exists(screenshot)) << name;
+    EXPECT_GT(std::filesystem::file_size(screenshot), kLeastScreenshotBytes) << name;
+    // Kept for a person to look at when ORVA_X11_KEEP names a folder.
+    if (const char* keep = std::getenv("ORVA_X11_KEEP")) {
+      std::filesystem::copy_file(screenshot, std::filesystem::path(keep) / name,
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
   }
 }
 
-// The child half: on the X server the parent started, it opens and draws windows, photographs the
-// screen into the file the variable names and ends the process with status 0 when all went as
-// expected. It is no test of its own, so CTest never lists it.
-int showWindowsAndPhotographThem(const char* screenshot) {
+// Handles what the X server sends for a while, so that it maps and paints the windows.
+void letTheServerPaint() {
+  for (int k = 0; k < 20; ++k) {
+    int kind = 0;
+    EventRecord event;
+    WEventPoll(kind, event);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+}
+
+bool photograph(const std::filesystem::path& file) {
+  std::string import;
+  if (platform::findProgram("import", import) != 0) return false;
+  const pid_t photographer = startProcess({import, "-window", "root", file.string()}, {});
+  return waitFor(photographer, kChildSteps) == 0;
+}
+
+// The dialog with every control class, filled in, with a red square drawn into its graphics field.
+bool showEveryControl() {
+  WDialogLoad(230);
+  WDialogPutString(101, "Line 4");
+  WDialogPutString(102, "Schlumberger");
+  WDialogShow(60, 60, 101, 2);
+  platform::NativeDialog* dialog = nativeDialog(230);
+  if (dialog == nullptr || !dialog->isShown()) return false;
+  dialog->setPosition(dialog->fieldIndex(112), 60);
+  dialog->setPosition(dialog->fieldIndex(113), 20);
+  dialog->setTrackbarSelection(dialog->fieldIndex(113), 10, 30);
+  platform::Canvas* field = dialog->fieldCanvas(dialog->fieldIndex(118));
+  if (field == nullptr) return false;
+  field->fillRect(10, 10, 40, 40, kRed);
+  field->show();
+  letTheServerPaint();
+  return dialog->fieldCanvas(dialog->fieldIndex(118))->pixel(20, 20) == kRed;
+}
+
+// The child half: on the X server the parent started, it opens and draws windows and photographs
+// the screen, then shows a dialog with every control class alone and photographs it, into the
+// folder the variable names; it ends the process with status 0 when all went as expected. It is
+// no test of its own, so CTest never lists it.
+int showWindowsAndPhotographThem(const std::filesystem::path& folder) {
   installResources(testResources());
   WErrorMode(0);
   WindowOpen(kDefaultWindowFlags | kWindowStatusBar, 40, 40, 600, 400, 30001, {30101, 0, 0, 0}, 0, "ORVA station map");
@@ -125,29 +169,25 @@ int showWindowsAndPhotographThem(const char* screenshot) {
   if (child <= 0) return 3;
   YYFillRect(0, 0, 299, 199, kBlue);
   windowCanvas(child)->drawLine(0, 0, 299, 199, 0xFFFFFF, platform::RasterMode::Xor);
-  // Let the server map and paint the windows.
-  for (int k = 0; k < 20; ++k) {
-    int kind = 0;
-    EventRecord event;
-    WEventPoll(kind, event);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+  letTheServerPaint();
   if (WindowQuery(9) != 1) return 4;  // the child window is shown
   if (windowCanvas(0)->pixel(100, 50) != kRed) return 5;
-  std::string import;
-  if (platform::findProgram("import", import) != 0) return 6;
-  const pid_t photographer = startProcess({import, "-window", "root", screenshot}, {});
-  const int status = waitFor(photographer, kChildSteps);
+  if (!photograph(folder / kScreenshots[0])) return 6;
+  WindowChildSettings(kAbsent, kAbsent, kAbsent, kAbsent, 3);
+  WindowChoose(0);
+  WindowChildSettings(kAbsent, kAbsent, kAbsent, kAbsent, 3);
+  if (!showEveryControl()) return 7;
+  if (!photograph(folder / kScreenshots[1])) return 8;
   WindowShutdown();
-  return status == 0 ? 0 : 7;
+  return 0;
 }
 
 class X11ChildHalf : public ::testing::Environment {
  public:
   void SetUp() override {
-    const char* screenshot = std::getenv(kScreenshotVariable);
-    if (screenshot == nullptr) return;
-    const int status = showWindowsAndPhotographThem(screenshot);
+    const char* folder = std::getenv(kScreenshotVariable);
+    if (folder == nullptr) return;
+    const int status = showWindowsAndPhotographThem(folder);
     std::fflush(nullptr);
     std::exit(status);
   }
