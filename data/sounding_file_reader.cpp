@@ -24,7 +24,7 @@ namespace {
 
 using Count = std::int64_t;  // element counts, computed wide so no product of counts overflows
 
-constexpr int kPositionWidth = 8;                      // I8 of the byte position in messages
+constexpr int kPositionWidth = 8;  // I8 of the byte position in messages
 
 // Values the data header sets before its body is read (the body of an older, shorter header
 // leaves them so).
