@@ -179,7 +179,7 @@ void YYDialogSelect(int& dialogId) {
   dialogTable().currentDialog = dialogId;
 }
 
-void WDialogCreate(int& resourceId, int dialogId, int window) {
+void WDialogCreate(int& resourceId, int dialogId, int window, bool combined) {
   DialogTable& table = dialogTable();
   if (YYDialogSlot(dialogId) > 0) {
     table.currentDialog = dialogId;
@@ -201,6 +201,7 @@ void WDialogCreate(int& resourceId, int dialogId, int window) {
   dialog->window = window;
   dialog->spec = found->second;
   dialog->record.dialogId = dialogId;
+  if (combined && window >= 0) dialog->record.combinedWindow = window;
   platform::NativeDialog::Options options;
   options.dialogTemplate = &dialog->spec;
   options.tag = dialogId;
@@ -230,7 +231,11 @@ void WDialogCreate(int& resourceId, int dialogId, int window) {
 }
 
 void WDialogLoad(int resourceId, int dialogId, int window) {
-  if (dialogId < 0) dialogId = resourceId;
+  if (dialogId <= 0) dialogId = resourceId;  // absent; 0 would be no dialog at all
+  if (dialogId <= 0) {
+    WErrorReport(kErrorDialogNotPresent, "WDialogLoad");
+    return;
+  }
   if (window != kOwnerWindow && (window < kRootWindow || window > kLastWindow || (window != kRootWindow && !windowIsOpen(window)))) {
     WErrorReport(kErrorInvalidWindow, "WDialogLoad");
     return;

@@ -16,12 +16,14 @@ int YYDialogSlot(int dialogId);
 // Makes the dialog's slot current; sets the identifier to -1 when it is not loaded.
 void YYDialogSelect(int& dialogId);
 // Makes the dialog of template resourceId as dialogId for window (-1 the owner window) and makes
-// it current (a loaded one only becomes current); on failure resourceId becomes kCreateTableFull,
-// kCreateNoTemplate or kCreateFailed.
-void WDialogCreate(int& resourceId, int dialogId, int window);
+// it current (a loaded one only becomes current), combined with the window when combined is set;
+// on failure resourceId becomes kCreateTableFull, kCreateNoTemplate or kCreateFailed.
+void WDialogCreate(int& resourceId, int dialogId, int window, bool combined = false);
 // Shows the current dialog: x, y as given and converted into pixels of its window; mode in, and
-// out 0 or a failure: -1 the mode was changed, -2 its window is hidden.
-void YYDialogShow(int x, int y, int pixelX, int pixelY, int& mode, int focusField);
+// out 0 or a failure: -1 the mode was changed, -2 its window is hidden, -3 its window is combined
+// with a dialog, -4 it is a combined dialog and combined is 0. combined 1 shows a combined dialog
+// at the top-left corner of its window; 2 does so without moving the focus.
+void YYDialogShow(int x, int y, int pixelX, int pixelY, int& mode, int focusField, int combined = 0);
 // Turns a pending x or y of -1 into the centred position.
 void YYDialogPlace(const LoadedDialog& dialog, int& x, int& y);
 // Hides the dialog in slot (-1 the current one); slot becomes -2 for a tab page, which is not

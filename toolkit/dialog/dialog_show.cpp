@@ -5,6 +5,7 @@
 #include "platform/qt/window_styles.h"
 #include "toolkit/core/error_report.h"
 #include "toolkit/core/message_box.h"
+#include "toolkit/dialog/combined_dialog.h"
 #include "toolkit/dialog/dialog_manager.h"
 #include "toolkit/dialog/dialog_script.h"
 #include "toolkit/dialog/dialogs.h"
@@ -18,10 +19,14 @@ namespace {
 constexpr int kErrorNoCurrentDialog = 1005;
 constexpr int kErrorInvalidMode = 1014;
 constexpr int kErrorParentHidden = 1016;
+constexpr int kErrorParentCombined = 1046;
 constexpr int kErrorCombinedDialog = 1047;
 constexpr int kErrorSubDialog = 1069;
 constexpr int kModeChanged = -1;
 constexpr int kParentHidden = -2;
+constexpr int kParentCombined = -3;
+constexpr int kCombinedDialog = -4;
+constexpr int kCombinedWithoutFocus = 2;
 constexpr int kCentred = -1;
 
 platform::NativeWindow* openWindow(int window) { return windowIsOpen(window) ? windowSlot(window).native.get() : nullptr; }
@@ -151,6 +156,16 @@ void showModeless(LoadedDialog& dialog, int x, int y, int focusField) {
   dialog.record.shown = 1;
 }
 
+// A combined dialog shows at the top-left corner of its window (taking the focus unless asked not to).
+void showCombined(LoadedDialog& dialog, int combined) {
+  const CreationScope showing;
+  attachTabPages(dialog);
+  dialog.native->move(0, 0);
+  dialog.native->show(false);
+  if (combined != kCombinedWithoutFocus) giveFocus(dialog, 0);
+  dialog.record.shown = 1;
+}
+
 }  // namespace
 
 void YYDialogPlace(const LoadedDialog& dialog, int& x, int& y) {
@@ -171,13 +186,17 @@ void YYDialogPlace(const LoadedDialog& dialog, int& x, int& y) {
   if (y == kCentred) y = (areaHeight - native.frameHeight()) / 2;
 }
 
-void YYDialogShow(int x, int y, int pixelX, int pixelY, int& mode, int focusField) {
+void YYDialogShow(int x, int y, int pixelX, int pixelY, int& mode, int focusField, int combined) {
   LoadedDialog* dialog = currentDialog();
   if (dialog == nullptr) return;
   DialogTable& table = dialogTable();
   DialogRecord& record = dialog->record;
   platform::NativeDialog& native = *dialog->native;
   const bool child = native.isChild();
+  if (record.combinedWindow >= 0 && combined == 0) {
+    mode = kCombinedDialog;
+    return;
+  }
   if (record.shown != 0) {
     native.show(true);
     native.raise();
@@ -211,8 +230,17 @@ void YYDialogShow(int x, int y, int pixelX, int pixelY, int& mode, int focusFiel
     mode = result;
     return;
   }
+  if (combined != 0) {
+    showCombined(*dialog, combined);
+    mode = result;
+    return;
+  }
   if (child && dialog->pageOf == 0 && !windowShown(dialog->window)) {
     mode = kParentHidden;
+    return;
+  }
+  if (child && dialog->pageOf == 0 && windowHasCombinedDialog(dialog->window)) {
+    mode = kParentCombined;
     return;
   }
   if (mode == kDialogSemiModeless) {
@@ -250,8 +278,13 @@ void WDialogShow(int x, int y, int focusField, int mode) {
     dialogTable().exitButton = YYDialogExitInfo(1);
     dialogAnswers().focusField = YYDialogExitInfo(2);
   }
-  if (result == kModeChanged) WErrorReport(kErrorInvalidMode, "WDialogShow");
-  if (result == kParentHidden) WErrorReport(kErrorParentHidden, "WDialogShow");
+  switch (result) {
+    case kModeChanged: WErrorReport(kErrorInvalidMode, "WDialogShow"); return;
+    case kParentHidden: WErrorReport(kErrorParentHidden, "WDialogShow"); return;
+    case kParentCombined: WErrorReport(kErrorParentCombined, "WDialogShow"); return;
+    case kCombinedDialog: WErrorReport(kErrorCombinedDialog, "WDialogShow"); return;
+    default: return;
+  }
 }
 
 void YYDialogHide(int& slot) {

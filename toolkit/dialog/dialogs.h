@@ -21,7 +21,7 @@ inline constexpr int kDialogModal = 1;
 inline constexpr int kDialogModeless = 2;
 inline constexpr int kDialogSemiModeless = 3;
 
-// Loads the dialog of template resourceId as dialogId (absent: the template's own id) for toolkit
+// Loads the dialog of template resourceId as dialogId (absent or 0: the template's own id) for toolkit
 // window 0..50 (a child dialog lives in its client area, a top-level one is owned by it), or -1
 // for the window that owns new dialogs now; it becomes the current dialog. A dialog already loaded
 // only becomes current. 1007 without such a template (nothing is made), 1087 when 100 dialogs are

@@ -3,6 +3,7 @@
 
 #include "platform/clock.h"
 #include "platform/qt/native_window.h"
+#include "toolkit/dialog/combined_dialog.h"
 #include "toolkit/dialog/dialog_record.h"
 #include "toolkit/window/event_queue.h"
 #include "toolkit/window/menu_help.h"
@@ -87,6 +88,7 @@ int keyValue(int extra, int first) {
 // A resize of a window: the current size and the drawing surface follow at once; a window that is
 // not shown gives no event.
 bool windowResizeIsReported(int window, int width, int height) {
+  fitCombinedDialog(window, width, height);
   WindowTable& table = windowTable();
   if (window == table.current) {
     table.currentWidth = width;
@@ -191,6 +193,7 @@ void WEventPost(int kind, int extra, int first, int second, int window) {
       setPosition(event, second);
       break;
     case EvExpose:
+      if (windowHasCombinedDialog(window)) return;  // its dialog covers the client area
       event.value1 = lowHalf(second);
       event.value2 = highHalf(second);
       event.origin = 0;

@@ -6,6 +6,7 @@
 #include "toolkit/core/message_box.h"
 #include "toolkit/core/os_layer.h"
 #include "toolkit/core/toolkit_state.h"
+#include "toolkit/dialog/combined_dialog.h"
 #include "toolkit/dialog/dialog_manager.h"
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/graphics/palette.h"
@@ -27,7 +28,7 @@ namespace orva {
 namespace {
 
 constexpr int kErrorInvalidWindow = 1003;
-constexpr int kErrorDialogNotPresent = 1007;
+constexpr int kErrorParentCombined = 1046;
 constexpr int kErrorInvalidIcon = 1015;
 constexpr int kErrorParentHidden = 1016;
 // Sizes left open are this share of the screen (percent), or of the parent's client area
@@ -104,11 +105,6 @@ void furnish(int number, int flags, int menu, const ToolbarIds& toolbars, int x,
   dropWindowEvents(number);
 }
 
-void reportDialog(int dialog, const char* routine) {
-  // No dialog templates exist to combine with a window: the window opens without one.
-  if (dialog > 0) WErrorReport(kErrorDialogNotPresent, routine);
-}
-
 // Windows inside or owned by window n, at any depth, the deepest last.
 std::vector<int> dependants(int n) {
   std::vector<int> found;
@@ -168,7 +164,7 @@ void WindowOpen(int flags, int x, int y, int width, int height, int menu, Toolba
   IGrInitState();
   openWindowText();
   setPaintWhileWaiting(paintWhileWaiting);
-  reportDialog(dialog, "WindowOpen");
+  combineDialogWithWindow(kRootWindow, dialog, (flags & kWindowHidden) != 0, "WindowOpen");
 }
 
 void WindowOpenRecord(const WindowDescription& description, int paletteSize) {
@@ -212,6 +208,10 @@ void WindowOpenChild(int& child, int flags, int x, int y, int width, int height,
       WErrorReport(kErrorParentHidden, "WindowOpenChild");
       return;
     }
+    if (windowHasCombinedDialog(parent)) {
+      WErrorReport(kErrorParentCombined, "WindowOpenChild");
+      return;
+    }
     areaWidth = windowSlot(parent).native->clientWidth();
     areaHeight = windowSlot(parent).native->clientHeight();
     width = areaWidth * (width == kAbsent ? kDefaultRelativeSize : width) / kRelativeUnits;
@@ -246,7 +246,7 @@ void WindowOpenChild(int& child, int flags, int x, int y, int width, int height,
   if ((flags & kWindowHidden) == 0) windowTable().activeWindow = number;
   child = number;
   WindowChoose(number);
-  reportDialog(dialog, "WindowOpenChild");
+  combineDialogWithWindow(number, dialog, (flags & kWindowHidden) != 0, "WindowOpenChild");
 }
 
 void WindowCloseChild(int window) {

@@ -1,0 +1,72 @@
+// Dialogs combined with toolkit windows (see combined_dialog.h).
+
+#include "toolkit/dialog/combined_dialog.h"
+
+#include "platform/qt/window_styles.h"
+#include "toolkit/core/error_report.h"
+#include "toolkit/dialog/dialog_manager.h"
+#include "toolkit/dialog/dialogs.h"
+#include "toolkit/resources/resource_bundle.h"
+#include "toolkit/window/window_table.h"
+
+namespace orva {
+
+namespace {
+
+constexpr int kErrorDialogNotPresent = 1007;
+constexpr int kErrorWrongStyle = 1045;
+constexpr int kErrorTooManyDialogs = 1087;
+constexpr int kErrorCreation = 1088;
+constexpr int kShowCombined = 1;
+
+LoadedDialog* combinedWith(int window) {
+  for (const auto& dialog : dialogTable().slots) {
+    if (dialog->record.combinedWindow == window) return dialog.get();
+  }
+  return nullptr;
+}
+
+bool combinable(unsigned int style) {
+  using namespace platform;
+  const bool childControl = (style & kWsChild) != 0 && (style & kDsControl) != 0;
+  return childControl && (style & kWsCaption) != kWsCaption && (style & kWsSysMenu) == 0;
+}
+
+}  // namespace
+
+void combineDialogWithWindow(int window, int dialogId, bool hidden, std::string_view routine) {
+  if (dialogId <= 0 || !windowIsOpen(window)) return;
+  const auto found = resources().dialogs.find(dialogId);
+  if (found == resources().dialogs.end()) {
+    WErrorReport(kErrorDialogNotPresent, routine);
+    return;
+  }
+  if (!combinable(found->second.style)) {
+    WErrorReport(kErrorWrongStyle, routine);
+    return;
+  }
+  int result = dialogId;
+  WDialogCreate(result, dialogId, window, true);
+  if (result < 0) {
+    WErrorReport(result == kCreateTableFull ? kErrorTooManyDialogs : kErrorCreation, routine);
+    return;
+  }
+  const platform::NativeWindow& frame = *windowSlot(window).native;
+  fitCombinedDialog(window, frame.clientWidth(), frame.clientHeight());
+  if (!hidden) {
+    int mode = kDialogModeless;
+    YYDialogShow(0, 0, 0, 0, mode, 0, kShowCombined);
+  }
+  dialogTable().currentDialog = dialogId;
+}
+
+bool windowHasCombinedDialog(int window) { return combinedWith(window) != nullptr; }
+
+void fitCombinedDialog(int window, int width, int height) {
+  LoadedDialog* dialog = combinedWith(window);
+  if (dialog == nullptr) return;
+  dialog->native->move(0, 0);
+  dialog->native->resizeClient(width, height);
+}
+
+}  // namespace orva
