@@ -1,5 +1,7 @@
 #pragma once
-// The summation with early stop that the three 283-point Hankel transforms share.
+// The summation with early stop that the digital-filter transforms share (the three 283-point
+// Hankel transforms, and the TEM cosine and J1^2 transforms of forward/tem_transforms.h; all their
+// filters step by 0.2 in the logarithm of the abscissa).
 //
 // From a start index d the walk adds W_d K(lambda_d), then alternates one step upwards (index + 1,
 // abscissa * e^0.2) and one step downwards (index - 1, abscissa * e^-0.2). A direction is tested
@@ -10,12 +12,13 @@
 // needs at least three tested steps. When both directions are finished the walk is done.
 //
 // Internal to the transforms; does no checks of its own: the caller gives a start inside the
-// filter and a term function for every index 1..283.
+// filter and a term function for every index 1..points.
 
 #include <algorithm>
 #include <cmath>
 #include <complex>
 #include <limits>
+#include <utility>
 
 #include "forward/hankel_filter_283.h"
 
@@ -47,17 +50,19 @@ inline int filterStartIndex(double x, double b, double offset) {
   return static_cast<int>(position);  // truncation towards zero, as the start rule says
 }
 
-inline bool isInsideFilter(int index) { return index >= 1 && index <= kFilter283Points; }
+inline bool isInsideFilter(int index, int points = kFilter283Points) { return index >= 1 && index <= points; }
 
 // Steps of the walk before a direction is first tested.
 inline constexpr int kUpwardUntestedSteps = 5;
 inline constexpr int kDownwardUntestedSteps = 4;
 
-// termAt(index, lambda) returns W_index * K(lambda) for the filter half in use. With
-// stopAtUpperEdge the walk ends at once, with the partial sum, when the upward direction runs past
-// the filter before it is finished; otherwise running past either end finishes that direction.
+// termAt(index, lambda) returns W_index * K(lambda) for the filter (half) in use, of `points`
+// weights. With stopAtUpperEdge the walk ends at once, with the partial sum, when the upward
+// direction runs past the filter before it is finished; otherwise running past either end
+// finishes that direction.
 template <class Value, class TermAt>
-WalkResult<Value> walkFilter(int start, double lambdaStart, double tol, bool stopAtUpperEdge, TermAt&& termAt) {
+WalkResult<Value> walkFilterOf(int points, int start, double lambdaStart, double tol, bool stopAtUpperEdge,
+                               TermAt&& termAt) {
   struct Direction {
     int index;
     double lambda;
@@ -75,7 +80,7 @@ WalkResult<Value> walkFilter(int start, double lambdaStart, double tol, bool sto
   enum class Step { Continue, Vanished, Edge };
   auto step = [&](Direction& direction, int delta, double factor, int untestedSteps) {
     const int next = direction.index + delta;
-    if (next < 1 || next > kFilter283Points) {
+    if (next < 1 || next > points) {
       direction.finished = true;
       return Step::Edge;
     }
@@ -118,6 +123,31 @@ WalkResult<Value> walkFilter(int start, double lambdaStart, double tol, bool sto
     }
   }
   return result;
+}
+
+// The start search of the lagged transforms: the abscissa among `samples` indices first, first +
+// stride, ... whose weighted term |termAt(index, abscissaOf(index))| is largest (the first one on
+// ties); 0 when every term is 0.
+template <class TermAt, class AbscissaOf>
+double largestSampleAbscissa(int first, int stride, int samples, TermAt&& termAt, AbscissaOf&& abscissaOf) {
+  double bestSize = 0.0;
+  double bestAbscissa = 0.0;
+  for (int sample = 0; sample < samples; ++sample) {
+    const int index = first + sample * stride;
+    const double abscissa = abscissaOf(index);
+    const double size = std::abs(termAt(index, abscissa));
+    if (size > bestSize) {
+      bestSize = size;
+      bestAbscissa = abscissa;
+    }
+  }
+  return bestAbscissa;
+}
+
+// The walk over a 283-point filter half.
+template <class Value, class TermAt>
+WalkResult<Value> walkFilter(int start, double lambdaStart, double tol, bool stopAtUpperEdge, TermAt&& termAt) {
+  return walkFilterOf<Value>(kFilter283Points, start, lambdaStart, tol, stopAtUpperEdge, std::forward<TermAt>(termAt));
 }
 
 }  // namespace orva::filter_walk

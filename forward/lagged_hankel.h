@@ -64,18 +64,10 @@ double laggedHankel(HankelCache& cache, double& x, Kernel&& K, double b, double 
   if (walkFrom(x, result)) return result;
 
   // Start search: the sample with the largest weighted term (the first one on ties).
-  double bestSize = 0.0;
-  double bestLambda = 0.0;
-  for (int sample = 0; sample < detail::kSearchSamples; ++sample) {
-    const int index = detail::kSearchFirstIndex + sample * detail::kSearchStride;
-    const double lambda = filter283Abscissa(index, b);
-    const double size = std::abs(termAt(index, lambda));
-    if (size > bestSize) {
-      bestSize = size;
-      bestLambda = lambda;
-    }
-  }
-  if (bestSize == 0.0) return 0.0;
+  const double bestLambda =
+      filter_walk::largestSampleAbscissa(detail::kSearchFirstIndex, detail::kSearchStride, detail::kSearchSamples,
+                                         termAt, [&](int index) { return filter283Abscissa(index, b); });
+  if (bestLambda == 0.0) return 0.0;
   x = bestLambda;
   if (walkFrom(x, result)) return result;
   return 0.0;

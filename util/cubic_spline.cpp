@@ -89,7 +89,13 @@ SplineStore& splineStore() {
 
 void SplineSetup(float spacing, int mode, const std::array<float, 2>& ends, std::span<float> rhs,
                  std::span<float> widths) {
-  SplineStore& s = splineStore();
+  SplineSetup(splineStore(), spacing, mode, ends, rhs, widths);
+}
+
+float SplineValue(float x) { return SplineValue(splineStore(), x); }
+
+void SplineSetup(SplineStore& s, float spacing, int mode, const std::array<float, 2>& ends, std::span<float> rhs,
+                 std::span<float> widths) {
   const int n = s.n;
   if (buildIsRefused(n, spacing, mode, rhs.size(), widths.size())) {
     if (n > 0) s.n = -n;
@@ -118,15 +124,15 @@ void SplineSetup(float spacing, int mode, const std::array<float, 2>& ends, std:
   at(s.D, n) = 0.0f;
 }
 
-float SplineValue(float x) {
-  SplineStore& s = splineStore();
+float SplineValue(const SplineStore& s, float x) {
   const int n = usableCount(s.n, s.X.size());
-  if (n < 2 || x < at(s.X, 1) || x > at(s.X, n)) return 0.0f;
+  auto knot = [](const std::array<float, kSplineCapacity>& values, int k) { return values[static_cast<std::size_t>(k - 1)]; };
+  if (n < 2 || x < knot(s.X, 1) || x > knot(s.X, n)) return 0.0f;
   // The first piece whose end is at or beyond x; the linear search is what the callers expect.
   int i = 1;
-  while (i < n - 1 && at(s.X, i + 1) < x) ++i;
-  const float t = x - at(s.X, i);
-  return ((at(s.D, i) * t + at(s.C, i)) * t + at(s.B, i)) * t + at(s.Y, i);
+  while (i < n - 1 && knot(s.X, i + 1) < x) ++i;
+  const float t = x - knot(s.X, i);
+  return ((knot(s.D, i) * t + knot(s.C, i)) * t + knot(s.B, i)) * t + knot(s.Y, i);
 }
 
 }  // namespace orva

@@ -47,4 +47,10 @@ void SplineSetup(float spacing, int mode, const std::array<float, 2>& ends, std:
 // outside [X(1), X(n)]. A knot belongs to the piece that ends there (X(1) to the first piece).
 float SplineValue(float x);
 
+// The same two on a spline the caller owns, for numerical code that must not share the
+// process-wide one (two soundings may be computed at once).
+void SplineSetup(SplineStore& spline, float spacing, int mode, const std::array<float, 2>& ends,
+                 std::span<float> rhs, std::span<float> widths);
+float SplineValue(const SplineStore& spline, float x);
+
 }  // namespace orva

@@ -141,10 +141,14 @@ TableInterpHints& TableInterpHint() {
 }
 
 float TableInterp(std::span<const float> xs, std::span<const float> ys, int n, float x) {
+  return TableInterp(xs, ys, n, x, TableInterpHint().real);
+}
+
+float TableInterp(std::span<const float> xs, std::span<const float> ys, int n, float x, int& hint) {
   n = usableTableCount(xs, ys, n);
   if (n < 1) return 0.0f;
   if (n == 1) return ys[0];
-  const TablePosition p = locate(xs, n, x, TableInterpHint().real, kRealScanBound);
+  const TablePosition p = locate(xs, n, x, hint, kRealScanBound);
   if (p.endNode != 0) return node(ys, p.endNode);
   const int e = p.interval;
   return interpolateReal(node(xs, e), node(xs, e + 1), node(ys, e), node(ys, e + 1), x);

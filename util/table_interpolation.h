@@ -27,6 +27,9 @@ TableInterpHints& TableInterpHint();
 // through the two nodes. Nodes with equal abscissae (a step in the table) hold no x between them.
 // Single precision. A NaN x gives NaN (or a node value next to a dummy); it never hangs.
 float TableInterp(std::span<const float> xs, std::span<const float> ys, int n, float x);
+// The same with a hint the caller owns instead of the process-wide one, for numerical code that
+// may run for two soundings at once.
+float TableInterp(std::span<const float> xs, std::span<const float> ys, int n, float x, int& hint);
 
 // TableInterp with double-precision abscissae and arithmetic, result in single precision.
 // e receives the node or interval used: 1 when n <= 1, the node of the end value (1 or n) at or

@@ -1,0 +1,152 @@
+#include "forward/loop_kernels.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "base/allocation.h"
+#include "forward/hankel_transforms.h"
+#include "forward/tem_special_functions.h"
+
+namespace orva {
+namespace {
+
+constexpr double kBasementCutoff = 21.0;  // |Re u_k h'_k| from which layer k is the basement
+
+std::size_t at(int k) { return static_cast<std::size_t>(k - 1); }  // position of layer k
+
+// D(lambda) with u_1 and R_1 of the recursion.
+double difference(double lambda, std::complex<double> u1, std::complex<double> r1) {
+  return std::real((r1 - 1.0) * u1 / ((lambda + u1) * (lambda + r1 * u1)));
+}
+
+double differenceKernel(LoopKernelState& state, double lambda) {
+  std::complex<double> u1, r1;
+  LayerAdmittance(state, lambda * lambda, u1, r1);
+  return difference(lambda, u1, r1);
+}
+
+// Steps (a) to (c) of every driver. Returns true with `value` set when the driver is done (outside
+// the window, or the table answers); otherwise scales the thicknesses and gives s = sqrt(b).
+bool driverAnswersAtOnce(LoopKernelState& state, double b, double& value, double& s) {
+  if (b < state.lowestFrequency || b > state.highestFrequency) {
+    value = 0.0;
+    return true;
+  }
+  if (state.table != nullptr) {
+    value = SplineValue(*state.table, static_cast<float>(std::log10(b)));
+    return true;
+  }
+  s = std::sqrt(b);
+  for (int i = 1; i < state.layers; ++i) state.scaledThickness[at(i)] = state.thickness[at(i)] * 2.0 * s / state.loopRadius;
+  return false;
+}
+
+// H_n[kernel] = integral kernel(lambda) J_n(lambda s) dlambda, started at lambda = 1/s.
+template <class Kernel>
+double hankel(LoopKernelState& state, double s, int order, Kernel kernel) {
+  return HankelJ01(1.0 / s, [&](double lambda) { return kernel(state, lambda); }, s, state.tolerance, order);
+}
+
+// The offset drivers: s b H_n[kernel] / B.
+double offsetDriver(LoopKernelState& state, double b, int order, double (*kernel)(LoopKernelState&, double)) {
+  if (state.layers == 1) return 0.0;
+  double value = 0.0, s = 0.0;
+  if (driverAnswersAtOnce(state, b, value, s)) return value;
+  state.besselArgument = state.receiverOffset * 2.0 * s / state.loopRadius;
+  return s * b * hankel(state, s, order, kernel) / state.besselArgument;
+}
+
+}  // namespace
+
+bool sizeLoopKernelState(LoopKernelState& state, int layers) {
+  const auto n = static_cast<std::size_t>(layers);
+  const auto boundaries = static_cast<std::size_t>(layers > 0 ? layers - 1 : 0);
+  if (!tryResize(state.conductivityRatio, n) || !tryResize(state.thickness, boundaries) ||
+      !tryResize(state.scaledThickness, boundaries) || !tryResize(state.wavenumbers, n) ||
+      !tryResize(state.products, n)) {
+    return false;
+  }
+  state.layers = layers;
+  return true;
+}
+
+void LayerWavenumbers(const LoopKernelState& state, std::span<std::complex<double>> u,
+                      std::span<std::complex<double>> z, int& n, double lambdaSquared) {
+  for (int k = 1; k <= n; ++k) {
+    u[at(k)] = std::sqrt(std::complex<double>(lambdaSquared, 2.0 * state.conductivityRatio[at(k)]));
+    if (k == n) break;
+    z[at(k)] = u[at(k)] * state.scaledThickness[at(k)];
+    if (std::abs(z[at(k)].real()) >= kBasementCutoff) {
+      n = k;
+      break;
+    }
+  }
+}
+
+void LayerAdmittance(LoopKernelState& state, double lambdaSquared, std::complex<double>& u1,
+                     std::complex<double>& r1) {
+  ++state.kernelEvaluations;
+  int n = state.layers;
+  const std::span<std::complex<double>> u(state.wavenumbers), z(state.products);
+  LayerWavenumbers(state, u, z, n, lambdaSquared);
+  std::complex<double> r = 1.0;
+  for (int k = n - 1; k >= 1; --k) {
+    const std::complex<double> x = std::exp(-z[at(k)]);
+    const std::complex<double> t = (1.0 - x) / (1.0 + x);
+    const std::complex<double> below = r * u[at(k + 1)];
+    r = (below + u[at(k)] * t) / (u[at(k)] + below * t);
+  }
+  u1 = u[0];
+  r1 = r;
+}
+
+double LoopKernel1(LoopKernelState& state, double lambda) { return lambda * differenceKernel(state, lambda); }
+double LoopKernel2(LoopKernelState& state, double lambda) { return lambda * lambda * differenceKernel(state, lambda); }
+double LoopKernel3(LoopKernelState& state, double lambda) {
+  return lambda * lambda * lambda * differenceKernel(state, lambda);
+}
+
+double LoopReflectionKernel(LoopKernelState& state, double lambda) {
+  std::complex<double> u1, r1;
+  LayerAdmittance(state, lambda * lambda, u1, r1);
+  return lambda * std::real((r1 * u1 - lambda) / (r1 * u1 + lambda));
+}
+
+double OffsetLoopKernel(LoopKernelState& state, double lambda) {
+  return LoopKernel2(state, lambda) * BesselJ1(state.besselArgument * lambda);
+}
+
+double OffsetLoopKernel0(LoopKernelState& state, double lambda) { return OffsetLoopKernel(state, lambda); }
+
+double HankelLoopTEM(LoopKernelState& state, double b) {
+  double value = 0.0, s = 0.0;
+  if (driverAnswersAtOnce(state, b, value, s)) return value;
+  return -2.0 * b * hankel(state, s, 1, LoopKernel2);
+}
+
+double HankelLoopTEM2(LoopKernelState& state, double b) {
+  if (state.layers == 1) return 0.0;
+  double value = 0.0, s = 0.0;
+  if (driverAnswersAtOnce(state, b, value, s)) return value;
+  return s * b * hankel(state, s, 1, LoopKernel3);
+}
+
+double HankelOffsetLoopJ1(LoopKernelState& state, double b) { return offsetDriver(state, b, 1, OffsetLoopKernel); }
+double HankelOffsetLoopJ0(LoopKernelState& state, double b) { return offsetDriver(state, b, 0, OffsetLoopKernel0); }
+
+double HankelDipoleTEM(LoopKernelState& state, double b) {
+  if (state.layers == 1) return 0.0;
+  double value = 0.0, s = 0.0;
+  if (driverAnswersAtOnce(state, b, value, s)) return value;
+  const double p = state.dipoleC1 == 0.0 ? 0.0 : state.dipoleC1 * s * hankel(state, s, 1, LoopKernel1);
+  const double q = state.dipoleC2 == 0.0 ? 0.0 : state.dipoleC2 * b * hankel(state, s, 0, LoopKernel2);
+  return -(p + q);
+}
+
+void DipoleGeometryFactors(LoopKernelState& state, double x, double y) {
+  const double rho2 = x * x + y * y;
+  state.dipoleC1 = rho2 > 0.0 ? 4.0 - 8.0 * x * x / rho2 : 0.0;
+  state.dipoleC2 = rho2 > 0.0 ? 4.0 * x * x / rho2 - 4.0 : 0.0;
+}
+
+}  // namespace orva

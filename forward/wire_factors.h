@@ -1,0 +1,38 @@
+#pragma once
+// Late-time factors of loop sides and grounded wires. For the land TEM responses a straight wire is
+// replaced by an equivalent source at one distance R, chosen so that a point source of the wire's
+// length L at R gives the same late-time sum of r^-5 contributions as the wire:
+//   L / R^5 = integral over the wire of (x^2 + across^2)^(-5/2) dx,
+// and a factor F = (L/2) across / (R^5 c5), c5 = pi/3 1e-9, scales that source's response. F has
+// the sign of across, so sides on opposite sides of the receiver count with opposite signs.
+//
+// Geometry: L the wire's length (m); along the position of the receiver's foot on the wire's line,
+// measured from the wire's midpoint; across the signed distance of the receiver from that line.
+
+#include <array>
+
+namespace orva {
+
+inline constexpr int kWireTableCapacity = 200;
+
+// The equivalent sources of one land TEM run: weights W and distances D of N entries.
+struct WireTable {
+  std::array<float, kWireTableCapacity> W{};
+  std::array<float, kWireTableCapacity> D{};
+  int N = 0;
+};
+
+// The equivalent distance R: the plain distance d = sqrt(along^2 + across^2) when across = 0,
+// L = 0, the receiver lies almost on the wire's line (|across/along| <= 0.002) or the wire is short
+// against the distance (|L/d| < 0.01); otherwise (L / I)^(1/5) with I the integral above (d again
+// when it is 0).
+float WireDistance(float along, float across, float L);
+
+// The factor F and the equivalent distance R of one wire.
+void WireRhoA(float L, float along, float across, float& F, float& R);
+
+// Appends the wire's F and R to the table as its next entry; false (nothing appended) when the
+// table is full.
+bool WireRhoA2(float L, float along, float across, WireTable& table);
+
+}  // namespace orva

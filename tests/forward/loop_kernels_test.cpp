@@ -1,0 +1,117 @@
+#include "forward/loop_kernels.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <string>
+#include <vector>
+
+#include "tests/forward/tem_closed_forms.h"
+
+namespace orva {
+namespace {
+
+constexpr double kLoopRadius = 50.0;  // m
+// The 283-point J1 transform of l^2 D(l) J1(l s): D falls only as l^-5, and at b = 10 the filter
+// leaves 1.3e-4 (2e-5 and better below b = 1).
+constexpr double kHankelOnAlgebraicKernel = 2e-4;
+
+LoopKernelState stateFor(const std::vector<double>& rho, const std::vector<double>& h) {
+  LoopKernelState state;
+  EXPECT_TRUE(sizeLoopKernelState(state, static_cast<int>(rho.size())));
+  for (std::size_t i = 0; i < rho.size(); ++i) state.conductivityRatio[i] = rho[0] / rho[i];
+  for (std::size_t i = 0; i < h.size(); ++i) state.thickness[i] = state.scaledThickness[i] = h[i];
+  state.loopRadius = kLoopRadius;
+  return state;
+}
+
+TEST(HankelLoopTEM, IsZeroForAUniformEarth) {
+  for (const auto& rho : {std::vector<double>{100.0}, std::vector<double>{100.0, 100.0, 100.0}}) {
+    LoopKernelState state = stateFor(rho, std::vector<double>(rho.size() - 1, 20.0));
+    // Zero in exact arithmetic; the recursion's rounding leaves a few 1e-16 of the terms.
+    for (double b : {1e-3, 1.0, 1e3}) EXPECT_NEAR(HankelLoopTEM(state, b), 0.0, 1e-20) << rho.size() << " layers, b " << b;
+  }
+}
+
+TEST(HankelLoopTEM, ThinTopLayerGivesTheSecondHalfSpaceMinusTheFirst) {
+  // A first layer 1e-9 of the radius thick leaves the half-space of the second layer, whose
+  // field in units of the first layer's time scale is h(b sigma_2/sigma_1) (Ward and Hohmann).
+  constexpr double kRatio = 10.0;  // sigma_2 / sigma_1
+  LoopKernelState state = stateFor({100.0, 100.0 / kRatio}, {kLoopRadius * 1e-9});
+  for (double b : {0.01, 0.1, 1.0, 10.0}) {
+    SCOPED_TRACE(b);
+    const double exact =
+        tem_closed_forms::loopFieldInPhasePlusOne(kRatio * b) - tem_closed_forms::loopFieldInPhasePlusOne(b);
+    EXPECT_NEAR(HankelLoopTEM(state, b), exact, kHankelOnAlgebraicKernel * std::abs(exact));
+  }
+}
+
+TEST(HankelLoopTEM, ALayerBeyondTheCutoffHidesEverythingBelowIt) {
+  // |Re u_1 h'_1| >= 21 at every wavenumber: the first layer is the basement, and the difference 0.
+  LoopKernelState state = stateFor({100.0, 1.0}, {kLoopRadius * 1e4});
+  EXPECT_EQ(HankelLoopTEM(state, 0.01), 0.0);
+  std::vector<std::complex<double>> u(2), z(2);
+  int n = 2;
+  LayerWavenumbers(state, u, z, n, 1.0);
+  EXPECT_EQ(n, 1);
+}
+
+TEST(HankelLoopTEM, AnswersZeroOutsideItsWindowAndFromTheTableWhenSet) {
+  LoopKernelState state = stateFor({100.0, 10.0}, {1.0});
+  state.lowestFrequency = 1e-3;
+  state.highestFrequency = 1e3;
+  EXPECT_NE(HankelLoopTEM(state, 1e-3), 0.0);
+  EXPECT_NE(HankelLoopTEM(state, 1e3), 0.0);
+  EXPECT_EQ(HankelLoopTEM(state, 0.999e-3), 0.0);
+  EXPECT_EQ(HankelLoopTEM(state, 1.001e3), 0.0);
+
+  SplineStore table;  // the straight line 2 + log10 b
+  table.n = 3;
+  table.X[0] = -1.0f, table.X[1] = 0.0f, table.X[2] = 1.0f;
+  table.Y[0] = 1.0f, table.Y[1] = 2.0f, table.Y[2] = 3.0f;
+  std::array<float, 3> rhs{}, widths{};
+  SplineSetup(table, 0.0f, 0, {0.0f, 0.0f}, rhs, widths);
+  state.table = &table;
+  state.scaledThickness[0] = -1.0;
+  EXPECT_NEAR(HankelLoopTEM(state, std::sqrt(10.0)), 2.5, 1e-6);
+  EXPECT_EQ(state.scaledThickness[0], -1.0) << "the table leaves the thicknesses alone";
+}
+
+TEST(LoopDrivers, OffsetDriverTendsToHalfTheSecondDriverAtZeroOffset) {
+  // J1(B l) = B l / 2 for small B, so s b H_1[l^2 D J1(B l)] / B tends to (s b / 2) H_1[l^3 D].
+  LoopKernelState state = stateFor({100.0, 10.0, 300.0}, {30.0, 40.0});
+  state.receiverOffset = 1e-4 * kLoopRadius;
+  for (double b : {0.1, 1.0, 10.0}) {
+    SCOPED_TRACE(b);
+    const double second = HankelLoopTEM2(state, b);
+    EXPECT_NEAR(HankelOffsetLoopJ1(state, b), second / 2, 1e-5 * std::abs(second));
+  }
+  LoopKernelState uniform = stateFor({100.0}, {});
+  EXPECT_EQ(HankelLoopTEM2(uniform, 1.0), 0.0);
+  EXPECT_EQ(HankelOffsetLoopJ1(uniform, 1.0), 0.0);
+  EXPECT_EQ(HankelOffsetLoopJ0(uniform, 1.0), 0.0);
+  EXPECT_EQ(HankelDipoleTEM(uniform, 1.0), 0.0);
+}
+
+TEST(LoopDrivers, DipoleDriverIsLinearInItsGeometryFactors) {
+  // On the x axis C1 = -4, C2 = 0; on the y axis C1 = 4, C2 = -4; on the diagonal C1 = 0, C2 = -2:
+  // so the y-axis value is minus the x-axis value plus twice the diagonal one.
+  LoopKernelState state = stateFor({100.0, 10.0}, {30.0});
+  auto at = [&](double x, double y) {
+    DipoleGeometryFactors(state, x, y);
+    return HankelDipoleTEM(state, 1.0);
+  };
+  const double xAxis = at(3.0, 0.0);
+  EXPECT_EQ(state.dipoleC1, -4.0);
+  EXPECT_EQ(state.dipoleC2, 0.0);
+  const double diagonal = at(2.0, 2.0);
+  const double yAxis = at(0.0, 3.0);
+  EXPECT_NE(xAxis, 0.0);
+  EXPECT_NE(diagonal, 0.0);
+  EXPECT_NEAR(yAxis, -xAxis + 2 * diagonal, 1e-12 * (std::abs(xAxis) + std::abs(diagonal)));
+  EXPECT_EQ(at(0.0, 0.0), 0.0) << "no geometry at the origin";
+}
+
+}  // namespace
+}  // namespace orva

@@ -1,0 +1,163 @@
+#include "forward/tem_step_response.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/data_type.h"
+#include "forward/tem_transforms.h"
+#include "tests/forward/tem_closed_forms.h"
+
+namespace orva {
+namespace {
+
+constexpr int kCapacity = 1000;  // what the land TEM solver passes
+
+SoundingRecord layeredModel(const std::vector<float>& rho, const std::vector<float>& thickness,
+                            std::string_view type = kCentralLoopTEM) {
+  SoundingRecord s;
+  s.DataType.assign(type);
+  s.NumLayers = static_cast<int>(rho.size());
+  s.PropsPerLayer = 1;
+  s.NumParams = 2 * s.NumLayers - 1;
+  s.PAR.allocate(s.NumParams);
+  for (int j = 1; j <= s.NumLayers; ++j) s.PAR(j) = rho[static_cast<std::size_t>(j - 1)];
+  for (int j = 1; j < s.NumLayers; ++j) s.PAR(s.NumLayers + j) = thickness[static_cast<std::size_t>(j - 1)];
+  return s;
+}
+
+struct StepRun {
+  std::vector<float> T = std::vector<float>(kCapacity);
+  std::vector<float> V = std::vector<float>(kCapacity);
+  int n = kCapacity;
+  std::unique_ptr<TemStepWorkspace> work = std::make_unique<TemStepWorkspace>();
+
+  StepRun(const SoundingRecord& model, double r, float tLow, float tHigh, int capacity = kCapacity) {
+    T[0] = tLow;
+    T[1] = tHigh;
+    n = capacity;
+    TemStepResponse(T, V, n, r, model, *work);
+  }
+  // The sample at the grid time tHigh e^(-0.2 k).
+  float at(int k) const { return V[static_cast<std::size_t>(n - 1 - k)]; }
+};
+
+double timeScale(double r, double rho) { return 2 * std::numbers::pi * 1e-7 * r * r / rho; }
+
+// The central-loop response of a half-space in the step response's units: (rho/3) S(1/sqrt(2 t/tau)).
+double halfSpace(double rho, double r, double t) {
+  return rho / 3 * tem_closed_forms::halfSpaceStep(1 / std::sqrt(2 * t / timeScale(r, rho)));
+}
+
+TEST(TemStepResponse, HalfSpaceFollowsTheClosedFormOnItsOwnGrid) {
+  constexpr double kRho = 100.0;  // ohm-m
+  constexpr double kR = 56.42;    // m
+  const StepRun run(layeredModel({100.0f}, {}), kR, 1e-6f, 1e-1f);
+  ASSERT_EQ(run.n, static_cast<int>(5 * std::log(1e5) + 0.5) + 2);
+  EXPECT_EQ(run.work->kernel.kernelEvaluations, 0) << "a half-space needs no transform";
+  for (int j = 0; j < run.n; ++j) {
+    SCOPED_TRACE(j);
+    const double t = run.T[static_cast<std::size_t>(j)];
+    EXPECT_NEAR(t, 1e-1 * std::exp(-0.2 * (run.n - 1 - j)), 1e-6 * t) << "steps of e^0.2 down from t_hi";
+    // The short series below u = 0.4 meets the closed form to 4e-6 there (single-precision output).
+    EXPECT_NEAR(run.V[static_cast<std::size_t>(j)], halfSpace(kRho, kR, t), 5e-6 * halfSpace(kRho, kR, t));
+  }
+  EXPECT_EQ(run.V[static_cast<std::size_t>(run.n)], 0.0f) << "nothing beyond the samples";
+}
+
+TEST(TemStepResponse, GridSizeFollowsTheTimeRangeAndTheCapacity) {
+  const SoundingRecord model = layeredModel({100.0f}, {});
+  EXPECT_EQ(StepRun(model, 50.0, 1e-3f, static_cast<float>(1e-3 * std::numbers::e)).n, 7) << "t_hi/t_lo = e";
+  EXPECT_EQ(StepRun(model, 50.0, 1e-6f, 1.0f, 20).n, 19) << "capacity 20";
+  // Every layer within 0.1 % of the first is a uniform earth: no table, no transform.
+  const StepRun nearlyUniform(layeredModel({100.0f, 100.05f, 99.95f}, {10.0f, 20.0f}), 50.0, 1e-5f, 1e-2f);
+  EXPECT_EQ(nearlyUniform.work->kernel.kernelEvaluations, 0);
+  EXPECT_NEAR(nearlyUniform.at(0), halfSpace(100.0, 50.0, 1e-2), 1e-5 * halfSpace(100.0, 50.0, 1e-2));
+}
+
+TEST(TemStepResponse, ThinTopLayerGivesTheHalfSpaceBelowIt) {
+  // 1 mm of 100 ohm-m over 10 ohm-m is the 10 ohm-m half-space, for the central loop and the
+  // coincident loop alike: the kernel table, the cosine transform and (coincident) the J1^2
+  // transform must together turn the 100 ohm-m half-space into the 10 ohm-m one.
+  constexpr double kR = 50.0;
+  constexpr double kRho2 = 10.0;
+  const StepRun central(layeredModel({100.0f, 10.0f}, {0.001f}), kR, 1e-5f, 1e-2f);
+  const StepRun coincident(layeredModel({100.0f, 10.0f}, {0.001f}, kCoincidentLoopTEM), kR, 1e-5f, 1e-2f);
+  ASSERT_GT(central.n, 30);
+  ASSERT_EQ(coincident.n, central.n);
+  for (int k = 0; k < central.n - 2; k += 3) {
+    const double t = 1e-2 * std::exp(-0.2 * k);
+    SCOPED_TRACE(t);
+    const double centralExact = halfSpace(kRho2, kR, t);
+    EXPECT_NEAR(central.at(k), centralExact, 2e-3 * centralExact);
+    const double coincidentExact = CoincidentHalfSpace(t / timeScale(kR, kRho2) / 2) / t;
+    EXPECT_NEAR(coincident.at(k), coincidentExact, 2e-3 * coincidentExact);
+  }
+}
+
+// -dBz/dt at the centre of a circular loop times r^3/3, computed by empymod 2.5.4 (Werthmueller
+// 2017) for a 64-sided polygon of the circle's area, as the derivative of the step-off field:
+//   empymod.bipole(src=[x0, x1, y0, y1, 0, 0] (the polygon's 64 sides), rec=[0, 0, 0, 0, 90],
+//     depth=[0] + cumulative thicknesses, res=[2e14] + rho, freqtime=t e^(k 0.05) for k = -2, -1, 1, 2,
+//     signal=-1, mrec=True, srcpts=5, strength=1, htarg={'dlf': 'key_201_2012'},
+//     ftarg={'dlf': 'key_201_2012', 'pts_per_dec': 20}), summed over the sides; the derivative by
+//   the five-point rule in ln t, times mu0 r^3 / 3. On a 100 ohm-m half-space this agrees with the
+//   closed form to 2.5e-4.
+struct LayeredCase {
+  std::string name;
+  std::vector<float> rho;        // ohm-m
+  std::vector<float> thickness;  // m
+  double r;                      // loop radius, m
+  double expected[7];            // at t = 1e-2 e^-k s, k = 0..6
+};
+
+TEST(TemStepResponse, LayeredCentralLoopAgreesWithAnIndependentModeller) {
+  const LayeredCase rows[] = {
+      {"conductive middle layer", {100.0f, 10.0f, 1000.0f}, {50.0f, 100.0f}, 50.0,
+       {3.035674e-06, 7.321102e-05, 1.009738e-03, 7.361528e-03, 3.874738e-02, 1.759333e-01, 1.056284e+00}},
+      {"resistive basement", {20.0f, 500.0f}, {30.0f}, 100.0,
+       {3.569004e-06, 7.752778e-05, 2.149273e-03, 6.553351e-02, 1.503814e+00, 1.358061e+01, 2.321208e+01}},
+      {"resistive top", {500.0f, 20.0f, 200.0f}, {100.0f, 60.0f}, 30.0,
+       {3.452927e-08, 6.460587e-07, 1.077429e-05, 1.144226e-04, 6.121415e-04, 1.995747e-03, 8.803994e-03}},
+  };
+  for (const LayeredCase& row : rows) {
+    SCOPED_TRACE(row.name);
+    const StepRun run(layeredModel(row.rho, row.thickness), row.r, 1e-5f, 1e-2f);
+    for (int k = 0; k <= 6; ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_NEAR(run.at(5 * k), row.expected[k], 5e-3 * row.expected[k]);
+    }
+  }
+}
+
+TEST(TemStepResponse, GivesNoSamplesWhenTheResponseCannotBeFormed) {
+  struct BadCase {
+    std::string name;
+    SoundingRecord model;
+    double r;
+    float tLow, tHigh;
+  };
+  const BadCase rows[] = {
+      {"loop of radius 0", layeredModel({100.0f}, {}), 0.0, 1e-5f, 1e-2f},
+      {"times out of order", layeredModel({100.0f}, {}), 50.0, 1e-2f, 1e-5f},
+      {"time zero", layeredModel({100.0f}, {}), 50.0, 0.0f, 1e-2f},
+      {"resistivity 0", layeredModel({100.0f, 0.0f}, {10.0f}), 50.0, 1e-5f, 1e-2f},
+      {"negative first resistivity", layeredModel({-100.0f}, {}), 50.0, 1e-5f, 1e-2f},
+      {"first layer of thickness 0", layeredModel({100.0f, 10.0f}, {0.0f}), 50.0, 1e-5f, 1e-2f},
+      {"negative thickness", layeredModel({100.0f, 10.0f, 100.0f}, {10.0f, -5.0f}), 50.0, 1e-5f, 1e-2f},
+  };
+  for (const BadCase& row : rows) {
+    SCOPED_TRACE(row.name);
+    const StepRun run(row.model, row.r, row.tLow, row.tHigh);
+    EXPECT_EQ(run.n, 0);
+    EXPECT_EQ(run.V[2], 0.0f);
+  }
+}
+
+}  // namespace
+}  // namespace orva
