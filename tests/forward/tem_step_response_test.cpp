@@ -101,13 +101,14 @@ TEST(TemStepResponse, ThinTopLayerGivesTheHalfSpaceBelowIt) {
 }
 
 // -dBz/dt at the centre of a circular loop times r^3/3, computed by empymod 2.5.4 (Werthmueller
-// 2017) for a 64-sided polygon of the circle's area, as the derivative of the step-off field:
-//   empymod.bipole(src=[x0, x1, y0, y1, 0, 0] (the polygon's 64 sides), rec=[0, 0, 0, 0, 90],
+// 2017) for a 128-sided polygon of the circle's area, as the derivative of the step-off field:
+//   empymod.bipole(src=[x0, x1, y0, y1, 0, 0] (the polygon's 128 sides), rec=[0, 0, 0, 0, 90],
 //     depth=[0] + cumulative thicknesses, res=[2e14] + rho, freqtime=t e^(k 0.05) for k = -2, -1, 1, 2,
 //     signal=-1, mrec=True, srcpts=5, strength=1, htarg={'dlf': 'key_201_2012'},
-//     ftarg={'dlf': 'key_201_2012', 'pts_per_dec': 20}), summed over the sides; the derivative by
+//     ftarg={'dlf': 'key_601_2009', 'pts_per_dec': 20}), summed over the sides; the derivative by
 //   the five-point rule in ln t, times mu0 r^3 / 3. On a 100 ohm-m half-space this agrees with the
-//   closed form to 2.5e-4.
+//   closed form to 2.5e-4; with the Fourier filter key_201_2012 the values agree to 1e-4 except at
+//   the earliest time of the resistive top, 0.7 % higher: the reference's own uncertainty there.
 struct LayeredCase {
   std::string name;
   std::vector<float> rho;        // ohm-m
@@ -119,11 +120,11 @@ struct LayeredCase {
 TEST(TemStepResponse, LayeredCentralLoopAgreesWithAnIndependentModeller) {
   const LayeredCase rows[] = {
       {"conductive middle layer", {100.0f, 10.0f, 1000.0f}, {50.0f, 100.0f}, 50.0,
-       {3.035674e-06, 7.321102e-05, 1.009738e-03, 7.361528e-03, 3.874738e-02, 1.759333e-01, 1.056284e+00}},
+       {3.035810e-06, 7.321025e-05, 1.009740e-03, 7.361505e-03, 3.874756e-02, 1.759303e-01, 1.056240e+00}},
       {"resistive basement", {20.0f, 500.0f}, {30.0f}, 100.0,
-       {3.569004e-06, 7.752778e-05, 2.149273e-03, 6.553351e-02, 1.503814e+00, 1.358061e+01, 2.321208e+01}},
+       {3.568127e-06, 7.752890e-05, 2.148764e-03, 6.553588e-02, 1.503789e+00, 1.358040e+01, 2.321217e+01}},
       {"resistive top", {500.0f, 20.0f, 200.0f}, {100.0f, 60.0f}, 30.0,
-       {3.452927e-08, 6.460587e-07, 1.077429e-05, 1.144226e-04, 6.121415e-04, 1.995747e-03, 8.803994e-03}},
+       {3.453017e-08, 6.460440e-07, 1.077559e-05, 1.143999e-04, 6.123042e-04, 1.996729e-03, 8.743193e-03}},
   };
   for (const LayeredCase& row : rows) {
     SCOPED_TRACE(row.name);
