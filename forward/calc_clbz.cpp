@@ -104,12 +104,15 @@ void CalcClbz(SoundingRecord& s, EmWorkArea& work) {
       if (isResponseMark(synthetic) || isMaskedValue(s, i, c) || isMissingObservation(observed) || observed == 0.0f) {
         continue;
       }
-      addCoilResidual(sums, s, i, c, c == 1 ? logRatioResidual(synthetic, observed) : phaseResidual(synthetic, observed));
+      if (c == 1) {
+        addLogRatioResidual(sums, s, i, c, synthetic, observed);
+      } else {
+        addResidual(sums, s, i, c, phaseResidual(synthetic, observed));
+      }
     }
   }
 
-  storeLogRatioMisfit(sums, EmptyMisfit::Zero, s.Misfit, s.MisfitPercent);
-  if (isTrue(s.WeightMisfit)) storeWeightedMisfit(sums, s.WeightedMisfit);
+  storeMisfitWords(sums, MisfitMeasure::LogRatio, s);
   s.ResponseValid = kTrue;
   s.InStep = kFalse;
 }

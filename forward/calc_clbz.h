@@ -15,7 +15,8 @@
 // Misfit: log10 ratio for the amplitude, log10((|syn| + 45) / (|obs| + 45)) for the phase, over the
 // values not masked (LMASK whatever `UseMask` says), not missing (1e10 or more) and not 0 (an
 // observed 0 stays in the user's data); with `WeightMisfit` also the weighted misfit. A field that
-// is not a number gives 1e20 in both components, left out. No value left: both misfit words 0.
+// is not a number gives 1e20 in both components, left out. No value left, or a counted amplitude of
+// 0: the invalid-fit mark (forward/solver_frame.h).
 //
 // No layers or no points: nothing is touched. D > 1.8 r0 (the receiver nearer the centre than
 // 1/0.9 of the loop's radius): the message "Finite loop size too large!" and the invalid-model

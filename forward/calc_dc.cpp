@@ -78,7 +78,7 @@ DcRunOutcome runCalcDC(SoundingRecord& sounding) {
   DcWorkModel ownModel{sounding.NumLayers, sounding.PropsPerLayer, isTrue(sounding.UseDepths), sounding.PAR.values()};
   if (!ownModel.isComplete() ||
       isInvalidLayering(sounding.PAR.values(), sounding.NumLayers, sounding.PropsPerLayer, ownModel.useDepths)) {
-    markInvalidModel(sounding.Misfit, sounding.MisfitPercent, firstResponseColumn(sounding, points));
+    markInvalidModel(sounding, firstResponseColumn(sounding, points));
     return DcRunOutcome::InvalidModel;
   }
 
@@ -133,14 +133,15 @@ DcRunOutcome runCalcDC(SoundingRecord& sounding) {
     if (masked) continue;
     const float synthetic = sounding.SVOLT(i, 1);
     if (std::isnan(synthetic)) {
-      sounding.Misfit = kMissingValue;
-      sounding.MisfitPercent = kMissingValue;
+      markInvalidFit(sounding, kMissingValue);
       return DcRunOutcome::NaNResponse;
     }
     const float observed = sounding.VOLTS(i, 1);
-    if (countsInLogRatioMisfit(synthetic, observed, masked)) sums.add(logRatioResidual(synthetic, observed));
+    if (countsInLogRatioMisfit(synthetic, observed, masked)) {
+      addLogRatioResidual(sums, sounding, i, 1, synthetic, observed);
+    }
   }
-  storeLogRatioMisfit(sums, EmptyMisfit::Zero, sounding.Misfit, sounding.MisfitPercent);
+  storeMisfitWords(sums, MisfitMeasure::LogRatio, sounding);
   sounding.ResponseValid = kTrue;
   sounding.InStep = kFalse;
   return DcRunOutcome::Completed;

@@ -21,7 +21,6 @@ constexpr double kApparentConductivityFactor = 4000.0;
 constexpr double kInductionFactor = 5e-4;
 // Boundary depths must lie at least this far below the surface (m).
 constexpr double kShallowestDepth = 1e-15;
-constexpr double kLargestPercentMisfit = 30.0;
 constexpr int kCachePages = 4;  // spacings on four lattices of the filter share their kernels
 
 enum DipolePairs { kBoth = 1, kHmdOnly = 2, kVmdOnly = 3 };
@@ -43,16 +42,6 @@ double dipoleQuadrature(EmWorkArea& work, bool horizontal, double B2, double spa
   const double halfSpace = horizontal ? EmsHalfSpaceHmd(B2) : EmsHalfSpaceVmd(B2);
   if (!layered) return halfSpace;
   return halfSpace + (horizontal ? EmsHankelHmd(work, B2, spacing, 0.0) : EmsHankel(work, B2, spacing, 0.0));
-}
-
-// Misfit = MisfitPercent = the percent form of the log-ratio rms (the rms itself from 30 on).
-void storePercentMisfit(const MisfitSums& sums, SoundingRecord& s) {
-  if (sums.count == 0) return;
-  float rms = 0.0f;
-  float percent = 0.0f;
-  storeLogRatioMisfit(sums, EmptyMisfit::Keep, rms, percent);
-  s.Misfit = std::abs(double{rms}) < kLargestPercentMisfit ? percent : rms;
-  s.MisfitPercent = s.Misfit;
 }
 
 void conductivityMeters(SoundingRecord& s, EmWorkArea& work, std::string_view solverName) {
@@ -90,13 +79,12 @@ void conductivityMeters(SoundingRecord& s, EmWorkArea& work, std::string_view so
                                      dipoleQuadrature(work, horizontal, B2, reading.spacing, height, layered) / W);
       const float observed = s.VOLTS(i, c);
       if (countsInLogRatioMisfit(synthetic, observed, isMasked(s, i, c))) {
-        addCoilResidual(sums, s, i, c, logRatioResidual(synthetic, observed));
+        addLogRatioResidual(sums, s, i, c, synthetic, observed);
       }
     }
   }
 
-  storePercentMisfit(sums, s);
-  if (isTrue(s.WeightMisfit)) storeWeightedMisfit(sums, s.WeightedMisfit);
+  storeMisfitWords(sums, MisfitMeasure::LogRatioPercent, s);
   s.ResponseValid = kTrue;
   s.InStep = kFalse;
 }

@@ -19,8 +19,9 @@
 //
 // Misfit: the log10 ratio over the values not masked, not missing (1e10 or more) and not 0 (no
 // ratio exists against an observed 0, which stays in the user's data); both `Misfit` and
-// `MisfitPercent` receive the percent form (10^rms - 1) 100, or the rms itself from 30 on. No value
-// left: both keep their values. With `WeightMisfit`, the weighted misfit of the same residuals.
+// `MisfitPercent` receive the percent form (10^rms - 1) 100, or the rms itself from 30 on; with
+// `WeightMisfit`, the weighted misfit of the same residuals. No value left, or a counted synthetic
+// value that is not positive: the invalid-fit mark (forward/solver_frame.h).
 //
 // No layers or no points: nothing is touched. The invalid-model marks (misfits 1e10, SVOLT(., 1)
 // 1e20) for boundary depths that do not increase or lie above 1e-15 m, a top conductivity that is

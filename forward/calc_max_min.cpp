@@ -104,16 +104,12 @@ void CalcMaxMin(SoundingRecord& s, EmWorkArea& work) {
       synthetic = static_cast<float>(parts[c - 1]);
       const float observed = s.VOLTS(i, c);
       if (isMasked(s, i, c) || isMissingObservation(observed)) continue;
-      addCoilResidual(sums, s, i, c, linearResidual(c, ppm, synthetic, observed));
+      addResidual(sums, s, i, c, linearResidual(c, ppm, synthetic, observed));
     }
   }
 
-  if (sums.count > 0) {
-    const double rms = std::sqrt(sums.squares / sums.count) * (ppm ? kPercent : 1.0);
-    s.Misfit = static_cast<float>(rms);
-    s.MisfitPercent = s.Misfit;
-  }
-  if (isTrue(s.WeightMisfit)) storeWeightedMisfit(sums, s.WeightedMisfit);
+  // In ppm the residuals are in units of 1e4 ppm, so that 100 times their rms is in ppm.
+  storeMisfitWords(sums, ppm ? MisfitMeasure::Percent : MisfitMeasure::Plain, s);
   s.ResponseValid = kTrue;
   s.InStep = kFalse;
 }

@@ -16,9 +16,9 @@
 //
 // Misfit (linear): over the values not masked and not missing, r = synthetic - observed; with ppm,
 // r = 2 (syn - obs) / (|syn| + |obs|) for the in-phase (0 when both are 0) and (syn - obs) / 10000 for
-// the quadrature, and the rms is multiplied by 100. `Misfit` = `MisfitPercent` = the rms; no value
-// left: both keep their values. With `WeightMisfit`, the weighted misfit of the same residuals. An
-// observed 0 is a reading of 0 and stays in the user's data.
+// the quadrature, and the rms is multiplied by 100. `Misfit` = `MisfitPercent` = the rms; with
+// `WeightMisfit`, the weighted misfit of the same residuals (forward/solver_frame.h); no value left:
+// the invalid-fit mark. An observed 0 is a reading of 0 and stays in the user's data.
 //
 // No layers or no points: nothing is touched. The invalid-model marks (misfits 1e10, SVOLT(., 1)
 // 1e20) for boundary depths that do not increase, a resistivity that is not positive, and a reading

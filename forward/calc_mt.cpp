@@ -157,7 +157,7 @@ void CalcMT(SoundingRecord& s) {
   const bool useDepths = isTrue(s.UseDepths);
   if (static_cast<long>(par.size()) < properties + layers - 1 ||
       isInvalidLayering(par, layers, s.PropsPerLayer, useDepths)) {
-    markInvalidModel(s.Misfit, s.MisfitPercent, firstColumn);
+    markInvalidModel(s, firstColumn);
     return;
   }
   const ModelSpans model{par.first(static_cast<std::size_t>(layers)),
@@ -179,12 +179,11 @@ void CalcMT(SoundingRecord& s) {
   }
   if (!allocated) {
     LibMessage("Allocation error in CalcMT");
-    markInvalidModel(s.Misfit, s.MisfitPercent, firstColumn);
+    markInvalidModel(s, firstColumn);
     return;
   }
 
   MisfitSums sums;
-  const bool weighted = isTrue(s.WeightMisfit);
   for (int i = 1; i <= points; ++i) {
     const double frequency = s.TIME(i, 1);
     PointResponse response;
@@ -212,16 +211,14 @@ void CalcMT(SoundingRecord& s) {
       }
       const float observed = s.VOLTS(i, j);
       if (isMaskedValue(s, i, j) || isMissingObservation(observed) || observed == 0.0f) continue;
-      const double residual = j == 1 ? logRatioResidual(synthetic, observed) : phaseResidual(synthetic, observed);
-      if (weighted && j <= s.UVOLTS.extent(2) && i <= s.UVOLTS.extent(1)) {
-        sums.addWeighted(residual, s.UVOLTS(i, j));
+      if (j == 1) {
+        addLogRatioResidual(sums, s, i, j, synthetic, observed);
       } else {
-        sums.add(residual);
+        addResidual(sums, s, i, j, phaseResidual(synthetic, observed));
       }
     }
   }
-  storeLogRatioMisfit(sums, EmptyMisfit::Zero, s.Misfit, s.MisfitPercent);
-  if (weighted) storeWeightedMisfit(sums, s.WeightedMisfit);
+  storeMisfitWords(sums, MisfitMeasure::LogRatio, s);
   s.ResponseValid = kTrue;
   s.InStep = kFalse;
 }

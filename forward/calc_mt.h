@@ -19,7 +19,8 @@
 // Misfit over components 1 and 2: log10 ratio for the resistivity, log10((|syn| + 45)/(|obs| + 45))
 // for the phase. Left out: a masked value (whatever `UseMask` says), an observed value of 1e10 or
 // more or exactly 0 (no datum: the user's data are never changed), and a synthetic value that is
-// not a number or above 1e10, which is stored as 1e20. No value left: both misfit words 0.
+// not a number or above 1e10, which is stored as 1e20. With `WeightMisfit` also the weighted
+// misfit. No value left, or a counted apparent resistivity of 0 or less: the invalid-fit mark.
 // With depths and more than two layers the depths must increase strictly, else the invalid-model
 // marks. No layers or no points: the record is not touched. Non-positive layer values are
 // repaired to 10 in the sounding's model by the land kernels.

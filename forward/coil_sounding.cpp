@@ -58,16 +58,8 @@ bool coilReadingsUsable(const SoundingRecord& s, int points, bool withSpacing, i
   return true;
 }
 
-void addCoilResidual(MisfitSums& sums, const SoundingRecord& s, int i, int c, double residual) {
-  if (isTrue(s.WeightMisfit) && i <= s.UVOLTS.extent(1) && c <= s.UVOLTS.extent(2)) {
-    sums.addWeighted(residual, s.UVOLTS(i, c));
-  } else {
-    sums.add(residual);
-  }
-}
-
 void markCoilModelInvalid(SoundingRecord& s, int points) {
-  markInvalidModel(s.Misfit, s.MisfitPercent, s.SVOLT.values().first(static_cast<std::size_t>(points)));
+  markInvalidModel(s, s.SVOLT.values().first(static_cast<std::size_t>(points)));
 }
 
 }  // namespace orva

@@ -48,10 +48,6 @@ CoilReading coilReading(const SoundingRecord& sounding, int i, int heightColumn)
 // `withSpacing`, a positive, finite spacing and finite heights in the columns up to `heightColumns`).
 bool coilReadingsUsable(const SoundingRecord& sounding, int points, bool withSpacing, int heightColumns);
 
-// Adds the residual of value (i, c) to the sums, with its uncertainty UVOLTS(i, c) when the misfit
-// is weighted.
-void addCoilResidual(MisfitSums& sums, const SoundingRecord& sounding, int i, int c, double residual);
-
 // The invalid-model marks of the first `points` values.
 void markCoilModelInvalid(SoundingRecord& sounding, int points);
 

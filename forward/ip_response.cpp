@@ -103,20 +103,14 @@ void IpResponse(SoundingRecord& sounding) {
         if (masked || isMissingObservation(observed) || isResponseMark(synthetic)) continue;
         double divisor = observed == 0.0f ? floor : static_cast<double>(observed);
         if (std::abs(divisor) <= kSmallIpValue) divisor = std::copysign(ip.smallestDivisor, divisor);
-        sums.add((static_cast<double>(observed) - static_cast<double>(synthetic)) / divisor);
+        addResidual(sums, sounding, i, c, (static_cast<double>(observed) - static_cast<double>(synthetic)) / divisor);
       } else if (countsInLogRatioMisfit(synthetic, observed, masked)) {
-        sums.add(logRatioResidual(synthetic, observed));
+        addLogRatioResidual(sums, sounding, i, c, synthetic, observed);
       }
     }
   }
 
-  if (negativeIp && sums.count > 0) {
-    const float percent = static_cast<float>(kPercent * std::sqrt(sums.squares / sums.count));
-    sounding.Misfit = percent;
-    sounding.MisfitPercent = percent;
-  } else {
-    storeLogRatioMisfit(sums, EmptyMisfit::Zero, sounding.Misfit, sounding.MisfitPercent);
-  }
+  storeMisfitWords(sums, negativeIp ? MisfitMeasure::Percent : MisfitMeasure::LogRatio, sounding);
   sounding.ResponseValid = kTrue;
   sounding.InStep = kFalse;
 }

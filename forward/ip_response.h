@@ -7,7 +7,8 @@
 //
 // Misfit over every component: log ratios, except when an observed IP value is 0 or negative
 // (NegIP); then the IP column uses a relative residual with a floor D and both words are
-// 100 sqrt(S / N). No counted value: both words 0.
+// 100 sqrt(S / N). With `WeightMisfit` also the weighted misfit of the same residuals. No counted
+// value, or a counted synthetic value of 0 or less where a log ratio is taken: the invalid-fit mark.
 
 #include "data/sounding_record.h"
 

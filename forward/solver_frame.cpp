@@ -48,23 +48,60 @@ void MisfitSums::addWeighted(double residual, float uncertainty) {
   }
 }
 
-void storeLogRatioMisfit(const MisfitSums& sums, EmptyMisfit whenEmpty, float& misfit, float& misfitPercent) {
-  if (sums.count == 0) {
-    if (whenEmpty == EmptyMisfit::Zero) {
-      misfit = 0.0f;
-      misfitPercent = 0.0f;
-    }
-    return;
-  }
-  const double value = std::sqrt(sums.squares / sums.count);
-  misfit = static_cast<float>(value);
-  if (std::abs(value) < kLargestPercentMisfit) {
-    misfitPercent = static_cast<float>((std::pow(10.0, value) - 1.0) * kPercent);
+bool hasLogarithm(double synthetic) { return synthetic > 0.0 && std::isfinite(synthetic); }
+
+void addResidual(MisfitSums& sums, const SoundingRecord& sounding, int i, int c, double residual) {
+  if (isTrue(sounding.WeightMisfit) && i <= sounding.UVOLTS.extent(1) && c <= sounding.UVOLTS.extent(2)) {
+    sums.addWeighted(residual, sounding.UVOLTS(i, c));
+  } else {
+    sums.add(residual);
   }
 }
 
-void storeWeightedMisfit(const MisfitSums& sums, float& weightedMisfit) {
-  if (sums.weights > 0.0) weightedMisfit = static_cast<float>(std::sqrt(sums.weightedSquares / sums.weights));
+void addLogRatioResidual(MisfitSums& sums, const SoundingRecord& sounding, int i, int c, double synthetic,
+                         double observed) {
+  if (!hasLogarithm(synthetic)) {
+    sums.noLogarithm = true;
+    return;
+  }
+  addResidual(sums, sounding, i, c, logRatioResidual(synthetic, observed));
+}
+
+void storeMisfitWords(const MisfitSums& sums, MisfitMeasure measure, SoundingRecord& sounding) {
+  if (!sums.isFit()) {
+    markInvalidFit(sounding);
+    return;
+  }
+  const double rms = std::sqrt(sums.squares / sums.count);
+  const bool percentDefined = std::abs(rms) < kLargestPercentMisfit;
+  const double percent = (std::pow(10.0, rms) - 1.0) * kPercent;
+  switch (measure) {
+    case MisfitMeasure::LogRatio:
+      sounding.Misfit = static_cast<float>(rms);
+      if (percentDefined) sounding.MisfitPercent = static_cast<float>(percent);
+      break;
+    case MisfitMeasure::LogRatioPercent:
+      sounding.Misfit = static_cast<float>(percentDefined ? percent : rms);
+      sounding.MisfitPercent = sounding.Misfit;
+      break;
+    case MisfitMeasure::Percent:
+      sounding.Misfit = static_cast<float>(kPercent * rms);
+      sounding.MisfitPercent = sounding.Misfit;
+      break;
+    case MisfitMeasure::Plain:
+      sounding.Misfit = static_cast<float>(rms);
+      sounding.MisfitPercent = sounding.Misfit;
+      break;
+  }
+  if (isTrue(sounding.WeightMisfit) && sums.weights > 0.0) {
+    sounding.WeightedMisfit = static_cast<float>(std::sqrt(sums.weightedSquares / sums.weights));
+  }
+}
+
+void markInvalidFit(SoundingRecord& sounding, float mark) {
+  sounding.Misfit = mark;
+  sounding.MisfitPercent = mark;
+  if (isTrue(sounding.WeightMisfit)) sounding.WeightedMisfit = mark;
 }
 
 bool isInvalidLayering(std::span<const float> par, int nLayers, int propsPerLayer, bool useDepths) {
@@ -77,9 +114,8 @@ bool isInvalidLayering(std::span<const float> par, int nLayers, int propsPerLaye
          boundaries.end();
 }
 
-void markInvalidModel(float& misfit, float& misfitPercent, std::span<float> firstColumn) {
-  misfit = kInvalidMisfit;
-  misfitPercent = kInvalidMisfit;
+void markInvalidModel(SoundingRecord& sounding, std::span<float> firstColumn) {
+  markInvalidFit(sounding);
   std::fill(firstColumn.begin(), firstColumn.end(), kMissingValue);
 }
 

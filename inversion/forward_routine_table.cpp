@@ -51,7 +51,7 @@ constexpr std::array<ForwardRoutineRow, kDcRow> kRows = {{
 void markSolverMissing(SoundingRecord& record, std::string_view solverName) {
   const auto response = record.SVOLT.values();
   const auto points = static_cast<std::size_t>(std::clamp(record.NumPoints, 0, record.SVOLT.extent(1)));
-  markInvalidModel(record.Misfit, record.MisfitPercent, response.first(points));
+  markInvalidModel(record, response.first(points));
   record.ResponseValid = kFalse;
   record.InStep = kFalse;
   std::string line = "Forward solver ";

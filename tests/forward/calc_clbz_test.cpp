@@ -168,8 +168,9 @@ TEST(CalcClbz, TheMisfitTakesLogRatiosOfAmplitudesAndShiftedPhasesOverTheUsableV
 
   for (int i = 1; i <= 3; ++i) s.LMASK(i, 1) = s.LMASK(i, 2) = kTrue;
   CalcClbz(s);
-  EXPECT_EQ(s.Misfit, 0.0f);
-  EXPECT_EQ(s.MisfitPercent, 0.0f);
+  EXPECT_EQ(s.Misfit, 1e10f) << "nothing counts: the invalid-fit mark";
+  EXPECT_EQ(s.MisfitPercent, 1e10f);
+  EXPECT_EQ(s.WeightedMisfit, 1e10f);
 }
 
 TEST(CalcClbz, LengthsInFeetGiveTheSameFieldAsTheSameLengthsInMetres) {

@@ -125,7 +125,9 @@ TEST(CalcDC, NothingIsTouchedWithoutLayersOrPoints) {
   }
 }
 
-TEST(CalcDC, EveryValueMaskedGivesZeroMisfitsAndSetsTheFlags) {
+// No value counts: no fit, so the invalid-fit mark, never 0 (which an inversion would take for a
+// perfect fit).
+TEST(CalcDC, EveryValueMaskedGivesTheInvalidFitMarkAndSetsTheFlags) {
   SoundingRecord s = makeDcSounding({"Wenner Array        ", {10, 20}, {100}, 1, 1, false, 1, 55.0f});
   s.UseMask = kTrue;
   s.LMASK.fill(kTrue);
@@ -133,8 +135,8 @@ TEST(CalcDC, EveryValueMaskedGivesZeroMisfitsAndSetsTheFlags) {
   s.MisfitPercent = 3.0f;
   s.InStep = kTrue;
   CalcDC(s);
-  EXPECT_EQ(s.Misfit, 0.0f);
-  EXPECT_EQ(s.MisfitPercent, 0.0f);
+  EXPECT_EQ(s.Misfit, 1e10f);
+  EXPECT_EQ(s.MisfitPercent, 1e10f);
   EXPECT_TRUE(isTrue(s.ResponseValid));
   EXPECT_FALSE(isTrue(s.InStep));
   EXPECT_NEAR(s.SVOLT(1, 1), 100.0f, 0.1f) << "masked values are still computed";
@@ -143,25 +145,30 @@ TEST(CalcDC, EveryValueMaskedGivesZeroMisfitsAndSetsTheFlags) {
 TEST(CalcDC, ANaNResponseAtACountedPointEndsTheRunWithNoValueMisfits) {
   SoundingRecord s = makeDcSounding({"Wenner Array        ", {10, 20}, {std::numeric_limits<float>::quiet_NaN()}, 1});
   s.InStep = kTrue;
+  s.WeightMisfit = kTrue;
+  s.UVOLTS.fill(5.0f);
   CalcDC(s);
   EXPECT_EQ(s.Misfit, 1e20f);
   EXPECT_EQ(s.MisfitPercent, 1e20f);
+  EXPECT_EQ(s.WeightedMisfit, 1e20f);
   EXPECT_FALSE(isTrue(s.ResponseValid));
   EXPECT_TRUE(isTrue(s.InStep));
 
   s.UseMask = kTrue;
   s.LMASK.fill(kTrue);
   CalcDC(s);
-  EXPECT_EQ(s.Misfit, 0.0f) << "a masked NaN is never looked at";
+  EXPECT_EQ(s.Misfit, 1e10f) << "a masked NaN is never looked at; nothing else counts";
 }
 
-TEST(CalcDC, AnUnknownTypeGetsResponseZeroAndMisfitThirty) {
+// A response of 0 has no logarithm to compare: the fit is none, not a log ratio of 1e-30.
+TEST(CalcDC, AnUnknownTypeGetsResponseZeroAndTheInvalidFitMark) {
   SoundingRecord s = makeDcSounding({"Submergd Schlumberge", {10, 20}, {100}, 1});
   s.MisfitPercent = 12.5f;
   CalcDC(s);
   EXPECT_EQ(responseColumn(s, 1), (std::vector<float>{0.0f, 0.0f}));
-  EXPECT_FLOAT_EQ(s.Misfit, 30.0f);
-  EXPECT_EQ(s.MisfitPercent, 12.5f);
+  EXPECT_EQ(s.Misfit, 1e10f);
+  EXPECT_EQ(s.MisfitPercent, 1e10f);
+  EXPECT_TRUE(isTrue(s.ResponseValid));
 }
 
 TEST(CalcDC, ImpossibleGeometryGetsTheNoValueMarkAndStaysOutOfTheMisfit) {
@@ -195,11 +202,12 @@ TEST(CalcDC, ImpossibleGeometryGetsTheNoValueMarkAndStaysOutOfTheMisfit) {
         EXPECT_EQ(s.SVOLT(i, 1), 1e20f) << "point " << i;
       }
     }
-    // The data are 100 everywhere: the possible points fit, the marks do not count.
-    EXPECT_LT(s.Misfit, kNearPerfectMisfit);
+    // The data are 100 everywhere: the possible points fit, the marks do not count; without a
+    // possible point nothing counts and there is no fit.
+    EXPECT_EQ(s.Misfit < kNearPerfectMisfit, anyPossible);
     EXPECT_TRUE(isTrue(s.ResponseValid));
     if (!anyPossible) {
-      EXPECT_EQ(s.Misfit, 0.0f);
+      EXPECT_EQ(s.Misfit, 1e10f);
     }
   }
 }

@@ -205,8 +205,8 @@ TEST(CalcEMS, ObservedZerosStayAndTakeNoPartWhileMasksAndMissingValuesAreLeftOut
   s.Misfit = 3.0f;
   s.MisfitPercent = 4.0f;
   CalcEMS(s);
-  EXPECT_EQ(s.Misfit, 3.0f);
-  EXPECT_EQ(s.MisfitPercent, 4.0f);
+  EXPECT_EQ(s.Misfit, 1e10f) << "nothing counts: the invalid-fit mark";
+  EXPECT_EQ(s.MisfitPercent, 1e10f);
   EXPECT_TRUE(isTrue(s.ResponseValid));
 }
 

@@ -138,13 +138,14 @@ TEST(CalcMaxMin, TheMisfitIsLinearInPercentAndRelativeOrScaledInPpmLeavingObserv
   EXPECT_FALSE(isTrue(ppm.InStep));
 }
 
-TEST(CalcMaxMin, NoCountedValueKeepsTheMisfitWords) {
+// No counted value: no fit, whose mark an inversion never takes for an earlier model's misfit.
+TEST(CalcMaxMin, NoCountedValueGivesTheInvalidFitMark) {
   SoundingRecord s = makeCoilSounding({kVerticalCoplanar, {{1000, 20, 0}}, {100}, {}, false, 3, 1e10f});
   s.Misfit = 3.0f;
   s.MisfitPercent = 4.0f;
   CalcMaxMin(s);
-  EXPECT_EQ(s.Misfit, 3.0f);
-  EXPECT_EQ(s.MisfitPercent, 4.0f);
+  EXPECT_EQ(s.Misfit, 1e10f);
+  EXPECT_EQ(s.MisfitPercent, 1e10f);
   EXPECT_TRUE(isTrue(s.ResponseValid));
 }
 

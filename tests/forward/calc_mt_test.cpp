@@ -212,7 +212,7 @@ TEST(CalcMT, LeavesOutMaskedMissingAndZeroObservationsAndNeverChangesTheData) {
   EXPECT_NEAR(s.Misfit, 0, 1e-4) << "only the two matching phases count";
 }
 
-TEST(CalcMT, EveryValueLeftOutGivesZeroMisfit) {
+TEST(CalcMT, EveryValueLeftOutGivesTheInvalidFitMark) {
   SoundingRecord s = makeMtSounding({kMagnetotelluricData, {1, 10}, {100}, {}});
   s.Misfit = 7;
   s.MisfitPercent = 7;
@@ -220,8 +220,8 @@ TEST(CalcMT, EveryValueLeftOutGivesZeroMisfit) {
     for (int j = 1; j <= 2; ++j) s.LMASK(i, j) = kTrue;
   }
   CalcMT(s);
-  EXPECT_EQ(s.Misfit, 0.0f);
-  EXPECT_EQ(s.MisfitPercent, 0.0f);
+  EXPECT_EQ(s.Misfit, 1e10f);
+  EXPECT_EQ(s.MisfitPercent, 1e10f);
   EXPECT_TRUE(isTrue(s.ResponseValid));
 }
 

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "base/logical.h"
 #include "base/no_value.h"
+#include "data/sounding_record.h"
 
 namespace orva {
 namespace {
@@ -42,14 +45,33 @@ TEST(SolverFrame, LayeringIsInvalidOnlyWhenDepthsFailToIncrease) {
   }
 }
 
+// A record with n values in one component, observed 100 with error bar 10, and misfit words that
+// show whether they were written.
+SoundingRecord frameRecord(int n, bool weighting) {
+  SoundingRecord s;
+  s.NumPoints = n;
+  s.NumComponents = 1;
+  s.VOLTS.allocate(n, 1, 1, 100.0f);
+  s.UVOLTS.allocate(n, 1, 1, 10.0f);
+  s.SVOLT.allocate(n, 1);
+  s.WeightMisfit = toLogical(weighting);
+  s.Misfit = 0.5f;
+  s.MisfitPercent = 12.0f;
+  s.WeightedMisfit = 0.25f;
+  return s;
+}
+
 TEST(SolverFrame, AnInvalidModelIsMarkedInTheMisfitWordsAndTheFirstResponseColumn) {
-  float misfit = 0.5f;
-  float percent = 12.0f;
-  std::vector<float> column = {1.0f, 2.0f, 3.0f};
-  markInvalidModel(misfit, percent, column);
-  EXPECT_EQ(misfit, 1e10f);
-  EXPECT_EQ(percent, 1e10f);
-  EXPECT_EQ(column, (std::vector<float>{1e20f, 1e20f, 1e20f}));
+  for (const bool weighting : {false, true}) {
+    SCOPED_TRACE(weighting ? "weighting on" : "weighting off");
+    SoundingRecord s = frameRecord(3, weighting);
+    std::vector<float> column = {1.0f, 2.0f, 3.0f};
+    markInvalidModel(s, column);
+    EXPECT_EQ(s.Misfit, 1e10f);
+    EXPECT_EQ(s.MisfitPercent, 1e10f);
+    EXPECT_EQ(s.WeightedMisfit, weighting ? 1e10f : 0.25f) << "the weighted word, only while it is in use";
+    EXPECT_EQ(column, (std::vector<float>{1e20f, 1e20f, 1e20f}));
+  }
 }
 
 TEST(SolverFrame, ValuesCountUnlessMaskedMissingZeroOrUncomputable) {
@@ -81,58 +103,121 @@ TEST(SolverFrame, ValuesCountUnlessMaskedMissingZeroOrUncomputable) {
 TEST(SolverFrame, LogRatioMisfitAndItsPercentForm) {
   struct Row {
     std::string name;
-    std::vector<std::pair<double, double>> pairs;  // (synthetic, observed)
+    std::vector<double> synthetics;  // against 100 each
     double misfit;
     double percent;  // expected; -1: keeps the previous value
   };
   const Row rows[] = {
-      {"a perfect fit", {{100, 100}, {10, 10}}, 0.0, 0.0},
-      {"ten percent high everywhere", {{110, 100}, {11, 10}}, std::log10(1.1), 10.0},
-      {"a factor 10 and a perfect point", {{1000, 100}, {10, 10}}, std::sqrt(0.5),
-       (std::pow(10.0, std::sqrt(0.5)) - 1) * 100},
-      {"a synthetic 0 gives exactly 30: percent kept", {{0, 5}}, 30.0, -1.0},
+      {"a perfect fit", {100, 100}, 0.0, 0.0},
+      {"ten percent high everywhere", {110, 110}, std::log10(1.1), 10.0},
+      {"a factor 10 and a perfect point", {1000, 100}, std::sqrt(0.5), (std::pow(10.0, std::sqrt(0.5)) - 1) * 100},
+      {"30 decades off: the percent form is kept", {1e32}, 30.0, -1.0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
+    SoundingRecord s = frameRecord(static_cast<int>(row.synthetics.size()), false);
+    s.MisfitPercent = -1.0f;
     MisfitSums sums;
-    for (auto [synthetic, observed] : row.pairs) sums.add(logRatioResidual(synthetic, observed));
-    float misfit = -7.0f;
-    float percent = -1.0f;
-    storeLogRatioMisfit(sums, EmptyMisfit::Zero, misfit, percent);
-    EXPECT_NEAR(misfit, row.misfit, kSingleRounding * (1 + row.misfit));
-    EXPECT_NEAR(percent, row.percent, kSingleRounding * (1 + std::abs(row.percent)) * 10);
+    for (int i = 1; i <= s.NumPoints; ++i) {
+      addLogRatioResidual(sums, s, i, 1, row.synthetics[static_cast<std::size_t>(i - 1)], 100.0);
+    }
+    storeMisfitWords(sums, MisfitMeasure::LogRatio, s);
+    EXPECT_NEAR(s.Misfit, row.misfit, kSingleRounding * (1 + row.misfit));
+    EXPECT_NEAR(s.MisfitPercent, row.percent, kSingleRounding * (1 + std::abs(row.percent)) * 10);
   }
 }
 
-TEST(SolverFrame, NoCountedValueZeroesOrKeepsTheWordsAsTheFamilySays) {
-  const MisfitSums none;
-  float misfit = 0.3f;
-  float percent = 99.0f;
-  storeLogRatioMisfit(none, EmptyMisfit::Keep, misfit, percent);
-  EXPECT_EQ(misfit, 0.3f);
-  EXPECT_EQ(percent, 99.0f);
-  storeLogRatioMisfit(none, EmptyMisfit::Zero, misfit, percent);
-  EXPECT_EQ(misfit, 0.0f);
-  EXPECT_EQ(percent, 0.0f);
+TEST(SolverFrame, EveryMeasureStatesTheRmsOfTheResiduals) {
+  struct Row {
+    std::string name;
+    MisfitMeasure measure;
+    double misfit;
+    double percent;
+  };
+  const double rms = std::sqrt((0.1 * 0.1 + 0.3 * 0.3) / 2);  // residuals 0.1 and 0.3
+  const double logPercent = (std::pow(10.0, rms) - 1) * 100;
+  const Row rows[] = {
+      {"log ratio", MisfitMeasure::LogRatio, rms, logPercent},
+      {"log ratio in percent", MisfitMeasure::LogRatioPercent, logPercent, logPercent},
+      {"percent", MisfitMeasure::Percent, 100 * rms, 100 * rms},
+      {"plain", MisfitMeasure::Plain, rms, rms},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SoundingRecord s = frameRecord(2, false);
+    MisfitSums sums;
+    addResidual(sums, s, 1, 1, 0.1);
+    addResidual(sums, s, 2, 1, 0.3);
+    storeMisfitWords(sums, row.measure, s);
+    EXPECT_NEAR(s.Misfit, row.misfit, kSingleRounding * row.misfit);
+    EXPECT_NEAR(s.MisfitPercent, row.percent, kSingleRounding * row.percent);
+    EXPECT_EQ(s.WeightedMisfit, 0.25f) << "weighting off: the weighted word is not written";
+  }
 }
 
-TEST(SolverFrame, WeightedMisfitUsesOnlyPositiveUncertainties) {
-  MisfitSums sums;
-  sums.addWeighted(0.2, 0.1f);   // w = 10
-  sums.addWeighted(0.4, 0.2f);   // w = 5
-  sums.addWeighted(3.0, 0.0f);   // counts, but has no weight
-  sums.addWeighted(3.0, -1.0f);  // counts, but has no weight
-  EXPECT_EQ(sums.count, 4);
-  float weighted = -1.0f;
-  storeWeightedMisfit(sums, weighted);
-  const double expected = std::sqrt((0.04 * 100 + 0.16 * 25) / (100.0 + 25.0));
-  EXPECT_NEAR(weighted, expected, kSingleRounding * expected);
+// A fit that counts no value, or whose counted synthetic values include one without a logarithm,
+// is no fit: the invalid-fit mark in every misfit word in use, in every measure, never 0.
+TEST(SolverFrame, NoFitGetsTheInvalidFitMarkInEveryWord) {
+  struct Row {
+    std::string name;
+    std::vector<double> synthetics;  // against 100 each; none: nothing counted
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double infinity = std::numeric_limits<double>::infinity();
+  const Row rows[] = {
+      {"nothing counted", {}},
+      {"a synthetic 0 beside a perfect value", {0.0, 100.0}},
+      {"a negative synthetic value", {100.0, -100.0}},
+      {"a synthetic NaN", {nan}},
+      {"an infinite synthetic value", {infinity, 100.0}},
+  };
+  for (const Row& row : rows) {
+    for (const MisfitMeasure measure : {MisfitMeasure::LogRatio, MisfitMeasure::LogRatioPercent}) {
+      for (const bool weighting : {false, true}) {
+        SCOPED_TRACE(row.name + (weighting ? ", weighting on" : ", weighting off"));
+        SoundingRecord s = frameRecord(std::max<int>(1, static_cast<int>(row.synthetics.size())), weighting);
+        MisfitSums sums;
+        for (std::size_t k = 0; k < row.synthetics.size(); ++k) {
+          addLogRatioResidual(sums, s, static_cast<int>(k) + 1, 1, row.synthetics[k], 100.0);
+        }
+        EXPECT_FALSE(sums.isFit());
+        storeMisfitWords(sums, measure, s);
+        EXPECT_EQ(s.Misfit, 1e10f);
+        EXPECT_EQ(s.MisfitPercent, 1e10f);
+        EXPECT_EQ(s.WeightedMisfit, weighting ? 1e10f : 0.25f);
+      }
+    }
+  }
+}
 
+TEST(SolverFrame, TheWeightedMisfitUsesTheErrorBarsOnlyWhileWeightingIsOn) {
+  // Residuals 0.2 (error bar 0.1, w = 10), 0.4 (0.2, w = 5) and two without a positive error bar,
+  // which count in the misfit but carry no weight.
+  SoundingRecord s = frameRecord(4, true);
+  const float bars[] = {0.1f, 0.2f, 0.0f, -1.0f};
+  const double residuals[] = {0.2, 0.4, 3.0, 3.0};
+  MisfitSums sums;
+  for (int i = 1; i <= 4; ++i) {
+    s.UVOLTS(i, 1) = bars[i - 1];
+    addResidual(sums, s, i, 1, residuals[i - 1]);
+  }
+  EXPECT_EQ(sums.count, 4);
+  storeMisfitWords(sums, MisfitMeasure::LogRatio, s);
+  const double expected = std::sqrt((0.04 * 100 + 0.16 * 25) / (100.0 + 25.0));
+  EXPECT_NEAR(s.WeightedMisfit, expected, kSingleRounding * expected);
+
+  SoundingRecord noBars = frameRecord(1, true);
+  noBars.UVOLTS(1, 1) = 0.0f;
   MisfitSums unweighted;
-  unweighted.addWeighted(0.5, 0.0f);
-  float kept = 4.5f;
-  storeWeightedMisfit(unweighted, kept);
-  EXPECT_EQ(kept, 4.5f) << "no positive uncertainty: the weighted misfit keeps its value";
+  addResidual(unweighted, noBars, 1, 1, 0.5);
+  storeMisfitWords(unweighted, MisfitMeasure::LogRatio, noBars);
+  EXPECT_EQ(noBars.WeightedMisfit, 0.25f) << "no positive error bar: the weighted misfit keeps its value";
+  EXPECT_NEAR(noBars.Misfit, 0.5f, kSingleRounding);
+
+  SoundingRecord off = frameRecord(1, false);
+  MisfitSums notWeighted;
+  addResidual(notWeighted, off, 1, 1, 0.5);
+  EXPECT_EQ(notWeighted.weights, 0.0) << "weighting off: no weight is summed";
 }
 
 }  // namespace

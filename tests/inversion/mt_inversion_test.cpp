@@ -18,6 +18,7 @@
 #include "tests/forward/mt_sounding_fixture.h"
 #include "tests/inversion/recording_observer.h"
 #include "tests/inversion/recovery_check.h"
+#include "tests/inversion/start_model.h"
 #include "tests/inversion/toy_solvers.h"
 #include "tests/support/inversion_ready.h"
 
@@ -49,14 +50,7 @@ const std::vector<MtRow> kAushield = {
     {794.299, 0.312, 0.4000, 86.00, 30.00},   {1258.000, -0.107, 0.5561, 41.00, 32.00},
     {1995.000, 0.390, 0.8612, 58.66, 21.63}};
 
-// A starting model: resistivities (ohm-m) and the boundaries below them (thicknesses in m, or
-// depths in m with the smooth models' fixed depths and Occam's inversion).
-struct StartModel {
-  std::string name;
-  std::vector<float> resistivities;
-  std::vector<float> boundaries;
-  bool smooth = false;
-};
+using testing_support::StartModel;
 
 // An MT sounding at the given frequencies (Hz) with both components as the program stores them: log
 // scale for the apparent resistivity, linear for the phase; the model free but for a smooth model's
@@ -67,8 +61,7 @@ SoundingRecord mtSounding(const std::vector<float>& frequencies, const StartMode
   s.SoundingName.assign("mt");
   testing_support::makeReadyForInversion(s, true);
   s.LOGDAT(2) = kFalse;
-  s.OccamSwitch = toLogical(model.smooth);
-  for (int j = s.NumLayers + 1; j <= s.NumParams; ++j) s.LFIX(j) = toLogical(model.smooth);
+  testing_support::applySmoothness(s, model.smooth);
   return s;
 }
 
@@ -154,10 +147,8 @@ TEST(MtInversion, ARealSoundingWithItsPhaseOnALinearScaleInvertsFromEveryStart) 
     for (const bool weighted : {false, true}) {
       SCOPED_TRACE(start.name + (weighted ? ", weighting on" : ", weighting off"));
       SoundingRecord s = aushield(start, weighted);
-      IterationWorkspace work;
       testing_support::RecordingObserver observer;
-      int reuse = 0;
-      const InversionSummary summary = InvertLoop(s, CalcMT, InversionTriple{}, reuse, work, observer);
+      const InversionSummary summary = testing_support::invertRecorded(s, CalcMT, InversionTriple{}, observer);
       EXPECT_GE(testing_support::expectMisfitNeverRose(observer.fitsShown), kLeastIterations);
       EXPECT_LT(chiRms(s), weighted ? kWeightedFit : kWithinTheErrors);
       EXPECT_EQ(summary.status, 0);

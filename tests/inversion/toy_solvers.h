@@ -55,11 +55,10 @@ inline void storeToyMisfit(SoundingRecord& r) {
       const float d = r.VOLTS(p, c);
       const bool masked = isTrue(r.UseMask) && isTrue(r.LMASK(p, c));
       if (!countsInLogRatioMisfit(s, d, masked) || std::isnan(s)) continue;
-      sums.addWeighted(logRatioResidual(s, d), r.UVOLTS(p, c));
+      addLogRatioResidual(sums, r, p, c, s, d);
     }
   }
-  storeLogRatioMisfit(sums, EmptyMisfit::Zero, r.Misfit, r.MisfitPercent);
-  storeWeightedMisfit(sums, r.WeightedMisfit);
+  storeMisfitWords(sums, MisfitMeasure::LogRatio, r);
   r.ResponseValid = kTrue;
   r.InStep = kFalse;
 }

@@ -1,0 +1,166 @@
+// Every forward solver writes the error-weighted misfit whenever it writes its misfit (with the
+// sounding's weighting switch on), in the measure of its own residuals: checked against the
+// error-weighted RMS computed here from the response, the data and the error bars.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/data_type.h"
+#include "data/sounding_record.h"
+#include "forward/calc_clbz.h"
+#include "forward/calc_dc.h"
+#include "forward/calc_ems.h"
+#include "forward/calc_max_min.h"
+#include "forward/calc_mt.h"
+#include "forward/ip_response.h"
+#include "tests/forward/coil_sounding_fixture.h"
+#include "tests/forward/dc_sounding_fixture.h"
+#include "tests/forward/mt_sounding_fixture.h"
+
+namespace orva {
+namespace {
+
+// How a family measures the residual of a value (synthetic s, observed o).
+enum class Residual {
+  LogRatio,     // log10(s / o)
+  PhaseOffset,  // log10((|s| + 45) / (|o| + 45))
+  Relative,     // (o - s) / o (the IP column with a non-positive datum, every |o| above 1 here)
+  Linear,       // s - o
+  PpmInPhase,   // 2 (s - o) / (|s| + |o|)
+  PpmQuadrature,  // (s - o) / 1e4
+};
+
+double residual(Residual kind, double s, double o) {
+  switch (kind) {
+    case Residual::LogRatio: return std::log10(s / o);
+    case Residual::PhaseOffset: return std::log10((std::abs(s) + 45.0) / (std::abs(o) + 45.0));
+    case Residual::Relative: return (o - s) / o;
+    case Residual::Linear: return s - o;
+    case Residual::PpmInPhase: return 2.0 * (s - o) / (std::abs(s) + std::abs(o));
+    case Residual::PpmQuadrature: return (s - o) / 1e4;
+  }
+  return 0.0;
+}
+
+struct SolverCase {
+  std::string name;
+  std::function<SoundingRecord()> sounding;
+  std::function<void(SoundingRecord&)> solver;
+  std::vector<Residual> components;  // the measure of each component
+};
+
+std::vector<SolverCase> solverCases() {
+  using testing_support::logSpacings;
+  using testing_support::makeCoilSounding;
+  using testing_support::makeDcSounding;
+  using testing_support::makeMtSounding;
+  const std::vector<float> threeLayers = {100.0f, 10.0f, 1000.0f, 5.0f, 20.0f};
+  const std::vector<float> frequencies = {0.01f, 0.1f, 1.0f, 10.0f, 100.0f, 1000.0f};
+  const std::vector<float> rho = {50.0f, 500.0f, 20.0f};
+  const std::vector<float> thickness = {300.0f, 2000.0f};
+  const std::vector<testing_support::CoilReadingSpec> coils = {
+      {1000, 10, 1}, {4000, 10, 1}, {16000, 20, 1}, {64000, 40, 1}};
+  auto ip = [=](float negativeDatum) {
+    return [=] {
+      SoundingRecord s = makeDcSounding({"Schlumberger Array  ", logSpacings(8, 3.0),
+                                         {100.0f, 10.0f, 1000.0f, 5.0f, 20.0f, 3.0f, 5.0f, 20.0f}, 3, 2, false, 2});
+      s.IpUnit.assign("(mSec)");
+      if (negativeDatum != 0.0f) s.VOLTS(4, 2) = negativeDatum;
+      return s;
+    };
+  };
+  auto coil = [=](std::string_view type, std::string_view unit) {
+    return [=] {
+      SoundingRecord s = makeCoilSounding({type, coils, {100.0f, 10.0f}, {10.0f}});
+      s.DataUnit.assign(unit);
+      return s;
+    };
+  };
+  return {
+      {"CalcDC", [=] { return makeDcSounding({"Schlumberger Array  ", logSpacings(12, 4.0), threeLayers, 3}); }, CalcDC,
+       {Residual::LogRatio}},
+      {"IpResponse", ip(0.0f), IpResponse, {Residual::LogRatio, Residual::LogRatio}},
+      {"IpResponse with a negative IP datum", ip(-3.0f), IpResponse, {Residual::LogRatio, Residual::Relative}},
+      {"CalcMT, land", [=] { return makeMtSounding({kMagnetotelluricData, frequencies, rho, thickness}); }, CalcMT,
+       {Residual::LogRatio, Residual::PhaseOffset}},
+      {"CalcMT, sea floor", [=] { return makeMtSounding({kSeaFloorMTDataTE, frequencies, rho, thickness}); }, CalcMT,
+       {Residual::LogRatio, Residual::PhaseOffset}},
+      {"CalcMT, controlled source", [=] { return makeMtSounding({kControlledSourceMT, frequencies, rho, thickness}); },
+       CalcMT, {Residual::LogRatio, Residual::PhaseOffset}},
+      {"CalcMaxMin in percent", coil(kHorizontalCoplanar, "(%)"), [](SoundingRecord& s) { CalcMaxMin(s); },
+       {Residual::Linear, Residual::Linear}},
+      {"CalcMaxMin in ppm", coil(kVerticalCoplanar, "(ppm)"), [](SoundingRecord& s) { CalcMaxMin(s); },
+       {Residual::PpmInPhase, Residual::PpmQuadrature}},
+      {"CalcEMS",
+       [=] {
+         return makeCoilSounding({kEmConductivityData, {{10000, 4, 1}, {10000, 8, 1}, {10000, 16, 0}}, {20.0f, 50.0f},
+                                  {3.0f}});
+       },
+       [](SoundingRecord& s) { CalcEMS(s); }, {Residual::LogRatio, Residual::LogRatio}},
+      {"CalcClbz",
+       [=] {
+         SoundingRecord s = makeCoilSounding({kCircularLoopHz, {{100, 0, 0}, {1000, 0, 0}, {10000, 0, 0}},
+                                              {100.0f, 10.0f}, {20.0f}, false, 1});
+         s.LoopSizeX = 20.0f;
+         s.RxX = 100.0f;
+         return s;
+       },
+       [](SoundingRecord& s) { CalcClbz(s); }, {Residual::LogRatio, Residual::PhaseOffset}},
+  };
+}
+
+TEST(WeightedMisfit, EverySolverWritesTheErrorWeightedRmsOfItsOwnResiduals) {
+  // Misfit words are stored in single precision.
+  constexpr double kSingleRounding = 1e-5;  // relative
+  for (const SolverCase& row : solverCases()) {
+    SCOPED_TRACE(row.name);
+    SoundingRecord s = row.sounding();
+    // Data a few percent off the model's own response, with error bars that differ from value to
+    // value (one without a positive error bar, which counts in the misfit but carries no weight).
+    row.solver(s);
+    const int components = static_cast<int>(row.components.size());
+    int k = 0;
+    for (int c = 1; c <= components; ++c) {
+      for (int i = 1; i <= s.NumPoints; ++i, ++k) {
+        if (row.components[static_cast<std::size_t>(c - 1)] != Residual::Relative || i != 4) {
+          s.VOLTS(i, c) = static_cast<float>(double{s.SVOLT(i, c)} * (1.0 + 0.05 * std::sin(1.0 + k)));
+        }
+        s.UVOLTS(i, c) = k == 2 ? 0.0f : static_cast<float>(0.01 * (1 + k % 4));
+      }
+    }
+    s.WeightMisfit = kTrue;
+    s.WeightedMisfit = -1.0f;
+    row.solver(s);
+
+    double weightedSquares = 0.0;
+    double weights = 0.0;
+    double squares = 0.0;
+    for (int c = 1; c <= components; ++c) {
+      for (int i = 1; i <= s.NumPoints; ++i) {
+        const double r = residual(row.components[static_cast<std::size_t>(c - 1)], s.SVOLT(i, c), s.VOLTS(i, c));
+        squares += r * r;
+        if (s.UVOLTS(i, c) > 0.0f) {
+          const double w = 1.0 / double{s.UVOLTS(i, c)};
+          weightedSquares += r * r * w * w;
+          weights += w * w;
+        }
+      }
+    }
+    const double expected = std::sqrt(weightedSquares / weights);
+    EXPECT_NEAR(s.WeightedMisfit, expected, kSingleRounding * expected);
+    // The weights matter here: the weighted word is not the plain rms.
+    EXPECT_GT(std::abs(expected - std::sqrt(squares / (components * s.NumPoints))), 1e-3 * expected);
+
+    s.WeightMisfit = kFalse;
+    s.WeightedMisfit = -1.0f;
+    row.solver(s);
+    EXPECT_EQ(s.WeightedMisfit, -1.0f) << "weighting off: the weighted word is left alone";
+  }
+}
+
+}  // namespace
+}  // namespace orva
