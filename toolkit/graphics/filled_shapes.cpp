@@ -4,8 +4,10 @@
 #include "toolkit/graphics/device.h"
 #include "toolkit/graphics/device_params.h"
 #include "toolkit/graphics/fill_helpers_standin.h"
-#include "toolkit/graphics/geometry_standin.h"
+#include "toolkit/graphics/fill_protocol.h"
 #include "toolkit/graphics/graphics_state.h"
+#include "toolkit/graphics/hatch_fill.h"
+#include "toolkit/graphics/hatch_spacing.h"
 #include "toolkit/graphics/lines.h"
 #include "toolkit/graphics/state_save.h"
 #include "toolkit/graphics/truncation.h"
@@ -15,6 +17,7 @@
 #include <cmath>
 #include <cstddef>
 #include <utility>
+#include <vector>
 
 namespace orva {
 
@@ -46,12 +49,11 @@ struct Spacing {
 
 Spacing spacingOf(int pass) {
   Spacing spacing;
-  int xModulus = 0, yModulus = 0, inset = 0;
-  YYHatchSpacing(pass, graphicsState().hatchDensity, spacing.xStep, spacing.yStep, xModulus, yModulus, inset,
+  int xModulus = 0, yModulus = 0;
+  YYHatchSpacing(pass, graphicsState().hatchDensity, spacing.xStep, spacing.yStep, xModulus, yModulus, spacing.inset,
                  spacing.alternate);
   spacing.xModulus = static_cast<float>(xModulus);
   spacing.yModulus = static_cast<float>(yModulus);
-  spacing.inset = static_cast<float>(inset);
   return spacing;
 }
 
@@ -135,6 +137,47 @@ void parallelogramSlants(const Fill& f, const Spacing& spacing) {
   }
 }
 
+// Where the horizontal line y = k (vertical x = k) crosses the edges of the polygon of the first n
+// vertex-buffer entries, as positions along it, in ascending order.
+void crossings(bool vertical, float k, int n, std::vector<float>& found) {
+  const VertexBuffers& v = vertexBuffers();
+  found.clear();
+  for (int i = 0; i < n; ++i) {
+    const auto a = static_cast<std::size_t>(i);
+    const auto b = static_cast<std::size_t>((i + 1) % n);
+    const float fa = (vertical ? v.VertexX[a] : v.VertexY[a]) - k;
+    const float fb = (vertical ? v.VertexX[b] : v.VertexY[b]) - k;
+    if ((fa < 0.0f) == (fb < 0.0f)) continue;
+    const float t = fa / (fa - fb);
+    const float pa = vertical ? v.VertexY[a] : v.VertexX[a];
+    const float pb = vertical ? v.VertexY[b] : v.VertexX[b];
+    found.push_back(pa + t * (pb - pa));
+  }
+  std::sort(found.begin(), found.end());
+}
+
+// Horizontal (or vertical) lines across the polygon of the first n vertex-buffer entries, `step`
+// apart from `start` while not beyond `limit`, each cut to the polygon and shortened by the inset
+// at both ends; every other line reversed when alternate is set.
+void hatchPolygonLines(bool vertical, float start, float step, float limit, int n, float inset, bool alternate) {
+  if (n < 3 || tooManyLines(start, limit, step)) return;
+  std::vector<float> found;
+  bool reverse = false;
+  for (float k = start; k <= limit; k += step) {
+    crossings(vertical, k, n, found);
+    for (std::size_t i = 0; i + 1 < found.size(); i += 2) {
+      const float p1 = found[i] + inset;
+      const float p2 = found[i + 1] - inset;
+      if (vertical) {
+        drawLine(k, p1, k, p2, reverse);
+      } else {
+        drawLine(p1, k, p2, k, reverse);
+      }
+    }
+    if (alternate) reverse = !reverse;
+  }
+}
+
 // Horizontal (or vertical) lines cut to a polygon of the vertex buffers.
 void polygonFamily(const Fill& f, int n, bool horizontal, const Spacing& spacing, float offset) {
   const float low = horizontal ? f.ymin : f.xmin;
@@ -142,7 +185,7 @@ void polygonFamily(const Fill& f, int n, bool horizontal, const Spacing& spacing
   const float step = horizontal ? spacing.yStep : spacing.xStep;
   const float modulus = horizontal ? spacing.yModulus : spacing.xModulus;
   const float first = std::max(start(low, modulus) + step + offset, low);
-  hatchPolygonLines(horizontal ? 3 : 4, first, step, high, n, spacing.inset, spacing.alternate);
+  hatchPolygonLines(!horizontal, first, step, high, n, spacing.inset, spacing.alternate);
 }
 
 // The lines of one set of a hatch style (1 or 2) over a shape.

@@ -49,6 +49,7 @@ struct DeviceInformation {
   float pageWidth = 0.0f;            // page size in the driver's device units
   float pageHeight = 0.0f;
   float softFillStep = 0.0f;         // the driver's line step when the toolkit fills for it
+  std::int32_t colourCount = 0;      // the colours the driver shows (2: a plotter with two pens); 0 any
   float cellScaleX = 0.0f;           // device cell sizes to hardcopy units
   float cellScaleY = 0.0f;
 };

@@ -2,8 +2,8 @@
 
 #include "toolkit/graphics/device.h"
 #include "toolkit/graphics/device_params.h"
-#include "toolkit/graphics/geometry_standin.h"
 #include "toolkit/graphics/graphics_state.h"
+#include "toolkit/graphics/segment_clipping.h"
 #include "toolkit/graphics/truncation.h"
 #include "toolkit/graphics/units.h"
 

@@ -1,8 +1,10 @@
 #include "toolkit/graphics/shapes.h"
 
 #include "toolkit/graphics/device_params.h"
-#include "toolkit/graphics/geometry_standin.h"
+#include "toolkit/graphics/ellipse_fill.h"
 #include "toolkit/graphics/graphics_state.h"
+#include "toolkit/graphics/polygon_fill.h"
+#include "toolkit/graphics/polyline.h"
 
 namespace orva {
 

@@ -1,8 +1,8 @@
 #include "toolkit/graphics/char_widths.h"
 #include "toolkit/graphics/colours.h"
 #include "toolkit/graphics/filled_shapes.h"
-#include "toolkit/graphics/geometry_standin.h"
 #include "toolkit/graphics/graphics_state.h"
+#include "toolkit/graphics/polygon_fill.h"
 #include "toolkit/graphics/text_output.h"
 
 #include <algorithm>

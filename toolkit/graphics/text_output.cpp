@@ -5,10 +5,12 @@
 #include "toolkit/graphics/device.h"
 #include "toolkit/graphics/device_params.h"
 #include "toolkit/graphics/filled_shapes.h"
-#include "toolkit/graphics/geometry_standin.h"
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/graphics/hardcopy_standin.h"
 #include "toolkit/graphics/lines.h"
+#include "toolkit/graphics/polygon_fill.h"
+#include "toolkit/graphics/polyline.h"
+#include "toolkit/graphics/segment_clipping.h"
 #include "toolkit/graphics/stroke_font.h"
 #include "toolkit/graphics/stroke_font_standin.h"
 #include "toolkit/graphics/text_fonts.h"
@@ -553,11 +555,6 @@ void YYTextStateSave(int selector) {
   current = saved.font;
   current.glyph127 = glyph127;
   graphicsState().strokeMode = saved.strokeMode;
-}
-
-bool YYPointInClip(float x, float y) {
-  const GraphicsState& s = graphicsState();
-  return x >= s.clipTestX0 && x <= s.clipTestX1 && y >= s.clipTestY0 && y <= s.clipTestY1;
 }
 
 }  // namespace orva

@@ -30,9 +30,6 @@ void YYStrokeText(float x, float y, std::string_view text, float c, float h, int
 // even: restores them. One save area: saves do not nest.
 void YYTextStateSave(int selector);
 
-// True when the point (device units) lies in the clip test box, bounds included.
-bool YYPointInClip(float x, float y);
-
 // The character drawn for a code: codes below 32, 127 and 129..160 are blanks; 128 is the euro
 // sign (glyph 127) in a font that has it, else a blank; 161..255 are blanks in font number 7.
 int mappedCharacter(int code);

@@ -56,7 +56,7 @@ TEST_F(Lines, APenDrawBeyondTheAreaDrawsTheVisiblePartAndMovesThePenToTheGivenPo
   IGrPenDraw(15, 5);
   ASSERT_THAT(devices.screen.opcodes(), ElementsAre(2));
   const RecordedCommand& line = devices.screen.commands[0];
-  EXPECT_FLOAT_EQ(line.params.x[1], 200.001F) << "ends on the clip border, 200 (half the width), widened";
+  EXPECT_FLOAT_EQ(line.params.x[1], 200) << "ends on the clip border, 200 (half the width)";
   EXPECT_FLOAT_EQ(line.params.y[1], line.params.y[0]);
   EXPECT_EQ(line.params.ix[1], 200);
   expectPen(15, 5);

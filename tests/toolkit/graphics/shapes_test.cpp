@@ -84,9 +84,9 @@ TEST_F(Shapes, APolylineWithAMiddlePointOutsideTheAreaSendsTwoRunsJoinedToTheBor
   EXPECT_EQ(first.params.count, 2);
   EXPECT_EQ(second.params.count, 3);
   // Device 20 pixels per unit across, 15 up: (40, 75) - (100, 225) - (160, 75) - (180, 90).
-  EXPECT_FLOAT_EQ(first.vertexY[1], 150.001F) << "the first run ends on the top border";
+  EXPECT_FLOAT_EQ(first.vertexY[1], 150) << "the first run ends on the top border";
   EXPECT_NEAR(first.vertexX[1], 70, 1e-3);
-  EXPECT_FLOAT_EQ(second.vertexY[0], 150.001F) << "the second starts there";
+  EXPECT_FLOAT_EQ(second.vertexY[0], 150) << "the second starts there";
   EXPECT_NEAR(second.vertexX[0], 130, 1e-3);
   EXPECT_FLOAT_EQ(second.vertexX[2], 180);
   EXPECT_FLOAT_EQ(state().penX, 9) << "the pen ends at the last point";
@@ -152,7 +152,7 @@ TEST_F(Shapes, UndefinedAndHugeCoordinatesNeverBreakAShape) {
   const std::array<float, 3> hugeY = {5, 5, 5};
   IGrPolylineDraw(hugeX, hugeY, 3);
   ASSERT_THAT(devices.screen.opcodes(), ElementsAre(32));
-  EXPECT_THAT(devices.screen.commands[0].vertexX, ElementsAre(-0.001F, 100, 200.001F)) << "cut to the borders";
+  EXPECT_THAT(devices.screen.commands[0].vertexX, ElementsAre(0, 100, 200)) << "cut to the borders";
 
   devices.clear();
   IGrHatchStyle(4);

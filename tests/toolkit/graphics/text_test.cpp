@@ -3,6 +3,7 @@
 
 #include "tests/toolkit/graphics/graphics_fixture.h"
 #include "toolkit/graphics/attributes.h"
+#include "toolkit/graphics/segment_clipping.h"
 #include "toolkit/graphics/stroke_font.h"
 #include "toolkit/graphics/text_fonts.h"
 #include "toolkit/graphics/text_output.h"
