@@ -25,10 +25,6 @@ namespace orva {
 
 namespace {
 
-constexpr int kTwoColourFill = 3;
-constexpr int kCrossHatch = 2;
-constexpr int kOpeningBracket = 1;
-constexpr int kClosingBracket = -1;
 constexpr float kPresetLineSpacing = 100.0f;  // the hardcopy's line spacing unless its driver names one
 constexpr std::int64_t kFewestHalfVertices = 25;
 constexpr std::int64_t kVerticesPerSurfaceWidth = 75;
@@ -172,8 +168,7 @@ void YYEllipse(float x, float y, float radius, float ratio) {
   float centreX = 0.0f;
   float centreY = 0.0f;
   YYUnitsToDevice(x, y, centreX, centreY);
-  s.penX = x;
-  s.penY = y;
+  IGrPenMove(x, y);
   const Ellipse screen = ellipseFor(kScreenDestination, double{centreX}, double{centreY}, radius, ratio);
   const Ellipse hardcopy = ellipseFor(kHardcopyDestination, double{centreX}, double{centreY}, radius, ratio);
   if (!screen.isFinite() || !hardcopy.isFinite() || missesClip(screen)) return;

@@ -13,8 +13,6 @@ namespace orva {
 
 namespace {
 
-constexpr int kTwoColourFill = 3;
-constexpr int kTwoColourSoftFill = 2;
 
 // The colours kept aside between the two passes of a two-colour fill.
 struct KeptColours {

@@ -9,6 +9,17 @@
 
 namespace orva {
 
+// Fill styles (hatchStyle): 0 outline only, 1 hatched, 2 cross-hatched, 3 two-colour, 4 solid.
+inline constexpr int kCrossHatch = 2;
+inline constexpr int kTwoColourFill = 3;  // the first style a device may fill by itself
+
+// The software-fill request for lines in two colours (softFillScreen, softFillHardcopy).
+inline constexpr int kTwoColourSoftFill = 2;
+
+// The code of a fill opcode to the hardcopy before the software part of the fill, and after it.
+inline constexpr int kOpeningBracket = 1;
+inline constexpr int kClosingBracket = -1;
+
 // Lines between consecutive vertices 1..n of the vertex buffers (cut to their size) and, when
 // closed, from vertex n back to 1, while the outline flag is set.
 void YYPolygonOutline(int n, bool closed);

@@ -25,9 +25,6 @@ namespace {
 
 constexpr int kErrorSideLength = 21;  // "Length of axis-parallel side of a parallelogram is =<0"
 constexpr int kErrorNoSize = 22;      // "Width/height=0 for a rectangle/triangle/parallelogram"
-constexpr int kTwoColourFill = 3;
-constexpr int kScreenPass = 1;
-constexpr int kHardcopyPass = 2;
 constexpr float kMostLines = 100000.0f;  // a spacing that would give more lines than this gives none
 
 enum class Shape { Rectangle, Parallelogram, Triangle };
@@ -263,28 +260,17 @@ void fillShape(const Fill& f, int vertexCount) {
     YYDeviceDispatch(opcode);
     if (s.softFillScreen == 0 && s.hardcopyOpen <= 0) return;
   }
-  const int screenOn = s.screenOn;
   const int hardcopyOpen = s.hardcopyOpen;
   if (hardcopyOpen > 0) {
     params.code = f.hardcopyCode;
     YYHardCopyGate(f.twoColourOpcode);
   }
-  if (style >= kTwoColourFill ? s.softFillScreen != 0 : screenOn != 0) {
-    s.hardcopyOpen = 0;
-    fillPass(kScreenPass, f);
-    s.hardcopyOpen = hardcopyOpen;
-  }
-  s.softFillScreen = 0;
-  if (style >= kTwoColourFill ? s.softFillHardcopy != 0 : hardcopyOpen > 0) {
-    s.screenOn = 0;
-    s.hardcopyOpen = 1;
-    fillPass(kHardcopyPass, f);
-    s.screenOn = screenOn;
-    s.hardcopyOpen = hardcopyOpen;
-  }
-  s.softFillHardcopy = 0;
+  drawSoftwareParts([&](int pass) {
+    fillPass(pass, f);
+    return true;
+  });
   if (hardcopyOpen > 0) {
-    params.code = -1;
+    params.code = kClosingBracket;
     YYHardCopyGate(f.twoColourOpcode);
   }
 }

@@ -3,6 +3,7 @@
 #include "base/allocation.h"
 #include "toolkit/graphics/device_params.h"
 #include "toolkit/graphics/fill_lines.h"
+#include "toolkit/graphics/fill_protocol.h"
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/graphics/hatch_spacing.h"
 #include "toolkit/graphics/lines.h"
@@ -17,7 +18,6 @@ namespace orva {
 
 namespace {
 
-constexpr int kCrossHatch = 2;
 constexpr int kShortestHeapSort = 7;
 
 enum Direction : int { kRising = 1, kFalling = 2, kHorizontal = 3, kVertical = 4 };

@@ -1,5 +1,6 @@
 #include "toolkit/graphics/hatch_spacing.h"
 
+#include "toolkit/graphics/fill_protocol.h"
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/graphics/truncation.h"
 
@@ -11,8 +12,6 @@ namespace {
 
 constexpr int kDefaultDensity = 2;
 constexpr int kSmallestScreenStep = 2;
-constexpr int kFirstDeviceFillStyle = 3;  // styles 3 and 4 are filled, not hatched
-constexpr int kTwoColourSoftFill = 2;
 
 int validDensity(int density) { return density >= 1 && density <= 5 ? density : kDefaultDensity; }
 int yDivisor(int density) { return 10 * (1 << (density - 1)) + 20; }
@@ -27,7 +26,7 @@ void YYHatchSpacing(int destination, int density, float& xSpacing, float& ySpaci
                     float& inset, bool& alternate) {
   const GraphicsState& s = graphicsState();
   const int d = validDensity(density);
-  const bool hatched = s.hatchStyle < kFirstDeviceFillStyle;
+  const bool hatched = s.hatchStyle < kTwoColourFill;
   if (destination != kHardcopyDestination) {
     inset = s.drawMode != 0 ? 1.0f : 0.0f;
     alternate = false;
@@ -36,7 +35,7 @@ void YYHatchSpacing(int destination, int density, float& xSpacing, float& ySpaci
       xStep = std::max(kSmallestScreenStep, s.surfaceWidth / xDivisor(d));
       xSpacing = static_cast<float>(xStep);
     } else {
-      yStep = s.hatchStyle == kFirstDeviceFillStyle && s.softFillScreen == kTwoColourSoftFill ? 2 : 1;
+      yStep = s.hatchStyle == kTwoColourFill && s.softFillScreen == kTwoColourSoftFill ? 2 : 1;
     }
     ySpacing = static_cast<float>(yStep);
     return;

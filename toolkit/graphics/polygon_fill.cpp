@@ -7,6 +7,7 @@
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/graphics/hatch_fill.h"
 #include "toolkit/graphics/hatch_spacing.h"
+#include "toolkit/graphics/lines.h"
 #include "toolkit/graphics/scan_fill.h"
 #include "toolkit/graphics/truncation.h"
 #include "toolkit/graphics/units.h"
@@ -19,11 +20,6 @@
 namespace orva {
 
 namespace {
-
-constexpr int kTwoColourFill = 3;
-constexpr int kCrossHatch = 2;
-constexpr int kOpeningBracket = 1;
-constexpr int kClosingBracket = -1;
 
 // The polygon's opcode parameters: its vertex count, first point and box.
 void setPolygonParams(int n, const PolygonBox& box) {
@@ -86,10 +82,7 @@ void YYPolygon(std::span<const float> x, std::span<const float> y, int n, int de
   if (n > 1 && x[last] == firstX && y[last] == firstY) --n;
   GraphicsState& s = graphicsState();
   auto movePen = [&] {
-    if (deviceFlag == 0) {
-      s.penX = firstX;
-      s.penY = firstY;
-    }
+    if (deviceFlag == 0) IGrPenMove(firstX, firstY);
   };
   const auto count = static_cast<std::size_t>(n);
   if (n < 2 || !sizeVertexBuffers(count)) {

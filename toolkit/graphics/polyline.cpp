@@ -91,10 +91,7 @@ void YYPolyline(std::span<const float> x, std::span<const float> y, int n, int d
   }
   run.send();
   releaseVertexBuffers();
-  if (deviceFlag == 0) {
-    graphicsState().penX = x[count - 1];
-    graphicsState().penY = y[count - 1];
-  }
+  if (deviceFlag == 0) IGrPenMove(x[count - 1], y[count - 1]);
 }
 
 }  // namespace orva

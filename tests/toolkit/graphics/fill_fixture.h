@@ -2,8 +2,8 @@
 // Recording devices that leave fills to the toolkit, as a raster screen, a plotter or a raster
 // printer driver does: on a fill opcode the device sets its side's software-fill request and, on
 // the hardcopy, names its line spacing and may answer the ellipse with code -1 (draw my outline
-// as lines). FillDevices installs such a screen side and hardcopy, and a plain recorder as the
-// picture recorder, for its lifetime; FillTest is the graphics test fixture with them.
+// as lines). FillDevices installs such a screen side and hardcopy; FillTest is the graphics test
+// fixture with them.
 
 #include "tests/toolkit/graphics/graphics_fixture.h"
 #include "tests/toolkit/graphics/recording_device.h"
@@ -43,26 +43,7 @@ class FillAnsweringDevice : public RecordingDevice {
   bool hardcopy_;
 };
 
-class FillDevices {
- public:
-  FillDevices() : saved_(graphicsDevices()) { graphicsDevices() = {&screen, &recorder, &hardcopy}; }
-  ~FillDevices() { graphicsDevices() = saved_; }
-  FillDevices(const FillDevices&) = delete;
-  FillDevices& operator=(const FillDevices&) = delete;
-
-  void clear() {
-    screen.clear();
-    recorder.clear();
-    hardcopy.clear();
-  }
-
-  FillAnsweringDevice screen{DeviceSide::Screen};
-  RecordingDevice recorder{DeviceSide::Recorder};
-  FillAnsweringDevice hardcopy{DeviceSide::Hardcopy};
-
- private:
-  GraphicsDevices saved_;
-};
+using FillDevices = InstalledDevices<FillAnsweringDevice, FillAnsweringDevice>;
 
 // A line that a device received (opcode 2), in real device pixels.
 struct DeviceLine {

@@ -64,16 +64,24 @@ TEST(LineGeometry, EdgeCrossingsGiveTheLargeValueForLinesWithoutOne) {
   EXPECT_FLOAT_EQ(kNoLineCrossing, 2147480064.0F);
 }
 
-TEST(SurfaceLayout, ASquareGridWithTheDefaultViewIsCentredAcrossThePlot) {
+// A plot of the given size at (left, 0) with the default view, over a grid of columns x rows nodes.
+SurfaceView plotView(float width, float height, float left, int columns, int rows) {
   SurfaceView view;
-  view.plotWidth = 8;
-  view.plotHeight = 8;
-  view.plotLeft = 1;
+  view.plotWidth = width;
+  view.plotHeight = height;
+  view.plotLeft = left;
+  view.plotTop = height;
+  view.verticalDivisor = 1;
+  view.columnsLessOne = columns - 1;
+  view.rowsLessOne = rows - 1;
+  return view;
+}
+
+TEST(SurfaceLayout, ASquareGridWithTheDefaultViewIsCentredAcrossThePlot) {
+  SurfaceView view = plotView(8, 8, 1, 11, 11);
   view.plotBottom = 1;
   view.plotTop = 5;
   view.verticalDivisor = 2;
-  view.columnsLessOne = 10;
-  view.rowsLessOne = 10;
   SurfaceLayout layout;
   YYSurfaceLayout(view, layout);
   const float s = 1.4142F * 0.70710677F;  // square root of two times the view angle's cosine
@@ -89,16 +97,9 @@ TEST(SurfaceLayout, ASquareGridWithTheDefaultViewIsCentredAcrossThePlot) {
 }
 
 TEST(SurfaceLayout, ABoxWiderThanThePlotIsShrunkToItsWidth) {
-  SurfaceView view;
-  view.plotWidth = 8;
-  view.plotHeight = 6;
-  view.plotLeft = 2;
-  view.plotTop = 6;
-  view.verticalDivisor = 1;
+  SurfaceView view = plotView(8, 6, 2, 5, 9);
   view.viewCosine = 1;
   view.viewSine = 1;
-  view.columnsLessOne = 4;
-  view.rowsLessOne = 8;
   SurfaceLayout layout;
   YYSurfaceLayout(view, layout);
   EXPECT_FLOAT_EQ(4 * layout.A1 + 8 * layout.A2, view.plotWidth);
@@ -106,12 +107,7 @@ TEST(SurfaceLayout, ABoxWiderThanThePlotIsShrunkToItsWidth) {
 }
 
 TEST(SurfaceLayout, AGridOfOneColumnOrRowOrNoDivisorHasNoLayout) {
-  SurfaceView view;
-  view.plotWidth = 8;
-  view.plotHeight = 6;
-  view.verticalDivisor = 1;
-  view.columnsLessOne = 4;
-  view.rowsLessOne = 4;
+  const SurfaceView view = plotView(8, 6, 0, 5, 5);
   for (int bad = 0; bad < 3; ++bad) {
     SurfaceView broken = view;
     if (bad == 0) broken.columnsLessOne = 0;

@@ -103,12 +103,15 @@ class RecordingDevice : public GraphicsDevice {
   DeviceSide side_;
 };
 
-class RecordingDevices {
+// Devices of the given kinds (recording devices made for their side) installed on the screen and
+// hardcopy paths, a recording device as the picture recorder, for the object's lifetime.
+template <class ScreenDevice, class HardcopyDevice>
+class InstalledDevices {
  public:
-  RecordingDevices() : saved_(graphicsDevices()) { graphicsDevices() = {&screen, &recorder, &hardcopy}; }
-  ~RecordingDevices() { graphicsDevices() = saved_; }
-  RecordingDevices(const RecordingDevices&) = delete;
-  RecordingDevices& operator=(const RecordingDevices&) = delete;
+  InstalledDevices() : saved_(graphicsDevices()) { graphicsDevices() = {&screen, &recorder, &hardcopy}; }
+  ~InstalledDevices() { graphicsDevices() = saved_; }
+  InstalledDevices(const InstalledDevices&) = delete;
+  InstalledDevices& operator=(const InstalledDevices&) = delete;
 
   void clear() {
     screen.clear();
@@ -116,12 +119,14 @@ class RecordingDevices {
     hardcopy.clear();
   }
 
-  RecordingDevice screen{DeviceSide::Screen};
+  ScreenDevice screen{DeviceSide::Screen};
   RecordingDevice recorder{DeviceSide::Recorder};
-  RecordingDevice hardcopy{DeviceSide::Hardcopy};
+  HardcopyDevice hardcopy{DeviceSide::Hardcopy};
 
  private:
   GraphicsDevices saved_;
 };
+
+using RecordingDevices = InstalledDevices<RecordingDevice, RecordingDevice>;
 
 }  // namespace orva::testing_support
