@@ -118,8 +118,8 @@ void solidLines(int destination, const Ellipse& e, const Box& box, double origin
     double halfWidth = t * t < 1.0 ? e.across * std::sqrt(1.0 - t * t) : 0.0;
     if (screen) halfWidth = std::trunc(halfWidth);
     const double reach = halfWidth - double{inset};
-    YYLineDrawDevice(static_cast<float>(e.centreX - reach), static_cast<float>(y), static_cast<float>(e.centreX + reach),
-                     static_cast<float>(y));
+    const auto height = static_cast<float>(y);
+    YYLineDrawDevice(static_cast<float>(e.centreX - reach), height, static_cast<float>(e.centreX + reach), height);
   }
 }
 

@@ -32,7 +32,9 @@ void YYPolygonOutline(int n, bool closed) {
   const VertexBuffers& v = vertexBuffers();
   const std::size_t count = std::min({static_cast<std::size_t>(n < 0 ? 0 : n), v.VertexX.size(), v.VertexY.size()});
   if (count == 0) return;
-  for (std::size_t i = 0; i + 1 < count; ++i) YYLineDrawDevice(v.VertexX[i], v.VertexY[i], v.VertexX[i + 1], v.VertexY[i + 1]);
+  for (std::size_t i = 0; i + 1 < count; ++i) {
+    YYLineDrawDevice(v.VertexX[i], v.VertexY[i], v.VertexX[i + 1], v.VertexY[i + 1]);
+  }
   if (closed) YYLineDrawDevice(v.VertexX[count - 1], v.VertexY[count - 1], v.VertexX[0], v.VertexY[0]);
 }
 

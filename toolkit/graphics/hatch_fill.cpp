@@ -137,7 +137,8 @@ class Crossings {
       if ((sa > 0.0) == (sb > 0.0)) continue;
       const double t = sa / (sa - sb);
       x_[count_] = family.vertical ? static_cast<float>(c) : static_cast<float>(ax + t * (bx - ax));
-      y_[count_] = family.vertical || family.slope != 0.0 ? static_cast<float>(ay + t * (by - ay)) : static_cast<float>(c);
+      const bool horizontal = !family.vertical && family.slope == 0.0;
+      y_[count_] = horizontal ? static_cast<float>(c) : static_cast<float>(ay + t * (by - ay));
       ++count_;
     }
     const int last = static_cast<int>(count_);
@@ -194,7 +195,9 @@ void hatchFamily(const Family& family, const Box& box, bool alternate, Crossings
     crossings.find(family, c, n);
     const bool backward = alternate && lines.hasOddIndex(k);
     const std::size_t pairs = crossings.pairs();
-    for (std::size_t p = 0; p < pairs; ++p) drawPair(family, c, crossings, backward ? pairs - 1 - p : p, backward, region);
+    for (std::size_t p = 0; p < pairs; ++p) {
+      drawPair(family, c, crossings, backward ? pairs - 1 - p : p, backward, region);
+    }
   }
 }
 

@@ -18,9 +18,9 @@ namespace orva {
 // line counting with the side below (left of a vertical line): a line through a vertex where the
 // boundary passes counts once; a line that meets the polygon at a single vertex gives a line of
 // no length there when the polygon lies above it (right of it), nothing when below. Where lines
-// alternate (hardcopy hatching) every second line of a family is drawn from its last pair backwards, each
-// pair from its higher to its lower crossing. Nothing is drawn for a style of 0 or below, fewer
-// than one vertex, or a vertex that is not finite.
+// alternate (hardcopy hatching) every second line of a family is drawn from its last pair
+// backwards, each pair from its higher to its lower crossing. Nothing is drawn for a style of 0 or
+// below, fewer than one vertex, or a vertex that is not finite.
 void YYHatchFill(int destination, float xLow, float yLow, float xHigh, float yHigh, int n);
 
 // Sorts positions first..last (1-based, cut to the arrays) of key ascending, moving the entries

@@ -45,7 +45,8 @@ void YYSurfaceLayout(const SurfaceView& view, SurfaceLayout& layout) {
   layout.A4 = a4;
   layout.A5 = h / view.verticalDivisor;
   layout.A6 = (view.plotWidth - px - py) / 2.0f + view.plotLeft;
-  layout.A7 = span >= view.plotHeight ? view.plotBottom - low2 : (view.plotHeight - span) / 2.0f + view.plotBottom - low2;
+  const float raise = span >= view.plotHeight ? 0.0f : (view.plotHeight - span) / 2.0f;
+  layout.A7 = raise + view.plotBottom - low2;
 }
 
 }  // namespace orva

@@ -24,9 +24,10 @@ struct SurfaceLayout {
   float A1 = 0.0f, A2 = 0.0f, A3 = 0.0f, A4 = 0.0f, A5 = 0.0f, A6 = 0.0f, A7 = 0.0f;
 };
 
-// With s = 1.4142 and h = Hp / 2: t = ((Y1 + Y0) - (1 - e) Hp) / 2 - Y0; A1 = r s c Wp / NX,
-// A2 = Wp (1 - r) sin s / NY, A3 = t s c / NY, A4 = h e sin s / NX, A5 = h / Zs; A1..A4 are scaled
-// down when the box's width would exceed Wp; A6 centres the box across, A7 places it in height.
+// With s = 1.4142, h = Hp / 2, c and n the view angle's cosine and sine:
+// t = ((Y1 + Y0) - (1 - e) Hp) / 2 - Y0; A1 = r s c Wp / NX, A2 = Wp (1 - r) n s / NY,
+// A3 = t s c / NY, A4 = h e n s / NX, A5 = h / Zs; A1..A4 are scaled down when the box's width
+// would exceed Wp; A6 centres the box across, A7 places it in height.
 // A grid of fewer than two columns or rows (NX or NY below 1), or a divisor Zs of 0, has no layout:
 // the coefficients stay as they were.
 void YYSurfaceLayout(const SurfaceView& view, SurfaceLayout& layout);

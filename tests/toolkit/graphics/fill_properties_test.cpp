@@ -122,7 +122,7 @@ TEST_F(FillProperties, TheScreensScanFillCoversExactlyThePixelsWhoseRowCentreMee
     YYPolygon(polygon.x, polygon.y, static_cast<int>(polygon.size()), 1);
     std::set<std::pair<int, int>> drawn;  // (row, column)
     for (const DeviceLine& l : linesOf(fill.screen)) {
-      ASSERT_FLOAT_EQ(l.y1, std::trunc(l.y1) + 0.5F) << "polygon " << p << ": at a row's centre " << l.x1 << "," << l.y1 << " " << l.x2 << "," << l.y2 << " n " << polygon.size() << " " << polygon.x[0] << "," << polygon.y[0];
+      ASSERT_FLOAT_EQ(l.y1, std::trunc(l.y1) + 0.5F) << "polygon " << p << ": at a row's centre";
       const int row = truncToInt(l.y1);
       for (int column = truncToInt(std::min(l.x1, l.x2)); column <= truncToInt(std::max(l.x1, l.x2)); ++column) {
         drawn.insert({row, column});
