@@ -70,39 +70,18 @@ int firstIndex(std::span<const float> slopes, int from, int last, int step, Test
   return last;
 }
 
-// The far end: the master-curve point with the end slope, searched from the steepest slope towards
-// the flat end of the curve.
-MasterCurveWalk farEndWalk(EndShape shape, float slope, float endValue) {
+// The master-curve point whose slope the end has, searched from the steepest slope towards the
+// flat end of the curve (the far end: step +1) or towards its start (the near end: step -1).
+MasterCurveWalk walkFrom(EndShape shape, float slope, float endValue, int step) {
   const MasterCurveSlopes& tables = masterCurveSlopes();
+  const bool falling = shape == EndShape::Falling;
   MasterCurveWalk walk;
-  if (shape == EndShape::Falling) {
-    walk.values = FallingMasterCurve();
-    walk.slopes = tables.falling;
-    walk.start = firstIndex(walk.slopes, kSteepestFalling, static_cast<int>(tables.falling.size()), 1,
-                            [slope](float s) { return s > slope; });
-  } else {
-    walk.values = RisingMasterCurve();
-    walk.slopes = tables.rising;
-    walk.start = firstIndex(walk.slopes, kSteepestRising, static_cast<int>(tables.rising.size()), 1,
-                            [slope](float s) { return s < slope; });
-  }
-  walk.scale = endValue / walk.value(walk.start);
-  return walk;
-}
-
-// The near end: searched from the steepest slope towards the start of the master curve.
-MasterCurveWalk nearEndWalk(EndShape shape, float slope, float endValue) {
-  const MasterCurveSlopes& tables = masterCurveSlopes();
-  MasterCurveWalk walk;
-  if (shape == EndShape::Falling) {
-    walk.values = FallingMasterCurve();
-    walk.slopes = tables.falling;
-    walk.start = firstIndex(walk.slopes, kSteepestFalling, 1, -1, [slope](float s) { return s > slope; });
-  } else {
-    walk.values = RisingMasterCurve();
-    walk.slopes = tables.rising;
-    walk.start = firstIndex(walk.slopes, kSteepestRising, 1, -1, [slope](float s) { return s < slope; });
-  }
+  walk.values = falling ? FallingMasterCurve() : RisingMasterCurve();
+  walk.slopes = falling ? std::span<const float>(tables.falling) : std::span<const float>(tables.rising);
+  const int from = falling ? kSteepestFalling : kSteepestRising;
+  const int last = step > 0 ? static_cast<int>(walk.slopes.size()) : 1;
+  walk.start = firstIndex(walk.slopes, from, last, step,
+                          [falling, slope](float s) { return falling ? s > slope : s < slope; });
   walk.scale = endValue / walk.value(walk.start);
   return walk;
 }
@@ -112,34 +91,40 @@ float endSlope(float inner, float outer, float dl) { return (std::log10(outer) -
 // Appends K values along the master curve beyond the last value; where the curve's table ends,
 // the rest repeat the value before them.
 void extendFarEnd(std::vector<float>& rho, float dl, int K) {
-  const int n = static_cast<int>(rho.size());
-  const float slope = n >= 2 ? endSlope(rho[static_cast<std::size_t>(n - 2)], rho.back(), dl) : 0.0f;
+  const std::size_t n = rho.size();
+  const float endValue = rho.back();
+  const float slope = n >= 2 ? endSlope(rho[n - 2], endValue, dl) : 0.0f;
+  rho.resize(n + static_cast<std::size_t>(K), endValue);
   const EndShape shape = shapeOf(slope, kFarFallingThreshold);
-  if (shape == EndShape::Flat) {
-    rho.insert(rho.end(), static_cast<std::size_t>(K), rho.back());
-    return;
-  }
-  const MasterCurveWalk walk = farEndWalk(shape, slope, rho.back());
+  if (shape == EndShape::Flat) return;
+  const MasterCurveWalk walk = walkFrom(shape, slope, endValue, 1);
   const int last = static_cast<int>(walk.slopes.size());
   int index = walk.start;
   float covered = 0.0f;  // a: the table steps taken, in log10 of spacing
-  for (int k = 1; k <= K; ++k) {
+  for (std::size_t k = 1; k <= static_cast<std::size_t>(K); ++k) {
     const float t = static_cast<float>(k) * dl;
-    bool tableEnds = false;
     while (covered < t) {
       if (index == last) {
-        tableEnds = true;
-        break;
+        std::fill(rho.begin() + static_cast<std::ptrdiff_t>(n + k - 1), rho.end(), rho[n + k - 2]);
+        return;
       }
       ++index;
       covered += kMasterCurveStep;
     }
-    if (tableEnds) {
-      rho.insert(rho.end(), static_cast<std::size_t>(K - k + 1), rho.back());
-      return;
-    }
-    rho.push_back(walk.at(index, t + kMasterCurveStep - covered));
+    rho[n + k - 1] = walk.at(index, t + kMasterCurveStep - covered);
   }
+}
+
+// Most values the near end adds: at 6 or 10 points per decade each takes at least one of the fewer
+// than 23 table steps before the steepest slope.
+constexpr int kMostPrepended = kSteepestFalling;
+
+// Makes room for count values in front of the first one.
+template <class T>
+void openFront(std::vector<T>& values, std::size_t count) {
+  const std::size_t n = values.size();
+  values.resize(n + count);
+  std::move_backward(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(n), values.end());
 }
 
 // Inserts values along the master curve before the first value, as many as the table allows.
@@ -147,21 +132,26 @@ int extendNearEnd(std::vector<float>& rho, float dl) {
   const float slope = rho.size() >= 2 ? endSlope(rho[0], rho[1], dl) : 0.0f;
   const EndShape shape = shapeOf(slope, kFallingThreshold);
   if (shape == EndShape::Flat) return 0;
-  const MasterCurveWalk walk = nearEndWalk(shape, slope, rho.front());
-  int steps = 0;         // j: table steps back from i0
-  float covered = 0.0f;  // a
+  const MasterCurveWalk walk = walkFrom(shape, slope, rho.front(), -1);
+  std::array<float, kMostPrepended> before{};  // u(1), u(2), ...: nearest the curve first
+  int steps = 0;                                // j: table steps back from i0
+  float covered = 0.0f;                         // a
   int prepended = 0;
   for (int k = 1;; ++k) {
     const float t = static_cast<float>(k) * dl;
-    while (covered < t) {
+    bool tableEnds = false;
+    while (covered < t && !tableEnds) {
       ++steps;
       covered += kMasterCurveStep;
-      if (steps == walk.start) return prepended;
+      tableEnds = steps == walk.start;
     }
-    // Each new value goes in front of those before it: the smallest spacing comes first.
-    rho.insert(rho.begin(), walk.at(walk.start - steps, covered - t));
-    ++prepended;
+    if (tableEnds || prepended == kMostPrepended) break;
+    before[static_cast<std::size_t>(prepended++)] = walk.at(walk.start - steps, covered - t);
   }
+  // The smallest spacing comes first.
+  openFront(rho, static_cast<std::size_t>(prepended));
+  std::reverse_copy(before.begin(), before.begin() + prepended, rho.begin());
+  return prepended;
 }
 
 }  // namespace
@@ -187,8 +177,12 @@ void ExtendCurve(int ppd, std::vector<float>& s, std::vector<float>& rho, int& p
   const int K = farEndPoints(perDecade);
   const float r = std::pow(10.0f, 1.0f / static_cast<float>(perDecade));
   ExtrapolateCurve(rho, r, K, prepended);
-  for (int k = 1; k <= K; ++k) s.push_back(s.back() * r);
-  for (int i = 1; i <= prepended; ++i) s.insert(s.begin(), s.front() / r);
+  const std::size_t n = s.size();
+  s.resize(n + static_cast<std::size_t>(K));
+  for (std::size_t k = n; k < s.size(); ++k) s[k] = s[k - 1] * r;
+  const auto front = static_cast<std::size_t>(prepended);
+  openFront(s, front);
+  for (std::size_t i = front; i-- > 0;) s[i] = s[i + 1] / r;
 }
 
 }  // namespace orva
