@@ -2,67 +2,139 @@
 
 #include "platform/qt/canvas_image.h"
 #include "platform/qt/gui_application.h"
+#include "platform/qt/image_canvas.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/symbol_encoding.h"
 
+#include <QApplication>
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace orva::platform {
 
 namespace {
 
 constexpr int kDefaultPixelHeight = 16;
+// Sizes beyond it (pixels) take it: no screen is that large, and the glyph cache stays bounded.
+constexpr int kLargestPixelSize = 16384;
+constexpr int kNamedFace = 7;
+constexpr int kSymbolFace = 5;
+constexpr int kFirstSystemFace = 101;
+constexpr int kLastSystemFace = 103;
 
-QString familyOf(int face) {
-  switch (face) {
+const QString kMonospace = QStringLiteral("DejaVu Sans Mono");
+const QString kSerif = QStringLiteral("DejaVu Serif");
+const QString kSans = QStringLiteral("DejaVu Sans");
+
+// The bundled family nearest a face's name by its kind.
+QString familyNamed(const std::string& name) {
+  const QString lower = fromWindows1252(name).toLower();
+  for (const char* mono : {"mono", "courier", "fixed", "console", "typewriter"}) {
+    if (lower.contains(QLatin1String(mono))) return kMonospace;
+  }
+  if (lower.contains(QLatin1String("sans"))) return kSans;
+  for (const char* serif : {"serif", "times", "roman", "georgia", "garamond", "book"}) {
+    if (lower.contains(QLatin1String(serif))) return kSerif;
+  }
+  return kSans;
+}
+
+QString familyOf(const TextFontRequest& request) {
+  switch (request.face) {
     case 1:
-    case 4: return QStringLiteral("DejaVu Sans Mono");
-    case 2: return QStringLiteral("DejaVu Serif");
-    default: return QStringLiteral("DejaVu Sans");
+    case 4: return kMonospace;
+    case 2: return kSerif;
+    case kNamedFace: return familyNamed(request.faceName);
+    default: return kSans;
   }
 }
 
+bool isSystemFace(int face) { return face >= kFirstSystemFace && face <= kLastSystemFace; }
+
+// The desktop's menu, status-bar or message font, on the bundled sans serif family.
+QFont systemFont(int face) {
+  static const char* const kClasses[] = {"QMenu", "QStatusBar", "QMessageBox"};
+  QFont font = QApplication::font(kClasses[face - kFirstSystemFace]);
+  const int pixels = QFontInfo(font).pixelSize();
+  font.setFamily(kSans);
+  font.setPixelSize(pixels > 0 ? pixels : kDefaultPixelHeight);
+  return font;
+}
+
+int pixelSize(int requested) { return requested > 0 ? std::min(requested, kLargestPixelSize) : kDefaultPixelHeight; }
+
 class QtTextFont final : public TextFont {
  public:
-  explicit QtTextFont(const TextFontRequest& request) {
-    font_.setFamily(familyOf(request.face));
-    font_.setStyleHint(request.face == 1 || request.face == 4 ? QFont::Monospace : QFont::AnyStyle);
-    font_.setPixelSize(request.height > 0 ? request.height : kDefaultPixelHeight);
+  explicit QtTextFont(const TextFontRequest& request)
+      : symbols_(request.face == kSymbolFace), angle_(request.angle) {
+    if (isSystemFace(request.face)) {
+      font_ = systemFont(request.face);
+      return;
+    }
+    font_.setFamily(familyOf(request));
+    font_.setStyleHint(font_.family() == kMonospace ? QFont::Monospace : QFont::AnyStyle);
+    font_.setPixelSize(pixelSize(request.height));
     font_.setBold(request.bold);
     font_.setItalic(request.italic);
+    font_.setUnderline(request.underline);
     if (request.width > 0) {
       const int natural = QFontMetrics(font_).averageCharWidth();
-      if (natural > 0) font_.setStretch(std::clamp(100 * request.width / natural, 1, 4000));
+      const std::int64_t stretch = natural > 0 ? std::int64_t{100} * request.width / natural : 100;
+      font_.setStretch(static_cast<int>(std::clamp<std::int64_t>(stretch, 1, 4000)));
     }
   }
 
   TextFontMetrics metrics() const override {
     const QFontMetrics metrics(font_);
-    return {metrics.averageCharWidth(), metrics.ascent() + metrics.descent()};
+    return {metrics.averageCharWidth(), metrics.ascent() + metrics.descent(), metrics.ascent()};
   }
 
-  int width(std::string_view text) const override {
-    return QFontMetrics(font_).horizontalAdvance(fromWindows1252(text));
+  int width(std::string_view text) const override { return QFontMetrics(font_).horizontalAdvance(string(text)); }
+
+  void place(Canvas& canvas, std::string_view text, const TextPlacement& placement) const override {
+    const QString characters = string(text);
+    const QFontMetrics metrics(font_);
+    const int advance = metrics.horizontalAdvance(characters);
+    const int start = placement.align == 1 ? -advance / 2 : (placement.align == 2 ? -advance : 0);
+    QPainter& painter = static_cast<ImageCanvas&>(canvas).painter();
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setClipping(false);
+    painter.translate(placement.x, placement.y);
+    painter.rotate(-angle_);
+    if (placement.opaque) {
+      painter.fillRect(QRect(start, -metrics.ascent(), advance, metrics.ascent() + metrics.descent()),
+                       QColor::fromRgb(rgbToQt(placement.background)));
+    }
+    painter.setFont(font_);
+    painter.setPen(QColor::fromRgb(rgbToQt(placement.rgb)));
+    painter.drawText(QPoint(start, 0), characters);
+    painter.resetTransform();
   }
 
   int draw(Canvas& canvas, int x, int y, std::string_view text, int rgb, int background) const override {
-    const QString string = fromWindows1252(text);
+    const QString characters = string(text);
     const QFontMetrics metrics(font_);
-    const int advance = metrics.horizontalAdvance(string);
+    const int advance = metrics.horizontalAdvance(characters);
     QPainter painter(&canvasImage(canvas));
     painter.fillRect(QRect(x, y - metrics.ascent(), advance, metrics.ascent() + metrics.descent()),
                      QColor::fromRgb(rgbToQt(background)));
     painter.setFont(font_);
     painter.setPen(QColor::fromRgb(rgbToQt(rgb)));
-    painter.drawText(QPoint(x, y), string);
+    painter.drawText(QPoint(x, y), characters);
     return x + advance;
   }
 
  private:
+  QString string(std::string_view text) const { return symbols_ ? fromSymbolEncoding(text) : fromWindows1252(text); }
+
   QFont font_;
+  bool symbols_ = false;
+  int angle_ = 0;
 };
 
 }  // namespace

@@ -69,8 +69,9 @@ struct GraphicsDevices {
 
 GraphicsDevices& graphicsDevices();
 
-// The screen side: the recorder while `recording` is set, else IGrPrintImage. No test of
-// `screenOn` here: primitives that must test it do so before sending.
+// The screen side: the recorder while `recording` is set, else the screen device (IGrPrintImage,
+// screen_driver.h), which receives nothing while `screenOn` is 0. Primitives that must not even
+// prepare an opcode with the screen off test `screenOn` before sending.
 void YYDeviceDispatch(int opcode);
 // The hardcopy side: YYDriverDispatch while `hardcopyOpen` is 1 or more, else nothing.
 void YYHardCopyGate(int opcode);

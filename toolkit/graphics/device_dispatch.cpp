@@ -1,15 +1,21 @@
 #include "toolkit/graphics/device.h"
-#include "toolkit/graphics/device_standin.h"
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/graphics/hardcopy_standin.h"
+#include "toolkit/graphics/picture_standin.h"
+#include "toolkit/graphics/screen_driver.h"
 
 namespace orva {
+
+GraphicsDevices& graphicsDevices() {
+  static GraphicsDevices devices{&screenDriverDevice(), nullptr, nullptr};
+  return devices;
+}
 
 void YYDeviceDispatch(int opcode) {
   if (graphicsState().recording != 0) {
     YYCgmRecord(opcode);
-  } else {
-    IGrPrintImage(opcode);
+  } else if (graphicsState().screenOn != 0 && graphicsDevices().screen != nullptr) {
+    graphicsDevices().screen->execute(opcode);
   }
 }
 

@@ -92,7 +92,13 @@ void YYWindowTextUnderline(int flag) {
 void YYWindowUnderlineSet(int flag) { windowColourTable().underline = flag; }
 
 void YYWindowTextFont(int font, int bold, int italic, int& width, int& height) {
-  windowTextFont() = platform::createTextFont({font, bold != 0, italic != 0, width, height});
+  platform::TextFontRequest request;
+  request.face = font;
+  request.bold = bold != 0;
+  request.italic = italic != 0;
+  request.width = width;
+  request.height = height;
+  windowTextFont() = platform::createTextFont(request);
   const platform::TextFontMetrics metrics = windowTextFont()->metrics();
   width = metrics.averageWidth;
   height = metrics.height;

@@ -7,7 +7,7 @@
 #include "tests/toolkit/window_fixture.h"
 #include "toolkit/core/error_report.h"
 #include "toolkit/core/error_state.h"
-#include "toolkit/graphics/device_standin.h"
+#include "toolkit/graphics/picture_standin.h"
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/graphics/hardcopy_standin.h"
 

@@ -1,18 +1,13 @@
 #pragma once
-// Stand-ins for the device half of the graphics toolkit until it exists: the screen device
-// IGrPrintImage, the picture recorder YYCgmRecord and the picture slots of YYPictureSlotSelect.
-// IGrPrintImage and YYCgmRecord hand each opcode to the device installed in graphicsDevices();
-// by default the screen device is one that answers opcode 1 with the screen's report (a true-colour
-// screen with device text at any angle) and draws nothing, and no recorder is installed. The screen
-// driver and the picture recorder replace this file and device_standin.cpp.
+// Stand-ins for the picture recorder until it exists: YYCgmRecord, which hands each opcode to the
+// recorder installed in graphicsDevices() (none by default), and the picture slots of
+// YYPictureSlotSelect. The picture recorder replaces this file and picture_standin.cpp.
 
 #include <array>
 #include <cstdint>
 
 namespace orva {
 
-// The screen device: does nothing while `screenOn` is 0, whatever the opcode.
-void IGrPrintImage(int opcode);
 // The picture recorder used while `recording` is set.
 void YYCgmRecord(int opcode);
 

@@ -1,0 +1,235 @@
+#include "platform/qt/canvas_drawing.h"
+
+#include "platform/qt/image_canvas.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/thin_line.h"
+
+#include <QBrush>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace orva::platform {
+
+namespace {
+
+constexpr double kPixelCentre = 0.5;
+constexpr int kHalftoneSize = 8;
+constexpr int kSixteenthsPerDegree = 16;
+constexpr double kFullTurn = 360.0;
+
+ImageCanvas& imageCanvasOf(Canvas& canvas) { return static_cast<ImageCanvas&>(canvas); }
+
+QColor colourOf(int rgb) { return QColor::fromRgb(rgbToQt(rgb)); }
+
+QPointF centreOf(Pixel pixel) { return {pixel.x + kPixelCentre, pixel.row + kPixelCentre}; }
+
+QPainter::CompositionMode compositionOf(RasterOp op) {
+  switch (op) {
+    case RasterOp::Or: return QPainter::RasterOp_SourceOrDestination;
+    case RasterOp::And: return QPainter::RasterOp_SourceAndDestination;
+    case RasterOp::Xor: return QPainter::RasterOp_SourceXorDestination;
+    case RasterOp::Copy: break;
+  }
+  return QPainter::CompositionMode_Source;
+}
+
+// The 8 x 8 pattern of a half-tone brush; the last one is kept, since fills repeat it.
+QBrush halftoneBrush(int first, int second) {
+  static int madeFirst = -1;
+  static int madeSecond = -1;
+  static QBrush brush;
+  if (first != madeFirst || second != madeSecond || brush.style() == Qt::NoBrush) {
+    QImage pattern(kHalftoneSize, kHalftoneSize, QImage::Format_RGB32);
+    for (int row = 0; row < kHalftoneSize; ++row) {
+      for (int x = 0; x < kHalftoneSize; ++x) pattern.setPixel(x, row, rgbToQt((x + row) % 2 == 0 ? first : second));
+    }
+    brush = QBrush(pattern);
+    madeFirst = first;
+    madeSecond = second;
+  }
+  return brush;
+}
+
+QBrush qtBrush(const Brush& brush) {
+  switch (brush.kind) {
+    case BrushKind::Solid: return QBrush(colourOf(brush.rgb));
+    case BrushKind::Halftone: return halftoneBrush(brush.rgb, brush.second);
+    case BrushKind::None: break;
+  }
+  return Qt::NoBrush;
+}
+
+// A pen of Qt: one pixel wide draws as a cosmetic line; wider pens are flat-ended when solid and
+// square-ended when dashed, with their dashes in units of the width as Qt measures them.
+QPen qtPen(const Pen& pen) {
+  if (!pen.visible) return Qt::NoPen;
+  const int width = std::max(pen.width, 1);
+  QPen result(colourOf(pen.rgb), width == 1 && pen.dashes.empty() ? 0 : width);
+  result.setJoinStyle(Qt::MiterJoin);
+  result.setCapStyle(pen.dashes.empty() ? Qt::FlatCap : Qt::SquareCap);
+  if (!pen.dashes.empty() && pen.dashes.size() % 2 == 0) {
+    QList<qreal> pattern;
+    for (const int length : pen.dashes) pattern.append(static_cast<qreal>(std::max(length, 1)) / width);
+    result.setDashPattern(pattern);
+  }
+  return result;
+}
+
+QPainter& preparedPainter(Canvas& canvas, const QPen& pen, const QBrush& brush, RasterOp op, const PixelBox* clip) {
+  QPainter& painter = imageCanvasOf(canvas).painter();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setCompositionMode(compositionOf(op));
+  painter.setPen(pen);
+  painter.setBrush(brush);
+  painter.setBrushOrigin(0, 0);
+  if (clip == nullptr) {
+    painter.setClipping(false);
+  } else {
+    painter.setClipRect(QRect(QPoint(clip->left, clip->top), QPoint(clip->right, clip->bottom)));
+  }
+  return painter;
+}
+
+QPainter& preparedPainter(Canvas& canvas, const ShapeStyle& style) {
+  return preparedPainter(canvas, qtPen(style.pen), qtBrush(style.brush), style.op, style.clip);
+}
+
+// Qt fills a curved shape and then strokes its border, where a pen of the fill's own colour would
+// invert the border pixels a second time under exclusive-or; the fill covers them already.
+bool strokesBorder(const ShapeStyle& style) {
+  const bool sameAsFill = style.brush.kind == BrushKind::Solid && style.pen.rgb == style.brush.rgb && style.pen.width <= 1;
+  return style.pen.visible && !(sameAsFill && style.op == RasterOp::Xor);
+}
+
+bool isThin(const Pen& pen) { return pen.width <= 1; }
+
+// The box's outer edges (the inside is filled up to them) and the path a pen follows through the
+// centres of its outermost pixels.
+QRectF fillRectOf(const PixelBox& box) {
+  return {static_cast<qreal>(box.left), static_cast<qreal>(box.top), static_cast<qreal>(box.right) - box.left + 1.0,
+          static_cast<qreal>(box.bottom) - box.top + 1.0};
+}
+QRectF outlineRectOf(const PixelBox& box) { return fillRectOf(box).adjusted(kPixelCentre, kPixelCentre, -kPixelCentre, -kPixelCentre); }
+
+PixelBox ordered(const PixelBox& box) {
+  return {std::min(box.left, box.right), std::min(box.top, box.bottom), std::max(box.left, box.right),
+          std::max(box.top, box.bottom)};
+}
+
+// The angle on the ellipse of the box (degrees counter-clockwise as seen, as Qt measures arcs) of
+// the ray from its centre through the point.
+double ellipseAngle(const QRectF& rect, Pixel point) {
+  const QPointF at = centreOf(point) - rect.center();
+  const double across = std::max(rect.width() / 2.0, 1.0);
+  const double down = std::max(rect.height() / 2.0, 1.0);
+  return std::atan2(-at.y() / down, at.x() / across) * 180.0 / std::numbers::pi;
+}
+
+// Start and span of the sector in Qt's sixteenths of a degree; a span of nothing is the full turn.
+void sectorAngles(const QRectF& rect, Pixel start, Pixel end, int& from, int& span) {
+  const double first = ellipseAngle(rect, start);
+  double turn = std::fmod(ellipseAngle(rect, end) - first + kFullTurn, kFullTurn);
+  if ((start.x == end.x && start.row == end.row) || turn <= 0.0 || !std::isfinite(turn)) turn = kFullTurn;
+  from = static_cast<int>(std::lround(first * kSixteenthsPerDegree));
+  span = static_cast<int>(std::lround(turn * kSixteenthsPerDegree));
+}
+
+}  // namespace
+
+void drawLine(Canvas& canvas, Pixel from, Pixel to, const Pen& pen, RasterOp op) {
+  if (!pen.visible) return;
+  if (isThin(pen)) {
+    DashPhase phase;
+    drawThinLine(imageCanvasOf(canvas).image(), from, to, rgbToQt(pen.rgb), op, pen.dashes, phase);
+    return;
+  }
+  preparedPainter(canvas, qtPen(pen), Qt::NoBrush, op, nullptr).drawLine(centreOf(from), centreOf(to));
+}
+
+void drawPolyline(Canvas& canvas, std::span<const Pixel> points, const Pen& pen, RasterOp op) {
+  if (!pen.visible || points.size() < 2) return;
+  if (isThin(pen)) {
+    QImage& image = imageCanvasOf(canvas).image();
+    DashPhase phase;
+    for (std::size_t k = 1; k < points.size(); ++k) {
+      drawThinLine(image, points[k - 1], points[k], rgbToQt(pen.rgb), op, pen.dashes, phase);
+    }
+    return;
+  }
+  QPolygonF line;
+  for (const Pixel& point : points) line.append(centreOf(point));
+  preparedPainter(canvas, qtPen(pen), Qt::NoBrush, op, nullptr).drawPolyline(line);
+}
+
+void drawPolygon(Canvas& canvas, std::span<const Pixel> points, const ShapeStyle& style) {
+  if (points.empty()) return;
+  QPolygonF shape;
+  for (const Pixel& point : points) shape.append(centreOf(point));
+  preparedPainter(canvas, style).drawPolygon(shape, Qt::OddEvenFill);
+}
+
+void drawEllipse(Canvas& canvas, const PixelBox& box, const ShapeStyle& style) {
+  const PixelBox covered = ordered(box);
+  if (style.brush.kind != BrushKind::None) {
+    preparedPainter(canvas, Qt::NoPen, qtBrush(style.brush), style.op, style.clip).drawEllipse(fillRectOf(covered));
+  }
+  if (strokesBorder(style)) {
+    preparedPainter(canvas, qtPen(style.pen), Qt::NoBrush, style.op, style.clip).drawEllipse(outlineRectOf(covered));
+  }
+}
+
+void drawSector(Canvas& canvas, const PixelBox& box, Pixel start, Pixel end, const ShapeStyle& style) {
+  const PixelBox covered = ordered(box);
+  int from = 0;
+  int span = 0;
+  sectorAngles(fillRectOf(covered), start, end, from, span);
+  if (style.brush.kind != BrushKind::None) {
+    preparedPainter(canvas, Qt::NoPen, qtBrush(style.brush), style.op, style.clip).drawPie(fillRectOf(covered), from, span);
+  }
+  if (strokesBorder(style)) {
+    preparedPainter(canvas, qtPen(style.pen), Qt::NoBrush, style.op, style.clip).drawPie(outlineRectOf(covered), from, span);
+  }
+}
+
+void drawArc(Canvas& canvas, const PixelBox& box, Pixel start, Pixel end, const ShapeStyle& style) {
+  if (!style.pen.visible) return;
+  const PixelBox covered = ordered(box);
+  int from = 0;
+  int span = 0;
+  sectorAngles(fillRectOf(covered), start, end, from, span);
+  preparedPainter(canvas, qtPen(style.pen), Qt::NoBrush, style.op, style.clip).drawArc(outlineRectOf(covered), from, span);
+}
+
+void fillBox(Canvas& canvas, const PixelBox& box, const Brush& brush, RasterOp op, const PixelBox* clip) {
+  if (brush.kind == BrushKind::None) return;
+  const QRectF area = fillRectOf(ordered(box));
+  preparedPainter(canvas, Qt::NoPen, Qt::NoBrush, op, clip).fillRect(area, qtBrush(brush));
+}
+
+void setPixel(Canvas& canvas, Pixel pixel, int rgb) {
+  QImage& image = imageCanvasOf(canvas).image();
+  if (!image.valid(pixel.x, pixel.row)) return;
+  combinePixel(reinterpret_cast<unsigned int*>(image.scanLine(pixel.row))[pixel.x], rgbToQt(rgb), RasterOp::Copy);
+}
+
+int readPixel(Canvas& canvas, Pixel pixel) {
+  const QImage& image = imageCanvasOf(canvas).image();
+  if (!image.valid(pixel.x, pixel.row)) return -1;
+  return qtToRgb(image.pixel(pixel.x, pixel.row));
+}
+
+void copyBlock(Canvas& canvas, const PixelBox& source, Pixel to, RasterOp op, const PixelBox* clip) {
+  QImage& image = imageCanvasOf(canvas).image();
+  const PixelBox box = ordered(source);
+  const QRect area(QPoint(box.left, box.top), QPoint(box.right, box.bottom));
+  const QImage block = image.copy(area);
+  preparedPainter(canvas, Qt::NoPen, Qt::NoBrush, op, clip).drawImage(QPoint(to.x, to.row), block);
+}
+
+}  // namespace orva::platform

@@ -1,0 +1,13 @@
+#pragma once
+// The images of the memory bitmaps: each bitmap slot in use has an image of the slot's size,
+// made (white) when the slot is first drawn on and made afresh when its size changes; an empty
+// slot has none.
+
+#include "platform/qt/native_window.h"
+
+namespace orva {
+
+// The image of bitmap slot n (from 0), nullptr for an empty slot or one out of range.
+platform::Canvas* bitmapSurface(int slot);
+
+}  // namespace orva
