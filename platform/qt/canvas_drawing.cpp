@@ -1,5 +1,6 @@
 #include "platform/qt/canvas_drawing.h"
 
+#include "platform/qt/ellipse_spans.h"
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/thin_line.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace orva::platform {
@@ -96,10 +98,6 @@ QPainter& preparedPainter(Canvas& canvas, const QPen& pen, const QBrush& brush, 
   return painter;
 }
 
-QPainter& preparedPainter(Canvas& canvas, const ShapeStyle& style) {
-  return preparedPainter(canvas, qtPen(style.pen), qtBrush(style.brush), style.op, style.clip);
-}
-
 // Qt fills a curved shape and then strokes its border, where a pen of the fill's own colour would
 // invert the border pixels a second time under exclusive-or; the fill covers them already.
 bool strokesBorder(const ShapeStyle& style) {
@@ -108,6 +106,40 @@ bool strokesBorder(const ShapeStyle& style) {
 }
 
 bool isThin(const Pen& pen) { return pen.width <= 1; }
+
+bool isThinSolid(const Pen& pen) { return isThin(pen) && pen.dashes.empty(); }
+
+// The colour a brush gives a pixel.
+unsigned int brushColourAt(const Brush& brush, std::int64_t x, std::int64_t row) {
+  const bool even = ((x + row) & 1) == 0;
+  return rgbToQt(brush.kind == BrushKind::Halftone && !even ? brush.second : brush.rgb);
+}
+
+// The ellipse of the box pixel by pixel: all its pixels in the brush, or its border in the colour.
+void paintEllipse(QImage& image, const PixelBox& box, const Brush& paint, bool borderOnly, RasterOp op,
+                  const PixelBox* clip) {
+  const EllipseSpans ellipse(box);
+  std::int64_t left = 0, top = 0, right = image.width() - 1, bottom = image.height() - 1;
+  if (clip != nullptr) {
+    left = std::max<std::int64_t>(left, clip->left);
+    top = std::max<std::int64_t>(top, clip->top);
+    right = std::min<std::int64_t>(right, clip->right);
+    bottom = std::min<std::int64_t>(bottom, clip->bottom);
+  }
+  for (std::int64_t row = std::max(top, ellipse.top()); row <= std::min(bottom, ellipse.bottom()); ++row) {
+    std::int64_t first = 0, last = 0, firstAbove = 0, lastAbove = -1, firstBelow = 0, lastBelow = -1;
+    if (!ellipse.span(row, first, last)) continue;
+    const bool above = ellipse.span(row - 1, firstAbove, lastAbove);
+    const bool below = ellipse.span(row + 1, firstBelow, lastBelow);
+    auto* pixels = reinterpret_cast<unsigned int*>(image.scanLine(static_cast<int>(row)));
+    for (std::int64_t x = std::max(first, left); x <= std::min(last, right); ++x) {
+      const bool border = x == first || x == last || !above || x < firstAbove || x > lastAbove || !below ||
+                          x < firstBelow || x > lastBelow;
+      if (borderOnly && !border) continue;
+      combinePixel(pixels[x], brushColourAt(paint, x, row), op);
+    }
+  }
+}
 
 // The box's outer edges (the inside is filled up to them) and the path a pen follows through the
 // centres of its outermost pixels.
@@ -171,16 +203,31 @@ void drawPolygon(Canvas& canvas, std::span<const Pixel> points, const ShapeStyle
   if (points.empty()) return;
   QPolygonF shape;
   for (const Pixel& point : points) shape.append(centreOf(point));
-  preparedPainter(canvas, style).drawPolygon(shape, Qt::OddEvenFill);
+  if (style.brush.kind != BrushKind::None) {
+    preparedPainter(canvas, Qt::NoPen, qtBrush(style.brush), style.op, style.clip).drawPolygon(shape, Qt::OddEvenFill);
+  }
+  if (!strokesBorder(style)) return;
+  if (!isThin(style.pen)) {
+    preparedPainter(canvas, qtPen(style.pen), Qt::NoBrush, style.op, style.clip).drawPolygon(shape);
+    return;
+  }
+  // The border pixel by pixel, each side leaving out its last pixel, which the next side draws.
+  QImage& image = imageCanvasOf(canvas).image();
+  DashPhase phase;
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    drawThinLine(image, points[k], points[(k + 1) % points.size()], rgbToQt(style.pen.rgb), style.op, style.pen.dashes,
+                 phase, style.clip);
+  }
 }
 
 void drawEllipse(Canvas& canvas, const PixelBox& box, const ShapeStyle& style) {
-  const PixelBox covered = ordered(box);
-  if (style.brush.kind != BrushKind::None) {
-    preparedPainter(canvas, Qt::NoPen, qtBrush(style.brush), style.op, style.clip).drawEllipse(fillRectOf(covered));
-  }
-  if (strokesBorder(style)) {
-    preparedPainter(canvas, qtPen(style.pen), Qt::NoBrush, style.op, style.clip).drawEllipse(outlineRectOf(covered));
+  QImage& image = imageCanvasOf(canvas).image();
+  if (style.brush.kind != BrushKind::None) paintEllipse(image, box, style.brush, false, style.op, style.clip);
+  if (!strokesBorder(style)) return;
+  if (isThinSolid(style.pen)) {
+    paintEllipse(image, box, Brush{BrushKind::Solid, style.pen.rgb, 0}, true, style.op, style.clip);
+  } else {
+    preparedPainter(canvas, qtPen(style.pen), Qt::NoBrush, style.op, style.clip).drawEllipse(outlineRectOf(ordered(box)));
   }
 }
 
@@ -189,6 +236,10 @@ void drawSector(Canvas& canvas, const PixelBox& box, Pixel start, Pixel end, con
   int from = 0;
   int span = 0;
   sectorAngles(fillRectOf(covered), start, end, from, span);
+  if (span >= kFullTurn * kSixteenthsPerDegree) {
+    drawEllipse(canvas, box, style);
+    return;
+  }
   if (style.brush.kind != BrushKind::None) {
     preparedPainter(canvas, Qt::NoPen, qtBrush(style.brush), style.op, style.clip).drawPie(fillRectOf(covered), from, span);
   }
@@ -203,6 +254,12 @@ void drawArc(Canvas& canvas, const PixelBox& box, Pixel start, Pixel end, const 
   int from = 0;
   int span = 0;
   sectorAngles(fillRectOf(covered), start, end, from, span);
+  if (span >= kFullTurn * kSixteenthsPerDegree) {
+    ShapeStyle outline = style;
+    outline.brush.kind = BrushKind::None;
+    drawEllipse(canvas, box, outline);
+    return;
+  }
   preparedPainter(canvas, qtPen(style.pen), Qt::NoBrush, style.op, style.clip).drawArc(outlineRectOf(covered), from, span);
 }
 

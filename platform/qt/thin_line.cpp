@@ -15,26 +15,27 @@ struct LineSteps {
   std::int64_t majorStart = 0, minorStart = 0;
   int majorSign = 1, minorSign = 1;
   std::int64_t majorSpan = 0, minorSpan = 0;  // both >= 0, majorSpan >= minorSpan
-  std::int64_t majorLimit = 0, minorLimit = 0;  // image size along each axis
+  std::int64_t majorLow = 0, majorHigh = 0;  // the pixels that may be drawn along each axis
+  std::int64_t minorLow = 0, minorHigh = 0;
 
   std::int64_t minorAt(std::int64_t k) const {
     return static_cast<std::int64_t>((Wide{2} * k * minorSpan + majorSpan) / (Wide{2} * majorSpan));
   }
 };
 
-// The steps k of [0, steps) whose major position lies inside the image.
+// The steps k of [0, steps) whose major position lies inside the bounds.
 void majorRange(const LineSteps& line, std::int64_t& first, std::int64_t& last) {
-  const std::int64_t low = line.majorSign > 0 ? -line.majorStart : line.majorStart - (line.majorLimit - 1);
-  const std::int64_t high = line.majorSign > 0 ? line.majorLimit - 1 - line.majorStart : line.majorStart;
+  const std::int64_t low = line.majorSign > 0 ? line.majorLow - line.majorStart : line.majorStart - line.majorHigh;
+  const std::int64_t high = line.majorSign > 0 ? line.majorHigh - line.majorStart : line.majorStart - line.majorLow;
   first = std::max(first, low);
   last = std::min(last, high);
 }
 
-// Narrows [first, last] to the steps whose minor position lies inside the image (minorAt grows
+// Narrows [first, last] to the steps whose minor position lies inside the bounds (minorAt grows
 // with k, so each end is found by bisection).
 void minorRange(const LineSteps& line, std::int64_t& first, std::int64_t& last) {
-  const std::int64_t lowSteps = line.minorSign > 0 ? -line.minorStart : line.minorStart - (line.minorLimit - 1);
-  const std::int64_t highSteps = line.minorSign > 0 ? line.minorLimit - 1 - line.minorStart : line.minorStart;
+  const std::int64_t lowSteps = line.minorSign > 0 ? line.minorLow - line.minorStart : line.minorStart - line.minorHigh;
+  const std::int64_t highSteps = line.minorSign > 0 ? line.minorHigh - line.minorStart : line.minorStart - line.minorLow;
   if (first > last) return;
   std::int64_t lo = first, hi = last + 1;  // first k with minorAt(k) >= lowSteps
   while (lo < hi) {
@@ -82,7 +83,7 @@ class DashWalker {
 }  // namespace
 
 void drawThinLine(QImage& image, Pixel from, Pixel to, unsigned int qtRgb, RasterOp op, std::span<const int> dashes,
-                  DashPhase& phase) {
+                  DashPhase& phase, const PixelBox* clip) {
   const std::int64_t dx = std::int64_t{to.x} - from.x;
   const std::int64_t dy = std::int64_t{to.row} - from.row;
   const bool xMajor = std::llabs(dx) >= std::llabs(dy);
@@ -93,8 +94,17 @@ void drawThinLine(QImage& image, Pixel from, Pixel to, unsigned int qtRgb, Raste
   line.minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
   line.majorSpan = std::llabs(xMajor ? dx : dy);
   line.minorSpan = std::llabs(xMajor ? dy : dx);
-  line.majorLimit = xMajor ? image.width() : image.height();
-  line.minorLimit = xMajor ? image.height() : image.width();
+  std::int64_t left = 0, top = 0, right = image.width() - 1, bottom = image.height() - 1;
+  if (clip != nullptr) {
+    left = std::max<std::int64_t>(left, clip->left);
+    top = std::max<std::int64_t>(top, clip->top);
+    right = std::min<std::int64_t>(right, clip->right);
+    bottom = std::min<std::int64_t>(bottom, clip->bottom);
+  }
+  line.majorLow = xMajor ? left : top;
+  line.majorHigh = xMajor ? right : bottom;
+  line.minorLow = xMajor ? top : left;
+  line.minorHigh = xMajor ? bottom : right;
   const std::int64_t steps = line.majorSpan;
   const std::int64_t travelled = phase.travelled;
   phase.travelled += steps;
@@ -103,6 +113,7 @@ void drawThinLine(QImage& image, Pixel from, Pixel to, unsigned int qtRgb, Raste
   std::int64_t last = steps - 1;
   majorRange(line, first, last);
   minorRange(line, first, last);
+  if (line.minorLow > line.minorHigh) return;
   if (first > last) return;
   DashWalker dash(dashes, travelled + first);
   uchar* const bits = image.bits();

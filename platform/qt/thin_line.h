@@ -2,7 +2,7 @@
 // One-pixel lines written straight into an RGB32 image, pixel by pixel: the pixels a pen visits
 // moving from one point to another, the last left out, in the order of the move, so that a line
 // and its reverse differ only at their ends and a dash pattern starts where the pen starts. Only
-// the part inside the image is visited, however far outside the ends lie.
+// the part inside the image (and the clip box) is visited, however far outside the ends lie.
 
 #include "platform/qt/canvas_drawing.h"
 
@@ -19,9 +19,10 @@ struct DashPhase {
 };
 
 // The line from `from` towards `to`, leaving out `to`, in colour `qtRgb` (0xAARRGGBB); dashes empty
-// for a solid line. The phase moves on by the line's length.
+// for a solid line; only its pixels within the clip box (nullptr: none) are drawn. The phase moves
+// on by the line's length.
 void drawThinLine(QImage& image, Pixel from, Pixel to, unsigned int qtRgb, RasterOp op, std::span<const int> dashes,
-                  DashPhase& phase);
+                  DashPhase& phase, const PixelBox* clip = nullptr);
 
 // Combines one pixel of the image with a colour.
 inline void combinePixel(unsigned int& pixel, unsigned int qtRgb, RasterOp op) {

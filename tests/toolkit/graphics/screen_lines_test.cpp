@@ -1,0 +1,136 @@
+// The screen driver's lines and polylines on an image: which pixels they cover (the end pixel
+// included by the driver's rule), dashes, wide pens, and exclusive-or drawing undone by a second
+// drawing.
+
+#include "tests/toolkit/graphics/screen_fixture.h"
+#include "toolkit/graphics/lines.h"
+#include "toolkit/graphics/units.h"
+
+#include <gmock/gmock.h>
+
+namespace orva {
+namespace {
+
+using testing_support::kBlack;
+using testing_support::kWhite;
+using testing_support::PixelSet;
+using testing_support::ScreenTest;
+
+class ScreenLines : public ScreenTest {};
+
+PixelSet columnsOfRow(int first, int last, int rowFromTop) {
+  PixelSet set;
+  for (int x = first; x <= last; ++x) set.insert({x, rowFromTop});
+  return set;
+}
+
+PixelSet rowsOfColumn(int x, int first, int last) {
+  PixelSet set;
+  for (int r = first; r <= last; ++r) set.insert({x, r});
+  return set;
+}
+
+TEST_F(ScreenLines, AxisParallelAndDiagonalLinesCoverBothEndsWhicheverWayTheyRun) {
+  struct Case {
+    const char* name;
+    int x1, y1, x2, y2;
+    PixelSet expected;
+  };
+  const Case cases[] = {
+      {"rightwards", 10, 5, 20, 5, columnsOfRow(10, 20, row(5))},
+      {"leftwards", 20, 5, 10, 5, columnsOfRow(10, 20, row(5))},
+      {"upwards", 7, 3, 7, 12, rowsOfColumn(7, row(12), row(3))},
+      {"downwards", 7, 12, 7, 3, rowsOfColumn(7, row(12), row(3))},
+      {"diagonal", 2, 2, 6, 6, {{2, row(2)}, {3, row(3)}, {4, row(4)}, {5, row(5)}, {6, row(6)}}},
+      {"one point", 9, 9, 9, 9, {{9, row(9)}}},
+  };
+  for (const Case& c : cases) {
+    IGrPrintImage(kOpClearSurface);
+    line(c.x1, c.y1, c.x2, c.y2);
+    EXPECT_EQ(pixelsNot(), c.expected) << c.name;
+  }
+}
+
+TEST_F(ScreenLines, ASlopedThinLineSetsItsEndPixel) {
+  line(0, 0, 10, 3);
+  EXPECT_EQ(pixel(10, row(3)), kBlack);
+  EXPECT_EQ(pixel(0, row(0)), kBlack);
+  const PixelSet inked = pixelsNot();
+  EXPECT_EQ(inked.size(), 11u) << "one pixel per column from 0 to 10";
+  for (const auto& [x, r] : inked) EXPECT_LE(r, row(0));
+}
+
+TEST_F(ScreenLines, ADashedLineRunsEightOnSixOffAndGetsNoEndPixel) {
+  YYLineTypeSet(2);
+  line(0, 10, 39, 10);
+  PixelSet expected;
+  for (int x = 0; x < 39; ++x) {
+    if (x % 14 < 8) expected.insert({x, row(10)});
+  }
+  EXPECT_EQ(pixelsNot(), expected);
+}
+
+TEST_F(ScreenLines, APolylineGetsItsLastPixelUnlessItCloses) {
+  withVertices(kOpPolyline, {{5, 5}, {15, 5}, {15, 15}});
+  PixelSet expected = columnsOfRow(5, 15, row(5));
+  const PixelSet up = rowsOfColumn(15, row(15), row(5));
+  expected.insert(up.begin(), up.end());
+  EXPECT_EQ(pixelsNot(), expected);
+
+  IGrPrintImage(kOpClearSurface);
+  withVertices(kOpPolyline, {{5, 5}, {15, 5}, {15, 15}, {5, 5}});
+  const PixelSet closed = pixelsNot();
+  EXPECT_TRUE(closed.contains({5, row(5)}));
+  EXPECT_TRUE(closed.contains({10, row(10)}));
+  EXPECT_FALSE(closed.contains({4, row(4)})) << "no pixel beyond the first point";
+}
+
+TEST_F(ScreenLines, AWidePenCoversItsWidthAcrossTheLine) {
+  IGrPenWidth(3);
+  line(10, 20, 30, 20);
+  const PixelSet inked = pixelsNot();
+  for (int r = row(21); r <= row(19); ++r) EXPECT_TRUE(inked.contains({20, r})) << r;
+  EXPECT_FALSE(inked.contains({20, row(23)}));
+  EXPECT_FALSE(inked.contains({20, row(17)}));
+}
+
+TEST_F(ScreenLines, ExclusiveOrLinesDrawnTwiceLeaveTheImageAsItWas) {
+  paintPattern();
+  const std::vector<int> before = snapshot();
+  IGrDrawMode("E");
+  colour(0x3366CC);
+  struct Case {
+    const char* name;
+    int lineType;
+    int width;
+  };
+  for (const Case c : {Case{"solid", 0, 1}, Case{"dashed", 3, 1}, Case{"wide", 0, 4}, Case{"wide dashed", 2, 3}}) {
+    YYLineTypeSet(c.lineType);
+    IGrPenWidth(c.width);
+    for (int pass = 0; pass < 2; ++pass) {
+      line(3, 4, 50, 31);
+      line(60, 2, 60, 40);
+      withVertices(kOpPolyline, {{1, 1}, {30, 40}, {55, 12}, {20, 3}});
+      if (pass == 0) EXPECT_NE(snapshot(), before) << c.name;
+    }
+    EXPECT_EQ(snapshot(), before) << c.name;
+  }
+}
+
+TEST_F(ScreenLines, ExclusiveOrDrawingChangesThePixelsOnce) {
+  IGrDrawMode("E");
+  colour(kWhite);
+  line(0, 0, 20, 0);
+  EXPECT_EQ(pixel(5, row(0)), kBlack) << "white over white gives black";
+  line(0, 0, 20, 0);
+  EXPECT_EQ(pixel(5, row(0)), kWhite);
+}
+
+TEST_F(ScreenLines, PublicLinesReachTheImage) {
+  IGrUnits(0, 0, 64, 48);  // device y = y x 47.99 / 48: 8 falls just short of pixel row 8
+  IGrLineDraw(8, 8, 40, 8);
+  EXPECT_EQ(pixelsNot(), columnsOfRow(7, 39, row(7)));
+}
+
+}  // namespace
+}  // namespace orva
