@@ -265,8 +265,12 @@ void drawArc(Canvas& canvas, const PixelBox& box, Pixel start, Pixel end, const 
 
 void fillBox(Canvas& canvas, const PixelBox& box, const Brush& brush, RasterOp op, const PixelBox* clip) {
   if (brush.kind == BrushKind::None) return;
-  const QRectF area = fillRectOf(ordered(box));
-  preparedPainter(canvas, Qt::NoPen, Qt::NoBrush, op, clip).fillRect(area, qtBrush(brush));
+  const QImage& image = imageCanvasOf(canvas).image();
+  const PixelBox inside = ordered(box);
+  const PixelBox area{std::max(inside.left, -1), std::max(inside.top, -1), std::min(inside.right, image.width()),
+                      std::min(inside.bottom, image.height())};
+  if (area.left > area.right || area.top > area.bottom) return;
+  preparedPainter(canvas, Qt::NoPen, Qt::NoBrush, op, clip).fillRect(fillRectOf(area), qtBrush(brush));
 }
 
 void setPixel(Canvas& canvas, Pixel pixel, int rgb) {
@@ -284,9 +288,18 @@ int readPixel(Canvas& canvas, Pixel pixel) {
 void copyBlock(Canvas& canvas, const PixelBox& source, Pixel to, RasterOp op, const PixelBox* clip) {
   QImage& image = imageCanvasOf(canvas).image();
   const PixelBox box = ordered(source);
-  const QRect area(QPoint(box.left, box.top), QPoint(box.right, box.bottom));
-  const QImage block = image.copy(area);
-  preparedPainter(canvas, Qt::NoPen, Qt::NoBrush, op, clip).drawImage(QPoint(to.x, to.row), block);
+  // Only the part of the source inside the image is read; the target moves with its corner.
+  const std::int64_t left = std::max(box.left, 0);
+  const std::int64_t top = std::max(box.top, 0);
+  const std::int64_t right = std::min(box.right, image.width() - 1);
+  const std::int64_t bottom = std::min(box.bottom, image.height() - 1);
+  if (left > right || top > bottom) return;
+  const std::int64_t x = std::int64_t{to.x} + (left - box.left);
+  const std::int64_t row = std::int64_t{to.row} + (top - box.top);
+  if (x > image.width() || row > image.height() || x + (right - left) < 0 || row + (bottom - top) < 0) return;
+  const QImage block = image.copy(QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
+                                        QPoint(static_cast<int>(right), static_cast<int>(bottom))));
+  preparedPainter(canvas, Qt::NoPen, Qt::NoBrush, op, clip).drawImage(QPoint(static_cast<int>(x), static_cast<int>(row)), block);
 }
 
 }  // namespace orva::platform
