@@ -202,6 +202,27 @@ TEST_F(ScreenFills, ExclusiveOrFillsDrawnTwiceLeaveTheImageAsItWas) {
   EXPECT_EQ(snapshot(), before);
 }
 
+TEST_F(ScreenFills, AShadedTriangleTakesItsVertexColoursAtItsVertices) {
+  VertexBuffers& v = vertexBuffers();
+  v.VertexColour = {kRed, 0x00FF00, kBlue};
+  withVertices(kOpShadedPolygon, {{5.0F, 5.0F}, {40.0F, 5.0F}, {5.0F, 40.0F}});
+  EXPECT_EQ(pixel(5, row(5)), kRed);
+  EXPECT_EQ(pixel(40, row(5)), 0x00FF00);
+  EXPECT_EQ(pixel(5, row(40)), kBlue);
+  EXPECT_EQ(pixel(30, row(30)), kWhite);
+}
+
+TEST_F(ScreenFills, ShadedVerticesBelowZeroRoundDownwards) {
+  // A vertex at device y 46.5 lies on row 47 - 46.5 = 0.5, pixel row 0, and row 0 takes its colour
+  // whole; at 47.5 the row is -0.5, which rounds down to -1, and row 0 is a step towards the others.
+  for (const float y : {46.5F, 47.5F}) {
+    IGrPrintImage(kOpClearSurface);
+    vertexBuffers().VertexColour = {kRed, kBlue, kBlue};
+    withVertices(kOpShadedPolygon, {{10.0F, y}, {10.0F, 10.0F}, {30.0F, 10.0F}});
+    EXPECT_EQ(pixel(10, 0) == kRed, y < 47.0F) << y;
+  }
+}
+
 TEST_F(ScreenFills, ReadingAPixelGivesItsColourAndItsParts) {
   colour(0x123456);
   params().ix = {7, 0, 0, 0};

@@ -1,0 +1,252 @@
+// The screen driver's device-font text: the font made only when the text state asks for another,
+// what each text quality does to it, the width measured, and text drawn on its baseline, justified,
+// turned, on a background box, stacked.
+
+#include "tests/toolkit/graphics/screen_fixture.h"
+#include "toolkit/graphics/text_fonts.h"
+#include "toolkit/graphics/text_output.h"
+#include "toolkit/graphics/text_state.h"
+#include "toolkit/graphics/truncation.h"
+#include "toolkit/graphics/units.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <string>
+
+namespace orva {
+namespace {
+
+using testing_support::kBlack;
+using testing_support::kRed;
+using testing_support::kWhite;
+using testing_support::PixelSet;
+using testing_support::ScreenTest;
+
+class ScreenText : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    YYTextSize(0.12F, 0.3F);  // a cell of 7.7 x 14.4 pixels
+  }
+  void TearDown() override {
+    GraphicsState& s = graphicsState();
+    s.textStyle = 0;
+    s.textQuality = 0;
+    s.fontFamily = 1;
+    s.justifyHorizontal = 1;
+    s.stacked = 0;
+    YYTextAngle(0);
+    YYTextSize(0, 0);
+    ScreenTest::TearDown();
+  }
+
+  static int fontsMade() { return screenDriverState().fontsMade; }
+  static const DeviceFontCache& cache() { return screenDriverState().fontCache; }
+
+  // Sends text with its reference point (the middle of the cell's height) at (x, y) and its end at
+  // (endX, endY).
+  static void text(const std::string& characters, float x, float y, float endX, float endY) {
+    params().x = {x, 0.0F, endX, endX};
+    params().y = {y, 0.0F, endY, endY};
+    params().ix[0] = static_cast<int>(characters.size());
+    params().ix[3] = 1;
+    params().text.assign(characters);
+    IGrPrintImage(kOpText);
+  }
+
+  // The row of the baseline for text whose reference point is at device y.
+  static int baselineRow(float y) {
+    const float drop = static_cast<float>(cache().ascent) - 0.5F * static_cast<float>(cache().madeHeight);
+    return row(truncToInt(y - drop));
+  }
+
+  struct Extent {
+    int left = 1000, top = 1000, right = -1, bottom = -1;
+  };
+  static Extent inkOf(const PixelSet& pixels) {
+    Extent e;
+    for (const auto& [x, r] : pixels) {
+      e.left = std::min(e.left, x);
+      e.right = std::max(e.right, x);
+      e.top = std::min(e.top, r);
+      e.bottom = std::max(e.bottom, r);
+    }
+    return e;
+  }
+  // Dark enough to be the text's ink, not the edge of a smoothed glyph.
+  static PixelSet ink() {
+    PixelSet dark;
+    for (const auto& [x, r] : pixelsNot()) {
+      const int v = pixel(x, r);
+      if ((v & 0xFF) + ((v >> 8) & 0xFF) + ((v >> 16) & 0xFF) < 3 * 128) dark.insert({x, r});
+    }
+    return dark;
+  }
+};
+
+TEST_F(ScreenText, TheFontIsMadeOnlyWhenTheTextStateAsksForAnother) {
+  const int before = fontsMade();
+  IGrPrintImage(kOpFont);
+  IGrPrintImage(kOpFont);
+  EXPECT_EQ(fontsMade(), before) << "the size set up made it already";
+  IGrPrintImage(kOpBegin);
+  IGrPrintImage(kOpFont);
+  IGrPrintImage(kOpFont);
+  EXPECT_EQ(fontsMade(), before + 1) << "the beginning of a drawing forgets the font";
+  graphicsState().textStyle = 1;
+  IGrPrintImage(kOpFont);
+  EXPECT_EQ(fontsMade(), before + 2);
+  graphicsState().textStyle = 8;
+  IGrPrintImage(kOpFont);
+  EXPECT_EQ(fontsMade(), before + 3);
+}
+
+TEST_F(ScreenText, AFaceNameCountsOnlyForFontNumberZero) {
+  GraphicsState& s = graphicsState();
+  s.fontFamily = 0;
+  s.typeface = "DejaVu Serif";
+  IGrPrintImage(kOpFont);
+  const int before = fontsMade();
+  s.typeface = "Courier New";
+  IGrPrintImage(kOpFont);
+  EXPECT_EQ(fontsMade(), before + 1);
+  s.fontFamily = 2;
+  IGrPrintImage(kOpFont);
+  s.typeface = "Times New Roman";
+  IGrPrintImage(kOpFont);
+  EXPECT_EQ(fontsMade(), before + 2);
+  EXPECT_EQ(cache().face.trimmed(), "");
+}
+
+TEST_F(ScreenText, TextQualityNarrowsTheFontAndQualityOneDropsTheUnderline) {
+  GraphicsState& s = graphicsState();
+  s.textStyle = 4;
+  IGrPrintImage(kOpFont);
+  const int fixedWidth = cache().width;
+  EXPECT_EQ(cache().style & 4, 4);
+  s.fontFamily = 2;
+  s.textQuality = 1;
+  IGrPrintImage(kOpFont);
+  EXPECT_EQ(cache().style & 4, 0);
+  EXPECT_LT(cache().width, fixedWidth);
+  s.textQuality = 2;
+  IGrPrintImage(kOpFont);
+  EXPECT_EQ(cache().style & 4, 4);
+}
+
+TEST_F(ScreenText, TheAverageCharacterWidthIsTheAlphabetsWidthOverFiftyTwo) {
+  graphicsState().textStyle = 1;
+  IGrPrintImage(kOpFont);
+  params().text = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  params().code = 52;
+  IGrPrintImage(kOpTextExtent);
+  const int alphabet = truncToInt(params().x[0]);
+  EXPECT_EQ(graphicsState().deviceCellWidth, alphabet / 52);
+  EXPECT_EQ(graphicsState().deviceCellHeight, cache().madeHeight);
+  EXPECT_FLOAT_EQ(graphicsState().cellsAcross, static_cast<float>(kWidth) * 52.0F / static_cast<float>(alphabet));
+}
+
+TEST_F(ScreenText, TheExtentOfANegativeCountIsNothing) {
+  params().text = "Width";
+  params().code = 5;
+  IGrPrintImage(kOpTextExtent);
+  EXPECT_GT(params().x[0], 10.0F);
+  EXPECT_EQ(params().count, 1);
+  params().code = -2;
+  params().count = 0;
+  IGrPrintImage(kOpTextExtent);
+  EXPECT_EQ(params().x[0], 0.0F);
+  EXPECT_EQ(params().count, 1);
+}
+
+TEST_F(ScreenText, TextStandsOnItsBaselineFromItsStart) {
+  IGrPrintImage(kOpFont);
+  graphicsState().justifyHorizontal = 0;
+  text("HH", 10.0F, 20.0F, 40.0F, 20.0F);
+  const Extent e = inkOf(ink());
+  EXPECT_EQ(e.bottom, baselineRow(20.0F) - 1) << "the H sits on the baseline";
+  EXPECT_GE(e.left, 10);
+  EXPECT_LE(e.left, 12);
+  EXPECT_EQ(params().ix[3], 0) << "the font underlines by itself";
+}
+
+TEST_F(ScreenText, JustificationPlacesTheTextAtTheStartTheMiddleOrTheEnd) {
+  IGrPrintImage(kOpFont);
+  GraphicsState& s = graphicsState();
+  s.justifyHorizontal = 2;
+  text("HH", 5.0F, 20.0F, 50.0F, 20.0F);
+  const Extent right = inkOf(ink());
+  EXPECT_LE(right.right, 50);
+  EXPECT_GE(right.right, 47);
+  IGrPrintImage(kOpClearSurface);
+  s.justifyHorizontal = 1;
+  text("HH", 10.0F, 20.0F, 50.0F, 20.0F);
+  const Extent centred = inkOf(ink());
+  EXPECT_NEAR((centred.left + centred.right) / 2.0, 30.0, 2.0);
+  IGrPrintImage(kOpClearSurface);
+  s.textQuality = 1;
+  s.fontFamily = 2;
+  IGrPrintImage(kOpFont);
+  s.justifyHorizontal = 2;
+  text("H", 10.0F, 20.0F, 50.0F, 20.0F);
+  EXPECT_LE(inkOf(ink()).left, 13) << "quality 1 always starts at the start";
+}
+
+TEST_F(ScreenText, TurnedTextRisesAlongItsAngle) {
+  YYTextAngle(30);
+  IGrPrintImage(kOpFont);
+  EXPECT_EQ(cache().angle, 30);
+  graphicsState().justifyHorizontal = 0;
+  text("HHHH", 5.0F, 10.0F, 40.0F, 30.0F);
+  const PixelSet dark = ink();
+  ASSERT_FALSE(dark.empty());
+  const Extent e = inkOf(dark);
+  int lowestOfLeftmost = -1, lowestOfRightmost = -1;
+  for (const auto& [x, r] : dark) {
+    if (x == e.left) lowestOfLeftmost = std::max(lowestOfLeftmost, r);
+    if (x == e.right) lowestOfRightmost = std::max(lowestOfRightmost, r);
+  }
+  EXPECT_LT(lowestOfRightmost, lowestOfLeftmost - 5) << "the right end higher than the left";
+}
+
+TEST_F(ScreenText, TheBackgroundBoxTakesThePreviousColour) {
+  colour(kRed);
+  colour(kBlack);
+  GraphicsState& s = graphicsState();
+  s.textStyle = 8;
+  s.justifyHorizontal = 0;
+  IGrPrintImage(kOpFont);
+  text("HH", 10.0F, 20.0F, 40.0F, 20.0F);
+  const std::size_t background = kWidth * kHeight - pixelsNot(kRed).size();
+  EXPECT_GT(background, 40u) << "the box around the letters";
+  EXPECT_EQ(pixel(30, baselineRow(20.0F) - 1), kWhite) << "beyond the box";
+  s.textQuality = 1;
+  s.fontFamily = 2;
+  IGrPrintImage(kOpFont);
+  IGrPrintImage(kOpClearSurface);
+  text("HH", 10.0F, 20.0F, 40.0F, 20.0F);
+  EXPECT_FALSE(ink().empty());
+  EXPECT_EQ(pixelsNot(kRed).size(), static_cast<std::size_t>(kWidth * kHeight)) << "no box at quality 1";
+}
+
+TEST_F(ScreenText, StackedCharactersStandOneUnderTheOther) {
+  GraphicsState& s = graphicsState();
+  s.stacked = 1;
+  IGrPrintImage(kOpFont);
+  s.textAdvance = {8.0F, 0.0F};
+  s.textUp = {0.0F, 14.0F};
+  text("III", 20.0F, 40.0F, 0.0F, 0.0F);
+  const Extent e = inkOf(ink());
+  EXPECT_GT(e.bottom - e.top, 2 * 14 - 4) << "three rows of characters";
+  EXPECT_LT(e.right - e.left, 6) << "in one column";
+}
+
+TEST_F(ScreenText, PublicTextReachesTheImage) {
+  IGrUnits(0, 0, 64, 48);
+  IGrTextOut(32, 24, "Hi");
+  EXPECT_FALSE(ink().empty());
+}
+
+}  // namespace
+}  // namespace orva
