@@ -111,7 +111,9 @@ TEST_F(ScreenLines, ExclusiveOrLinesDrawnTwiceLeaveTheImageAsItWas) {
       line(3, 4, 50, 31);
       line(60, 2, 60, 40);
       withVertices(kOpPolyline, {{1, 1}, {30, 40}, {55, 12}, {20, 3}});
-      if (pass == 0) EXPECT_NE(snapshot(), before) << c.name;
+      if (pass == 0) {
+        EXPECT_NE(snapshot(), before) << c.name;
+      }
     }
     EXPECT_EQ(snapshot(), before) << c.name;
   }

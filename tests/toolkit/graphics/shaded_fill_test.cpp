@@ -1,7 +1,7 @@
 // The shaded fill of polygons with a colour per vertex: which pixels a triangle plots and in which
 // colour, how vertices on one pixel are merged, and the device's own fill offered first.
 
-#include "toolkit/graphics/scan_fill.h"
+#include "toolkit/graphics/shaded_fill.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
