@@ -1,5 +1,6 @@
 #include "platform/qt/canvas_drawing.h"
 
+#include "platform/qt/drawable_box.h"
 #include "platform/qt/ellipse_spans.h"
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/qt_text.h"
@@ -119,20 +120,14 @@ unsigned int brushColourAt(const Brush& brush, std::int64_t x, std::int64_t row)
 void paintEllipse(QImage& image, const PixelBox& box, const Brush& paint, bool borderOnly, RasterOp op,
                   const PixelBox* clip) {
   const EllipseSpans ellipse(box);
-  std::int64_t left = 0, top = 0, right = image.width() - 1, bottom = image.height() - 1;
-  if (clip != nullptr) {
-    left = std::max<std::int64_t>(left, clip->left);
-    top = std::max<std::int64_t>(top, clip->top);
-    right = std::min<std::int64_t>(right, clip->right);
-    bottom = std::min<std::int64_t>(bottom, clip->bottom);
-  }
-  for (std::int64_t row = std::max(top, ellipse.top()); row <= std::min(bottom, ellipse.bottom()); ++row) {
+  const DrawableBox drawable = drawableBox(image, clip);
+  for (std::int64_t row = std::max(drawable.top, ellipse.top()); row <= std::min(drawable.bottom, ellipse.bottom()); ++row) {
     std::int64_t first = 0, last = 0, firstAbove = 0, lastAbove = -1, firstBelow = 0, lastBelow = -1;
     if (!ellipse.span(row, first, last)) continue;
     const bool above = ellipse.span(row - 1, firstAbove, lastAbove);
     const bool below = ellipse.span(row + 1, firstBelow, lastBelow);
     auto* pixels = reinterpret_cast<unsigned int*>(image.scanLine(static_cast<int>(row)));
-    for (std::int64_t x = std::max(first, left); x <= std::min(last, right); ++x) {
+    for (std::int64_t x = std::max(first, drawable.left); x <= std::min(last, drawable.right); ++x) {
       const bool border = x == first || x == last || !above || x < firstAbove || x > lastAbove || !below ||
                           x < firstBelow || x > lastBelow;
       if (borderOnly && !border) continue;

@@ -1,5 +1,7 @@
 #include "platform/qt/thin_line.h"
 
+#include "platform/qt/drawable_box.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -94,17 +96,11 @@ void drawThinLine(QImage& image, Pixel from, Pixel to, unsigned int qtRgb, Raste
   line.minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
   line.majorSpan = std::llabs(xMajor ? dx : dy);
   line.minorSpan = std::llabs(xMajor ? dy : dx);
-  std::int64_t left = 0, top = 0, right = image.width() - 1, bottom = image.height() - 1;
-  if (clip != nullptr) {
-    left = std::max<std::int64_t>(left, clip->left);
-    top = std::max<std::int64_t>(top, clip->top);
-    right = std::min<std::int64_t>(right, clip->right);
-    bottom = std::min<std::int64_t>(bottom, clip->bottom);
-  }
-  line.majorLow = xMajor ? left : top;
-  line.majorHigh = xMajor ? right : bottom;
-  line.minorLow = xMajor ? top : left;
-  line.minorHigh = xMajor ? bottom : right;
+  const DrawableBox box = drawableBox(image, clip);
+  line.majorLow = xMajor ? box.left : box.top;
+  line.majorHigh = xMajor ? box.right : box.bottom;
+  line.minorLow = xMajor ? box.top : box.left;
+  line.minorHigh = xMajor ? box.bottom : box.right;
   const std::int64_t steps = line.majorSpan;
   const std::int64_t travelled = phase.travelled;
   phase.travelled += steps;

@@ -7,11 +7,11 @@
 #include "toolkit/graphics/palette.h"
 #include "toolkit/graphics/screen_driver.h"
 #include "toolkit/graphics/screen_routines.h"
+#include "toolkit/graphics/truncation.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <limits>
 
 namespace orva {
 
@@ -22,11 +22,7 @@ struct Box64 {
   bool empty() const { return left > right || top > bottom; }
 };
 
-int toInt(std::int64_t value) {
-  return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-platform::PixelBox pixelBox(const Box64& box) { return {toInt(box.left), toInt(box.top), toInt(box.right), toInt(box.bottom)}; }
+platform::PixelBox pixelBox(const Box64& box) { return {clampToInt(box.left), clampToInt(box.top), clampToInt(box.right), clampToInt(box.bottom)}; }
 
 // The source less the destination (boxes of one size): a band above and below the overlap, and
 // beside it to the left and right; the whole source when they do not overlap.
@@ -53,7 +49,7 @@ void areaCopyOpcode(platform::Canvas& canvas) {
   const Box64 target{p.ix[2], targetTop, std::int64_t{p.ix[2]} + width - 1, targetTop + height - 1};
   const ScreenDriverState& driver = screenDriverState();
   const platform::PixelBox* clip = driver.clipOn ? &driver.clipBox : nullptr;
-  platform::copyBlock(canvas, pixelBox(source), {toInt(target.left), toInt(target.top)}, driver.rasterOp, clip);
+  platform::copyBlock(canvas, pixelBox(source), {clampToInt(target.left), clampToInt(target.top)}, driver.rasterOp, clip);
   if (p.code == 0) return;
   int background = 0;
   YYPaletteEntry(0, background);

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <vector>
 
 namespace orva {
@@ -24,10 +23,6 @@ using platform::Pixel;
 constexpr float kFullTurnDegrees = 360.0f;
 constexpr float kNearlySameRays = 10.0f;  // |YR4| up to it: a sector whose rays meet stays thin
 constexpr int kPaletteScreenColours = 256;
-
-int clampToInt(std::int64_t value) {
-  return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 int plus(int value, std::int64_t step) { return clampToInt(value + step); }
 

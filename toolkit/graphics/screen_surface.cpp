@@ -4,11 +4,10 @@
 #include "toolkit/graphics/field_surface.h"
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/graphics/screen_routines.h"
+#include "toolkit/graphics/truncation.h"
 #include "toolkit/window/window_table.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 
 namespace orva {
 
@@ -22,10 +21,7 @@ platform::Canvas* screenSurface() {
   }
 }
 
-int screenRow(int y) {
-  const std::int64_t row = std::int64_t{graphicsState().surfaceHeight} - y - 1;
-  return static_cast<int>(std::clamp<std::int64_t>(row, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
+int screenRow(int y) { return clampToInt(std::int64_t{graphicsState().surfaceHeight} - y - 1); }
 
 platform::Pixel screenPixel(int x, int y) { return {x, screenRow(y)}; }
 

@@ -18,4 +18,11 @@ constexpr std::int32_t truncToInt(double value) {
   return static_cast<std::int32_t>(value);
 }
 
+// A wide integer within the int range: values beyond it take the nearer end.
+constexpr std::int32_t clampToInt(std::int64_t value) {
+  if (value > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+  if (value < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(value);
+}
+
 }  // namespace orva

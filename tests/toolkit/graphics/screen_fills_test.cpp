@@ -19,27 +19,13 @@ using testing_support::kBlack;
 using testing_support::kBlue;
 using testing_support::kRed;
 using testing_support::kWhite;
+using testing_support::Extent;
+using testing_support::extentOf;
 using testing_support::PixelSet;
 using testing_support::ScreenTest;
 
 class ScreenFills : public ScreenTest {
  protected:
-  struct Extent {
-    int left = 0, top = 0, right = 0, bottom = 0;
-    bool operator==(const Extent&) const = default;
-  };
-
-  static Extent extentOf(const PixelSet& pixels) {
-    Extent e{1000, 1000, -1, -1};
-    for (const auto& [x, r] : pixels) {
-      e.left = std::min(e.left, x);
-      e.right = std::max(e.right, x);
-      e.top = std::min(e.top, r);
-      e.bottom = std::max(e.bottom, r);
-    }
-    return e;
-  }
-
   static void ellipse(int opcode, int x, int y, int rx, int ry) {
     params().ix = {x, rx, 0, 0};
     params().iy = {y, ry, 0, 0};

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 #include <vector>
@@ -29,6 +30,23 @@ inline constexpr int kRed = 0x0000FF;
 inline constexpr int kBlue = 0xFF0000;
 
 using PixelSet = std::set<std::pair<int, int>>;  // (x, row)
+
+// The smallest box around a set of pixels (rows from the top).
+struct Extent {
+  int left = 1000, top = 1000, right = -1, bottom = -1;
+  bool operator==(const Extent&) const = default;
+};
+
+inline Extent extentOf(const PixelSet& pixels) {
+  Extent e;
+  for (const auto& [x, r] : pixels) {
+    e.left = std::min(e.left, x);
+    e.right = std::max(e.right, x);
+    e.top = std::min(e.top, r);
+    e.bottom = std::max(e.bottom, r);
+  }
+  return e;
+}
 
 class ScreenTest : public WindowTest {
  protected:

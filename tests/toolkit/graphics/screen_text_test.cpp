@@ -20,6 +20,8 @@ namespace {
 using testing_support::kBlack;
 using testing_support::kRed;
 using testing_support::kWhite;
+using testing_support::Extent;
+using testing_support::extentOf;
 using testing_support::PixelSet;
 using testing_support::ScreenTest;
 
@@ -61,19 +63,6 @@ class ScreenText : public ScreenTest {
     return row(truncToInt(y - drop));
   }
 
-  struct Extent {
-    int left = 1000, top = 1000, right = -1, bottom = -1;
-  };
-  static Extent inkOf(const PixelSet& pixels) {
-    Extent e;
-    for (const auto& [x, r] : pixels) {
-      e.left = std::min(e.left, x);
-      e.right = std::max(e.right, x);
-      e.top = std::min(e.top, r);
-      e.bottom = std::max(e.bottom, r);
-    }
-    return e;
-  }
   // Dark enough to be the text's ink, not the edge of a smoothed glyph.
   static PixelSet ink() {
     PixelSet dark;
@@ -164,7 +153,7 @@ TEST_F(ScreenText, TextStandsOnItsBaselineFromItsStart) {
   IGrPrintImage(kOpFont);
   graphicsState().justifyHorizontal = 0;
   text("HH", 10.0F, 20.0F, 40.0F, 20.0F);
-  const Extent e = inkOf(ink());
+  const Extent e = extentOf(ink());
   EXPECT_EQ(e.bottom, baselineRow(20.0F) - 1) << "the H sits on the baseline";
   EXPECT_GE(e.left, 10);
   EXPECT_LE(e.left, 12);
@@ -176,13 +165,13 @@ TEST_F(ScreenText, JustificationPlacesTheTextAtTheStartTheMiddleOrTheEnd) {
   GraphicsState& s = graphicsState();
   s.justifyHorizontal = 2;
   text("HH", 5.0F, 20.0F, 50.0F, 20.0F);
-  const Extent right = inkOf(ink());
+  const Extent right = extentOf(ink());
   EXPECT_LE(right.right, 50);
   EXPECT_GE(right.right, 47);
   IGrPrintImage(kOpClearSurface);
   s.justifyHorizontal = 1;
   text("HH", 10.0F, 20.0F, 50.0F, 20.0F);
-  const Extent centred = inkOf(ink());
+  const Extent centred = extentOf(ink());
   EXPECT_NEAR((centred.left + centred.right) / 2.0, 30.0, 2.0);
   IGrPrintImage(kOpClearSurface);
   s.textQuality = 1;
@@ -190,7 +179,7 @@ TEST_F(ScreenText, JustificationPlacesTheTextAtTheStartTheMiddleOrTheEnd) {
   IGrPrintImage(kOpFont);
   s.justifyHorizontal = 2;
   text("H", 10.0F, 20.0F, 50.0F, 20.0F);
-  EXPECT_LE(inkOf(ink()).left, 13) << "quality 1 always starts at the start";
+  EXPECT_LE(extentOf(ink()).left, 13) << "quality 1 always starts at the start";
 }
 
 TEST_F(ScreenText, TurnedTextRisesAlongItsAngle) {
@@ -201,7 +190,7 @@ TEST_F(ScreenText, TurnedTextRisesAlongItsAngle) {
   text("HHHH", 5.0F, 10.0F, 40.0F, 30.0F);
   const PixelSet dark = ink();
   ASSERT_FALSE(dark.empty());
-  const Extent e = inkOf(dark);
+  const Extent e = extentOf(dark);
   int lowestOfLeftmost = -1, lowestOfRightmost = -1;
   for (const auto& [x, r] : dark) {
     if (x == e.left) lowestOfLeftmost = std::max(lowestOfLeftmost, r);
@@ -237,7 +226,7 @@ TEST_F(ScreenText, StackedCharactersStandOneUnderTheOther) {
   s.textAdvance = {8.0F, 0.0F};
   s.textUp = {0.0F, 14.0F};
   text("III", 20.0F, 40.0F, 0.0F, 0.0F);
-  const Extent e = inkOf(ink());
+  const Extent e = extentOf(ink());
   EXPECT_GT(e.bottom - e.top, 2 * 14 - 4) << "three rows of characters";
   EXPECT_LT(e.right - e.left, 6) << "in one column";
 }
