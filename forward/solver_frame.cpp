@@ -92,6 +92,10 @@ void storeMisfitWords(const MisfitSums& sums, MisfitMeasure measure, SoundingRec
       sounding.Misfit = static_cast<float>(rms);
       sounding.MisfitPercent = sounding.Misfit;
       break;
+    case MisfitMeasure::Relative:
+      sounding.Misfit = static_cast<float>(rms);
+      sounding.MisfitPercent = static_cast<float>(kPercent * rms);
+      break;
   }
   if (isTrue(sounding.WeightMisfit) && sums.weights > 0.0) {
     sounding.WeightedMisfit = static_cast<float>(std::sqrt(sums.weightedSquares / sums.weights));

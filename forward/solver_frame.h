@@ -79,6 +79,7 @@ enum class MisfitMeasure {
   LogRatioPercent,  // both words (10^r - 1) 100, or r itself from 30 on (EM conductivity)
   Percent,          // both words 100 r (relative residuals, or linear ones in units of a percent)
   Plain,            // both words r (linear residuals)
+  Relative,         // Misfit r, MisfitPercent 100 r (relative residuals of the land TEM solver)
 };
 
 // The misfit words of a run, through this one routine for every solver: a fit gets Misfit and

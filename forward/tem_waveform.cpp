@@ -20,6 +20,12 @@ constexpr double kBandFrequency = 300.0;     // band = trunc(1.1 + 2 log10(300/f
 constexpr double kQuarterPeriodMs = 250.0;   // Q = 250/f ms
 constexpr double kOnsetOffsetMs = 0.028;
 
+// The band of a repetition frequency f > 0, as a position in the half-cycle tables.
+std::size_t bandOf(double frequency) {
+  const double position = std::trunc(1.1 + 2.0 * std::log10(kBandFrequency / frequency));
+  return static_cast<std::size_t>(std::clamp(position, 1.0, 5.0) - 1.0);
+}
+
 double valueAt(const SplineStore& response, double x) { return SplineValue(response, static_cast<float>(x)); }
 double at(std::span<const float> values, int i) { return values[static_cast<std::size_t>(i - 1)]; }  // 1-based
 
@@ -117,8 +123,7 @@ float GateRampAverage(float t, float r, float w, float t0, bool linear, const Sp
 void HalfCycleSum(float t, float& v, float tEnd, float f, float /*tLast*/, const SplineStore& response) {
   const double frequency = f;
   if (!(frequency > 0.0)) return;
-  const double bandPosition = std::trunc(1.1 + 2.0 * std::log10(kBandFrequency / frequency));
-  const auto band = static_cast<std::size_t>(std::clamp(bandPosition, 1.0, 5.0) - 1.0);
+  const std::size_t band = bandOf(frequency);
   const double quarter = kQuarterPeriodMs / frequency;
   const double half = 2.0 * quarter;
   const double last = tEnd;
@@ -134,6 +139,12 @@ void HalfCycleSum(float t, float& v, float tEnd, float f, float /*tLast*/, const
   series(gate + quarter - kOnsetOffsetMs, HalfCycleOn[band]);
   series(gate + half, HalfCycleOff[band] - 1);
   v = static_cast<float>(sum);
+}
+
+double halfCycleSpan(double f) {
+  const std::size_t band = bandOf(f);
+  const int quarters = std::max(2 * HalfCycleOff[band] - 2, 2 * HalfCycleOn[band] - 1);
+  return quarters * kQuarterPeriodMs / 1000.0 / f;
 }
 
 }  // namespace orva

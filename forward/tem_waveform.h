@@ -47,4 +47,8 @@ float GateRampAverage(float t, float r, float w, float t0, bool linear, const Sp
 // when positive). Nothing for f <= 0. t_last (the sweep's last gate) is not used by these tables.
 void HalfCycleSum(float t, float& v, float tEnd, float f, float tLast, const SplineStore& response);
 
+// How far back, in seconds, `HalfCycleSum` reaches for the repetition frequency f > 0: the largest
+// of (2 HalfCycleOff - 2) and (2 HalfCycleOn - 1) quarter periods (1.75/f with these tables).
+double halfCycleSpan(double f);
+
 }  // namespace orva

@@ -10,6 +10,7 @@ constexpr double kFactorScale = 1.047198e-9;  // c5 = pi/3 1e-9
 constexpr double kOnTheLine = 0.002;          // |across/along| up to it: the receiver is on the wire's line
 constexpr double kShortWire = 0.01;           // |L/d| below it: the wire counts as a point
 constexpr double kSmallestAlong = 1e-30;
+constexpr double kLengthGuard = 1e-20;  // under the square root of a wire's length
 
 // The antiderivative of (x^2 + c^2)^(-5/2).
 double inverseFifthPowerIntegral(double x, double c) {
@@ -48,6 +49,15 @@ bool WireRhoA2(float L, float along, float across, WireTable& table) {
   WireRhoA(L, along, across, table.W[entry], table.D[entry]);
   ++table.N;
   return true;
+}
+
+WireView wireViewOf(double e1, double n1, double e2, double n2, double e, double n) {
+  const double dE = e2 - e1;
+  const double dN = n2 - n1;
+  const double length = std::sqrt(std::abs(dN * dN + dE * dE) + kLengthGuard);
+  const double x = e - (e1 + e2) / 2;
+  const double y = n - (n1 + n2) / 2;
+  return {x * dE / length + y * dN / length, x * dN / length - y * dE / length, length};
 }
 
 }  // namespace orva

@@ -35,4 +35,14 @@ void WireRhoA(float L, float along, float across, float& F, float& R);
 // table is full.
 bool WireRhoA2(float L, float along, float across, WireTable& table);
 
+// A receiver at (e, n) seen from the straight wire between (e1, n1) and (e2, n2) (east, north):
+// along and across as above, and the wire's length (kept above 1e-10 so that a wire of no length
+// orients nothing by a division by 0).
+struct WireView {
+  double along = 0.0;
+  double across = 0.0;
+  double length = 0.0;
+};
+WireView wireViewOf(double e1, double n1, double e2, double n2, double e, double n);
+
 }  // namespace orva

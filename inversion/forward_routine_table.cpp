@@ -6,8 +6,9 @@
 #include "forward/calc_ems.h"
 #include "forward/calc_max_min.h"
 #include "forward/calc_mt.h"
+#include "forward/calc_tem.h"
 #include "forward/ip_response.h"
-#include "forward/solver_frame.h"
+#include "forward/solver_not_built.h"
 #include "util/debug_log.h"
 #include "base/logical.h"
 
@@ -46,32 +47,14 @@ constexpr std::array<ForwardRoutineRow, kDcRow> kRows = {{
     {{}, "CalcDC or IpResponse"},
 }};
 
-// The solver of a row whose forward modelling is not built yet: the invalid-model marks and one
-// debug-log line, so that every command that runs it sees an uncomputable model.
-void markSolverMissing(SoundingRecord& record, std::string_view solverName) {
-  const auto response = record.SVOLT.values();
-  const auto points = static_cast<std::size_t>(std::clamp(record.NumPoints, 0, record.SVOLT.extent(1)));
-  markInvalidModel(record, response.first(points));
-  record.ResponseValid = kFalse;
-  record.InStep = kFalse;
-  std::string line = "Forward solver ";
-  line += solverName;
-  line += " is not built yet: sounding \"";
-  line += trimmedText(record.SoundingName);
-  line += "\" (";
-  line += trimmedText(record.DataType);
-  line += ") left uncomputed with the invalid-model marks";
-  writeDebugLogLine(line);
-}
-
 template <int Row>
 void solverNotBuilt(SoundingRecord& record) {
-  markSolverMissing(record, kRows[Row - 1].solverName);
+  markSolverNotBuilt(record, kRows[Row - 1].solverName);
 }
 
 constexpr std::array<ForwardRoutine, kDcRow - 1> kSolvers = {
-    &CalcMaxMin,       &CalcEMS,          &CalcClbz,         &CalcMT,
-    solverNotBuilt<5>, solverNotBuilt<6>, solverNotBuilt<7>, solverNotBuilt<8>,
+    &CalcMaxMin, &CalcEMS,          &CalcClbz,         &CalcMT,
+    &CalcTEM,    solverNotBuilt<6>, solverNotBuilt<7>, solverNotBuilt<8>,
 };
 
 // Parameters per layer from which a DC model carries IP values.

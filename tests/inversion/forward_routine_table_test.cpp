@@ -11,6 +11,7 @@
 #include "forward/calc_ems.h"
 #include "forward/calc_max_min.h"
 #include "forward/calc_mt.h"
+#include "forward/calc_tem.h"
 #include "forward/ip_response.h"
 #include "tests/support/temporary_folder.h"
 #include "util/debug_log.h"
@@ -68,7 +69,7 @@ TEST(ForwardRoutineTable, ASolverNotBuiltYetMarksTheModelInvalidAndSaysSoInTheDe
   testing_support::TemporaryFolder folder;
   ASSERT_TRUE(openDebugLog(false, folder.path()));
   SoundingRecord record;
-  record.DataType.assign(kCentralLoopTEM);
+  record.DataType.assign(kMarineTEMInlineE);
   record.SoundingName.assign("Station 7");
   record.NumPoints = 3;
   record.NumComponents = 2;
@@ -84,7 +85,7 @@ TEST(ForwardRoutineTable, ASolverNotBuiltYetMarksTheModelInvalidAndSaysSoInTheDe
   EXPECT_FALSE(isTrue(record.ResponseValid));
   EXPECT_FALSE(isTrue(record.InStep));
   const std::string log = testing_support::fileContent(folder.path() / std::string(kDebugLogFileName));
-  EXPECT_NE(log.find("CalcTEM is not built yet"), std::string::npos) << log;
+  EXPECT_NE(log.find("CalcMTEM is not built yet"), std::string::npos) << log;
   EXPECT_NE(log.find("Station 7"), std::string::npos) << log;
 }
 
@@ -93,6 +94,15 @@ TEST(ForwardRoutineTable, MtAndCsmtAreComputedByCalcMT) {
   for (const std::string_view name : {kMagnetotelluricData, kControlledSourceMT}) {
     record.DataType.assign(name);
     EXPECT_EQ(ForwardSolverFor(record), &CalcMT);
+  }
+}
+
+TEST(ForwardRoutineTable, TheLandTemTypesAreComputedByCalcTEM) {
+  SoundingRecord record;
+  for (const std::string_view name : {kCentralLoopTEM, kCoincidentLoopTEM, kFixedLoopTEM, kSegmentedWireTEM,
+                                      kSegmentedWireLOTEM, kGroundedWireTEM, kVerticalHFieldTEM}) {
+    record.DataType.assign(name);
+    EXPECT_EQ(ForwardSolverFor(record), static_cast<ForwardRoutine>(&CalcTEM)) << name;
   }
 }
 
@@ -115,7 +125,7 @@ TEST(ForwardRoutineTable, TheCoilTypesAreComputedByTheirSolvers) {
 
 TEST(ForwardRoutineTable, ASolverStandInCopesWithARecordWithoutResponseArray) {
   SoundingRecord record;
-  record.DataType.assign(kCentralLoopTEM);
+  record.DataType.assign(kMarineTEMInlineE);
   record.NumPoints = 4;
   ForwardSolverFor(record)(record);
   EXPECT_EQ(record.Misfit, 1e10f);

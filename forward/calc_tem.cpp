@@ -1,0 +1,371 @@
+#include "forward/calc_tem.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <new>
+#include <span>
+#include <vector>
+
+#include "base/allocation.h"
+#include "base/logical.h"
+#include "data/tem_sweep_check.h"
+#include "forward/borehole_forward_standin.h"
+#include "forward/solver_frame.h"
+#include "forward/tem_data_units.h"
+#include "forward/tem_receiver_filters.h"
+#include "forward/tem_sources.h"
+#include "forward/tem_waveform.h"
+#include "util/cubic_spline.h"
+#include "util/library_messages.h"
+
+namespace orva {
+namespace {
+
+constexpr int kGridCapacity = 1000;          // samples of the step response
+constexpr double kMillisecondsPerSecond = 1000.0;
+constexpr double kMicrosecondsToMs = 0.001;  // RAMP is in microseconds
+
+// The earliest first time of the grid with the receiver switch (ms): 5e-5 with a sweep above
+// 200 Hz, else 0.0012.
+constexpr double kHighFrequency = 200.0;
+constexpr double kFirstTimeFastSweeps = 5e-5;
+constexpr double kFirstTimeReceiver = 0.0012;
+constexpr double kNoFirstTime = 1e20;
+// The grid in seconds from times in ms: 0.3 of the first time to 1.3 of the last plus 1 ms.
+constexpr double kGridStartPerMs = 3e-4;
+constexpr double kGridEndPerMs = 1.3e-3;
+constexpr double kGridEndMargin = 0.001;
+// The gate of the receiver family: 0.885 t to 1.115 t.
+constexpr double kGateStart = 0.885;
+constexpr double kGateWidth = 0.23;
+constexpr double kCentralLoopSides = 4.0;
+constexpr double kCoincidentScale = 4.454531;  // 2.5132 sqrt(pi)
+
+struct Sweep {
+  int last = 0;          // NSET(k): the last point of the sweep
+  double frequency = 0;  // FREQ(k), Hz
+  double rampMs = 0;     // RAMP(k) in ms (0 for a value that is not a positive number)
+  double area = 0;       // AREA(k), m^2
+  double amps = 0;       // AMPS(k), A
+  double timeShift = 0;  // TSHIFT(k), ms
+  int turns = 0;         // NTURNS(k)
+};
+
+// The sweeps whose values exist in every per-sweep array; TSHIFT may be missing (then 0).
+std::vector<Sweep> readSweeps(const SoundingRecord& s) {
+  const int count = std::min({s.NumSweeps, s.NSET.extent(1), s.FREQ.extent(1), s.RAMP.extent(1), s.AREA.extent(1),
+                              s.AMPS.extent(1), s.NTURNS.extent(1)});
+  std::vector<Sweep> sweeps;
+  if (count < 1 || !tryResize(sweeps, static_cast<std::size_t>(count))) return {};
+  for (int k = 1; k <= count; ++k) {
+    Sweep& w = sweeps[static_cast<std::size_t>(k - 1)];
+    w.last = s.NSET(k);
+    w.frequency = s.FREQ(k);
+    const double ramp = s.RAMP(k);
+    w.rampMs = ramp > 0.0 && std::isfinite(ramp) ? kMicrosecondsToMs * ramp : 0.0;
+    w.area = s.AREA(k);
+    w.amps = s.AMPS(k);
+    w.timeShift = k <= s.TSHIFT.extent(1) ? s.TSHIFT(k) : 0.0f;
+    w.turns = s.NTURNS(k);
+  }
+  return sweeps;
+}
+
+// How many leading sweeps the scans of the switch, the ramps and the filters take: they stop at
+// the first sweep that ends before point 1 or does not go beyond the sweep before it.
+int scannedSweeps(const std::vector<Sweep>& sweeps) {
+  int count = 0;
+  for (const Sweep& w : sweeps) {
+    if (w.last < 1 || (count > 0 && w.last <= sweeps[static_cast<std::size_t>(count - 1)].last)) break;
+    ++count;
+  }
+  return count;
+}
+
+// The system response (transmitter current) of the record, when it has one.
+struct SystemResponse {
+  int n = 0;                // 0: none
+  bool usable = true;       // false: samples missing, no positive area or first time
+  double inverseArea = 1.0;
+  std::span<const float> amplitudes;
+  std::span<const float> times;
+};
+
+SystemResponse systemResponseOf(const SoundingRecord& s) {
+  SystemResponse out;
+  if (s.NumSystem <= 0) return out;
+  out.n = s.NumSystem;
+  if (s.SYSTEM.extent(1) < out.n || s.TSYSTEM.extent(1) < out.n) {
+    out.usable = false;
+    return out;
+  }
+  out.amplitudes = s.SYSTEM.values().first(static_cast<std::size_t>(out.n));
+  out.times = s.TSYSTEM.values().first(static_cast<std::size_t>(out.n));
+  const double area = WaveformArea(out.amplitudes, out.times, out.n);
+  out.usable = area > 0.0 && std::isfinite(area) && out.times[0] > 0.0f;
+  out.inverseArea = 1.0 / area;
+  return out;
+}
+
+bool modelGivesAResponse(const SoundingRecord& s) {
+  const int layers = s.NumLayers;
+  const std::span<const float> par = s.PAR.values();
+  if (layers < 1 || isInvalidLayering(par, layers, s.PropsPerLayer, isTrue(s.UseDepths))) return false;
+  return std::all_of(par.begin(), par.begin() + layers, [](float rho) { return rho > 0.0f && std::isfinite(rho); });
+}
+
+// Work storage of one run.
+struct TemRun {
+  std::array<float, kGridCapacity> T{};       // the grid, s
+  std::array<float, kGridCapacity> V{};       // one step response
+  std::array<float, kGridCapacity> sum{};     // the weighted sum over the equivalent sources
+  std::array<float, kGridCapacity> rhs{};     // spline scratch
+  std::array<float, kGridCapacity> widths{};
+  SplineStore spline;                         // the response in use, against time in ms
+  std::vector<float> processed;               // per scanned sweep: the receiver's response (switch set)
+  int n = 0;                                  // samples of the grid
+
+  void buildSpline(std::span<const float> values) {
+    for (int j = 0; j < n; ++j) {
+      spline.X[static_cast<std::size_t>(j)] = static_cast<float>(kMillisecondsPerSecond * static_cast<double>(T[static_cast<std::size_t>(j)]));
+      spline.Y[static_cast<std::size_t>(j)] = values[static_cast<std::size_t>(j)];
+    }
+    spline.n = n;
+    SplineSetup(spline, 0.0f, 0, {0.0f, 0.0f}, rhs, widths);
+  }
+  float firstKnot() const { return spline.X[0]; }
+  float lastKnot() const { return spline.X[static_cast<std::size_t>(n - 1)]; }
+  std::span<float> processedOf(int sweep) {
+    return std::span<float>(processed).subspan(static_cast<std::size_t>(sweep) * kGridCapacity, kGridCapacity);
+  }
+};
+
+// Steps 14 of the solver: the step responses of the equivalent sources, summed into run.V.
+bool computeStepResponse(TemRun& run, const TemSources& sources, const SoundingRecord& s, double t1, double t2,
+                         TemStepWorkspace& work) {
+  auto stepResponse = [&](double r) {
+    run.T[0] = static_cast<float>(t1);
+    run.T[1] = static_cast<float>(t2);
+    int n = kGridCapacity;
+    TemStepResponse(run.T, run.V, n, r, s, work);
+    return n;
+  };
+  if (sources.kind != TemSourceKind::FixedLoop && sources.kind != TemSourceKind::Segmented) {
+    run.n = stepResponse(sources.R);
+    return run.n > 0;
+  }
+  // A receiver outside a closed loop with a positive first datum takes the sum with the other sign.
+  const bool flip = sources.outside && s.VOLTS.extent(1) >= 1 && s.VOLTS(1, 1) > 0.0f;
+  run.sum.fill(0.0f);
+  run.n = 0;
+  for (int e = 0; e < sources.table.N; ++e) {
+    const double weight = sources.table.W[static_cast<std::size_t>(e)];
+    if (weight == 0.0) continue;
+    run.n = stepResponse(sources.table.D[static_cast<std::size_t>(e)]);
+    if (run.n < 1) return false;
+    for (int j = 0; j < run.n; ++j) {
+      const auto at = static_cast<std::size_t>(j);
+      run.sum[at] = static_cast<float>(static_cast<double>(run.sum[at]) + (flip ? -1.0 : 1.0) * static_cast<double>(run.V[at]) * weight);
+    }
+  }
+  std::copy_n(run.sum.begin(), std::max(run.n, 0), run.V.begin());
+  return run.n > 0;
+}
+
+// Step 16: each scanned sweep's response as the receiver sees it (ramp, half cycles, receiver coil,
+// front-end filter), into run.processed.
+bool processReceiverSweeps(TemRun& run, const SoundingRecord& s, const std::vector<Sweep>& sweeps, int scanned,
+                           double halfCycleReach) {
+  if (!tryResize(run.processed, static_cast<std::size_t>(scanned) * kGridCapacity)) return false;
+  const std::array<float, kGridCapacity> stepResponse = run.V;
+  const float tEnd = run.lastKnot();
+  const auto filterTimes = frontEndFilterTimes();
+  const auto filterValues = frontEndFilterValues();
+  const double filterArea = WaveformArea(filterValues, filterTimes, kFrontEndFilterSamples);
+  int hint = 1;
+  for (int k = 0; k < scanned; ++k) {
+    const Sweep& w = sweeps[static_cast<std::size_t>(k)];
+    std::span<float> p = run.processedOf(k);
+    if (k > 0) run.buildSpline(stepResponse);
+    const float lastGate = s.TIME(std::min(w.last, s.TIME.extent(1)), 1);
+    for (int j = 0; j < run.n; ++j) {
+      const float x = run.spline.X[static_cast<std::size_t>(j)];
+      float v = w.rampMs > 0.0 ? RampIntegral(x, static_cast<float>(w.rampMs), run.spline) : SplineValue(run.spline, x);
+      if (halfCycleReach > 0.0 && w.frequency > 0.0) HalfCycleSum(x, v, tEnd, static_cast<float>(w.frequency), lastGate, run.spline);
+      p[static_cast<std::size_t>(j)] = v;
+    }
+    run.buildSpline(p);
+    const ReceiverCoilResponse coil = receiverCoilResponse(w.area);
+    const double coilArea = WaveformArea(coil.values, coil.times, coil.n);
+    for (int j = 0; j < run.n; ++j) {
+      const float x = run.spline.X[static_cast<std::size_t>(j)];
+      p[static_cast<std::size_t>(j)] = static_cast<float>(
+          static_cast<double>(ConvolveWaveform(x, coil.values, coil.times, coil.n, run.firstKnot(), run.spline, hint)) / coilArea);
+    }
+    run.buildSpline(p);
+    const int firstPoint = k == 0 ? 1 : sweeps[static_cast<std::size_t>(k - 1)].last + 1;
+    const double delay = frontEndDelay(s.TIME(std::min(firstPoint, s.TIME.extent(1)), 1), w.timeShift);
+    for (int j = 0; j < run.n; ++j) {
+      const float x = run.spline.X[static_cast<std::size_t>(j)];
+      p[static_cast<std::size_t>(j)] = static_cast<float>(
+          static_cast<double>(ConvolveWaveform(x, filterValues, filterTimes, kFrontEndFilterSamples, static_cast<float>(delay), run.spline, hint)) /
+          filterArea);
+    }
+  }
+  return true;
+}
+
+// The factor from the step response to a datum of the sweep (forward/tem_data_units.h).
+double responseFactor(const TemSources& sources, const SoundingRecord& s, const Sweep& w) {
+  const double unit = temUnitFactor(s.DataUnit, w.area, w.turns, w.amps);
+  switch (sources.kind) {
+    case TemSourceKind::CentralLoop:
+      return kCentralLoopSides * sources.F * unit;
+    case TemSourceKind::CoincidentLoop:
+      return kCoincidentScale * sources.R * coincidentUnitFactor(s.DataUnit);
+    case TemSourceKind::GroundedWire:
+      return sources.F * unit;
+    default:
+      return unit;
+  }
+}
+
+bool isMaskedPoint(const SoundingRecord& s, int i) { return i <= s.LMASK.extent(1) && isTrue(s.LMASK(i, 1)); }
+
+// Steps 19 to 21: the misfit words over column 1 and the flags of a completed run. The log ratio is
+// that of the magnitudes (|s/d|): the decay of a receiver outside a loop changes sign.
+void storeMisfit(SoundingRecord& s, int points) {
+  const bool logScale = s.LOGDAT.extent(1) < 1 || isTrue(s.LOGDAT(1));
+  MisfitSums sums;
+  for (int i = 1; i <= points; ++i) {
+    const float synthetic = s.SVOLT(i, 1);
+    const float observed = s.VOLTS(i, 1);
+    if (std::isnan(synthetic) || isMaskedPoint(s, i) || synthetic == 0.0f || observed == 0.0f ||
+        isMissingObservation(observed)) {
+      continue;
+    }
+    addResidual(sums, s, i, 1,
+                logScale ? logRatioResidual(synthetic, observed)
+                         : (static_cast<double>(observed) - static_cast<double>(synthetic)) / static_cast<double>(observed));
+  }
+  storeMisfitWords(sums, logScale ? MisfitMeasure::LogRatio : MisfitMeasure::Relative, s);
+  s.ResponseValid = kTrue;
+  s.InStep = kFalse;
+}
+
+void markInvalid(SoundingRecord& s, int points) {
+  markInvalidModel(s, s.SVOLT.values().first(static_cast<std::size_t>(points)));
+}
+
+}  // namespace
+
+void CalcTEM(SoundingRecord& s, TemStepWorkspace& work) {
+  const int points = std::max(0, std::min({s.NumPoints, s.TIME.extent(1), s.VOLTS.extent(1), s.SVOLT.extent(1)}));
+  const SystemResponse system = systemResponseOf(s);
+  if (temSourceKindOf(s) == TemSourceKind::VerticalHField) {
+    BoreholeForward(s);
+    return;
+  }
+  if (!modelGivesAResponse(s) || CheckSweep(s)) {
+    markInvalid(s, points);
+    return;
+  }
+  const TemSources sources = temSources(s);
+  if (points < 1) {  // nothing to compute: the run is complete
+    s.ResponseValid = kTrue;
+    s.InStep = kFalse;
+    return;
+  }
+  const std::vector<Sweep> sweeps = readSweeps(s);
+  if (!sources.usable || !system.usable || sweeps.empty()) {
+    markInvalid(s, points);
+    return;
+  }
+  const int scanned = scannedSweeps(sweeps);
+  const bool receiver = sources.usesReceiverFilters;
+  bool fastSweeps = false;
+  double rampMax = 0.0;
+  double halfCycleReach = 0.0;
+  for (int k = 0; k < scanned; ++k) {
+    const Sweep& w = sweeps[static_cast<std::size_t>(k)];
+    fastSweeps = fastSweeps || w.frequency > kHighFrequency;
+    rampMax = std::max(rampMax, w.rampMs);
+  }
+  for (const Sweep& w : sweeps) {
+    if (w.last > 0 && w.frequency > 0.0) halfCycleReach = std::max(halfCycleReach, halfCycleSpan(w.frequency));
+  }
+
+  // The time range of the data (ms).
+  double tMin = receiver ? (fastSweeps ? kFirstTimeFastSweeps : kFirstTimeReceiver) : kNoFirstTime;
+  double tMax = 0.0;
+  const bool useMask = isTrue(s.UseMask);
+  for (int i = 1; i <= points; ++i) {
+    if (useMask && isMaskedPoint(s, i)) continue;
+    const double t = s.TIME(i, 1);
+    tMin = std::min(tMin, t);
+    tMax = std::max(tMax, t);
+  }
+  if (!(tMin > 0.0)) {
+    LibMessage("Data contains a negative time value");
+    markInvalid(s, points);
+    return;
+  }
+  const bool fromResponseEnd = isTrue(s.AuxFlag8);
+  if (system.n > 0) {
+    if (system.times[0] > 0.0f && static_cast<double>(system.times[0]) < tMin) tMin = system.times[0];
+    if (fromResponseEnd) tMax += static_cast<double>(system.times.back());
+  } else {
+    tMax += rampMax;
+  }
+
+  const std::unique_ptr<TemRun> run(new (std::nothrow) TemRun);
+  if (!run) return;
+  if (!computeStepResponse(*run, sources, s, kGridStartPerMs * tMin, kGridEndPerMs * tMax + kGridEndMargin + halfCycleReach,
+                           work)) {
+    markInvalid(s, points);
+    return;
+  }
+  run->buildSpline(run->V);
+  const float tEnd = run->lastKnot();
+  if (receiver && !processReceiverSweeps(*run, s, sweeps, scanned, halfCycleReach)) return;
+
+  int k = 0;
+  double factor = responseFactor(sources, s, sweeps[0]);
+  if (receiver && scanned > 0) run->buildSpline(run->processedOf(0));
+  int hint = 1;
+  for (int i = 1; i <= points; ++i) {
+    while (i > sweeps[static_cast<std::size_t>(k)].last && k + 1 < static_cast<int>(sweeps.size())) {
+      ++k;
+      factor = responseFactor(sources, s, sweeps[static_cast<std::size_t>(k)]);
+      if (receiver && k < scanned) run->buildSpline(run->processedOf(k));
+    }
+    const Sweep& w = sweeps[static_cast<std::size_t>(k)];
+    float t = s.TIME(i, 1);
+    float v = 0.0f;
+    if (system.n > 0) {
+      if (fromResponseEnd) t += system.times.back();
+      v = static_cast<float>(static_cast<double>(ConvolveWaveform(t, system.amplitudes, system.times, system.n, run->firstKnot(), run->spline, hint)) *
+                             system.inverseArea);
+    } else if (receiver) {
+      v = RampIntegral(static_cast<float>(kGateStart * static_cast<double>(t)), static_cast<float>(kGateWidth * static_cast<double>(t)), run->spline);
+    } else {
+      v = w.rampMs > 0.0 ? RampIntegral(t, static_cast<float>(w.rampMs), run->spline) : SplineValue(run->spline, t);
+      if (halfCycleReach > 0.0 && w.frequency > 0.0) {
+        const float lastGate = s.TIME(std::clamp(w.last, 1, s.TIME.extent(1)), 1);
+        HalfCycleSum(t, v, tEnd, static_cast<float>(w.frequency), lastGate, run->spline);
+      }
+    }
+    s.SVOLT(i, 1) = static_cast<float>(static_cast<double>(v) * factor);
+  }
+  storeMisfit(s, points);
+}
+
+void CalcTEM(SoundingRecord& s) {
+  const std::unique_ptr<TemStepWorkspace> work(new (std::nothrow) TemStepWorkspace);
+  if (!work) return;
+  CalcTEM(s, *work);
+}
+
+}  // namespace orva

@@ -1,0 +1,44 @@
+#pragma once
+// The forward solver of the land TEM family: "Central Loop TEM    ", "Coincident Loop TEM ",
+// "Fixed Loop TEM      ", "Grounded Wire TEM   ", "Segmented Wire TEM  ", "Segmented Wire LOTEM",
+// "Vertical H Field TEM" (handed to `BoreholeForward`) and "Grounded Wire TEM Hz" with every other
+// name, which is computed, and leaves, as "Fixed Loop TEM      ".
+//
+// Gate times TIME(i, 1) are in milliseconds, RAMP in microseconds, FREQ in hertz, TSHIFT and
+// TSYSTEM in milliseconds. The source is reduced to equivalent sources (forward/tem_sources.h), the
+// step response of each computed once on a logarithmic grid from 0.3 times the first gate to 1.3
+// times the last plus 1 ms and the reach of the ramp, the system response and the earlier half
+// cycles, summed and splined; every datum then reads the spline: through the system response
+// (convolved and normalised by its area), or the linear turn-off ramp (`RampIntegral`) and the
+// earlier half cycles of the bipolar waveform (`HalfCycleSum`). With the record's receiver switch
+// (`AuxFlag9`) the response of each sweep is also passed through the receiver coil and front-end
+// filter of that instrument family and averaged over its gate (0.885 t to 1.115 t). SVOLT(i, 1) is
+// the response times the factor of the data type and of the sweep's data unit
+// (forward/tem_data_units.h): central loop 4 F u_k, coincident loop 4.454531 R (microvolts per
+// ampere) in its unit, grounded wire F u_k, fixed loop and segmented sources u_k.
+//
+// Misfit over column 1 (forward/solver_frame.h): LOGDAT(1) chooses the log10 ratio of the magnitudes
+// (FitError (10^Misfit - 1) 100) or the relative difference (d - s)/d (FitError 100 Misfit); a point
+// counts unless it is masked (whatever UseMask says), its synthetic value is NaN or 0 or its observed
+// value is 0 or 1e10 and more. No point counts: the invalid-fit mark.
+//
+// Invalid-model marks (1e10 misfits, 1e20 responses): invalid layering, a model without layers or
+// with a resistivity that is not positive, a sweep that breaks the quarter-period rule (`CheckSweep`,
+// with its message), a gate time at or before 0 among the points that count for the time range
+// ("Data contains a negative time value"), a sounding without usable sweeps, a source without a
+// response (a loop without area, no wire, a closed source of fewer than three corners, more than
+// 200 sides), a system response without a positive area or first time. Not re-entrant per record;
+// soundings may be computed on several threads at once.
+
+#include "data/sounding_record.h"
+#include "forward/tem_step_response.h"
+
+namespace orva {
+
+void CalcTEM(SoundingRecord& sounding);
+
+// The same with the caller's step-response work storage; its kernel state counts the kernel
+// evaluations (`LoopKernelState::kernelEvaluations`) and its filter cache those of the last series.
+void CalcTEM(SoundingRecord& sounding, TemStepWorkspace& work);
+
+}  // namespace orva

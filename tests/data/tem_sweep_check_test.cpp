@@ -1,0 +1,51 @@
+#include "data/tem_sweep_check.h"
+
+#include <gtest/gtest.h>
+
+#include "toolkit/core/message_box.h"
+
+namespace orva {
+namespace {
+
+// Two sweeps: points 1..3 (last gate 2 ms) and 4..6 (last gate 20 ms).
+SoundingData twoSweeps(float firstFrequency, float secondFrequency) {
+  SoundingData s;
+  s.NumSweeps = 2;
+  s.TIME.allocate(6, 1);
+  const float gates[] = {0.5f, 1.0f, 2.0f, 5.0f, 10.0f, 20.0f};
+  for (int i = 1; i <= 6; ++i) s.TIME(i, 1) = gates[i - 1];
+  s.NSET.allocate(2);
+  s.NSET(1) = 3;
+  s.NSET(2) = 6;
+  s.FREQ.allocate(2);
+  s.FREQ(1) = firstFrequency;
+  s.FREQ(2) = secondFrequency;
+  return s;
+}
+
+TEST(CheckSweep, ASweepWhoseQuarterPeriodEndsBeforeItsLastGateIsReported) {
+  MessageBoxScript script;
+  // 125 Hz and 12.5 Hz are the largest allowed for last gates of 2 and 20 ms.
+  EXPECT_FALSE(CheckSweep(twoSweeps(125.0f, 12.5f)));
+  EXPECT_TRUE(script.shown().empty());
+  EXPECT_TRUE(CheckSweep(twoSweeps(125.0f, 30.0f)));
+  ASSERT_EQ(script.shown().size(), 1u);
+  EXPECT_EQ(script.shown()[0].text,
+            "FOR SWEEP     2, REPETITION FREQUENCY     30.000\r\n IS GREATER THAN MAX ALLOWABLE FREQUENCY     12.500");
+}
+
+TEST(CheckSweep, SweepsThatAddNoPointsAndMissingArraysAreNotChecked) {
+  MessageBoxScript script;
+  SoundingData s = twoSweeps(125.0f, 30.0f);
+  s.NSET(2) = 3;  // the second sweep adds no point
+  EXPECT_FALSE(CheckSweep(s));
+  s.NumSweeps = 0;
+  EXPECT_FALSE(CheckSweep(s));
+  SoundingData noArrays;
+  noArrays.NumSweeps = 3;
+  EXPECT_FALSE(CheckSweep(noArrays));
+  EXPECT_TRUE(script.shown().empty());
+}
+
+}  // namespace
+}  // namespace orva
