@@ -10,17 +10,14 @@ computes the layered-earth field of the same coil pairs at all frequencies (or a
 call, with its standard digital filter and the direct field in closed form, quasi-static; the
 free-space primary of the normalisation is not timed, which favours empymod.
 """
-import json
 import os
-import statistics
-import subprocess
 import sys
-import timeit
 
 import empymod
 import numpy as np
 
-REPETITIONS = 5
+from peer_timing import REPETITIONS, orva_seconds, seconds_per_call
+
 AIR = 2e14
 
 FEM_MODELS = {
@@ -47,25 +44,6 @@ def empymod_call(rho, thickness, ab, x, y, height, frequencies):
     return lambda: empymod.dipole(src=[0.0, 0.0, -height], rec=[x, y, -height], depth=depth, res=res,
                                   freqtime=frequencies, ab=ab, epermH=[0.0] * n, epermV=[0.0] * n,
                                   xdirect=True, verb=0)
-
-
-def seconds_per_call(call):
-    call()  # compiles empymod's kernels on the first use
-    timer = timeit.Timer(call)
-    number, _ = timer.autorange()
-    return statistics.median(t / number for t in timer.repeat(REPETITIONS, number))
-
-
-def orva_seconds(program):
-    output = subprocess.run([program, "--benchmark_format=json", f"--benchmark_repetitions={REPETITIONS}",
-                             "--benchmark_report_aggregates_only=true"], check=True, capture_output=True,
-                            text=True).stdout
-    times = {}
-    for entry in json.loads(output)["benchmarks"]:
-        if entry.get("aggregate_name") == "median":
-            scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[entry["time_unit"]]
-            times[entry["run_name"].split("/", 1)[1]] = (entry["real_time"] * scale, entry.get("kernel_calls"))
-    return times
 
 
 def main():

@@ -290,6 +290,16 @@ TEST(CalcTEM, MisfitIsLogarithmicOrRelativeAndSkipsWhatCannotCount) {
   EXPECT_FALSE(isTrue(s.InStep));
 }
 
+// A segmented source of `corners` corners along a line 1 m apart, east of the receiver.
+void makeSegmented(SoundingRecord& s, int corners, bool closed) {
+  s.DataType.assign(kSegmentedWireTEM);
+  s.NumCorners = corners;
+  s.ClosedSource = toLogical(closed);
+  s.ECORNER.allocate(corners);
+  s.NCORNER.allocate(corners, 1, 1, 100.0f);
+  for (int c = 1; c <= corners; ++c) s.ECORNER(c) = static_cast<float>(c);
+}
+
 TEST(CalcTEM, BadInputGivesTheInvalidModelMarksNeverANumberThatIsNot) {
   struct BadCase {
     std::string name;
@@ -320,24 +330,8 @@ TEST(CalcTEM, BadInputGivesTheInvalidModelMarksNeverANumberThatIsNot) {
          s.TSYSTEM.allocate(2, 1, 1, 0.001f);
        },
        ""},
-      {"a closed source of two corners",
-       [](SoundingRecord& s) {
-         s.DataType.assign(kSegmentedWireTEM);
-         s.NumCorners = 2;
-         s.ClosedSource = kTrue;
-         s.ECORNER.allocate(2);
-         s.NCORNER.allocate(2, 1, 1, 100.0f);
-       },
-       ""},
-      {"more sides than the wire table holds",
-       [](SoundingRecord& s) {
-         s.DataType.assign(kSegmentedWireTEM);
-         s.NumCorners = 202;
-         s.ECORNER.allocate(202);
-         s.NCORNER.allocate(202);
-         for (int c = 1; c <= 202; ++c) s.ECORNER(c) = static_cast<float>(c);
-       },
-       ""},
+      {"a closed source of two corners", [](SoundingRecord& s) { makeSegmented(s, 2, true); }, ""},
+      {"more sides than the wire table holds", [](SoundingRecord& s) { makeSegmented(s, 202, false); }, ""},
   };
   for (const BadCase& row : rows) {
     SCOPED_TRACE(row.name);

@@ -16,9 +16,11 @@
 #include "data/sounding_record.h"
 #include "forward/calc_dc.h"
 #include "forward/calc_mt.h"
+#include "forward/calc_tem.h"
 #include "forward/ip_response.h"
 #include "tests/forward/dc_sounding_fixture.h"
 #include "tests/forward/mt_sounding_fixture.h"
+#include "tests/forward/tem_sounding_fixture.h"
 
 namespace orva {
 namespace {
@@ -74,6 +76,16 @@ std::vector<SolverCase> solverCases() {
   cases.push_back({"controlled-source MT", makeMtSounding({kControlledSourceMT, frequencies, rho, thickness}), CalcMT});
   cases.push_back(
       {"controlled-source MT, one layer", makeMtSounding({kControlledSourceMT, frequencies, {100.0f}, {}}), CalcMT});
+  const std::vector<float> gates = testing_support::logGates(0.01, 10.0, 12);
+  auto tem = [&](std::string name, std::string_view type) {
+    cases.push_back({std::move(name), testing_support::makeTemSounding({type, gates, {100.0f, 10.0f, 300.0f}, {40.0f, 80.0f}}),
+                     [](SoundingRecord& s) { CalcTEM(s); }});
+  };
+  tem("central-loop TEM", kCentralLoopTEM);
+  tem("coincident-loop TEM", kCoincidentLoopTEM);
+  tem("fixed-loop TEM", kFixedLoopTEM);
+  cases.back().sounding.RxX = 20.0f;
+  cases.back().sounding.RAMP(1) = 30.0f;
   return cases;
 }
 

@@ -182,15 +182,8 @@ TEST(MtInversion, ASyntheticThreeLayerSoundingWithTwoPercentNoiseRecoversItsMode
     s.UVOLTS(i, 1) = static_cast<float>(kNoise * static_cast<double>(s.VOLTS(i, 1)));
     s.UVOLTS(i, 2) = static_cast<float>(phaseNoise);
   }
-  const std::vector<float> start = {30.0f, 30.0f, 300.0f, 300.0f, 5000.0f};
-  for (int j = 1; j <= 5; ++j) s.PAR(j) = start[static_cast<std::size_t>(j - 1)];
-
-  IterationWorkspace work;
-  testing_support::RecordingObserver observer;
-  int reuse = 0;
-  InvertLoop(s, CalcMT, InversionTriple{0.98f, 0.1f, 20}, reuse, work, observer);
-  testing_support::expectMisfitNeverRose(observer.fitsShown);
-  testing_support::expectRecoveredWithinResolution(s, truth, std::log10(1.0 + kNoise), kWellResolved);
+  testing_support::invertFromAndExpectRecovery(s, CalcMT, {30.0f, 30.0f, 300.0f, 300.0f, 5000.0f}, truth,
+                                               std::log10(1.0 + kNoise), kWellResolved);
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 
 #include "data/sounding_record.h"
 #include "inversion/inverse_stats.h"
+#include "inversion/invert_loop.h"
+#include "tests/inversion/recording_observer.h"
+#include "tests/inversion/toy_solvers.h"
 
 namespace orva::testing_support {
 
@@ -37,6 +40,20 @@ inline void expectRecoveredWithinResolution(const SoundingRecord& s, const std::
       EXPECT_LT(std::fabs(error[static_cast<std::size_t>(j - 1)]), tolerance) << "parameter " << j;
     }
   }
+}
+
+// Starts the record's model at start and inverts it with the solver (target fit 0.98 %, Marquardt
+// damping 0.1, at most 20 iterations); the misfit must never rise and the truth be recovered within
+// the resolution (expectRecoveredWithinResolution).
+inline void invertFromAndExpectRecovery(SoundingRecord& s, ForwardSolver solver, const std::vector<float>& start,
+                                        const std::vector<float>& truth, double tolerance, double wellResolved) {
+  for (std::size_t j = 0; j < start.size(); ++j) s.PAR(static_cast<int>(j) + 1) = start[j];
+  IterationWorkspace work;
+  RecordingObserver observer;
+  int reuse = 0;
+  InvertLoop(s, solver, InversionTriple{0.98f, 0.1f, 20}, reuse, work, observer);
+  expectMisfitNeverRose(observer.fitsShown);
+  expectRecoveredWithinResolution(s, truth, tolerance, wellResolved);
 }
 
 }  // namespace orva::testing_support
