@@ -58,6 +58,4 @@ void PlotModel(SoundingRecord& /*sounding*/, SmoothTwin& /*twin*/, std::span<Plo
   record(DisplayRoutine::PlotModel);
 }
 
-void PlotPen(float /*x*/, float /*y*/, int pen) { record(DisplayRoutine::PlotPen, pen); }
-
 }  // namespace orva

@@ -1,10 +1,9 @@
 #pragma once
-// Stand-in for the sounding window and the pen-plotting routine PlotPen until that subsystem
-// exists: the one definition of each routine that the database routines, the calculation
-// commands and the inversion engine call, with the arguments the sounding window's design gives
-// it. None draws anything. Every call is recorded in order (displayStandIn().calls) so tests can
-// see what a run would have shown. The sounding window and the pen-plotting library replace this
-// file and sounding_window_standin.cpp.
+// Stand-in for the sounding window until that subsystem exists: the one definition of each
+// routine that the database routines, the calculation commands and the inversion engine call,
+// with the arguments the sounding window's design gives it. None draws anything. Every call is
+// recorded in order (displayStandIn().calls) so tests can see what a run would have shown. The
+// sounding window replaces this file and sounding_window_standin.cpp.
 //
 // Frames are spans of PlotFrame (the caller's two data frames and two model frames, by
 // reference: the drawing routines derive each frame's scales as they draw it).
@@ -35,8 +34,6 @@ void PlotSoundingData(std::span<PlotFrame> dataFrames, SoundingRecord& sounding,
 // Draws the models.
 void PlotModel(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> frames, bool switch1,
                bool switch2, bool switch3, bool switch4);
-// Moves the pen to (x, y), page inches, as the pen code says.
-void PlotPen(float x, float y, int pen);
 
 // What the stand-in recorded.
 enum class DisplayRoutine {
@@ -46,7 +43,6 @@ enum class DisplayRoutine {
   LayoutModelFrames,  // a: panel count
   PlotSoundingData,   // a: mode
   PlotModel,          //
-  PlotPen,            // a: pen
 };
 
 struct DisplayCall {

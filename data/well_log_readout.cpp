@@ -4,7 +4,7 @@
 #include "toolkit/window/windows.h"
 #include "base/fixed_format.h"
 #include "base/fixed_text.h"
-#include "util/page_to_data.h"
+#include "util/penplot/frame_transforms.h"
 
 namespace orva {
 namespace {

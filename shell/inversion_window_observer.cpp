@@ -6,6 +6,7 @@
 #include "toolkit/window/windows.h"
 #include "util/interrupt.h"
 #include "util/library_messages.h"
+#include "util/penplot/pen_plotter.h"
 
 namespace orva {
 namespace {
@@ -14,7 +15,6 @@ constexpr int kFitTextWidth = 20;
 constexpr int kFitFieldWidth = 8;  // the percent misfit as F8.2
 constexpr int kFitDecimals = 2;
 constexpr int kRedrawMode = 2;  // PlotSoundingData: data and synthetic curves
-constexpr int kPenUp = 3;       // PlotPen: move without drawing
 
 // CheckInterrupt's reset words: before a calculation, and after an interactive one.
 constexpr int kResetBefore = 1;

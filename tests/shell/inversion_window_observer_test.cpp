@@ -100,12 +100,11 @@ TEST_F(InversionWindowObserverTest, OnlyAnInteractiveRunRedrawsWhileTheFramesAlw
     solver(start);
     const InversionSummary summary = run(record, solver, InversionTriple{0.98f, 0.0f, 2}, row.dialogId);
     ASSERT_EQ(summary.iterations, 2);
-    // Per iteration: the frames follow the model, then (interactive) data, pen and model are drawn.
+    // Per iteration: the frames follow the model, then (interactive) data and model are drawn.
     std::vector<DisplayRoutine> iteration = {row.overlay ? DisplayRoutine::SetDataFrames : DisplayRoutine::PlotRanges,
                                              DisplayRoutine::LayoutModelFrames};
     if (row.redraws) {
-      iteration.insert(iteration.end(),
-                       {DisplayRoutine::PlotSoundingData, DisplayRoutine::PlotPen, DisplayRoutine::PlotModel});
+      iteration.insert(iteration.end(), {DisplayRoutine::PlotSoundingData, DisplayRoutine::PlotModel});
     }
     std::vector<DisplayRoutine> expected = iteration;
     expected.insert(expected.end(), iteration.begin(), iteration.end());

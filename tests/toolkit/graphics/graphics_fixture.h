@@ -3,7 +3,7 @@
 // platform (whose opening initialises the graphics state), recording devices on every path, and
 // the stand-ins' tables emptied after each test.
 
-#include "tests/toolkit/graphics/recording_device.h"
+#include "tests/support/recording_device.h"
 #include "tests/toolkit/window_fixture.h"
 #include "toolkit/core/error_report.h"
 #include "toolkit/core/error_state.h"

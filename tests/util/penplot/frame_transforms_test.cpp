@@ -1,4 +1,4 @@
-#include "util/page_to_data.h"
+#include "util/penplot/frame_transforms.h"
 
 #include "tests/support/row_name.h"
 

@@ -1,0 +1,21 @@
+#pragma once
+// Scales for a data range: simple linear divisions (NiceScale) and whole decades
+// (LogDecadeRange). Single precision, truncation toward zero, as the frames' words are.
+
+namespace orva {
+
+// Decade exponents low and high of a logarithmic axis covering |lo| to |hi| (in that order; each
+// with 1e-20 added): low = trunc(log10 a), less one when a < 1; high = trunc(log10 b), plus one
+// when b >= 1; high = low + 1 when it is not above low. So 1..100 gives 0..3. A bound that is not
+// finite counts as 1.
+void LogDecadeRange(float lo, float hi, int& low, int& high);
+
+// A linear axis start, start + step, ..., start + count * step covering lo..hi with a step of 1,
+// 2 or 5 (or 2.5 or 4 by halving and doubling) times a power of ten, mostly 2 to 5 divisions;
+// minor (subdivisions per division) is always 5. lo = hi is widened to lo - 10..hi + 10; a range
+// given upside down, or with a NaN, is taken as 0..1 (start 0, step 0.5, two divisions). A range
+// that single precision cannot divide (a span beyond the float range, a degenerate range too far
+// from 0 to widen) gets that 0..1 scale too, so every result is finite with a count of at least 1.
+void NiceScale(float lo, float hi, float& start, float& step, int& count, int& minor);
+
+}  // namespace orva

@@ -1,0 +1,102 @@
+#include "util/penplot/frame_transforms.h"
+
+#include "util/penplot/frame_axis.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orva {
+namespace {
+
+constexpr float kLogFloor = 1e-20f;      // keeps log10 finite at 0
+constexpr float kClipMargin = 0.001f;    // in beyond both ends of an axis
+constexpr float kReversedXShift = 0.102f;  // a reversed x window lies this much further left
+constexpr float kReversedXHigh = -0.051f;
+
+float dataToPaper(float v, const ConstFrameAxis& axis) {
+  if (std::isnan(v)) return 0.0f;
+  if (!axis.isLogarithmic()) return axis.offset + axis.scale * v;
+  const float decades = std::log10(std::fabs(v) + kLogFloor);
+  const float inches = axis.scale > 0.0f ? decades * axis.inchesPerUnit * axis.scale : decades * axis.inchesPerUnit;
+  return axis.offset + inches;
+}
+
+float paperToData(float p, const ConstFrameAxis& axis) {
+  const float t = p - axis.offset - axis.origin;
+  if (!axis.isLogarithmic()) return t / axis.scale;
+  float decades = t / axis.inchesPerUnit;
+  if (axis.scale > 0.0f) decades /= axis.scale;
+  return std::pow(10.0f, decades);
+}
+
+// The derived words of one axis; the clip window of a reversed axis is the caller's.
+void deriveScale(const FrameAxis& axis) {
+  if (axis.isLogarithmic()) {
+    axis.scale = 1.0f;
+    axis.offset = -(static_cast<float>(axis.decadeOrMinor) * axis.inchesPerUnit);
+  } else {
+    axis.scale = axis.inchesPerUnit / axis.step;
+    axis.offset = -(axis.start * axis.scale);
+  }
+}
+
+float axisEnd(const FrameAxis& axis) { return static_cast<float>(axis.divisions) * axis.inchesPerUnit; }
+
+bool inAxisRange(float v, const ConstFrameAxis& axis) {
+  float low = 0.0f;
+  float high = 0.0f;
+  if (axis.isLogarithmic()) {
+    // Exponents summed as reals: words read from a file may be any integers.
+    const float lowest = static_cast<float>(axis.decadeOrMinor);
+    low = std::pow(10.0f, lowest);
+    high = std::pow(10.0f, lowest + static_cast<float>(axis.divisions));
+  } else {
+    low = axis.start;
+    high = axis.start + static_cast<float>(axis.divisions) * axis.step;
+  }
+  return std::min(low, high) <= v && v <= std::max(low, high);
+}
+
+}  // namespace
+
+float DataToPaperX(float value, const PlotFrame& frame) { return dataToPaper(value, xAxisOf(frame)); }
+float DataToPaperY(float value, const PlotFrame& frame) { return dataToPaper(value, yAxisOf(frame)); }
+float PaperToDataX(float p, const PlotFrame& frame) { return paperToData(p, xAxisOf(frame)); }
+float PaperToDataY(float p, const PlotFrame& frame) { return paperToData(p, yAxisOf(frame)); }
+
+void SetFrameScaleX(PlotFrame& frame) {
+  const FrameAxis axis = xAxisOf(frame);
+  deriveScale(axis);
+  const float end = axisEnd(axis);
+  if (axis.inchesPerUnit >= 0.0f) {
+    axis.clipLow = -kClipMargin;
+    axis.clipHigh = end + kClipMargin;
+  } else {
+    axis.clipLow = end + kClipMargin - kReversedXShift;
+    axis.clipHigh = kReversedXHigh;
+  }
+}
+
+void SetFrameScaleY(PlotFrame& frame) {
+  const FrameAxis axis = yAxisOf(frame);
+  deriveScale(axis);
+  const float end = axisEnd(axis);
+  if (axis.inchesPerUnit >= 0.0f) {
+    axis.clipLow = -kClipMargin;
+    axis.clipHigh = end + kClipMargin;
+  } else {
+    axis.clipLow = end + kClipMargin;
+    axis.clipHigh = -kClipMargin;
+  }
+}
+
+void SetPlotScales(PlotFrame& frame) {
+  SetFrameScaleX(frame);
+  SetFrameScaleY(frame);
+}
+
+bool InPlotRange(float x, float y, const PlotFrame& frame) {
+  return inAxisRange(x, xAxisOf(frame)) && inAxisRange(y, yAxisOf(frame));
+}
+
+}  // namespace orva

@@ -1,0 +1,46 @@
+#include "util/penplot/frame_zoom.h"
+
+#include "util/penplot/axis_scales.h"
+#include "util/penplot/frame_axis.h"
+#include "util/penplot/frame_transforms.h"
+#include "util/penplot/window_units.h"
+
+#include <cmath>
+#include <utility>
+
+namespace orva {
+namespace {
+
+// New ranges for one axis between the data values a <= b, keeping its length.
+void zoomAxis(float a, float b, const FrameAxis& axis) {
+  const float length = static_cast<float>(axis.divisions) * axis.inchesPerUnit;
+  if (axis.isLogarithmic()) {
+    int low = 0;
+    int high = 0;
+    LogDecadeRange(a, b, low, high);
+    axis.decadeOrMinor = low;
+    axis.divisions = high - low > 0 ? high - low : 1;
+  } else {
+    const bool decreasing = axis.step < 0.0f;
+    NiceScale(a, b, axis.start, axis.step, axis.divisions, axis.decadeOrMinor);
+    if (decreasing) {
+      axis.start += static_cast<float>(axis.divisions) * axis.step;
+      axis.step = -std::fabs(axis.step);
+    }
+  }
+  axis.inchesPerUnit = length / static_cast<float>(axis.divisions);
+}
+
+std::pair<float, float> ascending(float a, float b) { return b < a ? std::pair{b, a} : std::pair{a, b}; }
+
+}  // namespace
+
+void ZoomFrame(int ix1, int iy1, int ix2, int iy2, PlotFrame& frame) {
+  const auto [x1, x2] = ascending(PaperToDataX(windowToPageX(ix1), frame), PaperToDataX(windowToPageX(ix2), frame));
+  const auto [y1, y2] = ascending(PaperToDataY(windowToPageY(iy1), frame), PaperToDataY(windowToPageY(iy2), frame));
+  zoomAxis(x1, x2, xAxisOf(frame));
+  zoomAxis(y1, y2, yAxisOf(frame));
+  SetPlotScales(frame);
+}
+
+}  // namespace orva

@@ -1,0 +1,84 @@
+#include "util/penplot/plotted_text.h"
+
+#include "toolkit/graphics/text_fonts.h"
+#include "toolkit/graphics/text_output.h"
+#include "util/penplot/pen_plotter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <numbers>
+#include <optional>
+
+namespace orva {
+namespace {
+
+enum Justification : int { kLeft = 0, kCentre = 1, kRight = 2 };
+
+// Character cell of text of height h (inches) as fractions of the area: the width per
+// justification (centred text is a little wider) and the height.
+constexpr float kCellWidthPerInch = 0.0108f * 4.0f;
+constexpr float kCentredCellWidthPerInch = 0.0114f * 4.0f;
+constexpr float kCellHeightPerInch = 0.04f * 4.0f;
+constexpr int kFontMode = 2;
+constexpr float kWidthPerCharacterAndHeight = 0.43f;  // inches per character width and inch of h
+constexpr float kEstimatedCharacterWidth = 0.5f;      // of h, for PlotTextFit
+
+std::string_view firstCharacters(std::string_view text, int n) {
+  return text.substr(0, std::min(static_cast<std::size_t>(n), text.size()));
+}
+
+void selectFontSize(float h, Justification justification) {
+  const float width = (justification == kCentre ? kCentredCellWidthPerInch : kCellWidthPerInch) * h;
+  WGrTextFont(std::nullopt, std::nullopt, width, kCellHeightPerInch * h, std::nullopt, kFontMode);
+}
+
+// The text at toolkit point (x, y) with the font size of h.
+void plotText(float x, float y, float h, std::string_view text, float angle, int n, Justification justification) {
+  if (n <= 0 || !finitePoint(x, y)) return;
+  selectFontSize(h, justification);
+  IGrTextJustify(justification, angle);
+  IGrTextOut(x, y, firstCharacters(text, n));
+}
+
+void justifiedText(float x, float y, std::string_view text, int n, Justification justification) {
+  if (n <= 0 || !finitePoint(x, y)) return;
+  IGrTextJustify(justification);
+  IGrTextOut(x, y, firstCharacters(text, n));
+}
+
+float radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
+
+}  // namespace
+
+void PlotTextLeft(float x, float y, float h, std::string_view text, float angle, int n) {
+  const float half = h / 2.0f;
+  plotText(deviceX(x) + std::sin(radians(angle)) * half, deviceY(y) + std::cos(radians(angle)) * half, h, text, angle,
+           n, kLeft);
+}
+
+void PlotText(float x, float y, float h, std::string_view text, float angle, int n) {
+  plotText(deviceX(x), deviceY(y), h, text, angle, n, kCentre);
+}
+
+void PlotTextRight(float x, float y, float h, std::string_view text, float angle, int n) {
+  plotText(deviceX(x), deviceY(y), h, text, angle, n, kRight);
+}
+
+void PlotTextFit(float x, float y, float h, std::string_view text, float angle, int n, float width) {
+  const float estimated = kEstimatedCharacterWidth * static_cast<float>(n) * h;
+  if (estimated > width) h = h * width / estimated;
+  PlotText(x, y, h, text, angle, n);
+}
+
+float PlotTextWidth(float h, std::string_view text, float angle, int n) {
+  selectFontSize(h, kLeft);
+  IGrTextJustify(kLeft, angle);
+  return IGrTextExtent(text, 0, n) * kWidthPerCharacterAndHeight * h;
+}
+
+void PlotJustifiedText(float y, float x, std::string_view text, int n) { justifiedText(x, y, text, n, kCentre); }
+void PlotJustifiedTextRight(float y, float x, std::string_view text, int n) { justifiedText(x, y, text, n, kRight); }
+void PlotJustifiedTextLeft(float y, float x, std::string_view text, int n) { justifiedText(x, y, text, n, kLeft); }
+
+}  // namespace orva

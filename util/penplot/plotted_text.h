@@ -1,0 +1,33 @@
+#pragma once
+// Text on plots: a reference point in page inches relative to the plotting origin, a text height h
+// in inches, an angle in degrees (counter-clockwise) and a count n of characters to draw (cut to
+// the text; n <= 0 draws nothing and makes no toolkit call). The font size, set from h before
+// each text, stays selected for later text. Text whose reference point is not finite is not
+// drawn. The justified-text routines of the printed listings place text at raw toolkit points.
+
+#include <string_view>
+
+namespace orva {
+
+// Left-justified; the reference point is first moved by h/2 to (x + sin(angle) h/2,
+// y + cos(angle) h/2), which raises unrotated text by half its height (and moves text at 90
+// degrees to the right).
+void PlotTextLeft(float x, float y, float h, std::string_view text, float angle, int n);
+// Centred on (x, y).
+void PlotText(float x, float y, float h, std::string_view text, float angle, int n);
+// Right-justified at (x, y).
+void PlotTextRight(float x, float y, float h, std::string_view text, float angle, int n);
+// PlotText with h reduced to h * width / (0.5 n h) when 0.5 n h (the estimated length) exceeds
+// the width.
+void PlotTextFit(float x, float y, float h, std::string_view text, float angle, int n, float width);
+// The estimated width of the text in inches: its extent in character widths (IGrTextEmit) at the
+// left-justified font size, times 0.43 h.
+float PlotTextWidth(float h, std::string_view text, float angle, int n);
+
+// The first n characters centred on, right-justified at or left-justified at toolkit point
+// (x, y) in the current units, font and angle; note y before x.
+void PlotJustifiedText(float y, float x, std::string_view text, int n);
+void PlotJustifiedTextRight(float y, float x, std::string_view text, int n);
+void PlotJustifiedTextLeft(float y, float x, std::string_view text, int n);
+
+}  // namespace orva
