@@ -46,6 +46,8 @@ bool resolveScale(float lo, float hi, Scale& out) {
   int k = 0;
   float r = 0.0f;
   for (;;) {
+    // Values enlarged past the float range (a degenerate range too far out to widen by 10).
+    if (k > 0 && (!std::isfinite(x0) || !std::isfinite(x1))) return false;
     r = x1 - x0;
     if (r == 0.0f) {
       x0 -= 10.0f;
@@ -57,7 +59,7 @@ bool resolveScale(float lo, float hi, Scale& out) {
       x1 = 1.0f;
       r = 1.0f;
     }
-    if (!std::isfinite(r) || !std::isfinite(x0) || !std::isfinite(x1)) return false;
+    if (!std::isfinite(r)) return false;
     if (r >= 100.0f || k >= kMostPasses) break;
     ++k;
     x0 *= 10.0f;
