@@ -29,8 +29,9 @@ float paperToData(float p, const ConstFrameAxis& axis) {
   return std::pow(10.0f, decades);
 }
 
-// The derived words of one axis; the clip window of a reversed axis is the caller's.
-void deriveScale(const FrameAxis& axis) {
+// The derived words of one axis. A reversed axis (negative inches per division) clips from its
+// end plus the margin and reversedLowShift to reversedHigh.
+void deriveAxis(const FrameAxis& axis, float reversedLowShift, float reversedHigh) {
   if (axis.isLogarithmic()) {
     axis.scale = 1.0f;
     axis.offset = -(static_cast<float>(axis.decadeOrMinor) * axis.inchesPerUnit);
@@ -38,9 +39,15 @@ void deriveScale(const FrameAxis& axis) {
     axis.scale = axis.inchesPerUnit / axis.step;
     axis.offset = -(axis.start * axis.scale);
   }
+  const float end = static_cast<float>(axis.divisions) * axis.inchesPerUnit;
+  if (axis.inchesPerUnit >= 0.0f) {
+    axis.clipLow = -kClipMargin;
+    axis.clipHigh = end + kClipMargin;
+  } else {
+    axis.clipLow = end + kClipMargin + reversedLowShift;
+    axis.clipHigh = reversedHigh;
+  }
 }
-
-float axisEnd(const FrameAxis& axis) { return static_cast<float>(axis.divisions) * axis.inchesPerUnit; }
 
 bool inAxisRange(float v, const ConstFrameAxis& axis) {
   float low = 0.0f;
@@ -64,31 +71,9 @@ float DataToPaperY(float value, const PlotFrame& frame) { return dataToPaper(val
 float PaperToDataX(float p, const PlotFrame& frame) { return paperToData(p, xAxisOf(frame)); }
 float PaperToDataY(float p, const PlotFrame& frame) { return paperToData(p, yAxisOf(frame)); }
 
-void SetFrameScaleX(PlotFrame& frame) {
-  const FrameAxis axis = xAxisOf(frame);
-  deriveScale(axis);
-  const float end = axisEnd(axis);
-  if (axis.inchesPerUnit >= 0.0f) {
-    axis.clipLow = -kClipMargin;
-    axis.clipHigh = end + kClipMargin;
-  } else {
-    axis.clipLow = end + kClipMargin - kReversedXShift;
-    axis.clipHigh = kReversedXHigh;
-  }
-}
+void SetFrameScaleX(PlotFrame& frame) { deriveAxis(xAxisOf(frame), -kReversedXShift, kReversedXHigh); }
 
-void SetFrameScaleY(PlotFrame& frame) {
-  const FrameAxis axis = yAxisOf(frame);
-  deriveScale(axis);
-  const float end = axisEnd(axis);
-  if (axis.inchesPerUnit >= 0.0f) {
-    axis.clipLow = -kClipMargin;
-    axis.clipHigh = end + kClipMargin;
-  } else {
-    axis.clipLow = end + kClipMargin;
-    axis.clipHigh = -kClipMargin;
-  }
-}
+void SetFrameScaleY(PlotFrame& frame) { deriveAxis(yAxisOf(frame), 0.0f, -kClipMargin); }
 
 void SetPlotScales(PlotFrame& frame) {
   SetFrameScaleX(frame);

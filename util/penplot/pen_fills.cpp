@@ -18,39 +18,44 @@ namespace {
 constexpr int kSolidFill = 4;
 constexpr int kParallelToX = 2;  // IGrTrapezium: two sides parallel to the x axis
 
+struct DevicePoint {
+  float x = 0.0f;
+  float y = 0.0f;
+};
+
+// The toolkit point of a page point; false when it is not finite.
+bool toDevice(float x, float y, DevicePoint& p) {
+  p = {deviceX(x), deviceY(y)};
+  return finitePoint(p.x, p.y);
+}
+
 }  // namespace
 
 void FillBox(float x1, float y1, float x2, float y2, float width, int colour) {
   IGrColourN(colour);
-  const float ax = deviceX(x1);
-  const float ay = deviceY(y1);
-  const float bx = deviceX(x2);
-  const float by = deviceY(y2);
-  if (!finitePoint(ax, ay) || !finitePoint(bx, by)) return;
+  DevicePoint a;
+  DevicePoint b;
+  if (!toDevice(x1, y1, a) || !toDevice(x2, y2, b)) return;
   IGrHatchStyle(kSolidFill, 1, 1);
-  IGrTrapezium(std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by), std::fabs(width), kParallelToX);
+  IGrTrapezium(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), std::fabs(width),
+               kParallelToX);
 }
 
 void EraseBox(float x1, float y1, float x2, float y2, float width) {
   IGrColourN(kWhitePen);
-  const float ax = deviceX(x1);
-  const float ay = deviceY(y1);
-  const float bx = deviceX(x2);
-  const float by = deviceY(y2);
-  if (!finitePoint(ax, ay) || !finitePoint(bx, by)) return;
-  IGrTrapezium(ax, ay, bx, by, width, kParallelToX);
+  DevicePoint a;
+  DevicePoint b;
+  if (!toDevice(x1, y1, a) || !toDevice(x2, y2, b)) return;
+  IGrTrapezium(a.x, a.y, b.x, b.y, width, kParallelToX);
 }
 
 void FillTriangle(float x1, float y1, float x2, float y2, float x3, float y3, int colour) {
   IGrColourN(colour);
-  const float ax = deviceX(x1);
-  const float ay = deviceY(y1);
-  const float bx = deviceX(x2);
-  const float by = deviceY(y2);
-  const float cx = deviceX(x3);
-  const float cy = deviceY(y3);
-  if (!finitePoint(ax, ay) || !finitePoint(bx, by) || !finitePoint(cx, cy)) return;
-  IGrTriangle(ax, ay, bx, by, cx, cy);
+  DevicePoint a;
+  DevicePoint b;
+  DevicePoint c;
+  if (!toDevice(x1, y1, a) || !toDevice(x2, y2, b) || !toDevice(x3, y3, c)) return;
+  IGrTriangle(a.x, a.y, b.x, b.y, c.x, c.y);
 }
 
 void FillPolygon(std::span<const float> x, std::span<const float> y, int n, int colour) {

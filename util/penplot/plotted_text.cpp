@@ -35,7 +35,7 @@ void selectFontSize(float h, Justification justification) {
 
 // The text at toolkit point (x, y) with the font size of h.
 void plotText(float x, float y, float h, std::string_view text, float angle, int n, Justification justification) {
-  if (n <= 0 || !finitePoint(x, y)) return;
+  if (n <= 0 || !finitePoint(x, y) || !std::isfinite(h)) return;
   selectFontSize(h, justification);
   IGrTextJustify(justification, angle);
   IGrTextOut(x, y, firstCharacters(text, n));
@@ -72,6 +72,7 @@ void PlotTextFit(float x, float y, float h, std::string_view text, float angle, 
 }
 
 float PlotTextWidth(float h, std::string_view text, float angle, int n) {
+  if (!std::isfinite(h)) return 0.0f;
   selectFontSize(h, kLeft);
   IGrTextJustify(kLeft, angle);
   return IGrTextExtent(text, 0, n) * kWidthPerCharacterAndHeight * h;

@@ -2,8 +2,8 @@
 // Text on plots: a reference point in page inches relative to the plotting origin, a text height h
 // in inches, an angle in degrees (counter-clockwise) and a count n of characters to draw (cut to
 // the text; n <= 0 draws nothing and makes no toolkit call). The font size, set from h before
-// each text, stays selected for later text. Text whose reference point is not finite is not
-// drawn. The justified-text routines of the printed listings place text at raw toolkit points.
+// each text, stays selected for later text. Text whose reference point or height is not finite
+// is not drawn (and has no width). The justified-text routines of the printed listings place text at raw toolkit points.
 
 #include <string_view>
 

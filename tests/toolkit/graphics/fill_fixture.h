@@ -6,7 +6,7 @@
 // fixture with them.
 
 #include "tests/toolkit/graphics/graphics_fixture.h"
-#include "tests/toolkit/graphics/recording_device.h"
+#include "tests/support/recording_device.h"
 #include "toolkit/graphics/device.h"
 #include "toolkit/graphics/device_params.h"
 #include "toolkit/graphics/graphics_state.h"

@@ -16,6 +16,26 @@ void expectNear(float actual, float expected) {
   EXPECT_NEAR(actual, expected, kRelativeTolerance * std::max(1.0f, std::fabs(expected)));
 }
 
+struct Scale {
+  float start = 0.0f;
+  float step = 0.0f;
+  int count = 0;
+  int minor = 0;
+};
+
+Scale niceScaleOf(float lo, float hi) {
+  Scale s;
+  NiceScale(lo, hi, s.start, s.step, s.count, s.minor);
+  return s;
+}
+
+// Expects the scale's divisions to cover lo..hi, within single precision.
+void expectCovers(const Scale& s, float lo, float hi) {
+  const float slack = 1e-5f * (std::fabs(lo) + std::fabs(hi));
+  EXPECT_LE(s.start, lo + slack);
+  EXPECT_GE(s.start + static_cast<float>(s.count) * s.step, hi - slack);
+}
+
 TEST(NiceScale, GivesTheWorkedScales) {
   struct Row {
     std::string name;
@@ -39,15 +59,11 @@ TEST(NiceScale, GivesTheWorkedScales) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    float start = 0.0f;
-    float step = 0.0f;
-    int count = 0;
-    int minor = 0;
-    NiceScale(row.lo, row.hi, start, step, count, minor);
-    expectNear(start, row.start);
-    expectNear(step, row.step);
-    EXPECT_EQ(count, row.count);
-    EXPECT_EQ(minor, 5);
+    const Scale s = niceScaleOf(row.lo, row.hi);
+    expectNear(s.start, row.start);
+    expectNear(s.step, row.step);
+    EXPECT_EQ(s.count, row.count);
+    EXPECT_EQ(s.minor, 5);
   }
 }
 
@@ -67,17 +83,11 @@ TEST(NiceScale, CoversEveryRangeWithFewSimpleDivisions) {
     for (const float span : spans) {
       const float hi = lo + span;
       SCOPED_TRACE(std::to_string(lo) + ".." + std::to_string(hi));
-      float start = 0.0f;
-      float step = 0.0f;
-      int count = 0;
-      int minor = 0;
-      NiceScale(lo, hi, start, step, count, minor);
-      const float slack = 1e-5f * (std::fabs(lo) + std::fabs(hi));
-      EXPECT_LE(start, lo + slack);
-      EXPECT_GE(start + static_cast<float>(count) * step, hi - slack);
-      EXPECT_GE(count, 1);
-      EXPECT_LE(count, 5);
-      EXPECT_TRUE(isSimpleStep(step)) << step;
+      const Scale s = niceScaleOf(lo, hi);
+      expectCovers(s, lo, hi);
+      EXPECT_GE(s.count, 1);
+      EXPECT_LE(s.count, 5);
+      EXPECT_TRUE(isSimpleStep(s.step)) << s.step;
     }
   }
 }
@@ -100,14 +110,10 @@ TEST(NiceScale, RangesSinglePrecisionCannotDivideGetTheScaleOfZeroToOne) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    float start = -1.0f;
-    float step = -1.0f;
-    int count = -1;
-    int minor = 0;
-    NiceScale(row.lo, row.hi, start, step, count, minor);
-    EXPECT_EQ(start, 0.0f);
-    expectNear(step, 0.5f);
-    EXPECT_EQ(count, 2);
+    const Scale s = niceScaleOf(row.lo, row.hi);
+    EXPECT_EQ(s.start, 0.0f);
+    expectNear(s.step, 0.5f);
+    EXPECT_EQ(s.count, 2);
   }
 }
 
@@ -124,17 +130,11 @@ TEST(NiceScale, ExtremeButResolvableRangesGetFiniteCoveringScales) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    float start = 0.0f;
-    float step = 0.0f;
-    int count = 0;
-    int minor = 0;
-    NiceScale(row.lo, row.hi, start, step, count, minor);
-    ASSERT_TRUE(std::isfinite(start));
-    ASSERT_TRUE(std::isfinite(step) && step > 0.0f);
-    EXPECT_GE(count, 1);
-    const float slack = 1e-5f * (std::fabs(row.lo) + std::fabs(row.hi));
-    EXPECT_LE(start, row.lo + slack);
-    EXPECT_GE(start + static_cast<float>(count) * step, row.hi - slack);
+    const Scale s = niceScaleOf(row.lo, row.hi);
+    ASSERT_TRUE(std::isfinite(s.start));
+    ASSERT_TRUE(std::isfinite(s.step) && s.step > 0.0f);
+    EXPECT_GE(s.count, 1);
+    expectCovers(s, row.lo, row.hi);
   }
 }
 

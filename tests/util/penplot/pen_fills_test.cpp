@@ -28,10 +28,7 @@ class PenFills : public PlotterTest {
   std::vector<RecordedCommand> sent(Fill fill, int fillStyleBefore = 0) {
     IGrColourN(1);
     IGrHatchStyle(fillStyleBefore);
-    devices.clear();
-    forgetParams();
-    fill();
-    return devices.screen.commands;
+    return commandsOf(fill);
   }
 };
 

@@ -16,7 +16,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing_support::PagePoint;
 using testing_support::PlotterTest;
 using testing_support::RecordedCommand;
 using testing_support::samePoint;

@@ -103,6 +103,15 @@ class PlotterTest : public ::testing::Test {
   // Clears the device parameter block, so that two command sequences compare from the same start.
   static void forgetParams() { deviceParams() = DeviceParams{}; }
 
+  // What the screen receives for a call, from a cleared parameter block.
+  template <class Call>
+  std::vector<RecordedCommand> commandsOf(Call call) {
+    devices.clear();
+    forgetParams();
+    call();
+    return devices.screen.commands;
+  }
+
   // The toolkit's pen position, page inches.
   static PagePoint toolkitPen() { return {graphicsState().penX, graphicsState().penY}; }
 

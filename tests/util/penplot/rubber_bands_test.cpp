@@ -68,14 +68,9 @@ TEST_F(RubberBands, ARectangleDrawnTwiceSendsTheSameCommandsAndLeavesTheModeAsIt
     SCOPED_TRACE(xorBefore ? "XOR mode before" : "normal mode before");
     if (xorBefore) XorModeOn();
     const int modeBefore = graphicsState().drawMode;
-    devices.clear();
-    forgetParams();
-    XorRectangle(1000, 1000, 4000, 6000);
-    const std::vector<RecordedCommand> first = devices.screen.commands;
-    devices.clear();
-    forgetParams();
-    XorRectangle(1000, 1000, 4000, 6000);
-    EXPECT_TRUE(sameCommands(first, devices.screen.commands));
+    const auto first = commandsOf([] { XorRectangle(1000, 1000, 4000, 6000); });
+    const auto second = commandsOf([] { XorRectangle(1000, 1000, 4000, 6000); });
+    EXPECT_TRUE(sameCommands(first, second));
     for (const RecordedCommand& line : devices.screen.withOpcode(kOpLine)) EXPECT_EQ(line.drawMode, kXorDrawMode);
     EXPECT_EQ(graphicsState().drawMode, modeBefore);
     EXPECT_EQ(penPlotter().xorMode, xorBefore);
