@@ -7,7 +7,8 @@ namespace orva {
 float windowToPageX(int ix) { return static_cast<float>(ix) * kPageWidth / static_cast<float>(kWindowUnits); }
 
 float windowToPageY(int iy) {
-  return static_cast<float>(kWindowUnits - iy) * kPageHeight / static_cast<float>(kWindowUnits);
+  // The difference taken in reals: a position from a broken event may be any integer.
+  return (static_cast<float>(kWindowUnits) - static_cast<float>(iy)) * kPageHeight / static_cast<float>(kWindowUnits);
 }
 
 }  // namespace orva
