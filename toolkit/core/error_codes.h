@@ -6,9 +6,10 @@ namespace orva {
 
 inline constexpr int kErrorOpeningFile = 1;            // "Error opening file or device"
 inline constexpr int kErrorReadingWritingFile = 2;     // "Error reading/writing file or device"
-inline constexpr int kErrorNumberTooLarge = 4;         // string to integer: too large
-inline constexpr int kErrorNoSubstring = 10;           // string to integer: blank text
-inline constexpr int kErrorInvalidCharacter = 12;      // string to integer: not a digit
+inline constexpr int kErrorNumberTooLarge = 4;         // string to number: too large
+inline constexpr int kErrorNoSubstring = 10;           // string to number: blank text
+inline constexpr int kErrorSecondDecimalPoint = 11;    // string to real: two decimal points
+inline constexpr int kErrorInvalidCharacter = 12;      // string to number: not a digit
 inline constexpr int kErrorOperatingSystem = 13;       // system failure; the system's text follows
 inline constexpr int kErrorNumberToString = 18;        // number to text failed
 inline constexpr int kErrorNoProgramName = 23;         // a process without a program

@@ -64,6 +64,16 @@ void writeChecked(double value, std::span<char> text, std::string_view format, N
   if (kind == NumberKind::Real) useLocaleDecimal(text);
 }
 
+// yyrea2st and yydbl2st: the value under a real format, left-justified.
+void writeLeftJustified(double value, std::span<char> text, std::string_view format, std::string_view routine) {
+  if (!writeUnderFormat(value, text, format, NumberKind::Real)) {
+    markFailure(text, routine);
+    return;
+  }
+  useLocaleDecimal(text);
+  YYJustify(text, "L");
+}
+
 }  // namespace
 
 void IntegerToString(std::int32_t value, std::span<char> text, std::string_view format) {
@@ -72,6 +82,10 @@ void IntegerToString(std::int32_t value, std::span<char> text, std::string_view 
 
 void IRealToString(float value, std::span<char> text, std::string_view format) {
   writeChecked(value, text, format, NumberKind::Real, "IRealToString");
+}
+
+void IDoubleToString(double value, std::span<char> text, std::string_view format) {
+  writeChecked(value, text, format, NumberKind::Real, "IDoubleToString");
 }
 
 void yyint2st(std::int32_t value, std::span<char> text) {
@@ -88,12 +102,11 @@ void yyint2st(std::int32_t value, std::span<char> text) {
 }
 
 void yyrea2st(float value, std::span<char> text, std::string_view format) {
-  if (!writeUnderFormat(value, text, format, NumberKind::Real)) {
-    markFailure(text, "yyrea2st");
-    return;
-  }
-  useLocaleDecimal(text);
-  YYJustify(text, "L");
+  writeLeftJustified(value, text, format, "yyrea2st");
+}
+
+void yydbl2st(double value, std::span<char> text, std::string_view format) {
+  writeLeftJustified(value, text, format, "yydbl2st");
 }
 
 void IStringToInteger(std::string_view text, std::int32_t& value) {

@@ -2,8 +2,8 @@
 
 #include "toolkit/dialog/dialog_extras.h"
 
-#include "base/fixed_format.h"
 #include "platform/qt/window_styles.h"
+#include "toolkit/core/quiet_number_text.h"
 #include "toolkit/dialog/dialog_layout.h"
 #include "toolkit/dialog/dialog_manager.h"
 #include "toolkit/resources/resource_bundle.h"
@@ -71,10 +71,10 @@ class ExtrasText {
     return word;
   }
   int integer() { return YYTextToInteger(token()); }
-  // YYTextToDouble: a real token, 0 when it is none.
+  // A real token, 0 when it is none.
   double real() {
     double value = 0.0;
-    if (!readReal(token(), value)) value = 0.0;
+    YYTextToDouble(value, token());
     return value;
   }
   // Moves on to the following line and gives its characters (nullopt at the end of the text).
