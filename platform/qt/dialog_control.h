@@ -40,6 +40,7 @@ class DialogControl {
   virtual void setCheck(int /*state*/) {}
   virtual int check() const { return 0; }
   virtual void setItems(const QStringList& /*items*/) {}
+  virtual void setItemText(int /*item*/, const QString& /*text*/) {}
   virtual int itemCount() const { return 0; }
   virtual QString itemText(int /*item*/) const { return {}; }
   virtual void setSelection(int /*item*/) {}
@@ -52,6 +53,10 @@ class DialogControl {
   virtual void setTextLimit(int /*limit*/) {}
   virtual void selectAll() {}
   virtual bool readOnly() const { return false; }
+  virtual void setReadOnly(bool /*readOnly*/) {}
+  virtual bool modified() const { return false; }
+  virtual void setModified(bool /*modified*/) {}
+  virtual void placeCaret(int /*position*/) {}
   virtual Canvas* canvas() { return nullptr; }
   virtual bool setImage(const QPixmap& /*image*/) { return false; }
   // A tab field's page area, in the coordinates of the widget's parent.
@@ -66,8 +71,9 @@ class DialogControl {
 };
 
 // The widget of a control, made a child of the dialog's widget, in pixels of its client area.
+// Numeric fields take numericDecimal as their decimal character.
 std::unique_ptr<DialogControl> createDialogControl(const ControlTemplate& spec, QWidget* dialog, const QRect& rect,
-                                                   DialogControl::Notify notify);
+                                                   DialogControl::Notify notify, char numericDecimal);
 
 // The widget of a dialog's field (for the simulated input).
 QWidget* fieldWidget(NativeDialog& dialog, int index);

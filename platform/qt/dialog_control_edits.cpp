@@ -1,16 +1,13 @@
-// Edit controls: one-line and multi-line text fields and the numeric fields (spin fields with
-// their up and down arrows).
+// Edit controls: one-line and multi-line text fields.
 
 #include "platform/qt/dialog_control_kinds.h"
+#include "platform/qt/line_edit_control.h"
 #include "platform/qt/window_styles.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
-#include <QStyle>
 
 namespace orva::platform {
 
@@ -33,31 +30,6 @@ void styleLineEdit(QLineEdit* edit, unsigned int style) {
   if ((style & kEsPassword) != 0) edit->setEchoMode(QLineEdit::Password);
 }
 
-class LineEditControl final : public DialogControl {
- public:
-  LineEditControl(const ControlTemplate& spec, QWidget* widget, QLineEdit* edit, const Notify& notify)
-      : DialogControl(spec, widget), edit_(edit) {
-    styleLineEdit(edit, spec.style);
-    QObject::connect(edit, &QLineEdit::textEdited, [this, notify](const QString& text) {
-      const QString cased = inFieldCase(text, this->spec().style);
-      if (cased != text) {
-        const int cursor = edit_->cursorPosition();
-        edit_->setText(cased);
-        edit_->setCursorPosition(cursor);
-      }
-      notify(noticeOf(DialogNotice::TextEdited));
-    });
-  }
-  void setText(const QString& text) override { edit_->setText(text); }
-  QString text() const override { return edit_->text(); }
-  void setTextLimit(int limit) override { edit_->setMaxLength(limit); }
-  void selectAll() override { edit_->selectAll(); }
-  bool readOnly() const override { return edit_->isReadOnly(); }
-
- private:
-  QLineEdit* edit_;
-};
-
 // A multi-line field keeps its lines apart with CR LF, as the program writes them. Enter presses
 // the default button unless the field has ES_WANTRETURN.
 class TextEditControl final : public DialogControl, public QObject {
@@ -73,10 +45,14 @@ class TextEditControl final : public DialogControl, public QObject {
   void setText(const QString& text) override {
     const QSignalBlocker quiet(edit_);
     edit_->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    edit_->document()->setModified(false);
   }
   QString text() const override { return edit_->toPlainText().replace(QStringLiteral("\n"), QStringLiteral("\r\n")); }
   void selectAll() override { edit_->selectAll(); }
   bool readOnly() const override { return edit_->isReadOnly(); }
+  void setReadOnly(bool readOnly) override { edit_->setReadOnly(readOnly); }
+  bool modified() const override { return edit_->document()->isModified(); }
+  void setModified(bool modified) override { edit_->document()->setModified(modified); }
 
  protected:
   bool eventFilter(QObject* /*watched*/, QEvent* event) override {
@@ -92,31 +68,26 @@ class TextEditControl final : public DialogControl, public QObject {
   Notify notify_;
 };
 
-// A numeric spin field: the text field and its up and down arrows side by side.
-QWidget* spinField(QWidget* dialog, QLineEdit*& edit) {
-  auto* field = new QWidget(dialog);
-  auto* row = new QHBoxLayout(field);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(0);
-  edit = new QLineEdit(field);
-  row->addWidget(edit, 1);
-  QWidget* arrows = upDownArrows(field, 0);
-  arrows->setFixedWidth(field->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-  row->addWidget(arrows);
-  field->setFocusProxy(edit);
-  return field;
-}
-
 }  // namespace
+
+LineEditControl::LineEditControl(const ControlTemplate& spec, QWidget* widget, QLineEdit* edit, const Notify& notify)
+    : DialogControl(spec, widget), edit_(edit) {
+  styleLineEdit(edit, spec.style);
+  QObject::connect(edit, &QLineEdit::textEdited, [this, notify](const QString& text) {
+    const QString cased = inFieldCase(text, this->spec().style);
+    if (cased != text) {
+      const int cursor = edit_->cursorPosition();
+      edit_->setText(cased);
+      edit_->setCursorPosition(cursor);
+      edit_->setModified(true);
+    }
+    notify(noticeOf(DialogNotice::TextEdited));
+  });
+}
 
 std::unique_ptr<DialogControl> makeEditControl(const ControlTemplate& spec, QWidget* dialog,
                                                const DialogControl::Notify& notify) {
-  if (isSpinClass(spec.controlClass)) {
-    QLineEdit* edit = nullptr;
-    QWidget* field = spinField(dialog, edit);
-    return std::make_unique<LineEditControl>(spec, field, edit, notify);
-  }
-  if (spec.controlClass == ControlClass::Edit && (spec.style & kEsMultiLine) != 0) {
+  if ((spec.style & kEsMultiLine) != 0) {
     return std::make_unique<TextEditControl>(spec, new QPlainTextEdit(dialog), notify);
   }
   auto* edit = new QLineEdit(dialog);

@@ -11,9 +11,12 @@ std::unique_ptr<DialogControl> makeButtonControl(const ControlTemplate& spec, QW
 // Texts, frames, lines and images, by the static style; SS_OWNERDRAW is a graphics field.
 std::unique_ptr<DialogControl> makeStaticControl(const ControlTemplate& spec, QWidget* dialog,
                                                  const DialogControl::Notify& notify);
-// Plain edit fields (one line or, with ES_MULTILINE, several) and the numeric fields.
+// Plain edit fields (one line or, with ES_MULTILINE, several).
 std::unique_ptr<DialogControl> makeEditControl(const ControlTemplate& spec, QWidget* dialog,
                                                const DialogControl::Notify& notify);
+// The numeric fields, spin fields with their arrows; numericDecimal is their decimal character.
+std::unique_ptr<DialogControl> makeNumericControl(const ControlTemplate& spec, QWidget* dialog,
+                                                  const DialogControl::Notify& notify, char numericDecimal);
 std::unique_ptr<DialogControl> makeListControl(const ControlTemplate& spec, QWidget* dialog,
                                                const DialogControl::Notify& notify);
 std::unique_ptr<DialogControl> makeComboControl(const ControlTemplate& spec, QWidget* dialog,

@@ -11,6 +11,8 @@
 #include <QTabBar>
 #include <QTreeWidget>
 
+#include <utility>
+
 namespace orva::platform {
 
 namespace {
@@ -83,6 +85,12 @@ class ComboControl final : public DialogControl {
   void selectAll() override {
     if (QLineEdit* edit = combo_->lineEdit()) edit->selectAll();
   }
+  void placeCaret(int position) override {
+    if (QLineEdit* edit = combo_->lineEdit()) {
+      edit->deselect();
+      edit->setCursorPosition(position);
+    }
+  }
   // A drop-down combo box is one line high; its template height is that of its opened list.
   void setGeometry(const QRect& rect) override {
     QRect shown = rect;
@@ -117,8 +125,8 @@ class TabControl final : public DialogControl {
     tabs->setExpanding(false);
     tabs->setDrawBase(false);
     QObject::connect(tabs, &QTabBar::currentChanged, [this, notify](int item) {
-      notify(noticeOf(DialogNotice::TabSelected, item, shown_));
-      shown_ = item;
+      const int previous = std::exchange(shown_, item);  // the toolkit may undo the change
+      notify(noticeOf(DialogNotice::TabSelected, item, previous));
     });
   }
   void setItems(const QStringList& items) override {
@@ -130,6 +138,10 @@ class TabControl final : public DialogControl {
   }
   int itemCount() const override { return tabs_->count(); }
   QString itemText(int item) const override { return tabs_->tabText(item); }
+  void setItemText(int item, const QString& text) override {
+    tabs_->setTabText(item, text);
+    layOutTabs();
+  }
   void setSelection(int item) override {
     const QSignalBlocker quiet(tabs_);
     tabs_->setCurrentIndex(item);

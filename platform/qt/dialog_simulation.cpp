@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QSlider>
 #include <QTabBar>
+#include <QToolButton>
 
 namespace orva::platform {
 
@@ -37,6 +38,10 @@ void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton bu
   QApplication::sendEvent(target, &event);
 }
 
+void typeInto(QWidget* target, std::string_view text) {
+  for (const QChar c : fromWindows1252(text)) sendKey(target, static_cast<Qt::Key>(c.toUpper().unicode()), Qt::NoModifier, QString(c));
+}
+
 void click(QWidget* target, QPoint at) {
   sendMouse(target, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
   sendMouse(target, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
@@ -54,6 +59,9 @@ void simulateDialogKey(NativeDialog& dialog, DialogKey key) {
     case DialogKey::F1: sendKey(target, Qt::Key_F1, Qt::NoModifier, {}); return;
     case DialogKey::Tab: sendKey(target, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t")); return;
     case DialogKey::BackTab: sendKey(target, Qt::Key_Backtab, Qt::ShiftModifier, {}); return;
+    case DialogKey::Up: sendKey(target, Qt::Key_Up, Qt::NoModifier, {}); return;
+    case DialogKey::Down: sendKey(target, Qt::Key_Down, Qt::NoModifier, {}); return;
+    case DialogKey::Backspace: sendKey(target, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b")); return;
   }
 }
 
@@ -72,8 +80,29 @@ void simulateFieldPress(NativeDialog& dialog, int index) {
 void simulateFieldTyping(NativeDialog& dialog, int index, std::string_view text) {
   simulateFieldFocus(dialog, index);
   dialog.selectAllText(index);
+  typeInto(focusTarget(fieldWidget(dialog, index)), text);
+}
+
+void simulateFieldKeys(NativeDialog& dialog, int index, std::string_view text) {
   QWidget* target = focusTarget(fieldWidget(dialog, index));
-  for (const QChar c : fromWindows1252(text)) sendKey(target, static_cast<Qt::Key>(c.toUpper().unicode()), Qt::NoModifier, QString(c));
+  if (!target->hasFocus()) simulateFieldFocus(dialog, index);
+  typeInto(target, text);
+}
+
+void simulateFieldClick(NativeDialog& dialog, int index) {
+  activate(dialog);
+  QWidget* widget = fieldWidget(dialog, index);
+  QWidget* target = focusTarget(widget);
+  if ((target->focusPolicy() & Qt::ClickFocus) != 0 && target->isEnabled()) target->setFocus(Qt::MouseFocusReason);
+  click(widget, widget->rect().center());
+}
+
+void simulateSpinArrow(NativeDialog& dialog, int index, bool up) {
+  activate(dialog);
+  const auto arrows = fieldWidget(dialog, index)->findChildren<QToolButton*>();
+  if (arrows.size() < 2) return;
+  QToolButton* arrow = arrows[up ? 0 : 1];
+  click(arrow, arrow->rect().center());
 }
 
 void simulateFieldChoice(NativeDialog& dialog, int index, int item) {

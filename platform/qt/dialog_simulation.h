@@ -10,7 +10,7 @@
 
 namespace orva::platform {
 
-enum class DialogKey { Escape, Enter, F1, Tab, BackTab };
+enum class DialogKey { Escape, Enter, F1, Tab, BackTab, Up, Down, Backspace };
 
 // A key pressed in the field that has the focus (the dialog itself when none has).
 void simulateDialogKey(NativeDialog& dialog, DialogKey key);
@@ -21,6 +21,13 @@ void simulateFieldFocus(NativeDialog& dialog, int index);
 void simulateFieldPress(NativeDialog& dialog, int index);
 // The field takes the focus and its text is replaced by typing the text.
 void simulateFieldTyping(NativeDialog& dialog, int index, std::string_view text);
+// The text typed into the field as it stands, where its caret is (the field takes the focus first
+// when it has not).
+void simulateFieldKeys(NativeDialog& dialog, int index, std::string_view text);
+// A click with the left button in the middle of the field, which takes the focus as a click gives it.
+void simulateFieldClick(NativeDialog& dialog, int index);
+// One click on the up (or down) arrow of a spin field.
+void simulateSpinArrow(NativeDialog& dialog, int index, bool up);
 // The user chooses item (from 0) of a list, combo box or tab field.
 void simulateFieldChoice(NativeDialog& dialog, int index, int item);
 // A double click on item of a list.

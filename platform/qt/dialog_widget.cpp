@@ -10,7 +10,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFocusEvent>
 #include <QFontMetrics>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QSizeGrip>
@@ -80,6 +82,7 @@ class DialogWidget final : public QWidget, public NativeDialog {
   int tag() const override { return tag_; }
   bool isChild() const override { return (spec_.style & kWsChild) != 0; }
   void setCaption(std::string_view text) override { setWindowTitle(fromWindows1252(text)); }
+  bool setIcon(std::string_view xpm) override;
   void move(int x, int y) override { QWidget::move(x, y); }
   int x() const override { return pos().x(); }
   int y() const override { return pos().y(); }
@@ -108,6 +111,9 @@ class DialogWidget final : public QWidget, public NativeDialog {
   void setCheck(int index, int state) override { control(index).setCheck(state); }
   int check(int index) const override { return control(index).check(); }
   void setItems(int index, const std::vector<std::string>& items) override;
+  void setItemText(int index, int item, std::string_view text) override {
+    control(index).setItemText(item, fromWindows1252(text));
+  }
   int itemCount(int index) const override { return control(index).itemCount(); }
   std::string itemText(int index, int item) const override { return toWindows1252(control(index).itemText(item)); }
   void setSelection(int index, int item) override { control(index).setSelection(item); }
@@ -128,9 +134,14 @@ class DialogWidget final : public QWidget, public NativeDialog {
   void setFieldVisible(int index, bool visible) override { control(index).widget()->setVisible(visible); }
   bool isFieldVisible(int index) const override { return !control(index).widget()->isHidden(); }
   bool isFieldReadOnly(int index) const override { return control(index).readOnly(); }
+  void setFieldReadOnly(int index, bool readOnly) override { control(index).setReadOnly(readOnly); }
+  bool isFieldModified(int index) const override { return control(index).modified(); }
+  void setFieldModified(int index, bool modified) override { control(index).setModified(modified); }
   void focusField(int index) override;
   int focusedField() const override;
   void selectAllText(int index) override { control(index).selectAll(); }
+  void placeCaret(int index, int position) override { control(index).placeCaret(position); }
+  bool focusInWindow(int& tag, int& index) const override;
   PixelRect fieldRect(int index) const override;
   void setFieldRect(int index, const PixelRect& rect) override;
   PixelRect tabPageArea(int index) const override;
@@ -163,6 +174,8 @@ class DialogWidget final : public QWidget, public NativeDialog {
   void checkInGroup(int index);
   void mouse(DialogNotice::MouseAction action, const QMouseEvent& event);
   int controlHolding(const QWidget* widget) const;
+  bool focusLeaves(int index, const QFocusEvent& event);
+  void releasedOutside(int index, QObject* watched, const QMouseEvent& event);
 
   const DialogTemplate& spec_;
   int tag_;
@@ -172,10 +185,24 @@ class DialogWidget final : public QWidget, public NativeDialog {
   QSizeGrip* grip_ = nullptr;
   QEventLoop* modalLoop_ = nullptr;
   bool endRequested_ = false;
+  char numericDecimal_;
 };
 
+// The dialog that holds a widget (the innermost one for a tab page's field), nullptr none.
+DialogWidget* dialogHolding(QWidget* widget) {
+  for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+    if (auto* dialog = dynamic_cast<DialogWidget*>(w)) return dialog;
+  }
+  return nullptr;
+}
+
 DialogWidget::DialogWidget(const Options& options, QWidget* parent, QWidget* owner, Qt::WindowFlags flags)
-    : QWidget(parent, flags), spec_(*options.dialogTemplate), tag_(options.tag), home_(parent), owner_(owner) {
+    : QWidget(parent, flags),
+      spec_(*options.dialogTemplate),
+      tag_(options.tag),
+      home_(parent),
+      owner_(owner),
+      numericDecimal_(options.numericDecimal) {
   setFont(dialogFont());
   setMouseTracking(true);
   setWindowTitle(fromWindows1252(spec_.caption));
@@ -185,7 +212,8 @@ DialogWidget::DialogWidget(const Options& options, QWidget* parent, QWidget* own
     const int index = static_cast<int>(k);
     const ControlTemplate& spec = spec_.controls[k];
     controls_.push_back(createDialogControl(spec, this, pixelsOf(spec.x, spec.y, spec.width, spec.height, units),
-                                            [this, index](DialogNotice notice) { controlNotice(index, notice); }));
+                                            [this, index](DialogNotice notice) { controlNotice(index, notice); },
+                                            numericDecimal_));
     QWidget* widget = controls_.back()->widget();
     widget->installEventFilter(this);
     for (QWidget* part : widget->findChildren<QWidget*>()) part->installEventFilter(this);
@@ -247,11 +275,39 @@ int DialogWidget::controlHolding(const QWidget* widget) const {
 }
 
 bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn) {
-    const int index = controlHolding(qobject_cast<QWidget*>(watched));
-    if (index >= 0) send(noticeOf(DialogNotice::FocusIn), index);
+  const int index = controlHolding(qobject_cast<QWidget*>(watched));
+  if (index < 0) return false;
+  switch (event->type()) {
+    case QEvent::FocusIn: send(noticeOf(DialogNotice::FocusIn), index); return false;
+    case QEvent::FocusOut: return focusLeaves(index, *static_cast<QFocusEvent*>(event));
+    case QEvent::MouseButtonRelease: releasedOutside(index, watched, *static_cast<QMouseEvent*>(event)); return false;
+    default: return false;
   }
-  return false;
+}
+
+// A field loses the focus to another place in its window: the toolkit hears where to. When the
+// field has the focus back afterwards (the toolkit refused the move), the event goes no further.
+bool DialogWidget::focusLeaves(int index, const QFocusEvent& event) {
+  if (event.reason() == Qt::PopupFocusReason) return false;
+  QWidget* next = QApplication::focusWidget();
+  if (next != nullptr && control(index).holds(next)) return false;
+  DialogNotice notice = noticeOf(DialogNotice::FocusOut);
+  notice.byTab = event.reason() == Qt::TabFocusReason || event.reason() == Qt::BacktabFocusReason;
+  if (next != nullptr && next->window() == window()) {
+    if (const DialogWidget* peer = dialogHolding(next)) {
+      notice.peerDialog = peer->tag();
+      notice.peerIndex = peer->controlHolding(next);
+    }
+  }
+  send(notice, index);
+  const QWidget* now = QApplication::focusWidget();
+  return now != nullptr && control(index).holds(now);
+}
+
+void DialogWidget::releasedOutside(int index, QObject* watched, const QMouseEvent& event) {
+  DialogControl& field = control(index);
+  if (watched != field.widget() || !field.isPushButton()) return;
+  if (!field.widget()->rect().contains(event.position().toPoint())) send(noticeOf(DialogNotice::PressAbandoned), index);
 }
 
 void DialogWidget::keyPressEvent(QKeyEvent* event) {
@@ -399,6 +455,17 @@ void DialogWidget::focusField(int index) {
   control(index).widget()->setFocus(Qt::OtherFocusReason);
 }
 
+bool DialogWidget::focusInWindow(int& tag, int& index) const {
+  QWidget* focused = window()->focusWidget();
+  const DialogWidget* holder = dialogHolding(focused);
+  if (holder == nullptr) return false;
+  const int at = holder->controlHolding(focused);
+  if (at < 0) return false;
+  tag = holder->tag();
+  index = at;
+  return true;
+}
+
 int DialogWidget::focusedField() const {
   const QWidget* focused = QApplication::focusWidget();
   if (focused == nullptr || focused->window() != window()) focused = window()->focusWidget();
@@ -419,6 +486,13 @@ PixelRect DialogWidget::tabPageArea(int index) const {
   return {area.left(), area.top(), area.right() + 1, area.bottom() + 1};
 }
 
+bool DialogWidget::setIcon(std::string_view xpm) {
+  const QImage image = readXpm(xpm);
+  if (image.isNull()) return false;
+  setWindowIcon(QIcon(QPixmap::fromImage(image)));
+  return true;
+}
+
 bool DialogWidget::setFieldImage(int index, std::string_view xpm) {
   const QImage image = readXpm(xpm);
   return !image.isNull() && control(index).setImage(QPixmap::fromImage(image));
@@ -433,6 +507,20 @@ DialogBaseUnits dialogBaseUnits() {
   const int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
   return {(letters / 26 + 1) / 2, metrics.height()};
 }
+
+namespace {
+int& beepsSounded() {
+  static int count = 0;
+  return count;
+}
+}  // namespace
+
+void soundInputBeep() {
+  ++beepsSounded();
+  if (ensureGuiApplication()) QApplication::beep();
+}
+
+int inputBeepCount() { return beepsSounded(); }
 
 QWidget* fieldWidget(NativeDialog& dialog, int index) {
   return static_cast<DialogWidget*>(dialog.handle())->widgetOfField(index);

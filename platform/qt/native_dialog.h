@@ -6,7 +6,15 @@
 // What a person does in a dialog goes as notices to one sink that the dialog toolkit installs,
 // tagged with the number the toolkit gave the dialog. Changes the toolkit makes through this
 // interface (texts, items, selections, checks, focus) give no notice, except that a focus change
-// is noticed when the field takes the focus.
+// is noticed when the field takes the focus and when a field loses it to another place in the
+// same window. A field that has the focus again once its FocusOut notice is handled keeps it: the
+// focus change goes no further.
+//
+// Numeric fields (INTEGEREDIT ... DOUBLESPIN) take only the characters of their kind of number
+// (digits, signs; reals also E, doubles also D, both upper-cased, and the decimal character)
+// and the control characters Ctrl+A (select all), Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z, Backspace,
+// Tab, Enter and Escape; anything else is dropped with an InputRefused notice. A spin field's
+// arrows (and the Up and Down keys in it) give SpinStep notices and keep no value of their own.
 
 #include "platform/qt/dialog_template.h"
 
@@ -27,6 +35,10 @@ struct DialogBaseUnits {
   int y = 0;
 };
 DialogBaseUnits dialogBaseUnits();
+
+// The beep of refused input, and how many have sounded (for tests).
+void soundInputBeep();
+int inputBeepCount();
 
 struct PixelRect {
   int left = 0;
@@ -54,6 +66,10 @@ struct DialogNotice {
     Resized,           // the dialog's client area (field 0) or a graphics field: x, y = width, height
     Activated,
     Deactivated,
+    FocusOut,        // a field lost the focus to another field or the dialog (peer) of its window
+    InputRefused,    // a key a numeric field does not take
+    SpinStep,        // a spin field's arrow: value +1 or -1, +5 or -5 once held for two seconds
+    PressAbandoned,  // a push button pressed with the mouse was released outside it
   };
   enum class MouseAction { Press, Release, Move, DoubleClick };
   Type type = Command;
@@ -66,6 +82,9 @@ struct DialogNotice {
   int modifiers = 0;  // 1 Ctrl, 2 Shift, 4 left, 8 middle, 16 right button held
   int x = 0;          // Mouse: position in pixels of the field; Resized: the new width
   int y = 0;          //                                          and height
+  int peerDialog = 0;    // FocusOut: the dialog (tag) holding what takes the focus, 0 none
+  int peerIndex = -1;    //           its field, -1 the dialog itself
+  bool byTab = false;    //           the focus moves by Tab or Shift+Tab
 };
 
 using DialogNoticeSink = std::function<void(int tag, const DialogNotice& notice)>;
@@ -79,6 +98,7 @@ class NativeDialog {
     int tag = 0;
     NativeWindow* window = nullptr;  // a child dialog lives in its client area; owns a top-level one
     NativeDialog* owner = nullptr;   // owns a top-level dialog (before window)
+    char numericDecimal = '.';       // the decimal character numeric fields take
   };
 
   // Creates the dialog hidden; nullptr when the system refuses it.
@@ -88,6 +108,8 @@ class NativeDialog {
   virtual int tag() const = 0;
   virtual bool isChild() const = 0;  // WS_CHILD: inside a window's or a dialog's client area
   virtual void setCaption(std::string_view text) = 0;
+  // The dialog's icon from an XPM text; false when unreadable.
+  virtual bool setIcon(std::string_view xpm) = 0;
 
   // Geometry in pixels: the frame's corner on the screen (top level) or in the parent's client area.
   virtual void move(int x, int y) = 0;
@@ -127,6 +149,7 @@ class NativeDialog {
   virtual int check(int index) const = 0;
   // Items of a list, combo box or tab field, and the selected one (-1 none).
   virtual void setItems(int index, const std::vector<std::string>& items) = 0;
+  virtual void setItemText(int index, int item, std::string_view text) = 0;  // tab fields
   virtual int itemCount(int index) const = 0;
   virtual std::string itemText(int index, int item) const = 0;
   virtual void setSelection(int index, int item) = 0;
@@ -153,10 +176,20 @@ class NativeDialog {
   virtual void setFieldVisible(int index, bool visible) = 0;
   virtual bool isFieldVisible(int index) const = 0;
   virtual bool isFieldReadOnly(int index) const = 0;
+  // Edit and numeric fields: read-only (a spin field's arrows then disabled); the user's changes
+  // since the mark was cleared (setting the text clears it).
+  virtual void setFieldReadOnly(int index, bool readOnly) = 0;
+  virtual bool isFieldModified(int index) const = 0;
+  virtual void setFieldModified(int index, bool modified) = 0;
   // The focus: a field, or the dialog itself (-1); the field that has it, -1 none.
   virtual void focusField(int index) = 0;
   virtual int focusedField() const = 0;
   virtual void selectAllText(int index) = 0;
+  // The caret before character position (from 0) of an edit field or combo box, nothing selected.
+  virtual void placeCaret(int index, int position) = 0;
+  // The field holding the focus of the dialog's window (also while the window is not active):
+  // the dialog (tag) it belongs to and its position; false when no field of a dialog has it.
+  virtual bool focusInWindow(int& tag, int& index) const = 0;
   // A field's rectangle in the dialog's client pixels, and moving it there.
   virtual PixelRect fieldRect(int index) const = 0;
   virtual void setFieldRect(int index, const PixelRect& rect) = 0;

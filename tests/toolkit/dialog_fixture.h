@@ -16,6 +16,24 @@ inline constexpr int kTabDialog = 200;
 inline constexpr int kResizableDialog = 210;
 inline constexpr int kChildStyleDialog = 220;
 
+// The dialog of the field routines' tests and its fields.
+namespace fields_dialog {
+inline constexpr int kFieldsDialog = 250;
+inline constexpr int kEdit = 2501;
+inline constexpr int kRealEdit = 2502;      // range 0 to 10
+inline constexpr int kRealSpin = 2503;      // "2.5" at load
+inline constexpr int kIntegerEdit = 2504;   // " 42 " at load
+inline constexpr int kIntegerSpin = 2505;   // "7" at load, range 0 to 20
+inline constexpr int kDoubleEdit = 2506;    // format (F8.3)
+inline constexpr int kFirstRadio = 2511;    // a group of three
+inline constexpr int kThirdRadio = 2513;
+inline constexpr int kCheck = 2514;
+inline constexpr int kPushButton = 2515;
+inline constexpr int kMultiLine = 2516;
+inline constexpr int kFarAway = 2517;       // beyond the client area
+inline constexpr int kCombo = 2518;         // drop-down with an edit field
+}  // namespace fields_dialog
+
 class DialogTest : public WindowTest {
  protected:
   void SetUp() override {

@@ -2,10 +2,13 @@
 
 #include "platform/qt/window_styles.h"
 #include "toolkit/core/error_report.h"
+#include "toolkit/core/toolkit_state.h"
 #include "toolkit/dialog/dialog_extras.h"
 #include "toolkit/dialog/dialog_manager.h"
 #include "toolkit/dialog/dialog_procedure.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/dialog/numeric_check.h"
+#include "toolkit/dialog/numeric_fields.h"
 #include "toolkit/resources/resource_bundle.h"
 #include "toolkit/window/window_table.h"
 
@@ -39,17 +42,10 @@ using platform::ControlClass;
 
 // The XPM text of an image resource of an id: an icon (by its id as a name) or a bitmap.
 std::optional<std::string_view> imageResource(int id, bool icon) {
-  const ResourceBundle& bundle = resources();
-  std::string file;
-  if (icon) {
-    const auto found = bundle.icons.find(std::to_string(id));
-    if (found != bundle.icons.end()) file = found->second;
-  } else {
-    const auto found = bundle.bitmaps.find(id);
-    if (found != bundle.bitmaps.end()) file = found->second;
-  }
-  if (file.empty()) return std::nullopt;
-  return resourceFile(file);
+  if (icon) return iconImage(std::to_string(id));
+  const auto found = resources().bitmaps.find(id);
+  if (found == resources().bitmaps.end()) return std::nullopt;
+  return resourceFile(found->second);
 }
 
 // A field's own image: bitmap and icon buttons and statics show the image resource of their id.
@@ -93,7 +89,8 @@ void initialiseFields(LoadedDialog& dialog) {
     }
     if (field.textLimit > 0) native.setTextLimit(index, field.textLimit);
     loadFieldImage(native, index);
-    field.stateAtLoad = stateOf(native, index);
+    if (platform::isNumericClass(spec.controlClass)) initialiseNumericField(dialog, index);
+    field.state = field.stateAtLoad = stateOf(native, index);
   }
 }
 
@@ -156,6 +153,7 @@ void destroyTree(LoadedDialog& dialog, int keepPages) {
   }
   LoadedDialog* self = loadedDialog(id);
   if (self == nullptr) return;
+  forgetNumericFieldsOf(id);
   self->native.reset();
   removeSlot(*self);
   if (dialogTable().slots.empty() && !anyWindowShown()) dialogTable().defaultOwner = OwnerRef{0, kRootWindow};
@@ -205,6 +203,8 @@ void WDialogCreate(int& resourceId, int dialogId, int window, bool combined) {
   platform::NativeDialog::Options options;
   options.dialogTemplate = &dialog->spec;
   options.tag = dialogId;
+  const ToolkitState& state = toolkitState();
+  options.numericDecimal = state.localeDecimalInFields != 0 ? state.decimalCharacter : '.';
   const OwnerRef owner = window == kOwnerWindow ? ownerWindow() : OwnerRef{0, window};
   if (const LoadedDialog* ownerDialog = loadedDialog(owner.dialog)) {
     options.owner = ownerDialog->native.get();

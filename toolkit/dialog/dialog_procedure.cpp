@@ -6,6 +6,9 @@
 #include "toolkit/dialog/dialog_layout.h"
 #include "toolkit/dialog/dialog_manager.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/dialog/field_operations.h"
+#include "toolkit/dialog/numeric_check.h"
+#include "toolkit/dialog/numeric_fields.h"
 #include "toolkit/window/events.h"
 
 namespace orva {
@@ -44,11 +47,14 @@ void fieldChanged(LoadedDialog& dialog, int field, bool onlyWhenMoved) {
   DialogRecord& record = dialog.record;
   record.previousField = record.currentField;
   record.currentField = field;
+  YYFocusChainSet(dialog, field);
   if (!onlyWhenMoved || record.currentField != record.previousField) post(dialog, EvFieldChange, 0, kNoControl, -1);
 }
 
-// A push button (or Escape, the close box, F1): ends a modal dialog, else it is posted.
+// A push button (or Escape, the close box, F1): ends a modal dialog, else it is posted; first the
+// numeric field that has the focus is checked.
 void pushButton(LoadedDialog& dialog, int button) {
+  if (!numericCheckBeforeCommand(dialog, button)) return;
   DialogRecord& record = dialog.record;
   const int focused = focusedFieldId(dialog);
   if (runsModal(dialog)) {
@@ -98,6 +104,10 @@ void focusFirstOfPage(LoadedDialog& page, LoadedDialog& owner, int tabIndex) {
 void tabSelected(LoadedDialog& dialog, const DialogNotice& notice) {
   for (const TabField& tab : dialog.tabs) {
     if (tab.index != notice.index) continue;
+    if (!dialogTable().creating && numericCheckRefusesTabChange(dialog, tab.index)) {
+      dialog.native->setSelection(tab.index, notice.previous);
+      return;
+    }
     const auto pageAt = [&tab](int item) {
       return item >= 0 && item < static_cast<int>(tab.pages.size()) ? tab.pages[static_cast<std::size_t>(item)] : 0;
     };
@@ -170,6 +180,33 @@ const FieldRecord* fieldRecordOf(const LoadedDialog& dialog, int index) {
   return index < 0 ? nullptr : &dialog.fields.at(static_cast<std::size_t>(index));
 }
 
+bool isPushButton(const platform::ControlTemplate& spec) {
+  const unsigned int type = spec.style & platform::kButtonTypeMask;
+  return spec.controlClass == ControlClass::Button && (type == platform::kBsPushButton || type == platform::kBsDefPushButton);
+}
+
+// A field loses the focus: a numeric field is checked and rewritten; a push button that took the
+// focus from a refused field gives it back. Nothing while the toolkit moves the focus itself.
+void focusLeaves(LoadedDialog& dialog, const DialogNotice& notice) {
+  if (numericCheckState().guard) return;
+  if (isNumericField(dialog, notice.index)) {
+    numericFieldLeft(dialog, notice.index, notice);
+  } else if (isPushButton(dialog.native->fieldTemplate(notice.index))) {
+    refocusRefusedField(FocusPeer{loadedDialog(notice.peerDialog), notice.peerIndex});
+  }
+}
+
+// A spin field's arrow steps it; its text change (while it reports changes) and the step itself
+// are field changes.
+void spinStep(LoadedDialog& dialog, const DialogNotice& notice) {
+  stepSpinField(dialog, notice.index, notice.value);
+  if (dialogTable().creating) return;
+  if (dialog.fields.at(static_cast<std::size_t>(notice.index)).reportChanges != 0) fieldChanged(dialog, notice.field, false);
+  dialog.record.previousField = dialog.record.currentField = notice.field;
+  YYFocusChainSet(dialog, notice.field);
+  post(dialog, EvFieldChange, 0, kNoControl, -1);
+}
+
 }  // namespace
 
 void WDialogProc(int tag, const DialogNotice& notice) {
@@ -188,8 +225,13 @@ void WDialogProc(int tag, const DialogNotice& notice) {
       if (field != nullptr && field->reportChanges != 0) fieldChanged(*dialog, notice.field, false);
       return;
     case DialogNotice::FocusIn:
+      if (isNumericField(*dialog, notice.index)) numericFieldEntered(*dialog, notice.index);
       if (reportsFocus(dialog->native->fieldTemplate(notice.index))) fieldChanged(*dialog, notice.field, true);
       return;
+    case DialogNotice::FocusOut: focusLeaves(*dialog, notice); return;
+    case DialogNotice::InputRefused: YYBeep(); return;
+    case DialogNotice::SpinStep: spinStep(*dialog, notice); return;
+    case DialogNotice::PressAbandoned: refocusRefusedField(FocusPeer{dialog, notice.index}); return;
     case DialogNotice::EnterKey: YYPressDefault(*dialog, notice.field); return;
     case DialogNotice::DoubleClicked:
       if (field == nullptr || (field->flags & 1) == 0) YYPressDefault(*dialog, notice.field);
@@ -200,6 +242,7 @@ void WDialogProc(int tag, const DialogNotice& notice) {
     case DialogNotice::TreeChanged:
       if (dialogTable().creating) return;
       dialog->record.previousField = dialog->record.currentField = notice.field;
+      YYFocusChainSet(*dialog, notice.field);
       post(*dialog, EvFieldChange, 0, kNoControl, -1);
       return;
     case DialogNotice::TabSelected: tabSelected(*dialog, notice); return;

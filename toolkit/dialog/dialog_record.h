@@ -51,9 +51,9 @@ struct FieldRecord {
   double value = 0.0;        // the last number put into the field
   double minimum = 1000.0;   // a range is in force only while minimum <= maximum
   double maximum = -1000.0;
-  double smallStep = 0.0;    // spin steps
+  double smallStep = 0.0;    // spin steps: the first two seconds of a held arrow, and afterwards
   double largeStep = 0.0;
-  int spinBase = 0;
+  int spinBase = 0;          // an INTEGERSPIN value steps to the base plus a multiple of the step
   int defined = 0;           // 1 when the field's text was last given as a non-blank text
   int graphics = 0;          // set when the field is a drawing target: it posts mouse, expose, resize
   int textColour = -1;       // r + 256 g + 65536 b; -1 the system's
@@ -61,6 +61,7 @@ struct FieldRecord {
   int tabFlag = 0;           // numeric fields: 1 while the focus leaves by Tab
   int textLimit = 0;
   int stateAtLoad = kFieldEnabled;
+  int state = kFieldEnabled;  // the state last requested (WDialogFieldState); at first the state at load
   std::vector<int> tabStops;
   std::string format;        // a number format from [Formats]; empty: "(G15.5E2)"
   int reportChanges = 0;     // text changes post field-changed events only while set

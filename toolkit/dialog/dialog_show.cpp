@@ -9,6 +9,8 @@
 #include "toolkit/dialog/dialog_manager.h"
 #include "toolkit/dialog/dialog_script.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/dialog/field_operations.h"
+#include "toolkit/dialog/numeric_check.h"
 #include "toolkit/window/events.h"
 #include "toolkit/window/window_table.h"
 
@@ -50,8 +52,10 @@ int focusIndex(const platform::NativeDialog& native, int focusField) {
   return -1;
 }
 
-// Focuses the field (its text selected) and notes it as the current and previous field.
+// Focuses the field (its text selected) and notes it as the current and previous field. The
+// numeric field entered first keeps its text and value as the last valid ones.
 void giveFocus(LoadedDialog& dialog, int focusField) {
+  numericCheckState().saveNext = true;
   platform::NativeDialog& native = *dialog.native;
   const int index = focusIndex(native, focusField);
   native.focusField(index);
@@ -200,7 +204,10 @@ void YYDialogShow(int x, int y, int pixelX, int pixelY, int& mode, int focusFiel
   if (record.shown != 0) {
     native.show(true);
     native.raise();
-    if (child) table.activeModeless = record.dialogId;
+    if (child) {
+      table.activeModeless = record.dialogId;
+      focusChildField(*dialog);
+    }
     mode = 0;
     return;
   }

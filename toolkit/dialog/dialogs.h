@@ -4,8 +4,7 @@
 // without a dialog argument works on the current dialog (the last one loaded or selected).
 // Failures are reported through WErrorReport under the routine's name; nothing is returned.
 
-#include <span>
-#include <string_view>
+#include "toolkit/dialog/dialog_fields.h"  // the field routines
 
 namespace orva {
 
@@ -45,10 +44,5 @@ void WDialogUnload(int keepPages = 0);
 // dialog, 0..9999 relative units of its window for one inside a window), 10 its kind (0 none,
 // 1 top-level, 2 inside a window, 3 inside a dialog, 4 combined with a window); others 0.
 int WDialogInfo(int code);
-
-// The text without its trailing blanks becomes the field's text (the value it spells its number).
-void WDialogPutString(int field, std::string_view text);
-// The field's text, cut to the length of text and blank-padded; blanks when the field is missing.
-void WDialogGetString(int field, std::span<char> text);
 
 }  // namespace orva

@@ -266,4 +266,10 @@ std::optional<std::string_view> resourceFile(std::string_view name) {
   return std::string_view(found->second);
 }
 
+std::optional<std::string_view> iconImage(const std::string& name) {
+  const auto found = installed().icons.find(name);
+  if (found == installed().icons.end()) return std::nullopt;
+  return resourceFile(found->second);
+}
+
 }  // namespace orva

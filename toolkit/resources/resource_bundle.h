@@ -67,5 +67,7 @@ const ResourceBundle& resources();
 
 // An embedded file's text, nullopt when there is none of that name.
 std::optional<std::string_view> resourceFile(std::string_view name);
+// The XPM text of the icon of that name ("icon1", or an id in decimal), nullopt when there is none.
+std::optional<std::string_view> iconImage(const std::string& name);
 
 }  // namespace orva

@@ -299,10 +299,7 @@ void WindowTitle(std::optional<std::string_view> title, std::optional<int> icon)
   platform::NativeWindow& window = *windowSlot(current).native;
   if (title) window.setTitle(trimmedText(*title));
   if (!icon || *icon < 0) return;
-  const std::string name = *icon == 0 ? std::string("icon1") : std::to_string(*icon);
-  const auto found = resources().icons.find(name);
-  const std::optional<std::string_view> image =
-      found == resources().icons.end() ? std::nullopt : resourceFile(found->second);
+  const std::optional<std::string_view> image = iconImage(*icon == 0 ? std::string("icon1") : std::to_string(*icon));
   if (!image || !window.setIcon(*image)) WErrorReport(kErrorInvalidIcon, "WindowTitle");
 }
 

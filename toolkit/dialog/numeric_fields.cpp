@@ -1,0 +1,137 @@
+// The numeric fields' own handling (see numeric_fields.h).
+
+#include "toolkit/dialog/numeric_fields.h"
+
+#include "base/fixed_text.h"
+#include "toolkit/core/error_state.h"
+#include "toolkit/core/number_text.h"
+#include "toolkit/core/quiet_number_text.h"
+#include "toolkit/core/toolkit_state.h"
+#include "toolkit/dialog/numeric_check.h"
+#include "toolkit/graphics/truncation.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace orva {
+
+namespace {
+
+using platform::ControlClass;
+
+// Number texts are at most this long (a field's text is read into 255 characters).
+constexpr std::size_t kNumberTextLength = 255;
+constexpr std::size_t kIntegerTextLength = 12;
+constexpr int kLargeDelta = 5;
+
+bool isIntegerClass(ControlClass c) { return c == ControlClass::IntegerEdit || c == ControlClass::IntegerSpin; }
+bool isRealClass(ControlClass c) { return c == ControlClass::RealEdit || c == ControlClass::RealSpin; }
+
+FieldRecord& recordOf(LoadedDialog& dialog, int index) { return dialog.fields.at(static_cast<std::size_t>(index)); }
+
+std::string_view formatOf(const FieldRecord& field) {
+  return field.format.empty() ? kDefaultNumberFormat : std::string_view(field.format);
+}
+
+// A new text for the field; the field then holds no change of the user's.
+void rewrite(LoadedDialog& dialog, int index, std::string_view text) {
+  dialog.native->setFieldText(index, text);
+  dialog.native->setFieldModified(index, false);
+}
+
+std::string integerText(int value) {
+  std::array<char, kIntegerTextLength> written{};
+  yyint2st(value, written);
+  return std::string(trimmedText(std::string_view(written.data(), written.size())));
+}
+
+std::string doubleText(double value, std::string_view format) {
+  std::array<char, kNumberTextLength> written{};
+  yydbl2st(value, written, format);
+  return std::string(trimmedText(std::string_view(written.data(), written.size())));
+}
+
+}  // namespace
+
+void initialiseNumericField(LoadedDialog& dialog, int index) {
+  std::string text = dialog.native->fieldText(index);
+  const ToolkitState& state = toolkitState();
+  if (state.localeDecimalInFields != 0) {
+    std::replace(text.begin(), text.end(), '.', state.decimalCharacter);
+    dialog.native->setFieldText(index, text);
+  }
+  FieldRecord& field = recordOf(dialog, index);
+  YYTextToDouble(field.value, text);
+  field.defined = text.empty() ? 0 : 1;
+  dialog.native->setFieldModified(index, false);
+}
+
+void numericFieldEntered(LoadedDialog& dialog, int index) {
+  NumericCheckState& state = numericCheckState();
+  FieldRecord& field = recordOf(dialog, index);
+  if (state.saveNext) {
+    state.saveNext = false;
+    state.lastValidText = dialog.native->fieldText(index);
+    state.lastValidValue = field.value;
+  }
+  field.tabFlag = 0;
+  dialog.native->setFieldModified(index, false);
+}
+
+void numericFieldLeft(LoadedDialog& dialog, int index, const platform::DialogNotice& notice) {
+  FieldRecord& field = recordOf(dialog, index);
+  field.tabFlag = notice.byTab ? 1 : 0;
+  const FocusPeer peer{loadedDialog(notice.peerDialog), notice.peerIndex};
+  if (YYNumericCheck(dialog, index, peer, 0) != 0) return;
+  const ControlClass kind = dialog.native->fieldTemplate(index).controlClass;
+  const bool integer = isIntegerClass(kind);
+  if (!integer && !dialog.native->isFieldModified(index)) return;
+  std::string text = dialog.native->fieldText(index);
+  if (trimmedText(text).empty()) {
+    field.value = 0.0;
+  } else {
+    field.defined = 1;
+    if (integer) {
+      YYIntegerTextNormalise(field.value, text);
+    } else if (isRealClass(kind)) {
+      YYRealTextNormalise(field.value, text, formatOf(field));
+    } else {
+      YYDoubleTextNormalise(field.value, text, formatOf(field));
+    }
+    dialog.native->setFieldText(index, text);
+  }
+  dialog.native->setFieldModified(index, false);
+}
+
+void stepSpinField(LoadedDialog& dialog, int index, int delta) {
+  FieldRecord& field = recordOf(dialog, index);
+  if (dialog.native->isFieldModified(index)) {
+    const std::string typed = dialog.native->fieldText(index);
+    field.value = 0.0;
+    if (!trimmedText(typed).empty()) YYTextToDouble(field.value, typed);
+  }
+  const double step = std::abs(delta) >= kLargeDelta ? field.largeStep : field.smallStep;
+  double value = delta > 0 ? field.value + step : field.value - step;
+  bool held = false;
+  if (field.minimum <= field.maximum && (value < field.minimum || value > field.maximum)) {
+    value = std::clamp(value, field.minimum, field.maximum);
+    held = true;
+  }
+  const SilentToolkitCall quiet;
+  if (dialog.native->fieldTemplate(index).controlClass == ControlClass::IntegerSpin) {
+    long long n = truncToInt(value);
+    const int integerStep = truncToInt(step);
+    // A step that truncates to 0 cannot snap: the value stays as it is.
+    if (!held && integerStep != 0) n = (n - field.spinBase) / integerStep * integerStep + field.spinBase;
+    const int stepped = truncToInt(static_cast<double>(n));
+    field.value = stepped;
+    rewrite(dialog, index, integerText(stepped));
+  } else {
+    field.value = value;
+    rewrite(dialog, index, doubleText(value, formatOf(field)));
+  }
+  field.defined = 1;
+}
+
+}  // namespace orva

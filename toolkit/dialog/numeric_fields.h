@@ -1,0 +1,31 @@
+#pragma once
+// The numeric fields' own handling (INTEGEREDIT ... DOUBLESPIN): they keep their number in the
+// field record, write their text in canonical form when the user leaves them, and step by their
+// spin arrows within their range. The rule that keeps bad numbers in their field is in
+// numeric_check.h.
+
+#include "platform/qt/native_dialog.h"
+#include "toolkit/dialog/dialog_table.h"
+
+namespace orva {
+
+// The format of a real or double field without one of its own.
+inline constexpr std::string_view kDefaultNumberFormat = "(G15.5E2)";
+
+// A just-made numeric field takes the number of its initial text (with the locale's decimal
+// character in place of "." while numeric fields take it); the value is defined when the text is
+// not empty.
+void initialiseNumericField(LoadedDialog& dialog, int index);
+// The field took the focus: it saves its text and value as the last valid ones when the numeric
+// check asks for it, and forgets the user's changes so far.
+void numericFieldEntered(LoadedDialog& dialog, int index);
+// The field loses the focus (a FocusOut notice): it is checked and, unless the move is refused,
+// its text is written in canonical form: an integer field always, a real or double field when
+// the user changed it; a blank text gives the value 0 and stays.
+void numericFieldLeft(LoadedDialog& dialog, int index, const platform::DialogNotice& notice);
+// A spin field's arrow: delta +1 or -1 adds or subtracts the small step, +5 or -5 the large one;
+// the value is held to the range in force, and an INTEGERSPIN value that was not held snaps to the
+// spin base plus a multiple of the step.
+void stepSpinField(LoadedDialog& dialog, int index, int delta);
+
+}  // namespace orva
