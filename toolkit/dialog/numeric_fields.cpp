@@ -124,7 +124,7 @@ void stepSpinField(LoadedDialog& dialog, int index, int delta) {
     const int integerStep = truncToInt(step);
     // A step that truncates to 0 cannot snap: the value stays as it is.
     if (!held && integerStep != 0) n = (n - field.spinBase) / integerStep * integerStep + field.spinBase;
-    const int stepped = truncToInt(static_cast<double>(n));
+    const int stepped = clampToInt(n);
     field.value = stepped;
     rewrite(dialog, index, integerText(stepped));
   } else {
