@@ -11,6 +11,7 @@
 #include "forward/calc_ems.h"
 #include "forward/calc_max_min.h"
 #include "forward/calc_mt.h"
+#include "forward/calc_mtem.h"
 #include "forward/calc_tem.h"
 #include "forward/ip_response.h"
 #include "tests/support/temporary_folder.h"
@@ -69,7 +70,7 @@ TEST(ForwardRoutineTable, ASolverNotBuiltYetMarksTheModelInvalidAndSaysSoInTheDe
   testing_support::TemporaryFolder folder;
   ASSERT_TRUE(openDebugLog(false, folder.path()));
   SoundingRecord record;
-  record.DataType.assign(kMarineTEMInlineE);
+  record.DataType.assign(kMarineFEMInlineE);
   record.SoundingName.assign("Station 7");
   record.NumPoints = 3;
   record.NumComponents = 2;
@@ -85,7 +86,7 @@ TEST(ForwardRoutineTable, ASolverNotBuiltYetMarksTheModelInvalidAndSaysSoInTheDe
   EXPECT_FALSE(isTrue(record.ResponseValid));
   EXPECT_FALSE(isTrue(record.InStep));
   const std::string log = testing_support::fileContent(folder.path() / std::string(kDebugLogFileName));
-  EXPECT_NE(log.find("CalcMTEM is not built yet"), std::string::npos) << log;
+  EXPECT_NE(log.find("CalcMFEM is not built yet"), std::string::npos) << log;
   EXPECT_NE(log.find("Station 7"), std::string::npos) << log;
 }
 
@@ -103,6 +104,14 @@ TEST(ForwardRoutineTable, TheLandTemTypesAreComputedByCalcTEM) {
                                       kSegmentedWireLOTEM, kGroundedWireTEM, kVerticalHFieldTEM}) {
     record.DataType.assign(name);
     EXPECT_EQ(ForwardSolverFor(record), static_cast<ForwardRoutine>(&CalcTEM)) << name;
+  }
+}
+
+TEST(ForwardRoutineTable, TheMarineTemTypesAreComputedByCalcMTEM) {
+  SoundingRecord record;
+  for (const std::string_view name : {kMarineTEMInlineE, kMarineTEMBroadsideE, kMarineTEMCrosslineH, kMarineTEMEHData}) {
+    record.DataType.assign(name);
+    EXPECT_EQ(ForwardSolverFor(record), static_cast<ForwardRoutine>(&CalcMTEM));
   }
 }
 
@@ -125,7 +134,7 @@ TEST(ForwardRoutineTable, TheCoilTypesAreComputedByTheirSolvers) {
 
 TEST(ForwardRoutineTable, ASolverStandInCopesWithARecordWithoutResponseArray) {
   SoundingRecord record;
-  record.DataType.assign(kMarineTEMInlineE);
+  record.DataType.assign(kMarineFEMInlineE);
   record.NumPoints = 4;
   ForwardSolverFor(record)(record);
   EXPECT_EQ(record.Misfit, 1e10f);

@@ -1,0 +1,291 @@
+// CalcMTEM: marine time-domain EM, Gaver-Stehfest method and the choice of method.
+
+#include "forward/calc_mtem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <string>
+
+#include "base/allocation.h"
+#include "base/fixed_text.h"
+#include "base/logical.h"
+#include "base/no_value.h"
+#include "data/data_type.h"
+#include "data/settings_common.h"
+#include "data/units.h"
+#include "forward/marine2_standin.h"
+#include "forward/solver_frame.h"
+#include "util/library_messages.h"
+
+namespace orva {
+namespace {
+
+constexpr int kGaverStehfest = 1;
+constexpr int kDigitalFilter = 2;
+constexpr int kSecondDigitalFilter = 3;
+constexpr int kPointsDifferInRange = 2;  // SoundingMode of a sounding whose points differ in range
+constexpr double kTwoPi = 6.283186f;     // single-precision 2 pi of the normalisation
+constexpr double kLateTime = 1e6;        // s, the time taken as the final (DC) value
+constexpr double kPieceGrowth = 1.1;     // inline dipole pieces grow by this factor
+constexpr double kFeet = 0.3048f;
+constexpr float kNotANumberMisfit = 1e12f;  // the relative misfit when its sum is not a number
+
+enum class Waveform { StepOn, StepOff, Impulse };
+
+Waveform waveformOf(const SoundingRecord& s) {
+  if (sameText(s.SourceMode, "IMPULSE")) return Waveform::Impulse;
+  if (sameText(s.SourceMode, "STEP OFF")) return Waveform::StepOff;
+  return Waveform::StepOn;
+}
+
+// The model for the drivers: conductivities, thicknesses (m) and anisotropies. False for a model
+// that cannot be computed (a value that is not positive, a negative thickness, a short PAR).
+bool fillModel(const SoundingRecord& s, double lengthFactor, MarineTemWork& work) {
+  const int layers = s.NumLayers;
+  const int props = std::max(s.PropsPerLayer, 1);
+  const std::span<const float> par = s.PAR.values();
+  const long boundaryStart = static_cast<long>(layers) * props;
+  if (static_cast<long>(par.size()) < boundaryStart + layers - 1) return false;
+  const auto at = [&](long k) { return static_cast<double>(par[static_cast<std::size_t>(k - 1)]); };
+  const bool useDepths = isTrue(s.UseDepths);
+  for (int j = 1; j <= layers; ++j) {
+    const double rho = at(j);
+    if (!(rho > 0.0) || !std::isfinite(rho)) return false;
+    work.sigma[static_cast<std::size_t>(j - 1)] = 1.0 / rho;
+    double aniso = 1.0;
+    if (props == 2) {
+      const double vertical = at(layers + j);
+      if (!(vertical > 0.0) || !std::isfinite(vertical)) return false;
+      aniso = std::sqrt(vertical / rho);
+    }
+    work.stehfest.kernel.aniso[static_cast<std::size_t>(j - 1)] = aniso;
+  }
+  for (int j = 1; j < layers; ++j) {
+    double h = at(boundaryStart + j);
+    if (useDepths && j >= 2) h -= at(boundaryStart + j - 1);
+    if (!(h >= 0.0) || !std::isfinite(h)) return false;
+    work.thickness[static_cast<std::size_t>(j - 1)] = h * lengthFactor;
+  }
+  return true;
+}
+
+// The sounding's geometry for the Gaver-Stehfest drivers, in metres.
+struct MarineGeometry {
+  double seaSigma = 0.0;
+  double seaDepth = 0.0;
+  double dipoleLength = 0.0;
+  double lengthFactor = 1.0;
+};
+
+class GaverStehfestRun {
+ public:
+  GaverStehfestRun(MarineTemWork& work, const MarineGeometry& g, Waveform waveform)
+      : work_(work), g_(g), waveform_(waveform) {
+    work_.stehfest.kernel.impulse = waveform == Waveform::Impulse;
+    work_.lateRange = -1.0;
+  }
+
+  // The inline field at range r and time t averaged over the dipole, times 2 pi r^3.
+  double inlineValue(double r, double t) {
+    const double f = std::abs(kTwoPi * r * r * r);
+    const double stepOn = inlineSum(r, t, f);
+    if (waveform_ != Waveform::StepOff) return stepOn;
+    return lateValue(r, true, [&] { return inlineSum(r, kLateTime, f); }) - stepOn;
+  }
+
+  // The broadside field at range r and time t, times 2 pi r^3.
+  double broadsideValue(double r, double t) {
+    const double f = std::abs(kTwoPi * r * r * r);
+    const double stepOn = f * StehfestTEM(work_.stehfest, r, t, g_.seaSigma, g_.seaDepth, work_.sigma, work_.thickness);
+    if (waveform_ != Waveform::StepOff) return stepOn;
+    return lateValue(r, false, [&] {
+             return f * StehfestTEM(work_.stehfest, r, kLateTime, g_.seaSigma, g_.seaDepth, work_.sigma,
+                                    work_.thickness);
+           }) -
+           stepOn;
+  }
+
+ private:
+  // Pieces from r - L/2 outwards, each reaching 1.1 times as far from the source as its near end
+  // (the last one cut at r + L/2), each the field at its middle times the centre's factor f.
+  double inlineSum(double r, double t, double f) {
+    double a = r - g_.dipoleLength / 2;
+    const double b = r + g_.dipoleLength / 2;
+    double sum = 0.0;
+    double c = 0.0;
+    do {
+      c = std::min(b, kPieceGrowth * a);
+      const double middle = (a + c) / 2;
+      sum += (c - a) * f * StehfestTEM2(work_.stehfest, middle, t, g_.seaSigma, g_.seaDepth, work_.sigma,
+                                        work_.thickness);
+      a = c;
+    } while (c < b);
+    return sum / g_.dipoleLength;
+  }
+
+  template <class Compute>
+  double lateValue(double r, bool isInline, Compute compute) {
+    if (r != work_.lateRange || isInline != work_.lateInline) {
+      work_.lateValue = compute();
+      work_.lateRange = r;
+      work_.lateInline = isInline;
+    }
+    return work_.lateValue;
+  }
+
+  MarineTemWork& work_;
+  const MarineGeometry& g_;
+  Waveform waveform_;
+};
+
+// Method 1 into SVOLT(., 1). False when the type has no Gaver-Stehfest calculation.
+bool gaverStehfest(SoundingRecord& s, int points, MarineTemWork& work, const MarineGeometry& g) {
+  const bool isInline = sameDataType(s.DataType, kMarineTEMInlineE);
+  if (!isInline && !sameDataType(s.DataType, kMarineTEMBroadsideE)) {
+    LibMessage("Forward solution not available with Harlund code for " + std::string(trimmedText(s.DataType)));
+    return false;
+  }
+  GaverStehfestRun run(work, g, waveformOf(s));
+  for (int k = 1; k <= points; ++k) {
+    const double t = s.TIME(k, 1);
+    const double r = std::abs(static_cast<double>(s.TIME(k, 2))) * g.lengthFactor;
+    const bool computable = t > 0.0 && std::isfinite(t) && r > 0.0 && std::isfinite(r) &&
+                            (!isInline || r > g.dipoleLength / 2);
+    double value = kMissingValue;
+    if (computable) value = isInline ? run.inlineValue(r, t) : run.broadsideValue(r, t);
+    s.SVOLT(k, 1) = std::isfinite(value) && std::abs(value) < double{kInvalidMisfit} ? static_cast<float>(value) : kMissingValue;
+  }
+  return true;
+}
+
+// Method 2 by MARINE2. False when no response could be formed.
+bool digitalFilter(SoundingRecord& s) {
+  const bool anisotropic = s.PropsPerLayer > 1;
+  const auto firstRange = [&] { return static_cast<double>(s.TIME(1, 2)); };
+  if (sameDataType(s.DataType, kMarineTEMEHData)) {
+    return MARINE2(s, {anisotropic, false, false, s.EOffset, 1}) && MARINE2(s, {anisotropic, true, false, s.HOffset, 2});
+  }
+  if (sameDataType(s.DataType, kMarineTEMInlineE) && s.PropsPerLayer <= 2) {
+    return MARINE2(s, {anisotropic, false, false, firstRange(), 1});
+  }
+  if (sameDataType(s.DataType, kMarineTEMCrosslineH) && s.PropsPerLayer == 1) {
+    return MARINE2(s, {false, true, false, firstRange(), 1});
+  }
+  if (sameDataType(s.DataType, kMarineTEMBroadsideE) && s.PropsPerLayer == 1) {
+    return MARINE2(s, {false, false, true, firstRange(), 1});
+  }
+  LibMessage("Forward solution not available with Dresko MTEM code for " + std::string(trimmedText(s.DataType)));
+  return false;
+}
+
+bool logarithmicMisfit(const SoundingRecord& s) { return s.LOGDAT.size() < 1 || isTrue(s.LOGDAT(1)); }
+
+// Whether value (i, c) takes part in the misfit (not masked, observed, synthetic not a mark; on
+// the log scale also an observed value other than 0).
+bool counts(const SoundingRecord& s, int i, int c, bool logarithmic) {
+  const float observed = s.VOLTS(i, c);
+  const float synthetic = s.SVOLT(i, c);
+  const bool masked = isMasked(s, i, c);
+  if (logarithmic) return countsInLogRatioMisfit(synthetic, observed, masked);
+  return !masked && !isMissingObservation(observed) && !isResponseMark(synthetic);
+}
+
+void storeMisfit(SoundingRecord& s, int points, int components) {
+  const bool logarithmic = logarithmicMisfit(s);
+  MisfitSums sums;
+  if (logarithmic) {
+    for (int c = 1; c <= components; ++c) {
+      for (int i = 1; i <= points; ++i) {
+        if (counts(s, i, c, true)) addLogRatioResidual(sums, s, i, c, s.SVOLT(i, c), s.VOLTS(i, c));
+      }
+    }
+    storeMisfitWords(sums, MisfitMeasure::LogRatio, s);
+    return;
+  }
+  // Relative measure 100 sqrt(sum (s - d)^2 / sum (d + s)^2): the differences scaled by the rms of
+  // d + s, so that the frame's percent measure 100 sqrt(S / N) is that ratio.
+  double magnitudes = 0.0;
+  int n = 0;
+  for (int c = 1; c <= components; ++c) {
+    for (int i = 1; i <= points; ++i) {
+      if (!counts(s, i, c, false)) continue;
+      const double total = static_cast<double>(s.SVOLT(i, c)) + static_cast<double>(s.VOLTS(i, c));
+      magnitudes += total * total;
+      ++n;
+    }
+  }
+  const double scale = n > 0 && magnitudes > 0.0 ? std::sqrt(magnitudes / n) : 1.0;
+  for (int c = 1; c <= components; ++c) {
+    for (int i = 1; i <= points; ++i) {
+      if (counts(s, i, c, false)) {
+        addResidual(sums, s, i, c, (static_cast<double>(s.SVOLT(i, c)) - static_cast<double>(s.VOLTS(i, c))) / scale);
+      }
+    }
+  }
+  if (std::isnan(sums.squares)) {
+    markInvalidFit(s, kNotANumberMisfit);
+  } else {
+    storeMisfitWords(sums, MisfitMeasure::Percent, s);
+  }
+}
+
+}  // namespace
+
+void CalcMTEM(SoundingRecord& sounding) {
+  MarineTemWork work;
+  CalcMTEM(sounding, work, settingsCommon().Method);
+}
+
+void CalcMTEM(SoundingRecord& s, MarineTemWork& work, int& method) {
+  const int points = std::min({s.NumPoints, s.TIME.extent(1), s.VOLTS.extent(1), s.SVOLT.extent(1)});
+  const int layers = s.NumLayers;
+  if (layers < 1 || points < 1) return;
+  const int components = std::min({s.NumComponents, s.VOLTS.extent(2), s.SVOLT.extent(2)});
+  const std::span<float> firstColumn = s.SVOLT.values().first(static_cast<std::size_t>(points));
+  const auto refuse = [&] { markInvalidModel(s, firstColumn); };
+  if (isInvalidLayering(s.PAR.values(), layers, s.PropsPerLayer, isTrue(s.UseDepths)) || s.TIME.extent(2) < 2) {
+    refuse();
+    return;
+  }
+  const auto n = static_cast<std::size_t>(layers);
+  if (!tryResize(work.sigma, n) || !tryResize(work.thickness, n) || !prepareStehfestTem(work.stehfest, layers)) {
+    LibMessage("Allocation error in CalcMTEM");
+    return;
+  }
+  work.thickness.resize(n - 1);
+  MarineGeometry g;
+  g.lengthFactor = lengthUnitIsFeet(s.LengthUnit) ? kFeet : 1.0;
+  const double seaRho = s.SeaResistivity;
+  if (!fillModel(s, g.lengthFactor, work) || !(seaRho > 0.0) || !std::isfinite(seaRho) || !(s.SeaDepth >= 0.0f) ||
+      !std::isfinite(s.SeaDepth)) {
+    refuse();
+    return;
+  }
+  if (!(s.DipoleLength > 0.0f)) s.DipoleLength = 1.0f;
+  g.seaSigma = 1.0 / seaRho;
+  g.seaDepth = double{s.SeaDepth} * g.lengthFactor;
+  g.dipoleLength = double{s.DipoleLength} * g.lengthFactor;
+
+  if (s.SoundingMode == kPointsDifferInRange) method = kGaverStehfest;
+  bool computed = false;
+  if (sameDataType(s.DataType, kMarineTEMEHData)) {
+    method = kDigitalFilter;
+    computed = digitalFilter(s);
+  } else if (method == kSecondDigitalFilter) {
+    LibMessage("Vessik method disabled for TEM");
+  } else if (method == kDigitalFilter) {
+    computed = digitalFilter(s);
+  } else {
+    computed = gaverStehfest(s, points, work, g);
+  }
+  if (!computed) {
+    refuse();
+    return;
+  }
+  storeMisfit(s, points, components);
+  s.ResponseValid = kTrue;
+  s.InStep = kFalse;
+}
+
+}  // namespace orva

@@ -1,0 +1,65 @@
+#pragma once
+// The forward solver of the marine time-domain EM types: "Marine TEM Inline E ", "Marine TEM
+// B-Side E ", "Marine TEM XLine H  " and "Marine TEM E/H Data ". A horizontal electric dipole
+// lies on the sea floor under a sea of `SeaDepth` and `SeaResistivity` (ohm-m); below it the
+// sounding's layered model: PAR(1..NL) horizontal resistivities, with two properties per layer
+// the vertical ones at PAR(NL + 1..2 NL) (anisotropy a_j = sqrt(vertical / horizontal)), then the
+// NL - 1 thicknesses or, with `UseDepths`, depths. Point i: TIME(i, 1) the time (s), TIME(i, 2)
+// the source-receiver range.
+//
+// Method (the setting "Method=", passed in and out): `SoundingMode` 2 (points that differ in
+// range) sets it to 1 and the joint E/H type to 2, in that order, and both choices stay; method 3
+// shows "Vessik method disabled for TEM"; method 2 is the digital filter (MARINE2); method 1, any
+// other, is Gaver-Stehfest, point by point with each point's own range:
+// - inline: the field averaged over the dipole of `DipoleLength` L: pieces from r - L/2 outwards,
+//   each 1.1 times as long as the distance from the source of its near end, each the field at its
+//   middle (StehfestTEM2), the sum divided by L;
+// - broadside: the field at r (StehfestTEM), of the sign that makes its late-time value positive;
+// - the crossline H type: "Forward solution not available with Harlund code for " and the type.
+// Each value is multiplied by 2 pi r^3 (a uniform whole space gives its resistivity as the
+// late-time inline value): a step-on response for "STEP ON" (and any name not listed), the
+// impulse response for "IMPULSE" (the broadside one times t), and for "STEP OFF" the value at
+// 1e6 s less the step-on value. Ranges, dipole length, sea depth and thicknesses are metres, or
+// feet converted by 0.3048 when `LengthUnit` is "(feet)". A point with a time or range that is
+// not positive, or (inline) a range not beyond half the dipole length, gets 1e20 and is left out.
+//
+// Misfit over every component, through the solver frame: with LOGDAT(1) set (or no LOGDAT) the
+// log10 ratio (an observed 0 left out and kept in the data), else the relative measure
+// 100 sqrt(sum (s - d)^2 / sum (d + s)^2) in both words (1e12 when it is not a number). No value
+// left, or a synthetic value without a logarithm, is no fit: the invalid-fit mark 1e10.
+// `WeightedMisfit` with `WeightMisfit`, over the log ratios or the differences s - d divided by the
+// rms of d + s.
+//
+// Refused with the invalid-model marks (misfits 1e10, SVOLT(., 1) 1e20; `ResponseValid` and
+// `InStep` untouched): boundary depths that do not increase, a model shorter than its counts, a
+// resistivity, sea resistivity or thickness that is not positive (a sea depth or thickness of 0
+// is allowed), and every run that forms no response (the messages above, a method 2 that cannot
+// compute). `DipoleLength` <= 0 becomes 1 in the sounding. No layers or no points: nothing is
+// touched.
+
+#include <vector>
+
+#include "data/sounding_record.h"
+#include "forward/stehfest_tem.h"
+
+namespace orva {
+
+struct MarineTemWork {
+  StehfestTemWork stehfest;
+  std::vector<double> sigma;      // layer conductivities, S/m (NL)
+  std::vector<double> thickness;  // layer thicknesses, m (NL - 1)
+  // The late-time (1e6 s) value of the last inline or broadside point, kept for the step-off
+  // response of the next point at the same range.
+  double lateRange = -1.0;
+  bool lateInline = false;
+  double lateValue = 0.0;
+};
+
+// With the method of the settings (settingsCommon().Method), which it may change.
+void CalcMTEM(SoundingRecord& sounding);
+
+// With the caller's work area, whose quadrature counts kernel evaluations and transforms, and the
+// caller's method word.
+void CalcMTEM(SoundingRecord& sounding, MarineTemWork& work, int& method);
+
+}  // namespace orva

@@ -1,0 +1,345 @@
+#include "forward/calc_mtem.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <latch>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "base/logical.h"
+#include "base/no_value.h"
+#include "data/data_type.h"
+#include "data/settings_common.h"
+#include "tests/forward/marine_tem_reference.h"
+#include "tests/forward/marine_tem_sounding_fixture.h"
+#include "tests/support/temporary_folder.h"
+#include "toolkit/core/message_box.h"
+#include "util/debug_log.h"
+
+namespace orva {
+namespace {
+
+using testing_support::makeMarineTemSounding;
+using testing_support::MarineTemSpec;
+
+constexpr int kGaverStehfest = 1;
+constexpr int kDigitalFilter = 2;
+
+// A 3-layer seabed under 1 km of sea, a point dipole, step-on, at three times and 1 km.
+MarineTemSpec threeLayerSpec(std::string_view type) {
+  return {type, {0.3f, 1.0f, 10.0f}, {1000.0f}, {1.0f, 50.0f, 1.0f}, {1000.0f, 100.0f}};
+}
+
+SoundingRecord computed(SoundingRecord s, int method = kGaverStehfest) {
+  MarineTemWork work;
+  CalcMTEM(s, work, method);
+  return s;
+}
+
+// The largest relative difference from the reference a case may show:
+// - step responses of a point dipole: 1 % (they show at most 0.3 %, at the earliest times);
+// - impulse responses: 1.5 %, the resolution of twelve Gaver-Stehfest terms for a response that
+//   turns over (they show 0.1 to 1.4 %);
+// - a finite dipole: 2 %, from averaging the field over pieces that each grow by 10 % with the
+//   field at their middle (0.42 % low at late times, 1.5 % at 0.1 s, where the field falls
+//   fastest with the range).
+// Beside it 0.1 % of the case's largest value, for the values near a sign change of a step-off
+// response.
+double relativeTolerance(const testing_support::MarineReferenceCase& c) {
+  if (c.dipoleLength > 1.0f) return 0.02;
+  return c.waveform == "IMPULSE" ? 0.015 : 0.01;
+}
+
+TEST(CalcMTEM, AgreesWithEmpymodForADipoleOnTheSeaFloor) {
+  const auto& models = testing_support::marineReferenceModels();
+  for (const auto& c : testing_support::marineReferenceCases()) {
+    const auto& model = models[static_cast<std::size_t>(c.model)];
+    SCOPED_TRACE(std::string(model.name) + " " + std::string(c.type) + " " + std::string(c.waveform) + " r " +
+                 std::to_string(c.range) + " L " + std::to_string(c.dipoleLength));
+    MarineTemSpec spec{c.type, c.times, {c.range}, model.resistivities, model.thicknesses};
+    if (model.vertical != model.resistivities) spec.vertical = model.vertical;
+    spec.waveform = c.waveform;
+    spec.dipoleLength = c.dipoleLength;
+    spec.seaDepth = testing_support::kMarineReferenceSeaDepth;
+    spec.seaResistivity = testing_support::kMarineReferenceSeaResistivity;
+    MarineTemWork work;
+    int method = kGaverStehfest;
+    SoundingRecord s = makeMarineTemSounding(spec);
+    CalcMTEM(s, work, method);
+    double largest = 0.0;
+    for (const double v : c.values) largest = std::max(largest, std::abs(v));
+    for (std::size_t i = 0; i < c.times.size(); ++i) {
+      const double expected = c.values[i];
+      EXPECT_NEAR(s.SVOLT(static_cast<int>(i) + 1, 1), expected, relativeTolerance(c) * std::abs(expected) + 1e-3 * largest)
+          << "t " << c.times[i];
+    }
+    EXPECT_EQ(work.stehfest.failures, 0);
+    EXPECT_TRUE(isTrue(s.ResponseValid));
+  }
+}
+
+TEST(CalcMTEM, TheMethodIsChosenByTypeAndVariantAndTheChoiceStays) {
+  struct Row {
+    std::string name;
+    std::string_view type;
+    int soundingMode;
+    int methodBefore;
+    int methodAfter;
+    bool computed;
+    std::string message;  // "" for none
+  };
+  const Row rows[] = {
+      {"inline by Gaver-Stehfest", kMarineTEMInlineE, 1, 1, 1, true, ""},
+      {"points differing in range force Gaver-Stehfest", kMarineTEMInlineE, 2, 2, 1, true, ""},
+      {"the joint type forces the digital filter", kMarineTEMEHData, 1, 1, 2, false, ""},
+      {"the joint type wins over the range variant", kMarineTEMEHData, 2, 1, 2, false, ""},
+      {"the second digital filter is disabled", kMarineTEMBroadsideE, 1, 3, 3, false, "Vessik method disabled for TEM"},
+      {"crossline H has no Gaver-Stehfest form", kMarineTEMCrosslineH, 2, 2, 1, false,
+       "Forward solution not available with Harlund code for Marine TEM XLine H"},
+      {"the digital filter is not built yet", kMarineTEMInlineE, 1, 2, 2, false, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    MessageBoxScript script;
+    MarineTemSpec spec = threeLayerSpec(row.type);
+    spec.times = {1.0f};
+    SoundingRecord s = makeMarineTemSounding(spec);
+    s.SoundingMode = row.soundingMode;
+    s.SVOLT.fill(7.0f);
+    s.Misfit = 0.5f;
+    int method = row.methodBefore;
+    MarineTemWork work;
+    CalcMTEM(s, work, method);
+    EXPECT_EQ(method, row.methodAfter);
+    EXPECT_EQ(isTrue(s.ResponseValid), row.computed);
+    if (row.computed) {
+      EXPECT_GT(s.SVOLT(1, 1), 0.0f);
+      EXPECT_LT(s.SVOLT(1, 1), 1.0f);
+    } else {
+      // No response formed: the invalid-model marks, never the old response's misfit.
+      EXPECT_EQ(s.SVOLT(1, 1), kMissingValue);
+      EXPECT_EQ(s.Misfit, kInvalidMisfit);
+      EXPECT_EQ(s.MisfitPercent, kInvalidMisfit);
+    }
+    if (row.message.empty()) {
+      EXPECT_TRUE(script.shown().empty());
+    } else {
+      ASSERT_EQ(script.shown().size(), 1u);
+      EXPECT_EQ(script.shown()[0].text, row.message);
+    }
+  }
+}
+
+TEST(CalcMTEM, TheDigitalFilterRefusesAnisotropicBroadsideModels) {
+  MessageBoxScript script;
+  MarineTemSpec spec = threeLayerSpec(kMarineTEMBroadsideE);
+  spec.vertical = {2.0f, 50.0f, 2.0f};
+  SoundingRecord s = computed(makeMarineTemSounding(spec), kDigitalFilter);
+  ASSERT_EQ(script.shown().size(), 1u);
+  EXPECT_EQ(script.shown()[0].text, "Forward solution not available with Dresko MTEM code for Marine TEM B-Side E");
+  EXPECT_EQ(s.Misfit, kInvalidMisfit);
+}
+
+TEST(CalcMTEM, TheOneArgumentSolverKeepsItsMethodInTheSettings) {
+  const int saved = settingsCommon().Method;
+  settingsCommon().Method = kGaverStehfest;
+  SoundingRecord joint = makeMarineTemSounding(threeLayerSpec(kMarineTEMEHData));
+  CalcMTEM(joint);
+  EXPECT_EQ(settingsCommon().Method, kDigitalFilter);
+  settingsCommon().Method = saved;
+}
+
+TEST(CalcMTEM, TheInlineDipoleIsAveragedOverItsLengthAndAPointWithinItGetsNoValue) {
+  MarineTemSpec spec = threeLayerSpec(kMarineTEMInlineE);
+  spec.times = {1.0f, 1.0f, 1.0f, 1.0f};
+  spec.ranges = {400.0f, 500.0f, 510.0f, 1000.0f};
+  spec.dipoleLength = 1000.0f;
+  SoundingRecord s = makeMarineTemSounding(spec);
+  s.VOLTS(4, 1) = 0.1f;
+  s = computed(std::move(s));
+  // r <= L/2: the source reaches the receiver; no value, and no endless averaging. Just beyond,
+  // 48 pieces from 10 m out to 1010 m.
+  EXPECT_EQ(s.SVOLT(1, 1), kMissingValue);
+  EXPECT_EQ(s.SVOLT(2, 1), kMissingValue);
+  EXPECT_GT(s.SVOLT(3, 1), 1.0f);
+  EXPECT_LT(s.SVOLT(3, 1), 1e10f);
+  // The long dipole's average differs from the point dipole's field at its centre.
+  spec.times = {1.0f};
+  spec.ranges = {1000.0f};
+  spec.dipoleLength = 1.0f;
+  const SoundingRecord point = computed(makeMarineTemSounding(spec));
+  EXPECT_GT(std::abs(s.SVOLT(4, 1) / point.SVOLT(1, 1) - 1.0f), 0.05f);
+  // The marks take no part in the misfit.
+  const double expected = std::pow(std::log10(double{s.SVOLT(3, 1)}), 2) +
+                          std::pow(std::log10(double{s.SVOLT(4, 1)} / double{0.1f}), 2);
+  EXPECT_NEAR(s.Misfit, std::sqrt(expected / 2), 1e-6);
+}
+
+TEST(CalcMTEM, ADipoleLengthThatIsNotPositiveBecomesOneMetre) {
+  for (const float length : {0.0f, -5.0f}) {
+    MarineTemSpec spec = threeLayerSpec(kMarineTEMInlineE);
+    spec.dipoleLength = length;
+    const SoundingRecord s = computed(makeMarineTemSounding(spec));
+    EXPECT_EQ(s.DipoleLength, 1.0f);
+    spec.dipoleLength = 1.0f;
+    const SoundingRecord one = computed(makeMarineTemSounding(spec));
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.SVOLT(i, 1), one.SVOLT(i, 1));
+  }
+}
+
+TEST(CalcMTEM, FeetAreConvertedToMetresThroughout) {
+  MarineTemSpec metres = threeLayerSpec(kMarineTEMInlineE);
+  metres.dipoleLength = 200.0f;
+  metres.waveform = "STEP OFF";
+  MarineTemSpec feet = metres;
+  const auto inFeet = [](float m) { return static_cast<float>(m / 0.3048f); };
+  feet.ranges = {inFeet(1000.0f)};
+  feet.boundaries = {inFeet(1000.0f), inFeet(100.0f)};
+  feet.dipoleLength = inFeet(200.0f);
+  feet.seaDepth = inFeet(1000.0f);
+  SoundingRecord f = makeMarineTemSounding(feet);
+  f.LengthUnit.assign("(feet)");
+  f = computed(std::move(f));
+  const SoundingRecord m = computed(makeMarineTemSounding(metres));
+  for (int i = 1; i <= 3; ++i) EXPECT_NEAR(f.SVOLT(i, 1), m.SVOLT(i, 1), 1e-4 * std::abs(double{m.SVOLT(i, 1)}));
+}
+
+TEST(CalcMTEM, ModelsThatCannotBeComputedGetTheInvalidModelMarks) {
+  struct Row {
+    std::string name;
+    void (*spoil)(SoundingRecord&);
+  };
+  const Row rows[] = {
+      {"depths that do not increase",
+       [](SoundingRecord& s) {
+         s.UseDepths = kTrue;
+         s.PAR(4) = 500.0f;
+         s.PAR(5) = 500.0f;
+       }},
+      {"a resistivity of 0", [](SoundingRecord& s) { s.PAR(2) = 0.0f; }},
+      {"a negative thickness", [](SoundingRecord& s) { s.PAR(5) = -1.0f; }},
+      {"no sea resistivity", [](SoundingRecord& s) { s.SeaResistivity = 0.0f; }},
+      {"a negative sea depth", [](SoundingRecord& s) { s.SeaDepth = -1.0f; }},
+      {"a resistivity that is no number", [](SoundingRecord& s) { s.PAR(1) = std::nanf(""); }},
+      {"a vertical resistivity of 0",
+       [](SoundingRecord& s) {
+         s.PropsPerLayer = 2;
+         s.NumParams = 8;
+         s.PAR.resize(8);
+       }},
+      {"a model shorter than its counts", [](SoundingRecord& s) { s.NumLayers = 4; }},
+  };
+  MessageBoxScript script;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SoundingRecord s = makeMarineTemSounding(threeLayerSpec(kMarineTEMInlineE));
+    s.ResponseValid = kTrue;
+    s.InStep = kTrue;
+    row.spoil(s);
+    s = computed(std::move(s));
+    EXPECT_EQ(s.Misfit, kInvalidMisfit);
+    EXPECT_EQ(s.MisfitPercent, kInvalidMisfit);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.SVOLT(i, 1), kMissingValue);
+    EXPECT_TRUE(isTrue(s.ResponseValid));
+    EXPECT_TRUE(isTrue(s.InStep));
+  }
+  EXPECT_TRUE(script.shown().empty());
+  // A sea depth of 0 is a source under the air: computed.
+  SoundingRecord shallow = makeMarineTemSounding(threeLayerSpec(kMarineTEMInlineE));
+  shallow.SeaDepth = 0.0f;
+  shallow = computed(std::move(shallow));
+  EXPECT_TRUE(isTrue(shallow.ResponseValid));
+  EXPECT_GT(shallow.SVOLT(3, 1), 0.0f);
+}
+
+TEST(CalcMTEM, NoLayersOrNoPointsLeaveTheSoundingUntouched) {
+  for (const bool noLayers : {true, false}) {
+    SoundingRecord s = makeMarineTemSounding(threeLayerSpec(kMarineTEMInlineE));
+    (noLayers ? s.NumLayers : s.NumPoints) = 0;
+    s.SVOLT.fill(7.0f);
+    s.Misfit = 3.0f;
+    s = computed(std::move(s));
+    EXPECT_EQ(s.SVOLT(1, 1), 7.0f);
+    EXPECT_EQ(s.Misfit, 3.0f);
+    EXPECT_FALSE(isTrue(s.ResponseValid));
+  }
+}
+
+TEST(CalcMTEM, TheMisfitComparesLogarithmsOrRelativeDifferencesOverTheUsableValues) {
+  SoundingRecord s = makeMarineTemSounding(threeLayerSpec(kMarineTEMBroadsideE));
+  s.VOLTS(1, 1) = 0.0f;   // no ratio against 0: left out, and kept in the data
+  s.VOLTS(2, 1) = 0.25f;
+  s.VOLTS(3, 1) = 0.35f;
+  s.WeightMisfit = kTrue;
+  s.UVOLTS(2, 1) = 0.5f;
+  s.UVOLTS(3, 1) = 0.25f;
+  s = computed(std::move(s));
+  EXPECT_EQ(s.VOLTS(1, 1), 0.0f);
+  const double r2 = std::log10(double{s.SVOLT(2, 1)} / double{0.25f});
+  const double r3 = std::log10(double{s.SVOLT(3, 1)} / double{0.35f});
+  EXPECT_NEAR(s.Misfit, std::sqrt((r2 * r2 + r3 * r3) / 2), 1e-6);
+  EXPECT_NEAR(s.MisfitPercent, (std::pow(10.0, s.Misfit) - 1) * 100, 1e-3);
+  EXPECT_NEAR(s.WeightedMisfit, std::sqrt((4 * r2 * r2 + 16 * r3 * r3) / 20), 1e-6);
+
+  // Linear scale: 100 sqrt(sum (s - d)^2 / sum (d + s)^2), the observed 0 counted as a datum.
+  s.LOGDAT(1) = kFalse;
+  s.LMASK(3, 1) = kTrue;
+  s.UseMask = kTrue;
+  s = computed(std::move(s));
+  const double d1 = s.SVOLT(1, 1), d2 = double{s.SVOLT(2, 1)} - 0.25;
+  const double m1 = s.SVOLT(1, 1), m2 = double{s.SVOLT(2, 1)} + 0.25;
+  const double expected = 100 * std::sqrt((d1 * d1 + d2 * d2) / (m1 * m1 + m2 * m2));
+  EXPECT_NEAR(s.Misfit, expected, 1e-4 * expected);
+  EXPECT_EQ(s.MisfitPercent, s.Misfit);
+
+  // The weighted word over the same relative residuals, (s - d) / rms(d + s).
+  const double scale = std::sqrt((m1 * m1 + m2 * m2) / 2);
+  EXPECT_NEAR(s.WeightedMisfit, std::abs(d2) / scale, 1e-6);  // only point 2 has an error bar
+
+  // Nothing usable: no fit, the invalid-fit mark in every word; the response is still computed.
+  s.VOLTS.fill(1e10f);
+  s = computed(std::move(s));
+  EXPECT_EQ(s.Misfit, kInvalidMisfit);
+  EXPECT_EQ(s.MisfitPercent, kInvalidMisfit);
+  EXPECT_EQ(s.WeightedMisfit, kInvalidMisfit);
+  EXPECT_TRUE(isTrue(s.ResponseValid));
+  EXPECT_FALSE(isTrue(s.InStep));
+}
+
+TEST(CalcMTEM, OnSeveralThreadsAtOnceGivesTheSingleThreadedResultsBitForBit) {
+  std::vector<SoundingRecord> alone;
+  for (const std::string_view type : {kMarineTEMInlineE, kMarineTEMBroadsideE}) {
+    MarineTemSpec spec = threeLayerSpec(type);
+    spec.waveform = "STEP OFF";
+    alone.push_back(computed(makeMarineTemSounding(spec)));
+  }
+  constexpr std::size_t kThreads = 4;
+  std::vector<SoundingRecord> threaded;
+  for (std::size_t t = 0; t < kThreads; ++t) {
+    MarineTemSpec spec = threeLayerSpec(t % 2 == 0 ? kMarineTEMInlineE : kMarineTEMBroadsideE);
+    spec.waveform = "STEP OFF";
+    threaded.push_back(makeMarineTemSounding(spec));
+  }
+  std::latch ready(static_cast<std::ptrdiff_t>(kThreads));
+  std::vector<std::thread> threads;
+  for (SoundingRecord& s : threaded) {
+    threads.emplace_back([&ready, &s] {
+      ready.arrive_and_wait();
+      MarineTemWork work;
+      int method = kGaverStehfest;
+      CalcMTEM(s, work, method);
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  for (std::size_t t = 0; t < kThreads; ++t) {
+    const RecordArray<float>& expected = alone[t % 2].SVOLT;
+    EXPECT_EQ(std::memcmp(threaded[t].SVOLT.values().data(), expected.values().data(), expected.values().size_bytes()), 0);
+  }
+}
+
+}  // namespace
+}  // namespace orva
