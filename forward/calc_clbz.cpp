@@ -24,8 +24,6 @@ constexpr double kLargestLoop = 1.8;   // D / r0 beyond which the receiver is to
 constexpr double kDipoleLoop = 0.05;   // D / r0 up to which the loop is a dipole at its centre
 constexpr double kHalfMu0 = kCoilMu0 / 2.0;
 constexpr double kDegreesPerRadian = 57.296;
-constexpr double kPhaseMisfitOffset = 45.0;  // degrees added to both phases of a phase residual
-constexpr double kLogRatioFloor = 1e-30;
 // The radii's four lattices and the offset's own.
 constexpr int kCachePages = 5;
 
@@ -33,11 +31,6 @@ constexpr int kCachePages = 5;
 Complex dipoleResponse(EmWorkArea& work, double omega, double rho1, double r, bool layered) {
   const double U = omega * kHalfMu0 * r * r / rho1;
   return FemHalfSpaceHcp(2.0 * U) + (layered ? FemHankel(work, U, r, 0.0) : 0.0);
-}
-
-double phaseResidual(double synthetic, double observed) {
-  return std::log10((std::abs(synthetic) + kPhaseMisfitOffset) / (std::abs(observed) + kPhaseMisfitOffset) +
-                    kLogRatioFloor);
 }
 
 bool isMaskedValue(const SoundingRecord& s, int i, int c) {
@@ -107,7 +100,7 @@ void CalcClbz(SoundingRecord& s, EmWorkArea& work) {
       if (c == 1) {
         addLogRatioResidual(sums, s, i, c, synthetic, observed);
       } else {
-        addResidual(sums, s, i, c, phaseResidual(synthetic, observed));
+        addPhaseResidual(sums, s, i, c, synthetic, observed);
       }
     }
   }

@@ -58,11 +58,21 @@ Complex coilResponse(EmWorkArea& work, CoilPair pair, double B2, double spacing,
   return 0.0;
 }
 
-double linearResidual(int component, bool ppm, double synthetic, double observed) {
-  if (!ppm) return synthetic - observed;
-  if (component == 2) return (synthetic - observed) / kPpmQuadratureScale;
-  const double size = std::abs(synthetic) + std::abs(observed);
-  return size > 0.0 ? 2.0 * (synthetic - observed) / size : 0.0;
+// Adds the residual of component c: in percent the difference; in ppm the in-phase relative to the
+// mean size of the two values (its error bar relative to the datum), the quadrature in units of
+// 1e4 ppm.
+void addCoilResidual(MisfitSums& sums, const SoundingRecord& s, int i, int c, bool ppm, double synthetic,
+                     double observed) {
+  if (!ppm) {
+    addResidual(sums, s, i, c, synthetic - observed, ResidualMeasure::Difference);
+  } else if (c == 2) {
+    addResidual(sums, s, i, c, (synthetic - observed) / kPpmQuadratureScale, ResidualMeasure::Relative,
+                kPpmQuadratureScale);
+  } else {
+    const double size = std::abs(synthetic) + std::abs(observed);
+    addResidual(sums, s, i, c, size > 0.0 ? 2.0 * (synthetic - observed) / size : 0.0, ResidualMeasure::Relative,
+                observed);
+  }
 }
 
 }  // namespace
@@ -104,7 +114,7 @@ void CalcMaxMin(SoundingRecord& s, EmWorkArea& work) {
       synthetic = static_cast<float>(parts[c - 1]);
       const float observed = s.VOLTS(i, c);
       if (isMasked(s, i, c) || isMissingObservation(observed)) continue;
-      addResidual(sums, s, i, c, linearResidual(c, ppm, synthetic, observed));
+      addCoilResidual(sums, s, i, c, ppm, synthetic, observed);
     }
   }
 

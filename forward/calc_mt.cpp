@@ -24,8 +24,6 @@ namespace {
 
 constexpr int kComputedComponents = 2;  // apparent resistivity and phase
 constexpr double kPhaseOffset = 90.0;    // C-type responses: phase arg + 90
-constexpr double kPhaseMisfitOffset = 45.0;
-constexpr double kLogGuard = 1e-30;
 constexpr double kSeaFloorTwoPi = 6.2832;
 constexpr double kSeaFloorRhoFactor = 7.8956837e-6;  // omega mu0 per hertz of the sea-floor formula
 constexpr double kCsmtRhoFactor = 7.8956846e-6;      // omega mu0 per hertz of the controlled-source formula
@@ -135,10 +133,6 @@ bool setUpControlledSourceModel(const ModelSpans& m, std::vector<float>& rho, st
   return true;
 }
 
-double phaseResidual(double synthetic, double observed) {
-  return std::log10((std::abs(synthetic) + kPhaseMisfitOffset) / (std::abs(observed) + kPhaseMisfitOffset) + kLogGuard);
-}
-
 bool isMaskedValue(const SoundingRecord& s, int i, int j) {
   return i <= s.LMASK.extent(1) && j <= s.LMASK.extent(2) && isTrue(s.LMASK(i, j));
 }
@@ -214,7 +208,7 @@ void CalcMT(SoundingRecord& s) {
       if (j == 1) {
         addLogRatioResidual(sums, s, i, j, synthetic, observed);
       } else {
-        addResidual(sums, s, i, j, phaseResidual(synthetic, observed));
+        addPhaseResidual(sums, s, i, j, synthetic, observed);
       }
     }
   }

@@ -103,7 +103,8 @@ void IpResponse(SoundingRecord& sounding) {
         if (masked || isMissingObservation(observed) || isResponseMark(synthetic)) continue;
         double divisor = observed == 0.0f ? floor : static_cast<double>(observed);
         if (std::abs(divisor) <= kSmallIpValue) divisor = std::copysign(ip.smallestDivisor, divisor);
-        addResidual(sums, sounding, i, c, (static_cast<double>(observed) - static_cast<double>(synthetic)) / divisor);
+        addResidual(sums, sounding, i, c, (static_cast<double>(observed) - static_cast<double>(synthetic)) / divisor,
+                    ResidualMeasure::Relative, divisor);
       } else if (countsInLogRatioMisfit(synthetic, observed, masked)) {
         addLogRatioResidual(sums, sounding, i, c, synthetic, observed);
       }

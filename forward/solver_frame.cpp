@@ -39,10 +39,10 @@ void MisfitSums::add(double residual) {
   ++count;
 }
 
-void MisfitSums::addWeighted(double residual, float uncertainty) {
+void MisfitSums::addWeighted(double residual, double errorBar) {
   add(residual);
-  if (uncertainty > 0.0f) {
-    const double weight = 1.0 / static_cast<double>(uncertainty);
+  if (errorBar > 0.0) {
+    const double weight = 1.0 / errorBar;
     weights += weight * weight;
     weightedSquares += residual * residual * weight * weight;
   }
@@ -50,9 +50,49 @@ void MisfitSums::addWeighted(double residual, float uncertainty) {
 
 bool hasLogarithm(double synthetic) { return synthetic > 0.0 && std::isfinite(synthetic); }
 
-void addResidual(MisfitSums& sums, const SoundingRecord& sounding, int i, int c, double residual) {
-  if (isTrue(sounding.WeightMisfit) && i <= sounding.UVOLTS.extent(1) && c <= sounding.UVOLTS.extent(2)) {
-    sums.addWeighted(residual, sounding.UVOLTS(i, c));
+double phaseResidual(double synthetic, double observed) {
+  return std::log10((std::abs(synthetic) + kPhaseMisfitOffset) / (std::abs(observed) + kPhaseMisfitOffset) +
+                    kLogRatioFloor);
+}
+
+bool isOnLogScale(const SoundingRecord& sounding, int c) {
+  return sounding.LOGDAT.size() < sounding.NumComponents || c > sounding.LOGDAT.size() || isTrue(sounding.LOGDAT(c));
+}
+
+double errorBarInMeasure(const SoundingRecord& sounding, int i, int c, ResidualMeasure measure, double divisor) {
+  if (i > sounding.UVOLTS.extent(1) || c > sounding.UVOLTS.extent(2) || i > sounding.VOLTS.extent(1) ||
+      c > sounding.VOLTS.extent(2)) {
+    return 0.0;
+  }
+  const double errorBar = sounding.UVOLTS(i, c);
+  if (!(errorBar > 0.0)) return 0.0;
+  const double datum = std::abs(static_cast<double>(sounding.VOLTS(i, c)));
+  const bool percent = isOnLogScale(sounding, c);
+  // The error bar relative to the datum, and in the data's units.
+  const double relative = percent ? errorBar / kPercent : errorBar / datum;
+  const double absolute = percent ? relative * datum : errorBar;
+  double m = 0.0;
+  switch (measure) {
+    case ResidualMeasure::LogRatio:
+      m = std::log10(1.0 + relative);
+      break;
+    case ResidualMeasure::PhaseOffset:
+      m = std::log10((datum + absolute + kPhaseMisfitOffset) / (datum + kPhaseMisfitOffset));
+      break;
+    case ResidualMeasure::Relative:
+      m = absolute / std::abs(divisor);
+      break;
+    case ResidualMeasure::Difference:
+      m = absolute;
+      break;
+  }
+  return m > 0.0 && std::isfinite(m) ? m : 0.0;
+}
+
+void addResidual(MisfitSums& sums, const SoundingRecord& sounding, int i, int c, double residual,
+                 ResidualMeasure measure, double divisor) {
+  if (isTrue(sounding.WeightMisfit)) {
+    sums.addWeighted(residual, errorBarInMeasure(sounding, i, c, measure, divisor));
   } else {
     sums.add(residual);
   }
@@ -64,7 +104,12 @@ void addLogRatioResidual(MisfitSums& sums, const SoundingRecord& sounding, int i
     sums.noLogarithm = true;
     return;
   }
-  addResidual(sums, sounding, i, c, logRatioResidual(synthetic, observed));
+  addResidual(sums, sounding, i, c, logRatioResidual(synthetic, observed), ResidualMeasure::LogRatio);
+}
+
+void addPhaseResidual(MisfitSums& sums, const SoundingRecord& sounding, int i, int c, double synthetic,
+                      double observed) {
+  addResidual(sums, sounding, i, c, phaseResidual(synthetic, observed), ResidualMeasure::PhaseOffset);
 }
 
 void storeMisfitWords(const MisfitSums& sums, MisfitMeasure measure, SoundingRecord& sounding) {

@@ -5,9 +5,9 @@
 // Misfit: over the values that count, S = sum r^2 and N = their number; Misfit = sqrt(S / N).
 // For log-ratio residuals r = log10(|synthetic / observed| + 1e-30) and the fitting error in
 // percent is (10^Misfit - 1) * 100, stored only while |Misfit| < 30. With the sounding's
-// weighting switch on, each counted value with an error bar u > 0 also has the weight w = 1 / u,
-// and the weighted misfit is sqrt(sum r^2 w^2 / sum w^2), written by every solver whenever it
-// writes its misfit.
+// weighting switch on, each counted value with an error bar also has the weight w = 1 / m, m its
+// error bar in the measure of its residual (errorBarInMeasure), and the weighted misfit is
+// sqrt(sum r^2 w^2 / sum w^2), written by every solver whenever it writes its misfit.
 //
 // A fit that counts no value, or in which a counted synthetic value has no logarithm to compare
 // (zero, negative or not a finite number, where the misfit takes logarithms), is no fit: every
@@ -46,6 +46,35 @@ bool countsInLogRatioMisfit(float synthetic, float observed, bool masked);
 // Whether a synthetic value has a logarithm to compare: positive and finite.
 bool hasLogarithm(double synthetic);
 
+// Degrees added to a phase and its datum before their ratio is taken (the MT and circular-loop
+// phase residual).
+inline constexpr double kPhaseMisfitOffset = 45.0;
+
+// The residual of a counted phase (degrees): log10((|synthetic| + 45) / (|observed| + 45)).
+double phaseResidual(double synthetic, double observed);
+
+// How a misfit term compares a synthetic value s with its datum o.
+enum class ResidualMeasure {
+  LogRatio,     // log10 |s / o|
+  PhaseOffset,  // log10((|s| + 45) / (|o| + 45)), phases in degrees
+  Relative,     // (s - o) / d, d a divisor of the datum's size (o, a floor in its place, a unit scale)
+  Difference,   // s - o
+};
+
+// Whether component c is on a logarithmic scale: its log flag on, or log flags that do not cover
+// every component (none at all: every component on a log scale).
+bool isOnLogScale(const SoundingRecord& sounding, int c);
+
+// The error bar of value (i, c) in the measure of its residual: how much the residual changes when
+// the datum moves by its error bar. UVOLTS(i, c) is a percent of the datum on a log scale
+// (isOnLogScale) and in the data's units on a linear one, as the program's grids, importers and
+// plots keep it. With e the error bar in the data's units (p / 100 |o| for a percent p):
+// LogRatio log10(1 + e / |o|) (log10(1 + p / 100) for a percent), PhaseOffset
+// log10((|o| + e + 45) / (|o| + 45)), Relative e / |divisor|, Difference e. 0 (no error bar)
+// where UVOLTS does not reach (i, c), is not positive, or the measure is not a positive number.
+double errorBarInMeasure(const SoundingRecord& sounding, int i, int c, ResidualMeasure measure,
+                         double divisor = 1.0);
+
 // Sums of a misfit: S and N, and with weighting W = sum w^2 and SW = sum r^2 w^2.
 struct MisfitSums {
   double squares = 0.0;          // S
@@ -56,22 +85,27 @@ struct MisfitSums {
 
   // Adds a counted value's residual r.
   void add(double residual);
-  // The same, and its weight when the uncertainty u is positive.
-  void addWeighted(double residual, float uncertainty);
+  // The same, and its weight 1 / m when its error bar m (in the residual's measure) is positive.
+  void addWeighted(double residual, double errorBar);
   // Whether the sums describe a fit: some value counted, and every one could be compared.
   bool isFit() const { return count > 0 && !noLogarithm; }
 };
 
-// Adds the residual of the counted value (i, c): with the sounding's weighting switch on, with the
-// weight of its error bar UVOLTS(i, c) (none where UVOLTS does not reach (i, c)). The one way
-// every solver adds a value to its misfit.
-void addResidual(MisfitSums& sums, const SoundingRecord& sounding, int i, int c, double residual);
+// Adds the residual of the counted value (i, c), measured as `measure` says (divisor: that of a
+// Relative residual): with the sounding's weighting switch on, with the weight of its error bar in
+// that measure (errorBarInMeasure). The one way every solver adds a value to its misfit.
+void addResidual(MisfitSums& sums, const SoundingRecord& sounding, int i, int c, double residual,
+                 ResidualMeasure measure, double divisor = 1.0);
 
 // Adds the log-ratio residual of the counted value (i, c), or, for a synthetic value without a
 // logarithm (hasLogarithm), notes that the fit is none: such a value never enters by its
 // magnitude.
 void addLogRatioResidual(MisfitSums& sums, const SoundingRecord& sounding, int i, int c, double synthetic,
                          double observed);
+
+// Adds the phase residual (phaseResidual) of the counted value (i, c).
+void addPhaseResidual(MisfitSums& sums, const SoundingRecord& sounding, int i, int c, double synthetic,
+                      double observed);
 
 // The measure in which a family states its misfit (r the rms of the residuals, sqrt(S / N)).
 enum class MisfitMeasure {

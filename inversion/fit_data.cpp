@@ -28,8 +28,7 @@ bool hasFittableShape(const SoundingRecord& record) {
 bool hasFittableResponse(const SoundingRecord& record) { return coversData(record.SVOLT, record); }
 
 FitMeasure fitMeasureOf(const SoundingRecord& record, int c) {
-  const bool logScale = record.LOGDAT.size() < record.NumComponents || isTrue(record.LOGDAT(c));
-  if (logScale) return FitMeasure::LogRatio;
+  if (isOnLogScale(record, c)) return FitMeasure::LogRatio;
   if (!solverMeasuresLogarithmically(record)) return FitMeasure::Difference;
   return c == 1 ? FitMeasure::LogRatio : FitMeasure::PhaseOffset;
 }
@@ -44,6 +43,23 @@ double measureChange(FitMeasure measure, double from, double to) {
       break;
   }
   return to - from;
+}
+
+double weightingDivisor(const SoundingRecord& record, int p, int c, FitMeasure m) {
+  if (!isTrue(record.WeightMisfit) || !(errorBar(record, p, c) > 0.0f)) return 1.0;
+  ResidualMeasure measure = ResidualMeasure::Difference;
+  switch (m) {
+    case FitMeasure::LogRatio:
+      measure = ResidualMeasure::LogRatio;
+      break;
+    case FitMeasure::PhaseOffset:
+      measure = ResidualMeasure::PhaseOffset;
+      break;
+    case FitMeasure::Difference:
+      break;
+  }
+  const double divisor = errorBarInMeasure(record, p, c, measure);
+  return divisor > 0.0 ? divisor : 1.0;
 }
 
 }  // namespace orva

@@ -9,6 +9,7 @@
 
 #include "data/sounding_record.h"
 #include "base/logical.h"
+#include "forward/solver_frame.h"
 
 #include <cmath>
 #include <limits>
@@ -49,10 +50,6 @@ enum class FitMeasure {
   Difference,   // x: a component on a linear scale that its solver measures linearly
 };
 
-// Degrees added to a phase and its datum before their ratio is taken (the MT and circular-loop
-// solvers' phase misfit).
-inline constexpr double kPhaseMisfitOffset = 45.0;
-
 // The measure of component c: on a log scale LogRatio; on a linear scale, for a record whose
 // solver measures amplitude and phase logarithmically (solverMeasuresLogarithmically),
 // component 1 LogRatio and the others PhaseOffset; Difference otherwise.
@@ -68,11 +65,17 @@ inline bool isMaskedPoint(const SoundingRecord& record, int p, int c) {
          record.LMASK.extent(2) >= record.NumComponents && isTrue(record.LMASK(p, c));
 }
 
-// The error bar of point p of component c; 0 when the record has none.
+// The error bar of point p of component c as stored; 0 when the record has none.
 inline float errorBar(const SoundingRecord& record, int p, int c) {
   return record.UVOLTS.extent(1) >= record.NumPoints && record.UVOLTS.extent(2) >= record.NumComponents
              ? record.UVOLTS(p, c)
              : 0.0f;
 }
+
+// What a residual or derivative of point p of component c, in the measure m, is divided by: while
+// the weighting switch is on and the point has a positive error bar, that error bar in the same
+// measure (errorBarInMeasure, as the solvers' weighted misfit divides the same residual); 1
+// otherwise, and where the error bar has no size in that measure.
+double weightingDivisor(const SoundingRecord& record, int p, int c, FitMeasure m);
 
 }  // namespace orva

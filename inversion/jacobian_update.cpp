@@ -9,13 +9,15 @@
 namespace orva {
 namespace {
 
-// The change of one synthetic value from before to now, in the component's scale.
+// The change of one synthetic value from before to now, in the component's measure and weighted as
+// the rows of the Jacobian are.
 double syntheticChange(const SoundingRecord& record, int p, int c, double before) {
   if (isMaskedPoint(record, p, c)) return 0.0;
   const float now = record.SVOLT(p, c);
   if (isResponseMark(now) || now == 0.0f || before == 0.0) return 0.0;
-  const double change = measureChange(fitMeasureOf(record, c), before, static_cast<double>(now));
-  return std::isfinite(change) ? change : 0.0;
+  const FitMeasure measure = fitMeasureOf(record, c);
+  const double change = measureChange(measure, before, static_cast<double>(now));
+  return std::isfinite(change) ? change / weightingDivisor(record, p, c, measure) : 0.0;
 }
 
 }  // namespace

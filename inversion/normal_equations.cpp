@@ -24,9 +24,7 @@ float residualOf(const SoundingRecord& record, FitMeasure measure, int p, int c)
           ? std::log10(std::fabs(static_cast<double>(datum) / static_cast<double>(synthetic)) + kRatioFloor)
           : measureChange(measure, static_cast<double>(synthetic), static_cast<double>(datum));
   if (!std::isfinite(r)) return 0.0f;
-  const float error = errorBar(record, p, c);
-  const bool weighted = isTrue(record.WeightMisfit) && error > 0.0f;
-  return static_cast<float>(weighted ? r / static_cast<double>(error) : r);
+  return static_cast<float>(r / weightingDivisor(record, p, c, measure));
 }
 
 }  // namespace

@@ -61,7 +61,6 @@ void dropViolatedSoftLimit(ModelRecord& model, int i) {
 void fillJacobianColumn(const SoundingRecord& record, int i, float x, float scale, IterationWorkspace& work) {
   const bool limited = isTrue(record.LMTP(i));
   const float limitFactor = limited ? softLimitFactor(x, record.PARD(i), record.PARU(i)) : 1.0f;
-  const bool weighted = isTrue(record.WeightMisfit);
   const auto columnStart = static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(work.dataCount);
   std::size_t k = columnStart;
   for (int c = 1; c <= record.NumComponents; ++c) {
@@ -75,9 +74,8 @@ void fillJacobianColumn(const SoundingRecord& record, int i, float x, float scal
       const double now = record.SVOLT(p, c);
       const double change = measureChange(measure, before, now) * differenceFactor;
       if (!std::isfinite(change)) continue;  // q of 0, NaN or infinite, or a NaN difference
-      derivative = static_cast<float>(change * static_cast<double>(scale)) * limitFactor;
-      const float error = errorBar(record, p, c);
-      if (weighted && error > 0.0f) derivative /= error;
+      derivative = static_cast<float>(change * static_cast<double>(scale) / weightingDivisor(record, p, c, measure)) *
+                   limitFactor;
     }
   }
 }

@@ -157,14 +157,20 @@ TEST(CalcClbz, TheMisfitTakesLogRatiosOfAmplitudesAndShiftedPhasesOverTheUsableV
   s.UVOLTS.fill(0.5f);
   CalcClbz(s);
   EXPECT_EQ(s.VOLTS(1, 1), 0.0f);
-  double sum = 0;
   const auto phase = [](double syn, double obs) { return std::log10((std::abs(syn) + 45) / (std::abs(obs) + 45)); };
-  sum += std::pow(phase(s.SVOLT(1, 2), 10), 2);
-  sum += std::pow(std::log10(double{s.SVOLT(2, 1)}), 2);
-  sum += std::pow(phase(s.SVOLT(3, 2), 10), 2);
+  const double phases[] = {phase(s.SVOLT(1, 2), 10), phase(s.SVOLT(3, 2), 10)};
+  const double amplitude = std::log10(double{s.SVOLT(2, 1)});
+  const double sum = phases[0] * phases[0] + amplitude * amplitude + phases[1] * phases[1];
   EXPECT_FLOAT_EQ(s.Misfit, static_cast<float>(std::sqrt(sum / 3)));
   EXPECT_FLOAT_EQ(s.MisfitPercent, static_cast<float>((std::pow(10.0, std::sqrt(sum / 3)) - 1) * 100));
-  EXPECT_FLOAT_EQ(s.WeightedMisfit, s.Misfit);  // equal weights
+  // Error bars of 0.5 % (no log flags: log scales) in the measure of each residual: log10(1.005)
+  // for the amplitude, 0.05 degrees of a phase of 10 as log10(55.05 / 55).
+  const double wPhase = 1.0 / std::log10(55.05 / 55.0);
+  const double wAmplitude = 1.0 / std::log10(1.005);
+  const double weighted = std::sqrt((wPhase * wPhase * (phases[0] * phases[0] + phases[1] * phases[1]) +
+                                     wAmplitude * wAmplitude * amplitude * amplitude) /
+                                    (2 * wPhase * wPhase + wAmplitude * wAmplitude));
+  EXPECT_FLOAT_EQ(s.WeightedMisfit, static_cast<float>(weighted));
 
   for (int i = 1; i <= 3; ++i) s.LMASK(i, 1) = s.LMASK(i, 2) = kTrue;
   CalcClbz(s);

@@ -146,8 +146,8 @@ TEST(SolverFrame, EveryMeasureStatesTheRmsOfTheResiduals) {
     SCOPED_TRACE(row.name);
     SoundingRecord s = frameRecord(2, false);
     MisfitSums sums;
-    addResidual(sums, s, 1, 1, 0.1);
-    addResidual(sums, s, 2, 1, 0.3);
+    addResidual(sums, s, 1, 1, 0.1, ResidualMeasure::Difference);
+    addResidual(sums, s, 2, 1, 0.3, ResidualMeasure::Difference);
     storeMisfitWords(sums, row.measure, s);
     EXPECT_NEAR(s.Misfit, row.misfit, kSingleRounding * row.misfit);
     EXPECT_NEAR(s.MisfitPercent, row.percent, kSingleRounding * row.percent);
@@ -191,15 +191,16 @@ TEST(SolverFrame, NoFitGetsTheInvalidFitMarkInEveryWord) {
 }
 
 TEST(SolverFrame, TheWeightedMisfitUsesTheErrorBarsOnlyWhileWeightingIsOn) {
-  // Residuals 0.2 (error bar 0.1, w = 10), 0.4 (0.2, w = 5) and two without a positive error bar,
-  // which count in the misfit but carry no weight.
+  // Differences 0.2 (error bar 0.1 in the data's units, w = 10), 0.4 (0.2, w = 5) and two without
+  // a positive error bar, which count in the misfit but carry no weight.
   SoundingRecord s = frameRecord(4, true);
+  s.LOGDAT.allocate(1, 1, 1, kFalse);
   const float bars[] = {0.1f, 0.2f, 0.0f, -1.0f};
   const double residuals[] = {0.2, 0.4, 3.0, 3.0};
   MisfitSums sums;
   for (int i = 1; i <= 4; ++i) {
     s.UVOLTS(i, 1) = bars[i - 1];
-    addResidual(sums, s, i, 1, residuals[i - 1]);
+    addResidual(sums, s, i, 1, residuals[i - 1], ResidualMeasure::Difference);
   }
   EXPECT_EQ(sums.count, 4);
   storeMisfitWords(sums, MisfitMeasure::LogRatio, s);
@@ -209,15 +210,65 @@ TEST(SolverFrame, TheWeightedMisfitUsesTheErrorBarsOnlyWhileWeightingIsOn) {
   SoundingRecord noBars = frameRecord(1, true);
   noBars.UVOLTS(1, 1) = 0.0f;
   MisfitSums unweighted;
-  addResidual(unweighted, noBars, 1, 1, 0.5);
+  addResidual(unweighted, noBars, 1, 1, 0.5, ResidualMeasure::Difference);
   storeMisfitWords(unweighted, MisfitMeasure::LogRatio, noBars);
   EXPECT_EQ(noBars.WeightedMisfit, 0.25f) << "no positive error bar: the weighted misfit keeps its value";
   EXPECT_NEAR(noBars.Misfit, 0.5f, kSingleRounding);
 
   SoundingRecord off = frameRecord(1, false);
   MisfitSums notWeighted;
-  addResidual(notWeighted, off, 1, 1, 0.5);
+  addResidual(notWeighted, off, 1, 1, 0.5, ResidualMeasure::Difference);
   EXPECT_EQ(notWeighted.weights, 0.0) << "weighting off: no weight is summed";
+}
+
+// An error bar is a percent of the datum on a log scale and in the data's units on a linear one;
+// in the measure of a residual it is the change of that residual when the datum moves by it.
+TEST(SolverFrame, AnErrorBarIsMeasuredAsTheResidualItBounds) {
+  using enum ResidualMeasure;
+  struct Row {
+    std::string name;
+    bool logScale;
+    float errorBar;
+    float datum;
+    ResidualMeasure measure;
+    double divisor;
+    double expected;
+  };
+  const Row rows[] = {
+      {"10 percent of a log-ratio datum", true, 10.0f, 50.0f, LogRatio, 1.0, std::log10(1.1)},
+      {"5 units of a datum 50 on a linear scale, log ratio", false, 5.0f, 50.0f, LogRatio, 1.0, std::log10(1.1)},
+      {"... of a negative datum, by its magnitude", false, 5.0f, -50.0f, LogRatio, 1.0, std::log10(1.1)},
+      {"5 degrees of a phase of 30", false, 5.0f, 30.0f, PhaseOffset, 1.0, std::log10(80.0 / 75.0)},
+      {"10 percent of a phase of 30 (3 degrees)", true, 10.0f, 30.0f, PhaseOffset, 1.0, std::log10(78.0 / 75.0)},
+      {"2 units of a difference", false, 2.0f, -7.0f, Difference, 1.0, 2.0},
+      {"10 percent of -50 as a difference", true, 10.0f, -50.0f, Difference, 1.0, 5.0},
+      {"2 units relative to a divisor of 4", false, 2.0f, 7.0f, Relative, -4.0, 0.5},
+      {"10 percent relative to the datum", true, 10.0f, 50.0f, Relative, 50.0, 0.1},
+      {"no error bar", true, 0.0f, 50.0f, LogRatio, 1.0, 0.0},
+      {"a negative error bar", false, -2.0f, 50.0f, Difference, 1.0, 0.0},
+      {"units against a datum of 0 have no log ratio", false, 2.0f, 0.0f, LogRatio, 1.0, 0.0},
+  };
+  constexpr double kExact = 1e-12;  // relative
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SoundingRecord s = frameRecord(1, true);
+    s.LOGDAT.allocate(1, 1, 1, toLogical(row.logScale));
+    s.UVOLTS(1, 1) = row.errorBar;
+    s.VOLTS(1, 1) = row.datum;
+    EXPECT_NEAR(errorBarInMeasure(s, 1, 1, row.measure, row.divisor), row.expected, kExact * row.expected);
+  }
+
+  // Error bar 10 on a datum of 50: 5 in the data's units as a percent, 10 as units.
+  SoundingRecord s = frameRecord(1, true);
+  s.VOLTS(1, 1) = 50.0f;
+  EXPECT_NEAR(errorBarInMeasure(s, 1, 1, Difference), 5.0, kExact) << "no log flags: a log scale";
+  EXPECT_EQ(errorBarInMeasure(s, 2, 1, Difference), 0.0) << "beyond UVOLTS";
+  s.LOGDAT.allocate(1, 1, 1, kFalse);
+  EXPECT_NEAR(errorBarInMeasure(s, 1, 1, Difference), 10.0, kExact) << "a linear scale";
+  s.NumComponents = 2;
+  s.VOLTS.allocate(1, 2, 1, 50.0f);
+  s.UVOLTS.allocate(1, 2, 1, 10.0f);
+  EXPECT_NEAR(errorBarInMeasure(s, 1, 1, Difference), 5.0, kExact) << "flags short of the components: log scales";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Every forward solver writes the error-weighted misfit whenever it writes its misfit (with the
-// sounding's weighting switch on), in the measure of its own residuals: checked against the
-// error-weighted RMS computed here from the response, the data and the error bars.
+// sounding's weighting switch on), in the measure of its own residuals, each error bar converted
+// into that measure: checked against the error-weighted RMS computed here from the response, the
+// data and the error bars as the program stores them (a percent of the datum on a log scale, the
+// data's units on a linear one).
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/logical.h"
 #include "data/data_type.h"
 #include "data/sounding_record.h"
 #include "forward/calc_clbz.h"
@@ -34,6 +37,20 @@ enum class Residual {
   PpmQuadrature,  // (s - o) / 1e4
 };
 
+// The error bar e (in the data's units) of a datum o in the measure of its residual: the change of
+// the residual when the datum moves by e.
+double errorBarAs(Residual kind, double e, double o) {
+  switch (kind) {
+    case Residual::LogRatio: return std::log10((std::abs(o) + e) / std::abs(o));
+    case Residual::PhaseOffset: return std::log10((std::abs(o) + e + 45.0) / (std::abs(o) + 45.0));
+    case Residual::Relative: return e / std::abs(o);
+    case Residual::Linear: return e;
+    case Residual::PpmInPhase: return e / std::abs(o);
+    case Residual::PpmQuadrature: return e / 1e4;
+  }
+  return 0.0;
+}
+
 double residual(Residual kind, double s, double o) {
   switch (kind) {
     case Residual::LogRatio: return std::log10(s / o);
@@ -46,11 +63,18 @@ double residual(Residual kind, double s, double o) {
   return 0.0;
 }
 
+// A component: the measure of its residual, and whether it is kept on a log scale (its error bars
+// in percent) as the program keeps that family's data.
+struct Component {
+  Residual residual;
+  bool logScale;
+};
+
 struct SolverCase {
   std::string name;
   std::function<SoundingRecord()> sounding;
   std::function<void(SoundingRecord&)> solver;
-  std::vector<Residual> components;  // the measure of each component
+  std::vector<Component> components;
 };
 
 std::vector<SolverCase> solverCases() {
@@ -82,25 +106,29 @@ std::vector<SolverCase> solverCases() {
   };
   return {
       {"CalcDC", [=] { return makeDcSounding({"Schlumberger Array  ", logSpacings(12, 4.0), threeLayers, 3}); }, CalcDC,
-       {Residual::LogRatio}},
-      {"IpResponse", ip(0.0f), IpResponse, {Residual::LogRatio, Residual::LogRatio}},
-      {"IpResponse with a negative IP datum", ip(-3.0f), IpResponse, {Residual::LogRatio, Residual::Relative}},
+       {{Residual::LogRatio, true}}},
+      {"IpResponse", ip(0.0f), IpResponse, {{Residual::LogRatio, true}, {Residual::LogRatio, false}}},
+      {"IpResponse, IP on a log scale", ip(0.0f), IpResponse, {{Residual::LogRatio, true}, {Residual::LogRatio, true}}},
+      {"IpResponse with a negative IP datum", ip(-3.0f), IpResponse,
+       {{Residual::LogRatio, true}, {Residual::Relative, false}}},
       {"CalcMT, land", [=] { return makeMtSounding({kMagnetotelluricData, frequencies, rho, thickness}); }, CalcMT,
-       {Residual::LogRatio, Residual::PhaseOffset}},
+       {{Residual::LogRatio, true}, {Residual::PhaseOffset, false}}},
       {"CalcMT, sea floor", [=] { return makeMtSounding({kSeaFloorMTDataTE, frequencies, rho, thickness}); }, CalcMT,
-       {Residual::LogRatio, Residual::PhaseOffset}},
+       {{Residual::LogRatio, true}, {Residual::PhaseOffset, false}}},
       {"CalcMT, controlled source", [=] { return makeMtSounding({kControlledSourceMT, frequencies, rho, thickness}); },
-       CalcMT, {Residual::LogRatio, Residual::PhaseOffset}},
+       CalcMT, {{Residual::LogRatio, true}, {Residual::PhaseOffset, false}}},
+      {"CalcMT, both components on log scales", [=] { return makeMtSounding({kMagnetotelluricData, frequencies, rho, thickness}); },
+       CalcMT, {{Residual::LogRatio, true}, {Residual::PhaseOffset, true}}},
       {"CalcMaxMin in percent", coil(kHorizontalCoplanar, "(%)"), [](SoundingRecord& s) { CalcMaxMin(s); },
-       {Residual::Linear, Residual::Linear}},
+       {{Residual::Linear, false}, {Residual::Linear, false}}},
       {"CalcMaxMin in ppm", coil(kVerticalCoplanar, "(ppm)"), [](SoundingRecord& s) { CalcMaxMin(s); },
-       {Residual::PpmInPhase, Residual::PpmQuadrature}},
+       {{Residual::PpmInPhase, false}, {Residual::PpmQuadrature, false}}},
       {"CalcEMS",
        [=] {
          return makeCoilSounding({kEmConductivityData, {{10000, 4, 1}, {10000, 8, 1}, {10000, 16, 0}}, {20.0f, 50.0f},
                                   {3.0f}});
        },
-       [](SoundingRecord& s) { CalcEMS(s); }, {Residual::LogRatio, Residual::LogRatio}},
+       [](SoundingRecord& s) { CalcEMS(s); }, {{Residual::LogRatio, false}, {Residual::LogRatio, false}}},
       {"CalcClbz",
        [=] {
          SoundingRecord s = makeCoilSounding({kCircularLoopHz, {{100, 0, 0}, {1000, 0, 0}, {10000, 0, 0}},
@@ -109,7 +137,7 @@ std::vector<SolverCase> solverCases() {
          s.RxX = 100.0f;
          return s;
        },
-       [](SoundingRecord& s) { CalcClbz(s); }, {Residual::LogRatio, Residual::PhaseOffset}},
+       [](SoundingRecord& s) { CalcClbz(s); }, {{Residual::LogRatio, true}, {Residual::PhaseOffset, false}}},
   };
 }
 
@@ -119,17 +147,24 @@ TEST(WeightedMisfit, EverySolverWritesTheErrorWeightedRmsOfItsOwnResiduals) {
   for (const SolverCase& row : solverCases()) {
     SCOPED_TRACE(row.name);
     SoundingRecord s = row.sounding();
-    // Data a few percent off the model's own response, with error bars that differ from value to
-    // value (one without a positive error bar, which counts in the misfit but carries no weight).
-    row.solver(s);
     const int components = static_cast<int>(row.components.size());
+    s.LOGDAT.allocate(components);
+    for (int c = 1; c <= components; ++c) s.LOGDAT(c) = toLogical(row.components[static_cast<std::size_t>(c - 1)].logScale);
+    // Data a few percent off the model's own response, with error bars of 2 to 8 % of the datum that
+    // differ from value to value (one without a positive error bar, which counts in the misfit but
+    // carries no weight), stored in percent on a log scale and in the data's units on a linear one.
+    row.solver(s);
+    std::vector<double> errors;  // in the data's units
     int k = 0;
     for (int c = 1; c <= components; ++c) {
+      const Component& component = row.components[static_cast<std::size_t>(c - 1)];
       for (int i = 1; i <= s.NumPoints; ++i, ++k) {
-        if (row.components[static_cast<std::size_t>(c - 1)] != Residual::Relative || i != 4) {
+        if (component.residual != Residual::Relative || i != 4) {
           s.VOLTS(i, c) = static_cast<float>(double{s.SVOLT(i, c)} * (1.0 + 0.05 * std::sin(1.0 + k)));
         }
-        s.UVOLTS(i, c) = k == 2 ? 0.0f : static_cast<float>(0.01 * (1 + k % 4));
+        const double percent = k == 2 ? 0.0 : 2.0 * (1 + k % 4);
+        errors.push_back(percent / 100.0 * std::abs(double{s.VOLTS(i, c)}));
+        s.UVOLTS(i, c) = static_cast<float>(component.logScale ? percent : errors.back());
       }
     }
     s.WeightMisfit = kTrue;
@@ -139,12 +174,16 @@ TEST(WeightedMisfit, EverySolverWritesTheErrorWeightedRmsOfItsOwnResiduals) {
     double weightedSquares = 0.0;
     double weights = 0.0;
     double squares = 0.0;
+    k = 0;
     for (int c = 1; c <= components; ++c) {
-      for (int i = 1; i <= s.NumPoints; ++i) {
-        const double r = residual(row.components[static_cast<std::size_t>(c - 1)], s.SVOLT(i, c), s.VOLTS(i, c));
+      const Residual kind = row.components[static_cast<std::size_t>(c - 1)].residual;
+      for (int i = 1; i <= s.NumPoints; ++i, ++k) {
+        const double o = s.VOLTS(i, c);
+        const double r = residual(kind, s.SVOLT(i, c), o);
         squares += r * r;
-        if (s.UVOLTS(i, c) > 0.0f) {
-          const double w = 1.0 / double{s.UVOLTS(i, c)};
+        const double e = errors[static_cast<std::size_t>(k)];
+        if (e > 0.0) {
+          const double w = 1.0 / errorBarAs(kind, e, o);
           weightedSquares += r * r * w * w;
           weights += w * w;
         }

@@ -47,6 +47,17 @@ TEST(JacobianUpdate, AnExactJacobianOfALogLinearModelStaysAsItIs) {
   for (std::size_t k = 0; k < exact.size(); ++k) EXPECT_NEAR(s.work.jacobian[k], exact[k], kUpdateTolerance) << k;
 }
 
+TEST(JacobianUpdate, AnExactWeightedJacobianStaysAsItIs) {
+  // Datum 1 has an error bar of 216.2 %, log10(1 + 2.162) = 0.5 in its log measure: its row of the
+  // weighted Jacobian is twice the plain one, and so is the change its synthetic value made.
+  const std::vector<float> exact = {2, 0, 1, 0, 1, 1};  // column 1, then column 2
+  UpdatedStep s = prepare(exact, {10.0f, 10.0f}, {20.0f, 5.0f});
+  s.record.WeightMisfit = kTrue;
+  s.record.UVOLTS(1, 1) = 216.227766f;
+  updateJacobian(s.record, s.work);
+  for (std::size_t k = 0; k < exact.size(); ++k) EXPECT_NEAR(s.work.jacobian[k], exact[k], kUpdateTolerance) << k;
+}
+
 TEST(JacobianUpdate, AWrongJacobianIsCorrectedAlongTheStep) {
   // The step changes only parameter 1, by a factor 10: afterwards J·dp equals the observed change.
   UpdatedStep s = prepare({0, 0, 0, 0, 1, 1}, {10.0f, 10.0f}, {100.0f, 10.0f});

@@ -1,7 +1,8 @@
-// MT soundings as the program stores them (apparent resistivity on a log scale, phase in degrees on
-// a linear scale, error bars in the data's own units) are inverted in the measure of CalcMT's
-// misfit: the phase as log10(|phase| + 45), so that the steps of the normal equations lower the
-// misfit that accepts them.
+// MT soundings as the program stores them (apparent resistivity on a log scale with its error bar in
+// percent, phase in degrees on a linear scale with its error bar in degrees) are inverted in the
+// measure of CalcMT's misfit: the phase as log10(|phase| + 45), each error bar converted into the
+// measure of its residual, so that the steps of the normal equations lower the misfit that accepts
+// them.
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,8 @@ SoundingRecord mtSounding(const std::vector<float>& frequencies, const StartMode
 }
 
 // The Australian shield sounding: frequencies, apparent resistivities and phases, their standard
-// deviations converted to the data's units (ohm-m, degrees), as the program's grids keep them.
+// deviations as the program's grid keeps them ("+/- %" and "+/-"): the resistivity's in percent
+// (p with log10(1 + p / 100) the standard deviation of log10 rho), the phase's in degrees.
 SoundingRecord aushield(const StartModel& model, bool weighted) {
   std::vector<float> frequencies;
   for (const MtRow& row : kAushield) frequencies.push_back(static_cast<float>(1.0 / row.period));
@@ -75,7 +77,7 @@ SoundingRecord aushield(const StartModel& model, bool weighted) {
     const MtRow& row = kAushield[static_cast<std::size_t>(i - 1)];
     const double rho = std::pow(10.0, row.log10Rho);
     s.VOLTS(i, 1) = static_cast<float>(rho);
-    s.UVOLTS(i, 1) = static_cast<float>(rho * std::log(10.0) * row.log10RhoError);
+    s.UVOLTS(i, 1) = static_cast<float>(100.0 * (std::pow(10.0, row.log10RhoError) - 1.0));
     s.VOLTS(i, 2) = static_cast<float>(row.phase);
     s.UVOLTS(i, 2) = static_cast<float>(row.phaseError);
   }
@@ -110,8 +112,9 @@ constexpr double kMisfitAgreement = 1e-5;  // relative
 
 // The residuals of the normal equations, in the measure of each component, have the root mean
 // square that CalcMT writes as its misfit: log RMS over every value, or with weighting on the
-// error-weighted RMS (each residual divided by its error bar, sum of squares over the sum of the
-// squared inverse error bars).
+// error-weighted RMS (each residual divided by its error bar in the same measure, sum of squares
+// over the sum of the squared inverse error bars): for the resistivity the published standard
+// deviation of log10 rho, for the phase e degrees as log10((|phase| + e + 45) / (|phase| + 45)).
 TEST(MtInversion, TheResidualsOfTheStepAreTheResidualsOfTheSolversMisfit) {
   for (const bool weighted : {false, true}) {
     SCOPED_TRACE(weighted ? "weighting on" : "weighting off");
@@ -124,9 +127,12 @@ TEST(MtInversion, TheResidualsOfTheStepAreTheResidualsOfTheSolversMisfit) {
     double weights = 0.0;
     for (int c = 1; c <= 2; ++c) {
       for (int p = 1; p <= s.NumPoints; ++p) {
+        const MtRow& row = kAushield[static_cast<std::size_t>(p - 1)];
         const double r = work.residuals[static_cast<std::size_t>((c - 1) * s.NumPoints + p - 1)];
+        const double errorBar =
+            c == 1 ? row.log10RhoError : std::log10((row.phase + row.phaseError + 45.0) / (row.phase + 45.0));
         squares += r * r;
-        weights += weighted ? 1.0 / std::pow(static_cast<double>(s.UVOLTS(p, c)), 2) : 1.0;
+        weights += weighted ? 1.0 / (errorBar * errorBar) : 1.0;
       }
     }
     const double misfit = weighted ? s.WeightedMisfit : s.Misfit;
@@ -134,14 +140,10 @@ TEST(MtInversion, TheResidualsOfTheStepAreTheResidualsOfTheSolversMisfit) {
   }
 }
 
-// From every start the fit goes on until it stops improving, the misfit never rising. Without
-// weighting it ends within the data's errors (chi below 0.7). With weighting on, the misfit that
-// accepts the steps is the solvers' error-weighted RMS, which divides each log residual by its
-// error bar in the data's units (ohm-m, degrees): it favours the low resistivities, so its best fit
-// is not the best chi; the fit still improves at every iteration and ends near chi 0.8.
+// From every start the fit goes on until it stops improving, the misfit never rising, and ends
+// within the data's errors (chi below 0.7), with weighting off and on.
 TEST(MtInversion, ARealSoundingWithItsPhaseOnALinearScaleInvertsFromEveryStart) {
   constexpr double kWithinTheErrors = 0.7;
-  constexpr double kWeightedFit = 0.85;
   constexpr int kLeastIterations = 3;  // a stalled fit stopped after one or two
   for (const StartModel& start : startModels()) {
     for (const bool weighted : {false, true}) {
@@ -150,7 +152,7 @@ TEST(MtInversion, ARealSoundingWithItsPhaseOnALinearScaleInvertsFromEveryStart) 
       testing_support::RecordingObserver observer;
       const InversionSummary summary = testing_support::invertRecorded(s, CalcMT, InversionTriple{}, observer);
       EXPECT_GE(testing_support::expectMisfitNeverRose(observer.fitsShown), kLeastIterations);
-      EXPECT_LT(chiRms(s), weighted ? kWeightedFit : kWithinTheErrors);
+      EXPECT_LT(chiRms(s), kWithinTheErrors);
       EXPECT_EQ(summary.status, 0);
     }
   }
@@ -179,7 +181,7 @@ TEST(MtInversion, ASyntheticThreeLayerSoundingWithTwoPercentNoiseRecoversItsMode
     const double phaseDeviate = GaussDev(seed, noise);
     s.VOLTS(i, 1) = static_cast<float>(static_cast<double>(s.SVOLT(i, 1)) * (1.0 + kNoise * rhoDeviate));
     s.VOLTS(i, 2) = static_cast<float>(static_cast<double>(s.SVOLT(i, 2)) + phaseNoise * phaseDeviate);
-    s.UVOLTS(i, 1) = static_cast<float>(kNoise * static_cast<double>(s.VOLTS(i, 1)));
+    s.UVOLTS(i, 1) = static_cast<float>(100.0 * kNoise);
     s.UVOLTS(i, 2) = static_cast<float>(phaseNoise);
   }
   testing_support::invertFromAndExpectRecovery(s, CalcMT, {30.0f, 30.0f, 300.0f, 300.0f, 5000.0f}, truth,

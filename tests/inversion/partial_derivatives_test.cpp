@@ -5,8 +5,10 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "data/data_type.h"
 #include "inversion/fit_data.h"
 #include "inversion/normal_equations.h"
 #include "tests/inversion/recording_observer.h"
@@ -181,16 +183,49 @@ TEST(PartialDerivatives, MaskedPointsAndUnusableValuesNeverReachTheStep) {
   EXPECT_EQ(jacobianAt(work, 4, 1), 0.0f) << "NaN synthetic";
 }
 
-TEST(PartialDerivatives, WeightingDividesResidualsAndDerivativesByTheErrorBars) {
-  SoundingRecord record = makeToyRecord(1, 1, {10.0f}, 2, 1, 1000.0f);
-  record.WeightMisfit = kTrue;
-  record.UVOLTS(1, 1) = 0.5f;
-  PowerLawSolver solver{{{2.0}, {2.0}}};
-  const IterationWorkspace work = derivativesOf(record, solver);
-  EXPECT_NEAR(jacobianAt(work, 1, 1), 4.0, 2 * kJacobianTolerance);
-  EXPECT_NEAR(jacobianAt(work, 2, 1), 2.0, kJacobianTolerance) << "no error bar: not divided";
-  EXPECT_NEAR(work.residuals[0], 2.0, 1e-5) << "log10(1000/100) / 0.5";
-  EXPECT_NEAR(work.residuals[1], 1.0, 1e-5);
+// With weighting on, a residual and its derivatives are divided by the error bar in their own
+// measure: a percent p on a log scale as log10(1 + p / 100), e degrees of a phase on a linear
+// scale as log10((|d| + e + 45) / (|d| + 45)), data units on a linear scale as they are. A value
+// without a positive error bar is not divided.
+TEST(PartialDerivatives, WeightingDividesResidualsAndDerivativesByTheErrorBarsInTheirMeasure) {
+  struct Row {
+    std::string name;
+    std::string_view type;
+    Logical logScale;  // of both components
+    float datum;       // of component 2, against the synthetic 100
+    float errorBar;    // of component 2, as stored
+    double divisor;
+  };
+  const Row rows[] = {
+      {"log scale: 216.2 %", kSchlumbergerArray, kTrue, 1000.0f, 216.227766f, 0.5},
+      {"MT phase on a linear scale: 50 degrees", kMagnetotelluricData, kFalse, 55.0f, 50.0f, std::log10(1.5)},
+      {"frequency EM on a linear scale: 4 units", kHorizontalCoplanar, kFalse, 130.0f, 4.0f, 4.0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    IterationWorkspace works[2];
+    for (const bool weighted : {false, true}) {
+      SoundingRecord record = makeToyRecord(1, 1, {10.0f}, 1, 2);
+      record.DataType.assign(row.type);
+      record.LOGDAT.fill(row.logScale);
+      record.VOLTS(1, 1) = 200.0f;  // no error bar
+      record.VOLTS(1, 2) = row.datum;
+      record.UVOLTS(1, 2) = row.errorBar;
+      record.WeightMisfit = toLogical(weighted);
+      PowerLawSolver solver{{{2.0}, {2.0}}};
+      works[weighted ? 1 : 0] = derivativesOf(record, solver);
+    }
+    constexpr double kSingleRounding = 1e-6;  // relative
+    const IterationWorkspace& plain = works[0];
+    const IterationWorkspace& weighted = works[1];
+    EXPECT_EQ(weighted.residuals[0], plain.residuals[0]) << "no error bar: not divided";
+    EXPECT_EQ(jacobianAt(weighted, 1, 1), jacobianAt(plain, 1, 1));
+    const double residual = double{plain.residuals[1]} / row.divisor;
+    const double derivative = double{jacobianAt(plain, 2, 1)} / row.divisor;
+    EXPECT_NE(residual, 0.0);
+    EXPECT_NEAR(weighted.residuals[1], residual, kSingleRounding * std::abs(residual));
+    EXPECT_NEAR(jacobianAt(weighted, 2, 1), derivative, kSingleRounding * std::abs(derivative));
+  }
 }
 
 }  // namespace
