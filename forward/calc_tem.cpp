@@ -246,9 +246,13 @@ void storeMisfit(SoundingRecord& s, int points) {
         isMissingObservation(observed)) {
       continue;
     }
-    addResidual(sums, s, i, 1,
-                logScale ? logRatioResidual(synthetic, observed)
-                         : (static_cast<double>(observed) - static_cast<double>(synthetic)) / static_cast<double>(observed));
+    if (logScale) {
+      addResidual(sums, s, i, 1, logRatioResidual(synthetic, observed), ResidualMeasure::LogRatio);
+    } else {
+      addResidual(sums, s, i, 1,
+                  (static_cast<double>(observed) - static_cast<double>(synthetic)) / static_cast<double>(observed),
+                  ResidualMeasure::Relative, observed);
+    }
   }
   storeMisfitWords(sums, logScale ? MisfitMeasure::LogRatio : MisfitMeasure::Relative, s);
   s.ResponseValid = kTrue;

@@ -19,10 +19,12 @@
 #include "forward/calc_ems.h"
 #include "forward/calc_max_min.h"
 #include "forward/calc_mt.h"
+#include "forward/calc_tem.h"
 #include "forward/ip_response.h"
 #include "tests/forward/coil_sounding_fixture.h"
 #include "tests/forward/dc_sounding_fixture.h"
 #include "tests/forward/mt_sounding_fixture.h"
+#include "tests/forward/tem_sounding_fixture.h"
 
 namespace orva {
 namespace {
@@ -31,7 +33,8 @@ namespace {
 enum class Residual {
   LogRatio,     // log10(s / o)
   PhaseOffset,  // log10((|s| + 45) / (|o| + 45))
-  Relative,     // (o - s) / o (the IP column with a non-positive datum, every |o| above 1 here)
+  Relative,     // (o - s) / o (the IP column with a non-positive datum, every |o| above 1 here; TEM on a
+                // linear scale)
   Linear,       // s - o
   PpmInPhase,   // 2 (s - o) / (|s| + |o|)
   PpmQuadrature,  // (s - o) / 1e4
@@ -104,6 +107,10 @@ std::vector<SolverCase> solverCases() {
       return s;
     };
   };
+  auto tem = [] {
+    return testing_support::makeTemSounding(
+        {kCentralLoopTEM, testing_support::logGates(0.01, 10.0, 8), {100.0f, 10.0f, 100.0f}, {50.0f, 100.0f}});
+  };
   return {
       {"CalcDC", [=] { return makeDcSounding({"Schlumberger Array  ", logSpacings(12, 4.0), threeLayers, 3}); }, CalcDC,
        {{Residual::LogRatio, true}}},
@@ -138,6 +145,8 @@ std::vector<SolverCase> solverCases() {
          return s;
        },
        [](SoundingRecord& s) { CalcClbz(s); }, {{Residual::LogRatio, true}, {Residual::PhaseOffset, false}}},
+      {"CalcTEM on a log scale", tem, [](SoundingRecord& s) { CalcTEM(s); }, {{Residual::LogRatio, true}}},
+      {"CalcTEM on a linear scale", tem, [](SoundingRecord& s) { CalcTEM(s); }, {{Residual::Relative, false}}},
   };
 }
 

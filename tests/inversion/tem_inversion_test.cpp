@@ -34,7 +34,7 @@ TEST(TemInversion, ASyntheticThreeLayerCentralLoopSoundingRecoversItsModelWithin
   for (int i = 1; i <= s.NumPoints; ++i) {
     const double deviate = GaussDev(seed, noise);
     s.VOLTS(i, 1) = static_cast<float>(static_cast<double>(s.SVOLT(i, 1)) * (1.0 + kNoise * deviate));
-    s.UVOLTS(i, 1) = static_cast<float>(kNoise * static_cast<double>(s.VOLTS(i, 1)));
+    s.UVOLTS(i, 1) = static_cast<float>(100.0 * kNoise);  // percent, as the program keeps TEM error bars
   }
   testing_support::invertFromAndExpectRecovery(s, [](SoundingRecord& r) { CalcTEM(r); }, {300.0f, 30.0f, 30.0f, 150.0f, 300.0f}, truth,
                                                std::log10(1.0 + kNoise), kWellResolved);
