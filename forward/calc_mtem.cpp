@@ -219,7 +219,8 @@ void storeMisfit(SoundingRecord& s, int points, int components) {
   for (int c = 1; c <= components; ++c) {
     for (int i = 1; i <= points; ++i) {
       if (counts(s, i, c, false)) {
-        addResidual(sums, s, i, c, (static_cast<double>(s.SVOLT(i, c)) - static_cast<double>(s.VOLTS(i, c))) / scale);
+        addResidual(sums, s, i, c, (static_cast<double>(s.SVOLT(i, c)) - static_cast<double>(s.VOLTS(i, c))) / scale,
+                    ResidualMeasure::Relative, scale);
       }
     }
   }

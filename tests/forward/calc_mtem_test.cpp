@@ -283,7 +283,10 @@ TEST(CalcMTEM, TheMisfitComparesLogarithmsOrRelativeDifferencesOverTheUsableValu
   const double r3 = std::log10(double{s.SVOLT(3, 1)} / double{0.35f});
   EXPECT_NEAR(s.Misfit, std::sqrt((r2 * r2 + r3 * r3) / 2), 1e-6);
   EXPECT_NEAR(s.MisfitPercent, (std::pow(10.0, s.Misfit) - 1) * 100, 1e-3);
-  EXPECT_NEAR(s.WeightedMisfit, std::sqrt((4 * r2 * r2 + 16 * r3 * r3) / 20), 1e-6);
+  // Error bars of 0.5 % and 0.25 % on a log scale weigh by 1 / log10(1.005) and 1 / log10(1.0025).
+  const double w2 = 1.0 / std::log10(1.005);
+  const double w3 = 1.0 / std::log10(1.0025);
+  EXPECT_NEAR(s.WeightedMisfit, std::sqrt((w2 * w2 * r2 * r2 + w3 * w3 * r3 * r3) / (w2 * w2 + w3 * w3)), 1e-6);
 
   // Linear scale: 100 sqrt(sum (s - d)^2 / sum (d + s)^2), the observed 0 counted as a datum.
   s.LOGDAT(1) = kFalse;

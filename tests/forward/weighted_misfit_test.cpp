@@ -19,10 +19,12 @@
 #include "forward/calc_ems.h"
 #include "forward/calc_max_min.h"
 #include "forward/calc_mt.h"
+#include "forward/calc_mtem.h"
 #include "forward/calc_tem.h"
 #include "forward/ip_response.h"
 #include "tests/forward/coil_sounding_fixture.h"
 #include "tests/forward/dc_sounding_fixture.h"
+#include "tests/forward/marine_tem_sounding_fixture.h"
 #include "tests/forward/mt_sounding_fixture.h"
 #include "tests/forward/tem_sounding_fixture.h"
 
@@ -147,6 +149,17 @@ std::vector<SolverCase> solverCases() {
        [](SoundingRecord& s) { CalcClbz(s); }, {{Residual::LogRatio, true}, {Residual::PhaseOffset, false}}},
       {"CalcTEM on a log scale", tem, [](SoundingRecord& s) { CalcTEM(s); }, {{Residual::LogRatio, true}}},
       {"CalcTEM on a linear scale", tem, [](SoundingRecord& s) { CalcTEM(s); }, {{Residual::Relative, false}}},
+      {"CalcMTEM on a log scale",
+       [] {
+         return testing_support::makeMarineTemSounding(
+             {kMarineTEMBroadsideE, {0.3f, 1.0f, 3.0f, 10.0f}, {1000.0f}, {1.0f, 50.0f, 1.0f}, {1000.0f, 100.0f}});
+       },
+       [](SoundingRecord& s) {
+         MarineTemWork work;
+         int method = 1;  // Gaver-Stehfest
+         CalcMTEM(s, work, method);
+       },
+       {{Residual::LogRatio, true}}},
   };
 }
 
