@@ -34,12 +34,12 @@ struct DatabaseHead {
   std::int32_t HeadSpare3 = 0;
   std::int32_t NumSoundings = 0;         // sounding pairs
   std::int32_t NumProfiles = 0;          // profiles in use, 1..NumProfiles
-  float SmoothSetting1 = 0.0f;           // the three reals of the smooth-model command
-  float SmoothSetting2 = 0.0f;
-  float SmoothSetting3 = 0.0f;
+  float SmoothSetting1 = 0.0f;           // the three reals of the smooth-model command: the starting
+  float SmoothSetting2 = 0.0f;           // models' minimum depth, maximum depth and starting
+  float SmoothSetting3 = 0.0f;           // resistivity (a conductivity for EM conductivity data)
   std::int32_t HeadWord = 0;             // not interpreted; carried through the file
-  std::int32_t SmoothCount = 0;          // the integer of the smooth-model command
-  std::int32_t SmoothLayers = 0;         // layer setting read by the smooth-model command
+  std::int32_t SmoothCount = 0;          // the integer of the smooth-model command: smooth layer count
+  std::int32_t SmoothLayers = 0;         // layer count of the layered starting models
 };
 
 inline constexpr int kDatabaseHeadBytes = 68;
@@ -51,6 +51,8 @@ struct SoundingDatabase : DatabaseHead {
   // The database file holds every change: set when the file has been written, or read to its end
   // without a failure; cleared by every change. While false the shell offers to save at exit.
   bool Saved = false;
+  // The starting models' IP value: a starting-model setting that the database file has no room for.
+  float StartingIpValue = 0.0f;
 
   RecordArray<Name24> SoundingNames;    // (NumSoundings) name of each sounding
   RecordList<SoundingRecord> Soundings;  // (NumSoundings) the soundings

@@ -78,6 +78,16 @@ bool solverMeasuresLogarithmically(const SoundingRecord& record) {
   return kRows[static_cast<std::size_t>(forwardRoutineRowOf(record.DataType) - 1)].logarithmicMisfit;
 }
 
+bool forwardSolverBuilt(int row) {
+  if (row < 1 || row >= kDcRow) return row == kDcRow;
+  constexpr std::array<ForwardRoutine, kDcRow - 1> kStandIns = {
+      solverNotBuilt<1>, solverNotBuilt<2>, solverNotBuilt<3>, solverNotBuilt<4>,
+      solverNotBuilt<5>, solverNotBuilt<6>, solverNotBuilt<7>, solverNotBuilt<8>,
+  };
+  const auto index = static_cast<std::size_t>(row - 1);
+  return kSolvers[index] != kStandIns[index];
+}
+
 ForwardRoutine ForwardSolverFor(const SoundingRecord& record) {
   const int row = forwardRoutineRowOf(record.DataType);
   if (row != kDcRow) return kSolvers[static_cast<std::size_t>(row - 1)];

@@ -37,6 +37,9 @@ std::span<const ForwardRoutineRow> forwardRoutineRows();
 // The 1-based row of a DataTypeName (9 when no row names it).
 int forwardRoutineRowOf(std::string_view dataType);
 
+// Whether row 1..9 runs its solver (false while the row is a stand-in of a solver not built yet).
+bool forwardSolverBuilt(int row);
+
 // The solver of the row the record's DataTypeName selects (the DC row by its PropsPerLayer).
 ForwardRoutine ForwardSolverFor(const SoundingRecord& record);
 

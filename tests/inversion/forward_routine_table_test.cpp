@@ -132,6 +132,11 @@ TEST(ForwardRoutineTable, TheCoilTypesAreComputedByTheirSolvers) {
   }
 }
 
+TEST(ForwardRoutineTable, KnowsWhichRowsRunTheirSolver) {
+  for (const int row : {1, 2, 3, 4, 9}) EXPECT_TRUE(forwardSolverBuilt(row)) << row;
+  for (const int row : {0, 10}) EXPECT_FALSE(forwardSolverBuilt(row)) << row;
+}
+
 TEST(ForwardRoutineTable, ASolverStandInCopesWithARecordWithoutResponseArray) {
   SoundingRecord record;
   record.DataType.assign(kMarineFEMInlineE);
