@@ -93,12 +93,6 @@ void restoreStartModel(SoundingRecord& s, const EquivalenceWork& work) {
   for (int k = 1; k <= s.NumParams; ++k) s.PAR(k) = work.startModel[static_cast<std::size_t>(k - 1)];
 }
 
-int freeParameterCount(const SoundingRecord& s) {
-  int count = 0;
-  for (int k = 1; k <= s.NumParams; ++k) count += isTrue(s.LFIX(k)) ? 0 : 1;
-  return count;
-}
-
 // The two searches of every free parameter; false when one was stopped.
 bool searchAllParameters(SoundingRecord& s, ForwardSolver solver, const EquivalenceWork& work,
                          EquivalenceObserver& observer) {

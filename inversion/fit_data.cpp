@@ -1,6 +1,9 @@
 #include "inversion/fit_data.h"
 
+#include "forward/solver_frame.h"
 #include "inversion/forward_routine_table.h"
+
+#include <algorithm>
 
 namespace orva {
 namespace {
@@ -26,6 +29,22 @@ bool hasFittableShape(const SoundingRecord& record) {
 }
 
 bool hasFittableResponse(const SoundingRecord& record) { return coversData(record.SVOLT, record); }
+
+int freeParameterCount(const SoundingRecord& record) {
+  const auto flags = record.LFIX.values().first(static_cast<std::size_t>(record.NumParams));
+  return static_cast<int>(std::count_if(flags.begin(), flags.end(), [](Logical fixed) { return !isTrue(fixed); }));
+}
+
+int usableDataCount(const SoundingRecord& record) {
+  int count = 0;
+  for (int c = 1; c <= record.NumComponents; ++c) {
+    for (int p = 1; p <= record.NumPoints; ++p) {
+      const float datum = record.VOLTS(p, c);
+      count += isMaskedPoint(record, p, c) || isMissingObservation(datum) || datum == 0.0f ? 0 : 1;
+    }
+  }
+  return count;
+}
 
 FitMeasure fitMeasureOf(const SoundingRecord& record, int c) {
   if (isOnLogScale(record, c)) return FitMeasure::LogRatio;

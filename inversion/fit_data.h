@@ -38,6 +38,13 @@ bool hasFittableResponse(const SoundingRecord& record);
 
 inline int dataCount(const SoundingRecord& record) { return record.NumComponents * record.NumPoints; }
 
+// Parameters whose fixed flag is off (of a record whose shape is fittable).
+int freeParameterCount(const SoundingRecord& record);
+
+// Data values that take part in a fit: not masked, neither missing (1e10 or more) nor 0 (of a record
+// whose shape is fittable).
+int usableDataCount(const SoundingRecord& record);
+
 // The measure in which the inversion compares a component's data and synthetic values: a residual
 // is the datum's measure less the synthetic value's, a derivative the change of the synthetic
 // value's measure. It is the measure of the solver's misfit for that component, so that a step

@@ -21,11 +21,6 @@ namespace {
 // The damping bounds of the search, as fractions of the trace of the normal matrix.
 constexpr float kLeastDampingOfTrace = 1.0f / 1000.0f;
 
-int freeParameterCount(const SoundingRecord& record) {
-  const auto flags = record.LFIX.values().first(static_cast<std::size_t>(record.NumParams));
-  return static_cast<int>(std::count_if(flags.begin(), flags.end(), [](Logical fixed) { return !isTrue(fixed); }));
-}
-
 // The model and response of the base run, for Cancel to give back.
 void rememberEntryModel(const SoundingRecord& record, IterationWorkspace& work) {
   const auto np = static_cast<std::size_t>(record.NumParams);

@@ -31,6 +31,13 @@ std::string fitStatusText(float misfitPercent) {
   return text;
 }
 
+void drawDataAndModel(SoundingRecord& record, std::span<PlotFrame> dataFrames, std::span<PlotFrame> modelFrames) {
+  int drawStatus = 0;
+  PlotSoundingData(dataFrames, record, record, kRedrawMode, drawStatus, true, false, false, true);
+  PlotPen(0.0f, 0.0f, kPenUp);
+  PlotModel(record, record, stateCommon().LMODONDAT ? dataFrames : modelFrames, true, false, false, false);
+}
+
 InversionWindowObserver::InversionWindowObserver(std::span<PlotFrame> dataFrames, std::span<PlotFrame> modelFrames,
                                                  int dialogId, int statusPart, ProgressDialogPlace& place,
                                                  SecondsClock clock)
@@ -69,10 +76,7 @@ void InversionWindowObserver::iterationDone(SoundingRecord& record) {
   LayoutModelFrames(modelFrames_, record.ModelInt2 > 0 ? record.PropsPerLayer : 1);
   if (!followsIterations()) return;
   showFit(record);
-  int drawStatus = 0;
-  PlotSoundingData(dataFrames_, record, record, kRedrawMode, drawStatus, true, false, false, true);
-  PlotPen(0.0f, 0.0f, kPenUp);
-  PlotModel(record, record, overlay ? dataFrames_ : modelFrames_, true, false, false, false);
+  drawDataAndModel(record, dataFrames_, modelFrames_);
 }
 
 void InversionWindowObserver::runEnding() {

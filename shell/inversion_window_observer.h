@@ -24,6 +24,10 @@ inline constexpr int kSmoothFitStatusPart = 5;
 // The fit as the status bar shows it: the percent misfit as F8.2, then "% RMS", 20 characters.
 std::string fitStatusText(float misfitPercent);
 
+// Draws a record's data and synthetic curves and then its model (into the data frames while the
+// model is drawn on the data plot, else into the model frames), as the window follows a fit.
+void drawDataAndModel(SoundingRecord& record, std::span<PlotFrame> dataFrames, std::span<PlotFrame> modelFrames);
+
 class InversionWindowObserver final : public InversionObserver {
  public:
   // dataFrames, modelFrames: the sounding window's frames; dialogId: 106 for interactive runs, 183

@@ -1,0 +1,64 @@
+#include "shell/calculation_commands.h"
+
+#include "base/logical.h"
+#include "data/sounding_pair.h"
+#include "data/sounding_window_standin.h"
+#include "data/state_common.h"
+#include "forward/calc_dc.h"
+#include "forward/ip_response.h"
+#include "forward/segment_shifts.h"
+#include "inversion/equivalence_analysis.h"
+#include "inversion/estimate_model.h"
+#include "inversion/forward_routine_table.h"
+#include "shell/calculation_closing.h"
+#include "shell/equivalence_window_observer.h"
+#include "toolkit/window/windows.h"
+#include "util/library_messages.h"
+
+namespace orva {
+namespace {
+
+constexpr int kArrowCursor = 0;
+constexpr int kHourglassCursor = 1;
+
+}  // namespace
+
+void EquivalenceDispatch(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
+                         std::span<PlotFrame> modelFrames, CalculationState& state) {
+  if (!isTrue(sounding.ResolutionPresent)) {
+    LibNotice(kNoResolutionForEquivalence);
+    return;
+  }
+  WCursorShape(kHourglassCursor);
+  EquivalenceWindowObserver observer(state.equivalencePlace);
+  AnalyzeEquivalence(sounding, ForwardSolverFor(sounding), observer);
+  WCursorShape(kArrowCursor);
+  stateCommon().LEQUIV = true;
+  rescaleFrames(sounding, twin, dataFrames, modelFrames);
+  if (stateCommon().BatchInProgress) return;
+  int redrawStatus = 0;
+  RedrawSounding(sounding, twin, dataFrames, modelFrames, redrawStatus);
+}
+
+void EstimateLayeredDC(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
+                       std::span<PlotFrame> modelFrames, bool& cancel) {
+  EstimateModel(sounding, cancel);
+  if (cancel) return;
+  const bool withIp = sounding.PropsPerLayer >= 2;
+  if (withIp) {
+    EstimateModelIP(sounding, cancel);
+    if (cancel) return;
+  }
+  sounding.ResolutionPresent = kFalse;
+  sounding.EquivalencePresent = kFalse;
+  SHIFTP(sounding);
+  shareSoundingData(twin, sounding);
+  if (withIp) {
+    IpResponse(sounding);
+  } else {
+    CalcDC(sounding);
+  }
+  closeCalculation(0, sounding, twin, dataFrames, modelFrames, stateCommon().LAYERED);
+}
+
+}  // namespace orva

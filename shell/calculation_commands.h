@@ -1,0 +1,31 @@
+#pragma once
+// The equivalence and layered-estimate commands of the sounding window.
+
+#include "data/sounding_record.h"
+#include "shell/calculation_state.h"
+#include "util/plot_frame.h"
+
+#include <span>
+#include <string_view>
+
+namespace orva {
+
+inline constexpr std::string_view kNoResolutionForEquivalence = "Please do inversion before analyzing equivalence";
+
+// Analyze Equivalence (40004): without a resolution matrix of the present model the notice above
+// and nothing else; otherwise the analysis with the sounding's solver under the hourglass cursor
+// (its progress in dialog 108), then the equivalent models shown: the equivalence view on, the
+// frames rescaled, the window redrawn (not in a batch run).
+void EquivalenceDispatch(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
+                         std::span<PlotFrame> modelFrames, CalculationState& state);
+
+// Estimate Layered Model (40027) and its batch runs over DC soundings: the DC estimate (with IP
+// values when the model has two or more properties per layer), the resolution and equivalence
+// flags cleared, the segment shifts found again, the twin given the sounding's data, the response
+// computed (IpResponse or CalcDC), the frames rescaled, the layered view on and the window redrawn
+// with its check marks (not in a batch run). A refused estimate sets cancel (the estimate showed
+// why) and changes nothing.
+void EstimateLayeredDC(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
+                       std::span<PlotFrame> modelFrames, bool& cancel);
+
+}  // namespace orva

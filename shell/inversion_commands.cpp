@@ -1,0 +1,194 @@
+#include "shell/inversion_commands.h"
+
+#include "base/logical.h"
+#include "data/sounding_window_standin.h"
+#include "data/state_common.h"
+#include "inversion/fit_data.h"
+#include "inversion/forward_routine_table.h"
+#include "inversion/invert_step.h"
+#include "shell/calculation_closing.h"
+#include "shell/inversion_window_observer.h"
+#include "toolkit/window/menus.h"
+#include "util/debug_log.h"
+#include "util/interrupt.h"
+#include "util/library_messages.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace orva {
+namespace {
+
+constexpr int kPoll = 0;
+constexpr int kReset = 1;
+constexpr int kCheckItem = 2;  // WMenuSetState option: check mark
+constexpr int kDcRow = 9;
+
+bool batchRun() { return stateCommon().BatchInProgress; }
+
+// The layered fit has data enough: as many usable values as free parameters (one at least).
+bool layeredFitRefused(const SoundingRecord& sounding) {
+  if (!hasFittableShape(sounding)) return false;  // the engine leaves such a record as it is
+  if (usableDataCount(sounding) >= std::max(freeParameterCount(sounding), 1)) return false;
+  LibMessage(kInsufficientInversionData);
+  return true;
+}
+
+// The parts of the twin a stage of a staged smooth fit changes, given back exactly when it ends:
+// the fixed flags, the masking switch and the mask array (the stage masks a copy of its own, so the
+// masks shared with the sounding are never written).
+class StageHold {
+ public:
+  explicit StageHold(SmoothTwin& twin)
+      : twin_(twin), fixed_(twin.LFIX), masks_(std::move(twin.LMASK)), useMask_(twin.UseMask) {}
+  ~StageHold() {
+    twin_.LFIX = fixed_;
+    twin_.LMASK = std::move(masks_);  // the very array it had, shared with the sounding
+    twin_.UseMask = useMask_;
+  }
+  StageHold(const StageHold&) = delete;
+  StageHold& operator=(const StageHold&) = delete;
+
+  // Fixes parameters first..last and masks component c at every point, masking on; false when the
+  // stage's mask array cannot be had.
+  bool fixAndMask(int first, int last, int c) {
+    const int points = twin_.NumPoints;
+    const int components = twin_.NumComponents;
+    const bool copied = masks_.extent(1) >= points && masks_.extent(2) >= components
+                            ? twin_.LMASK.copyFrom(masks_)
+                            : twin_.LMASK.allocate(points, components, 1, kFalse);
+    if (!copied) return false;
+    for (int k = first; k <= last; ++k) twin_.LFIX(k) = kTrue;
+    for (int p = 1; p <= points; ++p) twin_.LMASK(p, c) = kTrue;
+    twin_.UseMask = kTrue;
+    return true;
+  }
+
+ private:
+  SmoothTwin& twin_;
+  RecordArray<Logical> fixed_;  // a copy
+  RecordArray<Logical> masks_;  // the twin's own array, moved out for the stage
+  Logical useMask_;
+};
+
+struct SmoothFit {
+  SoundingRecord& sounding;
+  SmoothTwin& twin;
+  std::span<PlotFrame> dataFrames;
+  std::span<PlotFrame> modelFrames;
+  int& jacobianReuse;
+  int dialogId;
+  CalculationState& state;
+
+  InversionSummary invert(const InversionTriple& triple) {
+    InversionWindowObserver observer(dataFrames, modelFrames, dialogId, kSmoothFitStatusPart, state.inversionPlace);
+    twin.ResponseValid = kFalse;
+    return InvertLoop(twin, ForwardSolverFor(twin), triple, jacobianReuse, state.work, observer);
+  }
+
+  void redraw() {
+    if (batchRun()) return;
+    int status = 0;
+    RedrawSounding(sounding, twin, dataFrames, modelFrames, status);
+  }
+
+  // A stage with parameters first..last fixed and component c masked, fitted runs times; false when
+  // it ended the fit (a stop request or no storage).
+  bool stage(int first, int last, int c, const InversionTriple& triple, int runs, InversionSummary& summary) {
+    StageHold hold(twin);
+    if (!hold.fixAndMask(first, last, c)) {
+      summary.status = kAllocationFailed;
+      return false;
+    }
+    for (int run = 1; run <= runs; ++run) {
+      summary = invert(triple);
+      if (summary.interrupted || summary.status != 0) return false;
+    }
+    return true;
+  }
+};
+
+// The closing of a smooth fit: the smooth view on, the frames of both plots rescaled, the window
+// redrawn (interactive runs), a nonzero status logged instead.
+void closeSmoothFit(int status, SmoothFit& fit) {
+  if (status != 0) {
+    writeDebugLogError(status);
+    return;
+  }
+  stateCommon().LSMOOTH = true;
+  const bool interactive = !batchRun() && fit.dialogId == kInversionProgressDialog;
+  if (interactive) WMenuSetState(kSmoothViewCommand, kCheckItem, 1);
+  SetDataFrames(fit.sounding, fit.twin, fit.dataFrames, fit.modelFrames);
+  SetModelFrames(fit.sounding, fit.twin, fit.dataFrames, fit.modelFrames);
+  if (!interactive) return;
+  int redrawStatus = 0;
+  RedrawSounding(fit.sounding, fit.twin, fit.dataFrames, fit.modelFrames, redrawStatus);
+  if (redrawStatus != 0) writeDebugLogError(redrawStatus);
+}
+
+}  // namespace
+
+void InvertOnce(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
+                std::span<PlotFrame> modelFrames, int& jacobianReuse, int dialogId, bool& interrupted,
+                CalculationState& state) {
+  interrupted = false;
+  if (layeredFitRefused(sounding)) return;
+  sounding.EquivalencePresent = kFalse;
+  InversionWindowObserver observer(dataFrames, modelFrames, dialogId, kLayeredFitStatusPart, state.inversionPlace);
+  observer.runStarted();          // the progress dialog's estimate measures from here
+  observer.iterationsStarting();  // a stale stop request is forgotten (not in a batch run)
+  jacobianReuse = 0;
+  sounding.OccamSwitch = kFalse;
+  const InversionStepResult step = InvertStep(sounding, ForwardSolverFor(sounding), jacobianReuse, state.work, observer);
+  interrupted = PollInterrupt(kPoll);
+  if (!batchRun()) PollInterrupt(kReset);
+  closeCalculation(step.status, sounding, twin, dataFrames, modelFrames, stateCommon().LAYERED);
+}
+
+void InvertLayered(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
+                   std::span<PlotFrame> modelFrames, const InversionTriple& triple, int& jacobianReuse,
+                   int dialogId, bool& interrupted, CalculationState& state) {
+  interrupted = false;
+  if (layeredFitRefused(sounding)) return;
+  sounding.EquivalencePresent = kFalse;
+  InversionWindowObserver observer(dataFrames, modelFrames, dialogId, kLayeredFitStatusPart, state.inversionPlace);
+  jacobianReuse = 0;
+  sounding.OccamSwitch = kFalse;
+  const InversionSummary summary =
+      InvertLoop(sounding, ForwardSolverFor(sounding), triple, jacobianReuse, state.work, observer);
+  // The run's own last poll (an interactive run forgets the stop after it), or one after it.
+  interrupted = summary.interrupted || PollInterrupt(kPoll);
+  if (!batchRun()) PollInterrupt(kReset);
+  closeCalculation(summary.status, sounding, twin, dataFrames, modelFrames, stateCommon().LAYERED);
+}
+
+void InvertSmooth(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
+                  std::span<PlotFrame> modelFrames, const InversionTriple& triple, const InversionTriple& stagedTriple,
+                  int& jacobianReuse, int dialogId, bool& interrupted, CalculationState& state) {
+  interrupted = false;
+  if (!hasFittableShape(twin)) return;
+  if (usableDataCount(twin) < 1) {
+    LibMessage(kInsufficientInversionData);
+    return;
+  }
+  SmoothFit fit{sounding, twin, dataFrames, modelFrames, jacobianReuse, dialogId, state};
+  const int nl = twin.NumLayers;
+  const int ppl = twin.PropsPerLayer;
+  const bool staged = forwardRoutineRowOf(twin.DataType) == kDcRow && ppl >= 2 && twin.NumComponents >= 2;
+  InversionSummary summary;
+  if (staged) {
+    const bool resistivities = fit.stage(nl + 1, nl * ppl, 2, stagedTriple, 1, summary);
+    if (resistivities) fit.redraw();
+    if (!resistivities || !fit.stage(1, nl, 1, stagedTriple, 2, summary)) {
+      interrupted = summary.interrupted;
+      if (summary.status != 0) writeDebugLogError(summary.status);
+      return;
+    }
+    fit.redraw();
+  }
+  summary = fit.invert(triple);
+  interrupted = summary.interrupted;
+  closeSmoothFit(summary.status, fit);
+}
+
+}  // namespace orva

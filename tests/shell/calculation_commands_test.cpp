@@ -1,0 +1,369 @@
+#include "shell/calculation_commands.h"
+#include "shell/inversion_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/later_subsystem_standins.h"
+#include "data/sounding_pair.h"
+#include "forward/ip_response.h"
+#include "inversion/smooth_start.h"
+#include "tests/forward/dc_sounding_fixture.h"
+#include "tests/inversion/toy_solvers.h"
+#include "tests/shell/window_state.h"
+#include "tests/support/temporary_folder.h"
+#include "toolkit/core/message_box.h"
+#include "util/debug_log.h"
+
+namespace orva {
+namespace {
+
+using testing_support::sameBits;
+
+const std::vector<float> kTruth = {100.0f, 10.0f, 1000.0f, 5.0f, 20.0f};
+
+// A noise-free 3-layer Schlumberger sounding with a start a factor 2 off, and its twin.
+struct Pair {
+  SoundingRecord sounding;
+  SmoothTwin twin;
+  Pair() {
+    sounding = testing_support::makeSyntheticDcSounding(
+        {.type = kSchlumbergerArray, .spacings = testing_support::logSpacings(19, 6.0),
+         .par = {200.0f, 5.0f, 2000.0f, 10.0f, 10.0f}, .layers = 3},
+        kTruth);
+    shareSoundingData(twin, sounding);
+    twin.SVOLT.allocate(sounding.NumPoints, sounding.NumComponents);
+  }
+};
+
+std::vector<DisplayRoutine> routinesDrawn() {
+  std::vector<DisplayRoutine> drawn;
+  for (const DisplayCall& call : displayStandIn().calls) drawn.push_back(call.routine);
+  return drawn;
+}
+
+int count(const std::vector<std::string>& calls, std::string_view name) {
+  return static_cast<int>(std::count(calls.begin(), calls.end(), std::string(name)));
+}
+
+class CalculationCommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing_support::resetWindowState();
+    clearStandInCalls();
+    stateCommon().LAYERED = false;
+    stateCommon().LSMOOTH = false;
+    stateCommon().LEQUIV = false;
+  }
+  void TearDown() override { testing_support::resetWindowState(); }
+
+  PlotFrame dataFrames[2];
+  PlotFrame modelFrames[2];
+  CalculationState state;
+  int reuse = 7;
+  bool interrupted = true;
+};
+
+TEST_F(CalculationCommandsTest, ALayeredInversionMarksItsResultsAndRedrawsUnlessInABatch) {
+  struct Row {
+    const char* name;
+    bool batch;
+    bool overlay;
+    bool once;
+  };
+  const Row rows[] = {
+      {"multiple iterations", false, false, false},
+      {"multiple iterations, model on the data plot", false, true, false},
+      {"multiple iterations in a batch", true, false, false},
+      {"single iteration", false, false, true},
+      {"single iteration in a batch", true, false, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SetUp();
+    stateCommon().BatchInProgress = row.batch;
+    stateCommon().LMODONDAT = row.overlay;
+    Pair pair;
+    pair.sounding.EquivalencePresent = kTrue;
+    pair.sounding.OccamSwitch = kTrue;
+    const float misfitBefore = [&] {
+      SoundingRecord copy = pair.sounding;
+      CalcDC(copy);
+      return copy.MisfitPercent;
+    }();
+    const int dialog = row.batch ? 183 : kInversionProgressDialog;
+    if (row.once) {
+      InvertOnce(pair.sounding, pair.twin, dataFrames, modelFrames, reuse, dialog, interrupted, state);
+    } else {
+      InvertLayered(pair.sounding, pair.twin, dataFrames, modelFrames, InversionTriple{}, reuse, dialog, interrupted,
+                    state);
+    }
+    EXPECT_EQ(reuse, 0);
+    EXPECT_FALSE(interrupted);
+    EXPECT_LT(pair.sounding.MisfitPercent, misfitBefore);
+    EXPECT_FALSE(isTrue(pair.sounding.EquivalencePresent));
+    EXPECT_TRUE(isTrue(pair.sounding.ResolutionPresent));
+    EXPECT_FALSE(isTrue(pair.sounding.OccamSwitch));
+    EXPECT_TRUE(stateCommon().LAYERED);
+    const std::vector<DisplayRoutine> drawn = routinesDrawn();
+    const DisplayRoutine rescaled = row.overlay ? DisplayRoutine::SetDataFrames : DisplayRoutine::SetModelFrames;
+    // The closing: the frames rescaled, then the window redrawn (not in a batch run).
+    std::vector<DisplayRoutine> closing = {rescaled};
+    if (!row.batch) closing.push_back(DisplayRoutine::RedrawSounding);
+    ASSERT_GE(drawn.size(), closing.size());
+    EXPECT_EQ(std::vector<DisplayRoutine>(drawn.end() - static_cast<std::ptrdiff_t>(closing.size()), drawn.end()), closing);
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), DisplayRoutine::RedrawSounding), row.batch ? 0 : 1);
+    EXPECT_EQ(count(standInCalls(), "SetSoundingMenuChecks"), row.batch ? 0 : 1);
+    if (row.batch) {
+      EXPECT_EQ(std::count(drawn.begin(), drawn.end(), DisplayRoutine::PlotSoundingData), 0) << "nothing drawn";
+    }
+  }
+}
+
+TEST_F(CalculationCommandsTest, ALayeredInversionWithTooFewUsableDataIsRefusedWithoutChange) {
+  struct Row {
+    const char* name;
+    int points;
+    bool maskAll;
+  };
+  const Row rows[] = {{"four points for five parameters", 4, false}, {"every point masked", 19, true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SetUp();
+    Pair pair;
+    pair.sounding.NumPoints = row.points;
+    if (row.maskAll) {
+      pair.sounding.UseMask = kTrue;
+      pair.sounding.LMASK.fill(kTrue);
+    }
+    const SoundingRecord before = pair.sounding;
+    MessageBoxScript script;
+    InvertLayered(pair.sounding, pair.twin, dataFrames, modelFrames, InversionTriple{}, reuse,
+                  kInversionProgressDialog, interrupted, state);
+    ASSERT_EQ(script.shown().size(), 1u);
+    EXPECT_EQ(script.shown()[0].text, kInsufficientInversionData);
+    EXPECT_TRUE(sameBits(pair.sounding.PAR, before.PAR));
+    EXPECT_TRUE(sameBits(pair.sounding.VOLTS, before.VOLTS));
+    EXPECT_TRUE(displayStandIn().calls.empty());
+    EXPECT_FALSE(interrupted);
+  }
+}
+
+TEST_F(CalculationCommandsTest, CancelBeforeTheFirstStepLeavesTheModelAndIsReported) {
+  Pair pair;
+  const SoundingRecord before = pair.sounding;
+  testing_support::pressCancel();
+  InvertLayered(pair.sounding, pair.twin, dataFrames, modelFrames, InversionTriple{}, reuse, kInversionProgressDialog,
+                interrupted, state);
+  EXPECT_TRUE(interrupted);
+  EXPECT_TRUE(sameBits(pair.sounding.PAR, before.PAR));
+  EXPECT_FALSE(PollInterrupt(0)) << "forgotten after the interactive command";
+}
+
+TEST_F(CalculationCommandsTest, ARedrawThatFailsIsLoggedAsAnError) {
+  testing_support::TemporaryFolder folder;
+  ASSERT_TRUE(openDebugLog(false, folder.path()));
+  displayStandIn().redrawStatus = 7;
+  Pair pair;
+  InvertOnce(pair.sounding, pair.twin, dataFrames, modelFrames, reuse, kInversionProgressDialog, interrupted, state);
+  closeDebugLog();
+  const std::string log = testing_support::fileContent(folder.path() / std::string(kDebugLogFileName));
+  EXPECT_NE(log.find("ERROR:"), std::string::npos) << log;
+  EXPECT_NE(log.find('7'), std::string::npos) << log;
+}
+
+// A DC/IP sounding of a 3-layer earth (resistivities, IP values in pfe, thicknesses), its twin with
+// a 6-layer smooth model of two properties.
+struct IpPair {
+  SoundingRecord sounding;
+  SmoothTwin twin;
+  explicit IpPair(int components) {
+    const std::vector<float> truth = {100.0f, 10.0f, 300.0f, 2.0f, 15.0f, 4.0f, 5.0f, 20.0f};
+    sounding = testing_support::makeDcSounding({.type = kSchlumbergerArray, .spacings = testing_support::logSpacings(19, 6.0),
+                                                .par = truth, .layers = 3, .props = 2, .components = 2});
+    sounding.IpUnit.assign("(pfe)");
+    testing_support::makeReadyForInversion(sounding, true);
+    IpResponse(sounding);
+    for (int c = 1; c <= 2; ++c) {
+      for (int i = 1; i <= sounding.NumPoints; ++i) sounding.VOLTS(i, c) = sounding.SVOLT(i, c);
+    }
+    sounding.NumComponents = components;
+    shareSoundingData(twin, sounding);
+    twin.SVOLT.allocate(sounding.NumPoints, 2);
+    twin.PropsPerLayer = 2;
+    SoundingDatabase database;
+    database.SmoothSetting1 = 1.0f;
+    database.SmoothSetting2 = 300.0f;
+    database.SmoothSetting3 = 50.0f;
+    database.StartingIpValue = 5.0f;
+    database.SmoothCount = 6;
+    bool cancel = true;
+    FillSmooth(database, twin, cancel);
+    EXPECT_FALSE(cancel);
+  }
+};
+
+std::vector<bool> flagsOf(const RecordArray<Logical>& a) {
+  std::vector<bool> flags;
+  for (const Logical value : a.values()) flags.push_back(isTrue(value));
+  return flags;
+}
+
+TEST_F(CalculationCommandsTest, AStagedSmoothFitGivesBackTheUsersFixedFlagsAndMasks) {
+  struct Row {
+    const char* name;
+    bool batch;
+    int redraws;  // before the IP stage, before the joint stage, at the end
+  };
+  const Row rows[] = {{"interactive", false, 3}, {"batch", true, 0}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SetUp();
+    stateCommon().BatchInProgress = row.batch;
+    IpPair pair(2);
+    pair.twin.LFIX(3) = kTrue;   // the user holds the third layer's resistivity
+    pair.twin.LFIX(8) = kTrue;   // and the second layer's IP value
+    pair.sounding.LMASK(5, 1) = kTrue;
+    pair.sounding.UseMask = kTrue;
+    pair.twin.UseMask = kTrue;
+    const SmoothTwin before = pair.twin;
+    const std::vector<bool> masksBefore = flagsOf(pair.sounding.LMASK);
+    InvertSmooth(pair.sounding, pair.twin, dataFrames, modelFrames, InversionTriple{}, InversionTriple{0.98f, 1.0f, 3},
+                 reuse, row.batch ? 190 : kInversionProgressDialog, interrupted, state);
+    EXPECT_FALSE(interrupted);
+    EXPECT_EQ(flagsOf(pair.twin.LFIX), flagsOf(before.LFIX));
+    EXPECT_EQ(pair.twin.PAR(3), before.PAR(3));
+    EXPECT_EQ(pair.twin.PAR(8), before.PAR(8));
+    EXPECT_NE(pair.twin.PAR(1), before.PAR(1)) << "the free values were fitted";
+    EXPECT_EQ(flagsOf(pair.sounding.LMASK), masksBefore);
+    EXPECT_TRUE(pair.twin.LMASK.sharesStorageWith(pair.sounding.LMASK));
+    EXPECT_TRUE(isTrue(pair.twin.UseMask));
+    EXPECT_TRUE(stateCommon().LSMOOTH);
+    const std::vector<DisplayRoutine> drawn = routinesDrawn();
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), DisplayRoutine::RedrawSounding), row.redraws);
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), DisplayRoutine::SetModelFrames), 1);
+  }
+}
+
+TEST_F(CalculationCommandsTest, CancelDuringTheFirstStageEndsTheSmoothFitWithEverythingGivenBack) {
+  IpPair pair(2);
+  const SmoothTwin before = pair.twin;
+  testing_support::pressCancel();
+  InvertSmooth(pair.sounding, pair.twin, dataFrames, modelFrames, InversionTriple{}, InversionTriple{0.98f, 1.0f, 3}, reuse,
+               kInversionProgressDialog, interrupted, state);
+  EXPECT_TRUE(interrupted);
+  EXPECT_EQ(flagsOf(pair.twin.LFIX), flagsOf(before.LFIX));
+  EXPECT_FALSE(isTrue(pair.twin.UseMask));
+  EXPECT_TRUE(pair.twin.LMASK.sharesStorageWith(pair.sounding.LMASK));
+  EXPECT_EQ(displayStandIn().count(DisplayRoutine::RedrawSounding), 0);
+  EXPECT_FALSE(stateCommon().LSMOOTH);
+}
+
+TEST_F(CalculationCommandsTest, ASmoothFitOfOneComponentOrWithoutAModel) {
+  // IP parameters but no IP data: one joint fit, nothing masked that is not there.
+  IpPair oneComponent(1);
+  InvertSmooth(oneComponent.sounding, oneComponent.twin, dataFrames, modelFrames, InversionTriple{},
+               InversionTriple{0.98f, 1.0f, 3}, reuse, kInversionProgressDialog, interrupted, state);
+  EXPECT_TRUE(stateCommon().LSMOOTH);
+  EXPECT_EQ(displayStandIn().count(DisplayRoutine::RedrawSounding), 1);
+
+  // A twin whose starting model was refused is not fitted.
+  SetUp();
+  Pair pair;
+  pair.twin.NumLayers = 10;
+  pair.twin.NumParams = 0;
+  InvertSmooth(pair.sounding, pair.twin, dataFrames, modelFrames, InversionTriple{}, InversionTriple{}, reuse,
+               kInversionProgressDialog, interrupted, state);
+  EXPECT_TRUE(displayStandIn().calls.empty());
+  EXPECT_FALSE(stateCommon().LSMOOTH);
+}
+
+TEST_F(CalculationCommandsTest, EquivalenceNeedsAnInversionFirst) {
+  Pair pair;
+  MessageBoxScript script;
+  EquivalenceDispatch(pair.sounding, pair.twin, dataFrames, modelFrames, state);
+  ASSERT_EQ(script.shown().size(), 1u);
+  EXPECT_EQ(script.shown()[0].text, kNoResolutionForEquivalence);
+  EXPECT_EQ(script.shown()[0].icon, kIconExclamation);
+  EXPECT_TRUE(displayStandIn().calls.empty());
+  EXPECT_FALSE(pair.sounding.EQUIVA.isAllocated());
+  EXPECT_FALSE(stateCommon().LEQUIV);
+}
+
+TEST_F(CalculationCommandsTest, EquivalenceAfterAnInversionShowsTheEquivalentModels) {
+  testing_support::TemporaryFolder folder;
+  ASSERT_TRUE(openDebugLog(false, folder.path()));
+  Pair pair;
+  InvertLayered(pair.sounding, pair.twin, dataFrames, modelFrames, InversionTriple{}, reuse, kInversionProgressDialog,
+                interrupted, state);
+  displayStandIn().reset();
+  displayStandIn().redrawStatus = 7;
+  EquivalenceDispatch(pair.sounding, pair.twin, dataFrames, modelFrames, state);
+  closeDebugLog();
+  EXPECT_TRUE(isTrue(pair.sounding.EquivalencePresent));
+  EXPECT_TRUE(stateCommon().LEQUIV);
+  EXPECT_EQ(routinesDrawn(), (std::vector<DisplayRoutine>{DisplayRoutine::SetModelFrames, DisplayRoutine::RedrawSounding}));
+  const std::string log = testing_support::fileContent(folder.path() / std::string(kDebugLogFileName));
+  EXPECT_EQ(log.find("ERROR:"), std::string::npos) << "the equivalence command logs no redraw status";
+}
+
+TEST_F(CalculationCommandsTest, TheLayeredEstimateComputesItsModelsResponseAndShowsIt) {
+  struct Row {
+    const char* name;
+    bool batch;
+  };
+  for (const Row row : {Row{"interactive", false}, Row{"batch", true}}) {
+    SCOPED_TRACE(row.name);
+    SetUp();
+    stateCommon().BatchInProgress = row.batch;
+    Pair pair;
+    pair.sounding.ResolutionPresent = kTrue;
+    pair.sounding.EquivalencePresent = kTrue;
+    bool cancel = true;
+    EstimateLayeredDC(pair.sounding, pair.twin, dataFrames, modelFrames, cancel);
+    ASSERT_FALSE(cancel);
+    EXPECT_EQ(pair.sounding.NumLayers, 3);
+    EXPECT_TRUE(isTrue(pair.sounding.ResponseValid));
+    EXPECT_LT(pair.sounding.MisfitPercent, 5.0f);
+    EXPECT_FALSE(isTrue(pair.sounding.ResolutionPresent));
+    EXPECT_FALSE(isTrue(pair.sounding.EquivalencePresent));
+    EXPECT_TRUE(pair.twin.VOLTS.sharesStorageWith(pair.sounding.VOLTS));
+    EXPECT_TRUE(stateCommon().LAYERED);
+    EXPECT_EQ(displayStandIn().count(DisplayRoutine::RedrawSounding), row.batch ? 0 : 1);
+    EXPECT_EQ(count(standInCalls(), "SetSoundingMenuChecks"), row.batch ? 0 : 1);
+  }
+}
+
+TEST_F(CalculationCommandsTest, TheLayeredEstimateOfIpDataComputesBothComponents) {
+  IpPair pair(2);
+  pair.sounding.NumLayers = 1;
+  pair.sounding.NumParams = 2;
+  bool cancel = true;
+  EstimateLayeredDC(pair.sounding, pair.twin, dataFrames, modelFrames, cancel);
+  ASSERT_FALSE(cancel);
+  EXPECT_EQ(pair.sounding.PropsPerLayer, 2);
+  EXPECT_TRUE(isTrue(pair.sounding.ResponseValid));
+  EXPECT_GT(pair.sounding.SVOLT(10, 2), 0.0f) << "IpResponse computed the IP values";
+}
+
+TEST_F(CalculationCommandsTest, TheLayeredEstimateOfAnotherTypeChangesAndDrawsNothing) {
+  Pair pair;
+  pair.sounding.DataType.assign(kMagnetotelluricData);
+  pair.sounding.ResolutionPresent = kTrue;
+  const SoundingRecord before = pair.sounding;
+  MessageBoxScript script;
+  bool cancel = false;
+  EstimateLayeredDC(pair.sounding, pair.twin, dataFrames, modelFrames, cancel);
+  EXPECT_TRUE(cancel);
+  ASSERT_EQ(script.shown().size(), 1u);
+  EXPECT_EQ(script.shown()[0].text, "CANNOT ESTIMATE MODEL FOR Magnetotelluric Data");
+  EXPECT_TRUE(isTrue(pair.sounding.ResolutionPresent));
+  EXPECT_TRUE(sameBits(pair.sounding.PAR, before.PAR));
+  EXPECT_TRUE(displayStandIn().calls.empty());
+  EXPECT_TRUE(standInCalls().empty());
+}
+
+}  // namespace
+}  // namespace orva

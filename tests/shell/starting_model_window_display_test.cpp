@@ -1,0 +1,55 @@
+#include "shell/starting_model_window_display.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/fixed_text.h"
+#include "inversion/smooth_start.h"
+#include "shell/inversion_window_observer.h"
+#include "tests/forward/dc_sounding_fixture.h"
+#include "tests/shell/status_bar_window.h"
+#include "tests/shell/window_state.h"
+
+namespace orva {
+namespace {
+
+class StartingModelWindowDisplayTest : public ::testing::Test {
+ protected:
+  void SetUp() override { testing_support::resetWindowState(); }
+  void TearDown() override { testing_support::resetWindowState(); }
+  PlotFrame dataFrames[2];
+  PlotFrame modelFrames[2];
+};
+
+TEST_F(StartingModelWindowDisplayTest, ShowsTheLayerCountInPartFourAndTheModelUnlessInABatch) {
+  for (const bool batch : {false, true}) {
+    SCOPED_TRACE(batch ? "batch" : "interactive");
+    testing_support::resetWindowState();
+    stateCommon().BatchInProgress = batch;
+    testing_support::StatusBarWindow window;
+    SmoothTwin twin = testing_support::makeDcSounding(
+        {.type = kSchlumbergerArray, .spacings = testing_support::logSpacings(8, 6.0), .par = {10.0f}});
+    testing_support::makeReadyForInversion(twin, true);
+    StartingModelWindowDisplay display(dataFrames, modelFrames);
+    IterationWorkspace work;
+    ProgressDialogPlace place;
+    InversionWindowObserver fits(dataFrames, modelFrames, kInversionProgressDialog, kSmoothFitStatusPart, place);
+    StartingModelRun run{InversionTriple{}, work, fits, display};
+    bool cancel = true;
+    StartSmooth(twin, run, {}, cancel);
+    ASSERT_FALSE(cancel);
+    EXPECT_EQ(window.text(kLayerCountStatusPart), "  8 Smooth Layers");
+    std::vector<DisplayRoutine> drawn;
+    for (const DisplayCall& call : displayStandIn().calls) drawn.push_back(call.routine);
+    const std::vector<DisplayRoutine> expected =
+        batch ? std::vector<DisplayRoutine>{}
+              : std::vector<DisplayRoutine>{DisplayRoutine::PlotSoundingData, DisplayRoutine::PlotPen,
+                                            DisplayRoutine::PlotModel};
+    EXPECT_EQ(drawn, expected);
+  }
+}
+
+}  // namespace
+}  // namespace orva
