@@ -1,11 +1,7 @@
 #include "inversion/smooth_start.h"
 
 #include "data/data_type.h"
-#include "inversion/parameter_arrays.h"
-#include "inversion/starting_model_layout.h"
-#include "util/library_messages.h"
-
-#include <algorithm>
+#include "inversion/starting_model_build.h"
 
 namespace orva {
 namespace {
@@ -18,18 +14,9 @@ bool hasLayerPerValue(const SoundingRecord& r) {
          (sameDataType(r.DataType, kEmConductivityData) && r.SoundingMode == kBothDipoles);
 }
 
-// The shape of a smooth model of nl layers in model: refused (with its message) below 4 layers or
-// without its arrays.
-bool makeSmoothModel(int nl, int props, std::string_view allocationError, ModelRecord& model) {
-  if (nl < kFewestSmoothLayers) {
-    LibMessage(kInsufficientSmoothData);
-    return false;
-  }
-  if (!makeStartingModel(nl, props, /*boundariesFixed=*/true, model)) {
-    LibMessage(allocationError);
-    return false;
-  }
-  return true;
+// The rules of a smooth model built by the routine with that allocation message.
+StartingModelRules smoothRules(std::string_view allocationError) {
+  return {kFewestSmoothLayers, kInsufficientSmoothData, allocationError, /*boundariesFixed=*/true};
 }
 
 }  // namespace
@@ -37,29 +24,15 @@ bool makeSmoothModel(int nl, int props, std::string_view allocationError, ModelR
 void StartSmooth(SmoothTwin& twin, StartingModelRun& run, const StartingModelSettings& settings, bool& cancel) {
   const int n = twin.NumPoints;
   if (n < 1) return;
-  const DepthRange raw = rawDepthRange(twin);
   const int nl = hasLayerPerValue(twin) ? n * twin.NumComponents : n;
-  ModelRecord model;
-  cancel = !makeSmoothModel(nl, std::max(twin.PropsPerLayer, 1), kStartSmoothAllocationError, model);
-  if (cancel) return;
-  installParameters(twin, model);
-  clearModelResults(twin);
-  const StartingValues values = familyStartingValues(twin, raw, StartingModelUser::Smooth, settings, run, cancel);
-  run.display.showLayerCount(layerCountText(nl, StartingModelUser::Smooth));
-  fillLayerValues(twin, values.v, values.w);
-  geometricDepths(twin, values.dmin, values.dmax);
-  run.display.showStartingModel(twin);
+  buildStartingModelFromData(twin, nl, StartingModelUser::Smooth, smoothRules(kStartSmoothAllocationError),
+                             geometricDepths, run, settings, cancel);
 }
 
 void FillSmooth(const SoundingDatabase& database, SmoothTwin& twin, bool& cancel) {
   const StartingModelSettings settings = startingModelSettings(database);
-  ModelRecord model;
-  cancel = !makeSmoothModel(settings.smoothLayers, std::max(twin.PropsPerLayer, 1), kFillSmoothAllocationError, model);
-  if (cancel) return;
-  fillLayerValues(model, settings.startingValue, settings.startingIp);
-  geometricDepths(model, settings.minDepth, settings.maxDepth);
-  installParameters(twin, model);
-  clearModelResults(twin);
+  buildStartingModelFromSettings(twin, settings.smoothLayers, smoothRules(kFillSmoothAllocationError), geometricDepths,
+                                 settings, cancel);
 }
 
 }  // namespace orva

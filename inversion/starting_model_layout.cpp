@@ -2,6 +2,7 @@
 
 #include "base/logical.h"
 #include "inversion/parameter_arrays.h"
+#include "util/library_messages.h"
 
 #include <cmath>
 
@@ -12,14 +13,21 @@ int firstBoundary(const ModelRecord& model) { return model.NumLayers * model.Pro
 
 }  // namespace
 
-bool makeStartingModel(int nl, int props, bool boundariesFixed, ModelRecord& model) {
+bool makeStartingModel(int nl, int props, const StartingModelRules& rules, ModelRecord& model) {
+  if (nl < rules.fewestLayers) {
+    LibMessage(rules.tooFewLayers);
+    return false;
+  }
   const int np = nl * (props + 1) - 1;
-  if (!allocateParameterArrays(model, np)) return false;
+  if (!allocateParameterArrays(model, np)) {
+    LibMessage(rules.allocationError);
+    return false;
+  }
   model.NumLayers = nl;
   model.PropsPerLayer = props;
   model.NumParams = np;
   model.UseDepths = kTrue;
-  for (int k = firstBoundary(model); k <= np; ++k) model.LFIX(k) = toLogical(boundariesFixed);
+  for (int k = firstBoundary(model); k <= np; ++k) model.LFIX(k) = toLogical(rules.boundariesFixed);
   return true;
 }
 

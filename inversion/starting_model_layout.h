@@ -5,12 +5,23 @@
 
 #include "data/sounding_record.h"
 
+#include <string_view>
+
 namespace orva {
 
+// What a starting model of a kind allows: the fewest layers, the message that refuses fewer, the
+// message of its routine when its arrays cannot be had, and whether its boundaries are fixed.
+struct StartingModelRules {
+  int fewestLayers = 1;
+  std::string_view tooFewLayers;
+  std::string_view allocationError;
+  bool boundariesFixed = false;
+};
+
 // Makes in model the arrays of nl layers of props properties (np = nl (props + 1) - 1): no soft
-// limits, the layer values free, the boundaries fixed or free, stored as depths. False when the
-// arrays cannot be had.
-bool makeStartingModel(int nl, int props, bool boundariesFixed, ModelRecord& model);
+// limits, the layer values free, the boundaries fixed or free as the rules say, stored as depths.
+// False after the rules' message when nl is too small or the arrays cannot be had.
+bool makeStartingModel(int nl, int props, const StartingModelRules& rules, ModelRecord& model);
 
 // Property 1 of every layer v, property 2 (when there is one) w; further properties are left.
 void fillLayerValues(ModelRecord& model, float v, float w);
