@@ -45,8 +45,7 @@ TEST_F(StartingModelWindowDisplayTest, ShowsTheLayerCountInPartFourAndTheModelUn
     for (const DisplayCall& call : displayStandIn().calls) drawn.push_back(call.routine);
     const std::vector<DisplayRoutine> expected =
         batch ? std::vector<DisplayRoutine>{}
-              : std::vector<DisplayRoutine>{DisplayRoutine::PlotSoundingData, DisplayRoutine::PlotPen,
-                                            DisplayRoutine::PlotModel};
+              : std::vector<DisplayRoutine>{DisplayRoutine::PlotSoundingData, DisplayRoutine::PlotModel};
     EXPECT_EQ(drawn, expected);
   }
 }
