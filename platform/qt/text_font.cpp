@@ -74,6 +74,7 @@ class QtTextFont final : public TextFont {
       : symbols_(request.face == kSymbolFace), angle_(request.angle) {
     if (isSystemFace(request.face)) {
       font_ = systemFont(request.face);
+      metrics_ = QFontMetrics(font_);
       return;
     }
     font_.setFamily(familyOf(request));
@@ -87,41 +88,48 @@ class QtTextFont final : public TextFont {
       const std::int64_t stretch = natural > 0 ? std::int64_t{100} * request.width / natural : 100;
       font_.setStretch(static_cast<int>(std::clamp<std::int64_t>(stretch, 1, 4000)));
     }
+    metrics_ = QFontMetrics(font_);
   }
 
   TextFontMetrics metrics() const override {
-    const QFontMetrics metrics(font_);
-    return {metrics.averageCharWidth(), metrics.ascent() + metrics.descent(), metrics.ascent()};
+    return {metrics_.averageCharWidth(), metrics_.ascent() + metrics_.descent(), metrics_.ascent()};
   }
 
-  int width(std::string_view text) const override { return QFontMetrics(font_).horizontalAdvance(string(text)); }
+  int width(std::string_view text) const override {
+    if (text != measuredText_) {
+      measuredText_.assign(text);
+      measuredWidth_ = metrics_.horizontalAdvance(string(text));
+    }
+    return measuredWidth_;
+  }
 
   void place(Canvas& canvas, std::string_view text, const TextPlacement& placement) const override {
-    const QString characters = string(text);
-    const QFontMetrics metrics(font_);
-    const int advance = metrics.horizontalAdvance(characters);
+    const int advance = width(text);
     const int start = placement.align == 1 ? -advance / 2 : (placement.align == 2 ? -advance : 0);
     QPainter& painter = static_cast<ImageCanvas&>(canvas).painter();
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setClipping(false);
-    painter.translate(placement.x, placement.y);
-    painter.rotate(-angle_);
+    // Unturned text is placed directly; turned text about its anchor.
+    const QPoint at = angle_ == 0 ? QPoint(placement.x + start, placement.y) : QPoint(start, 0);
+    if (angle_ != 0) {
+      painter.translate(placement.x, placement.y);
+      painter.rotate(-angle_);
+    }
     if (placement.opaque) {
-      painter.fillRect(QRect(start, -metrics.ascent(), advance, metrics.ascent() + metrics.descent()),
+      painter.fillRect(QRect(at.x(), at.y() - metrics_.ascent(), advance, metrics_.ascent() + metrics_.descent()),
                        QColor::fromRgb(rgbToQt(placement.background)));
     }
     painter.setFont(font_);
     painter.setPen(QColor::fromRgb(rgbToQt(placement.rgb)));
-    painter.drawText(QPoint(start, 0), characters);
-    painter.resetTransform();
+    painter.drawText(at, string(text));
+    if (angle_ != 0) painter.resetTransform();
   }
 
   int draw(Canvas& canvas, int x, int y, std::string_view text, int rgb, int background) const override {
     const QString characters = string(text);
-    const QFontMetrics metrics(font_);
-    const int advance = metrics.horizontalAdvance(characters);
+    const int advance = width(text);
     QPainter painter(&canvasImage(canvas));
-    painter.fillRect(QRect(x, y - metrics.ascent(), advance, metrics.ascent() + metrics.descent()),
+    painter.fillRect(QRect(x, y - metrics_.ascent(), advance, metrics_.ascent() + metrics_.descent()),
                      QColor::fromRgb(rgbToQt(background)));
     painter.setFont(font_);
     painter.setPen(QColor::fromRgb(rgbToQt(rgb)));
@@ -133,8 +141,12 @@ class QtTextFont final : public TextFont {
   QString string(std::string_view text) const { return symbols_ ? fromSymbolEncoding(text) : fromWindows1252(text); }
 
   QFont font_;
+  QFontMetrics metrics_{QFont()};
   bool symbols_ = false;
   int angle_ = 0;
+  // The last text measured (text is measured, then drawn), and its width in pixels.
+  mutable std::string measuredText_;
+  mutable int measuredWidth_ = 0;
 };
 
 }  // namespace

@@ -10,6 +10,8 @@ namespace orva::platform {
 namespace {
 
 __extension__ using Wide = __int128;  // products of two pixel spans
+// Spans below it keep their products within 64 bits.
+constexpr std::int64_t kNarrowSpan = std::int64_t{1} << 30;
 
 // A line as steps along its major axis: pixel k (0 <= k < steps) lies `k` steps along the major
 // axis and minorAt(k) along the minor one (the nearest pixel to the true line, halves upward).
@@ -21,6 +23,7 @@ struct LineSteps {
   std::int64_t minorLow = 0, minorHigh = 0;
 
   std::int64_t minorAt(std::int64_t k) const {
+    if (majorSpan < kNarrowSpan) return (2 * k * minorSpan + majorSpan) / (2 * majorSpan);
     return static_cast<std::int64_t>((Wide{2} * k * minorSpan + majorSpan) / (Wide{2} * majorSpan));
   }
 };
@@ -34,11 +37,12 @@ void majorRange(const LineSteps& line, std::int64_t& first, std::int64_t& last) 
 }
 
 // Narrows [first, last] to the steps whose minor position lies inside the bounds (minorAt grows
-// with k, so each end is found by bisection).
+// with k, so each end is found by bisection when it is not inside already).
 void minorRange(const LineSteps& line, std::int64_t& first, std::int64_t& last) {
   const std::int64_t lowSteps = line.minorSign > 0 ? line.minorLow - line.minorStart : line.minorStart - line.minorHigh;
   const std::int64_t highSteps = line.minorSign > 0 ? line.minorHigh - line.minorStart : line.minorStart - line.minorLow;
   if (first > last) return;
+  if (line.minorAt(first) >= lowSteps && line.minorAt(last) <= highSteps) return;
   std::int64_t lo = first, hi = last + 1;  // first k with minorAt(k) >= lowSteps
   while (lo < hi) {
     const std::int64_t mid = lo + (hi - lo) / 2;
@@ -82,6 +86,42 @@ class DashWalker {
   std::int64_t left_ = 0;
 };
 
+// The visit itself: `count` pixels from `pixel`, one major step each, a minor step whenever the
+// remainder passes twice the major span.
+struct Walk {
+  unsigned int* pixel = nullptr;
+  std::ptrdiff_t majorStep = 0;  // in pixels of the image
+  std::ptrdiff_t minorStep = 0;
+  std::int64_t count = 0;
+  std::int64_t remainder = 0;
+  std::int64_t twoMinor = 0;
+  std::int64_t twoMajor = 0;
+};
+
+template <RasterOp kOp, bool kDashed>
+void walkLine(Walk walk, unsigned int qtRgb, DashWalker& dash) {
+  for (std::int64_t k = 0; k < walk.count; ++k) {
+    if (!kDashed || dash.on()) combinePixel(*walk.pixel, qtRgb, kOp);
+    if constexpr (kDashed) dash.step();
+    walk.pixel += walk.majorStep;
+    walk.remainder += walk.twoMinor;
+    if (walk.remainder >= walk.twoMajor) {
+      walk.remainder -= walk.twoMajor;
+      walk.pixel += walk.minorStep;
+    }
+  }
+}
+
+template <bool kDashed>
+void walkLine(const Walk& walk, unsigned int qtRgb, RasterOp op, DashWalker& dash) {
+  switch (op) {
+    case RasterOp::Copy: walkLine<RasterOp::Copy, kDashed>(walk, qtRgb, dash); break;
+    case RasterOp::Or: walkLine<RasterOp::Or, kDashed>(walk, qtRgb, dash); break;
+    case RasterOp::And: walkLine<RasterOp::And, kDashed>(walk, qtRgb, dash); break;
+    case RasterOp::Xor: walkLine<RasterOp::Xor, kDashed>(walk, qtRgb, dash); break;
+  }
+}
+
 }  // namespace
 
 void drawThinLine(QImage& image, Pixel from, Pixel to, unsigned int qtRgb, RasterOp op, std::span<const int> dashes,
@@ -112,30 +152,29 @@ void drawThinLine(QImage& image, Pixel from, Pixel to, unsigned int qtRgb, Raste
   if (line.minorLow > line.minorHigh) return;
   if (first > last) return;
   DashWalker dash(dashes, travelled + first);
-  uchar* const bits = image.bits();
-  const qsizetype rowBytes = image.bytesPerLine();
-  std::int64_t major = line.majorStart + line.majorSign * first;
-  std::int64_t minorSteps = line.minorAt(first);
-  // The remainder of minorAt's division, stepped along with k.
-  const Wide twoMajor = Wide{2} * line.majorSpan;
-  auto remainder = static_cast<std::int64_t>((Wide{2} * first * line.minorSpan + line.majorSpan) % twoMajor);
-  const std::int64_t twoMinor = 2 * line.minorSpan;
-  const auto twoMajorSpan = static_cast<std::int64_t>(twoMajor);
-  for (std::int64_t k = first; k <= last; ++k) {
-    if (dash.on()) {
-      const std::int64_t minor = line.minorStart + line.minorSign * minorSteps;
-      const std::int64_t x = xMajor ? major : minor;
-      const std::int64_t row = xMajor ? minor : major;
-      auto* pixels = reinterpret_cast<unsigned int*>(bits + row * rowBytes);
-      combinePixel(pixels[x], qtRgb, op);
-    }
-    dash.step();
-    major += line.majorSign;
-    remainder += twoMinor;
-    if (remainder >= twoMajorSpan) {
-      remainder -= twoMajorSpan;
-      ++minorSteps;
-    }
+  const std::int64_t twoMajorSpan = 2 * line.majorSpan;
+  // The remainder of minorAt's division at the first step.
+  const std::int64_t remainder =
+      line.majorSpan < kNarrowSpan
+          ? (2 * first * line.minorSpan + line.majorSpan) % twoMajorSpan
+          : static_cast<std::int64_t>((Wide{2} * first * line.minorSpan + line.majorSpan) % Wide{twoMajorSpan});
+  const std::int64_t major = line.majorStart + line.majorSign * first;
+  const std::int64_t minor = line.minorStart + line.minorSign * line.minorAt(first);
+  const std::int64_t x = xMajor ? major : minor;
+  const std::int64_t row = xMajor ? minor : major;
+  const std::ptrdiff_t rowPixels = image.bytesPerLine() / static_cast<qsizetype>(sizeof(unsigned int));
+  Walk walk;
+  walk.pixel = reinterpret_cast<unsigned int*>(image.bits() + row * image.bytesPerLine()) + x;
+  walk.majorStep = xMajor ? line.majorSign : line.majorSign * rowPixels;
+  walk.minorStep = xMajor ? line.minorSign * rowPixels : line.minorSign;
+  walk.count = last - first + 1;
+  walk.remainder = remainder;
+  walk.twoMinor = 2 * line.minorSpan;
+  walk.twoMajor = twoMajorSpan;
+  if (dashes.empty()) {
+    walkLine<false>(walk, qtRgb, op, dash);
+  } else {
+    walkLine<true>(walk, qtRgb, op, dash);
   }
 }
 

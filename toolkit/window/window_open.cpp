@@ -132,6 +132,14 @@ void destroyWindow(int n) {
 
 void paintWhileWaiting() { platform::processPendingEvents(); }
 
+// A new window's client size goes to the graphics layer as a change of size made outside any
+// switch of windows (as the system reports a window's size when it first shows it), so that the
+// clip rectangle and the text's reference sizes follow the window when it is the destination.
+void reportFirstSize(int window) {
+  const platform::NativeWindow& native = *windowSlot(window).native;
+  YYDeviceResize(1, window, native.clientWidth(), native.clientHeight());
+}
+
 }  // namespace
 
 void WindowOpen(int flags, int x, int y, int width, int height, int menu, ToolbarIds toolbars, int dialog,
@@ -162,6 +170,7 @@ void WindowOpen(int flags, int x, int y, int width, int height, int menu, Toolba
   graphicsState().windowColours = windowColourCount(paletteSize);
   YYPaletteInit();
   IGrInitState();
+  reportFirstSize(kRootWindow);
   openWindowText();
   setPaintWhileWaiting(paintWhileWaiting);
   combineDialogWithWindow(kRootWindow, dialog, (flags & kWindowHidden) != 0, "WindowOpen");
@@ -246,6 +255,7 @@ void WindowOpenChild(int& child, int flags, int x, int y, int width, int height,
   if ((flags & kWindowHidden) == 0) windowTable().activeWindow = number;
   child = number;
   WindowChoose(number);
+  reportFirstSize(number);
   combineDialogWithWindow(number, dialog, (flags & kWindowHidden) != 0, "WindowOpenChild");
 }
 

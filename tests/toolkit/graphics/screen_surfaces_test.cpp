@@ -12,6 +12,8 @@
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/graphics/hardcopy_standin.h"
 #include "toolkit/graphics/lines.h"
+#include "toolkit/graphics/screen_driver.h"
+#include "toolkit/graphics/text_fonts.h"
 #include "toolkit/graphics/units.h"
 
 #include <gmock/gmock.h>
@@ -58,6 +60,19 @@ TEST_F(ScreenSurfaces, AWindowsImageShowsTheDrawingAtOnceAndKeepsItThroughTheEve
     nextEvent(event);
   }
   EXPECT_EQ(canvas.pixel(middleX, middleY), kRed);
+}
+
+TEST_F(ScreenSurfaces, ANewWindowsTextIsSizedByTheWindow) {
+  const GraphicsState& s = graphicsState();
+  EXPECT_FLOAT_EQ(s.textRefAreaX, s.clipWidth) << "the root window's size reached the text state";
+  int child = 0;
+  WindowOpenChild(child, kDefaultWindowFlags, 10, 10, 200, 120, 0);
+  ASSERT_GT(child, 0);
+  EXPECT_FLOAT_EQ(s.textRefAreaX, s.clipWidth) << "so did the child window's";
+  EXPECT_NEAR(s.clipWidth, 200.0F, 1.0F);
+  YYTextSize(0.1F, 0.1F);
+  EXPECT_NEAR(s.clipHeight, 120.0F, 1.0F);
+  EXPECT_EQ(screenDriverState().fontCache.height, static_cast<int>(0.1F * s.clipHeight)) << "a tenth of the window's height";
 }
 
 TEST_F(ScreenSurfaces, AMemoryBitmapHasAnImageOfItsOwn) {

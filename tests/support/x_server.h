@@ -1,0 +1,124 @@
+#pragma once
+// Real windows on an X server: a test starts Xvfb on a free display and runs its own program again
+// there (the child half, which draws windows and photographs the screen with ImageMagick's import
+// into the folder its variable names, then ends the process with status 0 when all went as
+// expected). Tests using it are skipped where Xvfb or import is not installed (tools/setup
+// installs them).
+
+#include "platform/process.h"
+#include "toolkit/core/event_record.h"
+#include "toolkit/window/events.h"
+
+#include <signal.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace orva::testing_support {
+
+// How long the server, the child and the photograph may take, in steps of 100 ms.
+inline constexpr int kServerStartSteps = 100;
+inline constexpr int kChildSteps = 600;
+
+inline pid_t startProcess(const std::vector<std::string>& words, const std::vector<std::string>& environment) {
+  const pid_t child = fork();
+  if (child != 0) return child;
+  for (const std::string& setting : environment) putenv(const_cast<char*>(setting.c_str()));
+  std::vector<char*> argv;
+  for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
+  execv(argv[0], argv.data());
+  _exit(127);
+}
+
+// Waits for a child to end; its exit status, or -1 when it did not end in time (it is killed).
+inline int waitFor(pid_t child, int steps) {
+  for (int step = 0; step < steps; ++step) {
+    int status = 0;
+    if (waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  return -1;
+}
+
+// True when Xvfb and import are installed.
+inline bool xServerToolsInstalled() {
+  std::string program;
+  return platform::findProgram("Xvfb", program) == 0 && platform::findProgram("import", program) == 0;
+}
+
+struct ChildOnXServer {
+  bool serverStarted = false;
+  std::string display;
+  int childStatus = -1;  // -1 also when the child did not end in time
+};
+
+// Starts Xvfb on the first free display from :87, runs this program again there with only the
+// test `testName` and `variable` set to the screenshots' folder, waits for it and stops the server.
+inline ChildOnXServer runChildOnXServer(const std::string& testName, const char* variable,
+                                        const std::filesystem::path& folder) {
+  constexpr int kFirstDisplayNumber = 87;  // numbers no desktop is likely to use
+  constexpr int kLastDisplayNumber = 120;
+  const auto socketOf = [](int n) { return std::filesystem::path("/tmp/.X11-unix/X" + std::to_string(n)); };
+  const auto lockOf = [](int n) { return std::filesystem::path("/tmp/.X" + std::to_string(n) + "-lock"); };
+  int number = kFirstDisplayNumber;
+  while (number < kLastDisplayNumber && (std::filesystem::exists(socketOf(number)) || std::filesystem::exists(lockOf(number)))) {
+    ++number;
+  }
+  ChildOnXServer run;
+  run.display = ":" + std::to_string(number);
+  std::string xvfb;
+  platform::findProgram("Xvfb", xvfb);
+  const pid_t server = startProcess({xvfb, run.display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {});
+  for (int step = 0; step < kServerStartSteps && !std::filesystem::exists(socketOf(number)); ++step) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  run.serverStarted = std::filesystem::exists(socketOf(number));
+  if (run.serverStarted) {
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const pid_t child = startProcess({self, "--gtest_filter=" + testName},
+                                     {"DISPLAY=" + run.display, "QT_QPA_PLATFORM=xcb",
+                                      std::string(variable) + "=" + folder.string()});
+    run.childStatus = waitFor(child, kChildSteps);
+  }
+  kill(server, SIGTERM);
+  waitFor(server, kServerStartSteps);
+  return run;
+}
+
+// In the child half: handles what the X server sends for a while, so that it maps and paints the
+// windows.
+inline void letTheServerPaint() {
+  for (int k = 0; k < 20; ++k) {
+    int kind = 0;
+    EventRecord event;
+    WEventPoll(kind, event);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+}
+
+// In the child half: photographs the whole screen into the file; true when that worked.
+inline bool photograph(const std::filesystem::path& file) {
+  std::string import;
+  if (platform::findProgram("import", import) != 0) return false;
+  return waitFor(startProcess({import, "-window", "root", file.string()}, {}), kChildSteps) == 0;
+}
+
+// Copies a screenshot into the folder ORVA_X11_KEEP names, if any, for a person to look at.
+inline void keepScreenshot(const std::filesystem::path& screenshot) {
+  const char* keep = std::getenv("ORVA_X11_KEEP");
+  if (keep == nullptr || !std::filesystem::exists(screenshot)) return;
+  std::filesystem::copy_file(screenshot, std::filesystem::path(keep) / screenshot.filename(),
+                             std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace orva::testing_support

@@ -1,0 +1,195 @@
+// The screen driver in a real window on an X server: lines of every type and width, fills, shaded
+// polygons, exclusive-or drawing and device-font text drawn through the public routines, outside
+// any paint event, then photographed (tests/support/x_server.h). Skipped where Xvfb is not
+// installed.
+
+#include "tests/support/temporary_folder.h"
+#include "tests/support/x_server.h"
+#include "tests/toolkit/window_fixture.h"
+#include "toolkit/graphics/attributes.h"
+#include "toolkit/graphics/colours.h"
+#include "toolkit/graphics/destination.h"
+#include "toolkit/graphics/filled_shapes.h"
+#include "toolkit/graphics/graphics_state.h"
+#include "toolkit/graphics/lines.h"
+#include "toolkit/graphics/shapes.h"
+#include "toolkit/graphics/text_fonts.h"
+#include "toolkit/graphics/text_output.h"
+#include "toolkit/graphics/units.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <numbers>
+#include <string>
+
+namespace orva {
+namespace {
+
+using testing_support::TemporaryFolder;
+using testing_support::WindowTest;
+
+// The folder where the child half writes its screenshot; set only in the child's environment.
+constexpr const char* kScreenshotVariable = "ORVA_X11_GRAPHICS_SCREENSHOTS";
+constexpr const char* kScreenshot = "graphics.png";
+constexpr std::uintmax_t kLeastScreenshotBytes = 2000;
+constexpr int kWidth = 720;
+constexpr int kHeight = 480;
+constexpr int kRed = 0x0000FF;
+constexpr int kNavy = 0x800000;
+constexpr int kGreen = 0x00A000;
+
+class X11Graphics : public WindowTest {};
+
+TEST_F(X11Graphics, LinesFillsAndTextInARealWindowArePhotographed) {
+  if (!testing_support::xServerToolsInstalled()) {
+    GTEST_SKIP() << "Xvfb or ImageMagick's import is not installed (tools/setup installs them)";
+  }
+  TemporaryFolder folder;
+  const testing_support::ChildOnXServer run = testing_support::runChildOnXServer(
+      "X11Graphics.LinesFillsAndTextInARealWindowArePhotographed", kScreenshotVariable, folder.path());
+  ASSERT_TRUE(run.serverStarted) << "Xvfb did not start on " << run.display;
+  EXPECT_EQ(run.childStatus, 0) << "the child half failed on the X server (its exit status names the step)";
+  const std::filesystem::path screenshot = folder.path() / kScreenshot;
+  ASSERT_TRUE(std::filesystem::exists(screenshot));
+  EXPECT_GT(std::filesystem::file_size(screenshot), kLeastScreenshotBytes);
+  testing_support::keepScreenshot(screenshot);
+}
+
+// Lines of the eight types and of three widths down the left, in units of 0..100 by 0..100.
+void drawLines() {
+  IGrColourN(kNavy);
+  for (int type = 0; type < 8; ++type) {
+    YYLineTypeSet(type);
+    const auto y = static_cast<float>(94 - 5 * type);
+    IGrLineDraw(3, y, 30, y);
+  }
+  YYLineTypeSet(0);
+  for (int width = 1; width <= 3; ++width) {
+    IGrPenWidth(2 * width - 1);
+    const auto x = static_cast<float>(5 + 6 * width);
+    IGrLineDraw(x, 20, x + 10, 50);
+  }
+  IGrPenWidth(1);
+  // A fan of thin lines.
+  IGrColourN(kRed);
+  for (int k = 0; k <= 12; ++k) {
+    const float angle = static_cast<float>(k) * std::numbers::pi_v<float> / 24;
+    IGrLineDraw(3, 3, 3 + 25 * std::cos(angle), 3 + 25 * std::sin(angle));
+  }
+}
+
+// Solid, half-tone and outlined shapes, and a shaded polygon, in the middle.
+void drawFills() {
+  IGrColourN(0xFFFF00);
+  IGrColourN(kGreen);
+  IGrHatchStyle(4);
+  IGrRectangle(36, 70, 52, 95);
+  IGrHatchStyle(3);
+  IGrRectangle(55, 70, 70, 95);
+  IGrHatchStyle(0);
+  IGrColourN(kNavy);
+  IGrEllipse(44, 55, 7, 1);
+  IGrHatchStyle(4);
+  IGrColourN(kRed);
+  IGrEllipse(62, 55, 6, 0.6F);
+  const std::array<float, 5> px = {36, 52, 58, 46, 38};
+  const std::array<float, 5> py = {8, 5, 25, 38, 22};
+  IGrPolygonSimple(px, py, 5);
+  const std::array<float, 4> sx = {60, 72, 72, 60};
+  const std::array<float, 4> sy = {8, 8, 38, 38};
+  const std::array<int, 4> colours = {0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF};
+  IGrPolygonShaded(sx, sy, colours, 4);
+  IGrHatchStyle(0);
+}
+
+// Exclusive-or: a box drawn twice (it leaves nothing) and a cross drawn once.
+void drawExclusiveOr() {
+  IGrDrawMode("E");
+  IGrColourN(0xFFFFFF);
+  for (int pass = 0; pass < 2; ++pass) {
+    IGrLineDraw(36, 45, 70, 45);
+    IGrLineDraw(36, 45, 70, 65);
+  }
+  IGrLineDraw(56, 72, 69, 93);
+  IGrLineDraw(56, 93, 69, 72);
+  IGrDrawMode("C");
+}
+
+// Device-font text on the right: the four families, justified, turned, on a box.
+void drawText() {
+  IGrColourN(0x000000);
+  IGrTextQuality("H");
+  IGrTextSizeRel(1.1F, 0.8F);
+  IGrTextJustify(0);
+  const char* const names[] = {"Fixed 0123", "Swiss Ohm.m", "Roman Depth", "abgdrm W"};
+  for (int family = 1; family <= 4; ++family) {
+    WGrTextFont(family == 1 ? 101 : 100 + family);
+    IGrTextOut(75, static_cast<float>(95 - 6 * family), names[family - 1]);
+  }
+  WGrTextFont(102, 1);
+  IGrTextJustify(2);
+  IGrTextOut(99, 62, "Right, bold");
+  IGrTextJustify(1);
+  WGrTextFont(103, 2);
+  IGrTextOut(87, 56, "Centred, italic");
+  WGrTextFont(102, 8);
+  IGrColourN(0xC0FFFF);
+  IGrColourN(kNavy);
+  IGrTextJustify(0);
+  IGrTextOut(76, 49, "On its box");
+  WGrTextFont(102, 0);
+  IGrColourN(kRed);
+  IGrTextJustify(0, 30.0F);
+  IGrTextOut(76, 12, "Turned by 30");
+  IGrTextJustify(0, 90.0F);
+  IGrTextOut(97, 5, "Upwards");
+  IGrTextJustify(1, 0.0F);
+}
+
+// The child half: on the X server the parent started, it opens a window, draws into it, checks
+// a few pixels of its image, photographs the screen into the folder the variable names and ends
+// the process with status 0 when all went as expected. It is no test of its own, so CTest never
+// lists it.
+int drawAndPhotograph(const std::filesystem::path& folder) {
+  installResources(testResources());
+  WErrorMode(0);
+  WindowOpen(kDefaultWindowFlags, 30, 30, kWidth, kHeight, 0, {}, 0, "ORVA screen driver");
+  if (!windowIsOpen(0)) return 2;
+  IGrSelect(kDestWindow, 0);
+  IGrTrueColour(24);
+  IGrUnits(0, 0, 100, 100);
+  drawLines();
+  drawFills();
+  drawExclusiveOr();
+  drawText();
+  testing_support::letTheServerPaint();
+  const platform::Canvas& image = *windowCanvas(0);
+  const auto at = [&](float x, float y) { return image.pixel(static_cast<int>(x * kWidth / 100), static_cast<int>((100 - y) * kHeight / 100)); };
+  if (at(44, 80) != kGreen) return 3;      // the solid rectangle
+  if (at(53, 45) != 0xFFFFFF) return 4;    // the exclusive-or line drawn twice left nothing
+  if (at(62, 55) != kRed) return 5;        // the solid ellipse
+  if (!testing_support::photograph(folder / kScreenshot)) return 6;
+  WindowShutdown();
+  return 0;
+}
+
+class X11GraphicsChildHalf : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    const char* folder = std::getenv(kScreenshotVariable);
+    if (folder == nullptr) return;
+    const int status = drawAndPhotograph(folder);
+    std::fflush(nullptr);
+    std::exit(status);
+  }
+};
+
+[[maybe_unused]] ::testing::Environment* const kChildHalf = ::testing::AddGlobalTestEnvironment(new X11GraphicsChildHalf);
+
+}  // namespace
+}  // namespace orva
