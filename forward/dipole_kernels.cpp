@@ -1,0 +1,233 @@
+#include "forward/dipole_kernels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <numbers>
+#include <utility>
+
+#include "base/allocation.h"
+
+namespace orva {
+namespace {
+
+using Complex = std::complex<double>;
+
+constexpr double kMu0 = 1.256637061435917e-6;
+
+std::size_t at(int k) { return static_cast<std::size_t>(k); }
+
+// tanh(x) from e = e^(-2x).
+Complex tanhFrom(Complex e) { return (1.0 - e) / (1.0 + e); }
+
+LayerFactors recursion(DipoleKernelState& s, double h, int receiverLayer, double lambda, double omega, bool anisotropic) {
+  ++s.recursions;
+  const int n = s.layers;
+  const double l2 = lambda * lambda;
+  for (int k = 0; k < n; ++k) {
+    const Complex induction(0.0, omega * kMu0 / s.rho[at(k)]);
+    s.u[at(k)] = std::sqrt(l2 + induction);
+    s.v[at(k)] = anisotropic ? std::sqrt(l2 * s.rhoV[at(k)] / s.rho[at(k)] + induction) : s.u[at(k)];
+  }
+  s.y[at(n - 1)] = s.u[at(n - 1)];
+  s.z[at(n - 1)] = s.v[at(n - 1)];
+  for (int k = n - 2; k >= 0; --k) {
+    const Complex u = s.u[at(k)], v = s.v[at(k)];
+    const double q = s.rho[at(k)] / s.rho[at(k + 1)];
+    const Complex t = tanhFrom(std::exp(-2.0 * u * s.thick[at(k)]));
+    const Complex tv = anisotropic ? tanhFrom(std::exp(-2.0 * v * s.thick[at(k)])) : t;
+    s.y[at(k)] = u * (s.y[at(k + 1)] + u * t) / (u + s.y[at(k + 1)] * t);
+    s.z[at(k)] = v * (s.z[at(k + 1)] + q * v * tv) / (q * v + s.z[at(k + 1)] * tv);
+  }
+  LayerFactors out;
+  out.topAdmittanceTE = s.y[0];
+  out.topImpedanceTM = s.z[0];
+  if (h <= 0.0) return out;
+
+  const int layer = std::clamp(receiverLayer, 1, n) - 1;  // 0-based
+  double depth = h;                                       // below the top of the receiver's layer
+  Complex a1 = 1.0, a2 = 1.0, a3 = 1.0, a4 = 1.0;
+  for (int k = 0; k < layer; ++k) {
+    const Complex u = s.u[at(k)], v = s.v[at(k)];
+    const double q = s.rho[at(k)] / s.rho[at(k + 1)];
+    const Complex eu = std::exp(-u * s.thick[at(k)]);
+    const Complex ev = anisotropic ? std::exp(-v * s.thick[at(k)]) : eu;
+    a1 *= eu * (u + s.y[at(k)]) / (u + s.y[at(k + 1)]);
+    a2 *= eu * (1.0 + u / s.y[at(k)]) / (1.0 + u / s.y[at(k + 1)]);
+    a3 *= ev * (v + s.z[at(k)]) / (q * v + s.z[at(k + 1)]);
+    if (anisotropic) a3 *= q * s.rhoV[at(k + 1)] / s.rhoV[at(k)];
+    a4 *= ev * (1.0 + v / s.z[at(k)]) / (1.0 + q * v / s.z[at(k + 1)]);
+    depth -= s.thick[at(k)];
+  }
+  const Complex u = s.u[at(layer)], v = s.v[at(layer)];
+  const Complex downU = std::exp(-u * depth);
+  const Complex downV = anisotropic ? std::exp(-v * depth) : downU;
+  if (layer == n - 1) {
+    out.teField = a1 * downU;
+    out.teSlope = a2 * downU;
+    out.tmField = a3 * downV;
+    out.tmSlope = a4 * downV;
+    return out;
+  }
+  const double d = s.thick[at(layer)];
+  const double q = s.rho[at(layer)] / s.rho[at(layer + 1)];
+  const Complex reflectedU = std::exp(-u * (2.0 * d - depth));
+  const Complex reflectedV = anisotropic ? std::exp(-v * (2.0 * d - depth)) : reflectedU;
+  const Complex ry = (s.y[at(layer + 1)] - u) / (s.y[at(layer + 1)] + u);
+  const Complex rz = (s.z[at(layer + 1)] - q * v) / (s.z[at(layer + 1)] + q * v);
+  out.teField = 0.5 * a1 * (1.0 + s.y[at(layer)] / u) * (downU - ry * reflectedU);
+  out.teSlope = 0.5 * a2 * (1.0 + u / s.y[at(layer)]) * (downU + ry * reflectedU);
+  out.tmField = 0.5 * a3 * (1.0 + s.z[at(layer)] / v) * (downV - rz * reflectedV);
+  out.tmSlope = 0.5 * a4 * (1.0 + v / s.z[at(layer)]) * (downV + rz * reflectedV);
+  return out;
+}
+
+// What the integrands see at one wavenumber: the recursion's factors and the sea surface above
+// the source.
+struct SurfaceTerms {
+  Complex u0;        // the sea's wavenumber
+  Complex upward;    // Y_up: TE admittance looking up from the source to the air
+  Complex tanhSea;   // tanh(u0 zT)
+};
+
+// The four filter sums of an integrand whose TE and TM parts are a(l) and b(l): J0 transforms of
+// l a and l b, J1 transforms of a and b (without the 1/rho of the filter).
+struct WavenumberSums {
+  Complex j0te, j1te, j0tm, j1tm;
+};
+
+// Sums parts(lambda, factors, surface) -> {a, b} over the 240 wavenumbers of the filter at the
+// receiver's offset; stores that offset.
+template <class Parts>
+WavenumberSums sumOverWavenumbers(DipoleKernelState& s, double omega, bool anisotropic, Parts parts) {
+  const double sigma = 1.0 / s.rho[0];
+  const double rho = std::hypot(s.along, s.across);
+  s.horizOffset = rho;
+  const double h = s.rxDepth - s.txDepth;
+  const double zT = s.txDepth;
+  const Complex seaInduction(0.0, omega * kMu0 * sigma);
+  const HankelFilter240Table& f = s.filter;
+  WavenumberSums sums;
+  double lambda = std::pow(kDecadeRatio15, 1 - f.shift) / rho;
+  for (int i = 1; i <= f.count; ++i, lambda *= kDecadeRatio15) {
+    const LayerFactors factors = recursion(s, h, 1, lambda, omega, anisotropic);
+    const Complex u0 = std::sqrt(lambda * lambda + seaInduction);
+    const Complex e = std::exp(-2.0 * zT * u0);
+    const Complex p = e * seaInduction / ((lambda + u0) * (lambda + u0));  // e (u0 - l) / (u0 + l)
+    const auto [te, tm] = parts(lambda, factors, SurfaceTerms{u0, u0 * (1.0 - p) / (1.0 + p), tanhFrom(e)});
+    const double w0 = f.w0[at(i - 1)];
+    const double w1 = f.w1[at(i - 1)];
+    sums.j0te += w0 * lambda * te;
+    sums.j1te += w1 * te;
+    sums.j0tm += w0 * lambda * tm;
+    sums.j1tm += w1 * tm;
+  }
+  return sums;
+}
+
+// The TM impedances of the stack below and of the sea and insulating air above the source in
+// parallel, Z Zu / (Z + Zu) with Zu = u0 / tanh(u0 zT), over Z.
+Complex tmParallel(const LayerFactors& f, const SurfaceTerms& sea) {
+  return 1.0 / (1.0 + f.topImpedanceTM * sea.tanhSea / sea.u0);
+}
+
+Complex electricField(DipoleKernelState& s, double omega, bool anisotropic) {
+  const double sigma = 1.0 / s.rho[0];
+  const WavenumberSums sums = sumOverWavenumbers(
+      s, omega, anisotropic, [sigma](double lambda, const LayerFactors& f, const SurfaceTerms& sea) {
+        const Complex te = f.teField / (sea.upward + f.topAdmittanceTE);
+        const Complex tm = f.tmSlope * f.topImpedanceTM * tmParallel(f, sea) / sigma - lambda / (2.0 * sigma);
+        return std::pair{te, tm};
+      });
+  const double rho = s.horizOffset;
+  const double rho2 = rho * rho;
+  const double alongShare = s.along * s.along / rho2;
+  const double acrossShare = s.across * s.across / rho2;
+  const double cos2phi = alongShare - acrossShare;
+  const double c = s.moment / (2.0 * std::numbers::pi);
+  const double asymptote = 1.0 / (2.0 * sigma * rho2 * rho);
+  const Complex iwmu(0.0, omega * kMu0);
+  return c * (-iwmu * (acrossShare * sums.j0te / rho + cos2phi * sums.j1te / rho2) +
+              cos2phi * (sums.j1tm / rho2 + asymptote) - alongShare * (sums.j0tm / rho - asymptote));
+}
+
+Complex magneticField(DipoleKernelState& s, double omega, bool anisotropic) {
+  const WavenumberSums sums =
+      sumOverWavenumbers(s, omega, anisotropic, [](double, const LayerFactors& f, const SurfaceTerms& sea) {
+        const Complex te = f.teSlope * f.topAdmittanceTE / (f.topAdmittanceTE + sea.upward);
+        return std::pair{te, f.tmField * tmParallel(f, sea)};
+      });
+  const double rho = s.horizOffset;
+  const double rho2 = rho * rho;
+  const double c = s.moment / (2.0 * std::numbers::pi);
+  return -c * (s.across * s.across / rho2 * sums.j0te / rho + s.along * s.along / rho2 * sums.j0tm / rho +
+               (s.along * s.along - s.across * s.across) / rho2 * (sums.j1te - sums.j1tm) / rho2);
+}
+
+LayerReflections reflections(const DipoleKernelState& s, double lambda, double omega, bool anisotropic) {
+  const int n = s.layers;
+  const double l2 = lambda * lambda;
+  const auto wavenumbers = [&](int k, Complex& u, Complex& v) {
+    const Complex induction(0.0, omega * kMu0 / s.rho[at(k)]);
+    u = std::sqrt(l2 + induction);
+    v = anisotropic ? std::sqrt(l2 * s.rhoV[at(k)] / s.rho[at(k)] + induction) : u;
+  };
+  Complex rte, rtm, u, v;
+  for (int k = n - 2; k >= 0; --k) {
+    Complex uBelow, vBelow;
+    wavenumbers(k, u, v);
+    wavenumbers(k + 1, uBelow, vBelow);
+    const double r1 = s.rho[at(k)], r2 = s.rho[at(k + 1)];
+    const double v1 = anisotropic ? s.rhoV[at(k)] : r1, v2 = anisotropic ? s.rhoV[at(k + 1)] : r2;
+    const Complex iwmu(0.0, omega * kMu0);
+    const Complex interfaceTE = iwmu * (1.0 / r1 - 1.0 / r2) / ((u + uBelow) * (u + uBelow));
+    const Complex sumTM = r1 * v + r2 * vBelow;
+    const Complex interfaceTM = (l2 * (r1 * v1 - r2 * v2) + iwmu * (r1 - r2)) / (sumTM * sumTM);
+    rte = std::exp(-2.0 * u * s.thick[at(k)]) * (interfaceTE + rte) / (1.0 + interfaceTE * rte);
+    rtm = std::exp(-2.0 * v * s.thick[at(k)]) * (interfaceTM + rtm) / (1.0 + interfaceTM * rtm);
+  }
+  wavenumbers(0, u, v);
+  return {u * (1.0 - rte) / (1.0 + rte), v * (1.0 - rtm) / (1.0 + rtm), rte, rtm};
+}
+
+}  // namespace
+
+bool prepareDipoleKernel(DipoleKernelState& state, int layers) {
+  const auto n = static_cast<std::size_t>(std::max(layers, 1));
+  if (!tryResize(state.rho, n) || !tryResize(state.rhoV, n) || !tryResize(state.thick, n) ||
+      !tryResize(state.u, n) || !tryResize(state.v, n) || !tryResize(state.y, n) || !tryResize(state.z, n)) {
+    return false;
+  }
+  state.layers = static_cast<int>(n);
+  std::fill(state.rho.begin(), state.rho.end(), 1.0);
+  std::fill(state.rhoV.begin(), state.rhoV.end(), 1.0);
+  std::fill(state.thick.begin(), state.thick.end(), 0.0);
+  LoadFilter240(state.filter);
+  return true;
+}
+
+LayerFactors EMLayerRecursion(DipoleKernelState& state, double h, int receiverLayer, double lambda, double omega) {
+  return recursion(state, h, receiverLayer, lambda, omega, true);
+}
+
+LayerFactors LayerKernel(DipoleKernelState& state, double h, int receiverLayer, double lambda, double omega) {
+  return recursion(state, h, receiverLayer, lambda, omega, false);
+}
+
+std::complex<double> HFieldIntegrand(DipoleKernelState& state, double omega) { return magneticField(state, omega, true); }
+std::complex<double> HFieldIntegrandIso(DipoleKernelState& state, double omega) {
+  return magneticField(state, omega, false);
+}
+std::complex<double> HedSeaKernel(DipoleKernelState& state, double omega) { return electricField(state, omega, true); }
+std::complex<double> EFieldIntegrand(DipoleKernelState& state, double omega) {
+  return electricField(state, omega, false);
+}
+
+LayerReflections LayerReflection(const DipoleKernelState& state, double lambda, double omega) {
+  return reflections(state, lambda, omega, false);
+}
+LayerReflections LayerReflectionAniso(const DipoleKernelState& state, double lambda, double omega) {
+  return reflections(state, lambda, omega, true);
+}
+
+}  // namespace orva
