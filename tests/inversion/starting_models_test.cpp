@@ -9,7 +9,11 @@
 #include "inversion/layered_start.h"
 #include "inversion/smooth_start.h"
 #include "inversion/starting_depth_range.h"
+#include "tests/forward/coil_sounding_fixture.h"
+#include "tests/forward/marine_tem_sounding_fixture.h"
+#include "tests/forward/tem_sounding_fixture.h"
 #include "tests/inversion/recording_observer.h"
+#include "tests/support/inversion_ready.h"
 #include "tests/inversion/toy_solvers.h"
 #include "toolkit/core/message_box.h"
 
@@ -193,30 +197,102 @@ TEST(StartingValues, TakeTheSettingsWhereTheDataGiveNothing) {
   EXPECT_EQ(values.dmax, 200.0f);
 }
 
-TEST(StartingValues, FitAHalfSpaceToFrequencyEmData) {
-  // Coplanar coils 100 m apart over a 30 ohm-m half-space, at induction numbers that make the
-  // response tens of percent of the free-space field (the scan's 1 % is one of the solver's linear
-  // misfit): the scan finds 30 ohm-m, the range follows from it.
-  SoundingRecord fem = dataSounding(kHorizontalCoplanar, {10, 100, 1000, 10000, 100000}, {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}});
-  fem.PAR(1) = 30.0f;
-  fem.LOGDAT.fill(kFalse);
-  for (int i = 1; i <= fem.NumPoints; ++i) fem.TIME(i, 2) = 100.0f;
-  ForwardSolverFor(fem)(fem);
-  ASSERT_TRUE(isTrue(fem.ResponseValid));
-  for (int c = 1; c <= 2; ++c) {
-    for (int i = 1; i <= fem.NumPoints; ++i) fem.VOLTS(i, c) = fem.SVOLT(i, c);
+// A sounding whose data are its solver's response to its own one-layer model (PAR(1)).
+SoundingRecord observing(SoundingRecord s) {
+  testing_support::makeReadyForInversion(s, true);
+  ForwardSolverFor(s)(s);
+  EXPECT_TRUE(isTrue(s.ResponseValid)) << s.DataType.view();
+  for (int c = 1; c <= s.NumComponents; ++c) {
+    for (int i = 1; i <= s.NumPoints; ++i) s.VOLTS(i, c) = s.SVOLT(i, c);
   }
-  TestRun t;
-  bool cancel = false;
-  const DepthRange raw = rawDepthRange(fem);
-  const StartingValues values = familyStartingValues(fem, raw, StartingModelUser::Smooth, {}, t.run, cancel);
-  EXPECT_FALSE(cancel);
-  EXPECT_NEAR(values.v, 30.0f, 1.5f);  // the fits stop under 1 % misfit
-  EXPECT_FLOAT_EQ(values.dmin, 3.0f * std::sqrt(values.v / raw.largest));
-  EXPECT_FLOAT_EQ(values.dmax, 33.0f * std::sqrt(values.v / (raw.smallest / 2.0f)));
-  EXPECT_GE(t.fits.count("runStarted"), 1);
-  EXPECT_EQ(fem.NumLayers, 1);
-  EXPECT_FALSE(isTrue(fem.ResponseValid));
+  return s;
+}
+
+SoundingRecord frequencyEmOver(float rho) {
+  std::vector<testing_support::CoilReadingSpec> readings;
+  for (const float f : {10.0f, 100.0f, 1000.0f, 10000.0f, 100000.0f}) readings.push_back({f, 100.0f, 0.0f});
+  SoundingRecord s = testing_support::makeCoilSounding({kHorizontalCoplanar, readings, {rho}, {}});
+  s.LOGDAT.allocate(2, 1, 1, kFalse);
+  return observing(s);
+}
+
+SoundingRecord circularLoopOver(float rho) {
+  std::vector<testing_support::CoilReadingSpec> readings;
+  for (const float f : {30.0f, 100.0f, 300.0f, 1000.0f, 3000.0f}) readings.push_back({f, 0.0f, 0.0f});
+  SoundingRecord s = testing_support::makeCoilSounding({kCircularLoopHz, readings, {rho}, {}, false, 1});
+  s.LoopSizeX = 200.0f;
+  s.RxX = 300.0f;
+  return observing(s);
+}
+
+SoundingRecord landTemOver(std::string_view type, float rho) {
+  return observing(testing_support::makeTemSounding(
+      {.type = type, .gatesMs = testing_support::logGates(0.01, 10.0, 12), .rho = {rho}, .thickness = {}}));
+}
+
+// Points at ranges of their own (sounding mode 2), so the solver takes Gaver-Stehfest.
+SoundingRecord marineTemOver(float rho) {
+  SoundingRecord s = testing_support::makeMarineTemSounding(
+      {kMarineTEMInlineE, {0.3f, 1.0f, 3.0f, 10.0f}, {500.0f, 1000.0f, 1500.0f, 2000.0f}, {rho}, {}});
+  s.SoundingMode = 2;
+  return observing(s);
+}
+
+TEST(StartingValues, FitAHalfSpaceWithTheSolverOfEachFamilyThatHasOne) {
+  // Each family's data over a half-space: the scan's fits find its resistivity (they stop below a
+  // misfit of 1 %), and the depth range follows the family's rule from it. Rows whose solver is not
+  // built yet are passed over.
+  struct Row {
+    const char* name;
+    SoundingRecord (*sounding)(float rho);
+    float rho;
+    // dmin and dmax from v, L (a quarter of the smallest abscissa depth), H (half the largest) and
+    // the offsets' smallest and largest value, for the smooth and the layered user.
+    float (*shallowEnd)(float v, float L, float H, float smallestOffset, bool smooth);
+    float (*deepEnd)(float v, float L, float H, float largestOffset);
+  };
+  const Row rows[] = {
+      {"frequency EM", frequencyEmOver, 30.0f,
+       [](float v, float, float H, float, bool) { return 3.0f * std::sqrt(v / H); },
+       [](float v, float L, float, float) { return 33.0f * std::sqrt(v / L); }},
+      {"circular loop", circularLoopOver, 30.0f,
+       [](float v, float, float H, float, bool smooth) { return (smooth ? 3.3f : 33.0f) * std::sqrt(v / H); },
+       [](float v, float L, float, float) { return 33.0f * std::sqrt(v / L); }},
+      {"central loop", [](float rho) { return landTemOver(kCentralLoopTEM, rho); }, 30.0f,
+       [](float v, float, float H, float, bool smooth) { return (smooth ? 3.3f : 33.0f) * std::sqrt(v / H); },
+       [](float v, float L, float, float) { return 33.0f * std::sqrt(v / L); }},
+      {"coincident loop", [](float rho) { return landTemOver(kCoincidentLoopTEM, rho); }, 30.0f,
+       [](float v, float, float H, float, bool) { return 0.1f * std::sqrt(v / H); },
+       [](float v, float L, float, float) { return 3.0f * std::sqrt(v / L); }},
+      {"marine TEM", marineTemOver, 2.0f, [](float, float, float, float smallest, bool) { return 0.05f * smallest; },
+       [](float, float, float, float largest) { return 0.75f * largest; }},
+  };
+  int familiesFitted = 0;
+  for (const Row& row : rows) {
+    SoundingRecord s = row.sounding(row.rho);
+    if (!forwardSolverBuilt(forwardRoutineRowOf(s.DataType))) continue;
+    ++familiesFitted;
+    for (const StartingModelUser user : {StartingModelUser::Smooth, StartingModelUser::Layered}) {
+      const bool smooth = user == StartingModelUser::Smooth;
+      SCOPED_TRACE(std::string(row.name) + (smooth ? ", smooth" : ", layered"));
+      TestRun t;
+      bool cancel = false;
+      const DepthRange raw = rawDepthRange(s);
+      const StartingValues values = familyStartingValues(s, raw, user, {}, t.run, cancel);
+      EXPECT_FALSE(cancel);
+      EXPECT_GE(t.fits.count("runStarted"), 1);
+      EXPECT_NEAR(values.v / row.rho, 1.0f, 0.05f);
+      float smallest = 1e20f;
+      float largest = -1e20f;
+      for (int i = 1; i <= s.NumPoints; ++i) {
+        smallest = std::min(smallest, s.TIME(i, 2));
+        largest = std::max(largest, s.TIME(i, 2));
+      }
+      EXPECT_FLOAT_EQ(values.dmin, row.shallowEnd(values.v, raw.smallest / 2.0f, raw.largest, smallest, smooth));
+      EXPECT_FLOAT_EQ(values.dmax, row.deepEnd(values.v, raw.smallest / 2.0f, raw.largest, largest));
+    }
+  }
+  EXPECT_GE(familiesFitted, 2) << "frequency EM and the circular loop have their solvers";
 }
 
 // A toy whose one datum is 1 and whose response is 1.03 below a value of 5 and 1.008 from 5 on,
