@@ -32,6 +32,14 @@ struct StateCommon {
   bool BatchInProgress = false;  // a batch run is in progress: nothing is drawn
   bool DragInProgress = false;   // the user drags the model with the mouse (the shell's mouse-editing flag)
 
+  // --- The sounding window's view switches without a settings key (menu commands and the plots set them).
+  bool RawDataPlot = false;            // data shown as stored (no apparent-resistivity conversion)
+  bool EmsAsResistivity = false;       // EM conductivity shown as resistivity (1000 / mS/m)
+  bool TemLateTime = false;            // land TEM data shown as late-time (true) or early-time apparent resistivity
+  bool LinearTimeScale = false;        // View > Linear Time Scale: linear abscissa axis
+  bool LinearDataAxis = false;         // View > Linear Data Axis: linear value axis of marine TEM data
+  bool SmoothEquivalenceView = false;  // the smooth model's equivalent models are shown
+
   // --- Window geometry ([Windows]), screen pixels.
   int DialogX = 0;    // modeless model-table dialog left; shell: 0.72 x screen width
   int DialogY = 0;    // that dialog's top; shell: -1

@@ -1,7 +1,7 @@
 #include "util/penplot/frame_zoom.h"
 
-#include "util/penplot/axis_scales.h"
 #include "util/penplot/frame_axis.h"
+#include "util/penplot/frame_range_scales.h"
 #include "util/penplot/frame_transforms.h"
 #include "util/penplot/window_units.h"
 
@@ -11,22 +11,15 @@
 namespace orva {
 namespace {
 
-// New ranges for one axis between the data values a <= b, keeping its length.
+// New ranges for one axis between the data values a <= b, keeping its length; a decreasing
+// linear axis stays decreasing.
 void zoomAxis(float a, float b, const FrameAxis& axis) {
   const float length = static_cast<float>(axis.divisions) * axis.inchesPerUnit;
-  if (axis.isLogarithmic()) {
-    int low = 0;
-    int high = 0;
-    LogDecadeRange(a, b, low, high);
-    axis.decadeOrMinor = low;
-    axis.divisions = high - low > 0 ? high - low : 1;
-  } else {
-    const bool decreasing = axis.step < 0.0f;
-    NiceScale(a, b, axis.start, axis.step, axis.divisions, axis.decadeOrMinor);
-    if (decreasing) {
-      axis.start += static_cast<float>(axis.divisions) * axis.step;
-      axis.step = -std::fabs(axis.step);
-    }
+  const bool decreasing = !axis.isLogarithmic() && axis.step < 0.0f;
+  scaleAxisRange(a, b, axis);
+  if (decreasing) {
+    axis.start += static_cast<float>(axis.divisions) * axis.step;
+    axis.step = -std::fabs(axis.step);
   }
   axis.inchesPerUnit = length / static_cast<float>(axis.divisions);
 }

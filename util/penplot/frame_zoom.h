@@ -7,8 +7,8 @@ namespace orva {
 
 // New data ranges from the rectangle with corners (ix1, iy1) and (ix2, iy2) in window units
 // (0..10000, y downwards), in either order: the corners become page inches and then data values
-// through the frame. A logarithmic axis gets the decades of LogDecadeRange (at least one), a
-// linear axis the scale of NiceScale, kept decreasing when its step was negative. Each axis keeps
+// through the frame. Each axis gets the range words of that range (ScaleFrameRangeX/Y: decades
+// or a NiceScale), a linear axis kept decreasing when its step was negative. Each axis keeps
 // its length on the page (count * inches per division), and the derived words are brought up to
 // date (SetPlotScales).
 void ZoomFrame(int ix1, int iy1, int ix2, int iy2, PlotFrame& frame);

@@ -1,0 +1,38 @@
+#include "plots/plot_data_types.h"
+
+#include "data/state_common.h"
+
+namespace orva {
+
+bool isAnyOf(std::string_view type, std::initializer_list<std::string_view> names) {
+  for (const std::string_view name : names) {
+    if (sameDataType(type, name)) return true;
+  }
+  return false;
+}
+
+bool isLoopOrWireTem(std::string_view type) {
+  return isAnyOf(type, {kCoincidentLoopTEM, kFixedLoopRadialH, kFixedLoopHorizontalH, kCircularLoopRadialH,
+                        kCentralLoopTEM, kFixedLoopTEM, kSegmentedWireTEM, kSegmentedWireLOTEM, kGroundedWireTEM,
+                        kVerticalHFieldTEM});
+}
+
+bool isCoilType(std::string_view type) { return isAnyOf(type, {kHorizontalCoplanar, kVerticalCoplanar, kVerticalCoaxial}); }
+
+bool isTwoPassLandTem(std::string_view type) {
+  return isAnyOf(type, {kCentralLoopTEM, kFixedLoopTEM, kSegmentedWireTEM, kSegmentedWireLOTEM, kGroundedWireTEM});
+}
+
+bool isMarineTem(std::string_view type) {
+  return isAnyOf(type, {kMarineTEMInlineE, kMarineTEMBroadsideE, kMarineTEMCrosslineH, kMarineTEMEHData});
+}
+
+bool isMarineType(std::string_view type) {
+  return isMarineTem(type) || isAnyOf(type, {kMarineFEMInlineE, kMarineFEMBroadsideE});
+}
+
+bool isMtOrCsmt(std::string_view type) { return isAnyOf(type, {kMagnetotelluricData, kControlledSourceMT}); }
+
+bool showsSea(std::string_view type) { return stateCommon().LSEA && isMarineType(type); }
+
+}  // namespace orva

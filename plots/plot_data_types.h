@@ -1,0 +1,34 @@
+#pragma once
+// The groups of data types by which the sounding plots choose their quantities, columns and axes.
+// Names are compared as whole 20-character fields (sameDataType).
+
+#include "data/data_type.h"
+
+#include <initializer_list>
+#include <string_view>
+
+namespace orva {
+
+// The MT importers' type of paired xy, yx and invariant components (not a type of stored soundings).
+inline constexpr std::string_view kMTDataXyYxInvariant = "MT Data xy, yx, inv.";
+
+// True when the type is one of the names.
+bool isAnyOf(std::string_view type, std::initializer_list<std::string_view> names);
+
+// Loop and wire TEM types whose data are shown as apparent resistivity (TemRhoA).
+bool isLoopOrWireTem(std::string_view type);
+// The three frequency-EM coil configurations.
+bool isCoilType(std::string_view type);
+// The land TEM types with a late-time and an early-time apparent resistivity (two value passes).
+bool isTwoPassLandTem(std::string_view type);
+// The six marine TEM and FEM types (the sea can be shown with them).
+bool isMarineType(std::string_view type);
+// The four marine TEM types.
+bool isMarineTem(std::string_view type);
+// "Magnetotelluric Data" and "Controlled Source MT" (the Bostick and Niblett views).
+bool isMtOrCsmt(std::string_view type);
+
+// A marine type while the sea is shown (LSEA): its model plots take in the sea layer.
+bool showsSea(std::string_view type);
+
+}  // namespace orva

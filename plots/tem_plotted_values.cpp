@@ -1,0 +1,51 @@
+#include "plots/tem_plotted_values.h"
+
+#include "base/no_value.h"
+#include "data/state_common.h"
+#include "forward/tem_rhoa.h"
+#include "plots/plot_data_types.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace orva {
+namespace {
+
+constexpr float kDepthConstant = 0.367879f;      // C
+constexpr float kMilliSiemensPerOhm = 1000.0f;   // resistivity = 1000 / conductivity in mS/m
+
+float conductivityAsResistivity(float value) {
+  if (value == 0.0f || isDummy(value)) return kMissingValue;
+  return kMilliSiemensPerOhm / value;
+}
+
+}  // namespace
+
+void TemApparentRes(std::span<float> out, std::span<const float> values, int n, int k, SoundingRecord& record) {
+  const StateCommon& state = stateCommon();
+  if (!state.RawDataPlot && isLoopOrWireTem(record.DataType)) {
+    TemRhoA(record.TIME.values(), values, out, record.LoopSizeX, n, record, state.TemLateTime);
+    return;
+  }
+  if (n <= 0 || k < 1) return;
+  const bool asResistivity =
+      !state.RawDataPlot && state.EmsAsResistivity && sameDataType(record.DataType, kEmConductivityData);
+  const auto column = static_cast<std::size_t>(k - 1) * static_cast<std::size_t>(std::max(record.NumPoints, 0));
+  const std::size_t count = std::min(static_cast<std::size_t>(n), out.size());
+  for (std::size_t i = 0; i < count && column + i < values.size(); ++i) {
+    const float value = values[column + i];
+    out[i] = asResistivity ? conductivityAsResistivity(value) : value;
+  }
+}
+
+float EmsDepthRoot(float spacing, float height, char orientation) {
+  if (!(spacing > 0.0f)) return kMissingValue;
+  constexpr float c2 = kDepthConstant * kDepthConstant;
+  const float x = height / spacing;
+  if (orientation == 'V') return spacing * std::sqrt((1.0f - c2 + 4.0f * x * x) / (4.0f * c2)) - height;
+  const float c = kDepthConstant * (std::sqrt(1.0f + 4.0f * x * x) - 2.0f * x);
+  return spacing * (1.0f - c * c) / (4.0f * c) - height;
+}
+
+}  // namespace orva

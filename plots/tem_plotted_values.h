@@ -1,0 +1,30 @@
+#pragma once
+// What every view of sounding data shows of a data component, and the depth at which an EM
+// conductivity reading is plotted.
+
+#include "data/sounding_record.h"
+
+#include <span>
+
+namespace orva {
+
+// Fills out(1..n) with the shown values of component k of values, a point-count x component-count
+// array stored column by column (as VOLTS, SVOLT and each curve of ECURVE), first rule that
+// applies:
+// 1. RawDataPlot on: column k as stored;
+// 2. a loop or wire TEM type: the apparent resistivity of the first column at the first abscissa
+//    column (TemRhoA, late or early time as TemLateTime says; k is not used);
+// 3. "EM Conductivity Data" with EmsAsResistivity on: 1000 / value (mS/m to ohm-m); a stored 0
+//    or a no-value marker (above 1e10) gives the marker 1e20;
+// 4. otherwise column k as stored.
+// Reads and writes only what the arrays hold; n <= 0 or k < 1 writes nothing (k is not read by
+// rule 2). The record is not const because TemRhoA may repair its current.
+void TemApparentRes(std::span<float> out, std::span<const float> values, int n, int k, SoundingRecord& record);
+
+// The depth of investigation of an EM conductivity reading (single precision, C = 0.367879,
+// x = h / s): for orientation 'V' s sqrt((1 - C^2 + 4x^2) / (4C^2)) - h, for any other (the
+// horizontal dipole) s (1 - c^2) / (4c) - h with c = C (sqrt(1 + 4x^2) - 2x). In the unit of the
+// spacing s and the height h. A spacing that is not positive gives the no-value marker 1e20.
+float EmsDepthRoot(float spacing, float height, char orientation);
+
+}  // namespace orva
