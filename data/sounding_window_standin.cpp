@@ -3,7 +3,6 @@
 #include "data/sounding_window_standin.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace orva {
 namespace {
@@ -45,10 +44,6 @@ void SetModelFrames(SoundingRecord& sounding, SmoothTwin& /*twin*/, std::span<Pl
   record(DisplayRoutine::SetModelFrames, 0, sounding.MisfitPercent);
 }
 
-void PlotRanges(std::span<PlotFrame> /*modelFrames*/, SoundingRecord& fitted, int /*word*/, bool /*flag*/) {
-  record(DisplayRoutine::PlotRanges, 0, fitted.MisfitPercent);
-}
-
 void LayoutModelFrames(std::span<PlotFrame> /*modelFrames*/, int panelCount) {
   record(DisplayRoutine::LayoutModelFrames, panelCount);
 }
@@ -62,14 +57,6 @@ void PlotSoundingData(std::span<PlotFrame> /*dataFrames*/, SoundingRecord& /*sou
 void PlotModel(SoundingRecord& /*sounding*/, SmoothTwin& /*twin*/, std::span<PlotFrame> /*frames*/,
                bool /*switch1*/, bool /*switch2*/, bool /*switch3*/, bool /*switch4*/) {
   record(DisplayRoutine::PlotModel);
-}
-
-float EmsDepthRoot(float spacing, float height, char orientation) {
-  constexpr float c = 0.367879f;  // 1/e: the fraction of the reading at the instrument
-  const float r = height / spacing;
-  if (orientation == 'V') return spacing * std::sqrt((1.0f - c * c + 4.0f * r * r) / (4.0f * c * c)) - height;
-  const float g = c * (std::sqrt(4.0f * r * r + 1.0f) - 2.0f * r);
-  return spacing * (1.0f - g * g) / (4.0f * g) - height;
 }
 
 }  // namespace orva

@@ -26,9 +26,6 @@ void SetDataFrames(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFra
 // Lays out and scales the model frames of the sounding.
 void SetModelFrames(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
                     std::span<PlotFrame> modelFrames);
-// The ranges of the model frames for a model record; word: its equivalent-models switch; flag:
-// start the ranges afresh (true) or widen those already there.
-void PlotRanges(std::span<PlotFrame> modelFrames, SoundingRecord& record, int word, bool flag);
 // Lays out the model frames for a number of panels.
 void LayoutModelFrames(std::span<PlotFrame> modelFrames, int panelCount);
 // Draws the data plot.
@@ -37,18 +34,12 @@ void PlotSoundingData(std::span<PlotFrame> dataFrames, SoundingRecord& sounding,
 // Draws the models.
 void PlotModel(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> frames, bool switch1,
                bool switch2, bool switch3, bool switch4);
-// The depth below ground (length unit) at which an EM-conductivity reading at coil spacing s and
-// instrument height h has fallen to c = 0.367879 times its value at the instrument: with r = h / s,
-// for orientation 'V' (vertical dipoles) s sqrt((1 - c^2 + 4 r^2) / (4 c^2)) - h, for any other
-// ('H') s (1 - g^2) / (4 g) - h with g = c (sqrt(4 r^2 + 1) - 2 r). Computed, not drawn or recorded.
-float EmsDepthRoot(float spacing, float height, char orientation);
 
 // What the stand-in recorded.
 enum class DisplayRoutine {
   RedrawSounding,     //
   SetDataFrames,      //
   SetModelFrames,     //
-  PlotRanges,         //
   LayoutModelFrames,  // a: panel count
   PlotSoundingData,   // a: mode
   PlotModel,          //
@@ -57,7 +48,7 @@ enum class DisplayRoutine {
 struct DisplayCall {
   DisplayRoutine routine = DisplayRoutine::RedrawSounding;
   int a = 0;
-  float misfitPercent = 0.0f;  // SetDataFrames, SetModelFrames and PlotRanges: the record's percent misfit then
+  float misfitPercent = 0.0f;  // SetDataFrames and SetModelFrames: the record's percent misfit then
 };
 
 struct DisplayStandIn {

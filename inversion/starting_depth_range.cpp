@@ -2,8 +2,9 @@
 
 #include "base/fixed_format.h"
 #include "base/logical.h"
+#include "base/no_value.h"
 #include "data/data_type.h"
-#include "data/sounding_window_standin.h"
+#include "data/ems_depth_root.h"
 #include "util/array_statistics.h"
 
 #include <cmath>
@@ -12,7 +13,6 @@
 namespace orva {
 namespace {
 
-constexpr float kRangeStart = 1e30f;        // a fresh range of the first column
 constexpr float kOffsetRangeStart = 1e20f;  // a fresh range of the marine offsets
 constexpr float kNoMisfit = 1e20f;          // no half-space fit below it
 constexpr float kGoodFit = 1.0f;            // percent: a half-space fit this good ends the scan
@@ -92,6 +92,7 @@ DepthRange rawDepthRange(const SoundingRecord& r) {
   const int n = pointsOf(r);
   if (sameDataType(r.DataType, kEmConductivityData) && r.TIME.extent(2) >= 3) {
     auto widen = [&range](float depth) {
+      if (isDummy(depth)) return;  // a reading without a coil spacing has no depth
       range.smallest = std::min(range.smallest, depth);
       range.largest = std::max(range.largest, depth);
     };

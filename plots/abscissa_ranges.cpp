@@ -1,11 +1,11 @@
 #include "plots/abscissa_ranges.h"
 
 #include "base/no_value.h"
+#include "data/ems_depth_root.h"
 #include "data/state_common.h"
 #include "plots/axis_from_range.h"
 #include "plots/model_parameters.h"
 #include "plots/plot_data_types.h"
-#include "plots/tem_plotted_values.h"
 #include "plots/value_range.h"
 #include "util/array_statistics.h"
 

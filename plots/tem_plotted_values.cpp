@@ -6,13 +6,11 @@
 #include "plots/plot_data_types.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 
 namespace orva {
 namespace {
 
-constexpr float kDepthConstant = 0.367879f;      // C
 constexpr float kMilliSiemensPerOhm = 1000.0f;   // resistivity = 1000 / conductivity in mS/m
 
 float conductivityAsResistivity(float value) {
@@ -37,15 +35,6 @@ void TemApparentRes(std::span<float> out, std::span<const float> values, int n, 
     const float value = values[column + i];
     out[i] = asResistivity ? conductivityAsResistivity(value) : value;
   }
-}
-
-float EmsDepthRoot(float spacing, float height, char orientation) {
-  if (!(spacing > 0.0f)) return kMissingValue;
-  constexpr float c2 = kDepthConstant * kDepthConstant;
-  const float x = height / spacing;
-  if (orientation == 'V') return spacing * std::sqrt((1.0f - c2 + 4.0f * x * x) / (4.0f * c2)) - height;
-  const float c = kDepthConstant * (std::sqrt(1.0f + 4.0f * x * x) - 2.0f * x);
-  return spacing * (1.0f - c * c) / (4.0f * c) - height;
 }
 
 }  // namespace orva

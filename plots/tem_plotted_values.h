@@ -1,6 +1,6 @@
 #pragma once
-// What every view of sounding data shows of a data component, and the depth at which an EM
-// conductivity reading is plotted.
+// What every view of sounding data shows of a data component (the depth at which an EM
+// conductivity reading is plotted is EmsDepthRoot, data/ems_depth_root.h).
 
 #include "data/sounding_record.h"
 
@@ -20,11 +20,5 @@ namespace orva {
 // Reads and writes only what the arrays hold; n <= 0 or k < 1 writes nothing (k is not read by
 // rule 2). The record is not const because TemRhoA may repair its current.
 void TemApparentRes(std::span<float> out, std::span<const float> values, int n, int k, SoundingRecord& record);
-
-// The depth of investigation of an EM conductivity reading (single precision, C = 0.367879,
-// x = h / s): for orientation 'V' s sqrt((1 - C^2 + 4x^2) / (4C^2)) - h, for any other (the
-// horizontal dipole) s (1 - c^2) / (4c) - h with c = C (sqrt(1 + 4x^2) - 2x). In the unit of the
-// spacing s and the height h. A spacing that is not positive gives the no-value marker 1e20.
-float EmsDepthRoot(float spacing, float height, char orientation);
 
 }  // namespace orva

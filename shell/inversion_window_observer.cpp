@@ -3,6 +3,7 @@
 #include "base/fixed_format.h"
 #include "data/sounding_window_standin.h"
 #include "data/state_common.h"
+#include "plots/model_plot_ranges.h"
 #include "toolkit/window/windows.h"
 #include "util/interrupt.h"
 #include "util/library_messages.h"
@@ -71,7 +72,7 @@ void InversionWindowObserver::iterationDone(SoundingRecord& record) {
   if (overlay) {
     SetDataFrames(record, record, dataFrames_, modelFrames_);
   } else {
-    PlotRanges(modelFrames_, record, 0, true);
+    PlotRanges(modelFrames_, record, false, true);
   }
   LayoutModelFrames(modelFrames_, record.ModelInt2 > 0 ? record.PropsPerLayer : 1);
   if (!followsIterations()) return;

@@ -42,6 +42,20 @@ inline SoundingRecord soundingOf(std::string_view type, const Columns& abscissae
   return s;
 }
 
+// A land TEM sounding of one sweep under a 100 m x 100 m loop with three gates (0.1, 1 and 10 ms)
+// of data in nV/(A m^2) in the given components: its late- and early-time resistivities differ.
+inline SoundingRecord landTemSounding(std::string_view type, const Columns& data) {
+  SoundingRecord s = soundingOf(type, {{0.1f, 1.0f, 10.0f}}, data);
+  s.LoopSizeX = s.LoopSizeY = 100.0f;
+  s.NumSweeps = 1;
+  s.NSET.allocate(1);
+  s.NSET(1) = 3;
+  s.AMPS.allocate(1);
+  s.AMPS(1) = 1.0f;
+  s.DataUnit = "(nV/A-m^2)";
+  return s;
+}
+
 // Gives the sounding a model: layers, properties per layer, parameters (properties, then the
 // boundaries) and the boundary form.
 inline void giveModel(SoundingRecord& s, int layers, int properties, const std::vector<float>& parameters,

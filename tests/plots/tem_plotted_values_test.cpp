@@ -14,29 +14,6 @@ namespace {
 using testing_support::PlotRangeTest;
 using testing_support::soundingOf;
 
-TEST(EmsDepthRoot, GivesTheDepthOfInvestigationOfEachDipole) {
-  struct Row {
-    std::string name;
-    float spacing, height;
-    char orientation;
-    float depth;
-  };
-  const Row rows[] = {
-      {"horizontal, on the ground", 10.0f, 0.0f, 'H', 5.876f},
-      {"vertical, on the ground", 10.0f, 0.0f, 'V', 12.638f},
-      {"horizontal, 1 above", 10.0f, 1.0f, 'H', 6.536f},
-      {"vertical, 1 above", 10.0f, 1.0f, 'V', 11.927f},
-      {"twice the spacing, twice the depth", 20.0f, 0.0f, 'V', 25.277f},
-      {"any other character is the horizontal dipole", 10.0f, 0.0f, 'x', 5.876f},
-      {"no spacing gives the no-value marker", 0.0f, 1.0f, 'V', 1e20f},
-      {"a negative spacing too", -5.0f, 0.0f, 'H', 1e20f},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    EXPECT_NEAR(EmsDepthRoot(row.spacing, row.height, row.orientation), row.depth, 5e-4f * row.depth);
-  }
-}
-
 using TemApparentResistivity = PlotRangeTest;
 
 TEST_F(TemApparentResistivity, CopiesOrConvertsAComponentByType) {
@@ -64,15 +41,8 @@ TEST_F(TemApparentResistivity, CopiesOrConvertsAComponentByType) {
 }
 
 TEST_F(TemApparentResistivity, LoopTemDataAreTheApparentResistivityOfTheFirstColumn) {
-  // A 100 m central loop with late-time data of two components.
-  SoundingRecord s = soundingOf("Central Loop TEM    ", {{0.1f, 1.0f, 10.0f}}, {{1e3f, 10.0f, 0.1f}, {5.0f, 6.0f, 7.0f}});
-  s.LoopSizeX = s.LoopSizeY = 100.0f;
-  s.NumSweeps = 1;
-  s.NSET.allocate(1);
-  s.NSET(1) = 3;
-  s.AMPS.allocate(1);
-  s.AMPS(1) = 1.0f;
-  s.DataUnit = "(nV/A-m^2)";
+  SoundingRecord s =
+      testing_support::landTemSounding("Central Loop TEM    ", {{1e3f, 10.0f, 0.1f}, {5.0f, 6.0f, 7.0f}});
   for (const bool late : {true, false}) {
     SCOPED_TRACE(late ? "late time" : "early time");
     state().TemLateTime = late;

@@ -94,15 +94,19 @@ TEST_F(InversionWindowObserverTest, OnlyAnInteractiveRunRedrawsWhileTheFramesAlw
     stateCommon().BatchInProgress = row.batch;
     stateCommon().LMODONDAT = row.overlay;
     testing_support::StatusBarWindow window;
+    modelFrames[0] = PlotFrame{};
     SoundingRecord record = toyRecord({30.0f, 3.0f});
     PowerLawSolver solver{kToyExponents};
     SoundingRecord start = record;
     solver(start);
     const InversionSummary summary = run(record, solver, InversionTriple{0.98f, 0.0f, 2}, row.dialogId);
     ASSERT_EQ(summary.iterations, 2);
+    // The model frames of their own are scaled to the model (PlotRanges): a depth axis of one
+    // decade or more.
+    EXPECT_EQ(modelFrames[0].YDivisions >= 1, !row.overlay);
     // Per iteration: the frames follow the model, then (interactive) data and model are drawn.
-    std::vector<DisplayRoutine> iteration = {row.overlay ? DisplayRoutine::SetDataFrames : DisplayRoutine::PlotRanges,
-                                             DisplayRoutine::LayoutModelFrames};
+    std::vector<DisplayRoutine> iteration = {DisplayRoutine::LayoutModelFrames};
+    if (row.overlay) iteration.insert(iteration.begin(), DisplayRoutine::SetDataFrames);
     if (row.redraws) {
       iteration.insert(iteration.end(), {DisplayRoutine::PlotSoundingData, DisplayRoutine::PlotModel});
     }
