@@ -285,7 +285,7 @@ TEST(StartingValues, FitAHalfSpaceWithTheSolverOfEachFamilyThatHasOne) {
       EXPECT_NEAR(values.v / row.rho, 1.0f, 0.05f);
       float smallest = 1e20f;
       float largest = -1e20f;
-      for (int i = 1; i <= s.NumPoints; ++i) {
+      for (int i = 1; i <= s.NumPoints && s.TIME.extent(2) >= 2; ++i) {  // the offsets of the marine types
         smallest = std::min(smallest, s.TIME(i, 2));
         largest = std::max(largest, s.TIME(i, 2));
       }
