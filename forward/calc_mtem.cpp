@@ -13,8 +13,9 @@
 #include "base/no_value.h"
 #include "data/data_type.h"
 #include "data/settings_common.h"
-#include "data/units.h"
+#include "forward/dipole_average.h"
 #include "forward/marine2_standin.h"
+#include "forward/marine_model.h"
 #include "forward/solver_frame.h"
 #include "util/library_messages.h"
 
@@ -27,8 +28,6 @@ constexpr int kSecondDigitalFilter = 3;
 constexpr int kPointsDifferInRange = 2;  // SoundingMode of a sounding whose points differ in range
 constexpr double kTwoPi = 6.283186f;     // single-precision 2 pi of the normalisation
 constexpr double kLateTime = 1e6;        // s, the time taken as the final (DC) value
-constexpr double kPieceGrowth = 1.1;     // inline dipole pieces grow by this factor
-constexpr double kFeet = 0.3048f;
 constexpr float kNotANumberMisfit = 1e12f;  // the relative misfit when its sum is not a number
 
 enum class Waveform { StepOn, StepOff, Impulse };
@@ -39,33 +38,15 @@ Waveform waveformOf(const SoundingRecord& s) {
   return Waveform::StepOn;
 }
 
-// The model for the drivers: conductivities, thicknesses (m) and anisotropies. False for a model
-// that cannot be computed (a value that is not positive, a negative thickness, a short PAR).
+// The model for the drivers: conductivities, thicknesses (m) and anisotropies sqrt(rhoV / rho).
 bool fillModel(const SoundingRecord& s, double lengthFactor, MarineTemWork& work) {
-  const int layers = s.NumLayers;
-  const int props = std::max(s.PropsPerLayer, 1);
-  const std::span<const float> par = s.PAR.values();
-  const long boundaryStart = static_cast<long>(layers) * props;
-  if (static_cast<long>(par.size()) < boundaryStart + layers - 1) return false;
-  const auto at = [&](long k) { return static_cast<double>(par[static_cast<std::size_t>(k - 1)]); };
-  const bool useDepths = isTrue(s.UseDepths);
-  for (int j = 1; j <= layers; ++j) {
-    const double rho = at(j);
-    if (!(rho > 0.0) || !std::isfinite(rho)) return false;
-    work.sigma[static_cast<std::size_t>(j - 1)] = 1.0 / rho;
-    double aniso = 1.0;
-    if (props == 2) {
-      const double vertical = at(layers + j);
-      if (!(vertical > 0.0) || !std::isfinite(vertical)) return false;
-      aniso = std::sqrt(vertical / rho);
-    }
-    work.stehfest.kernel.aniso[static_cast<std::size_t>(j - 1)] = aniso;
-  }
-  for (int j = 1; j < layers; ++j) {
-    double h = at(boundaryStart + j);
-    if (useDepths && j >= 2) h -= at(boundaryStart + j - 1);
-    if (!(h >= 0.0) || !std::isfinite(h)) return false;
-    work.thickness[static_cast<std::size_t>(j - 1)] = h * lengthFactor;
+  const auto n = static_cast<std::size_t>(s.NumLayers);
+  std::span<double> rho(work.sigma.data(), n);
+  std::span<double> anisotropy(work.stehfest.kernel.aniso.data(), n);
+  if (!readSeabedModel(s, lengthFactor, true, rho, anisotropy, work.thickness)) return false;
+  for (std::size_t j = 0; j < n; ++j) {
+    anisotropy[j] = std::sqrt(anisotropy[j] / rho[j]);
+    rho[j] = 1.0 / rho[j];
   }
   return true;
 }
@@ -107,21 +88,11 @@ class GaverStehfestRun {
   }
 
  private:
-  // Pieces from r - L/2 outwards, each reaching 1.1 times as far from the source as its near end
-  // (the last one cut at r + L/2), each the field at its middle times the centre's factor f.
+  // The field averaged over the dipole (its centre at r), times the centre's factor f.
   double inlineSum(double r, double t, double f) {
-    double a = r - g_.dipoleLength / 2;
-    const double b = r + g_.dipoleLength / 2;
-    double sum = 0.0;
-    double c = 0.0;
-    do {
-      c = std::min(b, kPieceGrowth * a);
-      const double middle = (a + c) / 2;
-      sum += (c - a) * f * StehfestTEM2(work_.stehfest, middle, t, g_.seaSigma, g_.seaDepth, work_.sigma,
-                                        work_.thickness);
-      a = c;
-    } while (c < b);
-    return sum / g_.dipoleLength;
+    return f * averageOverDipole<double>(r, g_.dipoleLength, [&](double range) {
+             return StehfestTEM2(work_.stehfest, range, t, g_.seaSigma, g_.seaDepth, work_.sigma, work_.thickness);
+           });
   }
 
   template <class Compute>
@@ -256,15 +227,13 @@ void CalcMTEM(SoundingRecord& s, MarineTemWork& work, int& method) {
   }
   work.thickness.resize(n - 1);
   MarineGeometry g;
-  g.lengthFactor = lengthUnitIsFeet(s.LengthUnit) ? kFeet : 1.0;
-  const double seaRho = s.SeaResistivity;
-  if (!fillModel(s, g.lengthFactor, work) || !(seaRho > 0.0) || !std::isfinite(seaRho) || !(s.SeaDepth >= 0.0f) ||
-      !std::isfinite(s.SeaDepth)) {
+  g.lengthFactor = marineLengthFactor(s);
+  if (!fillModel(s, g.lengthFactor, work) || !seaIsUsable(s)) {
     refuse();
     return;
   }
   if (!(s.DipoleLength > 0.0f)) s.DipoleLength = 1.0f;
-  g.seaSigma = 1.0 / seaRho;
+  g.seaSigma = 1.0 / static_cast<double>(s.SeaResistivity);
   g.seaDepth = double{s.SeaDepth} * g.lengthFactor;
   g.dipoleLength = double{s.DipoleLength} * g.lengthFactor;
 

@@ -96,25 +96,17 @@ struct WavenumberSums {
   Complex j0te, j1te, j0tm, j1tm;
 };
 
-// Sums parts(lambda, factors, surface) -> {a, b} over the 240 wavenumbers of the filter at the
-// receiver's offset; stores that offset.
+// Sums parts(lambda) -> {a, b} over the 240 wavenumbers of the filter at the receiver's offset;
+// stores that offset.
 template <class Parts>
-WavenumberSums sumOverWavenumbers(DipoleKernelState& s, double omega, bool anisotropic, Parts parts) {
-  const double sigma = 1.0 / s.rho[0];
+WavenumberSums sumOverWavenumbers(DipoleKernelState& s, Parts parts) {
   const double rho = std::hypot(s.along, s.across);
   s.horizOffset = rho;
-  const double h = s.rxDepth - s.txDepth;
-  const double zT = s.txDepth;
-  const Complex seaInduction(0.0, omega * kMu0 * sigma);
   const HankelFilter240Table& f = s.filter;
   WavenumberSums sums;
   double lambda = std::pow(kDecadeRatio15, 1 - f.shift) / rho;
   for (int i = 1; i <= f.count; ++i, lambda *= kDecadeRatio15) {
-    const LayerFactors factors = recursion(s, h, 1, lambda, omega, anisotropic);
-    const Complex u0 = std::sqrt(lambda * lambda + seaInduction);
-    const Complex e = std::exp(-2.0 * zT * u0);
-    const Complex p = e * seaInduction / ((lambda + u0) * (lambda + u0));  // e (u0 - l) / (u0 + l)
-    const auto [te, tm] = parts(lambda, factors, SurfaceTerms{u0, u0 * (1.0 - p) / (1.0 + p), tanhFrom(e)});
+    const auto [te, tm] = parts(lambda);
     const double w0 = f.w0[at(i - 1)];
     const double w1 = f.w1[at(i - 1)];
     sums.j0te += w0 * lambda * te;
@@ -125,38 +117,38 @@ WavenumberSums sumOverWavenumbers(DipoleKernelState& s, double omega, bool aniso
   return sums;
 }
 
-// The TM impedances of the stack below and of the sea and insulating air above the source in
-// parallel, Z Zu / (Z + Zu) with Zu = u0 / tanh(u0 zT), over Z.
-Complex tmParallel(const LayerFactors& f, const SurfaceTerms& sea) {
-  return 1.0 / (1.0 + f.topImpedanceTM * sea.tanhSea / sea.u0);
+// The recursion at one wavenumber for a receiver h = rxDepth - txDepth below the source in layer
+// 1, and the sea surface zT = txDepth above the source: u0 the sea's wavenumber, Y_up the TE
+// admittance looking up to the air, tanh(u0 zT).
+struct WavenumberTerms {
+  LayerFactors factors;
+  Complex u0, upward, tanhSea;
+};
+
+WavenumberTerms wavenumberTerms(DipoleKernelState& s, double lambda, double omega, bool anisotropic) {
+  const Complex seaInduction(0.0, omega * kMu0 / s.rho[0]);
+  WavenumberTerms w;
+  w.factors = recursion(s, s.rxDepth - s.txDepth, 1, lambda, omega, anisotropic);
+  w.u0 = std::sqrt(lambda * lambda + seaInduction);
+  const Complex e = std::exp(-2.0 * s.txDepth * w.u0);
+  const Complex p = e * seaInduction / ((lambda + w.u0) * (lambda + w.u0));  // e (u0 - l) / (u0 + l)
+  w.upward = w.u0 * (1.0 - p) / (1.0 + p);
+  w.tanhSea = tanhFrom(e);
+  return w;
 }
 
-Complex electricField(DipoleKernelState& s, double omega, bool anisotropic) {
-  const double sigma = 1.0 / s.rho[0];
-  const WavenumberSums sums = sumOverWavenumbers(
-      s, omega, anisotropic, [sigma](double lambda, const LayerFactors& f, const SurfaceTerms& sea) {
-        const Complex te = f.teField / (sea.upward + f.topAdmittanceTE);
-        const Complex tm = f.tmSlope * f.topImpedanceTM * tmParallel(f, sea) / sigma - lambda / (2.0 * sigma);
-        return std::pair{te, tm};
-      });
-  const double rho = s.horizOffset;
-  const double rho2 = rho * rho;
-  const double alongShare = s.along * s.along / rho2;
-  const double acrossShare = s.across * s.across / rho2;
-  const double cos2phi = alongShare - acrossShare;
-  const double c = s.moment / (2.0 * std::numbers::pi);
-  const double asymptote = 1.0 / (2.0 * sigma * rho2 * rho);
-  const Complex iwmu(0.0, omega * kMu0);
-  return c * (-iwmu * (acrossShare * sums.j0te / rho + cos2phi * sums.j1te / rho2) +
-              cos2phi * (sums.j1tm / rho2 + asymptote) - alongShare * (sums.j0tm / rho - asymptote));
+// The TM impedances of the stack below and of the sea and insulating air above the source in
+// parallel, Z Zu / (Z + Zu) with Zu = u0 / tanh(u0 zT), over Z.
+Complex tmParallel(const WavenumberTerms& w) {
+  return 1.0 / (1.0 + w.factors.topImpedanceTM * w.tanhSea / w.u0);
 }
 
 Complex magneticField(DipoleKernelState& s, double omega, bool anisotropic) {
-  const WavenumberSums sums =
-      sumOverWavenumbers(s, omega, anisotropic, [](double, const LayerFactors& f, const SurfaceTerms& sea) {
-        const Complex te = f.teSlope * f.topAdmittanceTE / (f.topAdmittanceTE + sea.upward);
-        return std::pair{te, f.tmField * tmParallel(f, sea)};
-      });
+  const WavenumberSums sums = sumOverWavenumbers(s, [&](double lambda) {
+    const WavenumberTerms w = wavenumberTerms(s, lambda, omega, anisotropic);
+    const LayerFactors& f = w.factors;
+    return std::pair{f.teSlope * f.topAdmittanceTE / (f.topAdmittanceTE + w.upward), f.tmField * tmParallel(w)};
+  });
   const double rho = s.horizOffset;
   const double rho2 = rho * rho;
   const double c = s.moment / (2.0 * std::numbers::pi);
@@ -218,9 +210,38 @@ std::complex<double> HFieldIntegrand(DipoleKernelState& state, double omega) { r
 std::complex<double> HFieldIntegrandIso(DipoleKernelState& state, double omega) {
   return magneticField(state, omega, false);
 }
-std::complex<double> HedSeaKernel(DipoleKernelState& state, double omega) { return electricField(state, omega, true); }
+
+ElectricParts electricFieldParts(DipoleKernelState& state, double lambda, double omega, bool anisotropic) {
+  const WavenumberTerms w = wavenumberTerms(state, lambda, omega, anisotropic);
+  const LayerFactors& f = w.factors;
+  return {f.teField / (w.upward + f.topAdmittanceTE), f.tmSlope * f.topImpedanceTM * tmParallel(w) * state.rho[0]};
+}
+
+std::complex<double> electricFieldFrom(DipoleKernelState& state, double omega, ElectricPartsSource parts) {
+  const double sigma = 1.0 / state.rho[0];
+  const WavenumberSums sums = sumOverWavenumbers(state, [&](double lambda) {
+    const ElectricParts p = parts(lambda);
+    return std::pair{p.te, p.tm - lambda / (2.0 * sigma)};
+  });
+  const double rho = state.horizOffset;
+  const double rho2 = rho * rho;
+  const double alongShare = state.along * state.along / rho2;
+  const double acrossShare = state.across * state.across / rho2;
+  const double cos2phi = alongShare - acrossShare;
+  const double c = state.moment / (2.0 * std::numbers::pi);
+  const double asymptote = 1.0 / (2.0 * sigma * rho2 * rho);
+  const Complex iwmu(0.0, omega * kMu0);
+  return c * (-iwmu * (acrossShare * sums.j0te / rho + cos2phi * sums.j1te / rho2) +
+              cos2phi * (sums.j1tm / rho2 + asymptote) - alongShare * (sums.j0tm / rho - asymptote));
+}
+
+
+std::complex<double> HedSeaKernel(DipoleKernelState& state, double omega) {
+  return electricFieldFrom(state, omega, [&](double lambda) { return electricFieldParts(state, lambda, omega, true); });
+}
+
 std::complex<double> EFieldIntegrand(DipoleKernelState& state, double omega) {
-  return electricField(state, omega, false);
+  return electricFieldFrom(state, omega, [&](double lambda) { return electricFieldParts(state, lambda, omega, false); });
 }
 
 LayerReflections LayerReflection(const DipoleKernelState& state, double lambda, double omega) {

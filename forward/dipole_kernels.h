@@ -33,6 +33,7 @@
 #include <complex>
 #include <vector>
 
+#include "base/function_ref.h"
 #include "forward/marine_filters.h"
 
 namespace orva {
@@ -73,6 +74,20 @@ struct LayerFactors {
 // TM mode, LayerKernel takes them equal to the horizontal ones.
 LayerFactors EMLayerRecursion(DipoleKernelState& state, double h, int receiverLayer, double lambda, double omega);
 LayerFactors LayerKernel(DipoleKernelState& state, double h, int receiverLayer, double lambda, double omega);
+
+// The E field's integrand at one wavenumber: TE part a = T_E / (Y_up + Y_1) and TM part
+// b = T'_M Z_1 rho_1 / (1 + Z_1 tanh(u0 zT) / u0), of which the E field transforms
+// b - l/(2 sigma) (the asymptote added back in closed form).
+struct ElectricParts {
+  std::complex<double> te, tm;
+};
+using ElectricPartsSource = FunctionRef<ElectricParts(double lambda)>;
+
+ElectricParts electricFieldParts(DipoleKernelState& state, double lambda, double omega, bool anisotropic);
+
+// The E field from the integrand parts that `parts` gives at the filter's wavenumbers (the
+// kernels' own, or values read from a table of them).
+std::complex<double> electricFieldFrom(DipoleKernelState& state, double omega, ElectricPartsSource parts);
 
 std::complex<double> HFieldIntegrand(DipoleKernelState& state, double omega);
 std::complex<double> HFieldIntegrandIso(DipoleKernelState& state, double omega);

@@ -5,6 +5,7 @@
 #include "forward/calc_dc.h"
 #include "forward/calc_ems.h"
 #include "forward/calc_max_min.h"
+#include "forward/calc_mfem.h"
 #include "forward/calc_mt.h"
 #include "forward/calc_mtem.h"
 #include "forward/calc_tem.h"
@@ -54,8 +55,8 @@ void solverNotBuilt(SoundingRecord& record) {
 }
 
 constexpr std::array<ForwardRoutine, kDcRow - 1> kSolvers = {
-    &CalcMaxMin, &CalcEMS,  &CalcClbz,         &CalcMT,
-    &CalcTEM,    &CalcMTEM, solverNotBuilt<7>, solverNotBuilt<8>,
+    &CalcMaxMin, &CalcEMS,  &CalcClbz, &CalcMT,
+    &CalcTEM,    &CalcMTEM, &CalcMFEM, solverNotBuilt<8>,
 };
 
 // Parameters per layer from which a DC model carries IP values.

@@ -10,6 +10,7 @@
 #include "forward/calc_dc.h"
 #include "forward/calc_ems.h"
 #include "forward/calc_max_min.h"
+#include "forward/calc_mfem.h"
 #include "forward/calc_mt.h"
 #include "forward/calc_mtem.h"
 #include "forward/calc_tem.h"
@@ -70,7 +71,7 @@ TEST(ForwardRoutineTable, ASolverNotBuiltYetMarksTheModelInvalidAndSaysSoInTheDe
   testing_support::TemporaryFolder folder;
   ASSERT_TRUE(openDebugLog(false, folder.path()));
   SoundingRecord record;
-  record.DataType.assign(kMarineFEMInlineE);
+  record.DataType.assign(kSurfaceBoreholeEz);
   record.SoundingName.assign("Station 7");
   record.NumPoints = 3;
   record.NumComponents = 2;
@@ -86,7 +87,7 @@ TEST(ForwardRoutineTable, ASolverNotBuiltYetMarksTheModelInvalidAndSaysSoInTheDe
   EXPECT_FALSE(isTrue(record.ResponseValid));
   EXPECT_FALSE(isTrue(record.InStep));
   const std::string log = testing_support::fileContent(folder.path() / std::string(kDebugLogFileName));
-  EXPECT_NE(log.find("CalcMFEM is not built yet"), std::string::npos) << log;
+  EXPECT_NE(log.find("CalcSBTEM is not built yet"), std::string::npos) << log;
   EXPECT_NE(log.find("Station 7"), std::string::npos) << log;
 }
 
@@ -104,6 +105,14 @@ TEST(ForwardRoutineTable, TheLandTemTypesAreComputedByCalcTEM) {
                                       kSegmentedWireLOTEM, kGroundedWireTEM, kVerticalHFieldTEM}) {
     record.DataType.assign(name);
     EXPECT_EQ(ForwardSolverFor(record), static_cast<ForwardRoutine>(&CalcTEM)) << name;
+  }
+}
+
+TEST(ForwardRoutineTable, TheMarineFemTypesAreComputedByCalcMFEM) {
+  SoundingRecord record;
+  for (const std::string_view name : {kMarineFEMInlineE, kMarineFEMBroadsideE}) {
+    record.DataType.assign(name);
+    EXPECT_EQ(ForwardSolverFor(record), static_cast<ForwardRoutine>(&CalcMFEM));
   }
 }
 
@@ -139,7 +148,7 @@ TEST(ForwardRoutineTable, KnowsWhichRowsRunTheirSolver) {
 
 TEST(ForwardRoutineTable, ASolverStandInCopesWithARecordWithoutResponseArray) {
   SoundingRecord record;
-  record.DataType.assign(kMarineFEMInlineE);
+  record.DataType.assign(kSurfaceBoreholeEz);
   record.NumPoints = 4;
   ForwardSolverFor(record)(record);
   EXPECT_EQ(record.Misfit, 1e10f);

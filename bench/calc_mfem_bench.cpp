@@ -1,0 +1,54 @@
+// CalcMFEM on the marine CSEM survey of the tests (a 500 m sea of 0.3 ohm-m, the source 50 m above
+// the sea floor, 800 m of 2 ohm-m, 50 m of 50 ohm-m, 2 ohm-m), 40 offsets from 0.5 to 8 km at 1 Hz,
+// inline and broadside, a point dipole and a 250 m one; beside the time, the layered-earth
+// recursions and heap allocations of one run. bench/marine_csem_vs_empymod.py times empymod on
+// the point-dipole computations and prints the ratios.
+
+#include <benchmark/benchmark.h>
+
+#include <string_view>
+#include <vector>
+
+#include "bench/allocation_count.h"
+#include "data/data_type.h"
+#include "forward/calc_mfem.h"
+#include "tests/forward/marine_csem_sounding_fixture.h"
+
+namespace orva {
+namespace {
+
+constexpr int kOffsets = 40;
+constexpr int kDigitalFilter = 2;
+
+SoundingRecord makeSounding(std::string_view type, float dipoleLength) {
+  std::vector<float> offsets;
+  for (int i = 0; i < kOffsets; ++i) offsets.push_back(500.0f + 7500.0f * static_cast<float>(i) / (kOffsets - 1));
+  SoundingRecord s = testing_support::makeCsemSounding(type, 1.0f, offsets);
+  s.DipoleLength = dipoleLength;
+  return s;
+}
+
+void runCalcMFEM(benchmark::State& state, std::string_view type, float dipoleLength) {
+  SoundingRecord sounding = makeSounding(type, dipoleLength);
+  MarineFemWork work;
+  CalcMFEM(sounding, work, kDigitalFilter);  // sizes the work area
+  const long recursions = work.kernel.recursions;
+  const long allocations = bench_support::allocationCount;
+  CalcMFEM(sounding, work, kDigitalFilter);
+  const long allocated = bench_support::allocationCount - allocations;
+  state.counters["kernel_calls"] = static_cast<double>(work.kernel.recursions - recursions);
+  state.counters["allocations"] = static_cast<double>(allocated);
+  for (auto _ : state) {
+    CalcMFEM(sounding, work, kDigitalFilter);
+    benchmark::DoNotOptimize(sounding.Misfit);
+  }
+}
+
+BENCHMARK_CAPTURE(runCalcMFEM, inline_40_offsets_point_dipole, kMarineFEMInlineE, 1.0f)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(runCalcMFEM, broadside_40_offsets_point_dipole, kMarineFEMBroadsideE, 1.0f)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(runCalcMFEM, inline_40_offsets_250_m_dipole, kMarineFEMInlineE, 250.0f)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace orva

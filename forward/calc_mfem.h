@@ -1,0 +1,52 @@
+#pragma once
+// The forward solver of marine controlled-source frequency-domain EM, "Marine FEM Inline E " and
+// "Marine FEM B-Side E ": the horizontal electric field of an x-directed electric dipole in the sea
+// at a receiver on the sea floor, in line with the dipole or broadside to it. One frequency for the
+// sounding, TIME(1, 1) (Hz); point i at the offset TIME(i, 2). Below the sea of `SeaDepth` and
+// `SeaResistivity` the sounding's layered model (forward/marine_model.h; the vertical resistivities
+// of a two-property model act on the TM mode).
+//
+// Source: at `TxDepth` below the sea surface when that lies within the sea, else 1 m above the sea
+// floor. Receiver: on the sea floor.
+//
+// For each point (CalcMFEMFields): the field per unit dipole moment by the dipole kernel
+// (HedSeaKernel, forward/dipole_kernels.h), inline averaged over the dipole of `DipoleLength`
+// (forward/dipole_average.h), broadside at the offset; SVOLT(i, 1) = |E| 2 pi r^3 (ohm-m) and,
+// when the sounding has a second column, SVOLT(i, 2) = the phase in degrees (atan2, e^(iwt)). The
+// kernel's integrand is tabulated once per run (forward/electric_field_table.h). Lengths in feet
+// are converted throughout. A point whose offset is not positive (inline: not beyond half the
+// dipole) or whose field is no number gets 1e20 in both columns and is left out.
+//
+// Method (the setting "Method=", read only): 3 shows "Vessik method not yet implemented for FEM"
+// and gives the invalid-model marks; 1 and 2 both compute the frequency-domain field as above (the
+// Gaver-Stehfest drivers give time-domain values, which frequency-domain data cannot use).
+//
+// Misfit over column 1, each point once: the log10 ratio with LOGDAT(1) set (or no LOGDAT), else
+// the relative difference 2 (s - d)/(d + s) in both words as 100 times its rms (1e12 when it is not a
+// number); through the solver frame (no fit: the invalid-fit mark). The invalid-model marks for a
+// layering that cannot be computed (forward/marine_model.h, boundary depths that do not increase,
+// a sea that cannot be computed, a negative frequency). `DipoleLength` <= 0 becomes 1 in the
+// sounding. No layers or no points: nothing is touched.
+
+#include "data/sounding_record.h"
+#include "forward/dipole_kernels.h"
+#include "forward/electric_field_table.h"
+
+namespace orva {
+
+struct MarineFemWork {
+  DipoleKernelState kernel;
+  ElectricFieldTable table;
+};
+
+// With the method of the settings (settingsCommon().Method).
+void CalcMFEM(SoundingRecord& sounding);
+
+// With the caller's work area (its kernel counts the recursions) and method.
+void CalcMFEM(SoundingRecord& sounding, MarineFemWork& work, int method);
+
+// The fields of every point into SVOLT columns 1 and 2, the work area's kernel state holding the
+// layered earth and the source and receiver depths.
+void CalcMFEMFields(SoundingRecord& sounding, MarineFemWork& work);
+
+}  // namespace orva

@@ -1,0 +1,200 @@
+#include "forward/calc_mfem.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "base/logical.h"
+#include "base/no_value.h"
+#include "data/data_type.h"
+#include "tests/forward/marine_csem_reference.h"
+#include "tests/forward/marine_csem_sounding_fixture.h"
+#include "toolkit/core/message_box.h"
+
+namespace orva {
+namespace {
+
+constexpr int kDigitalFilter = 2;
+
+SoundingRecord computed(SoundingRecord s, int method = kDigitalFilter) {
+  MarineFemWork work;
+  CalcMFEM(s, work, method);
+  return s;
+}
+
+// Amplitude (|E| 2 pi r^3) and phase against empymod for a point dipole 50 m above the sea floor;
+// the difference stays below 1e-4 and 0.01 degree (the check asked of the solver is 0.5 % and
+// 0.5 degree).
+TEST(CalcMFEM, AgreesWithEmpymodInlineAndBroadside) {
+  for (const std::string_view component : {"InlineE", "BroadsideE"}) {
+    for (const double f : {0.5, 1.0}) {
+      std::vector<float> offsets;
+      std::vector<std::complex<double>> expected;
+      for (const auto& row : testing_support::csemReferenceRows()) {
+        if (row.component != component || row.frequency != f) continue;
+        offsets.push_back(static_cast<float>(row.offset));
+        expected.push_back(row.field);
+      }
+      SCOPED_TRACE(std::string(component) + " at " + std::to_string(f) + " Hz");
+      const std::string_view type = component == "InlineE" ? kMarineFEMInlineE : kMarineFEMBroadsideE;
+      const SoundingRecord s = computed(testing_support::makeCsemSounding(type, static_cast<float>(f), offsets));
+      for (std::size_t k = 0; k < offsets.size(); ++k) {
+        const int i = static_cast<int>(k) + 1;
+        const double r = offsets[k];
+        const double amplitude = std::abs(expected[k]) * 2 * std::numbers::pi * r * r * r;
+        EXPECT_NEAR(s.SVOLT(i, 1), amplitude, 1e-4 * amplitude) << r;
+        EXPECT_NEAR(s.SVOLT(i, 2), std::arg(expected[k]) * 180 / std::numbers::pi, 0.01) << r;
+      }
+      EXPECT_TRUE(isTrue(s.ResponseValid));
+    }
+  }
+}
+
+// Many points read the integrand from a table (one recursion per node), a single point evaluates
+// the kernel directly: the two agree.
+TEST(CalcMFEM, TheTabulatedIntegrandGivesTheKernelsField) {
+  std::vector<float> offsets;
+  for (int k = 0; k < 12; ++k) offsets.push_back(600.0f * static_cast<float>(k + 1));
+  SoundingRecord all = testing_support::makeCsemSounding(kMarineFEMInlineE, 1.0f, offsets);
+  all.DipoleLength = 250.0f;
+  MarineFemWork work;
+  CalcMFEM(all, work, kDigitalFilter);
+  EXPECT_LT(work.kernel.recursions, 1600);  // 12 points of 3 pieces directly: 8640
+  for (std::size_t k = 0; k < offsets.size(); ++k) {
+    SoundingRecord one = testing_support::makeCsemSounding(kMarineFEMInlineE, 1.0f, {offsets[k]});
+    one.DipoleLength = 250.0f;
+    MarineFemWork direct;
+    CalcMFEM(one, direct, kDigitalFilter);
+    EXPECT_GE(direct.kernel.recursions, 240);
+    const int i = static_cast<int>(k) + 1;
+    EXPECT_NEAR(all.SVOLT(i, 1), one.SVOLT(1, 1), 1e-6 * double{one.SVOLT(1, 1)}) << offsets[k];
+    EXPECT_NEAR(all.SVOLT(i, 2), one.SVOLT(1, 2), 1e-4) << offsets[k];
+  }
+}
+
+TEST(CalcMFEM, TheMethodsAndTheirMessages) {
+  const SoundingRecord byFilter = computed(testing_support::makeCsemSounding(kMarineFEMBroadsideE, 1.0f, {1000.0f, 3000.0f}));
+  const SoundingRecord byStehfest = computed(testing_support::makeCsemSounding(kMarineFEMBroadsideE, 1.0f, {1000.0f, 3000.0f}), 1);
+  EXPECT_EQ(byStehfest.SVOLT(2, 1), byFilter.SVOLT(2, 1));
+  EXPECT_EQ(byStehfest.SVOLT(2, 2), byFilter.SVOLT(2, 2));
+  MessageBoxScript script;
+  SoundingRecord s = testing_support::makeCsemSounding(kMarineFEMInlineE, 1.0f, {1000.0f, 3000.0f});
+  s.ResponseValid = kTrue;
+  s = computed(std::move(s), 3);
+  ASSERT_EQ(script.shown().size(), 1u);
+  EXPECT_EQ(script.shown()[0].text, "Vessik method not yet implemented for FEM");
+  EXPECT_EQ(s.Misfit, kInvalidMisfit);
+  EXPECT_EQ(s.SVOLT(1, 1), kMissingValue);
+  EXPECT_TRUE(isTrue(s.ResponseValid));  // untouched
+}
+
+TEST(CalcMFEM, TheSourceLiesAtItsDepthInTheSeaElseOneMetreAboveTheFloor) {
+  for (const float txDepth : {0.0f, 700.0f, -3.0f}) {
+    SoundingRecord s = testing_support::makeCsemSounding(kMarineFEMBroadsideE, 1.0f, {2000.0f});
+    s.TxDepth = txDepth;
+    MarineFemWork work;
+    CalcMFEM(s, work, kDigitalFilter);
+    EXPECT_EQ(work.kernel.txDepth, 499.0) << txDepth;
+    EXPECT_EQ(work.kernel.rxDepth, 500.0);
+    EXPECT_EQ(work.kernel.thick[0], 1.0);
+  }
+  SoundingRecord s = testing_support::makeCsemSounding(kMarineFEMBroadsideE, 1.0f, {2000.0f});
+  MarineFemWork work;
+  CalcMFEM(s, work, kDigitalFilter);
+  EXPECT_EQ(work.kernel.txDepth, 450.0);
+  EXPECT_EQ(work.kernel.thick[0], 50.0);
+}
+
+TEST(CalcMFEM, TheInlineDipoleIsAveragedAndAPointWithinItGetsNoValue) {
+  SoundingRecord s = testing_support::makeCsemSounding(kMarineFEMInlineE, 1.0f, {100.0f, 125.0f, 2000.0f});
+  s.DipoleLength = 250.0f;
+  s = computed(std::move(s));
+  EXPECT_EQ(s.SVOLT(1, 1), kMissingValue);
+  EXPECT_EQ(s.SVOLT(2, 1), kMissingValue);
+  EXPECT_EQ(s.SVOLT(2, 2), kMissingValue);
+  const SoundingRecord point = computed(testing_support::makeCsemSounding(kMarineFEMInlineE, 1.0f, {2000.0f}));
+  EXPECT_NEAR(s.SVOLT(3, 1), point.SVOLT(1, 1), 0.02 * double{point.SVOLT(1, 1)});
+  EXPECT_NE(s.SVOLT(3, 1), point.SVOLT(1, 1));
+  for (const float length : {0.0f, -5.0f}) {
+    SoundingRecord repaired = testing_support::makeCsemSounding(kMarineFEMInlineE, 1.0f, {2000.0f});
+    repaired.DipoleLength = length;
+    repaired = computed(std::move(repaired));
+    EXPECT_EQ(repaired.DipoleLength, 1.0f);
+    EXPECT_EQ(repaired.SVOLT(1, 1), point.SVOLT(1, 1));
+  }
+}
+
+TEST(CalcMFEM, FeetAreConvertedToMetresThroughout) {
+  const auto feet = [](float m) { return static_cast<float>(m / 0.3048f); };
+  SoundingRecord f = testing_support::makeCsemSounding(kMarineFEMInlineE, 1.0f, {feet(1000.0f), feet(4000.0f)});
+  f.LengthUnit.assign("(feet)");
+  f.SeaDepth = feet(500.0f);
+  f.TxDepth = feet(450.0f);
+  f.DipoleLength = feet(150.0f);
+  f.PAR(4) = feet(800.0f);
+  f.PAR(5) = feet(50.0f);
+  f = computed(std::move(f));
+  SoundingRecord m = testing_support::makeCsemSounding(kMarineFEMInlineE, 1.0f, {1000.0f, 4000.0f});
+  m.DipoleLength = 150.0f;
+  m = computed(std::move(m));
+  for (int i = 1; i <= 2; ++i) {
+    EXPECT_NEAR(f.SVOLT(i, 1), m.SVOLT(i, 1), 1e-4 * double{m.SVOLT(i, 1)});
+    EXPECT_NEAR(f.SVOLT(i, 2), m.SVOLT(i, 2), 0.01);
+  }
+}
+
+TEST(CalcMFEM, ModelsThatCannotBeComputedGetTheInvalidModelMarks) {
+  struct Row {
+    std::string name;
+    void (*spoil)(SoundingRecord&);
+  };
+  const Row rows[] = {
+      {"depths that do not increase",
+       [](SoundingRecord& s) {
+         s.UseDepths = kTrue;
+         s.PAR(4) = s.PAR(5) = 800.0f;
+       }},
+      {"a resistivity of 0", [](SoundingRecord& s) { s.PAR(3) = 0.0f; }},
+      {"no sea resistivity", [](SoundingRecord& s) { s.SeaResistivity = -1.0f; }},
+      {"a negative frequency", [](SoundingRecord& s) { s.TIME(1, 1) = -1.0f; }},
+  };
+  MessageBoxScript script;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SoundingRecord s = testing_support::makeCsemSounding(kMarineFEMInlineE, 1.0f, {1000.0f, 2000.0f});
+    row.spoil(s);
+    s = computed(std::move(s));
+    EXPECT_EQ(s.Misfit, kInvalidMisfit);
+    EXPECT_EQ(s.SVOLT(2, 1), kMissingValue);
+    EXPECT_FALSE(isTrue(s.ResponseValid));
+  }
+  EXPECT_TRUE(script.shown().empty());
+}
+
+TEST(CalcMFEM, TheMisfitComparesColumnOneOncePerPoint) {
+  SoundingRecord s = testing_support::makeCsemSounding(kMarineFEMBroadsideE, 1.0f, {1000.0f, 2000.0f, 4000.0f});
+  s = computed(std::move(s));
+  const float a1 = s.SVOLT(1, 1), a2 = s.SVOLT(2, 1), a3 = s.SVOLT(3, 1);
+  s.VOLTS(1, 1) = 0.0f;   // no ratio against 0: left out, and kept
+  s.VOLTS(2, 1) = 0.2f;
+  s.VOLTS(3, 1) = 0.02f;
+  s.VOLTS(1, 2) = s.VOLTS(2, 2) = s.VOLTS(3, 2) = 500.0f;  // phases far off: not compared
+  s = computed(std::move(s));
+  const double r2 = std::log10(double{a2} / double{0.2f}), r3 = std::log10(double{a3} / double{0.02f});
+  EXPECT_NEAR(s.Misfit, std::sqrt((r2 * r2 + r3 * r3) / 2), 1e-6);
+  EXPECT_EQ(s.VOLTS(1, 1), 0.0f);
+  // Linear scale: 100 times the rms of 2 (s - d) / (d + s), the observed 0 counted.
+  s.LOGDAT(1) = kFalse;
+  s = computed(std::move(s));
+  const auto rel = [](double v, double d) { return 2 * (v - d) / (d + v); };
+  const double q1 = rel(a1, 0.0), q2 = rel(a2, double{0.2f}), q3 = rel(a3, double{0.02f});
+  EXPECT_NEAR(s.Misfit, 100 * std::sqrt((q1 * q1 + q2 * q2 + q3 * q3) / 3), 1e-3);
+  EXPECT_EQ(s.MisfitPercent, s.Misfit);
+}
+
+}  // namespace
+}  // namespace orva
