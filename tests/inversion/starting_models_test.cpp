@@ -11,6 +11,7 @@
 #include "inversion/smooth_start.h"
 #include "inversion/starting_depth_range.h"
 #include "tests/forward/coil_sounding_fixture.h"
+#include "tests/forward/marine_csem_sounding_fixture.h"
 #include "tests/forward/marine_tem_sounding_fixture.h"
 #include "tests/forward/tem_sounding_fixture.h"
 #include "tests/inversion/recording_observer.h"
@@ -239,6 +240,15 @@ SoundingRecord marineTemOver(float rho) {
   return observing(s);
 }
 
+// One frequency at four offsets (TIME column 2) over a half-space seabed.
+SoundingRecord marineFemOver(float rho) {
+  SoundingRecord s = testing_support::makeCsemSounding(kMarineFEMInlineE, 1.0f, {1000.0f, 2000.0f, 3000.0f, 4000.0f});
+  s.NumLayers = 1;
+  s.NumParams = 1;
+  s.PAR.allocate(1, 1, 1, rho);
+  return observing(s);
+}
+
 TEST(StartingValues, FitAHalfSpaceWithTheSolverOfEachFamilyThatHasOne) {
   // Each family's data over a half-space: the scan's fits find its resistivity (they stop below a
   // misfit of 1 %), and the depth range follows the family's rule from it. Rows whose solver is not
@@ -266,6 +276,8 @@ TEST(StartingValues, FitAHalfSpaceWithTheSolverOfEachFamilyThatHasOne) {
        [](float v, float, float H, float, bool) { return 0.1f * std::sqrt(v / H); },
        [](float v, float L, float, float) { return 3.0f * std::sqrt(v / L); }},
       {"marine TEM", marineTemOver, 2.0f, [](float, float, float, float smallest, bool) { return 0.05f * smallest; },
+       [](float, float, float, float largest) { return 0.75f * largest; }},
+      {"marine FEM", marineFemOver, 2.0f, [](float, float, float, float smallest, bool) { return 0.05f * smallest; },
        [](float, float, float, float largest) { return 0.75f * largest; }},
   };
   int familiesFitted = 0;
