@@ -58,6 +58,7 @@ class DialogControl {
   virtual void setModified(bool /*modified*/) {}
   virtual void placeCaret(int /*position*/) {}
   virtual Canvas* canvas() { return nullptr; }
+  virtual NativeGrid* grid() { return nullptr; }
   virtual bool setImage(const QPixmap& /*image*/) { return false; }
   // A tab field's page area, in the coordinates of the widget's parent.
   virtual QRect pageArea() const { return {}; }
@@ -74,6 +75,9 @@ class DialogControl {
 // Numeric fields take numericDecimal as their decimal character.
 std::unique_ptr<DialogControl> createDialogControl(const ControlTemplate& spec, QWidget* dialog, const QRect& rect,
                                                    DialogControl::Notify notify, char numericDecimal);
+
+// The average character width and the height of a font, as dialog units measure them.
+DialogBaseUnits baseUnitsOf(const QFont& font);
 
 // The widget of a dialog's field (for the simulated input).
 QWidget* fieldWidget(NativeDialog& dialog, int index);

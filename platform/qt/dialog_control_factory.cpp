@@ -26,7 +26,7 @@ std::unique_ptr<DialogControl> makeOfClass(const ControlTemplate& spec, QWidget*
     case ControlClass::TreeView: return makeTreeControl(spec, dialog, notify);
     case ControlClass::UpDown: return makeUpDownControl(spec, dialog, notify);
     case ControlClass::ScrollBar: return makeScrollBarControl(spec, dialog, notify);
-    case ControlClass::Grid: return makeGridPlaceholder(spec, dialog, notify);
+    case ControlClass::Grid: return makeGridControl(spec, dialog, notify);
     default: return makeStaticControl(spec, dialog, notify);
   }
 }

@@ -29,13 +29,14 @@ std::unique_ptr<DialogControl> makeProgressControl(const ControlTemplate& spec, 
                                                    const DialogControl::Notify& notify);
 std::unique_ptr<DialogControl> makeTrackbarControl(const ControlTemplate& spec, QWidget* dialog,
                                                    const DialogControl::Notify& notify);
-// Scroll bars (a size grip with SBS_SIZEGRIP), up-down buttons and the grid field's place.
+// Scroll bars (a size grip with SBS_SIZEGRIP) and up-down buttons.
 std::unique_ptr<DialogControl> makeScrollBarControl(const ControlTemplate& spec, QWidget* dialog,
                                                     const DialogControl::Notify& notify);
 std::unique_ptr<DialogControl> makeUpDownControl(const ControlTemplate& spec, QWidget* dialog,
                                                  const DialogControl::Notify& notify);
-std::unique_ptr<DialogControl> makeGridPlaceholder(const ControlTemplate& spec, QWidget* dialog,
-                                                   const DialogControl::Notify& notify);
+// The grid field (grid_widget.cpp).
+std::unique_ptr<DialogControl> makeGridControl(const ControlTemplate& spec, QWidget* dialog,
+                                               const DialogControl::Notify& notify);
 
 // The two arrows of an up-down control (or a spin field), on top of each other, or on their
 // side with UDS_HORZ.

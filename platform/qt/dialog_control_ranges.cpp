@@ -1,10 +1,8 @@
-// Controls of a position in a range: progress bars, trackbars, scroll bars and up-down buttons;
-// and the place of a grid field.
+// Controls of a position in a range: progress bars, trackbars, scroll bars and up-down buttons.
 
 #include "platform/qt/dialog_control_kinds.h"
 #include "platform/qt/window_styles.h"
 
-#include <QFrame>
 #include <QPainter>
 #include <QProgressBar>
 #include <QScrollBar>
@@ -149,15 +147,6 @@ std::unique_ptr<DialogControl> makeScrollBarControl(const ControlTemplate& spec,
 std::unique_ptr<DialogControl> makeUpDownControl(const ControlTemplate& spec, QWidget* dialog,
                                                  const DialogControl::Notify& /*notify*/) {
   return std::make_unique<DialogControl>(spec, upDownArrows(dialog, spec.style));
-}
-
-std::unique_ptr<DialogControl> makeGridPlaceholder(const ControlTemplate& spec, QWidget* dialog,
-                                                   const DialogControl::Notify& /*notify*/) {
-  auto* place = new QFrame(dialog);
-  place->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-  place->setAutoFillBackground(true);
-  place->setBackgroundRole(QPalette::Base);
-  return std::make_unique<DialogControl>(spec, place);
 }
 
 }  // namespace orva::platform

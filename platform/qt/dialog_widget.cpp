@@ -146,6 +146,7 @@ class DialogWidget final : public QWidget, public NativeDialog {
   void setFieldRect(int index, const PixelRect& rect) override;
   PixelRect tabPageArea(int index) const override;
   Canvas* fieldCanvas(int index) override { return control(index).canvas(); }
+  NativeGrid* fieldGrid(int index) override { return control(index).grid(); }
   bool setFieldImage(int index, std::string_view xpm) override;
   void* handle() const override { return const_cast<DialogWidget*>(this); }
   QWidget* widgetOfField(int index) const { return control(index).widget(); }
@@ -500,9 +501,8 @@ bool DialogWidget::setFieldImage(int index, std::string_view xpm) {
 
 }  // namespace
 
-DialogBaseUnits dialogBaseUnits() {
-  if (!ensureGuiApplication()) return {};
-  const QFontMetrics metrics(dialogFont());
+DialogBaseUnits baseUnitsOf(const QFont& font) {
+  const QFontMetrics metrics(font);
   // The average width of the letters, as the classic dialog units are measured.
   const int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
   return {(letters / 26 + 1) / 2, metrics.height()};
@@ -521,6 +521,11 @@ void soundInputBeep() {
 }
 
 int inputBeepCount() { return beepsSounded(); }
+
+DialogBaseUnits dialogBaseUnits() {
+  if (!ensureGuiApplication()) return {};
+  return baseUnitsOf(dialogFont());
+}
 
 QWidget* fieldWidget(NativeDialog& dialog, int index) {
   return static_cast<DialogWidget*>(dialog.handle())->widgetOfField(index);

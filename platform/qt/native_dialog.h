@@ -27,6 +27,7 @@
 namespace orva::platform {
 
 class Canvas;
+class NativeGrid;
 class NativeWindow;
 
 // Pixels per 4 horizontal and per 8 vertical dialog units of the dialog font.
@@ -70,6 +71,7 @@ struct DialogNotice {
     InputRefused,    // a key a numeric field does not take
     SpinStep,        // a spin field's arrow: value +1 or -1, +5 or -5 once held for two seconds
     PressAbandoned,  // a push button pressed with the mouse was released outside it
+    GridCellChanged,   // a grid field announces its current cell: value = column x 2^18 + row
   };
   enum class MouseAction { Press, Release, Move, DoubleClick };
   Type type = Command;
@@ -197,6 +199,8 @@ class NativeDialog {
   virtual PixelRect tabPageArea(int index) const = 0;
   // The drawing surface of a graphics field (a STATIC with SS_OWNERDRAW), else nullptr.
   virtual Canvas* fieldCanvas(int index) = 0;
+  // The grid of a grid field (JQZGRID), else nullptr.
+  virtual NativeGrid* fieldGrid(int index) = 0;
   // An image for an icon or bitmap static or button, from an XPM text; false when unreadable.
   virtual bool setFieldImage(int index, std::string_view xpm) = 0;
 

@@ -6,6 +6,7 @@
 #include "toolkit/core/quiet_number_text.h"
 #include "toolkit/dialog/dialog_layout.h"
 #include "toolkit/dialog/dialog_manager.h"
+#include "toolkit/grid/grid_setup.h"
 #include "toolkit/resources/resource_bundle.h"
 
 #include <array>
@@ -154,7 +155,12 @@ void ExtrasReader::entry(Section section, ExtrasText& text) {
     case Section::Flags:
       if (const int flags = text.integer(); index >= 0) record(index)->flags = flags;
       return;
-    default: return;  // [Grids] and [Treeviews] wait for the grid and tree routines
+    case Section::Grids:
+      if (GridWindow* grid = index < 0 ? nullptr : gridWindowOf(native_.fieldGrid(index))) {
+        text.advance(static_cast<std::size_t>(YYGridSetup(*grid, text.rest())));
+      }
+      return;
+    default: return;  // [Treeviews] waits for the tree routines
   }
 }
 

@@ -9,6 +9,7 @@
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/dialog/numeric_check.h"
 #include "toolkit/dialog/numeric_fields.h"
+#include "toolkit/grid/grid_window.h"
 #include "toolkit/resources/resource_bundle.h"
 #include "toolkit/window/window_table.h"
 
@@ -72,8 +73,9 @@ int stateOf(const platform::NativeDialog& native, int index) {
   return kFieldEnabled;
 }
 
-// Every field gets its record: text limits, spin steps, images, and its state at load.
-void initialiseFields(LoadedDialog& dialog) {
+}  // namespace
+
+void initialiseDialogFields(LoadedDialog& dialog) {
   platform::NativeDialog& native = *dialog.native;
   dialog.fields.assign(static_cast<std::size_t>(native.fieldCount()), FieldRecord{});
   for (int index = 0; index < native.fieldCount(); ++index) {
@@ -90,9 +92,12 @@ void initialiseFields(LoadedDialog& dialog) {
     if (field.textLimit > 0) native.setTextLimit(index, field.textLimit);
     loadFieldImage(native, index);
     if (platform::isNumericClass(spec.controlClass)) initialiseNumericField(dialog, index);
+    if (platform::NativeGrid* grid = native.fieldGrid(index)) gridWindowCreate(*grid, dialog.record.dialogId, spec.id);
     field.state = field.stateAtLoad = stateOf(native, index);
   }
 }
+
+namespace {
 
 // The window that owns new dialogs: the visible active modeless dialog, else the default owner.
 OwnerRef ownerWindow() {
@@ -220,7 +225,7 @@ void WDialogCreate(int& resourceId, int dialogId, int window, bool combined) {
     resourceId = kCreateFailed;
     return;
   }
-  initialiseFields(*dialog);
+  initialiseDialogFields(*dialog);
   dialog->record.createdWidth = dialog->native->clientWidth();
   dialog->record.createdHeight = dialog->native->clientHeight();
   LoadedDialog& loaded = *table.slots.emplace_back(std::move(dialog));

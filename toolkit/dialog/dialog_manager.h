@@ -19,6 +19,9 @@ void YYDialogSelect(int& dialogId);
 // it current (a loaded one only becomes current), combined with the window when combined is set;
 // on failure resourceId becomes kCreateTableFull, kCreateNoTemplate or kCreateFailed.
 void WDialogCreate(int& resourceId, int dialogId, int window, bool combined = false);
+// Gives every field of a just-made dialog its record: text limits, spin steps, images, and its
+// state at load.
+void initialiseDialogFields(LoadedDialog& dialog);
 // Shows the current dialog: x, y as given and converted into pixels of its window; mode in, and
 // out 0 or a failure: -1 the mode was changed, -2 its window is hidden, -3 its window is combined
 // with a dialog, -4 it is a combined dialog and combined is 0. combined 1 shows a combined dialog

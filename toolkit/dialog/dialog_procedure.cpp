@@ -41,14 +41,19 @@ int focusedFieldId(const LoadedDialog& dialog) {
 }
 
 // The bookkeeping of a field that changed or took the focus, then its event: always, or only when
-// the current field now differs from the previous one.
-void fieldChanged(LoadedDialog& dialog, int field, bool onlyWhenMoved) {
+// the current field now differs from the previous one. A grid gives the cell it reports.
+void fieldChanged(LoadedDialog& dialog, int field, bool onlyWhenMoved, int gridCell = -1) {
   if (dialogTable().creating) return;
   DialogRecord& record = dialog.record;
   record.previousField = record.currentField;
   record.currentField = field;
   YYFocusChainSet(dialog, field);
-  if (!onlyWhenMoved || record.currentField != record.previousField) post(dialog, EvFieldChange, 0, kNoControl, -1);
+  if (onlyWhenMoved && record.currentField == record.previousField) return;
+  if (gridCell >= 0) {
+    post(dialog, EvFieldChange, 1, field, gridCell);
+  } else {
+    post(dialog, EvFieldChange, 0, kNoControl, -1);
+  }
 }
 
 // A push button (or Escape, the close box, F1): ends a modal dialog, else it is posted; first the
@@ -249,6 +254,7 @@ void WDialogProc(int tag, const DialogNotice& notice) {
     case DialogNotice::Mouse: mouse(*dialog, notice); return;
     case DialogNotice::Painted: painted(*dialog, notice); return;
     case DialogNotice::Resized: resized(*dialog, notice); return;
+    case DialogNotice::GridCellChanged: fieldChanged(*dialog, notice.field, false, notice.value); return;
     case DialogNotice::Activated: activation(*dialog, true); return;
     case DialogNotice::Deactivated: activation(*dialog, false); return;
   }

@@ -1,0 +1,133 @@
+// A grid field of 5 real columns and 10,000 rows in a dialog (Qt's offscreen platform): filling it
+// column by column (WGridPutReal), and scrolling it end to end (down to the last row and back up)
+// a line at a time and a page at a time. Shown (argument 1), each scroll moves the shown pixels
+// and paints the uncovered rows at once, and the offscreen platform copies the dialog's image for
+// every paint; hidden (argument 0, the baseline row), only the grid's own bookkeeping runs.
+// Counters give the cells filled per second and the scrolls per pass with their time each.
+
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>  // setenv
+
+#include <array>
+#include <vector>
+
+#include "platform/qt/grid_simulation.h"
+#include "toolkit/dialog/dialog_manager.h"
+#include "toolkit/dialog/dialogs.h"
+#include "toolkit/grid/grid_window.h"
+#include "toolkit/grid/grids.h"
+#include "toolkit/resources/embedded_file.h"
+#include "toolkit/resources/resource_bundle.h"
+#include "toolkit/window/events.h"
+
+namespace orva {
+namespace {
+
+constexpr int kRows = 10000;
+constexpr int kColumns = 5;
+constexpr int kGridDialog = 901;
+constexpr int kGrid = 1006;
+
+// Five real columns (template 900) in a dialog whose grid shows about ten rows.
+constexpr std::string_view kBenchResources = R"(
+dialog 900 "" 0 0 250 20 WS_POPUP
+  REALEDIT 9001 "Spacing" 0 0 50 12
+  REALEDIT 9002 "Rho-a" 50 0 50 12
+  REALEDIT 9003 "Error" 100 0 50 12
+  REALEDIT 9004 "Phase" 150 0 50 12
+  REALEDIT 9005 "Weight" 200 0 50 12
+end
+dialog 901 "Grid" 0 0 280 150 WS_POPUP WS_CAPTION
+  JQZGRID 1006 "" 6 6 268 138 0x200 WS_VSCROLL WS_BORDER WS_TABSTOP
+end
+extras 901
+  "[Grids]"
+  " 1006 5 10000 900"
+end
+)";
+constexpr std::array<EmbeddedFile, 1> kFiles = {{{"bench_grid.rc", kBenchResources}}};
+
+// The grid, its dialog shown or hidden.
+platform::NativeGrid& benchGrid(bool shown) {
+  static platform::NativeGrid* grid = [] {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    installResources(kFiles);
+    WDialogLoad(kGridDialog);
+    platform::NativeDialog& dialog = *nativeDialog(kGridDialog);
+    return dialog.fieldGrid(dialog.fieldIndex(kGrid));
+  }();
+  WDialogSelect(kGridDialog);
+  if (shown) {
+    WDialogShow(-1, -1, 0, kDialogModeless);
+  } else {
+    WDialogHide();
+  }
+  return *grid;
+}
+
+std::vector<float> columnValues(int column) {
+  std::vector<float> values(kRows);
+  for (int row = 0; row < kRows; ++row) values[static_cast<std::size_t>(row)] = static_cast<float>(column * kRows + row) * 0.25F;
+  return values;
+}
+
+void fill() {
+  for (int column = 1; column <= kColumns; ++column) WGridPutReal(kGrid, column, columnValues(column), kRows);
+}
+
+// Handles what Qt has queued (the paints a scroll asked for).
+void settle() {
+  int kind = 0;
+  EventRecord event;
+  WEventPoll(kind, event);
+}
+
+void BM_FillFiveColumnsOf10000Rows(benchmark::State& state) {
+  benchGrid(true);
+  const std::vector<std::vector<float>> values = {columnValues(1), columnValues(2), columnValues(3), columnValues(4),
+                                                  columnValues(5)};
+  for (auto _ : state) {
+    for (int column = 1; column <= kColumns; ++column) {
+      WGridPutReal(kGrid, column, values[static_cast<std::size_t>(column) - 1], kRows);
+    }
+  }
+  state.counters["cells"] = benchmark::Counter(static_cast<double>(kRows * kColumns), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_FillFiveColumnsOf10000Rows)->Unit(benchmark::kMillisecond);
+
+// From the first row to the last and back, by the scroll bar's arrow or page area.
+void scrollEndToEnd(benchmark::State& state, platform::ScrollAction down, platform::ScrollAction up) {
+  platform::NativeGrid& grid = benchGrid(state.range(0) != 0);
+  fill();
+  settle();
+  int scrolls = 0;
+  for (auto _ : state) {
+    scrolls = 0;
+    for (int previous = -1; WGridQuery(kGrid, 9) != previous; ++scrolls) {
+      previous = WGridQuery(kGrid, 9);
+      platform::simulateGridScroll(grid, true, down);
+    }
+    settle();
+    for (int previous = -1; WGridQuery(kGrid, 9) != previous; ++scrolls) {
+      previous = WGridQuery(kGrid, 9);
+      platform::simulateGridScroll(grid, true, up);
+    }
+    settle();
+  }
+  state.counters["scrolls"] = scrolls;
+  state.counters["each"] = benchmark::Counter(scrolls, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_ScrollByLines(benchmark::State& state) {
+  scrollEndToEnd(state, platform::ScrollAction::LineForward, platform::ScrollAction::LineBack);
+}
+BENCHMARK(BM_ScrollByLines)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+void BM_ScrollByPages(benchmark::State& state) {
+  scrollEndToEnd(state, platform::ScrollAction::PageForward, platform::ScrollAction::PageBack);
+}
+BENCHMARK(BM_ScrollByPages)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace orva

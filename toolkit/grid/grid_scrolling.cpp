@@ -1,0 +1,129 @@
+// Scrolling a grid (see grid_scrolling.h).
+
+#include "toolkit/grid/grid_scrolling.h"
+
+#include "platform/qt/window_styles.h"
+#include "toolkit/grid/grid_geometry.h"
+#include "toolkit/grid/grid_layout.h"
+#include "toolkit/grid/grid_navigation.h"
+#include "toolkit/grid/grid_selection.h"
+
+#include <algorithm>
+
+namespace orva {
+
+namespace {
+
+using platform::ScrollAction;
+
+constexpr int kWheelNotch = 120;
+
+int widthOf(const GridRecord& r, int column) { return r.columns[static_cast<std::size_t>(column)].width; }
+
+// The first column of the longest run of whole columns that ends just before the first visible one.
+int pageLeftStart(const GridRecord& r, int width) {
+  int sum = 1;
+  int k = r.firstVisibleColumn - 1;
+  while (k >= 0 && runFits(sum + widthOf(r, k) - 1, width)) {
+    sum += widthOf(r, k) - 1;
+    --k;
+  }
+  return k + 1;
+}
+
+int columnsAmount(const GridWindow& grid, ScrollAction action, int thumb) {
+  const GridRecord& r = grid.record;
+  switch (action) {
+    case ScrollAction::LineBack: return -1;
+    case ScrollAction::LineForward: return 1;
+    case ScrollAction::PageBack: return pageLeftStart(r, grid.cellAreaWidth) - r.firstVisibleColumn;
+    case ScrollAction::PageForward: return r.lastVisibleColumn - r.firstVisibleColumn;
+    case ScrollAction::ThumbPosition: return thumb - r.firstVisibleColumn;
+    default: return 0;
+  }
+}
+
+int rowsAmount(GridRecord& r, ScrollAction action, int thumb) {
+  switch (action) {
+    case ScrollAction::LineBack: return -1;
+    case ScrollAction::LineForward: return 1;
+    case ScrollAction::PageBack: return -r.pageRows;
+    case ScrollAction::PageForward: return r.pageRows;
+    case ScrollAction::ThumbPosition: {
+      const int row = r.pendingRow != 0 ? r.pendingRow : thumb * r.scrollScale;
+      r.pendingRow = 0;
+      return row - r.firstVisibleRow;
+    }
+    default: return 0;
+  }
+}
+
+// Rows up are limited by the first row, rows down so that the last page stays full (none when it
+// is full already).
+int clampedRows(const GridRecord& r, int amount) {
+  amount = std::max(amount, -r.firstVisibleRow);
+  if (amount <= 0) return amount;
+  const int room = r.rows - r.pageRows - r.firstVisibleRow;
+  return room < 1 ? 0 : std::min(amount, room);
+}
+
+}  // namespace
+
+void gridScrollHorizontal(GridWindow& grid, ScrollAction action, int thumb) {
+  GridRecord& r = grid.record;
+  if (r.columnCount == 0) return;
+  const int first = std::clamp(r.firstVisibleColumn + columnsAmount(grid, action, thumb), 0, r.fitColumn);
+  if (first == r.firstVisibleColumn) return;
+  YYGridSelectNone(grid);
+  const int shift = columnLeft(r, first);
+  r.firstVisibleColumn = first;
+  gridScrollRanges(grid);
+  gridHeaderWidths(grid);
+  grid.native.scrollCells(-shift, 0);
+  const int column = std::clamp(r.currentColumn, r.firstVisibleColumn, std::max(r.lastVisibleColumn, r.firstVisibleColumn));
+  YYGridSetCurrent(grid, column, r.currentRow, false, false);
+  grid.native.updateCells();
+}
+
+void gridScrollVertical(GridWindow& grid, ScrollAction action, int thumb) {
+  GridRecord& r = grid.record;
+  const int modified = r.modified;
+  const int changed = r.changed;
+  const int amount = clampedRows(r, rowsAmount(r, action, thumb));
+  if (amount != 0) {
+    YYGridSelectNone(grid);
+    r.firstVisibleRow += amount;
+    if (grid.hasStyle(platform::kWsVScroll)) {
+      grid.native.setScrollBar(true, r.rows / r.scrollScale - 1, r.pageRows / r.scrollScale, r.firstVisibleRow / r.scrollScale);
+    }
+    grid.native.scrollCells(0, -amount * (r.rowHeight - 1));
+    const int lastPageRow = r.firstVisibleRow + std::max(r.pageRows, 1) - 1;
+    YYGridSetCurrent(grid, r.currentColumn, std::clamp(r.currentRow, r.firstVisibleRow, lastPageRow), false, false);
+    gridRowLabelsRefresh(grid);
+    grid.native.updateCells();
+  }
+  r.modified = modified;
+  r.changed = changed;
+}
+
+void gridWheel(GridWindow& grid, int delta) {
+  int& remainder = grid.record.wheelRemainder;
+  remainder += delta;
+  while (remainder < -(kWheelNotch - 1)) {
+    gridScrollVertical(grid, ScrollAction::LineForward, 0);
+    remainder += kWheelNotch;
+  }
+  while (remainder > kWheelNotch - 1) {
+    gridScrollVertical(grid, ScrollAction::LineBack, 0);
+    remainder -= kWheelNotch;
+  }
+}
+
+void gridScrollToColumn(GridWindow& grid, int column) { gridScrollHorizontal(grid, ScrollAction::ThumbPosition, column); }
+
+void gridScrollToRow(GridWindow& grid, int row) {
+  grid.record.pendingRow = row;
+  gridScrollVertical(grid, ScrollAction::ThumbPosition, row / grid.record.scrollScale);
+}
+
+}  // namespace orva

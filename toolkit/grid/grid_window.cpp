@@ -1,0 +1,72 @@
+// The grid window's creation and its notices (see grid_window.h).
+
+#include "toolkit/grid/grid_window.h"
+
+#include "toolkit/grid/grid_column_tracking.h"
+#include "toolkit/grid/grid_layout.h"
+#include "toolkit/grid/grid_scrolling.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace orva {
+
+namespace {
+
+// A row height below 2 pixels would leave rows of no height; a font never gives one.
+constexpr int kLeastRowHeight = 2;
+
+}  // namespace
+
+bool& gridLayoutInProgress() {
+  static bool flag = false;
+  return flag;
+}
+
+GridWindow* gridWindowOf(platform::NativeGrid* native) {
+  if (native == nullptr || native->removed()) return nullptr;
+  return static_cast<GridWindow*>(native->client());
+}
+
+void gridWindowCreate(platform::NativeGrid& native, int dialogId, int fieldId) {
+  auto window = std::make_unique<GridWindow>(native, dialogId, fieldId);
+  GridRecord& record = window->record;
+  record.rowHeight = std::max(native.comboBoxHeight() - 1, kLeastRowHeight);
+  record.createdHeight = native.clientHeight();
+  record.frameHeight = native.windowHeight() - native.clientHeight();
+  record.pageRows = (record.createdHeight - 1) / (record.rowHeight - 1);
+  const bool headings = (native.style() & kGridHeadings) != 0;
+  if ((native.style() & kGridKeepsHeight) == 0) {
+    native.setWindowHeight((record.rowHeight - 1) * record.pageRows + record.frameHeight + 1 + (headings ? 2 : 0));
+  }
+  if (headings) {
+    record.headingHeight = record.rowHeight + 1;
+    native.placeHeading({0, 0, native.clientWidth(), record.headingHeight});
+    --record.pageRows;
+  }
+  native.attach(std::move(window));
+}
+
+int GridWindow::notice(const platform::GridNotice& notice) {
+  using platform::GridNotice;
+  switch (notice.type) {
+    case GridNotice::Scroll:
+      if (notice.vertical) {
+        gridScrollVertical(*this, notice.action, notice.value);
+      } else {
+        gridScrollHorizontal(*this, notice.action, notice.value);
+      }
+      return 0;
+    case GridNotice::Wheel: gridWheel(*this, notice.value); return 0;
+    case GridNotice::HeaderTrackBegin: return gridTrackBegin(*this, notice.control, notice.item) ? 0 : 1;
+    case GridNotice::HeaderTrack: return gridTrack(*this, notice.item, notice.value);
+    case GridNotice::HeaderTrackEnd: gridTrackEnd(*this); return 0;
+    case GridNotice::HeaderClick: return 0;
+    case GridNotice::Resized:
+      if (record.ready != 0) gridSized(*this);
+      return 0;
+  }
+  return 0;
+}
+
+}  // namespace orva

@@ -1,0 +1,57 @@
+#pragma once
+// The grid window: a grid field's record attached to its native grid, which owns it and destroys
+// it with itself. It hears the native grid's notices (scroll bars, wheel, header strips, sizes)
+// and paints the cells. Its handlers are the grid window's message handling; the routines that
+// build, lay out and scroll it are in grid_layout.h and grid_scrolling.h.
+
+#include "platform/qt/native_grid.h"
+#include "toolkit/grid/grid_record.h"
+
+#include <string>
+#include <vector>
+
+namespace orva {
+
+class GridWindow final : public platform::GridClient {
+ public:
+  GridWindow(platform::NativeGrid& grid, int dialog, int field) : native(grid), dialogId(dialog), fieldId(field) {}
+
+  int notice(const platform::GridNotice& notice) override;
+  void paintCells(const platform::PixelRect& area, platform::GridPainter& painter) override;
+
+  unsigned int style() const { return native.style(); }
+  bool hasStyle(unsigned int bits) const { return (native.style() & bits) != 0; }
+
+  GridRecord record;
+  platform::NativeGrid& native;
+  const int dialogId;  // the dialog the grid is a field of
+  const int fieldId;   // its control identifier
+  int cellAreaWidth = 0;
+  int cellAreaHeight = 0;
+  std::vector<std::string> headings;  // texts of the heading strip's items: the corner, then each column
+};
+
+// Makes the grid window of a grid field: measures its row height in the grid's font, sizes the
+// window to whole rows (unless it keeps its height) and makes its heading strip (style 0x200).
+void gridWindowCreate(platform::NativeGrid& native, int dialogId, int fieldId);
+
+// The grid window a native grid carries, nullptr when none (or it was removed).
+GridWindow* gridWindowOf(platform::NativeGrid* native);
+
+// Set while the cell area is being laid out or a divider drag ends: the numeric fields' checks
+// do not complain meanwhile.
+bool& gridLayoutInProgress();
+
+// Sets the layout-in-progress flag while it lives.
+class GridLayoutScope {
+ public:
+  GridLayoutScope() : previous_(gridLayoutInProgress()) { gridLayoutInProgress() = true; }
+  ~GridLayoutScope() { gridLayoutInProgress() = previous_; }
+  GridLayoutScope(const GridLayoutScope&) = delete;
+  GridLayoutScope& operator=(const GridLayoutScope&) = delete;
+
+ private:
+  bool previous_;
+};
+
+}  // namespace orva

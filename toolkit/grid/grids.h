@@ -1,0 +1,72 @@
+#pragma once
+// The program's grids: grid fields of its dialogs, named by their field identifier in the current
+// dialog (0 names the grid of the current grid editor window, which this program never opens).
+// Columns and rows count from 1. Failures are reported through WErrorReport under the routine's
+// name: 1005 no current dialog, 1006 not a grid, 1017 a column or row outside the grid, 1018 a
+// count beyond the grid, 1111 a column of a kind the routine does not take, 1009 a value outside
+// a column's range (the cell keeps its value), 1010 a cell without a value read.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace orva {
+
+// Rebuilds the grid with columnCount columns, column i made from template templateIds[i] (a number
+// below 1 takes the first) and widths[i] dialog units wide (absent: as wide as its template); the
+// current cell becomes (1, 1). A template beyond the grid's templates is refused with 1017 and
+// nothing changes; a build that fails (or a count below 1) restores one column per template and
+// reports 1018.
+void WGridColumns(int fieldId, int columnCount, std::span<const int> templateIds, std::span<const int> widths = {});
+// Sets the rows in use: below 1 is refused with 1018, beyond the capacity gives the capacity and 1018.
+void WGridRows(int fieldId, int rowCount);
+// The heading of a column (0 the corner above the row labels), without trailing blanks.
+void WGridLabelColumn(int fieldId, int column, std::string_view text);
+// State 1 unlocks every row of the column (or the one cell), any other state locks them.
+void WGridState(int fieldId, int column, int state);
+void WGridStateCell(int fieldId, int column, int row, int state);
+// Makes the cell current, scrolled into view, with the focus while the dialog is shown.
+void WGridSetCell(int fieldId, int column, int row, std::optional<int> caretPos = std::nullopt);
+// Empties a cell (text empty, number without value, check box cleared); a row below 1 does
+// nothing; menu columns are refused with 1111.
+void WGridClearCell(int fieldId, int column, int row);
+// infoCode 1: 1 when the cell holds a value (a check box: its state), else 0; infoCode 2: the
+// column's type code (4 text, 5 integer, 6 real, 7 double, 9 check box, 11 menu); else 0.
+int WInfoGridCell(int fieldId, int column, int row, int infoCode);
+// Grid information: 1 columns, 2 row capacity, 3 rows in use, 4 and 5 the current column and
+// row, 6 1 while unchanged, 7 changed, 8 and 9 the first visible column and row, 10 to 13 the
+// selection's first column and row and last column and row (0 none), 14 grid editor options (0),
+// 15 rows shown, 16 column templates; 0 for other codes and on failure (which is not reported).
+int WGridQuery(int fieldId, int code);
+// column := value >> 18, row := value & 0x3FFFF; returns the row.
+int WGridEventCell(int value, int& column, int& row);
+
+// Whole columns, rows 1 .. n (at most the rows in use: beyond, 1018 and the rows in use are
+// stored; at most the values given). Rows after n are emptied.
+void WGridPutInteger(int fieldId, int column, std::span<const int> values, int n);
+void WGridPutReal(int fieldId, int column, std::span<const float> values, int n, std::string_view format = {});
+void WGridPutString(int fieldId, int column, std::span<const std::string> texts, int n);
+void WGridPutCheckBox(int fieldId, int column, std::span<const int> states, int n);
+// The column's options (m of them), then the options chosen (from 1, 0 none).
+void WGridPutMenu(int fieldId, int column, std::span<const std::string> options, int m, std::span<const int> chosen,
+                  int n);
+void WGridPutOptions(int fieldId, int column, std::span<const int> chosen, int n);
+// Rows 1 .. n into the array (n in: at most the array; out: the rows delivered). Cells without a
+// value give -999 (-999.0) and 1010. Texts are copied into each element's length, blank-padded.
+void WGridGetInteger(int fieldId, int column, std::span<int> values, int& n);
+void WGridGetReal(int fieldId, int column, std::span<float> values, int& n);
+void WGridGetString(int fieldId, int column, std::span<std::string> texts, int& n);
+void WGridGetCheckBox(int fieldId, int column, std::span<int> states, int& n);
+void WGridGetMenu(int fieldId, int column, std::span<int> chosen, int& n);
+
+// Single cells (rows 1 .. rows in use).
+void WGridPutCellInteger(int fieldId, int column, int row, int value);
+void WGridPutCellReal(int fieldId, int column, int row, float value, std::string_view format = {});
+void WGridPutCellDouble(int fieldId, int column, int row, double value, std::string_view format = {});
+void WGridGetCellReal(int fieldId, int column, int row, float& value);
+void WGridGetCellString(int fieldId, int column, int row, std::span<char> text);
+void WGridGetCellCheckBox(int fieldId, int column, int row, int& state);
+void WGridGetCellMenu(int fieldId, int column, int row, int& chosen);
+
+}  // namespace orva
