@@ -1,7 +1,7 @@
 #include "toolkit/graphics/stroke_font.h"
 
 #include "toolkit/graphics/graphics_state.h"
-#include "toolkit/graphics/standard_font_data.h"
+#include "toolkit/graphics/stroke_font_glyphs.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -51,8 +51,8 @@ void YYFontLoad(const StrokeFontHeader& header, int selector, std::string_view f
 }
 
 void YYFontStandard(int selector) {
-  YYFontLoad(kStandardFontHeader, selector, "standard.chr", kStandardFontData, kStandardFontFirstOffsets,
-             kStandardFontSecondOffsets);
+  YYFontLoad(kStandardFontHeader, selector, "standard.chr", kStandardGlyphs.data, kStandardGlyphs.firstOffsets,
+             kStandardGlyphs.secondOffsets);
 }
 
 std::string_view glyphData(const StrokeFontTable& font, int code) {

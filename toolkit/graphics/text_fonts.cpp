@@ -3,7 +3,7 @@
 #include "toolkit/core/error_report.h"
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/graphics/stroke_font.h"
-#include "toolkit/graphics/stroke_font_standin.h"
+#include "toolkit/graphics/stroke_fonts.h"
 #include "toolkit/graphics/text_state.h"
 
 #include <cmath>

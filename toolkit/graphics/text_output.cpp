@@ -12,7 +12,7 @@
 #include "toolkit/graphics/polyline.h"
 #include "toolkit/graphics/segment_clipping.h"
 #include "toolkit/graphics/stroke_font.h"
-#include "toolkit/graphics/stroke_font_standin.h"
+#include "toolkit/graphics/stroke_fonts.h"
 #include "toolkit/graphics/text_fonts.h"
 #include "toolkit/graphics/text_state.h"
 #include "toolkit/graphics/truncation.h"

@@ -1,18 +1,21 @@
 // The screen driver in a real window on an X server: lines of every type and width, fills, shaded
 // polygons, exclusive-or drawing and device-font text drawn through the public routines, outside
-// any paint event, then photographed (tests/support/x_server.h). Skipped where Xvfb is not
-// installed.
+// any paint event, then photographed; then a sheet of every character of every built-in stroke
+// font, photographed too (tests/support/x_server.h). Skipped where Xvfb is not installed.
 
 #include "tests/support/temporary_folder.h"
 #include "tests/support/x_server.h"
 #include "tests/toolkit/window_fixture.h"
 #include "toolkit/graphics/attributes.h"
+#include "toolkit/graphics/clearing.h"
 #include "toolkit/graphics/colours.h"
 #include "toolkit/graphics/destination.h"
 #include "toolkit/graphics/filled_shapes.h"
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/graphics/lines.h"
 #include "toolkit/graphics/shapes.h"
+#include "toolkit/graphics/stroke_font.h"
+#include "toolkit/graphics/stroke_fonts.h"
 #include "toolkit/graphics/text_fonts.h"
 #include "toolkit/graphics/text_output.h"
 #include "toolkit/graphics/units.h"
@@ -35,29 +38,31 @@ using testing_support::WindowTest;
 
 // The folder where the child half writes its screenshot; set only in the child's environment.
 constexpr const char* kScreenshotVariable = "ORVA_X11_GRAPHICS_SCREENSHOTS";
-constexpr const char* kScreenshot = "graphics.png";
+constexpr const char* kScreenshots[] = {"graphics.png", "stroke_fonts.png"};
 constexpr std::uintmax_t kLeastScreenshotBytes = 2000;
-constexpr int kWidth = 720;
-constexpr int kHeight = 480;
+constexpr int kWidth = 1000;
+constexpr int kHeight = 720;
 constexpr int kRed = 0x0000FF;
 constexpr int kNavy = 0x800000;
 constexpr int kGreen = 0x00A000;
 
 class X11Graphics : public WindowTest {};
 
-TEST_F(X11Graphics, LinesFillsAndTextInARealWindowArePhotographed) {
+TEST_F(X11Graphics, LinesFillsTextAndTheStrokeFontsInARealWindowArePhotographed) {
   if (!testing_support::xServerToolsInstalled()) {
     GTEST_SKIP() << "Xvfb or ImageMagick's import is not installed (tools/setup installs them)";
   }
   TemporaryFolder folder;
   const testing_support::ChildOnXServer run = testing_support::runChildOnXServer(
-      "X11Graphics.LinesFillsAndTextInARealWindowArePhotographed", kScreenshotVariable, folder.path());
+      "X11Graphics.LinesFillsTextAndTheStrokeFontsInARealWindowArePhotographed", kScreenshotVariable, folder.path());
   ASSERT_TRUE(run.serverStarted) << "Xvfb did not start on " << run.display;
   EXPECT_EQ(run.childStatus, 0) << "the child half failed on the X server (its exit status names the step)";
-  const std::filesystem::path screenshot = folder.path() / kScreenshot;
-  ASSERT_TRUE(std::filesystem::exists(screenshot));
-  EXPECT_GT(std::filesystem::file_size(screenshot), kLeastScreenshotBytes);
-  testing_support::keepScreenshot(screenshot);
+  for (const char* name : kScreenshots) {
+    const std::filesystem::path screenshot = folder.path() / name;
+    ASSERT_TRUE(std::filesystem::exists(screenshot)) << name;
+    EXPECT_GT(std::filesystem::file_size(screenshot), kLeastScreenshotBytes) << name;
+    testing_support::keepScreenshot(screenshot);
+  }
 }
 
 // Lines of the eight types and of three widths down the left, in units of 0..100 by 0..100.
@@ -151,6 +156,33 @@ void drawText() {
   IGrTextJustify(1, 0.0F);
 }
 
+// Every character of every built-in stroke font, a font to three rows: 33..126 and the euro sign
+// (code 128), then 161..255.
+void drawStrokeFontSheet() {
+  YYScreenClear();
+  WGrTextFont(1);
+  IGrTextJustify(0);
+  YYTextSize(0.0145F, 0.034F);
+  IGrColourN(0x000000);
+  using Loader = void (*)(int);
+  const Loader fonts[] = {YYFontStandard, YYFontSwiss, YYFontSwissBold, YYFontRoman, YYFontRomanBold,
+                          YYFontFixed,    YYFontFixedBold, YYFontSymbol};
+  std::string codes;
+  for (int code = 33; code <= 126; ++code) codes.push_back(static_cast<char>(code));
+  codes.push_back(static_cast<char>(128));
+  for (int code = 161; code <= 255; ++code) codes.push_back(static_cast<char>(code));
+  constexpr std::size_t kPerRow = 64;
+  float y = 97;
+  for (const Loader load : fonts) {
+    load(0);
+    IGrTextQuality(currentStrokeFont().defaultQuality != 0 ? "P" : "F");
+    for (std::size_t first = 0; first < codes.size(); first += kPerRow) {
+      IGrTextOut(1, y, codes.substr(first, kPerRow));
+      y -= 4;
+    }
+  }
+}
+
 // The child half: on the X server the parent started, it opens a window, draws into it, checks
 // a few pixels of its image, photographs the screen into the folder the variable names and ends
 // the process with status 0 when all went as expected. It is no test of its own, so CTest never
@@ -158,7 +190,7 @@ void drawText() {
 int drawAndPhotograph(const std::filesystem::path& folder) {
   installResources(testResources());
   WErrorMode(0);
-  WindowOpen(kDefaultWindowFlags, 30, 30, kWidth, kHeight, 0, {}, 0, "ORVA screen driver");
+  WindowOpen(kDefaultWindowFlags, 0, 0, kWidth, kHeight, 0, {}, 0, "ORVA screen driver");
   if (!windowIsOpen(0)) return 2;
   IGrSelect(kDestWindow, 0);
   IGrTrueColour(24);
@@ -173,7 +205,10 @@ int drawAndPhotograph(const std::filesystem::path& folder) {
   if (at(44, 80) != kGreen) return 3;      // the solid rectangle
   if (at(53, 45) != 0xFFFFFF) return 4;    // the exclusive-or line drawn twice left nothing
   if (at(62, 55) != kRed) return 5;        // the solid ellipse
-  if (!testing_support::photograph(folder / kScreenshot)) return 6;
+  if (!testing_support::photograph(folder / kScreenshots[0])) return 6;
+  drawStrokeFontSheet();
+  testing_support::letTheServerPaint();
+  if (!testing_support::photograph(folder / kScreenshots[1])) return 7;
   WindowShutdown();
   return 0;
 }

@@ -173,7 +173,7 @@ TEST_F(Text, ASmallDeviceFontFallsBackToStrokesOnThatSideOnly) {
   state().screenInfo.textCapability = 8;
   openHardcopy();
   IGrTextOut(50, 50, "1");
-  EXPECT_THAT(devices.screen.opcodes(), ElementsAre(32)) << "the stroked 1";
+  EXPECT_THAT(devices.screen.opcodes(), ElementsAre(16)) << "the 1 of the fixed stroke font: one filled outline";
   EXPECT_THAT(devices.hardcopy.opcodes(), ElementsAre(25, 22)) << "device text on the hardcopy";
   EXPECT_EQ(state().strokeMode, 0);
   EXPECT_EQ(currentStrokeFont().fileName.str(), "standard.chr") << "the stroke font is put back";
