@@ -1,7 +1,12 @@
 #include "toolkit/graphics/colour_helpers.h"
 
 #include "base/fixed_text.h"
+#include "toolkit/core/error_report.h"
 #include "toolkit/core/text_fields.h"
+#include "toolkit/graphics/device_params.h"
+#include "toolkit/graphics/graphics_errors.h"
+#include "toolkit/graphics/graphics_state.h"
+#include "toolkit/graphics/palette.h"
 
 #include <algorithm>
 #include <array>
@@ -12,6 +17,12 @@ namespace orva {
 namespace {
 
 constexpr float kSameComponent = 0.039f;  // components closer than this count as equal
+constexpr int kLastPaletteEntry = 255;
+constexpr int kLargestRgb = 16777215;
+constexpr int kPaletteRampStart = 63;  // what a ramp takes for a colour outside the model's range
+constexpr int kPaletteRampEnd = 31;
+constexpr int kRgbRampStart = 65535;
+constexpr int kRgbRampEnd = 255;
 constexpr float kDegreesToRadians = 0.017453292f;
 constexpr float kDegreesPerSixth = 60.0f;
 
@@ -55,10 +66,32 @@ void YYRgbUnpack(int rgb, int* red, int* green, int* blue) {
   if (blue != nullptr) *blue = static_cast<int>((bits >> 16) & 0xFFu);
 }
 
-int YYFamilySlot(int k) {
-  constexpr std::array<int, 8> kSlots = {0, 4, 6, 2, 3, 1, 5, 7};
-  if (k < 0 || k > 15) return -1;
-  return kSlots[static_cast<std::size_t>(k % 8)] + (k >= 8 ? 8 : 0);
+int YYColourOrder(int n, int row) {
+  constexpr std::array<std::array<int, 8>, 2> kOrders = {{{0, 4, 6, 2, 3, 1, 5, 7}, {0, 5, 3, 4, 1, 6, 2, 7}}};
+  if (n < 0 || n > 15) return -1;
+  return kOrders[row == 1 ? 1 : 0][static_cast<std::size_t>(n % 8)] + (n >= 8 ? 8 : 0);
+}
+
+int YYFamilySlot(int k) { return YYColourOrder(k, 0); }
+
+void YYColourRamp(int start, int end, int& red, int& green, int& blue, int& redStep, int& greenStep, int& blueStep) {
+  const bool palette = graphicsState().colourModel == kPaletteModel;
+  const int highest = palette ? kLastPaletteEntry : kLargestRgb;
+  bool replaced = false;
+  auto checked = [&](int colour, int replacement) {
+    if (colour >= 0 && colour <= highest) return colour;
+    replaced = true;
+    return replacement;
+  };
+  start = checked(start, palette ? kPaletteRampStart : kRgbRampStart);
+  end = checked(end, palette ? kPaletteRampEnd : kRgbRampEnd);
+  if (replaced) WErrorReport(kErrorUnknownColour, routineName().trimmed());
+  int endRed = 0, endGreen = 0, endBlue = 0;
+  YYColourComponents(start, red, green, blue);
+  YYColourComponents(end, endRed, endGreen, endBlue);
+  redStep = endRed - red;
+  greenStep = endGreen - green;
+  blueStep = endBlue - blue;
 }
 
 int YYColourName(std::string_view name) {

@@ -3,7 +3,7 @@
 #include "toolkit/core/error_report.h"
 #include "toolkit/graphics/device.h"
 #include "toolkit/graphics/device_params.h"
-#include "toolkit/graphics/fill_helpers_standin.h"
+#include "toolkit/graphics/rect_outline.h"
 #include "toolkit/graphics/fill_protocol.h"
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/graphics/hatch_fill.h"

@@ -152,6 +152,9 @@ struct GraphicsState {
   std::array<float, 2> textAdvance{};    // A = c b, b the baseline unit (cos t, sin t x r)
   std::array<float, 2> textUp{};         // U = h u, u the up unit (-sin t / r, cos t)
   std::int32_t glyphFill = 0;            // 1 while a filled stroke glyph is being filled
+
+  // 6. Presentation graphics.
+  std::int32_t contourLabelDecimals = 0;  // decimals of contour labels; -1 automatic
 };
 
 GraphicsState& graphicsState();

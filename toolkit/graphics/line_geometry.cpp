@@ -33,6 +33,35 @@ float firstAtSecond(double u1, double v1, double u2, double v2, double v) {
 
 }  // namespace
 
+float YYSegmentDistance(float x1, float y1, float x2, float y2, float px, float py, bool lineFlag) {
+  constexpr double kNoSpan = 1e-30;
+  float fa = 0.0f, fb = 0.0f, fc = 0.0f;
+  YYLineCoefficients(x1, y1, x2, y2, fa, fb, fc);
+  const double a = fa, b = fb, c = fc;
+  const double u1 = x1, v1 = y1, u2 = x2, v2 = y2, u = px, v = py;
+  const double norm = std::hypot(a, b);
+  const bool flatX = std::fabs(u1 - u2) < kNoSpan;
+  const bool flatY = std::fabs(v1 - v2) < kNoSpan;
+  const auto perpendicular = [&] {
+    if (norm == 0.0) return toFloat(std::hypot(u - u1, v - v1));
+    return toFloat(std::fabs(a * u + c + b * v) / norm);
+  };
+  const bool inside = u > std::min(u1, u2) && u < std::max(u1, u2) && v > std::min(v1, v2) && v < std::max(v1, v2);
+  if (lineFlag || inside) return perpendicular();
+  if (flatX && flatY) return -1.0f;
+  bool footOnSegment = false;
+  if (flatY) {
+    footOnSegment = u >= std::min(u1, u2) && u <= std::max(u1, u2);
+  } else if (flatX) {
+    footOnSegment = v >= std::min(v1, v2) && v <= std::max(v1, v2);
+  } else {
+    const double t = ((u - u1) * (u2 - u1) + (v - v1) * (v2 - v1)) / ((u2 - u1) * (u2 - u1) + (v2 - v1) * (v2 - v1));
+    footOnSegment = t >= 0.0 && t <= 1.0;
+  }
+  if (footOnSegment) return perpendicular();
+  return toFloat(std::min(std::hypot(u - u1, v - v1), std::hypot(u - u2, v - v2)));
+}
+
 void YYLineCoefficients(float x1, float y1, float x2, float y2, float& a, float& b, float& c) {
   const double u1 = x1, v1 = y1, u2 = x2, v2 = y2;
   a = toFloat(v1 - v2);

@@ -9,6 +9,13 @@ namespace orva {
 // two points.
 void YYLineCoefficients(float x1, float y1, float x2, float y2, float& a, float& b, float& c);
 
+// The distance from (px, py) to the segment (x1, y1)-(x2, y2): to the line through it when
+// lineFlag is set or the point lies strictly inside the segment's box, else to the line where the
+// foot of the perpendicular falls on the segment and to the nearer end where it does not. A
+// segment of no length (both spans below 1e-30) gives -1 outside its box, and the distance to its
+// point with the line flag (where the line would have no direction).
+float YYSegmentDistance(float x1, float y1, float x2, float y2, float px, float py, bool lineFlag);
+
 // Codes of YYSegmentIntersect.
 enum SegmentIntersection : int {
   kOneLine = 0,           // parallel, on one line

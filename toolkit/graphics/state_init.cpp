@@ -118,6 +118,7 @@ void IGrInitState(std::string_view options) {
   IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
   s.penX = s.penY = 0.0f;
   resetFill(s);
+  s.contourLabelDecimals = -1;
   IPgArea(0.0f, 0.0f, 1.0f, 1.0f);
   IPgPlotSetup(4, 500, 1, 0, 0);
 }

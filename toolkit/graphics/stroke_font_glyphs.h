@@ -1,7 +1,7 @@
 #pragma once
 // The glyph tables of the built-in stroke fonts in the stroke-font format (stroke_font.h), made by
 // tools/gen_stroke_font: "standard.chr" from the Hershey Simplex Roman glyphs, the filled-outline
-// fonts from the DejaVu faces.
+// fonts from the DejaVu faces, the marker font "symbols.chr" from the Hershey symbol sets.
 
 #include <array>
 #include <string_view>
@@ -26,5 +26,6 @@ extern const StrokeFontGlyphs kRomanGlyphs;
 extern const StrokeFontGlyphs kRomanBoldGlyphs;
 extern const StrokeFontGlyphs kFixedGlyphs;
 extern const StrokeFontGlyphs kFixedBoldGlyphs;
+extern const StrokeFontGlyphs kMarkerGlyphs;
 
 }  // namespace orva

@@ -15,6 +15,7 @@ constexpr int kProportional = 1;
 constexpr StrokeFontHeader kLatinOutline{36.3f, 55.0f, 55.0f, 55.0f, kCharacterSetBits, kGlyph127Flag, kProportional};
 constexpr StrokeFontHeader kFixedOutline{36.3f, 55.0f, 55.0f, 55.0f, kCharacterSetBits, kGlyph127Flag, kFixedPitch};
 constexpr StrokeFontHeader kSymbolOutline{30.25f, 55.0f, 55.0f, 55.0f, kCharacterSetBits, 0, kProportional};
+constexpr StrokeFontHeader kMarkerStrokes{36.75f, 36.75f, 35.0f, 35.0f, kCharacterSetBits, kLineFontFlag, kProportional};
 
 void load(const StrokeFontHeader& header, std::string_view name, const StrokeFontGlyphs& glyphs, int selector) {
   YYFontLoad(header, selector, name, glyphs.data, glyphs.firstOffsets, glyphs.secondOffsets);
@@ -29,5 +30,6 @@ void YYFontRoman(int selector) { load(kLatinOutline, "roman.chr", kRomanGlyphs, 
 void YYFontRomanBold(int selector) { load(kLatinOutline, "romanbld.chr", kRomanBoldGlyphs, selector); }
 void YYFontFixed(int selector) { load(kFixedOutline, "fixed.chr", kFixedGlyphs, selector); }
 void YYFontFixedBold(int selector) { load(kFixedOutline, "fixedbld.chr", kFixedBoldGlyphs, selector); }
+void YYFontMarkers(int selector) { load(kMarkerStrokes, "symbols.chr", kMarkerGlyphs, selector); }
 
 }  // namespace orva

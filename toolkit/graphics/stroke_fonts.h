@@ -11,7 +11,11 @@
 // | YYFontRomanBold  | "romanbld.chr" | filled outlines | 36.3 x 55     | 55 x 55 | 2     | 1       |
 // | YYFontFixed      | "fixed.chr"    | filled outlines | 36.3 x 55     | 55 x 55 | 2     | 0       |
 // | YYFontFixedBold  | "fixedbld.chr" | filled outlines | 36.3 x 55     | 55 x 55 | 2     | 0       |
-// Every font has character-set bits 8; flags 2: the euro sign is glyph 127.
+// | YYFontMarkers    | "symbols.chr"  | line strokes    | 36.75 x 36.75 | 35 x 35 | 1     | 1       |
+// Every font has character-set bits 8; flags 2: the euro sign is glyph 127. The marker font holds
+// pictograms and markers centred on (17.5, 17.5): arrows, hands, stars, card suits, office and chart
+// pictograms, music (33..126), mathematical signs, fractions, plot markers, astronomy and the zodiac
+// and circuit symbols (161..255).
 
 namespace orva {
 
@@ -22,5 +26,6 @@ void YYFontRoman(int selector = 0);
 void YYFontRomanBold(int selector = 0);
 void YYFontFixed(int selector = 0);
 void YYFontFixedBold(int selector = 0);
+void YYFontMarkers(int selector = 0);
 
 }  // namespace orva

@@ -1,7 +1,8 @@
 // The screen driver in a real window on an X server: lines of every type and width, fills, shaded
 // polygons, exclusive-or drawing and device-font text drawn through the public routines, outside
 // any paint event, then photographed; then a sheet of every character of every built-in stroke
-// font, photographed too (tests/support/x_server.h). Skipped where Xvfb is not installed.
+// font and one of the marker font's pictograms in large, photographed too
+// (tests/support/x_server.h). Skipped where Xvfb is not installed.
 
 #include "tests/support/temporary_folder.h"
 #include "tests/support/x_server.h"
@@ -38,7 +39,7 @@ using testing_support::WindowTest;
 
 // The folder where the child half writes its screenshot; set only in the child's environment.
 constexpr const char* kScreenshotVariable = "ORVA_X11_GRAPHICS_SCREENSHOTS";
-constexpr const char* kScreenshots[] = {"graphics.png", "stroke_fonts.png"};
+constexpr const char* kScreenshots[] = {"graphics.png", "stroke_fonts.png", "marker_font.png"};
 constexpr std::uintmax_t kLeastScreenshotBytes = 2000;
 constexpr int kWidth = 1000;
 constexpr int kHeight = 720;
@@ -162,11 +163,11 @@ void drawStrokeFontSheet() {
   YYScreenClear();
   WGrTextFont(1);
   IGrTextJustify(0);
-  YYTextSize(0.0145F, 0.034F);
+  YYTextSize(0.0145F, 0.03F);
   IGrColourN(0x000000);
   using Loader = void (*)(int);
   const Loader fonts[] = {YYFontStandard, YYFontSwiss, YYFontSwissBold, YYFontRoman, YYFontRomanBold,
-                          YYFontFixed,    YYFontFixedBold, YYFontSymbol};
+                          YYFontFixed,    YYFontFixedBold, YYFontSymbol, YYFontMarkers};
   std::string codes;
   for (int code = 33; code <= 126; ++code) codes.push_back(static_cast<char>(code));
   codes.push_back(static_cast<char>(128));
@@ -178,8 +179,25 @@ void drawStrokeFontSheet() {
     IGrTextQuality(currentStrokeFont().defaultQuality != 0 ? "P" : "F");
     for (std::size_t first = 0; first < codes.size(); first += kPerRow) {
       IGrTextOut(1, y, codes.substr(first, kPerRow));
-      y -= 4;
+      y -= 3.6F;
     }
+  }
+}
+
+// The marker font large: its 189 pictograms, 19 to a row, at fixed pitch.
+void drawMarkerFontSheet() {
+  YYScreenClear();
+  YYFontMarkers(0);
+  IGrTextQuality("F");
+  YYTextSize(0.045F, 0.075F);
+  std::string codes;
+  for (int code = 33; code <= 126; ++code) codes.push_back(static_cast<char>(code));
+  for (int code = 161; code <= 255; ++code) codes.push_back(static_cast<char>(code));
+  constexpr std::size_t kPerRow = 19;
+  float y = 94;
+  for (std::size_t first = 0; first < codes.size(); first += kPerRow) {
+    IGrTextOut(2, y, codes.substr(first, kPerRow));
+    y -= 9.5F;
   }
 }
 
@@ -209,6 +227,9 @@ int drawAndPhotograph(const std::filesystem::path& folder) {
   drawStrokeFontSheet();
   testing_support::letTheServerPaint();
   if (!testing_support::photograph(folder / kScreenshots[1])) return 7;
+  drawMarkerFontSheet();
+  testing_support::letTheServerPaint();
+  if (!testing_support::photograph(folder / kScreenshots[2])) return 8;
   WindowShutdown();
   return 0;
 }

@@ -48,6 +48,7 @@ const FontRow kFonts[] = {
     {"romanbld.chr", YYFontRomanBold, 36.3f, 55, 55, 55, 2, 1, 190, 55, 55, 12, 44, 34},
     {"fixed.chr", YYFontFixed, 36.3f, 55, 55, 55, 2, 0, 190, 55, 55, 16, 42, 35},
     {"fixedbld.chr", YYFontFixedBold, 36.3f, 55, 55, 55, 2, 0, 190, 55, 55, 16, 42, 36},
+    {"symbols.chr", YYFontMarkers, 36.75f, 36.75f, 35, 35, 1, 1, 189, 35, 35, 0, 0, 0},
 };
 
 std::vector<int> codesOf(const StrokeFontTable& font) {
@@ -116,6 +117,7 @@ std::pair<int, int> heightOf(const StrokeFontTable& font, int code) {
 
 TEST_F(StrokeFonts, CapitalsAndSmallLettersStandOnTheFontsBaselineUpToItsHeights) {
   for (const FontRow& row : kFonts) {
+    if (row.capHeight == 0) continue;  // the marker font has no letters
     row.load(0);
     SCOPED_TRACE(row.name);
     const int capital = row.xHeight == 0 ? 'A' : 'H';  // the symbol font's Alpha
@@ -169,6 +171,9 @@ TEST_F(StrokeFonts, TheGlyphsTheDesignGivesAreThose) {
   YYFontSwiss(0);
   EXPECT_EQ(glyphData(currentStrokeFont(), 'I'), "PBUBUiPi");
   EXPECT_EQ(glyphData(currentStrokeFont(), 'H'), "DBIBIQbQbBgBgibibUIUIiDi");
+  YYFontMarkers(0);
+  EXPECT_EQ(glyphData(currentStrokeFont(), 206), "H3HWu3HWH") << "the plus marker";
+  EXPECT_EQ(glyphData(currentStrokeFont(), 223), "44V4VV4V44") << "the square marker";
 }
 
 TEST_F(StrokeFonts, CodeOneTwentyEightDrawsTheEuroWhereTheFontHasIt) {

@@ -1,4 +1,4 @@
-#include "toolkit/graphics/fill_helpers_standin.h"
+#include "toolkit/graphics/rect_outline.h"
 
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/graphics/lines.h"
