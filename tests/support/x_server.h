@@ -9,6 +9,7 @@
 #include "toolkit/core/event_record.h"
 #include "toolkit/window/events.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -62,28 +63,32 @@ struct ChildOnXServer {
   int childStatus = -1;  // -1 also when the child did not end in time
 };
 
-// Starts Xvfb on the first free display from :87, runs this program again there with only the
+// Starts Xvfb on a display it finds free itself (it reports the number through a pipe, so tests
+// that start servers at the same time never share one), runs this program again there with only the
 // test `testName` and `variable` set to the screenshots' folder, waits for it and stops the server.
 inline ChildOnXServer runChildOnXServer(const std::string& testName, const char* variable,
                                         const std::filesystem::path& folder) {
-  constexpr int kFirstDisplayNumber = 87;  // numbers no desktop is likely to use
-  constexpr int kLastDisplayNumber = 120;
-  const auto socketOf = [](int n) { return std::filesystem::path("/tmp/.X11-unix/X" + std::to_string(n)); };
-  const auto lockOf = [](int n) { return std::filesystem::path("/tmp/.X" + std::to_string(n) + "-lock"); };
-  int number = kFirstDisplayNumber;
-  while (number < kLastDisplayNumber && (std::filesystem::exists(socketOf(number)) || std::filesystem::exists(lockOf(number)))) {
-    ++number;
-  }
   ChildOnXServer run;
-  run.display = ":" + std::to_string(number);
   std::string xvfb;
   platform::findProgram("Xvfb", xvfb);
-  const pid_t server = startProcess({xvfb, run.display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {});
-  for (int step = 0; step < kServerStartSteps && !std::filesystem::exists(socketOf(number)); ++step) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  int report[2] = {-1, -1};
+  if (pipe(report) != 0) return run;
+  const pid_t server = startProcess(
+      {xvfb, "-displayfd", std::to_string(report[1]), "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {});
+  close(report[1]);
+  std::string number;
+  for (int step = 0; step < kServerStartSteps && number.find('\n') == std::string::npos; ++step) {
+    pollfd ready{report[0], POLLIN, 0};
+    if (poll(&ready, 1, 100) <= 0) continue;
+    char buffer[16];
+    const ssize_t got = read(report[0], buffer, sizeof buffer);
+    if (got <= 0) break;
+    number.append(buffer, static_cast<std::size_t>(got));
   }
-  run.serverStarted = std::filesystem::exists(socketOf(number));
+  close(report[0]);
+  run.serverStarted = number.find('\n') != std::string::npos;
   if (run.serverStarted) {
+    run.display = ":" + number.substr(0, number.find('\n'));
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     const pid_t child = startProcess({self, "--gtest_filter=" + testName},
                                      {"DISPLAY=" + run.display, "QT_QPA_PLATFORM=xcb",
