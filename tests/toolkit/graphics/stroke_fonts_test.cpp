@@ -168,6 +168,10 @@ TEST_F(StrokeFonts, OutlinesFillTheSameByTheEvenOddAndTheNonZeroRule) {
 }
 
 TEST_F(StrokeFonts, TheGlyphsTheDesignGivesAreThose) {
+  YYFontStandard(0);
+  EXPECT_EQ(glyphData(currentStrokeFont(), '!'), "3233u363B");
+  EXPECT_EQ(glyphData(currentStrokeFont(), 'A'), "023B62u1555");
+  EXPECT_EQ(glyphData(currentStrokeFont(), 127), "63522214192B5B6Au0656u0767") << "the euro sign";
   YYFontSwiss(0);
   EXPECT_EQ(glyphData(currentStrokeFont(), 'I'), "PBUBUiPi");
   EXPECT_EQ(glyphData(currentStrokeFont(), 'H'), "DBIBIQbQbBgBgibibUIUIiDi");
