@@ -2,17 +2,28 @@
 
 #include "data/later_subsystem_standins.h"
 
+#include "base/fixed_format.h"
+#include "data/data_type.h"
+#include "data/settings_common.h"
 #include "data/state_common.h"
 #include "toolkit/dialog/dialogs.h"
-#include "toolkit/window/windows.h"
+#include "toolkit/window/menus.h"
+#include "toolkit/window/window_table.h"
+#include "util/debug_log.h"
 
+#include <algorithm>
+#include <array>
 #include <deque>
+#include <initializer_list>
+#include <string>
 
 namespace orva {
 namespace {
 
-constexpr int kRootWindow = 0;
 constexpr int kClosedWindow = -1;  // child-window number of a closed window
+constexpr int kClosedWellLogWindow = 0;
+constexpr int kChildWindowFlags = 295;  // system menu, boxes, status bar, kept above the root window
+constexpr int kLeastChildSize = 200;    // pixels
 
 struct StandInState {
   std::vector<std::string> calls;
@@ -33,9 +44,151 @@ bool nameIsTaken(const SoundingDatabase& database, const Name24& name) {
   return false;
 }
 
+// The geometry words of a child window in SettingsCommon.
+struct Geometry {
+  int* x;
+  int* y;
+  int* width;
+  int* height;
+  int* state;
+};
+
+// Keeps the geometry of the open child window `window` (its state always, position and size only in
+// the normal state), closes it and makes the root window current; window becomes closedNumber.
+void closeChild(int& window, const Geometry& geometry, int closedNumber) {
+  if (windowIsOpen(window) && window != kRootWindow) {
+    WindowChoose(window);
+    *geometry.state = WindowQuery(9);
+    if (*geometry.state == kWindowStateNormal) {
+      *geometry.x = WindowQuery(5);
+      *geometry.y = WindowQuery(6);
+      if (geometry.width != nullptr) *geometry.width = WindowQuery(1);
+      if (geometry.height != nullptr) *geometry.height = WindowQuery(2);
+    }
+    WindowCloseChild(window);
+  }
+  WindowChoose(kRootWindow);
+  window = closedNumber;
+}
+
+// Opens a child window (or makes the open one current); true when it was opened now.
+bool openChild(int& window, WindowDescription& description, int& x, int& y, int& width, int& height, int& state,
+               std::string_view caption) {
+  if (window >= 1 && windowIsOpen(window)) {
+    WindowChoose(window);
+    return false;
+  }
+  width = std::max(width, kLeastChildSize);
+  height = std::max(height, kLeastChildSize);
+  description.Flags = kChildWindowFlags;
+  description.X = x;
+  description.Y = y;
+  description.Width = width;
+  description.Height = height;
+  WindowOpenChild(window, kChildWindowFlags, x, y, width, height, 0, {}, 0, caption);
+  if (window < 1) return false;
+  if (state != kWindowStateNormal && state != kWindowStateMaximised) state = kWindowStateNormal;
+  WindowChildSettings(width, height, x, y, state);
+  return true;
+}
+
+template <std::size_t N>
+void setStatusParts(const std::array<int, N>& widths) {
+  WindowStatusParts(static_cast<int>(N), widths.data());
+}
+
+// The sounding window's menu and toolbar by data type, and the items deleted from the menu.
+struct SoundingMenuChoice {
+  int menu;
+  int toolbar;
+  std::vector<int> deleted;
+};
+
+bool isOneOf(const DataTypeName& type, std::initializer_list<std::string_view> names) {
+  return std::any_of(names.begin(), names.end(), [&](std::string_view name) { return sameDataType(type, name); });
+}
+
+constexpr std::initializer_list<std::string_view> kLandTemTypes = {
+    kCentralLoopTEM, kCoincidentLoopTEM, kFixedLoopTEM,     kSegmentedWireTEM,
+    kSegmentedWireLOTEM, kGroundedWireTEM, kVerticalHFieldTEM};
+
+SoundingMenuChoice soundingMenuChoice(const SoundingRecord& sounding) {
+  const DataTypeName& type = sounding.DataType;
+  const StateCommon& modes = stateCommon();
+  SoundingMenuChoice choice;
+  if (modes.MarineMode) {
+    choice.menu = 30023;
+  } else if (sameDataType(type, kSchlumbergerArray)) {
+    choice.menu = 30013;
+  } else if (modes.BoreholeMode) {
+    choice.menu = 30036;
+  } else if (isOneOf(type, kLandTemTypes)) {
+    choice.menu = 30026;
+  } else {
+    choice.menu = 30013;
+  }
+  const bool twoComponents = sounding.NumComponents >= 2;
+  if (isOneOf(type, {kMagnetotelluricData, kControlledSourceMT})) {
+    choice.toolbar = 30103;
+    choice.deleted = {40001, 40042, 40027, 40071, 40072, 40089, 40091, 40092, 40093};
+  } else if (sameDataType(type, kEmConductivityData)) {
+    choice.toolbar = 30105;
+    choice.deleted = {40071, 40072, 40089, 40091, 40092, 40093};
+  } else if (isOneOf(type, kLandTemTypes)) {
+    choice.toolbar = 30104;
+    choice.deleted = {40027, 40089, 40091, 40092, 40093};
+    if (isOneOf(type, {kCoincidentLoopTEM, kVerticalHFieldTEM})) {
+      choice.deleted.insert(choice.deleted.end(), {40228, 40229});
+    }
+  } else if (isOneOf(type, {kHorizontalCoplanar, kVerticalCoplanar, kVerticalCoaxial})) {
+    choice.toolbar = 30102;
+    choice.deleted = {30106, 40061, 40042, 40050, 40027, 40071, 40072, 40089, 40091, 40092, 40093};
+  } else if (isOneOf(type, {kMarineTEMInlineE, kMarineTEMBroadsideE, kMarineTEMCrosslineH, kMarineFEMInlineE,
+                            kMarineFEMBroadsideE, kMarineTEMEHData})) {
+    choice.toolbar = 30109;
+    if (isOneOf(type, {kMarineFEMInlineE, kMarineFEMBroadsideE})) choice.deleted = {40181};
+  } else if (isOneOf(type, {kSurfaceBoreholeEz, kSurfaceBoreholeHz})) {
+    choice.toolbar = 30109;
+    choice.deleted = {40027, 40071, 40072, 40089, 40091, 40092, 40093};
+  } else if (sameDataType(type, kCircularLoopHz)) {
+    choice.toolbar = 30102;
+    choice.deleted = {40001, 30106, 40061, 40042, 40050, 40027, 40071, 40072, 40089, 40091, 40092, 40093};
+  } else if (sameDataType(type, kSchlumbergerArray)) {
+    choice.toolbar = 30101;
+    choice.deleted = {40071, 40072};
+    if (!twoComponents) choice.deleted.insert(choice.deleted.end(), {40089, 40091, 40092, 40093});
+  } else {
+    choice.toolbar = 30101;
+    choice.deleted = {40001, 30106, 40061, 40050, 40071, 40072, 40092, 40093};
+    if (!twoComponents) choice.deleted.insert(choice.deleted.end(), {40089, 40091});
+  }
+  return choice;
+}
+
+bool currentIsSoundingWindow() {
+  const int window = stateCommon().SoundingWindow;
+  return window >= 1 && windowIsOpen(window) && windowTable().current == window;
+}
+
+// A status-bar text of 20 characters: the formatted value followed by its words.
+std::string statusText(std::string_view formatted, std::string_view words) {
+  std::string text(formatted);
+  text += words;
+  text.resize(20, ' ');
+  return text;
+}
+
 }  // namespace
 
-void SetSoundingMenu(SoundingRecord&, int) { record("SetSoundingMenu"); }
+void SetSoundingMenu(SoundingRecord& sounding, int window) {
+  record("SetSoundingMenu");
+  if (window < 1 || !windowIsOpen(window)) return;
+  const SoundingMenuChoice choice = soundingMenuChoice(sounding);
+  WindowChoose(window);
+  WMenu(choice.menu, window);
+  WMenuToolbar(choice.toolbar, window, 1);
+  for (const int item : choice.deleted) WMenuItemDelete(item);
+}
 
 void SetSoundingMenuChecks(SoundingRecord&, SmoothTwin&) { record("SetSoundingMenuChecks"); }
 
@@ -45,14 +198,123 @@ void RedrawMapWindow(SoundingDatabase&, PlotFrame&) { record("RedrawMapWindow");
 
 void CloseSoundingWindow() {
   record("CloseSoundingWindow");
-  stateCommon().SoundingWindow = kClosedWindow;
-  WindowChoose(kRootWindow);
+  if (stateCommon().SuiteWindow > 0) CloseSuiteWindow();
+  SettingsCommon& settings = settingsCommon();
+  closeChild(stateCommon().SoundingWindow,
+             {&settings.SoundingX, &settings.SoundingY, &settings.SoundingW, &settings.SoundingH,
+              &settings.SoundingState},
+             kClosedWindow);
 }
 
 void CloseProfileWindow() {
   record("CloseProfileWindow");
-  stateCommon().ProfileWindow = kClosedWindow;
+  SettingsCommon& settings = settingsCommon();
+  closeChild(stateCommon().ProfileWindow,
+             {&settings.ProfLineX, &settings.ProfLineY, &settings.ProfLineW, &settings.ProfLineH,
+              &settings.ProfLineState},
+             kClosedWindow);
 }
+
+void CloseWellLogWindow() {
+  record("CloseWellLogWindow");
+  SettingsCommon& settings = settingsCommon();
+  StateCommon& common = stateCommon();
+  closeChild(common.WellLogWindow,
+             {&settings.WellLogX, &settings.WellLogY, &common.WellLogW, &common.WellLogH, &settings.WellLogState},
+             kClosedWellLogWindow);
+}
+
+void CloseSystemWindow() {
+  record("CloseSystemWindow");
+  SettingsCommon& settings = settingsCommon();
+  StateCommon& common = stateCommon();
+  closeChild(common.SystemWindow,
+             {&settings.SystemX, &settings.SystemY, &settings.SystemW, &common.SystemH, &settings.SystemState},
+             kClosedWindow);
+}
+
+void CloseSuiteWindow() {
+  record("CloseSuiteWindow");
+  SettingsCommon& settings = settingsCommon();
+  StateCommon& common = stateCommon();
+  closeChild(common.SuiteWindow,
+             {&settings.SuiteX, &settings.SuiteY, &common.SuiteW, &common.SuiteH, &settings.SuiteState},
+             kClosedWindow);
+}
+
+void OpenInversionWindow(int& window, WindowDescription& description, int& x, int& y, int& width, int& height,
+                         int& state) {
+  record("OpenInversionWindow");
+  if (!openChild(window, description, x, y, width, height, state, "Tavrolen Limited Inversion")) return;
+  setStatusParts(kSoundingStatusWidths);
+  WindowActivate(window);
+  if (stateCommon().LogSession) writeDebugLogLine("Sounding window: " + std::to_string(window));
+}
+
+void OpenProfileWindow(int& window, WindowDescription& description, int& x, int& y, int& width, int& height,
+                       int& state, const Text20& profileName, bool, bool, bool) {
+  record("OpenProfileWindow");
+  const std::string caption = "Tavrolen Sounding Profile: " + std::string(trimmedText(profileName));
+  if (!openChild(window, description, x, y, width, height, state, caption)) return;
+  setStatusParts(kProfileStatusWidths);
+  if (stateCommon().LogSession) writeDebugLogLine("Profile window: " + std::to_string(window));
+}
+
+void SetMainMenu(int) {
+  record("SetMainMenu");
+  const StateCommon& modes = stateCommon();
+  const int menu = modes.MarineMode ? 30022 : (modes.BoreholeMode ? 30033 : 30011);
+  WMenu(menu, kRootWindow);
+}
+
+void SetMapMenuChecks() { record("SetMapMenuChecks"); }
+
+void SetMapMenuEnable(int) { record("SetMapMenuEnable"); }
+
+void SetProfileMenuChecks(ProfileRecord&) { record("SetProfileMenuChecks"); }
+
+void FillSoundingSelector(SoundingDatabase&, int& shown) {
+  record("FillSoundingSelector");
+  shown = 0;
+}
+
+void FillProfileSelector(SoundingDatabase&, int& shown) {
+  record("FillProfileSelector");
+  shown = 0;
+}
+
+void MarkMapProfile(ProfileRecord&, PlotFrame&, int) { record("MarkMapProfile"); }
+
+void DrawCrosshair(float, float, PlotFrame&) { record("DrawCrosshair"); }
+
+void RubberBandSegment(int&, int&, int, int) { record("RubberBandSegment"); }
+
+void DrawProfileWindow(ProfileRecord&, int) { record("DrawProfileWindow"); }
+
+void MarkProfileSounding(ProfileRecord&, int) { record("MarkProfileSounding"); }
+
+void ProfileHasIP(ProfileRecord& profile) {
+  record("ProfileHasIP");
+  bool allHaveIP = true;
+  for (int i = 1; i <= profile.SoundingCopies.size(); ++i) {
+    const SoundingRecord& copy = profile.SoundingCopies(i);
+    if (DataFamily(copy.DataType.view()) != kFamilyDcResistivity || copy.PropsPerLayer < 2) allHaveIP = false;
+  }
+  profile.AllHaveIP = allHaveIP;
+}
+
+void ScaleSystemAxes(std::span<const float>, std::span<const float>, int count, bool& reset, PlotFrame&) {
+  record("ScaleSystemAxes");
+  if (count > 0) reset = false;
+}
+
+void DrawSystemAxes(std::span<const float>, std::span<const float>, int, std::string_view, PlotFrame&) {
+  record("DrawSystemAxes");
+}
+
+void PlotWellLog(WellLogRecord&, std::span<PlotFrame>) { record("PlotWellLog"); }
+
+void PlotSuite(SoundingRecord&, SmoothTwin&) { record("PlotSuite"); }
 
 void ConfirmSaveChanges(std::string_view text, bool& yes, bool& cancel) {
   record("ConfirmSaveChanges");
@@ -90,7 +352,20 @@ void AskSoundingName(Name24& name, const SoundingDatabase& database, int& status
   status = 1;
 }
 
-void ShowTitle(SoundingRecord&, SmoothTwin&) { record("ShowTitle"); }
+void ShowTitle(SoundingRecord& sounding, SmoothTwin& twin) {
+  record("ShowTitle");
+  if (!currentIsSoundingWindow()) return;
+  WindowTitle("Tavrolen 1-D Sounding Inversion [" + std::string(trimmedText(sounding.SoundingName)) + "]");
+  const std::string blank(20, ' ');
+  WindowStatusText(1, statusText(formatInteger(sounding.NumPoints, 4), " Points"));
+  WindowStatusText(2, statusText(formatInteger(sounding.NumLayers, 3), " Layers"));
+  WindowStatusText(3, isTrue(sounding.ResponseValid)
+                          ? statusText(formatFixed(sounding.MisfitPercent, 8, 2), "% RMS")
+                          : blank);
+  const bool smooth = isTrue(twin.ResponseValid);
+  WindowStatusText(4, smooth ? statusText(formatInteger(twin.NumLayers, 3), " Smooth Layers") : blank);
+  WindowStatusText(5, smooth ? statusText(formatFixed(twin.MisfitPercent, 8, 2), "% RMS") : blank);
+}
 
 void queueSoundingNameAnswer(std::string_view name) { state().soundingNames.emplace_back(name); }
 

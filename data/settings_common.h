@@ -26,6 +26,12 @@ inline constexpr int kSuiteParameterCount = 10;
 // How many data and synthetic curve colours "KCALC=" holds.
 inline constexpr int kCurveColourCount = 6;
 
+// Status-bar part widths of the root, sounding and profile windows, relative units of the client
+// width.
+inline constexpr std::array<int, 5> kRootStatusWidths = {2800, 2800, 4500, 500, 500};
+inline constexpr std::array<int, 7> kSoundingStatusWidths = {1200, 1200, 1500, 2000, 1500, 1200, 1200};
+inline constexpr std::array<int, 4> kProfileStatusWidths = {2600, 2600, 2600, 2600};
+
 struct SettingsCommon {
   // --- Window geometry ([Windows]); the shell sets part of it from the screen size first.
   int WindowX = 466;  // root (station-map) window left; shell: 0.5 x screen width

@@ -196,7 +196,7 @@ void AddSounding(SoundingDatabase& database, SoundingRecord& sounding, SmoothTwi
                  int& status) {
   int redrawStatus = 0;  // the redraw's status (its data curves' allocation) is not the addition's
   RedrawSounding(sounding, twin, dataFrames, modelFrames, redrawStatus);
-  SetSoundingMenu(sounding, 0);
+  SetSoundingMenu(sounding, stateCommon().SoundingWindow);
   SetSoundingMenuChecks(sounding, twin);
   ShowTitle(sounding, twin);
   WindowChoose(kRootWindow);

@@ -59,4 +59,9 @@ void PlotModel(SoundingRecord& /*sounding*/, SmoothTwin& /*twin*/, std::span<Plo
   record(DisplayRoutine::PlotModel);
 }
 
+void PlotAltModel(SoundingRecord& /*sounding*/, std::span<PlotFrame> /*dataFrames*/,
+                  std::span<PlotFrame> /*modelFrames*/, int k) {
+  record(DisplayRoutine::PlotAltModel, k);
+}
+
 }  // namespace orva

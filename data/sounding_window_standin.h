@@ -34,6 +34,9 @@ void PlotSoundingData(std::span<PlotFrame> dataFrames, SoundingRecord& sounding,
 // Draws the models.
 void PlotModel(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> frames, bool switch1,
                bool switch2, bool switch3, bool switch4);
+// Draws equivalent model k of the sounding with its response in exclusive-or mode (drawn twice,
+// it leaves no trace).
+void PlotAltModel(SoundingRecord& sounding, std::span<PlotFrame> dataFrames, std::span<PlotFrame> modelFrames, int k);
 
 // What the stand-in recorded.
 enum class DisplayRoutine {
@@ -43,6 +46,7 @@ enum class DisplayRoutine {
   LayoutModelFrames,  // a: panel count
   PlotSoundingData,   // a: mode
   PlotModel,          //
+  PlotAltModel,       // a: the equivalent model
 };
 
 struct DisplayCall {

@@ -20,6 +20,13 @@ struct StateCommon {
   int OpenProfile = 0;     // number of the open profile; 0 none
   int SoundingWindow = 0;  // child-window number of the sounding window; open while positive
   int ProfileWindow = 0;   // child-window number of the profile window; open while positive
+  int WellLogWindow = 0;   // child-window number of the well-log window; open while positive
+  int SystemWindow = 0;    // child-window number of the system-response window; open while positive
+  int SuiteWindow = -1;    // child-window number of the model-suite window; open while positive
+  // The root menu set in use (the shell sets them): the marine or the surface-to-borehole menus,
+  // neither for the land menus.
+  bool MarineMode = false;
+  bool BoreholeMode = false;
 
   // --- The last FEM geometry: the last frequency-EM coil sounding's first abscissae, kept for the
   // run (not in the settings file). The sounding reader sets them; data entry, the new-sounding

@@ -1,0 +1,119 @@
+// The operations that many handlers of the shell share: the end of a command, showing a database
+// sounding or the open profile, and storing back and closing the open profile.
+
+#include "base/logical.h"
+#include "data/data_type.h"
+#include "data/later_subsystem_standins.h"
+#include "data/profile_save.h"
+#include "data/profiles.h"
+#include "data/settings_common.h"
+#include "data/sounding_pair.h"
+#include "data/sounding_window_standin.h"
+#include "data/state_common.h"
+#include "shell/shell.h"
+#include "util/debug_log.h"
+
+namespace orva {
+
+Shell::Shell() = default;
+Shell::~Shell() = default;
+
+void Shell::EndHandler() {
+  ZoomBoxShown = false;
+  LineBandShown = false;
+  SegmentBandShown = false;
+  ButtonHeld = 0;
+  LabelDragging = false;
+}
+
+ProfileRecord* Shell::openProfile() { return profileAt(Database, stateCommon().OpenProfile); }
+
+void Shell::markOpenProfileChanged() {
+  if (ProfileRecord* profile = openProfile()) profile->Saved = false;
+}
+
+void Shell::ShowDatabaseSounding(bool fresh, bool fromSelector) {
+  StateCommon& common = stateCommon();
+  SettingsCommon& settings = settingsCommon();
+  const int k = common.OpenSounding;
+  if (!isSoundingPosition(Database, k)) return;
+  OpenInversionWindow(common.SoundingWindow, SoundingDescription, settings.SoundingX, settings.SoundingY,
+                      settings.SoundingW, settings.SoundingH, settings.SoundingState);
+  MapMarkWindow = common.SoundingWindow;
+  if (fresh) NullifySounding(WorkSounding, WorkTwin);
+  if (const int status = CopySounding(WorkSounding, WorkTwin, Database.Soundings(k), Database.Twins(k)); status != 0) {
+    writeDebugLogError(status);
+    return;
+  }
+  SystemRangeReset = true;
+  if (WorkSounding.NumSystem > 0) {
+    ScaleSystemAxes(WorkSounding.TSYSTEM.values(), WorkSounding.SYSTEM.values(), WorkSounding.NumSystem,
+                    SystemRangeReset, SystemFrame);
+  }
+  if (sameDataType(WorkSounding.DataType, kMarineTEMEHData) && WorkSounding.NumSystemH > 0) {
+    ScaleSystemAxes(WorkSounding.TSYSTEMH.values(), WorkSounding.SYSTEMH.values(), WorkSounding.NumSystemH,
+                    SystemRangeReset, SystemFrame);
+  }
+  IsEMType(WorkSounding, common.LMODONDAT);
+  for (int f = 1; f <= 2; ++f) {
+    DataFrames[static_cast<std::size_t>(f - 1)] = Database.DataFrames(f, k);
+    ModelFrames[static_cast<std::size_t>(f - 1)] = Database.ModelFrames(f, k);
+  }
+  DataFramesHome = DataFrames;
+  ModelFramesHome = ModelFrames;
+  if (fromSelector && common.LINEARMOD == isTrue(ModelFrames[0].YLogarithmic)) {
+    SetModelFrames(WorkSounding, WorkTwin, DataFrames, ModelFrames);
+  }
+  int status = 0;
+  RedrawSounding(WorkSounding, WorkTwin, DataFrames, ModelFrames, status);
+  SetSoundingMenu(WorkSounding, common.SoundingWindow);
+  SetSoundingMenuChecks(WorkSounding, WorkTwin);
+  ShowTitle(WorkSounding, WorkTwin);
+}
+
+void Shell::ShowOpenProfile(bool makeCurrent) {
+  ProfileRecord* profile = openProfile();
+  if (profile == nullptr) return;
+  StateCommon& common = stateCommon();
+  SettingsCommon& settings = settingsCommon();
+  ProfilePosition = 0;
+  MarkMapProfile(*profile, MapFrame, 0);
+  if (AllocProfileArrays(*profile, Database) != 0) return;
+  ProfileIsEMConductivity = sameDataType(profile->ProfileDataType, kEmConductivityData);
+  const std::string_view type = profile->ProfileDataType.view();
+  ProfileIsTEM = MenuSet != RootMenuSet::Marine && type.find("TEM", 1) != std::string_view::npos;
+  if (MenuSet != RootMenuSet::Marine) ProfileHasIP(*profile);
+  OpenProfileWindow(common.ProfileWindow, ProfileDescription, settings.ProfLineX, settings.ProfLineY,
+                    settings.ProfLineW, settings.ProfLineH, settings.ProfLineState, profile->ProfileName,
+                    MenuSet == RootMenuSet::Marine, ProfileIsEMConductivity, ProfileIsTEM);
+  SetProfileMenuChecks(*profile);
+  DrawProfileWindow(*profile, ProfilePosition);
+  if (makeCurrent) WindowChoose(common.ProfileWindow);
+  SetMapMenuEnable(0);
+}
+
+void Shell::StoreBackProfilePosition() {
+  ProfileRecord* profile = openProfile();
+  if (ProfilePosition <= 0 || profile == nullptr) return;
+  UpdateProfileSounding(*profile, ProfilePosition, WorkSounding, WorkTwin, DataFrames, ModelFrames, Cancelled);
+  if (Cancelled) return;
+  CloseSoundingWindow();
+  ProfilePosition = 0;
+}
+
+void Shell::CloseOpenProfile() {
+  StateCommon& common = stateCommon();
+  if (ProfileRecord* profile = openProfile()) {
+    SaveProfile(Database, common.OpenProfile, MapFrame, InversionParameters, Cancelled);
+    if (Cancelled) return;
+    MarkMapProfile(*profile, MapFrame, 0);
+    FreeProfileArrays(*profile);
+  }
+  CloseProfileWindow();
+  SetMapMenuEnable(1);
+  common.OpenProfile = 0;
+  FillSoundingSelector(Database, SoundingSelectorId);
+  SetMapMenuChecks();
+}
+
+}  // namespace orva

@@ -1,0 +1,197 @@
+#pragma once
+// The program's one long-lived object: the Shell owns the document (the open database, the working
+// sounding pair and the plot frames of the windows), the run state (which sounding, profile and
+// windows are open) and the interaction state of the message loop. Every message handler and command
+// body is a member; no other subsystem keeps a reference to these records between calls, the shell
+// hands them by reference to every routine it calls.
+//
+// The process-wide records SettingsCommon and StateCommon hold the rest of the run state: the open
+// sounding and profile (`OpenSounding`, `OpenProfile`), the child-window numbers, the view switches
+// (named after their settings keys: `LZOOM` is the zoom mode, `LAYERED` the layered view, ...), the
+// Debug setting (`LogSession`) and the batch and drag flags. The database's `Saved` is the document's
+// "no unsaved change" flag; lastFileName() (data/last_file_name.h) is the name written back as "Last
+// File=" at exit, which the database file routine keeps.
+//
+// Member files by topic: shared_operations.cpp (the operations many handlers share), start_up.cpp,
+// command_line.cpp, message_loop.cpp, command_table.cpp, keys_expose_resize.cpp,
+// close_exit_help.cpp and calculate_menu_commands.cpp.
+
+#include "data/model_record.h"
+#include "data/sounding_database.h"
+#include "data/sounding_file_types.h"
+#include "data/sounding_record.h"
+#include "data/sounding_store.h"
+#include "data/well_log_record.h"
+#include "toolkit/core/event_record.h"
+#include "toolkit/window/window_table.h"
+#include "toolkit/window/windows.h"
+#include "util/plot_frame.h"
+
+#include <array>
+#include <filesystem>
+
+namespace orva {
+
+// The three root menu sets; each chooses the root menu, the data type offered for new soundings
+// and the About dialog.
+enum class RootMenuSet { Land, Marine, SurfaceToBorehole };
+
+// Corners of a rubber band or the highlight box, window units 0..10000.
+struct BandCorners {
+  int x1 = 0;
+  int y1 = 0;
+  int x2 = 0;
+  int y2 = 0;
+};
+
+// How the program ends: the status the process ends with once the loop returns.
+inline constexpr int kExitNormal = 0;
+inline constexpr int kExitStartUpFailed = 1;  // "Cannot allocate database"
+inline constexpr int kExitNotAvailable = 2;   // an unattended run was asked for
+
+class Shell {
+ public:
+  Shell();
+  ~Shell();
+  Shell(const Shell&) = delete;
+  Shell& operator=(const Shell&) = delete;
+
+  // --- The program's run: start-up, the message loop, the end.
+  // Start-up steps 1 to 23 (step 24 clears the interaction state); false when the program ends
+  // during start-up (exitStatus() then tells how).
+  bool StartUp();
+  // Waits for messages and handles them until the program ends; returns the exit status.
+  int MessageLoop();
+  // One turn of the loop for a message already taken: bookkeeping, then its handler.
+  void HandleMessage(int kind, const EventRecord& event);
+  // Handles the messages waiting in the toolkit's queue, without waiting for more (tests and
+  // scripted runs); stops when the program ends.
+  void HandleWaitingMessages();
+  bool exitRequested() const { return exitRequested_; }
+  int exitStatus() const { return exitStatus_; }
+
+  // --- Shared operations.
+  // Clears the interaction flags at the end of a command body.
+  void EndHandler();
+  // Shows database sounding OpenSounding in the sounding window. fresh: from start-up or File >
+  // Open (the working pair is emptied first); fromSelector: from start-up or the map selector (the
+  // model frames are laid out again when the depth axis switch says so).
+  void ShowDatabaseSounding(bool fresh, bool fromSelector);
+  // Shows profile OpenProfile in the profile window; makeCurrent: the profile window becomes current.
+  void ShowOpenProfile(bool makeCurrent);
+  // Stores the shown profile position back into its profile (no question) and closes the sounding
+  // window.
+  void StoreBackProfilePosition();
+  // Offers to save the open profile, then closes the profile window.
+  void CloseOpenProfile();
+
+  // --- Message handlers.
+  void KeyPressed();
+  void ExposeWindow();
+  void ResizeWindow();
+  void CloseBox();
+  void DispatchCommand();
+
+  // --- Command bodies of this part of the program (the command table names the others).
+  void FileExit();
+  void HelpContents();
+  void HelpAbout();
+  void CalculateForward();
+  // The stand-in body of every command that is not available yet: it says so.
+  void CommandNotAvailable();
+  // Ends the program: closes the child windows, frees the database, keeps the root window's
+  // geometry, writes the settings file and shuts the toolkit down.
+  void ExitProgram();
+
+  // --- The document.
+  SoundingDatabase Database;
+  SoundingRecord WorkSounding;  // the working pair of the sounding window
+  SmoothTwin WorkTwin;
+  SoundingRecord NewSounding;   // the pair the new-sounding and import commands fill
+  SmoothTwin NewTwin;
+  ModelRecord WorkModel;        // working layered model of the model commands
+  InversionControls InversionParameters{0.98f, 1.0f, 9};
+  InversionControls SmoothInversionParameters{0.98f, 1.0f, 3};
+  WellLogRecord WellLog;
+  PlotFrame MapFrame;           // the station map of the root window
+  PlotFrame MapFrameHome;       // the unzoomed map, taken whenever a database is loaded
+  WorkingFrames DataFrames;     // the sounding window's data plot
+  WorkingFrames ModelFrames;    // and model plot
+  WorkingFrames DataFramesHome;   // their unzoomed copies, taken whenever a sounding is loaded
+  WorkingFrames ModelFramesHome;
+  std::array<PlotFrame, 3> WellLogFrames;
+  PlotFrame SystemFrame;        // the axes of the working sounding's system response
+  Name24 LastFileName;          // "Last File=" as read at start-up
+
+  // --- Run state beside StateCommon.
+  int ProfilePosition = 0;      // position of the open profile shown in the sounding window, 0 none
+  int MapMarkWindow = 0;        // copy of the sounding window's number for the map redraws
+  int HoveredEquivalentModel = 0;  // equivalent model drawn highlighted, 0 none
+  RootMenuSet MenuSet = RootMenuSet::Land;
+  bool InteractiveStart = false;   // the command line loaded a database, nothing unattended follows
+  bool UnattendedRun = false;      // the command line loaded a database and asked for more
+  bool ProfileIsEMConductivity = false;
+  bool ProfileIsTEM = false;
+  bool SystemRangeReset = false;   // the next ScaleSystemAxes starts its ranges afresh
+  bool PointClickMode = false;     // Create Profile > Polygon Point and Click
+  bool DragDrawMode = false;       // Create Profile > Polygon Drag and Draw
+  WindowDescription RootDescription;
+  WindowDescription SoundingDescription;
+  WindowDescription ProfileDescription;
+
+  // --- Message state.
+  int MessageKind = 0;
+  EventRecord CurrentEvent;
+  int CurrentWindow = 0;
+  bool Cancelled = false;
+  int PointerX = 0;  // window units 0..10000 of the last key
+  int PointerY = 0;
+  int SoundingSelectorId = 0;
+  int ProfileSelectorId = 0;
+  int StepCount = 0;
+
+  // --- Interaction state (the first five are cleared by EndHandler).
+  bool ZoomBoxShown = false;
+  bool LineBandShown = false;
+  bool SegmentBandShown = false;
+  int ButtonHeld = 0;
+  bool LabelDragging = false;
+  BandCorners Band;
+  int HighlightCountdown = 0;
+  BandCorners Highlight;
+  int LabelUnderCursor = 0;
+
+  // The difference between the stored root height and its client height, measured at start-up
+  // and added back at exit.
+  int RootHeightDifference = 0;
+  // The folder the program was started in: relative names on the command line are taken from it.
+  std::filesystem::path LaunchFolder;
+
+ private:
+  // Start-up steps by topic (start_up.cpp).
+  void resetDocument();
+  void openRootWindow();
+  bool allocateDatabaseStorage();
+  void showLoadedDatabase();
+  void definePalette();
+  void clearInteractionState();
+  // Argument 1 of the command line (command_line.cpp).
+  void ProcessCommandLine();
+  // The band erasing of the loop (message_loop.cpp): every shown band (mouse-down: not the line and
+  // segment bands in point-and-click mode).
+  void eraseBands(bool keepPolygonBands);
+  // The root window's close-box sequence (close_exit_help.cpp): false when the user cancelled.
+  bool offerToSaveBeforeLeaving();
+  void closeSoundingWindowOf(bool fromCloseBox);
+  // The open profile, nullptr when none.
+  ProfileRecord* openProfile();
+  void markOpenProfileChanged();
+  // Tells the user that what the text names is not available yet.
+  void tellNotAvailable(std::string_view what);
+  void endProgram(int status);
+
+  bool exitRequested_ = false;
+  int exitStatus_ = kExitNormal;
+};
+
+}  // namespace orva

@@ -1,0 +1,220 @@
+// Start-up: from process start to the first message wait, in a fixed order (the settings file
+// overrides the geometry defaults, the root window exists before its menus and toolbar, the
+// database storage before the command line loads a file).
+
+#include "data/data_type.h"
+#include "data/later_subsystem_standins.h"
+#include "data/settings_common.h"
+#include "data/settings_file.h"
+#include "data/state_common.h"
+#include "shell/shell.h"
+#include "shell/shell_resources.h"
+#include "shell/window_geometry.h"
+#include "toolkit/core/error_report.h"
+#include "toolkit/core/startup.h"
+#include "toolkit/dialog/dialogs.h"
+#include "toolkit/graphics/colours.h"
+#include "toolkit/graphics/window_text.h"
+#include "toolkit/window/events.h"
+#include "toolkit/window/menus.h"
+#include "util/debug_log.h"
+#include "util/library_messages.h"
+#include "util/text_edit.h"
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+
+namespace orva {
+namespace {
+
+constexpr int kProvisionalRootFlags = 167;  // hidden, status bar, system menu and boxes
+constexpr int kRootFlags = 39;              // status bar, system menu and boxes
+constexpr std::string_view kRootCaption = "Tavrolen Limited 1-D Interpretation";
+constexpr int kWindowTextFontRecord = 4;    // font 4, every other entry 0
+
+// The one-layer model every working record starts with: 10 ohm-m, free, no soft limits.
+void giveStartUpModel(ModelRecord& model) {
+  model.NumLayers = 1;
+  model.PropsPerLayer = 1;
+  model.NumParams = 1;
+  model.PAR.allocate(1, 1, 1, 10.0f);
+  model.PARU.allocate(1, 1, 1, 0.0f);
+  model.PARD.allocate(1, 1, 1, 0.0f);
+  model.LFIX.allocate(1, 1, 1, kFalse);
+  model.LMTP.allocate(1, 1, 1, kFalse);
+}
+
+// The view switches before the settings file is read.
+void resetViewSwitches(StateCommon& common) {
+  common.LZOOM = false;
+  common.LEQUIV = true;
+  common.LAYERED = true;
+  common.LSMOOTH = false;
+  common.LBOSTICK = false;
+  common.LNIBLETT = false;
+  common.LREDLINE = false;
+}
+
+int rootMenuOf(RootMenuSet set) {
+  switch (set) {
+    case RootMenuSet::Marine: return 30022;
+    case RootMenuSet::SurfaceToBorehole: return 30033;
+    case RootMenuSet::Land: break;
+  }
+  return 30011;
+}
+
+}  // namespace
+
+void Shell::resetDocument() {
+  Database.DatabaseName = "New *";
+  Database.NumSoundings = 0;
+  Database.Saved = true;
+  WorkSounding.InStep = kTrue;
+  stateCommon().SoundingWindow = -1;
+  giveStartUpModel(WorkSounding);
+  giveStartUpModel(NewSounding);
+  giveStartUpModel(NewTwin);
+  giveStartUpModel(WorkModel);
+}
+
+void Shell::openRootWindow() {
+  SettingsCommon& settings = settingsCommon();
+  StateCommon& common = stateCommon();
+  common.MarineMode = MenuSet == RootMenuSet::Marine;
+  common.BoreholeMode = MenuSet == RootMenuSet::SurfaceToBorehole;
+  if (MenuSet == RootMenuSet::Marine) {
+    NewSounding.DataType.assign(kMarineTEMInlineE);
+    common.LinearDataAxis = true;
+  } else if (MenuSet == RootMenuSet::SurfaceToBorehole) {
+    NewSounding.DataType.assign(kSurfaceBoreholeEz);
+  }
+  RootDescription.Flags = kRootFlags;
+  RootDescription.X = settings.WindowX;
+  RootDescription.Y = settings.WindowY;
+  RootDescription.Width = settings.WindowW;
+  RootDescription.Height = settings.WindowH;
+  RootDescription.MenuId = rootMenuOf(MenuSet);
+  RootDescription.Caption.assign(kRootCaption);
+  std::array<int, 8> font{};
+  font[0] = kWindowTextFontRecord;
+  WindowTextFont(font);
+  WindowOpenRecord(RootDescription);
+
+  if (settings.WindowState != kWindowStateNormal && settings.WindowState != kWindowStateMaximised) {
+    settings.WindowState = kWindowStateNormal;
+  }
+  WindowChildSettings(settings.WindowW, settings.WindowH, settings.WindowX, settings.WindowY, settings.WindowState);
+
+  SetMainMenu(0);
+  SetMapMenuChecks();
+  WindowStatusParts(static_cast<int>(kRootStatusWidths.size()), kRootStatusWidths.data());
+  WMenuToolbar(kRootToolbar);
+  RootHeightDifference = settings.WindowH - WindowQuery(2);
+}
+
+bool Shell::allocateDatabaseStorage() {
+  if (allocateProfileStorage(Database) == 0) return true;
+  LibMessage("Cannot allocate database");
+  endProgram(kExitStartUpFailed);
+  return false;
+}
+
+void Shell::showLoadedDatabase() {
+  StateCommon& common = stateCommon();
+  FillSoundingSelector(Database, SoundingSelectorId);
+  WindowChoose(kRootWindow);
+  Database.Saved = true;
+  SetMainMenu(0);
+  SetMapMenuChecks();
+  RedrawMapWindow(Database, MapFrame);
+  if (!InteractiveStart) return;
+  if (common.OpenSounding > 0) {
+    ShowDatabaseSounding(true, true);
+  } else if (common.OpenProfile > 0) {
+    ShowOpenProfile(false);
+  } else {
+    FillSoundingSelector(Database, SoundingSelectorId);
+    WindowChoose(kRootWindow);
+    SetMainMenu(0);
+    SetMapMenuChecks();
+    RedrawMapWindow(Database, MapFrame);
+  }
+}
+
+void Shell::definePalette() {
+  constexpr int kFirstEntry = 16;
+  constexpr int kLastEntry = 255;
+  constexpr int kHueOffset = 104;
+  for (int entry = kFirstEntry; entry <= kLastEntry; ++entry) {
+    IGrPaletteSet(entry, IGrColourFromHLS(entry + kHueOffset, 50, 100));
+  }
+}
+
+void Shell::clearInteractionState() {
+  EndHandler();
+  Band = {};
+  HighlightCountdown = 0;
+  Highlight = {};
+  LabelUnderCursor = 0;
+  PointClickMode = false;
+  DragDrawMode = false;
+}
+
+bool Shell::StartUp() {
+  SettingsCommon& settings = settingsCommon();
+  StateCommon& common = stateCommon();
+
+  LaunchFolder = std::filesystem::current_path();
+  WStartUp(" ");
+  applyStartingGeometry(startingGeometry(WScreenQuery(1), WScreenQuery(2)), settings, common);
+  resetViewSwitches(common);
+  resetDocument();
+  common.ToolkitErrorMode = 0;
+  common.LogSession = false;
+
+  WindowOpen(kProvisionalRootFlags, settings.WindowX, settings.WindowY, settings.WindowW, settings.WindowH);
+  WDialogLoad(kSplashDialog);
+  WDialogShow(-1, -1, 0, kDialogModeless);
+  ReadSettings(LastFileName);
+  WDialogSelect(kSplashDialog);
+  WDialogUnload();
+  WindowShutdown();
+  WErrorMode(common.ToolkitErrorMode);
+
+  openRootWindow();
+
+  // A debug log that cannot be written (a folder without write access) stays off: its lines are
+  // dropped and the program runs on.
+  if (!openDebugLog(common.LogSession)) {
+    std::fprintf(stderr, "orva: the debug log %s cannot be written in %s; it is off for this run\n",
+                 std::string(kDebugLogFileName).c_str(), std::filesystem::current_path().c_str());
+  }
+
+  if (!allocateDatabaseStorage()) return false;
+  AutoScaleMap(Database, MapFrame);
+  for (const int selector : kSelectorDialogs) WDialogLoad(selector);
+
+  CurrentWindow = kRootWindow;
+  common.OpenSounding = 0;
+  ProfilePosition = 0;
+  SoundingSelectorId = 0;
+  BlankControlChars(LastFileName, Name24::width);
+  SetMapMenuEnable(1);
+  if (!common.LEarlyRhoa && !common.LateRhoa) common.LateRhoa = true;
+
+  ProcessCommandLine();
+  if (exitRequested_) return false;
+  if (InteractiveStart || UnattendedRun) showLoadedDatabase();
+
+  WEventEnable(EvMouseUp, 1);
+  WEventEnable(EvFieldChange, 1);
+  WEventEnable(EvMouseMove, 1);
+  definePalette();
+  if (common.LogSession) writeDebugLogLine("Starting Session");
+  clearInteractionState();
+  return true;
+}
+
+}  // namespace orva
