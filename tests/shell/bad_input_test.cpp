@@ -1,0 +1,123 @@
+// Bad input at start-up: settings files that are not this program's, database files on the
+// command line that are missing, broken or of another kind. The program starts on its defaults or
+// with an empty database, says what the reader found, and never writes over the file.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "data/settings_common.h"
+#include "data/state_common.h"
+#include "shell/shell.h"
+#include "tests/shell/database_fixture_file.h"
+#include "tests/shell/scripted_session.h"
+#include "tests/support/temporary_folder.h"
+
+namespace orva {
+namespace {
+
+using testing_support::fileContent;
+using testing_support::ScriptedSession;
+using testing_support::writeWholeFile;
+
+TEST(BadSettings, AGarbledOrForeignSettingsFileLeavesTheDefaults) {
+  struct Row {
+    std::string name;
+    std::string text;
+  };
+  std::string garbled;
+  for (int i = 0; i < 2000; ++i) garbled += static_cast<char>((i * 7919) % 256);
+  const Row rows[] = {
+      {"garbled bytes", garbled},
+      {"another program's", "[General]\nWindow=maximised\ncolour=blue\n[Windows]\nWindow X=abc\n"},
+      {"empty", ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ScriptedSession session;
+    std::filesystem::create_directories(session.settingsFile().parent_path());
+    writeWholeFile(session.settingsFile(), row.text);
+    ASSERT_TRUE(session.start());
+    EXPECT_EQ(settingsCommon().WindowX, 400);
+    EXPECT_EQ(settingsCommon().WindowW, 360);
+    EXPECT_EQ(session.shell().Database.DatabaseName.str(), "New *");
+    session.closeBox(kRootWindow);
+    EXPECT_TRUE(session.ended());
+  }
+}
+
+TEST(BadDatabaseArgument, AFileThatCannotBeReadLeavesAnEmptySavedDatabaseAndTheFileAsItWas) {
+  struct Row {
+    std::string name;
+    std::string bytes;  // empty: no file at all
+  };
+  std::string truncated;
+  {
+    ScriptedSession writer;
+    testing_support::writeFixtureDatabase("LINEDB", 0, 1);
+    const std::string whole = fileContent(writer.folder() / "LINEDB.OVP");
+    truncated = whole.substr(0, whole.size() / 2);
+  }
+  const Row rows[] = {
+      {"missing", ""},
+      {"cut short", truncated},
+      {"another kind of file", "This is a text file, not a database.\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ScriptedSession session({"SURVEY.OVP"});
+    const std::filesystem::path file = session.folder() / "SURVEY.OVP";
+    if (!row.bytes.empty()) writeWholeFile(file, row.bytes);
+    ASSERT_TRUE(session.start());
+    const Shell& shell = session.shell();
+    EXPECT_FALSE(session.boxes.shown().empty()) << "the reader's message";
+    EXPECT_EQ(shell.Database.NumSoundings, 0);
+    EXPECT_EQ(shell.Database.NumProfiles, 0);
+    EXPECT_EQ(shell.Database.DatabaseName.str(), "New *");
+    EXPECT_TRUE(shell.Database.Saved);
+    EXPECT_EQ(stateCommon().OpenProfile, 0);
+    EXPECT_LE(stateCommon().ProfileWindow, 0);
+    session.closeBox(kRootWindow);
+    EXPECT_TRUE(session.ended()) << "nothing to save, no question";
+    EXPECT_EQ(std::filesystem::exists(file), !row.bytes.empty());
+    if (!row.bytes.empty()) EXPECT_EQ(fileContent(file), row.bytes);
+  }
+}
+
+TEST(BadDatabaseArgument, ARelativeNameIsTakenFromTheFolderTheProgramStartedIn) {
+  ScriptedSession session({"data/LINEDB.OVP"});
+  testing_support::writeFixtureDatabase("LINEDB", 0, 0);
+  std::filesystem::create_directory(session.folder() / "data");
+  std::filesystem::rename(session.folder() / "LINEDB.OVP", session.folder() / "data" / "LINEDB.OVP");
+  // The settings file sends the program to the folder used last before the command line is read.
+  std::filesystem::create_directory(session.folder() / "elsewhere");
+  session.writeSettings(SettingsCommon{}, StateCommon{}, {}, (session.folder() / "elsewhere").string());
+  ASSERT_TRUE(session.start());
+  EXPECT_EQ(std::filesystem::current_path(), session.folder() / "elsewhere");
+  EXPECT_EQ(session.shell().Database.NumSoundings, testing_support::kFixtureSoundings);
+  EXPECT_TRUE(session.boxes.shown().empty());
+}
+
+TEST(BadDatabaseArgument, UnattendedCommandsEndTheProgramWithoutTouchingTheDatabase) {
+  ScriptedSession session({"LINEDB.OVP", "EXIT"});
+  testing_support::writeFixtureDatabase("LINEDB", 0, 0);
+  const std::string before = fileContent(session.folder() / "LINEDB.OVP");
+  EXPECT_FALSE(session.start());
+  EXPECT_EQ(session.shell().exitStatus(), kExitNotAvailable);
+  EXPECT_EQ(fileContent(session.folder() / "LINEDB.OVP"), before);
+}
+
+TEST(BadDatabaseArgument, ImportingAUsfOrEdiFileIsNotAvailableYetAndSaysSo) {
+  for (const char* name : {"line.usf", "site.EDI"}) {
+    SCOPED_TRACE(name);
+    ScriptedSession session({name});
+    ASSERT_TRUE(session.start());
+    ASSERT_EQ(session.boxes.shown().size(), 1u);
+    EXPECT_NE(session.boxes.shown()[0].text.find("not available yet"), std::string::npos);
+    EXPECT_EQ(session.shell().Database.DatabaseName.str(), "New *");
+  }
+}
+
+}  // namespace
+}  // namespace orva

@@ -1,0 +1,131 @@
+// The debug log of a session, and Help.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/settings_common.h"
+#include "data/state_common.h"
+#include "shell/shell.h"
+#include "tests/shell/database_fixture_file.h"
+#include "tests/shell/scripted_session.h"
+#include "tests/support/temporary_folder.h"
+#include "toolkit/core/help.h"
+#include "toolkit/core/os_services.h"
+#include "util/debug_log.h"
+
+namespace orva {
+namespace {
+
+using testing_support::ScriptedSession;
+
+std::vector<std::string> logLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find("\r\n", start);
+    if (end == std::string::npos) break;
+    lines.push_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+
+// One session with the Debug setting as given: start-up, File > Save (not available yet) from the
+// root window, and the root window's close box. debugLog: the content of ORVA.dbg before it.
+std::vector<std::string> sessionLog(bool debug, const std::string& debugLog) {
+  ScriptedSession session;
+  StateCommon state;
+  state.LogSession = debug;
+  session.writeSettings(SettingsCommon{}, state);
+  testing_support::writeWholeFile(session.folder() / "ORVA.dbg", debugLog);
+  EXPECT_TRUE(session.start());
+  session.command(40020, kRootWindow);
+  session.closeBox(kRootWindow);
+  EXPECT_TRUE(session.ended());
+  return logLines(session.debugLog());
+}
+
+TEST(DebugLog, WithTheDebugSettingOnASessionIsRecordedFromStartToEnd) {
+  EXPECT_EQ(sessionLog(true, ""),
+            (std::vector<std::string>{"Starting Session", "Menu message: 0 40020", "Ending Session"}));
+}
+
+TEST(DebugLog, WithTheDebugSettingOnTheLogIsAppendedToAndOffItIsStartedAfresh) {
+  const std::string earlier = "Starting Session\r\nEnding Session\r\n";
+  const std::vector<std::string> appended = sessionLog(true, earlier);
+  ASSERT_EQ(appended.size(), 5u);
+  EXPECT_EQ(appended[1], "Ending Session");
+  EXPECT_EQ(appended[2], "Starting Session");
+  EXPECT_TRUE(sessionLog(false, earlier).empty()) << "nothing of the earlier content stays";
+}
+
+TEST(DebugLog, ALogThatCannotBeWrittenIsOffAndTheProgramStillStarts) {
+  ScriptedSession session;
+  StateCommon state;
+  state.LogSession = true;
+  session.writeSettings(SettingsCommon{}, state);
+  std::filesystem::create_directory(session.folder() / "ORVA.dbg");  // no file can be made there
+  ASSERT_TRUE(session.start());
+  EXPECT_FALSE(isDebugLogOpen());
+  session.command(40020, kRootWindow);
+  session.closeBox(kRootWindow);
+  EXPECT_TRUE(session.ended());
+  EXPECT_EQ(session.shell().exitStatus(), 0);
+}
+
+// The help pages of the program under test: its path with ".htm" added.
+std::filesystem::path helpPages() {
+  FileNameField program;
+  IOsCommandArg(0, program);
+  return std::string(program.trimmed()) + ".htm";
+}
+
+TEST(Help, MissingHelpPagesAreNamedInAMessage) {
+  ScriptedSession session;
+  ASSERT_TRUE(session.start());
+  std::filesystem::remove(helpPages());
+  session.command(40057, kRootWindow);
+  EXPECT_EQ(session.boxTexts(), (std::vector<std::string>{"HELP FILE NOT FOUND:\r" + helpPages().string()}));
+}
+
+TEST(Help, EachWindowOpensThePagesAtItsOwnTopicInTheBrowser) {
+  ScriptedSession session({"LINEDB.OVP"});
+  testing_support::writeFixtureDatabase("LINEDB", 0, 1);
+  ASSERT_TRUE(session.start());
+  testing_support::writeWholeFile(helpPages(), "<html></html>");
+  std::vector<std::vector<std::string>> launched;
+  const HelpLauncher previous = setHelpLauncher([&](const std::vector<std::string>& words) {
+    launched.push_back(words);
+    return 0;
+  });
+  session.key(270, kRootWindow);  // a position in the sounding window
+  int other = -1;
+  WindowOpenChild(other, 295, 10, 10, 200, 200);
+  session.command(40057, kRootWindow);
+  session.command(40057, stateCommon().SoundingWindow);
+  session.command(40057, stateCommon().ProfileWindow);
+  session.command(40057, other);
+  setHelpLauncher(previous);
+  std::filesystem::remove(helpPages());
+  const std::string url = "file://" + helpPages().string();
+  ASSERT_EQ(launched.size(), 3u) << "a window without a topic opens nothing";
+  EXPECT_EQ(launched[0].back(), url);
+  EXPECT_EQ(launched[1].back(), url + "#1052");
+  EXPECT_EQ(launched[2].back(), url + "#1062");
+  EXPECT_TRUE(session.boxes.shown().empty());
+}
+
+TEST(Help, AboutShowsTheAboutDialog) {
+  ScriptedSession session;
+  ASSERT_TRUE(session.start());
+  session.dialogs.next().press(1);
+  session.command(40047, kRootWindow);
+  EXPECT_EQ(session.dialogsShown(), (std::vector<int>{114}));
+  EXPECT_FALSE(session.ended());
+}
+
+}  // namespace
+}  // namespace orva

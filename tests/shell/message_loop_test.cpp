@@ -1,0 +1,141 @@
+#include "shell/command_table.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data/sounding_window_standin.h"
+#include "data/state_common.h"
+#include "shell/shell.h"
+#include "tests/shell/scripted_session.h"
+#include "toolkit/core/event_record.h"
+
+namespace orva {
+namespace {
+
+using testing_support::ScriptedSession;
+
+TEST(CommandTable, HoldsEveryCommandOnceInIncreasingOrderWithItsMenuPath) {
+  const auto table = commandTable();
+  ASSERT_EQ(table.size(), 233u);
+  for (std::size_t i = 1; i < table.size(); ++i) EXPECT_LT(table[i - 1].id, table[i].id);
+  for (const CommandEntry& entry : table) EXPECT_FALSE(entry.itemText.empty()) << entry.id;
+  struct Row {
+    int id;
+    std::string_view text;
+    CommandBody body;
+  };
+  const Row rows[] = {
+      {40009, "File > Exit", &Shell::FileExit},
+      {40057, "Help > Contents", &Shell::HelpContents},
+      {40047, "Help > About ORVA", &Shell::HelpAbout},
+      {40005, "Calculate > Forward", &Shell::CalculateForward},
+      {40020, "File > Save", &Shell::CommandNotAvailable},
+      {40015, "File > Import > ASCII Data File > DC Resistivity Data", &Shell::CommandNotAvailable},
+      {40113, "File > Export > Export Station Locations", nullptr},
+  };
+  for (const Row& row : rows) {
+    const CommandEntry* entry = findCommand(row.id);
+    ASSERT_NE(entry, nullptr) << row.id;
+    EXPECT_EQ(entry->itemText, row.text);
+    EXPECT_TRUE(entry->body == row.body) << row.id;
+  }
+}
+
+TEST(CommandTable, CommandsThatShareABodyRunTheSameOne) {
+  const std::vector<std::vector<int>> groups = {
+      {40071, 40228, 40229}, {40247, 40248, 40249}, {40040, 40271}, {40038, 40170}, {40074, 40268}};
+  for (const auto& group : groups) {
+    for (const int id : group) {
+      ASSERT_NE(findCommand(id), nullptr) << id;
+      EXPECT_TRUE(findCommand(id)->body == findCommand(group.front())->body) << id;
+    }
+  }
+}
+
+TEST(MessageLoop, ChoosingAnItemWithoutABodyChangesNothingAndLeavesNoBandShown) {
+  ScriptedSession session;
+  ASSERT_TRUE(session.start());
+  Shell& shell = session.shell();
+  for (const int id : {2, 40140, 40117, 40143, 40046, 40152, 40153, 40189, 40220, 40221, 40113, 12345}) {
+    SCOPED_TRACE(id);
+    shell.ZoomBoxShown = true;
+    shell.LineBandShown = true;
+    shell.ButtonHeld = 1;
+    session.command(id, kRootWindow);
+    EXPECT_FALSE(shell.ZoomBoxShown);
+    EXPECT_FALSE(shell.LineBandShown);
+    EXPECT_EQ(shell.ButtonHeld, 0);
+  }
+  EXPECT_TRUE(session.boxes.shown().empty());
+  EXPECT_TRUE(session.dialogs.shown().empty());
+  EXPECT_TRUE(shell.Database.Saved);
+  EXPECT_FALSE(session.ended());
+}
+
+TEST(MessageLoop, ACommandThatIsNotAvailableYetSaysSoPlainly) {
+  ScriptedSession session;
+  ASSERT_TRUE(session.start());
+  session.command(40020, kRootWindow);
+  session.command(40133, kRootWindow);
+  EXPECT_EQ(session.boxTexts(), (std::vector<std::string>{"File > Save: this command is not available yet.",
+                                                          "Batch > Start Batch Process: this command is not available yet."}));
+  EXPECT_FALSE(session.ended());
+}
+
+TEST(MessageLoop, MessagesOfOtherKindsAreIgnoredWithoutEndingAnything) {
+  ScriptedSession session;
+  ASSERT_TRUE(session.start());
+  Shell& shell = session.shell();
+  shell.ZoomBoxShown = true;
+  for (const int kind : {int{EvTimer}, int{EvTabChange}, 99, 0}) session.send(kind, kRootWindow, 40009);
+  EXPECT_TRUE(shell.ZoomBoxShown) << "no handler ran, so no band was touched";
+  EXPECT_EQ(displayStandIn().count(DisplayRoutine::XorRectangle), 0);
+  EXPECT_FALSE(session.ended());
+}
+
+TEST(MessageLoop, AShownZoomBoxStaysThroughAKeyAndGoesAtTheNextMouseDown) {
+  ScriptedSession session;
+  ASSERT_TRUE(session.start());
+  Shell& shell = session.shell();
+  shell.ZoomBoxShown = true;
+  session.key('X', kRootWindow);
+  EXPECT_TRUE(shell.ZoomBoxShown);
+  EXPECT_EQ(displayStandIn().count(DisplayRoutine::XorRectangle), 0);
+  session.mouseDown(kRootWindow);
+  EXPECT_FALSE(shell.ZoomBoxShown);
+  EXPECT_EQ(displayStandIn().count(DisplayRoutine::XorRectangle), 1) << "drawn once more, which erases it";
+}
+
+TEST(MessageLoop, PointAndClickKeepsTheLineBandsAtAMouseDownButAResizeErasesThem) {
+  ScriptedSession session;
+  ASSERT_TRUE(session.start());
+  Shell& shell = session.shell();
+  shell.PointClickMode = true;
+  shell.LineBandShown = true;
+  shell.SegmentBandShown = true;
+  session.mouseDown(kRootWindow);
+  EXPECT_TRUE(shell.LineBandShown);
+  EXPECT_TRUE(shell.SegmentBandShown);
+  session.resize(kRootWindow);
+  EXPECT_FALSE(shell.LineBandShown);
+  EXPECT_FALSE(shell.SegmentBandShown);
+  EXPECT_EQ(displayStandIn().count(DisplayRoutine::XorLine), 1);
+  EXPECT_EQ(standInCalls().back(), "RedrawMapWindow") << "the window is redrawn after the bands went";
+}
+
+TEST(MessageLoop, AHighlightBoxSetForTwoMessagesSurvivesTheNextAndGoesWithTheOneAfter) {
+  ScriptedSession session;
+  ASSERT_TRUE(session.start());
+  session.shell().HighlightCountdown = 2;
+  session.key('X', kRootWindow);
+  EXPECT_EQ(displayStandIn().count(DisplayRoutine::XorRectangle), 0);
+  session.key('X', kRootWindow);
+  EXPECT_EQ(displayStandIn().count(DisplayRoutine::XorRectangle), 1);
+  EXPECT_EQ(session.shell().HighlightCountdown, 0);
+}
+
+}  // namespace
+}  // namespace orva

@@ -1,0 +1,146 @@
+#pragma once
+// A scripted session of the program for the shell tests: the program starts in a fresh folder of
+// its own (the current folder, the home folder and the per-user settings folder are inside it, the
+// program's path too), messages are fed to its loop as if a person gave them, dialogs and message
+// boxes are answered by script, and the test then looks at the document, the files, the debug log
+// and the texts the program showed.
+//
+// Windows are real toolkit windows on Qt's offscreen platform; the map, profile and sounding
+// windows' drawing is that of the stand-ins, which record what they were asked to draw.
+
+#include "data/later_subsystem_standins.h"
+#include "data/last_file_name.h"
+#include "data/settings_common.h"
+#include "data/settings_file.h"
+#include "data/settings_location.h"
+#include "data/sounding_window_standin.h"
+#include "data/state_common.h"
+#include "shell/shell.h"
+#include "tests/support/scoped_environment.h"
+#include "tests/support/temporary_folder.h"
+#include "toolkit/core/event_record.h"
+#include "toolkit/core/message_box.h"
+#include "toolkit/core/startup.h"
+#include "toolkit/dialog/dialog_manager.h"
+#include "toolkit/dialog/dialog_script.h"
+#include "toolkit/resources/resource_bundle.h"
+#include "toolkit/window/events.h"
+#include "toolkit/window/windows.h"
+#include "util/debug_log.h"
+#include "util/interrupt.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orva::testing_support {
+
+// The process-wide records and logs of the program back at their start.
+inline void resetProgramState() {
+  WindowShutdown();
+  clearEvents();
+  PollInterrupt(1);
+  closeDebugLog();
+  settingsCommon() = SettingsCommon{};
+  stateCommon() = StateCommon{};
+  lastFileName() = Name24{};
+  displayStandIn().reset();
+  clearStandInCalls();
+}
+
+class ScriptedSession {
+ public:
+  // arguments: the command line after the program's path.
+  explicit ScriptedSession(std::vector<std::string> arguments = {})
+      : home_("HOME", folder_.path().string().c_str()),
+        config_("XDG_CONFIG_HOME", (folder_.path() / "config").string().c_str()),
+        previousFolder_(std::filesystem::current_path()) {
+    std::filesystem::current_path(folder_.path());
+    std::vector<std::string> words = {(folder_.path() / "orva").string()};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    setCommandWords(words);
+    installResources(programResources());
+    resetProgramState();
+    shell_ = std::make_unique<Shell>();
+  }
+  ~ScriptedSession() {
+    shell_.reset();
+    resetProgramState();
+    std::filesystem::current_path(previousFolder_);
+    setCommandWords({});
+  }
+  ScriptedSession(const ScriptedSession&) = delete;
+  ScriptedSession& operator=(const ScriptedSession&) = delete;
+
+  // Start-up and the messages it left waiting (the windows' first sizes); false when the program
+  // ended in it.
+  bool start() {
+    if (!shell_->StartUp()) return false;
+    shell_->HandleWaitingMessages();
+    return true;
+  }
+
+  // Messages, handled at once with whatever else waits.
+  void key(int code, int window) { send(EvKey, window, code); }
+  void command(int id, int window) { send(EvMenu, window, id); }
+  void closeBox(int window) { send(EvClose, window); }
+  void expose(int window) { send(EvExpose, window); }
+  void resize(int window) { send(EvResize, window); }
+  void mouseDown(int window) { send(EvMouseDown, window, 1); }
+  void send(int kind, int window, int value1 = -1) {
+    EventRecord event;
+    event.Window = window;
+    event.Value1 = value1;
+    queueEvent(kind, event);
+    shell_->HandleWaitingMessages();
+  }
+
+  Shell& shell() { return *shell_; }
+  bool ended() const { return shell_->exitRequested(); }
+  const std::filesystem::path& folder() const { return folder_.path(); }
+  // The per-user settings file of the program under test (named after the running program).
+  std::filesystem::path settingsFile() const {
+    return folder_.path() / "config" / "Tavrolen" / settingsFileName(currentSettingsPlaces().programPath);
+  }
+  std::string debugLog() const { return fileContent(folder_.path() / "ORVA.dbg"); }
+
+  // A settings file written before start-up from the given records; lastFolder: its "LastDir=".
+  void writeSettings(const SettingsCommon& settings, const StateCommon& state, const Name24& lastFile = {},
+                     const std::string& lastFolder = "") {
+    std::filesystem::create_directories(settingsFile().parent_path());
+    writeWholeFile(settingsFile(), settingsFileText(settings, state, lastFile, lastFolder));
+  }
+
+  // The texts of the message boxes shown.
+  std::vector<std::string> boxTexts() const {
+    std::vector<std::string> texts;
+    for (const MessageBoxRequest& box : boxes.shown()) texts.push_back(box.text);
+    return texts;
+  }
+  // The dialogs shown modally, by identifier.
+  std::vector<int> dialogsShown() const {
+    std::vector<int> ids;
+    for (const DialogScript::Shown& shown : dialogs.shown()) ids.push_back(shown.dialog);
+    return ids;
+  }
+
+  MessageBoxScript boxes;
+  DialogScript dialogs;
+
+ private:
+  TemporaryFolder folder_;
+  ScopedVariable home_;
+  ScopedVariable config_;
+  std::filesystem::path previousFolder_;
+  std::unique_ptr<Shell> shell_;
+};
+
+// Buttons of the Save Changes dialog.
+inline constexpr int kYes = 6;
+inline constexpr int kNo = 7;
+inline constexpr int kCancel = 2;
+
+}  // namespace orva::testing_support
