@@ -11,6 +11,7 @@
 #include "data/state_common.h"
 #include "shell/shell.h"
 #include "toolkit/window/windows.h"
+#include "util/penplot/pen_plotter.h"
 
 #include <algorithm>
 #include <string>

@@ -3,7 +3,7 @@
 // commands go on through the command table.
 
 #include "data/later_subsystem_standins.h"
-#include "data/sounding_window_standin.h"
+#include "util/penplot/rubber_bands.h"
 #include "data/state_common.h"
 #include "shell/command_table.h"
 #include "shell/shell.h"

@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "data/sounding_window_standin.h"
+#include "data/later_subsystem_standins.h"
 #include "data/state_common.h"
 #include "shell/shell.h"
 #include "tests/shell/scripted_session.h"
 #include "toolkit/core/event_record.h"
+#include "toolkit/window/window_table.h"
+#include "util/penplot/pen_plotter.h"
+#include "util/penplot/rubber_bands.h"
 
 namespace orva {
 namespace {
@@ -85,56 +88,87 @@ TEST(MessageLoop, ACommandThatIsNotAvailableYetSaysSoPlainly) {
   EXPECT_FALSE(session.ended());
 }
 
-TEST(MessageLoop, MessagesOfOtherKindsAreIgnoredWithoutEndingAnything) {
+// Pixels of a window's image that are not white: what the feedback shapes left on it.
+int markedPixels(int window) {
+  const platform::Canvas& canvas = *windowCanvas(window);
+  int marked = 0;
+  for (int y = 0; y < canvas.height(); ++y) {
+    for (int x = 0; x < canvas.width(); ++x) marked += canvas.pixel(x, y) != 0xFFFFFF ? 1 : 0;
+  }
+  return marked;
+}
+
+// A session whose root window draws on the page, as the station map leaves it.
+class BandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(session.start());
+    WindowChoose(kRootWindow);
+    PlotPen(0.0f, 0.0f, kPenInitialise);
+    ASSERT_EQ(markedPixels(kRootWindow), 0);
+  }
+  // Draws the shape as a shown band is drawn.
+  void showZoomBox() {
+    shell().Band = {1000, 1000, 6000, 5000};
+    XorRectangle(1000, 1000, 6000, 5000);
+    shell().ZoomBoxShown = true;
+  }
+  Shell& shell() { return session.shell(); }
+
   ScriptedSession session;
-  ASSERT_TRUE(session.start());
-  Shell& shell = session.shell();
-  shell.ZoomBoxShown = true;
+};
+
+TEST_F(BandTest, MessagesOfOtherKindsAreIgnoredWithoutEndingAnything) {
+  showZoomBox();
+  const int shown = markedPixels(kRootWindow);
   for (const int kind : {int{EvTimer}, int{EvTabChange}, 99, 0}) session.send(kind, kRootWindow, 40009);
-  EXPECT_TRUE(shell.ZoomBoxShown) << "no handler ran, so no band was touched";
-  EXPECT_EQ(displayStandIn().count(DisplayRoutine::XorRectangle), 0);
+  EXPECT_TRUE(shell().ZoomBoxShown) << "no handler ran, so no band was touched";
+  EXPECT_EQ(markedPixels(kRootWindow), shown);
   EXPECT_FALSE(session.ended());
 }
 
-TEST(MessageLoop, AShownZoomBoxStaysThroughAKeyAndGoesAtTheNextMouseDown) {
-  ScriptedSession session;
-  ASSERT_TRUE(session.start());
-  Shell& shell = session.shell();
-  shell.ZoomBoxShown = true;
+TEST_F(BandTest, AShownZoomBoxStaysThroughAKeyAndGoesAtTheNextMouseDown) {
+  showZoomBox();
+  const int shown = markedPixels(kRootWindow);
+  ASSERT_GT(shown, 0);
   session.key('X', kRootWindow);
-  EXPECT_TRUE(shell.ZoomBoxShown);
-  EXPECT_EQ(displayStandIn().count(DisplayRoutine::XorRectangle), 0);
+  EXPECT_TRUE(shell().ZoomBoxShown);
+  EXPECT_EQ(markedPixels(kRootWindow), shown);
   session.mouseDown(kRootWindow);
-  EXPECT_FALSE(shell.ZoomBoxShown);
-  EXPECT_EQ(displayStandIn().count(DisplayRoutine::XorRectangle), 1) << "drawn once more, which erases it";
+  EXPECT_FALSE(shell().ZoomBoxShown);
+  EXPECT_EQ(markedPixels(kRootWindow), 0) << "drawn once more, which erases it";
 }
 
-TEST(MessageLoop, PointAndClickKeepsTheLineBandsAtAMouseDownButAResizeErasesThem) {
-  ScriptedSession session;
-  ASSERT_TRUE(session.start());
-  Shell& shell = session.shell();
-  shell.PointClickMode = true;
-  shell.LineBandShown = true;
-  shell.SegmentBandShown = true;
+TEST_F(BandTest, PointAndClickKeepsTheLineBandsAtAMouseDownButAResizeErasesThem) {
+  shell().PointClickMode = true;
+  shell().Band = {1000, 1000, 6000, 5000};
+  XorLine(1000, 1000, 6000, 5000);
+  shell().LineBandShown = true;
+  shell().SegmentBandShown = true;
+  const int shown = markedPixels(kRootWindow);
   session.mouseDown(kRootWindow);
-  EXPECT_TRUE(shell.LineBandShown);
-  EXPECT_TRUE(shell.SegmentBandShown);
+  EXPECT_TRUE(shell().LineBandShown);
+  EXPECT_TRUE(shell().SegmentBandShown);
+  EXPECT_EQ(markedPixels(kRootWindow), shown);
+  clearStandInCalls();
   session.resize(kRootWindow);
-  EXPECT_FALSE(shell.LineBandShown);
-  EXPECT_FALSE(shell.SegmentBandShown);
-  EXPECT_EQ(displayStandIn().count(DisplayRoutine::XorLine), 1);
-  EXPECT_EQ(standInCalls().back(), "RedrawMapWindow") << "the window is redrawn after the bands went";
+  EXPECT_FALSE(shell().LineBandShown);
+  EXPECT_FALSE(shell().SegmentBandShown);
+  EXPECT_EQ(markedPixels(kRootWindow), 0);
+  EXPECT_EQ(standInCalls(), (std::vector<std::string>{"RubberBandSegment", "RedrawMapWindow"}))
+      << "the segment band goes before the window is redrawn";
 }
 
-TEST(MessageLoop, AHighlightBoxSetForTwoMessagesSurvivesTheNextAndGoesWithTheOneAfter) {
-  ScriptedSession session;
-  ASSERT_TRUE(session.start());
-  session.shell().HighlightCountdown = 2;
+TEST_F(BandTest, AHighlightBoxSetForTwoMessagesSurvivesTheNextAndGoesWithTheOneAfter) {
+  shell().Highlight = {2000, 2000, 3000, 3000};
+  XorRectangle(2000, 2000, 3000, 3000);
+  shell().HighlightCountdown = 2;
+  const int shown = markedPixels(kRootWindow);
   session.key('X', kRootWindow);
-  EXPECT_EQ(displayStandIn().count(DisplayRoutine::XorRectangle), 0);
+  EXPECT_EQ(markedPixels(kRootWindow), shown);
   session.key('X', kRootWindow);
-  EXPECT_EQ(displayStandIn().count(DisplayRoutine::XorRectangle), 1);
-  EXPECT_EQ(session.shell().HighlightCountdown, 0);
+  EXPECT_EQ(markedPixels(kRootWindow), 0);
+  EXPECT_EQ(shell().HighlightCountdown, 0);
 }
 
 }  // namespace
