@@ -22,6 +22,7 @@
 #include "data/sounding_record.h"
 #include "data/sounding_store.h"
 #include "data/well_log_record.h"
+#include "shell/calculation_state.h"
 #include "toolkit/core/event_record.h"
 #include "toolkit/window/window_table.h"
 #include "toolkit/window/windows.h"
@@ -97,6 +98,8 @@ class Shell {
   void HelpContents();
   void HelpAbout();
   void CalculateForward();
+  void SingleIteration();
+  void MultipleIterations();
   // The stand-in body of every command that is not available yet: it says so.
   void CommandNotAvailable();
   // Ends the program: closes the child windows, frees the database, keeps the root window's
@@ -149,6 +152,7 @@ class Shell {
   int SoundingSelectorId = 0;
   int ProfileSelectorId = 0;
   int StepCount = 0;
+  CalculationState Calculation;  // the progress dialogs' places and the inversion's work storage
 
   // --- Interaction state (the first five are cleared by EndHandler).
   bool ZoomBoxShown = false;
@@ -186,6 +190,8 @@ class Shell {
   // The open profile, nullptr when none.
   ProfileRecord* openProfile();
   void markOpenProfileChanged();
+  // The inversion commands of the sounding window: multiple iterations, or one.
+  void inversionCommand(bool multiple);
   // Tells the user that what the text names is not available yet.
   void tellNotAvailable(std::string_view what);
   void endProgram(int status);
