@@ -117,18 +117,7 @@ void Shell::CloseBox() {
     if (offerToSaveBeforeLeaving()) ExitProgram();
   } else if (window == common.ProfileWindow) {
     StoreBackProfilePosition();
-    if (Cancelled) return;
-    if (ProfileRecord* profile = openProfile()) {
-      SaveProfile(Database, common.OpenProfile, MapFrame, InversionParameters, Cancelled);
-      if (Cancelled) return;
-      MarkMapProfile(*profile, MapFrame, 0);
-      FreeProfileArrays(*profile);
-    }
-    CloseProfileWindow();
-    SetMapMenuEnable(1);
-    SetMapMenuChecks();
-    common.OpenProfile = 0;
-    FillSoundingSelector(Database, SoundingSelectorId);
+    if (!Cancelled) CloseOpenProfile();
   } else if (window == common.SoundingWindow) {
     closeSoundingWindowOf(true);
   } else if (window == common.WellLogWindow) {

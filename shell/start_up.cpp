@@ -7,6 +7,7 @@
 #include "data/settings_common.h"
 #include "data/settings_file.h"
 #include "data/state_common.h"
+#include "inversion/parameter_arrays.h"
 #include "shell/shell.h"
 #include "shell/shell_resources.h"
 #include "shell/window_geometry.h"
@@ -38,11 +39,7 @@ void giveStartUpModel(ModelRecord& model) {
   model.NumLayers = 1;
   model.PropsPerLayer = 1;
   model.NumParams = 1;
-  model.PAR.allocate(1, 1, 1, 10.0f);
-  model.PARU.allocate(1, 1, 1, 0.0f);
-  model.PARD.allocate(1, 1, 1, 0.0f);
-  model.LFIX.allocate(1, 1, 1, kFalse);
-  model.LMTP.allocate(1, 1, 1, kFalse);
+  if (allocateParameterArrays(model, 1)) model.PAR(1) = 10.0f;
 }
 
 // The view switches before the settings file is read.

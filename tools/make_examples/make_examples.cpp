@@ -30,6 +30,7 @@
 #include "inversion/forward_routine_table.h"
 #include "inversion/invert_loop.h"
 #include "inversion/iteration_workspace.h"
+#include "inversion/parameter_arrays.h"
 
 #include <cmath>
 #include <cstdio>
@@ -226,14 +227,10 @@ void makeTemSounding(SoundingRecord& sounding, SmoothTwin& twin, std::string_vie
   start.PropsPerLayer = 1;
   start.NumParams = 5;
   const float values[] = {10.0f, 10.0f, 10.0f, static_cast<float>(station.waterDepth), 30.0f};
-  start.PAR.allocate(5);
-  start.PARU.allocate(5);
-  start.PARD.allocate(5);
-  start.LFIX.allocate(5, 1, 1, kFalse);
-  start.LMTP.allocate(5, 1, 1, kFalse);
+  if (!allocateParameterArrays(start, 5)) fail("no storage", name);
   for (int k = 1; k <= 5; ++k) start.PAR(k) = values[k - 1];
   start.LFIX(4) = kTrue;
-  static_cast<ModelRecord&>(sounding) = std::move(start);
+  installParameters(sounding, start);
   fit(sounding, twin);
 }
 
