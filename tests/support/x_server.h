@@ -6,6 +6,7 @@
 // installs them).
 
 #include "platform/process.h"
+#include "tests/support/temporary_folder.h"
 #include "toolkit/core/event_record.h"
 #include "toolkit/window/events.h"
 
@@ -15,9 +16,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,6 +33,8 @@ namespace orva::testing_support {
 // How long the server, the child and the photograph may take, in steps of 100 ms.
 inline constexpr int kServerStartSteps = 100;
 inline constexpr int kChildSteps = 600;
+// A screenshot of a 1024 x 768 screen with windows on it is far larger than this (bytes).
+inline constexpr std::uintmax_t kLeastScreenshotBytes = 2000;
 
 inline pid_t startProcess(const std::vector<std::string>& words, const std::vector<std::string>& environment) {
   const pid_t child = fork();
@@ -125,5 +133,42 @@ inline void keepScreenshot(const std::filesystem::path& screenshot) {
   std::filesystem::copy_file(screenshot, std::filesystem::path(keep) / screenshot.filename(),
                              std::filesystem::copy_options::overwrite_existing);
 }
+
+// In the parent half: runs the test `testName` again on an X server with `variable` naming a fresh
+// folder, and expects the child to end well and to leave each named screenshot there, of some size;
+// keeps them where ORVA_X11_KEEP says.
+inline void expectScreenshotsFromXServer(const std::string& testName, const char* variable,
+                                         std::initializer_list<const char*> screenshots) {
+  TemporaryFolder folder;
+  const ChildOnXServer run = runChildOnXServer(testName, variable, folder.path());
+  ASSERT_TRUE(run.serverStarted) << "Xvfb did not start on " << run.display;
+  EXPECT_EQ(run.childStatus, 0) << "the child half failed on the X server (its exit status names the step)";
+  for (const char* name : screenshots) {
+    const std::filesystem::path screenshot = folder.path() / name;
+    ASSERT_TRUE(std::filesystem::exists(screenshot)) << name;
+    EXPECT_GT(std::filesystem::file_size(screenshot), kLeastScreenshotBytes) << name;
+    keepScreenshot(screenshot);
+  }
+}
+
+// The child half's entry, registered as a test environment: when `variable` is set (in the child
+// the parent started), it runs `draw` with the folder it names before any test and ends the
+// process with draw's status. It is no test of its own, so CTest never lists it.
+class ChildHalfOnXServer : public ::testing::Environment {
+ public:
+  using Draw = int (*)(const std::filesystem::path& folder);
+  ChildHalfOnXServer(const char* variable, Draw draw) : variable_(variable), draw_(draw) {}
+  void SetUp() override {
+    const char* folder = std::getenv(variable_);
+    if (folder == nullptr) return;
+    const int status = draw_(folder);
+    std::fflush(nullptr);
+    std::exit(status);
+  }
+
+ private:
+  const char* variable_;
+  Draw draw_;
+};
 
 }  // namespace orva::testing_support

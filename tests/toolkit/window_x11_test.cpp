@@ -4,7 +4,6 @@
 // photographed with ImageMagick's import each time. Skipped where Xvfb is not installed
 // (tools/setup installs it).
 
-#include "tests/support/temporary_folder.h"
 #include "tests/support/x_server.h"
 #include "tests/toolkit/window_fixture.h"
 #include "toolkit/dialog/dialog_manager.h"
@@ -13,15 +12,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <string>
 
 namespace orva {
 namespace {
 
-using testing_support::TemporaryFolder;
 using testing_support::WindowTest;
 
 // The folder where the child half writes its screenshots; set only in the child's environment.
@@ -29,8 +24,6 @@ constexpr const char* kScreenshotVariable = "ORVA_X11_SCREENSHOTS";
 constexpr const char* kScreenshots[] = {"windows.png", "dialog.png"};
 constexpr int kRed = 0x0000FF;
 constexpr int kBlue = 0xFF0000;
-// A screenshot of a 1024 x 768 screen with windows on it is far larger than this (bytes).
-constexpr std::uintmax_t kLeastScreenshotBytes = 2000;
 
 class X11Windows : public WindowTest {};
 
@@ -38,17 +31,8 @@ TEST_F(X11Windows, RealWindowsShowOnAnXServerAndAScreenshotIsTaken) {
   if (!testing_support::xServerToolsInstalled()) {
     GTEST_SKIP() << "Xvfb or ImageMagick's import is not installed (tools/setup installs them)";
   }
-  TemporaryFolder folder;
-  const testing_support::ChildOnXServer run = testing_support::runChildOnXServer(
-      "X11Windows.RealWindowsShowOnAnXServerAndAScreenshotIsTaken", kScreenshotVariable, folder.path());
-  ASSERT_TRUE(run.serverStarted) << "Xvfb did not start on " << run.display;
-  EXPECT_EQ(run.childStatus, 0) << "the child half failed on the X server (its exit status names the step)";
-  for (const char* name : kScreenshots) {
-    const std::filesystem::path screenshot = folder.path() / name;
-    ASSERT_TRUE(std::filesystem::exists(screenshot)) << name;
-    EXPECT_GT(std::filesystem::file_size(screenshot), kLeastScreenshotBytes) << name;
-    testing_support::keepScreenshot(screenshot);
-  }
+  testing_support::expectScreenshotsFromXServer("X11Windows.RealWindowsShowOnAnXServerAndAScreenshotIsTaken",
+                                                kScreenshotVariable, {kScreenshots[0], kScreenshots[1]});
 }
 
 // The dialog with every control class, filled in, with a red square drawn into its graphics field.
@@ -102,18 +86,8 @@ int showWindowsAndPhotographThem(const std::filesystem::path& folder) {
   return 0;
 }
 
-class X11ChildHalf : public ::testing::Environment {
- public:
-  void SetUp() override {
-    const char* folder = std::getenv(kScreenshotVariable);
-    if (folder == nullptr) return;
-    const int status = showWindowsAndPhotographThem(folder);
-    std::fflush(nullptr);
-    std::exit(status);
-  }
-};
-
-[[maybe_unused]] ::testing::Environment* const kChildHalf = ::testing::AddGlobalTestEnvironment(new X11ChildHalf);
+[[maybe_unused]] ::testing::Environment* const kChildHalf =
+    ::testing::AddGlobalTestEnvironment(new testing_support::ChildHalfOnXServer(kScreenshotVariable, showWindowsAndPhotographThem));
 
 }  // namespace
 }  // namespace orva

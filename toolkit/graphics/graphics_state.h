@@ -9,6 +9,7 @@
 // upward. Reals are single precision, as the formulas and their worked values depend on it.
 
 #include "base/fixed_text.h"
+#include "toolkit/graphics/presentation_state.h"
 
 #include <array>
 #include <cstdint>
@@ -155,6 +156,7 @@ struct GraphicsState {
 
   // 6. Presentation graphics.
   std::int32_t contourLabelDecimals = 0;  // decimals of contour labels; -1 automatic
+  PresentationState presentation;
 };
 
 GraphicsState& graphicsState();

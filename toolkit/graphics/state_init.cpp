@@ -9,7 +9,7 @@
 #include "toolkit/graphics/device_params.h"
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/graphics/hardcopy_standin.h"
-#include "toolkit/graphics/presentation_standin.h"
+#include "toolkit/graphics/presentation_setup.h"
 #include "toolkit/graphics/stroke_font.h"
 #include "toolkit/graphics/text_state.h"
 #include "toolkit/graphics/units.h"
@@ -119,8 +119,7 @@ void IGrInitState(std::string_view options) {
   s.penX = s.penY = 0.0f;
   resetFill(s);
   s.contourLabelDecimals = -1;
-  IPgArea(0.0f, 0.0f, 1.0f, 1.0f);
-  IPgPlotSetup(4, 500, 1, 0, 0);
+  resetPresentationState();
 }
 
 }  // namespace orva

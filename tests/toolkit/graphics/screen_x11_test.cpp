@@ -4,7 +4,6 @@
 // font and one of the marker font's pictograms in large, photographed too
 // (tests/support/x_server.h). Skipped where Xvfb is not installed.
 
-#include "tests/support/temporary_folder.h"
 #include "tests/support/x_server.h"
 #include "tests/toolkit/window_fixture.h"
 #include "toolkit/graphics/attributes.h"
@@ -25,8 +24,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <numbers>
 #include <string>
@@ -34,13 +31,11 @@
 namespace orva {
 namespace {
 
-using testing_support::TemporaryFolder;
 using testing_support::WindowTest;
 
 // The folder where the child half writes its screenshot; set only in the child's environment.
 constexpr const char* kScreenshotVariable = "ORVA_X11_GRAPHICS_SCREENSHOTS";
 constexpr const char* kScreenshots[] = {"graphics.png", "stroke_fonts.png", "marker_font.png"};
-constexpr std::uintmax_t kLeastScreenshotBytes = 2000;
 constexpr int kWidth = 1000;
 constexpr int kHeight = 720;
 constexpr int kRed = 0x0000FF;
@@ -53,17 +48,9 @@ TEST_F(X11Graphics, LinesFillsTextAndTheStrokeFontsInARealWindowArePhotographed)
   if (!testing_support::xServerToolsInstalled()) {
     GTEST_SKIP() << "Xvfb or ImageMagick's import is not installed (tools/setup installs them)";
   }
-  TemporaryFolder folder;
-  const testing_support::ChildOnXServer run = testing_support::runChildOnXServer(
-      "X11Graphics.LinesFillsTextAndTheStrokeFontsInARealWindowArePhotographed", kScreenshotVariable, folder.path());
-  ASSERT_TRUE(run.serverStarted) << "Xvfb did not start on " << run.display;
-  EXPECT_EQ(run.childStatus, 0) << "the child half failed on the X server (its exit status names the step)";
-  for (const char* name : kScreenshots) {
-    const std::filesystem::path screenshot = folder.path() / name;
-    ASSERT_TRUE(std::filesystem::exists(screenshot)) << name;
-    EXPECT_GT(std::filesystem::file_size(screenshot), kLeastScreenshotBytes) << name;
-    testing_support::keepScreenshot(screenshot);
-  }
+  testing_support::expectScreenshotsFromXServer(
+      "X11Graphics.LinesFillsTextAndTheStrokeFontsInARealWindowArePhotographed", kScreenshotVariable,
+      {kScreenshots[0], kScreenshots[1], kScreenshots[2]});
 }
 
 // Lines of the eight types and of three widths down the left, in units of 0..100 by 0..100.
@@ -234,18 +221,8 @@ int drawAndPhotograph(const std::filesystem::path& folder) {
   return 0;
 }
 
-class X11GraphicsChildHalf : public ::testing::Environment {
- public:
-  void SetUp() override {
-    const char* folder = std::getenv(kScreenshotVariable);
-    if (folder == nullptr) return;
-    const int status = drawAndPhotograph(folder);
-    std::fflush(nullptr);
-    std::exit(status);
-  }
-};
-
-[[maybe_unused]] ::testing::Environment* const kChildHalf = ::testing::AddGlobalTestEnvironment(new X11GraphicsChildHalf);
+[[maybe_unused]] ::testing::Environment* const kChildHalf =
+    ::testing::AddGlobalTestEnvironment(new testing_support::ChildHalfOnXServer(kScreenshotVariable, drawAndPhotograph));
 
 }  // namespace
 }  // namespace orva
