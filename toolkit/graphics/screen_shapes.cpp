@@ -29,7 +29,7 @@ int plus(int value, std::int64_t step) { return clampToInt(value + step); }
 int signOfStep(int from, int to) { return from < to ? 1 : -1; }
 
 // The pixels an ellipse, sector or arc around (x, row) with radii (rx, ry) covers: one beyond each
-// radius (the boxes the design gives, with their right column and bottom row left out as such
+// radius (the original boxes, with their right column and bottom row left out as such
 // boxes leave them out, cover this for the outline, the half-tone and the solid fill alike).
 platform::PixelBox curvedBox(int x, int row, int rx, int ry) {
   const std::int64_t across = std::int64_t{std::abs(std::int64_t{rx})} + 1;

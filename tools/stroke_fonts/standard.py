@@ -7,7 +7,7 @@ from .hershey import read_hershey
 
 SOURCE = "futural.jhf"
 
-# Glyphs the design gives letter for letter: "!", "A" and the euro sign (stored under 127).
+# Glyphs the original font has, letter for letter: "!", "A" and the euro sign (stored under 127).
 GIVEN = {33: "3233u363B", 65: "023B62u1555", 127: "63522214192B5B6Au0656u0767"}
 
 # Hershey coordinates: letters 'R' = 0, y downward; Simplex capitals stand from -12 to the baseline 9.

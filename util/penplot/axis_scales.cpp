@@ -38,7 +38,7 @@ bool moveStart(float& s, float d, float sign) {
   return false;
 }
 
-// The design's passes, then the scale in the enlarged units; false when single precision cannot
+// The original passes, then the scale in the enlarged units; false when single precision cannot
 // resolve the range (the caller then takes the scale of 0..1).
 bool resolveScale(float lo, float hi, Scale& out) {
   float x0 = lo;
@@ -87,7 +87,7 @@ bool resolveScale(float lo, float hi, Scale& out) {
     s = static_cast<float>(below * wideD);
     n = static_cast<int>(steps);
   } else {
-    // Far below (the design walks all the way down): straight to the multiple of d below x0.
+    // Far below (the original walks all the way down): straight to the multiple of d below x0.
     if (x0 < s - kFarSteps * d) s = static_cast<float>(std::floor(static_cast<double>(x0) / wideD) * wideD);
     for (int moves = 0; x0 >= s + d; ++moves) {
       if (moves >= kMostStartMoves || !moveStart(s, d, 1.0f)) return false;

@@ -5,7 +5,7 @@
 // the toolkit through these routines and the ones built on them (util/penplot/).
 //
 // One plotter state for the whole process (penPlotter()); single-threaded, not re-entrant. The
-// plotting factor of the design is always 1 (nothing sets it), so a device point is the page
+// plotting factor of the original is always 1 (nothing sets it), so a device point is the page
 // point plus the origin. A point that is not finite never reaches the toolkit.
 
 #include <array>

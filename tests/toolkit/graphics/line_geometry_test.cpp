@@ -56,7 +56,7 @@ TEST(LineGeometry, EdgeCrossingsGiveTheLargeValueForLinesWithoutOne) {
   EXPECT_FLOAT_EQ(YYLineXAtY(0, 0, 10, 5, 2.5F), 5);
   EXPECT_FLOAT_EQ(YYLineXAtY(10, 5, 0, 0, 2.5F), 5) << "the same from either end";
   EXPECT_FLOAT_EQ(YYLineYAtX(0, 0, 10, 5, 4), 2);
-  EXPECT_FLOAT_EQ(YYEdgeY(10, 5, 0, 0, 4), 2) << "the other design's name";
+  EXPECT_FLOAT_EQ(YYEdgeY(10, 5, 0, 0, 4), 2) << "the alias";
   EXPECT_FLOAT_EQ(YYLineXAtY(0, 3, 10, 3, 3), kNoLineCrossing) << "horizontal";
   EXPECT_FLOAT_EQ(YYLineYAtX(2, 0, 2, 10, 2), kNoLineCrossing) << "vertical";
   EXPECT_FLOAT_EQ(YYLineXAtY(0, 0, 1e9F, 0.001F, 10), kNoLineCrossing) << "too flat, far right";
