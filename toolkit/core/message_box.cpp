@@ -3,6 +3,7 @@
 #include "toolkit/core/error_codes.h"
 #include "toolkit/core/error_report.h"
 #include "toolkit/core/platform_message_box.h"
+#include "toolkit/dialog/modal_control.h"
 #include "base/fixed_text.h"
 
 #include <algorithm>
@@ -37,7 +38,6 @@ int knownButtons(int buttons) {
   return (buttons >= kButtonsOk && buttons <= kButtonsAbortRetryIgnore) ? buttons : kButtonsOk;
 }
 
-int knownIcon(int icon) { return (icon >= kIconStop && icon <= kIconInformation) ? icon : kIconNone; }
 
 }  // namespace
 
@@ -74,13 +74,9 @@ DialogAnswers& dialogAnswers() {
 }
 
 void WMessageBox(int buttons, int icon, int defaultButton, std::string_view text, std::string_view title) {
-  MessageBoxRequest request;
-  request.buttons = knownButtons(buttons);
-  request.icon = knownIcon(icon);
-  request.defaultPosition = defaultPosition(request.buttons, defaultButton);
-  request.text = std::string(trimmedText(text));
-  request.title = std::string(trimmedText(title));
-  const int answer = showMessageBox(request);
+  const int known = knownButtons(buttons);
+  int answer = kAnswerNotShown;
+  YYMessageBox(known, icon, defaultPosition(known, defaultButton), answer, trimmedText(text), trimmedText(title));
   dialogAnswers().focusField = 0;
   if (answer == kAnswerNotShown) {
     WErrorReport(kErrorCommonDialog, "WMessageBox");

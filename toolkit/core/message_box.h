@@ -72,10 +72,11 @@ struct DialogAnswers {
 };
 DialogAnswers& dialogAnswers();
 
-// Shows a message box with a button set, an icon and a default button (for sets 1 to 3, 1 the
-// first button and any other value the second; for set 4, 1 Yes, 2 No, others Cancel; for set 5,
-// 1 Retry, 2 Abort, others Ignore). Trailing blanks of text and title are removed. The answer is
-// stored as dialogAnswers().lastResult; a box that cannot be shown reports 1004 and leaves it.
+// Shows a message box (YYMessageBox, which keeps the other windows still meanwhile) with a button
+// set, an icon and a default button (for sets 1 to 3, 1 the first button and any other value the
+// second; for set 4, 1 Yes, 2 No, others Cancel; for set 5, 1 Retry, 2 Abort, others Ignore).
+// Trailing blanks of text and title are removed. The answer is stored as
+// dialogAnswers().lastResult; a box that cannot be shown reports 1004 and leaves it.
 void WMessageBox(int buttons, int icon, int defaultButton, std::string_view text, std::string_view title);
 
 // The fatal-error box: no owner, task-modal, stop icon and OK.

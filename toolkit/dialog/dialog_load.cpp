@@ -7,6 +7,7 @@
 #include "toolkit/dialog/dialog_manager.h"
 #include "toolkit/dialog/dialog_procedure.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/dialog/modal_control.h"
 #include "toolkit/dialog/numeric_check.h"
 #include "toolkit/dialog/numeric_fields.h"
 #include "toolkit/grid/grid_window.h"
@@ -98,16 +99,6 @@ void initialiseDialogFields(LoadedDialog& dialog) {
 }
 
 namespace {
-
-// The window that owns new dialogs: the visible active modeless dialog, else the default owner.
-OwnerRef ownerWindow() {
-  const DialogTable& table = dialogTable();
-  if (const LoadedDialog* active = loadedDialog(table.activeModeless); active != nullptr && active->native->isShown()) {
-    if (active->record.combinedWindow >= 0) return {0, active->record.combinedWindow};
-    return {active->record.dialogId, -1};
-  }
-  return table.defaultOwner;
-}
 
 platform::NativeWindow* openWindow(int window) { return windowIsOpen(window) ? windowSlot(window).native.get() : nullptr; }
 
@@ -210,7 +201,7 @@ void WDialogCreate(int& resourceId, int dialogId, int window, bool combined) {
   options.tag = dialogId;
   const ToolkitState& state = toolkitState();
   options.numericDecimal = state.localeDecimalInFields != 0 ? state.decimalCharacter : '.';
-  const OwnerRef owner = window == kOwnerWindow ? ownerWindow() : OwnerRef{0, window};
+  const OwnerRef owner = window == kOwnerWindow ? YYOwnerWindow() : OwnerRef{0, window};
   if (const LoadedDialog* ownerDialog = loadedDialog(owner.dialog)) {
     options.owner = ownerDialog->native.get();
     dialog->ownerDialog = owner.dialog;

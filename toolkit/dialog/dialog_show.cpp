@@ -10,6 +10,7 @@
 #include "toolkit/dialog/dialog_script.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/dialog/field_operations.h"
+#include "toolkit/dialog/modal_control.h"
 #include "toolkit/dialog/numeric_check.h"
 #include "toolkit/window/events.h"
 #include "toolkit/window/window_table.h"
@@ -90,12 +91,10 @@ void attachTabPages(LoadedDialog& dialog) {
 }
 
 // While a semi-modeless dialog is up, every other dialog and every toolkit window is disabled.
-void enableOthers(const LoadedDialog& except, bool enabled) {
-  for (const auto& dialog : dialogTable().slots) {
-    if (dialog.get() != &except && dialog->pageOf == 0) dialog->native->setEnabled(enabled);
-  }
+void disableForSemiModeless() {
+  YYModalDisable(OwnerRef{}, false);
   for (int n = kRootWindow; n <= kLastWindow; ++n) {
-    if (platform::NativeWindow* window = openWindow(n)) window->setEnabled(enabled);
+    if (platform::NativeWindow* window = openWindow(n)) window->setEnabled(false);
   }
 }
 
@@ -115,11 +114,14 @@ void place(LoadedDialog& dialog, int x, int y) {
 }
 
 // A modal show: the dialog runs until a push button ends it. Nobody waits for it when no person
-// can answer: a script answers it, or it is cancelled at once.
+// can answer: a script answers it, or it is cancelled at once. A modal show inside another one
+// leaves the outer one running when it ends.
 void runModal(LoadedDialog& dialog, int x, int y, int focusField) {
   DialogTable& table = dialogTable();
   const OwnerRef savedOwner = table.defaultOwner;
   const int savedActive = table.activeModeless;
+  const int outerModal = table.modalDialog;
+  const bool outerEnded = table.modalEnded;
   table.modalDialog = dialog.record.dialogId;
   table.modalEnded = false;
   {
@@ -128,6 +130,7 @@ void runModal(LoadedDialog& dialog, int x, int y, int focusField) {
     place(dialog, x, y);
     giveFocus(dialog, focusField);
   }
+  YYModalDisable(dialog.record.reactivate, true);
   DialogScript* script = activeDialogScript();
   const bool scripted = script != nullptr && script->answerModal(dialog.record.dialogId);
   const bool answerable = scripted || (script == nullptr && !platform::guiIsHeadless());
@@ -137,9 +140,10 @@ void runModal(LoadedDialog& dialog, int x, int y, int focusField) {
     dialog.record.exitButton = dialog.record.currentField = kDialogButtonCancel;
     table.exitDialog = dialog.record.dialogId;
   }
+  YYModalEnable(table.semiModeless != 0 ? OwnerRef{table.semiModeless, -1} : dialog.record.reactivate, true);
   dialog.record.shown = 0;
-  table.modalDialog = 0;
-  table.modalEnded = false;
+  table.modalDialog = outerModal;
+  table.modalEnded = outerEnded;
   table.defaultOwner = savedOwner;
   table.activeModeless = savedActive;
   reactivate(dialog.record.reactivate);
@@ -253,7 +257,7 @@ void YYDialogShow(int x, int y, int pixelX, int pixelY, int& mode, int focusFiel
   if (mode == kDialogSemiModeless) {
     ++table.semiModelessCount;
     table.semiModeless = record.dialogId;
-    enableOthers(*dialog, false);
+    disableForSemiModeless();
   }
   showModeless(*dialog, placeX, placeY, focusField);
   mode = result;
@@ -313,11 +317,7 @@ void YYDialogHide(int& slot) {
   const bool wasActive = table.activeModeless == id;
   if (record.displayMode == kDialogSemiModeless && record.shown != 0 && table.semiModelessCount > 0) {
     --table.semiModelessCount;
-    if (table.semiModelessCount == 0) {
-      enableOthers(*dialog, true);
-    } else if (LoadedDialog* owner = loadedDialog(record.reenable.dialog)) {
-      owner->native->setEnabled(true);
-    }
+    YYModalEnable(wasActive ? record.reenable : OwnerRef{}, true);
   }
   for (const auto& other : table.slots) {
     if (other->record.reactivate.dialog == id) other->record.reactivate = record.reactivate;
