@@ -2,7 +2,6 @@
 
 #include "data/state_common.h"
 #include "toolkit/dialog/dialogs.h"
-#include "toolkit/dialog/progress_bar_standin.h"
 
 namespace orva {
 namespace {

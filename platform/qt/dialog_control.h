@@ -45,13 +45,23 @@ class DialogControl {
   virtual QString itemText(int /*item*/) const { return {}; }
   virtual void setSelection(int /*item*/) {}
   virtual int selection() const { return -1; }
+  virtual void setItemSelected(int /*item*/, bool /*selected*/) {}
+  virtual bool isItemSelected(int /*item*/) const { return false; }
+  virtual void setItemEnabled(int /*item*/, bool /*enabled*/) {}
   virtual void setRange(int /*low*/, int /*high*/) {}
+  virtual void range(int& low, int& high) const { low = high = 0; }
   virtual void setPosition(int /*position*/) {}
   virtual int position() const { return 0; }
   virtual void setTrackbarSteps(int /*tickFrequency*/, int /*lineSize*/, int /*pageSize*/) {}
+  virtual void trackbarSteps(int& tickFrequency, int& lineSize, int& pageSize) const {
+    tickFrequency = lineSize = pageSize = 0;
+  }
   virtual void setTrackbarSelection(int /*start*/, int /*end*/) {}
+  virtual void trackbarSelection(int& start, int& end) const { start = end = 0; }
+  virtual NativeTree* tree() { return nullptr; }
   virtual void setTextLimit(int /*limit*/) {}
   virtual void selectAll() {}
+  virtual void deselect() {}
   virtual bool readOnly() const { return false; }
   virtual void setReadOnly(bool /*readOnly*/) {}
   virtual bool modified() const { return false; }
@@ -60,6 +70,7 @@ class DialogControl {
   virtual Canvas* canvas() { return nullptr; }
   virtual NativeGrid* grid() { return nullptr; }
   virtual bool setImage(const QPixmap& /*image*/) { return false; }
+  virtual QPixmap image() const { return {}; }
   // A tab field's page area, in the coordinates of the widget's parent.
   virtual QRect pageArea() const { return {}; }
   // The widget the control's geometry is given to (it may differ from what takes the focus).

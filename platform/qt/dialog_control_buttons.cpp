@@ -25,51 +25,56 @@ int checkStateOf(Qt::CheckState state) {
   return 0;
 }
 
-class PushControl final : public DialogControl {
+// What every button has: a caption and an image.
+class ButtonControl : public DialogControl {
  public:
-  PushControl(const ControlTemplate& spec, QPushButton* button, const Notify& notify)
-      : DialogControl(spec, button), button_(button) {
-    button->setAutoDefault(false);
-    button->setDefault((spec.style & kButtonTypeMask) == kBsDefPushButton);
-    QObject::connect(button, &QPushButton::clicked, [notify] { notify(noticeOf(DialogNotice::Command)); });
-  }
+  ButtonControl(const ControlTemplate& spec, QAbstractButton* button) : DialogControl(spec, button), button_(button) {}
   void setText(const QString& text) override { button_->setText(text); }
   QString text() const override { return button_->text(); }
   bool setImage(const QPixmap& image) override {
+    image_ = image;
     button_->setIcon(QIcon(image));
     button_->setIconSize(image.size());
     return true;
   }
+  QPixmap image() const override { return image_; }
+
+ protected:
+  QAbstractButton* button() const { return button_; }
 
  private:
-  QPushButton* button_;
+  QAbstractButton* button_;
+  QPixmap image_;
+};
+
+class PushControl final : public ButtonControl {
+ public:
+  PushControl(const ControlTemplate& spec, QPushButton* button, const Notify& notify) : ButtonControl(spec, button) {
+    button->setAutoDefault(false);
+    button->setDefault((spec.style & kButtonTypeMask) == kBsDefPushButton);
+    QObject::connect(button, &QPushButton::clicked, [notify] { notify(noticeOf(DialogNotice::Command)); });
+  }
 };
 
 // Check boxes and radio buttons: the toolkit makes them automatic (a click sets the check), the
 // dialog keeps the radio groups.
-class CheckControl final : public DialogControl {
+class CheckControl final : public ButtonControl {
  public:
-  CheckControl(const ControlTemplate& spec, QAbstractButton* button, const Notify& notify)
-      : DialogControl(spec, button), button_(button) {
+  CheckControl(const ControlTemplate& spec, QAbstractButton* button, const Notify& notify) : ButtonControl(spec, button) {
     QObject::connect(button, &QAbstractButton::clicked, [notify] { notify(noticeOf(DialogNotice::Clicked)); });
   }
-  void setText(const QString& text) override { button_->setText(text); }
-  QString text() const override { return button_->text(); }
   void setCheck(int state) override {
-    if (auto* box = qobject_cast<QCheckBox*>(button_)) {
+    if (auto* box = qobject_cast<QCheckBox*>(button())) {
       if (state == 2) box->setTristate(true);
       box->setCheckState(qtCheckState(state));
     } else {
-      button_->setChecked(state == 1);
+      button()->setChecked(state == 1);
     }
   }
   int check() const override {
-    if (const auto* box = qobject_cast<const QCheckBox*>(button_)) return checkStateOf(box->checkState());
-    return button_->isChecked() ? 1 : 0;
+    if (const auto* box = qobject_cast<const QCheckBox*>(button())) return checkStateOf(box->checkState());
+    return button()->isChecked() ? 1 : 0;
   }
-
- private:
-  QAbstractButton* button_;
 };
 
 class GroupControl final : public DialogControl {

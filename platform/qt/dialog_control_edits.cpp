@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QTextCursor>
 
 namespace orva::platform {
 
@@ -49,6 +50,11 @@ class TextEditControl final : public DialogControl, public QObject {
   }
   QString text() const override { return edit_->toPlainText().replace(QStringLiteral("\n"), QStringLiteral("\r\n")); }
   void selectAll() override { edit_->selectAll(); }
+  void deselect() override {
+    QTextCursor cursor = edit_->textCursor();
+    cursor.clearSelection();
+    edit_->setTextCursor(cursor);
+  }
   bool readOnly() const override { return edit_->isReadOnly(); }
   void setReadOnly(bool readOnly) override { edit_->setReadOnly(readOnly); }
   bool modified() const override { return edit_->document()->isModified(); }

@@ -1,4 +1,4 @@
-// Controls that offer choices: list boxes, combo boxes, tree views and tab fields.
+// Controls that offer choices: list boxes, combo boxes and tab fields.
 
 #include "platform/qt/dialog_control_kinds.h"
 #include "platform/qt/window_styles.h"
@@ -9,7 +9,6 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QTabBar>
-#include <QTreeWidget>
 
 #include <utility>
 
@@ -45,6 +44,14 @@ class ListControl final : public DialogControl {
   int selection() const override {
     const QListWidgetItem* current = list_->currentItem();
     return current != nullptr && current->isSelected() ? list_->currentRow() : -1;
+  }
+  void setItemSelected(int item, bool selected) override {
+    const QSignalBlocker quiet(list_);
+    if (QListWidgetItem* entry = list_->item(item)) entry->setSelected(selected);
+  }
+  bool isItemSelected(int item) const override {
+    const QListWidgetItem* entry = list_->item(item);
+    return entry != nullptr && entry->isSelected();
   }
 
  private:
@@ -85,6 +92,9 @@ class ComboControl final : public DialogControl {
   void selectAll() override {
     if (QLineEdit* edit = combo_->lineEdit()) edit->selectAll();
   }
+  void deselect() override {
+    if (QLineEdit* edit = combo_->lineEdit()) edit->deselect();
+  }
   void placeCaret(int position) override {
     if (QLineEdit* edit = combo_->lineEdit()) {
       edit->deselect();
@@ -100,19 +110,6 @@ class ComboControl final : public DialogControl {
 
  private:
   QComboBox* combo_;
-};
-
-class TreeControl final : public DialogControl {
- public:
-  TreeControl(const ControlTemplate& spec, QTreeWidget* tree, const Notify& notify) : DialogControl(spec, tree) {
-    tree->setHeaderHidden(true);
-    tree->setRootIsDecorated((spec.style & (kTvsHasButtons | kTvsLinesAtRoot)) != 0);
-    QObject::connect(tree, &QTreeWidget::itemSelectionChanged, [notify] { notify(noticeOf(DialogNotice::TreeChanged)); });
-    QObject::connect(tree, &QTreeWidget::itemExpanded, [notify] { notify(noticeOf(DialogNotice::TreeChanged)); });
-    QObject::connect(tree, &QTreeWidget::itemDoubleClicked, [notify](QTreeWidgetItem* item) {
-      notify(noticeOf(DialogNotice::TreeDoubleClicked, item != nullptr ? item->childCount() : 0));
-    });
-  }
 };
 
 // A tab field: its tabs along the top of a panel, inside which the pages (dialogs) are shown.
@@ -148,6 +145,7 @@ class TabControl final : public DialogControl {
     shown_ = tabs_->currentIndex();
   }
   int selection() const override { return tabs_->currentIndex(); }
+  void setItemEnabled(int item, bool enabled) override { tabs_->setTabEnabled(item, enabled); }
   QRect pageArea() const override {
     constexpr int kMargin = 3;
     const QRect area = panel_->geometry();
@@ -178,11 +176,6 @@ std::unique_ptr<DialogControl> makeListControl(const ControlTemplate& spec, QWid
 std::unique_ptr<DialogControl> makeComboControl(const ControlTemplate& spec, QWidget* dialog,
                                                 const DialogControl::Notify& notify) {
   return std::make_unique<ComboControl>(spec, new QComboBox(dialog), notify);
-}
-
-std::unique_ptr<DialogControl> makeTreeControl(const ControlTemplate& spec, QWidget* dialog,
-                                               const DialogControl::Notify& notify) {
-  return std::make_unique<TreeControl>(spec, new QTreeWidget(dialog), notify);
 }
 
 std::unique_ptr<DialogControl> makeTabControl(const ControlTemplate& spec, QWidget* dialog,

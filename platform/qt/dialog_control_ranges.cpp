@@ -13,6 +13,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace orva::platform {
 
 namespace {
@@ -25,8 +27,17 @@ class ProgressControl final : public DialogControl {
     bar->setRange(0, 100);
     bar->setValue(0);
   }
-  void setRange(int low, int high) override { bar_->setRange(low, high); }
-  void setPosition(int position) override { bar_->setValue(position); }
+  // The position is held to the range, as the range is set and as the position is.
+  void setRange(int low, int high) override {
+    const int position = bar_->value();
+    bar_->setRange(low, high);
+    setPosition(position);
+  }
+  void range(int& low, int& high) const override {
+    low = bar_->minimum();
+    high = bar_->maximum();
+  }
+  void setPosition(int position) override { bar_->setValue(std::clamp(position, bar_->minimum(), bar_->maximum())); }
   int position() const override { return bar_->value(); }
 
  private:
@@ -42,6 +53,8 @@ class SelectionSlider final : public QSlider {
     end_ = end;
     update();
   }
+  int selectionStart() const { return start_; }
+  int selectionEnd() const { return end_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override {
@@ -81,6 +94,10 @@ class TrackbarControl final : public DialogControl {
     const QSignalBlocker quiet(slider_);
     slider_->setRange(low, high);
   }
+  void range(int& low, int& high) const override {
+    low = slider_->minimum();
+    high = slider_->maximum();
+  }
   void setPosition(int position) override {
     const QSignalBlocker quiet(slider_);
     slider_->setValue(position);
@@ -91,7 +108,16 @@ class TrackbarControl final : public DialogControl {
     slider_->setSingleStep(lineSize);
     slider_->setPageStep(pageSize);
   }
+  void trackbarSteps(int& tickFrequency, int& lineSize, int& pageSize) const override {
+    tickFrequency = slider_->tickInterval();
+    lineSize = slider_->singleStep();
+    pageSize = slider_->pageStep();
+  }
   void setTrackbarSelection(int start, int end) override { slider_->setSelection(start, end); }
+  void trackbarSelection(int& start, int& end) const override {
+    start = slider_->selectionStart();
+    end = slider_->selectionEnd();
+  }
 
  private:
   SelectionSlider* slider_;

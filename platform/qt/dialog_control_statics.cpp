@@ -29,6 +29,12 @@ class LabelControl final : public DialogControl {
     DialogControl::setText(text);
     label_->setText((spec().style & kSsNoPrefix) != 0 ? text : withoutMnemonics(text));
   }
+  // A text given an image shows the image instead.
+  bool setImage(const QPixmap& image) override {
+    label_->setPixmap(image);
+    return true;
+  }
+  QPixmap image() const override { return label_->pixmap(); }
 
  private:
   QLabel* label_;
@@ -68,6 +74,7 @@ class ImageControl final : public DialogControl {
     label_->setPixmap(image);
     return true;
   }
+  QPixmap image() const override { return label_->pixmap(); }
 
  private:
   QLabel* label_;

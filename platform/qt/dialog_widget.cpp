@@ -1,5 +1,6 @@
 // A dialog on Qt: a widget built from its template, behind the Qt-free NativeDialog interface.
 
+#include "platform/qt/canvas_image.h"
 #include "platform/qt/dialog_control.h"
 #include "platform/qt/gui_application.h"
 #include "platform/qt/native_window.h"
@@ -82,7 +83,11 @@ class DialogWidget final : public QWidget, public NativeDialog {
   int tag() const override { return tag_; }
   bool isChild() const override { return (spec_.style & kWsChild) != 0; }
   void setCaption(std::string_view text) override { setWindowTitle(fromWindows1252(text)); }
+  std::string caption() const override { return toWindows1252(windowTitle()); }
   bool setIcon(std::string_view xpm) override;
+  void copyIcon(const NativeDialog& from) override {
+    setWindowIcon(static_cast<const DialogWidget&>(from).windowIcon());
+  }
   void move(int x, int y) override { QWidget::move(x, y); }
   int x() const override { return pos().x(); }
   int y() const override { return pos().y(); }
@@ -118,13 +123,22 @@ class DialogWidget final : public QWidget, public NativeDialog {
   std::string itemText(int index, int item) const override { return toWindows1252(control(index).itemText(item)); }
   void setSelection(int index, int item) override { control(index).setSelection(item); }
   int selection(int index) const override { return control(index).selection(); }
+  void setItemSelected(int index, int item, bool selected) override { control(index).setItemSelected(item, selected); }
+  bool isItemSelected(int index, int item) const override { return control(index).isItemSelected(item); }
+  void setItemEnabled(int index, int item, bool enabled) override { control(index).setItemEnabled(item, enabled); }
   void setRange(int index, int low, int high) override { control(index).setRange(low, high); }
+  void range(int index, int& low, int& high) const override { control(index).range(low, high); }
   void setPosition(int index, int position) override { control(index).setPosition(position); }
   int position(int index) const override { return control(index).position(); }
   void setTrackbarSteps(int index, int tickFrequency, int lineSize, int pageSize) override {
     control(index).setTrackbarSteps(tickFrequency, lineSize, pageSize);
   }
+  void trackbarSteps(int index, int& tickFrequency, int& lineSize, int& pageSize) const override {
+    control(index).trackbarSteps(tickFrequency, lineSize, pageSize);
+  }
   void setTrackbarSelection(int index, int start, int end) override { control(index).setTrackbarSelection(start, end); }
+  void trackbarSelection(int index, int& start, int& end) const override { control(index).trackbarSelection(start, end); }
+  NativeTree* tree(int index) override { return control(index).tree(); }
   void setTextLimit(int index, int limit) override { control(index).setTextLimit(limit); }
   void setFieldFont(int index, int pointSize, std::string_view face, int weight, bool italic) override;
   FieldFont fieldFont(int index) const override;
@@ -140,14 +154,21 @@ class DialogWidget final : public QWidget, public NativeDialog {
   void focusField(int index) override;
   int focusedField() const override;
   void selectAllText(int index) override { control(index).selectAll(); }
+  void deselectText(int index) override { control(index).deselect(); }
   void placeCaret(int index, int position) override { control(index).placeCaret(position); }
   bool focusInWindow(int& tag, int& index) const override;
   PixelRect fieldRect(int index) const override;
+  PixelRect fieldClientRect(int index) const override;
   void setFieldRect(int index, const PixelRect& rect) override;
   PixelRect tabPageArea(int index) const override;
   Canvas* fieldCanvas(int index) override { return control(index).canvas(); }
   NativeGrid* fieldGrid(int index) override { return control(index).grid(); }
-  bool setFieldImage(int index, std::string_view xpm) override;
+  bool setFieldImage(int index, std::string_view xpm, FieldImageKind kind) override;
+  bool setFieldImage(int index, const Canvas& canvas) override;
+  void copyFieldImage(int index, const NativeDialog& from, int fromIndex) override {
+    const QPixmap image = static_cast<const DialogWidget&>(from).control(fromIndex).image();
+    if (!image.isNull()) control(index).setImage(image);
+  }
   void* handle() const override { return const_cast<DialogWidget*>(this); }
   QWidget* widgetOfField(int index) const { return control(index).widget(); }
 
@@ -494,9 +515,31 @@ bool DialogWidget::setIcon(std::string_view xpm) {
   return true;
 }
 
-bool DialogWidget::setFieldImage(int index, std::string_view xpm) {
-  const QImage image = readXpm(xpm);
-  return !image.isNull() && control(index).setImage(QPixmap::fromImage(image));
+PixelRect DialogWidget::fieldClientRect(int index) const {
+  const QWidget* widget = control(index).widget();
+  const QRect area = widget->contentsRect().translated(widget->pos());
+  return {area.left(), area.top(), area.right() + 1, area.bottom() + 1};
+}
+
+// A button's bitmap shows the button's face where it has the colour of its top-left pixel.
+bool DialogWidget::setFieldImage(int index, std::string_view xpm, FieldImageKind kind) {
+  QImage image = readXpm(xpm);
+  if (image.isNull()) return false;
+  if (kind == FieldImageKind::Bitmap && control(index).spec().controlClass == ControlClass::Button) {
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb corner = image.pixel(0, 0);
+    const QRgb face = palette().color(QPalette::Button).rgba();
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (image.pixel(x, y) == corner) image.setPixel(x, y, face);
+      }
+    }
+  }
+  return control(index).setImage(QPixmap::fromImage(image));
+}
+
+bool DialogWidget::setFieldImage(int index, const Canvas& canvas) {
+  return control(index).setImage(QPixmap::fromImage(canvasImage(const_cast<Canvas&>(canvas))));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ class LineEditControl : public DialogControl {
   QString text() const override { return edit_->text(); }
   void setTextLimit(int limit) override { edit_->setMaxLength(limit); }
   void selectAll() override { edit_->selectAll(); }
+  void deselect() override { edit_->deselect(); }
   bool readOnly() const override { return edit_->isReadOnly(); }
   void setReadOnly(bool readOnly) override { edit_->setReadOnly(readOnly); }
   bool modified() const override { return edit_->isModified(); }

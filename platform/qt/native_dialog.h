@@ -89,6 +89,36 @@ struct DialogNotice {
   bool byTab = false;    //           the focus moves by Tab or Shift+Tab
 };
 
+// The items of a tree view, each with its text, an identifier the program chooses and whether it
+// shows its children. Items are reached by handles that stay valid while the item exists
+// (nullptr: the invisible root above the top items). Changes made here give no notice.
+class NativeTree {
+ public:
+  using Item = const void*;
+  struct ItemInfo {
+    std::string text;
+    int id = 0;
+    bool expanded = false;
+  };
+  virtual ~NativeTree() = default;
+  virtual int childCount(Item parent) const = 0;
+  virtual Item child(Item parent, int position) const = 0;  // nullptr when there is none
+  virtual Item parent(Item item) const = 0;
+  virtual int position(Item item) const = 0;  // among its siblings, from 0
+  // A new item under parent at position (from 0; -1 or beyond the end: last).
+  virtual Item insert(Item parent, int position, std::string_view text, int id) = 0;
+  virtual void remove(Item item) = 0;  // with its children; nullptr: every item
+  virtual ItemInfo info(Item item) const = 0;
+  virtual void setText(Item item, std::string_view text) = 0;
+  virtual void setExpanded(Item item, bool expanded) = 0;
+  virtual void select(Item item) = 0;  // nullptr: none
+  virtual Item selected() const = 0;
+};
+
+// What an image put into a field is: a bitmap (on a button its corner colour becomes the button's
+// face), an icon, or a picture.
+enum class FieldImageKind { Bitmap, Icon, Picture };
+
 using DialogNoticeSink = std::function<void(int tag, const DialogNotice& notice)>;
 // Installs the sink for every dialog's notices; returns the previous one.
 DialogNoticeSink setDialogNoticeSink(DialogNoticeSink sink);
@@ -110,8 +140,10 @@ class NativeDialog {
   virtual int tag() const = 0;
   virtual bool isChild() const = 0;  // WS_CHILD: inside a window's or a dialog's client area
   virtual void setCaption(std::string_view text) = 0;
+  virtual std::string caption() const = 0;
   // The dialog's icon from an XPM text; false when unreadable.
   virtual bool setIcon(std::string_view xpm) = 0;
+  virtual void copyIcon(const NativeDialog& from) = 0;
 
   // Geometry in pixels: the frame's corner on the screen (top level) or in the parent's client area.
   virtual void move(int x, int y) = 0;
@@ -156,12 +188,22 @@ class NativeDialog {
   virtual std::string itemText(int index, int item) const = 0;
   virtual void setSelection(int index, int item) = 0;
   virtual int selection(int index) const = 0;
+  // Lists that take several items: each item's selection.
+  virtual void setItemSelected(int index, int item, bool selected) = 0;
+  virtual bool isItemSelected(int index, int item) const = 0;
+  // Tab fields: whether a tab can be chosen.
+  virtual void setItemEnabled(int index, int item, bool enabled) = 0;
   // Progress bars and trackbars.
   virtual void setRange(int index, int low, int high) = 0;
-  virtual void setPosition(int index, int position) = 0;
+  virtual void range(int index, int& low, int& high) const = 0;
+  virtual void setPosition(int index, int position) = 0;  // held to the range
   virtual int position(int index) const = 0;
   virtual void setTrackbarSteps(int index, int tickFrequency, int lineSize, int pageSize) = 0;
+  virtual void trackbarSteps(int index, int& tickFrequency, int& lineSize, int& pageSize) const = 0;
   virtual void setTrackbarSelection(int index, int start, int end) = 0;  // start = end: none
+  virtual void trackbarSelection(int index, int& start, int& end) const = 0;
+  // A tree view's items, nullptr for any other field.
+  virtual NativeTree* tree(int index) = 0;
   virtual void setTextLimit(int index, int limit) = 0;
   virtual void setFieldFont(int index, int pointSize, std::string_view face, int weight, bool italic) = 0;
   struct FieldFont {
@@ -187,6 +229,7 @@ class NativeDialog {
   virtual void focusField(int index) = 0;
   virtual int focusedField() const = 0;
   virtual void selectAllText(int index) = 0;
+  virtual void deselectText(int index) = 0;
   // The caret before character position (from 0) of an edit field or combo box, nothing selected.
   virtual void placeCaret(int index, int position) = 0;
   // The field holding the focus of the dialog's window (also while the window is not active):
@@ -194,6 +237,8 @@ class NativeDialog {
   virtual bool focusInWindow(int& tag, int& index) const = 0;
   // A field's rectangle in the dialog's client pixels, and moving it there.
   virtual PixelRect fieldRect(int index) const = 0;
+  // The part of the field inside its frame, in the dialog's client pixels.
+  virtual PixelRect fieldClientRect(int index) const = 0;
   virtual void setFieldRect(int index, const PixelRect& rect) = 0;
   // The area of a tab field where its pages are shown, in client pixels.
   virtual PixelRect tabPageArea(int index) const = 0;
@@ -201,8 +246,12 @@ class NativeDialog {
   virtual Canvas* fieldCanvas(int index) = 0;
   // The grid of a grid field (JQZGRID), else nullptr.
   virtual NativeGrid* fieldGrid(int index) = 0;
-  // An image for an icon or bitmap static or button, from an XPM text; false when unreadable.
-  virtual bool setFieldImage(int index, std::string_view xpm) = 0;
+  // An image shown by a static or a button, from an XPM text or a copy of a drawing surface; false
+  // when unreadable or the field shows no images.
+  virtual bool setFieldImage(int index, std::string_view xpm, FieldImageKind kind) = 0;
+  virtual bool setFieldImage(int index, const Canvas& canvas) = 0;
+  // The image another field (of a dialog of the same template) shows.
+  virtual void copyFieldImage(int index, const NativeDialog& from, int fromIndex) = 0;
 
   // The dialog's widget, for tests and the simulated input.
   virtual void* handle() const = 0;

@@ -14,6 +14,7 @@
 #include "tests/shell/status_bar_window.h"
 #include "tests/shell/window_state.h"
 #include "toolkit/core/message_box.h"
+#include "toolkit/dialog/dialog_manager.h"
 #include "toolkit/dialog/dialog_table.h"
 #include "toolkit/dialog/dialogs.h"
 #include "util/library_messages.h"
@@ -159,18 +160,27 @@ TEST_F(InversionWindowObserverTest, CancelIsSeenThroughTheInterruptPollsAndForgo
 TEST_F(InversionWindowObserverTest, ASlowStepShowsItsProgressDialogHidesItAndRemembersWhereItStood) {
   SoundingRecord record = toyRecord({30.0f, 3.0f});
   PowerLawSolver solver{kToyExponents};
+  // The progress bar (range and position) as each forward run begins, while the dialog is loaded.
+  std::vector<std::array<int, 3>> bar;
+  const auto noteBar = [&bar] {
+    platform::NativeDialog* dialog = nativeDialog(kInversionProgressDialog);
+    if (dialog == nullptr) return;
+    const int index = dialog->fieldIndex(1050);
+    std::array<int, 3> state{};
+    dialog->range(index, state[0], state[1]);
+    state[2] = dialog->position(index);
+    if (bar.empty() || bar.back() != state) bar.push_back(state);
+  };
+  solver.afterRun = [&noteBar](SoundingRecord&, int) { noteBar(); };
   SteppingClock clock{10.0};  // every step "takes" 10 s
   InversionWindowObserver observer(dataFrames, modelFrames, kInversionProgressDialog, kLayeredFitStatusPart, place,
                                    clock);
   InvertStep(record, solver, reuse, work, observer);
-  std::vector<std::vector<int>> bar;
-  for (const ProgressBarCall& call : progressBarCalls()) {
-    if (call.setsRange) bar.push_back({0, call.low, call.high});
-    if (!call.setsRange) bar.push_back({call.value});
-  }
-  // Derivatives: range 1..2, runs 1 and 2; search: range 1..4, position 0, then one position per
-  // quick try (this search stops after two).
-  const std::vector<std::vector<int>> expected = {{0, 1, 2}, {1}, {2}, {0, 1, 4}, {0}, {1}, {2}};
+  noteBar();
+  // Derivatives: range 1..2 at run 1 (its position 2 is replaced before the next run begins);
+  // search: range 1..4 (position 0 held to 1), then one position per quick try (this search stops
+  // after two).
+  const std::vector<std::array<int, 3>> expected = {{1, 2, 1}, {1, 4, 1}, {1, 4, 2}};
   EXPECT_EQ(bar, expected);
   ASSERT_NE(loadedDialog(106), nullptr) << "the dialog was loaded and shown";
   EXPECT_EQ(loadedDialog(106)->record.shown, 0) << "and is hidden again";
@@ -197,8 +207,7 @@ TEST_F(InversionWindowObserverTest, AFastStepOrABatchRunShowsNoProgressDialog) {
     SteppingClock clock{row.secondsPerReading};
     InversionWindowObserver observer(dataFrames, modelFrames, 183, kLayeredFitStatusPart, place, clock);
     InvertStep(record, solver, reuse, work, observer);
-    EXPECT_TRUE(progressBarCalls().empty());
-    EXPECT_EQ(loadedDialog(183), nullptr) << "no progress dialog was loaded";
+    EXPECT_EQ(loadedDialog(183), nullptr) << "no progress dialog was loaded, so no bar was set";
     EXPECT_EQ(place.x, -1) << "nothing shown, nothing remembered";
   }
 }

@@ -6,7 +6,6 @@
 #include "data/state_common.h"
 #include "tests/support/program_resources.h"
 #include "toolkit/dialog/dialog_manager.h"
-#include "toolkit/dialog/progress_bar_standin.h"
 #include "toolkit/window/events.h"
 #include "util/interrupt.h"
 
@@ -16,7 +15,6 @@ inline void resetWindowState() {
   clearEvents();
   PollInterrupt(1);
   displayStandIn().reset();
-  clearProgressBarCalls();
   releaseDialogsOfWindow(0);
   stateCommon().BatchInProgress = false;
   stateCommon().DragInProgress = false;

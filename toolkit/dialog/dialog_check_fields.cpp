@@ -56,11 +56,8 @@ void groupBounds(const platform::NativeDialog& native, int index, int& first, in
 
 void YYRadioGroupBounds(int& field, int& first, int& last) {
   int index = -1;
-  const LoadedDialog* dialog = currentDialogField(field, index);
-  if (dialog == nullptr || index < 0) {
-    field = kFieldMissing;
-    return;
-  }
+  const LoadedDialog* dialog = operationField(field, index);
+  if (dialog == nullptr) return;
   groupBounds(*dialog->native, index, first, last);
 }
 

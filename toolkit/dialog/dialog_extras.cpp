@@ -6,6 +6,8 @@
 #include "toolkit/core/quiet_number_text.h"
 #include "toolkit/dialog/dialog_layout.h"
 #include "toolkit/dialog/dialog_manager.h"
+#include "toolkit/dialog/field_operations.h"
+#include "toolkit/dialog/tree_fields.h"
 #include "toolkit/grid/grid_setup.h"
 #include "toolkit/resources/resource_bundle.h"
 
@@ -23,8 +25,6 @@ constexpr std::size_t kLineCharacters = 1024;
 // Characters of a control's text that a position is read from.
 constexpr std::size_t kPositionCharacters = 17;
 constexpr std::size_t kFaceCharacters = 31;
-constexpr int kSystemColour = 256;
-constexpr int kUnchangedColour = -1;
 
 enum class Section { None, Ranges, Menus, Checks, Tabs, Grids, Colours, Trackbars, Lengths, Dialog, Formats, Treeviews, Fonts, Flags };
 
@@ -160,7 +160,13 @@ void ExtrasReader::entry(Section section, ExtrasText& text) {
         text.advance(static_cast<std::size_t>(YYGridSetup(*grid, text.rest())));
       }
       return;
-    default: return;  // [Treeviews] waits for the tree routines
+    case Section::Treeviews: {
+      const int menu = text.integer();
+      const int selected = text.integer();
+      if (platform::NativeTree* tree = index < 0 ? nullptr : native_.tree(index)) YYTreeFromMenu(*tree, menu, selected);
+      return;
+    }
+    default: return;
   }
 }
 
@@ -242,12 +248,8 @@ void ExtrasReader::colours(int index, ExtrasText& text) {
   for (int& part : parts) part = text.integer();
   if (index < 0) return;
   FieldRecord& field = *record(index);
-  const auto apply = [](int& colour, int r, int g, int b) {
-    if (r == kUnchangedColour) return;
-    colour = r == kSystemColour ? -1 : r + 256 * g + 65536 * b;
-  };
-  apply(field.textColour, parts[0], parts[1], parts[2]);
-  apply(field.backgroundColour, parts[3], parts[4], parts[5]);
+  YYFieldColours(field, 1, parts[0], parts[1], parts[2]);
+  YYFieldColours(field, 2, parts[3], parts[4], parts[5]);
   native_.setFieldColours(index, field.textColour, field.backgroundColour);
 }
 

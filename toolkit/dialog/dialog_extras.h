@@ -1,9 +1,8 @@
 #pragma once
 // A dialog's extras: the text of the same identifier as its template, in sections ("[Checks]",
 // "[Ranges]", "[Menus]", "[Tabs]", "[Grids]", "[Colours]", "[Trackbars]", "[Lengths]", "[Dialog]",
-// "[Formats]", "[Fonts]", "[Flags]"; "[Treeviews]" waits for the tree routines), applied once
-// right after the dialog is made. The reader never reads past the text's
-// end; lines it cannot read act on no field.
+// "[Formats]", "[Fonts]", "[Flags]", "[Treeviews]"), applied once right after the dialog is made.
+// The reader never reads past the text's end; lines it cannot read act on no field.
 
 #include "toolkit/dialog/dialog_table.h"
 

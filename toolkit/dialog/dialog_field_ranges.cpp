@@ -13,12 +13,8 @@ using platform::ControlClass;
 // when none is asked for); otherwise the identifier variable is flagged.
 FieldRecord* recordOf(int& field, std::optional<ControlClass> wanted = std::nullopt) {
   int index = -1;
-  LoadedDialog* dialog = currentDialogField(field, index);
-  if (dialog == nullptr || index < 0 || (wanted && dialog->native->fieldTemplate(index).controlClass != *wanted)) {
-    field = kFieldMissing;
-    return nullptr;
-  }
-  return &dialog->fields.at(static_cast<std::size_t>(index));
+  LoadedDialog* dialog = operationField(field, index, wanted);
+  return dialog == nullptr ? nullptr : &dialog->fields.at(static_cast<std::size_t>(index));
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 #include "toolkit/core/error_report.h"
 #include "toolkit/dialog/dialog_errors.h"
 #include "toolkit/dialog/dialog_fields.h"
+#include "toolkit/dialog/dialog_manager.h"
 #include "toolkit/dialog/field_operations.h"
 #include "toolkit/dialog/numeric_check.h"
 #include "toolkit/grid/grid_operations.h"
-#include "toolkit/window/windows.h"
 
 #include <algorithm>
 #include <utility>
@@ -109,11 +109,8 @@ int YYFieldPlacement(const LoadedDialog& dialog, int index, const platform::Pixe
 
 void YYFieldSetState(int& field, int state) {
   int index = -1;
-  LoadedDialog* dialog = currentDialogField(field, index);
-  if (dialog == nullptr || index < 0) {
-    field = kFieldMissing;
-    return;
-  }
+  LoadedDialog* dialog = operationField(field, index);
+  if (dialog == nullptr) return;
   dialog->fields.at(static_cast<std::size_t>(index)).state = state;
   const platform::PixelRect client{0, 0, dialog->native->clientWidth(), dialog->native->clientHeight()};
   if (!canShowOutsideFields(*dialog) && YYFieldPlacement(*dialog, index, client) == 0) return;
@@ -165,27 +162,9 @@ void WDialogFieldState(int field, int state) {
 
 void WDialogSetField(int field, std::optional<int> caretPos) {
   int index = -1;
-  LoadedDialog* dialog = routineField(field, index, "WDialogSetField");
-  if (dialog == nullptr) return;
-  platform::NativeDialog& native = *dialog->native;
-  if (!native.isShown()) return;
-  const platform::ControlTemplate& spec = native.fieldTemplate(index);
-  {
-    const CreationScope quiet;
-    native.focusField(index);
-  }
-  if (caretPos && (isEditClass(spec.controlClass) || spec.controlClass == ControlClass::ComboBox)) {
-    native.placeCaret(index, std::max(*caretPos - 1, 0));
-  } else if (spec.controlClass != ControlClass::Edit || (spec.style & platform::kEsMultiLine) == 0) {
-    native.selectAllText(index);
-  }
-  dialog->record.currentField = field;
-  YYFocusChainSet(*dialog, field);
-  if (native.isChild() && dialog->pageOf == 0 && dialog->window >= 0) {
-    native.raise();
-    dialogTable().activeModeless = dialog->record.dialogId;
-    YYFocusWindow(dialog->window);
-  }
+  if (routineField(field, index, "WDialogSetField") == nullptr) return;
+  int focused = field;
+  YYFieldFocus(focused, caretPos ? std::max(*caretPos - 1, 0) : -1);
 }
 
 }  // namespace orva

@@ -7,6 +7,7 @@
 #include "toolkit/dialog/dialog_manager.h"
 #include "toolkit/dialog/dialog_procedure.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/dialog/field_queries.h"
 #include "toolkit/dialog/modal_control.h"
 #include "toolkit/dialog/numeric_check.h"
 #include "toolkit/dialog/numeric_fields.h"
@@ -64,14 +65,9 @@ void loadFieldImage(platform::NativeDialog& native, int index) {
     icon = type == platform::kSsIcon;
   }
   if (!wanted) return;
-  if (const auto image = imageResource(spec.id, icon)) native.setFieldImage(index, *image);
-}
-
-int stateOf(const platform::NativeDialog& native, int index) {
-  if (!native.isFieldVisible(index)) return kFieldHidden;
-  if (!native.isFieldEnabled(index)) return kFieldDisabled;
-  if (native.isFieldReadOnly(index)) return kFieldReadOnly;
-  return kFieldEnabled;
+  if (const auto image = imageResource(spec.id, icon)) {
+    native.setFieldImage(index, *image, icon ? platform::FieldImageKind::Icon : platform::FieldImageKind::Bitmap);
+  }
 }
 
 }  // namespace
@@ -94,7 +90,7 @@ void initialiseDialogFields(LoadedDialog& dialog) {
     loadFieldImage(native, index);
     if (platform::isNumericClass(spec.controlClass)) initialiseNumericField(dialog, index);
     if (platform::NativeGrid* grid = native.fieldGrid(index)) gridWindowCreate(*grid, dialog.record.dialogId, spec.id);
-    field.state = field.stateAtLoad = stateOf(native, index);
+    field.state = field.stateAtLoad = fieldStateOf(native, index);
   }
 }
 

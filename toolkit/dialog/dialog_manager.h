@@ -4,6 +4,8 @@
 
 #include "toolkit/dialog/dialog_table.h"
 
+#include <string_view>
+
 namespace orva {
 
 // Failure codes of WDialogCreate (in its resource-id argument) and of YYDialogShow (in its mode).
@@ -44,6 +46,29 @@ int YYDialogParentWindow();
 // Presses the default button of the dialog holding the field (the outermost one for a tab page):
 // its first BS_DEFPUSHBUTTON, else OK, unless that button exists and is disabled.
 void YYPressDefault(LoadedDialog& dialog, int field);
+
+// Puts the pages of the dialog's tab fields (and theirs) into the tabs' page areas, enabled, the
+// selected page shown while its tab field is visible and the others hidden.
+void YYTabPagesAttach(LoadedDialog& dialog);
+// Copies the whole state of a dialog into another dialog of the same template: the record (but
+// the identifier and the window it is combined with), caption, icon, position and size, and
+// every field's record, texts, options, selections, checks, ranges, pages, items, images, font,
+// state and visibility.
+void YYDialogCopy(LoadedDialog& target, const LoadedDialog& source);
+// Selects the whole text of a one-line edit or numeric field; a multi-line edit field and a combo
+// box lose their selection; other fields are left alone.
+void YYFieldSelectAll(LoadedDialog& dialog, int index);
+// The body of WDialogSetField: caret position -1 selects the field's text, another position (from
+// 0) puts the caret there; field -1 when the current dialog has no such field.
+void YYFieldFocus(int& field, int caretPosition);
+// The body of WDialogTitle: option 1 sets the title; iconId 0 the default icon, -1 leaves it,
+// other ids that icon resource (-2 when it cannot be had).
+void YYDialogTitle(int& iconId, int option, std::string_view title);
+// Makes the current dialog's client area width x height dialog units (0 or less: as it is);
+// result -1 for a combined dialog. Unless the dialog is resizable, fields that leave the client
+// area are hidden (a focused one passing the focus on) and fields that come into it take their
+// state at load again.
+void YYDialogResize(int width, int height, int& result);
 
 // The window of a loaded dialog, for scripts and tests; nullptr when the dialog is not loaded.
 platform::NativeDialog* nativeDialog(int dialogId);

@@ -99,7 +99,7 @@ void focusFirstOfPage(LoadedDialog& page, LoadedDialog& owner, int tabIndex) {
     const bool tabStop = (native.fieldTemplate(index).style & platform::kWsTabStop) != 0;
     if (tabStop && native.isFieldVisible(index) && native.isFieldEnabled(index)) {
       native.focusField(index);
-      native.selectAllText(index);
+      YYFieldSelectAll(page, index);
       return;
     }
   }

@@ -60,34 +60,9 @@ void giveFocus(LoadedDialog& dialog, int focusField) {
   platform::NativeDialog& native = *dialog.native;
   const int index = focusIndex(native, focusField);
   native.focusField(index);
-  if (index >= 0) native.selectAllText(index);
+  if (index >= 0) YYFieldSelectAll(dialog, index);
   const int field = index >= 0 ? native.fieldTemplate(index).id : 0;
   dialog.record.previousField = dialog.record.currentField = field;
-}
-
-// Each show puts the pages of the dialog's tab fields into the tab's page area, the selected
-// page shown and the others hidden.
-void attachTabPages(LoadedDialog& dialog) {
-  platform::NativeDialog& native = *dialog.native;
-  for (const TabField& tab : dialog.tabs) {
-    const int selected = native.selection(tab.index);
-    const platform::PixelRect area = native.tabPageArea(tab.index);
-    for (std::size_t k = 0; k < tab.pages.size(); ++k) {
-      LoadedDialog* page = loadedDialog(tab.pages[k]);
-      if (page == nullptr) continue;
-      page->native->placeIn(&native);
-      page->native->move(area.left, area.top);
-      page->native->resizeClient(area.right - area.left, area.bottom - area.top);
-      attachTabPages(*page);
-      const bool shown = static_cast<int>(k) == selected;
-      if (shown) {
-        page->native->show(false);
-      } else {
-        page->native->hide();
-      }
-      page->record.shown = shown ? 1 : 0;
-    }
-  }
 }
 
 // While a semi-modeless dialog is up, every other dialog and every toolkit window is disabled.
@@ -126,7 +101,7 @@ void runModal(LoadedDialog& dialog, int x, int y, int focusField) {
   table.modalEnded = false;
   {
     const CreationScope showing;
-    attachTabPages(dialog);
+    YYTabPagesAttach(dialog);
     place(dialog, x, y);
     giveFocus(dialog, focusField);
   }
@@ -152,7 +127,7 @@ void runModal(LoadedDialog& dialog, int x, int y, int focusField) {
 void showModeless(LoadedDialog& dialog, int x, int y, int focusField) {
   const CreationScope showing;
   platform::NativeDialog& native = *dialog.native;
-  attachTabPages(dialog);
+  YYTabPagesAttach(dialog);
   place(dialog, x, y);
   const bool child = native.isChild();
   native.show(!child);
@@ -167,7 +142,7 @@ void showModeless(LoadedDialog& dialog, int x, int y, int focusField) {
 // A combined dialog shows at the top-left corner of its window (taking the focus unless asked not to).
 void showCombined(LoadedDialog& dialog, int combined) {
   const CreationScope showing;
-  attachTabPages(dialog);
+  YYTabPagesAttach(dialog);
   dialog.native->move(0, 0);
   dialog.native->show(false);
   if (combined != kCombinedWithoutFocus) giveFocus(dialog, 0);

@@ -89,6 +89,15 @@ LoadedDialog* currentDialogField(int field, int& index) {
   return dialog;
 }
 
+LoadedDialog* operationField(int& field, int& index, std::optional<platform::ControlClass> wanted) {
+  LoadedDialog* dialog = currentDialogField(field, index);
+  if (dialog == nullptr || index < 0 || (wanted && dialog->native->fieldTemplate(index).controlClass != *wanted)) {
+    field = kFieldMissing;
+    return nullptr;
+  }
+  return dialog;
+}
+
 LoadedDialog* routineField(int field, int& index, std::string_view routine) {
   LoadedDialog* dialog = currentDialogField(field, index);
   if (dialog == nullptr) {
@@ -102,11 +111,8 @@ LoadedDialog* routineField(int field, int& index, std::string_view routine) {
 
 void YYFieldPutString(int& field, std::string_view text, double value, std::string_view format) {
   int index = -1;
-  LoadedDialog* dialog = currentDialogField(field, index);
-  if (dialog == nullptr || index < 0) {
-    field = kFieldMissing;
-    return;
-  }
+  LoadedDialog* dialog = operationField(field, index);
+  if (dialog == nullptr) return;
   FieldRecord& record = dialog->fields.at(static_cast<std::size_t>(index));
   const int reported = std::exchange(record.reportChanges, 0);
   dialog->native->setFieldText(index, text);
@@ -126,11 +132,8 @@ void YYFieldPutString(int& field, std::string_view text, double value, std::stri
 
 void YYFieldGetNumber(int& field, double& value) {
   int index = -1;
-  LoadedDialog* dialog = currentDialogField(field, index);
-  if (dialog == nullptr || index < 0) {
-    field = kFieldMissing;
-    return;
-  }
+  LoadedDialog* dialog = operationField(field, index);
+  if (dialog == nullptr) return;
   const std::string text = dialog->native->fieldText(index).substr(0, kNumberTextLength);
   if (trimmedText(text).empty()) {
     field = kFieldRefused;

@@ -5,6 +5,7 @@
 #include "toolkit/core/error_report.h"
 #include "toolkit/dialog/dialog_errors.h"
 #include "toolkit/dialog/dialog_fields.h"
+#include "toolkit/dialog/dialog_manager.h"
 #include "toolkit/dialog/dialog_table.h"
 #include "toolkit/resources/resource_bundle.h"
 
@@ -27,24 +28,31 @@ void renameTabsOf(int pageId, std::string_view text) {
 
 }  // namespace
 
-void WDialogTitle(std::optional<std::string_view> title, std::optional<int> iconId) {
+void YYDialogTitle(int& iconId, int option, std::string_view title) {
   LoadedDialog* dialog = currentDialog();
-  if (dialog == nullptr) {
-    WErrorReport(kErrorNoCurrentDialog, "WDialogTitle");
-    return;
-  }
+  if (dialog == nullptr) return;
   const bool captioned = (dialog->spec.style & platform::kWsCaption) == platform::kWsCaption;
-  if (title) {
-    const std::string_view text = trimmedText(*title);
+  if (option == 1) {
+    const std::string_view text = trimmedText(title);
     if (captioned) {
       dialog->native->setCaption(text);
     } else if (dialog->native->isChild()) {
       renameTabsOf(dialog->record.dialogId, text);
     }
   }
-  if (!captioned || !iconId) return;
-  const std::optional<std::string_view> image = iconImage(*iconId == 0 ? std::string("icon1") : std::to_string(*iconId));
-  if (!image || !dialog->native->setIcon(*image)) WErrorReport(kErrorInvalidImage, "WDialogTitle");
+  if (!captioned || iconId == -1) return;
+  const std::optional<std::string_view> image = iconImage(iconId == 0 ? std::string("icon1") : std::to_string(iconId));
+  if (!image || !dialog->native->setIcon(*image)) iconId = -2;
+}
+
+void WDialogTitle(std::optional<std::string_view> title, std::optional<int> iconId) {
+  if (currentDialog() == nullptr) {
+    WErrorReport(kErrorNoCurrentDialog, "WDialogTitle");
+    return;
+  }
+  int icon = iconId.value_or(-1);
+  YYDialogTitle(icon, title ? 1 : 0, title.value_or(std::string_view{}));
+  if (icon == -2) WErrorReport(kErrorInvalidImage, "WDialogTitle");
 }
 
 }  // namespace orva

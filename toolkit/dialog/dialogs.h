@@ -4,7 +4,8 @@
 // without a dialog argument works on the current dialog (the last one loaded or selected).
 // Failures are reported through WErrorReport under the routine's name; nothing is returned.
 
-#include "toolkit/dialog/dialog_fields.h"  // the field routines
+#include "toolkit/dialog/dialog_fields.h"        // the field routines
+#include "toolkit/dialog/dialog_multi_fields.h"  // lists, tabs, progress bars, images
 
 namespace orva {
 

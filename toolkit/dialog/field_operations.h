@@ -17,6 +17,9 @@ namespace orva {
 LoadedDialog* currentDialogField(int field, int& index);
 // The same for a public routine: nullptr after reporting 1005 or 1006 under its name.
 LoadedDialog* routineField(int field, int& index, std::string_view routine);
+// The same for an operation, of the class when one is asked for: nullptr with the identifier
+// variable flagged -1.
+LoadedDialog* operationField(int& field, int& index, std::optional<platform::ControlClass> wanted = std::nullopt);
 
 // The text becomes the field's text (-1 when the field cannot take it); the value its value,
 // except that a value of exactly 0 is replaced by the number the text spells when it is one; the
@@ -55,5 +58,39 @@ void YYFocusChainSet(LoadedDialog& dialog, int field);
 // A child dialog that takes the focus gives it to the field its focus chain recorded (in the
 // dialog or one of its tab pages); nothing when none is recorded.
 void focusChildField(LoadedDialog& dialog);
+
+// Empties a field by its class (see WDialogClearField); -1 for a class it cannot empty.
+void YYFieldClear(int& field);
+// Shows an image (kinds of WDialogPutImage, 4 a picture slot) in a static or button field: -1 for
+// another field or a metafile on a button, -2 when there is no such image.
+void YYFieldPutImage(int& field, int image, int kind);
+// Options of a field (see WDialogFieldOptions): -1 for a field the option does not apply to.
+void YYFieldSetOptions(int& field, int option, int on);
+// Chooses item (from 0) of a field of list kind (field_queries.h); -1 when it cannot be chosen,
+// except that -1 on a combo box clears its choice.
+void YYListSelect(int kind, int& field, int item);
+// Colour which (1 text, 2 background) of a field record: red 256 the system's (-1), red -1 leaves
+// it, else r + 256 g + 65536 b, each channel taken modulo 256.
+void YYFieldColours(FieldRecord& record, int which, int red, int green, int blue);
+// Tab fields: selects the first enabled tab that shows pageId and shows its page (pageId becomes
+// -1 when there is none); enables or disables (state 0) the tab that shows pageId (-1 none).
+void YYTabSelect(int& field, int& pageId);
+void YYTabEnable(int& field, int& pageId, int state);
+
+// List boxes: the number of items; whether item (from 0) is selected; in a list of several
+// choices, item selected (state 1) or not, only when that changes; items first to last likewise.
+void YYListCount(int& field, int& count);
+void YYListItemSelected(int& field, int item, int& selected);
+void YYListSelectItem(int& field, int item, int state);
+void YYListSelectRange(int& field, int first, int last, int state);
+
+// Trackbars: the position, and with the selection-range style the selection (mode 0 [start, end],
+// 2 none, other modes as it is); the position and the selection (start and end 0 for none); the
+// range with a tick frequency when it is above 0; the line size and the page size (not above 0:
+// the line size).
+void YYTrackbarPosition(int& field, int position, int mode, int start, int end);
+void YYTrackbarRead(int& field, int& position, int& start, int& end);
+void YYTrackbarSetRange(int& field, int minimum, int maximum, int tickFrequency);
+void YYTrackbarSteps(int& field, int lineSize, int pageSize);
 
 }  // namespace orva

@@ -8,6 +8,7 @@
 #include "toolkit/core/startup.h"
 #include "toolkit/core/toolkit_state.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/grid/grid_window.h"
 
 #include <algorithm>
 #include <cctype>
@@ -100,7 +101,7 @@ void WInputBeepSet(std::string_view text) {
 
 int YYNumericCheck(LoadedDialog& dialog, int index, const FocusPeer& peer, int strict) {
   NumericCheckState& state = numericCheckState();
-  if (state.guard || !isNumericField(dialog, index) || peer.dialog == nullptr) return 0;
+  if (state.guard || gridLayoutInProgress() || !isNumericField(dialog, index) || peer.dialog == nullptr) return 0;
   const bool leaving = !isField(peer, dialog, index);
   state.refusedByTab = FieldRef{};
   if (leaving) {

@@ -27,7 +27,8 @@ struct NumericCheckState {
   std::string lastValidText;  // of the numeric field entered last while saveNext was set
   double lastValidValue = 0.0;
   bool saveNext = true;       // the next numeric field entered saves its text and value
-  bool guard = false;         // set while the toolkit moves the focus itself: no check
+  bool guard = false;         // set while the toolkit moves the focus itself: no check (nor while a
+                              // grid lays out its cell area)
 };
 NumericCheckState& numericCheckState();
 
