@@ -1,7 +1,6 @@
 #include "shell/equivalence_window_observer.h"
 
 #include "toolkit/dialog/dialogs.h"
-#include "toolkit/dialog/progress_bar_standin.h"
 #include "util/interrupt.h"
 #include "util/library_messages.h"
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,9 @@
 #include "tests/inversion/toy_solvers.h"
 #include "tests/shell/window_state.h"
 #include "toolkit/core/message_box.h"
+#include "toolkit/dialog/dialog_manager.h"
 #include "toolkit/dialog/dialog_table.h"
 #include "toolkit/dialog/dialogs.h"
-#include "toolkit/dialog/progress_bar_standin.h"
 
 namespace orva {
 namespace {
@@ -49,17 +50,26 @@ class EquivalenceWindowObserverTest : public ::testing::Test {
 TEST_F(EquivalenceWindowObserverTest, ASlowAnalysisShowsItsProgressCountsTheSearchesAndRemembersItsPlace) {
   SoundingRecord r = invertedToy();
   PowerLawSolver solver{kToyExponents};
+  // The progress bar (range and position) as each forward run begins, while the dialog is loaded.
+  std::vector<std::array<int, 3>> bar;
+  const auto noteBar = [&bar] {
+    platform::NativeDialog* dialog = nativeDialog(kEquivalenceProgressDialog);
+    if (dialog == nullptr) return;
+    const int index = dialog->fieldIndex(kProgressBarField);
+    std::array<int, 3> state{};
+    dialog->range(index, state[0], state[1]);
+    state[2] = dialog->position(index);
+    if (bar.empty() || bar.back() != state) bar.push_back(state);
+  };
+  solver.afterRun = [&noteBar](SoundingRecord&, int) { noteBar(); };
   SteppingClock clock{1.0};  // the first search "takes" a second: times 2 free parameters, over half a second
   EquivalenceWindowObserver observer(place, clock);
   AnalyzeEquivalence(r, ForwardSolver(solver), observer);
+  noteBar();
   EXPECT_TRUE(observer.shown());
-  std::vector<std::vector<int>> bar;
-  for (const ProgressBarCall& call : progressBarCalls()) {
-    bar.push_back(call.setsRange ? std::vector<int>{0, call.low, call.high} : std::vector<int>{call.value});
-  }
-  // Range 1..4 after the first search; then the count after each later one (the lowering searches
-  // count while the dialog is shown).
-  EXPECT_EQ(bar, (std::vector<std::vector<int>>{{0, 1, 4}, {2}, {3}, {4}}));
+  // Range 1..4 after the first search (position 1); then the count after each later one (the
+  // lowering searches count while the dialog is shown).
+  EXPECT_EQ(bar, (std::vector<std::array<int, 3>>{{1, 4, 1}, {1, 4, 2}, {1, 4, 3}, {1, 4, 4}}));
   ASSERT_NE(loadedDialog(kEquivalenceProgressDialog), nullptr);
   EXPECT_EQ(loadedDialog(kEquivalenceProgressDialog)->record.shown, 0) << "hidden at the end";
   EXPECT_EQ(place.x, WDialogInfo(6));
@@ -73,8 +83,7 @@ TEST_F(EquivalenceWindowObserverTest, AFastAnalysisShowsNoDialog) {
   EquivalenceWindowObserver observer(place, clock);
   AnalyzeEquivalence(r, ForwardSolver(solver), observer);
   EXPECT_FALSE(observer.shown());
-  EXPECT_TRUE(progressBarCalls().empty());
-  EXPECT_EQ(loadedDialog(kEquivalenceProgressDialog), nullptr);
+  EXPECT_EQ(loadedDialog(kEquivalenceProgressDialog), nullptr) << "no progress dialog was loaded, so no bar was set";
   EXPECT_EQ(place.x, -1);
 }
 
