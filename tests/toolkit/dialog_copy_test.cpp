@@ -5,6 +5,7 @@
 #include "tests/toolkit/dialog_fixture.h"
 #include "toolkit/dialog/field_operations.h"
 #include "toolkit/dialog/tree_fields.h"
+#include "toolkit/grid/grids.h"
 
 #include <array>
 #include <string>
@@ -136,6 +137,19 @@ TEST_F(DialogCopy, ACopyOfTextAndNumberFieldsKeepsTheirNumbersFormatsAndChanges)
   EXPECT_EQ(value, 1.23456789F) << "the stored number, not its shortened text";
   WDialogPutInteger(fields::kIntegerEdit, 100);
   EXPECT_EQ(lastError(), 1009) << "the range came along";
+}
+
+TEST_F(DialogCopy, AGridFieldIsCopiedWithItsCells) {
+  constexpr int kEveryControlCopy = 330;
+  WDialogLoad(testing_support::kEveryControlDialog);
+  WGridPutCellInteger(119, 2, 3, 42);
+  WDialogLoad(testing_support::kEveryControlDialog, kEveryControlCopy);
+  YYDialogCopy(loaded(kEveryControlCopy), loaded(testing_support::kEveryControlDialog));
+  WDialogSelect(kEveryControlCopy);
+  float value = 0.0F;
+  WGridGetCellReal(119, 2, 3, value);
+  EXPECT_EQ(value, 42.0F);
+  EXPECT_EQ(lastError(), 0);
 }
 
 TEST_F(DialogCopy, AttachedPagesShowOnlyWhileTheirTabFieldDoes) {
