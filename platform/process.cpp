@@ -121,9 +121,10 @@ int findProgram(const std::string& name, std::string& path) {
   std::string_view folders = search != nullptr ? search : "/usr/local/bin:/usr/bin:/bin";
   while (true) {
     const std::size_t colon = folders.find(':');
-    std::string folder(folders.substr(0, colon));
-    if (folder.empty()) folder = ".";
-    const std::string candidate = folder + "/" + name;
+    // An empty entry of the search path is the current folder.
+    const std::string_view entry = folders.substr(0, colon);
+    const std::string_view folder = entry.empty() ? std::string_view(".") : entry;
+    const std::string candidate = std::string(folder).append("/").append(name);
     if (isRunnable(candidate)) {
       path = candidate;
       return 0;

@@ -74,5 +74,21 @@ TEST(Process, ProgramsAreFoundAlongThePath) {
   EXPECT_EQ(findProgram("", path), ENOENT);
 }
 
+TEST(Process, AnEmptyEntryOfThePathIsTheCurrentFolder) {
+  testing_support::ScopedFolder folder;
+  const std::string program = folder / "orva_probe";
+  std::ofstream(program) << "#!/bin/sh\n";
+  fs::permissions(program, fs::perms::owner_all);
+  const testing_support::ScopedWorkingFolder here(folder.path());
+  std::string path;
+  for (const char* search : {"/nonexistent:", ":/nonexistent", "/nonexistent::/bin"}) {
+    const testing_support::ScopedVariable searchPath("PATH", search);
+    EXPECT_EQ(findProgram("orva_probe", path), 0) << search;
+    EXPECT_EQ(path, "./orva_probe") << search;
+  }
+  const testing_support::ScopedVariable searchPath("PATH", "/nonexistent");
+  EXPECT_EQ(findProgram("orva_probe", path), ENOENT);
+}
+
 }  // namespace
 }  // namespace orva::platform

@@ -81,7 +81,9 @@ TEST(BadDatabaseArgument, AFileThatCannotBeReadLeavesAnEmptySavedDatabaseAndTheF
     session.closeBox(kRootWindow);
     EXPECT_TRUE(session.ended()) << "nothing to save, no question";
     EXPECT_EQ(std::filesystem::exists(file), !row.bytes.empty());
-    if (!row.bytes.empty()) EXPECT_EQ(fileContent(file), row.bytes);
+    if (!row.bytes.empty()) {
+      EXPECT_EQ(fileContent(file), row.bytes);
+    }
   }
 }
 

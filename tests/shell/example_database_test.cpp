@@ -73,7 +73,9 @@ TEST(ExampleDatabase, HoldsTheFieldSoundingsWithFittedModelsAndOpensWithTheProfi
   ASSERT_EQ(positionCount(profile), 4);
   for (int i = 1; i <= 4; ++i) {
     EXPECT_EQ(profile.DatabaseIndex(i), 3 + i);
-    if (i > 1) EXPECT_GT(profile.Distance(i), profile.Distance(i - 1)) << "ordered along the line";
+    if (i > 1) {
+      EXPECT_GT(profile.Distance(i), profile.Distance(i - 1)) << "ordered along the line";
+    }
   }
   testing_support::resetProgramState();
 }

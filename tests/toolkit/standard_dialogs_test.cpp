@@ -126,13 +126,21 @@ TEST_F(StandardDialogs, TheFileDialogStartsInTheFolderOfTheNameOrInTheCurrentFol
   WFileChoose("", 47, name);
   FixedText<80> bare("AREA2.OVP");
   WFileChoose("", 47, bare);
-  ASSERT_EQ(script.fileDialogs().size(), 2u);
+  FixedText<80> atRoot("/AREA3.OVP");
+  WFileChoose("", 47, atRoot);
+  FixedText<80> windowsMade("survey\\line 2\\AREA4.OVP");
+  WFileChoose("", 47, windowsMade);
+  ASSERT_EQ(script.fileDialogs().size(), 4u);
   EXPECT_EQ(script.fileDialogs()[0].folder, "/data/survey");
   EXPECT_EQ(script.fileDialogs()[0].name, "AREA1.OVP");
   EXPECT_TRUE(script.fileDialogs()[0].save);
   EXPECT_TRUE(script.fileDialogs()[0].confirmReplace);
   EXPECT_EQ(script.fileDialogs()[1].folder, std::filesystem::current_path().string());
   EXPECT_EQ(script.fileDialogs()[1].name, "AREA2.OVP");
+  EXPECT_EQ(script.fileDialogs()[2].folder, "/");
+  EXPECT_EQ(script.fileDialogs()[2].name, "AREA3.OVP");
+  EXPECT_EQ(script.fileDialogs()[3].folder, "survey/line 2");
+  EXPECT_EQ(script.fileDialogs()[3].name, "AREA4.OVP");
 }
 
 TEST_F(StandardDialogs, AChosenFileFillsTheNameAndIndexAndCancelLeavesBothWithoutAReport) {

@@ -53,14 +53,26 @@ std::vector<std::pair<std::string, std::vector<std::string>>> filterPairs(std::s
 // Writes text blank-padded into the field; false (the field untouched) when it does not fit.
 bool putField(std::span<char> field, std::string_view text) {
   if (text.size() > field.size()) return false;
-  std::fill(field.begin(), field.end(), ' ');
-  std::copy(text.begin(), text.end(), field.begin());
+  for (std::size_t k = 0; k < field.size(); ++k) field[k] = k < text.size() ? text[k] : ' ';
   return true;
 }
 
 std::string folderOf(const std::string& file) {
   const std::size_t slash = file.find_last_of('/');
   return slash == std::string::npos ? std::string() : file.substr(0, slash);
+}
+
+// The folder of the given name, whose last separator is at split: "/" for a name at the root, the
+// current folder for a name without one.
+std::string folderOfGivenName(std::string_view name, std::size_t split) {
+  if (split == std::string_view::npos) {
+    std::error_code error;
+    return std::filesystem::current_path(error).string();
+  }
+  if (split == 0) return std::string(1, '/');
+  std::string folder(name.substr(0, split));
+  std::replace(folder.begin(), folder.end(), '\\', '/');
+  return folder;
 }
 
 // One file: its full name; several: the folder, a NUL, and the names separated by NULs.
@@ -143,13 +155,7 @@ void WSelectFile(int filterSource, std::string_view filter, int flags, std::span
   request.several = !request.save && (flags & kFileSeveral) != 0;
   request.missingFolderOk = (flags & kFileMissingFolderOk) != 0;
   request.defaultExtension = (flags & kFileDefaultExtension) != 0;
-  request.folder = split == std::string::npos ? std::string() : work.substr(0, split);
-  std::replace(request.folder.begin(), request.folder.end(), '\\', '/');
-  if (request.folder.empty() && split != std::string::npos) request.folder = "/";
-  if (request.folder.empty()) {
-    std::error_code error;
-    request.folder = std::filesystem::current_path(error).string();
-  }
+  request.folder = folderOfGivenName(work, split);
   request.name = split == std::string::npos ? work : work.substr(split + 1);
   const std::string_view shownTitle = trimmedText(title.substr(0, std::min(title.find('\0'), title.size())));
   request.title = std::string(shownTitle.empty() ? kDefaultTitle : shownTitle);
