@@ -27,6 +27,8 @@ namespace orva::platform {
 namespace {
 
 constexpr int kCancelButton = 2;
+// The longest text a one-line field holds: the limit of a field given none.
+constexpr int kLongestText = 32767;
 constexpr int kDialogFontPoints = 8;
 
 DialogNoticeSink& noticeSink() {
@@ -139,7 +141,7 @@ class DialogWidget final : public QWidget, public NativeDialog {
   void setTrackbarSelection(int index, int start, int end) override { control(index).setTrackbarSelection(start, end); }
   void trackbarSelection(int index, int& start, int& end) const override { control(index).trackbarSelection(start, end); }
   NativeTree* tree(int index) override { return control(index).tree(); }
-  void setTextLimit(int index, int limit) override { control(index).setTextLimit(limit); }
+  void setTextLimit(int index, int limit) override { control(index).setTextLimit(limit > 0 ? limit : kLongestText); }
   void setFieldFont(int index, int pointSize, std::string_view face, int weight, bool italic) override;
   FieldFont fieldFont(int index) const override;
   void setFieldColours(int index, int text, int background) override;

@@ -204,7 +204,7 @@ class NativeDialog {
   virtual void trackbarSelection(int index, int& start, int& end) const = 0;
   // A tree view's items, nullptr for any other field.
   virtual NativeTree* tree(int index) = 0;
-  virtual void setTextLimit(int index, int limit) = 0;
+  virtual void setTextLimit(int index, int limit) = 0;  // 0 or less: none
   virtual void setFieldFont(int index, int pointSize, std::string_view face, int weight, bool italic) = 0;
   struct FieldFont {
     std::string face;

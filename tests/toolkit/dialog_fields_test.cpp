@@ -3,6 +3,7 @@
 
 #include "tests/toolkit/dialog_fixture.h"
 #include "toolkit/core/toolkit_state.h"
+#include "toolkit/dialog/dialog_extras.h"
 #include "toolkit/dialog/field_operations.h"
 
 #include <climits>
@@ -256,6 +257,14 @@ TEST_F(DialogFields, SetFieldFocusesSelectsOrPlacesTheCaretAndIgnoresAHiddenDial
   WDialogSetField(kMultiLine);
   EXPECT_EQ(lastError(), 0);
   EXPECT_EQ(loaded(kFieldsDialog).record.currentField, kEdit);
+}
+
+TEST_F(DialogFields, ALengthOfZeroFromTheExtrasLimitsNothing) {
+  applyDialogExtras(loaded(kFieldsDialog), "[Lengths] \n 2501 0 \n 2503 3 \n");
+  WDialogPutString(kEdit, "Schlumberger");
+  WDialogPutString(kRealSpin, "12.75");
+  EXPECT_EQ(text(kEdit), "Schlumberger");
+  EXPECT_EQ(text(kRealSpin), "12.");
 }
 
 TEST_F(DialogFields, GetStringAndItsLengthReadTheText) {

@@ -30,10 +30,8 @@ void copyRecord(FieldRecord& target, const FieldRecord& source) {
   target = std::move(copy);
 }
 
-// A limit of 0 is none (the field's own default).
 void copyTextLimit(NativeDialog& target, const LoadedDialog& source, int index) {
-  const int limit = source.fields.at(static_cast<std::size_t>(index)).textLimit;
-  if (limit > 0) target.setTextLimit(index, limit);
+  target.setTextLimit(index, source.fields.at(static_cast<std::size_t>(index)).textLimit);
 }
 
 std::vector<std::string> itemsOf(const NativeDialog& native, int index) {
