@@ -11,7 +11,6 @@
 #include "data/sounding_pair.h"
 #include "data/state_common.h"
 #include "fuzz/fuzz_input.h"
-#include "toolkit/core/message_box.h"
 #include "util/plot_labels.h"
 #include "util/record_file.h"
 
@@ -24,11 +23,6 @@
 namespace {
 
 using namespace orva;
-
-// Nobody answers boxes here: each gets its unattended answer.
-void answerBoxesSilently() {
-  setMessageBoxHandler([](const MessageBoxRequest& request) { return unattendedAnswer(request); });
-}
 
 // Aborts (a finding) when the database breaks an invariant its users rely on.
 void checkConsistent(SoundingDatabase& database) {
@@ -114,8 +108,7 @@ void writeSeeds(const std::string& folder) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  answerBoxesSilently();
-  fuzzing::writeSeedsWhenAsked(writeSeeds);
+  fuzzing::startFuzzTarget({}, writeSeeds);
   return 0;
 }
 

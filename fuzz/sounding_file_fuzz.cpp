@@ -10,7 +10,6 @@
 #include "data/sounding_pair.h"
 #include "fuzz/fuzz_input.h"
 #include "tests/data/sounding_file_fixtures.h"
-#include "toolkit/core/message_box.h"
 #include "util/record_file.h"
 
 #include <cstdint>
@@ -20,19 +19,6 @@
 namespace {
 
 using namespace orva;
-
-int failureMessages = 0;  // messages of failures shown by the current input
-
-bool isFailureMessage(const std::string& text) {
-  return text.starts_with("READ ERROR") || text.starts_with("UNABLE TO ALLOCATE") || text.starts_with("File is not");
-}
-
-void countBoxes() {
-  setMessageBoxHandler([](const MessageBoxRequest& request) {
-    if (isFailureMessage(request.text)) ++failureMessages;
-    return unattendedAnswer(request);
-  });
-}
 
 // Copies the pair, as the database and the sounding window do, and writes the copy back: whatever
 // a count from the file sizes shows here (tools/fuzz caps the memory an input may take).
@@ -57,21 +43,19 @@ void writeSeeds(const std::string& folder) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  countBoxes();
-  fuzzing::writeSeedsWhenAsked(writeSeeds);
+  fuzzing::startFuzzTarget({"READ ERROR", "UNABLE TO ALLOCATE", "File is not"}, writeSeeds);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const fuzzing::ScratchInputFile input("orva_sounding_fuzz", ".OVR", data, size);
-  const std::string& name = input.name();
   testing_support::SoundingImage image;
   Name24 nameOut;
   bool failed = false;
-  failureMessages = 0;
-  testing_support::readImageFile(name, image, nameOut, failed);
+  fuzzing::failureMessages() = 0;
+  testing_support::readImageFile(input.name(), image, nameOut, failed);
   // A failure shows exactly one message; a success none.
-  if (failureMessages != (failed ? 1 : 0)) std::abort();
+  if (fuzzing::failureMessages() != (failed ? 1 : 0)) std::abort();
   // The twin's data part is the sounding's: its counts and arrays go together.
   if (!failed && image.sounding.VOLTS.isAllocated() && !image.twin.VOLTS.sharesStorageWith(image.sounding.VOLTS)) {
     std::abort();

@@ -9,7 +9,6 @@
 #include "data/well_log_file.h"
 #include "fuzz/fuzz_input.h"
 #include "tests/data/well_log_fixtures.h"
-#include "toolkit/core/message_box.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -18,15 +17,6 @@
 namespace {
 
 using namespace orva;
-
-int failureMessages = 0;  // read errors and allocation failures shown by the current input
-
-void countBoxes() {
-  setMessageBoxHandler([](const MessageBoxRequest& request) {
-    if (request.text.starts_with("READ ERROR") || request.text.starts_with("UNABLE TO ALLOCATE")) ++failureMessages;
-    return unattendedAnswer(request);
-  });
-}
 
 void writeSeeds(const std::string& folder) {
   for (const bool vertical : {false, true}) {
@@ -40,20 +30,20 @@ void writeSeeds(const std::string& folder) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  countBoxes();
-  fuzzing::writeSeedsWhenAsked(writeSeeds);
+  // Read errors and allocation failures count; the missing magic word's own message does not.
+  fuzzing::startFuzzTarget({"READ ERROR", "UNABLE TO ALLOCATE"}, writeSeeds);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const fuzzing::ScratchInputFile input("orva_well_log_fuzz", ".WLX", data, size);
-  const std::string& name = input.name();
   WellLogRecord log;
   WellLogFrames frames{};
   bool cancel = false;
-  failureMessages = 0;
-  const bool complete = testing_support::readWellLogFile(name, log, frames, cancel);
-  if (failureMessages > 1 || (complete && failureMessages != 0)) std::abort();
+  fuzzing::failureMessages() = 0;
+  const bool complete = testing_support::readWellLogFile(input.name(), log, frames, cancel);
+  const int failures = fuzzing::failureMessages();
+  if (failures > 1 || (complete && failures != 0)) std::abort();
   if (!complete && !cancel) std::abort();  // an incomplete read is always reported
   if (complete) {  // written back, the log sizes nothing beyond what the file holds
     const fuzzing::ScratchFile back("orva_well_log_fuzz_back", ".WLX");
