@@ -87,6 +87,9 @@ class DialogControl {
 std::unique_ptr<DialogControl> createDialogControl(const ControlTemplate& spec, QWidget* dialog, const QRect& rect,
                                                    DialogControl::Notify notify, char numericDecimal);
 
+// A control's text and background colours (r + 256 g + 65536 b; -1 the system's).
+void applyFieldColours(QWidget* widget, int text, int background);
+
 // The average character width and the height of a font, as dialog units measure them.
 DialogBaseUnits baseUnitsOf(const QFont& font);
 

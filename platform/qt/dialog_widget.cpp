@@ -455,20 +455,7 @@ NativeDialog::FieldFont DialogWidget::fieldFont(int index) const {
 }
 
 void DialogWidget::setFieldColours(int index, int text, int background) {
-  QWidget* widget = control(index).widget();
-  QPalette palette = QApplication::palette(widget);
-  if (text >= 0) {
-    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-      palette.setColor(role, QColor::fromRgb(rgbToQt(text)));
-    }
-  }
-  if (background >= 0) {
-    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
-      palette.setColor(role, QColor::fromRgb(rgbToQt(background)));
-    }
-  }
-  widget->setAutoFillBackground(background >= 0);
-  widget->setPalette(palette);
+  applyFieldColours(control(index).widget(), text, background);
 }
 
 void DialogWidget::focusField(int index) {
@@ -545,6 +532,22 @@ bool DialogWidget::setFieldImage(int index, const Canvas& canvas) {
 }
 
 }  // namespace
+
+void applyFieldColours(QWidget* widget, int text, int background) {
+  QPalette palette = QApplication::palette(widget);
+  if (text >= 0) {
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+      palette.setColor(role, QColor::fromRgb(rgbToQt(text)));
+    }
+  }
+  if (background >= 0) {
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+      palette.setColor(role, QColor::fromRgb(rgbToQt(background)));
+    }
+  }
+  widget->setAutoFillBackground(background >= 0);
+  widget->setPalette(palette);
+}
 
 DialogBaseUnits baseUnitsOf(const QFont& font) {
   const QFontMetrics metrics(font);

@@ -7,7 +7,9 @@
 
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOptionFrame>
@@ -16,9 +18,8 @@ namespace orva::platform {
 
 namespace {
 
-// The margins a one-line edit field keeps around its text inside its contents rectangle.
+// The margin a one-line edit field keeps left and right of its text inside its contents rectangle.
 constexpr int kEditHorizontalMargin = 2;
-constexpr int kEditVerticalMargin = 1;
 
 class CellPainter final : public GridPainter {
  public:
@@ -59,6 +60,9 @@ class CellPainter final : public GridPainter {
 
 QRect qtRect(const PixelRect& rect) { return QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1)); }
 
+// As a one-line edit field lays its text out: a line inside its contents rectangle two pixels in
+// from each side and as high as the font, centred vertically; the text in it aligned by the
+// field's style, a right-aligned one ending a pixel before the line's end.
 EditTextPlace editTextPlaceOf(const ControlTemplate& control, const QFont& font, const QString& text, int width,
                               int height) {
   static QLineEdit* probe = nullptr;
@@ -70,19 +74,22 @@ EditTextPlace editTextPlaceOf(const ControlTemplate& control, const QFont& font,
   option.rect = QRect(0, 0, width, height);
   option.lineWidth = probe->hasFrame() ? probe->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, probe) : 0;
   const QRect contents = probe->style()->subElementRect(QStyle::SE_LineEditContents, &option, probe);
-  const QRect line = contents.adjusted(kEditHorizontalMargin, kEditVerticalMargin, -kEditHorizontalMargin, -kEditVerticalMargin);
   const QFontMetrics metrics(font);
-  const int textWidth = metrics.horizontalAdvance(text);
-  int x = line.left();
-  if ((control.style & kEsRight) != 0) {
-    x = line.right() + 1 - textWidth;
-  } else if ((control.style & kEsCenter) != 0) {
-    x = line.left() + (line.width() - textWidth) / 2;
+  const int top = contents.y() + (contents.height() - metrics.height() + 1) / 2;
+  const QRect line(contents.x() + kEditHorizontalMargin, top, contents.width() - 2 * kEditHorizontalMargin, metrics.height());
+  const int widthUsed = metrics.horizontalAdvance(text) + 1;
+  int scroll = 0;
+  if (widthUsed <= line.width()) {
+    if ((control.style & kEsRight) != 0) {
+      scroll = widthUsed - line.width() + 1;
+    } else if ((control.style & kEsCenter) != 0) {
+      scroll = (widthUsed - line.width()) / 2;
+    }
   }
   EditTextPlace place;
-  place.x = std::max(x, line.left());
-  place.y = line.top() + (line.height() - metrics.height() + 1) / 2;
-  place.clip = {line.left(), line.top(), line.right() + 1, line.bottom() + 1};
+  place.x = line.x() - scroll;
+  place.y = top;
+  place.clip = {contents.left(), contents.top(), contents.right() + 1, contents.bottom() + 1};
   return place;
 }
 
@@ -97,9 +104,40 @@ QImage YYImageOnHighlight(const QImage& source, QRgb background, QRgb highlight)
   return target;
 }
 
-GridCellArea::GridCellArea(QWidget* parent, std::function<GridClient*()> client)
-    : QWidget(parent), client_(std::move(client)) {
+GridCellArea::GridCellArea(QWidget* parent, std::function<GridClient*()> client,
+                           std::function<int(const GridNotice&)> notify)
+    : QWidget(parent), client_(std::move(client)), notify_(std::move(notify)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void GridCellArea::mousePressEvent(QMouseEvent* event) {
+  const int button = event->button() == Qt::LeftButton ? 1 : (event->button() == Qt::RightButton ? 3 : 0);
+  if (button == 0) return;
+  GridNotice notice;
+  notice.type = GridNotice::CellPress;
+  notice.value = button;
+  notice.modifiers = ((event->modifiers() & Qt::ControlModifier) != 0 ? kGridCtrl : 0) |
+                     ((event->modifiers() & Qt::ShiftModifier) != 0 ? kGridShift : 0);
+  notice.x = static_cast<int>(event->position().x());
+  notice.y = static_cast<int>(event->position().y());
+  notify_(notice);
+}
+
+void GridCellArea::mouseMoveEvent(QMouseEvent* event) {
+  if ((event->buttons() & Qt::LeftButton) == 0) return;
+  GridNotice notice;
+  notice.type = GridNotice::CellDrag;
+  notice.x = static_cast<int>(event->position().x());
+  notice.y = static_cast<int>(event->position().y());
+  notify_(notice);
+}
+
+void GridCellArea::contextMenuEvent(QContextMenuEvent* event) {
+  GridNotice notice;
+  notice.type = GridNotice::ContextMenu;
+  notice.x = event->pos().x();
+  notice.y = event->pos().y();
+  notify_(notice);
 }
 
 void GridCellArea::invalidate(const QRect& rect) {

@@ -16,7 +16,8 @@ namespace orva::platform {
 
 class GridCellArea final : public QWidget {
  public:
-  GridCellArea(QWidget* parent, std::function<GridClient*()> client);
+  // client: the grid's client (nullptr none), which paints; notify: where mouse notices go.
+  GridCellArea(QWidget* parent, std::function<GridClient*()> client, std::function<int(const GridNotice&)> notify);
 
   void invalidate(const QRect& rect);
   void updateNow();
@@ -27,9 +28,13 @@ class GridCellArea final : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   std::function<GridClient*()> client_;
+  std::function<int(const GridNotice&)> notify_;
   QRegion pending_;
   std::map<std::tuple<int, int, bool, bool, int, int>, QImage> pictures_;
 };

@@ -4,7 +4,11 @@
 #include "platform/qt/qt_text.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QToolButton>
 #include <QWheelEvent>
 
 namespace orva::platform {
@@ -17,6 +21,42 @@ void sendMouse(QWidget& target, QEvent::Type type, QPoint at, Qt::MouseButton bu
   const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
   QMouseEvent event(type, QPointF(at), target.mapToGlobal(QPointF(at)), button, held, modifiers);
   QApplication::sendEvent(&target, &event);
+}
+
+// Input goes to the active window, as a person's does.
+void activate(GridWidget& grid) {
+  QWidget* window = grid.window();
+  if (window->isVisible() && !window->isActiveWindow()) QApplication::setActiveWindow(window);
+}
+
+// Where the keys go: the focus widget when it is in the grid, else the editor.
+QWidget* keyTarget(GridWidget& grid) {
+  QWidget* focused = QApplication::focusWidget();
+  if (focused != nullptr && (focused == &grid || grid.isAncestorOf(focused))) return focused;
+  return grid.editorFocusTarget() != nullptr ? grid.editorFocusTarget() : &grid;
+}
+
+Qt::Key qtKeyOf(GridKey key, bool shift) {
+  switch (key) {
+    case GridKey::Tab: return shift ? Qt::Key_Backtab : Qt::Key_Tab;
+    case GridKey::Enter: return Qt::Key_Return;
+    case GridKey::Up: return Qt::Key_Up;
+    case GridKey::Down: return Qt::Key_Down;
+    case GridKey::Left: return Qt::Key_Left;
+    case GridKey::Right: return Qt::Key_Right;
+    case GridKey::PageUp: return Qt::Key_PageUp;
+    case GridKey::PageDown: return Qt::Key_PageDown;
+    case GridKey::Home: return Qt::Key_Home;
+    case GridKey::End: return Qt::Key_End;
+    case GridKey::Escape: return Qt::Key_Escape;
+    case GridKey::Insert: return Qt::Key_Insert;
+    case GridKey::Delete: return Qt::Key_Delete;
+    case GridKey::A: return Qt::Key_A;
+    case GridKey::C: return Qt::Key_C;
+    case GridKey::V: return Qt::Key_V;
+    case GridKey::X: return Qt::Key_X;
+    default: return Qt::Key_unknown;
+  }
 }
 
 int headingItemRight(const GridHeaderStrip& strip, int item) {
@@ -93,6 +133,73 @@ std::vector<std::string> gridRowLabelsShown(NativeGrid& grid) {
     if (!strip->isHidden() && !strip->items().empty()) shown.push_back(strip->items().front().text);
   }
   return shown;
+}
+
+void simulateGridFocus(NativeGrid& grid) {
+  GridWidget& widget = widgetOf(grid);
+  activate(widget);
+  QWidget* target = widget.editorFocusTarget() != nullptr ? widget.editorFocusTarget() : &widget;
+  target->setFocus(Qt::TabFocusReason);
+}
+
+void simulateGridKey(NativeGrid& grid, GridKey key, bool shift, bool ctrl) {
+  GridWidget& widget = widgetOf(grid);
+  activate(widget);
+  Qt::KeyboardModifiers modifiers;
+  if (shift) modifiers |= Qt::ShiftModifier;
+  if (ctrl) modifiers |= Qt::ControlModifier;
+  QString text;
+  if (key == GridKey::Tab && !shift) text = QStringLiteral("\t");
+  if (key == GridKey::Enter) text = QStringLiteral("\r");
+  if (ctrl && (key == GridKey::A || key == GridKey::C || key == GridKey::V || key == GridKey::X)) {
+    text = QString(QChar(static_cast<char16_t>(qtKeyOf(key, false) - Qt::Key_A + 1)));
+  }
+  QKeyEvent press(QEvent::KeyPress, qtKeyOf(key, shift), modifiers, text);
+  QApplication::sendEvent(keyTarget(widget), &press);
+}
+
+void simulateGridTyping(NativeGrid& grid, std::string_view text) {
+  GridWidget& widget = widgetOf(grid);
+  activate(widget);
+  for (const QChar c : fromWindows1252(text)) {
+    QKeyEvent press(QEvent::KeyPress, static_cast<Qt::Key>(c.toUpper().unicode()), Qt::NoModifier, QString(c));
+    QApplication::sendEvent(keyTarget(widget), &press);
+  }
+}
+
+void simulateCellMouse(NativeGrid& grid, SimulatedMouse action, int button, int x, int y, bool shift) {
+  GridWidget& widget = widgetOf(grid);
+  activate(widget);
+  QWidget& cells = widget.cellArea();
+  const Qt::MouseButton qtButton = button == 3 ? Qt::RightButton : Qt::LeftButton;
+  const Qt::KeyboardModifiers modifiers = shift ? Qt::ShiftModifier : Qt::NoModifier;
+  QEvent::Type type = QEvent::MouseMove;
+  if (action == SimulatedMouse::Press) type = QEvent::MouseButtonPress;
+  if (action == SimulatedMouse::Release) type = QEvent::MouseButtonRelease;
+  if (action == SimulatedMouse::DoubleClick) type = QEvent::MouseButtonDblClick;
+  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(qtButton);
+  QMouseEvent event(type, QPointF(x, y), cells.mapToGlobal(QPointF(x, y)), type == QEvent::MouseMove ? Qt::NoButton : qtButton,
+                    held, modifiers);
+  QApplication::sendEvent(&cells, &event);
+  if (type == QEvent::MouseButtonPress && qtButton == Qt::RightButton) {
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(x, y), cells.mapToGlobal(QPoint(x, y)), modifiers);
+    QApplication::sendEvent(&cells, &menu);
+  }
+}
+
+void simulateEditorChoice(NativeGrid& grid, int item) {
+  auto* combo = qobject_cast<QComboBox*>(widgetOf(grid).editorWidget());
+  if (combo == nullptr || item < 0 || item >= combo->count()) return;
+  combo->setCurrentIndex(item);
+  emit combo->activated(item);
+}
+
+void simulateEditorArrow(NativeGrid& grid, bool up) {
+  QWidget* editor = widgetOf(grid).editorWidget();
+  if (editor == nullptr) return;
+  const auto arrows = editor->findChildren<QToolButton*>();
+  if (arrows.size() < 2) return;
+  arrows[up ? 0 : 1]->click();
 }
 
 GridPicture grabGridCells(NativeGrid& grid) {

@@ -2,6 +2,7 @@
 // Input put to a grid field as a person gives it, through Qt's own handlers of its parts, and what
 // its parts show, for scripts and tests. Header without Qt.
 
+#include "platform/qt/input_simulation.h"
 #include "platform/qt/native_grid.h"
 
 #include <vector>
@@ -30,6 +31,20 @@ void simulateHeadingDrag(NativeGrid& grid, int item, int dx);
 void simulateHeaderClick(NativeGrid& grid, int strip, int item, bool shift);
 // The texts of the row-label strips shown (hidden strips give no text), top to bottom.
 std::vector<std::string> gridRowLabelsShown(NativeGrid& grid);
+
+// The grid's window is made active, and its editor takes the focus as by Tab from another field.
+void simulateGridFocus(NativeGrid& grid);
+// A key pressed where the focus is in the grid (its editor when nothing in it has the focus).
+void simulateGridKey(NativeGrid& grid, GridKey key, bool shift = false, bool ctrl = false);
+// The text typed into the editor where its caret is.
+void simulateGridTyping(NativeGrid& grid, std::string_view text);
+// The mouse on the cell area at its pixel (x, y): button 1 left, 3 right; a right press also asks
+// for the context menu there. Shift held as given.
+void simulateCellMouse(NativeGrid& grid, SimulatedMouse action, int button, int x, int y, bool shift = false);
+// The menu editor's option chosen by the user.
+void simulateEditorChoice(NativeGrid& grid, int item);
+// One click on the up (or down) arrow of a spin editor.
+void simulateEditorArrow(NativeGrid& grid, bool up);
 
 // The cell area's pixels as it paints itself: r + 256 g + 65536 b, row by row.
 struct GridPicture {

@@ -36,8 +36,9 @@ class GridControl final : public DialogControl {
 
 GridWidget::GridWidget(QWidget* parent, const ControlTemplate& spec)
     : QWidget(parent), style_(spec.style), exStyle_(spec.exStyle), clientArea_(new QWidget(this)),
-      cells_(new GridCellArea(clientArea_, [this] { return client(); })) {
+      cells_(new GridCellArea(clientArea_, [this] { return client(); }, [this](const GridNotice& notice) { return notify(notice); })) {
   setFocusPolicy(Qt::StrongFocus);
+  QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) { focusChanged(old, now); });
   if ((style_ & kWsVScroll) != 0) {
     vertical_ = new QScrollBar(Qt::Vertical, this);
     QObject::connect(vertical_, &QScrollBar::actionTriggered, [this](int action) { scrollAction(true, action); });
@@ -48,6 +49,13 @@ GridWidget::GridWidget(QWidget* parent, const ControlTemplate& spec)
     QObject::connect(horizontal_, &QScrollBar::actionTriggered, [this](int action) { scrollAction(false, action); });
     QObject::connect(horizontal_, &QScrollBar::sliderReleased, [this] { scrollAction(false, QAbstractSlider::SliderNoAction); });
   }
+}
+
+// The client goes first, so that nothing the parts do while they go reaches it.
+GridWidget::~GridWidget() {
+  QObject::disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+  client_.reset();
+  removed_ = true;
 }
 
 void GridWidget::attach(std::unique_ptr<GridClient> client) {
@@ -181,10 +189,15 @@ void GridWidget::scrollAction(bool vertical, int action) {
   if (!barSet_) bar->setSliderPosition(before);
 }
 
-// Disabled cells are painted grey.
+// Disabled cells are painted grey; the client opens or closes its editor.
 void GridWidget::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::EnabledChange) cells_->update();
+  if (event->type() != QEvent::EnabledChange) return;
+  GridNotice notice;
+  notice.type = GridNotice::EnabledChanged;
+  notice.value = isEnabled() ? 1 : 0;
+  notify(notice);
+  cells_->update();
 }
 
 void GridWidget::paintEvent(QPaintEvent* /*event*/) {

@@ -2,6 +2,7 @@
 // A grid field's widget (see native_grid.h): a border, scroll bars, and a client area that holds
 // the heading strip, the row-label strips and the cell area.
 
+#include "platform/qt/dialog_control.h"
 #include "platform/qt/grid_cell_area.h"
 #include "platform/qt/grid_header_strip.h"
 #include "platform/qt/native_grid.h"
@@ -17,6 +18,9 @@ namespace orva::platform {
 class GridWidget final : public QWidget, public NativeGrid {
  public:
   GridWidget(QWidget* parent, const ControlTemplate& spec);
+  ~GridWidget() override;
+  GridWidget(const GridWidget&) = delete;
+  GridWidget& operator=(const GridWidget&) = delete;
 
   void attach(std::unique_ptr<GridClient> client) override;
   GridClient* client() const override { return removed_ ? nullptr : client_.get(); }
@@ -52,6 +56,37 @@ class GridWidget final : public QWidget, public NativeGrid {
   bool hasFocusInside() const override;
   void takeFocus() override { setFocus(Qt::OtherFocusReason); }
 
+  bool openEditor(const ControlTemplate& control, const PixelRect& rect, char decimal) override;
+  void closeEditor() override;
+  bool hasEditor() const override { return editor_ != nullptr; }
+  void placeEditor(const PixelRect& rect) override;
+  void setEditorText(std::string_view text) override;
+  std::string editorText() const override;
+  void setEditorTextLimit(int limit) override;
+  bool editorModified() const override;
+  void setEditorModified(bool modified) override;
+  void setEditorCheck(int state) override;
+  int editorCheck() const override;
+  void setEditorItems(const std::vector<std::string>& items) override;
+  void setEditorSelection(int item) override;
+  int editorSelection() const override;
+  void setEditorReadOnly(bool readOnly) override;
+  void setEditorColours(int text, int background) override;
+  EditorCaret editorCaret() const override;
+  void placeEditorCaret(int position) override;
+  void editorCommand(EditorCommand command) override;
+  bool editorCanUndo() const override;
+  void focusEditor() override;
+  bool editorHasFocus() const override;
+  void pressEditor(int x, int y) override;
+  int popupMenu(const std::vector<MenuItemSpec>& items, int x, int y) override;
+
+  // The editor's widget, nullptr without one (for the simulated input).
+  QWidget* editorWidget() const { return editor_ == nullptr ? nullptr : editor_->widget(); }
+  // The widget inside the editor that takes the keys (its line edit, box or list).
+  QWidget* editorFocusTarget() const;
+  int notify(const GridNotice& notice);
+
   // Lays the border, the scroll bars and the client area out in the widget's size; the client
   // hears of a new client size.
   void layOut();
@@ -62,14 +97,17 @@ class GridWidget final : public QWidget, public NativeGrid {
 
  protected:
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
 
  private:
   int border() const;
-  int notify(const GridNotice& notice);
   void scrollAction(bool vertical, int action);
+  void editorNotice(const DialogNotice& notice);
+  void focusChanged(QWidget* old, QWidget* now);
+  bool holdsEditorPart(const QObject* object) const;
   GridHeaderStrip* makeStrip(int strip);
 
   unsigned int style_;
@@ -82,6 +120,9 @@ class GridWidget final : public QWidget, public NativeGrid {
   std::vector<GridHeaderStrip*> labels_;
   QScrollBar* vertical_ = nullptr;
   QScrollBar* horizontal_ = nullptr;
+  ControlTemplate editorSpec_;  // the editor's template, kept while the editor lives
+  Qt::FocusPolicy gridFocusPolicy_ = Qt::StrongFocus;  // the grid's own, which the editor takes while open
+  std::unique_ptr<DialogControl> editor_;
   bool barSet_ = false;  // the client set a scroll bar while it heard of an action
   QSize reportedSize_;
 };

@@ -8,8 +8,10 @@
 // without Qt.
 
 #include "platform/qt/native_dialog.h"
+#include "platform/qt/native_menu.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +20,13 @@ namespace orva::platform {
 
 // What a scroll bar asks for.
 enum class ScrollAction { LineBack, LineForward, PageBack, PageForward, ThumbPosition, ThumbTrack, EndScroll };
+
+// The keys the grid's editor hands to the grid before it handles them itself.
+enum class GridKey { Tab, Enter, Up, Down, Left, Right, PageUp, PageDown, Home, End, Escape, Insert, Delete, A, C, V, X, Other };
+
+// Modifier bits of grid notices.
+inline constexpr int kGridCtrl = 1;
+inline constexpr int kGridShift = 2;
 
 struct GridNotice {
   enum Type {
@@ -28,6 +37,19 @@ struct GridNotice {
     HeaderTrackEnd,    // it is let go
     HeaderClick,       // an item of a strip is clicked: control, item, modifiers
     Resized,           // the grid's client area has a new size: x, y = width, height
+    GridFocusIn,       // the grid window itself took the focus
+    EnabledChanged,    // the grid was enabled (value 1) or disabled (value 0)
+    CellPress,         // a mouse button pressed on the cell area: x, y, value = button (1 left, 3 right), modifiers
+    CellDrag,          // the pointer moved with the left button held over the cell area or the editor: x, y
+    ContextMenu,       // a menu asked for over the cell area or the editor: x, y; value 1 over the editor
+    EditorKey,         // a key in the editor: key, modifiers; a nonzero answer takes it from the editor
+    EditorChanged,     // the user changed the editor's text
+    EditorClicked,     // the user clicked the check-box editor
+    EditorChosen,      // the user chose an option of the menu editor
+    EditorSpin,        // an arrow of a spin editor: value +1 or -1, +5 or -5 once held
+    EditorRefused,     // a key the numeric editor does not take
+    EditorFocusIn,     // the editor took the focus: value 1 from inside the grid, else 0
+    EditorFocusOut,    // the editor lost the focus: value 1 to inside the grid, else 0; y 1 when it stays in the window
   };
   Type type = Scroll;
   bool vertical = true;
@@ -35,10 +57,22 @@ struct GridNotice {
   int control = -1;   // strips: -1 the heading strip, k the row-label strip k
   int item = 0;
   int value = 0;
-  int modifiers = 0;  // 1 Ctrl, 2 Shift
+  int modifiers = 0;  // kGridCtrl, kGridShift
+  GridKey key = GridKey::Other;
   int x = 0;
   int y = 0;
 };
+
+// The caret and selection of an edit-based editor, in characters.
+struct EditorCaret {
+  int position = 0;
+  int selectionStart = 0;
+  int selectionLength = 0;
+  int length = 0;
+};
+
+// What the edit-based editor does with its own text (the context menu's text commands).
+enum class EditorCommand { Undo, Cut, Copy, Paste, Clear, SelectAll };
 
 // Where an edit field made from a control template shows the first character of a text, and the
 // rectangle its text is clipped to, in pixels of the field (its top-left corner at 0, 0).
@@ -134,6 +168,45 @@ class NativeGrid {
   // Whether the keyboard focus is on the grid or inside it; giving the grid the focus.
   virtual bool hasFocusInside() const = 0;
   virtual void takeFocus() = 0;
+
+  // The in-place editor over the current cell: a control of the template's class and style made
+  // in the cell area at rect (cell-area pixels), in the grid's font, numeric editors taking the
+  // decimal character; false when it cannot be made. Closing it while it has the focus gives the
+  // focus to the grid.
+  virtual bool openEditor(const ControlTemplate& control, const PixelRect& rect, char decimal) = 0;
+  virtual void closeEditor() = 0;
+  virtual bool hasEditor() const = 0;
+  virtual void placeEditor(const PixelRect& rect) = 0;
+  virtual void setEditorText(std::string_view text) = 0;
+  virtual std::string editorText() const = 0;
+  virtual void setEditorTextLimit(int limit) = 0;
+  // The edit-based editor's mark of a change by the user.
+  virtual bool editorModified() const = 0;
+  virtual void setEditorModified(bool modified) = 0;
+  virtual void setEditorCheck(int state) = 0;
+  virtual int editorCheck() const = 0;
+  virtual void setEditorItems(const std::vector<std::string>& items) = 0;
+  virtual void setEditorSelection(int item) = 0;
+  virtual int editorSelection() const = 0;
+  // Read-only: edit-based editors take no typing and their arrows do nothing.
+  virtual void setEditorReadOnly(bool readOnly) = 0;
+  // Colours r + 256 g + 65536 b, -1 the system's.
+  virtual void setEditorColours(int text, int background) = 0;
+  virtual EditorCaret editorCaret() const = 0;
+  virtual void placeEditorCaret(int position) = 0;
+  virtual void editorCommand(EditorCommand command) = 0;
+  virtual bool editorCanUndo() const = 0;
+  virtual void focusEditor() = 0;
+  virtual bool editorHasFocus() const = 0;
+  // A mouse press at (x, y) of the cell area given to the editor, as if it had been pressed there.
+  virtual void pressEditor(int x, int y) = 0;
+  // Shows the menu at (x, y) of the cell area and returns the command chosen (0 none).
+  virtual int popupMenu(const std::vector<MenuItemSpec>& items, int x, int y) = 0;
 };
+
+// The clipboard's text (Windows-1252), nullopt when it holds none; and putting a text there
+// (false when the system refuses it).
+std::optional<std::string> clipboardText();
+bool setClipboardText(std::string_view text);
 
 }  // namespace orva::platform

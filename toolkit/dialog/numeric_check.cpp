@@ -42,18 +42,8 @@ bool isField(const FocusPeer& peer, const LoadedDialog& dialog, int index) {
 
 FieldRef refOf(const LoadedDialog& dialog, int index) { return {dialog.record.dialogId, index}; }
 
-// The field's text breaks its rule: an empty text once a value was given while a range is in
-// force, a number outside the range, or a malformed number (when leaving, or strictly).
 bool holdsInvalidNumber(const LoadedDialog& dialog, int index, bool leaving, int strict) {
-  const FieldRecord& field = dialog.fields.at(static_cast<std::size_t>(index));
-  const bool ranged = field.minimum <= field.maximum;
-  const std::string text = dialog.native->fieldText(index);
-  if (trimmedText(text).empty()) return field.defined != 0 && ranged;
-  double value = 0.0;
-  int parsed = 0;
-  YYTextToDoubleChecked(value, parsed, text);
-  if (parsed == 0) return leaving || strict != 0;
-  return ranged && (value < field.minimum || value > field.maximum);
+  return numberBreaksRule(dialog.fields.at(static_cast<std::size_t>(index)), dialog.native->fieldText(index), leaving, strict);
 }
 
 void giveFocusBack(LoadedDialog& dialog, int index) {
@@ -70,6 +60,16 @@ LoadedDialog* takeRefused(NumericCheckState& state, int& index) {
 }
 
 }  // namespace
+
+bool numberBreaksRule(const FieldRecord& field, std::string_view text, bool leaving, int strict) {
+  const bool ranged = field.minimum <= field.maximum;
+  if (trimmedText(text).empty()) return field.defined != 0 && ranged;
+  double value = 0.0;
+  int parsed = 0;
+  YYTextToDoubleChecked(value, parsed, text);
+  if (parsed == 0) return leaving || strict != 0;
+  return ranged && (value < field.minimum || value > field.maximum);
+}
 
 NumericCheckState& numericCheckState() {
   static NumericCheckState state;

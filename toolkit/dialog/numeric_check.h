@@ -41,6 +41,10 @@ struct FocusPeer {
 
 bool isNumericField(const LoadedDialog& dialog, int index);
 
+// Whether a numeric field's text breaks its rule: an empty text once a value was given while a
+// range is in force, a number outside the range, or a malformed number (when leaving, or strictly).
+bool numberBreaksRule(const FieldRecord& field, std::string_view text, bool leaving, int strict);
+
 // Sounds the input beep while it is on (YYBeepSet, WInputBeepSet); YYBeepRelay is the grid's way to it.
 void YYBeep();
 void YYBeepRelay();

@@ -104,10 +104,8 @@ void numericFieldLeft(LoadedDialog& dialog, int index, const platform::DialogNot
   dialog.native->setFieldModified(index, false);
 }
 
-void stepSpinField(LoadedDialog& dialog, int index, int delta) {
-  FieldRecord& field = recordOf(dialog, index);
-  if (dialog.native->isFieldModified(index)) {
-    const std::string typed = dialog.native->fieldText(index);
+std::string spinStep(FieldRecord& field, ControlClass kind, std::string_view typed, bool modified, int delta) {
+  if (modified) {
     field.value = 0.0;
     if (!trimmedText(typed).empty()) YYTextToDouble(field.value, typed);
   }
@@ -119,19 +117,24 @@ void stepSpinField(LoadedDialog& dialog, int index, int delta) {
     held = true;
   }
   const SilentToolkitCall quiet;
-  if (dialog.native->fieldTemplate(index).controlClass == ControlClass::IntegerSpin) {
+  field.defined = 1;
+  if (kind == ControlClass::IntegerSpin) {
     long long n = truncToInt(value);
     const int integerStep = truncToInt(step);
     // A step that truncates to 0 cannot snap: the value stays as it is.
     if (!held && integerStep != 0) n = (n - field.spinBase) / integerStep * integerStep + field.spinBase;
     const int stepped = clampToInt(n);
     field.value = stepped;
-    rewrite(dialog, index, integerText(stepped));
-  } else {
-    field.value = value;
-    rewrite(dialog, index, doubleText(value, formatOf(field)));
+    return integerText(stepped);
   }
-  field.defined = 1;
+  field.value = value;
+  return doubleText(value, formatOf(field));
+}
+
+void stepSpinField(LoadedDialog& dialog, int index, int delta) {
+  const std::string text = spinStep(recordOf(dialog, index), dialog.native->fieldTemplate(index).controlClass,
+                                    dialog.native->fieldText(index), dialog.native->isFieldModified(index), delta);
+  rewrite(dialog, index, text);
 }
 
 }  // namespace orva

@@ -27,5 +27,8 @@ void numericFieldLeft(LoadedDialog& dialog, int index, const platform::DialogNot
 // the value is held to the range in force, and an INTEGERSPIN value that was not held snaps to the
 // spin base plus a multiple of the step.
 void stepSpinField(LoadedDialog& dialog, int index, int delta);
+// The same step on a field record of a spin field of the class whose text is typed (modified: the
+// user changed it since it was written, so the value is read from it); returns the new text.
+std::string spinStep(FieldRecord& field, platform::ControlClass kind, std::string_view typed, bool modified, int delta);
 
 }  // namespace orva

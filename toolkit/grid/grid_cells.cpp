@@ -7,6 +7,7 @@
 #include "toolkit/core/quiet_number_text.h"
 #include "toolkit/core/text_fields.h"
 #include "toolkit/graphics/truncation.h"
+#include "toolkit/grid/grid_editor.h"
 #include "toolkit/grid/grid_repaint.h"
 #include "toolkit/grid/grid_selection.h"
 
@@ -20,6 +21,8 @@ namespace {
 // Lengths of the texts numbers are written into: integers as the grid writes them, reals.
 constexpr std::size_t kIntegerTextBuffer = 12;
 constexpr std::size_t kRealTextBuffer = 51;
+// An editor's text is read into this many characters for the number gets.
+constexpr std::size_t kEditorNumberText = 255;
 // Display forms of a check box's state: a symbol font's check mark and cross.
 constexpr char kCheckMark = static_cast<char>(252);
 constexpr char kCross = static_cast<char>(251);
@@ -63,6 +66,18 @@ std::string numberText(const GridWindow& grid, int column, int row) {
   return writtenText(written);
 }
 
+std::string checkText(bool checked, int mode) {
+  if (mode == 0) return checked ? "Yes" : "No";
+  return std::string(1, checked ? kCheckMark : kCross);
+}
+
+// How much of an editor's text counts: a text column's length, 11 characters for integers, 50
+// for reals and doubles.
+std::size_t editorTextLength(const GridColumn& c) {
+  if (c.kind == ColumnKind::Text) return static_cast<std::size_t>(std::max(c.textLength, 0));
+  return c.kind == ColumnKind::Integer ? kIntegerTextBuffer - 1 : kRealTextBuffer - 1;
+}
+
 // Every store ends so: the grid is changed and the cell repainted.
 void stored(GridWindow& grid, int column, int row) {
   grid.record.modified = 1;
@@ -77,6 +92,31 @@ void repaintColumn(GridWindow& grid, int column) {
     YYGridCellRepaint(grid, column, row, 0);
   }
   if (gridImmediateRepaint() == 1) grid.native.updateCells();
+}
+
+// The editor of a cell of a menu column shows the column's options.
+void editorListFollows(GridWindow& grid, int column) {
+  if (!gridEditing(grid, column, grid.record.currentRow)) return;
+  const int chosen = grid.native.editorSelection();
+  grid.native.setEditorItems(columnOf(grid, column).prototype.options);
+  grid.native.setEditorSelection(chosen);
+}
+
+// The open editor of the current cell shows an empty value: unchecked, the first option (when
+// menus are reset), no text, no number.
+void emptyEditor(GridWindow& grid, bool resetMenu) {
+  switch (columnOf(grid, grid.record.currentColumn).kind) {
+    case ColumnKind::CheckBox: grid.native.setEditorCheck(0); return;
+    case ColumnKind::Menu:
+      if (resetMenu) grid.native.setEditorSelection(0);
+      return;
+    default:
+      grid.native.setEditorText("");
+      grid.native.setEditorModified(false);
+      grid.editorField.value = 0.0;
+      grid.editorField.defined = 0;
+      return;
+  }
 }
 
 void clearValue(GridColumn& c, std::size_t at, bool resetMenu) {
@@ -111,8 +151,15 @@ void GridCellPut(GridWindow& grid, int column, int row, double value, std::strin
   const auto at = static_cast<std::size_t>(row);
   double number = value;
   if (c.kind != ColumnKind::Text && number == 0.0) YYTextToDouble(number, text);
+  if (gridEditing(grid, column, row)) {
+    grid.native.setEditorText(text);
+    grid.editorField.value = number;
+    grid.editorField.defined = hasNonBlank(text) ? 1 : 0;
+    grid.native.setEditorModified(false);
+  }
   if (!equalIgnoringCase(c.prototype.field.format, format)) {
     c.prototype.field.format = std::string(format);
+    if (gridEditing(grid, column, row)) grid.editorField.format = c.prototype.field.format;
     if (c.kind == ColumnKind::Real || c.kind == ColumnKind::Double) repaintColumn(grid, column);
   }
   switch (c.kind) {
@@ -130,16 +177,24 @@ void GridCellPut(GridWindow& grid, int column, int row, double value, std::strin
   stored(grid, column, row);
 }
 
-std::string YYGridCellString(const GridWindow& grid, int column, int row, int mode) {
+std::string gridStoredCellString(const GridWindow& grid, int column, int row, int mode) {
   const GridColumn& c = columnOf(grid, column);
   const auto at = static_cast<std::size_t>(row);
   switch (c.kind) {
     case ColumnKind::Text: return c.texts[at];
-    case ColumnKind::CheckBox:
-      if (mode == 0) return c.numbers[at] != 0.0 ? "Yes" : "No";
-      return std::string(1, c.numbers[at] != 0.0 ? kCheckMark : kCross);
+    case ColumnKind::CheckBox: return checkText(c.numbers[at] != 0.0, mode);
     case ColumnKind::Menu: return GridOptionText(grid, column, truncToInt(c.numbers[at]));
     default: return numberText(grid, column, row);
+  }
+}
+
+std::string YYGridCellString(const GridWindow& grid, int column, int row, int mode) {
+  if (!gridEditing(grid, column, row)) return gridStoredCellString(grid, column, row, mode);
+  const GridColumn& c = columnOf(grid, column);
+  switch (c.kind) {
+    case ColumnKind::CheckBox: return checkText(grid.native.editorCheck() != 0, mode);
+    case ColumnKind::Menu: return GridOptionText(grid, column, grid.native.editorSelection());
+    default: return grid.native.editorText().substr(0, editorTextLength(c));
   }
 }
 
@@ -152,6 +207,15 @@ std::string GridCellText(const GridWindow& grid, int column, int row) {
 double GridCellNumber(const GridWindow& grid, int column, int row, bool& undefined) {
   const GridColumn& c = columnOf(grid, column);
   const auto at = static_cast<std::size_t>(row);
+  if (gridEditing(grid, column, row)) {
+    const std::string text = grid.native.editorText().substr(0, kEditorNumberText);
+    undefined = !hasNonBlank(text);
+    if (undefined) return 0.0;
+    if (c.kind != ColumnKind::Text && !grid.native.editorModified()) return grid.editorField.value;
+    double number = 0.0;
+    YYTextToDouble(number, text);
+    return number;
+  }
   if (c.kind == ColumnKind::Text) {
     undefined = !hasNonBlank(c.texts[at]);
     double number = 0.0;
@@ -165,20 +229,25 @@ double GridCellNumber(const GridWindow& grid, int column, int row, bool& undefin
 void GridCellCheckPut(GridWindow& grid, int column, int row, int state) {
   YYGridSelectNone(grid);
   columnOf(grid, column).numbers[static_cast<std::size_t>(row)] = state;
+  if (gridEditing(grid, column, row)) grid.native.setEditorCheck(state);
   stored(grid, column, row);
 }
 
 int GridCellCheckGet(const GridWindow& grid, int column, int row) {
+  if (gridEditing(grid, column, row)) return grid.native.editorCheck();
   return truncToInt(columnOf(grid, column).numbers[static_cast<std::size_t>(row)]);
 }
 
 void GridCellOptionPut(GridWindow& grid, int column, int row, int option) {
   YYGridSelectNone(grid);
-  columnOf(grid, column).numbers[static_cast<std::size_t>(row)] = option == 0 ? -1.0 : option - 1.0;
+  const int chosen = option == 0 ? -1 : option - 1;
+  columnOf(grid, column).numbers[static_cast<std::size_t>(row)] = chosen;
+  if (gridEditing(grid, column, row)) grid.native.setEditorSelection(chosen);
   stored(grid, column, row);
 }
 
 int GridCellOptionGet(const GridWindow& grid, int column, int row) {
+  if (gridEditing(grid, column, row)) return grid.native.editorSelection() + 1;
   return truncToInt(columnOf(grid, column).numbers[static_cast<std::size_t>(row)]) + 1;
 }
 
@@ -200,10 +269,14 @@ std::string GridOptionText(const GridWindow& grid, int column, int option) {
   return options[static_cast<std::size_t>(option)];
 }
 
-void GridOptionsClear(GridWindow& grid, int column) { columnOf(grid, column).prototype.options.clear(); }
+void GridOptionsClear(GridWindow& grid, int column) {
+  columnOf(grid, column).prototype.options.clear();
+  editorListFollows(grid, column);
+}
 
 void GridOptionAdd(GridWindow& grid, int column, std::string_view text) {
   columnOf(grid, column).prototype.options.emplace_back(text);
+  editorListFollows(grid, column);
 }
 
 void YYGridClearCell(GridWindow& grid, int column, int row, int mode) {
@@ -211,12 +284,17 @@ void YYGridClearCell(GridWindow& grid, int column, int row, int mode) {
   const int rows = mode == 0 ? r.rows : r.rowCapacity;
   if (column < 0 || column >= r.columnCount || row < 0 || row >= rows) return;
   YYGridSelectNone(grid);
+  if (gridEditing(grid, column, row)) emptyEditor(grid, mode == 2);
   clearValue(columnOf(grid, column), static_cast<std::size_t>(row), mode == 2);
   YYGridCellRepaint(grid, column, row, gridImmediateRepaint());
 }
 
 void YYGridClearAll(GridWindow& grid, bool emptyLists) {
   YYGridSelectNone(grid);
+  if (grid.native.hasEditor()) {
+    emptyEditor(grid, true);
+    if (emptyLists && columnOf(grid, grid.record.currentColumn).kind == ColumnKind::Menu) grid.native.setEditorItems({});
+  }
   for (GridColumn& c : grid.record.columns) {
     if (emptyLists) c.prototype.options.clear();
     for (std::size_t at = 0; at < c.flags.size(); ++at) clearValue(c, at, true);

@@ -2,7 +2,8 @@
 // The cell operations beneath the public put and get routines, which the grid window, its
 // clipboard, files and row operations share. Columns and rows count from 0 and are in range (the
 // callers check them). Every store clears the selection, marks the grid modified and changed,
-// and repaints the cell (only marks it while immediate repaint is off).
+// and repaints the cell (only marks it while immediate repaint is off). The current cell with its
+// editor open is read from the editor, and a store shows in the editor too.
 
 #include "toolkit/grid/grid_window.h"
 
@@ -50,7 +51,11 @@ std::string GridFormatGet(const GridWindow& grid, int column);
 // A cell's text for the clipboard (mode 0) or the screen and paper (mode 1): texts as stored,
 // numbers as GridCellText writes them, check boxes "Yes" and "No" (mode 0) or the check mark
 // 252 and the cross 251 of a symbol font (mode 1), menus the chosen option's text.
+// The current cell with its editor open: what the editor shows (its text, up to the column's
+// length, 11 characters for integers, 50 for reals and doubles; its check; its option).
 std::string YYGridCellString(const GridWindow& grid, int column, int row, int mode);
+// The same from the cell's store alone, whatever its editor shows.
+std::string gridStoredCellString(const GridWindow& grid, int column, int row, int mode);
 
 // Empties a cell: texts empty, numbers and check boxes 0, and (mode 2 only) menus the first
 // option; the value flags go, the lock stays (menu cells keep their flags). Mode 0 takes rows

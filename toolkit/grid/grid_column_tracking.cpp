@@ -2,6 +2,7 @@
 
 #include "toolkit/grid/grid_column_tracking.h"
 
+#include "toolkit/grid/grid_editor.h"
 #include "toolkit/grid/grid_layout.h"
 
 #include <algorithm>
@@ -30,6 +31,7 @@ int gridTrack(GridWindow& grid, int item, int trackedWidth) {
   if (width != column.width) {
     column.width = width;
     gridScrollRanges(grid);
+    if (grid.native.hasEditor()) grid.native.placeEditor(gridEditorRect(grid));
     grid.native.invalidateCells({0, 0, grid.cellAreaWidth, grid.cellAreaHeight});
   }
   return width - 1;

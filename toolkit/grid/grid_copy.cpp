@@ -2,11 +2,29 @@
 
 #include "toolkit/grid/grid_copy.h"
 
+#include "toolkit/grid/grid_editor.h"
 #include "toolkit/grid/grid_layout.h"
 
 namespace orva {
 
+namespace {
+
+// The target's editor takes over what the source's editor holds.
+void takeOverEditor(GridWindow& target, const GridWindow& source) {
+  YYGridEditorOpen(target);
+  if (!target.native.hasEditor()) return;
+  target.native.setEditorText(source.native.editorText());
+  target.native.setEditorCheck(source.native.editorCheck());
+  target.native.setEditorSelection(source.native.editorSelection());
+  target.editorField.value = source.editorField.value;
+  target.editorField.defined = source.editorField.defined;
+  target.native.setEditorModified(source.native.editorModified());
+}
+
+}  // namespace
+
 void YYGridCopyInto(GridWindow& target, const GridWindow& source) {
+  YYGridEditorClose(target, false);
   GridRecord& record = target.record;
   const int rowHeight = record.rowHeight;
   const int headingHeight = record.headingHeight;
@@ -26,6 +44,7 @@ void YYGridCopyInto(GridWindow& target, const GridWindow& source) {
   gridSized(target);
   gridHeaderWidths(target);
   gridRowLabelsRefresh(target);
+  if (source.native.hasEditor()) takeOverEditor(target, source);
   target.native.invalidateCells({0, 0, target.cellAreaWidth, target.cellAreaHeight});
   target.native.updateCells();
 }

@@ -1,8 +1,9 @@
-// The current cell (see grid_navigation.h).
+// The current cell and the focus inside a grid (see grid_navigation.h).
 
 #include "toolkit/grid/grid_navigation.h"
 
 #include "toolkit/dialog/dialog_procedure.h"
+#include "toolkit/grid/grid_editor.h"
 #include "toolkit/grid/grid_layout.h"
 #include "toolkit/grid/grid_scrolling.h"
 #include "toolkit/grid/grid_selection.h"
@@ -17,7 +18,17 @@ void selectBetween(GridWindow& grid, int columnA, int rowA, int columnB, int row
   YYGridSelect(grid, std::min(rowA, rowB), std::max(rowA, rowB), std::min(columnA, columnB), std::max(columnA, columnB));
 }
 
+void invalidateSelection(GridWindow& grid) {
+  platform::PixelRect rect;
+  if (YYGridSelectionRect(grid, rect)) grid.native.invalidateCells(rect);
+}
+
 }  // namespace
+
+GridNavigationFlags& gridNavigationFlags() {
+  static GridNavigationFlags flags;
+  return flags;
+}
 
 void gridAnnounceCurrentCell(const GridWindow& grid) {
   platform::DialogNotice notice;
@@ -29,14 +40,17 @@ void gridAnnounceCurrentCell(const GridWindow& grid) {
 
 void YYGridSetCurrent(GridWindow& grid, int column, int row, bool takeFocus, bool extend) {
   GridRecord& r = grid.record;
-  if (column == r.currentColumn && row == r.currentRow && !takeFocus && !extend) return;
+  const bool same = column == r.currentColumn && row == r.currentRow;
+  if (same && !gridNavigationFlags().focusFromOutside && grid.native.hasEditor()) return;
+  if (!same && gridEditorRefuses(grid)) return;
   const int oldColumn = r.currentColumn;
   const int oldRow = r.currentRow;
+  YYGridEditorClose(grid, true);
   r.currentColumn = column;
   r.currentRow = row;
+  YYGridEditorOpen(grid);
   if (takeFocus) {
-    grid.native.takeFocus();
-    gridScrollIntoView(grid);
+    gridTakeFocus(grid);
   } else if (grid.native.hasFocusInside()) {
     gridAnnounceCurrentCell(grid);
   }
@@ -66,6 +80,50 @@ void gridScrollIntoView(GridWindow& grid) {
   } else if (r.currentColumn > r.lastVisibleColumn) {
     gridKeepCurrentColumnVisible(grid);
   }
+}
+
+// A focus move onto the editor that the focus does not make (it has it already) is announced as
+// the move would be.
+void gridTakeFocus(GridWindow& grid) {
+  if (grid.native.editorHasFocus()) {
+    gridEditorFocusIn(grid, true);
+  } else if (grid.native.hasFocusInside()) {
+    gridFocusIn(grid, true);
+  } else {
+    grid.native.takeFocus();
+  }
+}
+
+void gridFocusIn(GridWindow& grid, bool fromInside) {
+  gridScrollIntoView(grid);
+  if (!grid.native.hasEditor()) return;
+  grid.native.focusEditor();
+  if (!fromInside) grid.native.editorCommand(platform::EditorCommand::SelectAll);
+}
+
+void gridEditorFocusIn(GridWindow& grid, bool fromInside) {
+  GridNavigationFlags& flags = gridNavigationFlags();
+  if (fromInside) {
+    if (flags.selectionRepaint == 0) {
+      flags.selectionRepaint = 1;
+    } else {
+      invalidateSelection(grid);
+    }
+    flags.focusFromOutside = false;
+  } else {
+    gridScrollIntoView(grid);
+    flags.focusFromOutside = true;
+  }
+  if (!flags.suppressAnnouncement || flags.focusFromOutside) gridAnnounceCurrentCell(grid);
+  // The flag means something only while the focus change that set it is handled.
+  flags.focusFromOutside = false;
+}
+
+void gridEditorFocusOut(GridWindow& grid, bool toInside, bool sameWindow) {
+  GridNavigationFlags& flags = gridNavigationFlags();
+  flags.selectionRepaint = toInside ? 0 : 1;
+  if (!toInside) invalidateSelection(grid);
+  if (!toInside && sameWindow) gridEditorRefuses(grid);
 }
 
 }  // namespace orva

@@ -4,6 +4,7 @@
 
 #include "base/allocation.h"
 #include "toolkit/dialog/dialog_table.h"
+#include "toolkit/grid/grid_editor.h"
 #include "toolkit/grid/grid_layout.h"
 #include "toolkit/grid/grid_navigation.h"
 #include "toolkit/grid/grid_repaint.h"
@@ -71,6 +72,7 @@ bool allocateCellColours(GridColumn& column) {
 void gridReadOnlySet(GridWindow& grid, bool readOnly) {
   const unsigned int style = grid.native.style();
   grid.native.setStyle(readOnly ? style | kGridReadOnly : style & ~kGridReadOnly);
+  GridEditorLock(grid);
   repaintAll(grid);
 }
 
@@ -104,6 +106,8 @@ int GridColumnType(const GridWindow& grid, int column) {
 bool GridColumnsBuild(GridWindow& grid, int columnCount, std::span<const int> templateIds, std::span<const int> widths) {
   GridRecord& r = grid.record;
   YYGridSelectNone(grid);
+  const bool focused = grid.native.hasFocusInside();
+  YYGridEditorClose(grid, false);
   r.currentColumn = 0;
   r.currentRow = 0;
   setKeptEventCell(grid);
@@ -119,6 +123,8 @@ bool GridColumnsBuild(GridWindow& grid, int columnCount, std::span<const int> te
   gridScrollRanges(grid);
   gridHeaderWidths(grid);
   gridRowLabelsRefresh(grid);
+  YYGridEditorOpen(grid);
+  if (focused && grid.native.isShown()) grid.native.focusEditor();
   repaintAll(grid);
   return built;
 }
@@ -128,24 +134,29 @@ void GridRowsSet(GridWindow& grid, int rows) {
   YYGridSelectNone(grid);
   r.rows = rows;
   if (r.currentRow >= rows || r.firstVisibleRow + r.pageRows - 1 >= rows) {
+    const bool focused = grid.native.editorHasFocus();
+    YYGridEditorClose(grid, r.currentRow < rows);
     if (r.currentRow >= rows) {
       r.currentRow = rows - 1;
       setKeptEventCell(grid);
     }
     r.firstVisibleRow = std::max(0, r.currentRow - r.pageRows + 1);
+    YYGridEditorOpen(grid);
+    if (focused) grid.native.focusEditor();
   }
   gridRowLabelsRefresh(grid);
   gridScrollRanges(grid);
   repaintAll(grid);
 }
 
-int GridCellSelect(GridWindow& grid, int column, int row, std::optional<int> /*caretPos*/) {
+int GridCellSelect(GridWindow& grid, int column, int row, std::optional<int> caretPos) {
   const GridRecord& r = grid.record;
   if (!columnInRange(r, column) || !rowInUse(r, row)) return kOutOfRange;
   YYGridSelectNone(grid);
   const bool focusable = grid.native.isShown() && grid.native.isEnabled();
   YYGridSetCurrent(grid, column, row, focusable, false);
-  if (!focusable) gridScrollIntoView(grid);
+  gridScrollIntoView(grid);
+  if (caretPos && grid.native.editorHasFocus()) grid.native.placeEditorCaret(*caretPos);
   return 0;
 }
 
@@ -161,6 +172,7 @@ int GridBlockSelect(GridWindow& grid, int column1, int row1, int column2, int ro
 void GridCellLock(GridWindow& grid, int column, int row, int state) {
   std::uint8_t& flags = grid.record.columns[static_cast<std::size_t>(column)].flags[static_cast<std::size_t>(row)];
   flags = state == 1 ? static_cast<std::uint8_t>(flags & ~kCellLocked) : static_cast<std::uint8_t>(flags | kCellLocked);
+  if (gridEditing(grid, column, row)) GridEditorLock(grid);
   YYGridCellRepaint(grid, column, row, gridImmediateRepaint());
 }
 
@@ -218,6 +230,11 @@ int GridColumnColours(GridWindow& grid, int column, int text, int background) {
   setFieldColour(c.prototype.field.textColour, text);
   setFieldColour(c.prototype.field.backgroundColour, background);
   c.colours.clear();
+  if (gridEditing(grid, column, grid.record.currentRow)) {
+    grid.editorField.textColour = c.prototype.field.textColour;
+    grid.editorField.backgroundColour = c.prototype.field.backgroundColour;
+    grid.native.setEditorColours(grid.editorField.textColour, grid.editorField.backgroundColour);
+  }
   repaintAll(grid);
   return 0;
 }
@@ -227,6 +244,10 @@ int GridColumnRange(GridWindow& grid, int column, double minimum, double maximum
   FieldRecord& field = grid.record.columns[static_cast<std::size_t>(column)].prototype.field;
   field.minimum = minimum;
   field.maximum = maximum;
+  if (gridEditing(grid, column, grid.record.currentRow)) {
+    grid.editorField.minimum = minimum;
+    grid.editorField.maximum = maximum;
+  }
   return 0;
 }
 

@@ -2,9 +2,9 @@
 // lines, then each cell shown in the part to paint, in the colours its state gives it, its text
 // placed where the column's editor would show it.
 
-#include "toolkit/dialog/dialog_table.h"
 #include "toolkit/graphics/truncation.h"
 #include "toolkit/grid/grid_cells.h"
+#include "toolkit/grid/grid_system_colours.h"
 #include "toolkit/grid/grid_window.h"
 #include "toolkit/window/windows.h"
 
@@ -14,13 +14,6 @@ namespace orva {
 
 namespace {
 
-// System colour codes (WScreenQuery).
-constexpr int kWindowTextColour = 6;
-constexpr int kWindowColour = 7;
-constexpr int kButtonFaceColour = 9;
-constexpr int kHighlightTextColour = 10;
-constexpr int kHighlightColour = 11;
-constexpr int kGreyTextColour = 23;
 // A menu cell's text lies this far inside its cell.
 constexpr int kMenuTextInset = 3;
 
@@ -28,14 +21,6 @@ struct CellColoursUsed {
   int text = 0;
   int background = 0;
 };
-
-// The grid field's own colours (its field record in its dialog), -1 the default.
-const FieldRecord* gridFieldRecord(const GridWindow& grid) {
-  const LoadedDialog* dialog = loadedDialog(grid.dialogId);
-  if (dialog == nullptr) return nullptr;
-  const int index = dialog->native->fieldIndex(grid.fieldId);
-  return index < 0 ? nullptr : &dialog->fields[static_cast<std::size_t>(index)];
-}
 
 int rgbOf(const CellColours& colours, int offset) {
   return colours[static_cast<std::size_t>(offset)] + 256 * colours[static_cast<std::size_t>(offset) + 1] +

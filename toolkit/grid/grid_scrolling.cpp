@@ -3,6 +3,7 @@
 #include "toolkit/grid/grid_scrolling.h"
 
 #include "platform/qt/window_styles.h"
+#include "toolkit/grid/grid_editor.h"
 #include "toolkit/grid/grid_geometry.h"
 #include "toolkit/grid/grid_layout.h"
 #include "toolkit/grid/grid_navigation.h"
@@ -67,11 +68,28 @@ int clampedRows(const GridRecord& r, int amount) {
   return room < 1 ? 0 : std::min(amount, room);
 }
 
+// A number editor with the focus that holds what it may not be left with refuses every scroll.
+bool editorRefusesScroll(GridWindow& grid) { return grid.native.editorHasFocus() && gridEditorRefuses(grid); }
+
+// The current cell follows into view without taking the focus; the focus, when it was inside the
+// grid, goes back onto the editor (a cell that moved was announced already).
+void currentCellFollows(GridWindow& grid, int column, int row) {
+  const bool focusInside = grid.native.hasFocusInside();
+  const bool moves = column != grid.record.currentColumn || row != grid.record.currentRow;
+  YYGridSetCurrent(grid, column, row, false, false);
+  if (!focusInside) return;
+  GridNavigationFlags& flags = gridNavigationFlags();
+  const bool suppressed = flags.suppressAnnouncement;
+  flags.suppressAnnouncement = suppressed || moves;
+  grid.native.focusEditor();
+  flags.suppressAnnouncement = suppressed;
+}
+
 }  // namespace
 
 void gridScrollHorizontal(GridWindow& grid, ScrollAction action, int thumb) {
   GridRecord& r = grid.record;
-  if (r.columnCount == 0) return;
+  if (r.columnCount == 0 || editorRefusesScroll(grid)) return;
   const int first = std::clamp(r.firstVisibleColumn + columnsAmount(grid, action, thumb), 0, r.fitColumn);
   if (first == r.firstVisibleColumn) return;
   YYGridSelectNone(grid);
@@ -81,7 +99,7 @@ void gridScrollHorizontal(GridWindow& grid, ScrollAction action, int thumb) {
   gridHeaderWidths(grid);
   grid.native.scrollCells(-shift, 0);
   const int column = std::clamp(r.currentColumn, r.firstVisibleColumn, std::max(r.lastVisibleColumn, r.firstVisibleColumn));
-  YYGridSetCurrent(grid, column, r.currentRow, false, false);
+  currentCellFollows(grid, column, r.currentRow);
   grid.native.updateCells();
 }
 
@@ -89,16 +107,18 @@ void gridScrollVertical(GridWindow& grid, ScrollAction action, int thumb) {
   GridRecord& r = grid.record;
   const int modified = r.modified;
   const int changed = r.changed;
+  if (editorRefusesScroll(grid)) return;
   const int amount = clampedRows(r, rowsAmount(r, action, thumb));
   if (amount != 0) {
     YYGridSelectNone(grid);
+    YYGridEditorStore(grid);
     r.firstVisibleRow += amount;
     if (grid.hasStyle(platform::kWsVScroll)) {
       grid.native.setScrollBar(true, r.rows / r.scrollScale - 1, r.pageRows / r.scrollScale, r.firstVisibleRow / r.scrollScale);
     }
     grid.native.scrollCells(0, -amount * (r.rowHeight - 1));
     const int lastPageRow = r.firstVisibleRow + std::max(r.pageRows, 1) - 1;
-    YYGridSetCurrent(grid, r.currentColumn, std::clamp(r.currentRow, r.firstVisibleRow, lastPageRow), false, false);
+    currentCellFollows(grid, r.currentColumn, std::clamp(r.currentRow, r.firstVisibleRow, lastPageRow));
     gridRowLabelsRefresh(grid);
     grid.native.updateCells();
   }

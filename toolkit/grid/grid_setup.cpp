@@ -6,6 +6,7 @@
 #include "platform/qt/window_styles.h"
 #include "toolkit/core/error_report.h"
 #include "toolkit/dialog/dialog_extras.h"
+#include "toolkit/grid/grid_editor.h"
 #include "toolkit/grid/grid_layout.h"
 #include "toolkit/grid/grid_repaint.h"
 
@@ -214,6 +215,7 @@ int YYGridSetup(GridWindow& grid, std::string_view text) {
     return consumed;
   }
   gridScrollRanges(grid);
+  YYGridEditorOpen(grid);
   grid.record.ready = 1;
   grid.record.templateDialog = templateId;
   return consumed;

@@ -2,8 +2,15 @@
 
 #include "toolkit/grid/grid_window.h"
 
+#include "toolkit/dialog/dialog_table.h"
+#include "toolkit/dialog/numeric_check.h"
 #include "toolkit/grid/grid_column_tracking.h"
+#include "toolkit/grid/grid_context_menu.h"
+#include "toolkit/grid/grid_editor.h"
+#include "toolkit/grid/grid_keyboard.h"
 #include "toolkit/grid/grid_layout.h"
+#include "toolkit/grid/grid_mouse.h"
+#include "toolkit/grid/grid_navigation.h"
 #include "toolkit/grid/grid_scrolling.h"
 
 #include <algorithm>
@@ -26,6 +33,13 @@ bool& gridLayoutInProgress() {
 GridWindow* gridWindowOf(platform::NativeGrid* native) {
   if (native == nullptr || native->removed()) return nullptr;
   return static_cast<GridWindow*>(native->client());
+}
+
+const FieldRecord* gridFieldRecord(const GridWindow& grid) {
+  const LoadedDialog* dialog = loadedDialog(grid.dialogId);
+  if (dialog == nullptr) return nullptr;
+  const int index = dialog->native->fieldIndex(grid.fieldId);
+  return index < 0 ? nullptr : &dialog->fields[static_cast<std::size_t>(index)];
 }
 
 void gridWindowCreate(platform::NativeGrid& native, int dialogId, int fieldId) {
@@ -61,10 +75,29 @@ int GridWindow::notice(const platform::GridNotice& notice) {
     case GridNotice::HeaderTrackBegin: return gridTrackBegin(*this, notice.control, notice.item) ? 0 : 1;
     case GridNotice::HeaderTrack: return gridTrack(*this, notice.item, notice.value);
     case GridNotice::HeaderTrackEnd: gridTrackEnd(*this); return 0;
-    case GridNotice::HeaderClick: return 0;
+    case GridNotice::HeaderClick: gridHeaderClick(*this, notice.control, notice.item, notice.modifiers); return 0;
     case GridNotice::Resized:
       if (record.ready != 0) gridSized(*this);
       return 0;
+    case GridNotice::GridFocusIn: gridFocusIn(*this, notice.value != 0); return 0;
+    case GridNotice::EnabledChanged:
+      if (notice.value != 0) {
+        YYGridEditorOpen(*this);
+      } else {
+        YYGridEditorClose(*this, true);
+      }
+      return 0;
+    case GridNotice::CellPress: gridCellPress(*this, notice.x, notice.y, notice.value, notice.modifiers); return 0;
+    case GridNotice::CellDrag: gridCellDrag(*this, notice.x, notice.y); return 0;
+    case GridNotice::ContextMenu: gridContextMenuAt(*this, notice.x, notice.y, notice.value != 0); return 0;
+    case GridNotice::EditorKey: return gridEditorKey(*this, notice.key, notice.modifiers) ? 1 : 0;
+    case GridNotice::EditorChanged: gridEditorChanged(*this); return 0;
+    case GridNotice::EditorClicked:
+    case GridNotice::EditorChosen: gridEditorClickedOrChosen(*this); return 0;
+    case GridNotice::EditorSpin: gridEditorSpun(*this, notice.value); return 0;
+    case GridNotice::EditorRefused: YYBeep(); return 0;
+    case GridNotice::EditorFocusIn: gridEditorFocusIn(*this, notice.value != 0); return 0;
+    case GridNotice::EditorFocusOut: gridEditorFocusOut(*this, notice.value != 0, notice.y != 0); return 0;
   }
   return 0;
 }

@@ -29,6 +29,7 @@ class GridWindow final : public platform::GridClient {
   int cellAreaWidth = 0;
   int cellAreaHeight = 0;
   std::vector<std::string> headings;  // texts of the heading strip's items: the corner, then each column
+  FieldRecord editorField;            // the in-place editor's field record while it is open
 };
 
 // Makes the grid window of a grid field: measures its row height in the grid's font, sizes the
@@ -37,6 +38,9 @@ void gridWindowCreate(platform::NativeGrid& native, int dialogId, int fieldId);
 
 // The grid window a native grid carries, nullptr when none (or it was removed).
 GridWindow* gridWindowOf(platform::NativeGrid* native);
+// The grid field's own record in its dialog (its colours, its report-changes flag); nullptr when
+// its dialog is gone.
+const FieldRecord* gridFieldRecord(const GridWindow& grid);
 
 // Set while the cell area is being laid out or a divider drag ends: the numeric fields' checks
 // do not complain meanwhile.

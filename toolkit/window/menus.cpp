@@ -173,15 +173,15 @@ void WMenuFloating(int id, int x, int y, int flag) {
     screenY = window.clientScreenY() + relativeToPixels(y, window.clientHeight());
   }
   floatingStatusMenu() = id;
-  // Where nobody can see the screen and no script answers, nothing is chosen.
-  int chosen = 0;
-  if (activeScript() != nullptr) {
-    chosen = activeScript()->respond(id, screenX, screenY);
-  } else if (!platform::guiIsHeadless()) {
-    chosen = window.popupMenu(*menu, screenX, screenY);
-  }
+  const int chosen = floatingMenuChoice(id, screenX, screenY, [&] { return window.popupMenu(*menu, screenX, screenY); });
   floatingStatusMenu() = 0;
   if (chosen != 0) WEventPost(EvMenu, 0, chosen, 0, current);
+}
+
+// Where nobody can see the screen and no script answers, nothing is chosen.
+int floatingMenuChoice(int menuId, int screenX, int screenY, FunctionRef<int()> show) {
+  if (activeScript() != nullptr) return activeScript()->respond(menuId, screenX, screenY);
+  return platform::guiIsHeadless() ? 0 : show();
 }
 
 std::string_view YYStringResource(int id) {

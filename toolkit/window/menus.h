@@ -2,6 +2,7 @@
 // Menus, toolbars, status-bar texts of menu items and floating menus of the toolkit's windows,
 // built from the program's resources.
 
+#include "base/function_ref.h"
 #include "platform/qt/native_menu.h"
 
 #include <memory>
@@ -63,6 +64,11 @@ class FloatingMenuScript {
   std::vector<Shown> shown_;
   FloatingMenuScript* previous_;
 };
+
+// The command chosen from a floating menu: the script's answer while a FloatingMenuScript lives
+// (it records menuId and the position), else, where a person can see the screen, what show
+// returns (the menu shown and chosen from), else 0.
+int floatingMenuChoice(int menuId, int screenX, int screenY, FunctionRef<int()> show);
 
 // Size in bytes of the system's menu-item information record: 48 (the NT family from version 5 on,
 // which the program reports itself to be).

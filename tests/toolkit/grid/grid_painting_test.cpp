@@ -7,6 +7,8 @@
 #include "toolkit/grid/grid_operations.h"
 #include "toolkit/grid/grids.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -88,6 +90,17 @@ TEST_F(GridPainting, TextsShowInTheirCellsAndOwnColoursOverTheColumns) {
   EXPECT_EQ(farCorner(shown, kIntegerColumn, 3), kWhite);
 }
 
+TEST_F(GridPainting, AColumnOfOnePixelIsLeftOutAndTheNextStillPainted) {
+  const std::array<int, 2> templates = {1, 2};
+  const std::array<int, 2> widths = {1, 40};
+  WGridColumns(kGridField, 2, templates, widths);
+  ASSERT_EQ(gridRecord(kFiveColumnDialog).columns[0].width, 1);
+  const platform::GridPicture shown = picture();
+  EXPECT_EQ(farCorner(shown, 2, 2), kWhite);
+  EXPECT_EQ(shown.at(0, cellFrame(gridRecord(kFiveColumnDialog), 0, 3).top + 3), kBlack)
+      << "the lines of both columns fall on the first";
+}
+
 TEST_F(GridPainting, CheckedAndUncheckedBoxesLookApart) {
   const std::array<int, 3> states = {1, 0, 2};
   WGridPutCheckBox(kGridField, kCheckColumn, states, 3);
@@ -106,6 +119,82 @@ TEST_F(GridPainting, CheckedAndUncheckedBoxesLookApart) {
   EXPECT_GT(differ, 4) << "the check mark";
   EXPECT_EQ(thirdDiffers, 0) << "only 1 paints a check mark";
   if (const char* keep = std::getenv("ORVA_GRID_KEEP")) savePicture(shown, std::string(keep) + "/checks.ppm");
+}
+
+// The leftmost and rightmost columns and the top row of the dark pixels inside a cell, relative to
+// the cell's frame; all -1 when it has none.
+struct DarkBounds {
+  int left = -1;
+  int right = -1;
+  int top = -1;
+};
+DarkBounds darkBounds(const platform::GridPicture& shown, const platform::PixelRect& cell) {
+  DarkBounds found;
+  for (int y = cell.top + 1; y < cell.bottom - 1; ++y) {
+    for (int x = cell.left + 1; x < cell.right - 1; ++x) {
+      const int rgb = shown.at(x, y);
+      if ((rgb & 0xFF) + ((rgb >> 8) & 0xFF) + ((rgb >> 16) & 0xFF) > 3 * 0x80) continue;
+      const int dx = x - cell.left;
+      if (found.left < 0 || dx < found.left) found.left = dx;
+      found.right = std::max(found.right, dx);
+      if (found.top < 0) found.top = y - cell.top;
+    }
+  }
+  return found;
+}
+
+TEST_F(GridPainting, ALockedCellShowsItsOwnColoursOnlyWithStyle0x10) {
+  WGridStateCell(kGridField, kTextColumn, 2, 0);
+  GridCellColours(gridWindow(kFiveColumnDialog), kTextColumn - 1, 1, 0x0000FF, 0xFF0000);
+  EXPECT_EQ(farCorner(picture(), kTextColumn, 2), kButtonFace) << "black on button face, its colours set aside";
+  platform::NativeGrid& grid = nativeGrid(kFiveColumnDialog);
+  grid.setStyle(grid.style() | kGridOwnColoursWhenLocked);
+  EXPECT_EQ(farCorner(picture(), kTextColumn, 2), 0xFF0000);
+}
+
+TEST_F(GridPainting, ASelectedBlockIsHighlightedOnlyWhileTheFocusIsInTheGrid) {
+  constexpr int kHighlight = 0xD77800;
+  WGridSetCell(kGridField, 1, 1);
+  platform::simulateGridFocus(nativeGrid(kFiveColumnDialog));
+  platform::simulateHeaderClick(nativeGrid(kFiveColumnDialog), -1, 2, false);
+  EXPECT_EQ(farCorner(picture(), kIntegerColumn, 3), kHighlight);
+  EXPECT_EQ(farCorner(picture(), kTextColumn, 3), kWhite);
+  dialog(kFiveColumnDialog).focusField(indexOf(kFiveColumnDialog, 1));
+  EXPECT_EQ(farCorner(picture(), kIntegerColumn, 3), kWhite) << "the focus on the OK button";
+}
+
+TEST_F(GridPainting, ADisabledGridIsGreyOnButtonFace) {
+  const std::vector<std::string> texts = {"Wenner"};
+  WGridPutString(kGridField, kTextColumn, texts, 1);
+  dialog(kFiveColumnDialog).setFieldEnabled(indexOf(kFiveColumnDialog, kGridField), false);
+  const platform::GridPicture shown = picture();
+  EXPECT_EQ(farCorner(shown, kTextColumn, 1), kButtonFace);
+  EXPECT_FALSE(cellShows(shown, kTextColumn, 1, kBlack)) << "the text is grey";
+  EXPECT_FALSE(nativeGrid(kFiveColumnDialog).hasEditor()) << "a disabled grid has no editor";
+}
+
+TEST_F(GridPainting, ARightAlignedNumberEndsWhereItsEditorShowsIt) {
+  WDialogLoad(kSevenColumnDialog);
+  WDialogShow(-1, -1, 0, kDialogModeless);
+  constexpr int kRightAligned = 3;
+  WGridPutReal(kGridField, kRightAligned, std::array<float, 2>{12.5F, 12.5F}, 2);
+  WGridSetCell(kGridField, kRightAligned, 2);
+  const platform::GridPicture shown = platform::grabGridCells(nativeGrid(kSevenColumnDialog));
+  const GridRecord& record = gridRecord(kSevenColumnDialog);
+  const DarkBounds painted = darkBounds(shown, cellFrame(record, kRightAligned - 1, 0));
+  const DarkBounds edited = darkBounds(shown, cellFrame(record, kRightAligned - 1, 1));
+  ASSERT_GE(painted.right, 0);
+  ASSERT_GE(edited.right, 0);
+  EXPECT_NEAR(painted.right, edited.right, 1) << "the painted text ends where the editor's does";
+  EXPECT_GT(painted.left, cellFrame(record, kRightAligned - 1, 0).right - cellFrame(record, kRightAligned - 1, 0).left - 50)
+      << "right-aligned";
+  EXPECT_NEAR(painted.top, edited.top, 1);
+  const std::vector<std::string> texts = {"WENNER", "WENNER"};
+  WGridPutString(kGridField, 1, texts, 2);
+  WGridSetCell(kGridField, 1, 2);
+  const platform::GridPicture left = platform::grabGridCells(nativeGrid(kSevenColumnDialog));
+  EXPECT_NEAR(darkBounds(left, cellFrame(record, 0, 0)).left, darkBounds(left, cellFrame(record, 0, 1)).left, 1)
+      << "a left-aligned text starts where its editor's does";
 }
 
 }  // namespace
