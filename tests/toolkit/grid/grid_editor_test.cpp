@@ -1,6 +1,6 @@
 // The in-place editor: what a person types, clicks and chooses in the current cell is stored when
-// the cell is left, as the column's kind takes it; locked cells take nothing; changes are announced
-// as the design says.
+// the cell is left, as the column's kind takes it; locked cells take nothing; clicks and choices are
+// announced, keystrokes only with the report-changes flag.
 
 #include "platform/qt/grid_simulation.h"
 #include "tests/toolkit/grid/grid_fixture.h"
