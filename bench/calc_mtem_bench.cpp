@@ -1,8 +1,9 @@
-// CalcMTEM by Gaver-Stehfest (method 1): inline E of a 250 m dipole at 1 km over a 3-layer seabed
-// (1 ohm-m, 1 km; 50 ohm-m, 100 m; 1 ohm-m) under 1 km of 0.3 ohm-m sea, 20 gates from 0.1 to
-// 100 s, step-on and step-off; beside the time, per run the Hankel transforms (each one rule of
-// the quadrature), the kernel evaluations (each twelve Laplace-domain recursions through sea and
-// seabed) and the heap allocations.
+// CalcMTEM: inline E of a 250 m dipole at 1 km over a 3-layer seabed (1 ohm-m, 1 km; 50 ohm-m,
+// 100 m; 1 ohm-m) under 1 km of 0.3 ohm-m sea, 20 gates from 0.1 to 100 s, step-on and step-off,
+// by Gaver-Stehfest (method 1: beside the time, per run the Hankel transforms, each one rule of the
+// quadrature, and the kernel evaluations, each twelve Laplace-domain recursions through sea and
+// seabed) and by digital filter (method 2, the source 1 m above the sea floor: the layered-earth
+// recursions at the 47 + 249 frequencies of its grid); and the heap allocations.
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int kGates = 20;
 constexpr int kGaverStehfest = 1;
+constexpr int kDigitalFilter = 2;
 
 SoundingRecord makeSounding(std::string_view waveform) {
   std::vector<float> times;
@@ -27,30 +29,42 @@ SoundingRecord makeSounding(std::string_view waveform) {
   testing_support::MarineTemSpec spec{kMarineTEMInlineE, times, {1000.0f}, {1.0f, 50.0f, 1.0f}, {1000.0f, 100.0f}};
   spec.waveform = waveform;
   spec.dipoleLength = 250.0f;
-  return testing_support::makeMarineTemSounding(spec);
+  SoundingRecord s = testing_support::makeMarineTemSounding(spec);
+  s.TxDepth = spec.seaDepth - 1.0f;
+  return s;
 }
 
-void runCalcMTEM(benchmark::State& state, std::string_view waveform) {
+void runCalcMTEM(benchmark::State& state, std::string_view waveform, int method) {
   SoundingRecord sounding = makeSounding(waveform);
   MarineTemWork work;
-  int method = kGaverStehfest;
-  CalcMTEM(sounding, work, method);  // sizes the work area
-  const long kernels = work.stehfest.quadrature.kernelEvaluations;
+  int chosen = method;
+  CalcMTEM(sounding, work, chosen);  // sizes the work area
+  const bool byFilter = method == kDigitalFilter;
+  const auto kernels = [&] {
+    return byFilter ? work.series.kernel.recursions : work.stehfest.quadrature.kernelEvaluations;
+  };
+  const long kernelsBefore = kernels();
   const long transforms = work.stehfest.quadrature.transforms;
   const long allocations = bench_support::allocationCount;
-  CalcMTEM(sounding, work, method);
+  CalcMTEM(sounding, work, chosen);
   const long allocated = bench_support::allocationCount - allocations;
-  state.counters["kernel_calls"] = static_cast<double>(work.stehfest.quadrature.kernelEvaluations - kernels);
-  state.counters["transforms"] = static_cast<double>(work.stehfest.quadrature.transforms - transforms);
+  state.counters["kernel_calls"] = static_cast<double>(kernels() - kernelsBefore);
+  if (!byFilter) state.counters["transforms"] = static_cast<double>(work.stehfest.quadrature.transforms - transforms);
   state.counters["allocations"] = static_cast<double>(allocated);
   for (auto _ : state) {
-    CalcMTEM(sounding, work, method);
+    CalcMTEM(sounding, work, chosen);
     benchmark::DoNotOptimize(sounding.Misfit);
   }
 }
 
-BENCHMARK_CAPTURE(runCalcMTEM, inline_E_3_layers_20_gates_step_on, "STEP ON")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(runCalcMTEM, inline_E_3_layers_20_gates_step_off, "STEP OFF")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runCalcMTEM, method_1_inline_E_3_layers_20_gates_step_on, "STEP ON", kGaverStehfest)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runCalcMTEM, method_1_inline_E_3_layers_20_gates_step_off, "STEP OFF", kGaverStehfest)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runCalcMTEM, method_2_inline_E_3_layers_20_gates_step_on, "STEP ON", kDigitalFilter)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(runCalcMTEM, method_2_inline_E_3_layers_20_gates_step_off, "STEP OFF", kDigitalFilter)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orva

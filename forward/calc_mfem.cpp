@@ -14,6 +14,7 @@
 #include "data/settings_common.h"
 #include "forward/dipole_average.h"
 #include "forward/marine_model.h"
+#include "forward/column_misfit.h"
 #include "forward/solver_frame.h"
 #include "util/library_messages.h"
 
@@ -24,7 +25,6 @@ constexpr int kSecondDigitalFilter = 3;
 constexpr double kTwoPi = 6.283186f;          // single-precision 2 pi of the frequency and normalisation
 constexpr double kDegreesPerRadian = 57.296f;
 constexpr double kSourceAboveFloor = 1.0;      // m, when the sounding's source depth is not in the sea
-constexpr float kNotANumberMisfit = 1e12f;
 
 using Complex = std::complex<double>;
 
@@ -36,7 +36,7 @@ bool fillStack(const SoundingRecord& s, DipoleKernelState& k) {
   const double lengthFactor = marineLengthFactor(s);
   const auto n = static_cast<std::size_t>(s.NumLayers);
   if (!seaIsUsable(s) ||
-      !readSeabedModel(s, lengthFactor, true, std::span(k.rho).subspan(1, n), std::span(k.rhoV).subspan(1, n),
+      !readLayeredModel(s, lengthFactor, true, std::span(k.rho).subspan(1, n), std::span(k.rhoV).subspan(1, n),
                        std::span(k.thick).subspan(1, n - 1))) {
     return false;
   }
@@ -77,29 +77,6 @@ void storeField(SoundingRecord& s, int i, Complex e, double r) {
   s.SVOLT(i, 1) = usable && amplitude < double{kInvalidMisfit} ? static_cast<float>(amplitude) : kMissingValue;
   if (s.SVOLT.extent(2) >= 2) {
     s.SVOLT(i, 2) = usable ? static_cast<float>(std::atan2(e.imag(), e.real()) * kDegreesPerRadian) : kMissingValue;
-  }
-}
-
-bool logarithmicMisfit(const SoundingRecord& s) { return s.LOGDAT.size() < 1 || isTrue(s.LOGDAT(1)); }
-
-void storeMisfit(SoundingRecord& s, int points) {
-  const bool logarithmic = logarithmicMisfit(s);
-  MisfitSums sums;
-  for (int i = 1; i <= points; ++i) {
-    const float observed = s.VOLTS(i, 1);
-    const float synthetic = s.SVOLT(i, 1);
-    const bool masked = isMasked(s, i, 1);
-    if (logarithmic) {
-      if (countsInLogRatioMisfit(synthetic, observed, masked)) addLogRatioResidual(sums, s, i, 1, synthetic, observed);
-    } else if (!masked && !isMissingObservation(observed) && !isResponseMark(synthetic)) {
-      const double d = observed, v = synthetic;
-      addResidual(sums, s, i, 1, 2.0 * (v - d) / (d + v), ResidualMeasure::Relative, (d + v) / 2.0);
-    }
-  }
-  if (!logarithmic && std::isnan(sums.squares)) {
-    markInvalidFit(s, kNotANumberMisfit);
-  } else {
-    storeMisfitWords(sums, logarithmic ? MisfitMeasure::LogRatio : MisfitMeasure::Percent, s);
   }
 }
 
@@ -167,7 +144,7 @@ void CalcMFEM(SoundingRecord& s, MarineFemWork& work, int method) {
     return;
   }
   CalcMFEMFields(s, work);
-  storeMisfit(s, points);
+  storeColumnOneMisfit(s, points, FieldSign::Positive);
   s.ResponseValid = kTrue;
   s.InStep = kFalse;
 }

@@ -14,7 +14,6 @@
 #include "data/data_type.h"
 #include "data/settings_common.h"
 #include "forward/dipole_average.h"
-#include "forward/marine2_standin.h"
 #include "forward/marine_model.h"
 #include "forward/solver_frame.h"
 #include "util/library_messages.h"
@@ -43,7 +42,7 @@ bool fillModel(const SoundingRecord& s, double lengthFactor, MarineTemWork& work
   const auto n = static_cast<std::size_t>(s.NumLayers);
   std::span<double> rho(work.sigma.data(), n);
   std::span<double> anisotropy(work.stehfest.kernel.aniso.data(), n);
-  if (!readSeabedModel(s, lengthFactor, true, rho, anisotropy, work.thickness)) return false;
+  if (!readLayeredModel(s, lengthFactor, true, rho, anisotropy, work.thickness)) return false;
   for (std::size_t j = 0; j < n; ++j) {
     anisotropy[j] = std::sqrt(anisotropy[j] / rho[j]);
     rho[j] = 1.0 / rho[j];
@@ -131,20 +130,21 @@ bool gaverStehfest(SoundingRecord& s, int points, MarineTemWork& work, const Mar
 }
 
 // Method 2 by MARINE2. False when no response could be formed.
-bool digitalFilter(SoundingRecord& s) {
+bool digitalFilter(SoundingRecord& s, MarineSeriesWork& work) {
   const bool anisotropic = s.PropsPerLayer > 1;
   const auto firstRange = [&] { return static_cast<double>(s.TIME(1, 2)); };
   if (sameDataType(s.DataType, kMarineTEMEHData)) {
-    return MARINE2(s, {anisotropic, false, false, s.EOffset, 1}) && MARINE2(s, {anisotropic, true, false, s.HOffset, 2});
+    return MARINE2(s, {anisotropic, false, false, s.EOffset, 1}, work) &&
+           MARINE2(s, {anisotropic, true, false, s.HOffset, 2}, work);
   }
   if (sameDataType(s.DataType, kMarineTEMInlineE) && s.PropsPerLayer <= 2) {
-    return MARINE2(s, {anisotropic, false, false, firstRange(), 1});
+    return MARINE2(s, {anisotropic, false, false, firstRange(), 1}, work);
   }
   if (sameDataType(s.DataType, kMarineTEMCrosslineH) && s.PropsPerLayer == 1) {
-    return MARINE2(s, {false, true, false, firstRange(), 1});
+    return MARINE2(s, {false, true, false, firstRange(), 1}, work);
   }
   if (sameDataType(s.DataType, kMarineTEMBroadsideE) && s.PropsPerLayer == 1) {
-    return MARINE2(s, {false, false, true, firstRange(), 1});
+    return MARINE2(s, {false, false, true, firstRange(), 1}, work);
   }
   LibMessage("Forward solution not available with Dresko MTEM code for " + std::string(trimmedText(s.DataType)));
   return false;
@@ -168,7 +168,7 @@ void storeMisfit(SoundingRecord& s, int points, int components) {
   if (logarithmic) {
     for (int c = 1; c <= components; ++c) {
       for (int i = 1; i <= points; ++i) {
-        if (counts(s, i, c, true)) addLogRatioResidual(sums, s, i, c, s.SVOLT(i, c), s.VOLTS(i, c));
+        if (counts(s, i, c, true)) addMagnitudeLogRatioResidual(sums, s, i, c, s.SVOLT(i, c), s.VOLTS(i, c));
       }
     }
     storeMisfitWords(sums, MisfitMeasure::LogRatio, s);
@@ -241,11 +241,11 @@ void CalcMTEM(SoundingRecord& s, MarineTemWork& work, int& method) {
   bool computed = false;
   if (sameDataType(s.DataType, kMarineTEMEHData)) {
     method = kDigitalFilter;
-    computed = digitalFilter(s);
+    computed = digitalFilter(s, work.series);
   } else if (method == kSecondDigitalFilter) {
     LibMessage("Vessik method disabled for TEM");
   } else if (method == kDigitalFilter) {
-    computed = digitalFilter(s);
+    computed = digitalFilter(s, work.series);
   } else {
     computed = gaverStehfest(s, points, work, g);
   }

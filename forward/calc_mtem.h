@@ -9,22 +9,28 @@
 //
 // Method (the setting "Method=", passed in and out): `SoundingMode` 2 (points that differ in
 // range) sets it to 1 and the joint E/H type to 2, in that order, and both choices stay; method 3
-// shows "Vessik method disabled for TEM"; method 2 is the digital filter (MARINE2); method 1, any
-// other, is Gaver-Stehfest, point by point with each point's own range:
+// shows "Vessik method disabled for TEM"; method 2 is the digital filter (MARINE2,
+// forward/marine_time_series.h): one time series per component at the range of the first point (the
+// joint type: `EOffset` for its E part, column 1, and `HOffset` for its H part, column 2); inline E of
+// up to two properties per layer, crossline H and broadside E of isotropic models only, else "Forward
+// solution not available with Dresko MTEM code for " and the type. Method 1, any other, is
+// Gaver-Stehfest, point by point with each point's own range:
 // - inline: the field averaged over the dipole of `DipoleLength` L: pieces from r - L/2 outwards,
 //   each 1.1 times as long as the distance from the source of its near end, each the field at its
 //   middle (StehfestTEM2), the sum divided by L;
-// - broadside: the field at r (StehfestTEM), of the sign that makes its late-time value positive;
+// - broadside: the field at r (StehfestTEM);
 // - the crossline H type: "Forward solution not available with Harlund code for " and the type.
-// Each value is multiplied by 2 pi r^3 (a uniform whole space gives its resistivity as the
-// late-time inline value): a step-on response for "STEP ON" (and any name not listed), the
+// Each E value is the field per unit dipole moment times 2 pi r^3 (a uniform whole space gives its
+// resistivity as the late-time inline value, minus half of it broadside), each H value the field
+// times 2 pi r^2, with their signs: a step-on response for "STEP ON" (and any name not listed), the
 // impulse response for "IMPULSE" (the broadside one times t), and for "STEP OFF" the value at
 // 1e6 s less the step-on value. Ranges, dipole length, sea depth and thicknesses are metres, or
 // feet converted by 0.3048 when `LengthUnit` is "(feet)". A point with a time or range that is
 // not positive, or (inline) a range not beyond half the dipole length, gets 1e20 and is left out.
 //
 // Misfit over every component, through the solver frame: with LOGDAT(1) set (or no LOGDAT) the
-// log10 ratio (an observed 0 left out and kept in the data), else the relative measure
+// log10 ratio of the magnitudes (broadside and crossline fields change sign; an observed 0 left out
+// and kept in the data), else the relative measure
 // 100 sqrt(sum (s - d)^2 / sum (d + s)^2) in both words (1e12 when it is not a number). No value
 // left, or a synthetic value without a logarithm, is no fit: the invalid-fit mark 1e10.
 // `WeightedMisfit` with `WeightMisfit`, over the log ratios or the differences s - d divided by the
@@ -40,12 +46,14 @@
 #include <vector>
 
 #include "data/sounding_record.h"
+#include "forward/marine_time_series.h"
 #include "forward/stehfest_tem.h"
 
 namespace orva {
 
 struct MarineTemWork {
-  StehfestTemWork stehfest;
+  StehfestTemWork stehfest;   // method 1
+  MarineSeriesWork series;    // method 2
   std::vector<double> sigma;      // layer conductivities, S/m (NL)
   std::vector<double> thickness;  // layer thicknesses, m (NL - 1)
   // The late-time (1e6 s) value of the last inline or broadside point, kept for the step-off

@@ -11,7 +11,7 @@
 #include "base/allocation.h"
 #include "base/logical.h"
 #include "data/tem_sweep_check.h"
-#include "forward/borehole_forward_standin.h"
+#include "forward/calc_sbtem.h"
 #include "forward/solver_frame.h"
 #include "forward/tem_data_units.h"
 #include "forward/tem_receiver_filters.h"

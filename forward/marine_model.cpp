@@ -20,7 +20,7 @@ double marineLengthFactor(const SoundingRecord& sounding) {
   return lengthUnitIsFeet(sounding.LengthUnit) ? kFeet : 1.0;
 }
 
-bool readSeabedModel(const SoundingRecord& s, double lengthFactor, bool anisotropic, std::span<double> rho,
+bool readLayeredModel(const SoundingRecord& s, double lengthFactor, bool anisotropic, std::span<double> rho,
                      std::span<double> rhoV, std::span<double> thickness) {
   const int layers = s.NumLayers;
   const int props = std::max(s.PropsPerLayer, 1);

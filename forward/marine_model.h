@@ -17,7 +17,7 @@ double marineLengthFactor(const SoundingRecord& sounding);
 // the vertical resistivities (only models of exactly two properties per layer have them). False,
 // for a model that cannot be computed: a resistivity that is not a positive number, a thickness
 // that is negative or no number, a PAR shorter than its counts, spans too short.
-bool readSeabedModel(const SoundingRecord& sounding, double lengthFactor, bool anisotropic, std::span<double> rho,
+bool readLayeredModel(const SoundingRecord& sounding, double lengthFactor, bool anisotropic, std::span<double> rho,
                      std::span<double> rhoV, std::span<double> thickness);
 
 // Whether the sea can be computed: a positive sea resistivity, a sea depth of 0 or more, both numbers.

@@ -107,6 +107,11 @@ void addLogRatioResidual(MisfitSums& sums, const SoundingRecord& sounding, int i
   addResidual(sums, sounding, i, c, logRatioResidual(synthetic, observed), ResidualMeasure::LogRatio);
 }
 
+void addMagnitudeLogRatioResidual(MisfitSums& sums, const SoundingRecord& sounding, int i, int c, double synthetic,
+                                  double observed) {
+  addLogRatioResidual(sums, sounding, i, c, std::abs(synthetic), observed);
+}
+
 void addPhaseResidual(MisfitSums& sums, const SoundingRecord& sounding, int i, int c, double synthetic,
                       double observed) {
   addResidual(sums, sounding, i, c, phaseResidual(synthetic, observed), ResidualMeasure::PhaseOffset);

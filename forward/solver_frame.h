@@ -103,6 +103,12 @@ void addResidual(MisfitSums& sums, const SoundingRecord& sounding, int i, int c,
 void addLogRatioResidual(MisfitSums& sums, const SoundingRecord& sounding, int i, int c, double synthetic,
                          double observed);
 
+// The same for a field whose sign may change (a broadside or magnetic marine field, a borehole
+// field): the log ratio of the magnitudes; only a synthetic 0 or one that is not a finite number
+// has no logarithm.
+void addMagnitudeLogRatioResidual(MisfitSums& sums, const SoundingRecord& sounding, int i, int c, double synthetic,
+                                  double observed);
+
 // Adds the phase residual (phaseResidual) of the counted value (i, c).
 void addPhaseResidual(MisfitSums& sums, const SoundingRecord& sounding, int i, int c, double synthetic,
                       double observed);

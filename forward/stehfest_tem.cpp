@@ -92,7 +92,8 @@ bool prepareStehfestTem(StehfestTemWork& work, int layers) {
 
 double StehfestTEM(StehfestTemWork& work, double r, double t, double seaSigma, double seaDepth,
                    std::span<const double> sigma, std::span<const double> thickness) {
-  const double field = dipoleField(work, kBroadside, r, t, seaSigma, seaDepth, sigma, thickness);
+  // The two broadside transforms sum to minus the field (the E field there opposes the dipole).
+  const double field = -dipoleField(work, kBroadside, r, t, seaSigma, seaDepth, sigma, thickness);
   return work.kernel.impulse ? field * t : field;
 }
 

@@ -9,10 +9,10 @@
 // step-on source (the impulse response with the work area's kernel.impulse set):
 //   StehfestTEM2: inline, the field along the dipole's axis = 2 (TM + TE) / (4 pi r^3), TM by J1'
 //                 with MarineKernelTM2, TE by J1 with MarineKernelTE2;
-//   StehfestTEM:  broadside, the field across the axis, sign turned so that its late-time value
-//                 is positive like the inline one: 2 (TM + TE) / (4 pi r^3), TM by J1 with
-//                 MarineKernelTM1, TE by J1' with MarineKernelTE1; for an impulse it is
-//                 multiplied by t (t dE/dt), the inline one is not.
+//   StehfestTEM:  broadside, the field along the dipole's direction at a receiver across its axis,
+//                 -2 (TM + TE) / (4 pi r^3) (a whole space gives -rho / (4 pi r^3) at late times),
+//                 TM by J1 with MarineKernelTM1, TE by J1' with MarineKernelTE1; for an impulse it
+//                 is multiplied by t (t dE/dt), the inline one is not.
 // 4 pi is the single-precision 12.566371, mu0 = 12.566371e-7.
 //
 // A transform that does not converge is written to the debug log every time (" ERROR IN BESAUT

@@ -8,15 +8,11 @@
 #include "forward/calc_mfem.h"
 #include "forward/calc_mt.h"
 #include "forward/calc_mtem.h"
+#include "forward/calc_sbtem.h"
 #include "forward/calc_tem.h"
 #include "forward/ip_response.h"
-#include "forward/solver_not_built.h"
-#include "util/debug_log.h"
-#include "base/logical.h"
 
-#include <algorithm>
 #include <array>
-#include <string>
 
 namespace orva {
 namespace {
@@ -49,14 +45,8 @@ constexpr std::array<ForwardRoutineRow, kDcRow> kRows = {{
     {{}, "CalcDC or IpResponse"},
 }};
 
-template <int Row>
-void solverNotBuilt(SoundingRecord& record) {
-  markSolverNotBuilt(record, kRows[Row - 1].solverName);
-}
-
 constexpr std::array<ForwardRoutine, kDcRow - 1> kSolvers = {
-    &CalcMaxMin, &CalcEMS,  &CalcClbz, &CalcMT,
-    &CalcTEM,    &CalcMTEM, &CalcMFEM, solverNotBuilt<8>,
+    &CalcMaxMin, &CalcEMS, &CalcClbz, &CalcMT, &CalcTEM, &CalcMTEM, &CalcMFEM, &CalcSBTEM,
 };
 
 // Parameters per layer from which a DC model carries IP values.
@@ -79,15 +69,7 @@ bool solverMeasuresLogarithmically(const SoundingRecord& record) {
   return kRows[static_cast<std::size_t>(forwardRoutineRowOf(record.DataType) - 1)].logarithmicMisfit;
 }
 
-bool forwardSolverBuilt(int row) {
-  if (row < 1 || row >= kDcRow) return row == kDcRow;
-  constexpr std::array<ForwardRoutine, kDcRow - 1> kStandIns = {
-      solverNotBuilt<1>, solverNotBuilt<2>, solverNotBuilt<3>, solverNotBuilt<4>,
-      solverNotBuilt<5>, solverNotBuilt<6>, solverNotBuilt<7>, solverNotBuilt<8>,
-  };
-  const auto index = static_cast<std::size_t>(row - 1);
-  return kSolvers[index] != kStandIns[index];
-}
+bool forwardSolverBuilt(int row) { return row >= 1 && row <= kDcRow; }
 
 ForwardRoutine ForwardSolverFor(const SoundingRecord& record) {
   const int row = forwardRoutineRowOf(record.DataType);

@@ -6,9 +6,7 @@
 // two or more (decided by the record whose model is computed).
 //
 // Every solver takes one record and nothing else: it writes SVOLT, the misfit words and the
-// model-present flag (ResponseValid), and clears InStep. Solvers of rows whose forward modelling
-// is not built yet are stand-ins: they give the record the invalid-model marks (misfits 1e10,
-// responses 1e20, ResponseValid false) and write one debug-log line naming the missing solver.
+// model-present flag (ResponseValid), and clears InStep.
 
 #include "data/sounding_record.h"
 #include "base/function_ref.h"
@@ -37,7 +35,7 @@ std::span<const ForwardRoutineRow> forwardRoutineRows();
 // The 1-based row of a DataTypeName (9 when no row names it).
 int forwardRoutineRowOf(std::string_view dataType);
 
-// Whether row 1..9 runs its solver (false while the row is a stand-in of a solver not built yet).
+// Whether row 1..9 runs its solver: every row does (false for a number that is no row).
 bool forwardSolverBuilt(int row);
 
 // The solver of the row the record's DataTypeName selects (the DC row by its PropsPerLayer).

@@ -28,6 +28,7 @@ using testing_support::MarineTemSpec;
 
 constexpr int kGaverStehfest = 1;
 constexpr int kDigitalFilter = 2;
+constexpr int kSecondDigitalFilter = 3;
 
 // A 3-layer seabed under 1 km of sea, a point dipole, step-on, at three times and 1 km.
 MarineTemSpec threeLayerSpec(std::string_view type) {
@@ -54,24 +55,41 @@ double relativeTolerance(const testing_support::MarineReferenceCase& c) {
   return c.waveform == "IMPULSE" ? 0.015 : 0.01;
 }
 
-TEST(CalcMTEM, AgreesWithEmpymodForADipoleOnTheSeaFloor) {
-  const auto& models = testing_support::marineReferenceModels();
+SoundingRecord referenceSounding(const testing_support::MarineReferenceCase& c) {
+  const auto& model = testing_support::marineReferenceModels()[static_cast<std::size_t>(c.model)];
+  MarineTemSpec spec{c.type, c.times, {c.range}, model.resistivities, model.thicknesses};
+  if (model.vertical != model.resistivities) spec.vertical = model.vertical;
+  spec.waveform = c.waveform;
+  spec.dipoleLength = c.dipoleLength;
+  spec.seaDepth = testing_support::kMarineReferenceSeaDepth;
+  spec.seaResistivity = testing_support::kMarineReferenceSeaResistivity;
+  SoundingRecord s = makeMarineTemSounding(spec);
+  s.TxDepth = spec.seaDepth - c.sourceHeight;
+  return s;
+}
+
+std::string caseName(const testing_support::MarineReferenceCase& c) {
+  return std::string(testing_support::marineReferenceModels()[static_cast<std::size_t>(c.model)].name) + " " +
+         std::string(c.type) + " " + std::string(c.waveform) + " r " + std::to_string(c.range) + " L " +
+         std::to_string(c.dipoleLength) + " h " + std::to_string(c.sourceHeight);
+}
+
+double largestOf(const std::vector<double>& values) {
+  double largest = 0.0;
+  for (const double v : values) largest = std::max(largest, std::abs(v));
+  return largest;
+}
+
+// Method 1 places the source on the sea floor: the cases with no source height.
+TEST(CalcMTEM, ByGaverStehfestAgreesWithEmpymodForADipoleOnTheSeaFloor) {
   for (const auto& c : testing_support::marineReferenceCases()) {
-    const auto& model = models[static_cast<std::size_t>(c.model)];
-    SCOPED_TRACE(std::string(model.name) + " " + std::string(c.type) + " " + std::string(c.waveform) + " r " +
-                 std::to_string(c.range) + " L " + std::to_string(c.dipoleLength));
-    MarineTemSpec spec{c.type, c.times, {c.range}, model.resistivities, model.thicknesses};
-    if (model.vertical != model.resistivities) spec.vertical = model.vertical;
-    spec.waveform = c.waveform;
-    spec.dipoleLength = c.dipoleLength;
-    spec.seaDepth = testing_support::kMarineReferenceSeaDepth;
-    spec.seaResistivity = testing_support::kMarineReferenceSeaResistivity;
+    if (c.sourceHeight != 0.0f) continue;
+    SCOPED_TRACE(caseName(c));
     MarineTemWork work;
     int method = kGaverStehfest;
-    SoundingRecord s = makeMarineTemSounding(spec);
+    SoundingRecord s = referenceSounding(c);
     CalcMTEM(s, work, method);
-    double largest = 0.0;
-    for (const double v : c.values) largest = std::max(largest, std::abs(v));
+    const double largest = largestOf(c.values);
     for (std::size_t i = 0; i < c.times.size(); ++i) {
       const double expected = c.values[i];
       EXPECT_NEAR(s.SVOLT(static_cast<int>(i) + 1, 1), expected, relativeTolerance(c) * std::abs(expected) + 1e-3 * largest)
@@ -79,6 +97,54 @@ TEST(CalcMTEM, AgreesWithEmpymodForADipoleOnTheSeaFloor) {
     }
     EXPECT_EQ(work.stehfest.failures, 0);
     EXPECT_TRUE(isTrue(s.ResponseValid));
+  }
+}
+
+// Method 2 places the source at TxDepth and keeps at least 1 m of sea below it: the cases with the
+// source 1 m above the sea floor; they agree to 1e-4 (the check asks 0.1 %).
+TEST(CalcMTEM, ByDigitalFilterAgreesWithEmpymodForADipoleJustAboveTheSeaFloor) {
+  for (const auto& c : testing_support::marineReferenceCases()) {
+    if (c.sourceHeight != 1.0f) continue;
+    SCOPED_TRACE(caseName(c));
+    SoundingRecord s = computed(referenceSounding(c), kDigitalFilter);
+    const double largest = largestOf(c.values);
+    for (std::size_t i = 0; i < c.times.size(); ++i) {
+      EXPECT_NEAR(s.SVOLT(static_cast<int>(i) + 1, 1), c.values[i], 1e-3 * std::abs(c.values[i]) + 1e-4 * largest)
+          << "t " << c.times[i];
+    }
+    EXPECT_TRUE(isTrue(s.ResponseValid));
+  }
+}
+
+// The two methods on the same survey (method 2's source 1 m above the floor, method 1's on it):
+// within 1 % of each value (and 0.1 % of the largest, near a sign change), from 0.3 s on at 1 km
+// (at 0.1 s the metre between the two sources alone makes 0.8 %) and from 0.1 s at 2 km.
+TEST(CalcMTEM, TheTwoMethodsAgree) {
+  struct Row {
+    std::string_view type, waveform;
+    float range;
+    bool anisotropic;
+  };
+  const Row rows[] = {{kMarineTEMInlineE, "STEP ON", 1000.0f, false},  {kMarineTEMBroadsideE, "STEP ON", 1000.0f, false},
+                      {kMarineTEMInlineE, "STEP OFF", 2000.0f, false}, {kMarineTEMBroadsideE, "STEP OFF", 2000.0f, false},
+                      {kMarineTEMInlineE, "STEP ON", 1000.0f, true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.type) + " " + std::string(row.waveform) + " " + std::to_string(row.range));
+    std::vector<float> times;
+    for (int k = row.range > 1500.0f ? 0 : 2; k <= 12; ++k) times.push_back(static_cast<float>(std::pow(10.0, -1.0 + k / 4.0)));
+    MarineTemSpec spec{row.type, times, {row.range}, {1.0f, 50.0f, 1.0f}, {1000.0f, 100.0f}};
+    if (row.anisotropic) spec.vertical = {2.0f, 50.0f, 4.0f};
+    spec.waveform = row.waveform;
+    SoundingRecord filter = makeMarineTemSounding(spec);
+    filter.TxDepth = spec.seaDepth - 1.0f;
+    filter = computed(std::move(filter), kDigitalFilter);
+    const SoundingRecord stehfest = computed(makeMarineTemSounding(spec), kGaverStehfest);
+    double largest = 0.0;
+    for (int i = 1; i <= static_cast<int>(times.size()); ++i) largest = std::max(largest, std::abs(double{stehfest.SVOLT(i, 1)}));
+    for (int i = 1; i <= static_cast<int>(times.size()); ++i) {
+      EXPECT_NEAR(filter.SVOLT(i, 1), stehfest.SVOLT(i, 1), 0.01 * std::abs(double{stehfest.SVOLT(i, 1)}) + 1e-3 * largest)
+          << "t " << times[static_cast<std::size_t>(i - 1)];
+    }
   }
 }
 
@@ -95,19 +161,21 @@ TEST(CalcMTEM, TheMethodIsChosenByTypeAndVariantAndTheChoiceStays) {
   const Row rows[] = {
       {"inline by Gaver-Stehfest", kMarineTEMInlineE, 1, 1, 1, true, ""},
       {"points differing in range force Gaver-Stehfest", kMarineTEMInlineE, 2, 2, 1, true, ""},
-      {"the joint type forces the digital filter", kMarineTEMEHData, 1, 1, 2, false, ""},
-      {"the joint type wins over the range variant", kMarineTEMEHData, 2, 1, 2, false, ""},
+      {"the joint type forces the digital filter", kMarineTEMEHData, 1, 1, 2, true, ""},
+      {"the joint type wins over the range variant", kMarineTEMEHData, 2, 1, 2, true, ""},
       {"the second digital filter is disabled", kMarineTEMBroadsideE, 1, 3, 3, false, "Vessik method disabled for TEM"},
       {"crossline H has no Gaver-Stehfest form", kMarineTEMCrosslineH, 2, 2, 1, false,
        "Forward solution not available with Harlund code for Marine TEM XLine H"},
-      {"the digital filter is not built yet", kMarineTEMInlineE, 1, 2, 2, false, ""},
+      {"the digital filter", kMarineTEMInlineE, 1, 2, 2, true, ""},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     MessageBoxScript script;
     MarineTemSpec spec = threeLayerSpec(row.type);
     spec.times = {1.0f};
+    spec.components = row.type == kMarineTEMEHData ? 2 : 1;
     SoundingRecord s = makeMarineTemSounding(spec);
+    s.EOffset = s.HOffset = 1000.0f;
     s.SoundingMode = row.soundingMode;
     s.SVOLT.fill(7.0f);
     s.Misfit = 0.5f;
@@ -279,8 +347,10 @@ TEST(CalcMTEM, TheMisfitComparesLogarithmsOrRelativeDifferencesOverTheUsableValu
   s.UVOLTS(3, 1) = 0.25f;
   s = computed(std::move(s));
   EXPECT_EQ(s.VOLTS(1, 1), 0.0f);
-  const double r2 = std::log10(double{s.SVOLT(2, 1)} / double{0.25f});
-  const double r3 = std::log10(double{s.SVOLT(3, 1)} / double{0.35f});
+  // The broadside field is negative: the magnitudes are compared.
+  ASSERT_LT(s.SVOLT(2, 1), 0.0f);
+  const double r2 = std::log10(std::abs(double{s.SVOLT(2, 1)}) / double{0.25f});
+  const double r3 = std::log10(std::abs(double{s.SVOLT(3, 1)}) / double{0.35f});
   EXPECT_NEAR(s.Misfit, std::sqrt((r2 * r2 + r3 * r3) / 2), 1e-6);
   EXPECT_NEAR(s.MisfitPercent, (std::pow(10.0, s.Misfit) - 1) * 100, 1e-3);
   // Error bars of 0.5 % and 0.25 % on a log scale weigh by 1 / log10(1.005) and 1 / log10(1.0025).

@@ -31,7 +31,7 @@ double theta(double t) { return kRange * std::sqrt(kMu0 / (kWholeSpaceRho * 4.0 
 double normalised(double field) { return field * 2.0 * std::numbers::pi * kRange * kRange * kRange; }
 
 // Quasi-static whole space, dipole moment 1, times 2 pi r^3 (Ward and Hohmann 1988, from the
-// Laplace-domain fields e^(-gamma r)(1 + gamma r) inline and e^(-gamma r)(1 + gamma r + gamma^2 r^2)/2
+// Laplace-domain fields e^(-gamma r)(1 + gamma r) inline and -e^(-gamma r)(1 + gamma r + gamma^2 r^2)/2
 // broadside, gamma = sqrt(mu0 sigma s)).
 double inlineStep(double t) {
   const double q = theta(t);
@@ -39,7 +39,7 @@ double inlineStep(double t) {
 }
 double broadsideStep(double t) {
   const double q = theta(t);
-  return kWholeSpaceRho / 2.0 *
+  return -kWholeSpaceRho / 2.0 *
          (std::erfc(q) + 2.0 * q / std::sqrt(std::numbers::pi) * (1.0 + 2.0 * q * q) * std::exp(-q * q));
 }
 double inlineImpulse(double t) {
@@ -48,7 +48,7 @@ double inlineImpulse(double t) {
 }
 double broadsideImpulseTimesT(double t) {
   const double q = theta(t);
-  return -kWholeSpaceRho * 2.0 / std::sqrt(std::numbers::pi) * q * q * q * (1.0 - q * q) * std::exp(-q * q);
+  return kWholeSpaceRho * 2.0 / std::sqrt(std::numbers::pi) * q * q * q * (1.0 - q * q) * std::exp(-q * q);
 }
 
 struct WholeSpace {
@@ -69,9 +69,9 @@ TEST(StehfestTEM, StepResponsesOfAWholeSpaceFollowTheClosedForms) {
     EXPECT_NEAR(space.inlineField(t), inlineStep(t), kWholeSpaceTolerance * kWholeSpaceRho);
     EXPECT_NEAR(space.broadsideField(t), broadsideStep(t), kWholeSpaceTolerance * kWholeSpaceRho);
   }
-  // The late-time (DC) values: rho inline and rho / 2 broadside.
+  // The late-time (DC) values: rho inline and -rho / 2 broadside.
   EXPECT_NEAR(space.inlineField(1e6), kWholeSpaceRho, 1e-4);
-  EXPECT_NEAR(space.broadsideField(1e6), kWholeSpaceRho / 2, 1e-4);
+  EXPECT_NEAR(space.broadsideField(1e6), -kWholeSpaceRho / 2, 1e-4);
   EXPECT_EQ(space.work.failures, 0);
 }
 

@@ -13,11 +13,9 @@
 #include "forward/calc_mfem.h"
 #include "forward/calc_mt.h"
 #include "forward/calc_mtem.h"
+#include "forward/calc_sbtem.h"
 #include "forward/calc_tem.h"
 #include "forward/ip_response.h"
-#include "tests/support/temporary_folder.h"
-#include "util/debug_log.h"
-#include "base/logical.h"
 
 namespace orva {
 namespace {
@@ -67,30 +65,6 @@ TEST(ForwardRoutineTable, TheDcRowChoosesBetweenCalcDcAndIpResponseByPropertiesP
   EXPECT_EQ(ForwardSolverFor(record), &CalcDC);
 }
 
-TEST(ForwardRoutineTable, ASolverNotBuiltYetMarksTheModelInvalidAndSaysSoInTheDebugLog) {
-  testing_support::TemporaryFolder folder;
-  ASSERT_TRUE(openDebugLog(false, folder.path()));
-  SoundingRecord record;
-  record.DataType.assign(kSurfaceBoreholeEz);
-  record.SoundingName.assign("Station 7");
-  record.NumPoints = 3;
-  record.NumComponents = 2;
-  record.SVOLT.allocate(3, 2, 1, 5.0f);
-  record.ResponseValid = kTrue;
-  record.InStep = kTrue;
-  ForwardSolverFor(record)(record);
-  closeDebugLog();
-
-  EXPECT_EQ(record.Misfit, 1e10f);
-  EXPECT_EQ(record.MisfitPercent, 1e10f);
-  for (int p = 1; p <= 3; ++p) EXPECT_EQ(record.SVOLT(p, 1), 1e20f);
-  EXPECT_FALSE(isTrue(record.ResponseValid));
-  EXPECT_FALSE(isTrue(record.InStep));
-  const std::string log = testing_support::fileContent(folder.path() / std::string(kDebugLogFileName));
-  EXPECT_NE(log.find("CalcSBTEM is not built yet"), std::string::npos) << log;
-  EXPECT_NE(log.find("Station 7"), std::string::npos) << log;
-}
-
 TEST(ForwardRoutineTable, MtAndCsmtAreComputedByCalcMT) {
   SoundingRecord record;
   for (const std::string_view name : {kMagnetotelluricData, kControlledSourceMT}) {
@@ -105,6 +79,14 @@ TEST(ForwardRoutineTable, TheLandTemTypesAreComputedByCalcTEM) {
                                       kSegmentedWireLOTEM, kGroundedWireTEM, kVerticalHFieldTEM}) {
     record.DataType.assign(name);
     EXPECT_EQ(ForwardSolverFor(record), static_cast<ForwardRoutine>(&CalcTEM)) << name;
+  }
+}
+
+TEST(ForwardRoutineTable, TheSurfaceToBoreholeTypesAreComputedByCalcSBTEM) {
+  SoundingRecord record;
+  for (const std::string_view name : {kSurfaceBoreholeEz, kSurfaceBoreholeHz}) {
+    record.DataType.assign(name);
+    EXPECT_EQ(ForwardSolverFor(record), static_cast<ForwardRoutine>(&CalcSBTEM));
   }
 }
 
@@ -142,17 +124,8 @@ TEST(ForwardRoutineTable, TheCoilTypesAreComputedByTheirSolvers) {
 }
 
 TEST(ForwardRoutineTable, KnowsWhichRowsRunTheirSolver) {
-  for (const int row : {1, 2, 3, 4, 9}) EXPECT_TRUE(forwardSolverBuilt(row)) << row;
+  for (int row = 1; row <= 9; ++row) EXPECT_TRUE(forwardSolverBuilt(row)) << row;
   for (const int row : {0, 10}) EXPECT_FALSE(forwardSolverBuilt(row)) << row;
-}
-
-TEST(ForwardRoutineTable, ASolverStandInCopesWithARecordWithoutResponseArray) {
-  SoundingRecord record;
-  record.DataType.assign(kSurfaceBoreholeEz);
-  record.NumPoints = 4;
-  ForwardSolverFor(record)(record);
-  EXPECT_EQ(record.Misfit, 1e10f);
-  EXPECT_FALSE(isTrue(record.ResponseValid));
 }
 
 }  // namespace

@@ -1,0 +1,218 @@
+#include "forward/calc_sbtem.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "base/logical.h"
+#include "base/no_value.h"
+#include "data/data_type.h"
+#include "forward/calc_tem.h"
+#include "tests/forward/surface_borehole_reference.h"
+#include "toolkit/core/message_box.h"
+
+namespace orva {
+namespace {
+
+using testing_support::boreholeReferenceRows;
+
+SoundingRecord boreholeSounding(std::string_view type, float depth, std::string_view waveform = "STEP OFF") {
+  SoundingRecord s;
+  const auto& times = testing_support::kBoreholeTimes;
+  const int n = static_cast<int>(times.size());
+  s.DataType.assign(type);
+  s.SourceMode.assign(waveform);
+  s.DataUnit.assign("Amp/M");
+  s.NumPoints = n;
+  s.NumComponents = 1;
+  s.NumAbscissae = 1;
+  s.NumLayers = 3;
+  s.PropsPerLayer = 1;
+  s.NumParams = 5;
+  s.TIME.allocate(n, 1);
+  s.VOLTS.allocate(n, 1, 1, 1.0f);
+  s.SVOLT.allocate(n, 1);
+  s.LMASK.allocate(n, 1, 1, kFalse);
+  s.PAR.allocate(5);
+  for (int i = 1; i <= n; ++i) s.TIME(i, 1) = times[static_cast<std::size_t>(i - 1)];
+  for (int j = 1; j <= 3; ++j) s.PAR(j) = testing_support::kBoreholeRho[static_cast<std::size_t>(j - 1)];
+  for (int j = 1; j <= 2; ++j) s.PAR(3 + j) = testing_support::kBoreholeThickness[static_cast<std::size_t>(j - 1)];
+  s.TxEasting1 = testing_support::kWireEast1;
+  s.TxNorthing1 = testing_support::kWireNorth1;
+  s.TxEasting2 = testing_support::kWireEast2;
+  s.TxNorthing2 = testing_support::kWireNorth2;
+  s.Easting = testing_support::kBoreholeEast;
+  s.Northing = testing_support::kBoreholeNorth;
+  s.RxDepth = depth;
+  return s;
+}
+
+double ezNormalisation(double depth) {
+  const double r1 = std::hypot(testing_support::kBoreholeEast - testing_support::kWireEast1,
+                               testing_support::kBoreholeNorth - testing_support::kWireNorth1);
+  const double r2 = std::hypot(testing_support::kBoreholeEast - testing_support::kWireEast2,
+                               testing_support::kBoreholeNorth - testing_support::kWireNorth2);
+  return 2 * std::numbers::pi * std::pow(r1 * r2, 3) / (depth * (std::pow(r2, 3) - std::pow(r1, 3)));
+}
+
+// Ez divided by its normalisation, and Hz in A/m per ampere, against empymod's wire of 41 points:
+// within 1e-3 of each value and of the largest of the series. The wire's current is counted
+// entering the ground at its first end, empymod's leaving there: Ez has the opposite sign.
+TEST(CalcSBTEM, AgreesWithEmpymodForAWireOnALayeredEarth) {
+  for (const auto& row : boreholeReferenceRows()) {
+    SCOPED_TRACE(std::string(row.component) + " " + std::string(row.waveform) + " at " + std::to_string(row.depth));
+    const bool hz = row.component == "Hz";
+    SoundingRecord s = boreholeSounding(hz ? kSurfaceBoreholeHz : kSurfaceBoreholeEz, row.depth, row.waveform);
+    CalcSBTEM(s);
+    ASSERT_TRUE(isTrue(s.ResponseValid));
+    const double scale = hz ? 1.0 : -ezNormalisation(row.depth);
+    double largest = 0.0;
+    for (const double v : row.values) largest = std::max(largest, std::abs(v));
+    for (std::size_t k = 0; k < row.values.size(); ++k) {
+      EXPECT_NEAR(double{s.SVOLT(static_cast<int>(k) + 1, 1)} / scale, row.values[k], 1e-3 * (std::abs(row.values[k]) + largest))
+          << "t " << testing_support::kBoreholeTimes[k];
+    }
+  }
+}
+
+TEST(CalcSBTEM, TheHzUnitFollowsTheDataUnit) {
+  SoundingRecord amperes = boreholeSounding(kSurfaceBoreholeHz, 150.0f);
+  SoundingRecord other = boreholeSounding(kSurfaceBoreholeHz, 150.0f);
+  other.DataUnit.assign("(nT/sec)");
+  CalcSBTEM(amperes);
+  CalcSBTEM(other);
+  // A/m over 4 pi against 400 pi times the transform: a factor 1600 pi^2 (both of single precision).
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_NEAR(double{other.SVOLT(i, 1)} / double{amperes.SVOLT(i, 1)}, 1600 * std::numbers::pi * std::numbers::pi, 0.02);
+  }
+}
+
+TEST(BoreholeForward, GivesTheVerticalHFieldInNanoUnitsAndRepairsTheCurrent) {
+  SoundingRecord surface = boreholeSounding(kSurfaceBoreholeHz, 300.0f);
+  CalcSBTEM(surface);
+  SoundingRecord vertical = boreholeSounding(kVerticalHFieldTEM, 300.0f);
+  vertical.AMPS.allocate(1, 1, 1, 0.0f);
+  vertical.DipoleLength = -5.0f;
+  CalcTEM(vertical);  // the land TEM solver hands the type to BoreholeForward
+  EXPECT_EQ(vertical.AMPS(1), 1.0f);
+  EXPECT_EQ(vertical.DipoleLength, 1.0f);
+  for (int i = 1; i <= 4; ++i) EXPECT_FLOAT_EQ(vertical.SVOLT(i, 1), 1e9f * surface.SVOLT(i, 1));
+  // The borehole driver computes the Ez type as CalcSBTEM does.
+  SoundingRecord ez = boreholeSounding(kSurfaceBoreholeEz, 150.0f);
+  SoundingRecord ezByDriver = ez;
+  CalcSBTEM(ez);
+  BoreholeForward(ezByDriver);
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(ezByDriver.SVOLT(i, 1), ez.SVOLT(i, 1));
+}
+
+TEST(CalcSBTEM, RefusalsLeaveTheInvalidModelMarksAndTheFlagsAsTheyWere) {
+  struct Row {
+    std::string name;
+    std::string_view type;
+    void (*spoil)(SoundingRecord&);
+    std::string message;
+  };
+  const Row rows[] = {
+      {"no layers", kSurfaceBoreholeEz, [](SoundingRecord& s) { s.NumLayers = 0; }, "Model has no layers"},
+      {"depths that do not increase", kSurfaceBoreholeEz,
+       [](SoundingRecord& s) {
+         s.UseDepths = kTrue;
+         s.PAR(4) = s.PAR(5) = 200.0f;
+       },
+       "Model specified as depth has negative thicknesses"},
+      {"a receiver at the surface", kSurfaceBoreholeHz, [](SoundingRecord& s) { s.RxDepth = 0.0f; },
+       "Receiver depth cannot be zero"},
+      {"another type", kCentralLoopTEM, [](SoundingRecord&) {},
+       "Forward solution not available with Dresko SBTEM code for Central Loop TEM"},
+      // Ez with the receiver as far from both wire ends has no normalisation.
+      {"equal distances to the wire ends", kSurfaceBoreholeEz,
+       [](SoundingRecord& s) {
+         s.Easting = 0.0f;
+         s.Northing = 0.0f;
+       },
+       ""},
+      // Hz with the receiver under the wire within its length has no nearest distance.
+      {"a receiver under the wire", kSurfaceBoreholeHz,
+       [](SoundingRecord& s) {
+         s.Easting = 200.0f;
+         s.Northing = 150.0f;
+       },
+       ""},
+      {"a resistivity of 0", kSurfaceBoreholeEz, [](SoundingRecord& s) { s.PAR(2) = 0.0f; }, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    MessageBoxScript script;
+    SoundingRecord s = boreholeSounding(row.type, 150.0f);
+    row.spoil(s);
+    s.ResponseValid = kTrue;
+    s.InStep = kTrue;
+    CalcSBTEM(s);
+    EXPECT_EQ(s.Misfit, kInvalidMisfit);
+    EXPECT_EQ(s.MisfitPercent, kInvalidMisfit);
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.SVOLT(i, 1), kMissingValue);
+    EXPECT_TRUE(isTrue(s.ResponseValid));
+    EXPECT_TRUE(isTrue(s.InStep));
+    if (row.message.empty()) {
+      EXPECT_TRUE(script.shown().empty());
+    } else {
+      ASSERT_EQ(script.shown().size(), 1u);
+      EXPECT_EQ(script.shown()[0].text, row.message);
+    }
+  }
+  // No points: nothing is touched.
+  SoundingRecord none = boreholeSounding(kSurfaceBoreholeEz, 150.0f);
+  none.NumPoints = 0;
+  none.Misfit = 3.0f;
+  CalcSBTEM(none);
+  EXPECT_EQ(none.Misfit, 3.0f);
+}
+
+TEST(CalcSBTEM, TheRunonPeriodOfAnEarlierRunDoesNotWidenTheGrid) {
+  SurfaceBoreholeWork work;
+  SoundingRecord runon = boreholeSounding(kSurfaceBoreholeEz, 150.0f);
+  runon.WaveformPresent = kTrue;
+  runon.WaveformKind = 2;
+  runon.NumPeriods = 3;
+  runon.OnTime = runon.OffTime = 0.5f;
+  CalcSBTEM(runon, work);
+  EXPECT_EQ(work.series.gridPoints, static_cast<int>(2.0f + 15.0f * std::log10(3.1f / 1e-4f)));
+  SoundingRecord plain = boreholeSounding(kSurfaceBoreholeEz, 150.0f);
+  plain.NumPeriods = 3;
+  CalcSBTEM(plain, work);
+  EXPECT_EQ(work.series.gridPoints, static_cast<int>(2.0f + 15.0f * std::log10(0.1f / 1e-4f)));
+}
+
+TEST(CalcSBTEM, AReceiverOnABoundaryBelongsToTheLayerAbove) {
+  for (const auto& [depth, layer] : {std::pair{150.0f, 1}, {200.0f, 1}, {200.5f, 2}, {400.0f, 2}, {1000.0f, 3}}) {
+    SurfaceBoreholeWork work;
+    SoundingRecord s = boreholeSounding(kSurfaceBoreholeEz, depth);
+    CalcSBTEM(s, work);
+    EXPECT_EQ(work.receiverLayer, layer) << depth;
+  }
+}
+
+TEST(CalcSBTEM, TheMisfitComparesColumnOne) {
+  SoundingRecord s = boreholeSounding(kSurfaceBoreholeEz, 150.0f);
+  CalcSBTEM(s);
+  const std::vector<float> synthetic = {s.SVOLT(1, 1), s.SVOLT(2, 1), s.SVOLT(3, 1), s.SVOLT(4, 1)};
+  s.VOLTS(1, 1) = 2.0f * synthetic[0];
+  s.VOLTS(2, 1) = synthetic[1];
+  s.VOLTS(3, 1) = 1e10f;  // missing
+  s.UseMask = kTrue;
+  s.LMASK(4, 1) = kTrue;
+  CalcSBTEM(s);
+  EXPECT_NEAR(s.Misfit, std::sqrt(std::pow(std::log10(0.5), 2) / 2), 1e-6);
+  s.LOGDAT.allocate(1, 1, 1, kFalse);
+  CalcSBTEM(s);
+  const double r = 2.0 * (1.0 - 2.0) / 3.0;  // 2 (s - d)/(d + s) with d = 2 s
+  EXPECT_NEAR(s.Misfit, 100 * std::sqrt(r * r / 2), 1e-3);
+  EXPECT_EQ(s.MisfitPercent, s.Misfit);
+}
+
+}  // namespace
+}  // namespace orva
