@@ -42,6 +42,30 @@ int WGridQuery(int fieldId, int code);
 // column := value >> 18, row := value & 0x3FFFF; returns the row.
 int WGridEventCell(int value, int& column, int& row);
 
+// Looks for the text (trailing blanks count) in columns firstColumn .. lastColumn and rows firstRow
+// .. lastRow (absent: the whole grid; cut to it), column by column, and makes the first cell that
+// holds it current; found receives -1 when one does, else 0. Flags: 1 start after the current
+// cell, 2 ignore case, 4 search integer, real and double columns too (their texts as shown);
+// other columns are text columns, check boxes and menus are never searched.
+void WGridFind(int fieldId, std::string_view text, std::optional<int> flags = std::nullopt, int* found = nullptr,
+               std::optional<int> firstColumn = std::nullopt, std::optional<int> lastColumn = std::nullopt,
+               std::optional<int> firstRow = std::nullopt, std::optional<int> lastRow = std::nullopt);
+// Deletes rowCount rows (absent 1, cut to the rows in use) from the row on: the rows below move up
+// and the last ones are emptied (menus choose their first option), or, with shrink 1, the rows in
+// use shrink. With labels 1 the row labels move too. A row outside the rows in use or a negative
+// count is refused with 1017.
+void WGridDeleteRows(int fieldId, int row, std::optional<int> rowCount = std::nullopt,
+                     std::optional<int> shrink = std::nullopt, std::optional<int> labels = std::nullopt);
+// Inserts rowCount empty rows (absent 1) before the row: with grow 1 the rows in use grow first (at
+// most to the capacity); rows moved past the rows in use are lost. Labels and refusals as above.
+void WGridInsertRows(int fieldId, int row, std::optional<int> rowCount = std::nullopt,
+                     std::optional<int> grow = std::nullopt, std::optional<int> labels = std::nullopt);
+// Sorts rows first .. last (absent: all rows in use; cut to them) by the column's values, cells
+// without a value last. Flags: 1 descending, 2 ignore case, 4 row labels move with their rows.
+// Equal keys may change their order. 1005 without a current dialog, whatever the field.
+void WGridSort(int fieldId, int column, std::optional<int> flags = std::nullopt, std::optional<int> first = std::nullopt,
+               std::optional<int> last = std::nullopt);
+
 // Whole columns, rows 1 .. n (at most the rows in use: beyond, 1018 and the rows in use are
 // stored; at most the values given). Rows after n are emptied.
 void WGridPutInteger(int fieldId, int column, std::span<const int> values, int n);
