@@ -17,8 +17,26 @@ constexpr double kMu0 = 1.256637061435917e-6;
 
 std::size_t at(int k) { return static_cast<std::size_t>(k); }
 
+// a / b by Smith's scaling, without the library's handling of infinite and NaN operands (which
+// took a fifth of the kernels' time); the operands here are finite.
+Complex quotient(Complex a, Complex b) {
+  if (std::abs(b.real()) >= std::abs(b.imag())) {
+    const double ratio = b.imag() / b.real();
+    const double d = b.real() + b.imag() * ratio;
+    return {(a.real() + a.imag() * ratio) / d, (a.imag() - a.real() * ratio) / d};
+  }
+  const double ratio = b.real() / b.imag();
+  const double d = b.imag() + b.real() * ratio;
+  return {(a.real() * ratio + a.imag()) / d, (a.imag() * ratio - a.real()) / d};
+}
+
 // tanh(x) from e = e^(-2x).
-Complex tanhFrom(Complex e) { return (1.0 - e) / (1.0 + e); }
+Complex tanhFrom(Complex e) { return quotient(1.0 - e, 1.0 + e); }
+
+// Layer k's TM mode has a wavenumber of its own only when its vertical resistivity differs.
+bool isAnisotropic(const DipoleKernelState& s, int k, bool anisotropic) {
+  return anisotropic && s.rhoV[at(k)] != s.rho[at(k)];
+}
 
 LayerFactors recursion(DipoleKernelState& s, double h, int receiverLayer, double lambda, double omega, bool anisotropic) {
   ++s.recursions;
@@ -27,7 +45,7 @@ LayerFactors recursion(DipoleKernelState& s, double h, int receiverLayer, double
   for (int k = 0; k < n; ++k) {
     const Complex induction(0.0, omega * kMu0 / s.rho[at(k)]);
     s.u[at(k)] = std::sqrt(l2 + induction);
-    s.v[at(k)] = anisotropic ? std::sqrt(l2 * s.rhoV[at(k)] / s.rho[at(k)] + induction) : s.u[at(k)];
+    s.v[at(k)] = isAnisotropic(s, k, anisotropic) ? std::sqrt(l2 * s.rhoV[at(k)] / s.rho[at(k)] + induction) : s.u[at(k)];
   }
   s.y[at(n - 1)] = s.u[at(n - 1)];
   s.z[at(n - 1)] = s.v[at(n - 1)];
@@ -35,9 +53,9 @@ LayerFactors recursion(DipoleKernelState& s, double h, int receiverLayer, double
     const Complex u = s.u[at(k)], v = s.v[at(k)];
     const double q = s.rho[at(k)] / s.rho[at(k + 1)];
     const Complex t = tanhFrom(std::exp(-2.0 * u * s.thick[at(k)]));
-    const Complex tv = anisotropic ? tanhFrom(std::exp(-2.0 * v * s.thick[at(k)])) : t;
-    s.y[at(k)] = u * (s.y[at(k + 1)] + u * t) / (u + s.y[at(k + 1)] * t);
-    s.z[at(k)] = v * (s.z[at(k + 1)] + q * v * tv) / (q * v + s.z[at(k + 1)] * tv);
+    const Complex tv = isAnisotropic(s, k, anisotropic) ? tanhFrom(std::exp(-2.0 * v * s.thick[at(k)])) : t;
+    s.y[at(k)] = quotient(u * (s.y[at(k + 1)] + u * t), u + s.y[at(k + 1)] * t);
+    s.z[at(k)] = quotient(v * (s.z[at(k + 1)] + q * v * tv), q * v + s.z[at(k + 1)] * tv);
   }
   LayerFactors out;
   out.topAdmittanceTE = s.y[0];
@@ -51,17 +69,17 @@ LayerFactors recursion(DipoleKernelState& s, double h, int receiverLayer, double
     const Complex u = s.u[at(k)], v = s.v[at(k)];
     const double q = s.rho[at(k)] / s.rho[at(k + 1)];
     const Complex eu = std::exp(-u * s.thick[at(k)]);
-    const Complex ev = anisotropic ? std::exp(-v * s.thick[at(k)]) : eu;
-    a1 *= eu * (u + s.y[at(k)]) / (u + s.y[at(k + 1)]);
-    a2 *= eu * (1.0 + u / s.y[at(k)]) / (1.0 + u / s.y[at(k + 1)]);
-    a3 *= ev * (v + s.z[at(k)]) / (q * v + s.z[at(k + 1)]);
+    const Complex ev = isAnisotropic(s, k, anisotropic) ? std::exp(-v * s.thick[at(k)]) : eu;
+    a1 *= eu * quotient(u + s.y[at(k)], u + s.y[at(k + 1)]);
+    a2 *= eu * quotient(1.0 + quotient(u, s.y[at(k)]), 1.0 + quotient(u, s.y[at(k + 1)]));
+    a3 *= ev * quotient(v + s.z[at(k)], q * v + s.z[at(k + 1)]);
     if (anisotropic) a3 *= q * s.rhoV[at(k + 1)] / s.rhoV[at(k)];
-    a4 *= ev * (1.0 + v / s.z[at(k)]) / (1.0 + q * v / s.z[at(k + 1)]);
+    a4 *= ev * quotient(1.0 + quotient(v, s.z[at(k)]), 1.0 + quotient(q * v, s.z[at(k + 1)]));
     depth -= s.thick[at(k)];
   }
   const Complex u = s.u[at(layer)], v = s.v[at(layer)];
   const Complex downU = std::exp(-u * depth);
-  const Complex downV = anisotropic ? std::exp(-v * depth) : downU;
+  const Complex downV = isAnisotropic(s, layer, anisotropic) ? std::exp(-v * depth) : downU;
   if (layer == n - 1) {
     out.teField = a1 * downU;
     out.teSlope = a2 * downU;
@@ -72,13 +90,13 @@ LayerFactors recursion(DipoleKernelState& s, double h, int receiverLayer, double
   const double d = s.thick[at(layer)];
   const double q = s.rho[at(layer)] / s.rho[at(layer + 1)];
   const Complex reflectedU = std::exp(-u * (2.0 * d - depth));
-  const Complex reflectedV = anisotropic ? std::exp(-v * (2.0 * d - depth)) : reflectedU;
-  const Complex ry = (s.y[at(layer + 1)] - u) / (s.y[at(layer + 1)] + u);
-  const Complex rz = (s.z[at(layer + 1)] - q * v) / (s.z[at(layer + 1)] + q * v);
-  out.teField = 0.5 * a1 * (1.0 + s.y[at(layer)] / u) * (downU - ry * reflectedU);
-  out.teSlope = 0.5 * a2 * (1.0 + u / s.y[at(layer)]) * (downU + ry * reflectedU);
-  out.tmField = 0.5 * a3 * (1.0 + s.z[at(layer)] / v) * (downV - rz * reflectedV);
-  out.tmSlope = 0.5 * a4 * (1.0 + v / s.z[at(layer)]) * (downV + rz * reflectedV);
+  const Complex reflectedV = isAnisotropic(s, layer, anisotropic) ? std::exp(-v * (2.0 * d - depth)) : reflectedU;
+  const Complex ry = quotient(s.y[at(layer + 1)] - u, s.y[at(layer + 1)] + u);
+  const Complex rz = quotient(s.z[at(layer + 1)] - q * v, s.z[at(layer + 1)] + q * v);
+  out.teField = 0.5 * a1 * (1.0 + quotient(s.y[at(layer)], u)) * (downU - ry * reflectedU);
+  out.teSlope = 0.5 * a2 * (1.0 + quotient(u, s.y[at(layer)])) * (downU + ry * reflectedU);
+  out.tmField = 0.5 * a3 * (1.0 + quotient(s.z[at(layer)], v)) * (downV - rz * reflectedV);
+  out.tmSlope = 0.5 * a4 * (1.0 + quotient(v, s.z[at(layer)])) * (downV + rz * reflectedV);
   return out;
 }
 
@@ -131,8 +149,8 @@ WavenumberTerms wavenumberTerms(DipoleKernelState& s, double lambda, double omeg
   w.factors = recursion(s, s.rxDepth - s.txDepth, 1, lambda, omega, anisotropic);
   w.u0 = std::sqrt(lambda * lambda + seaInduction);
   const Complex e = std::exp(-2.0 * s.txDepth * w.u0);
-  const Complex p = e * seaInduction / ((lambda + w.u0) * (lambda + w.u0));  // e (u0 - l) / (u0 + l)
-  w.upward = w.u0 * (1.0 - p) / (1.0 + p);
+  const Complex p = quotient(e * seaInduction, (lambda + w.u0) * (lambda + w.u0));  // e (u0 - l) / (u0 + l)
+  w.upward = quotient(w.u0 * (1.0 - p), 1.0 + p);
   w.tanhSea = tanhFrom(e);
   return w;
 }
@@ -140,7 +158,7 @@ WavenumberTerms wavenumberTerms(DipoleKernelState& s, double lambda, double omeg
 // The TM impedances of the stack below and of the sea and insulating air above the source in
 // parallel, Z Zu / (Z + Zu) with Zu = u0 / tanh(u0 zT), over Z.
 Complex tmParallel(const WavenumberTerms& w) {
-  return 1.0 / (1.0 + w.factors.topImpedanceTM * w.tanhSea / w.u0);
+  return quotient(1.0, 1.0 + quotient(w.factors.topImpedanceTM * w.tanhSea, w.u0));
 }
 
 Complex magneticField(DipoleKernelState& s, double omega, bool anisotropic) {
@@ -214,7 +232,7 @@ std::complex<double> HFieldIntegrandIso(DipoleKernelState& state, double omega) 
 ElectricParts electricFieldParts(DipoleKernelState& state, double lambda, double omega, bool anisotropic) {
   const WavenumberTerms w = wavenumberTerms(state, lambda, omega, anisotropic);
   const LayerFactors& f = w.factors;
-  return {f.teField / (w.upward + f.topAdmittanceTE), f.tmSlope * f.topImpedanceTM * tmParallel(w) * state.rho[0]};
+  return {quotient(f.teField, w.upward + f.topAdmittanceTE), f.tmSlope * f.topImpedanceTM * tmParallel(w) * state.rho[0]};
 }
 
 std::complex<double> electricFieldFrom(DipoleKernelState& state, double omega, ElectricPartsSource parts) {
