@@ -74,6 +74,45 @@ TEST(HankelFilter240, GivesTheMomentsOfTheNonDecayingParts) {
   EXPECT_NEAR(j1[1], 1.0, 1e-12);   // int l J1 = 1/rho^2
 }
 
+// sqrt(2/pi) integral_0^inf g(w) sin(w t) dw by the 250-point sine filter.
+double sine250(double (*g)(double), double t) {
+  double sum = 0.0;
+  for (int c = 1; c <= kSineFilterPoints; ++c) {
+    sum += SineFilter250[static_cast<std::size_t>(c - 1)] * g(kSineFilterTop * std::pow(kDecadeRatio15, c - 251) / t);
+  }
+  return sum / t;
+}
+
+// Sine transform pairs (Gradshteyn and Ryzhik 3.723, 3.893) at arguments between the filter's
+// abscissae as well as on them, and the late-time value of a step: sum_c w_c / w_c t =
+// sqrt(2/pi) integral_0^inf sin(x)/x dx, which the design makes exact.
+TEST(SineFilter250, TransformsKnownPairs) {
+  struct Pair {
+    std::string name;
+    double (*g)(double);
+    double (*exact)(double);
+    double low, high, tolerance;
+  };
+  constexpr double kRoot = std::numbers::sqrt2 * std::numbers::inv_sqrtpi;  // sqrt(2/pi)
+  const Pair pairs[] = {
+      {"w/(1+w^2) -> (pi/2) e^-t", [](double w) { return w / (1.0 + w * w); },
+       [](double t) { return kRoot * std::numbers::pi / 2 * std::exp(-t); }, 0.1, 5.0, 1e-11},
+      {"e^-w -> t/(1+t^2)", [](double w) { return std::exp(-w); }, [](double t) { return kRoot * t / (1.0 + t * t); },
+       1e-3, 1e3, 1e-8},
+  };
+  for (const Pair& p : pairs) {
+    for (double t = p.low; t <= p.high; t *= 1.1) {
+      SCOPED_TRACE(p.name + " at " + std::to_string(t));
+      EXPECT_NEAR(sine250(p.g, t), p.exact(t), p.tolerance * p.exact(t));
+    }
+  }
+  double lateTime = 0.0;
+  for (int c = 1; c <= kSineFilterPoints; ++c) {
+    lateTime += SineFilter250[static_cast<std::size_t>(c - 1)] / (kSineFilterTop * std::pow(kDecadeRatio15, c - 251));
+  }
+  EXPECT_NEAR(lateTime, kRoot * std::numbers::pi / 2, 1e-13);
+}
+
 TEST(HankelFilter240, LoadFilter240FillsTheCallersTable) {
   HankelFilter240Table table;
   LoadFilter240(table);
