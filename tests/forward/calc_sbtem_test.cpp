@@ -79,6 +79,53 @@ TEST(CalcSBTEM, AgreesWithEmpymodForAWireOnALayeredEarth) {
   }
 }
 
+// Ez at depth z in the top layer (resistivity rho1, thickness h) of two layers, of a current I
+// entering the surface at horizontal distance r, at direct current: the image series
+//   rho1 I / (2 pi) [z/R^3 - sum_n k^n ((2nh - z)/D-^3 - (2nh + z)/D+^3)],
+// k = (rho2 - rho1)/(rho2 + rho1), R^2 = r^2 + z^2, D-+^2 = r^2 + (2nh -+ z)^2.
+double directCurrentEz(double rho1, double rho2, double h, double r, double z) {
+  const double k = (rho2 - rho1) / (rho2 + rho1);
+  double sum = z / std::pow(std::hypot(r, z), 3);
+  double kn = 1.0;
+  for (int n = 1; n <= 400; ++n) {
+    kn *= k;
+    sum -= kn * ((2 * n * h - z) / std::pow(std::hypot(r, 2 * n * h - z), 3) -
+                 (2 * n * h + z) / std::pow(std::hypot(r, 2 * n * h + z), 3));
+  }
+  return rho1 * sum / (2 * std::numbers::pi);
+}
+
+// Long after the current is switched on, Ez is the field of the two electrodes at direct current
+// (the current entering at the first): in a uniform earth and over a conductive basement, where the
+// transform of the layered part carries the whole difference. Times the normalisation, in a uniform
+// earth it tends to the resistivity as the receiver nears the surface.
+TEST(CalcSBTEM, StepOnEzReachesTheElectrodesDirectCurrentField) {
+  constexpr double kTop = 100.0, kTopThickness = 200.0;
+  const double r1 = std::hypot(testing_support::kBoreholeEast - testing_support::kWireEast1,
+                               testing_support::kBoreholeNorth - testing_support::kWireNorth1);
+  const double r2 = std::hypot(testing_support::kBoreholeEast - testing_support::kWireEast2,
+                               testing_support::kBoreholeNorth - testing_support::kWireNorth2);
+  for (const double below : {kTop, 10.0}) {
+    for (const float depth : {1.0f, 100.0f, 190.0f}) {
+      SCOPED_TRACE(std::to_string(below) + " ohm-m below, receiver at " + std::to_string(depth));
+      SoundingRecord s = boreholeSounding(kSurfaceBoreholeEz, depth, "STEP ON");
+      s.PAR(1) = static_cast<float>(kTop);
+      s.PAR(2) = s.PAR(3) = static_cast<float>(below);
+      s.PAR(4) = static_cast<float>(kTopThickness);
+      for (int i = 1; i <= 4; ++i) s.TIME(i, 1) = static_cast<float>(std::pow(10.0, i));  // 10 .. 10^4 s
+      CalcSBTEM(s);
+      ASSERT_TRUE(isTrue(s.ResponseValid));
+      const double z = depth;
+      const double expected = ezNormalisation(z) * (directCurrentEz(kTop, below, kTopThickness, r1, z) -
+                                                    directCurrentEz(kTop, below, kTopThickness, r2, z));
+      if (below == kTop && depth == 1.0f) {
+        EXPECT_NEAR(expected, kTop, 0.01 * kTop);
+      }
+      for (int i = 1; i <= 4; ++i) EXPECT_NEAR(s.SVOLT(i, 1), expected, 1e-5 * std::abs(expected)) << "t " << s.TIME(i, 1);
+    }
+  }
+}
+
 TEST(CalcSBTEM, TheHzUnitFollowsTheDataUnit) {
   SoundingRecord amperes = boreholeSounding(kSurfaceBoreholeHz, 150.0f);
   SoundingRecord other = boreholeSounding(kSurfaceBoreholeHz, 150.0f);
