@@ -10,6 +10,7 @@
 #include "platform/qt/xpm_image.h"
 
 #include <QCloseEvent>
+#include <QIcon>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -276,7 +277,11 @@ bool QtWindow::setToolbar(int side, const ToolbarSpec* spec, const NativeMenu* s
     }
     const QImage picture = strip.copy(image * spec->imageWidth, 0, spec->imageWidth, spec->imageHeight);
     ++image;
-    QAction* button = toolbar->addAction(QIcon(QPixmap::fromImage(picture)), QString());
+    const QIcon own(QPixmap::fromImage(picture));
+    const std::string_view themed = k < spec->themeIcons.size() ? std::string_view(spec->themeIcons[k]) : "";
+    QAction* button = toolbar->addAction(
+        themed.empty() ? own : QIcon::fromTheme(QString::fromUtf8(themed.data(), static_cast<qsizetype>(themed.size())), own),
+        QString());
     button->setData(command);
     QObject::connect(button, &QAction::triggered, toolbar, [this, button] { deliverCommand(button); });
     if (k < spec->tips.size()) button->setToolTip(fromWindows1252(spec->tips[k]));

@@ -1,5 +1,7 @@
 #include "platform/qt/gui_application.h"
 
+#include "platform/qt/icon_theme.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -33,6 +35,7 @@ bool ensureGuiApplication() {
   // Deliberately never deleted: widgets may outlive any scope, and the process ends with it.
   static QApplication* application = new QApplication(applicationArgumentCount, applicationArguments);
   QApplication::setQuitOnLastWindowClosed(false);
+  chooseIconTheme();
   return application != nullptr;
 }
 

@@ -7,11 +7,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
@@ -179,6 +181,15 @@ int toolbarButtonState(NativeWindow& window, int command) {
   QAction* action = toolbarAction(window, command, nullptr);
   if (action == nullptr) return -1;
   return (action->isEnabled() ? 1 : 0) | (action->isChecked() ? 2 : 0);
+}
+
+long toolbarButtonPixel(NativeWindow& window, int command, int x, int y) {
+  QToolBar* toolbar = nullptr;
+  const QAction* action = toolbarAction(window, command, &toolbar);
+  if (action == nullptr) return -1;
+  const QImage image = action->icon().pixmap(toolbar->iconSize()).toImage();
+  if (!image.valid(x, y)) return -1;
+  return static_cast<long>(image.pixel(x, y) & 0xFFFFFFu);
 }
 
 bool windowHasIcon(NativeWindow& window) { return !frame(window).windowIcon().isNull(); }

@@ -40,6 +40,9 @@ void simulateMenuClose(NativeWindow& window);
 
 // The state of the toolbar button with the command id: -1 none, else bit 0 enabled, bit 1 checked.
 int toolbarButtonState(NativeWindow& window, int command);
+// The colour (0xRRGGBB) at (x, y) of the image the toolbar button with the command id shows, at
+// the toolbar's image size; -1 when there is no such button or point.
+long toolbarButtonPixel(NativeWindow& window, int command, int x, int y);
 // The icon of the window's frame is set.
 bool windowHasIcon(NativeWindow& window);
 

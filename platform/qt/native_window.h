@@ -79,6 +79,9 @@ struct ToolbarSpec {
   std::string_view bitmapXpm;
   std::vector<int> commands;
   std::vector<std::string> tips;  // tooltip per command (empty: none), in the order of commands
+  // Per command, the icon theme's name of its image (empty: none); the strip's image stands in
+  // where the theme has no image of that name.
+  std::vector<std::string> themeIcons;
 };
 
 // Toolbar sides.

@@ -7,7 +7,7 @@
 namespace orva {
 namespace {
 
-TEST(ResourceText, MenusIdsStatusTextsToolbarsStringsAndCursorsAreRead) {
+TEST(ResourceText, MenusIdsStatusTextsToolbarsStringsThemeIconsAndCursorsAreRead) {
   ResourceBundle bundle;
   parseResourceText(R"(
 menu 7   # a comment
@@ -29,6 +29,9 @@ end
 strings
   12 "Open"
 end
+themeicons
+  12 "document-open"
+end
 cursor 12 "c.xpm" 3 4
 icon icon1 "i.xpm"
 )", bundle);
@@ -49,6 +52,7 @@ icon icon1 "i.xpm"
   EXPECT_EQ(bundle.toolbars[8].commands, (std::vector<int>{12, 0, 14}));
   EXPECT_EQ(bundle.toolbars[8].imageWidth, 16);
   EXPECT_EQ(bundle.strings[12], "Open");
+  EXPECT_EQ(bundle.themeIcons, (std::map<int, std::string>{{12, "document-open"}}));
   EXPECT_EQ(bundle.cursors[12].hotY, 4);
   EXPECT_EQ(bundle.icons["icon1"], "i.xpm");
 }

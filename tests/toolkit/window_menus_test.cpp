@@ -1,7 +1,10 @@
 // Menus, toolbars, floating menus, menu help texts and cursors from the test resources.
 
+#include "platform/qt/icon_theme.h"
 #include "tests/toolkit/window_fixture.h"
 #include "toolkit/window/menus.h"
+
+#include <filesystem>
 
 namespace orva {
 namespace {
@@ -71,6 +74,33 @@ TEST_F(Menus, SetStateChecksAndGreysMenuItemsAndToolbarButtonsTogether) {
   EXPECT_EQ(toolbarButtonState(native(0), 40028), 2);
   EXPECT_FALSE(simulateToolbarClick(native(0), 40028)) << "a greyed button cannot be clicked";
   EXPECT_EQ(lastError(), 0);
+}
+
+// The theme of tests/fixtures/icon_theme holds one 8 x 8 yellow image, "document-open"; the
+// test strip's images are red, green and blue.
+TEST_F(Menus, ToolbarButtonsShowTheIconThemesImageOfTheirNameAndTheStripsImageWhereItHasNone) {
+  struct ThemeInUse {
+    ThemeInUse() { platform::setIconTheme({"orvatest", {std::filesystem::absolute("fixtures/icon_theme").string()}}); }
+    ~ThemeInUse() { platform::setIconTheme(before); }
+    platform::IconTheme before = platform::iconTheme();
+  } theme;
+  WMenuToolbar(kTestToolbar);
+  ASSERT_EQ(lastError(), 0);
+  struct Row {
+    const char* name;
+    int command;
+    long colour;
+  };
+  const Row rows[] = {
+      {"a name the theme holds", 40028, 0xFFFF00},
+      {"a name the theme does not hold", 40020, 0x00FF00},
+      {"no name", 40099, 0x0000FF},
+  };
+  for (const Row& row : rows) {
+    for (const int xy : {0, 7}) EXPECT_EQ(toolbarButtonPixel(native(0), row.command, xy, xy), row.colour) << row.name;
+  }
+  EXPECT_EQ(toolbarButtonPixel(native(0), 40028, 8, 0), -1) << "outside the image";
+  EXPECT_EQ(toolbarButtonPixel(native(0), 49999, 0, 0), -1) << "no such button";
 }
 
 TEST_F(Menus, SetStateOnAnIdOnlyOnTheToolbarSucceedsAndOnNoIdReports1001) {

@@ -34,12 +34,13 @@ class Reader {
   void end();
 
  private:
-  enum class Block { None, Menu, Ids, Status, Toolbar, Strings, Dialog, Extras };
+  enum class Block { None, Menu, Ids, Status, Toolbar, Strings, ThemeIcons, Dialog, Extras };
   void startBlock(const std::vector<ResourceToken>& words);
   void menuLine(const std::vector<ResourceToken>& words);
   void dialogLine(const std::vector<ResourceToken>& words);
   void extrasLine(const std::vector<ResourceToken>& words);
   std::vector<platform::MenuItemSpec>& currentItems();
+  std::map<int, std::string>& textsOfBlock();
   void problem(std::string text);
 
   ResourceBundle& bundle_;
@@ -57,6 +58,12 @@ std::vector<platform::MenuItemSpec>& Reader::currentItems() {
   return popups_.empty() ? bundle_.menus[id_].items : popups_.back()->items;
 }
 
+// The texts by id that the open status, strings or themeicons block fills.
+std::map<int, std::string>& Reader::textsOfBlock() {
+  if (block_ == Block::Status) return bundle_.statusTexts[id_];
+  return block_ == Block::Strings ? bundle_.strings : bundle_.themeIcons;
+}
+
 void Reader::problem(std::string text) {
   if (problems_ != nullptr) problems_->push_back({lineNumber_, std::move(text)});
 }
@@ -65,8 +72,8 @@ void Reader::startBlock(const std::vector<ResourceToken>& words) {
   const std::string& keyword = words[0].text;
   const std::optional<int> id = words.size() > 1 ? resourceNumber(words[1]) : std::nullopt;
   blockLine_ = lineNumber_;
-  if (keyword == "strings") {
-    block_ = Block::Strings;
+  if (keyword == "strings" || keyword == "themeicons") {
+    block_ = keyword == "strings" ? Block::Strings : Block::ThemeIcons;
     return;
   }
   if (keyword == "icon" && words.size() > 2 && words[2].quoted) {
@@ -213,9 +220,8 @@ void Reader::line(const std::vector<ResourceToken>& words) {
     }
     case Block::Status:
     case Block::Strings:
-      if (words.size() > 1 && words[1].quoted) {
-        (block_ == Block::Status ? bundle_.statusTexts[id_] : bundle_.strings)[*first] = words[1].text;
-      }
+    case Block::ThemeIcons:
+      if (words.size() > 1 && words[1].quoted) textsOfBlock()[*first] = words[1].text;
       break;
     case Block::Toolbar:
       // The list ends at two zeros in a row, as the button records do.

@@ -1,6 +1,6 @@
 #pragma once
 // The program's resources: menus with their item ids and status-bar help texts, toolbar button
-// lists, the string table, dialog templates with their extras, and the bitmaps of toolbars,
+// lists with the icon theme's names of their images, the string table, dialog templates with their extras, and the bitmaps of toolbars,
 // cursors, icons and dialog fields. They are read from the text files compiled into the program
 // (format in docs/conventions.md, "Resources").
 
@@ -40,6 +40,7 @@ struct ResourceBundle {
   std::map<int, std::map<int, std::string>> statusTexts;  // by menu id: command id -> text
   std::map<int, ToolbarResource> toolbars;
   std::map<int, std::string> strings;
+  std::map<int, std::string> themeIcons;  // by command id: the icon theme's name of its toolbar image
   std::map<int, CursorResource> cursors;
   std::map<std::string, std::string> icons;  // icon name (or id) -> XPM file name
   std::map<int, platform::DialogTemplate> dialogs;

@@ -108,8 +108,13 @@ bool YYToolbarCreate(int id, int window, int side) {
   const std::optional<std::string_view> bitmap =
       found == resources().toolbars.end() ? std::nullopt : resourceFile(found->second.bitmap);
   if (!bitmap) return false;
-  platform::ToolbarSpec spec{found->second.imageWidth, found->second.imageHeight, *bitmap, found->second.commands, {}};
-  for (const int command : spec.commands) spec.tips.emplace_back(YYStringResource(command));
+  platform::ToolbarSpec spec{found->second.imageWidth, found->second.imageHeight, *bitmap, found->second.commands, {}, {}};
+  const std::map<int, std::string>& themeIcons = resources().themeIcons;
+  for (const int command : spec.commands) {
+    spec.tips.emplace_back(YYStringResource(command));
+    const auto themed = themeIcons.find(command);
+    spec.themeIcons.push_back(themed == themeIcons.end() ? std::string() : themed->second);
+  }
   if (!slot.native->setToolbar(side, &spec, slot.menu.get())) return false;
   slot.toolbarIds[static_cast<std::size_t>(side)] = id;
   return true;
