@@ -1,0 +1,72 @@
+// The status bars of the root (5 parts), sounding (7) and profile (4) windows: their parts are
+// relative widths of the client width (9999 the whole), laid out when the window opens and again,
+// at the new width, after every resize.
+
+#include <gtest/gtest.h>
+
+#include <span>
+#include <vector>
+
+#include "data/settings_common.h"
+#include "data/state_common.h"
+#include "shell/shell.h"
+#include "tests/shell/database_fixture_file.h"
+#include "tests/shell/scripted_session.h"
+#include "toolkit/window/window_table.h"
+
+namespace orva {
+namespace {
+
+using testing_support::ScriptedSession;
+using testing_support::writeFixtureDatabase;
+
+constexpr int kRight = 260;
+
+// The right edges of the parts for a client width: (width - 1) x relative / 9999 each, side by side.
+std::vector<int> expectedEdges(std::span<const int> relative, int width) {
+  std::vector<int> edges;
+  int right = 0;
+  for (const int part : relative) {
+    right += static_cast<int>(static_cast<long long>(width - 1) * part / 9999);
+    edges.push_back(right);
+  }
+  return edges;
+}
+
+int clientWidth(int window) {
+  WindowChoose(window);
+  return WindowQuery(1);
+}
+
+TEST(StatusBarLayout, EachWindowsPartsFollowItsClientWidthWhenItOpensAndAfterAResize) {
+  ScriptedSession session{{"LINEDB.OVP"}};
+  writeFixtureDatabase("LINEDB", 0, 1);  // in the session's folder
+  ASSERT_TRUE(session.start());
+  ASSERT_GT(stateCommon().ProfileWindow, 0);
+  session.key(kRight, stateCommon().ProfileWindow);  // shows the next position in the sounding window
+  ASSERT_GT(stateCommon().SoundingWindow, 0);
+  struct Row {
+    const char* name;
+    int window;
+    std::span<const int> widths;
+  };
+  const Row rows[] = {
+      {"root window", kRootWindow, kRootStatusWidths},
+      {"sounding window", stateCommon().SoundingWindow, kSoundingStatusWidths},
+      {"profile window", stateCommon().ProfileWindow, kProfileStatusWidths},
+  };
+  for (const Row& row : rows) {
+    const int opened = clientWidth(row.window);
+    EXPECT_EQ(windowSlot(row.window).native->statusEdges(), expectedEdges(row.widths, opened)) << row.name;
+    WindowChoose(row.window);
+    WindowChildSettings(opened + 137);
+    session.shell().HandleWaitingMessages();
+    const int resized = clientWidth(row.window);
+    ASSERT_NE(resized, opened) << row.name;
+    EXPECT_EQ(windowSlot(row.window).native->statusEdges(), expectedEdges(row.widths, resized))
+        << row.name << " after a resize";
+  }
+}
+
+}  // namespace
+}  // namespace orva
