@@ -2,8 +2,9 @@
 // 100 m; 1 ohm-m) under 1 km of 0.3 ohm-m sea, 20 gates from 0.1 to 100 s, step-on and step-off,
 // by Gaver-Stehfest (method 1: beside the time, per run the Hankel transforms, each one rule of the
 // quadrature, and the kernel evaluations, each twelve Laplace-domain recursions through sea and
-// seabed) and by digital filter (method 2, the source 1 m above the sea floor: the layered-earth
-// recursions at the 47 + 249 frequencies of its grid); and the heap allocations.
+// seabed) and by digital filter (method 2, a point source 1 m above the sea floor, the filter not
+// averaging over the dipole: the layered-earth recursions at the 47 + 249 frequencies of its grid);
+// and the heap allocations. bench/marine_tem_vs_empymod.py times empymod on the same computations.
 
 #include <benchmark/benchmark.h>
 

@@ -17,17 +17,26 @@ constexpr double kMu0 = 1.256637061435917e-6;
 
 std::size_t at(int k) { return static_cast<std::size_t>(k); }
 
-// a / b by Smith's scaling, without the library's handling of infinite and NaN operands (which
-// took a fifth of the kernels' time); the operands here are finite.
+// a / b without the library's scaling and its handling of infinite and NaN operands (which took a
+// fifth of the kernels' time): the denominators here lie far inside the range where |b|^2 is a
+// normal number (wavenumbers between 1e-20 and 1e20 per metre).
 Complex quotient(Complex a, Complex b) {
-  if (std::abs(b.real()) >= std::abs(b.imag())) {
-    const double ratio = b.imag() / b.real();
-    const double d = b.real() + b.imag() * ratio;
-    return {(a.real() + a.imag() * ratio) / d, (a.imag() - a.real() * ratio) / d};
-  }
-  const double ratio = b.real() / b.imag();
-  const double d = b.imag() + b.real() * ratio;
-  return {(a.real() * ratio + a.imag()) / d, (a.imag() * ratio - a.real()) / d};
+  const double scale = 1.0 / (b.real() * b.real() + b.imag() * b.imag());
+  return {(a.real() * b.real() + a.imag() * b.imag()) * scale, (a.imag() * b.real() - a.real() * b.imag()) * scale};
+}
+
+// The principal root of x + iy for x > 0 (a squared wavenumber plus its induction term), without
+// the library's handling of the other quadrants and of infinities.
+Complex wavenumberRoot(double x, double y) {
+  const double t = std::sqrt(0.5 * (x + std::sqrt(x * x + y * y)));
+  return {t, 0.5 * y / t};
+}
+
+// e^(-a) for Re a >= 0; no angle is taken where the modulus has underflowed.
+Complex decaying(Complex a) {
+  const double modulus = std::exp(-a.real());
+  if (modulus == 0.0) return 0.0;
+  return {modulus * std::cos(a.imag()), -modulus * std::sin(a.imag())};
 }
 
 // tanh(x) from e = e^(-2x).
@@ -43,17 +52,17 @@ LayerFactors recursion(DipoleKernelState& s, double h, int receiverLayer, double
   const int n = s.layers;
   const double l2 = lambda * lambda;
   for (int k = 0; k < n; ++k) {
-    const Complex induction(0.0, omega * kMu0 / s.rho[at(k)]);
-    s.u[at(k)] = std::sqrt(l2 + induction);
-    s.v[at(k)] = isAnisotropic(s, k, anisotropic) ? std::sqrt(l2 * s.rhoV[at(k)] / s.rho[at(k)] + induction) : s.u[at(k)];
+    const double induction = omega * kMu0 / s.rho[at(k)];
+    s.u[at(k)] = wavenumberRoot(l2, induction);
+    s.v[at(k)] = isAnisotropic(s, k, anisotropic) ? wavenumberRoot(l2 * s.rhoV[at(k)] / s.rho[at(k)], induction) : s.u[at(k)];
   }
   s.y[at(n - 1)] = s.u[at(n - 1)];
   s.z[at(n - 1)] = s.v[at(n - 1)];
   for (int k = n - 2; k >= 0; --k) {
     const Complex u = s.u[at(k)], v = s.v[at(k)];
     const double q = s.rho[at(k)] / s.rho[at(k + 1)];
-    const Complex t = tanhFrom(std::exp(-2.0 * u * s.thick[at(k)]));
-    const Complex tv = isAnisotropic(s, k, anisotropic) ? tanhFrom(std::exp(-2.0 * v * s.thick[at(k)])) : t;
+    const Complex t = tanhFrom(decaying(2.0 * u * s.thick[at(k)]));
+    const Complex tv = isAnisotropic(s, k, anisotropic) ? tanhFrom(decaying(2.0 * v * s.thick[at(k)])) : t;
     s.y[at(k)] = quotient(u * (s.y[at(k + 1)] + u * t), u + s.y[at(k + 1)] * t);
     s.z[at(k)] = quotient(v * (s.z[at(k + 1)] + q * v * tv), q * v + s.z[at(k + 1)] * tv);
   }
@@ -68,8 +77,8 @@ LayerFactors recursion(DipoleKernelState& s, double h, int receiverLayer, double
   for (int k = 0; k < layer; ++k) {
     const Complex u = s.u[at(k)], v = s.v[at(k)];
     const double q = s.rho[at(k)] / s.rho[at(k + 1)];
-    const Complex eu = std::exp(-u * s.thick[at(k)]);
-    const Complex ev = isAnisotropic(s, k, anisotropic) ? std::exp(-v * s.thick[at(k)]) : eu;
+    const Complex eu = decaying(u * s.thick[at(k)]);
+    const Complex ev = isAnisotropic(s, k, anisotropic) ? decaying(v * s.thick[at(k)]) : eu;
     a1 *= eu * quotient(u + s.y[at(k)], u + s.y[at(k + 1)]);
     a2 *= eu * quotient(1.0 + quotient(u, s.y[at(k)]), 1.0 + quotient(u, s.y[at(k + 1)]));
     a3 *= ev * quotient(v + s.z[at(k)], q * v + s.z[at(k + 1)]);
@@ -78,8 +87,8 @@ LayerFactors recursion(DipoleKernelState& s, double h, int receiverLayer, double
     depth -= s.thick[at(k)];
   }
   const Complex u = s.u[at(layer)], v = s.v[at(layer)];
-  const Complex downU = std::exp(-u * depth);
-  const Complex downV = isAnisotropic(s, layer, anisotropic) ? std::exp(-v * depth) : downU;
+  const Complex downU = decaying(u * depth);
+  const Complex downV = isAnisotropic(s, layer, anisotropic) ? decaying(v * depth) : downU;
   if (layer == n - 1) {
     out.teField = a1 * downU;
     out.teSlope = a2 * downU;
@@ -89,8 +98,8 @@ LayerFactors recursion(DipoleKernelState& s, double h, int receiverLayer, double
   }
   const double d = s.thick[at(layer)];
   const double q = s.rho[at(layer)] / s.rho[at(layer + 1)];
-  const Complex reflectedU = std::exp(-u * (2.0 * d - depth));
-  const Complex reflectedV = isAnisotropic(s, layer, anisotropic) ? std::exp(-v * (2.0 * d - depth)) : reflectedU;
+  const Complex reflectedU = decaying(u * (2.0 * d - depth));
+  const Complex reflectedV = isAnisotropic(s, layer, anisotropic) ? decaying(v * (2.0 * d - depth)) : reflectedU;
   const Complex ry = quotient(s.y[at(layer + 1)] - u, s.y[at(layer + 1)] + u);
   const Complex rz = quotient(s.z[at(layer + 1)] - q * v, s.z[at(layer + 1)] + q * v);
   out.teField = 0.5 * a1 * (1.0 + quotient(s.y[at(layer)], u)) * (downU - ry * reflectedU);
@@ -147,8 +156,8 @@ WavenumberTerms wavenumberTerms(DipoleKernelState& s, double lambda, double omeg
   const Complex seaInduction(0.0, omega * kMu0 / s.rho[0]);
   WavenumberTerms w;
   w.factors = recursion(s, s.rxDepth - s.txDepth, 1, lambda, omega, anisotropic);
-  w.u0 = std::sqrt(lambda * lambda + seaInduction);
-  const Complex e = std::exp(-2.0 * s.txDepth * w.u0);
+  w.u0 = s.u[0];  // the sea's wavenumber, from the recursion
+  const Complex e = decaying(2.0 * s.txDepth * w.u0);
   const Complex p = quotient(e * seaInduction, (lambda + w.u0) * (lambda + w.u0));  // e (u0 - l) / (u0 + l)
   w.upward = quotient(w.u0 * (1.0 - p), 1.0 + p);
   w.tanhSea = tanhFrom(e);
@@ -178,9 +187,9 @@ LayerReflections reflections(const DipoleKernelState& s, double lambda, double o
   const int n = s.layers;
   const double l2 = lambda * lambda;
   const auto wavenumbers = [&](int k, Complex& u, Complex& v) {
-    const Complex induction(0.0, omega * kMu0 / s.rho[at(k)]);
-    u = std::sqrt(l2 + induction);
-    v = anisotropic ? std::sqrt(l2 * s.rhoV[at(k)] / s.rho[at(k)] + induction) : u;
+    const double induction = omega * kMu0 / s.rho[at(k)];
+    u = wavenumberRoot(l2, induction);
+    v = anisotropic ? wavenumberRoot(l2 * s.rhoV[at(k)] / s.rho[at(k)], induction) : u;
   };
   Complex rte, rtm, u, v;
   for (int k = n - 2; k >= 0; --k) {
@@ -193,8 +202,8 @@ LayerReflections reflections(const DipoleKernelState& s, double lambda, double o
     const Complex interfaceTE = iwmu * (1.0 / r1 - 1.0 / r2) / ((u + uBelow) * (u + uBelow));
     const Complex sumTM = r1 * v + r2 * vBelow;
     const Complex interfaceTM = (l2 * (r1 * v1 - r2 * v2) + iwmu * (r1 - r2)) / (sumTM * sumTM);
-    rte = std::exp(-2.0 * u * s.thick[at(k)]) * (interfaceTE + rte) / (1.0 + interfaceTE * rte);
-    rtm = std::exp(-2.0 * v * s.thick[at(k)]) * (interfaceTM + rtm) / (1.0 + interfaceTM * rtm);
+    rte = decaying(2.0 * u * s.thick[at(k)]) * (interfaceTE + rte) / (1.0 + interfaceTE * rte);
+    rtm = decaying(2.0 * v * s.thick[at(k)]) * (interfaceTM + rtm) / (1.0 + interfaceTM * rtm);
   }
   wavenumbers(0, u, v);
   return {u * (1.0 - rte) / (1.0 + rte), v * (1.0 - rtm) / (1.0 + rtm), rte, rtm};
