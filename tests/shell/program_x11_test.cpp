@@ -27,9 +27,7 @@ constexpr const char* kScreenshot = "program.png";
 constexpr std::uintmax_t kLeastScreenshotBytes = 4000;  // three windows with menus, toolbars and status bars
 
 TEST(ProgramOnX11, TheRunningProgramIsPhotographed) {
-  if (!testing_support::xServerToolsInstalled()) {
-    GTEST_SKIP() << "Xvfb or ImageMagick's import is not installed (tools/setup installs them)";
-  }
+  if (!testing_support::xServerToolsInstalled()) GTEST_SKIP() << testing_support::kNoXServerTools;
   TemporaryFolder folder;
   std::filesystem::copy_file(std::filesystem::absolute("../examples/EXAMPLES.OVP"), folder.path() / "EXAMPLES.OVP");
   const testing_support::ChildOnXServer run =

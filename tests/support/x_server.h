@@ -134,11 +134,15 @@ inline void keepScreenshot(const std::filesystem::path& screenshot) {
                              std::filesystem::copy_options::overwrite_existing);
 }
 
+// Why a test on an X server is skipped on this machine.
+inline constexpr const char* kNoXServerTools = "Xvfb or ImageMagick's import is not installed (tools/setup installs them)";
+
 // In the parent half: runs the test `testName` again on an X server with `variable` naming a fresh
 // folder, and expects the child to end well and to leave each named screenshot there, of some size;
-// keeps them where ORVA_X11_KEEP says.
+// keeps them where ORVA_X11_KEEP says. Skips the test where the X server tools are not installed.
 inline void expectScreenshotsFromXServer(const std::string& testName, const char* variable,
                                          std::initializer_list<const char*> screenshots) {
+  if (!xServerToolsInstalled()) GTEST_SKIP() << kNoXServerTools;
   TemporaryFolder folder;
   const ChildOnXServer run = runChildOnXServer(testName, variable, folder.path());
   ASSERT_TRUE(run.serverStarted) << "Xvfb did not start on " << run.display;

@@ -28,9 +28,6 @@ constexpr int kBlue = 0xFF0000;
 class X11Windows : public WindowTest {};
 
 TEST_F(X11Windows, RealWindowsShowOnAnXServerAndAScreenshotIsTaken) {
-  if (!testing_support::xServerToolsInstalled()) {
-    GTEST_SKIP() << "Xvfb or ImageMagick's import is not installed (tools/setup installs them)";
-  }
   testing_support::expectScreenshotsFromXServer("X11Windows.RealWindowsShowOnAnXServerAndAScreenshotIsTaken",
                                                 kScreenshotVariable, {kScreenshots[0], kScreenshots[1]});
 }

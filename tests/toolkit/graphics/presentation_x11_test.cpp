@@ -71,9 +71,6 @@ int bandColour(int b) {
 class X11Presentation : public WindowTest {};
 
 TEST_F(X11Presentation, AFilledContourMapWithAxesAndTitlesAndASurfaceArePhotographed) {
-  if (!testing_support::xServerToolsInstalled()) {
-    GTEST_SKIP() << "Xvfb or ImageMagick's import is not installed (tools/setup installs them)";
-  }
   testing_support::expectScreenshotsFromXServer("X11Presentation.AFilledContourMapWithAxesAndTitlesAndASurfaceArePhotographed",
                                                 kScreenshotVariable, {kScreenshot});
 }

@@ -45,9 +45,6 @@ constexpr int kGreen = 0x00A000;
 class X11Graphics : public WindowTest {};
 
 TEST_F(X11Graphics, LinesFillsTextAndTheStrokeFontsInARealWindowArePhotographed) {
-  if (!testing_support::xServerToolsInstalled()) {
-    GTEST_SKIP() << "Xvfb or ImageMagick's import is not installed (tools/setup installs them)";
-  }
   testing_support::expectScreenshotsFromXServer(
       "X11Graphics.LinesFillsTextAndTheStrokeFontsInARealWindowArePhotographed", kScreenshotVariable,
       {kScreenshots[0], kScreenshots[1], kScreenshots[2]});
