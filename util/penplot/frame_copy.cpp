@@ -1,6 +1,10 @@
 #include "util/penplot/frame_copy.h"
 
 #include "util/penplot/frame_axis.h"
+#include "util/penplot/frame_transforms.h"
+
+#include <algorithm>
+#include <cstddef>
 
 namespace orva {
 namespace {
@@ -17,6 +21,14 @@ void copyAxis(const FrameAxis& to, const ConstFrameAxis& from) {
   to.logarithmic = from.logarithmic;
 }
 
+// A logarithmic axis as the linear axis of its decimal logarithms.
+void linearOverLogarithms(const FrameAxis& axis) {
+  if (!axis.isLogarithmic()) return;
+  axis.start = static_cast<float>(axis.decadeOrMinor);
+  axis.step = 1.0f;
+  axis.logarithmic = kFalse;
+}
+
 }  // namespace
 
 void CopyFrameX(PlotFrame& destination, const PlotFrame& source) { copyAxis(xAxisOf(destination), xAxisOf(source)); }
@@ -25,6 +37,18 @@ void CopyFrameY(PlotFrame& destination, const PlotFrame& source) {
   copyAxis(yAxisOf(destination), yAxisOf(source));
   destination.Reserved1 = source.Reserved1;
   destination.Reserved2 = source.Reserved2;
+}
+
+void CopyPlotFrames(std::span<PlotFrame> destination, std::span<const PlotFrame> source, int n) {
+  const auto count = static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(
+      n, 0, static_cast<std::ptrdiff_t>(std::min(destination.size(), source.size()))));
+  for (std::size_t i = 0; i < count; ++i) {
+    PlotFrame& copy = destination[i];
+    copy = source[i];
+    linearOverLogarithms(xAxisOf(copy));
+    linearOverLogarithms(yAxisOf(copy));
+    SetPlotScales(copy);
+  }
 }
 
 }  // namespace orva

@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace orva::testing_support {
@@ -29,6 +31,12 @@ struct PagePoint {
 struct PageLine {
   PagePoint from;
   PagePoint to;
+};
+
+// A text as the screen received it: its characters and the device point it starts at, inches.
+struct PlacedText {
+  std::string text;
+  PagePoint at;
 };
 
 // True when two command lists send the same opcodes with the same positions, codes and colours
@@ -87,6 +95,31 @@ class PlotterTest : public ::testing::Test {
     for (const RecordedCommand& c : devices.screen.withOpcode(kOpLine)) {
       found.push_back({page(c.params.x[0], c.params.y[0]), page(c.params.x[1], c.params.y[1])});
     }
+    return found;
+  }
+
+  // The texts the screen received, in order. Plotted text goes to the screen character by
+  // character (proportional text); a run of text requests with nothing between is one text.
+  std::vector<PlacedText> texts() const {
+    std::vector<PlacedText> found;
+    bool inText = false;
+    for (const RecordedCommand& c : devices.screen.commands) {
+      if (c.opcode != kOpText) {
+        inText = false;
+        continue;
+      }
+      const std::string_view characters = c.params.text.view().substr(0, static_cast<std::size_t>(c.params.ix[0]));
+      if (!inText) found.push_back({"", page(c.params.x[0], c.params.y[0])});
+      found.back().text += characters;
+      inText = true;
+    }
+    return found;
+  }
+
+  // The texts alone.
+  std::vector<std::string> textStrings() const {
+    std::vector<std::string> found;
+    for (const PlacedText& t : texts()) found.push_back(t.text);
     return found;
   }
 

@@ -1,0 +1,253 @@
+// The frame box with its ticks and labels (DrawAxes) and the decimals of plotted numbers.
+
+#include "tests/util/penplot/plotter_fixture.h"
+#include "util/penplot/frame_axes.h"
+#include "util/penplot/plotted_text.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace orva {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+using testing_support::PageLine;
+using testing_support::PlotterTest;
+
+constexpr float kTolerance = 1e-4f;  // in
+
+// A linear frame at (1, 1) of nx divisions of xInches by ny of yInches, values from 0 by 1.
+PlotFrame frameOf(float xInches, int nx, float yInches, int ny) {
+  PlotFrame f;
+  f.XOrigin = 1.0f;
+  f.YOrigin = 1.0f;
+  f.XInchesPerUnit = xInches;
+  f.YInchesPerUnit = yInches;
+  f.XDivisions = nx;
+  f.YDivisions = ny;
+  f.XStep = 1.0f;
+  f.YStep = 1.0f;
+  return f;
+}
+
+float length(const PageLine& l) { return std::hypot(l.to.x - l.from.x, l.to.y - l.from.y); }
+bool horizontal(const PageLine& l) { return std::fabs(l.from.y - l.to.y) < kTolerance; }
+bool vertical(const PageLine& l) { return std::fabs(l.from.x - l.to.x) < kTolerance; }
+
+class Axes : public PlotterTest {
+ protected:
+  // Lines longer than an inch (frame lines) in one direction.
+  int frameLines(bool (*direction)(const PageLine&)) const {
+    int count = 0;
+    for (const PageLine& l : lines()) count += direction(l) && length(l) > 1.0f ? 1 : 0;
+    return count;
+  }
+  // The first inner tick hanging from the top edge of a frame at (1, 1) of height ly.
+  float innerTickLength(float ly) const {
+    for (const PageLine& l : lines()) {
+      if (vertical(l) && std::fabs(l.from.y - (1.0f + ly)) < kTolerance && length(l) < 1.0f) return length(l);
+    }
+    return 0.0f;
+  }
+};
+
+TEST_F(Axes, AFrameWithoutLengthDrawsNothingAndKeepsItsLabelExtents) {
+  struct Row {
+    const char* name;
+    PlotFrame frame;
+  };
+  const Row rows[] = {
+      {"no x divisions", frameOf(1, 0, 1, 4)},
+      {"no y divisions", frameOf(1, 4, 1, 0)},
+      {"no inches per division", frameOf(0, 4, 1, 4)},
+      {"inches per division that are no number", frameOf(1, 4, std::numeric_limits<float>::quiet_NaN(), 4)},
+      {"more divisions than can be drawn", frameOf(0.001f, kMostAxisDivisions + 1, 1, 4)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    PlotFrame f = row.frame;
+    f.AnnotateBottom = f.AnnotateLeft = kTrue;
+    f.LeftLabelExtent = 7.0f;
+    f.RightLabelExtent = 8.0f;
+    f.BottomLabelExtent = 9.0f;
+    devices.clear();
+    DrawAxes(f);
+    EXPECT_THAT(devices.screen.commands, IsEmpty());
+    EXPECT_EQ(f.LeftLabelExtent, 7.0f);
+    EXPECT_EQ(f.RightLabelExtent, 8.0f);
+    EXPECT_EQ(f.BottomLabelExtent, 9.0f);
+  }
+}
+
+TEST_F(Axes, FramesOver12By7InchesGetDoubledFrameLinesUnlessTheyAskForSingleOnes) {
+  struct Row {
+    const char* name;
+    PlotFrame frame;
+    bool single;
+    int horizontalLines;
+    int verticalLines;
+  };
+  PlotFrame wide = frameOf(1.3f, 10, 1, 6);  // 13 x 6 in from x = -1.5: the sides lie off the page
+  wide.XOrigin = -1.5f;
+  PlotFrame tall = frameOf(1, 5, 0.75f, 10);  // 5 x 7.5 in
+  tall.YOrigin = 0.25f;
+  const Row rows[] = {
+      {"13 x 6 inches", wide, false, 4, 0},
+      {"13 x 6 inches with a single outline asked for", wide, true, 2, 0},
+      {"5 x 7.5 inches", tall, false, 4, 4},
+      {"5 x 7.5 inches with a single outline asked for", tall, true, 2, 2},
+      {"5 x 7 inches", frameOf(1, 5, 0.7f, 10), false, 2, 2},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    PlotFrame f = row.frame;
+    f.SingleOutline = toLogical(row.single);
+    devices.clear();
+    DrawAxes(f);
+    EXPECT_EQ(frameLines(horizontal), row.horizontalLines);
+    EXPECT_EQ(frameLines(vertical), row.verticalLines);
+  }
+}
+
+TEST_F(Axes, TheTickLengthFollowsTheAreaTheDivisionsAndTheLimit) {
+  struct Row {
+    const char* name;
+    PlotFrame frame;
+    float tick;
+  };
+  PlotFrame limited = frameOf(1, 5, 1, 6);
+  limited.LimitTicks = kTrue;
+  limited.TickLengthLimit = 0.15f;
+  PlotFrame annotated = frameOf(0.55f, 9, 1, 6);
+  annotated.AnnotateBottom = kTrue;
+  const Row rows[] = {
+      {"0.035 sqrt(area) on a 5 x 6 inch frame", frameOf(1, 5, 1, 6), 0.035f * std::sqrt(30.0f)},
+      {"a fifth of a y division", frameOf(1, 5, 0.5f, 12), 0.1f},
+      {"a fifth of a y division below 0.1 becomes 0.12", frameOf(1, 5, 0.45f, 13), 0.12f},
+      {"the fixed limit", limited, 0.15f},
+      {"an annotated x axis: a fifth of an x division", annotated, 0.11f},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    PlotFrame f = row.frame;
+    devices.clear();
+    DrawAxes(f);
+    EXPECT_NEAR(innerTickLength(static_cast<float>(f.YDivisions) * f.YInchesPerUnit), row.tick, kTolerance);
+  }
+}
+
+TEST_F(Axes, TheLabelsOfEachKindOfXAxis) {
+  struct Row {
+    const char* name;
+    float inches;
+    int divisions;
+    float start;
+    float step;
+    int decadeOrMinor;
+    std::vector<std::string> labels;
+  };
+  const Row rows[] = {
+      {"decades 10^-5 to 10^2: raised exponents, then plain numbers", 1.0f, 7, 0.0f, 0.0f, -5,
+       {"-5", "10", "-4", "10", "0.001", "0.01", "0.1", "1", "10", "100"}},
+      {"0 to 0.004: thousandths with m", 1.0f, 4, 0.0f, 0.001f, 5, {"0", "1m", "2m", "3m", "4m"}},
+      {"0 to 20 in 10 divisions of 0.5 inch: every label fits", 0.5f, 10, 0.0f, 2.0f, 5,
+       {"0", "2", "4", "6", "8", "10", "12", "14", "16", "18", "20"}},
+      {"0 to 20 in 10 divisions of 0.2 inch: every other label", 0.2f, 10, 0.0f, 2.0f, 5,
+       {"0", "4", "8", "12", "16", "20"}},
+      {"a start beside a small step gets a decimal more", 1.5f, 2, 1000.0f, 0.5f, 5, {"1000", "1000.5", "1001"}},
+      {"without subdivisions the axis is geometric", 1.0f, 3, 1.0f, 10.0f, 0, {"1", "10", "100", "1000"}},
+      {"more than nine geometric divisions: odd positions only", 0.8f, 10, 1.0f, 2.0f, 0,
+       {"1", "4", "16", "64", "256", "1024"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    PlotFrame f = frameOf(row.inches, row.divisions, 1, 3);
+    f.XStart = row.start;
+    f.XStep = row.step;
+    f.XDecadeOrMinor = row.decadeOrMinor;
+    f.AnnotateBottom = kTrue;
+    devices.clear();
+    DrawAxes(f);
+    EXPECT_THAT(textStrings(), ElementsAreArray(row.labels));
+  }
+}
+
+TEST_F(Axes, SubdividedAxesGetTheirMinorTicksAtHalfLength) {
+  PlotFrame f = frameOf(0.5f, 10, 1, 3);
+  f.XStep = 2.0f;
+  f.XDecadeOrMinor = 5;
+  f.AnnotateBottom = kTrue;
+  DrawAxes(f);
+  const float tick = 0.1f;  // 0.035 sqrt(15) held to a fifth of an x division
+  int halfTicks = 0;
+  for (const PageLine& l : lines()) halfTicks += vertical(l) && std::fabs(length(l) - tick / 2.0f) < kTolerance ? 1 : 0;
+  EXPECT_EQ(halfTicks, 10 * 5);
+}
+
+TEST_F(Axes, TheLabelExtentsReachTheLabelsAndTheBaselineOfTheXLabels) {
+  PlotFrame f = frameOf(1, 5, 1, 6);
+  f.AnnotateBottom = f.AnnotateLeft = kTrue;
+  f.YStart = 100.0f;
+  f.YStep = 100.0f;
+  f.YDecadeOrMinor = 5;
+  DrawAxes(f);
+  const float t = 0.035f * std::sqrt(30.0f);
+  EXPECT_NEAR(f.BottomLabelExtent, -t - 2.7f * t, kTolerance) << "below the ticks by 2.7 text heights";
+  EXPECT_FLOAT_EQ(f.RightLabelExtent, 5.0f) << "the right side";
+  float widest = 0.0f;
+  for (const char* label : {"100", "200", "300", "400", "500", "600", "700"}) {
+    widest = std::fmax(widest, PlotTextWidth(1.5f * t, label, 0, 3));
+  }
+  EXPECT_NEAR(f.LeftLabelExtent, -t - 0.1f * t - widest, kTolerance) << "the left end of the widest y label";
+}
+
+TEST_F(Axes, ANegativeYCountPutsTheYLabelsOnBothSidesOnceAndIsMadePositive) {
+  const auto innerRightTicks = [this](float right) {
+    int count = 0;
+    for (const PageLine& l : lines()) {
+      const float low = std::fmin(l.from.x, l.to.x);
+      const float high = std::fmax(l.from.x, l.to.x);
+      const bool fromTheRightSide = std::fabs(high - right) < kTolerance && low < right - kTolerance;
+      count += horizontal(l) && length(l) < 1.0f && fromTheRightSide ? 1 : 0;
+    }
+    return count;
+  };
+  PlotFrame f = frameOf(1, 5, 1, -3);
+  f.YDecadeOrMinor = 1;
+  f.AnnotateLeft = kTrue;
+  DrawAxes(f);
+  EXPECT_EQ(f.YDivisions, 3);
+  EXPECT_THAT(textStrings(), ElementsAre("0", "1", "2", "3", "0", "1", "2", "3"));
+  EXPECT_EQ(innerRightTicks(6.0f), 0) << "the right side's inner ticks are left out";
+
+  devices.clear();
+  DrawAxes(f);
+  EXPECT_THAT(textStrings(), ElementsAre("0", "1", "2", "3")) << "the switch acted once";
+  EXPECT_EQ(innerRightTicks(6.0f), 2);
+}
+
+TEST_F(Axes, ANegativeXCountLeavesOutTheHorizontalFrameLines) {
+  PlotFrame f = frameOf(1, -5, 1, 3);
+  DrawAxes(f);
+  EXPECT_EQ(f.XDivisions, 5);
+  EXPECT_EQ(frameLines(horizontal), 0);
+  EXPECT_EQ(frameLines(vertical), 2);
+}
+
+TEST(NumberDecimals, WholeNumbersNoneOthersByTheirSize) {
+  struct Row {
+    float value;
+    int decimals;
+  };
+  const Row rows[] = {{3.0f, -1}, {150.5f, 0}, {12.5f, 1}, {1.5f, 2}, {0.5f, 3}, {0.0f, -1}, {-12.5f, 1}, {-200.0f, -1}};
+  for (const Row& row : rows) EXPECT_EQ(NumberDecimals(row.value), row.decimals) << row.value;
+}
+
+}  // namespace
+}  // namespace orva

@@ -1,0 +1,266 @@
+#include "util/penplot/axis_labels.h"
+
+#include "util/penplot/frame_axis.h"
+#include "util/penplot/frame_axes.h"
+#include "util/penplot/pen_plotter.h"
+#include "util/penplot/plotted_numbers.h"
+#include "util/penplot/plotted_text.h"
+#include "util/text_edit.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <utility>
+
+namespace orva {
+namespace {
+
+// Heights and offsets of the labels, in units of the text height h.
+constexpr float kNumberHeight = 1.5f;        // number labels and "10" on x axes
+constexpr float kPlainDecadeHeight = 1.3f;   // 0.001 ... 1000
+constexpr float kExponentHeightY = 0.75f;    // the raised exponent on y axes
+constexpr float kHalfWidthPerCharacter = 0.43f;  // half a label's width per character (centring)
+constexpr float kEndInset = 0.9375f;         // y labels at the axis ends move into the frame
+constexpr float kLabelGap = 0.1f;            // between a y tick and its label
+
+constexpr float kThousandthsBelow = 0.01f;   // x labels below this magnitude are in thousandths
+constexpr int kPlainDecadeLow = -3;          // decades written as plain numbers: 10^-3 ... 10^3
+constexpr int kPlainDecadeHigh = 3;
+constexpr std::array<float, 7> kPlainDecades = {0.001f, 0.01f, 0.1f, 1.0f, 10.0f, 100.0f, 1000.0f};
+constexpr int kMostUnspacedDivisions = 9;    // above this, an axis without subdivisions labels odd positions
+
+struct LabelText {
+  std::array<char, kPlotNumberField + 1> chars{};
+  int length = 0;
+  std::string_view view() const { return {chars.data(), static_cast<std::size_t>(length)}; }
+};
+
+void line(float x1, float y1, float x2, float y2) {
+  PlotPen(x1, y1, kPenUp);
+  PlotPen(x2, y2, kPenDown);
+}
+
+bool plainDecade(std::int64_t e) { return e >= kPlainDecadeLow && e <= kPlainDecadeHigh; }
+
+// The label of position k (0-based) of a linear axis: start + k step with minor subdivisions
+// (one more decimal where the step is small beside the start), start step^k without; values
+// below 0.01 in thousandths with "m" when thousandths is set; trailing zeros and point dropped.
+LabelText numberLabel(const ConstFrameAxis& axis, int k, bool thousandths) {
+  float value = axis.start;
+  int decimals = 0;
+  if (axis.decadeOrMinor > 0) {
+    value = axis.start + static_cast<float>(k) * axis.step;
+    decimals = NumberDecimals(value);
+    if (axis.start != 0.0f && std::fabs(axis.step / axis.start) < 100.0f) ++decimals;
+  } else {
+    for (int i = 0; i < k; ++i) value *= axis.step;
+    decimals = NumberDecimals(value);
+  }
+  decimals = std::max(decimals, 0);
+  const bool milli = thousandths && value != 0.0f && std::fabs(value) < kThousandthsBelow;
+  if (milli) value *= 1000.0f;
+  LabelText label;
+  label.length = FormatNumber(value, std::span<char>(label.chars.data(), kPlotNumberField), decimals);
+  if (label.view().find('.') != std::string_view::npos) {
+    const std::span<char> text(label.chars.data(), kPlotNumberField);
+    TrimTrailingChar(text, label.length, '0');
+    TrimTrailingChar(text, label.length, '.');
+  }
+  if (milli) label.chars[static_cast<std::size_t>(label.length++)] = 'm';
+  return label;
+}
+
+// A decade's plain number (0.001 ... 1000).
+LabelText plainDecadeLabel(std::int64_t e) {
+  LabelText label;
+  int decimals = e < 0 ? static_cast<int>(-e) : -1;
+  label.length = FormatNumber(kPlainDecades[static_cast<std::size_t>(e - kPlainDecadeLow)],
+                              std::span<char>(label.chars.data(), kPlotNumberField), decimals);
+  return label;
+}
+
+LabelText exponentLabel(std::int64_t e) {
+  LabelText label;
+  const auto result = std::to_chars(label.chars.data(), label.chars.data() + label.chars.size(), e);
+  label.length = static_cast<int>(result.ptr - label.chars.data());
+  return label;
+}
+
+void plotLabel(float x, float y, float height, const LabelText& label, void (*place)(float, float, float, std::string_view, float, int)) {
+  place(x, y, height, label.view(), 0.0f, label.length);
+}
+
+constexpr std::string_view kTen = "10";
+
+// Minor ticks of a linear axis between position start and the next one: at j / minor of the
+// division, j = 1..minor, reaching half a tick from the axis.
+template <class Tick>
+void linearMinorTicks(int minor, float divisionLength, Tick tick) {
+  if (minor <= 0 || minor > kMostMinorTicks) return;
+  for (int j = 1; j <= minor; ++j) tick(divisionLength * static_cast<float>(j) / static_cast<float>(minor));
+}
+
+// Minor ticks of a decade at log10(2) ... log10(9) of its length.
+template <class Tick>
+void decadeMinorTicks(float decadeLength, Tick tick) {
+  for (int j = 2; j <= 9; ++j) tick(decadeLength * std::log10(static_cast<float>(j)));
+}
+
+// The label interval of an x axis: 1, or enough positions that the widest label (estimated as
+// 1.5h per character) fits.
+int labelInterval(const ConstFrameAxis& axis, float h) {
+  float widest = 0.0f;
+  for (int k = 0; k <= axis.divisions; ++k) {
+    widest = std::max(widest, static_cast<float>(numberLabel(axis, k, true).length) * kNumberHeight * h);
+  }
+  const float division = std::fabs(axis.inchesPerUnit);
+  if (!(widest > division)) return 1;
+  const float divisionsSpanned = widest / division;
+  return divisionsSpanned >= static_cast<float>(axis.divisions) ? axis.divisions + 1
+                                                                  : static_cast<int>(divisionsSpanned) + 1;
+}
+
+}  // namespace
+
+void LinearXLabels(float x, float y, float tick, float h, PlotFrame& frame) {
+  const ConstFrameAxis axis = xAxisOf(std::as_const(frame));
+  const int n = axis.divisions;
+  const float dx = axis.inchesPerUnit;
+  const bool oddPositionsOnly = n > kMostUnspacedDivisions && axis.decadeOrMinor <= 0;
+  int interval = labelInterval(axis, h);
+  if (oddPositionsOnly) interval = std::max(interval, 2);
+  const float below = tick > 0.0f ? y - tick - 2.7f * h : y - tick + 2.5f * h;
+  int due = 0;
+  for (int k = 0; k <= n; ++k) {
+    const float xk = x + static_cast<float>(k) * dx;
+    line(xk, y, xk, y - tick);
+    if (k >= due && !(oddPositionsOnly && k % 2 == 1)) {
+      const LabelText label = numberLabel(axis, k, true);
+      plotLabel(xk - kHalfWidthPerCharacter * h * static_cast<float>(label.length), below, kNumberHeight * h, label,
+                PlotTextLeft);
+      frame.BottomLabelExtent = below;
+      due = k + interval;
+    }
+    if (k < n) linearMinorTicks(axis.decadeOrMinor, dx, [&](float at) { line(xk + at, y, xk + at, y - tick / 2.0f); });
+  }
+}
+
+void LogXLabels(float x, float y, float tick, float h, PlotFrame& frame) {
+  const ConstFrameAxis axis = xAxisOf(std::as_const(frame));
+  const int n = axis.divisions;
+  const float dx = axis.inchesPerUnit;
+  const std::int64_t low = axis.decadeOrMinor;
+  const bool raisedOnAxis = low < kPlainDecadeLow || low + n > kPlainDecadeHigh + 1;
+  const int leftmost = dx > 0.0f ? 0 : n;
+  const int rightmost = dx > 0.0f ? n : 0;
+  const bool below = tick > 0.0f;
+  const float reference = y - tick / 2.0f;
+  for (int k = 0; k <= n; ++k) {
+    const float xk = x + static_cast<float>(k) * dx;
+    const std::int64_t e = low + k;
+    line(xk, y, xk, y - tick);
+    if (!plainDecade(e)) {
+      const LabelText exponent = exponentLabel(e);
+      const float ye = below ? reference - 2.0f * h : reference + h;
+      float xe = xk;
+      if (k == leftmost) xe += 3.1f * h;
+      if (k == rightmost) xe -= 0.6f * h;
+      plotLabel(xe, ye, h, exponent, PlotTextLeft);
+      PlotTextLeft(xe - 2.0f * h, ye - 2.1f * h, kNumberHeight * h, kTen, 0.0f, 2);
+      if (below) frame.BottomLabelExtent = std::min(frame.BottomLabelExtent, ye - 2.1f * h);
+    } else {
+      const LabelText label = plainDecadeLabel(e);
+      const float shift = kHalfWidthPerCharacter * h * static_cast<float>(label.length);
+      float xl = xk;
+      if (k == leftmost) xl += shift;
+      if (k == rightmost) xl -= shift;
+      const float yl = below ? reference - h - (raisedOnAxis ? 2.6f : 1.2f) * h : reference + 0.4f * h;
+      plotLabel(xl, yl, kPlainDecadeHeight * h, label, PlotText);
+      if (below) frame.BottomLabelExtent = std::min(frame.BottomLabelExtent, yl - 0.65f * h);
+    }
+    if (k < n) decadeMinorTicks(dx, [&](float at) { line(xk + at, y, xk + at, y - tick / 2.0f); });
+  }
+}
+
+void LinearYLabels(float x, float y, float tick, float h, PlotFrame& frame) {
+  const ConstFrameAxis axis = yAxisOf(std::as_const(frame));
+  const int n = axis.divisions;
+  const float dy = axis.inchesPerUnit;
+  const float inward = dy > 0.0f ? kEndInset * h : -kEndInset * h;
+  const float height = kNumberHeight * h;
+  for (int k = 0; k <= n; ++k) {
+    const float yk = y + static_cast<float>(k) * dy;
+    line(x, yk, x - tick, yk);
+    const LabelText label = numberLabel(axis, k, false);
+    float yl = yk;
+    if (k == 0) yl += inward;
+    if (k == n) yl -= inward;
+    if (tick > 0.0f) {
+      const float xr = x - tick - kLabelGap * h;
+      plotLabel(xr, yl, height, label, PlotTextRight);
+      frame.LeftLabelExtent =
+          std::min(frame.LeftLabelExtent, xr - PlotTextWidth(height, label.view(), 0.0f, label.length));
+    } else {
+      const float xl = x - tick + kLabelGap * h;
+      plotLabel(xl, yl - 0.75f * h, height, label, PlotTextLeft);
+      frame.RightLabelExtent =
+          std::max(frame.RightLabelExtent, xl + PlotTextWidth(height, label.view(), 0.0f, label.length));
+    }
+    if (k < n) linearMinorTicks(axis.decadeOrMinor, dy, [&](float at) { line(x, yk + at, x - tick / 2.0f, yk + at); });
+  }
+}
+
+void LogYLabels(float x, float y, float tick, float h, PlotFrame& frame) {
+  const ConstFrameAxis axis = yAxisOf(std::as_const(frame));
+  const int n = axis.divisions;
+  const float dy = axis.inchesPerUnit;
+  const std::int64_t low = axis.decadeOrMinor;
+  const int lowerEnd = dy > 0.0f ? 0 : n;
+  const int upperEnd = dy > 0.0f ? n : 0;
+  const float inward = dy > 0.0f ? kEndInset * h : -kEndInset * h;
+  const bool left = tick > 0.0f;
+  for (int k = 0; k <= n; ++k) {
+    const float yk = y + static_cast<float>(k) * dy;
+    const std::int64_t e = low + k;
+    line(x, yk, x - tick, yk);
+    if (!plainDecade(e)) {
+      const LabelText exponent = exponentLabel(e);
+      float xe = left ? x - tick - h : x - tick + 1.5f * h;
+      if (left && (e >= 10 || e < 0)) xe -= 0.25f * h;
+      float ye = yk;
+      if (k == lowerEnd) ye += 1.1f * h;
+      if (k == upperEnd) ye -= 0.47f * h;
+      plotLabel(xe, ye, kExponentHeightY * h, exponent, PlotTextLeft);
+      PlotTextLeft(xe - 0.9f * h, ye - 1.1f * h, h, kTen, 0.0f, 2);
+      if (left) {
+        frame.LeftLabelExtent = std::min(frame.LeftLabelExtent, xe - 0.9f * h);
+      } else {
+        frame.RightLabelExtent = std::max(frame.RightLabelExtent, xe + h);
+      }
+    } else {
+      const LabelText label = plainDecadeLabel(e);
+      const float height = kPlainDecadeHeight * h;
+      float yl = yk;
+      if (k == 0) yl += inward;
+      if (k == n) yl -= inward;
+      if (left) {
+        const float xr = x - tick - kLabelGap * h;
+        plotLabel(xr, yl, height, label, PlotTextRight);
+        frame.LeftLabelExtent =
+            std::min(frame.LeftLabelExtent, xr - PlotTextWidth(height, label.view(), 0.0f, label.length));
+      } else {
+        const float xl = x - tick + h;
+        plotLabel(xl, yl, height, label, PlotTextLeft);
+        frame.RightLabelExtent =
+            std::max(frame.RightLabelExtent, xl + PlotTextWidth(height, label.view(), 0.0f, label.length));
+      }
+    }
+    if (k < n) decadeMinorTicks(dy, [&](float at) { line(x, yk + at, x - tick / 2.0f, yk + at); });
+  }
+}
+
+}  // namespace orva

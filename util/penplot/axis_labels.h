@@ -1,0 +1,25 @@
+#pragma once
+// The tick labels of DrawAxes, one routine per kind of axis. Each starts at an axis point (x, y)
+// in frame-relative inches (the frame's origin, or the edge the labels run along), draws the major
+// ticks of length tick (positive: outward to the bottom or to the left; negative: to the top or to
+// the right) with their labels of text height h, then the minor ticks of half length, from the
+// axis words of the frame, and widens the frame's label extents (words 13 to 15).
+
+#include "util/plot_frame.h"
+
+namespace orva {
+
+// Numbers on a linear x axis: start + k step with minor subdivisions, start step^k (a geometric
+// axis) without; values below 0.01 in thousandths with the suffix "m"; trailing zeros dropped;
+// labels spaced so that they do not overlap (only odd positions on an axis of more than nine
+// divisions without minor subdivisions).
+void LinearXLabels(float x, float y, float tick, float h, PlotFrame& frame);
+// Decades on a logarithmic x axis: 0.001 to 1000 as plain numbers, other decades as "10" with a
+// raised exponent.
+void LogXLabels(float x, float y, float tick, float h, PlotFrame& frame);
+// Numbers at every tick of a linear y axis (no suffix).
+void LinearYLabels(float x, float y, float tick, float h, PlotFrame& frame);
+// Decades on a logarithmic y axis.
+void LogYLabels(float x, float y, float tick, float h, PlotFrame& frame);
+
+}  // namespace orva
