@@ -1,6 +1,7 @@
 #pragma once
-// StateCommon: the process-wide program state. Everything starts at 0 or false; the application
-// shell sets some start values before the settings file is read (noted as "shell:"). The fields
+// StateCommon: the process-wide program state. Everything starts at 0 or false (but two switches
+// of the map, which start true); the application shell sets some start values before the
+// settings file is read (noted as "shell:"). The fields
 // below are those the settings file keeps, SettingsWritable and the run-state words already
 // used; the other run-state words (label count, ...) join this record with the subsystems that
 // own them.
@@ -8,6 +9,8 @@
 // Fields are named after their settings-file keys, as in SettingsCommon; the comment gives the
 // name another subsystem's design uses for the same field. Logical values are plain bool: this
 // record is never written as a memory image.
+
+#include "base/fixed_text.h"
 
 namespace orva {
 
@@ -46,6 +49,12 @@ struct StateCommon {
   bool LinearTimeScale = false;        // View > Linear Time Scale: linear abscissa axis
   bool LinearDataAxis = false;         // View > Linear Data Axis: linear value axis of marine TEM data
   bool SmoothEquivalenceView = false;  // the smooth model's equivalent models are shown
+
+  // --- The station map and the plot labels (not in the settings file).
+  bool SelectProfiles = true;   // the map's cursor readout looks for profiles (starts true; menu 40211)
+  bool SelectSoundings = true;  // the map's cursor readout looks for soundings (starts true; menu 40212)
+  bool LabelsShown = false;     // plot labels have been added: only then does the label hit test find any
+  FixedText<80> ReportTitle;    // drawn at the top right of the map and the other plots; blank unless set
 
   // --- Window geometry ([Windows]), screen pixels.
   int DialogX = 0;    // modeless model-table dialog left; shell: 0.72 x screen width

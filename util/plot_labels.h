@@ -16,15 +16,17 @@ using Text50 = FixedText<50>;
 inline constexpr int kMaxPlotLabels = 50;      // the adding operations stop here
 inline constexpr int kPlotLabelSlots = 56;     // room in each array
 
+using LabelCoordinates = std::array<float, kPlotLabelSlots>;
+
 struct PlotLabels {
   int LabelCount = 0;                              // labels in use, 0..kMaxPlotLabels
   std::array<Text50, kPlotLabelSlots> Texts{};     // label text, blank-padded
-  std::array<float, kPlotLabelSlots> XCLAB{};      // box centre x, data units of the owner's frame
-  std::array<float, kPlotLabelSlots> YCLAB{};      // box centre y
-  std::array<float, kPlotLabelSlots> WDLAB{};      // box width, x data units (decades on a log axis)
-  std::array<float, kPlotLabelSlots> HILAB{};      // box and text height, y data units
-  std::array<float, kPlotLabelSlots> XARRO{};      // arrow tip x; equal to the centre: no arrow
-  std::array<float, kPlotLabelSlots> YARRO{};      // arrow tip y
+  LabelCoordinates XCLAB{};  // box centre x, data units of the owner's frame
+  LabelCoordinates YCLAB{};  // box centre y
+  LabelCoordinates WDLAB{};  // box width, x data units (decades on a log axis)
+  LabelCoordinates HILAB{};  // box and text height, y data units (decades on a log axis)
+  LabelCoordinates XARRO{};  // arrow tip x; equal to the centre (within 1e-4): no arrow
+  LabelCoordinates YARRO{};  // arrow tip y
   std::array<std::int32_t, kPlotLabelSlots> IWINDOW{};  // owner: 1 map, 2 data plot, 3 model plot,
                                                         // 4 well log, else a suite window's number
   std::array<std::int32_t, kPlotLabelSlots> IPARAM{};   // kind: 0 text, 1 integer value, 2 real value
