@@ -1,5 +1,6 @@
 #include "util/penplot/axis_scales.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -12,6 +13,8 @@ constexpr int kMostPasses = 50;          // range enlargements by 10
 constexpr float kFarSteps = 1000.0f;     // a start this many steps away is placed directly
 constexpr int kMostStartMoves = 2000;    // more moves than a far start needs: precision is lost
 constexpr int kMostDivisions = 1000;     // far more than a resolved range ever counts
+constexpr double kCoverageSlack = 0.01;  // of a step: a scale missing its range by more is redone
+constexpr double kWidening = 20.0;       // a range of no size is widened to this span
 
 struct Scale {
   float start = 0.0f;
@@ -131,6 +134,34 @@ bool resolveScale(float lo, float hi, Scale& out) {
   return n >= 1 && std::isfinite(out.start) && out.step > 0.0f && std::isfinite(out.step);
 }
 
+// True when the scale covers lo..hi to within a hundredth of a step. Far from 0 the last
+// multiplications by 0.1 can shift a start by whole units: 1e7..1e7 + 10 gives 10000001 by steps
+// of 2, which leaves 1e7 outside.
+bool coversRange(const Scale& scale, float lo, float hi) {
+  const double step = scale.step;
+  const double slack = kCoverageSlack * step;
+  const double start = scale.start;
+  return start <= static_cast<double>(lo) + slack &&
+         start + static_cast<double>(scale.count) * step >= static_cast<double>(hi) - slack;
+}
+
+// The scale of lo..hi worked out on the range less a round number (a multiple of a power of ten
+// at least ten times the span, which every step of such a span divides) and the round number
+// added to the start afterwards, so that the arithmetic is done on small numbers.
+bool resolveNearZero(float lo, float hi, Scale& out) {
+  const double span = std::max(static_cast<double>(hi) - static_cast<double>(lo), kWidening);
+  const double unit = std::pow(10.0, std::ceil(std::log10(span)) + 1.0);
+  const double round = std::floor(static_cast<double>(lo) / unit) * unit;
+  Scale near;
+  if (!std::isfinite(round) ||
+      !resolveScale(static_cast<float>(static_cast<double>(lo) - round),
+                    static_cast<float>(static_cast<double>(hi) - round), near)) {
+    return false;
+  }
+  out = {static_cast<float>(round + static_cast<double>(near.start)), near.step, near.count};
+  return true;
+}
+
 }  // namespace
 
 void LogDecadeRange(float lo, float hi, int& low, int& high) {
@@ -145,7 +176,12 @@ void LogDecadeRange(float lo, float hi, int& low, int& high) {
 
 void NiceScale(float lo, float hi, float& start, float& step, int& count, int& minor) {
   Scale scale;
-  if (!resolveScale(lo, hi, scale)) resolveScale(0.0f, 1.0f, scale);
+  if (!resolveScale(lo, hi, scale)) {
+    resolveScale(0.0f, 1.0f, scale);
+  } else if (lo <= hi && !coversRange(scale, lo, hi)) {
+    Scale near;
+    if (resolveNearZero(lo, hi, near)) scale = near;
+  }
   start = scale.start;
   step = scale.step;
   count = scale.count;

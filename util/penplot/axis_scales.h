@@ -16,6 +16,8 @@ void LogDecadeRange(float lo, float hi, int& low, int& high);
 // given upside down, or with a NaN, is taken as 0..1 (start 0, step 0.5, two divisions). A range
 // that single precision cannot divide (a span beyond the float range, a degenerate range too far
 // from 0 to widen) gets that 0..1 scale too, so every result is finite with a count of at least 1.
+// Where single precision shifts the start of a narrow range far from 0 past its low end (1e7 ..
+// 1e7 + 10), the scale is worked out on the range less a round number and covers it again.
 void NiceScale(float lo, float hi, float& start, float& step, int& count, int& minor);
 
 }  // namespace orva

@@ -92,6 +92,29 @@ TEST(NiceScale, CoversEveryRangeWithFewSimpleDivisions) {
   }
 }
 
+TEST(NiceScale, NarrowRangesFarFromZeroAreScaledAsTheSameRangeNearZero) {
+  struct Row {
+    std::string name;
+    float lo, hi;
+    float round;  // a multiple of a power of ten at least ten times the span
+  };
+  // The northings of a small survey in metres: single precision would put the plain scale's
+  // start a whole metre above the range's low end.
+  const Row rows[] = {
+      {"1e7 .. 1e7 + 10", 1e7f, 1e7f + 10.0f, 1e7f},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Scale s = niceScaleOf(row.lo, row.hi);
+    const Scale near = niceScaleOf(row.lo - row.round, row.hi - row.round);
+    EXPECT_EQ(s.start, row.round + near.start);
+    EXPECT_EQ(s.step, near.step);
+    EXPECT_EQ(s.count, near.count);
+    EXPECT_LE(s.start, row.lo);
+    EXPECT_GE(static_cast<double>(s.start) + s.count * static_cast<double>(s.step), static_cast<double>(row.hi));
+  }
+}
+
 TEST(NiceScale, RangesSinglePrecisionCannotDivideGetTheScaleOfZeroToOne) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
