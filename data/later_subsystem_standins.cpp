@@ -192,10 +192,6 @@ void SetSoundingMenu(SoundingRecord& sounding, int window) {
 
 void SetSoundingMenuChecks(SoundingRecord&, SmoothTwin&) { record("SetSoundingMenuChecks"); }
 
-void AutoScaleMap(SoundingDatabase&, PlotFrame&) { record("AutoScaleMap"); }
-
-void RedrawMapWindow(SoundingDatabase&, PlotFrame&) { record("RedrawMapWindow"); }
-
 void CloseSoundingWindow() {
   record("CloseSoundingWindow");
   if (stateCommon().SuiteWindow > 0) CloseSuiteWindow();
@@ -282,10 +278,6 @@ void FillProfileSelector(SoundingDatabase&, int& shown) {
   record("FillProfileSelector");
   shown = 0;
 }
-
-void MarkMapProfile(ProfileRecord&, PlotFrame&, int) { record("MarkMapProfile"); }
-
-void DrawCrosshair(float, float, PlotFrame&) { record("DrawCrosshair"); }
 
 void RubberBandSegment(int&, int&, int, int) { record("RubberBandSegment"); }
 

@@ -5,8 +5,9 @@
 // tested; the later subsystems replace this file and later_subsystem_standins.cpp. Every call is
 // recorded by name for tests.
 //
-// Not here: the sounding window's routines (sounding_window_standin.h) and SortProfileByDistance,
-// which is complete (profile_order.h).
+// Not here: the sounding window's routines (sounding_window_standin.h), SortProfileByDistance,
+// which is complete (profile_order.h), and the station map, which the database reaches through
+// station_map_seam.h.
 
 #include "data/sounding_database.h"
 #include "data/well_log_record.h"
@@ -25,10 +26,6 @@ namespace orva {
 void SetSoundingMenu(SoundingRecord& sounding, int window);
 // Sets the sounding window's check marks. Stand-in: recorded only.
 void SetSoundingMenuChecks(SoundingRecord& sounding, SmoothTwin& twin);
-// Sets the station-map frame to the extent of all soundings. Stand-in: recorded only.
-void AutoScaleMap(SoundingDatabase& database, PlotFrame& mapFrame);
-// Redraws the station map in the root window. Stand-in: recorded only.
-void RedrawMapWindow(SoundingDatabase& database, PlotFrame& mapFrame);
 // Closes the sounding window (and the model-suite window) when open, keeping its geometry in
 // SettingsCommon when it is in the normal state: its window number becomes -1 and the root window
 // current.
@@ -62,10 +59,8 @@ void SetProfileMenuChecks(ProfileRecord& profile);
 void FillSoundingSelector(SoundingDatabase& database, int& shown);
 // Hides the profile window's selector (shown 0). Stand-in: recorded only.
 void FillProfileSelector(SoundingDatabase& database, int& shown);
-// Marks and draws of the station map and the profile window in exclusive-or mode, and their
-// redraws. Stand-ins: recorded only.
-void MarkMapProfile(ProfileRecord& profile, PlotFrame& mapFrame, int mode);
-void DrawCrosshair(float easting, float northing, PlotFrame& mapFrame);
+// Marks and draws of the profile window in exclusive-or mode, the rubber band of a profile line,
+// and the profile window's redraws. Stand-ins: recorded only.
 void RubberBandSegment(int& anchorX, int& anchorY, int x, int y);
 void DrawProfileWindow(ProfileRecord& profile, int position);
 void MarkProfileSounding(ProfileRecord& profile, int position);

@@ -8,6 +8,7 @@
 #include "data/sounding_pair.h"
 #include "data/sounding_window_standin.h"
 #include "data/state_common.h"
+#include "data/station_map_seam.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/windows.h"
 #include "util/debug_log.h"
@@ -215,8 +216,8 @@ void AddSounding(SoundingDatabase& database, SoundingRecord& sounding, SmoothTwi
 
   stateCommon().OpenSounding = k;
   WindowChoose(kRootWindow);
-  AutoScaleMap(database, mapFrame);
-  RedrawMapWindow(database, mapFrame);
+  autoScaleStationMap(database, mapFrame);
+  redrawStationMap(database, mapFrame);
 }
 
 int showSaveChangesDialog(std::string_view name) {

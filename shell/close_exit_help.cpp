@@ -16,6 +16,7 @@
 #include "data/settings_common.h"
 #include "data/settings_file.h"
 #include "data/state_common.h"
+#include "plots/map/station_map_window.h"
 #include "shell/shell.h"
 #include "shell/shell_resources.h"
 #include "toolkit/core/help.h"

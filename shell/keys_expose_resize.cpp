@@ -9,6 +9,7 @@
 #include "data/sounding_pair.h"
 #include "data/sounding_window_standin.h"
 #include "data/state_common.h"
+#include "plots/map/station_map_window.h"
 #include "shell/shell.h"
 #include "toolkit/window/windows.h"
 #include "util/penplot/pen_plotter.h"

@@ -10,6 +10,7 @@
 #include "data/sounding_pair.h"
 #include "data/sounding_window_standin.h"
 #include "data/state_common.h"
+#include "plots/map/station_map_window.h"
 #include "shell/shell.h"
 #include "util/debug_log.h"
 

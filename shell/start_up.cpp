@@ -8,6 +8,7 @@
 #include "data/settings_file.h"
 #include "data/state_common.h"
 #include "inversion/parameter_arrays.h"
+#include "plots/map/station_map_window.h"
 #include "shell/shell.h"
 #include "shell/shell_resources.h"
 #include "shell/window_geometry.h"
@@ -190,6 +191,7 @@ bool Shell::StartUp() {
   }
 
   if (!allocateDatabaseStorage()) return false;
+  installStationMapRoutines();
   AutoScaleMap(Database, MapFrame);
   for (const int selector : kSelectorDialogs) WDialogLoad(selector);
 

@@ -69,6 +69,7 @@ class QtWindow final : public NativeWindow {
 
   int tag() const override { return tag_; }
   void setTitle(std::string_view title) override { frame_->setWindowTitle(fromWindows1252(title)); }
+  std::string title() const override { return toWindows1252(frame_->windowTitle()); }
   bool setIcon(std::string_view xpm) override;
 
   void place(int x, int y, int clientWidth, int clientHeight) override;

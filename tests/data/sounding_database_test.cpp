@@ -4,6 +4,7 @@
 #include "data/later_subsystem_standins.h"
 #include "data/sounding_database.h"
 #include "data/sounding_window_standin.h"
+#include "data/station_map_seam.h"
 #include "tests/data/database_fixture.h"
 #include "tests/support/row_name.h"
 #include "tests/support/program_resources.h"
@@ -25,13 +26,26 @@ using testing_support::databaseNames;
 using testing_support::makeFixturePair;
 using testing_support::resetDocumentState;
 
+// The station map as the database reaches it through its seam: each routine notes the sounding
+// count it saw.
+std::vector<std::string> mapCalls;
+void noteAutoScale(SoundingDatabase& database, PlotFrame&) {
+  mapCalls.push_back("AutoScaleMap " + std::to_string(database.NumSoundings));
+}
+void noteRedraw(SoundingDatabase& database, PlotFrame&) {
+  mapCalls.push_back("RedrawMapWindow " + std::to_string(database.NumSoundings));
+}
+
 class SoundingDatabaseTest : public ::testing::Test {
  protected:
   void SetUp() override {
     resetDocumentState(database_);
     clearStandInCalls();
     displayStandIn().reset();
+    mapCalls.clear();
+    stationMapRoutines() = {noteAutoScale, noteRedraw};
   }
+  void TearDown() override { stationMapRoutines() = {}; }
   SoundingDatabase database_;
 };
 
@@ -106,8 +120,8 @@ TEST_F(SoundingDatabaseTest, AddingTwiceGivesTwoIndependentCopiesAndOpensTheLast
     EXPECT_EQ(database_.DataFrames(2, k).XStep, 7.0f);
   }
   EXPECT_FALSE(database_.Soundings(1).VOLTS.sharesStorageWith(database_.Soundings(2).VOLTS));
-  const auto& calls = standInCalls();
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "RedrawMapWindow"), 2);
+  EXPECT_EQ(mapCalls, (std::vector<std::string>{"AutoScaleMap 1", "RedrawMapWindow 1", "AutoScaleMap 2",
+                                                 "RedrawMapWindow 2"}));
   EXPECT_EQ(displayStandIn().count(DisplayRoutine::RedrawSounding), 2);
 }
 

@@ -155,8 +155,8 @@ TEST_F(BandTest, PointAndClickKeepsTheLineBandsAtAMouseDownButAResizeErasesThem)
   EXPECT_FALSE(shell().LineBandShown);
   EXPECT_FALSE(shell().SegmentBandShown);
   EXPECT_EQ(markedPixels(kRootWindow), 0);
-  EXPECT_EQ(standInCalls(), (std::vector<std::string>{"RubberBandSegment", "RedrawMapWindow"}))
-      << "the segment band goes before the window is redrawn";
+  EXPECT_EQ(standInCalls(), (std::vector<std::string>{"RubberBandSegment"}))
+      << "the segment band goes; the map's redraw clears the window";
 }
 
 TEST_F(BandTest, AHighlightBoxSetForTwoMessagesSurvivesTheNextAndGoesWithTheOneAfter) {
