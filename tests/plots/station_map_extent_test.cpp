@@ -3,7 +3,7 @@
 
 #include "plots/map/station_map_extent.h"
 #include "tests/plots/map_fixture.h"
-#include "util/penplot/axis_scales.h"
+#include "tests/util/penplot/nice_scale_of.h"
 
 #include <gtest/gtest.h>
 
@@ -15,22 +15,10 @@ namespace {
 
 using testing_support::addStation;
 using testing_support::MapDocument;
+using testing_support::niceScaleOf;
+using testing_support::Scale;
 using testing_support::setCorners;
 using testing_support::stationOf;
-
-struct Scale {
-  float start = 0.0f;
-  float step = 0.0f;
-  int count = 0;
-  int minor = 0;
-};
-
-// What NiceScale makes of a range: the axis words the map should get.
-Scale niceScaleOf(float lo, float hi) {
-  Scale s;
-  NiceScale(lo, hi, s.start, s.step, s.count, s.minor);
-  return s;
-}
 
 void expectAxes(const PlotFrame& f, const Scale& x, const Scale& y) {
   EXPECT_EQ(f.XOrigin, 1.25f);

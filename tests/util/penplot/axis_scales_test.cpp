@@ -1,5 +1,7 @@
 #include "util/penplot/axis_scales.h"
 
+#include "tests/util/penplot/nice_scale_of.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,24 +11,14 @@
 namespace orva {
 namespace {
 
+using testing_support::niceScaleOf;
+using testing_support::Scale;
+
 // NiceScale works in single precision; 10^-k is a product of k factors 0.1.
 constexpr float kRelativeTolerance = 1e-6f;
 
 void expectNear(float actual, float expected) {
   EXPECT_NEAR(actual, expected, kRelativeTolerance * std::max(1.0f, std::fabs(expected)));
-}
-
-struct Scale {
-  float start = 0.0f;
-  float step = 0.0f;
-  int count = 0;
-  int minor = 0;
-};
-
-Scale niceScaleOf(float lo, float hi) {
-  Scale s;
-  NiceScale(lo, hi, s.start, s.step, s.count, s.minor);
-  return s;
 }
 
 // Expects the scale's divisions to cover lo..hi, within single precision.
