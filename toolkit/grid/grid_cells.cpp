@@ -3,6 +3,7 @@
 #include "toolkit/grid/grid_cells.h"
 
 #include "base/fixed_text.h"
+#include "platform/qt/window_styles.h"
 #include "toolkit/core/number_text.h"
 #include "toolkit/core/quiet_number_text.h"
 #include "toolkit/core/text_fields.h"
@@ -137,6 +138,17 @@ std::string GridFormatGet(const GridWindow& grid, int column) {
   const bool real = c.kind == ColumnKind::Real || c.kind == ColumnKind::Double;
   if (!real || c.prototype.field.format.empty()) return std::string(kDefaultCellFormat);
   return c.prototype.field.format;
+}
+
+std::string gridKeptFormat(const GridWindow& grid, int column) {
+  const GridColumn& c = columnOf(grid, column);
+  return c.kind == ColumnKind::Real || c.kind == ColumnKind::Double ? GridFormatGet(grid, column) : c.prototype.field.format;
+}
+
+int YYGridColumnCase(const GridWindow& grid, int column) {
+  const unsigned int style = columnOf(grid, column).prototype.control.style;
+  if ((style & platform::kEsUpperCase) != 0) return 1;
+  return (style & platform::kEsLowerCase) != 0 ? 2 : 0;
 }
 
 int GridRangeCheck(const GridWindow& grid, int column, double value) {

@@ -47,6 +47,11 @@ void GridOptionAdd(GridWindow& grid, int column, std::string_view text);
 int GridRangeCheck(const GridWindow& grid, int column, double value);
 // The column's format for real and double columns; "(G15.5E2)" otherwise and when none is set.
 std::string GridFormatGet(const GridWindow& grid, int column);
+// The format that stores a value into the column without changing its format: GridFormatGet for
+// real and double columns, the column's own (often none) for the others.
+std::string gridKeptFormat(const GridWindow& grid, int column);
+// 1 when the column's editor turns text to upper case, 2 to lower case, else 0.
+int YYGridColumnCase(const GridWindow& grid, int column);
 
 // A cell's text for the clipboard (mode 0) or the screen and paper (mode 1): texts as stored,
 // numbers as GridCellText writes them, check boxes "Yes" and "No" (mode 0) or the check mark

@@ -1,7 +1,6 @@
 // The public routines that put and get cell values (see grids.h).
 
 #include "base/fixed_text.h"
-#include "platform/qt/window_styles.h"
 #include "toolkit/core/error_report.h"
 #include "toolkit/core/number_text.h"
 #include "toolkit/core/text_fields.h"
@@ -205,18 +204,13 @@ void WGridPutString(int fieldId, int column, std::span<const std::string> texts,
   if (grid == nullptr) return;
   const int c = column - 1;
   const int rows = rowsToPut(*grid, n, texts.size(), "WGridPutString");
-  const unsigned int style = grid->record.columns[static_cast<std::size_t>(c)].prototype.control.style;
+  const int textCase = kindOf(*grid, c) == ColumnKind::Text ? YYGridColumnCase(*grid, c) : 0;
   const std::string format = numberColumnFormat(*grid, c);
   const GridRepaintSuspension suspended(*grid);
   for (int row = 0; row < rows; ++row) {
     std::string text(trimmedText(texts[static_cast<std::size_t>(row)]));
-    if (kindOf(*grid, c) == ColumnKind::Text && (style & (platform::kEsUpperCase | platform::kEsLowerCase)) != 0) {
-      if ((style & platform::kEsUpperCase) != 0) {
-        YYUpperCase(text);
-      } else {
-        YYLowerCase(text);
-      }
-    }
+    if (textCase == 1) YYUpperCase(text);
+    if (textCase == 2) YYLowerCase(text);
     GridCellPut(*grid, c, row, 0.0, text, format);
   }
   emptyRowsAfter(*grid, c, rows);

@@ -14,26 +14,19 @@ namespace orva {
 
 namespace {
 
-// The format a moved number is stored with: the column's own (real and double columns), else the
-// one the column has, so that nothing changes it.
-std::string keptFormat(const GridWindow& grid, int column) {
-  const GridColumn& c = grid.record.columns[static_cast<std::size_t>(column)];
-  return c.kind == ColumnKind::Real || c.kind == ColumnKind::Double ? GridFormatGet(grid, column) : c.prototype.field.format;
-}
-
 // Copies the cell of row from into row to of the same column, its lock included.
 void moveCell(GridWindow& grid, int column, int from, int to) {
   switch (grid.record.columns[static_cast<std::size_t>(column)].kind) {
     case ColumnKind::CheckBox: GridCellCheckPut(grid, column, to, GridCellCheckGet(grid, column, from)); break;
     case ColumnKind::Menu: GridCellOptionPut(grid, column, to, GridCellOptionGet(grid, column, from)); break;
-    case ColumnKind::Text: GridCellPut(grid, column, to, 0.0, GridCellText(grid, column, from), keptFormat(grid, column)); break;
+    case ColumnKind::Text: GridCellPut(grid, column, to, 0.0, GridCellText(grid, column, from), gridKeptFormat(grid, column)); break;
     default: {
       bool undefined = false;
       const double value = GridCellNumber(grid, column, from, undefined);
       if (undefined) {
         YYGridClearCell(grid, column, to, 0);
       } else {
-        GridCellPut(grid, column, to, value, GridCellText(grid, column, from), keptFormat(grid, column));
+        GridCellPut(grid, column, to, value, GridCellText(grid, column, from), gridKeptFormat(grid, column));
       }
       break;
     }

@@ -66,6 +66,39 @@ void WGridInsertRows(int fieldId, int row, std::optional<int> rowCount = std::nu
 void WGridSort(int fieldId, int column, std::optional<int> flags = std::nullopt, std::optional<int> first = std::nullopt,
                std::optional<int> last = std::nullopt);
 
+// Writes the block of columns firstColumn .. lastColumn and rows firstRow .. lastRow (absent: the
+// whole grid; cut to it) as a comma-separated file, lines ended by CR LF. Texts (and reals,
+// doubles and menu options) are enclosed in quotes with their own quotes doubled; integers and
+// check boxes ("Yes", "No") never. Options: 1 nothing enclosed (quotes still doubled), 2 a line of
+// column headings first and each row's label first in its line, 4 the undefined values for empty
+// number cells. The new file takes the old one's place only once it is complete: a failure (1
+// opening, 2 writing) leaves the old file as it was.
+void WGridSave(int fieldId, std::string_view fileName, std::optional<int> firstColumn = std::nullopt,
+               std::optional<int> lastColumn = std::nullopt, std::optional<int> firstRow = std::nullopt,
+               std::optional<int> lastRow = std::nullopt, std::optional<int> options = std::nullopt);
+// Reads such a file into the grid, line by line from the first row (a comma inside quotes is part
+// of its field; CR LF and LF end lines alike, and so does the end of the file). Fields are stored
+// by their column's kind: texts in the column's case, numbers when they convert (else the cell is
+// emptied and the conversion's error code stays) and lie in the column's range (else 1009 at the
+// end), check boxes checked by "yes" in any case, menus by the option of that text (none: the
+// first, and 1055 at once). A short line empties the rest of its row, and rows after the file's
+// last line are emptied. With growth 1 the rows in use grow up to the capacity. More lines or
+// fields than the grid holds: 1054 at the end, and that row and the rest are emptied. With
+// options bit 2 the first line holds the headings and each line starts with the row's label.
+void WGridLoad(int fieldId, std::string_view fileName, std::optional<int> growth = std::nullopt,
+               std::optional<int> options = std::nullopt);
+
+// Writes the block as an HTML table, one piece a line: a page around it (unless options bit 1),
+// its title (a blank title gives no heading), a border width (below 1: 0) and page colour
+// (r + 256 g + 65536 b) when given; options 2 centred, 4 check boxes as "Y" and "N", 8 without
+// the cells' own colours. Texts are escaped; a page declares the windows-1252 character set.
+// Failures as WGridSave.
+void WGridSaveHTML(int fieldId, std::string_view fileName, std::optional<int> firstColumn = std::nullopt,
+                   std::optional<int> lastColumn = std::nullopt, std::optional<int> firstRow = std::nullopt,
+                   std::optional<int> lastRow = std::nullopt, std::optional<int> options = std::nullopt,
+                   std::optional<std::string_view> title = std::nullopt, std::optional<int> border = std::nullopt,
+                   std::optional<int> pageColour = std::nullopt);
+
 // Whole columns, rows 1 .. n (at most the rows in use: beyond, 1018 and the rows in use are
 // stored; at most the values given). Rows after n are emptied.
 void WGridPutInteger(int fieldId, int column, std::span<const int> values, int n);

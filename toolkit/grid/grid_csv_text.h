@@ -1,0 +1,15 @@
+#pragma once
+// The quoting of the grid's comma-separated files: a quote inside a field is written twice, and
+// read back as one.
+
+#include <string>
+
+namespace orva {
+
+// Doubles every quote character of the text up to its last non-blank character.
+void YYCsvDoubleQuotes(std::string& text);
+// Turns every pair of quote characters up to the last non-blank character into one; the text
+// keeps its length, blank-filled at its end.
+void YYCsvUndoubleQuotes(std::string& text);
+
+}  // namespace orva
