@@ -100,6 +100,11 @@ int copyFileReplacing(const std::string& source, const std::string& target) {
   return errorOf(error);
 }
 
+bool sameFile(const std::string& a, const std::string& b) {
+  std::error_code error;
+  return fs::equivalent(a, b, error) && !error;
+}
+
 int folderEntries(const std::string& folder, std::vector<std::string>& names) {
   names.clear();
   std::error_code error;

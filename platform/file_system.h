@@ -40,6 +40,10 @@ int renameWithoutReplacing(const std::string& oldName, const std::string& newNam
 // Copies a file, replacing an existing target.
 int copyFileReplacing(const std::string& source, const std::string& target);
 
+// True when both names lead to one existing file (same device and inode: "./a" and "a", links,
+// hard links).
+bool sameFile(const std::string& a, const std::string& b);
+
 // The names in a folder (without "." and ".."), sorted bytewise.
 int folderEntries(const std::string& folder, std::vector<std::string>& names);
 

@@ -187,6 +187,46 @@ void IOsDeleteFile(std::string_view pattern) {
   YYFileFindClose();
 }
 
+void IOsCopyFile(std::string_view source, std::string_view target) {
+  constexpr int kErrorSameFile = 55;  // "Source and target file names same in copy command"
+  const std::string from = platform::nativePath(systemName(source));
+  if (from.empty()) return;
+  const std::string folder = from.substr(0, from.rfind('/') + 1);
+  std::string to = platform::nativePath(systemName(target));
+  const bool intoFolder = to.empty() || to.back() == '/';
+  const auto copy = [&](const std::string& file, const std::string& copied) {
+    if (file == copied || platform::sameFile(file, copied)) {
+      WErrorReport(kErrorSameFile, "IOsCopyFile");
+      return false;
+    }
+    const int error = YYFileCopy(file, copied);
+    if (error != 0) reportSystemError(error, "IOsCopyFile");
+    return error == 0;
+  };
+  if (!hasWildcards(from.substr(folder.size()))) {
+    copy(from, intoFolder ? to + from.substr(folder.size()) : to);
+    return;
+  }
+  if (!intoFolder) to += '/';
+  std::string found = from;
+  int attributes = 0;
+  int dateTime = 0;
+  std::int32_t size = 0;
+  int matched = 0;
+  int error = YYFileFind(0, found, attributes, dateTime, size, matched);
+  if (matched == 0) {
+    reportSystemError(error, "IOsCopyFile");
+    YYFileFindClose();
+    return;
+  }
+  while (matched == 1) {
+    if ((attributes & kAttributeFolder) == 0 && !copy(folder + found, to + found)) break;
+    error = YYFileFind(1, found, attributes, dateTime, size, matched);
+  }
+  if (matched == 0 && error != kNoMoreFiles) reportSystemError(error, "IOsCopyFile");
+  YYFileFindClose();
+}
+
 void IOsRenameFile(std::string_view oldName, std::string_view newName) {
   const std::string from = systemName(oldName);
   const std::string to = systemName(newName);

@@ -40,6 +40,14 @@ void IOsDirMake(std::string_view name);
 // of a folder, does nothing.
 void IOsDeleteFile(std::string_view pattern);
 
+// Copies a file, or every file (never a folder) that a pattern with "*" or "?" in its last part
+// matches, replacing existing targets. A pattern copies into the target folder under each file's
+// own name; so does a plain source when the target is empty or ends with "/" (or "\"). A source
+// and target that are one file (by name, link or hard link) report 55 and copy nothing; nothing
+// matching and a failed copy report 13 (a failed copy ends a pattern's copying). A blank source
+// does nothing.
+void IOsCopyFile(std::string_view source, std::string_view target);
+
 // Renames or moves a file; 13 when it fails, also when a file of the new name exists (which is
 // then left as it was). A blank old or new name does nothing.
 void IOsRenameFile(std::string_view oldName, std::string_view newName);
