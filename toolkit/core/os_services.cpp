@@ -42,6 +42,29 @@ void reportSystemError(int error, std::string_view routine) {
   WErrorReport(kErrorOperatingSystem, routine);
 }
 
+// Calls use with the name (without folder) of every file, never a folder, that the pattern
+// matches, until it returns false. Nothing matching and a failed search report 13.
+template <class Use>
+void forEachMatchingFile(const std::string& pattern, std::string_view routine, Use use) {
+  std::string found = pattern;
+  int attributes = 0;
+  int dateTime = 0;
+  std::int32_t size = 0;
+  int matched = 0;
+  int error = YYFileFind(0, found, attributes, dateTime, size, matched);
+  if (matched == 0) {
+    reportSystemError(error, routine);
+    YYFileFindClose();
+    return;
+  }
+  while (matched == 1) {
+    if ((attributes & kAttributeFolder) == 0 && !use(found)) break;
+    error = YYFileFind(1, found, attributes, dateTime, size, matched);
+  }
+  if (matched == 0 && error != kNoMoreFiles) reportSystemError(error, routine);
+  YYFileFindClose();
+}
+
 // Puts a result into the caller's text, or blanks it and reports 1023 when it does not fit.
 void putWhole(std::span<char> text, const std::string& result, std::string_view routine) {
   if (result.size() > text.size()) {
@@ -166,25 +189,10 @@ void IOsDeleteFile(std::string_view pattern) {
     reportSystemError(ENOENT, "IOsDeleteFile");
     return;
   }
-  std::string found = name;
-  int attributes = 0;
-  int dateTime = 0;
-  std::int32_t size = 0;
-  int matched = 0;
-  int error = YYFileFind(0, found, attributes, dateTime, size, matched);
-  if (matched == 0) {
-    reportSystemError(error, "IOsDeleteFile");
-    YYFileFindClose();
-    return;
-  }
-  while (matched == 1) {
-    if ((attributes & kAttributeFolder) == 0) {
-      if (const int failure = YYDeleteFile(folder + found); failure != 0) reportSystemError(failure, "IOsDeleteFile");
-    }
-    error = YYFileFind(1, found, attributes, dateTime, size, matched);
-  }
-  if (error != kNoMoreFiles) reportSystemError(error, "IOsDeleteFile");
-  YYFileFindClose();
+  forEachMatchingFile(name, "IOsDeleteFile", [&folder](const std::string& found) {
+    if (const int failure = YYDeleteFile(folder + found); failure != 0) reportSystemError(failure, "IOsDeleteFile");
+    return true;
+  });
 }
 
 void IOsCopyFile(std::string_view source, std::string_view target) {
@@ -208,23 +216,7 @@ void IOsCopyFile(std::string_view source, std::string_view target) {
     return;
   }
   if (!intoFolder) to += '/';
-  std::string found = from;
-  int attributes = 0;
-  int dateTime = 0;
-  std::int32_t size = 0;
-  int matched = 0;
-  int error = YYFileFind(0, found, attributes, dateTime, size, matched);
-  if (matched == 0) {
-    reportSystemError(error, "IOsCopyFile");
-    YYFileFindClose();
-    return;
-  }
-  while (matched == 1) {
-    if ((attributes & kAttributeFolder) == 0 && !copy(folder + found, to + found)) break;
-    error = YYFileFind(1, found, attributes, dateTime, size, matched);
-  }
-  if (matched == 0 && error != kNoMoreFiles) reportSystemError(error, "IOsCopyFile");
-  YYFileFindClose();
+  forEachMatchingFile(from, "IOsCopyFile", [&](const std::string& found) { return copy(folder + found, to + found); });
 }
 
 void IOsRenameFile(std::string_view oldName, std::string_view newName) {
