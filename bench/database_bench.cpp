@@ -29,7 +29,6 @@
 #include "data/profiles.h"
 #include "data/sounding_database.h"
 #include "data/sounding_pair.h"
-#include "data/sounding_window_standin.h"
 #include "data/state_common.h"
 #include "platform/file_io.h"
 #include "tests/data/profile_exchange_sort.h"
@@ -45,7 +44,7 @@ constexpr int kLayers = 3;
 constexpr int kParams = 2 * kLayers - 1;  // resistivities and thicknesses
 constexpr int kPerProfile = 100;
 constexpr float kStationSpacing = 25.0f;   // m along a profile
-constexpr int kStandInFlushEvery = 1000;   // the display stand-ins' call lists are emptied this often
+constexpr int kStandInFlushEvery = 1000;   // the stand-ins' call list is emptied this often
 
 // A fresh current folder for the files of one benchmark, removed afterwards.
 class ScratchFolder {
@@ -334,7 +333,6 @@ void BM_AddOneByOne(benchmark::State& state) {
       AddSounding(database, working, twin, dataFrames, modelFrames, mapFrame, status);
       if (k % kStandInFlushEvery == 0) {
         clearStandInCalls();
-        displayStandIn().reset();
       }
     }
     if (status != 0 || database.NumSoundings != n) state.SkipWithError("add failed");

@@ -6,7 +6,7 @@
 #include "data/later_subsystem_standins.h"
 #include "data/segment_shift_codes.h"
 #include "data/sounding_pair.h"
-#include "data/sounding_window_standin.h"
+#include "data/sounding_window_redraw.h"
 #include "data/state_common.h"
 #include "data/station_map_seam.h"
 #include "toolkit/dialog/dialogs.h"
@@ -196,7 +196,7 @@ void AddSounding(SoundingDatabase& database, SoundingRecord& sounding, SmoothTwi
                  std::array<PlotFrame, 2>& dataFrames, std::array<PlotFrame, 2>& modelFrames, PlotFrame& mapFrame,
                  int& status) {
   int redrawStatus = 0;  // the redraw's status (its data curves' allocation) is not the addition's
-  RedrawSounding(sounding, twin, dataFrames, modelFrames, redrawStatus);
+  redrawSoundingWindow(sounding, twin, dataFrames, modelFrames, redrawStatus);
   SetSoundingMenu(sounding, stateCommon().SoundingWindow);
   SetSoundingMenuChecks(sounding, twin);
   ShowTitle(sounding, twin);

@@ -49,6 +49,8 @@ struct StateCommon {
   bool LinearTimeScale = false;        // View > Linear Time Scale: linear abscissa axis
   bool LinearDataAxis = false;         // View > Linear Data Axis: linear value axis of marine TEM data
   bool SmoothEquivalenceView = false;  // the smooth model's equivalent models are shown
+  float LabelHeightFraction = 0.0f;    // height of a data curve's name label per inch of its frame's width
+  Line80 PreparedForTitle;             // the report title: top right of the plots, after "Prepared for " in listings
 
   // --- The station map and the plot labels (not in the settings file).
   bool SelectProfiles = true;   // the map's cursor readout looks for profiles (starts true; menu 40211)

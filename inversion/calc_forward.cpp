@@ -1,6 +1,6 @@
 #include "inversion/calc_forward.h"
 
-#include "data/sounding_window_standin.h"
+#include "data/sounding_window_redraw.h"
 #include "data/state_common.h"
 #include "inversion/forward_routine_table.h"
 #include "util/debug_log.h"
@@ -27,7 +27,7 @@ void CalcForward(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame
   sounding.ResponseValid = kFalse;
   ForwardSolverFor(sounding)(sounding);
   if (lastRedrawStatus() != 0) writeDebugLogError(lastRedrawStatus());
-  if (redrawIsWanted()) RedrawSounding(sounding, twin, dataFrames, modelFrames, lastRedrawStatus());
+  if (redrawIsWanted()) redrawSoundingWindow(sounding, twin, dataFrames, modelFrames, lastRedrawStatus());
 }
 
 void CalcForward(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,

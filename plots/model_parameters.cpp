@@ -26,6 +26,11 @@ std::span<const float> propertyValues(const ModelLayout& layout, std::span<const
   return entries(parameters, (q - 1) * layout.layers + 1, layout.layers);
 }
 
+std::span<const float> boundaryValues(const ModelLayout& layout, std::span<const float> parameters) {
+  if (layout.layers < 2 || layout.propertiesPerLayer < 0) return {};
+  return entries(parameters, layout.layers * layout.propertiesPerLayer + 1, layout.layers - 1);
+}
+
 std::optional<float> firstBoundary(const ModelLayout& layout, std::span<const float> parameters) {
   if (layout.layers < 2 || layout.propertiesPerLayer < 0) return std::nullopt;
   const std::span<const float> first = entries(parameters, layout.layers * layout.propertiesPerLayer + 1, 1);
@@ -34,10 +39,8 @@ std::optional<float> firstBoundary(const ModelLayout& layout, std::span<const fl
 }
 
 std::optional<float> deepestBoundary(const ModelLayout& layout, std::span<const float> parameters) {
-  if (layout.layers < 2 || layout.propertiesPerLayer < 0) return std::nullopt;
-  const int boundaries = layout.layers - 1;
-  const std::span<const float> all = entries(parameters, layout.layers * layout.propertiesPerLayer + 1, boundaries);
-  if (all.size() != static_cast<std::size_t>(boundaries)) return std::nullopt;
+  const std::span<const float> all = boundaryValues(layout, parameters);
+  if (all.empty() || all.size() != static_cast<std::size_t>(layout.layers - 1)) return std::nullopt;
   if (layout.depthForm) return all.back();
   float sum = 0.0f;
   for (const float thickness : all) sum += thickness;

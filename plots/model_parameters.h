@@ -26,6 +26,8 @@ ModelLayout modelLayout(const ModelHead& model);
 
 // Property q (1-based) of every layer: entries (q - 1) n + 1 .. q n.
 std::span<const float> propertyValues(const ModelLayout& layout, std::span<const float> parameters, int q);
+// The n - 1 boundary entries (depths or thicknesses), as far as the vector holds them.
+std::span<const float> boundaryValues(const ModelLayout& layout, std::span<const float> parameters);
 // The first boundary's depth (entry n p + 1 in either form); none with fewer than two layers.
 std::optional<float> firstBoundary(const ModelLayout& layout, std::span<const float> parameters);
 // The deepest boundary: the last boundary entry in depth form, the sum of the thicknesses otherwise.

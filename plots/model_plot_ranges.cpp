@@ -26,12 +26,6 @@ constexpr float kMtDepthFactor = 500.0f;      // MT half-space: 500 sqrt(rho / f
 constexpr float kMarineHalfSpaceDepth = 100.0f;
 constexpr float kNoLoopDepth = 0.2f;
 
-bool switchesOnIpPanel(const SoundingRecord& s) {
-  return s.NumComponents >= 2 && isAnyOf(s.DataType, {kSchlumbergerArray, kPolarDipoleArray, kWennerArray,
-                                                      kPolePoleArray, kPerpendicularArray, kDipoleDipoleArray,
-                                                      kPoleDipoleArray});
-}
-
 // The largest valid value of abscissa column c (at least 0).
 float largestAbscissa(const SoundingData& s, int c) {
   const int rows = s.TIME.extent(1);
@@ -128,10 +122,7 @@ ModelPlotRanges& modelPlotRanges() {
 
 void PlotRanges(std::span<PlotFrame> frames, SoundingRecord& sounding, bool withEquivalents, bool restart) {
   const StateCommon& state = stateCommon();
-  if (switchesOnIpPanel(sounding)) {
-    sounding.ModelInt2 = sounding.NumLayers;
-    sounding.ModelInt1 = 0;
-  }
+  setIpPanels(sounding);
   const int properties = std::min(sounding.PropsPerLayer, kPropertySlots);
   const int panels = sounding.ModelInt2 > 0 ? properties : 1;
   ModelPlotRanges& r = modelPlotRanges();

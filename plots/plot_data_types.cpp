@@ -33,6 +33,15 @@ bool isMarineType(std::string_view type) {
 
 bool isMtOrCsmt(std::string_view type) { return isAnyOf(type, {kMagnetotelluricData, kControlledSourceMT}); }
 
+void setIpPanels(SoundingRecord& s) {
+  if (s.NumComponents >= 2 && isAnyOf(s.DataType, {kSchlumbergerArray, kPolarDipoleArray, kWennerArray,
+                                                   kPolePoleArray, kPerpendicularArray, kDipoleDipoleArray,
+                                                   kPoleDipoleArray})) {
+    s.ModelInt2 = s.NumLayers;
+    s.ModelInt1 = 0;
+  }
+}
+
 bool showsSea(std::string_view type) { return stateCommon().LSEA && isMarineType(type); }
 
 }  // namespace orva

@@ -3,6 +3,7 @@
 // Names are compared as whole 20-character fields (sameDataType).
 
 #include "data/data_type.h"
+#include "data/sounding_record.h"
 
 #include <initializer_list>
 #include <string_view>
@@ -27,6 +28,11 @@ bool isMarineType(std::string_view type);
 bool isMarineTem(std::string_view type);
 // "Magnetotelluric Data" and "Controlled Source MT" (the Bostick and Niblett views).
 bool isMtOrCsmt(std::string_view type);
+
+// A DC array sounding with two or more components (the second is IP) gets a model panel per
+// property: its IP layer count (ModelInt2) becomes its layer count, its anisotropic layer count
+// (ModelInt1) 0. Other soundings are left as they are.
+void setIpPanels(SoundingRecord& sounding);
 
 // A marine type while the sea is shown (LSEA): its model plots take in the sea layer.
 bool showsSea(std::string_view type);

@@ -1,8 +1,9 @@
 #include "shell/calculation_closing.h"
 
 #include "data/later_subsystem_standins.h"
-#include "data/sounding_window_standin.h"
+#include "data/sounding_window_redraw.h"
 #include "data/state_common.h"
+#include "plots/sounding_frames.h"
 #include "util/debug_log.h"
 
 namespace orva {
@@ -26,7 +27,7 @@ void closeCalculation(int status, SoundingRecord& sounding, SmoothTwin& twin, st
     displaySwitch = true;
     if (!batch) {
       int redrawStatus = 0;
-      RedrawSounding(sounding, twin, dataFrames, modelFrames, redrawStatus);
+      redrawSoundingWindow(sounding, twin, dataFrames, modelFrames, redrawStatus);
       if (redrawStatus != 0) writeDebugLogError(redrawStatus);
     }
   }

@@ -2,7 +2,7 @@
 
 #include "base/logical.h"
 #include "data/sounding_pair.h"
-#include "data/sounding_window_standin.h"
+#include "data/sounding_window_redraw.h"
 #include "data/state_common.h"
 #include "forward/calc_dc.h"
 #include "forward/ip_response.h"
@@ -10,6 +10,7 @@
 #include "inversion/equivalence_analysis.h"
 #include "inversion/estimate_model.h"
 #include "inversion/forward_routine_table.h"
+#include "plots/sounding_frames.h"
 #include "shell/calculation_closing.h"
 #include "shell/equivalence_window_observer.h"
 #include "toolkit/window/windows.h"
@@ -37,7 +38,7 @@ void EquivalenceDispatch(SoundingRecord& sounding, SmoothTwin& twin, std::span<P
   rescaleFrames(sounding, twin, dataFrames, modelFrames);
   if (stateCommon().BatchInProgress) return;
   int redrawStatus = 0;
-  RedrawSounding(sounding, twin, dataFrames, modelFrames, redrawStatus);
+  redrawSoundingWindow(sounding, twin, dataFrames, modelFrames, redrawStatus);
 }
 
 void EstimateLayeredDC(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,

@@ -1,11 +1,12 @@
 #include "shell/inversion_commands.h"
 
 #include "base/logical.h"
-#include "data/sounding_window_standin.h"
+#include "data/sounding_window_redraw.h"
 #include "data/state_common.h"
 #include "inversion/fit_data.h"
 #include "inversion/forward_routine_table.h"
 #include "inversion/invert_step.h"
+#include "plots/sounding_frames.h"
 #include "shell/calculation_closing.h"
 #include "shell/inversion_window_observer.h"
 #include "toolkit/window/menus.h"
@@ -89,7 +90,7 @@ struct SmoothFit {
   void redraw() {
     if (batchRun()) return;
     int status = 0;
-    RedrawSounding(sounding, twin, dataFrames, modelFrames, status);
+    redrawSoundingWindow(sounding, twin, dataFrames, modelFrames, status);
   }
 
   // A stage with parameters first..last fixed and component c masked, fitted runs times; false when
@@ -122,7 +123,7 @@ void closeSmoothFit(int status, SmoothFit& fit) {
   SetModelFrames(fit.sounding, fit.twin, fit.dataFrames, fit.modelFrames);
   if (!interactive) return;
   int redrawStatus = 0;
-  RedrawSounding(fit.sounding, fit.twin, fit.dataFrames, fit.modelFrames, redrawStatus);
+  redrawSoundingWindow(fit.sounding, fit.twin, fit.dataFrames, fit.modelFrames, redrawStatus);
   if (redrawStatus != 0) writeDebugLogError(redrawStatus);
 }
 

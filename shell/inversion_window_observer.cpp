@@ -1,9 +1,11 @@
 #include "shell/inversion_window_observer.h"
 
 #include "base/fixed_format.h"
-#include "data/sounding_window_standin.h"
 #include "data/state_common.h"
+#include "plots/model_plot.h"
 #include "plots/model_plot_ranges.h"
+#include "plots/sounding_data_plot.h"
+#include "plots/sounding_frames.h"
 #include "toolkit/window/windows.h"
 #include "util/interrupt.h"
 #include "util/library_messages.h"
@@ -15,7 +17,6 @@ namespace {
 constexpr int kFitTextWidth = 20;
 constexpr int kFitFieldWidth = 8;  // the percent misfit as F8.2
 constexpr int kFitDecimals = 2;
-constexpr int kRedrawMode = 2;  // PlotSoundingData: data and synthetic curves
 
 // CheckInterrupt's reset words: before a calculation, and after an interactive one.
 constexpr int kResetBefore = 1;
@@ -34,7 +35,7 @@ std::string fitStatusText(float misfitPercent) {
 
 void drawDataAndModel(SoundingRecord& record, std::span<PlotFrame> dataFrames, std::span<PlotFrame> modelFrames) {
   int drawStatus = 0;
-  PlotSoundingData(dataFrames, record, record, kRedrawMode, drawStatus, true, false, false, true);
+  PlotSoundingData(dataFrames, record, record, drawStatus, true, false, true);
   PlotPen(0.0f, 0.0f, kPenUp);
   PlotModel(record, record, stateCommon().LMODONDAT ? dataFrames : modelFrames, true, false, false, false);
 }

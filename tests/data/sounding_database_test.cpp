@@ -3,9 +3,9 @@
 
 #include "data/later_subsystem_standins.h"
 #include "data/sounding_database.h"
-#include "data/sounding_window_standin.h"
 #include "data/station_map_seam.h"
 #include "tests/data/database_fixture.h"
+#include "tests/support/counted_redraw.h"
 #include "tests/support/row_name.h"
 #include "tests/support/program_resources.h"
 #include "toolkit/dialog/dialog_script.h"
@@ -41,12 +41,12 @@ class SoundingDatabaseTest : public ::testing::Test {
   void SetUp() override {
     resetDocumentState(database_);
     clearStandInCalls();
-    displayStandIn().reset();
     mapCalls.clear();
     stationMapRoutines() = {noteAutoScale, noteRedraw};
   }
   void TearDown() override { stationMapRoutines() = {}; }
   SoundingDatabase database_;
+  testing_support::CountedRedraw redraws_;
 };
 
 TEST_F(SoundingDatabaseTest, GrowingAnEmptyDatabaseGivesNewPairsWithTheirStartUnitsAndNoArrays) {
@@ -122,7 +122,7 @@ TEST_F(SoundingDatabaseTest, AddingTwiceGivesTwoIndependentCopiesAndOpensTheLast
   EXPECT_FALSE(database_.Soundings(1).VOLTS.sharesStorageWith(database_.Soundings(2).VOLTS));
   EXPECT_EQ(mapCalls, (std::vector<std::string>{"AutoScaleMap 1", "RedrawMapWindow 1", "AutoScaleMap 2",
                                                  "RedrawMapWindow 2"}));
-  EXPECT_EQ(displayStandIn().count(DisplayRoutine::RedrawSounding), 2);
+  EXPECT_EQ(redraws_.calls(), 2);
 }
 
 struct DeleteRow {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "data/sounding_window_standin.h"
 #include "data/state_common.h"
 #include "tests/inversion/toy_solvers.h"
+#include "tests/support/counted_redraw.h"
 #include "tests/support/temporary_folder.h"
 #include "util/debug_log.h"
 #include "base/logical.h"
@@ -21,8 +21,8 @@ class CalcForwardTest : public ::testing::Test {
   void SetUp() override { resetWindowState(); }
   void TearDown() override { resetWindowState(); }
 
-  static void resetWindowState() {
-    displayStandIn().reset();
+  void resetWindowState() {
+    redraws.reset();
     stateCommon().BatchInProgress = false;
     stateCommon().DragInProgress = false;
   }
@@ -37,6 +37,7 @@ class CalcForwardTest : public ::testing::Test {
     return s;
   }();
   SmoothTwin twin;
+  testing_support::CountedRedraw redraws;
   PlotFrame dataFrames[2];
   PlotFrame modelFrames[2];
 };
@@ -49,7 +50,7 @@ TEST_F(CalcForwardTest, ComputesTheResponseClearsTheResultFlagsAndRedraws) {
   EXPECT_FALSE(isTrue(sounding.EquivalencePresent));
   EXPECT_TRUE(isTrue(sounding.ResponseValid)) << "CalcDC computed the one-layer model";
   EXPECT_NEAR(sounding.SVOLT(2, 1), 100.0f, 0.1f);
-  EXPECT_EQ(displayStandIn().count(DisplayRoutine::RedrawSounding), 1);
+  EXPECT_EQ(redraws.calls(), 1);
 }
 
 TEST_F(CalcForwardTest, DrawsNothingInABatchRunOrWhileTheModelIsDragged) {
@@ -61,12 +62,12 @@ TEST_F(CalcForwardTest, DrawsNothingInABatchRunOrWhileTheModelIsDragged) {
   const Row rows[] = {{"batch run", true, false}, {"mouse editing", false, true}, {"both", true, true}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    displayStandIn().reset();
+    redraws.reset();
     stateCommon().BatchInProgress = row.batch;
     stateCommon().DragInProgress = row.mouse;
     CalcForward(sounding, twin, dataFrames, modelFrames);
     EXPECT_TRUE(isTrue(sounding.ResponseValid));
-    EXPECT_EQ(displayStandIn().count(DisplayRoutine::RedrawSounding), 0);
+    EXPECT_EQ(redraws.calls(), 0);
   }
 }
 
@@ -75,17 +76,17 @@ TEST_F(CalcForwardTest, AnInvalidModelIsStillRedrawnWithItsFlagCleared) {
   CalcForward(sounding, twin, dataFrames, modelFrames);
   EXPECT_FALSE(isTrue(sounding.ResponseValid));
   EXPECT_EQ(sounding.Misfit, 1e10f);
-  EXPECT_EQ(displayStandIn().count(DisplayRoutine::RedrawSounding), 1);
+  EXPECT_EQ(redraws.calls(), 1);
 }
 
 TEST_F(CalcForwardTest, AFailedRedrawIsLoggedAtTheNextCall) {
   testing_support::TemporaryFolder folder;
   ASSERT_TRUE(openDebugLog(false, folder.path()));
   const auto log = [&] { return testing_support::fileContent(folder.path() / std::string(kDebugLogFileName)); };
-  displayStandIn().redrawStatus = 7;
+  redraws.reportStatus(7);
   CalcForward(sounding, twin, dataFrames, modelFrames);
   EXPECT_EQ(log().find("ERROR:"), std::string::npos) << "nothing is logged by the call whose redraw failed";
-  displayStandIn().redrawStatus = 0;
+  redraws.reportStatus(0);
   CalcForward(sounding, twin, dataFrames, modelFrames);
   EXPECT_NE(log().find("ERROR:"), std::string::npos);
   EXPECT_NE(log().find('7'), std::string::npos);

@@ -6,7 +6,6 @@
 
 #include "data/data_type.h"
 #include "data/ems_depth_root.h"
-#include "data/sounding_window_standin.h"
 #include "inversion/layered_start.h"
 #include "inversion/smooth_start.h"
 #include "inversion/starting_depth_range.h"

@@ -13,6 +13,7 @@
 #include "tests/forward/dc_sounding_fixture.h"
 #include "tests/inversion/toy_solvers.h"
 #include "tests/shell/window_state.h"
+#include "tests/support/counted_redraw.h"
 #include "tests/support/temporary_folder.h"
 #include "toolkit/core/message_box.h"
 #include "util/debug_log.h"
@@ -38,12 +39,6 @@ struct Pair {
   }
 };
 
-std::vector<DisplayRoutine> routinesDrawn() {
-  std::vector<DisplayRoutine> drawn;
-  for (const DisplayCall& call : displayStandIn().calls) drawn.push_back(call.routine);
-  return drawn;
-}
-
 int count(const std::vector<std::string>& calls, std::string_view name) {
   return static_cast<int>(std::count(calls.begin(), calls.end(), std::string(name)));
 }
@@ -52,6 +47,8 @@ class CalculationCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     testing_support::resetWindowState();
+    redraws.reset();
+    dataFrames[0] = modelFrames[0] = PlotFrame{};
     clearStandInCalls();
     stateCommon().LAYERED = false;
     stateCommon().LSMOOTH = false;
@@ -59,6 +56,12 @@ class CalculationCommandsTest : public ::testing::Test {
   }
   void TearDown() override { testing_support::resetWindowState(); }
 
+  // Whether the closing rescaled the frames: the model frames, or the data frames while the model
+  // is drawn on the data plot, take their places on the page.
+  bool modelFramesLaidOut() const { return modelFrames[0].XOrigin == 7.25f; }
+  bool dataFramesLaidOut() const { return dataFrames[0].XOrigin == 1.25f; }
+
+  testing_support::CountedRedraw redraws;
   PlotFrame dataFrames[2];
   PlotFrame modelFrames[2];
   CalculationState state;
@@ -107,18 +110,11 @@ TEST_F(CalculationCommandsTest, ALayeredInversionMarksItsResultsAndRedrawsUnless
     EXPECT_TRUE(isTrue(pair.sounding.ResolutionPresent));
     EXPECT_FALSE(isTrue(pair.sounding.OccamSwitch));
     EXPECT_TRUE(stateCommon().LAYERED);
-    const std::vector<DisplayRoutine> drawn = routinesDrawn();
-    const DisplayRoutine rescaled = row.overlay ? DisplayRoutine::SetDataFrames : DisplayRoutine::SetModelFrames;
     // The closing: the frames rescaled, then the window redrawn (not in a batch run).
-    std::vector<DisplayRoutine> closing = {rescaled};
-    if (!row.batch) closing.push_back(DisplayRoutine::RedrawSounding);
-    ASSERT_GE(drawn.size(), closing.size());
-    EXPECT_EQ(std::vector<DisplayRoutine>(drawn.end() - static_cast<std::ptrdiff_t>(closing.size()), drawn.end()), closing);
-    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), DisplayRoutine::RedrawSounding), row.batch ? 0 : 1);
+    EXPECT_EQ(dataFramesLaidOut(), row.overlay);
+    EXPECT_TRUE(modelFramesLaidOut());
+    EXPECT_EQ(redraws.calls(), row.batch ? 0 : 1);
     EXPECT_EQ(count(standInCalls(), "SetSoundingMenuChecks"), row.batch ? 0 : 1);
-    if (row.batch) {
-      EXPECT_EQ(std::count(drawn.begin(), drawn.end(), DisplayRoutine::PlotSoundingData), 0) << "nothing drawn";
-    }
   }
 }
 
@@ -146,7 +142,8 @@ TEST_F(CalculationCommandsTest, ALayeredInversionWithTooFewUsableDataIsRefusedWi
     EXPECT_EQ(script.shown()[0].text, kInsufficientInversionData);
     EXPECT_TRUE(sameBits(pair.sounding.PAR, before.PAR));
     EXPECT_TRUE(sameBits(pair.sounding.VOLTS, before.VOLTS));
-    EXPECT_TRUE(displayStandIn().calls.empty());
+    EXPECT_EQ(redraws.calls(), 0);
+    EXPECT_FALSE(modelFramesLaidOut());
     EXPECT_FALSE(interrupted);
   }
 }
@@ -165,7 +162,7 @@ TEST_F(CalculationCommandsTest, CancelBeforeTheFirstStepLeavesTheModelAndIsRepor
 TEST_F(CalculationCommandsTest, ARedrawThatFailsIsLoggedAsAnError) {
   testing_support::TemporaryFolder folder;
   ASSERT_TRUE(openDebugLog(false, folder.path()));
-  displayStandIn().redrawStatus = 7;
+  redraws.reportStatus(7);
   Pair pair;
   InvertOnce(pair.sounding, pair.twin, dataFrames, modelFrames, reuse, kInversionProgressDialog, interrupted, state);
   closeDebugLog();
@@ -241,9 +238,8 @@ TEST_F(CalculationCommandsTest, AStagedSmoothFitGivesBackTheUsersFixedFlagsAndMa
     EXPECT_TRUE(pair.twin.LMASK.sharesStorageWith(pair.sounding.LMASK));
     EXPECT_TRUE(isTrue(pair.twin.UseMask));
     EXPECT_TRUE(stateCommon().LSMOOTH);
-    const std::vector<DisplayRoutine> drawn = routinesDrawn();
-    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), DisplayRoutine::RedrawSounding), row.redraws);
-    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), DisplayRoutine::SetModelFrames), 1);
+    EXPECT_EQ(redraws.calls(), row.redraws);
+    EXPECT_TRUE(modelFramesLaidOut());
   }
 }
 
@@ -257,7 +253,7 @@ TEST_F(CalculationCommandsTest, CancelDuringTheFirstStageEndsTheSmoothFitWithEve
   EXPECT_EQ(flagsOf(pair.twin.LFIX), flagsOf(before.LFIX));
   EXPECT_FALSE(isTrue(pair.twin.UseMask));
   EXPECT_TRUE(pair.twin.LMASK.sharesStorageWith(pair.sounding.LMASK));
-  EXPECT_EQ(displayStandIn().count(DisplayRoutine::RedrawSounding), 0);
+  EXPECT_EQ(redraws.calls(), 0);
   EXPECT_FALSE(stateCommon().LSMOOTH);
 }
 
@@ -267,7 +263,7 @@ TEST_F(CalculationCommandsTest, ASmoothFitOfOneComponentOrWithoutAModel) {
   InvertSmooth(oneComponent.sounding, oneComponent.twin, dataFrames, modelFrames, InversionTriple{},
                InversionTriple{0.98f, 1.0f, 3}, reuse, kInversionProgressDialog, interrupted, state);
   EXPECT_TRUE(stateCommon().LSMOOTH);
-  EXPECT_EQ(displayStandIn().count(DisplayRoutine::RedrawSounding), 1);
+  EXPECT_EQ(redraws.calls(), 1);
 
   // A twin whose starting model was refused is not fitted.
   SetUp();
@@ -276,7 +272,8 @@ TEST_F(CalculationCommandsTest, ASmoothFitOfOneComponentOrWithoutAModel) {
   pair.twin.NumParams = 0;
   InvertSmooth(pair.sounding, pair.twin, dataFrames, modelFrames, InversionTriple{}, InversionTriple{}, reuse,
                kInversionProgressDialog, interrupted, state);
-  EXPECT_TRUE(displayStandIn().calls.empty());
+  EXPECT_EQ(redraws.calls(), 0);
+  EXPECT_FALSE(modelFramesLaidOut());
   EXPECT_FALSE(stateCommon().LSMOOTH);
 }
 
@@ -287,7 +284,8 @@ TEST_F(CalculationCommandsTest, EquivalenceNeedsAnInversionFirst) {
   ASSERT_EQ(script.shown().size(), 1u);
   EXPECT_EQ(script.shown()[0].text, kNoResolutionForEquivalence);
   EXPECT_EQ(script.shown()[0].icon, kIconExclamation);
-  EXPECT_TRUE(displayStandIn().calls.empty());
+  EXPECT_EQ(redraws.calls(), 0);
+  EXPECT_FALSE(modelFramesLaidOut());
   EXPECT_FALSE(pair.sounding.EQUIVA.isAllocated());
   EXPECT_FALSE(stateCommon().LEQUIV);
 }
@@ -298,13 +296,15 @@ TEST_F(CalculationCommandsTest, EquivalenceAfterAnInversionShowsTheEquivalentMod
   Pair pair;
   InvertLayered(pair.sounding, pair.twin, dataFrames, modelFrames, InversionTriple{}, reuse, kInversionProgressDialog,
                 interrupted, state);
-  displayStandIn().reset();
-  displayStandIn().redrawStatus = 7;
+  redraws.reset();
+  redraws.reportStatus(7);
+  modelFrames[0] = PlotFrame{};
   EquivalenceDispatch(pair.sounding, pair.twin, dataFrames, modelFrames, state);
   closeDebugLog();
   EXPECT_TRUE(isTrue(pair.sounding.EquivalencePresent));
   EXPECT_TRUE(stateCommon().LEQUIV);
-  EXPECT_EQ(routinesDrawn(), (std::vector<DisplayRoutine>{DisplayRoutine::SetModelFrames, DisplayRoutine::RedrawSounding}));
+  EXPECT_TRUE(modelFramesLaidOut());
+  EXPECT_EQ(redraws.calls(), 1);
   const std::string log = testing_support::fileContent(folder.path() / std::string(kDebugLogFileName));
   EXPECT_EQ(log.find("ERROR:"), std::string::npos) << "the equivalence command logs no redraw status";
 }
@@ -331,7 +331,7 @@ TEST_F(CalculationCommandsTest, TheLayeredEstimateComputesItsModelsResponseAndSh
     EXPECT_FALSE(isTrue(pair.sounding.EquivalencePresent));
     EXPECT_TRUE(pair.twin.VOLTS.sharesStorageWith(pair.sounding.VOLTS));
     EXPECT_TRUE(stateCommon().LAYERED);
-    EXPECT_EQ(displayStandIn().count(DisplayRoutine::RedrawSounding), row.batch ? 0 : 1);
+    EXPECT_EQ(redraws.calls(), row.batch ? 0 : 1);
     EXPECT_EQ(count(standInCalls(), "SetSoundingMenuChecks"), row.batch ? 0 : 1);
   }
 }
@@ -361,7 +361,8 @@ TEST_F(CalculationCommandsTest, TheLayeredEstimateOfAnotherTypeChangesAndDrawsNo
   EXPECT_EQ(script.shown()[0].text, "CANNOT ESTIMATE MODEL FOR Magnetotelluric Data");
   EXPECT_TRUE(isTrue(pair.sounding.ResolutionPresent));
   EXPECT_TRUE(sameBits(pair.sounding.PAR, before.PAR));
-  EXPECT_TRUE(displayStandIn().calls.empty());
+  EXPECT_EQ(redraws.calls(), 0);
+  EXPECT_FALSE(modelFramesLaidOut());
   EXPECT_TRUE(standInCalls().empty());
 }
 

@@ -13,6 +13,7 @@
 #include "tests/inversion/toy_solvers.h"
 #include "tests/shell/status_bar_window.h"
 #include "tests/shell/window_state.h"
+#include "tests/support/recording_device.h"
 #include "toolkit/core/message_box.h"
 #include "toolkit/dialog/dialog_manager.h"
 #include "toolkit/dialog/dialog_table.h"
@@ -69,7 +70,7 @@ TEST_F(InversionWindowObserverTest, TheStatusTextShowsThePercentMisfitInTheGiven
     EXPECT_EQ(window.text(row.part), shownFit(record.MisfitPercent));
     const int otherPart = row.part == kLayeredFitStatusPart ? kSmoothFitStatusPart : kLayeredFitStatusPart;
     EXPECT_EQ(window.text(otherPart), "");
-    EXPECT_TRUE(displayStandIn().calls.empty()) << "no iteration: nothing rescaled or drawn";
+    EXPECT_EQ(modelFrames[0].XOrigin, 0.0f) << "no iteration: nothing rescaled";
   }
   EXPECT_EQ(fitStatusText(3.5f), "    3.50% RMS       ");
   EXPECT_EQ(fitStatusText(123456.0f), "********% RMS       ");
@@ -95,27 +96,23 @@ TEST_F(InversionWindowObserverTest, OnlyAnInteractiveRunRedrawsWhileTheFramesAlw
     stateCommon().BatchInProgress = row.batch;
     stateCommon().LMODONDAT = row.overlay;
     testing_support::StatusBarWindow window;
-    modelFrames[0] = PlotFrame{};
+    testing_support::RecordingDevices devices;
+    dataFrames[0] = modelFrames[0] = PlotFrame{};
     SoundingRecord record = toyRecord({30.0f, 3.0f});
+    record.NumGraphs = 1;
     PowerLawSolver solver{kToyExponents};
     SoundingRecord start = record;
     solver(start);
     const InversionSummary summary = run(record, solver, InversionTriple{0.98f, 0.0f, 2}, row.dialogId);
     ASSERT_EQ(summary.iterations, 2);
-    // The model frames of their own are scaled to the model (PlotRanges): a depth axis of one
-    // decade or more.
+    // The frames follow the model: the model frames scaled to it (PlotRanges: a depth axis of a
+    // decade or more) and laid out; with the model on the data plot the data frames too.
     EXPECT_EQ(modelFrames[0].YDivisions >= 1, !row.overlay);
-    // Per iteration: the frames follow the model, then (interactive) data and model are drawn.
-    std::vector<DisplayRoutine> iteration = {DisplayRoutine::LayoutModelFrames};
-    if (row.overlay) iteration.insert(iteration.begin(), DisplayRoutine::SetDataFrames);
-    if (row.redraws) {
-      iteration.insert(iteration.end(), {DisplayRoutine::PlotSoundingData, DisplayRoutine::PlotModel});
-    }
-    std::vector<DisplayRoutine> expected = iteration;
-    expected.insert(expected.end(), iteration.begin(), iteration.end());
-    std::vector<DisplayRoutine> drawn;
-    for (const DisplayCall& call : displayStandIn().calls) drawn.push_back(call.routine);
-    EXPECT_EQ(drawn, expected);
+    EXPECT_EQ(modelFrames[0].XOrigin, 7.25f);
+    EXPECT_EQ(dataFrames[0].XOrigin, row.overlay ? 1.25f : 0.0f);
+    // Interactive runs draw the data and the model (a plot of lines and text); batch runs nothing.
+    EXPECT_EQ(!devices.screen.withOpcode(kOpLine).empty(), row.redraws);
+    EXPECT_EQ(!devices.screen.withOpcode(kOpText).empty(), row.redraws);
     // Interactive: the last iteration's fit (the final run recomputes that same model); batch: the start's.
     const float lastShown = row.redraws ? record.MisfitPercent : start.MisfitPercent;
     EXPECT_EQ(window.text(kLayeredFitStatusPart), shownFit(lastShown));

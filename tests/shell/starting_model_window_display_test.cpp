@@ -7,10 +7,12 @@
 
 #include "base/fixed_text.h"
 #include "inversion/smooth_start.h"
+#include "plots/sounding_frames.h"
 #include "shell/inversion_window_observer.h"
 #include "tests/forward/dc_sounding_fixture.h"
 #include "tests/shell/status_bar_window.h"
 #include "tests/shell/window_state.h"
+#include "tests/support/recording_device.h"
 
 namespace orva {
 namespace {
@@ -29,9 +31,13 @@ TEST_F(StartingModelWindowDisplayTest, ShowsTheLayerCountInPartFourAndTheModelUn
     testing_support::resetWindowState();
     stateCommon().BatchInProgress = batch;
     testing_support::StatusBarWindow window;
+    testing_support::RecordingDevices devices;
     SmoothTwin twin = testing_support::makeDcSounding(
         {.type = kSchlumbergerArray, .spacings = testing_support::logSpacings(8, 6.0), .par = {10.0f}});
     testing_support::makeReadyForInversion(twin, true);
+    twin.NumGraphs = 1;
+    SetDataFrames(twin, twin, dataFrames, modelFrames);  // the window's frames, laid out
+    SetModelFrames(twin, twin, dataFrames, modelFrames);
     StartingModelWindowDisplay display(dataFrames, modelFrames);
     IterationWorkspace work;
     ProgressDialogPlace place;
@@ -41,12 +47,7 @@ TEST_F(StartingModelWindowDisplayTest, ShowsTheLayerCountInPartFourAndTheModelUn
     StartSmooth(twin, run, {}, cancel);
     ASSERT_FALSE(cancel);
     EXPECT_EQ(window.text(kLayerCountStatusPart), "  8 Smooth Layers");
-    std::vector<DisplayRoutine> drawn;
-    for (const DisplayCall& call : displayStandIn().calls) drawn.push_back(call.routine);
-    const std::vector<DisplayRoutine> expected =
-        batch ? std::vector<DisplayRoutine>{}
-              : std::vector<DisplayRoutine>{DisplayRoutine::PlotSoundingData, DisplayRoutine::PlotModel};
-    EXPECT_EQ(drawn, expected);
+    EXPECT_EQ(devices.screen.withOpcode(kOpLine).empty(), batch) << "the data and the model are drawn unless in a batch";
   }
 }
 

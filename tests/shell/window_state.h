@@ -2,7 +2,6 @@
 // The process-wide words a window observer touches (the interrupt latch and event queue, the
 // stand-ins' records, the loaded dialogs, the run-state flags), back to their start; and the user's Cancel.
 
-#include "data/sounding_window_standin.h"
 #include "data/state_common.h"
 #include "tests/support/program_resources.h"
 #include "toolkit/dialog/dialog_manager.h"
@@ -14,7 +13,6 @@ namespace orva::testing_support {
 inline void resetWindowState() {
   clearEvents();
   PollInterrupt(1);
-  displayStandIn().reset();
   releaseDialogsOfWindow(0);
   stateCommon().BatchInProgress = false;
   stateCommon().DragInProgress = false;

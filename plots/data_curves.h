@@ -1,0 +1,39 @@
+#pragma once
+// One sounding's data in its data plot frames: the observed points (symbols, or one line per sweep
+// with LDATALINE) with masked and negative values marked and their error bars, the synthetic
+// response of its layered model (or one equivalence curve), and the synthetic response of a second
+// record (in the sounding window the SmoothTwin with the smooth model). The frames' axes and
+// scales are set beforehand; each frame's origin becomes the plotting origin as it is drawn.
+
+#include "data/sounding_record.h"
+#include "util/plot_frame.h"
+
+#include <span>
+
+namespace orva {
+
+// Frame i takes panel i of the sounding's NumGraphs panels (frames beyond the span are not drawn):
+// one panel takes every component; with two, frame i takes component i, or components i, i + 2, ...
+// of the MT importers' paired type and the marine FEM types. The plotted value of each component
+// is TemApparentRes's (land TEM in two passes: early-time values while LEarlyRhoa is on, late-time
+// values, shown while LateRhoa or RawDataPlot is on; TemLateTime is on afterwards); the abscissa is
+// the type's column (abscissaColumn), for "EM Conductivity Data" the depth of investigation
+// (EmsDepthRoot; abscissa choice 2 keeps only component 1, 3 only component 2).
+// - equivalenceCurve m > 0: no data points, and the sounding's curve is equivalence curve m when
+//   ECURVE holds it.
+// - Points: symbol style 4 (diagonal cross) masked, 1..3 by pairs for the MT importers' type, 2
+//   (diamond) negative, 3 (plus) for the second component of the coil and EM conductivity types,
+//   else 1 (box), 0.03 in; points outside the frame's clip window are not drawn. Error bars from
+//   UVOLTS (percent on a logarithmic axis, data units on a linear one), none shorter than 0.025 in
+//   on either side.
+// - Pens: with colourByComponent KCALC by component and sweep, KBEST after the points and KSMOO for
+//   the second record; a Schlumberger segment m draws in KCALC(1) + m whatever the switch.
+// - labelWithName: the sounding's name beside the first point drawn, at 90 degrees.
+// status: 0, or kAllocationFailed when the work arrays cannot be had (nothing is drawn then).
+// RawDataPlot switches LateRhoa and LEarlyRhoa off (and they stay off). The frames' symbol-style
+// words end as 0.
+void PlotDataCurves(std::span<PlotFrame> frames, SoundingRecord& sounding, SoundingRecord& second,
+                    int equivalenceCurve, int& status, bool showSynthetic, bool showSecond, bool colourByComponent,
+                    bool labelWithName);
+
+}  // namespace orva
