@@ -26,6 +26,8 @@ struct RecordedCommand {
   int clipIX0 = 0, clipIY0 = 0, clipIX1 = 0, clipIY1 = 0;
   int destKind = 0, destNumber = 0;
   int screenOn = 0, hardcopyOpen = 0;
+  float textAngle = 0.0f;  // degrees
+  int justifyHorizontal = 0;
   std::string routineName;
 };
 
@@ -75,6 +77,8 @@ class RecordingDevice : public GraphicsDevice {
     command.destNumber = state.destNumber;
     command.screenOn = state.screenOn;
     command.hardcopyOpen = state.hardcopyOpen;
+    command.textAngle = state.textAngle;
+    command.justifyHorizontal = state.justifyHorizontal;
     command.routineName = routineName().str();
     commands.push_back(std::move(command));
   }

@@ -1,0 +1,81 @@
+// The sounding window on an X server: a Schlumberger sounding with its layered model and a
+// central-loop TEM sounding, each drawn into a real window of 1000 x 700 pixels and photographed
+// (tests/support/x_server.h; ORVA_X11_KEEP names a folder that keeps the photographs). Skipped
+// where Xvfb is not installed.
+
+#include "tests/plots/sounding_window_fixture.h"
+#include "tests/support/temporary_folder.h"
+#include "tests/support/x_server.h"
+#include "toolkit/graphics/graphics_state.h"
+#include "toolkit/window/window_table.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace orva {
+namespace {
+
+constexpr const char* kScreenshotVariable = "ORVA_X11_SOUNDING_SCREENSHOTS";
+constexpr const char* kShots[] = {"sounding_dc.png", "sounding_tem.png"};
+constexpr std::uintmax_t kLeastScreenshotBytes = 5000;
+constexpr int kWidth = 1000;
+constexpr int kHeight = 700;
+
+TEST(X11SoundingWindow, ADcAndATemSoundingArePhotographed) {
+  if (!testing_support::xServerToolsInstalled()) {
+    GTEST_SKIP() << "Xvfb or ImageMagick's import is not installed (tools/setup installs them)";
+  }
+  testing_support::TemporaryFolder folder;
+  const testing_support::ChildOnXServer run = testing_support::runChildOnXServer(
+      "X11SoundingWindow.ADcAndATemSoundingArePhotographed", kScreenshotVariable, folder.path());
+  ASSERT_TRUE(run.serverStarted) << "Xvfb did not start on " << run.display;
+  EXPECT_EQ(run.childStatus, 0) << "the child half failed on the X server (its exit status names the step)";
+  for (const char* shot : kShots) {
+    const std::filesystem::path screenshot = folder.path() / shot;
+    ASSERT_TRUE(std::filesystem::exists(screenshot)) << shot;
+    EXPECT_GT(std::filesystem::file_size(screenshot), kLeastScreenshotBytes) << shot;
+    testing_support::keepScreenshot(screenshot);
+  }
+}
+
+// Draws the pair into the sounding window and photographs the screen; 0, or the failed step.
+int drawAndPhotograph(testing_support::ShownPair pair, const std::filesystem::path& file) {
+  if (pair.redraw() != 0) return 3;
+  testing_support::letTheServerPaint();
+  return testing_support::photograph(file) ? 0 : 4;
+}
+
+// The child half, on the X server the parent started; ends the process with status 0 when all
+// went as expected. It is no test of its own, so CTest never lists it.
+int childHalf(const std::filesystem::path& folder) {
+  testing_support::SoundingWindow window(kWidth, kHeight);
+  if (!windowIsOpen(window.number())) return 2;
+  testing_support::showLayeredViews();
+  stateCommon().LGRIDJD = true;
+  int status = drawAndPhotograph(testing_support::ShownPair(testing_support::schlumbergerSounding()), folder / kShots[0]);
+  if (status == 0) {
+    status = drawAndPhotograph(testing_support::ShownPair(testing_support::centralLoopTemSounding()), folder / kShots[1]);
+  }
+  return status == 0 ? 0 : 10 + status;
+}
+
+class X11SoundingWindowChildHalf : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    const char* folder = std::getenv(kScreenshotVariable);
+    if (folder == nullptr) return;
+    const int status = childHalf(folder);
+    std::fflush(nullptr);
+    std::exit(status);
+  }
+};
+
+[[maybe_unused]] ::testing::Environment* const kChildHalf =
+    ::testing::AddGlobalTestEnvironment(new X11SoundingWindowChildHalf);
+
+}  // namespace
+}  // namespace orva
