@@ -6,6 +6,7 @@
 #include "tests/support/recording_device.h"
 #include "toolkit/graphics/units.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -50,19 +51,37 @@ inline std::vector<TraceLine> traceLines(const RecordingDevice& screen) {
   return lines;
 }
 
+// The texts drawn, each string whole: text drawn character by character is joined again where a
+// character follows the one before at its angle within two and a half character widths. Blanks
+// are not drawn, so the texts hold none.
 inline std::vector<TraceText> traceTexts(const RecordingDevice& screen) {
   std::vector<TraceText> texts;
+  float lastX = 0.0f;
+  float lastY = 0.0f;
   for (const RecordedCommand& c : screen.withOpcode(kOpText)) {
     const auto n = static_cast<std::size_t>(std::max(c.params.ix[0], 0));
-    texts.push_back({std::string(c.params.text.view().substr(0, n)), c.textAngle, pageOf(c.params.x[0], c.params.y[0])});
+    std::string characters(c.params.text.view().substr(0, n));
+    characters.erase(std::remove(characters.begin(), characters.end(), ' '), characters.end());
+    const float reach = 2.5f * std::max(c.params.x[1], 1.0f);
+    const bool follows = !texts.empty() && texts.back().angle == c.textAngle &&
+                         std::hypot(c.params.x[0] - lastX, c.params.y[0] - lastY) <= reach;
+    if (follows) {
+      texts.back().text += characters;
+    } else {
+      texts.push_back({characters, c.textAngle, pageOf(c.params.x[0], c.params.y[0])});
+    }
+    lastX = c.params.x[0];
+    lastY = c.params.y[0];
   }
   return texts;
 }
 
-// The text drawn with exactly these characters; nullptr when there is none.
+// The text drawn with these characters (blanks left out); nullptr when there is none.
 inline const TraceText* findText(const std::vector<TraceText>& texts, std::string_view text) {
+  std::string wanted(text);
+  wanted.erase(std::remove(wanted.begin(), wanted.end(), ' '), wanted.end());
   for (const TraceText& t : texts) {
-    if (t.text == text) return &t;
+    if (t.text == wanted) return &t;
   }
   return nullptr;
 }
