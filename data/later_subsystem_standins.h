@@ -5,9 +5,9 @@
 // tested; the later subsystems replace this file and later_subsystem_standins.cpp. Every call is
 // recorded by name for tests.
 //
-// Not here: the sounding window's routines (sounding_window_standin.h), SortProfileByDistance,
-// which is complete (profile_order.h), and the station map, which the database reaches through
-// station_map_seam.h.
+// Not here: the sounding window (plots/, reached from here through sounding_window_redraw.h),
+// SortProfileByDistance, which is complete (profile_order.h), and the station map, which the
+// database reaches through station_map_seam.h.
 
 #include "data/sounding_database.h"
 #include "data/well_log_record.h"

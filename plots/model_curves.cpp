@@ -1,6 +1,5 @@
 #include "plots/model_curves.h"
 
-#include "base/allocation.h"
 #include "base/logical.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"
@@ -66,43 +65,20 @@ struct Panel {
   const SoundingData& sounding;  // the sea's depth, resistivity and offset
 };
 
-// Moves the staircase two places on and puts the sea layer in front: the sea's resistivity from the
-// marine depth offset down by the sea depth, every later depth moved down by both (at least 0). The
-// layered model's first layer starts at the sea floor; the smooth model's keeps the top of the
-// range below it.
-void addSeaLayer(std::vector<float>& values, std::vector<float>& depths, int& n, const SoundingData& s,
-                 bool layeredPass) {
-  std::copy_backward(values.begin(), values.begin() + n, values.begin() + n + 2);
-  std::copy_backward(depths.begin(), depths.begin() + n, depths.begin() + n + 2);
-  n += 2;
-  values[0] = values[1] = s.SeaResistivity;
-  depths[0] = s.KbElevation;
-  depths[1] = 0.0f;
-  if (layeredPass) depths[2] = 0.0f;
-  for (int i = 1; i < n; ++i) {
-    depths[static_cast<std::size_t>(i)] = std::max(depths[static_cast<std::size_t>(i)] + s.SeaDepth + s.KbElevation, 0.0f);
-  }
-}
-
-// The staircase of one property of a model (depths or thicknesses as the depth-form flag says),
-// its last point at the bottom of the range, drawn in the look given.
+// The staircase of one property of a model, with the sea layer in front (withSea), drawn in the
+// look given.
 void drawStaircase(const Panel& panel, std::span<const float> properties, std::span<const float> boundaries, int nl,
                    bool depthForm, bool withSea, bool layeredPass, CurveLook look) {
-  std::vector<float> values;
-  std::vector<float> depths;
-  const auto room = 2 * static_cast<std::size_t>(std::max(nl, 0)) + 2;
-  if (!tryResize(values, room) || !tryResize(depths, room)) return;
-  const ModelDepthRange range = modelDepthRange();
-  int n = 0;
-  ModelStaircase(range.top, range.bottom, values, depths, n, properties, boundaries, nl, depthForm);
-  if (n == 0) return;
-  depths[static_cast<std::size_t>(n - 1)] = range.bottom;
-  if (withSea && panel.sea) addSeaLayer(values, depths, n, panel.sounding, layeredPass);
+  Staircase staircase = rangeStaircase(modelDepthRange(), properties, boundaries, nl, depthForm);
+  if (staircase.count == 0) return;
+  if (withSea && panel.sea) {
+    addSeaLayer(staircase, panel.sounding, layeredPass ? SeaJoin::SeaFloor : SeaJoin::KeepFirstDepth);
+  }
   NewPen(look.pen);
   if (panel.onData) {
-    PlotDashed(depths, values, n, kRun, look.gap, panel.frame);
+    PlotDashed(staircase.depths, staircase.values, staircase.count, kRun, look.gap, panel.frame);
   } else {
-    PlotDashed(values, depths, n, kRun, look.gap, panel.frame);
+    PlotDashed(staircase.values, staircase.depths, staircase.count, kRun, look.gap, panel.frame);
   }
 }
 

@@ -6,19 +6,15 @@
 // frames take depth along x and the property along y.
 
 #include "data/sounding_record.h"
+#include "plots/model_staircase.h"
 #include "util/plot_frame.h"
 
 #include <span>
 
 namespace orva {
 
-// The top and bottom depth of the panel drawn last (metres, feet with the depth axis in feet):
-// kept from one call of PlotModelCurves for the alternative model.
-struct ModelDepthRange {
-  float top = 0.0f;
-  float bottom = 0.0f;
-};
-
+// The depth range of the panel drawn last, kept from one call of PlotModelCurves for the
+// alternative model.
 ModelDepthRange& modelDepthRange();
 
 // Draws property k = 1..npl of the sounding's model in frame min(P, k), P = npl while the IP layer

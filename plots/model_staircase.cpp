@@ -1,5 +1,6 @@
 #include "plots/model_staircase.h"
 
+#include "base/allocation.h"
 #include "data/state_common.h"
 #include "data/units.h"
 
@@ -33,6 +34,34 @@ void ModelStaircase(float top, float bottom, std::span<float> values, std::span<
     for (std::size_t i = 1; i <= last; ++i) depths[i] /= kMetresPerFoot;
   }
   count = 2 * nl;
+}
+
+Staircase rangeStaircase(const ModelDepthRange& range, std::span<const float> properties,
+                         std::span<const float> boundaries, int nl, bool depthForm) {
+  Staircase staircase;
+  const auto room = 2 * static_cast<std::size_t>(std::max(nl, 0)) + 2;
+  if (!tryResize(staircase.values, room) || !tryResize(staircase.depths, room)) return staircase;
+  ModelStaircase(range.top, range.bottom, staircase.values, staircase.depths, staircase.count, properties, boundaries,
+                 nl, depthForm);
+  if (staircase.count > 0) staircase.depths[static_cast<std::size_t>(staircase.count - 1)] = range.bottom;
+  return staircase;
+}
+
+void addSeaLayer(Staircase& staircase, const SoundingData& s, SeaJoin join) {
+  std::vector<float>& values = staircase.values;
+  std::vector<float>& depths = staircase.depths;
+  const auto n = static_cast<std::ptrdiff_t>(staircase.count);
+  if (n == 0 || values.size() < static_cast<std::size_t>(n) + 2) return;
+  std::copy_backward(values.begin(), values.begin() + n, values.begin() + n + 2);
+  std::copy_backward(depths.begin(), depths.begin() + n, depths.begin() + n + 2);
+  staircase.count += 2;
+  values[0] = values[1] = s.SeaResistivity;
+  depths[0] = s.KbElevation;
+  depths[1] = 0.0f;
+  if (join == SeaJoin::SeaFloor) depths[2] = 0.0f;
+  for (std::size_t i = 1; i < static_cast<std::size_t>(staircase.count); ++i) {
+    depths[i] = std::max(depths[i] + s.SeaDepth + s.KbElevation, 0.0f);
+  }
 }
 
 }  // namespace orva

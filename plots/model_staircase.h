@@ -1,7 +1,11 @@
 #pragma once
-// The staircase polyline that every model curve of the sounding window is drawn from.
+// The staircase polyline that every model curve of the sounding window is drawn from, and the sea
+// layer a marine sounding's curves begin with.
+
+#include "data/sounding_record.h"
 
 #include <span>
+#include <vector>
 
 namespace orva {
 
@@ -14,5 +18,34 @@ namespace orva {
 // LDInFeet every point but the first is in feet.
 void ModelStaircase(float top, float bottom, std::span<float> values, std::span<float> depths, int& count,
                     std::span<const float> properties, std::span<const float> boundaries, int nl, bool depthForm);
+
+// The depth range of a model panel (metres, or feet with depths in feet).
+struct ModelDepthRange {
+  float top = 0.0f;
+  float bottom = 0.0f;
+};
+
+// A staircase to draw, with room for the sea layer in front.
+struct Staircase {
+  std::vector<float> values;
+  std::vector<float> depths;
+  int count = 0;
+};
+
+// ModelStaircase over the range with its last depth point set to the bottom of the range (which
+// replaces what the feet conversion left there); count 0 when there is none or no room for it.
+Staircase rangeStaircase(const ModelDepthRange& range, std::span<const float> properties,
+                         std::span<const float> boundaries, int nl, bool depthForm);
+
+// Where the sea layer's run ends and the model's first layer begins.
+enum class SeaJoin {
+  SeaFloor,        // the first layer starts at the sea floor (the layered model)
+  KeepFirstDepth,  // the first layer starts at its own first depth below the sea (the smooth model)
+};
+
+// Puts the sea layer in front of the staircase: two points more, at the sea's resistivity from the
+// marine depth offset (KbElevation) down; every later depth moved down by the offset and the sea
+// depth and held at 0 or more.
+void addSeaLayer(Staircase& staircase, const SoundingData& sounding, SeaJoin join);
 
 }  // namespace orva

@@ -8,9 +8,10 @@
 #include "data/profiles.h"
 #include "data/settings_common.h"
 #include "data/sounding_pair.h"
-#include "data/sounding_window_standin.h"
 #include "data/state_common.h"
 #include "plots/map/station_map_window.h"
+#include "plots/sounding_frames.h"
+#include "plots/sounding_window.h"
 #include "shell/shell.h"
 #include "util/debug_log.h"
 

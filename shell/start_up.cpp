@@ -6,9 +6,11 @@
 #include "data/later_subsystem_standins.h"
 #include "data/settings_common.h"
 #include "data/settings_file.h"
+#include "data/sounding_window_redraw.h"
 #include "data/state_common.h"
 #include "inversion/parameter_arrays.h"
 #include "plots/map/station_map_window.h"
+#include "plots/sounding_window.h"
 #include "shell/shell.h"
 #include "shell/shell_resources.h"
 #include "shell/window_geometry.h"
@@ -169,6 +171,7 @@ bool Shell::StartUp() {
   applyStartingGeometry(startingGeometry(WScreenQuery(1), WScreenQuery(2)), settings, common);
   resetViewSwitches(common);
   resetDocument();
+  installSoundingRedraw(&RedrawSounding);  // the database routines and the calculations redraw the window
   common.ToolkitErrorMode = 0;
   common.LogSession = false;
 

@@ -8,11 +8,13 @@
 
 #include "data/later_subsystem_standins.h"
 #include "data/profiles.h"
-#include "data/sounding_window_standin.h"
 #include "data/state_common.h"
+#include "plots/sounding_frames.h"
+#include "plots/sounding_window.h"
 #include "shell/shell.h"
 #include "tests/shell/database_fixture_file.h"
 #include "tests/shell/scripted_session.h"
+#include "tests/support/window_image.h"
 #include "toolkit/window/window_table.h"
 
 namespace orva {
@@ -107,17 +109,34 @@ TEST(EquivalentModelKeys, NStepsThroughTwiceAsManyModelsAsParametersThenNoneThen
   const int window = stateCommon().SoundingWindow;
   ASSERT_GT(window, 0);
   Shell& shell = session.shell();
-  shell.WorkSounding.NumParams = 5;  // three layers, one property each
-  shell.WorkSounding.ERER.allocate(10);
-  for (int k = 1; k <= 10; ++k) shell.WorkSounding.ERER(k) = 1.25f * static_cast<float>(k);
+  // Three layers, one property each, and ten equivalent models of their own, shown in the window.
+  SoundingRecord& sounding = shell.WorkSounding;
+  sounding.NumLayers = 3;
+  sounding.PropsPerLayer = 1;
+  sounding.NumParams = 5;
+  sounding.PAR.allocate(5);
+  sounding.LFIX.allocate(5);  // none fixed: every row is shown
+  sounding.EQUIVA.allocate(10, 5);
+  const float model[] = {100.0f, 10.0f, 1000.0f, 5.0f, 20.0f};
+  for (int j = 1; j <= 5; ++j) {
+    sounding.PAR(j) = model[j - 1];
+    for (int r = 1; r <= 10; ++r) sounding.EQUIVA(r, j) = model[j - 1] * (1.0f + 0.05f * static_cast<float>(r));
+  }
+  sounding.EquivalencePresent = kTrue;
+  sounding.ERER.allocate(10);
+  for (int k = 1; k <= 10; ++k) sounding.ERER(k) = 1.25f * static_cast<float>(k);
+  SetModelFrames(sounding, shell.WorkTwin, shell.DataFrames, shell.ModelFrames);
+  int status = 0;
+  RedrawSounding(sounding, shell.WorkTwin, shell.DataFrames, shell.ModelFrames, status);
+  const std::vector<int> withoutAlternative = testing_support::windowImage(window);
   std::vector<int> seen;
   for (int press = 1; press <= 12; ++press) {
     session.key(press % 2 == 0 ? 'n' : 'N', window);
     seen.push_back(shell.HoveredEquivalentModel);
+    // Each model shown is drawn, and drawn once more to go: none shown leaves the window as it was.
+    EXPECT_EQ(testing_support::windowImage(window) == withoutAlternative, shell.HoveredEquivalentModel == 0) << press;
   }
   EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 1}));
-  // Each model shown is drawn, and drawn once more to go: 11 shown, 10 taken away.
-  EXPECT_EQ(displayStandIn().count(DisplayRoutine::PlotAltModel), 21);
   WindowChoose(window);
   EXPECT_EQ(windowSlot(window).native->statusText(3), "    1.25% RMS");
 }

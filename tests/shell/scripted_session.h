@@ -5,15 +5,15 @@
 // boxes are answered by script, and the test then looks at the document, the files, the debug log
 // and the texts the program showed.
 //
-// Windows are real toolkit windows on Qt's offscreen platform; the map, profile and sounding
-// windows' drawing is that of the stand-ins, which record what they were asked to draw.
+// Windows are real toolkit windows on Qt's offscreen platform; the map and profile windows' drawing
+// is that of the stand-ins, which record what they were asked to draw; the sounding window draws.
 
 #include "data/later_subsystem_standins.h"
 #include "data/last_file_name.h"
 #include "data/settings_common.h"
 #include "data/settings_file.h"
 #include "data/settings_location.h"
-#include "data/sounding_window_standin.h"
+#include "data/sounding_window_redraw.h"
 #include "data/state_common.h"
 #include "shell/shell.h"
 #include "tests/support/scoped_environment.h"
@@ -47,7 +47,7 @@ inline void resetProgramState() {
   settingsCommon() = SettingsCommon{};
   stateCommon() = StateCommon{};
   lastFileName() = Name24{};
-  displayStandIn().reset();
+  installSoundingRedraw(nullptr);
   clearStandInCalls();
 }
 
