@@ -163,7 +163,8 @@ TEST_F(SoundingPlots, TheReportTitleIsCutBeforeItsBracketAndTheSeaLabelStandsAwa
     giveModel(s, 2, 1, {1.0f, 100.0f, 50.0f});
     ShownPair pair(std::move(s));
     pair.redraw();
-    const TraceText* label = findText(texts(), "SeaWater");
+    const std::vector<TraceText> drawn = texts();
+    const TraceText* label = findText(drawn, "SeaWater");
     ASSERT_NE(label, nullptr);
     const PlotFrame& f = pair.modelFrames[0];
     const float middle = f.XOrigin + f.ClipHighX / 2.0f;
