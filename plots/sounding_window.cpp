@@ -4,7 +4,7 @@
 #include "data/later_subsystem_standins.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"
-#include "plots/frame_axes_standin.h"
+#include "plots/frame_grid.h"
 #include "plots/model_plot.h"
 #include "plots/plot_data_types.h"
 #include "plots/sounding_data_plot.h"
