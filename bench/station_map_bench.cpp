@@ -1,0 +1,181 @@
+// A full redraw of the station map (RedrawMapWindow) of a database of 10,000 soundings in 100
+// profiles into a 1000 x 700 window through the screen driver, on Qt's offscreen platform: the
+// window cleared, the page fit, axes and titles, the 100 profile lines with a tie from every
+// station, 10,000 markers with their outlines (Schlumberger lines, central loops, coil pairs, MT
+// lines in turn), the open sounding's crosshair and the open profile's highlight. Target: under a
+// 60 Hz frame (16.7 ms) on the development machine.
+//
+// Rows: the redraw; the same with no screen device (the map's and the toolkit's own share), for
+// the screen driver's share as a ratio in one run; the extent and page fit alone (AutoScaleMap).
+// The redraw rows also count the device commands of one redraw (all, line segments, polylines).
+
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>  // setenv
+
+#include <cstdlib>
+#include <string>
+
+#include "data/data_type.h"
+#include "data/profiles.h"
+#include "data/sounding_database.h"
+#include "data/state_common.h"
+#include "plots/map/station_map_window.h"
+#include "toolkit/graphics/device.h"
+#include "toolkit/window/windows.h"
+
+namespace orva {
+namespace {
+
+constexpr int kWidth = 1000;
+constexpr int kHeight = 700;
+constexpr int kProfiles = 100;
+constexpr int kStationsPerProfile = 100;
+constexpr float kLineSpacing = 100.0f;    // m between profiles (northing)
+constexpr float kStationSpacing = 20.0f;  // m between stations (easting)
+constexpr float kFirstEasting = 431000.0f;
+constexpr float kFirstNorthing = 6512000.0f;
+
+void openWindowOnce() {
+  static const bool opened = [] {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    WindowOpen(kDefaultWindowFlags, 0, 0, kWidth, kHeight, 0);
+    std::atexit([] { WindowShutdown(); });  // before the application object goes
+    return true;
+  }();
+  benchmark::DoNotOptimize(opened);
+}
+
+// Station k of a line: one of four kinds of sounding in turn, with its geometry.
+SoundingRecord soundingOf(int line, int k) {
+  SoundingRecord s;
+  s.Easting = kFirstEasting + static_cast<float>(k) * kStationSpacing;
+  s.Northing = kFirstNorthing + static_cast<float>(line) * kLineSpacing;
+  s.Azimuth = 90.0f;
+  switch (k % 4) {
+    case 0:
+      s.DataType = kSchlumbergerArray;
+      s.NumPoints = 12;
+      s.NumAbscissae = 1;
+      s.TIME.allocate(12, 1);
+      for (int i = 1; i <= 12; ++i) s.TIME(i, 1) = 1.5f * static_cast<float>(i);
+      break;
+    case 1:
+      s.DataType = kCentralLoopTEM;
+      s.LoopSizeX = s.LoopSizeY = 15.0f;
+      break;
+    case 2:
+      s.DataType = kHorizontalCoplanar;
+      s.NumPoints = 3;
+      s.NumAbscissae = 2;
+      s.TIME.allocate(3, 2);
+      for (int i = 1; i <= 3; ++i) s.TIME(i, 2) = 5.0f * static_cast<float>(i);
+      break;
+    default:
+      s.DataType = kMagnetotelluricData;
+      break;
+  }
+  return s;
+}
+
+SoundingDatabase& survey() {
+  static SoundingDatabase database = [] {
+    SoundingDatabase d;
+    allocateProfileStorage(d);
+    int status = 0;
+    GrowDatabase(d, kProfiles * kStationsPerProfile, status);
+    for (int line = 0; line < kProfiles; ++line) {
+      ProfileRecord& profile = d.Profiles(line + 1);
+      profile.ProfileName.assign("LINE " + std::to_string(line + 1));
+      profile.SoundingCount = kStationsPerProfile;
+      AllocProfilePositions(profile);
+      for (int k = 0; k < kStationsPerProfile; ++k) {
+        const int position = line * kStationsPerProfile + k + 1;
+        d.Soundings(position) = soundingOf(line, k);
+        d.Soundings(position).SoundingName.assign("S" + std::to_string(position));
+        d.SoundingNames(position) = d.Soundings(position).SoundingName;
+        profile.DatabaseIndex(k + 1) = position;
+        profile.Easting(k + 1) = d.Soundings(position).Easting;
+        profile.Northing(k + 1) = d.Soundings(position).Northing + 5.0f;  // a little off the line
+      }
+      profile.LineStartEasting = profile.Easting(1);
+      profile.LineStartNorthing = d.Soundings(line * kStationsPerProfile + 1).Northing;
+      profile.LineEndEasting = profile.Easting(kStationsPerProfile);
+      profile.LineEndNorthing = profile.LineStartNorthing;
+    }
+    d.NumProfiles = kProfiles;
+    d.DatabaseName = "Benchmark survey";
+    return d;
+  }();
+  return database;
+}
+
+PlotFrame& mapFrame() {
+  static PlotFrame frame = [] {
+    PlotFrame f;
+    AutoScaleMap(survey(), f);
+    return f;
+  }();
+  return frame;
+}
+
+// Counts the device commands of a redraw by kind: line segments, polylines and all.
+class CountingDevice : public GraphicsDevice {
+ public:
+  void execute(int opcode) override {
+    ++all;
+    if (opcode == kOpLine) ++lines;
+    if (opcode == kOpPolyline) ++polylines;
+  }
+  int all = 0;
+  int lines = 0;
+  int polylines = 0;
+};
+
+void redraw(benchmark::State& state) {
+  openWindowOnce();
+  SoundingDatabase& database = survey();
+  PlotFrame& frame = mapFrame();
+  stateCommon().OpenSounding = 5050;
+  stateCommon().OpenProfile = 50;
+  for (auto _ : state) RedrawMapWindow(database, frame);
+
+  GraphicsDevices& devices = graphicsDevices();
+  GraphicsDevice* const screen = devices.screen;
+  CountingDevice counter;
+  devices.screen = &counter;
+  RedrawMapWindow(database, frame);
+  devices.screen = screen;
+  state.counters["soundings"] = database.NumSoundings;
+  state.counters["profiles"] = database.NumProfiles;
+  state.counters["commands"] = counter.all;
+  state.counters["lines"] = counter.lines;
+  state.counters["polylines"] = counter.polylines;
+}
+
+void RedrawMap(benchmark::State& state) { redraw(state); }
+
+// Baseline in the same run: the redraw with no screen device.
+void RedrawMapWithoutScreenDriver(benchmark::State& state) {
+  openWindowOnce();
+  GraphicsDevices& devices = graphicsDevices();
+  GraphicsDevice* const screen = devices.screen;
+  devices.screen = nullptr;
+  redraw(state);
+  devices.screen = screen;
+}
+
+void AutoScale(benchmark::State& state) {
+  openWindowOnce();
+  SoundingDatabase& database = survey();
+  PlotFrame frame;
+  for (auto _ : state) AutoScaleMap(database, frame);
+  state.counters["soundings"] = database.NumSoundings;
+}
+
+BENCHMARK(RedrawMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(RedrawMapWithoutScreenDriver)->Unit(benchmark::kMillisecond);
+BENCHMARK(AutoScale)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace orva
