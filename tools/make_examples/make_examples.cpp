@@ -31,6 +31,7 @@
 #include "inversion/invert_loop.h"
 #include "inversion/iteration_workspace.h"
 #include "inversion/parameter_arrays.h"
+#include "plots/map/station_map_window.h"
 
 #include <cmath>
 #include <cstdio>
@@ -316,6 +317,7 @@ int makeExamples(const std::filesystem::path& folder) {
   stateCommon().OpenProfile = 1;
   std::filesystem::current_path(folder);
   PlotFrame mapFrame;
+  AutoScaleMap(database, mapFrame);  // the map frame is stored with the database
   InversionControls controls{kFit.ratio, kFit.target, kFit.iterations};
   bool cancel = true;
   ProfileFileIO(database, mapFrame, controls, "SAVE      ", {}, cancel);
