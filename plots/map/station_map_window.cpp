@@ -53,8 +53,9 @@ void fitMapToPage(PlotFrame& f) {
   if (nx <= 0 || ny <= 0 || !(ux > 0.0f) || !(uy > 0.0f)) return;
   float sx = kMapWidth / static_cast<float>(nx);
   float sy = kMapHeight / static_cast<float>(ny);
-  const auto w = static_cast<float>(WindowQuery(kWindowWidthQuery));
-  const auto h = static_cast<float>(WindowQuery(kWindowHeightQuery));
+  // Pixels per page inch: the 10 x 8 inch page covers the whole client area.
+  const float w = static_cast<float>(WindowQuery(kWindowWidthQuery)) / kPageWidth;
+  const float h = static_cast<float>(WindowQuery(kWindowHeightQuery)) / kPageHeight;
   if (w > 0.0f && h > 0.0f && (ux / sx) / w != (uy / sy) / h) {
     const float narrower = h * sy * ux / (uy * w);
     if (narrower <= sx) {

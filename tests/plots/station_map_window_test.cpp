@@ -101,8 +101,9 @@ TEST_F(StationMapWindow, ThePageFitDrawsBothAxesAtOneScaleWithinTheMapArea) {
     for (const auto& [e, n] : row.corners) addStation(document.database, stationOf(kPolePoleArray, e, n), std::to_string(++k));
     PlotFrame& f = document.mapFrame;
     AutoScaleMap(document.database, f);
-    const auto w = static_cast<float>(WindowQuery(1));
-    const auto h = static_cast<float>(WindowQuery(2));
+    // The 10 x 8 inch page covers the client area: pixels per inch differ on the two axes.
+    const float w = static_cast<float>(WindowQuery(1)) / 10.0f;
+    const float h = static_cast<float>(WindowQuery(2)) / 8.0f;
     const float unitsPerPixelX = (f.XStep / f.XInchesPerUnit) / w;
     const float unitsPerPixelY = (f.YStep / f.YInchesPerUnit) / h;
     EXPECT_NEAR(unitsPerPixelX / unitsPerPixelY, 1.0f, 1e-5f) << "one scale on both axes, in pixels";
