@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <sstream>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -137,7 +136,9 @@ TEST_F(GridPrint, TheScaleSizesTheFontAndChecksPrintAsGlyphs) {
   EXPECT_EQ(half.pagesOf("\xFC").size(), 1U);
   EXPECT_EQ(half.pagesOf("\xFB").size(), 9U);
   for (const RecordingJob::Text& t : half.texts) {
-    if (t.text == "\xFC") EXPECT_TRUE(t.symbol);
+    if (t.text == "\xFC") {
+      EXPECT_TRUE(t.symbol) << "in the glyph font";
+    }
   }
 }
 
@@ -182,15 +183,22 @@ struct GreyPage {
 };
 
 GreyPage readPgm(const std::filesystem::path& file) {
-  std::istringstream in(fileContent(file));
-  std::string magic;
-  int maximum = 0;
+  const std::string content = fileContent(file);
+  // The header: "P5", width, height and the largest value, each followed by one blank or line end.
+  std::array<std::string, 4> words;
+  std::size_t at = 0;
+  for (std::string& word : words) {
+    const std::size_t end = content.find_first_of(" \n", at);
+    if (end == std::string::npos) return {};
+    word = content.substr(at, end - at);
+    at = end + 1;
+  }
   GreyPage page;
-  in >> magic >> page.width >> page.height >> maximum;
-  in.get();
-  page.pixels.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (magic != "P5" || page.pixels.size() != static_cast<std::size_t>(page.width) * static_cast<std::size_t>(page.height)) {
-    page = GreyPage{};
+  page.width = std::atoi(words[1].c_str());
+  page.height = std::atoi(words[2].c_str());
+  page.pixels = content.substr(at);
+  if (words[0] != "P5" || page.pixels.size() != static_cast<std::size_t>(page.width) * static_cast<std::size_t>(page.height)) {
+    return {};
   }
   return page;
 }
