@@ -160,6 +160,21 @@ TEST_F(GridFiles, NumbersThatDoNotConvertOrFitAreNotStored) {
   EXPECT_EQ(rowOf(1), "a|||0|1");
 }
 
+TEST_F(GridFiles, FieldsOfAnyLengthAreReadAndWrittenWhole) {
+  const std::string longText(70000, 'x');
+  load("\"" + longText + "\",12\n");
+  EXPECT_EQ(lastError(), 0);
+  EXPECT_EQ(gridRecord(kTenRowDialog).columns[0].texts[0], std::string(1024, 'x')) << "cut to the column's length";
+  EXPECT_EQ(cellText(kIntegerColumn, 1), "12") << "the field after it is read";
+  const std::array<std::string, 1> quotes = {std::string(1024, '"')};
+  WGridPutString(kGridField, kTextColumn, quotes, 1);
+  const std::string written = saved(0, 1);
+  EXPECT_EQ(written.substr(0, 2 * 1024 + 3), "\"" + std::string(2 * 1024, '"') + "\",") << "every quote doubled";
+  WDialogLoad(kTenRowDialog);
+  load(written);
+  EXPECT_EQ(gridRecord(kTenRowDialog).columns[0].texts[0], std::string(1024, '"'));
+}
+
 TEST_F(GridFiles, HeadingsAndRowLabelsTravelWithOption2) {
   WDialogLoad(kRowLabelDialog);
   const std::array<std::string, 3> texts = {"x", "y", "z"};

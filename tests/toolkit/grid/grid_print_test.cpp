@@ -172,6 +172,28 @@ TEST_F(GridPrint, PageValuesInPointsAndTheTurnOfThePaper) {
   EXPECT_EQ(value, 144) << "an orientation outside 0..3 changes nothing";
 }
 
+TEST_F(GridPrint, RowLabelsPrintOnEveryColumnPageOnlyWithOption3) {
+  WDialogLoad(kRowLabelDialog);
+  settings().marginLeft = 3800;
+  settings().marginRight = 3800;  // 0.9 inch: the labels and one column fit
+  RecordingJob repeated;
+  gridPrintOnto(gridWindow(kRowLabelDialog), repeated, 0, 2, 0, 1, 1);
+  EXPECT_EQ(repeated.pagesOf("First"), (std::vector<int>{1, 2}));
+  EXPECT_EQ(repeated.pagesOf("Integer"), (std::vector<int>{2}));
+  settings().options[2] = 0;
+  RecordingJob once;
+  gridPrintOnto(gridWindow(kRowLabelDialog), once, 0, 2, 0, 1, 1);
+  EXPECT_EQ(once.pagesOf("First"), (std::vector<int>{1})) << "labels only on the first column page";
+  EXPECT_EQ(once.pagesOf("Integer"), (std::vector<int>{2})) << "headings on every page of the first slice";
+}
+
+TEST_F(GridPrint, AJobThatCannotStartPrintsNothingAndSaysSo) {
+  TemporaryFolder folder;
+  settings().pdfFile = (folder.path() / "missing" / "grid.pdf").string();
+  EXPECT_EQ(YYGridPrint(gridWindow(kTenRowDialog), 0, 9, 0, 4, 1, "Wells"), 0);
+  EXPECT_FALSE(std::filesystem::exists(settings().pdfFile));
+}
+
 // A grey page image as pdftoppm writes it (binary PGM, 8 bits).
 struct GreyPage {
   int width = 0;
