@@ -169,6 +169,26 @@ TEST_F(GridRows, RowsAndCountsOutsideTheGridAreRefusedAndChangeNothing) {
   EXPECT_EQ(integers(), (std::vector<int>{100, 90, 80, 70, 60, 50, 40, 30, 20, 10})) << "bounds cut to the rows in use";
 }
 
+TEST_F(GridRows, TheGridIsNamedByAFieldOfTheCurrentDialog) {
+  int found = 1;
+  WGridFind(0, "x", 0, &found);
+  EXPECT_EQ(lastError(), 1006) << "no grid editor window";
+  EXPECT_EQ(found, 1) << "found is left alone";
+  clearError();
+  WGridDeleteRows(1, 1);
+  EXPECT_EQ(lastError(), 1006) << "a push button is not a grid";
+  clearError();
+  WGridSort(0, 1);
+  EXPECT_EQ(lastError(), 1006);
+  WDialogUnload();
+  clearError();
+  WGridSort(0, 1);
+  EXPECT_EQ(lastError(), 1005) << "sorting asks for a current dialog whatever the field";
+  clearError();
+  WGridInsertRows(kGridField, 1);
+  EXPECT_EQ(lastError(), 1005);
+}
+
 TEST_F(GridRows, SortedNumbersPutEmptyCellsLastInBothOrders) {
   const std::array<float, 6> values = {3.5F, 1.0F, 7.25F, 2.0F, 9.0F, 4.0F};
   WGridPutReal(kGridField, kRealColumn, values, 6);
