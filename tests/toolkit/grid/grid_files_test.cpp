@@ -210,6 +210,13 @@ TEST_F(GridFiles, AFailedSaveLeavesTheOldFileAsItWas) {
   WGridLoad(kGridField, file("missing.csv"));
   EXPECT_EQ(lastError(), 1);
   EXPECT_EQ(cellText(kTextColumn, 3), "plain") << "a load that cannot open its file changes nothing";
+  writeWholeFile(file("in.csv"), "a,1\nb,2\nc,3\n");
+  {
+    const ScopedUnreadableFrom badBlock(4);
+    WGridLoad(kGridField, file("in.csv"));
+  }
+  EXPECT_EQ(lastError(), 2);
+  EXPECT_EQ(cellText(kTextColumn, 3), "plain") << "nor does one that cannot read it";
 }
 
 TEST_F(GridFiles, HtmlTablesEscapeTextsAndFollowTheirOptions) {
