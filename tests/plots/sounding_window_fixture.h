@@ -59,18 +59,18 @@ inline SoundingRecord centralLoopTemSounding(int gates = 20) {
   return s;
 }
 
-// The root window and in it the sounding window with a client area of width x height pixels
-// (StateCommon::SoundingWindow); closed with the object.
+// The root window and in it the sounding window with a client area of width x height pixels and
+// the window flags given (StateCommon::SoundingWindow); closed with the object.
 class SoundingWindow {
  public:
   static constexpr int kRootWidth = 200;
   static constexpr int kRootHeight = 100;
 
-  SoundingWindow(int width, int height) {
+  SoundingWindow(int width, int height, int flags = kDefaultWindowFlags) {
     WErrorMode(0);
     WindowOpen(kDefaultWindowFlags, 0, 0, kRootWidth, kRootHeight, 0, {}, 0, "ORVA");
     int child = -1;
-    WindowOpenChild(child, kDefaultWindowFlags, 10, 10, width, height, 0, {}, 0, "Sounding");
+    WindowOpenChild(child, flags, 10, 10, width, height, 0, {}, 0, "Sounding");
     stateCommon().SoundingWindow = child;
   }
   ~SoundingWindow() {
