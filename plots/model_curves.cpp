@@ -31,26 +31,6 @@ constexpr int kNiblettPen = 7;
 
 float powerOfTen(int exponent) { return static_cast<float>(std::pow(10.0, exponent)); }
 
-// The depth range of a panel: the decades of the depth axis (x with the model on the data plot),
-// or from 0 on a linear depth axis, to the start value (its deepest value, at the origin), plus the
-// axis length where the step is not negative when withSpan.
-ModelDepthRange depthRange(const PlotFrame& f, bool onData, bool withSpan) {
-  if (onData) return {powerOfTen(f.XDecadeOrMinor), powerOfTen(f.XDecadeOrMinor + f.XDivisions)};
-  if (isTrue(f.YLogarithmic)) return {powerOfTen(f.YDecadeOrMinor), powerOfTen(f.YDecadeOrMinor + f.YDivisions)};
-  const float span = withSpan && f.YStep >= 0.0f ? static_cast<float>(f.YDivisions) * f.YStep : 0.0f;
-  return {0.0f, f.YStart + span};
-}
-
-void setPanelClipWindow(const PlotFrame& f, bool onData) {
-  const float x = static_cast<float>(f.XDivisions) * f.XInchesPerUnit;
-  const float y = static_cast<float>(f.YDivisions) * f.YInchesPerUnit;
-  if (onData || !isTrue(f.YLogarithmic)) {
-    SetClipWindow(-kClipMargin, x + kClipMargin, -kClipMargin, y + kClipMargin);
-  } else {
-    SetClipWindow(-kClipMargin, x + kClipMargin, y - kClipMargin, kClipMargin);
-  }
-}
-
 // The look of one curve.
 struct CurveLook {
   int pen = 0;
@@ -138,6 +118,23 @@ ModelDepthRange& modelDepthRange() {
   return range;
 }
 
+ModelDepthRange panelDepthRange(const PlotFrame& f, bool onData, bool withSpan) {
+  if (onData) return {powerOfTen(f.XDecadeOrMinor), powerOfTen(f.XDecadeOrMinor + f.XDivisions)};
+  if (isTrue(f.YLogarithmic)) return {powerOfTen(f.YDecadeOrMinor), powerOfTen(f.YDecadeOrMinor + f.YDivisions)};
+  const float span = withSpan && f.YStep >= 0.0f ? static_cast<float>(f.YDivisions) * f.YStep : 0.0f;
+  return {0.0f, f.YStart + span};
+}
+
+void setPanelClipWindow(const PlotFrame& f, bool onData) {
+  const float x = static_cast<float>(f.XDivisions) * f.XInchesPerUnit;
+  const float y = static_cast<float>(f.YDivisions) * f.YInchesPerUnit;
+  if (onData || !isTrue(f.YLogarithmic)) {
+    SetClipWindow(-kClipMargin, x + kClipMargin, -kClipMargin, y + kClipMargin);
+  } else {
+    SetClipWindow(-kClipMargin, x + kClipMargin, y - kClipMargin, kClipMargin);
+  }
+}
+
 void PlotModelCurves(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> frames, bool showLayered,
                      bool showEquivalents, bool showSmooth, bool showSmoothEquivalents) {
   if (sounding.NumLayers < 1 && twin.NumLayers < 1) return;
@@ -159,11 +156,11 @@ void PlotModelCurves(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotF
     setPanelClipWindow(f, onData);
     const Panel panel{f, onData, sea, sounding};
     if (layered) {
-      modelDepthRange() = depthRange(f, onData, true);
+      modelDepthRange() = panelDepthRange(f, onData, true);
       const bool equivalents = showEquivalents && isTrue(sounding.EquivalencePresent);
       drawModelPass(panel, {sounding, equivalents, true, {settings.KBEST + k - 1, kSolidGap}}, k);
     }
-    modelDepthRange() = depthRange(f, onData, false);
+    modelDepthRange() = panelDepthRange(f, onData, false);
     if (smooth && k <= twin.PropsPerLayer) {
       drawModelPass(panel, {twin, showSmoothEquivalents, false, {settings.KSMOO, kSolidGap}}, k);
     }

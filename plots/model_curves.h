@@ -17,6 +17,15 @@ namespace orva {
 // alternative model.
 ModelDepthRange& modelDepthRange();
 
+// The depth range of a panel: the decades of its depth axis (x with the model on the data plot),
+// or on a linear depth axis from 0 to the start value (its deepest value, at the origin), plus the
+// axis length where the step is not negative when withSpan.
+ModelDepthRange panelDepthRange(const PlotFrame& frame, bool onData, bool withSpan);
+
+// The clip window of a panel: the frame 0.01 inch wider on every side (a logarithmic depth axis of
+// the model frames runs down from the origin).
+void setPanelClipWindow(const PlotFrame& frame, bool onData);
+
 // Draws property k = 1..npl of the sounding's model in frame min(P, k), P = npl while the IP layer
 // count (ModelInt2) is positive, else 1 (frames beyond the span are left out). Per panel: the clip
 // window of the frame (SetClipWindow, left in force); the depth range from the frame's depth axis

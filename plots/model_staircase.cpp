@@ -55,12 +55,16 @@ void addSeaLayer(Staircase& staircase, const SoundingData& s, SeaJoin join) {
   std::copy_backward(values.begin(), values.begin() + n, values.begin() + n + 2);
   std::copy_backward(depths.begin(), depths.begin() + n, depths.begin() + n + 2);
   staircase.count += 2;
+  // The offsets are lengths like the model's depths: in feet with them.
+  const float perFoot = stateCommon().LDInFeet ? kMetresPerFoot : 1.0f;
+  const float firstDepth = depths[2];
   values[0] = values[1] = s.SeaResistivity;
-  depths[0] = s.KbElevation;
-  depths[1] = 0.0f;
+  depths[0] = s.KbElevation / perFoot;
+  depths[1] = join == SeaJoin::FirstDepth ? firstDepth : 0.0f;
   if (join == SeaJoin::SeaFloor) depths[2] = 0.0f;
+  const float offset = (s.SeaDepth + s.KbElevation) / perFoot;
   for (std::size_t i = 1; i < static_cast<std::size_t>(staircase.count); ++i) {
-    depths[i] = std::max(depths[i] + s.SeaDepth + s.KbElevation, 0.0f);
+    depths[i] = std::max(depths[i] + offset, 0.0f);
   }
 }
 

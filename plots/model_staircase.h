@@ -41,11 +41,14 @@ Staircase rangeStaircase(const ModelDepthRange& range, std::span<const float> pr
 enum class SeaJoin {
   SeaFloor,        // the first layer starts at the sea floor (the layered model)
   KeepFirstDepth,  // the first layer starts at its own first depth below the sea (the smooth model)
+  FirstDepth,      // the sea's run ends, and the first layer starts, at the first depth below the sea
 };
 
 // Puts the sea layer in front of the staircase: two points more, at the sea's resistivity from the
 // marine depth offset (KbElevation) down; every later depth moved down by the offset and the sea
-// depth and held at 0 or more.
+// depth and held at 0 or more. With depths in feet (LDInFeet) the offset and the sea depth are
+// converted too, as the model's depths are, so the drawing, the picking and the dragging of a
+// boundary agree.
 void addSeaLayer(Staircase& staircase, const SoundingData& sounding, SeaJoin join);
 
 }  // namespace orva
