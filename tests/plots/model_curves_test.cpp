@@ -151,25 +151,31 @@ TEST_F(ModelCurves, TheSecondPropertyGoesToItsOwnPanelInTheNextPen) {
 }
 
 TEST_F(ModelCurves, AMarineModelBeginsWithTheSeaBelowTheDepthOffset) {
-  SoundingRecord s = soundingOf(kMarineTEMInlineE, {{0.1f, 1.0f, 10.0f}}, {{1.0f, 2.0f, 3.0f}});
-  s.NumGraphs = 1;
-  s.SeaDepth = 100.0f;
-  s.SeaResistivity = 0.3f;
-  s.KbElevation = 10.0f;
-  giveModel(s, 2, 1, {1.0f, 100.0f, 50.0f});
-  ShownPair pair(std::move(s));
-  stateCommon().LSEA = true;
-  const std::vector<TraceLine> drawn = draw(pair);
-  ASSERT_FALSE(drawn.empty());
-  const PlotFrame& f = pair.modelFrames[0];
-  const TracePoint seaTop{f.XOrigin + DataToPaperX(0.3f, f), f.YOrigin + DataToPaperY(10.0f, f)};
-  const TracePoint seaFloor{seaTop.x, f.YOrigin + DataToPaperY(110.0f, f)};
-  EXPECT_NEAR(drawn.front().from.x, seaTop.x, 1e-3f);
-  EXPECT_NEAR(drawn.front().from.y, seaTop.y, 1e-3f) << "the curve starts at the marine depth offset";
-  const bool reachesFloor = std::any_of(drawn.begin(), drawn.end(), [&](const TraceLine& l) {
-    return isVerticalAt(l, seaTop.x) && std::fabs(l.to.y - seaFloor.y) < 1e-3f;
-  });
-  EXPECT_TRUE(reachesFloor) << "the sea's run reaches offset + sea depth";
+  // With depths in feet the sea's offsets are converted too, as the model's depths are.
+  for (const bool feet : {false, true}) {
+    SCOPED_TRACE(feet ? "feet" : "metres");
+    SoundingRecord s = soundingOf(kMarineTEMInlineE, {{0.1f, 1.0f, 10.0f}}, {{1.0f, 2.0f, 3.0f}});
+    s.NumGraphs = 1;
+    s.SeaDepth = 100.0f;
+    s.SeaResistivity = 0.3f;
+    s.KbElevation = 50.0f;
+    giveModel(s, 2, 1, {1.0f, 100.0f, 50.0f});
+    ShownPair pair(std::move(s));
+    stateCommon().LSEA = true;
+    stateCommon().LDInFeet = feet;
+    const float perFoot = feet ? 0.3048f : 1.0f;
+    const std::vector<TraceLine> drawn = draw(pair);
+    ASSERT_FALSE(drawn.empty());
+    const PlotFrame& f = pair.modelFrames[0];
+    const TracePoint seaTop{f.XOrigin + DataToPaperX(0.3f, f), f.YOrigin + DataToPaperY(50.0f / perFoot, f)};
+    const TracePoint seaFloor{seaTop.x, f.YOrigin + DataToPaperY(150.0f / perFoot, f)};
+    EXPECT_NEAR(drawn.front().from.x, seaTop.x, 1e-3f);
+    EXPECT_NEAR(drawn.front().from.y, seaTop.y, 1e-3f) << "the curve starts at the marine depth offset";
+    const bool reachesFloor = std::any_of(drawn.begin(), drawn.end(), [&](const TraceLine& l) {
+      return isVerticalAt(l, seaTop.x) && std::fabs(l.to.y - seaFloor.y) < 1e-3f;
+    });
+    EXPECT_TRUE(reachesFloor) << "the sea's run reaches offset + sea depth";
+  }
 }
 
 TEST_F(ModelCurves, MtSoundingsShowTheBostickThenTheNiblettModel) {
