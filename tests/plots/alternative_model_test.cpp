@@ -57,6 +57,18 @@ TEST_F(AlternativeModel, OnlyTheFirstPropertyOfAFreeParametersRowIsDrawn) {
   for (const float ip : {20.0f, 40.0f, 80.0f}) EXPECT_FALSE(verticalAt(drawn, ip)) << ip;
 }
 
+TEST_F(AlternativeModel, ItIsDrawnThickInExclusiveOrAndLeavesThePenAndFrameAsTheyWere) {
+  settingsCommon().LineWidth = 2;
+  ASSERT_FALSE(drawRow(2).empty());
+  for (const testing_support::RecordedCommand& line : devices.screen.withOpcode(kOpLine)) {
+    EXPECT_EQ(line.penWidthScreen, 6);
+    EXPECT_EQ(line.drawMode, 3) << "exclusive-or";
+  }
+  EXPECT_EQ(graphicsState().penWidthScreen, 2);
+  EXPECT_NE(graphicsState().drawMode, 3);
+  EXPECT_FALSE(isTrue(pair.modelFrames[0].UnbrokenCurves));
+}
+
 TEST_F(AlternativeModel, RowsOfAFixedParameterOrBeyondTheModelsDrawNothing) {
   pair.sounding.LFIX(2) = kTrue;  // rows 3 and 4
   EXPECT_TRUE(drawRow(3).empty());

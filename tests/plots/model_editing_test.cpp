@@ -211,6 +211,25 @@ TEST_F(ModelEditingTest, ADragMovesTheParameterWithinTheModelsOrder) {
   }
 }
 
+TEST_F(ModelEditingTest, DragsToTheWindowsCornersLeaveAModelOfPositiveFiniteValues) {
+  for (const bool depthForm : {false, true}) {
+    ShownPair pair = pairWith(depthForm ? std::vector<float>{10, 1000, 100, 300, 5, 15, 35} : kFourLayers, 4, 1,
+                              depthForm);
+    for (const Pointer corner : {Pointer{0, 0}, Pointer{10000, 10000}, Pointer{0, 10000}, Pointer{10000, 0}}) {
+      for (int parameter = 1; parameter <= 7; ++parameter) {
+        DragModel(pair.sounding, parameter, corner.x, corner.y, pair.dataFrames[0], pair.modelFrames[0]);
+      }
+    }
+    const std::span<const float> par = pair.sounding.PAR.values();
+    for (const float v : par) {
+      EXPECT_TRUE(std::isfinite(v) && v > 0.0f) << v;
+    }
+    if (depthForm) {
+      EXPECT_TRUE(par[4] < par[5] && par[5] < par[6]) << "the depths keep their order";
+    }
+  }
+}
+
 TEST_F(ModelEditingTest, AResistivityIsNeverDraggedToZeroOrBelow) {
   ShownPair pair = pairWith({100, 10, 1000, 20, 40, 80, 5, 20}, 3, 2);
   // A linear property axis from -500 to 500 ohm-m.
