@@ -36,9 +36,15 @@ ClientWidget::ClientWidget(int tag, int background, QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ClientWidget::show() { update(); }
+// One update for any number of drawings until Qt paints: each drawing primitive shows the image.
+void ClientWidget::show() {
+  if (updatePending_) return;
+  updatePending_ = true;
+  update();
+}
 
 void ClientWidget::paintEvent(QPaintEvent* event) {
+  updatePending_ = false;
   QPainter painter(this);
   painter.drawImage(event->rect(), image(), event->rect());
 }

@@ -38,6 +38,7 @@ class ClientWidget final : public QWidget, public ImageCanvas {
 
   int tag_;
   bool exposePending_ = false;
+  bool updatePending_ = false;  // an update asked of Qt and not painted yet
 };
 
 }  // namespace orva::platform
