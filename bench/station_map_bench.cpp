@@ -6,7 +6,8 @@
 // 60 Hz frame (16.7 ms) on the development machine.
 //
 // Rows: the redraw; the same with no screen device (the map's and the toolkit's own share), for
-// the screen driver's share as a ratio in one run; the extent and page fit alone (AutoScaleMap).
+// the screen driver's share as a ratio in one run; the redraw with lines one pixel wide, for the
+// share of the wide lines' strokes; the extent and page fit alone (AutoScaleMap).
 // The redraw rows also count the device commands of one redraw (all, line segments, polylines).
 
 #include <benchmark/benchmark.h>
@@ -18,6 +19,7 @@
 
 #include "data/data_type.h"
 #include "data/profiles.h"
+#include "data/settings_common.h"
 #include "data/sounding_database.h"
 #include "data/state_common.h"
 #include "plots/map/station_map_window.h"
@@ -165,6 +167,15 @@ void RedrawMapWithoutScreenDriver(benchmark::State& state) {
   devices.screen = screen;
 }
 
+// The same redraw with lines one pixel wide (the line-width setting 1 in place of 2).
+void RedrawMapThinLines(benchmark::State& state) {
+  SettingsCommon& settings = settingsCommon();
+  const int width = settings.LineWidth;
+  settings.LineWidth = 1;
+  redraw(state);
+  settings.LineWidth = width;
+}
+
 void AutoScale(benchmark::State& state) {
   openWindowOnce();
   SoundingDatabase& database = survey();
@@ -175,6 +186,7 @@ void AutoScale(benchmark::State& state) {
 
 BENCHMARK(RedrawMap)->Unit(benchmark::kMillisecond);
 BENCHMARK(RedrawMapWithoutScreenDriver)->Unit(benchmark::kMillisecond);
+BENCHMARK(RedrawMapThinLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(AutoScale)->Unit(benchmark::kMillisecond);
 
 }  // namespace
