@@ -27,6 +27,10 @@ class TreeControl final : public DialogControl, public NativeTree {
     });
   }
 
+  // The tree's item routines share two names with the control's own; both stay callable.
+  using DialogControl::position;
+  using DialogControl::setText;
+
   NativeTree* tree() override { return this; }
 
   int childCount(Item parent) const override { return node(parent)->childCount(); }
