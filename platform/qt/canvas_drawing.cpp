@@ -70,7 +70,7 @@ QBrush qtBrush(const Brush& brush) {
 
 // A pen of Qt: one pixel wide draws as a cosmetic line; wider pens are flat-ended when solid and
 // square-ended when dashed, with their dashes in units of the width as Qt measures them.
-QPen qtPen(const Pen& pen) {
+QPen makeQtPen(const Pen& pen) {
   if (!pen.visible) return Qt::NoPen;
   const int width = std::max(pen.width, 1);
   QPen result(colourOf(pen.rgb), width == 1 && pen.dashes.empty() ? 0 : width);
@@ -82,6 +82,26 @@ QPen qtPen(const Pen& pen) {
     result.setDashPattern(pattern);
   }
   return result;
+}
+
+bool samePen(const Pen& a, const Pen& b) {
+  return a.visible == b.visible && a.rgb == b.rgb && a.width == b.width && a.dashes == b.dashes;
+}
+
+// The Qt pen of a pen; the last one is kept, since primitives repeat their pen.
+const QPen& qtPen(const Pen& pen) {
+  static Pen made{false, 0, 0, {}};
+  static QPen result(Qt::NoPen);
+  if (!samePen(pen, made)) {
+    result = makeQtPen(pen);
+    made = pen;
+  }
+  return result;
+}
+
+const QBrush& noBrush() {
+  static const QBrush brush(Qt::NoBrush);
+  return brush;
 }
 
 QPainter& preparedPainter(Canvas& canvas, const QPen& pen, const QBrush& brush, RasterOp op, const PixelBox* clip) {
@@ -176,7 +196,7 @@ void drawLine(Canvas& canvas, Pixel from, Pixel to, const Pen& pen, RasterOp op)
     drawThinLine(imageCanvasOf(canvas).image(), from, to, rgbToQt(pen.rgb), op, pen.dashes, phase);
     return;
   }
-  preparedPainter(canvas, qtPen(pen), Qt::NoBrush, op, nullptr).drawLine(centreOf(from), centreOf(to));
+  preparedPainter(canvas, qtPen(pen), noBrush(), op, nullptr).drawLine(centreOf(from), centreOf(to));
 }
 
 void drawPolyline(Canvas& canvas, std::span<const Pixel> points, const Pen& pen, RasterOp op) {
@@ -191,7 +211,7 @@ void drawPolyline(Canvas& canvas, std::span<const Pixel> points, const Pen& pen,
   }
   QPolygonF line;
   for (const Pixel& point : points) line.append(centreOf(point));
-  preparedPainter(canvas, qtPen(pen), Qt::NoBrush, op, nullptr).drawPolyline(line);
+  preparedPainter(canvas, qtPen(pen), noBrush(), op, nullptr).drawPolyline(line);
 }
 
 void drawPolygon(Canvas& canvas, std::span<const Pixel> points, const ShapeStyle& style) {
@@ -203,7 +223,7 @@ void drawPolygon(Canvas& canvas, std::span<const Pixel> points, const ShapeStyle
   }
   if (!strokesBorder(style)) return;
   if (!isThin(style.pen)) {
-    preparedPainter(canvas, qtPen(style.pen), Qt::NoBrush, style.op, style.clip).drawPolygon(shape);
+    preparedPainter(canvas, qtPen(style.pen), noBrush(), style.op, style.clip).drawPolygon(shape);
     return;
   }
   // The border pixel by pixel, each side leaving out its last pixel, which the next side draws.
@@ -222,7 +242,7 @@ void drawEllipse(Canvas& canvas, const PixelBox& box, const ShapeStyle& style) {
   if (isThinSolid(style.pen)) {
     paintEllipse(image, box, Brush{BrushKind::Solid, style.pen.rgb, 0}, true, style.op, style.clip);
   } else {
-    preparedPainter(canvas, qtPen(style.pen), Qt::NoBrush, style.op, style.clip).drawEllipse(outlineRectOf(ordered(box)));
+    preparedPainter(canvas, qtPen(style.pen), noBrush(), style.op, style.clip).drawEllipse(outlineRectOf(ordered(box)));
   }
 }
 
@@ -239,7 +259,7 @@ void drawSector(Canvas& canvas, const PixelBox& box, Pixel start, Pixel end, con
     preparedPainter(canvas, Qt::NoPen, qtBrush(style.brush), style.op, style.clip).drawPie(fillRectOf(covered), from, span);
   }
   if (strokesBorder(style)) {
-    preparedPainter(canvas, qtPen(style.pen), Qt::NoBrush, style.op, style.clip).drawPie(outlineRectOf(covered), from, span);
+    preparedPainter(canvas, qtPen(style.pen), noBrush(), style.op, style.clip).drawPie(outlineRectOf(covered), from, span);
   }
 }
 
@@ -255,7 +275,7 @@ void drawArc(Canvas& canvas, const PixelBox& box, Pixel start, Pixel end, const 
     drawEllipse(canvas, box, outline);
     return;
   }
-  preparedPainter(canvas, qtPen(style.pen), Qt::NoBrush, style.op, style.clip).drawArc(outlineRectOf(covered), from, span);
+  preparedPainter(canvas, qtPen(style.pen), noBrush(), style.op, style.clip).drawArc(outlineRectOf(covered), from, span);
 }
 
 void fillBox(Canvas& canvas, const PixelBox& box, const Brush& brush, RasterOp op, const PixelBox* clip) {
@@ -265,7 +285,7 @@ void fillBox(Canvas& canvas, const PixelBox& box, const Brush& brush, RasterOp o
   const PixelBox area{std::max(inside.left, -1), std::max(inside.top, -1), std::min(inside.right, image.width()),
                       std::min(inside.bottom, image.height())};
   if (area.left > area.right || area.top > area.bottom) return;
-  preparedPainter(canvas, Qt::NoPen, Qt::NoBrush, op, clip).fillRect(fillRectOf(area), qtBrush(brush));
+  preparedPainter(canvas, Qt::NoPen, noBrush(), op, clip).fillRect(fillRectOf(area), qtBrush(brush));
 }
 
 void setPixel(Canvas& canvas, Pixel pixel, int rgb) {
@@ -294,7 +314,7 @@ void copyBlock(Canvas& canvas, const PixelBox& source, Pixel to, RasterOp op, co
   if (x > image.width() || row > image.height() || x + (right - left) < 0 || row + (bottom - top) < 0) return;
   const QImage block = image.copy(QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
                                         QPoint(static_cast<int>(right), static_cast<int>(bottom))));
-  preparedPainter(canvas, Qt::NoPen, Qt::NoBrush, op, clip).drawImage(QPoint(static_cast<int>(x), static_cast<int>(row)), block);
+  preparedPainter(canvas, Qt::NoPen, noBrush(), op, clip).drawImage(QPoint(static_cast<int>(x), static_cast<int>(row)), block);
 }
 
 }  // namespace orva::platform
