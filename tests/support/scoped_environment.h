@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/temporary_folder.h"
+
 namespace orva::testing_support {
 
 // Sets (or, with nullptr, removes) an environment variable and restores the old value.
@@ -38,25 +40,15 @@ class ScopedVariable {
   std::optional<std::string> old_;
 };
 
-// A fresh empty folder under the system's temporary folder, removed with everything in it.
+// A TemporaryFolder whose path is text, with names inside it joined by "/".
 class ScopedFolder {
  public:
-  ScopedFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "orva-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~ScopedFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  ScopedFolder(const ScopedFolder&) = delete;
-  ScopedFolder& operator=(const ScopedFolder&) = delete;
-
   const std::string& path() const { return path_; }
   std::string operator/(const std::string& name) const { return path_ + "/" + name; }
 
  private:
-  std::string path_;
+  TemporaryFolder folder_;
+  std::string path_ = folder_.path().string();
 };
 
 // Makes a folder the working folder and goes back to the old one.
