@@ -5,6 +5,7 @@
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/thin_line.h"
+#include "platform/qt/wide_line.h"
 
 #include <QBrush>
 #include <QImage>
@@ -130,6 +131,8 @@ bool isThin(const Pen& pen) { return pen.width <= 1; }
 
 bool isThinSolid(const Pen& pen) { return isThin(pen) && pen.dashes.empty(); }
 
+bool isWideSolid(const Pen& pen) { return !isThin(pen) && pen.dashes.empty(); }
+
 // The colour a brush gives a pixel.
 unsigned int brushColourAt(const Brush& brush, std::int64_t x, std::int64_t row) {
   const bool even = ((x + row) & 1) == 0;
@@ -196,6 +199,11 @@ void drawLine(Canvas& canvas, Pixel from, Pixel to, const Pen& pen, RasterOp op)
     drawThinLine(imageCanvasOf(canvas).image(), from, to, rgbToQt(pen.rgb), op, pen.dashes, phase);
     return;
   }
+  if (isWideSolid(pen)) {
+    const Pixel ends[] = {from, to};
+    drawWideLines(imageCanvasOf(canvas).image(), ends, pen.width, rgbToQt(pen.rgb), op);
+    return;
+  }
   preparedPainter(canvas, qtPen(pen), noBrush(), op, nullptr).drawLine(centreOf(from), centreOf(to));
 }
 
@@ -207,6 +215,10 @@ void drawPolyline(Canvas& canvas, std::span<const Pixel> points, const Pen& pen,
     for (std::size_t k = 1; k < points.size(); ++k) {
       drawThinLine(image, points[k - 1], points[k], rgbToQt(pen.rgb), op, pen.dashes, phase);
     }
+    return;
+  }
+  if (isWideSolid(pen)) {
+    drawWideLines(imageCanvasOf(canvas).image(), points, pen.width, rgbToQt(pen.rgb), op);
     return;
   }
   QPolygonF line;

@@ -1,6 +1,6 @@
 // The screen driver's lines and polylines on an image: which pixels they cover (the end pixel
-// included by the driver's rule), dashes, wide pens, and exclusive-or drawing undone by a second
-// drawing.
+// included by the driver's rule), dashes, wide pens and their overlapping pieces, and exclusive-or
+// drawing undone by a second drawing.
 
 #include "tests/toolkit/graphics/screen_fixture.h"
 #include "toolkit/graphics/lines.h"
@@ -92,6 +92,63 @@ TEST_F(ScreenLines, AWidePenCoversItsWidthAcrossTheLine) {
   for (int r = row(21); r <= row(19); ++r) EXPECT_TRUE(inked.contains({20, r})) << r;
   EXPECT_FALSE(inked.contains({20, row(23)}));
   EXPECT_FALSE(inked.contains({20, row(17)}));
+}
+
+TEST_F(ScreenLines, WideSolidLinesCoverBothEndsWhicheverWayTheyRun) {
+  IGrPenWidth(3);
+  PixelSet across;  // columns 10..20 of the rows on either side of row 20, and itself
+  for (int r = row(21); r <= row(19); ++r) {
+    const PixelSet columns = columnsOfRow(10, 20, r);
+    across.insert(columns.begin(), columns.end());
+  }
+  PixelSet down;  // rows of 3..12 in columns 6..8
+  for (int x = 6; x <= 8; ++x) {
+    const PixelSet rows = rowsOfColumn(x, row(12), row(3));
+    down.insert(rows.begin(), rows.end());
+  }
+  struct Case {
+    const char* name;
+    int x1, y1, x2, y2;
+    PixelSet expected;
+  };
+  const Case cases[] = {
+      {"rightwards", 10, 20, 20, 20, across},
+      {"leftwards", 20, 20, 10, 20, across},
+      {"upwards", 7, 3, 7, 12, down},
+      {"downwards", 7, 12, 7, 3, down},
+  };
+  for (const Case& c : cases) {
+    IGrPrintImage(kOpClearSurface);
+    line(c.x1, c.y1, c.x2, c.y2);
+    EXPECT_EQ(pixelsNot(), c.expected) << c.name;
+  }
+  for (const bool reversed : {false, true}) {
+    IGrPrintImage(kOpClearSurface);
+    if (reversed) line(30, 30, 20, 20); else line(20, 20, 30, 30);
+    const PixelSet inked = pixelsNot();
+    EXPECT_TRUE(inked.contains({20, row(20)}) && inked.contains({30, row(30)})) << "diagonal, reversed " << reversed;
+    EXPECT_FALSE(inked.contains({19, row(19)}) || inked.contains({31, row(31)})) << "diagonal, reversed " << reversed;
+  }
+}
+
+TEST_F(ScreenLines, AWidePolylineCoversEachPixelOnceWhereItsPiecesOverlap) {
+  // Sharp corners, a right angle and a turn back along itself: under exclusive-or a pixel covered
+  // by two pieces would be inverted twice and come back white.
+  const std::vector<std::pair<float, float>> corners{{5, 5}, {40, 30}, {8, 33}, {45, 8}, {45, 40}, {60, 40}, {45, 40}};
+  for (const int width : {2, 3, 5}) {
+    IGrPenWidth(width);
+    IGrPrintImage(kOpClearSurface);
+    IGrDrawMode("C");
+    colour(kBlack);
+    withVertices(kOpPolyline, corners);
+    const PixelSet copied = pixelsNot();
+    IGrPrintImage(kOpClearSurface);
+    IGrDrawMode("E");
+    colour(kWhite);
+    withVertices(kOpPolyline, corners);
+    EXPECT_EQ(pixelsNot(), copied) << width;
+    EXPECT_TRUE(copied.contains({45, row(30)})) << "the stretch drawn there and back, " << width;
+  }
 }
 
 TEST_F(ScreenLines, ExclusiveOrLinesDrawnTwiceLeaveTheImageAsItWas) {

@@ -94,14 +94,19 @@ TEST_F(ScreenRobustness, AnUnknownLineTypeIsKeptWithThePenStyleAndAnUnknownDrawM
 }
 
 TEST_F(ScreenRobustness, PositionsFarOutsideTheImageAreClipped) {
-  line(kLowest / 2, kLowest / 2, kHighest / 2, kHighest / 2);
-  EXPECT_EQ(pixel(10, row(10)), kBlack) << "the part of the diagonal inside";
-  IGrPrintImage(kOpClearSurface);
-  line(kLowest, kLowest, kHighest, kHighest);
-  line(kLowest, 100, kHighest, 100);
-  line(kHighest, kLowest, kHighest, kHighest);
-  withVertices(kOpPolyline, {{-3e9F, 1e9F}, {3e9F, -1e9F}, {1e30F, 1e30F}});
-  EXPECT_TRUE(pixelsNot().size() < 200u);
+  for (const int width : {1, 3}) {
+    IGrPenWidth(width);
+    IGrPrintImage(kOpClearSurface);
+    line(kLowest / 2, kLowest / 2, kHighest / 2, kHighest / 2);
+    EXPECT_EQ(pixel(10, row(10)), kBlack) << "the part of the diagonal inside, width " << width;
+    IGrPrintImage(kOpClearSurface);
+    line(kLowest, kLowest, kHighest, kHighest);
+    line(kLowest, 100, kHighest, 100);
+    line(kHighest, kLowest, kHighest, kHighest);
+    withVertices(kOpPolyline, {{-3e9F, 1e9F}, {3e9F, -1e9F}, {1e30F, 1e30F}});
+    EXPECT_TRUE(pixelsNot().size() < 200u * width) << width;
+  }
+  IGrPenWidth(1);
 
   IGrPrintImage(kOpClearSurface);
   params().ix = {kLowest, kHighest, 0, 0};

@@ -1,0 +1,199 @@
+#include "platform/qt/wide_line.h"
+
+#include "platform/qt/drawable_box.h"
+#include "platform/qt/thin_line.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace orva::platform {
+
+namespace {
+
+// A point with the pixel centres on whole numbers: pixel (x, row) has its centre at (x, row).
+struct Point {
+  double x = 0.0;
+  double y = 0.0;
+};
+
+Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
+Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
+Point operator*(Point a, double factor) { return {a.x * factor, a.y * factor}; }
+
+// How far a miter reaches at most beyond its corner, in pen widths (Qt strokes so with its
+// default miter limit).
+constexpr double kMiterReach = 2.0;
+
+// Far less than a pixel, far more than the rounding of positions within an image.
+constexpr double kEndShift = 1e-6;
+
+// The pixels first..last of a row.
+struct Span {
+  std::int64_t row = 0;
+  std::int64_t first = 0;
+  std::int64_t last = 0;
+};
+
+// A convex piece of the band: a segment's rectangle or a corner's miter.
+constexpr int kMostCorners = 5;
+struct Piece {
+  std::array<Point, kMostCorners> corners;
+  int count = 0;
+};
+
+// An edge of a piece that is not level: its highest and lowest point (rows grow downward), its x
+// at the highest and its change of x per row.
+struct Edge {
+  double top = 0.0;
+  double bottom = 0.0;
+  double xAtTop = 0.0;
+  double slope = 0.0;
+};
+
+// Appends the spans of the pixels whose centres lie inside the piece and inside the box.
+void addSpans(const Piece& piece, const DrawableBox& box, std::vector<Span>& spans) {
+  std::array<Edge, kMostCorners> edges;
+  int edgeCount = 0;
+  double top = std::numeric_limits<double>::infinity();
+  double bottom = -top;
+  for (int k = 0; k < piece.count; ++k) {
+    const Point a = piece.corners[k];
+    const Point b = piece.corners[(k + 1) % piece.count];
+    top = std::min(top, a.y);
+    bottom = std::max(bottom, a.y);
+    if (a.y == b.y) continue;
+    const Point& low = a.y < b.y ? a : b;
+    const Point& high = a.y < b.y ? b : a;
+    edges[edgeCount++] = {low.y, high.y, low.x, (high.x - low.x) / (high.y - low.y)};
+  }
+  if (edgeCount == 0) return;
+  const auto firstRow = static_cast<std::int64_t>(std::max(std::floor(top) + 1.0, static_cast<double>(box.top)));
+  const auto lastRow = static_cast<std::int64_t>(std::min(std::floor(bottom), static_cast<double>(box.bottom)));
+  if (edgeCount == 2 && edges[0].slope == 0.0 && edges[1].slope == 0.0) {  // a box: the same span every row
+    const double left = std::min(edges[0].xAtTop, edges[1].xAtTop);
+    const double right = std::max(edges[0].xAtTop, edges[1].xAtTop);
+    const auto first = static_cast<std::int64_t>(std::max(std::floor(left) + 1.0, static_cast<double>(box.left)));
+    const auto last = static_cast<std::int64_t>(std::min(std::floor(right), static_cast<double>(box.right)));
+    for (std::int64_t row = firstRow; row <= lastRow && first <= last; ++row) spans.push_back({row, first, last});
+    return;
+  }
+  for (std::int64_t row = firstRow; row <= lastRow; ++row) {
+    const auto y = static_cast<double>(row);
+    double left = std::numeric_limits<double>::infinity();
+    double right = -left;
+    for (int k = 0; k < edgeCount; ++k) {
+      const Edge& edge = edges[k];
+      if (y <= edge.top || y > edge.bottom) continue;
+      const double x = edge.xAtTop + (y - edge.top) * edge.slope;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+    if (!(left < right)) continue;
+    const auto first = static_cast<std::int64_t>(std::max(std::floor(left) + 1.0, static_cast<double>(box.left)));
+    const auto last = static_cast<std::int64_t>(std::min(std::floor(right), static_cast<double>(box.right)));
+    if (first <= last) spans.push_back({row, first, last});
+  }
+}
+
+// A segment of the path: its start, its direction (length 1) and its offset to the left edge of
+// the band (half the width across the direction).
+struct Segment {
+  Point start;
+  Point end;
+  Point direction;
+  Point across;
+};
+
+// The segment's rectangle, moved back along it by a trace so that the centre of its start pixel
+// lies inside and the centre of its end pixel outside, whichever way it runs.
+Piece rectangleOf(const Segment& s) {
+  const Point back = s.direction * kEndShift;
+  const Point start = s.start - back;
+  const Point end = s.end - back;
+  return {{start + s.across, end + s.across, end - s.across, start - s.across}, 4};
+}
+
+// The miter on the outer side of the corner where `in` ends and `out` starts (nothing where they
+// run on straight), cut off where it would reach further than kMiterReach widths from the corner.
+Piece miterOf(const Segment& in, const Segment& out, double width) {
+  const double cross = in.direction.x * out.direction.y - in.direction.y * out.direction.x;
+  const double dot = in.direction.x * out.direction.x + in.direction.y * out.direction.y;
+  if (cross == 0.0 && dot > 0.0) return {};
+  const double side = cross > 0.0 ? -1.0 : 1.0;
+  const Point corner = in.end;
+  const Point inEdge = corner + in.across * side;
+  const Point outEdge = corner + out.across * side;
+  const double halfWidth = width / 2.0;
+  const double reach = kMiterReach * width;
+  // The edges meet this far along `in` beyond inEdge: half the width times tan(turn / 2).
+  const double along = 1.0 + dot > 0.0 ? halfWidth * std::abs(cross) / (1.0 + dot) : reach + 1.0;
+  if (halfWidth * halfWidth + along * along <= reach * reach) {
+    return {{corner, inEdge, inEdge + in.direction * along, outEdge}, 4};
+  }
+  return {{corner, inEdge, inEdge + in.direction * reach, outEdge - out.direction * reach, outEdge}, 5};
+}
+
+template <RasterOp kOp>
+void combineSpans(QImage& image, const std::vector<Span>& spans, unsigned int qtRgb) {
+  uchar* const bits = image.bits();
+  const qsizetype rowBytes = image.bytesPerLine();
+  for (const Span& span : spans) {
+    auto* pixels = reinterpret_cast<unsigned int*>(bits + span.row * rowBytes);
+    for (std::int64_t x = span.first; x <= span.last; ++x) combinePixel(pixels[x], qtRgb, kOp);
+  }
+}
+
+// Sorts the spans by row and joins those of a row that overlap or touch.
+void mergeSpans(std::vector<Span>& spans) {
+  std::sort(spans.begin(), spans.end(),
+            [](const Span& a, const Span& b) { return a.row != b.row ? a.row < b.row : a.first < b.first; });
+  std::size_t kept = 0;
+  for (std::size_t k = 1; k < spans.size(); ++k) {
+    Span& last = spans[kept];
+    if (spans[k].row == last.row && spans[k].first <= last.last + 1) {
+      last.last = std::max(last.last, spans[k].last);
+    } else {
+      spans[++kept] = spans[k];
+    }
+  }
+  if (!spans.empty()) spans.resize(kept + 1);
+}
+
+}  // namespace
+
+void drawWideLines(QImage& image, std::span<const Pixel> points, int width, unsigned int qtRgb, RasterOp op) {
+  // Kept from call to call: drawing repeats, and the buffers reach their size after a few lines.
+  static std::vector<Segment> segments;
+  static std::vector<Span> spans;
+  segments.clear();
+  spans.clear();
+  for (std::size_t k = 1; k < points.size(); ++k) {
+    const Point start{static_cast<double>(points[k - 1].x), static_cast<double>(points[k - 1].row)};
+    const Pixel next = points[k];
+    const Point end{static_cast<double>(next.x), static_cast<double>(next.row)};
+    const Point step = end - start;
+    const double length = std::hypot(step.x, step.y);
+    if (length == 0.0) continue;
+    const Point direction = step * (1.0 / length);
+    segments.push_back({start, end, direction, Point{-direction.y, direction.x} * (width / 2.0)});
+  }
+  const DrawableBox box = drawableBox(image, nullptr);
+  for (std::size_t k = 0; k < segments.size(); ++k) {
+    addSpans(rectangleOf(segments[k]), box, spans);
+    if (k > 0) addSpans(miterOf(segments[k - 1], segments[k], width), box, spans);
+  }
+  // One rectangle alone gives one span a row, in order.
+  if (segments.size() > 1) mergeSpans(spans);
+  switch (op) {
+    case RasterOp::Copy: combineSpans<RasterOp::Copy>(image, spans, qtRgb); break;
+    case RasterOp::Or: combineSpans<RasterOp::Or>(image, spans, qtRgb); break;
+    case RasterOp::And: combineSpans<RasterOp::And>(image, spans, qtRgb); break;
+    case RasterOp::Xor: combineSpans<RasterOp::Xor>(image, spans, qtRgb); break;
+  }
+}
+
+}  // namespace orva::platform
