@@ -14,19 +14,20 @@ constexpr double kStepFinal = 3.0;
 constexpr double kStepSeries[] = {0.9027033, -0.6447881, 0.2507509, -0.0683866, 0.00976482};  // u^5, u^7, ..., u^13
 constexpr double kTwoOverSqrtPi = 2.0 * std::numbers::inv_sqrtpi;
 
-// Abramowitz and Stegun 7.1.26.
+// Abramowitz and Stegun eq. 7.1.26.
 constexpr double kErfP = 0.3275911;
 constexpr double kErfA[] = {0.254829592, -0.284496736, 1.421413741, -1.453152027, 1.061405429};
 constexpr double kErfRange = 9.0;
 
-// 9.4.4: J1(x)/x in (x/3)^2, for x <= 3.
+// eq. 9.4.4: J1(x)/x in (x/3)^2, for x <= 3.
 constexpr double kJ1Small[] = {0.5, -0.56249985, 0.21093573, -0.03954289, 0.00443319, -0.00031761, 0.00001109};
-// 9.4.6: f1 and the polynomial part of theta1 in 3/x, for x > 3.
+// eq. 9.4.6: f1 and the polynomial part of theta1 in 3/x, for x > 3.
 constexpr double kJ1Amplitude[] = {0.79788456, 0.00000156, 0.01659667, 0.00017105, -0.00249511, 0.00113653, -0.00020033};
 constexpr double kJ1Phase[] = {0.0, 0.12499612, 0.00005650, -0.00637879, 0.00074348, 0.00079824, -0.00029166};
 constexpr double kJ1Switch = 3.0;
 
-// 9.8.1 (I0) and 9.8.3 (I1/x) in (x/3.75)^2 below 3.75; 9.8.2 and 9.8.4 (sqrt(x) e^-x I) in 3.75/x above.
+// eqs. 9.8.1 (I0) and 9.8.3 (I1/x) in (x/3.75)^2 below 3.75;
+// eqs. 9.8.2 and 9.8.4 (sqrt(x) e^-x I) in 3.75/x above.
 constexpr double kI0Small[] = {1.0, 3.5156229, 3.0899424, 1.2067492, 0.2659732, 0.0360768, 0.0045813};
 constexpr double kI1Small[] = {0.5, 0.87890594, 0.51498869, 0.15084934, 0.02658733, 0.00301532, 0.00032411};
 constexpr double kI0Large[] = {0.39894228, 0.01328592, 0.00225319, -0.00157565, 0.00916281,

@@ -9,16 +9,16 @@ namespace orva {
 // (the closed form cancels there; the two agree to four digits at 0.4), 3 above u = 9.
 double HalfSpaceStep(double u);
 
-// erf(x) by 7.1.26 (absolute error below 1.5e-7); 1 above x = 9.
+// erf(x) by eq. 7.1.26 (absolute error below 1.5e-7); 1 above x = 9.
 double ErfApprox(double x);
 
 // erfc(x) by the same approximation, taken as 0 above x = 9; negative x by erfc(-x) = 2 - erfc(x).
 double ErfcApprox(double x);
 
-// J1(x) by 9.4.4 up to x = 3 and 9.4.6 above (absolute error below about 1e-7).
+// J1(x) by eq. 9.4.4 up to x = 3 and eq. 9.4.6 above (absolute error below about 1e-7).
 double BesselJ1(double x);
 
-// e^-x I0(x) and e^-x I1(x) by 9.8.1 to 9.8.4 (switching at x = 3.75; absolute error below
+// e^-x I0(x) and e^-x I1(x) by eqs. 9.8.1 to 9.8.4 (switching at x = 3.75; absolute error below
 // about 2e-7).
 double ScaledBesselI0(double x);
 double ScaledBesselI1(double x);

@@ -11,10 +11,10 @@
 namespace orva {
 namespace {
 
-// Published error bounds of the approximations (Abramowitz and Stegun 7.1.26, 9.4.4/9.4.6 and
-// 9.8.1 to 9.8.4), with room for the rounding of their eight-digit coefficients.
+// Published error bounds of the approximations (Abramowitz and Stegun eq. 7.1.26, eqs. 9.4.4 and 9.4.6 and
+// eqs. 9.8.1 to 9.8.4), with room for the rounding of their eight-digit coefficients.
 constexpr double kErfBound = 1.5e-7;
-constexpr double kBesselJ1Bound = 1.3e-7;   // 9.4.4: 3 x 1.3e-8 at x = 3; 9.4.6: about 1e-7
+constexpr double kBesselJ1Bound = 1.3e-7;   // eq. 9.4.4: 3 x 1.3e-8 at x = 3; eq. 9.4.6: about 1e-7
 constexpr double kScaledBesselBound = 2.5e-7;  // the largest of the four bounds, 2.2e-7
 
 TEST(HalfSpaceStep, FollowsTheClosedFormAndItsLimits) {
