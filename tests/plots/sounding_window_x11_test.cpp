@@ -4,42 +4,26 @@
 // where Xvfb is not installed.
 
 #include "tests/plots/sounding_window_fixture.h"
-#include "tests/support/temporary_folder.h"
 #include "tests/support/x_server.h"
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/window/window_table.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <string>
 
 namespace orva {
 namespace {
 
 constexpr const char* kScreenshotVariable = "ORVA_X11_SOUNDING_SCREENSHOTS";
 constexpr const char* kShots[] = {"sounding_dc.png", "sounding_tem.png"};
-constexpr std::uintmax_t kLeastScreenshotBytes = 5000;
+constexpr std::uintmax_t kLeastSoundingScreenshotBytes = 5000;  // two full plots each
 constexpr int kWidth = 1000;
 constexpr int kHeight = 700;
 
 TEST(X11SoundingWindow, ADcAndATemSoundingArePhotographed) {
-  if (!testing_support::xServerToolsInstalled()) {
-    GTEST_SKIP() << "Xvfb or ImageMagick's import is not installed (tools/setup installs them)";
-  }
-  testing_support::TemporaryFolder folder;
-  const testing_support::ChildOnXServer run = testing_support::runChildOnXServer(
-      "X11SoundingWindow.ADcAndATemSoundingArePhotographed", kScreenshotVariable, folder.path());
-  ASSERT_TRUE(run.serverStarted) << "Xvfb did not start on " << run.display;
-  EXPECT_EQ(run.childStatus, 0) << "the child half failed on the X server (its exit status names the step)";
-  for (const char* shot : kShots) {
-    const std::filesystem::path screenshot = folder.path() / shot;
-    ASSERT_TRUE(std::filesystem::exists(screenshot)) << shot;
-    EXPECT_GT(std::filesystem::file_size(screenshot), kLeastScreenshotBytes) << shot;
-    testing_support::keepScreenshot(screenshot);
-  }
+  testing_support::expectScreenshotsFromXServer("X11SoundingWindow.ADcAndATemSoundingArePhotographed",
+                                                kScreenshotVariable, {kShots[0], kShots[1]}, kLeastSoundingScreenshotBytes);
 }
 
 // Draws the pair into the sounding window and photographs the screen; 0, or the failed step.
@@ -63,19 +47,8 @@ int childHalf(const std::filesystem::path& folder) {
   return status == 0 ? 0 : 10 + status;
 }
 
-class X11SoundingWindowChildHalf : public ::testing::Environment {
- public:
-  void SetUp() override {
-    const char* folder = std::getenv(kScreenshotVariable);
-    if (folder == nullptr) return;
-    const int status = childHalf(folder);
-    std::fflush(nullptr);
-    std::exit(status);
-  }
-};
-
 [[maybe_unused]] ::testing::Environment* const kChildHalf =
-    ::testing::AddGlobalTestEnvironment(new X11SoundingWindowChildHalf);
+    ::testing::AddGlobalTestEnvironment(new testing_support::ChildHalfOnXServer(kScreenshotVariable, childHalf));
 
 }  // namespace
 }  // namespace orva

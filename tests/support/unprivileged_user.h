@@ -7,7 +7,7 @@
 // the test compares; nothing the piece does reaches the test's own process.
 //
 //   const auto seen = seenAsUnprivilegedUser(folder, [&] { return describe(what happened); });
-//   if (!seen) GTEST_SKIP() << seen.error();
+//   ASSERT_TRUE(seen) << seen.error();  // a piece that could not run fails the test
 //   EXPECT_EQ(*seen, "...");
 
 #include <fcntl.h>
@@ -44,6 +44,7 @@ inline constexpr std::filesystem::perms kReadOnlyForEveryone =
     std::filesystem::perms::owner_read | std::filesystem::perms::group_read | std::filesystem::perms::others_read;
 
 inline SeenText seenAsUnprivilegedUser(const std::filesystem::path& folder, const std::function<std::string()>& piece) {
+  // Run as root (as in CI), the child gives up root for "nobody", so permissions bind it as any user.
   const bool root = ::geteuid() == 0;
   const passwd* nobody = root ? ::getpwnam("nobody") : nullptr;
   const uid_t uid = nobody != nullptr ? nobody->pw_uid : 65534;

@@ -138,10 +138,12 @@ inline void keepScreenshot(const std::filesystem::path& screenshot) {
 inline constexpr const char* kNoXServerTools = "Xvfb or ImageMagick's import is not installed (tools/setup installs them)";
 
 // In the parent half: runs the test `testName` again on an X server with `variable` naming a fresh
-// folder, and expects the child to end well and to leave each named screenshot there, of some size;
-// keeps them where ORVA_X11_KEEP says. Skips the test where the X server tools are not installed.
+// folder, and expects the child to end well and to leave each named screenshot there, of more than
+// `leastBytes`; keeps them where ORVA_X11_KEEP says. Skips the test where the X server tools are not
+// installed.
 inline void expectScreenshotsFromXServer(const std::string& testName, const char* variable,
-                                         std::initializer_list<const char*> screenshots) {
+                                         std::initializer_list<const char*> screenshots,
+                                         std::uintmax_t leastBytes = kLeastScreenshotBytes) {
   if (!xServerToolsInstalled()) GTEST_SKIP() << kNoXServerTools;
   TemporaryFolder folder;
   const ChildOnXServer run = runChildOnXServer(testName, variable, folder.path());
@@ -150,7 +152,7 @@ inline void expectScreenshotsFromXServer(const std::string& testName, const char
   for (const char* name : screenshots) {
     const std::filesystem::path screenshot = folder.path() / name;
     ASSERT_TRUE(std::filesystem::exists(screenshot)) << name;
-    EXPECT_GT(std::filesystem::file_size(screenshot), kLeastScreenshotBytes) << name;
+    EXPECT_GT(std::filesystem::file_size(screenshot), leastBytes) << name;
     keepScreenshot(screenshot);
   }
 }
