@@ -45,7 +45,10 @@ struct StateCommon {
   // --- The sounding window's view switches without a settings key (menu commands and the plots set them).
   bool RawDataPlot = false;            // data shown as stored (no apparent-resistivity conversion)
   bool EmsAsResistivity = false;       // EM conductivity shown as resistivity (1000 / mS/m)
-  bool TemLateTime = false;            // land TEM data shown as late-time (true) or early-time apparent resistivity
+  // Land TEM data shown as late-time (true) or early-time apparent resistivity. Late time until a
+  // drawing's passes set it: the one-pass types (the coincident loop, the H-field types) read it as
+  // it stands, and their early-time values are no resistivity of the ground.
+  bool TemLateTime = true;
   bool LinearTimeScale = false;        // View > Linear Time Scale: linear abscissa axis
   bool LinearDataAxis = false;         // View > Linear Data Axis: linear value axis of marine TEM data
   bool SmoothEquivalenceView = false;  // the smooth model's equivalent models are shown

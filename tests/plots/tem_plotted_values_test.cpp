@@ -62,6 +62,22 @@ TEST_F(TemApparentResistivity, LoopTemDataAreTheApparentResistivityOfTheFirstCol
   EXPECT_EQ(raw, (std::vector<float>{5.0f, 6.0f, 7.0f})) << "as stored: the chosen column";
 }
 
+// A coincident loop has one pass: it shows the conversion as it stands, which before any two-pass
+// drawing is late time (its early-time values are no resistivity of the ground).
+TEST_F(TemApparentResistivity, ACoincidentLoopDrawnFirstShowsLateTimeResistivity) {
+  SoundingRecord s = testing_support::landTemSounding("Coincident Loop TEM ", {{5e-3f, 5e-4f, 2e-5f}});
+  s.LoopSizeY = 0.0f;
+  s.DataUnit = "(V/Amp)";
+  std::vector<float> late(3, -1.0f);
+  std::vector<float> early(3, -1.0f);
+  TemRhoA(s.TIME.values(), s.VOLTS.values(), late, s.LoopSizeX, 3, s, true);
+  TemRhoA(s.TIME.values(), s.VOLTS.values(), early, s.LoopSizeX, 3, s, false);
+  ASSERT_NE(late, early);
+  std::vector<float> shown(3, -1.0f);
+  TemApparentRes(shown, s.VOLTS.values(), 3, 1, s);
+  EXPECT_EQ(shown, late);
+}
+
 TEST_F(TemApparentResistivity, WritesNothingBeyondItsArraysOrForNoPoints) {
   SoundingRecord s = soundingOf("Wenner Array        ", {{1.0f, 2.0f}}, {{3.0f, 4.0f}});
   std::vector<float> out(4, -1.0f);
