@@ -32,6 +32,7 @@
 #include "inversion/iteration_workspace.h"
 #include "inversion/parameter_arrays.h"
 #include "plots/map/station_map_window.h"
+#include "plots/sounding_frames.h"
 
 #include <cmath>
 #include <cstdio>
@@ -240,8 +241,14 @@ void addToDatabase(SoundingDatabase& database, SoundingRecord& sounding, SmoothT
   GrowDatabase(database, 1, status);
   if (status != 0) fail("no storage", sounding.SoundingName.view());
   const int k = database.NumSoundings;
-  const std::array<PlotFrame, 2> frames{};
-  if (copyPairIntoDatabase(database, k, sounding, twin, frames, frames) != 0) fail("no storage", sounding.SoundingName.view());
+  // The plot frames are stored with the sounding, as the program keeps them for its sounding window.
+  std::array<PlotFrame, 2> dataFrames{};
+  std::array<PlotFrame, 2> modelFrames{};
+  SetDataFrames(sounding, twin, dataFrames, modelFrames);
+  SetModelFrames(sounding, twin, dataFrames, modelFrames);
+  if (copyPairIntoDatabase(database, k, sounding, twin, dataFrames, modelFrames) != 0) {
+    fail("no storage", sounding.SoundingName.view());
+  }
   database.SoundingNames(k) = sounding.SoundingName;
 }
 
@@ -288,6 +295,10 @@ int makeExamples(const std::filesystem::path& folder) {
   SoundingDatabase database;
   if (allocateProfileStorage(database) != 0) fail("no storage", kDatabaseName);
   database.DatabaseName.assign(kDatabaseName);
+  // The sounding window's views at start-up (the layered model, TEM data as late-time apparent
+  // resistivity), for the frames stored with each sounding.
+  stateCommon().LAYERED = true;
+  stateCommon().LateRhoa = true;
   SoundingRecord sounding;
   SmoothTwin twin;
 
