@@ -23,7 +23,7 @@
 #include <utility>
 
 #include "data/database_file.h"
-#include "data/later_subsystem_standins.h"
+#include "data/document_view.h"
 #include "data/profile_file.h"
 #include "data/profile_order.h"
 #include "data/profiles.h"
@@ -44,7 +44,6 @@ constexpr int kLayers = 3;
 constexpr int kParams = 2 * kLayers - 1;  // resistivities and thicknesses
 constexpr int kPerProfile = 100;
 constexpr float kStationSpacing = 25.0f;   // m along a profile
-constexpr int kStandInFlushEvery = 1000;   // the stand-ins' call list is emptied this often
 
 // A fresh current folder for the files of one benchmark, removed afterwards.
 class ScratchFolder {
@@ -213,29 +212,32 @@ void perSoundingCounted(benchmark::State& state, int n) {
 
 // The database of makeDatabase saved by ProfileFileIO as SURVEY.OVP in the current folder.
 void saveSurvey(int n, int profileLength = 0, bool reversed = false) {
+  WindowlessView view;
   SoundingDatabase database;
   makeDatabase(database, n, profileLength, reversed);
   PlotFrame mapFrame{};
   InversionControls controls{};
   bool cancel = true;
-  ProfileFileIO(database, mapFrame, controls, "SAVE      ", "", cancel);
+  ProfileFileIO(view, database, mapFrame, controls, "SAVE      ", "", cancel);
 }
 
 // ProfileFileIO "LOAD" of SURVEY.OVP, once per iteration, into a document of its own.
 void loadSurvey(benchmark::State& state, int n) {
+  WindowlessView view;
   SoundingDatabase read;
   startDocument(read, n);
   PlotFrame mapFrame{};
   InversionControls controls{};
   for (auto _ : state) {
     bool cancel = true;
-    ProfileFileIO(read, mapFrame, controls, "LOAD      ", "SURVEY.OVP", cancel);
+    ProfileFileIO(view, read, mapFrame, controls, "LOAD      ", "SURVEY.OVP", cancel);
     if (cancel || read.NumSoundings != n) state.SkipWithError("load failed");
   }
 }
 
 // ProfileFileIO "SAVE": the whole command, work file, flush to disk and rename included.
 void BM_SaveDatabase(benchmark::State& state) {
+  WindowlessView view;
   const int n = static_cast<int>(state.range(0));
   answerBoxesUnattended();
   ScratchFolder folder;
@@ -246,7 +248,7 @@ void BM_SaveDatabase(benchmark::State& state) {
   const CountedSystemCalls counted;
   for (auto _ : state) {
     bool cancel = true;
-    ProfileFileIO(database, mapFrame, controls, "SAVE      ", "", cancel);
+    ProfileFileIO(view, database, mapFrame, controls, "SAVE      ", "", cancel);
     if (cancel) state.SkipWithError("save failed");
   }
   perSoundingCounted(state, n);
@@ -304,10 +306,11 @@ void BM_ReadDatabaseFile(benchmark::State& state) {
   InversionControls controls{};
   SoundingDatabase read;
   startDocument(read, n);
+  WindowlessView view;
   const CountedSystemCalls counted;
   for (auto _ : state) {
     const std::int32_t file = openForBenchmark("SURVEY.OVP", buffered, kFileRead);
-    if (readDatabaseFile(file, read, mapFrame, controls, "SURVEY.OVP") != DatabaseReadResult::kComplete) {
+    if (readDatabaseFile(view, file, read, mapFrame, controls, "SURVEY.OVP") != DatabaseReadResult::kComplete) {
       state.SkipWithError("read failed");
     }
     CloseBinaryFile(file);
@@ -325,15 +328,13 @@ void BM_AddOneByOne(benchmark::State& state) {
   std::array<PlotFrame, 2> dataFrames{};
   std::array<PlotFrame, 2> modelFrames{};
   PlotFrame mapFrame{};
+  WindowlessView view;
   for (auto _ : state) {
     SoundingDatabase database;
     startDocument(database, n);
     int status = 0;
     for (int k = 1; k <= n && status == 0; ++k) {
-      AddSounding(database, working, twin, dataFrames, modelFrames, mapFrame, status);
-      if (k % kStandInFlushEvery == 0) {
-        clearStandInCalls();
-      }
+      AddSounding(view, database, working, twin, dataFrames, modelFrames, mapFrame, status);
     }
     if (status != 0 || database.NumSoundings != n) state.SkipWithError("add failed");
     state.PauseTiming();

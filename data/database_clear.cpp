@@ -1,36 +1,23 @@
 // Emptying the database (see database_maintenance.h).
 
 #include "data/database_maintenance.h"
-#include "data/later_subsystem_standins.h"
+#include "data/document_view.h"
 #include "data/profiles.h"
 #include "data/sounding_pair.h"
 #include "data/state_common.h"
-#include "toolkit/dialog/dialogs.h"
-#include "toolkit/window/windows.h"
 
 namespace orva {
-namespace {
 
-constexpr int kRootWindow = 0;
-// The two toolbar selector dialogs shown beside the sounding window.
-constexpr int kSoundingSelectorDialog = 179;
-constexpr int kSecondSelectorDialog = 185;
-
-}  // namespace
-
-void ClearDatabase(SoundingDatabase& database) {
+void ClearDatabase(DocumentView& view, SoundingDatabase& database) {
   StateCommon& state = stateCommon();
-  if (state.ProfileWindow > 0) CloseProfileWindow();
+  if (state.ProfileWindow > 0) view.closeProfileWindow();
   state.OpenProfile = 0;
   if (state.SoundingWindow > 0) {
-    CloseSoundingWindow();
-    WDialogSelect(kSoundingSelectorDialog);
-    WDialogHide();
-    WDialogSelect(kSecondSelectorDialog);
-    WDialogHide();
+    view.closeSoundingWindow();
+    view.hideSoundingSelectors();
   }
   state.OpenSounding = 0;
-  WindowChoose(kRootWindow);
+  view.makeRootWindowCurrent();
 
   for (int p = 1; p <= database.NumProfiles && p <= profileCapacity(database); ++p) {
     FreeProfilePositions(database.Profiles(p));

@@ -2,6 +2,7 @@
 // Writing and reading the records of the profile database file at an open file's position (the
 // command routine ProfileFileIO opens, names and closes the file).
 
+#include "data/document_view.h"
 #include "data/sounding_database.h"
 #include "data/sounding_file_types.h"
 #include "base/logical.h"
@@ -34,11 +35,11 @@ enum class DatabaseReadResult {
   kComplete,         // read to "ENDFILE " without a failure; `Saved`
 };
 
-// Reads the whole file into the database, the map frame, the inversion controls, the plot labels
+// Reads the whole file into the database (emptied first through ClearDatabase and the view), the map frame, the inversion controls, the plot labels
 // and the open-sounding and open-profile numbers. The database in memory stays consistent after
 // every record: its counts never exceed its storage, and the open numbers name existing entries
 // or are 0.
-DatabaseReadResult readDatabaseFile(std::int32_t file, SoundingDatabase& database, PlotFrame& mapFrame,
-                                    InversionControls& controls, std::string_view fileName);
+DatabaseReadResult readDatabaseFile(DocumentView& view, std::int32_t file, SoundingDatabase& database,
+                                    PlotFrame& mapFrame, InversionControls& controls, std::string_view fileName);
 
 }  // namespace orva

@@ -28,9 +28,9 @@ constexpr std::int64_t kLeastSoundingImageBytes = 8 + kRecordHeaderBytes;
 
 class DatabaseFileReader {
  public:
-  DatabaseFileReader(std::int32_t file, SoundingDatabase& database, PlotFrame& mapFrame,
+  DatabaseFileReader(DocumentView& view, std::int32_t file, SoundingDatabase& database, PlotFrame& mapFrame,
                      InversionControls& controls, std::string_view fileName)
-      : file_(file), reader_(file), database_(database), mapFrame_(mapFrame), controls_(controls),
+      : view_(view), file_(file), reader_(file), database_(database), mapFrame_(mapFrame), controls_(controls),
         fileName_(fileName) {}
 
   DatabaseReadResult read() {
@@ -72,7 +72,7 @@ class DatabaseFileReader {
   // The head: the database is emptied first, also for a newer version. The counts it declares are
   // kept here; the database's own counts follow what is actually read.
   bool readHead() {
-    ClearDatabase(database_);
+    ClearDatabase(view_, database_);
     plotLabels().LabelCount = 0;  // labels belong to the database being replaced
     DatabaseHead head = database_;
     if (reader_.skipNewerVersion()) return !reader_.failed();
@@ -218,6 +218,7 @@ class DatabaseFileReader {
     return FramesOut(frames.values().subspan(static_cast<std::size_t>(2 * (k - 1)), 2));
   }
 
+  DocumentView& view_;
   std::int32_t file_;
   TaggedRecordReader reader_;
   SoundingDatabase& database_;
@@ -231,9 +232,9 @@ class DatabaseFileReader {
 
 }  // namespace
 
-DatabaseReadResult readDatabaseFile(std::int32_t file, SoundingDatabase& database, PlotFrame& mapFrame,
-                                    InversionControls& controls, std::string_view fileName) {
-  DatabaseFileReader reader(file, database, mapFrame, controls, fileName);
+DatabaseReadResult readDatabaseFile(DocumentView& view, std::int32_t file, SoundingDatabase& database,
+                                    PlotFrame& mapFrame, InversionControls& controls, std::string_view fileName) {
+  DatabaseFileReader reader(view, file, database, mapFrame, controls, fileName);
   return reader.read();
 }
 

@@ -4,6 +4,7 @@
 // rewrites the positions held by every profile in the same step; a profile left without positions
 // stays in the list.
 
+#include "data/document_view.h"
 #include "data/sounding_database.h"
 
 #include <span>
@@ -43,9 +44,10 @@ void SortNames(std::span<Name24> names, std::span<std::int32_t> values, int coun
 // Precondition: no profile or sounding open.
 void RemoveDuplicateSoundings(SoundingDatabase& database);
 
-// Closes the profile and sounding windows, nothing is open, and empties the database: no soundings,
+// Closes the profile and sounding windows through the view (the sounding window's selectors
+// hidden), nothing is open, and empties the database: no soundings,
 // no profiles. Its name, smooth-model settings, `Saved` flag, profile-name list and the fixed parts
 // of the former profiles stay. The caller releases an open profile's working copies first.
-void ClearDatabase(SoundingDatabase& database);
+void ClearDatabase(DocumentView& view, SoundingDatabase& database);
 
 }  // namespace orva

@@ -1,10 +1,9 @@
 #include "data/file_command_steps.h"
 
+#include "data/document_view.h"
 #include "data/record_sink.h"
 #include "data/safe_file_name.h"
-#include "toolkit/window/standard_dialogs.h"
 #include "toolkit/core/os_services.h"
-#include "toolkit/dialog/dialogs.h"
 #include "base/ascii_chars.h"
 #include "util/library_messages.h"
 #include "util/record_file.h"
@@ -16,10 +15,6 @@
 namespace orva {
 namespace {
 
-constexpr int kOpenDialogFlags = 42;  // confirm, leave the chosen folder current, extension from the filter
-constexpr int kSaveDialogFlags = 47;  // the same as a save dialog
-constexpr int kDialogAnswerCode = 4;  // WDialogInfo: how the last dialog ended
-constexpr int kAnswerChosen = 1;      // a file was chosen
 constexpr std::size_t kCommandWidth = 10;
 constexpr int kSizeDetail = 0;        // IOsFileDetails: size, -1 when nothing matches
 constexpr int kAttributeDetail = 7;   // IOsFileDetails: attribute bits
@@ -53,7 +48,7 @@ FileCommand fileCommandOf(std::string_view word) {
   return FileCommand::Other;
 }
 
-bool findCommandFile(FileCommand command, std::string_view ownName, std::string_view extension,
+bool findCommandFile(DocumentView& view, FileCommand command, std::string_view ownName, std::string_view extension,
                      const FileDialogTexts& dialog, FileNameField& field) {
   std::string stem;
   if ((command == FileCommand::Save || command == FileCommand::Reload) && safeFileStem(ownName, stem)) {
@@ -61,9 +56,7 @@ bool findCommandFile(FileCommand command, std::string_view ownName, std::string_
     return true;
   }
   field.clear();
-  WFileChoose(dialog.filter, isReadingCommand(command) ? kOpenDialogFlags : kSaveDialogFlags, field.span(),
-              dialog.title);
-  if (WDialogInfo(kDialogAnswerCode) != kAnswerChosen) return false;
+  if (!view.chooseFile(dialog.filter, dialog.title, isReadingCommand(command), field)) return false;
   StripDirectory(field.span());
   return !field.isBlank();
 }

@@ -13,6 +13,8 @@
 
 namespace orva {
 
+class DocumentView;
+
 enum class FileCommand { Reload, Open, Save, SaveAs, Other };
 
 // The command of a word, compared ignoring case over its first 10 characters ("Reload",
@@ -32,8 +34,8 @@ struct FileDialogTexts {
 // Puts the command's file name into the field: for Save and Reload the object's own name made
 // safe (safe_file_name.h) and the extension; for the other commands, and for an own name that
 // leaves nothing safe, the bare name chosen in the file dialog (open dialog for the reading
-// commands). False when the dialog was cancelled or the name is blank.
-bool findCommandFile(FileCommand command, std::string_view ownName, std::string_view extension,
+// commands, asked through the view). False when the dialog was cancelled or the name is blank.
+bool findCommandFile(DocumentView& view, FileCommand command, std::string_view ownName, std::string_view extension,
                      const FileDialogTexts& dialog, FileNameField& field);
 
 // The name an object takes from its file: the bare name up to its first "." (the whole name when

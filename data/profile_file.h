@@ -8,6 +8,7 @@
 // ProfileFileIO is the one command routine for it: it chooses the file for an operation word,
 // writes or reads the whole file and names the database after the file.
 
+#include "data/document_view.h"
 #include "data/profile_record.h"
 #include "data/sounding_database.h"
 #include "data/sounding_file_types.h"
@@ -23,7 +24,7 @@ namespace orva {
 // - Save writes the file named after the database (its name made safe for a file name, with
 //   ".OVP") in the current folder; a database whose name holds "*" (a new one) or gives no usable
 //   file name is saved as with SaveAs.
-// - SaveAs and Open choose the file with the file dialog, which leaves its folder current.
+// - SaveAs and Open choose the file with the view's file dialog, which leaves its folder current.
 // - Load reads the caller's fileName; Reload the file named after the database.
 // The database is named after the file (its name up to the first "."), once a file has been
 // written or its magic word read. A save writes a work file and replaces the old file only when
@@ -31,7 +32,7 @@ namespace orva {
 //
 // cancel is set on entry and comes back clear only when the file was written, or read to its end
 // without a failure; every message is shown here. `Saved` is set only then.
-void ProfileFileIO(SoundingDatabase& database, PlotFrame& mapFrame, InversionControls& controls,
+void ProfileFileIO(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame, InversionControls& controls,
                    std::string_view operation, std::string_view fileName, bool& cancel);
 
 // Writes one profile block at the file's position; a failed write shows "WRITE ERROR AT BYTE " +

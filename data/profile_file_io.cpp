@@ -1,14 +1,13 @@
 // The profile database file command (see profile_file.h).
 
 #include "data/database_file.h"
+#include "data/document_view.h"
 #include "data/last_file_name.h"
 #include "data/profile_file.h"
 #include "data/safe_file_name.h"
 #include "data/state_common.h"
 #include "toolkit/core/error_state.h"
-#include "toolkit/window/standard_dialogs.h"
 #include "toolkit/core/file_replacement.h"
-#include "toolkit/dialog/dialogs.h"
 #include "util/debug_log.h"
 #include "util/library_messages.h"
 #include "util/record_file.h"
@@ -27,8 +26,6 @@ enum class Operation { kReload, kLoad, kOpen, kSave, kSaveAs };
 constexpr std::string_view kFilter = "ORVA Binary File|*.OVP|";
 constexpr std::string_view kDialogTitle = "ORVA Binary File";
 constexpr std::string_view kExtension = ".OVP";
-constexpr int kOpenDialogFlags = 42;  // confirm, leave the chosen folder current, default extension
-constexpr int kSaveDialogFlags = 47;  // the same for the save dialog, which confirms overwriting
 constexpr int kOperationWidth = 10;
 constexpr int kFileNameWidth = static_cast<int>(FileNameField::width);
 
@@ -52,10 +49,9 @@ std::string fileNameOfDatabase(const SoundingDatabase& database) {
 }
 
 // Asks for the file; false when the dialog was cancelled.
-bool chooseFile(bool forOpening, FileNameField& fileName) {
+bool chooseFile(DocumentView& view, bool forOpening, FileNameField& fileName) {
   fileName.clear();
-  WFileChoose(kFilter, forOpening ? kOpenDialogFlags : kSaveDialogFlags, fileName, kDialogTitle);
-  if (WDialogInfo(4) != 1) return false;
+  if (!view.chooseFile(kFilter, kDialogTitle, forOpening, fileName)) return false;
   StripDirectory(fileName);
   return true;
 }
@@ -106,7 +102,7 @@ void save(SoundingDatabase& database, const PlotFrame& mapFrame, const Inversion
   cancel = false;
 }
 
-void load(SoundingDatabase& database, PlotFrame& mapFrame, InversionControls& controls,
+void load(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame, InversionControls& controls,
           const FileNameField& fileName, bool& cancel) {
   if (!fileExists(fileName)) {
     LibMessage("CANNOT FIND FILE: " + trimmed(fileName));
@@ -123,7 +119,7 @@ void load(SoundingDatabase& database, PlotFrame& mapFrame, InversionControls& co
     }
     return;
   }
-  const DatabaseReadResult result = readDatabaseFile(file, database, mapFrame, controls, fileName);
+  const DatabaseReadResult result = readDatabaseFile(view, file, database, mapFrame, controls, fileName);
   CloseBinaryFile(file);
   if (result == DatabaseReadResult::kNotDatabaseFile) return;
   database.DatabaseName = databaseNameOfFile(fileName);
@@ -138,7 +134,7 @@ void load(SoundingDatabase& database, PlotFrame& mapFrame, InversionControls& co
 
 }  // namespace
 
-void ProfileFileIO(SoundingDatabase& database, PlotFrame& mapFrame, InversionControls& controls,
+void ProfileFileIO(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame, InversionControls& controls,
                    std::string_view operation, std::string_view fileName, bool& cancel) {
   cancel = true;
   Operation op = operationOf(operation);
@@ -156,7 +152,7 @@ void ProfileFileIO(SoundingDatabase& database, PlotFrame& mapFrame, InversionCon
     file = FileNameField(fileNameOfDatabase(database));
   }
   if (op == Operation::kOpen || op == Operation::kSaveAs) {
-    if (!chooseFile(op == Operation::kOpen, file)) return;
+    if (!chooseFile(view, op == Operation::kOpen, file)) return;
   }
   if (file.isBlank()) return;
   BlankControlChars(file, kFileNameWidth);
@@ -164,7 +160,7 @@ void ProfileFileIO(SoundingDatabase& database, PlotFrame& mapFrame, InversionCon
     writeDebugLogLine("Binary I/O: " + trimmed(file) + ": " + std::string(trimmedText(operation)));
   }
   if (isLoading(op)) {
-    load(database, mapFrame, controls, file, cancel);
+    load(view, database, mapFrame, controls, file, cancel);
   } else {
     save(database, mapFrame, controls, file, op == Operation::kSaveAs, cancel);
   }

@@ -2,7 +2,6 @@
 
 #include "data/profile_save.h"
 
-#include "data/later_subsystem_standins.h"
 #include "data/profile_file.h"
 #include "data/profiles.h"
 #include "data/sounding_pair.h"
@@ -32,18 +31,18 @@ bool copyBack(SoundingDatabase& database, ProfileRecord& profile) {
 
 }  // namespace
 
-void SaveProfile(SoundingDatabase& database, int k, PlotFrame& mapFrame, InversionControls& controls, bool& cancel) {
+void SaveProfile(DocumentView& view, SoundingDatabase& database, int k, PlotFrame& mapFrame, InversionControls& controls, bool& cancel) {
   cancel = false;
   ProfileRecord* profile = profileAt(database, k);
   if (profile == nullptr || profile->Saved) return;
   bool yes = false;
   cancel = true;  // a prompt that could not be shown saves nothing and cancels
-  ConfirmSaveChanges(profile->ProfileName, yes, cancel);
+  view.confirmSaveChanges(profile->ProfileName.view(), yes, cancel);
   if (cancel || !yes) return;
-  SaveProfileToDatabase(database, k, mapFrame, controls, "SAVE      ", cancel);
+  SaveProfileToDatabase(view, database, k, mapFrame, controls, "SAVE      ", cancel);
 }
 
-void SaveProfileToDatabase(SoundingDatabase& database, int k, PlotFrame& mapFrame, InversionControls& controls,
+void SaveProfileToDatabase(DocumentView& view, SoundingDatabase& database, int k, PlotFrame& mapFrame, InversionControls& controls,
                            std::string_view mode, bool& cancel) {
   cancel = false;
   ProfileRecord* profile = profileAt(database, k);
@@ -54,7 +53,7 @@ void SaveProfileToDatabase(SoundingDatabase& database, int k, PlotFrame& mapFram
     return;
   }
   database.Saved = false;
-  ProfileFileIO(database, mapFrame, controls, mode, "", cancel);
+  ProfileFileIO(view, database, mapFrame, controls, mode, "", cancel);
   if (!cancel) profile->Saved = true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/profiles.h"
 
+#include "data/data_type.h"
 #include "data/sounding_pair.h"
 #include "util/library_messages.h"
 
@@ -81,6 +82,15 @@ int AllocProfileArrays(ProfileRecord& profile, SoundingDatabase& database) {
   profile.SoundingCount = copied;
   profile.Saved = true;
   return 0;
+}
+
+void ProfileHasIP(ProfileRecord& profile) {
+  bool allHaveIP = true;
+  for (int i = 1; i <= profile.SoundingCopies.size(); ++i) {
+    const SoundingRecord& copy = profile.SoundingCopies(i);
+    if (DataFamily(copy.DataType.view()) != kFamilyDcResistivity || copy.PropsPerLayer < 2) allHaveIP = false;
+  }
+  profile.AllHaveIP = allHaveIP;
 }
 
 int FreeProfileArrays(ProfileRecord& profile) {

@@ -13,6 +13,10 @@ namespace orva {
 // or kAllocationFailed after "CANNOT ALLOCATE PROFILE DATA" with no working copies.
 int AllocProfileArrays(ProfileRecord& profile, SoundingDatabase& database);
 
+// Sets the profile's `AllHaveIP`: every working copy is a DC sounding with an IP model (two or more
+// properties per layer).
+void ProfileHasIP(ProfileRecord& profile);
+
 // Releases the working copies; the per-position arrays and `SoundingCount` stay. 0.
 int FreeProfileArrays(ProfileRecord& profile);
 

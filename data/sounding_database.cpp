@@ -1,16 +1,12 @@
-// Growing and shrinking the database's sounding storage, adding the working pair, and the Save
-// Changes prompt (see sounding_database.h).
+// Growing and shrinking the database's sounding storage and adding the working pair (see
+// sounding_database.h).
 
 #include "data/sounding_database.h"
 
-#include "data/later_subsystem_standins.h"
+#include "data/document_view.h"
 #include "data/segment_shift_codes.h"
 #include "data/sounding_pair.h"
-#include "data/sounding_window_redraw.h"
 #include "data/state_common.h"
-#include "data/station_map_seam.h"
-#include "toolkit/dialog/dialogs.h"
-#include "toolkit/window/windows.h"
 #include "util/debug_log.h"
 #include "base/fixed_format.h"
 
@@ -21,12 +17,6 @@
 
 namespace orva {
 namespace {
-
-// Dialog 127 "Save Changes Dialog" and its name field (shown after the caption "Save Changes To").
-constexpr int kSaveChangesDialog = 127;
-constexpr int kSaveChangesNameField = 1002;
-constexpr int kModal = 1;
-constexpr int kRootWindow = 0;
 
 // The sounding arrays of a database of a given size, made before the old ones are given up, so a
 // failed allocation leaves the database as it was.
@@ -192,15 +182,15 @@ int copyPairIntoDatabase(SoundingDatabase& database, int k, SoundingRecord& soun
   return 0;
 }
 
-void AddSounding(SoundingDatabase& database, SoundingRecord& sounding, SmoothTwin& twin,
+void AddSounding(DocumentView& view, SoundingDatabase& database, SoundingRecord& sounding, SmoothTwin& twin,
                  std::array<PlotFrame, 2>& dataFrames, std::array<PlotFrame, 2>& modelFrames, PlotFrame& mapFrame,
                  int& status) {
   int redrawStatus = 0;  // the redraw's status (its data curves' allocation) is not the addition's
-  redrawSoundingWindow(sounding, twin, dataFrames, modelFrames, redrawStatus);
-  SetSoundingMenu(sounding, stateCommon().SoundingWindow);
-  SetSoundingMenuChecks(sounding, twin);
-  ShowTitle(sounding, twin);
-  WindowChoose(kRootWindow);
+  view.redrawSounding(sounding, twin, dataFrames, modelFrames, redrawStatus);
+  view.setSoundingMenu(sounding);
+  view.setSoundingMenuChecks(sounding, twin);
+  view.showTitle(sounding, twin);
+  view.makeRootWindowCurrent();
 
   GrowDatabase(database, 1, status);
   if (status != 0) return;
@@ -215,34 +205,8 @@ void AddSounding(SoundingDatabase& database, SoundingRecord& sounding, SmoothTwi
   database.Saved = false;
 
   stateCommon().OpenSounding = k;
-  WindowChoose(kRootWindow);
-  autoScaleStationMap(database, mapFrame);
-  redrawStationMap(database, mapFrame);
-}
-
-int showSaveChangesDialog(std::string_view name) {
-  WDialogLoad(kSaveChangesDialog);
-  WDialogPutString(kSaveChangesNameField, name);
-  WDialogShow(-1, -1, 0, kModal);
-  return WDialogInfo(1);
-}
-
-void AskSaveChanges(std::string_view name, bool& save, bool& cancel) {
-  switch (showSaveChangesDialog(name)) {
-    case kDialogButtonYes:
-      save = true;
-      cancel = false;
-      break;
-    case kDialogButtonNo:
-      save = false;
-      cancel = false;
-      break;
-    case kDialogButtonCancel:
-      cancel = true;
-      break;
-    default:
-      break;
-  }
+  view.autoScaleMap(database, mapFrame);
+  view.redrawMap(database, mapFrame);
 }
 
 }  // namespace orva

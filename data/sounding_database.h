@@ -73,10 +73,12 @@ int allocateProfileStorage(SoundingDatabase& database, int capacity = kProfileCa
 // True when position is a sounding of the database (1..NumSoundings).
 bool isSoundingPosition(const SoundingDatabase& database, int position);
 
+class DocumentView;
+
 // Appends a copy of the working pair and its frames as the last sounding, makes it the open
-// sounding, and redraws the sounding window and the station map. status is 0, or the failing
-// allocation's code with the database as it was.
-void AddSounding(SoundingDatabase& database, SoundingRecord& sounding, SmoothTwin& twin,
+// sounding, and redraws the sounding window and the station map through the view. status is 0, or
+// the failing allocation's code with the database as it was.
+void AddSounding(DocumentView& view, SoundingDatabase& database, SoundingRecord& sounding, SmoothTwin& twin,
                  std::array<PlotFrame, 2>& dataFrames, std::array<PlotFrame, 2>& modelFrames, PlotFrame& mapFrame,
                  int& status);
 
@@ -95,13 +97,5 @@ void DeleteSoundings(SoundingDatabase& database, int k, int& status);
 // 0, or kAllocationFailed.
 int copyPairIntoDatabase(SoundingDatabase& database, int k, SoundingRecord& sounding, SmoothTwin& twin,
                          const std::array<PlotFrame, 2>& dataFrames, const std::array<PlotFrame, 2>& modelFrames);
-
-// The Save Changes prompt (dialog 127): Yes gives save true and cancel false; No both false; Cancel
-// gives cancel true and leaves save as it was.
-void AskSaveChanges(std::string_view name, bool& save, bool& cancel);
-
-// Shows dialog 127 with the name after "Save Changes To" and answers the button that ended it:
-// 6 Yes, 7 No, 2 Cancel (anything else: another way out).
-int showSaveChangesDialog(std::string_view name);
 
 }  // namespace orva

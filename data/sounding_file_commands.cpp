@@ -84,11 +84,11 @@ bool writeCommand(FileCommand command, SoundingRecord& sounding, SmoothTwin& twi
 
 const FileNameField& soundingFileNameField() { return fileNameField(); }
 
-void SoundingFileDialog(SoundingRecord& sounding, SmoothTwin& twin, FramesOut dataFrames, FramesOut modelFrames,
+void SoundingFileDialog(DocumentView& view, SoundingRecord& sounding, SmoothTwin& twin, FramesOut dataFrames, FramesOut modelFrames,
                         InversionControls& controls, std::string_view command, Logical& modelOnData, bool& cancel) {
   cancel = true;
   const FileCommand which = fileCommandOf(command);
-  if (!findCommandFile(which, sounding.SoundingName, kExtension, kDialog, fileNameField())) return;
+  if (!findCommandFile(view, which, sounding.SoundingName, kExtension, kDialog, fileNameField())) return;
   const bool done = isReadingCommand(which)
                         ? readCommand(sounding, twin, dataFrames, modelFrames, controls, modelOnData)
                         : writeCommand(which, sounding, twin, dataFrames, modelFrames, controls, modelOnData);

@@ -11,6 +11,7 @@
 // failed write never destroys the previous file. A read goes into a fresh pair that replaces the
 // caller's only when the whole image was read, so bad input leaves the pair in memory unharmed.
 
+#include "data/document_view.h"
 #include "data/sounding_file_types.h"
 #include "data/sounding_record.h"
 #include "base/logical.h"
@@ -20,13 +21,13 @@
 namespace orva {
 
 // Runs the command (compared ignoring case over its 10 characters: "Reload", "Open", "Save",
-// "SaveAs"; any other word takes the way of SaveAs without naming the pair before the write).
+// "SaveAs", the file dialog asked through the view; any other word takes the way of SaveAs without naming the pair before the write).
 // Messages, each shown with LibMessage and quoting the 256-character file-name field:
 // "CANNOT FIND FILE: " + field; "CANNOT OPEN FILE: " + the name trimmed + CR LF + "FILE IS
 // READ-ONLY!"; "CANNOT OPEN FILE: " + field (a file that cannot be made or replaced). The reader and the writer show their own. cancel comes back
 // false only when the command completed (not after a cancelled dialog, a message, or a failed
 // read or write).
-void SoundingFileDialog(SoundingRecord& sounding, SmoothTwin& twin, FramesOut dataFrames, FramesOut modelFrames,
+void SoundingFileDialog(DocumentView& view, SoundingRecord& sounding, SmoothTwin& twin, FramesOut dataFrames, FramesOut modelFrames,
                         InversionControls& controls, std::string_view command, Logical& modelOnData, bool& cancel);
 
 // The file-name field the commands keep from call to call: the bare name of the last file used.

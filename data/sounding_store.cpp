@@ -2,7 +2,6 @@
 
 #include "data/sounding_store.h"
 
-#include "data/later_subsystem_standins.h"
 #include "data/profile_file.h"
 #include "data/sounding_pair.h"
 #include "data/state_common.h"
@@ -14,14 +13,14 @@ bool holdsCopy(const ProfileRecord& profile, int position) { return position >= 
 
 // The Save Changes prompt and the unique name: true when the pair is to be stored. A prompt that
 // ends without one of its buttons (it could not be shown) cancels: nothing is stored or dropped.
-bool userWantsToStore(const SoundingDatabase& database, SoundingRecord& sounding, bool& cancel) {
+bool userWantsToStore(DocumentView& view, const SoundingDatabase& database, SoundingRecord& sounding, bool& cancel) {
   bool yes = false;
   cancel = true;
-  ConfirmSaveChanges(sounding.SoundingName, yes, cancel);
+  view.confirmSaveChanges(sounding.SoundingName.view(), yes, cancel);
   if (cancel || !yes) return false;
   if (sounding.SoundingName.view().find('*') != std::string_view::npos) {
     int status = 0;
-    AskSoundingName(sounding.SoundingName, database, status);
+    view.askSoundingName(sounding.SoundingName, database, status);
     if (status != 0) {
       cancel = true;
       return false;
@@ -44,12 +43,12 @@ bool copyIntoProfile(ProfileRecord& profile, int position, SoundingRecord& sound
 
 }  // namespace
 
-void StoreSounding(SoundingDatabase& database, SoundingRecord& sounding, SmoothTwin& twin,
+void StoreSounding(DocumentView& view, SoundingDatabase& database, SoundingRecord& sounding, SmoothTwin& twin,
                    const WorkingFrames& dataFrames, const WorkingFrames& modelFrames, PlotFrame& mapFrame,
                    InversionControls& controls, bool& cancel) {
   cancel = false;
   if (isTrue(sounding.InStep)) return;
-  if (!userWantsToStore(database, sounding, cancel)) return;
+  if (!userWantsToStore(view, database, sounding, cancel)) return;
   const int k = stateCommon().OpenSounding;
   if (!isSoundingPosition(database, k) ||
       copyPairIntoDatabase(database, k, sounding, twin, dataFrames, modelFrames) != 0) {
@@ -59,15 +58,15 @@ void StoreSounding(SoundingDatabase& database, SoundingRecord& sounding, SmoothT
   database.SoundingNames(k) = sounding.SoundingName;
   sounding.InStep = kTrue;
   database.Saved = false;
-  ProfileFileIO(database, mapFrame, controls, "SAVE      ", "", cancel);
+  ProfileFileIO(view, database, mapFrame, controls, "SAVE      ", "", cancel);
 }
 
-void StoreProfileSounding(SoundingDatabase& database, ProfileRecord& profile, int position, SoundingRecord& sounding,
+void StoreProfileSounding(DocumentView& view, SoundingDatabase& database, ProfileRecord& profile, int position, SoundingRecord& sounding,
                           SmoothTwin& twin, const WorkingFrames& dataFrames, const WorkingFrames& modelFrames,
                           bool& cancel) {
   cancel = false;
   if (isTrue(sounding.InStep)) return;
-  if (!userWantsToStore(database, sounding, cancel)) return;
+  if (!userWantsToStore(view, database, sounding, cancel)) return;
   if (!holdsCopy(profile, position) || !copyIntoProfile(profile, position, sounding, twin, dataFrames, modelFrames)) {
     cancel = true;
   }

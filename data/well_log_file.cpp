@@ -209,10 +209,10 @@ bool ReadWLX(std::int32_t file, WellLogRecord& log, WellLogFramesOut frames, std
   return false;
 }
 
-void WellLogFile(WellLogRecord& log, WellLogFramesOut frames, std::string_view operation, bool& cancel) {
+void WellLogFile(DocumentView& view, WellLogRecord& log, WellLogFramesOut frames, std::string_view operation, bool& cancel) {
   cancel = true;
   const FileCommand command = fileCommandOf(operation);
-  if (!findCommandFile(command, log.Name, kExtension, kDialog, fileNameField())) return;
+  if (!findCommandFile(view, command, log.Name, kExtension, kDialog, fileNameField())) return;
   bool readCancel = false;
   const bool done = isReadingCommand(command) ? readCommand(log, frames, readCancel) : writeCommand(command, log, frames);
   if (!done) return;

@@ -4,6 +4,7 @@
 // ("DEPTH   ", "RHO     ", "RHOV    " and "RCUM    " when the log has vertical resistivity,
 // "SCUM    "), the boundary slots ("IBOUND  ") and the end record "ENDFILE ".
 
+#include "data/document_view.h"
 #include "data/sounding_file_types.h"
 #include "data/well_log_record.h"
 
@@ -31,12 +32,12 @@ bool ReadWLX(std::int32_t file, WellLogRecord& log, WellLogFramesOut frames, std
 
 // The well-log file commands: "Reload" and "Save" use the log's own name (made safe, see
 // safe_file_name.h) and ".WLX" in the current folder; "Open", "SaveAs" and any other word show
-// the file dialog ("ORVA Well Log Binary File|*.WLX|"). Compared ignoring case. Reading replaces
+// the file dialog ("ORVA Well Log Binary File|*.WLX|", asked through the view). Compared ignoring case. Reading replaces
 // the log and frames only after a complete read; saving writes a work file renamed over the old
 // file when complete. After a completed command the log is named after the file. Messages:
 // "CANNOT FIND FILE: ", "CANNOT OPEN FILE: " (a file that cannot be opened, made or replaced),
 // each with the 256-character file name, and "CANNOT OPEN FILE: " + the name trimmed + CR LF +
 // "FILE IS READ-ONLY!". cancel comes back false only when the command completed.
-void WellLogFile(WellLogRecord& log, WellLogFramesOut frames, std::string_view operation, bool& cancel);
+void WellLogFile(DocumentView& view, WellLogRecord& log, WellLogFramesOut frames, std::string_view operation, bool& cancel);
 
 }  // namespace orva

@@ -64,6 +64,7 @@ void copyAndWriteBack(SoundingDatabase& database) {
 }
 
 void writeSeeds(const std::string& folder) {
+  WindowlessView view;
   SoundingDatabase database;
   allocateProfileStorage(database);
   PlotFrame mapFrame{};
@@ -71,7 +72,7 @@ void writeSeeds(const std::string& folder) {
   bool cancel = false;
   database.DatabaseName = "EMPTY";
   if (chdir(folder.c_str()) != 0) return;
-  ProfileFileIO(database, mapFrame, controls, "SAVE      ", "", cancel);
+  ProfileFileIO(view, database, mapFrame, controls, "SAVE      ", "", cancel);
 
   int status = 0;
   GrowDatabase(database, 3, status);
@@ -102,7 +103,7 @@ void writeSeeds(const std::string& folder) {
   stateCommon().OpenSounding = 1;
   stateCommon().OpenProfile = 1;
   database.DatabaseName = "FULL";
-  ProfileFileIO(database, mapFrame, controls, "SAVE      ", "", cancel);
+  ProfileFileIO(view, database, mapFrame, controls, "SAVE      ", "", cancel);
 }
 
 }  // namespace
@@ -113,6 +114,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  WindowlessView view;
   const fuzzing::ScratchInputFile input("orva_database_fuzz", ".OVP", data, size);
   const std::string& name = input.name();
   static SoundingDatabase database = [] {
@@ -123,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   PlotFrame mapFrame{};
   InversionControls controls{};
   bool cancel = false;
-  ProfileFileIO(database, mapFrame, controls, "LOAD      ", name, cancel);
+  ProfileFileIO(view, database, mapFrame, controls, "LOAD      ", name, cancel);
   checkConsistent(database);
   copyAndWriteBack(database);
   return 0;

@@ -1,13 +1,14 @@
 #include "plots/sounding_window.h"
 
 #include "base/logical.h"
-#include "data/later_subsystem_standins.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"
+#include "plots/child_windows.h"
 #include "plots/frame_grid.h"
 #include "plots/model_plot.h"
 #include "plots/plot_data_types.h"
 #include "plots/sounding_data_plot.h"
+#include "plots/window_standins.h"
 #include "toolkit/graphics/clearing.h"
 #include "toolkit/graphics/text_fonts.h"
 #include "toolkit/window/window_table.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int kMinorGridPen = 13;
 constexpr int kFontMode = 2;
-constexpr std::string_view kTitleStart = "Tavrolen 1-D Sounding Inversion [";
 
 }  // namespace
 
@@ -52,7 +52,6 @@ void RedrawSounding(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFr
     DrawFrameGrid(modelFrames, state.LGRIDJM, minorModelPen, minorModelPen, false, modelPanelCount(sounding));
   }
   ShowTitle(sounding, twin);
-  WindowTitle(std::string(kTitleStart) + std::string(sounding.SoundingName.trimmed()) + "]");
 }
 
 }  // namespace orva

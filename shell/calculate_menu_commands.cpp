@@ -3,7 +3,8 @@
 // Iterations fit its layered model to the data. Their runs over the open profile are not available
 // yet.
 
-#include "data/later_subsystem_standins.h"
+#include "plots/child_windows.h"
+#include "plots/window_standins.h"
 #include "data/state_common.h"
 #include "inversion/calc_forward.h"
 #include "inversion/invert_loop.h"

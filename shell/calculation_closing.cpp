@@ -1,6 +1,7 @@
 #include "shell/calculation_closing.h"
 
-#include "data/later_subsystem_standins.h"
+#include "plots/child_windows.h"
+#include "plots/window_standins.h"
 #include "data/sounding_window_redraw.h"
 #include "data/state_common.h"
 #include "plots/sounding_frames.h"

@@ -8,7 +8,8 @@
 // after Yes keeps the program running.
 
 #include "data/database_maintenance.h"
-#include "data/later_subsystem_standins.h"
+#include "plots/child_windows.h"
+#include "plots/window_standins.h"
 #include "data/last_file_name.h"
 #include "data/profile_file.h"
 #include "data/profile_save.h"
@@ -16,6 +17,7 @@
 #include "data/settings_common.h"
 #include "data/settings_file.h"
 #include "data/state_common.h"
+#include "dialogs/save_changes_prompt.h"
 #include "plots/map/station_map_window.h"
 #include "shell/shell.h"
 #include "shell/shell_resources.h"
@@ -55,7 +57,7 @@ std::string helpFileName() {
 bool Shell::offerToSaveBeforeLeaving() {
   StateCommon& common = stateCommon();
   if (common.OpenSounding > 0) {
-    StoreSounding(Database, WorkSounding, WorkTwin, DataFrames, ModelFrames, MapFrame, InversionParameters, Cancelled);
+    StoreSounding(View, Database, WorkSounding, WorkTwin, DataFrames, ModelFrames, MapFrame, InversionParameters, Cancelled);
     if (Cancelled) return false;
   }
   if (ProfilePosition > 0) {
@@ -65,7 +67,7 @@ bool Shell::offerToSaveBeforeLeaving() {
     }
   }
   if (ProfileRecord* profile = openProfile()) {
-    SaveProfile(Database, common.OpenProfile, MapFrame, InversionParameters, Cancelled);
+    SaveProfile(View, Database, common.OpenProfile, MapFrame, InversionParameters, Cancelled);
     if (Cancelled) return false;
     FreeProfileArrays(*profile);
     CloseProfileWindow();
@@ -76,7 +78,7 @@ bool Shell::offerToSaveBeforeLeaving() {
     AskSaveChanges(Database.DatabaseName.trimmed(), save, Cancelled);
     if (Cancelled) return false;
     if (save) {
-      ProfileFileIO(Database, MapFrame, InversionParameters, "SAVE      ", {}, Cancelled);
+      ProfileFileIO(View, Database, MapFrame, InversionParameters, "SAVE      ", {}, Cancelled);
       if (Cancelled) return false;
     }
   }
@@ -86,12 +88,12 @@ bool Shell::offerToSaveBeforeLeaving() {
 void Shell::closeSoundingWindowOf(bool fromCloseBox) {
   StateCommon& common = stateCommon();
   if (common.OpenSounding > 0) {
-    StoreSounding(Database, WorkSounding, WorkTwin, DataFrames, ModelFrames, MapFrame, InversionParameters, Cancelled);
+    StoreSounding(View, Database, WorkSounding, WorkTwin, DataFrames, ModelFrames, MapFrame, InversionParameters, Cancelled);
     if (Cancelled) return;
     if (fromCloseBox) RedrawMapWindow(Database, MapFrame);
   } else if (ProfileRecord* profile = openProfile(); profile != nullptr && ProfilePosition > 0) {
     if (fromCloseBox) {
-      StoreProfileSounding(Database, *profile, ProfilePosition, WorkSounding, WorkTwin, DataFrames, ModelFrames,
+      StoreProfileSounding(View, Database, *profile, ProfilePosition, WorkSounding, WorkTwin, DataFrames, ModelFrames,
                            Cancelled);
     } else {
       UpdateProfileSounding(*profile, ProfilePosition, WorkSounding, WorkTwin, DataFrames, ModelFrames, Cancelled);
@@ -161,7 +163,7 @@ void Shell::ExitProgram() {
   if (common.ProfileWindow > 0) CloseProfileWindow();
   if (common.SuiteWindow > 0) CloseSuiteWindow();
   if (common.SystemWindow > 0) CloseSystemWindow();
-  ClearDatabase(Database);
+  ClearDatabase(View, Database);
 
   WindowChoose(kRootWindow);
   settings.WindowState = WindowQuery(9);

@@ -46,7 +46,7 @@ void Shell::ProcessCommandLine() {
     const std::filesystem::path file = std::filesystem::path(argument).is_absolute()
                                            ? std::filesystem::path(argument)
                                            : LaunchFolder / argument;
-    ProfileFileIO(Database, MapFrame, InversionParameters, "LOAD      ", file.string(), cancel);
+    ProfileFileIO(View, Database, MapFrame, InversionParameters, "LOAD      ", file.string(), cancel);
     if (!cancel && !commandArgument(2).empty()) {
       std::fprintf(stderr, "orva: unattended runs (EXIT, EXPORTSMOOTH, BATCH, SMOOTH) are not available yet\n");
       endProgram(kExitNotAvailable);
@@ -59,7 +59,7 @@ void Shell::ProcessCommandLine() {
     LibMessage("Reading an EDI file is not available yet.");
   } else if (!LastFileName.isBlank()) {
     Database.DatabaseName = LastFileName;
-    ProfileFileIO(Database, MapFrame, InversionParameters, "RELOAD    ", {}, cancel);
+    ProfileFileIO(View, Database, MapFrame, InversionParameters, "RELOAD    ", {}, cancel);
     InteractiveStart = !cancel;
   } else {
     return;
@@ -74,7 +74,7 @@ void Shell::ProcessCommandLine() {
   // an empty database that asks for no save, so the file is never overwritten with a part of it.
   // A failed reload keeps the remembered name.
   const Name24 name = upper.find(".OVP") != std::string::npos ? Name24(kNewDatabaseName) : Database.DatabaseName;
-  ClearDatabase(Database);
+  ClearDatabase(View, Database);
   Database.DatabaseName = name;
   Database.Saved = true;
   stateCommon().OpenSounding = 0;

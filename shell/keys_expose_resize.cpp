@@ -3,7 +3,8 @@
 // its status bar out again. They return to the wait without ending a command.
 
 #include "base/fixed_format.h"
-#include "data/later_subsystem_standins.h"
+#include "plots/child_windows.h"
+#include "plots/window_standins.h"
 #include "data/profiles.h"
 #include "data/settings_common.h"
 #include "data/sounding_pair.h"

@@ -3,7 +3,8 @@
 
 #include "base/logical.h"
 #include "data/data_type.h"
-#include "data/later_subsystem_standins.h"
+#include "plots/child_windows.h"
+#include "plots/window_standins.h"
 #include "data/profile_save.h"
 #include "data/profiles.h"
 #include "data/settings_common.h"
@@ -106,7 +107,7 @@ void Shell::StoreBackProfilePosition() {
 void Shell::CloseOpenProfile() {
   StateCommon& common = stateCommon();
   if (ProfileRecord* profile = openProfile()) {
-    SaveProfile(Database, common.OpenProfile, MapFrame, InversionParameters, Cancelled);
+    SaveProfile(View, Database, common.OpenProfile, MapFrame, InversionParameters, Cancelled);
     if (Cancelled) return;
     MarkMapProfile(*profile, MapFrame, 0);
     FreeProfileArrays(*profile);

@@ -23,6 +23,7 @@
 #include "data/sounding_store.h"
 #include "data/well_log_record.h"
 #include "shell/calculation_state.h"
+#include "shell/shell_document_view.h"
 #include "toolkit/core/event_record.h"
 #include "toolkit/window/window_table.h"
 #include "toolkit/window/windows.h"
@@ -106,7 +107,8 @@ class Shell {
   // geometry, writes the settings file and shuts the toolkit down.
   void ExitProgram();
 
-  // --- The document.
+  // --- The document, and the view through which its routines reach the windows and the user.
+  ShellDocumentView View;
   SoundingDatabase Database;
   SoundingRecord WorkSounding;  // the working pair of the sounding window
   SmoothTwin WorkTwin;

@@ -3,7 +3,8 @@
 // database storage before the command line loads a file).
 
 #include "data/data_type.h"
-#include "data/later_subsystem_standins.h"
+#include "plots/child_windows.h"
+#include "plots/window_standins.h"
 #include "data/settings_common.h"
 #include "data/settings_file.h"
 #include "data/sounding_window_redraw.h"
@@ -121,6 +122,8 @@ bool Shell::allocateDatabaseStorage() {
   return false;
 }
 
+// The root window shows the loaded database once; the open sounding or profile follows. (Neither
+// open: the refresh already made is what the user sees, so it is not repeated.)
 void Shell::showLoadedDatabase() {
   StateCommon& common = stateCommon();
   FillSoundingSelector(Database, SoundingSelectorId);
@@ -134,12 +137,6 @@ void Shell::showLoadedDatabase() {
     ShowDatabaseSounding(true, true);
   } else if (common.OpenProfile > 0) {
     ShowOpenProfile(false);
-  } else {
-    FillSoundingSelector(Database, SoundingSelectorId);
-    WindowChoose(kRootWindow);
-    SetMainMenu(0);
-    SetMapMenuChecks();
-    RedrawMapWindow(Database, MapFrame);
   }
 }
 
@@ -194,7 +191,6 @@ bool Shell::StartUp() {
   }
 
   if (!allocateDatabaseStorage()) return false;
-  installStationMapRoutines();
   AutoScaleMap(Database, MapFrame);
   for (const int selector : kSelectorDialogs) WDialogLoad(selector);
 

@@ -4,7 +4,6 @@
 #include "data/profiles.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"
-#include "data/station_map_seam.h"
 #include "plots/frame_grid.h"
 #include "plots/map/map_page.h"
 #include "plots/map/station_map_drawing.h"
@@ -160,7 +159,5 @@ void MapToUser(int ix1, int iy1, int ix2, int iy2, const PlotFrame& f) {
   results.easting2 = static_cast<float>(page.easting(windowToPageX(ix2)));
   results.northing2 = static_cast<float>(page.northing(windowToPageY(iy2)));
 }
-
-void installStationMapRoutines() { stationMapRoutines() = {AutoScaleMap, RedrawMapWindow}; }
 
 }  // namespace orva

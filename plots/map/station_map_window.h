@@ -55,8 +55,4 @@ struct MapToUserResults {
 };
 MapToUserResults& mapToUserResults();
 
-// Installs AutoScaleMap and RedrawMapWindow as the station map the database routines call
-// (data/station_map_seam.h); the shell calls it once at start-up.
-void installStationMapRoutines();
-
 }  // namespace orva

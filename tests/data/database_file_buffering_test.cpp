@@ -96,7 +96,7 @@ TEST_F(BufferedDatabaseFileTest, AReadFailureInsideABlockIsShownAsWithoutBufferi
       resetDocumentState(read);
       InversionControls controls{};
       MessageBoxScript boxes;
-      EXPECT_NE(readDatabaseFile(handle, read, mapFrame_, controls, "FULL.OVP"), DatabaseReadResult::kComplete);
+      EXPECT_NE(readDatabaseFile(view_, handle, read, mapFrame_, controls, "FULL.OVP"), DatabaseReadResult::kComplete);
       CloseBinaryFile(handle);
       shown[buffered] = shownTexts(boxes);
       soundings[buffered] = read.NumSoundings;

@@ -4,10 +4,10 @@
 // and the open numbers; and a test base that works in a fresh current folder.
 
 #include "data/database_file.h"
-#include "data/later_subsystem_standins.h"
 #include "data/profile_file.h"
 #include "tests/data/database_fixture.h"
 #include "tests/data/sounding_file_fixtures.h"
+#include "tests/support/recording_view.h"
 #include "tests/support/temporary_folder.h"
 #include "toolkit/window/standard_dialogs.h"
 #include "util/plot_labels.h"
@@ -93,24 +93,20 @@ class DatabaseFileTest : public ::testing::Test {
     resetDocumentState(database_);
     plotLabels() = PlotLabels{};
     databaseModelOnData() = kFalse;
-    clearStandInCalls();
   }
-  void TearDown() override {
-    std::filesystem::current_path(startFolder_);
-    clearStandInCalls();
-  }
+  void TearDown() override { std::filesystem::current_path(startFolder_); }
 
   std::filesystem::path file(const std::string& name) const { return folder_.path() / name; }
 
   // Saves under the database's own name; the cancel flag.
   bool save(SoundingDatabase& database, PlotFrame& mapFrame) {
     bool cancel = false;
-    ProfileFileIO(database, mapFrame, controls_, "SAVE      ", "", cancel);
+    ProfileFileIO(view_, database, mapFrame, controls_, "SAVE      ", "", cancel);
     return cancel;
   }
   bool load(SoundingDatabase& database, PlotFrame& mapFrame, const std::string& name) {
     bool cancel = false;
-    ProfileFileIO(database, mapFrame, controls_, "LOAD      ", name, cancel);
+    ProfileFileIO(view_, database, mapFrame, controls_, "LOAD      ", name, cancel);
     return cancel;
   }
 
@@ -119,6 +115,7 @@ class DatabaseFileTest : public ::testing::Test {
   SoundingDatabase database_;
   PlotFrame mapFrame_{};
   InversionControls controls_{0.95f, 1.5f, 12};
+  RecordingView view_;               // the windows and prompts of the routines under test
   StandardDialogScript fileDialogs_;  // answers the file dialogs of this test, in order; none: cancelled
 };
 

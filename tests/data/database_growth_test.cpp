@@ -39,7 +39,7 @@ class DatabaseGrowthTest : public DatabaseFileTest {
       working.SoundingName = Name24("P" + std::to_string(k));
       dataFrames[0].XOrigin = static_cast<float>(k);
       int status = -1;
-      AddSounding(database, working, twin, dataFrames, modelFrames, mapFrame, status);
+      AddSounding(view_, database, working, twin, dataFrames, modelFrames, mapFrame, status);
       EXPECT_EQ(status, 0);
       EXPECT_GE(database.Soundings.capacity(), k);
       rooms.insert(database.Soundings.capacity());

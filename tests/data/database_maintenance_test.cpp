@@ -2,13 +2,10 @@
 // removing duplicates and clearing the database.
 
 #include "data/database_maintenance.h"
-#include "data/later_subsystem_standins.h"
 #include "tests/data/database_fixture.h"
+#include "tests/support/recording_view.h"
 #include "tests/support/row_name.h"
 #include "toolkit/core/message_box.h"
-#include "toolkit/dialog/dialog_manager.h"
-#include "toolkit/dialog/dialogs.h"
-#include "toolkit/resources/resource_bundle.h"
 
 #include <gtest/gtest.h>
 
@@ -29,11 +26,9 @@ using Indices = std::vector<int>;
 
 class MaintenanceTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    resetDocumentState(database_);
-    clearStandInCalls();
-  }
+  void SetUp() override { resetDocumentState(database_); }
   SoundingDatabase database_;
+  testing_support::RecordingView view_;
 };
 
 TEST_F(MaintenanceTest, DroppingAPositionOfTheOpenProfileRemovesItsWorkingCopyToo) {
@@ -182,7 +177,7 @@ TEST_F(MaintenanceTest, ClearingWithNoWindowOpenEmptiesTheDatabaseAndKeepsItsNam
   database_.DatabaseName = "AREA1";
   database_.SmoothCount = 4;
   database_.Saved = true;
-  ClearDatabase(database_);
+  ClearDatabase(view_, database_);
   EXPECT_EQ(database_.NumSoundings, 0);
   EXPECT_EQ(database_.NumProfiles, 0);
   EXPECT_FALSE(database_.Soundings.isAllocated());
@@ -191,29 +186,19 @@ TEST_F(MaintenanceTest, ClearingWithNoWindowOpenEmptiesTheDatabaseAndKeepsItsNam
   EXPECT_EQ(database_.SmoothCount, 4);
   EXPECT_TRUE(database_.Saved);
   EXPECT_EQ(database_.ProfileNames(1), Name24("P"));
-  EXPECT_TRUE(standInCalls().empty());
+  EXPECT_EQ(view_.calls(), (Names{"ChooseRootWindow"})) << "no window to close";
 }
 
 TEST_F(MaintenanceTest, ClearingClosesOpenWindowsAndHidesTheSelectors) {
-  const EmbeddedFile selectors[] = {{"selectors.rc",
-                                     "dialog 179 \"Soundings\" 0 0 80 20 WS_POPUP WS_CAPTION\nend\n"
-                                     "dialog 185 \"Profiles\" 0 0 80 20 WS_POPUP WS_CAPTION\nend\n"}};
-  installResources(selectors);
-  for (const int selector : {179, 185}) {
-    WDialogLoad(selector);
-    WDialogShow();
-  }
   stateCommon().ProfileWindow = 3;
   stateCommon().SoundingWindow = 2;
   stateCommon().OpenProfile = 1;
   stateCommon().OpenSounding = 1;
-  ClearDatabase(database_);
-  EXPECT_EQ(standInCalls(), (Names{"CloseProfileWindow", "CloseSoundingWindow"}));
-  for (const int selector : {179, 185}) EXPECT_EQ(loadedDialog(selector)->record.shown, 0) << selector;
+  ClearDatabase(view_, database_);
+  EXPECT_EQ(view_.calls(),
+            (Names{"CloseProfileWindow", "CloseSoundingWindow", "HideSoundingSelectors", "ChooseRootWindow"}));
   EXPECT_EQ(stateCommon().OpenProfile, 0);
   EXPECT_EQ(stateCommon().OpenSounding, 0);
-  releaseDialogsOfWindow(0);
-  installResources(programResources());
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ bool saveSounding() {
   testing_support::makeFixture(testing_support::Fixture::DcWithShifts, image);
   image.sounding.SoundingName = "X";
   bool cancel = false;
-  SoundingFileDialog(image.sounding, image.twin, image.dataFrames, image.modelFrames, image.controls, "SAVE",
+  WindowlessView view;
+  SoundingFileDialog(view, image.sounding, image.twin, image.dataFrames, image.modelFrames, image.controls, "SAVE",
                      image.modelOnData, cancel);
   return cancel;
 }
@@ -48,7 +49,8 @@ bool saveWellLog() {
   testing_support::makeWellLog(log, frames, 10, true);
   log.Name = "X";
   bool cancel = false;
-  WellLogFile(log, frames, "SAVE", cancel);
+  WindowlessView view;
+  WellLogFile(view, log, frames, "SAVE", cancel);
   return cancel;
 }
 
@@ -60,7 +62,8 @@ bool saveDatabase() {
   PlotFrame mapFrame{};
   InversionControls controls{};
   bool cancel = false;
-  ProfileFileIO(database, mapFrame, controls, "SAVE      ", "", cancel);
+  WindowlessView view;
+  ProfileFileIO(view, database, mapFrame, controls, "SAVE      ", "", cancel);
   return cancel;
 }
 

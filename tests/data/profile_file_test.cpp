@@ -86,7 +86,7 @@ TEST_F(DatabaseFileTest, SavingANewDatabaseAsksForTheFileAndIsCancelledWithTheDi
 TEST_F(DatabaseFileTest, SaveAsNamesTheDatabaseAfterTheChosenFileUpToItsFirstPoint) {
   fileDialogs_.chooseFiles({file("survey.2024.OVP").string()});
   bool cancel = true;
-  ProfileFileIO(database_, mapFrame_, controls_, "SAVEAS    ", "", cancel);
+  ProfileFileIO(view_, database_, mapFrame_, controls_, "SAVEAS    ", "", cancel);
   EXPECT_FALSE(cancel);
   EXPECT_EQ(database_.DatabaseName, Name24("survey"));
   EXPECT_TRUE(std::filesystem::exists(file("survey.2024.OVP")));
@@ -103,7 +103,7 @@ TEST_F(DatabaseFileTest, ReloadReadsTheFileNamedAfterTheDatabase) {
   ASSERT_FALSE(save(database_, mapFrame_));
   addNamedSoundings(database_, {"B"});
   bool cancel = true;
-  ProfileFileIO(database_, mapFrame_, controls_, "RELOAD    ", "", cancel);
+  ProfileFileIO(view_, database_, mapFrame_, controls_, "RELOAD    ", "", cancel);
   EXPECT_FALSE(cancel);
   EXPECT_EQ(databaseNames(database_), (std::vector<std::string>{"A"}));
   EXPECT_TRUE(fileDialogs_.shown().empty());
@@ -114,7 +114,7 @@ TEST_F(DatabaseFileTest, OpeningAMissingFileKeepsTheDatabaseName) {
   fileDialogs_.chooseFiles({file("GONE.OVP").string()});
   MessageBoxScript script;
   bool cancel = false;
-  ProfileFileIO(database_, mapFrame_, controls_, "OPEN      ", "", cancel);
+  ProfileFileIO(view_, database_, mapFrame_, controls_, "OPEN      ", "", cancel);
   EXPECT_TRUE(cancel);
   ASSERT_EQ(fileDialogs_.shown().size(), 1u);
   EXPECT_EQ(fileDialogs_.shown()[0].flags, 42);
@@ -149,7 +149,7 @@ TEST_F(DatabaseFileTest, AFullDatabaseRoundTripsEqual) {
   plotLabels() = PlotLabels{};
   InversionControls readControls{};
   bool cancel = true;
-  ProfileFileIO(read, readMap, readControls, "LOAD      ", "FULL.OVP", cancel);
+  ProfileFileIO(view_, read, readMap, readControls, "LOAD      ", "FULL.OVP", cancel);
   EXPECT_FALSE(cancel);
   EXPECT_TRUE(read.Saved);
   EXPECT_EQ(databaseNames(read), databaseNames(database_));

@@ -1,15 +1,9 @@
-// The database's sounding storage: growing, adding the working pair, deleting, and the Save
-// Changes prompt.
+// The database's sounding storage: growing, adding the working pair and deleting.
 
-#include "data/later_subsystem_standins.h"
 #include "data/sounding_database.h"
-#include "data/station_map_seam.h"
 #include "tests/data/database_fixture.h"
-#include "tests/support/counted_redraw.h"
+#include "tests/support/recording_view.h"
 #include "tests/support/row_name.h"
-#include "tests/support/program_resources.h"
-#include "toolkit/dialog/dialog_script.h"
-#include "toolkit/dialog/dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -26,27 +20,11 @@ using testing_support::databaseNames;
 using testing_support::makeFixturePair;
 using testing_support::resetDocumentState;
 
-// The station map as the database reaches it through its seam: each routine notes the sounding
-// count it saw.
-std::vector<std::string> mapCalls;
-void noteAutoScale(SoundingDatabase& database, PlotFrame&) {
-  mapCalls.push_back("AutoScaleMap " + std::to_string(database.NumSoundings));
-}
-void noteRedraw(SoundingDatabase& database, PlotFrame&) {
-  mapCalls.push_back("RedrawMapWindow " + std::to_string(database.NumSoundings));
-}
-
 class SoundingDatabaseTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    resetDocumentState(database_);
-    clearStandInCalls();
-    mapCalls.clear();
-    stationMapRoutines() = {noteAutoScale, noteRedraw};
-  }
-  void TearDown() override { stationMapRoutines() = {}; }
+  void SetUp() override { resetDocumentState(database_); }
   SoundingDatabase database_;
-  testing_support::CountedRedraw redraws_;
+  testing_support::RecordingView view_;
 };
 
 TEST_F(SoundingDatabaseTest, GrowingAnEmptyDatabaseGivesNewPairsWithTheirStartUnitsAndNoArrays) {
@@ -106,9 +84,9 @@ TEST_F(SoundingDatabaseTest, AddingTwiceGivesTwoIndependentCopiesAndOpensTheLast
   dataFrames[1].XStep = 7.0f;
   PlotFrame mapFrame{};
   int status = -1;
-  AddSounding(database_, working, twin, dataFrames, modelFrames, mapFrame, status);
+  AddSounding(view_, database_, working, twin, dataFrames, modelFrames, mapFrame, status);
   ASSERT_EQ(status, 0);
-  AddSounding(database_, working, twin, dataFrames, modelFrames, mapFrame, status);
+  AddSounding(view_, database_, working, twin, dataFrames, modelFrames, mapFrame, status);
   ASSERT_EQ(status, 0);
 
   ASSERT_EQ(database_.NumSoundings, 2);
@@ -120,9 +98,14 @@ TEST_F(SoundingDatabaseTest, AddingTwiceGivesTwoIndependentCopiesAndOpensTheLast
     EXPECT_EQ(database_.DataFrames(2, k).XStep, 7.0f);
   }
   EXPECT_FALSE(database_.Soundings(1).VOLTS.sharesStorageWith(database_.Soundings(2).VOLTS));
-  EXPECT_EQ(mapCalls, (std::vector<std::string>{"AutoScaleMap 1", "RedrawMapWindow 1", "AutoScaleMap 2",
-                                                 "RedrawMapWindow 2"}));
-  EXPECT_EQ(redraws_.calls(), 2);
+  // Each addition redraws the sounding window, then fits and draws the map with the new count.
+  const std::vector<std::string> oneAddition = {"RedrawSounding", "SetSoundingMenu", "SetSoundingMenuChecks",
+                                                "ShowTitle",      "ChooseRootWindow", "AutoScaleMap",
+                                                "RedrawMapWindow"};
+  std::vector<std::string> twoAdditions = oneAddition;
+  twoAdditions.insert(twoAdditions.end(), oneAddition.begin(), oneAddition.end());
+  EXPECT_EQ(view_.calls(), twoAdditions);
+  EXPECT_EQ(view_.mapSoundingCounts, (std::vector<int>{1, 1, 2, 2}));
 }
 
 struct DeleteRow {
@@ -164,47 +147,6 @@ TEST_F(SoundingDatabaseTest, DeletingTheOnlySoundingLeavesNoSoundingsAndNoArrays
   EXPECT_FALSE(database_.SoundingNames.isAllocated());
   EXPECT_FALSE(database_.DataFrames.isAllocated());
   EXPECT_FALSE(database_.ModelFrames.isAllocated());
-}
-
-struct SaveChangesRow {
-  std::string name;
-  int button;  // the button that ends the dialog: Yes, No or Cancel
-  bool saveBefore;
-  bool expectedSave;
-  bool expectedCancel;
-};
-
-class AskSaveChangesTest : public ::testing::TestWithParam<SaveChangesRow> {};
-
-TEST_P(AskSaveChangesTest, AnswersByTheButtonAndCancelLeavesSaveAsItWas) {
-  const SaveChangesRow& row = GetParam();
-  DialogScript script;
-  script.next().press(row.button);
-  bool save = row.saveBefore;
-  bool cancel = !row.expectedCancel;
-  AskSaveChanges("Station 7", save, cancel);
-  EXPECT_EQ(save, row.expectedSave);
-  EXPECT_EQ(cancel, row.expectedCancel);
-  ASSERT_EQ(script.shown().size(), 1u);
-  EXPECT_EQ(script.shown()[0].dialog, 127);
-  EXPECT_EQ(script.shown()[0].texts.at(1002), "Station 7");
-}
-
-INSTANTIATE_TEST_SUITE_P(Buttons, AskSaveChangesTest,
-                         ::testing::Values(SaveChangesRow{"Yes", kDialogButtonYes, false, true, false},
-                                           SaveChangesRow{"No", kDialogButtonNo, true, false, false},
-                                           SaveChangesRow{"CancelAfterTrue", kDialogButtonCancel, true, true, true},
-                                           SaveChangesRow{"CancelAfterFalse", kDialogButtonCancel, false, false, true}),
-                         testing_support::rowName<SaveChangesRow>);
-
-TEST(ConfirmSaveChanges, CancelGivesYesFalse) {
-  DialogScript script;
-  script.next().press(kDialogButtonCancel);
-  bool yes = true;
-  bool cancel = false;
-  ConfirmSaveChanges("Station 7", yes, cancel);
-  EXPECT_FALSE(yes);
-  EXPECT_TRUE(cancel);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "tests/data/record_edit.h"
 #include "tests/data/scoped_file_size_limit.h"
 #include "tests/data/sounding_file_fixtures.h"
+#include "tests/support/recording_view.h"
 #include "tests/support/row_name.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/unprivileged_user.h"
@@ -36,7 +37,7 @@ class SoundingFileCommands : public ::testing::Test {
   }
 
   void run(std::string_view command) {
-    SoundingFileDialog(image_.sounding, image_.twin, image_.dataFrames, image_.modelFrames, image_.controls, command,
+    SoundingFileDialog(view_, image_.sounding, image_.twin, image_.dataFrames, image_.modelFrames, image_.controls, command,
                        image_.modelOnData, cancel_);
   }
 
@@ -64,6 +65,7 @@ class SoundingFileCommands : public ::testing::Test {
   fs::path oldFolder_;
   MessageBoxScript boxes_;
   StandardDialogScript dialogs_;
+  testing_support::RecordingView view_;
   SoundingImage image_;
   bool cancel_ = false;
 };

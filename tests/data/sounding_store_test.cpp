@@ -68,7 +68,7 @@ TEST_F(StoreTest, AnInStepPairAsksNothingAndWritesNoFile) {
   working_.InStep = kTrue;
   DialogScript script;
   bool cancel = true;
-  StoreSounding(database_, working_, twin_, dataFrames_, modelFrames_, mapFrame_, controls_, cancel);
+  StoreSounding(view_, database_, working_, twin_, dataFrames_, modelFrames_, mapFrame_, controls_, cancel);
   EXPECT_FALSE(cancel);
   EXPECT_TRUE(script.shown().empty());
   EXPECT_FALSE(fileWritten());
@@ -88,7 +88,7 @@ TEST_P(StoreAnswerTest, TheSaveChangesAnswerDecidesWhetherThePairIsStoredAndTheF
   DialogScript script;
   answerPrompt(script, GetParam().answer);
   bool cancel = !GetParam().expectedCancel;
-  StoreSounding(database_, working_, twin_, dataFrames_, modelFrames_, mapFrame_, controls_, cancel);
+  StoreSounding(view_, database_, working_, twin_, dataFrames_, modelFrames_, mapFrame_, controls_, cancel);
   EXPECT_EQ(cancel, GetParam().expectedCancel);
   EXPECT_EQ(fileWritten(), GetParam().expectedStored);
   EXPECT_EQ(database_.Soundings(2).VOLTS(1, 1), GetParam().expectedStored ? 42.0f : 2.0f);
@@ -107,7 +107,7 @@ TEST_F(StoreTest, APromptThatCannotBeShownAfterAnEarlierYesStoresNothingAndCance
   DialogScript script;
   script.next().press(kDialogButtonYes);
   bool cancel = true;
-  StoreSounding(database_, working_, twin_, dataFrames_, modelFrames_, mapFrame_, controls_, cancel);
+  StoreSounding(view_, database_, working_, twin_, dataFrames_, modelFrames_, mapFrame_, controls_, cancel);
   ASSERT_FALSE(cancel);
   ASSERT_TRUE(fileWritten());
   std::filesystem::remove(file("STORE.OVP"));
@@ -115,7 +115,7 @@ TEST_F(StoreTest, APromptThatCannotBeShownAfterAnEarlierYesStoresNothingAndCance
   removeSaveChangesPrompt();
   working_.InStep = kFalse;
   working_.VOLTS(1, 1) = 43.0f;
-  StoreSounding(database_, working_, twin_, dataFrames_, modelFrames_, mapFrame_, controls_, cancel);
+  StoreSounding(view_, database_, working_, twin_, dataFrames_, modelFrames_, mapFrame_, controls_, cancel);
   EXPECT_TRUE(cancel);
   EXPECT_FALSE(fileWritten());
   EXPECT_EQ(database_.Soundings(2).VOLTS(1, 1), 42.0f) << "the earlier Yes does not answer this prompt";
@@ -141,7 +141,7 @@ TEST_P(StoreProfileAnswerTest, TheAnswerDecidesWhetherTheWorkingCopyTakesThePair
   DialogScript script;
   answerPrompt(script, row.answer);
   bool cancel = !row.expectedCancel;
-  StoreProfileSounding(database_, profile, row.position, working_, twin_, dataFrames_, modelFrames_, cancel);
+  StoreProfileSounding(view_, database_, profile, row.position, working_, twin_, dataFrames_, modelFrames_, cancel);
   EXPECT_EQ(cancel, row.expectedCancel);
   EXPECT_EQ(profile.SoundingCopies(2).VOLTS(1, 1), row.expectedStored ? 42.0f : 2.0f);
   EXPECT_EQ(profile.DataFrameCopies(1, 2).XStep, row.expectedStored ? 9.0f : 0.0f);
@@ -169,12 +169,12 @@ TEST_F(StoreTest, ANameWithAnAsteriskAsksForAUniqueNameFirst) {
   DialogScript script;
   script.next().press(kDialogButtonYes);
   bool cancel = true;
-  StoreSounding(database_, working_, twin_, dataFrames_, modelFrames_, mapFrame_, controls_, cancel);
+  StoreSounding(view_, database_, working_, twin_, dataFrames_, modelFrames_, mapFrame_, controls_, cancel);
   EXPECT_FALSE(cancel);
   EXPECT_EQ(working_.SoundingName, Name24("C"));
   EXPECT_EQ(database_.Soundings(2).SoundingName, Name24("C"));
   EXPECT_EQ(database_.SoundingNames(2), Name24("C"));
-  EXPECT_NE(std::find(standInCalls().begin(), standInCalls().end(), "AskSoundingName"), standInCalls().end());
+  EXPECT_EQ(view_.count("AskSoundingName"), 1);
 }
 
 TEST_F(StoreTest, ACancelledNamePromptStoresNothing) {
@@ -182,7 +182,7 @@ TEST_F(StoreTest, ACancelledNamePromptStoresNothing) {
   DialogScript script;
   script.next().press(kDialogButtonYes);
   bool cancel = false;
-  StoreSounding(database_, working_, twin_, dataFrames_, modelFrames_, mapFrame_, controls_, cancel);
+  StoreSounding(view_, database_, working_, twin_, dataFrames_, modelFrames_, mapFrame_, controls_, cancel);
   EXPECT_TRUE(cancel);
   EXPECT_EQ(database_.Soundings(2).SoundingName, Name24("B"));
   EXPECT_FALSE(fileWritten());
@@ -193,7 +193,7 @@ TEST_F(StoreTest, NoOpenSoundingStoresNothingAndCancels) {
   DialogScript script;
   script.next().press(kDialogButtonYes);
   bool cancel = false;
-  StoreSounding(database_, working_, twin_, dataFrames_, modelFrames_, mapFrame_, controls_, cancel);
+  StoreSounding(view_, database_, working_, twin_, dataFrames_, modelFrames_, mapFrame_, controls_, cancel);
   EXPECT_TRUE(cancel);
   EXPECT_FALSE(fileWritten());
 }
@@ -231,13 +231,13 @@ TEST_F(StoreTest, SavingAChangedProfileAsksThenCopiesBackAndWritesTheFile) {
 
   DialogScript script;
   script.next().press(kDialogButtonNo);
-  SaveProfile(database_, 1, mapFrame_, controls_, cancel);
+  SaveProfile(view_, database_, 1, mapFrame_, controls_, cancel);
   EXPECT_FALSE(cancel);
   EXPECT_FALSE(profile.Saved);
   EXPECT_FALSE(fileWritten());
 
   script.next().press(kDialogButtonYes);
-  SaveProfile(database_, 1, mapFrame_, controls_, cancel);
+  SaveProfile(view_, database_, 1, mapFrame_, controls_, cancel);
   EXPECT_FALSE(cancel);
   EXPECT_TRUE(profile.Saved);
   EXPECT_EQ(database_.Soundings(2).VOLTS(1, 1), 42.0f);
@@ -251,7 +251,7 @@ TEST_F(StoreTest, AProfileWhoseSavePromptCannotBeShownIsNotSavedAndTheCommandCan
   profile.Saved = false;
   removeSaveChangesPrompt();
   bool cancel = false;
-  SaveProfile(database_, 1, mapFrame_, controls_, cancel);
+  SaveProfile(view_, database_, 1, mapFrame_, controls_, cancel);
   EXPECT_TRUE(cancel);
   EXPECT_FALSE(profile.Saved);
   EXPECT_FALSE(fileWritten());
@@ -263,14 +263,14 @@ TEST_F(StoreTest, ASavedProfileNeedsNothingForSaveButSaveAsStillWrites) {
   ASSERT_TRUE(profile.Saved);
   DialogScript script;
   bool cancel = true;
-  SaveProfile(database_, 1, mapFrame_, controls_, cancel);
-  SaveProfileToDatabase(database_, 1, mapFrame_, controls_, "SAVE      ", cancel);
+  SaveProfile(view_, database_, 1, mapFrame_, controls_, cancel);
+  SaveProfileToDatabase(view_, database_, 1, mapFrame_, controls_, "SAVE      ", cancel);
   EXPECT_FALSE(cancel);
   EXPECT_TRUE(script.shown().empty());
   EXPECT_FALSE(fileWritten());
 
   fileDialogs_.chooseFiles({file("COPY.OVP").string()});
-  SaveProfileToDatabase(database_, 1, mapFrame_, controls_, "SAVEAS    ", cancel);
+  SaveProfileToDatabase(view_, database_, 1, mapFrame_, controls_, "SAVEAS    ", cancel);
   EXPECT_FALSE(cancel);
   EXPECT_TRUE(std::filesystem::exists(file("COPY.OVP")));
 }
@@ -281,7 +281,7 @@ TEST_F(StoreTest, AProfileIsNotMarkedSavedWhenItsFileCannotBeWritten) {
   profile.Saved = false;
   database_.DatabaseName = "New *";  // asks for the file; nobody answers
   bool cancel = false;
-  SaveProfileToDatabase(database_, 1, mapFrame_, controls_, "SAVE      ", cancel);
+  SaveProfileToDatabase(view_, database_, 1, mapFrame_, controls_, "SAVE      ", cancel);
   EXPECT_TRUE(cancel);
   EXPECT_FALSE(profile.Saved);
 }

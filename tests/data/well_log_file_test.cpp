@@ -3,6 +3,7 @@
 #include "tests/data/record_edit.h"
 #include "tests/data/sounding_file_fixtures.h"
 #include "tests/data/well_log_fixtures.h"
+#include "tests/support/recording_view.h"
 #include "tests/support/row_name.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/unprivileged_user.h"
@@ -215,10 +216,11 @@ class WellLogCommands : public WellLogFileTest {
   void TearDown() override {
     fs::current_path(oldFolder_);
   }
-  void run(std::string_view operation) { WellLogFile(log_, frames_, operation, cancel_); }
+  void run(std::string_view operation) { WellLogFile(view_, log_, frames_, operation, cancel_); }
 
   fs::path oldFolder_;
   StandardDialogScript dialogs_;
+  testing_support::RecordingView view_;
 };
 
 TEST_F(WellLogCommands, SaveNeverAsksAlsoForANameWithAWildcard) {

@@ -5,7 +5,7 @@
 # Run as: cmake -DROOT=<source> -DCOMPILE_COMMANDS=<build>/compile_commands.json -P check_layers.cmake
 
 # Lowest layer first. A folder may include its own headers and those of every folder before it.
-set(layers base platform platform/qt toolkit util data forward inversion plots shell)
+set(layers base platform platform/qt toolkit util data forward inversion plots dialogs shell)
 
 set(problems "")
 

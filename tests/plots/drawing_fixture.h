@@ -4,7 +4,7 @@
 // settings of a fresh program; what the screen received is read back in page inches
 // (tests/plots/plot_trace.h).
 
-#include "data/later_subsystem_standins.h"
+#include "plots/window_standins.h"
 #include "data/settings_common.h"
 #include "tests/plots/plot_trace.h"
 #include "tests/plots/sounding_window_fixture.h"

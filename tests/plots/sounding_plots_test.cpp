@@ -76,8 +76,9 @@ TEST_F(SoundingPlots, ARedrawDrawsDataGridModelStatusAndTitleInOrder) {
   stateCommon().LGRIDJD = true;
   ShownPair pair(testing_support::schlumbergerSounding());
   EXPECT_EQ(pair.redraw(), 0);
-  EXPECT_EQ(standInCalls(), (std::vector<std::string>{"SetSoundingMenuChecks", "ShowTitle"}));
-  EXPECT_EQ(windowSlot(window->number()).native->title(), "Tavrolen 1-D Sounding Inversion [VES 12]");
+  EXPECT_EQ(standInCalls(), (std::vector<std::string>{"SetSoundingMenuChecks"}));
+  EXPECT_EQ(windowSlot(window->number()).native->title(), "Tavrolen 1-D Sounding Inversion [VES 12]")
+      << "ShowTitle titles the window";
   const std::vector<TraceText> texts = this->texts();
   const struct {
     std::string text;

@@ -4,7 +4,7 @@
 
 #include "base/fixed_format.h"
 #include "data/data_type.h"
-#include "data/station_map_seam.h"
+#include "data/document_view.h"
 #include "plots/map/map_cursor_readout.h"
 #include "plots/map/map_page.h"
 #include "plots/map/station_map_window.h"
@@ -261,17 +261,23 @@ TEST_F(StationMapWindow, APointerOutsideTheMapBlanksTheReadoutAndKeepsTheResults
   EXPECT_EQ(profile, 0);
 }
 
-TEST_F(StationMapWindow, TheDatabaseRoutinesFitAndRedrawTheMapOnceTheShellHasInstalledIt) {
+// A view whose map is the station map of the root window.
+class MapView : public WindowlessView {
+ public:
+  void autoScaleMap(SoundingDatabase& database, PlotFrame& mapFrame) override { AutoScaleMap(database, mapFrame); }
+  void redrawMap(SoundingDatabase& database, PlotFrame& mapFrame) override { RedrawMapWindow(database, mapFrame); }
+};
+
+TEST_F(StationMapWindow, AddingASoundingFitsAndRedrawsTheMapThroughTheView) {
   openRoot(500, 400);
-  installStationMapRoutines();
+  MapView view;
   SoundingRecord working = stationOf(kSchlumbergerArray, 2000.0f, 3000.0f, 45.0f, {{10.0f, 100.0f}});
   SmoothTwin twin;
   std::array<PlotFrame, 2> dataFrames{};
   std::array<PlotFrame, 2> modelFrames{};
   document_.database.DatabaseName = "New *";
   int status = -1;
-  AddSounding(document_.database, working, twin, dataFrames, modelFrames, document_.mapFrame, status);
-  stationMapRoutines() = {};
+  AddSounding(view, document_.database, working, twin, dataFrames, modelFrames, document_.mapFrame, status);
   ASSERT_EQ(status, 0);
   EXPECT_GT(document_.mapFrame.XDivisions, 0);
   EXPECT_EQ(caption(), "Tavrolen 1-D Sounding Inversion [New *]");

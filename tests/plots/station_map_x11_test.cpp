@@ -113,7 +113,8 @@ int drawAndPhotograph(const std::filesystem::path& folder) {
     InversionControls controls;
     bool cancel = true;
     MessageBoxScript boxes;
-    ProfileFileIO(examples.database, examples.mapFrame, controls, "LOAD      ",
+    WindowlessView view;
+    ProfileFileIO(view, examples.database, examples.mapFrame, controls, "LOAD      ",
                   std::filesystem::absolute("../examples/EXAMPLES.OVP").string(), cancel);
     if (cancel || examples.database.NumSoundings != 7) return 3;
     RedrawMapWindow(examples.database, examples.mapFrame);

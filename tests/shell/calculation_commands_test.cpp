@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/later_subsystem_standins.h"
+#include "plots/window_standins.h"
 #include "data/sounding_pair.h"
 #include "forward/ip_response.h"
 #include "inversion/smooth_start.h"

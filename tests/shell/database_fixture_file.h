@@ -28,8 +28,9 @@ inline void writeFixtureDatabase(const std::string& name, int openSounding, int 
   stateCommon().OpenProfile = openProfile;
   PlotFrame mapFrame;
   InversionControls controls{0.98f, 1.0f, 9};
+  WindowlessView view;
   bool cancel = true;
-  ProfileFileIO(database, mapFrame, controls, "SAVE      ", {}, cancel);
+  ProfileFileIO(view, database, mapFrame, controls, "SAVE      ", {}, cancel);
   ASSERT_FALSE(cancel);
   stateCommon() = StateCommon{};
 }

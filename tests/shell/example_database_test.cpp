@@ -26,9 +26,10 @@ TEST(ExampleDatabase, HoldsTheFieldSoundingsWithFittedModelsAndOpensWithTheProfi
   ASSERT_EQ(allocateProfileStorage(database), 0);
   PlotFrame mapFrame;
   InversionControls controls;
+  WindowlessView view;
   bool cancel = true;
   MessageBoxScript boxes;
-  ProfileFileIO(database, mapFrame, controls, "LOAD      ", file.string(), cancel);
+  ProfileFileIO(view, database, mapFrame, controls, "LOAD      ", file.string(), cancel);
   ASSERT_FALSE(cancel);
   EXPECT_TRUE(boxes.shown().empty());
 

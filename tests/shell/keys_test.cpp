@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/later_subsystem_standins.h"
+#include "plots/window_standins.h"
 #include "data/profiles.h"
 #include "data/state_common.h"
 #include "plots/sounding_frames.h"
@@ -90,8 +90,9 @@ TEST(ProfileKeys, AProfileWithoutSoundingsShowsNothing) {
     stateCommon().OpenProfile = 1;
     PlotFrame mapFrame;
     InversionControls controls;
+    WindowlessView view;
     bool cancel = true;
-    ProfileFileIO(database, mapFrame, controls, "SAVE      ", {}, cancel);
+    ProfileFileIO(view, database, mapFrame, controls, "SAVE      ", {}, cancel);
     ASSERT_FALSE(cancel);
     stateCommon() = StateCommon{};
   }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/later_subsystem_standins.h"
+#include "plots/window_standins.h"
 #include "data/state_common.h"
 #include "shell/shell.h"
 #include "tests/shell/scripted_session.h"

@@ -8,7 +8,7 @@
 // Windows are real toolkit windows on Qt's offscreen platform; the map and profile windows' drawing
 // is that of the stand-ins, which record what they were asked to draw; the sounding window draws.
 
-#include "data/later_subsystem_standins.h"
+#include "plots/window_standins.h"
 #include "data/last_file_name.h"
 #include "data/settings_common.h"
 #include "data/settings_file.h"

@@ -7,8 +7,11 @@
 #include "data/settings_common.h"
 #include "data/state_common.h"
 #include "shell/shell.h"
+#include "tests/shell/database_fixture_file.h"
 #include "tests/shell/scripted_session.h"
+#include "tests/support/recording_device.h"
 #include "toolkit/graphics/colours.h"
+#include "toolkit/graphics/device.h"
 #include "toolkit/graphics/palette.h"
 #include "toolkit/window/window_table.h"
 
@@ -61,6 +64,18 @@ TEST(StartUp, WithoutASettingsFileTheProgramStartsOnTheScreenDefaultsWithAnEmpty
   EXPECT_EQ(windowSlot(kRootWindow).toolbarIds[0], 30107);
   EXPECT_EQ(windowSlot(kRootWindow).partCount, 5);
   EXPECT_FALSE(session.ended());
+}
+
+TEST(StartUp, ADatabaseWithNothingOpenIsDrawnOnTheMapOnce) {
+  ScriptedSession session({"SURVEY.OVP"});
+  testing_support::writeFixtureDatabase("SURVEY", 0, 0);
+  testing_support::RecordingDevices devices;
+  ASSERT_TRUE(session.shell().StartUp());
+  std::vector<std::string> texts;
+  for (const auto& text : devices.screen.withOpcode(kOpText)) texts.emplace_back(text.params.text.trimmed());
+  // The map's title, the database's name, letter by letter: once.
+  EXPECT_EQ(texts, (std::vector<std::string>{"S", "U", "R", "V", "E", "Y"}));
+  EXPECT_EQ(windowSlot(kRootWindow).native->title(), "Tavrolen 1-D Sounding Inversion [SURVEY]");
 }
 
 TEST(StartUp, AStoredWindowStateOtherThanNormalOrMaximisedOpensTheRootWindowNormal) {

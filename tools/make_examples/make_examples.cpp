@@ -291,6 +291,7 @@ void addProfile(SoundingDatabase& database, int first, int last) {
 }
 
 int makeExamples(const std::filesystem::path& folder) {
+  WindowlessView view;
   const std::filesystem::path sources = folder / "sources";
   SoundingDatabase database;
   if (allocateProfileStorage(database) != 0) fail("no storage", kDatabaseName);
@@ -331,7 +332,7 @@ int makeExamples(const std::filesystem::path& folder) {
   AutoScaleMap(database, mapFrame);  // the map frame is stored with the database
   InversionControls controls{kFit.ratio, kFit.target, kFit.iterations};
   bool cancel = true;
-  ProfileFileIO(database, mapFrame, controls, "SAVE      ", {}, cancel);
+  ProfileFileIO(view, database, mapFrame, controls, "SAVE      ", {}, cancel);
   if (cancel) fail("the database could not be written", kDatabaseName);
   std::printf("%s/%s.OVP: %d soundings, profile %s\n", folder.c_str(), std::string(kDatabaseName).c_str(),
               database.NumSoundings, std::string(kProfileName).c_str());

@@ -1,21 +1,21 @@
-// Stand-ins of later subsystems (see later_subsystem_standins.h).
+// The child windows, the root menu and the sounding window's menu and caption (see child_windows.h).
 
-#include "data/later_subsystem_standins.h"
+#include "plots/child_windows.h"
 
 #include "base/fixed_format.h"
+#include "base/logical.h"
 #include "data/data_type.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"
-#include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/menus.h"
 #include "toolkit/window/window_table.h"
 #include "util/debug_log.h"
 
 #include <algorithm>
 #include <array>
-#include <deque>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace orva {
 namespace {
@@ -24,25 +24,6 @@ constexpr int kClosedWindow = -1;  // child-window number of a closed window
 constexpr int kClosedWellLogWindow = 0;
 constexpr int kChildWindowFlags = 295;  // system menu, boxes, status bar, kept above the root window
 constexpr int kLeastChildSize = 200;    // pixels
-
-struct StandInState {
-  std::vector<std::string> calls;
-  std::deque<std::string> soundingNames;
-};
-
-StandInState& state() {
-  static StandInState s;
-  return s;
-}
-
-void record(std::string_view routine) { state().calls.emplace_back(routine); }
-
-bool nameIsTaken(const SoundingDatabase& database, const Name24& name) {
-  for (int i = 1; i <= database.NumSoundings && i <= database.SoundingNames.size(); ++i) {
-    if (database.SoundingNames(i) == name) return true;
-  }
-  return false;
-}
 
 // The geometry words of a child window in SettingsCommon.
 struct Geometry {
@@ -181,7 +162,6 @@ std::string statusText(std::string_view formatted, std::string_view words) {
 }  // namespace
 
 void SetSoundingMenu(SoundingRecord& sounding, int window) {
-  record("SetSoundingMenu");
   if (window < 1 || !windowIsOpen(window)) return;
   const SoundingMenuChoice choice = soundingMenuChoice(sounding);
   WindowChoose(window);
@@ -190,10 +170,7 @@ void SetSoundingMenu(SoundingRecord& sounding, int window) {
   for (const int item : choice.deleted) WMenuItemDelete(item);
 }
 
-void SetSoundingMenuChecks(SoundingRecord&, SmoothTwin&) { record("SetSoundingMenuChecks"); }
-
 void CloseSoundingWindow() {
-  record("CloseSoundingWindow");
   if (stateCommon().SuiteWindow > 0) CloseSuiteWindow();
   SettingsCommon& settings = settingsCommon();
   closeChild(stateCommon().SoundingWindow,
@@ -203,7 +180,6 @@ void CloseSoundingWindow() {
 }
 
 void CloseProfileWindow() {
-  record("CloseProfileWindow");
   SettingsCommon& settings = settingsCommon();
   closeChild(stateCommon().ProfileWindow,
              {&settings.ProfLineX, &settings.ProfLineY, &settings.ProfLineW, &settings.ProfLineH,
@@ -212,7 +188,6 @@ void CloseProfileWindow() {
 }
 
 void CloseWellLogWindow() {
-  record("CloseWellLogWindow");
   SettingsCommon& settings = settingsCommon();
   StateCommon& common = stateCommon();
   closeChild(common.WellLogWindow,
@@ -221,7 +196,6 @@ void CloseWellLogWindow() {
 }
 
 void CloseSystemWindow() {
-  record("CloseSystemWindow");
   SettingsCommon& settings = settingsCommon();
   StateCommon& common = stateCommon();
   closeChild(common.SystemWindow,
@@ -230,7 +204,6 @@ void CloseSystemWindow() {
 }
 
 void CloseSuiteWindow() {
-  record("CloseSuiteWindow");
   SettingsCommon& settings = settingsCommon();
   StateCommon& common = stateCommon();
   closeChild(common.SuiteWindow,
@@ -240,7 +213,6 @@ void CloseSuiteWindow() {
 
 void OpenInversionWindow(int& window, WindowDescription& description, int& x, int& y, int& width, int& height,
                          int& state) {
-  record("OpenInversionWindow");
   if (!openChild(window, description, x, y, width, height, state, "Tavrolen Limited Inversion")) return;
   setStatusParts(kSoundingStatusWidths);
   WindowActivate(window);
@@ -249,7 +221,6 @@ void OpenInversionWindow(int& window, WindowDescription& description, int& x, in
 
 void OpenProfileWindow(int& window, WindowDescription& description, int& x, int& y, int& width, int& height,
                        int& state, const Text20& profileName, bool, bool, bool) {
-  record("OpenProfileWindow");
   const std::string caption = "Tavrolen Sounding Profile: " + std::string(trimmedText(profileName));
   if (!openChild(window, description, x, y, width, height, state, caption)) return;
   setStatusParts(kProfileStatusWidths);
@@ -257,95 +228,12 @@ void OpenProfileWindow(int& window, WindowDescription& description, int& x, int&
 }
 
 void SetMainMenu(int) {
-  record("SetMainMenu");
   const StateCommon& modes = stateCommon();
   const int menu = modes.MarineMode ? 30022 : (modes.BoreholeMode ? 30033 : 30011);
   WMenu(menu, kRootWindow);
 }
 
-void SetMapMenuChecks() { record("SetMapMenuChecks"); }
-
-void SetMapMenuEnable(int) { record("SetMapMenuEnable"); }
-
-void SetProfileMenuChecks(ProfileRecord&) { record("SetProfileMenuChecks"); }
-
-void FillSoundingSelector(SoundingDatabase&, int& shown) {
-  record("FillSoundingSelector");
-  shown = 0;
-}
-
-void FillProfileSelector(SoundingDatabase&, int& shown) {
-  record("FillProfileSelector");
-  shown = 0;
-}
-
-void RubberBandSegment(int&, int&, int, int) { record("RubberBandSegment"); }
-
-void DrawProfileWindow(ProfileRecord&, int) { record("DrawProfileWindow"); }
-
-void MarkProfileSounding(ProfileRecord&, int) { record("MarkProfileSounding"); }
-
-void ProfileHasIP(ProfileRecord& profile) {
-  record("ProfileHasIP");
-  bool allHaveIP = true;
-  for (int i = 1; i <= profile.SoundingCopies.size(); ++i) {
-    const SoundingRecord& copy = profile.SoundingCopies(i);
-    if (DataFamily(copy.DataType.view()) != kFamilyDcResistivity || copy.PropsPerLayer < 2) allHaveIP = false;
-  }
-  profile.AllHaveIP = allHaveIP;
-}
-
-void ScaleSystemAxes(std::span<const float>, std::span<const float>, int count, bool& reset, PlotFrame&) {
-  record("ScaleSystemAxes");
-  if (count > 0) reset = false;
-}
-
-void DrawSystemAxes(std::span<const float>, std::span<const float>, int, std::string_view, PlotFrame&) {
-  record("DrawSystemAxes");
-}
-
-void PlotWellLog(WellLogRecord&, std::span<PlotFrame>) { record("PlotWellLog"); }
-
-void PlotSuite(SoundingRecord&, SmoothTwin&) { record("PlotSuite"); }
-
-void ConfirmSaveChanges(std::string_view text, bool& yes, bool& cancel) {
-  record("ConfirmSaveChanges");
-  switch (showSaveChangesDialog(text)) {
-    case kDialogButtonYes:
-      yes = true;
-      cancel = false;
-      break;
-    case kDialogButtonNo:
-      yes = false;
-      cancel = false;
-      break;
-    case kDialogButtonCancel:
-      yes = false;
-      cancel = true;
-      break;
-    default:
-      break;
-  }
-}
-
-void AskSoundingName(Name24& name, const SoundingDatabase& database, int& status) {
-  record("AskSoundingName");
-  auto& answers = state().soundingNames;
-  while (!answers.empty()) {
-    const Name24 answer(answers.front());
-    answers.pop_front();
-    if (answer.isBlank() || answer.view().find('*') != std::string_view::npos || nameIsTaken(database, answer)) {
-      continue;
-    }
-    name = answer;
-    status = 0;
-    return;
-  }
-  status = 1;
-}
-
 void ShowTitle(SoundingRecord& sounding, SmoothTwin& twin) {
-  record("ShowTitle");
   if (!currentIsSoundingWindow()) return;
   WindowTitle("Tavrolen 1-D Sounding Inversion [" + std::string(trimmedText(sounding.SoundingName)) + "]");
   const std::string blank(20, ' ');
@@ -357,15 +245,6 @@ void ShowTitle(SoundingRecord& sounding, SmoothTwin& twin) {
   const bool smooth = isTrue(twin.ResponseValid);
   WindowStatusText(4, smooth ? statusText(formatInteger(twin.NumLayers, 3), " Smooth Layers") : blank);
   WindowStatusText(5, smooth ? statusText(formatFixed(twin.MisfitPercent, 8, 2), "% RMS") : blank);
-}
-
-void queueSoundingNameAnswer(std::string_view name) { state().soundingNames.emplace_back(name); }
-
-const std::vector<std::string>& standInCalls() { return state().calls; }
-
-void clearStandInCalls() {
-  state().calls.clear();
-  state().soundingNames.clear();
 }
 
 }  // namespace orva

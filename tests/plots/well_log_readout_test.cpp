@@ -1,4 +1,4 @@
-#include "data/well_log_readout.h"
+#include "plots/well_log_readout.h"
 
 #include "tests/support/row_name.h"
 

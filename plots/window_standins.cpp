@@ -1,0 +1,58 @@
+// Stand-ins of the windows not built yet (see window_standins.h).
+
+#include "plots/window_standins.h"
+
+namespace orva {
+namespace {
+
+std::vector<std::string>& calls() {
+  static std::vector<std::string> recorded;
+  return recorded;
+}
+
+void record(std::string_view routine) { calls().emplace_back(routine); }
+
+}  // namespace
+
+void SetSoundingMenuChecks(SoundingRecord&, SmoothTwin&) { record("SetSoundingMenuChecks"); }
+
+void SetMapMenuChecks() { record("SetMapMenuChecks"); }
+
+void SetMapMenuEnable(int) { record("SetMapMenuEnable"); }
+
+void SetProfileMenuChecks(ProfileRecord&) { record("SetProfileMenuChecks"); }
+
+void FillSoundingSelector(SoundingDatabase&, int& shown) {
+  record("FillSoundingSelector");
+  shown = 0;
+}
+
+void FillProfileSelector(SoundingDatabase&, int& shown) {
+  record("FillProfileSelector");
+  shown = 0;
+}
+
+void RubberBandSegment(int&, int&, int, int) { record("RubberBandSegment"); }
+
+void DrawProfileWindow(ProfileRecord&, int) { record("DrawProfileWindow"); }
+
+void MarkProfileSounding(ProfileRecord&, int) { record("MarkProfileSounding"); }
+
+void ScaleSystemAxes(std::span<const float>, std::span<const float>, int count, bool& reset, PlotFrame&) {
+  record("ScaleSystemAxes");
+  if (count > 0) reset = false;
+}
+
+void DrawSystemAxes(std::span<const float>, std::span<const float>, int, std::string_view, PlotFrame&) {
+  record("DrawSystemAxes");
+}
+
+void PlotWellLog(WellLogRecord&, std::span<PlotFrame>) { record("PlotWellLog"); }
+
+void PlotSuite(SoundingRecord&, SmoothTwin&) { record("PlotSuite"); }
+
+const std::vector<std::string>& standInCalls() { return calls(); }
+
+void clearStandInCalls() { calls().clear(); }
+
+}  // namespace orva

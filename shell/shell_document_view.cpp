@@ -1,0 +1,73 @@
+#include "shell/shell_document_view.h"
+
+#include "data/state_common.h"
+#include "dialogs/file_choice.h"
+#include "dialogs/prompt_standins.h"
+#include "dialogs/save_changes_prompt.h"
+#include "plots/child_windows.h"
+#include "plots/map/station_map_window.h"
+#include "plots/sounding_window.h"
+#include "plots/window_standins.h"
+#include "toolkit/dialog/dialogs.h"
+#include "toolkit/window/window_table.h"
+#include "toolkit/window/windows.h"
+
+namespace orva {
+namespace {
+
+// The two toolbar selector dialogs shown beside the sounding window.
+constexpr int kSoundingSelectorDialog = 179;
+constexpr int kSecondSelectorDialog = 185;
+
+}  // namespace
+
+void ShellDocumentView::redrawSounding(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
+                                       std::span<PlotFrame> modelFrames, int& status) {
+  RedrawSounding(sounding, twin, dataFrames, modelFrames, status);
+}
+
+void ShellDocumentView::setSoundingMenu(SoundingRecord& sounding) {
+  SetSoundingMenu(sounding, stateCommon().SoundingWindow);
+}
+
+void ShellDocumentView::setSoundingMenuChecks(SoundingRecord& sounding, SmoothTwin& twin) {
+  SetSoundingMenuChecks(sounding, twin);
+}
+
+void ShellDocumentView::showTitle(SoundingRecord& sounding, SmoothTwin& twin) { ShowTitle(sounding, twin); }
+
+void ShellDocumentView::closeSoundingWindow() { CloseSoundingWindow(); }
+
+void ShellDocumentView::hideSoundingSelectors() {
+  for (const int selector : {kSoundingSelectorDialog, kSecondSelectorDialog}) {
+    WDialogSelect(selector);
+    WDialogHide();
+  }
+}
+
+void ShellDocumentView::closeProfileWindow() { CloseProfileWindow(); }
+
+void ShellDocumentView::makeRootWindowCurrent() { WindowChoose(kRootWindow); }
+
+void ShellDocumentView::autoScaleMap(SoundingDatabase& database, PlotFrame& mapFrame) {
+  AutoScaleMap(database, mapFrame);
+}
+
+void ShellDocumentView::redrawMap(SoundingDatabase& database, PlotFrame& mapFrame) {
+  RedrawMapWindow(database, mapFrame);
+}
+
+void ShellDocumentView::confirmSaveChanges(std::string_view text, bool& yes, bool& cancel) {
+  ConfirmSaveChanges(text, yes, cancel);
+}
+
+void ShellDocumentView::askSoundingName(Name24& name, const SoundingDatabase& database, int& status) {
+  AskSoundingName(name, database, status);
+}
+
+bool ShellDocumentView::chooseFile(std::string_view filter, std::string_view title, bool forOpening,
+                                   FileNameField& fileName) {
+  return chooseFileInDialog(filter, title, forOpening, fileName);
+}
+
+}  // namespace orva
