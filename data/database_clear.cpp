@@ -6,6 +6,7 @@
 #include "data/sounding_pair.h"
 #include "data/state_common.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/graphics/destination.h"
 #include "toolkit/window/windows.h"
 
 namespace orva {

@@ -10,6 +10,7 @@
 #include "data/state_common.h"
 #include "data/station_map_seam.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/graphics/destination.h"
 #include "toolkit/window/windows.h"
 #include "util/debug_log.h"
 #include "base/fixed_format.h"

@@ -9,6 +9,7 @@
 #include "plots/plot_data_types.h"
 #include "plots/sounding_data_plot.h"
 #include "toolkit/graphics/clearing.h"
+#include "toolkit/graphics/destination.h"
 #include "toolkit/graphics/text_fonts.h"
 #include "toolkit/window/window_table.h"
 #include "toolkit/window/windows.h"
