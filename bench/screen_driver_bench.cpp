@@ -28,6 +28,7 @@
 #include "toolkit/graphics/text_fonts.h"
 #include "toolkit/graphics/text_output.h"
 #include "toolkit/graphics/units.h"
+#include "toolkit/session/window_open.h"
 #include "toolkit/window/windows.h"
 
 namespace orva {

@@ -24,6 +24,7 @@
 #include "data/state_common.h"
 #include "plots/map/station_map_window.h"
 #include "toolkit/graphics/device.h"
+#include "toolkit/session/window_open.h"
 #include "toolkit/window/windows.h"
 
 namespace orva {

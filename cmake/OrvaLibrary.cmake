@@ -1,11 +1,14 @@
 # orva_add_library(<folder> [NAME <target>] [EXCLUDE <subfolder>...] [DEPENDS lib...]
-#                  [PRIVATE_DEPENDS lib...])
+#                  [PRIVATE_DEPENDS lib...] [LAYERS <subfolder>...])
 # Builds every .cpp file under <folder>/ into the static library orva_<folder> (or <target>),
 # leaving out the .cpp files under the listed subfolders (a subfolder that is a library of its own).
 # DEPENDS are seen by every user of the library; PRIVATE_DEPENDS only by the library's own sources.
 # Headers are included by their path from the repository root: #include "base/fixed_text.h".
+# The DEPENDS that are source folders' libraries are also what the folder's files may include
+# (the layer table, see orva_write_layer_table); LAYERS are the folder's sub-folders, lowest
+# first: a file of one may include headers of its own sub-folder and of those before it.
 function(orva_add_library folder)
-  cmake_parse_arguments(ARG "" "NAME" "EXCLUDE;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME" "EXCLUDE;DEPENDS;PRIVATE_DEPENDS;LAYERS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
   foreach(subfolder IN LISTS ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${folder}/${subfolder}/")
@@ -18,6 +21,36 @@ function(orva_add_library folder)
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${target} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS} orva_warnings)
+  set_property(GLOBAL APPEND PROPERTY ORVA_FOLDERS "${folder}")
+  set_property(GLOBAL PROPERTY ORVA_FOLDER_OF_${target} "${folder}")
+  set_property(GLOBAL PROPERTY ORVA_DEPENDS_OF_${target} "${ARG_DEPENDS}")
+  set_property(GLOBAL PROPERTY ORVA_LAYERS_OF_${target} "${ARG_LAYERS}")
+  set_property(GLOBAL APPEND PROPERTY ORVA_FOLDER_TARGETS "${target}")
+endfunction()
+
+# orva_write_layer_table(<file>)
+# Writes the layer table of the folders made so far for tests/layering/check_layers.cmake: the
+# folders, what each may include (its DEPENDS that are folders' libraries) and its sub-layers.
+function(orva_write_layer_table file)
+  get_property(folders GLOBAL PROPERTY ORVA_FOLDERS)
+  get_property(targets GLOBAL PROPERTY ORVA_FOLDER_TARGETS)
+  set(text "# Written by orva_write_layer_table (cmake/OrvaLibrary.cmake) from the orva_add_library calls.\n")
+  string(APPEND text "set(ORVA_FOLDERS ${folders})\n")
+  foreach(target IN LISTS targets)
+    get_property(folder GLOBAL PROPERTY ORVA_FOLDER_OF_${target})
+    get_property(depends GLOBAL PROPERTY ORVA_DEPENDS_OF_${target})
+    get_property(layers GLOBAL PROPERTY ORVA_LAYERS_OF_${target})
+    set(may_include "")
+    foreach(dependency IN LISTS depends)
+      get_property(included GLOBAL PROPERTY ORVA_FOLDER_OF_${dependency})
+      if(included)
+        list(APPEND may_include "${included}")
+      endif()
+    endforeach()
+    string(REPLACE "/" "_" key "${folder}")
+    string(APPEND text "set(ORVA_MAY_INCLUDE_${key} ${may_include})\nset(ORVA_SUBLAYERS_${key} ${layers})\n")
+  endforeach()
+  file(WRITE "${file}" "${text}")
 endfunction()
 
 # orva_embed_resources(<target> <folder> <function>)

@@ -7,7 +7,7 @@
 #include "forward/solver_frame.h"
 #include "inversion/curve_extension.h"
 #include "inversion/layer_stripping.h"
-#include "inversion/parameter_arrays.h"
+#include "data/parameter_arrays.h"
 #include "inversion/resample_for_estimate.h"
 #include "inversion/resistivity_transform_filters.h"
 #include "util/library_messages.h"

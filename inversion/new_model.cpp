@@ -2,8 +2,6 @@
 
 #include "base/logical.h"
 #include "data/sounding_pair.h"
-#include "data/state_common.h"
-#include "toolkit/core/error_report.h"
 
 namespace orva {
 
@@ -17,7 +15,6 @@ void NewModel(SoundingDatabase& database, SoundingRecord& sounding, SmoothTwin& 
   twin.ResolutionPresent = kFalse;
   twin.EquivalencePresent = kFalse;
   twin.WeightMisfit = kFalse;
-  WErrorMode(stateCommon().ToolkitErrorMode);
   twin.SVOLT.release();
   shareSoundingData(twin, sounding);
   twin.SVOLT.allocate(sounding.NumPoints, sounding.NumComponents);

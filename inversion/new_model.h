@@ -9,9 +9,10 @@ namespace orva {
 
 // Clears the sounding's response, resolution, equivalence and in-step flags and the database's
 // saved flag (a new sounding is a change); clears the twin's response, resolution and equivalence
-// flags and its weighting switch; sets the toolkit's error-report mode to the Debug setting; gives
-// the twin the sounding's data and a synthetic response of points × components values (when it
-// cannot be had the twin keeps none) and a parameter count of 0.
+// flags and its weighting switch; gives the twin the sounding's data and a synthetic response of
+// points × components values (when it cannot be had the twin keeps none) and a parameter count of
+// 0. The caller that prepares a sounding for the user then sets the toolkit's error-report mode to
+// the Debug setting (WErrorMode with StateCommon::ToolkitErrorMode): the inversion uses no toolkit.
 void NewModel(SoundingDatabase& database, SoundingRecord& sounding, SmoothTwin& twin);
 
 }  // namespace orva

@@ -1,6 +1,6 @@
 #include "inversion/starting_model_build.h"
 
-#include "inversion/parameter_arrays.h"
+#include "data/parameter_arrays.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "inversion/starting_model_layout.h"
 
 #include "base/logical.h"
-#include "inversion/parameter_arrays.h"
+#include "data/parameter_arrays.h"
 #include "util/library_messages.h"
 
 #include <cmath>

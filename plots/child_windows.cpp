@@ -7,6 +7,8 @@
 #include "data/data_type.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"
+#include "toolkit/graphics/destination.h"
+#include "toolkit/session/window_open.h"
 #include "toolkit/window/menus.h"
 #include "toolkit/window/window_table.h"
 #include "util/debug_log.h"

@@ -1,6 +1,6 @@
 #include "plots/model_arrays.h"
 
-#include "inversion/parameter_arrays.h"
+#include "data/parameter_arrays.h"
 #include "plots/plot_data_types.h"
 #include "plots/sounding_frames.h"
 #include "util/array_statistics.h"

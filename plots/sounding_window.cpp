@@ -10,6 +10,7 @@
 #include "plots/sounding_data_plot.h"
 #include "plots/window_standins.h"
 #include "toolkit/graphics/clearing.h"
+#include "toolkit/graphics/destination.h"
 #include "toolkit/graphics/text_fonts.h"
 #include "toolkit/window/window_table.h"
 #include "toolkit/window/windows.h"

@@ -11,6 +11,7 @@
 #include "shell/inversion_commands.h"
 #include "shell/inversion_progress_dialog.h"
 #include "shell/shell.h"
+#include "toolkit/graphics/destination.h"
 #include "toolkit/window/windows.h"
 
 namespace orva {

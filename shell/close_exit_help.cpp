@@ -24,6 +24,8 @@
 #include "toolkit/core/help.h"
 #include "toolkit/core/os_services.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/graphics/destination.h"
+#include "toolkit/session/window_open.h"
 #include "util/debug_log.h"
 #include "util/library_messages.h"
 

@@ -14,6 +14,7 @@
 #include "plots/sounding_frames.h"
 #include "plots/sounding_window.h"
 #include "shell/shell.h"
+#include "toolkit/graphics/destination.h"
 #include "toolkit/window/windows.h"
 #include "util/penplot/pen_plotter.h"
 

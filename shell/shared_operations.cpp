@@ -14,6 +14,7 @@
 #include "plots/sounding_frames.h"
 #include "plots/sounding_window.h"
 #include "shell/shell.h"
+#include "toolkit/graphics/destination.h"
 #include "util/debug_log.h"
 
 namespace orva {

@@ -10,7 +10,7 @@
 #include "plots/window_standins.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/window_table.h"
-#include "toolkit/window/windows.h"
+#include "toolkit/graphics/destination.h"
 
 namespace orva {
 namespace {

@@ -6,6 +6,7 @@
 #include "data/state_common.h"
 #include "plots/map/map_page.h"
 #include "plots/map/station_map_window.h"
+#include "toolkit/graphics/destination.h"
 #include "toolkit/window/window_table.h"
 #include "toolkit/window/windows.h"
 #include "util/penplot/frame_transforms.h"

@@ -10,6 +10,7 @@
 #include "plots/map/station_map_extent.h"
 #include "toolkit/graphics/attributes.h"
 #include "toolkit/graphics/clearing.h"
+#include "toolkit/graphics/destination.h"
 #include "toolkit/graphics/text_fonts.h"
 #include "toolkit/window/window_table.h"
 #include "toolkit/window/windows.h"

@@ -5,12 +5,10 @@
 
 #include "data/data_type.h"
 #include "data/sounding_database.h"
-#include "data/state_common.h"
 #include "inversion/free_all_parameters.h"
 #include "inversion/new_model.h"
 #include "inversion/synthetic_noise.h"
 #include "tests/inversion/toy_solvers.h"
-#include "toolkit/core/error_state.h"
 
 namespace orva {
 namespace {
@@ -218,12 +216,7 @@ TEST(NewModel, ClearsTheFlagsAndGivesTheTwinTheSoundingsDataWithoutAModel) {
   twin.ResolutionPresent = kTrue;
   twin.EquivalencePresent = kTrue;
   twin.WeightMisfit = kTrue;
-  stateCommon().ToolkitErrorMode = kErrorModeDebugFile;
-  const int modeBefore = toolkitErrors().errorMode;
   NewModel(database, sounding, twin);
-  EXPECT_EQ(toolkitErrors().errorMode, kErrorModeDebugFile);
-  toolkitErrors().errorMode = modeBefore;
-  stateCommon().ToolkitErrorMode = 0;
   EXPECT_FALSE(database.Saved);
   for (const Logical flag : {sounding.ResponseValid, sounding.ResolutionPresent, sounding.EquivalencePresent,
                              sounding.InStep, twin.ResponseValid, twin.ResolutionPresent, twin.EquivalencePresent,

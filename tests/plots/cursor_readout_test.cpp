@@ -4,6 +4,7 @@
 
 #include "tests/plots/drawing_fixture.h"
 #include "tests/plots/plot_sounding.h"
+#include "toolkit/graphics/destination.h"
 #include "toolkit/window/window_table.h"
 
 #include <gtest/gtest.h>

@@ -9,6 +9,7 @@
 #include "tests/plots/plot_trace.h"
 #include "tests/plots/sounding_window_fixture.h"
 #include "tests/support/recording_device.h"
+#include "toolkit/graphics/destination.h"
 #include "util/penplot/clipped_plot.h"
 #include "util/penplot/frame_transforms.h"
 #include "util/penplot/pen_plotter.h"

@@ -13,6 +13,7 @@
 #include "tests/forward/dc_sounding_fixture.h"
 #include "tests/forward/tem_sounding_fixture.h"
 #include "toolkit/core/error_report.h"
+#include "toolkit/session/window_open.h"
 #include "toolkit/window/windows.h"
 
 #include <array>

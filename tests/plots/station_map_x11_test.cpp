@@ -12,6 +12,7 @@
 #include "toolkit/core/error_report.h"
 #include "toolkit/core/message_box.h"
 #include "toolkit/resources/resource_bundle.h"
+#include "toolkit/session/window_open.h"
 #include "toolkit/window/window_table.h"
 #include "toolkit/window/windows.h"
 

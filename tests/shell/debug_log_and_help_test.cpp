@@ -14,6 +14,7 @@
 #include "tests/support/temporary_folder.h"
 #include "toolkit/core/help.h"
 #include "toolkit/core/os_services.h"
+#include "toolkit/session/window_open.h"
 #include "util/debug_log.h"
 
 namespace orva {

@@ -15,6 +15,7 @@
 #include "tests/shell/database_fixture_file.h"
 #include "tests/shell/scripted_session.h"
 #include "tests/support/window_image.h"
+#include "toolkit/graphics/destination.h"
 #include "toolkit/window/window_table.h"
 
 namespace orva {

@@ -11,6 +11,7 @@
 #include "shell/shell.h"
 #include "tests/shell/scripted_session.h"
 #include "toolkit/core/event_record.h"
+#include "toolkit/graphics/destination.h"
 #include "toolkit/window/window_table.h"
 #include "util/penplot/pen_plotter.h"
 #include "util/penplot/rubber_bands.h"

@@ -24,6 +24,7 @@
 #include "toolkit/dialog/dialog_manager.h"
 #include "toolkit/dialog/dialog_script.h"
 #include "toolkit/resources/resource_bundle.h"
+#include "toolkit/session/window_open.h"
 #include "toolkit/window/events.h"
 #include "toolkit/window/windows.h"
 #include "util/debug_log.h"

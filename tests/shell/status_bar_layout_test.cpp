@@ -12,6 +12,7 @@
 #include "shell/shell.h"
 #include "tests/shell/database_fixture_file.h"
 #include "tests/shell/scripted_session.h"
+#include "toolkit/graphics/destination.h"
 #include "toolkit/window/window_table.h"
 
 namespace orva {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "toolkit/session/window_open.h"
 #include "toolkit/window/window_table.h"
 #include "toolkit/window/windows.h"
 

@@ -7,6 +7,7 @@
 #include "toolkit/dialog/field_queries.h"
 #include "toolkit/dialog/tree_fields.h"
 #include "toolkit/graphics/bitmap_surfaces.h"
+#include "toolkit/graphics/dialog_field_images.h"
 #include "toolkit/graphics/hardcopy_standin.h"
 #include "toolkit/grid/grid_window.h"
 

@@ -3,6 +3,7 @@
 // goes with its window; templates that cannot be combined leave the window without one.
 
 #include "tests/toolkit/dialog_fixture.h"
+#include "toolkit/session/window_open.h"
 
 #include <functional>
 

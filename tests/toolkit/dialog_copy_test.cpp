@@ -5,6 +5,7 @@
 #include "tests/toolkit/dialog_fixture.h"
 #include "toolkit/dialog/field_operations.h"
 #include "toolkit/dialog/tree_fields.h"
+#include "toolkit/graphics/dialog_field_images.h"
 #include "toolkit/grid/grids.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 
 #include "platform/qt/gui_application.h"
 #include "tests/toolkit/window_fixture.h"
-#include "toolkit/dialog/dialog_record.h"
+#include "toolkit/dialog/dialog_event_post.h"
 
 #include <string>
 

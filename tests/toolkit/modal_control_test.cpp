@@ -7,6 +7,7 @@
 #include "toolkit/core/message_box.h"
 #include "toolkit/dialog/dialog_script.h"
 #include "toolkit/dialog/modal_control.h"
+#include "toolkit/session/window_open.h"
 
 #include <functional>
 #include <vector>

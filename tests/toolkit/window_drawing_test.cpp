@@ -1,6 +1,7 @@
 // The persistent drawing surface of a window: drawn at any time, read back pixel by pixel.
 
 #include "tests/toolkit/window_fixture.h"
+#include "toolkit/session/window_open.h"
 
 namespace orva {
 namespace {

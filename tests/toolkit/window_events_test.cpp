@@ -2,6 +2,7 @@
 
 #include "platform/qt/gui_application.h"
 #include "tests/toolkit/window_fixture.h"
+#include "toolkit/session/window_open.h"
 
 #include <functional>
 

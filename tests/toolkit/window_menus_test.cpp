@@ -2,6 +2,7 @@
 
 #include "platform/qt/icon_theme.h"
 #include "tests/toolkit/window_fixture.h"
+#include "toolkit/session/window_open.h"
 #include "toolkit/window/menus.h"
 
 #include <filesystem>

@@ -1,6 +1,8 @@
 // Opening, closing and choosing windows; their numbers, flags and status bars.
 
 #include "tests/toolkit/window_fixture.h"
+#include "toolkit/graphics/destination.h"
+#include "toolkit/session/window_open.h"
 
 #include <array>
 #include <string>

@@ -8,6 +8,8 @@
 #include "tests/toolkit/window_fixture.h"
 #include "toolkit/dialog/dialog_manager.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/graphics/destination.h"
+#include "toolkit/session/window_open.h"
 #include "toolkit/window/menus.h"
 
 #include <gtest/gtest.h>

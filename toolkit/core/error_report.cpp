@@ -6,7 +6,6 @@
 #include "toolkit/core/error_codes.h"
 #include "toolkit/core/error_state.h"
 #include "toolkit/core/message_box.h"
-#include "toolkit/core/root_status_line.h"
 #include "base/fixed_format.h"
 #include "base/fixed_text.h"
 
@@ -58,6 +57,15 @@ bool detailFor(int code, std::string& detail) {
   }
 }
 
+StatusLineWriter& statusLineWriter() {
+  static StatusLineWriter writer = nullptr;
+  return writer;
+}
+
+void showInStatusLine(std::string_view line) {
+  if (statusLineWriter() != nullptr) statusLineWriter()(line);
+}
+
 struct ReportParts {
   std::string routine;  // "Routine:name" or "Internal routine:name"
   std::string code;     // the code in kCodeWidth columns
@@ -94,6 +102,8 @@ std::string errorReportLine(int code, std::string_view name) {
   return line;
 }
 
+void setErrorStatusLine(StatusLineWriter writer) { statusLineWriter() = writer; }
+
 void YYErrorCodeStore(int code) { toolkitErrors().lastErrorCode = code; }
 
 void WErrorMode(int mode) {
@@ -114,7 +124,7 @@ void WErrorReport(int code, std::string_view name) {
       std::fflush(stdout);
       break;
     case kErrorModeDebugFile: YYDebugLine(line); break;
-    case kErrorModeStatusBar: showInRootStatusLine(line); break;
+    case kErrorModeStatusBar: showInStatusLine(line); break;
     default: showInLibraryErrorBox(reportParts(code, name)); break;
   }
   state.errorMode = mode;

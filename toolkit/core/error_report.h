@@ -23,6 +23,12 @@ void WErrorReport(int code, std::string_view name);
 // Sets the error mode; values outside 0..4 are ignored.
 void WErrorMode(int mode);
 
+// Error mode 3 writes the line with this routine: the window layer hands it its writer to part 1
+// of the root window's status bar when it opens the root window. Until then the line is lost, as
+// it is while the root window is closed or has no status bar.
+using StatusLineWriter = void (*)(std::string_view line);
+void setErrorStatusLine(StatusLineWriter writer);
+
 // Stores the last error code without reporting it.
 void YYErrorCodeStore(int code);
 

@@ -3,7 +3,6 @@
 #include "toolkit/core/error_codes.h"
 #include "toolkit/core/error_report.h"
 #include "toolkit/core/platform_message_box.h"
-#include "toolkit/dialog/modal_control.h"
 #include "base/fixed_text.h"
 
 #include <algorithm>
@@ -16,6 +15,11 @@ namespace {
 MessageBoxHandler& installedHandler() {
   static MessageBoxHandler handler;
   return handler;
+}
+
+ModalBoxFrame& installedFrame() {
+  static ModalBoxFrame frame = nullptr;
+  return frame;
 }
 
 // The position (1..3) of the default button of a set, by the caller's default argument.
@@ -71,6 +75,19 @@ int showMessageBox(const MessageBoxRequest& request) {
 DialogAnswers& dialogAnswers() {
   static DialogAnswers answers;
   return answers;
+}
+
+void setModalBoxFrame(ModalBoxFrame frame) { installedFrame() = frame; }
+
+void YYMessageBox(int buttons, int icon, int defaultButton, int& result, std::string_view text, std::string_view title) {
+  MessageBoxRequest request;
+  request.buttons = knownButtons(buttons);
+  request.icon = (icon >= kIconStop && icon <= kIconInformation) ? icon : kIconNone;
+  const int buttonCount = static_cast<int>(buttonAnswers(request.buttons).size());
+  request.defaultPosition = (defaultButton == 2 || defaultButton == 3) && defaultButton <= buttonCount ? defaultButton : 1;
+  request.text = std::string(text);
+  request.title = std::string(title);
+  result = installedFrame() != nullptr ? installedFrame()(request) : showMessageBox(request);
 }
 
 void WMessageBox(int buttons, int icon, int defaultButton, std::string_view text, std::string_view title) {

@@ -72,6 +72,21 @@ struct DialogAnswers {
 };
 DialogAnswers& dialogAnswers();
 
+// The dialog layer's modal control around a box: it chooses the box's owner, keeps the other
+// dialogs and toolkit windows still while showMessageBox runs the box, gives the owner's focused
+// field the focus back and returns the answer. The dialog layer installs it when the root window
+// opens or a dialog is made; until then there is nothing to keep still and the box is shown as
+// it is.
+using ModalBoxFrame = int (*)(const MessageBoxRequest& request);
+void setModalBoxFrame(ModalBoxFrame frame);
+
+// The toolkit's message box: button set 0 OK, 1 OK Cancel, 2 Retry Cancel, 3 Yes No, 4 Yes No
+// Cancel, 5 Abort Retry Ignore (others OK); icon 1 stop, 2 question, 3 exclamation, 4 information
+// (others none); default button 2 the second, 3 the third (others the first). The other windows
+// are kept still while it runs (the modal box frame). result is 1 for OK, Yes and Retry, 2 for No
+// and Abort, 0 for Cancel and Ignore, -1 when the box could not be shown.
+void YYMessageBox(int buttons, int icon, int defaultButton, int& result, std::string_view text, std::string_view title);
+
 // Shows a message box (YYMessageBox, which keeps the other windows still meanwhile) with a button
 // set, an icon and a default button (for sets 1 to 3, 1 the first button and any other value the
 // second; for set 4, 1 Yes, 2 No, others Cancel; for set 5, 1 Retry, 2 Abort, others Ignore).

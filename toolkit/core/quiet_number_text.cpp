@@ -5,7 +5,7 @@
 #include "base/fixed_text.h"
 #include "toolkit/core/error_state.h"
 #include "toolkit/core/number_text.h"
-#include "toolkit/graphics/truncation.h"
+#include "toolkit/core/truncation.h"
 
 #include <array>
 

@@ -7,6 +7,7 @@
 #include "toolkit/dialog/dialog_manager.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/resources/resource_bundle.h"
+#include "toolkit/window/window_frames.h"
 #include "toolkit/window/window_table.h"
 
 namespace orva {
@@ -18,13 +19,6 @@ constexpr int kErrorWrongStyle = 1045;
 constexpr int kErrorTooManyDialogs = 1087;
 constexpr int kErrorCreation = 1088;
 constexpr int kShowCombined = 1;
-
-LoadedDialog* combinedWith(int window) {
-  for (const auto& dialog : dialogTable().slots) {
-    if (dialog->record.combinedWindow == window) return dialog.get();
-  }
-  return nullptr;
-}
 
 bool combinable(unsigned int style) {
   using namespace platform;
@@ -51,6 +45,9 @@ void combineDialogWithWindow(int window, int dialogId, bool hidden, std::string_
     WErrorReport(result == kCreateTableFull ? kErrorTooManyDialogs : kErrorCreation, routine);
     return;
   }
+  if (const LoadedDialog* combined = loadedDialog(dialogId); combined != nullptr && combined->record.combinedWindow == window) {
+    windowSlot(window).combinedDialog = combined->native.get();
+  }
   const platform::NativeWindow& frame = *windowSlot(window).native;
   fitCombinedDialog(window, frame.clientWidth(), frame.clientHeight());
   if (!hidden) {
@@ -58,15 +55,6 @@ void combineDialogWithWindow(int window, int dialogId, bool hidden, std::string_
     YYDialogShow(0, 0, 0, 0, mode, 0, kShowCombined);
   }
   dialogTable().currentDialog = dialogId;
-}
-
-bool windowHasCombinedDialog(int window) { return combinedWith(window) != nullptr; }
-
-void fitCombinedDialog(int window, int width, int height) {
-  LoadedDialog* dialog = combinedWith(window);
-  if (dialog == nullptr) return;
-  dialog->native->move(0, 0);
-  dialog->native->resizeClient(width, height);
 }
 
 }  // namespace orva

@@ -1,7 +1,8 @@
 #pragma once
 // A dialog combined with a toolkit window (the dialog argument of WindowOpen and WindowOpenChild):
 // it fills the window's client area, follows its size, and is destroyed with it. It cannot be
-// shown, hidden or unloaded by itself (1047).
+// shown, hidden or unloaded by itself (1047). The window knows it (WindowSlot::combinedDialog):
+// its expose events are dropped and its resizes fit the dialog to the client area.
 
 #include <string_view>
 
@@ -11,9 +12,5 @@ namespace orva {
 // Failures are reported under routine and leave the window without a dialog: 1007 without such a
 // template, 1045 when the template is not a child control without caption and system menu.
 void combineDialogWithWindow(int window, int dialogId, bool hidden, std::string_view routine);
-// Whether a dialog is combined with the window.
-bool windowHasCombinedDialog(int window);
-// The window's client area became width x height pixels: its combined dialog fills it.
-void fitCombinedDialog(int window, int width, int height);
 
 }  // namespace orva

@@ -4,7 +4,7 @@
 #include "platform/qt/window_styles.h"
 #include "toolkit/dialog/dialog_manager.h"
 #include "toolkit/dialog/tree_fields.h"
-#include "toolkit/grid/grid_copy.h"
+#include "toolkit/dialog/grid_field.h"
 
 #include <algorithm>
 #include <string>
@@ -120,9 +120,9 @@ void copyByClass(LoadedDialog& target, const LoadedDialog& source, int index) {
     case ControlClass::Trackbar: copyTrackbar(to, from, index); return;
     case ControlClass::TreeView: copyTree(to, from, index); return;
     case ControlClass::Grid: {
-      GridWindow* into = gridWindowOf(to.fieldGrid(index));
-      const GridWindow* of = gridWindowOf(from.fieldGrid(index));
-      if (into != nullptr && of != nullptr) YYGridCopyInto(*into, *of);
+      GridField* into = gridFieldOf(to.fieldGrid(index));
+      const GridField* of = gridFieldOf(from.fieldGrid(index));
+      if (into != nullptr && of != nullptr) into->copyFrom(*of);
       return;
     }
     default:

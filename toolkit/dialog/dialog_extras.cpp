@@ -8,7 +8,7 @@
 #include "toolkit/dialog/dialog_manager.h"
 #include "toolkit/dialog/field_operations.h"
 #include "toolkit/dialog/tree_fields.h"
-#include "toolkit/grid/grid_setup.h"
+#include "toolkit/dialog/grid_field.h"
 #include "toolkit/resources/resource_bundle.h"
 
 #include <array>
@@ -156,8 +156,8 @@ void ExtrasReader::entry(Section section, ExtrasText& text) {
       if (const int flags = text.integer(); index >= 0) record(index)->flags = flags;
       return;
     case Section::Grids:
-      if (GridWindow* grid = index < 0 ? nullptr : gridWindowOf(native_.fieldGrid(index))) {
-        text.advance(static_cast<std::size_t>(YYGridSetup(*grid, text.rest())));
+      if (GridField* grid = index < 0 ? nullptr : gridFieldOf(native_.fieldGrid(index))) {
+        text.advance(static_cast<std::size_t>(grid->applySetup(text.rest())));
       }
       return;
     case Section::Treeviews: {

@@ -6,8 +6,7 @@
 #include "toolkit/dialog/dialog_multi_fields.h"
 #include "toolkit/dialog/field_operations.h"
 #include "toolkit/dialog/field_queries.h"
-#include "toolkit/grid/grid_cells.h"
-#include "toolkit/grid/grid_window.h"
+#include "toolkit/dialog/grid_field.h"
 
 namespace orva {
 
@@ -15,8 +14,6 @@ namespace {
 
 using platform::ControlClass;
 
-// Grid style bits the field options 1 and 2 set.
-constexpr unsigned int kGridOptionBits[] = {kGridEnterMovesDown, kGridTabMoves};
 constexpr int kReportChangesOption = 3;
 constexpr int kSystemColour = 256;
 constexpr int kUnchangedColour = -1;
@@ -65,7 +62,7 @@ bool clearByClass(LoadedDialog& dialog, int index, bool& radioGroup) {
       return true;
     }
     case kFieldTypeGrid:
-      if (GridWindow* grid = gridWindowOf(native.fieldGrid(index))) YYGridClearAll(*grid, false);
+      if (GridField* grid = gridFieldOf(native.fieldGrid(index))) grid->clearCells();
       return true;
     case kFieldTypeTrackbar:
       if ((spec.style & platform::kTbsEnableSelRange) == 0) return false;
@@ -108,10 +105,7 @@ void YYFieldSetOptions(int& field, int option, int on) {
       field = kFieldMissing;
       return;
     }
-    GridWindow* grid = gridWindowOf(dialog->native->fieldGrid(index));
-    if (grid == nullptr) return;
-    const unsigned int bit = kGridOptionBits[option - 1];
-    grid->native.setStyle(on != 0 ? grid->style() | bit : grid->style() & ~bit);
+    if (GridField* grid = gridFieldOf(dialog->native->fieldGrid(index))) grid->setMoveOption(option, on != 0);
   } else if (option == kReportChangesOption) {
     if (!takesReportChanges(kind)) {
       field = kFieldMissing;

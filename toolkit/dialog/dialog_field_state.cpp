@@ -7,7 +7,7 @@
 #include "toolkit/dialog/dialog_manager.h"
 #include "toolkit/dialog/field_operations.h"
 #include "toolkit/dialog/numeric_check.h"
-#include "toolkit/grid/grid_operations.h"
+#include "toolkit/dialog/grid_field.h"
 
 #include <algorithm>
 #include <utility>
@@ -65,7 +65,7 @@ void applyState(LoadedDialog& dialog, int index, int state) {
     native.setFieldReadOnly(index, state == kFieldReadOnly);
   } else if (kind == ControlClass::Grid) {
     native.setFieldEnabled(index, state == kFieldEnabled || state == kFieldReadOnly);
-    if (GridWindow* grid = gridWindowOf(native.fieldGrid(index))) gridReadOnlySet(*grid, state == kFieldReadOnly);
+    if (GridField* grid = gridFieldOf(native.fieldGrid(index))) grid->setReadOnly(state == kFieldReadOnly);
   } else {
     native.setFieldEnabled(index, state == kFieldEnabled);
   }

@@ -8,10 +8,10 @@
 #include "toolkit/dialog/dialog_procedure.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/dialog/field_queries.h"
+#include "toolkit/dialog/grid_field.h"
 #include "toolkit/dialog/modal_control.h"
 #include "toolkit/dialog/numeric_check.h"
 #include "toolkit/dialog/numeric_fields.h"
-#include "toolkit/grid/grid_window.h"
 #include "toolkit/resources/resource_bundle.h"
 #include "toolkit/window/window_table.h"
 
@@ -89,7 +89,7 @@ void initialiseDialogFields(LoadedDialog& dialog) {
     if (field.textLimit > 0) native.setTextLimit(index, field.textLimit);
     loadFieldImage(native, index);
     if (platform::isNumericClass(spec.controlClass)) initialiseNumericField(dialog, index);
-    if (platform::NativeGrid* grid = native.fieldGrid(index)) gridWindowCreate(*grid, dialog.record.dialogId, spec.id);
+    if (platform::NativeGrid* grid = native.fieldGrid(index)) makeGridField(*grid, dialog.record.dialogId, spec.id);
     field.state = field.stateAtLoad = fieldStateOf(native, index);
   }
 }
@@ -146,6 +146,10 @@ void destroyTree(LoadedDialog& dialog, int keepPages) {
   LoadedDialog* self = loadedDialog(id);
   if (self == nullptr) return;
   forgetNumericFieldsOf(id);
+  const int combined = self->record.combinedWindow;
+  if (windowIsOpen(combined) && windowSlot(combined).combinedDialog == self->native.get()) {
+    windowSlot(combined).combinedDialog = nullptr;
+  }
   self->native.reset();
   removeSlot(*self);
   if (dialogTable().slots.empty() && !anyWindowShown()) dialogTable().defaultOwner = OwnerRef{0, kRootWindow};
@@ -185,6 +189,7 @@ void WDialogCreate(int& resourceId, int dialogId, int window, bool combined) {
     return;
   }
   installDialogProcedure();
+  installModalBoxFrame();
   const int activeBefore = table.activeModeless;
   auto dialog = std::make_unique<LoadedDialog>();
   dialog->resourceId = resourceId;

@@ -41,10 +41,8 @@ void WDialogPutProgressBar(int field, int value, int mode = 0);
 // Empties a field by its class (texts, options, checks, a radio group, a progress bar's position,
 // a trackbar's selection, a tree's items); its value becomes undefined.
 void WDialogClearField(int field);
-// Shows an image in a static or button field: kind 1 the bitmap resource image, 2 the icon
-// resource image (0: "ICON1"), 3 a copy of memory bitmap image, 4 the metafile of picture slot
-// image 1..20, 5 the metafile resource image; other kinds are 1.
-void WDialogPutImage(int field, int image, int kind = 1);
+// WDialogPutImage, which shows the graphics layer's images too, is in
+// toolkit/graphics/dialog_field_images.h.
 // Option 3 on (value not 0) or off: the field reports its text changes as field changes (edit,
 // numeric and grid fields, combo boxes); options 1 and 2 set or clear the grid style bits 0x1000
 // and 0x4000; other options do nothing.

@@ -9,6 +9,7 @@
 #include "toolkit/dialog/field_operations.h"
 #include "toolkit/dialog/numeric_check.h"
 #include "toolkit/dialog/numeric_fields.h"
+#include "toolkit/dialog/dialog_event_post.h"
 #include "toolkit/window/events.h"
 
 namespace orva {

@@ -5,7 +5,7 @@
 #include "toolkit/dialog/dialog_errors.h"
 #include "toolkit/dialog/dialog_multi_fields.h"
 #include "toolkit/dialog/field_operations.h"
-#include "toolkit/graphics/truncation.h"
+#include "toolkit/core/truncation.h"
 
 namespace orva {
 

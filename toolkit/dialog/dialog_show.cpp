@@ -13,6 +13,7 @@
 #include "toolkit/dialog/modal_control.h"
 #include "toolkit/dialog/numeric_check.h"
 #include "toolkit/window/events.h"
+#include "toolkit/window/window_frames.h"
 #include "toolkit/window/window_table.h"
 
 namespace orva {

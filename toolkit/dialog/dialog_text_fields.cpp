@@ -10,7 +10,7 @@
 #include "toolkit/dialog/dialog_fields.h"
 #include "toolkit/dialog/field_operations.h"
 #include "toolkit/dialog/numeric_fields.h"
-#include "toolkit/graphics/truncation.h"
+#include "toolkit/core/truncation.h"
 
 #include <algorithm>
 #include <array>

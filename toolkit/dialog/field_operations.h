@@ -61,9 +61,6 @@ void focusChildField(LoadedDialog& dialog);
 
 // Empties a field by its class (see WDialogClearField); -1 for a class it cannot empty.
 void YYFieldClear(int& field);
-// Shows an image (kinds of WDialogPutImage, 4 a picture slot) in a static or button field: -1 for
-// another field or a metafile on a button, -2 when there is no such image.
-void YYFieldPutImage(int& field, int image, int kind);
 // Options of a field (see WDialogFieldOptions): -1 for a field the option does not apply to.
 void YYFieldSetOptions(int& field, int option, int on);
 // Chooses item (from 0) of a field of list kind (field_queries.h); -1 when it cannot be chosen,

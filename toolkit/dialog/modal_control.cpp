@@ -1,4 +1,4 @@
-// Modal window control and the message box (see modal_control.h).
+// Modal window control and the frame of the message box (see modal_control.h).
 
 #include "toolkit/dialog/modal_control.h"
 
@@ -82,22 +82,18 @@ OwnerRef YYOwnerWindow() {
   return table.defaultOwner;
 }
 
-void YYMessageBox(int buttons, int icon, int defaultButton, int& result, std::string_view text, std::string_view title) {
-  MessageBoxRequest request;
-  request.buttons = (buttons >= kButtonsOk && buttons <= kButtonsAbortRetryIgnore) ? buttons : kButtonsOk;
-  request.icon = (icon >= kIconStop && icon <= kIconInformation) ? icon : kIconNone;
-  const int buttonCount = static_cast<int>(buttonAnswers(request.buttons).size());
-  request.defaultPosition = (defaultButton == 2 || defaultButton == 3) && defaultButton <= buttonCount ? defaultButton : 1;
-  request.text = std::string(text);
-  request.title = std::string(title);
+int runModalBox(const MessageBoxRequest& request) {
   const OwnerRef owner = YYOwnerWindow();
   const FocusedField focused = focusOf(owner);
   YYModalDisable(owner, true);
-  result = showMessageBox(request);
+  const int result = showMessageBox(request);
   const int semiModeless = dialogTable().semiModeless;
   YYModalEnable(semiModeless != 0 ? OwnerRef{semiModeless, -1} : owner, true);
   if (owner.dialog == 0 && owner.window > kRootWindow) YYFocusWindow(owner.window);
   giveFocusBack(focused);
+  return result;
 }
+
+void installModalBoxFrame() { setModalBoxFrame(runModalBox); }
 
 }  // namespace orva

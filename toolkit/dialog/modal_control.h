@@ -4,9 +4,8 @@
 // owner is chosen. Every window and dialog draws from an image of its own that repaints it, as a
 // composing desktop would, so no snapshots of their client areas are taken while a box runs.
 
+#include "toolkit/core/message_box.h"
 #include "toolkit/dialog/dialog_record.h"
-
-#include <string_view>
 
 namespace orva {
 
@@ -20,12 +19,11 @@ void YYModalEnable(const OwnerRef& owner, bool topLevel);
 // window it is combined with, for a combined one), else the default owner.
 OwnerRef YYOwnerWindow();
 
-// The toolkit's message box: button set 0 OK, 1 OK Cancel, 2 Retry Cancel, 3 Yes No, 4 Yes No
-// Cancel, 5 Abort Retry Ignore (others OK); icon 1 stop, 2 question, 3 exclamation, 4 information
-// (others none); default button 2 the second, 3 the third (others the first). The other windows
-// are disabled while it runs and the owner's focused field has the focus back afterwards. result
-// is 1 for OK, Yes and Retry, 2 for No and Abort, 0 for Cancel and Ignore, -1 when the box could
-// not be shown.
-void YYMessageBox(int buttons, int icon, int defaultButton, int& result, std::string_view text, std::string_view title);
+// The modal box frame of the toolkit's message box (toolkit/core/message_box.h): the owner
+// chosen, the other windows disabled while the box runs and enabled after it, and the owner's
+// focused field given the focus back.
+int runModalBox(const MessageBoxRequest& request);
+// Installs runModalBox as the message box's frame (again: no change).
+void installModalBoxFrame();
 
 }  // namespace orva

@@ -8,7 +8,6 @@
 #include "toolkit/core/startup.h"
 #include "toolkit/core/toolkit_state.h"
 #include "toolkit/dialog/dialogs.h"
-#include "toolkit/grid/grid_window.h"
 
 #include <algorithm>
 #include <cctype>
@@ -74,6 +73,11 @@ bool numberBreaksRule(const FieldRecord& field, std::string_view text, bool leav
 NumericCheckState& numericCheckState() {
   static NumericCheckState state;
   return state;
+}
+
+bool& gridLayoutInProgress() {
+  static bool flag = false;
+  return flag;
 }
 
 bool isNumericField(const LoadedDialog& dialog, int index) {

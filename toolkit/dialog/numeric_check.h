@@ -32,6 +32,22 @@ struct NumericCheckState {
 };
 NumericCheckState& numericCheckState();
 
+// Set while a grid's cell area is being laid out or a divider drag ends: the numeric fields'
+// checks do not complain meanwhile.
+bool& gridLayoutInProgress();
+
+// Sets the layout-in-progress flag while it lives.
+class GridLayoutScope {
+ public:
+  GridLayoutScope() : previous_(gridLayoutInProgress()) { gridLayoutInProgress() = true; }
+  ~GridLayoutScope() { gridLayoutInProgress() = previous_; }
+  GridLayoutScope(const GridLayoutScope&) = delete;
+  GridLayoutScope& operator=(const GridLayoutScope&) = delete;
+
+ private:
+  bool previous_;
+};
+
 // What receives the focus: a field of a loaded dialog (index -1: the dialog itself), or a place
 // outside the field's window (dialog nullptr), which is never checked.
 struct FocusPeer {

@@ -8,7 +8,7 @@
 #include "toolkit/core/quiet_number_text.h"
 #include "toolkit/core/toolkit_state.h"
 #include "toolkit/dialog/numeric_check.h"
-#include "toolkit/graphics/truncation.h"
+#include "toolkit/core/truncation.h"
 
 #include <algorithm>
 #include <array>

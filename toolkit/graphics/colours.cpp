@@ -7,7 +7,7 @@
 #include "toolkit/graphics/graphics_errors.h"
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/graphics/palette.h"
-#include "toolkit/graphics/truncation.h"
+#include "toolkit/core/truncation.h"
 
 #include <algorithm>
 #include <array>

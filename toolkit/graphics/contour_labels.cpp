@@ -3,7 +3,7 @@
 #include "toolkit/core/number_text.h"
 #include "toolkit/core/text_fields.h"
 #include "toolkit/graphics/graphics_state.h"
-#include "toolkit/graphics/truncation.h"
+#include "toolkit/core/truncation.h"
 
 #include <algorithm>
 #include <array>

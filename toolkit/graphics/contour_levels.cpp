@@ -7,7 +7,7 @@
 #include "toolkit/graphics/device_params.h"
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/graphics/presentation_state.h"
-#include "toolkit/graphics/truncation.h"
+#include "toolkit/core/truncation.h"
 
 #include <algorithm>
 #include <climits>

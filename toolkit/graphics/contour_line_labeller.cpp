@@ -12,7 +12,7 @@
 #include "toolkit/graphics/shapes.h"
 #include "toolkit/graphics/text_output.h"
 #include "toolkit/graphics/text_state.h"
-#include "toolkit/graphics/truncation.h"
+#include "toolkit/core/truncation.h"
 
 #include <algorithm>
 #include <cmath>

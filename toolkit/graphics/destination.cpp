@@ -16,6 +16,7 @@
 #include "toolkit/window/windows.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace orva {
 
@@ -112,6 +113,33 @@ void IGrSelect(int kind, std::optional<int> number) {
   setRoutineName("IGrSelect");
   for (const int opcode : {kOpBegin, kOpPenWidth, kOpLineType, kOpReloadColours, kOpClip}) YYDeviceDispatch(opcode);
   if (state.selectingWindow != 0) YYDeviceDispatch(kOpFont);
+}
+
+void WindowChoose(int window) {
+  GraphicsState& graphics = graphicsState();
+  graphics.selectingWindow = 1;
+  if (graphics.destKind == kDestWindow && windowIsOpen(window)) graphics.destNumber = window;
+  YYWINSEL(window, 0);
+  graphics.selectingWindow = 0;
+}
+
+void WindowActivate(int window) {
+  const int previous = toolkitErrors().lastErrorCode;
+  toolkitErrors().lastErrorCode = 0;
+  WindowChoose(window);
+  if (toolkitErrors().lastErrorCode == kErrorWindowHandle) return;
+  toolkitErrors().lastErrorCode = previous;
+  std::vector<int> chain{window};
+  while (windowSlot(chain.back()).parent >= 0 && windowIsOpen(windowSlot(chain.back()).parent)) {
+    chain.push_back(windowSlot(chain.back()).parent);
+  }
+  for (auto n = chain.rbegin(); n != chain.rend(); ++n) {
+    platform::NativeWindow& native = *windowSlot(*n).native;
+    if (native.state() == platform::kStateHidden || native.state() == platform::kStateMinimised) {
+      native.setState(platform::kStateNormal);
+    }
+  }
+  YYFocusWindow(window);
 }
 
 void resizeDrawingSurface(int kind, int number, int width, int height) {

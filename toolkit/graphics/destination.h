@@ -14,6 +14,13 @@ namespace orva {
 // falls back to the current window with error 1019.
 void IGrSelect(int kind, std::optional<int> number = std::nullopt);
 
+// Makes window 0..50 the current window (YYWINSEL) and, while the destination is a window, the
+// destination.
+void WindowChoose(int window);
+// Makes the window current, shows it and every window it lives in that is hidden or minimised,
+// and gives it the focus.
+void WindowActivate(int window);
+
 // The graphics side of the window layer's YYDeviceResize: when (kind, number) is the current
 // destination, its surface takes the new size, the hardcopy side is told (opcode 18), refLock is
 // cleared and the current area is applied again, so the clip rectangle and the transform

@@ -10,7 +10,7 @@
 #include "toolkit/graphics/hatch_spacing.h"
 #include "toolkit/graphics/lines.h"
 #include "toolkit/graphics/state_save.h"
-#include "toolkit/graphics/truncation.h"
+#include "toolkit/core/truncation.h"
 #include "toolkit/graphics/units.h"
 
 #include <algorithm>

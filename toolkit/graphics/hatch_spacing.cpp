@@ -2,7 +2,7 @@
 
 #include "toolkit/graphics/fill_protocol.h"
 #include "toolkit/graphics/graphics_state.h"
-#include "toolkit/graphics/truncation.h"
+#include "toolkit/core/truncation.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "toolkit/graphics/device_params.h"
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/graphics/segment_clipping.h"
-#include "toolkit/graphics/truncation.h"
+#include "toolkit/core/truncation.h"
 #include "toolkit/graphics/units.h"
 
 namespace orva {

@@ -9,7 +9,7 @@
 #include "toolkit/graphics/hatch_spacing.h"
 #include "toolkit/graphics/lines.h"
 #include "toolkit/graphics/scan_fill.h"
-#include "toolkit/graphics/truncation.h"
+#include "toolkit/core/truncation.h"
 #include "toolkit/graphics/units.h"
 #include "toolkit/graphics/vertex_work.h"
 

@@ -7,7 +7,7 @@
 #include "toolkit/graphics/palette.h"
 #include "toolkit/graphics/screen_driver.h"
 #include "toolkit/graphics/screen_routines.h"
-#include "toolkit/graphics/truncation.h"
+#include "toolkit/core/truncation.h"
 
 #include <algorithm>
 #include <array>

@@ -8,7 +8,7 @@
 #include "toolkit/graphics/shaded_fill.h"
 #include "toolkit/graphics/screen_driver.h"
 #include "toolkit/graphics/screen_routines.h"
-#include "toolkit/graphics/truncation.h"
+#include "toolkit/core/truncation.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "toolkit/graphics/field_surface.h"
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/graphics/screen_routines.h"
-#include "toolkit/graphics/truncation.h"
+#include "toolkit/core/truncation.h"
 #include "toolkit/window/window_table.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "toolkit/graphics/shaded_fill.h"
 
 #include "toolkit/graphics/filled_shapes.h"
-#include "toolkit/graphics/truncation.h"
+#include "toolkit/core/truncation.h"
 
 #include <algorithm>
 #include <cstdint>

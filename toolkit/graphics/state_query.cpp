@@ -2,7 +2,7 @@
 
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/graphics/stroke_font.h"
-#include "toolkit/graphics/truncation.h"
+#include "toolkit/core/truncation.h"
 #include "toolkit/window/windows.h"
 
 #include <cstddef>

@@ -14,7 +14,7 @@
 #include "toolkit/graphics/presentation_units.h"
 #include "toolkit/graphics/shapes.h"
 #include "toolkit/graphics/surface_layout.h"
-#include "toolkit/graphics/truncation.h"
+#include "toolkit/core/truncation.h"
 
 #include <algorithm>
 #include <array>

@@ -15,7 +15,7 @@
 #include "toolkit/graphics/stroke_fonts.h"
 #include "toolkit/graphics/text_fonts.h"
 #include "toolkit/graphics/text_state.h"
-#include "toolkit/graphics/truncation.h"
+#include "toolkit/core/truncation.h"
 #include "toolkit/graphics/units.h"
 
 #include <algorithm>

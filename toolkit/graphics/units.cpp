@@ -5,7 +5,7 @@
 #include "toolkit/graphics/graphics_errors.h"
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/graphics/text_state.h"
-#include "toolkit/graphics/truncation.h"
+#include "toolkit/core/truncation.h"
 
 #include <cmath>
 #include <cstdint>

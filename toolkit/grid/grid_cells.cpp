@@ -7,7 +7,7 @@
 #include "toolkit/core/number_text.h"
 #include "toolkit/core/quiet_number_text.h"
 #include "toolkit/core/text_fields.h"
-#include "toolkit/graphics/truncation.h"
+#include "toolkit/core/truncation.h"
 #include "toolkit/grid/grid_editor.h"
 #include "toolkit/grid/grid_repaint.h"
 #include "toolkit/grid/grid_selection.h"

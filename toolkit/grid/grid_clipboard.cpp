@@ -5,7 +5,7 @@
 #include "base/fixed_text.h"
 #include "toolkit/core/message_box.h"
 #include "toolkit/core/quiet_number_text.h"
-#include "toolkit/graphics/truncation.h"
+#include "toolkit/core/truncation.h"
 #include "toolkit/grid/grid_cells.h"
 #include "toolkit/grid/grid_editor.h"
 #include "toolkit/grid/grid_repaint.h"

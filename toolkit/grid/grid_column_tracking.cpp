@@ -2,6 +2,7 @@
 
 #include "toolkit/grid/grid_column_tracking.h"
 
+#include "toolkit/dialog/numeric_check.h"
 #include "toolkit/grid/grid_editor.h"
 #include "toolkit/grid/grid_layout.h"
 

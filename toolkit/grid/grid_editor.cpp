@@ -9,7 +9,7 @@
 #include "toolkit/core/toolkit_state.h"
 #include "toolkit/dialog/numeric_check.h"
 #include "toolkit/dialog/numeric_fields.h"
-#include "toolkit/graphics/truncation.h"
+#include "toolkit/core/truncation.h"
 #include "toolkit/grid/grid_cells.h"
 #include "toolkit/grid/grid_geometry.h"
 #include "toolkit/grid/grid_navigation.h"

@@ -3,6 +3,7 @@
 #include "toolkit/grid/grid_layout.h"
 
 #include "platform/qt/window_styles.h"
+#include "toolkit/dialog/numeric_check.h"
 #include "toolkit/grid/grid_geometry.h"
 #include "toolkit/grid/grid_scrolling.h"
 

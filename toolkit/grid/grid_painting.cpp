@@ -2,7 +2,7 @@
 // lines, then each cell shown in the part to paint, in the colours its state gives it, its text
 // placed where the column's editor would show it.
 
-#include "toolkit/graphics/truncation.h"
+#include "toolkit/core/truncation.h"
 #include "toolkit/grid/grid_cells.h"
 #include "toolkit/grid/grid_system_colours.h"
 #include "toolkit/grid/grid_window.h"

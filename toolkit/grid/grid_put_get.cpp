@@ -4,7 +4,7 @@
 #include "toolkit/core/error_report.h"
 #include "toolkit/core/number_text.h"
 #include "toolkit/core/text_fields.h"
-#include "toolkit/graphics/truncation.h"
+#include "toolkit/core/truncation.h"
 #include "toolkit/grid/grid_cells.h"
 #include "toolkit/grid/grid_lookup.h"
 #include "toolkit/grid/grid_repaint.h"

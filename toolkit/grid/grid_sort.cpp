@@ -5,7 +5,7 @@
 #include "toolkit/core/error_report.h"
 #include "toolkit/core/text_fields.h"
 #include "toolkit/dialog/dialog_table.h"
-#include "toolkit/graphics/truncation.h"
+#include "toolkit/core/truncation.h"
 #include "toolkit/grid/grid_cells.h"
 #include "toolkit/grid/grid_lookup.h"
 #include "toolkit/grid/grid_repaint.h"

@@ -4,14 +4,18 @@
 
 #include "toolkit/dialog/dialog_table.h"
 #include "toolkit/dialog/numeric_check.h"
+#include "toolkit/grid/grid_cells.h"
 #include "toolkit/grid/grid_column_tracking.h"
 #include "toolkit/grid/grid_context_menu.h"
+#include "toolkit/grid/grid_copy.h"
 #include "toolkit/grid/grid_editor.h"
 #include "toolkit/grid/grid_keyboard.h"
 #include "toolkit/grid/grid_layout.h"
 #include "toolkit/grid/grid_mouse.h"
 #include "toolkit/grid/grid_navigation.h"
+#include "toolkit/grid/grid_operations.h"
 #include "toolkit/grid/grid_scrolling.h"
+#include "toolkit/grid/grid_setup.h"
 
 #include <algorithm>
 #include <memory>
@@ -25,14 +29,21 @@ constexpr int kLeastRowHeight = 2;
 
 }  // namespace
 
-bool& gridLayoutInProgress() {
-  static bool flag = false;
-  return flag;
-}
+GridWindow* gridWindowOf(platform::NativeGrid* native) { return static_cast<GridWindow*>(gridFieldOf(native)); }
 
-GridWindow* gridWindowOf(platform::NativeGrid* native) {
-  if (native == nullptr || native->removed()) return nullptr;
-  return static_cast<GridWindow*>(native->client());
+void installGridFieldMaker() { setGridFieldMaker(gridWindowCreate); }
+
+void GridWindow::copyFrom(const GridField& source) { YYGridCopyInto(*this, static_cast<const GridWindow&>(source)); }
+
+void GridWindow::setReadOnly(bool readOnly) { gridReadOnlySet(*this, readOnly); }
+
+int GridWindow::applySetup(std::string_view text) { return YYGridSetup(*this, text); }
+
+void GridWindow::clearCells() { YYGridClearAll(*this, false); }
+
+void GridWindow::setMoveOption(int option, bool on) {
+  const unsigned int bit = option == 1 ? kGridEnterMovesDown : kGridTabMoves;
+  native.setStyle(on ? style() | bit : style() & ~bit);
 }
 
 const FieldRecord* gridFieldRecord(const GridWindow& grid) {

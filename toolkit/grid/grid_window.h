@@ -5,6 +5,7 @@
 // build, lay out and scroll it are in grid_layout.h and grid_scrolling.h.
 
 #include "platform/qt/native_grid.h"
+#include "toolkit/dialog/grid_field.h"
 #include "toolkit/grid/grid_record.h"
 
 #include <string>
@@ -12,12 +13,18 @@
 
 namespace orva {
 
-class GridWindow final : public platform::GridClient {
+class GridWindow final : public GridField {
  public:
   GridWindow(platform::NativeGrid& grid, int dialog, int field) : native(grid), dialogId(dialog), fieldId(field) {}
 
   int notice(const platform::GridNotice& notice) override;
   void paintCells(const platform::PixelRect& area, platform::GridPainter& painter) override;
+
+  void copyFrom(const GridField& source) override;
+  void setReadOnly(bool readOnly) override;
+  int applySetup(std::string_view text) override;
+  void clearCells() override;
+  void setMoveOption(int option, bool on) override;
 
   unsigned int style() const { return native.style(); }
   bool hasStyle(unsigned int bits) const { return (native.style() & bits) != 0; }
@@ -36,26 +43,13 @@ class GridWindow final : public platform::GridClient {
 // window to whole rows (unless it keeps its height) and makes its heading strip (style 0x200).
 void gridWindowCreate(platform::NativeGrid& native, int dialogId, int fieldId);
 
+// Gives the dialog layer gridWindowCreate as the maker of its grid fields (again: no change).
+void installGridFieldMaker();
+
 // The grid window a native grid carries, nullptr when none (or it was removed).
 GridWindow* gridWindowOf(platform::NativeGrid* native);
 // The grid field's own record in its dialog (its colours, its report-changes flag); nullptr when
 // its dialog is gone.
 const FieldRecord* gridFieldRecord(const GridWindow& grid);
-
-// Set while the cell area is being laid out or a divider drag ends: the numeric fields' checks
-// do not complain meanwhile.
-bool& gridLayoutInProgress();
-
-// Sets the layout-in-progress flag while it lives.
-class GridLayoutScope {
- public:
-  GridLayoutScope() : previous_(gridLayoutInProgress()) { gridLayoutInProgress() = true; }
-  ~GridLayoutScope() { gridLayoutInProgress() = previous_; }
-  GridLayoutScope(const GridLayoutScope&) = delete;
-  GridLayoutScope& operator=(const GridLayoutScope&) = delete;
-
- private:
-  bool previous_;
-};
 
 }  // namespace orva

@@ -1,12 +1,10 @@
-// Recording events: WEventPost for windows and dialogs, and the platform's window input turned
-// into posts.
+// Recording events: WEventPost for windows, and the platform's window input turned into posts.
 
 #include "platform/clock.h"
 #include "platform/qt/native_window.h"
-#include "toolkit/dialog/combined_dialog.h"
-#include "toolkit/dialog/dialog_record.h"
 #include "toolkit/window/event_queue.h"
 #include "toolkit/window/menu_help.h"
+#include "toolkit/window/window_frames.h"
 
 #include <algorithm>
 
@@ -20,20 +18,11 @@ constexpr int kVkTab = 0x09, kVkShift = 0x10, kVkControl = 0x11, kVkAlt = 0x12, 
 constexpr int kShiftCodes = 20;
 constexpr int kCtrlCodes = 40;
 constexpr int kMinimised = 1;
-constexpr int kGraphicField = 1;  // origin of a dialog's graphic-field events
 
 // The time of the input message being handled (ms), 0 outside one.
 int& messageTime() {
   static int time = 0;
   return time;
-}
-
-int postTime() { return messageTime() != 0 ? messageTime() : platform::tickCount(); }
-
-bool kindEnabled(int kind) {
-  int flag = 0;
-  YYEventEnableGet(kind > kGraphicFieldKinds ? kind - kGraphicFieldKinds : kind, flag);
-  return flag != 0;
 }
 
 bool sameSource(const PumpedEvent& a, const PumpedEvent& b) {
@@ -58,24 +47,6 @@ void enqueue(const PumpedEvent& event) {
   if (event.kind == EvExpose && std::any_of(queue.begin(), queue.end(), sameSourceOf(EvResize))) return;
   if (event.kind == EvResize) std::erase_if(queue, sameSourceOf(EvExpose));
   queue.push_back(event);
-}
-
-// A ready expose or resize is deferred while the program is busy; anything else is queued.
-void store(const PumpedEvent& event, std::size_t slotIndex) {
-  const bool deferrable = event.kind == EvExpose || event.kind == EvResize;
-  if (deferrable && !eventState().pumping) {
-    defer(slotIndex, event);
-  } else {
-    enqueue(event);
-  }
-}
-
-// A command or button identifier: the unsigned low half of the argument.
-int identifierOf(int first) { return static_cast<int>(static_cast<unsigned int>(first) & 0xFFFFu); }
-
-void setPosition(PumpedEvent& event, int packed) {
-  event.pixelX = lowHalf(packed);
-  event.pixelY = highHalf(packed);
 }
 
 int keyValue(int extra, int first) {
@@ -161,6 +132,30 @@ void receive(int window, const platform::WindowInput& input) {
 
 }  // namespace
 
+int postTime() { return messageTime() != 0 ? messageTime() : platform::tickCount(); }
+
+bool kindEnabled(int kind) {
+  int flag = 0;
+  YYEventEnableGet(kind > kGraphicFieldKinds ? kind - kGraphicFieldKinds : kind, flag);
+  return flag != 0;
+}
+
+void storeEvent(const PumpedEvent& event, std::size_t slotIndex) {
+  const bool deferrable = event.kind == EvExpose || event.kind == EvResize;
+  if (deferrable && !eventState().pumping) {
+    defer(slotIndex, event);
+  } else {
+    enqueue(event);
+  }
+}
+
+int identifierOf(int first) { return static_cast<int>(static_cast<unsigned int>(first) & 0xFFFFu); }
+
+void setEventPosition(PumpedEvent& event, int packed) {
+  event.pixelX = lowHalf(packed);
+  event.pixelY = highHalf(packed);
+}
+
 int packPosition(int low, int high) {
   return static_cast<int>((static_cast<unsigned int>(high) << 16) | (static_cast<unsigned int>(low) & 0xFFFFu));
 }
@@ -179,7 +174,7 @@ void WEventPost(int kind, int extra, int first, int second, int window) {
     case EvKey:
       event.value1 = keyValue(extra, first);
       event.origin = 0;
-      setPosition(event, second);
+      setEventPosition(event, second);
       break;
     case EvMenu:
     case EvTimer: event.value1 = kind == EvMenu ? identifierOf(first) : first; break;
@@ -190,14 +185,14 @@ void WEventPost(int kind, int extra, int first, int second, int window) {
       event.value1 = kind == EvMouseMove ? -1 : extra;
       event.value2 = first;
       event.origin = 0;
-      setPosition(event, second);
+      setEventPosition(event, second);
       break;
     case EvExpose:
       if (windowHasCombinedDialog(window)) return;  // its dialog covers the client area
       event.value1 = lowHalf(second);
       event.value2 = highHalf(second);
       event.origin = 0;
-      setPosition(event, first);
+      setEventPosition(event, first);
       break;
     case EvResize:
       if (first == kMinimised) return;
@@ -211,55 +206,7 @@ void WEventPost(int kind, int extra, int first, int second, int window) {
     case EvFrameClick: event.value1 = extra; break;
     default: return;
   }
-  store(event, static_cast<std::size_t>(window));
-}
-
-void WEventPost(int kind, int extra, int first, int second, DialogRecord& dialog) {
-  if (!kindEnabled(kind)) return;
-  PumpedEvent event;
-  event.window = dialog.dialogId;
-  event.time = postTime();
-  switch (kind) {
-    case EvButton:
-      event.value1 = identifierOf(first);
-      event.value2 = dialog.previousField;
-      break;
-    case EvFieldChange:
-      event.value1 = dialog.previousField;
-      event.value2 = dialog.currentField;
-      event.origin = 0;
-      event.pixelY = second;
-      if (extra == 1) {
-        event.pixelX = dialog.previousGridCell;
-        dialog.previousGridCell = second;
-      }
-      break;
-    case EvTabChange:
-      event.value1 = dialog.previousPage;
-      event.value2 = dialog.currentPage;
-      break;
-    case kGraphicFieldKinds + EvMouseDown:
-    case kGraphicFieldKinds + EvMouseUp:
-    case kGraphicFieldKinds + EvMouseMove:
-    case kGraphicFieldKinds + EvDoubleClick:
-      event.value1 = kind == kGraphicFieldKinds + EvMouseMove ? -1 : dialog.mouseButton;
-      event.value2 = first;
-      setPosition(event, second);
-      break;
-    case kGraphicFieldKinds + EvExpose: break;
-    case kGraphicFieldKinds + EvResize:
-      if (first == kMinimised) return;
-      event.value1 = lowHalf(second);
-      event.value2 = highHalf(second);
-      break;
-    default: return;
-  }
-  event.kind = kind > kGraphicFieldKinds ? kind - kGraphicFieldKinds : kind;
-  if (kind > kGraphicFieldKinds) {
-    event.origin = kGraphicField;
-    event.field = dialog.eventField;
-  }
-  store(event, kGraphicFieldSlot);
+  storeEvent(event, static_cast<std::size_t>(window));
 }
 
 void installWindowInputSink() {

@@ -26,6 +26,17 @@ struct EventState {
 
 EventState& eventState();
 
+// What WEventPost's window and dialog forms share: the time of a post (the input message being
+// handled, else now); whether a kind (1..16, or a graphic-field kind 101..116) is switched on; a
+// ready event stored in the queue, or deferred in its pending slot while the program is busy (an
+// expose or resize); a command or button identifier (the unsigned low half of the argument); and
+// a packed position as the event's pixel position.
+int postTime();
+bool kindEnabled(int kind);
+void storeEvent(const PumpedEvent& event, std::size_t slotIndex);
+int identifierOf(int first);
+void setEventPosition(PumpedEvent& event, int packed);
+
 // Routes the platform's window input to WEventPost (once).
 void installWindowInputSink();
 

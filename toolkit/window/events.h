@@ -15,8 +15,6 @@
 
 namespace orva {
 
-struct DialogRecord;
-
 inline constexpr int kEventKinds = 16;
 // Kinds 101..116 are the graphic-field forms of kinds 1..16, posted by dialogs.
 inline constexpr int kGraphicFieldKinds = 100;
@@ -39,12 +37,7 @@ void WEventWait(int& kind, EventRecord& event);
 //   8 resize: second = the new client width and height (nothing when first is 1: minimised);
 //   9 close, 14 editor notice: no arguments; 12 frame click: extra = the button.
 void WEventPost(int kind, int extra, int first, int second, int window);
-// Records an event of a dialog from its record: kind 3 a push button (first = the button), 10 a
-// field change (second = the grid cell when extra is 1: a grid reports), 11 a tab change, and the
-// graphic-field kinds 104 down, 105 up, 106 move, 116 double click (first = the modifier bits,
-// second = the position in the field's pixels), 107 expose and 108 resize (second = width and
-// height; nothing when first is 1) of the record's event field.
-void WEventPost(int kind, int extra, int first, int second, DialogRecord& dialog);
+// The dialogs' form of WEventPost is in toolkit/dialog/dialog_event_post.h.
 
 // The two signed 16-bit halves of a message argument, and back.
 int packPosition(int low, int high);

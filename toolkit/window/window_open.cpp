@@ -1,20 +1,16 @@
-// Opening, closing and choosing the toolkit's windows.
+// The frames of the toolkit's windows (see window_frames.h), and the window routines that need no
+// layer above the window layer.
 
 #include "platform/qt/gui_application.h"
 #include "toolkit/core/error_report.h"
 #include "toolkit/core/error_state.h"
 #include "toolkit/core/message_box.h"
 #include "toolkit/core/os_layer.h"
-#include "toolkit/core/toolkit_state.h"
-#include "toolkit/dialog/combined_dialog.h"
-#include "toolkit/dialog/dialog_manager.h"
-#include "toolkit/graphics/graphics_state.h"
-#include "toolkit/graphics/palette.h"
-#include "toolkit/graphics/state_init.h"
-#include "toolkit/graphics/window_text.h"
 #include "toolkit/resources/resource_bundle.h"
 #include "toolkit/window/events.h"
 #include "toolkit/window/menus.h"
+#include "toolkit/window/root_status_line.h"
+#include "toolkit/window/window_frames.h"
 #include "toolkit/window/window_table.h"
 #include "toolkit/window/windows.h"
 
@@ -38,14 +34,6 @@ constexpr int kDefaultRelativeSize = 8000;
 constexpr int kRelativeUnits = 9999;
 
 int defaultScreenSize(int screenSize) { return screenSize * kDefaultScreenPercent / 100; }
-
-// The display's colour count as the graphics layer keeps it: on a 256-colour display the palette
-// size asked for (16, 32, 64 or 128, else 16); 0 on any other display.
-int windowColourCount(int paletteSize) {
-  if (toolkitState().colourCount != 256) return 0;
-  const bool usable = paletteSize == 16 || paletteSize == 32 || paletteSize == 64 || paletteSize == 128;
-  return usable ? paletteSize : kDefaultPaletteSize;
-}
 
 platform::NativeWindow::Options frameOptions(int number, int flags, std::string_view title, int background) {
   platform::NativeWindow::Options options;
@@ -105,47 +93,14 @@ void furnish(int number, int flags, int menu, const ToolbarIds& toolbars, int x,
   dropWindowEvents(number);
 }
 
-// Windows inside or owned by window n, at any depth, the deepest last.
-std::vector<int> dependants(int n) {
-  std::vector<int> found;
-  for (std::size_t k = 0; k <= found.size(); ++k) {
-    const int owner = k == 0 ? n : found[k - 1];
-    for (int w = 1; w <= kLastWindow; ++w) {
-      if (w != n && windowIsOpen(w) && windowSlot(w).parent == owner) found.push_back(w);
-    }
-  }
-  return found;
-}
-
-void destroyWindow(int n) {
-  // The dialogs inside the window go first (with the root window, every dialog).
-  releaseDialogsOfWindow(n);
-  WindowSlot& slot = windowSlot(n);
-  const int returnWindow = slot.returnWindow;
-  for (int w = 0; w <= kLastWindow; ++w) {
-    if (windowIsOpen(w) && windowSlot(w).returnWindow == n) windowSlot(w).returnWindow = returnWindow;
-  }
-  slot = WindowSlot{};
-  dropWindowEvents(n);
-  if (windowTable().activeWindow == n) windowTable().activeWindow = kRootWindow;
-}
-
 void paintWhileWaiting() { platform::processPendingEvents(); }
-
-// A new window's client size goes to the graphics layer as a change of size made outside any
-// switch of windows (as the system reports a window's size when it first shows it), so that the
-// clip rectangle and the text's reference sizes follow the window when it is the destination.
-void reportFirstSize(int window) {
-  const platform::NativeWindow& native = *windowSlot(window).native;
-  YYDeviceResize(1, window, native.clientWidth(), native.clientHeight());
-}
 
 }  // namespace
 
-void WindowOpen(int flags, int x, int y, int width, int height, int menu, ToolbarIds toolbars, int dialog,
-                std::string_view title, int paletteSize, int background) {
+bool openRootFrame(int flags, int x, int y, int width, int height, int menu, const ToolbarIds& toolbars,
+                   std::string_view title, int background) {
   WindowTable& table = windowTable();
-  if (table.rootOpen) return;
+  if (table.rootOpen) return false;
   platform::ensureGuiApplication();
   resetEventState();
   const platform::ScreenInfo screen = platform::primaryScreen();
@@ -167,25 +122,20 @@ void WindowOpen(int flags, int x, int y, int width, int height, int menu, Toolba
   table.activeWindow = kRootWindow;
   table.currentWidth = slot.native->clientWidth();
   table.currentHeight = slot.native->clientHeight();
-  graphicsState().windowColours = windowColourCount(paletteSize);
-  YYPaletteInit();
-  IGrInitState();
-  reportFirstSize(kRootWindow);
-  openWindowText();
+  setErrorStatusLine(showInRootStatusLine);
   setPaintWhileWaiting(paintWhileWaiting);
-  combineDialogWithWindow(kRootWindow, dialog, (flags & kWindowHidden) != 0, "WindowOpen");
+  return true;
 }
 
-void WindowOpenRecord(const WindowDescription& description, int paletteSize) {
-  WindowOpen(description.Flags, description.X, description.Y, description.Width, description.Height,
-             description.MenuId, {}, 0, std::string_view(description.Caption), paletteSize == 0 ? kDefaultPaletteSize : paletteSize);
+void reportFirstSize(int window) {
+  const platform::NativeWindow& native = *windowSlot(window).native;
+  YYDeviceResize(1, window, native.clientWidth(), native.clientHeight());
 }
 
-void WindowShutdown() {
+void closeAllWindowFrames() {
   WindowTable& table = windowTable();
-  releaseDialogsOfWindow(kRootWindow);
   for (int n = kLastWindow; n >= kRootWindow; --n) {
-    if (windowIsOpen(n)) destroyWindow(n);
+    if (windowIsOpen(n)) closeWindowFrame(n);
   }
   table.rootOpen = false;
   table.current = kRootWindow;
@@ -197,29 +147,28 @@ void WindowShutdown() {
   resetEventState();
 }
 
-void WindowOpenChild(int& child, int flags, int x, int y, int width, int height, int menu, ToolbarIds toolbars,
-                     int dialog, std::string_view title, int parent, int colour) {
-  child = -1;
+int openChildFrame(int flags, int x, int y, int width, int height, int menu, const ToolbarIds& toolbars,
+                   std::string_view title, int parent, int colour) {
   int number = -1;
   for (int n = 1; n <= kLastWindow && number < 0; ++n) {
     if (!windowIsOpen(n)) number = n;
   }
-  if (number < 0) return;  // all fifty in use: no report
+  if (number < 0) return -1;  // all fifty in use: no report
   const bool inside = (flags & kWindowInsideParent) != 0;
   int areaWidth = 0;
   int areaHeight = 0;
   if (inside) {
     if (!windowIsOpen(parent)) {
       WErrorReport(kErrorInvalidWindow, "WindowOpenChild");
-      return;
+      return -1;
     }
     if (windowSlot(parent).native->state() == platform::kStateHidden) {
       WErrorReport(kErrorParentHidden, "WindowOpenChild");
-      return;
+      return -1;
     }
     if (windowHasCombinedDialog(parent)) {
       WErrorReport(kErrorParentCombined, "WindowOpenChild");
-      return;
+      return -1;
     }
     areaWidth = windowSlot(parent).native->clientWidth();
     areaHeight = windowSlot(parent).native->clientHeight();
@@ -245,7 +194,7 @@ void WindowOpenChild(int& child, int flags, int x, int y, int width, int height,
   slot.native = platform::NativeWindow::create(options);
   if (slot.native == nullptr) {
     slot = WindowSlot{};
-    return;
+    return -1;
   }
   slot.flags = flags;
   slot.parent = (inside || owned) ? parent : -1;
@@ -253,32 +202,38 @@ void WindowOpenChild(int& child, int flags, int x, int y, int width, int height,
   slot.returnWindow = windowTable().activeWindow;
   furnish(number, flags, menu, toolbars, x, y, width, height, areaWidth, areaHeight);
   if ((flags & kWindowHidden) == 0) windowTable().activeWindow = number;
-  child = number;
-  WindowChoose(number);
-  reportFirstSize(number);
-  combineDialogWithWindow(number, dialog, (flags & kWindowHidden) != 0, "WindowOpenChild");
+  return number;
 }
 
-void WindowCloseChild(int window) {
-  if (window < 1 || !windowIsOpen(window)) {
-    WErrorReport(kErrorInvalidWindow, "WindowCloseChild");
-    return;
+std::vector<int> windowDependants(int n) {
+  std::vector<int> found;
+  for (std::size_t k = 0; k <= found.size(); ++k) {
+    const int owner = k == 0 ? n : found[k - 1];
+    for (int w = 1; w <= kLastWindow; ++w) {
+      if (w != n && windowIsOpen(w) && windowSlot(w).parent == owner) found.push_back(w);
+    }
   }
-  std::vector<int> closing = dependants(window);
-  for (auto n = closing.rbegin(); n != closing.rend(); ++n) destroyWindow(*n);
-  destroyWindow(window);
-  if (!windowIsOpen(windowTable().current)) {
-    windowSlot(windowTable().current).flags = -1;
-    WindowChoose(kRootWindow);
-  }
+  return found;
 }
 
-void WindowChoose(int window) {
-  GraphicsState& graphics = graphicsState();
-  graphics.selectingWindow = 1;
-  if (graphics.destKind == kDestWindow && windowIsOpen(window)) graphics.destNumber = window;
-  YYWINSEL(window, 0);
-  graphics.selectingWindow = 0;
+void closeWindowFrame(int n) {
+  WindowSlot& slot = windowSlot(n);
+  const int returnWindow = slot.returnWindow;
+  for (int w = 0; w <= kLastWindow; ++w) {
+    if (windowIsOpen(w) && windowSlot(w).returnWindow == n) windowSlot(w).returnWindow = returnWindow;
+  }
+  slot = WindowSlot{};
+  dropWindowEvents(n);
+  if (windowTable().activeWindow == n) windowTable().activeWindow = kRootWindow;
+}
+
+bool windowHasCombinedDialog(int window) { return windowIsOpen(window) && windowSlot(window).combinedDialog != nullptr; }
+
+void fitCombinedDialog(int window, int width, int height) {
+  if (!windowHasCombinedDialog(window)) return;
+  platform::NativeDialog& dialog = *windowSlot(window).combinedDialog;
+  dialog.move(0, 0);
+  dialog.resizeClient(width, height);
 }
 
 void YYWINSEL(int window, int /*quiet*/) {
@@ -311,25 +266,6 @@ void WindowTitle(std::optional<std::string_view> title, std::optional<int> icon)
   if (!icon || *icon < 0) return;
   const std::optional<std::string_view> image = iconImage(*icon == 0 ? std::string("icon1") : std::to_string(*icon));
   if (!image || !window.setIcon(*image)) WErrorReport(kErrorInvalidIcon, "WindowTitle");
-}
-
-void WindowActivate(int window) {
-  const int previous = toolkitErrors().lastErrorCode;
-  toolkitErrors().lastErrorCode = 0;
-  WindowChoose(window);
-  if (toolkitErrors().lastErrorCode == kErrorInvalidWindow) return;
-  toolkitErrors().lastErrorCode = previous;
-  std::vector<int> chain{window};
-  while (windowSlot(chain.back()).parent >= 0 && windowIsOpen(windowSlot(chain.back()).parent)) {
-    chain.push_back(windowSlot(chain.back()).parent);
-  }
-  for (auto n = chain.rbegin(); n != chain.rend(); ++n) {
-    platform::NativeWindow& native = *windowSlot(*n).native;
-    if (native.state() == platform::kStateHidden || native.state() == platform::kStateMinimised) {
-      native.setState(platform::kStateNormal);
-    }
-  }
-  YYFocusWindow(window);
 }
 
 void YYFocusWindow(int window) {

@@ -1,6 +1,7 @@
 #pragma once
 // The toolkit's table of windows 0..50 (0 the root window) and the current window.
 
+#include "platform/qt/native_dialog.h"
 #include "platform/qt/native_menu.h"
 #include "platform/qt/native_window.h"
 
@@ -36,6 +37,9 @@ struct WindowSlot {
   std::array<int, kMostStatusParts> partStyles{};
   int cursorShape = -1;          // the window's own cursor, -1 none
   bool hiddenAtOpen = false;
+  // The dialog combined with the window, which fills its client area: the dialog layer sets it
+  // when it combines one and clears it when that dialog goes; none: nullptr.
+  platform::NativeDialog* combinedDialog = nullptr;
 
   bool open() const { return native != nullptr; }
 };

@@ -42,29 +42,17 @@ struct WindowDescription {
 
 using ToolbarIds = std::array<int, 4>;  // top, left, right, bottom; 0 none
 
-// Opens the root window (nothing when it is open). Position in screen pixels (negative or absent:
-// centred), client size in pixels (0, negative or absent: 80 % of the screen).
-void WindowOpen(int flags = kDefaultWindowFlags, int x = -999999, int y = -999999, int width = -999999,
-                int height = -999999, int menu = 0, ToolbarIds toolbars = {}, int dialog = 0,
-                std::string_view title = {}, int paletteSize = kDefaultPaletteSize, int background = -1);
-void WindowOpenRecord(const WindowDescription& description, int paletteSize = 0);
-// Closes every window and releases what the toolkit holds; WindowOpen works again afterwards.
-void WindowShutdown();
+// WindowOpen, WindowOpenRecord, WindowShutdown, WindowOpenChild and WindowCloseChild are in
+// toolkit/session/window_open.h, WindowChoose and WindowActivate in toolkit/graphics/destination.h:
+// they set up what the layers above keep for a window.
 
-// Opens a child window; child receives its number 1..50, or -1.
-void WindowOpenChild(int& child, int flags = kDefaultWindowFlags, int x = -999999, int y = -999999,
-                     int width = -999999, int height = -999999, int menu = 0, ToolbarIds toolbars = {},
-                     int dialog = 0, std::string_view title = {}, int parent = 0, int colour = -1);
-// Closes child window 1..50 with every window inside or owned by it.
-void WindowCloseChild(int window);
-// Makes window 0..50 the current window.
-void WindowChoose(int window);
+// Makes window 0..50 the current window of the window layer (WindowChoose also makes it the
+// drawing destination).
 void YYWINSEL(int window, int quiet);
 // The number of the window whose frame or client has the handle, else -1.
 int WindowNumber(const void* handle);
 // Caption (absent: kept) and icon (absent: kept; 0 the default icon "icon1"; else that icon).
 void WindowTitle(std::optional<std::string_view> title, std::optional<int> icon = std::nullopt);
-void WindowActivate(int window);
 void YYFocusWindow(int window);
 
 // Status bar of the current window: count parts of the widths (relative units of the client

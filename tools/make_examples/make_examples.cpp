@@ -30,7 +30,7 @@
 #include "inversion/forward_routine_table.h"
 #include "inversion/invert_loop.h"
 #include "inversion/iteration_workspace.h"
-#include "inversion/parameter_arrays.h"
+#include "data/parameter_arrays.h"
 #include "plots/map/station_map_window.h"
 #include "plots/sounding_frames.h"
 

@@ -4,6 +4,7 @@
 #include "tests/toolkit/graphics/graphics_fixture.h"
 #include "toolkit/graphics/destination.h"
 #include "toolkit/graphics/units.h"
+#include "toolkit/session/window_open.h"
 
 #include <gmock/gmock.h>
 

@@ -9,7 +9,7 @@
 #include "toolkit/graphics/hatch_fill.h"
 #include "toolkit/graphics/hatch_spacing.h"
 #include "toolkit/graphics/polygon_fill.h"
-#include "toolkit/graphics/truncation.h"
+#include "toolkit/core/truncation.h"
 #include "toolkit/graphics/units.h"
 
 #include <gtest/gtest.h>

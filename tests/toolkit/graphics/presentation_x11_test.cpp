@@ -17,6 +17,7 @@
 #include "toolkit/graphics/surface_plot.h"
 #include "toolkit/graphics/text_fonts.h"
 #include "toolkit/graphics/units.h"
+#include "toolkit/session/window_open.h"
 
 #include <gtest/gtest.h>
 

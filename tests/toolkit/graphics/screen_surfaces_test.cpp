@@ -15,6 +15,7 @@
 #include "toolkit/graphics/screen_driver.h"
 #include "toolkit/graphics/text_fonts.h"
 #include "toolkit/graphics/units.h"
+#include "toolkit/session/window_open.h"
 
 #include <gmock/gmock.h>
 

@@ -6,7 +6,7 @@
 #include "toolkit/graphics/text_fonts.h"
 #include "toolkit/graphics/text_output.h"
 #include "toolkit/graphics/text_state.h"
-#include "toolkit/graphics/truncation.h"
+#include "toolkit/core/truncation.h"
 #include "toolkit/graphics/units.h"
 
 #include <gmock/gmock.h>

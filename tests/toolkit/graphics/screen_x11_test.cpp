@@ -19,6 +19,7 @@
 #include "toolkit/graphics/text_fonts.h"
 #include "toolkit/graphics/text_output.h"
 #include "toolkit/graphics/units.h"
+#include "toolkit/session/window_open.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Reals become integers by truncation toward zero, for every input.
 
-#include "toolkit/graphics/truncation.h"
+#include "toolkit/core/truncation.h"
 
 #include <gtest/gtest.h>
 

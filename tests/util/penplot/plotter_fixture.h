@@ -9,6 +9,7 @@
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/graphics/hardcopy_standin.h"
 #include "toolkit/graphics/units.h"
+#include "toolkit/session/window_open.h"
 #include "toolkit/window/windows.h"
 #include "util/penplot/clipped_plot.h"
 #include "util/penplot/pen_plotter.h"

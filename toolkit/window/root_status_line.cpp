@@ -1,4 +1,4 @@
-#include "toolkit/core/root_status_line.h"
+#include "toolkit/window/root_status_line.h"
 
 #include "toolkit/window/window_table.h"
 

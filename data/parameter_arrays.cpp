@@ -1,4 +1,4 @@
-#include "inversion/parameter_arrays.h"
+#include "data/parameter_arrays.h"
 
 #include <utility>
 

@@ -1,8 +1,9 @@
-// Images shown in dialog fields (see dialog_multi_fields.h and field_operations.h).
+// Images shown in dialog fields (see dialog_field_images.h).
+
+#include "toolkit/graphics/dialog_field_images.h"
 
 #include "toolkit/core/error_report.h"
 #include "toolkit/dialog/dialog_errors.h"
-#include "toolkit/dialog/dialog_multi_fields.h"
 #include "toolkit/dialog/field_operations.h"
 #include "toolkit/graphics/bitmap_surfaces.h"
 #include "toolkit/graphics/picture_standin.h"

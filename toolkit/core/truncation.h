@@ -1,8 +1,8 @@
 #pragma once
-// Reals become integers by truncation toward zero throughout the graphics code (device pixels,
-// clip boxes, colour components). The C++ conversion is undefined for a NaN, an infinity or a
-// value beyond the int range; this one is defined for every input: a NaN gives 0 and a value
-// beyond the range gives the nearer end of the range.
+// Reals become integers by truncation toward zero throughout the toolkit (device pixels, clip
+// boxes, colour components, numbers typed into fields and grid cells). The C++ conversion is
+// undefined for a NaN, an infinity or a value beyond the int range; this one is defined for every
+// input: a NaN gives 0 and a value beyond the range gives the nearer end of the range.
 
 #include <cstdint>
 #include <limits>
