@@ -1,6 +1,8 @@
 // Reading the profile database file (see database_file.h).
 
 #include "data/database_file.h"
+#include "data/database_file_labels.h"
+#include "data/database_file_tags.h"
 #include "data/database_maintenance.h"
 #include "data/last_file_name.h"
 #include "data/profile_block.h"
@@ -21,7 +23,6 @@
 namespace orva {
 namespace {
 
-constexpr int kLabelTextBytes = static_cast<int>(Text50::width);
 constexpr int kProfileNameWidth = 20;
 // The least bytes an embedded sounding image takes: its magic word and its end record.
 constexpr std::int64_t kLeastSoundingImageBytes = 8 + kRecordHeaderBytes;
@@ -43,19 +44,17 @@ class DatabaseFileReader {
     bool ended = false;
     while (!ended && reader_.nextHeader()) {
       bool ok = true;
-      if (reader_.isTag("DATAHEAD")) {
+      if (reader_.isTag(ovp::DATAHEAD)) {
         ok = readHead();
-      } else if (reader_.isTag("SOUNDING")) {
+      } else if (reader_.isTag(ovp::SOUNDING)) {
         ok = readSoundings();
-      } else if (reader_.isTag("PRFLINES")) {
+      } else if (reader_.isTag(ovp::PRFLINES)) {
         ok = readProfiles();
-      } else if (reader_.isTag("MAPAXIS ")) {
+      } else if (reader_.isTag(ovp::MAPAXIS)) {
         ok = readMapFrame();
-      } else if (isLabelTag()) {
-        ok = readLabels();
-      } else if (reader_.isTag("ENDFILE ")) {
+      } else if (reader_.isTag(kEndTag)) {
         ended = true;
-      } else {
+      } else if (!readLabelRecord(reader_, plotLabels(), ok)) {
         ok = reader_.skipUnknownRecord();
         if (ok) continue;
       }
@@ -163,36 +162,6 @@ class DatabaseFileReader {
     if (reader_.skipNewerVersion()) return !reader_.failed();
     mapFrame_.AnnotateTop = kFalse;  // word 37 of a frame written before it existed
     return reader_.readBody(std::as_writable_bytes(std::span(&mapFrame_, 1)));
-  }
-
-  bool isLabelTag() const {
-    return reader_.isTag("CMODL   ") || reader_.isTag("XCLAB   ") || reader_.isTag("YCLAB   ") ||
-           reader_.isTag("WDLAB   ") || reader_.isTag("HILAB   ") || reader_.isTag("XARRO   ") ||
-           reader_.isTag("YARRO   ") || reader_.isTag("IWINDOW ") || reader_.isTag("IPARAM  ");
-  }
-
-  // Label records, whatever their version; no more than the arrays hold is read.
-  bool readLabels() {
-    PlotLabels& labels = plotLabels();
-    if (reader_.isTag("CMODL   ")) {
-      const int count = reader_.length() / kLabelTextBytes;
-      if (count > kMaxPlotLabels) LibMessage("Too many labels");
-      labels.LabelCount = std::min(count, kMaxPlotLabels);
-      return readInto(labels.Texts);
-    }
-    if (reader_.isTag("XCLAB   ")) return readInto(labels.XCLAB);
-    if (reader_.isTag("YCLAB   ")) return readInto(labels.YCLAB);
-    if (reader_.isTag("WDLAB   ")) return readInto(labels.WDLAB);
-    if (reader_.isTag("HILAB   ")) return readInto(labels.HILAB);
-    if (reader_.isTag("XARRO   ")) return readInto(labels.XARRO);
-    if (reader_.isTag("YARRO   ")) return readInto(labels.YARRO);
-    if (reader_.isTag("IWINDOW ")) return readInto(labels.IWINDOW);
-    return readInto(labels.IPARAM);
-  }
-
-  template <class T>
-  bool readInto(std::array<T, kPlotLabelSlots>& values) {
-    return reader_.readBody(std::as_writable_bytes(std::span<T>(values)));
   }
 
   // The soundings of an earlier "SOUNDING" record of the same file are given up.
