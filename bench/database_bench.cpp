@@ -307,7 +307,8 @@ void BM_ReadDatabaseFile(benchmark::State& state) {
   const CountedSystemCalls counted;
   for (auto _ : state) {
     const std::int32_t file = openForBenchmark("SURVEY.OVP", buffered, kFileRead);
-    if (readDatabaseFile(file, read, mapFrame, controls, "SURVEY.OVP") != DatabaseReadResult::kComplete) {
+    DatabaseFileContent content = databaseFileContentFor(read, mapFrame, controls);
+    if (readDatabaseFile(file, "SURVEY.OVP", content) != DatabaseReadResult::kComplete) {
       state.SkipWithError("read failed");
     }
     CloseBinaryFile(file);

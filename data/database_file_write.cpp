@@ -37,11 +37,6 @@ bool failedWith(std::int32_t file, std::string_view fileName, int shortfall) {
 
 }  // namespace
 
-Logical& databaseModelOnData() {
-  static Logical modelOnData = kFalse;
-  return modelOnData;
-}
-
 bool writeDatabaseFile(std::int32_t file, SoundingDatabase& database, const PlotFrame& mapFrame,
                        const InversionControls& controls, std::string_view fileName) {
   const int n = std::clamp(database.NumSoundings, 0, database.Soundings.size());
@@ -59,7 +54,7 @@ bool writeDatabaseFile(std::int32_t file, SoundingDatabase& database, const Plot
   Name24 writtenName;  // the sounding writer's last-file name: not the database's
   for (int i = 1; i <= n; ++i) {
     if (!WriteSoundingRecord(file, database.Soundings(i), database.Twins(i), framesOf(database.DataFrames, i),
-                             framesOf(database.ModelFrames, i), controls, databaseModelOnData(), fileName,
+                             framesOf(database.ModelFrames, i), controls, database.StoredModelOnData, fileName,
                              writtenName)) {
       return false;
     }

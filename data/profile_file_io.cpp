@@ -1,6 +1,7 @@
 // The profile database file command (see profile_file.h).
 
 #include "data/database_file.h"
+#include "data/database_maintenance.h"
 #include "data/last_file_name.h"
 #include "data/profile_file.h"
 #include "data/safe_file_name.h"
@@ -123,10 +124,12 @@ void load(SoundingDatabase& database, PlotFrame& mapFrame, InversionControls& co
     }
     return;
   }
-  const DatabaseReadResult result = readDatabaseFile(file, database, mapFrame, controls, fileName);
+  DatabaseFileContent content = databaseFileContentFor(database, mapFrame, controls);
+  const DatabaseReadResult result = readDatabaseFile(file, fileName, content);
   CloseBinaryFile(file);
   if (result == DatabaseReadResult::kNotDatabaseFile) return;
-  database.DatabaseName = databaseNameOfFile(fileName);
+  ClearDatabase(database);
+  takeDatabaseFileContent(content, database, mapFrame, controls);
   if (result != DatabaseReadResult::kComplete) {
     database.Saved = false;  // a partly read database must never replace its file unasked
     return;
