@@ -55,17 +55,17 @@ enum class DatabaseReadResult {
   kComplete,         // read to "ENDFILE " without a failure
 };
 
-// Reads the whole file into the content. The file replaces the database from the magic word on:
-// its head ("DATAHEAD") empties what was read before it, also when it is of a newer version, and
-// the labels and open numbers with it. The content stays consistent after every record: its
-// counts never exceed its storage, and the open numbers name existing entries or are 0.
+// Reads the whole file into the content, whose database is named after the file (the stored name
+// is not kept). A head record ("DATAHEAD") gives up what was read before it, labels and open
+// numbers included, also when it is of a newer version. The content stays consistent after every
+// record: its counts never exceed its storage, and the open numbers name existing entries or are 0.
 DatabaseReadResult readDatabaseFile(std::int32_t file, std::string_view fileName, DatabaseFileContent& content);
 
 // Makes the content the document: the database (the profiles moved into the database's own
 // storage, whose room stays), the map frame, the inversion controls, the plot labels, the open
 // numbers, the last FEM geometry and, when soundings were read, the last-file name. Nothing is
 // copied that can be moved. The caller has emptied the database first (ClearDatabase, which
-// closes the windows that show it); the content is left empty.
+// closes the windows that show it); the content is spent (moved from) afterwards.
 void takeDatabaseFileContent(DatabaseFileContent& content, SoundingDatabase& database, PlotFrame& mapFrame,
                              InversionControls& controls);
 
