@@ -306,11 +306,11 @@ void BM_ReadDatabaseFile(benchmark::State& state) {
   InversionControls controls{};
   SoundingDatabase read;
   startDocument(read, n);
-  WindowlessView view;
   const CountedSystemCalls counted;
   for (auto _ : state) {
     const std::int32_t file = openForBenchmark("SURVEY.OVP", buffered, kFileRead);
-    if (readDatabaseFile(view, file, read, mapFrame, controls, "SURVEY.OVP") != DatabaseReadResult::kComplete) {
+    DatabaseFileContent content = databaseFileContentFor(read, mapFrame, controls);
+    if (readDatabaseFile(file, "SURVEY.OVP", content) != DatabaseReadResult::kComplete) {
       state.SkipWithError("read failed");
     }
     CloseBinaryFile(file);

@@ -1,37 +1,34 @@
 // Reading the profile database file (see database_file.h).
 
 #include "data/database_file.h"
-#include "data/database_maintenance.h"
+#include "data/database_file_labels.h"
+#include "data/database_file_tags.h"
 #include "data/last_file_name.h"
 #include "data/profile_block.h"
 #include "data/profiles.h"
-#include "data/sounding_file_reader.h"
 #include "data/sounding_pair.h"
 #include "data/state_common.h"
 #include "base/fixed_format.h"
 #include "util/library_messages.h"
-#include "util/plot_labels.h"
 #include "util/tagged_record_reader.h"
 #include "util/text_edit.h"
 
 #include <algorithm>
 #include <span>
 #include <string>
+#include <utility>
 
 namespace orva {
 namespace {
 
-constexpr int kLabelTextBytes = static_cast<int>(Text50::width);
 constexpr int kProfileNameWidth = 20;
 // The least bytes an embedded sounding image takes: its magic word and its end record.
 constexpr std::int64_t kLeastSoundingImageBytes = 8 + kRecordHeaderBytes;
 
 class DatabaseFileReader {
  public:
-  DatabaseFileReader(DocumentView& view, std::int32_t file, SoundingDatabase& database, PlotFrame& mapFrame,
-                     InversionControls& controls, std::string_view fileName)
-      : view_(view), file_(file), reader_(file), database_(database), mapFrame_(mapFrame), controls_(controls),
-        fileName_(fileName) {}
+  DatabaseFileReader(std::int32_t file, std::string_view fileName, DatabaseFileContent& content)
+      : file_(file), reader_(file), content_(content), database_(content.database), fileName_(fileName) {}
 
   DatabaseReadResult read() {
     RecordTag magic;
@@ -43,19 +40,17 @@ class DatabaseFileReader {
     bool ended = false;
     while (!ended && reader_.nextHeader()) {
       bool ok = true;
-      if (reader_.isTag("DATAHEAD")) {
+      if (reader_.isTag(ovp::DATAHEAD)) {
         ok = readHead();
-      } else if (reader_.isTag("SOUNDING")) {
+      } else if (reader_.isTag(ovp::SOUNDING)) {
         ok = readSoundings();
-      } else if (reader_.isTag("PRFLINES")) {
+      } else if (reader_.isTag(ovp::PRFLINES)) {
         ok = readProfiles();
-      } else if (reader_.isTag("MAPAXIS ")) {
+      } else if (reader_.isTag(ovp::MAPAXIS)) {
         ok = readMapFrame();
-      } else if (isLabelTag()) {
-        ok = readLabels();
-      } else if (reader_.isTag("ENDFILE ")) {
+      } else if (reader_.isTag(kEndTag)) {
         ended = true;
-      } else {
+      } else if (!readLabelRecord(reader_, content_.labels, ok)) {
         ok = reader_.skipUnknownRecord();
         if (ok) continue;
       }
@@ -63,17 +58,20 @@ class DatabaseFileReader {
       reader_.recordHandled();
     }
     keepOpenNumbersInRange();
+    database_.DatabaseName = databaseNameOfFile(fileName_);  // the stored name is not kept
     if (!ended || failed_ || reader_.failed()) return DatabaseReadResult::kIncomplete;
-    lastFileName() = database_.DatabaseName;
     return DatabaseReadResult::kComplete;
   }
 
  private:
-  // The head: the database is emptied first, also for a newer version. The counts it declares are
-  // kept here; the database's own counts follow what is actually read.
+  // The head: what was read before it is given up first, also for a newer version. The counts it
+  // declares are kept here; the database's own counts follow what is actually read.
   bool readHead() {
-    ClearDatabase(view_, database_);
-    plotLabels().LabelCount = 0;  // labels belong to the database being replaced
+    releaseSoundings();
+    releaseProfiles();
+    content_.labels.LabelCount = 0;  // labels and open numbers belong to the database replaced
+    content_.openSounding = 0;
+    content_.openProfile = 0;
     DatabaseHead head = database_;
     if (reader_.skipNewerVersion()) return !reader_.failed();
     if (!reader_.readBody(std::as_writable_bytes(std::span(&head, 1)))) return false;
@@ -82,13 +80,12 @@ class DatabaseFileReader {
     head.NumSoundings = database_.NumSoundings;
     head.NumProfiles = database_.NumProfiles;
     static_cast<DatabaseHead&>(database_) = head;
-    database_.DatabaseName = databaseNameOfFile(fileName_);  // the stored name is not kept
     return true;
   }
 
   bool readSoundings() {
     if (reader_.skipNewerVersion()) return !reader_.failed();
-    if (!reader_.readBody(std::as_writable_bytes(std::span(&stateCommon().OpenSounding, 1)))) return false;
+    if (!reader_.readBody(std::as_writable_bytes(std::span(&content_.openSounding, 1)))) return false;
     releaseSoundings();
     const int n = soundingsDeclared_;
     int status = 0;
@@ -110,7 +107,8 @@ class DatabaseFileReader {
       Name24 name;
       bool soundingFailed = false;
       ReadSoundingRecord(file_, sounding, twin, framesOf(database_.DataFrames, i), framesOf(database_.ModelFrames, i),
-                         controls_, databaseModelOnData(), fileName_, name, soundingFailed);
+                         content_.controls, database_.StoredModelOnData, content_.femGeometry, fileName_, name,
+                         soundingFailed);
       if (soundingFailed) {
         LibMessage("Cannot read sounding " + formatInteger(i, 8) + " database trimmed to last sounding read");
         FreeSounding(sounding, twin);
@@ -120,31 +118,37 @@ class DatabaseFileReader {
       }
       database_.SoundingNames(i) = name;
     }
-    lastFileName() = database_.DatabaseName;
+    content_.soundingsRead = true;
     return true;
   }
 
   bool readProfiles() {
     if (reader_.skipNewerVersion()) return !reader_.failed();
-    if (!reader_.readBody(std::as_writable_bytes(std::span(&stateCommon().OpenProfile, 1)))) return false;
-    for (int p = 1; p <= database_.NumProfiles; ++p) FreeProfilePositions(database_.Profiles(p));
-    database_.NumProfiles = 0;
-    const int capacity = profileCapacity(database_);
+    if (!reader_.readBody(std::as_writable_bytes(std::span(&content_.openProfile, 1)))) return false;
+    releaseProfiles();
+    const int capacity = content_.profileCapacity;
     const int m = profilesDeclared_;
     if (m > capacity) {
       LibMessage("Too many profiles: " + formatInteger(m, 8) + " database trimmed to " + formatInteger(capacity, 8));
       failed_ = true;
     }
+    // Room for the profiles kept, no more than the rest of the file can hold.
+    const std::int64_t fileHolds = reader_.bytesToEndOfFile() / kLeastProfileBlockBytes;
+    const int kept = static_cast<int>(std::min<std::int64_t>(std::min(m, capacity), fileHolds));
+    if (!database_.Profiles.allocate(kept) || !database_.ProfileNames.allocate(kept)) {
+      LibMessage("Cannot allocate database");
+      releaseProfiles();
+      failed_ = true;
+      return false;
+    }
     for (int p = 1; p <= m && !reader_.failed(); ++p) {
       if (reader_.bytesToEndOfFile() < kLeastProfileBlockBytes) break;
-      if (p > capacity) {
+      if (p > kept) {
         ProfileRecord dropped;  // read past, so the records after the profiles are still found
         readProfileBlock(reader_, dropped);
         continue;
       }
-      ProfileRecord& profile = database_.Profiles(p);
-      profile = ProfileRecord{};
-      if (!readProfileBlock(reader_, profile)) failed_ = true;
+      if (!readProfileBlock(reader_, database_.Profiles(p))) failed_ = true;
       nameProfile(p);
       database_.NumProfiles = p;
     }
@@ -161,45 +165,12 @@ class DatabaseFileReader {
 
   bool readMapFrame() {
     if (reader_.skipNewerVersion()) return !reader_.failed();
-    mapFrame_.AnnotateTop = kFalse;  // word 37 of a frame written before it existed
-    return reader_.readBody(std::as_writable_bytes(std::span(&mapFrame_, 1)));
-  }
-
-  bool isLabelTag() const {
-    return reader_.isTag("CMODL   ") || reader_.isTag("XCLAB   ") || reader_.isTag("YCLAB   ") ||
-           reader_.isTag("WDLAB   ") || reader_.isTag("HILAB   ") || reader_.isTag("XARRO   ") ||
-           reader_.isTag("YARRO   ") || reader_.isTag("IWINDOW ") || reader_.isTag("IPARAM  ");
-  }
-
-  // Label records, whatever their version; no more than the arrays hold is read.
-  bool readLabels() {
-    PlotLabels& labels = plotLabels();
-    if (reader_.isTag("CMODL   ")) {
-      const int count = reader_.length() / kLabelTextBytes;
-      if (count > kMaxPlotLabels) LibMessage("Too many labels");
-      labels.LabelCount = std::min(count, kMaxPlotLabels);
-      return readInto(labels.Texts);
-    }
-    if (reader_.isTag("XCLAB   ")) return readInto(labels.XCLAB);
-    if (reader_.isTag("YCLAB   ")) return readInto(labels.YCLAB);
-    if (reader_.isTag("WDLAB   ")) return readInto(labels.WDLAB);
-    if (reader_.isTag("HILAB   ")) return readInto(labels.HILAB);
-    if (reader_.isTag("XARRO   ")) return readInto(labels.XARRO);
-    if (reader_.isTag("YARRO   ")) return readInto(labels.YARRO);
-    if (reader_.isTag("IWINDOW ")) return readInto(labels.IWINDOW);
-    return readInto(labels.IPARAM);
-  }
-
-  template <class T>
-  bool readInto(std::array<T, kPlotLabelSlots>& values) {
-    return reader_.readBody(std::as_writable_bytes(std::span<T>(values)));
+    content_.mapFrame.AnnotateTop = kFalse;  // word 37 of a frame written before it existed
+    return reader_.readBody(std::as_writable_bytes(std::span(&content_.mapFrame, 1)));
   }
 
   // The soundings of an earlier "SOUNDING" record of the same file are given up.
   void releaseSoundings() {
-    for (int i = 1; i <= database_.Soundings.size() && i <= database_.Twins.size(); ++i) {
-      FreeSounding(database_.Soundings(i), database_.Twins(i));
-    }
     database_.Soundings.release();
     database_.Twins.release();
     database_.DataFrames.release();
@@ -208,22 +179,26 @@ class DatabaseFileReader {
     database_.NumSoundings = 0;
   }
 
+  // So are the profiles of an earlier "PRFLINES" record.
+  void releaseProfiles() {
+    database_.Profiles.release();
+    database_.ProfileNames.release();
+    database_.NumProfiles = 0;
+  }
+
   void keepOpenNumbersInRange() {
-    StateCommon& state = stateCommon();
-    if (!isSoundingPosition(database_, state.OpenSounding)) state.OpenSounding = 0;
-    if (profileAt(database_, state.OpenProfile) == nullptr) state.OpenProfile = 0;
+    if (!isSoundingPosition(database_, content_.openSounding)) content_.openSounding = 0;
+    if (profileAt(database_, content_.openProfile) == nullptr) content_.openProfile = 0;
   }
 
   static FramesOut framesOf(RecordArray<PlotFrame>& frames, int k) {
     return FramesOut(frames.values().subspan(static_cast<std::size_t>(2 * (k - 1)), 2));
   }
 
-  DocumentView& view_;
   std::int32_t file_;
   TaggedRecordReader reader_;
+  DatabaseFileContent& content_;
   SoundingDatabase& database_;
-  PlotFrame& mapFrame_;
-  InversionControls& controls_;
   std::string_view fileName_;
   int soundingsDeclared_ = 0;
   int profilesDeclared_ = 0;
@@ -232,10 +207,47 @@ class DatabaseFileReader {
 
 }  // namespace
 
-DatabaseReadResult readDatabaseFile(DocumentView& view, std::int32_t file, SoundingDatabase& database,
-                                    PlotFrame& mapFrame, InversionControls& controls, std::string_view fileName) {
-  DatabaseFileReader reader(view, file, database, mapFrame, controls, fileName);
+DatabaseFileContent databaseFileContentFor(const SoundingDatabase& database, const PlotFrame& mapFrame,
+                                           const InversionControls& controls) {
+  DatabaseFileContent content;
+  static_cast<DatabaseHead&>(content.database) = database;
+  content.database.NumSoundings = 0;
+  content.database.NumProfiles = 0;
+  content.database.StartingIpValue = database.StartingIpValue;
+  content.database.StoredModelOnData = database.StoredModelOnData;
+  content.profileCapacity = profileCapacity(database);
+  content.mapFrame = mapFrame;
+  content.controls = controls;
+  content.labels = plotLabels();
+  content.labels.LabelCount = 0;
+  content.femGeometry = lastFemGeometry();
+  return content;
+}
+
+DatabaseReadResult readDatabaseFile(std::int32_t file, std::string_view fileName, DatabaseFileContent& content) {
+  DatabaseFileReader reader(file, fileName, content);
   return reader.read();
+}
+
+void takeDatabaseFileContent(DatabaseFileContent& content, SoundingDatabase& database, PlotFrame& mapFrame,
+                             InversionControls& controls) {
+  SoundingDatabase& read = content.database;
+  read.NumProfiles = std::min(read.NumProfiles, profileCapacity(database));
+  for (int p = 1; p <= read.NumProfiles; ++p) {
+    database.Profiles(p) = std::move(read.Profiles(p));
+    database.ProfileNames(p) = read.ProfileNames(p);
+  }
+  read.Profiles = std::move(database.Profiles);
+  read.ProfileNames = std::move(database.ProfileNames);
+  database = std::move(read);
+  mapFrame = content.mapFrame;
+  controls = content.controls;
+  plotLabels() = content.labels;
+  StateCommon& state = stateCommon();
+  state.OpenSounding = content.openSounding;
+  state.OpenProfile = content.openProfile;
+  setLastFemGeometry(content.femGeometry);
+  if (content.soundingsRead) lastFileName() = database.DatabaseName;
 }
 
 }  // namespace orva

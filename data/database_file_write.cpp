@@ -1,6 +1,8 @@
 // Writing the profile database file (see database_file.h).
 
 #include "data/database_file.h"
+#include "data/database_file_labels.h"
+#include "data/database_file_tags.h"
 #include "data/profile_block.h"
 #include "data/record_sink.h"
 #include "data/sounding_file_writer.h"
@@ -25,28 +27,6 @@ int writeInt(std::int32_t file, std::string_view tag, std::int32_t value) {
   return writeTaggedRecord(file, tag, kVersion, 0, std::as_bytes(std::span(&value, 1)));
 }
 
-template <class T>
-int writeLabelArray(std::int32_t file, std::string_view tag, const std::array<T, kPlotLabelSlots>& values, int k) {
-  return writeTaggedRecord(file, tag, kVersion, 0, std::as_bytes(std::span(values).first(static_cast<std::size_t>(k))));
-}
-
-// The label records: the first k labels (k clamped to 0..50).
-int writeLabels(std::int32_t file) {
-  const PlotLabels& labels = plotLabels();
-  const int k = std::clamp(labels.LabelCount, 0, kMaxPlotLabels);
-  if (k == 0) return 0;
-  int shortfall = writeLabelArray(file, "CMODL   ", labels.Texts, k);
-  if (shortfall == 0) shortfall = writeLabelArray(file, "XCLAB   ", labels.XCLAB, k);
-  if (shortfall == 0) shortfall = writeLabelArray(file, "YCLAB   ", labels.YCLAB, k);
-  if (shortfall == 0) shortfall = writeLabelArray(file, "WDLAB   ", labels.WDLAB, k);
-  if (shortfall == 0) shortfall = writeLabelArray(file, "HILAB   ", labels.HILAB, k);
-  if (shortfall == 0) shortfall = writeLabelArray(file, "XARRO   ", labels.XARRO, k);
-  if (shortfall == 0) shortfall = writeLabelArray(file, "YARRO   ", labels.YARRO, k);
-  if (shortfall == 0) shortfall = writeLabelArray(file, "IWINDOW ", labels.IWINDOW, k);
-  if (shortfall == 0) shortfall = writeLabelArray(file, "IPARAM  ", labels.IPARAM, k);
-  return shortfall;
-}
-
 // A failed write of the file's own records names the file, wherever it happens (also at byte 0,
 // before any sounding image).
 bool failedWith(std::int32_t file, std::string_view fileName, int shortfall) {
@@ -57,11 +37,6 @@ bool failedWith(std::int32_t file, std::string_view fileName, int shortfall) {
 
 }  // namespace
 
-Logical& databaseModelOnData() {
-  static Logical modelOnData = kFalse;
-  return modelOnData;
-}
-
 bool writeDatabaseFile(std::int32_t file, SoundingDatabase& database, const PlotFrame& mapFrame,
                        const InversionControls& controls, std::string_view fileName) {
   const int n = std::clamp(database.NumSoundings, 0, database.Soundings.size());
@@ -71,25 +46,25 @@ bool writeDatabaseFile(std::int32_t file, SoundingDatabase& database, const Plot
   head.NumProfiles = m;
 
   int shortfall = WriteBinaryChars(file, kDatabaseMagic, static_cast<std::int32_t>(kDatabaseMagic.size()));
-  if (shortfall == 0) shortfall = writeTaggedRecord(file, "DATAHEAD", kVersion, 0, std::as_bytes(std::span(&head, 1)));
-  if (shortfall == 0) shortfall = writeTaggedRecord(file, "MAPAXIS ", kVersion, 0, std::as_bytes(std::span(&mapFrame, 1)));
-  if (shortfall == 0 && n > 0) shortfall = writeInt(file, "SOUNDING", stateCommon().OpenSounding);
+  if (shortfall == 0) shortfall = writeTaggedRecord(file, ovp::DATAHEAD, kVersion, 0, std::as_bytes(std::span(&head, 1)));
+  if (shortfall == 0) shortfall = writeTaggedRecord(file, ovp::MAPAXIS, kVersion, 0, std::as_bytes(std::span(&mapFrame, 1)));
+  if (shortfall == 0 && n > 0) shortfall = writeInt(file, ovp::SOUNDING, stateCommon().OpenSounding);
   if (failedWith(file, fileName, shortfall)) return false;
 
   Name24 writtenName;  // the sounding writer's last-file name: not the database's
   for (int i = 1; i <= n; ++i) {
     if (!WriteSoundingRecord(file, database.Soundings(i), database.Twins(i), framesOf(database.DataFrames, i),
-                             framesOf(database.ModelFrames, i), controls, databaseModelOnData(), fileName,
+                             framesOf(database.ModelFrames, i), controls, database.StoredModelOnData, fileName,
                              writtenName)) {
       return false;
     }
   }
-  if (m > 0 && failedWith(file, fileName, writeInt(file, "PRFLINES", stateCommon().OpenProfile))) return false;
+  if (m > 0 && failedWith(file, fileName, writeInt(file, ovp::PRFLINES, stateCommon().OpenProfile))) return false;
   for (int p = 1; p <= m; ++p) {
     if (failedWith(file, fileName, writeProfileBlock(file, database.Profiles(p)))) return false;
   }
-  shortfall = writeLabels(file);
-  if (shortfall == 0) shortfall = WriteRecordHeader(file, "ENDFILE ", kVersion, 0, 0);
+  shortfall = writeLabelRecords(file, plotLabels());
+  if (shortfall == 0) shortfall = WriteRecordHeader(file, kEndTag, kVersion, 0, 0);
   if (shortfall == 0) shortfall = FlushBinary(file);
   return !failedWith(file, fileName, shortfall);
 }

@@ -2,6 +2,7 @@
 
 #include "data/database_file.h"
 #include "data/document_view.h"
+#include "data/database_maintenance.h"
 #include "data/last_file_name.h"
 #include "data/profile_file.h"
 #include "data/safe_file_name.h"
@@ -119,10 +120,12 @@ void load(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame, I
     }
     return;
   }
-  const DatabaseReadResult result = readDatabaseFile(view, file, database, mapFrame, controls, fileName);
+  DatabaseFileContent content = databaseFileContentFor(database, mapFrame, controls);
+  const DatabaseReadResult result = readDatabaseFile(file, fileName, content);
   CloseBinaryFile(file);
   if (result == DatabaseReadResult::kNotDatabaseFile) return;
-  database.DatabaseName = databaseNameOfFile(fileName);
+  ClearDatabase(view, database);
+  takeDatabaseFileContent(content, database, mapFrame, controls);
   if (result != DatabaseReadResult::kComplete) {
     database.Saved = false;  // a partly read database must never replace its file unasked
     return;

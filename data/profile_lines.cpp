@@ -1,5 +1,6 @@
 // Writing and reading one profile block of the profile database file (see profile_file.h).
 
+#include "data/database_file_tags.h"
 #include "data/profile_block.h"
 #include "data/profile_file.h"
 #include "data/profile_order.h"
@@ -14,47 +15,49 @@
 namespace orva {
 namespace {
 
-constexpr int kFrameBytes = kPlotFrameWords * 4;
 constexpr std::int32_t kVersion = 1;
 
-// The profile's frames that the file stores under a tag, by header index.
-PlotFrame* frameOf(ProfileRecord& profile, const TaggedRecordReader& reader) {
+// The per-position arrays under their tags, in the order the writer writes them.
+template <class Profile, class Visit>
+void forEachPositionArray(Profile& profile, Visit&& visit) {
+  visit(ovp::PLSNAMES, profile.SoundingNames);
+  visit(ovp::PLTYPE, profile.SoundingFamily);
+  visit(ovp::PLISOUND, profile.DatabaseIndex);
+  visit(ovp::PLINEAST, profile.Easting);
+  visit(ovp::PLINNORT, profile.Northing);
+  visit(ovp::PLINSTAT, profile.Distance);
+  visit(ovp::PLINELEV, profile.Elevation);
+}
+
+// The frame pairs stored whole, each frame under its pair's tag with index 1 or 2, in the order
+// the writer writes them.
+struct FramePairRecord {
+  std::string_view tag;
+  std::array<PlotFrame, 2> ProfileRecord::*pair;
+};
+constexpr std::array<FramePairRecord, 4> kFramePairRecords{{
+    {ovp::PFLSAXIS, &ProfileRecord::ProfileDataFrame},
+    {ovp::PFLMAXIS, &ProfileRecord::ProfileModelFrame},
+    {ovp::PSEUAXIS, &ProfileRecord::PseudosectionFrame},
+    {ovp::PFLEAXIS, &ProfileRecord::ElevationFrame},
+}};
+
+// The frame a frame record fills, by its tag and header index: null for another tag (known false)
+// and for an index the record has no frame for (known true).
+PlotFrame* frameOf(ProfileRecord& profile, const TaggedRecordReader& reader, bool& known) {
   const int index = reader.index();
-  auto pairFrame = [index](std::array<PlotFrame, 2>& pair) -> PlotFrame* {
-    return index == 1 || index == 2 ? &pair[static_cast<std::size_t>(index - 1)] : nullptr;
-  };
-  if (reader.isTag("PFLSAXIS")) return pairFrame(profile.ProfileDataFrame);
-  if (reader.isTag("PFLMAXIS")) return pairFrame(profile.ProfileModelFrame);
-  if (reader.isTag("PSEUAXIS")) return pairFrame(profile.PseudosectionFrame);
-  if (reader.isTag("PFLEAXIS")) return pairFrame(profile.ElevationFrame);
-  if (reader.isTag("GZSAXIS ")) {
+  known = true;
+  for (const FramePairRecord& record : kFramePairRecords) {
+    if (!reader.isTag(record.tag)) continue;
+    return index == 1 || index == 2 ? &(profile.*record.pair)[static_cast<std::size_t>(index - 1)] : nullptr;
+  }
+  if (reader.isTag(ovp::GZSAXIS)) {
     return index >= 1 && index <= kZaboFamilies ? &profile.ZaboDataFrames[static_cast<std::size_t>(index - 1)][0]
                                                 : nullptr;
   }
-  if (reader.isTag("GZSMAXIS")) return &profile.ZaboModelFrame;
+  if (reader.isTag(ovp::GZSMAXIS)) return &profile.ZaboModelFrame;
+  known = false;
   return nullptr;
-}
-
-bool isFrameTag(const TaggedRecordReader& reader) {
-  return reader.isTag("PFLSAXIS") || reader.isTag("PFLMAXIS") || reader.isTag("PSEUAXIS") ||
-         reader.isTag("PFLEAXIS") || reader.isTag("GZSAXIS ") || reader.isTag("GZSMAXIS");
-}
-
-// The per-position array a tag fills, as bytes (empty when not allocated).
-std::span<std::byte> positionArrayOf(ProfileRecord& profile, const TaggedRecordReader& reader) {
-  if (reader.isTag("PLSNAMES")) return std::as_writable_bytes(profile.SoundingNames.values());
-  if (reader.isTag("PLINEAST")) return std::as_writable_bytes(profile.Easting.values());
-  if (reader.isTag("PLINNORT")) return std::as_writable_bytes(profile.Northing.values());
-  if (reader.isTag("PLINSTAT")) return std::as_writable_bytes(profile.Distance.values());
-  if (reader.isTag("PLINELEV")) return std::as_writable_bytes(profile.Elevation.values());
-  if (reader.isTag("PLTYPE  ")) return std::as_writable_bytes(profile.SoundingFamily.values());
-  if (reader.isTag("PLISOUND")) return std::as_writable_bytes(profile.DatabaseIndex.values());
-  return {};
-}
-
-bool isPositionTag(const TaggedRecordReader& reader) {
-  return reader.isTag("PLSNAMES") || reader.isTag("PLINEAST") || reader.isTag("PLINNORT") ||
-         reader.isTag("PLINSTAT") || reader.isTag("PLINELEV") || reader.isTag("PLTYPE  ") || reader.isTag("PLISOUND");
 }
 
 // The bytes one position takes in the file's seven arrays.
@@ -80,12 +83,33 @@ bool readHead(TaggedRecordReader& reader, ProfileRecord& profile, bool& complete
   return true;
 }
 
-bool readFrame(TaggedRecordReader& reader, ProfileRecord& profile) {
-  if (reader.skipNewerVersion()) return !reader.failed();
-  PlotFrame* frame = frameOf(profile, reader);
-  if (frame == nullptr) return reader.skipBody();
-  frame->AnnotateTop = kFalse;  // word 37 of a frame written before it existed
-  return reader.readBody(std::as_writable_bytes(std::span(frame, 1)));
+// When the record is a frame record (version-checked), reads it and answers true; ok then tells
+// whether it was read without a read error.
+bool readFrameRecord(TaggedRecordReader& reader, ProfileRecord& profile, bool& ok) {
+  bool known = false;
+  PlotFrame* frame = frameOf(profile, reader, known);
+  if (!known) return false;
+  if (reader.skipNewerVersion()) {
+    ok = !reader.failed();
+  } else if (frame == nullptr) {
+    ok = reader.skipBody();
+  } else {
+    frame->AnnotateTop = kFalse;  // word 37 of a frame written before it existed
+    ok = reader.readBody(std::as_writable_bytes(std::span(frame, 1)));
+  }
+  return true;
+}
+
+// When the record is a per-position array, reads it (no more than the array holds; nothing when
+// it is not allocated) and answers true; ok then tells whether it was read without a read error.
+bool readPositionArray(TaggedRecordReader& reader, ProfileRecord& profile, bool& ok) {
+  bool found = false;
+  forEachPositionArray(profile, [&](std::string_view tag, auto& array) {
+    if (found || !reader.isTag(tag)) return;
+    found = true;
+    ok = reader.readBodyInto(array.values());
+  });
+  return found;
 }
 
 // Writes the records of the block through one chain of transfers; the first failure ends it.
@@ -118,24 +142,18 @@ int writeProfileBlock(std::int32_t file, const ProfileRecord& profile) {
   head.SoundingCount = n;
 
   BlockWriter out(file);
-  out.record("PFLHEAD ", 0, std::as_bytes(std::span(&head, 1)));
-  out.positions("PLSNAMES", profile.SoundingNames, n);
-  out.positions("PLTYPE  ", profile.SoundingFamily, n);
-  out.positions("PLISOUND", profile.DatabaseIndex, n);
-  out.positions("PLINEAST", profile.Easting, n);
-  out.positions("PLINNORT", profile.Northing, n);
-  out.positions("PLINSTAT", profile.Distance, n);
-  out.positions("PLINELEV", profile.Elevation, n);
-  for (int i = 1; i <= 2; ++i) out.frame("PFLSAXIS", i, profile.ProfileDataFrame[static_cast<std::size_t>(i - 1)]);
-  for (int i = 1; i <= 2; ++i) out.frame("PFLMAXIS", i, profile.ProfileModelFrame[static_cast<std::size_t>(i - 1)]);
-  for (int i = 1; i <= 2; ++i) out.frame("PSEUAXIS", i, profile.PseudosectionFrame[static_cast<std::size_t>(i - 1)]);
-  for (int i = 1; i <= 2; ++i) out.frame("PFLEAXIS", i, profile.ElevationFrame[static_cast<std::size_t>(i - 1)]);
+  out.record(ovp::PFLHEAD, 0, std::as_bytes(std::span(&head, 1)));
+  forEachPositionArray(profile, [&](std::string_view tag, const auto& array) { out.positions(tag, array, n); });
+  for (const FramePairRecord& record : kFramePairRecords) {
+    const std::array<PlotFrame, 2>& pair = profile.*record.pair;
+    for (int i = 1; i <= 2; ++i) out.frame(record.tag, i, pair[static_cast<std::size_t>(i - 1)]);
+  }
   for (int f = 1; f <= kZaboFamilies; ++f) {
     const PlotFrame& first = profile.ZaboDataFrames[static_cast<std::size_t>(f - 1)][0];
-    if (first.XOrigin > 0.0f) out.frame("GZSAXIS ", f, first);
+    if (first.XOrigin > 0.0f) out.frame(ovp::GZSAXIS, f, first);
   }
-  out.frame("GZSMAXIS", 1, profile.ZaboModelFrame);
-  out.record("ENDPLINE", 0, {});
+  out.frame(ovp::GZSMAXIS, 1, profile.ZaboModelFrame);
+  out.record(ovp::ENDPLINE, 0, {});
   return out.shortfall();
 }
 
@@ -154,19 +172,15 @@ bool readProfileBlock(TaggedRecordReader& reader, ProfileRecord& profile) {
   profile.ZaboLabelHeight = 0.15f;
   while (reader.nextHeader()) {
     bool ok = true;
-    if (reader.isTag("PFLHEAD ")) {
+    if (reader.isTag(ovp::PFLHEAD)) {
       ok = readHead(reader, profile, complete);
-    } else if (isPositionTag(reader)) {
-      ok = reader.readBody(positionArrayOf(profile, reader));
-    } else if (isFrameTag(reader)) {
-      ok = readFrame(reader, profile);
-    } else if (reader.isTag("XSGRID  ") || reader.isTag("YSGRID  ") || reader.isTag("ZSGRID  ")) {
+    } else if (reader.isTag(ovp::XSGRID) || reader.isTag(ovp::YSGRID) || reader.isTag(ovp::ZSGRID)) {
       ok = reader.skipBody();
-    } else if (reader.isTag("ENDPLINE")) {
+    } else if (reader.isTag(ovp::ENDPLINE)) {
       reader.recordHandled();
       SortProfileByDistance(profile);
       return complete;
-    } else {
+    } else if (!readPositionArray(reader, profile, ok) && !readFrameRecord(reader, profile, ok)) {
       ok = reader.skipUnknownRecord();
       if (ok) continue;
     }

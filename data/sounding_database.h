@@ -14,6 +14,7 @@
 #include "data/record_list.h"
 #include "data/sounding_record.h"
 #include "base/fixed_text.h"
+#include "base/logical.h"
 #include "util/plot_frame.h"
 
 #include <array>
@@ -53,6 +54,9 @@ struct SoundingDatabase : DatabaseHead {
   bool Saved = false;
   // The starting models' IP value: a starting-model setting that the database file has no room for.
   float StartingIpValue = 0.0f;
+  // The model-on-data switch of the database file, stored in every sounding image it holds (not the
+  // display setting): false until a database file is read, then the value of the last sounding read.
+  Logical StoredModelOnData = kFalse;
 
   RecordArray<Name24> SoundingNames;    // (NumSoundings) name of each sounding
   RecordList<SoundingRecord> Soundings;  // (NumSoundings) the soundings

@@ -77,6 +77,7 @@ struct ImageTarget {
   FramesOut modelFrames;
   InversionControls& controls;
   Logical& modelOnData;
+  LastFemGeometry& femGeometry;
 };
 
 Outcome allocationFailed(const ImageTarget& c) {
@@ -275,13 +276,12 @@ Outcome readFrame(const ImageTarget& c, PlotFrame& frame) {
 
 // The first abscissae of a frequency-EM coil sounding are the last FEM geometry: frequency, coil
 // spacing and, with more than two abscissae, the height.
-void takeFemGeometry(const SoundingRecord& s) {
+void takeFemGeometry(const SoundingRecord& s, LastFemGeometry& geometry) {
   if (!isOneOf(s.DataType, kCoilSoundings) || s.TIME.extent(1) < 1) return;
-  StateCommon& state = stateCommon();
   const int columns = s.TIME.extent(2);
-  if (columns >= 1) state.LastFemFrequency = s.TIME(1, 1);
-  if (columns >= 2) state.LastFemSpacing = s.TIME(1, 2);
-  if (s.NumAbscissae > 2 && columns >= 3) state.LastFemHeight = s.TIME(1, 3);
+  if (columns >= 1) geometry.frequency = s.TIME(1, 1);
+  if (columns >= 2) geometry.spacing = s.TIME(1, 2);
+  if (s.NumAbscissae > 2 && columns >= 3) geometry.height = s.TIME(1, 3);
 }
 
 // VOLTAGE and CURRENT: the body fills VOLTS from the first element of the given column on.
@@ -377,7 +377,7 @@ Outcome readSoundingArray(const ImageTarget& c) {
   if (r.isTag(ovr::SM_M_LFX)) return readInto(r, t.LFIX);
   if (r.isTag(ovr::TIME)) {
     const Outcome outcome = readInto(r, s.TIME);
-    if (outcome == Outcome::Read) takeFemGeometry(s);
+    if (outcome == Outcome::Read) takeFemGeometry(s, c.femGeometry);
     return outcome;
   }
   // The voltage and current records exist only in soundings of voltages and currents.
@@ -482,14 +482,35 @@ bool readFileStart(TaggedRecordReader& reader, std::int32_t file, std::string_vi
 
 }  // namespace
 
+LastFemGeometry lastFemGeometry() {
+  const StateCommon& state = stateCommon();
+  return {state.LastFemFrequency, state.LastFemSpacing, state.LastFemHeight};
+}
+
+void setLastFemGeometry(const LastFemGeometry& geometry) {
+  StateCommon& state = stateCommon();
+  state.LastFemFrequency = geometry.frequency;
+  state.LastFemSpacing = geometry.spacing;
+  state.LastFemHeight = geometry.height;
+}
+
 void ReadSoundingRecord(std::int32_t file, SoundingRecord& sounding, SmoothTwin& twin, FramesOut dataFrames,
                         FramesOut modelFrames, InversionControls& controls, Logical& modelOnData,
                         std::string_view fileName, Name24& nameOut, bool& failed) {
+  LastFemGeometry geometry = lastFemGeometry();
+  ReadSoundingRecord(file, sounding, twin, dataFrames, modelFrames, controls, modelOnData, geometry, fileName, nameOut,
+                     failed);
+  setLastFemGeometry(geometry);
+}
+
+void ReadSoundingRecord(std::int32_t file, SoundingRecord& sounding, SmoothTwin& twin, FramesOut dataFrames,
+                        FramesOut modelFrames, InversionControls& controls, Logical& modelOnData,
+                        LastFemGeometry& femGeometry, std::string_view fileName, Name24& nameOut, bool& failed) {
   failed = true;
   sounding.NumShifts = 0;
   TaggedRecordReader reader(file);
   if (!readFileStart(reader, file, fileName)) return;
-  const ImageTarget target{reader, file, sounding, twin, dataFrames, modelFrames, controls, modelOnData};
+  const ImageTarget target{reader, file, sounding, twin, dataFrames, modelFrames, controls, modelOnData, femGeometry};
   while (reader.nextHeader()) {
     if (reader.isTag(kEndTag)) {
       finishImage(sounding, twin, nameOut);

@@ -14,6 +14,18 @@
 
 namespace orva {
 
+// The last FEM geometry: the first abscissae of the last frequency-EM coil sounding read (the
+// height only from a sounding of more than two abscissae).
+struct LastFemGeometry {
+  float frequency = 0.0f;  // Hz
+  float spacing = 0.0f;    // coil spacing, length unit of the sounding
+  float height = 0.0f;     // coil height, length unit of the sounding
+};
+
+// The last FEM geometry of StateCommon (LastFemFrequency, LastFemSpacing, LastFemHeight).
+LastFemGeometry lastFemGeometry();
+void setLastFemGeometry(const LastFemGeometry& geometry);
+
 // Fills the pair, the frames, the inversion controls and the model-on-data switch from the image
 // at the file's current position, up to its end record. The pair comes with every owned array
 // unallocated (NullifySounding); the reader allocates what the header records call for and never
@@ -36,8 +48,13 @@ namespace orva {
 // becomes their size, a resolution or equivalence flag whose arrays fall short of the model's
 // counts is dropped, and equivalence curves that do not cover the data and the model go.
 //
-// Outside its arguments the reader sets only the last FEM geometry of StateCommon, from the
-// first abscissae of a frequency-EM coil sounding.
+// femGeometry takes the geometry of a frequency-EM coil sounding; the reader writes nothing outside
+// its arguments.
+void ReadSoundingRecord(std::int32_t file, SoundingRecord& sounding, SmoothTwin& twin, FramesOut dataFrames,
+                        FramesOut modelFrames, InversionControls& controls, Logical& modelOnData,
+                        LastFemGeometry& femGeometry, std::string_view fileName, Name24& nameOut, bool& failed);
+
+// The same, with the last FEM geometry of StateCommon, which it sets when the reading ends.
 void ReadSoundingRecord(std::int32_t file, SoundingRecord& sounding, SmoothTwin& twin, FramesOut dataFrames,
                         FramesOut modelFrames, InversionControls& controls, Logical& modelOnData,
                         std::string_view fileName, Name24& nameOut, bool& failed);

@@ -94,12 +94,12 @@ TEST_F(BufferedDatabaseFileTest, AReadFailureInsideABlockIsShownAsWithoutBufferi
       ASSERT_GE(handle, 0);
       SoundingDatabase read;
       resetDocumentState(read);
-      InversionControls controls{};
+      DatabaseFileContent content = databaseFileContentFor(read, mapFrame_, InversionControls{});
       MessageBoxScript boxes;
-      EXPECT_NE(readDatabaseFile(view_, handle, read, mapFrame_, controls, "FULL.OVP"), DatabaseReadResult::kComplete);
+      EXPECT_NE(readDatabaseFile(handle, "FULL.OVP", content), DatabaseReadResult::kComplete);
       CloseBinaryFile(handle);
       shown[buffered] = shownTexts(boxes);
-      soundings[buffered] = read.NumSoundings;
+      soundings[buffered] = content.database.NumSoundings;
     }
     EXPECT_EQ(shown[1], shown[0]);
     EXPECT_EQ(soundings[1], soundings[0]);

@@ -92,7 +92,6 @@ class DatabaseFileTest : public ::testing::Test {
     std::filesystem::current_path(folder_.path());
     resetDocumentState(database_);
     plotLabels() = PlotLabels{};
-    databaseModelOnData() = kFalse;
   }
   void TearDown() override { std::filesystem::current_path(startFolder_); }
 
