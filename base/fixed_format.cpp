@@ -376,20 +376,22 @@ bool compactField(std::string_view field, CompactField& out) {
   return true;
 }
 
-// A real rewritten into the form std::from_chars reads: [-]digits[.digits][e[sign]digits].
+// A real rewritten into the form std::from_chars reads: [-]digits[.digits][e[-]digits].
 struct NormalizedReal {
-  std::array<char, kMaxNumberChars + 1> chars;  // +1: the "e" put before a bare exponent sign
+  // The mantissa's characters, then "e" and an exponent of at most a sign and six digits.
+  std::array<char, kMaxNumberChars + 8> chars;
   std::size_t length = 0;
   bool negative = false;
-  // Power of ten of the first nonzero digit, the written exponent included (saturated); tells an
+  // Power of ten of the first nonzero digit, the exponent included (saturated); tells an
   // underflow from an overflow when the value is out of range.
   int magnitude = 0;
 
   void put(char c) { chars[length++] = c; }
 };
 
-// Checks the syntax of a compacted real and normalises it; false for anything that is no real.
-bool normalizeReal(std::string_view text, NormalizedReal& out) {
+// Checks the syntax of a compacted real and normalises it; false for anything that is no real. A
+// mantissa without a point has its last impliedDecimals digits as the fraction (Fw.d input).
+bool normalizeReal(std::string_view text, int impliedDecimals, NormalizedReal& out) {
   std::size_t at = 0;
   const auto peek = [&] { return at < text.size() ? text[at] : '\0'; };
   const auto isSign = [](char c) { return c == '+' || c == '-'; };
@@ -417,34 +419,41 @@ bool normalizeReal(std::string_view text, NormalizedReal& out) {
     out.put(c);
   }
   if (digits == 0) return false;
-  out.magnitude = firstNonzero < 0 ? 0 : integerDigits - 1 - firstNonzero;
-  if (at == text.size()) return true;
 
-  const char marker = toAsciiUpper(peek());
-  if (marker == 'E' || marker == 'D') {
-    ++at;
-  } else if (!isSign(marker)) {
-    return false;
+  int exponent = 0;  // saturated at kNumberCap either way
+  if (at < text.size()) {
+    const char marker = toAsciiUpper(peek());
+    if (marker == 'E' || marker == 'D') {
+      ++at;
+    } else if (!isSign(marker)) {
+      return false;
+    }
+    bool negativeExponent = false;
+    if (isSign(peek())) {
+      negativeExponent = peek() == '-';
+      ++at;
+    }
+    int exponentDigits = 0;
+    for (; isAsciiDigit(peek()); ++at, ++exponentDigits) {
+      exponent = std::min(exponent * 10 + (peek() - '0'), kNumberCap);
+    }
+    if (exponentDigits == 0 || at != text.size()) return false;
+    if (negativeExponent) exponent = -exponent;
   }
-  out.put('e');
-  bool negativeExponent = false;
-  if (isSign(peek())) {
-    negativeExponent = peek() == '-';
-    out.put(peek());
-    ++at;
+  if (!point) exponent -= std::clamp(impliedDecimals, 0, kNumberCap);
+  out.magnitude = (firstNonzero < 0 ? 0 : integerDigits - 1 - firstNonzero) + exponent;
+  if (exponent != 0) {
+    out.put('e');
+    char* const first = out.chars.data() + out.length;
+    const auto [last, error] = std::to_chars(first, out.chars.data() + out.chars.size(), exponent);
+    if (error != std::errc()) return false;
+    out.length += static_cast<std::size_t>(last - first);
   }
-  int exponent = 0;
-  int exponentDigits = 0;
-  for (; isAsciiDigit(peek()); ++at, ++exponentDigits) {
-    exponent = std::min(exponent * 10 + (peek() - '0'), kNumberCap);
-    out.put(peek());
-  }
-  out.magnitude += negativeExponent ? -exponent : exponent;
-  return exponentDigits > 0 && at == text.size();
+  return true;
 }
 
 template <class Real>
-bool readRealAs(std::string_view field, Real& value) {
+bool readRealAs(std::string_view field, int impliedDecimals, Real& value) {
   CompactField text;
   if (!compactField(field, text)) return false;
   if (text.length == 0) {
@@ -452,7 +461,7 @@ bool readRealAs(std::string_view field, Real& value) {
     return true;
   }
   NormalizedReal normal;
-  if (!normalizeReal(text.view(), normal)) return false;
+  if (!normalizeReal(text.view(), impliedDecimals, normal)) return false;
   Real result = 0;
   const char* end = normal.chars.data() + normal.length;
   const auto [stop, error] = std::from_chars(normal.chars.data(), end, result, std::chars_format::general);
@@ -620,8 +629,11 @@ std::string formatReal(const EditDescriptor& descriptor, double value) {
   return formatField(descriptor.width, [&](std::span<char> field) { writeReal(field, descriptor, value); });
 }
 
-bool readReal(std::string_view field, double& value) { return readRealAs(field, value); }
-bool readReal(std::string_view field, float& value) { return readRealAs(field, value); }
+bool readReal(std::string_view field, double& value) { return readRealAs(field, 0, value); }
+bool readReal(std::string_view field, float& value) { return readRealAs(field, 0, value); }
+bool readReal(std::string_view field, int impliedDecimals, float& value) {
+  return readRealAs(field, impliedDecimals, value);
+}
 bool readInteger(std::string_view field, std::int64_t& value) { return readIntegerAs(field, value); }
 bool readInteger(std::string_view field, int& value) { return readIntegerAs(field, value); }
 

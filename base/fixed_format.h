@@ -15,7 +15,8 @@
 // written as "NaN", "Infinity" or "Inf" right-justified.
 //
 // Reading ignores blanks anywhere in the field (so "1 2" reads as 12) and an all-blank field reads
-// as 0. A real may be written in any notation: 12, -12.5, .5, 1.5E3, 1.5e-3, 1.5D3, 1.5+3.
+// as 0. A real may be written in any notation: 12, -12.5, .5, 1.5E3, 1.5e-3, 1.5D3, 1.5+3; an
+// exponent letter without digits (1.5E) is no number.
 
 #include <cstdint>
 #include <span>
@@ -79,6 +80,10 @@ std::string formatReal(const EditDescriptor& descriptor, double value);
 // small for it reads as 0. NaN and infinities are not read.
 bool readReal(std::string_view field, double& value);
 bool readReal(std::string_view field, float& value);
+// The same as an Fw.d input field with d = impliedDecimals: a mantissa written without a point has
+// its last d digits as the fraction ("125" reads 1.25 with d = 2, "125E1" 12.5); one with a point
+// reads as written.
+bool readReal(std::string_view field, int impliedDecimals, float& value);
 // Integers: [sign] digits only.
 bool readInteger(std::string_view field, std::int64_t& value);
 bool readInteger(std::string_view field, int& value);  // fails when the value does not fit 32 bits

@@ -86,15 +86,19 @@ std::int32_t openCommandFileForReading(const FileNameField& field) {
   return -1;
 }
 
-std::int32_t createCommandFile(const FileNameField& field, FileReplacement& replacement) {
-  const std::string name = quoted(field);
+std::int32_t createReplacingFile(std::string_view name, FileReplacement& replacement) {
   if (!existingFile(name).readOnly && beginFileReplacement(name, replacement)) {
     const std::int32_t handle = OpenBinaryCreate(replacement.workName);
     if (handle >= 0) return handle;
     abandonFileReplacement(replacement);
   }
-  cannotOpen(field);
   return -1;
+}
+
+std::int32_t createCommandFile(const FileNameField& field, FileReplacement& replacement) {
+  const std::int32_t handle = createReplacingFile(quoted(field), replacement);
+  if (handle < 0) cannotOpen(field);
+  return handle;
 }
 
 bool finishCommandFile(std::int32_t handle, const FileNameField& field, FileReplacement& replacement, bool written) {

@@ -47,9 +47,11 @@ std::string nameAfterFile(const FileNameField& field);
 // READ-ONLY!" and "CANNOT OPEN FILE: " + field. The handle, or -1 after a message.
 std::int32_t openCommandFileForReading(const FileNameField& field);
 
-// Creates the work file that is to replace the file of the field; the handle, or -1 after the
-// message "CANNOT OPEN FILE: " + field. A file the user may not write is kept (its deletion
-// would fail), with the same message.
+// Creates the work file that is to replace the named file; the handle, or -1 without a message.
+// A file the user may not write is kept (its deletion would fail).
+std::int32_t createReplacingFile(std::string_view name, FileReplacement& replacement);
+
+// The same for the file of the field; -1 after the message "CANNOT OPEN FILE: " + field.
 std::int32_t createCommandFile(const FileNameField& field, FileReplacement& replacement);
 
 // Sends the last of a written work file's bytes (a failure shows the writers' "WRITE ERROR IN

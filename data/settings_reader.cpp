@@ -7,6 +7,7 @@
 #include "toolkit/core/os_services.h"
 #include "base/fixed_format.h"
 #include "util/text_edit.h"
+#include "util/text_line_reader.h"
 #include "util/text_search.h"
 #include "util/text_words.h"
 
@@ -22,22 +23,11 @@ constexpr int kLogicalWidth = 1;   // a logical from its first character (L1)
 using Line256 = FixedText<kLineWidth>;
 using Word20 = FixedText<kWordWidth>;
 
-// Takes the next line into line: cut at 256 characters, blank-padded, without the CR of a CR LF
-// end. False at the end of the file (or on a read error) when no character was left.
-bool readLine(std::istream& file, Line256& line) {
-  line.clear();
-  std::size_t length = 0;  // characters of the whole line, before the cut
-  char last = '\0';
-  bool gotAny = false;
-  for (int c = file.get(); c != std::istream::traits_type::eof(); c = file.get()) {
-    gotAny = true;
-    if (c == '\n') break;
-    last = static_cast<char>(c);
-    if (length < static_cast<std::size_t>(kLineWidth)) line[length] = last;
-    ++length;
-  }
-  if (last == '\r' && length <= static_cast<std::size_t>(kLineWidth)) line[length - 1] = kBlank;
-  return gotAny;
+// Takes the next line into line (a longer line cut at 256 characters). False at the end of the
+// file or on a read error.
+bool readLine(TextLineReader& file, Line256& line) {
+  const TextLineResult result = file.read(line);
+  return result == TextLineResult::kLine || result == TextLineResult::kLongLine;
 }
 
 bool contains(const Line256& line, std::string_view text) {
@@ -162,7 +152,7 @@ enum class ChainEnd {
   Stopped,      // end of file or a value that did not convert: the reading ends
 };
 
-ChainEnd readWindowChain(std::istream& file, SettingsRecords records, Name24& lastFile, Line256& line) {
+ChainEnd readWindowChain(TextLineReader& file, SettingsRecords records, Name24& lastFile, Line256& line) {
   for (const SettingsKey* key : windowKeyChain()) {
     if (!readLine(file, line)) return ChainEnd::Stopped;
     if (!contains(line, key->text)) return ChainEnd::LineWaiting;
@@ -173,7 +163,8 @@ ChainEnd readWindowChain(std::istream& file, SettingsRecords records, Name24& la
 
 }  // namespace
 
-void readSettingsLines(std::istream& file, SettingsRecords records, Name24& lastFile) {
+void readSettingsLines(std::istream& stream, SettingsRecords records, Name24& lastFile) {
+  TextLineReader file(stream);
   Line256 line;
   bool haveLine = readLine(file, line);
   lastFile.clear();

@@ -38,6 +38,13 @@ struct StateCommon {
   float LastFemSpacing = 0.0f;    // coil spacing, length unit of the sounding
   float LastFemHeight = 0.0f;     // coil height, length unit of the sounding
 
+  // --- What the USF header reader keeps for the run (not in the settings file).
+  bool UsfLastAnswer = false;        // the last answer to its questions, the next one's default (Yes)
+  float UsfElectrodeEasting = 0.0f;  // midpoint of the electrodes of the last TX_ELECTRODES line
+  float UsfElectrodeNorthing = 0.0f;
+  float UsfHeight = 0.0f;   // HEIGHT and SPACING of the last sounding header read (coil soundings'
+  float UsfSpacing = 0.0f;  // RAMP and AMPS), each kept until a header gives it anew
+
   // --- The shell's run state (not in the settings file); the calculations read it.
   bool BatchInProgress = false;  // a batch run is in progress: nothing is drawn
   bool DragInProgress = false;   // the user drags the model with the mouse (the shell's mouse-editing flag)

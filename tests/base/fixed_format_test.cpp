@@ -535,6 +535,30 @@ TEST(FixedFormat, ReadsSinglePrecisionRealsWithinFloatRange) {
   }
 }
 
+const ReadFloatRow kImpliedDecimalRows[] = {
+    {"digits without a point take the last seven as the fraction", "45", true, 45e-7F},
+    {"the F15.7 field of 12.5 written without its point", "125000000", true, 12.5F},
+    {"a point given reads as written", "45.", true, 45.0F},
+    {"an exponent applies to the implied fraction", "1E2", true, 1e-5F},
+    {"a point before the exponent reads as written", "1.E2", true, 100.0F},
+    {"a sign and blanks", " - 1 5", true, -15e-7F},
+    {"a blank field", "", true, 0.0F},
+    {"an implied fraction too small for float reads as 0", "1E-40", true, 0.0F},
+    {"garbage", "4S", false, kUnchangedFloat},
+};
+
+TEST(FixedFormat, AnFwdFieldGivesDigitsWithoutAPointImpliedDecimals) {
+  for (const ReadFloatRow& row : kImpliedDecimalRows) {
+    SCOPED_TRACE(row.name);
+    float value = kUnchangedFloat;
+    EXPECT_EQ(readReal(row.text, 7, value), row.ok);
+    EXPECT_FLOAT_EQ(value, row.expected);
+  }
+  float plain = 0.0F;
+  ASSERT_TRUE(readReal("45", 0, plain));
+  EXPECT_EQ(plain, 45.0F);
+}
+
 struct ReadIntegerRow {
   const char* name;
   std::string_view text;

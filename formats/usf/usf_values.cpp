@@ -1,0 +1,205 @@
+#include "formats/usf/usf_values.h"
+
+#include "base/fixed_format.h"
+#include "base/no_value.h"
+#include "toolkit/core/message_box.h"
+#include "util/text_edit.h"
+#include "util/text_words.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+
+namespace orva {
+namespace {
+
+constexpr int kLineNumberWidth = 6;    // "Error at line " + I6
+constexpr int kUsfWordWidth = 30;      // a value word is taken into this many characters
+constexpr int kIntegerWordWidth = 12;  // an integer is read from the word's first 12 characters
+constexpr int kRealWordWidth = 15;     // a real is read as F15.7 ...
+constexpr int kRealImpliedDecimals = 7;
+constexpr int kWideRealWordWidth = 20;  // ... or, by UsfRead3Reals, from 20 characters without them
+
+using UsfWord = FixedText<kUsfWordWidth>;
+
+// What a parser blanks in the line before it takes its words.
+enum class Blanking { kCommas, kCommasAndControls, kCommasControlsAndQuotes };
+
+// The words of a keyword's value, one after the other, from just after the line's first colon.
+class ValueWords {
+ public:
+  // False (and nothing changed) when the line has no colon.
+  bool start(UsfLine& line, Blanking blanking) {
+    const std::size_t colon = line.view().find(':');
+    if (colon == std::string_view::npos) return false;
+    if (blanking != Blanking::kCommas) BlankControlChars(line, kUsfLineWidth);
+    if (blanking == Blanking::kCommasControlsAndQuotes) ReplaceChar(line, kUsfLineWidth, '"', kBlank);
+    ReplaceChar(line, kUsfLineWidth, ',', kBlank);
+    ReplaceChar(line, kUsfLineWidth, '\b', kBlank);
+    line_ = &line;
+    cursor_ = static_cast<int>(colon) + 2;  // the 1-based column after the colon
+    return true;
+  }
+
+  UsfWord next() {
+    UsfWord word;
+    GetWord(line_->view(), kUsfLineWidth, cursor_, word, kUsfWordWidth);
+    return word;
+  }
+
+ private:
+  UsfLine* line_ = nullptr;
+  int cursor_ = 1;
+};
+
+bool readIntegerWord(const UsfWord& word, int& value) {
+  return readInteger(word.view().substr(0, kIntegerWordWidth), value);
+}
+
+// The word as a real after the decimal point is made sure of; F15.7, or width 20 without implied
+// decimals.
+bool readRealWord(UsfWord word, float& value, bool wide = false) {
+  EnsureDecimalPoint(word);
+  if (wide) return readReal(word.view().substr(0, kWideRealWordWidth), 0, value);
+  return readReal(word.view().substr(0, kRealWordWidth), kRealImpliedDecimals, value);
+}
+
+void reportWord(int lineCounter, std::string_view message, const UsfWord& word) {
+  UsfLineError(lineCounter, std::string(message) + std::string(word.trimmed()));
+}
+
+constexpr std::string_view kIntegerError = "Error reading integer value: ";
+constexpr std::string_view kRealError = "Error reading floating point value: ";
+
+// The next words as reals into the targets, each stored as soon as it is read; false after the
+// first that is no number (its message shown).
+bool readRealWords(ValueWords& words, std::span<float* const> targets, int lineCounter, bool wide = false) {
+  for (float* target : targets) {
+    const UsfWord word = words.next();
+    if (!readRealWord(word, *target, wide)) {
+      reportWord(lineCounter, kRealError, word);
+      return false;
+    }
+  }
+  return true;
+}
+
+// The reals of a multi-value parser.
+void readReals(UsfLine& line, std::span<float* const> targets, bool& status, int lineCounter, bool wide = false) {
+  status = true;
+  ValueWords words;
+  if (!words.start(line, Blanking::kCommas)) return;
+  status = !readRealWords(words, targets, lineCounter, wide);
+}
+
+}  // namespace
+
+void UsfLineError(int lineCounter, std::string_view message) {
+  const std::string text = "Error at line " + formatInteger(lineCounter, kLineNumberWidth) + "\r\n" + std::string(message);
+  WMessageBox(kButtonsOk, kIconInformation, 1, text, kUsfErrorTitle);
+}
+
+void UsfReadInt(UsfLine& line, int& value, bool& status, int lineCounter) {
+  status = true;
+  ValueWords words;
+  if (!words.start(line, Blanking::kCommasControlsAndQuotes)) return;
+  const UsfWord word = words.next();
+  if (!readIntegerWord(word, value)) {
+    reportWord(lineCounter, kIntegerError, word);
+    return;
+  }
+  status = false;
+}
+
+void UsfReadReal(UsfLine& line, float& value, bool& status, int lineCounter, char dummy) {
+  status = true;
+  ValueWords words;
+  if (!words.start(line, Blanking::kCommas)) return;
+  const UsfWord word = words.next();
+  if (!readRealWord(word, value)) {
+    if (dummy == kBlank || word.view().find(dummy) == std::string_view::npos) {
+      reportWord(lineCounter, kRealError, word);
+      return;
+    }
+    value = kMissingValue;
+  }
+  status = false;
+}
+
+void UsfRead2Reals(UsfLine& line, float& first, float& second, bool& status, int lineCounter) {
+  const std::array<float*, 2> targets{&first, &second};
+  readReals(line, targets, status, lineCounter);
+}
+
+void UsfRead3Reals(UsfLine& line, float& first, float& second, float& third, bool& status, int lineCounter) {
+  const std::array<float*, 3> targets{&first, &second, &third};
+  readReals(line, targets, status, lineCounter, true);
+}
+
+void UsfRead6Reals(UsfLine& line, std::span<float, 6> values, bool& status, int lineCounter) {
+  std::array<float*, 6> targets{};
+  for (std::size_t k = 0; k < targets.size(); ++k) targets[k] = &values[k];
+  readReals(line, targets, status, lineCounter);
+}
+
+void UsfReadLocation(UsfLine& line, std::span<float> eastings, std::span<float> northings, int count, bool& status,
+                     int lineCounter) {
+  status = true;
+  ValueWords words;
+  if (!words.start(line, Blanking::kCommasAndControls)) return;
+  const UsfWord indexWord = words.next();
+  int index = 0;
+  if (!readIntegerWord(indexWord, index)) {
+    reportWord(lineCounter, kIntegerError, indexWord);
+    return;
+  }
+  const auto usable = static_cast<int>(std::min({static_cast<std::size_t>(std::max(count, 0)), eastings.size(),
+                                                 northings.size()}));
+  if (index < 1 || index > usable) {
+    reportWord(lineCounter, "Integer value out of range: ", indexWord);
+    return;
+  }
+  const auto at = static_cast<std::size_t>(index - 1);
+  for (const auto& [array, message] : {std::pair{eastings, "Error reading easting value: "},
+                                       std::pair{northings, "Error reading northing value: "}}) {
+    const UsfWord word = words.next();
+    if (!readRealWord(word, array[at])) {
+      reportWord(lineCounter, message, word);
+      return;
+    }
+  }
+  status = false;
+}
+
+void UsfReadText(UsfLine& line, std::span<char> text, bool& status) {
+  status = true;
+  const std::string_view view = line.view();
+  const std::size_t colon = view.find(':');
+  if (colon == std::string_view::npos || colon + 2 >= view.size()) return;
+  ReplaceChar(line, kUsfLineWidth, '\'', '"');
+  const auto firstWordFrom = [&](std::size_t at) {  // 0-based position to start from
+    int cursor = static_cast<int>(at) + 1;
+    GetWord(view, kUsfLineWidth, cursor, text, static_cast<int>(text.size()));
+  };
+  const std::size_t open = view.find('"', colon + 1);
+  if (open == std::string_view::npos || open == colon + 1) {
+    firstWordFrom(colon + 1);
+  } else {
+    const std::size_t close = view.find('"', open + 1);
+    if (close != std::string_view::npos && close > open + 1) {
+      assignText(text, view.substr(open + 1, close - open - 1));
+    } else {
+      firstWordFrom(open + 1);
+    }
+  }
+  status = false;
+}
+
+void UsfNextWord(std::string_view line, int& position, std::span<char> word) {
+  GetWord(line, static_cast<int>(line.size()), position, word, static_cast<int>(word.size()));
+}
+
+void UsfReplaceChar(UsfLine& line, char find, char put) { ReplaceChar(line, kUsfLineWidth, find, put); }
+
+}  // namespace orva

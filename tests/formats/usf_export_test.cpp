@@ -1,0 +1,215 @@
+// The USF export commands and their writer frame: the file dialog, the file header, the choice of
+// each sounding's block writer (stand-ins that record their calls), and a file that replaces the
+// old one only when complete.
+
+#include "formats/usf/usf_export.h"
+
+#include "data/data_type.h"
+#include "data/document_view.h"
+#include "data/profile_file.h"
+#include "data/sounding_database.h"
+#include "data/state_common.h"
+#include "formats/usf/usf_block_writer_standins.h"
+#include "formats/usf/usf_writer_dispatch.h"
+#include "tests/formats/usf_text.h"
+#include "tests/support/scoped_file_calls.h"
+#include "tests/support/temporary_folder.h"
+#include "toolkit/window/standard_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace orva {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::fileContent;
+using testing_support::usfErrors;
+using testing_support::writeWholeFile;
+
+constexpr int kSaveDialogFlags = 47;
+
+// The file header of a file of n soundings.
+std::string fileHeader(std::string_view count) {
+  return "//USF: Universal Sounding Format\r\n//SOUNDINGS: " + std::string(count) + "\r\n//END\r\n \r\n";
+}
+
+class UsfExport : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    startFolder_ = fs::current_path();  // the save dialog makes the chosen file's folder current
+    clearUsfBlockWriterCalls();
+  }
+  void TearDown() override {
+    fs::current_path(startFolder_);
+    clearUsfBlockWriterCalls();
+  }
+
+  fs::path file(std::string_view name) const { return folder_.path() / name; }
+  // The names in the folder.
+  std::vector<std::string> folderNames() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_.path())) names.push_back(entry.path().filename());
+    return names;
+  }
+
+  // n soundings of the given types, named S1, S2, ...
+  static RecordList<SoundingRecord> soundingsOf(const std::vector<std::string_view>& types) {
+    RecordList<SoundingRecord> soundings;
+    EXPECT_TRUE(soundings.allocate(static_cast<int>(types.size())));
+    for (int k = 1; k <= soundings.size(); ++k) {
+      soundings(k).DataType = DataTypeName(types[static_cast<std::size_t>(k - 1)]);
+      soundings(k).SoundingName = Name24("S" + std::to_string(k));
+    }
+    return soundings;
+  }
+
+  testing_support::TemporaryFolder folder_;
+  StandardDialogScript dialogs_;
+  MessageBoxScript boxes_;
+
+ private:
+  fs::path startFolder_;
+};
+
+TEST_F(UsfExport, WritesTheFileHeaderAndDispatchesEachSoundingInOrder) {
+  dialogs_.chooseFiles({file("SURVEY.USF").string()});
+  const RecordList<SoundingRecord> soundings = soundingsOf({kWennerArray, kCentralLoopTEM, kMagnetotelluricData});
+  ExportUSF(soundings, 3);
+  ASSERT_EQ(dialogs_.shown().size(), 1u);
+  EXPECT_EQ(dialogs_.shown()[0].filter, "Universal Sounding Format File|*.USF;*.usf|");
+  EXPECT_EQ(dialogs_.shown()[0].title, "Universal Sounding Format File");
+  EXPECT_EQ(dialogs_.shown()[0].flags, kSaveDialogFlags);
+  EXPECT_EQ(fileContent(file("SURVEY.USF")), fileHeader("           3"));
+  EXPECT_EQ(usfBlockWriterCalls(), (std::vector<UsfBlockWriterCall>{
+                                       {"UsfWriteDC", "S1"}, {"UsfWriteLandTEM", "S2"}, {"UsfWriteMT", "S3"}}));
+  EXPECT_EQ(folderNames(), std::vector<std::string>{"SURVEY.USF"});  // no work file left
+  EXPECT_TRUE(boxes_.shown().empty());
+}
+
+TEST_F(UsfExport, ACountOfNoneWritesOnlyTheFileHeaderAndOneBeyondTheListIsHeldToIt) {
+  dialogs_.chooseFiles({file("NONE.USF").string()});
+  dialogs_.chooseFiles({file("TWO.USF").string()});
+  const RecordList<SoundingRecord> soundings = soundingsOf({kWennerArray, kWennerArray});
+  ExportUSF(soundings, 0);
+  EXPECT_EQ(fileContent(file("NONE.USF")), fileHeader("           0"));
+  EXPECT_TRUE(usfBlockWriterCalls().empty());
+  ExportUSF(soundings, 5);
+  EXPECT_EQ(fileContent(file("TWO.USF")), fileHeader("           2"));
+  EXPECT_EQ(usfBlockWriterCalls().size(), 2u);
+}
+
+TEST_F(UsfExport, TheSoundingCommandWritesOneSounding) {
+  dialogs_.chooseFiles({file("ONE.USF").string()});
+  const RecordList<SoundingRecord> soundings = soundingsOf({kVerticalCoaxial});
+  ExportUSFSounding(soundings(1));
+  EXPECT_EQ(fileContent(file("ONE.USF")), fileHeader("           1"));
+  EXPECT_EQ(usfBlockWriterCalls(), std::vector<UsfBlockWriterCall>{{"UsfWriteFEM", "S1"}});
+}
+
+TEST_F(UsfExport, AnExistingFileIsReplaced) {
+  writeWholeFile(file("OLD.USF"), "old content, longer than the new file's header by some way\n");
+  dialogs_.chooseFiles({file("OLD.USF").string()});
+  ExportUSF(soundingsOf({}), 0);
+  EXPECT_EQ(fileContent(file("OLD.USF")), fileHeader("           0"));
+}
+
+TEST_F(UsfExport, ACancelledDialogWritesNothing) {
+  dialogs_.cancelFileDialog();
+  ExportUSF(soundingsOf({kWennerArray}), 1);
+  EXPECT_TRUE(folderNames().empty());
+  EXPECT_TRUE(usfBlockWriterCalls().empty());
+  EXPECT_TRUE(boxes_.shown().empty());
+}
+
+TEST_F(UsfExport, AFileThatCannotBeMadeIsReportedAtLineZeroAndNothingIsWritten) {
+  const std::string name = file("no such folder/X.USF").string();
+  dialogs_.chooseFiles({name});
+  ExportUSF(soundingsOf({kWennerArray}), 1);
+  EXPECT_EQ(usfErrors(boxes_), std::vector<std::string>{"Error at line      0\r\nCANNOT OPEN FILE :" + name});
+  EXPECT_TRUE(usfBlockWriterCalls().empty());
+  EXPECT_TRUE(folderNames().empty());
+}
+
+TEST_F(UsfExport, AWriteErrorIsReportedAndLeavesTheOldFile) {
+  const std::string old = "the old file\n";
+  writeWholeFile(file("FULL.USF"), old);
+  dialogs_.chooseFiles({file("FULL.USF").string()});
+  {
+    const testing_support::ScopedWriteLimit diskFull(40);
+    ExportUSF(soundingsOf({kWennerArray}), 1);
+  }
+  EXPECT_EQ(fileContent(file("FULL.USF")), old);
+  EXPECT_EQ(folderNames(), std::vector<std::string>{"FULL.USF"});
+  ASSERT_EQ(boxes_.shown().size(), 1u);
+  EXPECT_TRUE(boxes_.shown()[0].text.starts_with("WRITE ERROR IN FILE " + file("FULL.USF").string() + " AT BYTE "))
+      << boxes_.shown()[0].text;
+}
+
+TEST_F(UsfExport, NamesContainingEndAreWrittenAfterAWarning) {
+  dialogs_.chooseFiles({file("END.USF").string()});
+  RecordList<SoundingRecord> soundings = soundingsOf({kWennerArray, kWennerArray, kWennerArray});
+  soundings(1).SoundingName = Name24("LEGEND");
+  soundings(3).SoundingName = Name24("BEND-3");
+  ExportUSF(soundings, 3);
+  ASSERT_EQ(boxes_.shown().size(), 1u);
+  EXPECT_EQ(boxes_.shown()[0].text,
+            "These sounding names contain END, which ends a sounding header in some USF readers:\r\n\r\n"
+            "\"LEGEND\", \"BEND-3\"");
+  EXPECT_EQ(boxes_.shown()[0].icon, kIconExclamation);
+  EXPECT_EQ(usfBlockWriterCalls().size(), 3u);
+}
+
+TEST(UsfWriterDispatch, ChoosesTheWriterOfEachDataType) {
+  const struct {
+    std::string_view type;
+    UsfBlockWriter writer;
+  } rows[] = {
+      {kHorizontalCoplanar, UsfWriteFEM},     {kVerticalCoplanar, UsfWriteFEM},
+      {kVerticalCoaxial, UsfWriteFEM},        {kEmConductivityData, UsfWriteEMS},
+      {kMagnetotelluricData, UsfWriteMT},     {kControlledSourceMT, UsfWriteMT},
+      {kCircularLoopHz, UsfWriteClHz},        {kMarineTEMInlineE, UsfWriteMarineTEM},
+      {kMarineTEMBroadsideE, UsfWriteMarineTEM}, {kMarineTEMCrosslineH, UsfWriteMarineTEM},
+      {kMarineTEMEHData, UsfWriteMarineTEM},  {kCentralLoopTEM, UsfWriteLandTEM},
+      {kCoincidentLoopTEM, UsfWriteLandTEM},  {kFixedLoopTEM, UsfWriteLandTEM},
+      {kSegmentedWireTEM, UsfWriteLandTEM},   {kSegmentedWireLOTEM, UsfWriteLandTEM},
+      {kGroundedWireTEM, UsfWriteLandTEM},
+      // Every other name is the DC writer's, these among them.
+      {kSchlumbergerArray, UsfWriteDC},       {kFloatingSchlumberger, UsfWriteDC},
+      {kGroundingImpedance, UsfWriteDC},      {kVerticalHFieldTEM, UsfWriteDC},
+      {kMarineFEMInlineE, UsfWriteDC},        {"", UsfWriteDC},
+      {"central loop tem", UsfWriteDC},
+  };
+  for (const auto& row : rows) EXPECT_EQ(usfBlockWriterFor(row.type), row.writer) << row.type;
+}
+
+TEST_F(UsfExport, TheExampleDatabaseGoesToTheDcAndLandTemWritersInOrder) {
+  SoundingDatabase database;
+  ASSERT_EQ(allocateProfileStorage(database), 0);
+  PlotFrame mapFrame;
+  InversionControls controls;
+  WindowlessView view;
+  bool cancel = true;
+  ProfileFileIO(view, database, mapFrame, controls, "LOAD      ", fs::absolute("../examples/EXAMPLES.OVP").string(),
+                cancel);
+  ASSERT_FALSE(cancel);
+  stateCommon() = StateCommon{};
+  dialogs_.chooseFiles({file("EXAMPLES.USF").string()});
+  ExportUSF(database.Soundings, database.NumSoundings);
+  EXPECT_EQ(fileContent(file("EXAMPLES.USF")), fileHeader("           7"));
+  EXPECT_EQ(usfBlockWriterCalls(),
+            (std::vector<UsfBlockWriterCall>{{"UsfWriteDC", "Mawlamyine 1"},
+                                             {"UsfWriteDC", "Mawlamyine 2"},
+                                             {"UsfWriteDC", "Aung San"},
+                                             {"UsfWriteLandTEM", "MET1"},
+                                             {"UsfWriteLandTEM", "MET5"},
+                                             {"UsfWriteLandTEM", "MET10"},
+                                             {"UsfWriteLandTEM", "MET20"}}));
+  EXPECT_TRUE(boxes_.shown().empty());
+}
+
+}  // namespace
+}  // namespace orva

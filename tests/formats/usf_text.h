@@ -1,0 +1,73 @@
+#pragma once
+// USF text read from memory through the header readers, and the boxes the readers show.
+
+#include "formats/usf/usf_header.h"
+#include "formats/usf/usf_read_channel.h"
+#include "formats/usf/usf_values.h"
+#include "toolkit/core/message_box.h"
+
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace orva::testing_support {
+
+class UsfText {
+ public:
+  explicit UsfText(std::string text) : stream_(std::move(text)), channel(stream_) {}
+
+  // UsfReadHeader; the status.
+  bool readHeader(int& count) {
+    bool status = false;
+    UsfReadHeader(count, channel, lineCounter, status);
+    return status;
+  }
+  // UsfReadSounding; the status.
+  bool readSounding(SoundingData& sounding) {
+    bool status = false;
+    int number = 0;
+    UsfReadSounding(sounding, channel, number, lineCounter, status);
+    return status;
+  }
+  // Passes over a data block: its lines up to the endLines-th line that ends a block (a TEM block
+  // ends once per sweep).
+  void skipDataBlock(int endLines = 1) {
+    UsfLine line;
+    while (endLines > 0 && channel.readLine(line, lineCounter) == UsfLineRead::kLine) {
+      if (endsUsfHeader(line)) --endLines;
+    }
+  }
+
+ private:
+  std::istringstream stream_;  // before the channel, which reads it
+
+ public:
+  UsfReadChannel channel;
+  int lineCounter = 0;
+};
+
+// The texts of the "USF File Error" boxes shown, in order.
+inline std::vector<std::string> usfErrors(const MessageBoxScript& boxes) {
+  std::vector<std::string> texts;
+  for (const MessageBoxRequest& box : boxes.shown()) {
+    if (box.title == kUsfErrorTitle) texts.push_back(box.text);
+  }
+  return texts;
+}
+
+// The text of a "USF File Error" box for a line.
+inline std::string usfError(std::string_view lineNumber, std::string_view message) {
+  return "Error at line " + std::string(lineNumber) + "\r\n" + std::string(message);
+}
+
+// The questions asked (the library's Yes/No boxes), in order.
+inline std::vector<std::string> questions(const MessageBoxScript& boxes) {
+  std::vector<std::string> texts;
+  for (const MessageBoxRequest& box : boxes.shown()) {
+    if (box.buttons == kButtonsYesNo) texts.push_back(box.text);
+  }
+  return texts;
+}
+
+}  // namespace orva::testing_support

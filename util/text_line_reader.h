@@ -1,0 +1,51 @@
+#pragma once
+// The one reader of the program's text files (the settings file, USF files): lines, one at a time,
+// into blank-padded records of a fixed width.
+//
+// - A line ends at a line feed; a carriage return just before it (or at the end of the file) is
+//   part of the line end, so CR LF and LF files read alike. Text is bytes: nothing is converted,
+//   NULs and other control characters included.
+// - A line longer than the record fills it and is told apart (kLongLine); the rest of the line is
+//   skipped without being stored, whatever its length. lineLength() gives the whole length.
+// - The end of the file is told from a read error: a stream buffer that fails a read by throwing
+//   (as the standard file buffer does when the system refuses a read) gives kReadError, and every
+//   later call too; the partial line is dropped.
+
+#include <cstdint>
+#include <istream>
+#include <span>
+
+namespace orva {
+
+enum class TextLineResult {
+  kLine,       // a line, in the record
+  kLongLine,   // a line longer than the record: its first characters are in the record
+  kEnd,        // the end of the file: no character was left
+  kReadError,  // the stream failed
+};
+
+class TextLineReader {
+ public:
+  // Reads from the stream's present position; the stream must stay alive while the reader reads.
+  explicit TextLineReader(std::istream& stream);
+
+  // The next line into record (blank-padded); on kEnd and kReadError the record is blank.
+  TextLineResult read(std::span<char> record);
+
+  // Characters of the last line read, without its line end (also beyond the record's width).
+  std::int64_t lineLength() const { return lineLength_; }
+
+  // The bytes after the lines read so far, when the stream can tell its size (a file or a string);
+  // kUnknownSize for one that cannot (a pipe).
+  std::int64_t bytesLeft() const;
+  static constexpr std::int64_t kUnknownSize = INT64_MAX;
+
+ private:
+  std::streambuf* buffer_;
+  std::int64_t size_ = kUnknownSize;  // bytes from the start position to the end; kUnknownSize
+  std::int64_t consumed_ = 0;         // bytes taken from the start position
+  std::int64_t lineLength_ = 0;
+  bool failed_ = false;
+};
+
+}  // namespace orva
