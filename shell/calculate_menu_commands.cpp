@@ -5,8 +5,8 @@
 
 #include "data/later_subsystem_standins.h"
 #include "data/state_common.h"
-#include "inversion/calc_forward.h"
 #include "inversion/invert_loop.h"
+#include "shell/calculation_commands.h"
 #include "shell/inversion_commands.h"
 #include "shell/inversion_progress_dialog.h"
 #include "shell/shell.h"
@@ -25,7 +25,7 @@ void Shell::CalculateForward() {
   if (CurrentWindow > 0 && CurrentWindow == common.SoundingWindow) {
     WindowChoose(common.SoundingWindow);
     common.BatchInProgress = false;
-    CalcForward(WorkSounding, WorkTwin, DataFrames, ModelFrames, Cancelled);
+    forwardAndRedraw(WorkSounding, WorkTwin, DataFrames, ModelFrames, Cancelled, Calculation);
     SetSoundingMenuChecks(WorkSounding, WorkTwin);
     markOpenProfileChanged();
     common.LAYERED = true;

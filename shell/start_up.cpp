@@ -171,7 +171,7 @@ bool Shell::StartUp() {
   applyStartingGeometry(startingGeometry(WScreenQuery(1), WScreenQuery(2)), settings, common);
   resetViewSwitches(common);
   resetDocument();
-  installSoundingRedraw(&RedrawSounding);  // the database routines and the calculations redraw the window
+  installSoundingRedraw(&RedrawSounding);  // the database routines redraw the window
   common.ToolkitErrorMode = 0;
   common.LogSession = false;
 
