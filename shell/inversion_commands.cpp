@@ -106,7 +106,8 @@ struct SmoothFit {
     InversionWindowObserver observer(dataFrames, modelFrames, dialogId, kSmoothFitStatusPart, state.inversionPlace,
                                      afterRun);
     twin.ResponseValid = kFalse;
-    return InvertLoop(twin, ForwardSolverFor(twin), solverContext(state), triple, jacobianReuse, state.work, observer);
+    return InvertLoop(twin, ForwardSolverFor(twin), solverContext(state), triple, jacobianReuse, state.work,
+                      observer);
   }
 
   void redraw() {

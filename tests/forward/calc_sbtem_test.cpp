@@ -12,6 +12,7 @@
 #include "base/no_value.h"
 #include "data/data_type.h"
 #include "forward/calc_tem.h"
+#include "tests/forward/borehole_sounding_fixture.h"
 #include "tests/forward/surface_borehole_reference.h"
 #include "tests/support/collecting_context.h"
 
@@ -19,37 +20,7 @@ namespace orva {
 namespace {
 
 using testing_support::boreholeReferenceRows;
-
-SoundingRecord boreholeSounding(std::string_view type, float depth, std::string_view waveform = "STEP OFF") {
-  SoundingRecord s;
-  const auto& times = testing_support::kBoreholeTimes;
-  const int n = static_cast<int>(times.size());
-  s.DataType.assign(type);
-  s.SourceMode.assign(waveform);
-  s.DataUnit.assign("Amp/M");
-  s.NumPoints = n;
-  s.NumComponents = 1;
-  s.NumAbscissae = 1;
-  s.NumLayers = 3;
-  s.PropsPerLayer = 1;
-  s.NumParams = 5;
-  s.TIME.allocate(n, 1);
-  s.VOLTS.allocate(n, 1, 1, 1.0f);
-  s.SVOLT.allocate(n, 1);
-  s.LMASK.allocate(n, 1, 1, kFalse);
-  s.PAR.allocate(5);
-  for (int i = 1; i <= n; ++i) s.TIME(i, 1) = times[static_cast<std::size_t>(i - 1)];
-  for (int j = 1; j <= 3; ++j) s.PAR(j) = testing_support::kBoreholeRho[static_cast<std::size_t>(j - 1)];
-  for (int j = 1; j <= 2; ++j) s.PAR(3 + j) = testing_support::kBoreholeThickness[static_cast<std::size_t>(j - 1)];
-  s.TxEasting1 = testing_support::kWireEast1;
-  s.TxNorthing1 = testing_support::kWireNorth1;
-  s.TxEasting2 = testing_support::kWireEast2;
-  s.TxNorthing2 = testing_support::kWireNorth2;
-  s.Easting = testing_support::kBoreholeEast;
-  s.Northing = testing_support::kBoreholeNorth;
-  s.RxDepth = depth;
-  return s;
-}
+using testing_support::boreholeSounding;
 
 double ezNormalisation(double depth) {
   const double r1 = std::hypot(testing_support::kBoreholeEast - testing_support::kWireEast1,

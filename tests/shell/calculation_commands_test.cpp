@@ -10,9 +10,6 @@
 #include "data/later_subsystem_standins.h"
 #include "data/sounding_pair.h"
 #include "forward/ip_response.h"
-#include "inversion/forward_routine_table.h"
-#include "inversion/inversion_summary_text.h"
-#include "inversion/invert_loop.h"
 #include "inversion/smooth_start.h"
 #include "shell/inversion_window_observer.h"
 #include "tests/forward/dc_sounding_fixture.h"
@@ -165,38 +162,8 @@ TEST_F(CalculationCommandsTest, CancelBeforeTheFirstStepLeavesTheModelAndIsRepor
   EXPECT_FALSE(PollInterrupt(0)) << "forgotten after the interactive command";
 }
 
-// After an interactive multiple-iteration run each model is drawn once: the iterations' models by the
-// window that follows the run, the last one by the closing's redraw alone; the fit's status part
-// shows the fit with how the run ended, which the debug log keeps too.
-TEST_F(CalculationCommandsTest, AMultipleIterationRunDrawsEachModelOnceAndReportsHowItEnded) {
-  testing_support::TemporaryFolder folder;
-  ASSERT_TRUE(openDebugLog(false, folder.path()));
-  Pair pair;
-  // The same run on a copy tells what the command's run does.
-  SoundingRecord copy = pair.sounding;
-  copy.EquivalencePresent = kFalse;
-  copy.OccamSwitch = kFalse;
-  IterationWorkspace work;
-  InversionObserver quiet;
-  int copyReuse = 0;
-  const InversionSummary expected = InvertLoop(copy, ForwardSolverFor(copy), testing_support::CollectingContext(),
-                                               InversionTriple{}, copyReuse, work, quiet);
-  ASSERT_GE(expected.iterations, 2);
-
-  InvertLayered(pair.sounding, pair.twin, dataFrames, modelFrames, InversionTriple{}, reuse, kInversionProgressDialog,
-                interrupted, state);
-  closeDebugLog();
-  EXPECT_TRUE(sameBits(pair.sounding.PAR, copy.PAR));
-  EXPECT_EQ(window.redraws(), 1);
-  EXPECT_EQ(window.modelsDrawn(), expected.iterations);
-  EXPECT_EQ(window.statusText(kLayeredFitStatusPart), fitSummaryStatusText(pair.sounding.MisfitPercent, expected));
-  const std::string log = testing_support::fileContent(folder.path() / std::string(kDebugLogFileName));
-  EXPECT_NE(log.find("InvertLayered: sounding \"" + pair.sounding.SoundingName.str() + "\": " +
-                     inversionSummaryText(expected) + "\r\n"),
-            std::string::npos)
-      << log;
-}
-
+// A single iteration draws its model once, by the closing's redraw, and tells how it ended as a run
+// of one iteration (the multiple-iteration command: tests/shell/inversion_command_session_test.cpp).
 TEST_F(CalculationCommandsTest, ASingleIterationIsReportedAsARunOfOneIteration) {
   testing_support::TemporaryFolder folder;
   ASSERT_TRUE(openDebugLog(false, folder.path()));

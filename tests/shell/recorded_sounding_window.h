@@ -1,8 +1,9 @@
 #pragma once
-// The sounding window open (Qt's offscreen platform) with its seven status-bar parts and its drawing
-// recorded, for the tests that count what a command draws: every redraw of the whole window
-// (RedrawSounding) shows the title and status bar (ShowTitle) once, and every model drawn writes the
-// model plot's heading (the report title, one character here, drawn as a text of its own).
+// The sounding window's drawing recorded, for the tests that count what a command draws: every
+// redraw of the whole window (RedrawSounding) shows the title and status bar (ShowTitle) once, and
+// every model drawn writes the model plot's heading (the report title, one character here, drawn as
+// a text of its own). RecordedSoundingWindow also opens the window (Qt's offscreen platform) with
+// its seven status-bar parts, for the tests that run a command without the program's loop.
 
 #include <algorithm>
 #include <string>
@@ -20,21 +21,17 @@
 
 namespace orva::testing_support {
 
-class RecordedSoundingWindow {
+class SoundingWindowDrawings {
  public:
   static constexpr std::string_view kHeading = "~";
 
-  RecordedSoundingWindow() : window_(400, 300, kDefaultWindowFlags | kWindowStatusBar) {
-    const int widths[] = {40, 40, 120, 60, 120, 40, -1};  // pixels; the last part stretches
-    WindowChoose(window_.number());
-    WindowStatusParts(7, widths, nullptr, 1);
-    PlotPen(1.0f, 0.0f, kPenInitialise);  // the plotting page, as the program starts it
-    forget();
+  SoundingWindowDrawings() {
     stateCommon().PreparedForTitle.assign(kHeading);
+    forget();
   }
-  ~RecordedSoundingWindow() { stateCommon().PreparedForTitle.assign(""); }
-  RecordedSoundingWindow(const RecordedSoundingWindow&) = delete;
-  RecordedSoundingWindow& operator=(const RecordedSoundingWindow&) = delete;
+  ~SoundingWindowDrawings() { stateCommon().PreparedForTitle.assign(""); }
+  SoundingWindowDrawings(const SoundingWindowDrawings&) = delete;
+  SoundingWindowDrawings& operator=(const SoundingWindowDrawings&) = delete;
 
   // Redraws of the whole window since the stand-ins' record was last cleared.
   int redraws() const {
@@ -54,12 +51,26 @@ class RecordedSoundingWindow {
     devices_.clear();
     clearStandInCalls();
   }
+
+ private:
+  RecordingDevices devices_;
+};
+
+class RecordedSoundingWindow : public SoundingWindowDrawings {
+ public:
+  RecordedSoundingWindow() : window_(400, 300, kDefaultWindowFlags | kWindowStatusBar) {
+    const int widths[] = {40, 40, 120, 60, 120, 40, -1};  // pixels; the last part stretches
+    WindowChoose(window_.number());
+    WindowStatusParts(7, widths, nullptr, 1);
+    PlotPen(1.0f, 0.0f, kPenInitialise);  // the plotting page, as the program starts it
+    forget();
+  }
+
   int number() const { return window_.number(); }
   std::string statusText(int part) const { return windowSlot(window_.number()).native->statusText(part); }
 
  private:
   SoundingWindow window_;
-  RecordingDevices devices_;
 };
 
 }  // namespace orva::testing_support
