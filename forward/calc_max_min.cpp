@@ -10,7 +10,6 @@
 #include "forward/em_coil_transforms.h"
 #include "forward/em_half_space.h"
 #include "forward/solver_frame.h"
-#include "util/library_messages.h"
 
 namespace orva {
 namespace {
@@ -77,12 +76,12 @@ void addCoilResidual(MisfitSums& sums, const SoundingRecord& s, int i, int c, bo
 
 }  // namespace
 
-void CalcMaxMin(SoundingRecord& sounding) {
+void CalcMaxMin(SoundingRecord& sounding, const SolverContext& context) {
   EmWorkArea work;
-  CalcMaxMin(sounding, work);
+  CalcMaxMin(sounding, work, context);
 }
 
-void CalcMaxMin(SoundingRecord& s, EmWorkArea& work) {
+void CalcMaxMin(SoundingRecord& s, EmWorkArea& work, const SolverContext& context) {
   const int points = coilSolverPoints(s);
   if (s.NumLayers < 1 || points < 1) return;
   CoilModel model;
@@ -92,7 +91,7 @@ void CalcMaxMin(SoundingRecord& s, EmWorkArea& work) {
     return;
   }
   if (!prepareEmWorkArea(work, model.layerValues, model.boundaries, model.useDepths, LayerValues::Resistivities, 1)) {
-    LibMessage("Allocation error in CalcMaxMin");
+    context.diagnostics.message("Allocation error in CalcMaxMin");
     return;
   }
 

@@ -16,7 +16,6 @@
 #include "forward/mt_impedance.h"
 #include "forward/solver_frame.h"
 #include "base/allocation.h"
-#include "util/library_messages.h"
 #include "base/no_value.h"
 
 namespace orva {
@@ -139,7 +138,7 @@ bool isMaskedValue(const SoundingRecord& s, int i, int j) {
 
 }  // namespace
 
-void CalcMT(SoundingRecord& s) {
+void CalcMT(SoundingRecord& s, const SolverContext& context) {
   const int layers = s.NumLayers;
   const int points = std::min({s.NumPoints, s.TIME.extent(1), s.VOLTS.extent(1), s.SVOLT.extent(1)});
   if (layers < 1 || points < 1) return;
@@ -172,7 +171,7 @@ void CalcMT(SoundingRecord& s) {
     wire = wireGeometry(s);
   }
   if (!allocated) {
-    LibMessage("Allocation error in CalcMT");
+    context.diagnostics.message("Allocation error in CalcMT");
     markInvalidModel(s, firstColumn);
     return;
   }

@@ -127,7 +127,7 @@ std::complex<double> StoBoreKernel(SurfaceBoreholeWork& w, double omega) {
   return w.hzUnitCode == 2 ? w.sourceCurrent * integral / kFourPiForAmperesPerMetre : kFourHundredPi * integral;
 }
 
-bool StoBore(SoundingRecord& s, bool hz, SurfaceBoreholeWork& w) {
+bool StoBore(SoundingRecord& s, bool hz, SurfaceBoreholeWork& w, DiagnosticsSink& diagnostics) {
   if (!fillLayers(s, w)) return false;
   const double lengthFactor = marineLengthFactor(s);
   const auto length = [&](float value) { return static_cast<float>(static_cast<double>(value) * lengthFactor); };
@@ -167,7 +167,8 @@ bool StoBore(SoundingRecord& s, bool hz, SurfaceBoreholeWork& w) {
   series.stepOn = false;
   series.tooManyPoints = "Too many points in StoBore";
   return respondAtDataTimes(
-      s, series, [&](double omega) { return hz ? StoBoreKernel(w, omega) : StoBoreIntegrand(w, omega); }, w.series);
+      s, series, [&](double omega) { return hz ? StoBoreKernel(w, omega) : StoBoreIntegrand(w, omega); }, w.series,
+      diagnostics);
 }
 
 }  // namespace orva

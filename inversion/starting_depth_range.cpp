@@ -124,7 +124,8 @@ float HalfSpaceScan(SoundingRecord& record, ForwardSolver solver, StartingModelU
     record.PAR(1) = start;
     record.ResponseValid = kFalse;
     int jacobianReuse = 0;
-    const InversionSummary summary = InvertLoop(record, solver, run.triple, jacobianReuse, run.work, run.fits);
+    const InversionSummary summary =
+        InvertLoop(record, solver, run.context, run.triple, jacobianReuse, run.work, run.fits);
     if (summary.status != 0) cancel = true;
     if (summary.interrupted) break;
     const float misfit = record.MisfitPercent;

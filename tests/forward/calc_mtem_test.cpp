@@ -16,8 +16,8 @@
 #include "data/settings_common.h"
 #include "tests/forward/marine_tem_reference.h"
 #include "tests/forward/marine_tem_sounding_fixture.h"
+#include "tests/support/collecting_context.h"
 #include "tests/support/temporary_folder.h"
-#include "toolkit/core/message_box.h"
 #include "util/debug_log.h"
 
 namespace orva {
@@ -26,9 +26,9 @@ namespace {
 using testing_support::makeMarineTemSounding;
 using testing_support::MarineTemSpec;
 
-constexpr int kGaverStehfest = 1;
-constexpr int kDigitalFilter = 2;
-constexpr int kSecondDigitalFilter = 3;
+constexpr int kGaverStehfest = kGaverStehfestMethod;
+constexpr int kDigitalFilter = kDigitalFilterMethod;
+constexpr int kSecondDigitalFilter = kVessikMethod;
 
 // A 3-layer seabed under 1 km of sea, a point dipole, step-on, at three times and 1 km.
 MarineTemSpec threeLayerSpec(std::string_view type) {
@@ -36,8 +36,9 @@ MarineTemSpec threeLayerSpec(std::string_view type) {
 }
 
 SoundingRecord computed(SoundingRecord s, int method = kGaverStehfest) {
+  const testing_support::CollectingContext context(method);
   MarineTemWork work;
-  CalcMTEM(s, work, method);
+  CalcMTEM(s, work, context);
   return s;
 }
 
@@ -86,9 +87,9 @@ TEST(CalcMTEM, ByGaverStehfestAgreesWithEmpymodForADipoleOnTheSeaFloor) {
     if (c.sourceHeight != 0.0f) continue;
     SCOPED_TRACE(caseName(c));
     MarineTemWork work;
-    int method = kGaverStehfest;
+    const testing_support::CollectingContext context(kGaverStehfest);
     SoundingRecord s = referenceSounding(c);
-    CalcMTEM(s, work, method);
+    CalcMTEM(s, work, context);
     const double largest = largestOf(c.values);
     for (std::size_t i = 0; i < c.times.size(); ++i) {
       const double expected = c.values[i];
@@ -148,13 +149,14 @@ TEST(CalcMTEM, TheTwoMethodsAgree) {
   }
 }
 
-TEST(CalcMTEM, TheMethodIsChosenByTypeAndVariantAndTheChoiceStays) {
+// The method the context gives, unless the sounding forces one for its own run.
+TEST(CalcMTEM, TheMethodIsChosenByTypeAndVariant) {
   struct Row {
     std::string name;
     std::string_view type;
     int soundingMode;
-    int methodBefore;
-    int methodAfter;
+    int method;      // the context's
+    int methodUsed;  // the run's: seen in the work the methods do
     bool computed;
     std::string message;  // "" for none
   };
@@ -170,7 +172,7 @@ TEST(CalcMTEM, TheMethodIsChosenByTypeAndVariantAndTheChoiceStays) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    MessageBoxScript script;
+    const testing_support::CollectingContext context(row.method);
     MarineTemSpec spec = threeLayerSpec(row.type);
     spec.times = {1.0f};
     spec.components = row.type == kMarineTEMEHData ? 2 : 1;
@@ -179,12 +181,12 @@ TEST(CalcMTEM, TheMethodIsChosenByTypeAndVariantAndTheChoiceStays) {
     s.SoundingMode = row.soundingMode;
     s.SVOLT.fill(7.0f);
     s.Misfit = 0.5f;
-    int method = row.methodBefore;
     MarineTemWork work;
-    CalcMTEM(s, work, method);
-    EXPECT_EQ(method, row.methodAfter);
+    CalcMTEM(s, work, context);
     EXPECT_EQ(isTrue(s.ResponseValid), row.computed);
     if (row.computed) {
+      EXPECT_EQ(work.stehfest.quadrature.transforms > 0, row.methodUsed == kGaverStehfest);
+      EXPECT_EQ(work.series.kernel.recursions > 0, row.methodUsed == kDigitalFilter);
       EXPECT_GT(s.SVOLT(1, 1), 0.0f);
       EXPECT_LT(s.SVOLT(1, 1), 1.0f);
     } else {
@@ -194,30 +196,41 @@ TEST(CalcMTEM, TheMethodIsChosenByTypeAndVariantAndTheChoiceStays) {
       EXPECT_EQ(s.MisfitPercent, kInvalidMisfit);
     }
     if (row.message.empty()) {
-      EXPECT_TRUE(script.shown().empty());
+      EXPECT_TRUE(context.messages.reports().empty());
     } else {
-      ASSERT_EQ(script.shown().size(), 1u);
-      EXPECT_EQ(script.shown()[0].text, row.message);
+      EXPECT_EQ(context.messages.texts(), std::vector<std::string>{row.message});
     }
   }
 }
 
 TEST(CalcMTEM, TheDigitalFilterRefusesAnisotropicBroadsideModels) {
-  MessageBoxScript script;
+  const testing_support::CollectingContext context(kDigitalFilter);
   MarineTemSpec spec = threeLayerSpec(kMarineTEMBroadsideE);
   spec.vertical = {2.0f, 50.0f, 2.0f};
-  SoundingRecord s = computed(makeMarineTemSounding(spec), kDigitalFilter);
-  ASSERT_EQ(script.shown().size(), 1u);
-  EXPECT_EQ(script.shown()[0].text, "Forward solution not available with Dresko MTEM code for Marine TEM B-Side E");
+  SoundingRecord s = makeMarineTemSounding(spec);
+  CalcMTEM(s, context);
+  EXPECT_EQ(context.messages.texts(),
+            std::vector<std::string>{"Forward solution not available with Dresko MTEM code for Marine TEM B-Side E"});
   EXPECT_EQ(s.Misfit, kInvalidMisfit);
 }
 
-TEST(CalcMTEM, TheOneArgumentSolverKeepsItsMethodInTheSettings) {
+// A method the joint type forces is a choice for its own run: neither the setting nor the next
+// sounding of the same context sees it.
+TEST(CalcMTEM, AMethodForcedForOneSoundingIsNotKept) {
   const int saved = settingsCommon().Method;
   settingsCommon().Method = kGaverStehfest;
+  const testing_support::CollectingContext context(kGaverStehfest);
   SoundingRecord joint = makeMarineTemSounding(threeLayerSpec(kMarineTEMEHData));
-  CalcMTEM(joint);
-  EXPECT_EQ(settingsCommon().Method, kDigitalFilter);
+  joint.EOffset = joint.HOffset = 1000.0f;
+  MarineTemWork jointWork;
+  CalcMTEM(joint, jointWork, context);
+  EXPECT_GT(jointWork.series.kernel.recursions, 0) << "by the digital filter";
+  EXPECT_EQ(settingsCommon().Method, kGaverStehfest);
+  SoundingRecord inlineE = makeMarineTemSounding(threeLayerSpec(kMarineTEMInlineE));
+  MarineTemWork inlineWork;
+  CalcMTEM(inlineE, inlineWork, context);
+  EXPECT_GT(inlineWork.stehfest.quadrature.transforms, 0) << "by Gaver-Stehfest, the context's method";
+  EXPECT_EQ(inlineWork.series.kernel.recursions, 0);
   settingsCommon().Method = saved;
 }
 
@@ -301,21 +314,21 @@ TEST(CalcMTEM, ModelsThatCannotBeComputedGetTheInvalidModelMarks) {
        }},
       {"a model shorter than its counts", [](SoundingRecord& s) { s.NumLayers = 4; }},
   };
-  MessageBoxScript script;
+  const testing_support::CollectingContext context(kGaverStehfest);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     SoundingRecord s = makeMarineTemSounding(threeLayerSpec(kMarineTEMInlineE));
     s.ResponseValid = kTrue;
     s.InStep = kTrue;
     row.spoil(s);
-    s = computed(std::move(s));
+    CalcMTEM(s, context);
     EXPECT_EQ(s.Misfit, kInvalidMisfit);
     EXPECT_EQ(s.MisfitPercent, kInvalidMisfit);
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.SVOLT(i, 1), kMissingValue);
     EXPECT_TRUE(isTrue(s.ResponseValid));
     EXPECT_TRUE(isTrue(s.InStep));
   }
-  EXPECT_TRUE(script.shown().empty());
+  EXPECT_TRUE(context.messages.reports().empty());
   // A sea depth of 0 is a source under the air: computed.
   SoundingRecord shallow = makeMarineTemSounding(threeLayerSpec(kMarineTEMInlineE));
   shallow.SeaDepth = 0.0f;
@@ -403,8 +416,8 @@ TEST(CalcMTEM, OnSeveralThreadsAtOnceGivesTheSingleThreadedResultsBitForBit) {
     threads.emplace_back([&ready, &s] {
       ready.arrive_and_wait();
       MarineTemWork work;
-      int method = kGaverStehfest;
-      CalcMTEM(s, work, method);
+      const testing_support::CollectingContext context(kGaverStehfest);
+      CalcMTEM(s, work, context);
     });
   }
   for (std::thread& t : threads) t.join();

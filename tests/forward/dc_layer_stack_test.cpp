@@ -10,6 +10,7 @@
 #include "forward/dc_fixed_filters.h"
 #include "tests/forward/dc_sounding_fixture.h"
 #include "tests/forward/dc_transform_baseline.h"
+#include "tests/support/collecting_context.h"
 
 namespace orva {
 namespace {
@@ -190,12 +191,13 @@ TEST(DcLayerStack, EveryArrayKeepsItsResponse) {
 }
 
 TEST(DcLayerStack, CalcDCWritesTheResponsesOfTheEarlierKernelPath) {
+  testing_support::CollectingContext context;
   // A 19-point Schlumberger sounding over three layers, as the benchmark runs it: every stored
   // response is the earlier path's value rounded to the stored precision.
   const std::vector<float> model = {100.0f, 10.0f, 1000.0f, 5.0f, 20.0f};
   SoundingRecord s = testing_support::makeDcSounding(
       {.type = "Schlumberger Array  ", .spacings = testing_support::logSpacings(19, 6.0), .par = model, .layers = 3});
-  CalcDC(s);
+  CalcDC(s, context);
   std::vector<float> par = model;
   const DcWorkModel baselineModel{3, 1, false, par};
   for (int i = 1; i <= s.NumPoints; ++i) {

@@ -40,7 +40,7 @@ struct MisfitOfDamping {
   std::vector<double> tried;
   RecordingObserver* user = nullptr;  // presses Cancel during the first trial
 
-  void operator()(SoundingRecord& r) {
+  void operator()(SoundingRecord& r, const SolverContext& /*context*/) {
     const double lambda = dampingOf(r.PAR(1));
     tried.push_back(lambda);
     r.Misfit = misfit(lambda);
@@ -84,7 +84,7 @@ SearchResult search(std::function<float(double)> misfit, float referenceMisfit, 
   RecordingObserver observer;
   MisfitOfDamping solver{std::move(misfit), {}, cancel ? &observer : nullptr};
   SearchResult result;
-  DampSearch(lower, upper, result.chosen, record, solver, work, observer);
+  DampSearch(lower, upper, result.chosen, record, solver, observer.context, work, observer);
   result.tried = solver.tried;
   result.kept = work.bestParameters[0] == 1.0f ? 0.0 : dampingOf(work.bestParameters[0]);
   result.calls = observer.calls;

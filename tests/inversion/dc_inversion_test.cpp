@@ -53,7 +53,8 @@ TEST(DcInversion, AThreeLayerSchlumbergerSoundingConvergesAndRecoversTheModelWit
     IterationWorkspace work;
     testing_support::RecordingObserver observer;
     int reuse = 0;
-    const InversionSummary summary = InvertLoop(sounding, ForwardSolverFor(sounding), kTightTriple, reuse, work, observer);
+    const InversionSummary summary =
+        InvertLoop(sounding, ForwardSolverFor(sounding), observer.context, kTightTriple, reuse, work, observer);
     EXPECT_EQ(summary.status, 0);
     EXPECT_LT(sounding.MisfitPercent, 1.0f);
     EXPECT_GE(testing_support::expectMisfitNeverRose(observer.fitsShown), 2);

@@ -21,6 +21,7 @@
 #include "tests/inversion/recovery_check.h"
 #include "tests/inversion/start_model.h"
 #include "tests/inversion/toy_solvers.h"
+#include "tests/support/collecting_context.h"
 #include "tests/support/inversion_ready.h"
 
 namespace orva {
@@ -116,10 +117,11 @@ constexpr double kMisfitAgreement = 1e-5;  // relative
 // over the sum of the squared inverse error bars): for the resistivity the published standard
 // deviation of log10 rho, for the phase e degrees as log10((|phase| + e + 45) / (|phase| + 45)).
 TEST(MtInversion, TheResidualsOfTheStepAreTheResidualsOfTheSolversMisfit) {
+  testing_support::CollectingContext context;
   for (const bool weighted : {false, true}) {
     SCOPED_TRACE(weighted ? "weighting on" : "weighting off");
     SoundingRecord s = aushield(startModels()[0], weighted);
-    CalcMT(s);
+    CalcMT(s, context);
     IterationWorkspace work;
     ASSERT_TRUE(sizeIterationWorkspace(work, dataCount(s), s.NumParams, false));
     fillResiduals(s, work);
@@ -164,6 +166,7 @@ TEST(MtInversion, ARealSoundingWithItsPhaseOnALinearScaleInvertsFromEveryStart) 
 // of parameters the resolution matrix resolves is recovered within the noise (2 %, 0.0086 in
 // log10), and so is each parameter resolved to at least 0.8.
 TEST(MtInversion, ASyntheticThreeLayerSoundingWithTwoPercentNoiseRecoversItsModelWithinItsResolution) {
+  testing_support::CollectingContext context;
   const std::vector<float> truth = {100.0f, 10.0f, 1000.0f, 500.0f, 2000.0f};
   constexpr int kPoints = 31;
   constexpr double kNoise = 0.02;
@@ -173,7 +176,7 @@ TEST(MtInversion, ASyntheticThreeLayerSoundingWithTwoPercentNoiseRecoversItsMode
   std::vector<float> frequencies;
   for (int i = 0; i < kPoints; ++i) frequencies.push_back(static_cast<float>(100.0 * std::pow(10.0, -i / 6.0)));
   SoundingRecord s = mtSounding(frequencies, {"truth", {truth[0], truth[1], truth[2]}, {truth[3], truth[4]}});
-  CalcMT(s);
+  CalcMT(s, context);
   RandomState noise;
   int seed = -7;
   for (int i = 1; i <= kPoints; ++i) {
