@@ -27,8 +27,8 @@ enum class Operation { kReload, kLoad, kOpen, kSave, kSaveAs };
 constexpr std::string_view kFilter = "ORVA Binary File|*.OVP|";
 constexpr std::string_view kDialogTitle = "ORVA Binary File";
 constexpr std::string_view kExtension = ".OVP";
-constexpr int kOpenDialogFlags = 42;  // confirm, leave the chosen folder current, default extension
-constexpr int kSaveDialogFlags = 47;  // the same for the save dialog, which confirms overwriting
+constexpr int kProfileOpenFlags = 42;  // confirm, leave the chosen folder current, default extension
+constexpr int kProfileSaveFlags = 47;  // the same for the save dialog, which confirms overwriting
 constexpr int kOperationWidth = 10;
 constexpr int kFileNameWidth = static_cast<int>(FileNameField::width);
 
@@ -54,7 +54,7 @@ std::string fileNameOfDatabase(const SoundingDatabase& database) {
 // Asks for the file; false when the dialog was cancelled.
 bool chooseFile(bool forOpening, FileNameField& fileName) {
   fileName.clear();
-  WFileChoose(kFilter, forOpening ? kOpenDialogFlags : kSaveDialogFlags, fileName, kDialogTitle);
+  WFileChoose(kFilter, forOpening ? kProfileOpenFlags : kProfileSaveFlags, fileName, kDialogTitle);
   if (WDialogInfo(4) != 1) return false;
   StripDirectory(fileName);
   return true;
@@ -75,19 +75,19 @@ bool fileExists(const FileNameField& fileName) {
 std::string trimmed(const FileNameField& fileName) { return std::string(fileName.trimmed()); }
 
 // The file cannot be made, opened or replaced.
-void cannotOpen(const FileNameField& fileName) { LibMessage("CANNOT OPEN FILE: " + trimmed(fileName)); }
+void cannotOpenProfile(const FileNameField& fileName) { LibMessage("CANNOT OPEN FILE: " + trimmed(fileName)); }
 
 void save(SoundingDatabase& database, const PlotFrame& mapFrame, const InversionControls& controls,
           const FileNameField& fileName, bool renames, bool& cancel) {
   FileReplacement replacement;
   if (!beginFileReplacement(fileName, replacement)) {
-    cannotOpen(fileName);
+    cannotOpenProfile(fileName);
     return;
   }
   const std::int32_t file = OpenBinaryCreate(replacement.workName);
   if (file < 0) {
     abandonFileReplacement(replacement);
-    cannotOpen(fileName);
+    cannotOpenProfile(fileName);
     return;
   }
   if (renames) database.DatabaseName = databaseNameOfFile(fileName);
@@ -98,7 +98,7 @@ void save(SoundingDatabase& database, const PlotFrame& mapFrame, const Inversion
     return;
   }
   if (!commitFileReplacement(replacement)) {  // complete, but it cannot take the old file's place
-    cannotOpen(fileName);
+    cannotOpenProfile(fileName);
     return;
   }
   database.Saved = true;
@@ -119,7 +119,7 @@ void load(SoundingDatabase& database, PlotFrame& mapFrame, InversionControls& co
       CloseBinaryFile(readOnly);
       LibMessage("CANNOT OPEN FILE: " + trimmed(fileName) + "\r\nFILE IS READ-ONLY!");
     } else {
-      cannotOpen(fileName);
+      cannotOpenProfile(fileName);
     }
     return;
   }

@@ -27,7 +27,7 @@ using testing_support::makeMarineTemSounding;
 using testing_support::MarineTemSpec;
 
 constexpr int kGaverStehfest = 1;
-constexpr int kDigitalFilter = 2;
+constexpr int kMtemDigitalFilter = 2;
 constexpr int kSecondDigitalFilter = 3;
 
 // A 3-layer seabed under 1 km of sea, a point dipole, step-on, at three times and 1 km.
@@ -35,7 +35,7 @@ MarineTemSpec threeLayerSpec(std::string_view type) {
   return {type, {0.3f, 1.0f, 10.0f}, {1000.0f}, {1.0f, 50.0f, 1.0f}, {1000.0f, 100.0f}};
 }
 
-SoundingRecord computed(SoundingRecord s, int method = kGaverStehfest) {
+SoundingRecord mtemComputed(SoundingRecord s, int method = kGaverStehfest) {
   MarineTemWork work;
   CalcMTEM(s, work, method);
   return s;
@@ -106,7 +106,7 @@ TEST(CalcMTEM, ByDigitalFilterAgreesWithEmpymodForADipoleJustAboveTheSeaFloor) {
   for (const auto& c : testing_support::marineReferenceCases()) {
     if (c.sourceHeight != 1.0f) continue;
     SCOPED_TRACE(caseName(c));
-    SoundingRecord s = computed(referenceSounding(c), kDigitalFilter);
+    SoundingRecord s = mtemComputed(referenceSounding(c), kMtemDigitalFilter);
     const double largest = largestOf(c.values);
     for (std::size_t i = 0; i < c.times.size(); ++i) {
       EXPECT_NEAR(s.SVOLT(static_cast<int>(i) + 1, 1), c.values[i], 1e-3 * std::abs(c.values[i]) + 1e-4 * largest)
@@ -137,8 +137,8 @@ TEST(CalcMTEM, TheTwoMethodsAgree) {
     spec.waveform = row.waveform;
     SoundingRecord filter = makeMarineTemSounding(spec);
     filter.TxDepth = spec.seaDepth - 1.0f;
-    filter = computed(std::move(filter), kDigitalFilter);
-    const SoundingRecord stehfest = computed(makeMarineTemSounding(spec), kGaverStehfest);
+    filter = mtemComputed(std::move(filter), kMtemDigitalFilter);
+    const SoundingRecord stehfest = mtemComputed(makeMarineTemSounding(spec), kGaverStehfest);
     double largest = 0.0;
     for (int i = 1; i <= static_cast<int>(times.size()); ++i) largest = std::max(largest, std::abs(double{stehfest.SVOLT(i, 1)}));
     for (int i = 1; i <= static_cast<int>(times.size()); ++i) {
@@ -206,7 +206,7 @@ TEST(CalcMTEM, TheDigitalFilterRefusesAnisotropicBroadsideModels) {
   MessageBoxScript script;
   MarineTemSpec spec = threeLayerSpec(kMarineTEMBroadsideE);
   spec.vertical = {2.0f, 50.0f, 2.0f};
-  SoundingRecord s = computed(makeMarineTemSounding(spec), kDigitalFilter);
+  SoundingRecord s = mtemComputed(makeMarineTemSounding(spec), kMtemDigitalFilter);
   ASSERT_EQ(script.shown().size(), 1u);
   EXPECT_EQ(script.shown()[0].text, "Forward solution not available with Dresko MTEM code for Marine TEM B-Side E");
   EXPECT_EQ(s.Misfit, kInvalidMisfit);
@@ -217,7 +217,7 @@ TEST(CalcMTEM, TheOneArgumentSolverKeepsItsMethodInTheSettings) {
   settingsCommon().Method = kGaverStehfest;
   SoundingRecord joint = makeMarineTemSounding(threeLayerSpec(kMarineTEMEHData));
   CalcMTEM(joint);
-  EXPECT_EQ(settingsCommon().Method, kDigitalFilter);
+  EXPECT_EQ(settingsCommon().Method, kMtemDigitalFilter);
   settingsCommon().Method = saved;
 }
 
@@ -228,7 +228,7 @@ TEST(CalcMTEM, TheInlineDipoleIsAveragedOverItsLengthAndAPointWithinItGetsNoValu
   spec.dipoleLength = 1000.0f;
   SoundingRecord s = makeMarineTemSounding(spec);
   s.VOLTS(4, 1) = 0.1f;
-  s = computed(std::move(s));
+  s = mtemComputed(std::move(s));
   // r <= L/2: the source reaches the receiver; no value, and no endless averaging. Just beyond,
   // 48 pieces from 10 m out to 1010 m.
   EXPECT_EQ(s.SVOLT(1, 1), kMissingValue);
@@ -239,7 +239,7 @@ TEST(CalcMTEM, TheInlineDipoleIsAveragedOverItsLengthAndAPointWithinItGetsNoValu
   spec.times = {1.0f};
   spec.ranges = {1000.0f};
   spec.dipoleLength = 1.0f;
-  const SoundingRecord point = computed(makeMarineTemSounding(spec));
+  const SoundingRecord point = mtemComputed(makeMarineTemSounding(spec));
   EXPECT_GT(std::abs(s.SVOLT(4, 1) / point.SVOLT(1, 1) - 1.0f), 0.05f);
   // The marks take no part in the misfit.
   const double expected = std::pow(std::log10(double{s.SVOLT(3, 1)}), 2) +
@@ -251,10 +251,10 @@ TEST(CalcMTEM, ADipoleLengthThatIsNotPositiveBecomesOneMetre) {
   for (const float length : {0.0f, -5.0f}) {
     MarineTemSpec spec = threeLayerSpec(kMarineTEMInlineE);
     spec.dipoleLength = length;
-    const SoundingRecord s = computed(makeMarineTemSounding(spec));
+    const SoundingRecord s = mtemComputed(makeMarineTemSounding(spec));
     EXPECT_EQ(s.DipoleLength, 1.0f);
     spec.dipoleLength = 1.0f;
-    const SoundingRecord one = computed(makeMarineTemSounding(spec));
+    const SoundingRecord one = mtemComputed(makeMarineTemSounding(spec));
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.SVOLT(i, 1), one.SVOLT(i, 1));
   }
 }
@@ -271,8 +271,8 @@ TEST(CalcMTEM, FeetAreConvertedToMetresThroughout) {
   feet.seaDepth = inFeet(1000.0f);
   SoundingRecord f = makeMarineTemSounding(feet);
   f.LengthUnit.assign("(feet)");
-  f = computed(std::move(f));
-  const SoundingRecord m = computed(makeMarineTemSounding(metres));
+  f = mtemComputed(std::move(f));
+  const SoundingRecord m = mtemComputed(makeMarineTemSounding(metres));
   for (int i = 1; i <= 3; ++i) EXPECT_NEAR(f.SVOLT(i, 1), m.SVOLT(i, 1), 1e-4 * std::abs(double{m.SVOLT(i, 1)}));
 }
 
@@ -308,7 +308,7 @@ TEST(CalcMTEM, ModelsThatCannotBeComputedGetTheInvalidModelMarks) {
     s.ResponseValid = kTrue;
     s.InStep = kTrue;
     row.spoil(s);
-    s = computed(std::move(s));
+    s = mtemComputed(std::move(s));
     EXPECT_EQ(s.Misfit, kInvalidMisfit);
     EXPECT_EQ(s.MisfitPercent, kInvalidMisfit);
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.SVOLT(i, 1), kMissingValue);
@@ -316,10 +316,10 @@ TEST(CalcMTEM, ModelsThatCannotBeComputedGetTheInvalidModelMarks) {
     EXPECT_TRUE(isTrue(s.InStep));
   }
   EXPECT_TRUE(script.shown().empty());
-  // A sea depth of 0 is a source under the air: computed.
+  // A sea depth of 0 is a source under the air: mtemComputed.
   SoundingRecord shallow = makeMarineTemSounding(threeLayerSpec(kMarineTEMInlineE));
   shallow.SeaDepth = 0.0f;
-  shallow = computed(std::move(shallow));
+  shallow = mtemComputed(std::move(shallow));
   EXPECT_TRUE(isTrue(shallow.ResponseValid));
   EXPECT_GT(shallow.SVOLT(3, 1), 0.0f);
 }
@@ -330,7 +330,7 @@ TEST(CalcMTEM, NoLayersOrNoPointsLeaveTheSoundingUntouched) {
     (noLayers ? s.NumLayers : s.NumPoints) = 0;
     s.SVOLT.fill(7.0f);
     s.Misfit = 3.0f;
-    s = computed(std::move(s));
+    s = mtemComputed(std::move(s));
     EXPECT_EQ(s.SVOLT(1, 1), 7.0f);
     EXPECT_EQ(s.Misfit, 3.0f);
     EXPECT_FALSE(isTrue(s.ResponseValid));
@@ -345,7 +345,7 @@ TEST(CalcMTEM, TheMisfitComparesLogarithmsOrRelativeDifferencesOverTheUsableValu
   s.WeightMisfit = kTrue;
   s.UVOLTS(2, 1) = 0.5f;
   s.UVOLTS(3, 1) = 0.25f;
-  s = computed(std::move(s));
+  s = mtemComputed(std::move(s));
   EXPECT_EQ(s.VOLTS(1, 1), 0.0f);
   // The broadside field is negative: the magnitudes are compared.
   ASSERT_LT(s.SVOLT(2, 1), 0.0f);
@@ -362,7 +362,7 @@ TEST(CalcMTEM, TheMisfitComparesLogarithmsOrRelativeDifferencesOverTheUsableValu
   s.LOGDAT(1) = kFalse;
   s.LMASK(3, 1) = kTrue;
   s.UseMask = kTrue;
-  s = computed(std::move(s));
+  s = mtemComputed(std::move(s));
   const double d1 = s.SVOLT(1, 1), d2 = double{s.SVOLT(2, 1)} - 0.25;
   const double m1 = s.SVOLT(1, 1), m2 = double{s.SVOLT(2, 1)} + 0.25;
   const double expected = 100 * std::sqrt((d1 * d1 + d2 * d2) / (m1 * m1 + m2 * m2));
@@ -373,9 +373,9 @@ TEST(CalcMTEM, TheMisfitComparesLogarithmsOrRelativeDifferencesOverTheUsableValu
   const double scale = std::sqrt((m1 * m1 + m2 * m2) / 2);
   EXPECT_NEAR(s.WeightedMisfit, std::abs(d2) / scale, 1e-6);  // only point 2 has an error bar
 
-  // Nothing usable: no fit, the invalid-fit mark in every word; the response is still computed.
+  // Nothing usable: no fit, the invalid-fit mark in every word; the response is still mtemComputed.
   s.VOLTS.fill(1e10f);
-  s = computed(std::move(s));
+  s = mtemComputed(std::move(s));
   EXPECT_EQ(s.Misfit, kInvalidMisfit);
   EXPECT_EQ(s.MisfitPercent, kInvalidMisfit);
   EXPECT_EQ(s.WeightedMisfit, kInvalidMisfit);
@@ -388,7 +388,7 @@ TEST(CalcMTEM, OnSeveralThreadsAtOnceGivesTheSingleThreadedResultsBitForBit) {
   for (const std::string_view type : {kMarineTEMInlineE, kMarineTEMBroadsideE}) {
     MarineTemSpec spec = threeLayerSpec(type);
     spec.waveform = "STEP OFF";
-    alone.push_back(computed(makeMarineTemSounding(spec)));
+    alone.push_back(mtemComputed(makeMarineTemSounding(spec)));
   }
   constexpr std::size_t kThreads = 4;
   std::vector<SoundingRecord> threaded;

@@ -6,6 +6,7 @@
 #include "toolkit/dialog/combined_dialog.h"
 #include "toolkit/dialog/dialog_record.h"
 #include "toolkit/window/event_queue.h"
+#include "toolkit/window/events.h"
 #include "toolkit/window/menu_help.h"
 
 #include <algorithm>
@@ -15,12 +16,11 @@ namespace orva {
 namespace {
 
 // Windows virtual-key codes that are never reported, or reported specially.
-constexpr int kVkTab = 0x09, kVkShift = 0x10, kVkControl = 0x11, kVkAlt = 0x12, kVkPause = 0x13,
+constexpr int kVkShift = 0x10, kVkControl = 0x11, kVkAlt = 0x12, kVkPause = 0x13,
               kVkCapsLock = 0x14, kVkNumLock = 0x90, kVkScrollLock = 0x91;
 constexpr int kShiftCodes = 20;
 constexpr int kCtrlCodes = 40;
 constexpr int kMinimised = 1;
-constexpr int kGraphicField = 1;  // origin of a dialog's graphic-field events
 
 // The time of the input message being handled (ms), 0 outside one.
 int& messageTime() {
@@ -256,7 +256,7 @@ void WEventPost(int kind, int extra, int first, int second, DialogRecord& dialog
   }
   event.kind = kind > kGraphicFieldKinds ? kind - kGraphicFieldKinds : kind;
   if (kind > kGraphicFieldKinds) {
-    event.origin = kGraphicField;
+    event.origin = kGraphicFieldOrigin;
     event.field = dialog.eventField;
   }
   store(event, kGraphicFieldSlot);
