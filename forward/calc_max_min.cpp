@@ -20,7 +20,7 @@ constexpr std::string_view kPartsPerMillionUnit = "(ppm)";
 constexpr double kPercent = 100.0;
 constexpr double kPartsPerMillion = 1e6;
 constexpr double kPpmQuadratureScale = 1e4;  // ppm quadrature residuals are taken in units of 1e4 ppm
-constexpr double kHalfMu0 = kCoilMu0 / 2.0;
+constexpr double kMaxMinHalfMu0 = kCoilMu0 / 2.0;
 
 enum class CoilPair { HorizontalCoplanar, VerticalCoplanar, VerticalCoaxial };
 
@@ -105,7 +105,7 @@ void CalcMaxMin(SoundingRecord& s, EmWorkArea& work, const SolverContext& contex
   for (int i = 1; i <= points; ++i) {
     const CoilReading reading = coilReading(s, i, 3);
     const double omega = kCoilTwoPi * reading.frequency;
-    const double B2 = omega * kHalfMu0 * reading.spacing * reading.spacing / rho1;
+    const double B2 = omega * kMaxMinHalfMu0 * reading.spacing * reading.spacing / rho1;
     const Complex field = unit * coilResponse(work, pair, B2, reading.spacing, reading.height, layered);
     const double parts[2] = {field.real(), field.imag()};
     for (int c = 1; c <= components; ++c) {

@@ -20,7 +20,7 @@ namespace orva {
 namespace {
 
 constexpr double kTwoPi = 6.283186f;          // single-precision 2 pi of the frequency and normalisation
-constexpr double kDegreesPerRadian = 57.296f;
+constexpr double kMfemDegreesPerRadian = 57.296f;
 constexpr double kSourceAboveFloor = 1.0;      // m, when the sounding's source depth is not in the sea
 
 using Complex = std::complex<double>;
@@ -73,7 +73,7 @@ void storeField(SoundingRecord& s, int i, Complex e, double r) {
   const double amplitude = std::abs(kTwoPi * r * r * r) * std::abs(e);
   s.SVOLT(i, 1) = usable && amplitude < double{kInvalidMisfit} ? static_cast<float>(amplitude) : kMissingValue;
   if (s.SVOLT.extent(2) >= 2) {
-    s.SVOLT(i, 2) = usable ? static_cast<float>(std::atan2(e.imag(), e.real()) * kDegreesPerRadian) : kMissingValue;
+    s.SVOLT(i, 2) = usable ? static_cast<float>(std::atan2(e.imag(), e.real()) * kMfemDegreesPerRadian) : kMissingValue;
   }
 }
 

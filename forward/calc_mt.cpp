@@ -132,7 +132,7 @@ bool setUpControlledSourceModel(const ModelSpans& m, std::vector<float>& rho, st
   return true;
 }
 
-bool isMaskedValue(const SoundingRecord& s, int i, int j) {
+bool isMaskedMtValue(const SoundingRecord& s, int i, int j) {
   return i <= s.LMASK.extent(1) && j <= s.LMASK.extent(2) && isTrue(s.LMASK(i, j));
 }
 
@@ -203,7 +203,7 @@ void CalcMT(SoundingRecord& s, const SolverContext& context) {
         continue;
       }
       const float observed = s.VOLTS(i, j);
-      if (isMaskedValue(s, i, j) || isMissingObservation(observed) || observed == 0.0f) continue;
+      if (isMaskedMtValue(s, i, j) || isMissingObservation(observed) || observed == 0.0f) continue;
       if (j == 1) {
         addLogRatioResidual(sums, s, i, j, synthetic, observed);
       } else {

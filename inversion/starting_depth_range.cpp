@@ -24,7 +24,7 @@ constexpr std::size_t kStatusTextWidth = 20;
 // EM conductivity dipole modes.
 constexpr int kHorizontalDipolesOnly = 2;
 constexpr int kVerticalDipolesOnly = 3;
-constexpr int kBothDipoles = 1;
+constexpr int kStartBothDipoles = 1;
 
 enum class StartingFamily {
   FrequencyEm,
@@ -71,7 +71,7 @@ float emsStartingValue(const SoundingRecord& r) {
   switch (r.SoundingMode) {
     case kHorizontalDipolesOnly: return columnMean(r, 1);
     case kVerticalDipolesOnly: return columnMean(r, 2);
-    case kBothDipoles: return 0.5f * (columnMean(r, 1) + columnMean(r, 2));
+    case kStartBothDipoles: return 0.5f * (columnMean(r, 1) + columnMean(r, 2));
     default: return kEmsOtherModeValue;
   }
 }

@@ -24,7 +24,7 @@
 namespace orva {
 namespace {
 
-constexpr float kMapOrigin = 1.25f;      // in
+constexpr float kWindowMapOrigin = 1.25f;      // in
 constexpr float kMapWidth = 8.5f;        // in: the largest map
 constexpr float kMapHeight = 6.0f;
 constexpr float kClipMargin = 0.01f;     // in around the map
@@ -77,7 +77,7 @@ void fitMapToPage(PlotFrame& f) {
   f.YInchesPerUnit = sy;
   f.ClipHighX = static_cast<float>(nx) * sx + kClipMargin;
   f.ClipHighY = static_cast<float>(ny) * sy + kClipMargin;
-  f.XOrigin = std::max(kRightEdge - static_cast<float>(nx) * sx, kMapOrigin);
+  f.XOrigin = std::max(kRightEdge - static_cast<float>(nx) * sx, kWindowMapOrigin);
 }
 
 void AutoScaleMap(SoundingDatabase& database, PlotFrame& f) {
@@ -86,8 +86,8 @@ void AutoScaleMap(SoundingDatabase& database, PlotFrame& f) {
   f.AnnotateLeft = kTrue;
   f.AnnotateRight = kFalse;
   f.AnnotateTop = kFalse;
-  f.XOrigin = kMapOrigin;
-  f.YOrigin = kMapOrigin;
+  f.XOrigin = kWindowMapOrigin;
+  f.YOrigin = kWindowMapOrigin;
   f.ClipLowX = -kClipMargin;
   f.ClipHighX = kMapWidth + kClipMargin;
   f.ClipLowY = -kClipMargin;

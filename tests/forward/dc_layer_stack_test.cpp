@@ -140,12 +140,12 @@ TEST(DcLayerStack, TendsToTheTopAndBottomResistivities) {
 // On ordinary models every array built from the transform gives the response of the earlier
 // kernel path, through the same transform or filter.
 TEST(DcLayerStack, EveryArrayKeepsItsResponse) {
-  struct ArrayCase {
+  struct StackCase {
     std::string name;
     DcArray array;
     double halfMNFraction;  // Schlumberger: MN/2 over AB/2
   };
-  const ArrayCase arrays[] = {
+  const StackCase arrays[] = {
       {"pole-pole", DcArray::PolePole, 0},      {"Wenner", DcArray::Wenner, 0},
       {"Schlumberger 5 %", DcArray::Schlumberger, 0.05}, {"Schlumberger 40 %", DcArray::Schlumberger, 0.4},
       {"dipole-dipole", DcArray::DipoleDipole, 0}, {"pole-dipole", DcArray::PoleDipole, 0},
@@ -156,7 +156,7 @@ TEST(DcLayerStack, EveryArrayKeepsItsResponse) {
     std::vector<float> par = row.par;
     const DcWorkModel model{row.layers, 1, row.depths, par};
     const DcEarth earth = dcEarthOf(model);
-    for (const ArrayCase& array : arrays) {
+    for (const StackCase& array : arrays) {
       SCOPED_TRACE(row.name + ", " + array.name);
       const bool dipole = array.array == DcArray::DipoleDipole || array.array == DcArray::PoleDipole;
       for (double s : dipole ? std::vector<double>{1, 2, 4, 8} : std::vector<double>{1, 3.16, 10, 31.6, 100, 1000}) {

@@ -100,7 +100,7 @@ void expectDampings(const std::vector<double>& actual, const std::vector<double>
   }
 }
 
-struct Row {
+struct DampRow {
   std::string name;
   std::function<float(double)> misfit;
   float reference;
@@ -112,8 +112,8 @@ struct Row {
   float upper = kTrace;
 };
 
-void runRows(const std::vector<Row>& rows) {
-  for (const Row& row : rows) {
+void runRows(const std::vector<DampRow>& rows) {
+  for (const DampRow& row : rows) {
     SCOPED_TRACE(row.name);
     const SearchResult result = search(row.misfit, row.reference, row.occam, row.lower, row.upper);
     expectDampings(result.tried, row.tried);

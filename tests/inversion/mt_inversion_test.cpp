@@ -38,7 +38,7 @@ struct MtRow {
   double phaseError;     // standard deviation, degrees
 };
 
-const std::vector<MtRow> kAushield = {
+const std::vector<MtRow> kAushieldMt = {
     {0.020, 0.712, 0.0434, 20.50, 4.50},      {0.050, 0.813, 0.1406, 22.00, 19.98},
     {0.079, 0.964, 0.1338, 19.28, 16.08},     {0.126, 1.148, 0.1609, 20.14, 11.03},
     {0.199, 1.030, 0.3046, 35.65, 23.57},     {0.316, 1.238, 0.4880, 34.44, 20.66},
@@ -72,10 +72,10 @@ SoundingRecord mtSounding(const std::vector<float>& frequencies, const StartMode
 // (p with log10(1 + p / 100) the standard deviation of log10 rho), the phase's in degrees.
 SoundingRecord aushield(const StartModel& model, bool weighted) {
   std::vector<float> frequencies;
-  for (const MtRow& row : kAushield) frequencies.push_back(static_cast<float>(1.0 / row.period));
+  for (const MtRow& row : kAushieldMt) frequencies.push_back(static_cast<float>(1.0 / row.period));
   SoundingRecord s = mtSounding(frequencies, model);
   for (int i = 1; i <= s.NumPoints; ++i) {
-    const MtRow& row = kAushield[static_cast<std::size_t>(i - 1)];
+    const MtRow& row = kAushieldMt[static_cast<std::size_t>(i - 1)];
     const double rho = std::pow(10.0, row.log10Rho);
     s.VOLTS(i, 1) = static_cast<float>(rho);
     s.UVOLTS(i, 1) = static_cast<float>(100.0 * (std::pow(10.0, row.log10RhoError) - 1.0));
@@ -90,7 +90,7 @@ SoundingRecord aushield(const StartModel& model, bool weighted) {
 double chiRms(const SoundingRecord& s) {
   double sum = 0.0;
   for (int i = 1; i <= s.NumPoints; ++i) {
-    const MtRow& row = kAushield[static_cast<std::size_t>(i - 1)];
+    const MtRow& row = kAushieldMt[static_cast<std::size_t>(i - 1)];
     const double rho = (std::log10(static_cast<double>(s.SVOLT(i, 1))) - row.log10Rho) / row.log10RhoError;
     const double phase = (static_cast<double>(s.SVOLT(i, 2)) - row.phase) / row.phaseError;
     sum += rho * rho + phase * phase;
@@ -129,7 +129,7 @@ TEST(MtInversion, TheResidualsOfTheStepAreTheResidualsOfTheSolversMisfit) {
     double weights = 0.0;
     for (int c = 1; c <= 2; ++c) {
       for (int p = 1; p <= s.NumPoints; ++p) {
-        const MtRow& row = kAushield[static_cast<std::size_t>(p - 1)];
+        const MtRow& row = kAushieldMt[static_cast<std::size_t>(p - 1)];
         const double r = work.residuals[static_cast<std::size_t>((c - 1) * s.NumPoints + p - 1)];
         const double errorBar =
             c == 1 ? row.log10RhoError : std::log10((row.phase + row.phaseError + 45.0) / (row.phase + 45.0));

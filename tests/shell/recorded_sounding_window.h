@@ -2,16 +2,11 @@
 // The sounding window's drawing recorded, for the tests that count what a command draws: every
 // redraw of the whole window (RedrawSounding) sets the window's title once (ShowTitle), and every
 // model drawn writes the model plot's heading (the report title, one character here, drawn as a
-// text of its own). Titles are counted by a Qt event filter that puts a placeholder title back
-// after each, so that a redraw setting the same title again still counts. RecordedSoundingWindow also opens the window (Qt's offscreen platform) with
+// text of its own). RecordedSoundingWindow also opens the window (Qt's offscreen platform) with
 // its seven status-bar parts, for the tests that run a command without the program's loop.
 
 #include <string>
 #include <string_view>
-
-#include <QEvent>
-#include <QObject>
-#include <QWidget>
 
 #include "data/state_common.h"
 #include "tests/plots/sounding_window_fixture.h"
@@ -23,47 +18,6 @@
 #include "util/penplot/pen_plotter.h"
 
 namespace orva::testing_support {
-
-class TitleCounter : public QObject {
- public:
-  static constexpr const char* kPlaceholder = "~";
-
-  void watch(QWidget* frame) {
-    if (frame_ != nullptr) frame_->removeEventFilter(this);
-    frame_ = frame;
-    if (frame_ == nullptr) return;
-    frame_->installEventFilter(this);
-    reset();
-  }
-  ~TitleCounter() override {
-    if (frame_ != nullptr) frame_->removeEventFilter(this);
-  }
-  int count() const { return count_; }
-  void reset() {
-    count_ = 0;
-    if (frame_ == nullptr) return;
-    resetting_ = true;
-    frame_->setWindowTitle(kPlaceholder);
-    resetting_ = false;
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == frame_ && event->type() == QEvent::WindowTitleChange && !resetting_ &&
-        frame_->windowTitle() != kPlaceholder) {
-      ++count_;
-      resetting_ = true;
-      frame_->setWindowTitle(kPlaceholder);
-      resetting_ = false;
-    }
-    return false;
-  }
-
- private:
-  QWidget* frame_ = nullptr;
-  int count_ = 0;
-  bool resetting_ = false;
-};
 
 // The drawings of the sounding window open now (the program's own, stateCommon().SoundingWindow),
 // or of the window a derived class opens and watches.
@@ -82,7 +36,7 @@ class SoundingWindowDrawings {
   SoundingWindowDrawings& operator=(const SoundingWindowDrawings&) = delete;
 
   // Redraws of the whole window since forget().
-  int redraws() const { return titles_.count(); }
+  int redraws() const { return titlesSet() - titlesBefore_; }
   // Models drawn, by a redraw or by an inversion's iteration.
   int modelsDrawn() const {
     int n = 0;
@@ -94,16 +48,19 @@ class SoundingWindowDrawings {
   // Forgets what was drawn and the stand-ins' record.
   void forget() {
     devices_.clear();
-    titles_.reset();
+    titlesBefore_ = titlesSet();
     clearStandInCalls();
   }
 
  protected:
-  void watch(int window) { titles_.watch(static_cast<QWidget*>(windowSlot(window).native->frameHandle())); }
+  void watch(int window) { watched_ = window; }
 
  private:
   RecordingDevices devices_;
-  TitleCounter titles_;
+  int watched_ = 0;
+  int titlesBefore_ = 0;
+
+  int titlesSet() const { return watched_ >= 1 && windowIsOpen(watched_) ? windowSlot(watched_).native->titlesSet() : 0; }
 };
 
 class RecordedSoundingWindow : public SoundingWindowDrawings {

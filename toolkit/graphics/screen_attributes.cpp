@@ -13,7 +13,6 @@ namespace orva {
 
 namespace {
 
-constexpr int kPaletteScreenColours = 256;
 
 // Base dash patterns of line types 1..7 in screen pixels.
 struct BaseDashes {

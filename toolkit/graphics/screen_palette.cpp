@@ -13,7 +13,6 @@ namespace orva {
 
 namespace {
 
-constexpr int kPaletteScreenColours = 256;
 constexpr int kBatchOpen = 3;
 
 // Stages of a palette change: 0 a single change, 1 the first of a batch, 2 a further one, 3 the last.
