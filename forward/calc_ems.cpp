@@ -20,7 +20,7 @@ constexpr double kApparentConductivityFactor = 4000.0;
 constexpr double kInductionFactor = 5e-4;
 // Boundary depths must lie at least this far below the surface (m).
 constexpr double kShallowestDepth = 1e-15;
-constexpr int kCachePages = 4;  // spacings on four lattices of the filter share their kernels
+constexpr int kEmsCachePages = 4;  // spacings on four lattices of the filter share their kernels
 
 enum DipolePairs { kBoth = 1, kHmdOnly = 2, kVmdOnly = 3 };
 
@@ -54,7 +54,7 @@ void conductivityMeters(SoundingRecord& s, EmWorkArea& work, std::string_view so
     return;
   }
   if (!prepareEmWorkArea(work, model.layerValues, model.boundaries, model.useDepths, LayerValues::Conductivities,
-                         kCachePages)) {
+                         kEmsCachePages)) {
     diagnostics.message(std::string("Allocation error in ") + std::string(solverName));
     return;
   }

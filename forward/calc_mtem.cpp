@@ -20,7 +20,7 @@ namespace orva {
 namespace {
 
 constexpr int kPointsDifferInRange = 2;  // SoundingMode of a sounding whose points differ in range
-constexpr double kTwoPi = 6.283186f;     // single-precision 2 pi of the normalisation
+constexpr double kMtemTwoPi = 6.283186f;     // single-precision 2 pi of the normalisation
 constexpr double kLateTime = 1e6;        // s, the time taken as the final (DC) value
 constexpr float kNotANumberMisfit = 1e12f;  // the relative misfit when its sum is not a number
 
@@ -63,7 +63,7 @@ class GaverStehfestRun {
 
   // The inline field at range r and time t averaged over the dipole, times 2 pi r^3.
   double inlineValue(double r, double t) {
-    const double f = std::abs(kTwoPi * r * r * r);
+    const double f = std::abs(kMtemTwoPi * r * r * r);
     const double stepOn = inlineSum(r, t, f);
     if (waveform_ != Waveform::StepOff) return stepOn;
     return lateValue(r, true, [&] { return inlineSum(r, kLateTime, f); }) - stepOn;
@@ -71,7 +71,7 @@ class GaverStehfestRun {
 
   // The broadside field at range r and time t, times 2 pi r^3.
   double broadsideValue(double r, double t) {
-    const double f = std::abs(kTwoPi * r * r * r);
+    const double f = std::abs(kMtemTwoPi * r * r * r);
     const double stepOn =
         f * StehfestTEM(work_.stehfest, diagnostics_, r, t, g_.seaSigma, g_.seaDepth, work_.sigma, work_.thickness);
     if (waveform_ != Waveform::StepOff) return stepOn;

@@ -7,6 +7,7 @@
 #include "data/units.h"
 #include "plots/model_curves.h"
 #include "plots/plot_data_types.h"
+#include "plots/panel_titles.h"
 #include "toolkit/graphics/attributes.h"
 #include "util/penplot/clipped_plot.h"
 #include "util/penplot/frame_axes.h"
@@ -23,10 +24,7 @@
 namespace orva {
 namespace {
 
-constexpr float kTickLimit = 0.16f;  // in
 constexpr float kModelPlotClipMargin = 0.01f;
-constexpr float kTitleDrop = 1.5f;   // of the title's height, below the bottom labels
-constexpr float kVerticalTitleAngle = 90.0f;
 constexpr float kHeadingRaise = 0.35f;
 constexpr float kHeadingHeight = 0.28f;
 constexpr float kSeaLabelDrop = 0.3f;
@@ -53,10 +51,6 @@ Text40 propertyTitle(const SoundingRecord& s, const SmoothTwin& twin, int panel)
     entry = kModelIpEffect;
   }
   return axisTitle(settingsCommon().axisTitles, entry);
-}
-
-void plotTitle(float x, float y, float h, const Text40& text, float angle) {
-  PlotText(x, y, h, text.view(), angle, text.length());
 }
 
 // Axes, titles and the depth axis's direction of model panel i.

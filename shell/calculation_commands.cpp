@@ -21,7 +21,7 @@
 namespace orva {
 namespace {
 
-constexpr int kArrowCursor = 0;
+constexpr int kCalculationArrowCursor = 0;
 constexpr int kHourglassCursor = 1;
 
 }  // namespace
@@ -44,7 +44,7 @@ void EquivalenceDispatch(SoundingRecord& sounding, SmoothTwin& twin, std::span<P
   WCursorShape(kHourglassCursor);
   EquivalenceWindowObserver observer(state.equivalencePlace);
   AnalyzeEquivalence(sounding, ForwardSolverFor(sounding), solverContext(state), observer);
-  WCursorShape(kArrowCursor);
+  WCursorShape(kCalculationArrowCursor);
   stateCommon().LEQUIV = true;
   rescaleFrames(sounding, twin, dataFrames, modelFrames);
   if (stateCommon().BatchInProgress) return;

@@ -24,8 +24,8 @@
 namespace orva {
 namespace {
 
-constexpr int kPoll = 0;
-constexpr int kReset = 1;
+constexpr int kInversionPoll = 0;
+constexpr int kInversionReset = 1;
 constexpr int kCheckItem = 2;  // WMenuSetState option: check mark
 constexpr int kDcRow = 9;
 
@@ -164,8 +164,8 @@ void InvertOnce(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame>
   sounding.OccamSwitch = kFalse;
   const InversionStepResult step =
       InvertStep(sounding, ForwardSolverFor(sounding), solverContext(state), jacobianReuse, state.work, observer);
-  interrupted = PollInterrupt(kPoll);
-  if (!batchRun()) PollInterrupt(kReset);
+  interrupted = PollInterrupt(kInversionPoll);
+  if (!batchRun()) PollInterrupt(kInversionReset);
   closeCalculation(step.status, sounding, twin, dataFrames, modelFrames, stateCommon().LAYERED);
   reportSummary("InvertOnce", sounding, summaryOfStep(step), dialogId, kLayeredFitStatusPart);
 }
@@ -185,8 +185,8 @@ void InvertLayered(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFra
       InvertLoop(sounding, ForwardSolverFor(sounding), solverContext(state), triple, jacobianReuse, state.work,
                  observer);
   // The run's own last poll (an interactive run forgets the stop after it), or one after it.
-  interrupted = summary.interrupted || PollInterrupt(kPoll);
-  if (!batchRun()) PollInterrupt(kReset);
+  interrupted = summary.interrupted || PollInterrupt(kInversionPoll);
+  if (!batchRun()) PollInterrupt(kInversionReset);
   closeCalculation(summary.status, sounding, twin, dataFrames, modelFrames, stateCommon().LAYERED);
   reportSummary("InvertLayered", sounding, summary, dialogId, kLayeredFitStatusPart);
 }

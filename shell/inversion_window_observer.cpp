@@ -24,7 +24,7 @@ constexpr int kResetBefore = 1;
 constexpr int kResetAfter = -1;
 constexpr int kPoll = 0;
 
-bool batchRun() { return stateCommon().BatchInProgress; }
+bool batchInProgress() { return stateCommon().BatchInProgress; }
 
 }  // namespace
 
@@ -56,7 +56,7 @@ InversionWindowObserver::InversionWindowObserver(std::span<PlotFrame> dataFrames
       progress_(dialogId, place, clock) {}
 
 bool InversionWindowObserver::followsIterations() const {
-  return !batchRun() && dialogId_ == kInversionProgressDialog;
+  return !batchInProgress() && dialogId_ == kInversionProgressDialog;
 }
 
 void InversionWindowObserver::showFit(const SoundingRecord& record) const {
@@ -68,7 +68,7 @@ void InversionWindowObserver::runStarted() { progress_.runStarted(); }
 void InversionWindowObserver::entryModelComputed(SoundingRecord& record) { showFit(record); }
 
 void InversionWindowObserver::iterationsStarting() {
-  if (!batchRun()) PollInterrupt(kResetBefore);
+  if (!batchInProgress()) PollInterrupt(kResetBefore);
 }
 
 bool InversionWindowObserver::stopRequested() { return PollInterrupt(kPoll); }

@@ -31,7 +31,6 @@ constexpr float kClipMargin = 0.01f;     // in around the map
 constexpr float kRightEdge = 9.5f;       // in: the map ends here when it is narrower than kMapWidth
 constexpr int kWindowWidthQuery = 1;     // WindowQuery codes: client width and height, pixels
 constexpr int kWindowHeightQuery = 2;
-constexpr int kHardcopyWidthFactor = 5;
 // The open profile's highlight shows black on the white page. In exclusive-or that is drawn with
 // white: "Black" itself (pen 0, all bits clear) would leave every pixel as it was.
 constexpr int kOpenProfilePen = kWhitePen;
@@ -108,10 +107,10 @@ void RedrawMapWindow(SoundingDatabase& database, PlotFrame& f) {
   PlotPen(1.0f, 0.0f, kPenInitialise);
   DrawStationMap(database, f);
 
-  IGrPenWidth(1, kHardcopyWidthFactor);
+  IGrPenWidth(1, kMapHardcopyWidthFactor);
   const int minorPen = state.LGRIDNMP ? kMinorMapGridPen : 0;
   DrawFrameGrid(std::span<PlotFrame>(&f, 1), state.LGRIDJMP, minorPen, minorPen, false, 1);
-  IGrPenWidth(settings.LineWidth, kHardcopyWidthFactor * settings.LineWidth);
+  IGrPenWidth(settings.LineWidth, kMapHardcopyWidthFactor * settings.LineWidth);
 
   if (isSoundingPosition(database, state.OpenSounding)) {
     const SoundingRecord& open = database.Soundings(state.OpenSounding);

@@ -27,7 +27,7 @@ constexpr double kPhaseAccuracy = testing_support::kMtPhaseAccuracy;
 
 const std::vector<float> kFrequencies = {1e-3f, 1e-2f, 0.1f, 1, 10, 100, 1000};
 
-struct HalfSpaceRow {
+struct MtHalfSpaceRow {
   std::string name;
   std::string_view type;
   std::vector<float> frequencies;
@@ -40,8 +40,8 @@ struct HalfSpaceRow {
 constexpr double kFarFieldRho = 1e-3;
 constexpr double kFarFieldPhase = 0.1;
 
-const std::vector<HalfSpaceRow>& halfSpaceRows() {
-  static const std::vector<HalfSpaceRow> rows = {
+const std::vector<MtHalfSpaceRow>& mtHalfSpaceRows() {
+  static const std::vector<MtHalfSpaceRow> rows = {
       {"land_MT", kMagnetotelluricData, kFrequencies, kRhoAccuracy, kPhaseAccuracy},
       {"sea_floor_TE", kSeaFloorMTDataTE, kFrequencies, kRhoAccuracy, kPhaseAccuracy},
       {"sea_floor_TM", kSeaFloorMTDataTM, kFrequencies, kRhoAccuracy, kPhaseAccuracy},
@@ -52,11 +52,11 @@ const std::vector<HalfSpaceRow>& halfSpaceRows() {
   return rows;
 }
 
-class HalfSpace : public ::testing::TestWithParam<HalfSpaceRow> {};
+class HalfSpace : public ::testing::TestWithParam<MtHalfSpaceRow> {};
 
 TEST_P(HalfSpace, GivesItsResistivityAndFortyFiveDegreesAtEveryFrequency) {
   testing_support::CollectingContext context;
-  const HalfSpaceRow& row = GetParam();
+  const MtHalfSpaceRow& row = GetParam();
   SoundingRecord s = makeMtSounding({row.type, row.frequencies, {100}, {}});
   CalcMT(s, context);
   for (int i = 1; i <= s.NumPoints; ++i) {
@@ -67,8 +67,8 @@ TEST_P(HalfSpace, GivesItsResistivityAndFortyFiveDegreesAtEveryFrequency) {
   EXPECT_FALSE(isTrue(s.InStep));
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, HalfSpace, ::testing::ValuesIn(halfSpaceRows()),
-                         testing_support::rowName<HalfSpaceRow>);
+INSTANTIATE_TEST_SUITE_P(Types, HalfSpace, ::testing::ValuesIn(mtHalfSpaceRows()),
+                         testing_support::rowName<MtHalfSpaceRow>);
 
 struct LayeredRow {
   std::string name;

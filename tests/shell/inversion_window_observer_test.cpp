@@ -32,7 +32,7 @@ using testing_support::toyRecord;
 std::string shownFit(float misfitPercent) { return std::string(trimmedText(fitStatusText(misfitPercent))); }
 
 // An elapsed-seconds clock that moves on by a fixed time at every reading.
-struct SteppingClock {
+struct InversionSteppingClock {
   double step = 0.0;
   double now = 0.0;
   double operator()() { return now += step; }
@@ -191,7 +191,7 @@ TEST_F(InversionWindowObserverTest, ASlowStepShowsItsProgressDialogHidesItAndRem
     if (bar.empty() || bar.back() != state) bar.push_back(state);
   };
   solver.afterRun = [&noteBar](SoundingRecord&, int) { noteBar(); };
-  SteppingClock clock{10.0};  // every step "takes" 10 s
+  InversionSteppingClock clock{10.0};  // every step "takes" 10 s
   InversionWindowObserver observer(dataFrames, modelFrames, kInversionProgressDialog, kLayeredFitStatusPart, place,
                                    AfterRun::WindowRedrawn, clock);
   InvertStep(record, solver, solverContext(calculation), reuse, work, observer);
@@ -223,7 +223,7 @@ TEST_F(InversionWindowObserverTest, AFastStepOrABatchRunShowsNoProgressDialog) {
     stateCommon().BatchInProgress = row.batch;
     SoundingRecord record = toyRecord({30.0f, 3.0f});
     PowerLawSolver solver{kToyExponents};
-    SteppingClock clock{row.secondsPerReading};
+    InversionSteppingClock clock{row.secondsPerReading};
     InversionWindowObserver observer(dataFrames, modelFrames, 183, kLayeredFitStatusPart, place,
                                      AfterRun::WindowRedrawn, clock);
     InvertStep(record, solver, solverContext(calculation), reuse, work, observer);

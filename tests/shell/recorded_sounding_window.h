@@ -12,6 +12,7 @@
 #include "tests/plots/sounding_window_fixture.h"
 #include "tests/support/recording_device.h"
 #include "plots/window_standins.h"
+#include "toolkit/graphics/destination.h"
 #include "toolkit/graphics/device.h"
 #include "toolkit/window/window_table.h"
 #include "toolkit/window/windows.h"
