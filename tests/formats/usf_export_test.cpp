@@ -107,7 +107,7 @@ TEST_F(UsfExport, TheSoundingCommandWritesOneSounding) {
   const RecordList<SoundingRecord> soundings = soundingsOf({kVerticalCoaxial});
   ExportUSFSounding(soundings(1));
   EXPECT_EQ(fileContent(file("ONE.USF")), fileHeader("           1"));
-  EXPECT_EQ(usfBlockWriterCalls(), std::vector<UsfBlockWriterCall>{{"UsfWriteFEM", "S1"}});
+  EXPECT_EQ(usfBlockWriterCalls(), (std::vector<UsfBlockWriterCall>{{"UsfWriteFEM", "S1"}}));
 }
 
 TEST_F(UsfExport, AnExistingFileIsReplaced) {
