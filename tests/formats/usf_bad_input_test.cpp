@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <ios>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -159,22 +160,20 @@ class FailingAfter : public std::streambuf {
 TEST_F(UsfBadInput, AReadFailureAnywhereInAFileEndsTheReadingWithItsMessage) {
   const std::string file = testing_support::fileContent("fixtures/usf/writer_made.USF");
   ASSERT_FALSE(file.empty());
+  constexpr int kBlockEndsOfEachSounding[] = {1, 2, 1};  // the TEM block ends once per sweep
   for (std::size_t failAfter = 0; failAfter < file.size(); ++failAfter) {
     SCOPED_TRACE(failAfter);
     MessageBoxScript boxes;
-    FailingAfter buffer(file, failAfter);
-    std::istream stream(&buffer);
-    UsfReadChannel channel(stream);
-    int lineCounter = 0;
+    UsfText text(std::make_unique<FailingAfter>(file, failAfter));
     int count = 0;
-    bool status = false;
-    UsfReadHeader(count, channel, lineCounter, status);
-    // Header after header (the data blocks read as headers too) until one meets the failure.
-    while (!status) {
+    bool failed = text.readHeader(count);
+    for (const int blockEnds : kBlockEndsOfEachSounding) {
+      if (failed) break;
       SoundingData sounding;
-      int number = 0;
-      UsfReadSounding(sounding, channel, number, lineCounter, status);
+      failed = text.readSounding(sounding) || !text.skipDataBlock(blockEnds);
     }
+    if (!failed) failed = !text.readToEnd();
+    EXPECT_TRUE(failed);
     const std::vector<std::string> errors = usfErrors(boxes);
     ASSERT_FALSE(errors.empty());
     EXPECT_TRUE(errors.back().ends_with("File read error: the rest of the file cannot be read")) << errors.back();

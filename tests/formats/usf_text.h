@@ -6,7 +6,9 @@
 #include "formats/usf/usf_values.h"
 #include "toolkit/core/message_box.h"
 
+#include <memory>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,7 +17,10 @@ namespace orva::testing_support {
 
 class UsfText {
  public:
-  explicit UsfText(std::string text) : stream_(std::move(text)), channel(stream_) {}
+  explicit UsfText(std::string text) : UsfText(std::make_unique<std::stringbuf>(std::move(text), std::ios::in)) {}
+  // Reads through a stream buffer of the test's own (one that fails, for instance).
+  explicit UsfText(std::unique_ptr<std::streambuf> buffer)
+      : buffer_(std::move(buffer)), stream_(buffer_.get()), channel(stream_) {}
 
   // UsfReadHeader; the status.
   bool readHeader(int& count) {
@@ -31,16 +36,25 @@ class UsfText {
     return status;
   }
   // Passes over a data block: its lines up to the endLines-th line that ends a block (a TEM block
-  // ends once per sweep).
-  void skipDataBlock(int endLines = 1) {
+  // ends once per sweep). False when the file ended or failed first.
+  bool skipDataBlock(int endLines = 1) {
     UsfLine line;
     while (endLines > 0 && channel.readLine(line, lineCounter) == UsfLineRead::kLine) {
       if (endsUsfHeader(line)) --endLines;
     }
+    return endLines == 0;
+  }
+  // Reads the lines left; false when the file failed before its end.
+  bool readToEnd() {
+    UsfLine line;
+    UsfLineRead read = UsfLineRead::kLine;
+    while (read == UsfLineRead::kLine) read = channel.readLine(line, lineCounter);
+    return read == UsfLineRead::kEnd;
   }
 
  private:
-  std::istringstream stream_;  // before the channel, which reads it
+  std::unique_ptr<std::streambuf> buffer_;  // before the stream and the channel, which read it
+  std::istream stream_;
 
  public:
   UsfReadChannel channel;
