@@ -13,15 +13,15 @@
 namespace orva {
 namespace {
 
-constexpr std::size_t kMostNamesListed = 20;  // the warning lists this many names, then "..."
+constexpr std::size_t kUsfMostEndNamesListed = 20;  // the warning lists this many names, then "..."
 
 // Warns once about the names that contain END.
-void warnAboutNamesWithEnd(std::span<const SoundingData* const> soundings) {
+void warnAboutUsfNamesWithEnd(std::span<const SoundingData* const> soundings) {
   std::string names;
   std::size_t listed = 0;
   for (const SoundingData* sounding : soundings) {
     if (sounding->SoundingName.view().find("END") == std::string_view::npos) continue;
-    if (listed == kMostNamesListed) {
+    if (listed == kUsfMostEndNamesListed) {
       names += ", ...";
       break;
     }
@@ -31,10 +31,10 @@ void warnAboutNamesWithEnd(std::span<const SoundingData* const> soundings) {
   LibNotice("These sounding names contain END, which ends a sounding header in some USF readers:\r\n\r\n" + names);
 }
 
-void exportSoundings(std::span<const SoundingData* const> soundings) {
+void exportUsfSoundings(std::span<const SoundingData* const> soundings) {
   FileNameField fileName;
   if (!chooseFileInDialog(kUsfFileFilter, kUsfFileTitle, false, fileName) || fileName.isBlank()) return;
-  warnAboutNamesWithEnd(soundings);
+  warnAboutUsfNamesWithEnd(soundings);
   UsfOutput channel;
   if (!UsfOpen(channel, fileName.view())) return;
   UsfWriteHeader(static_cast<int>(soundings.size()), channel);
@@ -49,12 +49,12 @@ void ExportUSF(const RecordList<SoundingRecord>& soundings, int count) {
   const int n = std::clamp(count, 0, soundings.size());
   list.reserve(static_cast<std::size_t>(n));
   for (int k = 1; k <= n; ++k) list.push_back(&soundings(k));
-  exportSoundings(list);
+  exportUsfSoundings(list);
 }
 
 void ExportUSFSounding(const SoundingRecord& sounding) {
   const SoundingData* const one = &sounding;
-  exportSoundings(std::span(&one, 1));
+  exportUsfSoundings(std::span(&one, 1));
 }
 
 }  // namespace orva

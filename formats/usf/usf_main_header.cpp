@@ -10,11 +10,11 @@
 namespace orva {
 namespace {
 
-constexpr std::string_view kNotUsfMessage = "File is not USF format";
+constexpr std::string_view kUsfNotUsfMessage = "File is not USF format";
 
 // The main header's keywords in the order they are tested: the first found anywhere in the line
 // (as a substring) takes it, so a value holding an earlier keyword is read as that keyword.
-constexpr std::array kMainHeaderKeywords = {
+constexpr std::array kUsfMainHeaderKeywords = {
     UsfKeyword::SOUNDINGS,   UsfKeyword::ARRAY,         UsfKeyword::COIL_LOCATION, UsfKeyword::DATE,
     UsfKeyword::DAYTIME,     UsfKeyword::AZIMUTH,       UsfKeyword::DUMMY,         UsfKeyword::LOCATION,
     UsfKeyword::LOOP_SIZE,   UsfKeyword::INSTRUMENT,    UsfKeyword::LENGTH_UNITS,  UsfKeyword::VOLTAGE_UNITS,
@@ -24,39 +24,39 @@ constexpr std::array kMainHeaderKeywords = {
     UsfKeyword::NO_TX_CORNERS, UsfKeyword::TX_CORNER,   UsfKeyword::POINTS,
 };
 
-std::optional<UsfKeyword> mainHeaderKeywordOf(const UsfLine& line) {
-  for (const UsfKeyword keyword : kMainHeaderKeywords) {
+std::optional<UsfKeyword> usfMainHeaderKeywordOf(const UsfLine& line) {
+  for (const UsfKeyword keyword : kUsfMainHeaderKeywords) {
     if (usfLineHas(line, usfKeyword(keyword))) return keyword;
   }
   return std::nullopt;
 }
 
 // The main header's end: the remainder of the line is END, nothing before it or after.
-bool endsMainHeader(const UsfLine& line) { return line.trimmed() == usfKeyword(UsfKeyword::END); }
+bool endsUsfMainHeader(const UsfLine& line) { return line.trimmed() == usfKeyword(UsfKeyword::END); }
 
 // Passes over blank and comment lines to the signature line: a line without the signature draws
 // the message. False, with the message, when the file ends (or fails) first.
-bool readSignatureLine(UsfReadChannel& channel, int& lineCounter) {
+bool readUsfSignatureLine(UsfReadChannel& channel, int& lineCounter) {
   UsfLine line;
   for (;;) {
     switch (channel.readLine(line, lineCounter)) {
       case UsfLineRead::kLine:
         break;
       case UsfLineRead::kEnd:
-        UsfLineError(lineCounter, kNotUsfMessage);
+        UsfLineError(lineCounter, kUsfNotUsfMessage);
         return false;
       case UsfLineRead::kFailed:
         return false;
     }
     if (isSkippedUsfLine(line)) continue;
-    if (!usfLineHas(line, kUsfSignature)) UsfLineError(lineCounter, kNotUsfMessage);
+    if (!usfLineHas(line, kUsfSignature)) UsfLineError(lineCounter, kUsfNotUsfMessage);
     return true;
   }
 }
 
 // The ARRAY of the main header: the default type; CENTRAL LOOP TEM also puts the receiver at the
 // loop's centre, without a question; a word not in the table is kept as written, silently.
-void readDefaultType(const UsfLine& line, UsfHeaderDefaults& defaults) {
+void readUsfDefaultType(const UsfLine& line, UsfHeaderDefaults& defaults) {
   const UsfTypeWord word = usfArrayWord(line);
   const UsfTypeWordEntry* entry = usfTypeWordEntry(word);
   defaults.type = entry != nullptr ? Text20(entry->dataType) : Text20(word.view());
@@ -68,7 +68,7 @@ void readDefaultType(const UsfLine& line, UsfHeaderDefaults& defaults) {
 }
 
 // Handles one keyword line; false when the reading must end (status set).
-bool readMainHeaderLine(UsfKeyword keyword, UsfLine& line, UsfReadChannel& channel, int& count, int lineCounter,
+bool readUsfMainHeaderLine(UsfKeyword keyword, UsfLine& line, UsfReadChannel& channel, int& count, int lineCounter,
                         bool& status) {
   UsfHeaderDefaults& d = channel.file.defaults;
   const char dummy = channel.file.dummy;
@@ -78,7 +78,7 @@ bool readMainHeaderLine(UsfKeyword keyword, UsfLine& line, UsfReadChannel& chann
     case UsfKeyword::SOUNDINGS:
       integer(count);
       return !status;
-    case UsfKeyword::ARRAY: readDefaultType(line, d); break;
+    case UsfKeyword::ARRAY: readUsfDefaultType(line, d); break;
     case UsfKeyword::COIL_LOCATION: UsfRead2Reals(line, d.rxX, d.rxY, status, lineCounter); break;
     case UsfKeyword::DATE: integer(d.date); break;
     case UsfKeyword::DAYTIME: real(d.timeOfDay); break;
@@ -132,7 +132,7 @@ void UsfClearHeader(UsfReadChannel& channel) { channel.file = UsfFileState{}; }
 void UsfReadHeader(int& count, UsfReadChannel& channel, int& lineCounter, bool& status) {
   status = true;
   UsfClearHeader(channel);
-  if (!readSignatureLine(channel, lineCounter)) return;  // status stays set either way
+  if (!readUsfSignatureLine(channel, lineCounter)) return;  // status stays set either way
   FixedText<kUsfMainHeaderRecordWidth> record;
   for (;;) {
     switch (channel.readLine(record, lineCounter)) {
@@ -148,9 +148,9 @@ void UsfReadHeader(int& count, UsfReadChannel& channel, int& lineCounter, bool& 
     UsfLine line(record.view().substr(2));  // the first two characters ("//") are dropped
     usfBlankUnprintable(line);
     if (isSkippedUsfLine(line)) continue;
-    if (const std::optional<UsfKeyword> keyword = mainHeaderKeywordOf(line)) {
-      if (!readMainHeaderLine(*keyword, line, channel, count, lineCounter, status)) return;
-    } else if (endsMainHeader(line)) {
+    if (const std::optional<UsfKeyword> keyword = usfMainHeaderKeywordOf(line)) {
+      if (!readUsfMainHeaderLine(*keyword, line, channel, count, lineCounter, status)) return;
+    } else if (endsUsfMainHeader(line)) {
       return;
     }
   }

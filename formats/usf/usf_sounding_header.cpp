@@ -22,14 +22,14 @@ namespace {
 // Both degree conversions of the header (the grounded wire's azimuth, the electrodes' azimuth)
 // use 180/pi.
 constexpr double kSoundingHeaderDegreesPerRadian = 180.0 / std::numbers::pi;
-constexpr double kMicrosecondsPerSecond = 1e6;  // RAMP is held in microseconds
-constexpr double kMillisecondsPerSecond = 1e3;  // TSHIFT in milliseconds
-constexpr int kSweepCodeCycle = 5;              // KCALC holds 2, 4, 6, 8, 10, 2, 4, ...
+constexpr double kUsfRampMicrosecondsPerSecond = 1e6;  // RAMP is held in microseconds
+constexpr double kUsfDelayMillisecondsPerSecond = 1e3;  // TSHIFT in milliseconds
+constexpr int kUsfSweepCodeCycle = 5;              // KCALC holds 2, 4, 6, 8, 10, 2, 4, ...
 
 // The sounding header's keywords in the order they are tested, each searched as "/" + keyword
 // (but TX_CORNER, TX_ELECTRODES and SWEEP_NUMBER bare): the first found anywhere in the line takes
 // it, so NO_TX_CORNERS is tested before TX_CORNER.
-constexpr std::array kSoundingHeaderKeywords = {
+constexpr std::array kUsfSoundingHeaderKeywords = {
     UsfKeyword::ARRAY,         UsfKeyword::COIL_LOCATION, UsfKeyword::DATE,          UsfKeyword::DAYTIME,
     UsfKeyword::AZIMUTH,       UsfKeyword::DIPOLE_LENGTH, UsfKeyword::DUMMY,         UsfKeyword::LOCATION,
     UsfKeyword::LOOP_SIZE,     UsfKeyword::NO_TX_CORNERS, UsfKeyword::OFFSET,        UsfKeyword::TX_CORNER,
@@ -40,8 +40,8 @@ constexpr std::array kSoundingHeaderKeywords = {
     UsfKeyword::LOOP_TURNS,    UsfKeyword::SPACING,       UsfKeyword::HEIGHT,
 };
 
-std::optional<UsfKeyword> soundingHeaderKeywordOf(const UsfLine& line) {
-  for (const UsfKeyword keyword : kSoundingHeaderKeywords) {
+std::optional<UsfKeyword> usfSoundingHeaderKeywordOf(const UsfLine& line) {
+  for (const UsfKeyword keyword : kUsfSoundingHeaderKeywords) {
     const bool bare =
         keyword == UsfKeyword::TX_CORNER || keyword == UsfKeyword::TX_ELECTRODES || keyword == UsfKeyword::SWEEP_NUMBER;
     if (usfLineHas(line, bare ? std::string(usfKeyword(keyword)) : "/" + std::string(usfKeyword(keyword)))) {
@@ -52,7 +52,7 @@ std::optional<UsfKeyword> soundingHeaderKeywordOf(const UsfLine& line) {
 }
 
 // The values of the header that describe a sweep: stored into the working sweep at the end.
-struct SweepHeaderValues {
+struct UsfSweepHeaderValues {
   int sweep = 1;  // SWEEP_NUMBER
   int loopTurns = 1;
   float current = 0.0f;    // A
@@ -63,32 +63,32 @@ struct SweepHeaderValues {
 };
 
 // An instrument of the family whose receivers the land TEM solver models.
-bool isGeonicsInstrument(std::string_view text) {
+bool isUsfGeonicsInstrument(std::string_view text) {
   std::string upper(text);
   std::transform(upper.begin(), upper.end(), upper.begin(), toAsciiUpper);
   return upper.find("GEONICS") != std::string::npos;
 }
 
-void copyGiven(float value, float& into) {
+void copyGivenUsfReal(float value, float& into) {
   if (isGivenUsfReal(value)) into = value;
 }
 
 // The per-sweep arrays made anew for n sweeps, all 0, and KCALC for the larger of the component
 // and sweep counts; the sweep count becomes n. False, the sweep count 0, when they cannot be had.
-bool makeSweepArrays(SoundingData& s, int n) {
+bool makeUsfSweepArrays(SoundingData& s, int n) {
   const bool made = s.AMPS.allocate(n) && s.RAMP.allocate(n) && s.FREQ.allocate(n) &&
                     s.AREA.allocate(n) && s.TSHIFT.allocate(n) && s.NSET.allocate(n) && s.NTURNS.allocate(n) &&
                     s.SweepWork1.allocate(n) && s.SweepWork2.allocate(n) &&
                     s.KCALC.allocate(std::max(s.NumComponents, n));
   s.NumSweeps = made ? n : 0;
   if (!made) return false;
-  for (int i = 1; i <= s.KCALC.size(); ++i) s.KCALC(i) = 2 * ((i - 1) % kSweepCodeCycle + 1);
+  for (int i = 1; i <= s.KCALC.size(); ++i) s.KCALC(i) = 2 * ((i - 1) % kUsfSweepCodeCycle + 1);
   return true;
 }
 
-class SoundingHeaderReader {
+class UsfSoundingHeaderReader {
  public:
-  SoundingHeaderReader(SoundingData& sounding, UsfReadChannel& channel, int& soundingNumber, int& lineCounter,
+  UsfSoundingHeaderReader(SoundingData& sounding, UsfReadChannel& channel, int& soundingNumber, int& lineCounter,
                        bool& status)
       : s_(sounding), channel_(channel), soundingNumber_(soundingNumber), lineCounter_(lineCounter),
         status_(status), run_(stateCommon()) {}
@@ -140,29 +140,29 @@ class SoundingHeaderReader {
     if (!d.type.isBlank()) setType(d.type, d.closedSource);
     if (!d.instrument.isBlank()) {
       s_.SystemName = d.instrument;
-      s_.AuxFlag9 = toLogical(isGeonicsInstrument(d.instrument));
+      s_.AuxFlag9 = toLogical(isUsfGeonicsInstrument(d.instrument));
     }
     if (!d.lengthUnitWord.isBlank()) s_.LengthUnit = usfLengthUnitOfWord(d.lengthUnitWord);
     if (!d.mode.isBlank()) s_.SourceMode = Text16(d.mode.view());
     if (!d.dataUnit.isBlank()) s_.DataUnit = d.dataUnit;
-    copyGiven(d.azimuth, s_.Azimuth);
-    copyGiven(d.rxX, s_.RxX);
-    copyGiven(d.rxY, s_.RxY);
-    copyGiven(d.coilArea, work_.coilArea);
-    copyGiven(d.current, work_.current);
-    copyGiven(d.frequency, work_.frequency);
-    copyGiven(d.rampTime, work_.rampTime);
-    copyGiven(d.timeDelay, work_.timeDelay);
-    copyGiven(d.height, run_.UsfHeight);
-    copyGiven(d.spacing, run_.UsfSpacing);
-    copyGiven(d.timeOfDay, s_.Time);
-    copyGiven(d.offset, s_.RxX);
-    copyGiven(d.easting, s_.Easting);
-    copyGiven(d.northing, s_.Northing);
-    copyGiven(d.elevation, s_.Elevation);
-    copyGiven(d.loopSizeX, s_.LoopSizeX);
-    copyGiven(d.loopSizeY, s_.LoopSizeY);
-    copyGiven(d.statics, s_.Statics);
+    copyGivenUsfReal(d.azimuth, s_.Azimuth);
+    copyGivenUsfReal(d.rxX, s_.RxX);
+    copyGivenUsfReal(d.rxY, s_.RxY);
+    copyGivenUsfReal(d.coilArea, work_.coilArea);
+    copyGivenUsfReal(d.current, work_.current);
+    copyGivenUsfReal(d.frequency, work_.frequency);
+    copyGivenUsfReal(d.rampTime, work_.rampTime);
+    copyGivenUsfReal(d.timeDelay, work_.timeDelay);
+    copyGivenUsfReal(d.height, run_.UsfHeight);
+    copyGivenUsfReal(d.spacing, run_.UsfSpacing);
+    copyGivenUsfReal(d.timeOfDay, s_.Time);
+    copyGivenUsfReal(d.offset, s_.RxX);
+    copyGivenUsfReal(d.easting, s_.Easting);
+    copyGivenUsfReal(d.northing, s_.Northing);
+    copyGivenUsfReal(d.elevation, s_.Elevation);
+    copyGivenUsfReal(d.loopSizeX, s_.LoopSizeX);
+    copyGivenUsfReal(d.loopSizeY, s_.LoopSizeY);
+    copyGivenUsfReal(d.statics, s_.Statics);
     if (isGivenUsfInteger(d.date)) s_.Date = d.date;
     if (isGivenUsfInteger(d.loopTurns)) work_.loopTurns = d.loopTurns;
     if (isGivenUsfInteger(d.corners)) {
@@ -232,7 +232,7 @@ class SoundingHeaderReader {
     UsfReadInt(line, count, status_, lineCounter_);
     if (status_) return;
     // Every sweep needs lines of its own in the rest of the file.
-    if (count > channel_.bytesLeft() || !makeSweepArrays(s_, count)) {
+    if (count > channel_.bytesLeft() || !makeUsfSweepArrays(s_, count)) {
       s_.NumSweeps = 0;
       failure(kUsfAllocationMessage);
     }
@@ -273,7 +273,7 @@ class SoundingHeaderReader {
 
   // Handles one line that is neither blank, a comment nor the end; false when the header must end.
   bool readLine(UsfLine& line) {
-    const std::optional<UsfKeyword> keyword = soundingHeaderKeywordOf(line);
+    const std::optional<UsfKeyword> keyword = usfSoundingHeaderKeywordOf(line);
     if (keyword == UsfKeyword::ARRAY && lineSeen_) {
       UsfLineError(lineCounter_, "ARRAY keyword not permitted except for first line in sounding header");
       return false;
@@ -321,7 +321,7 @@ class SoundingHeaderReader {
       case UsfKeyword::SOUNDING_NAME: UsfReadText(line, s_.SoundingName, status_); break;
       case UsfKeyword::INSTRUMENT:
         UsfReadText(line, s_.SystemName, status_);
-        s_.AuxFlag9 = toLogical(isGeonicsInstrument(line.view()));
+        s_.AuxFlag9 = toLogical(isUsfGeonicsInstrument(line.view()));
         break;
       case UsfKeyword::LENGTH_UNITS: readUsfLengthUnits<Text10::width>(line, s_.LengthUnit, status_); break;
       case UsfKeyword::SWEEPS: readSweeps(line); break;
@@ -364,15 +364,15 @@ class SoundingHeaderReader {
     s_.AREA(k) = work_.coilArea;
     s_.AMPS(k) = work_.current;
     s_.FREQ(k) = work_.frequency;
-    s_.RAMP(k) = static_cast<float>(static_cast<double>(work_.rampTime) * kMicrosecondsPerSecond);
-    s_.TSHIFT(k) = static_cast<float>(static_cast<double>(work_.timeDelay) * kMillisecondsPerSecond);
+    s_.RAMP(k) = static_cast<float>(static_cast<double>(work_.rampTime) * kUsfRampMicrosecondsPerSecond);
+    s_.TSHIFT(k) = static_cast<float>(static_cast<double>(work_.timeDelay) * kUsfDelayMillisecondsPerSecond);
     s_.NTURNS(k) = work_.loopTurns;
   }
 
   void finish() {
     if (sameDataType(s_.DataType, kGroundedWireTEM)) placeGroundedWireReceiver();
     if (s_.NumSweeps < 1) {
-      if (!makeSweepArrays(s_, 1)) {
+      if (!makeUsfSweepArrays(s_, 1)) {
         failure(kUsfAllocationMessage);
         status_ = true;
         return;
@@ -393,7 +393,7 @@ class SoundingHeaderReader {
   int& lineCounter_;
   bool& status_;
   StateCommon& run_;
-  SweepHeaderValues work_;
+  UsfSweepHeaderValues work_;
   bool lineSeen_ = false;  // a line other than blank lines and comments came before
   bool failed_ = false;    // a failure that ends the header was reported
 };
@@ -402,7 +402,7 @@ class SoundingHeaderReader {
 
 void UsfReadSounding(SoundingData& sounding, UsfReadChannel& channel, int& soundingNumber, int& lineCounter,
                      bool& status) {
-  SoundingHeaderReader(sounding, channel, soundingNumber, lineCounter, status).read();
+  UsfSoundingHeaderReader(sounding, channel, soundingNumber, lineCounter, status).read();
 }
 
 }  // namespace orva

@@ -14,27 +14,27 @@
 namespace orva {
 namespace {
 
-constexpr int kLineNumberWidth = 6;    // "Error at line " + I6
+constexpr int kUsfLineNumberWidth = 6;    // "Error at line " + I6
 constexpr int kUsfWordWidth = 30;      // a value word is taken into this many characters
-constexpr int kIntegerWordWidth = 12;  // an integer is read from the word's first 12 characters
-constexpr int kRealWordWidth = 15;     // a real is read as F15.7 ...
-constexpr int kRealImpliedDecimals = 7;
-constexpr int kWideRealWordWidth = 20;  // ... or, by UsfRead3Reals, from 20 characters without them
+constexpr int kUsfIntegerWordWidth = 12;  // an integer is read from the word's first 12 characters
+constexpr int kUsfRealWordWidth = 15;     // a real is read as F15.7 ...
+constexpr int kUsfRealImpliedDecimals = 7;
+constexpr int kUsfWideRealWordWidth = 20;  // ... or, by UsfRead3Reals, from 20 characters without them
 
 using UsfWord = FixedText<kUsfWordWidth>;
 
 // What a parser blanks in the line before it takes its words.
-enum class Blanking { kCommas, kCommasAndControls, kCommasControlsAndQuotes };
+enum class UsfValueBlanking { kCommas, kCommasAndControls, kCommasControlsAndQuotes };
 
 // The words of a keyword's value, one after the other, from just after the line's first colon.
-class ValueWords {
+class UsfValueWords {
  public:
   // False (and nothing changed) when the line has no colon.
-  bool start(UsfLine& line, Blanking blanking) {
+  bool start(UsfLine& line, UsfValueBlanking blanking) {
     const std::size_t colon = line.view().find(':');
     if (colon == std::string_view::npos) return false;
-    if (blanking != Blanking::kCommas) BlankControlChars(line, kUsfLineWidth);
-    if (blanking == Blanking::kCommasControlsAndQuotes) ReplaceChar(line, kUsfLineWidth, '"', kBlank);
+    if (blanking != UsfValueBlanking::kCommas) BlankControlChars(line, kUsfLineWidth);
+    if (blanking == UsfValueBlanking::kCommasControlsAndQuotes) ReplaceChar(line, kUsfLineWidth, '"', kBlank);
     ReplaceChar(line, kUsfLineWidth, ',', kBlank);
     ReplaceChar(line, kUsfLineWidth, '\b', kBlank);
     line_ = &line;
@@ -53,32 +53,32 @@ class ValueWords {
   int cursor_ = 1;
 };
 
-bool readIntegerWord(const UsfWord& word, int& value) {
-  return readInteger(word.view().substr(0, kIntegerWordWidth), value);
+bool readUsfIntegerWord(const UsfWord& word, int& value) {
+  return readInteger(word.view().substr(0, kUsfIntegerWordWidth), value);
 }
 
 // The word as a real after the decimal point is made sure of; F15.7, or width 20 without implied
 // decimals.
-bool readRealWord(UsfWord word, float& value, bool wide = false) {
+bool readUsfRealWord(UsfWord word, float& value, bool wide = false) {
   EnsureDecimalPoint(word);
-  if (wide) return readReal(word.view().substr(0, kWideRealWordWidth), 0, value);
-  return readReal(word.view().substr(0, kRealWordWidth), kRealImpliedDecimals, value);
+  if (wide) return readReal(word.view().substr(0, kUsfWideRealWordWidth), 0, value);
+  return readReal(word.view().substr(0, kUsfRealWordWidth), kUsfRealImpliedDecimals, value);
 }
 
-void reportWord(int lineCounter, std::string_view message, const UsfWord& word) {
+void reportUsfWord(int lineCounter, std::string_view message, const UsfWord& word) {
   UsfLineError(lineCounter, std::string(message) + std::string(word.trimmed()));
 }
 
-constexpr std::string_view kIntegerError = "Error reading integer value: ";
-constexpr std::string_view kRealError = "Error reading floating point value: ";
+constexpr std::string_view kUsfIntegerError = "Error reading integer value: ";
+constexpr std::string_view kUsfRealError = "Error reading floating point value: ";
 
 // The next words as reals into the targets, each stored as soon as it is read; false after the
 // first that is no number (its message shown).
-bool readRealWords(ValueWords& words, std::span<float* const> targets, int lineCounter, bool wide = false) {
+bool readUsfRealWords(UsfValueWords& words, std::span<float* const> targets, int lineCounter, bool wide = false) {
   for (float* target : targets) {
     const UsfWord word = words.next();
-    if (!readRealWord(word, *target, wide)) {
-      reportWord(lineCounter, kRealError, word);
+    if (!readUsfRealWord(word, *target, wide)) {
+      reportUsfWord(lineCounter, kUsfRealError, word);
       return false;
     }
   }
@@ -86,27 +86,27 @@ bool readRealWords(ValueWords& words, std::span<float* const> targets, int lineC
 }
 
 // The reals of a multi-value parser.
-void readReals(UsfLine& line, std::span<float* const> targets, bool& status, int lineCounter, bool wide = false) {
+void readUsfReals(UsfLine& line, std::span<float* const> targets, bool& status, int lineCounter, bool wide = false) {
   status = true;
-  ValueWords words;
-  if (!words.start(line, Blanking::kCommas)) return;
-  status = !readRealWords(words, targets, lineCounter, wide);
+  UsfValueWords words;
+  if (!words.start(line, UsfValueBlanking::kCommas)) return;
+  status = !readUsfRealWords(words, targets, lineCounter, wide);
 }
 
 }  // namespace
 
 void UsfLineError(int lineCounter, std::string_view message) {
-  const std::string text = "Error at line " + formatInteger(lineCounter, kLineNumberWidth) + "\r\n" + std::string(message);
+  const std::string text = "Error at line " + formatInteger(lineCounter, kUsfLineNumberWidth) + "\r\n" + std::string(message);
   WMessageBox(kButtonsOk, kIconInformation, 1, text, kUsfErrorTitle);
 }
 
 void UsfReadInt(UsfLine& line, int& value, bool& status, int lineCounter) {
   status = true;
-  ValueWords words;
-  if (!words.start(line, Blanking::kCommasControlsAndQuotes)) return;
+  UsfValueWords words;
+  if (!words.start(line, UsfValueBlanking::kCommasControlsAndQuotes)) return;
   const UsfWord word = words.next();
-  if (!readIntegerWord(word, value)) {
-    reportWord(lineCounter, kIntegerError, word);
+  if (!readUsfIntegerWord(word, value)) {
+    reportUsfWord(lineCounter, kUsfIntegerError, word);
     return;
   }
   status = false;
@@ -114,12 +114,12 @@ void UsfReadInt(UsfLine& line, int& value, bool& status, int lineCounter) {
 
 void UsfReadReal(UsfLine& line, float& value, bool& status, int lineCounter, char dummy) {
   status = true;
-  ValueWords words;
-  if (!words.start(line, Blanking::kCommas)) return;
+  UsfValueWords words;
+  if (!words.start(line, UsfValueBlanking::kCommas)) return;
   const UsfWord word = words.next();
-  if (!readRealWord(word, value)) {
+  if (!readUsfRealWord(word, value)) {
     if (dummy == kBlank || word.view().find(dummy) == std::string_view::npos) {
-      reportWord(lineCounter, kRealError, word);
+      reportUsfWord(lineCounter, kUsfRealError, word);
       return;
     }
     value = kMissingValue;
@@ -129,43 +129,43 @@ void UsfReadReal(UsfLine& line, float& value, bool& status, int lineCounter, cha
 
 void UsfRead2Reals(UsfLine& line, float& first, float& second, bool& status, int lineCounter) {
   const std::array<float*, 2> targets{&first, &second};
-  readReals(line, targets, status, lineCounter);
+  readUsfReals(line, targets, status, lineCounter);
 }
 
 void UsfRead3Reals(UsfLine& line, float& first, float& second, float& third, bool& status, int lineCounter) {
   const std::array<float*, 3> targets{&first, &second, &third};
-  readReals(line, targets, status, lineCounter, true);
+  readUsfReals(line, targets, status, lineCounter, true);
 }
 
 void UsfRead6Reals(UsfLine& line, std::span<float, 6> values, bool& status, int lineCounter) {
   std::array<float*, 6> targets{};
   for (std::size_t k = 0; k < targets.size(); ++k) targets[k] = &values[k];
-  readReals(line, targets, status, lineCounter);
+  readUsfReals(line, targets, status, lineCounter);
 }
 
 void UsfReadLocation(UsfLine& line, std::span<float> eastings, std::span<float> northings, int count, bool& status,
                      int lineCounter) {
   status = true;
-  ValueWords words;
-  if (!words.start(line, Blanking::kCommasAndControls)) return;
+  UsfValueWords words;
+  if (!words.start(line, UsfValueBlanking::kCommasAndControls)) return;
   const UsfWord indexWord = words.next();
   int index = 0;
-  if (!readIntegerWord(indexWord, index)) {
-    reportWord(lineCounter, kIntegerError, indexWord);
+  if (!readUsfIntegerWord(indexWord, index)) {
+    reportUsfWord(lineCounter, kUsfIntegerError, indexWord);
     return;
   }
   const auto usable = static_cast<int>(std::min({static_cast<std::size_t>(std::max(count, 0)), eastings.size(),
                                                  northings.size()}));
   if (index < 1 || index > usable) {
-    reportWord(lineCounter, "Integer value out of range: ", indexWord);
+    reportUsfWord(lineCounter, "Integer value out of range: ", indexWord);
     return;
   }
   const auto at = static_cast<std::size_t>(index - 1);
   for (const auto& [array, message] : {std::pair{eastings, "Error reading easting value: "},
                                        std::pair{northings, "Error reading northing value: "}}) {
     const UsfWord word = words.next();
-    if (!readRealWord(word, array[at])) {
-      reportWord(lineCounter, message, word);
+    if (!readUsfRealWord(word, array[at])) {
+      reportUsfWord(lineCounter, message, word);
       return;
     }
   }

@@ -5,14 +5,13 @@
 
 #include "data/state_common.h"
 #include "tests/formats/usf_text.h"
+#include "tests/support/failing_stream_buffer.h"
 #include "tests/support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ios>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,7 +22,7 @@ using testing_support::UsfText;
 using testing_support::usfError;
 using testing_support::usfErrors;
 
-constexpr std::string_view kHead = "//USF: Universal Sounding Format\n//SOUNDINGS: 1\n//END\n";
+constexpr std::string_view kUsfOneSoundingHead = "//USF: Universal Sounding Format\n//SOUNDINGS: 1\n//END\n";
 
 class UsfBadInput : public ::testing::Test {
  protected:
@@ -66,7 +65,7 @@ TEST_F(UsfBadInput, BinaryGarbageIsNoUsfFile) {
 
 TEST_F(UsfBadInput, ANulByteIsABlank) {
   MessageBoxScript boxes;
-  UsfText text(std::string(kHead) + std::string("/POINTS:\0 12\n/END\n", 18));
+  UsfText text(std::string(kUsfOneSoundingHead) + std::string("/POINTS:\0 12\n/END\n", 18));
   SoundingData sounding;
   int count = 0;
   ASSERT_FALSE(text.readHeader(count));
@@ -98,7 +97,7 @@ TEST_F(UsfBadInput, AFileCutInTheMiddleOfAKeywordEndsItsHeaderWithAMessage) {
     std::string message;
   } rows[] = {
       {"in the main header", "//USF: Universal Sounding Format\n//SOUNDI", "Premature end of file while reading main header"},
-      {"in a sounding header", std::string(kHead) + "/SOUNDING_NAME: A\n/POIN", "end of file while trying to read line"},
+      {"in a sounding header", std::string(kUsfOneSoundingHead) + "/SOUNDING_NAME: A\n/POIN", "end of file while trying to read line"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -123,9 +122,9 @@ TEST_F(UsfBadInput, AHugeSoundingCountReadsButHugeArrayCountsAreRefused) {
     std::string text;
     std::string line;
   } rows[] = {
-      {"sweeps", std::string(kHead) + "/SWEEPS: 2000000000\n/END\n", "     4"},
-      {"sweeps beyond the rest of the file", std::string(kHead) + "/SWEEPS: 1000\n/END\n", "     4"},
-      {"corners", std::string(kHead) + "/NO_TX_CORNERS: 1000000000\n/END\n", "     4"},
+      {"sweeps", std::string(kUsfOneSoundingHead) + "/SWEEPS: 2000000000\n/END\n", "     4"},
+      {"sweeps beyond the rest of the file", std::string(kUsfOneSoundingHead) + "/SWEEPS: 1000\n/END\n", "     4"},
+      {"corners", std::string(kUsfOneSoundingHead) + "/NO_TX_CORNERS: 1000000000\n/END\n", "     4"},
       {"main-header corners", "//USF: Universal Sounding Format\n//NO_TX_CORNERS: 300000000\n//END\n", "     2"},
   };
   for (const auto& row : rows) {
@@ -137,26 +136,6 @@ TEST_F(UsfBadInput, AHugeSoundingCountReadsButHugeArrayCountsAreRefused) {
   }
 }
 
-// A stream buffer over text that fails a read (throwing, as the file buffer does) once failAfter
-// bytes have been delivered.
-class FailingAfter : public std::streambuf {
- public:
-  FailingAfter(const std::string& text, std::size_t failAfter) : text_(text), failAfter_(failAfter) {}
-
- protected:
-  int_type underflow() override {
-    if (next_ == failAfter_) throw std::ios_base::failure("read refused");
-    if (next_ == text_.size()) return traits_type::eof();
-    setg(&text_[next_], &text_[next_], &text_[next_] + 1);
-    return traits_type::to_int_type(text_[next_++]);
-  }
-
- private:
-  std::string text_;
-  std::size_t failAfter_;
-  std::size_t next_ = 0;
-};
-
 TEST_F(UsfBadInput, AReadFailureAnywhereInAFileEndsTheReadingWithItsMessage) {
   const std::string file = testing_support::fileContent("fixtures/usf/writer_made.USF");
   ASSERT_FALSE(file.empty());
@@ -164,7 +143,7 @@ TEST_F(UsfBadInput, AReadFailureAnywhereInAFileEndsTheReadingWithItsMessage) {
   for (std::size_t failAfter = 0; failAfter < file.size(); ++failAfter) {
     SCOPED_TRACE(failAfter);
     MessageBoxScript boxes;
-    UsfText text(std::make_unique<FailingAfter>(file, failAfter));
+    UsfText text(std::make_unique<testing_support::FailingStreamBuffer>(file, failAfter));
     int count = 0;
     bool failed = text.readHeader(count);
     for (const int blockEnds : kBlockEndsOfEachSounding) {

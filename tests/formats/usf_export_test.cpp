@@ -30,10 +30,10 @@ using testing_support::fileContent;
 using testing_support::usfErrors;
 using testing_support::writeWholeFile;
 
-constexpr int kSaveDialogFlags = 47;
+constexpr int kUsfSaveDialogFlags = 47;
 
 // The file header of a file of n soundings.
-std::string fileHeader(std::string_view count) {
+std::string usfFileHeader(std::string_view count) {
   return "//USF: Universal Sounding Format\r\n//SOUNDINGS: " + std::string(count) + "\r\n//END\r\n \r\n";
 }
 
@@ -82,8 +82,8 @@ TEST_F(UsfExport, WritesTheFileHeaderAndDispatchesEachSoundingInOrder) {
   ASSERT_EQ(dialogs_.shown().size(), 1u);
   EXPECT_EQ(dialogs_.shown()[0].filter, "Universal Sounding Format File|*.USF;*.usf|");
   EXPECT_EQ(dialogs_.shown()[0].title, "Universal Sounding Format File");
-  EXPECT_EQ(dialogs_.shown()[0].flags, kSaveDialogFlags);
-  EXPECT_EQ(fileContent(file("SURVEY.USF")), fileHeader("           3"));
+  EXPECT_EQ(dialogs_.shown()[0].flags, kUsfSaveDialogFlags);
+  EXPECT_EQ(fileContent(file("SURVEY.USF")), usfFileHeader("           3"));
   EXPECT_EQ(usfBlockWriterCalls(), (std::vector<UsfBlockWriterCall>{
                                        {"UsfWriteDC", "S1"}, {"UsfWriteLandTEM", "S2"}, {"UsfWriteMT", "S3"}}));
   EXPECT_EQ(folderNames(), std::vector<std::string>{"SURVEY.USF"});  // no work file left
@@ -95,10 +95,10 @@ TEST_F(UsfExport, ACountOfNoneWritesOnlyTheFileHeaderAndOneBeyondTheListIsHeldTo
   dialogs_.chooseFiles({file("TWO.USF").string()});
   const RecordList<SoundingRecord> soundings = soundingsOf({kWennerArray, kWennerArray});
   ExportUSF(soundings, 0);
-  EXPECT_EQ(fileContent(file("NONE.USF")), fileHeader("           0"));
+  EXPECT_EQ(fileContent(file("NONE.USF")), usfFileHeader("           0"));
   EXPECT_TRUE(usfBlockWriterCalls().empty());
   ExportUSF(soundings, 5);
-  EXPECT_EQ(fileContent(file("TWO.USF")), fileHeader("           2"));
+  EXPECT_EQ(fileContent(file("TWO.USF")), usfFileHeader("           2"));
   EXPECT_EQ(usfBlockWriterCalls().size(), 2u);
 }
 
@@ -106,7 +106,7 @@ TEST_F(UsfExport, TheSoundingCommandWritesOneSounding) {
   dialogs_.chooseFiles({file("ONE.USF").string()});
   const RecordList<SoundingRecord> soundings = soundingsOf({kVerticalCoaxial});
   ExportUSFSounding(soundings(1));
-  EXPECT_EQ(fileContent(file("ONE.USF")), fileHeader("           1"));
+  EXPECT_EQ(fileContent(file("ONE.USF")), usfFileHeader("           1"));
   EXPECT_EQ(usfBlockWriterCalls(), (std::vector<UsfBlockWriterCall>{{"UsfWriteFEM", "S1"}}));
 }
 
@@ -114,7 +114,7 @@ TEST_F(UsfExport, AnExistingFileIsReplaced) {
   writeWholeFile(file("OLD.USF"), "old content, longer than the new file's header by some way\n");
   dialogs_.chooseFiles({file("OLD.USF").string()});
   ExportUSF(soundingsOf({}), 0);
-  EXPECT_EQ(fileContent(file("OLD.USF")), fileHeader("           0"));
+  EXPECT_EQ(fileContent(file("OLD.USF")), usfFileHeader("           0"));
 }
 
 TEST_F(UsfExport, ACancelledDialogWritesNothing) {
@@ -199,7 +199,7 @@ TEST_F(UsfExport, TheExampleDatabaseGoesToTheDcAndLandTemWritersInOrder) {
   stateCommon() = StateCommon{};
   dialogs_.chooseFiles({file("EXAMPLES.USF").string()});
   ExportUSF(database.Soundings, database.NumSoundings);
-  EXPECT_EQ(fileContent(file("EXAMPLES.USF")), fileHeader("           7"));
+  EXPECT_EQ(fileContent(file("EXAMPLES.USF")), usfFileHeader("           7"));
   EXPECT_EQ(usfBlockWriterCalls(),
             (std::vector<UsfBlockWriterCall>{{"UsfWriteDC", "Mawlamyine 1"},
                                              {"UsfWriteDC", "Mawlamyine 2"},

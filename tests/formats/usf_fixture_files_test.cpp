@@ -22,8 +22,8 @@ using testing_support::fileContent;
 using testing_support::questions;
 using testing_support::UsfText;
 
-constexpr std::string_view kWriterMade = "fixtures/usf/writer_made.USF";
-constexpr std::string_view kHandMade = "fixtures/usf/hand_made.USF";
+constexpr std::string_view kUsfWriterMadeFixture = "fixtures/usf/writer_made.USF";
+constexpr std::string_view kUsfHandMadeFixture = "fixtures/usf/hand_made.USF";
 
 class UsfFixtureFiles : public ::testing::Test {
  protected:
@@ -32,7 +32,7 @@ class UsfFixtureFiles : public ::testing::Test {
 };
 
 TEST_F(UsfFixtureFiles, TheWriterMadeFileReadsToItsHeaderValues) {
-  const std::string content = fileContent(kWriterMade);
+  const std::string content = fileContent(kUsfWriterMadeFixture);
   ASSERT_FALSE(content.empty());
   ASSERT_NE(content.find("\r\n"), std::string::npos);
   MessageBoxScript boxes;
@@ -96,7 +96,7 @@ TEST_F(UsfFixtureFiles, TheWriterMadeFileReadsToItsHeaderValues) {
 }
 
 TEST_F(UsfFixtureFiles, TheHandMadeFileReadsWithItsDefaultsAndQuotes) {
-  const std::string content = fileContent(kHandMade);
+  const std::string content = fileContent(kUsfHandMadeFixture);
   ASSERT_FALSE(content.empty());
   ASSERT_EQ(content.find('\r'), std::string::npos);
   MessageBoxScript boxes;

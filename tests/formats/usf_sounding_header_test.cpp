@@ -24,11 +24,11 @@ using testing_support::UsfText;
 using testing_support::usfError;
 using testing_support::usfErrors;
 
-constexpr std::string_view kCentralQuestion = "Load Central Loop data as Fixed Loop?";
-constexpr std::string_view kSwapQuestion = "Swap X and Y values for Fixed Loop?";
+constexpr std::string_view kUsfCentralQuestion = "Load Central Loop data as Fixed Loop?";
+constexpr std::string_view kUsfSwapQuestion = "Swap X and Y values for Fixed Loop?";
 
 // A file of the given main-header lines and soundings.
-std::string usfFile(std::string_view mainHeader, std::string_view soundings) {
+std::string usfFileOf(std::string_view mainHeader, std::string_view soundings) {
   return "//USF: Universal Sounding Format\n//SOUNDINGS: 9\n" + std::string(mainHeader) + "//END\n" +
          std::string(soundings);
 }
@@ -40,7 +40,7 @@ class UsfSoundingHeader : public ::testing::Test {
 
   // Reads the main header and the soundings of the text; the status of each sounding.
   std::vector<bool> read(std::string_view mainHeader, std::string_view soundings, int count) {
-    text_ = std::make_unique<UsfText>(usfFile(mainHeader, soundings));
+    text_ = std::make_unique<UsfText>(usfFileOf(mainHeader, soundings));
     int declared = 0;
     EXPECT_FALSE(text_->readHeader(declared));
     std::vector<bool> statuses;
@@ -92,6 +92,18 @@ TEST_F(UsfSoundingHeader, StartsFromTheMainHeadersDefaults) {
   EXPECT_EQ(s.FREQ(1), 6400.0f);
   EXPECT_EQ(s.RAMP(1), 1.0f);
   EXPECT_TRUE(boxes_.shown().empty());
+}
+
+TEST_F(UsfSoundingHeader, TheGeonicsFlagComesFromTheWholeInstrumentLineInAnyCase) {
+  const auto statuses = read("//INSTRUMENT: GEONICS\n",
+                             "/INSTRUMENT: PROTEM by GeoNics\n/END\n/INSTRUMENT: 'TEM-FAST 48'\n/END\n/END\n", 3);
+  EXPECT_EQ(statuses, (std::vector<bool>(3, false)));
+  EXPECT_EQ(sounding(1).SystemName.trimmed(), "PROTEM");  // the text is the first word
+  EXPECT_TRUE(isTrue(sounding(1).AuxFlag9));               // the flag looks at the whole line
+  EXPECT_EQ(sounding(2).SystemName.trimmed(), "TEM-FAST 48");
+  EXPECT_FALSE(isTrue(sounding(2).AuxFlag9));
+  EXPECT_EQ(sounding(3).SystemName.trimmed(), "GEONICS");  // the main header's default
+  EXPECT_TRUE(isTrue(sounding(3).AuxFlag9));
 }
 
 TEST_F(UsfSoundingHeader, StoresTheSweepValuesInTheirUnitsAtTheEnd) {
@@ -213,7 +225,7 @@ TEST_F(UsfSoundingHeader, TheCentralLoopQuestionIsAskedOncePerFile) {
                              "/ARRAY: CENTRAL LOOP TEM\n/COIL_LOCATION: 3, 4\n/END\n",
                              2);
   EXPECT_EQ(statuses, (std::vector<bool>{false, false}));
-  EXPECT_EQ(questions(boxes_), std::vector<std::string>{std::string(kCentralQuestion)});
+  EXPECT_EQ(questions(boxes_), std::vector<std::string>{std::string(kUsfCentralQuestion)});
   EXPECT_EQ(sounding(1).DataType.view(), kFixedLoopTEM);
   EXPECT_EQ(sounding(2).DataType.view(), kFixedLoopTEM);
   EXPECT_EQ(sounding(2).RxX, 3.0f);  // the coil location after the ARRAY line stands
@@ -231,12 +243,14 @@ TEST_F(UsfSoundingHeader, TheCentralLoopQuestionIsAskedOncePerFile) {
 
 TEST_F(UsfSoundingHeader, TheSwapAnswerAppliesToTheLinesReadAfterIt) {
   boxes_.answer(kAnswerOk);  // Yes: swap x and y
-  const auto statuses = read("",
+  // The first fixed-loop sounding takes its type from the main header, which asks nothing.
+  const auto statuses = read("//ARRAY: FIXED LOOP TEM\n",
                              "/COIL_LOCATION: 1, 2\n/END\n"
                              "/ARRAY: FIXED LOOP TEM\n/COIL_LOCATION: 5, 6\n/LOOP_SIZE: 100, 200\n/END\n",
                              2);
   EXPECT_EQ(statuses, (std::vector<bool>{false, false}));
-  EXPECT_EQ(questions(boxes_), std::vector<std::string>{std::string(kSwapQuestion)});
+  EXPECT_EQ(questions(boxes_), std::vector<std::string>{std::string(kUsfSwapQuestion)});
+  EXPECT_EQ(sounding(1).DataType.view(), kFixedLoopTEM);
   EXPECT_EQ(sounding(1).RxX, 1.0f);
   EXPECT_EQ(sounding(1).RxY, 2.0f);
   EXPECT_EQ(sounding(2).RxX, 6.0f);
@@ -274,6 +288,7 @@ TEST_F(UsfSoundingHeader, OnlyALineBeginningWithSlashEndEndsTheHeader) {
   EXPECT_EQ(statuses, (std::vector<bool>{false, false}));
   EXPECT_EQ(sounding(1).SoundingName.trimmed(), "LEGEND");
   EXPECT_EQ(sounding(1).SystemName.trimmed(), "BEND-3");
+  EXPECT_FALSE(isTrue(sounding(1).AuxFlag9));
   EXPECT_EQ(sounding(1).NumPoints, 4);
   EXPECT_EQ(sounding(2).SoundingName.trimmed(), "THE END");
   EXPECT_TRUE(boxes_.shown().empty());
@@ -312,7 +327,7 @@ TEST_F(UsfSoundingHeader, CornersAreCountedFirstAndFilledByIndex) {
 
 // The electrodes of a grounded wire at azimuth a (degrees) from A to B, and a station at `along`
 // metres from the wire's midpoint along it and `across` metres to its right.
-struct WireLayout {
+struct UsfWireLayout {
   double a;
   double along;
   double across;
@@ -337,8 +352,8 @@ struct WireLayout {
 
 TEST_F(UsfSoundingHeader, AGroundedWiresReceiverIsItsOffsetAlongAndAcrossTheWire) {
   constexpr float kMetres = 2e-3f;  // single-precision coordinates of a few thousand metres
-  for (const WireLayout wire : {WireLayout{30, 120, -45}, WireLayout{0, -80, 60}, WireLayout{90, 10, 20},
-                                WireLayout{215, 300, 150}}) {
+  for (const UsfWireLayout wire : {UsfWireLayout{30, 120, -45}, UsfWireLayout{0, -80, 60}, UsfWireLayout{90, 10, 20},
+                                UsfWireLayout{215, 300, 150}}) {
     SCOPED_TRACE(wire.a);
     const auto statuses = read("", "/ARRAY: GROUNDED WIRE TEM\n" + wire.electrodes() + wire.location() + "/END\n", 1);
     ASSERT_EQ(statuses, std::vector<bool>{false});
@@ -355,8 +370,8 @@ TEST_F(UsfSoundingHeader, AGroundedWiresReceiverIsItsOffsetAlongAndAcrossTheWire
 }
 
 TEST_F(UsfSoundingHeader, AGroundedWireWithoutItsOwnElectrodesTakesTheLastMidpoint) {
-  const WireLayout first{30, 120, -45};
-  const WireLayout second{30, -200, 75};
+  const UsfWireLayout first{30, 120, -45};
+  const UsfWireLayout second{30, -200, 75};
   const auto statuses = read("",
                              "/ARRAY: GROUNDED WIRE TEM\n" + first.electrodes() + first.location() + "/END\n" +
                                  "/ARRAY: GROUNDED WIRE TEM\n/AZIMUTH: 30\n" + second.location() + "/END\n",

@@ -16,8 +16,8 @@ namespace {
 using testing_support::usfError;
 using testing_support::usfErrors;
 
-constexpr float kUntouched = -555.0f;
-constexpr int kUntouchedInteger = -555;
+constexpr float kUsfUntouchedReal = -555.0f;
+constexpr int kUsfUntouchedInteger = -555;
 
 TEST(UsfLineError, ShowsTheLineNumberInSixColumnsInAnInformationBox) {
   MessageBoxScript boxes;
@@ -34,7 +34,7 @@ TEST(UsfLineError, ShowsTheLineNumberInSixColumnsInAnInformationBox) {
   EXPECT_EQ(boxes.shown()[2].text, "Error at line ******\r\nseven digits");
 }
 
-struct IntegerRow {
+struct UsfIntegerRow {
   const char* name;
   std::string_view line;
   bool failed;
@@ -42,23 +42,23 @@ struct IntegerRow {
   std::string_view message;  // empty: none
 };
 
-const IntegerRow kIntegerRows[] = {
+const UsfIntegerRow kUsfIntegerRows[] = {
     {"nothing after the colon reads 0", "/POINTS:", false, 0, ""},
     {"a plain count", "/POINTS:           12", false, 12, ""},
     {"quotes are blanks", "/POINTS: \"12\"", false, 12, ""},
     {"a comma ends the word", "/POINTS: 12,13", false, 12, ""},
-    {"a real is no integer", "/POINTS: 12.5", true, kUntouchedInteger, "Error reading integer value: 12.5"},
-    {"only the first 12 characters count", "/POINTS: 1234567890123", true, kUntouchedInteger,
+    {"a real is no integer", "/POINTS: 12.5", true, kUsfUntouchedInteger, "Error reading integer value: 12.5"},
+    {"only the first 12 characters count", "/POINTS: 1234567890123", true, kUsfUntouchedInteger,
      "Error reading integer value: 1234567890123"},
-    {"a line without a colon fails silently", "/POINTS 12", true, kUntouchedInteger, ""},
+    {"a line without a colon fails silently", "/POINTS 12", true, kUsfUntouchedInteger, ""},
 };
 
 TEST(UsfReadInt, ReadsTheFirstWordAfterTheColon) {
-  for (const IntegerRow& row : kIntegerRows) {
+  for (const UsfIntegerRow& row : kUsfIntegerRows) {
     SCOPED_TRACE(row.name);
     MessageBoxScript boxes;
     UsfLine line(row.line);
-    int value = kUntouchedInteger;
+    int value = kUsfUntouchedInteger;
     bool status = false;
     UsfReadInt(line, value, status, 7);
     EXPECT_EQ(status, row.failed);
@@ -71,7 +71,7 @@ TEST(UsfReadInt, ReadsTheFirstWordAfterTheColon) {
   }
 }
 
-struct RealRow {
+struct UsfRealRow {
   const char* name;
   std::string_view line;
   char dummy;
@@ -80,18 +80,18 @@ struct RealRow {
   std::string_view message;
 };
 
-const RealRow kRealRows[] = {
+const UsfRealRow kUsfRealRows[] = {
     {"a point is added before conversion", "/AZIMUTH: 45", ' ', false, 45.0f, ""},
     {"an exponent with the point put before it", "/AZIMUTH: 1E2", ' ', false, 100.0f, ""},
     {"a lower-case exponent", "/AZIMUTH: 1e2", ' ', false, 100.0f, ""},
     {"a D exponent", "/AZIMUTH: 1.5D2", ' ', false, 150.0f, ""},
     {"the writers' F15.7 form", "/AZIMUTH:      45.0000000", ' ', false, 45.0f, ""},
     {"nothing after the colon reads 0", "/AZIMUTH:", ' ', false, 0.0f, ""},
-    {"an exponent without digits", "/AZIMUTH: 1.5E", ' ', true, kUntouched,
+    {"an exponent without digits", "/AZIMUTH: 1.5E", ' ', true, kUsfUntouchedReal,
      "Error reading floating point value: 1.5E"},
     // No DUMMY line has set a dummy character: an unreadable value is an error, not 1e20.
-    {"no dummy character set", "/AZIMUTH: abc", ' ', true, kUntouched, "Error reading floating point value: abc"},
-    {"a word without the dummy character", "/AZIMUTH: abc", '*', true, kUntouched,
+    {"no dummy character set", "/AZIMUTH: abc", ' ', true, kUsfUntouchedReal, "Error reading floating point value: abc"},
+    {"a word without the dummy character", "/AZIMUTH: abc", '*', true, kUsfUntouchedReal,
      "Error reading floating point value: abc"},
     {"a word holding the dummy character", "/AZIMUTH: ***", '*', false, kMissingValue, ""},
     {"the dummy character within a word", "/AZIMUTH: 12*", '*', false, kMissingValue, ""},
@@ -99,11 +99,11 @@ const RealRow kRealRows[] = {
 };
 
 TEST(UsfReadReal, ReadsAPointedNumberAndTheDummyOnlyWhenSet) {
-  for (const RealRow& row : kRealRows) {
+  for (const UsfRealRow& row : kUsfRealRows) {
     SCOPED_TRACE(row.name);
     MessageBoxScript boxes;
     UsfLine line(row.line);
-    float value = kUntouched;
+    float value = kUsfUntouchedReal;
     bool status = false;
     UsfReadReal(line, value, status, 3, row.dummy);
     EXPECT_EQ(status, row.failed);
@@ -119,18 +119,18 @@ TEST(UsfReadReal, ReadsAPointedNumberAndTheDummyOnlyWhenSet) {
 TEST(UsfReadReals, CommasAndBlanksSeparateAlikeAndMissingValuesReadZero) {
   MessageBoxScript boxes;
   bool status = true;
-  float e1 = kUntouched, n1 = kUntouched, z1 = kUntouched;
+  float e1 = kUsfUntouchedReal, n1 = kUsfUntouchedReal, z1 = kUsfUntouchedReal;
   UsfLine commas("/LOCATION: 100,200,10");
   UsfRead3Reals(commas, e1, n1, z1, status, 1);
   EXPECT_FALSE(status);
-  float e2 = kUntouched, n2 = kUntouched, z2 = kUntouched;
+  float e2 = kUsfUntouchedReal, n2 = kUsfUntouchedReal, z2 = kUsfUntouchedReal;
   UsfLine blanks("/LOCATION: 100 200 10");
   UsfRead3Reals(blanks, e2, n2, z2, status, 1);
   EXPECT_FALSE(status);
   EXPECT_EQ((std::array{e1, n1, z1}), (std::array{100.0f, 200.0f, 10.0f}));
   EXPECT_EQ((std::array{e2, n2, z2}), (std::array{100.0f, 200.0f, 10.0f}));
 
-  float x = kUntouched, y = kUntouched;
+  float x = kUsfUntouchedReal, y = kUsfUntouchedReal;
   UsfLine one("/LOOP_SIZE: 50");
   UsfRead2Reals(one, x, y, status, 1);
   EXPECT_FALSE(status);
@@ -142,12 +142,12 @@ TEST(UsfReadReals, CommasAndBlanksSeparateAlikeAndMissingValuesReadZero) {
 TEST(UsfReadReals, StoreEachValueAsReadAndStopAtTheFirstBadOne) {
   MessageBoxScript boxes;
   std::array<float, 6> values{};
-  values.fill(kUntouched);
+  values.fill(kUsfUntouchedReal);
   bool status = false;
   UsfLine line("TX_ELECTRODES: 1, 2, x, 4, 5, 6");
   UsfRead6Reals(line, values, status, 12);
   EXPECT_TRUE(status);
-  EXPECT_EQ(values, (std::array{1.0f, 2.0f, kUntouched, kUntouched, kUntouched, kUntouched}));
+  EXPECT_EQ(values, (std::array{1.0f, 2.0f, kUsfUntouchedReal, kUsfUntouchedReal, kUsfUntouchedReal, kUsfUntouchedReal}));
   EXPECT_EQ(usfErrors(boxes),
             std::vector<std::string>{usfError("    12", "Error reading floating point value: x")});
 }
