@@ -21,10 +21,11 @@ void UsfClearHeader(UsfReadChannel& channel);
 // Reads from the file's first line to the main header's "END" (the remainder of a line, after its
 // first two characters, equal to END): count gets the SOUNDINGS value. A file whose first line
 // that is neither blank nor a comment lacks the signature draws "File is not USF format"; the main
-// header is read all the same, and the status is then what its value parsers leave. A file that
-// ends before that line draws the same message, and one that ends inside the main header
-// "Premature end of file while reading main header"; both end with status set. A bad SOUNDINGS
-// value ends the reading at once.
+// header is read all the same. The status is then what the last value parser left, or, when none
+// ran, set for a missing signature and clear otherwise (a header of END alone reads no count). A
+// file that ends before the signature line draws "File is not USF format", and one that ends
+// inside the main header "Premature end of file while reading main header"; both end with status
+// set. A bad SOUNDINGS value ends the reading at once.
 void UsfReadHeader(int& count, UsfReadChannel& channel, int& lineCounter, bool& status);
 
 // Reads one sounding header into the sounding, from the file's defaults on, up to a line that ends

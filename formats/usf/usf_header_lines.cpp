@@ -39,6 +39,18 @@ bool readUsfCornerCount(UsfLine& line, UsfReadChannel& channel, int& count, Reco
   return true;
 }
 
+bool usfValueMissing(const UsfLine& line, UsfKeyword keyword, int lineCounter) {
+  if (keyword == UsfKeyword::ARRAY) return false;
+  const bool text = keyword == UsfKeyword::DUMMY || keyword == UsfKeyword::INSTRUMENT ||
+                    keyword == UsfKeyword::LENGTH_UNITS || keyword == UsfKeyword::VOLTAGE_UNITS ||
+                    keyword == UsfKeyword::MODE || keyword == UsfKeyword::SOUNDING_NAME;
+  const std::size_t colon = line.view().find(':');
+  // UsfReadText needs a column after the one that follows the colon.
+  if (colon != std::string_view::npos && (!text || colon + 2 < line.view().size())) return false;
+  UsfLineError(lineCounter, "No value after keyword: " + std::string(usfKeyword(keyword)));
+  return true;
+}
+
 int usfAbscissaColumns(std::string_view dataType) {
   if (sameDataType(dataType, kSchlumbergerArray)) return 2;
   if (sameDataType(dataType, kEmConductivityData) || isUsfCoilType(dataType)) return 3;

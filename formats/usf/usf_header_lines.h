@@ -35,6 +35,12 @@ void readUsfLengthUnits(UsfLine& line, Text10& lengthUnit, bool& status) {
 bool readUsfCornerCount(UsfLine& line, UsfReadChannel& channel, int& count, RecordArray<float>& eastings,
                         RecordArray<float>& northings, bool& status, int lineCounter);
 
+// A keyword line whose value parser would fail without a message, as it lacks the ":" that the
+// value follows (or, for a text value, room after it): reported ("No value after keyword: " + the
+// keyword) and true, so that the header readers go on as after a bad value (status set). ARRAY,
+// read without a parser, is never missing its value.
+bool usfValueMissing(const UsfLine& line, UsfKeyword keyword, int lineCounter);
+
 // "Schlumberger Array  ": 2; "EM Conductivity Data" and the three coil types: 3; any other: 1.
 int usfAbscissaColumns(std::string_view dataType);
 

@@ -34,9 +34,11 @@ std::optional<UsfKeyword> usfMainHeaderKeywordOf(const UsfLine& line) {
 // The main header's end: the remainder of the line is END, nothing before it or after.
 bool endsUsfMainHeader(const UsfLine& line) { return line.trimmed() == usfKeyword(UsfKeyword::END); }
 
+enum class UsfSignatureLine { kFound, kMissing, kNone };
+
 // Passes over blank and comment lines to the signature line: a line without the signature draws
-// the message. False, with the message, when the file ends (or fails) first.
-bool readUsfSignatureLine(UsfReadChannel& channel, int& lineCounter) {
+// the message. kNone, with the message, when the file ends (or fails) first.
+UsfSignatureLine readUsfSignatureLine(UsfReadChannel& channel, int& lineCounter) {
   UsfLine line;
   for (;;) {
     switch (channel.readLine(line, lineCounter)) {
@@ -44,13 +46,14 @@ bool readUsfSignatureLine(UsfReadChannel& channel, int& lineCounter) {
         break;
       case UsfLineRead::kEnd:
         UsfLineError(lineCounter, kUsfNotUsfMessage);
-        return false;
+        return UsfSignatureLine::kNone;
       case UsfLineRead::kFailed:
-        return false;
+        return UsfSignatureLine::kNone;
     }
     if (isSkippedUsfLine(line)) continue;
-    if (!usfLineHas(line, kUsfSignature)) UsfLineError(lineCounter, kUsfNotUsfMessage);
-    return true;
+    if (usfLineHas(line, kUsfSignature)) return UsfSignatureLine::kFound;
+    UsfLineError(lineCounter, kUsfNotUsfMessage);
+    return UsfSignatureLine::kMissing;
   }
 }
 
@@ -74,6 +77,10 @@ bool readUsfMainHeaderLine(UsfKeyword keyword, UsfLine& line, UsfReadChannel& ch
   const char dummy = channel.file.dummy;
   const auto real = [&](float& value) { UsfReadReal(line, value, status, lineCounter, dummy); };
   const auto integer = [&](int& value) { UsfReadInt(line, value, status, lineCounter); };
+  if (usfValueMissing(line, keyword, lineCounter)) {
+    status = true;
+    return keyword != UsfKeyword::SOUNDINGS;
+  }
   switch (keyword) {
     case UsfKeyword::SOUNDINGS:
       integer(count);
@@ -132,7 +139,11 @@ void UsfClearHeader(UsfReadChannel& channel) { channel.file = UsfFileState{}; }
 void UsfReadHeader(int& count, UsfReadChannel& channel, int& lineCounter, bool& status) {
   status = true;
   UsfClearHeader(channel);
-  if (!readUsfSignatureLine(channel, lineCounter)) return;  // status stays set either way
+  const UsfSignatureLine signature = readUsfSignatureLine(channel, lineCounter);
+  if (signature == UsfSignatureLine::kNone) return;
+  // A missing signature fails the header unless a value parser's outcome replaces it; a header
+  // without values is complete.
+  status = signature == UsfSignatureLine::kMissing;
   FixedText<kUsfMainHeaderRecordWidth> record;
   for (;;) {
     switch (channel.readLine(record, lineCounter)) {

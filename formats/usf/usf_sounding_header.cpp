@@ -286,6 +286,10 @@ class UsfSoundingHeaderReader {
     const char dummy = channel_.file.dummy;
     const auto real = [&](float& value) { UsfReadReal(line, value, status_, lineCounter_, dummy); };
     const auto integer = [&](int& value) { UsfReadInt(line, value, status_, lineCounter_); };
+    if (usfValueMissing(line, *keyword, lineCounter_)) {
+      status_ = true;
+      return true;
+    }
     switch (*keyword) {
       case UsfKeyword::ARRAY: readType(line); break;
       case UsfKeyword::COIL_LOCATION:

@@ -138,6 +138,27 @@ TEST(UsfMainHeader, AFileWithoutTheSignatureIsReportedAndReadAllTheSame) {
   EXPECT_EQ(usfErrors(boxes), std::vector<std::string>{usfError("     1", "File is not USF format")});
 }
 
+TEST(UsfMainHeader, WithoutValuesItFailsOnlyForAMissingSignature) {
+  const struct {
+    const char* name;
+    std::string_view text;
+    bool failed;
+    std::size_t messages;
+  } rows[] = {
+      {"the signature and END", "//USF: Universal Sounding Format\n//! no count\n//END\n", false, 0},
+      {"END without the signature", "USF FILE\n//END\n", true, 1},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    MessageBoxScript boxes;
+    UsfText text{std::string(row.text)};
+    int count = 7;
+    EXPECT_EQ(text.readHeader(count), row.failed);
+    EXPECT_EQ(count, 7);
+    EXPECT_EQ(usfErrors(boxes).size(), row.messages);
+  }
+}
+
 TEST(UsfMainHeader, AFileThatEndsBeforeItsSignatureIsNoUsfFile) {
   for (const std::string_view content : {"", "\n\n", "! only comments\r\n\r\n"}) {
     SCOPED_TRACE(content);
@@ -152,25 +173,36 @@ TEST(UsfMainHeader, AFileThatEndsBeforeItsSignatureIsNoUsfFile) {
 }
 
 TEST(UsfMainHeader, ABadSoundingCountEndsTheReadingAtOnce) {
-  MessageBoxScript boxes;
-  UsfText text("//USF: Universal Sounding Format\n//SOUNDINGS: two\n//AZIMUTH: 5\n//END\n");
-  int count = 0;
-  EXPECT_TRUE(text.readHeader(count));
-  EXPECT_EQ(text.lineCounter, 2);
-  EXPECT_EQ(text.channel.file.defaults.azimuth, kMissingValue);
-  EXPECT_EQ(usfErrors(boxes), std::vector<std::string>{usfError("     2", "Error reading integer value: two")});
+  const struct {
+    std::string_view line;
+    std::string_view message;
+  } rows[] = {
+      {"//SOUNDINGS: two", "Error reading integer value: two"},
+      {"//SOUNDINGS 2", "No value after keyword: SOUNDINGS"},  // its parser would fail silently
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.line);
+    MessageBoxScript boxes;
+    UsfText text("//USF: Universal Sounding Format\n" + std::string(row.line) + "\n//AZIMUTH: 5\n//END\n");
+    int count = 0;
+    EXPECT_TRUE(text.readHeader(count));
+    EXPECT_EQ(text.lineCounter, 2);
+    EXPECT_EQ(text.channel.file.defaults.azimuth, kMissingValue);
+    EXPECT_EQ(usfErrors(boxes), std::vector<std::string>{usfError("     2", row.message)});
+  }
 }
 
 TEST(UsfMainHeader, ABadValueIsReportedAndTheReadingGoesOn) {
   MessageBoxScript boxes;
   UsfText text(
-      "//USF: Universal Sounding Format\n//AZIMUTH: 4S\n//VOLTAGE_UNITS: MV\n//SOUNDINGS: 1\n//END\n");
+      "//USF: Universal Sounding Format\n//AZIMUTH: 4S\n//VOLTAGE_UNITS: MV\n//SOUNDINGS: 1\n//DATE 2024\n//END\n");
   int count = 0;
-  EXPECT_FALSE(text.readHeader(count));
+  EXPECT_TRUE(text.readHeader(count));  // the last value, DATE's, failed
   EXPECT_EQ(count, 1);
   EXPECT_EQ(text.channel.file.defaults.dataUnit.trimmed(), "(nV/A-m^2)");
   EXPECT_EQ(usfErrors(boxes), (std::vector<std::string>{usfError("     2", "Error reading floating point value: 4S"),
-                                                        usfError("     3", "Voltage units not recognized: MV")}));
+                                                        usfError("     3", "Voltage units not recognized: MV"),
+                                                        usfError("     5", "No value after keyword: DATE")}));
 }
 
 TEST(UsfMainHeader, ANewFileStartsFromNoDefaults) {

@@ -294,6 +294,16 @@ TEST_F(UsfSoundingHeader, OnlyALineBeginningWithSlashEndEndsTheHeader) {
   EXPECT_TRUE(boxes_.shown().empty());
 }
 
+TEST_F(UsfSoundingHeader, AKeywordWithoutAValueIsReportedAndTheHeaderReadOn) {
+  const std::string lateColon = "/SOUNDING_NAME" + std::string(240, ' ') + ":";  // no room for a text
+  const auto statuses = read("", "/AZIMUTH 45\n" + lateColon + "\n/POINTS: 3\n/END\n", 1);
+  EXPECT_EQ(statuses, std::vector<bool>{false});
+  EXPECT_EQ(sounding(1).Azimuth, 0.0f);
+  EXPECT_EQ(sounding(1).NumPoints, 3);
+  EXPECT_EQ(usfErrors(boxes_), (std::vector<std::string>{usfError("     4", "No value after keyword: AZIMUTH"),
+                                                         usfError("     5", "No value after keyword: SOUNDING_NAME")}));
+}
+
 TEST_F(UsfSoundingHeader, TheEndOfTheFileInAHeaderFailsIt) {
   const auto statuses = read("", "/SOUNDING_NAME: A\n/POINTS: 3\n", 1);
   EXPECT_EQ(statuses, std::vector<bool>{true});
