@@ -8,6 +8,7 @@
 #include "util/plot_labels.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace orva {
@@ -40,6 +41,8 @@ struct DatabaseFileContent {
   std::int32_t openProfile = 0;   // a profile of the database, or 0
   LastFemGeometry femGeometry;    // that of the last frequency-EM coil sounding read
   bool soundingsRead = false;     // the soundings record was read: the file is the last file
+  // What of the file was passed over unread, in words ("profiles 501 to 600"); empty when nothing.
+  std::string notRead;
 };
 
 // What a reading starts from: the document's words that a file may leave out or fill only in part
@@ -52,7 +55,8 @@ DatabaseFileContent databaseFileContentFor(const SoundingDatabase& database, con
 enum class DatabaseReadResult {
   kNotDatabaseFile,  // the magic word was wrong or unreadable (message shown)
   kIncomplete,       // a failure was shown; what was read before it is in the content
-  kComplete,         // read to "ENDFILE " without a failure
+  kComplete,         // read to "ENDFILE " without a failure (profiles beyond the room for them are
+                     // passed over with their message: the content's notRead says so)
 };
 
 // Reads the whole file into the content, whose database is named after the file (the stored name

@@ -100,26 +100,43 @@ class DatabaseFileReader {
       failed_ = true;
       return false;  // nothing more of this file can be placed
     }
+    content_.soundingsRead = true;
     for (int i = 1; i <= n; ++i) {
       SoundingRecord& sounding = database_.Soundings(i);
       SmoothTwin& twin = database_.Twins(i);
       NullifySounding(sounding, twin);
+      std::int64_t imageStart = 0;
+      SkipBinary(file_, 0, imageStart);
       Name24 name;
       bool soundingFailed = false;
+      std::string failure;
       ReadSoundingRecord(file_, sounding, twin, framesOf(database_.DataFrames, i), framesOf(database_.ModelFrames, i),
                          content_.controls, database_.StoredModelOnData, content_.femGeometry, fileName_, name,
-                         soundingFailed);
-      if (soundingFailed) {
-        LibMessage("Cannot read sounding " + formatInteger(i, 8) + " database trimmed to last sounding read");
-        FreeSounding(sounding, twin);
-        database_.NumSoundings = i - 1;
-        failed_ = true;
-        break;
-      }
+                         soundingFailed, &failure);
+      if (soundingFailed) return trimAtDamagedSounding(i, imageStart, failure);
       database_.SoundingNames(i) = name;
     }
-    content_.soundingsRead = true;
     return true;
+  }
+
+  // Sounding i could not be read: the database keeps the soundings before it, and the images of
+  // the rest are passed over unread, so that the profiles and labels after them are still read.
+  // One message names the sounding and what was wrong with it. False when the images cannot be
+  // passed over: nothing after them can be found.
+  bool trimAtDamagedSounding(int i, std::int64_t imageStart, const std::string& failure) {
+    const int n = soundingsDeclared_;
+    SoundingRecord& sounding = database_.Soundings(i);
+    const std::string name(sounding.SoundingName.trimmed());
+    FreeSounding(sounding, database_.Twins(i));
+    database_.NumSoundings = i - 1;
+    failed_ = true;
+    const bool passedOver = passOverSoundingImages(file_, imageStart, n - i);
+    std::string notRead = i == n ? "sounding " + std::to_string(i) : "soundings " + std::to_string(i) + " to " + std::to_string(n);
+    if (!passedOver) notRead += " and everything after them";
+    LibMessage("Cannot read sounding " + formatInteger(i, 8) + " database trimmed to last sounding read\r\n" +
+               (name.empty() ? std::string() : "Sounding \"" + name + "\": ") + failure + "\r\nNot read: " + notRead);
+    content_.notRead = notRead;
+    return passedOver;
   }
 
   bool readProfiles() {
@@ -129,8 +146,10 @@ class DatabaseFileReader {
     const int capacity = content_.profileCapacity;
     const int m = profilesDeclared_;
     if (m > capacity) {
-      LibMessage("Too many profiles: " + formatInteger(m, 8) + " database trimmed to " + formatInteger(capacity, 8));
-      failed_ = true;
+      // What the database has no room for is not read; saving over the file asks first.
+      content_.notRead = "profiles " + std::to_string(capacity + 1) + " to " + std::to_string(m);
+      LibMessage("Too many profiles: " + formatInteger(m, 8) + " database trimmed to " + formatInteger(capacity, 8) +
+                 "\r\nNot read: " + content_.notRead);
     }
     // Room for the profiles kept, no more than the rest of the file can hold.
     const std::int64_t fileHolds = reader_.bytesToEndOfFile() / kLeastProfileBlockBytes;

@@ -1,13 +1,14 @@
 #pragma once
 // A document view for tests of the database and file routines: each call is recorded by the name
 // of the window routine it stands for ("CloseSoundingWindow", "AskSoundingName", ...); the prompts
-// are the program's own dialogs (answered by a DialogScript), the sounding name comes from the
-// queue of the prompt stand-in, the redraws draw nothing and report the status the test chooses.
+// are the program's own dialogs and library boxes (answered by a DialogScript or a
+// MessageBoxScript), the sounding name comes from the queue of the prompt stand-in, the redraws draw nothing and report the status the test chooses.
 
 #include "data/document_view.h"
 #include "dialogs/file_choice.h"
 #include "dialogs/prompt_standins.h"
 #include "dialogs/save_changes_prompt.h"
+#include "util/library_messages.h"
 
 #include <algorithm>
 #include <string>
@@ -41,6 +42,10 @@ class RecordingView : public DocumentView {
     record("ConfirmSaveChanges");
     ConfirmSaveChanges(text, yes, cancel);
   }
+  void confirmSaveOverPartlyReadFile(std::string_view text, bool& yes) override {
+    record("ConfirmSaveOverPartlyReadFile");
+    LibAsk(text, yes);
+  }
   void askSoundingName(Name24& name, const SoundingDatabase& database, int& status) override {
     record("AskSoundingName");
     AskSoundingName(name, database, status);
@@ -60,7 +65,10 @@ class RecordingView : public DocumentView {
   std::vector<std::string> windowCalls() const {
     std::vector<std::string> windows;
     for (const std::string& call : calls_) {
-      if (call != "ConfirmSaveChanges" && call != "AskSoundingName" && call != "ChooseFile") windows.push_back(call);
+      if (call != "ConfirmSaveChanges" && call != "ConfirmSaveOverPartlyReadFile" && call != "AskSoundingName" &&
+          call != "ChooseFile") {
+        windows.push_back(call);
+      }
     }
     return windows;
   }
