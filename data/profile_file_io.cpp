@@ -75,7 +75,7 @@ bool fileExists(const FileNameField& fileName) {
 std::string trimmed(const FileNameField& fileName) { return std::string(fileName.trimmed()); }
 
 // The file cannot be made, opened or replaced.
-void cannotOpen(const FileNameField& fileName) { LibMessage("CANNOT OPEN FILE: " + trimmed(fileName)); }
+void cannotOpenProfile(const FileNameField& fileName) { LibMessage("CANNOT OPEN FILE: " + trimmed(fileName)); }
 
 // The absolute form of a file name in the current folder; the name itself when it has none.
 std::string absoluteName(const FileNameField& fileName) {
@@ -101,13 +101,13 @@ void save(DocumentView& view, SoundingDatabase& database, const PlotFrame& mapFr
   if (!maySaveOver(view, database, fileName)) return;
   FileReplacement replacement;
   if (!beginFileReplacement(fileName, replacement)) {
-    cannotOpen(fileName);
+    cannotOpenProfile(fileName);
     return;
   }
   const std::int32_t file = OpenBinaryCreate(replacement.workName);
   if (file < 0) {
     abandonFileReplacement(replacement);
-    cannotOpen(fileName);
+    cannotOpenProfile(fileName);
     return;
   }
   if (renames) database.DatabaseName = databaseNameOfFile(fileName);
@@ -140,7 +140,7 @@ void load(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame, I
       CloseBinaryFile(readOnly);
       LibMessage("CANNOT OPEN FILE: " + trimmed(fileName) + "\r\nFILE IS READ-ONLY!");
     } else {
-      cannotOpen(fileName);
+      cannotOpenProfile(fileName);
     }
     return;
   }
