@@ -131,42 +131,43 @@ class DatabaseFileReader {
     database_.NumSoundings = i - 1;
     failed_ = true;
     const bool passedOver = passOverSoundingImages(file_, imageStart, n - i);
-    std::string notRead = i == n ? "sounding " + std::to_string(i) : "soundings " + std::to_string(i) + " to " + std::to_string(n);
+    std::string notRead = countedRange("sounding", i, n);
     if (!passedOver) notRead += " and everything after them";
     LibMessage("Cannot read sounding " + formatInteger(i, 8) + " database trimmed to last sounding read\r\n" +
-               (name.empty() ? std::string() : "Sounding \"" + name + "\": ") + failure + "\r\nNot read: " + notRead);
-    content_.notRead = notRead;
+               (name.empty() ? std::string() : "Sounding \"" + name + "\": ") + std::string(trimmedText(failure)) +
+               "\r\nNot read: " + notRead);
+    noteNotRead(notRead);
     return passedOver;
+  }
+
+  // "sounding 3", or "soundings 3 to 5".
+  static std::string countedRange(const std::string& what, int first, int last) {
+    if (first == last) return what + " " + std::to_string(first);
+    return what + "s " + std::to_string(first) + " to " + std::to_string(last);
+  }
+
+  void noteNotRead(const std::string& what) {
+    if (!content_.notRead.empty()) content_.notRead += "; ";
+    content_.notRead += what;
   }
 
   bool readProfiles() {
     if (reader_.skipNewerVersion()) return !reader_.failed();
     if (!reader_.readBody(std::as_writable_bytes(std::span(&content_.openProfile, 1)))) return false;
     releaseProfiles();
-    const int capacity = content_.profileCapacity;
+    // Room for every profile the file declares (the document's storage grows to it when it takes
+    // the content), but no more than the rest of the file can hold.
     const int m = profilesDeclared_;
-    if (m > capacity) {
-      // What the database has no room for is not read; saving over the file asks first.
-      content_.notRead = "profiles " + std::to_string(capacity + 1) + " to " + std::to_string(m);
-      LibMessage("Too many profiles: " + formatInteger(m, 8) + " database trimmed to " + formatInteger(capacity, 8) +
-                 "\r\nNot read: " + content_.notRead);
-    }
-    // Room for the profiles kept, no more than the rest of the file can hold.
-    const std::int64_t fileHolds = reader_.bytesToEndOfFile() / kLeastProfileBlockBytes;
-    const int kept = static_cast<int>(std::min<std::int64_t>(std::min(m, capacity), fileHolds));
-    if (!database_.Profiles.allocate(kept) || !database_.ProfileNames.allocate(kept)) {
+    const int room = static_cast<int>(std::min<std::int64_t>(m, reader_.bytesToEndOfFile() / kLeastProfileBlockBytes));
+    if (!database_.Profiles.allocate(room) || !database_.ProfileNames.allocate(room)) {
       LibMessage("Cannot allocate database");
       releaseProfiles();
+      noteNotRead(countedRange("profile", 1, m));
       failed_ = true;
       return false;
     }
-    for (int p = 1; p <= m && !reader_.failed(); ++p) {
+    for (int p = 1; p <= room && !reader_.failed(); ++p) {
       if (reader_.bytesToEndOfFile() < kLeastProfileBlockBytes) break;
-      if (p > kept) {
-        ProfileRecord dropped;  // read past, so the records after the profiles are still found
-        readProfileBlock(reader_, dropped);
-        continue;
-      }
       if (!readProfileBlock(reader_, database_.Profiles(p))) failed_ = true;
       nameProfile(p);
       database_.NumProfiles = p;
@@ -234,7 +235,6 @@ DatabaseFileContent databaseFileContentFor(const SoundingDatabase& database, con
   content.database.NumProfiles = 0;
   content.database.StartingIpValue = database.StartingIpValue;
   content.database.StoredModelOnData = database.StoredModelOnData;
-  content.profileCapacity = profileCapacity(database);
   content.mapFrame = mapFrame;
   content.controls = controls;
   content.labels = plotLabels();
@@ -251,13 +251,15 @@ DatabaseReadResult readDatabaseFile(std::int32_t file, std::string_view fileName
 void takeDatabaseFileContent(DatabaseFileContent& content, SoundingDatabase& database, PlotFrame& mapFrame,
                              InversionControls& controls) {
   SoundingDatabase& read = content.database;
-  read.NumProfiles = std::min(read.NumProfiles, profileCapacity(database));
-  for (int p = 1; p <= read.NumProfiles; ++p) {
-    database.Profiles(p) = std::move(read.Profiles(p));
-    database.ProfileNames(p) = read.ProfileNames(p);
+  // The document keeps its room for profiles, grown to the file's when that is larger.
+  if (profileCapacity(read) < profileCapacity(database)) {
+    for (int p = 1; p <= read.NumProfiles; ++p) {
+      database.Profiles(p) = std::move(read.Profiles(p));
+      database.ProfileNames(p) = read.ProfileNames(p);
+    }
+    read.Profiles = std::move(database.Profiles);
+    read.ProfileNames = std::move(database.ProfileNames);
   }
-  read.Profiles = std::move(database.Profiles);
-  read.ProfileNames = std::move(database.ProfileNames);
   database = std::move(read);
   mapFrame = content.mapFrame;
   controls = content.controls;

@@ -150,9 +150,8 @@ void load(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame, I
   if (result == DatabaseReadResult::kNotDatabaseFile) return;
   ClearDatabase(view, database);
   takeDatabaseFileContent(content, database, mapFrame, controls);
-  database.PartlyRead = {};
   if (result != DatabaseReadResult::kComplete && content.notRead.empty()) {
-    content.notRead = "what follows the failure shown when it was opened";
+    content.notRead = "everything after the failure shown when it was opened";
   }
   if (!content.notRead.empty()) database.PartlyRead = {absoluteName(fileName), content.notRead};
   if (result != DatabaseReadResult::kComplete) {

@@ -181,8 +181,8 @@ class SettingsLineLoop {
     bool haveLine = nextLine();
     lastFile_.clear();
     while (haveLine) {
-      if (const SettingsKey* key = keyAtColumnOne(line_)) {
-        take(*key);
+      if (const SettingsKey* atColumnOne = keyAtColumnOne(line_)) {
+        take(*atColumnOne);
       } else if (contains(line_, sectionLine(SettingsSection::Directories))) {
         if (!nextLine()) break;
         const SettingsKey& lastDir = workingDirectoryKey();
@@ -192,8 +192,8 @@ class SettingsLineLoop {
         const ChainEnd end = readWindowChain();
         if (end == ChainEnd::FileEnded) break;
         if (end == ChainEnd::LineWaiting) continue;
-      } else if (const SettingsKey* key = firstKeyContainedIn(line_)) {
-        take(*key);
+      } else if (const SettingsKey* contained = firstKeyContainedIn(line_)) {
+        take(*contained);
       }
       haveLine = nextLine();
     }
