@@ -53,6 +53,8 @@ class DatabaseFileReader {
       } else if (!readLabelRecord(reader_, content_.labels, ok)) {
         ok = reader_.skipUnknownRecord();
         if (ok) continue;
+      } else if (reader_.isTag(ovp::CMODL) && labelTextCount(reader_) > kMaxPlotLabels) {
+        noteNotRead(countedRange("label", kMaxPlotLabels + 1, labelTextCount(reader_)));
       }
       if (!ok) break;
       reader_.recordHandled();

@@ -264,6 +264,7 @@ TEST_F(BadDatabaseFileTest, TooManyLabelsKeepFiftyWithAMessage) {
   EXPECT_EQ(plotLabels().LabelCount, kMaxPlotLabels);
   EXPECT_EQ(plotLabels().Texts[55], Text50(std::string(50, 'L'))) << "filled to the last slot, no further";
   EXPECT_FALSE(cancel);
+  EXPECT_EQ(database_.PartlyRead.notRead, "labels 51 to 60") << "saving over the file asks first";
 }
 
 TEST_F(BadDatabaseFileTest, ShortProfileBodiesLeaveTheRestOfTheArraysZero) {
