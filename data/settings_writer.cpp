@@ -66,7 +66,8 @@ std::string formatPlain(float value, ValueLayout layout, float startValue) {
   return realText(std::isnan(value) ? startValue : value, layout);
 }
 
-// The value text of a key in its layout; none for "LastDir=" with a blank working directory.
+// The value text of a key in its layout; none for "LastDir=" with a blank working directory or one
+// whose name holds a line break.
 std::optional<std::string> valueText(const SettingsKey& key, const SettingsCommon& settings, const StateCommon& state,
                                      const Name24& lastFile, std::string_view workingDirectory) {
   return std::visit(
@@ -93,7 +94,8 @@ std::optional<std::string> valueText(const SettingsKey& key, const SettingsCommo
           },
           [&](WorkingDirectory) -> std::optional<std::string> {
             const std::string_view folder = trimmedText(workingDirectory);
-            if (folder.empty()) return std::nullopt;
+            // A line break in the name would end the line there: the reader could not take it back.
+            if (folder.empty() || folder.find_first_of("\r\n") != std::string_view::npos) return std::nullopt;
             return std::string(folder);
           },
           [&](auto member) -> std::optional<std::string> {

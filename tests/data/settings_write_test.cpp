@@ -80,7 +80,10 @@ TEST(SettingsFileText, HoldsTheKeyLineCountsOfEachSectionAndEveryKeyLineStartsWi
   EXPECT_EQ(total, 213);
 }
 
-TEST(SettingsFileText, LeavesOutLastDirWhenTheWorkingDirectoryIsBlank) {
+TEST(SettingsFileText, LeavesOutLastDirWhenTheWorkingDirectoryIsBlankOrHoldsALineBreak) {
+  for (const std::string_view folder : {"/home/geo/a\nKGRID=    7", "/home/geo/b\r"}) {
+    EXPECT_EQ(defaultFileText(folder).find("LastDir="), std::string::npos) << folder;
+  }
   const std::string text = defaultFileText("   ");
   EXPECT_EQ(text.find("LastDir="), std::string::npos);
   EXPECT_EQ(text.substr(0, 21), "[Directories]\r\n \r\n[Wi");

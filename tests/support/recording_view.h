@@ -1,8 +1,8 @@
 #pragma once
 // A document view for tests of the database and file routines: each call is recorded by the name
 // of the window routine it stands for ("CloseSoundingWindow", "AskSoundingName", ...); the prompts
-// are the program's own dialogs and library boxes (answered by a DialogScript or a
-// MessageBoxScript), the sounding name comes from the queue of the prompt stand-in, the redraws draw nothing and report the status the test chooses.
+// are the program's own dialogs (answered by a DialogScript), the sounding name comes from the
+// queue of the prompt stand-in, the redraws draw nothing and report the status the test chooses.
 
 #include "data/document_view.h"
 #include "dialogs/file_choice.h"
@@ -42,7 +42,7 @@ class RecordingView : public DocumentView {
     record("ConfirmSaveChanges");
     ConfirmSaveChanges(text, yes, cancel);
   }
-  void confirmSaveOverPartlyReadFile(std::string_view text, bool& yes) override {
+  void confirmSaveOverPartlyReadFile(std::string_view text, bool& yes) override {  // a box: MessageBoxScript
     record("ConfirmSaveOverPartlyReadFile");
     LibAsk(text, yes);
   }
