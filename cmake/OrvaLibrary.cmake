@@ -91,8 +91,35 @@ function(orva_add_test_folder folder)
   if(ARG_ENVIRONMENT)
     list(APPEND properties ENVIRONMENT "${ARG_ENVIRONMENT}")
   endif()
-  gtest_discover_tests(${target}
-    WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}/tests"
-    PROPERTIES ${properties}
-    DISCOVERY_TIMEOUT 60)
+  if(ORVA_TESTS_PER_SUITE)
+    orva_add_suite_tests(${target} ${folder} "${PROJECT_SOURCE_DIR}/tests" "${ARG_ENVIRONMENT}")
+  else()
+    gtest_discover_tests(${target}
+      WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}/tests"
+      PROPERTIES ${properties}
+      DISCOVERY_TIMEOUT 60)
+  endif()
+endfunction()
+
+# orva_add_suite_tests(<target> <label> <working directory> <environment list>)
+# Registers one CTest test per GoogleTest suite of the test program <target>: each suite's cases run
+# in one process. The suites are listed after each build of the program (cmake/OrvaSuiteTests.cmake)
+# and read by CTest when it starts; before the first build the program stands as one failing test.
+function(orva_add_suite_tests target label working_directory environment)
+  set(suites_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
+  string(REPLACE ";" "|" joined_environment "${environment}")
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DEXECUTABLE=$<TARGET_FILE:${target}> -DOUTPUT=${suites_file} -DPREFIX=${label}
+            -DLABEL=${label} -DWORKING_DIRECTORY=${working_directory} "-DENVIRONMENT=${joined_environment}"
+            -P "${PROJECT_SOURCE_DIR}/cmake/OrvaSuiteTests.cmake"
+    COMMENT "Listing the test suites of ${target}"
+    VERBATIM)
+  set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake")
+  file(WRITE "${include_file}"
+    "if(EXISTS [==[${suites_file}]==])\n"
+    "  include([==[${suites_file}]==])\n"
+    "else()\n"
+    "  add_test([==[${target}_NOT_BUILT]==] [==[${target}_NOT_BUILT]==])\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()
