@@ -3,8 +3,8 @@
 // from the test's folder into it fails as it does between two disks ("Invalid cross-device
 // link"). As the superuser (as CI runs), the piece runs in a child process that mounts a fresh
 // tmpfs on the given empty folder in a mount namespace of its own: nobody else sees the mount,
-// and it goes with the child. Any other user cannot mount, and the test is then skipped with the
-// reason (`canMountSecondFileSystem`).
+// and it goes with the child. Any other user cannot mount (nor a superuser denied mounts), and the
+// test is then skipped with the reason (`canMountSecondFileSystem` tries a mount first).
 //
 //   if (!canMountSecondFileSystem()) GTEST_SKIP() << kNoSecondFileSystem;
 //   const auto seen = seenWithSecondFileSystem(mountPoint, [&] { return describe(what happened); });
@@ -21,13 +21,12 @@
 #include <string_view>
 
 #include "tests/support/child_process.h"
+#include "tests/support/temporary_folder.h"
 
 namespace orva::testing_support {
 
 inline constexpr std::string_view kNoSecondFileSystem =
-    "not run by the superuser: no second file system can be mounted for this test";
-
-inline bool canMountSecondFileSystem() { return ::geteuid() == 0; }
+    "no second file system can be mounted for this test: that takes the superuser, allowed to mount";
 
 inline SeenText seenWithSecondFileSystem(const std::filesystem::path& mountPoint,
                                          const std::function<std::string()>& piece) {
@@ -45,6 +44,13 @@ inline SeenText seenWithSecondFileSystem(const std::filesystem::path& mountPoint
       default: return "no tmpfs could be mounted on " + mountPoint.string();
     }
   });
+}
+
+// Whether a child process can mount a file system of its own (tried on a fresh folder).
+inline bool canMountSecondFileSystem() {
+  if (::geteuid() != 0) return false;
+  const TemporaryFolder probe;
+  return !probe.path().empty() && static_cast<bool>(seenWithSecondFileSystem(probe.path(), [] { return std::string(); }));
 }
 
 }  // namespace orva::testing_support
