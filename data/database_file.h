@@ -8,6 +8,7 @@
 #include "util/plot_labels.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace orva {
@@ -30,9 +31,9 @@ bool writeDatabaseFile(std::int32_t file, SoundingDatabase& database, const Plot
 // process-wide record.
 struct DatabaseFileContent {
   // The database named after the file: its head, soundings, frames and names; its profiles
-  // 1..NumProfiles in a list of their own, which the document's profile storage takes.
+  // 1..NumProfiles in a list of their own with room for all the file declares, which the
+  // document's profile storage takes.
   SoundingDatabase database;
-  int profileCapacity = 0;        // the document's room for profiles: profiles beyond are dropped
   PlotFrame mapFrame{};
   InversionControls controls{};   // those of the last sounding read
   PlotLabels labels;
@@ -40,12 +41,15 @@ struct DatabaseFileContent {
   std::int32_t openProfile = 0;   // a profile of the database, or 0
   LastFemGeometry femGeometry;    // that of the last frequency-EM coil sounding read
   bool soundingsRead = false;     // the soundings record was read: the file is the last file
+  // What of the file was not read, in words ("soundings 2 to 5"; parts joined by "; "); empty when
+  // the reading did not stop short of anything.
+  std::string notRead;
 };
 
 // What a reading starts from: the document's words that a file may leave out or fill only in part
 // (the database head, the starting IP value, the stored model-on-data switch, the map frame, the
 // inversion controls, the labels' arrays and pens, the last FEM geometry), no labels and nothing
-// open, no soundings or profiles, and the document's room for profiles.
+// open, no soundings or profiles.
 DatabaseFileContent databaseFileContentFor(const SoundingDatabase& database, const PlotFrame& mapFrame,
                                            const InversionControls& controls);
 
@@ -59,10 +63,14 @@ enum class DatabaseReadResult {
 // is not kept). A head record ("DATAHEAD") gives up what was read before it, labels and open
 // numbers included, also when it is of a newer version. The content stays consistent after every
 // record: its counts never exceed its storage, and the open numbers name existing entries or are 0.
+// Every profile the file declares is read, as many as its bytes can hold. A sounding image that
+// cannot be read ends the soundings with one message, which names the sounding and its fault; the
+// images after it are passed over by their records' lengths, so that the profiles and labels after
+// them are still read (when they cannot be passed over, nothing after them is).
 DatabaseReadResult readDatabaseFile(std::int32_t file, std::string_view fileName, DatabaseFileContent& content);
 
 // Makes the content the document: the database (the profiles moved into the database's own
-// storage, whose room stays), the map frame, the inversion controls, the plot labels, the open
+// storage, whose room stays, grown to the file's profiles when they need more), the map frame, the inversion controls, the plot labels, the open
 // numbers, the last FEM geometry and, when soundings were read, the last-file name. Nothing is
 // copied that can be moved. The caller has emptied the database first (ClearDatabase, which
 // closes the windows that show it); the content is spent (moved from) afterwards.

@@ -46,9 +46,11 @@ int writeLabelRecords(std::int32_t file, const PlotLabels& labels) {
   return shortfall;
 }
 
+int labelTextCount(const TaggedRecordReader& reader) { return reader.length() / kLabelTextBytes; }
+
 bool readLabelRecord(TaggedRecordReader& reader, PlotLabels& labels, bool& ok) {
   if (reader.isTag(ovp::CMODL)) {
-    const int count = reader.length() / kLabelTextBytes;
+    const int count = labelTextCount(reader);
     if (count > kMaxPlotLabels) LibMessage("Too many labels");
     labels.LabelCount = std::min(count, kMaxPlotLabels);
     ok = reader.readBody(std::as_writable_bytes(std::span(labels.Texts)));

@@ -19,4 +19,7 @@ int writeLabelRecords(std::int32_t file, const PlotLabels& labels);
 // labels").
 bool readLabelRecord(TaggedRecordReader& reader, PlotLabels& labels, bool& ok);
 
+// The labels a "CMODL   " record holds, by the length in its header (the reader at that record).
+int labelTextCount(const TaggedRecordReader& reader);
+
 }  // namespace orva

@@ -53,6 +53,8 @@ class DatabaseFileReader {
       } else if (!readLabelRecord(reader_, content_.labels, ok)) {
         ok = reader_.skipUnknownRecord();
         if (ok) continue;
+      } else if (reader_.isTag(ovp::CMODL) && labelTextCount(reader_) > kMaxPlotLabels) {
+        noteNotRead(countedRange("label", kMaxPlotLabels + 1, labelTextCount(reader_)));
       }
       if (!ok) break;
       reader_.recordHandled();
@@ -100,54 +102,74 @@ class DatabaseFileReader {
       failed_ = true;
       return false;  // nothing more of this file can be placed
     }
+    content_.soundingsRead = true;
     for (int i = 1; i <= n; ++i) {
       SoundingRecord& sounding = database_.Soundings(i);
       SmoothTwin& twin = database_.Twins(i);
       NullifySounding(sounding, twin);
+      std::int64_t imageStart = 0;
+      SkipBinary(file_, 0, imageStart);
       Name24 name;
       bool soundingFailed = false;
+      std::string failure;
       ReadSoundingRecord(file_, sounding, twin, framesOf(database_.DataFrames, i), framesOf(database_.ModelFrames, i),
                          content_.controls, database_.StoredModelOnData, content_.femGeometry, fileName_, name,
-                         soundingFailed);
-      if (soundingFailed) {
-        LibMessage("Cannot read sounding " + formatInteger(i, 8) + " database trimmed to last sounding read");
-        FreeSounding(sounding, twin);
-        database_.NumSoundings = i - 1;
-        failed_ = true;
-        break;
-      }
+                         soundingFailed, &failure);
+      if (soundingFailed) return trimAtDamagedSounding(i, imageStart, failure);
       database_.SoundingNames(i) = name;
     }
-    content_.soundingsRead = true;
     return true;
+  }
+
+  // Sounding i could not be read: the database keeps the soundings before it, and the images of
+  // the rest are passed over unread, so that the profiles and labels after them are still read.
+  // One message names the sounding and what was wrong with it. False when the images cannot be
+  // passed over: nothing after them can be found.
+  bool trimAtDamagedSounding(int i, std::int64_t imageStart, const std::string& failure) {
+    const int n = soundingsDeclared_;
+    SoundingRecord& sounding = database_.Soundings(i);
+    const std::string name(sounding.SoundingName.trimmed());
+    FreeSounding(sounding, database_.Twins(i));
+    database_.NumSoundings = i - 1;
+    failed_ = true;
+    const bool passedOver = passOverSoundingImages(file_, imageStart, n - i);
+    std::string notRead = countedRange("sounding", i, n);
+    if (!passedOver) notRead += " and everything after them";
+    LibMessage("Cannot read sounding " + formatInteger(i, 8) + " database trimmed to last sounding read\r\n" +
+               (name.empty() ? std::string() : "Sounding \"" + name + "\": ") + std::string(trimmedText(failure)) +
+               "\r\nNot read: " + notRead);
+    noteNotRead(notRead);
+    return passedOver;
+  }
+
+  // "sounding 3", or "soundings 3 to 5".
+  static std::string countedRange(const std::string& what, int first, int last) {
+    if (first == last) return what + " " + std::to_string(first);
+    return what + "s " + std::to_string(first) + " to " + std::to_string(last);
+  }
+
+  void noteNotRead(const std::string& what) {
+    if (!content_.notRead.empty()) content_.notRead += "; ";
+    content_.notRead += what;
   }
 
   bool readProfiles() {
     if (reader_.skipNewerVersion()) return !reader_.failed();
     if (!reader_.readBody(std::as_writable_bytes(std::span(&content_.openProfile, 1)))) return false;
     releaseProfiles();
-    const int capacity = content_.profileCapacity;
+    // Room for every profile the file declares (the document's storage grows to it when it takes
+    // the content), but no more than the rest of the file can hold.
     const int m = profilesDeclared_;
-    if (m > capacity) {
-      LibMessage("Too many profiles: " + formatInteger(m, 8) + " database trimmed to " + formatInteger(capacity, 8));
-      failed_ = true;
-    }
-    // Room for the profiles kept, no more than the rest of the file can hold.
-    const std::int64_t fileHolds = reader_.bytesToEndOfFile() / kLeastProfileBlockBytes;
-    const int kept = static_cast<int>(std::min<std::int64_t>(std::min(m, capacity), fileHolds));
-    if (!database_.Profiles.allocate(kept) || !database_.ProfileNames.allocate(kept)) {
+    const int room = static_cast<int>(std::min<std::int64_t>(m, reader_.bytesToEndOfFile() / kLeastProfileBlockBytes));
+    if (!database_.Profiles.allocate(room) || !database_.ProfileNames.allocate(room)) {
       LibMessage("Cannot allocate database");
       releaseProfiles();
+      noteNotRead(countedRange("profile", 1, m));
       failed_ = true;
       return false;
     }
-    for (int p = 1; p <= m && !reader_.failed(); ++p) {
+    for (int p = 1; p <= room && !reader_.failed(); ++p) {
       if (reader_.bytesToEndOfFile() < kLeastProfileBlockBytes) break;
-      if (p > kept) {
-        ProfileRecord dropped;  // read past, so the records after the profiles are still found
-        readProfileBlock(reader_, dropped);
-        continue;
-      }
       if (!readProfileBlock(reader_, database_.Profiles(p))) failed_ = true;
       nameProfile(p);
       database_.NumProfiles = p;
@@ -215,7 +237,6 @@ DatabaseFileContent databaseFileContentFor(const SoundingDatabase& database, con
   content.database.NumProfiles = 0;
   content.database.StartingIpValue = database.StartingIpValue;
   content.database.StoredModelOnData = database.StoredModelOnData;
-  content.profileCapacity = profileCapacity(database);
   content.mapFrame = mapFrame;
   content.controls = controls;
   content.labels = plotLabels();
@@ -232,13 +253,15 @@ DatabaseReadResult readDatabaseFile(std::int32_t file, std::string_view fileName
 void takeDatabaseFileContent(DatabaseFileContent& content, SoundingDatabase& database, PlotFrame& mapFrame,
                              InversionControls& controls) {
   SoundingDatabase& read = content.database;
-  read.NumProfiles = std::min(read.NumProfiles, profileCapacity(database));
-  for (int p = 1; p <= read.NumProfiles; ++p) {
-    database.Profiles(p) = std::move(read.Profiles(p));
-    database.ProfileNames(p) = read.ProfileNames(p);
+  // The document keeps its room for profiles, grown to the file's when that is larger.
+  if (profileCapacity(read) < profileCapacity(database)) {
+    for (int p = 1; p <= read.NumProfiles; ++p) {
+      database.Profiles(p) = std::move(read.Profiles(p));
+      database.ProfileNames(p) = read.ProfileNames(p);
+    }
+    read.Profiles = std::move(database.Profiles);
+    read.ProfileNames = std::move(database.ProfileNames);
   }
-  read.Profiles = std::move(database.Profiles);
-  read.ProfileNames = std::move(database.ProfileNames);
   database = std::move(read);
   mapFrame = content.mapFrame;
   controls = content.controls;

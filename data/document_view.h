@@ -48,6 +48,9 @@ class DocumentView {
   // "Save Changes To" and the text: Yes gives yes true and cancel false; No both false; Cancel yes
   // false and cancel true; a prompt that could not be shown leaves both as they were.
   virtual void confirmSaveChanges(std::string_view text, bool& yes, bool& cancel) = 0;
+  // Whether to save over a file that was not read whole: the text names the file and what of it
+  // was not read. yes true only for Yes; a prompt that could not be shown leaves yes as it was.
+  virtual void confirmSaveOverPartlyReadFile(std::string_view text, bool& yes) = 0;
   // A sounding name that no sounding of the database bears, into name; status 1 when the person
   // cancelled, else 0.
   virtual void askSoundingName(Name24& name, const SoundingDatabase& database, int& status) = 0;
@@ -76,6 +79,7 @@ class WindowlessView : public DocumentView {
   void autoScaleMap(SoundingDatabase&, PlotFrame&) override {}
   void redrawMap(SoundingDatabase&, PlotFrame&) override {}
   void confirmSaveChanges(std::string_view, bool&, bool&) override {}
+  void confirmSaveOverPartlyReadFile(std::string_view, bool&) override {}
   void askSoundingName(Name24&, const SoundingDatabase&, int& status) override { status = 1; }
   bool chooseFile(std::string_view, std::string_view, bool, FileNameField&) override { return false; }
 };

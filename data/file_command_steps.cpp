@@ -113,8 +113,14 @@ bool finishCommandFile(std::int32_t handle, const FileNameField& field, FileRepl
     return false;
   }
   if (commitFileReplacement(replacement)) return true;
-  cannotOpen(field);  // a complete file that cannot take the old one's place is a failed save too
+  showReplacementFailure(field.view(), replacement);
   return false;
+}
+
+void showReplacementFailure(std::string_view fileName, const FileReplacement& replacement) {
+  LibMessage("CANNOT REPLACE FILE: " + std::string(trimmedText(fileName)) +
+             "\r\nThe new file could not take the old one's place: " + fileReplacementFailure(replacement) +
+             "\r\nThe old file is kept as it was.");
 }
 
 }  // namespace orva

@@ -56,9 +56,14 @@ std::int32_t createCommandFile(const FileNameField& field, FileReplacement& repl
 
 // Sends the last of a written work file's bytes (a failure shows the writers' "WRITE ERROR IN
 // FILE " message), closes it and, when all was written, renames it over the old file; otherwise
-// removes it. Whether the old file was replaced. A rename that fails (the name is a folder's, for
-// instance) shows "CANNOT OPEN FILE: " + field, as a file that cannot be made does; a failed
+// removes it. Whether the old file was replaced. A rename that fails (the name is a folder's, or
+// the old file lies on another file system) shows the replacement's failure message; a failed
 // write has shown its own message.
 bool finishCommandFile(std::int32_t handle, const FileNameField& field, FileReplacement& replacement, bool written);
+
+// The message of a complete file that could not take the old one's place: "CANNOT REPLACE FILE: "
+// + the trimmed name + CR LF + "The new file could not take the old one's place: " + the system's
+// reason + CR LF + "The old file is kept as it was."
+void showReplacementFailure(std::string_view fileName, const FileReplacement& replacement);
 
 }  // namespace orva

@@ -3,10 +3,13 @@
 #include "data/database_file.h"
 #include "data/document_view.h"
 #include "data/database_maintenance.h"
+#include "data/file_command_steps.h"
 #include "data/last_file_name.h"
 #include "data/profile_file.h"
 #include "data/safe_file_name.h"
 #include "data/state_common.h"
+#include "platform/file_system.h"
+#include "platform/paths.h"
 #include "toolkit/core/error_state.h"
 #include "toolkit/core/file_replacement.h"
 #include "util/debug_log.h"
@@ -74,8 +77,28 @@ std::string trimmed(const FileNameField& fileName) { return std::string(fileName
 // The file cannot be made, opened or replaced.
 void cannotOpenProfile(const FileNameField& fileName) { LibMessage("CANNOT OPEN FILE: " + trimmed(fileName)); }
 
-void save(SoundingDatabase& database, const PlotFrame& mapFrame, const InversionControls& controls,
-          const FileNameField& fileName, bool renames, bool& cancel) {
+// The absolute form of a file name in the current folder; the name itself when it has none.
+std::string absoluteName(const FileNameField& fileName) {
+  std::string path;
+  return platform::absolutePath(platform::nativePath(trimmed(fileName)), path) == 0 ? path : trimmed(fileName);
+}
+
+// Whether the file may be saved over: unless it is the file the database was not read whole
+// from, which the person is asked about first.
+bool maySaveOver(DocumentView& view, const SoundingDatabase& database, const FileNameField& fileName) {
+  const PartlyReadFile& partly = database.PartlyRead;
+  if (partly.path.empty() || !platform::sameFile(partly.path, platform::nativePath(trimmed(fileName)))) return true;
+  bool yes = false;
+  view.confirmSaveOverPartlyReadFile("SAVE OVER FILE: " + trimmed(fileName) +
+                                         "\r\nNot read from it when it was opened: " + partly.notRead +
+                                         "\r\nSaving over it loses that part. Save over it?",
+                                     yes);
+  return yes;
+}
+
+void save(DocumentView& view, SoundingDatabase& database, const PlotFrame& mapFrame,
+          const InversionControls& controls, const FileNameField& fileName, bool renames, bool& cancel) {
+  if (!maySaveOver(view, database, fileName)) return;
   FileReplacement replacement;
   if (!beginFileReplacement(fileName, replacement)) {
     cannotOpenProfile(fileName);
@@ -95,9 +118,10 @@ void save(SoundingDatabase& database, const PlotFrame& mapFrame, const Inversion
     return;
   }
   if (!commitFileReplacement(replacement)) {  // complete, but it cannot take the old file's place
-    cannotOpenProfile(fileName);
+    showReplacementFailure(fileName.view(), replacement);
     return;
   }
+  if (platform::sameFile(database.PartlyRead.path, replacement.target)) database.PartlyRead = {};
   database.Saved = true;
   lastFileName() = database.DatabaseName;
   cancel = false;
@@ -126,6 +150,10 @@ void load(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame, I
   if (result == DatabaseReadResult::kNotDatabaseFile) return;
   ClearDatabase(view, database);
   takeDatabaseFileContent(content, database, mapFrame, controls);
+  if (result != DatabaseReadResult::kComplete && content.notRead.empty()) {
+    content.notRead = "everything after the failure shown when it was opened";
+  }
+  if (!content.notRead.empty()) database.PartlyRead = {absoluteName(fileName), content.notRead};
   if (result != DatabaseReadResult::kComplete) {
     database.Saved = false;  // a partly read database must never replace its file unasked
     return;
@@ -165,7 +193,7 @@ void ProfileFileIO(DocumentView& view, SoundingDatabase& database, PlotFrame& ma
   if (isLoading(op)) {
     load(view, database, mapFrame, controls, file, cancel);
   } else {
-    save(database, mapFrame, controls, file, op == Operation::kSaveAs, cancel);
+    save(view, database, mapFrame, controls, file, op == Operation::kSaveAs, cancel);
   }
 }
 

@@ -5,53 +5,90 @@
 #include <fstream>
 
 #include "toolkit/core/binary_file.h"
+#include "toolkit/core/error_catalogue.h"
 #include "toolkit/core/error_state.h"
 #include "toolkit/core/file_replacement.h"
+#include "util/debug_log.h"
 
 namespace orva {
 
 namespace {
 
-// Writes the text to the work file and lets it replace the settings file. A work file that cannot
-// be made returns silently, as the settings protocol has it (nothing is written); a failed write,
-// reported by IFileWriteChar, removes it; a failed replacement, reported there, leaves it complete,
-// to be read at the next start when the settings file is missing.
+std::string systemReason(int error) { return errorText(error, kCatalogueSystem); }
+
+void noteFailedWrite(const std::string& path, const std::string& what) {
+  writeDebugLogLine("Settings file " + path + " not written: " + what);
+}
+
+// Writes the text to the work file beside the file the path leads to and lets it replace that
+// file. The toolkit reports a failed write (IFileWriteChar) and a failed replacement as its error
+// mode says; the user is told nothing more, and the debug log says what failed. A failed write
+// removes the work file; a failed replacement leaves it complete, to be read at the next start
+// when the settings file is missing.
 void writeThroughWorkFile(const std::string& path, std::string_view text) {
+  std::string target;
+  if (const int error = replacedFile(path, target); error != 0) {
+    noteFailedWrite(path, "its link cannot be followed: " + systemReason(error));
+    return;
+  }
+  const std::string workName = workFileName(target);
   FileReplacement replacement;
   {
-    SilentToolkitCall quiet;
-    if (!beginFileReplacement(path, workFileName(path), replacement)) return;
+    SilentToolkitCall quiet;  // the settings protocol passes over a work file that cannot be made
+    if (!beginFileReplacement(target, workName, replacement)) {
+      noteFailedWrite(path, "the work file " + workName + " cannot be made: " + fileReplacementFailure(replacement));
+      return;
+    }
   }
   const auto length = static_cast<std::int32_t>(text.size());  // a few kilobytes
   std::int32_t handle = kNoFile;
   std::int32_t written = 0;
+  toolkitErrors().fileErrorValue = 0;
   IFileOpen(replacement.workName, kFileWrite, handle);
   if (handle != kNoFile) IFileWriteChar(handle, text, length, written);
+  const int writeError = toolkitErrors().fileErrorValue;
   IFileClose(handle);
   if (written != length) {
     abandonFileReplacement(replacement);
+    noteFailedWrite(path, "the work file " + workName + " cannot be written: " +
+                              (writeError != 0 ? systemReason(writeError) : std::string("the write stopped short")));
     return;
   }
-  commitFileReplacement(replacement);
+  if (!commitFileReplacement(replacement)) {
+    noteFailedWrite(path, "the work file " + workName + " cannot replace it: " + fileReplacementFailure(replacement));
+  }
+}
+
+// The file to read when the settings file does not open: the work file beside the file the
+// settings path leads to, where the writer makes it.
+std::string workFileToRead(const std::string& path) {
+  std::string target;
+  return workFileName(replacedFile(path, target) == 0 ? target : path);
 }
 
 }  // namespace
 
-void readSettingsAt(const SettingsPlaces& places, SettingsRecords records, Name24& lastFile) {
+std::vector<std::string> readSettingsAt(const SettingsPlaces& places, SettingsRecords records, Name24& lastFile) {
   std::string path;
   locateSettingsFile(places, false, path);
   std::ifstream file(path, std::ios::binary);
   records.state.SettingsWritable = file.is_open();
   if (!file.is_open()) {
     // A work file left behind by a failed rename is read, but never written over.
-    file.open(workFileName(path), std::ios::binary);
+    path = workFileToRead(path);
+    file.open(path, std::ios::binary);
     if (!file.is_open()) {
       // No file at all (a first start): the defaults stand and the exit writes the file.
       records.state.SettingsWritable = true;
-      return;
+      return {};
     }
   }
-  readSettingsLines(file, records, lastFile);
+  std::vector<std::string> notes;
+  for (const SettingsLinePassedOver& line : readSettingsLines(file, records, lastFile)) {
+    notes.push_back("Settings file " + path + ", line " + std::to_string(line.number) +
+                    " passed over, its value does not convert: " + line.text);
+  }
+  return notes;
 }
 
 void writeSettingsAt(const SettingsPlaces& places, const SettingsCommon& settings, const StateCommon& state,
@@ -62,8 +99,8 @@ void writeSettingsAt(const SettingsPlaces& places, const SettingsCommon& setting
   writeThroughWorkFile(path, settingsFileText(settings, state, lastFile, workingDirectoryName()));
 }
 
-void ReadSettings(Name24& lastFile) {
-  readSettingsAt(currentSettingsPlaces(), SettingsRecords{settingsCommon(), stateCommon()}, lastFile);
+std::vector<std::string> ReadSettings(Name24& lastFile) {
+  return readSettingsAt(currentSettingsPlaces(), SettingsRecords{settingsCommon(), stateCommon()}, lastFile);
 }
 
 void WriteSettings(const Name24& lastFile) {

@@ -5,19 +5,29 @@
 // (data/settings_keys.h), its place data/settings_location.h.
 //
 // Reading: a line is taken into 256 characters (a longer line is cut; a CR before the LF is
-// dropped, so LF-only files read the same). A line containing the text of a key anywhere is taken
-// by the first such key of the general key chain; [Windows] keys are read only in order right
-// after "[Windows]", "LastDir=" only right after "[Directories]". A value that fails to convert
-// ends the reading silently: earlier lines keep their effect, later lines are ignored. A key met
+// dropped, so LF-only files read the same). A line that begins with a key of the general key chain
+// is that key's; any other line containing the text of a key is taken by the first such key of
+// the chain. [Windows] keys are read only in order right after "[Windows]", "LastDir=" only right
+// after "[Directories]". A value that fails to convert passes its line over (the field keeps its
+// value) and the reading goes on; the lines passed over are noted for the debug log. A key met
 // twice takes its later value.
 //
-// Writing goes through the work file ".INW" (toolkit/core/file_replacement.h), made afresh,
-// written completely, flushed to disk and then renamed over the settings file in one step: the
-// old file is never lost to a failed write.
+// Writing: every value is written so that the reader takes it back. A value too wide for its
+// layout is written at its own width (an integer of more than five digits, a real in exponent
+// form with the digits a float needs), never as asterisks; a value that no text gives back is
+// held to the nearest one that does (an integer below -999999999 to that, an infinite real to the
+// largest float) or, not being a number, written as the key's start value. In a list (KCALC=,
+// VParam=) every value is set off by a blank.
+//
+// The file goes through the work file ".INW" (toolkit/core/file_replacement.h), made afresh beside
+// the file the settings path leads to (through a link, the linked file's folder), written
+// completely, flushed to disk and then renamed over the settings file in one step: the old file is
+// never lost to a failed write. A write that fails is reported in the debug log.
 
 #include <istream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/settings_keys.h"
 #include "data/settings_location.h"
@@ -28,22 +38,33 @@ namespace orva {
 // Reads the settings file of the running program into the process-wide records, and the value of
 // "Last File=" into lastFile (blanked once a file opened; left as passed when none opens). Sets
 // SettingsWritable: true when the settings file opened or when no file opened, false when only a
-// work file left behind by a failed rename opened (it is read but not written over).
-void ReadSettings(Name24& lastFile);
+// work file left behind by a failed rename opened (it is read but not written over). Gives the
+// debug log's lines about the lines passed over ("Settings file " + path + ", line " + number +
+// " passed over, its value does not convert: " + the line), which the shell writes once the log
+// is open (its place and mode are settings).
+std::vector<std::string> ReadSettings(Name24& lastFile);
 
 // When SettingsWritable is true, writes every key of the process-wide records and lastFile to the
 // settings file of the running program, making the per-user settings folder when missing. A
-// folder that cannot be written leaves the old file as it was, silently.
+// failure leaves the old file as it was; the user is told nothing, the debug log gets the line
+// "Settings file " + path + " not written: " + what failed and the system's reason.
 void WriteSettings(const Name24& lastFile);
 
 // The same two on given records and places.
-void readSettingsAt(const SettingsPlaces& places, SettingsRecords records, Name24& lastFile);
+std::vector<std::string> readSettingsAt(const SettingsPlaces& places, SettingsRecords records, Name24& lastFile);
 void writeSettingsAt(const SettingsPlaces& places, const SettingsCommon& settings, const StateCommon& state,
                      const Name24& lastFile);
 
+// A line the reader passed over: its value does not convert.
+struct SettingsLinePassedOver {
+  int number = 0;    // from 1
+  std::string text;  // as read (at most 256 characters), trailing blanks cut
+  bool operator==(const SettingsLinePassedOver&) const = default;
+};
+
 // The line loop of the reader over an open file: sets the fields of the key lines it finds and
-// lastFile (blanked first).
-void readSettingsLines(std::istream& file, SettingsRecords records, Name24& lastFile);
+// lastFile (blanked first); gives the lines passed over.
+std::vector<SettingsLinePassedOver> readSettingsLines(std::istream& file, SettingsRecords records, Name24& lastFile);
 
 // The complete file text, CR LF line ends; "LastDir=" appears only for a working directory that
 // is not blank.

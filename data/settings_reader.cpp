@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "data/settings_file.h"
 #include "toolkit/core/os_services.h"
@@ -61,25 +63,30 @@ bool readLogicalWord(const Word20& word, bool& value) {
 }
 
 // "KCALC=": up to six integers; the first blank word ends the list, the rest keep their values.
+// A word that does not convert leaves the list as it was.
 bool readCurveColours(const Line256& value, SettingsCommon& settings) {
+  auto colours = settings.KCALC;
   int cursor = 1;
-  for (int& colour : settings.KCALC) {
+  for (int& colour : colours) {
     const Word20 word = nextWord(value, cursor);
-    if (word.isBlank()) return true;
+    if (word.isBlank()) break;
     if (!readIntegerWord(word, colour)) return false;
   }
+  settings.KCALC = colours;
   return true;
 }
 
-// "VParam=": min(NSuite, 10) reals, a missing word giving 0. Only the last conversion can end the
-// reading; an earlier one that fails leaves its entry as it was.
+// "VParam=": min(NSuite, 10) reals, a missing word giving 0. Only the last conversion can fail the
+// line, which then leaves the list as it was; an earlier one that fails leaves its entry as it was.
 bool readSuiteParameters(const Line256& value, SettingsCommon& settings) {
   const int count = std::min(settings.NSuite, kSuiteParameterCount);
+  auto parameters = settings.VParam;
   int cursor = 1;
   bool lastConverted = true;
   for (int i = 0; i < count; ++i) {
-    lastConverted = readRealWord(nextWord(value, cursor), settings.VParam[static_cast<std::size_t>(i)]);
+    lastConverted = readRealWord(nextWord(value, cursor), parameters[static_cast<std::size_t>(i)]);
   }
+  if (lastConverted) settings.VParam = parameters;
   return lastConverted;
 }
 
@@ -138,6 +145,15 @@ const SettingsKey* firstKeyContainedIn(const Line256& line) {
   return found == chain.end() ? nullptr : *found;
 }
 
+// The key of the general chain written at the line's column 1, if any (a key ends with its only
+// "=", so no two keys begin one line).
+const SettingsKey* keyAtColumnOne(const Line256& line) {
+  const auto chain = generalKeyChain();
+  const auto found = std::find_if(chain.begin(), chain.end(),
+                                  [&line](const SettingsKey* key) { return line.view().starts_with(key->text); });
+  return found == chain.end() ? nullptr : *found;
+}
+
 const SettingsKey& workingDirectoryKey() {
   const auto keys = settingsKeys();
   return *std::find_if(keys.begin(), keys.end(), [](const SettingsKey& key) {
@@ -145,50 +161,78 @@ const SettingsKey& workingDirectoryKey() {
   });
 }
 
-// How the positional [Windows] chain ended.
-enum class ChainEnd {
-  Completed,    // all 34 keys read; the next line is still to be read
-  LineWaiting,  // a line without the expected key is in line, to be examined from the top
-  Stopped,      // end of file or a value that did not convert: the reading ends
-};
+// The line loop over one file.
+class SettingsLineLoop {
+ public:
+  SettingsLineLoop(std::istream& stream, SettingsRecords records, Name24& lastFile)
+      : file_(stream), records_(records), lastFile_(lastFile) {}
 
-ChainEnd readWindowChain(TextLineReader& file, SettingsRecords records, Name24& lastFile, Line256& line) {
-  for (const SettingsKey* key : windowKeyChain()) {
-    if (!readLine(file, line)) return ChainEnd::Stopped;
-    if (!contains(line, key->text)) return ChainEnd::LineWaiting;
-    if (!storeValue(*key, line, records, lastFile)) return ChainEnd::Stopped;
+  std::vector<SettingsLinePassedOver> run() {
+    bool haveLine = nextLine();
+    lastFile_.clear();
+    while (haveLine) {
+      if (const SettingsKey* atColumnOne = keyAtColumnOne(line_)) {
+        take(*atColumnOne);
+      } else if (contains(line_, sectionLine(SettingsSection::Directories))) {
+        if (!nextLine()) break;
+        const SettingsKey& lastDir = workingDirectoryKey();
+        if (!contains(line_, lastDir.text)) continue;  // examined from the top
+        take(lastDir);
+      } else if (contains(line_, sectionLine(SettingsSection::Windows))) {
+        const ChainEnd end = readWindowChain();
+        if (end == ChainEnd::FileEnded) break;
+        if (end == ChainEnd::LineWaiting) continue;
+      } else if (const SettingsKey* contained = firstKeyContainedIn(line_)) {
+        take(*contained);
+      }
+      haveLine = nextLine();
+    }
+    return std::move(passedOver_);
   }
-  return ChainEnd::Completed;
-}
+
+ private:
+  // How the positional [Windows] chain ended.
+  enum class ChainEnd {
+    Completed,    // all 34 keys read; the next line is still to be read
+    LineWaiting,  // a line without the expected key is in line_, to be examined from the top
+    FileEnded,
+  };
+
+  ChainEnd readWindowChain() {
+    for (const SettingsKey* key : windowKeyChain()) {
+      if (!nextLine()) return ChainEnd::FileEnded;
+      if (!contains(line_, key->text)) return ChainEnd::LineWaiting;
+      take(*key);
+    }
+    return ChainEnd::Completed;
+  }
+
+  bool nextLine() {
+    if (!readLine(file_, line_)) return false;
+    ++lineNumber_;
+    return true;
+  }
+
+  // Stores the value of the line the key has taken; a value that does not convert passes the
+  // line over, noted, and the reading goes on.
+  void take(const SettingsKey& key) {
+    if (!storeValue(key, line_, records_, lastFile_)) {
+      passedOver_.push_back({lineNumber_, std::string(line_.trimmed())});
+    }
+  }
+
+  TextLineReader file_;
+  SettingsRecords records_;
+  Name24& lastFile_;
+  Line256 line_;
+  int lineNumber_ = 0;
+  std::vector<SettingsLinePassedOver> passedOver_;
+};
 
 }  // namespace
 
-void readSettingsLines(std::istream& stream, SettingsRecords records, Name24& lastFile) {
-  TextLineReader file(stream);
-  Line256 line;
-  bool haveLine = readLine(file, line);
-  lastFile.clear();
-  while (haveLine) {
-    if (contains(line, sectionLine(SettingsSection::Directories))) {
-      if (!readLine(file, line)) return;
-      const SettingsKey& lastDir = workingDirectoryKey();
-      if (contains(line, lastDir.text)) {
-        storeValue(lastDir, line, records, lastFile);
-        haveLine = readLine(file, line);
-      }
-      continue;
-    }
-    if (contains(line, sectionLine(SettingsSection::Windows))) {
-      switch (readWindowChain(file, records, lastFile, line)) {
-        case ChainEnd::Stopped: return;
-        case ChainEnd::LineWaiting: continue;
-        case ChainEnd::Completed: haveLine = readLine(file, line); continue;
-      }
-    }
-    const SettingsKey* key = firstKeyContainedIn(line);
-    if (key != nullptr && !storeValue(*key, line, records, lastFile)) return;
-    haveLine = readLine(file, line);
-  }
+std::vector<SettingsLinePassedOver> readSettingsLines(std::istream& file, SettingsRecords records, Name24& lastFile) {
+  return SettingsLineLoop(file, records, lastFile).run();
 }
 
 }  // namespace orva

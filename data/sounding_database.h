@@ -20,6 +20,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace orva {
@@ -48,6 +49,13 @@ static_assert(sizeof(DatabaseHead) == kDatabaseHeadBytes, "the stored head is 68
 static_assert(offsetof(DatabaseHead, NumSoundings) == 36 && offsetof(DatabaseHead, SmoothCount) == 60,
               "stored byte positions of the head");
 
+// A file the database was read from but not whole (profiles beyond its room, soundings from one
+// that could not be read on): what was not read would be lost if the file were saved over.
+struct PartlyReadFile {
+  std::string path;     // absolute; empty when there is none
+  std::string notRead;  // what was not read, in words ("profiles 501 to 600")
+};
+
 struct SoundingDatabase : DatabaseHead {
   // The database file holds every change: set when the file has been written, or read to its end
   // without a failure; cleared by every change. While false the shell offers to save at exit.
@@ -57,6 +65,9 @@ struct SoundingDatabase : DatabaseHead {
   // The model-on-data switch of the database file, stored in every sounding image it holds (not the
   // display setting): false until a database file is read, then the value of the last sounding read.
   Logical StoredModelOnData = kFalse;
+  // The file this database was last read from when it was not read whole: saving over it asks
+  // first. Emptying the database keeps it (the file still holds what was not read).
+  PartlyReadFile PartlyRead;
 
   RecordArray<Name24> SoundingNames;    // (NumSoundings) name of each sounding
   RecordList<SoundingRecord> Soundings;  // (NumSoundings) the soundings

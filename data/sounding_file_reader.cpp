@@ -8,7 +8,6 @@
 #include "data/sounding_pair.h"
 #include "data/state_common.h"
 #include "base/fixed_format.h"
-#include "util/library_messages.h"
 #include "base/no_value.h"
 #include "util/record_file.h"
 #include "util/tagged_record_reader.h"
@@ -83,8 +82,8 @@ struct ImageTarget {
 Outcome allocationFailed(const ImageTarget& c) {
   std::int64_t position = 0;
   SkipBinary(c.file, 0, position);
-  LibMessage("UNABLE TO ALLOCATE ARRAYS AT BYTE " + formatInteger(position, kPositionWidth) + "\r\n" +
-             "WHILE READING " + std::string(c.reader.tag().view()));
+  c.reader.fail("UNABLE TO ALLOCATE ARRAYS AT BYTE " + formatInteger(position, kPositionWidth) + "\r\n" +
+                "WHILE READING " + std::string(c.reader.tag().view()));
   return Outcome::Failed;
 }
 
@@ -476,11 +475,34 @@ bool readFileStart(TaggedRecordReader& reader, std::int32_t file, std::string_vi
   if (magic == RecordTag(kSoundingMagic) || magic == RecordTag(kOlderSoundingMagic)) return true;
   SeekBinary(file, start);
   if (magic == RecordTag(ovr::MAINHEAD)) return true;
-  LibMessage("File is not Tavrolen Resistivity file: \r\n" + std::string(FileNameField(fileName).view()));
+  reader.fail("File is not Tavrolen Resistivity file: \r\n" + std::string(FileNameField(fileName).view()));
+  return false;
+}
+
+// Passes over records by their headers' lengths up to and including the end record.
+bool passOverToEndRecord(TaggedRecordReader& reader) {
+  while (reader.nextHeader()) {
+    if (reader.isTag(kEndTag)) return true;
+  }
   return false;
 }
 
 }  // namespace
+
+bool passOverSoundingImages(std::int32_t file, std::int64_t failedImageStart, int following) {
+  TaggedRecordReader reader(file, ReadFailureMessage::kKeep);
+  std::int64_t position = 0;
+  SkipBinary(file, 0, position);
+  if (position == failedImageStart) {  // it failed at its magic word
+    RecordTag magic;
+    if (!reader.readMagic(magic)) return false;
+  }
+  if (!passOverToEndRecord(reader)) return false;
+  for (int k = 1; k <= following; ++k) {
+    if (!readFileStart(reader, file, {}) || !passOverToEndRecord(reader)) return false;
+  }
+  return true;
+}
 
 LastFemGeometry lastFemGeometry() {
   const StateCommon& state = stateCommon();
@@ -505,22 +527,25 @@ void ReadSoundingRecord(std::int32_t file, SoundingRecord& sounding, SmoothTwin&
 
 void ReadSoundingRecord(std::int32_t file, SoundingRecord& sounding, SmoothTwin& twin, FramesOut dataFrames,
                         FramesOut modelFrames, InversionControls& controls, Logical& modelOnData,
-                        LastFemGeometry& femGeometry, std::string_view fileName, Name24& nameOut, bool& failed) {
+                        LastFemGeometry& femGeometry, std::string_view fileName, Name24& nameOut, bool& failed,
+                        std::string* failureText) {
   failed = true;
   sounding.NumShifts = 0;
-  TaggedRecordReader reader(file);
-  if (!readFileStart(reader, file, fileName)) return;
+  TaggedRecordReader reader(file, failureText != nullptr ? ReadFailureMessage::kKeep : ReadFailureMessage::kShow);
   const ImageTarget target{reader, file, sounding, twin, dataFrames, modelFrames, controls, modelOnData, femGeometry};
-  while (reader.nextHeader()) {
-    if (reader.isTag(kEndTag)) {
-      finishImage(sounding, twin, nameOut);
-      failed = false;
-      return;
+  if (readFileStart(reader, file, fileName)) {
+    while (reader.nextHeader()) {
+      if (reader.isTag(kEndTag)) {
+        finishImage(sounding, twin, nameOut);
+        failed = false;
+        return;
+      }
+      const Outcome outcome = readRecord(target);
+      if (outcome == Outcome::Failed) break;
+      if (outcome == Outcome::Read) reader.recordHandled();
     }
-    const Outcome outcome = readRecord(target);
-    if (outcome == Outcome::Failed) return;
-    if (outcome == Outcome::Read) reader.recordHandled();
   }
+  if (failureText != nullptr) *failureText = reader.failureText();
 }
 
 }  // namespace orva

@@ -10,6 +10,7 @@
 #include "base/logical.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace orva {
@@ -31,8 +32,9 @@ void setLastFemGeometry(const LastFemGeometry& geometry);
 // unallocated (NullifySounding); the reader allocates what the header records call for and never
 // releases what it has allocated. At the end record nameOut becomes the SoundingName.
 //
-// Every failure is shown once with LibMessage and sets failed; the reading then stops, leaving
-// what was read so far in the pair: not a sounding image ("File is not Tavrolen Resistivity
+// Every failure is shown once with LibMessage (or, when failureText is given, put there instead:
+// a database file names the sounding in a message of its own) and sets failed; the reading then
+// stops, leaving what was read so far in the pair: not a sounding image ("File is not Tavrolen Resistivity
 // file: " + CR LF + fileName as 256 characters), a failed read or skip ("READ ERROR OR END OF
 // FILE AT BYTE " ...), arrays that cannot be had or that ask for more than the file holds
 // ("UNABLE TO ALLOCATE ARRAYS AT BYTE " + position (I8) + CR LF + "WHILE READING " + tag).
@@ -52,11 +54,19 @@ void setLastFemGeometry(const LastFemGeometry& geometry);
 // its arguments.
 void ReadSoundingRecord(std::int32_t file, SoundingRecord& sounding, SmoothTwin& twin, FramesOut dataFrames,
                         FramesOut modelFrames, InversionControls& controls, Logical& modelOnData,
-                        LastFemGeometry& femGeometry, std::string_view fileName, Name24& nameOut, bool& failed);
+                        LastFemGeometry& femGeometry, std::string_view fileName, Name24& nameOut, bool& failed,
+                        std::string* failureText = nullptr);
 
 // The same, with the last FEM geometry of StateCommon, which it sets when the reading ends.
 void ReadSoundingRecord(std::int32_t file, SoundingRecord& sounding, SmoothTwin& twin, FramesOut dataFrames,
                         FramesOut modelFrames, InversionControls& controls, Logical& modelOnData,
                         std::string_view fileName, Name24& nameOut, bool& failed);
+
+// Passes over sounding images without reading them, every record by its header's length: the rest
+// of the image whose reading failed (which began at failedImageStart: from the file's position, or,
+// when it failed at its magic word, from the word's end), then `following` whole images. False,
+// nothing shown, when a header cannot be read whole, a length is negative or runs past the end of
+// the file, or an image does not begin as one: the images cannot be found past that point.
+bool passOverSoundingImages(std::int32_t file, std::int64_t failedImageStart, int following);
 
 }  // namespace orva

@@ -11,6 +11,7 @@
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/window_table.h"
 #include "toolkit/graphics/destination.h"
+#include "util/library_messages.h"
 
 namespace orva {
 namespace {
@@ -60,6 +61,8 @@ void ShellDocumentView::redrawMap(SoundingDatabase& database, PlotFrame& mapFram
 void ShellDocumentView::confirmSaveChanges(std::string_view text, bool& yes, bool& cancel) {
   ConfirmSaveChanges(text, yes, cancel);
 }
+
+void ShellDocumentView::confirmSaveOverPartlyReadFile(std::string_view text, bool& yes) { LibAsk(text, yes); }
 
 void ShellDocumentView::askSoundingName(Name24& name, const SoundingDatabase& database, int& status) {
   AskSoundingName(name, database, status);

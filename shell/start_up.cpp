@@ -30,6 +30,8 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace orva {
 namespace {
@@ -175,7 +177,7 @@ bool Shell::StartUp() {
   WindowOpen(kProvisionalRootFlags, settings.WindowX, settings.WindowY, settings.WindowW, settings.WindowH);
   WDialogLoad(kSplashDialog);
   WDialogShow(-1, -1, 0, kDialogModeless);
-  ReadSettings(LastFileName);
+  const std::vector<std::string> settingsNotes = ReadSettings(LastFileName);
   WDialogSelect(kSplashDialog);
   WDialogUnload();
   WindowShutdown();
@@ -189,6 +191,7 @@ bool Shell::StartUp() {
     std::fprintf(stderr, "orva: the debug log %s cannot be written in %s; it is off for this run\n",
                  std::string(kDebugLogFileName).c_str(), std::filesystem::current_path().c_str());
   }
+  for (const std::string& note : settingsNotes) writeDebugLogLine(note);  // the log was not open while they arose
 
   if (!allocateDatabaseStorage()) return false;
   AutoScaleMap(Database, MapFrame);

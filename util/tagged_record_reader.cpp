@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace orva {
 namespace {
@@ -28,7 +29,8 @@ bool positionAndLength(std::int32_t handle, std::int64_t& position, std::int64_t
 
 }  // namespace
 
-TaggedRecordReader::TaggedRecordReader(std::int32_t handle) : handle_(handle), lastSuccessful_(kNothingYet) {}
+TaggedRecordReader::TaggedRecordReader(std::int32_t handle, ReadFailureMessage failureMessage)
+    : handle_(handle), lastSuccessful_(kNothingYet), failureMessage_(failureMessage) {}
 
 bool TaggedRecordReader::readMagic(RecordTag& magic) {
   if (ReadBinaryChars(handle_, tag_.span(), RecordTag::width) != 0) return readError();
@@ -93,27 +95,44 @@ std::int64_t TaggedRecordReader::bytesToEndOfFile() const {
 
 bool TaggedRecordReader::skip(std::int64_t distance) {
   if (failed_) return false;
+  return moveBy(distance) || readError();
+}
+
+bool TaggedRecordReader::moveBy(std::int64_t distance) {
   if (distance == 0) return true;
   std::int64_t position = 0;
   std::int64_t length = 0;
-  if (!positionAndLength(handle_, position, length)) return readError();
+  if (!positionAndLength(handle_, position, length)) return false;
   // A body that runs past the end of the file ends where the data end.
   if (position + distance > length) {
     SeekBinary(handle_, length);
-    return readError();
+    return false;
   }
   std::int64_t moved = 0;
-  if (SkipBinary(handle_, distance, moved) != 0) return readError();
-  return true;
+  return SkipBinary(handle_, distance, moved) == 0;
+}
+
+void TaggedRecordReader::fail(std::string text) {
+  if (!failed_ && unread_ > 0) moveBy(unread_);  // the file then stands at the next header
+  endReading(std::move(text));
+}
+
+void TaggedRecordReader::endReading(std::string text) {
+  if (failed_) return;  // the first failure is the one reported
+  failed_ = true;
+  unread_ = 0;
+  if (failureMessage_ == ReadFailureMessage::kShow) {
+    LibMessage(text);
+  } else {
+    failureText_ = std::move(text);
+  }
 }
 
 bool TaggedRecordReader::readError() {
   std::int64_t position = 0;
   SkipBinary(handle_, 0, position);
-  LibMessage("READ ERROR OR END OF FILE AT BYTE " + formatInteger(position, kReadErrorPositionWidth) + "\r\n" +
+  endReading("READ ERROR OR END OF FILE AT BYTE " + formatInteger(position, kReadErrorPositionWidth) + "\r\n" +
              "WHILE READING " + std::string(tag_.view()));
-  failed_ = true;
-  unread_ = 0;
   return false;
 }
 

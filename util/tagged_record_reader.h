@@ -26,20 +26,30 @@
 // a body or skip that runs past the end of the file, and every failed transfer are read errors,
 // shown once as "READ ERROR OR END OF FILE AT BYTE " + position (I8) + CR LF + "WHILE READING " +
 // tag. Newer and unknown records are skipped by their header length and never end a read.
+//
+// A reader whose caller names the failure in a message of its own (a sounding read inside a
+// database file) keeps the failure's text instead of showing it.
 
 #include "util/record_file.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace orva {
 
+// What becomes of the message of the failure that ends a reading.
+enum class ReadFailureMessage {
+  kShow,  // shown at once with LibMessage
+  kKeep,  // kept for the caller (failureText), nothing shown
+};
+
 class TaggedRecordReader {
  public:
   // Reads from the handle's current position; the caller opens and closes the file.
-  explicit TaggedRecordReader(std::int32_t handle);
+  explicit TaggedRecordReader(std::int32_t handle, ReadFailureMessage failureMessage = ReadFailureMessage::kShow);
 
   // Reads the 8-character magic word into magic. False, after the read-error message, when the
   // file holds fewer than 8 bytes.
@@ -89,12 +99,21 @@ class TaggedRecordReader {
   // compares counts from the file with it before allocating arrays for them.
   std::int64_t bytesToEndOfFile() const;
 
-  // A read error has been shown; the loop is to end.
+  // Ends the reading with a failure of the format's own (arrays that cannot be had, a wrong
+  // magic word): the text is shown or kept as the reader's failures are. The current record's
+  // unread body is passed over first, so the file stands at the next header where it can.
+  void fail(std::string text);
+
+  // A read error or a failure has been shown (or kept); the loop is to end.
   bool failed() const { return failed_; }
+  // The kept failure's text; empty when none was kept.
+  const std::string& failureText() const { return failureText_; }
 
  private:
   bool skip(std::int64_t distance);
+  bool moveBy(std::int64_t distance);  // false, nothing shown, when the move fails or passes the end
   bool readError();
+  void endReading(std::string text);
 
   std::int32_t handle_;
   RecordTag tag_;
@@ -103,6 +122,8 @@ class TaggedRecordReader {
   std::int32_t length_ = 0;
   std::int32_t unread_ = 0;
   RecordTag lastSuccessful_;
+  ReadFailureMessage failureMessage_;
+  std::string failureText_;
   bool failed_ = false;
 };
 

@@ -86,10 +86,12 @@ class FailedSave : public ::testing::TestWithParam<SaveCommand> {
   MessageBoxScript boxes_;
 };
 
-TEST_P(FailedSave, OverAFolderOfTheFilesNameShowsThatTheFileCannotBeOpened) {
+TEST_P(FailedSave, OverAFolderOfTheFilesNameSaysThatTheNewFileCouldNotReplaceItAndWhy) {
   fs::create_directory(GetParam().file);  // the complete work file cannot be renamed over it
   EXPECT_TRUE(GetParam().save());
-  EXPECT_EQ(shownTexts(), std::vector<std::string>{"CANNOT OPEN FILE: " + GetParam().file});
+  EXPECT_EQ(shownTexts(), std::vector<std::string>{"CANNOT REPLACE FILE: " + GetParam().file +
+                                                   "\r\nThe new file could not take the old one's place: "
+                                                   "Is a directory\r\nThe old file is kept as it was."});
   EXPECT_TRUE(fs::is_directory(GetParam().file));
   EXPECT_EQ(entriesHere(), 1u) << "no work file is left";
 }

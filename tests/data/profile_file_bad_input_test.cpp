@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -88,38 +89,105 @@ TEST_F(BadDatabaseFileTest, ACorruptedEmbeddedSoundingTrimsTheDatabaseAndLeavesI
   bool cancel = false;
   const auto texts = loadBytes(bytes, cancel);
   EXPECT_TRUE(cancel);
-  ASSERT_FALSE(texts.empty());
-  EXPECT_NE(std::find(texts.begin(), texts.end(),
-                      "Cannot read sounding        2 database trimmed to last sounding read"),
-            texts.end());
+  EXPECT_EQ(texts, (std::vector<std::string>{"Cannot read sounding        2 database trimmed to last sounding read\r\n"
+                                             "File is not Tavrolen Resistivity file: \r\nBAD.OVP\r\n"
+                                             "Not read: soundings 2 to 5"}));
   EXPECT_EQ(databaseNames(database_), (std::vector<std::string>{"DC 1"}));
+  EXPECT_EQ(database_.NumProfiles, 3) << "the profiles after the soundings are read";
   EXPECT_FALSE(database_.Saved);
   EXPECT_EQ(database_.DatabaseName, Name24("BAD")) << "the database holds this file's soundings";
   expectConsistent(database_);
 }
 
-TEST_F(BadDatabaseFileTest, MoreThanTheCapacityOfProfilesReadsTheFirstOnesAndStillFindsTheLabels) {
-  addNamedSoundings(database_, {"A"});
-  for (int p = 1; p <= 3; ++p) addProfile(database_, ("P" + std::to_string(p)).c_str(), {1});
+// The file of the review: the second of five soundings has a head that asks for two billion
+// points. One message names the sounding and what was wrong with it; the sounding before it, and
+// the profiles, map frame and labels after the soundings are read.
+TEST_F(BadDatabaseFileTest, ADamagedSoundingHeadGivesOneMessageAndTheRestOfTheFileIsRead) {
+  bool cancel = false;
+  const auto texts = loadBytes(fileContent(startFolder_ / "fixtures/database_damaged_sounding_head.OVP"), cancel);
+  EXPECT_TRUE(cancel);
+  EXPECT_EQ(texts, (std::vector<std::string>{"Cannot read sounding        2 database trimmed to last sounding read\r\n"
+                                             "Sounding \"TEM 2\": UNABLE TO ALLOCATE ARRAYS AT BYTE     3140\r\n"
+                                             "WHILE READING DATAHEAD\r\n"
+                                             "Not read: soundings 2 to 5"}));
+  EXPECT_EQ(databaseNames(database_), (std::vector<std::string>{"DC 1"}));
+  ASSERT_EQ(database_.NumProfiles, 3);
+  EXPECT_EQ(database_.Profiles(2).ProfileName, Text20("LINE B"));
+  EXPECT_EQ(mapFrame_.XStart, 500000.0f);
+  EXPECT_EQ(plotLabels().LabelCount, 3);
+  EXPECT_FALSE(database_.Saved);
+  expectConsistent(database_);
+}
+
+// Saving a database over the file it was not read whole from asks first: No keeps the file and
+// cancels; Yes saves, and the next save asks nothing. Saving it as another file asks nothing.
+TEST_F(BadDatabaseFileTest, SavingOverAFileNotReadWholeAsksFirst) {
+  bool cancel = false;
+  loadBytes(fileContent(startFolder_ / "fixtures/database_damaged_sounding_head.OVP"), cancel);
+  const std::string damaged = fileContent(file("BAD.OVP"));
+  const std::string question =
+      "SAVE OVER FILE: BAD.OVP\r\nNot read from it when it was opened: soundings 2 to 5\r\n"
+      "Saving over it loses that part. Save over it?";
+  {
+    MessageBoxScript no;
+    no.answer(kAnswerNo);
+    EXPECT_TRUE(save(database_, mapFrame_));
+    ASSERT_EQ(no.shown().size(), 1u);
+    EXPECT_EQ(no.shown()[0].text, question);
+    EXPECT_EQ(fileContent(file("BAD.OVP")), damaged);
+    EXPECT_FALSE(database_.Saved);
+  }
+  {
+    MessageBoxScript other;
+    fileDialogs_.chooseFiles({file("OTHER.OVP").string()});
+    bool saveAsCancel = true;
+    ProfileFileIO(view_, database_, mapFrame_, controls_, "SAVEAS    ", "", saveAsCancel);
+    EXPECT_FALSE(saveAsCancel);
+    EXPECT_TRUE(other.shown().empty());
+    database_.DatabaseName = "BAD";
+  }
+  {
+    MessageBoxScript yes;
+    yes.answer(kAnswerOk);
+    EXPECT_FALSE(save(database_, mapFrame_));
+    EXPECT_EQ(yes.shown().size(), 1u);
+    EXPECT_NE(fileContent(file("BAD.OVP")), damaged);
+  }
+  MessageBoxScript again;
+  EXPECT_FALSE(save(database_, mapFrame_));
+  EXPECT_TRUE(again.shown().empty());
+}
+
+// The file of the review: a database of 600 profiles, more than the 500 the program makes room
+// for at start-up. The room grows to the file's profiles: all are read, and saved again whole.
+TEST_F(BadDatabaseFileTest, ADatabaseOfSixHundredProfilesIsReadWholeAndSavedWhole) {
+  constexpr int kProfiles = 600;
+  SoundingDatabase many;
+  resetDocumentState(many);
+  ASSERT_EQ(allocateProfileStorage(many, kProfiles), 0);
+  testing_support::addFixtureSounding(many, testing_support::Fixture::DcWithShifts, "A");
+  for (int p = 1; p <= kProfiles; ++p) addProfile(many, ("P" + std::to_string(p)).c_str(), {1});
   setLabels(2);
-  database_.DatabaseName = "MANY";
-  ASSERT_FALSE(save(database_, mapFrame_));
+  many.DatabaseName = "MANY";
+  ASSERT_FALSE(save(many, mapFrame_));
   const std::string bytes = fileContent(file("MANY.OVP"));
 
-  SoundingDatabase small;
-  resetDocumentState(small);
-  ASSERT_EQ(allocateProfileStorage(small, 2), 0);
+  ASSERT_EQ(profileCapacity(database_), kProfileCapacity);
   plotLabels() = PlotLabels{};
   MessageBoxScript script;
-  EXPECT_TRUE(load(small, mapFrame_, "MANY.OVP"));
-  ASSERT_EQ(script.shown().size(), 1u);
-  EXPECT_EQ(script.shown()[0].text, "Too many profiles:        3 database trimmed to        2");
-  EXPECT_EQ(small.NumProfiles, 2);
-  EXPECT_EQ(small.Profiles(2).ProfileName, Text20("P2"));
+  EXPECT_FALSE(load(database_, mapFrame_, "MANY.OVP"));
+  EXPECT_TRUE(script.shown().empty());
+  ASSERT_EQ(database_.NumProfiles, kProfiles);
+  EXPECT_EQ(database_.Profiles(kProfiles).ProfileName, Text20("P600"));
+  EXPECT_EQ(database_.ProfileNames(kProfiles), Name24("P600"));
   EXPECT_EQ(plotLabels().LabelCount, 2);
-  EXPECT_FALSE(small.Saved);
-  expectConsistent(small);
-  EXPECT_FALSE(bytes.empty());
+  EXPECT_TRUE(database_.Saved);
+  expectConsistent(database_);
+  ASSERT_FALSE(save(database_, mapFrame_));
+  const std::string again = fileContent(file("MANY.OVP"));
+  ASSERT_EQ(again.size(), bytes.size());
+  const auto differ = std::mismatch(bytes.begin(), bytes.end(), again.begin());
+  EXPECT_EQ(differ.first, bytes.end()) << "first difference at byte " << (differ.first - bytes.begin());
 }
 
 struct HeadCountRow {
@@ -196,6 +264,7 @@ TEST_F(BadDatabaseFileTest, TooManyLabelsKeepFiftyWithAMessage) {
   EXPECT_EQ(plotLabels().LabelCount, kMaxPlotLabels);
   EXPECT_EQ(plotLabels().Texts[55], Text50(std::string(50, 'L'))) << "filled to the last slot, no further";
   EXPECT_FALSE(cancel);
+  EXPECT_EQ(database_.PartlyRead.notRead, "labels 51 to 60") << "saving over the file asks first";
 }
 
 TEST_F(BadDatabaseFileTest, ShortProfileBodiesLeaveTheRestOfTheArraysZero) {

@@ -7,17 +7,22 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/data/scoped_file_size_limit.h"
 #include "tests/support/row_name.h"
 #include "tests/support/scoped_environment.h"
+#include "tests/support/second_file_system.h"
 #include "tests/support/temporary_folder.h"
+#include "util/debug_log.h"
 
 namespace orva {
 namespace {
 
 namespace fs = std::filesystem;
 using testing_support::fileContent;
+using testing_support::canMountSecondFileSystem;
+using testing_support::kNoSecondFileSystem;
 using testing_support::ScopedFileSizeLimit;
 using testing_support::ScopedFolder;
 using testing_support::ScopedVariable;
@@ -211,6 +216,79 @@ TEST_F(SettingsFileFixture, AFailedRenameLeavesTheCompleteWorkFile) {
   fs::create_directories(inUserFolder() + "/occupied");  // a folder that rename cannot replace
   write(writable());
   EXPECT_EQ(fileContent(workFile()), settingsFileText(settings_, writable(), lastFile_, workingDirectoryName()));
+}
+
+TEST_F(SettingsFileFixture, AFailedRenameIsNotedInTheDebugLog) {
+  fs::create_directories(inUserFolder() + "/occupied");
+  ASSERT_TRUE(openDebugLog(false, root_.path()));
+  write(writable());
+  closeDebugLog();
+  EXPECT_EQ(fileContent(root_ / std::string(kDebugLogFileName)),
+            "Settings file " + inUserFolder() + " not written: the work file " + workFile() +
+                " cannot replace it: Is a directory\r\n");
+}
+
+// The file of the review: "Data Column=" written as asterisks by an earlier version, then the
+// last file and a suite value. Only that line is lost; the debug log's note names it.
+TEST_F(SettingsFileFixture, AValueWrittenAsAsterisksLosesOnlyItsOwnLineWithANote) {
+  fs::copy_file("fixtures/settings_value_too_wide.ini", inUserFolder());
+  StateCommon state;
+  Name24 lastFile;
+  const std::vector<std::string> notes = readSettingsAt(places_, SettingsRecords{settings_, state}, lastFile);
+  EXPECT_EQ(settings_.DataColumn, SettingsCommon{}.DataColumn);
+  EXPECT_EQ(lastFile, Name24("AREA1"));
+  EXPECT_EQ(settings_.TxLength, 25.0f);
+  EXPECT_EQ(settings_.IFont, 103) << "the file's last line";
+  EXPECT_EQ(notes, (std::vector<std::string>{"Settings file " + inUserFolder() +
+                                             ", line 67 passed over, its value does not convert: Data Column=*****"}));
+}
+
+TEST_F(SettingsFileFixture, AValueTooWideForItsLayoutIsWrittenSoThatTheNextStartReadsIt) {
+  settings_.DataColumn = 123456;
+  settings_.TxLength = 25.0f;
+  write(writable());
+  SettingsCommon next;
+  StateCommon state;
+  Name24 lastFile;
+  EXPECT_TRUE(readSettingsAt(places_, SettingsRecords{next, state}, lastFile).empty());
+  EXPECT_EQ(next.DataColumn, 123456);
+  EXPECT_EQ(next.TxLength, 25.0f);
+  EXPECT_EQ(lastFile, lastFile_);
+}
+
+// A settings file that is a link to a file on another disk: its work file is made beside the file
+// the link leads to, so the rename stays on that disk.
+TEST_F(SettingsFileFixture, ALinkToAFileOnAnotherFileSystemIsReplacedWhereItLeads) {
+  if (!canMountSecondFileSystem()) GTEST_SKIP() << kNoSecondFileSystem;
+  const fs::path other = root_ / "other";
+  fs::create_directory(other);
+  const std::string target = other / "ORVA.INI";
+  fs::create_symlink(target, inUserFolder());
+  const std::string expected = settingsFileText(settings_, writable(), lastFile_, workingDirectoryName());
+  const auto seen = testing_support::seenWithSecondFileSystem(other, [&] {
+    writeWholeFile(target, "KGRID=    7\r\n");
+    if (!openDebugLog(false, root_.path())) return std::string("no debug log");
+    write(writable());
+    closeDebugLog();
+    std::string seenText = fileContent(target) == expected ? "replaced" : "not replaced";
+    if (fs::is_symlink(inUserFolder())) seenText += ", link kept";
+    if (fs::exists(workFile()) || fs::exists(other / "ORVA.INW")) seenText += ", work file left";
+    const std::string log = fileContent(root_ / std::string(kDebugLogFileName));
+    return log.empty() ? seenText : seenText + "; debug log: " + log;
+  });
+  ASSERT_TRUE(seen) << seen.error();
+  EXPECT_EQ(*seen, "replaced, link kept");
+}
+
+TEST_F(SettingsFileFixture, AWorkFileLeftBesideALinksTargetIsReadWhenTheTargetIsMissing) {
+  fs::create_directory(root_ / "other");
+  fs::create_symlink(root_ / "other/ORVA.INI", inUserFolder());
+  writeWholeFile(root_ / "other/ORVA.INW", "KGRID=    9\r\n");
+  StateCommon state;
+  Name24 lastFile;
+  readSettingsAt(places_, SettingsRecords{settings_, state}, lastFile);
+  EXPECT_EQ(settings_.KGRID, 9);
+  EXPECT_FALSE(state.SettingsWritable);
 }
 
 TEST(SettingsFileFolder, ASettingsFolderThatCannotBeMadeWritesNothingAndDoesNotFail) {

@@ -1,5 +1,6 @@
-// The reader's rules on hand-made files: where keys are found, how values convert, what stops the
-// reading, and that earlier values stay when it stops.
+// The reader's rules on hand-made files: where keys are found, how values convert, and that a line
+// whose value does not convert is passed over (its field kept, the line noted) while the lines
+// after it are read.
 #include "data/settings_file.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/row_name.h"
 
@@ -17,12 +19,16 @@ struct ReadResult {
   SettingsCommon settings;
   StateCommon state;
   Name24 lastFile{"PASSED IN"};
+  std::vector<int> linesPassedOver;  // their numbers, from 1
 };
 
 ReadResult readText(const std::string& text) {
   ReadResult result;
   std::istringstream file(text);
-  readSettingsLines(file, SettingsRecords{result.settings, result.state}, result.lastFile);
+  for (const SettingsLinePassedOver& line :
+       readSettingsLines(file, SettingsRecords{result.settings, result.state}, result.lastFile)) {
+    result.linesPassedOver.push_back(line.number);
+  }
   return result;
 }
 
@@ -43,6 +49,7 @@ struct ReadRow {
   std::string name;
   std::string text;
   std::function<void(const ReadResult&)> check;
+  std::vector<int> linesPassedOver = {};
 };
 
 void PrintTo(const ReadRow& row, std::ostream* out) { *out << row.name; }
@@ -52,6 +59,7 @@ class SettingsRead : public ::testing::TestWithParam<ReadRow> {};
 TEST_P(SettingsRead, GivesTheExpectedFields) {
   const ReadResult result = readText(GetParam().text);
   GetParam().check(result);
+  EXPECT_EQ(result.linesPassedOver, GetParam().linesPassedOver);
 }
 
 const SettingsCommon kDefaults;
@@ -84,12 +92,21 @@ const ReadRow kReadRows[] = {
        EXPECT_EQ(r.settings.WindowX, kDefaults.WindowX);
        EXPECT_TRUE(r.state.LZOOM);
      }},
-    {"SoftDialogXInPlaceOfDialogXStopsTheReading", "[Windows]\nSoft Dialog X=   -5\nKGRID=    9\n",
+    {"SoftDialogXInPlaceOfDialogXIsPassedOverAndTheChainEndsAtTheNextLine",
+     "[Windows]\nSoft Dialog X=   -5\nKGRID=    9\n",
      [](const ReadResult& r) {
        EXPECT_EQ(r.state.DialogX, 0);
        EXPECT_EQ(r.settings.SoftDialogX, -1);
-       EXPECT_EQ(r.settings.KGRID, kDefaults.KGRID);
-     }},
+       EXPECT_EQ(r.settings.KGRID, 9);
+     },
+     {2}},
+    {"AWindowValueThatDoesNotConvertIsPassedOverAndTheChainGoesOn",
+     "[Windows]\nDialog X=  abc\nDialog Y=  102\n",
+     [](const ReadResult& r) {
+       EXPECT_EQ(r.state.DialogX, 0);
+       EXPECT_EQ(r.state.DialogY, 102);
+     },
+     {2}},
     {"WindowStateSevenReadsAsNormal", windowLines(7, 7),
      [](const ReadResult& r) { EXPECT_EQ(r.settings.WindowState, kWindowStateNormal); }},
     {"WindowStateZeroReadsAsNormal", windowLines(7, 0),
@@ -115,22 +132,32 @@ const ReadRow kReadRows[] = {
        EXPECT_EQ(r.state.SystemTimeColumn, 8);
        EXPECT_EQ(r.settings.TimeColumn, kDefaults.TimeColumn);
      }},
-    {"ATitleHoldingAnEarlierKeyIsTakenByThatKeyAndStopsTheReading",
+    {"ATitleHoldingAnEarlierKeyIsTheTitlesKeysWhenThatKeyStandsAtColumnOne",
      "KBEST=    3\nCLRES=Data Column= of the sounding\nKGRID=    9\n",
      [](const ReadResult& r) {
        EXPECT_EQ(r.settings.KBEST, 3);
        EXPECT_EQ(r.settings.DataColumn, kDefaults.DataColumn);
-       EXPECT_EQ(r.settings.axisTitles, kDefaults.axisTitles);
-       EXPECT_EQ(r.settings.KGRID, kDefaults.KGRID);
+       EXPECT_EQ(axisTitle(r.settings.axisTitles, 38).trimmed(), "Data Column= of the sounding");
+       EXPECT_EQ(r.settings.KGRID, 9);
      }},
+    {"AnIndentedTitleHoldingAnEarlierKeyIsTakenByThatKeyAndPassedOver",
+     "KBEST=    3\n CLRES=Data Column= of the sounding\nKGRID=    9\n",
+     [](const ReadResult& r) {
+       EXPECT_EQ(r.settings.DataColumn, kDefaults.DataColumn);
+       EXPECT_EQ(r.settings.axisTitles, kDefaults.axisTitles);
+       EXPECT_EQ(r.settings.KGRID, 9);
+     },
+     {2}},
     {"KcalcWithTwoValuesSetsTwoAndKeepsTheOtherFour", "KCALC=    7    9\n",
      [](const ReadResult& r) { EXPECT_EQ(r.settings.KCALC, (std::array<int, 6>{7, 9, 6, 8, 10, 12})); }},
-    {"KcalcWithALetterStopsTheReading", "KCALC=    7    x    3\nKGRID=    9\n",
+    {"KcalcWithALetterIsPassedOverWholeAndKeepsItsSixColours", "KCALC=    7    x    3\nKGRID=    9\n",
      [](const ReadResult& r) {
-       EXPECT_EQ(r.settings.KCALC[0], 7);
-       EXPECT_EQ(r.settings.KCALC[1], kDefaults.KCALC[1]);
-       EXPECT_EQ(r.settings.KGRID, kDefaults.KGRID);
-     }},
+       EXPECT_EQ(r.settings.KCALC, kDefaults.KCALC);
+       EXPECT_EQ(r.settings.KGRID, 9);
+     },
+     {1}},
+    {"KcalcValuesOfAnyWidthSetOffByBlanksAreRead", "KCALC= 123456 -99999    3\n",
+     [](const ReadResult& r) { EXPECT_EQ(r.settings.KCALC, (std::array<int, 6>{123456, -99999, 3, 8, 10, 12})); }},
     {"VParamReadsAsManyValuesAsNSuiteAtMostTen",
      "NSuite=   12\nVParam= 1 2 3 4 5 6 7 8 9 10 11 12\nNSuite=    3\nVParam= 21 22 23 24\n",
      [](const ReadResult& r) {
@@ -148,12 +175,15 @@ const ReadRow kReadRows[] = {
        EXPECT_EQ(r.settings.VParam[0], 0.0f);
        EXPECT_EQ(r.settings.KGRID, 9);
      }},
-    {"VParamStopsOnlyWhenItsLastValueFails", "NSuite=    3\nVParam= x 2 3\nVParam= 1 2 x\nKGRID=    9\n",
+    {"VParamIsPassedOverOnlyWhenItsLastValueFailsAndThenKeepsItsValues",
+     "NSuite=    3\nVParam= x 2 3\nVParam= 1 2 x\nKGRID=    9\n",
      [](const ReadResult& r) {
-       EXPECT_EQ(r.settings.VParam[0], 1.0f);
+       EXPECT_EQ(r.settings.VParam[0], 0.0f) << "an earlier value that fails keeps its entry";
+       EXPECT_EQ(r.settings.VParam[1], 2.0f);
        EXPECT_EQ(r.settings.VParam[2], 3.0f);
-       EXPECT_EQ(r.settings.KGRID, kDefaults.KGRID);
-     }},
+       EXPECT_EQ(r.settings.KGRID, 9);
+     },
+     {3}},
     {"LastFileOfThirtyCharactersKeepsTheFirstTwentyFour", "Last File=ABCDEFGHIJKLMNOPQRSTUVWXYZ1234\n",
      [](const ReadResult& r) { EXPECT_EQ(r.lastFile.view(), "ABCDEFGHIJKLMNOPQRSTUVWX"); }},
     {"LastFileIsBlankWhenTheFileDoesNotNameOne", "KGRID=    9\n",
@@ -165,38 +195,51 @@ const ReadRow kReadRows[] = {
      }},
     {"AKeyThatOccursTwiceTakesTheLaterValue", "KGRID=    9\nKBEST=    3\nKGRID=   12\n",
      [](const ReadResult& r) { EXPECT_EQ(r.settings.KGRID, 12); }},
-    {"AnIndentedKeyLeavesItsEqualsSignInFrontOfTheValueAndStopsTheReading", "KBEST=    3\n KGRID=    9\nKSMOO=    2\n",
+    {"AnIndentedKeyLeavesItsEqualsSignInFrontOfTheValueAndIsPassedOver", "KBEST=    3\n KGRID=    9\nKSMOO=    2\n",
      [](const ReadResult& r) {
        EXPECT_EQ(r.settings.KBEST, 3);
        EXPECT_EQ(r.settings.KGRID, kDefaults.KGRID);
-       EXPECT_EQ(r.settings.KSMOO, kDefaults.KSMOO);
-     }},
-    {"LettersInAnIntegerStopTheReadingAndEarlierValuesStay", "Spacing Column=    7\nHeight Column=  abc\nKGRID=    9\n",
+       EXPECT_EQ(r.settings.KSMOO, 2);
+     },
+     {2}},
+    {"LettersInAnIntegerPassTheLineOverAndTheLinesAroundItAreRead",
+     "Spacing Column=    7\nHeight Column=  abc\nKGRID=    9\n",
      [](const ReadResult& r) {
        EXPECT_EQ(r.settings.SpacingColumn, 7);
        EXPECT_EQ(r.settings.HeightColumn, kDefaults.HeightColumn);
-       EXPECT_EQ(r.settings.KGRID, kDefaults.KGRID);
-     }},
-    {"AsterisksOfAValueTooWideStopTheReading", "Line Width=*****\nKGRID=    9\n",
+       EXPECT_EQ(r.settings.KGRID, 9);
+     },
+     {2}},
+    {"AsterisksOfAValueTooWidePassTheLineOver", "Line Width=*****\nKGRID=    9\n",
      [](const ReadResult& r) {
        EXPECT_EQ(r.settings.LineWidth, kDefaults.LineWidth);
-       EXPECT_EQ(r.settings.KGRID, kDefaults.KGRID);
+       EXPECT_EQ(r.settings.KGRID, 9);
+     },
+     {1}},
+    {"AnIntegerWiderThanItsLayoutIsReadWhole", "Data Column=123456\nTxLength=   25.0000\nLast File=AREA1\n",
+     [](const ReadResult& r) {
+       EXPECT_EQ(r.settings.DataColumn, 123456);
+       EXPECT_EQ(r.settings.TxLength, 25.0f);
+       EXPECT_EQ(r.lastFile, Name24("AREA1"));
      }},
-    {"GarbageInARealStopsTheReading", "ZVMIN=1.0.0\nKGRID=    9\n",
+    {"GarbageInARealPassesTheLineOver", "ZVMIN=1.0.0\nKGRID=    9\n",
      [](const ReadResult& r) {
        EXPECT_EQ(r.settings.ZVMIN, kDefaults.ZVMIN);
-       EXPECT_EQ(r.settings.KGRID, kDefaults.KGRID);
-     }},
-    {"ALogicalOtherThanTOrFStopsTheReading", "LZOOM=Y\nKGRID=    9\n",
+       EXPECT_EQ(r.settings.KGRID, 9);
+     },
+     {1}},
+    {"ALogicalOtherThanTOrFPassesTheLineOver", "LZOOM=Y\nKGRID=    9\n",
      [](const ReadResult& r) {
        EXPECT_FALSE(r.state.LZOOM);
-       EXPECT_EQ(r.settings.KGRID, kDefaults.KGRID);
-     }},
-    {"AnIntegerTooLargeForThirtyTwoBitsStopsTheReading", "KGRID=9999999999\nKBEST=    3\n",
+       EXPECT_EQ(r.settings.KGRID, 9);
+     },
+     {1}},
+    {"AnIntegerTooLargeForThirtyTwoBitsPassesTheLineOver", "KGRID=9999999999\nKBEST=    3\n",
      [](const ReadResult& r) {
        EXPECT_EQ(r.settings.KGRID, kDefaults.KGRID);
-       EXPECT_EQ(r.settings.KBEST, kDefaults.KBEST);
-     }},
+       EXPECT_EQ(r.settings.KBEST, 3);
+     },
+     {1}},
     {"AnIntegerIsReadFromTheFirstTenCharactersOfItsWord", "KGRID=12345678901\n",
      [](const ReadResult& r) { EXPECT_EQ(r.settings.KGRID, 1234567890); }},
     {"AnEmptyIntegerReadsAsZeroAndTheReadingGoesOn", "KGRID=\nKBEST=    3\n",
@@ -274,12 +317,13 @@ const ReadRow kReadRows[] = {
        EXPECT_EQ(r.settings.KBEST, kDefaults.KBEST);
        EXPECT_EQ(r.settings.KSMOO, 2);
      }},
-    {"AKeyEndingAtColumn256IsSeenFurtherRightThanColumnOneAndStopsTheReading",
+    {"AKeyEndingAtColumn256IsSeenFurtherRightThanColumnOneAndPassedOver",
      std::string(250, ' ') + "KBEST=    3\nKSMOO=    2\n",
      [](const ReadResult& r) {
        EXPECT_EQ(r.settings.KBEST, kDefaults.KBEST);  // the shift leaves the key text as the value
-       EXPECT_EQ(r.settings.KSMOO, kDefaults.KSMOO);
-     }},
+       EXPECT_EQ(r.settings.KSMOO, 2);
+     },
+     {1}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, SettingsRead, ::testing::ValuesIn(kReadRows), testing_support::rowName<ReadRow>);

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -78,7 +80,10 @@ TEST(SettingsFileText, HoldsTheKeyLineCountsOfEachSectionAndEveryKeyLineStartsWi
   EXPECT_EQ(total, 213);
 }
 
-TEST(SettingsFileText, LeavesOutLastDirWhenTheWorkingDirectoryIsBlank) {
+TEST(SettingsFileText, LeavesOutLastDirWhenTheWorkingDirectoryIsBlankOrHoldsALineBreak) {
+  for (const std::string_view folder : {"/home/geo/a\nKGRID=    7", "/home/geo/b\r"}) {
+    EXPECT_EQ(defaultFileText(folder).find("LastDir="), std::string::npos) << folder;
+  }
   const std::string text = defaultFileText("   ");
   EXPECT_EQ(text.find("LastDir="), std::string::npos);
   EXPECT_EQ(text.substr(0, 21), "[Directories]\r\n \r\n[Wi");
@@ -150,13 +155,58 @@ TEST(SettingsFileText, WritesAsManySuiteParametersAsNSuiteSaysAtMostTen) {
   }
 }
 
-TEST(SettingsFileText, WritesAsterisksForAValueThatDoesNotFitItsField) {
+// A value its layout cannot hold is never written as asterisks, which the reader would refuse: an
+// integer or real too wide is written at its own width (a real in exponent form with every digit a
+// float needs), set off by a blank in a list; a value no text gives back is held to the nearest
+// one that does, or, not being a number, written as the key's start value. Each line reads back.
+TEST(SettingsFileText, WritesAValueTooWideForItsLayoutSoThatItReadsBack) {
+  constexpr float kLargestFloat = std::numeric_limits<float>::max();
   SettingsCommon settings;
-  settings.KGRID = 123456;
+  StateCommon state;
+  settings.DataColumn = 123456;
   settings.NPDEC = -10000;
-  const std::vector<std::string> lines = crLfLines(settingsFileText(settings, StateCommon{}, Name24{}, ""));
-  EXPECT_NE(std::find(lines.begin(), lines.end(), std::string("KGRID=*****")), lines.end());
-  EXPECT_NE(std::find(lines.begin(), lines.end(), std::string("NPDEC=*****")), lines.end());
+  settings.KGRID = std::numeric_limits<int>::min();
+  settings.TxLength = 123456.5f;
+  settings.ZVMIN = -kLargestFloat;
+  settings.ZVMAX = std::numeric_limits<float>::infinity();
+  settings.HICNAME = std::numeric_limits<float>::quiet_NaN();
+  settings.KCALC = {123456, 4, -12345, 8, 10, 12};
+  settings.NSuite = 2;
+  settings.VParam[0] = 12345.5f;
+  settings.VParam[1] = -0.5f;
+  const std::string text = settingsFileText(settings, state, Name24{}, "");
+  const std::vector<std::string> lines = crLfLines(text);
+  const std::vector<std::string> expectedLines = {
+      "Data Column=123456",
+      "NPDEC=-10000",
+      "KGRID=-999999999",
+      "TxLength= 1.23456500E+05",
+      "ZVMIN=-3.40282347E+38",
+      "ZVMAX= 3.40282347E+38",
+      "HICNAME=    0.2700",
+      "KCALC= 123456    4 -12345    8   10   12",
+      "VParam= 12345.5000   -0.5000",
+  };
+  for (const std::string& expected : expectedLines) {
+    EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << "missing line: [" << expected << "]";
+  }
+  EXPECT_EQ(text.find('*'), std::string::npos);
+
+  SettingsCommon read;
+  StateCommon readState;
+  Name24 lastFile;
+  std::istringstream file(text);
+  EXPECT_TRUE(readSettingsLines(file, SettingsRecords{read, readState}, lastFile).empty());
+  EXPECT_EQ(read.DataColumn, 123456);
+  EXPECT_EQ(read.NPDEC, -10000);
+  EXPECT_EQ(read.KGRID, -999999999);
+  EXPECT_EQ(read.TxLength, 123456.5f);
+  EXPECT_EQ(read.ZVMIN, -kLargestFloat);
+  EXPECT_EQ(read.ZVMAX, kLargestFloat);
+  EXPECT_EQ(read.HICNAME, SettingsCommon{}.HICNAME);
+  EXPECT_EQ(read.KCALC, settings.KCALC);
+  EXPECT_EQ(read.VParam[0], 12345.5f);
+  EXPECT_EQ(read.VParam[1], -0.5f);
 }
 
 // Regression snapshot, not a truth: the whole default file as this code wrote it when its lines

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -75,6 +76,33 @@ TEST(DebugLog, ALogThatCannotBeWrittenIsOffAndTheProgramStillStarts) {
   session.closeBox(kRootWindow);
   EXPECT_TRUE(session.ended());
   EXPECT_EQ(session.shell().exitStatus(), 0);
+}
+
+// A settings line whose value does not convert (as an earlier version wrote a value too wide for
+// its field) loses only that line: the lines after it are in force, the debug log names it, and
+// the exit writes the file whole again.
+TEST(DebugLog, ASettingsLineThatDoesNotConvertIsNotedAndTheLinesAfterItAreRead) {
+  ScriptedSession session;
+  SettingsCommon settings;
+  settings.KBEST = 3;
+  session.writeSettings(settings, StateCommon{});
+  std::string text = testing_support::fileContent(session.settingsFile());
+  const std::size_t at = text.find("Data Column=    5");
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, 17, "Data Column=*****");
+  testing_support::writeWholeFile(session.settingsFile(), text);
+  ASSERT_TRUE(session.start());
+  EXPECT_EQ(settingsCommon().KBEST, 3);
+  const std::vector<std::string> log = logLines(session.debugLog());
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0].substr(0, 14), "Settings file ");
+  const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+  EXPECT_NE(log[0].find(", line " + std::to_string(line) + " passed over, its value does not convert: Data Column=*****"),
+            std::string::npos)
+      << log[0];
+  session.closeBox(kRootWindow);
+  EXPECT_TRUE(session.ended());
+  EXPECT_NE(testing_support::fileContent(session.settingsFile()).find("\r\nData Column=    5\r\n"), std::string::npos);
 }
 
 // The help pages of the program under test: its path with ".htm" added.

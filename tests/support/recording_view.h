@@ -8,6 +8,7 @@
 #include "dialogs/file_choice.h"
 #include "dialogs/prompt_standins.h"
 #include "dialogs/save_changes_prompt.h"
+#include "util/library_messages.h"
 
 #include <algorithm>
 #include <string>
@@ -41,6 +42,10 @@ class RecordingView : public DocumentView {
     record("ConfirmSaveChanges");
     ConfirmSaveChanges(text, yes, cancel);
   }
+  void confirmSaveOverPartlyReadFile(std::string_view text, bool& yes) override {  // a box: MessageBoxScript
+    record("ConfirmSaveOverPartlyReadFile");
+    LibAsk(text, yes);
+  }
   void askSoundingName(Name24& name, const SoundingDatabase& database, int& status) override {
     record("AskSoundingName");
     AskSoundingName(name, database, status);
@@ -60,7 +65,10 @@ class RecordingView : public DocumentView {
   std::vector<std::string> windowCalls() const {
     std::vector<std::string> windows;
     for (const std::string& call : calls_) {
-      if (call != "ConfirmSaveChanges" && call != "AskSoundingName" && call != "ChooseFile") windows.push_back(call);
+      if (call != "ConfirmSaveChanges" && call != "ConfirmSaveOverPartlyReadFile" && call != "AskSoundingName" &&
+          call != "ChooseFile") {
+        windows.push_back(call);
+      }
     }
     return windows;
   }

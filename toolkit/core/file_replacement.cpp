@@ -3,6 +3,7 @@
 #include "platform/file_replace.h"
 #include "platform/file_system.h"
 #include "platform/paths.h"
+#include "toolkit/core/error_catalogue.h"
 #include "toolkit/core/error_codes.h"
 #include "toolkit/core/error_report.h"
 #include "toolkit/core/error_state.h"
@@ -14,7 +15,8 @@ namespace {
 
 constexpr std::string_view kRoutine = "YYFileReplace";
 
-void reportFailure(int code, int systemError) {
+void reportFailure(FileReplacement& replacement, int code, int systemError) {
+  replacement.systemError = systemError;
   toolkitErrors().errorSource = kErrorSourceSystem;
   toolkitErrors().fileErrorValue = systemError;
   WErrorReport(code, kRoutine);
@@ -26,18 +28,27 @@ std::string_view withoutSurroundingBlanks(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// The file that replacing the name replaces: 0, or the system's error number (EINVAL for a blank
+// name).
+int followTarget(std::string_view target, std::string& file) {
+  file.clear();
+  const std::string_view name = withoutSurroundingBlanks(target);
+  if (name.empty()) return EINVAL;
+  const int error = platform::linkedFile(platform::nativePath(name), file);
+  if (error != 0) file.clear();
+  return error;
+}
+
 // Takes the target's name, through a symbolic link to the file it points to; a blank name, or
 // links that lead nowhere, are reported and give false.
 bool takeTarget(std::string_view target, FileReplacement& replacement) {
   replacement = {};
-  const std::string_view name = withoutSurroundingBlanks(target);
-  if (name.empty()) {
-    reportFailure(kErrorOpeningFile, 0);
+  if (withoutSurroundingBlanks(target).empty()) {
+    reportFailure(replacement, kErrorOpeningFile, 0);  // the caller's fault, no system error
     return false;
   }
-  if (const int error = platform::linkedFile(platform::nativePath(name), replacement.target); error != 0) {
-    reportFailure(kErrorOpeningFile, error);
-    replacement.target.clear();
+  if (const int error = followTarget(target, replacement.target); error != 0) {
+    reportFailure(replacement, kErrorOpeningFile, error);
     return false;
   }
   return true;
@@ -45,10 +56,16 @@ bool takeTarget(std::string_view target, FileReplacement& replacement) {
 
 }  // namespace
 
+int replacedFile(std::string_view target, std::string& file) { return followTarget(target, file); }
+
+std::string fileReplacementFailure(const FileReplacement& replacement) {
+  return replacement.systemError == 0 ? std::string() : errorText(replacement.systemError, kCatalogueSystem);
+}
+
 bool beginFileReplacement(std::string_view target, FileReplacement& replacement) {
   if (!takeTarget(target, replacement)) return false;
   if (const int error = platform::createWorkFile(replacement.target, replacement.workName); error != 0) {
-    reportFailure(kErrorOpeningFile, error);
+    reportFailure(replacement, kErrorOpeningFile, error);
     replacement.workName.clear();
     return false;
   }
@@ -59,12 +76,12 @@ bool beginFileReplacement(std::string_view target, std::string_view workName, Fi
   if (!takeTarget(target, replacement)) return false;
   const std::string work = platform::nativePath(withoutSurroundingBlanks(workName));
   if (work.empty() || work == replacement.target) {
-    reportFailure(kErrorOpeningFile, EINVAL);
+    reportFailure(replacement, kErrorOpeningFile, EINVAL);
     return false;
   }
   platform::deleteFile(work);  // a leftover, or a link in its place; usually there is none
   if (const int error = platform::createNewFile(work); error != 0) {
-    reportFailure(kErrorOpeningFile, error);
+    reportFailure(replacement, kErrorOpeningFile, error);
     return false;
   }
   replacement.workName = work;
@@ -80,7 +97,7 @@ bool commitFileReplacement(FileReplacement& replacement) {
     } else {
       abandonFileReplacement(replacement);
     }
-    reportFailure(kErrorReadingWritingFile, error);
+    reportFailure(replacement, kErrorReadingWritingFile, error);
     return false;
   }
   replacement.workName.clear();

@@ -27,14 +27,22 @@ struct FileReplacement {
   std::string target;              // the file being replaced (Linux form, links followed)
   std::string workName;            // the work file beside it; empty when none is open
   bool keepWorkOnFailure = false;  // a named work file: a failed commit leaves it for its readers
+  int systemError = 0;             // the system's error number of the step that failed; 0 when none
 };
+
+// The file that replacing target replaces: the name itself (Linux form, blanks around it
+// ignored), or, when it is a symbolic link, the file the link leads to. 0, or the system's error
+// number (EINVAL for a blank name, ELOOP for links in a circle); nothing is reported.
+int replacedFile(std::string_view target, std::string& file);
 
 // Makes the work file for target (a name with "\" or "/" separators, blanks around it ignored).
 bool beginFileReplacement(std::string_view target, FileReplacement& replacement);
 
 // The same with the work file's name given (blanks around it ignored): a leftover file of that
 // name, or a link in its place, is removed, then the work file is created exclusively. A work
-// name that is the target's own is refused (code 1), so the old file is never removed.
+// name that is the target's own is refused (code 1), so the old file is never removed. The work
+// file must lie on the target's file system: a target reached through a link is replaced where
+// the link leads (replacedFile), so its work file is named beside that file.
 bool beginFileReplacement(std::string_view target, std::string_view workName, FileReplacement& replacement);
 
 // Flushes the work file and renames it over the target. On failure the work file is removed,
@@ -43,5 +51,9 @@ bool commitFileReplacement(FileReplacement& replacement);
 
 // Removes the work file, leaving the target untouched.
 void abandonFileReplacement(FileReplacement& replacement);
+
+// The system's words for the failed step's error ("Invalid cross-device link"); empty when no step
+// failed.
+std::string fileReplacementFailure(const FileReplacement& replacement);
 
 }  // namespace orva

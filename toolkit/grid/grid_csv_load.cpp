@@ -1,7 +1,6 @@
 // Reading a comma-separated file into a grid (see grids.h). The whole file is read first, so a
 // field may be of any length; a last line without a line feed is read like any other.
 
-#include "base/fixed_text.h"
 #include "toolkit/core/binary_file.h"
 #include "toolkit/core/error_report.h"
 #include "toolkit/core/error_state.h"
@@ -41,42 +40,6 @@ bool readWholeFile(std::string_view name, std::string& contents) {
   return got == 0;
 }
 
-// One field as the file holds it: its characters before the separator, and whether it ended the
-// line.
-struct CsvField {
-  std::string_view text;
-  bool endsLine = false;
-};
-
-// The field that starts at position at: a comma outside quotes ends it, a line feed always (the
-// end of the file too). at moves past the separator.
-CsvField nextField(std::string_view contents, std::size_t& at) {
-  int quotes = 0;
-  std::size_t k = at;
-  for (; k < contents.size(); ++k) {
-    const char c = contents[k];
-    if (c == '"') ++quotes;
-    if (c == '\n' || (c == ',' && quotes % 2 == 0)) break;
-  }
-  CsvField field{contents.substr(at, k - at), k >= contents.size() || contents[k] == '\n'};
-  at = k + 1;
-  return field;
-}
-
-// The field's value: enclosing quotes and a carriage return dropped, quotes undoubled, trailing
-// blanks dropped.
-std::string fieldValue(std::string_view text) {
-  std::size_t drop = text.find('\r') != std::string_view::npos ? 1 : 0;
-  if (text.find('"') != std::string_view::npos) {
-    text.remove_prefix(std::min<std::size_t>(1, text.size()));
-    ++drop;
-  }
-  text.remove_suffix(std::min(drop, text.size()));
-  std::string value(text);
-  YYCsvUndoubleQuotes(value);
-  return std::string(trimmedText(value));
-}
-
 class CsvLoader {
  public:
   CsvLoader(GridWindow& grid, int fieldId, bool grows, bool headings)
@@ -89,13 +52,13 @@ class CsvLoader {
     column_ = lineStart;
     std::size_t at = 0;
     while (at < contents.size()) {
-      const CsvField field = nextField(contents, at);
+      const CsvField field = nextCsvField(contents, at);
       if (row_ >= r.rows && grows_ && row_ < r.rowCapacity) WGridRows(fieldId_, row_ + 1);
       if (column_ >= r.columnCount || row_ >= r.rows) {
         noted_ = kErrorTooMuchData;
         break;
       }
-      store(fieldValue(field.text));
+      store(csvFieldValue(field));
       if (!field.endsLine) {
         ++column_;
         continue;

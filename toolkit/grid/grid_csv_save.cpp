@@ -52,10 +52,7 @@ class CsvWriter {
     file_.write(separator);
   }
 
-  std::string textField(std::string text) const {
-    YYCsvDoubleQuotes(text);
-    return quoted(std::move(text));
-  }
+  std::string textField(std::string text) const { return csvTextField(std::move(text), (options_ & kCsvUnquoted) != 0); }
   std::string quoted(std::string text) const { return (options_ & kCsvUnquoted) != 0 ? text : '"' + text + '"'; }
 
   std::string cellField(int column, int row) const {

@@ -1,6 +1,8 @@
-// Quote doubling and undoubling (see grid_csv_text.h).
+// The text of the grid's comma-separated files (see grid_csv_text.h).
 
 #include "toolkit/grid/grid_csv_text.h"
+
+#include "base/fixed_text.h"
 
 #include <algorithm>
 #include <utility>
@@ -40,6 +42,36 @@ void YYCsvUndoubleQuotes(std::string& text) {
     k += pair ? 2 : 1;
   }
   std::fill(text.begin() + static_cast<std::ptrdiff_t>(out), text.begin() + static_cast<std::ptrdiff_t>(length), ' ');
+}
+
+CsvField nextCsvField(std::string_view contents, std::size_t& at) {
+  int quotes = 0;
+  std::size_t k = at;
+  for (; k < contents.size(); ++k) {
+    const char c = contents[k];
+    if (c == kQuote) ++quotes;
+    if (c == '\n' || (c == ',' && quotes % 2 == 0)) break;
+  }
+  CsvField field{contents.substr(at, k - at), k >= contents.size() || contents[k] == '\n'};
+  at = k + 1;
+  return field;
+}
+
+std::string csvFieldValue(const CsvField& field) {
+  std::string_view text = field.text;
+  if (field.endsLine && text.ends_with('\r')) text.remove_suffix(1);
+  if (text.find(kQuote) != std::string_view::npos) {
+    text.remove_prefix(std::min<std::size_t>(1, text.size()));
+    text.remove_suffix(std::min<std::size_t>(1, text.size()));
+  }
+  std::string value(text);
+  YYCsvUndoubleQuotes(value);
+  return std::string(trimmedText(value));
+}
+
+std::string csvTextField(std::string text, bool unquoted) {
+  YYCsvDoubleQuotes(text);
+  return unquoted ? text : kQuote + text + kQuote;
 }
 
 }  // namespace orva

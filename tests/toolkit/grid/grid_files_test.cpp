@@ -110,6 +110,23 @@ TEST_F(GridFiles, ASavedGridLoadsBackAsItWas) {
   EXPECT_EQ(saved(1).substr(0, 17), "say \"\"hi\"\", ok,7,") << "unenclosed, the comma splits the text";
 }
 
+// A text holding carriage returns, enclosed in quotes: every load keeps it whole, so saving and
+// loading again gives it back unchanged.
+TEST_F(GridFiles, QuotedTextsWithCarriageReturnsLoadWholeAndSurviveASaveAndReload) {
+  writeWholeFile(file("in.csv"), fileContent("fixtures/grid_text_with_carriage_returns.csv"));
+  clearError();
+  WGridLoad(kGridField, file("in.csv"), std::nullopt, std::nullopt);
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE("load " + std::to_string(round));
+    EXPECT_EQ(cellText(kTextColumn, 1), "ab\rcd");
+    EXPECT_EQ(cellText(kTextColumn, 2), "ef\r");
+    EXPECT_EQ(cellText(kIntegerColumn, 2), "8");
+    const std::string written = saved(0, 2);
+    WDialogLoad(kTenRowDialog);
+    load(written);
+  }
+}
+
 TEST_F(GridFiles, LinesAndFilesOfEveryLengthFillTheirRowsAndEmptyTheRest) {
   fillThreeRows();
   load("one,1,1.5,yes,beta\r\ntwo,2\nthree,3,3.5,YES,GAMMA");
@@ -246,6 +263,35 @@ TEST_F(GridFiles, HtmlTablesEscapeTextsAndFollowTheirOptions) {
   EXPECT_NE(plain.find("<font face=\"Symbol\">&middot;</font>\r\n"), std::string::npos);
   EXPECT_NE(plain.find("&nbsp;\r\n"), std::string::npos);
   EXPECT_EQ(plain.find("bgcolor"), std::string::npos) << "option 8 drops the cells' colours";
+}
+
+// Fields cut from the file and their values: quotes keep commas and carriage returns inside a
+// field; only the CR of a CR LF line end goes.
+TEST(CsvFields, AreCutAtCommasOutsideQuotesAndLineFeedsAndKeepTheirOwnCarriageReturns) {
+  struct Case {
+    std::string_view contents;
+    std::vector<std::string> values;  // "|" after a value that ends its line
+  };
+  const Case cases[] = {
+      {"\"ab\rcd\",7\r\n", {"ab\rcd", "7|"}},
+      {"1,\"ab\rcd\"\r\n", {"1", "ab\rcd|"}},
+      {"\"ab\r\"\r\n\"x\"\n", {"ab\r|", "x|"}},
+      {"ab\rcd,x\r\n", {"ab\rcd", "x|"}},
+      {"\"a,b\",\"say \"\"hi\"\"\"\r\nlast", {"a,b", "say \"hi\"|", "last|"}},
+      {"7\r", {"7|"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> values;
+    for (std::size_t at = 0; at < c.contents.size();) {
+      const CsvField field = nextCsvField(c.contents, at);
+      values.push_back(csvFieldValue(field) + (field.endsLine ? "|" : ""));
+    }
+    EXPECT_EQ(values, c.values) << c.contents;
+  }
+  for (const char* text : {"ab\rcd", "\"", "a,\"b\r", ""}) {
+    std::size_t at = 0;
+    EXPECT_EQ(csvFieldValue(nextCsvField(csvTextField(text, false) + "\r\n", at)), text) << "written and read back";
+  }
 }
 
 TEST(CsvQuotes, AreDoubledAndUndoubledUpToTheLastNonBlank) {
