@@ -7,10 +7,8 @@
 #include "plots/window_standins.h"
 #include "data/settings_common.h"
 #include "data/settings_file.h"
-#include "data/sounding_window_redraw.h"
 #include "data/state_common.h"
 #include "data/parameter_arrays.h"
-#include "dialogs/model/sounding_title.h"
 #include "plots/map/station_map_window.h"
 #include "plots/sounding_window.h"
 #include "shell/shell.h"
@@ -171,11 +169,6 @@ bool Shell::StartUp() {
   applyStartingGeometry(startingGeometry(WScreenQuery(1), WScreenQuery(2)), settings, common);
   resetViewSwitches(common);
   resetDocument();
-  // The database routines and the calculations redraw the window, titled.
-  installSoundingRedraw([](SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
-                           std::span<PlotFrame> modelFrames, int& status) {
-    RedrawSounding(sounding, twin, dataFrames, modelFrames, status, ShowTitle);
-  });
   common.ToolkitErrorMode = 0;
   common.LogSession = false;
 
