@@ -59,9 +59,12 @@ DialogScript& DialogScript::key(platform::DialogKey key) { return add({Step::Key
 bool DialogScript::answerModal(int dialogId) {
   platform::NativeDialog* native = nativeDialog(dialogId);
   if (native == nullptr) return false;
-  Shown seen{dialogId, {}};
+  Shown seen{dialogId, native->caption(), native->x(), native->y(), {}, {}, {}};
   for (int index = 0; index < native->fieldCount(); ++index) {
-    seen.texts[native->fieldTemplate(index).id] = native->fieldText(index);
+    const int id = native->fieldTemplate(index).id;
+    seen.texts[id] = native->fieldText(index);
+    seen.checks[id] = native->check(index);
+    seen.enabled[id] = native->isFieldEnabled(index);
   }
   shown_.push_back(std::move(seen));
   if (next_ >= answers_.size()) return false;

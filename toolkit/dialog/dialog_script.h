@@ -31,10 +31,16 @@ class DialogScript {
   DialogScript& choose(int field, int item);
   DialogScript& key(platform::DialogKey key);
 
-  // A modal show as it began: the dialog and the texts of its fields by identifier.
+  // A modal show as it began: the dialog, its caption and place (screen pixels), and the texts,
+  // check states (0 for fields that have none) and enabled states of its fields by identifier.
   struct Shown {
     int dialog = 0;
+    std::string caption;
+    int x = 0;
+    int y = 0;
     std::map<int, std::string> texts;
+    std::map<int, int> checks;
+    std::map<int, bool> enabled;
   };
   const std::vector<Shown>& shown() const { return shown_; }
 
