@@ -6,11 +6,11 @@
 #include "base/diagnostics.h"
 #include "base/logical.h"
 #include "data/parameter_arrays.h"
-#include "data/profile_file.h"
 #include "data/profiles.h"
 #include "data/sounding_database.h"
 #include "forward/solver_context.h"
 #include "inversion/forward_routine_table.h"
+#include "tests/support/example_database.h"
 #include "tests/support/program_resources.h"
 #include "toolkit/core/error_report.h"
 #include "toolkit/core/message_box.h"
@@ -18,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -166,11 +165,8 @@ TEST(EditLayers, EveryExampleSoundingKeepsAFiniteResponseAfterASplitAndADelete) 
   SoundingDatabase database;
   ASSERT_EQ(allocateProfileStorage(database), 0);
   PlotFrame mapFrame;
-  InversionControls controls;
-  WindowlessView view;
   bool cancel = true;
-  ProfileFileIO(view, database, mapFrame, controls, "LOAD      ",
-                std::filesystem::absolute("../examples/EXAMPLES.OVP").string(), cancel);
+  testing_support::loadExampleDatabase(database, mapFrame, cancel);
   ASSERT_FALSE(cancel);
   ASSERT_GE(database.NumSoundings, 1);
   for (int k = 1; k <= database.NumSoundings; ++k) {

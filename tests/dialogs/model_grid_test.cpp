@@ -75,6 +75,19 @@ class ModelGrid : public ::testing::Test {
     WDialogPutReal(kSurfaceElevationField, s.Elevation);
     return two ? kTwoPropertyGrid : kOnePropertyGrid;
   }
+  // Unloads the dialog load() made last.
+  void unloadLast() {
+    WDialogSelect(loaded_.back());
+    WDialogUnload();
+    loaded_.pop_back();
+  }
+  // The one message of an incomplete grid was told, and the cell made current.
+  static void expectIncompleteToldAt(const MessageBoxScript& boxes, int grid, int column, int row) {
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, "Not all cells contain valid values");
+    EXPECT_EQ(WGridQuery(grid, 4), column);
+    EXPECT_EQ(WGridQuery(grid, 5), row);
+  }
   static std::vector<float> column(int grid, int c, int n) {
     std::vector<float> values(static_cast<std::size_t>(n), 0.0f);
     GridGetReals(grid, c, values, n);
@@ -119,8 +132,7 @@ TEST_F(ModelGrid, TheModelFillsTheGridWithThicknessDepthAndElevationOfEachBottom
     EXPECT_EQ(column(grid, t, nl), thickness) << row.name;
     EXPECT_EQ(column(grid, t + 1, nl), depth) << row.name;
     EXPECT_EQ(column(grid, t + 2, nl), elevation) << row.name;
-    WDialogUnload();
-    loaded_.pop_back();
+    unloadLast();
   }
 }
 
@@ -154,8 +166,7 @@ TEST_F(ModelGrid, AnEditedGeometryColumnOrElevationRewritesTheOtherColumns) {
     EXPECT_EQ(column(grid, t, 2), row.thickness) << row.name;
     EXPECT_EQ(column(grid, t + 1, 2), row.depth) << row.name;
     EXPECT_EQ(column(grid, t + 2, 2), row.elevation) << row.name;
-    WDialogUnload();
-    loaded_.pop_back();
+    unloadLast();
   }
 }
 
@@ -201,8 +212,7 @@ TEST_F(ModelGrid, TheGridIsTakenBackAndAnyChangeClearsTheModelsResults) {
     EXPECT_EQ(isTrue(s.ResolutionPresent), !row.changed) << row.name;
     EXPECT_EQ(isTrue(s.EquivalencePresent), !row.changed) << row.name;
     EXPECT_EQ(isTrue(s.InStep), !row.changed) << row.name;
-    WDialogUnload();
-    loaded_.pop_back();
+    unloadLast();
   }
 }
 
@@ -247,8 +257,7 @@ TEST_F(ModelGrid, ASecondPropertyCountsAnisotropicLayersForMarineTypesElseIpLaye
     EXPECT_EQ(parameters(s), (std::vector<float>{1.0f, 2.0f, 5.0f, 3.0f, 4.0f, 6.0f, 10.0f, 7.0f}));
     EXPECT_EQ(s.ModelInt1, marine ? 3 : 0) << "anisotropic layers";
     EXPECT_EQ(s.ModelInt2, marine ? 0 : 3) << "IP layers";
-    WDialogUnload();
-    loaded_.pop_back();
+    unloadLast();
   }
 }
 
@@ -268,13 +277,9 @@ TEST_F(ModelGrid, AnIncompleteGridIsToldOnlyWhenLoudAndLeavesTheModel) {
     if (quiet) {
       EXPECT_TRUE(boxes.shown().empty());
     } else {
-      ASSERT_EQ(boxes.shown().size(), 1u);
-      EXPECT_EQ(boxes.shown()[0].text, "Not all cells contain valid values");
-      EXPECT_EQ(WGridQuery(grid, 4), 2) << "the empty cell is made current";
-      EXPECT_EQ(WGridQuery(grid, 5), 2);
+      expectIncompleteToldAt(boxes, grid, 2, 2);  // the empty cell
     }
-    WDialogUnload();
-    loaded_.pop_back();
+    unloadLast();
   }
 }
 
@@ -290,14 +295,12 @@ TEST_F(ModelGrid, AThicknessInTheHalfSpaceRowIsIgnoredWhenLoudAndStopsAQuietAppl
     GridToModel(grid, s, cancel, quiet);
     EXPECT_EQ(cancel, quiet);
     EXPECT_EQ(parameters(s), (std::vector<float>{100.0f, quiet ? 10.0f : 20.0f, 10.0f}));
-    ASSERT_EQ(boxes.shown().size(), quiet ? 0u : 1u);
-    if (!quiet) {
-      EXPECT_EQ(boxes.shown()[0].text, "Not all cells contain valid values");
-      EXPECT_EQ(WGridQuery(grid, 4), 2) << "two columns left of the thickness";
-      EXPECT_EQ(WGridQuery(grid, 5), 2);
+    if (quiet) {
+      EXPECT_TRUE(boxes.shown().empty());
+    } else {
+      expectIncompleteToldAt(boxes, grid, 2, 2);  // two columns left of the thickness
     }
-    WDialogUnload();
-    loaded_.pop_back();
+    unloadLast();
   }
 }
 
