@@ -64,7 +64,7 @@ void redraw(benchmark::State& state, MakeSounding make, bool withScreen, bool la
     if (layOut) {
       status |= pair.redraw();
     } else {
-      RedrawSounding(pair.sounding, pair.twin, pair.dataFrames, pair.modelFrames, status);
+      status |= pair.redrawAsLaidOut();
     }
   }
   devices.screen = screen;

@@ -51,9 +51,9 @@ class DocumentView {
   // Whether to save over a file that was not read whole: the text names the file and what of it
   // was not read. yes true only for Yes; a prompt that could not be shown leaves yes as it was.
   virtual void confirmSaveOverPartlyReadFile(std::string_view text, bool& yes) = 0;
-  // A sounding name that no sounding of the database bears, into name; status 1 when the person
-  // cancelled, else 0.
-  virtual void askSoundingName(Name24& name, const SoundingDatabase& database, int& status) = 0;
+  // A sounding name that no sounding of the database bears, into name; cancel true when the person
+  // cancelled, false when a name was given, as it was when the prompt could not be shown.
+  virtual void askSoundingName(Name24& name, const SoundingDatabase& database, bool& cancel) = 0;
   // A file chosen in the file dialog (filter "Description|*.EXT|", the open dialog when
   // forOpening, else the save dialog, which confirms overwriting) into fileName, its folder made
   // current; false when the dialog was cancelled.
@@ -62,7 +62,7 @@ class DocumentView {
 };
 
 // The view of a run without windows (tools, benchmarks): nothing is drawn, a prompt is never shown
-// (so both of its answers stay as they were), no name is given and no file is chosen.
+// (so its answers stay as they were: no name is given) and no file is chosen.
 class WindowlessView : public DocumentView {
  public:
   void redrawSounding(SoundingRecord&, SmoothTwin&, std::span<PlotFrame>, std::span<PlotFrame>,
@@ -80,7 +80,7 @@ class WindowlessView : public DocumentView {
   void redrawMap(SoundingDatabase&, PlotFrame&) override {}
   void confirmSaveChanges(std::string_view, bool&, bool&) override {}
   void confirmSaveOverPartlyReadFile(std::string_view, bool&) override {}
-  void askSoundingName(Name24&, const SoundingDatabase&, int& status) override { status = 1; }
+  void askSoundingName(Name24&, const SoundingDatabase&, bool&) override {}
   bool chooseFile(std::string_view, std::string_view, bool, FileNameField&) override { return false; }
 };
 

@@ -19,12 +19,9 @@ bool userWantsToStore(DocumentView& view, const SoundingDatabase& database, Soun
   view.confirmSaveChanges(sounding.SoundingName.view(), yes, cancel);
   if (cancel || !yes) return false;
   if (sounding.SoundingName.view().find('*') != std::string_view::npos) {
-    int status = 0;
-    view.askSoundingName(sounding.SoundingName, database, status);
-    if (status != 0) {
-      cancel = true;
-      return false;
-    }
+    cancel = true;
+    view.askSoundingName(sounding.SoundingName, database, cancel);
+    if (cancel) return false;
   }
   return true;
 }

@@ -62,6 +62,15 @@ struct StateCommon {
   float LabelHeightFraction = 0.0f;    // height of a data curve's name label per inch of its frame's width
   Line80 PreparedForTitle;             // the report title: top right of the plots, after "Prepared for " in listings
 
+  // --- What the prompt dialogs remember for the run (not in the settings file).
+  int ProceedX = -1;  // where the "Proceed?" dialog was last left (WDialogInfo 6 and 7); -1 -1 the
+  int ProceedY = -1;  // toolkit's default placement
+  // The station coordinate of the next profile, chosen in the Profile Line Finish dialog and read
+  // by the profile builder: 1 easting, 2 northing, 3 the distance along the profile from
+  // ProfileStartValue; 0 none chosen yet (the dialog then offers easting).
+  int StationCoordinateChoice = 0;
+  float ProfileStartValue = 0.0f;  // distance of the profile's first station (length unit)
+
   // --- The station map and the plot labels (not in the settings file).
   bool SelectProfiles = true;   // the map's cursor readout looks for profiles (starts true; menu 40211)
   bool SelectSoundings = true;  // the map's cursor readout looks for soundings (starts true; menu 40212)

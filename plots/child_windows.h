@@ -1,7 +1,7 @@
 #pragma once
 // The program's child windows (sounding, profile, well-log, system-response and model-suite
 // windows) opened and closed with their geometry kept in SettingsCommon, the root window's menu,
-// the sounding window's menu and toolbar by data type, and its caption and status bar.
+// and the sounding window's menu and toolbar by data type.
 
 #include "data/sounding_record.h"
 #include "toolkit/window/windows.h"
@@ -37,9 +37,5 @@ void SetMainMenu(int unused);
 // Gives the sounding window (number `window`, when open) the menu and toolbar of the sounding's data
 // type and deletes the menu items that do not apply to it.
 void SetSoundingMenu(SoundingRecord& sounding, int window);
-
-// Puts "Tavrolen 1-D Sounding Inversion [name]" into the caption and the sounding's counts and fits
-// into status-bar parts 1 to 5, when the current window is the open sounding window.
-void ShowTitle(SoundingRecord& sounding, SmoothTwin& twin);
 
 }  // namespace orva

@@ -3,7 +3,6 @@
 #include "base/logical.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"
-#include "plots/child_windows.h"
 #include "plots/frame_grid.h"
 #include "plots/model_plot.h"
 #include "plots/plot_data_types.h"
@@ -27,7 +26,7 @@ constexpr int kFontMode = 2;
 }  // namespace
 
 void RedrawSounding(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
-                    std::span<PlotFrame> modelFrames, int& status) {
+                    std::span<PlotFrame> modelFrames, int& status, SoundingTitleRoutine showTitle) {
   status = 0;
   StateCommon& state = stateCommon();
   const SettingsCommon& settings = settingsCommon();
@@ -52,7 +51,7 @@ void RedrawSounding(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFr
     PlotModel(sounding, twin, modelFrames, state.LAYERED, equivalents, state.LSMOOTH, smoothEquivalents);
     DrawFrameGrid(modelFrames, state.LGRIDJM, minorModelPen, minorModelPen, false, modelPanelCount(sounding));
   }
-  ShowTitle(sounding, twin);
+  showTitle(sounding, twin);
 }
 
 }  // namespace orva

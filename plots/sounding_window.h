@@ -3,6 +3,7 @@
 // whole into the window (StateCommon::SoundingWindow) from frames already laid out
 // (plots/sounding_frames.h).
 
+#include "base/function_ref.h"
 #include "data/sounding_record.h"
 #include "util/plot_frame.h"
 
@@ -10,16 +11,21 @@
 
 namespace orva {
 
+// The routine that puts the pair's name, counts and fits into the window's caption and status bar
+// (ShowTitle, dialogs/model/sounding_title.h), handed down by the caller: it belongs to a layer
+// above the plots.
+using SoundingTitleRoutine = FunctionRef<void(const SoundingRecord& sounding, const SmoothTwin& twin)>;
+
 // Redraws the window for the pair, in this order: the [Font] text font, the view commands' check
 // marks (SetSoundingMenuChecks), the window chosen and cleared, the data plot (PlotSoundingData:
 // the layered model's response with LAYERED, the smooth model's with LSMOOTH, colour by
 // component), the data grid (LGRIDJD, minor lines in pen 13 with LGRIDND; reference lines for MT
 // and CSMT with LREDLINE), the models (PlotModel with LAYERED, LEQUIV, LSMOOTH and the smooth
 // equivalence view) into the data frames with LMODONDAT, else into the model frames with their grid
-// (LGRIDJM, LGRIDNM) over the panels drawn, the status bar (ShowTitle) and the title "Tavrolen 1-D
-// Sounding Inversion [name]". status: the data curves' allocation status. While the sounding
-// window is not open nothing is drawn (status 0).
+// (LGRIDJM, LGRIDNM) over the panels drawn, then the caption and status bar (showTitle). status:
+// the data curves' allocation status. While the sounding window is not open nothing is drawn
+// (status 0) and nothing titled.
 void RedrawSounding(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
-                    std::span<PlotFrame> modelFrames, int& status);
+                    std::span<PlotFrame> modelFrames, int& status, SoundingTitleRoutine showTitle);
 
 }  // namespace orva

@@ -2,6 +2,7 @@
 
 #include "plots/window_standins.h"
 #include "data/state_common.h"
+#include "dialogs/model/sounding_title.h"
 #include "plots/sounding_frames.h"
 #include "plots/sounding_window.h"
 #include "util/debug_log.h"
@@ -11,7 +12,7 @@ namespace orva {
 void redrawLoggingStatus(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
                          std::span<PlotFrame> modelFrames) {
   int status = 0;
-  RedrawSounding(sounding, twin, dataFrames, modelFrames, status);
+  RedrawSounding(sounding, twin, dataFrames, modelFrames, status, ShowTitle);
   if (status != 0) writeDebugLogError(status);
 }
 

@@ -3,6 +3,7 @@
 #include "base/logical.h"
 #include "data/sounding_pair.h"
 #include "data/state_common.h"
+#include "dialogs/model/sounding_title.h"
 #include "forward/calc_dc.h"
 #include "forward/ip_response.h"
 #include "forward/segment_shifts.h"
@@ -32,7 +33,7 @@ void forwardAndRedraw(SoundingRecord& sounding, SmoothTwin& twin, std::span<Plot
   CalcForward(sounding, solverContext(state));
   if (state.forwardRedrawStatus != 0) writeDebugLogError(state.forwardRedrawStatus);
   if (stateCommon().BatchInProgress || stateCommon().DragInProgress) return;
-  RedrawSounding(sounding, twin, dataFrames, modelFrames, state.forwardRedrawStatus);
+  RedrawSounding(sounding, twin, dataFrames, modelFrames, state.forwardRedrawStatus, ShowTitle);
 }
 
 void EquivalenceDispatch(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
@@ -49,7 +50,7 @@ void EquivalenceDispatch(SoundingRecord& sounding, SmoothTwin& twin, std::span<P
   rescaleFrames(sounding, twin, dataFrames, modelFrames);
   if (stateCommon().BatchInProgress) return;
   int redrawStatus = 0;
-  RedrawSounding(sounding, twin, dataFrames, modelFrames, redrawStatus);
+  RedrawSounding(sounding, twin, dataFrames, modelFrames, redrawStatus, ShowTitle);
 }
 
 void EstimateLayeredDC(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,

@@ -2,6 +2,7 @@
 
 #include "base/logical.h"
 #include "data/state_common.h"
+#include "dialogs/model/sounding_title.h"
 #include "inversion/fit_data.h"
 #include "inversion/forward_routine_table.h"
 #include "inversion/inversion_summary_text.h"
@@ -113,7 +114,7 @@ struct SmoothFit {
   void redraw() {
     if (batchRun()) return;
     int status = 0;
-    RedrawSounding(sounding, twin, dataFrames, modelFrames, status);
+    RedrawSounding(sounding, twin, dataFrames, modelFrames, status, ShowTitle);
   }
 
   // A stage with parameters first..last fixed and component c masked, fitted runs times; false when

@@ -9,6 +9,7 @@
 #include "data/settings_common.h"
 #include "data/sounding_pair.h"
 #include "data/state_common.h"
+#include "dialogs/model/sounding_title.h"
 #include "plots/alternative_model.h"
 #include "plots/map/station_map_window.h"
 #include "plots/sounding_frames.h"
@@ -87,7 +88,7 @@ void Shell::KeyPressed() {
     if (common.LINEARMOD == isTrue(ModelFrames[0].YLogarithmic)) {
       SetModelFrames(WorkSounding, WorkTwin, DataFrames, ModelFrames);
     }
-    RedrawSounding(WorkSounding, WorkTwin, DataFrames, ModelFrames, status);
+    RedrawSounding(WorkSounding, WorkTwin, DataFrames, ModelFrames, status, ShowTitle);
     SetSoundingMenu(WorkSounding, common.SoundingWindow);
     SetSoundingMenuChecks(WorkSounding, WorkTwin);
     ShowTitle(WorkSounding, WorkTwin);
@@ -122,7 +123,7 @@ void Shell::ExposeWindow() {
   } else if (window == common.SoundingWindow) {
     MapMarkWindow = window;
     int status = 0;
-    RedrawSounding(WorkSounding, WorkTwin, DataFrames, ModelFrames, status);
+    RedrawSounding(WorkSounding, WorkTwin, DataFrames, ModelFrames, status, ShowTitle);
   } else if (window == common.WellLogWindow) {
     PlotPen(1.0f, 0.0f, 1);
     PlotWellLog(WellLog, WellLogFrames);

@@ -10,6 +10,7 @@
 #include "data/settings_common.h"
 #include "data/sounding_pair.h"
 #include "data/state_common.h"
+#include "dialogs/model/sounding_title.h"
 #include "plots/map/station_map_window.h"
 #include "plots/sounding_frames.h"
 #include "plots/sounding_window.h"
@@ -69,7 +70,7 @@ void Shell::ShowDatabaseSounding(bool fresh, bool fromSelector) {
     SetModelFrames(WorkSounding, WorkTwin, DataFrames, ModelFrames);
   }
   int status = 0;
-  RedrawSounding(WorkSounding, WorkTwin, DataFrames, ModelFrames, status);
+  RedrawSounding(WorkSounding, WorkTwin, DataFrames, ModelFrames, status, ShowTitle);
   SetSoundingMenu(WorkSounding, common.SoundingWindow);
   SetSoundingMenuChecks(WorkSounding, WorkTwin);
   ShowTitle(WorkSounding, WorkTwin);

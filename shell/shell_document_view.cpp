@@ -1,8 +1,9 @@
 #include "shell/shell_document_view.h"
 
 #include "data/state_common.h"
+#include "dialogs/commands/prompts.h"
 #include "dialogs/file_choice.h"
-#include "dialogs/prompt_standins.h"
+#include "dialogs/model/sounding_title.h"
 #include "dialogs/save_changes_prompt.h"
 #include "plots/child_windows.h"
 #include "plots/map/station_map_window.h"
@@ -24,7 +25,7 @@ constexpr int kSecondSelectorDialog = 185;
 
 void ShellDocumentView::redrawSounding(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
                                        std::span<PlotFrame> modelFrames, int& status) {
-  RedrawSounding(sounding, twin, dataFrames, modelFrames, status);
+  RedrawSounding(sounding, twin, dataFrames, modelFrames, status, ShowTitle);
 }
 
 void ShellDocumentView::setSoundingMenu(SoundingRecord& sounding) {
@@ -64,8 +65,8 @@ void ShellDocumentView::confirmSaveChanges(std::string_view text, bool& yes, boo
 
 void ShellDocumentView::confirmSaveOverPartlyReadFile(std::string_view text, bool& yes) { LibAsk(text, yes); }
 
-void ShellDocumentView::askSoundingName(Name24& name, const SoundingDatabase& database, int& status) {
-  AskSoundingName(name, database, status);
+void ShellDocumentView::askSoundingName(Name24& name, const SoundingDatabase& database, bool& cancel) {
+  AskSoundingName(name, database, cancel);
 }
 
 bool ShellDocumentView::chooseFile(std::string_view filter, std::string_view title, bool forOpening,

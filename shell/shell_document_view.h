@@ -21,7 +21,7 @@ class ShellDocumentView : public DocumentView {
   void redrawMap(SoundingDatabase& database, PlotFrame& mapFrame) override;
   void confirmSaveChanges(std::string_view text, bool& yes, bool& cancel) override;
   void confirmSaveOverPartlyReadFile(std::string_view text, bool& yes) override;
-  void askSoundingName(Name24& name, const SoundingDatabase& database, int& status) override;
+  void askSoundingName(Name24& name, const SoundingDatabase& database, bool& cancel) override;
   bool chooseFile(std::string_view filter, std::string_view title, bool forOpening,
                   FileNameField& fileName) override;
 };

@@ -10,8 +10,9 @@ namespace {
 constexpr int kInfoExitButton = 1;
 constexpr int kInfoBoxAnswer = 4;
 
-// The library's own Yes/No/Cancel dialog and its text field.
-constexpr int kYesNoCancelDialog = 101;
+// The library's own Yes/No/Cancel dialog (an id of its own: the program's dialog 101 is the
+// Resistivity Model dialog) and its text field.
+constexpr int kYesNoCancelDialog = 99;
 constexpr int kYesNoCancelTextField = 1002;
 
 // WMessageBox default-button argument: 1 the first button, 2 (or 0) the second.

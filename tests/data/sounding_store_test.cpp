@@ -6,6 +6,7 @@
 #include "tests/data/database_file_fixture.h"
 #include "tests/support/row_name.h"
 #include "tests/support/program_resources.h"
+#include "toolkit/core/message_box.h"
 #include "toolkit/dialog/dialog_manager.h"
 #include "toolkit/dialog/dialog_script.h"
 #include "toolkit/dialog/dialogs.h"
@@ -163,14 +164,23 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::rowName<ProfileStoreRow>);
 
 TEST_F(StoreTest, ANameWithAnAsteriskAsksForAUniqueNameFirst) {
+  constexpr int kSoundingNameDialog = 199;
+  constexpr int kSoundingNameField = 1026;
   working_.SoundingName = "New *";
-  queueSoundingNameAnswer("A");  // taken: passed over
-  queueSoundingNameAnswer("C");
   DialogScript script;
   script.next().press(kDialogButtonYes);
+  script.next().type(kSoundingNameField, "A").press(kDialogButtonOk);  // taken: the name is asked again
+  script.next().type(kSoundingNameField, "C").press(kDialogButtonOk);
+  MessageBoxScript boxes;
   bool cancel = true;
   StoreSounding(view_, database_, working_, twin_, dataFrames_, modelFrames_, mapFrame_, controls_, cancel);
   EXPECT_FALSE(cancel);
+  ASSERT_EQ(script.shown().size(), 3u);
+  EXPECT_EQ(script.shown()[1].dialog, kSoundingNameDialog);
+  EXPECT_EQ(script.shown()[1].texts.at(kSoundingNameField), "New *");
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].text, "Sounding name must be unique. " + std::string(Name24("A").view()) + " already used")
+      << "the name with all its 24 characters";
   EXPECT_EQ(working_.SoundingName, Name24("C"));
   EXPECT_EQ(database_.Soundings(2).SoundingName, Name24("C"));
   EXPECT_EQ(database_.SoundingNames(2), Name24("C"));
@@ -181,6 +191,7 @@ TEST_F(StoreTest, ACancelledNamePromptStoresNothing) {
   working_.SoundingName = "New *";
   DialogScript script;
   script.next().press(kDialogButtonYes);
+  script.next().press(kDialogButtonCancel);
   bool cancel = false;
   StoreSounding(view_, database_, working_, twin_, dataFrames_, modelFrames_, mapFrame_, controls_, cancel);
   EXPECT_TRUE(cancel);

@@ -77,8 +77,7 @@ TEST_F(SoundingPlots, ARedrawDrawsDataGridModelStatusAndTitleInOrder) {
   ShownPair pair(testing_support::schlumbergerSounding());
   EXPECT_EQ(pair.redraw(), 0);
   EXPECT_EQ(standInCalls(), (std::vector<std::string>{"SetSoundingMenuChecks"}));
-  EXPECT_EQ(windowSlot(window->number()).native->title(), "Tavrolen 1-D Sounding Inversion [VES 12]")
-      << "ShowTitle titles the window";
+  EXPECT_EQ(pair.titles, 1) << "the title routine handed down titles the window for the pair";
   const std::vector<TraceText> texts = this->texts();
   const struct {
     std::string text;

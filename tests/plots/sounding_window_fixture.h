@@ -95,8 +95,16 @@ struct ShownPair {
   int redraw() {
     SetDataFrames(sounding, twin, dataFrames, modelFrames);
     SetModelFrames(sounding, twin, dataFrames, modelFrames);
+    return redrawAsLaidOut();
+  }
+  // Redraws the window from the frames as they stand; the redraw's status. The title routine
+  // handed down counts the calls that title this pair.
+  int redrawAsLaidOut() {
     int status = -1;
-    RedrawSounding(sounding, twin, dataFrames, modelFrames, status);
+    RedrawSounding(sounding, twin, dataFrames, modelFrames, status,
+                   [this](const SoundingRecord& titled, const SmoothTwin& titledTwin) {
+                     if (&titled == &sounding && &titledTwin == &twin) ++titles;
+                   });
     return status;
   }
 
@@ -104,6 +112,7 @@ struct ShownPair {
   SmoothTwin twin;
   std::array<PlotFrame, 2> dataFrames{};
   std::array<PlotFrame, 2> modelFrames{};
+  int titles = 0;  // the title routine's calls for this pair
 };
 
 // The view switches of a fresh program as the shell sets them, with the layered model shown and

@@ -14,22 +14,21 @@
 #include "data/sounding_database.h"
 #include "data/state_common.h"
 #include "tests/shell/scripted_session.h"
+#include "tests/support/example_database.h"
 
 namespace orva {
 namespace {
 
 TEST(ExampleDatabase, HoldsTheFieldSoundingsWithFittedModelsAndOpensWithTheProfile) {
-  const std::filesystem::path file = std::filesystem::absolute("../examples/EXAMPLES.OVP");
+  const std::filesystem::path file = testing_support::exampleDatabaseFile();
   ASSERT_TRUE(std::filesystem::exists(file)) << file;
   testing_support::resetProgramState();
   SoundingDatabase database;
   ASSERT_EQ(allocateProfileStorage(database), 0);
   PlotFrame mapFrame;
-  InversionControls controls;
-  WindowlessView view;
   bool cancel = true;
   MessageBoxScript boxes;
-  ProfileFileIO(view, database, mapFrame, controls, "LOAD      ", file.string(), cancel);
+  testing_support::loadExampleDatabase(database, mapFrame, cancel);
   ASSERT_FALSE(cancel);
   EXPECT_TRUE(boxes.shown().empty());
 

@@ -9,6 +9,7 @@
 #include "plots/window_standins.h"
 #include "data/profiles.h"
 #include "data/state_common.h"
+#include "dialogs/model/sounding_title.h"
 #include "plots/sounding_frames.h"
 #include "plots/sounding_window.h"
 #include "shell/shell.h"
@@ -129,7 +130,7 @@ TEST(EquivalentModelKeys, NStepsThroughTwiceAsManyModelsAsParametersThenNoneThen
   for (int k = 1; k <= 10; ++k) sounding.ERER(k) = 1.25f * static_cast<float>(k);
   SetModelFrames(sounding, shell.WorkTwin, shell.DataFrames, shell.ModelFrames);
   int status = 0;
-  RedrawSounding(sounding, shell.WorkTwin, shell.DataFrames, shell.ModelFrames, status);
+  RedrawSounding(sounding, shell.WorkTwin, shell.DataFrames, shell.ModelFrames, status, ShowTitle);
   const std::vector<int> withoutAlternative = testing_support::windowImage(window);
   std::vector<int> seen;
   for (int press = 1; press <= 12; ++press) {

@@ -1,12 +1,12 @@
 #pragma once
 // A document view for tests of the database and file routines: each call is recorded by the name
 // of the window routine it stands for ("CloseSoundingWindow", "AskSoundingName", ...); the prompts
-// are the program's own dialogs (answered by a DialogScript), the sounding name comes from the
-// queue of the prompt stand-in, the redraws draw nothing and report the status the test chooses.
+// are the program's own dialogs (answered by a DialogScript), the redraws draw nothing and report
+// the status the test chooses.
 
 #include "data/document_view.h"
+#include "dialogs/commands/prompts.h"
 #include "dialogs/file_choice.h"
-#include "dialogs/prompt_standins.h"
 #include "dialogs/save_changes_prompt.h"
 #include "util/library_messages.h"
 
@@ -46,9 +46,9 @@ class RecordingView : public DocumentView {
     record("ConfirmSaveOverPartlyReadFile");
     LibAsk(text, yes);
   }
-  void askSoundingName(Name24& name, const SoundingDatabase& database, int& status) override {
+  void askSoundingName(Name24& name, const SoundingDatabase& database, bool& cancel) override {
     record("AskSoundingName");
-    AskSoundingName(name, database, status);
+    AskSoundingName(name, database, cancel);
   }
   bool chooseFile(std::string_view filter, std::string_view title, bool forOpening,
                   FileNameField& fileName) override {

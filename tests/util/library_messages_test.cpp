@@ -121,7 +121,7 @@ TEST(LibYesNoCancel, AnswersThroughTheLibraryDialog) {
     EXPECT_EQ(yes, row.yes) << row.name;
     EXPECT_EQ(cancelled, row.cancelled) << row.name;
     ASSERT_EQ(script.shown().size(), 1u) << row.name;
-    EXPECT_EQ(script.shown()[0].dialog, 101) << row.name;
+    EXPECT_EQ(script.shown()[0].dialog, 99) << row.name << ": the library's own dialog, not the Resistivity Model dialog";
     EXPECT_EQ(script.shown()[0].texts.at(1002), "Save changes to Line 4?") << row.name;
   }
 }

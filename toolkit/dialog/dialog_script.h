@@ -1,13 +1,23 @@
 #pragma once
-// Scripted answers to modal dialogs, for tests and unattended runs: while a script lives, each
-// modal show takes the next answer, a list of steps put to the dialog as a person's input (type
-// into a field, move the focus, press a button, choose an item, press a key); when the steps leave
-// the dialog running, it is cancelled. A modal show with no answer left is cancelled at once, and
-// so is one shown with no script where nobody can see the screen: nothing ever waits for a person
-// who is not there.
+// Scripted answers to dialogs, for tests and unattended runs: the steps are put to the dialog as a
+// person's input (type into a field, move the focus, press a button, choose an item, press a key,
+// edit a grid cell, move the current cell, the close box, the mouse in a window), through Qt's own
+// handlers of the widgets, never by calling the dialog routines.
+// - Modal shows: while a script lives, each modal show takes the next answer, a list of steps
+//   played inside the dialog's loop; when the steps leave the dialog running, it is cancelled. A
+//   modal show with no answer left is cancelled at once, and so is one shown with no script where
+//   nobody can see the screen: nothing ever waits for a person who is not there.
+// - Modeless and semi-modeless dialogs, whose caller runs a loop of its own on WEventWait: the
+//   answers started by whileShown are taken in order. While the answer's dialog is shown, each
+//   wait that finds no event waiting plays its next step, and the steps after it until one gives
+//   an event; when the steps are spent and the dialog still waits, its Cancel button (2) is
+//   pressed, or its close box when it has none or Cancel left it shown; after that the wait is
+//   the program's own. An answer ends when its dialog, once answered, is no longer shown.
 
 #include "platform/qt/dialog_simulation.h"
+#include "platform/qt/input_simulation.h"
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -23,37 +33,79 @@ class DialogScript {
   DialogScript& operator=(const DialogScript&) = delete;
 
   // Starts the answer to one more modal show; the steps below go to the last answer started (a
-  // step with none started starts the first).
+  // step with none started starts the first modal answer).
   DialogScript& next();
+  // Starts the answer to the modeless or semi-modeless dialog, played at its loop's waits.
+  DialogScript& whileShown(int dialogId);
+
   DialogScript& type(int field, std::string_view text);
   DialogScript& focus(int field);
   DialogScript& press(int field);
   DialogScript& choose(int field, int item);
   DialogScript& key(platform::DialogKey key);
+  // The current cell of the grid field moves to (column, row), from 1, by the arrow keys, as a
+  // person moves it (an editor that refuses to be left stops it where it is).
+  DialogScript& moveTo(int grid, int column, int row);
+  // The cell becomes current (as moveTo) and the text replaces its editor's; the cell takes it when
+  // the current cell next moves or the grid loses the focus.
+  DialogScript& cell(int grid, int column, int row, std::string_view text);
+  // The dialog's close box.
+  DialogScript& closeBox();
+  // The mouse in toolkit window 0..50 at client pixel (x, y): button 1 left, 3 right (0 none).
+  DialogScript& mouse(int window, platform::SimulatedMouse action, int button, int x, int y);
 
-  // A modal show as it began: the dialog and the texts of its fields by identifier.
+  // A dialog as it began: for a modal show as it began, for a modeless answer at the first wait
+  // it played at. The dialog, its caption and place (screen pixels), and the texts, check states
+  // (0 for fields that have none) and enabled states of its fields by identifier.
   struct Shown {
     int dialog = 0;
+    std::string caption;
+    int x = 0;
+    int y = 0;
     std::map<int, std::string> texts;
+    std::map<int, int> checks;
+    std::map<int, bool> enabled;
   };
   const std::vector<Shown>& shown() const { return shown_; }
 
   // Called as a modal show of the dialog begins: records it and plays its answer inside the
   // dialog's loop; false when no answer is left (the show is then cancelled).
   bool answerModal(int dialogId);
+  // Called by a wait that finds no event waiting: plays the next step of the modeless answer whose
+  // dialog is shown; false when there is none to play.
+  bool answerWait();
 
  private:
   struct Step {
-    enum Kind { Type, Focus, Press, Choose, Key } kind = Press;
-    int field = 0;
+    enum Kind { Type, Focus, Press, Choose, Key, MoveTo, Cell, CloseBox, Mouse };
+    Step(Kind stepKind, int stepField) : kind(stepKind), field(stepField) {}
+    Kind kind;
+    int field;  // a grid for MoveTo and Cell, a window for Mouse
     std::string text;
-    int item = 0;
+    int item = 0;   // Choose; the column of MoveTo and Cell, the button of Mouse
+    int row = 0;    // MoveTo and Cell
+    int x = 0;      // Mouse
+    int y = 0;
     platform::DialogKey key = platform::DialogKey::Escape;
+    platform::SimulatedMouse action = platform::SimulatedMouse::Move;
+  };
+  struct ModelessAnswer {
+    int dialog = 0;
+    std::vector<Step> steps;
+    std::size_t next = 0;
+    bool started = false;
+    int endings = 0;  // Cancel, then the close box, given after the steps were spent
   };
   DialogScript& add(Step step);
+  void record(int dialogId);
+  // Puts one step to the dialog.
+  static void play(int dialogId, const Step& step);
 
   std::vector<std::vector<Step>> answers_;
   std::size_t next_ = 0;
+  std::vector<ModelessAnswer> modeless_;
+  std::size_t nextModeless_ = 0;
+  bool addingModeless_ = false;
   std::vector<Shown> shown_;
   DialogScript* previous_;
 };

@@ -22,6 +22,9 @@ class GridField : public platform::GridClient {
   virtual void clearCells() = 0;
   // YYFieldSetOptions options 1 (Enter moves down) and 2 (Tab moves between cells).
   virtual void setMoveOption(int option, bool on) = 0;
+  // The current cell, column and row from 1 (what a person sees highlighted; a script moves it
+  // with the keys from there).
+  virtual void currentCell(int& column, int& row) const = 0;
 };
 
 // The grid field a native grid carries; nullptr for none, or a grid that was removed.

@@ -25,6 +25,10 @@ class GridWindow final : public GridField {
   int applySetup(std::string_view text) override;
   void clearCells() override;
   void setMoveOption(int option, bool on) override;
+  void currentCell(int& column, int& row) const override {
+    column = record.currentColumn + 1;
+    row = record.currentRow + 1;
+  }
 
   unsigned int style() const { return native.style(); }
   bool hasStyle(unsigned int bits) const { return (native.style() & bits) != 0; }

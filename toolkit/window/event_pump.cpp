@@ -8,6 +8,18 @@ namespace orva {
 
 namespace {
 
+WaitInputHook& waitInputHook() {
+  static WaitInputHook hook = nullptr;
+  return hook;
+}
+
+// The script's input at a wait, with what Qt does about it handled; true when there was some.
+bool scriptedInputPut() {
+  if (waitInputHook() == nullptr || !waitInputHook()()) return false;
+  platform::processPendingEvents();
+  return true;
+}
+
 // An expose of a whole client area.
 void exposeWholeClient(PumpedEvent& event) {
   const platform::NativeWindow& window = *windowSlot(event.window).native;
@@ -82,7 +94,9 @@ void WEventPump(PumpedEvent& event, bool& done) {
   if (takePending(event)) return;
   platform::ensureGuiApplication();
   eventState().pumping = true;
-  while (!takeQueued(event)) platform::waitForEvents();
+  while (!takeQueued(event)) {
+    if (!scriptedInputPut()) platform::waitForEvents();
+  }
   eventState().pumping = false;
 }
 
@@ -100,6 +114,8 @@ void WEventPeekPump(PumpedEvent& event, bool& done) {
   event = PumpedEvent{};
   event.kind = EvNone;
 }
+
+void setWaitInputHook(WaitInputHook hook) { waitInputHook() = hook; }
 
 void WEventWait(int& kind, EventRecord& event) {
   PumpedEvent taken;

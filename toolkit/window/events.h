@@ -86,6 +86,13 @@ int YYKeyCode(int virtualKey, int offset);
 // Milliseconds of a monotonic clock, never negative.
 void YYTickCount(int& ticks);
 
+// Scripted input at a wait, for tests and unattended runs: the dialog layer's script
+// (toolkit/dialog/dialog_script.h) installs the routine. WEventWait calls it whenever no event
+// waits, before it waits for one; it puts input as a person gives it and answers true when it put
+// some (the wait then looks again), false when it has none (the wait then waits). None by default.
+using WaitInputHook = bool (*)();
+void setWaitInputHook(WaitInputHook hook);
+
 // Queues an event behind those waiting, whatever the enable table says: its kind and the words a
 // post stores (window, values, origin, field, pixel position, time); WEventFinish completes the
 // rest. Used by tests and unattended runs to script input.

@@ -39,11 +39,6 @@ struct LabelText {
   std::string_view view() const { return {chars.data(), static_cast<std::size_t>(length)}; }
 };
 
-void line(float x1, float y1, float x2, float y2) {
-  PlotPen(x1, y1, kPenUp);
-  PlotPen(x2, y2, kPenDown);
-}
-
 bool plainDecade(std::int64_t e) { return e >= kPlainDecadeLow && e <= kPlainDecadeHigh; }
 
 // The label of position k (0-based) of a linear axis: start + k step with minor subdivisions
@@ -137,7 +132,7 @@ void LinearXLabels(float x, float y, float tick, float h, PlotFrame& frame) {
   int due = 0;
   for (int k = 0; k <= n; ++k) {
     const float xk = x + static_cast<float>(k) * dx;
-    line(xk, y, xk, y - tick);
+    penLine(xk, y, xk, y - tick);
     if (k >= due && !(oddPositionsOnly && k % 2 == 1)) {
       const LabelText label = numberLabel(axis, k, true);
       plotLabel(xk - kHalfWidthPerCharacter * h * static_cast<float>(label.length), below, kNumberHeight * h, label,
@@ -145,7 +140,7 @@ void LinearXLabels(float x, float y, float tick, float h, PlotFrame& frame) {
       frame.BottomLabelExtent = below;
       due = k + interval;
     }
-    if (k < n) linearMinorTicks(axis.decadeOrMinor, dx, [&](float at) { line(xk + at, y, xk + at, y - tick / 2.0f); });
+    if (k < n) linearMinorTicks(axis.decadeOrMinor, dx, [&](float at) { penLine(xk + at, y, xk + at, y - tick / 2.0f); });
   }
 }
 
@@ -162,7 +157,7 @@ void LogXLabels(float x, float y, float tick, float h, PlotFrame& frame) {
   for (int k = 0; k <= n; ++k) {
     const float xk = x + static_cast<float>(k) * dx;
     const std::int64_t e = low + k;
-    line(xk, y, xk, y - tick);
+    penLine(xk, y, xk, y - tick);
     if (!plainDecade(e)) {
       const LabelText exponent = exponentLabel(e);
       const float ye = below ? reference - 2.0f * h : reference + h;
@@ -182,7 +177,7 @@ void LogXLabels(float x, float y, float tick, float h, PlotFrame& frame) {
       plotLabel(xl, yl, kPlainDecadeHeight * h, label, PlotText);
       if (below) frame.BottomLabelExtent = std::min(frame.BottomLabelExtent, yl - 0.65f * h);
     }
-    if (k < n) decadeMinorTicks(dx, [&](float at) { line(xk + at, y, xk + at, y - tick / 2.0f); });
+    if (k < n) decadeMinorTicks(dx, [&](float at) { penLine(xk + at, y, xk + at, y - tick / 2.0f); });
   }
 }
 
@@ -194,7 +189,7 @@ void LinearYLabels(float x, float y, float tick, float h, PlotFrame& frame) {
   const float height = kNumberHeight * h;
   for (int k = 0; k <= n; ++k) {
     const float yk = y + static_cast<float>(k) * dy;
-    line(x, yk, x - tick, yk);
+    penLine(x, yk, x - tick, yk);
     const LabelText label = numberLabel(axis, k, false);
     float yl = yk;
     if (k == 0) yl += inward;
@@ -210,7 +205,7 @@ void LinearYLabels(float x, float y, float tick, float h, PlotFrame& frame) {
       frame.RightLabelExtent =
           std::max(frame.RightLabelExtent, xl + PlotTextWidth(height, label.view(), 0.0f, label.length));
     }
-    if (k < n) linearMinorTicks(axis.decadeOrMinor, dy, [&](float at) { line(x, yk + at, x - tick / 2.0f, yk + at); });
+    if (k < n) linearMinorTicks(axis.decadeOrMinor, dy, [&](float at) { penLine(x, yk + at, x - tick / 2.0f, yk + at); });
   }
 }
 
@@ -226,7 +221,7 @@ void LogYLabels(float x, float y, float tick, float h, PlotFrame& frame) {
   for (int k = 0; k <= n; ++k) {
     const float yk = y + static_cast<float>(k) * dy;
     const std::int64_t e = low + k;
-    line(x, yk, x - tick, yk);
+    penLine(x, yk, x - tick, yk);
     if (!plainDecade(e)) {
       const LabelText exponent = exponentLabel(e);
       float xe = left ? x - tick - h : x - tick + 1.5f * h;
@@ -259,7 +254,7 @@ void LogYLabels(float x, float y, float tick, float h, PlotFrame& frame) {
             std::max(frame.RightLabelExtent, xl + PlotTextWidth(height, label.view(), 0.0f, label.length));
       }
     }
-    if (k < n) decadeMinorTicks(dy, [&](float at) { line(x, yk + at, x - tick / 2.0f, yk + at); });
+    if (k < n) decadeMinorTicks(dy, [&](float at) { penLine(x, yk + at, x - tick / 2.0f, yk + at); });
   }
 }
 

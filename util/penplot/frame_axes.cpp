@@ -26,15 +26,10 @@ std::int32_t magnitude(std::int32_t count) {
                                                            : std::abs(count);
 }
 
-void line(float x1, float y1, float x2, float y2) {
-  PlotPen(x1, y1, kPenUp);
-  PlotPen(x2, y2, kPenDown);
-}
-
 // A frame line, drawn again shifted by (dx, dy) on a large frame.
 void frameLine(float x1, float y1, float x2, float y2, bool doubled, float dx, float dy) {
-  line(x1, y1, x2, y2);
-  if (doubled) line(x1 + dx, y1 + dy, x2 + dx, y2 + dy);
+  penLine(x1, y1, x2, y2);
+  if (doubled) penLine(x1 + dx, y1 + dy, x2 + dx, y2 + dy);
 }
 
 void xLabels(float y, float tick, float h, PlotFrame& frame) {
@@ -87,7 +82,7 @@ void DrawAxes(PlotFrame& f) {
     if (i == 0 || i == nx) {
       frameLine(x, y0, x, y0 + ly, doubled, kDoubledLineShift, 0.0f);
     } else {
-      line(x, y0 + ly, x, y0 + ly - t);
+      penLine(x, y0 + ly, x, y0 + ly - t);
     }
     f.LeftLabelExtent = std::min(f.LeftLabelExtent, x);
     f.RightLabelExtent = std::max(f.RightLabelExtent, x);
@@ -98,7 +93,7 @@ void DrawAxes(PlotFrame& f) {
       if (j == 0 || j == ny) {
         frameLine(x0, y, x0 + lx, y, doubled, 0.0f, kDoubledLineShift);
       } else if (!ySwitch) {
-        line(x0 + lx, y, x0 + lx - t, y);
+        penLine(x0 + lx, y, x0 + lx - t, y);
       }
     }
   }

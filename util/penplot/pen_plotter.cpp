@@ -143,6 +143,11 @@ void PlotPen(float x, float y, int pen) {
   PlotPen(x, y, pen, originX, originY);
 }
 
+void penLine(float x1, float y1, float x2, float y2) {
+  PlotPen(x1, y1, kPenUp);
+  PlotPen(x2, y2, kPenDown);
+}
+
 void NewPen(int n) {
   if (n < 0 || n >= kPenCount) return;
   penPlotter().pen = n;

@@ -63,6 +63,8 @@ const std::array<PenColour, kPenCount>& penColours();
 void PlotPen(float x, float y, int pen, float& originX, float& originY);
 // The same for commands that write no origin pair (a negative command still moves the origin).
 void PlotPen(float x, float y, int pen);
+// A line from (x1, y1) to (x2, y2): a move to the first point with the pen up, a draw to the second.
+void penLine(float x1, float y1, float x2, float y2);
 
 // Pen n (0..15) becomes the pen colour and is selected at once; any other n is ignored.
 void NewPen(int n);

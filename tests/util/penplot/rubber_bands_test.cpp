@@ -19,7 +19,7 @@ using testing_support::RecordedCommand;
 using testing_support::sameCommands;
 using testing_support::samePoint;
 
-constexpr int kXorDrawMode = 3;
+constexpr int kRubberBandXorDrawMode = 3;
 
 using RubberBands = PlotterTest;
 
@@ -33,7 +33,7 @@ TEST_F(RubberBands, ALineRunsFromTheTopLeftToTheBottomRightWhateverTheOrigin) {
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_TRUE(samePoint(drawn[0].from, {0.0f, 8.0f}));
   EXPECT_TRUE(samePoint(drawn[0].to, {10.0f, 0.0f}));
-  EXPECT_EQ(devices.screen.withOpcode(kOpLine)[0].drawMode, kXorDrawMode);
+  EXPECT_EQ(devices.screen.withOpcode(kOpLine)[0].drawMode, kRubberBandXorDrawMode);
   EXPECT_TRUE(samePoint({penPlotter().lastX, penPlotter().lastY}, last)) << "the last pen point is the plotter's";
 }
 
@@ -71,7 +71,7 @@ TEST_F(RubberBands, ARectangleDrawnTwiceSendsTheSameCommandsAndLeavesTheModeAsIt
     const auto first = commandsOf([] { XorRectangle(1000, 1000, 4000, 6000); });
     const auto second = commandsOf([] { XorRectangle(1000, 1000, 4000, 6000); });
     EXPECT_TRUE(sameCommands(first, second));
-    for (const RecordedCommand& line : devices.screen.withOpcode(kOpLine)) EXPECT_EQ(line.drawMode, kXorDrawMode);
+    for (const RecordedCommand& line : devices.screen.withOpcode(kOpLine)) EXPECT_EQ(line.drawMode, kRubberBandXorDrawMode);
     EXPECT_EQ(graphicsState().drawMode, modeBefore);
     EXPECT_EQ(penPlotter().xorMode, xorBefore);
   }

@@ -1,0 +1,47 @@
+// The sounding window's caption and status panes (see sounding_title.h).
+
+#include "dialogs/model/sounding_title.h"
+
+#include "base/fixed_format.h"
+#include "base/logical.h"
+#include "data/state_common.h"
+#include "toolkit/window/window_table.h"
+#include "toolkit/window/windows.h"
+
+#include <string>
+
+namespace orva {
+namespace {
+
+constexpr std::size_t kStatusPartWidth = 20;
+
+bool currentIsSoundingWindow() {
+  const int window = stateCommon().SoundingWindow;
+  return window >= 1 && windowIsOpen(window) && windowTable().current == window;
+}
+
+// A status-bar part: the formatted value followed by its words, 20 characters.
+std::string statusText(std::string_view formatted, std::string_view words) {
+  std::string text(formatted);
+  text += words;
+  text.resize(kStatusPartWidth, ' ');
+  return text;
+}
+
+std::string fitText(float misfitPercent) { return statusText(formatFixed(misfitPercent, 8, 2), "% RMS"); }
+
+}  // namespace
+
+void ShowTitle(const SoundingRecord& sounding, const SmoothTwin& twin) {
+  if (!currentIsSoundingWindow()) return;
+  WindowTitle("Tavrolen 1-D Sounding Inversion [" + std::string(sounding.SoundingName.trimmed()) + "]");
+  const std::string blank(kStatusPartWidth, ' ');
+  WindowStatusText(1, statusText(formatInteger(sounding.NumPoints, 4), " Points"));
+  WindowStatusText(2, statusText(formatInteger(sounding.NumLayers, 3), " Layers"));
+  WindowStatusText(3, isTrue(sounding.ResponseValid) ? fitText(sounding.MisfitPercent) : blank);
+  const bool smooth = isTrue(twin.ResponseValid);
+  WindowStatusText(4, smooth ? statusText(formatInteger(twin.NumLayers, 3), " Smooth Layers") : blank);
+  WindowStatusText(5, smooth ? fitText(twin.MisfitPercent) : blank);
+}
+
+}  // namespace orva
