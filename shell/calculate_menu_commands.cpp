@@ -3,11 +3,10 @@
 // Iterations fit its layered model to the data. Their runs over the open profile are not available
 // yet.
 
-#include "plots/child_windows.h"
-#include "plots/window_standins.h"
 #include "data/state_common.h"
 #include "inversion/calc_forward.h"
 #include "inversion/invert_loop.h"
+#include "plots/windows/menu_checks.h"
 #include "shell/inversion_commands.h"
 #include "shell/inversion_progress_dialog.h"
 #include "shell/shell.h"

@@ -1,10 +1,9 @@
 #include "shell/calculation_closing.h"
 
-#include "plots/child_windows.h"
-#include "plots/window_standins.h"
 #include "data/sounding_window_redraw.h"
 #include "data/state_common.h"
 #include "plots/sounding_frames.h"
+#include "plots/windows/menu_checks.h"
 #include "util/debug_log.h"
 
 namespace orva {

@@ -3,15 +3,16 @@
 // database storage before the command line loads a file).
 
 #include "data/data_type.h"
-#include "plots/child_windows.h"
-#include "plots/window_standins.h"
+#include "data/parameter_arrays.h"
 #include "data/settings_common.h"
 #include "data/settings_file.h"
 #include "data/sounding_window_redraw.h"
 #include "data/state_common.h"
-#include "data/parameter_arrays.h"
 #include "plots/map/station_map_window.h"
 #include "plots/sounding_window.h"
+#include "plots/windows/menu_checks.h"
+#include "plots/windows/toolbar_selectors.h"
+#include "plots/windows/window_menus.h"
 #include "shell/shell.h"
 #include "shell/shell_resources.h"
 #include "shell/window_geometry.h"
@@ -157,8 +158,8 @@ void Shell::clearInteractionState() {
   HighlightCountdown = 0;
   Highlight = {};
   LabelUnderCursor = 0;
-  PointClickMode = false;
-  DragDrawMode = false;
+  stateCommon().PointClickMode = false;
+  stateCommon().DragDrawMode = false;
 }
 
 bool Shell::StartUp() {

@@ -1,10 +1,24 @@
 #include "toolkit/graphics/hardcopy_standin.h"
 
+#include "toolkit/core/message_box.h"
 #include "toolkit/graphics/device.h"
 #include "toolkit/graphics/device_params.h"
 #include "toolkit/graphics/graphics_state.h"
 
 namespace orva {
+namespace {
+
+// The word of hardcopy option 1..29 or 101..109, nullptr for other codes.
+std::int32_t* hardcopyOptionWord(int code) {
+  HardCopyOptions& words = hardCopyOptions();
+  if (code >= 1 && code <= kHardCopyOptionCount) return &words.options[static_cast<std::size_t>(code - 1)];
+  if (code >= kFirstExtraOption && code < kFirstExtraOption + kHardCopyExtraOptionCount) {
+    return &words.extraOptions[static_cast<std::size_t>(code - kFirstExtraOption)];
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 HardCopyOptions& hardCopyOptions() {
   static HardCopyOptions options;
@@ -32,13 +46,15 @@ void IGrHardCopy(std::string_view option) {
 }
 
 void IGrHardCopyOption(int code, int value) {
-  HardCopyOptions& words = hardCopyOptions();
-  if (code >= 1 && code <= kHardCopyOptionCount) {
-    words.options[static_cast<std::size_t>(code - 1)] = value;
-  } else if (code >= kFirstExtraOption && code < kFirstExtraOption + kHardCopyExtraOptionCount) {
-    words.extraOptions[static_cast<std::size_t>(code - kFirstExtraOption)] = value;
-  }
+  if (std::int32_t* word = hardcopyOptionWord(code)) *word = value;
 }
+
+int IGrHardCopyInfo(int code) {
+  const std::int32_t* word = hardcopyOptionWord(code);
+  return word == nullptr ? 0 : *word;
+}
+
+void WHardcopyOptions() { dialogAnswers().lastResult = 1; }
 
 std::array<BitmapSize, kBitmapSlots>& bitmapTable() {
   static std::array<BitmapSize, kBitmapSlots> table{};

@@ -1,0 +1,57 @@
+#include "plots/welllog/well_log_layers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace orva {
+namespace {
+
+// The samples every sample array of the log holds.
+int usableSamples(const WellLogRecord& log) {
+  return std::min({log.SampleCount, log.DEPTH.size(), log.RHO.size(), log.SCUM.size()});
+}
+
+float ratioOrNaN(float numerator, float denominator) {
+  const float ratio = numerator / denominator;
+  return std::isfinite(ratio) ? ratio : std::numeric_limits<float>::quiet_NaN();
+}
+
+}  // namespace
+
+std::vector<WellLogLayer> wellLogLayers(const WellLogRecord& log) {
+  const int samples = usableSamples(log);
+  const int boundaries = std::min(log.BoundaryCount, log.IBOUND.size());
+  std::vector<WellLogLayer> layers;
+  for (int k = 1; k < boundaries; ++k) {
+    const WellLogLayer layer{log.IBOUND(k), log.IBOUND(k + 1)};
+    if (layer.top >= 1 && layer.top < layer.bottom && layer.bottom <= samples) layers.push_back(layer);
+  }
+  return layers;
+}
+
+float layerResistivity(const WellLogRecord& log, const WellLogLayer& layer) {
+  return ratioOrNaN(log.DEPTH(layer.bottom) - log.DEPTH(layer.top), log.SCUM(layer.bottom) - log.SCUM(layer.top));
+}
+
+float layerVerticalResistivity(const WellLogRecord& log, const WellLogLayer& layer) {
+  if (layer.bottom > log.RCUM.size()) return std::numeric_limits<float>::quiet_NaN();
+  return ratioOrNaN(log.RCUM(layer.bottom) - log.RCUM(layer.top), log.DEPTH(layer.bottom) - log.DEPTH(layer.top));
+}
+
+Staircase layerStaircase(const WellLogRecord& log, float (*quantity)(const WellLogRecord&, const WellLogLayer&)) {
+  Staircase stairs;
+  for (const WellLogLayer& layer : wellLogLayers(log)) {
+    const float value = quantity(log, layer);
+    if (!std::isfinite(value)) continue;
+    stairs.values.insert(stairs.values.end(), {value, value});
+    stairs.depths.insert(stairs.depths.end(), {log.DEPTH(layer.top), log.DEPTH(layer.bottom)});
+  }
+  if (!stairs.values.empty()) {
+    stairs.values.push_back(stairs.values.back());
+    stairs.depths.push_back(log.DEPTH(usableSamples(log)));
+  }
+  return stairs;
+}
+
+}  // namespace orva
