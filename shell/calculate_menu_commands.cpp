@@ -4,9 +4,9 @@
 // yet.
 
 #include "data/state_common.h"
-#include "inversion/calc_forward.h"
 #include "inversion/invert_loop.h"
 #include "plots/windows/menu_checks.h"
+#include "shell/calculation_commands.h"
 #include "shell/inversion_commands.h"
 #include "shell/inversion_progress_dialog.h"
 #include "shell/shell.h"
@@ -26,7 +26,7 @@ void Shell::CalculateForward() {
   if (CurrentWindow > 0 && CurrentWindow == common.SoundingWindow) {
     WindowChoose(common.SoundingWindow);
     common.BatchInProgress = false;
-    CalcForward(WorkSounding, WorkTwin, DataFrames, ModelFrames, Cancelled);
+    forwardAndRedraw(WorkSounding, WorkTwin, DataFrames, ModelFrames, Cancelled, Calculation);
     SetSoundingMenuChecks(WorkSounding, WorkTwin);
     markOpenProfileChanged();
     common.LAYERED = true;

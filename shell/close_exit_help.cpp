@@ -18,7 +18,7 @@
 #include "dialogs/save_changes_prompt.h"
 #include "plots/map/station_map_window.h"
 #include "plots/window_standins.h"
-#include "plots/windows/child_windows.h"
+#include "plots/child_windows.h"
 #include "plots/windows/menu_checks.h"
 #include "plots/windows/toolbar_selectors.h"
 #include "shell/shell.h"

@@ -6,13 +6,12 @@
 #include "data/parameter_arrays.h"
 #include "data/settings_common.h"
 #include "data/settings_file.h"
-#include "data/sounding_window_redraw.h"
 #include "data/state_common.h"
 #include "plots/map/station_map_window.h"
 #include "plots/sounding_window.h"
 #include "plots/windows/menu_checks.h"
 #include "plots/windows/toolbar_selectors.h"
-#include "plots/windows/window_menus.h"
+#include "plots/child_windows.h"
 #include "shell/shell.h"
 #include "shell/shell_resources.h"
 #include "shell/window_geometry.h"
@@ -171,7 +170,6 @@ bool Shell::StartUp() {
   applyStartingGeometry(startingGeometry(WScreenQuery(1), WScreenQuery(2)), settings, common);
   resetViewSwitches(common);
   resetDocument();
-  installSoundingRedraw(&RedrawSounding);  // the database routines and the calculations redraw the window
   common.ToolkitErrorMode = 0;
   common.LogSession = false;
 

@@ -33,7 +33,6 @@ constexpr float kNameRaise = 0.75f;        // the database name's baseline, heig
 constexpr float kTitleCharacters = 0.5f;   // a title is at most this many of its lengths per character
 constexpr float kNorthingTitleOffset = 1.5f;  // heights left of the labels
 constexpr float kEastingTitleOffset = 0.8f;   // heights below the labels
-constexpr int kHardcopyWidthFactor = 5;
 
 struct AxisWords {
   float xStart, xStep, yStart, yStep;
@@ -103,7 +102,7 @@ bool insideClipWindow(double x, double y, const PlotFrame& f) {
 void DrawStationMap(SoundingDatabase& database, PlotFrame& f) {
   const SettingsCommon& settings = settingsCommon();
   PlotPen(f.XOrigin, f.YOrigin, -kPenUp, f.XOrigin, f.YOrigin);
-  IGrPenWidth(settings.LineWidth, kHardcopyWidthFactor * settings.LineWidth);
+  IGrPenWidth(settings.LineWidth, kMapHardcopyWidthFactor * settings.LineWidth);
   SetPlotScales(f);
 
   const bool kilometres = std::fabs(f.XStep) >= kKilometreStep || std::fabs(f.YStep) >= kKilometreStep;

@@ -8,11 +8,11 @@ namespace orva {
 namespace {
 
 // The samples every sample array of the log holds.
-int usableSamples(const WellLogRecord& log) {
+int wellLogUsableSamples(const WellLogRecord& log) {
   return std::min({log.SampleCount, log.DEPTH.size(), log.RHO.size(), log.SCUM.size()});
 }
 
-float ratioOrNaN(float numerator, float denominator) {
+float layerRatioOrNaN(float numerator, float denominator) {
   const float ratio = numerator / denominator;
   return std::isfinite(ratio) ? ratio : std::numeric_limits<float>::quiet_NaN();
 }
@@ -20,7 +20,7 @@ float ratioOrNaN(float numerator, float denominator) {
 }  // namespace
 
 std::vector<WellLogLayer> wellLogLayers(const WellLogRecord& log) {
-  const int samples = usableSamples(log);
+  const int samples = wellLogUsableSamples(log);
   const int boundaries = std::min(log.BoundaryCount, log.IBOUND.size());
   std::vector<WellLogLayer> layers;
   for (int k = 1; k < boundaries; ++k) {
@@ -31,12 +31,12 @@ std::vector<WellLogLayer> wellLogLayers(const WellLogRecord& log) {
 }
 
 float layerResistivity(const WellLogRecord& log, const WellLogLayer& layer) {
-  return ratioOrNaN(log.DEPTH(layer.bottom) - log.DEPTH(layer.top), log.SCUM(layer.bottom) - log.SCUM(layer.top));
+  return layerRatioOrNaN(log.DEPTH(layer.bottom) - log.DEPTH(layer.top), log.SCUM(layer.bottom) - log.SCUM(layer.top));
 }
 
 float layerVerticalResistivity(const WellLogRecord& log, const WellLogLayer& layer) {
   if (layer.bottom > log.RCUM.size()) return std::numeric_limits<float>::quiet_NaN();
-  return ratioOrNaN(log.RCUM(layer.bottom) - log.RCUM(layer.top), log.DEPTH(layer.bottom) - log.DEPTH(layer.top));
+  return layerRatioOrNaN(log.RCUM(layer.bottom) - log.RCUM(layer.top), log.DEPTH(layer.bottom) - log.DEPTH(layer.top));
 }
 
 Staircase layerStaircase(const WellLogRecord& log, float (*quantity)(const WellLogRecord&, const WellLogLayer&)) {
@@ -49,7 +49,7 @@ Staircase layerStaircase(const WellLogRecord& log, float (*quantity)(const WellL
   }
   if (!stairs.values.empty()) {
     stairs.values.push_back(stairs.values.back());
-    stairs.depths.push_back(log.DEPTH(usableSamples(log)));
+    stairs.depths.push_back(log.DEPTH(wellLogUsableSamples(log)));
   }
   return stairs;
 }

@@ -6,6 +6,7 @@
 #include "data/settings_common.h"
 #include "data/state_common.h"
 #include "plots/frame_grid.h"
+#include "plots/panel_titles.h"
 #include "plots/report_title.h"
 #include "plots/welllog/well_log_layers.h"
 #include "toolkit/graphics/attributes.h"
@@ -30,54 +31,52 @@
 namespace orva {
 namespace {
 
-enum WellLogFrame : std::size_t { kLogPanel = 0, kConductancePanel = 1, kResistanceFrame = 2 };
+enum WellLogFrameIndex : std::size_t { kWellLogLogPanel = 0, kWellLogConductancePanel = 1, kWellLogResistanceFrame = 2 };
 
-constexpr float kLogPanelX = 1.25f;  // in
-constexpr float kLogPanelY = 7.25f;
-constexpr float kMarineLogPanelY = 7.1f;
-constexpr float kPanelDepth = 6.0f;  // in, downward
-constexpr float kMarinePanelDepth = 5.85f;
-constexpr float kPanelWidth = 4.0f;
-constexpr float kConductancePanelX = 5.25f;
-constexpr float kClipMargin = 0.01f;
-constexpr float kPlaceholderClipX = 8.01f;  // clip words until the frames are drawn
-constexpr float kPlaceholderClipY = 3.01f;
-constexpr float kTickLimit = 0.12f;
-constexpr float kNameRaise = 0.75f;     // the log's name: heights above the origin
-constexpr float kTitleDrop = 1.5f;      // bottom titles: heights below the labels
-constexpr float kResistanceTitleRaise = 3.0f;  // heights above the conductance panel
-constexpr float kVerticalAngle = 90.0f;
-constexpr float kCurveLabelHeight = 0.28f;
-constexpr float kHorizontalLabelRaise = 0.05f;
-constexpr float kVerticalLabelRaise = 0.19f;
-constexpr std::string_view kHorizontalLabel = " RH";
-constexpr std::string_view kVerticalLabel = "RV  ";
-constexpr int kMinorGridPen = 13;
-constexpr int kHardcopyWidthFactor = 5;
-constexpr int kLayeredThickness = 3;
-enum TitleEntry : int { kResistanceTitle = 22, kConductanceTitle = 23, kResistivityTitle = 31, kDepthTitle = 32 };
+constexpr float kWellLogLogPanelX = 1.25f;  // in
+constexpr float kWellLogLogPanelY = 7.25f;
+constexpr float kWellLogMarineLogPanelY = 7.1f;
+constexpr float kWellLogPanelDepth = 6.0f;  // in, downward
+constexpr float kWellLogMarinePanelDepth = 5.85f;
+constexpr float kWellLogPanelWidth = 4.0f;
+constexpr float kWellLogConductancePanelX = 5.25f;
+constexpr float kWellLogClipMargin = 0.01f;
+constexpr float kWellLogPlaceholderClipX = 8.01f;  // clip words until the frames are drawn
+constexpr float kWellLogPlaceholderClipY = 3.01f;
+constexpr float kWellLogTickLimit = 0.12f;
+constexpr float kWellLogNameRaise = 0.75f;     // the log's name: heights above the origin
+constexpr float kWellLogResistanceTitleRaise = 3.0f;  // heights above the conductance panel
+constexpr float kWellLogCurveLabelHeight = 0.28f;
+constexpr float kWellLogHorizontalLabelRaise = 0.05f;
+constexpr float kWellLogVerticalLabelRaise = 0.19f;
+constexpr std::string_view kWellLogHorizontalLabel = " RH";
+constexpr std::string_view kWellLogVerticalLabel = "RV  ";
+constexpr int kWellLogMinorGridPen = 13;
+constexpr int kWellLogHardcopyWidthFactor = 5;
+constexpr int kWellLogLayeredThickness = 3;
+enum WellLogTitleEntry : int { kWellLogResistanceTitle = 22, kWellLogConductanceTitle = 23, kWellLogResistivityTitle = 31, kWellLogDepthTitle = 32 };
 
-PlotFrame& frameOf(WellLogFramesOut frames, WellLogFrame k) { return frames[k]; }
+PlotFrame& wellLogFrame(WellLogFramesOut frames, WellLogFrameIndex k) { return frames[k]; }
 
-float panelWidth(const PlotFrame& f) { return static_cast<float>(f.XDivisions) * f.XInchesPerUnit; }
-float panelHeight(const PlotFrame& f) { return static_cast<float>(f.YDivisions) * f.YInchesPerUnit; }
+float wellLogPanelWidth(const PlotFrame& f) { return static_cast<float>(f.XDivisions) * f.XInchesPerUnit; }
+float wellLogPanelHeight(const PlotFrame& f) { return static_cast<float>(f.YDivisions) * f.YInchesPerUnit; }
 
-void setWidth(PlotFrame& f, float width) {
+void setWellLogPanelWidth(PlotFrame& f, float width) {
   if (f.XDivisions != 0) f.XInchesPerUnit = width / static_cast<float>(f.XDivisions);
 }
 
 // The magnitudes' range of a sample array, from 1e30 down and -1e30 up.
-void magnitudeRange(const RecordArray<float>& values, int n, float& lo, float& hi) {
+void wellLogMagnitudeRange(const RecordArray<float>& values, int n, float& lo, float& hi) {
   lo = 1e30f;
   hi = -1e30f;
   AbsRange(values.values(), n, lo, hi);
 }
 
-Text40 titleText(int entry) { return axisTitle(settingsCommon().axisTitles, entry); }
+Text40 wellLogTitle(int entry) { return axisTitle(settingsCommon().axisTitles, entry); }
 
 // "Depth (m)" with "(m)" replaced by the log's depth unit.
-Text40 depthTitle(const WellLogRecord& log) {
-  Text40 title = titleText(kDepthTitle);
+Text40 wellLogDepthTitle(const WellLogRecord& log) {
+  Text40 title = wellLogTitle(kWellLogDepthTitle);
   const std::string_view unit = log.LengthUnit.trimmed();
   if (!unit.empty()) {
     ReplaceSubstring(title.span(), static_cast<int>(Text40::width), "(m)", 3, unit, static_cast<int>(unit.size()));
@@ -85,14 +84,10 @@ Text40 depthTitle(const WellLogRecord& log) {
   return title;
 }
 
-void plotTitle(float x, float y, float height, const Text40& title, float angle) {
-  PlotText(x, y, height, title.view(), angle, title.length());
-}
-
 // The panel's axes from its origin: ticks held to 0.12 in, labels' extents measured afresh.
-void drawPanelAxes(PlotFrame& f) {
+void drawWellLogAxes(PlotFrame& f) {
   f.LimitTicks = kTrue;
-  f.TickLengthLimit = kTickLimit;
+  f.TickLengthLimit = kWellLogTickLimit;
   NewPen(settingsCommon().KGRID);
   f.LeftLabelExtent = f.RightLabelExtent = f.BottomLabelExtent = 0.0f;
   PlotPen(f.XOrigin, f.YOrigin, -kPenUp, f.XOrigin, f.YOrigin);
@@ -101,49 +96,49 @@ void drawPanelAxes(PlotFrame& f) {
 }
 
 // The depth titles of an annotated side; leftShift and rightShift in title heights.
-void drawDepthTitles(const PlotFrame& f, const Text40& title, float leftShift, float rightShift) {
+void drawWellLogDepthTitles(const PlotFrame& f, const Text40& title, float leftShift, float rightShift) {
   const SettingsCommon& settings = settingsCommon();
   const float h = settings.WellDepthTitleHeight;
   const float offset = settings.WellDepthTitleOffset;
-  const float y = panelHeight(f) / 2.0f;
-  if (isTrue(f.AnnotateLeft)) plotTitle(f.LeftLabelExtent - leftShift * h + offset, y, h, title, kVerticalAngle);
-  if (isTrue(f.AnnotateRight)) plotTitle(rightShift * h - offset + f.RightLabelExtent, y, h, title, kVerticalAngle);
+  const float y = wellLogPanelHeight(f) / 2.0f;
+  if (isTrue(f.AnnotateLeft)) plotTitle(f.LeftLabelExtent - leftShift * h + offset, y, h, title, kVerticalTitleAngle);
+  if (isTrue(f.AnnotateRight)) plotTitle(rightShift * h - offset + f.RightLabelExtent, y, h, title, kVerticalTitleAngle);
 }
 
-void drawBottomTitle(const PlotFrame& f, int entry, float height, float offset) {
-  plotTitle(panelWidth(f) / 2.0f, f.BottomLabelExtent - kTitleDrop * height + offset, height, titleText(entry), 0.0f);
+void drawWellLogBottomTitle(const PlotFrame& f, int entry, float height, float offset) {
+  plotTitle(wellLogPanelWidth(f) / 2.0f, f.BottomLabelExtent - kTitleDrop * height + offset, height, wellLogTitle(entry), 0.0f);
 }
 
 // The panel's clip window (frame words and the library window) around its box, whichever way its
 // depth runs.
-void clipToPanel(PlotFrame& f) {
-  const float height = panelHeight(f);
-  f.ClipLowX = -kClipMargin;
-  f.ClipHighX = panelWidth(f) + kClipMargin;
-  f.ClipLowY = std::min(height, 0.0f) - kClipMargin;
-  f.ClipHighY = std::max(height, 0.0f) + kClipMargin;
+void clipToWellLogPanel(PlotFrame& f) {
+  const float height = wellLogPanelHeight(f);
+  f.ClipLowX = -kWellLogClipMargin;
+  f.ClipHighX = wellLogPanelWidth(f) + kWellLogClipMargin;
+  f.ClipLowY = std::min(height, 0.0f) - kWellLogClipMargin;
+  f.ClipHighY = std::max(height, 0.0f) + kWellLogClipMargin;
   SetClipWindow(f.ClipLowX, f.ClipHighX, f.ClipLowY, f.ClipHighY);
 }
 
-void drawGrid(PlotFrame& f, bool major, bool minor) {
-  const int minorPen = minor ? kMinorGridPen : 0;
+void drawWellLogGrid(PlotFrame& f, bool major, bool minor) {
+  const int minorPen = minor ? kWellLogMinorGridPen : 0;
   DrawFrameGrid(std::span<PlotFrame>(&f, 1), major, minorPen, minorPen, false, 1);
   PlotPen(f.XOrigin, f.YOrigin, -kPenUp, f.XOrigin, f.YOrigin);
 }
 
-void drawCurve(const RecordArray<float>& values, const RecordArray<float>& depths, int n, int pen, PlotFrame& f) {
+void drawWellLogCurve(const RecordArray<float>& values, const RecordArray<float>& depths, int n, int pen, PlotFrame& f) {
   NewPen(pen);
   PlotPolyline(values.values(), depths.values(), n, false, f);
 }
 
-void drawStaircase(const Staircase& stairs, int pen, PlotFrame& f) {
+void drawWellLogStaircase(const Staircase& stairs, int pen, PlotFrame& f) {
   NewPen(pen);
   PlotPolyline(stairs.values, stairs.depths, static_cast<int>(stairs.values.size()), false, f);
 }
 
 // Per layer the straight line fitted to the cumulative values of its samples against depth, from
 // its top to its bottom depth.
-void drawSegments(const WellLogRecord& log, const RecordArray<float>& cumulative, int pen, PlotFrame& f) {
+void drawWellLogSegments(const WellLogRecord& log, const RecordArray<float>& cumulative, int pen, PlotFrame& f) {
   NewPen(pen);
   const std::span<const float> depths = log.DEPTH.values();
   const std::span<const float> values = cumulative.values();
@@ -175,13 +170,13 @@ void ScaleWellLog(WellLogFramesOut frames, const WellLogRecord& log) {
   const bool marine = isMarineWellLog(log);
   float rhoLow = 0.0f;
   float rhoHigh = 0.0f;
-  magnitudeRange(log.RHO, n, rhoLow, rhoHigh);
+  wellLogMagnitudeRange(log.RHO, n, rhoLow, rhoHigh);
   if (marine) AbsRange(log.RHOV.values(), n, rhoLow, rhoHigh);
   float depthLow = kRangeStart;
   float depthHigh = 0.0f;
   ArrayRange(log.DEPTH.values(), n, depthLow, depthHigh);
 
-  PlotFrame& logPanel = frameOf(frames, kLogPanel);
+  PlotFrame& logPanel = wellLogFrame(frames, kWellLogLogPanel);
   logPanel.XLogarithmic = kTrue;
   logPanel.YLogarithmic = kFalse;
   ScaleFrameRangeX(rhoLow, rhoHigh, logPanel);
@@ -191,35 +186,35 @@ void ScaleWellLog(WellLogFramesOut frames, const WellLogRecord& log) {
   logPanel.AnnotateLeft = kTrue;
   logPanel.AnnotateRight = kFalse;
   logPanel.AnnotateTop = kFalse;
-  logPanel.XOrigin = kLogPanelX;
-  logPanel.YOrigin = marine ? kMarineLogPanelY : kLogPanelY;
-  const float depth = marine ? kMarinePanelDepth : kPanelDepth;
+  logPanel.XOrigin = kWellLogLogPanelX;
+  logPanel.YOrigin = marine ? kWellLogMarineLogPanelY : kWellLogLogPanelY;
+  const float depth = marine ? kWellLogMarinePanelDepth : kWellLogPanelDepth;
   logPanel.YInchesPerUnit = -depth / static_cast<float>(std::max(logPanel.YDivisions, 1));
-  logPanel.XInchesPerUnit = kPanelWidth / static_cast<float>(std::max(logPanel.XDivisions, 1));
-  logPanel.ClipLowX = -kClipMargin;
-  logPanel.ClipHighX = kPlaceholderClipX;
-  logPanel.ClipLowY = -kClipMargin;
-  logPanel.ClipHighY = kPlaceholderClipY;
+  logPanel.XInchesPerUnit = kWellLogPanelWidth / static_cast<float>(std::max(logPanel.XDivisions, 1));
+  logPanel.ClipLowX = -kWellLogClipMargin;
+  logPanel.ClipHighX = kWellLogPlaceholderClipX;
+  logPanel.ClipLowY = -kWellLogClipMargin;
+  logPanel.ClipHighY = kWellLogPlaceholderClipY;
 
-  PlotFrame& conductance = frameOf(frames, kConductancePanel);
+  PlotFrame& conductance = wellLogFrame(frames, kWellLogConductancePanel);
   conductance = logPanel;
-  conductance.XOrigin = kConductancePanelX;
+  conductance.XOrigin = kWellLogConductancePanelX;
   conductance.AnnotateLeft = kFalse;
   conductance.XLogarithmic = kFalse;
   float low = 0.0f;
   float high = 0.0f;
-  magnitudeRange(log.SCUM, n, low, high);
+  wellLogMagnitudeRange(log.SCUM, n, low, high);
   ScaleFrameRangeX(low, high, conductance);
-  conductance.XInchesPerUnit = kPanelWidth / static_cast<float>(std::max(conductance.XDivisions, 1));
+  conductance.XInchesPerUnit = kWellLogPanelWidth / static_cast<float>(std::max(conductance.XDivisions, 1));
 
   if (!marine) return;
-  PlotFrame& resistance = frameOf(frames, kResistanceFrame);
+  PlotFrame& resistance = wellLogFrame(frames, kWellLogResistanceFrame);
   resistance = conductance;
   resistance.AnnotateBottom = kFalse;
   resistance.AnnotateTop = kTrue;
-  magnitudeRange(log.RCUM, n, low, high);
+  wellLogMagnitudeRange(log.RCUM, n, low, high);
   ScaleFrameRangeX(low, high, resistance);
-  resistance.XInchesPerUnit = kPanelWidth / static_cast<float>(std::max(resistance.XDivisions, 1));
+  resistance.XInchesPerUnit = kWellLogPanelWidth / static_cast<float>(std::max(resistance.XDivisions, 1));
 }
 
 void PlotWellLog(WellLogRecord& log, WellLogFramesOut frames) {
@@ -229,85 +224,85 @@ void PlotWellLog(WellLogRecord& log, WellLogFramesOut frames) {
   const SettingsCommon& settings = settingsCommon();
   StateCommon& state = stateCommon();
   const bool marine = isMarineWellLog(log);
-  PlotFrame& logPanel = frameOf(frames, kLogPanel);
-  PlotFrame& conductance = frameOf(frames, kConductancePanel);
-  PlotFrame& resistance = frameOf(frames, kResistanceFrame);
-  const float logWidth = panelWidth(logPanel);
-  const float conductanceWidth = panelWidth(conductance);
-  IGrPenWidth(1, kHardcopyWidthFactor);
+  PlotFrame& logPanel = wellLogFrame(frames, kWellLogLogPanel);
+  PlotFrame& conductance = wellLogFrame(frames, kWellLogConductancePanel);
+  PlotFrame& resistance = wellLogFrame(frames, kWellLogResistanceFrame);
+  const float logWidth = wellLogPanelWidth(logPanel);
+  const float conductanceWidth = wellLogPanelWidth(conductance);
+  IGrPenWidth(1, kWellLogHardcopyWidthFactor);
 
   const bool horizontal = settings.ShowHorizontalLog || settings.ShowHorizontalLayered;
   const bool logShown = horizontal || (marine && (settings.ShowVerticalLog || settings.ShowVerticalLayered));
   const bool conductanceShown = settings.ShowConductance || settings.ShowConductanceSegments;
-  const Text40 depth = depthTitle(log);
+  const Text40 depth = wellLogDepthTitle(log);
 
   if (logShown) {
-    if (!conductanceShown) setWidth(logPanel, logWidth + conductanceWidth);
-    drawPanelAxes(logPanel);
-    const float width = panelWidth(logPanel);
-    PlotText(width / 2.0f, kNameRaise * settings.HICNAME, settings.HICNAME, log.Name.view(), 0.0f, log.Name.length());
-    drawDepthTitles(logPanel, depth, 1.0f, 1.0f);
-    drawBottomTitle(logPanel, kResistivityTitle, settings.HIMODH, state.OFFMODH);
-    clipToPanel(logPanel);
+    if (!conductanceShown) setWellLogPanelWidth(logPanel, logWidth + conductanceWidth);
+    drawWellLogAxes(logPanel);
+    const float width = wellLogPanelWidth(logPanel);
+    PlotText(width / 2.0f, kWellLogNameRaise * settings.HICNAME, settings.HICNAME, log.Name.view(), 0.0f, log.Name.length());
+    drawWellLogDepthTitles(logPanel, depth, 1.0f, 1.0f);
+    drawWellLogBottomTitle(logPanel, kWellLogResistivityTitle, settings.HIMODH, state.OFFMODH);
+    clipToWellLogPanel(logPanel);
     if (!conductanceShown) DrawReportTitle(logPanel, state.ReportTitle);
-    drawGrid(logPanel, state.LGRIDJL, state.LGRIDNL);
-    if (settings.ShowHorizontalLog) drawCurve(log.RHO, log.DEPTH, n, settings.LogPen, logPanel);
+    drawWellLogGrid(logPanel, state.LGRIDJL, state.LGRIDNL);
+    if (settings.ShowHorizontalLog) drawWellLogCurve(log.RHO, log.DEPTH, n, settings.LogPen, logPanel);
     if (marine && settings.ShowVerticalLog) {
-      PlotTextLeft(0.0f, logPanel.ClipHighY + kHorizontalLabelRaise, kCurveLabelHeight, kHorizontalLabel, 0.0f,
-                   static_cast<int>(kHorizontalLabel.size()));
-      drawCurve(log.RHOV, log.DEPTH, n, settings.LogPen + 3, logPanel);
-      PlotTextRight(logPanel.ClipHighX, logPanel.ClipHighY + kVerticalLabelRaise, kCurveLabelHeight, kVerticalLabel,
-                    0.0f, static_cast<int>(kVerticalLabel.size()));
+      PlotTextLeft(0.0f, logPanel.ClipHighY + kWellLogHorizontalLabelRaise, kWellLogCurveLabelHeight, kWellLogHorizontalLabel, 0.0f,
+                   static_cast<int>(kWellLogHorizontalLabel.size()));
+      drawWellLogCurve(log.RHOV, log.DEPTH, n, settings.LogPen + 3, logPanel);
+      PlotTextRight(logPanel.ClipHighX, logPanel.ClipHighY + kWellLogVerticalLabelRaise, kWellLogCurveLabelHeight, kWellLogVerticalLabel,
+                    0.0f, static_cast<int>(kWellLogVerticalLabel.size()));
     }
-    IGrPenWidth(kLayeredThickness, kHardcopyWidthFactor * kLayeredThickness);
-    if (settings.ShowHorizontalLayered) drawStaircase(layerStaircase(log, layerResistivity), settings.KEQUV, logPanel);
+    IGrPenWidth(kWellLogLayeredThickness, kWellLogHardcopyWidthFactor * kWellLogLayeredThickness);
+    if (settings.ShowHorizontalLayered) drawWellLogStaircase(layerStaircase(log, layerResistivity), settings.KEQUV, logPanel);
     if (marine && settings.ShowVerticalLayered) {
-      drawStaircase(layerStaircase(log, layerVerticalResistivity), settings.KEQUV - 1, logPanel);
+      drawWellLogStaircase(layerStaircase(log, layerVerticalResistivity), settings.KEQUV - 1, logPanel);
     }
-    IGrPenWidth(1, kHardcopyWidthFactor);
+    IGrPenWidth(1, kWellLogHardcopyWidthFactor);
   }
 
   if (conductanceShown) {
     if (horizontal) {
-      conductance.XOrigin = kConductancePanelX;
+      conductance.XOrigin = kWellLogConductancePanelX;
       conductance.AnnotateLeft = kFalse;
     } else {
       conductance.XOrigin = logPanel.XOrigin;
       conductance.AnnotateLeft = kTrue;
-      setWidth(conductance, logWidth + conductanceWidth);
+      setWellLogPanelWidth(conductance, logWidth + conductanceWidth);
     }
-    drawPanelAxes(conductance);
-    drawDepthTitles(conductance, depth, 0.5f, 0.5f);
-    drawBottomTitle(conductance, kConductanceTitle, settings.WellConductanceTitleHeight,
+    drawWellLogAxes(conductance);
+    drawWellLogDepthTitles(conductance, depth, 0.5f, 0.5f);
+    drawWellLogBottomTitle(conductance, kWellLogConductanceTitle, settings.WellConductanceTitleHeight,
                     settings.WellConductanceTitleOffset);
-    clipToPanel(conductance);
+    clipToWellLogPanel(conductance);
     if (!marine) DrawReportTitle(conductance, state.ReportTitle);
-    drawGrid(conductance, state.LGRIDJC, state.LGRIDNC);
-    if (settings.ShowConductance) drawCurve(log.SCUM, log.DEPTH, n, settings.LogPen, conductance);
-    if (settings.ShowConductanceSegments) drawSegments(log, log.SCUM, settings.LogPen, conductance);
+    drawWellLogGrid(conductance, state.LGRIDJC, state.LGRIDNC);
+    if (settings.ShowConductance) drawWellLogCurve(log.SCUM, log.DEPTH, n, settings.LogPen, conductance);
+    if (settings.ShowConductanceSegments) drawWellLogSegments(log, log.SCUM, settings.LogPen, conductance);
     if (marine) {
       // The resistance frame lies over the conductance panel wherever that is drawn.
       resistance.XOrigin = conductance.XOrigin;
-      setWidth(resistance, panelWidth(conductance));
+      setWellLogPanelWidth(resistance, wellLogPanelWidth(conductance));
       if (settings.ShowResistance) {
-        drawPanelAxes(resistance);
+        drawWellLogAxes(resistance);
         const float h = settings.WellConductanceTitleHeight;
-        plotTitle(panelWidth(resistance) / 2.0f,
-                  conductance.ClipHighY + kResistanceTitleRaise * h + settings.WellConductanceTitleOffset, h,
-                  titleText(kResistanceTitle), 0.0f);
-        clipToPanel(resistance);
-        drawCurve(log.RCUM, log.DEPTH, n, settings.LogPen + 3, resistance);
+        plotTitle(wellLogPanelWidth(resistance) / 2.0f,
+                  conductance.ClipHighY + kWellLogResistanceTitleRaise * h + settings.WellConductanceTitleOffset, h,
+                  wellLogTitle(kWellLogResistanceTitle), 0.0f);
+        clipToWellLogPanel(resistance);
+        drawWellLogCurve(log.RCUM, log.DEPTH, n, settings.LogPen + 3, resistance);
       }
       if (settings.ShowResistanceSegments) {
         PlotPen(resistance.XOrigin, resistance.YOrigin, -kPenUp, resistance.XOrigin, resistance.YOrigin);
         SetPlotScales(resistance);
-        drawSegments(log, log.RCUM, settings.KEQUV + 1, resistance);
+        drawWellLogSegments(log, log.RCUM, settings.KEQUV + 1, resistance);
       }
     }
   }
   ClearClipWindow();
-  setWidth(logPanel, logWidth);
-  setWidth(conductance, conductanceWidth);
+  setWellLogPanelWidth(logPanel, logWidth);
+  setWellLogPanelWidth(conductance, conductanceWidth);
 }
 
 }  // namespace orva

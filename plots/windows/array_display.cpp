@@ -6,8 +6,9 @@
 #include "data/axis_titles.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"
+#include "plots/panel_titles.h"
 #include "plots/report_title.h"
-#include "plots/windows/child_windows.h"
+#include "plots/windows/child_window_geometry.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/graphics/destination.h"
 #include "toolkit/graphics/hardcopy_standin.h"
@@ -38,21 +39,16 @@ constexpr int kOkCommand = 40186;
 constexpr int kCloseCommand = 40075;
 constexpr int kCancelCommand = 40140;
 constexpr int kHardcopyOptionsResult = 4;  // WDialogInfo code of the options dialog's answer
-constexpr float kTickLimit = 0.12f;
-constexpr float kNameRaise = 0.75f;     // the title: heights above the frame
-constexpr float kLeftTitleShift = 1.5f;   // the y title: heights left of the labels
-constexpr float kRightTitleShift = 2.5f;  // heights right of them
-constexpr float kBottomTitleDrop = 1.5f;  // the x title: heights below the labels
-enum TitleEntry : int { kTimeTitle = 4, kVoltageTitle = 34 };
+constexpr float kArrayTickLimit = 0.12f;       // in
+constexpr float kArrayNameRaise = 0.75f;       // the title: heights above the frame
+constexpr float kArrayLeftTitleShift = 1.5f;   // the y title: heights left of the labels
+constexpr float kArrayRightTitleShift = 2.5f;  // heights right of them
+enum ArrayTitleEntry : int { kArrayTimeTitle = 4, kArrayVoltageTitle = 34 };
 
-float axisLength(std::int32_t divisions, float inchesPerUnit) { return static_cast<float>(divisions) * inchesPerUnit; }
+float arrayAxisLength(std::int32_t divisions, float inchesPerUnit) { return static_cast<float>(divisions) * inchesPerUnit; }
 
-void keepLength(float length, std::int32_t divisions, float& inchesPerUnit) {
+void keepArrayAxisLength(float length, std::int32_t divisions, float& inchesPerUnit) {
   if (length != 0.0f && divisions != 0) inchesPerUnit = length / static_cast<float>(divisions);
-}
-
-void plotTitle(float x, float y, float h, const Text40& text, float angle) {
-  PlotText(x, y, h, text.view(), angle, text.length());
 }
 
 ChildGeometry arrayGeometry() {
@@ -66,7 +62,7 @@ void setArrayStatusParts() {
 
 bool arrayWindowOpen() { return stateCommon().ArrayWindow >= 1 && windowIsOpen(stateCommon().ArrayWindow); }
 
-void redraw(std::string_view title, std::span<const float> x, std::span<const float> y, int n, PlotFrame& frame) {
+void redrawArrayWindow(std::string_view title, std::span<const float> x, std::span<const float> y, int n, PlotFrame& frame) {
   WindowChoose(stateCommon().ArrayWindow);
   PlotPen(1.0f, 0.0f, kPenInitialise);
   ArrayDisplayDraw(title, x, y, n, frame);
@@ -74,7 +70,7 @@ void redraw(std::string_view title, std::span<const float> x, std::span<const fl
 
 // The printer's options dialog with the printer geometry; after OK the geometry it gives back is
 // kept, the plot drawn into a hardcopy and the window drawn again.
-void print(std::string_view title, std::span<const float> x, std::span<const float> y, int n, PlotFrame& frame) {
+void printArrayDisplay(std::string_view title, std::span<const float> x, std::span<const float> y, int n, PlotFrame& frame) {
   SettingsCommon& settings = settingsCommon();
   int* const geometry[] = {&settings.IPRWIDTH, &settings.IPRHEIGHT, &settings.IPRXSHIFT, &settings.IPRYSHIFT};
   for (int code = 1; code <= 4; ++code) IGrHardCopyOption(code, *geometry[code - 1]);
@@ -85,14 +81,14 @@ void print(std::string_view title, std::span<const float> x, std::span<const flo
   ArrayDisplayDraw(title, x, y, n, frame);
   IGrHardCopy("S");
   IGrInitState();
-  redraw(title, x, y, n, frame);
+  redrawArrayWindow(title, x, y, n, frame);
 }
 
 }  // namespace
 
 void ArrayDisplayScale(std::string_view, std::span<const float> x, std::span<const float> y, int n, PlotFrame& frame) {
-  const float xLength = axisLength(frame.XDivisions, frame.XInchesPerUnit);
-  const float yLength = axisLength(frame.YDivisions, frame.YInchesPerUnit);
+  const float xLength = arrayAxisLength(frame.XDivisions, frame.XInchesPerUnit);
+  const float yLength = arrayAxisLength(frame.YDivisions, frame.YInchesPerUnit);
   float low = -kRangeStart;
   float high = kRangeStart;
   AbsRange(x, n, low, high);
@@ -108,8 +104,8 @@ void ArrayDisplayScale(std::string_view, std::span<const float> x, std::span<con
     ArrayRange(y, n, low, high);
   }
   ScaleFrameRangeY(low, high, frame);
-  keepLength(xLength, frame.XDivisions, frame.XInchesPerUnit);
-  keepLength(yLength, frame.YDivisions, frame.YInchesPerUnit);
+  keepArrayAxisLength(xLength, frame.XDivisions, frame.XInchesPerUnit);
+  keepArrayAxisLength(yLength, frame.YDivisions, frame.YInchesPerUnit);
 }
 
 void ArrayDisplayOpen(std::string_view title, std::span<const float>, std::span<const float>, int, PlotFrame&) {
@@ -126,14 +122,14 @@ void ArrayDisplayDraw(std::string_view title, std::span<const float> x, std::spa
   const SettingsCommon& settings = settingsCommon();
   const StateCommon& state = stateCommon();
   frame.LimitTicks = kTrue;
-  frame.TickLengthLimit = kTickLimit;
+  frame.TickLengthLimit = kArrayTickLimit;
   frame.LeftLabelExtent = frame.RightLabelExtent = frame.BottomLabelExtent = 0.0f;
   PlotPen(frame.XOrigin, frame.YOrigin, -kPenUp, frame.XOrigin, frame.YOrigin);
   IGrTextFontNumber(1);
   IGrTextQuality("F");
   SetPlotScales(frame);
-  const float width = axisLength(frame.XDivisions, frame.XInchesPerUnit);
-  const float height = axisLength(frame.YDivisions, frame.YInchesPerUnit);
+  const float width = arrayAxisLength(frame.XDivisions, frame.XInchesPerUnit);
+  const float height = arrayAxisLength(frame.YDivisions, frame.YInchesPerUnit);
   float x1 = 0.0f;
   float y1 = 0.0f;
   float x2 = width;
@@ -145,18 +141,18 @@ void ArrayDisplayDraw(std::string_view title, std::span<const float> x, std::spa
   SetPlotScales(frame);
 
   const std::string_view shownTitle = trimmedText(title);
-  PlotTextLeft(0.0f, height + kNameRaise * settings.HICNAME, settings.HICNAME, shownTitle, 0.0f,
+  PlotTextLeft(0.0f, height + kArrayNameRaise * settings.HICNAME, settings.HICNAME, shownTitle, 0.0f,
                static_cast<int>(shownTitle.size()));
-  const Text40 voltage = axisTitle(settings.axisTitles, kVoltageTitle);
+  const Text40 voltage = axisTitle(settings.axisTitles, kArrayVoltageTitle);
   const float h = settings.HIDATV;
   if (isTrue(frame.AnnotateLeft)) {
-    plotTitle(frame.LeftLabelExtent - kLeftTitleShift * h + state.OFFDATV, height / 2.0f, h, voltage, 90.0f);
+    plotTitle(frame.LeftLabelExtent - kArrayLeftTitleShift * h + state.OFFDATV, height / 2.0f, h, voltage, kVerticalTitleAngle);
   }
   if (isTrue(frame.AnnotateRight)) {
-    plotTitle(kRightTitleShift * h + state.OFFDATV + frame.RightLabelExtent, height / 2.0f, h, voltage, 90.0f);
+    plotTitle(kArrayRightTitleShift * h + state.OFFDATV + frame.RightLabelExtent, height / 2.0f, h, voltage, kVerticalTitleAngle);
   }
-  plotTitle(width / 2.0f, frame.BottomLabelExtent - kBottomTitleDrop * settings.HIDATH + state.OFFDATH,
-            settings.HIDATH, axisTitle(settings.axisTitles, kTimeTitle), 0.0f);
+  plotTitle(width / 2.0f, frame.BottomLabelExtent - kTitleDrop * settings.HIDATH + state.OFFDATH,
+            settings.HIDATH, axisTitle(settings.axisTitles, kArrayTimeTitle), 0.0f);
   DrawReportTitle(frame, state.ReportTitle);
   NewPen(settings.LogPen);
   PlotCurve(x, y, n, false, frame);
@@ -171,7 +167,7 @@ void ArrayDisplay(std::string_view title, std::span<const float> x, std::span<co
   ArrayDisplayScale(title, x, y, n, frame);
   ArrayDisplayOpen(title, x, y, n, frame);
   if (!arrayWindowOpen()) return;
-  redraw(title, x, y, n, frame);
+  redrawArrayWindow(title, x, y, n, frame);
   // The loop switches button-up messages on and off; the program gets them back as they were.
   int buttonUpReported = 0;
   YYEventEnableGet(EvMouseUp, buttonUpReported);
@@ -184,7 +180,7 @@ void ArrayDisplay(std::string_view title, std::span<const float> x, std::span<co
       case EvMenu:
         if (!ours) break;
         if (event.Value1 == kPrintCommand) {
-          print(title, x, y, n, frame);
+          printArrayDisplay(title, x, y, n, frame);
         } else if (event.Value1 == kOkCommand || event.Value1 == kCloseCommand || event.Value1 == kCancelCommand) {
           ArrayDisplayClose(title, x, y, n, frame);
         }
@@ -195,7 +191,7 @@ void ArrayDisplay(std::string_view title, std::span<const float> x, std::span<co
       case EvExpose:
       case EvResize:
         if (!ours) break;
-        redraw(title, x, y, n, frame);
+        redrawArrayWindow(title, x, y, n, frame);
         setArrayStatusParts();
         break;
       case EvMouseDown: WEventEnable(EvMouseUp, 1); break;

@@ -35,7 +35,7 @@ class KindsNotReported {
   std::vector<int> kinds_;
 };
 
-void hideSelector(int& shown) {
+void hideShownSelector(int& shown) {
   if (shown != 0) {
     WDialogSelect(shown);
     WDialogHide();
@@ -44,7 +44,7 @@ void hideSelector(int& shown) {
 }
 
 // The first entry, then the names (count cut to what the names hold).
-std::vector<std::string_view> entries(std::string_view first, const RecordArray<Name24>& names, int count) {
+std::vector<std::string_view> selectorEntries(std::string_view first, const RecordArray<Name24>& names, int count) {
   const int n = std::clamp(count, 0, names.size());
   std::vector<std::string_view> list;
   list.reserve(static_cast<std::size_t>(n) + 1);
@@ -54,12 +54,12 @@ std::vector<std::string_view> entries(std::string_view first, const RecordArray<
 }
 
 // The entry of the open sounding or profile (number + 1), the first one when that is no entry.
-int entryOf(int number, const std::vector<std::string_view>& list) {
+int selectorEntryOf(int number, const std::vector<std::string_view>& list) {
   const int entry = number + 1;
   return entry >= 1 && entry <= static_cast<int>(list.size()) ? entry : 1;
 }
 
-void putList(int field, const std::vector<std::string_view>& list, int entry) {
+void putSelectorList(int field, const std::vector<std::string_view>& list, int entry) {
   WDialogPutMenu(field, list, static_cast<int>(list.size()), entry);
 }
 
@@ -68,7 +68,7 @@ void putList(int field, const std::vector<std::string_view>& list, int entry) {
 void FillSoundingSelector(SoundingDatabase& database, int& shown) {
   WindowChoose(kRootWindow);
   const KindsNotReported quiet({EvFieldChange, EvResize, EvExpose});
-  hideSelector(shown);
+  hideShownSelector(shown);
   if (database.NumSoundings <= 0) return;
   const StateCommon& state = stateCommon();
   int selector = kSoundingProfileSelector;
@@ -80,19 +80,19 @@ void FillSoundingSelector(SoundingDatabase& database, int& shown) {
   if (!carryDialogInToolbar(selector)) return;
   WDialogSelect(selector);
   if (selector != kProfileSelector) {
-    const std::vector<std::string_view> soundings = entries(kNoSounding, database.SoundingNames, database.NumSoundings);
-    putList(kSoundingListField, soundings, selector == kSoundingSelector ? entryOf(state.OpenSounding, soundings) : 1);
+    const std::vector<std::string_view> soundings = selectorEntries(kNoSounding, database.SoundingNames, database.NumSoundings);
+    putSelectorList(kSoundingListField, soundings, selector == kSoundingSelector ? selectorEntryOf(state.OpenSounding, soundings) : 1);
   }
   if (selector != kSoundingSelector) {
-    const std::vector<std::string_view> profiles = entries(kNoProfile, database.ProfileNames, database.NumProfiles);
-    putList(kProfileListField, profiles, selector == kProfileSelector ? entryOf(state.OpenProfile, profiles) : 1);
+    const std::vector<std::string_view> profiles = selectorEntries(kNoProfile, database.ProfileNames, database.NumProfiles);
+    putSelectorList(kProfileListField, profiles, selector == kProfileSelector ? selectorEntryOf(state.OpenProfile, profiles) : 1);
   }
   WDialogShow(0, 0, 0, kDialogModeless);
   shown = selector;
 }
 
 void FillProfileSelector(SoundingDatabase& database, int& shown) {
-  hideSelector(shown);
+  hideShownSelector(shown);
   const StateCommon& state = stateCommon();
   const ProfileRecord* profile = profileAt(database, state.OpenProfile);
   if (profile == nullptr || positionCount(*profile) < 1 || state.ProfileWindow < 1 ||
