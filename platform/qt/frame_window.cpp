@@ -347,6 +347,9 @@ void QtWindow::seatCarried() {
     size = size.expandedTo(c.widget->size());
   }
   room_->setFixedSize(size);
+  // The toolbar shows the widgets of its actions when it lays itself out: at once, so that a
+  // dialog shown now is shown now.
+  if (QLayout* layout = toolbar->layout(); layout != nullptr) layout->activate();
 }
 
 void QtWindow::unseatCarried() {

@@ -29,7 +29,7 @@ class ProgramWindowsTest : public ::testing::Test {
     stateCommon() = StateCommon{};
     settingsCommon() = SettingsCommon{};
     WErrorMode(0);
-    WindowOpen(kDefaultWindowFlags | kWindowStatusBar, 0, 0, 400, 300, kLandRootMenu, {}, 0, "ORVA");
+    WindowOpen(kDefaultWindowFlags | kWindowStatusBar, 0, 0, 760, 300, kLandRootMenu, {}, 0, "ORVA");
     WMenuToolbar(kRootToolbar);
     toolkitErrors().lastErrorCode = 0;
   }
