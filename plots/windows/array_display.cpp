@@ -39,6 +39,7 @@ constexpr int kOkCommand = 40186;
 constexpr int kCloseCommand = 40075;
 constexpr int kCancelCommand = 40140;
 constexpr int kHardcopyOptionsResult = 4;  // WDialogInfo code of the options dialog's answer
+constexpr int kOptionInfoOffset = 100;     // IGrHardCopyInfo gives option k under 100 + k
 constexpr float kArrayTickLimit = 0.12f;       // in
 constexpr float kArrayNameRaise = 0.75f;       // the title: heights above the frame
 constexpr float kArrayLeftTitleShift = 1.5f;   // the y title: heights left of the labels
@@ -76,7 +77,7 @@ void printArrayDisplay(std::string_view title, std::span<const float> x, std::sp
   for (int code = 1; code <= 4; ++code) IGrHardCopyOption(code, *geometry[code - 1]);
   WHardcopyOptions();
   if (WDialogInfo(kHardcopyOptionsResult) != 1) return;
-  for (int code = 1; code <= 4; ++code) *geometry[code - 1] = IGrHardCopyInfo(code);
+  for (int code = 1; code <= 4; ++code) *geometry[code - 1] = IGrHardCopyInfo(kOptionInfoOffset + code);
   PlotPen(0.0f, 1.0f, kPenInitialise);
   ArrayDisplayDraw(title, x, y, n, frame);
   IGrHardCopy("S");
@@ -89,18 +90,16 @@ void printArrayDisplay(std::string_view title, std::span<const float> x, std::sp
 void ArrayDisplayScale(std::string_view, std::span<const float> x, std::span<const float> y, int n, PlotFrame& frame) {
   const float xLength = arrayAxisLength(frame.XDivisions, frame.XInchesPerUnit);
   const float yLength = arrayAxisLength(frame.YDivisions, frame.YInchesPerUnit);
-  float low = -kRangeStart;
-  float high = kRangeStart;
+  float low = kRangeStart;
+  float high = -kRangeStart;
   AbsRange(x, n, low, high);
   frame.XLogarithmic = kTrue;
   ScaleFrameRangeX(low, high, frame);
+  low = kRangeStart;
+  high = -kRangeStart;
   if (isTrue(frame.YLogarithmic)) {
-    low = -kRangeStart;
-    high = kRangeStart;
     AbsRange(y, n, low, high);
   } else {
-    low = kRangeStart;
-    high = -kRangeStart;
     ArrayRange(y, n, low, high);
   }
   ScaleFrameRangeY(low, high, frame);

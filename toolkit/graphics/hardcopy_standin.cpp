@@ -6,19 +6,6 @@
 #include "toolkit/graphics/graphics_state.h"
 
 namespace orva {
-namespace {
-
-// The word of hardcopy option 1..29 or 101..109, nullptr for other codes.
-std::int32_t* hardcopyOptionWord(int code) {
-  HardCopyOptions& words = hardCopyOptions();
-  if (code >= 1 && code <= kHardCopyOptionCount) return &words.options[static_cast<std::size_t>(code - 1)];
-  if (code >= kFirstExtraOption && code < kFirstExtraOption + kHardCopyExtraOptionCount) {
-    return &words.extraOptions[static_cast<std::size_t>(code - kFirstExtraOption)];
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 HardCopyOptions& hardCopyOptions() {
   static HardCopyOptions options;
@@ -46,12 +33,21 @@ void IGrHardCopy(std::string_view option) {
 }
 
 void IGrHardCopyOption(int code, int value) {
-  if (std::int32_t* word = hardcopyOptionWord(code)) *word = value;
+  HardCopyOptions& words = hardCopyOptions();
+  if (code >= 1 && code <= kHardCopyOptionCount) {
+    words.options[static_cast<std::size_t>(code - 1)] = value;
+  } else if (code >= kFirstExtraOption && code < kFirstExtraOption + kHardCopyExtraOptionCount) {
+    words.extraOptions[static_cast<std::size_t>(code - kFirstExtraOption)] = value;
+  }
 }
 
 int IGrHardCopyInfo(int code) {
-  const std::int32_t* word = hardcopyOptionWord(code);
-  return word == nullptr ? 0 : *word;
+  const HardCopyOptions& words = hardCopyOptions();
+  if (code > 100 && code <= 100 + kHardCopyOptionCount) return words.options[static_cast<std::size_t>(code - 101)];
+  if (code > 200 && code <= 200 + kHardCopyExtraOptionCount) {
+    return words.extraOptions[static_cast<std::size_t>(code - 201)];
+  }
+  return 0;
 }
 
 void WHardcopyOptions() { dialogAnswers().lastResult = 1; }

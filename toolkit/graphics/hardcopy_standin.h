@@ -39,7 +39,7 @@ void IGrHardCopy(std::string_view option);
 
 // Sets hardcopy option 1..29 or 101..109; other codes are ignored.
 void IGrHardCopyOption(int code, int value);
-// Hardcopy option 1..29 or 101..109; 0 for other codes.
+// Codes 101..129 give options 1..29, 201..209 options 101..109; 0 for other codes.
 int IGrHardCopyInfo(int code);
 // The options dialog of the selected driver; its result (1 OK) is WDialogInfo code 4. Stand-in: no
 // dialog; the options stay as they are, as when the person accepts them (result 1).
