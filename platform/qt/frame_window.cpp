@@ -344,6 +344,10 @@ void QtWindow::seatCarried() {
       c.widget->setParent(room_);
       c.widget->setVisible(c.shown);
     }
+    // As high as its controls reach, no higher: a dialog of one row of combo boxes as high as
+    // the buttons leaves the toolbar as high as it was.
+    const QRect controls = c.widget->childrenRect();
+    if (!controls.isEmpty()) c.widget->resize(c.widget->width(), controls.bottom() + 1);
     size = size.expandedTo(c.widget->size());
   }
   room_->setFixedSize(size);

@@ -118,14 +118,16 @@ TEST_F(ToolbarSelectorsTest, TheSelectorSitsInTheRootWindowsToolbarNotInItsClien
   addSoundings({"VES 1"});
   platform::NativeWindow& root = *windowSlot(kRootWindow).native;
   WindowChoose(kRootWindow);
-  const int barsAndClient = WindowQuery(2) + root.toolbarThickness(platform::kSideTop);
+  const int clientHeight = WindowQuery(2);
+  const int toolbarHeight = root.toolbarThickness(platform::kSideTop);
   FillSoundingSelector(database, shownSelector);
   ASSERT_EQ(shownSelector, kSoundingProfileSelector);
   EXPECT_GE(root.toolbarThickness(platform::kSideTop), loadedDialog(shownSelector)->native->clientHeight())
       << "the toolbar holds the combo boxes";
+  EXPECT_EQ(root.toolbarThickness(platform::kSideTop), toolbarHeight)
+      << "as high as its buttons, so the root window's kept height does not change";
   WindowChoose(kRootWindow);
-  EXPECT_EQ(WindowQuery(2) + root.toolbarThickness(platform::kSideTop), barsAndClient)
-      << "what the toolbar grows by to hold them it takes from the client area, in a frame of the same size";
+  EXPECT_EQ(WindowQuery(2), clientHeight) << "the client area keeps its size: the map is not covered";
   // A new toolbar takes the selector over.
   WMenuToolbar(testing_support::kRootToolbar);
   EXPECT_TRUE(shown(shownSelector));
