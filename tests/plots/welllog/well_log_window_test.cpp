@@ -11,6 +11,7 @@
 #include "data/state_common.h"
 #include "data/well_log_file.h"
 #include "tests/plots/example_sounding.h"
+#include "tests/plots/welllog/layered_log.h"
 #include "tests/plots/plot_trace.h"
 #include "tests/support/recording_device.h"
 #include "tests/support/temporary_folder.h"
@@ -33,60 +34,11 @@ namespace orva {
 namespace {
 
 using testing_support::findText;
+using testing_support::layeredLog;
+using testing_support::LogLayer;
 using testing_support::RecordingDevices;
 using testing_support::TraceLine;
 using testing_support::TraceText;
-
-// One layer of a log made to order: resistivity and vertical resistivity down to its bottom.
-struct LogLayer {
-  float rho;
-  float rhoVertical;
-  float bottom;  // depth, m
-};
-
-// A log sampled every `step` from 0 to the last layer's bottom: each sample takes the layer it lies
-// in (a sample on an interface the one above), the cumulative conductance and resistance grow
-// by the step over (times) the sample's resistivity, and the boundaries are the samples at the
-// interfaces, the first and the last sample.
-WellLogRecord layeredLog(const std::vector<LogLayer>& layers, float step, bool vertical = false) {
-  WellLogRecord log;
-  log.Name.assign("Synthetic");
-  log.LengthUnit.assign("(meters)");
-  const int n = static_cast<int>(std::lround(layers.back().bottom / step)) + 1;
-  log.SampleCount = n;
-  for (RecordArray<float>* a : {&log.DEPTH, &log.RHO, &log.SCUM}) a->allocate(n);
-  if (vertical) {
-    log.RHOV.allocate(n);
-    log.RCUM.allocate(n);
-  }
-  log.BoundaryCapacity = 100;
-  log.IBOUND.allocate(log.BoundaryCapacity);
-  log.BoundaryCount = 1;
-  log.IBOUND(1) = 1;
-  double conductance = 0.0;
-  double resistance = 0.0;
-  std::size_t layer = 0;
-  const double dz = step;
-  for (int i = 1; i <= n; ++i) {
-    const double depth = dz * (i - 1);
-    const double bottom = layers[layer].bottom;
-    if (depth > bottom + 1e-6 && layer + 1 < layers.size()) ++layer;
-    if (i > 1) {
-      conductance += dz / static_cast<double>(layers[layer].rho);
-      resistance += dz * static_cast<double>(layers[layer].rhoVertical);
-    }
-    log.DEPTH(i) = static_cast<float>(depth);
-    log.RHO(i) = layers[layer].rho;
-    log.SCUM(i) = static_cast<float>(conductance);
-    if (vertical) {
-      log.RHOV(i) = layers[layer].rhoVertical;
-      log.RCUM(i) = static_cast<float>(resistance);
-    }
-    const bool atInterface = std::fabs(depth - static_cast<double>(layers[layer].bottom)) < 1e-6;
-    if (i > 1 && (atInterface || i == n)) log.IBOUND(++log.BoundaryCount) = i;
-  }
-  return log;
-}
 
 class WellLogWindowTest : public ::testing::Test {
  protected:
@@ -226,22 +178,9 @@ TEST_F(WellLogWindowTest, MET1sFittedModelWrittenAsAWellLogFileAndReadBackGivesB
   const SoundingRecord met1 = testing_support::exampleSounding("MET1");
   ASSERT_GE(met1.NumLayers, 2);
   ASSERT_LE(met1.PropsPerLayer, 1) << "resistivities, then the boundaries";
-  // Interfaces at the model's depths rounded to 0.25 m, the half-space 20 m below the last one.
-  std::vector<LogLayer> layers;
+  const std::vector<LogLayer> layers = testing_support::modelLayers(met1);
   std::vector<float> resistivities;
-  double depth = 0.0;
-  for (int k = 1; k <= met1.NumLayers; ++k) {
-    const float rho = met1.PAR(k);
-    resistivities.push_back(rho);
-    if (k < met1.NumLayers) {
-      const double boundary = met1.PAR(met1.NumLayers + k);
-      depth = isTrue(met1.UseDepths) ? boundary : depth + boundary;
-      depth = std::max(std::round(depth * 4.0) / 4.0, 0.25 * (k + 1));
-    } else {
-      depth += 20.0;
-    }
-    layers.push_back({rho, rho, static_cast<float>(depth)});
-  }
+  for (const LogLayer& layer : layers) resistivities.push_back(layer.rho);
   WellLogRecord written = layeredLog(layers, 0.25f);
   written.Name.assign("MET1");
   ASSERT_EQ(written.BoundaryCount, met1.NumLayers + 1) << "a boundary at each interface";
