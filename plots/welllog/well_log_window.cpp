@@ -8,6 +8,7 @@
 #include "plots/frame_grid.h"
 #include "plots/panel_titles.h"
 #include "plots/report_title.h"
+#include "plots/welllog/depth_curve_thinning.h"
 #include "plots/welllog/well_log_layers.h"
 #include "toolkit/graphics/attributes.h"
 #include "util/abs_range.h"
@@ -128,7 +129,8 @@ void drawWellLogGrid(PlotFrame& f, bool major, bool minor) {
 
 void drawWellLogCurve(const RecordArray<float>& values, const RecordArray<float>& depths, int n, int pen, PlotFrame& f) {
   NewPen(pen);
-  PlotPolyline(values.values(), depths.values(), n, false, f);
+  const ThinnedCurve curve = thinDepthCurve(values.values(), depths.values(), n, f);
+  PlotPolyline(curve.values, curve.depths, static_cast<int>(curve.values.size()), false, f);
 }
 
 void drawWellLogStaircase(const Staircase& stairs, int pen, PlotFrame& f) {

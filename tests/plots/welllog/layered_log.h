@@ -19,7 +19,7 @@ struct LogLayer {
 };
 
 // A log sampled every `step` from 0 to the last layer's bottom: each sample takes the layer it lies
-// in (a sample on an interface the one above), the cumulative conductance and resistance grow
+// in (a sample on an interface, within a quarter step, the one above), the cumulative conductance and resistance grow
 // by the step over (times) the sample's resistivity, and the boundaries are the samples at the
 // interfaces, the first and the last sample.
 inline WellLogRecord layeredLog(const std::vector<LogLayer>& layers, float step, bool vertical = false) {
@@ -44,7 +44,7 @@ inline WellLogRecord layeredLog(const std::vector<LogLayer>& layers, float step,
   for (int i = 1; i <= n; ++i) {
     const double depth = dz * (i - 1);
     const double bottom = layers[layer].bottom;
-    if (depth > bottom + 1e-6 && layer + 1 < layers.size()) ++layer;
+    if (depth > bottom + 0.25 * dz && layer + 1 < layers.size()) ++layer;
     if (i > 1) {
       conductance += dz / static_cast<double>(layers[layer].rho);
       resistance += dz * static_cast<double>(layers[layer].rhoVertical);
@@ -56,7 +56,7 @@ inline WellLogRecord layeredLog(const std::vector<LogLayer>& layers, float step,
       log.RHOV(i) = layers[layer].rhoVertical;
       log.RCUM(i) = static_cast<float>(resistance);
     }
-    const bool atInterface = std::fabs(depth - static_cast<double>(layers[layer].bottom)) < 1e-6;
+    const bool atInterface = std::fabs(depth - static_cast<double>(layers[layer].bottom)) < 0.25 * dz;
     if (i > 1 && (atInterface || i == n)) log.IBOUND(++log.BoundaryCount) = i;
   }
   return log;
