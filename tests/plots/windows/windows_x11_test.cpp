@@ -29,13 +29,13 @@
 namespace orva {
 namespace {
 
-constexpr const char* kScreenshotVariable = "ORVA_X11_WINDOWS_SCREENSHOTS";
+constexpr const char* kWindowsScreenshotVariable = "ORVA_X11_WINDOWS_SCREENSHOTS";
 constexpr const char* kRootAndProfileScreenshot = "windows_root_and_profile.png";
 constexpr const char* kWellLogScreenshot = "windows_well_log.png";
 
 TEST(WindowsOnX11, TheRootWindowsSelectorTheProfileWindowAndTheWellLogWindowArePhotographed) {
   testing_support::expectScreenshotsFromXServer(
-      "WindowsOnX11.TheRootWindowsSelectorTheProfileWindowAndTheWellLogWindowArePhotographed", kScreenshotVariable,
+      "WindowsOnX11.TheRootWindowsSelectorTheProfileWindowAndTheWellLogWindowArePhotographed", kWindowsScreenshotVariable,
       {kRootAndProfileScreenshot, kWellLogScreenshot});
 }
 
@@ -101,8 +101,8 @@ int openAndPhotograph(const std::filesystem::path& folder) {
   return 0;
 }
 
-[[maybe_unused]] ::testing::Environment* const kChildHalf =
-    ::testing::AddGlobalTestEnvironment(new testing_support::ChildHalfOnXServer(kScreenshotVariable, openAndPhotograph));
+[[maybe_unused]] ::testing::Environment* const kWindowsChildHalf =
+    ::testing::AddGlobalTestEnvironment(new testing_support::ChildHalfOnXServer(kWindowsScreenshotVariable, openAndPhotograph));
 
 }  // namespace
 }  // namespace orva
