@@ -12,9 +12,10 @@ int wellLogUsableSamples(const WellLogRecord& log) {
   return std::min({log.SampleCount, log.DEPTH.size(), log.RHO.size(), log.SCUM.size()});
 }
 
+// A resistivity of a layer: finite and above 0, else NaN.
 float layerRatioOrNaN(float numerator, float denominator) {
   const float ratio = numerator / denominator;
-  return std::isfinite(ratio) ? ratio : std::numeric_limits<float>::quiet_NaN();
+  return std::isfinite(ratio) && ratio > 0.0f ? ratio : std::numeric_limits<float>::quiet_NaN();
 }
 
 }  // namespace

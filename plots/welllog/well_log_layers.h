@@ -21,8 +21,8 @@ std::vector<WellLogLayer> wellLogLayers(const WellLogRecord& log);
 
 // A layer's horizontal resistivity, its thickness over its conductance (depth change over the
 // change of SCUM), and its vertical resistivity, its transverse resistance over its thickness
-// (change of RCUM over the depth change). Samples that give no finite value (no change, or values
-// that are no numbers) give a NaN.
+// (change of RCUM over the depth change). Samples that give no finite value above 0 (a quantity
+// that does not change, or values that are no numbers) give a NaN: the layer has no resistivity.
 float layerResistivity(const WellLogRecord& log, const WellLogLayer& layer);
 float layerVerticalResistivity(const WellLogRecord& log, const WellLogLayer& layer);
 

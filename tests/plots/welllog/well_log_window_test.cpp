@@ -305,6 +305,12 @@ TEST_F(WellLogWindowTest, BadLogsDrawWhatTheyHoldAndNothingThatIsNoNumber) {
          for (int i = 12; i <= 31; ++i) log.SCUM(i) = log.SCUM(11);
        },
        true},
+      {"a layer whose resistance does not change",
+       [](WellLogRecord& log) {
+         log.RHOV.allocate(log.SampleCount);
+         log.RCUM.allocate(log.SampleCount);
+       },
+       true},
       {"a layer whose depth does not change",
        [](WellLogRecord& log) {
          for (int i = 1; i <= 11; ++i) log.DEPTH(i) = 0.0f;
@@ -329,7 +335,9 @@ TEST_F(WellLogWindowTest, BadLogsDrawWhatTheyHoldAndNothingThatIsNoNumber) {
                   std::isfinite(line.to.y));
     }
     EXPECT_EQ(!linesOfPen(settingsCommon().KEQUV).empty(), row.staircase);
-    for (const float value : layerStaircase(log, layerResistivity).values) EXPECT_TRUE(std::isfinite(value));
+    for (const auto quantity : {layerResistivity, layerVerticalResistivity}) {
+      for (const float value : layerStaircase(log, quantity).values) EXPECT_TRUE(std::isfinite(value) && value > 0.0f);
+    }
     EXPECT_FALSE(linesOfPen(settingsCommon().LogPen).empty()) << "the curves are drawn";
   }
 }
