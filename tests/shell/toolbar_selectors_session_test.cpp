@@ -14,6 +14,7 @@
 #include "data/state_common.h"
 #include "plots/windows/toolbar_selectors.h"
 #include "tests/shell/scripted_session.h"
+#include "tests/support/example_database.h"
 #include "toolkit/dialog/dialog_table.h"
 
 namespace orva {
@@ -44,11 +45,9 @@ SelectorList listOf(int selector, int field) {
 const std::vector<std::string> kExampleSoundings = {"no sounding selected", "Mawlamyine 1", "Mawlamyine 2",
                                                     "Aung San", "MET1", "MET5", "MET10", "MET20"};
 
-// Before a session moves to its own folder.
-std::filesystem::path exampleDatabase() { return std::filesystem::absolute("../examples/EXAMPLES.OVP"); }
 
 TEST(ToolbarSelectorsSession, TheExampleDatabaseOpensWithTheProfileSelectorAndItsClosedProfileLeavesBothLists) {
-  const std::filesystem::path example = exampleDatabase();
+  const std::filesystem::path example = testing_support::exampleDatabaseFile();
   ScriptedSession session({"EXAMPLES.OVP"});
   std::filesystem::copy_file(example, session.folder() / "EXAMPLES.OVP");
   // A root window wide enough for its toolbar's buttons and both lists.
@@ -90,23 +89,19 @@ TEST(ToolbarSelectorsSession, TheExampleDatabaseOpensWithTheProfileSelectorAndIt
 }
 
 TEST(ToolbarSelectorsSession, ADatabaseThatOpensWithASoundingAndNoProfileShowsTheSoundingSelector) {
-  const std::filesystem::path example = exampleDatabase();
+  const std::filesystem::path example = testing_support::exampleDatabaseFile();
   ScriptedSession session({"ONEOPEN.OVP"});
   // The example database saved with MET1 open and no profile open.
   {
-    SoundingDatabase database;
-    ASSERT_EQ(allocateProfileStorage(database), 0);
-    PlotFrame mapFrame;
-    InversionControls controls;
-    WindowlessView view;
-    bool cancel = true;
-    ProfileFileIO(view, database, mapFrame, controls, "LOAD      ", example.string(), cancel);
-    ASSERT_FALSE(cancel);
+    testing_support::ExampleDatabase saved;
+    ASSERT_TRUE(saved.read(example));
     stateCommon().OpenProfile = 0;
     stateCommon().OpenSounding = 4;
-    database.DatabaseName.assign("ONEOPEN");
-    ProfileFileIO(view, database, mapFrame, controls, "SAVE      ", "", cancel);
-    ASSERT_FALSE(cancel) << ::testing::PrintToString(session.boxTexts());
+    saved.database.DatabaseName.assign("ONEOPEN");
+    WindowlessView view;
+    bool cancel = true;
+    ProfileFileIO(view, saved.database, saved.mapFrame, saved.controls, "SAVE      ", "", cancel);
+    ASSERT_FALSE(cancel);
     ASSERT_TRUE(std::filesystem::exists(session.folder() / "ONEOPEN.OVP"));
     stateCommon() = StateCommon{};
   }

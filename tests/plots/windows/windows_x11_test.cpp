@@ -3,12 +3,12 @@
 // its TEM profile with its menu bar and toolbar; then the well-log window showing a log made from
 // the example sounding MET1's fitted model. Skipped where Xvfb is not installed.
 
-#include "data/profile_file.h"
 #include "plots/child_windows.h"
 #include "plots/welllog/well_log_window.h"
 #include "plots/windows/menu_checks.h"
 #include "plots/windows/toolbar_selectors.h"
 #include "tests/plots/example_sounding.h"
+#include "tests/support/example_database.h"
 #include "tests/plots/welllog/layered_log.h"
 #include "tests/support/x_server.h"
 #include "toolkit/core/error_report.h"
@@ -41,7 +41,6 @@ TEST(WindowsOnX11, TheRootWindowsSelectorTheProfileWindowAndTheWellLogWindowAreP
 
 // The child half: ends the process with 0 when all went as expected, else the step that failed.
 int openAndPhotograph(const std::filesystem::path& folder) {
-  const std::filesystem::path example = std::filesystem::absolute("../examples/EXAMPLES.OVP");
   const SoundingRecord met1 = testing_support::exampleSounding("MET1");
   if (met1.NumLayers < 2) return 2;
   installResources(programResources());
@@ -52,15 +51,10 @@ int openAndPhotograph(const std::filesystem::path& folder) {
   WindowStatusParts(static_cast<int>(kRootStatusWidths.size()), kRootStatusWidths.data());
   for (const int selector : {kSoundingSelector, kProfileSelector, kSoundingProfileSelector}) WDialogLoad(selector);
 
-  SoundingDatabase database;
-  if (allocateProfileStorage(database) != 0) return 4;
-  PlotFrame mapFrame;
-  InversionControls controls;
-  WindowlessView view;
+  testing_support::ExampleDatabase example;
   MessageBoxScript boxes;
-  bool cancel = true;
-  ProfileFileIO(view, database, mapFrame, controls, "LOAD      ", example.string(), cancel);
-  if (cancel) return 5;
+  if (!example.read()) return 4;
+  SoundingDatabase& database = example.database;
   // Nothing open: both lists beside the buttons.
   stateCommon().OpenProfile = 0;
   int shown = 0;
