@@ -3,9 +3,9 @@
 // Iterations fit its layered model to the data. Their runs over the open profile are not available
 // yet.
 
+#include "plots/windows/menu_checks.h"
 #include "data/state_common.h"
 #include "inversion/invert_loop.h"
-#include "plots/windows/menu_checks.h"
 #include "shell/calculation_commands.h"
 #include "shell/inversion_commands.h"
 #include "shell/inversion_progress_dialog.h"

@@ -1,9 +1,9 @@
 #include "shell/calculation_closing.h"
 
+#include "plots/windows/menu_checks.h"
 #include "data/state_common.h"
 #include "plots/sounding_frames.h"
 #include "plots/sounding_window.h"
-#include "plots/windows/menu_checks.h"
 #include "util/debug_log.h"
 
 namespace orva {

@@ -8,6 +8,10 @@
 // after Yes keeps the program running.
 
 #include "data/database_maintenance.h"
+#include "plots/child_windows.h"
+#include "plots/window_standins.h"
+#include "plots/windows/menu_checks.h"
+#include "plots/windows/toolbar_selectors.h"
 #include "data/last_file_name.h"
 #include "data/profile_file.h"
 #include "data/profile_save.h"
@@ -17,10 +21,6 @@
 #include "data/state_common.h"
 #include "dialogs/save_changes_prompt.h"
 #include "plots/map/station_map_window.h"
-#include "plots/window_standins.h"
-#include "plots/child_windows.h"
-#include "plots/windows/menu_checks.h"
-#include "plots/windows/toolbar_selectors.h"
 #include "shell/shell.h"
 #include "shell/shell_resources.h"
 #include "toolkit/core/help.h"

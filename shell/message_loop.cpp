@@ -2,15 +2,15 @@
 // window, the cancel flag, the highlight box, the rubber bands) and the handler of its kind; menu
 // commands go on through the command table.
 
-#include "data/state_common.h"
 #include "plots/window_standins.h"
+#include "util/penplot/rubber_bands.h"
+#include "data/state_common.h"
 #include "shell/command_table.h"
 #include "shell/shell.h"
 #include "toolkit/core/event_poll.h"
 #include "toolkit/window/events.h"
 #include "util/debug_log.h"
 #include "util/library_messages.h"
-#include "util/penplot/rubber_bands.h"
 
 #include <string>
 

@@ -10,8 +10,8 @@
 #include "plots/windows/menu_checks.h"
 #include "plots/windows/toolbar_selectors.h"
 #include "toolkit/dialog/dialogs.h"
-#include "toolkit/graphics/destination.h"
 #include "toolkit/window/window_table.h"
+#include "toolkit/graphics/destination.h"
 
 namespace orva {
 
