@@ -48,6 +48,9 @@ void CloseWellLogWindow();
 void CloseSystemWindow();
 void CloseSuiteWindow();
 
+// Deletes "TEM Sounding" (40069 and 40073) from the current window's menu.
+void DropMenuItems();
+
 // Attaches the root menu of the mode words (StateCommon), first match: reduced mode 30045, marine
 // mode 30022, surface-to-borehole mode 30033, else 30011.
 void SetMainMenu(int unused);
@@ -61,9 +64,6 @@ void SetMainMenu(int unused);
 // 30101. The first call in the normal state measures the height the bars take
 // (StateCommon::SoundingToolbarHeight).
 void SetSoundingMenu(SoundingRecord& sounding, int window);
-
-// Deletes "TEM Sounding" (40069 and 40073) from the current window's menu.
-void DropMenuItems();
 
 // Puts "Tavrolen 1-D Sounding Inversion [name]" into the caption and the sounding's counts and fits
 // into status-bar parts 1 to 5, when the current window is the open sounding window.

@@ -12,12 +12,14 @@ namespace orva::testing_support {
 // The example database's sounding of that name; an empty record (and a test failure) when the
 // file or the sounding cannot be had.
 inline SoundingRecord exampleSounding(std::string_view name) {
-  ExampleDatabase example;
-  if (!example.read()) {
+  SoundingDatabase database;
+  PlotFrame mapFrame;
+  bool cancel = true;
+  if (allocateProfileStorage(database) == 0) loadExampleDatabase(database, mapFrame, cancel);
+  if (cancel) {
     ADD_FAILURE() << "the example database cannot be read: " << exampleDatabaseFile();
     return {};
   }
-  const SoundingDatabase& database = example.database;
   for (int k = 1; k <= database.NumSoundings; ++k) {
     if (database.Soundings(k).SoundingName.trimmed() == name) return database.Soundings(k);
   }

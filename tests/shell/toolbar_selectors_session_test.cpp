@@ -89,22 +89,23 @@ TEST(ToolbarSelectorsSession, TheExampleDatabaseOpensWithTheProfileSelectorAndIt
 }
 
 TEST(ToolbarSelectorsSession, ADatabaseThatOpensWithASoundingAndNoProfileShowsTheSoundingSelector) {
-  const std::filesystem::path example = testing_support::exampleDatabaseFile();
+  // The example database, to be saved with MET1 open and no profile open in the session's folder.
+  SoundingDatabase database;
+  PlotFrame mapFrame;
+  bool cancel = true;
+  ASSERT_EQ(allocateProfileStorage(database), 0);
+  testing_support::loadExampleDatabase(database, mapFrame, cancel);
+  ASSERT_FALSE(cancel);
   ScriptedSession session({"ONEOPEN.OVP"});
-  // The example database saved with MET1 open and no profile open.
-  {
-    testing_support::ExampleDatabase saved;
-    ASSERT_TRUE(saved.read(example));
-    stateCommon().OpenProfile = 0;
-    stateCommon().OpenSounding = 4;
-    saved.database.DatabaseName.assign("ONEOPEN");
-    WindowlessView view;
-    bool cancel = true;
-    ProfileFileIO(view, saved.database, saved.mapFrame, saved.controls, "SAVE      ", "", cancel);
-    ASSERT_FALSE(cancel);
-    ASSERT_TRUE(std::filesystem::exists(session.folder() / "ONEOPEN.OVP"));
-    stateCommon() = StateCommon{};
-  }
+  stateCommon().OpenProfile = 0;
+  stateCommon().OpenSounding = 4;
+  database.DatabaseName.assign("ONEOPEN");
+  InversionControls controls;
+  WindowlessView view;
+  ProfileFileIO(view, database, mapFrame, controls, "SAVE      ", "", cancel);
+  ASSERT_FALSE(cancel);
+  ASSERT_TRUE(std::filesystem::exists(session.folder() / "ONEOPEN.OVP"));
+  stateCommon() = StateCommon{};
   ASSERT_TRUE(session.start());
   EXPECT_EQ(session.shell().SoundingSelectorId, kSoundingSelector);
   const SelectorList soundings = listOf(kSoundingSelector, kSoundingListField);

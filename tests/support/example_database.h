@@ -1,7 +1,6 @@
 #pragma once
-// The example database (examples/EXAMPLES.OVP: field soundings with fitted models and the profile
-// it opens with) read through the program's reader, for the tests that need real soundings. The
-// tests run in tests/.
+// The example database (examples/EXAMPLES.OVP, made by tools/make_examples) read through the
+// program's reader without windows, as the tests find it from their working folder tests/.
 
 #include "data/document_view.h"
 #include "data/profile_file.h"
@@ -11,23 +10,14 @@
 
 namespace orva::testing_support {
 
-// Where the example database is, from the folder the tests run in.
 inline std::filesystem::path exampleDatabaseFile() { return std::filesystem::absolute("../examples/EXAMPLES.OVP"); }
 
-// The database read from the file (the example database unless said), with its map frame and
-// inversion controls; false when it could not be read whole.
-struct ExampleDatabase {
-  SoundingDatabase database;
-  PlotFrame mapFrame;
+// Loads the example database into the database (its profile storage made by the caller) and the
+// map frame; cancel as the reader leaves it.
+inline void loadExampleDatabase(SoundingDatabase& database, PlotFrame& mapFrame, bool& cancel) {
   InversionControls controls;
-
-  bool read(const std::filesystem::path& file = exampleDatabaseFile()) {
-    if (allocateProfileStorage(database) != 0) return false;
-    WindowlessView view;
-    bool cancel = true;
-    ProfileFileIO(view, database, mapFrame, controls, "LOAD      ", file.string(), cancel);
-    return !cancel;
-  }
-};
+  WindowlessView view;
+  ProfileFileIO(view, database, mapFrame, controls, "LOAD      ", exampleDatabaseFile().string(), cancel);
+}
 
 }  // namespace orva::testing_support

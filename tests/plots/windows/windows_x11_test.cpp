@@ -51,10 +51,12 @@ int openAndPhotograph(const std::filesystem::path& folder) {
   WindowStatusParts(static_cast<int>(kRootStatusWidths.size()), kRootStatusWidths.data());
   for (const int selector : {kSoundingSelector, kProfileSelector, kSoundingProfileSelector}) WDialogLoad(selector);
 
-  testing_support::ExampleDatabase example;
+  SoundingDatabase database;
+  PlotFrame mapFrame;
   MessageBoxScript boxes;
-  if (!example.read()) return 4;
-  SoundingDatabase& database = example.database;
+  bool cancel = true;
+  if (allocateProfileStorage(database) == 0) testing_support::loadExampleDatabase(database, mapFrame, cancel);
+  if (cancel) return 4;
   // Nothing open: both lists beside the buttons.
   stateCommon().OpenProfile = 0;
   int shown = 0;
