@@ -97,11 +97,11 @@ class QtWindow final : public NativeWindow {
   bool isEnabled() const override { return frame_->isEnabled(); }
 
   void setMenu(NativeMenu* menu) override;
+  void carryInToolbar(NativeDialog& dialog) override;
   bool setToolbar(int side, const ToolbarSpec* spec, const NativeMenu* states) override;
   bool hasToolbar(int side) const override { return toolbars_.at(static_cast<std::size_t>(side)) != nullptr; }
   int toolbarThickness(int side) const override;
   bool setToolbarButtons(int command, int option, bool value) override;
-  void carryInToolbar(NativeDialog& dialog) override;
 
   void createStatusBar() override;
   bool hasStatusBar() const override { return status_ != nullptr; }
@@ -160,6 +160,8 @@ class QtWindow final : public NativeWindow {
     bool shown = false;
   };
 
+  std::vector<Carried> carried_;
+  QPointer<QWidget> room_;  // in the top toolbar, after its buttons; holds the carried dialogs
   int tag_;
   bool fixedSize_;
   QPointer<FrameWidget> frame_;
@@ -167,8 +169,6 @@ class QtWindow final : public NativeWindow {
   PartsStatusBar* status_ = nullptr;
   int titlesSet_ = 0;
   std::array<QToolBar*, 4> toolbars_{};
-  std::vector<Carried> carried_;
-  QPointer<QWidget> room_;  // in the top toolbar, after its buttons; holds the carried dialogs
 };
 
 QtWindow::QtWindow(const Options& options) : tag_(options.tag), fixedSize_(options.fixedSize) {
@@ -317,9 +317,16 @@ bool QtWindow::setToolbar(int side, const ToolbarSpec* spec, const NativeMenu* s
     }
   }
   frame_->addToolBar(kToolbarAreas.at(static_cast<std::size_t>(side)), toolbar);
-  if (side == kSideTop) seatCarried();
   relayout();
+  if (side == kSideTop) seatCarried();
   return true;
+}
+
+int QtWindow::toolbarThickness(int side) const {
+  const QToolBar* toolbar = toolbars_.at(static_cast<std::size_t>(side));
+  if (toolbar == nullptr) return 0;
+  const QSize size = toolbar->sizeHint();
+  return (side == kSideLeft || side == kSideRight) ? size.width() : size.height();
 }
 
 void QtWindow::carryInToolbar(NativeDialog& dialog) {
@@ -327,7 +334,6 @@ void QtWindow::carryInToolbar(NativeDialog& dialog) {
   const bool known = std::any_of(carried_.begin(), carried_.end(), [widget](const Carried& c) { return c.widget == widget; });
   if (!known) carried_.push_back({widget, !widget->isHidden()});
   seatCarried();
-  relayout();
 }
 
 void QtWindow::seatCarried() {
@@ -354,6 +360,7 @@ void QtWindow::seatCarried() {
   // The toolbar shows the widgets of its actions when it lays itself out: at once, so that a
   // dialog shown now is shown now.
   if (QLayout* layout = toolbar->layout(); layout != nullptr) layout->activate();
+  relayout();
 }
 
 void QtWindow::unseatCarried() {
@@ -363,13 +370,6 @@ void QtWindow::unseatCarried() {
     c.widget->hide();
     c.widget->setParent(frame_);
   }
-}
-
-int QtWindow::toolbarThickness(int side) const {
-  const QToolBar* toolbar = toolbars_.at(static_cast<std::size_t>(side));
-  if (toolbar == nullptr) return 0;
-  const QSize size = toolbar->sizeHint();
-  return (side == kSideLeft || side == kSideRight) ? size.width() : size.height();
 }
 
 bool QtWindow::setToolbarButtons(int command, int option, bool value) {
