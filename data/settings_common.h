@@ -144,7 +144,26 @@ struct SettingsCommon {
   int KSMOO = 10;          // "Color for Smooth Model:"
   int KPLIN = 9;           // "Color for Profile Liines:"
   int KSOUN = 5;           // "Color for Soundings:"
+  int LogPen = 3;          // curves of the well-log and array display windows (not in the settings file)
   std::array<int, kCurveColourCount> KCALC = {2, 4, 6, 8, 10, 12};  // "Color for Data/Synthetic:"
+
+  // --- The well-log window (owner: map, profile and auxiliary windows; not in the settings file).
+  // What it draws (View menu of the well-log window), all shown at start; the vertical ones,
+  // the resistance and its segments only for marine logs.
+  bool ShowHorizontalLog = true;        // "&Horizontal Log": resistivity against depth
+  bool ShowVerticalLog = true;          // "&Vertical Log"
+  bool ShowHorizontalLayered = true;    // "Horizontal L&ayered": the layers' resistivity staircase
+  bool ShowVerticalLayered = true;      // "Vertical Layered"
+  bool ShowConductance = true;          // "&Conductance": cumulative conductance against depth
+  bool ShowResistance = true;           // "&Resistance": cumulative transverse resistance
+  bool ShowConductanceSegments = true;  // "Conductance &Segments": a straight line per layer
+  bool ShowResistanceSegments = true;   // "Resistance Segments"
+  // Heights and offsets (inches) of its depth and conductance titles; its resistivity title takes
+  // the model plot's HIMODH and OFFMODH.
+  float WellDepthTitleHeight = 0.18f;
+  float WellDepthTitleOffset = 0.0f;
+  float WellConductanceTitleHeight = 0.18f;
+  float WellConductanceTitleOffset = 0.0f;
 
   // --- Model suite ([Suite]; owner: inversion and model estimation, model suite). The values
   // that the suite starts at 0 or false are 0 or false here too.

@@ -30,6 +30,23 @@ struct StateCommon {
   // neither for the land menus.
   bool MarineMode = false;
   bool BoreholeMode = false;
+  // The reduced mode (menus without the commands that create, open or import data) and the TEM
+  // mode (every sounding but a Schlumberger one gets the TEM sounding menu); nothing sets them yet.
+  bool ReducedMode = false;
+  bool TemMode = false;
+  // The height the menu bar and toolbar take from the sounding window's client area and the
+  // toolbar from the profile window's, measured once (0 until then): closing the window adds it to
+  // its kept height, so that it opens again as large as it was.
+  int SoundingToolbarHeight = 0;
+  int ProfileToolbarHeight = 0;
+  // The array display window: its number (open while positive) and its geometry while the program
+  // runs (state 1 normal; screen pixels; a size below 200 opens as 200).
+  int ArrayWindow = -1;
+  int ArrayState = 1;
+  int ArrayX = -1;
+  int ArrayY = -1;
+  int ArrayW = 0;
+  int ArrayH = 0;
 
   // --- The last FEM geometry: the last frequency-EM coil sounding's first abscissae, kept for the
   // run (not in the settings file). The sounding reader sets them; data entry, the new-sounding
@@ -59,6 +76,7 @@ struct StateCommon {
   bool LinearTimeScale = false;        // View > Linear Time Scale: linear abscissa axis
   bool LinearDataAxis = false;         // View > Linear Data Axis: linear value axis of marine TEM data
   bool SmoothEquivalenceView = false;  // the smooth model's equivalent models are shown
+  bool CalculateWhileMoving = false;   // Calculate > Calculate while Moving: the response follows a drag
   float LabelHeightFraction = 0.0f;    // height of a data curve's name label per inch of its frame's width
   Line80 PreparedForTitle;             // the report title: top right of the plots, after "Prepared for " in listings
 
@@ -74,7 +92,13 @@ struct StateCommon {
   // --- The station map and the plot labels (not in the settings file).
   bool SelectProfiles = true;   // the map's cursor readout looks for profiles (starts true; menu 40211)
   bool SelectSoundings = true;  // the map's cursor readout looks for soundings (starts true; menu 40212)
-  bool LabelsShown = false;     // plot labels have been added: only then does the label hit test find any
+  bool PointClickMode = false;  // Create Profile > Polygon Point and Click: profiles picked by clicks
+  bool DragDrawMode = false;    // Create Profile > Polygon Drag and Draw: profiles picked by a drag
+  bool LabelsShown = false;     // plot labels have been added (also the model-suite window's View > Labels):
+                                // only then does the label hit test find any
+  // --- The profile window's view switches without a settings key.
+  bool ProfileIPView = false;            // View > Model > IP Data: the sections show the IP values
+  bool VerticalResistivityView = false;  // View > Model > Vertical Resistivity
   FixedText<80> ReportTitle;    // drawn at the top right of the map and the other plots; blank unless set
 
   // --- Window geometry ([Windows]), screen pixels.

@@ -5,73 +5,30 @@
 #include "data/data_type.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"
+#include "plots/plot_data_types.h"
+#include "plots/windows/child_window_geometry.h"
+#include "plots/windows/menu_items.h"
 #include "toolkit/graphics/destination.h"
-#include "toolkit/session/window_open.h"
 #include "toolkit/window/menus.h"
 #include "toolkit/window/window_table.h"
 #include "util/debug_log.h"
 
-#include <algorithm>
 #include <array>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace orva {
 namespace {
 
-constexpr int kClosedWindow = -1;  // child-window number of a closed window
 constexpr int kClosedWellLogWindow = 0;
-constexpr int kChildWindowFlags = 295;  // system menu, boxes, status bar, kept above the root window
-constexpr int kLeastChildSize = 200;    // pixels
+constexpr int kHeightQuery = 2;  // WindowQuery: the client area's height
 
-// The geometry words of a child window in SettingsCommon.
-struct Geometry {
-  int* x;
-  int* y;
-  int* width;
-  int* height;
-  int* state;
-};
-
-// Keeps the geometry of the open child window `window` (its state always, position and size only in
-// the normal state), closes it and makes the root window current; window becomes closedNumber.
-void closeChild(int& window, const Geometry& geometry, int closedNumber) {
-  if (windowIsOpen(window) && window != kRootWindow) {
-    WindowChoose(window);
-    *geometry.state = WindowQuery(9);
-    if (*geometry.state == kWindowStateNormal) {
-      *geometry.x = WindowQuery(5);
-      *geometry.y = WindowQuery(6);
-      if (geometry.width != nullptr) *geometry.width = WindowQuery(1);
-      if (geometry.height != nullptr) *geometry.height = WindowQuery(2);
-    }
-    WindowCloseChild(window);
-  }
-  WindowChoose(kRootWindow);
-  window = closedNumber;
-}
-
-// Opens a child window (or makes the open one current); true when it was opened now.
-bool openChild(int& window, WindowDescription& description, int& x, int& y, int& width, int& height, int& state,
-               std::string_view caption) {
-  if (window >= 1 && windowIsOpen(window)) {
-    WindowChoose(window);
-    return false;
-  }
-  width = std::max(width, kLeastChildSize);
-  height = std::max(height, kLeastChildSize);
-  description.Flags = kChildWindowFlags;
-  description.X = x;
-  description.Y = y;
-  description.Width = width;
-  description.Height = height;
-  WindowOpenChild(window, kChildWindowFlags, x, y, width, height, 0, {}, 0, caption);
-  if (window < 1) return false;
-  if (state != kWindowStateNormal && state != kWindowStateMaximised) state = kWindowStateNormal;
-  WindowChildSettings(width, height, x, y, state);
-  return true;
-}
+constexpr int kSystemMenu = 30039;
+constexpr int kSuiteMenu = 30024;
+constexpr int kSuiteToolbar = 30111;
+constexpr int kWellLogMenu = 30009;
+// The well-log menu's items of the vertical resistivity, which only marine logs have.
+constexpr std::array<int, 4> kVerticalLogItems = {40162, 40163, 40154, 40161};
 
 template <std::size_t N>
 void setStatusParts(const std::array<int, N>& widths) {
@@ -85,50 +42,41 @@ struct SoundingMenuChoice {
   std::vector<int> deleted;
 };
 
-bool isOneOf(const DataTypeName& type, std::initializer_list<std::string_view> names) {
-  return std::any_of(names.begin(), names.end(), [&](std::string_view name) { return sameDataType(type, name); });
+int soundingMenu(const DataTypeName& type, const StateCommon& modes) {
+  if (modes.ReducedMode) return 30046;
+  if (modes.MarineMode) return 30023;
+  if (sameDataType(type, kSchlumbergerArray)) return 30013;
+  if (modes.TemMode) return 30026;
+  if (modes.BoreholeMode) return 30036;
+  if (isLandTem(type)) return 30026;
+  return 30013;
 }
-
-constexpr std::initializer_list<std::string_view> kLandTemTypes = {
-    kCentralLoopTEM, kCoincidentLoopTEM, kFixedLoopTEM,     kSegmentedWireTEM,
-    kSegmentedWireLOTEM, kGroundedWireTEM, kVerticalHFieldTEM};
 
 SoundingMenuChoice soundingMenuChoice(const SoundingRecord& sounding) {
   const DataTypeName& type = sounding.DataType;
   const StateCommon& modes = stateCommon();
   SoundingMenuChoice choice;
-  if (modes.MarineMode) {
-    choice.menu = 30023;
-  } else if (sameDataType(type, kSchlumbergerArray)) {
-    choice.menu = 30013;
-  } else if (modes.BoreholeMode) {
-    choice.menu = 30036;
-  } else if (isOneOf(type, kLandTemTypes)) {
-    choice.menu = 30026;
-  } else {
-    choice.menu = 30013;
-  }
+  choice.menu = soundingMenu(type, modes);
   const bool twoComponents = sounding.NumComponents >= 2;
-  if (isOneOf(type, {kMagnetotelluricData, kControlledSourceMT})) {
-    choice.toolbar = 30103;
+  if (isMtOrCsmt(type)) {
+    choice.toolbar = modes.ReducedMode ? 30117 : 30103;
     choice.deleted = {40001, 40042, 40027, 40071, 40072, 40089, 40091, 40092, 40093};
   } else if (sameDataType(type, kEmConductivityData)) {
     choice.toolbar = 30105;
     choice.deleted = {40071, 40072, 40089, 40091, 40092, 40093};
-  } else if (isOneOf(type, kLandTemTypes)) {
+  } else if (isLandTem(type)) {
     choice.toolbar = 30104;
     choice.deleted = {40027, 40089, 40091, 40092, 40093};
-    if (isOneOf(type, {kCoincidentLoopTEM, kVerticalHFieldTEM})) {
+    if (isAnyOf(type, {kCoincidentLoopTEM, kVerticalHFieldTEM})) {
       choice.deleted.insert(choice.deleted.end(), {40228, 40229});
     }
-  } else if (isOneOf(type, {kHorizontalCoplanar, kVerticalCoplanar, kVerticalCoaxial})) {
+  } else if (isCoilType(type)) {
     choice.toolbar = 30102;
     choice.deleted = {30106, 40061, 40042, 40050, 40027, 40071, 40072, 40089, 40091, 40092, 40093};
-  } else if (isOneOf(type, {kMarineTEMInlineE, kMarineTEMBroadsideE, kMarineTEMCrosslineH, kMarineFEMInlineE,
-                            kMarineFEMBroadsideE, kMarineTEMEHData})) {
+  } else if (isMarineType(type)) {
     choice.toolbar = 30109;
-    if (isOneOf(type, {kMarineFEMInlineE, kMarineFEMBroadsideE})) choice.deleted = {40181};
-  } else if (isOneOf(type, {kSurfaceBoreholeEz, kSurfaceBoreholeHz})) {
+    if (isAnyOf(type, {kMarineFEMInlineE, kMarineFEMBroadsideE})) choice.deleted = {40181};
+  } else if (isSurfaceBorehole(type)) {
     choice.toolbar = 30109;
     choice.deleted = {40027, 40071, 40072, 40089, 40091, 40092, 40093};
   } else if (sameDataType(type, kCircularLoopHz)) {
@@ -154,69 +102,128 @@ void SetSoundingMenu(SoundingRecord& sounding, int window) {
   WindowChoose(window);
   WMenu(choice.menu, window);
   WMenuToolbar(choice.toolbar, window, 1);
-  for (const int item : choice.deleted) WMenuItemDelete(item);
+  for (const int item : choice.deleted) deleteMenuItem(item);
+  const SettingsCommon& settings = settingsCommon();
+  StateCommon& common = stateCommon();
+  if (settings.SoundingState == kWindowStateNormal && common.SoundingToolbarHeight == 0) {
+    common.SoundingToolbarHeight = settings.SoundingH - WindowQuery(kHeightQuery);
+  }
 }
 
 void CloseSoundingWindow() {
   if (stateCommon().SuiteWindow > 0) CloseSuiteWindow();
   SettingsCommon& settings = settingsCommon();
-  closeChild(stateCommon().SoundingWindow,
-             {&settings.SoundingX, &settings.SoundingY, &settings.SoundingW, &settings.SoundingH,
-              &settings.SoundingState},
-             kClosedWindow);
+  StateCommon& common = stateCommon();
+  closeChildWindow(common.SoundingWindow,
+                   {settings.SoundingX, settings.SoundingY, settings.SoundingW, settings.SoundingH,
+                    settings.SoundingState},
+                   common.SoundingToolbarHeight, kClosedChildWindow);
 }
 
 void CloseProfileWindow() {
   SettingsCommon& settings = settingsCommon();
-  closeChild(stateCommon().ProfileWindow,
-             {&settings.ProfLineX, &settings.ProfLineY, &settings.ProfLineW, &settings.ProfLineH,
-              &settings.ProfLineState},
-             kClosedWindow);
+  StateCommon& common = stateCommon();
+  closeChildWindow(common.ProfileWindow,
+                   {settings.ProfLineX, settings.ProfLineY, settings.ProfLineW, settings.ProfLineH,
+                    settings.ProfLineState},
+                   common.ProfileToolbarHeight, kClosedChildWindow);
 }
 
 void CloseWellLogWindow() {
   SettingsCommon& settings = settingsCommon();
   StateCommon& common = stateCommon();
-  closeChild(common.WellLogWindow,
-             {&settings.WellLogX, &settings.WellLogY, &common.WellLogW, &common.WellLogH, &settings.WellLogState},
-             kClosedWellLogWindow);
+  closeChildWindow(common.WellLogWindow,
+                   {settings.WellLogX, settings.WellLogY, common.WellLogW, common.WellLogH, settings.WellLogState}, 0,
+                   kClosedWellLogWindow);
 }
 
 void CloseSystemWindow() {
   SettingsCommon& settings = settingsCommon();
   StateCommon& common = stateCommon();
-  closeChild(common.SystemWindow,
-             {&settings.SystemX, &settings.SystemY, &settings.SystemW, &common.SystemH, &settings.SystemState},
-             kClosedWindow);
+  closeChildWindow(common.SystemWindow,
+                   {settings.SystemX, settings.SystemY, settings.SystemW, common.SystemH, settings.SystemState}, 0,
+                   kClosedChildWindow);
 }
 
 void CloseSuiteWindow() {
   SettingsCommon& settings = settingsCommon();
   StateCommon& common = stateCommon();
-  closeChild(common.SuiteWindow,
-             {&settings.SuiteX, &settings.SuiteY, &common.SuiteW, &common.SuiteH, &settings.SuiteState},
-             kClosedWindow);
+  closeChildWindow(common.SuiteWindow,
+                   {settings.SuiteX, settings.SuiteY, common.SuiteW, common.SuiteH, settings.SuiteState}, 0,
+                   kClosedChildWindow);
 }
 
 void OpenInversionWindow(int& window, WindowDescription& description, int& x, int& y, int& width, int& height,
                          int& state) {
-  if (!openChild(window, description, x, y, width, height, state, "Tavrolen Limited Inversion")) return;
+  if (!openChildWindow(window, description, {x, y, width, height, state}, 0, "Tavrolen Limited Inversion")) return;
   setStatusParts(kSoundingStatusWidths);
   WindowActivate(window);
   if (stateCommon().LogSession) writeDebugLogLine("Sounding window: " + std::to_string(window));
 }
 
 void OpenProfileWindow(int& window, WindowDescription& description, int& x, int& y, int& width, int& height,
-                       int& state, const Text20& profileName, bool, bool, bool) {
+                       int& state, const Text20& profileName, bool marineMode, bool emConductivity, bool tem) {
+  const int menu = marineMode ? 30040 : (tem ? 30043 : 30008);
   const std::string caption = "Tavrolen Sounding Profile: " + std::string(trimmedText(profileName));
-  if (!openChild(window, description, x, y, width, height, state, caption)) return;
+  if (!openChildWindow(window, description, {x, y, width, height, state}, menu, caption)) return;
   setStatusParts(kProfileStatusWidths);
-  if (stateCommon().LogSession) writeDebugLogLine("Profile window: " + std::to_string(window));
+  StateCommon& common = stateCommon();
+  const int heightBefore = WindowQuery(kHeightQuery);
+  WMenuToolbar(emConductivity ? 30114 : (tem ? 30115 : 30108), window);
+  if (common.ProfileToolbarHeight == 0) common.ProfileToolbarHeight = heightBefore - WindowQuery(kHeightQuery);
+  if (common.LogSession) writeDebugLogLine("Profile window: " + std::to_string(window));
+}
+
+void OpenSystemWindow(int& window) {
+  SettingsCommon& settings = settingsCommon();
+  StateCommon& common = stateCommon();
+  WindowDescription description;
+  if (openChildWindow(window, description,
+                      {settings.SystemX, settings.SystemY, settings.SystemW, common.SystemH, settings.SystemState},
+                      kSystemMenu, "Tavrolen Limited System Response")) {
+    setStatusParts(kSoundingStatusWidths);
+  }
+  if (childWindowIsOpen(window)) WindowActivate(window);
+}
+
+void OpenSuiteWindow(int& window, WindowDescription& description, int& x, int& y, int& width, int& height,
+                     int& state) {
+  if (openChildWindow(window, description, {x, y, width, height, state}, kSuiteMenu, "Tavrolen Limited Model Suite")) {
+    setStatusParts(kSoundingStatusWidths);
+    WMenuToolbar(kSuiteToolbar, window);
+  }
+  stateCommon().SuiteWindow = window;
+  if (childWindowIsOpen(window)) WindowActivate(window);
+}
+
+void OpenWellLogWindow() {
+  SettingsCommon& settings = settingsCommon();
+  StateCommon& common = stateCommon();
+  WindowDescription description;
+  if (openChildWindow(common.WellLogWindow, description,
+                      {settings.WellLogX, settings.WellLogY, common.WellLogW, common.WellLogH, settings.WellLogState},
+                      kWellLogMenu, "Tavrolen Limited Well Log Processing")) {
+    setStatusParts(kRootStatusWidths);
+  }
+  if (!childWindowIsOpen(common.WellLogWindow) || common.MarineMode) return;
+  for (const int item : kVerticalLogItems) deleteMenuItem(item);
+}
+
+void DropMenuItems() {
+  deleteMenuItem(40069);
+  deleteMenuItem(40073);
 }
 
 void SetMainMenu(int) {
   const StateCommon& modes = stateCommon();
-  const int menu = modes.MarineMode ? 30022 : (modes.BoreholeMode ? 30033 : 30011);
+  int menu = 30011;
+  if (modes.ReducedMode) {
+    menu = 30045;
+  } else if (modes.MarineMode) {
+    menu = 30022;
+  } else if (modes.BoreholeMode) {
+    menu = 30033;
+  }
   WMenu(menu, kRootWindow);
 }
 

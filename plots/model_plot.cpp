@@ -6,8 +6,9 @@
 #include "data/state_common.h"
 #include "data/units.h"
 #include "plots/model_curves.h"
-#include "plots/plot_data_types.h"
 #include "plots/panel_titles.h"
+#include "plots/plot_data_types.h"
+#include "plots/report_title.h"
 #include "toolkit/graphics/attributes.h"
 #include "util/penplot/clipped_plot.h"
 #include "util/penplot/frame_axes.h"
@@ -25,8 +26,6 @@ namespace orva {
 namespace {
 
 constexpr float kModelPlotClipMargin = 0.01f;
-constexpr float kHeadingRaise = 0.35f;
-constexpr float kHeadingHeight = 0.28f;
 constexpr float kSeaLabelDrop = 0.3f;
 constexpr float kSeaLabelInset = 0.18f;
 constexpr float kSeaLabelHeight = 0.18f;
@@ -85,15 +84,6 @@ void drawPanelAxes(PlotFrame& f, const SoundingRecord& s, const SmoothTwin& twin
   }
 }
 
-// The report title, up to the character before a "[" after its first character.
-void drawHeading(const PlotFrame& f) {
-  const Line80& title = stateCommon().PreparedForTitle;
-  int n = title.length();
-  const std::size_t bracket = title.view().find('[');
-  if (bracket != std::string_view::npos && bracket >= 1) n = std::min(n, static_cast<int>(bracket));
-  PlotTextRight(f.RightLabelExtent, f.ClipHighY + kHeadingRaise, kHeadingHeight, title.view(), 0.0f, n);
-}
-
 // "SeaWater" on the side of the first panel away from the sea's resistivity.
 void drawSeaLabel(const PlotFrame& f, float seaResistivity) {
   const float y = f.ClipHighY - kSeaLabelDrop;
@@ -129,7 +119,7 @@ void PlotModel(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> 
     }
   }
   if (panels >= 1) {
-    drawHeading(frames[static_cast<std::size_t>(panels - 1)]);
+    DrawReportTitle(frames[static_cast<std::size_t>(panels - 1)], stateCommon().PreparedForTitle);
     if (showsSea(sounding.DataType)) drawSeaLabel(frames[0], sounding.SeaResistivity);
   }
   PlotModelCurves(sounding, twin, frames, showLayered, showEquivalents, showSmooth, showSmoothEquivalents);

@@ -33,6 +33,13 @@ bool isMarineType(std::string_view type) {
 
 bool isMtOrCsmt(std::string_view type) { return isAnyOf(type, {kMagnetotelluricData, kControlledSourceMT}); }
 
+bool isLandTem(std::string_view type) {
+  return isAnyOf(type, {kCentralLoopTEM, kCoincidentLoopTEM, kFixedLoopTEM, kSegmentedWireTEM, kSegmentedWireLOTEM,
+                        kGroundedWireTEM, kVerticalHFieldTEM});
+}
+
+bool isSurfaceBorehole(std::string_view type) { return isAnyOf(type, {kSurfaceBoreholeEz, kSurfaceBoreholeHz}); }
+
 void setIpPanels(SoundingRecord& s) {
   if (s.NumComponents >= 2 && isAnyOf(s.DataType, {kSchlumbergerArray, kPolarDipoleArray, kWennerArray,
                                                    kPolePoleArray, kPerpendicularArray, kDipoleDipoleArray,

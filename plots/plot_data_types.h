@@ -1,6 +1,7 @@
 #pragma once
-// The groups of data types by which the sounding plots choose their quantities, columns and axes.
-// Names are compared as whole 20-character fields (sameDataType).
+// The groups of data types by which the sounding plots choose their quantities, columns and axes,
+// and the windows their menus and toolbars. Names are compared as whole 20-character fields
+// (sameDataType).
 
 #include "data/data_type.h"
 #include "data/sounding_record.h"
@@ -28,6 +29,11 @@ bool isMarineType(std::string_view type);
 bool isMarineTem(std::string_view type);
 // "Magnetotelluric Data" and "Controlled Source MT" (the Bostick and Niblett views).
 bool isMtOrCsmt(std::string_view type);
+// The seven land TEM types of the sounding window's TEM menu: central, coincident and fixed loop,
+// segmented wire and LOTEM, grounded wire and vertical H field.
+bool isLandTem(std::string_view type);
+// "Surface-Borehole Ez " and "Surface-Borehole Hz ".
+bool isSurfaceBorehole(std::string_view type);
 
 // A DC array sounding with two or more components (the second is IP) gets a model panel per
 // property: its IP layer count (ModelInt2) becomes its layer count, its anisotropic layer count

@@ -7,7 +7,7 @@
 #include "plots/model_plot.h"
 #include "plots/plot_data_types.h"
 #include "plots/sounding_data_plot.h"
-#include "plots/window_standins.h"
+#include "plots/windows/menu_checks.h"
 #include "toolkit/graphics/clearing.h"
 #include "toolkit/graphics/destination.h"
 #include "toolkit/graphics/text_fonts.h"

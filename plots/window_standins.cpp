@@ -14,24 +14,6 @@ void record(std::string_view routine) { calls().emplace_back(routine); }
 
 }  // namespace
 
-void SetSoundingMenuChecks(SoundingRecord&, SmoothTwin&) { record("SetSoundingMenuChecks"); }
-
-void SetMapMenuChecks() { record("SetMapMenuChecks"); }
-
-void SetMapMenuEnable(int) { record("SetMapMenuEnable"); }
-
-void SetProfileMenuChecks(ProfileRecord&) { record("SetProfileMenuChecks"); }
-
-void FillSoundingSelector(SoundingDatabase&, int& shown) {
-  record("FillSoundingSelector");
-  shown = 0;
-}
-
-void FillProfileSelector(SoundingDatabase&, int& shown) {
-  record("FillProfileSelector");
-  shown = 0;
-}
-
 void RubberBandSegment(int&, int&, int, int) { record("RubberBandSegment"); }
 
 void DrawProfileWindow(ProfileRecord&, int) { record("DrawProfileWindow"); }
@@ -46,8 +28,6 @@ void ScaleSystemAxes(std::span<const float>, std::span<const float>, int count, 
 void DrawSystemAxes(std::span<const float>, std::span<const float>, int, std::string_view, PlotFrame&) {
   record("DrawSystemAxes");
 }
-
-void PlotWellLog(WellLogRecord&, std::span<PlotFrame>) { record("PlotWellLog"); }
 
 void PlotSuite(SoundingRecord&, SmoothTwin&) { record("PlotSuite"); }
 

@@ -3,8 +3,7 @@
 // Iterations fit its layered model to the data. Their runs over the open profile are not available
 // yet.
 
-#include "plots/child_windows.h"
-#include "plots/window_standins.h"
+#include "plots/windows/menu_checks.h"
 #include "data/state_common.h"
 #include "inversion/invert_loop.h"
 #include "shell/calculation_commands.h"

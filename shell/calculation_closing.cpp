@@ -1,6 +1,6 @@
 #include "shell/calculation_closing.h"
 
-#include "plots/window_standins.h"
+#include "plots/windows/menu_checks.h"
 #include "data/state_common.h"
 #include "dialogs/model/sounding_title.h"
 #include "plots/sounding_frames.h"

@@ -10,6 +10,8 @@
 #include "data/database_maintenance.h"
 #include "plots/child_windows.h"
 #include "plots/window_standins.h"
+#include "plots/windows/menu_checks.h"
+#include "plots/windows/toolbar_selectors.h"
 #include "data/last_file_name.h"
 #include "data/profile_file.h"
 #include "data/profile_save.h"

@@ -2,7 +2,6 @@
 // window, the cancel flag, the highlight box, the rubber bands) and the handler of its kind; menu
 // commands go on through the command table.
 
-#include "plots/child_windows.h"
 #include "plots/window_standins.h"
 #include "util/penplot/rubber_bands.h"
 #include "data/state_common.h"
@@ -38,7 +37,7 @@ void Shell::HandleWaitingMessages() {
 }
 
 void Shell::eraseBands(bool keepPolygonBands) {
-  const bool polygonBandsStay = keepPolygonBands && PointClickMode;
+  const bool polygonBandsStay = keepPolygonBands && stateCommon().PointClickMode;
   if (ZoomBoxShown) {
     XorRectangle(Band.x1, Band.y1, Band.x2, Band.y2);
     ZoomBoxShown = false;

@@ -5,6 +5,8 @@
 #include "data/data_type.h"
 #include "plots/child_windows.h"
 #include "plots/window_standins.h"
+#include "plots/windows/menu_checks.h"
+#include "plots/windows/toolbar_selectors.h"
 #include "data/profile_save.h"
 #include "data/profiles.h"
 #include "data/settings_common.h"

@@ -138,8 +138,6 @@ class Shell {
   bool ProfileIsEMConductivity = false;
   bool ProfileIsTEM = false;
   bool SystemRangeReset = false;   // the next ScaleSystemAxes starts its ranges afresh
-  bool PointClickMode = false;     // Create Profile > Polygon Point and Click
-  bool DragDrawMode = false;       // Create Profile > Polygon Drag and Draw
   WindowDescription RootDescription;
   WindowDescription SoundingDescription;
   WindowDescription ProfileDescription;

@@ -8,20 +8,14 @@
 #include "plots/child_windows.h"
 #include "plots/map/station_map_window.h"
 #include "plots/sounding_window.h"
-#include "plots/window_standins.h"
+#include "plots/windows/menu_checks.h"
+#include "plots/windows/toolbar_selectors.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/window_table.h"
 #include "toolkit/graphics/destination.h"
 #include "util/library_messages.h"
 
 namespace orva {
-namespace {
-
-// The two toolbar selector dialogs shown beside the sounding window.
-constexpr int kSoundingSelectorDialog = 179;
-constexpr int kSecondSelectorDialog = 185;
-
-}  // namespace
 
 void ShellDocumentView::redrawSounding(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
                                        std::span<PlotFrame> modelFrames, int& status) {
@@ -41,7 +35,7 @@ void ShellDocumentView::showTitle(SoundingRecord& sounding, SmoothTwin& twin) { 
 void ShellDocumentView::closeSoundingWindow() { CloseSoundingWindow(); }
 
 void ShellDocumentView::hideSoundingSelectors() {
-  for (const int selector : {kSoundingSelectorDialog, kSecondSelectorDialog}) {
+  for (const int selector : {kSoundingSelector, kSoundingProfileSelector}) {
     WDialogSelect(selector);
     WDialogHide();
   }

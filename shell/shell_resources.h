@@ -1,6 +1,8 @@
 #pragma once
 // Identifiers of the program's resources that the shell loads itself (resources/*.rc).
 
+#include "plots/windows/toolbar_selectors.h"
+
 #include <array>
 
 namespace orva {
@@ -11,6 +13,6 @@ inline constexpr int kMarineAboutDialog = 268;   // Help > About ORVA with the m
 inline constexpr int kRootToolbar = 30107;
 // The toolbar selector dialogs of the root window, in the order start-up loads them: a sounding
 // open, a profile open, neither.
-inline constexpr std::array<int, 3> kSelectorDialogs = {179, 186, 185};
+inline constexpr std::array<int, 3> kSelectorDialogs = {kSoundingSelector, kProfileSelector, kSoundingProfileSelector};
 
 }  // namespace orva

@@ -4,7 +4,8 @@
 
 #include "data/data_type.h"
 #include "plots/child_windows.h"
-#include "plots/window_standins.h"
+#include "plots/windows/menu_checks.h"
+#include "plots/windows/toolbar_selectors.h"
 #include "data/settings_common.h"
 #include "data/settings_file.h"
 #include "data/state_common.h"
@@ -158,8 +159,8 @@ void Shell::clearInteractionState() {
   HighlightCountdown = 0;
   Highlight = {};
   LabelUnderCursor = 0;
-  PointClickMode = false;
-  DragDrawMode = false;
+  stateCommon().PointClickMode = false;
+  stateCommon().DragDrawMode = false;
 }
 
 bool Shell::StartUp() {

@@ -2,6 +2,7 @@
 // widget, behind the Qt-free NativeWindow interface.
 
 #include "platform/qt/client_widget.h"
+#include "platform/qt/native_dialog.h"
 #include "platform/qt/gui_application.h"
 #include "platform/qt/native_window.h"
 #include "platform/qt/parts_status_bar.h"
@@ -96,6 +97,7 @@ class QtWindow final : public NativeWindow {
   bool isEnabled() const override { return frame_->isEnabled(); }
 
   void setMenu(NativeMenu* menu) override;
+  void carryInToolbar(NativeDialog& dialog) override;
   bool setToolbar(int side, const ToolbarSpec* spec, const NativeMenu* states) override;
   bool hasToolbar(int side) const override { return toolbars_.at(static_cast<std::size_t>(side)) != nullptr; }
   int toolbarThickness(int side) const override;
@@ -147,7 +149,19 @@ class QtWindow final : public NativeWindow {
   }
   QPoint decorationOffset() const { return frame_->pos() - frame_->geometry().topLeft(); }
   void deliverCommand(QAction* action);
+  // The carried dialogs into the room at the end of the top toolbar (made when it is missing),
+  // and out of it, hidden under the frame, before the top toolbar goes.
+  void seatCarried();
+  void unseatCarried();
 
+  // A dialog carried in the top toolbar and whether it was shown when its toolbar went.
+  struct Carried {
+    QPointer<QWidget> widget;
+    bool shown = false;
+  };
+
+  std::vector<Carried> carried_;
+  QPointer<QWidget> room_;  // in the top toolbar, after its buttons; holds the carried dialogs
   int tag_;
   bool fixedSize_;
   QPointer<FrameWidget> frame_;
@@ -263,6 +277,7 @@ void QtWindow::setMenu(NativeMenu* menu) {
 
 bool QtWindow::setToolbar(int side, const ToolbarSpec* spec, const NativeMenu* states) {
   QToolBar*& toolbar = toolbars_.at(static_cast<std::size_t>(side));
+  if (side == kSideTop) unseatCarried();
   delete toolbar;
   toolbar = nullptr;
   relayout();
@@ -303,6 +318,7 @@ bool QtWindow::setToolbar(int side, const ToolbarSpec* spec, const NativeMenu* s
   }
   frame_->addToolBar(kToolbarAreas.at(static_cast<std::size_t>(side)), toolbar);
   relayout();
+  if (side == kSideTop) seatCarried();
   return true;
 }
 
@@ -311,6 +327,49 @@ int QtWindow::toolbarThickness(int side) const {
   if (toolbar == nullptr) return 0;
   const QSize size = toolbar->sizeHint();
   return (side == kSideLeft || side == kSideRight) ? size.width() : size.height();
+}
+
+void QtWindow::carryInToolbar(NativeDialog& dialog) {
+  auto* widget = static_cast<QWidget*>(dialog.handle());
+  const bool known = std::any_of(carried_.begin(), carried_.end(), [widget](const Carried& c) { return c.widget == widget; });
+  if (!known) carried_.push_back({widget, !widget->isHidden()});
+  seatCarried();
+}
+
+void QtWindow::seatCarried() {
+  std::erase_if(carried_, [](const Carried& c) { return c.widget.isNull(); });
+  QToolBar* toolbar = toolbars_.at(kSideTop);
+  if (toolbar == nullptr || carried_.empty()) return;
+  if (room_.isNull()) {
+    room_ = new QWidget(toolbar);
+    toolbar->addWidget(room_);
+  }
+  QSize size(0, 0);
+  for (Carried& c : carried_) {
+    if (c.widget->parentWidget() != room_) {
+      c.widget->setParent(room_);
+      c.widget->setVisible(c.shown);
+    }
+    // As high as its controls reach, no higher: a dialog of one row of combo boxes as high as
+    // the buttons leaves the toolbar as high as it was.
+    const QRect controls = c.widget->childrenRect();
+    if (!controls.isEmpty()) c.widget->resize(c.widget->width(), controls.bottom() + 1);
+    size = size.expandedTo(c.widget->size());
+  }
+  room_->setFixedSize(size);
+  // The toolbar shows the widgets of its actions when it lays itself out: at once, so that a
+  // dialog shown now is shown now.
+  if (QLayout* layout = toolbar->layout(); layout != nullptr) layout->activate();
+  relayout();
+}
+
+void QtWindow::unseatCarried() {
+  for (Carried& c : carried_) {
+    if (c.widget.isNull() || c.widget->parentWidget() != room_) continue;
+    c.shown = !c.widget->isHidden();
+    c.widget->hide();
+    c.widget->setParent(frame_);
+  }
 }
 
 bool QtWindow::setToolbarButtons(int command, int option, bool value) {

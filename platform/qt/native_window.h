@@ -14,6 +14,7 @@
 
 namespace orva::platform {
 
+class NativeDialog;
 class NativeMenu;
 
 // One input message of a window. Positions are client pixels from the top-left corner.
@@ -146,6 +147,12 @@ class NativeWindow {
   // of the same ids. False when the bitmap cannot be read (the old toolbar is gone then).
   virtual bool setToolbar(int side, const ToolbarSpec* spec, const NativeMenu* states) = 0;
   virtual bool hasToolbar(int side) const = 0;
+  // Carries a child dialog of this window at the end of the top toolbar, right of its buttons,
+  // instead of in the client area: the toolbar keeps room for the largest dialog it carries, the
+  // dialog keeps its own showing, hiding and position (from the room's corner) and moves with the
+  // window, and a new top toolbar takes the dialogs over. A window without a top toolbar keeps the
+  // dialog where it is until it gets one.
+  virtual void carryInToolbar(NativeDialog& dialog) = 0;
   virtual int toolbarThickness(int side) const = 0;
   // Buttons with the command id: option 1 enables (value), 2 checks; true when one exists.
   virtual bool setToolbarButtons(int command, int option, bool value) = 0;

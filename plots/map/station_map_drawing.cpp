@@ -6,6 +6,7 @@
 #include "data/state_common.h"
 #include "plots/map/map_page.h"
 #include "plots/map/station_outlines.h"
+#include "plots/report_title.h"
 #include "toolkit/graphics/attributes.h"
 #include "util/penplot/frame_axes.h"
 #include "util/penplot/frame_transforms.h"
@@ -32,8 +33,6 @@ constexpr float kNameRaise = 0.75f;        // the database name's baseline, heig
 constexpr float kTitleCharacters = 0.5f;   // a title is at most this many of its lengths per character
 constexpr float kNorthingTitleOffset = 1.5f;  // heights left of the labels
 constexpr float kEastingTitleOffset = 0.8f;   // heights below the labels
-constexpr float kReportTitleRaise = 0.35f;    // in above the clip window
-constexpr float kReportTitleHeight = 0.28f;   // in
 
 struct AxisWords {
   float xStart, xStep, yStart, yStep;
@@ -91,11 +90,7 @@ void drawTitles(const SoundingDatabase& database, const PlotFrame& f, bool kilom
   PlotText(width / 2.0f, state.OFFMAPH - kEastingTitleOffset * hE + f.BottomLabelExtent, hE, easting.view(), 0.0f,
            easting.length());
 
-  const std::string_view report = state.ReportTitle.view();
-  int length = state.ReportTitle.length();
-  const std::size_t bracket = report.find('[');
-  if (bracket != std::string_view::npos && bracket >= 1) length = std::min(length, static_cast<int>(bracket));
-  PlotTextRight(f.RightLabelExtent, f.ClipHighY + kReportTitleRaise, kReportTitleHeight, report, 0.0f, length);
+  DrawReportTitle(f, state.ReportTitle);
 }
 
 bool insideClipWindow(double x, double y, const PlotFrame& f) {

@@ -10,6 +10,8 @@
 
 #include "tests/plots/drawing_fixture.h"
 #include "tests/plots/plot_sounding.h"
+#include "tests/support/program_resources.h"
+#include "toolkit/window/menus.h"
 #include "toolkit/window/window_table.h"
 
 #include <gtest/gtest.h>
@@ -74,10 +76,13 @@ class SoundingPlots : public testing_support::SoundingDrawingTest {};
 
 TEST_F(SoundingPlots, ARedrawDrawsDataGridModelStatusAndTitleInOrder) {
   stateCommon().LGRIDJD = true;
+  WMenu(30013, window->number());
+  WindowChoose(window->number());
+  WMenuSetState(40056, 2, 0);
   ShownPair pair(testing_support::schlumbergerSounding());
   EXPECT_EQ(pair.redraw(), 0);
-  EXPECT_EQ(standInCalls(), (std::vector<std::string>{"SetSoundingMenuChecks"}));
   EXPECT_EQ(pair.titles, 1) << "the title routine handed down titles the window for the pair";
+  EXPECT_TRUE(windowSlot(window->number()).menu->state(40056)->checked) << "the check marks follow the switches";
   const std::vector<TraceText> texts = this->texts();
   const struct {
     std::string text;

@@ -1,4 +1,4 @@
-#include "plots/well_log_readout.h"
+#include "plots/welllog/well_log_readout.h"
 
 #include "tests/support/row_name.h"
 

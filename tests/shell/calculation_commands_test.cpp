@@ -16,6 +16,7 @@
 #include "tests/inversion/toy_solvers.h"
 #include "tests/shell/recorded_sounding_window.h"
 #include "tests/shell/window_state.h"
+#include "tests/support/program_resources.h"
 #include "tests/support/collecting_context.h"
 #include "tests/support/temporary_folder.h"
 #include "toolkit/core/message_box.h"
@@ -41,10 +42,6 @@ struct Pair {
     twin.SVOLT.allocate(sounding.NumPoints, sounding.NumComponents);
   }
 };
-
-int count(const std::vector<std::string>& calls, std::string_view name) {
-  return static_cast<int>(std::count(calls.begin(), calls.end(), std::string(name)));
-}
 
 class CalculationCommandsTest : public ::testing::Test {
  protected:
@@ -91,6 +88,7 @@ TEST_F(CalculationCommandsTest, ALayeredInversionMarksItsResultsAndRedrawsUnless
     SetUp();
     stateCommon().BatchInProgress = row.batch;
     stateCommon().LMODONDAT = row.overlay;
+    window.giveSoundingMenu();
     Pair pair;
     pair.sounding.EquivalencePresent = kTrue;
     pair.sounding.OccamSwitch = kTrue;
@@ -117,7 +115,7 @@ TEST_F(CalculationCommandsTest, ALayeredInversionMarksItsResultsAndRedrawsUnless
     EXPECT_EQ(dataFramesLaidOut(), row.overlay);
     EXPECT_TRUE(modelFramesLaidOut());
     EXPECT_EQ(window.redraws(), row.batch ? 0 : 1);
-    EXPECT_EQ(count(standInCalls(), "SetSoundingMenuChecks") > 0, !row.batch);
+    EXPECT_EQ(window.layeredChecked(), !row.batch) << "the check marks follow the switches after the redraw";
   }
 }
 
@@ -377,6 +375,7 @@ TEST_F(CalculationCommandsTest, TheLayeredEstimateComputesItsModelsResponseAndSh
     SCOPED_TRACE(row.name);
     SetUp();
     stateCommon().BatchInProgress = row.batch;
+    window.giveSoundingMenu();
     Pair pair;
     pair.sounding.ResolutionPresent = kTrue;
     pair.sounding.EquivalencePresent = kTrue;
@@ -391,7 +390,7 @@ TEST_F(CalculationCommandsTest, TheLayeredEstimateComputesItsModelsResponseAndSh
     EXPECT_TRUE(pair.twin.VOLTS.sharesStorageWith(pair.sounding.VOLTS));
     EXPECT_TRUE(stateCommon().LAYERED);
     EXPECT_EQ(window.redraws(), row.batch ? 0 : 1);
-    EXPECT_EQ(count(standInCalls(), "SetSoundingMenuChecks") > 0, !row.batch);
+    EXPECT_EQ(window.layeredChecked(), !row.batch) << "the check marks follow the switches after the redraw";
   }
 }
 
@@ -411,6 +410,8 @@ TEST_F(CalculationCommandsTest, TheLayeredEstimateOfAnotherTypeChangesAndDrawsNo
   Pair pair;
   pair.sounding.DataType.assign(kMagnetotelluricData);
   pair.sounding.ResolutionPresent = kTrue;
+  window.giveSoundingMenu();
+  stateCommon().LAYERED = true;
   const SoundingRecord before = pair.sounding;
   MessageBoxScript script;
   bool cancel = false;
@@ -422,7 +423,7 @@ TEST_F(CalculationCommandsTest, TheLayeredEstimateOfAnotherTypeChangesAndDrawsNo
   EXPECT_TRUE(sameBits(pair.sounding.PAR, before.PAR));
   EXPECT_EQ(window.redraws(), 0);
   EXPECT_FALSE(modelFramesLaidOut());
-  EXPECT_TRUE(standInCalls().empty());
+  EXPECT_FALSE(window.layeredChecked()) << "no check marks set";
 }
 
 }  // namespace

@@ -141,7 +141,7 @@ TEST_F(BandTest, AShownZoomBoxStaysThroughAKeyAndGoesAtTheNextMouseDown) {
 }
 
 TEST_F(BandTest, PointAndClickKeepsTheLineBandsAtAMouseDownButAResizeErasesThem) {
-  shell().PointClickMode = true;
+  stateCommon().PointClickMode = true;
   shell().Band = {1000, 1000, 6000, 5000};
   XorLine(1000, 1000, 6000, 5000);
   shell().LineBandShown = true;

@@ -14,6 +14,7 @@
 #include "plots/window_standins.h"
 #include "toolkit/graphics/destination.h"
 #include "toolkit/graphics/device.h"
+#include "toolkit/window/menus.h"
 #include "toolkit/window/window_table.h"
 #include "toolkit/window/windows.h"
 #include "util/penplot/pen_plotter.h"
@@ -76,6 +77,14 @@ class RecordedSoundingWindow : public SoundingWindowDrawings {
   }
 
   int number() const { return window_.number(); }
+  // Gives the window the sounding menu of DC soundings (30013) with "&Layered" (40026) unchecked,
+  // so that a test can read back from the real menu whether a command set the check marks.
+  void giveSoundingMenu() {
+    WMenu(30013, window_.number());
+    WindowChoose(window_.number());
+    WMenuSetState(40026, 2, 0);
+  }
+  bool layeredChecked() const { return windowSlot(window_.number()).menu->state(40026)->checked; }
   std::string statusText(int part) const { return windowSlot(window_.number()).native->statusText(part); }
 
  private:

@@ -1,5 +1,6 @@
 #include "toolkit/graphics/hardcopy_standin.h"
 
+#include "toolkit/core/message_box.h"
 #include "toolkit/graphics/device.h"
 #include "toolkit/graphics/device_params.h"
 #include "toolkit/graphics/graphics_state.h"
@@ -39,6 +40,17 @@ void IGrHardCopyOption(int code, int value) {
     words.extraOptions[static_cast<std::size_t>(code - kFirstExtraOption)] = value;
   }
 }
+
+int IGrHardCopyInfo(int code) {
+  const HardCopyOptions& words = hardCopyOptions();
+  if (code > 100 && code <= 100 + kHardCopyOptionCount) return words.options[static_cast<std::size_t>(code - 101)];
+  if (code > 200 && code <= 200 + kHardCopyExtraOptionCount) {
+    return words.extraOptions[static_cast<std::size_t>(code - 201)];
+  }
+  return 0;
+}
+
+void WHardcopyOptions() { dialogAnswers().lastResult = 1; }
 
 std::array<BitmapSize, kBitmapSlots>& bitmapTable() {
   static std::array<BitmapSize, kBitmapSlots> table{};

@@ -1,6 +1,7 @@
 #pragma once
 // Stand-ins for the hardcopy drivers and memory bitmaps until they exist: the hardcopy option
-// words, IGrHardCopy, IGrHardCopyOption, YYDriverDispatch, and the memory-bitmap slots of
+// words, IGrHardCopy, IGrHardCopyOption, IGrHardCopyInfo, WHardcopyOptions, YYDriverDispatch, and
+// the memory-bitmap slots of
 // YYSelectBitmap. YYDriverDispatch hands each opcode to the hardcopy device installed in
 // graphicsDevices() (none by default). The hardcopy subsystem replaces this file and
 // hardcopy_standin.cpp.
@@ -38,6 +39,11 @@ void IGrHardCopy(std::string_view option);
 
 // Sets hardcopy option 1..29 or 101..109; other codes are ignored.
 void IGrHardCopyOption(int code, int value);
+// Codes 101..129 give options 1..29, 201..209 options 101..109; 0 for other codes.
+int IGrHardCopyInfo(int code);
+// The options dialog of the selected driver; its result (1 OK) is WDialogInfo code 4. Stand-in: no
+// dialog; the options stay as they are, as when the person accepts them (result 1).
+void WHardcopyOptions();
 
 // Memory bitmaps: handles 1..kBitmapLimit; slot n (from 0) holds handle n + 1 with its size in
 // pixels, 0 x 0 for an empty slot.

@@ -1,4 +1,4 @@
-#include "plots/well_log_readout.h"
+#include "plots/welllog/well_log_readout.h"
 
 #include "data/settings_common.h"
 #include "toolkit/window/windows.h"
