@@ -8,7 +8,7 @@
 #include "toolkit/dialog/tree_fields.h"
 #include "toolkit/graphics/bitmap_surfaces.h"
 #include "toolkit/graphics/dialog_field_images.h"
-#include "toolkit/graphics/hardcopy_standin.h"
+#include "toolkit/graphics/memory_bitmaps.h"
 #include "toolkit/grid/grid_window.h"
 
 #include <array>
@@ -241,7 +241,7 @@ TEST_F(ChoiceFields, ClearingEmptiesAFieldByItsClass) {
 }
 
 TEST_F(ChoiceFields, ImagesComeFromResourcesMemoryBitmapsButNeverPictures) {
-  bitmapTable()[0] = BitmapSize{8, 6};
+  bitmapTable()[0] = MemoryBitmap{8, 6};
   ASSERT_NE(bitmapSurface(0), nullptr);
   struct Row {
     const char* name;
@@ -269,7 +269,7 @@ TEST_F(ChoiceFields, ImagesComeFromResourcesMemoryBitmapsButNeverPictures) {
     WDialogPutImage(row.field, row.image, row.kind);
     EXPECT_EQ(lastError(), row.code) << row.name;
   }
-  bitmapTable()[0] = BitmapSize{};
+  bitmapTable()[0] = MemoryBitmap{};
   bitmapSurface(0);
 }
 

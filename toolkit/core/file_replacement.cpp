@@ -8,16 +8,15 @@
 #include "toolkit/core/error_state.h"
 
 #include <cerrno>
+#include <utility>
 
 namespace orva {
 namespace {
 
-constexpr std::string_view kRoutine = "YYFileReplace";
-
-void reportFailure(int code, int systemError) {
+void reportFailure(const FileReplacement& replacement, int code, int systemError) {
   toolkitErrors().errorSource = kErrorSourceSystem;
   toolkitErrors().fileErrorValue = systemError;
-  WErrorReport(code, kRoutine);
+  WErrorReport(code, replacement.routine);
 }
 
 std::string_view withoutSurroundingBlanks(std::string_view text) {
@@ -29,14 +28,16 @@ std::string_view withoutSurroundingBlanks(std::string_view text) {
 // Takes the target's name, through a symbolic link to the file it points to; a blank name, or
 // links that lead nowhere, are reported and give false.
 bool takeTarget(std::string_view target, FileReplacement& replacement) {
+  std::string routine = std::move(replacement.routine);
   replacement = {};
+  replacement.routine = std::move(routine);
   const std::string_view name = withoutSurroundingBlanks(target);
   if (name.empty()) {
-    reportFailure(kErrorOpeningFile, 0);
+    reportFailure(replacement, kErrorOpeningFile, 0);
     return false;
   }
   if (const int error = platform::linkedFile(platform::nativePath(name), replacement.target); error != 0) {
-    reportFailure(kErrorOpeningFile, error);
+    reportFailure(replacement, kErrorOpeningFile, error);
     replacement.target.clear();
     return false;
   }
@@ -47,8 +48,13 @@ bool takeTarget(std::string_view target, FileReplacement& replacement) {
 
 bool beginFileReplacement(std::string_view target, FileReplacement& replacement) {
   if (!takeTarget(target, replacement)) return false;
+  if (platform::isSpecialFile(replacement.target)) {
+    replacement.workName = replacement.target;
+    replacement.inPlace = true;
+    return true;
+  }
   if (const int error = platform::createWorkFile(replacement.target, replacement.workName); error != 0) {
-    reportFailure(kErrorOpeningFile, error);
+    reportFailure(replacement, kErrorOpeningFile, error);
     replacement.workName.clear();
     return false;
   }
@@ -59,12 +65,12 @@ bool beginFileReplacement(std::string_view target, std::string_view workName, Fi
   if (!takeTarget(target, replacement)) return false;
   const std::string work = platform::nativePath(withoutSurroundingBlanks(workName));
   if (work.empty() || work == replacement.target) {
-    reportFailure(kErrorOpeningFile, EINVAL);
+    reportFailure(replacement, kErrorOpeningFile, EINVAL);
     return false;
   }
   platform::deleteFile(work);  // a leftover, or a link in its place; usually there is none
   if (const int error = platform::createNewFile(work); error != 0) {
-    reportFailure(kErrorOpeningFile, error);
+    reportFailure(replacement, kErrorOpeningFile, error);
     return false;
   }
   replacement.workName = work;
@@ -74,13 +80,17 @@ bool beginFileReplacement(std::string_view target, std::string_view workName, Fi
 
 bool commitFileReplacement(FileReplacement& replacement) {
   if (replacement.workName.empty()) return false;
+  if (replacement.inPlace) {
+    replacement.workName.clear();
+    return true;
+  }
   if (const int error = platform::replaceWithWorkFile(replacement.workName, replacement.target); error != 0) {
     if (replacement.keepWorkOnFailure) {
       replacement.workName.clear();
     } else {
       abandonFileReplacement(replacement);
     }
-    reportFailure(kErrorReadingWritingFile, error);
+    reportFailure(replacement, kErrorReadingWritingFile, error);
     return false;
   }
   replacement.workName.clear();
@@ -89,6 +99,10 @@ bool commitFileReplacement(FileReplacement& replacement) {
 
 void abandonFileReplacement(FileReplacement& replacement) {
   if (replacement.workName.empty()) return;
+  if (replacement.inPlace) {
+    replacement.workName.clear();
+    return;
+  }
   platform::deleteFile(replacement.workName);
   replacement.workName.clear();
 }

@@ -12,6 +12,9 @@
 // Failures are reported through WErrorReport (code 1 when the work file cannot be made, code 2
 // when it cannot replace the target), with the system's error as detail.
 //
+// A target that is a device, a pipe or a socket is no file to replace: it is written in place
+// (the work name is the target itself), and commit and abandon leave it alone.
+//
 // Saving through a symbolic link replaces the file the link points to (the work file lies beside
 // that file) and leaves the link as it was.
 //
@@ -27,6 +30,8 @@ struct FileReplacement {
   std::string target;              // the file being replaced (Linux form, links followed)
   std::string workName;            // the work file beside it; empty when none is open
   bool keepWorkOnFailure = false;  // a named work file: a failed commit leaves it for its readers
+  bool inPlace = false;            // a device, pipe or socket: written as it is (workName is the target)
+  std::string routine = "YYFileReplace";  // the name failures are reported under (set before begin)
 };
 
 // Makes the work file for target (a name with "\" or "/" separators, blanks around it ignored).

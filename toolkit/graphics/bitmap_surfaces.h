@@ -1,7 +1,7 @@
 #pragma once
-// The images of the memory bitmaps: each bitmap slot in use has an image of the slot's size,
-// made (white) when the slot is first drawn on and made afresh when its size changes; an empty
-// slot has none.
+// The images of the memory bitmaps (memory_bitmaps.h): each bitmap slot in use has an image of
+// the slot's size, made at creation (or, for a slot given a size directly, when it is first drawn
+// on, in its fill colour); an empty slot has none.
 
 #include "platform/qt/native_window.h"
 

@@ -86,6 +86,10 @@ void YYTickCount(int& ticks);
 // post stores (window, values, origin, field, pixel position, time); WEventFinish completes the
 // rest. Used by tests and unattended runs to script input.
 void queueEvent(int kind, const EventRecord& event);
+// Takes the first Escape key waiting in the queue out of it; true when there was one. What waits
+// for something outside the program (a print command) lets the person at the screen end the wait
+// so.
+bool takeEscapeKey();
 // Drops every queued and pending event.
 void clearEvents();
 // Drops the waiting expose and resize events of a window (when it is made or closed).

@@ -35,7 +35,7 @@ TEST_F(Destination, InvalidTargetsFallBackToTheCurrentWindow) {
   };
   const Row rows[] = {
       {"bitmap 0", kDestBitmap, 0},
-      {"bitmap above the slots", kDestBitmap, kBitmapLimit + 1},
+      {"bitmap above the limit", kDestBitmap, 51},
       {"an empty bitmap slot", kDestBitmap, 3},
       {"a dialog field without a current dialog", kDestDialogField, 0},
       {"an empty picture slot", kDestPicture, 1},

@@ -10,7 +10,6 @@
 #include "toolkit/graphics/device.h"
 #include "toolkit/graphics/device_params.h"
 #include "toolkit/graphics/graphics_state.h"
-#include "toolkit/graphics/hardcopy_standin.h"
 
 #include <vector>
 
@@ -69,7 +68,7 @@ class FillTest : public GraphicsTest {
   // Opens a hardcopy on the answering hardcopy device (its report given at opcode 1) and forgets
   // what it received.
   void openFillHardcopy() {
-    IGrHardCopy("F");
+    fill.openHardcopy();
     fill.hardcopy.clear();
   }
 

@@ -9,7 +9,10 @@
 #include "toolkit/core/error_state.h"
 #include "toolkit/graphics/picture_standin.h"
 #include "toolkit/graphics/graphics_state.h"
-#include "toolkit/graphics/hardcopy_standin.h"
+#include "toolkit/graphics/hardcopy_option_words.h"
+#include "toolkit/graphics/memory_bitmaps.h"
+#include "toolkit/hardcopy/hardcopy_control.h"
+#include "toolkit/hardcopy/hardcopy_state.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +36,8 @@ class GraphicsTest : public WindowTest {
 
   void TearDown() override {
     graphicsState().hardcopyOpen = 0;
-    hardCopyOptions() = HardCopyOptions{};
+    hardcopyOptions() = HardcopyOptions{};
+    hardcopyState() = HardcopyState{};
     pictureSlots() = {};
     bitmapTable() = {};
     WErrorMode(0);
@@ -42,7 +46,7 @@ class GraphicsTest : public WindowTest {
 
   // Opens a hardcopy on the recording hardcopy device and forgets what it received.
   void openHardcopy() {
-    IGrHardCopy("F");
+    devices.openHardcopy();
     devices.hardcopy.clear();
   }
 

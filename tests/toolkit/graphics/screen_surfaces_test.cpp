@@ -10,7 +10,7 @@
 #include "toolkit/graphics/filled_shapes.h"
 #include "toolkit/graphics/graphics_errors.h"
 #include "toolkit/graphics/graphics_state.h"
-#include "toolkit/graphics/hardcopy_standin.h"
+#include "toolkit/graphics/memory_bitmaps.h"
 #include "toolkit/graphics/lines.h"
 #include "toolkit/graphics/screen_driver.h"
 #include "toolkit/graphics/text_fonts.h"
