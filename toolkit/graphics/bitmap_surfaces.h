@@ -1,7 +1,6 @@
 #pragma once
 // The images of the memory bitmaps (memory_bitmaps.h): each bitmap slot in use has an image of
-// the slot's size, made at creation (or, for a slot given a size directly, when it is first drawn
-// on, in its fill colour); an empty slot has none.
+// the slot's size, made at creation; a free slot has none.
 
 #include "platform/qt/native_window.h"
 

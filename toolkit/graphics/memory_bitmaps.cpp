@@ -34,10 +34,11 @@ BitmapRoutineSettings& bitmapRoutineSettings() {
 
 bool isSlot(int slot) { return slot >= 0 && slot < kBitmapSlots; }
 
+// The bitmap of a slot in use, nullptr for a free slot or one out of range.
 MemoryBitmap* bitmapAt(int slot) {
   if (!isSlot(slot)) return nullptr;
   MemoryBitmap& bitmap = bitmapTable()[static_cast<std::size_t>(slot)];
-  return bitmap.width > 0 && bitmap.height > 0 ? &bitmap : nullptr;
+  return bitmap.image != nullptr ? &bitmap : nullptr;
 }
 
 platform::Canvas* imageAt(int slot) { return bitmapSurface(slot); }
@@ -136,11 +137,7 @@ std::array<MemoryBitmap, kBitmapSlots>& bitmapTable() {
 
 platform::Canvas* bitmapSurface(int slot) {
   MemoryBitmap* bitmap = bitmapAt(slot);
-  if (bitmap == nullptr) return nullptr;
-  if (bitmap->image == nullptr || bitmap->image->width() != bitmap->width || bitmap->image->height() != bitmap->height) {
-    bitmap->image = YYBitmapMake(bitmap->width, bitmap->height, bitmap->colour);
-  }
-  return bitmap->image.get();
+  return bitmap != nullptr ? bitmap->image.get() : nullptr;
 }
 
 std::unique_ptr<platform::Canvas> YYBitmapMake(int width, int height, int colour) {
@@ -189,7 +186,7 @@ void YYBitmapFree(int slot, int& result) {
   } else if (YYBitmapViewerOf(slot) != 0) {
     result = kErrorBitmapInViewer;
   } else {
-    *bitmap = MemoryBitmap{};
+    bitmap->image.reset();  // width, height and colour stay as they were
     result = 0;
   }
 }

@@ -28,10 +28,10 @@ inline constexpr int kErrorBitmapInViewer = 1036;
 inline constexpr int kErrorBitmapTransfer = 1066;
 
 struct MemoryBitmap {
-  std::int32_t width = 0;          // pixels; a free slot has no size
+  std::unique_ptr<platform::Canvas> image;  // the bitmap; nullptr: a free slot
+  std::int32_t width = 0;                   // pixels (kept when the slot is freed)
   std::int32_t height = 0;
-  std::int32_t colour = 0xFFFFFF;  // the colour it was filled with at creation
-  std::unique_ptr<platform::Canvas> image;  // made at creation, or when first drawn on
+  std::int32_t colour = 0xFFFFFF;           // the colour it was filled with at creation
 };
 
 std::array<MemoryBitmap, kBitmapSlots>& bitmapTable();

@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <utility>
+
 namespace orva {
 namespace {
 
@@ -55,7 +57,9 @@ TEST_F(Destination, InvalidTargetsFallBackToTheCurrentWindow) {
 }
 
 TEST_F(Destination, ABitmapBecomesTheSurfaceWithItsSize) {
-  bitmapTable()[2] = {64, 32};
+  int handle = 0;
+  for (const auto& [width, height] : {std::pair{1, 1}, std::pair{1, 1}, std::pair{64, 32}}) WBitmapCreate(handle, width, height);
+  ASSERT_EQ(handle, 3);
   IGrSelect(kDestBitmap, 3);
   EXPECT_EQ(lastError(), 0);
   EXPECT_EQ(state().destKind, kDestBitmap);

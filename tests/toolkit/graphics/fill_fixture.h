@@ -66,10 +66,10 @@ class FillTest : public GraphicsTest {
   }
 
   // Opens a hardcopy on the answering hardcopy device (its report given at opcode 1) and forgets
-  // what it received.
+  // what the devices received meanwhile (the start rescales the text on both sides).
   void openFillHardcopy() {
     fill.openHardcopy();
-    fill.hardcopy.clear();
+    fill.clear();
   }
 
   FillDevices fill;

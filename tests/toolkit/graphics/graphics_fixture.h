@@ -44,10 +44,11 @@ class GraphicsTest : public WindowTest {
     WindowTest::TearDown();
   }
 
-  // Opens a hardcopy on the recording hardcopy device and forgets what it received.
+  // Opens a hardcopy on the recording hardcopy device and forgets what the devices received
+  // meanwhile (the start rescales the text on both sides).
   void openHardcopy() {
     devices.openHardcopy();
-    devices.hardcopy.clear();
+    devices.clear();
   }
 
   // The report lines the call gives (error mode 1 prints each on standard output).
