@@ -142,6 +142,7 @@ platform::Canvas* bitmapSurface(int slot) {
 
 std::unique_ptr<platform::Canvas> YYBitmapMake(int width, int height, int colour) {
   if (width <= 0 || height <= 0) return nullptr;
+  if (static_cast<std::int64_t>(width) * height > kLargestBitmapPixels) return nullptr;
   std::unique_ptr<platform::Canvas> image = platform::createMemoryCanvas(width, height, shownColour(colour));
   if (image->width() != width || image->height() != height) return nullptr;  // no memory for it
   return image;

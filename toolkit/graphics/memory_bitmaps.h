@@ -22,6 +22,8 @@
 namespace orva {
 
 inline constexpr int kBitmapSlots = 51;
+// The most pixels a bitmap may have (256 MB of 4-byte pixels); a larger one cannot be made.
+inline constexpr std::int64_t kLargestBitmapPixels = std::int64_t{1} << 26;
 inline constexpr int kErrorBitmapCreation = 1020;
 inline constexpr int kErrorBitmapHandle = 1021;
 inline constexpr int kErrorBitmapInViewer = 1036;
@@ -45,7 +47,8 @@ void WBitmapDestroy(int handle);
 
 // The work of WBitmapCreate without the report: the lowest free slot whose bitmap can be made.
 void YYBitmapAlloc(int& handle, int width, int height, int colour);
-// A bitmap image of the size filled with the colour; nullptr when it cannot be made.
+// A bitmap image of the size filled with the colour; nullptr when it cannot be made (no size, more
+// than kLargestBitmapPixels, no memory).
 std::unique_ptr<platform::Canvas> YYBitmapMake(int width, int height, int colour);
 // Frees slot: result 0, 1021 or 1036 as WBitmapDestroy.
 void YYBitmapFree(int slot, int& result);

@@ -1,10 +1,12 @@
 #include "toolkit/hardcopy/device_types.h"
 
+#include "platform/qt/print_job.h"
 #include "toolkit/core/error_codes.h"
 #include "toolkit/core/error_report.h"
 #include "toolkit/hardcopy/hardcopy_state.h"
 
 #include <algorithm>
+#include <string>
 
 namespace orva {
 
@@ -208,6 +210,13 @@ void WInfoDeviceName(int code, std::span<char> name) {
         return;
       }
       break;
+    case 4:
+    case 5: {
+      const platform::PrinterNames printer = platform::defaultPrinterNames();
+      const std::string& text = code == 4 ? printer.name : printer.model;
+      deliverName(text, text.size(), name);
+      return;
+    }
     default: break;
   }
   std::fill(name.begin(), name.end(), ' ');

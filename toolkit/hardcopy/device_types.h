@@ -55,9 +55,10 @@ void YYPlotterSelect(int type);
 // give 2, 29 gives 3, 38 gives 5, any other 1.
 void YYHpgl2Select(int type);
 
-// The name of the selected printer (code 1), plotter (2) or HP-GL/2 printer type (3), blank
-// padded; codes 4 and 5 (the system printer's names) and any other give a blank. A name that
-// does not fit is cut and error 1023 reported under "WInfoDeviceName".
+// The name of the selected printer (code 1), plotter (2) or HP-GL/2 printer type (3), the system's
+// default printer's name (4) or its make and model (5), blank padded; any other code, or no
+// default printer, gives a blank. A name that does not fit is cut and error 1023 "Variable too
+// small to receive text" reported under "WInfoDeviceName".
 void WInfoDeviceName(int code, std::span<char> name);
 
 }  // namespace orva

@@ -134,9 +134,7 @@ void YYHardcopyReset(bool keepOptions) {
 void joinHardcopyLayer() {
   graphicsDevices().hardcopy = &driverDispatchDevice();
   setHardcopyReset(YYHardcopyReset);
-  static bool typesSelected = false;
-  if (typesSelected) return;
-  typesSelected = true;
+  if (hardcopyState().types.printerType != 0) return;  // selected before
   const ToolkitState& toolkit = toolkitState();
   YYPrinterSelect(toolkit.printerType);
   YYPlotterSelect(toolkit.plotterType);

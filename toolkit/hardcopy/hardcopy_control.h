@@ -33,8 +33,8 @@ void YYHardcopyReset(bool keepOptions);
 
 // Joins the hardcopy layer to the graphics layer (again: no change): the driver dispatch becomes
 // the hardcopy side of the graphics devices and YYHardcopyReset the hardcopy part of the state
-// reset; the first time, the printer, plotter and HP-GL/2 types of the toolkit's settings file
-// are selected. The toolkit's session layer joins it when a window opens.
+// reset; while no printer type is selected yet, the printer, plotter and HP-GL/2 types of the
+// toolkit's settings file are selected. The toolkit's session layer joins it when a window opens.
 void joinHardcopyLayer();
 
 }  // namespace orva

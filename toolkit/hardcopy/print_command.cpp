@@ -91,8 +91,8 @@ void YYPrintPending() {
   HardcopyState& hardcopy = hardcopyState();
   if (hardcopy.PrintCommand.empty()) return;
   const std::string command = std::exchange(hardcopy.PrintCommand, {});
-  if (!YYPRNCMD(printCommandWords(command, hardcopy.SpoolFileName))) return;
-  platform::deleteFile(hardcopy.SpoolFileName);
+  if (YYPRNCMD(printCommandWords(command, hardcopy.SpoolFileName))) platform::deleteFile(hardcopy.SpoolFileName);
+  // A failed print's output stays where its report said; the next print gets a spool file of its own.
   hardcopy.SpoolFileName.clear();
 }
 

@@ -33,7 +33,8 @@ bool YYSpoolFile();
 bool YYPRNCMD(const std::vector<std::string>& words);
 
 // The "S" of IGrHardCopy: runs the pending print command (when there is one) on the spool file,
-// deletes the spool file after a successful run and forgets the command.
+// deletes the spool file after a successful run (a failed run leaves it, as its report says) and
+// forgets the command and the spool file.
 void YYPrintPending();
 
 }  // namespace orva
