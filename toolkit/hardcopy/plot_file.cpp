@@ -37,8 +37,9 @@ PlotFileSlot* slotAt(int slot) {
   return &plotFileSlots()[static_cast<std::size_t>(slot)];
 }
 
+// Error 1 under the routine that started the output, with the system's reason when it gave one.
 void reportOpenFailure(int systemError) {
-  toolkitErrors().errorSource = kErrorSourceSystem;
+  toolkitErrors().errorSource = systemError != 0 ? kErrorSourceSystem : 0;
   toolkitErrors().fileErrorValue = systemError;
   WErrorReport(kErrorOpeningFile, routineName().str());
   outputFailed() = -1;
