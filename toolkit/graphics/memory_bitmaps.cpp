@@ -259,7 +259,7 @@ void YYBitmapFillRect(int slot, int x1, int y1, int x2, int y2, int colour, int&
   result = image == nullptr ? kErrorBitmapHandle : 0;
   if (image == nullptr) return;
   const int fill = colour == -1 ? bitmapTable()[static_cast<std::size_t>(slot)].colour : colour;
-  image->fillRect(x1, y1, x2 + 1, y2 + 1, shownColour(fill));
+  image->fillRect(x1, y1, x2, y2, shownColour(fill));
 }
 
 void YYBitmapTransfer(int slot, int direction, int sx, int sy, int tx, int ty, int width, int height, int& result) {

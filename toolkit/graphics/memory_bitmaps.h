@@ -82,7 +82,8 @@ void YYWindowScrollInfo(int window, int code, int& result);
 void YYScrolledPixelToUnits(float x, float y, float& xUnits, float& yUnits, int window);
 
 // Bitmap routines that nothing in this program calls.
-void YYBitmapFillRect(int slot, int x1, int y1, int x2, int y2, int colour, int& result);  // colour -1: fill colour
+// Fills pixels x1..x2, y1..y2 with the colour (-1: the colour the bitmap was made with).
+void YYBitmapFillRect(int slot, int x1, int y1, int x2, int y2, int colour, int& result);
 void YYBitmapGrab(int slot, int x, int y, int width, int height, int& result);
 // direction 0: bitmap (sx, sy) to the surface (tx, ty); 1: surface to bitmap.
 void YYBitmapTransfer(int slot, int direction, int sx, int sy, int tx, int ty, int width, int height, int& result);
