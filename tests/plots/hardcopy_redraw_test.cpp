@@ -3,13 +3,10 @@
 // open on the recording driver. The hardcopy receives the same lines, fills and texts as the
 // screen, at the same places and in the same order.
 
-#include "data/document_view.h"
-#include "data/profile_file.h"
 #include "plots/map/station_map_window.h"
 #include "tests/plots/drawing_fixture.h"
 #include "tests/plots/map_fixture.h"
 #include "tests/support/recording_device.h"
-#include "toolkit/core/message_box.h"
 #include "toolkit/graphics/hardcopy_option_words.h"
 #include "toolkit/hardcopy/hardcopy_control.h"
 #include "toolkit/hardcopy/hardcopy_state.h"
@@ -18,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 #include <sstream>
 #include <string>
@@ -31,17 +27,6 @@ using testing_support::MapDocument;
 using testing_support::RecordedCommand;
 using testing_support::RecordingDevice;
 using testing_support::RecordingDevices;
-
-// The example database as the program reads it; false when it could not be read.
-bool loadExamples(MapDocument& examples) {
-  InversionControls controls;
-  bool cancel = true;
-  MessageBoxScript boxes;
-  WindowlessView view;
-  ProfileFileIO(view, examples.database, examples.mapFrame, controls, "LOAD      ",
-                std::filesystem::absolute("../examples/EXAMPLES.OVP").string(), cancel);
-  return !cancel && examples.database.NumSoundings == 7;
-}
 
 // What one side drew, in the order received: each line and fill with its colour and its place
 // (device units), each text with its colour and characters. A text's characters stand where the
@@ -106,7 +91,7 @@ class HardcopyRedraw : public testing_support::SoundingDrawingTest {
 TEST_F(HardcopyRedraw, TheSoundingWindowOfMet5GivesTheHardcopyWhatItGivesTheScreen) {
   const int soundingWindow = window->number();  // the example document starts from a fresh state
   MapDocument examples;
-  ASSERT_TRUE(loadExamples(examples));
+  ASSERT_TRUE(examples.loadExamples());
   stateCommon().SoundingWindow = soundingWindow;
   testing_support::showLayeredViews();
   int met5 = 0;
@@ -142,7 +127,7 @@ class HardcopyMapRedraw : public ::testing::Test {
 
 TEST_F(HardcopyMapRedraw, TheStationMapOfTheExampleDatabaseGivesTheHardcopyWhatItGivesTheScreen) {
   MapDocument examples;
-  ASSERT_TRUE(loadExamples(examples));
+  ASSERT_TRUE(examples.loadExamples());
   RecordingDevices devices;
   devices.openHardcopy();
   ASSERT_EQ(graphicsState().hardcopyOpen, 1);

@@ -51,19 +51,6 @@ class GraphicsTest : public WindowTest {
     devices.clear();
   }
 
-  // The report lines the call gives (error mode 1 prints each on standard output).
-  template <class Call>
-  static std::vector<std::string> reportsOf(Call call) {
-    WErrorMode(kErrorModeStandardOutput);
-    testing::internal::CaptureStdout();
-    call();
-    std::istringstream printed(testing::internal::GetCapturedStdout());
-    WErrorMode(kErrorModeSilent);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(printed, line);) lines.push_back(line);
-    return lines;
-  }
-
   static GraphicsState& state() { return graphicsState(); }
 
   RecordingDevices devices;

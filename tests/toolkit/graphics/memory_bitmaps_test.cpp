@@ -18,7 +18,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -47,19 +46,6 @@ class MemoryBitmaps : public testing_support::WindowTest {
     YYBitmapRasterOp(0);
     YYStretchModeSet(1);
     WindowTest::TearDown();
-  }
-
-  // The report lines the call gives.
-  template <class Call>
-  static std::vector<std::string> reportsOf(Call call) {
-    WErrorMode(kErrorModeStandardOutput);
-    testing::internal::CaptureStdout();
-    call();
-    std::istringstream printed(testing::internal::GetCapturedStdout());
-    WErrorMode(kErrorModeSilent);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(printed, line);) lines.push_back(line);
-    return lines;
   }
 
   static int created(int width, int height, std::optional<int> colour = std::nullopt) {

@@ -34,6 +34,17 @@ class HardcopyTest : public GraphicsTest {
   }
 
   RecordingDevice& driver() { return devices.hardcopy; }
+  // What the recording driver wrote for the opcodes it received from the begin request on.
+  std::string recordsFromBegin() const {
+    std::string text;
+    bool begun = false;
+    for (const int opcode : devices.hardcopy.opcodes()) {
+      begun = begun || opcode == kOpBegin;
+      if (begun) text += "opcode " + std::to_string(opcode) + "\r\n";
+    }
+    return text;
+  }
+
   std::string inFolder(const std::string& name) const { return (folder.path() / name).string(); }
 
   TemporaryFolder folder;

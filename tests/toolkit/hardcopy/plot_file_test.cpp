@@ -43,17 +43,6 @@ class PlotFile : public HardcopyTest {
     std::sort(names.begin(), names.end());
     return names;
   }
-
-  // What the recording driver wrote for the opcodes it received from the begin request on.
-  std::string recordsFromBegin() const {
-    std::string text;
-    bool begun = false;
-    for (const int opcode : devices.hardcopy.opcodes()) {
-      begun = begun || opcode == kOpBegin;
-      if (begun) text += "opcode " + std::to_string(opcode) + "\r\n";
-    }
-    return text;
-  }
 };
 
 TEST_F(PlotFile, NamesAreTakenWholeWithOnlyTheirTrailingBlanksDropped) {

@@ -59,17 +59,6 @@ class PrintCommand : public HardcopyTest {
     devices.clear();
   }
 
-  // What the recording driver wrote for the opcodes it received from the begin request on.
-  std::string recordsFromBegin() const {
-    std::string text;
-    bool begun = false;
-    for (const int opcode : devices.hardcopy.opcodes()) {
-      begun = begun || opcode == kOpBegin;
-      if (begun) text += "opcode " + std::to_string(opcode) + "\r\n";
-    }
-    return text;
-  }
-
   // Starts a hardcopy to the command, draws a line and keeps the name of its spool file.
   std::string printThrough(const std::string& command) {
     IGrHardCopy(command);
