@@ -4,6 +4,7 @@
 #include "toolkit/core/error_report.h"
 #include "toolkit/core/toolkit_state.h"
 #include "toolkit/graphics/bitmap_surfaces.h"
+#include "toolkit/graphics/bitmap_viewer.h"
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/graphics/palette.h"
 #include "toolkit/graphics/screen_routines.h"
@@ -17,7 +18,6 @@ namespace orva {
 
 namespace {
 
-constexpr int kLastViewerWindow = 50;
 constexpr int kAlphaShift = 24;
 constexpr int kOpaque = 0;
 constexpr int kTransparent = 255;
@@ -173,13 +173,6 @@ void WBitmapCreate(int& handle, int width, int height, std::optional<int> colour
   if (handle == 0) WErrorReport(kErrorBitmapCreation, "WBitmapCreate");
 }
 
-int YYBitmapViewerOf(int slot) {
-  for (int window = 1; window <= kLastViewerWindow; ++window) {
-    if (bitmapViewer(window).slot == slot) return window;
-  }
-  return 0;
-}
-
 void YYBitmapFree(int slot, int& result) {
   MemoryBitmap* bitmap = bitmapAt(slot);
   if (bitmap == nullptr) {
@@ -205,53 +198,6 @@ void YYSelectBitmap(int slot, int& result, int& width, int& height) {
   if (bitmap == nullptr) return;
   width = bitmap->width;
   height = bitmap->height;
-}
-
-BitmapViewerRecord& bitmapViewer(int window) {
-  static std::array<BitmapViewerRecord, kLastViewerWindow + 1> viewers;
-  static BitmapViewerRecord none;
-  if (window < 0 || window > kLastViewerWindow) {
-    none = BitmapViewerRecord{};
-    return none;
-  }
-  return viewers[static_cast<std::size_t>(window)];
-}
-
-void YYWindowScrollInfo(int window, int code, int& result) {
-  result = 0;
-  const BitmapViewerRecord& viewer = bitmapViewer(window);
-  if (viewer.slot < 0) return;
-  switch (code) {
-    case 3: result = bitmapAt(viewer.slot) != nullptr ? viewer.slot + 1 : 0; break;
-    case 4: result = viewer.scrollX; break;
-    case 5: result = viewer.scrollY; break;
-    case 101: result = viewer.width; break;
-    case 102: result = viewer.height; break;
-    case 103:
-      result = viewer.scrollY + viewer.verticalPage +
-               (viewer.horizontalRange >= viewer.horizontalPage ? kHorizontalScrollBarHeight : 0);
-      break;
-    default: break;
-  }
-}
-
-void YYScrolledPixelToUnits(float x, float y, float& xUnits, float& yUnits, int window) {
-  int w = 0, h = 0, scroll = 0, bottom = 0;
-  YYWindowScrollInfo(window, 101, w);
-  YYWindowScrollInfo(window, 102, h);
-  YYWindowScrollInfo(window, 4, scroll);
-  YYWindowScrollInfo(window, 103, bottom);
-  const GraphicsState& s = graphicsState();
-  const float width = static_cast<float>(w);
-  const float height = static_cast<float>(h);
-  if (w <= 0 || h <= 0 || s.areaWidth <= 0.0f || s.areaHeight <= 0.0f) {
-    xUnits = x;
-    yUnits = y;
-    return;
-  }
-  xUnits = s.unitsX0 + (static_cast<float>(scroll) - s.areaX0 * width + x) * (s.unitsX1 - s.unitsX0) / (width * s.areaWidth);
-  yUnits = s.unitsY0 +
-           (height - static_cast<float>(bottom) - s.areaY0 * height + y) * (s.unitsY1 - s.unitsY0) / (height * s.areaHeight);
 }
 
 void YYBitmapFillRect(int slot, int x1, int y1, int x2, int y2, int colour, int& result) {

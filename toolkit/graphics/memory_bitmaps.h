@@ -52,34 +52,8 @@ void YYBitmapAlloc(int& handle, int width, int height, int colour);
 std::unique_ptr<platform::Canvas> YYBitmapMake(int width, int height, int colour);
 // Frees slot: result 0, 1021 or 1036 as WBitmapDestroy.
 void YYBitmapFree(int slot, int& result);
-// The window (1..50) whose bitmap viewer shows the slot's bitmap, 0 when none.
-int YYBitmapViewerOf(int slot);
-
 // For IGrSelect kind 2: the slot's size, result 0; result 1 for an empty slot.
 void YYSelectBitmap(int slot, int& result, int& width, int& height);
-
-// What a bitmap viewer shows in a window: the bitmap's slot, the scroll positions of its pane and
-// the vertical scroll bar's page. The viewer window itself is not built (nothing in this program
-// opens one); the routines that read the record are.
-struct BitmapViewerRecord {
-  int slot = -1;              // -1: the window is no viewer
-  int width = 0, height = 0;  // the bitmap shown
-  int scrollX = 0, scrollY = 0;
-  int verticalPage = 0;
-  int horizontalRange = 0, horizontalPage = 0;
-};
-BitmapViewerRecord& bitmapViewer(int window);
-// Height of a horizontal scroll bar, pixels.
-inline constexpr int kHorizontalScrollBarHeight = 17;
-
-// Viewer facts by code (0 when the window has no viewer or the code is unknown): 3 handle of the
-// bitmap shown, 4 and 5 horizontal and vertical scroll position, 101 and 102 bitmap width and
-// height, 103 vertical position + page, plus a horizontal bar's height when the horizontal range
-// is at least its page.
-void YYWindowScrollInfo(int window, int code, int& result);
-// A pixel position in a scrolled viewer (pixel centre, y counted upwards) in the graphics area's
-// user units.
-void YYScrolledPixelToUnits(float x, float y, float& xUnits, float& yUnits, int window);
 
 // Bitmap routines that nothing in this program calls.
 // Fills pixels x1..x2, y1..y2 with the colour (-1: the colour the bitmap was made with).

@@ -198,6 +198,10 @@ void WEventPost(int kind, int extra, int first, int second, int window) {
       break;
     case EvClose:
     case EvEditorNotice: break;
+    case EvBitmapView:
+      event.value1 = first;
+      event.value2 = second;
+      break;
     case EvFrameClick: event.value1 = extra; break;
     default: return;
   }

@@ -46,6 +46,11 @@ bool takeEscapeKey() {
   return true;
 }
 
+bool eventWaiting(int kind, int window) {
+  const auto& queue = eventState().queue;
+  return std::any_of(queue.begin(), queue.end(), [&](const PumpedEvent& e) { return e.kind == kind && e.window == window; });
+}
+
 void resetEventState() {
   const UserUnitsHook hook = eventState().userUnits;
   eventState() = freshState();

@@ -1,6 +1,6 @@
 // The memory bitmaps: the table's 51 slots against the handles the public routines accept, the
 // errors of creation and destruction, bitmaps as drawing surfaces (the real screen driver draws
-// into them), the bitmap routines nothing in the program calls yet, and what a viewer tells.
+// into them), and the bitmap routines nothing in the program calls yet.
 
 #include "tests/toolkit/window_fixture.h"
 #include "toolkit/core/toolkit_state.h"
@@ -42,7 +42,6 @@ class MemoryBitmaps : public testing_support::WindowTest {
   }
   void TearDown() override {
     bitmapTable() = {};
-    for (int window = 0; window <= 50; ++window) bitmapViewer(window) = BitmapViewerRecord{};
     YYBitmapRasterOp(0);
     YYStretchModeSet(1);
     WindowTest::TearDown();
@@ -242,34 +241,6 @@ TEST_F(MemoryBitmaps, ResourceBitmapsLoadIntoASlot) {
   EXPECT_EQ(bitmapSurface(slot)->pixel(20, 4), kBitmapBlue);
   YYBitmapLoadResource(slot, 4711, result);
   EXPECT_EQ(result, kErrorBitmapTransfer);
-}
-
-TEST_F(MemoryBitmaps, AViewerTellsItsBitmapAndScrollingAndKeepsTheBitmapFromDestruction) {
-  const int handle = created(400, 300);
-  BitmapViewerRecord& viewer = bitmapViewer(3);
-  int result = -1;
-  YYWindowScrollInfo(3, 101, result);
-  EXPECT_EQ(result, 0) << "no viewer";
-  viewer = {handle - 1, 400, 300, 20, 30, 100, 150, 200};
-  const std::pair<int, int> rows[] = {{3, handle}, {4, 20}, {5, 30}, {101, 400}, {102, 300}, {103, 30 + 100}, {6, 0}};
-  for (const auto& [code, value] : rows) {
-    YYWindowScrollInfo(3, code, result);
-    EXPECT_EQ(result, value) << code;
-  }
-  viewer.horizontalRange = 200;
-  YYWindowScrollInfo(3, 103, result);
-  EXPECT_EQ(result, 30 + 100 + kHorizontalScrollBarHeight) << "a horizontal bar below";
-  EXPECT_THAT(reportsOf([&] { WBitmapDestroy(handle); }),
-              ElementsAre("Routine:WBitmapDestroy Error=1036:Cannot destroy bitmap while in use by bitmap viewer"));
-  EXPECT_EQ(YYBitmapViewerOf(handle - 1), 3);
-
-  // A pixel of the viewer in the area's user units: area (0.1, 0.2) of 0.8 x 0.5, units 0..100 by 0..50.
-  IGrArea(0.1F, 0.2F, 0.9F, 0.7F);
-  IGrUnits(0, 0, 100, 50);
-  float x = 0, y = 0;
-  YYScrolledPixelToUnits(60.5F, 100.5F, x, y, 3);
-  EXPECT_NEAR(x, (20 - 0.1 * 400 + 60.5) * 100 / (400 * 0.8), 1e-3);
-  EXPECT_NEAR(y, (300 - (30 + 100 + kHorizontalScrollBarHeight) - 0.2 * 300 + 100.5) * 50 / (300 * 0.5), 1e-3);
 }
 
 }  // namespace
