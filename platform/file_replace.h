@@ -14,13 +14,13 @@ namespace orva::platform {
 // not exist. 0 or the system's error number (ELOOP for links that go round in a circle).
 int linkedFile(const std::string& name, std::string& file);
 
-// Creates a new, empty work file in the target's folder under a name no other file has
-// (".<target name>.XXXXXX", created exclusively, never through a link). Its name is returned in
-// workName. 0 or the system's error number.
 // True when the name leads to an existing file that is neither a regular file nor a folder (a
 // device, a pipe, a socket): such a file is written in place, never replaced.
 bool isSpecialFile(const std::string& name);
 
+// Creates a new, empty work file in the target's folder under a name no other file has
+// (".<target name>.XXXXXX", created exclusively, never through a link). Its name is returned in
+// workName. 0 or the system's error number.
 int createWorkFile(const std::string& target, std::string& workName);
 
 // Flushes the work file to disk, gives it the old target's permissions when there is one, renames
