@@ -13,10 +13,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -77,8 +77,10 @@ TEST_F(PrintCommand, TheFinishedOutputReachesTheCommandAndTheSpoolFileGoes) {
   EXPECT_EQ(hardcopyState().PrintCommand, command);
   EXPECT_EQ(hardcopyState().OutputFileName, spool);
   EXPECT_EQ(std::filesystem::path(spool).parent_path(), ownSpoolFolder());
-  EXPECT_TRUE(std::regex_match(std::filesystem::path(spool).filename().string(), std::regex("plot[A-Za-z0-9]{6}\\.plt")))
-      << spool;
+  const std::string spoolName = std::filesystem::path(spool).filename().string();
+  EXPECT_TRUE(spoolName.size() == 14 && spoolName.starts_with("plot") && spoolName.ends_with(".plt") &&
+              std::all_of(spoolName.begin() + 4, spoolName.begin() + 10, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }))
+      << "\"plot\", six letters or digits, \".plt\": " << spool;
   struct stat own {};
   ASSERT_EQ(::lstat(ownSpoolFolder().c_str(), &own), 0);
   EXPECT_TRUE(S_ISDIR(own.st_mode));
