@@ -65,6 +65,11 @@ int linkedFile(const std::string& name, std::string& file) {
   return ELOOP;
 }
 
+bool isSpecialFile(const std::string& name) {
+  struct stat entry {};
+  return ::stat(name.c_str(), &entry) == 0 && !S_ISREG(entry.st_mode) && !S_ISDIR(entry.st_mode);
+}
+
 int createWorkFile(const std::string& target, std::string& workName) {
   const std::string folder = folderOf(target);
   std::string pattern = (folder == "." && target.find('/') == std::string::npos ? std::string() : folder + "/") +

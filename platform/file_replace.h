@@ -14,6 +14,10 @@ namespace orva::platform {
 // not exist. 0 or the system's error number (ELOOP for links that go round in a circle).
 int linkedFile(const std::string& name, std::string& file);
 
+// True when the name leads to an existing file that is neither a regular file nor a folder (a
+// device, a pipe, a socket): such a file is written in place, never replaced.
+bool isSpecialFile(const std::string& name);
+
 // Creates a new, empty work file in the target's folder under a name no other file has
 // (".<target name>.XXXXXX", created exclusively, never through a link). Its name is returned in
 // workName. 0 or the system's error number.

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 namespace orva::platform {
@@ -136,6 +137,23 @@ int createNewFile(const std::string& name) {
   const int handle = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kCreatedFilePermissions);
   if (handle < 0) return errno;
   ::close(handle);
+  return 0;
+}
+
+int createPrivateFile(const std::string& folder, const std::string& prefix, const std::string& suffix, std::string& path) {
+  const uid_t user = ::geteuid();
+  std::string own = folder;
+  if (!own.empty() && own.back() != '/') own += '/';
+  own += "orva-" + std::to_string(user);
+  if (::mkdir(own.c_str(), S_IRWXU) != 0 && errno != EEXIST) return errno;
+  struct stat entry {};
+  if (::lstat(own.c_str(), &entry) != 0) return errno;
+  if (!S_ISDIR(entry.st_mode) || entry.st_uid != user || (entry.st_mode & (S_IWGRP | S_IWOTH)) != 0) return EPERM;
+  std::string pattern = own + "/" + prefix + "XXXXXX" + suffix;
+  const int handle = ::mkostemps(pattern.data(), static_cast<int>(suffix.size()), O_CLOEXEC);
+  if (handle < 0) return errno;
+  ::close(handle);
+  path = pattern;
   return 0;
 }
 

@@ -59,6 +59,12 @@ int freeSpace(const std::string& folder, FreeSpace& space);
 // Creates an empty file only when nothing of that name exists (atomic; EEXIST otherwise).
 int createNewFile(const std::string& name);
 
+// Makes a new empty file no other user can reach: in the folder "orva-<user id>" of folder
+// (made with access for the user alone; one that is a link, belongs to another user or others
+// may write is refused with EPERM), named prefix, six letters or digits and suffix, created
+// exclusively. path receives its name.
+int createPrivateFile(const std::string& folder, const std::string& prefix, const std::string& suffix, std::string& path);
+
 // Makes a file read-only for everyone, or writable again for its owner.
 int setReadOnly(const std::string& name, bool readOnly);
 

@@ -4,6 +4,7 @@
 #include <linux/close_range.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <csignal>
 #include <unistd.h>
 
 #include <algorithm>
@@ -101,9 +102,13 @@ int spawn(const PreparedCall& call, pid_t& child) {
 }
 
 // 0 when the child has ended (and is reaped), EAGAIN while it runs, errno when waiting failed.
-int childState(pid_t child) {
-  const pid_t result = ::waitpid(child, nullptr, WNOHANG);
-  if (result == child) return 0;
+int childState(pid_t child, int* exitStatus = nullptr) {
+  int status = 0;
+  const pid_t result = ::waitpid(child, &status, WNOHANG);
+  if (result == child) {
+    if (exitStatus != nullptr) *exitStatus = WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+    return 0;
+  }
   if (result == 0) return EAGAIN;
   return errno;
 }
@@ -185,6 +190,32 @@ int runProgram(const std::vector<std::string>& words, int timeoutSeconds,
     if (timeoutSeconds < 0 && whileWaiting && now - lastCall >= kWhileWaitingStep) {
       whileWaiting();
       lastCall = now;
+    }
+    std::this_thread::sleep_for(kPollStep);
+  }
+}
+
+int runProgramToEnd(const std::vector<std::string>& words, const std::function<void()>& whileWaiting,
+                    const std::function<bool()>& cancelled, int& exitStatus) {
+  reapFinishedChildren();
+  exitStatus = 0;
+  PreparedCall call;
+  if (const int error = prepare(words, call); error != 0) return error;
+  pid_t child = 0;
+  if (const int error = spawn(call, child); error != 0) return error;
+  auto lastCall = std::chrono::steady_clock::now();
+  while (true) {
+    const int state = childState(child, &exitStatus);
+    if (state != EAGAIN) return state;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastCall >= kWhileWaitingStep) {
+      lastCall = now;
+      if (whileWaiting) whileWaiting();
+      if (cancelled && cancelled()) {
+        ::kill(child, SIGTERM);
+        ::waitpid(child, nullptr, 0);
+        return ECANCELED;
+      }
     }
     std::this_thread::sleep_for(kPollStep);
   }

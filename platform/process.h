@@ -27,4 +27,11 @@ inline constexpr int kRunTimedOut = -1;
 int runProgram(const std::vector<std::string>& words, int timeoutSeconds,
                const std::function<void()>& whileWaiting = {});
 
+// Starts a program and waits, without a time-out, until it ends or the wait is cancelled: every
+// 100 ms or so whileWaiting runs, then cancelled is asked; when it answers true the program is
+// ended (SIGTERM) and ECANCELED returned. exitStatus receives the program's exit status, 128 plus
+// the signal's number when a signal ended it.
+int runProgramToEnd(const std::vector<std::string>& words, const std::function<void()>& whileWaiting,
+                    const std::function<bool()>& cancelled, int& exitStatus);
+
 }  // namespace orva::platform

@@ -119,6 +119,12 @@ DefaultPaper defaultPaper() {
   return paper;
 }
 
+PrinterNames defaultPrinterNames() {
+  const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+  if (printer.isNull()) return {};
+  return {toWindows1252(printer.printerName()), toWindows1252(printer.makeAndModel())};
+}
+
 std::unique_ptr<PrintJob> startPrintJob(NativeGrid& grid, std::string_view documentName, const PrintPageRequest& page) {
   const auto* widget = dynamic_cast<GridWidget*>(&grid);
   const QFont font = widget != nullptr ? widget->font() : QFont();

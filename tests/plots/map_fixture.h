@@ -2,14 +2,18 @@
 // Station-map databases built in code: soundings of any type at a station with their geometry,
 // profiles over given stations, and the map switches put back after each test.
 
+#include "data/document_view.h"
+#include "data/profile_file.h"
 #include "data/profiles.h"
 #include "data/settings_common.h"
 #include "data/sounding_database.h"
 #include "data/state_common.h"
 #include "tests/plots/plot_sounding.h"
+#include "toolkit/core/message_box.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -90,6 +94,18 @@ class MapDocument {
 
   SoundingDatabase database;
   PlotFrame mapFrame{};
+
+  // Reads the example database (examples/EXAMPLES.OVP, from the tests' folder) as the program
+  // does; false when it could not be read whole.
+  bool loadExamples() {
+    InversionControls controls;
+    bool cancel = true;
+    MessageBoxScript boxes;
+    WindowlessView view;
+    ProfileFileIO(view, database, mapFrame, controls, "LOAD      ",
+                  std::filesystem::absolute("../examples/EXAMPLES.OVP").string(), cancel);
+    return !cancel && database.NumSoundings == 7;
+  }
 
  private:
   static void reset() {

@@ -13,7 +13,8 @@
 #include "toolkit/core/error_report.h"
 #include "toolkit/graphics/clearing.h"
 #include "toolkit/graphics/graphics_state.h"
-#include "toolkit/graphics/hardcopy_standin.h"
+#include "toolkit/graphics/hardcopy_option_words.h"
+#include "toolkit/hardcopy/hardcopy_state.h"
 #include "toolkit/graphics/units.h"
 #include "toolkit/session/window_open.h"
 #include "toolkit/window/window_table.h"
@@ -52,7 +53,8 @@ class StationMapWindow : public ::testing::Test {
   void TearDown() override {
     WindowShutdown();
     graphicsState().hardcopyOpen = 0;
-    hardCopyOptions() = HardCopyOptions{};
+    hardcopyOptions() = HardcopyOptions{};
+    hardcopyState() = HardcopyState{};
   }
 
   static void openRoot(int width, int height) {

@@ -5,12 +5,10 @@
 // the crosshair on the open sounding and the major grid. Skipped where Xvfb is not installed.
 
 #include "data/data_type.h"
-#include "data/profile_file.h"
 #include "plots/map/station_map_window.h"
 #include "tests/plots/map_fixture.h"
 #include "tests/support/x_server.h"
 #include "toolkit/core/error_report.h"
-#include "toolkit/core/message_box.h"
 #include "toolkit/resources/resource_bundle.h"
 #include "toolkit/session/window_open.h"
 #include "toolkit/window/window_table.h"
@@ -111,13 +109,7 @@ int drawAndPhotograph(const std::filesystem::path& folder) {
   if (!windowIsOpen(kRootWindow)) return 2;
   {
     MapDocument examples;
-    InversionControls controls;
-    bool cancel = true;
-    MessageBoxScript boxes;
-    WindowlessView view;
-    ProfileFileIO(view, examples.database, examples.mapFrame, controls, "LOAD      ",
-                  std::filesystem::absolute("../examples/EXAMPLES.OVP").string(), cancel);
-    if (cancel || examples.database.NumSoundings != 7) return 3;
+    if (!examples.loadExamples()) return 3;
     RedrawMapWindow(examples.database, examples.mapFrame);
     testing_support::letTheServerPaint();
     if (!somethingDrawn()) return 4;

@@ -3,12 +3,24 @@
 // with the parameter block, the vertices of shapes and the state fields that matter, so tests
 // compare command sequences. RecordingDevices installs one on each path (screen, picture
 // recorder, hardcopy) for its lifetime.
+//
+// The hardcopy form is a hardcopy driver (toolkit/hardcopy/driver_table.h) installed at a device
+// code, the selected one unless another is given: it answers the probe with its code; its full
+// selection resets the shared option defaults and installs its report, DriverCode,
+// DefaultFileName and PrintCommandAllowed; drawing sets PageDirty and a page clears it; with
+// writesOpcodes it opens its output at the start of a document and writes each opcode it receives
+// there as a text record ("opcode 2"), closing it at the end.
 
 #include "toolkit/graphics/device.h"
 #include "toolkit/graphics/device_params.h"
 #include "toolkit/graphics/graphics_state.h"
+#include "toolkit/hardcopy/driver_table.h"
+#include "toolkit/hardcopy/hardcopy_control.h"
+#include "toolkit/hardcopy/hardcopy_state.h"
+#include "toolkit/hardcopy/plot_file.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orva::testing_support {
@@ -48,7 +60,7 @@ class RecordingDevice : public GraphicsDevice {
   void execute(int opcode) override {
     GraphicsState& state = graphicsState();
     if (opcode == kOpStart && side_ == DeviceSide::Screen) state.screenInfo = report;
-    if (opcode == kOpStart && side_ == DeviceSide::Hardcopy) state.hardcopyInfo = report;
+    if (side_ == DeviceSide::Hardcopy) actAsDriver(opcode);
     RecordedCommand command;
     command.opcode = opcode;
     command.params = deviceParams();
@@ -102,9 +114,62 @@ class RecordingDevice : public GraphicsDevice {
 
   std::vector<RecordedCommand> commands;
   DeviceInformation report;  // what the device answers at opcode 1 (screen and hardcopy sides)
+  // The hardcopy form.
+  int deviceCode = 0;            // the code it is installed at
+  int printCommandAllowed = 0;   // installed at its full selection
+  std::string defaultFileName;   // likewise
+  bool writesOpcodes = false;    // writes the opcodes it receives to its output file
 
  private:
+  static bool draws(int opcode) {
+    return opcode == kOpLine || (opcode >= kOpEllipseTwoColour && opcode <= kOpPolygonSolid) || opcode == kOpText ||
+           opcode == kOpPolyline || opcode == kOpShadedPolygon;
+  }
+
+  void actAsDriver(int opcode) {
+    DeviceParams& params = deviceParams();
+    HardcopyState& hardcopy = hardcopyState();
+    if (opcode == kOpStart && params.count == kProbeCount) {
+      params.count = deviceCode;
+      return;
+    }
+    if (opcode == kOpStart) {
+      YYHardcopyDefaults();
+      graphicsState().hardcopyInfo = report;
+      hardcopy.DriverCode = deviceCode;
+      hardcopy.DefaultFileName = defaultFileName;
+      hardcopy.PrintCommandAllowed = printCommandAllowed;
+      return;
+    }
+    if (draws(opcode)) hardcopy.PageDirty = true;
+    if (opcode == kOpEndPage) hardcopy.PageDirty = false;
+    if (!writesOpcodes) return;
+    if (opcode == kOpBegin && params.code > 0) {
+      YYPlotFileOpen(kPlotFileSlot);
+      if (outputFailed() != 0) graphicsState().hardcopyOpen = 0;
+    }
+    const std::string record = "opcode " + std::to_string(opcode);
+    YYPROU(kPlotFileSlot, record, static_cast<int>(record.size()));
+    if (opcode == kOpEndHardcopy) YYPlotFileClose(kPlotFileSlot);
+  }
+
   DeviceSide side_;
+};
+
+// A hardcopy driver installed at a device code for the object's lifetime.
+class InstalledHardcopyDriver {
+ public:
+  InstalledHardcopyDriver(int code, RecordingDevice& driver) : code_(code) {
+    driver.deviceCode = code;
+    replaced_ = installHardcopyDriver(code, &driver);
+  }
+  ~InstalledHardcopyDriver() { installHardcopyDriver(code_, replaced_); }
+  InstalledHardcopyDriver(const InstalledHardcopyDriver&) = delete;
+  InstalledHardcopyDriver& operator=(const InstalledHardcopyDriver&) = delete;
+
+ private:
+  int code_;
+  GraphicsDevice* replaced_ = nullptr;
 };
 
 // Devices of the given kinds (recording devices made for their side) installed on the screen and
@@ -112,7 +177,7 @@ class RecordingDevice : public GraphicsDevice {
 template <class ScreenDevice, class HardcopyDevice>
 class InstalledDevices {
  public:
-  InstalledDevices() : saved_(graphicsDevices()) { graphicsDevices() = {&screen, &recorder, &hardcopy}; }
+  InstalledDevices() : saved_(graphicsDevices()) { graphicsDevices() = {&screen, &recorder, &driverDispatchDevice()}; }
   ~InstalledDevices() { graphicsDevices() = saved_; }
   InstalledDevices(const InstalledDevices&) = delete;
   InstalledDevices& operator=(const InstalledDevices&) = delete;
@@ -127,8 +192,15 @@ class InstalledDevices {
   RecordingDevice recorder{DeviceSide::Recorder};
   HardcopyDevice hardcopy{DeviceSide::Hardcopy};
 
+  // Selects the recording hardcopy driver afresh (its report changed) and starts a hardcopy on it.
+  void openHardcopy(std::string_view output = "F") {
+    IGrDriverSelect(kOpStart, hardcopy.deviceCode);
+    IGrHardCopy(output);
+  }
+
  private:
   GraphicsDevices saved_;
+  InstalledHardcopyDriver installed_{hardcopyState().DeviceCode, hardcopy};
 };
 
 using RecordingDevices = InstalledDevices<RecordingDevice, RecordingDevice>;

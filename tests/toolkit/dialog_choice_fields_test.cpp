@@ -6,9 +6,8 @@
 #include "toolkit/dialog/field_operations.h"
 #include "toolkit/dialog/field_queries.h"
 #include "toolkit/dialog/tree_fields.h"
-#include "toolkit/graphics/bitmap_surfaces.h"
 #include "toolkit/graphics/dialog_field_images.h"
-#include "toolkit/graphics/hardcopy_standin.h"
+#include "toolkit/graphics/memory_bitmaps.h"
 #include "toolkit/grid/grid_window.h"
 
 #include <array>
@@ -241,8 +240,9 @@ TEST_F(ChoiceFields, ClearingEmptiesAFieldByItsClass) {
 }
 
 TEST_F(ChoiceFields, ImagesComeFromResourcesMemoryBitmapsButNeverPictures) {
-  bitmapTable()[0] = BitmapSize{8, 6};
-  ASSERT_NE(bitmapSurface(0), nullptr);
+  int handle = 0;
+  WBitmapCreate(handle, 8, 6);
+  ASSERT_EQ(handle, 1);
   struct Row {
     const char* name;
     int field;
@@ -269,8 +269,7 @@ TEST_F(ChoiceFields, ImagesComeFromResourcesMemoryBitmapsButNeverPictures) {
     WDialogPutImage(row.field, row.image, row.kind);
     EXPECT_EQ(lastError(), row.code) << row.name;
   }
-  bitmapTable()[0] = BitmapSize{};
-  bitmapSurface(0);
+  WBitmapDestroy(handle);
 }
 
 TEST_F(ChoiceFields, FieldOptionsReportChangesAndSetGridBits) {

@@ -8,6 +8,7 @@
 #include "base/fixed_text.h"
 #include "toolkit/core/error_state.h"
 #include "toolkit/core/toolkit_state.h"
+#include "tests/toolkit/conversion_state.h"
 
 #include <gtest/gtest.h>
 
@@ -182,11 +183,6 @@ constexpr IntegerGolden kIntegerRows[] = {
     {2147483647, "(I20)", "          2147483647"},
 };
 
-void startClean() {
-  toolkitErrors() = ToolkitErrorState{};
-  toolkitState().conversionsUseLocaleDecimal = false;
-}
-
 // The text the toolkit writes: gfortran's, without the minus sign of an all-zero result.
 std::string expectedText(std::string text) {
   const bool allZero = text.find_first_of("123456789") == std::string::npos;
@@ -203,7 +199,7 @@ std::string leftJustified(const std::string& text) {
 
 TEST(FormatGolden, yydbl2stWritesGfortransDigitsLeftJustifiedAndKeepsOverflowAsterisks) {
   for (const RealGolden& row : kRealRows) {
-    startClean();
+    testing_support::startCleanConversions();
     const std::string expected = expectedText(row.text);
     std::string text(40, 'x');
     yydbl2st(row.value, text, row.format);
@@ -214,7 +210,7 @@ TEST(FormatGolden, yydbl2stWritesGfortransDigitsLeftJustifiedAndKeepsOverflowAst
 
 TEST(FormatGolden, IDoubleToStringPlacesTheDigitsAsTheFormatDoesAndReportsOverflow) {
   for (const RealGolden& row : kRealRows) {
-    startClean();
+    testing_support::startCleanConversions();
     const std::string expected = expectedText(row.text);
     std::string text(expected.size() + 2, 'x');
     IDoubleToString(row.value, text, row.format);
@@ -231,7 +227,7 @@ TEST(FormatGolden, IDoubleToStringPlacesTheDigitsAsTheFormatDoesAndReportsOverfl
 
 TEST(FormatGolden, IntegerToStringWritesGfortransIntegers) {
   for (const IntegerGolden& row : kIntegerRows) {
-    startClean();
+    testing_support::startCleanConversions();
     std::string text(std::string(row.text).size(), 'x');
     IntegerToString(row.value, text, row.format);
     EXPECT_EQ(text, row.text) << row.value << " " << row.format;

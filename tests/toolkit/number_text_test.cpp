@@ -4,6 +4,7 @@
 #include "toolkit/core/toolkit_state.h"
 
 #include "tests/support/row_name.h"
+#include "tests/toolkit/conversion_state.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +14,6 @@ namespace orva {
 namespace {
 
 // Clears the error state and the locale switch before every case.
-void startClean() {
-  toolkitErrors() = ToolkitErrorState{};
-  toolkitState().conversionsUseLocaleDecimal = false;
-}
-
 struct IntegerRow {
   const char* name;
   int value;
@@ -31,7 +27,7 @@ class IntegerToStringTable : public testing::TestWithParam<IntegerRow> {};
 
 TEST_P(IntegerToStringTable, WritesOrMarksTheFailure) {
   const IntegerRow& row = GetParam();
-  startClean();
+  testing_support::startCleanConversions();
   std::string text(static_cast<std::size_t>(row.textLength), 'x');
   IntegerToString(row.value, text, row.format);
   EXPECT_EQ(text, row.expected);
@@ -67,7 +63,7 @@ class IRealToStringTable : public testing::TestWithParam<RealRow> {};
 
 TEST_P(IRealToStringTable, WritesOrMarksTheFailure) {
   const RealRow& row = GetParam();
-  startClean();
+  testing_support::startCleanConversions();
   std::string text(static_cast<std::size_t>(row.textLength), 'x');
   IRealToString(row.value, text, row.format);
   EXPECT_EQ(text, row.expected);
@@ -88,17 +84,17 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::rowName<RealRow>);
 
 TEST(IRealToString, TheLocaleSwitchReplacesThePoint) {
-  startClean();
+  testing_support::startCleanConversions();
   toolkitState().conversionsUseLocaleDecimal = true;
   toolkitState().decimalCharacter = ',';
   std::string text(8, ' ');
   IRealToString(2.5F, text, "(F8.2)");
   EXPECT_EQ(text, "    2,50");
-  startClean();
+  testing_support::startCleanConversions();
 }
 
 TEST(yyint2st, LeftJustifiesAndKeepsTheLastCharacterBlank) {
-  startClean();
+  testing_support::startCleanConversions();
   std::string text(6, 'x');
   yyint2st(-12, text);
   EXPECT_EQ(text, "-12   ");
@@ -111,7 +107,7 @@ TEST(yyint2st, LeftJustifiesAndKeepsTheLastCharacterBlank) {
 }
 
 TEST(yyint2st, ATextOfOneCharacterCannotHoldAField) {
-  startClean();
+  testing_support::startCleanConversions();
   std::string text(1, 'x');
   yyint2st(3, text);
   EXPECT_EQ(text, " ");
@@ -119,7 +115,7 @@ TEST(yyint2st, ATextOfOneCharacterCannotHoldAField) {
 }
 
 TEST(yyrea2st, LeftJustifiesAndKeepsOverflowAsterisksWithoutAReport) {
-  startClean();
+  testing_support::startCleanConversions();
   std::string text(16, 'x');
   yyrea2st(2.5F, text, "(F8.2)");
   EXPECT_EQ(text, "2.50            ");
@@ -142,7 +138,7 @@ class IStringToIntegerTable : public testing::TestWithParam<ReadRow> {};
 
 TEST_P(IStringToIntegerTable, ReadsTheFirstWord) {
   const ReadRow& row = GetParam();
-  startClean();
+  testing_support::startCleanConversions();
   std::int32_t value = 99;
   IStringToInteger(row.text, value);
   EXPECT_EQ(value, row.expected);

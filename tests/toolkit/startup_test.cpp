@@ -68,7 +68,6 @@ TEST_F(StartUp, DefaultsWithoutSettingsFileOrEnvironment) {
   EXPECT_EQ(toolkitErrors().errorMode, 0);
   EXPECT_EQ(toolkitErrors().lastErrorCode, 0);
   EXPECT_EQ(state.temporaryDirectory, temporary_.path() + "/");
-  EXPECT_EQ(state.temporaryPlotFile, temporary_.path() + "/jqz00  .plt");
   EXPECT_EQ(state.temporaryDumpFile, temporary_.path() + "/jqz00  .dmp");
   EXPECT_EQ(state.colourCount, 1 << 24);
   EXPECT_EQ(state.defaultPaletteSize, 256);
@@ -204,18 +203,17 @@ TEST_F(StartUp, ZedaWithoutTheWordIsTakenWhole) {
 }
 
 TEST_F(StartUp, TemporaryNamesTakeTheFirstFreeNumber) {
-  writeSettings(temporary_ / "jqz00  .plt", "");
+  writeSettings(temporary_ / "jqz00  .dmp", "");
   WStartUp();
-  EXPECT_EQ(toolkitState().temporaryPlotFile, temporary_.path() + "/jqz01  .plt");
-  EXPECT_EQ(toolkitState().temporaryDumpFile, temporary_.path() + "/jqz00  .dmp");
+  EXPECT_EQ(toolkitState().temporaryDumpFile, temporary_.path() + "/jqz01  .dmp");
 }
 
 TEST_F(StartUp, WhenAllTemporaryNumbersAreTakenNinetyNineIsUsed) {
   for (int n = 0; n <= 99; ++n) {
-    writeSettings(temporary_ / ("jqz" + std::string(n < 10 ? "0" : "") + std::to_string(n) + "  .plt"), "");
+    writeSettings(temporary_ / ("jqz" + std::string(n < 10 ? "0" : "") + std::to_string(n) + "  .dmp"), "");
   }
   WStartUp();
-  EXPECT_EQ(toolkitState().temporaryPlotFile, temporary_.path() + "/jqz99  .plt");
+  EXPECT_EQ(toolkitState().temporaryDumpFile, temporary_.path() + "/jqz99  .dmp");
 }
 
 TEST_F(StartUp, AVersionKeyEndsTheProgramWithTheVersionBox) {

@@ -9,6 +9,7 @@
 #include "toolkit/core/toolkit_state.h"
 
 #include "tests/support/row_name.h"
+#include "tests/toolkit/conversion_state.h"
 
 #include <gtest/gtest.h>
 
@@ -18,23 +19,18 @@
 namespace orva {
 namespace {
 
-void startClean() {
-  toolkitErrors() = ToolkitErrorState{};
-  toolkitState().conversionsUseLocaleDecimal = false;
-}
-
-struct RealRow {
+struct TextToRealRow {
   const char* name;
   std::string text;
   double expected;
   int code;  // reported under "IStringToReal"; 0 none
 };
 
-class DoubleReading : public testing::TestWithParam<RealRow> {};
+class DoubleReading : public testing::TestWithParam<TextToRealRow> {};
 
 TEST_P(DoubleReading, GivesTheValueOrTheCodeAndZero) {
-  const RealRow& row = GetParam();
-  startClean();
+  const TextToRealRow& row = GetParam();
+  testing_support::startCleanConversions();
   double value = 99.0;
   const double result = IStringToReal(row.text, value);
   EXPECT_DOUBLE_EQ(value, row.expected);
@@ -44,40 +40,40 @@ TEST_P(DoubleReading, GivesTheValueOrTheCodeAndZero) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, DoubleReading,
-    testing::Values(RealRow{"BlanksBeforeAndAWordAfter", "   12.5 abc", 12.5, 0},
-                    RealRow{"CommaIsADecimalPoint", "1,5", 1.5, 0},
-                    RealRow{"LetterExponent", "-3E2", -300.0, 0},
-                    RealRow{"LowerCaseLetterExponent", "2.5e-3", 0.0025, 0},
-                    RealRow{"DoubleLetterExponent", "1.5D3", 1500.0, 0},
-                    RealRow{"SignExponentWithThreeCharacters", "2.5-100", 2.5e-100, 0},
-                    RealRow{"PlusExponentWithThreeCharacters", "1.25+002", 125.0, 0},
-                    RealRow{"SignWithTwoCharactersIsNoExponent", "1.5-10", 0.0, 12},
-                    RealRow{"SecondDecimalPoint", "1.2.3", 0.0, 11},
-                    RealRow{"PointAndCommaAreTwoDecimalPoints", "1.2,3", 0.0, 11},
-                    RealRow{"DecimalPointInTheExponent", "1E2.5", 0.0, 12},
-                    RealRow{"DecimalPointInTheExponentAfterOneInTheMantissa", "1.5E2.5", 0.0, 12},
-                    RealRow{"ExponentWithoutMantissaIsZero", "E5", 0.0, 0},
-                    RealRow{"ZeroMantissaIgnoresItsExponent", "0E999999", 0.0, 0},
-                    RealRow{"LetterInTheMantissa", "12x", 0.0, 12},
-                    RealRow{"SignInsideTheMantissa", "1+2", 0.0, 12},
-                    RealRow{"LeadingPlus", "+7.25", 7.25, 0},
-                    RealRow{"PointOnly", ".", 0.0, 0},
-                    RealRow{"Blanks", "     ", 0.0, 10},
-                    RealRow{"Empty", "", 0.0, 10},
-                    RealRow{"TextEndsAtANul", std::string("\0" "12", 3), 0.0, 10},
-                    RealRow{"BelowTheRangeIsZero", "1E-400", 0.0, 0},
-                    RealRow{"SmallMantissaBringsALargeExponentIntoRange", "0.001E310", 1e307, 0},
-                    RealRow{"AboveTheRange", "1E309", 0.0, 4},
-                    RealRow{"AboveTheLargestDoubleIsTooLargeNotInfinite", "9.99E308", 0.0, 4},
-                    RealRow{"MoreIntegerDigitsThanTheRange", std::string(310, '1'), 0.0, 4},
-                    RealRow{"LargestDouble", "1.7976931348623157E308", std::numeric_limits<double>::max(), 0}),
-    testing_support::rowName<RealRow>);
+    testing::Values(TextToRealRow{"BlanksBeforeAndAWordAfter", "   12.5 abc", 12.5, 0},
+                    TextToRealRow{"CommaIsADecimalPoint", "1,5", 1.5, 0},
+                    TextToRealRow{"LetterExponent", "-3E2", -300.0, 0},
+                    TextToRealRow{"LowerCaseLetterExponent", "2.5e-3", 0.0025, 0},
+                    TextToRealRow{"DoubleLetterExponent", "1.5D3", 1500.0, 0},
+                    TextToRealRow{"SignExponentWithThreeCharacters", "2.5-100", 2.5e-100, 0},
+                    TextToRealRow{"PlusExponentWithThreeCharacters", "1.25+002", 125.0, 0},
+                    TextToRealRow{"SignWithTwoCharactersIsNoExponent", "1.5-10", 0.0, 12},
+                    TextToRealRow{"SecondDecimalPoint", "1.2.3", 0.0, 11},
+                    TextToRealRow{"PointAndCommaAreTwoDecimalPoints", "1.2,3", 0.0, 11},
+                    TextToRealRow{"DecimalPointInTheExponent", "1E2.5", 0.0, 12},
+                    TextToRealRow{"DecimalPointInTheExponentAfterOneInTheMantissa", "1.5E2.5", 0.0, 12},
+                    TextToRealRow{"ExponentWithoutMantissaIsZero", "E5", 0.0, 0},
+                    TextToRealRow{"ZeroMantissaIgnoresItsExponent", "0E999999", 0.0, 0},
+                    TextToRealRow{"LetterInTheMantissa", "12x", 0.0, 12},
+                    TextToRealRow{"SignInsideTheMantissa", "1+2", 0.0, 12},
+                    TextToRealRow{"LeadingPlus", "+7.25", 7.25, 0},
+                    TextToRealRow{"PointOnly", ".", 0.0, 0},
+                    TextToRealRow{"Blanks", "     ", 0.0, 10},
+                    TextToRealRow{"Empty", "", 0.0, 10},
+                    TextToRealRow{"TextEndsAtANul", std::string("\0" "12", 3), 0.0, 10},
+                    TextToRealRow{"BelowTheRangeIsZero", "1E-400", 0.0, 0},
+                    TextToRealRow{"SmallMantissaBringsALargeExponentIntoRange", "0.001E310", 1e307, 0},
+                    TextToRealRow{"AboveTheRange", "1E309", 0.0, 4},
+                    TextToRealRow{"AboveTheLargestDoubleIsTooLargeNotInfinite", "9.99E308", 0.0, 4},
+                    TextToRealRow{"MoreIntegerDigitsThanTheRange", std::string(310, '1'), 0.0, 4},
+                    TextToRealRow{"LargestDouble", "1.7976931348623157E308", std::numeric_limits<double>::max(), 0}),
+    testing_support::rowName<TextToRealRow>);
 
-class SingleReading : public testing::TestWithParam<RealRow> {};
+class SingleReading : public testing::TestWithParam<TextToRealRow> {};
 
 TEST_P(SingleReading, GivesTheValueOrTheCodeAndZero) {
-  const RealRow& row = GetParam();
-  startClean();
+  const TextToRealRow& row = GetParam();
+  testing_support::startCleanConversions();
   float value = 99.0F;
   IStringToReal(row.text, value);
   EXPECT_FLOAT_EQ(value, static_cast<float>(row.expected));
@@ -85,39 +81,39 @@ TEST_P(SingleReading, GivesTheValueOrTheCodeAndZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SingleReading,
-                         testing::Values(RealRow{"Plain", "12.5", 12.5, 0},
-                                         RealRow{"DIsNoExponentLetter", "1D5", 0.0, 12},
-                                         RealRow{"AboveTheLargestSingle", "9.99E38", 0.0, 4},
-                                         RealRow{"AboveTheRange", "1E39", 0.0, 4},
-                                         RealRow{"BelowTheRangeIsZero", "1E-39", 0.0, 0},
-                                         RealRow{"SignExponent", "2.5-010", 2.5e-10, 0}),
-                         testing_support::rowName<RealRow>);
+                         testing::Values(TextToRealRow{"Plain", "12.5", 12.5, 0},
+                                         TextToRealRow{"DIsNoExponentLetter", "1D5", 0.0, 12},
+                                         TextToRealRow{"AboveTheLargestSingle", "9.99E38", 0.0, 4},
+                                         TextToRealRow{"AboveTheRange", "1E39", 0.0, 4},
+                                         TextToRealRow{"BelowTheRangeIsZero", "1E-39", 0.0, 0},
+                                         TextToRealRow{"SignExponent", "2.5-010", 2.5e-10, 0}),
+                         testing_support::rowName<TextToRealRow>);
 
 TEST(IStringToReal, ReportsUnderItsOwnName) {
-  startClean();
+  testing_support::startCleanConversions();
   toolkitErrors().errorMode = kErrorModeStandardOutput;
   testing::internal::CaptureStdout();
   double value = 0.0;
   IStringToReal("1.2.3", value);
   EXPECT_NE(testing::internal::GetCapturedStdout().find("IStringToReal"), std::string::npos);
-  startClean();
+  testing_support::startCleanConversions();
 }
 
 TEST(IStringToReal, TakesTheLocaleCharacterOnlyWhileConversionsUseIt) {
-  startClean();
+  testing_support::startCleanConversions();
   toolkitState().decimalCharacter = '\'';
   double value = 0.0;
   IStringToReal("1'5", value);
   EXPECT_EQ(toolkitErrors().lastErrorCode, 12);
-  startClean();
+  testing_support::startCleanConversions();
   toolkitState().conversionsUseLocaleDecimal = true;
   IStringToReal("1'5", value);
   EXPECT_DOUBLE_EQ(value, 1.5);
-  startClean();
+  testing_support::startCleanConversions();
 }
 
 TEST(QuietConversions, ReadWithoutReportingAndKeepTheErrorState) {
-  startClean();
+  testing_support::startCleanConversions();
   toolkitErrors().lastErrorCode = 77;
   toolkitErrors().errorMode = kErrorModeStandardOutput;
   testing::internal::CaptureStdout();
@@ -142,11 +138,11 @@ TEST(QuietConversions, ReadWithoutReportingAndKeepTheErrorState) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   EXPECT_EQ(toolkitErrors().lastErrorCode, 77);
   EXPECT_EQ(toolkitErrors().errorMode, kErrorModeStandardOutput);
-  startClean();
+  testing_support::startCleanConversions();
 }
 
 TEST(Normalisers, RewriteATextInItsCanonicalForm) {
-  startClean();
+  testing_support::startCleanConversions();
   double value = 0.0;
   std::string text = "  -7.9  ";
   YYIntegerTextNormalise(value, text);
@@ -173,7 +169,7 @@ TEST(Normalisers, RewriteATextInItsCanonicalForm) {
 }
 
 TEST(yydbl2st, LeftJustifiesAndMarksAFaultyFormat) {
-  startClean();
+  testing_support::startCleanConversions();
   std::string text(16, 'x');
   yydbl2st(1234.5, text, "(F10.2)");
   EXPECT_EQ(text, "1234.50         ");
@@ -184,14 +180,14 @@ TEST(yydbl2st, LeftJustifiesAndMarksAFaultyFormat) {
 }
 
 TEST(IDoubleToString, PlacesTheValueAsTheFormatDoesAndMarksOverflow) {
-  startClean();
+  testing_support::startCleanConversions();
   std::string text(12, 'x');
   IDoubleToString(1234.5, text, "(F10.2)");
   EXPECT_EQ(text, "   1234.50  ");
   IDoubleToString(1.0e10, text, "(F5.1)");
   EXPECT_EQ(text, "**********  ");
   EXPECT_EQ(toolkitErrors().lastErrorCode, 18);
-  startClean();
+  testing_support::startCleanConversions();
   std::string shortText(4, 'x');
   IDoubleToString(1.0, shortText, "(F10.2)");
   EXPECT_EQ(shortText, "****") << "never past the text";

@@ -14,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <span>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace orva {
 
@@ -42,6 +45,19 @@ class WindowTest : public ::testing::Test {
   // Opens the root window with a client area of the given size at (10, 10).
   static void openRoot(int width = 400, int height = 300, int flags = kDefaultWindowFlags, int menu = 0) {
     WindowOpen(flags, 10, 10, width, height, menu);
+  }
+
+  // The report lines the call gives (error mode 1 prints each on standard output).
+  template <class Call>
+  static std::vector<std::string> reportsOf(Call call) {
+    WErrorMode(kErrorModeStandardOutput);
+    testing::internal::CaptureStdout();
+    call();
+    std::istringstream printed(testing::internal::GetCapturedStdout());
+    WErrorMode(kErrorModeSilent);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(printed, line);) lines.push_back(line);
+    return lines;
   }
 
   // The next event, which must be waiting (a wait would block otherwise).

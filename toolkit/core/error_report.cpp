@@ -36,6 +36,11 @@ bool detailFor(int code, std::string& detail) {
       detail = errorText(state.fileErrorValue, kCatalogueSystem);
       return true;
     case kErrorOperatingSystem:
+      if (!state.reportDetail.empty()) {
+        detail = state.reportDetail;
+        return true;
+      }
+      [[fallthrough]];
     case 1072:  // "API error during bit image save"
     case 1084:  // "Error encoding e-mail attachments"
       detail = errorText(state.osErrorValue, kCatalogueSystem);
@@ -114,21 +119,22 @@ void WErrorReport(int code, std::string_view name) {
   YYErrorCodeStore(code);
   ToolkitErrorState& state = toolkitErrors();
   const int mode = state.errorMode;
-  if (mode < kErrorModeStandardOutput) return;
-  state.errorMode = kErrorModeSilent;
-
-  const std::string line(trimmedText(errorReportLine(code, name)));
-  switch (mode) {
-    case kErrorModeStandardOutput:
-      std::fprintf(stdout, "%s\n", line.c_str());
-      std::fflush(stdout);
-      break;
-    case kErrorModeDebugFile: YYDebugLine(line); break;
-    case kErrorModeStatusBar: showInStatusLine(line); break;
-    default: showInLibraryErrorBox(reportParts(code, name)); break;
+  if (mode >= kErrorModeStandardOutput) {
+    state.errorMode = kErrorModeSilent;
+    const std::string line(trimmedText(errorReportLine(code, name)));
+    switch (mode) {
+      case kErrorModeStandardOutput:
+        std::fprintf(stdout, "%s\n", line.c_str());
+        std::fflush(stdout);
+        break;
+      case kErrorModeDebugFile: YYDebugLine(line); break;
+      case kErrorModeStatusBar: showInStatusLine(line); break;
+      default: showInLibraryErrorBox(reportParts(code, name)); break;
+    }
+    state.errorMode = mode;
+    state.lastErrorCode = code;
   }
-  state.errorMode = mode;
-  state.lastErrorCode = code;
+  state.reportDetail.clear();
 }
 
 }  // namespace orva

@@ -4,6 +4,8 @@
 // also called ToolkitErrorCode, errorMode ErrorReportMode, fileErrorValue ErrorDetailCode,
 // errorSource ErrorDetailKind and osErrorValue OsErrorCode.
 
+#include <string>
+
 namespace orva {
 
 // Error modes: where WErrorReport shows a report.
@@ -24,6 +26,7 @@ struct ToolkitErrorState {
   int fileErrorValue = 0;  // errno of the last failed binary-file operation (0: the caller's fault)
   int osErrorValue = 0;    // errno of the last failed system service; compression results too
   int errorSource = 0;     // kErrorSourceSystem when fileErrorValue came from the system
+  std::string reportDetail;  // the detail of the next report of code 13 in place of the system's text
 };
 
 ToolkitErrorState& toolkitErrors();

@@ -49,7 +49,7 @@ enum EventKind : int {
   EvFrameClick = 12,
   EvTimer = 13,
   EvEditorNotice = 14,  // a rich-text editor window's notice (no such window is opened)
-  EvBitmapView = 15,    // a bitmap view's notice (no such window is opened)
+  EvBitmapView = 15,    // a bitmap viewer scrolled (Value1, Value2: its scroll positions)
   EvDoubleClick = 16,   // reported apart only while enabled; else a double click is a press
 };
 

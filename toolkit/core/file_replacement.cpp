@@ -9,17 +9,16 @@
 #include "toolkit/core/error_state.h"
 
 #include <cerrno>
+#include <utility>
 
 namespace orva {
 namespace {
-
-constexpr std::string_view kRoutine = "YYFileReplace";
 
 void reportFailure(FileReplacement& replacement, int code, int systemError) {
   replacement.systemError = systemError;
   toolkitErrors().errorSource = kErrorSourceSystem;
   toolkitErrors().fileErrorValue = systemError;
-  WErrorReport(code, kRoutine);
+  WErrorReport(code, replacement.routine);
 }
 
 std::string_view withoutSurroundingBlanks(std::string_view text) {
@@ -42,7 +41,9 @@ int followTarget(std::string_view target, std::string& file) {
 // Takes the target's name, through a symbolic link to the file it points to; a blank name, or
 // links that lead nowhere, are reported and give false.
 bool takeTarget(std::string_view target, FileReplacement& replacement) {
+  std::string routine = std::move(replacement.routine);
   replacement = {};
+  replacement.routine = std::move(routine);
   if (withoutSurroundingBlanks(target).empty()) {
     reportFailure(replacement, kErrorOpeningFile, 0);  // the caller's fault, no system error
     return false;
@@ -64,6 +65,11 @@ std::string fileReplacementFailure(const FileReplacement& replacement) {
 
 bool beginFileReplacement(std::string_view target, FileReplacement& replacement) {
   if (!takeTarget(target, replacement)) return false;
+  if (platform::isSpecialFile(replacement.target)) {
+    replacement.workName = replacement.target;
+    replacement.inPlace = true;
+    return true;
+  }
   if (const int error = platform::createWorkFile(replacement.target, replacement.workName); error != 0) {
     reportFailure(replacement, kErrorOpeningFile, error);
     replacement.workName.clear();
@@ -91,6 +97,10 @@ bool beginFileReplacement(std::string_view target, std::string_view workName, Fi
 
 bool commitFileReplacement(FileReplacement& replacement) {
   if (replacement.workName.empty()) return false;
+  if (replacement.inPlace) {
+    replacement.workName.clear();
+    return true;
+  }
   if (const int error = platform::replaceWithWorkFile(replacement.workName, replacement.target); error != 0) {
     if (replacement.keepWorkOnFailure) {
       replacement.workName.clear();
@@ -106,6 +116,10 @@ bool commitFileReplacement(FileReplacement& replacement) {
 
 void abandonFileReplacement(FileReplacement& replacement) {
   if (replacement.workName.empty()) return;
+  if (replacement.inPlace) {
+    replacement.workName.clear();
+    return;
+  }
   platform::deleteFile(replacement.workName);
   replacement.workName.clear();
 }

@@ -12,6 +12,9 @@
 // Failures are reported through WErrorReport (code 1 when the work file cannot be made, code 2
 // when it cannot replace the target), with the system's error as detail.
 //
+// A target that is a device, a pipe or a socket is no file to replace: it is written in place
+// (the work name is the target itself), and commit and abandon leave it alone.
+//
 // Saving through a symbolic link replaces the file the link points to (the work file lies beside
 // that file) and leaves the link as it was.
 //
@@ -28,6 +31,8 @@ struct FileReplacement {
   std::string workName;            // the work file beside it; empty when none is open
   bool keepWorkOnFailure = false;  // a named work file: a failed commit leaves it for its readers
   int systemError = 0;             // the system's error number of the step that failed; 0 when none
+  bool inPlace = false;            // a device, pipe or socket: written as it is (workName is the target)
+  std::string routine = "YYFileReplace";  // the name failures are reported under (set before begin)
 };
 
 // The file that replacing target replaces: the name itself (Linux form, blanks around it

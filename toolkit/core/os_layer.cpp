@@ -156,6 +156,10 @@ int YYRunProcess(const std::vector<std::string>& words, int /*hidden*/, int wait
   return platform::runProgram(words, timeoutSeconds, paintWhileWaiting());
 }
 
+int YYRunProcess(const std::vector<std::string>& words, const std::function<bool()>& cancelled, int& exitStatus) {
+  return platform::runProgramToEnd(words, paintWhileWaiting(), cancelled, exitStatus);
+}
+
 void YYLocalDate(int& year, int& month, int& day) {
   const platform::LocalTime now = platform::localNow();
   year = now.year;

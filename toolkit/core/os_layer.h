@@ -42,6 +42,11 @@ int YYStartProgram(const std::vector<std::string>& words);
 // timeoutSeconds, returning -1 when that passed. 0 when it ended or was started without waiting.
 int YYRunProcess(const std::vector<std::string>& words, int hidden, int wait, int timeoutSeconds);
 
+// Starts a program from its argument list and waits until it ends, keeping the windows painted
+// and asking cancelled about every 100 ms (true ends the program: ECANCELED). exitStatus receives
+// its exit status. Returns the system's error of the start or the wait, 0 when it ran to its end.
+int YYRunProcess(const std::vector<std::string>& words, const std::function<bool()>& cancelled, int& exitStatus);
+
 // What keeps the windows painted while YYRunProcess waits; the window layer installs it.
 void setPaintWhileWaiting(std::function<void()> paint);
 

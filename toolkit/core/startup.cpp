@@ -186,7 +186,6 @@ void YYHomeDir() {
 void YYTempNames() {
   ToolkitState& state = toolkitState();
   state.temporaryDirectory = temporaryFolder();
-  state.temporaryPlotFile = numberedTemporaryName(state.temporaryDirectory, ".plt");
   state.temporaryDumpFile = numberedTemporaryName(state.temporaryDirectory, ".dmp");
 }
 

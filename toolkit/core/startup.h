@@ -22,8 +22,9 @@ void WStartUp(std::string_view settingsFile = {});
 
 // Path separator, decimal character, home folder and general file number.
 void YYHomeDir();
-// The temporary folder and the names "jqzNN  .plt" and "jqzNN  .dmp" in it (NN the first of
-// 00..99 whose name is free; 99 when all are taken). The names are only chosen here.
+// The temporary folder and the name "jqzNN  .dmp" in it (NN the first of 00..99 whose name is
+// free; 99 when all are taken). The name is only chosen here. The hardcopy's spool file is made
+// when it is first needed (toolkit/hardcopy/print_command.h).
 void YYTempNames();
 // Word n of the command line into text (0 the program's full path). Returns n when the word
 // exists (text then holds it), else the number of the last word, leaving text unchanged; n = -1

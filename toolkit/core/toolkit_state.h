@@ -39,7 +39,6 @@ struct ToolkitState {
   int plotterType = 0;                     // key PLOTTER
   int hpgl2Type = 0;                       // key HPGL2
   std::string temporaryDirectory;          // ends with the separator
-  std::string temporaryPlotFile;           // "jqzNN  .plt" in the temporary directory
   std::string temporaryDumpFile;           // "jqzNN  .dmp" in the temporary directory
   std::string windowDumpFileName;          // set once window-image printing is set up
   std::string hardcopyFileName;            // set by the hardcopy routines

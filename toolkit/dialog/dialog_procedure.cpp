@@ -11,6 +11,7 @@
 #include "toolkit/dialog/numeric_fields.h"
 #include "toolkit/dialog/dialog_event_post.h"
 #include "toolkit/window/events.h"
+#include "toolkit/window/window_table.h"
 
 namespace orva {
 
@@ -160,6 +161,7 @@ void mouse(LoadedDialog& dialog, const DialogNotice& notice) {
 
 void resized(LoadedDialog& dialog, const DialogNotice& notice) {
   if (notice.index < 0 && dialog.record.stretchField != 0) layOutResizableDialog(dialog, notice.x, notice.y);
+  childResized(dialog.record.dialogId, notice.index < 0 ? 0 : notice.field, notice.x, notice.y);
   if (!isGraphics(dialog, notice.index)) return;
   dialog.record.eventField = notice.field;
   post(dialog, kGraphicFieldKinds + EvResize, 0, 0, packPosition(notice.x, notice.y));

@@ -2,7 +2,7 @@
 
 #include "toolkit/graphics/device.h"
 #include "toolkit/graphics/graphics_state.h"
-#include "toolkit/graphics/hardcopy_standin.h"
+#include "toolkit/graphics/hardcopy_option_words.h"
 
 #include <cstdlib>
 
@@ -23,7 +23,7 @@ void IGrPenWidth(int screen, int hardcopy, int picture) {
     if (state.destKind != kDestPicture) YYDeviceDispatch(kOpPenWidth);
   }
   if (hardcopy > 0) {
-    hardCopyOptions().options[kHardCopyPenWidthOption - 1] = hardcopy;
+    hardcopyOption(kHardcopyLineWidthOption) = hardcopy;
     YYHardCopyGate(kOpPenWidth);
   }
   if (picture > 0) {

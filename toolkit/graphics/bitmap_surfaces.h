@@ -1,7 +1,6 @@
 #pragma once
-// The images of the memory bitmaps: each bitmap slot in use has an image of the slot's size,
-// made (white) when the slot is first drawn on and made afresh when its size changes; an empty
-// slot has none.
+// The images of the memory bitmaps (memory_bitmaps.h): each bitmap slot in use has an image of
+// the slot's size, made at creation; a free slot has none.
 
 #include "platform/qt/native_window.h"
 

@@ -30,7 +30,7 @@ constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kDegreesPerRadian = 180.0f / kPi;
 constexpr int kMaxNameLength = 10;
 
-enum LabelKind : int { kNoLabel = 0, kNumber = 1, kLetter = 2, kMarkerLabel = 3, kFontCharacter = 4, kValue = 5, kName = 6 };
+enum LineLabelKind : int { kNoLabel = 0, kNumber = 1, kLetter = 2, kMarkerLabel = 3, kFontCharacter = 4, kValue = 5, kName = 6 };
 
 struct Label {
   int kind = kNoLabel;

@@ -9,7 +9,9 @@
 #include "toolkit/graphics/field_surface.h"
 #include "toolkit/graphics/graphics_errors.h"
 #include "toolkit/graphics/graphics_state.h"
-#include "toolkit/graphics/hardcopy_standin.h"
+#include "toolkit/graphics/memory_bitmaps.h"
+#include "toolkit/graphics/window_text.h"
+#include "toolkit/core/toolkit_state.h"
 #include "toolkit/graphics/units.h"
 #include "toolkit/window/events.h"
 #include "toolkit/window/window_table.h"
@@ -42,7 +44,7 @@ Surface selectBitmap(GraphicsState& state, std::optional<int> number) {
   state.destNumber = number.value_or(1);
   state.destDialog = 0;
   Surface surface;
-  if (state.destNumber < 1 || state.destNumber > kBitmapLimit) return surface;
+  if (state.destNumber < 1 || state.destNumber > toolkitState().bitmapLimit) return surface;
   int error = 1;
   YYSelectBitmap(state.destNumber - 1, error, surface.width, surface.height);
   surface.selected = error == 0;
@@ -155,8 +157,25 @@ void resizeDrawingSurface(int kind, int number, int width, int height) {
   IGrArea(state.areaX0, state.areaY0, state.areaX1, state.areaY1);
 }
 
+void YYWindowResized(int window, int width, int height) {
+  WindowTable& table = windowTable();
+  if (window != table.current) return;
+  table.currentWidth = width;
+  table.currentHeight = height;
+  YYWindowTextSize();
+  YYDeviceResize(kDestWindow, window, width, height);
+}
+
+void YYChildResized(int window, int child, int width, int height) {
+  const GraphicsState& state = graphicsState();
+  if (state.destKind != kDestDialogField || state.destDialog != window || state.destNumber != child) return;
+  YYWindowTextSize();
+  YYDeviceResize(kDestDialogField, child, width, height);
+}
+
 void connectToWindowLayer() {
   setDeviceResizeHook(resizeDrawingSurface);
+  setResizedHooks(YYWindowResized, YYChildResized);
   setUserUnitsHook(userUnitsHook);
 }
 

@@ -27,8 +27,17 @@ void WindowActivate(int window);
 // follow. Otherwise nothing happens.
 void resizeDrawingSurface(int kind, int number, int width, int height);
 
-// Connects the graphics layer to the window layer: surface resizes, and pointer positions of
-// events converted into the current user units.
+// A window's new client size (the window layer's resize): when it is the current window, the
+// current size follows, the window-text font is sized afresh (YYWindowTextSize) and the surface
+// takes the size (YYDeviceResize kind 1); otherwise nothing happens.
+void YYWindowResized(int window, int width, int height);
+// A dialog field's (child 0: the dialog's) new size: when that field of that dialog is the
+// current destination, the window-text font is sized afresh and the surface takes the size
+// (YYDeviceResize kind 3); otherwise nothing happens.
+void YYChildResized(int window, int child, int width, int height);
+
+// Connects the graphics layer to the window layer: surface, window and dialog-field resizes, and
+// pointer positions of events converted into the current user units.
 void connectToWindowLayer();
 
 }  // namespace orva

@@ -5,8 +5,9 @@
 // (and the vertex buffers) and hands the opcode to two paths:
 // - the screen side, YYDeviceDispatch: the picture recorder YYCgmRecord while `recording` is
 //   set, else the screen device IGrPrintImage (which ignores everything while `screenOn` is 0);
-// - the hardcopy side, YYHardCopyGate: the hardcopy driver YYDriverDispatch while a hardcopy is
-//   open.
+// - the hardcopy side, YYHardCopyGate: the hardcopy driver dispatch (YYDriverDispatch,
+//   toolkit/hardcopy/driver_table.h, which the hardcopy layer installs when it joins the
+//   toolkit) while a hardcopy is open.
 // Each of the three ends in a GraphicsDevice installed in graphicsDevices(). A device executes
 // one opcode at a time, reading DeviceParams, the vertex buffers and the GraphicsState during
 // the call; it may answer in DeviceParams and in its DeviceInformation (opcode 1). A device
@@ -64,7 +65,7 @@ class GraphicsDevice {
 struct GraphicsDevices {
   GraphicsDevice* screen = nullptr;    // windows, memory bitmaps, dialog fields
   GraphicsDevice* recorder = nullptr;  // picture slots that record
-  GraphicsDevice* hardcopy = nullptr;  // the selected hardcopy driver
+  GraphicsDevice* hardcopy = nullptr;  // the dispatch to the selected hardcopy driver
 };
 
 GraphicsDevices& graphicsDevices();
@@ -73,7 +74,7 @@ GraphicsDevices& graphicsDevices();
 // screen_driver.h), which receives nothing while `screenOn` is 0. Primitives that must not even
 // prepare an opcode with the screen off test `screenOn` before sending.
 void YYDeviceDispatch(int opcode);
-// The hardcopy side: YYDriverDispatch while `hardcopyOpen` is 1 or more, else nothing.
+// The hardcopy side: the hardcopy device while `hardcopyOpen` is 1 or more, else nothing.
 void YYHardCopyGate(int opcode);
 
 }  // namespace orva

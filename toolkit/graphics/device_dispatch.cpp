@@ -1,6 +1,5 @@
 #include "toolkit/graphics/device.h"
 #include "toolkit/graphics/graphics_state.h"
-#include "toolkit/graphics/hardcopy_standin.h"
 #include "toolkit/graphics/picture_standin.h"
 #include "toolkit/graphics/screen_driver.h"
 
@@ -21,7 +20,7 @@ void YYDeviceDispatch(int opcode) {
 
 void YYHardCopyGate(int opcode) {
   if (graphicsState().hardcopyOpen < 1) return;
-  YYDriverDispatch(opcode);
+  if (GraphicsDevice* hardcopy = graphicsDevices().hardcopy) hardcopy->execute(opcode);
 }
 
 }  // namespace orva

@@ -6,15 +6,11 @@
 #include "toolkit/graphics/colours.h"
 #include "toolkit/graphics/destination.h"
 #include "toolkit/graphics/device.h"
-#include "toolkit/graphics/device_params.h"
 #include "toolkit/graphics/graphics_state.h"
-#include "toolkit/graphics/hardcopy_standin.h"
 #include "toolkit/graphics/presentation_setup.h"
 #include "toolkit/graphics/stroke_font.h"
 #include "toolkit/graphics/text_state.h"
 #include "toolkit/graphics/units.h"
-
-#include <cstddef>
 
 namespace orva {
 
@@ -22,7 +18,6 @@ namespace {
 
 constexpr int kWhiteEntry = 0;
 constexpr int kBlackEntry = 223;
-constexpr int kKeepOptionsCode = -998;  // opcode 1 to a driver: keep the preserved options
 
 void resetGeometry(GraphicsState& s) {
   s.areaX0 = s.areaY0 = 0.0f;
@@ -62,24 +57,9 @@ void resetColoursAndAttributes(GraphicsState& s) {
   s.penWidthPicture = 5;
 }
 
-// Closes an open hardcopy and starts the driver afresh, keeping its options with "P".
-void restartHardcopy(bool keepOptions) {
-  HardCopyOptions& words = hardCopyOptions();
-  words.pagePending = 0;
-  IGrHardCopy("S");
-  const bool keep = keepOptions && words.driverCode != 0;
-  const HardCopyOptions saved = words;
-  DeviceParams& params = deviceParams();
-  params.code = keep ? kKeepOptionsCode : 0;
-  words.options.fill(0);
-  YYDriverDispatch(kOpStart);
-  params.code = 0;
-  if (!keep) return;
-  words.fileName = saved.fileName;
-  for (std::size_t k = 0; k < saved.options.size(); ++k) IGrHardCopyOption(static_cast<int>(k) + 1, saved.options[k]);
-  for (std::size_t k = 0; k < saved.extraOptions.size(); ++k) {
-    IGrHardCopyOption(kFirstExtraOption + static_cast<int>(k), saved.extraOptions[k]);
-  }
+HardcopyReset& hardcopyReset() {
+  static HardcopyReset reset = nullptr;
+  return reset;
 }
 
 void resetFill(GraphicsState& s) {
@@ -91,6 +71,8 @@ void resetFill(GraphicsState& s) {
 }
 
 }  // namespace
+
+void setHardcopyReset(HardcopyReset reset) { hardcopyReset() = reset; }
 
 void IGrInitState(std::string_view options) {
   connectToWindowLayer();
@@ -114,7 +96,7 @@ void IGrInitState(std::string_view options) {
   YYTextFontApply();
   YYCharWidthSet(0);
   YYFontStandard(0);
-  restartHardcopy(isTrue(YYHasOption(options, "P")));
+  if (hardcopyReset() != nullptr) hardcopyReset()(isTrue(YYHasOption(options, "P")));
   IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
   s.penX = s.penY = 0.0f;
   resetFill(s);

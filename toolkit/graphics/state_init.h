@@ -13,4 +13,11 @@ namespace orva {
 // used; "P" the hardcopy options of an initialised driver are kept.
 void IGrInitState(std::string_view options = {});
 
+// The hardcopy layer's part of IGrInitState (toolkit/hardcopy/hardcopy_control.h): close and print
+// what is pending, clear the options and select the driver afresh, keeping the options with "P".
+// The hardcopy layer hands it down when it joins the toolkit; until then no hardcopy can be open
+// and IGrInitState leaves the hardcopy alone.
+using HardcopyReset = void (*)(bool keepOptions);
+void setHardcopyReset(HardcopyReset reset);
+
 }  // namespace orva

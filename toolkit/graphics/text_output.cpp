@@ -6,7 +6,7 @@
 #include "toolkit/graphics/device_params.h"
 #include "toolkit/graphics/filled_shapes.h"
 #include "toolkit/graphics/graphics_state.h"
-#include "toolkit/graphics/hardcopy_standin.h"
+#include "toolkit/graphics/hardcopy_option_words.h"
 #include "toolkit/graphics/lines.h"
 #include "toolkit/graphics/polygon_fill.h"
 #include "toolkit/graphics/polyline.h"
@@ -479,7 +479,7 @@ void YYStrokeText(float x, float y, std::string_view text, float c, float h, int
   const bool lineFont = font.lineFont != 0;
   const bool bold = lineFont && (s.textStyle & kTextBold) != 0;
   const int penScreen = s.penWidthScreen;
-  int& penHardcopy = hardCopyOptions().options[kHardCopyPenWidthOption - 1];
+  int& penHardcopy = hardcopyOption(kHardcopyLineWidthOption);
   const int penHardcopyBefore = penHardcopy;
   const int hatchStyle = s.hatchStyle;
   if (bold) {

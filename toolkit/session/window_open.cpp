@@ -13,6 +13,7 @@
 #include "toolkit/graphics/state_init.h"
 #include "toolkit/graphics/window_text.h"
 #include "toolkit/grid/grid_window.h"
+#include "toolkit/hardcopy/hardcopy_control.h"
 #include "toolkit/window/window_frames.h"
 #include "toolkit/window/window_table.h"
 
@@ -34,6 +35,7 @@ int windowColourCount(int paletteSize) {
 void joinLayers() {
   installModalBoxFrame();
   installGridFieldMaker();
+  joinHardcopyLayer();
 }
 
 // The dialogs inside window n go first, then its frame (with the root window, every dialog).

@@ -60,12 +60,7 @@ int keyValue(int extra, int first) {
 // not shown gives no event.
 bool windowResizeIsReported(int window, int width, int height) {
   fitCombinedDialog(window, width, height);
-  WindowTable& table = windowTable();
-  if (window == table.current) {
-    table.currentWidth = width;
-    table.currentHeight = height;
-    YYDeviceResize(1, window, width, height);
-  }
+  windowResized(window, width, height);
   return windowIsOpen(window) && windowSlot(window).native->state() != platform::kStateHidden;
 }
 
@@ -203,6 +198,10 @@ void WEventPost(int kind, int extra, int first, int second, int window) {
       break;
     case EvClose:
     case EvEditorNotice: break;
+    case EvBitmapView:
+      event.value1 = first;
+      event.value2 = second;
+      break;
     case EvFrameClick: event.value1 = extra; break;
     default: return;
   }

@@ -36,6 +36,21 @@ void YYEventEnableGet(int kind, int& flag) {
   flag = (kind < 1 || kind > kEventKinds) ? 0 : eventState().enabled[static_cast<std::size_t>(kind - 1)];
 }
 
+bool takeEscapeKey() {
+  constexpr int kEscape = 27;
+  auto& queue = eventState().queue;
+  const auto escape = std::find_if(queue.begin(), queue.end(),
+                                   [](const PumpedEvent& e) { return e.kind == EvKey && e.value1 == kEscape; });
+  if (escape == queue.end()) return false;
+  queue.erase(escape);
+  return true;
+}
+
+bool eventWaiting(int kind, int window) {
+  const auto& queue = eventState().queue;
+  return std::any_of(queue.begin(), queue.end(), [&](const PumpedEvent& e) { return e.kind == kind && e.window == window; });
+}
+
 void resetEventState() {
   const UserUnitsHook hook = eventState().userUnits;
   eventState() = freshState();

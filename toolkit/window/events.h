@@ -39,7 +39,8 @@ void WEventWait(int& kind, EventRecord& event);
 //     modifier bits; second = the position. 6 move: as 4 without a button;
 //   7 expose: first = the corner, second = width and height of the area to redraw;
 //   8 resize: second = the new client width and height (nothing when first is 1: minimised);
-//   9 close, 14 editor notice: no arguments; 12 frame click: extra = the button.
+//   9 close, 14 editor notice: no arguments; 12 frame click: extra = the button;
+//   15 bitmap viewer scrolled: first and second = the horizontal and vertical scroll positions.
 void WEventPost(int kind, int extra, int first, int second, int window);
 // The dialogs' form of WEventPost is in toolkit/dialog/dialog_event_post.h.
 
@@ -97,6 +98,12 @@ void setWaitInputHook(WaitInputHook hook);
 // post stores (window, values, origin, field, pixel position, time); WEventFinish completes the
 // rest. Used by tests and unattended runs to script input.
 void queueEvent(int kind, const EventRecord& event);
+// Takes the first Escape key waiting in the queue out of it; true when there was one. What waits
+// for something outside the program (a print command) lets the person at the screen end the wait
+// so.
+bool takeEscapeKey();
+// Whether an event of the kind for the window waits in the queue (it stays there).
+bool eventWaiting(int kind, int window);
 // Drops every queued and pending event.
 void clearEvents();
 // Drops the waiting expose and resize events of a window (when it is made or closed).

@@ -69,6 +69,16 @@ using DeviceResizeHook = void (*)(int deviceType, int device, int width, int hei
 void setDeviceResizeHook(DeviceResizeHook hook);
 void YYDeviceResize(int deviceType, int device, int width, int height);
 
+// Hooks of the graphics layer told of a window's new client size (YYWindowResized) and of a
+// dialog's graphics field's or client area's new size (YYChildResized: the dialog, the field, 0
+// for the dialog itself); installed with the device resize hook. Without them a window's new size
+// still becomes the current size and reaches YYDeviceResize.
+using WindowResizedHook = void (*)(int window, int width, int height);
+using ChildResizedHook = void (*)(int window, int child, int width, int height);
+void setResizedHooks(WindowResizedHook window, ChildResizedHook child);
+void windowResized(int window, int width, int height);
+void childResized(int window, int child, int width, int height);
+
 // The drawing surface of an open window, nullptr for any other number.
 platform::Canvas* windowCanvas(int n);
 

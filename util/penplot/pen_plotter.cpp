@@ -3,7 +3,7 @@
 #include "toolkit/graphics/attributes.h"
 #include "toolkit/graphics/clearing.h"
 #include "toolkit/graphics/colours.h"
-#include "toolkit/graphics/hardcopy_standin.h"
+#include "toolkit/hardcopy/hardcopy_control.h"
 #include "toolkit/graphics/lines.h"
 #include "toolkit/graphics/state_init.h"
 #include "toolkit/graphics/text_fonts.h"

@@ -12,7 +12,7 @@
 #include "tests/plots/windows/window_fixture.h"
 #include "tests/support/recording_device.h"
 #include "toolkit/graphics/graphics_state.h"
-#include "toolkit/graphics/hardcopy_standin.h"
+#include "toolkit/graphics/hardcopy_option_words.h"
 #include "toolkit/window/events.h"
 #include "util/penplot/clipped_plot.h"
 #include "util/penplot/pen_plotter.h"
@@ -55,7 +55,7 @@ class ArrayDisplayTest : public ProgramWindowsTest {
   }
   void TearDown() override {
     graphicsState().hardcopyOpen = 0;
-    hardCopyOptions() = HardCopyOptions{};
+    hardcopyOptions() = HardcopyOptions{};
     ProgramWindowsTest::TearDown();
   }
   int count() const { return static_cast<int>(times.size()); }

@@ -23,7 +23,7 @@ TEST_F(Attributes, PenWidthsGoToTheSideTheyBelongTo) {
 
   IGrPenWidth(3, 6, -2);
   EXPECT_EQ(state().penWidthScreen, 3);
-  EXPECT_EQ(hardCopyOptions().options[8], 6) << "hardcopy option 9";
+  EXPECT_EQ(hardcopyOption(9), 6) << "hardcopy option 9";
   EXPECT_EQ(state().penWidthPicture, 4) << "a width below 1 is ignored";
   EXPECT_THAT(devices.screen.opcodes(), ElementsAre(30));
   EXPECT_THAT(devices.hardcopy.opcodes(), ElementsAre(30));

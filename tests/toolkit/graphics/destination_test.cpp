@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <utility>
+
 namespace orva {
 namespace {
 
@@ -35,7 +37,7 @@ TEST_F(Destination, InvalidTargetsFallBackToTheCurrentWindow) {
   };
   const Row rows[] = {
       {"bitmap 0", kDestBitmap, 0},
-      {"bitmap above the slots", kDestBitmap, kBitmapLimit + 1},
+      {"bitmap above the limit", kDestBitmap, 51},
       {"an empty bitmap slot", kDestBitmap, 3},
       {"a dialog field without a current dialog", kDestDialogField, 0},
       {"an empty picture slot", kDestPicture, 1},
@@ -55,7 +57,9 @@ TEST_F(Destination, InvalidTargetsFallBackToTheCurrentWindow) {
 }
 
 TEST_F(Destination, ABitmapBecomesTheSurfaceWithItsSize) {
-  bitmapTable()[2] = {64, 32};
+  int handle = 0;
+  for (const auto& [width, height] : {std::pair{1, 1}, std::pair{1, 1}, std::pair{64, 32}}) WBitmapCreate(handle, width, height);
+  ASSERT_EQ(handle, 3);
   IGrSelect(kDestBitmap, 3);
   EXPECT_EQ(lastError(), 0);
   EXPECT_EQ(state().destKind, kDestBitmap);

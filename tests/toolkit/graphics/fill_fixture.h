@@ -10,7 +10,6 @@
 #include "toolkit/graphics/device.h"
 #include "toolkit/graphics/device_params.h"
 #include "toolkit/graphics/graphics_state.h"
-#include "toolkit/graphics/hardcopy_standin.h"
 
 #include <vector>
 
@@ -67,10 +66,10 @@ class FillTest : public GraphicsTest {
   }
 
   // Opens a hardcopy on the answering hardcopy device (its report given at opcode 1) and forgets
-  // what it received.
+  // what the devices received meanwhile (the start rescales the text on both sides).
   void openFillHardcopy() {
-    IGrHardCopy("F");
-    fill.hardcopy.clear();
+    fill.openHardcopy();
+    fill.clear();
   }
 
   FillDevices fill;

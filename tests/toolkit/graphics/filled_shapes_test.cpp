@@ -73,7 +73,8 @@ TEST_F(Fills, TheRectangleCommandCarriesTheRealCornersAndTheClippedPixelBox) {
 }
 
 TEST_F(Fills, SingleHatchLinesAreSpacedByTheDensityAndAlignedToItsGrid) {
-  bitmapTable()[0] = {400, 400};
+  int handle = 0;
+  WBitmapCreate(handle, 400, 400);
   IGrSelect(kDestBitmap, 1);
   IGrUnits(0, 0, 399.99F, 399.99F);
   IGrHatchStyle(1, 2, 3);

@@ -9,7 +9,10 @@
 #include "toolkit/core/error_state.h"
 #include "toolkit/graphics/picture_standin.h"
 #include "toolkit/graphics/graphics_state.h"
-#include "toolkit/graphics/hardcopy_standin.h"
+#include "toolkit/graphics/hardcopy_option_words.h"
+#include "toolkit/graphics/memory_bitmaps.h"
+#include "toolkit/hardcopy/hardcopy_control.h"
+#include "toolkit/hardcopy/hardcopy_state.h"
 
 #include <gtest/gtest.h>
 
@@ -33,30 +36,19 @@ class GraphicsTest : public WindowTest {
 
   void TearDown() override {
     graphicsState().hardcopyOpen = 0;
-    hardCopyOptions() = HardCopyOptions{};
+    hardcopyOptions() = HardcopyOptions{};
+    hardcopyState() = HardcopyState{};
     pictureSlots() = {};
     bitmapTable() = {};
     WErrorMode(0);
     WindowTest::TearDown();
   }
 
-  // Opens a hardcopy on the recording hardcopy device and forgets what it received.
+  // Opens a hardcopy on the recording hardcopy device and forgets what the devices received
+  // meanwhile (the start rescales the text on both sides).
   void openHardcopy() {
-    IGrHardCopy("F");
-    devices.hardcopy.clear();
-  }
-
-  // The report lines the call gives (error mode 1 prints each on standard output).
-  template <class Call>
-  static std::vector<std::string> reportsOf(Call call) {
-    WErrorMode(kErrorModeStandardOutput);
-    testing::internal::CaptureStdout();
-    call();
-    std::istringstream printed(testing::internal::GetCapturedStdout());
-    WErrorMode(kErrorModeSilent);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(printed, line);) lines.push_back(line);
-    return lines;
+    devices.openHardcopy();
+    devices.clear();
   }
 
   static GraphicsState& state() { return graphicsState(); }

@@ -12,7 +12,7 @@
 #include "toolkit/graphics/device.h"
 #include "toolkit/graphics/device_params.h"
 #include "toolkit/graphics/graphics_state.h"
-#include "toolkit/graphics/hardcopy_standin.h"
+#include "toolkit/graphics/memory_bitmaps.h"
 #include "toolkit/graphics/screen_driver.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +56,8 @@ class ScreenTest : public WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     openRoot(400, 300);
-    bitmapTable()[0] = {kWidth, kHeight};
+    int handle = 0;
+    WBitmapCreate(handle, kWidth, kHeight);
     IGrSelect(kDestBitmap, 1);
     IGrPrintImage(kOpClearSurface);
     IGrTrueColour(24);
@@ -69,7 +70,6 @@ class ScreenTest : public WindowTest {
     YYLineTypeSet(0);
     IGrPenWidth(1);
     bitmapTable() = {};
-    bitmapSurface(0);  // lets the image go
     WindowTest::TearDown();
   }
 

@@ -11,7 +11,7 @@
 #include "toolkit/graphics/filled_shapes.h"
 #include "toolkit/graphics/graphics_errors.h"
 #include "toolkit/graphics/graphics_state.h"
-#include "toolkit/graphics/hardcopy_standin.h"
+#include "toolkit/graphics/memory_bitmaps.h"
 #include "toolkit/graphics/lines.h"
 #include "toolkit/graphics/screen_driver.h"
 #include "toolkit/graphics/text_fonts.h"
@@ -36,7 +36,6 @@ class ScreenSurfaces : public DialogTest {
   void TearDown() override {
     IGrTrueColour(0);
     bitmapTable() = {};
-    bitmapSurface(1);
     DialogTest::TearDown();
   }
 
@@ -78,7 +77,10 @@ TEST_F(ScreenSurfaces, ANewWindowsTextIsSizedByTheWindow) {
 }
 
 TEST_F(ScreenSurfaces, AMemoryBitmapHasAnImageOfItsOwn) {
-  bitmapTable()[1] = {30, 20};
+  int handle = 0;
+  WBitmapCreate(handle, 1, 1);
+  WBitmapCreate(handle, 30, 20);
+  ASSERT_EQ(handle, 2);
   IGrSelect(kDestBitmap, 2);
   ASSERT_EQ(lastError(), 0);
   drawCross();

@@ -86,7 +86,7 @@ TEST_F(StateInit, WithHNothingReachesTheScreenAndGeometryGoesOnlyToAnOpenHardcop
 
 TEST_F(StateInit, ClosesAnOpenHardcopy) {
   openHardcopy();
-  hardCopyOptions().pagePending = 1;
+  hardcopyState().PageDirty = true;
   IGrInitState();
   EXPECT_EQ(state().hardcopyOpen, 0);
   // While it is open the hardcopy hears of the new surface (18), the colours and the font; the
@@ -95,12 +95,13 @@ TEST_F(StateInit, ClosesAnOpenHardcopy) {
 }
 
 TEST_F(StateInit, KeepsTheHardcopyOptionsOfAnInitialisedDriverOnlyWithP) {
-  HardCopyOptions& words = hardCopyOptions();
+  HardcopyOptions& words = hardcopyOptions();
+  HardcopyState& hardcopy = hardcopyState();
   auto setOptions = [&] {
-    words.driverCode = 5;
+    hardcopy.DriverCode = 5;
     words.options[2] = 7;
     words.extraOptions[1] = 11;
-    words.fileName = "plot.hpg";
+    hardcopy.DefaultFileName = "plot.hpg";
   };
   setOptions();
   IGrInitState("p");
@@ -108,7 +109,7 @@ TEST_F(StateInit, KeepsTheHardcopyOptionsOfAnInitialisedDriverOnlyWithP) {
   EXPECT_EQ(devices.hardcopy.commands[0].params.code, -998) << "the driver keeps its preserved options";
   EXPECT_EQ(words.options[2], 7);
   EXPECT_EQ(words.extraOptions[1], 11);
-  EXPECT_EQ(words.fileName.str(), "plot.hpg");
+  EXPECT_EQ(hardcopy.DefaultFileName, "plot.hpg");
   EXPECT_EQ(deviceParams().code, 0);
 
   devices.clear();
@@ -116,7 +117,7 @@ TEST_F(StateInit, KeepsTheHardcopyOptionsOfAnInitialisedDriverOnlyWithP) {
   EXPECT_EQ(devices.hardcopy.commands[0].params.code, 0);
   EXPECT_EQ(words.options[2], 0) << "without P the options are cleared";
 
-  words.driverCode = 0;
+  hardcopy.DriverCode = 0;
   words.options[2] = 7;
   devices.clear();
   IGrInitState("P");

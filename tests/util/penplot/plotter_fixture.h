@@ -7,7 +7,8 @@
 #include "tests/support/recording_device.h"
 #include "toolkit/core/error_report.h"
 #include "toolkit/graphics/graphics_state.h"
-#include "toolkit/graphics/hardcopy_standin.h"
+#include "toolkit/graphics/hardcopy_option_words.h"
+#include "toolkit/hardcopy/hardcopy_state.h"
 #include "toolkit/graphics/units.h"
 #include "toolkit/session/window_open.h"
 #include "toolkit/window/windows.h"
@@ -81,7 +82,8 @@ class PlotterTest : public ::testing::Test {
   void TearDown() override {
     WindowShutdown();
     graphicsState().hardcopyOpen = 0;
-    hardCopyOptions() = HardCopyOptions{};
+    hardcopyOptions() = HardcopyOptions{};
+    hardcopyState() = HardcopyState{};
   }
 
   static PagePoint page(float deviceX, float deviceY) {

@@ -1,0 +1,85 @@
+#include "toolkit/hardcopy/driver_table.h"
+
+#include "toolkit/graphics/device_params.h"
+#include "toolkit/hardcopy/hardcopy_state.h"
+
+#include <array>
+#include <cstddef>
+
+namespace orva {
+
+namespace {
+
+struct DriverRow {
+  int deviceCode;
+  HardcopyDriverRoutine routine;
+};
+
+// The drivers by device code, one row each (for example {kPostScriptDevice, YYPostScriptDriver}),
+// their routines declared above the table. None is built yet.
+constexpr std::array<DriverRow, 0> kDriverRows{};
+
+// A driver routine as a device.
+class RoutineDriver final : public GraphicsDevice {
+ public:
+  RoutineDriver() = default;
+  explicit RoutineDriver(HardcopyDriverRoutine routine) : routine_(routine) {}
+  void execute(int opcode) override { routine_(opcode); }
+
+ private:
+  HardcopyDriverRoutine routine_ = nullptr;
+};
+
+using DriverSlots = std::array<GraphicsDevice*, kLastDeviceCode + 1>;
+
+DriverSlots builtInDrivers() {
+  static std::array<RoutineDriver, kDriverRows.size()> devices;
+  DriverSlots slots{};
+  for (std::size_t k = 0; k < kDriverRows.size(); ++k) {
+    devices[k] = RoutineDriver(kDriverRows[k].routine);
+    slots[static_cast<std::size_t>(kDriverRows[k].deviceCode)] = &devices[k];
+  }
+  return slots;
+}
+
+DriverSlots& drivers() {
+  static DriverSlots slots = builtInDrivers();
+  return slots;
+}
+
+bool isDeviceCode(int code) { return code >= 1 && code <= kLastDeviceCode; }
+
+class DispatchDevice final : public GraphicsDevice {
+ public:
+  void execute(int opcode) override { YYDriverDispatch(opcode); }
+};
+
+}  // namespace
+
+void YYDriverDispatch(int opcode) {
+  const int code = hardcopyState().DeviceCode;
+  if (!isDeviceCode(code)) return;
+  if (GraphicsDevice* driver = drivers()[static_cast<std::size_t>(code)]) driver->execute(opcode);
+}
+
+void IGrDriverSelect(int opcode, int code) {
+  if (opcode != kOpStart) return;
+  hardcopyState().DeviceCode = code;
+  deviceParams().count = 0;
+  YYDriverDispatch(kOpStart);
+}
+
+GraphicsDevice* installHardcopyDriver(int code, GraphicsDevice* driver) {
+  if (!isDeviceCode(code)) return nullptr;
+  GraphicsDevice*& slot = drivers()[static_cast<std::size_t>(code)];
+  GraphicsDevice* replaced = slot;
+  slot = driver;
+  return replaced;
+}
+
+GraphicsDevice& driverDispatchDevice() {
+  static DispatchDevice device;
+  return device;
+}
+
+}  // namespace orva
