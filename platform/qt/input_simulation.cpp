@@ -100,7 +100,11 @@ KeyFacts keyFacts(SimulatedKey key, char character) {
 }  // namespace
 
 void simulateMouse(NativeWindow& window, SimulatedMouse action, int button, int x, int y, bool shift, bool ctrl) {
-  QWidget& widget = client(window);
+  simulateMouseOn(window.clientHandle(), action, button, x, y, shift, ctrl);
+}
+
+void simulateMouseOn(void* target, SimulatedMouse action, int button, int x, int y, bool shift, bool ctrl) {
+  QWidget& widget = *static_cast<QWidget*>(target);
   const QPointF local(x, y);
   const QPointF global = widget.mapToGlobal(local);
   const Qt::MouseButton which = qtMouseButton(button);
@@ -134,6 +138,10 @@ void simulateWheel(NativeWindow& window, int x, int y, int steps) {
 }
 
 void simulateKey(NativeWindow& window, SimulatedKey key, bool shift, bool ctrl, bool keypad, char character) {
+  simulateKeyOn(window.clientHandle(), key, shift, ctrl, keypad, character);
+}
+
+void simulateKeyOn(void* widget, SimulatedKey key, bool shift, bool ctrl, bool keypad, char character) {
   const KeyFacts facts = keyFacts(key, character);
   Qt::Key qtKey = facts.key;
   if (key == SimulatedKey::Tab && shift) qtKey = Qt::Key_Backtab;
@@ -142,7 +150,22 @@ void simulateKey(NativeWindow& window, SimulatedKey key, bool shift, bool ctrl, 
   QString text = facts.text == nullptr ? QString(QChar(static_cast<char16_t>(character))) : QString::fromLatin1(facts.text);
   if (ctrl && (key == SimulatedKey::Letter)) text = QString(QChar(static_cast<char16_t>(QChar::toUpper(static_cast<char16_t>(character)) - 'A' + 1)));
   QKeyEvent event(QEvent::KeyPress, qtKey, held, text);
-  QApplication::sendEvent(&client(window), &event);
+  QApplication::sendEvent(static_cast<QWidget*>(widget), &event);
+}
+
+void simulateTypingOn(void* widget, std::string_view text) {
+  for (const char c : text) {
+    if (c == '\n') {
+      simulateKeyOn(widget, SimulatedKey::Return);
+      continue;
+    }
+    const QString typed = fromWindows1252(std::string_view(&c, 1));
+    const char16_t upper = typed.at(0).toUpper().unicode();
+    // Printable ASCII keys have their upper-case character's code; others none.
+    const int key = upper >= 0x20 && upper < 0x7F ? static_cast<int>(upper) : static_cast<int>(Qt::Key_unknown);
+    QKeyEvent event(QEvent::KeyPress, key, typed.at(0).isUpper() ? Qt::ShiftModifier : Qt::NoModifier, typed);
+    QApplication::sendEvent(static_cast<QWidget*>(widget), &event);
+  }
 }
 
 void simulateCloseBox(NativeWindow& window) { frame(window).close(); }

@@ -5,6 +5,7 @@
 #include "platform/qt/native_window.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orva::platform {
@@ -27,6 +28,15 @@ enum class SimulatedKey {
 // keypad (with Num Lock on, digits type their character).
 void simulateKey(NativeWindow& window, SimulatedKey key, bool shift = false, bool ctrl = false, bool keypad = false,
                  char character = 0);
+
+// The same input put to another widget of a window than its client area, named by its opaque
+// handle (an editor's text or command line: NativeEditor::handle); positions are the widget's.
+void simulateMouseOn(void* widget, SimulatedMouse action, int button, int x, int y, bool shift = false,
+                     bool ctrl = false);
+void simulateKeyOn(void* widget, SimulatedKey key, bool shift = false, bool ctrl = false, bool keypad = false,
+                   char character = 0);
+// Types Windows-1252 text into the widget, one key press per character (a line feed is Return).
+void simulateTypingOn(void* widget, std::string_view text);
 
 // The close box of the frame.
 void simulateCloseBox(NativeWindow& window);

@@ -15,6 +15,8 @@ class QtMenu final : public NativeMenu {
   int idAt(const std::vector<int>& path) const override;
   bool setState(int id, int option, bool value) override;
   bool remove(int id) override;
+  bool append(int popupId, const MenuItemSpec& item) override;
+  bool setText(int id, const std::string& text) override;
   std::optional<MenuItemState> state(int id) const override;
   void copyStatesFrom(const NativeMenu& other) override;
   int topLevelCount() const override { return static_cast<int>(root_.actions().size()); }

@@ -20,15 +20,11 @@ constexpr char kUnmappable = '?';
 }  // namespace
 
 QString fromWindows1252(std::string_view text) {
-  QString result;
-  result.reserve(static_cast<qsizetype>(text.size()));
+  QString result(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
+  char16_t* out = reinterpret_cast<char16_t*>(result.data());
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte >= kFirstHighControl && byte <= kLastHighControl) {
-      result.append(QChar(kHighControls[byte - kFirstHighControl]));
-    } else {
-      result.append(QChar(static_cast<char16_t>(byte)));
-    }
+    *out++ = byte >= kFirstHighControl && byte <= kLastHighControl ? kHighControls[byte - kFirstHighControl] : byte;
   }
   return result;
 }
