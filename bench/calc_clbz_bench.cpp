@@ -11,6 +11,7 @@
 #include "data/data_type.h"
 #include "forward/calc_clbz.h"
 #include "tests/forward/coil_sounding_fixture.h"
+#include "tests/support/collecting_context.h"
 
 namespace orva {
 namespace {
@@ -25,13 +26,14 @@ void runCalcClbz(benchmark::State& state, float diameter) {
       testing_support::makeCoilSounding({kCircularLoopHz, readings, {100, 10, 300}, {10, 30}, false, 1});
   sounding.LoopSizeX = diameter;
   sounding.RxX = kOffset;
+  const testing_support::CollectingContext context;
   for (auto _ : state) {
-    CalcClbz(sounding);
+    CalcClbz(sounding, context);
     benchmark::DoNotOptimize(sounding.Misfit);
   }
   EmWorkArea work;
   const long before = bench_support::allocationCount;
-  CalcClbz(sounding, work);
+  CalcClbz(sounding, work, context);
   state.counters["kernel_calls"] = static_cast<double>(work.kernelEvaluations);
   state.counters["allocations"] = static_cast<double>(bench_support::allocationCount - before);
 }

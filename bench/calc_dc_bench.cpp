@@ -16,6 +16,7 @@
 #include "forward/lagged_hankel.h"
 #include "tests/forward/dc_sounding_fixture.h"
 #include "tests/forward/dc_transform_baseline.h"
+#include "tests/support/collecting_context.h"
 
 namespace orva {
 namespace {
@@ -123,8 +124,9 @@ long kernelCallsPerRun(SoundingRecord& s) {
 
 void BM_CalcDC_Schlumberger3Layers19Points(benchmark::State& state) {
   SoundingRecord s = threeLayerSchlumberger();
+  const testing_support::CollectingContext context;
   for (auto _ : state) {
-    CalcDC(s);
+    CalcDC(s, context);
     benchmark::DoNotOptimize(s.Misfit);
   }
   const auto calls = static_cast<double>(kernelCallsPerRun(s));

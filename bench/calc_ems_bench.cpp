@@ -12,6 +12,7 @@
 #include "data/data_type.h"
 #include "forward/calc_ems.h"
 #include "tests/forward/coil_sounding_fixture.h"
+#include "tests/support/collecting_context.h"
 
 namespace orva {
 namespace {
@@ -30,13 +31,14 @@ SoundingRecord makeSounding(double ratio) {
 
 void runCalcEMS(benchmark::State& state, double ratio) {
   SoundingRecord sounding = makeSounding(ratio);
+  const testing_support::CollectingContext context;
   for (auto _ : state) {
-    CalcEMS(sounding);
+    CalcEMS(sounding, context);
     benchmark::DoNotOptimize(sounding.Misfit);
   }
   EmWorkArea work;
   const long before = bench_support::allocationCount;
-  CalcEMS(sounding, work);
+  CalcEMS(sounding, work, context);
   state.counters["kernel_calls"] = static_cast<double>(work.kernelEvaluations);
   state.counters["allocations"] = static_cast<double>(bench_support::allocationCount - before);
 }

@@ -13,6 +13,7 @@
 #include "data/data_type.h"
 #include "forward/calc_max_min.h"
 #include "tests/forward/coil_sounding_fixture.h"
+#include "tests/support/collecting_context.h"
 
 namespace orva {
 namespace {
@@ -43,13 +44,14 @@ SoundingRecord makeSounding(std::string_view type, int layers) {
 
 void runCalcMaxMin(benchmark::State& state, std::string_view type, int layers) {
   SoundingRecord sounding = makeSounding(type, layers);
+  const testing_support::CollectingContext context;
   for (auto _ : state) {
-    CalcMaxMin(sounding);
+    CalcMaxMin(sounding, context);
     benchmark::DoNotOptimize(sounding.Misfit);
   }
   EmWorkArea work;
   const long before = bench_support::allocationCount;
-  CalcMaxMin(sounding, work);
+  CalcMaxMin(sounding, work, context);
   state.counters["kernel_calls"] = static_cast<double>(work.kernelEvaluations);
   state.counters["allocations"] = static_cast<double>(bench_support::allocationCount - before);
 }

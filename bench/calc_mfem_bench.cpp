@@ -13,12 +13,12 @@
 #include "data/data_type.h"
 #include "forward/calc_mfem.h"
 #include "tests/forward/marine_csem_sounding_fixture.h"
+#include "tests/support/collecting_context.h"
 
 namespace orva {
 namespace {
 
 constexpr int kOffsets = 40;
-constexpr int kDigitalFilter = 2;
 
 SoundingRecord makeSounding(std::string_view type, float dipoleLength) {
   std::vector<float> offsets;
@@ -31,15 +31,16 @@ SoundingRecord makeSounding(std::string_view type, float dipoleLength) {
 void runCalcMFEM(benchmark::State& state, std::string_view type, float dipoleLength) {
   SoundingRecord sounding = makeSounding(type, dipoleLength);
   MarineFemWork work;
-  CalcMFEM(sounding, work, kDigitalFilter);  // sizes the work area
+  const testing_support::CollectingContext context(kDigitalFilterMethod);
+  CalcMFEM(sounding, work, context);  // sizes the work area
   const long recursions = work.kernel.recursions;
   const long allocations = bench_support::allocationCount;
-  CalcMFEM(sounding, work, kDigitalFilter);
+  CalcMFEM(sounding, work, context);
   const long allocated = bench_support::allocationCount - allocations;
   state.counters["kernel_calls"] = static_cast<double>(work.kernel.recursions - recursions);
   state.counters["allocations"] = static_cast<double>(allocated);
   for (auto _ : state) {
-    CalcMFEM(sounding, work, kDigitalFilter);
+    CalcMFEM(sounding, work, context);
     benchmark::DoNotOptimize(sounding.Misfit);
   }
 }

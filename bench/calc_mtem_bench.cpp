@@ -16,13 +16,12 @@
 #include "data/data_type.h"
 #include "forward/calc_mtem.h"
 #include "tests/forward/marine_tem_sounding_fixture.h"
+#include "tests/support/collecting_context.h"
 
 namespace orva {
 namespace {
 
 constexpr int kGates = 20;
-constexpr int kGaverStehfest = 1;
-constexpr int kDigitalFilter = 2;
 
 SoundingRecord makeSounding(std::string_view waveform) {
   std::vector<float> times;
@@ -38,33 +37,33 @@ SoundingRecord makeSounding(std::string_view waveform) {
 void runCalcMTEM(benchmark::State& state, std::string_view waveform, int method) {
   SoundingRecord sounding = makeSounding(waveform);
   MarineTemWork work;
-  int chosen = method;
-  CalcMTEM(sounding, work, chosen);  // sizes the work area
-  const bool byFilter = method == kDigitalFilter;
+  const testing_support::CollectingContext context(method);
+  CalcMTEM(sounding, work, context);  // sizes the work area
+  const bool byFilter = method == kDigitalFilterMethod;
   const auto kernels = [&] {
     return byFilter ? work.series.kernel.recursions : work.stehfest.quadrature.kernelEvaluations;
   };
   const long kernelsBefore = kernels();
   const long transforms = work.stehfest.quadrature.transforms;
   const long allocations = bench_support::allocationCount;
-  CalcMTEM(sounding, work, chosen);
+  CalcMTEM(sounding, work, context);
   const long allocated = bench_support::allocationCount - allocations;
   state.counters["kernel_calls"] = static_cast<double>(kernels() - kernelsBefore);
   if (!byFilter) state.counters["transforms"] = static_cast<double>(work.stehfest.quadrature.transforms - transforms);
   state.counters["allocations"] = static_cast<double>(allocated);
   for (auto _ : state) {
-    CalcMTEM(sounding, work, chosen);
+    CalcMTEM(sounding, work, context);
     benchmark::DoNotOptimize(sounding.Misfit);
   }
 }
 
-BENCHMARK_CAPTURE(runCalcMTEM, method_1_inline_E_3_layers_20_gates_step_on, "STEP ON", kGaverStehfest)
+BENCHMARK_CAPTURE(runCalcMTEM, method_1_inline_E_3_layers_20_gates_step_on, "STEP ON", kGaverStehfestMethod)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(runCalcMTEM, method_1_inline_E_3_layers_20_gates_step_off, "STEP OFF", kGaverStehfest)
+BENCHMARK_CAPTURE(runCalcMTEM, method_1_inline_E_3_layers_20_gates_step_off, "STEP OFF", kGaverStehfestMethod)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(runCalcMTEM, method_2_inline_E_3_layers_20_gates_step_on, "STEP ON", kDigitalFilter)
+BENCHMARK_CAPTURE(runCalcMTEM, method_2_inline_E_3_layers_20_gates_step_on, "STEP ON", kDigitalFilterMethod)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(runCalcMTEM, method_2_inline_E_3_layers_20_gates_step_off, "STEP OFF", kDigitalFilter)
+BENCHMARK_CAPTURE(runCalcMTEM, method_2_inline_E_3_layers_20_gates_step_off, "STEP OFF", kDigitalFilterMethod)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

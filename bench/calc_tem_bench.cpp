@@ -12,6 +12,7 @@
 #include "data/sounding_record.h"
 #include "forward/calc_tem.h"
 #include "tests/forward/tem_sounding_fixture.h"
+#include "tests/support/collecting_context.h"
 
 namespace orva {
 namespace {
@@ -31,11 +32,12 @@ void runCalcTem(benchmark::State& state, const Model& model, float rampMicroseco
       {kCentralLoopTEM, testing_support::logGates(1e-3, 10.0, 20), model.rho, model.thickness, 100.0f});
   sounding.RAMP(1) = rampMicroseconds;
   TemStepWorkspace work;
+  const testing_support::CollectingContext context;
   long kernels = 0;
   long transforms = 0;
   for (auto _ : state) {
     work.kernel.kernelEvaluations = 0;
-    CalcTEM(sounding, work);
+    CalcTEM(sounding, work, context);
     kernels = work.kernel.kernelEvaluations;
     transforms = work.filterCache.evaluations;
     benchmark::DoNotOptimize(sounding.SVOLT(1, 1));

@@ -19,6 +19,7 @@
 #include "inversion/estimate_model.h"
 #include "inversion/invert_loop.h"
 #include "tests/forward/dc_sounding_fixture.h"
+#include "tests/support/collecting_context.h"
 
 namespace orva {
 namespace {
@@ -33,9 +34,9 @@ using Clock = std::chrono::steady_clock;
 struct TimedCalcDC {
   double seconds = 0.0;
   int runs = 0;
-  void operator()(SoundingRecord& record) {
+  void operator()(SoundingRecord& record, const SolverContext& context) {
     const Clock::time_point start = Clock::now();
-    CalcDC(record);
+    CalcDC(record, context);
     seconds += std::chrono::duration<double>(Clock::now() - start).count();
     ++runs;
   }
@@ -70,6 +71,7 @@ void layeredInversion(benchmark::State& state, Start from) {
   SoundingRecord sounding;
   InversionSummary summary;
   TimedCalcDC solver;
+  testing_support::CollectingContext context;
   int layers = 0;
   double total = 0.0;
   for (auto _ : state) {
@@ -80,13 +82,13 @@ void layeredInversion(benchmark::State& state, Start from) {
     const Clock::time_point start = Clock::now();
     bool cancel = false;
     if (from == Start::Estimate) {
-      EstimateModel(sounding, cancel);
+      EstimateModel(sounding, context.messages, cancel);
     } else {
       halfSpaceStart(sounding);
     }
     layers = sounding.NumLayers;
     int reuse = 0;
-    summary = InvertLoop(sounding, ForwardSolver(solver), InversionTriple{0.98f, 1.0f, 9}, reuse, work, batch);
+    summary = InvertLoop(sounding, ForwardSolver(solver), context, InversionTriple{0.98f, 1.0f, 9}, reuse, work, batch);
     total = std::chrono::duration<double>(Clock::now() - start).count();
   }
   state.counters["layers"] = layers;
@@ -111,12 +113,13 @@ BENCHMARK(BM_LayeredInversion_Schlumberger3Layers19Points_FromAHalfSpace)->Unit(
 void BM_EstimateModel_Schlumberger19Points(benchmark::State& state) {
   const SoundingRecord data = noiseFreeSounding();
   SoundingRecord sounding;
+  CollectedDiagnostics messages;
   for (auto _ : state) {
     state.PauseTiming();
     sounding = data;
     state.ResumeTiming();
     bool cancel = false;
-    EstimateModel(sounding, cancel);
+    EstimateModel(sounding, messages, cancel);
   }
   state.counters["layers"] = sounding.NumLayers;
 }

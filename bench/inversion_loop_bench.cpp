@@ -12,6 +12,7 @@
 #include "forward/calc_dc.h"
 #include "inversion/invert_loop.h"
 #include "tests/forward/dc_sounding_fixture.h"
+#include "tests/support/collecting_context.h"
 
 namespace orva {
 namespace {
@@ -28,6 +29,7 @@ void BM_InvertLoop_Schlumberger3Layers25Points(benchmark::State& state) {
       kTruth);
   IterationWorkspace work;
   InversionObserver batch;
+  const testing_support::CollectingContext context;
   SoundingRecord sounding;
   InversionSummary summary;
   for (auto _ : state) {
@@ -35,7 +37,7 @@ void BM_InvertLoop_Schlumberger3Layers25Points(benchmark::State& state) {
     sounding = start;
     state.ResumeTiming();
     int reuse = 0;
-    summary = InvertLoop(sounding, CalcDC, InversionTriple{0.98f, 1.0f, 9}, reuse, work, batch);
+    summary = InvertLoop(sounding, CalcDC, context, InversionTriple{0.98f, 1.0f, 9}, reuse, work, batch);
   }
   state.counters["iterations"] = summary.iterations;
   state.counters["forward_runs"] = summary.forwardRuns;

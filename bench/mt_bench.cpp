@@ -14,6 +14,7 @@
 #include "data/sounding_record.h"
 #include "forward/calc_mt.h"
 #include "tests/forward/mt_sounding_fixture.h"
+#include "tests/support/collecting_context.h"
 
 namespace orva {
 namespace {
@@ -37,8 +38,9 @@ SoundingRecord makeSounding(std::string_view type) {
 
 void runCalcMT(benchmark::State& state, std::string_view type, int kernelCallsPerFrequency) {
   SoundingRecord sounding = makeSounding(type);
+  const testing_support::CollectingContext context;
   for (auto _ : state) {
-    CalcMT(sounding);
+    CalcMT(sounding, context);
     benchmark::DoNotOptimize(sounding.Misfit);
   }
   const double calls = static_cast<double>(kernelCallsPerFrequency) * kFrequencies;

@@ -14,7 +14,6 @@
 namespace orva {
 namespace {
 
-constexpr std::int32_t kVersion = 1;
 constexpr int kLabelTextBytes = static_cast<int>(Text50::width);
 
 // The label arrays after the texts under their tags, in the order the writer writes them.
@@ -32,7 +31,7 @@ void forEachLabelArray(Labels& labels, Visit&& visit) {
 
 template <class T>
 int writeLabelArray(std::int32_t file, std::string_view tag, const std::array<T, kPlotLabelSlots>& values, int k) {
-  return writeTaggedRecord(file, tag, kVersion, 0, std::as_bytes(std::span(values).first(static_cast<std::size_t>(k))));
+  return writeTaggedRecord(file, tag, ovp::kRecordVersion, 0, std::as_bytes(std::span(values).first(static_cast<std::size_t>(k))));
 }
 
 }  // namespace

@@ -5,9 +5,13 @@
 // "SOUNDING" and "PRFLINES" stand the sounding images, whose tags are sounding_file_tags.h's; the
 // file ends with kEndTag (sounding_file_types.h), as a sounding image does.
 
+#include <cstdint>
 #include <string_view>
 
 namespace orva::ovp {
+
+// The version every record of the file is written with.
+inline constexpr std::int32_t kRecordVersion = 1;
 
 // The database's own records.
 inline constexpr std::string_view DATAHEAD = "DATAHEAD";

@@ -16,7 +16,6 @@
 namespace orva {
 namespace {
 
-constexpr std::int32_t kVersion = 1;
 
 // The two frames of sounding k in a (2, n) frame array.
 FramesIn framesOf(const RecordArray<PlotFrame>& frames, int k) {
@@ -24,7 +23,7 @@ FramesIn framesOf(const RecordArray<PlotFrame>& frames, int k) {
 }
 
 int writeInt(std::int32_t file, std::string_view tag, std::int32_t value) {
-  return writeTaggedRecord(file, tag, kVersion, 0, std::as_bytes(std::span(&value, 1)));
+  return writeTaggedRecord(file, tag, ovp::kRecordVersion, 0, std::as_bytes(std::span(&value, 1)));
 }
 
 // A failed write of the file's own records names the file, wherever it happens (also at byte 0,
@@ -46,8 +45,8 @@ bool writeDatabaseFile(std::int32_t file, SoundingDatabase& database, const Plot
   head.NumProfiles = m;
 
   int shortfall = WriteBinaryChars(file, kDatabaseMagic, static_cast<std::int32_t>(kDatabaseMagic.size()));
-  if (shortfall == 0) shortfall = writeTaggedRecord(file, ovp::DATAHEAD, kVersion, 0, std::as_bytes(std::span(&head, 1)));
-  if (shortfall == 0) shortfall = writeTaggedRecord(file, ovp::MAPAXIS, kVersion, 0, std::as_bytes(std::span(&mapFrame, 1)));
+  if (shortfall == 0) shortfall = writeTaggedRecord(file, ovp::DATAHEAD, ovp::kRecordVersion, 0, std::as_bytes(std::span(&head, 1)));
+  if (shortfall == 0) shortfall = writeTaggedRecord(file, ovp::MAPAXIS, ovp::kRecordVersion, 0, std::as_bytes(std::span(&mapFrame, 1)));
   if (shortfall == 0 && n > 0) shortfall = writeInt(file, ovp::SOUNDING, stateCommon().OpenSounding);
   if (failedWith(file, fileName, shortfall)) return false;
 
@@ -64,7 +63,7 @@ bool writeDatabaseFile(std::int32_t file, SoundingDatabase& database, const Plot
     if (failedWith(file, fileName, writeProfileBlock(file, database.Profiles(p)))) return false;
   }
   shortfall = writeLabelRecords(file, plotLabels());
-  if (shortfall == 0) shortfall = WriteRecordHeader(file, kEndTag, kVersion, 0, 0);
+  if (shortfall == 0) shortfall = WriteRecordHeader(file, kEndTag, ovp::kRecordVersion, 0, 0);
   if (shortfall == 0) shortfall = FlushBinary(file);
   return !failedWith(file, fileName, shortfall);
 }

@@ -72,19 +72,19 @@ bool fileExists(const FileNameField& fileName) {
 std::string trimmed(const FileNameField& fileName) { return std::string(fileName.trimmed()); }
 
 // The file cannot be made, opened or replaced.
-void cannotOpen(const FileNameField& fileName) { LibMessage("CANNOT OPEN FILE: " + trimmed(fileName)); }
+void cannotOpenProfile(const FileNameField& fileName) { LibMessage("CANNOT OPEN FILE: " + trimmed(fileName)); }
 
 void save(SoundingDatabase& database, const PlotFrame& mapFrame, const InversionControls& controls,
           const FileNameField& fileName, bool renames, bool& cancel) {
   FileReplacement replacement;
   if (!beginFileReplacement(fileName, replacement)) {
-    cannotOpen(fileName);
+    cannotOpenProfile(fileName);
     return;
   }
   const std::int32_t file = OpenBinaryCreate(replacement.workName);
   if (file < 0) {
     abandonFileReplacement(replacement);
-    cannotOpen(fileName);
+    cannotOpenProfile(fileName);
     return;
   }
   if (renames) database.DatabaseName = databaseNameOfFile(fileName);
@@ -95,7 +95,7 @@ void save(SoundingDatabase& database, const PlotFrame& mapFrame, const Inversion
     return;
   }
   if (!commitFileReplacement(replacement)) {  // complete, but it cannot take the old file's place
-    cannotOpen(fileName);
+    cannotOpenProfile(fileName);
     return;
   }
   database.Saved = true;
@@ -116,7 +116,7 @@ void load(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame, I
       CloseBinaryFile(readOnly);
       LibMessage("CANNOT OPEN FILE: " + trimmed(fileName) + "\r\nFILE IS READ-ONLY!");
     } else {
-      cannotOpen(fileName);
+      cannotOpenProfile(fileName);
     }
     return;
   }

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "base/fixed_format.h"
-#include "util/library_messages.h"
 
 namespace orva {
 namespace {
@@ -13,7 +12,7 @@ constexpr double kQuarterPeriodMs = 250.0;  // quarter period of the repetition 
 
 }  // namespace
 
-bool CheckSweep(const SoundingData& s) {
+bool CheckSweep(const SoundingData& s, DiagnosticsSink& diagnostics) {
   const int sweeps = std::min({s.NumSweeps, s.NSET.extent(1), s.FREQ.extent(1)});
   for (int k = 1; k <= sweeps; ++k) {
     const int last = s.NSET(k);
@@ -22,8 +21,9 @@ bool CheckSweep(const SoundingData& s) {
     const double lastGate = s.TIME(last, 1);
     const double frequency = s.FREQ(k);
     if (!(lastGate > 0.0) || !(frequency > kQuarterPeriodMs / lastGate)) continue;
-    LibMessage("FOR SWEEP " + formatInteger(k, 5) + ", REPETITION FREQUENCY " + formatFixed(frequency, 10, 3) +
-               "\r\n IS GREATER THAN MAX ALLOWABLE FREQUENCY " + formatFixed(kQuarterPeriodMs / lastGate, 10, 3));
+    diagnostics.message("FOR SWEEP " + formatInteger(k, 5) + ", REPETITION FREQUENCY " + formatFixed(frequency, 10, 3) +
+                        "\r\n IS GREATER THAN MAX ALLOWABLE FREQUENCY " +
+                        formatFixed(kQuarterPeriodMs / lastGate, 10, 3));
     return true;
   }
   return false;

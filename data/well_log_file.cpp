@@ -18,11 +18,11 @@ namespace {
 
 constexpr std::string_view kMagic = "WELLLOGX";
 constexpr std::string_view kHeadTag = "WELLHEAD";
-constexpr std::string_view kExtension = ".WLX";
-constexpr FileDialogTexts kDialog{"ORVA Well Log Binary File|*.WLX|", "ORVA Well Log Binary File"};
+constexpr std::string_view kWellLogExtension = ".WLX";
+constexpr FileDialogTexts kWellLogDialog{"ORVA Well Log Binary File|*.WLX|", "ORVA Well Log Binary File"};
 constexpr std::size_t kWellHeadBytes = 50;
 constexpr std::size_t kFramesBytes = kWellLogFrames * kPlotFrameBytes;
-constexpr int kPositionWidth = 8;  // I8 of the byte position in messages
+constexpr int kWellLogPositionWidth = 8;  // I8 of the byte position in messages
 
 template <class Image, class Head>
 void wellHeadFields(Image& image, Head& h) {
@@ -41,7 +41,7 @@ void framesFields(Image& image, Frames& frames) {
 }
 constexpr auto kFramesFields = [](auto& image, auto& frames) { framesFields(image, frames); };
 
-FileNameField& fileNameField() {
+FileNameField& wellLogFileNameField() {
   static FileNameField field;
   return field;
 }
@@ -55,7 +55,7 @@ struct ArraysRead {
 bool allocationFailed(std::int32_t file, const TaggedRecordReader& reader) {
   std::int64_t position = 0;
   SkipBinary(file, 0, position);
-  LibMessage("UNABLE TO ALLOCATE ARRAYS AT BYTE " + formatInteger(position, kPositionWidth) + "\r\n" +
+  LibMessage("UNABLE TO ALLOCATE ARRAYS AT BYTE " + formatInteger(position, kWellLogPositionWidth) + "\r\n" +
              "WHILE READING " + std::string(reader.tag().view()));
   return false;
 }
@@ -131,7 +131,7 @@ void nameTheLog(WellLogRecord& log, const std::string& name) {
 
 // Reads into a fresh log: only a complete file replaces what the caller holds.
 bool readCommand(WellLogRecord& log, WellLogFramesOut frames, bool& cancel) {
-  const FileNameField& field = fileNameField();
+  const FileNameField& field = wellLogFileNameField();
   const std::int32_t handle = openCommandFileForReading(field);
   if (handle < 0) return false;
   WellLogRecord fresh;
@@ -146,7 +146,7 @@ bool readCommand(WellLogRecord& log, WellLogFramesOut frames, bool& cancel) {
 }
 
 bool writeCommand(FileCommand command, WellLogRecord& log, WellLogFramesIn frames) {
-  const FileNameField& field = fileNameField();
+  const FileNameField& field = wellLogFileNameField();
   FileReplacement replacement;
   const std::int32_t handle = createCommandFile(field, replacement);
   if (handle < 0) return false;
@@ -212,11 +212,11 @@ bool ReadWLX(std::int32_t file, WellLogRecord& log, WellLogFramesOut frames, std
 void WellLogFile(DocumentView& view, WellLogRecord& log, WellLogFramesOut frames, std::string_view operation, bool& cancel) {
   cancel = true;
   const FileCommand command = fileCommandOf(operation);
-  if (!findCommandFile(view, command, log.Name, kExtension, kDialog, fileNameField())) return;
+  if (!findCommandFile(view, command, log.Name, kWellLogExtension, kWellLogDialog, wellLogFileNameField())) return;
   bool readCancel = false;
   const bool done = isReadingCommand(command) ? readCommand(log, frames, readCancel) : writeCommand(command, log, frames);
   if (!done) return;
-  nameTheLog(log, nameAfterFile(fileNameField()));
+  nameTheLog(log, nameAfterFile(wellLogFileNameField()));
   cancel = readCancel;  // a file read without its magic word is read, and still reported
 }
 

@@ -13,7 +13,6 @@
 #include "forward/em_coil_transforms.h"
 #include "forward/em_half_space.h"
 #include "forward/solver_frame.h"
-#include "util/library_messages.h"
 
 namespace orva {
 namespace {
@@ -39,18 +38,18 @@ bool isMaskedValue(const SoundingRecord& s, int i, int c) {
 
 }  // namespace
 
-void CalcClbz(SoundingRecord& sounding) {
+void CalcClbz(SoundingRecord& sounding, const SolverContext& context) {
   EmWorkArea work;
-  CalcClbz(sounding, work);
+  CalcClbz(sounding, work, context);
 }
 
-void CalcClbz(SoundingRecord& s, EmWorkArea& work) {
+void CalcClbz(SoundingRecord& s, EmWorkArea& work, const SolverContext& context) {
   const int points = coilSolverPoints(s);
   if (s.NumLayers < 1 || points < 1) return;
   const double diameter = s.LoopSizeX;
   const double offset = s.RxX;
   if (diameter > kLargestLoop * offset) {
-    LibMessage("Finite loop size too large!");
+    context.diagnostics.message("Finite loop size too large!");
     markCoilModelInvalid(s, points);
     return;
   }
@@ -71,7 +70,7 @@ void CalcClbz(SoundingRecord& s, EmWorkArea& work) {
                          kCachePages) ||
       (finiteLoop && (!prepareCircularLoop(loop, diameter * lengthFactor / 2.0, r0) ||
                       !tryResize(gridResponse, loop.radii.size())))) {
-    LibMessage("Allocation error in CalcClbz");
+    context.diagnostics.message("Allocation error in CalcClbz");
     return;
   }
 

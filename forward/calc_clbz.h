@@ -25,12 +25,13 @@
 
 #include "data/sounding_record.h"
 #include "forward/em_layered_earth.h"
+#include "forward/solver_context.h"
 
 namespace orva {
 
-void CalcClbz(SoundingRecord& sounding);
+void CalcClbz(SoundingRecord& sounding, const SolverContext& context);
 
 // The same in the caller's work area, whose `kernelEvaluations` count the kernels evaluated.
-void CalcClbz(SoundingRecord& sounding, EmWorkArea& work);
+void CalcClbz(SoundingRecord& sounding, EmWorkArea& work, const SolverContext& context);
 
 }  // namespace orva

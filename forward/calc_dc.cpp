@@ -12,7 +12,6 @@
 #include "forward/solver_frame.h"
 #include "base/allocation.h"
 #include "base/fixed_text.h"
-#include "util/library_messages.h"
 #include "base/logical.h"
 #include "base/no_value.h"
 
@@ -32,13 +31,13 @@ std::span<float> firstResponseColumn(SoundingRecord& sounding, int points) {
 }
 
 // Normalises the shift settings and recounts stored shifts that no longer fit the data.
-void settleSegmentShifts(SoundingRecord& sounding) {
+void settleSegmentShifts(SoundingRecord& sounding, DiagnosticsSink& diagnostics) {
   if (sounding.ShiftMode < kShiftToMatchLong || sounding.ShiftMode > kDoNotShift) sounding.ShiftMode = kShiftToMatchLong;
   if (sounding.ShiftSwitch < kShiftData || sounding.ShiftSwitch > kShiftSynthetics) sounding.ShiftSwitch = kShiftSynthetics;
   const int held = std::min(sounding.NumShifts, sounding.SHIFTS.size());
   bool stale = sounding.NumShifts > held;
   for (int k = 1; k <= held; ++k) stale = stale || sounding.SHIFTS(k) > sounding.NumPoints;
-  if (sounding.NumShifts > 0 && stale) SHIFTP(sounding);
+  if (sounding.NumShifts > 0 && stale) SHIFTP(sounding, diagnostics);
 }
 
 // The MN column is used when there are two abscissa columns and every MN is positive.
@@ -70,7 +69,7 @@ bool buildFloatingModel(const SoundingRecord& sounding, std::vector<float>& stor
 
 }  // namespace
 
-DcRunOutcome runCalcDC(SoundingRecord& sounding) {
+DcRunOutcome runCalcDC(SoundingRecord& sounding, DiagnosticsSink& diagnostics) {
   if (sounding.NumLayers < 1 || sounding.NumPoints < 1) return DcRunOutcome::NothingToDo;
   const int points = pointsHeld(sounding);
   if (points < 1) return DcRunOutcome::NothingToDo;
@@ -84,13 +83,13 @@ DcRunOutcome runCalcDC(SoundingRecord& sounding) {
 
   const std::string_view type = sounding.DataType.view();
   const DcArray array = dcArrayOf(type);
-  if (sameText(type, kSchlumbergerArray)) settleSegmentShifts(sounding);
+  if (sameText(type, kSchlumbergerArray)) settleSegmentShifts(sounding, diagnostics);
   const bool mnColumn = array == DcArray::Schlumberger && hasUsableMNColumn(sounding, points);
 
   std::vector<float> floatingStorage;
   DcEarth earth{ownModel, {}};
-  auto allocationFailed = [] {
-    LibMessage("Allocation error in CalcDC");
+  auto allocationFailed = [&] {
+    diagnostics.message("Allocation error in CalcDC");
     return DcRunOutcome::AllocationFailed;
   };
   if (sameText(type, kFloatingSchlumberger) && !buildFloatingModel(sounding, floatingStorage, earth.model)) {
@@ -147,6 +146,6 @@ DcRunOutcome runCalcDC(SoundingRecord& sounding) {
   return DcRunOutcome::Completed;
 }
 
-void CalcDC(SoundingRecord& sounding) { runCalcDC(sounding); }
+void CalcDC(SoundingRecord& sounding, const SolverContext& context) { runCalcDC(sounding, context.diagnostics); }
 
 }  // namespace orva

@@ -16,20 +16,21 @@
 // sounding's model.
 
 #include "data/sounding_record.h"
+#include "forward/solver_context.h"
 
 namespace orva {
 
-void CalcDC(SoundingRecord& sounding);
+void CalcDC(SoundingRecord& sounding, const SolverContext& context);
 
 // How a DC run ended, for the solvers that run CalcDC as a step.
 enum class DcRunOutcome {
   NothingToDo,       // no layers or no points: the record is untouched
   InvalidModel,      // the invalid-model marks are set
-  AllocationFailed,  // the message was shown; the record keeps its response and misfit
+  AllocationFailed,  // the message was reported; the record keeps its response and misfit
   NaNResponse,       // every misfit word is 1e20; the flags are untouched
   Completed,         // response, misfit and flags are set
 };
 
-DcRunOutcome runCalcDC(SoundingRecord& sounding);
+DcRunOutcome runCalcDC(SoundingRecord& sounding, DiagnosticsSink& diagnostics);
 
 }  // namespace orva

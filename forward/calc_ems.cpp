@@ -10,7 +10,6 @@
 #include "forward/em_coil_transforms.h"
 #include "forward/em_half_space.h"
 #include "forward/solver_frame.h"
-#include "util/library_messages.h"
 
 namespace orva {
 namespace {
@@ -21,7 +20,7 @@ constexpr double kApparentConductivityFactor = 4000.0;
 constexpr double kInductionFactor = 5e-4;
 // Boundary depths must lie at least this far below the surface (m).
 constexpr double kShallowestDepth = 1e-15;
-constexpr int kCachePages = 4;  // spacings on four lattices of the filter share their kernels
+constexpr int kEmsCachePages = 4;  // spacings on four lattices of the filter share their kernels
 
 enum DipolePairs { kBoth = 1, kHmdOnly = 2, kVmdOnly = 3 };
 
@@ -44,7 +43,8 @@ double dipoleQuadrature(EmWorkArea& work, bool horizontal, double B2, double spa
   return halfSpace + (horizontal ? EmsHankelHmd(work, B2, spacing, 0.0) : EmsHankel(work, B2, spacing, 0.0));
 }
 
-void conductivityMeters(SoundingRecord& s, EmWorkArea& work, std::string_view solverName) {
+void conductivityMeters(SoundingRecord& s, EmWorkArea& work, std::string_view solverName,
+                        DiagnosticsSink& diagnostics) {
   const int points = coilSolverPoints(s);
   if (s.NumLayers < 1 || points < 1) return;
   CoilModel model;
@@ -54,8 +54,8 @@ void conductivityMeters(SoundingRecord& s, EmWorkArea& work, std::string_view so
     return;
   }
   if (!prepareEmWorkArea(work, model.layerValues, model.boundaries, model.useDepths, LayerValues::Conductivities,
-                         kCachePages)) {
-    LibMessage(std::string("Allocation error in ") + std::string(solverName));
+                         kEmsCachePages)) {
+    diagnostics.message(std::string("Allocation error in ") + std::string(solverName));
     return;
   }
 
@@ -91,16 +91,18 @@ void conductivityMeters(SoundingRecord& s, EmWorkArea& work, std::string_view so
 
 }  // namespace
 
-void CalcEMS(SoundingRecord& sounding) {
+void CalcEMS(SoundingRecord& sounding, const SolverContext& context) {
   EmWorkArea work;
-  CalcEMS(sounding, work);
+  CalcEMS(sounding, work, context);
 }
 
-void CalcEMS(SoundingRecord& sounding, EmWorkArea& work) { conductivityMeters(sounding, work, "CalcEMS"); }
+void CalcEMS(SoundingRecord& sounding, EmWorkArea& work, const SolverContext& context) {
+  conductivityMeters(sounding, work, "CalcEMS", context.diagnostics);
+}
 
-void CalcDualEM(SoundingRecord& sounding) {
+void CalcDualEM(SoundingRecord& sounding, const SolverContext& context) {
   EmWorkArea work;
-  conductivityMeters(sounding, work, "CalcDualEM");
+  conductivityMeters(sounding, work, "CalcDualEM", context.diagnostics);
 }
 
 float EmsCumulative(float s, float h, bool hmd, const SoundingRecord& sounding) {

@@ -29,19 +29,20 @@
 
 #include "data/sounding_record.h"
 #include "forward/em_layered_earth.h"
+#include "forward/solver_context.h"
 
 namespace orva {
 
-void CalcEMS(SoundingRecord& sounding);
+void CalcEMS(SoundingRecord& sounding, const SolverContext& context);
 
 // The same in the caller's work area, whose `kernelEvaluations` count the kernels evaluated.
-void CalcEMS(SoundingRecord& sounding, EmWorkArea& work);
+void CalcEMS(SoundingRecord& sounding, EmWorkArea& work, const SolverContext& context);
 
 // The library's second conductivity-meter solver, which nothing calls: the computation of CalcEMS
 // (its allocation message names CalcDualEM). Its HMD half-space term on the ground is the
 // low-induction limit below B^2 = 5e-6 and the closed form above it, which is what the layering
 // transform is measured against.
-void CalcDualEM(SoundingRecord& sounding);
+void CalcDualEM(SoundingRecord& sounding, const SolverContext& context);
 
 // The apparent conductivity of the sounding's layered model for coils at spacing s and height h
 // (any one length unit) in the low-induction approximation, by the cumulative response functions

@@ -10,7 +10,6 @@
 #include "forward/em_coil_transforms.h"
 #include "forward/em_half_space.h"
 #include "forward/solver_frame.h"
-#include "util/library_messages.h"
 
 namespace orva {
 namespace {
@@ -21,7 +20,7 @@ constexpr std::string_view kPartsPerMillionUnit = "(ppm)";
 constexpr double kPercent = 100.0;
 constexpr double kPartsPerMillion = 1e6;
 constexpr double kPpmQuadratureScale = 1e4;  // ppm quadrature residuals are taken in units of 1e4 ppm
-constexpr double kHalfMu0 = kCoilMu0 / 2.0;
+constexpr double kMaxMinHalfMu0 = kCoilMu0 / 2.0;
 
 enum class CoilPair { HorizontalCoplanar, VerticalCoplanar, VerticalCoaxial };
 
@@ -77,12 +76,12 @@ void addCoilResidual(MisfitSums& sums, const SoundingRecord& s, int i, int c, bo
 
 }  // namespace
 
-void CalcMaxMin(SoundingRecord& sounding) {
+void CalcMaxMin(SoundingRecord& sounding, const SolverContext& context) {
   EmWorkArea work;
-  CalcMaxMin(sounding, work);
+  CalcMaxMin(sounding, work, context);
 }
 
-void CalcMaxMin(SoundingRecord& s, EmWorkArea& work) {
+void CalcMaxMin(SoundingRecord& s, EmWorkArea& work, const SolverContext& context) {
   const int points = coilSolverPoints(s);
   if (s.NumLayers < 1 || points < 1) return;
   CoilModel model;
@@ -92,7 +91,7 @@ void CalcMaxMin(SoundingRecord& s, EmWorkArea& work) {
     return;
   }
   if (!prepareEmWorkArea(work, model.layerValues, model.boundaries, model.useDepths, LayerValues::Resistivities, 1)) {
-    LibMessage("Allocation error in CalcMaxMin");
+    context.diagnostics.message("Allocation error in CalcMaxMin");
     return;
   }
 
@@ -106,7 +105,7 @@ void CalcMaxMin(SoundingRecord& s, EmWorkArea& work) {
   for (int i = 1; i <= points; ++i) {
     const CoilReading reading = coilReading(s, i, 3);
     const double omega = kCoilTwoPi * reading.frequency;
-    const double B2 = omega * kHalfMu0 * reading.spacing * reading.spacing / rho1;
+    const double B2 = omega * kMaxMinHalfMu0 * reading.spacing * reading.spacing / rho1;
     const Complex field = unit * coilResponse(work, pair, B2, reading.spacing, reading.height, layered);
     const double parts[2] = {field.real(), field.imag()};
     for (int c = 1; c <= components; ++c) {

@@ -26,12 +26,13 @@
 
 #include "data/sounding_record.h"
 #include "forward/em_layered_earth.h"
+#include "forward/solver_context.h"
 
 namespace orva {
 
-void CalcMaxMin(SoundingRecord& sounding);
+void CalcMaxMin(SoundingRecord& sounding, const SolverContext& context);
 
 // The same in the caller's work area, whose `kernelEvaluations` count the kernels evaluated.
-void CalcMaxMin(SoundingRecord& sounding, EmWorkArea& work);
+void CalcMaxMin(SoundingRecord& sounding, EmWorkArea& work, const SolverContext& context);
 
 }  // namespace orva

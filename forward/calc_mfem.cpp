@@ -11,19 +11,16 @@
 #include "base/logical.h"
 #include "base/no_value.h"
 #include "data/data_type.h"
-#include "data/settings_common.h"
 #include "forward/dipole_average.h"
 #include "forward/marine_model.h"
 #include "forward/column_misfit.h"
 #include "forward/solver_frame.h"
-#include "util/library_messages.h"
 
 namespace orva {
 namespace {
 
-constexpr int kSecondDigitalFilter = 3;
 constexpr double kTwoPi = 6.283186f;          // single-precision 2 pi of the frequency and normalisation
-constexpr double kDegreesPerRadian = 57.296f;
+constexpr double kMfemDegreesPerRadian = 57.296f;
 constexpr double kSourceAboveFloor = 1.0;      // m, when the sounding's source depth is not in the sea
 
 using Complex = std::complex<double>;
@@ -76,7 +73,7 @@ void storeField(SoundingRecord& s, int i, Complex e, double r) {
   const double amplitude = std::abs(kTwoPi * r * r * r) * std::abs(e);
   s.SVOLT(i, 1) = usable && amplitude < double{kInvalidMisfit} ? static_cast<float>(amplitude) : kMissingValue;
   if (s.SVOLT.extent(2) >= 2) {
-    s.SVOLT(i, 2) = usable ? static_cast<float>(std::atan2(e.imag(), e.real()) * kDegreesPerRadian) : kMissingValue;
+    s.SVOLT(i, 2) = usable ? static_cast<float>(std::atan2(e.imag(), e.real()) * kMfemDegreesPerRadian) : kMissingValue;
   }
 }
 
@@ -113,12 +110,12 @@ void CalcMFEMFields(SoundingRecord& s, MarineFemWork& work) {
   }
 }
 
-void CalcMFEM(SoundingRecord& sounding) {
+void CalcMFEM(SoundingRecord& sounding, const SolverContext& context) {
   MarineFemWork work;
-  CalcMFEM(sounding, work, settingsCommon().Method);
+  CalcMFEM(sounding, work, context);
 }
 
-void CalcMFEM(SoundingRecord& s, MarineFemWork& work, int method) {
+void CalcMFEM(SoundingRecord& s, MarineFemWork& work, const SolverContext& context) {
   const int points = std::min({s.NumPoints, s.TIME.extent(1), s.VOLTS.extent(1), s.SVOLT.extent(1)});
   const int layers = s.NumLayers;
   if (layers < 1 || points < 1) return;
@@ -129,7 +126,7 @@ void CalcMFEM(SoundingRecord& s, MarineFemWork& work, int method) {
     return;
   }
   if (!prepareDipoleKernel(work.kernel, layers + 1)) {
-    LibMessage("Allocation error in CalcMFEM");
+    context.diagnostics.message("Allocation error in CalcMFEM");
     return;
   }
   const float frequency = s.TIME(1, 1);
@@ -138,8 +135,8 @@ void CalcMFEM(SoundingRecord& s, MarineFemWork& work, int method) {
     return;
   }
   if (!(s.DipoleLength > 0.0f)) s.DipoleLength = 1.0f;
-  if (method == kSecondDigitalFilter) {
-    LibMessage("Vessik method not yet implemented for FEM");
+  if (context.method == kVessikMethod) {
+    context.diagnostics.message("Vessik method not yet implemented for FEM");
     refuse();
     return;
   }

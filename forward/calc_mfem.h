@@ -17,8 +17,8 @@
 // are converted throughout. A point whose offset is not positive (inline: not beyond half the
 // dipole) or whose field is no number gets 1e20 in both columns and is left out.
 //
-// Method (the setting "Method=", read only): 3 shows "Vessik method not yet implemented for FEM"
-// and gives the invalid-model marks; 1 and 2 both compute the frequency-domain field as above (the
+// Method (the context's, the setting "Method="): 3 reports "Vessik method not yet implemented for
+// FEM" and gives the invalid-model marks; 1 and 2 both compute the frequency-domain field as above (the
 // Gaver-Stehfest drivers give time-domain values, which frequency-domain data cannot use).
 //
 // Misfit over column 1, each point once: the log10 ratio with LOGDAT(1) set (or no LOGDAT), else
@@ -31,6 +31,7 @@
 #include "data/sounding_record.h"
 #include "forward/dipole_kernels.h"
 #include "forward/electric_field_table.h"
+#include "forward/solver_context.h"
 
 namespace orva {
 
@@ -39,11 +40,10 @@ struct MarineFemWork {
   ElectricFieldTable table;
 };
 
-// With the method of the settings (settingsCommon().Method).
-void CalcMFEM(SoundingRecord& sounding);
+void CalcMFEM(SoundingRecord& sounding, const SolverContext& context);
 
-// With the caller's work area (its kernel counts the recursions) and method.
-void CalcMFEM(SoundingRecord& sounding, MarineFemWork& work, int method);
+// With the caller's work area (its kernel counts the recursions).
+void CalcMFEM(SoundingRecord& sounding, MarineFemWork& work, const SolverContext& context);
 
 // The fields of every point into SVOLT columns 1 and 2, the work area's kernel state holding the
 // layered earth and the source and receiver depths.

@@ -16,7 +16,6 @@
 #include "forward/mt_impedance.h"
 #include "forward/solver_frame.h"
 #include "base/allocation.h"
-#include "util/library_messages.h"
 #include "base/no_value.h"
 
 namespace orva {
@@ -133,13 +132,13 @@ bool setUpControlledSourceModel(const ModelSpans& m, std::vector<float>& rho, st
   return true;
 }
 
-bool isMaskedValue(const SoundingRecord& s, int i, int j) {
+bool isMaskedMtValue(const SoundingRecord& s, int i, int j) {
   return i <= s.LMASK.extent(1) && j <= s.LMASK.extent(2) && isTrue(s.LMASK(i, j));
 }
 
 }  // namespace
 
-void CalcMT(SoundingRecord& s) {
+void CalcMT(SoundingRecord& s, const SolverContext& context) {
   const int layers = s.NumLayers;
   const int points = std::min({s.NumPoints, s.TIME.extent(1), s.VOLTS.extent(1), s.SVOLT.extent(1)});
   if (layers < 1 || points < 1) return;
@@ -172,7 +171,7 @@ void CalcMT(SoundingRecord& s) {
     wire = wireGeometry(s);
   }
   if (!allocated) {
-    LibMessage("Allocation error in CalcMT");
+    context.diagnostics.message("Allocation error in CalcMT");
     markInvalidModel(s, firstColumn);
     return;
   }
@@ -204,7 +203,7 @@ void CalcMT(SoundingRecord& s) {
         continue;
       }
       const float observed = s.VOLTS(i, j);
-      if (isMaskedValue(s, i, j) || isMissingObservation(observed) || observed == 0.0f) continue;
+      if (isMaskedMtValue(s, i, j) || isMissingObservation(observed) || observed == 0.0f) continue;
       if (j == 1) {
         addLogRatioResidual(sums, s, i, j, synthetic, observed);
       } else {

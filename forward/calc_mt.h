@@ -26,9 +26,10 @@
 // repaired to 10 in the sounding's model by the land kernels.
 
 #include "data/sounding_record.h"
+#include "forward/solver_context.h"
 
 namespace orva {
 
-void CalcMT(SoundingRecord& sounding);
+void CalcMT(SoundingRecord& sounding, const SolverContext& context);
 
 }  // namespace orva

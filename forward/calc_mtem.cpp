@@ -12,20 +12,15 @@
 #include "base/logical.h"
 #include "base/no_value.h"
 #include "data/data_type.h"
-#include "data/settings_common.h"
 #include "forward/dipole_average.h"
 #include "forward/marine_model.h"
 #include "forward/solver_frame.h"
-#include "util/library_messages.h"
 
 namespace orva {
 namespace {
 
-constexpr int kGaverStehfest = 1;
-constexpr int kDigitalFilter = 2;
-constexpr int kSecondDigitalFilter = 3;
 constexpr int kPointsDifferInRange = 2;  // SoundingMode of a sounding whose points differ in range
-constexpr double kTwoPi = 6.283186f;     // single-precision 2 pi of the normalisation
+constexpr double kMtemTwoPi = 6.283186f;     // single-precision 2 pi of the normalisation
 constexpr double kLateTime = 1e6;        // s, the time taken as the final (DC) value
 constexpr float kNotANumberMisfit = 1e12f;  // the relative misfit when its sum is not a number
 
@@ -60,15 +55,15 @@ struct MarineGeometry {
 
 class GaverStehfestRun {
  public:
-  GaverStehfestRun(MarineTemWork& work, const MarineGeometry& g, Waveform waveform)
-      : work_(work), g_(g), waveform_(waveform) {
+  GaverStehfestRun(MarineTemWork& work, DiagnosticsSink& diagnostics, const MarineGeometry& g, Waveform waveform)
+      : work_(work), diagnostics_(diagnostics), g_(g), waveform_(waveform) {
     work_.stehfest.kernel.impulse = waveform == Waveform::Impulse;
     work_.lateRange = -1.0;
   }
 
   // The inline field at range r and time t averaged over the dipole, times 2 pi r^3.
   double inlineValue(double r, double t) {
-    const double f = std::abs(kTwoPi * r * r * r);
+    const double f = std::abs(kMtemTwoPi * r * r * r);
     const double stepOn = inlineSum(r, t, f);
     if (waveform_ != Waveform::StepOff) return stepOn;
     return lateValue(r, true, [&] { return inlineSum(r, kLateTime, f); }) - stepOn;
@@ -76,12 +71,13 @@ class GaverStehfestRun {
 
   // The broadside field at range r and time t, times 2 pi r^3.
   double broadsideValue(double r, double t) {
-    const double f = std::abs(kTwoPi * r * r * r);
-    const double stepOn = f * StehfestTEM(work_.stehfest, r, t, g_.seaSigma, g_.seaDepth, work_.sigma, work_.thickness);
+    const double f = std::abs(kMtemTwoPi * r * r * r);
+    const double stepOn =
+        f * StehfestTEM(work_.stehfest, diagnostics_, r, t, g_.seaSigma, g_.seaDepth, work_.sigma, work_.thickness);
     if (waveform_ != Waveform::StepOff) return stepOn;
     return lateValue(r, false, [&] {
-             return f * StehfestTEM(work_.stehfest, r, kLateTime, g_.seaSigma, g_.seaDepth, work_.sigma,
-                                    work_.thickness);
+             return f * StehfestTEM(work_.stehfest, diagnostics_, r, kLateTime, g_.seaSigma, g_.seaDepth,
+                                    work_.sigma, work_.thickness);
            }) -
            stepOn;
   }
@@ -90,7 +86,8 @@ class GaverStehfestRun {
   // The field averaged over the dipole (its centre at r), times the centre's factor f.
   double inlineSum(double r, double t, double f) {
     return f * averageOverDipole<double>(r, g_.dipoleLength, [&](double range) {
-             return StehfestTEM2(work_.stehfest, range, t, g_.seaSigma, g_.seaDepth, work_.sigma, work_.thickness);
+             return StehfestTEM2(work_.stehfest, diagnostics_, range, t, g_.seaSigma, g_.seaDepth, work_.sigma,
+                                 work_.thickness);
            });
   }
 
@@ -105,18 +102,20 @@ class GaverStehfestRun {
   }
 
   MarineTemWork& work_;
+  DiagnosticsSink& diagnostics_;
   const MarineGeometry& g_;
   Waveform waveform_;
 };
 
 // Method 1 into SVOLT(., 1). False when the type has no Gaver-Stehfest calculation.
-bool gaverStehfest(SoundingRecord& s, int points, MarineTemWork& work, const MarineGeometry& g) {
+bool gaverStehfest(SoundingRecord& s, int points, MarineTemWork& work, const MarineGeometry& g,
+                   DiagnosticsSink& diagnostics) {
   const bool isInline = sameDataType(s.DataType, kMarineTEMInlineE);
   if (!isInline && !sameDataType(s.DataType, kMarineTEMBroadsideE)) {
-    LibMessage("Forward solution not available with Harlund code for " + std::string(trimmedText(s.DataType)));
+    diagnostics.message("Forward solution not available with Harlund code for " + std::string(trimmedText(s.DataType)));
     return false;
   }
-  GaverStehfestRun run(work, g, waveformOf(s));
+  GaverStehfestRun run(work, diagnostics, g, waveformOf(s));
   for (int k = 1; k <= points; ++k) {
     const double t = s.TIME(k, 1);
     const double r = std::abs(static_cast<double>(s.TIME(k, 2))) * g.lengthFactor;
@@ -130,23 +129,24 @@ bool gaverStehfest(SoundingRecord& s, int points, MarineTemWork& work, const Mar
 }
 
 // Method 2 by MARINE2. False when no response could be formed.
-bool digitalFilter(SoundingRecord& s, MarineSeriesWork& work) {
+bool digitalFilter(SoundingRecord& s, MarineSeriesWork& work, DiagnosticsSink& diagnostics) {
   const bool anisotropic = s.PropsPerLayer > 1;
   const auto firstRange = [&] { return static_cast<double>(s.TIME(1, 2)); };
   if (sameDataType(s.DataType, kMarineTEMEHData)) {
-    return MARINE2(s, {anisotropic, false, false, s.EOffset, 1}, work) &&
-           MARINE2(s, {anisotropic, true, false, s.HOffset, 2}, work);
+    return MARINE2(s, {anisotropic, false, false, s.EOffset, 1}, work, diagnostics) &&
+           MARINE2(s, {anisotropic, true, false, s.HOffset, 2}, work, diagnostics);
   }
   if (sameDataType(s.DataType, kMarineTEMInlineE) && s.PropsPerLayer <= 2) {
-    return MARINE2(s, {anisotropic, false, false, firstRange(), 1}, work);
+    return MARINE2(s, {anisotropic, false, false, firstRange(), 1}, work, diagnostics);
   }
   if (sameDataType(s.DataType, kMarineTEMCrosslineH) && s.PropsPerLayer == 1) {
-    return MARINE2(s, {false, true, false, firstRange(), 1}, work);
+    return MARINE2(s, {false, true, false, firstRange(), 1}, work, diagnostics);
   }
   if (sameDataType(s.DataType, kMarineTEMBroadsideE) && s.PropsPerLayer == 1) {
-    return MARINE2(s, {false, false, true, firstRange(), 1}, work);
+    return MARINE2(s, {false, false, true, firstRange(), 1}, work, diagnostics);
   }
-  LibMessage("Forward solution not available with Dresko MTEM code for " + std::string(trimmedText(s.DataType)));
+  diagnostics.message("Forward solution not available with Dresko MTEM code for " +
+                      std::string(trimmedText(s.DataType)));
   return false;
 }
 
@@ -202,14 +202,22 @@ void storeMisfit(SoundingRecord& s, int points, int components) {
   }
 }
 
-}  // namespace
-
-void CalcMTEM(SoundingRecord& sounding) {
-  MarineTemWork work;
-  CalcMTEM(sounding, work, settingsCommon().Method);
+// The method of this run: the context's, unless the sounding forces one (points that differ in
+// range need Gaver-Stehfest, joint E/H data the digital filter).
+int methodOfRun(const SoundingRecord& s, int method) {
+  if (sameDataType(s.DataType, kMarineTEMEHData)) return kDigitalFilterMethod;
+  if (s.SoundingMode == kPointsDifferInRange) return kGaverStehfestMethod;
+  return method;
 }
 
-void CalcMTEM(SoundingRecord& s, MarineTemWork& work, int& method) {
+}  // namespace
+
+void CalcMTEM(SoundingRecord& sounding, const SolverContext& context) {
+  MarineTemWork work;
+  CalcMTEM(sounding, work, context);
+}
+
+void CalcMTEM(SoundingRecord& s, MarineTemWork& work, const SolverContext& context) {
   const int points = std::min({s.NumPoints, s.TIME.extent(1), s.VOLTS.extent(1), s.SVOLT.extent(1)});
   const int layers = s.NumLayers;
   if (layers < 1 || points < 1) return;
@@ -222,7 +230,7 @@ void CalcMTEM(SoundingRecord& s, MarineTemWork& work, int& method) {
   }
   const auto n = static_cast<std::size_t>(layers);
   if (!tryResize(work.sigma, n) || !tryResize(work.thickness, n) || !prepareStehfestTem(work.stehfest, layers)) {
-    LibMessage("Allocation error in CalcMTEM");
+    context.diagnostics.message("Allocation error in CalcMTEM");
     return;
   }
   work.thickness.resize(n - 1);
@@ -237,17 +245,11 @@ void CalcMTEM(SoundingRecord& s, MarineTemWork& work, int& method) {
   g.seaDepth = double{s.SeaDepth} * g.lengthFactor;
   g.dipoleLength = double{s.DipoleLength} * g.lengthFactor;
 
-  if (s.SoundingMode == kPointsDifferInRange) method = kGaverStehfest;
   bool computed = false;
-  if (sameDataType(s.DataType, kMarineTEMEHData)) {
-    method = kDigitalFilter;
-    computed = digitalFilter(s, work.series);
-  } else if (method == kSecondDigitalFilter) {
-    LibMessage("Vessik method disabled for TEM");
-  } else if (method == kDigitalFilter) {
-    computed = digitalFilter(s, work.series);
-  } else {
-    computed = gaverStehfest(s, points, work, g);
+  switch (methodOfRun(s, context.method)) {
+    case kVessikMethod: context.diagnostics.message("Vessik method disabled for TEM"); break;
+    case kDigitalFilterMethod: computed = digitalFilter(s, work.series, context.diagnostics); break;
+    default: computed = gaverStehfest(s, points, work, g, context.diagnostics); break;
   }
   if (!computed) {
     refuse();

@@ -7,13 +7,13 @@
 // NL - 1 thicknesses or, with `UseDepths`, depths. Point i: TIME(i, 1) the time (s), TIME(i, 2)
 // the source-receiver range.
 //
-// Method (the setting "Method=", passed in and out): `SoundingMode` 2 (points that differ in
-// range) sets it to 1 and the joint E/H type to 2, in that order, and both choices stay; method 3
-// shows "Vessik method disabled for TEM"; method 2 is the digital filter (MARINE2,
-// forward/marine_time_series.h): one time series per component at the range of the first point (the
-// joint type: `EOffset` for its E part, column 1, and `HOffset` for its H part, column 2); inline E of
-// up to two properties per layer, crossline H and broadside E of isotropic models only, else "Forward
-// solution not available with Dresko MTEM code for " and the type. Method 1, any other, is
+// Method (the context's, the setting "Method="): `SoundingMode` 2 (points that differ in range)
+// takes method 1 and the joint E/H type method 2, for this run only (no setting is written);
+// method 3 reports "Vessik method disabled for TEM"; method 2 is the digital filter (MARINE2,
+// forward/marine_time_series.h): one time series per component at the range of the first point
+// (the joint type: `EOffset` for its E part, column 1, and `HOffset` for its H part, column 2);
+// inline E of up to two properties per layer, crossline H and broadside E of isotropic models
+// only, else "Forward solution not available with Dresko MTEM code for " and the type. Method 1, any other, is
 // Gaver-Stehfest, point by point with each point's own range:
 // - inline: the field averaged over the dipole of `DipoleLength` L: pieces from r - L/2 outwards,
 //   each 1.1 times as long as the distance from the source of its near end, each the field at its
@@ -47,6 +47,7 @@
 
 #include "data/sounding_record.h"
 #include "forward/marine_time_series.h"
+#include "forward/solver_context.h"
 #include "forward/stehfest_tem.h"
 
 namespace orva {
@@ -63,11 +64,9 @@ struct MarineTemWork {
   double lateValue = 0.0;
 };
 
-// With the method of the settings (settingsCommon().Method), which it may change.
-void CalcMTEM(SoundingRecord& sounding);
+void CalcMTEM(SoundingRecord& sounding, const SolverContext& context);
 
-// With the caller's work area, whose quadrature counts kernel evaluations and transforms, and the
-// caller's method word.
-void CalcMTEM(SoundingRecord& sounding, MarineTemWork& work, int& method);
+// With the caller's work area, whose quadrature counts kernel evaluations and transforms.
+void CalcMTEM(SoundingRecord& sounding, MarineTemWork& work, const SolverContext& context);
 
 }  // namespace orva

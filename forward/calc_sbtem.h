@@ -11,10 +11,10 @@
 // CalcSBTEM also "Receiver depth cannot be zero". `DipoleLength` <= 0 becomes 1 (BoreholeForward:
 // `AMPS`(1) <= 0 becomes 1 too). Then by type: Ez by StoBore's electric kernel, Hz (and
 // BoreholeForward's "Vertical H Field TEM", there times 1e9) by its magnetic kernel, whose output
-// form follows the data unit ("Amp/M": A/m per ampere); another type shows "Forward solution not
+// form follows the data unit ("Amp/M": A/m per ampere); another type reports "Forward solution not
 // available with Dresko SBTEM code for " and the type. A response that cannot be formed (StoBore
 // false, the message) keeps the marks, and the flags are left as they were: no old misfit is
-// reported as a fit.
+// reported as a fit. The messages go to the context's sink.
 //
 // Misfit over column 1, through the solver frame: the log10 ratio of the magnitudes (the fields
 // change sign) with LOGDAT(1) set (or no LOGDAT),
@@ -22,14 +22,15 @@
 // gives the invalid-fit mark.
 
 #include "data/sounding_record.h"
+#include "forward/solver_context.h"
 #include "forward/surface_borehole.h"
 
 namespace orva {
 
-void CalcSBTEM(SoundingRecord& sounding);
-void CalcSBTEM(SoundingRecord& sounding, SurfaceBoreholeWork& work);
+void CalcSBTEM(SoundingRecord& sounding, const SolverContext& context);
+void CalcSBTEM(SoundingRecord& sounding, SurfaceBoreholeWork& work, const SolverContext& context);
 
-void BoreholeForward(SoundingRecord& sounding);
-void BoreholeForward(SoundingRecord& sounding, SurfaceBoreholeWork& work);
+void BoreholeForward(SoundingRecord& sounding, const SolverContext& context);
+void BoreholeForward(SoundingRecord& sounding, SurfaceBoreholeWork& work, const SolverContext& context);
 
 }  // namespace orva

@@ -18,7 +18,6 @@
 #include "forward/tem_sources.h"
 #include "forward/tem_waveform.h"
 #include "util/cubic_spline.h"
-#include "util/library_messages.h"
 
 namespace orva {
 namespace {
@@ -265,14 +264,14 @@ void markInvalid(SoundingRecord& s, int points) {
 
 }  // namespace
 
-void CalcTEM(SoundingRecord& s, TemStepWorkspace& work) {
+void CalcTEM(SoundingRecord& s, TemStepWorkspace& work, const SolverContext& context) {
   const int points = std::max(0, std::min({s.NumPoints, s.TIME.extent(1), s.VOLTS.extent(1), s.SVOLT.extent(1)}));
   const SystemResponse system = systemResponseOf(s);
   if (temSourceKindOf(s) == TemSourceKind::VerticalHField) {
-    BoreholeForward(s);
+    BoreholeForward(s, context);
     return;
   }
-  if (!modelGivesAResponse(s) || CheckSweep(s)) {
+  if (!modelGivesAResponse(s) || CheckSweep(s, context.diagnostics)) {
     markInvalid(s, points);
     return;
   }
@@ -312,7 +311,7 @@ void CalcTEM(SoundingRecord& s, TemStepWorkspace& work) {
     tMax = std::max(tMax, t);
   }
   if (!(tMin > 0.0)) {
-    LibMessage("Data contains a negative time value");
+    context.diagnostics.message("Data contains a negative time value");
     markInvalid(s, points);
     return;
   }
@@ -366,10 +365,10 @@ void CalcTEM(SoundingRecord& s, TemStepWorkspace& work) {
   storeMisfit(s, points);
 }
 
-void CalcTEM(SoundingRecord& s) {
+void CalcTEM(SoundingRecord& s, const SolverContext& context) {
   const std::unique_ptr<TemStepWorkspace> work(new (std::nothrow) TemStepWorkspace);
   if (!work) return;
-  CalcTEM(s, *work);
+  CalcTEM(s, *work, context);
 }
 
 }  // namespace orva

@@ -31,14 +31,15 @@
 // soundings may be computed on several threads at once.
 
 #include "data/sounding_record.h"
+#include "forward/solver_context.h"
 #include "forward/tem_step_response.h"
 
 namespace orva {
 
-void CalcTEM(SoundingRecord& sounding);
+void CalcTEM(SoundingRecord& sounding, const SolverContext& context);
 
 // The same with the caller's step-response work storage; its kernel state counts the kernel
 // evaluations (`LoopKernelState::kernelEvaluations`) and its filter cache those of the last series.
-void CalcTEM(SoundingRecord& sounding, TemStepWorkspace& work);
+void CalcTEM(SoundingRecord& sounding, TemStepWorkspace& work, const SolverContext& context);
 
 }  // namespace orva

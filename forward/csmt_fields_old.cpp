@@ -8,7 +8,6 @@
 #include "forward/csmt_layers.h"
 #include "forward/csmt_source_field.h"
 #include "forward/kelvin_functions.h"
-#include "util/library_messages.h"
 #include "base/no_value.h"
 
 namespace orva {
@@ -48,10 +47,10 @@ std::complex<double> ClampedCexp(std::complex<double> z) {
 
 void CsmtFieldsOld(const CsmtModel& model, float s1, float s3, float zA, float zB, float f, int n, std::span<float> r,
                    float r1, int select, std::span<CsmtRecord> F, std::span<CsmtRecord> W, std::complex<float>& C,
-                   float& rhoA, float& phi) {
+                   float& rhoA, float& phi, DiagnosticsSink& diagnostics) {
   const Setup s = makeSetup(model, zA, zB, f, select);
   constexpr int kWireOnlySelections = 7;  // select 4..7: group 3 with or without the others
-  if (s.groups.wire && select <= kWireOnlySelections && zA != 0) LibMessage("HS must be zero for HED in CSMT");
+  if (s.groups.wire && select <= kWireOnlySelections && zA != 0) diagnostics.message("HS must be zero for HED in CSMT");
   const int distances = std::min({n, kCsmtMaxDistances, static_cast<int>(r.size()), static_cast<int>(F.size()),
                                   static_cast<int>(W.size())});
   if (distances >= 1 && r1 > 0 && hasLayers(model)) {

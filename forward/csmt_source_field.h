@@ -19,6 +19,7 @@
 #include <complex>
 #include <span>
 
+#include "base/diagnostics.h"
 #include "forward/csmt_layers.h"
 
 namespace orva {
@@ -57,10 +58,10 @@ void CsmtSourceField(const CsmtModel& model, float scale, float zA, float zB, fl
 // Then the magnetic-field coefficients are multiplied by 100 s and the electric-field ones by
 // -i s omega mu0 1e6 / (4 pi). C, rhoA, phi: the plane-wave response C = 1/P of the layered earth,
 // its apparent resistivity and its phase arg C + 90. With group 3 asked (select 4..7) and zA != 0
-// the message "HS must be zero for HED in CSMT" is shown and the computation goes on.
+// the message "HS must be zero for HED in CSMT" is reported and the computation goes on.
 void CsmtFieldsOld(const CsmtModel& model, float s1, float s3, float zA, float zB, float f, int n, std::span<float> r,
                    float r1, int select, std::span<CsmtRecord> F, std::span<CsmtRecord> W, std::complex<float>& C,
-                   float& rhoA, float& phi);
+                   float& rhoA, float& phi, DiagnosticsSink& diagnostics);
 
 // exp(z) in double precision with the real part limited to +-88; a limited argument loses its
 // imaginary part.

@@ -33,7 +33,7 @@ Complex principalRoot(double a, double b) {
   return {t, b / (2.0 * t)};
 }
 
-Complex quotient(Complex n, Complex d) { return n * std::conj(d) / squaredModulus(d); }
+Complex layerQuotient(Complex n, Complex d) { return n * std::conj(d) / squaredModulus(d); }
 
 // e^-z.
 Complex decay(Complex z) {
@@ -95,12 +95,12 @@ TopAdmittance EmsLayerAdmittance(EmWorkArea& work, double lambda) {
   Complex d = 0.0;  // D of the layer below
   for (int j = basement - 1; j >= 0; --j) {
     const Complex x = decay(ut[j]);
-    const Complex inverse = quotient(1.0, 1.0 + x);
+    const Complex inverse = layerQuotient(1.0, 1.0 + x);
     const Complex tanhUt = (1.0 - x) * inverse;
     const Complex oneMinusTanh = 2.0 * x * inverse;
     const Complex below = (1.0 + d) * u[j + 1];  // R_{j+1} u_{j+1}
-    const Complex wavenumberStep = quotient(Complex(0.0, 2.0 * (ratio[j + 1] - ratio[j])), u[j] + u[j + 1]);
-    d = quotient((wavenumberStep + d * u[j + 1]) * oneMinusTanh, u[j] + below * tanhUt);
+    const Complex wavenumberStep = layerQuotient(Complex(0.0, 2.0 * (ratio[j + 1] - ratio[j])), u[j] + u[j + 1]);
+    d = layerQuotient((wavenumberStep + d * u[j + 1]) * oneMinusTanh, u[j] + below * tanhUt);
   }
   return {u[0], d};
 }
@@ -133,12 +133,12 @@ TopAdmittance cachedAdmittance(EmWorkArea& work, int page, double lambda) {
 Complex earthReflection(double lambda, const TopAdmittance& a) {
   // Y - lambda = (u1 - lambda) + u1 D1 with u1 - lambda = 2i / (u1 + lambda) (u1^2 = lambda^2 + 2i).
   const Complex y = a.admittance();
-  return quotient(quotient(Complex(0.0, 2.0), a.u1 + lambda) + a.u1 * a.d1, y + lambda);
+  return layerQuotient(layerQuotient(Complex(0.0, 2.0), a.u1 + lambda) + a.u1 * a.d1, y + lambda);
 }
 
 Complex layeringReflection(double lambda, const TopAdmittance& a) {
   const Complex y = a.admittance();
-  return quotient(2.0 * lambda * a.u1 * a.d1, (lambda + a.u1) * (lambda + y));
+  return layerQuotient(2.0 * lambda * a.u1 * a.d1, (lambda + a.u1) * (lambda + y));
 }
 
 }  // namespace orva

@@ -9,7 +9,6 @@
 #include "forward/solver_frame.h"
 #include "util/abs_range.h"
 #include "base/allocation.h"
-#include "util/library_messages.h"
 #include "base/logical.h"
 #include "base/no_value.h"
 
@@ -38,14 +37,14 @@ double relativeResidualFloor(const SoundingRecord& sounding, int first, int poin
 
 }  // namespace
 
-void IpResponse(SoundingRecord& sounding) {
+void IpResponse(SoundingRecord& sounding, const SolverContext& context) {
   const int layers = sounding.NumLayers;
   if (layers < 1 || sounding.NumPoints < 1) return;
   const int points = std::min({sounding.NumPoints, sounding.VOLTS.extent(1), sounding.SVOLT.extent(1)});
   const bool hasIpData = sounding.VOLTS.extent(2) >= 2;
   const bool hasIpResponse = sounding.SVOLT.extent(2) >= 2;
   if (points < 1 || sounding.PAR.size() < 2 * layers) {
-    CalcDC(sounding);  // no IP values to perturb: CalcDC computes (or rejects) the model as it is
+    CalcDC(sounding, context);  // no IP values to perturb: CalcDC computes (or rejects) the model as it is
     return;
   }
 
@@ -61,7 +60,7 @@ void IpResponse(SoundingRecord& sounding) {
   std::vector<float> savedResistivities;
   std::vector<float> perturbed;
   if (!tryResize(savedResistivities, static_cast<std::size_t>(layers)) || !tryResize(perturbed, static_cast<std::size_t>(points))) {
-    LibMessage("Allocation error in IpResponse");
+    context.diagnostics.message("Allocation error in IpResponse");
     return;
   }
   for (int j = 1; j <= layers; ++j) {
@@ -73,14 +72,14 @@ void IpResponse(SoundingRecord& sounding) {
     for (int j = 1; j <= layers; ++j) sounding.PAR(j) = savedResistivities[static_cast<std::size_t>(j - 1)];
   };
 
-  if (runCalcDC(sounding) != DcRunOutcome::Completed) {
+  if (runCalcDC(sounding, context.diagnostics) != DcRunOutcome::Completed) {
     // An invalid layering, a failed allocation or a NaN response: CalcDC has set its marks.
     restoreResistivities();
     return;
   }
   for (int i = 1; i <= points; ++i) perturbed[static_cast<std::size_t>(i - 1)] = sounding.SVOLT(i, 1);
   restoreResistivities();
-  if (runCalcDC(sounding) != DcRunOutcome::Completed) return;
+  if (runCalcDC(sounding, context.diagnostics) != DcRunOutcome::Completed) return;
 
   if (hasIpResponse) {
     for (int i = 1; i <= points; ++i) {

@@ -11,9 +11,10 @@
 // value, or a counted synthetic value of 0 or less where a log ratio is taken: the invalid-fit mark.
 
 #include "data/sounding_record.h"
+#include "forward/solver_context.h"
 
 namespace orva {
 
-void IpResponse(SoundingRecord& sounding);
+void IpResponse(SoundingRecord& sounding, const SolverContext& context);
 
 }  // namespace orva

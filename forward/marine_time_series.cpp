@@ -36,7 +36,8 @@ bool fillStack(const SoundingRecord& s, bool broadside, double range, DipoleKern
 }
 
 // One component: the kernel of the field asked, normalised by 2 pi r^2 (H) or 2 pi r^3 (E).
-bool runSeries(SoundingRecord& s, const Marine2Request& request, ResponseSeries series, MarineSeriesWork& work) {
+bool runSeries(SoundingRecord& s, const Marine2Request& request, ResponseSeries series, MarineSeriesWork& work,
+               DiagnosticsSink& diagnostics) {
   const double r = std::abs(request.range) * marineLengthFactor(s);
   if (!(r > 0.0) || !std::isfinite(r) || !fillStack(s, request.broadside, request.range, work.kernel)) return false;
   DipoleKernelState& k = work.kernel;
@@ -49,7 +50,7 @@ bool runSeries(SoundingRecord& s, const Marine2Request& request, ResponseSeries 
   series.systemUse = request.hField ? SystemUse::Convolved : SystemUse::ResponseLessConvolved;
   series.runonKnots = RunonKnots::Grid;
   series.stepOn = sameText(s.SourceMode, "STEP ON");
-  return respondAtDataTimes(s, series, kernel, work.series);
+  return respondAtDataTimes(s, series, kernel, work.series, diagnostics);
 }
 
 // The FreqToTime code of a waveform name.
@@ -61,7 +62,8 @@ int waveformCode(std::string_view name, bool stepOffWithoutDc) {
 
 }  // namespace
 
-bool MARINE2(SoundingRecord& s, const Marine2Request& request, MarineSeriesWork& work) {
+bool MARINE2(SoundingRecord& s, const Marine2Request& request, MarineSeriesWork& work,
+             DiagnosticsSink& diagnostics) {
   ResponseSeries series;
   series.tooManyPoints = "Too many points in MARINE2";
   const bool second = request.component == 2;
@@ -73,15 +75,15 @@ bool MARINE2(SoundingRecord& s, const Marine2Request& request, MarineSeriesWork&
     series.systemTimes = times.values().first(static_cast<std::size_t>(count));
   }
   series.code = second ? waveformCode(s.Waveform, false) : waveformCode(s.SourceMode, !series.system.empty());
-  return runSeries(s, request, series, work);
+  return runSeries(s, request, series, work, diagnostics);
 }
 
-bool SurfaceH(SoundingRecord& s, int component, MarineSeriesWork& work) {
+bool SurfaceH(SoundingRecord& s, int component, MarineSeriesWork& work, DiagnosticsSink& diagnostics) {
   if (s.TIME.extent(1) < 1 || s.TIME.extent(2) < 2) return false;
   ResponseSeries series;
   series.code = kStepOffCode;
   series.tooManyPoints = "Too many points in SurfaceH";
-  return runSeries(s, {true, true, false, s.TIME(1, 2), component}, series, work);
+  return runSeries(s, {true, true, false, s.TIME(1, 2), component}, series, work, diagnostics);
 }
 
 }  // namespace orva

@@ -41,11 +41,12 @@ struct Marine2Request {
 
 // Writes SVOLT(i, component) for every point. False, with the column untouched, when no response
 // can be formed (no positive data time or range, too many grid points, a model or sea that cannot
-// be computed, no memory).
-bool MARINE2(SoundingRecord& sounding, const Marine2Request& request, MarineSeriesWork& work);
+// be computed, no memory). The message of too many grid points goes to diagnostics.
+bool MARINE2(SoundingRecord& sounding, const Marine2Request& request, MarineSeriesWork& work,
+             DiagnosticsSink& diagnostics);
 
 // The step-off crossline H field at the range TIME(1, 2) into SVOLT(i, component): MARINE2's
 // pipeline with no system response and always the step-off form. False as for MARINE2.
-bool SurfaceH(SoundingRecord& sounding, int component, MarineSeriesWork& work);
+bool SurfaceH(SoundingRecord& sounding, int component, MarineSeriesWork& work, DiagnosticsSink& diagnostics);
 
 }  // namespace orva

@@ -8,7 +8,6 @@
 #include "base/no_value.h"
 #include "forward/tem_waveform.h"
 #include "forward/waveform_integral.h"
-#include "util/library_messages.h"
 
 namespace orva {
 namespace {
@@ -40,7 +39,7 @@ float storable(float v) { return std::isfinite(v) && std::abs(v) < kInvalidMisfi
 }  // namespace
 
 bool respondAtDataTimes(SoundingRecord& s, const ResponseSeries& series, FrequencyKernel kernel,
-                        ResponseSeriesWork& work) {
+                        ResponseSeriesWork& work, DiagnosticsSink& diagnostics) {
   const int points = std::min({s.NumPoints, s.TIME.extent(1), s.SVOLT.extent(1)});
   if (points < 1 || series.component < 1 || series.component > s.SVOLT.extent(2)) return false;
   float tmin = kNoTime, tmax = -kNoTime;
@@ -58,7 +57,7 @@ bool respondAtDataTimes(SoundingRecord& s, const ResponseSeries& series, Frequen
   const float tlimit = tmax + static_cast<float>(s.NumPeriods) * runonPeriod(s);
   const float size = 2.0f + kPointsPerDecade * std::log10(tlimit / tmin);
   if (!(size < static_cast<float>(kSplineCapacity + 1))) {
-    LibMessage(series.tooManyPoints);
+    diagnostics.message(series.tooManyPoints);
     return false;
   }
   const int n = std::max(static_cast<int>(size), kLeastKnots);

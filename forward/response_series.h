@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/diagnostics.h"
 #include "data/sounding_record.h"
 #include "forward/freq_to_time.h"
 #include "util/cubic_spline.h"
@@ -54,10 +55,10 @@ struct ResponseSeries {
   std::string_view tooManyPoints;                  // the message of a grid beyond 1000 points
 };
 
-// Writes SVOLT(i, component) for every point, the response of the kernel. False, with the column untouched, when no data time
-// lies between 1e-15 and 1e15 s, the grid would exceed 1000 points (after the message), the column
-// does not exist or the memory cannot be had.
+// Writes SVOLT(i, component) for every point, the response of the kernel. False, with the column
+// untouched, when no data time lies between 1e-15 and 1e15 s, the grid would exceed 1000 points
+// (after reporting series.tooManyPoints), the column does not exist or the memory cannot be had.
 bool respondAtDataTimes(SoundingRecord& sounding, const ResponseSeries& series, FrequencyKernel kernel,
-                        ResponseSeriesWork& work);
+                        ResponseSeriesWork& work, DiagnosticsSink& diagnostics);
 
 }  // namespace orva

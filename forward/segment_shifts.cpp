@@ -6,7 +6,6 @@
 #include "forward/solver_frame.h"
 #include "util/array_shift.h"
 #include "base/fixed_text.h"
-#include "util/library_messages.h"
 #include "base/logical.h"
 #include "util/real_compare.h"
 
@@ -71,7 +70,7 @@ void deletePoint(SoundingRecord& sounding, int i) {
 
 }  // namespace
 
-int SHIFTP(SoundingRecord& sounding) {
+int SHIFTP(SoundingRecord& sounding, DiagnosticsSink& diagnostics) {
   sounding.NumShifts = 0;
   const int n = pointsHeld(sounding);
   if (!isPlainSchlumberger(sounding) || n < 2) return 0;
@@ -86,7 +85,7 @@ int SHIFTP(SoundingRecord& sounding) {
   if (!sounding.SHIFTS.allocate(drops) || !sounding.SHIFTS2.allocate(drops)) {
     sounding.SHIFTS.release();
     sounding.SHIFTS2.release();
-    LibMessage("CANNOT ALLOCATE ARRAYS IN SHIFTP");
+    diagnostics.message("CANNOT ALLOCATE ARRAYS IN SHIFTP");
     return kAllocationFailed;
   }
 

@@ -9,15 +9,16 @@
 // k-th drop, SHIFTS2(k) (ShiftFactor) the level of the earlier data over the level of the next
 // segment at a repeated spacing (1 when none repeats); `NumShifts` counts them, 0 meaning none.
 
+#include "base/diagnostics.h"
 #include "data/sounding_record.h"
 
 namespace orva {
 
 inline constexpr int kMaxSegmentShifts = 10;
 
-// Recounts and recomputes the shifts. Returns 0, or kAllocationFailed after the message
+// Recounts and recomputes the shifts. Returns 0, or kAllocationFailed after reporting
 // "CANNOT ALLOCATE ARRAYS IN SHIFTP" with `NumShifts` 0 (the program goes on).
-int SHIFTP(SoundingRecord& sounding);
+int SHIFTP(SoundingRecord& sounding, DiagnosticsSink& diagnostics);
 
 // Applies the shifts: to the synthetic curve (toData false; no-value marks stay as they are) or
 // to the data, which are then merged into one curve with fewer points and the shifts consumed.

@@ -8,7 +8,6 @@
 #include "base/fixed_format.h"
 #include "forward/bessel_j01.h"
 #include "util/debug_log.h"
-#include "util/library_messages.h"
 
 namespace orva {
 namespace {
@@ -48,8 +47,8 @@ void setState(StehfestTemWork& work, double r, double t, double seaSigma, double
 }
 
 // One transform by the order-raising procedure; its real part.
-double transform(StehfestTemWork& work, int orderCode, MarineKernel kernel, double aerr, double previousValue,
-                 std::string_view failureText) {
+double transform(StehfestTemWork& work, DiagnosticsSink& diagnostics, int orderCode, MarineKernel kernel, double aerr,
+                 double previousValue, std::string_view failureText) {
   const LaplaceKernelState& state = work.kernel;
   int ierr = 0;
   const std::complex<double> value =
@@ -60,21 +59,21 @@ double transform(StehfestTemWork& work, int orderCode, MarineKernel kernel, doub
     ++work.failures;
     writeDebugLogLine(std::string(failureText) + " " + formatExponent(previousValue, 15, 7) + " " +
                       formatExponent(aerr, 15, 7));
-    if (!work.failureShown) {
-      work.failureShown = true;
-      LibMessage(failureText);
+    if (!work.failureReported) {
+      work.failureReported = true;
+      diagnostics.message(failureText);
     }
   }
   return value.real();
 }
 
-double dipoleField(StehfestTemWork& work, const TransformPair& pair, double r, double t, double seaSigma,
-                   double seaDepth, std::span<const double> sigma, std::span<const double> thickness) {
+double dipoleField(StehfestTemWork& work, DiagnosticsSink& diagnostics, const TransformPair& pair, double r, double t,
+                   double seaSigma, double seaDepth, std::span<const double> sigma, std::span<const double> thickness) {
   setState(work, r, t, seaSigma, seaDepth, sigma, thickness);
   const double aerr = kAbsoluteTolerance / seaSigma;
-  const double tm = transform(work, pair.tmOrder, pair.tm, aerr, work.lastTm, " ERROR IN BESAUT FOR TMF");
+  const double tm = transform(work, diagnostics, pair.tmOrder, pair.tm, aerr, work.lastTm, " ERROR IN BESAUT FOR TMF");
   work.lastTm = tm;
-  const double te = transform(work, pair.teOrder, pair.te, aerr, work.lastTe, " ERROR IN BESAUT FOR PMF");
+  const double te = transform(work, diagnostics, pair.teOrder, pair.te, aerr, work.lastTe, " ERROR IN BESAUT FOR PMF");
   work.lastTe = te;
   return 2.0 * (tm + te) / std::abs(kFourPi * r * r * r);
 }
@@ -90,16 +89,16 @@ bool prepareStehfestTem(StehfestTemWork& work, int layers) {
   return true;
 }
 
-double StehfestTEM(StehfestTemWork& work, double r, double t, double seaSigma, double seaDepth,
-                   std::span<const double> sigma, std::span<const double> thickness) {
+double StehfestTEM(StehfestTemWork& work, DiagnosticsSink& diagnostics, double r, double t, double seaSigma,
+                   double seaDepth, std::span<const double> sigma, std::span<const double> thickness) {
   // The two broadside transforms sum to minus the field (the E field there opposes the dipole).
-  const double field = -dipoleField(work, kBroadside, r, t, seaSigma, seaDepth, sigma, thickness);
+  const double field = -dipoleField(work, diagnostics, kBroadside, r, t, seaSigma, seaDepth, sigma, thickness);
   return work.kernel.impulse ? field * t : field;
 }
 
-double StehfestTEM2(StehfestTemWork& work, double r, double t, double seaSigma, double seaDepth,
-                    std::span<const double> sigma, std::span<const double> thickness) {
-  return dipoleField(work, kInline, std::abs(r), t, seaSigma, seaDepth, sigma, thickness);
+double StehfestTEM2(StehfestTemWork& work, DiagnosticsSink& diagnostics, double r, double t, double seaSigma,
+                    double seaDepth, std::span<const double> sigma, std::span<const double> thickness) {
+  return dipoleField(work, diagnostics, kInline, std::abs(r), t, seaSigma, seaDepth, sigma, thickness);
 }
 
 }  // namespace orva

@@ -17,13 +17,14 @@
 //
 // A transform that does not converge is written to the debug log every time (" ERROR IN BESAUT
 // FOR TMF" or " ERROR IN BESAUT FOR PMF", the value of the previous call and the absolute
-// tolerance) and shown in a message box once per work area; its last estimate is used.
+// tolerance) and reported to diagnostics once per work area; its last estimate is used.
 //
 // The work area belongs to the caller; one per solver call or thread. The caller passes sigma0 >
 // 0, r > 0 and t > 0 and fills kernel.aniso (a missing entry counts as 1).
 
 #include <span>
 
+#include "base/diagnostics.h"
 #include "forward/hankel_quadrature.h"
 #include "forward/marine_laplace_kernels.h"
 
@@ -35,7 +36,7 @@ struct StehfestTemWork {
   double lastTm = 0.0;         // TM value of the previous call (for the error line)
   double lastTe = 0.0;         // TE value of the previous call
   long failures = 0;           // transforms that did not converge
-  bool failureShown = false;   // the message box has been shown
+  bool failureReported = false;  // the failure has been reported
 };
 
 // Sizes the kernel arrays for `layers` layers, the anisotropy all 1. False when the memory cannot
@@ -43,9 +44,9 @@ struct StehfestTemWork {
 bool prepareStehfestTem(StehfestTemWork& work, int layers);
 
 // sigma: the n layer conductivities (S/m), thickness: the n - 1 thicknesses (m).
-double StehfestTEM(StehfestTemWork& work, double r, double t, double seaSigma, double seaDepth,
-                   std::span<const double> sigma, std::span<const double> thickness);
-double StehfestTEM2(StehfestTemWork& work, double r, double t, double seaSigma, double seaDepth,
-                    std::span<const double> sigma, std::span<const double> thickness);
+double StehfestTEM(StehfestTemWork& work, DiagnosticsSink& diagnostics, double r, double t, double seaSigma,
+                   double seaDepth, std::span<const double> sigma, std::span<const double> thickness);
+double StehfestTEM2(StehfestTemWork& work, DiagnosticsSink& diagnostics, double r, double t, double seaSigma,
+                    double seaDepth, std::span<const double> sigma, std::span<const double> thickness);
 
 }  // namespace orva

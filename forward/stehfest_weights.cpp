@@ -5,7 +5,6 @@
 #include <limits>
 #include <string>
 
-#include "util/library_messages.h"
 
 namespace orva {
 namespace {
@@ -49,9 +48,9 @@ std::string orderText(int n) { return "Gaver-Stehfest order " + std::to_string(n
 
 const std::array<double, kStehfestTerms>& stehfestWeights12() { return kWeights12; }
 
-bool StehfestWeights(std::span<double> v, int n) {
+bool StehfestWeights(std::span<double> v, int n, DiagnosticsSink& diagnostics) {
   if (n < 2 || n % 2 != 0 || static_cast<std::size_t>(n) > v.size()) {
-    LibMessage(orderText(n) + " is not an even number of at least 2");
+    diagnostics.message(orderText(n) + " is not an even number of at least 2");
     return false;
   }
   // The sum's rounding error is about epsilon sum |V_i| times the size of the transform. (Each
@@ -64,7 +63,7 @@ bool StehfestWeights(std::span<double> v, int n) {
     for (int i = 0; i < n; ++i) magnitude += std::abs(weights[static_cast<std::size_t>(i)]);
   }
   if (magnitude * std::numeric_limits<double>::epsilon() >= 1.0) {
-    LibMessage(orderText(n) + " loses all digits in double precision");
+    diagnostics.message(orderText(n) + " loses all digits in double precision");
     return false;
   }
   std::copy_n(weights.begin(), n, v.begin());

@@ -13,6 +13,8 @@
 #include <array>
 #include <span>
 
+#include "base/diagnostics.h"
+
 namespace orva {
 
 inline constexpr int kStehfestTerms = 12;  // N of the marine time-domain drivers
@@ -21,10 +23,10 @@ inline constexpr int kStehfestTerms = 12;  // N of the marine time-domain driver
 const std::array<double, kStehfestTerms>& stehfestWeights12();
 
 // Fills V_1..V_N into v (positions 0..N-1) for an even N >= 2 whose sum keeps at least one digit
-// in double precision and returns true. Any other N shows a message, leaves v unchanged and
+// in double precision and returns true. Any other N reports a message, leaves v unchanged and
 // returns false: "Gaver-Stehfest order <N> is not an even number of at least 2" or
 // "Gaver-Stehfest order <N> loses all digits in double precision". A span shorter than N is
 // refused the same way (as an order it cannot hold).
-bool StehfestWeights(std::span<double> v, int n);
+bool StehfestWeights(std::span<double> v, int n, DiagnosticsSink& diagnostics);
 
 }  // namespace orva

@@ -14,9 +14,9 @@ namespace {
 
 using Complex = std::complex<double>;
 
-constexpr double kMu0 = 1.256637061435917e-6;
+constexpr double kBoreholeMu0 = 1.256637061435917e-6;
 constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 6.283186f;                    // of the Ez normalisation
+constexpr double kBoreholeTwoPi = 6.283186f;                    // of the Ez normalisation
 constexpr double kFourPiForAmperesPerMetre = 4.0 * double{3.1415927f};
 constexpr double kFourHundredPi = 1256.637061435917;
 constexpr float kDistanceFloor = 1e-20f;  // inside the square roots: a receiver below a wire end is 1e-10 away
@@ -64,7 +64,7 @@ std::complex<double> StoBoreIntegrand(SurfaceBoreholeWork& w, double omega) {
   DipoleKernelState& k = w.kernel;
   const double z = k.rxDepth;
   const double rho1 = k.rho[0];
-  const Complex induction(0.0, kMu0 * omega / rho1);
+  const Complex induction(0.0, kBoreholeMu0 * omega / rho1);
   const HankelFilter240Table& f = k.filter;
   Complex s1, s2;
   const double r1 = w.electrodeDist1, r2 = w.electrodeDist2;
@@ -127,7 +127,7 @@ std::complex<double> StoBoreKernel(SurfaceBoreholeWork& w, double omega) {
   return w.hzUnitCode == 2 ? w.sourceCurrent * integral / kFourPiForAmperesPerMetre : kFourHundredPi * integral;
 }
 
-bool StoBore(SoundingRecord& s, bool hz, SurfaceBoreholeWork& w) {
+bool StoBore(SoundingRecord& s, bool hz, SurfaceBoreholeWork& w, DiagnosticsSink& diagnostics) {
   if (!fillLayers(s, w)) return false;
   const double lengthFactor = marineLengthFactor(s);
   const auto length = [&](float value) { return static_cast<float>(static_cast<double>(value) * lengthFactor); };
@@ -150,7 +150,7 @@ bool StoBore(SoundingRecord& s, bool hz, SurfaceBoreholeWork& w) {
     if (!(std::abs(w.along) > w.wireLength / 2 || std::abs(w.across) > 0.0)) return false;
   } else {
     const double r1 = w.electrodeDist1, r2 = w.electrodeDist2;
-    normalisation = static_cast<float>(kTwoPi * r1 * r1 * r1 * r2 * r2 * r2 / (w.kernel.rxDepth * (r2 * r2 * r2 - r1 * r1 * r1)));
+    normalisation = static_cast<float>(kBoreholeTwoPi * r1 * r1 * r1 * r2 * r2 * r2 / (w.kernel.rxDepth * (r2 * r2 * r2 - r1 * r1 * r1)));
     if (!std::isfinite(normalisation)) return false;
   }
   ResponseSeries series;
@@ -167,7 +167,8 @@ bool StoBore(SoundingRecord& s, bool hz, SurfaceBoreholeWork& w) {
   series.stepOn = false;
   series.tooManyPoints = "Too many points in StoBore";
   return respondAtDataTimes(
-      s, series, [&](double omega) { return hz ? StoBoreKernel(w, omega) : StoBoreIntegrand(w, omega); }, w.series);
+      s, series, [&](double omega) { return hz ? StoBoreKernel(w, omega) : StoBoreIntegrand(w, omega); }, w.series,
+      diagnostics);
 }
 
 }  // namespace orva

@@ -58,8 +58,8 @@ struct SurfaceBoreholeWork {
 // SVOLT untouched, when no response can be formed: no positive data time, too many grid points
 // ("Too many points in StoBore"), a wire or borehole without a finite normalisation (Ez: the
 // receiver as far from both wire ends; Hz: the receiver on the wire's line within its length), a
-// model that cannot be computed, no memory.
-bool StoBore(SoundingRecord& sounding, bool hz, SurfaceBoreholeWork& work);
+// model that cannot be computed, no memory. The message goes to diagnostics.
+bool StoBore(SoundingRecord& sounding, bool hz, SurfaceBoreholeWork& work, DiagnosticsSink& diagnostics);
 
 // The two kernels at the angular frequency omega (rad/s), for the layers and geometry in the work.
 std::complex<double> StoBoreIntegrand(SurfaceBoreholeWork& work, double omega);

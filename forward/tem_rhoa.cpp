@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::string_view kLotemGeneric = "LOTEM Generic       ";
 
-constexpr double kMu0 = 1.2566e-6;
+constexpr double kRhoaMu0 = 1.2566e-6;
 constexpr double kMu0PerMs = 0.0012566;            // 1000 mu0, for times in ms
 constexpr double kLoopAsymptote = 1.1136656e-7;    // 20 pi^(3/2) 1e-9
 constexpr double kFieldAsymptote = 2.010619e-7;    // 64 pi 1e-9
@@ -86,7 +86,7 @@ double lateRhoa(const LateGeometry& g, const SoundingRecord& s, double t, double
     const double x = std::pow(kMu0PerMs * g.o * g.o / t, 2.5) * coincidentUnitFactor(s.DataUnit);
     return std::pow(kSqrtPi * x / (kCoincidentScale * g.o * std::abs(d) + kGuard), kTwoThirds);
   }
-  const double q = kMu0 / (0.001 * t);
+  const double q = kRhoaMu0 / (0.001 * t);
   const double b = std::abs(d / unit) + kGuard;
   const double lxly = static_cast<double>(s.LoopSizeX) * static_cast<double>(s.LoopSizeY);
   switch (g.formula) {

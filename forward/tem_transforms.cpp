@@ -30,7 +30,7 @@ constexpr double kSeriesFirstTerm = 0.2;
 constexpr double kSeriesStop = 5e-5;                 // |t_k / S_k|
 constexpr int kSeriesMostTerms = 200;                // it stops after about 50 at b = 4
 constexpr double kSmallestTime = 7e-5;               // a; below it c keeps its value there
-constexpr double kTransformTolerance = 1e-6;
+constexpr double kTemTransformTolerance = 1e-6;
 
 constexpr double kErfcRange = 9.0;  // beyond it the exponentials are taken as 0
 constexpr double kSqrtPi = std::numbers::pi * std::numbers::inv_sqrtpi;
@@ -103,7 +103,7 @@ double CoincidentHalfSpace(double a) {
     return b * std::sqrt(b) * sum;
   }
   const double c = 1.0 / std::sqrt(std::max(a, kSmallestTime));
-  double tol = kTransformTolerance;
+  double tol = kTemTransformTolerance;
   return c * AdaptiveFilter(1.0 / c, ErfcTerm, c, tol);
 }
 

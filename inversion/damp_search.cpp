@@ -66,13 +66,15 @@ struct Bracket {
 }  // namespace
 
 void DampSearch(float& lower, float& upper, float& chosen, SoundingRecord& record, ForwardSolver solver,
-                IterationWorkspace& work, InversionObserver& observer) {
+                const SolverContext& context, IterationWorkspace& work, InversionObserver& observer) {
   lower = std::fabs(lower);
   upper = std::fabs(upper);
   chosen = upper;
   if (!(lower < upper)) return;
 
-  auto trial = [&](float lambda) { return rankedMisfit(TrySolve(lambda, record, solver, work, observer)); };
+  auto trial = [&](float lambda) {
+    return rankedMisfit(TrySolve(lambda, record, solver, context, work, observer));
+  };
   Bracket b;
   const auto f = static_cast<float>(std::pow(10.0, std::log10(static_cast<double>(lower) / static_cast<double>(upper)) / 3.0));
   b.lambda = {0.0f, upper, upper * f, upper * f * f, lower};

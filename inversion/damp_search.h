@@ -19,6 +19,6 @@ namespace orva {
 // Returns at once after a trial that saw Cancel (work.cancelled). Uses work as prepareTrials left it.
 // The observer is polled after every trial and told of the first three (quickTrialDone 1, 2, 3).
 void DampSearch(float& lower, float& upper, float& chosen, SoundingRecord& record, ForwardSolver solver,
-                IterationWorkspace& work, InversionObserver& observer);
+                const SolverContext& context, IterationWorkspace& work, InversionObserver& observer);
 
 }  // namespace orva

@@ -94,8 +94,8 @@ void restoreStartModel(SoundingRecord& s, const EquivalenceWork& work) {
 }
 
 // The two searches of every free parameter; false when one was stopped.
-bool searchAllParameters(SoundingRecord& s, ForwardSolver solver, const EquivalenceWork& work,
-                         EquivalenceObserver& observer) {
+bool searchAllParameters(SoundingRecord& s, ForwardSolver solver, const SolverContext& context,
+                         const EquivalenceWork& work, EquivalenceObserver& observer) {
   const float m0 = work.startMisfit;
   const float L = kAcceptableMisfitRatio * m0;
   const float tol = 0.1f * (L - m0);
@@ -104,7 +104,7 @@ bool searchAllParameters(SoundingRecord& s, ForwardSolver solver, const Equivale
     const float factor = equivalenceStartFactor(s.RESOLV(packedIndex(i, i) + 1));
     for (const bool lowering : {false, true}) {
       float F = lowering ? 1.0f / std::sqrt(factor) : factor;
-      if (!EquivalenceSearch(i, F, L, tol, s, solver, work, observer)) return false;
+      if (!EquivalenceSearch(i, F, L, tol, s, solver, context, work, observer)) return false;
       const int row = lowering ? 2 * i : 2 * i - 1;
       s.ERER(row) = s.MisfitPercent;
       s.MisfitPercent = m0;
@@ -118,12 +118,13 @@ bool searchAllParameters(SoundingRecord& s, ForwardSolver solver, const Equivale
 
 }  // namespace
 
-void AnalyzeEquivalence(SoundingRecord& sounding, ForwardSolver solver, EquivalenceObserver& observer) {
+void AnalyzeEquivalence(SoundingRecord& sounding, ForwardSolver solver, const SolverContext& context,
+                        EquivalenceObserver& observer) {
   if (!hasFittableShape(sounding) || !hasFittableResponse(sounding) || !holdsResolution(sounding)) return;
   EquivalenceWork work;
   EquivalenceResults results;
   if (!results.allocate(sounding) || !tryAssign(work.startModel, static_cast<std::size_t>(sounding.NumParams), 0.0f)) {
-    observer.showMessage(kEquivalenceAllocationError);
+    context.diagnostics.message(kEquivalenceAllocationError);
     return;
   }
   sounding.EquivalencePresent = kFalse;
@@ -133,7 +134,7 @@ void AnalyzeEquivalence(SoundingRecord& sounding, ForwardSolver solver, Equivale
   startResults(sounding, work.startMisfit);
   observer.analysisStarted(freeParameterCount(sounding));
 
-  if (searchAllParameters(sounding, solver, work, observer)) {
+  if (searchAllParameters(sounding, solver, context, work, observer)) {
     sounding.ResolutionPresent = kTrue;
     sounding.EquivalencePresent = kTrue;
     if (!(sounding.EquivalenceDepth > 0.0f)) sounding.EquivalenceDepth = kNoBoundaryDepth;
@@ -141,7 +142,7 @@ void AnalyzeEquivalence(SoundingRecord& sounding, ForwardSolver solver, Equivale
   sounding.ResponseValid = kFalse;
   observer.analysisEnding();
   restoreStartModel(sounding, work);
-  solver(sounding);
+  solver(sounding, context);
   sounding.InStep = kFalse;
 }
 

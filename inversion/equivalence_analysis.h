@@ -46,15 +46,16 @@ float equivalenceStartFactor(float resolution);
 // equivalent model and MisfitPercent its misfit (the best trial's when no trial came within tol),
 // SVOLT the response of the last forward run.
 bool EquivalenceSearch(int i, float& F, float L, float tol, SoundingRecord& sounding, ForwardSolver solver,
-                       const EquivalenceWork& work, EquivalenceObserver& observer);
+                       const SolverContext& context, const EquivalenceWork& work, EquivalenceObserver& observer);
 
 // Analyses the sounding's model, which must hold the resolution matrix of its last inversion
 // (ResolutionPresent; a record without one, or whose counts and arrays disagree, is left as it
-// was). The result arrays are made afresh; when they cannot be had the observer shows
-// kEquivalenceAllocationError and the sounding is left as it was. At the end, complete or stopped,
-// the starting model is back and the solver has computed its response again, and the sounding
-// is out of step; a complete run sets EquivalencePresent, a stopped one leaves it clear with the
-// rows found so far.
-void AnalyzeEquivalence(SoundingRecord& sounding, ForwardSolver solver, EquivalenceObserver& observer);
+// was). The solver runs with the context. The result arrays are made afresh; when they cannot be
+// had kEquivalenceAllocationError goes to the context's sink and the sounding is left as it was.
+// At the end, complete or stopped, the starting model is back and the solver has computed its
+// response again, and the sounding is out of step; a complete run sets EquivalencePresent, a
+// stopped one leaves it clear with the rows found so far.
+void AnalyzeEquivalence(SoundingRecord& sounding, ForwardSolver solver, const SolverContext& context,
+                        EquivalenceObserver& observer);
 
 }  // namespace orva

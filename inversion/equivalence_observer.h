@@ -5,10 +5,8 @@
 // nothing, and the default poll never asks for a stop.
 //
 // The calls come in this order: analysisStarted; per trial model stopRequested; after each search
-// that was not stopped searchDone; finally analysisEnding (also after a stop). showMessage when the
-// analysis is refused.
-
-#include <string_view>
+// that was not stopped searchDone; finally analysisEnding (also after a stop). The analysis's
+// message goes to the sink of its solver context.
 
 namespace orva {
 
@@ -25,8 +23,6 @@ class EquivalenceObserver {
   virtual void searchDone(bool /*lowering*/) {}
   // The analysis ends, complete or stopped, before the starting model's response is computed again.
   virtual void analysisEnding() {}
-  // A message for the user, in the system's own words.
-  virtual void showMessage(std::string_view /*text*/) {}
 };
 
 }  // namespace orva

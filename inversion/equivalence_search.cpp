@@ -79,9 +79,9 @@ bool leavesSoftLimits(const SoundingRecord& s) {
 // next trial fills, the best trial so far (pb, mb) and the acceptable misfit.
 class Search {
  public:
-  Search(int i, float L, float tol, SoundingRecord& s, ForwardSolver solver, const EquivalenceWork& work,
-         EquivalenceObserver& observer)
-      : i_(i), L_(L), tol_(tol), s_(s), solver_(solver), observer_(observer), walk_(i, s, work),
+  Search(int i, float L, float tol, SoundingRecord& s, ForwardSolver solver, const SolverContext& context,
+         const EquivalenceWork& work, EquivalenceObserver& observer)
+      : i_(i), L_(L), tol_(tol), s_(s), solver_(solver), context_(context), observer_(observer), walk_(i, s, work),
         p0_(walk_.start(i)), bestValue_(p0_), bestMisfit_(work.startMisfit) {
     X_[1] = p0_;
     Y_[1] = work.startMisfit;
@@ -112,7 +112,7 @@ class Search {
       s_.MisfitPercent = 2.0f * L_ + bestMisfit_;
     } else {
       s_.ResponseValid = kFalse;
-      solver_(s_);
+      solver_(s_, context_);
     }
     m = s_.MisfitPercent;
     p = s_.PAR(i_);
@@ -231,6 +231,7 @@ class Search {
   float tol_;
   SoundingRecord& s_;
   ForwardSolver solver_;
+  const SolverContext& context_;
   EquivalenceObserver& observer_;
   ValleyWalk walk_;
   float p0_;
@@ -250,8 +251,8 @@ float equivalenceStartFactor(float resolution) {
 }
 
 bool EquivalenceSearch(int i, float& F, float L, float tol, SoundingRecord& sounding, ForwardSolver solver,
-                       const EquivalenceWork& work, EquivalenceObserver& observer) {
-  Search search(i, L, tol, sounding, solver, work, observer);
+                       const SolverContext& context, const EquivalenceWork& work, EquivalenceObserver& observer) {
+  Search search(i, L, tol, sounding, solver, context, work, observer);
   return search.run(F);
 }
 

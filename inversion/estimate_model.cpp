@@ -10,7 +10,6 @@
 #include "data/parameter_arrays.h"
 #include "inversion/resample_for_estimate.h"
 #include "inversion/resistivity_transform_filters.h"
-#include "util/library_messages.h"
 
 #include <algorithm>
 #include <array>
@@ -70,20 +69,20 @@ bool buildEstimatedModel(const SoundingRecord& sounding, const StrippedLayers& l
   return true;
 }
 
-// The estimate of the sounding's data as a model, shown messages and all; false when refused.
-bool estimateInto(const SoundingRecord& sounding, ModelRecord& model) {
+// The estimate of the sounding's data as a model, reported messages and all; false when refused.
+bool estimateInto(const SoundingRecord& sounding, ModelRecord& model, DiagnosticsSink& diagnostics) {
   if (sounding.NumPoints < kFewestPoints) {
-    LibNotice(kTooFewPointsToEstimate);
+    diagnostics.notice(kTooFewPointsToEstimate);
     return false;
   }
   float depthFactor = 0.0f;
   if (!estimateDepthFactor(sounding.DataType, depthFactor)) {
-    LibMessage(std::string(kCannotEstimateFor) + std::string(sounding.DataType.view()));
+    diagnostics.message(std::string(kCannotEstimateFor) + std::string(sounding.DataType.view()));
     return false;
   }
   EstimateCurve curve;
   bool cancel = false;
-  ResampleForEstimate(sounding, kEstimatePointsPerDecade, curve, cancel);
+  ResampleForEstimate(sounding, kEstimatePointsPerDecade, curve, diagnostics, cancel);
   if (cancel) return false;
   int prepended = 0;
   ExtendCurve(kEstimatePointsPerDecade, curve.s, curve.rho, prepended);
@@ -95,11 +94,11 @@ bool estimateInto(const SoundingRecord& sounding, ModelRecord& model) {
   const float r = std::pow(10.0f, 1.0f / static_cast<float>(kEstimatePointsPerDecade));
   StrippedLayers layers;
   if (!stripLayers(transform, 1.0f / (kLambdaSpacing6 * curve.s.front()), r, curve.rho.front(), layers)) {
-    LibMessage(kNoConsistentLayering);
+    diagnostics.message(kNoConsistentLayering);
     return false;
   }
   if (!buildEstimatedModel(sounding, layers, depthFactor, curve.groundingScale, model)) {
-    LibNotice(kEstimateAllocationError);
+    diagnostics.notice(kEstimateAllocationError);
     return false;
   }
   return true;
@@ -136,27 +135,28 @@ bool estimateDepthFactor(std::string_view dataType, float& factor) {
   return false;
 }
 
-void EstimateModel(SoundingRecord& sounding, bool& cancel) {
+void EstimateModel(SoundingRecord& sounding, DiagnosticsSink& diagnostics, bool& cancel) {
   cancel = true;
   ModelRecord model;
-  if (!estimateInto(sounding, model)) return;
+  if (!estimateInto(sounding, model, diagnostics)) return;
   installParameters(sounding, model);
   cancel = false;
 }
 
-void EstimateModelIP(SoundingRecord& sounding, bool& cancel) {
+void EstimateModelIP(SoundingRecord& sounding, DiagnosticsSink& diagnostics, bool& cancel) {
   cancel = false;
   const int nl = sounding.NumLayers;
   if (sounding.NumComponents < 2 || sounding.VOLTS.extent(2) < 2 || nl < 1) return;
   const float scale = ipUnitIsPfe(sounding.IpUnit) ? kPfeScale : kOtherIpScale;
   SoundingRecord raised;
   if (!raisedByIp(sounding, scale, raised)) {
-    LibNotice(kEstimateAllocationError);
+    diagnostics.notice(kEstimateAllocationError);
     cancel = true;
     return;
   }
   ModelRecord model;
-  if (!estimateInto(raised, model) || model.NumLayers != nl) return;
+  // The raised estimate's refusals are reported too: the first estimate stands all the same.
+  if (!estimateInto(raised, model, diagnostics) || model.NumLayers != nl) return;
   const int ppl = model.PropsPerLayer;
   for (int k = 1; k <= nl; ++k) {
     const float rho = sounding.PAR(k);

@@ -6,6 +6,7 @@
 // scaled by a depth factor of the array. For a model with IP (two or more properties per layer)
 // a second estimate on resistivities raised by the IP effect gives each layer a chargeability.
 
+#include "base/diagnostics.h"
 #include "data/sounding_record.h"
 
 #include <string_view>
@@ -32,18 +33,20 @@ bool estimateDepthFactor(std::string_view dataType, float& factor);
 // properties per layer kept (at least one), every parameter free and without soft limits, the
 // boundaries as thicknesses or, with the depth flag, as depths. A grounding-impedance sounding's
 // parameter arrays hold one element more than NumParams: the scale Rscale. cancel is cleared when
-// the model is stored; otherwise it is set, a message was shown (fewer than 3 points, a data type
-// the estimate does not serve, the preparation's refusals, no consistent layering, storage that
-// cannot be had) and the sounding's model is as it was.
-void EstimateModel(SoundingRecord& sounding, bool& cancel);
+// the model is stored; otherwise it is set, a message went to diagnostics (fewer than 3 points, a
+// data type the estimate does not serve, the preparation's refusals, no consistent layering,
+// storage that cannot be had; the first and the last as notices) and the sounding's model is as
+// it was.
+void EstimateModel(SoundingRecord& sounding, DiagnosticsSink& diagnostics, bool& cancel);
 
 // After EstimateModel, for a model with two or more properties per layer: the estimate again on
 // the first data column raised by the IP values of the second, rho · (ip + M) / M (M = 100 for
 // the IP unit "(pfe)", else 1000), gives chargeabilities m = |(rho' - rho) · M / rho| per layer in
 // place of the second property, the boundaries of the raised estimate, and the resistivities of
 // the first. When the raised estimate fails or finds another layer count, or the data have no IP
-// column, the first estimate stands. The sounding's data are only read. cancel is cleared (the
-// first estimate is a model) unless storage cannot be had.
-void EstimateModelIP(SoundingRecord& sounding, bool& cancel);
+// column, the first estimate stands (the raised estimate's refusal is reported all the same). The
+// sounding's data are only read. cancel is cleared (the first estimate is a model) unless storage
+// cannot be had.
+void EstimateModelIP(SoundingRecord& sounding, DiagnosticsSink& diagnostics, bool& cancel);
 
 }  // namespace orva

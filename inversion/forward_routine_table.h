@@ -5,11 +5,13 @@
 // last row, the DC arrays, whose solver is CalcDC for one property per layer and IpResponse for
 // two or more (decided by the record whose model is computed).
 //
-// Every solver takes one record and nothing else: it writes SVOLT, the misfit words and the
-// model-present flag (ResponseValid), and clears InStep.
+// Every solver takes one record and the caller's context (forward/solver_context.h: the sink of its
+// messages and the calculation method): it writes SVOLT, the misfit words and the model-present
+// flag (ResponseValid), and clears InStep.
 
-#include "data/sounding_record.h"
 #include "base/function_ref.h"
+#include "data/sounding_record.h"
+#include "forward/solver_context.h"
 
 #include <span>
 #include <string_view>
@@ -17,8 +19,8 @@
 namespace orva {
 
 // A forward solver as a plain routine, and as the routine argument the engine takes.
-using ForwardRoutine = void (*)(SoundingRecord& record);
-using ForwardSolver = FunctionRef<void(SoundingRecord& record)>;
+using ForwardRoutine = void (*)(SoundingRecord& record, const SolverContext& context);
+using ForwardSolver = FunctionRef<void(SoundingRecord& record, const SolverContext& context)>;
 
 struct ForwardRoutineRow {
   std::span<const std::string_view> dataTypes;  // the names of the row; empty for the last row

@@ -50,13 +50,13 @@ ForwardRuns::ForwardRuns(ForwardSolver solver, LastForwardRun& last) : solver_(s
   last_.valid = false;
 }
 
-void ForwardRuns::operator()(SoundingRecord& record) {
+void ForwardRuns::operator()(SoundingRecord& record, const SolverContext& context) {
   if (repeats(record, last_)) {
     giveBack(last_, record);
     ++reused_;
     return;
   }
-  solver_(record);
+  solver_(record, context);
   ++computed_;
   remember(record, last_);
 }

@@ -30,14 +30,15 @@ struct LastForwardRun {
 };
 
 // Runs a solver on the record, or gives the record the previous run's outcome when the parameters
-// and the weighting switch are bit for bit those of the previous run. Counts both kinds. Hand it
-// on as a ForwardSolver: ForwardSolver(runs).
+// and the weighting switch are bit for bit those of the previous run (a repeated run reports no
+// message either: the first one did). Counts both kinds. Hand it on as a ForwardSolver:
+// ForwardSolver(runs).
 class ForwardRuns {
  public:
   // A new inversion of one record: nothing is remembered from before.
   ForwardRuns(ForwardSolver solver, LastForwardRun& last);
 
-  void operator()(SoundingRecord& record);
+  void operator()(SoundingRecord& record, const SolverContext& context);
 
   int computed() const { return computed_; }  // runs of the solver
   int reused() const { return reused_; }      // runs answered by the previous response

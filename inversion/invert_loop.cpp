@@ -28,7 +28,8 @@ bool stoppedBeforeShowing(bool stopRequested, int status, InversionStop& stop) {
   return true;
 }
 
-// The ratio and target tests after an iteration was shown.
+// The ratio and target tests of an iteration (made before it is shown, so that the observer knows
+// whether it is the last).
 bool fitSettled(const SoundingRecord& record, const InversionTriple& triple, float misfitBefore,
                 InversionStop& stop) {
   if (fitStoppedImproving(record, triple.ratio, misfitBefore)) {
@@ -43,8 +44,9 @@ bool fitSettled(const SoundingRecord& record, const InversionTriple& triple, flo
 
 }  // namespace
 
-InversionSummary InvertLoop(SoundingRecord& record, ForwardSolver solver, const InversionTriple& triple,
-                            int& jacobianReuse, IterationWorkspace& work, InversionObserver& observer) {
+InversionSummary InvertLoop(SoundingRecord& record, ForwardSolver solver, const SolverContext& context,
+                            const InversionTriple& triple, int& jacobianReuse, IterationWorkspace& work,
+                            InversionObserver& observer) {
   InversionSummary summary;
   if (record.NumPoints < 1 || record.NumLayers < 1) return summary;
   ForwardRuns runs(solver, work.lastRun);
@@ -59,7 +61,7 @@ InversionSummary InvertLoop(SoundingRecord& record, ForwardSolver solver, const 
   };
 
   observer.runStarted();
-  run(record);
+  run(record, context);
   if (!isTrue(record.ResponseValid)) return finish(InversionStop::ModelNotComputed);
   observer.entryModelComputed(record);
   observer.iterationsStarting();
@@ -67,20 +69,21 @@ InversionSummary InvertLoop(SoundingRecord& record, ForwardSolver solver, const 
   InversionStop stop = InversionStop::IterationsSpent;
   for (int iteration = 1; iteration <= triple.iterations; ++iteration) {
     const float misfitBefore = fitMisfit(record);
-    const InversionStepResult step = invertStepOfRun(record, runs, jacobianReuse, work, observer);
+    const InversionStepResult step = invertStepOfRun(record, runs, context, jacobianReuse, work, observer);
     summary.status = step.status;
     if (stoppedBeforeShowing(observer.stopRequested(), step.status, stop)) break;
     if (!step.cancelled) {
       ++summary.iterations;
       summary.damping = step.damping;
     }
-    observer.iterationDone(record);
-    if (fitSettled(record, triple, misfitBefore, stop)) break;
+    const bool settled = fitSettled(record, triple, misfitBefore, stop);
+    observer.iterationDone(record, settled || iteration == triple.iterations);
+    if (settled) break;
   }
 
   summary.interrupted = observer.stopRequested();
   observer.runEnding();
-  run(record);
+  run(record, context);
   return finish(stop);
 }
 

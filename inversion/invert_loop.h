@@ -44,15 +44,17 @@ struct InversionSummary {
   bool interrupted = false;    // a stop request was seen during the run (its last poll)
 };
 
-// record: the sounding or its SmoothTwin; solver: its forward solver (ForwardSolverFor);
-// triple: the parameter triple; jacobianReuse: as InvertStep; work: the caller's workspace (one per
-// inversion running at a time); observer: told of the run's progress and polled for a stop
-// request.
+// record: the sounding or its SmoothTwin; solver: its forward solver (ForwardSolverFor); context:
+// handed to every solver run, and the sink of the run's own messages, so that one sink holds every
+// message of the run in order; triple: the parameter triple; jacobianReuse: as InvertStep; work:
+// the caller's workspace (one per inversion running at a time); observer: told of the run's
+// progress and polled for a stop request.
 //
 // A record without points or layers, or whose first forward run leaves the model uncomputed, is
 // left as it was. Otherwise the record ends with the best model found (an iteration never accepts
 // a worse one), its response and misfit words computed by a last forward run.
-InversionSummary InvertLoop(SoundingRecord& record, ForwardSolver solver, const InversionTriple& triple,
-                            int& jacobianReuse, IterationWorkspace& work, InversionObserver& observer);
+InversionSummary InvertLoop(SoundingRecord& record, ForwardSolver solver, const SolverContext& context,
+                            const InversionTriple& triple, int& jacobianReuse, IterationWorkspace& work,
+                            InversionObserver& observer);
 
 }  // namespace orva

@@ -81,8 +81,8 @@ void logUnfittable(const SoundingRecord& record, const char* what) {
 
 }  // namespace
 
-InversionStepResult invertStepOfRun(SoundingRecord& record, ForwardRuns& runs, int& jacobianReuse,
-                                    IterationWorkspace& work, InversionObserver& observer) {
+InversionStepResult invertStepOfRun(SoundingRecord& record, ForwardRuns& runs, const SolverContext& context,
+                                    int& jacobianReuse, IterationWorkspace& work, InversionObserver& observer) {
   InversionStepResult result;
   const ForwardSolver solver(runs);
   record.ResolutionPresent = kFalse;
@@ -91,7 +91,7 @@ InversionStepResult invertStepOfRun(SoundingRecord& record, ForwardRuns& runs, i
     logUnfittable(record, "its model or data arrays do not match its counts");
     return result;
   }
-  solver(record);
+  solver(record, context);
   if (!isTrue(record.ResponseValid)) return result;
   if (!hasFittableResponse(record)) {
     logUnfittable(record, "its synthetic response does not cover its data");
@@ -113,7 +113,9 @@ InversionStepResult invertStepOfRun(SoundingRecord& record, ForwardRuns& runs, i
   work.referenceMisfit = fitMisfit(record);
 
   bool cancelled = false;
-  if (!(reuseJacobian && work.jacobianKept)) cancelled = computeJacobian(record, solver, freeCount, work, observer);
+  if (!(reuseJacobian && work.jacobianKept)) {
+    cancelled = computeJacobian(record, solver, context, freeCount, work, observer);
+  }
   if (!cancelled) {
     if (!anyErrorBar) switchWeightingOff(record, work);
     observer.derivativesDone();
@@ -122,7 +124,7 @@ InversionStepResult invertStepOfRun(SoundingRecord& record, ForwardRuns& runs, i
     observer.searchStarted();
     float lower = trace * kLeastDampingOfTrace;
     float upper = trace;
-    DampSearch(lower, upper, work.chosenDamping, record, solver, work, observer);
+    DampSearch(lower, upper, work.chosenDamping, record, solver, context, work, observer);
     cancelled = work.cancelled || observer.stopRequested();
   }
   if (cancelled) {
@@ -135,7 +137,7 @@ InversionStepResult invertStepOfRun(SoundingRecord& record, ForwardRuns& runs, i
     InverseStats(work.chosenDamping, resolutionPresent, record.NumParams, work);
     cancelled = observer.stopRequested();
     if (!cancelled && resolutionPresent && !storeResolution(record, work)) result.status = kAllocationFailed;
-    solver(record);
+    solver(record, context);
     if (jacobianReuse != 0 && !cancelled) {
       updateJacobian(record, work);
       work.jacobianKept = true;
@@ -151,10 +153,10 @@ InversionStepResult invertStepOfRun(SoundingRecord& record, ForwardRuns& runs, i
   return result;
 }
 
-InversionStepResult InvertStep(SoundingRecord& record, ForwardSolver solver, int& jacobianReuse,
-                               IterationWorkspace& work, InversionObserver& observer) {
+InversionStepResult InvertStep(SoundingRecord& record, ForwardSolver solver, const SolverContext& context,
+                               int& jacobianReuse, IterationWorkspace& work, InversionObserver& observer) {
   ForwardRuns runs(solver, work.lastRun);
-  InversionStepResult result = invertStepOfRun(record, runs, jacobianReuse, work, observer);
+  InversionStepResult result = invertStepOfRun(record, runs, context, jacobianReuse, work, observer);
   result.forwardRuns = runs.computed();
   result.reusedRuns = runs.reused();
   return result;

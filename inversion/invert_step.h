@@ -24,7 +24,8 @@ struct InversionStepResult {
   int reusedRuns = 0;      // runs answered by the previous run's response (ForwardRuns)
 };
 
-// record: the sounding (layered fits) or its SmoothTwin (smooth fits); solver: its forward solver.
+// record: the sounding (layered fits) or its SmoothTwin (smooth fits); solver: its forward solver;
+// context: handed to every solver run, and the sink of the step's own message (kNoFreeParameters).
 // jacobianReuse (in/out): 0 fresh derivatives; nonzero: derivatives once, then corrected by each
 // step (becomes 1). work: the caller's workspace (one per inversion running at a time; the reuse
 // mode's Jacobian stays in it between steps). observer: told of the step's progress and polled
@@ -33,13 +34,13 @@ struct InversionStepResult {
 // Cancel (a stop request seen by a poll) before the best model is applied leaves the model (its
 // parameters and soft limits) bit-identical to what it was on entry and gives back the entry
 // model's response and misfit words; after it, Cancel only skips the resolution matrix.
-InversionStepResult InvertStep(SoundingRecord& record, ForwardSolver solver, int& jacobianReuse,
-                               IterationWorkspace& work, InversionObserver& observer);
+InversionStepResult InvertStep(SoundingRecord& record, ForwardSolver solver, const SolverContext& context,
+                               int& jacobianReuse, IterationWorkspace& work, InversionObserver& observer);
 
 // InvertStep as a step of a longer run: its forward runs go through the run's ForwardRuns (which
 // count them), so a run that repeats the one before it is not computed again; the result's run
 // counts stay 0.
-InversionStepResult invertStepOfRun(SoundingRecord& record, ForwardRuns& runs, int& jacobianReuse,
-                                    IterationWorkspace& work, InversionObserver& observer);
+InversionStepResult invertStepOfRun(SoundingRecord& record, ForwardRuns& runs, const SolverContext& context,
+                                    int& jacobianReuse, IterationWorkspace& work, InversionObserver& observer);
 
 }  // namespace orva

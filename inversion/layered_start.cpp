@@ -26,10 +26,11 @@ void EstimateLayeredStart(SoundingRecord& sounding, StartingModelRun& run, const
                              settings, cancel);
 }
 
-void FillLayered(const SoundingDatabase& database, SoundingRecord& sounding, bool& cancel) {
+void FillLayered(const SoundingDatabase& database, SoundingRecord& sounding, DiagnosticsSink& diagnostics,
+                 bool& cancel) {
   const StartingModelSettings settings = startingModelSettings(database);
   buildStartingModelFromSettings(sounding, settings.layeredLayers, layeredRules(kFillLayeredAllocationError),
-                                 layeredDepths(sounding.DataType), settings, cancel);
+                                 layeredDepths(sounding.DataType), settings, diagnostics, cancel);
 }
 
 }  // namespace orva

@@ -8,7 +8,8 @@
 // settings. Both work on the layered model of the sounding itself.
 //
 // A layer count below 1 is refused with "Number of layers must be greater than 0", an allocation
-// failure with its own message; cancel is then set and the sounding's model is as it was.
+// failure with its own message; cancel is then set and the sounding's model is as it was. The
+// messages go to the run's context (EstimateLayeredStart) or to the given sink (FillLayered).
 
 #include "data/sounding_database.h"
 #include "inversion/starting_depth_range.h"
@@ -30,6 +31,7 @@ void EstimateLayeredStart(SoundingRecord& sounding, StartingModelRun& run, const
 
 // The model of the settings' layered layer count, starting value, IP value and depth range. cancel
 // is cleared, or set on a refusal.
-void FillLayered(const SoundingDatabase& database, SoundingRecord& sounding, bool& cancel);
+void FillLayered(const SoundingDatabase& database, SoundingRecord& sounding, DiagnosticsSink& diagnostics,
+                 bool& cancel);
 
 }  // namespace orva

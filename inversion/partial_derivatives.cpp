@@ -80,11 +80,11 @@ void fillJacobianColumn(const SoundingRecord& record, int i, float x, float scal
   }
 }
 
-bool computeJacobian(SoundingRecord& record, ForwardSolver solver, int freeCount, IterationWorkspace& work,
-                     InversionObserver& observer) {
+bool computeJacobian(SoundingRecord& record, ForwardSolver solver, const SolverContext& context, int freeCount,
+                     IterationWorkspace& work, InversionObserver& observer) {
   std::fill(work.jacobian.begin(), work.jacobian.end(), 0.0f);
   if (freeCount == 0) {
-    observer.showMessage(kNoFreeParameters);
+    context.diagnostics.message(kNoFreeParameters);
     return false;
   }
   int runsDone = 0;
@@ -94,7 +94,7 @@ bool computeJacobian(SoundingRecord& record, ForwardSolver solver, int freeCount
     const float x = record.PAR(i);
     const Perturbation perturbation = perturbationOf(record, i);
     record.PAR(i) = perturbation.value;
-    solver(record);
+    solver(record, context);
     if (observer.stopRequested()) {
       record.PAR(i) = x;
       return true;

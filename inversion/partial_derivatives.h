@@ -44,14 +44,14 @@ void dropViolatedSoftLimit(ModelRecord& model, int i);
 // times softLimitFactor while the soft limit is in force. x is the unperturbed value.
 void fillJacobianColumn(const SoundingRecord& record, int i, float x, float scale, IterationWorkspace& work);
 
-// The message shown when every parameter is fixed.
+// The message reported when every parameter is fixed.
 inline constexpr std::string_view kNoFreeParameters = "No parameters available for inversion";
 
 // The derivative phase of an iteration: the Jacobian set to zero, then one perturbed solver run
 // per free parameter, each followed by a poll (observer.stopRequested) and, unless it saw Cancel,
-// observer.derivativeRunDone. Without a free parameter the observer shows kNoFreeParameters.
-// Every parameter gets its value back after its run. Returns true when a poll saw Cancel.
-bool computeJacobian(SoundingRecord& record, ForwardSolver solver, int freeCount, IterationWorkspace& work,
-                     InversionObserver& observer);
+// observer.derivativeRunDone. Without a free parameter kNoFreeParameters goes to the context's
+// sink. Every parameter gets its value back after its run. Returns true when a poll saw Cancel.
+bool computeJacobian(SoundingRecord& record, ForwardSolver solver, const SolverContext& context, int freeCount,
+                     IterationWorkspace& work, InversionObserver& observer);
 
 }  // namespace orva

@@ -7,7 +7,6 @@
 #include "inversion/curve_extension.h"
 #include "forward/solver_frame.h"
 #include "util/cubic_spline.h"
-#include "util/library_messages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,12 +35,12 @@ bool isUsablePoint(const SoundingRecord& sounding, int i) {
 
 // The segment shifts of the sounding, found by SHIFTP on a record that sees only its data, so
 // that the sounding itself is not touched. False after SHIFTP's message.
-bool findSegmentShifts(const SoundingRecord& sounding, SoundingRecord& shifts) {
+bool findSegmentShifts(const SoundingRecord& sounding, SoundingRecord& shifts, DiagnosticsSink& diagnostics) {
   shifts.DataType = sounding.DataType;
   shifts.NumPoints = sounding.NumPoints;
   shifts.TIME.shareFrom(sounding.TIME);
   shifts.VOLTS.shareFrom(sounding.VOLTS);
-  return SHIFTP(shifts) == 0;
+  return SHIFTP(shifts, diagnostics) == 0;
 }
 
 // Every point of the record as it is held, resistances made apparent resistivities and the earlier
@@ -83,23 +82,23 @@ bool copyLevelledCurve(const SoundingRecord& sounding, const SoundingRecord& shi
 bool isPositiveNumber(float value) { return value > 0.0f && std::isfinite(value); }
 
 // The pruned curve with the dipole arrays' separations as distances: every spacing larger than the
-// one before and every value positive. Shows the refusal's message.
-bool spacingsUsable(std::string_view type, float dipoleLength, EstimateCurve& curve) {
+// one before and every value positive. Reports the refusal's message.
+bool spacingsUsable(std::string_view type, float dipoleLength, EstimateCurve& curve, DiagnosticsSink& diagnostics) {
   if (isDipoleSeparation(type)) {
     for (float& s : curve.s) s = (s + 1.0f) * dipoleLength;
   }
   for (std::size_t i = 0; i < curve.s.size(); ++i) {
     if (!isPositiveNumber(curve.s[i]) || !isPositiveNumber(curve.rho[i])) {
-      LibMessage(kNonPositiveValues);
+      diagnostics.message(kNonPositiveValues);
       return false;
     }
     if (i == 0) continue;
     if (curve.s[i] == curve.s[i - 1]) {
-      LibMessage(kDuplicateSpacings);
+      diagnostics.message(kDuplicateSpacings);
       return false;
     }
     if (curve.s[i] < curve.s[i - 1]) {
-      LibMessage(kDecreasingSpacings);
+      diagnostics.message(kDecreasingSpacings);
       return false;
     }
   }
@@ -160,26 +159,27 @@ void pruneNonIncreasingSpacings(std::vector<float>& s, std::vector<float>& rho) 
   }
 }
 
-void ResampleForEstimate(const SoundingRecord& sounding, int ppd, EstimateCurve& curve, bool& cancel) {
+void ResampleForEstimate(const SoundingRecord& sounding, int ppd, EstimateCurve& curve, DiagnosticsSink& diagnostics,
+                         bool& cancel) {
   cancel = true;
   SoundingRecord shifts;
-  if (!findSegmentShifts(sounding, shifts)) return;
+  if (!findSegmentShifts(sounding, shifts, diagnostics)) return;
   if (!copyLevelledCurve(sounding, shifts, curve)) {
-    LibNotice(kEstimateAllocationError);
+    diagnostics.notice(kEstimateAllocationError);
     return;
   }
   pruneNonIncreasingSpacings(curve.s, curve.rho);
   if (static_cast<int>(curve.s.size()) < kFewestPoints) {
-    LibNotice(kTooFewPointsToEstimate);
+    diagnostics.notice(kTooFewPointsToEstimate);
     return;
   }
   if (static_cast<int>(curve.s.size()) > kSplineCapacity) {
-    LibMessage(kTooManyPointsToEstimate);
+    diagnostics.message(kTooManyPointsToEstimate);
     return;
   }
-  if (!spacingsUsable(sounding.DataType, sounding.DipoleLength, curve)) return;
+  if (!spacingsUsable(sounding.DataType, sounding.DipoleLength, curve, diagnostics)) return;
   if (!resampleEvenly(ppd, curve)) {
-    LibNotice(kEstimateAllocationError);
+    diagnostics.notice(kEstimateAllocationError);
     return;
   }
   cancel = false;

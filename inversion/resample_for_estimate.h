@@ -7,6 +7,7 @@
 // decreasing spacings are refused. A cubic spline through (log10 s, log10 rho) gives the values
 // on the even grid.
 
+#include "base/diagnostics.h"
 #include "data/sounding_record.h"
 
 #include <string_view>
@@ -24,7 +25,8 @@ struct EstimateCurve {
   float groundingScale = 0.0f;
 };
 
-// The refusals of the preparation (LibMessage, except the notice of too few points).
+// The refusals of the preparation (reported as messages, except the notices of too few points
+// and of storage that cannot be had).
 inline constexpr std::string_view kTooFewPointsToEstimate = "NEED AT LEAST 3 POINTS TO ESTIMATE MODEL";
 inline constexpr std::string_view kDuplicateSpacings =
     "THERE ARE TOO MANY DUPLICATE ELECTRODESPACINGS FOR MODEL ESTIMATION. PLEASE EDIT "
@@ -46,10 +48,12 @@ void pruneNonIncreasingSpacings(std::vector<float>& s, std::vector<float>& rho);
 
 // Fills curve from the sounding (which is only read) resampled at |ppd| points per decade. The
 // points that take part are those of the first data column that are neither masked (while
-// masking is on) nor missing (1e10 or more). cancel is cleared, and set after one of the messages
-// above when the data cannot be used: fewer than 3 points (before or after pruning), more than
-// 1000, storage that cannot be had (a notice), a spacing or value not positive or not finite, duplicate spacings after the conversion of
-// dipole separations to distances, or spacings that still decrease after pruning.
-void ResampleForEstimate(const SoundingRecord& sounding, int ppd, EstimateCurve& curve, bool& cancel);
+// masking is on) nor missing (1e10 or more). cancel is cleared, and set after reporting one of the
+// messages above (or SHIFTP's) to diagnostics when the data cannot be used: fewer than 3 points
+// (before or after pruning), more than 1000, storage that cannot be had, a spacing or value not
+// positive or not finite, duplicate spacings after the conversion of dipole separations to
+// distances, or spacings that still decrease after pruning.
+void ResampleForEstimate(const SoundingRecord& sounding, int ppd, EstimateCurve& curve, DiagnosticsSink& diagnostics,
+                         bool& cancel);
 
 }  // namespace orva

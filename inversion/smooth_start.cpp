@@ -29,10 +29,10 @@ void StartSmooth(SmoothTwin& twin, StartingModelRun& run, const StartingModelSet
                              geometricDepths, run, settings, cancel);
 }
 
-void FillSmooth(const SoundingDatabase& database, SmoothTwin& twin, bool& cancel) {
+void FillSmooth(const SoundingDatabase& database, SmoothTwin& twin, DiagnosticsSink& diagnostics, bool& cancel) {
   const StartingModelSettings settings = startingModelSettings(database);
   buildStartingModelFromSettings(twin, settings.smoothLayers, smoothRules(kFillSmoothAllocationError), geometricDepths,
-                                 settings, cancel);
+                                 settings, diagnostics, cancel);
 }
 
 }  // namespace orva

@@ -8,7 +8,8 @@
 //
 // Both refuse a model of 3 layers or fewer with "Insufficient data to make smooth model" and set
 // cancel, leaving the twin's smooth model as it was, so the smooth inversion that would follow is
-// not run; an allocation failure is refused the same way with its own message.
+// not run; an allocation failure is refused the same way with its own message. The messages go to
+// the run's context (StartSmooth) or to the given sink (FillSmooth).
 
 #include "data/sounding_database.h"
 #include "inversion/starting_depth_range.h"
@@ -30,6 +31,6 @@ void StartSmooth(SmoothTwin& twin, StartingModelRun& run, const StartingModelSet
 
 // The twin's smooth model from the settings: their smooth layer count, starting value and IP value
 // and depth range. cancel is cleared, or set on a refusal.
-void FillSmooth(const SoundingDatabase& database, SmoothTwin& twin, bool& cancel);
+void FillSmooth(const SoundingDatabase& database, SmoothTwin& twin, DiagnosticsSink& diagnostics, bool& cancel);
 
 }  // namespace orva

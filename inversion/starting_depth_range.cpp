@@ -24,7 +24,7 @@ constexpr std::size_t kStatusTextWidth = 20;
 // EM conductivity dipole modes.
 constexpr int kHorizontalDipolesOnly = 2;
 constexpr int kVerticalDipolesOnly = 3;
-constexpr int kBothDipoles = 1;
+constexpr int kStartBothDipoles = 1;
 
 enum class StartingFamily {
   FrequencyEm,
@@ -71,7 +71,7 @@ float emsStartingValue(const SoundingRecord& r) {
   switch (r.SoundingMode) {
     case kHorizontalDipolesOnly: return columnMean(r, 1);
     case kVerticalDipolesOnly: return columnMean(r, 2);
-    case kBothDipoles: return 0.5f * (columnMean(r, 1) + columnMean(r, 2));
+    case kStartBothDipoles: return 0.5f * (columnMean(r, 1) + columnMean(r, 2));
     default: return kEmsOtherModeValue;
   }
 }
@@ -124,7 +124,8 @@ float HalfSpaceScan(SoundingRecord& record, ForwardSolver solver, StartingModelU
     record.PAR(1) = start;
     record.ResponseValid = kFalse;
     int jacobianReuse = 0;
-    const InversionSummary summary = InvertLoop(record, solver, run.triple, jacobianReuse, run.work, run.fits);
+    const InversionSummary summary =
+        InvertLoop(record, solver, run.context, run.triple, jacobianReuse, run.work, run.fits);
     if (summary.status != 0) cancel = true;
     if (summary.interrupted) break;
     const float misfit = record.MisfitPercent;

@@ -38,12 +38,13 @@ class StartingModelDisplay {
 
 // How a starting model runs and shows its half-space fits: the triple of the layered inversion,
 // the workspace and observer of the fits (the shell's: dialog 106, the fit in status-bar part 5),
-// and the display.
+// the display, and the solver context of the fits, whose sink also takes the model's own messages.
 struct StartingModelRun {
   InversionTriple triple;
   IterationWorkspace& work;
   InversionObserver& fits;
   StartingModelDisplay& display;
+  const SolverContext& context;
 };
 
 // The layer count as the status bar shows it: right-aligned in three characters ("***" from 1000

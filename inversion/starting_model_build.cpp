@@ -11,7 +11,7 @@ void buildStartingModelFromData(SoundingRecord& record, int nl, StartingModelUse
                                 bool& cancel) {
   const DepthRange raw = rawDepthRange(record);
   ModelRecord model;
-  cancel = !makeStartingModel(nl, std::max(record.PropsPerLayer, 1), rules, model);
+  cancel = !makeStartingModel(nl, std::max(record.PropsPerLayer, 1), rules, model, run.context.diagnostics);
   if (cancel) return;
   installParameters(record, model);
   clearModelResults(record);
@@ -23,9 +23,9 @@ void buildStartingModelFromData(SoundingRecord& record, int nl, StartingModelUse
 }
 
 void buildStartingModelFromSettings(SoundingRecord& record, int nl, const StartingModelRules& rules, DepthLayout depths,
-                                    const StartingModelSettings& settings, bool& cancel) {
+                                    const StartingModelSettings& settings, DiagnosticsSink& diagnostics, bool& cancel) {
   ModelRecord model;
-  cancel = !makeStartingModel(nl, std::max(record.PropsPerLayer, 1), rules, model);
+  cancel = !makeStartingModel(nl, std::max(record.PropsPerLayer, 1), rules, model, diagnostics);
   if (cancel) return;
   fillLayerValues(model, settings.startingValue, settings.startingIp);
   depths(model, settings.minDepth, settings.maxDepth);

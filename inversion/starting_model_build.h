@@ -3,7 +3,8 @@
 // record's data (the range and values of starting_depth_range.h, the half-space fits on the record
 // itself, the layer count and the model shown) or from the database's settings (nothing shown).
 // Either way the record's model is replaced only when the rules allow the layer count and the
-// arrays were had; otherwise cancel is set after the rules' message and the model stays.
+// arrays were had; otherwise cancel is set after the rules' message and the model stays. The
+// messages go to the run's context (from data) or the given sink (from the settings).
 
 #include "inversion/starting_depth_range.h"
 #include "inversion/starting_model_layout.h"
@@ -21,6 +22,6 @@ void buildStartingModelFromData(SoundingRecord& record, int nl, StartingModelUse
 
 // nl layers of the record's properties with the settings' values and depth range.
 void buildStartingModelFromSettings(SoundingRecord& record, int nl, const StartingModelRules& rules, DepthLayout depths,
-                                    const StartingModelSettings& settings, bool& cancel);
+                                    const StartingModelSettings& settings, DiagnosticsSink& diagnostics, bool& cancel);
 
 }  // namespace orva

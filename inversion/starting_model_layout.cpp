@@ -2,7 +2,6 @@
 
 #include "base/logical.h"
 #include "data/parameter_arrays.h"
-#include "util/library_messages.h"
 
 #include <cmath>
 
@@ -13,14 +12,15 @@ int firstBoundary(const ModelRecord& model) { return model.NumLayers * model.Pro
 
 }  // namespace
 
-bool makeStartingModel(int nl, int props, const StartingModelRules& rules, ModelRecord& model) {
+bool makeStartingModel(int nl, int props, const StartingModelRules& rules, ModelRecord& model,
+                       DiagnosticsSink& diagnostics) {
   if (nl < rules.fewestLayers) {
-    LibMessage(rules.tooFewLayers);
+    diagnostics.message(rules.tooFewLayers);
     return false;
   }
   const int np = nl * (props + 1) - 1;
   if (!allocateParameterArrays(model, np)) {
-    LibMessage(rules.allocationError);
+    diagnostics.message(rules.allocationError);
     return false;
   }
   model.NumLayers = nl;

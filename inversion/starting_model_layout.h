@@ -3,6 +3,7 @@
 // layer with one value v for its first property and w for its second, the boundaries stored as
 // depths, spread geometrically or evenly over a depth range.
 
+#include "base/diagnostics.h"
 #include "data/sounding_record.h"
 
 #include <string_view>
@@ -20,8 +21,9 @@ struct StartingModelRules {
 
 // Makes in model the arrays of nl layers of props properties (np = nl (props + 1) - 1): no soft
 // limits, the layer values free, the boundaries fixed or free as the rules say, stored as depths.
-// False after the rules' message when nl is too small or the arrays cannot be had.
-bool makeStartingModel(int nl, int props, const StartingModelRules& rules, ModelRecord& model);
+// False after reporting the rules' message when nl is too small or the arrays cannot be had.
+bool makeStartingModel(int nl, int props, const StartingModelRules& rules, ModelRecord& model,
+                       DiagnosticsSink& diagnostics);
 
 // Property 1 of every layer v, property 2 (when there is one) w; further properties are left.
 void fillLayerValues(ModelRecord& model, float v, float w);

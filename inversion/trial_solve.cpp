@@ -55,8 +55,8 @@ void prepareTrials(const SoundingRecord& record, float referenceMisfit, Iteratio
   work.cancelled = false;
 }
 
-float TrySolve(float& damping, SoundingRecord& record, ForwardSolver solver, IterationWorkspace& work,
-               InversionObserver& observer) {
+float TrySolve(float& damping, SoundingRecord& record, ForwardSolver solver, const SolverContext& context,
+               IterationWorkspace& work, InversionObserver& observer) {
   damping = std::fabs(damping);
   const auto np = static_cast<std::size_t>(work.paramCount);
   const std::span<float> system = std::span<float>(work.system).first(np * np + np);
@@ -68,7 +68,7 @@ float TrySolve(float& damping, SoundingRecord& record, ForwardSolver solver, Ite
   // A singular system leaves its partly reduced values: the clamps and the misfit test judge them.
   InvertMatrix(system, work.paramCount, 1);
   applyStep(record, rhs);
-  solver(record);
+  solver(record, context);
   const float misfit = fitMisfit(record);
   if (observer.stopRequested()) {
     work.cancelled = true;

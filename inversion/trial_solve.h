@@ -24,12 +24,13 @@ void prepareTrials(const SoundingRecord& record, float referenceMisfit, Iteratio
 // The trial for damping (made non-negative, |damping|) from work.normalMatrix and work.gradient.
 // Each solved log10 step u(j) is NaN → +3, clamped to ±kLargestStep and for the boundaries to
 // ±kLargestBoundaryStep; the new value 10^u·X is clamped to the soft limits while they are in
-// force; a fixed parameter keeps its value. After the solver, a poll (observer.stopRequested): on
-// Cancel work.cancelled is set and the model is restored at once. A misfit not above
-// work.bestMisfit becomes the best (a tie replaces the earlier trial) with its parameters; a NaN
-// misfit never does, and any number beats a NaN reference. Returns the trial's misfit as the solver left it; the
-// record's response and misfit words then belong to the trial, not to the restored model.
-float TrySolve(float& damping, SoundingRecord& record, ForwardSolver solver, IterationWorkspace& work,
-               InversionObserver& observer);
+// force; a fixed parameter keeps its value. After the solver (run with the context), a poll
+// (observer.stopRequested): on Cancel work.cancelled is set and the model is restored at once. A
+// misfit not above work.bestMisfit becomes the best (a tie replaces the earlier trial) with its
+// parameters; a NaN misfit never does, and any number beats a NaN reference. Returns the trial's
+// misfit as the solver left it; the record's response and misfit words then belong to the trial,
+// not to the restored model.
+float TrySolve(float& damping, SoundingRecord& record, ForwardSolver solver, const SolverContext& context,
+               IterationWorkspace& work, InversionObserver& observer);
 
 }  // namespace orva

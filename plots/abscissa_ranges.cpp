@@ -19,9 +19,6 @@ namespace {
 constexpr float kTopMargin = 0.9f;
 constexpr float kBottomMargin = 1.1f;
 
-// Abscissa choices of EM conductivity data.
-constexpr int kHorizontalDipoleOnly = 2;
-constexpr int kVerticalDipoleOnly = 3;
 
 // Point i's (0-based) value of abscissa column c (1-based); none beyond the array.
 bool abscissa(const SoundingData& s, std::size_t i, int c, float& value) {

@@ -16,16 +16,9 @@
 namespace orva {
 namespace {
 
-constexpr int kHorizontalDipoleOnly = 2;
-constexpr int kVerticalDipoleOnly = 3;
 // What a point no rule fills holds (the late-time resistivity covers the sweeps' points only):
 // a value both range rules leave out.
 constexpr float kUnfilled = std::numeric_limits<float>::quiet_NaN();
-
-bool componentLeftOut(const SoundingRecord& s, int k) {
-  if (!sameDataType(s.DataType, kEmConductivityData)) return false;
-  return (s.SoundingMode == kHorizontalDipoleOnly && k == 2) || (s.SoundingMode == kVerticalDipoleOnly && k == 1);
-}
 
 struct WorkArrays {
   std::vector<float> data;

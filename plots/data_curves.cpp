@@ -34,8 +34,6 @@ constexpr int kDiamondSymbol = 2;
 constexpr int kPlusSymbol = 3;
 constexpr int kCrossSymbol = 4;
 constexpr int kLinePen = 0;  // the pen of data drawn as lines
-constexpr int kHorizontalDipoleOnly = 2;
-constexpr int kVerticalDipoleOnly = 3;
 
 // The shown values of one component in one pass, point p at index p - 1.
 struct PassValues {
@@ -44,7 +42,7 @@ struct PassValues {
   std::vector<float> second;
 };
 
-struct WorkArrays {
+struct CurveWorkArrays {
   PassValues late;
   PassValues early;
   std::vector<float> depths;  // EM conductivity points' depths of investigation
@@ -69,7 +67,7 @@ struct CurveDrawing {
   bool colour = false;
   bool label = false;
   float labelHeight = 0.0f;
-  WorkArrays work;
+  CurveWorkArrays work;
 };
 
 bool isEmConductivity(const SoundingData& s) { return sameDataType(s.DataType, kEmConductivityData); }
@@ -77,11 +75,6 @@ bool isEmConductivity(const SoundingData& s) { return sameDataType(s.DataType, k
 // Pen KCALC(i), the entries taken in turn for i beyond them.
 int curvePen(int i) {
   return settingsCommon().KCALC[static_cast<std::size_t>(WrapIndex(std::max(i, 1), kCurveColourCount) - 1)];
-}
-
-bool componentLeftOut(const SoundingData& s, int k) {
-  return isEmConductivity(s) &&
-         ((s.SoundingMode == kHorizontalDipoleOnly && k == 2) || (s.SoundingMode == kVerticalDipoleOnly && k == 1));
 }
 
 // Column c of a points x columns array from row `from` (1-based) on; empty outside the array.

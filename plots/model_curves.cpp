@@ -21,11 +21,11 @@
 namespace orva {
 namespace {
 
-constexpr float kClipMargin = 0.01f;  // in
+constexpr float kCurvesClipMargin = 0.01f;  // in
 constexpr float kRun = 0.03f;         // in: dash of every model line
 constexpr float kSolidGap = 0.0001f;  // in: gap of a continuous line
 constexpr float kDashedGap = 0.07f;   // in: gap of an equivalent model's line
-constexpr int kHardcopyWidthFactor = 5;
+constexpr int kCurvesHardcopyWidthFactor = 5;
 constexpr int kBostickPen = 1;
 constexpr int kNiblettPen = 7;
 
@@ -129,9 +129,9 @@ void setPanelClipWindow(const PlotFrame& f, bool onData) {
   const float x = static_cast<float>(f.XDivisions) * f.XInchesPerUnit;
   const float y = static_cast<float>(f.YDivisions) * f.YInchesPerUnit;
   if (onData || !isTrue(f.YLogarithmic)) {
-    SetClipWindow(-kClipMargin, x + kClipMargin, -kClipMargin, y + kClipMargin);
+    SetClipWindow(-kCurvesClipMargin, x + kCurvesClipMargin, -kCurvesClipMargin, y + kCurvesClipMargin);
   } else {
-    SetClipWindow(-kClipMargin, x + kClipMargin, y - kClipMargin, kClipMargin);
+    SetClipWindow(-kCurvesClipMargin, x + kCurvesClipMargin, y - kCurvesClipMargin, kCurvesClipMargin);
   }
 }
 
@@ -141,7 +141,7 @@ void PlotModelCurves(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotF
   const StateCommon& state = stateCommon();
   const SettingsCommon& settings = settingsCommon();
   const TransformModels transforms = transformModels(sounding);
-  IGrPenWidth(settings.LineWidth, kHardcopyWidthFactor * settings.LineWidth);
+  IGrPenWidth(settings.LineWidth, kCurvesHardcopyWidthFactor * settings.LineWidth);
   NewPen(settings.KGRID);
   const bool onData = state.LMODONDAT;
   const bool sea = showsSea(sounding.DataType);

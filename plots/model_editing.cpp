@@ -28,8 +28,8 @@ namespace {
 constexpr float kNotBeside = 99.0f;          // in: a candidate beside no part of its segment
 constexpr float kOutsideSpan = 1.0e20f;      // in: a boundary of the model frames outside its span
 constexpr float kBelowEverything = 1.0e30f;  // the bottom of the last layer, in metres
-constexpr float kRun = 0.03f;                // in
-constexpr float kSolidGap = 0.0001f;         // in: a continuous line
+constexpr float kEditedDashRun = 0.03f;                // in
+constexpr float kEditedSolidGap = 0.0001f;         // in: a continuous line
 constexpr int kArrowCursor = 0;
 
 float perFoot() { return stateCommon().LDInFeet ? kMetresPerFoot : 1.0f; }
@@ -189,9 +189,9 @@ void drawBand(const SoundingRecord& s, const ModelLayout& layout, int e, const P
   if (showsSea(s.DataType)) addSeaLayer(staircase, s, SeaJoin::FirstDepth);
   NewPen(settingsCommon().KEQUV);
   if (onData) {
-    PlotDashed(staircase.depths, staircase.values, staircase.count, kRun, kSolidGap, frame);
+    PlotDashed(staircase.depths, staircase.values, staircase.count, kEditedDashRun, kEditedSolidGap, frame);
   } else {
-    PlotDashed(staircase.values, staircase.depths, staircase.count, kRun, kSolidGap, frame);
+    PlotDashed(staircase.values, staircase.depths, staircase.count, kEditedDashRun, kEditedSolidGap, frame);
   }
 }
 

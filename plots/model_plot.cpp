@@ -7,6 +7,7 @@
 #include "data/units.h"
 #include "plots/model_curves.h"
 #include "plots/plot_data_types.h"
+#include "plots/panel_titles.h"
 #include "toolkit/graphics/attributes.h"
 #include "util/penplot/clipped_plot.h"
 #include "util/penplot/frame_axes.h"
@@ -23,17 +24,14 @@
 namespace orva {
 namespace {
 
-constexpr float kTickLimit = 0.16f;  // in
-constexpr float kClipMargin = 0.01f;
-constexpr float kTitleDrop = 1.5f;   // of the title's height, below the bottom labels
-constexpr float kVerticalTitleAngle = 90.0f;
+constexpr float kModelPlotClipMargin = 0.01f;
 constexpr float kHeadingRaise = 0.35f;
 constexpr float kHeadingHeight = 0.28f;
 constexpr float kSeaLabelDrop = 0.3f;
 constexpr float kSeaLabelInset = 0.18f;
 constexpr float kSeaLabelHeight = 0.18f;
 constexpr std::string_view kSeaLabel = "SeaWater";
-constexpr int kHardcopyWidthFactor = 5;
+constexpr int kModelPlotHardcopyWidthFactor = 5;
 
 enum TitleEntry : int { kConductivity = 19, kModelIpEffect = 24, kResistivity = 31, kDepth = 32 };
 
@@ -53,10 +51,6 @@ Text40 propertyTitle(const SoundingRecord& s, const SmoothTwin& twin, int panel)
     entry = kModelIpEffect;
   }
   return axisTitle(settingsCommon().axisTitles, entry);
-}
-
-void plotTitle(float x, float y, float h, const Text40& text, float angle) {
-  PlotText(x, y, h, text.view(), angle, text.length());
 }
 
 // Axes, titles and the depth axis's direction of model panel i.
@@ -87,7 +81,7 @@ void drawPanelAxes(PlotFrame& f, const SoundingRecord& s, const SmoothTwin& twin
     f.YInchesPerUnit = -std::fabs(f.YInchesPerUnit);
     SetFrameScaleY(f);
     const float down = static_cast<float>(f.YDivisions) * f.YInchesPerUnit;
-    SetClipWindow(-kClipMargin, width + kClipMargin, down - kClipMargin, kClipMargin);
+    SetClipWindow(-kModelPlotClipMargin, width + kModelPlotClipMargin, down - kModelPlotClipMargin, kModelPlotClipMargin);
   }
 }
 
@@ -121,7 +115,7 @@ void PlotModel(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> 
                bool showEquivalents, bool showSmooth, bool showSmoothEquivalents) {
   if (sounding.NumLayers < 1 && twin.NumLayers < 1) return;
   const int lineWidth = settingsCommon().LineWidth;
-  IGrPenWidth(lineWidth, kHardcopyWidthFactor * lineWidth);
+  IGrPenWidth(lineWidth, kModelPlotHardcopyWidthFactor * lineWidth);
   setIpPanels(sounding);
   const int panels = std::min(modelPanelCount(sounding), static_cast<int>(frames.size()));
   for (int i = 1; i <= panels; ++i) {

@@ -1,6 +1,7 @@
 #include "plots/model_plot_ranges.h"
 
 #include "data/state_common.h"
+#include "data/units.h"
 #include "plots/axis_from_range.h"
 #include "plots/model_parameters.h"
 #include "plots/plot_data_types.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr int kPropertySlots = 2;
 constexpr float kTopMargin = 0.9f;
 constexpr float kBottomMargin = 1.1f;
-constexpr float kMetresPerFoot = 0.3048f;
 constexpr float kSpacingDepthFactor = 0.25f;  // a half-space reaches a quarter of the largest spacing
 constexpr float kMtDepthFactor = 500.0f;      // MT half-space: 500 sqrt(rho / f)
 constexpr float kMarineHalfSpaceDepth = 100.0f;

@@ -12,9 +12,9 @@
 namespace orva {
 namespace {
 
-constexpr int kPropertySlots = 2;
-constexpr float kTopMargin = 0.9f;
-constexpr float kBottomMargin = 1.1f;
+constexpr int kAxesPropertySlots = 2;
+constexpr float kAxesTopMargin = 0.9f;
+constexpr float kAxesBottomMargin = 1.1f;
 
 // Entry p (1-based) of a caller's array, or the empty range's end.
 float entryOr(std::span<float> values, int p, float empty) {
@@ -26,7 +26,7 @@ float entryOr(std::span<float> values, int p, float empty) {
 void ScaleParamAxes(std::span<PlotFrame> frames, const SoundingRecord& sounding, std::span<float> propertyMin,
                     std::span<float> propertyMax, float depthMin, float& depthMax) {
   const bool sea = showsSea(sounding.DataType);
-  const int properties = std::min(sounding.PropsPerLayer, kPropertySlots);
+  const int properties = std::min(sounding.PropsPerLayer, kAxesPropertySlots);
   const int panels = sounding.ModelInt2 > 0 ? properties : 1;
   for (int p = 1; p <= properties; ++p) {
     const int k = std::min(p, panels);
@@ -47,9 +47,9 @@ void ScaleParamAxes(std::span<PlotFrame> frames, const SoundingRecord& sounding,
       bottom = sounding.EquivalenceDepth;
       depthMax = sounding.EquivalenceDepth;
     }
-    bottom *= kBottomMargin;
+    bottom *= kAxesBottomMargin;
     const bool linear = stateCommon().LINEARMOD;
-    top = linear ? 0.0f : kTopMargin * top;
+    top = linear ? 0.0f : kAxesTopMargin * top;
     scaleYAxis(frame, top, bottom, !linear);
   }
 }

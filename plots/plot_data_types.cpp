@@ -44,4 +44,9 @@ void setIpPanels(SoundingRecord& s) {
 
 bool showsSea(std::string_view type) { return stateCommon().LSEA && isMarineType(type); }
 
+bool componentLeftOut(const SoundingData& s, int k) {
+  return sameDataType(s.DataType, kEmConductivityData) &&
+         ((s.SoundingMode == kHorizontalDipoleOnly && k == 2) || (s.SoundingMode == kVerticalDipoleOnly && k == 1));
+}
+
 }  // namespace orva

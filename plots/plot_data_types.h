@@ -37,4 +37,11 @@ void setIpPanels(SoundingRecord& sounding);
 // A marine type while the sea is shown (LSEA): its model plots take in the sea layer.
 bool showsSea(std::string_view type);
 
+// EM conductivity soundings measured with one dipole only (SoundingMode).
+inline constexpr int kHorizontalDipoleOnly = 2;
+inline constexpr int kVerticalDipoleOnly = 3;
+// Component k (1 vertical, 2 horizontal dipole) of an EM conductivity sounding that measured
+// with the other dipole only: it has no values to show.
+bool componentLeftOut(const SoundingData& s, int k);
+
 }  // namespace orva

@@ -7,6 +7,7 @@
 #include "plots/data_curves.h"
 #include "plots/plot_data_types.h"
 #include "plots/segmented_wire_geometry.h"
+#include "plots/panel_titles.h"
 #include "toolkit/graphics/attributes.h"
 #include "util/penplot/frame_axes.h"
 #include "util/penplot/frame_transforms.h"
@@ -19,10 +20,7 @@
 namespace orva {
 namespace {
 
-constexpr float kTickLimit = 0.16f;      // in
 constexpr float kNameRaise = 0.75f;      // of the name's height, above the panel
-constexpr float kTitleDrop = 1.5f;       // of the title's height, below the bottom labels
-constexpr float kVerticalTitleAngle = 90.0f;
 constexpr int kHardcopyWidthFactor = 5;
 
 void setRawDataPlot(const SoundingData& s) {
@@ -34,10 +32,6 @@ void setRawDataPlot(const SoundingData& s) {
                              kGroundedWireTEM, kVerticalHFieldTEM})) {
     state.RawDataPlot = false;
   }
-}
-
-void plotTitle(float x, float y, float h, const Text40& text, float angle) {
-  PlotText(x, y, h, text.view(), angle, text.length());
 }
 
 // Axes, name and titles of data panel k.

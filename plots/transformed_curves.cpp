@@ -1,9 +1,11 @@
 #include "plots/transformed_curves.h"
 
 #include "base/allocation.h"
+#include "data/settings_common.h"
 #include "data/sounding_pair.h"
 #include "forward/calc_mt.h"
 #include "forward/mt_transforms.h"
+#include "util/library_messages.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -66,7 +68,8 @@ bool computeCurveResponse(SoundingRecord& sounding, const TransformedCurve& curv
     return false;
   }
   std::copy_n(curve.values.begin(), scratch.NumParams, scratch.PAR.values().begin());
-  CalcMT(scratch);
+  LibraryMessageSink messages;  // drawn on the event loop's thread: its messages are shown at once
+  CalcMT(scratch, {messages, settingsCommon().Method});
   return true;
 }
 

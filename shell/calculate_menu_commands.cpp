@@ -6,8 +6,8 @@
 #include "plots/child_windows.h"
 #include "plots/window_standins.h"
 #include "data/state_common.h"
-#include "inversion/calc_forward.h"
 #include "inversion/invert_loop.h"
+#include "shell/calculation_commands.h"
 #include "shell/inversion_commands.h"
 #include "shell/inversion_progress_dialog.h"
 #include "shell/shell.h"
@@ -27,7 +27,7 @@ void Shell::CalculateForward() {
   if (CurrentWindow > 0 && CurrentWindow == common.SoundingWindow) {
     WindowChoose(common.SoundingWindow);
     common.BatchInProgress = false;
-    CalcForward(WorkSounding, WorkTwin, DataFrames, ModelFrames, Cancelled);
+    forwardAndRedraw(WorkSounding, WorkTwin, DataFrames, ModelFrames, Cancelled, Calculation);
     SetSoundingMenuChecks(WorkSounding, WorkTwin);
     markOpenProfileChanged();
     common.LAYERED = true;

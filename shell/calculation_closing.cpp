@@ -1,13 +1,19 @@
 #include "shell/calculation_closing.h"
 
-#include "plots/child_windows.h"
 #include "plots/window_standins.h"
-#include "data/sounding_window_redraw.h"
 #include "data/state_common.h"
 #include "plots/sounding_frames.h"
+#include "plots/sounding_window.h"
 #include "util/debug_log.h"
 
 namespace orva {
+
+void redrawLoggingStatus(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
+                         std::span<PlotFrame> modelFrames) {
+  int status = 0;
+  RedrawSounding(sounding, twin, dataFrames, modelFrames, status);
+  if (status != 0) writeDebugLogError(status);
+}
 
 void rescaleFrames(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
                    std::span<PlotFrame> modelFrames) {
@@ -26,11 +32,7 @@ void closeCalculation(int status, SoundingRecord& sounding, SmoothTwin& twin, st
   } else {
     rescaleFrames(sounding, twin, dataFrames, modelFrames);
     displaySwitch = true;
-    if (!batch) {
-      int redrawStatus = 0;
-      redrawSoundingWindow(sounding, twin, dataFrames, modelFrames, redrawStatus);
-      if (redrawStatus != 0) writeDebugLogError(redrawStatus);
-    }
+    if (!batch) redrawLoggingStatus(sounding, twin, dataFrames, modelFrames);
   }
   if (!batch) SetSoundingMenuChecks(sounding, twin);
 }

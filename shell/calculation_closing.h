@@ -11,6 +11,11 @@
 
 namespace orva {
 
+// The sounding window redrawn (RedrawSounding), a nonzero status of the redraw written to the debug
+// log as "ERROR:" and the code.
+void redrawLoggingStatus(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
+                         std::span<PlotFrame> modelFrames);
+
 // The frames that follow the model: SetDataFrames with the model on the data plot, else SetModelFrames.
 void rescaleFrames(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
                    std::span<PlotFrame> modelFrames);

@@ -2,27 +2,38 @@
 
 #include "base/logical.h"
 #include "data/sounding_pair.h"
-#include "data/sounding_window_redraw.h"
 #include "data/state_common.h"
 #include "forward/calc_dc.h"
 #include "forward/ip_response.h"
 #include "forward/segment_shifts.h"
+#include "inversion/calc_forward.h"
 #include "inversion/equivalence_analysis.h"
 #include "inversion/estimate_model.h"
 #include "inversion/forward_routine_table.h"
 #include "plots/sounding_frames.h"
+#include "plots/sounding_window.h"
 #include "shell/calculation_closing.h"
 #include "shell/equivalence_window_observer.h"
 #include "toolkit/window/windows.h"
+#include "util/debug_log.h"
 #include "util/library_messages.h"
 
 namespace orva {
 namespace {
 
-constexpr int kArrowCursor = 0;
+constexpr int kCalculationArrowCursor = 0;
 constexpr int kHourglassCursor = 1;
 
 }  // namespace
+
+void forwardAndRedraw(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
+                      std::span<PlotFrame> modelFrames, bool& cancel, CalculationState& state) {
+  cancel = false;
+  CalcForward(sounding, solverContext(state));
+  if (state.forwardRedrawStatus != 0) writeDebugLogError(state.forwardRedrawStatus);
+  if (stateCommon().BatchInProgress || stateCommon().DragInProgress) return;
+  RedrawSounding(sounding, twin, dataFrames, modelFrames, state.forwardRedrawStatus);
+}
 
 void EquivalenceDispatch(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
                          std::span<PlotFrame> modelFrames, CalculationState& state) {
@@ -32,32 +43,33 @@ void EquivalenceDispatch(SoundingRecord& sounding, SmoothTwin& twin, std::span<P
   }
   WCursorShape(kHourglassCursor);
   EquivalenceWindowObserver observer(state.equivalencePlace);
-  AnalyzeEquivalence(sounding, ForwardSolverFor(sounding), observer);
-  WCursorShape(kArrowCursor);
+  AnalyzeEquivalence(sounding, ForwardSolverFor(sounding), solverContext(state), observer);
+  WCursorShape(kCalculationArrowCursor);
   stateCommon().LEQUIV = true;
   rescaleFrames(sounding, twin, dataFrames, modelFrames);
   if (stateCommon().BatchInProgress) return;
   int redrawStatus = 0;
-  redrawSoundingWindow(sounding, twin, dataFrames, modelFrames, redrawStatus);
+  RedrawSounding(sounding, twin, dataFrames, modelFrames, redrawStatus);
 }
 
 void EstimateLayeredDC(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
-                       std::span<PlotFrame> modelFrames, bool& cancel) {
-  EstimateModel(sounding, cancel);
+                       std::span<PlotFrame> modelFrames, bool& cancel, CalculationState& state) {
+  const SolverContext context = solverContext(state);
+  EstimateModel(sounding, context.diagnostics, cancel);
   if (cancel) return;
   const bool withIp = sounding.PropsPerLayer >= 2;
   if (withIp) {
-    EstimateModelIP(sounding, cancel);
+    EstimateModelIP(sounding, context.diagnostics, cancel);
     if (cancel) return;
   }
   sounding.ResolutionPresent = kFalse;
   sounding.EquivalencePresent = kFalse;
-  SHIFTP(sounding);
+  SHIFTP(sounding, context.diagnostics);
   shareSoundingData(twin, sounding);
   if (withIp) {
-    IpResponse(sounding);
+    IpResponse(sounding, context);
   } else {
-    CalcDC(sounding);
+    CalcDC(sounding, context);
   }
   closeCalculation(0, sounding, twin, dataFrames, modelFrames, stateCommon().LAYERED);
 }

@@ -2,7 +2,6 @@
 
 #include "toolkit/dialog/dialogs.h"
 #include "util/interrupt.h"
-#include "util/library_messages.h"
 
 namespace orva {
 namespace {
@@ -55,7 +54,5 @@ void EquivalenceWindowObserver::analysisEnding() {
   }
   PollInterrupt(kReset);
 }
-
-void EquivalenceWindowObserver::showMessage(std::string_view text) { LibMessage(text); }
 
 }  // namespace orva

@@ -2,7 +2,8 @@
 // The shell's observer of an equivalence analysis: dialog 108 "Equivalence Analysis Progress" is
 // shown when the first search, times the number of free parameters, took longer than half a second
 // (its bar then counts the searches); its Cancel is seen through the interrupt polls; the dialog's
-// place is remembered from one analysis to the next; messages are library message boxes.
+// place is remembered from one analysis to the next. (The analysis's message goes to the command's
+// diagnostics sink.)
 
 #include "inversion/elapsed_clock.h"
 #include "inversion/equivalence_observer.h"
@@ -26,7 +27,6 @@ class EquivalenceWindowObserver final : public EquivalenceObserver {
   // while the dialog is shown.
   void searchDone(bool lowering) override;
   void analysisEnding() override;
-  void showMessage(std::string_view text) override;
 
   bool shown() const { return shown_; }
 

@@ -1,31 +1,50 @@
 #include "shell/inversion_commands.h"
 
 #include "base/logical.h"
-#include "data/sounding_window_redraw.h"
 #include "data/state_common.h"
 #include "inversion/fit_data.h"
 #include "inversion/forward_routine_table.h"
+#include "inversion/inversion_summary_text.h"
 #include "inversion/invert_step.h"
 #include "plots/sounding_frames.h"
+#include "plots/sounding_window.h"
 #include "shell/calculation_closing.h"
 #include "shell/inversion_window_observer.h"
 #include "toolkit/window/menus.h"
+#include "toolkit/window/windows.h"
 #include "util/debug_log.h"
 #include "util/interrupt.h"
 #include "util/library_messages.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace orva {
 namespace {
 
-constexpr int kPoll = 0;
-constexpr int kReset = 1;
+constexpr int kInversionPoll = 0;
+constexpr int kInversionReset = 1;
 constexpr int kCheckItem = 2;  // WMenuSetState option: check mark
 constexpr int kDcRow = 9;
 
 bool batchRun() { return stateCommon().BatchInProgress; }
+
+// A run the sounding window follows: no batch run, and the interactive progress dialog.
+bool interactiveRun(int dialogId) { return !batchRun() && dialogId == kInversionProgressDialog; }
+
+// How a run ended, after its closing: a line in the debug log ("<routine>: sounding "<name>": " and
+// the summary) and, in an interactive run, the fit with the summary in the fit's status part.
+void reportSummary(std::string_view routine, const SoundingRecord& record, const InversionSummary& summary,
+                   int dialogId, int statusPart) {
+  std::string line(routine);
+  line += ": sounding \"";
+  line += trimmedText(record.SoundingName);
+  line += "\": " + inversionSummaryText(summary);
+  writeDebugLogLine(line);
+  if (interactiveRun(dialogId)) WindowStatusText(statusPart, fitSummaryStatusText(record.MisfitPercent, summary));
+}
 
 // The layered fit has data enough: as many usable values as free parameters (one at least).
 bool layeredFitRefused(const SoundingRecord& sounding) {
@@ -81,16 +100,20 @@ struct SmoothFit {
   int dialogId;
   CalculationState& state;
 
-  InversionSummary invert(const InversionTriple& triple) {
-    InversionWindowObserver observer(dataFrames, modelFrames, dialogId, kSmoothFitStatusPart, state.inversionPlace);
+  // afterRun: whether the closing redraws the window after this run (the last pass) or not (the
+  // stages, whose redraw waits on how they end).
+  InversionSummary invert(const InversionTriple& triple, AfterRun afterRun) {
+    InversionWindowObserver observer(dataFrames, modelFrames, dialogId, kSmoothFitStatusPart, state.inversionPlace,
+                                     afterRun);
     twin.ResponseValid = kFalse;
-    return InvertLoop(twin, ForwardSolverFor(twin), triple, jacobianReuse, state.work, observer);
+    return InvertLoop(twin, ForwardSolverFor(twin), solverContext(state), triple, jacobianReuse, state.work,
+                      observer);
   }
 
   void redraw() {
     if (batchRun()) return;
     int status = 0;
-    redrawSoundingWindow(sounding, twin, dataFrames, modelFrames, status);
+    RedrawSounding(sounding, twin, dataFrames, modelFrames, status);
   }
 
   // A stage with parameters first..last fixed and component c masked, fitted runs times; false when
@@ -102,7 +125,7 @@ struct SmoothFit {
       return false;
     }
     for (int run = 1; run <= runs; ++run) {
-      summary = invert(triple);
+      summary = invert(triple, AfterRun::NothingDrawn);
       if (summary.interrupted || summary.status != 0) return false;
     }
     return true;
@@ -117,14 +140,11 @@ void closeSmoothFit(int status, SmoothFit& fit) {
     return;
   }
   stateCommon().LSMOOTH = true;
-  const bool interactive = !batchRun() && fit.dialogId == kInversionProgressDialog;
+  const bool interactive = interactiveRun(fit.dialogId);
   if (interactive) WMenuSetState(kSmoothViewCommand, kCheckItem, 1);
   SetDataFrames(fit.sounding, fit.twin, fit.dataFrames, fit.modelFrames);
   SetModelFrames(fit.sounding, fit.twin, fit.dataFrames, fit.modelFrames);
-  if (!interactive) return;
-  int redrawStatus = 0;
-  redrawSoundingWindow(fit.sounding, fit.twin, fit.dataFrames, fit.modelFrames, redrawStatus);
-  if (redrawStatus != 0) writeDebugLogError(redrawStatus);
+  if (interactive) redrawLoggingStatus(fit.sounding, fit.twin, fit.dataFrames, fit.modelFrames);
 }
 
 }  // namespace
@@ -135,15 +155,19 @@ void InvertOnce(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame>
   interrupted = false;
   if (layeredFitRefused(sounding)) return;
   sounding.EquivalencePresent = kFalse;
-  InversionWindowObserver observer(dataFrames, modelFrames, dialogId, kLayeredFitStatusPart, state.inversionPlace);
+  // A single step shows no iteration: the closing draws its model.
+  InversionWindowObserver observer(dataFrames, modelFrames, dialogId, kLayeredFitStatusPart, state.inversionPlace,
+                                   AfterRun::WindowRedrawn);
   observer.runStarted();          // the progress dialog's estimate measures from here
   observer.iterationsStarting();  // a stale stop request is forgotten (not in a batch run)
   jacobianReuse = 0;
   sounding.OccamSwitch = kFalse;
-  const InversionStepResult step = InvertStep(sounding, ForwardSolverFor(sounding), jacobianReuse, state.work, observer);
-  interrupted = PollInterrupt(kPoll);
-  if (!batchRun()) PollInterrupt(kReset);
+  const InversionStepResult step =
+      InvertStep(sounding, ForwardSolverFor(sounding), solverContext(state), jacobianReuse, state.work, observer);
+  interrupted = PollInterrupt(kInversionPoll);
+  if (!batchRun()) PollInterrupt(kInversionReset);
   closeCalculation(step.status, sounding, twin, dataFrames, modelFrames, stateCommon().LAYERED);
+  reportSummary("InvertOnce", sounding, summaryOfStep(step), dialogId, kLayeredFitStatusPart);
 }
 
 void InvertLayered(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
@@ -152,15 +176,19 @@ void InvertLayered(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFra
   interrupted = false;
   if (layeredFitRefused(sounding)) return;
   sounding.EquivalencePresent = kFalse;
-  InversionWindowObserver observer(dataFrames, modelFrames, dialogId, kLayeredFitStatusPart, state.inversionPlace);
+  // The closing redraws the window after a run whose iterations were shown (its storage was had).
+  InversionWindowObserver observer(dataFrames, modelFrames, dialogId, kLayeredFitStatusPart, state.inversionPlace,
+                                   AfterRun::WindowRedrawn);
   jacobianReuse = 0;
   sounding.OccamSwitch = kFalse;
   const InversionSummary summary =
-      InvertLoop(sounding, ForwardSolverFor(sounding), triple, jacobianReuse, state.work, observer);
+      InvertLoop(sounding, ForwardSolverFor(sounding), solverContext(state), triple, jacobianReuse, state.work,
+                 observer);
   // The run's own last poll (an interactive run forgets the stop after it), or one after it.
-  interrupted = summary.interrupted || PollInterrupt(kPoll);
-  if (!batchRun()) PollInterrupt(kReset);
+  interrupted = summary.interrupted || PollInterrupt(kInversionPoll);
+  if (!batchRun()) PollInterrupt(kInversionReset);
   closeCalculation(summary.status, sounding, twin, dataFrames, modelFrames, stateCommon().LAYERED);
+  reportSummary("InvertLayered", sounding, summary, dialogId, kLayeredFitStatusPart);
 }
 
 void InvertSmooth(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
@@ -183,13 +211,16 @@ void InvertSmooth(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFram
     if (!resistivities || !fit.stage(1, nl, 1, stagedTriple, 2, summary)) {
       interrupted = summary.interrupted;
       if (summary.status != 0) writeDebugLogError(summary.status);
+      reportSummary("InvertSmooth", twin, summary, dialogId, kSmoothFitStatusPart);
       return;
     }
     fit.redraw();
   }
-  summary = fit.invert(triple);
+  // The closing redraws the window after the last pass whose iterations were shown.
+  summary = fit.invert(triple, AfterRun::WindowRedrawn);
   interrupted = summary.interrupted;
   closeSmoothFit(summary.status, fit);
+  reportSummary("InvertSmooth", twin, summary, dialogId, kSmoothFitStatusPart);
 }
 
 }  // namespace orva

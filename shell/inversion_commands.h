@@ -4,8 +4,11 @@
 // the fit of the smooth model in the SmoothTwin (ridge or Occam as the twin's switch says; a DC
 // model with IP in three stages). Each picks its solver through the ForwardRoutineTable, runs the
 // engine with the shell's window observer (the fit in status-bar part 3 or 5, dialog 106 for
-// interactive runs, 183 or 190 for batch runs), marks what the new model invalidates and redraws
-// the sounding window unless a batch run is in progress.
+// interactive runs, 183 or 190 for batch runs) and the state's solver context (its messages library
+// boxes), marks what the new model invalidates and redraws the sounding window unless a batch run is
+// in progress. Then it tells how the run ended: a line in the debug log ("InvertOnce",
+// "InvertLayered" or "InvertSmooth", the sounding's name and inversionSummaryText) and, in an
+// interactive run, the fit followed by the same words in the fit's status part.
 //
 // A layered fit is refused ("Insufficient data for inversion", nothing changed) when the sounding
 // has fewer usable data values (not masked, not missing, not 0) than free parameters; a smooth fit

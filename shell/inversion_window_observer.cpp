@@ -1,14 +1,15 @@
 #include "shell/inversion_window_observer.h"
 
 #include "base/fixed_format.h"
+#include "base/fixed_text.h"
 #include "data/state_common.h"
+#include "inversion/inversion_summary_text.h"
 #include "plots/model_plot.h"
 #include "plots/model_plot_ranges.h"
 #include "plots/sounding_data_plot.h"
 #include "plots/sounding_frames.h"
 #include "toolkit/window/windows.h"
 #include "util/interrupt.h"
-#include "util/library_messages.h"
 #include "util/penplot/pen_plotter.h"
 
 namespace orva {
@@ -23,7 +24,7 @@ constexpr int kResetBefore = 1;
 constexpr int kResetAfter = -1;
 constexpr int kPoll = 0;
 
-bool batchRun() { return stateCommon().BatchInProgress; }
+bool batchInProgress() { return stateCommon().BatchInProgress; }
 
 }  // namespace
 
@@ -31,6 +32,10 @@ std::string fitStatusText(float misfitPercent) {
   std::string text = formatFixed(misfitPercent, kFitFieldWidth, kFitDecimals) + "% RMS";
   text.resize(kFitTextWidth, ' ');
   return text;
+}
+
+std::string fitSummaryStatusText(float misfitPercent, const InversionSummary& summary) {
+  return std::string(trimmedText(fitStatusText(misfitPercent))) + ", " + inversionSummaryText(summary);
 }
 
 void drawDataAndModel(SoundingRecord& record, std::span<PlotFrame> dataFrames, std::span<PlotFrame> modelFrames) {
@@ -42,15 +47,16 @@ void drawDataAndModel(SoundingRecord& record, std::span<PlotFrame> dataFrames, s
 
 InversionWindowObserver::InversionWindowObserver(std::span<PlotFrame> dataFrames, std::span<PlotFrame> modelFrames,
                                                  int dialogId, int statusPart, ProgressDialogPlace& place,
-                                                 SecondsClock clock)
+                                                 AfterRun afterRun, SecondsClock clock)
     : dataFrames_(dataFrames),
       modelFrames_(modelFrames),
       dialogId_(dialogId),
       statusPart_(statusPart),
+      afterRun_(afterRun),
       progress_(dialogId, place, clock) {}
 
 bool InversionWindowObserver::followsIterations() const {
-  return !batchRun() && dialogId_ == kInversionProgressDialog;
+  return !batchInProgress() && dialogId_ == kInversionProgressDialog;
 }
 
 void InversionWindowObserver::showFit(const SoundingRecord& record) const {
@@ -62,13 +68,13 @@ void InversionWindowObserver::runStarted() { progress_.runStarted(); }
 void InversionWindowObserver::entryModelComputed(SoundingRecord& record) { showFit(record); }
 
 void InversionWindowObserver::iterationsStarting() {
-  if (!batchRun()) PollInterrupt(kResetBefore);
+  if (!batchInProgress()) PollInterrupt(kResetBefore);
 }
 
 bool InversionWindowObserver::stopRequested() { return PollInterrupt(kPoll); }
 
 // The frames follow the new model whether or not anything is drawn.
-void InversionWindowObserver::iterationDone(SoundingRecord& record) {
+void InversionWindowObserver::iterationDone(SoundingRecord& record, bool last) {
   const bool overlay = stateCommon().LMODONDAT;  // the model is drawn in the data frames
   if (overlay) {
     SetDataFrames(record, record, dataFrames_, modelFrames_);
@@ -76,7 +82,7 @@ void InversionWindowObserver::iterationDone(SoundingRecord& record) {
     PlotRanges(modelFrames_, record, false, true);
   }
   LayoutModelFrames(modelFrames_, record.ModelInt2 > 0 ? record.PropsPerLayer : 1);
-  if (!followsIterations()) return;
+  if (!followsIterations() || (last && afterRun_ == AfterRun::WindowRedrawn)) return;
   showFit(record);
   drawDataAndModel(record, dataFrames_, modelFrames_);
 }
@@ -96,7 +102,5 @@ void InversionWindowObserver::searchStarted() { progress_.searchStarted(); }
 void InversionWindowObserver::quickTrialDone(int position) { progress_.quickTrialDone(position); }
 
 void InversionWindowObserver::stepEnded(bool cancelled) { progress_.stepEnded(cancelled); }
-
-void InversionWindowObserver::showMessage(std::string_view text) { LibMessage(text); }
 
 }  // namespace orva

@@ -7,7 +7,6 @@
 #include "plots/window_standins.h"
 #include "data/settings_common.h"
 #include "data/settings_file.h"
-#include "data/sounding_window_redraw.h"
 #include "data/state_common.h"
 #include "data/parameter_arrays.h"
 #include "plots/map/station_map_window.h"
@@ -170,7 +169,6 @@ bool Shell::StartUp() {
   applyStartingGeometry(startingGeometry(WScreenQuery(1), WScreenQuery(2)), settings, common);
   resetViewSwitches(common);
   resetDocument();
-  installSoundingRedraw(&RedrawSounding);  // the database routines and the calculations redraw the window
   common.ToolkitErrorMode = 0;
   common.LogSession = false;
 

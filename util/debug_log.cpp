@@ -1,6 +1,7 @@
 #include "util/debug_log.h"
 
 #include <cstdio>
+#include <mutex>
 #include <string>
 
 namespace orva {
@@ -9,12 +10,22 @@ namespace {
 // Text files the program writes end their lines with CR LF.
 constexpr std::string_view kLineEnd = "\r\n";
 
+// The log file and the lock that keeps each line whole when threads write at once.
+std::mutex logLock;
 std::FILE* logFile = nullptr;
+
+void closeLocked() {
+  if (logFile != nullptr) {
+    std::fclose(logFile);
+    logFile = nullptr;
+  }
+}
 
 }  // namespace
 
 bool openDebugLog(bool appendToEarlier, const std::filesystem::path& folder) {
-  closeDebugLog();
+  const std::lock_guard<std::mutex> lock(logLock);
+  closeLocked();
   const std::filesystem::path path = folder.empty() ? std::filesystem::path(kDebugLogFileName)
                                                     : folder / kDebugLogFileName;
   // Binary mode: the line ends are written exactly as given.
@@ -23,15 +34,17 @@ bool openDebugLog(bool appendToEarlier, const std::filesystem::path& folder) {
 }
 
 void closeDebugLog() {
-  if (logFile != nullptr) {
-    std::fclose(logFile);
-    logFile = nullptr;
-  }
+  const std::lock_guard<std::mutex> lock(logLock);
+  closeLocked();
 }
 
-bool isDebugLogOpen() { return logFile != nullptr; }
+bool isDebugLogOpen() {
+  const std::lock_guard<std::mutex> lock(logLock);
+  return logFile != nullptr;
+}
 
 void writeDebugLogLine(std::string_view line) {
+  const std::lock_guard<std::mutex> lock(logLock);
   if (logFile == nullptr) return;
   std::fwrite(line.data(), 1, line.size(), logFile);
   std::fwrite(kLineEnd.data(), 1, kLineEnd.size(), logFile);

@@ -8,7 +8,8 @@
 // - Every line ends with CR LF and is flushed at once, so the log survives a crash.
 // - A log that cannot be opened, or is not open, drops lines silently: writing to it never
 //   fails visibly and never stops a calculation.
-// Single-threaded, like the rest of the program.
+// - Calculations running on several threads at once may write to it: each line is written whole,
+//   one after the other (the shell opens and closes the log while no calculation runs).
 
 #include <filesystem>
 #include <string_view>

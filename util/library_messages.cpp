@@ -70,4 +70,12 @@ void LibYesNoCancel(std::string_view text, bool& yes, bool& cancelled) {
   }
 }
 
+void LibraryMessageSink::report(DiagnosticKind kind, std::string_view text) {
+  if (kind == DiagnosticKind::Notice) {
+    LibNotice(text);
+  } else {
+    LibMessage(text);
+  }
+}
+
 }  // namespace orva

@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+#include "base/diagnostics.h"
+
 namespace orva {
 
 inline constexpr std::string_view kLibraryMessageTitle = "Tavrolen Library Message";
@@ -31,5 +33,12 @@ void LibAsk(std::string_view text, bool& answer);
 // false; No: both false; Cancel: cancelled true and yes as it was. Any other way out of the
 // dialog leaves both as they were.
 void LibYesNoCancel(std::string_view text, bool& yes, bool& cancelled);
+
+// The program's diagnostics sink: each report at once in a library box, a message as LibMessage
+// shows it, a notice as LibNotice. For the thread that runs the event loop.
+class LibraryMessageSink final : public DiagnosticsSink {
+ public:
+  void report(DiagnosticKind kind, std::string_view text) override;
+};
 
 }  // namespace orva

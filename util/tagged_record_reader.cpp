@@ -15,7 +15,7 @@ namespace {
 constexpr std::string_view kNothingYet = "NOTHING ";  // last successful tag before the first record
 constexpr std::int32_t kWordBytes = 4;
 constexpr std::int32_t kCurrentVersion = 1;  // bodies the readers of this program understand
-constexpr int kPositionWidth = 8;            // I8 of the read-error position
+constexpr int kReadErrorPositionWidth = 8;            // I8 of the read-error position
 
 // Current position and length of the file; false when either cannot be told.
 bool positionAndLength(std::int32_t handle, std::int64_t& position, std::int64_t& length) {
@@ -110,7 +110,7 @@ bool TaggedRecordReader::skip(std::int64_t distance) {
 bool TaggedRecordReader::readError() {
   std::int64_t position = 0;
   SkipBinary(handle_, 0, position);
-  LibMessage("READ ERROR OR END OF FILE AT BYTE " + formatInteger(position, kPositionWidth) + "\r\n" +
+  LibMessage("READ ERROR OR END OF FILE AT BYTE " + formatInteger(position, kReadErrorPositionWidth) + "\r\n" +
              "WHILE READING " + std::string(tag_.view()));
   failed_ = true;
   unread_ = 0;

@@ -103,8 +103,12 @@ class QtWindow final : public NativeWindow {
   ~QtWindow() override { delete frame_.data(); }
 
   int tag() const override { return tag_; }
-  void setTitle(std::string_view title) override { frame_->setWindowTitle(fromWindows1252(title)); }
+  void setTitle(std::string_view title) override {
+    frame_->setWindowTitle(fromWindows1252(title));
+    ++titlesSet_;
+  }
   std::string title() const override { return toWindows1252(frame_->windowTitle()); }
+  int titlesSet() const override { return titlesSet_; }
   bool setIcon(std::string_view xpm) override;
 
   void place(int x, int y, int clientWidth, int clientHeight) override;
@@ -185,6 +189,7 @@ class QtWindow final : public NativeWindow {
   QPointer<FrameWidget> frame_;
   ClientWidget* client_ = nullptr;
   PartsStatusBar* status_ = nullptr;
+  int titlesSet_ = 0;
   std::array<QToolBar*, kToolbarSides> toolbars_{};
   AcceleratorFilter* accelerators_ = nullptr;
 };

@@ -126,6 +126,7 @@ class NativeWindow {
   virtual int tag() const = 0;
   virtual void setTitle(std::string_view title) = 0;
   virtual std::string title() const = 0;  // the caption, Windows-1252
+  virtual int titlesSet() const = 0;      // setTitle calls so far, for tests
   // Sets the icon from an XPM image; false when the image cannot be read.
   virtual bool setIcon(std::string_view xpm) = 0;
 

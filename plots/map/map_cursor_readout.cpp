@@ -22,7 +22,7 @@ namespace {
 
 constexpr double kProfileWeight = 1.1;
 constexpr double kSoundingWeight = 0.9;
-constexpr double kDistanceFloor = 1e-20;
+constexpr double kCursorDistanceFloor = 1e-20;
 constexpr int kCoordinateWidth = 10;
 constexpr int kCoordinateDecimals = 1;
 
@@ -32,7 +32,7 @@ struct Pointer {
   double distanceTo(double px, double py) const {
     const double dx = x - px;
     const double dy = y - py;
-    return std::sqrt(dx * dx + kDistanceFloor + dy * dy);
+    return std::sqrt(dx * dx + kCursorDistanceFloor + dy * dy);
   }
 };
 

@@ -34,7 +34,6 @@ constexpr float kNorthingTitleOffset = 1.5f;  // heights left of the labels
 constexpr float kEastingTitleOffset = 0.8f;   // heights below the labels
 constexpr float kReportTitleRaise = 0.35f;    // in above the clip window
 constexpr float kReportTitleHeight = 0.28f;   // in
-constexpr int kHardcopyWidthFactor = 5;
 
 struct AxisWords {
   float xStart, xStep, yStart, yStep;
@@ -108,7 +107,7 @@ bool insideClipWindow(double x, double y, const PlotFrame& f) {
 void DrawStationMap(SoundingDatabase& database, PlotFrame& f) {
   const SettingsCommon& settings = settingsCommon();
   PlotPen(f.XOrigin, f.YOrigin, -kPenUp, f.XOrigin, f.YOrigin);
-  IGrPenWidth(settings.LineWidth, kHardcopyWidthFactor * settings.LineWidth);
+  IGrPenWidth(settings.LineWidth, kMapHardcopyWidthFactor * settings.LineWidth);
   SetPlotScales(f);
 
   const bool kilometres = std::fabs(f.XStep) >= kKilometreStep || std::fabs(f.YStep) >= kKilometreStep;

@@ -8,6 +8,9 @@
 
 namespace orva {
 
+// A map pen drawn on hardcopy is this many times as wide as on the screen.
+inline constexpr int kMapHardcopyWidthFactor = 5;
+
 inline constexpr float kStationMarker = 0.03f;  // in: half size of a station's marker
 
 // Draws the map through the frame in the current window: the axes in the axis pen (KGRID; in

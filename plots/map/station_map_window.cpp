@@ -24,14 +24,13 @@
 namespace orva {
 namespace {
 
-constexpr float kMapOrigin = 1.25f;      // in
+constexpr float kWindowMapOrigin = 1.25f;      // in
 constexpr float kMapWidth = 8.5f;        // in: the largest map
 constexpr float kMapHeight = 6.0f;
 constexpr float kClipMargin = 0.01f;     // in around the map
 constexpr float kRightEdge = 9.5f;       // in: the map ends here when it is narrower than kMapWidth
 constexpr int kWindowWidthQuery = 1;     // WindowQuery codes: client width and height, pixels
 constexpr int kWindowHeightQuery = 2;
-constexpr int kHardcopyWidthFactor = 5;
 // The open profile's highlight shows black on the white page. In exclusive-or that is drawn with
 // white: "Black" itself (pen 0, all bits clear) would leave every pixel as it was.
 constexpr int kOpenProfilePen = kWhitePen;
@@ -77,7 +76,7 @@ void fitMapToPage(PlotFrame& f) {
   f.YInchesPerUnit = sy;
   f.ClipHighX = static_cast<float>(nx) * sx + kClipMargin;
   f.ClipHighY = static_cast<float>(ny) * sy + kClipMargin;
-  f.XOrigin = std::max(kRightEdge - static_cast<float>(nx) * sx, kMapOrigin);
+  f.XOrigin = std::max(kRightEdge - static_cast<float>(nx) * sx, kWindowMapOrigin);
 }
 
 void AutoScaleMap(SoundingDatabase& database, PlotFrame& f) {
@@ -86,8 +85,8 @@ void AutoScaleMap(SoundingDatabase& database, PlotFrame& f) {
   f.AnnotateLeft = kTrue;
   f.AnnotateRight = kFalse;
   f.AnnotateTop = kFalse;
-  f.XOrigin = kMapOrigin;
-  f.YOrigin = kMapOrigin;
+  f.XOrigin = kWindowMapOrigin;
+  f.YOrigin = kWindowMapOrigin;
   f.ClipLowX = -kClipMargin;
   f.ClipHighX = kMapWidth + kClipMargin;
   f.ClipLowY = -kClipMargin;
@@ -108,10 +107,10 @@ void RedrawMapWindow(SoundingDatabase& database, PlotFrame& f) {
   PlotPen(1.0f, 0.0f, kPenInitialise);
   DrawStationMap(database, f);
 
-  IGrPenWidth(1, kHardcopyWidthFactor);
+  IGrPenWidth(1, kMapHardcopyWidthFactor);
   const int minorPen = state.LGRIDNMP ? kMinorMapGridPen : 0;
   DrawFrameGrid(std::span<PlotFrame>(&f, 1), state.LGRIDJMP, minorPen, minorPen, false, 1);
-  IGrPenWidth(settings.LineWidth, kHardcopyWidthFactor * settings.LineWidth);
+  IGrPenWidth(settings.LineWidth, kMapHardcopyWidthFactor * settings.LineWidth);
 
   if (isSoundingPosition(database, state.OpenSounding)) {
     const SoundingRecord& open = database.Soundings(state.OpenSounding);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "toolkit/core/message_box.h"
+#include "base/diagnostics.h"
 
 namespace orva {
 namespace {
@@ -24,27 +24,28 @@ SoundingData twoSweeps(float firstFrequency, float secondFrequency) {
 }
 
 TEST(CheckSweep, ASweepWhoseQuarterPeriodEndsBeforeItsLastGateIsReported) {
-  MessageBoxScript script;
+  CollectedDiagnostics messages;
   // 125 Hz and 12.5 Hz are the largest allowed for last gates of 2 and 20 ms.
-  EXPECT_FALSE(CheckSweep(twoSweeps(125.0f, 12.5f)));
-  EXPECT_TRUE(script.shown().empty());
-  EXPECT_TRUE(CheckSweep(twoSweeps(125.0f, 30.0f)));
-  ASSERT_EQ(script.shown().size(), 1u);
-  EXPECT_EQ(script.shown()[0].text,
+  EXPECT_FALSE(CheckSweep(twoSweeps(125.0f, 12.5f), messages));
+  EXPECT_TRUE(messages.reports().empty());
+  EXPECT_TRUE(CheckSweep(twoSweeps(125.0f, 30.0f), messages));
+  ASSERT_EQ(messages.reports().size(), 1u);
+  EXPECT_EQ(messages.reports()[0].kind, DiagnosticKind::Message);
+  EXPECT_EQ(messages.reports()[0].text,
             "FOR SWEEP     2, REPETITION FREQUENCY     30.000\r\n IS GREATER THAN MAX ALLOWABLE FREQUENCY     12.500");
 }
 
 TEST(CheckSweep, SweepsThatAddNoPointsAndMissingArraysAreNotChecked) {
-  MessageBoxScript script;
+  CollectedDiagnostics messages;
   SoundingData s = twoSweeps(125.0f, 30.0f);
   s.NSET(2) = 3;  // the second sweep adds no point
-  EXPECT_FALSE(CheckSweep(s));
+  EXPECT_FALSE(CheckSweep(s, messages));
   s.NumSweeps = 0;
-  EXPECT_FALSE(CheckSweep(s));
+  EXPECT_FALSE(CheckSweep(s, messages));
   SoundingData noArrays;
   noArrays.NumSweeps = 3;
-  EXPECT_FALSE(CheckSweep(noArrays));
-  EXPECT_TRUE(script.shown().empty());
+  EXPECT_FALSE(CheckSweep(noArrays, messages));
+  EXPECT_TRUE(messages.reports().empty());
 }
 
 }  // namespace

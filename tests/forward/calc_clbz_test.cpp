@@ -13,7 +13,7 @@
 #include "data/data_type.h"
 #include "forward/circular_loop_quadrature.h"
 #include "tests/forward/coil_sounding_fixture.h"
-#include "toolkit/core/message_box.h"
+#include "tests/support/collecting_context.h"
 
 namespace orva {
 namespace {
@@ -37,9 +37,10 @@ SoundingRecord loopSounding(float diameter, float offset, const std::vector<floa
 const float kUnitInductionFrequency = static_cast<float>(100.0 / (6.283185e-7 * 1e4) / 6.283186);
 
 TEST(CalcClbz, ADipoleOnAHalfSpaceGivesWaitsClosedForm) {
+  testing_support::CollectingContext context;
   // |FemHalfSpaceHcp(2)| and its phase at U = 1 (evaluated independently).
   SoundingRecord s = loopSounding(1, 100, {kUnitInductionFrequency, 1e-3f}, {100}, {});
-  CalcClbz(s);
+  CalcClbz(s, context);
   EXPECT_NEAR(s.SVOLT(1, 1), 1.1780291, 1e-6);
   EXPECT_NEAR(s.SVOLT(1, 2), 3.0118, 1e-4);
   // Towards zero frequency the field is the free-space field.
@@ -48,9 +49,10 @@ TEST(CalcClbz, ADipoleOnAHalfSpaceGivesWaitsClosedForm) {
 }
 
 TEST(CalcClbz, ALargeLoopReadsOneAtLowFrequencyOverAResistiveEarth) {
+  testing_support::CollectingContext context;
   for (const float diameter : {10.0f, 50.0f, 100.0f, 180.0f}) {
     SoundingRecord s = loopSounding(diameter, 100, {1e-3f, 1}, {1000, 10000}, {20});
-    CalcClbz(s);
+    CalcClbz(s, context);
     for (int i = 1; i <= 2; ++i) {
       EXPECT_NEAR(s.SVOLT(i, 1), 1.0, 1e-5) << "D " << diameter << " f " << s.TIME(i, 1);
       EXPECT_NEAR(s.SVOLT(i, 2), 0.0, 1e-3) << "D " << diameter << " f " << s.TIME(i, 1);
@@ -73,6 +75,7 @@ TEST(CircularLoopQuadrature, ItsFreeSpaceSumIsTheLoopsFieldByEllipticIntegrals) 
 }
 
 TEST(CalcClbz, AFiniteLoopOverALayeredEarthAgreesWithTheIndependentModeller) {
+  testing_support::CollectingContext context;
   // empymod 2.5.4: the loop as 360 straight wire segments (srcpts=9), Hz at the receiver, over the
   // earth and in free space, the ratio's amplitude and phase:
   //   empymod.bipole(src=[x1, x2, y1, y2, 0, 0], rec=[r0, 0, 0, 0, 90], depth=[0, 8],
@@ -89,7 +92,7 @@ TEST(CalcClbz, AFiniteLoopOverALayeredEarthAgreesWithTheIndependentModeller) {
   std::vector<float> frequencies;
   for (const Row& row : rows) frequencies.push_back(row.frequency);
   SoundingRecord s = loopSounding(40, 50, frequencies, {100, 10}, {8});
-  CalcClbz(s);
+  CalcClbz(s, context);
   for (int i = 1; i <= 4; ++i) {
     const Row& row = rows[i - 1];
     const std::complex<double> reference = std::polar(row.amplitude, row.phase * std::numbers::pi / 180);
@@ -99,10 +102,11 @@ TEST(CalcClbz, AFiniteLoopOverALayeredEarthAgreesWithTheIndependentModeller) {
 }
 
 TEST(CalcClbz, ALoopJustAboveTheDipoleSizeGivesNearlyTheDipolesField) {
+  testing_support::CollectingContext context;
   SoundingRecord dipole = loopSounding(5.0f, 100, {100, 3000, 30000}, {100, 10}, {20});
   SoundingRecord loop = loopSounding(5.01f, 100, {100, 3000, 30000}, {100, 10}, {20});
-  CalcClbz(dipole);
-  CalcClbz(loop);
+  CalcClbz(dipole, context);
+  CalcClbz(loop, context);
   for (int i = 1; i <= 3; ++i) {
     EXPECT_NEAR(loop.SVOLT(i, 1), dipole.SVOLT(i, 1), 1e-3 * double{dipole.SVOLT(i, 1)});
     EXPECT_NEAR(loop.SVOLT(i, 2), dipole.SVOLT(i, 2), 0.05);
@@ -110,17 +114,17 @@ TEST(CalcClbz, ALoopJustAboveTheDipoleSizeGivesNearlyTheDipolesField) {
 }
 
 TEST(CalcClbz, ALoopTooLargeForItsOffsetIsReportedAndMarkedInvalid) {
-  MessageBoxScript script;
+  testing_support::CollectingContext context;
   SoundingRecord largest = loopSounding(180, 100, {1000}, {100}, {});
-  CalcClbz(largest);
+  CalcClbz(largest, context);
   EXPECT_TRUE(isTrue(largest.ResponseValid));
-  EXPECT_TRUE(script.shown().empty());
+  EXPECT_TRUE(context.messages.reports().empty());
 
   SoundingRecord tooLarge = loopSounding(181, 100, {1000}, {100}, {});
   tooLarge.SVOLT.fill(7.0f);
-  CalcClbz(tooLarge);
-  ASSERT_EQ(script.shown().size(), 1u);
-  EXPECT_EQ(script.shown()[0].text, "Finite loop size too large!");
+  CalcClbz(tooLarge, context);
+  ASSERT_EQ(context.messages.reports().size(), 1u);
+  EXPECT_EQ(context.messages.reports()[0].text, "Finite loop size too large!");
   EXPECT_EQ(tooLarge.Misfit, kInvalidMisfit);
   EXPECT_EQ(tooLarge.SVOLT(1, 1), kMissingValue);
   EXPECT_EQ(tooLarge.SVOLT(1, 2), 7.0f);
@@ -128,6 +132,7 @@ TEST(CalcClbz, ALoopTooLargeForItsOffsetIsReportedAndMarkedInvalid) {
 }
 
 TEST(CalcClbz, BadGeometryOrModelGetsTheMarksWithoutAMessage) {
+  testing_support::CollectingContext context;
   struct Row {
     std::string name;
     float diameter, offset, frequency;
@@ -136,26 +141,26 @@ TEST(CalcClbz, BadGeometryOrModelGetsTheMarksWithoutAMessage) {
   const Row rows[] = {{"zero_offset_and_diameter", 0, 0, 1000, {100}},
                       {"zero_frequency", 10, 100, 0, {100}},
                       {"zero_resistivity", 10, 100, 1000, {100, 0}}};
-  MessageBoxScript script;
   for (const Row& row : rows) {
     SoundingRecord s = loopSounding(row.diameter, row.offset, {1000, row.frequency}, row.rho,
                                     std::vector<float>(row.rho.size() - 1, 10.0f));
-    CalcClbz(s);
+    CalcClbz(s, context);
     EXPECT_EQ(s.Misfit, kInvalidMisfit) << row.name;
     EXPECT_EQ(s.SVOLT(2, 1), kMissingValue) << row.name;
     EXPECT_FALSE(isTrue(s.ResponseValid)) << row.name;
   }
-  EXPECT_TRUE(script.shown().empty());
+  EXPECT_TRUE(context.messages.reports().empty());
 }
 
 TEST(CalcClbz, TheMisfitTakesLogRatiosOfAmplitudesAndShiftedPhasesOverTheUsableValues) {
+  testing_support::CollectingContext context;
   SoundingRecord s = loopSounding(20, 100, {100, 1000, 10000}, {100, 10}, {20});
   s.VOLTS(1, 1) = 0.0f;   // no ratio against 0: left out, and kept
   s.LMASK(2, 2) = kTrue;  // masked although UseMask is off
   s.VOLTS(3, 1) = 2e10f;  // missing
   s.WeightMisfit = kTrue;
   s.UVOLTS.fill(0.5f);
-  CalcClbz(s);
+  CalcClbz(s, context);
   EXPECT_EQ(s.VOLTS(1, 1), 0.0f);
   const auto phase = [](double syn, double obs) { return std::log10((std::abs(syn) + 45) / (std::abs(obs) + 45)); };
   const double phases[] = {phase(s.SVOLT(1, 2), 10), phase(s.SVOLT(3, 2), 10)};
@@ -173,18 +178,19 @@ TEST(CalcClbz, TheMisfitTakesLogRatiosOfAmplitudesAndShiftedPhasesOverTheUsableV
   EXPECT_FLOAT_EQ(s.WeightedMisfit, static_cast<float>(weighted));
 
   for (int i = 1; i <= 3; ++i) s.LMASK(i, 1) = s.LMASK(i, 2) = kTrue;
-  CalcClbz(s);
+  CalcClbz(s, context);
   EXPECT_EQ(s.Misfit, 1e10f) << "nothing counts: the invalid-fit mark";
   EXPECT_EQ(s.MisfitPercent, 1e10f);
   EXPECT_EQ(s.WeightedMisfit, 1e10f);
 }
 
 TEST(CalcClbz, LengthsInFeetGiveTheSameFieldAsTheSameLengthsInMetres) {
+  testing_support::CollectingContext context;
   SoundingRecord metres = loopSounding(30.48f, 60.96f, {1000, 10000}, {100, 10}, {20});
   SoundingRecord feet = loopSounding(100, 200, {1000, 10000}, {100, 10}, {20});
   feet.LengthUnit.assign("(feet)");
-  CalcClbz(metres);
-  CalcClbz(feet);
+  CalcClbz(metres, context);
+  CalcClbz(feet, context);
   for (int i = 1; i <= 2; ++i) {
     EXPECT_NEAR(feet.SVOLT(i, 1), metres.SVOLT(i, 1), 1e-5);
     EXPECT_NEAR(feet.SVOLT(i, 2), metres.SVOLT(i, 2), 1e-3);

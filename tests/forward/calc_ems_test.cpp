@@ -14,6 +14,7 @@
 #include "forward/em_half_space.h"
 #include "tests/forward/coil_sounding_fixture.h"
 #include "tests/forward/em_coil_reference.h"
+#include "tests/support/collecting_context.h"
 
 namespace orva {
 namespace {
@@ -85,27 +86,29 @@ TEST(EmsTransforms, AtASmallHeightAgreeWithTheGroundFormsAndTheIndependentModell
 }
 
 TEST(CalcEMS, AUniformEarthReturnsItsOwnConductivityAtSmallInductionNumbers) {
+  testing_support::CollectingContext context;
   // On the ground below B^2 = 5e-6 (100 Hz, 1 m, 10 mS/m: B^2 = 3.9e-6): exactly.
   SoundingRecord ground = conductivitySounding({{100, 1, 0}}, {10}, {});
-  CalcEMS(ground);
+  CalcEMS(ground, context);
   EXPECT_EQ(ground.SVOLT(1, 1), 10.0f);
   EXPECT_EQ(ground.SVOLT(1, 2), 10.0f);
   // Layers of the top layer's conductivity give the half-space exactly.
   SoundingRecord same = conductivitySounding({{100, 1, 0}, {10000, 10, 0}}, {10, 10, 10}, {3, 7});
   SoundingRecord half = conductivitySounding({{100, 1, 0}, {10000, 10, 0}}, {10}, {});
-  CalcEMS(same);
-  CalcEMS(half);
+  CalcEMS(same, context);
+  CalcEMS(half, context);
   for (int c = 1; c <= 2; ++c) EXPECT_EQ(same.SVOLT(2, c), half.SVOLT(2, c));
   // Above the ground through the transform, at a small height: the low-induction response of that
   // height, within a few tenths of a percent (the transform's tolerance of 1e-3 against an
   // integrand that hardly decays).
   SoundingRecord raised = conductivitySounding({{100, 1, 0.01f}}, {10}, {});
-  CalcEMS(raised);
+  CalcEMS(raised, context);
   EXPECT_NEAR(raised.SVOLT(1, 1), EmsCumulative(1, 0.01f, true, raised), 0.05);
   EXPECT_NEAR(raised.SVOLT(1, 2), EmsCumulative(1, 0.01f, false, raised), 0.05);
 }
 
 TEST(CalcEMS, LayeredResponsesAgreeWithTheIndependentModeller) {
+  testing_support::CollectingContext context;
   // sigma_a = 4 Q / (omega mu0 s^2) of the horizontal (vertical coplanar) and vertical (horizontal
   // coplanar) dipoles; Q within 1e-3 of the reference's complex field.
   constexpr double kAgreement = 1e-3;
@@ -117,7 +120,7 @@ TEST(CalcEMS, LayeredResponsesAgreeWithTheIndependentModeller) {
     std::vector<float> sigma;
     for (const float rho : model.resistivities) sigma.push_back(1000.0f / rho);
     SoundingRecord s = conductivitySounding({{row.frequency, row.spacing, row.height}}, sigma, model.thicknesses);
-    CalcEMS(s);
+    CalcEMS(s, context);
     const double scale = 4000.0 / inductionWeight(row.frequency, row.spacing) / 100.0;  // percent to mS/m
     EXPECT_NEAR(s.SVOLT(1, component), scale * row.quadrature,
                 kAgreement * scale * std::hypot(row.inPhase, row.quadrature))
@@ -126,13 +129,14 @@ TEST(CalcEMS, LayeredResponsesAgreeWithTheIndependentModeller) {
 }
 
 TEST(CalcEMS, TendsToTheCumulativeResponseAtLowInductionNumbers) {
+  testing_support::CollectingContext context;
   // A conductive layer between two resistive ones at B^2 of about 1e-4 and below: the full solution
   // departs from the low-induction approximation by about the induction number.
   const std::vector<float> sigma = {5, 100, 2};
   const std::vector<float> thickness = {4, 6};
   for (const float height : {0.0f, 1.0f}) {
     SoundingRecord s = conductivitySounding({{200, 4, height}, {200, 8, height}, {200, 16, height}}, sigma, thickness);
-    CalcEMS(s);
+    CalcEMS(s, context);
     for (int i = 1; i <= 3; ++i) {
       const float spacing = s.TIME(i, 2);
       EXPECT_NEAR(s.SVOLT(i, 1), EmsCumulative(spacing, height, true, s), 0.01 * double{s.SVOLT(i, 1)})
@@ -154,12 +158,13 @@ TEST(EmsCumulative, WeighsEachLayerByTheResponseFunctionsOfItsDepths) {
 }
 
 TEST(CalcEMS, TheSoundingModeChoosesTheDipolePairsAndTheMisfitCountsOnlyThem) {
+  testing_support::CollectingContext context;
   const std::vector<CoilReadingSpec> readings = {{1000, 10, 1, 0.5f}, {1000, 20, 1, 0.5f}};
   for (const int mode : {1, 2, 3, 7}) {
     SoundingRecord s = conductivitySounding(readings, {10, 50}, {5}, false, 4);
     s.SoundingMode = mode;
     s.SVOLT.fill(-1.0f);
-    CalcEMS(s);
+    CalcEMS(s, context);
     const bool hmd = mode != 3;
     const bool vmd = mode != 2;
     double sum = 0;
@@ -179,24 +184,26 @@ TEST(CalcEMS, TheSoundingModeChoosesTheDipolePairsAndTheMisfitCountsOnlyThem) {
 }
 
 TEST(CalcEMS, TheVerticalDipolesTakeTheFourthColumnsHeightWhenThereIsOne) {
+  testing_support::CollectingContext context;
   SoundingRecord four = conductivitySounding({{1000, 10, 1, 0.5f}}, {10, 50}, {5}, false, 4);
   SoundingRecord atHalf = conductivitySounding({{1000, 10, 0.5f}}, {10, 50}, {5});
   SoundingRecord three = conductivitySounding({{1000, 10, 1}}, {10, 50}, {5});
-  CalcEMS(four);
-  CalcEMS(atHalf);
-  CalcEMS(three);
+  CalcEMS(four, context);
+  CalcEMS(atHalf, context);
+  CalcEMS(three, context);
   EXPECT_EQ(four.SVOLT(1, 1), three.SVOLT(1, 1));
   EXPECT_EQ(four.SVOLT(1, 2), atHalf.SVOLT(1, 2));
   EXPECT_NE(three.SVOLT(1, 2), atHalf.SVOLT(1, 2));
 }
 
 TEST(CalcEMS, ObservedZerosStayAndTakeNoPartWhileMasksAndMissingValuesAreLeftOut) {
+  testing_support::CollectingContext context;
   SoundingRecord s = conductivitySounding({{1000, 10, 0}, {1000, 20, 0}}, {10, 50}, {5});
   s.VOLTS(1, 1) = 0.0f;
   s.VOLTS(1, 2) = 1e10f;
   s.UseMask = kTrue;
   s.LMASK(2, 1) = kTrue;
-  CalcEMS(s);
+  CalcEMS(s, context);
   EXPECT_EQ(s.VOLTS(1, 1), 0.0f);
   const double r = std::log10(double{s.SVOLT(2, 2)} / 10.0);  // the only value that counts
   EXPECT_FLOAT_EQ(s.Misfit, static_cast<float>((std::pow(10.0, std::abs(r)) - 1) * 100));
@@ -204,24 +211,25 @@ TEST(CalcEMS, ObservedZerosStayAndTakeNoPartWhileMasksAndMissingValuesAreLeftOut
   s.VOLTS(2, 2) = 0.0f;
   s.Misfit = 3.0f;
   s.MisfitPercent = 4.0f;
-  CalcEMS(s);
+  CalcEMS(s, context);
   EXPECT_EQ(s.Misfit, 1e10f) << "nothing counts: the invalid-fit mark";
   EXPECT_EQ(s.MisfitPercent, 1e10f);
   EXPECT_TRUE(isTrue(s.ResponseValid));
 }
 
 TEST(CalcEMS, SpacingsOnTheFilterLatticeShareTheirKernelsWithoutChangingTheResponse) {
+  testing_support::CollectingContext context;
   // Spacings e^0.4 apart (two filter steps) at one frequency and height, on two models.
   std::vector<CoilReadingSpec> readings;
   for (int k = 0; k < 6; ++k) readings.push_back({10000, static_cast<float>(2.0 * std::exp(0.4 * k)), 1});
   SoundingRecord s = conductivitySounding(readings, {20, 200, 5}, {3, 6});
   EmWorkArea together;
-  CalcEMS(s, together);
+  CalcEMS(s, together, context);
   long separately = 0;
   for (int i = 1; i <= 6; ++i) {
     SoundingRecord one = conductivitySounding({readings[static_cast<std::size_t>(i - 1)]}, {20, 200, 5}, {3, 6});
     EmWorkArea work;
-    CalcEMS(one, work);
+    CalcEMS(one, work, context);
     separately += work.kernelEvaluations;
     EXPECT_FLOAT_EQ(s.SVOLT(i, 1), one.SVOLT(1, 1)) << "reading " << i;
     EXPECT_FLOAT_EQ(s.SVOLT(i, 2), one.SVOLT(1, 2)) << "reading " << i;
@@ -230,15 +238,17 @@ TEST(CalcEMS, SpacingsOnTheFilterLatticeShareTheirKernelsWithoutChangingTheRespo
 }
 
 TEST(CalcEMS, LengthsInFeetAreConvertedAndThicknessesAreNot) {
+  testing_support::CollectingContext context;
   SoundingRecord metres = conductivitySounding({{5000, 30.48f, 3.048f}}, {10, 50}, {5});
   SoundingRecord feet = conductivitySounding({{5000, 100, 10}}, {10, 50}, {5});
   feet.LengthUnit.assign("(feet)");
-  CalcEMS(metres);
-  CalcEMS(feet);
+  CalcEMS(metres, context);
+  CalcEMS(feet, context);
   for (int c = 1; c <= 2; ++c) EXPECT_NEAR(feet.SVOLT(1, c), metres.SVOLT(1, c), 1e-5 * double{metres.SVOLT(1, c)});
 }
 
 TEST(CalcEMS, BadModelsAndReadingsGetTheInvalidModelMarks) {
+  testing_support::CollectingContext context;
   struct Row {
     std::string name;
     std::vector<float> sigma, boundaries;
@@ -254,7 +264,7 @@ TEST(CalcEMS, BadModelsAndReadingsGetTheInvalidModelMarks) {
   for (const Row& row : rows) {
     SoundingRecord s = conductivitySounding({{1000, 10, 0}, row.reading}, row.sigma, row.boundaries, true);
     s.SVOLT.fill(7.0f);
-    CalcEMS(s);
+    CalcEMS(s, context);
     EXPECT_EQ(s.Misfit, kInvalidMisfit) << row.name;
     EXPECT_EQ(s.MisfitPercent, kInvalidMisfit) << row.name;
     EXPECT_EQ(s.SVOLT(1, 1), kMissingValue) << row.name;
@@ -263,16 +273,17 @@ TEST(CalcEMS, BadModelsAndReadingsGetTheInvalidModelMarks) {
   }
   // Two layers: the single depth is not examined; a zero deeper conductivity counts as very resistive.
   SoundingRecord two = conductivitySounding({{1000, 10, 0}}, {10, 0}, {0}, true);
-  CalcEMS(two);
+  CalcEMS(two, context);
   EXPECT_TRUE(isTrue(two.ResponseValid));
   EXPECT_LT(two.Misfit, kInvalidMisfit);
 }
 
 TEST(CalcDualEM, ComputesWhatCalcEMSComputes) {
+  testing_support::CollectingContext context;
   SoundingRecord a = conductivitySounding({{1000, 10, 0}, {10000, 40, 0}, {100, 1, 0}}, {10, 50, 5}, {3, 8});
   SoundingRecord b = a;
-  CalcEMS(a);
-  CalcDualEM(b);
+  CalcEMS(a, context);
+  CalcDualEM(b, context);
   for (int i = 1; i <= 3; ++i) {
     for (int c = 1; c <= 2; ++c) EXPECT_EQ(a.SVOLT(i, c), b.SVOLT(i, c));
   }

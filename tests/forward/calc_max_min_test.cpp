@@ -14,6 +14,7 @@
 #include "forward/em_coil_transforms.h"
 #include "tests/forward/coil_sounding_fixture.h"
 #include "tests/forward/em_coil_reference.h"
+#include "tests/support/collecting_context.h"
 #include "tests/support/row_name.h"
 
 namespace orva {
@@ -46,10 +47,11 @@ const std::vector<HalfSpaceRow>& halfSpaceRows() {
 class CoilsOnAHalfSpace : public ::testing::TestWithParam<HalfSpaceRow> {};
 
 TEST_P(CoilsOnAHalfSpace, GiveWaitsClosedFormOnTheGroundAndTheTransformJustAboveIt) {
+  testing_support::CollectingContext context;
   const HalfSpaceRow& row = GetParam();
   SoundingRecord s = makeCoilSounding(
       {row.type, {{1000, kUnitInductionSpacing, 0}, {1000, kUnitInductionSpacing, 0.001f}}, {100}, {}});
-  CalcMaxMin(s);
+  CalcMaxMin(s, context);
   constexpr double kClosedForm = 1e-5;  // relative: float spacing and output
   EXPECT_NEAR(s.SVOLT(1, 1), row.inPhase, kClosedForm * std::abs(row.inPhase));
   EXPECT_NEAR(s.SVOLT(1, 2), row.quadrature, kClosedForm * std::abs(row.quadrature));
@@ -61,7 +63,7 @@ TEST_P(CoilsOnAHalfSpace, GiveWaitsClosedFormOnTheGroundAndTheTransformJustAbove
 
   SoundingRecord ppm = s;
   ppm.DataUnit.assign("(ppm)");
-  CalcMaxMin(ppm);
+  CalcMaxMin(ppm, context);
   EXPECT_FLOAT_EQ(ppm.SVOLT(1, 1), 1e4f * s.SVOLT(1, 1));
   EXPECT_FLOAT_EQ(ppm.SVOLT(1, 2), 1e4f * s.SVOLT(1, 2));
 }
@@ -70,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Pairs, CoilsOnAHalfSpace, ::testing::ValuesIn(halfSpace
                          testing_support::rowName<HalfSpaceRow>);
 
 TEST(CalcMaxMin, LayeredResponsesAgreeWithTheIndependentModellerToATenthOfAPercent) {
+  testing_support::CollectingContext context;
   // Complex agreement |Z - Z_ref| <= 1e-3 |Z_ref|: in-phase and quadrature together, since either
   // alone may pass through 0.
   constexpr double kAgreement = 1e-3;
@@ -78,7 +81,7 @@ TEST(CalcMaxMin, LayeredResponsesAgreeWithTheIndependentModellerToATenthOfAPerce
     const auto& model = models[static_cast<std::size_t>(row.model)];
     SoundingRecord s = makeCoilSounding(
         {row.type, {{row.frequency, row.spacing, row.height}}, model.resistivities, model.thicknesses});
-    CalcMaxMin(s);
+    CalcMaxMin(s, context);
     const std::complex<double> reference(row.inPhase, row.quadrature);
     const std::complex<double> computed(s.SVOLT(1, 1), s.SVOLT(1, 2));
     EXPECT_LE(std::abs(computed - reference), kAgreement * std::abs(reference))
@@ -99,6 +102,7 @@ TEST(FemTransforms, GiveZeroOutsideTheirInductionRangeAndComputeInside) {
 }
 
 TEST(CalcMaxMin, TheMisfitIsLinearInPercentAndRelativeOrScaledInPpmLeavingObservedZerosAlone) {
+  testing_support::CollectingContext context;
   SoundingRecord s = makeCoilSounding({kHorizontalCoplanar,
                                        {{1000, 20, 1}, {3000, 20, 1}, {10000, 20, 1}, {30000, 20, 1}},
                                        {100, 10},
@@ -109,7 +113,7 @@ TEST(CalcMaxMin, TheMisfitIsLinearInPercentAndRelativeOrScaledInPpmLeavingObserv
   s.LMASK(3, 1) = kTrue;  // masked
   const SoundingRecord observed = s;
 
-  CalcMaxMin(s);
+  CalcMaxMin(s, context);
   EXPECT_EQ(s.VOLTS(1, 1), 0.0f);
   double sum = 0;
   int count = 0;
@@ -126,7 +130,7 @@ TEST(CalcMaxMin, TheMisfitIsLinearInPercentAndRelativeOrScaledInPpmLeavingObserv
 
   SoundingRecord ppm = observed;
   ppm.DataUnit.assign("(ppm)");
-  CalcMaxMin(ppm);
+  CalcMaxMin(ppm, context);
   sum = 0;
   for (int i = 1; i <= 4; ++i) {
     const double syn1 = ppm.SVOLT(i, 1), obs1 = observed.VOLTS(i, 1);
@@ -140,21 +144,23 @@ TEST(CalcMaxMin, TheMisfitIsLinearInPercentAndRelativeOrScaledInPpmLeavingObserv
 
 // No counted value: no fit, whose mark an inversion never takes for an earlier model's misfit.
 TEST(CalcMaxMin, NoCountedValueGivesTheInvalidFitMark) {
+  testing_support::CollectingContext context;
   SoundingRecord s = makeCoilSounding({kVerticalCoplanar, {{1000, 20, 0}}, {100}, {}, false, 3, 1e10f});
   s.Misfit = 3.0f;
   s.MisfitPercent = 4.0f;
-  CalcMaxMin(s);
+  CalcMaxMin(s, context);
   EXPECT_EQ(s.Misfit, 1e10f);
   EXPECT_EQ(s.MisfitPercent, 1e10f);
   EXPECT_TRUE(isTrue(s.ResponseValid));
 }
 
 TEST(CalcMaxMin, LengthsInFeetAreConvertedAndThicknessesAreNot) {
+  testing_support::CollectingContext context;
   SoundingRecord metres = makeCoilSounding({kHorizontalCoplanar, {{5000, 30.48f, 3.048f}}, {100, 10}, {10}});
   SoundingRecord feet = makeCoilSounding({kHorizontalCoplanar, {{5000, 100, 10}}, {100, 10}, {10}});
   feet.LengthUnit.assign("(feet)");
-  CalcMaxMin(metres);
-  CalcMaxMin(feet);
+  CalcMaxMin(metres, context);
+  CalcMaxMin(feet, context);
   EXPECT_NEAR(feet.SVOLT(1, 1), metres.SVOLT(1, 1), 1e-5 * std::abs(double{metres.SVOLT(1, 1)}));
   EXPECT_NEAR(feet.SVOLT(1, 2), metres.SVOLT(1, 2), 1e-5 * std::abs(double{metres.SVOLT(1, 2)}));
 }
@@ -169,11 +175,12 @@ struct InvalidRow {
 class InvalidCoilModel : public ::testing::TestWithParam<InvalidRow> {};
 
 TEST_P(InvalidCoilModel, GetsTheInvalidModelMarksAndNothingElse) {
+  testing_support::CollectingContext context;
   const InvalidRow& row = GetParam();
   SoundingRecord s = makeCoilSounding({kHorizontalCoplanar, {{1000, 10, 1}, row.reading}, row.rho, row.boundaries,
                                        row.depths});
   s.SVOLT.fill(7.0f);
-  CalcMaxMin(s);
+  CalcMaxMin(s, context);
   EXPECT_EQ(s.Misfit, kInvalidMisfit);
   EXPECT_EQ(s.MisfitPercent, kInvalidMisfit);
   for (int i = 1; i <= 2; ++i) {
@@ -193,6 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::rowName<InvalidRow>);
 
 TEST(CalcMaxMin, NoLayersOrNoPointsLeavesTheRecordUntouched) {
+  testing_support::CollectingContext context;
   for (const bool noLayers : {true, false}) {
     SoundingRecord s = makeCoilSounding({kHorizontalCoplanar, {{1000, 10, 1}}, {100}, {}});
     if (noLayers) {
@@ -202,7 +210,7 @@ TEST(CalcMaxMin, NoLayersOrNoPointsLeavesTheRecordUntouched) {
     }
     s.SVOLT.fill(7.0f);
     s.Misfit = 3.0f;
-    CalcMaxMin(s);
+    CalcMaxMin(s, context);
     EXPECT_EQ(s.SVOLT(1, 1), 7.0f);
     EXPECT_EQ(s.Misfit, 3.0f);
     EXPECT_FALSE(isTrue(s.ResponseValid));

@@ -13,16 +13,17 @@
 #include "data/data_type.h"
 #include "tests/forward/marine_csem_reference.h"
 #include "tests/forward/marine_csem_sounding_fixture.h"
-#include "toolkit/core/message_box.h"
+#include "tests/support/collecting_context.h"
 
 namespace orva {
 namespace {
 
-constexpr int kDigitalFilter = 2;
+constexpr int kDigitalFilter = kDigitalFilterMethod;
 
 SoundingRecord computed(SoundingRecord s, int method = kDigitalFilter) {
+  const testing_support::CollectingContext context(method);
   MarineFemWork work;
-  CalcMFEM(s, work, method);
+  CalcMFEM(s, work, context);
   return s;
 }
 
@@ -57,18 +58,19 @@ TEST(CalcMFEM, AgreesWithEmpymodInlineAndBroadside) {
 // Many points read the integrand from a table (one recursion per node), a single point evaluates
 // the kernel directly: the two agree.
 TEST(CalcMFEM, TheTabulatedIntegrandGivesTheKernelsField) {
+  const testing_support::CollectingContext context;
   std::vector<float> offsets;
   for (int k = 0; k < 12; ++k) offsets.push_back(600.0f * static_cast<float>(k + 1));
   SoundingRecord all = testing_support::makeCsemSounding(kMarineFEMInlineE, 1.0f, offsets);
   all.DipoleLength = 250.0f;
   MarineFemWork work;
-  CalcMFEM(all, work, kDigitalFilter);
+  CalcMFEM(all, work, context);
   EXPECT_LT(work.kernel.recursions, 1600);  // 12 points of 3 pieces directly: 8640
   for (std::size_t k = 0; k < offsets.size(); ++k) {
     SoundingRecord one = testing_support::makeCsemSounding(kMarineFEMInlineE, 1.0f, {offsets[k]});
     one.DipoleLength = 250.0f;
     MarineFemWork direct;
-    CalcMFEM(one, direct, kDigitalFilter);
+    CalcMFEM(one, direct, context);
     EXPECT_GE(direct.kernel.recursions, 240);
     const int i = static_cast<int>(k) + 1;
     EXPECT_NEAR(all.SVOLT(i, 1), one.SVOLT(1, 1), 1e-6 * double{one.SVOLT(1, 1)}) << offsets[k];
@@ -78,33 +80,34 @@ TEST(CalcMFEM, TheTabulatedIntegrandGivesTheKernelsField) {
 
 TEST(CalcMFEM, TheMethodsAndTheirMessages) {
   const SoundingRecord byFilter = computed(testing_support::makeCsemSounding(kMarineFEMBroadsideE, 1.0f, {1000.0f, 3000.0f}));
-  const SoundingRecord byStehfest = computed(testing_support::makeCsemSounding(kMarineFEMBroadsideE, 1.0f, {1000.0f, 3000.0f}), 1);
+  const SoundingRecord byStehfest =
+      computed(testing_support::makeCsemSounding(kMarineFEMBroadsideE, 1.0f, {1000.0f, 3000.0f}), kGaverStehfestMethod);
   EXPECT_EQ(byStehfest.SVOLT(2, 1), byFilter.SVOLT(2, 1));
   EXPECT_EQ(byStehfest.SVOLT(2, 2), byFilter.SVOLT(2, 2));
-  MessageBoxScript script;
+  const testing_support::CollectingContext vessik(kVessikMethod);
   SoundingRecord s = testing_support::makeCsemSounding(kMarineFEMInlineE, 1.0f, {1000.0f, 3000.0f});
   s.ResponseValid = kTrue;
-  s = computed(std::move(s), 3);
-  ASSERT_EQ(script.shown().size(), 1u);
-  EXPECT_EQ(script.shown()[0].text, "Vessik method not yet implemented for FEM");
+  CalcMFEM(s, vessik);
+  EXPECT_EQ(vessik.messages.texts(), std::vector<std::string>{"Vessik method not yet implemented for FEM"});
   EXPECT_EQ(s.Misfit, kInvalidMisfit);
   EXPECT_EQ(s.SVOLT(1, 1), kMissingValue);
   EXPECT_TRUE(isTrue(s.ResponseValid));  // untouched
 }
 
 TEST(CalcMFEM, TheSourceLiesAtItsDepthInTheSeaElseOneMetreAboveTheFloor) {
+  const testing_support::CollectingContext context;
   for (const float txDepth : {0.0f, 700.0f, -3.0f}) {
     SoundingRecord s = testing_support::makeCsemSounding(kMarineFEMBroadsideE, 1.0f, {2000.0f});
     s.TxDepth = txDepth;
     MarineFemWork work;
-    CalcMFEM(s, work, kDigitalFilter);
+    CalcMFEM(s, work, context);
     EXPECT_EQ(work.kernel.txDepth, 499.0) << txDepth;
     EXPECT_EQ(work.kernel.rxDepth, 500.0);
     EXPECT_EQ(work.kernel.thick[0], 1.0);
   }
   SoundingRecord s = testing_support::makeCsemSounding(kMarineFEMBroadsideE, 1.0f, {2000.0f});
   MarineFemWork work;
-  CalcMFEM(s, work, kDigitalFilter);
+  CalcMFEM(s, work, context);
   EXPECT_EQ(work.kernel.txDepth, 450.0);
   EXPECT_EQ(work.kernel.thick[0], 50.0);
 }
@@ -162,17 +165,17 @@ TEST(CalcMFEM, ModelsThatCannotBeComputedGetTheInvalidModelMarks) {
       {"no sea resistivity", [](SoundingRecord& s) { s.SeaResistivity = -1.0f; }},
       {"a negative frequency", [](SoundingRecord& s) { s.TIME(1, 1) = -1.0f; }},
   };
-  MessageBoxScript script;
+  const testing_support::CollectingContext context;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     SoundingRecord s = testing_support::makeCsemSounding(kMarineFEMInlineE, 1.0f, {1000.0f, 2000.0f});
     row.spoil(s);
-    s = computed(std::move(s));
+    CalcMFEM(s, context);
     EXPECT_EQ(s.Misfit, kInvalidMisfit);
     EXPECT_EQ(s.SVOLT(2, 1), kMissingValue);
     EXPECT_FALSE(isTrue(s.ResponseValid));
   }
-  EXPECT_TRUE(script.shown().empty());
+  EXPECT_TRUE(context.messages.reports().empty());
 }
 
 TEST(CalcMFEM, TheMisfitComparesColumnOneOncePerPoint) {

@@ -16,8 +16,8 @@
 #include "data/settings_common.h"
 #include "tests/forward/marine_tem_reference.h"
 #include "tests/forward/marine_tem_sounding_fixture.h"
+#include "tests/support/collecting_context.h"
 #include "tests/support/temporary_folder.h"
-#include "toolkit/core/message_box.h"
 #include "util/debug_log.h"
 
 namespace orva {
@@ -26,18 +26,19 @@ namespace {
 using testing_support::makeMarineTemSounding;
 using testing_support::MarineTemSpec;
 
-constexpr int kGaverStehfest = 1;
-constexpr int kDigitalFilter = 2;
-constexpr int kSecondDigitalFilter = 3;
+constexpr int kGaverStehfest = kGaverStehfestMethod;
+constexpr int kMtemDigitalFilter = kDigitalFilterMethod;
+constexpr int kSecondDigitalFilter = kVessikMethod;
 
 // A 3-layer seabed under 1 km of sea, a point dipole, step-on, at three times and 1 km.
 MarineTemSpec threeLayerSpec(std::string_view type) {
   return {type, {0.3f, 1.0f, 10.0f}, {1000.0f}, {1.0f, 50.0f, 1.0f}, {1000.0f, 100.0f}};
 }
 
-SoundingRecord computed(SoundingRecord s, int method = kGaverStehfest) {
+SoundingRecord mtemComputed(SoundingRecord s, int method = kGaverStehfest) {
+  const testing_support::CollectingContext context(method);
   MarineTemWork work;
-  CalcMTEM(s, work, method);
+  CalcMTEM(s, work, context);
   return s;
 }
 
@@ -86,9 +87,9 @@ TEST(CalcMTEM, ByGaverStehfestAgreesWithEmpymodForADipoleOnTheSeaFloor) {
     if (c.sourceHeight != 0.0f) continue;
     SCOPED_TRACE(caseName(c));
     MarineTemWork work;
-    int method = kGaverStehfest;
+    const testing_support::CollectingContext context(kGaverStehfest);
     SoundingRecord s = referenceSounding(c);
-    CalcMTEM(s, work, method);
+    CalcMTEM(s, work, context);
     const double largest = largestOf(c.values);
     for (std::size_t i = 0; i < c.times.size(); ++i) {
       const double expected = c.values[i];
@@ -106,7 +107,7 @@ TEST(CalcMTEM, ByDigitalFilterAgreesWithEmpymodForADipoleJustAboveTheSeaFloor) {
   for (const auto& c : testing_support::marineReferenceCases()) {
     if (c.sourceHeight != 1.0f) continue;
     SCOPED_TRACE(caseName(c));
-    SoundingRecord s = computed(referenceSounding(c), kDigitalFilter);
+    SoundingRecord s = mtemComputed(referenceSounding(c), kMtemDigitalFilter);
     const double largest = largestOf(c.values);
     for (std::size_t i = 0; i < c.times.size(); ++i) {
       EXPECT_NEAR(s.SVOLT(static_cast<int>(i) + 1, 1), c.values[i], 1e-3 * std::abs(c.values[i]) + 1e-4 * largest)
@@ -137,8 +138,8 @@ TEST(CalcMTEM, TheTwoMethodsAgree) {
     spec.waveform = row.waveform;
     SoundingRecord filter = makeMarineTemSounding(spec);
     filter.TxDepth = spec.seaDepth - 1.0f;
-    filter = computed(std::move(filter), kDigitalFilter);
-    const SoundingRecord stehfest = computed(makeMarineTemSounding(spec), kGaverStehfest);
+    filter = mtemComputed(std::move(filter), kMtemDigitalFilter);
+    const SoundingRecord stehfest = mtemComputed(makeMarineTemSounding(spec), kGaverStehfest);
     double largest = 0.0;
     for (int i = 1; i <= static_cast<int>(times.size()); ++i) largest = std::max(largest, std::abs(double{stehfest.SVOLT(i, 1)}));
     for (int i = 1; i <= static_cast<int>(times.size()); ++i) {
@@ -148,13 +149,14 @@ TEST(CalcMTEM, TheTwoMethodsAgree) {
   }
 }
 
-TEST(CalcMTEM, TheMethodIsChosenByTypeAndVariantAndTheChoiceStays) {
+// The method the context gives, unless the sounding forces one for its own run.
+TEST(CalcMTEM, TheMethodIsChosenByTypeAndVariant) {
   struct Row {
     std::string name;
     std::string_view type;
     int soundingMode;
-    int methodBefore;
-    int methodAfter;
+    int method;      // the context's
+    int methodUsed;  // the run's: seen in the work the methods do
     bool computed;
     std::string message;  // "" for none
   };
@@ -170,7 +172,7 @@ TEST(CalcMTEM, TheMethodIsChosenByTypeAndVariantAndTheChoiceStays) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    MessageBoxScript script;
+    const testing_support::CollectingContext context(row.method);
     MarineTemSpec spec = threeLayerSpec(row.type);
     spec.times = {1.0f};
     spec.components = row.type == kMarineTEMEHData ? 2 : 1;
@@ -179,12 +181,12 @@ TEST(CalcMTEM, TheMethodIsChosenByTypeAndVariantAndTheChoiceStays) {
     s.SoundingMode = row.soundingMode;
     s.SVOLT.fill(7.0f);
     s.Misfit = 0.5f;
-    int method = row.methodBefore;
     MarineTemWork work;
-    CalcMTEM(s, work, method);
-    EXPECT_EQ(method, row.methodAfter);
+    CalcMTEM(s, work, context);
     EXPECT_EQ(isTrue(s.ResponseValid), row.computed);
     if (row.computed) {
+      EXPECT_EQ(work.stehfest.quadrature.transforms > 0, row.methodUsed == kGaverStehfest);
+      EXPECT_EQ(work.series.kernel.recursions > 0, row.methodUsed == kMtemDigitalFilter);
       EXPECT_GT(s.SVOLT(1, 1), 0.0f);
       EXPECT_LT(s.SVOLT(1, 1), 1.0f);
     } else {
@@ -194,30 +196,41 @@ TEST(CalcMTEM, TheMethodIsChosenByTypeAndVariantAndTheChoiceStays) {
       EXPECT_EQ(s.MisfitPercent, kInvalidMisfit);
     }
     if (row.message.empty()) {
-      EXPECT_TRUE(script.shown().empty());
+      EXPECT_TRUE(context.messages.reports().empty());
     } else {
-      ASSERT_EQ(script.shown().size(), 1u);
-      EXPECT_EQ(script.shown()[0].text, row.message);
+      EXPECT_EQ(context.messages.texts(), std::vector<std::string>{row.message});
     }
   }
 }
 
 TEST(CalcMTEM, TheDigitalFilterRefusesAnisotropicBroadsideModels) {
-  MessageBoxScript script;
+  const testing_support::CollectingContext context(kMtemDigitalFilter);
   MarineTemSpec spec = threeLayerSpec(kMarineTEMBroadsideE);
   spec.vertical = {2.0f, 50.0f, 2.0f};
-  SoundingRecord s = computed(makeMarineTemSounding(spec), kDigitalFilter);
-  ASSERT_EQ(script.shown().size(), 1u);
-  EXPECT_EQ(script.shown()[0].text, "Forward solution not available with Dresko MTEM code for Marine TEM B-Side E");
+  SoundingRecord s = makeMarineTemSounding(spec);
+  CalcMTEM(s, context);
+  EXPECT_EQ(context.messages.texts(),
+            std::vector<std::string>{"Forward solution not available with Dresko MTEM code for Marine TEM B-Side E"});
   EXPECT_EQ(s.Misfit, kInvalidMisfit);
 }
 
-TEST(CalcMTEM, TheOneArgumentSolverKeepsItsMethodInTheSettings) {
+// A method the joint type forces is a choice for its own run: neither the setting nor the next
+// sounding of the same context sees it.
+TEST(CalcMTEM, AMethodForcedForOneSoundingIsNotKept) {
   const int saved = settingsCommon().Method;
   settingsCommon().Method = kGaverStehfest;
+  const testing_support::CollectingContext context(kGaverStehfest);
   SoundingRecord joint = makeMarineTemSounding(threeLayerSpec(kMarineTEMEHData));
-  CalcMTEM(joint);
-  EXPECT_EQ(settingsCommon().Method, kDigitalFilter);
+  joint.EOffset = joint.HOffset = 1000.0f;
+  MarineTemWork jointWork;
+  CalcMTEM(joint, jointWork, context);
+  EXPECT_GT(jointWork.series.kernel.recursions, 0) << "by the digital filter";
+  EXPECT_EQ(settingsCommon().Method, kGaverStehfest);
+  SoundingRecord inlineE = makeMarineTemSounding(threeLayerSpec(kMarineTEMInlineE));
+  MarineTemWork inlineWork;
+  CalcMTEM(inlineE, inlineWork, context);
+  EXPECT_GT(inlineWork.stehfest.quadrature.transforms, 0) << "by Gaver-Stehfest, the context's method";
+  EXPECT_EQ(inlineWork.series.kernel.recursions, 0);
   settingsCommon().Method = saved;
 }
 
@@ -228,7 +241,7 @@ TEST(CalcMTEM, TheInlineDipoleIsAveragedOverItsLengthAndAPointWithinItGetsNoValu
   spec.dipoleLength = 1000.0f;
   SoundingRecord s = makeMarineTemSounding(spec);
   s.VOLTS(4, 1) = 0.1f;
-  s = computed(std::move(s));
+  s = mtemComputed(std::move(s));
   // r <= L/2: the source reaches the receiver; no value, and no endless averaging. Just beyond,
   // 48 pieces from 10 m out to 1010 m.
   EXPECT_EQ(s.SVOLT(1, 1), kMissingValue);
@@ -239,7 +252,7 @@ TEST(CalcMTEM, TheInlineDipoleIsAveragedOverItsLengthAndAPointWithinItGetsNoValu
   spec.times = {1.0f};
   spec.ranges = {1000.0f};
   spec.dipoleLength = 1.0f;
-  const SoundingRecord point = computed(makeMarineTemSounding(spec));
+  const SoundingRecord point = mtemComputed(makeMarineTemSounding(spec));
   EXPECT_GT(std::abs(s.SVOLT(4, 1) / point.SVOLT(1, 1) - 1.0f), 0.05f);
   // The marks take no part in the misfit.
   const double expected = std::pow(std::log10(double{s.SVOLT(3, 1)}), 2) +
@@ -251,10 +264,10 @@ TEST(CalcMTEM, ADipoleLengthThatIsNotPositiveBecomesOneMetre) {
   for (const float length : {0.0f, -5.0f}) {
     MarineTemSpec spec = threeLayerSpec(kMarineTEMInlineE);
     spec.dipoleLength = length;
-    const SoundingRecord s = computed(makeMarineTemSounding(spec));
+    const SoundingRecord s = mtemComputed(makeMarineTemSounding(spec));
     EXPECT_EQ(s.DipoleLength, 1.0f);
     spec.dipoleLength = 1.0f;
-    const SoundingRecord one = computed(makeMarineTemSounding(spec));
+    const SoundingRecord one = mtemComputed(makeMarineTemSounding(spec));
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.SVOLT(i, 1), one.SVOLT(i, 1));
   }
 }
@@ -271,8 +284,8 @@ TEST(CalcMTEM, FeetAreConvertedToMetresThroughout) {
   feet.seaDepth = inFeet(1000.0f);
   SoundingRecord f = makeMarineTemSounding(feet);
   f.LengthUnit.assign("(feet)");
-  f = computed(std::move(f));
-  const SoundingRecord m = computed(makeMarineTemSounding(metres));
+  f = mtemComputed(std::move(f));
+  const SoundingRecord m = mtemComputed(makeMarineTemSounding(metres));
   for (int i = 1; i <= 3; ++i) EXPECT_NEAR(f.SVOLT(i, 1), m.SVOLT(i, 1), 1e-4 * std::abs(double{m.SVOLT(i, 1)}));
 }
 
@@ -301,25 +314,25 @@ TEST(CalcMTEM, ModelsThatCannotBeComputedGetTheInvalidModelMarks) {
        }},
       {"a model shorter than its counts", [](SoundingRecord& s) { s.NumLayers = 4; }},
   };
-  MessageBoxScript script;
+  const testing_support::CollectingContext context(kGaverStehfest);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     SoundingRecord s = makeMarineTemSounding(threeLayerSpec(kMarineTEMInlineE));
     s.ResponseValid = kTrue;
     s.InStep = kTrue;
     row.spoil(s);
-    s = computed(std::move(s));
+    CalcMTEM(s, context);
     EXPECT_EQ(s.Misfit, kInvalidMisfit);
     EXPECT_EQ(s.MisfitPercent, kInvalidMisfit);
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.SVOLT(i, 1), kMissingValue);
     EXPECT_TRUE(isTrue(s.ResponseValid));
     EXPECT_TRUE(isTrue(s.InStep));
   }
-  EXPECT_TRUE(script.shown().empty());
+  EXPECT_TRUE(context.messages.reports().empty());
   // A sea depth of 0 is a source under the air: computed.
   SoundingRecord shallow = makeMarineTemSounding(threeLayerSpec(kMarineTEMInlineE));
   shallow.SeaDepth = 0.0f;
-  shallow = computed(std::move(shallow));
+  shallow = mtemComputed(std::move(shallow));
   EXPECT_TRUE(isTrue(shallow.ResponseValid));
   EXPECT_GT(shallow.SVOLT(3, 1), 0.0f);
 }
@@ -330,7 +343,7 @@ TEST(CalcMTEM, NoLayersOrNoPointsLeaveTheSoundingUntouched) {
     (noLayers ? s.NumLayers : s.NumPoints) = 0;
     s.SVOLT.fill(7.0f);
     s.Misfit = 3.0f;
-    s = computed(std::move(s));
+    s = mtemComputed(std::move(s));
     EXPECT_EQ(s.SVOLT(1, 1), 7.0f);
     EXPECT_EQ(s.Misfit, 3.0f);
     EXPECT_FALSE(isTrue(s.ResponseValid));
@@ -345,7 +358,7 @@ TEST(CalcMTEM, TheMisfitComparesLogarithmsOrRelativeDifferencesOverTheUsableValu
   s.WeightMisfit = kTrue;
   s.UVOLTS(2, 1) = 0.5f;
   s.UVOLTS(3, 1) = 0.25f;
-  s = computed(std::move(s));
+  s = mtemComputed(std::move(s));
   EXPECT_EQ(s.VOLTS(1, 1), 0.0f);
   // The broadside field is negative: the magnitudes are compared.
   ASSERT_LT(s.SVOLT(2, 1), 0.0f);
@@ -362,7 +375,7 @@ TEST(CalcMTEM, TheMisfitComparesLogarithmsOrRelativeDifferencesOverTheUsableValu
   s.LOGDAT(1) = kFalse;
   s.LMASK(3, 1) = kTrue;
   s.UseMask = kTrue;
-  s = computed(std::move(s));
+  s = mtemComputed(std::move(s));
   const double d1 = s.SVOLT(1, 1), d2 = double{s.SVOLT(2, 1)} - 0.25;
   const double m1 = s.SVOLT(1, 1), m2 = double{s.SVOLT(2, 1)} + 0.25;
   const double expected = 100 * std::sqrt((d1 * d1 + d2 * d2) / (m1 * m1 + m2 * m2));
@@ -375,7 +388,7 @@ TEST(CalcMTEM, TheMisfitComparesLogarithmsOrRelativeDifferencesOverTheUsableValu
 
   // Nothing usable: no fit, the invalid-fit mark in every word; the response is still computed.
   s.VOLTS.fill(1e10f);
-  s = computed(std::move(s));
+  s = mtemComputed(std::move(s));
   EXPECT_EQ(s.Misfit, kInvalidMisfit);
   EXPECT_EQ(s.MisfitPercent, kInvalidMisfit);
   EXPECT_EQ(s.WeightedMisfit, kInvalidMisfit);
@@ -388,7 +401,7 @@ TEST(CalcMTEM, OnSeveralThreadsAtOnceGivesTheSingleThreadedResultsBitForBit) {
   for (const std::string_view type : {kMarineTEMInlineE, kMarineTEMBroadsideE}) {
     MarineTemSpec spec = threeLayerSpec(type);
     spec.waveform = "STEP OFF";
-    alone.push_back(computed(makeMarineTemSounding(spec)));
+    alone.push_back(mtemComputed(makeMarineTemSounding(spec)));
   }
   constexpr std::size_t kThreads = 4;
   std::vector<SoundingRecord> threaded;
@@ -403,8 +416,8 @@ TEST(CalcMTEM, OnSeveralThreadsAtOnceGivesTheSingleThreadedResultsBitForBit) {
     threads.emplace_back([&ready, &s] {
       ready.arrive_and_wait();
       MarineTemWork work;
-      int method = kGaverStehfest;
-      CalcMTEM(s, work, method);
+      const testing_support::CollectingContext context(kGaverStehfest);
+      CalcMTEM(s, work, context);
     });
   }
   for (std::thread& t : threads) t.join();

@@ -12,44 +12,15 @@
 #include "base/no_value.h"
 #include "data/data_type.h"
 #include "forward/calc_tem.h"
+#include "tests/forward/borehole_sounding_fixture.h"
 #include "tests/forward/surface_borehole_reference.h"
-#include "toolkit/core/message_box.h"
+#include "tests/support/collecting_context.h"
 
 namespace orva {
 namespace {
 
 using testing_support::boreholeReferenceRows;
-
-SoundingRecord boreholeSounding(std::string_view type, float depth, std::string_view waveform = "STEP OFF") {
-  SoundingRecord s;
-  const auto& times = testing_support::kBoreholeTimes;
-  const int n = static_cast<int>(times.size());
-  s.DataType.assign(type);
-  s.SourceMode.assign(waveform);
-  s.DataUnit.assign("Amp/M");
-  s.NumPoints = n;
-  s.NumComponents = 1;
-  s.NumAbscissae = 1;
-  s.NumLayers = 3;
-  s.PropsPerLayer = 1;
-  s.NumParams = 5;
-  s.TIME.allocate(n, 1);
-  s.VOLTS.allocate(n, 1, 1, 1.0f);
-  s.SVOLT.allocate(n, 1);
-  s.LMASK.allocate(n, 1, 1, kFalse);
-  s.PAR.allocate(5);
-  for (int i = 1; i <= n; ++i) s.TIME(i, 1) = times[static_cast<std::size_t>(i - 1)];
-  for (int j = 1; j <= 3; ++j) s.PAR(j) = testing_support::kBoreholeRho[static_cast<std::size_t>(j - 1)];
-  for (int j = 1; j <= 2; ++j) s.PAR(3 + j) = testing_support::kBoreholeThickness[static_cast<std::size_t>(j - 1)];
-  s.TxEasting1 = testing_support::kWireEast1;
-  s.TxNorthing1 = testing_support::kWireNorth1;
-  s.TxEasting2 = testing_support::kWireEast2;
-  s.TxNorthing2 = testing_support::kWireNorth2;
-  s.Easting = testing_support::kBoreholeEast;
-  s.Northing = testing_support::kBoreholeNorth;
-  s.RxDepth = depth;
-  return s;
-}
+using testing_support::boreholeSounding;
 
 double ezNormalisation(double depth) {
   const double r1 = std::hypot(testing_support::kBoreholeEast - testing_support::kWireEast1,
@@ -63,11 +34,12 @@ double ezNormalisation(double depth) {
 // within 1e-3 of each value and of the largest of the series. The wire's current is counted
 // entering the ground at its first end, empymod's leaving there: Ez has the opposite sign.
 TEST(CalcSBTEM, AgreesWithEmpymodForAWireOnALayeredEarth) {
+  testing_support::CollectingContext context;
   for (const auto& row : boreholeReferenceRows()) {
     SCOPED_TRACE(std::string(row.component) + " " + std::string(row.waveform) + " at " + std::to_string(row.depth));
     const bool hz = row.component == "Hz";
     SoundingRecord s = boreholeSounding(hz ? kSurfaceBoreholeHz : kSurfaceBoreholeEz, row.depth, row.waveform);
-    CalcSBTEM(s);
+    CalcSBTEM(s, context);
     ASSERT_TRUE(isTrue(s.ResponseValid));
     const double scale = hz ? 1.0 : -ezNormalisation(row.depth);
     double largest = 0.0;
@@ -100,6 +72,7 @@ double directCurrentEz(double rho1, double rho2, double h, double r, double z) {
 // transform of the layered part carries the whole difference. Times the normalisation, in a uniform
 // earth it tends to the resistivity as the receiver nears the surface.
 TEST(CalcSBTEM, StepOnEzReachesTheElectrodesDirectCurrentField) {
+  testing_support::CollectingContext context;
   constexpr double kTop = 100.0, kTopThickness = 200.0;
   const double r1 = std::hypot(testing_support::kBoreholeEast - testing_support::kWireEast1,
                                testing_support::kBoreholeNorth - testing_support::kWireNorth1);
@@ -113,7 +86,7 @@ TEST(CalcSBTEM, StepOnEzReachesTheElectrodesDirectCurrentField) {
       s.PAR(2) = s.PAR(3) = static_cast<float>(below);
       s.PAR(4) = static_cast<float>(kTopThickness);
       for (int i = 1; i <= 4; ++i) s.TIME(i, 1) = static_cast<float>(std::pow(10.0, i));  // 10 .. 10^4 s
-      CalcSBTEM(s);
+      CalcSBTEM(s, context);
       ASSERT_TRUE(isTrue(s.ResponseValid));
       const double z = depth;
       const double expected = ezNormalisation(z) * (directCurrentEz(kTop, below, kTopThickness, r1, z) -
@@ -127,11 +100,12 @@ TEST(CalcSBTEM, StepOnEzReachesTheElectrodesDirectCurrentField) {
 }
 
 TEST(CalcSBTEM, TheHzUnitFollowsTheDataUnit) {
+  testing_support::CollectingContext context;
   SoundingRecord amperes = boreholeSounding(kSurfaceBoreholeHz, 150.0f);
   SoundingRecord other = boreholeSounding(kSurfaceBoreholeHz, 150.0f);
   other.DataUnit.assign("(nT/sec)");
-  CalcSBTEM(amperes);
-  CalcSBTEM(other);
+  CalcSBTEM(amperes, context);
+  CalcSBTEM(other, context);
   // A/m over 4 pi against 400 pi times the transform: a factor 1600 pi^2 (both of single precision).
   for (int i = 1; i <= 4; ++i) {
     EXPECT_NEAR(double{other.SVOLT(i, 1)} / double{amperes.SVOLT(i, 1)}, 1600 * std::numbers::pi * std::numbers::pi, 0.02);
@@ -139,24 +113,26 @@ TEST(CalcSBTEM, TheHzUnitFollowsTheDataUnit) {
 }
 
 TEST(BoreholeForward, GivesTheVerticalHFieldInNanoUnitsAndRepairsTheCurrent) {
+  testing_support::CollectingContext context;
   SoundingRecord surface = boreholeSounding(kSurfaceBoreholeHz, 300.0f);
-  CalcSBTEM(surface);
+  CalcSBTEM(surface, context);
   SoundingRecord vertical = boreholeSounding(kVerticalHFieldTEM, 300.0f);
   vertical.AMPS.allocate(1, 1, 1, 0.0f);
   vertical.DipoleLength = -5.0f;
-  CalcTEM(vertical);  // the land TEM solver hands the type to BoreholeForward
+  CalcTEM(vertical, context);  // the land TEM solver hands the type to BoreholeForward
   EXPECT_EQ(vertical.AMPS(1), 1.0f);
   EXPECT_EQ(vertical.DipoleLength, 1.0f);
   for (int i = 1; i <= 4; ++i) EXPECT_FLOAT_EQ(vertical.SVOLT(i, 1), 1e9f * surface.SVOLT(i, 1));
   // The borehole driver computes the Ez type as CalcSBTEM does.
   SoundingRecord ez = boreholeSounding(kSurfaceBoreholeEz, 150.0f);
   SoundingRecord ezByDriver = ez;
-  CalcSBTEM(ez);
-  BoreholeForward(ezByDriver);
+  CalcSBTEM(ez, context);
+  BoreholeForward(ezByDriver, context);
   for (int i = 1; i <= 4; ++i) EXPECT_EQ(ezByDriver.SVOLT(i, 1), ez.SVOLT(i, 1));
 }
 
 TEST(CalcSBTEM, RefusalsLeaveTheInvalidModelMarksAndTheFlagsAsTheyWere) {
+  testing_support::CollectingContext context;
   struct Row {
     std::string name;
     std::string_view type;
@@ -193,69 +169,72 @@ TEST(CalcSBTEM, RefusalsLeaveTheInvalidModelMarksAndTheFlagsAsTheyWere) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    MessageBoxScript script;
+    context.messages.clear();
     SoundingRecord s = boreholeSounding(row.type, 150.0f);
     row.spoil(s);
     s.ResponseValid = kTrue;
     s.InStep = kTrue;
-    CalcSBTEM(s);
+    CalcSBTEM(s, context);
     EXPECT_EQ(s.Misfit, kInvalidMisfit);
     EXPECT_EQ(s.MisfitPercent, kInvalidMisfit);
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.SVOLT(i, 1), kMissingValue);
     EXPECT_TRUE(isTrue(s.ResponseValid));
     EXPECT_TRUE(isTrue(s.InStep));
     if (row.message.empty()) {
-      EXPECT_TRUE(script.shown().empty());
+      EXPECT_TRUE(context.messages.reports().empty());
     } else {
-      ASSERT_EQ(script.shown().size(), 1u);
-      EXPECT_EQ(script.shown()[0].text, row.message);
+      ASSERT_EQ(context.messages.reports().size(), 1u);
+      EXPECT_EQ(context.messages.reports()[0].text, row.message);
     }
   }
   // No points: nothing is touched.
   SoundingRecord none = boreholeSounding(kSurfaceBoreholeEz, 150.0f);
   none.NumPoints = 0;
   none.Misfit = 3.0f;
-  CalcSBTEM(none);
+  CalcSBTEM(none, context);
   EXPECT_EQ(none.Misfit, 3.0f);
 }
 
 TEST(CalcSBTEM, TheRunonPeriodOfAnEarlierRunDoesNotWidenTheGrid) {
+  testing_support::CollectingContext context;
   SurfaceBoreholeWork work;
   SoundingRecord runon = boreholeSounding(kSurfaceBoreholeEz, 150.0f);
   runon.WaveformPresent = kTrue;
   runon.WaveformKind = 2;
   runon.NumPeriods = 3;
   runon.OnTime = runon.OffTime = 0.5f;
-  CalcSBTEM(runon, work);
+  CalcSBTEM(runon, work, context);
   EXPECT_EQ(work.series.gridPoints, static_cast<int>(2.0f + 15.0f * std::log10(3.1f / 1e-4f)));
   SoundingRecord plain = boreholeSounding(kSurfaceBoreholeEz, 150.0f);
   plain.NumPeriods = 3;
-  CalcSBTEM(plain, work);
+  CalcSBTEM(plain, work, context);
   EXPECT_EQ(work.series.gridPoints, static_cast<int>(2.0f + 15.0f * std::log10(0.1f / 1e-4f)));
 }
 
 TEST(CalcSBTEM, AReceiverOnABoundaryBelongsToTheLayerAbove) {
+  testing_support::CollectingContext context;
   for (const auto& [depth, layer] : {std::pair{150.0f, 1}, {200.0f, 1}, {200.5f, 2}, {400.0f, 2}, {1000.0f, 3}}) {
     SurfaceBoreholeWork work;
     SoundingRecord s = boreholeSounding(kSurfaceBoreholeEz, depth);
-    CalcSBTEM(s, work);
+    CalcSBTEM(s, work, context);
     EXPECT_EQ(work.receiverLayer, layer) << depth;
   }
 }
 
 TEST(CalcSBTEM, TheMisfitComparesColumnOne) {
+  testing_support::CollectingContext context;
   SoundingRecord s = boreholeSounding(kSurfaceBoreholeEz, 150.0f);
-  CalcSBTEM(s);
+  CalcSBTEM(s, context);
   const std::vector<float> synthetic = {s.SVOLT(1, 1), s.SVOLT(2, 1), s.SVOLT(3, 1), s.SVOLT(4, 1)};
   s.VOLTS(1, 1) = 2.0f * synthetic[0];
   s.VOLTS(2, 1) = synthetic[1];
   s.VOLTS(3, 1) = 1e10f;  // missing
   s.UseMask = kTrue;
   s.LMASK(4, 1) = kTrue;
-  CalcSBTEM(s);
+  CalcSBTEM(s, context);
   EXPECT_NEAR(s.Misfit, std::sqrt(std::pow(std::log10(0.5), 2) / 2), 1e-6);
   s.LOGDAT.allocate(1, 1, 1, kFalse);
-  CalcSBTEM(s);
+  CalcSBTEM(s, context);
   const double r = 2.0 * (1.0 - 2.0) / 3.0;  // 2 (s - d)/(d + s) with d = 2 s
   EXPECT_NEAR(s.Misfit, 100 * std::sqrt(r * r / 2), 1e-3);
   EXPECT_EQ(s.MisfitPercent, s.Misfit);

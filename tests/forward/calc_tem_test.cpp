@@ -11,7 +11,7 @@
 #include "base/no_value.h"
 #include "data/data_type.h"
 #include "tests/forward/tem_sounding_fixture.h"
-#include "toolkit/core/message_box.h"
+#include "tests/support/collecting_context.h"
 
 namespace orva {
 namespace {
@@ -37,8 +37,9 @@ double lateTimeCoincidentLoop(double rho, double radius, double tSeconds) {
 }
 
 TEST(CalcTEM, HalfSpaceFollowsTheLateTimeAsymptotes) {
+  testing_support::CollectingContext context;
   SoundingRecord central = makeTemSounding({kCentralLoopTEM, {1.0f, 10.0f}, {100.0f}, {}, 100.0f});
-  CalcTEM(central);
+  CalcTEM(central, context);
   // At 1 ms the asymptote still differs from the full response by 0.8 %; at 10 ms by 0.1 %.
   EXPECT_NEAR(central.SVOLT(1, 1), 5.027, 0.01 * 5.027);
   EXPECT_NEAR(central.SVOLT(1, 1), lateTimeCentralLoop(100, 100, 1e-3), 0.01 * lateTimeCentralLoop(100, 100, 1e-3));
@@ -46,7 +47,7 @@ TEST(CalcTEM, HalfSpaceFollowsTheLateTimeAsymptotes) {
 
   SoundingRecord coincident = makeTemSounding({kCoincidentLoopTEM, {10.0f}, {100.0f}, {}, 100.0f});
   coincident.DataUnit.assign("(uV/Amp)");
-  CalcTEM(coincident);
+  CalcTEM(coincident, context);
   const double radius = 100 / std::sqrt(std::numbers::pi);
   EXPECT_NEAR(coincident.SVOLT(1, 1), 0.1590, 0.02 * 0.1590);
   EXPECT_NEAR(coincident.SVOLT(1, 1), lateTimeCoincidentLoop(100, radius, 1e-2),
@@ -76,6 +77,7 @@ struct SquareLoopCase {
 };
 
 TEST(CalcTEM, SquareLoopsAgreeWithAnIndependentModellerWithinTheEquivalentSourceError) {
+  testing_support::CollectingContext context;
   const SquareLoopCase rows[] = {
       {"half-space, central loop", kCentralLoopTEM, {100.0f}, {}, 0.0f, 0.0f,
        {1.800629e+06, 1.554635e+06, 8.151019e+05, 2.473464e+05, 5.257599e+04, 9.233655e+03, 1.475492e+03,
@@ -100,7 +102,7 @@ TEST(CalcTEM, SquareLoopsAgreeWithAnIndependentModellerWithinTheEquivalentSource
   for (const SquareLoopCase& row : rows) {
     SCOPED_TRACE(row.name);
     SoundingRecord s = makeTemSounding({row.type, gates, row.rho, row.thickness, 100.0f, row.rxX, row.rxY});
-    CalcTEM(s);
+    CalcTEM(s, context);
     for (int i = 1; i <= 13; ++i) {
       SCOPED_TRACE(gates[static_cast<std::size_t>(i - 1)]);
       const double t = gates[static_cast<std::size_t>(i - 1)];
@@ -111,6 +113,7 @@ TEST(CalcTEM, SquareLoopsAgreeWithAnIndependentModellerWithinTheEquivalentSource
 }
 
 TEST(CalcTEM, AReceiverOutsideTheLoopTakesTheSignOfItsFirstDatum) {
+  testing_support::CollectingContext context;
   // empymod as above, receiver 100 m east of the centre: negative early, positive from 20 us on.
   const double expected[13] = {-3.942100e+05, -3.228990e+05, -1.437224e+05, -2.042604e+04, 2.925227e+03,
                                1.394683e+03,  6.851766e+02,  3.428121e+02,  1.426791e+02,  4.505546e+01,
@@ -118,7 +121,7 @@ TEST(CalcTEM, AReceiverOutsideTheLoopTakesTheSignOfItsFirstDatum) {
   const std::vector<float> gates = logGates(1e-3, 10.0, 13);
   SoundingRecord s = makeTemSounding({kFixedLoopTEM, gates, {100.0f, 10.0f, 1000.0f}, {50.0f, 100.0f}, 100.0f, 100.0f, 0.0f});
   s.VOLTS(1, 1) = -1.0f;  // the data's own sign
-  CalcTEM(s);
+  CalcTEM(s, context);
   // Outside the loop the equivalent sources err most while the decay changes sign (30 % at 46 us,
   // 6 % at 215 us, 1.1 % at 2 ms): the sign, the early and the late decay are compared.
   for (int i : {1, 2, 3, 11, 12, 13}) {
@@ -130,32 +133,35 @@ TEST(CalcTEM, AReceiverOutsideTheLoopTakesTheSignOfItsFirstDatum) {
   // A positive first datum flips the whole response.
   SoundingRecord positive = s;
   positive.VOLTS(1, 1) = 1.0f;
-  CalcTEM(positive);
+  CalcTEM(positive, context);
   for (int i = 1; i <= 13; ++i) EXPECT_EQ(positive.SVOLT(i, 1), -s.SVOLT(i, 1));
 }
 
 TEST(CalcTEM, ACentredFixedLoopMergesItsSidesIntoOneStepResponse) {
+  testing_support::CollectingContext context;
   const std::vector<float> gates = logGates(0.01, 10.0, 20);
   SoundingRecord central = makeTemSounding({kCentralLoopTEM, gates, {100.0f, 10.0f, 1000.0f}, {50.0f, 100.0f}});
   SoundingRecord fixed = makeTemSounding({kFixedLoopTEM, gates, {100.0f, 10.0f, 1000.0f}, {50.0f, 100.0f}});
   TemStepWorkspace centralWork, fixedWork;
-  CalcTEM(central, centralWork);
-  CalcTEM(fixed, fixedWork);
+  CalcTEM(central, centralWork, context);
+  CalcTEM(fixed, fixedWork, context);
   EXPECT_EQ(fixedWork.kernel.kernelEvaluations, centralWork.kernel.kernelEvaluations) << "one step response each";
   for (int i = 1; i <= 20; ++i) EXPECT_NEAR(fixed.SVOLT(i, 1), central.SVOLT(i, 1), 1e-5 * double{central.SVOLT(i, 1)});
 }
 
 TEST(CalcTEM, AnyOtherTypeIsComputedAndLeavesAsAFixedLoop) {
+  testing_support::CollectingContext context;
   const std::vector<float> gates = logGates(0.01, 10.0, 8);
   SoundingRecord hz = makeTemSounding({kGroundedWireTEMHz, gates, {100.0f, 10.0f}, {40.0f}, 100.0f, 10.0f, 20.0f});
   SoundingRecord fixed = makeTemSounding({kFixedLoopTEM, gates, {100.0f, 10.0f}, {40.0f}, 100.0f, 10.0f, 20.0f});
-  CalcTEM(hz);
-  CalcTEM(fixed);
+  CalcTEM(hz, context);
+  CalcTEM(fixed, context);
   EXPECT_EQ(std::string(hz.DataType.view()), std::string(kFixedLoopTEM));
   for (int i = 1; i <= 8; ++i) EXPECT_EQ(hz.SVOLT(i, 1), fixed.SVOLT(i, 1));
 }
 
 TEST(CalcTEM, ARampOfLengthZeroIsNoRampAndALongRampStaysFinite) {
+  testing_support::CollectingContext context;
   const std::vector<float> gates = logGates(0.005, 5.0, 16);
   SoundingRecord plain = makeTemSounding({kCentralLoopTEM, gates, {100.0f, 10.0f, 1000.0f}, {50.0f, 100.0f}});
   SoundingRecord zeroRamp = plain;
@@ -164,7 +170,7 @@ TEST(CalcTEM, ARampOfLengthZeroIsNoRampAndALongRampStaysFinite) {
   ramp.RAMP(1) = 50.0f;  // us
   SoundingRecord longRamp = plain;
   longRamp.RAMP(1) = 20000.0f;  // 20 ms, longer than every gate
-  for (SoundingRecord* s : {&plain, &zeroRamp, &ramp, &longRamp}) CalcTEM(*s);
+  for (SoundingRecord* s : {&plain, &zeroRamp, &ramp, &longRamp}) CalcTEM(*s, context);
   for (int i = 1; i <= 16; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(zeroRamp.SVOLT(i, 1), plain.SVOLT(i, 1));
@@ -178,13 +184,14 @@ TEST(CalcTEM, ARampOfLengthZeroIsNoRampAndALongRampStaysFinite) {
 }
 
 TEST(CalcTEM, EarlierHalfCyclesAddTheShiftedStepResponses) {
+  testing_support::CollectingContext context;
   // At 25 Hz (band 3) the earlier transitions lie at t + 10 - 0.028, t + 30 - 0.028, ... (turn-on,
   // four of them) and t + 20, t + 40, t + 60 ms (turn-off, three), signs -, +, -, ...: a sounding
   // without repetition frequency gives those values directly.
   const std::vector<float> gates = {0.1f, 1.0f, 5.0f};
   SoundingRecord bipolar = makeTemSounding({kCentralLoopTEM, gates, {100.0f, 10.0f, 1000.0f}, {50.0f, 100.0f}});
   bipolar.FREQ(1) = 25.0f;
-  CalcTEM(bipolar);
+  CalcTEM(bipolar, context);
   std::vector<float> shifted;
   for (float t : gates) {
     shifted.push_back(t);
@@ -192,7 +199,7 @@ TEST(CalcTEM, EarlierHalfCyclesAddTheShiftedStepResponses) {
     for (int k = 1; k <= 3; ++k) shifted.push_back(t + 20.0f * static_cast<float>(k));
   }
   SoundingRecord single = makeTemSounding({kCentralLoopTEM, shifted, {100.0f, 10.0f, 1000.0f}, {50.0f, 100.0f}});
-  CalcTEM(single);
+  CalcTEM(single, context);
   for (int g = 0; g < 3; ++g) {
     SCOPED_TRACE(gates[static_cast<std::size_t>(g)]);
     auto at = [&](int k) { return static_cast<double>(single.SVOLT(g * 8 + 1 + k, 1)); };
@@ -203,6 +210,7 @@ TEST(CalcTEM, EarlierHalfCyclesAddTheShiftedStepResponses) {
 }
 
 TEST(CalcTEM, AShortSystemResponseActsAsAStepAndCanCountFromItsEnd) {
+  testing_support::CollectingContext context;
   const std::vector<float> gates = logGates(0.5, 10.0, 10);
   SoundingRecord step = makeTemSounding({kCentralLoopTEM, gates, {100.0f, 10.0f, 1000.0f}, {50.0f, 100.0f}});
   SoundingRecord system = step;
@@ -215,7 +223,7 @@ TEST(CalcTEM, AShortSystemResponseActsAsAStepAndCanCountFromItsEnd) {
   system.TSYSTEM(1) = 0.0005f, system.TSYSTEM(2) = 0.001f, system.TSYSTEM(3) = 0.002f;
   SoundingRecord fromEnd = system;
   fromEnd.AuxFlag8 = kTrue;
-  for (SoundingRecord* s : {&step, &system, &fromEnd}) CalcTEM(*s);
+  for (SoundingRecord* s : {&step, &system, &fromEnd}) CalcTEM(*s, context);
   for (int i = 1; i <= 10; ++i) {
     SCOPED_TRACE(i);
     EXPECT_NEAR(system.SVOLT(i, 1), step.SVOLT(i, 1), 0.01 * double{step.SVOLT(i, 1)});
@@ -225,6 +233,7 @@ TEST(CalcTEM, AShortSystemResponseActsAsAStepAndCanCountFromItsEnd) {
 }
 
 TEST(CalcTEM, TheReceiverFiltersLeaveTheLateDecayAlmostAsItIs) {
+  testing_support::CollectingContext context;
   // The coil and the front-end filter delay and smooth the response by microseconds, and the gate
   // (0.885 t to 1.115 t) averages a decay like t^-3 about 3 % above its centre value: at gates of
   // milliseconds the response changes by a few percent at most.
@@ -232,18 +241,19 @@ TEST(CalcTEM, TheReceiverFiltersLeaveTheLateDecayAlmostAsItIs) {
   SoundingRecord plain = makeTemSounding({kCentralLoopTEM, gates, {100.0f, 10.0f, 1000.0f}, {50.0f, 100.0f}});
   SoundingRecord filtered = plain;
   filtered.AuxFlag9 = kTrue;
-  CalcTEM(plain);
-  CalcTEM(filtered);
+  CalcTEM(plain, context);
+  CalcTEM(filtered, context);
   for (int i = 1; i <= 8; ++i) EXPECT_NEAR(filtered.SVOLT(i, 1), plain.SVOLT(i, 1), 0.05 * double{plain.SVOLT(i, 1)}) << i;
 }
 
 TEST(CalcTEM, EachDataUnitScalesTheSameQuantity) {
+  testing_support::CollectingContext context;
   const std::vector<float> gates = {0.1f, 1.0f};
   SoundingRecord base = makeTemSounding({kCentralLoopTEM, gates, {100.0f}, {}});
   base.AREA(1) = 400.0f;
   base.AMPS(1) = 8.0f;
   base.NTURNS(1) = 2;
-  CalcTEM(base);
+  CalcTEM(base, context);
   struct Unit {
     std::string_view name;
     double factor;
@@ -253,25 +263,26 @@ TEST(CalcTEM, EachDataUnitScalesTheSameQuantity) {
     SCOPED_TRACE(std::string(unit.name));
     SoundingRecord s = base;
     s.DataUnit.assign(unit.name);
-    CalcTEM(s);
+    CalcTEM(s, context);
     for (int i = 1; i <= 2; ++i) EXPECT_NEAR(s.SVOLT(i, 1), double{base.SVOLT(i, 1)} * unit.factor, 1e-6 * double{s.SVOLT(i, 1)});
   }
 }
 
 TEST(CalcTEM, MisfitIsLogarithmicOrRelativeAndSkipsWhatCannotCount) {
+  testing_support::CollectingContext context;
   const std::vector<float> gates = logGates(0.01, 10.0, 6);
   SoundingRecord s = makeTemSounding({kCentralLoopTEM, gates, {100.0f, 10.0f}, {30.0f}});
-  CalcTEM(s);
+  CalcTEM(s, context);
   // Data 10 % above the response at every point: log10(1/1.1) each; one masked point, one missing.
   for (int i = 1; i <= 6; ++i) s.VOLTS(i, 1) = 1.1f * s.SVOLT(i, 1);
   s.LMASK(2, 1) = kTrue;  // masked whatever UseMask says
   s.VOLTS(3, 1) = 1e10f;
-  CalcTEM(s);
+  CalcTEM(s, context);
   EXPECT_NEAR(s.Misfit, std::log10(1.1), 1e-6);
   EXPECT_NEAR(s.MisfitPercent, 10.0, 1e-3);
 
   s.LOGDAT(1) = kFalse;  // relative: (d - s)/d = 0.1/1.1
-  CalcTEM(s);
+  CalcTEM(s, context);
   EXPECT_NEAR(s.Misfit, 0.1 / 1.1, 1e-6);
   EXPECT_NEAR(s.MisfitPercent, 100 * 0.1 / 1.1, 1e-4);
 
@@ -282,7 +293,7 @@ TEST(CalcTEM, MisfitIsLogarithmicOrRelativeAndSkipsWhatCannotCount) {
   s.MisfitPercent = 77.0f;
   s.ResponseValid = kFalse;
   s.InStep = kTrue;
-  CalcTEM(s);
+  CalcTEM(s, context);
   EXPECT_EQ(s.Misfit, kInvalidMisfit);
   EXPECT_EQ(s.MisfitPercent, kInvalidMisfit);
   EXPECT_GT(s.SVOLT(1, 1), 0.0f);
@@ -301,6 +312,7 @@ void makeSegmented(SoundingRecord& s, int corners, bool closed) {
 }
 
 TEST(CalcTEM, BadInputGivesTheInvalidModelMarksNeverANumberThatIsNot) {
+  testing_support::CollectingContext context;
   struct BadCase {
     std::string name;
     void (*spoil)(SoundingRecord&);
@@ -335,41 +347,42 @@ TEST(CalcTEM, BadInputGivesTheInvalidModelMarksNeverANumberThatIsNot) {
   };
   for (const BadCase& row : rows) {
     SCOPED_TRACE(row.name);
-    MessageBoxScript script;
+    context.messages.clear();
     SoundingRecord s = makeTemSounding({kCentralLoopTEM, {0.1f, 1.0f, 10.0f}, {100.0f, 10.0f, 300.0f}, {50.0f, 100.0f}});
     s.ResponseValid = kTrue;
     row.spoil(s);
-    CalcTEM(s);
+    CalcTEM(s, context);
     EXPECT_EQ(s.Misfit, kInvalidMisfit);
     EXPECT_EQ(s.MisfitPercent, kInvalidMisfit);
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.SVOLT(i, 1), kMissingValue);
     EXPECT_TRUE(isTrue(s.ResponseValid)) << "left as it was";
     if (row.message.empty()) {
-      EXPECT_TRUE(script.shown().empty());
+      EXPECT_TRUE(context.messages.reports().empty());
     } else {
-      ASSERT_EQ(script.shown().size(), 1u);
-      EXPECT_EQ(script.shown()[0].text, row.message);
+      ASSERT_EQ(context.messages.reports().size(), 1u);
+      EXPECT_EQ(context.messages.reports()[0].text, row.message);
     }
   }
 }
 
 TEST(CalcTEM, AMaskedGateAtZeroPassesWhenMasksAreOnAndNoPointsIsAnEmptyRun) {
-  MessageBoxScript script;
+  testing_support::CollectingContext context;
   SoundingRecord s = makeTemSounding({kCentralLoopTEM, {0.0f, 1.0f, 10.0f}, {100.0f}, {}});
   s.LMASK(1, 1) = kTrue;
   s.UseMask = kTrue;
-  CalcTEM(s);
-  EXPECT_TRUE(script.shown().empty());
+  CalcTEM(s, context);
+  EXPECT_TRUE(context.messages.reports().empty());
   EXPECT_GT(s.SVOLT(2, 1), 0.0f);
 
   SoundingRecord none = makeTemSounding({kCentralLoopTEM, {}, {100.0f}, {}});
   none.Misfit = 0.5f;
-  CalcTEM(none);
+  CalcTEM(none, context);
   EXPECT_EQ(none.Misfit, 0.5f);
   EXPECT_TRUE(isTrue(none.ResponseValid));
 }
 
 TEST(CalcTEM, SegmentedAndGroundedSourcesMatchTheirLoopAndWireEquivalents) {
+  testing_support::CollectingContext context;
   const std::vector<float> gates = logGates(0.05, 10.0, 8);
   // A closed square of four corners around the receiver is the fixed loop of that square.
   SoundingRecord fixed = makeTemSounding({kFixedLoopTEM, gates, {100.0f, 20.0f}, {40.0f}, 200.0f, 30.0f, -20.0f});
@@ -386,8 +399,8 @@ TEST(CalcTEM, SegmentedAndGroundedSourcesMatchTheirLoopAndWireEquivalents) {
   }
   segmented.Easting = 1000.0f + 30.0f;
   segmented.Northing = 5000.0f - 20.0f;
-  CalcTEM(fixed);
-  CalcTEM(segmented);
+  CalcTEM(fixed, context);
+  CalcTEM(segmented, context);
   for (int i = 1; i <= 8; ++i) EXPECT_NEAR(std::abs(segmented.SVOLT(i, 1)), fixed.SVOLT(i, 1), 1e-4 * double{fixed.SVOLT(i, 1)});
 
   // An open source of two corners is one wire: the grounded wire of that length and place.
@@ -400,8 +413,8 @@ TEST(CalcTEM, SegmentedAndGroundedSourcesMatchTheirLoopAndWireEquivalents) {
   open.NCORNER.allocate(2);
   open.ECORNER(1) = -250.0f, open.ECORNER(2) = 250.0f;
   open.Easting = 300.0f, open.Northing = 200.0f;
-  CalcTEM(wire);
-  CalcTEM(open);
+  CalcTEM(wire, context);
+  CalcTEM(open, context);
   for (int i = 1; i <= 8; ++i) EXPECT_NEAR(open.SVOLT(i, 1), wire.SVOLT(i, 1), 1e-4 * std::abs(double{wire.SVOLT(i, 1)}));
 }
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "base/diagnostics.h"
 #include "forward/csmt_filter.h"
 #include "forward/csmt_layers.h"
 #include "tests/forward/mt_closed_form.h"
-#include "toolkit/core/message_box.h"
 #include "base/no_value.h"
 
 namespace orva {
@@ -100,6 +100,7 @@ TEST(LayerImpedance, AVeryThinLayerIsPassedOver) {
 // surface takes the closed forms, the same earth with both 0.5 mm up takes the filter. Over
 // |kr| from about 0.4 to 7 they agree to the filter's accuracy.
 TEST(CsmtFieldsOld, ClosedFormsAndTheFilterPathAgreeForAHalfSpace) {
+  CollectedDiagnostics messages;
   constexpr double kPathAgreement = 1e-3;  // relative, per coefficient
   constexpr int kDistances = 13;           // 1500 m to 23.8 km: |kr| 0.42 .. 6.7 at 1 Hz over 100 ohm-m
   constexpr int kAllGroups = 7;
@@ -108,8 +109,9 @@ TEST(CsmtFieldsOld, ClosedFormsAndTheFilterPathAgreeForAHalfSpace) {
   std::array<CsmtRecord, kDistances> closed{}, filtered{}, w{};
   std::complex<float> c;
   float rhoA = 0, phi = 0;
-  CsmtFieldsOld(earth, 1, 1, 0, 0, 1.0f, kDistances, r, 1500, kAllGroups, closed, w, c, rhoA, phi);
-  CsmtFieldsOld(earth, 1, 1, 0.0005f, 0.0005f, 1.0f, kDistances, r, 1500, kAllGroups, filtered, w, c, rhoA, phi);
+  CsmtFieldsOld(earth, 1, 1, 0, 0, 1.0f, kDistances, r, 1500, kAllGroups, closed, w, c, rhoA, phi, messages);
+  CsmtFieldsOld(earth, 1, 1, 0.0005f, 0.0005f, 1.0f, kDistances, r, 1500, kAllGroups, filtered, w, c, rhoA, phi,
+                messages);
   for (int i = 0; i < kDistances; ++i) {
     for (int k = kG0; k <= kG12; ++k) {
       if (k == kG0 || k == kG5) continue;  // zero primaries at d = 0 and tiny values: compared below
@@ -122,6 +124,7 @@ TEST(CsmtFieldsOld, ClosedFormsAndTheFilterPathAgreeForAHalfSpace) {
 }
 
 TEST(CsmtFieldsOld, SurfaceCoefficientsOfTheThreeSourcesAreRelated) {
+  CollectedDiagnostics messages;
   // With zA = zB = 0: G5 = -G0, G6 = -G9, G7 = -G8 on both paths, before the scaling: with unit
   // moments magnetic coefficients are multiplied by 100, electric ones by -i omega mu0 1e6 / (4 pi).
   constexpr double kSingle = 1e-5;
@@ -135,7 +138,7 @@ TEST(CsmtFieldsOld, SurfaceCoefficientsOfTheThreeSourcesAreRelated) {
     std::array<CsmtRecord, kDistances> g{}, w{};
     std::complex<float> c;
     float rhoA = 0, phi = 0;
-    CsmtFieldsOld(earth, 1, 1, 0, 0, kF, kDistances, r, 800, 7, g, w, c, rhoA, phi);
+    CsmtFieldsOld(earth, 1, 1, 0, 0, kF, kDistances, r, 800, 7, g, w, c, rhoA, phi, messages);
     for (const CsmtRecord& x : g) {
       EXPECT_LT(relativeDifference(x[kG5], -x[kG0]), kSingle) << layers;
       EXPECT_LT(relativeDifference(x[kG6] / electric, -x[kG9] / magnetic), kSingle) << layers;
@@ -145,30 +148,32 @@ TEST(CsmtFieldsOld, SurfaceCoefficientsOfTheThreeSourcesAreRelated) {
 }
 
 TEST(CsmtFieldsOld, ThePlaneWaveReferenceIsTheMtResponseOfTheEarth) {
+  CollectedDiagnostics messages;
   std::array<float, 1> r{};
   std::array<CsmtRecord, 1> g{}, w{};
   std::complex<float> c;
   float rhoA = 0, phi = 0;
   TestEarth earth{{40}, {}};
-  CsmtFieldsOld(earth, 1, 1, 0, 0, 5.0f, 1, r, 1000, 4, g, w, c, rhoA, phi);
+  CsmtFieldsOld(earth, 1, 1, 0, 0, 5.0f, 1, r, 1000, 4, g, w, c, rhoA, phi, messages);
   constexpr double kConstants = 1e-5;  // 7.895685e-6 against the 7.8956836e-6 of the recursion
   EXPECT_NEAR(rhoA, 40, kConstants * 40);
   EXPECT_NEAR(phi, 45, 1e-4);
 
   // Two layers: the independent tanh form with exact constants.
   earth = TestEarth{{100, 10}, {1000}};
-  CsmtFieldsOld(earth, 1, 1, 0, 0, 1.0f, 1, r, 1000, 4, g, w, c, rhoA, phi);
+  CsmtFieldsOld(earth, 1, 1, 0, 0, 1.0f, 1, r, 1000, 4, g, w, c, rhoA, phi, messages);
   const testing_support::ClosedFormMt expected = testing_support::closedFormMt<double>({100, 10}, {1000}, 1.0);
   EXPECT_NEAR(rhoA, expected.rho, kConstants * expected.rho);
   EXPECT_NEAR(phi, expected.phase, 1e-3);
 
   // A layer too thin to matter leaves the response unchanged.
   earth = TestEarth{{100, 10}, {1e-9f}};
-  CsmtFieldsOld(earth, 1, 1, 0, 0, 1.0f, 1, r, 1000, 4, g, w, c, rhoA, phi);
+  CsmtFieldsOld(earth, 1, 1, 0, 0, 1.0f, 1, r, 1000, 4, g, w, c, rhoA, phi, messages);
   EXPECT_NEAR(rhoA, 10, kConstants * 10);
 }
 
 TEST(CsmtFieldsOld, AGroupNotAskedForIsNotWritten) {
+  CollectedDiagnostics messages;
   TestEarth earth{{100, 10}, {500}};
   const std::complex<float> marker(-3, -3);
   std::array<float, 2> r{};
@@ -176,7 +181,7 @@ TEST(CsmtFieldsOld, AGroupNotAskedForIsNotWritten) {
   for (auto& x : g) x.fill(marker);
   std::complex<float> c;
   float rhoA = 0, phi = 0;
-  CsmtFieldsOld(earth, 1, 1, 0, 0, 1.0f, 2, r, 1000, 1, g, w, c, rhoA, phi);
+  CsmtFieldsOld(earth, 1, 1, 0, 0, 1.0f, 2, r, 1000, 1, g, w, c, rhoA, phi, messages);
   for (const auto& x : g) {
     EXPECT_NE(x[kG0], marker);
     for (int k = kG3; k <= kG12; ++k) EXPECT_EQ(x[static_cast<std::size_t>(k)], marker);
@@ -184,19 +189,19 @@ TEST(CsmtFieldsOld, AGroupNotAskedForIsNotWritten) {
 }
 
 TEST(CsmtFieldsOld, ASourceAboveTheGroundIsReportedForTheWireAndTheComputationGoesOn) {
-  MessageBoxScript script;
+  CollectedDiagnostics messages;
   TestEarth earth{{100}, {}};
   std::array<float, 1> r{};
   std::array<CsmtRecord, 1> g{}, w{};
   std::complex<float> c;
   float rhoA = 0, phi = 0;
-  CsmtFieldsOld(earth, 1, 1, 5, 0, 1.0f, 1, r, 1000, 4, g, w, c, rhoA, phi);
-  ASSERT_EQ(script.shown().size(), 1u);
-  EXPECT_NE(script.shown()[0].text.find("HS must be zero for HED in CSMT"), std::string::npos);
+  CsmtFieldsOld(earth, 1, 1, 5, 0, 1.0f, 1, r, 1000, 4, g, w, c, rhoA, phi, messages);
+  ASSERT_EQ(messages.reports().size(), 1u);
+  EXPECT_NE(messages.reports()[0].text.find("HS must be zero for HED in CSMT"), std::string::npos);
   EXPECT_NE(g[0][kG9], std::complex<float>(0, 0));
 
-  CsmtFieldsOld(earth, 1, 1, 5, 0, 1.0f, 1, r, 1000, 2, g, w, c, rhoA, phi);  // no wire: no message
-  EXPECT_EQ(script.shown().size(), 1u);
+  CsmtFieldsOld(earth, 1, 1, 5, 0, 1.0f, 1, r, 1000, 2, g, w, c, rhoA, phi, messages);  // no wire: no message
+  EXPECT_EQ(messages.reports().size(), 1u);
 }
 
 TEST(ClampedCexp, LimitsTheRealPartAndDropsTheImaginaryPartWhenItDoes) {
@@ -296,6 +301,7 @@ TEST(CsmtSourceField, EveryDistanceOfOneCallAgreesWithACallAtThatDistanceAlone) 
 }
 
 TEST(CsmtSourceField, LoopGroupsAreNormalisedAndScaledAsInTheFullForm) {
+  CollectedDiagnostics messages;
   TestEarth earth{{100, 10}, {300}};
   constexpr int kDistances = 4;
   constexpr float kMoment = 2.5f;
@@ -305,7 +311,7 @@ TEST(CsmtSourceField, LoopGroupsAreNormalisedAndScaledAsInTheFullForm) {
   CsmtSourceField(earth, kMoment, 0, 0, 10.0f, kDistances, r, 200, 7, source, sourceW, fail);
   std::complex<float> c;
   float rhoA = 0, phi = 0;
-  CsmtFieldsOld(earth, kMoment, 1, 0, 0, 10.0f, kDistances, r, 200, 7, full, fullW, c, rhoA, phi);
+  CsmtFieldsOld(earth, kMoment, 1, 0, 0, 10.0f, kDistances, r, 200, 7, full, fullW, c, rhoA, phi, messages);
   for (std::size_t i = 0; i < kDistances; ++i) {
     for (int k = kG0; k <= kG7; ++k) {
       EXPECT_EQ(source[i][static_cast<std::size_t>(k)], full[i][static_cast<std::size_t>(k)]) << "G" << k;

@@ -10,6 +10,7 @@
 #include "forward/dc_fixed_filters.h"
 #include "tests/forward/dc_sounding_fixture.h"
 #include "tests/forward/dc_transform_baseline.h"
+#include "tests/support/collecting_context.h"
 
 namespace orva {
 namespace {
@@ -139,12 +140,12 @@ TEST(DcLayerStack, TendsToTheTopAndBottomResistivities) {
 // On ordinary models every array built from the transform gives the response of the earlier
 // kernel path, through the same transform or filter.
 TEST(DcLayerStack, EveryArrayKeepsItsResponse) {
-  struct ArrayCase {
+  struct StackCase {
     std::string name;
     DcArray array;
     double halfMNFraction;  // Schlumberger: MN/2 over AB/2
   };
-  const ArrayCase arrays[] = {
+  const StackCase arrays[] = {
       {"pole-pole", DcArray::PolePole, 0},      {"Wenner", DcArray::Wenner, 0},
       {"Schlumberger 5 %", DcArray::Schlumberger, 0.05}, {"Schlumberger 40 %", DcArray::Schlumberger, 0.4},
       {"dipole-dipole", DcArray::DipoleDipole, 0}, {"pole-dipole", DcArray::PoleDipole, 0},
@@ -155,7 +156,7 @@ TEST(DcLayerStack, EveryArrayKeepsItsResponse) {
     std::vector<float> par = row.par;
     const DcWorkModel model{row.layers, 1, row.depths, par};
     const DcEarth earth = dcEarthOf(model);
-    for (const ArrayCase& array : arrays) {
+    for (const StackCase& array : arrays) {
       SCOPED_TRACE(row.name + ", " + array.name);
       const bool dipole = array.array == DcArray::DipoleDipole || array.array == DcArray::PoleDipole;
       for (double s : dipole ? std::vector<double>{1, 2, 4, 8} : std::vector<double>{1, 3.16, 10, 31.6, 100, 1000}) {
@@ -190,12 +191,13 @@ TEST(DcLayerStack, EveryArrayKeepsItsResponse) {
 }
 
 TEST(DcLayerStack, CalcDCWritesTheResponsesOfTheEarlierKernelPath) {
+  testing_support::CollectingContext context;
   // A 19-point Schlumberger sounding over three layers, as the benchmark runs it: every stored
   // response is the earlier path's value rounded to the stored precision.
   const std::vector<float> model = {100.0f, 10.0f, 1000.0f, 5.0f, 20.0f};
   SoundingRecord s = testing_support::makeDcSounding(
       {.type = "Schlumberger Array  ", .spacings = testing_support::logSpacings(19, 6.0), .par = model, .layers = 3});
-  CalcDC(s);
+  CalcDC(s, context);
   std::vector<float> par = model;
   const DcWorkModel baselineModel{3, 1, false, par};
   for (int i = 1; i <= s.NumPoints; ++i) {

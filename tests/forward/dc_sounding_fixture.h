@@ -8,6 +8,7 @@
 #include "data/sounding_record.h"
 #include "forward/calc_dc.h"
 #include "forward/dc_arrays.h"
+#include "tests/support/collecting_context.h"
 #include "tests/support/inversion_ready.h"
 #include "base/logical.h"
 
@@ -73,10 +74,11 @@ inline std::vector<float> logSpacings(int n, double pointsPerDecade) {
 // A noise-free sounding ready for inversion: the data are CalcDC's response to truth, the
 // parameters as the DcSoundingSpec gives them (free, no soft limits), every component on a log scale.
 inline SoundingRecord makeSyntheticDcSounding(const DcSoundingSpec& spec, const std::vector<float>& truth) {
+  const CollectingContext context;
   DcSoundingSpec truthSpec = spec;
   truthSpec.par = truth;
   SoundingRecord truthSounding = makeDcSounding(truthSpec);
-  CalcDC(truthSounding);
+  CalcDC(truthSounding, context);
   SoundingRecord s = makeDcSounding(spec);
   makeReadyForInversion(s, /*logComponents=*/true);
   for (int c = 1; c <= s.NumComponents; ++c) {

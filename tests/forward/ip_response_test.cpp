@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/forward/dc_sounding_fixture.h"
+#include "tests/support/collecting_context.h"
 
 namespace orva {
 namespace {
@@ -26,6 +27,7 @@ SoundingRecord ipSounding(std::string_view type, std::vector<float> par, int lay
 }
 
 TEST(IpResponse, AHalfSpaceReturnsItsChargeabilityOnEveryArray) {
+  testing_support::CollectingContext context;
   struct Row {
     std::string name;
     std::string_view type;
@@ -43,7 +45,7 @@ TEST(IpResponse, AHalfSpaceReturnsItsChargeabilityOnEveryArray) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     SoundingRecord s = ipSounding(row.type, {100.0f, row.chargeability}, 1, row.unit);
-    IpResponse(s);
+    IpResponse(s, context);
     for (float rho : responseColumn(s, 1)) EXPECT_NEAR(rho, 100.0f, 0.1f);
     for (float ip : responseColumn(s, 2)) EXPECT_NEAR(ip, row.chargeability, kIpAccuracy);
     EXPECT_EQ(s.PAR(1), 100.0f) << "the resistivity is restored";
@@ -52,24 +54,26 @@ TEST(IpResponse, AHalfSpaceReturnsItsChargeabilityOnEveryArray) {
 }
 
 TEST(IpResponse, PositiveIpDataAreComparedByLogRatios) {
+  testing_support::CollectingContext context;
   // A half-space of 100 ohm-m and 10 pfe against data 100 and 11 everywhere: only the IP column
   // misfits, by log10(10/11) at each of the 4 points of 8 values.
   SoundingRecord s = ipSounding("Schlumberger Array  ", {100.0f, 10.0f}, 1, "(pfe)");
   for (int i = 1; i <= 4; ++i) s.VOLTS(i, 2) = 11.0f;
-  IpResponse(s);
+  IpResponse(s, context);
   const double expected = std::sqrt(4 * std::pow(std::log10(10.0 / 11.0), 2) / 8);
   EXPECT_NEAR(s.Misfit, expected, 2e-3 * expected + 1e-5);
   EXPECT_NEAR(s.MisfitPercent, (std::pow(10.0, s.Misfit) - 1) * 100, 1e-3);
 }
 
 TEST(IpResponse, ANonPositiveIpDatumSwitchesBothWordsToTheRelativePercentForm) {
+  testing_support::CollectingContext context;
   // pfe data 10, 0, 0.2, 10 against a 10 pfe half-space. The zero is divided by the floor
   // D = max(D0 = 0.5, smallest non-zero |IP| from it on = 0.2) = 0.5; the 0.2, being at most 1 in
   // magnitude, is divided by D0.
   SoundingRecord s = ipSounding("Schlumberger Array  ", {100.0f, 10.0f}, 1, "(pfe)");
   const float data[] = {10.0f, 0.0f, 0.2f, 10.0f};
   for (int i = 1; i <= 4; ++i) s.VOLTS(i, 2) = data[i - 1];
-  IpResponse(s);
+  IpResponse(s, context);
   // Residuals: column 1 log ratios near 0; column 2: (10-10)/10, (0-10)/0.5, (0.2-10)/0.5, 0.
   const double sum = std::pow(-10 / 0.5, 2) + std::pow(-9.8 / 0.5, 2);
   const double expected = 100 * std::sqrt(sum / 8);
@@ -78,12 +82,13 @@ TEST(IpResponse, ANonPositiveIpDatumSwitchesBothWordsToTheRelativePercentForm) {
 }
 
 TEST(IpResponse, TheRelativeFloorIsTheSmallestIpFromTheFirstNonPositiveDatumOn) {
+  testing_support::CollectingContext context;
   // mSec data (D0 = 5): 20, 30, 0, 8: from the zero on the smallest non-zero magnitude is 8, so
   // the zero is divided by D = max(5, 8) = 8.
   SoundingRecord s = ipSounding("Schlumberger Array  ", {100.0f, 20.0f}, 1, "(mSec)");
   const float data[] = {20.0f, 30.0f, 0.0f, 8.0f};
   for (int i = 1; i <= 4; ++i) s.VOLTS(i, 2) = data[i - 1];
-  IpResponse(s);
+  IpResponse(s, context);
   // Column 2 residuals: 0, 10/30, (0-20)/max(5, 8) = -2.5, -12/8.
   const double sum = std::pow(10 / 30.0, 2) + std::pow(20 / 8.0, 2) + std::pow(12 / 8.0, 2);
   const double expected = 100 * std::sqrt(sum / 8);
@@ -91,10 +96,11 @@ TEST(IpResponse, TheRelativeFloorIsTheSmallestIpFromTheFirstNonPositiveDatumOn) 
 }
 
 TEST(IpResponse, AnInvalidLayeringLeavesTheIpColumnAndRestoresTheResistivities) {
+  testing_support::CollectingContext context;
   SoundingRecord s = makeDcSounding({"Schlumberger Array  ", {10, 20}, {100, 10, 50, 1, 2, 3, 5, 5}, 3, 2, true, 2});
   s.SVOLT(1, 2) = 4.0f;
   s.SVOLT(2, 2) = 5.0f;
-  IpResponse(s);
+  IpResponse(s, context);
   EXPECT_EQ(s.Misfit, 1e10f);
   EXPECT_EQ(responseColumn(s, 1), (std::vector<float>{1e20f, 1e20f}));
   EXPECT_EQ(responseColumn(s, 2), (std::vector<float>{4.0f, 5.0f}));
@@ -104,9 +110,10 @@ TEST(IpResponse, AnInvalidLayeringLeavesTheIpColumnAndRestoresTheResistivities) 
 }
 
 TEST(IpResponse, ImpossiblePointsGetNoIpValue) {
+  testing_support::CollectingContext context;
   SoundingRecord s = ipSounding("Pole-Pole Array     ", {100.0f, 10.0f}, 1, "(pfe)");
   s.TIME(2, 1) = 0.0f;
-  IpResponse(s);
+  IpResponse(s, context);
   EXPECT_EQ(s.SVOLT(2, 1), 1e20f);
   EXPECT_EQ(s.SVOLT(2, 2), 1e20f);
   EXPECT_LT(s.Misfit, 1e-3f);

@@ -12,7 +12,7 @@
 #include "forward/calc_mtem.h"
 #include "forward/freq_to_time.h"
 #include "tests/forward/marine_tem_sounding_fixture.h"
-#include "toolkit/core/message_box.h"
+#include "tests/support/collecting_context.h"
 
 namespace orva {
 namespace {
@@ -29,23 +29,25 @@ SoundingRecord survey(std::string_view type, std::vector<float> times, std::stri
 }
 
 TEST(MARINE2, TheGridRunsFifteenPointsPerDecadeOverTheDataTimes) {
+  CollectedDiagnostics messages;
   SoundingRecord s = survey(kMarineTEMInlineE, {1.0f, 10.0f, 100.0f});
   // Runon off: its cycles do not widen the grid.
   s.NumPeriods = 5;
   s.WaveformKind = 2;
   s.OnTime = s.OffTime = 50.0f;
   MarineSeriesWork work;
-  ASSERT_TRUE(MARINE2(s, {false, false, false, 1500.0, 1}, work));
+  ASSERT_TRUE(MARINE2(s, {false, false, false, 1500.0, 1}, work, messages));
   EXPECT_EQ(work.series.gridPoints, 32);
   EXPECT_NEAR(work.series.times[0], 1.0, 1e-12);
   EXPECT_NEAR(work.series.times[31], std::pow(10.0, 31.0 / 15.0), 1e-9);
   // With runon on they do: 5 periods of 100 s.
   s.WaveformPresent = kTrue;
-  ASSERT_TRUE(MARINE2(s, {false, false, false, 1500.0, 1}, work));
+  ASSERT_TRUE(MARINE2(s, {false, false, false, 1500.0, 1}, work, messages));
   EXPECT_EQ(work.series.gridPoints, static_cast<int>(2.0f + 15.0f * std::log10(600.0f)));
 }
 
 TEST(MARINE2, TheWaveformChoosesTheFormOfTheTransform) {
+  CollectedDiagnostics messages;
   struct Row {
     std::string name;
     std::string_view mode;
@@ -77,7 +79,7 @@ TEST(MARINE2, TheWaveformChoosesTheFormOfTheTransform) {
       }
     }
     MarineSeriesWork work;
-    ASSERT_TRUE(MARINE2(s, {false, row.component == 2, false, 1500.0, row.component}, work));
+    ASSERT_TRUE(MARINE2(s, {false, row.component == 2, false, 1500.0, row.component}, work, messages));
     EXPECT_EQ(work.series.waveformCode, row.code);
     // The system response starts the grid earlier.
     if (row.system) {
@@ -87,16 +89,17 @@ TEST(MARINE2, TheWaveformChoosesTheFormOfTheTransform) {
 }
 
 TEST(MARINE2, TheJointTypeFillsColumnOneThenColumnTwoAndLeavesTheOtherAlone) {
+  CollectedDiagnostics messages;
   SoundingRecord s = survey(kMarineTEMEHData, {0.5f, 2.0f});
   s.NumComponents = 2;
   s.SVOLT.allocate(2, 2, 1, 7.0f);
   s.EOffset = 1500.0f;
   s.HOffset = 2500.0f;
   MarineSeriesWork work;
-  ASSERT_TRUE(MARINE2(s, {false, false, false, s.EOffset, 1}, work));
+  ASSERT_TRUE(MARINE2(s, {false, false, false, s.EOffset, 1}, work, messages));
   EXPECT_NE(s.SVOLT(1, 1), 7.0f);
   EXPECT_EQ(s.SVOLT(1, 2), 7.0f);
-  ASSERT_TRUE(MARINE2(s, {false, true, false, s.HOffset, 2}, work));
+  ASSERT_TRUE(MARINE2(s, {false, true, false, s.HOffset, 2}, work, messages));
   EXPECT_NE(s.SVOLT(2, 2), 7.0f);
   // Through the solver: the same columns.
   SoundingRecord joint = survey(kMarineTEMEHData, {0.5f, 2.0f});
@@ -107,26 +110,27 @@ TEST(MARINE2, TheJointTypeFillsColumnOneThenColumnTwoAndLeavesTheOtherAlone) {
   joint.EOffset = 1500.0f;
   joint.HOffset = 2500.0f;
   MarineTemWork solverWork;
-  int method = 1;
-  CalcMTEM(joint, solverWork, method);
+  const testing_support::CollectingContext gaverStehfest(kGaverStehfestMethod);  // the joint type overrides it
+  CalcMTEM(joint, solverWork, gaverStehfest);
   EXPECT_EQ(joint.SVOLT(2, 1), s.SVOLT(2, 1));
   EXPECT_EQ(joint.SVOLT(2, 2), s.SVOLT(2, 2));
   EXPECT_TRUE(isTrue(joint.ResponseValid));
 }
 
 TEST(SurfaceH, IsTheStepOffCrosslineFieldOfMarine2) {
+  CollectedDiagnostics messages;
   SoundingRecord s = survey(kMarineTEMCrosslineH, {0.2f, 1.0f, 5.0f}, "STEP OFF");
   MarineSeriesWork work;
-  ASSERT_TRUE(MARINE2(s, {false, true, false, 1500.0, 1}, work));
+  ASSERT_TRUE(MARINE2(s, {false, true, false, 1500.0, 1}, work, messages));
   const std::vector<float> fromMarine2 = {s.SVOLT(1, 1), s.SVOLT(2, 1), s.SVOLT(3, 1)};
   s.SourceMode.assign("STEP ON");  // SurfaceH forms the step-off response whatever the name
   s.SVOLT.fill(0.0f);
-  ASSERT_TRUE(SurfaceH(s, 1, work));
+  ASSERT_TRUE(SurfaceH(s, 1, work, messages));
   for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.SVOLT(i, 1), fromMarine2[static_cast<std::size_t>(i - 1)]);
 }
 
 TEST(MARINE2, AGridBeyondItsArraysOrNoUsableTimeFormsNoResponse) {
-  MessageBoxScript script;
+  CollectedDiagnostics messages;
   SoundingRecord s = survey(kMarineTEMInlineE, {1.0f});
   s.SVOLT.fill(7.0f);
   s.WaveformPresent = kTrue;
@@ -134,17 +138,17 @@ TEST(MARINE2, AGridBeyondItsArraysOrNoUsableTimeFormsNoResponse) {
   s.OnTime = 1e30f;
   s.NumPeriods = 1000000000;
   MarineSeriesWork work;
-  EXPECT_FALSE(MARINE2(s, {false, false, false, 1500.0, 1}, work));
-  EXPECT_FALSE(SurfaceH(s, 1, work));
-  ASSERT_EQ(script.shown().size(), 2u);
-  EXPECT_EQ(script.shown()[0].text, "Too many points in MARINE2");
-  EXPECT_EQ(script.shown()[1].text, "Too many points in SurfaceH");
+  EXPECT_FALSE(MARINE2(s, {false, false, false, 1500.0, 1}, work, messages));
+  EXPECT_FALSE(SurfaceH(s, 1, work, messages));
+  ASSERT_EQ(messages.reports().size(), 2u);
+  EXPECT_EQ(messages.reports()[0].text, "Too many points in MARINE2");
+  EXPECT_EQ(messages.reports()[1].text, "Too many points in SurfaceH");
   EXPECT_EQ(s.SVOLT(1, 1), 7.0f);
   SoundingRecord noTime = survey(kMarineTEMInlineE, {0.0f, -1e-20f});
-  EXPECT_FALSE(MARINE2(noTime, {false, false, false, 1500.0, 1}, work));
+  EXPECT_FALSE(MARINE2(noTime, {false, false, false, 1500.0, 1}, work, messages));
   // A single time still gets a response (the grid keeps a spline's three knots).
   SoundingRecord one = survey(kMarineTEMInlineE, {1.0f});
-  ASSERT_TRUE(MARINE2(one, {false, false, false, 1500.0, 1}, work));
+  ASSERT_TRUE(MARINE2(one, {false, false, false, 1500.0, 1}, work, messages));
   EXPECT_EQ(work.series.gridPoints, 3);
   EXPECT_GT(one.SVOLT(1, 1), 0.0f);
 }

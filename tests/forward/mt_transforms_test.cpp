@@ -14,20 +14,20 @@ namespace {
 constexpr float kRho = 100.0f;
 constexpr double kRhoD = kRho;
 constexpr double kSingle = 1e-5;  // relative: single-precision results
-const std::vector<float> kFrequencies = {1000, 300, 100, 30, 10, 3, 1};
+const std::vector<float> kTransformFrequencies = {1000, 300, 100, 30, 10, 3, 1};
 
 std::vector<Logical> noMasks(std::size_t n) { return std::vector<Logical>(n, kFalse); }
 
 TEST(NiblettBostick, AHalfSpaceCurveGivesItsResistivityAtEveryPair) {
-  const std::vector<float> rho(kFrequencies.size(), kRho);
-  const int pairs = static_cast<int>(kFrequencies.size()) - 1;
+  const std::vector<float> rho(kTransformFrequencies.size(), kRho);
+  const int pairs = static_cast<int>(kTransformFrequencies.size()) - 1;
   std::vector<float> T(2 * static_cast<std::size_t>(pairs));
   int n = pairs;
-  NiblettBostick(kFrequencies, rho, pairs, T, n, noMasks(6), false);
+  NiblettBostick(kTransformFrequencies, rho, pairs, T, n, noMasks(6), false);
   ASSERT_EQ(n, pairs);
   for (int i = 0; i < n; ++i) {
-    const double meanFrequency = std::sqrt(static_cast<double>(kFrequencies[static_cast<std::size_t>(i)]) *
-                                           static_cast<double>(kFrequencies[static_cast<std::size_t>(i) + 1]));
+    const double meanFrequency = std::sqrt(static_cast<double>(kTransformFrequencies[static_cast<std::size_t>(i)]) *
+                                           static_cast<double>(kTransformFrequencies[static_cast<std::size_t>(i) + 1]));
     EXPECT_NEAR(T[static_cast<std::size_t>(i)], kRhoD, kSingle * kRhoD);
     const double depth = 503 * std::sqrt(0.5 * kRhoD / meanFrequency);
     EXPECT_NEAR(T[static_cast<std::size_t>(n + i)], depth, kSingle * depth);
@@ -53,27 +53,27 @@ TEST(NiblettBostick, DropsEqualFrequenciesSteepSlopesAndMaskedPairsAndCompactsTh
 }
 
 TEST(NiblettBostick, IgnoresTheMasksWhenAskedToUseAllPoints) {
-  const std::vector<float> rho(kFrequencies.size(), kRho);
+  const std::vector<float> rho(kTransformFrequencies.size(), kRho);
   std::vector<Logical> masks(6, kTrue);
   std::vector<float> T(12);
   int n = 6;
-  NiblettBostick(kFrequencies, rho, 6, T, n, masks, true);
+  NiblettBostick(kTransformFrequencies, rho, 6, T, n, masks, true);
   EXPECT_EQ(n, 6);
   n = 6;
-  NiblettBostick(kFrequencies, rho, 6, T, n, masks, false);
+  NiblettBostick(kTransformFrequencies, rho, 6, T, n, masks, false);
   EXPECT_EQ(n, 0);
 }
 
 TEST(NiblettBostick, NeverWritesPastTheOutputArray) {
-  const std::vector<float> rho(kFrequencies.size(), kRho);
+  const std::vector<float> rho(kTransformFrequencies.size(), kRho);
   std::vector<float> T(4);  // room for NMax = 2
   int n = 6;
-  NiblettBostick(kFrequencies, rho, 2, T, n, noMasks(6), false);
+  NiblettBostick(kTransformFrequencies, rho, 2, T, n, noMasks(6), false);
   EXPECT_EQ(n, 2);
 }
 
 TEST(BostickPhase, FortyFiveDegreesGiveTheApparentResistivity) {
-  const std::size_t points = kFrequencies.size();
+  const std::size_t points = kTransformFrequencies.size();
   std::vector<float> Y(2 * points);
   for (std::size_t i = 0; i < points; ++i) {
     Y[i] = kRho;
@@ -81,11 +81,11 @@ TEST(BostickPhase, FortyFiveDegreesGiveTheApparentResistivity) {
   }
   std::vector<float> T(2 * points);
   int m = -1;
-  BostickPhase(kFrequencies, Y, static_cast<int>(points), T, m, noMasks(points), false);
+  BostickPhase(kTransformFrequencies, Y, static_cast<int>(points), T, m, noMasks(points), false);
   ASSERT_EQ(m, static_cast<int>(points));
   for (std::size_t i = 0; i < points; ++i) {
     EXPECT_NEAR(T[i], kRhoD, kSingle * kRhoD);
-    const double depth = 355.88126 * std::sqrt(kRhoD / static_cast<double>(kFrequencies[i]));
+    const double depth = 355.88126 * std::sqrt(kRhoD / static_cast<double>(kTransformFrequencies[i]));
     EXPECT_NEAR(T[points + i], depth, kSingle * depth);
   }
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/diagnostics.h"
 #include "tests/forward/dc_sounding_fixture.h"
 
 namespace orva {
@@ -38,8 +39,9 @@ std::vector<float> column(const RecordArray<float>& array, int c, int n) {
 }
 
 TEST(SHIFTP, FindsTheSegmentEndsAndTheLevelFactor) {
+  CollectedDiagnostics messages;
   SoundingRecord s = twoSegments();
-  EXPECT_EQ(SHIFTP(s), 0);
+  EXPECT_EQ(SHIFTP(s, messages), 0);
   ASSERT_EQ(s.NumShifts, 1);
   EXPECT_EQ(s.SHIFTS(1), 5);
   // Repeated spacings 5 (100 / 50) and 10 (200 / 100): the last pair decides.
@@ -47,50 +49,55 @@ TEST(SHIFTP, FindsTheSegmentEndsAndTheLevelFactor) {
 }
 
 TEST(SHIFTP, IncreasingSpacingsHaveNoShiftsAndLeaveTheArraysAlone) {
+  CollectedDiagnostics messages;
   SoundingRecord s = makeDcSounding({"Schlumberger Array  ", {1, 2, 3, 5}, {100}, 1});
   s.NumShifts = 4;
-  EXPECT_EQ(SHIFTP(s), 0);
+  EXPECT_EQ(SHIFTP(s, messages), 0);
   EXPECT_EQ(s.NumShifts, 0);
   EXPECT_FALSE(s.SHIFTS.isAllocated());
 }
 
 TEST(SHIFTP, OnlyThePlainSchlumbergerTypeHasShifts) {
+  CollectedDiagnostics messages;
   for (std::string_view type : {"Floating Schlumberge", "Wenner Array        "}) {
     SoundingRecord s = makeDcSounding({type, {1, 2, 1, 2}, {100}, 1});
     s.NumShifts = 3;
-    SHIFTP(s);
+    SHIFTP(s, messages);
     EXPECT_EQ(s.NumShifts, 0) << type;
   }
 }
 
 TEST(SHIFTP, ASegmentThatRepeatsNoSpacingHasFactorOne) {
+  CollectedDiagnostics messages;
   SoundingRecord s = makeDcSounding({"Schlumberger Array  ", {1, 2, 3, 2.5, 4}, {100}, 1});
   s.VOLTS(4, 1) = 999.0f;
-  SHIFTP(s);
+  SHIFTP(s, messages);
   ASSERT_EQ(s.NumShifts, 1);
   EXPECT_EQ(s.SHIFTS2(1), 1.0f);
 }
 
 TEST(SHIFTP, RepeatedSpacingsWithAZeroOrMissingLevelGiveNoFactor) {
+  CollectedDiagnostics messages;
   for (float bad : {0.0f, 1e20f}) {
     SoundingRecord s = twoSegments();
     s.VOLTS(7, 1) = bad;  // the later level at spacing 10
-    SHIFTP(s);
+    SHIFTP(s, messages);
     EXPECT_FLOAT_EQ(s.SHIFTS2(1), 2.0f) << "the pair at spacing 5 still decides, level " << bad;
     s.VOLTS(6, 1) = bad;  // and at spacing 5
-    SHIFTP(s);
+    SHIFTP(s, messages);
     EXPECT_EQ(s.SHIFTS2(1), 1.0f) << "no usable pair, level " << bad;
   }
 }
 
 TEST(SHIFTP, TwelveDropsKeepTenShiftsInArraysOfTwelve) {
+  CollectedDiagnostics messages;
   std::vector<float> spacings;
   for (int segment = 0; segment < 13; ++segment) {
     spacings.push_back(1);
     spacings.push_back(2);
   }
   SoundingRecord s = makeDcSounding({"Schlumberger Array  ", spacings, {100}, 1});
-  SHIFTP(s);
+  SHIFTP(s, messages);
   EXPECT_EQ(s.NumShifts, 10);
   EXPECT_EQ(s.SHIFTS.size(), 12);
   EXPECT_EQ(s.SHIFTS2.size(), 12);
@@ -98,6 +105,7 @@ TEST(SHIFTP, TwelveDropsKeepTenShiftsInArraysOfTwelve) {
 }
 
 TEST(ApplySegmentShifts, SyntheticsTakeTheLevelOfTheLongOrTheShortSpacings) {
+  CollectedDiagnostics messages;
   struct Row {
     std::string name;
     bool matchShort;
@@ -110,7 +118,7 @@ TEST(ApplySegmentShifts, SyntheticsTakeTheLevelOfTheLongOrTheShortSpacings) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     SoundingRecord s = twoSegments();
-    SHIFTP(s);
+    SHIFTP(s, messages);
     s.SVOLT(9, 1) = 1e20f;
     ApplySegmentShifts(s, false, row.matchShort);
     std::vector<float> expected = row.expected;
@@ -121,8 +129,9 @@ TEST(ApplySegmentShifts, SyntheticsTakeTheLevelOfTheLongOrTheShortSpacings) {
 }
 
 TEST(ApplySegmentShifts, DataModeMergesTheSegmentsIntoOneCurve) {
+  CollectedDiagnostics messages;
   SoundingRecord s = twoSegments();
-  SHIFTP(s);
+  SHIFTP(s, messages);
   ApplySegmentShifts(s, true, false);
   ASSERT_EQ(s.NumPoints, 7);
   EXPECT_EQ(column(s.TIME, 1, 7), (std::vector<float>{1, 2, 3, 5, 10, 20, 50}));
@@ -136,8 +145,9 @@ TEST(ApplySegmentShifts, DataModeMergesTheSegmentsIntoOneCurve) {
 }
 
 TEST(ApplySegmentShifts, DataModeMatchingShortSpacingsKeepsTheFirstLevelToTheLastPoint) {
+  CollectedDiagnostics messages;
   SoundingRecord s = twoSegments();
-  SHIFTP(s);
+  SHIFTP(s, messages);
   ApplySegmentShifts(s, true, true);
   ASSERT_EQ(s.NumPoints, 7);
   const std::vector<float> expected = {20, 40, 60, 100, 200, 60, 140};

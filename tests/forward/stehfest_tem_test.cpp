@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "base/diagnostics.h"
 #include "forward/marine_laplace_kernels.h"
 #include "tests/support/temporary_folder.h"
-#include "toolkit/core/message_box.h"
 #include "util/debug_log.h"
 
 namespace orva {
@@ -53,12 +53,15 @@ double broadsideImpulseTimesT(double t) {
 
 struct WholeSpace {
   StehfestTemWork work;
+  CollectedDiagnostics messages;
   std::vector<double> sigma = {1.0 / kWholeSpaceRho};
   std::vector<double> thickness;
   WholeSpace() { EXPECT_TRUE(prepareStehfestTem(work, 1)); }
-  double inlineField(double t) { return normalised(StehfestTEM2(work, kRange, t, sigma[0], kDeepSea, sigma, thickness)); }
+  double inlineField(double t) {
+    return normalised(StehfestTEM2(work, messages, kRange, t, sigma[0], kDeepSea, sigma, thickness));
+  }
   double broadsideField(double t) {
-    return normalised(StehfestTEM(work, kRange, t, sigma[0], kDeepSea, sigma, thickness));
+    return normalised(StehfestTEM(work, messages, kRange, t, sigma[0], kDeepSea, sigma, thickness));
   }
 };
 
@@ -89,22 +92,20 @@ TEST(StehfestTEM, ImpulseResponsesOfAWholeSpaceFollowTheClosedForms) {
 
 TEST(StehfestTEM, TheInlineFieldTakesTheRangeWithoutItsSign) {
   WholeSpace space;
-  EXPECT_EQ(StehfestTEM2(space.work, -kRange, 1.0, space.sigma[0], kDeepSea, space.sigma, space.thickness),
-            StehfestTEM2(space.work, kRange, 1.0, space.sigma[0], kDeepSea, space.sigma, space.thickness));
+  EXPECT_EQ(space.inlineField(1.0), normalised(StehfestTEM2(space.work, space.messages, -kRange, 1.0, space.sigma[0],
+                                                            kDeepSea, space.sigma, space.thickness)));
   EXPECT_EQ(space.work.kernel.range, kRange);
 }
 
-TEST(StehfestTEM, ATransformThatCannotConvergeIsShownOnceAndLoggedEveryTime) {
+TEST(StehfestTEM, ATransformThatCannotConvergeIsReportedOnceAndLoggedEveryTime) {
   testing_support::TemporaryFolder folder;
   ASSERT_TRUE(openDebugLog(false, folder.path()));
-  MessageBoxScript script;
   WholeSpace space;
   space.sigma[0] = std::numeric_limits<double>::quiet_NaN();
-  StehfestTEM2(space.work, kRange, 1.0, 1.0, kDeepSea, space.sigma, space.thickness);
+  StehfestTEM2(space.work, space.messages, kRange, 1.0, 1.0, kDeepSea, space.sigma, space.thickness);
   closeDebugLog();
   EXPECT_EQ(space.work.failures, 2);
-  ASSERT_EQ(script.shown().size(), 1u);
-  EXPECT_EQ(script.shown()[0].text, " ERROR IN BESAUT FOR TMF");
+  EXPECT_EQ(space.messages.texts(), std::vector<std::string>{" ERROR IN BESAUT FOR TMF"});
   const std::string log = testing_support::fileContent(folder.path() / std::string(kDebugLogFileName));
   EXPECT_NE(log.find(" ERROR IN BESAUT FOR TMF"), std::string::npos) << log;
   EXPECT_NE(log.find(" ERROR IN BESAUT FOR PMF"), std::string::npos) << log;

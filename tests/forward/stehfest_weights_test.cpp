@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/core/message_box.h"
+#include "base/diagnostics.h"
 
 namespace orva {
 namespace {
@@ -22,6 +22,7 @@ double invert(std::span<const double> v, double (*laplace)(double), double t) {
 }
 
 TEST(StehfestWeights, TheTwelveWeightsAreThePublishedOnesAndSumToZero) {
+  CollectedDiagnostics messages;
   const std::array<double, 12> published = {-1.0 / 60,   16.016667,   -1247,       27554.333,
                                             -263280.83,  1324138.7,   -3891705.5,  7053286.3,
                                             -8005336.5,  5552830.5,   -2155507.2,  359251.2};
@@ -33,10 +34,9 @@ TEST(StehfestWeights, TheTwelveWeightsAreThePublishedOnesAndSumToZero) {
   }
   EXPECT_NEAR(sum, 0.0, 1e-8);  // the transform of a constant has no 1/s part
   std::array<double, 12> computed{};
-  MessageBoxScript script;
-  ASSERT_TRUE(StehfestWeights(computed, 12));
+  ASSERT_TRUE(StehfestWeights(computed, 12, messages));
   EXPECT_EQ(computed, v);
-  EXPECT_TRUE(script.shown().empty());
+  EXPECT_TRUE(messages.reports().empty());
 }
 
 // Twelve terms invert smooth originals to about 1e-4 of their scale.
@@ -45,6 +45,7 @@ constexpr double kInversionTolerance = 1e-4;
 // Known transform pairs: 1/(s + 1) <- e^-t, 1/s^2 <- t, 1/sqrt(s) <- 1/sqrt(pi t),
 // e^-sqrt(s) / s <- erfc(1 / (2 sqrt t)).
 TEST(StehfestWeights, InvertLaplaceTransformsWithKnownOriginals) {
+  CollectedDiagnostics messages;
   struct Pair {
     std::string name;
     double (*laplace)(double s);
@@ -69,28 +70,28 @@ TEST(StehfestWeights, InvertLaplaceTransformsWithKnownOriginals) {
   EXPECT_NEAR(invert(stehfestWeights12(), pairs[0].laplace, 1.0), 0.367869, 1e-6);
   // A higher order inverts more closely while it keeps digits.
   std::vector<double> v(18);
-  ASSERT_TRUE(StehfestWeights(v, 18));
+  ASSERT_TRUE(StehfestWeights(v, 18, messages));
   EXPECT_NEAR(invert(v, pairs[0].laplace, 1.0), std::exp(-1.0), 1e-6);
 }
 
 TEST(StehfestWeights, OrdersThatAreOddOrLoseAllDigitsAreRefusedWithAMessage) {
+  CollectedDiagnostics messages;
   std::vector<double> v(70, 7.0);
-  MessageBoxScript script;
-  EXPECT_TRUE(StehfestWeights(v, 24));  // sum |V_i| = 4.0e15, epsilon times that 0.89
-  for (const int n : {0, -2, 13}) EXPECT_FALSE(StehfestWeights(v, n)) << n;
-  for (const int n : {26, 40, 64, 66}) EXPECT_FALSE(StehfestWeights(v, n)) << n;  // 26: 2e17
-  ASSERT_EQ(script.shown().size(), 7u);
-  EXPECT_EQ(script.shown()[0].text, "Gaver-Stehfest order 0 is not an even number of at least 2");
-  EXPECT_EQ(script.shown()[2].text, "Gaver-Stehfest order 13 is not an even number of at least 2");
-  EXPECT_EQ(script.shown()[3].text, "Gaver-Stehfest order 26 loses all digits in double precision");
-  EXPECT_EQ(script.shown()[6].text, "Gaver-Stehfest order 66 loses all digits in double precision");
+  EXPECT_TRUE(StehfestWeights(v, 24, messages));  // sum |V_i| = 4.0e15, epsilon times that 0.89
+  for (const int n : {0, -2, 13}) EXPECT_FALSE(StehfestWeights(v, n, messages)) << n;
+  for (const int n : {26, 40, 64, 66}) EXPECT_FALSE(StehfestWeights(v, n, messages)) << n;  // 26: 2e17
+  ASSERT_EQ(messages.reports().size(), 7u);
+  EXPECT_EQ(messages.reports()[0].text, "Gaver-Stehfest order 0 is not an even number of at least 2");
+  EXPECT_EQ(messages.reports()[2].text, "Gaver-Stehfest order 13 is not an even number of at least 2");
+  EXPECT_EQ(messages.reports()[3].text, "Gaver-Stehfest order 26 loses all digits in double precision");
+  EXPECT_EQ(messages.reports()[6].text, "Gaver-Stehfest order 66 loses all digits in double precision");
   // A refused order leaves the weights as they were.
   std::vector<double> untouched(40, 7.0);
-  EXPECT_FALSE(StehfestWeights(untouched, 40));
+  EXPECT_FALSE(StehfestWeights(untouched, 40, messages));
   EXPECT_EQ(untouched, std::vector<double>(40, 7.0));
   // A span too short for its order is refused.
   std::vector<double> shortSpan(10);
-  EXPECT_FALSE(StehfestWeights(shortSpan, 12));
+  EXPECT_FALSE(StehfestWeights(shortSpan, 12, messages));
 }
 
 }  // namespace

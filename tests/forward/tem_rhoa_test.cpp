@@ -13,6 +13,7 @@
 #include "forward/calc_tem.h"
 #include "forward/wire_factors.h"
 #include "tests/forward/tem_sounding_fixture.h"
+#include "tests/support/collecting_context.h"
 
 namespace orva {
 namespace {
@@ -26,6 +27,7 @@ std::vector<float> lateTimeOf(SoundingRecord& s, const std::vector<float>& value
 }
 
 TEST(TemRhoA, LateTimeGivesTheHalfSpaceBackFromItsOwnResponse) {
+  testing_support::CollectingContext context;
   // The solver's response of a 100 ohm-m half-space, converted back, late in the decay where the
   // asymptote holds (to 0.5 % in the voltage at 5 ms, a third of that in rho).
   const std::vector<float> gates = {5.0f, 10.0f, 20.0f};
@@ -38,7 +40,7 @@ TEST(TemRhoA, LateTimeGivesTheHalfSpaceBackFromItsOwnResponse) {
       s.AREA(1) = 314.0f;
       s.AMPS(1) = 6.0f;
       s.NTURNS(1) = 3;
-      CalcTEM(s);
+      CalcTEM(s, context);
       const std::vector<float> rhoa = lateTimeOf(s, {s.SVOLT(1, 1), s.SVOLT(2, 1), s.SVOLT(3, 1)});
       for (float rho : rhoa) EXPECT_NEAR(rho, 100.0f, 1.0f);
     }

@@ -27,6 +27,7 @@
 #include "tests/forward/marine_tem_sounding_fixture.h"
 #include "tests/forward/mt_sounding_fixture.h"
 #include "tests/forward/tem_sounding_fixture.h"
+#include "tests/support/collecting_context.h"
 
 namespace orva {
 namespace {
@@ -78,7 +79,7 @@ struct Component {
 struct SolverCase {
   std::string name;
   std::function<SoundingRecord()> sounding;
-  std::function<void(SoundingRecord&)> solver;
+  void (*solver)(SoundingRecord&, const SolverContext&);
   std::vector<Component> components;
 };
 
@@ -128,16 +129,16 @@ std::vector<SolverCase> solverCases() {
        CalcMT, {{Residual::LogRatio, true}, {Residual::PhaseOffset, false}}},
       {"CalcMT, both components on log scales", [=] { return makeMtSounding({kMagnetotelluricData, frequencies, rho, thickness}); },
        CalcMT, {{Residual::LogRatio, true}, {Residual::PhaseOffset, true}}},
-      {"CalcMaxMin in percent", coil(kHorizontalCoplanar, "(%)"), [](SoundingRecord& s) { CalcMaxMin(s); },
+      {"CalcMaxMin in percent", coil(kHorizontalCoplanar, "(%)"), CalcMaxMin,
        {{Residual::Linear, false}, {Residual::Linear, false}}},
-      {"CalcMaxMin in ppm", coil(kVerticalCoplanar, "(ppm)"), [](SoundingRecord& s) { CalcMaxMin(s); },
+      {"CalcMaxMin in ppm", coil(kVerticalCoplanar, "(ppm)"), CalcMaxMin,
        {{Residual::PpmInPhase, false}, {Residual::PpmQuadrature, false}}},
       {"CalcEMS",
        [=] {
          return makeCoilSounding({kEmConductivityData, {{10000, 4, 1}, {10000, 8, 1}, {10000, 16, 0}}, {20.0f, 50.0f},
                                   {3.0f}});
        },
-       [](SoundingRecord& s) { CalcEMS(s); }, {{Residual::LogRatio, false}, {Residual::LogRatio, false}}},
+       CalcEMS, {{Residual::LogRatio, false}, {Residual::LogRatio, false}}},
       {"CalcClbz",
        [=] {
          SoundingRecord s = makeCoilSounding({kCircularLoopHz, {{100, 0, 0}, {1000, 0, 0}, {10000, 0, 0}},
@@ -146,18 +147,16 @@ std::vector<SolverCase> solverCases() {
          s.RxX = 100.0f;
          return s;
        },
-       [](SoundingRecord& s) { CalcClbz(s); }, {{Residual::LogRatio, true}, {Residual::PhaseOffset, false}}},
-      {"CalcTEM on a log scale", tem, [](SoundingRecord& s) { CalcTEM(s); }, {{Residual::LogRatio, true}}},
-      {"CalcTEM on a linear scale", tem, [](SoundingRecord& s) { CalcTEM(s); }, {{Residual::Relative, false}}},
+       CalcClbz, {{Residual::LogRatio, true}, {Residual::PhaseOffset, false}}},
+      {"CalcTEM on a log scale", tem, CalcTEM, {{Residual::LogRatio, true}}},
+      {"CalcTEM on a linear scale", tem, CalcTEM, {{Residual::Relative, false}}},
       {"CalcMTEM on a log scale",
        [] {
          return testing_support::makeMarineTemSounding(
              {kMarineTEMBroadsideE, {0.3f, 1.0f, 3.0f, 10.0f}, {1000.0f}, {1.0f, 50.0f, 1.0f}, {1000.0f, 100.0f}});
        },
-       [](SoundingRecord& s) {
-         MarineTemWork work;
-         int method = 1;  // Gaver-Stehfest
-         CalcMTEM(s, work, method);
+       [](SoundingRecord& s, const SolverContext& context) {
+         CalcMTEM(s, {context.diagnostics, kGaverStehfestMethod});
        },
        {{Residual::LogRatio, true}}},
   };
@@ -166,6 +165,7 @@ std::vector<SolverCase> solverCases() {
 TEST(WeightedMisfit, EverySolverWritesTheErrorWeightedRmsOfItsOwnResiduals) {
   // Misfit words are stored in single precision.
   constexpr double kSingleRounding = 1e-5;  // relative
+  const testing_support::CollectingContext context;
   for (const SolverCase& row : solverCases()) {
     SCOPED_TRACE(row.name);
     SoundingRecord s = row.sounding();
@@ -175,7 +175,7 @@ TEST(WeightedMisfit, EverySolverWritesTheErrorWeightedRmsOfItsOwnResiduals) {
     // Data a few percent off the model's own response, with error bars of 2 to 8 % of the datum that
     // differ from value to value (one without a positive error bar, which counts in the misfit but
     // carries no weight), stored in percent on a log scale and in the data's units on a linear one.
-    row.solver(s);
+    row.solver(s, context);
     std::vector<double> errors;  // in the data's units
     int k = 0;
     for (int c = 1; c <= components; ++c) {
@@ -191,7 +191,7 @@ TEST(WeightedMisfit, EverySolverWritesTheErrorWeightedRmsOfItsOwnResiduals) {
     }
     s.WeightMisfit = kTrue;
     s.WeightedMisfit = -1.0f;
-    row.solver(s);
+    row.solver(s, context);
 
     double weightedSquares = 0.0;
     double weights = 0.0;
@@ -218,7 +218,7 @@ TEST(WeightedMisfit, EverySolverWritesTheErrorWeightedRmsOfItsOwnResiduals) {
 
     s.WeightMisfit = kFalse;
     s.WeightedMisfit = -1.0f;
-    row.solver(s);
+    row.solver(s, context);
     EXPECT_EQ(s.WeightedMisfit, -1.0f) << "weighting off: the weighted word is left alone";
   }
 }

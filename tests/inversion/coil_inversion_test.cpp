@@ -12,6 +12,7 @@
 #include "tests/forward/coil_sounding_fixture.h"
 #include "tests/inversion/recording_observer.h"
 #include "tests/inversion/recovery_check.h"
+#include "tests/support/collecting_context.h"
 #include "tests/support/inversion_ready.h"
 #include "tests/inversion/toy_solvers.h"
 
@@ -52,8 +53,9 @@ SoundingRecord hcpSounding(const std::vector<float>& par) {
 
 // The sounding with the start model and the truth's response as its data, ready for inversion.
 SoundingRecord syntheticSounding(const std::vector<float>& start) {
+  testing_support::CollectingContext context;
   SoundingRecord truth = hcpSounding(kTruth);
-  CalcMaxMin(truth);
+  CalcMaxMin(truth, context);
   SoundingRecord s = hcpSounding(start);
   testing_support::makeReadyForInversion(s, /*logComponents=*/false);
   for (int c = 1; c <= 2; ++c) {
@@ -79,7 +81,7 @@ TEST(CoilInversion, AThreeLayerHorizontalCoplanarSoundingRecoversTheModelWithinI
     testing_support::RecordingObserver observer;
     int reuse = 0;
     const InversionSummary summary =
-        InvertLoop(sounding, ForwardSolverFor(sounding), kTightTriple, reuse, work, observer);
+        InvertLoop(sounding, ForwardSolverFor(sounding), observer.context, kTightTriple, reuse, work, observer);
     EXPECT_EQ(summary.status, 0);
     ASSERT_FALSE(observer.fitsShown.empty());
     EXPECT_LT(sounding.MisfitPercent, kFitReached * observer.fitsShown.front());

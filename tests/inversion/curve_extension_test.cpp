@@ -8,6 +8,7 @@
 #include "inversion/curve_extension.h"
 #include "inversion/resistivity_transform_filters.h"
 #include "tests/forward/dc_sounding_fixture.h"
+#include "tests/support/collecting_context.h"
 
 namespace orva {
 namespace {
@@ -132,6 +133,7 @@ double twoLayerTransform(double rho1, double rho2, double h, double lambda) {
 }
 
 TEST(TransformFilters, TurnATwoLayerSchlumbergerCurveIntoItsResistivityTransform) {
+  testing_support::CollectingContext context;
   // The apparent resistivity of CalcDC (its own Hankel filter) over two layers, filtered, against
   // the closed form at lambda = 1 / (1.89 s) and 1 / (1.585 s).
   // The short filters are good to 2 % (6 per decade) and 4 % (two interleaved halves of 5 per
@@ -152,7 +154,7 @@ TEST(TransformFilters, TurnATwoLayerSchlumbergerCurveIntoItsResistivityTransform
       for (int i = 0; i < n; ++i) spacings.push_back(0.1f * std::pow(10.0f, static_cast<float>(i) / static_cast<float>(row.perDecade)));
       SoundingRecord s = testing_support::makeDcSounding(
           {.type = kSchlumbergerArray, .spacings = spacings, .par = model, .layers = 2});
-      CalcDC(s);
+      CalcDC(s, context);
       std::vector<float> rho = testing_support::responseColumn(s, 1);
       std::vector<float> transform(rho.size());
       int count = 0;

@@ -40,7 +40,7 @@ struct MisfitOfDamping {
   std::vector<double> tried;
   RecordingObserver* user = nullptr;  // presses Cancel during the first trial
 
-  void operator()(SoundingRecord& r) {
+  void operator()(SoundingRecord& r, const SolverContext& /*context*/) {
     const double lambda = dampingOf(r.PAR(1));
     tried.push_back(lambda);
     r.Misfit = misfit(lambda);
@@ -84,7 +84,7 @@ SearchResult search(std::function<float(double)> misfit, float referenceMisfit, 
   RecordingObserver observer;
   MisfitOfDamping solver{std::move(misfit), {}, cancel ? &observer : nullptr};
   SearchResult result;
-  DampSearch(lower, upper, result.chosen, record, solver, work, observer);
+  DampSearch(lower, upper, result.chosen, record, solver, observer.context, work, observer);
   result.tried = solver.tried;
   result.kept = work.bestParameters[0] == 1.0f ? 0.0 : dampingOf(work.bestParameters[0]);
   result.calls = observer.calls;
@@ -100,7 +100,7 @@ void expectDampings(const std::vector<double>& actual, const std::vector<double>
   }
 }
 
-struct Row {
+struct DampRow {
   std::string name;
   std::function<float(double)> misfit;
   float reference;
@@ -112,8 +112,8 @@ struct Row {
   float upper = kTrace;
 };
 
-void runRows(const std::vector<Row>& rows) {
-  for (const Row& row : rows) {
+void runRows(const std::vector<DampRow>& rows) {
+  for (const DampRow& row : rows) {
     SCOPED_TRACE(row.name);
     const SearchResult result = search(row.misfit, row.reference, row.occam, row.lower, row.upper);
     expectDampings(result.tried, row.tried);

@@ -19,22 +19,22 @@ namespace {
 // from starts a factor 3 away from the truth. The target is lowered from the shell's 1 % to
 // 0.1 % so that the fit goes on until it stops improving by 2 % per iteration, as far as the
 // data determine the model.
-const std::vector<float> kTruth = {100.0f, 10.0f, 1000.0f, 5.0f, 20.0f};  // ohm-m x 3, m x 2
+const std::vector<float> kDcTruth = {100.0f, 10.0f, 1000.0f, 5.0f, 20.0f};  // ohm-m x 3, m x 2
 constexpr int kPoints = 25;  // AB/2 from 1 m over four decades, six per decade
 constexpr double kPointsPerDecade = 6.0;
-const InversionTriple kTightTriple{0.98f, 0.1f, 9};
+const InversionTriple kDcTightTriple{0.98f, 0.1f, 9};
 // A resolved combination of parameters (the error projected by the resolution matrix) is
 // recovered to within 1 % (in log10: 0.0043); the unresolved part of the error is the
 // equivalence the resolution matrix reports.
-const double kResolvedTolerance = std::log10(1.01);
+const double kDcResolvedTolerance = std::log10(1.01);
 // A parameter whose resolution is at least 0.9 counts as resolved on its own.
-constexpr double kWellResolved = 0.9;
+constexpr double kDcWellResolved = 0.9;
 
-SoundingRecord syntheticSounding(const std::vector<float>& start) {
+SoundingRecord syntheticDcSounding(const std::vector<float>& start) {
   return testing_support::makeSyntheticDcSounding(
       {.type = "Schlumberger Array  ", .spacings = testing_support::logSpacings(kPoints, kPointsPerDecade),
        .par = start, .layers = 3},
-      kTruth);
+      kDcTruth);
 }
 
 TEST(DcInversion, AThreeLayerSchlumbergerSoundingConvergesAndRecoversTheModelWithinItsEquivalence) {
@@ -49,16 +49,17 @@ TEST(DcInversion, AThreeLayerSchlumbergerSoundingConvergesAndRecoversTheModelWit
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    SoundingRecord sounding = syntheticSounding(row.start);
+    SoundingRecord sounding = syntheticDcSounding(row.start);
     IterationWorkspace work;
     testing_support::RecordingObserver observer;
     int reuse = 0;
-    const InversionSummary summary = InvertLoop(sounding, ForwardSolverFor(sounding), kTightTriple, reuse, work, observer);
+    const InversionSummary summary =
+        InvertLoop(sounding, ForwardSolverFor(sounding), observer.context, kDcTightTriple, reuse, work, observer);
     EXPECT_EQ(summary.status, 0);
     EXPECT_LT(sounding.MisfitPercent, 1.0f);
     EXPECT_GE(testing_support::expectMisfitNeverRose(observer.fitsShown), 2);
 
-    testing_support::expectRecoveredWithinResolution(sounding, kTruth, kResolvedTolerance, kWellResolved);
+    testing_support::expectRecoveredWithinResolution(sounding, kDcTruth, kDcResolvedTolerance, kDcWellResolved);
   }
 }
 

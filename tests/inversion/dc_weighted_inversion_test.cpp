@@ -18,6 +18,7 @@
 #include "tests/inversion/recording_observer.h"
 #include "tests/inversion/start_model.h"
 #include "tests/inversion/toy_solvers.h"
+#include "tests/support/collecting_context.h"
 #include "tests/support/inversion_ready.h"
 
 namespace orva {
@@ -94,12 +95,13 @@ TEST(DcWeightedInversion, TheAustralianSchlumbergerSoundingFitsWithinItsErrorsFr
 // layered and smooth: the weighted misfit never rises and the fit ends near the noise (chi below
 // 1.2) by the ratio rule or the target.
 TEST(DcWeightedInversion, ANoisyThreeLayerSoundingWithErrorBarsConverges) {
+  testing_support::CollectingContext context;
   constexpr double kNoise = 0.03;
   constexpr double kNearTheNoise = 1.2;
   const std::vector<float> truth = {100.0f, 10.0f, 1000.0f, 5.0f, 20.0f};
   const std::vector<float> halfAB = testing_support::logSpacings(25, 6.0);
   SoundingRecord data = schlumbergerSounding(halfAB, {"truth", {100, 10, 1000}, {5, 20}});
-  CalcDC(data);
+  CalcDC(data, context);
   RandomState noise;
   int seed = -11;
   std::vector<float> observed;

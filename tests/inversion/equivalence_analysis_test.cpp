@@ -10,6 +10,7 @@
 #include "inversion/invert_loop.h"
 #include "tests/forward/dc_sounding_fixture.h"
 #include "tests/inversion/toy_solvers.h"
+#include "tests/support/collecting_context.h"
 
 namespace orva {
 namespace {
@@ -17,7 +18,8 @@ namespace {
 using testing_support::PowerLawSolver;
 using testing_support::sameBits;
 
-// Records the analysis's calls and asks it to stop at the chosen poll.
+// Records the analysis's calls and asks it to stop at the chosen poll; the analysis's messages go
+// to its context.
 class RecordingEquivalenceObserver : public EquivalenceObserver {
  public:
   int stopAtPoll = 0;  // 0: never
@@ -25,13 +27,12 @@ class RecordingEquivalenceObserver : public EquivalenceObserver {
   int freeCount = -1;
   std::vector<bool> searches;  // lowering flag of each searchDone
   int endings = 0;
-  std::vector<std::string> messages;
+  testing_support::CollectingContext context;
 
   void analysisStarted(int count) override { freeCount = count; }
   bool stopRequested() override { return ++polls == stopAtPoll; }
   void searchDone(bool lowering) override { searches.push_back(lowering); }
   void analysisEnding() override { ++endings; }
-  void showMessage(std::string_view text) override { messages.emplace_back(text); }
 };
 
 // The half-space toy: every synthetic value is PAR(1); the data alternate P0 10^0.1 and
@@ -69,7 +70,7 @@ TEST(EquivalenceAnalysis, FindsTheBoundsOfTheHalfSpaceToyWhereItsMisfitReachesTh
   ASSERT_NEAR(tol, 0.518, 1e-3);
 
   RecordingEquivalenceObserver observer;
-  AnalyzeEquivalence(r, ForwardSolver(solver), observer);
+  AnalyzeEquivalence(r, ForwardSolver(solver), observer.context, observer);
   EXPECT_TRUE(isTrue(r.EquivalencePresent));
   EXPECT_TRUE(isTrue(r.ResolutionPresent));
   EXPECT_EQ(observer.freeCount, 1);
@@ -111,7 +112,7 @@ TEST(EquivalenceAnalysis, LeavesTheStartingModelToAParameterWithoutDirection) {
   solver(r);
   const float m0 = r.MisfitPercent;
   RecordingEquivalenceObserver observer;
-  AnalyzeEquivalence(r, ForwardSolver(solver), observer);
+  AnalyzeEquivalence(r, ForwardSolver(solver), observer.context, observer);
   EXPECT_TRUE(isTrue(r.EquivalencePresent));
   for (int row = 1; row <= 2; ++row) {
     EXPECT_EQ(r.EQUIVA(row, 1), kP0) << row;
@@ -127,7 +128,7 @@ TEST(EquivalenceAnalysis, KeepsTrialsInsideTheSoftLimitsWithoutRunningThem) {
   PowerLawSolver solver = halfSpaceSolver();
   solver(r);
   RecordingEquivalenceObserver observer;
-  AnalyzeEquivalence(r, ForwardSolver(solver), observer);
+  AnalyzeEquivalence(r, ForwardSolver(solver), observer.context, observer);
   EXPECT_LE(r.PARMAX(1), 1.1f * kP0);
   EXPECT_GT(r.PARMAX(1), kP0);
   EXPECT_LT(solver.runs, observer.polls + 1) << "trials outside the limits make no forward run";
@@ -147,7 +148,8 @@ SoundingRecord invertedToy(bool fixSecond) {
   InversionObserver quiet;
   int reuse = 0;
   PowerLawSolver solver{testing_support::kToyExponents};
-  InvertLoop(r, ForwardSolver(solver), InversionTriple{0.98f, 0.1f, 9}, reuse, work, quiet);
+  const testing_support::CollectingContext context;
+  InvertLoop(r, ForwardSolver(solver), context, InversionTriple{0.98f, 0.1f, 9}, reuse, work, quiet);
   return r;
 }
 
@@ -157,7 +159,7 @@ TEST(EquivalenceAnalysis, GivesFixedParametersTheStartingModelAndMisfit) {
   const float m0 = r.MisfitPercent;
   PowerLawSolver solver{testing_support::kToyExponents};
   RecordingEquivalenceObserver observer;
-  AnalyzeEquivalence(r, ForwardSolver(solver), observer);
+  AnalyzeEquivalence(r, ForwardSolver(solver), observer.context, observer);
   EXPECT_EQ(observer.freeCount, 1);
   for (const int row : {3, 4}) {
     EXPECT_EQ(r.ERER(row), m0) << row;
@@ -172,7 +174,7 @@ TEST(EquivalenceAnalysis, GivesBackTheStartingModelResponseAndMisfitsBitForBit) 
   const SoundingRecord before = r;
   PowerLawSolver solver{testing_support::kToyExponents};
   RecordingEquivalenceObserver observer;
-  AnalyzeEquivalence(r, ForwardSolver(solver), observer);
+  AnalyzeEquivalence(r, ForwardSolver(solver), observer.context, observer);
   EXPECT_TRUE(sameBits(r.PAR, before.PAR));
   EXPECT_TRUE(sameBits(r.SVOLT, before.SVOLT));
   EXPECT_EQ(r.Misfit, before.Misfit);
@@ -191,13 +193,13 @@ TEST(EquivalenceAnalysis, StopsAtTheUsersRequestWithTheRowsFoundSoFar) {
   PowerLawSolver solver{testing_support::kToyExponents};
   RecordingEquivalenceObserver complete;
   SoundingRecord full = r;
-  AnalyzeEquivalence(full, ForwardSolver(solver), complete);
+  AnalyzeEquivalence(full, ForwardSolver(solver), complete.context, complete);
   ASSERT_EQ(complete.searches.size(), 4u);
 
   // Stop in the third search: rows 1 and 2 are found, rows 3 and 4 keep the starting model.
   RecordingEquivalenceObserver observer;
   observer.stopAtPoll = complete.polls - 2;
-  AnalyzeEquivalence(r, ForwardSolver(solver), observer);
+  AnalyzeEquivalence(r, ForwardSolver(solver), observer.context, observer);
   EXPECT_FALSE(isTrue(r.EquivalencePresent));
   EXPECT_EQ(observer.endings, 1);
   ASSERT_EQ(observer.searches.size(), 3u);
@@ -216,7 +218,7 @@ TEST(EquivalenceAnalysis, RefusesARecordWithoutAResolutionMatrix) {
   const SoundingRecord before = r;
   PowerLawSolver solver{testing_support::kToyExponents};
   RecordingEquivalenceObserver observer;
-  AnalyzeEquivalence(r, ForwardSolver(solver), observer);
+  AnalyzeEquivalence(r, ForwardSolver(solver), observer.context, observer);
   EXPECT_EQ(solver.runs, 0);
   EXPECT_FALSE(r.EQUIVA.isAllocated());
   EXPECT_EQ(observer.endings, 0);
@@ -234,7 +236,8 @@ SoundingRecord invertedDcSounding(bool depths) {
   IterationWorkspace work;
   InversionObserver quiet;
   int reuse = 0;
-  InvertLoop(s, ForwardSolverFor(s), InversionTriple{0.98f, 0.1f, 9}, reuse, work, quiet);
+  const testing_support::CollectingContext context;
+  InvertLoop(s, ForwardSolverFor(s), context, InversionTriple{0.98f, 0.1f, 9}, reuse, work, quiet);
   return s;
 }
 
@@ -245,7 +248,7 @@ TEST(EquivalenceAnalysis, MovesAConductiveLayersThicknessAlongWithItsResistivity
   SoundingRecord s = invertedDcSounding(false);
   ASSERT_TRUE(isTrue(s.ResolutionPresent));
   RecordingEquivalenceObserver observer;
-  AnalyzeEquivalence(s, ForwardSolverFor(s), observer);
+  AnalyzeEquivalence(s, ForwardSolverFor(s), observer.context, observer);
   ASSERT_TRUE(isTrue(s.EquivalencePresent));
   const float conductance = s.PAR(5) / s.PAR(2);  // parameters: rho 1..3, then h1, h2
   for (const int row : {3, 4}) {
@@ -266,7 +269,7 @@ TEST(EquivalenceAnalysis, MovesAConductiveLayersThicknessAlongWithItsResistivity
 TEST(EquivalenceAnalysis, TakesTheStoredDepthsAsBoundaryDepthsWithTheDepthFlag) {
   SoundingRecord s = invertedDcSounding(true);
   RecordingEquivalenceObserver observer;
-  AnalyzeEquivalence(s, ForwardSolverFor(s), observer);
+  AnalyzeEquivalence(s, ForwardSolverFor(s), observer.context, observer);
   ASSERT_TRUE(isTrue(s.EquivalencePresent));
   for (int b = 1; b <= 2; ++b) {
     float low = s.PAR(3 + b);

@@ -11,7 +11,7 @@
 #include "tests/forward/dc_sounding_fixture.h"
 #include "tests/inversion/recovery_check.h"
 #include "tests/inversion/toy_solvers.h"
-#include "toolkit/core/message_box.h"
+#include "tests/support/collecting_context.h"
 
 namespace orva {
 namespace {
@@ -41,11 +41,12 @@ std::vector<float> parametersOf(const SoundingRecord& s) {
 }
 
 TEST(EstimateModel, GivesAConstantCurveAHalfSpaceOfItsResistivity) {
+  CollectedDiagnostics messages;
   for (const float rho : {3.0f, 100.0f, 5000.0f}) {
     SoundingRecord s = makeDcSounding({.type = kSchlumbergerArray, .spacings = logSpacings(19, kSixPerDecade),
                                        .par = {1.0f}, .observed = rho});
     bool cancel = true;
-    EstimateModel(s, cancel);
+    EstimateModel(s, messages, cancel);
     ASSERT_FALSE(cancel) << rho;
     EXPECT_EQ(s.NumLayers, 1) << rho;
     EXPECT_EQ(s.NumParams, 1) << rho;
@@ -56,6 +57,7 @@ TEST(EstimateModel, GivesAConstantCurveAHalfSpaceOfItsResistivity) {
 }
 
 TEST(EstimateModel, RecoversTheLayersOfNoiseFreeSoundings) {
+  CollectedDiagnostics messages;
   // The estimate runs no forward model; its layers come within a few percent of two- and
   // three-layer earths whose layers the curve shows clearly.
   struct Row {
@@ -72,7 +74,7 @@ TEST(EstimateModel, RecoversTheLayersOfNoiseFreeSoundings) {
   for (const Row& row : rows) {
     SoundingRecord s = noiseFreeSounding(kSchlumbergerArray, row.truth, row.layers, 25);
     bool cancel = true;
-    EstimateModel(s, cancel);
+    EstimateModel(s, messages, cancel);
     ASSERT_FALSE(cancel) << row.name;
     ASSERT_EQ(s.NumLayers, row.layers) << row.name;
     for (int i = 1; i <= s.NumParams; ++i) {
@@ -82,6 +84,7 @@ TEST(EstimateModel, RecoversTheLayersOfNoiseFreeSoundings) {
 }
 
 TEST(EstimateModel, ScalesTheSameLayeringByTheDepthFactorOfTheArray) {
+  CollectedDiagnostics messages;
   // One curve under three names: the same resistivities, thicknesses in the ratio 1 : 1.3 : 2.
   const SoundingRecord curve = noiseFreeSounding(kSchlumbergerArray, {100.0f, 10.0f, 10.0f}, 2, 19);
   struct Row {
@@ -94,7 +97,7 @@ TEST(EstimateModel, ScalesTheSameLayeringByTheDepthFactorOfTheArray) {
     SoundingRecord s = curve;
     s.DataType.assign(row.type);
     bool cancel = true;
-    EstimateModel(s, cancel);
+    EstimateModel(s, messages, cancel);
     ASSERT_FALSE(cancel) << row.type;
     const std::vector<float> par = parametersOf(s);
     if (reference.empty()) reference = par;
@@ -106,13 +109,14 @@ TEST(EstimateModel, ScalesTheSameLayeringByTheDepthFactorOfTheArray) {
 }
 
 TEST(EstimateModel, StoresDepthsWhenTheDepthFlagIsSet) {
+  CollectedDiagnostics messages;
   SoundingRecord thicknesses = noiseFreeSounding(kSchlumbergerArray, {50.0f, 500.0f, 20.0f, 3.0f, 40.0f}, 3, 25);
   SoundingRecord depths = thicknesses;
   depths.UseDepths = kTrue;
   bool cancel = true;
-  EstimateModel(thicknesses, cancel);
+  EstimateModel(thicknesses, messages, cancel);
   ASSERT_FALSE(cancel);
-  EstimateModel(depths, cancel);
+  EstimateModel(depths, messages, cancel);
   ASSERT_FALSE(cancel);
   ASSERT_EQ(depths.NumLayers, 3);
   EXPECT_EQ(depths.PAR(4), thicknesses.PAR(4));
@@ -120,10 +124,11 @@ TEST(EstimateModel, StoresDepthsWhenTheDepthFlagIsSet) {
 }
 
 TEST(EstimateModel, KeepsTheSecondPropertyPlacesAndTheGroundingScale) {
+  CollectedDiagnostics messages;
   SoundingRecord ip = noiseFreeSounding(kSchlumbergerArray, {100.0f, 10.0f, 10.0f}, 2, 19);
   ip.PropsPerLayer = 2;
   bool cancel = true;
-  EstimateModel(ip, cancel);
+  EstimateModel(ip, messages, cancel);
   ASSERT_FALSE(cancel);
   ASSERT_EQ(ip.NumParams, 5);
   EXPECT_EQ(ip.PAR(3), kEstimatedSecondProperty);
@@ -131,7 +136,7 @@ TEST(EstimateModel, KeepsTheSecondPropertyPlacesAndTheGroundingScale) {
 
   SoundingRecord grounding = makeDcSounding({.type = kGroundingImpedance, .spacings = logSpacings(13, kSixPerDecade),
                                              .par = {1.0f}, .observed = 20.0f});
-  EstimateModel(grounding, cancel);
+  EstimateModel(grounding, messages, cancel);
   ASSERT_FALSE(cancel);
   ASSERT_EQ(grounding.PAR.size(), grounding.NumParams + 1);
   EXPECT_FLOAT_EQ(grounding.PAR(grounding.NumParams + 1), 21.0f);
@@ -158,13 +163,13 @@ TEST(EstimateModel, RefusesWithItsMessageAndLeavesTheModelAsItWas) {
     testing_support::makeReadyForInversion(s, true);
     s.LFIX(2) = kTrue;
     const SoundingRecord before = s;
-    MessageBoxScript script;
+    CollectedDiagnostics messages;
     bool cancel = false;
-    EstimateModel(s, cancel);
+    EstimateModel(s, messages, cancel);
     EXPECT_TRUE(cancel) << row.name;
-    ASSERT_EQ(script.shown().size(), 1u) << row.name;
-    EXPECT_EQ(script.shown()[0].text, row.message) << row.name;
-    EXPECT_EQ(script.shown()[0].icon, row.notice ? kIconExclamation : kIconInformation) << row.name;
+    ASSERT_EQ(messages.reports().size(), 1u) << row.name;
+    EXPECT_EQ(messages.reports()[0].text, row.message) << row.name;
+    EXPECT_EQ(messages.reports()[0].kind, row.notice ? DiagnosticKind::Notice : DiagnosticKind::Message) << row.name;
     EXPECT_EQ(s.NumLayers, before.NumLayers) << row.name;
     EXPECT_TRUE(testing_support::sameBits(s.PAR, before.PAR)) << row.name;
     EXPECT_TRUE(testing_support::sameBits(s.LFIX, before.LFIX)) << row.name;
@@ -184,6 +189,7 @@ SoundingRecord ipSounding(const std::vector<float>& resistivityModel, int layers
 }
 
 TEST(EstimateModelIP, GivesAUniformHalfSpaceItsChargeabilityInEveryUnit) {
+  CollectedDiagnostics messages;
   for (const std::string_view unit : {"(pfe)     ", "(PFE)", "(mSec)"}) {
     SoundingRecord s = ipSounding({80.0f}, 1, std::vector<float>(19, 10.0f), unit);
     const std::vector<float> data = [&] {
@@ -192,9 +198,9 @@ TEST(EstimateModelIP, GivesAUniformHalfSpaceItsChargeabilityInEveryUnit) {
       return v;
     }();
     bool cancel = true;
-    EstimateModel(s, cancel);
+    EstimateModel(s, messages, cancel);
     ASSERT_FALSE(cancel) << unit;
-    EstimateModelIP(s, cancel);
+    EstimateModelIP(s, messages, cancel);
     ASSERT_FALSE(cancel) << unit;
     ASSERT_EQ(s.NumLayers, 1) << unit;
     EXPECT_NEAR(s.PAR(1), 80.0f, 0.05f) << unit;  // CalcDC's half-space within 0.05 %
@@ -206,6 +212,7 @@ TEST(EstimateModelIP, GivesAUniformHalfSpaceItsChargeabilityInEveryUnit) {
 }
 
 TEST(EstimateModelIP, GivesEachLayerTheChargeabilityThatRaisesItsResistivity) {
+  CollectedDiagnostics messages;
   // Two layers of which only the lower is polarisable: a chargeability near 0 above and 20 below.
   std::vector<float> ip;
   const SoundingRecord plain = noiseFreeSounding(kSchlumbergerArray, {100.0f, 10.0f, 10.0f}, 2, 19);
@@ -215,12 +222,12 @@ TEST(EstimateModelIP, GivesEachLayerTheChargeabilityThatRaisesItsResistivity) {
   }
   SoundingRecord s = ipSounding({100.0f, 10.0f, 10.0f}, 2, ip, "(pfe)");
   bool cancel = true;
-  EstimateModel(s, cancel);
+  EstimateModel(s, messages, cancel);
   ASSERT_FALSE(cancel);
   ASSERT_EQ(s.NumLayers, 2);
   const float rho1 = s.PAR(1);
   const float rho2 = s.PAR(2);
-  EstimateModelIP(s, cancel);
+  EstimateModelIP(s, messages, cancel);
   ASSERT_FALSE(cancel);
   ASSERT_EQ(s.NumLayers, 2);
   EXPECT_EQ(s.PAR(1), rho1);
@@ -230,15 +237,16 @@ TEST(EstimateModelIP, GivesEachLayerTheChargeabilityThatRaisesItsResistivity) {
 }
 
 TEST(EstimateModelIP, KeepsThePlainEstimateWhenTheRaisedCurveHasAnotherLayerCount) {
+  CollectedDiagnostics messages;
   // A half-space whose IP values rise steeply: the raised curve shows a second layer.
   std::vector<float> ip;
   for (int i = 0; i < 19; ++i) ip.push_back(i < 10 ? 0.0f : 900.0f);
   SoundingRecord s = ipSounding({80.0f}, 1, ip, "(pfe)");
   bool cancel = true;
-  EstimateModel(s, cancel);
+  EstimateModel(s, messages, cancel);
   ASSERT_FALSE(cancel);
   ASSERT_EQ(s.NumLayers, 1);
-  EstimateModelIP(s, cancel);
+  EstimateModelIP(s, messages, cancel);
   EXPECT_FALSE(cancel);
   ASSERT_EQ(s.NumLayers, 1);
   EXPECT_NEAR(s.PAR(1), 80.0f, 0.05f);
@@ -246,19 +254,22 @@ TEST(EstimateModelIP, KeepsThePlainEstimateWhenTheRaisedCurveHasAnotherLayerCoun
 }
 
 TEST(EstimateModel, StartsAnInversionThatConvergesToTheTrueModel) {
+  const testing_support::CollectingContext context;
   // Noise-free 3-layer Schlumberger data (an H-type earth), 19 points from 1 m to 1 km: the
   // estimate has the true layer count, and CalcDC's inversion from it recovers the model within
   // its equivalence.
   const std::vector<float> truth = {100.0f, 10.0f, 1000.0f, 5.0f, 20.0f};
   SoundingRecord s = noiseFreeSounding(kSchlumbergerArray, truth, 3, 19);
   bool cancel = true;
-  EstimateModel(s, cancel);
+  EstimateModel(s, context.messages, cancel);
   ASSERT_FALSE(cancel);
   ASSERT_EQ(s.NumLayers, 3);
   IterationWorkspace work;
   InversionObserver batch;
   int reuse = 0;
-  const InversionSummary summary = InvertLoop(s, ForwardSolverFor(s), InversionTriple{0.98f, 0.1f, 9}, reuse, work, batch);
+  const InversionSummary summary =
+      InvertLoop(s, ForwardSolverFor(s), context, InversionTriple{0.98f, 0.1f, 9}, reuse, work, batch);
+  EXPECT_TRUE(context.messages.reports().empty());
   EXPECT_EQ(summary.status, 0);
   EXPECT_LT(s.MisfitPercent, 0.5f);
   testing_support::expectRecoveredWithinResolution(s, truth, std::log10(1.01), 0.9);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/inversion/toy_solvers.h"
+#include "tests/support/collecting_context.h"
 
 namespace orva {
 namespace {
@@ -35,10 +36,11 @@ TEST(ForwardRuns, ARunWithTheParametersAndWeightingOfTheRunBeforeTakesItsRespons
     PowerLawSolver solver{kToyExponents};
     LastForwardRun last;
     ForwardRuns runs(solver, last);
-    runs(record);
+    const testing_support::CollectingContext context;
+    runs(record, context);
     const SoundingRecord afterFirst = record;
     row.change(record);
-    runs(record);
+    runs(record, context);
     EXPECT_EQ(solver.runs, row.computedAgain ? 2 : 1);
     EXPECT_EQ(runs.computed(), solver.runs);
     EXPECT_EQ(runs.reused(), row.computedAgain ? 0 : 1);
@@ -55,9 +57,10 @@ TEST(ForwardRuns, ANewInversionRemembersNothing) {
   SoundingRecord record = toyRecord({30.0f, 3.0f});
   PowerLawSolver solver{kToyExponents};
   LastForwardRun last;
-  ForwardRuns(solver, last)(record);
+  const testing_support::CollectingContext context;
+  ForwardRuns(solver, last)(record, context);
   ForwardRuns again(solver, last);
-  again(record);
+  again(record, context);
   EXPECT_EQ(solver.runs, 2) << "another record may have the same parameters";
   EXPECT_EQ(again.reused(), 0);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -29,7 +30,7 @@ constexpr double kTraceTolerance = 1e-4;  // relative
 class InvertLoopTest : public ::testing::Test {
  protected:
   InversionSummary run(SoundingRecord& record, PowerLawSolver& solver, const InversionTriple& triple) {
-    return InvertLoop(record, solver, triple, reuse, work, observer);
+    return InvertLoop(record, solver, observer.context, triple, reuse, work, observer);
   }
 
   IterationWorkspace work;
@@ -55,6 +56,31 @@ TEST_F(InvertLoopTest, ALogLinearToyConvergesFromTwoDecadesAwayWithoutTheMisfitE
   EXPECT_GT(summary.damping, 0.0f);
   EXPECT_EQ(summary.status, 0);
   EXPECT_FALSE(summary.interrupted);
+}
+
+// The observer learns which iteration is the run's last, whether the fit settles or the iterations
+// run out (the shell's window then leaves that one to its redraw after the run).
+TEST_F(InvertLoopTest, OnlyTheRunsLastIterationIsShownAsTheLast) {
+  struct Row {
+    const char* name;
+    InversionTriple triple;
+    InversionStop stop;
+  };
+  const Row rows[] = {{"the fit settles", {0.98f, 1.0f, 9}, InversionStop::TargetReached},
+                      {"the iterations run out", {0.98f, 0.0f, 2}, InversionStop::IterationsSpent}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    observer.calls.clear();
+    SoundingRecord record = toyRecord({1.0f, 1000.0f});
+    PowerLawSolver solver{kToyExponents};
+    const InversionSummary summary = run(record, solver, row.triple);
+    ASSERT_EQ(summary.stop, row.stop);
+    ASSERT_GE(summary.iterations, 2);
+    EXPECT_EQ(observer.count("iterationDone"), summary.iterations - 1);
+    EXPECT_EQ(observer.count("iterationDone, last"), 1);
+    const auto last = std::find(observer.calls.begin(), observer.calls.end(), "iterationDone, last");
+    EXPECT_EQ(std::find(last, observer.calls.end(), "iterationDone"), observer.calls.end()) << "none after the last";
+  }
 }
 
 TEST_F(InvertLoopTest, AnOccamFitOfThreeLayersNeverRaisesTheMisfitAndEndsBelowTheTarget) {
@@ -86,7 +112,7 @@ TEST_F(InvertLoopTest, OneIterationTellsTheObserverEveryStepInOrder) {
       "stop?",                                                        // after the search
       "stop?",                                                        // after the resolution matrix
       "stepEnded",
-      "stop?", "iterationDone",                                       // the loop's poll, then the model shown
+      "stop?", "iterationDone, last",                                 // the loop's poll, then the model shown
       "stop?", "runEnding"};                                          // the last poll
   EXPECT_EQ(observer.calls, expected);
   EXPECT_EQ(summary.stop, InversionStop::IterationsSpent);
@@ -126,7 +152,7 @@ TEST_F(InvertLoopTest, AFitAlreadyBelowTheTargetStillGetsExactlyOneIteration) {
   SoundingRecord record = toyRecord({100.1f, 10.0f});
   PowerLawSolver solver{kToyExponents};
   const InversionSummary summary = run(record, solver, InversionTriple{0.98f, 5.0f, 9});
-  EXPECT_EQ(observer.count("iterationDone"), 1);
+  EXPECT_EQ(observer.iterationsShown(), 1);
   EXPECT_EQ(summary.iterations, 1);
   EXPECT_EQ(summary.stop, InversionStop::TargetReached);
 }
@@ -141,7 +167,7 @@ TEST_F(InvertLoopTest, AnIterationThatFindsNoBetterModelStopsTheLoop) {
   solver(record);
   const float misfit = record.Misfit;
   const InversionSummary summary = run(record, solver, InversionTriple{0.98f, 1.0f, 9});
-  EXPECT_EQ(observer.count("iterationDone"), 1);
+  EXPECT_EQ(observer.iterationsShown(), 1);
   EXPECT_EQ(summary.stop, InversionStop::StoppedImproving);
   EXPECT_EQ(record.Misfit, misfit);
   EXPECT_EQ(summary.misfit, misfit);
@@ -159,7 +185,7 @@ TEST_F(InvertLoopTest, CancelStopsTheRunAfterTheIterationAndReportsIt) {
   EXPECT_EQ(summary.stop, InversionStop::Interrupted);
   EXPECT_EQ(summary.iterations, 0);
   EXPECT_EQ(record.PAR(1), 1.0f) << "the cancelled iteration left the model";
-  EXPECT_EQ(observer.count("iterationDone"), 0);
+  EXPECT_EQ(observer.iterationsShown(), 0);
   EXPECT_EQ(observer.count("stepEnded cancelled"), 1);
   EXPECT_EQ(solver.runs, 2 + 1) << "the final run computes the response of the model kept";
 }
@@ -175,7 +201,7 @@ TEST_F(InvertLoopTest, WorkStorageThatCannotBeHadStopsTheRunWithAStatus) {
   EXPECT_EQ(summary.iterations, 0);
   EXPECT_EQ(solver.runs, 1) << "the failed iteration's base run and the final run repeat the first";
   EXPECT_EQ(summary.reusedRuns, 2);
-  EXPECT_EQ(observer.count("iterationDone"), 0);
+  EXPECT_EQ(observer.iterationsShown(), 0);
 }
 
 TEST_F(InvertLoopTest, ARecordWithoutLayersOrAnUncomputableModelIsLeftAlone) {
@@ -189,11 +215,11 @@ TEST_F(InvertLoopTest, ARecordWithoutLayersOrAnUncomputableModelIsLeftAlone) {
 
   record.NumLayers = 1;
   int runs = 0;
-  auto invalid = [&](SoundingRecord& r) {
+  auto invalid = [&](SoundingRecord& r, const SolverContext&) {
     ++runs;
     r.ResponseValid = kFalse;
   };
-  summary = InvertLoop(record, invalid, InversionTriple{}, reuse, work, observer);
+  summary = InvertLoop(record, invalid, observer.context, InversionTriple{}, reuse, work, observer);
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(observer.calls, std::vector<std::string>{"runStarted"});
   EXPECT_EQ(summary.stop, InversionStop::ModelNotComputed);

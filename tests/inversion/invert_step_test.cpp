@@ -30,7 +30,7 @@ class InvertStepTest : public ::testing::Test {
  protected:
   template <class Solver>
   InversionStepResult step(SoundingRecord& record, Solver& solver) {
-    return InvertStep(record, solver, reuse, work, observer);
+    return InvertStep(record, solver, observer.context, reuse, work, observer);
   }
 
   IterationWorkspace work;
@@ -85,7 +85,7 @@ TEST_F(InvertStepTest, CancelAtAnyPollBeforeTheNewModelLeavesTheModelBitIdentica
     solver.afterRun = [cancelAfter, &user](SoundingRecord&, int run) {
       if (run == cancelAfter) user.requestStop();
     };
-    const InversionStepResult result = InvertStep(record, solver, reuse, work, user);
+    const InversionStepResult result = InvertStep(record, solver, user.context, reuse, work, user);
     EXPECT_TRUE(result.cancelled);
     EXPECT_TRUE(sameBits(record.PAR, entry.PAR));
     EXPECT_TRUE(sameBits(record.PARU, entry.PARU));
@@ -103,7 +103,7 @@ TEST_F(InvertStepTest, CancelAfterAnUncomputableTrialStillLeavesTheEntryModelCom
   valid(record);
   const float misfit = record.Misfit;
   int runs = 0;
-  auto invalidAfterTheBaseRun = [&](SoundingRecord& r) {
+  auto invalidAfterTheBaseRun = [&](SoundingRecord& r, const SolverContext&) {
     valid(r);
     if (++runs < 2) return;
     r.ResponseValid = kFalse;
@@ -212,7 +212,7 @@ TEST_F(InvertStepTest, ARecordWithoutPointsOrLayersIsNotTouched) {
 TEST_F(InvertStepTest, AModelTheSolverCannotComputeEndsTheIteration) {
   SoundingRecord record = toyRecord({30.0f, 3.0f});
   int runs = 0;
-  auto invalid = [&](SoundingRecord& r) {
+  auto invalid = [&](SoundingRecord& r, const SolverContext&) {
     ++runs;
     r.ResponseValid = kFalse;
   };

@@ -21,6 +21,7 @@
 #include "tests/inversion/recovery_check.h"
 #include "tests/inversion/start_model.h"
 #include "tests/inversion/toy_solvers.h"
+#include "tests/support/collecting_context.h"
 #include "tests/support/inversion_ready.h"
 
 namespace orva {
@@ -37,7 +38,7 @@ struct MtRow {
   double phaseError;     // standard deviation, degrees
 };
 
-const std::vector<MtRow> kAushield = {
+const std::vector<MtRow> kAushieldMt = {
     {0.020, 0.712, 0.0434, 20.50, 4.50},      {0.050, 0.813, 0.1406, 22.00, 19.98},
     {0.079, 0.964, 0.1338, 19.28, 16.08},     {0.126, 1.148, 0.1609, 20.14, 11.03},
     {0.199, 1.030, 0.3046, 35.65, 23.57},     {0.316, 1.238, 0.4880, 34.44, 20.66},
@@ -71,10 +72,10 @@ SoundingRecord mtSounding(const std::vector<float>& frequencies, const StartMode
 // (p with log10(1 + p / 100) the standard deviation of log10 rho), the phase's in degrees.
 SoundingRecord aushield(const StartModel& model, bool weighted) {
   std::vector<float> frequencies;
-  for (const MtRow& row : kAushield) frequencies.push_back(static_cast<float>(1.0 / row.period));
+  for (const MtRow& row : kAushieldMt) frequencies.push_back(static_cast<float>(1.0 / row.period));
   SoundingRecord s = mtSounding(frequencies, model);
   for (int i = 1; i <= s.NumPoints; ++i) {
-    const MtRow& row = kAushield[static_cast<std::size_t>(i - 1)];
+    const MtRow& row = kAushieldMt[static_cast<std::size_t>(i - 1)];
     const double rho = std::pow(10.0, row.log10Rho);
     s.VOLTS(i, 1) = static_cast<float>(rho);
     s.UVOLTS(i, 1) = static_cast<float>(100.0 * (std::pow(10.0, row.log10RhoError) - 1.0));
@@ -89,7 +90,7 @@ SoundingRecord aushield(const StartModel& model, bool weighted) {
 double chiRms(const SoundingRecord& s) {
   double sum = 0.0;
   for (int i = 1; i <= s.NumPoints; ++i) {
-    const MtRow& row = kAushield[static_cast<std::size_t>(i - 1)];
+    const MtRow& row = kAushieldMt[static_cast<std::size_t>(i - 1)];
     const double rho = (std::log10(static_cast<double>(s.SVOLT(i, 1))) - row.log10Rho) / row.log10RhoError;
     const double phase = (static_cast<double>(s.SVOLT(i, 2)) - row.phase) / row.phaseError;
     sum += rho * rho + phase * phase;
@@ -116,10 +117,11 @@ constexpr double kMisfitAgreement = 1e-5;  // relative
 // over the sum of the squared inverse error bars): for the resistivity the published standard
 // deviation of log10 rho, for the phase e degrees as log10((|phase| + e + 45) / (|phase| + 45)).
 TEST(MtInversion, TheResidualsOfTheStepAreTheResidualsOfTheSolversMisfit) {
+  testing_support::CollectingContext context;
   for (const bool weighted : {false, true}) {
     SCOPED_TRACE(weighted ? "weighting on" : "weighting off");
     SoundingRecord s = aushield(startModels()[0], weighted);
-    CalcMT(s);
+    CalcMT(s, context);
     IterationWorkspace work;
     ASSERT_TRUE(sizeIterationWorkspace(work, dataCount(s), s.NumParams, false));
     fillResiduals(s, work);
@@ -127,7 +129,7 @@ TEST(MtInversion, TheResidualsOfTheStepAreTheResidualsOfTheSolversMisfit) {
     double weights = 0.0;
     for (int c = 1; c <= 2; ++c) {
       for (int p = 1; p <= s.NumPoints; ++p) {
-        const MtRow& row = kAushield[static_cast<std::size_t>(p - 1)];
+        const MtRow& row = kAushieldMt[static_cast<std::size_t>(p - 1)];
         const double r = work.residuals[static_cast<std::size_t>((c - 1) * s.NumPoints + p - 1)];
         const double errorBar =
             c == 1 ? row.log10RhoError : std::log10((row.phase + row.phaseError + 45.0) / (row.phase + 45.0));
@@ -164,6 +166,7 @@ TEST(MtInversion, ARealSoundingWithItsPhaseOnALinearScaleInvertsFromEveryStart) 
 // of parameters the resolution matrix resolves is recovered within the noise (2 %, 0.0086 in
 // log10), and so is each parameter resolved to at least 0.8.
 TEST(MtInversion, ASyntheticThreeLayerSoundingWithTwoPercentNoiseRecoversItsModelWithinItsResolution) {
+  testing_support::CollectingContext context;
   const std::vector<float> truth = {100.0f, 10.0f, 1000.0f, 500.0f, 2000.0f};
   constexpr int kPoints = 31;
   constexpr double kNoise = 0.02;
@@ -173,7 +176,7 @@ TEST(MtInversion, ASyntheticThreeLayerSoundingWithTwoPercentNoiseRecoversItsMode
   std::vector<float> frequencies;
   for (int i = 0; i < kPoints; ++i) frequencies.push_back(static_cast<float>(100.0 * std::pow(10.0, -i / 6.0)));
   SoundingRecord s = mtSounding(frequencies, {"truth", {truth[0], truth[1], truth[2]}, {truth[3], truth[4]}});
-  CalcMT(s);
+  CalcMT(s, context);
   RandomState noise;
   int seed = -7;
   for (int i = 1; i <= kPoints; ++i) {

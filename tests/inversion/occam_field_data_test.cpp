@@ -49,13 +49,14 @@ SmoothFitResult smoothFit(bool occam, float target) {
   IterationWorkspace work;
   testing_support::RecordingObserver fits;
   StartingModelDisplay quiet;
-  StartingModelRun run{InversionTriple{}, work, fits, quiet};
+  StartingModelRun run{InversionTriple{}, work, fits, quiet, fits.context};
   bool cancel = true;
   StartSmooth(twin, run, {}, cancel);
   EXPECT_FALSE(cancel);
   testing_support::RecordingObserver observer;
   int reuse = 0;
-  result.summary = InvertLoop(twin, ForwardSolverFor(twin), InversionTriple{0.98f, target, 20}, reuse, work, observer);
+  result.summary = InvertLoop(twin, ForwardSolverFor(twin), observer.context, InversionTriple{0.98f, target, 20}, reuse,
+                              work, observer);
   result.fits = observer.fitsShown;
   return result;
 }

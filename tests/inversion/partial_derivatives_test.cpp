@@ -35,7 +35,7 @@ IterationWorkspace derivativesOf(SoundingRecord& record, PowerLawSolver& solver)
   fillResiduals(record, work);
   int freeCount = 0;
   for (int i = 1; i <= record.NumParams; ++i) freeCount += isTrue(record.LFIX(i)) ? 0 : 1;
-  EXPECT_FALSE(computeJacobian(record, solver, freeCount, work, observer));
+  EXPECT_FALSE(computeJacobian(record, solver, observer.context, freeCount, work, observer));
   return work;
 }
 

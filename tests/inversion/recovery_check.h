@@ -51,7 +51,7 @@ inline void invertFromAndExpectRecovery(SoundingRecord& s, ForwardSolver solver,
   IterationWorkspace work;
   RecordingObserver observer;
   int reuse = 0;
-  InvertLoop(s, solver, InversionTriple{0.98f, 0.1f, 20}, reuse, work, observer);
+  InvertLoop(s, solver, observer.context, InversionTriple{0.98f, 0.1f, 20}, reuse, work, observer);
   expectMisfitNeverRose(observer.fitsShown);
   expectRecoveredWithinResolution(s, truth, tolerance, wellResolved);
 }

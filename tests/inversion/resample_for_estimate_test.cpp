@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "base/diagnostics.h"
 #include "inversion/resample_for_estimate.h"
 #include "tests/forward/dc_sounding_fixture.h"
-#include "toolkit/core/message_box.h"
 
 namespace orva {
 namespace {
@@ -46,13 +46,14 @@ TEST(PruneNonIncreasingSpacings, KeepsTheLaterOfOverlappingPointsAndTestsEachPoi
 }
 
 TEST(ResampleForEstimate, SamplesEvenlyDownFromTheLargestSpacing) {
+  CollectedDiagnostics messages;
   // Spacings 1..50 at 6 per decade: 10 whole steps fit, 11 grid points, the first 50 / 10^(10/6).
   std::vector<float> spacings;
   for (int s = 1; s <= 50; ++s) spacings.push_back(static_cast<float>(s));
   const SoundingRecord sounding = curveSounding(kSchlumbergerArray, spacings, constantCurve(50, 30.0f));
   EstimateCurve curve;
   bool cancel = true;
-  ResampleForEstimate(sounding, 6, curve, cancel);
+  ResampleForEstimate(sounding, 6, curve, messages, cancel);
   ASSERT_FALSE(cancel);
   ASSERT_EQ(curve.s.size(), 11u);
   EXPECT_NEAR(curve.s.front(), 1.07722f, 1e-4f);
@@ -66,7 +67,7 @@ TEST(ResampleForEstimate, SamplesEvenlyDownFromTheLargestSpacing) {
   // A negative count of points per decade counts as its magnitude; a curve spanning a whole number
   // of steps keeps its first point (single-precision logarithms do not lose it).
   const SoundingRecord decade = curveSounding(kSchlumbergerArray, {1, 2, 5, 10}, constantCurve(4, 30.0f));
-  ResampleForEstimate(decade, -6, curve, cancel);
+  ResampleForEstimate(decade, -6, curve, messages, cancel);
   ASSERT_FALSE(cancel);
   ASSERT_EQ(curve.s.size(), 7u);
   EXPECT_NEAR(curve.s.front(), 1.0f, 1e-5f);
@@ -74,6 +75,7 @@ TEST(ResampleForEstimate, SamplesEvenlyDownFromTheLargestSpacing) {
 }
 
 TEST(ResampleForEstimate, FollowsASmoothCurveBetweenItsPoints) {
+  CollectedDiagnostics messages;
   // log10 rho linear in log10 s (rho = 10 s^0.5) is reproduced exactly by the spline.
   std::vector<float> spacings = {1, 3, 10, 30, 100};
   std::vector<float> rho;
@@ -81,20 +83,21 @@ TEST(ResampleForEstimate, FollowsASmoothCurveBetweenItsPoints) {
   const SoundingRecord sounding = curveSounding(kSchlumbergerArray, spacings, rho);
   EstimateCurve curve;
   bool cancel = true;
-  ResampleForEstimate(sounding, 6, curve, cancel);
+  ResampleForEstimate(sounding, 6, curve, messages, cancel);
   ASSERT_FALSE(cancel);
   ASSERT_EQ(curve.s.size(), 13u);
   for (std::size_t k = 0; k < curve.s.size(); ++k) EXPECT_NEAR(curve.rho[k], 10.0f * std::sqrt(curve.s[k]), 1e-3f * curve.rho[k]);
 }
 
 TEST(ResampleForEstimate, TurnsSeparationsAndResistancesIntoSpacingsAndApparentResistivities) {
+  CollectedDiagnostics messages;
   EstimateCurve curve;
   bool cancel = true;
   // Dipole separations 1, 2, 3 with dipole length 10 are the distances 20, 30, 40: the grid ends at
   // 40 and steps down a sixth of a decade to 27.47.
   for (const std::string_view type : {kDipoleDipoleArray, kSeaBedDipoleDipole, kPoleDipoleArray}) {
     const SoundingRecord dipole = curveSounding(type, {1, 2, 3}, constantCurve(3, 50.0f));
-    ResampleForEstimate(dipole, 6, curve, cancel);
+    ResampleForEstimate(dipole, 6, curve, messages, cancel);
     ASSERT_FALSE(cancel) << type;
     ASSERT_EQ(curve.s.size(), 2u) << type;
     EXPECT_EQ(curve.s.back(), 40.0f) << type;
@@ -103,7 +106,7 @@ TEST(ResampleForEstimate, TurnsSeparationsAndResistancesIntoSpacingsAndApparentR
   // Grounding impedance: spacings halved; the largest resistance Rmax (here at the largest spacing)
   // gives pi (s/2) 0.05 Rmax, smaller resistances larger values.
   const SoundingRecord grounding = curveSounding(kGroundingImpedance, {2, 20, 200}, {30.0f, 20.0f, 40.0f});
-  ResampleForEstimate(grounding, 6, curve, cancel);
+  ResampleForEstimate(grounding, 6, curve, messages, cancel);
   ASSERT_FALSE(cancel);
   EXPECT_FLOAT_EQ(curve.groundingScale, 42.0f);
   EXPECT_EQ(curve.s.back(), 100.0f);
@@ -112,13 +115,14 @@ TEST(ResampleForEstimate, TurnsSeparationsAndResistancesIntoSpacingsAndApparentR
 }
 
 TEST(ResampleForEstimate, BringsEarlierSchlumbergerSegmentsToTheLevelOfTheLastWithoutTouchingTheSounding) {
+  CollectedDiagnostics messages;
   // The first segment reads 20 % high; where the segments overlap the later one stays.
   SoundingRecord sounding =
       curveSounding(kSchlumbergerArray, {1, 2, 4, 8, 4, 8, 16, 32}, {24, 24, 24, 24, 20, 20, 20, 20});
   sounding.NumShifts = 0;
   EstimateCurve curve;
   bool cancel = true;
-  ResampleForEstimate(sounding, 6, curve, cancel);
+  ResampleForEstimate(sounding, 6, curve, messages, cancel);
   ASSERT_FALSE(cancel);
   for (const float rho : curve.rho) EXPECT_NEAR(rho, 20.0f, 1e-3f);
   EXPECT_EQ(sounding.NumShifts, 0) << "the sounding is only read";
@@ -146,37 +150,38 @@ TEST(ResampleForEstimate, RefusesCurvesItCannotUseWithTheirMessage) {
       {"two points left after pruning", kSchlumbergerArray, {1, 2, 2}, {10, 10, 10}, kTooFewPointsToEstimate, true},
   };
   for (const Row& row : rows) {
-    MessageBoxScript script;
     const SoundingRecord sounding = curveSounding(row.type, row.spacings, row.rho);
+    CollectedDiagnostics messages;
     EstimateCurve curve;
     bool cancel = false;
-    ResampleForEstimate(sounding, 6, curve, cancel);
+    ResampleForEstimate(sounding, 6, curve, messages, cancel);
     EXPECT_TRUE(cancel) << row.name;
-    ASSERT_EQ(script.shown().size(), 1u) << row.name;
-    EXPECT_EQ(script.shown()[0].text, row.message) << row.name;
-    EXPECT_EQ(script.shown()[0].icon, row.notice ? kIconExclamation : kIconInformation) << row.name;
+    ASSERT_EQ(messages.reports().size(), 1u) << row.name;
+    EXPECT_EQ(messages.reports()[0].text, row.message) << row.name;
+    EXPECT_EQ(messages.reports()[0].kind, row.notice ? DiagnosticKind::Notice : DiagnosticKind::Message) << row.name;
   }
   EXPECT_EQ(kDuplicateSpacings.size(), 134u);
 }
 
 TEST(ResampleForEstimate, LeavesOutMaskedAndMissingPoints) {
+  CollectedDiagnostics messages;
   SoundingRecord sounding = curveSounding(kSchlumbergerArray, {1, 2, 4, 8, 16}, {10, 10, 1e20f, 10, 500});
   sounding.UseMask = kTrue;
   sounding.LMASK(5, 1) = kTrue;
   EstimateCurve curve;
   bool cancel = true;
-  ResampleForEstimate(sounding, 6, curve, cancel);
+  ResampleForEstimate(sounding, 6, curve, messages, cancel);
   ASSERT_FALSE(cancel);
   EXPECT_EQ(curve.s.back(), 8.0f);
   for (const float rho : curve.rho) EXPECT_NEAR(rho, 10.0f, 1e-3f);
 
   // Every point masked: too few points.
   for (int i = 1; i <= sounding.NumPoints; ++i) sounding.LMASK(i, 1) = kTrue;
-  MessageBoxScript script;
-  ResampleForEstimate(sounding, 6, curve, cancel);
+  messages.clear();
+  ResampleForEstimate(sounding, 6, curve, messages, cancel);
   EXPECT_TRUE(cancel);
-  ASSERT_EQ(script.shown().size(), 1u);
-  EXPECT_EQ(script.shown()[0].text, kTooFewPointsToEstimate);
+  ASSERT_EQ(messages.reports().size(), 1u);
+  EXPECT_EQ(messages.reports()[0].text, kTooFewPointsToEstimate);
 }
 
 }  // namespace

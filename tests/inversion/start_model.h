@@ -27,12 +27,13 @@ inline void applySmoothness(SoundingRecord& s, bool smooth) {
   for (int j = s.NumLayers + 1; j <= s.NumParams; ++j) s.LFIX(j) = toLogical(smooth);
 }
 
-// One run of InvertLoop with a fresh workspace and no Jacobian reuse, told to the observer.
+// One run of InvertLoop with a fresh workspace and no Jacobian reuse, told to the observer (its
+// messages too).
 inline InversionSummary invertRecorded(SoundingRecord& s, ForwardSolver solver, const InversionTriple& triple,
                                        RecordingObserver& observer) {
   IterationWorkspace work;
   int reuse = 0;
-  return InvertLoop(s, solver, triple, reuse, work, observer);
+  return InvertLoop(s, solver, observer.context, triple, reuse, work, observer);
 }
 
 }  // namespace orva::testing_support

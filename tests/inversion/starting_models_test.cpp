@@ -14,9 +14,9 @@
 #include "tests/forward/marine_tem_sounding_fixture.h"
 #include "tests/forward/tem_sounding_fixture.h"
 #include "tests/inversion/recording_observer.h"
+#include "tests/support/collecting_context.h"
 #include "tests/support/inversion_ready.h"
 #include "tests/inversion/toy_solvers.h"
-#include "toolkit/core/message_box.h"
 
 namespace orva {
 namespace {
@@ -33,12 +33,13 @@ class RecordingDisplay : public StartingModelDisplay {
 };
 
 // A run of the starting models with the shell's layered triple, an observer that records the
-// half-space fits and a display that records what would be shown.
+// half-space fits (and the messages: it is the context's sink) and a display that records what
+// would be shown.
 struct TestRun {
   IterationWorkspace work;
   testing_support::RecordingObserver fits;
   RecordingDisplay display;
-  StartingModelRun run{InversionTriple{0.98f, 1.0f, 9}, work, fits, display};
+  StartingModelRun run{InversionTriple{0.98f, 1.0f, 9}, work, fits, display, fits.context};
 };
 
 // A sounding of the type with abscissae column 1 and data columns (one vector per component).
@@ -201,7 +202,8 @@ TEST(StartingValues, TakeTheSettingsWhereTheDataGiveNothing) {
 // A sounding whose data are its solver's response to its own one-layer model (PAR(1)).
 SoundingRecord observing(SoundingRecord s) {
   testing_support::makeReadyForInversion(s, true);
-  ForwardSolverFor(s)(s);
+  const testing_support::CollectingContext context;
+  ForwardSolverFor(s)(s, context);
   EXPECT_TRUE(isTrue(s.ResponseValid)) << s.DataType.view();
   for (int c = 1; c <= s.NumComponents; ++c) {
     for (int i = 1; i <= s.NumPoints; ++i) s.VOLTS(i, c) = s.SVOLT(i, c);
@@ -311,7 +313,7 @@ TEST(StartingValues, FitAHalfSpaceWithTheSolverOfEachFamilyThatHasOne) {
 // flat on both sides: a fit from 1 ends at 3 %, one from 10 at 0.8 %.
 struct SteppedSolver {
   int runs = 0;
-  void operator()(SoundingRecord& r) {
+  void operator()(SoundingRecord& r, const SolverContext& /*context*/) {
     ++runs;
     r.SVOLT(1, 1) = r.PAR(1) < 5.0f ? 1.03f : 1.008f;
     testing_support::storeToyMisfit(r);
@@ -346,7 +348,7 @@ TEST(HalfSpaceScan, KeepsTheBestFitSoFarWhenTheUserStops) {
     }
     void iterationsStarting() override { calls.emplace_back("iterationsStarting"); }
   } observer;
-  StartingModelRun run{InversionTriple{0.98f, 1.0f, 9}, t.work, observer, t.display};
+  StartingModelRun run{InversionTriple{0.98f, 1.0f, 9}, t.work, observer, t.display, observer.context};
   bool cancel = false;
   const float v = HalfSpaceScan(r, ForwardSolver(solver), StartingModelUser::Layered, run, -1.0f, cancel);
   EXPECT_EQ(v, 1.0f);
@@ -356,7 +358,7 @@ TEST(HalfSpaceScan, KeepsTheBestFitSoFarWhenTheUserStops) {
 
 TEST(HalfSpaceScan, GivesItsNoFitValueWhenNoFitIsBelow1e20) {
   SoundingRecord r = makeToyRecord(1, 1, {1}, 1, 1);
-  auto invalid = [](SoundingRecord& record) {
+  auto invalid = [](SoundingRecord& record, const SolverContext&) {
     record.Misfit = record.MisfitPercent = 1e20f;
     record.ResponseValid = kFalse;
   };
@@ -423,12 +425,11 @@ TEST(StartSmooth, RefusesThreeLayersOrFewerAndLeavesTheSmoothModelAsItWas) {
   twin.LFIX.fill(kTrue);
   const SmoothTwin before = twin;
   TestRun t;
-  MessageBoxScript script;
   bool cancel = false;
   StartSmooth(twin, t.run, {}, cancel);
   EXPECT_TRUE(cancel);
-  ASSERT_EQ(script.shown().size(), 1u);
-  EXPECT_EQ(script.shown()[0].text, kInsufficientSmoothData);
+  EXPECT_EQ(t.fits.calls, std::vector<std::string>{"message: " + std::string(kInsufficientSmoothData)})
+      << "no half-space fit for a model that is refused";
   EXPECT_EQ(twin.NumLayers, before.NumLayers);
   EXPECT_EQ(twin.NumParams, before.NumParams);
   EXPECT_TRUE(sameBits(twin.PAR, before.PAR));
@@ -456,9 +457,11 @@ SoundingDatabase databaseWithSettings(float minDepth, float maxDepth, float valu
 TEST(FillSmooth, BuildsTheModelOfTheSettings) {
   const SoundingDatabase database = databaseWithSettings(1.0f, 1000.0f, 25.0f, 8.0f, 10, 2);
   SmoothTwin twin = dataSounding(kSchlumbergerArray, {1, 2}, {{1, 1}}, 2);
+  CollectedDiagnostics messages;
   bool cancel = true;
-  FillSmooth(database, twin, cancel);
+  FillSmooth(database, twin, messages, cancel);
   EXPECT_FALSE(cancel);
+  EXPECT_TRUE(messages.reports().empty());
   ASSERT_EQ(twin.NumLayers, 10);
   EXPECT_EQ(twin.NumParams, 29);
   expectDepths(twin, {1, 2.154f, 4.642f, 10, 21.54f, 46.42f, 100, 215.4f, 464.2f}, 1e-3f);
@@ -473,12 +476,11 @@ TEST(FillSmooth, RefusesThreeLayersOrFewerSoTheSmoothInversionDoesNotRun) {
   const SoundingDatabase database = databaseWithSettings(1.0f, 100.0f, 25.0f, 0.0f, 3, 2);
   SmoothTwin twin = dataSounding(kSchlumbergerArray, {1, 2, 3, 4}, {{1, 1, 1, 1}});
   const SmoothTwin before = twin;
-  MessageBoxScript script;
+  CollectedDiagnostics messages;
   bool cancel = false;
-  FillSmooth(database, twin, cancel);
+  FillSmooth(database, twin, messages, cancel);
   EXPECT_TRUE(cancel);
-  ASSERT_EQ(script.shown().size(), 1u);
-  EXPECT_EQ(script.shown()[0].text, kInsufficientSmoothData);
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{std::string(kInsufficientSmoothData)});
   EXPECT_EQ(twin.NumParams, before.NumParams);
   EXPECT_TRUE(sameBits(twin.PAR, before.PAR));
 }
@@ -487,35 +489,36 @@ TEST(FillLayered, SpacesEmConductivityDepthsEvenlyAndOthersGeometrically) {
   const SoundingDatabase database = databaseWithSettings(1.0f, 11.0f, 25.0f, 0.0f, 10, 3);
   SoundingRecord ems = emsSounding(1, 3);
   SoundingRecord dc = dataSounding(kSchlumbergerArray, {1, 2, 3}, {{1, 1, 1}});
+  CollectedDiagnostics messages;
   bool cancel = true;
-  FillLayered(database, ems, cancel);
+  FillLayered(database, ems, messages, cancel);
   EXPECT_FALSE(cancel);
   expectDepths(ems, {0.5f, 3.0f}, 1e-6f);
-  FillLayered(database, dc, cancel);
+  FillLayered(database, dc, messages, cancel);
   expectDepths(dc, {1.0f, std::sqrt(11.0f)}, 1e-6f);
   for (int k = 1; k <= dc.NumParams; ++k) EXPECT_FALSE(isTrue(dc.LFIX(k))) << "every depth of a layered model is free";
 
   // One layer: a half-space without depths.
   SoundingRecord half = dataSounding(kSchlumbergerArray, {1, 2, 3}, {{1, 1, 1}}, 2);
-  FillLayered(databaseWithSettings(1.0f, 11.0f, 25.0f, 4.0f, 10, 1), half, cancel);
+  FillLayered(databaseWithSettings(1.0f, 11.0f, 25.0f, 4.0f, 10, 1), half, messages, cancel);
   EXPECT_EQ(half.NumLayers, 1);
   EXPECT_EQ(half.NumParams, 2);
   EXPECT_EQ(half.PAR(2), 4.0f);
 
   // No layers (a count from a file): refused, the model as it was.
   const SoundingRecord before = dc;
-  MessageBoxScript script;
-  FillLayered(databaseWithSettings(1.0f, 11.0f, 25.0f, 0.0f, 10, 0), dc, cancel);
+  EXPECT_TRUE(messages.reports().empty());
+  FillLayered(databaseWithSettings(1.0f, 11.0f, 25.0f, 0.0f, 10, 0), dc, messages, cancel);
   EXPECT_TRUE(cancel);
-  ASSERT_EQ(script.shown().size(), 1u);
-  EXPECT_EQ(script.shown()[0].text, kTooFewLayers);
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{std::string(kTooFewLayers)});
   EXPECT_TRUE(sameBits(dc.PAR, before.PAR));
 }
 
 TEST(FillLayered, RepairsSettingsThatWouldGiveNoIncreasingDepths) {
   SoundingRecord dc = dataSounding(kSchlumbergerArray, {1, 2, 3}, {{1, 1, 1}});
+  CollectedDiagnostics messages;
   bool cancel = true;
-  FillLayered(databaseWithSettings(0.0f, -5.0f, 0.0f, 0.0f, 10, 3), dc, cancel);
+  FillLayered(databaseWithSettings(0.0f, -5.0f, 0.0f, 0.0f, 10, 3), dc, messages, cancel);
   EXPECT_FALSE(cancel);
   expectDepths(dc, {1.0f, std::sqrt(10.0f)}, 1e-6f);
   EXPECT_EQ(dc.PAR(1), 10.0f);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/sounding_record.h"
+#include "forward/solver_context.h"
 #include "forward/solver_frame.h"
 #include "base/logical.h"
 
@@ -88,6 +89,8 @@ struct PowerLawSolver {
     if (afterRun) afterRun(r, runs);
     storeToyMisfit(r);
   }
+  // As the engine runs a solver: a toy reports nothing.
+  void operator()(SoundingRecord& r, const SolverContext& /*context*/) { (*this)(r); }
 };
 
 // Fills the record's data with the power law's response to the given parameters.

@@ -29,7 +29,7 @@ struct ScriptedSolver {
   std::vector<std::vector<float>> seen;
   RecordingObserver* cancelOnRun = nullptr;  // the user who presses Cancel during every run
 
-  void operator()(SoundingRecord& r) {
+  void operator()(SoundingRecord& r, const SolverContext& /*context*/) {
     seen.emplace_back(r.PAR.values().begin(), r.PAR.values().end());
     r.Misfit = misfits[std::min(seen.size(), misfits.size()) - 1];
     r.ResponseValid = kTrue;
@@ -87,7 +87,7 @@ TEST(TrySolve, AppliesTheClampedStepAndGivesTheModelBackExactly) {
     ScriptedSolver solver{{1.0f}};
     RecordingObserver observer;
     float damping = 0.0f;
-    EXPECT_EQ(TrySolve(damping, record, solver, work, observer), 1.0f);
+    EXPECT_EQ(TrySolve(damping, record, solver, observer.context, work, observer), 1.0f);
     ASSERT_EQ(solver.seen.size(), 1u);
     for (std::size_t j = 0; j < row.trial.size(); ++j) {
       EXPECT_NEAR(solver.seen[0][j], row.trial[j], kStepTolerance * row.trial[j]) << j;
@@ -103,7 +103,7 @@ TEST(TrySolve, KeepsOnlyTrialsNotWorseThanTheBestSoFarAndTheLaterOfTwoEqualOnes)
   ScriptedSolver solver{{3.0f, 1.5f, 1.5f, 1.6f}};
   RecordingObserver observer;
   const float dampings[] = {0.0f, 1.0f, 3.0f, 9.0f};
-  for (float damping : dampings) TrySolve(damping, record, solver, work, observer);
+  for (float damping : dampings) TrySolve(damping, record, solver, observer.context, work, observer);
   EXPECT_EQ(work.bestMisfit, 1.5f);
   EXPECT_EQ(work.bestParameters, solver.seen[2]) << "the tie goes to the later trial";
   EXPECT_NE(solver.seen[1], solver.seen[2]);
@@ -116,7 +116,7 @@ TEST(TrySolve, AWorseTrialLeavesTheBestAtTheModelBeforeTheIteration) {
   ScriptedSolver solver{{2.5f}};
   RecordingObserver observer;
   float damping = 1.0f;
-  TrySolve(damping, record, solver, work, observer);
+  TrySolve(damping, record, solver, observer.context, work, observer);
   EXPECT_EQ(work.bestMisfit, 2.0f);
   EXPECT_EQ(work.bestParameters, std::vector<float>{10.0f});
 }
@@ -128,7 +128,7 @@ TEST(TrySolve, CancelGivesTheModelBackAndKeepsNothing) {
   RecordingObserver observer;
   solver.cancelOnRun = &observer;
   float damping = 1.0f;
-  TrySolve(damping, record, solver, work, observer);
+  TrySolve(damping, record, solver, observer.context, work, observer);
   EXPECT_TRUE(work.cancelled);
   EXPECT_EQ(record.PAR(1), 10.0f);
   EXPECT_EQ(work.bestMisfit, 2.0f);
@@ -154,7 +154,7 @@ TEST(TrySolve, ANaNMisfitIsNeverKeptAndANaNReferenceIsBeatenByAnyNumber) {
     ScriptedSolver solver{{row.misfit}};
     RecordingObserver observer;
     float damping = 1.0f;
-    TrySolve(damping, record, solver, work, observer);
+    TrySolve(damping, record, solver, observer.context, work, observer);
     EXPECT_EQ(work.bestParameters, row.kept ? solver.seen[0] : std::vector<float>{10.0f});
   }
 }
@@ -168,7 +168,7 @@ TEST(TrySolve, AFixedParameterKeepsItsValueEvenWhenOccamPullsIt) {
   ScriptedSolver solver{{1.0f}};
   RecordingObserver observer;
   float damping = 1.0f;
-  TrySolve(damping, record, solver, work, observer);
+  TrySolve(damping, record, solver, observer.context, work, observer);
   EXPECT_GT(solver.seen[0][0], 10.0f) << "the free resistivity is pulled towards its neighbour";
   EXPECT_EQ(solver.seen[0][1], 1000.0f);
 }
@@ -179,7 +179,7 @@ TEST(TrySolve, MakesTheDampingNonNegative) {
   ScriptedSolver solver{{1.0f}};
   RecordingObserver observer;
   float damping = -1.0f;
-  TrySolve(damping, record, solver, work, observer);
+  TrySolve(damping, record, solver, observer.context, work, observer);
   EXPECT_EQ(damping, 1.0f);
   EXPECT_NEAR(solver.seen[0][0], 10.0 * std::pow(10.0, 0.5), kStepTolerance * 40) << "step g/(N + 1)";
 }

@@ -8,6 +8,7 @@
 #include "tests/forward/mt_sounding_fixture.h"
 #include "tests/plots/drawing_fixture.h"
 #include "tests/plots/plot_sounding.h"
+#include "tests/support/collecting_context.h"
 
 #include <gtest/gtest.h>
 
@@ -179,11 +180,12 @@ TEST_F(ModelCurves, AMarineModelBeginsWithTheSeaBelowTheDepthOffset) {
 }
 
 TEST_F(ModelCurves, MtSoundingsShowTheBostickThenTheNiblettModel) {
+  const testing_support::CollectingContext context;
   std::vector<float> frequencies;
   for (int i = 0; i < 20; ++i) frequencies.push_back(static_cast<float>(std::pow(10.0, 3.0 - 0.3 * i)));
   SoundingRecord s = testing_support::makeMtSounding(
       {.type = kMagnetotelluricData, .frequencies = frequencies, .rho = {100.0f, 10.0f, 1000.0f}, .thickness = {500.0f, 2000.0f}});
-  CalcMT(s);
+  CalcMT(s, context);
   for (int i = 1; i <= s.NumPoints; ++i) {
     s.VOLTS(i, 1) = s.SVOLT(i, 1);
     s.VOLTS(i, 2) = s.SVOLT(i, 2);

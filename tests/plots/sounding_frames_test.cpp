@@ -18,7 +18,7 @@ namespace {
 using testing_support::giveModel;
 using testing_support::soundingOf;
 
-constexpr float kTolerance = 1e-5f;
+constexpr float kFramesTolerance = 1e-5f;
 
 float width(const PlotFrame& f) { return static_cast<float>(f.XDivisions) * f.XInchesPerUnit; }
 float height(const PlotFrame& f) { return static_cast<float>(f.YDivisions) * f.YInchesPerUnit; }
@@ -79,14 +79,14 @@ TEST_F(SoundingFrames, DataPanelsFollowTheirCountTypeAndView) {
     layOut(s);
     EXPECT_EQ(data[0].XOrigin, row.x0);
     EXPECT_EQ(data[0].YOrigin, row.y0);
-    EXPECT_NEAR(width(data[0]), row.width0, kTolerance);
-    EXPECT_NEAR(height(data[0]), row.height0, kTolerance);
+    EXPECT_NEAR(width(data[0]), row.width0, kFramesTolerance);
+    EXPECT_NEAR(height(data[0]), row.height0, kFramesTolerance);
     EXPECT_EQ(isTrue(data[0].AnnotateBottom), row.bottom0);
     EXPECT_TRUE(isTrue(data[0].AnnotateLeft));
     EXPECT_FALSE(isTrue(data[0].AnnotateRight) || isTrue(data[0].AnnotateTop));
     if (row.panels == 2) {
       EXPECT_EQ(data[1].YOrigin, row.y1);
-      EXPECT_NEAR(height(data[1]), row.height1, kTolerance);
+      EXPECT_NEAR(height(data[1]), row.height1, kFramesTolerance);
       EXPECT_EQ(data[1].XOrigin, data[0].XOrigin) << "the lower panel shares the upper one's x axis";
       EXPECT_EQ(data[1].XInchesPerUnit, data[0].XInchesPerUnit);
       EXPECT_TRUE(isTrue(data[1].AnnotateBottom) && isTrue(data[1].AnnotateLeft));
@@ -120,16 +120,16 @@ TEST_F(SoundingFrames, ModelPanelsOneOrTwoWithTheDepthAxisDownward) {
     s.ModelInt2 = row.ipLayers;
     layOut(s);
     EXPECT_EQ(model[0].XOrigin, 7.25f);
-    EXPECT_NEAR(width(model[0]), row.panels == 2 ? 1.25f : 2.5f, kTolerance);
+    EXPECT_NEAR(width(model[0]), row.panels == 2 ? 1.25f : 2.5f, kFramesTolerance);
     EXPECT_TRUE(isTrue(model[0].YLogarithmic));
     EXPECT_LT(model[0].YInchesPerUnit, 0.0f);
-    EXPECT_NEAR(model[0].YOrigin, 7.25f, kTolerance);
-    EXPECT_NEAR(height(model[0]), -6.0f, kTolerance);
+    EXPECT_NEAR(model[0].YOrigin, 7.25f, kFramesTolerance);
+    EXPECT_NEAR(height(model[0]), -6.0f, kFramesTolerance);
     EXPECT_TRUE(isTrue(model[0].AnnotateBottom) && isTrue(model[0].AnnotateLeft));
     if (row.panels == 2) {
       EXPECT_EQ(model[1].XOrigin, 8.5f);
-      EXPECT_NEAR(width(model[1]), 1.25f, kTolerance);
-      EXPECT_NEAR(model[1].YOrigin, 7.25f, kTolerance);
+      EXPECT_NEAR(width(model[1]), 1.25f, kFramesTolerance);
+      EXPECT_NEAR(model[1].YOrigin, 7.25f, kFramesTolerance);
       EXPECT_TRUE(isTrue(model[1].AnnotateBottom));
       EXPECT_FALSE(isTrue(model[1].AnnotateLeft));
     } else {

@@ -12,6 +12,7 @@
 #include "plots/sounding_window.h"
 #include "tests/forward/dc_sounding_fixture.h"
 #include "tests/forward/tem_sounding_fixture.h"
+#include "tests/support/collecting_context.h"
 #include "toolkit/core/error_report.h"
 #include "toolkit/session/window_open.h"
 #include "toolkit/window/windows.h"
@@ -33,6 +34,7 @@ inline void scatterData(SoundingRecord& s, float percent) {
 // Data of the truth model, scattered, with error bars of that size, one masked point; the model
 // near the truth with its response.
 inline SoundingRecord schlumbergerSounding(int points = 40) {
+  const testing_support::CollectingContext context;
   SoundingRecord s = makeSyntheticDcSounding(
       {.type = kSchlumbergerArray, .spacings = logSpacings(points, 10.0), .par = {105.0f, 9.0f, 950.0f, 5.5f, 19.0f},
        .layers = 3},
@@ -42,21 +44,22 @@ inline SoundingRecord schlumbergerSounding(int points = 40) {
   s.NumSweeps = 0;
   scatterData(s, 4.0f);
   if (points >= 31) s.LMASK(31, 1) = kTrue;
-  CalcDC(s);
+  CalcDC(s, context);
   return s;
 }
 
 inline SoundingRecord centralLoopTemSounding(int gates = 20) {
+  const testing_support::CollectingContext context;
   SoundingRecord truth = makeTemSounding(
       {.gatesMs = logGates(0.01, 10.0, gates), .rho = {100.0f, 10.0f, 300.0f}, .thickness = {40.0f, 80.0f}});
-  CalcTEM(truth);
+  CalcTEM(truth, context);
   SoundingRecord s = makeTemSounding(
       {.gatesMs = logGates(0.01, 10.0, gates), .rho = {110.0f, 12.0f, 280.0f}, .thickness = {45.0f, 70.0f}});
   for (int i = 1; i <= gates; ++i) s.VOLTS(i, 1) = truth.SVOLT(i, 1);
   s.SoundingName.assign("TEM 7");
   s.NumGraphs = 1;
   scatterData(s, 5.0f);
-  CalcTEM(s);
+  CalcTEM(s, context);
   return s;
 }
 

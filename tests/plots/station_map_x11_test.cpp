@@ -37,7 +37,7 @@ constexpr const char* kExamplesScreenshot = "station_map_examples.png";
 constexpr const char* kSurveyScreenshot = "station_map_survey.png";
 constexpr int kWidth = 1000;
 constexpr int kHeight = 700;
-constexpr int kWhite = 0xFFFFFF;
+constexpr int kX11White = 0xFFFFFF;
 
 TEST(StationMapOnX11, TheMapsOfTheExampleDatabaseAndOfASurveyArePhotographed) {
   testing_support::expectScreenshotsFromXServer("StationMapOnX11.TheMapsOfTheExampleDatabaseAndOfASurveyArePhotographed",
@@ -96,7 +96,7 @@ bool somethingDrawn() {
   const platform::Canvas& image = *windowCanvas(kRootWindow);
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
-      if (image.pixel(x, y) != kWhite) return true;
+      if (image.pixel(x, y) != kX11White) return true;
     }
   }
   return false;

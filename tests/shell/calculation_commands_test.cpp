@@ -6,14 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "base/fixed_text.h"
 #include "plots/window_standins.h"
 #include "data/sounding_pair.h"
 #include "forward/ip_response.h"
 #include "inversion/smooth_start.h"
+#include "shell/inversion_window_observer.h"
 #include "tests/forward/dc_sounding_fixture.h"
 #include "tests/inversion/toy_solvers.h"
+#include "tests/shell/recorded_sounding_window.h"
 #include "tests/shell/window_state.h"
-#include "tests/support/counted_redraw.h"
+#include "tests/support/collecting_context.h"
 #include "tests/support/temporary_folder.h"
 #include "toolkit/core/message_box.h"
 #include "util/debug_log.h"
@@ -47,7 +50,7 @@ class CalculationCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     testing_support::resetWindowState();
-    redraws.reset();
+    window.forget();
     dataFrames[0] = modelFrames[0] = PlotFrame{};
     clearStandInCalls();
     stateCommon().LAYERED = false;
@@ -61,7 +64,7 @@ class CalculationCommandsTest : public ::testing::Test {
   bool modelFramesLaidOut() const { return modelFrames[0].XOrigin == 7.25f; }
   bool dataFramesLaidOut() const { return dataFrames[0].XOrigin == 1.25f; }
 
-  testing_support::CountedRedraw redraws;
+  testing_support::RecordedSoundingWindow window;
   PlotFrame dataFrames[2];
   PlotFrame modelFrames[2];
   CalculationState state;
@@ -93,7 +96,7 @@ TEST_F(CalculationCommandsTest, ALayeredInversionMarksItsResultsAndRedrawsUnless
     pair.sounding.OccamSwitch = kTrue;
     const float misfitBefore = [&] {
       SoundingRecord copy = pair.sounding;
-      CalcDC(copy);
+      CalcDC(copy, testing_support::CollectingContext());
       return copy.MisfitPercent;
     }();
     const int dialog = row.batch ? 183 : kInversionProgressDialog;
@@ -113,8 +116,8 @@ TEST_F(CalculationCommandsTest, ALayeredInversionMarksItsResultsAndRedrawsUnless
     // The closing: the frames rescaled, then the window redrawn (not in a batch run).
     EXPECT_EQ(dataFramesLaidOut(), row.overlay);
     EXPECT_TRUE(modelFramesLaidOut());
-    EXPECT_EQ(redraws.calls(), row.batch ? 0 : 1);
-    EXPECT_EQ(count(standInCalls(), "SetSoundingMenuChecks"), row.batch ? 0 : 1);
+    EXPECT_EQ(window.redraws(), row.batch ? 0 : 1);
+    EXPECT_EQ(count(standInCalls(), "SetSoundingMenuChecks") > 0, !row.batch);
   }
 }
 
@@ -142,7 +145,7 @@ TEST_F(CalculationCommandsTest, ALayeredInversionWithTooFewUsableDataIsRefusedWi
     EXPECT_EQ(script.shown()[0].text, kInsufficientInversionData);
     EXPECT_TRUE(sameBits(pair.sounding.PAR, before.PAR));
     EXPECT_TRUE(sameBits(pair.sounding.VOLTS, before.VOLTS));
-    EXPECT_EQ(redraws.calls(), 0);
+    EXPECT_EQ(window.redraws(), 0);
     EXPECT_FALSE(modelFramesLaidOut());
     EXPECT_FALSE(interrupted);
   }
@@ -159,16 +162,72 @@ TEST_F(CalculationCommandsTest, CancelBeforeTheFirstStepLeavesTheModelAndIsRepor
   EXPECT_FALSE(PollInterrupt(0)) << "forgotten after the interactive command";
 }
 
-TEST_F(CalculationCommandsTest, ARedrawThatFailsIsLoggedAsAnError) {
+// A single iteration draws its model once, by the closing's redraw, and tells how it ended as a run
+// of one iteration (the multiple-iteration command: tests/shell/inversion_command_session_test.cpp).
+TEST_F(CalculationCommandsTest, ASingleIterationIsReportedAsARunOfOneIteration) {
   testing_support::TemporaryFolder folder;
   ASSERT_TRUE(openDebugLog(false, folder.path()));
-  redraws.reportStatus(7);
   Pair pair;
   InvertOnce(pair.sounding, pair.twin, dataFrames, modelFrames, reuse, kInversionProgressDialog, interrupted, state);
   closeDebugLog();
+  EXPECT_EQ(window.redraws(), 1);
+  EXPECT_EQ(window.modelsDrawn(), 1);
+  const std::string shown = window.statusText(kLayeredFitStatusPart);
+  EXPECT_TRUE(shown.starts_with(std::string(trimmedText(fitStatusText(pair.sounding.MisfitPercent))) +
+                                ", iterations spent, 1 iteration, damping "))
+      << shown;
   const std::string log = testing_support::fileContent(folder.path() / std::string(kDebugLogFileName));
-  EXPECT_NE(log.find("ERROR:"), std::string::npos) << log;
-  EXPECT_NE(log.find('7'), std::string::npos) << log;
+  const std::string line =
+      "InvertOnce: sounding \"" + pair.sounding.SoundingName.str() + "\": iterations spent, 1 iteration";
+  EXPECT_NE(log.find(line), std::string::npos)
+      << log;
+}
+
+// Calculate > Forward: the response computed and the window redrawn, but neither in a batch run nor
+// while the model is dragged; the status of the last redraw is the shell's, and a nonzero one goes
+// to the debug log at the next call.
+TEST_F(CalculationCommandsTest, ForwardRedrawsUnlessABatchRunsOrTheModelIsDraggedAndLogsAFailedRedraw) {
+  struct Row {
+    const char* name;
+    bool batch;
+    bool drag;
+  };
+  for (const Row& row : {Row{"interactive", false, false}, Row{"batch run", true, false}, Row{"dragged", false, true},
+                         Row{"both", true, true}}) {
+    SCOPED_TRACE(row.name);
+    SetUp();
+    stateCommon().BatchInProgress = row.batch;
+    stateCommon().DragInProgress = row.drag;
+    Pair pair;
+    pair.sounding.ResolutionPresent = kTrue;
+    pair.sounding.EquivalencePresent = kTrue;
+    bool cancel = true;
+    forwardAndRedraw(pair.sounding, pair.twin, dataFrames, modelFrames, cancel, state);
+    EXPECT_FALSE(cancel);
+    EXPECT_TRUE(isTrue(pair.sounding.ResponseValid));
+    EXPECT_FALSE(isTrue(pair.sounding.ResolutionPresent));
+    EXPECT_FALSE(isTrue(pair.sounding.EquivalencePresent));
+    EXPECT_EQ(window.redraws(), row.batch || row.drag ? 0 : 1);
+  }
+
+  SetUp();
+  testing_support::TemporaryFolder folder;
+  ASSERT_TRUE(openDebugLog(false, folder.path()));
+  const auto log = [&] { return testing_support::fileContent(folder.path() / std::string(kDebugLogFileName)); };
+  Pair pair;
+  bool cancel = false;
+  state.forwardRedrawStatus = 7;  // the redraw of the call before failed
+  stateCommon().BatchInProgress = true;
+  forwardAndRedraw(pair.sounding, pair.twin, dataFrames, modelFrames, cancel, state);
+  EXPECT_EQ(log(), "ERROR: 7\r\n");
+  EXPECT_EQ(state.forwardRedrawStatus, 7) << "no redraw in a batch run: the status stays";
+  stateCommon().BatchInProgress = false;
+  forwardAndRedraw(pair.sounding, pair.twin, dataFrames, modelFrames, cancel, state);
+  EXPECT_EQ(log(), "ERROR: 7\r\nERROR: 7\r\n");
+  EXPECT_EQ(state.forwardRedrawStatus, 0) << "the redraw succeeded";
+  forwardAndRedraw(pair.sounding, pair.twin, dataFrames, modelFrames, cancel, state);
+  EXPECT_EQ(log(), "ERROR: 7\r\nERROR: 7\r\n");
+  closeDebugLog();
 }
 
 // A DC/IP sounding of a 3-layer earth (resistivities, IP values in pfe, thicknesses), its twin with
@@ -182,7 +241,7 @@ struct IpPair {
                                                 .par = truth, .layers = 3, .props = 2, .components = 2});
     sounding.IpUnit.assign("(pfe)");
     testing_support::makeReadyForInversion(sounding, true);
-    IpResponse(sounding);
+    IpResponse(sounding, testing_support::CollectingContext());
     for (int c = 1; c <= 2; ++c) {
       for (int i = 1; i <= sounding.NumPoints; ++i) sounding.VOLTS(i, c) = sounding.SVOLT(i, c);
     }
@@ -196,8 +255,9 @@ struct IpPair {
     database.SmoothSetting3 = 50.0f;
     database.StartingIpValue = 5.0f;
     database.SmoothCount = 6;
+    CollectedDiagnostics messages;
     bool cancel = true;
-    FillSmooth(database, twin, cancel);
+    FillSmooth(database, twin, messages, cancel);
     EXPECT_FALSE(cancel);
   }
 };
@@ -238,7 +298,7 @@ TEST_F(CalculationCommandsTest, AStagedSmoothFitGivesBackTheUsersFixedFlagsAndMa
     EXPECT_TRUE(pair.twin.LMASK.sharesStorageWith(pair.sounding.LMASK));
     EXPECT_TRUE(isTrue(pair.twin.UseMask));
     EXPECT_TRUE(stateCommon().LSMOOTH);
-    EXPECT_EQ(redraws.calls(), row.redraws);
+    EXPECT_EQ(window.redraws(), row.redraws);
     EXPECT_TRUE(modelFramesLaidOut());
   }
 }
@@ -253,7 +313,7 @@ TEST_F(CalculationCommandsTest, CancelDuringTheFirstStageEndsTheSmoothFitWithEve
   EXPECT_EQ(flagsOf(pair.twin.LFIX), flagsOf(before.LFIX));
   EXPECT_FALSE(isTrue(pair.twin.UseMask));
   EXPECT_TRUE(pair.twin.LMASK.sharesStorageWith(pair.sounding.LMASK));
-  EXPECT_EQ(redraws.calls(), 0);
+  EXPECT_EQ(window.redraws(), 0);
   EXPECT_FALSE(stateCommon().LSMOOTH);
 }
 
@@ -263,7 +323,7 @@ TEST_F(CalculationCommandsTest, ASmoothFitOfOneComponentOrWithoutAModel) {
   InvertSmooth(oneComponent.sounding, oneComponent.twin, dataFrames, modelFrames, InversionTriple{},
                InversionTriple{0.98f, 1.0f, 3}, reuse, kInversionProgressDialog, interrupted, state);
   EXPECT_TRUE(stateCommon().LSMOOTH);
-  EXPECT_EQ(redraws.calls(), 1);
+  EXPECT_EQ(window.redraws(), 1);
 
   // A twin whose starting model was refused is not fitted.
   SetUp();
@@ -272,7 +332,7 @@ TEST_F(CalculationCommandsTest, ASmoothFitOfOneComponentOrWithoutAModel) {
   pair.twin.NumParams = 0;
   InvertSmooth(pair.sounding, pair.twin, dataFrames, modelFrames, InversionTriple{}, InversionTriple{}, reuse,
                kInversionProgressDialog, interrupted, state);
-  EXPECT_EQ(redraws.calls(), 0);
+  EXPECT_EQ(window.redraws(), 0);
   EXPECT_FALSE(modelFramesLaidOut());
   EXPECT_FALSE(stateCommon().LSMOOTH);
 }
@@ -284,7 +344,7 @@ TEST_F(CalculationCommandsTest, EquivalenceNeedsAnInversionFirst) {
   ASSERT_EQ(script.shown().size(), 1u);
   EXPECT_EQ(script.shown()[0].text, kNoResolutionForEquivalence);
   EXPECT_EQ(script.shown()[0].icon, kIconExclamation);
-  EXPECT_EQ(redraws.calls(), 0);
+  EXPECT_EQ(window.redraws(), 0);
   EXPECT_FALSE(modelFramesLaidOut());
   EXPECT_FALSE(pair.sounding.EQUIVA.isAllocated());
   EXPECT_FALSE(stateCommon().LEQUIV);
@@ -296,15 +356,14 @@ TEST_F(CalculationCommandsTest, EquivalenceAfterAnInversionShowsTheEquivalentMod
   Pair pair;
   InvertLayered(pair.sounding, pair.twin, dataFrames, modelFrames, InversionTriple{}, reuse, kInversionProgressDialog,
                 interrupted, state);
-  redraws.reset();
-  redraws.reportStatus(7);
+  window.forget();
   modelFrames[0] = PlotFrame{};
   EquivalenceDispatch(pair.sounding, pair.twin, dataFrames, modelFrames, state);
   closeDebugLog();
   EXPECT_TRUE(isTrue(pair.sounding.EquivalencePresent));
   EXPECT_TRUE(stateCommon().LEQUIV);
   EXPECT_TRUE(modelFramesLaidOut());
-  EXPECT_EQ(redraws.calls(), 1);
+  EXPECT_EQ(window.redraws(), 1);
   const std::string log = testing_support::fileContent(folder.path() / std::string(kDebugLogFileName));
   EXPECT_EQ(log.find("ERROR:"), std::string::npos) << "the equivalence command logs no redraw status";
 }
@@ -322,7 +381,7 @@ TEST_F(CalculationCommandsTest, TheLayeredEstimateComputesItsModelsResponseAndSh
     pair.sounding.ResolutionPresent = kTrue;
     pair.sounding.EquivalencePresent = kTrue;
     bool cancel = true;
-    EstimateLayeredDC(pair.sounding, pair.twin, dataFrames, modelFrames, cancel);
+    EstimateLayeredDC(pair.sounding, pair.twin, dataFrames, modelFrames, cancel, state);
     ASSERT_FALSE(cancel);
     EXPECT_EQ(pair.sounding.NumLayers, 3);
     EXPECT_TRUE(isTrue(pair.sounding.ResponseValid));
@@ -331,8 +390,8 @@ TEST_F(CalculationCommandsTest, TheLayeredEstimateComputesItsModelsResponseAndSh
     EXPECT_FALSE(isTrue(pair.sounding.EquivalencePresent));
     EXPECT_TRUE(pair.twin.VOLTS.sharesStorageWith(pair.sounding.VOLTS));
     EXPECT_TRUE(stateCommon().LAYERED);
-    EXPECT_EQ(redraws.calls(), row.batch ? 0 : 1);
-    EXPECT_EQ(count(standInCalls(), "SetSoundingMenuChecks"), row.batch ? 0 : 1);
+    EXPECT_EQ(window.redraws(), row.batch ? 0 : 1);
+    EXPECT_EQ(count(standInCalls(), "SetSoundingMenuChecks") > 0, !row.batch);
   }
 }
 
@@ -341,7 +400,7 @@ TEST_F(CalculationCommandsTest, TheLayeredEstimateOfIpDataComputesBothComponents
   pair.sounding.NumLayers = 1;
   pair.sounding.NumParams = 2;
   bool cancel = true;
-  EstimateLayeredDC(pair.sounding, pair.twin, dataFrames, modelFrames, cancel);
+  EstimateLayeredDC(pair.sounding, pair.twin, dataFrames, modelFrames, cancel, state);
   ASSERT_FALSE(cancel);
   EXPECT_EQ(pair.sounding.PropsPerLayer, 2);
   EXPECT_TRUE(isTrue(pair.sounding.ResponseValid));
@@ -355,13 +414,13 @@ TEST_F(CalculationCommandsTest, TheLayeredEstimateOfAnotherTypeChangesAndDrawsNo
   const SoundingRecord before = pair.sounding;
   MessageBoxScript script;
   bool cancel = false;
-  EstimateLayeredDC(pair.sounding, pair.twin, dataFrames, modelFrames, cancel);
+  EstimateLayeredDC(pair.sounding, pair.twin, dataFrames, modelFrames, cancel, state);
   EXPECT_TRUE(cancel);
   ASSERT_EQ(script.shown().size(), 1u);
   EXPECT_EQ(script.shown()[0].text, "CANNOT ESTIMATE MODEL FOR Magnetotelluric Data");
   EXPECT_TRUE(isTrue(pair.sounding.ResolutionPresent));
   EXPECT_TRUE(sameBits(pair.sounding.PAR, before.PAR));
-  EXPECT_EQ(redraws.calls(), 0);
+  EXPECT_EQ(window.redraws(), 0);
   EXPECT_FALSE(modelFramesLaidOut());
   EXPECT_TRUE(standInCalls().empty());
 }

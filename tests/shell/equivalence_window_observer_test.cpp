@@ -10,7 +10,7 @@
 #include "inversion/invert_loop.h"
 #include "tests/inversion/toy_solvers.h"
 #include "tests/shell/window_state.h"
-#include "toolkit/core/message_box.h"
+#include "tests/support/collecting_context.h"
 #include "toolkit/dialog/dialog_manager.h"
 #include "toolkit/dialog/dialog_table.h"
 #include "toolkit/dialog/dialogs.h"
@@ -36,7 +36,8 @@ SoundingRecord invertedToy() {
   InversionObserver quiet;
   int reuse = 0;
   PowerLawSolver solver{kToyExponents};
-  InvertLoop(r, ForwardSolver(solver), InversionTriple{0.98f, 0.1f, 9}, reuse, work, quiet);
+  const testing_support::CollectingContext context;
+  InvertLoop(r, ForwardSolver(solver), context, InversionTriple{0.98f, 0.1f, 9}, reuse, work, quiet);
   return r;
 }
 
@@ -45,6 +46,7 @@ class EquivalenceWindowObserverTest : public ::testing::Test {
   void SetUp() override { testing_support::resetWindowState(); }
   void TearDown() override { testing_support::resetWindowState(); }
   ProgressDialogPlace place;
+  testing_support::CollectingContext context;
 };
 
 TEST_F(EquivalenceWindowObserverTest, ASlowAnalysisShowsItsProgressCountsTheSearchesAndRemembersItsPlace) {
@@ -64,7 +66,7 @@ TEST_F(EquivalenceWindowObserverTest, ASlowAnalysisShowsItsProgressCountsTheSear
   solver.afterRun = [&noteBar](SoundingRecord&, int) { noteBar(); };
   SteppingClock clock{1.0};  // the first search "takes" a second: times 2 free parameters, over half a second
   EquivalenceWindowObserver observer(place, clock);
-  AnalyzeEquivalence(r, ForwardSolver(solver), observer);
+  AnalyzeEquivalence(r, ForwardSolver(solver), context, observer);
   noteBar();
   EXPECT_TRUE(observer.shown());
   // Range 1..4 after the first search (position 1); then the count after each later one (the
@@ -81,7 +83,7 @@ TEST_F(EquivalenceWindowObserverTest, AFastAnalysisShowsNoDialog) {
   PowerLawSolver solver{kToyExponents};
   SteppingClock clock{0.1};
   EquivalenceWindowObserver observer(place, clock);
-  AnalyzeEquivalence(r, ForwardSolver(solver), observer);
+  AnalyzeEquivalence(r, ForwardSolver(solver), context, observer);
   EXPECT_FALSE(observer.shown());
   EXPECT_EQ(loadedDialog(kEquivalenceProgressDialog), nullptr) << "no progress dialog was loaded, so no bar was set";
   EXPECT_EQ(place.x, -1);
@@ -94,18 +96,9 @@ TEST_F(EquivalenceWindowObserverTest, CancelStopsTheAnalysisThroughTheInterruptP
     if (run == 3) testing_support::pressCancel();
   };
   EquivalenceWindowObserver observer(place);
-  AnalyzeEquivalence(r, ForwardSolver(solver), observer);
+  AnalyzeEquivalence(r, ForwardSolver(solver), context, observer);
   EXPECT_FALSE(isTrue(r.EquivalencePresent));
   EXPECT_FALSE(PollInterrupt(0)) << "the stop is forgotten at the end";
-}
-
-TEST_F(EquivalenceWindowObserverTest, ShowsItsMessagesAsLibraryBoxes) {
-  MessageBoxScript script;
-  EquivalenceWindowObserver observer(place);
-  observer.showMessage(kEquivalenceAllocationError);
-  ASSERT_EQ(script.shown().size(), 1u);
-  EXPECT_EQ(script.shown()[0].title, "Tavrolen Library Message");
-  EXPECT_EQ(script.shown()[0].text, kEquivalenceAllocationError);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "base/fixed_text.h"
 #include "inversion/invert_loop.h"
 #include "inversion/invert_step.h"
+#include "shell/calculation_state.h"
 #include "tests/inversion/toy_solvers.h"
 #include "tests/shell/status_bar_window.h"
 #include "tests/shell/window_state.h"
@@ -31,7 +32,7 @@ using testing_support::toyRecord;
 std::string shownFit(float misfitPercent) { return std::string(trimmedText(fitStatusText(misfitPercent))); }
 
 // An elapsed-seconds clock that moves on by a fixed time at every reading.
-struct SteppingClock {
+struct InversionSteppingClock {
   double step = 0.0;
   double now = 0.0;
   double operator()() { return now += step; }
@@ -42,12 +43,14 @@ class InversionWindowObserverTest : public ::testing::Test {
   void SetUp() override { testing_support::resetWindowState(); }
   void TearDown() override { testing_support::resetWindowState(); }
 
+  // A run with the shell's solver context (its messages library boxes).
   InversionSummary run(SoundingRecord& record, PowerLawSolver& solver, const InversionTriple& triple, int dialogId,
-                       int statusPart = kLayeredFitStatusPart) {
-    InversionWindowObserver observer(dataFrames, modelFrames, dialogId, statusPart, place);
-    return InvertLoop(record, solver, triple, reuse, work, observer);
+                       int statusPart = kLayeredFitStatusPart, AfterRun afterRun = AfterRun::NothingDrawn) {
+    InversionWindowObserver observer(dataFrames, modelFrames, dialogId, statusPart, place, afterRun);
+    return InvertLoop(record, solver, solverContext(calculation), triple, reuse, work, observer);
   }
 
+  CalculationState calculation;
   PlotFrame dataFrames[2];
   PlotFrame modelFrames[2];
   ProgressDialogPlace place;
@@ -119,6 +122,25 @@ TEST_F(InversionWindowObserverTest, OnlyAnInteractiveRunRedrawsWhileTheFramesAlw
   }
 }
 
+// When the command redraws the whole window after the run, the run's last iteration is left to that
+// redraw: neither drawn nor its fit written; the frames still follow it.
+TEST_F(InversionWindowObserverTest, TheLastIterationIsLeftToTheCommandsRedrawWhenOneFollows) {
+  testing_support::StatusBarWindow window;
+  testing_support::RecordingDevices devices;
+  SoundingRecord record = toyRecord({30.0f, 3.0f});
+  record.NumGraphs = 1;
+  PowerLawSolver solver{kToyExponents};
+  SoundingRecord start = record;
+  solver(start);
+  const InversionSummary summary = run(record, solver, InversionTriple{0.98f, 0.0f, 1}, kInversionProgressDialog,
+                                       kLayeredFitStatusPart, AfterRun::WindowRedrawn);
+  ASSERT_EQ(summary.iterations, 1);
+  EXPECT_TRUE(devices.screen.withOpcode(kOpLine).empty());
+  EXPECT_TRUE(devices.screen.withOpcode(kOpText).empty());
+  EXPECT_EQ(window.text(kLayeredFitStatusPart), shownFit(start.MisfitPercent)) << "the entry model's fit only";
+  EXPECT_EQ(modelFrames[0].XOrigin, 7.25f) << "the frames follow the last model";
+}
+
 TEST_F(InversionWindowObserverTest, CancelIsSeenThroughTheInterruptPollsAndForgottenAfterAnInteractiveRun) {
   struct Row {
     std::string name;
@@ -169,10 +191,10 @@ TEST_F(InversionWindowObserverTest, ASlowStepShowsItsProgressDialogHidesItAndRem
     if (bar.empty() || bar.back() != state) bar.push_back(state);
   };
   solver.afterRun = [&noteBar](SoundingRecord&, int) { noteBar(); };
-  SteppingClock clock{10.0};  // every step "takes" 10 s
+  InversionSteppingClock clock{10.0};  // every step "takes" 10 s
   InversionWindowObserver observer(dataFrames, modelFrames, kInversionProgressDialog, kLayeredFitStatusPart, place,
-                                   clock);
-  InvertStep(record, solver, reuse, work, observer);
+                                   AfterRun::WindowRedrawn, clock);
+  InvertStep(record, solver, solverContext(calculation), reuse, work, observer);
   noteBar();
   // Derivatives: range 1..2 at run 1 (its position 2 is replaced before the next run begins);
   // search: range 1..4 (position 0 held to 1), then one position per quick try (this search stops
@@ -201,15 +223,16 @@ TEST_F(InversionWindowObserverTest, AFastStepOrABatchRunShowsNoProgressDialog) {
     stateCommon().BatchInProgress = row.batch;
     SoundingRecord record = toyRecord({30.0f, 3.0f});
     PowerLawSolver solver{kToyExponents};
-    SteppingClock clock{row.secondsPerReading};
-    InversionWindowObserver observer(dataFrames, modelFrames, 183, kLayeredFitStatusPart, place, clock);
-    InvertStep(record, solver, reuse, work, observer);
+    InversionSteppingClock clock{row.secondsPerReading};
+    InversionWindowObserver observer(dataFrames, modelFrames, 183, kLayeredFitStatusPart, place,
+                                     AfterRun::WindowRedrawn, clock);
+    InvertStep(record, solver, solverContext(calculation), reuse, work, observer);
     EXPECT_EQ(loadedDialog(183), nullptr) << "no progress dialog was loaded, so no bar was set";
     EXPECT_EQ(place.x, -1) << "nothing shown, nothing remembered";
   }
 }
 
-TEST_F(InversionWindowObserverTest, TheEngineMessagesAreLibraryMessageBoxes) {
+TEST_F(InversionWindowObserverTest, TheEnginesMessagesThroughTheShellsContextAreLibraryMessageBoxes) {
   MessageBoxScript boxes;
   SoundingRecord record = toyRecord({30.0f, 3.0f});
   record.LFIX(1) = kTrue;

@@ -80,8 +80,10 @@ inline int runScriptedSession(const std::filesystem::path& folder, std::ostream&
   report << "inverted " << isTrue(shell.WorkSounding.ResponseValid) << " "
          << (shell.WorkSounding.MisfitPercent <= before + 1e-3f) << " in step " << isTrue(shell.WorkSounding.InStep)
          << "\n";
+  // The fit, then how the run ended.
   const std::string shown = windowSlot(stateCommon().SoundingWindow).native->statusText(3);
-  report << "fit shown " << (shown == trimmedText(fitStatusText(shell.WorkSounding.MisfitPercent))) << "\n";
+  const std::string fit(trimmedText(fitStatusText(shell.WorkSounding.MisfitPercent)));
+  report << "fit shown " << (shown.starts_with(fit + ", ") && shown.find(" iteration") != std::string::npos) << "\n";
   beforeLeaving();
 
   EventRecord close;

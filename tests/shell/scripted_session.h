@@ -13,7 +13,6 @@
 #include "data/settings_common.h"
 #include "data/settings_file.h"
 #include "data/settings_location.h"
-#include "data/sounding_window_redraw.h"
 #include "data/state_common.h"
 #include "shell/shell.h"
 #include "tests/support/scoped_environment.h"
@@ -48,7 +47,6 @@ inline void resetProgramState() {
   settingsCommon() = SettingsCommon{};
   stateCommon() = StateCommon{};
   lastFileName() = Name24{};
-  installSoundingRedraw(nullptr);
   clearStandInCalls();
 }
 

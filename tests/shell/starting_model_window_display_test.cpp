@@ -12,6 +12,7 @@
 #include "tests/forward/dc_sounding_fixture.h"
 #include "tests/shell/status_bar_window.h"
 #include "tests/shell/window_state.h"
+#include "tests/support/collecting_context.h"
 #include "tests/support/recording_device.h"
 
 namespace orva {
@@ -41,8 +42,11 @@ TEST_F(StartingModelWindowDisplayTest, ShowsTheLayerCountInPartFourAndTheModelUn
     StartingModelWindowDisplay display(dataFrames, modelFrames);
     IterationWorkspace work;
     ProgressDialogPlace place;
-    InversionWindowObserver fits(dataFrames, modelFrames, kInversionProgressDialog, kSmoothFitStatusPart, place);
-    StartingModelRun run{InversionTriple{}, work, fits, display};
+    // The half-space fits' last model is not the starting model: each fit shows all its iterations.
+    InversionWindowObserver fits(dataFrames, modelFrames, kInversionProgressDialog, kSmoothFitStatusPart, place,
+                                 AfterRun::NothingDrawn);
+    const testing_support::CollectingContext context;
+    StartingModelRun run{InversionTriple{}, work, fits, display, context};
     bool cancel = true;
     StartSmooth(twin, run, {}, cancel);
     ASSERT_FALSE(cancel);

@@ -21,7 +21,7 @@ namespace {
 using testing_support::ScriptedSession;
 using testing_support::writeFixtureDatabase;
 
-constexpr int kRight = 260;
+constexpr int kRightArrowKey = 260;
 
 // The right edges of the parts for a client width: (width - 1) x relative / 9999 each, side by side.
 std::vector<int> expectedEdges(std::span<const int> relative, int width) {
@@ -44,7 +44,7 @@ TEST(StatusBarLayout, EachWindowsPartsFollowItsClientWidthWhenItOpensAndAfterARe
   writeFixtureDatabase("LINEDB", 0, 1);  // in the session's folder
   ASSERT_TRUE(session.start());
   ASSERT_GT(stateCommon().ProfileWindow, 0);
-  session.key(kRight, stateCommon().ProfileWindow);  // shows the next position in the sounding window
+  session.key(kRightArrowKey, stateCommon().ProfileWindow);  // shows the next position in the sounding window
   ASSERT_GT(stateCommon().SoundingWindow, 0);
   struct Row {
     const char* name;

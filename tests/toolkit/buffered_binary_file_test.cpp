@@ -30,7 +30,7 @@ namespace {
 constexpr std::size_t kFileBytes = 700'000;  // several blocks of the buffer
 constexpr int kOperations = 1500;
 
-std::string contentOf(const std::string& path) {
+std::string bufferedContentOf(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   std::stringstream content;
   content << file.rdbuf();
@@ -145,7 +145,7 @@ TEST_P(BufferedAgainstUnbuffered, GiveTheSameCountsPositionsBytesReportsAndFile)
   EXPECT_EQ(stopped, 0);
   IFileClose(plain);
   IFileClose(buffered);
-  EXPECT_TRUE(contentOf(folder_ / "plain") == contentOf(folder_ / "buffered"));
+  EXPECT_TRUE(bufferedContentOf(folder_ / "plain") == bufferedContentOf(folder_ / "buffered"));
   EXPECT_GT(refusedSeeks, 0) << "the sequence is to try positions before the start";
   EXPECT_EQ(unreadable > 0, row.unreadableFrom.has_value());
 }
@@ -186,7 +186,7 @@ TEST_F(BufferedWrites, ReachTheFileOnlyWhenSentAndAFailedSendIsReportedWhereTheS
       ASSERT_EQ(count, 1000);
     }
     EXPECT_EQ(position(), 60'000);
-    EXPECT_EQ(contentOf(folder_ / "out").size(), 0U) << "held until sent";
+    EXPECT_EQ(bufferedContentOf(folder_ / "out").size(), 0U) << "held until sent";
     EXPECT_EQ(toolkitErrors().lastErrorCode, 0);
 
     std::int32_t stopped = 0;
@@ -199,7 +199,7 @@ TEST_F(BufferedWrites, ReachTheFileOnlyWhenSentAndAFailedSendIsReportedWhereTheS
     EXPECT_EQ(position(), 50'500) << "where the system stopped writing";
   }
   IFileClose(handle_);
-  EXPECT_EQ(contentOf(folder_ / "out").size(), 50'500U);
+  EXPECT_EQ(bufferedContentOf(folder_ / "out").size(), 50'500U);
 }
 
 TEST_F(BufferedWrites, AWriteThatFillsTheBufferReportsTheFailedSendItself) {
@@ -228,7 +228,7 @@ TEST_F(BufferedWrites, AreRefusedAtOnceOnAHandleOpenedForReading) {
   EXPECT_EQ(toolkitErrors().fileErrorValue, EBADF);
   EXPECT_EQ(position(), 0);
   IFileClose(handle_);
-  EXPECT_EQ(contentOf(folder_ / "in"), "existing");
+  EXPECT_EQ(bufferedContentOf(folder_ / "in"), "existing");
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ namespace {
 using testing_support::DialogTest;
 namespace fields = testing_support::fields_dialog;
 
-constexpr int kChoicesDialog = 260;
+constexpr int kCopyChoicesDialog = 260;
 constexpr int kChoicesCopy = 270;
 constexpr int kFieldsCopy = 251;
 
@@ -72,12 +72,12 @@ std::string fieldState(LoadedDialog& dialog, int index) {
 class DialogCopy : public DialogTest {};
 
 TEST_F(DialogCopy, ACopyReproducesEveryFieldKindOfTheSource) {
-  WDialogLoad(kChoicesDialog);
+  WDialogLoad(kCopyChoicesDialog);
   const std::array<std::string_view, 3> methods = {"Schlumberger", "Wenner", "Dipole-dipole"};
   WDialogPutMenu(2601, methods, 3, 2);
   WDialogPutMenu(2602, methods, 3, 0, "Typed");
   WDialogPutMenu(2603, methods, 3, 3);
-  platform::NativeDialog& source = dialog(kChoicesDialog);
+  platform::NativeDialog& source = dialog(kCopyChoicesDialog);
   const auto at = [&source](int field) { return source.fieldIndex(field); };
   source.setItems(at(2604), {"A", "B", "C"});
   int list = 2604;
@@ -100,10 +100,10 @@ TEST_F(DialogCopy, ACopyReproducesEveryFieldKindOfTheSource) {
   WDialogPutImage(2611, 0, 2);
   ASSERT_EQ(lastError(), 0);
 
-  WDialogLoad(kChoicesDialog, kChoicesCopy);
-  YYDialogCopy(loaded(kChoicesCopy), loaded(kChoicesDialog));
+  WDialogLoad(kCopyChoicesDialog, kChoicesCopy);
+  YYDialogCopy(loaded(kChoicesCopy), loaded(kCopyChoicesDialog));
   for (int index = 0; index < source.fieldCount(); ++index) {
-    EXPECT_EQ(fieldState(loaded(kChoicesCopy), index), fieldState(loaded(kChoicesDialog), index))
+    EXPECT_EQ(fieldState(loaded(kChoicesCopy), index), fieldState(loaded(kCopyChoicesDialog), index))
         << "field " << source.fieldTemplate(index).id;
   }
   const TabField& copiedTabs = loaded(kChoicesCopy).tabs.at(0);
@@ -154,9 +154,9 @@ TEST_F(DialogCopy, AGridFieldIsCopiedWithItsCells) {
 }
 
 TEST_F(DialogCopy, AttachedPagesShowOnlyWhileTheirTabFieldDoes) {
-  WDialogLoad(kChoicesDialog);
+  WDialogLoad(kCopyChoicesDialog);
   WDialogFieldState(2608, kFieldHidden);
-  YYTabPagesAttach(loaded(kChoicesDialog));
+  YYTabPagesAttach(loaded(kCopyChoicesDialog));
   EXPECT_FALSE(dialog(262).isShown());
   EXPECT_EQ(loaded(262).record.shown, 0);
   WDialogFieldState(2608, kFieldEnabled);

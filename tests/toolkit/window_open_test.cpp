@@ -12,7 +12,7 @@ namespace {
 
 using testing_support::WindowTest;
 
-constexpr int kErrorInvalidWindow = 1003;
+constexpr int kOpenErrorInvalidWindow = 1003;
 constexpr int kErrorInvalidIcon = 1015;
 
 class Windows : public WindowTest {};
@@ -148,7 +148,7 @@ TEST_F(Windows, InvalidWindowNumbersReport1003AndChangeNothing) {
   for (const Row& row : rows) {
     clearError();
     row.call();
-    EXPECT_EQ(lastError(), kErrorInvalidWindow) << row.name;
+    EXPECT_EQ(lastError(), kOpenErrorInvalidWindow) << row.name;
     EXPECT_EQ(WindowQuery(4), 0) << row.name;
   }
 }

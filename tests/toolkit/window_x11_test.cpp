@@ -24,7 +24,7 @@ using testing_support::WindowTest;
 // The folder where the child half writes its screenshots; set only in the child's environment.
 constexpr const char* kScreenshotVariable = "ORVA_X11_SCREENSHOTS";
 constexpr const char* kScreenshots[] = {"windows.png", "dialog.png"};
-constexpr int kRed = 0x0000FF;
+constexpr int kX11Red = 0x0000FF;
 constexpr int kBlue = 0xFF0000;
 
 class X11Windows : public WindowTest {};
@@ -47,10 +47,10 @@ bool showEveryControl() {
   dialog->setTrackbarSelection(dialog->fieldIndex(113), 10, 30);
   platform::Canvas* field = dialog->fieldCanvas(dialog->fieldIndex(118));
   if (field == nullptr) return false;
-  field->fillRect(10, 10, 40, 40, kRed);
+  field->fillRect(10, 10, 40, 40, kX11Red);
   field->show();
   testing_support::letTheServerPaint();
-  return dialog->fieldCanvas(dialog->fieldIndex(118))->pixel(20, 20) == kRed;
+  return dialog->fieldCanvas(dialog->fieldIndex(118))->pixel(20, 20) == kX11Red;
 }
 
 // The child half: on the X server the parent started, it opens and draws windows and photographs
@@ -66,7 +66,7 @@ int showWindowsAndPhotographThem(const std::filesystem::path& folder) {
   WindowStatusParts(3, widths);
   WindowStatusText(1, "Profile 1");
   WindowStatusText(2, "Sounding S-17");
-  YYFillRect(20, 20, 219, 119, kRed);
+  YYFillRect(20, 20, 219, 119, kX11Red);
   int child = 0;
   WindowOpenChild(child, 295, 500, 300, 300, 200, 30001, {}, 0, "Sounding window");
   if (child <= 0) return 3;
@@ -74,7 +74,7 @@ int showWindowsAndPhotographThem(const std::filesystem::path& folder) {
   windowCanvas(child)->drawLine(0, 0, 299, 199, 0xFFFFFF, platform::RasterMode::Xor);
   testing_support::letTheServerPaint();
   if (WindowQuery(9) != 1) return 4;  // the child window is shown
-  if (windowCanvas(0)->pixel(100, 50) != kRed) return 5;
+  if (windowCanvas(0)->pixel(100, 50) != kX11Red) return 5;
   if (!testing_support::photograph(folder / kScreenshots[0])) return 6;
   WindowChildSettings(kAbsent, kAbsent, kAbsent, kAbsent, 3);
   WindowChoose(0);

@@ -1,3 +1,4 @@
+#include "tests/support/special_floats.h"
 #include "util/array_search.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +11,8 @@
 namespace orva {
 namespace {
 
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-constexpr float kInfinity = std::numeric_limits<float>::infinity();
+using testing_support::kNaN;
+using testing_support::kInfinity;
 
 struct LocateCase {
   std::string name;

@@ -1,3 +1,4 @@
+#include "tests/support/special_floats.h"
 #include "util/array_statistics.h"
 
 #include "base/no_value.h"
@@ -13,13 +14,14 @@
 namespace orva {
 namespace {
 
+using testing_support::kNaN;
+using testing_support::kInfinity;
+
 // Sums of a few small single-precision terms are exact.
 constexpr float kExact = 0.0f;
 // One or two single-precision roundings of a result near 1 to 10.
 constexpr float kSingleRounding = 1e-6f;
 
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
 struct ArrayCase {
   std::string name;

@@ -35,6 +35,11 @@ TEST(LibraryBoxes, ShowTheirTextUnderTheLibraryTitleWithTheirButtonsIconAndDefau
       {"LibAskDefault entered false", [](std::string_view t) { bool a = false; LibAskDefault(t, a); },
        kButtonsYesNo, kIconQuestion, 2},
       {"LibAsk", [](std::string_view t) { bool a = true; LibAsk(t, a); }, kButtonsYesNo, kIconExclamation, 2},
+      // The program's diagnostics sink shows a message as LibMessage and a notice as LibNotice.
+      {"a message to the sink", [](std::string_view t) { LibraryMessageSink().message(t); }, kButtonsOk,
+       kIconInformation, 1},
+      {"a notice to the sink", [](std::string_view t) { LibraryMessageSink().notice(t); }, kButtonsOk,
+       kIconExclamation, 1},
   };
   for (const auto& row : rows) {
     MessageBoxScript script;

@@ -1,3 +1,4 @@
+#include "tests/support/special_floats.h"
 #include "util/line_fit.h"
 
 #include <gtest/gtest.h>
@@ -10,12 +11,13 @@
 namespace orva {
 namespace {
 
+using testing_support::kNaN;
+
 // Single-precision sums over a few points of order 1..10.
 constexpr float kFitTolerance = 1e-5f;
 // Abscissae near 1000 leave about 1e-4 of rounding in the slope and intercept.
 constexpr float kLargeAbscissaTolerance = 1e-3f;
 
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 struct FitCase {
   std::string name;

@@ -1,3 +1,4 @@
+#include "tests/support/special_floats.h"
 #include "util/linear_solver.h"
 
 #include <gtest/gtest.h>
@@ -11,13 +12,14 @@
 namespace orva {
 namespace {
 
+using testing_support::kNaN;
+
 // A handful of single-precision operations on values of order 1.
 constexpr float kHandTolerance = 1e-6f;
 // Elimination of a well-conditioned system of order 4 or 5 in single precision: errors of a few
 // units in 1e-7 per operation, times the order and the condition number (below 10 here).
 constexpr float kSolveTolerance = 2e-5f;
 
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 struct SolveCase {
   std::string name;

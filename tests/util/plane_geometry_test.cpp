@@ -1,3 +1,4 @@
+#include "tests/support/special_floats.h"
 #include "util/plane_geometry.h"
 
 #include "base/no_value.h"
@@ -12,10 +13,11 @@
 namespace orva {
 namespace {
 
+using testing_support::kNaN;
+
 // A few single-precision operations on coordinates of order 1..10.
 constexpr float kPointTolerance = 1e-5f;
 
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 struct Polygon {
   std::vector<float> xs;

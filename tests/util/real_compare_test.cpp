@@ -1,3 +1,4 @@
+#include "tests/support/special_floats.h"
 #include "util/real_compare.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +13,8 @@
 namespace orva {
 namespace {
 
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-constexpr float kInfinity = std::numeric_limits<float>::infinity();
+using testing_support::kNaN;
+using testing_support::kInfinity;
 
 struct EqualCase {
   std::string name;

@@ -1,3 +1,4 @@
+#include "tests/support/special_floats.h"
 #include "util/table_interpolation.h"
 
 #include <gtest/gtest.h>
@@ -13,12 +14,13 @@
 namespace orva {
 namespace {
 
+using testing_support::kNaN;
+
 // One single-precision interpolation step on values of order 10..100.
 constexpr float kInterpolationTolerance = 1e-5f;
 // Lagrange sums a few products of order 10 in single precision.
 constexpr float kLagrangeTolerance = 1e-5f;
 
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 struct TableCase {
   std::string name;

@@ -13,6 +13,7 @@ inline constexpr int kErrorInvalidCharacter = 12;      // string to number: not 
 inline constexpr int kErrorOperatingSystem = 13;       // system failure; the system's text follows
 inline constexpr int kErrorNumberToString = 18;        // number to text failed
 inline constexpr int kErrorNoProgramName = 23;         // a process without a program
+inline constexpr int kErrorInvalidWindow = 1003;        // no such window, or not open
 inline constexpr int kErrorCommonDialog = 1004;        // a box or system dialog failed
 inline constexpr int kErrorVariableTooSmall = 1023;    // a result does not fit the caller's text
 inline constexpr int kErrorHelpViewer = 1030;          // help viewer cannot be started

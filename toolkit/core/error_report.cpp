@@ -16,7 +16,7 @@ namespace orva {
 namespace {
 
 // Columns of the code in " Error=nnnn:"; longer codes print as asterisks.
-constexpr int kCodeWidth = 4;
+constexpr int kReportCodeWidth = 4;
 
 constexpr std::string_view kLibraryErrorCaption = "Library Error";
 
@@ -68,7 +68,7 @@ void showInStatusLine(std::string_view line) {
 
 struct ReportParts {
   std::string routine;  // "Routine:name" or "Internal routine:name"
-  std::string code;     // the code in kCodeWidth columns
+  std::string code;     // the code in kReportCodeWidth columns
   std::string text;     // catalogue text and detail
 };
 
@@ -77,7 +77,7 @@ ReportParts reportParts(int code, std::string_view name) {
   const std::string_view trimmedName = trimmedText(name);
   parts.routine = std::string(isInternalName(trimmedName) ? "Internal routine:" : "Routine:");
   parts.routine += trimmedName;
-  parts.code = formatInteger(code, kCodeWidth);
+  parts.code = formatInteger(code, kReportCodeWidth);
   parts.text = errorText(code, kCatalogueToolkit);
   const std::size_t lengthSoFar = parts.routine.size() + 7 + parts.code.size() + 1 + parts.text.size();
   std::string detail;

@@ -26,8 +26,6 @@ constexpr std::uint64_t kLargeFreeSpace = 2048 * kBytesPerMegabyte;
 constexpr std::int64_t kBytesPerKilobyte = 1024;
 // The drive type of a root that does not exist.
 constexpr int kDriveNoRootFolder = 1;
-// Special folder number of the user's profile.
-constexpr int kFolderProfile = 40;
 // The MS-DOS date counts years from 1980 and seconds in steps of two.
 constexpr int kDosYearBase = 1980;
 constexpr std::uint32_t kDosDateShift = 65536;

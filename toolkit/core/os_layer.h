@@ -111,7 +111,8 @@ int YYFileTimesSet(const std::int32_t times[6], const std::string& name);
 // 1 U.S., 2 metric.
 void YYLocaleMeasure(int& system);
 void YYLocaleDecimal(char& decimal);
-// Special folders by number: 40 (the user's profile) is the home folder; others are blank.
+// Special folders by number: kFolderProfile (the user's profile) is the home folder; others are blank.
+inline constexpr int kFolderProfile = 40;
 void YYFolderPath(int folder, std::string& path);
 // The Windows system folder: blank, there is none.
 void YYSystemDir(std::string& path);

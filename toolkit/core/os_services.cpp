@@ -30,7 +30,6 @@ constexpr int kTemporaryCounterDigits = 10;
 constexpr int kInfoWindowDump = 1, kInfoHardcopyFile = 2, kInfoCharsetFile = 3, kInfoCharsetFolder = 5,
               kInfoHomeFolder = 7, kInfoSystemFolder = 8, kInfoFontName = 9, kInfoTemporaryFolder = 10,
               kInfoTemporaryFile = 11, kInfoProfileFolder = 14, kInfoSpecialFolders = 100;
-constexpr int kFolderProfile = 40;
 // IOsInfo and YYOsInfo codes with a meaning of their own.
 constexpr int kDriveA = 65, kDriveZ = 90, kSerialA = 165, kSerialZ = 190, kSerialOffset = 100;
 

@@ -4,6 +4,7 @@
 
 #include "platform/qt/window_styles.h"
 #include "toolkit/core/error_report.h"
+#include "toolkit/dialog/dialog_errors.h"
 #include "toolkit/dialog/dialog_manager.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/resources/resource_bundle.h"
@@ -14,10 +15,7 @@ namespace orva {
 
 namespace {
 
-constexpr int kErrorDialogNotPresent = 1007;
 constexpr int kErrorWrongStyle = 1045;
-constexpr int kErrorTooManyDialogs = 1087;
-constexpr int kErrorCreation = 1088;
 constexpr int kShowCombined = 1;
 
 bool combinable(unsigned int style) {

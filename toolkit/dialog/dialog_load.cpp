@@ -3,6 +3,7 @@
 #include "platform/qt/window_styles.h"
 #include "toolkit/core/error_report.h"
 #include "toolkit/core/toolkit_state.h"
+#include "toolkit/dialog/dialog_errors.h"
 #include "toolkit/dialog/dialog_extras.h"
 #include "toolkit/dialog/dialog_manager.h"
 #include "toolkit/dialog/dialog_procedure.h"
@@ -23,13 +24,7 @@ namespace orva {
 namespace {
 
 constexpr int kErrorInvalidWindow = 1003;
-constexpr int kErrorNoCurrentDialog = 1005;
-constexpr int kErrorDialogNotPresent = 1007;
 constexpr int kErrorCannotSelect = 1008;
-constexpr int kErrorCombinedDialog = 1047;
-constexpr int kErrorSubDialog = 1069;
-constexpr int kErrorTooManyDialogs = 1087;
-constexpr int kErrorCreation = 1088;
 constexpr int kOwnerWindow = -1;
 
 // Text limits of the plain edit fields and of the integer fields.

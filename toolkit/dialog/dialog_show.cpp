@@ -6,6 +6,7 @@
 #include "toolkit/core/error_report.h"
 #include "toolkit/core/message_box.h"
 #include "toolkit/dialog/combined_dialog.h"
+#include "toolkit/dialog/dialog_errors.h"
 #include "toolkit/dialog/dialog_manager.h"
 #include "toolkit/dialog/dialog_script.h"
 #include "toolkit/dialog/dialogs.h"
@@ -20,12 +21,9 @@ namespace orva {
 
 namespace {
 
-constexpr int kErrorNoCurrentDialog = 1005;
 constexpr int kErrorInvalidMode = 1014;
 constexpr int kErrorParentHidden = 1016;
 constexpr int kErrorParentCombined = 1046;
-constexpr int kErrorCombinedDialog = 1047;
-constexpr int kErrorSubDialog = 1069;
 constexpr int kModeChanged = -1;
 constexpr int kParentHidden = -2;
 constexpr int kParentCombined = -3;

@@ -5,6 +5,7 @@
 #include "toolkit/graphics/device_params.h"
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/graphics/palette.h"
+#include "toolkit/graphics/screen_routines.h"
 #include "toolkit/graphics/state_save.h"
 #include "toolkit/window/windows.h"
 
@@ -14,7 +15,6 @@ namespace orva {
 
 namespace {
 
-constexpr int kSolidFill = 4;
 
 bool clipIsWholeSurface(const GraphicsState& s) {
   return s.clipIX0 == 0 && s.clipIY0 == 0 && s.clipIX1 == s.surfaceWidth - 1 && s.clipIY1 == s.surfaceHeight - 1;

@@ -4,6 +4,7 @@
 #include "toolkit/graphics/colours.h"
 #include "toolkit/graphics/contour_labels.h"
 #include "toolkit/graphics/contour_levels.h"
+#include "toolkit/graphics/contour_plot.h"
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/graphics/line_geometry.h"
 #include "toolkit/graphics/lines.h"
@@ -23,7 +24,6 @@ namespace orva {
 
 namespace {
 
-constexpr int kNoLine = -999;
 constexpr float kNearlyNoStep = 0.000001f;
 constexpr float kNeverCounts = 999999.0f;  // bends at or above it never win
 constexpr float kPi = std::numbers::pi_v<float>;
@@ -212,7 +212,7 @@ void ContourLabeller::draw(int n, std::span<const float> x, std::span<const floa
   }
 
   // The line, broken where the label sits.
-  if (set.styleA == kNoLine) {
+  if (set.styleA == kNoContourLine) {
     IGrPenMove(X(count), Y(count));
   } else if (place.start <= 1) {
     IGrPolylineDraw(x, y, count);

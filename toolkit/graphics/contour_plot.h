@@ -10,6 +10,9 @@
 
 namespace orva {
 
+// The line type styleA of a set drawn without a line.
+inline constexpr int kNoContourLine = -999;
+
 // Contours of the grid z (leading dimension L) at the levels, or at setCount equal steps over the
 // value range (the highest at z2) without them; regular nodes over the data ranges without xs and
 // ys, else the given coordinates (the missing array made regular). rows is not used.

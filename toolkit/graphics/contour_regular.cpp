@@ -27,7 +27,6 @@ namespace orva {
 
 namespace {
 
-constexpr int kNoLine = -999;
 constexpr std::size_t kMostPoints = 500;  // a longer line is drawn in pieces
 
 // Edge k of the cell whose lower-left node is (i, j) joins node (i + I3[k], j + I3[k + 1]) to
@@ -158,7 +157,7 @@ class RegularContours {
     xs_.push_back(YYPgUnitsX(p.xMin + gi * dx_));
     ys_.push_back(YYPgUnitsY(p.yMin + gj * dy_));
     if (xs_.size() > 1) return;
-    if (p.set(n).styleA != kNoLine) style_.select(n);
+    if (p.set(n).styleA != kNoContourLine) style_.select(n);
     IGrPenMove(xs_.front(), ys_.front());
   }
 

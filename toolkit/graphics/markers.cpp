@@ -5,6 +5,7 @@
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/graphics/lines.h"
 #include "toolkit/graphics/polygon_fill.h"
+#include "toolkit/graphics/screen_routines.h"
 #include "toolkit/graphics/stroke_font.h"
 #include "toolkit/graphics/stroke_fonts.h"
 #include "toolkit/graphics/text_output.h"
@@ -25,7 +26,6 @@ constexpr int kLastSolidMarker = 38;
 constexpr float kHalfWidth = 0.375f;   // of the user x range times the character width
 constexpr float kHalfHeight = 0.338f;  // of the user y range times the character height
 constexpr float kHexagonTop = 0.6f;    // the hexagon's top and bottom sides, of the half width
-constexpr int kSolidFill = 4;
 
 using Point = std::pair<float, float>;
 

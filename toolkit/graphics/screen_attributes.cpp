@@ -13,7 +13,6 @@ namespace orva {
 
 namespace {
 
-constexpr int kPaletteScreenColours = 256;
 
 // Base dash patterns of line types 1..7 in screen pixels.
 struct BaseDashes {
@@ -32,8 +31,6 @@ constexpr std::array<BaseDashes, kDashedLineTypes> kBaseDashes = {{
 
 // Pen styles by line type 0..7: 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot.
 constexpr std::array<int, kDashedLineTypes + 1> kPenStyles = {0, 2, 1, 3, 4, 3, 1, 4};
-
-bool paletteScreen() { return graphicsState().deviceColours == kPaletteScreenColours; }
 
 bool isDashedType(int lineType) { return lineType >= 1 && lineType <= kDashedLineTypes; }
 

@@ -13,7 +13,6 @@ constexpr int kAnyTextAngle = 360;
 constexpr int kDeviceTextCapability = 8;
 constexpr int kPlatformWord = 2;       // the platform of the system (always that family here)
 constexpr int kNoGradientFill = 1;     // shaded fills are rasterised by the toolkit
-constexpr int kPaletteScreenColours = 256;
 
 // Opcode 1: what the screen reports about itself. A picture slot has no proportional device fonts
 // (the capability string's last position "0").

@@ -56,6 +56,10 @@ struct DeviceFontCache {
 };
 
 inline constexpr int kScreenPaletteSize = 256;
+// The device colours of a palette screen (graphicsState().deviceColours).
+inline constexpr int kPaletteScreenColours = 256;
+// Whether the screen in use is such a palette screen.
+bool paletteScreen();
 
 struct ScreenDriverState {
   int penStyle = 0;  // 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot

@@ -13,13 +13,10 @@ namespace orva {
 
 namespace {
 
-constexpr int kPaletteScreenColours = 256;
 constexpr int kBatchOpen = 3;
 
 // Stages of a palette change: 0 a single change, 1 the first of a batch, 2 a further one, 3 the last.
 enum Stage : int { kSingle = 0, kFirst = 1, kFurther = 2, kLast = 3 };
-
-bool paletteScreen() { return graphicsState().deviceColours == kPaletteScreenColours; }
 
 void YYGdiPaletteEntry(int deviceIndex, int rgb, int stage) {
   ScreenDriverState& driver = screenDriverState();
@@ -37,6 +34,8 @@ void reselectColours(int previousRgb, int currentRgb) {
 }
 
 }  // namespace
+
+bool paletteScreen() { return graphicsState().deviceColours == kPaletteScreenColours; }
 
 void paletteEntryOpcode() {
   ScreenDriverState& driver = screenDriverState();

@@ -17,7 +17,6 @@ namespace orva {
 namespace {
 
 constexpr float kNegativeRounding = 0.999f;
-constexpr int kPaletteScreenColours = 256;
 
 // Truncation, with values below 0 first lowered by 0.999 (so that they round downwards).
 int pixelOf(float value) { return truncToInt(value < 0.0f ? value - kNegativeRounding : value); }

@@ -22,7 +22,6 @@ using platform::Pixel;
 
 constexpr float kFullTurnDegrees = 360.0f;
 constexpr float kNearlySameRays = 10.0f;  // |YR4| up to it: a sector whose rays meet stays thin
-constexpr int kPaletteScreenColours = 256;
 
 int plus(int value, std::int64_t step) { return clampToInt(value + step); }
 

@@ -3,6 +3,7 @@
 #include "toolkit/graphics/filled_shapes.h"
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/graphics/polygon_fill.h"
+#include "toolkit/graphics/screen_routines.h"
 #include "toolkit/graphics/text_output.h"
 
 #include <algorithm>
@@ -12,7 +13,6 @@
 namespace orva {
 
 namespace {
-constexpr int kSolidFill = 4;
 constexpr int kDeviceUnits = 1;
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "toolkit/graphics/lines.h"
 #include "toolkit/graphics/polygon_fill.h"
 #include "toolkit/graphics/polyline.h"
+#include "toolkit/graphics/screen_routines.h"
 #include "toolkit/graphics/segment_clipping.h"
 #include "toolkit/graphics/stroke_font.h"
 #include "toolkit/graphics/stroke_fonts.h"
@@ -35,7 +36,6 @@ constexpr float kSmallGrid = 8.0f;               // nominal glyph widths below i
 constexpr float kSmallGridNarrowing = 0.75f;
 constexpr int kEuroCode = 128;
 constexpr int kBlankCode = 32;
-constexpr int kSolidFill = 4;
 constexpr std::size_t kTextBufferSize = 260;
 
 struct Vec {

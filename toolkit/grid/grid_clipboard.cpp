@@ -36,7 +36,7 @@ bool startsIgnoringCase(std::string_view text, std::string_view start) {
 
 bool isYes(std::string_view text) { return text.size() == 3 && startsIgnoringCase(text, "Yes"); }
 
-bool hasNonBlank(std::string_view text) { return text.find_first_not_of(' ') != std::string_view::npos; }
+bool clipboardTextHasNonBlank(std::string_view text) { return text.find_first_not_of(' ') != std::string_view::npos; }
 
 // A cell of the clipboard's text ends at a tab, a line end (CR LF, LF or CR) or the text's end.
 struct ClipboardCell {
@@ -78,7 +78,7 @@ int optionBeginningWith(const std::vector<std::string>& options, std::string_vie
 // The editor of the current cell shows a pasted number as its field would write it.
 void pasteIntoNumberEditor(GridWindow& grid, const GridColumn& column, std::string text) {
   double value = 0.0;
-  if (hasNonBlank(text)) {
+  if (clipboardTextHasNonBlank(text)) {
     const std::string format = GridFormatGet(grid, grid.record.currentColumn);
     if (column.kind == ColumnKind::Integer) {
       YYIntegerTextNormalise(value, text);
@@ -89,13 +89,13 @@ void pasteIntoNumberEditor(GridWindow& grid, const GridColumn& column, std::stri
     }
   }
   grid.editorField.value = value;
-  grid.editorField.defined = hasNonBlank(text) ? 1 : 0;
+  grid.editorField.defined = clipboardTextHasNonBlank(text) ? 1 : 0;
   grid.native.setEditorText(text);
   grid.native.setEditorModified(false);
 }
 
 void setValueFlags(std::uint8_t& flags, std::string_view text) {
-  if (hasNonBlank(text)) {
+  if (clipboardTextHasNonBlank(text)) {
     flags |= kCellHasValue | kCellNonBlank;
   } else {
     flags &= static_cast<std::uint8_t>(~kCellHasValue);
@@ -128,7 +128,7 @@ void pasteCell(GridWindow& grid, int column, int row, std::string_view text) {
     }
     default: {
       double value = 0.0;
-      if (hasNonBlank(text)) {
+      if (clipboardTextHasNonBlank(text)) {
         if (!pastedNumber(c.kind, std::string(text), value) || GridRangeCheck(grid, column, value) != 0) return;
       }
       if (editing) pasteIntoNumberEditor(grid, c, std::string(text));

@@ -22,7 +22,6 @@ namespace orva {
 
 namespace {
 
-constexpr int kCsvHeadings = 2;
 constexpr int kErrorTooMuchData = 1054;  // "Data file contains more rows or columns than grid field"
 constexpr int kErrorNoSuchOption = 1055;  // "Unable to match value from file with menu cell option"
 constexpr std::int32_t kReadChunk = 65536;

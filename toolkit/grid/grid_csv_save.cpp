@@ -19,7 +19,6 @@ namespace orva {
 namespace {
 
 constexpr int kCsvUnquoted = 1;
-constexpr int kCsvHeadings = 2;
 constexpr int kCsvUndefinedValues = 4;
 // The undefined integer is written as (I11) into a field of this many characters, its leading
 // blanks removed and the blanks after it kept.

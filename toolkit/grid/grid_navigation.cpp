@@ -14,7 +14,7 @@ namespace orva {
 
 namespace {
 
-void selectBetween(GridWindow& grid, int columnA, int rowA, int columnB, int rowB) {
+void selectRangeBetween(GridWindow& grid, int columnA, int rowA, int columnB, int rowB) {
   YYGridSelect(grid, std::min(rowA, rowB), std::max(rowA, rowB), std::min(columnA, columnB), std::max(columnA, columnB));
 }
 
@@ -60,12 +60,12 @@ void YYGridSetCurrent(GridWindow& grid, int column, int row, bool takeFocus, boo
     return;
   }
   if (r.anchorColumn < 0) {
-    selectBetween(grid, oldColumn, oldRow, column, row);
+    selectRangeBetween(grid, oldColumn, oldRow, column, row);
     r.anchorColumn = oldColumn;
     r.anchorRow = oldRow;
     return;
   }
-  selectBetween(grid, r.anchorColumn, r.anchorRow, column, row);
+  selectRangeBetween(grid, r.anchorColumn, r.anchorRow, column, row);
 }
 
 void gridScrollIntoView(GridWindow& grid) {

@@ -1,5 +1,6 @@
 // Setting a grid up and building its columns (see grid_setup.h).
 
+#include "toolkit/dialog/dialog_errors.h"
 #include "toolkit/grid/grid_setup.h"
 
 #include "base/allocation.h"
@@ -19,7 +20,6 @@ namespace {
 
 using platform::ControlClass;
 
-constexpr int kErrorDialogNotPresent = 1007;
 constexpr int kErrorGridSize = 1018;
 // The caption of a check-box column's prototype: a run of blanks.
 constexpr std::string_view kCheckBoxCaption = "          ";

@@ -2,12 +2,11 @@
 
 #include "platform/qt/gui_application.h"
 #include "toolkit/window/event_queue.h"
+#include "toolkit/window/events.h"
 
 namespace orva {
 
 namespace {
-
-constexpr int kGraphicField = 1;
 
 // An expose of a whole client area.
 void exposeWholeClient(PumpedEvent& event) {
@@ -42,7 +41,7 @@ bool takePending(PumpedEvent& taken) {
 PumpedEvent* slotOf(const PumpedEvent& event) {
   if (event.kind != EvExpose && event.kind != EvResize) return nullptr;
   if (event.origin == 0 && windowIsOpen(event.window)) return &eventState().pending[static_cast<std::size_t>(event.window)];
-  if (event.origin == kGraphicField) {
+  if (event.origin == kGraphicFieldOrigin) {
     PumpedEvent& slot = eventState().pending[kGraphicFieldSlot];
     if (slot.window == event.window && slot.field == event.field) return &slot;
   }

@@ -21,6 +21,10 @@ inline constexpr int kGraphicFieldKinds = 100;
 // The key-code argument of a key posted with extra 1: a virtual key plus one of these offsets.
 inline constexpr int kKeyShiftOffset = 0x1000;
 inline constexpr int kKeyCtrlOffset = 0x2000;
+// The virtual key of the tab key.
+inline constexpr int kVkTab = 0x09;
+// The origin of a dialog's graphic-field events.
+inline constexpr int kGraphicFieldOrigin = 1;
 
 // Blocks until an event exists and returns its kind and record: the words the kind lists are
 // filled, the others keep what they held.

@@ -9,7 +9,7 @@ namespace orva {
 namespace {
 
 // Windows virtual-key codes that the key-code table names.
-constexpr int kVkTab = 0x09, kVkClear = 0x0C, kVkPageUp = 0x21, kVkPageDown = 0x22, kVkEnd = 0x23, kVkHome = 0x24,
+constexpr int kVkClear = 0x0C, kVkPageUp = 0x21, kVkPageDown = 0x22, kVkEnd = 0x23, kVkHome = 0x24,
               kVkLeft = 0x25, kVkUp = 0x26, kVkRight = 0x27, kVkDown = 0x28, kVkSelect = 0x29,
               kVkPrintScreen = 0x2C, kVkInsert = 0x2D, kVkDelete = 0x2E, kVkNumpad0 = 0x60, kVkNumpad4 = 0x64,
               kVkNumpad5 = 0x65, kVkNumpad6 = 0x66, kVkNumpad9 = 0x69, kVkMultiply = 0x6A, kVkAdd = 0x6B,

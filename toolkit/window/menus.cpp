@@ -1,5 +1,6 @@
 #include "toolkit/window/menus.h"
 
+#include "toolkit/core/error_codes.h"
 #include "toolkit/core/error_report.h"
 #include "toolkit/core/event_record.h"
 #include "toolkit/resources/resource_bundle.h"
@@ -15,11 +16,10 @@ namespace {
 
 constexpr int kErrorInvalidMenuItem = 1001;
 constexpr int kErrorMenuNotLoaded = 1002;
-constexpr int kErrorInvalidWindow = 1003;
 constexpr int kFlagInsideParent = 16;
 constexpr int kSides = 4;
 
-FloatingMenuScript*& activeScript() {
+FloatingMenuScript*& activeMenuScript() {
   static FloatingMenuScript* script = nullptr;
   return script;
 }
@@ -56,9 +56,9 @@ int FloatingMenuScript::respond(int menuId, int screenX, int screenY) {
   return next_ < choices_.size() ? choices_[next_++] : 0;
 }
 
-FloatingMenuScript::FloatingMenuScript() : previous_(activeScript()) { activeScript() = this; }
+FloatingMenuScript::FloatingMenuScript() : previous_(activeMenuScript()) { activeMenuScript() = this; }
 
-FloatingMenuScript::~FloatingMenuScript() { activeScript() = previous_; }
+FloatingMenuScript::~FloatingMenuScript() { activeMenuScript() = previous_; }
 
 std::unique_ptr<platform::NativeMenu> YYMenuLoad(int id, const std::vector<platform::MenuItemSpec>& leading) {
   const auto found = resources().menus.find(id);
@@ -191,7 +191,7 @@ void WMenuFloating(int id, int x, int y, int flag) {
 
 // Where nobody can see the screen and no script answers, nothing is chosen.
 int floatingMenuChoice(int menuId, int screenX, int screenY, FunctionRef<int()> show) {
-  if (activeScript() != nullptr) return activeScript()->respond(menuId, screenX, screenY);
+  if (activeMenuScript() != nullptr) return activeMenuScript()->respond(menuId, screenX, screenY);
   return platform::guiIsHeadless() ? 0 : show();
 }
 

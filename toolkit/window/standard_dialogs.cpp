@@ -20,7 +20,7 @@ constexpr std::size_t kMostFilterCharacters = 1000;
 constexpr std::size_t kMostTitleCharacters = 260;
 constexpr std::string_view kDefaultTitle = "Select File";
 
-StandardDialogScript*& activeScript() {
+StandardDialogScript*& activeDialogScript() {
   static StandardDialogScript* script = nullptr;
   return script;
 }
@@ -88,9 +88,9 @@ std::string chosenText(const platform::FileDialogResult& result, bool several) {
 
 }  // namespace
 
-StandardDialogScript::StandardDialogScript() : previous_(activeScript()) { activeScript() = this; }
+StandardDialogScript::StandardDialogScript() : previous_(activeDialogScript()) { activeDialogScript() = this; }
 
-StandardDialogScript::~StandardDialogScript() { activeScript() = previous_; }
+StandardDialogScript::~StandardDialogScript() { activeDialogScript() = previous_; }
 
 void StandardDialogScript::chooseFiles(std::vector<std::string> files, int filterIndex) {
   platform::FileDialogResult answer;
@@ -163,8 +163,8 @@ void WSelectFile(int filterSource, std::string_view filter, int flags, std::span
   request.filterIndex = filterIndex;
 
   platform::FileDialogResult result;
-  if (activeScript() != nullptr) {
-    result = activeScript()->answerFile({std::string(filterText), flags, std::string(shownTitle)}, request);
+  if (activeDialogScript() != nullptr) {
+    result = activeDialogScript()->answerFile({std::string(filterText), flags, std::string(shownTitle)}, request);
   } else if (!platform::guiIsHeadless() && platform::ensureGuiApplication()) {
     result = platform::runNativeFileDialog(request);
   }
@@ -188,8 +188,8 @@ void WSelectFile(int filterSource, std::string_view filter, int flags, std::span
 void YYChooseColour(int& colour, std::array<int, 16>& customColours, int& result, int& error, std::string_view title) {
   error = 0;
   result = 0;
-  if (activeScript() != nullptr) {
-    const std::optional<int> chosen = activeScript()->answerColour();
+  if (activeDialogScript() != nullptr) {
+    const std::optional<int> chosen = activeDialogScript()->answerColour();
     if (!chosen) return;
     colour = *chosen;
     result = 1;

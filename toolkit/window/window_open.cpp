@@ -2,6 +2,7 @@
 // layer above the window layer.
 
 #include "platform/qt/gui_application.h"
+#include "toolkit/core/error_codes.h"
 #include "toolkit/core/error_report.h"
 #include "toolkit/core/error_state.h"
 #include "toolkit/core/message_box.h"
@@ -23,7 +24,6 @@ namespace orva {
 
 namespace {
 
-constexpr int kErrorInvalidWindow = 1003;
 constexpr int kErrorParentCombined = 1046;
 constexpr int kErrorInvalidIcon = 1015;
 constexpr int kErrorParentHidden = 1016;

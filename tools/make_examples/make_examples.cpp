@@ -18,6 +18,7 @@
 // two layers of 10 ohm-m and is fitted by the inversion. The TEM soundings form the profile
 // "Metzabok", which the database opens with.
 
+#include "base/diagnostics.h"
 #include "base/logical.h"
 #include "data/data_type.h"
 #include "data/profile_file.h"
@@ -144,6 +145,18 @@ void fail(std::string_view what, std::string_view name) {
   std::exit(1);
 }
 
+// The messages of the estimate, the solvers and the inversion, on standard error.
+class StandardErrorDiagnostics final : public DiagnosticsSink {
+ public:
+  void report(DiagnosticKind /*kind*/, std::string_view text) override {
+    std::fprintf(stderr, "make_examples: %s\n", std::string(text).c_str());
+  }
+};
+
+StandardErrorDiagnostics messages;
+// The example soundings are land soundings: the calculation method does not matter to them.
+const SolverContext kContext{messages, kDigitalFilterMethod};
+
 // A pair of the given counts, allocated, with the units and a one-layer model.
 void makePair(SoundingRecord& sounding, SmoothTwin& twin, std::string_view name, std::string_view type, int points,
               int abscissae, int sweeps) {
@@ -170,7 +183,7 @@ void fit(SoundingRecord& sounding, SmoothTwin& twin) {
   IterationWorkspace work;
   InversionObserver quiet;
   int reuse = 0;
-  const InversionSummary summary = InvertLoop(sounding, ForwardSolverFor(sounding), kFit, reuse, work, quiet);
+  const InversionSummary summary = InvertLoop(sounding, ForwardSolverFor(sounding), kContext, kFit, reuse, work, quiet);
   if (summary.status != 0 || !isTrue(sounding.ResponseValid)) fail("no fitted model", sounding.SoundingName.view());
   std::printf("%-16s %2d iterations, misfit %6.2f %%, model", sounding.SoundingName.str().c_str(), summary.iterations,
               static_cast<double>(summary.misfitPercent));
@@ -190,9 +203,9 @@ void makeDcSounding(SoundingRecord& sounding, SmoothTwin& twin, std::string_view
     if (!wenner) sounding.TIME(i, 2) = static_cast<float>(2.0 * row.halfMN);
     sounding.VOLTS(i, 1) = static_cast<float>(apparentResistivity(row));
   }
-  SHIFTP(sounding);
+  SHIFTP(sounding, messages);
   bool cancel = true;
-  EstimateModel(sounding, cancel);
+  EstimateModel(sounding, messages, cancel);
   if (cancel) fail("no layered estimate", name);
   fit(sounding, twin);
 }

@@ -2,6 +2,7 @@
 // values, the saddle rule, closed lines, lines longer than the point buffer, labels, colour
 // ranges, holes, and levels and grids that draw nothing.
 
+#include "tests/support/special_floats.h"
 #include "tests/toolkit/graphics/presentation_fixture.h"
 #include "toolkit/graphics/colours.h"
 #include "toolkit/graphics/contour_plot.h"
@@ -22,10 +23,10 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing_support::kNaN;
 using testing_support::DataPoint;
 using testing_support::PresentationTest;
 
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kClose = 0.01F;  // data units; a device pixel is a hundredth of a unit or less here
 
 using Line = std::vector<DataPoint>;

@@ -1,6 +1,7 @@
 // Filled contour bands: the area of each band, runs of one band, sub-steps of cells that cross a
 // level, shading, holes and triangles, and levels and grids that draw nothing.
 
+#include "tests/support/special_floats.h"
 #include "tests/toolkit/graphics/presentation_fixture.h"
 #include "toolkit/graphics/filled_contours.h"
 #include "toolkit/graphics/presentation_options.h"
@@ -20,10 +21,10 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
+using testing_support::kNaN;
 using testing_support::DataBox;
 using testing_support::PresentationTest;
 
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kClose = 0.01F;
 // Band b is filled solid in palette colour 10 b.
 constexpr int bandColour(int b) { return 10 * b; }

@@ -1,5 +1,6 @@
 // Line coefficients, segment intersections, edge crossings and the layout of the 3-D surface box.
 
+#include "tests/support/special_floats.h"
 #include "toolkit/graphics/line_geometry.h"
 #include "toolkit/graphics/surface_layout.h"
 
@@ -9,6 +10,8 @@
 
 namespace orva {
 namespace {
+
+using testing_support::kNaN;
 
 TEST(LineGeometry, TheCoefficientsVanishOnBothPoints) {
   float a = 0, b = 0, c = 0;
@@ -21,7 +24,6 @@ TEST(LineGeometry, TheCoefficientsVanishOnBothPoints) {
 }
 
 TEST(LineGeometry, SegmentIntersectionsAreClassifiedByWhereTheyLie) {
-  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
   struct Row {
     const char* name;
     float s[8];

@@ -1,5 +1,6 @@
 // The pen position and clipped lines: what each side receives, and where the pen ends.
 
+#include "tests/support/special_floats.h"
 #include "tests/toolkit/graphics/graphics_fixture.h"
 #include "toolkit/graphics/lines.h"
 #include "toolkit/graphics/units.h"
@@ -13,6 +14,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing_support::kNaN;
 using testing_support::GraphicsTest;
 using testing_support::RecordedCommand;
 
@@ -100,7 +102,6 @@ TEST_F(Lines, APointWithinAThousandthOfAPixelOutsideCountsAsInside) {
 }
 
 TEST_F(Lines, HugeAndUndefinedCoordinatesNeverBreakTheLine) {
-  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
   constexpr float kHuge = std::numeric_limits<float>::max();
   YYLineDrawDevice(-kHuge, 100, kHuge, 100);
   ASSERT_EQ(devices.screen.commands.size(), 1U) << "a line across the whole surface";

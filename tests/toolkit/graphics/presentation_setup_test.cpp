@@ -1,6 +1,7 @@
 // Setting up presentation plots: the plot description, ranges, frame, styles and options, the
 // defaults of the graphics state's initialisation, and the transform from data to user units.
 
+#include "tests/support/special_floats.h"
 #include "tests/toolkit/graphics/presentation_fixture.h"
 #include "toolkit/graphics/colours.h"
 #include "toolkit/graphics/presentation_options.h"
@@ -18,11 +19,11 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing_support::kNaN;
 using testing_support::PresentationTest;
 
 using PresentationSetup = PresentationTest;
 
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 TEST_F(PresentationSetup, ClampsSetsAndTypes) {
   const int one[] = {1};

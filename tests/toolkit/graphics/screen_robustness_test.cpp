@@ -2,6 +2,7 @@
 // unknown opcodes ignored, attributes out of range kept, positions far outside the image clipped,
 // boxes of no size or of no number, polygons without points, and text sizes beyond reason.
 
+#include "tests/support/special_floats.h"
 #include "tests/toolkit/graphics/screen_fixture.h"
 #include "toolkit/graphics/text_fonts.h"
 
@@ -13,13 +14,13 @@
 namespace orva {
 namespace {
 
+using testing_support::kNaN;
 using testing_support::kBlack;
 using testing_support::kWhite;
 using testing_support::ScreenTest;
 
 constexpr int kLowest = std::numeric_limits<int>::min();
 constexpr int kHighest = std::numeric_limits<int>::max();
-const float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 class ScreenRobustness : public ScreenTest {
  protected:

@@ -3,6 +3,7 @@
 // and a dialog's graphics field.
 
 #include "tests/toolkit/dialog_fixture.h"
+#include "tests/toolkit/graphics/screen_fixture.h"
 #include "toolkit/dialog/dialog_table.h"
 #include "toolkit/graphics/bitmap_surfaces.h"
 #include "toolkit/graphics/colours.h"
@@ -27,8 +28,8 @@ using testing_support::kEveryControlDialog;
 
 constexpr int kGraphicsField = 118;
 constexpr int kTextField = 107;
-constexpr int kRed = 0x0000FF;
-constexpr int kWhite = 0xFFFFFF;
+using testing_support::kRed;
+using testing_support::kWhite;
 
 class ScreenSurfaces : public DialogTest {
  protected:

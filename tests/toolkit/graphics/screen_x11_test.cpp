@@ -5,6 +5,7 @@
 // (tests/support/x_server.h). Skipped where Xvfb is not installed.
 
 #include "tests/support/x_server.h"
+#include "tests/toolkit/graphics/screen_fixture.h"
 #include "tests/toolkit/window_fixture.h"
 #include "toolkit/graphics/attributes.h"
 #include "toolkit/graphics/clearing.h"
@@ -39,7 +40,7 @@ constexpr const char* kScreenshotVariable = "ORVA_X11_GRAPHICS_SCREENSHOTS";
 constexpr const char* kScreenshots[] = {"graphics.png", "stroke_fonts.png", "marker_font.png"};
 constexpr int kWidth = 1000;
 constexpr int kHeight = 720;
-constexpr int kRed = 0x0000FF;
+using testing_support::kRed;
 constexpr int kNavy = 0x800000;
 constexpr int kGreen = 0x00A000;
 

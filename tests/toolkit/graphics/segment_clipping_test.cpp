@@ -1,5 +1,6 @@
 // Segments cut to the clip rectangle, and the polylines sent as runs of visible points.
 
+#include "tests/support/special_floats.h"
 #include "tests/toolkit/graphics/graphics_fixture.h"
 #include "toolkit/graphics/lines.h"
 #include "toolkit/graphics/polyline.h"
@@ -15,6 +16,7 @@ namespace orva {
 namespace {
 
 using testing::ElementsAre;
+using testing_support::kNaN;
 using testing_support::GraphicsTest;
 using testing_support::RecordedCommand;
 
@@ -28,7 +30,6 @@ class SegmentClipping : public GraphicsTest {
   }
 };
 
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 TEST_F(SegmentClipping, SegmentsAreCutAtTheRectangleOrKeptAsTheRulesSay) {
   struct Row {

@@ -1,5 +1,6 @@
 // Ellipses, polylines and complex polygons through their engines.
 
+#include "tests/support/special_floats.h"
 #include "tests/toolkit/graphics/graphics_fixture.h"
 #include "toolkit/graphics/attributes.h"
 #include "toolkit/graphics/colours.h"
@@ -18,6 +19,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing_support::kNaN;
 using testing_support::GraphicsTest;
 using testing_support::RecordedCommand;
 
@@ -140,7 +142,6 @@ TEST_F(Shapes, AComplexPolygonWithItsFirstPointRepeatedFillsTheSameFigure) {
 }
 
 TEST_F(Shapes, UndefinedAndHugeCoordinatesNeverBreakAShape) {
-  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
   const std::array<float, 3> x = {kNaN, 2, 3};
   const std::array<float, 3> y = {1, 2, 3};
   IGrPolylineDraw(x, y, 3);

@@ -20,10 +20,10 @@ namespace {
 
 using testing_support::GraphicsTest;
 
-using GlyphRun = std::vector<GlyphPoint>;  // one run of a glyph
+using PointRun = std::vector<GlyphPoint>;  // one run of a glyph
 
-std::vector<GlyphRun> runsOf(std::string_view glyph) {
-  std::vector<GlyphRun> runs;
+std::vector<PointRun> pointRunsOf(std::string_view glyph) {
+  std::vector<PointRun> runs;
   forEachGlyphRun(glyph, [&](std::span<const GlyphPoint> points) { runs.emplace_back(points.begin(), points.end()); });
   return runs;
 }
@@ -89,9 +89,9 @@ TEST_F(StrokeFonts, EveryFontHasItsHeaderAndAWellFormedTable) {
     EXPECT_LE(font.firstOffsets[94], font.secondOffsets[0]);
     int glyphs = 0;
     for (const int code : codesOf(font)) {
-      const std::vector<GlyphRun> runs = runsOf(glyphData(font, code));
+      const std::vector<PointRun> runs = pointRunsOf(glyphData(font, code));
       if (!runs.empty()) ++glyphs;
-      for (const GlyphRun& run : runs) {
+      for (const PointRun& run : runs) {
         EXPECT_GE(run.size(), 2U) << code;
         EXPECT_LE(run.size(), 100U) << code;
         for (const GlyphPoint& p : run) {
@@ -106,7 +106,7 @@ TEST_F(StrokeFonts, EveryFontHasItsHeaderAndAWellFormedTable) {
 // The lowest and highest y of a glyph's points.
 std::pair<int, int> heightOf(const StrokeFontTable& font, int code) {
   int low = 1000, high = -1;
-  for (const GlyphRun& run : runsOf(glyphData(font, code))) {
+  for (const PointRun& run : pointRunsOf(glyphData(font, code))) {
     for (const GlyphPoint& p : run) {
       low = std::min(low, p.y);
       high = std::max(high, p.y);
@@ -129,7 +129,7 @@ TEST_F(StrokeFonts, CapitalsAndSmallLettersStandOnTheFontsBaselineUpToItsHeights
 }
 
 // Whether the point lies inside the closed run by the even-odd rule, and its winding number.
-void classify(const GlyphRun& run, double x, double y, bool& oddInside, int& winding) {
+void classify(const PointRun& run, double x, double y, bool& oddInside, int& winding) {
   oddInside = false;
   winding = 0;
   for (std::size_t k = 0; k < run.size(); ++k) {
@@ -150,7 +150,7 @@ TEST_F(StrokeFonts, OutlinesFillTheSameByTheEvenOddAndTheNonZeroRule) {
     row.load(0);
     const StrokeFontTable& font = currentStrokeFont();
     for (const int code : codesOf(font)) {
-      for (const GlyphRun& run : runsOf(glyphData(font, code))) {
+      for (const PointRun& run : pointRunsOf(glyphData(font, code))) {
         int disagreements = 0;
         // Samples off the grid lines, so that none falls on an edge.
         for (double y = 0.37; y < 56; y += 0.5) {

@@ -2,6 +2,7 @@
 // device pixels.
 
 #include "tests/support/row_name.h"
+#include "tests/support/special_floats.h"
 #include "tests/toolkit/graphics/graphics_fixture.h"
 #include "toolkit/graphics/units.h"
 
@@ -15,12 +16,12 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing_support::kNaN;
+using testing_support::kInfinity;
 using testing_support::GraphicsTest;
 
 using Units = GraphicsTest;
 
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-constexpr float kInfinity = std::numeric_limits<float>::infinity();
 const std::string kUnitReport = "Routine:IGrUnits Error=  16:Graphics unit range is invalid";
 const std::string kAreaReport = "Routine:IGrArea Error=  44:Invalid X and/or Y range in IGrArea/IGrViewport/IGrReplayArea";
 

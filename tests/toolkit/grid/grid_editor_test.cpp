@@ -17,15 +17,15 @@ namespace {
 using namespace testing_support;
 using platform::GridKey;
 
-constexpr int kNavigationDialog = 305;
+constexpr int kEditorDialog = 305;
 
 class GridEditor : public GridTest {
  protected:
   void SetUp() override {
     GridTest::SetUp();
-    showModeless(kNavigationDialog);
+    showModeless(kEditorDialog);
   }
-  static platform::NativeGrid& grid() { return nativeGrid(kNavigationDialog); }
+  static platform::NativeGrid& grid() { return nativeGrid(kEditorDialog); }
   // The cell (from 1) becomes current with the focus in its editor.
   static void enter(int column, int row) {
     WGridSetCell(kGridField, column, row);
@@ -104,7 +104,7 @@ TEST_F(GridEditor, LockedCheckBoxesAndMenusTakeNoChangeAndAnnounceNothing) {
   WGridStateCell(kGridField, kMenuColumn, 2, 0);
   WGridPutOptions(kGridField, kMenuColumn, std::array<int, 2>{1, 3}, 2);
   enter(kCheckColumn, 1);
-  const platform::PixelRect box = cellFrame(gridRecord(kNavigationDialog), kCheckColumn - 1, 0);
+  const platform::PixelRect box = cellFrame(gridRecord(kEditorDialog), kCheckColumn - 1, 0);
   platform::simulateCellMouse(grid(), platform::SimulatedMouse::Press, 1, (box.left + box.right) / 2, (box.top + box.bottom) / 2);
   int state = -1;
   WGridGetCellCheckBox(kGridField, kCheckColumn, 1, state);
@@ -118,7 +118,7 @@ TEST_F(GridEditor, LockedCheckBoxesAndMenusTakeNoChangeAndAnnounceNothing) {
 
 TEST_F(GridEditor, AnUnlockedBoxIsClickedAndTheCellAnnounced) {
   enter(kCheckColumn, 1);
-  const platform::PixelRect box = cellFrame(gridRecord(kNavigationDialog), kCheckColumn - 1, 0);
+  const platform::PixelRect box = cellFrame(gridRecord(kEditorDialog), kCheckColumn - 1, 0);
   platform::simulateCellMouse(grid(), platform::SimulatedMouse::Press, 1, (box.left + box.right) / 2, (box.top + box.bottom) / 2);
   int state = -1;
   WGridGetCellCheckBox(kGridField, kCheckColumn, 1, state);
@@ -130,7 +130,7 @@ TEST_F(GridEditor, EveryKeystrokeIsAnnouncedOnlyWithTheReportChangesFlag) {
   enter(kTextColumn, 1);
   platform::simulateGridTyping(grid(), "ab");
   EXPECT_TRUE(announcedCells().empty());
-  loaded(kNavigationDialog).fields[static_cast<std::size_t>(indexOf(kNavigationDialog, kGridField))].reportChanges = 1;
+  loaded(kEditorDialog).fields[static_cast<std::size_t>(indexOf(kEditorDialog, kGridField))].reportChanges = 1;
   platform::simulateGridTyping(grid(), "cd");
   EXPECT_EQ(announcedCells(), (std::vector<int>{(1 << 18) + 1, (1 << 18) + 1}));
 }

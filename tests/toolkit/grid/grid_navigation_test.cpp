@@ -18,7 +18,7 @@ using namespace testing_support;
 using platform::GridKey;
 using platform::SimulatedMouse;
 
-constexpr int kNavigationDialog = 305;  // Tab moves and wraps, Enter moves down, blocks reported
+constexpr int kMovesDialog = 305;  // Tab moves and wraps, Enter moves down, blocks reported
 constexpr int kPlainKeysDialog = 306;
 constexpr int kEditField = 1007;
 
@@ -26,9 +26,9 @@ class GridNavigation : public GridTest {
  protected:
   void SetUp() override {
     GridTest::SetUp();
-    showModeless(kNavigationDialog);
+    showModeless(kMovesDialog);
   }
-  static platform::NativeGrid& grid(int dialogId = kNavigationDialog) { return nativeGrid(dialogId); }
+  static platform::NativeGrid& grid(int dialogId = kMovesDialog) { return nativeGrid(dialogId); }
   static void enter(int column, int row) {
     WGridSetCell(kGridField, column, row);
     platform::simulateGridFocus(grid(WDialogInfo(3)));

@@ -18,13 +18,13 @@ namespace {
 
 using namespace testing_support;
 
-constexpr int kTenRowDialog = 305;  // 10 rows, the capacity, of template 108
+constexpr int kRowsTenRowDialog = 305;  // 10 rows, the capacity, of template 108
 
 class GridRows : public GridTest {
  protected:
   void SetUp() override {
     GridTest::SetUp();
-    WDialogLoad(kTenRowDialog);
+    WDialogLoad(kRowsTenRowDialog);
   }
   // Row r (from 1) holds "t<r>", 10 r, r / 2, checked when r is odd, option r % 3 + 1.
   static void fillRows() {
@@ -104,7 +104,7 @@ TEST_F(GridRows, DeletedRowsAreFilledFromBelowAndTheLastOnesEmptiedOrDropped) {
   EXPECT_EQ(reals(), (std::vector<float>{0.5F, 2.5F, 3.0F, 3.5F, 4.0F, 4.5F, 5.0F, -999.0F, -999.0F, -999.0F}));
   EXPECT_EQ(checks(), (std::vector<int>{1, 1, 0, 1, 0, 1, 0, 0, 0, 0}));
   EXPECT_EQ(options(), (std::vector<int>{2, 3, 1, 2, 3, 1, 2, 1, 1, 1})) << "emptied menu cells show the first option";
-  const std::vector<std::uint8_t>& flags = gridRecord(kTenRowDialog).columns[0].flags;
+  const std::vector<std::uint8_t>& flags = gridRecord(kRowsTenRowDialog).columns[0].flags;
   EXPECT_NE(flags[2] & kCellLocked, 0) << "the lock of row 6 moved to row 3";
   EXPECT_EQ(flags[5] & kCellLocked, 0);
   EXPECT_EQ(WGridQuery(kGridField, 3), 10);
@@ -260,21 +260,21 @@ TEST_F(GridRows, AnOpenEditorsTextTakesPartInTheExchange) {
   const std::array<float, 2> values = {1.0F, 7.0F};
   WGridPutReal(kGridField, kRealColumn, values, 2);
   WGridSetCell(kGridField, kRealColumn, 1);
-  platform::simulateGridFocus(nativeGrid(kTenRowDialog));
-  platform::simulateGridKey(nativeGrid(kTenRowDialog), platform::GridKey::A, false, true);
-  platform::simulateGridTyping(nativeGrid(kTenRowDialog), "2.5");
+  platform::simulateGridFocus(nativeGrid(kRowsTenRowDialog));
+  platform::simulateGridKey(nativeGrid(kRowsTenRowDialog), platform::GridKey::A, false, true);
+  platform::simulateGridTyping(nativeGrid(kRowsTenRowDialog), "2.5");
   WGridSort(kGridField, kRealColumn, 1, 1, 2);
-  EXPECT_EQ(gridRecord(kTenRowDialog).columns[2].numbers[1], 2.5) << "the typed number, never stored, moved down";
+  EXPECT_EQ(gridRecord(kRowsTenRowDialog).columns[2].numbers[1], 2.5) << "the typed number, never stored, moved down";
   std::array<char, 20> shown{};
   WGridGetCellString(kGridField, kRealColumn, 1, shown);
   EXPECT_EQ(std::string(shown.data(), 3), "7.0") << "the editor shows the row's new value in the column's format";
   EXPECT_EQ(reals()[0], 7.0F);
 
-  platform::simulateGridKey(nativeGrid(kTenRowDialog), platform::GridKey::A, false, true);
-  platform::simulateGridKey(nativeGrid(kTenRowDialog), platform::GridKey::Delete);
+  platform::simulateGridKey(nativeGrid(kRowsTenRowDialog), platform::GridKey::A, false, true);
+  platform::simulateGridKey(nativeGrid(kRowsTenRowDialog), platform::GridKey::Delete);
   WGridSort(kGridField, kRealColumn, 0, 1, 2);
   EXPECT_EQ(reals()[0], 2.5F);
-  EXPECT_EQ(gridRecord(kTenRowDialog).columns[2].flags[1] & kCellHasValue, 0) << "the blank editor gave row 2 no value";
+  EXPECT_EQ(gridRecord(kRowsTenRowDialog).columns[2].flags[1] & kCellHasValue, 0) << "the blank editor gave row 2 no value";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // that are no numbers or infinite, non-positive values on logarithmic axes, counts far beyond the
 // arrays. Nothing crashes or hangs, and nothing that is not a number reaches a device.
 
+#include "tests/support/special_floats.h"
 #include "tests/util/penplot/plotter_fixture.h"
 #include "util/penplot/dashed_curve.h"
 #include "util/penplot/frame_curves.h"
@@ -22,11 +23,11 @@
 namespace orva {
 namespace {
 
+using testing_support::kNaN;
 using testing_support::PlotterTest;
 using testing_support::RecordedCommand;
 using testing_support::RecordingDevice;
 
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
 bool allFinite(const RecordedCommand& c) {

@@ -1,0 +1,39 @@
+# What a build costs: debug information only as much as asked for, unity builds, and lld as the
+# linker. Included by the top CMakeLists.txt and by fuzz/CMakeLists.txt before their targets.
+#
+# ORVA_DEBUG_INFO: none (-g0), lines (-g1: line numbers for sanitizer and crash stack traces, the
+# default) or full (-g: variables and types for a debugger). It overrides the -g of the build type.
+set(ORVA_DEBUG_INFO lines CACHE STRING "Debug information: none, lines (-g1) or full (-g)")
+set_property(CACHE ORVA_DEBUG_INFO PROPERTY STRINGS none lines full)
+if(ORVA_DEBUG_INFO STREQUAL "none")
+  add_compile_options(-g0)
+elseif(ORVA_DEBUG_INFO STREQUAL "lines")
+  add_compile_options(-g1)
+elseif(ORVA_DEBUG_INFO STREQUAL "full")
+  add_compile_options(-g)
+else()
+  message(FATAL_ERROR "ORVA_DEBUG_INFO is none, lines or full, not '${ORVA_DEBUG_INFO}'")
+endif()
+
+# Unity builds: each target compiles its sources in batches of a few files, each batch one
+# translation unit, so the common headers are read once per batch. On unless asked otherwise
+# (-DCMAKE_UNITY_BUILD=OFF) or building for a debugger (ORVA_DEBUG_INFO=full). Files of one
+# target share a batch, so two file-local helpers of the same name clash: docs/conventions.md says
+# how to mend that.
+if(NOT DEFINED CACHE{CMAKE_UNITY_BUILD})
+  if(ORVA_DEBUG_INFO STREQUAL "full")
+    set(CMAKE_UNITY_BUILD OFF)
+  else()
+    set(CMAKE_UNITY_BUILD ON)
+  endif()
+endif()
+if(NOT DEFINED CACHE{CMAKE_UNITY_BUILD_BATCH_SIZE})
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+endif()
+
+# lld links in a fraction of the time of the default linker (tools/setup installs it).
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld ORVA_HAVE_LLD)
+if(ORVA_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()

@@ -1,0 +1,21 @@
+#pragma once
+// What every forward solver is handed besides its record: the sink its messages go to and the
+// calculation method of the marine solvers (the user's setting "Method=", passed in as a value). A
+// solver reads and writes no setting and shows nothing, so soundings may be computed on several
+// threads at once, each run with a sink of its own.
+
+#include "base/diagnostics.h"
+
+namespace orva {
+
+// The calculation methods (the setting "Method=").
+inline constexpr int kGaverStehfestMethod = 1;  // Gaver-Stehfest (Kesro Harlund)
+inline constexpr int kDigitalFilterMethod = 2;  // digital filter (Dresko Grovenak)
+inline constexpr int kVessikMethod = 3;         // digital filter (Ferimunde Vessik), not available
+
+struct SolverContext {
+  DiagnosticsSink& diagnostics;
+  int method;
+};
+
+}  // namespace orva

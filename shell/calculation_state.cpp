@@ -1,0 +1,9 @@
+#include "shell/calculation_state.h"
+
+#include "data/settings_common.h"
+
+namespace orva {
+
+SolverContext solverContext(CalculationState& state) { return {state.messages, settingsCommon().Method}; }
+
+}  // namespace orva
