@@ -24,7 +24,6 @@ constexpr int kVkPeriod = 0xBE;
 constexpr int kPositionPart = 1;
 constexpr int kInsertPart = 4;
 
-platform::NativeWindow& nativeOf(const EditorRecord& record) { return *windowSlot(record.window).native; }
 
 // The keys the text control hands over first (the system control's key filter).
 bool textKey(EditorRecord& record, const platform::EditorKey& key) {
@@ -37,7 +36,7 @@ bool textKey(EditorRecord& record, const platform::EditorKey& key) {
   if (key.virtualKey == kVkInsert && !key.shift && !key.ctrl && !key.alt) {
     record.insertMode = record.insertMode == 0 ? 1 : 0;
     record.control->setOverwrite(record.insertMode == 0);
-    if (record.statusBar) nativeOf(record).setStatusText(kInsertPart, record.insertMode != 0 ? "\tINS" : "\tOVR");
+    if (record.statusBar) editorNativeWindow(record).setStatusText(kInsertPart, record.insertMode != 0 ? "\tINS" : "\tOVR");
     return true;
   }
   const bool angleKey = (key.virtualKey == kVkComma || key.virtualKey == kVkPeriod) && key.ctrl && key.shift;
@@ -52,7 +51,7 @@ bool EditorWindow::keyPressed(platform::EditorPart part, const platform::EditorK
 
 void EditorWindow::textChanged() {
   platform::NativeEditor& control = *record.control;
-  platform::NativeWindow& native = nativeOf(record);
+  platform::NativeWindow& native = editorNativeWindow(record);
   native.setToolbarButtons(kEditUndo, 1, control.canUndo());
   native.setToolbarButtons(kEditRedo, 1, control.canRedo());
   record.changed = 1;
@@ -71,7 +70,7 @@ void EditorWindow::selectionChanged() {
   if (!control.isShown()) return;
   const int end = control.selectionEnd();
   const bool selected = control.selectionStart() != end;
-  platform::NativeWindow& native = nativeOf(record);
+  platform::NativeWindow& native = editorNativeWindow(record);
   native.setToolbarButtons(kEditCut, 1, selected && control.selectionUnprotected());
   native.setToolbarButtons(kEditCopy, 1, selected);
   if (!record.statusBar) return;
@@ -87,7 +86,7 @@ void EditorWindow::contextMenuRequested(int screenX, int screenY, bool byKeyboar
   const int y = byKeyboard ? screenY + record.lineHeight : screenY;
   const std::unique_ptr<platform::NativeMenu> menu = platform::NativeMenu::build(record.editItems);
   greyEditorPopup(record, *menu, kEditEditPopup);
-  platform::NativeWindow& native = nativeOf(record);
+  platform::NativeWindow& native = editorNativeWindow(record);
   const int chosen = floatingMenuChoice(kEditEditPopup, screenX, y, [&] { return native.popupMenu(*menu, screenX, y); });
   if (chosen != 0) editorCommand(record, chosen);
 }

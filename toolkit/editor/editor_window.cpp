@@ -17,9 +17,9 @@ namespace {
 constexpr int kNamePart = 5;
 constexpr int kMostColourRanges = 100;
 
-platform::NativeWindow& nativeOf(const EditorRecord& record) { return *windowSlot(record.window).native; }
-
 }  // namespace
+
+platform::NativeWindow& editorNativeWindow(const EditorRecord& record) { return *windowSlot(record.window).native; }
 
 EditorRecord* editorRecord(int window) {
   if (!windowIsOpen(window)) return nullptr;
@@ -46,7 +46,7 @@ void YYEditCaption(int window) {
   const bool named = !record->fileName.empty() && !record->switches.hideName;
   const bool marked = record->switches.modifiedMark && record->control->isModified();
   const std::string mark = marked ? " *" : "";
-  platform::NativeWindow& native = nativeOf(*record);
+  platform::NativeWindow& native = editorNativeWindow(*record);
   if (!record->caption) {
     if (record->statusBar) native.setStatusText(kNamePart, named ? record->fileName + mark : std::string());
     return;
@@ -85,7 +85,7 @@ void YYEditSetModified(EditorRecord& record, int notModified, int changed) {
 
 void YYEditResetUndo(EditorRecord& record) {
   record.control->resetUndo();
-  platform::NativeWindow& native = nativeOf(record);
+  platform::NativeWindow& native = editorNativeWindow(record);
   native.setToolbarButtons(kEditUndo, 1, false);
   native.setToolbarButtons(kEditRedo, 1, false);
 }

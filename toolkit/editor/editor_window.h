@@ -69,6 +69,8 @@ void YYEditSelectBuffer(int window, int buffer);
 void YYEditSetModified(EditorRecord& record, int notModified, int changed);
 // Nothing to undo; the toolbar's Undo and Redo greyed.
 void YYEditResetUndo(EditorRecord& record);
+// The editor's toolkit window.
+platform::NativeWindow& editorNativeWindow(const EditorRecord& record);
 // The window a modal editor gives the focus back to: the one it belongs to, else the root.
 int editorOwner(int window);
 // The text of buffer n's View item: "&" and the digit 1..9 or, from 10, the letter A..Z, a blank,
