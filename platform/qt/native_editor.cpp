@@ -189,6 +189,14 @@ class QtEditor final : public NativeEditor, public ControlHooks {
   // The range a key would change, or false for a key that changes nothing.
   bool keyChange(const QKeyEvent& event, int& start, int& end, int& inserted) const;
   void showDocument(QTextDocument* document);
+  template <class Control>
+  void connectNotices(Control* control) {
+    QObject::connect(control, &Control::textChanged, pane_, [this] {
+      if (quiet_ == 0) listener_.textChanged();
+    });
+    QObject::connect(control, &Control::cursorPositionChanged, pane_, [this] { listener_.selectionChanged(); });
+    QObject::connect(control, &Control::selectionChanged, pane_, [this] { listener_.selectionChanged(); });
+  }
   // Programmatic changes give no text-change notice.
   struct QuietChange {
     explicit QuietChange(QtEditor& editor) : editor_(editor) { ++editor_.quiet_; }
@@ -228,20 +236,10 @@ QtEditor::QtEditor(NativeWindow& window, const EditorOptions& options, EditorLis
     auto* rich = new EditorControl<QTextEdit>(*this, pane_);
     control_ = rich;
     area = rich;
-    QObject::connect(rich, &QTextEdit::textChanged, pane_, [this] {
-      if (quiet_ == 0) listener_.textChanged();
-    });
-    QObject::connect(rich, &QTextEdit::cursorPositionChanged, pane_, [this] { listener_.selectionChanged(); });
-    QObject::connect(rich, &QTextEdit::selectionChanged, pane_, [this] { listener_.selectionChanged(); });
   } else {
     auto* plain = new EditorControl<QPlainTextEdit>(*this, pane_);
     control_ = plain;
     area = plain;
-    QObject::connect(plain, &QPlainTextEdit::textChanged, pane_, [this] {
-      if (quiet_ == 0) listener_.textChanged();
-    });
-    QObject::connect(plain, &QPlainTextEdit::cursorPositionChanged, pane_, [this] { listener_.selectionChanged(); });
-    QObject::connect(plain, &QPlainTextEdit::selectionChanged, pane_, [this] { listener_.selectionChanged(); });
   }
   area->setFrameShape(QFrame::StyledPanel);
   control_->setReadOnly(options.readOnly);
@@ -283,6 +281,12 @@ QtEditor::QtEditor(NativeWindow& window, const EditorOptions& options, EditorLis
     client_->hide();
   }
   frame_->setCentralWidget(pane_);
+  // The listener hears the control only from now on: what the set-up does is no notice.
+  if (options.richText) {
+    connectNotices(static_cast<QTextEdit*>(area));
+  } else {
+    connectNotices(static_cast<QPlainTextEdit*>(area));
+  }
 }
 
 QtEditor::~QtEditor() {
