@@ -48,13 +48,20 @@ QString familyOfFace(int face) {
   }
 }
 
-// Windows-1252 text with CR LF and lone CR as the line breaks Qt reads (LF).
+// Windows-1252 text with CR LF and lone CR as the line breaks Qt reads (LF), in one pass.
 QString textWithLineFeeds(std::string_view text) {
-  QString converted = fromWindows1252(text);
-  if (converted.contains(QLatin1Char('\r'))) {
-    converted.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    converted.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  QString converted(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
+  char16_t* const start = reinterpret_cast<char16_t*>(converted.data());
+  char16_t* out = start;
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    if (text[k] != '\r') {
+      *out++ = windows1252Code(text[k]);
+      continue;
+    }
+    *out++ = u'\n';
+    if (k + 1 < text.size() && text[k + 1] == '\n') ++k;
   }
+  converted.truncate(out - start);
   return converted;
 }
 
@@ -281,6 +288,10 @@ QtEditor::QtEditor(NativeWindow& window, const EditorOptions& options, EditorLis
     client_->hide();
   }
   frame_->setCentralWidget(pane_);
+  // The pane takes its size now, while its text is empty: each later change of the control's
+  // width lays out every line of the text again.
+  pane_->show();
+  if (frame_->layout() != nullptr) frame_->layout()->activate();
   // The listener hears the control only from now on: what the set-up does is no notice.
   if (options.richText) {
     connectNotices(static_cast<QTextEdit*>(area));

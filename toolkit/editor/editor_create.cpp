@@ -154,13 +154,14 @@ void createEditor(int& result, int window, int mode, int menuId, int flags, int 
   if ((flags & kEditorNoToolbar) == 0) buildToolbar(record, slot);
   if (record.statusBar) setUpStatusBar(record);
 
+  // The window shows before the file loads: the control's width is settled while it is empty.
+  slot.native->setEnabled(true);
+  if (slot.native->state() == platform::kStateHidden) slot.native->setState(platform::kStateNormal);
   YYEditBufferSetName(window, 1, name);
   if (!name.empty()) YYEditLoad(record, true);
   record.focused = commandLine != 0 ? platform::EditorPart::CommandLine : platform::EditorPart::Text;
   YYEditSetModified(record, 1, 0);
   YYEditCaption(window);
-  slot.native->setEnabled(true);
-  if (slot.native->state() == platform::kStateHidden) slot.native->setState(platform::kStateNormal);
   YYFocusWindow(window);
   record.control->focus(record.focused);
   if (mode != 2) YYModalDisable(OwnerRef{0, window}, true);
