@@ -184,6 +184,13 @@ bool simulateToolbarClick(NativeWindow& window, int command) {
   return true;
 }
 
+bool simulateMenuOpen(NativeWindow& window, int popup) {
+  QAction* action = menuAction(window, popup);
+  if (action == nullptr || action->menu() == nullptr) return false;
+  emit action->menu()->aboutToShow();
+  return true;
+}
+
 bool simulateMenuHover(NativeWindow& window, int command) {
   QAction* action = menuAction(window, command);
   if (action == nullptr) return false;

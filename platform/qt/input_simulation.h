@@ -44,6 +44,9 @@ void simulateCloseBox(NativeWindow& window);
 bool simulateMenuChoice(NativeWindow& window, int command);
 // Clicks the toolbar button with the command id; false when there is none (or it is disabled).
 bool simulateToolbarClick(NativeWindow& window, int command);
+// Opens the menu-bar popup with the command id, as a person does before choosing one of its items
+// (the window hears that it is about to show); false when there is none.
+bool simulateMenuOpen(NativeWindow& window, int popup);
 // Moves the pointer onto the menu item with the command id, then closes the menus.
 bool simulateMenuHover(NativeWindow& window, int command);
 void simulateMenuClose(NativeWindow& window);

@@ -17,7 +17,6 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPointer>
@@ -137,7 +136,6 @@ class QtEditor final : public NativeEditor, public ControlHooks {
   bool overwrite() const override { return control_->overwriteMode(); }
   void setTextLimit(int characters) override { limit_ = characters; }
   EditorFontMetrics setFont(const EditorFontRequest& request) override;
-  void caretScreenPosition(int& x, int& y) const override;
 
   std::unique_ptr<EditorDocument> takeDocument() override;
   void putDocument(std::unique_ptr<EditorDocument> document) override;
@@ -148,8 +146,6 @@ class QtEditor final : public NativeEditor, public ControlHooks {
     control_->area().viewport()->update();
   }
 
-  void setPrompt(std::string_view text) override;
-  std::string prompt() const override { return toWindows1252(prompt_->text()); }
   void setCommandText(std::string_view text, int caret) override;
   std::string commandText() const override { return commandEdit_ == nullptr ? std::string() : toWindows1252(commandEdit_->text()); }
   void selectCommandText() override {
@@ -159,14 +155,10 @@ class QtEditor final : public NativeEditor, public ControlHooks {
   std::string historyEntry(int index) const override {
     return history_ == nullptr ? std::string() : toWindows1252(history_->itemText(index));
   }
-  void insertHistory(int index, std::string_view text) override {
-    if (history_ != nullptr) history_->insertItem(index, fromWindows1252(text));
-  }
-  void removeHistory(int index) override {
-    if (history_ != nullptr) history_->removeItem(index);
-  }
+  void insertHistory(int index, std::string_view text) override;
+  void removeHistory(int index) override;
   void selectHistory(int index) override;
-  int historySelection() const override { return history_ == nullptr ? -1 : history_->currentIndex(); }
+  int historySelection() const override { return historyShown_; }
   int findHistory(std::string_view prefix) const override;
   bool historyDropped() const override { return history_ != nullptr && history_->view()->isVisible(); }
 
@@ -196,6 +188,8 @@ class QtEditor final : public NativeEditor, public ControlHooks {
   // The range a key would change, or false for a key that changes nothing.
   bool keyChange(const QKeyEvent& event, int& start, int& end, int& inserted) const;
   void showDocument(QTextDocument* document);
+  // The caret's top-left corner in screen pixels.
+  void caretScreenPosition(int& x, int& y) const;
   template <class Control>
   void connectNotices(Control* control) {
     QObject::connect(control, &Control::textChanged, pane_, [this] {
@@ -215,8 +209,10 @@ class QtEditor final : public NativeEditor, public ControlHooks {
   QPointer<QWidget> client_;
   QPointer<QWidget> pane_;
   TextControl* control_ = nullptr;
-  QLabel* prompt_ = nullptr;
   QComboBox* history_ = nullptr;
+  // The history entry shown in the command line, -1 none: the list's own current item is not
+  // it, since the person's typing makes the line no entry while the list keeps its item.
+  int historyShown_ = -1;
   QLineEdit* commandEdit_ = nullptr;
   EditorListener& listener_;
   QTextDocument* shown_ = nullptr;  // owned: never a child of the control
@@ -258,12 +254,6 @@ QtEditor::QtEditor(NativeWindow& window, const EditorOptions& options, EditorLis
   auto* row = new QHBoxLayout(commandRow);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
-  prompt_ = new QLabel(commandRow);
-  prompt_->setFrameShape(QFrame::Panel);
-  prompt_->setFrameShadow(QFrame::Sunken);
-  prompt_->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
-  prompt_->hide();
-  row->addWidget(prompt_);
   if (options.commandLine == 2) {
     history_ = new QComboBox(commandRow);
     history_->setEditable(true);
@@ -272,11 +262,13 @@ QtEditor::QtEditor(NativeWindow& window, const EditorOptions& options, EditorLis
     history_->setMaxVisibleItems(kHistoryLinesShown);
     commandEdit_ = history_->lineEdit();
     row->addWidget(history_, 1);
+    QObject::connect(history_, &QComboBox::activated, pane_, [this](int index) { historyShown_ = index; });
   } else if (options.commandLine == 1) {
     commandEdit_ = new QLineEdit(commandRow);
     row->addWidget(commandEdit_, 1);
   }
   if (commandEdit_ != nullptr) {
+    QObject::connect(commandEdit_, &QLineEdit::textEdited, pane_, [this] { historyShown_ = -1; });
     commandEdit_->installEventFilter(new CommandLineFilter(*this, commandEdit_));
     column->addWidget(commandRow);
   } else {
@@ -423,7 +415,6 @@ EditorFontMetrics QtEditor::setFont(const EditorFontRequest& request) {
   document().setDefaultFont(font);
   if (commandEdit_ != nullptr) commandEdit_->setFont(font);
   if (history_ != nullptr) history_->setFont(font);
-  prompt_->setFont(font);
   const QFontMetrics metrics(font);
   return {metrics.height(), font.pixelSize()};
 }
@@ -451,21 +442,41 @@ void QtEditor::focus(EditorPart part) {
   target->setFocus(Qt::OtherFocusReason);
 }
 
-void QtEditor::setPrompt(std::string_view text) {
-  prompt_->setText(fromWindows1252(text));
-  prompt_->setVisible(!text.empty());
-}
-
 void QtEditor::setCommandText(std::string_view text, int caret) {
   if (commandEdit_ == nullptr) return;
-  if (history_ != nullptr) history_->setCurrentIndex(-1);
+  historyShown_ = -1;
   commandEdit_->setText(fromWindows1252(text));
   commandEdit_->setCursorPosition(std::clamp(caret, 0, static_cast<int>(commandEdit_->text().size())));
 }
 
+void QtEditor::insertHistory(int index, std::string_view text) {
+  if (history_ == nullptr) return;
+  // The list shows an item of its own in the line when it gets its first one; the line keeps its text.
+  const QString line = commandEdit_->text();
+  history_->insertItem(index, fromWindows1252(text));
+  commandEdit_->setText(line);
+  if (historyShown_ >= index) ++historyShown_;
+}
+
+void QtEditor::removeHistory(int index) {
+  if (history_ == nullptr || index < 0 || index >= history_->count()) return;
+  const QString line = commandEdit_->text();
+  history_->removeItem(index);
+  commandEdit_->setText(line);
+  if (historyShown_ == index) historyShown_ = -1;
+  if (historyShown_ > index) --historyShown_;
+}
+
 void QtEditor::selectHistory(int index) {
   if (history_ == nullptr) return;
-  history_->setCurrentIndex(index >= 0 && index < history_->count() ? index : -1);
+  if (index >= 0 && index < history_->count()) {
+    commandEdit_->setText(history_->itemText(index));
+    historyShown_ = index;
+    return;
+  }
+  // As the system's list does: with no entry shown the line is empty.
+  if (historyShown_ >= 0) commandEdit_->clear();
+  historyShown_ = -1;
 }
 
 int QtEditor::findHistory(std::string_view prefix) const {

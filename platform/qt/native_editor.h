@@ -1,8 +1,7 @@
 #pragma once
 // A text editor filling a toolkit window's client area: a rich-text control (formats kept) or a
 // plain-text one, and below it an optional command line (a plain one-line field, or one with a
-// drop-down history) with a prompt on its left. The client area stays, hidden, behind it, sized
-// as the control. Header without Qt: texts are Windows-1252, positions count characters of the
+// drop-down history). The client area stays, hidden, behind it. Header without Qt: texts are Windows-1252, positions count characters of the
 // control (a line break is one), lines are the text's paragraphs, all from 0.
 //
 // What the person does reaches one listener: keys before the control or command line takes them,
@@ -140,8 +139,6 @@ class NativeEditor {
   virtual bool overwrite() const = 0;
   virtual void setTextLimit(int characters) = 0;
   virtual EditorFontMetrics setFont(const EditorFontRequest& request) = 0;
-  // The caret's top-left corner in screen pixels.
-  virtual void caretScreenPosition(int& x, int& y) const = 0;
 
   // Takes the shown document away (the control starts an empty one in the editor font), and puts
   // a kept one back (the shown one is dropped).
@@ -153,8 +150,6 @@ class NativeEditor {
   virtual void setCustomPainted(bool on) = 0;
 
   // The command line (nothing without one).
-  virtual void setPrompt(std::string_view text) = 0;
-  virtual std::string prompt() const = 0;
   virtual void setCommandText(std::string_view text, int caret) = 0;
   virtual std::string commandText() const = 0;
   virtual void selectCommandText() = 0;

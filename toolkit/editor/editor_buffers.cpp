@@ -14,7 +14,7 @@ namespace {
 
 // A position as the program counts it: a line break before it counts two, unless the editor
 // counts as its control does.
-int programPosition(const EditorRecord& record, int position) {
+int editorProgramPosition(const EditorRecord& record, int position) {
   return record.switches.controlPositions ? position : position + record.control->lineOf(position);
 }
 
@@ -105,8 +105,8 @@ void takeEditorCloseSnapshot(const EditorRecord& record) {
   snapshot.notModified = control.isModified() ? 0 : 1;
   snapshot.textLength = control.length() + (record.switches.controlPositions ? 0 : control.lineCount() - 1);
   snapshot.changed = record.changed;
-  snapshot.selectionStart = programPosition(record, control.selectionStart()) + 1;
-  snapshot.selectionEnd = programPosition(record, control.selectionEnd());
+  snapshot.selectionStart = editorProgramPosition(record, control.selectionStart()) + 1;
+  snapshot.selectionEnd = editorProgramPosition(record, control.selectionEnd());
   snapshot.currentBuffer = record.currentBuffer;
   snapshot.bufferCount = record.bufferCount;
   snapshot.firstVisibleLine = control.firstVisibleLine();

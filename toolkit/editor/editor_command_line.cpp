@@ -1,6 +1,7 @@
 // The editor's command line and its history (see editor_window.h).
 
 #include "base/fixed_text.h"
+#include "toolkit/editor/editor_keys.h"
 #include "toolkit/editor/editor_window.h"
 #include "toolkit/window/events.h"
 #include "toolkit/window/window_table.h"
@@ -11,19 +12,10 @@ namespace orva {
 
 namespace {
 
-constexpr int kVkPageUp = 0x21;
-constexpr int kVkPageDown = 0x22;
-constexpr int kVkUp = 0x26;
-constexpr int kVkDown = 0x28;
-constexpr int kCtrlA = 1;
-constexpr int kTab = 9;
-constexpr int kEnter = 13;
-constexpr int kEscape = 27;
-
 // Up and Down through the history: with no entry shown, the first that begins with the line's
 // text (else the first); otherwise the one before (Up, never before the first) or after (Down;
 // past the last none is shown).
-void stepHistory(platform::NativeEditor& control, bool up) {
+void stepCommandHistory(platform::NativeEditor& control, bool up) {
   const int selected = control.historySelection();
   int next = 0;
   if (selected < 0) {
@@ -36,7 +28,7 @@ void stepHistory(platform::NativeEditor& control, bool up) {
 
 // The entered line goes to the top of the history (the oldest of a full history dropped), unless
 // it is blank or the same as the newest.
-void keepInHistory(platform::NativeEditor& control) {
+void keepCommandInHistory(platform::NativeEditor& control) {
   const std::string line = control.commandText();
   if (trimmedText(line).empty()) return;
   if (control.historyCount() == 0 || control.historyEntry(0) != line) {
@@ -52,30 +44,30 @@ bool YYEditCommandLineProc(EditorRecord& record, const platform::EditorKey& key)
   platform::NativeEditor& control = *record.control;
   const bool history = record.commandLine == 2;
   switch (key.virtualKey) {
-    case kVkPageUp:
-    case kVkPageDown: control.scrollBy(key.virtualKey == kVkPageUp ? -1 : 1, true); return true;
-    case kVkUp:
-    case kVkDown:
+    case editor_keys::kPageUp:
+    case editor_keys::kPageDown: control.scrollBy(key.virtualKey == editor_keys::kPageUp ? -1 : 1, true); return true;
+    case editor_keys::kUp:
+    case editor_keys::kDown:
       if (!history) {
-        control.scrollBy(key.virtualKey == kVkUp ? -1 : 1, false);
+        control.scrollBy(key.virtualKey == editor_keys::kUp ? -1 : 1, false);
         return true;
       }
       if (control.historyDropped()) return false;
-      stepHistory(control, key.virtualKey == kVkUp);
+      stepCommandHistory(control, key.virtualKey == editor_keys::kUp);
       return true;
     default: break;
   }
   switch (key.character) {
-    case kCtrlA: control.selectCommandText(); return true;
-    case kTab:
+    case editor_keys::kCtrlA: control.selectCommandText(); return true;
+    case editor_keys::kTab:
       windowTable().activeWindow = record.window;
       control.focus(platform::EditorPart::Text);
       return true;
-    case kEnter:
-      WEventPost(EvEditorNotice, 0, kEnter, 0, record.window);
-      if (history) keepInHistory(control);
+    case editor_keys::kEnter:
+      WEventPost(EvEditorNotice, 0, editor_keys::kEnter, 0, record.window);
+      if (history) keepCommandInHistory(control);
       return true;
-    case kEscape:
+    case editor_keys::kEscape:
       if (control.historyDropped()) return false;
       control.setCommandText("", 0);
       return true;

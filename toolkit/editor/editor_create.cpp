@@ -6,6 +6,7 @@
 #include "platform/qt/gui_application.h"
 #include "toolkit/core/os_layer.h"
 #include "toolkit/dialog/dialog_record.h"
+#include "toolkit/dialog/dialog_table.h"
 #include "toolkit/dialog/modal_control.h"
 #include "toolkit/editor/editor_buffers.h"
 #include "toolkit/editor/editor_files.h"
@@ -25,27 +26,27 @@ namespace orva {
 
 namespace {
 
-constexpr std::size_t kMostFilterCharacters = 1000;
+constexpr std::size_t kEditorMostFilterCharacters = 1000;
 // The status parts' widths: line and column, Caps Lock, Num Lock, insert state; a captionless
 // window adds the file name's part to the right edge.
-constexpr int kStatusWidths[] = {140, 30, 40, 40, -1};
-constexpr int kStatusParts = 4;
+constexpr int kEditorStatusWidths[] = {140, 30, 40, 40, -1};
+constexpr int kEditorStatusParts = 4;
 
-EditorWindowCloser& windowCloser() {
+EditorWindowCloser& editorWindowCloser() {
   static EditorWindowCloser closer = nullptr;
   return closer;
 }
 
-std::string_view givenText(std::string_view text) { return trimmedText(text.substr(0, text.find('\0'))); }
+std::string_view editorGivenText(std::string_view text) { return trimmedText(text.substr(0, text.find('\0'))); }
 
-bool hasWindowsInside(int window) {
+bool windowHoldsInsideWindows(int window) {
   for (int n = 1; n <= kLastWindow; ++n) {
     if (windowIsOpen(n) && windowSlot(n).parent == window && (windowSlot(n).flags & kWindowInsideParent) != 0) return true;
   }
   return false;
 }
 
-EditorSwitches switchesOf(int flags) {
+EditorSwitches editorSwitchesOf(int flags) {
   const auto on = [flags](int bit) { return (flags & bit) != 0; };
   EditorSwitches allowed;
   allowed.readOnly = on(kEditorReadOnly);
@@ -69,7 +70,7 @@ EditorSwitches switchesOf(int flags) {
 
 // The editor's popups ahead of the program's menu (modes 2 and 3), as the window's menu bar; its
 // status-bar texts become the window's.
-void buildMenus(EditorRecord& record, WindowSlot& slot, int menuId, int& result) {
+void buildEditorMenus(EditorRecord& record, WindowSlot& slot, int menuId, int& result) {
   const std::vector<platform::MenuItemSpec> popups = editorPopups(record);
   record.editItems = editorEditItems(record);
   std::unique_ptr<platform::NativeMenu> menu;
@@ -88,22 +89,21 @@ void buildMenus(EditorRecord& record, WindowSlot& slot, int menuId, int& result)
   record.menus = true;
 }
 
-void buildToolbar(EditorRecord& record, WindowSlot& slot) {
+void buildEditorToolbar(EditorRecord& record, WindowSlot& slot) {
   const platform::ToolbarSpec spec = editorToolbar(record);
   slot.native->setToolbar(platform::kSideAboveTop, &spec, nullptr);
   for (const int command : kEditorButtonsGreyedAtFirst) slot.native->setToolbarButtons(command, 1, false);
-  slot.native->setToolbarButtons(kEditAlignLeft, 2, true);
   record.toolbar = true;
 }
 
-void setUpStatusBar(const EditorRecord& record) {
-  WindowStatusParts(record.caption ? kStatusParts : kStatusParts + 1, kStatusWidths, nullptr, 1);
+void setUpEditorStatusBar(const EditorRecord& record) {
+  WindowStatusParts(record.caption ? kEditorStatusParts : kEditorStatusParts + 1, kEditorStatusWidths, nullptr, 1);
   YYStatusText(1, "Line:1   Col:1");
   YYStatusText(4, "\tINS");
 }
 
 // A new editor in the current window (not the root, no special window, nothing inside it).
-void createEditor(int& result, int window, int mode, int menuId, int flags, int fontIndex, int fontSize,
+void createEditorIn(int& result, int window, int mode, int menuId, int flags, int fontIndex, int fontSize,
                   int filterIndex, const std::string& name, std::string_view filterList) {
   WindowSlot& slot = windowSlot(window);
   const bool inside = (slot.flags & kWindowInsideParent) != 0;
@@ -123,12 +123,12 @@ void createEditor(int& result, int window, int mode, int menuId, int flags, int 
   EditorWindow& editor = *owned;
   EditorRecord& record = editor.record;
   record.mode = mode;
-  record.switches = switchesOf(flags);
+  record.switches = editorSwitchesOf(flags);
   record.caption = !inside;
   record.commandLine = commandLine;
   record.statusBar = slot.native->hasStatusBar();
   record.savedCaption = slot.native->title();
-  record.filterList = std::string(givenText(filterList).substr(0, kMostFilterCharacters));
+  record.filterList = std::string(editorGivenText(filterList).substr(0, kEditorMostFilterCharacters));
   record.filterIndex.fill(1);
   bufferWord(record.filterIndex, 1) = filterIndex == -1 ? 1 : filterIndex;
   record.bookmark.fill(-1);
@@ -145,14 +145,14 @@ void createEditor(int& result, int window, int mode, int menuId, int flags, int 
   YYEditMakeFont(record, fontIndex, fontSize);
   slot.procedure = std::move(owned);
 
-  if (!inside && (flags & kEditorNoMenuBar) == 0) buildMenus(record, slot, menuId, result);
+  if (!inside && (flags & kEditorNoMenuBar) == 0) buildEditorMenus(record, slot, menuId, result);
   slot.native->setAccelerators(editorAccelerators(record));
   if (mode == 1) {
     for (int side = platform::kSideTop; side <= platform::kSideBottom; ++side) slot.native->setToolbar(side, nullptr, nullptr);
     slot.toolbarIds.fill(0);
   }
-  if ((flags & kEditorNoToolbar) == 0) buildToolbar(record, slot);
-  if (record.statusBar) setUpStatusBar(record);
+  if ((flags & kEditorNoToolbar) == 0) buildEditorToolbar(record, slot);
+  if (record.statusBar) setUpEditorStatusBar(record);
 
   // The window shows before the file loads: the control's width is settled while it is empty.
   slot.native->setEnabled(true);
@@ -164,6 +164,9 @@ void createEditor(int& result, int window, int mode, int menuId, int flags, int 
   YYEditCaption(window);
   YYFocusWindow(window);
   record.control->focus(record.focused);
+  // A mode-3 editor counts with the semi-modeless windows: the boxes shown while it is open
+  // give back only their owner, and the other windows stay disabled until it closes.
+  if (mode == 3) ++dialogTable().semiModelessCount;
   if (mode != 2) YYModalDisable(OwnerRef{0, window}, true);
   platform::processPendingEvents();
 }
@@ -176,14 +179,14 @@ void runModalEditor(int window) {
     platform::waitForEvents();
   }
   const int owner = editorOwner(window);
-  if (windowIsOpen(window) && windowCloser() != nullptr) windowCloser()(window);
+  if (windowIsOpen(window) && editorWindowCloser() != nullptr) editorWindowCloser()(window);
   YYModalEnable(OwnerRef{0, owner}, true);
   YYFocusWindow(owner);
 }
 
 }  // namespace
 
-void setEditorWindowCloser(EditorWindowCloser closer) { windowCloser() = closer; }
+void setEditorWindowCloser(EditorWindowCloser closer) { editorWindowCloser() = closer; }
 
 void YYEditCreate(int& result, int mode, int menuId, int flags, int fontIndex, int fontSize, int filterIndex,
                   std::string_view fileName, std::string_view filterList) {
@@ -194,7 +197,7 @@ void YYEditCreate(int& result, int mode, int menuId, int flags, int fontIndex, i
     return;
   }
   std::string name;
-  if (const std::string_view given = givenText(fileName); !given.empty()) YYFullPath(std::string(given), name);
+  if (const std::string_view given = editorGivenText(fileName); !given.empty()) YYFullPath(std::string(given), name);
   if (EditorRecord* record = editorRecord(window)) {
     int shown = 0;
     if (openFileInEditor(*record, name, true, shown) == EditorOpening::NoBuffer) {
@@ -209,11 +212,11 @@ void YYEditCreate(int& result, int mode, int menuId, int flags, int fontIndex, i
     result = kEditorOtherKind;
     return;
   }
-  if (hasWindowsInside(window)) {
+  if (windowHoldsInsideWindows(window)) {
     result = kEditorHasChildren;
     return;
   }
-  createEditor(result, window, mode, menuId, flags, fontIndex, fontSize, filterIndex, name, filterList);
+  createEditorIn(result, window, mode, menuId, flags, fontIndex, fontSize, filterIndex, name, filterList);
   if (result != kEditorNoControl && editorRecord(window) != nullptr && editorRecord(window)->mode == 1) runModalEditor(window);
 }
 

@@ -26,44 +26,43 @@ namespace orva {
 
 namespace {
 
-constexpr char kCtrlZ = 26;
+constexpr char kEditorFileEnd = 26;
 // Pixels an inch of the screen, for font sizes in points.
-constexpr int kScreenPixelsPerInch = 96;
-constexpr int kPointsPerInch = 72;
-constexpr int kDefaultPoints = 12;
+constexpr int kEditorScreenPixelsPerInch = 96;
+constexpr int kEditorPointsPerInch = 72;
+constexpr int kEditorDefaultPoints = 12;
 // Transfers of at most this many bytes at a time (the platform counts them in 32 bits).
-constexpr std::size_t kMostBytesAtOnce = std::size_t{1} << 30;
+constexpr std::size_t kEditorMostBytesAtOnce = std::size_t{1} << 30;
 // The file dialogs' name field: room for any path this system makes.
-constexpr std::size_t kNameFieldLength = 4096;
+constexpr std::size_t kEditorNameFieldLength = 4096;
 
 // Default filters: the texts the system shows, with patterns of either letter case.
-constexpr std::string_view kRichTextFilters =
+constexpr std::string_view kEditorRichTextFilters =
     "Rich Text Files (*.RTF)|*.rtf;*.RTF|Text Files (*.TXT)|*.txt;*.TXT|All Files (*.*)|*|";
-constexpr std::string_view kTextFilters = "Text Files (*.TXT)|*.txt;*.TXT|All Files (*.*)|*|";
+constexpr std::string_view kEditorTextFilters = "Text Files (*.TXT)|*.txt;*.TXT|All Files (*.*)|*|";
 
-bool namesRichText(const std::string& name) {
+bool namesRichTextFile(const std::string& name) {
   if (name.size() < 4) return false;
   std::string ending = name.substr(name.size() - 4);
   std::transform(ending.begin(), ending.end(), ending.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; });
   return ending == ".rtf";
 }
 
-bool richTextFile(const EditorRecord& record) { return record.switches.richText && namesRichText(record.fileName); }
+bool editorHoldsRichTextFile(const EditorRecord& record) { return record.switches.richText && namesRichTextFile(record.fileName); }
 
-std::string systemText(int error) {
+std::string editorSystemText(int error) {
   std::string text;
   YYOsErrorText(error, text);
   return text;
 }
 
-void warn(const std::string& text, std::string_view caption) {
-  int answer = 0;
-  YYMessageBox(kButtonsOk, kIconExclamation, 1, answer, text, caption);
+void warnInEditor(const EditorRecord& record, const std::string& text, std::string_view caption) {
+  editorMessageBox(record, kButtonsOk, kIconExclamation, text, caption);
 }
 
 // Reads the whole file; 0 or the system's error number, opened telling whether it was opened. A
 // file that could not hold a text within the limit however its lines end is refused unread.
-int readWholeFile(const std::string& name, int limit, std::string& bytes, bool& opened) {
+int readEditorFile(const std::string& name, int limit, std::string& bytes, bool& opened) {
   opened = false;
   int handle = -1;
   if (const int error = platform::openFile(name, platform::FileOpenMode::Read, handle); error != 0) return error;
@@ -82,7 +81,7 @@ int readWholeFile(const std::string& name, int limit, std::string& bytes, bool& 
     std::size_t done = 0;
     while (error == 0 && done < bytes.size()) {
       std::int32_t count = 0;
-      const std::size_t chunk = std::min(bytes.size() - done, kMostBytesAtOnce);
+      const std::size_t chunk = std::min(bytes.size() - done, kEditorMostBytesAtOnce);
       error = platform::readFile(handle, std::as_writable_bytes(std::span(bytes.data() + done, chunk)), count);
       if (error == 0 && count == 0) error = EIO;  // shorter than its size
       done += static_cast<std::size_t>(std::max(count, 0));
@@ -92,11 +91,11 @@ int readWholeFile(const std::string& name, int limit, std::string& bytes, bool& 
   return error;
 }
 
-int writeAll(int handle, std::string_view bytes) {
+int writeEditorBytes(int handle, std::string_view bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     std::int32_t count = 0;
-    const std::size_t chunk = std::min(bytes.size() - done, kMostBytesAtOnce);
+    const std::size_t chunk = std::min(bytes.size() - done, kEditorMostBytesAtOnce);
     if (const int error = platform::writeFile(handle, std::as_bytes(std::span(bytes.data() + done, chunk)), count); error != 0) {
       return error;
     }
@@ -108,7 +107,7 @@ int writeAll(int handle, std::string_view bytes) {
 // Writes the bytes as the file's whole contents: into a work file beside it, renamed over it once
 // complete. Where its folder takes no new file, an existing file is written over in place. 0 or
 // the system's error number, made telling whether the file could be made or opened.
-int writeWholeFile(const std::string& name, std::string_view bytes, bool& made) {
+int writeEditorFile(const std::string& name, std::string_view bytes, bool& made) {
   made = false;
   std::string target;
   if (const int error = platform::linkedFile(name, target); error != 0) return error;
@@ -117,14 +116,14 @@ int writeWholeFile(const std::string& name, std::string_view bytes, bool& made) 
   if (const int error = platform::createWorkFile(target, work); error != 0) {
     if (platform::openFile(target, platform::FileOpenMode::Write, handle) != 0) return error;
     made = true;
-    const int written = writeAll(handle, bytes);
+    const int written = writeEditorBytes(handle, bytes);
     platform::closeFile(handle);
     return written;
   }
   int error = platform::openFile(work, platform::FileOpenMode::Write, handle);
   made = error == 0;
   if (error == 0) {
-    error = writeAll(handle, bytes);
+    error = writeEditorBytes(handle, bytes);
     platform::closeFile(handle);
   }
   if (error == 0) error = platform::replaceWithWorkFile(work, target);
@@ -133,7 +132,7 @@ int writeWholeFile(const std::string& name, std::string_view bytes, bool& made) 
 }
 
 // The save dialog: the name chosen becomes the buffer's; false when cancelled.
-bool chooseSaveName(EditorRecord& record) {
+bool chooseEditorSaveName(EditorRecord& record) {
   std::string name = record.fileName;
   if (!chooseEditorFile(record, true, name, bufferWord(record.filterIndex, record.currentBuffer))) return false;
   record.fileName = name;
@@ -150,9 +149,9 @@ bool chooseSaveName(EditorRecord& record) {
 
 bool chooseEditorFile(EditorRecord& record, bool save, std::string& name, int& filterIndex) {
   std::string field = name;
-  field.resize(std::max(kNameFieldLength, field.size()), ' ');
+  field.resize(std::max(kEditorNameFieldLength, field.size()), ' ');
   const std::string_view filters =
-      record.filterList.empty() ? (record.switches.richText ? kRichTextFilters : kTextFilters) : record.filterList;
+      record.filterList.empty() ? (record.switches.richText ? kEditorRichTextFilters : kEditorTextFilters) : record.filterList;
   const int flags = save ? kFileSave | kFileAskReplaceOrCreate : kFileMustExist;
   int index = filterIndex;
   WSelectFile(-1, filters, flags, field, save ? "Save As" : "Open", index, 0, static_cast<int>(filters.size()));
@@ -163,16 +162,16 @@ bool chooseEditorFile(EditorRecord& record, bool save, std::string& name, int& f
 }
 
 int YYEditLoad(EditorRecord& record, bool initial) {
-  if (richTextFile(record)) {
+  if (editorHoldsRichTextFile(record)) {
     editorFeatureNotAvailable(record, "Reading rich-text files");
     return 0;
   }
   const bool quiet = initial && record.switches.quietLoad;
   std::string bytes;
   bool opened = false;
-  int error = readWholeFile(record.fileName, record.textLimit, bytes, opened);
+  int error = readEditorFile(record.fileName, record.textLimit, bytes, opened);
   if (error == 0) {
-    if (!bytes.empty() && bytes.back() == kCtrlZ) bytes.pop_back();
+    if (!bytes.empty() && bytes.back() == kEditorFileEnd) bytes.pop_back();
     std::replace(bytes.begin(), bytes.end(), '\0', ' ');
     std::size_t breaks = 0;
     for (std::size_t k = 0; k + 1 < bytes.size(); ++k) breaks += bytes[k] == '\r' && bytes[k + 1] == '\n' ? 1 : 0;
@@ -180,9 +179,9 @@ int YYEditLoad(EditorRecord& record, bool initial) {
   }
   if (error != 0) {
     if (opened && error != EFBIG) {
-      warn(systemText(error), "Read Error");
+      warnInEditor(record, editorSystemText(error), "Read Error");
     } else if (!quiet) {
-      warn(systemText(error) + "\n" + record.fileName, "Open Error");
+      warnInEditor(record, editorSystemText(error) + "\n" + record.fileName, "Open Error");
     }
     return 0;
   }
@@ -199,18 +198,18 @@ int YYEditLoad(EditorRecord& record, bool initial) {
 }
 
 int YYEditSave(EditorRecord& record, bool ask) {
-  if ((ask || record.fileName.empty()) && !chooseSaveName(record)) return 0;
-  if (richTextFile(record)) {
+  if ((ask || record.fileName.empty()) && !chooseEditorSaveName(record)) return 0;
+  if (editorHoldsRichTextFile(record)) {
     editorFeatureNotAvailable(record, "Writing rich-text files");
     return 0;
   }
   if (record.switches.backup) YYFileCopy(record.fileName, record.fileName + ".bak");
   bool made = false;
-  if (const int error = writeWholeFile(record.fileName, record.control->text("\r\n"), made); error != 0) {
+  if (const int error = writeEditorFile(record.fileName, record.control->text("\r\n"), made); error != 0) {
     if (made) {
-      warn(systemText(error), "Write Error");
+      warnInEditor(record, editorSystemText(error), "Write Error");
     } else {
-      warn(systemText(error) + "\n" + record.fileName, "Open Error");
+      warnInEditor(record, editorSystemText(error) + "\n" + record.fileName, "Open Error");
     }
     return 0;
   }
@@ -224,8 +223,7 @@ int YYEditSavePrompt(EditorRecord& record) {
   const std::string text = record.fileName.empty() || record.switches.hideName
                                ? std::string("Do you want to save changes?")
                                : "Do you want to save changes to " + record.fileName + "?";
-  int answer = kAnswerCancel;
-  YYMessageBox(kButtonsYesNoCancel, kIconExclamation, 1, answer, text, record.savedCaption);
+  const int answer = editorMessageBox(record, kButtonsYesNoCancel, kIconExclamation, text, record.savedCaption);
   if (answer == kAnswerOk) return YYEditSave(record, false);
   return answer == kAnswerNo ? 1 : 0;
 }
@@ -243,8 +241,8 @@ void YYEditClear(EditorRecord& record) { record.control->clear(); }
 
 void YYEditMakeFont(EditorRecord& record, int fontIndex, int fontSize) {
   platform::EditorFontRequest request;
-  const int points = fontSize > 0 ? fontSize : kDefaultPoints;
-  const auto pixels = [](int size) { return (size * kScreenPixelsPerInch + kPointsPerInch / 2) / kPointsPerInch; };
+  const int points = fontSize > 0 ? fontSize : kEditorDefaultPoints;
+  const auto pixels = [](int size) { return (size * kEditorScreenPixelsPerInch + kEditorPointsPerInch / 2) / kEditorPointsPerInch; };
   switch (fontIndex) {
     case 1: request.face = 1; break;
     case 2:

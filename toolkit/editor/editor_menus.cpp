@@ -3,6 +3,7 @@
 #include "toolkit/editor/editor_menus.h"
 
 #include "toolkit/editor/editor_buffers.h"
+#include "toolkit/editor/editor_keys.h"
 #include "toolkit/editor/editor_window.h"
 
 #include <string>
@@ -11,12 +12,7 @@ namespace orva {
 
 namespace {
 
-// Windows virtual-key codes of the accelerators.
-constexpr int kVkF2 = 0x71;
-constexpr int kVkF3 = 0x72;
-constexpr int kVkF12 = 0x7B;
-
-platform::MenuItemSpec item(const std::string& text, int id, bool greyed = false) {
+platform::MenuItemSpec editorMenuItem(const std::string& text, int id, bool greyed = false) {
   platform::MenuItemSpec spec;
   spec.text = text;
   spec.id = id;
@@ -24,13 +20,13 @@ platform::MenuItemSpec item(const std::string& text, int id, bool greyed = false
   return spec;
 }
 
-platform::MenuItemSpec separator() {
+platform::MenuItemSpec editorMenuSeparator() {
   platform::MenuItemSpec spec;
   spec.separator = true;
   return spec;
 }
 
-platform::MenuItemSpec popup(const std::string& text, int id, std::vector<platform::MenuItemSpec> items) {
+platform::MenuItemSpec editorPopup(const std::string& text, int id, std::vector<platform::MenuItemSpec> items) {
   platform::MenuItemSpec spec;
   spec.text = text;
   spec.id = id;
@@ -39,66 +35,66 @@ platform::MenuItemSpec popup(const std::string& text, int id, std::vector<platfo
   return spec;
 }
 
-bool formatCommandsBuilt(const EditorRecord& record) { return record.switches.richText && !record.switches.readOnly; }
+bool editorFormatCommandsBuilt(const EditorRecord& record) { return record.switches.richText && !record.switches.readOnly; }
 
-std::vector<platform::MenuItemSpec> fileItems(const EditorSwitches& allowed) {
+std::vector<platform::MenuItemSpec> editorFileItems(const EditorSwitches& allowed) {
   std::vector<platform::MenuItemSpec> items;
-  if (allowed.newAllowed) items.push_back(item("&New\tCtrl+N", kEditNew));
-  if (allowed.openAllowed) items.push_back(item("&Open\tCtrl+O", kEditOpen));
+  if (allowed.newAllowed) items.push_back(editorMenuItem("&New\tCtrl+N", kEditNew));
+  if (allowed.openAllowed) items.push_back(editorMenuItem("&Open\tCtrl+O", kEditOpen));
   if (allowed.severalBuffers && allowed.closeItem) {
-    items.push_back(item("&Close", kEditClose));
-    if (allowed.saveAllowed || allowed.saveAsAllowed) items.push_back(separator());
+    items.push_back(editorMenuItem("&Close", kEditClose));
+    if (allowed.saveAllowed || allowed.saveAsAllowed) items.push_back(editorMenuSeparator());
   }
-  if (allowed.saveAllowed) items.push_back(item("&Save\tCtrl+S", kEditSave));
-  if (allowed.saveAsAllowed) items.push_back(item("Save &As\tF12", kEditSaveAs));
+  if (allowed.saveAllowed) items.push_back(editorMenuItem("&Save\tCtrl+S", kEditSave));
+  if (allowed.saveAsAllowed) items.push_back(editorMenuItem("Save &As\tF12", kEditSaveAs));
   if (allowed.newAllowed || allowed.openAllowed || allowed.saveAllowed || allowed.saveAsAllowed) {
-    items.push_back(separator());
+    items.push_back(editorMenuSeparator());
   }
   if (allowed.printAllowed) {
-    items.push_back(item("&Print\tCtrl+P", kEditPrint));
-    items.push_back(item("Prin&t Selection\tCtrl+Shift+P", kEditPrintSelection));
-    items.push_back(separator());
+    items.push_back(editorMenuItem("&Print\tCtrl+P", kEditPrint));
+    items.push_back(editorMenuItem("Prin&t Selection\tCtrl+Shift+P", kEditPrintSelection));
+    items.push_back(editorMenuSeparator());
   }
-  items.push_back(item("E&xit", kEditExit));
+  items.push_back(editorMenuItem("E&xit", kEditExit));
   return items;
 }
 
-std::vector<platform::MenuItemSpec> searchItems(const EditorSwitches& allowed) {
-  std::vector<platform::MenuItemSpec> items{item("&Find\tCtrl+F", kEditFind), item("Find &Next\tF3", kEditFindNext)};
-  if (!allowed.readOnly) items.push_back(item("&Replace\tCtrl+H", kEditReplace));
-  items.push_back(separator());
-  items.push_back(item("&Set Bookmark\tShift+F2", kEditSetBookmark));
-  items.push_back(item("Goto &Bookmark\tF2", kEditGotoBookmark, true));
+std::vector<platform::MenuItemSpec> editorSearchItems(const EditorSwitches& allowed) {
+  std::vector<platform::MenuItemSpec> items{editorMenuItem("&Find\tCtrl+F", kEditFind), editorMenuItem("Find &Next\tF3", kEditFindNext)};
+  if (!allowed.readOnly) items.push_back(editorMenuItem("&Replace\tCtrl+H", kEditReplace));
+  items.push_back(editorMenuSeparator());
+  items.push_back(editorMenuItem("&Set Bookmark\tShift+F2", kEditSetBookmark));
+  items.push_back(editorMenuItem("Goto &Bookmark\tF2", kEditGotoBookmark, true));
   return items;
 }
 
-std::vector<platform::MenuItemSpec> formatItems(const EditorSwitches& allowed) {
+std::vector<platform::MenuItemSpec> editorFormatItems(const EditorSwitches& allowed) {
   const std::string keys = allowed.extraToolbar ? "\tCtrl+Shift+" : "\tCtrl+";
-  return {item("&Font", kEditFont), item("&Bullet Style", kEditBulletStyle), separator(),
-          item("Align &Left" + keys + "L", kEditAlignLeft), item("Align &Centre" + keys + "E", kEditAlignCentre),
-          item("Align &Right" + keys + "R", kEditAlignRight)};
+  return {editorMenuItem("&Font", kEditFont), editorMenuItem("&Bullet Style", kEditBulletStyle), editorMenuSeparator(),
+          editorMenuItem("Align &Left" + keys + "L", kEditAlignLeft), editorMenuItem("Align &Centre" + keys + "E", kEditAlignCentre),
+          editorMenuItem("Align &Right" + keys + "R", kEditAlignRight)};
 }
 
-struct Button {
+struct EditorButton {
   int command;
   const char* tip;
   const char* themeIcon;
 };
 
-void addButton(platform::ToolbarSpec& spec, const Button& button) {
+void addEditorButton(platform::ToolbarSpec& spec, const EditorButton& button) {
   spec.commands.push_back(button.command);
   spec.tips.emplace_back(button.tip);
   spec.themeIcons.emplace_back(button.themeIcon);
 }
 
-void addSeparator(platform::ToolbarSpec& spec) { addButton(spec, {0, "", ""}); }
+void addEditorButtonGap(platform::ToolbarSpec& spec) { addEditorButton(spec, {0, "", ""}); }
 
 // Status-bar help of the editor's own items and popups.
-struct HelpText {
+struct EditorHelpText {
   int command;
   const char* text;
 };
-constexpr HelpText kHelpTexts[] = {
+constexpr EditorHelpText kEditorHelpTexts[] = {
     {kEditFilePopup, "Commands to Load, Save and Print files"},
     {kEditEditPopup, "Commands for editing text"},
     {kEditSearchPopup, "Commands to locate and replace text"},
@@ -132,28 +128,28 @@ std::vector<platform::MenuItemSpec> editorEditItems(const EditorRecord& record) 
   const bool browser = record.switches.readOnly;
   std::vector<platform::MenuItemSpec> items;
   if (!browser) {
-    items = {item("&Undo\tCtrl+Z", kEditUndo), item("&Redo\tCtrl+Y", kEditRedo), separator(),
-             item("Cu&t\tCtrl+X", kEditCut)};
+    items = {editorMenuItem("&Undo\tCtrl+Z", kEditUndo), editorMenuItem("&Redo\tCtrl+Y", kEditRedo), editorMenuSeparator(),
+             editorMenuItem("Cu&t\tCtrl+X", kEditCut)};
   }
-  items.push_back(item("&Copy\tCtrl+C", kEditCopy));
+  items.push_back(editorMenuItem("&Copy\tCtrl+C", kEditCopy));
   if (!browser) {
-    items.push_back(item("&Paste\tCtrl+V", kEditPaste));
-    items.push_back(item("&Delete\tDel", kEditDelete));
+    items.push_back(editorMenuItem("&Paste\tCtrl+V", kEditPaste));
+    items.push_back(editorMenuItem("&Delete\tDel", kEditDelete));
   }
-  items.push_back(separator());
-  items.push_back(item("Select &All\tCtrl+A", kEditSelectAll));
+  items.push_back(editorMenuSeparator());
+  items.push_back(editorMenuItem("Select &All\tCtrl+A", kEditSelectAll));
   return items;
 }
 
 std::vector<platform::MenuItemSpec> editorPopups(const EditorRecord& record) {
-  std::vector<platform::MenuItemSpec> popups{popup("&File", kEditFilePopup, fileItems(record.switches)),
-                                             popup("&Edit", kEditEditPopup, editorEditItems(record)),
-                                             popup("&Search", kEditSearchPopup, searchItems(record.switches))};
-  if (formatCommandsBuilt(record)) popups.push_back(popup("F&ormat", kEditFormatPopup, formatItems(record.switches)));
+  std::vector<platform::MenuItemSpec> popups{editorPopup("&File", kEditFilePopup, editorFileItems(record.switches)),
+                                             editorPopup("&Edit", kEditEditPopup, editorEditItems(record)),
+                                             editorPopup("&Search", kEditSearchPopup, editorSearchItems(record.switches))};
+  if (editorFormatCommandsBuilt(record)) popups.push_back(editorPopup("F&ormat", kEditFormatPopup, editorFormatItems(record.switches)));
   if (record.switches.severalBuffers) {
-    platform::MenuItemSpec first = item(viewItemText(1, record.fileName), kEditFirstBufferItem);
+    platform::MenuItemSpec first = editorMenuItem(viewItemText(1, record.fileName), kEditFirstBufferItem);
     first.checked = true;
-    popups.push_back(popup("&View", kEditViewPopup, {first}));
+    popups.push_back(editorPopup("&View", kEditViewPopup, {first}));
   }
   return popups;
 }
@@ -167,15 +163,15 @@ std::vector<platform::Accelerator> editorAccelerators(const EditorRecord& record
   add(allowed.newAllowed, 'N', false, true, kEditNew);
   add(allowed.openAllowed, 'O', false, true, kEditOpen);
   add(allowed.saveAllowed, 'S', false, true, kEditSave);
-  add(allowed.saveAsAllowed, kVkF12, false, false, kEditSaveAs);
+  add(allowed.saveAsAllowed, editor_keys::kF12, false, false, kEditSaveAs);
   add(allowed.printAllowed, 'P', false, true, kEditPrint);
   add(allowed.printAllowed, 'P', true, true, kEditPrintSelection);
   add(true, 'F', false, true, kEditFind);
-  add(true, kVkF3, false, false, kEditFindNext);
-  add(true, kVkF2, true, false, kEditSetBookmark);
-  add(true, kVkF2, false, false, kEditGotoBookmark);
+  add(true, editor_keys::kF3, false, false, kEditFindNext);
+  add(true, editor_keys::kF2, true, false, kEditSetBookmark);
+  add(true, editor_keys::kF2, false, false, kEditGotoBookmark);
   add(!allowed.readOnly, 'H', false, true, kEditReplace);
-  const bool format = formatCommandsBuilt(record);
+  const bool format = editorFormatCommandsBuilt(record);
   add(format, 'B', false, true, kEditBold);
   add(format, 'I', false, true, kEditItalic);
   add(format && !allowed.extraToolbar, 'U', false, true, kEditUnderline);
@@ -189,33 +185,33 @@ platform::ToolbarSpec editorToolbar(const EditorRecord& record) {
   const EditorSwitches& allowed = record.switches;
   constexpr int kImageSize = 16;
   platform::ToolbarSpec spec{kImageSize, kImageSize, {}, {}, {}, {}};
-  if (allowed.newAllowed) addButton(spec, {kEditNew, "New", "document-new"});
-  if (allowed.openAllowed) addButton(spec, {kEditOpen, "Open", "document-open"});
-  if (allowed.saveAllowed) addButton(spec, {kEditSave, "Save", "document-save"});
-  if (allowed.printAllowed) addButton(spec, {kEditPrint, "Print", "document-print"});
-  addButton(spec, {kEditFind, "Find", "edit-find"});
-  addSeparator(spec);
-  if (!allowed.readOnly) addButton(spec, {kEditCut, "Cut", "edit-cut"});
-  addButton(spec, {kEditCopy, "Copy", "edit-copy"});
+  if (allowed.newAllowed) addEditorButton(spec, {kEditNew, "New", "document-new"});
+  if (allowed.openAllowed) addEditorButton(spec, {kEditOpen, "Open", "document-open"});
+  if (allowed.saveAllowed) addEditorButton(spec, {kEditSave, "Save", "document-save"});
+  if (allowed.printAllowed) addEditorButton(spec, {kEditPrint, "Print", "document-print"});
+  addEditorButton(spec, {kEditFind, "Find", "edit-find"});
+  addEditorButtonGap(spec);
+  if (!allowed.readOnly) addEditorButton(spec, {kEditCut, "Cut", "edit-cut"});
+  addEditorButton(spec, {kEditCopy, "Copy", "edit-copy"});
   if (!allowed.readOnly) {
-    addButton(spec, {kEditPaste, "Paste", "edit-paste"});
-    addButton(spec, {kEditUndo, "Undo", "edit-undo"});
-    addButton(spec, {kEditRedo, "Redo", "edit-redo"});
+    addEditorButton(spec, {kEditPaste, "Paste", "edit-paste"});
+    addEditorButton(spec, {kEditUndo, "Undo", "edit-undo"});
+    addEditorButton(spec, {kEditRedo, "Redo", "edit-redo"});
   }
-  if (formatCommandsBuilt(record)) {
-    addSeparator(spec);
-    addButton(spec, {kEditBold, "Bold", "format-text-bold"});
-    addButton(spec, {kEditItalic, "Italic", "format-text-italic"});
-    if (!allowed.extraToolbar) addButton(spec, {kEditUnderline, "Underline", "format-text-underline"});
-    addButton(spec, {kEditAlignLeft, "Align Left", "format-justify-left"});
-    addButton(spec, {kEditAlignCentre, "Centre", "format-justify-center"});
-    addButton(spec, {kEditAlignRight, "Align Right", "format-justify-right"});
-    addButton(spec, {kEditBulletStyle, "Bullets", "format-list-unordered"});
+  if (editorFormatCommandsBuilt(record)) {
+    addEditorButtonGap(spec);
+    addEditorButton(spec, {kEditBold, "Bold", "format-text-bold"});
+    addEditorButton(spec, {kEditItalic, "Italic", "format-text-italic"});
+    if (!allowed.extraToolbar) addEditorButton(spec, {kEditUnderline, "Underline", "format-text-underline"});
+    addEditorButton(spec, {kEditAlignLeft, "Align Left", "format-justify-left"});
+    addEditorButton(spec, {kEditAlignCentre, "Centre", "format-justify-center"});
+    addEditorButton(spec, {kEditAlignRight, "Align Right", "format-justify-right"});
+    addEditorButton(spec, {kEditBulletStyle, "Bullets", "format-list-unordered"});
   }
   if (allowed.extraToolbar) {
-    addButton(spec, {kEditInsertPicture, "Insert Picture", "insert-image"});
-    addButton(spec, {kEditInsertLink, "Insert Link", "insert-link"});
-    addButton(spec, {kEditHelp, "Help", "help-contents"});
+    addEditorButton(spec, {kEditInsertPicture, "Insert Picture", "insert-image"});
+    addEditorButton(spec, {kEditInsertLink, "Insert Link", "insert-link"});
+    addEditorButton(spec, {kEditHelp, "Help", "help-contents"});
   }
   return spec;
 }
@@ -258,7 +254,7 @@ const char* editorMenuHelp(const EditorRecord& record, int command) {
   }
   if (command >= kEditFirstBufferItem && command <= kEditLastBufferItem) return "Switch to this edit buffer";
   if (command == 0) return "";
-  for (const HelpText& help : kHelpTexts) {
+  for (const EditorHelpText& help : kEditorHelpTexts) {
     if (help.command == command) return help.text;
   }
   return nullptr;

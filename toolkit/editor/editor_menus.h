@@ -18,7 +18,9 @@ std::vector<platform::MenuItemSpec> editorPopups(const EditorRecord& record);
 std::vector<platform::MenuItemSpec> editorEditItems(const EditorRecord& record);
 // The editor's own accelerators, each only for a command that is allowed.
 std::vector<platform::Accelerator> editorAccelerators(const EditorRecord& record);
-// The toolbar's buttons with their tooltips and theme images.
+// The toolbar's buttons with their tooltips and theme images: New, Open, Save, Print, Find, Cut,
+// Copy, Paste, Undo, Redo as allowed. The program carries none of the bitmaps the format and extra
+// buttons take, so they are left out, as they are where those bitmaps are missing.
 platform::ToolbarSpec editorToolbar(const EditorRecord& record);
 // Commands of the toolbar greyed at first.
 inline constexpr int kEditorButtonsGreyedAtFirst[] = {kEditCut, kEditCopy, kEditUndo, kEditRedo};

@@ -5,6 +5,7 @@
 #include "toolkit/dialog/dialog_table.h"
 #include "toolkit/editor/editor_files.h"
 #include "toolkit/editor/editor_menus.h"
+#include "toolkit/editor/editor_keys.h"
 #include "toolkit/editor/editor_window.h"
 #include "toolkit/window/menus.h"
 #include "toolkit/window/window_table.h"
@@ -16,37 +17,33 @@ namespace orva {
 
 namespace {
 
-constexpr int kVkInsert = 0x2D;
-constexpr int kVkComma = 0xBC;
-constexpr int kVkPeriod = 0xBE;
 // Status parts: line and column, Caps Lock, Num Lock, insert state (the lock parts stay blank:
 // there is no portable way to ask for the lock keys' state).
-constexpr int kPositionPart = 1;
-constexpr int kInsertPart = 4;
-
+constexpr int kEditorPositionPart = 1;
+constexpr int kEditorInsertPart = 4;
 
 // The keys the text control hands over first (the system control's key filter).
-bool textKey(EditorRecord& record, const platform::EditorKey& key) {
-  const bool pasting = (key.virtualKey == kVkInsert && key.shift && !key.ctrl && !key.alt) ||
+bool editorTextKey(EditorRecord& record, const platform::EditorKey& key) {
+  const bool pasting = (key.virtualKey == editor_keys::kInsert && key.shift && !key.ctrl && !key.alt) ||
                        (key.virtualKey == 'V' && key.ctrl && !key.shift && !key.alt);
   if (pasting) {
     YYEditPaste(record);
     return true;
   }
-  if (key.virtualKey == kVkInsert && !key.shift && !key.ctrl && !key.alt) {
+  if (key.virtualKey == editor_keys::kInsert && !key.shift && !key.ctrl && !key.alt) {
     record.insertMode = record.insertMode == 0 ? 1 : 0;
     record.control->setOverwrite(record.insertMode == 0);
-    if (record.statusBar) editorNativeWindow(record).setStatusText(kInsertPart, record.insertMode != 0 ? "\tINS" : "\tOVR");
+    if (record.statusBar) editorNativeWindow(record).setStatusText(kEditorInsertPart, record.insertMode != 0 ? "\tINS" : "\tOVR");
     return true;
   }
-  const bool angleKey = (key.virtualKey == kVkComma || key.virtualKey == kVkPeriod) && key.ctrl && key.shift;
+  const bool angleKey = (key.virtualKey == editor_keys::kComma || key.virtualKey == editor_keys::kPeriod) && key.ctrl && key.shift;
   return angleKey && !record.switches.richText;
 }
 
 }  // namespace
 
 bool EditorWindow::keyPressed(platform::EditorPart part, const platform::EditorKey& key) {
-  return part == platform::EditorPart::CommandLine ? YYEditCommandLineProc(record, key) : textKey(record, key);
+  return part == platform::EditorPart::CommandLine ? YYEditCommandLineProc(record, key) : editorTextKey(record, key);
 }
 
 void EditorWindow::textChanged() {
@@ -78,7 +75,7 @@ void EditorWindow::selectionChanged() {
   char text[64];
   std::snprintf(text, sizeof text, "Line:%u   Col:%u", static_cast<unsigned>(line + 1),
                 static_cast<unsigned>(end - control.lineStart(line) + 1));
-  native.setStatusText(kPositionPart, text);
+  native.setStatusText(kEditorPositionPart, text);
 }
 
 void EditorWindow::contextMenuRequested(int screenX, int screenY, bool byKeyboard) {

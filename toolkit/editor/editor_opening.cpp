@@ -12,26 +12,26 @@ namespace orva {
 
 namespace {
 
-bool sameFileName(const std::string& a, const std::string& b) {
+bool sameEditorFile(const std::string& a, const std::string& b) {
   return !a.empty() && !b.empty() && (a == b || platform::sameFile(a, b));
 }
 
-bool soleBufferUnused(const EditorRecord& record) {
+bool editorSoleBufferUnused(const EditorRecord& record) {
   return record.bufferCount == 1 && record.control->length() == 0 && !record.control->isModified() &&
          record.fileName.empty();
 }
 
 // The buffer (from 1) whose file is that one, 0 none.
-int bufferOfFile(const EditorRecord& record, const std::string& name) {
+int editorBufferOfFile(const EditorRecord& record, const std::string& name) {
   for (int b = 1; b <= record.bufferCount; ++b) {
     const std::string held = b == record.currentBuffer ? record.fileName : editorBufferName(record.window, b);
-    if (sameFileName(held, name)) return b;
+    if (sameEditorFile(held, name)) return b;
   }
   return 0;
 }
 
 // Loads a new buffer's file; a buffer without a name is only emptied.
-bool loadCurrent(EditorRecord& record, bool initial) {
+bool loadEditorBuffer(EditorRecord& record, bool initial) {
   if (record.fileName.empty()) {
     emptyEditorBuffer(record);
     return true;
@@ -72,9 +72,9 @@ void addEditorBuffer(EditorRecord& record, const std::string& name) {
 
 EditorOpening openFileInEditor(EditorRecord& record, const std::string& name, bool byProgram, int& shown) {
   const int window = record.window;
-  if (record.switches.severalBuffers && !soleBufferUnused(record)) {
+  if (record.switches.severalBuffers && !editorSoleBufferUnused(record)) {
     YYEditBufferSetName(window, record.currentBuffer, record.fileName);
-    shown = bufferOfFile(record, name);
+    shown = editorBufferOfFile(record, name);
     if (shown > 0) {
       if (shown != record.currentBuffer) YYEditSelectBuffer(window, shown);
       return EditorOpening::Shown;
@@ -84,7 +84,7 @@ EditorOpening openFileInEditor(EditorRecord& record, const std::string& name, bo
     setViewCheck(record, former, false);
     YYEditBufferStore(window, former);
     addEditorBuffer(record, name);
-    if (loadCurrent(record, byProgram)) {
+    if (loadEditorBuffer(record, byProgram)) {
       YYEditCaption(window);
       return EditorOpening::Loaded;
     }

@@ -2,6 +2,7 @@
 // editor_window.h).
 
 #include "toolkit/dialog/dialog_record.h"
+#include "toolkit/dialog/dialog_table.h"
 #include "toolkit/dialog/modal_control.h"
 #include "toolkit/editor/editor_buffers.h"
 #include "toolkit/editor/editor_files.h"
@@ -18,11 +19,11 @@ namespace orva {
 
 namespace {
 
-void postMenuEvent(const EditorRecord& record, int command) { WEventPost(EvMenu, 0, command, 0, record.window); }
+void postEditorMenuEvent(const EditorRecord& record, int command) { WEventPost(EvMenu, 0, command, 0, record.window); }
 
-bool formatCommand(int command) { return command >= kEditFont && command <= kEditUnderline; }
+bool isEditorFormatCommand(int command) { return command >= kEditFont && command <= kEditUnderline; }
 
-void newBuffer(EditorRecord& record) {
+void newEditorBuffer(EditorRecord& record) {
   if (!record.switches.newAllowed) return;
   if (!record.switches.severalBuffers) {
     if (YYEditSavePrompt(record) == 0) return;
@@ -30,7 +31,7 @@ void newBuffer(EditorRecord& record) {
     emptyEditorBuffer(record);
     bufferWord(record.bookmark, record.currentBuffer) = -1;
     YYEditCaption(record.window);
-    postMenuEvent(record, kEditNew);
+    postEditorMenuEvent(record, kEditNew);
     return;
   }
   if (record.bufferCount >= kEditorBuffers) return;
@@ -39,12 +40,12 @@ void newBuffer(EditorRecord& record) {
   YYEditBufferStore(record.window, former);
   YYEditBufferSetName(record.window, former, record.fileName);
   emptyEditorBuffer(record);
-  postMenuEvent(record, kEditNew);
+  postEditorMenuEvent(record, kEditNew);
   addEditorBuffer(record, "");
   YYEditCaption(record.window);
 }
 
-void openCommand(EditorRecord& record) {
+void openEditorFile(EditorRecord& record) {
   if (!record.switches.openAllowed) return;
   if (record.switches.severalBuffers ? record.bufferCount >= kEditorBuffers : YYEditSavePrompt(record) == 0) return;
   std::string name = record.fileName;
@@ -53,14 +54,14 @@ void openCommand(EditorRecord& record) {
     int shown = 0;
     const EditorOpening opened = openFileInEditor(record, name, false, shown);
     if (opened != EditorOpening::Failed) bufferWord(record.filterIndex, record.currentBuffer) = index;
-    if (opened == EditorOpening::Loaded) postMenuEvent(record, kEditOpen);
-    if (opened == EditorOpening::Shown) postMenuEvent(record, kEditViewPopup + shown);
+    if (opened == EditorOpening::Loaded) postEditorMenuEvent(record, kEditOpen);
+    if (opened == EditorOpening::Shown) postEditorMenuEvent(record, kEditViewPopup + shown);
   }
   record.control->focus(record.focused);
 }
 
 // The Close command: a sole buffer is emptied, any other removed (the later ones move down).
-void closeBuffer(EditorRecord& record) {
+void closeEditorBuffer(EditorRecord& record) {
   if (!record.switches.severalBuffers || YYEditSavePrompt(record) == 0) return;
   const int window = record.window;
   if (record.bufferCount == 1) {
@@ -87,24 +88,24 @@ void closeBuffer(EditorRecord& record) {
     setViewCheck(record, record.currentBuffer, true);
   }
   YYEditCaption(window);
-  postMenuEvent(record, kEditClose);
+  postEditorMenuEvent(record, kEditClose);
 }
 
-void printCommand(EditorRecord& record, int command) {
+void editorPrintCommand(EditorRecord& record, int command) {
   if (!record.switches.printAllowed) return;
   if (record.switches.programPrints) {
-    postMenuEvent(record, command);
+    postEditorMenuEvent(record, command);
   } else {
     editorFeatureNotAvailable(record, "Printing");
   }
 }
 
-void setBookmark(EditorRecord& record) {
+void setEditorBookmark(EditorRecord& record) {
   bufferWord(record.bookmark, record.currentBuffer) = record.control->selectionEnd();
   bufferWord(record.bookmarkLength, record.currentBuffer) = record.control->length();
 }
 
-void gotoBookmark(EditorRecord& record) {
+void gotoEditorBookmark(EditorRecord& record) {
   const int bookmark = bufferWord(record.bookmark, record.currentBuffer);
   if (bookmark < 0) return;
   record.control->select(bookmark, bookmark);
@@ -126,17 +127,17 @@ void editorCommand(EditorRecord& record, int command) {
   platform::NativeEditor& control = *record.control;
   const EditorSwitches& allowed = record.switches;
   switch (command) {
-    case kEditNew: newBuffer(record); return;
-    case kEditOpen: openCommand(record); return;
+    case kEditNew: newEditorBuffer(record); return;
+    case kEditOpen: openEditorFile(record); return;
     case kEditSave:
     case kEditSaveAs:
       if ((command == kEditSave ? allowed.saveAllowed : allowed.saveAsAllowed) && YYEditSave(record, command == kEditSaveAs) == 1) {
-        postMenuEvent(record, command);
+        postEditorMenuEvent(record, command);
       }
       return;
     case kEditPrint:
-    case kEditPrintSelection: printCommand(record, command); return;
-    case kEditClose: closeBuffer(record); return;
+    case kEditPrintSelection: editorPrintCommand(record, command); return;
+    case kEditClose: closeEditorBuffer(record); return;
     case kEditExit: editorCloseRequest(record); return;
     case kEditUndo: control.undo(); return;
     case kEditRedo: control.redo(); return;
@@ -153,18 +154,18 @@ void editorCommand(EditorRecord& record, int command) {
     case kEditReplace:
       if (!allowed.readOnly) editorFeatureNotAvailable(record, "Replace");
       return;
-    case kEditSetBookmark: setBookmark(record); return;
-    case kEditGotoBookmark: gotoBookmark(record); return;
+    case kEditSetBookmark: setEditorBookmark(record); return;
+    case kEditGotoBookmark: gotoEditorBookmark(record); return;
     default: break;
   }
-  if (formatCommand(command)) {
+  if (isEditorFormatCommand(command)) {
     if (allowed.richText && !allowed.readOnly) editorFeatureNotAvailable(record, "Formatting");
     return;
   }
   const int buffer = command - kEditViewPopup;
   if (allowed.severalBuffers && buffer >= 1 && buffer <= record.bufferCount) {
     if (buffer != record.currentBuffer) YYEditSelectBuffer(record.window, buffer);
-    postMenuEvent(record, command);
+    postEditorMenuEvent(record, command);
   }
 }
 
@@ -210,6 +211,7 @@ bool EditorWindow::handle(const platform::WindowInput& input) { return YYEditWnd
 
 void EditorWindow::destroy() {
   if (record.mode == 3) {
+    --dialogTable().semiModelessCount;
     const int owner = editorOwner(record.window);
     YYModalEnable(OwnerRef{0, owner}, true);
     YYFocusWindow(owner);

@@ -3,15 +3,15 @@
 #include "toolkit/editor/editor_standin.h"
 
 #include "toolkit/core/message_box.h"
+#include "toolkit/editor/editor_window.h"
 
 #include <string>
 
 namespace orva {
 
 void editorFeatureNotAvailable(const EditorRecord& record, std::string_view what) {
-  int answer = 0;
   const std::string text = std::string(what) + " is not available yet.";
-  YYMessageBox(kButtonsOk, kIconInformation, 1, answer, text, record.savedCaption.empty() ? "Editor" : record.savedCaption);
+  editorMessageBox(record, kButtonsOk, kIconInformation, text, record.savedCaption.empty() ? "Editor" : record.savedCaption);
 }
 
 }  // namespace orva

@@ -2,6 +2,8 @@
 
 #include "toolkit/editor/editor_window.h"
 
+#include "toolkit/core/message_box.h"
+#include "toolkit/dialog/dialog_table.h"
 #include "toolkit/editor/editor_buffers.h"
 #include "toolkit/window/window_table.h"
 #include "toolkit/window/windows.h"
@@ -14,10 +16,24 @@ namespace orva {
 namespace {
 
 // The status part of a captionless editor's file name.
-constexpr int kNamePart = 5;
-constexpr int kMostColourRanges = 100;
+constexpr int kEditorNamePart = 5;
+constexpr int kEditorMostColourRanges = 100;
 
 }  // namespace
+
+int editorMessageBox(const EditorRecord& record, int buttons, int icon, std::string_view text,
+                     std::string_view caption) {
+  DialogTable& table = dialogTable();
+  const OwnerRef formerOwner = table.defaultOwner;
+  const int formerActive = table.activeModeless;
+  table.defaultOwner = OwnerRef{0, record.window};
+  table.activeModeless = 0;
+  int answer = kAnswerCancel;
+  YYMessageBox(buttons, icon, 1, answer, text, caption);
+  table.defaultOwner = formerOwner;
+  table.activeModeless = formerActive;
+  return answer;
+}
 
 platform::NativeWindow& editorNativeWindow(const EditorRecord& record) { return *windowSlot(record.window).native; }
 
@@ -48,7 +64,7 @@ void YYEditCaption(int window) {
   const std::string mark = marked ? " *" : "";
   platform::NativeWindow& native = editorNativeWindow(*record);
   if (!record->caption) {
-    if (record->statusBar) native.setStatusText(kNamePart, named ? record->fileName + mark : std::string());
+    if (record->statusBar) native.setStatusText(kEditorNamePart, named ? record->fileName + mark : std::string());
     return;
   }
   std::string caption = record->savedCaption;
@@ -97,13 +113,13 @@ void YYEditLineColours(int /*window*/, int /*selectedFirst*/, int /*selectedLast
 
 std::vector<platform::EditorColourRange> YYEditPaintProc(EditorRecord& record, int /*line*/, int selectedFirst,
                                                          int selectedLast) {
-  std::array<int, kMostColourRanges> starts{};
-  std::array<int, kMostColourRanges> ends{};
-  std::array<int, kMostColourRanges> colours{};
+  std::array<int, kEditorMostColourRanges> starts{};
+  std::array<int, kEditorMostColourRanges> ends{};
+  std::array<int, kEditorMostColourRanges> colours{};
   int count = 0;
-  YYEditLineColours(record.window, selectedFirst, selectedLast, kMostColourRanges, starts, ends, colours, count);
+  YYEditLineColours(record.window, selectedFirst, selectedLast, kEditorMostColourRanges, starts, ends, colours, count);
   std::vector<platform::EditorColourRange> ranges;
-  for (int k = 0; k < std::min(count, kMostColourRanges); ++k) {
+  for (int k = 0; k < std::min(count, kEditorMostColourRanges); ++k) {
     const auto at = static_cast<std::size_t>(k);
     ranges.push_back({starts[at], ends[at], colours[at]});
   }

@@ -10,6 +10,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orva {
@@ -69,6 +70,10 @@ void YYEditSelectBuffer(int window, int buffer);
 void YYEditSetModified(EditorRecord& record, int notModified, int changed);
 // Nothing to undo; the toolbar's Undo and Redo greyed.
 void YYEditResetUndo(EditorRecord& record);
+// A message box of the editor, owned by its window (its answer as YYMessageBox gives it): while
+// it runs the other windows are kept still, and afterwards a mode-3 editor's owner stays disabled.
+int editorMessageBox(const EditorRecord& record, int buttons, int icon, std::string_view text,
+                     std::string_view caption);
 // The editor's toolkit window.
 platform::NativeWindow& editorNativeWindow(const EditorRecord& record);
 // The window a modal editor gives the focus back to: the one it belongs to, else the root.
