@@ -2,6 +2,8 @@
 
 #include "platform/qt/editor_painting.h"
 
+#include "platform/qt/qt_text.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPalette>
@@ -14,15 +16,13 @@ namespace orva::platform {
 namespace {
 
 // Pixels between the viewport's edge and the text.
-constexpr int kPaintMargin = 1;
-constexpr int kNoColour = -2;
+constexpr int kPaintedLineMargin = 1;
+constexpr int kPaintedWindowColour = -2;
 
-struct CharacterLook {
-  int colour = kNoColour;  // kNoColour window colours, -1 highlight, else r + 256 g + 65536 b
-  bool operator==(const CharacterLook&) const = default;
+struct PaintedCharacterLook {
+  int colour = kPaintedWindowColour;  // kPaintedWindowColour window colours, -1 highlight, else r + 256 g + 65536 b
+  bool operator==(const PaintedCharacterLook&) const = default;
 };
-
-QColor colourOf(int rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
 
 }  // namespace
 
@@ -37,10 +37,10 @@ void paintEditorLines(QWidget& viewport, const QPaintEvent& event, const QTextDo
   const int tabWidth = std::max(1, static_cast<int>(document.defaultTextOption().tabStopDistance()));
   const int length = document.characterCount() - 1;
   const bool everything = lines.selectionStart == 0 && lines.selectionEnd >= length && length > 0;
-  const int left = kPaintMargin - lines.scrollX;
-  const auto textColour = [&palette](const CharacterLook& look) {
+  const int left = kPaintedLineMargin - lines.scrollX;
+  const auto textColour = [&palette](const PaintedCharacterLook& look) {
     if (look.colour == -1) return palette.color(QPalette::HighlightedText);
-    return look.colour == kNoColour ? palette.color(QPalette::Text) : colourOf(look.colour);
+    return look.colour == kPaintedWindowColour ? palette.color(QPalette::Text) : QColor::fromRgb(rgbToQt(look.colour));
   };
   int top = lines.firstTop;
   for (QTextBlock block = document.findBlockByNumber(lines.firstLine); block.isValid() && top < viewport.height();
@@ -51,9 +51,9 @@ void paintEditorLines(QWidget& viewport, const QPaintEvent& event, const QTextDo
     const int selectedFrom = std::max(lines.selectionStart, start) - start;
     const int selectedTo = std::min(lines.selectionEnd, start + size) - start;
     const bool lineSelected = selectedFrom < selectedTo;
-    std::vector<CharacterLook> looks(static_cast<std::size_t>(size));
+    std::vector<PaintedCharacterLook> looks(static_cast<std::size_t>(size));
     if (everything) {
-      std::fill(looks.begin(), looks.end(), CharacterLook{-1});
+      std::fill(looks.begin(), looks.end(), PaintedCharacterLook{-1});
     } else {
       for (const EditorColourRange& range :
            colours(block.blockNumber(), lineSelected ? selectedFrom + 1 : -1, lineSelected ? selectedTo : -1)) {
@@ -79,7 +79,7 @@ void paintEditorLines(QWidget& viewport, const QPaintEvent& event, const QTextDo
       }
       const QString run = text.mid(k, end - k);
       const int width = metrics.horizontalAdvance(run);
-      const CharacterLook look = looks[static_cast<std::size_t>(k)];
+      const PaintedCharacterLook look = looks[static_cast<std::size_t>(k)];
       if (look.colour == -1) painter.fillRect(x, top, width, lineHeight, palette.color(QPalette::Highlight));
       painter.setPen(textColour(look));
       painter.drawText(x, top + metrics.ascent(), run);

@@ -278,28 +278,33 @@ void QtWindow::setMenu(NativeMenu* menu) {
   auto& tree = static_cast<QtMenu&>(*menu);
   auto* bar = new QMenuBar(frame_);
   bar->addActions(tree.topLevel());
-  for (QAction* action : tree.allActions()) {
-    QObject::connect(action, &QAction::triggered, bar, [this, action] { deliverCommand(action); });
-    QObject::connect(action, &QAction::hovered, bar, [this, action] {
+  // Each item tells the window when it is chosen or under the pointer, each popup when it opens
+  // and closes; items appended later are wired alike while this bar shows the tree.
+  const auto wire = [this, shown = QPointer<QMenuBar>(bar)](QAction* action) {
+    if (shown == nullptr) return;
+    QObject::connect(action, &QAction::triggered, shown, [this, action] { deliverCommand(action); });
+    QObject::connect(action, &QAction::hovered, shown, [this, action] {
       WindowInput input;
       input.type = WindowInput::MenuHover;
       input.command = commandOf(action);
       deliverInput(tag_, input);
     });
-  }
-  for (QMenu* popup : tree.popups()) {
-    QObject::connect(popup, &QMenu::aboutToHide, bar, [this] {
+    QMenu* popup = action->menu();
+    if (popup == nullptr) return;
+    QObject::connect(popup, &QMenu::aboutToHide, shown, [this] {
       WindowInput input;
       input.type = WindowInput::MenuClosed;
       deliverInput(tag_, input);
     });
-    QObject::connect(popup, &QMenu::aboutToShow, bar, [this, popup] {
+    QObject::connect(popup, &QMenu::aboutToShow, shown, [this, popup] {
       WindowInput input;
       input.type = WindowInput::MenuOpening;
       input.command = commandOf(popup->menuAction());
       deliverInput(tag_, input);
     });
-  }
+  };
+  for (QAction* action : tree.allActions()) wire(action);
+  tree.setItemWiring(wire);
   frame_->setMenuBar(bar);
   relayout();
 }

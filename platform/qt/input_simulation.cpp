@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QImage>
 #include <QKeyEvent>
@@ -153,6 +154,14 @@ void simulateKeyOn(void* widget, SimulatedKey key, bool shift, bool ctrl, bool k
   QApplication::sendEvent(static_cast<QWidget*>(widget), &event);
 }
 
+void simulateContextMenuOn(void* target, int x, int y, bool byKeyboard) {
+  QWidget& widget = *static_cast<QWidget*>(target);
+  const QPoint local(x, y);
+  QContextMenuEvent event(byKeyboard ? QContextMenuEvent::Keyboard : QContextMenuEvent::Mouse, local,
+                          widget.mapToGlobal(local));
+  QApplication::sendEvent(&widget, &event);
+}
+
 void simulateTypingOn(void* widget, std::string_view text) {
   for (const char c : text) {
     if (c == '\n') {
@@ -205,6 +214,27 @@ void simulateMenuClose(NativeWindow& window) {
     emit action->menu()->aboutToHide();
     return;
   }
+}
+
+std::vector<int> popupItemIds(NativeWindow& window, int popup) {
+  std::vector<int> ids;
+  const QAction* action = menuAction(window, popup);
+  if (action == nullptr || action->menu() == nullptr) return ids;
+  for (const QAction* item : action->menu()->actions()) ids.push_back(commandOf(item));
+  return ids;
+}
+
+std::vector<int> toolbarCommands(NativeWindow& window) {
+  std::vector<int> commands;
+  for (const QToolBar* toolbar : frame(window).findChildren<QToolBar*>()) {
+    for (const QAction* action : toolbar->actions()) commands.push_back(action->isSeparator() ? 0 : commandOf(action));
+  }
+  return commands;
+}
+
+std::string toolbarButtonTip(NativeWindow& window, int command) {
+  const QAction* action = toolbarAction(window, command, nullptr);
+  return action == nullptr ? std::string() : toWindows1252(action->toolTip());
 }
 
 int toolbarButtonState(NativeWindow& window, int command) {

@@ -35,6 +35,9 @@ void simulateMouseOn(void* widget, SimulatedMouse action, int button, int x, int
                      bool ctrl = false);
 void simulateKeyOn(void* widget, SimulatedKey key, bool shift = false, bool ctrl = false, bool keypad = false,
                    char character = 0);
+// The context menu asked for in the widget: by the mouse at (x, y) of the widget, or by the
+// keyboard's menu key.
+void simulateContextMenuOn(void* widget, int x, int y, bool byKeyboard);
 // Types Windows-1252 text into the widget, one key press per character (a line feed is Return).
 void simulateTypingOn(void* widget, std::string_view text);
 
@@ -51,6 +54,12 @@ bool simulateMenuOpen(NativeWindow& window, int popup);
 bool simulateMenuHover(NativeWindow& window, int command);
 void simulateMenuClose(NativeWindow& window);
 
+// The ids of the items of the menu-bar popup with the id, in order (0 for a separator).
+std::vector<int> popupItemIds(NativeWindow& window, int popup);
+// The commands of the window's toolbar buttons, bar by bar, in order (0 for a separator).
+std::vector<int> toolbarCommands(NativeWindow& window);
+// The tooltip of the toolbar button with the command id (empty: none).
+std::string toolbarButtonTip(NativeWindow& window, int command);
 // The state of the toolbar button with the command id: -1 none, else bit 0 enabled, bit 1 checked.
 int toolbarButtonState(NativeWindow& window, int command);
 // The colour (0xRRGGBB) at (x, y) of the image the toolbar button with the command id shows, at

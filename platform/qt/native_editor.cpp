@@ -34,11 +34,11 @@ namespace orva::platform {
 namespace {
 
 // The character property that marks protected text.
-constexpr int kProtectedProperty = QTextFormat::UserProperty + 1;
-constexpr int kDefaultPixelHeight = 16;
-constexpr int kHistoryLinesShown = 10;
+constexpr int kEditorProtectedProperty = QTextFormat::UserProperty + 1;
+constexpr int kEditorDefaultPixelHeight = 16;
+constexpr int kEditorHistoryLinesShown = 10;
 
-QString familyOfFace(int face) {
+QString editorFontFamily(int face) {
   switch (face) {
     case 1:
     case 4: return QStringLiteral("DejaVu Sans Mono");
@@ -48,7 +48,7 @@ QString familyOfFace(int face) {
 }
 
 // Windows-1252 text with CR LF and lone CR as the line breaks Qt reads (LF), in one pass.
-QString textWithLineFeeds(std::string_view text) {
+QString editorTextWithLineFeeds(std::string_view text) {
   QString converted(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
   char16_t* const start = reinterpret_cast<char16_t*>(converted.data());
   char16_t* out = start;
@@ -64,12 +64,12 @@ QString textWithLineFeeds(std::string_view text) {
   return converted;
 }
 
-class KeptDocument final : public EditorDocument {
+class KeptEditorDocument final : public EditorDocument {
  public:
-  explicit KeptDocument(QTextDocument* document) : document_(document) {}
-  ~KeptDocument() override { delete document_; }
-  KeptDocument(const KeptDocument&) = delete;
-  KeptDocument& operator=(const KeptDocument&) = delete;
+  explicit KeptEditorDocument(QTextDocument* document) : document_(document) {}
+  ~KeptEditorDocument() override { delete document_; }
+  KeptEditorDocument(const KeptEditorDocument&) = delete;
+  KeptEditorDocument& operator=(const KeptEditorDocument&) = delete;
   QTextDocument* release() { return std::exchange(document_, nullptr); }
 
  private:
@@ -79,9 +79,9 @@ class KeptDocument final : public EditorDocument {
 class QtEditor;
 
 // Keys of the command line go to the listener before the line sees them.
-class CommandLineFilter final : public QObject {
+class EditorCommandLineFilter final : public QObject {
  public:
-  CommandLineFilter(QtEditor& editor, QObject* parent) : QObject(parent), editor_(editor) {}
+  EditorCommandLineFilter(QtEditor& editor, QObject* parent) : QObject(parent), editor_(editor) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -221,7 +221,7 @@ class QtEditor final : public NativeEditor, public ControlHooks {
   bool customPainted_ = false;
 };
 
-bool CommandLineFilter::eventFilter(QObject* watched, QEvent* event) {
+bool EditorCommandLineFilter::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) return editor_.commandKeyTaken(*static_cast<QKeyEvent*>(event));
   if (event->type() == QEvent::FocusIn) editor_.commandFocusTaken();
   return QObject::eventFilter(watched, event);
@@ -259,7 +259,7 @@ QtEditor::QtEditor(NativeWindow& window, const EditorOptions& options, EditorLis
     history_->setEditable(true);
     history_->setInsertPolicy(QComboBox::NoInsert);
     history_->setCompleter(nullptr);
-    history_->setMaxVisibleItems(kHistoryLinesShown);
+    history_->setMaxVisibleItems(kEditorHistoryLinesShown);
     commandEdit_ = history_->lineEdit();
     row->addWidget(history_, 1);
     QObject::connect(history_, &QComboBox::activated, pane_, [this](int index) { historyShown_ = index; });
@@ -269,7 +269,7 @@ QtEditor::QtEditor(NativeWindow& window, const EditorOptions& options, EditorLis
   }
   if (commandEdit_ != nullptr) {
     QObject::connect(commandEdit_, &QLineEdit::textEdited, pane_, [this] { historyShown_ = -1; });
-    commandEdit_->installEventFilter(new CommandLineFilter(*this, commandEdit_));
+    commandEdit_->installEventFilter(new EditorCommandLineFilter(*this, commandEdit_));
     column->addWidget(commandRow);
   } else {
     commandRow->hide();
@@ -313,7 +313,7 @@ void QtEditor::showDocument(QTextDocument* document) {
 
 void QtEditor::loadText(std::string_view text) {
   const QuietChange quiet(*this);
-  control_->setPlainText(textWithLineFeeds(text));
+  control_->setPlainText(editorTextWithLineFeeds(text));
   select(0, 0);
   document().clearUndoRedoStacks();
   document().setModified(false);
@@ -338,7 +338,7 @@ std::string QtEditor::text(std::string_view lineEnd) const {
 }
 
 bool QtEditor::replaceSelection(std::string_view text) {
-  const QString inserted = textWithLineFeeds(text);
+  const QString inserted = editorTextWithLineFeeds(text);
   if (!insertAllowed(static_cast<int>(inserted.size()))) return false;
   QTextCursor editing = control_->textCursor();
   editing.insertText(inserted);
@@ -385,7 +385,7 @@ bool QtEditor::rangeProtected(int start, int end) const {
     for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
       const QTextFragment piece = fragment.fragment();
       const bool overlaps = piece.position() < end && piece.position() + piece.length() > start;
-      if (overlaps && piece.charFormat().boolProperty(kProtectedProperty)) return true;
+      if (overlaps && piece.charFormat().boolProperty(kEditorProtectedProperty)) return true;
     }
   }
   return false;
@@ -393,7 +393,7 @@ bool QtEditor::rangeProtected(int start, int end) const {
 
 bool QtEditor::selectionUnprotected() const {
   const QTextCursor cursor = control_->textCursor();
-  if (!cursor.hasSelection()) return !cursor.charFormat().boolProperty(kProtectedProperty);
+  if (!cursor.hasSelection()) return !cursor.charFormat().boolProperty(kEditorProtectedProperty);
   return !rangeProtected(cursor.selectionStart(), cursor.selectionEnd());
 }
 
@@ -403,14 +403,14 @@ void QtEditor::setProtected(int start, int end, bool on) {
   cursor.setPosition(clamped(start));
   cursor.setPosition(clamped(end), QTextCursor::KeepAnchor);
   QTextCharFormat format;
-  format.setProperty(kProtectedProperty, on);
+  format.setProperty(kEditorProtectedProperty, on);
   cursor.mergeCharFormat(format);
 }
 
 EditorFontMetrics QtEditor::setFont(const EditorFontRequest& request) {
-  QFont font(familyOfFace(request.face));
+  QFont font(editorFontFamily(request.face));
   font.setStyleHint(request.face == 1 || request.face == 4 ? QFont::Monospace : QFont::AnyStyle);
-  font.setPixelSize(request.pixelHeight > 0 ? request.pixelHeight : kDefaultPixelHeight);
+  font.setPixelSize(request.pixelHeight > 0 ? request.pixelHeight : kEditorDefaultPixelHeight);
   control_->area().setFont(font);
   document().setDefaultFont(font);
   if (commandEdit_ != nullptr) commandEdit_->setFont(font);
@@ -429,11 +429,11 @@ std::unique_ptr<EditorDocument> QtEditor::takeDocument() {
   const QuietChange quiet(*this);
   QTextDocument* taken = std::exchange(shown_, nullptr);
   showDocument(control_->newDocument());
-  return std::make_unique<KeptDocument>(taken);
+  return std::make_unique<KeptEditorDocument>(taken);
 }
 
 void QtEditor::putDocument(std::unique_ptr<EditorDocument> document) {
-  showDocument(static_cast<KeptDocument&>(*document).release());
+  showDocument(static_cast<KeptEditorDocument&>(*document).release());
 }
 
 void QtEditor::focus(EditorPart part) {

@@ -115,6 +115,7 @@ bool QtMenu::append(int popupId, const MenuItemSpec& item) {
   for (QAction* action : find(popupId)) {
     if (action->menu() == nullptr) continue;
     add(*action->menu(), item);
+    if (wiring_) visitAll({action->menu()->actions().back()}, wiring_);
     return true;
   }
   return false;

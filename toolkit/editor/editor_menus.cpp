@@ -198,21 +198,6 @@ platform::ToolbarSpec editorToolbar(const EditorRecord& record) {
     addEditorButton(spec, {kEditUndo, "Undo", "edit-undo"});
     addEditorButton(spec, {kEditRedo, "Redo", "edit-redo"});
   }
-  if (editorFormatCommandsBuilt(record)) {
-    addEditorButtonGap(spec);
-    addEditorButton(spec, {kEditBold, "Bold", "format-text-bold"});
-    addEditorButton(spec, {kEditItalic, "Italic", "format-text-italic"});
-    if (!allowed.extraToolbar) addEditorButton(spec, {kEditUnderline, "Underline", "format-text-underline"});
-    addEditorButton(spec, {kEditAlignLeft, "Align Left", "format-justify-left"});
-    addEditorButton(spec, {kEditAlignCentre, "Centre", "format-justify-center"});
-    addEditorButton(spec, {kEditAlignRight, "Align Right", "format-justify-right"});
-    addEditorButton(spec, {kEditBulletStyle, "Bullets", "format-list-unordered"});
-  }
-  if (allowed.extraToolbar) {
-    addEditorButton(spec, {kEditInsertPicture, "Insert Picture", "insert-image"});
-    addEditorButton(spec, {kEditInsertLink, "Insert Link", "insert-link"});
-    addEditorButton(spec, {kEditHelp, "Help", "help-contents"});
-  }
   return spec;
 }
 

@@ -25,7 +25,7 @@ using testing_support::kNaN;
 using testing_support::DataBox;
 using testing_support::PresentationTest;
 
-constexpr float kClose = 0.01F;
+constexpr float kFilledClose = 0.01F;
 // Band b is filled solid in palette colour 10 b.
 constexpr int bandColour(int b) { return 10 * b; }
 
@@ -51,8 +51,8 @@ class FilledContours : public PresentationTest {
 };
 
 MATCHER_P5(IsBox, x0, y0, x1, y1, index, "") {
-  return std::abs(arg.x0 - x0) < kClose && std::abs(arg.y0 - y0) < kClose && std::abs(arg.x1 - x1) < kClose &&
-         std::abs(arg.y1 - y1) < kClose && arg.index == index;
+  return std::abs(arg.x0 - x0) < kFilledClose && std::abs(arg.y0 - y0) < kFilledClose && std::abs(arg.x1 - x1) < kFilledClose &&
+         std::abs(arg.y1 - y1) < kFilledClose && arg.index == index;
 }
 
 TEST_F(FilledContours, EachBandCoversTheAreaBetweenItsLevels) {
@@ -99,7 +99,7 @@ TEST_F(FilledContours, UnfilledBandsAndUndefinedValuesLeaveHoles) {
   IPgConFill2(z, 4, 3, level);
   float right = 0;
   for (const DataBox& box : drawnBoxes()) right = std::max(right, box.x1);
-  EXPECT_NEAR(right, 1.5F, kClose);
+  EXPECT_NEAR(right, 1.5F, kFilledClose);
   devices.clear();
   IPgSetStyle(2, 4);
   IPgConFillSteps(1);
@@ -107,7 +107,7 @@ TEST_F(FilledContours, UnfilledBandsAndUndefinedValuesLeaveHoles) {
                 // crossing the level in the band of its mean)
   IPgConFill2(z, 4, 3, level);
   EXPECT_THAT(devices.screen.withOpcode(kOpTriangleSolid), SizeIs(4));
-  for (const DataBox& box : drawnBoxes()) EXPECT_GE(box.x0, 2 - kClose) << "no rectangle touches the hole";
+  for (const DataBox& box : drawnBoxes()) EXPECT_GE(box.x0, 2 - kFilledClose) << "no rectangle touches the hole";
   devices.clear();
   z[4] = kNaN;  // node (1, 2) too: the cells with two undefined corners are holes
   IPgConFill2(z, 4, 3, level);

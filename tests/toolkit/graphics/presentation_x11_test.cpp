@@ -36,7 +36,7 @@ constexpr const char* kScreenshotVariable = "ORVA_X11_PRESENTATION_SCREENSHOTS";
 constexpr const char* kScreenshot = "presentation.png";
 constexpr int kWidth = 960;
 constexpr int kHeight = 480;
-constexpr int kWhite = 0xFFFFFF;
+constexpr int kPresentationWhite = 0xFFFFFF;
 
 // Values over 0..10 km by 0..6 km: a hill, a hollow and a gentle rise to the north; nodes every
 // 0.25 km; the nodes of a patch in the north-east are undefined.
@@ -158,7 +158,7 @@ int drawAndPhotograph(const std::filesystem::path& folder) {
   testing_support::letTheServerPaint();
   if (hillTop != bandColour(kBands)) return 3;
   if (hollow != bandColour(1)) return 4;
-  if (hole != kWhite) return 5;
+  if (hole != kPresentationWhite) return 5;
   if (!testing_support::photograph(folder / kScreenshot)) return 6;
   WindowShutdown();
   return 0;

@@ -48,15 +48,15 @@ std::map<std::pair<int, int>, int> lastColourOf(const Plots& plots) {
   return colours;
 }
 
-constexpr int kRed = 0x0000FF;
-constexpr int kGreen = 0x00FF00;
-constexpr int kBlue = 0xFF0000;
+constexpr int kShadedRed = 0x0000FF;
+constexpr int kShadedGreen = 0x00FF00;
+constexpr int kShadedBlue = 0xFF0000;
 
 TEST(ScanFill, ATriangleReproducesItsVertexColoursAtItsVertices) {
-  const auto colours = lastColourOf(plotsOf(polygonOf({{10, 10, kRed}, {40, 10, kGreen}, {10, 40, kBlue}})));
-  EXPECT_EQ(colours.at({10, 10}), kRed);
-  EXPECT_EQ(colours.at({40, 10}), kGreen);
-  EXPECT_EQ(colours.at({10, 40}), kBlue);
+  const auto colours = lastColourOf(plotsOf(polygonOf({{10, 10, kShadedRed}, {40, 10, kShadedGreen}, {10, 40, kShadedBlue}})));
+  EXPECT_EQ(colours.at({10, 10}), kShadedRed);
+  EXPECT_EQ(colours.at({40, 10}), kShadedGreen);
+  EXPECT_EQ(colours.at({10, 40}), kShadedBlue);
   const int middle = colours.at({20, 20});
   EXPECT_GT(middle & 0xFF, 0);
   EXPECT_GT((middle >> 8) & 0xFF, 0);
@@ -65,7 +65,7 @@ TEST(ScanFill, ATriangleReproducesItsVertexColoursAtItsVertices) {
 }
 
 TEST(ScanFill, RowsGoDownwardAndEachRowLeftToRight) {
-  const Plots plots = plotsOf(polygonOf({{5, 2, kRed}, {15, 8, kRed}, {2, 9, kRed}}));
+  const Plots plots = plotsOf(polygonOf({{5, 2, kShadedRed}, {15, 8, kShadedRed}, {2, 9, kShadedRed}}));
   ASSERT_FALSE(plots.empty());
   for (std::size_t k = 1; k < plots.size(); ++k) {
     const auto& [x0, r0, c0] = plots[k - 1];
@@ -81,18 +81,18 @@ TEST(ScanFill, WhatDrawsNothing) {
     PixelBounds bounds;
   };
   const Case cases[] = {
-      {"three vertices on one row", {{1, 5, kRed}, {9, 5, kRed}, {20, 5, kRed}}, {0, 0, 99, 99}},
-      {"two vertices", {{1, 5, kRed}, {9, 8, kRed}}, {0, 0, 99, 99}},
-      {"three vertices, two on one pixel", {{1, 5, kRed}, {1, 5, kRed}, {20, 9, kRed}}, {0, 0, 99, 99}},
-      {"wholly above the bounds", {{1, 5, kRed}, {9, 5, kRed}, {20, 9, kRed}}, {0, 10, 99, 99}},
-      {"wholly below the bounds", {{1, 50, kRed}, {9, 55, kRed}, {20, 59, kRed}}, {0, 0, 99, 40}},
-      {"wholly right of the bounds", {{50, 5, kRed}, {60, 5, kRed}, {55, 9, kRed}}, {0, 0, 40, 99}},
+      {"three vertices on one row", {{1, 5, kShadedRed}, {9, 5, kShadedRed}, {20, 5, kShadedRed}}, {0, 0, 99, 99}},
+      {"two vertices", {{1, 5, kShadedRed}, {9, 8, kShadedRed}}, {0, 0, 99, 99}},
+      {"three vertices, two on one pixel", {{1, 5, kShadedRed}, {1, 5, kShadedRed}, {20, 9, kShadedRed}}, {0, 0, 99, 99}},
+      {"wholly above the bounds", {{1, 5, kShadedRed}, {9, 5, kShadedRed}, {20, 9, kShadedRed}}, {0, 10, 99, 99}},
+      {"wholly below the bounds", {{1, 50, kShadedRed}, {9, 55, kShadedRed}, {20, 59, kShadedRed}}, {0, 0, 99, 40}},
+      {"wholly right of the bounds", {{50, 5, kShadedRed}, {60, 5, kShadedRed}, {55, 9, kShadedRed}}, {0, 0, 40, 99}},
   };
   for (const Case& c : cases) EXPECT_TRUE(plotsOf(polygonOf(c.vertices), c.bounds).empty()) << c.name;
 }
 
 TEST(ScanFill, AFirstVertexRepeatedAtTheEndDrawsTheSamePixelsWithTheMeanColour) {
-  const std::vector<Vertex> open = {{10, 10, 0x000064}, {40, 12, kGreen}, {20, 40, kBlue}};
+  const std::vector<Vertex> open = {{10, 10, 0x000064}, {40, 12, kShadedGreen}, {20, 40, kShadedBlue}};
   std::vector<Vertex> closed = open;
   closed.push_back({10, 10, 0x0000C8});
   const auto openColours = lastColourOf(plotsOf(polygonOf(open)));
@@ -103,16 +103,16 @@ TEST(ScanFill, AFirstVertexRepeatedAtTheEndDrawsTheSamePixelsWithTheMeanColour) 
 }
 
 TEST(ScanFill, TwoVerticesOnOnePixelBecomeOneOfTheirMeanColour) {
-  ShadedPolygon polygon = polygonOf({{10, 10, 0x000010}, {10, 10, 0x000030}, {40, 12, kGreen}, {20, 40, kBlue}});
+  ShadedPolygon polygon = polygonOf({{10, 10, 0x000010}, {10, 10, 0x000030}, {40, 12, kShadedGreen}, {20, 40, kShadedBlue}});
   const auto colours = lastColourOf(plotsOf(polygon));
   EXPECT_EQ(colours.at({10, 10}), 0x000020);
-  const auto triangle = lastColourOf(plotsOf(polygonOf({{10, 10, 0x000020}, {40, 12, kGreen}, {20, 40, kBlue}})));
+  const auto triangle = lastColourOf(plotsOf(polygonOf({{10, 10, 0x000020}, {40, 12, kShadedGreen}, {20, 40, kShadedBlue}})));
   EXPECT_EQ(colours, triangle);
 }
 
 TEST(ScanFill, PixelsOnASharedEdgeArePlottedByBothTriangles) {
   // A square of two triangles sharing its diagonal from (0, 0) to (10, 10).
-  const Plots plots = plotsOf(polygonOf({{0, 0, kRed}, {10, 0, kRed}, {10, 10, kRed}, {0, 10, kRed}}));
+  const Plots plots = plotsOf(polygonOf({{0, 0, kShadedRed}, {10, 0, kShadedRed}, {10, 10, kShadedRed}, {0, 10, kShadedRed}}));
   std::map<std::pair<int, int>, int> calls;
   for (const auto& [x, row, colour] : plots) ++calls[{x, row}];
   int twice = 0;
@@ -125,13 +125,13 @@ TEST(ScanFill, PixelsOnASharedEdgeArePlottedByBothTriangles) {
 
 TEST(ScanFill, NoPixelOutsideTheBounds) {
   const PixelBounds bounds{5, 6, 20, 18};
-  for (const auto& [x, row, colour] : plotsOf(polygonOf({{-50, -40, kRed}, {90, 3, kGreen}, {10, 80, kBlue}}), bounds)) {
+  for (const auto& [x, row, colour] : plotsOf(polygonOf({{-50, -40, kShadedRed}, {90, 3, kShadedGreen}, {10, 80, kShadedBlue}}), bounds)) {
     EXPECT_TRUE(x >= 5 && x <= 20 && row >= 6 && row <= 18) << x << "," << row;
   }
 }
 
 TEST(ScanFill, TheDevicesOwnFillIsOfferedFirstInMode2) {
-  ShadedPolygon polygon = polygonOf({{0, 0, kRed}, {10, 0, kRed}, {10, 10, kRed}, {0, 10, kRed}, {-5, 5, kRed}});
+  ShadedPolygon polygon = polygonOf({{0, 0, kShadedRed}, {10, 0, kShadedRed}, {10, 10, kShadedRed}, {0, 10, kShadedRed}, {-5, 5, kShadedRed}});
   int triangles = 0;
   int vertices = 0;
   int plotted = 0;

@@ -21,7 +21,6 @@ namespace {
 
 using namespace testing_support;
 
-constexpr int kTenRowDialog = 305;  // 10 rows, the capacity, of template 108, headings
 
 class GridFiles : public GridTest {
  protected:

@@ -15,6 +15,7 @@ inline constexpr int kFiveColumnDialog = 301;    // 5 columns of template 108, 1
 inline constexpr int kRowLabelDialog = 302;      // 2 columns, 3 rows with labels
 inline constexpr int kBrokenGridDialog = 303;    // three grids that cannot be set up
 inline constexpr int kLongGridDialog = 304;      // 100000 rows
+inline constexpr int kTenRowDialog = 305;        // 10 rows, the capacity, of template 108, headings
 inline constexpr int kGridField = 1006;
 
 // Columns of template 108, from 1.

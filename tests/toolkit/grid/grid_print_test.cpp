@@ -22,7 +22,6 @@ namespace {
 
 using namespace testing_support;
 
-constexpr int kTenRowDialog = 305;  // 10 rows of template 108, headings
 
 // A job on paper of 300 pixels an inch whose font is as high as asked and every character of
 // it half as wide; it records what lands on which page.
