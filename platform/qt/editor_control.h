@@ -15,6 +15,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextOption>
 
 #include <type_traits>
 
@@ -66,6 +67,8 @@ class TextControl {
 template <class Base>
 class EditorControl final : public Base, public TextControl {
   static constexpr bool kPlain = std::is_same_v<Base, QPlainTextEdit>;
+  // The system control's tab stops: every half inch (720 twips) of a 96-pixel inch.
+  static constexpr qreal kTabStopPixels = 48;
 
  public:
   EditorControl(ControlHooks& hooks, QWidget* parent) : Base(parent), hooks_(hooks) {
@@ -125,6 +128,9 @@ class EditorControl final : public Base, public TextControl {
     auto* fresh = new QTextDocument();
     if constexpr (kPlain) fresh->setDocumentLayout(new QPlainTextDocumentLayout(fresh));
     fresh->setDefaultFont(Base::font());
+    QTextOption option = fresh->defaultTextOption();
+    option.setTabStopDistance(kTabStopPixels);
+    fresh->setDefaultTextOption(option);
     return fresh;
   }
 

@@ -200,6 +200,13 @@ bool simulateMenuOpen(NativeWindow& window, int popup) {
   return true;
 }
 
+bool showMenuPopup(NativeWindow& window, int popup) {
+  QAction* action = menuAction(window, popup);
+  if (action == nullptr || action->menu() == nullptr || frame(window).menuWidget() == nullptr) return false;
+  frame(window).menuBar()->setActiveAction(action);
+  return action->menu()->isVisible();
+}
+
 bool simulateMenuHover(NativeWindow& window, int command) {
   QAction* action = menuAction(window, command);
   if (action == nullptr) return false;

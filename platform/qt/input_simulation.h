@@ -50,6 +50,9 @@ bool simulateToolbarClick(NativeWindow& window, int command);
 // Opens the menu-bar popup with the command id, as a person does before choosing one of its items
 // (the window hears that it is about to show); false when there is none.
 bool simulateMenuOpen(NativeWindow& window, int popup);
+// Drops the menu-bar popup with the command id down on the screen, as a click on its title does,
+// and leaves it open (for a photograph); true when it shows.
+bool showMenuPopup(NativeWindow& window, int popup);
 // Moves the pointer onto the menu item with the command id, then closes the menus.
 bool simulateMenuHover(NativeWindow& window, int command);
 void simulateMenuClose(NativeWindow& window);

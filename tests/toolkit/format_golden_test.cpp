@@ -182,7 +182,7 @@ constexpr IntegerGolden kIntegerRows[] = {
     {2147483647, "(I20)", "          2147483647"},
 };
 
-void startClean() {
+void startCleanFormatGolden() {
   toolkitErrors() = ToolkitErrorState{};
   toolkitState().conversionsUseLocaleDecimal = false;
 }
@@ -203,7 +203,7 @@ std::string leftJustified(const std::string& text) {
 
 TEST(FormatGolden, yydbl2stWritesGfortransDigitsLeftJustifiedAndKeepsOverflowAsterisks) {
   for (const RealGolden& row : kRealRows) {
-    startClean();
+    startCleanFormatGolden();
     const std::string expected = expectedText(row.text);
     std::string text(40, 'x');
     yydbl2st(row.value, text, row.format);
@@ -214,7 +214,7 @@ TEST(FormatGolden, yydbl2stWritesGfortransDigitsLeftJustifiedAndKeepsOverflowAst
 
 TEST(FormatGolden, IDoubleToStringPlacesTheDigitsAsTheFormatDoesAndReportsOverflow) {
   for (const RealGolden& row : kRealRows) {
-    startClean();
+    startCleanFormatGolden();
     const std::string expected = expectedText(row.text);
     std::string text(expected.size() + 2, 'x');
     IDoubleToString(row.value, text, row.format);
@@ -231,7 +231,7 @@ TEST(FormatGolden, IDoubleToStringPlacesTheDigitsAsTheFormatDoesAndReportsOverfl
 
 TEST(FormatGolden, IntegerToStringWritesGfortransIntegers) {
   for (const IntegerGolden& row : kIntegerRows) {
-    startClean();
+    startCleanFormatGolden();
     std::string text(std::string(row.text).size(), 'x');
     IntegerToString(row.value, text, row.format);
     EXPECT_EQ(text, row.text) << row.value << " " << row.format;

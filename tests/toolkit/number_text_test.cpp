@@ -13,7 +13,7 @@ namespace orva {
 namespace {
 
 // Clears the error state and the locale switch before every case.
-void startClean() {
+void startCleanNumberText() {
   toolkitErrors() = ToolkitErrorState{};
   toolkitState().conversionsUseLocaleDecimal = false;
 }
@@ -31,7 +31,7 @@ class IntegerToStringTable : public testing::TestWithParam<IntegerRow> {};
 
 TEST_P(IntegerToStringTable, WritesOrMarksTheFailure) {
   const IntegerRow& row = GetParam();
-  startClean();
+  startCleanNumberText();
   std::string text(static_cast<std::size_t>(row.textLength), 'x');
   IntegerToString(row.value, text, row.format);
   EXPECT_EQ(text, row.expected);
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         IntegerRow{"MissingParenthesisIsFaulty", 5, 12, "(I5", "**********  ", 18}),
     testing_support::rowName<IntegerRow>);
 
-struct RealRow {
+struct NumberTextRealRow {
   const char* name;
   float value;
   int textLength;
@@ -63,11 +63,11 @@ struct RealRow {
   int code;
 };
 
-class IRealToStringTable : public testing::TestWithParam<RealRow> {};
+class IRealToStringTable : public testing::TestWithParam<NumberTextRealRow> {};
 
 TEST_P(IRealToStringTable, WritesOrMarksTheFailure) {
-  const RealRow& row = GetParam();
-  startClean();
+  const NumberTextRealRow& row = GetParam();
+  startCleanNumberText();
   std::string text(static_cast<std::size_t>(row.textLength), 'x');
   IRealToString(row.value, text, row.format);
   EXPECT_EQ(text, row.expected);
@@ -76,29 +76,29 @@ TEST_P(IRealToStringTable, WritesOrMarksTheFailure) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, IRealToStringTable,
-    testing::Values(RealRow{"Fixed", 2.5F, 8, "(F8.2)", "    2.50", 0},
-                    RealRow{"ZeroBeforeThePointWhenThereIsRoom", 0.5F, 4, "(F4.2)", "0.50", 0},
-                    RealRow{"NoZeroWithoutRoom", 0.5F, 3, "(F3.2)", ".50", 0},
-                    RealRow{"ScaledExponent", 12345.678F, 13, "(1PE13.5)", "  1.23457E+04", 0},
-                    RealRow{"PlainExponent", 0.000123F, 12, "(E12.4)", "  0.1230E-03", 0},
-                    RealRow{"GeneralInFixedFormWithExponentDigits", 123.456F, 15, "(G15.5E2)", "     123.46    ", 0},
-                    RealRow{"GeneralInExponentForm", 1.0e6F, 11, "(1PG11.3)", "  1.000E+06", 0},
-                    RealRow{"TooLargeForTheField", 1.0e10F, 12, "(F5.1)", "**********  ", 18},
-                    RealRow{"IntegerDescriptorIsNoRealFormat", 2.0F, 12, "(I5)", "**********  ", 18}),
-    testing_support::rowName<RealRow>);
+    testing::Values(NumberTextRealRow{"Fixed", 2.5F, 8, "(F8.2)", "    2.50", 0},
+                    NumberTextRealRow{"ZeroBeforeThePointWhenThereIsRoom", 0.5F, 4, "(F4.2)", "0.50", 0},
+                    NumberTextRealRow{"NoZeroWithoutRoom", 0.5F, 3, "(F3.2)", ".50", 0},
+                    NumberTextRealRow{"ScaledExponent", 12345.678F, 13, "(1PE13.5)", "  1.23457E+04", 0},
+                    NumberTextRealRow{"PlainExponent", 0.000123F, 12, "(E12.4)", "  0.1230E-03", 0},
+                    NumberTextRealRow{"GeneralInFixedFormWithExponentDigits", 123.456F, 15, "(G15.5E2)", "     123.46    ", 0},
+                    NumberTextRealRow{"GeneralInExponentForm", 1.0e6F, 11, "(1PG11.3)", "  1.000E+06", 0},
+                    NumberTextRealRow{"TooLargeForTheField", 1.0e10F, 12, "(F5.1)", "**********  ", 18},
+                    NumberTextRealRow{"IntegerDescriptorIsNoRealFormat", 2.0F, 12, "(I5)", "**********  ", 18}),
+    testing_support::rowName<NumberTextRealRow>);
 
 TEST(IRealToString, TheLocaleSwitchReplacesThePoint) {
-  startClean();
+  startCleanNumberText();
   toolkitState().conversionsUseLocaleDecimal = true;
   toolkitState().decimalCharacter = ',';
   std::string text(8, ' ');
   IRealToString(2.5F, text, "(F8.2)");
   EXPECT_EQ(text, "    2,50");
-  startClean();
+  startCleanNumberText();
 }
 
 TEST(yyint2st, LeftJustifiesAndKeepsTheLastCharacterBlank) {
-  startClean();
+  startCleanNumberText();
   std::string text(6, 'x');
   yyint2st(-12, text);
   EXPECT_EQ(text, "-12   ");
@@ -111,7 +111,7 @@ TEST(yyint2st, LeftJustifiesAndKeepsTheLastCharacterBlank) {
 }
 
 TEST(yyint2st, ATextOfOneCharacterCannotHoldAField) {
-  startClean();
+  startCleanNumberText();
   std::string text(1, 'x');
   yyint2st(3, text);
   EXPECT_EQ(text, " ");
@@ -119,7 +119,7 @@ TEST(yyint2st, ATextOfOneCharacterCannotHoldAField) {
 }
 
 TEST(yyrea2st, LeftJustifiesAndKeepsOverflowAsterisksWithoutAReport) {
-  startClean();
+  startCleanNumberText();
   std::string text(16, 'x');
   yyrea2st(2.5F, text, "(F8.2)");
   EXPECT_EQ(text, "2.50            ");
@@ -142,7 +142,7 @@ class IStringToIntegerTable : public testing::TestWithParam<ReadRow> {};
 
 TEST_P(IStringToIntegerTable, ReadsTheFirstWord) {
   const ReadRow& row = GetParam();
-  startClean();
+  startCleanNumberText();
   std::int32_t value = 99;
   IStringToInteger(row.text, value);
   EXPECT_EQ(value, row.expected);

@@ -18,23 +18,23 @@
 namespace orva {
 namespace {
 
-void startClean() {
+void startCleanStringToReal() {
   toolkitErrors() = ToolkitErrorState{};
   toolkitState().conversionsUseLocaleDecimal = false;
 }
 
-struct RealRow {
+struct StringToRealRow {
   const char* name;
   std::string text;
   double expected;
   int code;  // reported under "IStringToReal"; 0 none
 };
 
-class DoubleReading : public testing::TestWithParam<RealRow> {};
+class DoubleReading : public testing::TestWithParam<StringToRealRow> {};
 
 TEST_P(DoubleReading, GivesTheValueOrTheCodeAndZero) {
-  const RealRow& row = GetParam();
-  startClean();
+  const StringToRealRow& row = GetParam();
+  startCleanStringToReal();
   double value = 99.0;
   const double result = IStringToReal(row.text, value);
   EXPECT_DOUBLE_EQ(value, row.expected);
@@ -44,40 +44,40 @@ TEST_P(DoubleReading, GivesTheValueOrTheCodeAndZero) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, DoubleReading,
-    testing::Values(RealRow{"BlanksBeforeAndAWordAfter", "   12.5 abc", 12.5, 0},
-                    RealRow{"CommaIsADecimalPoint", "1,5", 1.5, 0},
-                    RealRow{"LetterExponent", "-3E2", -300.0, 0},
-                    RealRow{"LowerCaseLetterExponent", "2.5e-3", 0.0025, 0},
-                    RealRow{"DoubleLetterExponent", "1.5D3", 1500.0, 0},
-                    RealRow{"SignExponentWithThreeCharacters", "2.5-100", 2.5e-100, 0},
-                    RealRow{"PlusExponentWithThreeCharacters", "1.25+002", 125.0, 0},
-                    RealRow{"SignWithTwoCharactersIsNoExponent", "1.5-10", 0.0, 12},
-                    RealRow{"SecondDecimalPoint", "1.2.3", 0.0, 11},
-                    RealRow{"PointAndCommaAreTwoDecimalPoints", "1.2,3", 0.0, 11},
-                    RealRow{"DecimalPointInTheExponent", "1E2.5", 0.0, 12},
-                    RealRow{"DecimalPointInTheExponentAfterOneInTheMantissa", "1.5E2.5", 0.0, 12},
-                    RealRow{"ExponentWithoutMantissaIsZero", "E5", 0.0, 0},
-                    RealRow{"ZeroMantissaIgnoresItsExponent", "0E999999", 0.0, 0},
-                    RealRow{"LetterInTheMantissa", "12x", 0.0, 12},
-                    RealRow{"SignInsideTheMantissa", "1+2", 0.0, 12},
-                    RealRow{"LeadingPlus", "+7.25", 7.25, 0},
-                    RealRow{"PointOnly", ".", 0.0, 0},
-                    RealRow{"Blanks", "     ", 0.0, 10},
-                    RealRow{"Empty", "", 0.0, 10},
-                    RealRow{"TextEndsAtANul", std::string("\0" "12", 3), 0.0, 10},
-                    RealRow{"BelowTheRangeIsZero", "1E-400", 0.0, 0},
-                    RealRow{"SmallMantissaBringsALargeExponentIntoRange", "0.001E310", 1e307, 0},
-                    RealRow{"AboveTheRange", "1E309", 0.0, 4},
-                    RealRow{"AboveTheLargestDoubleIsTooLargeNotInfinite", "9.99E308", 0.0, 4},
-                    RealRow{"MoreIntegerDigitsThanTheRange", std::string(310, '1'), 0.0, 4},
-                    RealRow{"LargestDouble", "1.7976931348623157E308", std::numeric_limits<double>::max(), 0}),
-    testing_support::rowName<RealRow>);
+    testing::Values(StringToRealRow{"BlanksBeforeAndAWordAfter", "   12.5 abc", 12.5, 0},
+                    StringToRealRow{"CommaIsADecimalPoint", "1,5", 1.5, 0},
+                    StringToRealRow{"LetterExponent", "-3E2", -300.0, 0},
+                    StringToRealRow{"LowerCaseLetterExponent", "2.5e-3", 0.0025, 0},
+                    StringToRealRow{"DoubleLetterExponent", "1.5D3", 1500.0, 0},
+                    StringToRealRow{"SignExponentWithThreeCharacters", "2.5-100", 2.5e-100, 0},
+                    StringToRealRow{"PlusExponentWithThreeCharacters", "1.25+002", 125.0, 0},
+                    StringToRealRow{"SignWithTwoCharactersIsNoExponent", "1.5-10", 0.0, 12},
+                    StringToRealRow{"SecondDecimalPoint", "1.2.3", 0.0, 11},
+                    StringToRealRow{"PointAndCommaAreTwoDecimalPoints", "1.2,3", 0.0, 11},
+                    StringToRealRow{"DecimalPointInTheExponent", "1E2.5", 0.0, 12},
+                    StringToRealRow{"DecimalPointInTheExponentAfterOneInTheMantissa", "1.5E2.5", 0.0, 12},
+                    StringToRealRow{"ExponentWithoutMantissaIsZero", "E5", 0.0, 0},
+                    StringToRealRow{"ZeroMantissaIgnoresItsExponent", "0E999999", 0.0, 0},
+                    StringToRealRow{"LetterInTheMantissa", "12x", 0.0, 12},
+                    StringToRealRow{"SignInsideTheMantissa", "1+2", 0.0, 12},
+                    StringToRealRow{"LeadingPlus", "+7.25", 7.25, 0},
+                    StringToRealRow{"PointOnly", ".", 0.0, 0},
+                    StringToRealRow{"Blanks", "     ", 0.0, 10},
+                    StringToRealRow{"Empty", "", 0.0, 10},
+                    StringToRealRow{"TextEndsAtANul", std::string("\0" "12", 3), 0.0, 10},
+                    StringToRealRow{"BelowTheRangeIsZero", "1E-400", 0.0, 0},
+                    StringToRealRow{"SmallMantissaBringsALargeExponentIntoRange", "0.001E310", 1e307, 0},
+                    StringToRealRow{"AboveTheRange", "1E309", 0.0, 4},
+                    StringToRealRow{"AboveTheLargestDoubleIsTooLargeNotInfinite", "9.99E308", 0.0, 4},
+                    StringToRealRow{"MoreIntegerDigitsThanTheRange", std::string(310, '1'), 0.0, 4},
+                    StringToRealRow{"LargestDouble", "1.7976931348623157E308", std::numeric_limits<double>::max(), 0}),
+    testing_support::rowName<StringToRealRow>);
 
-class SingleReading : public testing::TestWithParam<RealRow> {};
+class SingleReading : public testing::TestWithParam<StringToRealRow> {};
 
 TEST_P(SingleReading, GivesTheValueOrTheCodeAndZero) {
-  const RealRow& row = GetParam();
-  startClean();
+  const StringToRealRow& row = GetParam();
+  startCleanStringToReal();
   float value = 99.0F;
   IStringToReal(row.text, value);
   EXPECT_FLOAT_EQ(value, static_cast<float>(row.expected));
@@ -85,39 +85,39 @@ TEST_P(SingleReading, GivesTheValueOrTheCodeAndZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SingleReading,
-                         testing::Values(RealRow{"Plain", "12.5", 12.5, 0},
-                                         RealRow{"DIsNoExponentLetter", "1D5", 0.0, 12},
-                                         RealRow{"AboveTheLargestSingle", "9.99E38", 0.0, 4},
-                                         RealRow{"AboveTheRange", "1E39", 0.0, 4},
-                                         RealRow{"BelowTheRangeIsZero", "1E-39", 0.0, 0},
-                                         RealRow{"SignExponent", "2.5-010", 2.5e-10, 0}),
-                         testing_support::rowName<RealRow>);
+                         testing::Values(StringToRealRow{"Plain", "12.5", 12.5, 0},
+                                         StringToRealRow{"DIsNoExponentLetter", "1D5", 0.0, 12},
+                                         StringToRealRow{"AboveTheLargestSingle", "9.99E38", 0.0, 4},
+                                         StringToRealRow{"AboveTheRange", "1E39", 0.0, 4},
+                                         StringToRealRow{"BelowTheRangeIsZero", "1E-39", 0.0, 0},
+                                         StringToRealRow{"SignExponent", "2.5-010", 2.5e-10, 0}),
+                         testing_support::rowName<StringToRealRow>);
 
 TEST(IStringToReal, ReportsUnderItsOwnName) {
-  startClean();
+  startCleanStringToReal();
   toolkitErrors().errorMode = kErrorModeStandardOutput;
   testing::internal::CaptureStdout();
   double value = 0.0;
   IStringToReal("1.2.3", value);
   EXPECT_NE(testing::internal::GetCapturedStdout().find("IStringToReal"), std::string::npos);
-  startClean();
+  startCleanStringToReal();
 }
 
 TEST(IStringToReal, TakesTheLocaleCharacterOnlyWhileConversionsUseIt) {
-  startClean();
+  startCleanStringToReal();
   toolkitState().decimalCharacter = '\'';
   double value = 0.0;
   IStringToReal("1'5", value);
   EXPECT_EQ(toolkitErrors().lastErrorCode, 12);
-  startClean();
+  startCleanStringToReal();
   toolkitState().conversionsUseLocaleDecimal = true;
   IStringToReal("1'5", value);
   EXPECT_DOUBLE_EQ(value, 1.5);
-  startClean();
+  startCleanStringToReal();
 }
 
 TEST(QuietConversions, ReadWithoutReportingAndKeepTheErrorState) {
-  startClean();
+  startCleanStringToReal();
   toolkitErrors().lastErrorCode = 77;
   toolkitErrors().errorMode = kErrorModeStandardOutput;
   testing::internal::CaptureStdout();
@@ -142,11 +142,11 @@ TEST(QuietConversions, ReadWithoutReportingAndKeepTheErrorState) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   EXPECT_EQ(toolkitErrors().lastErrorCode, 77);
   EXPECT_EQ(toolkitErrors().errorMode, kErrorModeStandardOutput);
-  startClean();
+  startCleanStringToReal();
 }
 
 TEST(Normalisers, RewriteATextInItsCanonicalForm) {
-  startClean();
+  startCleanStringToReal();
   double value = 0.0;
   std::string text = "  -7.9  ";
   YYIntegerTextNormalise(value, text);
@@ -173,7 +173,7 @@ TEST(Normalisers, RewriteATextInItsCanonicalForm) {
 }
 
 TEST(yydbl2st, LeftJustifiesAndMarksAFaultyFormat) {
-  startClean();
+  startCleanStringToReal();
   std::string text(16, 'x');
   yydbl2st(1234.5, text, "(F10.2)");
   EXPECT_EQ(text, "1234.50         ");
@@ -184,14 +184,14 @@ TEST(yydbl2st, LeftJustifiesAndMarksAFaultyFormat) {
 }
 
 TEST(IDoubleToString, PlacesTheValueAsTheFormatDoesAndMarksOverflow) {
-  startClean();
+  startCleanStringToReal();
   std::string text(12, 'x');
   IDoubleToString(1234.5, text, "(F10.2)");
   EXPECT_EQ(text, "   1234.50  ");
   IDoubleToString(1.0e10, text, "(F5.1)");
   EXPECT_EQ(text, "**********  ");
   EXPECT_EQ(toolkitErrors().lastErrorCode, 18);
-  startClean();
+  startCleanStringToReal();
   std::string shortText(4, 'x');
   IDoubleToString(1.0, shortText, "(F10.2)");
   EXPECT_EQ(shortText, "****") << "never past the text";

@@ -32,10 +32,10 @@ namespace {
 using testing_support::WindowTest;
 
 // The folder where the child half writes its screenshot; set only in the child's environment.
-constexpr const char* kScreenshotVariable = "ORVA_X11_PRESENTATION_SCREENSHOTS";
-constexpr const char* kScreenshot = "presentation.png";
-constexpr int kWidth = 960;
-constexpr int kHeight = 480;
+constexpr const char* kPresentationScreenshotVariable = "ORVA_X11_PRESENTATION_SCREENSHOTS";
+constexpr const char* kPresentationScreenshot = "presentation.png";
+constexpr int kPresentationWidth = 960;
+constexpr int kPresentationHeight = 480;
 constexpr int kPresentationWhite = 0xFFFFFF;
 
 // Values over 0..10 km by 0..6 km: a hill, a hollow and a gentle rise to the north; nodes every
@@ -64,7 +64,7 @@ std::vector<float> values() {
 }
 
 // Band b from deep blue to red.
-int bandColour(int b) {
+int presentationBandColour(int b) {
   const int t = 255 * (b - 1) / (kBands - 1);
   return t + 256 * (96 + (t < 128 ? t : 255 - t)) + 65536 * (255 - t);
 }
@@ -73,7 +73,7 @@ class X11Presentation : public WindowTest {};
 
 TEST_F(X11Presentation, AFilledContourMapWithAxesAndTitlesAndASurfaceArePhotographed) {
   testing_support::expectScreenshotsFromXServer("X11Presentation.AFilledContourMapWithAxesAndTitlesAndASurfaceArePhotographed",
-                                                kScreenshotVariable, {kScreenshot});
+                                                kPresentationScreenshotVariable, {kPresentationScreenshot});
 }
 
 // The filled map in the left part of the window, contour lines labelled with their values over it.
@@ -84,7 +84,7 @@ void drawMap(const std::vector<float>& z) {
   IPgPlotSetup(8, kBands, counts);
   IPgArea(0, 0, 10, 6);
   IPgPlotMargins(0.12F, 0.12F, 0.96F, 0.94F);
-  for (int b = 1; b <= kBands; ++b) IPgSetStyle(b, 4, 2, 3, bandColour(b));
+  for (int b = 1; b <= kBands; ++b) IPgSetStyle(b, 4, 2, 3, presentationBandColour(b));
   IPgPreserveState("P");
   IPgConFillSteps(4);
   IPgConFill2(z, kColumns, kRows, kLevels);
@@ -111,7 +111,7 @@ void drawSurface(const std::vector<float>& z) {
   IPgArea(0, 0, 10, 6);
   IPgUnitsZ(-30, 50);  // bands of 10 from -20 to 40, as on the map
   IPgPlotMargins(0.1F, 0.12F, 0.95F, 0.95F);
-  for (int b = 1; b <= kBands; ++b) IPgSetStyle(b, 4, 2, 3, bandColour(b));
+  for (int b = 1; b <= kBands; ++b) IPgSetStyle(b, 4, 2, 3, presentationBandColour(b));
   IPgRotation3D(30);
   IPgElevation3D(25);
   IPgSurf3Options(0x404040, 1, 4, 4);
@@ -137,10 +137,10 @@ int mapPixel(const platform::Canvas& image, float x, float y) {
 // checks a few pixels of the map, photographs the screen into the folder the variable names and
 // ends the process with status 0 when all went as expected. It is no test of its own, so CTest
 // never lists it.
-int drawAndPhotograph(const std::filesystem::path& folder) {
+int drawPresentationAndPhotograph(const std::filesystem::path& folder) {
   installResources(testResources());
   WErrorMode(0);
-  WindowOpen(kDefaultWindowFlags, 20, 20, kWidth, kHeight, 0, {}, 0, "ORVA presentation graphics");
+  WindowOpen(kDefaultWindowFlags, 20, 20, kPresentationWidth, kPresentationHeight, 0, {}, 0, "ORVA presentation graphics");
   if (!windowIsOpen(0)) return 2;
   IGrSelect(kDestWindow, 0);
   IGrTrueColour(24);
@@ -156,16 +156,16 @@ int drawAndPhotograph(const std::filesystem::path& folder) {
   const int hole = mapPixel(image, 9.0F, 5.0F);         // undefined: left white
   drawSurface(z);
   testing_support::letTheServerPaint();
-  if (hillTop != bandColour(kBands)) return 3;
-  if (hollow != bandColour(1)) return 4;
+  if (hillTop != presentationBandColour(kBands)) return 3;
+  if (hollow != presentationBandColour(1)) return 4;
   if (hole != kPresentationWhite) return 5;
-  if (!testing_support::photograph(folder / kScreenshot)) return 6;
+  if (!testing_support::photograph(folder / kPresentationScreenshot)) return 6;
   WindowShutdown();
   return 0;
 }
 
-[[maybe_unused]] ::testing::Environment* const kChildHalf =
-    ::testing::AddGlobalTestEnvironment(new testing_support::ChildHalfOnXServer(kScreenshotVariable, drawAndPhotograph));
+[[maybe_unused]] ::testing::Environment* const kPresentationChildHalf =
+    ::testing::AddGlobalTestEnvironment(new testing_support::ChildHalfOnXServer(kPresentationScreenshotVariable, drawPresentationAndPhotograph));
 
 }  // namespace
 }  // namespace orva
