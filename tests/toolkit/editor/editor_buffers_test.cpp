@@ -44,7 +44,9 @@ TEST_F(EditorBuffers, ASwitchKeepsTextSelectionFirstLineAndFlagsOfEachBuffer) {
 
   EXPECT_EQ(editorBufferEntry(window, 1).selectionStart, 1292) << "the caret after the X, plus 1";
   EXPECT_EQ(editorBufferEntry(window, 1).selectionEnd, 1291);
-  EXPECT_EQ(editorBufferEntry(window, 1).notModified, 0);
+  int flag = -1;
+  YYEditBufferFlag(window, 1, flag);
+  EXPECT_EQ(flag, 0) << "modified: it needs the save prompt";
   EXPECT_EQ(editorBufferEntry(window, 1).changed, 1);
   EXPECT_NE(editorBufferEntry(window, 1).text, nullptr) << "kept while the buffer is not shown";
   EXPECT_EQ(shownText(window).substr(0, 8), "second 1");
@@ -52,6 +54,8 @@ TEST_F(EditorBuffers, ASwitchKeepsTextSelectionFirstLineAndFlagsOfEachBuffer) {
   EXPECT_EQ(record(window).changed, 0);
 
   YYEditSelectBuffer(window, 1);
+  YYEditBufferFlag(window, 2, flag);
+  EXPECT_EQ(flag, 1);
   EXPECT_EQ(editorBufferEntry(window, 1).text, nullptr) << "given up when shown";
   EXPECT_EQ(record(window).fileName, first);
   EXPECT_EQ(native(window).title(), "Listing - [" + first + "]");
@@ -125,13 +129,11 @@ TEST_F(EditorBuffers, DeletingTheSecondOfFourMovesTheLaterEntriesDownAndClearsTh
 
 TEST_F(EditorBuffers, TheNameOfABufferIsItsTextWithoutTrailingBlanksThenANulThenBlanks) {
   const int window = openEditor(kEditorSeveralBuffers);
+  editorBufferEntry(window, 7) = EditorBufferEntry{};  // as the start-up leaves it: earlier editors leave names
   EXPECT_EQ(bufferNameField(window, 7, 6), std::string("\0     ", 6)) << "never named";
   YYEditBufferSetName(window, 7, std::string_view("ab.txt  \0rest", 13));
   EXPECT_EQ(bufferNameField(window, 7, 10), std::string("ab.txt\0   ", 10));
   EXPECT_EQ(bufferNameField(window, 7, 4), "ab.t") << "cut to the output";
-  int flag = -1;
-  YYEditBufferFlag(window, 7, flag);
-  EXPECT_EQ(flag, 0);
 }
 
 TEST_F(EditorBuffers, ThirtyFiveBuffersAtMostAndAnOpenFileIsShownWhateverItsPath) {
