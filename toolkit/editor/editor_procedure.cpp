@@ -143,7 +143,9 @@ void editorCommand(EditorRecord& record, int command) {
     case kEditRedo: control.redo(); return;
     case kEditCut: control.cut(); return;
     case kEditCopy: control.copy(); return;
-    case kEditDelete: control.deleteSelection(); return;
+    case kEditDelete:
+      if (!allowed.readOnly) control.deleteSelection();
+      return;
     case kEditPaste: YYEditPaste(record); return;
     case kEditSelectAll:
       control.select(0, control.length());
@@ -200,7 +202,7 @@ bool YYEditWndProc(EditorRecord& record, const platform::WindowInput& input) {
       return true;
     case Input::Close: editorCloseRequest(record); return true;
     case Input::MenuOpening:
-      greyEditorPopup(record, *windowSlot(record.window).menu, input.command);
+      if (windowSlot(record.window).menu != nullptr) greyEditorPopup(record, *windowSlot(record.window).menu, input.command);
       return true;
     case Input::MenuHover: return showEditorMenuHelp(record, input.command);
     default: return false;
