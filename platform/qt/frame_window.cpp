@@ -4,14 +4,17 @@
 #include "platform/qt/client_widget.h"
 #include "platform/qt/native_dialog.h"
 #include "platform/qt/gui_application.h"
+#include "platform/qt/key_translation.h"
 #include "platform/qt/native_window.h"
 #include "platform/qt/parts_status_bar.h"
 #include "platform/qt/qt_menu.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/xpm_image.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -32,8 +35,8 @@ constexpr std::array<Qt::CursorShape, 12> kCursorShapes = {
     Qt::IBeamCursor,   Qt::ForbiddenCursor, Qt::SizeAllCursor, Qt::SizeVerCursor,
     Qt::SizeHorCursor, Qt::SizeBDiagCursor, Qt::SizeFDiagCursor, Qt::UpArrowCursor};
 
-constexpr std::array<Qt::ToolBarArea, 4> kToolbarAreas = {Qt::TopToolBarArea, Qt::LeftToolBarArea,
-                                                          Qt::RightToolBarArea, Qt::BottomToolBarArea};
+constexpr std::array<Qt::ToolBarArea, kToolbarSides> kToolbarAreas = {
+    Qt::TopToolBarArea, Qt::LeftToolBarArea, Qt::RightToolBarArea, Qt::BottomToolBarArea, Qt::TopToolBarArea};
 
 // Button size is the image size plus this margin in both directions.
 constexpr int kButtonMargin = 6;
@@ -46,6 +49,38 @@ void undoAutomaticToggle(QAction* action) {
     action->setChecked(!action->isChecked());
   }
 }
+
+// The window's accelerators: a key pressed anywhere inside the frame that matches one is taken
+// before the widget with the focus sees it, and delivered as the command.
+class AcceleratorFilter final : public QObject {
+ public:
+  AcceleratorFilter(int tag, QWidget* frame) : QObject(frame), tag_(tag), frame_(frame) {
+    QApplication::instance()->installEventFilter(this);
+  }
+  std::vector<Accelerator> keys;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    if (static_cast<QWidget*>(watched)->window() != frame_ || !frame_->isEnabled()) return false;
+    WindowInput input;
+    translateKey(*static_cast<QKeyEvent*>(event), input);
+    const bool alt = (static_cast<QKeyEvent*>(event)->modifiers() & Qt::AltModifier) != 0;
+    for (const Accelerator& key : keys) {
+      if (alt || key.virtualKey != input.virtualKey || key.shift != input.shift || key.ctrl != input.ctrl) continue;
+      WindowInput command;
+      command.type = WindowInput::Command;
+      command.command = key.command;
+      deliverInput(tag_, command);
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  int tag_;
+  QWidget* frame_;
+};
 
 class FrameWidget final : public QMainWindow {
  public:
@@ -102,6 +137,7 @@ class QtWindow final : public NativeWindow {
   bool hasToolbar(int side) const override { return toolbars_.at(static_cast<std::size_t>(side)) != nullptr; }
   int toolbarThickness(int side) const override;
   bool setToolbarButtons(int command, int option, bool value) override;
+  void setAccelerators(const std::vector<Accelerator>& accelerators) override;
 
   void createStatusBar() override;
   bool hasStatusBar() const override { return status_ != nullptr; }
@@ -168,7 +204,8 @@ class QtWindow final : public NativeWindow {
   ClientWidget* client_ = nullptr;
   PartsStatusBar* status_ = nullptr;
   int titlesSet_ = 0;
-  std::array<QToolBar*, 4> toolbars_{};
+  std::array<QToolBar*, kToolbarSides> toolbars_{};
+  AcceleratorFilter* accelerators_ = nullptr;
 };
 
 QtWindow::QtWindow(const Options& options) : tag_(options.tag), fixedSize_(options.fixedSize) {
@@ -255,22 +292,33 @@ void QtWindow::setMenu(NativeMenu* menu) {
   auto& tree = static_cast<QtMenu&>(*menu);
   auto* bar = new QMenuBar(frame_);
   bar->addActions(tree.topLevel());
-  for (QAction* action : tree.allActions()) {
-    QObject::connect(action, &QAction::triggered, bar, [this, action] { deliverCommand(action); });
-    QObject::connect(action, &QAction::hovered, bar, [this, action] {
+  // Each item tells the window when it is chosen or under the pointer, each popup when it opens
+  // and closes; items appended later are wired alike while this bar shows the tree.
+  const auto wire = [this, shown = QPointer<QMenuBar>(bar)](QAction* action) {
+    if (shown == nullptr) return;
+    QObject::connect(action, &QAction::triggered, shown, [this, action] { deliverCommand(action); });
+    QObject::connect(action, &QAction::hovered, shown, [this, action] {
       WindowInput input;
       input.type = WindowInput::MenuHover;
       input.command = commandOf(action);
       deliverInput(tag_, input);
     });
-  }
-  for (QMenu* popup : tree.popups()) {
-    QObject::connect(popup, &QMenu::aboutToHide, bar, [this] {
+    QMenu* popup = action->menu();
+    if (popup == nullptr) return;
+    QObject::connect(popup, &QMenu::aboutToHide, shown, [this] {
       WindowInput input;
       input.type = WindowInput::MenuClosed;
       deliverInput(tag_, input);
     });
-  }
+    QObject::connect(popup, &QMenu::aboutToShow, shown, [this, popup] {
+      WindowInput input;
+      input.type = WindowInput::MenuOpening;
+      input.command = commandOf(popup->menuAction());
+      deliverInput(tag_, input);
+    });
+  };
+  for (QAction* action : tree.allActions()) wire(action);
+  tree.setItemWiring(wire);
   frame_->setMenuBar(bar);
   relayout();
 }
@@ -282,8 +330,8 @@ bool QtWindow::setToolbar(int side, const ToolbarSpec* spec, const NativeMenu* s
   toolbar = nullptr;
   relayout();
   if (spec == nullptr) return true;
-  const QImage strip = readXpm(spec->bitmapXpm);
-  if (strip.isNull()) return false;
+  const QImage strip = spec->bitmapXpm.empty() ? QImage() : readXpm(spec->bitmapXpm);
+  if (!spec->bitmapXpm.empty() && strip.isNull()) return false;
   toolbar = new QToolBar(frame_);
   toolbar->setMovable(false);
   toolbar->setFloatable(false);
@@ -296,9 +344,10 @@ bool QtWindow::setToolbar(int side, const ToolbarSpec* spec, const NativeMenu* s
       toolbar->addSeparator();
       continue;
     }
-    const QImage picture = strip.copy(image * spec->imageWidth, 0, spec->imageWidth, spec->imageHeight);
+    const QIcon own = strip.isNull() ? QIcon()
+                                     : QIcon(QPixmap::fromImage(strip.copy(image * spec->imageWidth, 0, spec->imageWidth,
+                                                                           spec->imageHeight)));
     ++image;
-    const QIcon own(QPixmap::fromImage(picture));
     const std::string_view themed = k < spec->themeIcons.size() ? std::string_view(spec->themeIcons[k]) : "";
     QAction* button = toolbar->addAction(
         themed.empty() ? own : QIcon::fromTheme(QString::fromUtf8(themed.data(), static_cast<qsizetype>(themed.size())), own),
@@ -316,10 +365,23 @@ bool QtWindow::setToolbar(int side, const ToolbarSpec* spec, const NativeMenu* s
       widget->setFixedSize(spec->imageWidth + kButtonMargin, spec->imageHeight + kButtonMargin);
     }
   }
-  frame_->addToolBar(kToolbarAreas.at(static_cast<std::size_t>(side)), toolbar);
+  // The bar above the top bar keeps a line of its own over it.
+  QToolBar* top = toolbars_.at(kSideTop);
+  if (side == kSideAboveTop && top != nullptr) {
+    frame_->insertToolBar(top, toolbar);
+    frame_->insertToolBarBreak(top);
+  } else {
+    if (side == kSideTop && toolbars_.at(kSideAboveTop) != nullptr) frame_->addToolBarBreak(Qt::TopToolBarArea);
+    frame_->addToolBar(kToolbarAreas.at(static_cast<std::size_t>(side)), toolbar);
+  }
   relayout();
   if (side == kSideTop) seatCarried();
   return true;
+}
+
+void QtWindow::setAccelerators(const std::vector<Accelerator>& accelerators) {
+  if (accelerators_ == nullptr) accelerators_ = new AcceleratorFilter(tag_, frame_);
+  accelerators_->keys = accelerators;
 }
 
 int QtWindow::toolbarThickness(int side) const {

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QImage>
 #include <QKeyEvent>
@@ -100,7 +101,11 @@ KeyFacts keyFacts(SimulatedKey key, char character) {
 }  // namespace
 
 void simulateMouse(NativeWindow& window, SimulatedMouse action, int button, int x, int y, bool shift, bool ctrl) {
-  QWidget& widget = client(window);
+  simulateMouseOn(window.clientHandle(), action, button, x, y, shift, ctrl);
+}
+
+void simulateMouseOn(void* target, SimulatedMouse action, int button, int x, int y, bool shift, bool ctrl) {
+  QWidget& widget = *static_cast<QWidget*>(target);
   const QPointF local(x, y);
   const QPointF global = widget.mapToGlobal(local);
   const Qt::MouseButton which = qtMouseButton(button);
@@ -134,6 +139,10 @@ void simulateWheel(NativeWindow& window, int x, int y, int steps) {
 }
 
 void simulateKey(NativeWindow& window, SimulatedKey key, bool shift, bool ctrl, bool keypad, char character) {
+  simulateKeyOn(window.clientHandle(), key, shift, ctrl, keypad, character);
+}
+
+void simulateKeyOn(void* widget, SimulatedKey key, bool shift, bool ctrl, bool keypad, char character) {
   const KeyFacts facts = keyFacts(key, character);
   Qt::Key qtKey = facts.key;
   if (key == SimulatedKey::Tab && shift) qtKey = Qt::Key_Backtab;
@@ -142,7 +151,30 @@ void simulateKey(NativeWindow& window, SimulatedKey key, bool shift, bool ctrl, 
   QString text = facts.text == nullptr ? QString(QChar(static_cast<char16_t>(character))) : QString::fromLatin1(facts.text);
   if (ctrl && (key == SimulatedKey::Letter)) text = QString(QChar(static_cast<char16_t>(QChar::toUpper(static_cast<char16_t>(character)) - 'A' + 1)));
   QKeyEvent event(QEvent::KeyPress, qtKey, held, text);
-  QApplication::sendEvent(&client(window), &event);
+  QApplication::sendEvent(static_cast<QWidget*>(widget), &event);
+}
+
+void simulateContextMenuOn(void* target, int x, int y, bool byKeyboard) {
+  QWidget& widget = *static_cast<QWidget*>(target);
+  const QPoint local(x, y);
+  QContextMenuEvent event(byKeyboard ? QContextMenuEvent::Keyboard : QContextMenuEvent::Mouse, local,
+                          widget.mapToGlobal(local));
+  QApplication::sendEvent(&widget, &event);
+}
+
+void simulateTypingOn(void* widget, std::string_view text) {
+  for (const char c : text) {
+    if (c == '\n') {
+      simulateKeyOn(widget, SimulatedKey::Return);
+      continue;
+    }
+    const QString typed = fromWindows1252(std::string_view(&c, 1));
+    const char16_t upper = typed.at(0).toUpper().unicode();
+    // Printable ASCII keys have their upper-case character's code; others none.
+    const int key = upper >= 0x20 && upper < 0x7F ? static_cast<int>(upper) : static_cast<int>(Qt::Key_unknown);
+    QKeyEvent event(QEvent::KeyPress, key, typed.at(0).isUpper() ? Qt::ShiftModifier : Qt::NoModifier, typed);
+    QApplication::sendEvent(static_cast<QWidget*>(widget), &event);
+  }
 }
 
 void simulateCloseBox(NativeWindow& window) { frame(window).close(); }
@@ -161,6 +193,20 @@ bool simulateToolbarClick(NativeWindow& window, int command) {
   return true;
 }
 
+bool simulateMenuOpen(NativeWindow& window, int popup) {
+  QAction* action = menuAction(window, popup);
+  if (action == nullptr || action->menu() == nullptr) return false;
+  emit action->menu()->aboutToShow();
+  return true;
+}
+
+bool showMenuPopup(NativeWindow& window, int popup) {
+  QAction* action = menuAction(window, popup);
+  if (action == nullptr || action->menu() == nullptr || frame(window).menuWidget() == nullptr) return false;
+  frame(window).menuBar()->setActiveAction(action);
+  return action->menu()->isVisible();
+}
+
 bool simulateMenuHover(NativeWindow& window, int command) {
   QAction* action = menuAction(window, command);
   if (action == nullptr) return false;
@@ -175,6 +221,27 @@ void simulateMenuClose(NativeWindow& window) {
     emit action->menu()->aboutToHide();
     return;
   }
+}
+
+std::vector<int> popupItemIds(NativeWindow& window, int popup) {
+  std::vector<int> ids;
+  const QAction* action = menuAction(window, popup);
+  if (action == nullptr || action->menu() == nullptr) return ids;
+  for (const QAction* item : action->menu()->actions()) ids.push_back(commandOf(item));
+  return ids;
+}
+
+std::vector<int> toolbarCommands(NativeWindow& window) {
+  std::vector<int> commands;
+  for (const QToolBar* toolbar : frame(window).findChildren<QToolBar*>()) {
+    for (const QAction* action : toolbar->actions()) commands.push_back(action->isSeparator() ? 0 : commandOf(action));
+  }
+  return commands;
+}
+
+std::string toolbarButtonTip(NativeWindow& window, int command) {
+  const QAction* action = toolbarAction(window, command, nullptr);
+  return action == nullptr ? std::string() : toWindows1252(action->toolTip());
 }
 
 int toolbarButtonState(NativeWindow& window, int command) {

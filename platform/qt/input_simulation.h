@@ -5,6 +5,7 @@
 #include "platform/qt/native_window.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orva::platform {
@@ -28,16 +29,40 @@ enum class SimulatedKey {
 void simulateKey(NativeWindow& window, SimulatedKey key, bool shift = false, bool ctrl = false, bool keypad = false,
                  char character = 0);
 
+// The same input put to another widget of a window than its client area, named by its opaque
+// handle (an editor's text or command line: NativeEditor::handle); positions are the widget's.
+void simulateMouseOn(void* widget, SimulatedMouse action, int button, int x, int y, bool shift = false,
+                     bool ctrl = false);
+void simulateKeyOn(void* widget, SimulatedKey key, bool shift = false, bool ctrl = false, bool keypad = false,
+                   char character = 0);
+// The context menu asked for in the widget: by the mouse at (x, y) of the widget, or by the
+// keyboard's menu key.
+void simulateContextMenuOn(void* widget, int x, int y, bool byKeyboard);
+// Types Windows-1252 text into the widget, one key press per character (a line feed is Return).
+void simulateTypingOn(void* widget, std::string_view text);
+
 // The close box of the frame.
 void simulateCloseBox(NativeWindow& window);
 // Chooses the menu item with the command id from the menu bar; false when there is none.
 bool simulateMenuChoice(NativeWindow& window, int command);
 // Clicks the toolbar button with the command id; false when there is none (or it is disabled).
 bool simulateToolbarClick(NativeWindow& window, int command);
+// Opens the menu-bar popup with the command id, as a person does before choosing one of its items
+// (the window hears that it is about to show); false when there is none.
+bool simulateMenuOpen(NativeWindow& window, int popup);
+// Drops the menu-bar popup with the command id down on the screen, as a click on its title does,
+// and leaves it open (for a photograph); true when it shows.
+bool showMenuPopup(NativeWindow& window, int popup);
 // Moves the pointer onto the menu item with the command id, then closes the menus.
 bool simulateMenuHover(NativeWindow& window, int command);
 void simulateMenuClose(NativeWindow& window);
 
+// The ids of the items of the menu-bar popup with the id, in order (0 for a separator).
+std::vector<int> popupItemIds(NativeWindow& window, int popup);
+// The commands of the window's toolbar buttons, bar by bar, in order (0 for a separator).
+std::vector<int> toolbarCommands(NativeWindow& window);
+// The tooltip of the toolbar button with the command id (empty: none).
+std::string toolbarButtonTip(NativeWindow& window, int command);
 // The state of the toolbar button with the command id: -1 none, else bit 0 enabled, bit 1 checked.
 int toolbarButtonState(NativeWindow& window, int command);
 // The colour (0xRRGGBB) at (x, y) of the image the toolbar button with the command id shows, at

@@ -39,6 +39,10 @@ class NativeMenu {
   virtual bool setState(int id, int option, bool value) = 0;
   // Removes the first item with the id, depth first; false when there is none.
   virtual bool remove(int id) = 0;
+  // Appends the item to the popup with the id; false when there is none.
+  virtual bool append(int popupId, const MenuItemSpec& item) = 0;
+  // Gives every item with the id the text; false when there is none.
+  virtual bool setText(int id, const std::string& text) = 0;
   virtual std::optional<MenuItemState> state(int id) const = 0;
   // Copies state and text of every item from the items of the same id in another menu.
   virtual void copyStatesFrom(const NativeMenu& other) = 0;

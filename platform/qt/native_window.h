@@ -31,6 +31,7 @@ struct WindowInput {
     Command,       // command id of a menu item or toolbar button
     MenuHover,     // command id of the menu item under the pointer (0 for none)
     MenuClosed,    // a menu of the window closed
+    MenuOpening,   // command id of the menu-bar popup about to show its items
   };
   Type type = MouseMove;
   int button = 0;
@@ -73,11 +74,12 @@ class Canvas {
 };
 
 // A toolbar: images of imageWidth x imageHeight side by side in an XPM bitmap, one per button
-// in order; command 0 is a separator (it takes no image).
+// in order; command 0 is a separator (it takes no image). Without a bitmap the buttons show only
+// their theme images.
 struct ToolbarSpec {
   int imageWidth = 0;
   int imageHeight = 0;
-  std::string_view bitmapXpm;
+  std::string_view bitmapXpm;  // empty: none
   std::vector<int> commands;
   std::vector<std::string> tips;  // tooltip per command (empty: none), in the order of commands
   // Per command, the icon theme's name of its image (empty: none); the strip's image stands in
@@ -85,8 +87,19 @@ struct ToolbarSpec {
   std::vector<std::string> themeIcons;
 };
 
-// Toolbar sides.
-enum ToolbarSide : int { kSideTop = 0, kSideLeft = 1, kSideRight = 2, kSideBottom = 3 };
+// Toolbar sides; kSideAboveTop is a second bar along the top, above the top bar (a special
+// window's own toolbar).
+enum ToolbarSide : int { kSideTop = 0, kSideLeft = 1, kSideRight = 2, kSideBottom = 3, kSideAboveTop = 4 };
+inline constexpr int kToolbarSides = 5;
+
+// A key that chooses a command wherever the focus is inside the window (before the widget with
+// the focus sees the key): a Windows virtual-key code with the modifiers that must be held.
+struct Accelerator {
+  int virtualKey = 0;
+  bool shift = false;
+  bool ctrl = false;
+  int command = 0;
+};
 
 // Window states.
 enum WindowState : int { kStateMinimised = 0, kStateNormal = 1, kStateMaximised = 2, kStateHidden = 3 };
@@ -156,6 +169,8 @@ class NativeWindow {
   virtual int toolbarThickness(int side) const = 0;
   // Buttons with the command id: option 1 enables (value), 2 checks; true when one exists.
   virtual bool setToolbarButtons(int command, int option, bool value) = 0;
+  // The window's accelerators (replacing the former ones); each delivers a Command input.
+  virtual void setAccelerators(const std::vector<Accelerator>& accelerators) = 0;
 
   // Status bar along the bottom, with a size grip unless the window has a fixed size.
   virtual void createStatusBar() = 0;

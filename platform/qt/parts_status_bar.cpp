@@ -10,7 +10,17 @@ namespace orva::platform {
 
 namespace {
 constexpr int kTextMargin = 3;  // pixels between a part's border and its text
+
+// Where a part's text goes, as the system's status bars place it: a leading tab centres the
+// text, a second one puts it at the right; the tabs are not shown.
+Qt::Alignment partTextPlace(QString& text) {
+  int tabs = 0;
+  while (tabs < 2 && tabs < text.size() && text.at(tabs) == QLatin1Char('\t')) ++tabs;
+  text.remove(0, tabs);
+  if (tabs == 0) return Qt::AlignLeft;
+  return tabs == 1 ? Qt::AlignHCenter : Qt::AlignRight;
 }
+}  // namespace
 
 PartsStatusBar::PartsStatusBar(QWidget* parent) : QStatusBar(parent) {
   setMinimumHeight(fontMetrics().height() + 2 * kTextMargin);
@@ -79,7 +89,9 @@ void PartsStatusBar::paintEvent(QPaintEvent* /*event*/) {
       frame.state |= styles_[k] == kStatusRaised ? QStyle::State_Raised : QStyle::State_Sunken;
       style()->drawPrimitive(QStyle::PE_Frame, &frame, &painter, this);
     }
-    painter.drawText(part.adjusted(kTextMargin, 0, -kTextMargin, 0), Qt::AlignVCenter | Qt::AlignLeft, texts_[k]);
+    QString text = texts_[k];
+    const Qt::Alignment place = partTextPlace(text);
+    painter.drawText(part.adjusted(kTextMargin, 0, -kTextMargin, 0), Qt::AlignVCenter | place, text);
   }
 }
 

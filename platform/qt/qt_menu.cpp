@@ -111,6 +111,22 @@ bool QtMenu::remove(int id) {
   return true;
 }
 
+bool QtMenu::append(int popupId, const MenuItemSpec& item) {
+  for (QAction* action : find(popupId)) {
+    if (action->menu() == nullptr) continue;
+    add(*action->menu(), item);
+    if (wiring_) visitAll({action->menu()->actions().back()}, wiring_);
+    return true;
+  }
+  return false;
+}
+
+bool QtMenu::setText(int id, const std::string& text) {
+  const QList<QAction*> found = find(id);
+  for (QAction* action : found) action->setText(fromWindows1252(text));
+  return !found.isEmpty();
+}
+
 std::optional<MenuItemState> QtMenu::state(int id) const {
   const QList<QAction*> found = find(id);
   if (found.isEmpty()) return std::nullopt;

@@ -6,6 +6,9 @@
 
 #include <QMenu>
 
+#include <functional>
+#include <utility>
+
 namespace orva::platform {
 
 class QtMenu final : public NativeMenu {
@@ -15,6 +18,8 @@ class QtMenu final : public NativeMenu {
   int idAt(const std::vector<int>& path) const override;
   bool setState(int id, int option, bool value) override;
   bool remove(int id) override;
+  bool append(int popupId, const MenuItemSpec& item) override;
+  bool setText(int id, const std::string& text) override;
   std::optional<MenuItemState> state(int id) const override;
   void copyStatesFrom(const NativeMenu& other) override;
   int topLevelCount() const override { return static_cast<int>(root_.actions().size()); }
@@ -26,11 +31,15 @@ class QtMenu final : public NativeMenu {
   QList<QMenu*> popups() const { return root_.findChildren<QMenu*>(); }
   // Every action of the tree with the id, depth first (items before the contents of their popup).
   QList<QAction*> find(int id) const;
+  // What the window showing the tree does with each of its items: given for the items there now,
+  // it is kept for every item appended later.
+  void setItemWiring(std::function<void(QAction*)> wiring) { wiring_ = std::move(wiring); }
 
  private:
   QAction* at(const std::vector<int>& path) const;
 
   QMenu root_;
+  std::function<void(QAction*)> wiring_;
 };
 
 int commandOf(const QAction* action);

@@ -19,17 +19,15 @@ constexpr char kUnmappable = '?';
 
 }  // namespace
 
+char16_t windows1252Code(char byte) {
+  const auto code = static_cast<unsigned char>(byte);
+  return code >= kFirstHighControl && code <= kLastHighControl ? kHighControls[code - kFirstHighControl] : code;
+}
+
 QString fromWindows1252(std::string_view text) {
-  QString result;
-  result.reserve(static_cast<qsizetype>(text.size()));
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= kFirstHighControl && byte <= kLastHighControl) {
-      result.append(QChar(kHighControls[byte - kFirstHighControl]));
-    } else {
-      result.append(QChar(static_cast<char16_t>(byte)));
-    }
-  }
+  QString result(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
+  char16_t* out = reinterpret_cast<char16_t*>(result.data());
+  for (const char c : text) *out++ = windows1252Code(c);
   return result;
 }
 

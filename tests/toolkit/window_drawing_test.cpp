@@ -8,9 +8,9 @@ namespace {
 
 using testing_support::WindowTest;
 
-constexpr int kWhite = 0xFFFFFF;
-constexpr int kRed = 0x0000FF;    // r + 256 g + 65536 b
-constexpr int kGreen = 0x00FF00;
+constexpr int kDrawingWhite = 0xFFFFFF;
+constexpr int kDrawingRed = 0x0000FF;    // r + 256 g + 65536 b
+constexpr int kDrawingGreen = 0x00FF00;
 constexpr int kTeal = 0x808000;
 
 class Drawing : public WindowTest {
@@ -22,7 +22,7 @@ class Drawing : public WindowTest {
 };
 
 TEST_F(Drawing, FillRectPaintsItsColumnsAndRowsInclusivelyAndNothingElse) {
-  YYFillRect(10, 20, 19, 29, kRed);
+  YYFillRect(10, 20, 19, 29, kDrawingRed);
   platform::Canvas& canvas = *windowCanvas(0);
   struct Row {
     const char* name;
@@ -30,22 +30,22 @@ TEST_F(Drawing, FillRectPaintsItsColumnsAndRowsInclusivelyAndNothingElse) {
     int y;
     int colour;
   };
-  const Row rows[] = {{"top left", 10, 20, kRed},       {"bottom right", 19, 29, kRed},
-                      {"left of it", 9, 20, kWhite},    {"right of it", 20, 25, kWhite},
-                      {"below it", 15, 30, kWhite},     {"outside the image", 120, 0, -1}};
+  const Row rows[] = {{"top left", 10, 20, kDrawingRed},       {"bottom right", 19, 29, kDrawingRed},
+                      {"left of it", 9, 20, kDrawingWhite},    {"right of it", 20, 25, kDrawingWhite},
+                      {"below it", 15, 30, kDrawingWhite},     {"outside the image", 120, 0, -1}};
   for (const Row& row : rows) EXPECT_EQ(canvas.pixel(row.x, row.y), row.colour) << row.name;
 }
 
 TEST_F(Drawing, FillRectWithNegativeColoursTakesTheTableOrTheWindowBackground) {
   int child = 0;
   WindowOpenChild(child, kDefaultWindowFlags, 0, 0, 60, 50, 0, {}, 0, "", 0, kTeal);
-  YYFillRect(0, 0, 59, 49, kRed);
+  YYFillRect(0, 0, 59, 49, kDrawingRed);
   YYFillRect(0, 0, 9, 9, -2);
   EXPECT_EQ(windowCanvas(child)->pixel(5, 5), kTeal);
-  setTableBackgroundColour(kGreen);
+  setTableBackgroundColour(kDrawingGreen);
   YYFillRect(0, 0, 9, 9, -1);
-  EXPECT_EQ(windowCanvas(child)->pixel(5, 5), kGreen);
-  setTableBackgroundColour(kWhite);
+  EXPECT_EQ(windowCanvas(child)->pixel(5, 5), kDrawingGreen);
+  setTableBackgroundColour(kDrawingWhite);
 }
 
 TEST_F(Drawing, ExclusiveOrDrawingTwiceLeavesNoTrace) {
@@ -56,10 +56,10 @@ TEST_F(Drawing, ExclusiveOrDrawingTwiceLeavesNoTrace) {
     for (int x = 0; x < 120; ++x) before.push_back(canvas.pixel(x, y));
   }
   for (int pass = 0; pass < 2; ++pass) {
-    canvas.drawLine(3, 80, 115, 7, kGreen, platform::RasterMode::Xor);
-    canvas.drawLine(60, 0, 60, 89, kRed, platform::RasterMode::Xor);
+    canvas.drawLine(3, 80, 115, 7, kDrawingGreen, platform::RasterMode::Xor);
+    canvas.drawLine(60, 0, 60, 89, kDrawingRed, platform::RasterMode::Xor);
     if (pass == 0) {
-      EXPECT_EQ(canvas.pixel(60, 45), kRed ^ kWhite) << "drawn once: exclusive-or with white";
+      EXPECT_EQ(canvas.pixel(60, 45), kDrawingRed ^ kDrawingWhite) << "drawn once: exclusive-or with white";
     }
   }
   std::vector<int> after;
@@ -70,11 +70,11 @@ TEST_F(Drawing, ExclusiveOrDrawingTwiceLeavesNoTrace) {
 }
 
 TEST_F(Drawing, TheImageKeepsItsContentWhenTheWindowGrows) {
-  YYFillRect(0, 0, 4, 4, kRed);
+  YYFillRect(0, 0, 4, 4, kDrawingRed);
   WindowChildSettings(200, 150);
   EXPECT_EQ(windowCanvas(0)->width(), 200);
-  EXPECT_EQ(windowCanvas(0)->pixel(2, 2), kRed);
-  EXPECT_EQ(windowCanvas(0)->pixel(190, 140), kWhite);
+  EXPECT_EQ(windowCanvas(0)->pixel(2, 2), kDrawingRed);
+  EXPECT_EQ(windowCanvas(0)->pixel(190, 140), kDrawingWhite);
 }
 
 }  // namespace

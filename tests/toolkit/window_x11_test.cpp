@@ -22,16 +22,16 @@ namespace {
 using testing_support::WindowTest;
 
 // The folder where the child half writes its screenshots; set only in the child's environment.
-constexpr const char* kScreenshotVariable = "ORVA_X11_SCREENSHOTS";
-constexpr const char* kScreenshots[] = {"windows.png", "dialog.png"};
+constexpr const char* kWindowScreenshotVariable = "ORVA_X11_SCREENSHOTS";
+constexpr const char* kWindowScreenshots[] = {"windows.png", "dialog.png"};
 constexpr int kX11Red = 0x0000FF;
-constexpr int kBlue = 0xFF0000;
+constexpr int kWindowX11Blue = 0xFF0000;
 
 class X11Windows : public WindowTest {};
 
 TEST_F(X11Windows, RealWindowsShowOnAnXServerAndAScreenshotIsTaken) {
   testing_support::expectScreenshotsFromXServer("X11Windows.RealWindowsShowOnAnXServerAndAScreenshotIsTaken",
-                                                kScreenshotVariable, {kScreenshots[0], kScreenshots[1]});
+                                                kWindowScreenshotVariable, {kWindowScreenshots[0], kWindowScreenshots[1]});
 }
 
 // The dialog with every control class, filled in, with a red square drawn into its graphics field.
@@ -70,23 +70,23 @@ int showWindowsAndPhotographThem(const std::filesystem::path& folder) {
   int child = 0;
   WindowOpenChild(child, 295, 500, 300, 300, 200, 30001, {}, 0, "Sounding window");
   if (child <= 0) return 3;
-  YYFillRect(0, 0, 299, 199, kBlue);
+  YYFillRect(0, 0, 299, 199, kWindowX11Blue);
   windowCanvas(child)->drawLine(0, 0, 299, 199, 0xFFFFFF, platform::RasterMode::Xor);
   testing_support::letTheServerPaint();
   if (WindowQuery(9) != 1) return 4;  // the child window is shown
   if (windowCanvas(0)->pixel(100, 50) != kX11Red) return 5;
-  if (!testing_support::photograph(folder / kScreenshots[0])) return 6;
+  if (!testing_support::photograph(folder / kWindowScreenshots[0])) return 6;
   WindowChildSettings(kAbsent, kAbsent, kAbsent, kAbsent, 3);
   WindowChoose(0);
   WindowChildSettings(kAbsent, kAbsent, kAbsent, kAbsent, 3);
   if (!showEveryControl()) return 7;
-  if (!testing_support::photograph(folder / kScreenshots[1])) return 8;
+  if (!testing_support::photograph(folder / kWindowScreenshots[1])) return 8;
   WindowShutdown();
   return 0;
 }
 
-[[maybe_unused]] ::testing::Environment* const kChildHalf =
-    ::testing::AddGlobalTestEnvironment(new testing_support::ChildHalfOnXServer(kScreenshotVariable, showWindowsAndPhotographThem));
+[[maybe_unused]] ::testing::Environment* const kWindowChildHalf =
+    ::testing::AddGlobalTestEnvironment(new testing_support::ChildHalfOnXServer(kWindowScreenshotVariable, showWindowsAndPhotographThem));
 
 }  // namespace
 }  // namespace orva

@@ -20,13 +20,13 @@ constexpr std::size_t kFixedWidth = 9;
 constexpr std::size_t kExponentWidth = 13;
 constexpr int kMostExponentDigits = 6;
 
-enum class LabelKind { Zero, Fixed, Integer, Exponential };
+enum class ContourLabelKind { Zero, Fixed, Integer, Exponential };
 
-LabelKind kindOf(float value, int exponent, int decimals) {
-  if (value == 0.0f) return LabelKind::Zero;
-  if (exponent < -4 || exponent > 5) return LabelKind::Exponential;
-  if (exponent <= 0 || decimals > 0) return LabelKind::Fixed;
-  return LabelKind::Integer;
+ContourLabelKind kindOf(float value, int exponent, int decimals) {
+  if (value == 0.0f) return ContourLabelKind::Zero;
+  if (exponent < -4 || exponent > 5) return ContourLabelKind::Exponential;
+  if (exponent <= 0 || decimals > 0) return ContourLabelKind::Fixed;
+  return ContourLabelKind::Integer;
 }
 
 char digit(int value) { return static_cast<char>('0' + std::clamp(value, 0, 9)); }
@@ -93,10 +93,10 @@ void YYContourLabel(float value, int exponent, int flags, int& first, int& last)
   const int option = graphicsState().contourLabelDecimals;
   buffer.clear();
   switch (kindOf(value, exponent, option)) {
-    case LabelKind::Zero: buffer.chars[0] = '0'; break;
-    case LabelKind::Fixed: writeFixed(buffer, value, exponent, flags, option); break;
-    case LabelKind::Integer: IntegerToString(truncToInt(value), buffer.span().first(kFixedWidth), "(I9)"); break;
-    case LabelKind::Exponential: writeExponential(buffer, value, exponent, option); break;
+    case ContourLabelKind::Zero: buffer.chars[0] = '0'; break;
+    case ContourLabelKind::Fixed: writeFixed(buffer, value, exponent, flags, option); break;
+    case ContourLabelKind::Integer: IntegerToString(truncToInt(value), buffer.span().first(kFixedWidth), "(I9)"); break;
+    case ContourLabelKind::Exponential: writeExponential(buffer, value, exponent, option); break;
   }
   YYWordBounds(buffer.view().substr(0, kExponentWidth), first, last);
   if (first != 0) trim(buffer, first, last, option);

@@ -27,7 +27,7 @@ constexpr float kHalfWidth = 0.375f;   // of the user x range times the characte
 constexpr float kHalfHeight = 0.338f;  // of the user y range times the character height
 constexpr float kHexagonTop = 0.6f;    // the hexagon's top and bottom sides, of the half width
 
-using Point = std::pair<float, float>;
+using MarkerPoint = std::pair<float, float>;
 
 // The box of a marker and the points the shapes are drawn through.
 struct MarkerBox {
@@ -38,19 +38,19 @@ struct MarkerBox {
   float T() const { return y + hh; }
 };
 
-void path(std::initializer_list<Point> points) {
-  const Point* previous = nullptr;
-  for (const Point& point : points) {
+void path(std::initializer_list<MarkerPoint> points) {
+  const MarkerPoint* previous = nullptr;
+  for (const MarkerPoint& point : points) {
     if (previous != nullptr) YYLineDraw(previous->first, previous->second, point.first, point.second);
     previous = &point;
   }
 }
 
-void triangle(Point a, Point b, Point c) { IGrTriangle(a.first, a.second, b.first, b.second, c.first, c.second); }
+void triangle(MarkerPoint a, MarkerPoint b, MarkerPoint c) { IGrTriangle(a.first, a.second, b.first, b.second, c.first, c.second); }
 
-void polygon(std::initializer_list<Point> points) {
+void polygon(std::initializer_list<MarkerPoint> points) {
   std::vector<float> xs, ys;
-  for (const Point& p : points) {
+  for (const MarkerPoint& p : points) {
     xs.push_back(p.first);
     ys.push_back(p.second);
   }
@@ -100,7 +100,7 @@ void cube(const MarkerBox& m) {
 }
 
 void draw(const MarkerBox& m, int n) {
-  const Point centre{m.x, m.y};
+  const MarkerPoint centre{m.x, m.y};
   const float L = m.L(), R = m.R(), B = m.B(), T = m.T();
   switch (n) {
     case 1: plus(m); break;

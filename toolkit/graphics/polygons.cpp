@@ -17,16 +17,16 @@ namespace {
 
 constexpr int kErrorBordersCross = 28;  // "Borders cross in simple polygon definition"
 
-struct Point {
+struct PolygonPoint {
   double x = 0;
   double y = 0;
 };
 
 // Twice the signed area of the triangle a, b, c: positive when it turns anticlockwise.
-double turn(const Point& a, const Point& b, const Point& c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+double turn(const PolygonPoint& a, const PolygonPoint& b, const PolygonPoint& c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
 
 // True when p lies inside the triangle a, b, c of the given sense, or on its border.
-bool inTriangle(const Point& p, const Point& a, const Point& b, const Point& c, double sense) {
+bool inTriangle(const PolygonPoint& p, const PolygonPoint& a, const PolygonPoint& b, const PolygonPoint& c, double sense) {
   return sense * turn(a, b, p) >= 0 && sense * turn(b, c, p) >= 0 && sense * turn(c, a, p) >= 0;
 }
 
@@ -38,7 +38,7 @@ void YYPolygonTriangulate(std::span<const float> x, std::span<const float> y, in
   count = 0;
   n = commonCount(n, x, y);
   if (n < 3) return;
-  std::vector<Point> points(static_cast<std::size_t>(n));
+  std::vector<PolygonPoint> points(static_cast<std::size_t>(n));
   std::vector<int> ring;  // live vertex numbers from 0, without repeated points
   for (std::size_t i = 0; i < points.size(); ++i) {
     points[i] = {x[i], y[i]};
@@ -55,24 +55,24 @@ void YYPolygonTriangulate(std::span<const float> x, std::span<const float> y, in
   if (ring.size() < 3) return;
   double area = 0;
   for (std::size_t i = 0; i < ring.size(); ++i) {
-    const Point& a = points[static_cast<std::size_t>(ring[i])];
-    const Point& b = points[static_cast<std::size_t>(ring[(i + 1) % ring.size()])];
+    const PolygonPoint& a = points[static_cast<std::size_t>(ring[i])];
+    const PolygonPoint& b = points[static_cast<std::size_t>(ring[(i + 1) % ring.size()])];
     area += a.x * b.y - b.x * a.y;
   }
   const double sense = area >= 0 ? 1.0 : -1.0;
-  auto at = [&](std::size_t k) -> const Point& { return points[static_cast<std::size_t>(ring[k % ring.size()])]; };
+  auto at = [&](std::size_t k) -> const PolygonPoint& { return points[static_cast<std::size_t>(ring[k % ring.size()])]; };
   // Ear clipping: a corner that turns with the polygon and holds no other vertex is cut off.
   // Without such an ear in a whole round the borders cross.
   std::size_t k = 0;
   std::size_t withoutEar = 0;
   while (ring.size() > 3) {
     const std::size_t size = ring.size();
-    const Point& a = at(k + size - 1);
-    const Point& b = at(k);
-    const Point& c = at(k + 1);
+    const PolygonPoint& a = at(k + size - 1);
+    const PolygonPoint& b = at(k);
+    const PolygonPoint& c = at(k + 1);
     bool ear = sense * turn(a, b, c) > 0;
     for (std::size_t j = 2; ear && j + 1 < size; ++j) {
-      const Point& p = at(k + j);
+      const PolygonPoint& p = at(k + j);
       if ((p.x == a.x && p.y == a.y) || (p.x == c.x && p.y == c.y)) continue;
       if (inTriangle(p, a, b, c, sense)) ear = false;
     }

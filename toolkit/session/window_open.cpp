@@ -7,6 +7,7 @@
 #include "toolkit/dialog/combined_dialog.h"
 #include "toolkit/dialog/dialog_manager.h"
 #include "toolkit/dialog/modal_control.h"
+#include "toolkit/editor/editor_create.h"
 #include "toolkit/graphics/destination.h"
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/graphics/palette.h"
@@ -36,6 +37,7 @@ void joinLayers() {
   installModalBoxFrame();
   installGridFieldMaker();
   joinHardcopyLayer();
+  setEditorWindowCloser(WindowCloseChild);
 }
 
 // The dialogs inside window n go first, then its frame (with the root window, every dialog).

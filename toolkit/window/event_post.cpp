@@ -116,12 +116,18 @@ void postInput(int window, const platform::WindowInput& input) {
     case Input::Command: WEventPost(EvMenu, 0, input.command, 0, window); return;
     case Input::MenuHover: showMenuHelp(window, input.command); return;
     case Input::MenuClosed: endMenuHelp(window); return;
+    case Input::MenuOpening: return;
   }
+}
+
+// A special window's procedure sees its window's input first.
+bool procedureTakes(int window, const platform::WindowInput& input) {
+  return windowIsOpen(window) && windowSlot(window).procedure != nullptr && windowSlot(window).procedure->handle(input);
 }
 
 void receive(int window, const platform::WindowInput& input) {
   messageTime() = input.time != 0 ? input.time : platform::tickCount();
-  postInput(window, input);
+  if (!procedureTakes(window, input)) postInput(window, input);
   messageTime() = 0;
 }
 

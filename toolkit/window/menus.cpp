@@ -60,15 +60,21 @@ FloatingMenuScript::FloatingMenuScript() : previous_(activeMenuScript()) { activ
 
 FloatingMenuScript::~FloatingMenuScript() { activeMenuScript() = previous_; }
 
-std::unique_ptr<platform::NativeMenu> YYMenuLoad(int id) {
+std::unique_ptr<platform::NativeMenu> YYMenuLoad(int id, const std::vector<platform::MenuItemSpec>& leading) {
   const auto found = resources().menus.find(id);
   if (found == resources().menus.end() || found->second.items.empty()) return nullptr;
-  std::unique_ptr<platform::NativeMenu> menu = platform::NativeMenu::build(found->second.items);
+  std::vector<platform::MenuItemSpec> items = leading;
+  items.insert(items.end(), found->second.items.begin(), found->second.items.end());
+  std::unique_ptr<platform::NativeMenu> menu = platform::NativeMenu::build(items);
   for (const std::vector<int>& record : found->second.idPaths) {
-    menu->setIdAt(std::vector<int>(record.begin() + 1, record.end()), record.front());
+    std::vector<int> path(record.begin() + 1, record.end());
+    if (!path.empty()) path.front() += static_cast<int>(leading.size());
+    menu->setIdAt(path, record.front());
   }
   return menu;
 }
+
+const std::string* menuStatusText(int menuId, int command) { return statusTextOf(menuId, command); }
 
 int YYMenuWindow() {
   const int current = windowTable().current;

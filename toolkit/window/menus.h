@@ -6,6 +6,7 @@
 #include "platform/qt/native_menu.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,8 +33,11 @@ void WMenuFloating(int id, int x, int y, int flag = 0);
 // button list is missing (the old toolbar of the side is gone then).
 bool YYToolbarCreate(int id, int window, int side);
 
-// The loaded menu with its ids and greyed items; nullptr when there is no menu of that id.
-std::unique_ptr<platform::NativeMenu> YYMenuLoad(int id);
+// The loaded menu with its ids and greyed items, after the leading items (which keep their own
+// ids); nullptr when there is no menu of that id.
+std::unique_ptr<platform::NativeMenu> YYMenuLoad(int id, const std::vector<platform::MenuItemSpec>& leading = {});
+// The status-bar help text of a command in menu id's texts, nullptr when there is none.
+const std::string* menuStatusText(int menuId, int command);
 // The window whose menu the item routines act on: the current window when it has a menu or a
 // toolbar, else window 0.
 int YYMenuWindow();

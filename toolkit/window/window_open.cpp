@@ -218,6 +218,10 @@ std::vector<int> windowDependants(int n) {
 
 void closeWindowFrame(int n) {
   WindowSlot& slot = windowSlot(n);
+  if (slot.procedure != nullptr) {
+    slot.procedure->destroy();
+    slot.procedure.reset();
+  }
   const int returnWindow = slot.returnWindow;
   for (int w = 0; w <= kLastWindow; ++w) {
     if (windowIsOpen(w) && windowSlot(w).returnWindow == n) windowSlot(w).returnWindow = returnWindow;

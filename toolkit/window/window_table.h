@@ -23,6 +23,16 @@ inline constexpr int kPartNoBorder = 0x100;
 inline constexpr int kPartSunken = 0;
 inline constexpr int kPartRaised = 0x200;
 
+// The window procedure of a special window (the rich-text editor): it sees each input of its
+// window first, and what it does not take the toolkit handles as for any window. destroy runs
+// once, while the window still stands, when the window closes.
+class WindowProcedure {
+ public:
+  virtual ~WindowProcedure() = default;
+  virtual bool handle(const platform::WindowInput& input) = 0;
+  virtual void destroy() = 0;
+};
+
 struct WindowSlot {
   std::unique_ptr<platform::NativeWindow> native;  // none: the slot is free
   int flags = -1;                // option flags given at opening
@@ -40,6 +50,8 @@ struct WindowSlot {
   // The dialog combined with the window, which fills its client area: the dialog layer sets it
   // when it combines one and clears it when that dialog goes; none: nullptr.
   platform::NativeDialog* combinedDialog = nullptr;
+  // A special window's procedure, set by its layer; none: nullptr.
+  std::unique_ptr<WindowProcedure> procedure;
 
   bool open() const { return native != nullptr; }
 };

@@ -29,7 +29,7 @@ class CellPlot : public PresentationTest {
   }
 };
 
-MATCHER_P5(IsBox, x0, y0, x1, y1, index, "") {
+MATCHER_P5(IsCellBox, x0, y0, x1, y1, index, "") {
   constexpr float kPixel = 0.01F;  // data units are a hundredth of the frame here at most
   return std::abs(arg.x0 - x0) < kPixel && std::abs(arg.y0 - y0) < kPixel && std::abs(arg.x1 - x1) < kPixel &&
          std::abs(arg.y1 - y1) < kPixel && arg.index == index;
@@ -40,20 +40,20 @@ TEST_F(CellPlot, RunsOfOneColourAreOneRectangleAndRowsAreDrawnFromTheTop) {
   draw(5, {5, 5, 7, 5, 1,  //
            9, 9, 9, 9, 1,  //
            2, 2, 2, 2, 2});
-  EXPECT_THAT(drawnBoxes(), testing::ElementsAre(IsBox(0, 1, 4, 2, 9), IsBox(0, 0, 2, 1, 5), IsBox(2, 0, 3, 1, 7),
-                                                 IsBox(3, 0, 4, 1, 5)));
+  EXPECT_THAT(drawnBoxes(), testing::ElementsAre(IsCellBox(0, 1, 4, 2, 9), IsCellBox(0, 0, 2, 1, 5), IsCellBox(2, 0, 3, 1, 7),
+                                                 IsCellBox(3, 0, 4, 1, 5)));
 }
 
 TEST_F(CellPlot, EmptyCellsAreLeftOut) {
   draw(4, {-1, -1, -1, 0,  //
            3, -1, 3, 0,    //
            0, 0, 0, 0});
-  EXPECT_THAT(drawnBoxes(), testing::ElementsAre(IsBox(0, 1, 1, 2, 3), IsBox(2, 1, 3, 2, 3)));
+  EXPECT_THAT(drawnBoxes(), testing::ElementsAre(IsCellBox(0, 1, 1, 2, 3), IsCellBox(2, 1, 3, 2, 3)));
 }
 
 TEST_F(CellPlot, NodeCoordinatesAndReversedRangesPlaceTheCells) {
   draw(3, {4, 6, 0, 0, 0, 0}, {0, 0.5F, 2});
-  EXPECT_THAT(drawnBoxes(), testing::ElementsAre(IsBox(0, 0, 0.5F, 1, 4), IsBox(0.5F, 0, 2, 1, 6)));
+  EXPECT_THAT(drawnBoxes(), testing::ElementsAre(IsCellBox(0, 0, 0.5F, 1, 4), IsCellBox(0.5F, 0, 2, 1, 6)));
   devices.clear();
   const int counts[] = {3, 2};
   IPgPlotSetup(8, 1, counts, kCellOptions);

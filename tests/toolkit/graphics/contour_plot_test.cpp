@@ -27,7 +27,7 @@ using testing_support::kNaN;
 using testing_support::DataPoint;
 using testing_support::PresentationTest;
 
-constexpr float kClose = 0.01F;  // data units; a device pixel is a hundredth of a unit or less here
+constexpr float kContourClose = 0.01F;  // data units; a device pixel is a hundredth of a unit or less here
 
 using Line = std::vector<DataPoint>;
 
@@ -48,7 +48,7 @@ class Contours : public PresentationTest {
   }
 };
 
-bool near(const DataPoint& a, float x, float y) { return std::abs(a.x - x) < kClose && std::abs(a.y - y) < kClose; }
+bool near(const DataPoint& a, float x, float y) { return std::abs(a.x - x) < kContourClose && std::abs(a.y - y) < kContourClose; }
 
 float lowestY(const Line& line) {
   return std::min_element(line.begin(), line.end(), [](auto& a, auto& b) { return a.y < b.y; })->y;
@@ -65,13 +65,13 @@ TEST_F(Contours, APlaneGivesStraightLinesAtEachLevel) {
   ASSERT_EQ(lines.size(), levels.size()) << "one line per level, bottom to top";
   std::vector<float> at;
   for (const Line& line : lines) {
-    for (const DataPoint& p : line) EXPECT_NEAR(p.x, line.front().x, kClose) << "straight";
-    EXPECT_NEAR(lowestY(line), 0, kClose);
-    EXPECT_NEAR(highestY(line), 3, kClose);
+    for (const DataPoint& p : line) EXPECT_NEAR(p.x, line.front().x, kContourClose) << "straight";
+    EXPECT_NEAR(lowestY(line), 0, kContourClose);
+    EXPECT_NEAR(highestY(line), 3, kContourClose);
     at.push_back(line.front().x);
   }
   std::sort(at.begin(), at.end());
-  for (std::size_t k = 0; k < levels.size(); ++k) EXPECT_NEAR(at[k], levels[k], kClose);
+  for (std::size_t k = 0; k < levels.size(); ++k) EXPECT_NEAR(at[k], levels[k], kContourClose);
   EXPECT_EQ(lastError(), 0);
 }
 
@@ -83,10 +83,10 @@ TEST_F(Contours, ALevelOnANodeValueCrossesOnlyTheSegmentItEnds) {
   EXPECT_THAT(drawnLines(), IsEmpty());
   IPgContour2Reg(z, 2, 2, five);
   ASSERT_THAT(drawnLines(), ElementsAre(testing::SizeIs(2)));
-  EXPECT_NEAR(drawnLines()[0][0].x, 1, kClose);
+  EXPECT_NEAR(drawnLines()[0][0].x, 1, kContourClose);
   devices.clear();
   IPgContour2Reg(z, 2, 2, four);
-  EXPECT_NEAR(drawnLines().at(0)[0].x, 0.5F, kClose);
+  EXPECT_NEAR(drawnLines().at(0)[0].x, 0.5F, kContourClose);
 }
 
 TEST_F(Contours, ASaddleEnteredFromTheBottomLeavesByTheLeft) {
@@ -109,7 +109,7 @@ TEST_F(Contours, AClosedLineAroundAHighNodeEndsWhereItBegan) {
   ASSERT_EQ(lines.size(), 1U);
   ASSERT_EQ(lines[0].size(), 5U);
   EXPECT_TRUE(near(lines[0].back(), lines[0].front().x, lines[0].front().y));
-  for (const DataPoint& p : lines[0]) EXPECT_NEAR(std::abs(p.x - 1) + std::abs(p.y - 1), 0.5F, kClose) << "a diamond";
+  for (const DataPoint& p : lines[0]) EXPECT_NEAR(std::abs(p.x - 1) + std::abs(p.y - 1), 0.5F, kContourClose) << "a diamond";
 }
 
 TEST_F(Contours, LinesLongerThanTheBufferAreDrawnAndLabelledInPieces) {
@@ -145,7 +145,7 @@ TEST_F(Contours, AVerticalLineGoesOnAfterItsLabel) {
     top = std::max(top, highestY(line));
     covered += highestY(line) - lowestY(line);
   }
-  EXPECT_NEAR(top, 39, kClose) << "the line is drawn on to its end";
+  EXPECT_NEAR(top, 39, kContourClose) << "the line is drawn on to its end";
   const float labelHeight = state().charWidth * 39;  // one character along the line, in data units
   EXPECT_GT(covered, 39 - 2 * labelHeight) << "broken only where the label sits";
 }
@@ -189,12 +189,12 @@ TEST_F(Contours, HolesEndTheLinesThatReachThemAndNothingElse) {
   for (const Line& line : lines) {
     for (const DataPoint& p : line) {
       ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
-      EXPECT_FALSE(std::abs(p.x - 3) < 1 - kClose && std::abs(p.y - 3) < 1 - kClose) << "inside the hole";
+      EXPECT_FALSE(std::abs(p.x - 3) < 1 - kContourClose && std::abs(p.y - 3) < 1 - kContourClose) << "inside the hole";
     }
-    (std::abs(line[0].x - 0.5F) < kClose ? aside : through) += highestY(line) - lowestY(line);
+    (std::abs(line[0].x - 0.5F) < kContourClose ? aside : through) += highestY(line) - lowestY(line);
   }
-  EXPECT_NEAR(aside, 6, kClose) << "a line away from the hole is whole";
-  EXPECT_NEAR(through, 4, kClose) << "the line through the hole stops at its two missing cells";
+  EXPECT_NEAR(aside, 6, kContourClose) << "a line away from the hole is whole";
+  EXPECT_NEAR(through, 4, kContourClose) << "the line through the hole stops at its two missing cells";
 }
 
 TEST_F(Contours, GridsAndLevelsThatDoNotFitTheirSetUpDrawNothing) {
@@ -226,10 +226,10 @@ TEST_F(Contours, IrregularGridsGiveSegmentsOnTheLevelsAndHolesStayInTheirCells) 
   const auto lines = drawnLines();
   float length = 0;
   for (const Line& line : lines) {
-    for (const DataPoint& p : line) EXPECT_TRUE(std::abs(p.x - 0.5F) < kClose || std::abs(p.x - 2.5F) < kClose) << p.x;
+    for (const DataPoint& p : line) EXPECT_TRUE(std::abs(p.x - 0.5F) < kContourClose || std::abs(p.x - 2.5F) < kContourClose) << p.x;
     length += highestY(line) - lowestY(line);
   }
-  EXPECT_NEAR(length, 4, kClose) << "both lines whole";
+  EXPECT_NEAR(length, 4, kContourClose) << "both lines whole";
 }
 
 TEST_F(Contours, ContourPlotMakesEqualLevelsAndTheMissingCoordinates) {
@@ -243,8 +243,8 @@ TEST_F(Contours, ContourPlotMakesEqualLevelsAndTheMissingCoordinates) {
   ASSERT_FALSE(lines.empty()) << "irregular, x made regular";
   for (const Line& line : lines) {
     const float x = line[0].x;
-    EXPECT_NEAR(x, std::round(x), kClose);
-    EXPECT_GE(x, 1 - kClose);
+    EXPECT_NEAR(x, std::round(x), kContourClose);
+    EXPECT_GE(x, 1 - kContourClose);
   }
 }
 

@@ -44,12 +44,12 @@ class EllipseFill : public FillTest {
   static constexpr float kPixelsPerUnitY = 299.99F / 10;
 };
 
-const std::string kEllipseReport = " Error=  20:Circle/ellipse radius <=0, height ratio<=0 or arc angle=0";
+const std::string kEllipseFillReport = " Error=  20:Circle/ellipse radius <=0, height ratio<=0 or arc angle=0";
 
 TEST_F(EllipseFill, CirclesWithoutSizeReport20UnderTheirOwnNameAndLeaveThePen) {
   IGrPenMove(2, 3);
-  EXPECT_THAT(reportsOf([] { IGrCircle(5, 5, 0); }), ElementsAre("Routine:IGrCircle" + kEllipseReport));
-  EXPECT_THAT(reportsOf([] { IGrCircleRel(-1); }), ElementsAre("Routine:IGrCircleRel" + kEllipseReport));
+  EXPECT_THAT(reportsOf([] { IGrCircle(5, 5, 0); }), ElementsAre("Routine:IGrCircle" + kEllipseFillReport));
+  EXPECT_THAT(reportsOf([] { IGrCircleRel(-1); }), ElementsAre("Routine:IGrCircleRel" + kEllipseFillReport));
   EXPECT_FLOAT_EQ(state().penX, 2);
   EXPECT_FLOAT_EQ(state().penY, 3);
   EXPECT_THAT(fill.screen.opcodes(), IsEmpty());

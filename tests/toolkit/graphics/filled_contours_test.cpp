@@ -25,15 +25,15 @@ using testing_support::kNaN;
 using testing_support::DataBox;
 using testing_support::PresentationTest;
 
-constexpr float kClose = 0.01F;
+constexpr float kFilledClose = 0.01F;
 // Band b is filled solid in palette colour 10 b.
-constexpr int bandColour(int b) { return 10 * b; }
+constexpr int filledBandColour(int b) { return 10 * b; }
 
 class FilledContours : public PresentationTest {
  protected:
   std::vector<float> grid(int nx, int ny, const std::function<float(int, int)>& f, int bands) {
     gridPlot(nx, ny, bands, 0, 0, 0, static_cast<float>(nx - 1), static_cast<float>(ny - 1));
-    for (int b = 1; b <= bands; ++b) IPgSetStyle(b, 4, 2, 3, bandColour(b));
+    for (int b = 1; b <= bands; ++b) IPgSetStyle(b, 4, 2, 3, filledBandColour(b));
     std::vector<float> z;
     for (int j = 0; j < ny; ++j) {
       for (int i = 0; i < nx; ++i) z.push_back(f(i, j));
@@ -50,9 +50,9 @@ class FilledContours : public PresentationTest {
   }
 };
 
-MATCHER_P5(IsBox, x0, y0, x1, y1, index, "") {
-  return std::abs(arg.x0 - x0) < kClose && std::abs(arg.y0 - y0) < kClose && std::abs(arg.x1 - x1) < kClose &&
-         std::abs(arg.y1 - y1) < kClose && arg.index == index;
+MATCHER_P5(IsBandBox, x0, y0, x1, y1, index, "") {
+  return std::abs(arg.x0 - x0) < kFilledClose && std::abs(arg.y0 - y0) < kFilledClose && std::abs(arg.x1 - x1) < kFilledClose &&
+         std::abs(arg.y1 - y1) < kFilledClose && arg.index == index;
 }
 
 TEST_F(FilledContours, EachBandCoversTheAreaBetweenItsLevels) {
@@ -64,16 +64,16 @@ TEST_F(FilledContours, EachBandCoversTheAreaBetweenItsLevels) {
   IPgConFill2(z, 9, 5, levels);
   const auto byColour = areas();
   ASSERT_THAT(byColour, SizeIs(3));
-  EXPECT_NEAR(byColour.at(bandColour(1)), 2.5F * 4, 1e-3F);
-  EXPECT_NEAR(byColour.at(bandColour(2)), (5.25F - 2.5F) * 4, 1e-3F);
-  EXPECT_NEAR(byColour.at(bandColour(3)), (8 - 5.25F) * 4, 1e-3F);
+  EXPECT_NEAR(byColour.at(filledBandColour(1)), 2.5F * 4, 1e-3F);
+  EXPECT_NEAR(byColour.at(filledBandColour(2)), (5.25F - 2.5F) * 4, 1e-3F);
+  EXPECT_NEAR(byColour.at(filledBandColour(3)), (8 - 5.25F) * 4, 1e-3F);
   EXPECT_EQ(state().outlineFill, 1) << "the outline switch comes back";
 }
 
 TEST_F(FilledContours, OneBandFillsEachRowWithOneRectangle) {
   const std::vector<float> z = grid(5, 4, [](int x, int y) { return static_cast<float>(x * y); }, 1);
   IPgConFill2(z, 5, 4);
-  EXPECT_THAT(drawnBoxes(), ElementsAre(IsBox(0, 2, 4, 3, 10), IsBox(0, 1, 4, 2, 10), IsBox(0, 0, 4, 1, 10)));
+  EXPECT_THAT(drawnBoxes(), ElementsAre(IsBandBox(0, 2, 4, 3, 10), IsBandBox(0, 1, 4, 2, 10), IsBandBox(0, 0, 4, 1, 10)));
 }
 
 TEST_F(FilledContours, SubStepsTakeTheValueAtTheirCentres) {
@@ -82,12 +82,12 @@ TEST_F(FilledContours, SubStepsTakeTheValueAtTheirCentres) {
   grid(2, 2, [](int, int) { return 0.0F; }, 2);
   const float level[] = {5};
   IPgConFill2(z, 2, 2, level);
-  EXPECT_THAT(drawnBoxes(), ElementsAre(IsBox(0, 0, 1, 1, 10))) << "S = 1: the mean 2.5 lies in band 1";
+  EXPECT_THAT(drawnBoxes(), ElementsAre(IsBandBox(0, 0, 1, 1, 10))) << "S = 1: the mean 2.5 lies in band 1";
   devices.clear();
   IPgConFillSteps(2);
   IPgConFill2(z, 2, 2, level);
-  EXPECT_THAT(drawnBoxes(), ElementsAre(IsBox(0, 0.5F, 0.5F, 1, 10), IsBox(0.5F, 0.5F, 1, 1, 20),
-                                        IsBox(0, 0, 1, 0.5F, 10)))
+  EXPECT_THAT(drawnBoxes(), ElementsAre(IsBandBox(0, 0.5F, 0.5F, 1, 10), IsBandBox(0.5F, 0.5F, 1, 1, 20),
+                                        IsBandBox(0, 0, 1, 0.5F, 10)))
       << "the upper right sub-cell's value is 6.25";
 }
 
@@ -99,7 +99,7 @@ TEST_F(FilledContours, UnfilledBandsAndUndefinedValuesLeaveHoles) {
   IPgConFill2(z, 4, 3, level);
   float right = 0;
   for (const DataBox& box : drawnBoxes()) right = std::max(right, box.x1);
-  EXPECT_NEAR(right, 1.5F, kClose);
+  EXPECT_NEAR(right, 1.5F, kFilledClose);
   devices.clear();
   IPgSetStyle(2, 4);
   IPgConFillSteps(1);
@@ -107,12 +107,12 @@ TEST_F(FilledContours, UnfilledBandsAndUndefinedValuesLeaveHoles) {
                 // crossing the level in the band of its mean)
   IPgConFill2(z, 4, 3, level);
   EXPECT_THAT(devices.screen.withOpcode(kOpTriangleSolid), SizeIs(4));
-  for (const DataBox& box : drawnBoxes()) EXPECT_GE(box.x0, 2 - kClose) << "no rectangle touches the hole";
+  for (const DataBox& box : drawnBoxes()) EXPECT_GE(box.x0, 2 - kFilledClose) << "no rectangle touches the hole";
   devices.clear();
   z[4] = kNaN;  // node (1, 2) too: the cells with two undefined corners are holes
   IPgConFill2(z, 4, 3, level);
   EXPECT_THAT(devices.screen.withOpcode(kOpTriangleSolid), SizeIs(2));
-  EXPECT_THAT(drawnBoxes(), ElementsAre(IsBox(2, 1, 3, 2, 20), IsBox(2, 0, 3, 1, 20)));
+  EXPECT_THAT(drawnBoxes(), ElementsAre(IsBandBox(2, 1, 3, 2, 20), IsBandBox(2, 0, 3, 1, 20)));
 }
 
 TEST_F(FilledContours, ShadingFillsCrossingCellsBetweenTheirCornersBandColours) {
@@ -122,7 +122,7 @@ TEST_F(FilledContours, ShadingFillsCrossingCellsBetweenTheirCornersBandColours) 
   const float level[] = {0.5F};
   IPgConFill2(z, 3, 2, level);
   EXPECT_THAT(devices.screen.withOpcode(kOpShadedPolygon), SizeIs(1)) << "the cell from 0 to 1";
-  EXPECT_THAT(drawnBoxes(), ElementsAre(IsBox(1, 0, 2, 1, 20)));
+  EXPECT_THAT(drawnBoxes(), ElementsAre(IsBandBox(1, 0, 2, 1, 20)));
   EXPECT_EQ(state().colourModel, kPaletteModel);
 }
 

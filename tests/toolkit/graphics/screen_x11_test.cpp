@@ -36,25 +36,25 @@ namespace {
 using testing_support::WindowTest;
 
 // The folder where the child half writes its screenshot; set only in the child's environment.
-constexpr const char* kScreenshotVariable = "ORVA_X11_GRAPHICS_SCREENSHOTS";
-constexpr const char* kScreenshots[] = {"graphics.png", "stroke_fonts.png", "marker_font.png"};
-constexpr int kWidth = 1000;
-constexpr int kHeight = 720;
+constexpr const char* kGraphicsScreenshotVariable = "ORVA_X11_GRAPHICS_SCREENSHOTS";
+constexpr const char* kGraphicsScreenshots[] = {"graphics.png", "stroke_fonts.png", "marker_font.png"};
+constexpr int kGraphicsWidth = 1000;
+constexpr int kGraphicsHeight = 720;
 using testing_support::kRed;
-constexpr int kNavy = 0x800000;
-constexpr int kGreen = 0x00A000;
+constexpr int kGraphicsNavy = 0x800000;
+constexpr int kGraphicsGreen = 0x00A000;
 
 class X11Graphics : public WindowTest {};
 
 TEST_F(X11Graphics, LinesFillsTextAndTheStrokeFontsInARealWindowArePhotographed) {
   testing_support::expectScreenshotsFromXServer(
-      "X11Graphics.LinesFillsTextAndTheStrokeFontsInARealWindowArePhotographed", kScreenshotVariable,
-      {kScreenshots[0], kScreenshots[1], kScreenshots[2]});
+      "X11Graphics.LinesFillsTextAndTheStrokeFontsInARealWindowArePhotographed", kGraphicsScreenshotVariable,
+      {kGraphicsScreenshots[0], kGraphicsScreenshots[1], kGraphicsScreenshots[2]});
 }
 
 // Lines of the eight types and of three widths down the left, in units of 0..100 by 0..100.
 void drawLines() {
-  IGrColourN(kNavy);
+  IGrColourN(kGraphicsNavy);
   for (int type = 0; type < 8; ++type) {
     YYLineTypeSet(type);
     const auto y = static_cast<float>(94 - 5 * type);
@@ -78,13 +78,13 @@ void drawLines() {
 // Solid, half-tone and outlined shapes, and a shaded polygon, in the middle.
 void drawFills() {
   IGrColourN(0xFFFF00);
-  IGrColourN(kGreen);
+  IGrColourN(kGraphicsGreen);
   IGrHatchStyle(4);
   IGrRectangle(36, 70, 52, 95);
   IGrHatchStyle(3);
   IGrRectangle(55, 70, 70, 95);
   IGrHatchStyle(0);
-  IGrColourN(kNavy);
+  IGrColourN(kGraphicsNavy);
   IGrEllipse(44, 55, 7, 1);
   IGrHatchStyle(4);
   IGrColourN(kRed);
@@ -131,7 +131,7 @@ void drawText() {
   IGrTextOut(87, 56, "Centred, italic");
   WGrTextFont(102, 8);
   IGrColourN(0xC0FFFF);
-  IGrColourN(kNavy);
+  IGrColourN(kGraphicsNavy);
   IGrTextJustify(0);
   IGrTextOut(76, 49, "On its box");
   WGrTextFont(102, 0);
@@ -191,10 +191,10 @@ void drawMarkerFontSheet() {
 // a few pixels of its image, photographs the screen into the folder the variable names and ends
 // the process with status 0 when all went as expected. It is no test of its own, so CTest never
 // lists it.
-int drawAndPhotograph(const std::filesystem::path& folder) {
+int drawGraphicsAndPhotograph(const std::filesystem::path& folder) {
   installResources(testResources());
   WErrorMode(0);
-  WindowOpen(kDefaultWindowFlags, 0, 0, kWidth, kHeight, 0, {}, 0, "ORVA screen driver");
+  WindowOpen(kDefaultWindowFlags, 0, 0, kGraphicsWidth, kGraphicsHeight, 0, {}, 0, "ORVA screen driver");
   if (!windowIsOpen(0)) return 2;
   IGrSelect(kDestWindow, 0);
   IGrTrueColour(24);
@@ -205,23 +205,23 @@ int drawAndPhotograph(const std::filesystem::path& folder) {
   drawText();
   testing_support::letTheServerPaint();
   const platform::Canvas& image = *windowCanvas(0);
-  const auto at = [&](float x, float y) { return image.pixel(static_cast<int>(x * kWidth / 100), static_cast<int>((100 - y) * kHeight / 100)); };
-  if (at(44, 80) != kGreen) return 3;      // the solid rectangle
+  const auto at = [&](float x, float y) { return image.pixel(static_cast<int>(x * kGraphicsWidth / 100), static_cast<int>((100 - y) * kGraphicsHeight / 100)); };
+  if (at(44, 80) != kGraphicsGreen) return 3;      // the solid rectangle
   if (at(53, 45) != 0xFFFFFF) return 4;    // the exclusive-or line drawn twice left nothing
   if (at(62, 55) != kRed) return 5;        // the solid ellipse
-  if (!testing_support::photograph(folder / kScreenshots[0])) return 6;
+  if (!testing_support::photograph(folder / kGraphicsScreenshots[0])) return 6;
   drawStrokeFontSheet();
   testing_support::letTheServerPaint();
-  if (!testing_support::photograph(folder / kScreenshots[1])) return 7;
+  if (!testing_support::photograph(folder / kGraphicsScreenshots[1])) return 7;
   drawMarkerFontSheet();
   testing_support::letTheServerPaint();
-  if (!testing_support::photograph(folder / kScreenshots[2])) return 8;
+  if (!testing_support::photograph(folder / kGraphicsScreenshots[2])) return 8;
   WindowShutdown();
   return 0;
 }
 
-[[maybe_unused]] ::testing::Environment* const kChildHalf =
-    ::testing::AddGlobalTestEnvironment(new testing_support::ChildHalfOnXServer(kScreenshotVariable, drawAndPhotograph));
+[[maybe_unused]] ::testing::Environment* const kGraphicsChildHalf =
+    ::testing::AddGlobalTestEnvironment(new testing_support::ChildHalfOnXServer(kGraphicsScreenshotVariable, drawGraphicsAndPhotograph));
 
 }  // namespace
 }  // namespace orva

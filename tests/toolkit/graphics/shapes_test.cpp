@@ -33,14 +33,14 @@ class Shapes : public GraphicsTest {
   }
 };
 
-const std::string kEllipseReport = " Error=  20:Circle/ellipse radius <=0, height ratio<=0 or arc angle=0";
+const std::string kShapesEllipseReport = " Error=  20:Circle/ellipse radius <=0, height ratio<=0 or arc angle=0";
 
 TEST_F(Shapes, EllipsesWithoutSizeReport20UnderTheirOwnNameAndLeaveThePen) {
   IGrPenMove(2, 3);
-  EXPECT_THAT(reportsOf([] { IGrEllipse(5, 5, 0, 1); }), ElementsAre("Routine:IGrEllipse" + kEllipseReport));
-  EXPECT_THAT(reportsOf([] { IGrEllipseRel(1, -1); }), ElementsAre("Routine:IGrEllipseRel" + kEllipseReport));
+  EXPECT_THAT(reportsOf([] { IGrEllipse(5, 5, 0, 1); }), ElementsAre("Routine:IGrEllipse" + kShapesEllipseReport));
+  EXPECT_THAT(reportsOf([] { IGrEllipseRel(1, -1); }), ElementsAre("Routine:IGrEllipseRel" + kShapesEllipseReport));
   EXPECT_THAT(reportsOf([] { IGrEllipse(5, 5, std::numeric_limits<float>::quiet_NaN(), 1); }),
-              ElementsAre("Routine:IGrEllipse" + kEllipseReport));
+              ElementsAre("Routine:IGrEllipse" + kShapesEllipseReport));
   EXPECT_FLOAT_EQ(state().penX, 2);
   EXPECT_FLOAT_EQ(state().penY, 3);
   EXPECT_THAT(devices.screen.opcodes(), IsEmpty());

@@ -22,9 +22,9 @@ namespace {
 
 using namespace testing_support;
 
-constexpr int kWhite = 0xFFFFFF;
+constexpr int kGridWhite = 0xFFFFFF;
 constexpr int kButtonFace = 0xF0F0F0;
-constexpr int kBlack = 0x000000;
+constexpr int kGridBlack = 0x000000;
 
 // Keeps a picture as a PPM file (ORVA_GRID_KEEP names the folder), to look at.
 void savePicture(const platform::GridPicture& shown, const std::string& name) {
@@ -66,15 +66,15 @@ class GridPainting : public GridTest {
 TEST_F(GridPainting, GridLinesSeparateTheCells) {
   const platform::GridPicture shown = picture();
   const platform::PixelRect cell = cellFrame(gridRecord(kFiveColumnDialog), 1, 1);
-  EXPECT_EQ(shown.at(cell.left, cell.top + 3), kBlack) << "the line left of the cell";
-  EXPECT_EQ(shown.at(cell.left + 3, cell.top), kBlack) << "the line above it";
-  EXPECT_EQ(shown.at(cell.right - 1, cell.top + 3), kBlack) << "the line it shares with the next column";
+  EXPECT_EQ(shown.at(cell.left, cell.top + 3), kGridBlack) << "the line left of the cell";
+  EXPECT_EQ(shown.at(cell.left + 3, cell.top), kGridBlack) << "the line above it";
+  EXPECT_EQ(shown.at(cell.right - 1, cell.top + 3), kGridBlack) << "the line it shares with the next column";
 }
 
 TEST_F(GridPainting, PlainCellsAreWhiteAndLockedOnesButtonFace) {
   WGridStateCell(kGridField, kTextColumn, 2, 0);
   const platform::GridPicture shown = picture();
-  EXPECT_EQ(farCorner(shown, kTextColumn, 1), kWhite);
+  EXPECT_EQ(farCorner(shown, kTextColumn, 1), kGridWhite);
   EXPECT_EQ(farCorner(shown, kTextColumn, 2), kButtonFace);
 }
 
@@ -83,11 +83,11 @@ TEST_F(GridPainting, TextsShowInTheirCellsAndOwnColoursOverTheColumns) {
   WGridPutString(kGridField, kTextColumn, texts, 1);
   GridCellColours(gridWindow(kFiveColumnDialog), kIntegerColumn - 1, 1, -1, 0x0000FF);
   const platform::GridPicture shown = picture();
-  EXPECT_TRUE(cellShows(shown, kTextColumn, 1, kBlack)) << "the text";
+  EXPECT_TRUE(cellShows(shown, kTextColumn, 1, kGridBlack)) << "the text";
   if (const char* keep = std::getenv("ORVA_GRID_KEEP")) savePicture(shown, std::string(keep) + "/texts.ppm");
-  EXPECT_FALSE(cellShows(shown, kTextColumn, 2, kBlack));
+  EXPECT_FALSE(cellShows(shown, kTextColumn, 2, kGridBlack));
   EXPECT_EQ(farCorner(shown, kIntegerColumn, 2), 0x0000FF) << "a red background of its own";
-  EXPECT_EQ(farCorner(shown, kIntegerColumn, 3), kWhite);
+  EXPECT_EQ(farCorner(shown, kIntegerColumn, 3), kGridWhite);
 }
 
 TEST_F(GridPainting, AColumnOfOnePixelIsLeftOutAndTheNextStillPainted) {
@@ -96,8 +96,8 @@ TEST_F(GridPainting, AColumnOfOnePixelIsLeftOutAndTheNextStillPainted) {
   WGridColumns(kGridField, 2, templates, widths);
   ASSERT_EQ(gridRecord(kFiveColumnDialog).columns[0].width, 1);
   const platform::GridPicture shown = picture();
-  EXPECT_EQ(farCorner(shown, 2, 2), kWhite);
-  EXPECT_EQ(shown.at(0, cellFrame(gridRecord(kFiveColumnDialog), 0, 3).top + 3), kBlack)
+  EXPECT_EQ(farCorner(shown, 2, 2), kGridWhite);
+  EXPECT_EQ(shown.at(0, cellFrame(gridRecord(kFiveColumnDialog), 0, 3).top + 3), kGridBlack)
       << "the lines of both columns fall on the first";
 }
 
@@ -158,9 +158,9 @@ TEST_F(GridPainting, ASelectedBlockIsHighlightedOnlyWhileTheFocusIsInTheGrid) {
   platform::simulateGridFocus(nativeGrid(kFiveColumnDialog));
   platform::simulateHeaderClick(nativeGrid(kFiveColumnDialog), -1, 2, false);
   EXPECT_EQ(farCorner(picture(), kIntegerColumn, 3), kHighlight);
-  EXPECT_EQ(farCorner(picture(), kTextColumn, 3), kWhite);
+  EXPECT_EQ(farCorner(picture(), kTextColumn, 3), kGridWhite);
   dialog(kFiveColumnDialog).focusField(indexOf(kFiveColumnDialog, 1));
-  EXPECT_EQ(farCorner(picture(), kIntegerColumn, 3), kWhite) << "the focus on the OK button";
+  EXPECT_EQ(farCorner(picture(), kIntegerColumn, 3), kGridWhite) << "the focus on the OK button";
 }
 
 TEST_F(GridPainting, ADisabledGridIsGreyOnButtonFace) {
@@ -169,7 +169,7 @@ TEST_F(GridPainting, ADisabledGridIsGreyOnButtonFace) {
   dialog(kFiveColumnDialog).setFieldEnabled(indexOf(kFiveColumnDialog, kGridField), false);
   const platform::GridPicture shown = picture();
   EXPECT_EQ(farCorner(shown, kTextColumn, 1), kButtonFace);
-  EXPECT_FALSE(cellShows(shown, kTextColumn, 1, kBlack)) << "the text is grey";
+  EXPECT_FALSE(cellShows(shown, kTextColumn, 1, kGridBlack)) << "the text is grey";
   EXPECT_FALSE(nativeGrid(kFiveColumnDialog).hasEditor()) << "a disabled grid has no editor";
 }
 
