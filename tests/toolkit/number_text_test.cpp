@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         IntegerRow{"MissingParenthesisIsFaulty", 5, 12, "(I5", "**********  ", 18}),
     testing_support::rowName<IntegerRow>);
 
-struct NumberTextRealRow {
+struct RealRow {
   const char* name;
   float value;
   int textLength;
@@ -59,7 +59,7 @@ struct NumberTextRealRow {
   int code;
 };
 
-class IRealToStringTable : public testing::TestWithParam<NumberTextRealRow> {};
+class IRealToStringTable : public testing::TestWithParam<RealRow> {};
 
 TEST_P(IRealToStringTable, WritesOrMarksTheFailure) {
   const RealRow& row = GetParam();
@@ -72,16 +72,16 @@ TEST_P(IRealToStringTable, WritesOrMarksTheFailure) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, IRealToStringTable,
-    testing::Values(NumberTextRealRow{"Fixed", 2.5F, 8, "(F8.2)", "    2.50", 0},
-                    NumberTextRealRow{"ZeroBeforeThePointWhenThereIsRoom", 0.5F, 4, "(F4.2)", "0.50", 0},
-                    NumberTextRealRow{"NoZeroWithoutRoom", 0.5F, 3, "(F3.2)", ".50", 0},
-                    NumberTextRealRow{"ScaledExponent", 12345.678F, 13, "(1PE13.5)", "  1.23457E+04", 0},
-                    NumberTextRealRow{"PlainExponent", 0.000123F, 12, "(E12.4)", "  0.1230E-03", 0},
-                    NumberTextRealRow{"GeneralInFixedFormWithExponentDigits", 123.456F, 15, "(G15.5E2)", "     123.46    ", 0},
-                    NumberTextRealRow{"GeneralInExponentForm", 1.0e6F, 11, "(1PG11.3)", "  1.000E+06", 0},
-                    NumberTextRealRow{"TooLargeForTheField", 1.0e10F, 12, "(F5.1)", "**********  ", 18},
-                    NumberTextRealRow{"IntegerDescriptorIsNoRealFormat", 2.0F, 12, "(I5)", "**********  ", 18}),
-    testing_support::rowName<NumberTextRealRow>);
+    testing::Values(RealRow{"Fixed", 2.5F, 8, "(F8.2)", "    2.50", 0},
+                    RealRow{"ZeroBeforeThePointWhenThereIsRoom", 0.5F, 4, "(F4.2)", "0.50", 0},
+                    RealRow{"NoZeroWithoutRoom", 0.5F, 3, "(F3.2)", ".50", 0},
+                    RealRow{"ScaledExponent", 12345.678F, 13, "(1PE13.5)", "  1.23457E+04", 0},
+                    RealRow{"PlainExponent", 0.000123F, 12, "(E12.4)", "  0.1230E-03", 0},
+                    RealRow{"GeneralInFixedFormWithExponentDigits", 123.456F, 15, "(G15.5E2)", "     123.46    ", 0},
+                    RealRow{"GeneralInExponentForm", 1.0e6F, 11, "(1PG11.3)", "  1.000E+06", 0},
+                    RealRow{"TooLargeForTheField", 1.0e10F, 12, "(F5.1)", "**********  ", 18},
+                    RealRow{"IntegerDescriptorIsNoRealFormat", 2.0F, 12, "(I5)", "**********  ", 18}),
+    testing_support::rowName<RealRow>);
 
 TEST(IRealToString, TheLocaleSwitchReplacesThePoint) {
   testing_support::startCleanConversions();

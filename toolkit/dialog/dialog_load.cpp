@@ -1,6 +1,7 @@
 // Loading, selecting and unloading dialogs (see dialogs.h and dialog_manager.h).
 
 #include "platform/qt/window_styles.h"
+#include "toolkit/core/error_codes.h"
 #include "toolkit/core/error_report.h"
 #include "toolkit/core/toolkit_state.h"
 #include "toolkit/dialog/dialog_errors.h"
@@ -23,7 +24,6 @@ namespace orva {
 
 namespace {
 
-constexpr int kErrorInvalidWindow = 1003;
 constexpr int kErrorCannotSelect = 1008;
 constexpr int kOwnerWindow = -1;
 

@@ -2,6 +2,7 @@
 
 #include "toolkit/session/window_open.h"
 
+#include "toolkit/core/error_codes.h"
 #include "toolkit/core/error_report.h"
 #include "toolkit/core/toolkit_state.h"
 #include "toolkit/dialog/combined_dialog.h"
@@ -22,7 +23,6 @@ namespace orva {
 
 namespace {
 
-constexpr int kErrorInvalidWindow = 1003;
 
 // The display's colour count as the graphics layer keeps it: on a 256-colour display the palette
 // size asked for (16, 32, 64 or 128, else 16); 0 on any other display.

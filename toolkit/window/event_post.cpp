@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/qt/native_window.h"
 #include "toolkit/window/event_queue.h"
+#include "toolkit/window/events.h"
 #include "toolkit/window/menu_help.h"
 #include "toolkit/window/window_frames.h"
 
@@ -13,8 +14,8 @@ namespace orva {
 namespace {
 
 // Windows virtual-key codes that are never reported, or reported specially.
-constexpr int kVkTab = 0x09, kVkShift = 0x10, kVkControl = 0x11, kVkAlt = 0x12, kVkPause = 0x13,
-              kVkCapsLock = 0x14, kVkNumLock = 0x90, kVkScrollLock = 0x91;
+constexpr int kVkShift = 0x10, kVkControl = 0x11, kVkAlt = 0x12, kVkPause = 0x13,
+                 kVkCapsLock = 0x14, kVkNumLock = 0x90, kVkScrollLock = 0x91;
 constexpr int kShiftCodes = 20;
 constexpr int kCtrlCodes = 40;
 constexpr int kMinimised = 1;

@@ -73,7 +73,7 @@ class X11Presentation : public WindowTest {};
 
 TEST_F(X11Presentation, AFilledContourMapWithAxesAndTitlesAndASurfaceArePhotographed) {
   testing_support::expectScreenshotsFromXServer("X11Presentation.AFilledContourMapWithAxesAndTitlesAndASurfaceArePhotographed",
-                                                kPresentationScreenshotVariable, {kPresentationScreenshot});
+                                                kScreenshotVariable, {kScreenshot});
 }
 
 // The filled map in the left part of the window, contour lines labelled with their values over it.
