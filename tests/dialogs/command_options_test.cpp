@@ -14,6 +14,7 @@
 #include "toolkit/core/message_box.h"
 #include "toolkit/dialog/dialog_script.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/grid/grid_window.h"
 #include "toolkit/window/events.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,7 @@ class CommandOptionDialogs : public ::testing::Test {
  protected:
   void SetUp() override {
     WErrorMode(0);
+    installGridFieldMaker();  // as the root window's opening does
     stateCommon() = StateCommon{};
     settingsCommon() = SettingsCommon{};
   }
@@ -309,6 +311,7 @@ TEST_F(CommandOptionDialogs, PlotColoursShowTheirNamesAndStoreTheirNumbers) {
   DialogScript script;
   script.next().choose(1495, 12).press(kDialogButtonOk);
   settingsCommon().KSOUN = 99;
+  settingsCommon().KCALC[2] = -3;
   bool cancel = true;
   PlotColorsDialog(cancel);
   const DialogScript::Shown& shown = script.shown().at(0);
@@ -318,7 +321,8 @@ TEST_F(CommandOptionDialogs, PlotColoursShowTheirNamesAndStoreTheirNumbers) {
   EXPECT_EQ(settingsCommon().KGRID, 4);
   EXPECT_EQ(settingsCommon().KBEST, 12);
   EXPECT_EQ(settingsCommon().KSOUN, 0);
-  EXPECT_EQ(settingsCommon().KCALC, (std::array<int, kCurveColourCount>{2, 4, 6, 8, 10, 12})) << "the curve colours shown and read back";
+  EXPECT_EQ(settingsCommon().KCALC, (std::array<int, kCurveColourCount>{2, 4, 0, 8, 10, 12}))
+      << "the grid's colours read back, one out of range shown and stored as Black";
   ASSERT_EQ(plotColourNames().size(), 16u);
   EXPECT_EQ(plotColourNames()[4], "Light Blue");
   EXPECT_EQ(plotColourNames()[15], "White");
