@@ -27,25 +27,26 @@ void ModelXyzExportParams(bool& cancel) {
   SettingsCommon& settings = settingsCommon();
   StateCommon& state = stateCommon();
   cancel = true;
-  WDialogLoad(kXyzExportDialog);
-  selectPlace(kXyzFormatButtons, settings.IXYZFormat);
-  selectPlace(kInterfaceButtons, settings.IThkDpthElev);
-  selectPlace(kLineButtons, state.XyzLineChoice);
-  putCheckBox(kCsvBox, state.CSVOutput);
-  putCheckBox(kSurfaceBox, state.XYZSurface);
-  putCheckBox(kLatLongBox, state.LatLongOutput);
-  WDialogPutReal(kMaxDepthField, state.XyzMaxDepth);
-  if (showPrompt() == PromptExit::Ok) {
-    cancel = false;
-    settings.IXYZFormat = radioPlace(kXyzFormatButtons[0]);
-    settings.IThkDpthElev = radioPlace(kInterfaceButtons[0]);
-    state.XyzLineChoice = radioPlace(kLineButtons[0]);
-    state.CSVOutput = checkBoxTicked(kCsvBox);
-    state.XYZSurface = checkBoxTicked(kSurfaceBox);
-    state.LatLongOutput = checkBoxTicked(kLatLongBox);
-    WDialogGetReal(kMaxDepthField, state.XyzMaxDepth);
-  }
-  unloadPrompt(kXyzExportDialog);
+  runPrompt(
+      kXyzExportDialog, cancel,
+      [&] {
+        selectPlace(kXyzFormatButtons, settings.IXYZFormat);
+        selectPlace(kInterfaceButtons, settings.IThkDpthElev);
+        selectPlace(kLineButtons, state.XyzLineChoice);
+        putCheckBox(kCsvBox, state.CSVOutput);
+        putCheckBox(kSurfaceBox, state.XYZSurface);
+        putCheckBox(kLatLongBox, state.LatLongOutput);
+        WDialogPutReal(kMaxDepthField, state.XyzMaxDepth);
+      },
+      [&] {
+        settings.IXYZFormat = radioPlace(kXyzFormatButtons[0]);
+        settings.IThkDpthElev = radioPlace(kInterfaceButtons[0]);
+        state.XyzLineChoice = radioPlace(kLineButtons[0]);
+        state.CSVOutput = checkBoxTicked(kCsvBox);
+        state.XYZSurface = checkBoxTicked(kSurfaceBox);
+        state.LatLongOutput = checkBoxTicked(kLatLongBox);
+        WDialogGetReal(kMaxDepthField, state.XyzMaxDepth);
+      });
 }
 
 }  // namespace orva

@@ -63,16 +63,6 @@ constexpr int kStateDisabled = 0;
 constexpr int kStateEnabled = 1;
 constexpr int kStateHidden = 3;
 
-// Loads the dialog, fills it, shows it modal, takes its way out (OK reads) and unloads it, so the
-// next call starts from the template again.
-template <class Fill, class Read>
-void runNewSoundingModal(int dialog, bool& cancel, Fill fill, Read read) {
-  WDialogLoad(dialog);
-  fill();
-  if (acceptPromptExit(showPrompt(), cancel)) read();
-  unloadPrompt(dialog);
-}
-
 int temUnitButton(const SoundingData& sounding) {
   if (sameUnit(sounding.DataUnit, kTemDataUnits[0])) return kMicroVoltsButton;
   if (sameUnit(sounding.DataUnit, kTemDataUnits[2])) return kNanoVoltsAmpAreaButton;
@@ -94,7 +84,7 @@ std::string_view textOfPlace(const std::array<std::string_view, N>& texts, int p
 }  // namespace
 
 void NewSoundingDC(SoundingData& sounding, bool lockDataKind, bool& cancel) {
-  runNewSoundingModal(
+  runPrompt(
       kDcDialog, cancel,
       [&] {
         selectDataTypeButton(kDcArrayButtons, sounding, kWennerButton);
@@ -113,7 +103,7 @@ void NewSoundingDC(SoundingData& sounding, bool lockDataKind, bool& cancel) {
 }
 
 void NewSoundingIP(SoundingData& sounding, bool& ipData, bool& cancel) {
-  runNewSoundingModal(
+  runPrompt(
       kIpDialog, cancel,
       [&] {
         selectDataTypeButton(kIpArrayButtons, sounding, kWennerButton);
@@ -133,7 +123,7 @@ void NewSoundingIP(SoundingData& sounding, bool& ipData, bool& cancel) {
 
 void NewSoundingTEM(SoundingData& sounding, bool askForSweeps, bool& cancel) {
   SettingsCommon& settings = settingsCommon();
-  runNewSoundingModal(
+  runPrompt(
       kTemDialog, cancel,
       [&] {
         selectDataTypeButton(kTemButtons, sounding, kFixedLoopButton);

@@ -42,28 +42,30 @@ std::span<const std::string_view> plotColourNames() { return kPlotColourNames; }
 
 void PlotColorsDialog(bool& cancel) {
   SettingsCommon& settings = settingsCommon();
-  WDialogLoad(kPlotColorsDialog);
-  for (const ColourBox& entry : kColourBoxes) {
-    WDialogPutMenu(entry.box, kPlotColourNames, kColourCount, entryOfColour(settings.*entry.setting));
-  }
   const std::vector<std::string> names(kPlotColourNames.begin(), kPlotColourNames.end());
   std::array<int, kCurveColourCount> curveEntries{};
-  for (std::size_t k = 0; k < curveEntries.size(); ++k) curveEntries[k] = entryOfColour(settings.KCALC[k]);
-  WGridPutMenu(kCurveColourGrid, 1, names, kColourCount, curveEntries, kCurveColourCount);
-  if (acceptPromptExit(showPrompt(), cancel)) {
-    for (const ColourBox& entry : kColourBoxes) {
-      int option = 0;
-      WDialogGetMenu(entry.box, option);
-      if (option >= 1) settings.*entry.setting = option - 1;  // -999 when none is chosen
-    }
-    int rows = kCurveColourCount;
-    WGridGetMenu(kCurveColourGrid, 1, curveEntries, rows);
-    for (int k = 0; k < rows; ++k) {
-      const int option = curveEntries[static_cast<std::size_t>(k)];
-      if (option >= 1) settings.KCALC[static_cast<std::size_t>(k)] = option - 1;
-    }
-  }
-  unloadPrompt(kPlotColorsDialog);
+  runPrompt(
+      kPlotColorsDialog, cancel,
+      [&] {
+        for (const ColourBox& entry : kColourBoxes) {
+          WDialogPutMenu(entry.box, kPlotColourNames, kColourCount, entryOfColour(settings.*entry.setting));
+        }
+        for (std::size_t k = 0; k < curveEntries.size(); ++k) curveEntries[k] = entryOfColour(settings.KCALC[k]);
+        WGridPutMenu(kCurveColourGrid, 1, names, kColourCount, curveEntries, kCurveColourCount);
+      },
+      [&] {
+        for (const ColourBox& entry : kColourBoxes) {
+          int option = 0;
+          WDialogGetMenu(entry.box, option);
+          if (option >= 1) settings.*entry.setting = option - 1;  // -999 when none is chosen
+        }
+        int rows = kCurveColourCount;
+        WGridGetMenu(kCurveColourGrid, 1, curveEntries, rows);
+        for (int k = 0; k < rows; ++k) {
+          const int option = curveEntries[static_cast<std::size_t>(k)];
+          if (option >= 1) settings.KCALC[static_cast<std::size_t>(k)] = option - 1;
+        }
+      });
 }
 
 }  // namespace orva

@@ -58,48 +58,46 @@ void readBoxes(std::span<const SelectionBox> boxes) {
 void SelectListingItems(bool& itemsChosen, bool exportListing, bool& cancel) {
   SettingsCommon& settings = settingsCommon();
   StateCommon& state = stateCommon();
-  const int dialog = exportListing ? kExportSelectionDialog : kPrintSelectionDialog;
-  WDialogLoad(dialog);
-  putBoxes(kListingBoxes);
-  if (!exportListing) {
-    putCheckBox(kPrintGraphicBox, settings.LPGRAPH);
-    putCheckBox(kNoPagesBox, state.LNoPages);
-  }
-  const PromptExit exit = showPrompt();
-  if (exit == PromptExit::Ok) {
-    readBoxes(kListingBoxes);
-    if (!exportListing) {
-      settings.LPGRAPH = checkBoxTicked(kPrintGraphicBox);
-      state.LNoPages = checkBoxTicked(kNoPagesBox);
-    }
-    itemsChosen = settings.LPDATA || settings.LPMODEL || settings.LPBOUND || settings.LPRESOLV || settings.LPMODELS;
-    cancel = !itemsChosen && !settings.LPGRAPH;
-  } else if (exit == PromptExit::Cancel) {
-    cancel = true;
-  }
-  unloadPrompt(dialog);
+  runPrompt(
+      exportListing ? kExportSelectionDialog : kPrintSelectionDialog, cancel,
+      [&] {
+        putBoxes(kListingBoxes);
+        if (exportListing) return;
+        putCheckBox(kPrintGraphicBox, settings.LPGRAPH);
+        putCheckBox(kNoPagesBox, state.LNoPages);
+      },
+      [&] {
+        readBoxes(kListingBoxes);
+        if (!exportListing) {
+          settings.LPGRAPH = checkBoxTicked(kPrintGraphicBox);
+          state.LNoPages = checkBoxTicked(kNoPagesBox);
+        }
+        itemsChosen =
+            settings.LPDATA || settings.LPMODEL || settings.LPBOUND || settings.LPRESOLV || settings.LPMODELS;
+        cancel = !itemsChosen && !settings.LPGRAPH;
+      });
 }
 
 void SelectBatchPrint(bool& cancel) {
   SettingsCommon& settings = settingsCommon();
   StateCommon& state = stateCommon();
-  WDialogLoad(kBatchPrintDialog);
-  putBoxes(kBatchBoxes);
-  WDialogPutRadioButton(state.BatchPlotGroup ? kGroupNumberButton : kAllGroupsButton);
-  WDialogPutInteger(kGroupNumberField, std::max(settings.BatchGroup, 1));  // groups count from 1
-  const PromptExit exit = showPrompt();
-  if (exit == PromptExit::Ok) {
-    readBoxes(kBatchBoxes);
-    state.BatchPlotGroup = radioPlace(kGroupNumberButton) == 1;
-    int group = settings.BatchGroup;
-    WDialogGetInteger(kGroupNumberField, group);
-    if (group >= 1) settings.BatchGroup = group;  // an emptied field reads -999
-    cancel = !(settings.BatchPlotData || settings.BatchPlotModel || settings.BatchPlotLayered || settings.BatchPlotSmooth);
-    if (cancel) LibMessage("Nothing to Plot!");
-  } else if (exit == PromptExit::Cancel) {
-    cancel = true;
-  }
-  unloadPrompt(kBatchPrintDialog);
+  runPrompt(
+      kBatchPrintDialog, cancel,
+      [&] {
+        putBoxes(kBatchBoxes);
+        WDialogPutRadioButton(state.BatchPlotGroup ? kGroupNumberButton : kAllGroupsButton);
+        WDialogPutInteger(kGroupNumberField, std::max(settings.BatchGroup, 1));  // groups count from 1
+      },
+      [&] {
+        readBoxes(kBatchBoxes);
+        state.BatchPlotGroup = radioPlace(kGroupNumberButton) == 1;
+        int group = settings.BatchGroup;
+        WDialogGetInteger(kGroupNumberField, group);
+        if (group >= 1) settings.BatchGroup = group;  // an emptied field reads -999
+        cancel = !(settings.BatchPlotData || settings.BatchPlotModel || settings.BatchPlotLayered ||
+                   settings.BatchPlotSmooth);
+        if (cancel) LibMessage("Nothing to Plot!");
+      });
 }
 
 }  // namespace orva

@@ -20,16 +20,18 @@ constexpr std::array<int, 2> kShiftTargetButtons = {1273, 1274};
 
 void ShiftDataOptions(SoundingData& sounding, bool& cancel) {
   if (!sameDataType(sounding.DataType, kSchlumbergerArray)) return;
-  WDialogLoad(kShiftOptionsDialog);
   if (sounding.ShiftMode < kShiftToMatchLong || sounding.ShiftMode > kDoNotShift) sounding.ShiftMode = kShiftToMatchLong;
   if (sounding.ShiftSwitch < kShiftData || sounding.ShiftSwitch > kShiftSynthetics) sounding.ShiftSwitch = kShiftSynthetics;
-  selectPlace(kShiftModeButtons, sounding.ShiftMode);
-  selectPlace(kShiftTargetButtons, sounding.ShiftSwitch);
-  if (acceptPromptExit(showPrompt(), cancel)) {
-    sounding.ShiftMode = radioPlace(kShiftModeButtons[0]);
-    sounding.ShiftSwitch = radioPlace(kShiftTargetButtons[0]);
-  }
-  unloadPrompt(kShiftOptionsDialog);
+  runPrompt(
+      kShiftOptionsDialog, cancel,
+      [&] {
+        selectPlace(kShiftModeButtons, sounding.ShiftMode);
+        selectPlace(kShiftTargetButtons, sounding.ShiftSwitch);
+      },
+      [&] {
+        sounding.ShiftMode = radioPlace(kShiftModeButtons[0]);
+        sounding.ShiftSwitch = radioPlace(kShiftTargetButtons[0]);
+      });
 }
 
 }  // namespace orva
