@@ -30,7 +30,6 @@ constexpr int kFixedValueField = 1125;  // the time or offset kept fixed; marine
 constexpr int kSeaDepthField = 1346;
 constexpr int kSeaResistivityField = 1347;
 constexpr int kTxDepthField = 1516;
-constexpr int kRxDepthField = 1519;
 
 constexpr float kDefaultOffset = 1000.0f;
 constexpr float kDefaultTime = 1.0f;

@@ -12,6 +12,9 @@
 
 namespace orva {
 
+// "Rx Depth:", the receiver's depth (marine TEM, surface-to-borehole).
+inline constexpr int kRxDepthField = 1519;
+
 // A data-type radio button and the DataTypeName it stands for.
 struct DataTypeButton {
   int button;

@@ -27,7 +27,6 @@ constexpr std::array<std::string_view, 4> kTxCentreLabels = {"Tx Cent North:", "
                                                              "Tx Width East:"};
 constexpr int kRxNorthingField = 1520;
 constexpr int kRxEastingField = 1521;
-constexpr int kRxDepthField = 1519;
 
 constexpr int kMtDialog = 257;
 constexpr std::array<DataTypeButton, 2> kMtButtons = {{{1503, kMagnetotelluricData}, {1504, kControlledSourceMT}}};
