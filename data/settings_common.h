@@ -92,6 +92,7 @@ struct SettingsCommon {
   bool LSplit = true;          // XYZ import: "Split on direction change"
   int IThkDpthElev = 1;        // XYZ model export: 1 "Thicknesses of Layer", then depth/elevation choices
   int IPctPpmUnit = 1;         // FEM data unit: 1 "Percent", 2 "ppm"
+  int TemTimeUnit = 2;         // New Sounding TEM time unit: 1 uSec, 2 mSec, 3 Sec (kept for the run, no key)
   int NPDEC = -10;             // TEM import: points per decade of the logarithmic resampling
   int BatchForward = 1;        // Batch Run Options, forward step: 1 "No Soundings" .. 5 (owner: shell)
   int BatchInverse = 1;        // the same choice for the inversion

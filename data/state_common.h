@@ -54,6 +54,12 @@ struct StateCommon {
   float LastFemFrequency = 0.0f;  // Hz
   float LastFemSpacing = 0.0f;    // coil spacing, length unit of the sounding
   float LastFemHeight = 0.0f;     // coil height, length unit of the sounding
+  float LastMarineTime = 0.0f;    // marine TEM spacing soundings: the time kept fixed, s (the
+                                  // offset of temporal ones is LastFemSpacing)
+
+  // --- The XYZ model export's choices kept for the run (ModelXyzExportParams).
+  int XyzLineChoice = 0;     // what identifies a line: 1 easting, 2 northing, 3 station, 4 name
+  float XyzMaxDepth = 0.0f;  // deepest depth written; 0 all depths
 
   // --- What the USF header reader keeps for the run (not in the settings file).
   bool UsfLastAnswer = false;        // the last answer to its questions, the next one's default (Yes)

@@ -1,6 +1,8 @@
 #pragma once
 // The steps the prompt dialogs share (prompts.h): the dialog shown modal and its way out.
 
+#include "toolkit/dialog/dialogs.h"
+
 namespace orva {
 
 enum class PromptExit { Ok, Cancel, Other };
@@ -15,5 +17,15 @@ bool acceptPromptExit(PromptExit exit, bool& cancel);
 
 // Makes the dialog current and unloads it, so the next call loads it afresh.
 void unloadPrompt(int dialog);
+
+// Loads the dialog, fills it (fill), shows it at the default place, reads it on OK (read) and
+// unloads it; the cancel flag as acceptPromptExit leaves it.
+template <class Fill, class Read>
+void runPrompt(int dialog, bool& cancel, Fill fill, Read read) {
+  WDialogLoad(dialog);
+  fill();
+  if (acceptPromptExit(showPrompt(), cancel)) read();
+  unloadPrompt(dialog);
+}
 
 }  // namespace orva

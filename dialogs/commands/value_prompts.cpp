@@ -23,15 +23,6 @@ constexpr int kPromptField = 1117;  // the prompt or question of every dialog ab
 constexpr int kInfoDialogX = 6;
 constexpr int kInfoDialogY = 7;
 
-// Loads the dialog, fills it (fill), shows it, reads it on OK (read) and unloads it.
-template <class Fill, class Read>
-void runPrompt(int dialog, bool& cancel, Fill fill, Read read) {
-  WDialogLoad(dialog);
-  fill();
-  if (acceptPromptExit(showPrompt(), cancel)) read();
-  unloadPrompt(dialog);
-}
-
 }  // namespace
 
 void AskReal(std::string_view prompt, float& value, bool& cancel) {

@@ -1,0 +1,41 @@
+// The loop of a semi-modeless dialog (see dialog_loop.h).
+
+#include "dialogs/commands/dialog_loop.h"
+
+#include "toolkit/core/event_record.h"
+#include "toolkit/dialog/dialogs.h"
+#include "toolkit/window/events.h"
+
+namespace orva {
+
+void runDialogLoop(int dialog, FunctionRef<void()> changed, FunctionRef<bool()> accepted, bool& cancel) {
+  WDialogSelect(dialog);
+  WDialogShow(-1, -1, 0, kDialogSemiModeless);
+  int buttonsWere = 0;
+  YYEventEnableGet(EvButton, buttonsWere);
+  WEventEnable(EvFieldChange, 1);
+  WEventEnable(EvButton, 1);
+  for (;;) {
+    int kind = 0;
+    EventRecord event;
+    WEventWait(kind, event);
+    if (event.Window != dialog) continue;
+    WDialogSelect(dialog);
+    if (kind == EvFieldChange) {
+      changed();
+    } else if (kind == EvButton && event.Value1 == kDialogButtonOk) {
+      if (accepted()) {
+        cancel = false;
+        break;
+      }
+    } else if ((kind == EvButton && event.Value1 == kDialogButtonCancel) || kind == EvClose) {
+      cancel = true;
+      break;
+    }
+  }
+  WEventEnable(EvButton, buttonsWere);
+  WDialogSelect(dialog);
+  WDialogHide();
+}
+
+}  // namespace orva

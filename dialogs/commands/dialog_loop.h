@@ -1,0 +1,17 @@
+#pragma once
+// The loop of a dialog shown semi-modeless whose caller waits on its events (WEventWait), so that
+// labels and greying can follow the choices and values be checked while the dialog stays open.
+
+#include "base/function_ref.h"
+
+namespace orva {
+
+// Shows the loaded, filled dialog semi-modeless at the toolkit's default place with field-change
+// and push-button messages on, and waits: every field change of the dialog runs changed (the dialog
+// current); OK runs accepted (the dialog current), and ends the loop with the cancel flag cleared
+// when it answers true; Cancel (or the close box) sets the flag and ends it. Messages of other
+// windows are passed over. Afterwards push-button messages are as they were before (field-change
+// messages stay on), and the dialog is current and hidden; the caller unloads it or keeps it.
+void runDialogLoop(int dialog, FunctionRef<void()> changed, FunctionRef<bool()> accepted, bool& cancel);
+
+}  // namespace orva
