@@ -61,9 +61,11 @@ struct UsfTemUnit {
   double factor;
 };
 
+// Volts per ampere are the file's own V/AMP: they read back as microvolts per ampere, the same data
+// (rather than as nanovolts per ampere-square-metre, which any other unit becomes).
 constexpr UsfTemUnit kUsfTemUnits[] = {
     {"(uV/Amp)", "V/AMP", 1.0e-6}, {"(nV/A-m^2)", "V/AM2", 1.0e-9}, {"(nV/m^2)", "V/M2", 1.0e-9},
-    {"(nT/sec)", "T/SEC", 1.0e-9}};
+    {"(nT/sec)", "T/SEC", 1.0e-9}, {"(V/Amp)", "V/AMP", 1.0}};
 constexpr UsfTemUnit kUsfOtherTemUnit = {"", "V/AM2", 1.0e-9};
 
 const UsfTemUnit& usfTemUnitOf(const SoundingData& s) {
