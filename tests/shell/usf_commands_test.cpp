@@ -7,9 +7,11 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "data/data_type.h"
 #include "data/model_record.h"
+#include "data/profile_record.h"
 #include "data/state_common.h"
 #include "inversion/calc_forward.h"
 #include "shell/shell.h"
@@ -98,6 +100,47 @@ TEST(UsfCommands, TheExampleSoundingsGoOutAndComeBackThroughTheMenus) {
     CalcForward(back, testing_support::CollectingContext());
     EXPECT_NEAR(back.Misfit, original.Misfit, std::abs(original.Misfit) * 5e-4f);
   }
+}
+
+// The words of the file's ARRAY lines and its sounding names, in order.
+std::vector<std::string> soundingNamesOf(const std::string& content) {
+  std::vector<std::string> names;
+  const std::string_view key = "/SOUNDING_NAME: \"";
+  for (std::size_t at = content.find(key); at != std::string::npos; at = content.find(key, at + 1)) {
+    const std::size_t from = at + key.size();
+    names.push_back(content.substr(from, content.find('"', from) - from));
+  }
+  return names;
+}
+
+TEST(UsfCommands, TheExportTakesTheProfileInItsOrderAndTheOpenSoundingByWindow) {
+  constexpr int kRight = 260;
+  const fs::path examples = fs::absolute("../examples/EXAMPLES.OVP");
+  testing_support::ScriptedSession session{{"EXAMPLES.OVP"}};
+  fs::copy_file(examples, session.folder() / "EXAMPLES.OVP");
+  ASSERT_TRUE(session.start());
+  Shell& shell = session.shell();
+  const StateCommon& common = stateCommon();
+  ASSERT_GT(common.ProfileWindow, 0);
+  const ProfileRecord& profile = shell.Database.Profiles(common.OpenProfile);
+  std::vector<std::string> profileOrder;
+  for (int k = 1; k <= profile.SoundingCount; ++k) {
+    profileOrder.push_back(shell.Database.Soundings(profile.DatabaseIndex(k)).SoundingName.str());
+  }
+  StandardDialogScript files;
+  const fs::path profileFile = session.folder() / "PROFILE.USF";
+  files.chooseFiles({profileFile.string()});
+  session.command(kExportUsf, common.ProfileWindow);
+  EXPECT_EQ(soundingNamesOf(testing_support::fileContent(profileFile)), profileOrder);
+
+  session.key(kRight, common.ProfileWindow);  // a sounding of the profile in the sounding window
+  ASSERT_GT(common.SoundingWindow, 0);
+  const fs::path soundingFile = session.folder() / "SOUNDING.USF";
+  files.chooseFiles({soundingFile.string()});
+  session.command(kExportUsf, common.SoundingWindow);
+  EXPECT_EQ(soundingNamesOf(testing_support::fileContent(soundingFile)),
+            std::vector<std::string>{shell.WorkSounding.SoundingName.str()});
+  EXPECT_TRUE(session.boxTexts().empty()) << session.boxTexts()[0];
 }
 
 }  // namespace
