@@ -120,7 +120,6 @@ bool readUsfDataMask(const FixedText<20>& word, bool& masked, int lineCounter) {
 void normaliseUsfBlockLine(UsfLine& line) {
   usfBlankUnprintable(line);
   UsfReplaceChar(line, ',', kBlank);
-  UsfReplaceChar(line, '\b', kBlank);
 }
 
 UsfBlockLine nextUsfBlockLine(UsfReadChannel& channel, UsfLine& line, int& lineCounter,

@@ -16,12 +16,11 @@
 #include "plots/sounding_frames.h"
 #include "toolkit/core/os_services.h"
 #include "util/library_messages.h"
-#include "util/record_file.h"
 
 #include <algorithm>
 #include <array>
-#include <new>
-#include <sstream>
+#include <fstream>
+#include <istream>
 #include <string>
 
 namespace orva {
@@ -121,31 +120,38 @@ void clearUsfResultFlags(SoundingStatus& s) {
   s.InStep = kFalse;
 }
 
-// The file's bytes; false after the message.
-bool readUsfFileBytes(const FileNameField& fileName, std::string& bytes) {
+// Whether the file holds MAGNETOTELLURIC or CSAMT anywhere (a comment included): read through in
+// pieces, each searched with the end of the piece before it.
+bool usfFileMentionsMt(std::istream& file) {
+  constexpr std::size_t kPiece = 1 << 20;
+  constexpr std::array<std::string_view, 2> kTexts = {"MAGNETOTELLURIC", "CSAMT"};
+  constexpr std::size_t kOverlap = kTexts[0].size() - 1;  // a text split between two pieces
+  std::string window;
+  std::string piece(kPiece, kBlank);
+  while (file.read(piece.data(), static_cast<std::streamsize>(kPiece)) || file.gcount() > 0) {
+    window.append(piece.data(), static_cast<std::size_t>(file.gcount()));
+    for (const std::string_view text : kTexts) {
+      if (window.find(text) != std::string::npos) return true;
+    }
+    window.erase(0, window.size() > kOverlap ? window.size() - kOverlap : 0);
+  }
+  return false;
+}
+
+// The file opened for reading at its start; false after the message.
+bool openUsfFile(const FileNameField& fileName, std::ifstream& file) {
   std::array<std::int32_t, 1> details{};
   IOsFileDetails(fileName.trimmed(), details, 1);
   if (details[0] < 1) {
     LibMessage("FILE HAS NO LENGTH:" + fileName.str());
     return false;
   }
-  const std::int32_t handle = OpenBinaryRead(fileName.trimmed());
-  if (handle < 0) {
+  file.open(std::string(fileName.trimmed()), std::ios::binary);
+  if (!file.is_open()) {
     LibMessage("CANNOT OPEN FILE: " + fileName.str());
     return false;
   }
-  bool read = false;
-  try {
-    bytes.assign(static_cast<std::size_t>(details[0]), kBlank);
-    read = ReadBinaryChars(handle, bytes, details[0]) == 0;
-  } catch (const std::bad_alloc&) {
-    LibMessage("ImportUSF: Cannot allocate memory for the file " + fileName.str());
-    CloseBinaryFile(handle);
-    return false;
-  }
-  CloseBinaryFile(handle);
-  if (!read) LibMessage("CANNOT OPEN FILE: " + fileName.str());
-  return read;
+  return true;
 }
 
 std::string usfUnknownKeywordList(const std::vector<Text20>& words) {
@@ -167,10 +173,11 @@ class UsfImport {
   UsfImport(SoundingDatabase& database, DiagnosticsSink& diagnostics) : database_(database), diagnostics_(diagnostics) {}
 
   // False when the import failed or was cancelled.
-  bool run(std::string bytes) {
-    const bool mt = bytes.find("MAGNETOTELLURIC") != std::string::npos || bytes.find("CSAMT") != std::string::npos;
-    std::istringstream stream(std::move(bytes));
-    UsfReadChannel channel(stream);
+  bool run(std::ifstream& file) {
+    const bool mt = usfFileMentionsMt(file);
+    file.clear();
+    file.seekg(0);
+    UsfReadChannel channel(file);
     int lineCounter = 0;
     int count = 0;
     bool status = false;
@@ -248,10 +255,10 @@ void ImportUSF(SoundingDatabase& database, FileNameField& fileName, bool& status
     if (!chooseFileInDialog(kUsfFileFilter, kUsfFileTitle, true, fileName) || fileName.isBlank()) return;
   }
   status = true;
-  std::string bytes;
-  if (!readUsfFileBytes(fileName, bytes)) return;
+  std::ifstream file;
+  if (!openUsfFile(fileName, file)) return;
   UsfImport import(database, diagnostics);
-  status = !import.run(std::move(bytes));
+  status = !import.run(file);
 }
 
 }  // namespace orva
