@@ -126,10 +126,7 @@ void UsfWriteDC(const SoundingData& s, UsfOutput& channel) {
 void UsfWriteEMS(const SoundingData& s, UsfOutput& channel) {
   UsfSoundingWriter out(s, channel);
   out.opening();
-  out.location();
-  out.points();
-  out.name();
-  out.lengthUnits();
+  out.station();
   out.end();
   const int kind = s.SoundingMode;
   if (kind == kUsfSpacingKind || kind == kUsfHeightKind) {
@@ -152,10 +149,7 @@ void UsfWriteEMS(const SoundingData& s, UsfOutput& channel) {
 void UsfWriteFEM(const SoundingData& s, UsfOutput& channel) {
   UsfSoundingWriter out(s, channel);
   out.opening();
-  out.location();
-  out.points();
-  out.name();
-  out.lengthUnits();
+  out.station();
   const int kind = s.SoundingMode;
   const bool oneAbscissa = kind == kUsfFrequencyKind || kind == kUsfSpacingKind || kind == kUsfHeightKind;
   if (oneAbscissa && s.NumPoints >= 1) {
@@ -196,10 +190,7 @@ void UsfWriteClHz(const SoundingData& s, UsfOutput& channel) {
   out.opening();
   out.keywordReal(UsfKeyword::LOOP_SIZE, s.LoopSizeX);
   out.keywordReal(UsfKeyword::OFFSET, s.RxX);
-  out.location();
-  out.points();
-  out.name();
-  out.lengthUnits();
+  out.station();
   out.end();
   writeUsfTwoCurveBlock(s, out, {"INDEX", "FREQUENCY", "AMPLITUDE", "ERROR_BAR", "MASK", "PHASE", "ERROR_BAR", "MASK"},
                         {1});
@@ -230,10 +221,7 @@ void UsfWriteLandTEM(const SoundingData& s, UsfOutput& channel) {
     out.keywordReal(UsfKeyword::FREQUENCY, s.FREQ(1));
     out.keywordReal(UsfKeyword::TIME_DELAY, usfDelaySeconds(s, 1));
   }
-  out.location();
-  out.points();
-  out.name();
-  out.lengthUnits();
+  out.station();
   out.keyword(UsfKeyword::VOLTAGE_UNITS, unit.word);
   out.end();
   out.columns({"INDEX", "TIME", "VOLTAGE", "ERROR_BAR", "MASK"});
@@ -266,10 +254,7 @@ void UsfWriteMarineTEM(const SoundingData& s, UsfOutput& channel) {
   out.keywordReal(UsfKeyword::CURRENT, s.AMPS.size() >= 1 ? s.AMPS(1) : 0.0f);
   out.keyword(UsfKeyword::ON_AND_OFF_TIME, out.fields().real(s.OnTime).real(s.OffTime));
   out.keywordReal(UsfKeyword::FREQUENCY, s.FREQ.size() >= 1 ? s.FREQ(1) : 0.0f);
-  out.location();
-  out.points();
-  out.name();
-  out.lengthUnits();
+  out.station();
   out.end();
   out.columns({"INDEX", "TIME", "RESISTIVITY", "ERROR_BAR", "MASK"});
   for (int j = 1; j <= s.NumPoints; ++j) {

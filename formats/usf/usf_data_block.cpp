@@ -122,19 +122,26 @@ void normaliseUsfBlockLine(UsfLine& line) {
   UsfReplaceChar(line, ',', kBlank);
 }
 
+// The next line of the file, normalised; false at the end of the file (after the message) and
+// after a failed read.
+bool readUsfBlockRecord(UsfReadChannel& channel, UsfLine& line, int& lineCounter, std::string_view endOfFileMessage) {
+  switch (channel.readLine(line, lineCounter)) {
+    case UsfLineRead::kLine:
+      normaliseUsfBlockLine(line);
+      return true;
+    case UsfLineRead::kEnd:
+      UsfLineError(lineCounter, endOfFileMessage);
+      return false;
+    case UsfLineRead::kFailed:
+      break;
+  }
+  return false;
+}
+
 UsfBlockLine nextUsfBlockLine(UsfReadChannel& channel, UsfLine& line, int& lineCounter,
                               std::string_view endOfFileMessage) {
   for (;;) {
-    switch (channel.readLine(line, lineCounter)) {
-      case UsfLineRead::kLine:
-        break;
-      case UsfLineRead::kEnd:
-        UsfLineError(lineCounter, endOfFileMessage);
-        return UsfBlockLine::kStop;
-      case UsfLineRead::kFailed:
-        return UsfBlockLine::kStop;
-    }
-    normaliseUsfBlockLine(line);
+    if (!readUsfBlockRecord(channel, line, lineCounter, endOfFileMessage)) return UsfBlockLine::kStop;
     if (endsUsfHeader(line)) return UsfBlockLine::kEnd;
     if (!isSkippedUsfLine(line)) return UsfBlockLine::kLine;
   }
@@ -142,16 +149,7 @@ UsfBlockLine nextUsfBlockLine(UsfReadChannel& channel, UsfLine& line, int& lineC
 
 bool readUsfColumnLine(UsfReadChannel& channel, UsfLine& line, int& lineCounter, std::string_view endOfFileMessage) {
   for (;;) {
-    switch (channel.readLine(line, lineCounter)) {
-      case UsfLineRead::kLine:
-        break;
-      case UsfLineRead::kEnd:
-        UsfLineError(lineCounter, endOfFileMessage);
-        return false;
-      case UsfLineRead::kFailed:
-        return false;
-    }
-    normaliseUsfBlockLine(line);
+    if (!readUsfBlockRecord(channel, line, lineCounter, endOfFileMessage)) return false;
     if (!isSkippedUsfLine(line)) return true;
   }
 }

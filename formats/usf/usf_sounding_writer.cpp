@@ -123,6 +123,13 @@ void UsfSoundingWriter::lengthUnits() {
   keyword(UsfKeyword::LENGTH_UNITS, s_.LengthUnit.trimmed() == "(feet)" ? "FEET" : "M");
 }
 
+void UsfSoundingWriter::station() {
+  location();
+  points();
+  name();
+  lengthUnits();
+}
+
 void UsfSoundingWriter::mode() { keyword(UsfKeyword::MODE, s_.SourceMode.view()); }
 
 void UsfSoundingWriter::end() {

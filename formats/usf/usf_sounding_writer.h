@@ -67,6 +67,8 @@ class UsfSoundingWriter {
   void points();        // POINTS
   void name();          // SOUNDING_NAME between double quotes
   void lengthUnits();   // LENGTH_UNITS: FEET for "(feet)", else M
+  // LOCATION, POINTS, SOUNDING_NAME and LENGTH_UNITS, in this order (all but the DC and MT writers).
+  void station();
   void mode();          // MODE: the 16-character mode text
   // "/END" and a line holding one blank (after the header, after the data lines).
   void end();
