@@ -215,7 +215,6 @@ class UsfImport {
     int number = 0;
     UsfReadSounding(s, channel, number, lineCounter, status);
     if (status) return false;
-    s.StatusSpare1 = kFalse;
     const int p = readUsfDataBlock(s, channel, lineCounter, status, diagnostics_);
     if (status) return false;
     s.WeightMisfit = usfErrorBarsUsable(s) ? kTrue : kFalse;

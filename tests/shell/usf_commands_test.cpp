@@ -113,7 +113,7 @@ std::vector<std::string> soundingNamesOf(const std::string& content) {
   return names;
 }
 
-TEST(UsfCommands, TheExportTakesTheProfileInItsOrderAndTheOpenSoundingByWindow) {
+TEST(UsfCommands, TheExportTakesTheProfileInItsOrderTheOpenSoundingOrNothingByWindow) {
   constexpr int kRight = 260;
   const fs::path examples = fs::absolute("../examples/EXAMPLES.OVP");
   testing_support::ScriptedSession session{{"EXAMPLES.OVP"}};
@@ -141,6 +141,10 @@ TEST(UsfCommands, TheExportTakesTheProfileInItsOrderAndTheOpenSoundingByWindow) 
   EXPECT_EQ(soundingNamesOf(testing_support::fileContent(soundingFile)),
             std::vector<std::string>{shell.WorkSounding.SoundingName.str()});
   EXPECT_TRUE(session.boxTexts().empty()) << session.boxTexts()[0];
+
+  constexpr int kOtherWindow = 40;  // neither the root, the profile nor the sounding window
+  session.command(kExportUsf, kOtherWindow);
+  EXPECT_EQ(session.boxTexts(), std::vector<std::string>{"Invalid Window"});
 }
 
 }  // namespace
