@@ -12,6 +12,8 @@
 #include "data/sounding_record.h"
 #include "formats/usf/usf_read_channel.h"
 
+#include <string_view>
+
 namespace orva {
 
 // DC resistivity and IP: every data type no other reader takes. A point count of 0 is accepted.
@@ -46,6 +48,15 @@ void UsfReadClHz(SoundingData& sounding, UsfReadChannel& channel, int& lineCount
 // is reported ("Attempt to read beyond allocated data") and the block is read past to its end, the
 // points kept. A zero voltage gets error bar 0 and stays out of the percentage rule (reported once).
 void UsfReadTEM(SoundingData& sounding, UsfReadChannel& channel, int& lineCounter, bool& cancel);
+
+// The reader of a data type: the three coil types FEM, "EM Conductivity Data" EMS, MT and CSMT MT,
+// "Circular Loop Hz    " circular-loop Hz, the six land TEM types TEM, any other type (the marine
+// types and unknown type words among them) DC.
+enum class UsfBlockReaderKind { kFEM, kEMS, kMT, kClHz, kTEM, kDC };
+UsfBlockReaderKind usfBlockReaderOf(std::string_view dataType);
+
+// The block by the reader of the sounding's data type (MT with the rotation).
+void UsfReadBlock(SoundingData& sounding, UsfReadChannel& channel, int& lineCounter, int rotation, bool& cancel);
 
 // How a sweep section ended.
 enum class UsfSweepSectionEnd {

@@ -158,9 +158,10 @@ void fillUsfCalculationCodes(RecordArray<std::int32_t>& codes) {
   for (int i = 1; i <= codes.size(); ++i) codes(i) = 2 * ((i - 1) % kUsfCodeCycle + 1);
 }
 
-bool allocateUsfBlockArrays(SoundingData& s, int abscissae, int columns, int lineCounter) {
+bool allocateUsfBlockArrays(SoundingData& s, const UsfReadChannel& channel, int abscissae, int columns,
+                            int lineCounter) {
   const int n = std::max(s.NumPoints, 0);
-  const bool made = s.TIME.allocate(n, abscissae) && s.VOLTS.allocate(n, columns) && s.UVOLTS.allocate(n, columns) &&
+  const bool made = n <= channel.bytesLeft() && s.TIME.allocate(n, abscissae) && s.VOLTS.allocate(n, columns) && s.UVOLTS.allocate(n, columns) &&
                     s.LMASK.allocate(n, columns, 1, kFalse) && s.LOGDAT.allocate(s.NumComponents, 1, 1, kFalse) &&
                     s.KCALC.allocate(std::max(s.NumComponents, s.NumSweeps));
   if (!made) {
@@ -181,12 +182,12 @@ void setUsfReadingKind(SoundingData& s, const UsfColumnLayout& layout) {
   }
 }
 
-bool startUsfTwoCurveBlock(SoundingData& s, int lineCounter) {
+bool startUsfTwoCurveBlock(SoundingData& s, const UsfReadChannel& channel, int lineCounter) {
   s.NumComponents = 2;
   s.NumAbscissae = 1;
   s.NumGraphs = 2;
   s.VoltCurrent = kFalse;
-  if (!allocateUsfBlockArrays(s, 1, 2, lineCounter)) return false;
+  if (!allocateUsfBlockArrays(s, channel, 1, 2, lineCounter)) return false;
   s.LOGDAT(1) = kTrue;
   return true;
 }

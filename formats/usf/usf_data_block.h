@@ -96,8 +96,10 @@ void fillUsfCalculationCodes(RecordArray<std::int32_t>& codes);
 
 // The point-array sizes of a data block: TIME (points x abscissae), VOLTS, UVOLTS and LMASK
 // (points x columns), LOGDAT (components), KCALC (the larger of components and sweeps, codes
-// filled); everything 0 or false. False after "Cannot allocate data arrays".
-bool allocateUsfBlockArrays(SoundingData& s, int abscissae, int columns, int lineCounter);
+// filled); everything 0 or false. False after "Cannot allocate data arrays", also for a point
+// count above the bytes left in the file (as for the header's counts: no file could give them).
+bool allocateUsfBlockArrays(SoundingData& s, const UsfReadChannel& channel, int abscissae, int columns,
+                            int lineCounter);
 
 // The sounding kind by the readings a block holds: both value groups 1 and 2 give 1, group 1
 // alone 2, group 2 alone 3; neither leaves the kind as it was.
@@ -105,7 +107,7 @@ void setUsfReadingKind(SoundingData& s, const UsfColumnLayout& layout);
 
 // The arrays of a block of two curves by one abscissa (MT, circular-loop Hz): two components, one
 // graph each, the first on a log scale. False after "Cannot allocate data arrays".
-bool startUsfTwoCurveBlock(SoundingData& s, int lineCounter);
+bool startUsfTwoCurveBlock(SoundingData& s, const UsfReadChannel& channel, int lineCounter);
 
 inline constexpr std::string_view kUsfTooManyValues = "Too many data values";
 inline constexpr std::string_view kUsfNoPoints = "Cannot read data unles there is a positive number of values";

@@ -2,7 +2,6 @@
 
 #include "base/fixed_format.h"
 #include "base/no_value.h"
-#include "data/data_type.h"
 #include "data/parameter_arrays.h"
 #include "data/sounding_pair.h"
 #include "data/state_common.h"
@@ -56,31 +55,19 @@ void startUsfSounding(SoundingRecord& s, SmoothTwin& twin, int position) {
   s.Misfit = s.MisfitPercent = s.WeightedMisfit = 0.0f;
 }
 
-// Reads the data block by the sounding's data type; the parameters per layer of its model.
+// Reads the data block by the sounding's data type (a DC sounding's segment shifts found after
+// it) and sets its graphs; the parameters per layer of its model.
 int readUsfDataBlock(SoundingRecord& s, UsfReadChannel& channel, int& lineCounter, bool& cancel,
                      DiagnosticsSink& diagnostics) {
-  const std::string_view type = s.DataType.view();
-  if (isUsfCoilType(type)) {
-    UsfReadFEM(s, channel, lineCounter, cancel);
-  } else if (sameDataType(type, kEmConductivityData)) {
-    UsfReadEMS(s, channel, lineCounter, cancel);
-  } else if (sameDataType(type, kMagnetotelluricData) || sameDataType(type, kControlledSourceMT)) {
-    UsfReadMT(s, channel, lineCounter, stateCommon().UsfMtRotation, cancel);
-    s.NumGraphs = s.NumComponents;
-  } else if (sameDataType(type, kCircularLoopHz)) {
-    UsfReadClHz(s, channel, lineCounter, cancel);
-    s.NumGraphs = s.NumComponents;
-  } else if (sameDataType(type, kCentralLoopTEM) || sameDataType(type, kCoincidentLoopTEM) ||
-             sameDataType(type, kFixedLoopTEM) || sameDataType(type, kSegmentedWireTEM) ||
-             sameDataType(type, kSegmentedWireLOTEM) || sameDataType(type, kGroundedWireTEM)) {
-    UsfReadTEM(s, channel, lineCounter, cancel);
-  } else {
-    UsfReadDC(s, channel, lineCounter, cancel);
+  UsfReadBlock(s, channel, lineCounter, stateCommon().UsfMtRotation, cancel);
+  const UsfBlockReaderKind kind = usfBlockReaderOf(s.DataType);
+  if (kind == UsfBlockReaderKind::kDC) {
     if (!cancel) SHIFTP(s, diagnostics);
     s.NumGraphs = s.NumComponents;
     s.ModelInt2 = s.NumComponents > 1 ? 2 : 0;
     return s.NumComponents;
   }
+  if (kind == UsfBlockReaderKind::kMT || kind == UsfBlockReaderKind::kClHz) s.NumGraphs = s.NumComponents;
   return 1;
 }
 

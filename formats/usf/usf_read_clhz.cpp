@@ -25,7 +25,7 @@ void UsfReadClHz(SoundingData& s, UsfReadChannel& channel, int& lineCounter, boo
     UsfLineError(lineCounter, kUsfNoPoints);
     return;
   }
-  if (!startUsfTwoCurveBlock(s, lineCounter)) return;
+  if (!startUsfTwoCurveBlock(s, channel, lineCounter)) return;
   // The end of the file right after the header is told apart from one later in the block.
   const std::string_view endOfFile = "end of file while trying to read FEM data";
   UsfLine line;

@@ -29,7 +29,7 @@ bool readUsfCoilBlock(SoundingData& s, UsfReadChannel& channel, int& lineCounter
   s.NumAbscissae = kUsfCoilAbscissae;
   s.NumGraphs = 1;
   s.VoltCurrent = kFalse;
-  if (!allocateUsfBlockArrays(s, kUsfCoilAbscissae, 2, lineCounter)) return false;
+  if (!allocateUsfBlockArrays(s, channel, kUsfCoilAbscissae, 2, lineCounter)) return false;
   UsfLine line;
   if (!readUsfColumnLine(channel, line, lineCounter, endOfFile)) return false;
   layout = classifyUsfColumns(line, words, kUsfCoilPairing, kUsfMostColumns, lineCounter);

@@ -50,7 +50,7 @@ void UsfReadDC(SoundingData& s, UsfReadChannel& channel, int& lineCounter, bool&
   s.NumAbscissae = schlumberger ? 2 : 1;
   s.NumGraphs = s.NumAbscissae;
   const int columns = s.NumComponents + (voltCurrent ? 2 : 0);
-  if (!allocateUsfBlockArrays(s, s.NumAbscissae, columns, lineCounter)) return;
+  if (!allocateUsfBlockArrays(s, channel, s.NumAbscissae, columns, lineCounter)) return;
   s.LOGDAT(1) = kTrue;
   if (s.NSET.size() >= 1) s.NSET(1) = s.NumPoints;
   const std::array<int, 5> columnOfGroup = {0, 1, s.NumComponents == 2 ? 2 : 0,

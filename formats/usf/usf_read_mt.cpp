@@ -50,7 +50,7 @@ void UsfReadMT(SoundingData& s, UsfReadChannel& channel, int& lineCounter, int r
     UsfLineError(lineCounter, kUsfNoPoints);
     return;
   }
-  if (!startUsfTwoCurveBlock(s, lineCounter)) return;
+  if (!startUsfTwoCurveBlock(s, channel, lineCounter)) return;
   if (s.AMPS.size() >= 1 && s.AMPS(1) == 0.0f) s.AMPS(1) = 1.0f;
   UsfLine line;
   if (!readUsfColumnLine(channel, line, lineCounter, kUsfMtEndOfFile)) return;

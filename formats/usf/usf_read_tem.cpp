@@ -280,7 +280,7 @@ void UsfReadTEM(SoundingData& s, UsfReadChannel& channel, int& lineCounter, bool
     return;
   }
   s.VoltCurrent = kFalse;
-  if (s.NumSweeps < 1 || !allocateUsfBlockArrays(s, 2, 1, lineCounter)) {
+  if (s.NumSweeps < 1 || !allocateUsfBlockArrays(s, channel, 2, 1, lineCounter)) {
     if (s.NumSweeps < 1) UsfLineError(lineCounter, kUsfAllocationMessage);
     return;
   }

@@ -83,21 +83,7 @@ inline bool readFirstUsfSounding(UsfText& text, SoundingData& s, int rotation = 
   EXPECT_FALSE(text.readHeader(count));
   EXPECT_FALSE(text.readSounding(s));
   bool cancel = false;
-  const std::string_view type = s.DataType.view();
-  if (sameDataType(type, kEmConductivityData)) {
-    UsfReadEMS(s, text.channel, text.lineCounter, cancel);
-  } else if (sameDataType(type, kHorizontalCoplanar) || sameDataType(type, kVerticalCoplanar) ||
-             sameDataType(type, kVerticalCoaxial)) {
-    UsfReadFEM(s, text.channel, text.lineCounter, cancel);
-  } else if (sameDataType(type, kMagnetotelluricData)) {
-    UsfReadMT(s, text.channel, text.lineCounter, rotation, cancel);
-  } else if (sameDataType(type, kCircularLoopHz)) {
-    UsfReadClHz(s, text.channel, text.lineCounter, cancel);
-  } else if (usfBlockWriterFor(type) == UsfWriteLandTEM) {
-    UsfReadTEM(s, text.channel, text.lineCounter, cancel);
-  } else {
-    UsfReadDC(s, text.channel, text.lineCounter, cancel);
-  }
+  UsfReadBlock(s, text.channel, text.lineCounter, rotation, cancel);
   return cancel;
 }
 
