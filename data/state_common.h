@@ -67,6 +67,8 @@ struct StateCommon {
   float UsfElectrodeNorthing = 0.0f;
   float UsfHeight = 0.0f;   // HEIGHT and SPACING of the last sounding header read (coil soundings'
   float UsfSpacing = 0.0f;  // RAMP and AMPS), each kept until a header gives it anew
+  int UsfMtRotation = 3;  // the MT curve the last USF import kept (1 xy, 2 yx, 3 invariant), the next one's
+                          // preset: the invariant first, the curve the program's own MT files carry
 
   // --- The shell's run state (not in the settings file); the calculations read it.
   bool BatchInProgress = false;  // a batch run is in progress: nothing is drawn

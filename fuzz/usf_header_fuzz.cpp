@@ -1,12 +1,13 @@
-// Fuzz target of the USF header readers: any bytes read as a USF file, the main header and then
-// sounding header after sounding header (whatever lies between them read as headers too), must
-// end in a clear status or a failure shown in the "USF File Error" box with its line number, never
-// a crash, an overrun, a hang or a read past a buffer; a count from the file sizes nothing beyond
+// Fuzz target of the USF readers: any bytes read as a USF file, the main header and then sounding
+// after sounding, each header followed by its data block read by the reader of its type, must end
+// in a clear status or a failure shown in the "USF File Error" box with its line number, never a
+// crash, an overrun, a hang or a read past a buffer; a count from the file sizes nothing beyond
 // what the rest of the file could describe (tools/fuzz caps the memory an input may take).
 //
 // With ORVA_FUZZ_SEEDS set to a folder, the start-up writes the seeds there (the test fixtures and
 // a header of every kind of value) and ends; tools/fuzz uses them as the corpus.
 
+#include "formats/usf/usf_block_readers.h"
 #include "formats/usf/usf_header.h"
 #include "fuzz/fuzz_input.h"
 
@@ -83,6 +84,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     UsfReadSounding(sounding, channel, number, lineCounter, status);
     if (status && fuzzing::failureMessages() == 0) std::abort();
     if (lineCounter == linesBefore) std::abort();  // every header takes a line at least: no hang
+    if (status) break;
+    fuzzing::failureMessages() = 0;
+    const int blockStart = lineCounter;
+    UsfReadBlock(sounding, channel, lineCounter, number % 4, status);
+    if (status && fuzzing::failureMessages() == 0) std::abort();
+    if (!status && lineCounter == blockStart) std::abort();  // a block read to its end took a line
   }
   return 0;
 }

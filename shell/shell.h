@@ -103,6 +103,8 @@ class Shell {
   void MultipleIterations();
   // The stand-in body of every command that is not available yet: it says so.
   void CommandNotAvailable();
+  void ImportUsfFile();   // File > Import > USF Data File
+  void ExportUsfFile();   // the database, the open profile or the working sounding to USF
   // Ends the program: closes the child windows, frees the database, keeps the root window's
   // geometry, writes the settings file and shuts the toolkit down.
   void ExitProgram();

@@ -25,6 +25,12 @@ class UsfOutput {
   // nothing more is written; UsfClose reports it.
   void writeLine(std::string_view text);
 
+  // The values written so far that the number form could not hold (usf_sounding_writer.h). A
+  // channel that is not open takes the lines of a writer without writing them: so the export
+  // counts them before it writes.
+  void noteUnwritableValue() { ++unwritable_; }
+  int unwritableValues() const { return unwritable_; }
+
  private:
   friend bool UsfOpen(UsfOutput& channel, std::string_view fileName);
   friend bool UsfClose(UsfOutput& channel);
@@ -33,6 +39,7 @@ class UsfOutput {
   FileReplacement replacement_;
   std::int32_t handle_ = -1;
   int shortfall_ = 0;  // of the first write that failed; 0 while none has
+  int unwritable_ = 0;
 };
 
 // Opens the named file for writing, an existing file to be replaced (one the user may not write is

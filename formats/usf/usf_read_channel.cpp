@@ -24,7 +24,7 @@ UsfLineRead UsfReadChannel::readLine(std::span<char> record, int& lineCounter) {
   return UsfLineRead::kFailed;
 }
 
-void usfBlankUnprintable(UsfLine& line) { BlankControlChars(line, kUsfLineWidth); }
+void usfBlankUnprintable(UsfLine& line) { BlankControlChars(line, textLength(line.view())); }
 
 bool isSkippedUsfLine(const UsfLine& line) { return line.isBlank() || line[0] == '!'; }
 

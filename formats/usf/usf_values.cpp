@@ -33,10 +33,11 @@ class UsfValueWords {
   bool start(UsfLine& line, UsfValueBlanking blanking) {
     const std::size_t colon = line.view().find(':');
     if (colon == std::string_view::npos) return false;
-    if (blanking != UsfValueBlanking::kCommas) BlankControlChars(line, kUsfLineWidth);
-    if (blanking == UsfValueBlanking::kCommasControlsAndQuotes) ReplaceChar(line, kUsfLineWidth, '"', kBlank);
-    ReplaceChar(line, kUsfLineWidth, ',', kBlank);
-    ReplaceChar(line, kUsfLineWidth, '\b', kBlank);
+    const int length = textLength(line.view());  // the record is blank beyond it
+    if (blanking != UsfValueBlanking::kCommas) BlankControlChars(line, length);
+    if (blanking == UsfValueBlanking::kCommasControlsAndQuotes) ReplaceChar(line, length, '"', kBlank);
+    ReplaceChar(line, length, ',', kBlank);
+    ReplaceChar(line, length, '\b', kBlank);
     line_ = &line;
     cursor_ = static_cast<int>(colon) + 2;  // the 1-based column after the colon
     return true;
@@ -200,6 +201,8 @@ void UsfNextWord(std::string_view line, int& position, std::span<char> word) {
   GetWord(line, static_cast<int>(line.size()), position, word, static_cast<int>(word.size()));
 }
 
-void UsfReplaceChar(UsfLine& line, char find, char put) { ReplaceChar(line, kUsfLineWidth, find, put); }
+void UsfReplaceChar(UsfLine& line, char find, char put) {
+  ReplaceChar(line, find == kBlank ? kUsfLineWidth : textLength(line.view()), find, put);  // blanks end the text
+}
 
 }  // namespace orva

@@ -1,6 +1,6 @@
 // The USF export commands and their writer frame: the file dialog, the file header, the choice of
-// each sounding's block writer (stand-ins that record their calls), and a file that replaces the
-// old one only when complete.
+// each sounding's block writer, the warning about what will not read back, and a file that
+// replaces the old one only when complete.
 
 #include "formats/usf/usf_export.h"
 
@@ -9,7 +9,6 @@
 #include "data/profile_file.h"
 #include "data/sounding_database.h"
 #include "data/state_common.h"
-#include "formats/usf/usf_block_writer_standins.h"
 #include "formats/usf/usf_writer_dispatch.h"
 #include "tests/formats/usf_text.h"
 #include "tests/support/scoped_file_calls.h"
@@ -32,6 +31,17 @@ using testing_support::writeWholeFile;
 
 constexpr int kUsfSaveDialogFlags = 47;
 
+// The words of the file's ARRAY lines, in order: one per sounding written.
+std::vector<std::string> arrayWords(const std::string& content) {
+  std::vector<std::string> words;
+  const std::string_view key = "/ARRAY: ";
+  for (std::size_t at = content.find(key); at != std::string::npos; at = content.find(key, at + 1)) {
+    const std::size_t from = at + key.size();
+    words.push_back(content.substr(from, content.find("\r\n", from) - from));
+  }
+  return words;
+}
+
 // The file header of a file of n soundings.
 std::string usfFileHeader(std::string_view count) {
   return "//USF: Universal Sounding Format\r\n//SOUNDINGS: " + std::string(count) + "\r\n//END\r\n \r\n";
@@ -41,12 +51,8 @@ class UsfExport : public ::testing::Test {
  protected:
   void SetUp() override {
     startFolder_ = fs::current_path();  // the save dialog makes the chosen file's folder current
-    clearUsfBlockWriterCalls();
   }
-  void TearDown() override {
-    fs::current_path(startFolder_);
-    clearUsfBlockWriterCalls();
-  }
+  void TearDown() override { fs::current_path(startFolder_); }
 
   fs::path file(std::string_view name) const { return folder_.path() / name; }
   // The names in the folder.
@@ -83,9 +89,9 @@ TEST_F(UsfExport, WritesTheFileHeaderAndDispatchesEachSoundingInOrder) {
   EXPECT_EQ(dialogs_.shown()[0].filter, "Universal Sounding Format File|*.USF;*.usf|");
   EXPECT_EQ(dialogs_.shown()[0].title, "Universal Sounding Format File");
   EXPECT_EQ(dialogs_.shown()[0].flags, kUsfSaveDialogFlags);
-  EXPECT_EQ(fileContent(file("SURVEY.USF")), usfFileHeader("           3"));
-  EXPECT_EQ(usfBlockWriterCalls(), (std::vector<UsfBlockWriterCall>{
-                                       {"UsfWriteDC", "S1"}, {"UsfWriteLandTEM", "S2"}, {"UsfWriteMT", "S3"}}));
+  const std::string content = fileContent(file("SURVEY.USF"));
+  EXPECT_TRUE(content.starts_with(usfFileHeader("           3")));
+  EXPECT_EQ(arrayWords(content), (std::vector<std::string>{"WENNER", "CENTRAL LOOP TEM", "MAGNETOTELLURICS"}));
   EXPECT_EQ(folderNames(), std::vector<std::string>{"SURVEY.USF"});  // no work file left
   EXPECT_TRUE(boxes_.shown().empty());
 }
@@ -96,18 +102,17 @@ TEST_F(UsfExport, ACountOfNoneWritesOnlyTheFileHeaderAndOneBeyondTheListIsHeldTo
   const RecordList<SoundingRecord> soundings = soundingsOf({kWennerArray, kWennerArray});
   ExportUSF(soundings, 0);
   EXPECT_EQ(fileContent(file("NONE.USF")), usfFileHeader("           0"));
-  EXPECT_TRUE(usfBlockWriterCalls().empty());
   ExportUSF(soundings, 5);
-  EXPECT_EQ(fileContent(file("TWO.USF")), usfFileHeader("           2"));
-  EXPECT_EQ(usfBlockWriterCalls().size(), 2u);
+  EXPECT_TRUE(fileContent(file("TWO.USF")).starts_with(usfFileHeader("           2")));
+  EXPECT_EQ(arrayWords(fileContent(file("TWO.USF"))).size(), 2u);
 }
 
 TEST_F(UsfExport, TheSoundingCommandWritesOneSounding) {
   dialogs_.chooseFiles({file("ONE.USF").string()});
   const RecordList<SoundingRecord> soundings = soundingsOf({kVerticalCoaxial});
   ExportUSFSounding(soundings(1));
-  EXPECT_EQ(fileContent(file("ONE.USF")), usfFileHeader("           1"));
-  EXPECT_EQ(usfBlockWriterCalls(), (std::vector<UsfBlockWriterCall>{{"UsfWriteFEM", "S1"}}));
+  EXPECT_TRUE(fileContent(file("ONE.USF")).starts_with(usfFileHeader("           1")));
+  EXPECT_EQ(arrayWords(fileContent(file("ONE.USF"))), std::vector<std::string>{"VERTICAL COAXIAL"});
 }
 
 TEST_F(UsfExport, AnExistingFileIsReplaced) {
@@ -121,7 +126,6 @@ TEST_F(UsfExport, ACancelledDialogWritesNothing) {
   dialogs_.cancelFileDialog();
   ExportUSF(soundingsOf({kWennerArray}), 1);
   EXPECT_TRUE(folderNames().empty());
-  EXPECT_TRUE(usfBlockWriterCalls().empty());
   EXPECT_TRUE(boxes_.shown().empty());
 }
 
@@ -130,7 +134,6 @@ TEST_F(UsfExport, AFileThatCannotBeMadeIsReportedAtLineZeroAndNothingIsWritten) 
   dialogs_.chooseFiles({name});
   ExportUSF(soundingsOf({kWennerArray}), 1);
   EXPECT_EQ(usfErrors(boxes_), std::vector<std::string>{"Error at line      0\r\nCANNOT OPEN FILE :" + name});
-  EXPECT_TRUE(usfBlockWriterCalls().empty());
   EXPECT_TRUE(folderNames().empty());
 }
 
@@ -160,7 +163,27 @@ TEST_F(UsfExport, NamesContainingEndAreWrittenAfterAWarning) {
             "These sounding names contain END, which ends a sounding header in some USF readers:\r\n\r\n"
             "\"LEGEND\", \"BEND-3\"");
   EXPECT_EQ(boxes_.shown()[0].icon, kIconExclamation);
-  EXPECT_EQ(usfBlockWriterCalls().size(), 3u);
+  EXPECT_EQ(arrayWords(fileContent(file("END.USF"))).size(), 3u);
+}
+
+TEST_F(UsfExport, ValuesThatCannotBeWrittenAndTypesThatReadBackAsOthersAreListedBeforeWriting) {
+  dialogs_.chooseFiles({file("LOSS.USF").string()});
+  RecordList<SoundingRecord> soundings =
+      soundingsOf({kWennerArray, kControlledSourceMT, kMarineTEMInlineE, kSchlumbergerArray, kWennerArray});
+  soundings(1).Northing = 10000000.0f;  // 15 asterisks
+  soundings(1).Easting = -1000000.0f;
+  soundings(4).Azimuth = 4.0e-8f;        // 0.0000000
+  soundings(5).Azimuth = 6.0e-8f;        // 0.0000001: kept
+  ExportUSF(soundings, 5);
+  ASSERT_EQ(boxes_.shown().size(), 1u);
+  EXPECT_EQ(boxes_.shown()[0].text,
+            "These soundings hold values that USF numbers cannot carry (10 million or more, -1 million or less, or "
+            "nonzero below 5E-8); they will not read back:\r\n\r\n\"S1\" (2), \"S4\" (1)\r\n\r\n"
+            "These soundings will read back as another data type:\r\n\r\n"
+            "\"S2\" (Controlled Source MT as Magnetotelluric Data), \"S3\" (Marine TEM Inline E as MARINE TEM INLINE E)");
+  const std::string content = fileContent(file("LOSS.USF"));
+  EXPECT_NE(content.find("/LOCATION: ***************, ***************"), std::string::npos);
+  EXPECT_EQ(arrayWords(content).size(), 5u);  // written all the same
 }
 
 TEST(UsfWriterDispatch, ChoosesTheWriterOfEachDataType) {
@@ -199,15 +222,11 @@ TEST_F(UsfExport, TheExampleDatabaseGoesToTheDcAndLandTemWritersInOrder) {
   stateCommon() = StateCommon{};
   dialogs_.chooseFiles({file("EXAMPLES.USF").string()});
   ExportUSF(database.Soundings, database.NumSoundings);
-  EXPECT_EQ(fileContent(file("EXAMPLES.USF")), usfFileHeader("           7"));
-  EXPECT_EQ(usfBlockWriterCalls(),
-            (std::vector<UsfBlockWriterCall>{{"UsfWriteDC", "Mawlamyine 1"},
-                                             {"UsfWriteDC", "Mawlamyine 2"},
-                                             {"UsfWriteDC", "Aung San"},
-                                             {"UsfWriteLandTEM", "MET1"},
-                                             {"UsfWriteLandTEM", "MET5"},
-                                             {"UsfWriteLandTEM", "MET10"},
-                                             {"UsfWriteLandTEM", "MET20"}}));
+  const std::string content = fileContent(file("EXAMPLES.USF"));
+  EXPECT_TRUE(content.starts_with(usfFileHeader("           7")));
+  EXPECT_EQ(arrayWords(content), (std::vector<std::string>{"SCHLUMBERGER", "SCHLUMBERGER", "WENNER",
+                                                           "COINCIDENT LOOP TEM", "COINCIDENT LOOP TEM",
+                                                           "COINCIDENT LOOP TEM", "COINCIDENT LOOP TEM"}));
   EXPECT_TRUE(boxes_.shown().empty());
 }
 

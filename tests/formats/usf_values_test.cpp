@@ -236,7 +236,8 @@ TEST(UsfReadText, KeepsAQuotedTextWholeAndOtherwiseTakesTheFirstWord) {
     EXPECT_TRUE(boxes.shown().empty());
   }
   // A colon in one of the last two columns leaves no room for a value.
-  UsfLine late(std::string(254, 'x') + ": ");
+  const std::string lateText = std::string(254, 'x') + ": ";
+  UsfLine late(lateText);
   Name24 name("unchanged");
   bool status = false;
   UsfReadText(late, name, status);

@@ -1,0 +1,151 @@
+// The USF menu commands through the program's own loop: the example database's real soundings
+// exported by 40112 and imported again by 40110 come back with their data, masks, MN and sweeps
+// (TEM voltages per ampere as microvolts per ampere), and their stored models fit them as before.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/data_type.h"
+#include "data/model_record.h"
+#include "data/profile_record.h"
+#include "data/state_common.h"
+#include "inversion/calc_forward.h"
+#include "shell/shell.h"
+#include "tests/shell/scripted_session.h"
+#include "tests/support/collecting_context.h"
+#include "toolkit/window/standard_dialogs.h"
+#include "toolkit/window/window_table.h"
+
+namespace orva {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kImportUsf = 40110;
+constexpr int kExportUsf = 40112;
+
+// Within the 7 significant digits both number forms keep (F15.7 values of the examples carry
+// fewer decimals than 7, so they come back exactly; TEM's E15.7 to 7 digits).
+void expectSameValue(float expected, float actual, const std::string& what) {
+  EXPECT_NEAR(actual, expected, std::max(5e-8f, std::abs(expected) * 5e-7f)) << what;
+}
+
+void expectSameSounding(const SoundingRecord& original, const SoundingRecord& back, bool tem) {
+  EXPECT_EQ(back.DataType, original.DataType);
+  ASSERT_EQ(back.NumPoints, original.NumPoints);
+  ASSERT_EQ(back.NumComponents, original.NumComponents);
+  const int abscissae = tem ? 1 : original.NumAbscissae;  // TEM gate widths are not carried
+  // Volts per ampere come back as the file's V/AMP, microvolts per ampere.
+  const bool voltsPerAmpere = tem && original.DataUnit.trimmed() == "(V/Amp)";
+  const float factor = voltsPerAmpere ? 1e6f : 1.0f;
+  if (voltsPerAmpere) {
+    EXPECT_EQ(back.DataUnit.trimmed(), "(uV/Amp)");
+  }
+  for (int j = 1; j <= original.NumPoints; ++j) {
+    const std::string at = std::to_string(j);
+    for (int c = 1; c <= abscissae; ++c) expectSameValue(original.TIME(j, c), back.TIME(j, c), "TIME " + at);
+    for (int c = 1; c <= original.NumComponents; ++c) {
+      expectSameValue(original.VOLTS(j, c) * factor, back.VOLTS(j, c), "VOLTS " + at);
+      expectSameValue(original.UVOLTS(j, c), back.UVOLTS(j, c), "UVOLTS " + at);
+      EXPECT_EQ(back.LMASK(j, c), original.LMASK(j, c)) << at;
+    }
+  }
+  if (!tem) return;
+  ASSERT_EQ(back.NumSweeps, original.NumSweeps);
+  for (int k = 1; k <= original.NumSweeps; ++k) {
+    EXPECT_EQ(back.NSET(k), original.NSET(k));
+    expectSameValue(original.RAMP(k), back.RAMP(k), "RAMP");
+    expectSameValue(original.AMPS(k), back.AMPS(k), "AMPS");
+  }
+}
+
+TEST(UsfCommands, TheExampleSoundingsGoOutAndComeBackThroughTheMenus) {
+  const fs::path examples = fs::absolute("../examples/EXAMPLES.OVP");
+  testing_support::ScriptedSession session{{"EXAMPLES.OVP"}};
+  fs::copy_file(examples, session.folder() / "EXAMPLES.OVP");
+  ASSERT_TRUE(session.start());
+  Shell& shell = session.shell();
+  ASSERT_EQ(shell.Database.NumSoundings, 7);
+  StandardDialogScript files;
+  const std::string usf = (session.folder() / "EXAMPLES.USF").string();
+  files.chooseFiles({usf});
+  session.command(kExportUsf, kRootWindow);
+  ASSERT_TRUE(fs::exists(usf));
+  files.chooseFiles({usf});
+  session.command(kImportUsf, kRootWindow);
+  EXPECT_TRUE(session.boxTexts().empty()) << session.boxTexts()[0];
+  EXPECT_TRUE(session.dialogsShown().empty());  // no MT data: no rotation asked
+  ASSERT_EQ(shell.Database.NumSoundings, 14);
+  EXPECT_FALSE(shell.Database.Saved);
+  EXPECT_FALSE(shell.Cancelled);
+
+  for (int k = 1; k <= 7; ++k) {
+    const SoundingRecord& original = shell.Database.Soundings(k);
+    SCOPED_TRACE(original.SoundingName.str());
+    const bool tem = sameDataType(original.DataType, kCoincidentLoopTEM);
+    SoundingRecord back = shell.Database.Soundings(k + 7);
+    EXPECT_EQ(shell.Database.SoundingNames(k + 7), original.SoundingName);
+    expectSameSounding(original, back, tem);
+    EXPECT_EQ(back.NumLayers, 1);
+
+    // The stored model on the imported sounding fits it as it fitted the original.
+    ModelRecord model;
+    ASSERT_EQ(GetModel(original, model), 0);
+    ASSERT_EQ(PutModel(back, model), 0);
+    back.AuxFlag9 = original.AuxFlag9;  // the land TEM solver's settings, not a USF value
+    CalcForward(back, testing_support::CollectingContext());
+    EXPECT_NEAR(back.Misfit, original.Misfit, std::abs(original.Misfit) * 5e-4f);
+  }
+}
+
+// The words of the file's ARRAY lines and its sounding names, in order.
+std::vector<std::string> soundingNamesOf(const std::string& content) {
+  std::vector<std::string> names;
+  const std::string_view key = "/SOUNDING_NAME: \"";
+  for (std::size_t at = content.find(key); at != std::string::npos; at = content.find(key, at + 1)) {
+    const std::size_t from = at + key.size();
+    names.push_back(content.substr(from, content.find('"', from) - from));
+  }
+  return names;
+}
+
+TEST(UsfCommands, TheExportTakesTheProfileInItsOrderTheOpenSoundingOrNothingByWindow) {
+  constexpr int kRight = 260;
+  const fs::path examples = fs::absolute("../examples/EXAMPLES.OVP");
+  testing_support::ScriptedSession session{{"EXAMPLES.OVP"}};
+  fs::copy_file(examples, session.folder() / "EXAMPLES.OVP");
+  ASSERT_TRUE(session.start());
+  Shell& shell = session.shell();
+  const StateCommon& common = stateCommon();
+  ASSERT_GT(common.ProfileWindow, 0);
+  const ProfileRecord& profile = shell.Database.Profiles(common.OpenProfile);
+  std::vector<std::string> profileOrder;
+  for (int k = 1; k <= profile.SoundingCount; ++k) {
+    profileOrder.push_back(shell.Database.Soundings(profile.DatabaseIndex(k)).SoundingName.str());
+  }
+  StandardDialogScript files;
+  const fs::path profileFile = session.folder() / "PROFILE.USF";
+  files.chooseFiles({profileFile.string()});
+  session.command(kExportUsf, common.ProfileWindow);
+  EXPECT_EQ(soundingNamesOf(testing_support::fileContent(profileFile)), profileOrder);
+
+  session.key(kRight, common.ProfileWindow);  // a sounding of the profile in the sounding window
+  ASSERT_GT(common.SoundingWindow, 0);
+  const fs::path soundingFile = session.folder() / "SOUNDING.USF";
+  files.chooseFiles({soundingFile.string()});
+  session.command(kExportUsf, common.SoundingWindow);
+  EXPECT_EQ(soundingNamesOf(testing_support::fileContent(soundingFile)),
+            std::vector<std::string>{shell.WorkSounding.SoundingName.str()});
+  EXPECT_TRUE(session.boxTexts().empty()) << session.boxTexts()[0];
+
+  constexpr int kOtherWindow = 40;  // neither the root, the profile nor the sounding window
+  session.command(kExportUsf, kOtherWindow);
+  EXPECT_EQ(session.boxTexts(), std::vector<std::string>{"Invalid Window"});
+}
+
+}  // namespace
+}  // namespace orva
