@@ -6,21 +6,27 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
+#include <utility>
 #include <vector>
 #include <string>
 
 #include "base/logical.h"
 #include "data/state_common.h"
 #include "dialogs/model/edit_model.h"
+#include "dialogs/model/edit_soft_limits.h"
 #include "dialogs/model/model_grid.h"
 #include "shell/inversion_window_observer.h"
 #include "shell/shell.h"
 #include "tests/shell/recorded_sounding_window.h"
 #include "tests/shell/scripted_session.h"
 #include "tests/support/example_database.h"
+#include "toolkit/graphics/destination.h"
 #include "toolkit/window/menus.h"
+#include "toolkit/window/windows.h"
+#include "util/penplot/frame_transforms.h"
 #include "toolkit/window/window_table.h"
 
 namespace orva {
@@ -29,6 +35,7 @@ namespace {
 constexpr int kEditModel = 40045;
 constexpr int kOk = 1;
 constexpr int kCancelButton = 2;
+constexpr int kSoftModelLimits = 40200;
 
 // A session on a copy of the example database with sounding `position` in the sounding window.
 class ModelDialogSession : public ::testing::Test {
@@ -119,6 +126,79 @@ TEST_F(ModelDialogSession, AnOkOnAChangedModelMakesTheProgramAskToStoreAndSaveOn
   const std::vector<int> shown = session_->dialogsShown();
   EXPECT_EQ(std::count(shown.begin(), shown.end(), testing_support::kSaveChangesDialog), 2);
   EXPECT_TRUE(session_->ended());
+}
+
+TEST_F(ModelDialogSession, AFixedTopLayerOfATemSoundingNeverMovesInMoreIterations) {
+  open(4);  // MET1, a coincident-loop TEM sounding
+  SoundingRecord& s = shell().WorkSounding;
+  ASSERT_GE(s.NumLayers, 2);
+  s.LFIX(1) = kTrue;  // shown ticked in the grid's Fix? column
+  for (int i = 2; i <= s.NumLayers; ++i) s.PAR(i) *= 1.5f;
+  const float top = s.PAR(1);
+  const float misfitBefore = s.MisfitPercent;
+  script().press(kForwardButton).press(kMoreIterationsButton).press(kOk);
+  editModel();
+  EXPECT_EQ(s.PAR(1), top);
+  EXPECT_TRUE(isTrue(s.LFIX(1))) << "the grid gave the flag back";
+  EXPECT_TRUE(isTrue(s.ResponseValid));
+  EXPECT_LE(s.MisfitPercent, misfitBefore * 1.5f + 1.0f);
+  EXPECT_TRUE(session_->boxTexts().empty());
+}
+
+TEST_F(ModelDialogSession, SoftLimitsTypedInTheirDialogHoldInTheNextMoreIterations) {
+  open(1);
+  SoundingRecord& s = shell().WorkSounding;
+  const float fitted = s.PAR(1);
+  s.LMTP(1) = kTrue;  // Limit? ticked: the limits typed now are in force
+  const std::string lower = std::to_string(1.5f * fitted);
+  const std::string value = std::to_string(1.6f * fitted);
+  const std::string upper = std::to_string(2.0f * fitted);
+  script(kSoftLimitsDialog).cell(kSoftLimitsGrid, 2, 1, lower).cell(kSoftLimitsGrid, 3, 1, value)
+      .cell(kSoftLimitsGrid, 4, 1, upper).moveTo(kSoftLimitsGrid, 2, 2).press(kOk);
+  session_->command(kSoftModelLimits, window_);
+  EXPECT_NEAR(s.PAR(1), 1.6f * fitted, 1e-3f * fitted);
+  EXPECT_NEAR(s.PARD(1), 1.5f * fitted, 1e-3f * fitted);
+  EXPECT_FALSE(isTrue(s.InStep)) << "the limits differ from the database's copy";
+  EXPECT_NE(windowSlot(window_).menu, nullptr) << "the window has its menu back";
+  DialogScript iterate;
+  iterate.whileShown(kModelDialog).press(kMoreIterationsButton).press(kOk);
+  editModel();
+  EXPECT_GE(s.PAR(1), 1.5f * fitted * 0.999f);
+  EXPECT_LE(s.PAR(1), 2.0f * fitted * 1.001f);
+  EXPECT_TRUE(session_->boxTexts().empty());
+}
+
+TEST_F(ModelDialogSession, ABoundaryDraggedInTheSoundingWindowMovesInTheGridAndTheModel) {
+  open(1);
+  SoundingRecord& s = shell().WorkSounding;
+  const int nl = s.NumLayers;
+  const float depth = s.PAR(nl + 1);  // the first boundary (a thickness model)
+  ASSERT_FALSE(isTrue(s.UseDepths));
+  const PlotFrame& f = shell().ModelFrames[0];
+  // The boundary's middle in window pixels, and a point twice as deep.
+  const auto pixelAt = [&f](float value, float d) {
+    const float x = f.XOrigin + DataToPaperX(value, f);
+    const float y = f.YOrigin + DataToPaperY(d, f);
+    int px = 0;
+    int py = 0;
+    YYRelToPixels(static_cast<int>(x * 1000.0f), static_cast<int>(10000.0f - y * 1250.0f), px, py);
+    return std::pair{px, py};
+  };
+  // The window as the dialog leaves it: without its menu bar and toolbar (a taller client area).
+  WMenu(0, window_);
+  WMenuToolbar(0, window_);
+  shell().HandleWaitingMessages();
+  WindowChoose(window_);
+  const float middle = std::sqrt(s.PAR(1) * s.PAR(2));
+  const auto [x0, y0] = pixelAt(middle, depth);
+  const auto [x1, y1] = pixelAt(middle, 2.0f * depth);
+  using platform::SimulatedMouse;
+  script().mouse(window_, SimulatedMouse::Move, 0, x0, y0).mouse(window_, SimulatedMouse::Press, 1, x0, y0)
+      .mouse(window_, SimulatedMouse::Move, 1, x1, (y0 + y1) / 2).mouse(window_, SimulatedMouse::Move, 1, x1, y1)
+      .mouse(window_, SimulatedMouse::Release, 1, x1, y1).press(kOk);
+  editModel();
+  EXPECT_NEAR(s.PAR(nl + 1), 2.0f * depth, 0.1f * depth) << "OK applied the grid, which followed the drag";
+  EXPECT_TRUE(isTrue(s.ResponseValid)) << "the response was computed on release";
 }
 
 }  // namespace
