@@ -2,6 +2,7 @@
 
 #include "dialogs/model/dialog_place.h"
 
+#include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/windows.h"
 
 #include <algorithm>
@@ -11,13 +12,16 @@ namespace {
 
 constexpr int kScreenWidthQuery = 1;
 constexpr int kScreenHeightQuery = 2;
+constexpr int kDialogWidthInfo = 8;
+constexpr int kDialogHeightInfo = 9;
 
-int clampOnto(int value, int screen) { return value < 0 ? -1 : std::clamp(value, 0, std::max(screen - screen / 8, 0)); }
+int clampOnto(int value, int screen, int size) { return value < 0 ? -1 : std::clamp(value, 0, std::max(screen - size, 0)); }
 
 }  // namespace
 
 DialogPlace placeOnScreen(int x, int y) {
-  return {clampOnto(x, WScreenQuery(kScreenWidthQuery)), clampOnto(y, WScreenQuery(kScreenHeightQuery))};
+  return {clampOnto(x, WScreenQuery(kScreenWidthQuery), WDialogInfo(kDialogWidthInfo)),
+          clampOnto(y, WScreenQuery(kScreenHeightQuery), WDialogInfo(kDialogHeightInfo))};
 }
 
 }  // namespace orva

@@ -10,8 +10,9 @@ struct DialogPlace {
   int y = -1;
 };
 
-// A negative coordinate becomes -1 (the toolkit's default place for it); any other is clamped into
-// 0 .. 7/8 of the primary screen's width or height, which leaves the dialog's corner on it.
+// The place of the current dialog (loaded, its size known): a negative coordinate becomes -1 (the
+// toolkit's default place for it); any other is clamped so that the whole dialog lies on the
+// primary screen (at 0 when the dialog is larger than the screen).
 DialogPlace placeOnScreen(int x, int y);
 
 }  // namespace orva

@@ -66,7 +66,7 @@ struct ModelCalculation {
 // - A press with no parameter under the pointer starts no drag, whatever its length; the third
 //   button never drags.
 // - The window's menu bar and toolbar are removed while the dialog is up and given back after.
-// - The position ("Dialog X=", "Dialog Y=", screen pixels) is clamped onto the screen.
+// - The position ("Dialog X=", "Dialog Y=", screen pixels) is clamped so the dialog lies on the screen.
 void EditModel(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
                std::span<PlotFrame> modelFrames, ModelCalculation& calculation, bool calculationsShown, bool& cancel);
 
