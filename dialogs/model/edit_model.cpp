@@ -24,7 +24,6 @@
 #include "toolkit/graphics/destination.h"
 #include "toolkit/grid/grids.h"
 #include "toolkit/window/events.h"
-#include "toolkit/window/menus.h"
 #include "toolkit/window/windows.h"
 #include "util/debug_log.h"
 #include "util/dialog_grid_fields.h"
@@ -232,15 +231,7 @@ bool ModelDialog::open(bool calculationsShown) {
   takeCurrentCell();
   if (column_ <= kNumberColumn || column_ > lastColumn()) column_ = kFirstPropertyColumn;
   if (row_ < 1) row_ = 1;
-  const int window = stateCommon().SoundingWindow;
-  if (window > 0) {
-    WMenu(0, window);
-    WMenuToolbar(0, window);
-  }
-  WDialogSelect(dialog_);
-  WGridSetCell(grid_, column_, row_);
-  WEventEnable(EvFieldChange, 1);
-  WEventEnable(EvButton, 1);
+  beginModelDialogLoop(dialog_, grid_, column_, row_);
   return true;
 }
 

@@ -18,7 +18,6 @@
 #include "toolkit/graphics/destination.h"
 #include "toolkit/grid/grids.h"
 #include "toolkit/window/events.h"
-#include "toolkit/window/menus.h"
 #include "toolkit/window/windows.h"
 #include "util/dialog_grid_fields.h"
 #include "util/library_messages.h"
@@ -154,15 +153,7 @@ void SoftLimitsDialog::open(std::string_view dataType, std::string_view lengthUn
   int row = WGridQuery(grid_, 5);
   if (c <= kSoftNumberColumn || c > lastColumn()) c = 2;
   if (row <= 0 || row > nl_) row = 1;
-  const int window = stateCommon().SoundingWindow;
-  if (window > 0) {
-    WMenu(0, window);
-    WMenuToolbar(0, window);
-  }
-  WDialogSelect(dialog_);
-  WGridSetCell(grid_, c, row);
-  WEventEnable(EvFieldChange, 1);
-  WEventEnable(EvButton, 1);
+  beginModelDialogLoop(dialog_, grid_, c, row);
   WEventEnable(EvMouseMove, 0);
 }
 

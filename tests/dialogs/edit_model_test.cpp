@@ -10,6 +10,7 @@
 #include "data/state_common.h"
 #include "dialogs/model/model_grid.h"
 #include "inversion/forward_routine_table.h"
+#include "tests/dialogs/model_record_fixture.h"
 #include "tests/support/collecting_context.h"
 #include "tests/support/program_resources.h"
 #include "tests/support/temporary_folder.h"
@@ -63,12 +64,7 @@ SoundingRecord modelOf(std::string_view type, int p, const std::vector<float>& p
   SoundingRecord s;
   s.DataType.assign(type);
   s.LengthUnit.assign("(m)");
-  ModelRecord model;
-  model.PropsPerLayer = p;
-  model.NumParams = static_cast<int>(parameters.size());
-  model.NumLayers = (model.NumParams + 1) / (p + 1);
-  EXPECT_TRUE(allocateParameterArrays(model, model.NumParams));
-  for (int i = 1; i <= model.NumParams; ++i) model.PAR(i) = parameters[static_cast<std::size_t>(i - 1)];
+  ModelRecord model = testing_support::modelRecordOf(p, parameters);
   installParameters(s, model);
   s.Elevation = 100.0f;
   return s;
@@ -149,8 +145,6 @@ TEST_F(EditModelDialog, ForwardRunsTheSolverTheTableGivesTheDataType) {
   }
 }
 
-std::vector<float> modelParametersOf(const SoundingRecord& s) { return {s.PAR.values().begin(), s.PAR.values().end()}; }
-
 TEST_F(EditModelDialog, RowCellAndColumnEditsChangeTheModelFromTheCurrentRowDown) {
   constexpr int kValueField = 1398;  // the number of the prompt "Get Foating Point Number"
   struct Case {
@@ -186,7 +180,7 @@ TEST_F(EditModelDialog, RowCellAndColumnEditsChangeTheModelFromTheCurrentRowDown
     if (!c.number.empty()) script.next().type(kValueField, c.number).press(kOkButton);
     MessageBoxScript boxes;
     EXPECT_EQ(edit(s), c.cancelled);
-    EXPECT_EQ(modelParametersOf(s), c.expected);
+    EXPECT_EQ(testing_support::modelParametersOf(s), c.expected);
     ASSERT_EQ(boxes.shown().size(), c.message.empty() ? 0u : 1u);
     if (!c.message.empty()) {
       EXPECT_EQ(boxes.shown()[0].text, c.message);
@@ -201,7 +195,7 @@ TEST_F(EditModelDialog, BadInputIsRefusedAndTheModelKept) {
     DialogScript script;
     script.whileShown(kModelDialog).cell(kModelGrid, 4, 1, "0").moveTo(kModelGrid, 2, 1).press(kOkButton);
     EXPECT_TRUE(edit(s)) << "only Cancel, given after the steps, ended it";
-    EXPECT_EQ(modelParametersOf(s), (std::vector<float>{100, 10, 5}));
+    EXPECT_EQ(testing_support::modelParametersOf(s), (std::vector<float>{100, 10, 5}));
     ASSERT_FALSE(boxes_.shown().empty());
     EXPECT_EQ(boxes_.shown()[0].text, "Resistivities and thicknesses must be above 0");
     EXPECT_EQ(sightings().runs, 0);

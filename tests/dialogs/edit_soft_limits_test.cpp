@@ -4,9 +4,9 @@
 #include "dialogs/model/edit_soft_limits.h"
 
 #include "base/logical.h"
-#include "data/parameter_arrays.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"
+#include "tests/dialogs/model_record_fixture.h"
 #include "tests/support/program_resources.h"
 #include "toolkit/core/error_report.h"
 #include "toolkit/core/message_box.h"
@@ -26,17 +26,6 @@ namespace {
 constexpr int kSoftOk = 1;
 constexpr int kSoftAdd = 1019;
 constexpr int kPromptValue = 1398;  // the number of the prompt "Get Foating Point Number"
-
-// A model of p properties per layer with the given values; limits 0 and off.
-ModelRecord limitsModel(int p, const std::vector<float>& parameters) {
-  ModelRecord model;
-  model.PropsPerLayer = p;
-  model.NumParams = static_cast<int>(parameters.size());
-  model.NumLayers = (model.NumParams + 1) / (p + 1);
-  EXPECT_TRUE(allocateParameterArrays(model, model.NumParams));
-  for (int i = 1; i <= model.NumParams; ++i) model.PAR(i) = parameters[static_cast<std::size_t>(i - 1)];
-  return model;
-}
 
 struct Limits {
   float lower;
@@ -82,7 +71,7 @@ TEST_F(SoftLimitsDialogTest, OkWritesConsistentLimitsAndRefusesALimitInForceThat
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ModelRecord model = limitsModel(1, {100, 5, 30});
+    ModelRecord model = testing_support::modelRecordOf(1, {100, 5, 30});
     model.PARD(2) = c.given.lower;
     model.PAR(2) = c.given.value;
     model.PARU(2) = c.given.upper;
@@ -108,14 +97,14 @@ TEST_F(SoftLimitsDialogTest, OkWritesConsistentLimitsAndRefusesALimitInForceThat
 }
 
 TEST_F(SoftLimitsDialogTest, AddToChangesTheColumnFromTheCurrentRowDownAndIsRememberedApart) {
-  ModelRecord model = limitsModel(1, {100, 10, 1000, 5, 20});
+  ModelRecord model = testing_support::modelRecordOf(1, {100, 10, 1000, 5, 20});
   DialogScript script;
   script.whileShown(kSoftLimitsDialog).moveTo(kSoftLimitsGrid, 3, 2).press(kSoftAdd).press(kSoftOk);
   script.next().type(kPromptValue, "5").press(kSoftOk);
   bool cancel = true;
   EditSoftLimits(model, "Schlumberger Array  ", "(m)", cancel);
   EXPECT_FALSE(cancel);
-  EXPECT_EQ(std::vector<float>(model.PAR.values().begin(), model.PAR.values().end()),
+  EXPECT_EQ(testing_support::modelParametersOf(model),
             (std::vector<float>{100, 15, 1005, 5, 20}));
   ASSERT_EQ(script.shown().size(), 2u);
   EXPECT_EQ(script.shown()[1].texts.at(kPromptValue), "0.00") << "the soft dialog's own number, 0 at first";
@@ -135,7 +124,7 @@ TEST_F(SoftLimitsDialogTest, TitlesFollowTheDataTypeAndAOneLayerModelHasNoGeomet
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
-    ModelRecord model = limitsModel(c.p, c.parameters);
+    ModelRecord model = testing_support::modelRecordOf(c.p, c.parameters);
     DialogScript script;
     script.whileShown(c.dialog).press(kSoftOk);
     bool cancel = true;
