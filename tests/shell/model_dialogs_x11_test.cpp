@@ -28,6 +28,7 @@
 #include "tests/support/x_server.h"
 #include "toolkit/core/message_box.h"
 #include "toolkit/dialog/dialog_manager.h"
+#include "toolkit/window/window_table.h"
 
 namespace orva {
 namespace {
@@ -52,12 +53,15 @@ TEST(ModelDialogsOnX11, EachDialogIsPhotographedBesideTheSoundingWindow) {
   }
 }
 
-// Once the dialog is shown (looked for at every pass of the event loop), it is painted,
-// photographed and left with Escape; `photographed` tells whether that worked.
+// Once the dialog is shown and the sounding window has lost its menu bar and toolbar to it (looked
+// for at every pass of the event loop), it is painted, photographed and left with Escape;
+// `photographed` tells whether that worked.
 void photographOnceShown(int dialogId, const std::filesystem::path& file, bool& photographed) {
   platform::runInEventLoop([dialogId, file, &photographed] {
     platform::NativeDialog* dialog = nativeDialog(dialogId);
-    if (dialog == nullptr || !dialog->isShown()) {
+    const WindowSlot& sounding = windowSlot(stateCommon().SoundingWindow);
+    const bool barsGone = sounding.menu == nullptr && !sounding.native->hasToolbar(0);
+    if (dialog == nullptr || !dialog->isShown() || !barsGone) {
       photographOnceShown(dialogId, file, photographed);
       return;
     }
