@@ -14,7 +14,7 @@
 //
 // Member files by topic: shared_operations.cpp (the operations many handlers share), start_up.cpp,
 // command_line.cpp, message_loop.cpp, command_table.cpp, keys_expose_resize.cpp,
-// close_exit_help.cpp and calculate_menu_commands.cpp.
+// close_exit_help.cpp, calculate_menu_commands.cpp and model_edit_commands.cpp.
 
 #include "data/model_record.h"
 #include "data/sounding_database.h"
@@ -101,6 +101,8 @@ class Shell {
   void CalculateForward();
   void SingleIteration();
   void MultipleIterations();
+  void EditModelCommand();
+  void SoftLimitsCommand();
   // The stand-in body of every command that is not available yet: it says so.
   void CommandNotAvailable();
   void ImportUsfFile();   // File > Import > USF Data File

@@ -23,8 +23,6 @@ constexpr int kSecondPropertyColumn = 4;
 constexpr int kPropertyFixColumn = 3;
 constexpr int kSecondPropertyFixColumn = 5;
 
-constexpr std::string_view kIncompleteGrid = "Not all cells contain valid values";
-constexpr std::string_view kTooManyLayers = "Cannot show model of more than 1000 layers";
 
 using Column = std::vector<float>;
 
@@ -88,12 +86,32 @@ bool gridIsComplete(int grid, int n, int thickness, bool quiet) {
       const bool halfSpaceThickness = column == thickness && row == n;
       if (filled == !halfSpaceThickness) continue;
       if (quiet) return false;
-      LibMessage(kIncompleteGrid);
+      LibMessage(kIncompleteModelGrid);
       if (!halfSpaceThickness) {
         WGridSetCell(grid, column, row);
         return false;
       }
       WGridSetCell(grid, column - 2, row);
+    }
+  }
+  return true;
+}
+
+// Every resistivity (column 2: conductivity too; column 4 of an anisotropic model) and every
+// thickness of rows 1..n is above 0, as the solvers need; false otherwise, the first offending cell
+// made current and, when not quiet, "Resistivities and thicknesses must be above 0" shown.
+bool gridValuesArePositive(int grid, int n, int thickness, bool secondIsResistivity, bool quiet) {
+  std::vector<int> columns = {kPropertyColumn, thickness};
+  if (secondIsResistivity) columns.push_back(kSecondPropertyColumn);
+  for (const int column : columns) {
+    const int rows = column == thickness ? n - 1 : n;
+    const Column values = readColumn(grid, column, rows);
+    for (int row = 1; row <= rows; ++row) {
+      if (values[static_cast<std::size_t>(row - 1)] > 0.0f) continue;
+      if (quiet) return false;
+      LibMessage(kModelValueNotPositive);
+      WGridSetCell(grid, column, row);
+      return false;
     }
   }
   return true;
@@ -116,7 +134,7 @@ bool ModelToGrid(int grid, const SoundingRecord& s) {
   const int nl = s.NumLayers;
   if (nl < 1) return true;
   if (nl > kModelGridRows) {
-    LibMessage(kTooManyLayers);
+    LibMessage(kTooManyModelLayers);
     return false;
   }
   if (!holdsGridModel(s)) return false;
@@ -195,6 +213,7 @@ void GridToModel(int grid, SoundingRecord& s, bool& cancel, bool quiet) {
   const int thickness = thicknessColumn(p);
   const int n = filledLayerRows(grid, thickness);
   if (!gridIsComplete(grid, n, thickness, quiet)) return;
+  if (!gridValuesArePositive(grid, n, thickness, p == 2 && isMarineType(s.DataType), quiet)) return;
   Logical useDepths = kFalse;
   DialogGetCheck(kUseDepthsField, useDepths);
   bool changed = isTrue(useDepths) != isTrue(s.UseDepths) || n != s.NumLayers;

@@ -9,11 +9,17 @@
 
 #include "data/sounding_record.h"
 
+#include <string_view>
+
 namespace orva {
 
 inline constexpr int kModelGridRows = 1000;
 inline constexpr int kSurfaceElevationField = 1032;
 inline constexpr int kUseDepthsField = 1072;
+
+inline constexpr std::string_view kIncompleteModelGrid = "Not all cells contain valid values";
+inline constexpr std::string_view kTooManyModelLayers = "Cannot show model of more than 1000 layers";
+inline constexpr std::string_view kModelValueNotPositive = "Resistivities and thicknesses must be above 0";
 
 // T, the thickness column of a model with the given properties per layer.
 int thicknessColumn(int propertiesPerLayer);
@@ -29,7 +35,10 @@ bool ModelToGrid(int grid, const SoundingRecord& sounding);
 // layer count is the last row holding a value in columns 2, 4, ..., T. An empty cell among them
 // in rows 1..n (but the half-space's thickness) leaves the model untouched: when not quiet,
 // "Not all cells contain valid values" is shown and the cell made current. A thickness in the
-// half-space's row is shown the same way (not quiet) and ignored; quiet, nothing is applied. An
+// half-space's row is shown the same way (not quiet) and ignored; quiet, nothing is applied. A
+// resistivity (column 2, conductivities too, and column 4 of an anisotropic model) or thickness of 0
+// or below leaves the model untouched, made current and, when not quiet, told ("Resistivities and
+// thicknesses must be above 0"): no solver is ever given such a model. An
 // empty grid sets the layer count 0 and nothing else. Otherwise the depth switch (1072), the
 // station elevation (1032), the properties, the boundaries and the Fix? flags are taken; a new
 // parameter count gives fresh arrays (no soft limits); a change of the depth switch, the layer

@@ -22,12 +22,12 @@ namespace {
 using testing_support::fileContent;
 using testing_support::kCancel;
 using testing_support::kNo;
+using testing_support::kSaveChangesDialog;
 using testing_support::kYes;
 using testing_support::ScriptedSession;
 using testing_support::writeFixtureDatabase;
 
 constexpr int kExitCommand = 40009;
-constexpr int kSaveChangesDialog = 127;
 constexpr int kNameField = 1002;
 
 // A session on LINEDB.OVP with its profile open and the database changed in memory.

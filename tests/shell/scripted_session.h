@@ -137,7 +137,8 @@ class ScriptedSession {
   std::unique_ptr<Shell> shell_;
 };
 
-// Buttons of the Save Changes dialog.
+// The Save Changes dialog and its buttons.
+inline constexpr int kSaveChangesDialog = 127;
 inline constexpr int kYes = 6;
 inline constexpr int kNo = 7;
 inline constexpr int kCancel = 2;
