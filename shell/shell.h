@@ -101,6 +101,7 @@ class Shell {
   void CalculateForward();
   void SingleIteration();
   void MultipleIterations();
+  void EditDataCommand();
   // The stand-in body of every command that is not available yet: it says so.
   void CommandNotAvailable();
   // Ends the program: closes the child windows, frees the database, keeps the root window's
