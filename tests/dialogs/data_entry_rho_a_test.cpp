@@ -165,6 +165,47 @@ TEST_F(EditRhoATest, BadCellsAreToldAtTheirCellAndTheSoundingKept) {
   }
 }
 
+TEST_F(EditRhoATest, PastedBlocksThatAreNoReadingsAreToldAtTheirCell) {
+  struct Case {
+    std::string name;
+    std::string clipboard;
+    ToldAt told;
+  };
+  const std::vector<Case> cases = {
+      {"a header line", "Spacing\tRho\r\n2\t150\r\n", {"Not all cells contain valid values", 2, 1}},
+      {"a negative value", "2\t150\r\n4\t-120\r\n", {"Not all cells contain valid values", 3, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    told_.clear();
+    SoundingRecord s = dcSounding(kWennerArray, {});
+    platform::setClipboardText(c.clipboard);
+    DialogScript script;
+    script.whileShown(kWennerDialog).paste(kWennerGrid, 2, 1).press(kDialogButtonOk);
+    EXPECT_FALSE(edit(s, kWennerGrid));
+    ASSERT_EQ(told_.size(), 1u);
+    EXPECT_EQ(told_[0], c.told);
+    EXPECT_EQ(s.NumPoints, 0);
+  }
+  // Comma decimals, as the grid reads them.
+  platform::setClipboardText("2\t150,5\r\n");
+  SoundingRecord comma = dcSounding(kWennerArray, {});
+  DialogScript commaScript;
+  commaScript.whileShown(kWennerDialog).paste(kWennerGrid, 2, 1).press(kDialogButtonOk);
+  ASSERT_TRUE(edit(comma, kWennerGrid));
+  EXPECT_EQ(values(comma), std::vector<float>{150.5f});
+  // A block wider and longer than the grid keeps what fits.
+  std::string wide;
+  for (int row = 1; row <= 1005; ++row) wide += std::to_string(row) + "\t" + std::to_string(row * 10) + "\t\t9\t9\t9\r\n";
+  platform::setClipboardText(wide);
+  SoundingRecord s = dcSounding(kWennerArray, {});
+  DialogScript script;
+  script.whileShown(kWennerDialog).paste(kWennerGrid, 2, 1).press(kDialogButtonOk);
+  ASSERT_TRUE(edit(s, kWennerGrid));
+  EXPECT_EQ(s.NumPoints, 1000);
+  EXPECT_FLOAT_EQ(s.VOLTS(1000, 1), 10000.0f);
+}
+
 TEST_F(EditRhoATest, AnEmptyGridIsToldAndChangesNothing) {
   SoundingRecord s = dcSounding(kWennerArray, {{2, 150}, {4, 130}});
   const std::string before = image(s);

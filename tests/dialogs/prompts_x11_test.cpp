@@ -34,19 +34,6 @@ TEST(PromptsOnX11, EachPromptIsPhotographedAtItsNaturalSize) {
       500);
 }
 
-// Photographs the part of the screen the dialog covers, with a margin, into the file.
-bool photographDialog(const platform::NativeDialog& dialog, const std::filesystem::path& file) {
-  std::string import;
-  if (platform::findProgram("import", import) != 0) return false;
-  const std::string crop = std::to_string(dialog.frameWidth() + 2 * kPromptMargin) + "x" +
-                           std::to_string(dialog.frameHeight() + 2 * kPromptMargin) + "+" +
-                           std::to_string(std::max(dialog.x() - kPromptMargin, 0)) + "+" +
-                           std::to_string(std::max(dialog.y() - kPromptMargin, 0));
-  return testing_support::waitFor(
-             testing_support::startProcess({import, "-window", "root", "-crop", crop, file.string()}, {}),
-             testing_support::kChildSteps) == 0;
-}
-
 // Runs the prompt; while its dialog waits for a person, it is painted, photographed and cancelled.
 // True when the dialog was shown, photographed and the prompt came back cancelled.
 bool photographPrompt(int dialogId, const std::filesystem::path& file, const std::function<bool()>& ask) {
@@ -58,7 +45,7 @@ bool photographPrompt(int dialogId, const std::filesystem::path& file, const std
       platform::processPendingEvents();
       std::this_thread::sleep_for(std::chrono::milliseconds(25));
     }
-    photographed = photographDialog(*dialog, file);
+    photographed = testing_support::photographDialogArea(*dialog, file, kPromptMargin);
     platform::simulateDialogKey(*dialog, platform::DialogKey::Escape);
   });
   const bool cancelled = ask();
