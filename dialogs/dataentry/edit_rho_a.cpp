@@ -21,7 +21,6 @@ namespace {
 
 constexpr std::string_view kRhoAFormat = "(F9.2)";
 constexpr std::string_view kNoDataPoints = "No data points";
-constexpr std::string_view kRhoAAllocationError = "Allocation error in EditRhoA";
 constexpr int kRhoAbscissaColumn = 2;
 constexpr int kRhoMnColumn = 3;
 constexpr float kMnShareOfAb2 = 0.1f;  // MN of a sounding stored without it
@@ -117,39 +116,14 @@ bool storeRhoA(DataEntryFrame& frame, const RhoADialog& d, SoundingData& data) {
   }
   const std::vector<float> rho = frame.readColumn(d.rhoColumn, points);
   if (!frame.allPositive(d.rhoColumn, rho)) return false;
-  const std::vector<int> rhoMasks = frame.readBoxes(d.rhoColumn + 1, points);
-  const std::vector<float> ip = d.ipColumn > 0 ? frame.readColumn(d.ipColumn, points) : std::vector<float>();
-  const std::vector<int> ipMasks = d.ipColumn > 0 ? frame.readBoxes(d.ipColumn + 1, points) : std::vector<int>();
-
-  SoundingDataHead head = data;
-  readEntryHeader(head);
-  const int components = data.NumComponents;
-  head.NumPoints = points;
-  head.NumAbscissae = d.schlumberger ? 2 : 1;
-  head.NumSweeps = 1;
-  head.NumGraphs = components;
-  SoundingData fresh;
-  if (!makeEntryArrays(head, head.NumAbscissae, components, fresh)) {
-    LibMessage(kRhoAAllocationError);
-    return false;
+  EntryPoints stored{abscissae, mn, {rho}, frame.readBoxes(d.rhoColumn + 1, points), {}};
+  if (d.ipColumn > 0 && data.NumComponents >= 2) {
+    stored.volts.push_back(frame.readColumn(d.ipColumn, points));
+    stored.secondMasks = frame.readBoxes(d.ipColumn + 1, points);
   }
-  fresh.LOGDAT(1) = kTrue;
-  if (components >= 2) fresh.LOGDAT(2) = kFalse;
-  fresh.NSET(1) = points;
-  fresh.NTURNS(1) = 1;
-  for (int i = 1; i <= points; ++i) {
-    const auto at = static_cast<std::size_t>(i - 1);
-    fresh.TIME(i, 1) = abscissae[at];
-    if (d.schlumberger) fresh.TIME(i, 2) = mn[at];
-    fresh.VOLTS(i, 1) = rho[at];
-    fresh.LMASK(i, 1) = toLogical(rhoMasks[at] > 0);
-    if (components >= 2 && d.ipColumn > 0) {
-      fresh.VOLTS(i, 2) = ip[at];
-      fresh.LMASK(i, 2) = toLogical(ipMasks[at] > 0);
-    }
-  }
-  installEntryArrays(data, head, fresh);
-  return true;
+  // A component the dialog has no column for (the marine kinds) keeps a column of zeros.
+  stored.volts.resize(static_cast<std::size_t>(std::max(data.NumComponents, 1)), std::vector<float>(static_cast<std::size_t>(points), 0.0f));
+  return storeEntryPoints(data, stored, "EditRhoA");
 }
 
 }  // namespace

@@ -18,7 +18,6 @@ namespace orva {
 namespace {
 
 constexpr std::string_view kVoltNoDataPoints = "No data points";
-constexpr std::string_view kVoltAllocationError = "Allocation error in EditVoltCurrent";
 constexpr int kVoltAbscissaColumn = 2;
 constexpr int kVoltMnColumn = 3;
 constexpr int kReadOnlyColumn = 2;
@@ -187,41 +186,14 @@ bool VoltCurrentEntry::store() {
   }
   const std::vector<float> v = frame_.readColumn(d_.vColumn, points);
   const std::vector<float> i = frame_.readColumn(d_.vColumn + 1, points);
-  const std::vector<int> rhoMasks = frame_.readBoxes(d_.rhoColumn + 1, points);
-  const std::vector<int> ipMasks = d_.ipColumn > 0 ? frame_.readBoxes(d_.ipColumn + 1, points) : std::vector<int>();
-
-  SoundingDataHead head = data_;
-  readEntryHeader(head);
-  const int components = data_.NumComponents;
-  head.NumPoints = points;
-  head.NumAbscissae = d_.schlumberger ? 2 : 1;
-  head.NumSweeps = 1;
-  head.NumGraphs = components;
-  SoundingData fresh;
-  if (!makeEntryArrays(head, head.NumAbscissae, components + 2, fresh)) {
-    LibMessage(kVoltAllocationError);
-    return false;
+  EntryPoints stored{abscissae, mn, {rho}, frame_.readBoxes(d_.rhoColumn + 1, points), {}};
+  if (d_.ipColumn > 0) {
+    stored.volts.push_back(ip);
+    stored.secondMasks = frame_.readBoxes(d_.ipColumn + 1, points);
   }
-  fresh.LOGDAT(1) = kTrue;
-  if (components >= 2) fresh.LOGDAT(2) = kFalse;
-  fresh.NSET(1) = points;
-  fresh.NTURNS(1) = 1;
-  const int vOut = components >= 2 ? 3 : 2;
-  for (int k = 1; k <= points; ++k) {
-    const auto at = static_cast<std::size_t>(k - 1);
-    fresh.TIME(k, 1) = abscissae[at];
-    if (d_.schlumberger) fresh.TIME(k, 2) = mn[at];
-    fresh.VOLTS(k, 1) = rho[at];
-    fresh.VOLTS(k, vOut) = v[at];
-    fresh.VOLTS(k, vOut + 1) = i[at];
-    fresh.LMASK(k, 1) = toLogical(rhoMasks[at] > 0);
-    if (components >= 2 && d_.ipColumn > 0) {
-      fresh.VOLTS(k, 2) = ip[at];
-      fresh.LMASK(k, 2) = toLogical(ipMasks[at] > 0);
-    }
-  }
-  installEntryArrays(data_, head, fresh);
-  return true;
+  stored.volts.push_back(v);
+  stored.volts.push_back(i);
+  return storeEntryPoints(data_, stored, "EditVoltCurrent");
 }
 
 void VoltCurrentEntry::run(bool& cancel) {

@@ -2,11 +2,15 @@
 
 #include "dialogs/dataentry/entry_header.h"
 
+#include "base/logical.h"
 #include "data/data_type.h"
 #include "data/sounding_pair.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/dialog/dialog_fields.h"
 #include "util/dialog_grid_fields.h"
+#include "util/library_messages.h"
+
+#include <string>
 
 #include <utility>
 
@@ -84,14 +88,35 @@ void readEntryHeader(SoundingDataHead& head) {
   DialogGetCheck(kUseMaskField, head.UseMask);
 }
 
-bool makeEntryArrays(const SoundingDataHead& head, int abscissae, int dataColumns, SoundingData& fresh) {
+bool storeEntryPoints(SoundingData& data, const EntryPoints& points, std::string_view routine) {
+  SoundingDataHead head = data;
+  readEntryHeader(head);
+  const int n = static_cast<int>(points.abscissae.size());
+  const int columns = static_cast<int>(points.volts.size());
+  head.NumPoints = n;
+  head.NumAbscissae = points.mn.empty() ? 1 : 2;
+  head.NumSweeps = 1;
+  head.NumGraphs = data.NumComponents;
+  SoundingData fresh;
   static_cast<SoundingDataHead&>(fresh) = head;
   int status = 0;
-  AllocDataArrays(fresh, abscissae, dataColumns, status);
-  return status == 0;
-}
-
-void installEntryArrays(SoundingData& data, const SoundingDataHead& head, SoundingData& fresh) {
+  AllocDataArrays(fresh, head.NumAbscissae, columns, status);
+  if (status != 0) {
+    LibMessage("Allocation error in " + std::string(routine));
+    return false;
+  }
+  fresh.LOGDAT(1) = kTrue;
+  if (head.NumComponents >= 2) fresh.LOGDAT(2) = kFalse;
+  fresh.NSET(1) = n;
+  fresh.NTURNS(1) = 1;
+  for (int i = 1; i <= n; ++i) {
+    const auto at = static_cast<std::size_t>(i - 1);
+    fresh.TIME(i, 1) = points.abscissae[at];
+    if (!points.mn.empty()) fresh.TIME(i, 2) = points.mn[at];
+    for (int c = 1; c <= columns; ++c) fresh.VOLTS(i, c) = points.volts[static_cast<std::size_t>(c - 1)][at];
+    fresh.LMASK(i, 1) = toLogical(points.firstMasks[at] > 0);
+    if (!points.secondMasks.empty() && columns >= 2) fresh.LMASK(i, 2) = toLogical(points.secondMasks[at] > 0);
+  }
   static_cast<SoundingDataHead&>(data) = head;
   data.TIME = std::move(fresh.TIME);
   data.VOLTS = std::move(fresh.VOLTS);
@@ -108,6 +133,7 @@ void installEntryArrays(SoundingData& data, const SoundingDataHead& head, Soundi
   data.SweepWork2 = std::move(fresh.SweepWork2);
   data.NTURNS = std::move(fresh.NTURNS);
   data.KCALC = std::move(fresh.KCALC);
+  return true;
 }
 
 }  // namespace orva

@@ -8,6 +8,9 @@
 
 #include "data/sounding_record.h"
 
+#include <string_view>
+#include <vector>
+
 namespace orva {
 
 inline constexpr int kDipoleLengthField = 1060;
@@ -26,10 +29,20 @@ void putEntryHeader(const SoundingData& data, bool dialogHasDipoleField);
 // Reads the header fields of the current dialog into head (the type's own fields only).
 void readEntryHeader(SoundingDataHead& head);
 
-// Point arrays (TIME, VOLTS, UVOLTS, LMASK, LOGDAT) for the points and columns given and one
-// sweep's arrays, made in fresh (which takes head's counts): false when they cannot be made.
-bool makeEntryArrays(const SoundingDataHead& head, int abscissae, int dataColumns, SoundingData& fresh);
-// The sounding takes the header and the arrays made in fresh; its other arrays stay.
-void installEntryArrays(SoundingData& data, const SoundingDataHead& head, SoundingData& fresh);
+// What an OK stores: the abscissae (TIME column 1), MN (column 2; empty: one abscissa column), the
+// VOLTS columns from 1 on, and the masks of the first and, when given, the second component.
+struct EntryPoints {
+  std::vector<float> abscissae;
+  std::vector<float> mn;
+  std::vector<std::vector<float>> volts;
+  std::vector<int> firstMasks;
+  std::vector<int> secondMasks;
+};
+
+// Reads the header fields of the current dialog and stores them with the points: the point arrays
+// and one sweep's arrays are made aside and the sounding takes them only when all could be had (its
+// other arrays stay); else "Allocation error in " and the routine's name, and the sounding is as
+// it was (false).
+bool storeEntryPoints(SoundingData& data, const EntryPoints& points, std::string_view routine);
 
 }  // namespace orva
