@@ -6,14 +6,12 @@
 
 #include "data/data_type.h"
 #include "data/units.h"
+#include "tests/support/dc_field_readings.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <numbers>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -141,26 +139,16 @@ TEST(DataEntryGeomFactor, FeetAreConvertedToMetresBeforeTheFactor) {
 // The K column of a real Schlumberger sounding (AB/2, MN/2, K, ...): every K is the factor of
 // AB/2 and MN = 2 MN/2.
 TEST(DataEntryGeomFactor, TheKColumnOfARealSchlumbergerSounding) {
-  std::ifstream file("../examples/sources/Mawlamyine_data_locations_1.csv");
-  ASSERT_TRUE(file) << "run from tests/";
-  std::string line;
-  std::getline(file, line);  // the header
+  const std::vector<testing_support::DcFieldReading> readings =
+      testing_support::dcFieldReadings("Mawlamyine_data_locations_1.csv");
+  ASSERT_EQ(readings.size(), 26u) << "run from tests/";
   const SoundingData data = dcSoundingOf(kSchlumbergerArray);
-  int rows = 0;
-  while (std::getline(file, line)) {
-    std::replace(line.begin(), line.end(), ',', ' ');
-    std::istringstream fields(line);
-    double ab2 = 0;
-    double mn2 = 0;
-    double k = 0;
-    ASSERT_TRUE(fields >> ab2 >> mn2 >> k) << line;
+  for (const testing_support::DcFieldReading& r : readings) {
     // The file's K has four decimals; single precision and the constant 6.2832 keep 3e-6 of it.
-    EXPECT_NEAR(dcGeometricFactor(data, static_cast<float>(ab2), static_cast<float>(2 * mn2)) * kTwoPiDc, k,
-                3e-6 * k + 5e-5)
-        << line;
-    ++rows;
+    EXPECT_NEAR(dcGeometricFactor(data, static_cast<float>(r.ab2), static_cast<float>(2 * r.mn2)) * kTwoPiDc, r.k,
+                3e-6 * r.k + 5e-5)
+        << "AB/2 " << r.ab2 << " MN/2 " << r.mn2;
   }
-  EXPECT_EQ(rows, 26);
 }
 
 // The first line of a real dipole-dipole survey (UBC format: A, B, M, N in metres): A at 0, B at

@@ -12,6 +12,7 @@
 #include "data/sounding_pair.h"
 #include "platform/qt/dialog_simulation.h"
 #include "platform/qt/gui_application.h"
+#include "tests/support/dc_field_readings.h"
 #include "tests/support/x_server.h"
 #include "toolkit/core/error_report.h"
 #include "toolkit/dialog/dialog_manager.h"
@@ -23,10 +24,8 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <numbers>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -46,34 +45,14 @@ TEST(DataEntryOnX11, EachDialogIsPhotographedFilledWithAFieldSounding) {
       5000);
 }
 
-// One reading of a field file: AB/2, MN/2, V (mV), I (mA).
-struct EntryReading {
-  double ab2 = 0;
-  double mn2 = 0;
-  double v = 0;
-  double i = 0;
-};
-
-std::vector<EntryReading> entryReadings(const std::string& file) {
-  std::ifstream in("../examples/sources/" + file);
-  std::string line;
-  std::getline(in, line);
-  std::vector<EntryReading> readings;
-  while (std::getline(in, line)) {
-    std::replace(line.begin(), line.end(), ',', ' ');
-    std::istringstream fields(line);
-    EntryReading r;
-    double k = 0;
-    if (fields >> r.ab2 >> r.mn2 >> k >> r.v >> r.i) readings.push_back(r);
-  }
-  return readings;
-}
+using testing_support::DcFieldReading;
+using testing_support::dcFieldReadings;
 
 // A sounding of the type from the readings: Schlumberger kinds take AB/2 and MN, others the Wenner
 // spacing AB/2 - MN/2 (or n = 1, 2, ... for the dipole types); rhoA = K V/I; with IP a made-up
 // chargeability.
 SoundingRecord entrySounding(std::string_view type, int components, bool voltCurrent,
-                             const std::vector<EntryReading>& readings) {
+                             const std::vector<DcFieldReading>& readings) {
   SoundingRecord s;
   s.DataType.assign(type);
   s.SoundingName.assign(voltCurrent ? "Field readings" : "Field resistivities");
@@ -97,7 +76,7 @@ SoundingRecord entrySounding(std::string_view type, int components, bool voltCur
   AllocDataArrays(s, s.NumAbscissae, components + (voltCurrent ? 2 : 0), status);
   const int v = components >= 2 ? 3 : 2;
   for (int i = 1; i <= s.NumPoints; ++i) {
-    const EntryReading& r = readings[static_cast<std::size_t>(i - 1)];
+    const DcFieldReading& r = readings[static_cast<std::size_t>(i - 1)];
     const double a = schlumberger ? r.ab2 : (dipole ? i : r.ab2 - r.mn2);
     const double k = schlumberger ? std::numbers::pi * (r.ab2 * r.ab2 - r.mn2 * r.mn2) / (2 * r.mn2)
                                   : 2 * std::numbers::pi * a;
@@ -148,8 +127,8 @@ int showTheEntryDialogsAndPhotographThem(const std::filesystem::path& folder) {
   installResources(programResources());
   WErrorMode(0);
   WindowOpen(kDefaultWindowFlags, 0, 0, 200, 100, 0);
-  const std::vector<EntryReading> schlumberger = entryReadings("Mawlamyine_data_locations_1.csv");
-  std::vector<EntryReading> wenner = entryReadings("Aung_San_Feb_07_raw.csv");
+  const std::vector<DcFieldReading> schlumberger = dcFieldReadings("Mawlamyine_data_locations_1.csv");
+  std::vector<DcFieldReading> wenner = dcFieldReadings("Aung_San_Feb_07_raw.csv");
   if (schlumberger.size() != 26 || wenner.size() != 24) return 1;
   wenner.pop_back();
   struct Shot {
@@ -157,7 +136,7 @@ int showTheEntryDialogsAndPhotographThem(const std::filesystem::path& folder) {
     std::string_view type;
     int components;
     bool voltCurrent;
-    const std::vector<EntryReading>* readings;
+    const std::vector<DcFieldReading>* readings;
   };
   const Shot shots[] = {
       {104, kWennerArray, 1, false, &wenner},         {110, kSchlumbergerArray, 1, false, &schlumberger},

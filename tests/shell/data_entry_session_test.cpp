@@ -5,9 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -21,6 +19,7 @@
 #include "shell/shell.h"
 #include "tests/shell/recorded_sounding_window.h"
 #include "tests/shell/scripted_session.h"
+#include "tests/support/dc_field_readings.h"
 #include "tests/support/example_database.h"
 #include "toolkit/dialog/dialogs.h"
 
@@ -36,29 +35,8 @@ constexpr int kSchlumbergerVoltGrid = 1064;
 constexpr int kRhoADialog = 104;
 constexpr int kRhoAGrid = 1014;
 
-// One reading of a field file: AB/2, MN/2, V (mV), I (mA).
-struct FieldReading {
-  double ab2 = 0;
-  double mn2 = 0;
-  double v = 0;
-  double i = 0;
-};
-
-std::vector<FieldReading> fieldReadings(const std::string& file) {
-  std::ifstream in("../examples/sources/" + file);
-  EXPECT_TRUE(in) << file;
-  std::string line;
-  std::getline(in, line);
-  std::vector<FieldReading> readings;
-  while (std::getline(in, line)) {
-    std::replace(line.begin(), line.end(), ',', ' ');
-    std::istringstream fields(line);
-    FieldReading r;
-    double k = 0;
-    if (fields >> r.ab2 >> r.mn2 >> k >> r.v >> r.i) readings.push_back(r);
-  }
-  return readings;
-}
+using testing_support::DcFieldReading;
+using testing_support::dcFieldReadings;
 
 std::string number(double value) {
   std::ostringstream text;
@@ -125,7 +103,7 @@ class DataEntrySession : public ::testing::Test {
 };
 
 TEST_F(DataEntrySession, ASchlumbergerSoundingTypedAndPastedAsVoltagesAndCurrents) {
-  const std::vector<FieldReading> readings = fieldReadings("Mawlamyine_data_locations_1.csv");
+  const std::vector<DcFieldReading> readings = dcFieldReadings("Mawlamyine_data_locations_1.csv");
   ASSERT_EQ(readings.size(), 26u);
   startWith(1);
   emptyWorkingSounding(kSchlumbergerArray, true);
@@ -134,7 +112,7 @@ TEST_F(DataEntrySession, ASchlumbergerSoundingTypedAndPastedAsVoltagesAndCurrent
   DialogScript& answer = script.whileShown(kSchlumbergerVoltDialog);
   std::string block;
   for (std::size_t k = 0; k < readings.size(); ++k) {
-    const FieldReading& r = readings[k];
+    const DcFieldReading& r = readings[k];
     const std::vector<std::string> cells = {number(r.ab2), number(2 * r.mn2), number(r.v), number(r.i)};
     if (k < 13) {
       for (int c = 0; c < 4; ++c) answer.cell(kSchlumbergerVoltGrid, 2 + c, static_cast<int>(k) + 1, cells[static_cast<std::size_t>(c)]);
@@ -153,7 +131,7 @@ TEST_F(DataEntrySession, ASchlumbergerSoundingTypedAndPastedAsVoltagesAndCurrent
   EXPECT_EQ(drawings.redraws(), 1);
   int segments = 1;
   for (int i = 1; i <= 26; ++i) {
-    const FieldReading& r = readings[static_cast<std::size_t>(i - 1)];
+    const DcFieldReading& r = readings[static_cast<std::size_t>(i - 1)];
     const double k = std::numbers::pi * (r.ab2 * r.ab2 - r.mn2 * r.mn2) / (2 * r.mn2);
     EXPECT_NEAR(s.VOLTS(i, 1), k * r.v / r.i, 5e-4 * k * r.v / r.i) << "row " << i;
     EXPECT_FLOAT_EQ(s.TIME(i, 2), static_cast<float>(2 * r.mn2));
@@ -169,14 +147,14 @@ TEST_F(DataEntrySession, ASchlumbergerSoundingTypedAndPastedAsVoltagesAndCurrent
 }
 
 TEST_F(DataEntrySession, AWennerSoundingPastedAsApparentResistivities) {
-  std::vector<FieldReading> readings = fieldReadings("Aung_San_Feb_07_raw.csv");
+  std::vector<DcFieldReading> readings = dcFieldReadings("Aung_San_Feb_07_raw.csv");
   ASSERT_EQ(readings.size(), 24u);
   readings.pop_back();  // no Wenner geometry
   startWith(3);
   emptyWorkingSounding(kWennerArray, false);
   std::string block;
   std::vector<double> rho;
-  for (const FieldReading& r : readings) {
+  for (const DcFieldReading& r : readings) {
     const double a = r.ab2 - r.mn2;
     rho.push_back(2 * std::numbers::pi * a * r.v / r.i);
     block += number(a) + "\t" + number(rho.back()) + "\r\n";
