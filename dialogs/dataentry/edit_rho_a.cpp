@@ -6,11 +6,9 @@
 #include "data/data_type.h"
 #include "data/units.h"
 #include "dialogs/dataentry/entry_header.h"
-#include "dialogs/dataentry/geom_factor.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/grid/grids.h"
 #include "toolkit/window/events.h"
-#include "util/library_messages.h"
 
 #include <numeric>
 #include <string>
@@ -20,7 +18,6 @@ namespace orva {
 namespace {
 
 constexpr std::string_view kRhoAFormat = "(F9.2)";
-constexpr std::string_view kNoDataPoints = "No data points";
 constexpr int kRhoAbscissaColumn = 2;
 constexpr int kRhoMnColumn = 3;
 constexpr float kMnShareOfAb2 = 0.1f;  // MN of a sounding stored without it
@@ -101,21 +98,14 @@ void fillRhoADialog(const SoundingData& data, const RhoADialog& d) {
 
 // OK: checks the grid and stores it; false when the dialog goes on.
 bool storeRhoA(DataEntryFrame& frame, const RhoADialog& d, SoundingData& data) {
-  const int points = frame.lastFilledRow(kRhoAbscissaColumn, d.rhoColumn);
-  if (points == 0) {
-    LibMessage(kNoDataPoints);
-    return false;
-  }
-  if (!frame.allCellsFilled(points, kRhoAbscissaColumn, d.rhoColumn)) return false;
-  const std::vector<float> abscissae = frame.readColumn(kRhoAbscissaColumn, points);
-  if (!frame.allPositive(kRhoAbscissaColumn, abscissae)) return false;
+  const int points = frame.rowsToStore(kRhoAbscissaColumn, d.rhoColumn);
+  if (points == 0 || !frame.allCellsFilled(points, kRhoAbscissaColumn, d.rhoColumn)) return false;
+  std::vector<float> abscissae;
   std::vector<float> mn;
-  if (d.schlumberger) {
-    mn = frame.readColumn(kRhoMnColumn, points);
-    if (!frame.allPositive(kRhoMnColumn, mn)) return false;
-  }
-  const std::vector<float> rho = frame.readColumn(d.rhoColumn, points);
-  if (!frame.allPositive(d.rhoColumn, rho)) return false;
+  std::vector<float> rho;
+  if (!frame.readPositive(kRhoAbscissaColumn, points, abscissae)) return false;
+  if (d.schlumberger && !frame.readPositive(kRhoMnColumn, points, mn)) return false;
+  if (!frame.readPositive(d.rhoColumn, points, rho)) return false;
   EntryPoints stored{abscissae, mn, {rho}, frame.readBoxes(d.rhoColumn + 1, points), {}};
   if (d.ipColumn > 0 && data.NumComponents >= 2) {
     stored.volts.push_back(frame.readColumn(d.ipColumn, points));

@@ -9,7 +9,6 @@
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/grid/grids.h"
 #include "toolkit/window/events.h"
-#include "util/library_messages.h"
 
 #include <numeric>
 #include <vector>
@@ -17,7 +16,6 @@
 namespace orva {
 namespace {
 
-constexpr std::string_view kVoltNoDataPoints = "No data points";
 constexpr int kVoltAbscissaColumn = 2;
 constexpr int kVoltMnColumn = 3;
 constexpr int kReadOnlyColumn = 2;
@@ -162,28 +160,19 @@ void VoltCurrentEntry::recomputeFrom(int firstRow, int lastRow) {
 
 bool VoltCurrentEntry::store() {
   const int ratioColumn = d_.vColumn + 2;
-  const int points = frame_.lastFilledRow(kVoltAbscissaColumn, ratioColumn);
-  if (points == 0) {
-    LibMessage(kVoltNoDataPoints);
-    return false;
-  }
+  const int points = frame_.rowsToStore(kVoltAbscissaColumn, ratioColumn);
+  if (points == 0) return false;
   // A reading typed last, whose cell the grid took as OK was pressed, is computed too.
   GridRowRhoA(d_.grid, geometry_, 1, points, d_.vColumn, d_.rhoColumn, kReadingFromVoltage);
   if (!frame_.allCellsFilled(points, kVoltAbscissaColumn, ratioColumn)) return false;
-  const std::vector<float> abscissae = frame_.readColumn(kVoltAbscissaColumn, points);
-  if (!frame_.allPositive(kVoltAbscissaColumn, abscissae)) return false;
+  std::vector<float> abscissae;
   std::vector<float> mn;
-  if (d_.schlumberger) {
-    mn = frame_.readColumn(kVoltMnColumn, points);
-    if (!frame_.allPositive(kVoltMnColumn, mn)) return false;
-  }
-  const std::vector<float> rho = frame_.readColumn(d_.rhoColumn, points);
-  if (!frame_.allPositive(d_.rhoColumn, rho)) return false;
+  std::vector<float> rho;
   std::vector<float> ip;
-  if (d_.ipColumn > 0) {
-    ip = frame_.readColumn(d_.ipColumn, points);
-    if (!frame_.allPositive(d_.ipColumn, ip)) return false;
-  }
+  if (!frame_.readPositive(kVoltAbscissaColumn, points, abscissae)) return false;
+  if (d_.schlumberger && !frame_.readPositive(kVoltMnColumn, points, mn)) return false;
+  if (!frame_.readPositive(d_.rhoColumn, points, rho)) return false;
+  if (d_.ipColumn > 0 && !frame_.readPositive(d_.ipColumn, points, ip)) return false;
   const std::vector<float> v = frame_.readColumn(d_.vColumn, points);
   const std::vector<float> i = frame_.readColumn(d_.vColumn + 1, points);
   EntryPoints stored{abscissae, mn, {rho}, frame_.readBoxes(d_.rhoColumn + 1, points), {}};

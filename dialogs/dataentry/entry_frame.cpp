@@ -25,6 +25,7 @@ constexpr int kGridCurrentRow = 5;
 constexpr int kEventKindOn = 1;
 constexpr int kGeometryFirstColumn = 2;
 constexpr float kGeometryPresetValue = -999.0f;
+constexpr std::string_view kNoDataPoints = "No data points";
 constexpr std::string_view kGeometryValueTooLarge = "Value too large for a geometry file";
 // Open never offers to create a file: the chosen one must exist.
 constexpr int kGeometryOpenFlags = kFileChangeFolder | kFileDefaultExtension | kFileMustExist;
@@ -136,12 +137,18 @@ bool DataEntryFrame::allCellsFilled(int n, int first, int last) {
   return false;
 }
 
-bool DataEntryFrame::allPositive(int column, const std::vector<float>& values) {
-  const int n = static_cast<int>(values.size());
+bool DataEntryFrame::readPositive(int column, int n, std::vector<float>& values) {
+  values = readColumn(column, n);
   const int k = CountPositive(values, n);
   if (k >= n) return true;
   tellAt(kNotAllCellsValid, column, k + 1);
   return false;
+}
+
+int DataEntryFrame::rowsToStore(int first, int last) const {
+  const int rows = lastFilledRow(first, last);
+  if (rows == 0) LibMessage(kNoDataPoints);
+  return rows;
 }
 
 bool DataEntryFrame::isValueColumn(int column) const {

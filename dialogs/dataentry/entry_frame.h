@@ -89,8 +89,12 @@ class DataEntryFrame {
   // contain valid values" at the first empty cell of rows 1..n, columns first..last, row by row) when
   // one is empty. The check of OK.
   bool allCellsFilled(int n, int first, int last);
-  // The values of a column are all greater than 0; else the message at the first that is not.
-  bool allPositive(int column, const std::vector<float>& values);
+  // Rows 1..n of the column read into values, all greater than 0; else false after the message at
+  // the first that is not.
+  bool readPositive(int column, int n, std::vector<float>& values);
+  // The rows OK stores: the last filled row of columns first..last; 0 after "No data points" when
+  // none holds a value.
+  int rowsToStore(int first, int last) const;
   std::vector<int> readBoxes(int column, int n) const;
 
  private:
