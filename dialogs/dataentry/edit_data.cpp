@@ -46,6 +46,10 @@ void EditData(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> d
     EditRhoA(sounding, cancel);
   }
   if (cancel) return;
+  markResultsOutOfDate(sounding);
+  markResultsOutOfDate(twin);
+  SHIFTP(sounding, diagnostics);
+  shareSoundingData(twin, sounding);
   RecordArray<float> response;
   RecordArray<float> twinResponse;
   if (!response.allocate(sounding.NumPoints, sounding.NumComponents) ||
@@ -56,10 +60,6 @@ void EditData(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> d
   }
   sounding.SVOLT = std::move(response);
   twin.SVOLT = std::move(twinResponse);
-  markResultsOutOfDate(sounding);
-  markResultsOutOfDate(twin);
-  SHIFTP(sounding, diagnostics);
-  shareSoundingData(twin, sounding);
   SetDataFrames(sounding, twin, dataFrames, modelFrames);
   int status = 0;
   RedrawSounding(sounding, twin, dataFrames, modelFrames, status, ShowTitle);

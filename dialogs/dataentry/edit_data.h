@@ -18,7 +18,8 @@ namespace orva {
 bool dataEntryAvailable(const SoundingData& data);
 
 // cancel is true when the dialog was cancelled, the type has no dialog, or the synthetic arrays
-// could not be made ("Allocation error in EditData"; the sounding then holds the edited data).
+// could not be made ("Allocation error in EditData"; the pair then holds the edited data, its
+// model results out of date, and the window is not redrawn).
 void EditData(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
               std::span<PlotFrame> modelFrames, DiagnosticsSink& diagnostics, bool& cancel);
 
