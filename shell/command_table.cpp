@@ -45,7 +45,7 @@ const CommandEntry kCommands[] = {
     {40040, "MT/CSMT Data > MT/CSMT Data from SEG standard EDI file", &Shell::CommandNotAvailable},
     {40041, "File > Export > ASCII Data File", &Shell::CommandNotAvailable},
     {40042, "View > Model on Data", &Shell::CommandNotAvailable},
-    {40044, "Edit > Data", &Shell::CommandNotAvailable},
+    {40044, "Edit > Data", &Shell::EditDataCommand},
     {40045, "Edit > Model", &Shell::EditModelCommand},
     {40047, "Help > About ORVA", &Shell::HelpAbout},
     {40049, "File > Export > ASCII Model File", &Shell::CommandNotAvailable},

@@ -6,12 +6,12 @@
 namespace orva {
 namespace {
 
-constexpr int kModeless = 2;
-constexpr int kDefaultFocus = 0;
-constexpr int kDialogInfoX = 6;
-constexpr int kDialogInfoY = 7;
-constexpr int kPoll = 0;
-constexpr int kReset = 1;
+constexpr int kEquivalenceModeless = 2;
+constexpr int kEquivalenceDefaultFocus = 0;
+constexpr int kEquivalenceDialogInfoX = 6;
+constexpr int kEquivalenceDialogInfoY = 7;
+constexpr int kEquivalencePoll = 0;
+constexpr int kEquivalenceReset = 1;
 
 }  // namespace
 
@@ -24,10 +24,10 @@ void EquivalenceWindowObserver::analysisStarted(int freeCount) {
   searches_ = 0;
   firstSearchDone_ = false;
   shown_ = false;
-  PollInterrupt(kReset);
+  PollInterrupt(kEquivalenceReset);
 }
 
-bool EquivalenceWindowObserver::stopRequested() { return PollInterrupt(kPoll); }
+bool EquivalenceWindowObserver::stopRequested() { return PollInterrupt(kEquivalencePoll); }
 
 void EquivalenceWindowObserver::searchDone(bool lowering) {
   if (!lowering || shown_) ++searches_;
@@ -36,7 +36,7 @@ void EquivalenceWindowObserver::searchDone(bool lowering) {
     shown_ = (clock_() - startTime_) * freeCount_ > kEquivalenceDialogSeconds;
     if (!shown_) return;
     WDialogLoad(kEquivalenceProgressDialog);
-    WDialogShow(place_.x, place_.y, kDefaultFocus, kModeless);
+    WDialogShow(place_.x, place_.y, kEquivalenceDefaultFocus, kEquivalenceModeless);
     WDialogRangeProgressBar(kProgressBarField, 1, 2 * freeCount_);
     return;
   }
@@ -48,11 +48,11 @@ void EquivalenceWindowObserver::searchDone(bool lowering) {
 void EquivalenceWindowObserver::analysisEnding() {
   if (shown_) {
     WDialogSelect(kEquivalenceProgressDialog);
-    place_.x = WDialogInfo(kDialogInfoX);
-    place_.y = WDialogInfo(kDialogInfoY);
+    place_.x = WDialogInfo(kEquivalenceDialogInfoX);
+    place_.y = WDialogInfo(kEquivalenceDialogInfoY);
     WDialogHide();
   }
-  PollInterrupt(kReset);
+  PollInterrupt(kEquivalenceReset);
 }
 
 }  // namespace orva

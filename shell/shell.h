@@ -103,6 +103,7 @@ class Shell {
   void MultipleIterations();
   void EditModelCommand();
   void SoftLimitsCommand();
+  void EditDataCommand();
   // The stand-in body of every command that is not available yet: it says so.
   void CommandNotAvailable();
   void ImportUsfFile();   // File > Import > USF Data File

@@ -7,11 +7,9 @@
 #include "tests/support/x_server.h"
 #include "toolkit/dialog/dialog_manager.h"
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <string>
 #include <thread>
 
 namespace orva::testing_support {
@@ -20,13 +18,7 @@ inline constexpr int kDialogPhotographMargin = 8;  // pixels of the screen kept 
 
 // Photographs the part of the screen the dialog covers, with a margin, into the file.
 inline bool photographDialog(const platform::NativeDialog& dialog, const std::filesystem::path& file) {
-  std::string import;
-  if (platform::findProgram("import", import) != 0) return false;
-  const std::string crop = std::to_string(dialog.frameWidth() + 2 * kDialogPhotographMargin) + "x" +
-                           std::to_string(dialog.frameHeight() + 2 * kDialogPhotographMargin) + "+" +
-                           std::to_string(std::max(dialog.x() - kDialogPhotographMargin, 0)) + "+" +
-                           std::to_string(std::max(dialog.y() - kDialogPhotographMargin, 0));
-  return waitFor(startProcess({import, "-window", "root", "-crop", crop, file.string()}, {}), kChildSteps) == 0;
+  return photographDialogArea(dialog, file, kDialogPhotographMargin);
 }
 
 // Runs the routine; while its dialog waits for a person, it is painted, photographed and cancelled.

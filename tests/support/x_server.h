@@ -6,6 +6,7 @@
 // installs them).
 
 #include "platform/process.h"
+#include "platform/qt/native_dialog.h"
 #include "tests/support/temporary_folder.h"
 #include "toolkit/core/event_record.h"
 #include "toolkit/window/events.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -124,6 +126,18 @@ inline bool photograph(const std::filesystem::path& file) {
   std::string import;
   if (platform::findProgram("import", import) != 0) return false;
   return waitFor(startProcess({import, "-window", "root", file.string()}, {}), kChildSteps) == 0;
+}
+
+// In the child half: photographs the part of the screen the dialog covers, with a margin of pixels
+// around it, into the file; true when that worked.
+inline bool photographDialogArea(const platform::NativeDialog& dialog, const std::filesystem::path& file, int margin) {
+  std::string import;
+  if (platform::findProgram("import", import) != 0) return false;
+  const std::string crop = std::to_string(dialog.frameWidth() + 2 * margin) + "x" +
+                           std::to_string(dialog.frameHeight() + 2 * margin) + "+" +
+                           std::to_string(std::max(dialog.x() - margin, 0)) + "+" +
+                           std::to_string(std::max(dialog.y() - margin, 0));
+  return waitFor(startProcess({import, "-window", "root", "-crop", crop, file.string()}, {}), kChildSteps) == 0;
 }
 
 // Copies a screenshot into the folder ORVA_X11_KEEP names, if any, for a person to look at.

@@ -136,6 +136,13 @@ DialogScript& DialogScript::cell(int grid, int column, int row, std::string_view
   return add(std::move(step));
 }
 
+DialogScript& DialogScript::paste(int grid, int column, int row) {
+  Step step{Step::Paste, grid};
+  step.item = column;
+  step.row = row;
+  return add(std::move(step));
+}
+
 DialogScript& DialogScript::closeBox() { return add(Step{Step::CloseBox, 0}); }
 
 DialogScript& DialogScript::mouse(int window, platform::SimulatedMouse action, int button, int x, int y) {
@@ -184,11 +191,16 @@ void DialogScript::play(int dialogId, const Step& step) {
     case Step::Press: platform::simulateFieldPress(*dialog, index); return;
     case Step::Choose: platform::simulateFieldChoice(*dialog, index, step.item); return;
     case Step::MoveTo:
-    case Step::Cell: {
+    case Step::Cell:
+    case Step::Paste: {
       platform::NativeGrid* grid = dialog->fieldGrid(index);
       if (grid == nullptr) return;
       moveCurrentCell(*grid, step.item, step.row);
       if (step.kind == Step::MoveTo) return;
+      if (step.kind == Step::Paste) {
+        platform::simulateGridKey(*grid, GridKey::V, false, true);
+        return;
+      }
       platform::simulateGridKey(*grid, GridKey::A, false, true);
       platform::simulateGridKey(*grid, GridKey::Delete);
       platform::simulateGridTyping(*grid, step.text);

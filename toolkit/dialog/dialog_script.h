@@ -49,6 +49,9 @@ class DialogScript {
   // The cell becomes current (as moveTo) and the text replaces its editor's; the cell takes it when
   // the current cell next moves or the grid loses the focus.
   DialogScript& cell(int grid, int column, int row, std::string_view text);
+  // The cell becomes current (as moveTo) and Ctrl+V is pressed in the grid: what the clipboard
+  // holds is pasted from that cell on, as a person pastes a spreadsheet's block.
+  DialogScript& paste(int grid, int column, int row);
   // The dialog's close box.
   DialogScript& closeBox();
   // The mouse in toolkit window 0..50 at client pixel (x, y): button 1 left, 3 right (0 none).
@@ -77,13 +80,13 @@ class DialogScript {
 
  private:
   struct Step {
-    enum Kind { Type, Focus, Press, Choose, Key, MoveTo, Cell, CloseBox, Mouse };
+    enum Kind { Type, Focus, Press, Choose, Key, MoveTo, Cell, Paste, CloseBox, Mouse };
     Step(Kind stepKind, int stepField) : kind(stepKind), field(stepField) {}
     Kind kind;
-    int field;  // a grid for MoveTo and Cell, a window for Mouse
+    int field;  // a grid for MoveTo, Cell and Paste, a window for Mouse
     std::string text;
-    int item = 0;   // Choose; the column of MoveTo and Cell, the button of Mouse
-    int row = 0;    // MoveTo and Cell
+    int item = 0;   // Choose; the column of MoveTo, Cell and Paste, the button of Mouse
+    int row = 0;    // MoveTo, Cell and Paste
     int x = 0;      // Mouse
     int y = 0;
     platform::DialogKey key = platform::DialogKey::Escape;

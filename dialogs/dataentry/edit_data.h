@@ -1,0 +1,26 @@
+#pragma once
+// Edit > Data on the working sounding: the data entry dialog of its data type, then, unless it was
+// cancelled, the pair made ready for the edited data: the synthetic responses of the sounding and
+// its twin sized afresh, their model results marked out of date, the Schlumberger segments counted
+// again (SHIFTP), the twin given the sounding's data, the data frames laid out and the sounding
+// window redrawn.
+
+#include "base/diagnostics.h"
+#include "data/sounding_record.h"
+#include "util/plot_frame.h"
+
+#include <span>
+
+namespace orva {
+
+// The data type has its data entry dialog: the DC arrays (EditVoltCurrent when the sounding holds
+// voltages and currents, else EditRhoA).
+bool dataEntryAvailable(const SoundingData& data);
+
+// cancel is true when the dialog was cancelled, the type has no dialog, or the synthetic arrays
+// could not be made ("Allocation error in EditData"; the pair then holds the edited data, its
+// model results out of date, and the window is not redrawn).
+void EditData(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
+              std::span<PlotFrame> modelFrames, DiagnosticsSink& diagnostics, bool& cancel);
+
+}  // namespace orva

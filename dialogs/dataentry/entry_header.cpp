@@ -1,0 +1,139 @@
+// The header of a sounding in a data entry dialog (see entry_header.h).
+
+#include "dialogs/dataentry/entry_header.h"
+
+#include "base/logical.h"
+#include "data/data_type.h"
+#include "data/sounding_pair.h"
+#include "toolkit/dialog/dialogs.h"
+#include "toolkit/dialog/dialog_fields.h"
+#include "util/dialog_grid_fields.h"
+#include "util/library_messages.h"
+
+#include <string>
+
+#include <utility>
+
+namespace orva {
+namespace {
+
+constexpr int kNameField = 1026;
+constexpr int kDataTypeField = 1013;
+constexpr int kLengthUnitField = 1255;
+constexpr int kEastingField = 1030;
+constexpr int kNorthingField = 1031;
+constexpr int kElevationField = 1032;
+constexpr int kAzimuthField = 1034;
+constexpr int kUseMaskField = 1041;
+constexpr int kDipoleLabel = 1061;
+constexpr int kSeaDepthField = 1346;
+constexpr int kSeaResistivityField = 1347;
+constexpr int kArrayDepthField = 1516;
+constexpr int kHeaderFieldShown = 1;
+constexpr int kHeaderFieldHidden = 3;
+
+void putReal(int field, float value) { WDialogPutReal(field, value); }
+void getReal(int field, float& value) { WDialogGetReal(field, value); }
+
+}  // namespace
+
+EntryTypeFields entryTypeFields(std::string_view type) {
+  EntryTypeFields fields;
+  const bool seaBed = sameDataType(type, kSeaBedDipoleDipole);
+  const bool submerged = sameDataType(type, kSubmergedSchlumberger);
+  fields.dipoleLength = seaBed || sameDataType(type, kDipoleDipoleArray) || sameDataType(type, kPoleDipoleArray);
+  fields.water = seaBed || submerged || sameDataType(type, kFloatingSchlumberger);
+  fields.arrayDepth = submerged;
+  return fields;
+}
+
+void putEntryHeader(const SoundingData& data, bool dialogHasDipoleField) {
+  WDialogPutString(kLengthUnitField, data.LengthUnit);
+  WDialogPutString(kDataTypeField, data.DataType);
+  WDialogPutString(kNameField, data.SoundingName.trimmed());
+  DialogPutRealAuto(kEastingField, data.Easting);
+  DialogPutRealAuto(kNorthingField, data.Northing);
+  DialogPutRealAuto(kElevationField, data.Elevation);
+  putReal(kAzimuthField, data.Azimuth);
+  DialogPutCheck(kUseMaskField, data.UseMask);
+  const EntryTypeFields fields = entryTypeFields(data.DataType);
+  if (fields.dipoleLength) {
+    WDialogFieldState(kDipoleLengthField, kHeaderFieldShown);
+    WDialogFieldState(kDipoleLabel, kHeaderFieldShown);
+    putReal(kDipoleLengthField, data.DipoleLength);
+  } else if (dialogHasDipoleField) {
+    WDialogFieldState(kDipoleLengthField, kHeaderFieldHidden);
+    WDialogFieldState(kDipoleLabel, kHeaderFieldHidden);
+  }
+  if (fields.water) {
+    putReal(kSeaDepthField, data.SeaDepth);
+    putReal(kSeaResistivityField, data.SeaResistivity);
+  }
+  if (fields.arrayDepth) putReal(kArrayDepthField, data.TxDepth);
+}
+
+void readEntryHeader(SoundingDataHead& head) {
+  WDialogGetString(kNameField, head.SoundingName.span());
+  getReal(kEastingField, head.Easting);
+  getReal(kNorthingField, head.Northing);
+  getReal(kElevationField, head.Elevation);
+  getReal(kAzimuthField, head.Azimuth);
+  const EntryTypeFields fields = entryTypeFields(head.DataType);
+  if (fields.dipoleLength) getReal(kDipoleLengthField, head.DipoleLength);
+  if (fields.water) {
+    getReal(kSeaDepthField, head.SeaDepth);
+    getReal(kSeaResistivityField, head.SeaResistivity);
+  }
+  if (fields.arrayDepth) getReal(kArrayDepthField, head.TxDepth);
+  DialogGetCheck(kUseMaskField, head.UseMask);
+}
+
+bool storeEntryPoints(SoundingData& data, const EntryPoints& points, std::string_view routine) {
+  SoundingDataHead head = data;
+  readEntryHeader(head);
+  const int n = static_cast<int>(points.abscissae.size());
+  const int columns = static_cast<int>(points.volts.size());
+  head.NumPoints = n;
+  head.NumAbscissae = points.mn.empty() ? 1 : 2;
+  head.NumSweeps = 1;
+  head.NumGraphs = data.NumComponents;
+  SoundingData fresh;
+  static_cast<SoundingDataHead&>(fresh) = head;
+  int status = 0;
+  AllocDataArrays(fresh, head.NumAbscissae, columns, status);
+  if (status != 0) {
+    LibMessage("Allocation error in " + std::string(routine));
+    return false;
+  }
+  fresh.LOGDAT(1) = kTrue;
+  if (head.NumComponents >= 2) fresh.LOGDAT(2) = kFalse;
+  fresh.NSET(1) = n;
+  fresh.NTURNS(1) = 1;
+  for (int i = 1; i <= n; ++i) {
+    const auto at = static_cast<std::size_t>(i - 1);
+    fresh.TIME(i, 1) = points.abscissae[at];
+    if (!points.mn.empty()) fresh.TIME(i, 2) = points.mn[at];
+    for (int c = 1; c <= columns; ++c) fresh.VOLTS(i, c) = points.volts[static_cast<std::size_t>(c - 1)][at];
+    fresh.LMASK(i, 1) = toLogical(points.firstMasks[at] > 0);
+    if (!points.secondMasks.empty() && columns >= 2) fresh.LMASK(i, 2) = toLogical(points.secondMasks[at] > 0);
+  }
+  static_cast<SoundingDataHead&>(data) = head;
+  data.TIME = std::move(fresh.TIME);
+  data.VOLTS = std::move(fresh.VOLTS);
+  data.UVOLTS = std::move(fresh.UVOLTS);
+  data.LMASK = std::move(fresh.LMASK);
+  data.LOGDAT = std::move(fresh.LOGDAT);
+  data.AMPS = std::move(fresh.AMPS);
+  data.RAMP = std::move(fresh.RAMP);
+  data.FREQ = std::move(fresh.FREQ);
+  data.AREA = std::move(fresh.AREA);
+  data.TSHIFT = std::move(fresh.TSHIFT);
+  data.NSET = std::move(fresh.NSET);
+  data.SweepWork1 = std::move(fresh.SweepWork1);
+  data.SweepWork2 = std::move(fresh.SweepWork2);
+  data.NTURNS = std::move(fresh.NTURNS);
+  data.KCALC = std::move(fresh.KCALC);
+  return true;
+}
+
+}  // namespace orva

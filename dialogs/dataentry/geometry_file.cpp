@@ -1,0 +1,106 @@
+// Geometry files (see geometry_file.h).
+
+#include "dialogs/dataentry/geometry_file.h"
+
+#include "base/fixed_format.h"
+#include "dialogs/dataentry/geom_factor.h"
+#include "toolkit/core/error_state.h"
+#include "toolkit/grid/grid_file_writer.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace orva {
+namespace {
+
+constexpr int kGeometryFieldWidth = 10;
+constexpr int kGeometryDecimals = 2;
+constexpr float kGeometryPreset = -999.0f;
+constexpr std::string_view kGeometryOpenFailure = "CANNOT OPEN FILE: ";
+constexpr std::string_view kGeometryWriteFailure = "CANNOT WRITE FILE: ";
+
+// Field k (from 0) of a record, blank-padded to its width.
+std::string geometryField(std::string_view record, int k) {
+  const std::size_t start = static_cast<std::size_t>(k * kGeometryFieldWidth);
+  std::string field(kGeometryFieldWidth, ' ');
+  if (start < record.size()) {
+    const std::string_view part = record.substr(start, kGeometryFieldWidth);
+    std::copy(part.begin(), part.end(), field.begin());
+  }
+  return field;
+}
+
+}  // namespace
+
+int readGeometryFile(const std::string& name, int fields, GeometryColumns& columns, std::string& error) {
+  columns.fields = std::clamp(fields, 1, 2);
+  for (std::vector<float>& column : columns.values) column.assign(kGeometryRecords, kGeometryPreset);
+  std::ifstream file;
+  if (!std::filesystem::is_directory(name)) file.open(name, std::ios::binary);
+  if (!file.is_open()) {
+    error = std::string(kGeometryOpenFailure) + name;
+    return -1;
+  }
+  std::string line;
+  for (int row = 0; row < kGeometryRecords && std::getline(file, line); ++row) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    bool readable = true;
+    for (int k = 0; k < columns.fields && readable; ++k) {
+      float value = 0.0f;
+      readable = readReal(geometryField(line, k), kGeometryDecimals, value);
+      if (readable) columns.values[static_cast<std::size_t>(k)][static_cast<std::size_t>(row)] = value;
+    }
+    if (!readable) break;
+  }
+  int rows = kGeometryRowsLoaded;
+  for (int k = 0; k < columns.fields; ++k) {
+    rows = std::min(rows, CountPositive(columns.values[static_cast<std::size_t>(k)], kGeometryRecords));
+  }
+  return rows;
+}
+
+bool geometryFileText(const GeometryColumns& columns, int n, std::string& text, int& row, int& field) {
+  text.clear();
+  for (int i = 0; i < n; ++i) {
+    for (int k = 0; k < columns.fields; ++k) {
+      const std::vector<float>& column = columns.values[static_cast<std::size_t>(k)];
+      const float value = static_cast<std::size_t>(i) < column.size() ? column[static_cast<std::size_t>(i)] : 0.0f;
+      const std::string formatted = formatFixed(value, kGeometryFieldWidth, kGeometryDecimals);
+      if (formatted.find('*') != std::string::npos) {
+        row = i + 1;
+        field = k;
+        text.clear();
+        return false;
+      }
+      text += formatted;
+    }
+    text += "\r\n";
+  }
+  return true;
+}
+
+bool writeGeometryFile(const std::string& name, std::string_view text, std::string& error) {
+  const SilentToolkitCall reportedHere;  // the message below tells the failure
+  GridFileWriter writer;
+  if (!writer.open(name)) {
+    error = std::string(kGeometryOpenFailure) + name;
+    return false;
+  }
+  writer.write(text);
+  if (!writer.close()) {
+    error = std::string(kGeometryWriteFailure) + name;
+    return false;
+  }
+  return true;
+}
+
+std::string withGeometryExtension(std::string_view name) {
+  std::string result(name);
+  const std::size_t slash = result.find_last_of('/');
+  const std::size_t dot = result.find_last_of('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) result += kGeometryExtension;
+  return result;
+}
+
+}  // namespace orva
