@@ -41,11 +41,13 @@ std::vector<std::string> sessionLog(bool debug, const std::string& debugLog) {
   StateCommon state;
   state.LogSession = debug;
   session.writeSettings(SettingsCommon{}, state);
-  testing_support::writeWholeFile(session.folder() / "ORVA.dbg", debugLog);
+  std::filesystem::create_directories(session.stateFolder());
+  testing_support::writeWholeFile(session.stateFolder() / "ORVA.dbg", debugLog);
   EXPECT_TRUE(session.start());
   session.command(40020, kRootWindow);
   session.closeBox(kRootWindow);
   EXPECT_TRUE(session.ended());
+  EXPECT_FALSE(std::filesystem::exists(session.folder() / "ORVA.dbg")) << "nothing in the working folder";
   return logLines(session.debugLog());
 }
 
@@ -63,12 +65,24 @@ TEST(DebugLog, WithTheDebugSettingOnTheLogIsAppendedToAndOffItIsStartedAfresh) {
   EXPECT_TRUE(sessionLog(false, earlier).empty()) << "nothing of the earlier content stays";
 }
 
+TEST(DebugLog, TheStateFolderIsMadeWithItsParentsWhenMissing) {
+  EXPECT_EQ(sessionLog(true, "").size(), 3u);
+  ScriptedSession session;
+  StateCommon state;
+  state.LogSession = true;
+  session.writeSettings(SettingsCommon{}, state);
+  ASSERT_FALSE(std::filesystem::exists(session.folder() / "state"));
+  ASSERT_TRUE(session.start());
+  session.closeBox(kRootWindow);
+  EXPECT_EQ(logLines(session.debugLog()), (std::vector<std::string>{"Starting Session", "Ending Session"}));
+}
+
 TEST(DebugLog, ALogThatCannotBeWrittenIsOffAndTheProgramStillStarts) {
   ScriptedSession session;
   StateCommon state;
   state.LogSession = true;
   session.writeSettings(SettingsCommon{}, state);
-  std::filesystem::create_directory(session.folder() / "ORVA.dbg");  // no file can be made there
+  std::filesystem::create_directories(session.stateFolder() / "ORVA.dbg");  // no file can be made there
   ASSERT_TRUE(session.start());
   EXPECT_FALSE(isDebugLogOpen());
   session.command(40020, kRootWindow);

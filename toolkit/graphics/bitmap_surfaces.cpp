@@ -34,4 +34,8 @@ platform::Canvas* bitmapSurface(int slot) {
   return image.get();
 }
 
+void releaseBitmapSurfaces() {
+  for (std::unique_ptr<platform::Canvas>& image : bitmapImages()) image.reset();
+}
+
 }  // namespace orva
