@@ -30,6 +30,10 @@ struct StateCommon {
   // neither for the land menus.
   bool MarineMode = false;
   bool BoreholeMode = false;
+  // The height the menu bar and toolbar take from the sounding window's client area, measured once
+  // (0 until then): closing the window adds it to its kept height, so that it opens again as large
+  // as it was.
+  int SoundingToolbarHeight = 0;
 
   // --- The last FEM geometry: the last frequency-EM coil sounding's first abscissae, kept for the
   // run (not in the settings file). The sounding reader sets them; data entry, the new-sounding

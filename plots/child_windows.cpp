@@ -37,8 +37,10 @@ struct Geometry {
 };
 
 // Keeps the geometry of the open child window `window` (its state always, position and size only in
-// the normal state), closes it and makes the root window current; window becomes closedNumber.
-void closeChild(int& window, const Geometry& geometry, int closedNumber) {
+// the normal state; barsHeight added to the height, the height its menu bar and toolbar took from
+// the size it was opened with), closes it and makes the root window current; window becomes
+// closedNumber.
+void closeChild(int& window, const Geometry& geometry, int closedNumber, int barsHeight = 0) {
   if (windowIsOpen(window) && window != kRootWindow) {
     WindowChoose(window);
     *geometry.state = WindowQuery(9);
@@ -46,7 +48,7 @@ void closeChild(int& window, const Geometry& geometry, int closedNumber) {
       *geometry.x = WindowQuery(5);
       *geometry.y = WindowQuery(6);
       if (geometry.width != nullptr) *geometry.width = WindowQuery(1);
-      if (geometry.height != nullptr) *geometry.height = WindowQuery(2);
+      if (geometry.height != nullptr) *geometry.height = WindowQuery(2) + barsHeight;
     }
     WindowCloseChild(window);
   }
@@ -170,6 +172,11 @@ void SetSoundingMenu(SoundingRecord& sounding, int window) {
   WMenu(choice.menu, window);
   WMenuToolbar(choice.toolbar, window, 1);
   for (const int item : choice.deleted) WMenuItemDelete(item);
+  const SettingsCommon& settings = settingsCommon();
+  StateCommon& common = stateCommon();
+  if (settings.SoundingState == kWindowStateNormal && common.SoundingToolbarHeight == 0) {
+    common.SoundingToolbarHeight = settings.SoundingH - WindowQuery(2);
+  }
 }
 
 void CloseSoundingWindow() {
@@ -178,7 +185,7 @@ void CloseSoundingWindow() {
   closeChild(stateCommon().SoundingWindow,
              {&settings.SoundingX, &settings.SoundingY, &settings.SoundingW, &settings.SoundingH,
               &settings.SoundingState},
-             kClosedWindow);
+             kClosedWindow, stateCommon().SoundingToolbarHeight);
 }
 
 void CloseProfileWindow() {

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <string_view>
 #include <string>
 #include <thread>
 #include <vector>
@@ -200,6 +201,43 @@ TEST_F(ProgramExitTest, TheCloseBoxWithTheSoundingWindowOpenEndsWithStatusZero) 
   EXPECT_EQ(ending.status, 0);
   EXPECT_NE(settingsText().find("Sounding H="), std::string::npos);
   EXPECT_EQ(workFolderNames(), std::set<std::string>{"EXAMPLES.OVP"});
+}
+
+// The root and sounding windows' geometry words of the settings file (lines end in CR LF), as
+// "key=value" texts in their order; a missing word as its key and "?".
+std::vector<std::string> geometryWords(const std::string& settings) {
+  std::vector<std::string> words;
+  for (const std::string_view window : {"Window", "Sounding"}) {
+    for (const std::string_view word : {" X=", " Y=", " W=", " H=", " State="}) {
+      const std::string key = std::string(window) + std::string(word);
+      const std::size_t at = settings.find("\r\n" + key);
+      const std::size_t end = at == std::string::npos ? at : settings.find('\r', at + 2);
+      words.push_back(at == std::string::npos ? key + "?" : settings.substr(at + 2, end - at - 2));
+    }
+  }
+  return words;
+}
+
+TEST_F(ProgramExitTest, TenSessionsWithTheSoundingWindowOpenLeaveEveryWindowWhereAndAsLargeAsItWas) {
+  std::vector<std::string> first;
+  for (int session = 1; session <= 10; ++session) {
+    const Ending ending = runProgramInChild([] {
+      post(EvKey, stateCommon().ProfileWindow, kHomeKey);
+      post(EvClose, kRootWindow, -1);
+    });
+    ASSERT_EQ(ending.status, 0) << "session " << session;
+    const std::vector<std::string> words = geometryWords(settingsText());
+    if (session == 1) {
+      first = words;
+      continue;
+    }
+    ASSERT_EQ(words, first) << "session " << session;
+  }
+  // The first session kept the size the windows opened with: the defaults for an 800 x 800 screen.
+  EXPECT_EQ(first[2], "Window W=  360");
+  EXPECT_EQ(first[3], "Window H=  400");
+  EXPECT_EQ(first[7], "Sounding W=  360");
+  EXPECT_EQ(first[8], "Sounding H=  400");
 }
 
 }  // namespace
