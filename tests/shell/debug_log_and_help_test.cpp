@@ -106,6 +106,25 @@ TEST(Help, MissingHelpPagesAreNamedInAMessage) {
   EXPECT_EQ(session.boxTexts(), (std::vector<std::string>{"HELP FILE NOT FOUND:\r" + helpPages().string()}));
 }
 
+TEST(Help, WithoutTheDesktopsOpenerAMessageNamesThePageThatWasWanted) {
+  ScriptedSession session({"LINEDB.OVP"});
+  testing_support::writeFixtureDatabase("LINEDB", 0, 1);
+  ASSERT_TRUE(session.start());
+  testing_support::writeWholeFile(helpPages(), "<html></html>");
+  std::filesystem::create_directory(session.folder() / "bin");
+  {
+    const testing_support::ScopedVariable path("PATH", (session.folder() / "bin").c_str());  // no xdg-open
+    session.key(270, kRootWindow);
+    session.command(40057, kRootWindow);
+    session.command(40057, stateCommon().SoundingWindow);
+  }
+  std::filesystem::remove(helpPages());
+  const std::string url = "file://" + helpPages().string();
+  const std::string told = "The help pages cannot be opened: no program to open them was found (xdg-open, of the "
+                           "package xdg-utils).\rThe page wanted: ";
+  EXPECT_EQ(session.boxTexts(), (std::vector<std::string>{told + url, told + url + "#1052"}));
+}
+
 TEST(Help, EachWindowOpensThePagesAtItsOwnTopicInTheBrowser) {
   ScriptedSession session({"LINEDB.OVP"});
   testing_support::writeFixtureDatabase("LINEDB", 0, 1);
