@@ -2,7 +2,9 @@
 // routines: they report their own failures through WErrorReport.
 #include "data/settings_location.h"
 
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "platform/paths.h"
 #include "toolkit/core/os_services.h"
@@ -134,6 +136,14 @@ void FindUserFolder(std::string& folder) {
   }
   folder = places.userSettingsFolder;
   makeFolderWithParents(folder);
+}
+
+std::string debugLogFolder() {
+  const std::string folder = platform::userStateFolder();
+  if (folder.empty()) return {};
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  return std::filesystem::is_directory(folder, error) ? folder : std::string();
 }
 
 std::string workingDirectoryName() {

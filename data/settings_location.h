@@ -44,6 +44,11 @@ void FindSettingsFile(std::string& path, bool create);
 // no profile folder.
 void FindUserFolder(std::string& folder);
 
+// The folder of the debug log: the per-user state folder $XDG_STATE_HOME/Tavrolen (default
+// ~/.local/state/Tavrolen), made with its parents when missing; empty when no home folder is known
+// or the folder cannot be made (the log is then off).
+std::string debugLogFolder();
+
 // The process's working directory; empty when the system cannot tell (it was removed), which
 // IOsDirName reports.
 std::string workingDirectoryName();

@@ -46,15 +46,25 @@ std::string homeFolder() {
   return entry != nullptr && entry->pw_dir != nullptr ? std::string(entry->pw_dir) : std::string();
 }
 
-std::string userSettingsFolder() {
-  std::string base = environmentOrEmpty("XDG_CONFIG_HOME");
-  if (!base.starts_with(kPathSeparator)) {  // unset, empty, or relative, which is to be ignored
+namespace {
+
+// The program's folder under the XDG base folder the variable names, or under its default below
+// the home folder when the variable is unset, empty or relative (which the XDG rules say to ignore).
+std::string userFolderUnder(const char* variable, std::string_view defaultBelowHome) {
+  std::string base = environmentOrEmpty(variable);
+  if (!base.starts_with(kPathSeparator)) {
     const std::string home = homeFolder();
     if (home.empty()) return {};
-    base = home + "/.config";
+    base = home + std::string(defaultBelowHome);
   }
   if (base.back() != kPathSeparator) base += kPathSeparator;
   return base + std::string(kUserFolderName);
 }
+
+}  // namespace
+
+std::string userSettingsFolder() { return userFolderUnder("XDG_CONFIG_HOME", "/.config"); }
+
+std::string userStateFolder() { return userFolderUnder("XDG_STATE_HOME", "/.local/state"); }
 
 }  // namespace orva::platform

@@ -3,7 +3,8 @@
 // - Names arriving from the program (settings, dialogs, files written on Windows) may use "\" or
 //   "/" between folders; nativePath turns them into "/" names. No drive letters exist.
 // - The per-user folder is $XDG_CONFIG_HOME/Tavrolen, by default (and when the variable holds a
-//   relative path, which the XDG rules say to ignore) ~/.config/Tavrolen.
+//   relative path, which the XDG rules say to ignore) ~/.config/Tavrolen; the per-user state folder
+//   (the debug log) likewise $XDG_STATE_HOME/Tavrolen, by default ~/.local/state/Tavrolen.
 // - The program's folder is the folder of the running executable.
 
 #include <string>
@@ -28,5 +29,9 @@ std::string homeFolder();
 // The per-user folder of the program's settings (not created here); empty when no home is known
 // and XDG_CONFIG_HOME holds no absolute path.
 std::string userSettingsFolder();
+
+// The per-user folder of the program's state (not created here); empty when no home is known and
+// XDG_STATE_HOME holds no absolute path.
+std::string userStateFolder();
 
 }  // namespace orva::platform

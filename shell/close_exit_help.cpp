@@ -23,6 +23,7 @@
 #include "plots/map/station_map_window.h"
 #include "shell/shell.h"
 #include "shell/shell_resources.h"
+#include "toolkit/core/error_state.h"
 #include "toolkit/core/help.h"
 #include "toolkit/core/os_services.h"
 #include "toolkit/dialog/dialogs.h"
@@ -202,7 +203,15 @@ void Shell::HelpContents() {
     if (!std::filesystem::is_regular_file(file)) {
       LibMessage("HELP FILE NOT FOUND:\r" + file);
     } else {
+      // Without the desktop's opener (xdg-open, of the package xdg-utils) or a browser it can start,
+      // the pages cannot be shown: the user is told which page was wanted, never left with nothing.
+      const SilentToolkitCall opening;
       WHelpTopic(file, topic);
+      if (opening.failed()) {
+        const std::string page = "file://" + file + (topic > 0 ? "#" + std::to_string(topic) : std::string());
+        LibMessage("The help pages cannot be opened: no program to open them was found (xdg-open, of the package "
+                   "xdg-utils).\rThe page wanted: " + page);
+      }
     }
   }
   EndHandler();

@@ -5,6 +5,7 @@
 #include "shell/shell.h"
 #include "toolkit/core/startup.h"
 #include "toolkit/resources/resource_bundle.h"
+#include "toolkit/session/window_open.h"
 
 #include <memory>
 
@@ -13,9 +14,15 @@ namespace orva {
 int runProgram(const std::vector<std::string>& commandWords) {
   setCommandWords(commandWords);
   installResources(programResources());
-  const auto shell = std::make_unique<Shell>();
-  if (!shell->StartUp()) return shell->exitStatus();
-  return shell->MessageLoop();
+  int status = kExitNormal;
+  {
+    const auto shell = std::make_unique<Shell>();
+    status = shell->StartUp() ? shell->MessageLoop() : shell->exitStatus();
+  }
+  // However the run ended, the windows and the application object end here, before the process's
+  // exit destroys the toolkit's tables.
+  endToolkit();
+  return status;
 }
 
 }  // namespace orva

@@ -8,6 +8,7 @@
 #include "plots/windows/toolbar_selectors.h"
 #include "data/settings_common.h"
 #include "data/settings_file.h"
+#include "data/settings_location.h"
 #include "data/state_common.h"
 #include "data/parameter_arrays.h"
 #include "plots/map/station_map_window.h"
@@ -186,11 +187,13 @@ bool Shell::StartUp() {
 
   openRootWindow();
 
-  // A debug log that cannot be written (a folder without write access) stays off: its lines are
-  // dropped and the program runs on.
-  if (!openDebugLog(common.LogSession)) {
-    std::fprintf(stderr, "orva: the debug log %s cannot be written in %s; it is off for this run\n",
-                 std::string(kDebugLogFileName).c_str(), std::filesystem::current_path().c_str());
+  // The debug log lies in the per-user state folder, never in the folder the program was started
+  // in. A log that cannot be written (no home folder, a folder without write access) stays off:
+  // its lines are dropped and the program runs on.
+  const std::string logFolder = debugLogFolder();
+  if (logFolder.empty() || !openDebugLog(common.LogSession, logFolder)) {
+    std::fprintf(stderr, "orva: the debug log %s cannot be written in the folder \"%s\"; it is off for this run\n",
+                 std::string(kDebugLogFileName).c_str(), logFolder.c_str());
   }
   for (const std::string& note : settingsNotes) writeDebugLogLine(note);  // the log was not open while they arose
 

@@ -3,7 +3,7 @@
 // and closes at exit, and that the calculation routines (forward modelling, inversion) append
 // whole lines to. Nothing the program writes there is read back.
 //
-// - Opened in the current folder, appended to (created when missing) when the Debug setting is
+// - Opened in the folder the shell gives (the per-user state folder), appended to (created when missing) when the Debug setting is
 //   on, started afresh (earlier content dropped) when it is off.
 // - Every line ends with CR LF and is flushed at once, so the log survives a crash.
 // - A log that cannot be opened, or is not open, drops lines silently: writing to it never

@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMessageLogContext>
 #include <QScreen>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
@@ -20,6 +22,24 @@ int applicationArgumentCount = 1;
 char applicationName[] = "orva";
 char* applicationArguments[] = {applicationName, nullptr};
 
+// The application object, from ensureGuiApplication until endGuiApplication.
+QApplication* application = nullptr;
+
+// The message handler in force before the application object is made.
+QtMessageHandler handlerBeforeStart = nullptr;
+
+// While the application object is made: a platform that cannot start (a display that cannot be
+// reached) is a failed start, reported with its reason and status 1, not an abort.
+void failedStart(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type != QtFatalMsg) {
+    if (handlerBeforeStart != nullptr) handlerBeforeStart(type, context, message);
+    return;
+  }
+  std::fprintf(stderr, "orva: the window system cannot be started: %s\n", message.toLocal8Bit().constData());
+  std::fflush(nullptr);
+  std::_Exit(1);
+}
+
 bool hasDisplay() {
   const char* x11 = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -32,11 +52,17 @@ bool ensureGuiApplication() {
   if (QApplication::instance() != nullptr) return true;
   const char* chosen = std::getenv("QT_QPA_PLATFORM");
   if ((chosen == nullptr || *chosen == '\0') && !hasDisplay()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  // Deliberately never deleted: widgets may outlive any scope, and the process ends with it.
-  static QApplication* application = new QApplication(applicationArgumentCount, applicationArguments);
+  handlerBeforeStart = qInstallMessageHandler(failedStart);
+  application = new QApplication(applicationArgumentCount, applicationArguments);
+  qInstallMessageHandler(handlerBeforeStart);
   QApplication::setQuitOnLastWindowClosed(false);
   chooseIconTheme();
-  return application != nullptr;
+  return true;
+}
+
+void endGuiApplication() {
+  delete application;
+  application = nullptr;
 }
 
 bool displayAvailable() {

@@ -7,8 +7,13 @@
 
 namespace orva::platform {
 
-// Creates the application object once; true when it exists.
+// Creates the application object once; true when it exists. A window system that cannot be
+// started ends the process with its reason and status 1.
 bool ensureGuiApplication();
+
+// Deletes the application object at the program's end, after every window, menu, dialog and font
+// made with it: Qt's objects must not outlive it, nor be left to the process's exit.
+void endGuiApplication();
 
 // True when the application object exists.
 bool guiApplicationExists();

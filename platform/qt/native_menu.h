@@ -22,6 +22,7 @@ struct MenuItemSpec {
 struct MenuItemState {
   bool enabled = true;
   bool checked = false;
+  bool checkable = false;  // shows a check box: checked in its resource, or given a check mark since
   std::string text;
 };
 

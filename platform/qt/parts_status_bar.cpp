@@ -50,22 +50,30 @@ void PartsStatusBar::setSimple(bool on, const QString& text) {
   repaint();
 }
 
-// The parts before the stretching one end at the running sum of their widths; with a stretching
-// part the last part ends at the bar's right edge and those after the stretching one keep their
-// widths, counted back from there.
+// A part is as wide as it was given, or as its text needs in the bar's font when that is more, so
+// that no text is cut (a narrow window's later parts then reach past its edge). The parts before
+// the stretching one end at the running sum of their widths; with a stretching part the last part
+// ends at the bar's right edge and those after the stretching one keep their widths, counted back
+// from there.
 std::vector<int> PartsStatusBar::edges() const {
   const std::size_t count = widths_.size();
+  std::vector<int> width(count, 0);
+  for (std::size_t k = 0; k < count; ++k) {
+    const QString& text = texts_[k];
+    const int needed = text.isEmpty() ? 0 : fontMetrics().horizontalAdvance(text) + 2 * kTextMargin + 2;
+    width[k] = widths_[k] < 0 ? 0 : std::max(widths_[k], needed);
+  }
   std::vector<int> right(count, 0);
   const auto stretch = std::find(widths_.begin(), widths_.end(), -1);
   int sum = 0;
   for (std::size_t k = 0; k < count; ++k) {
-    sum += std::max(widths_[k], 0);
+    sum += width[k];
     right[k] = sum;
   }
   if (stretch == widths_.end() || count == 0) return right;
   const auto stretchIndex = static_cast<std::size_t>(stretch - widths_.begin());
-  right[count - 1] = QWidget::width();
-  for (std::size_t k = count - 1; k > stretchIndex; --k) right[k - 1] = right[k] - std::max(widths_[k], 0);
+  right[count - 1] = std::max(QWidget::width(), sum);
+  for (std::size_t k = count - 1; k > stretchIndex; --k) right[k - 1] = right[k] - width[k];
   return right;
 }
 

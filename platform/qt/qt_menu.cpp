@@ -44,8 +44,10 @@ void QtMenu::add(QMenu& menu, const MenuItemSpec& item) {
     for (const MenuItemSpec& inner : item.items) add(*popup, inner);
     action = popup->menuAction();
   } else {
+    // Only an item that carries a check mark shows a check box: one checked in its resource here,
+    // one the program gives a mark later in setState.
     action = menu.addAction(fromWindows1252(item.text));
-    action->setCheckable(true);
+    action->setCheckable(item.checked);
     action->setChecked(item.checked);
   }
   action->setEnabled(!item.greyed);
@@ -94,7 +96,10 @@ bool QtMenu::setState(int id, int option, bool value) {
   const QList<QAction*> found = find(id);
   for (QAction* action : found) {
     if (option == 1) action->setEnabled(value);
-    if (option == 2) action->setChecked(value);
+    if (option == 2) {
+      action->setCheckable(true);
+      action->setChecked(value);
+    }
   }
   return !found.isEmpty();
 }
@@ -133,6 +138,7 @@ std::optional<MenuItemState> QtMenu::state(int id) const {
   MenuItemState result;
   result.enabled = found.first()->isEnabled();
   result.checked = found.first()->isChecked();
+  result.checkable = found.first()->isCheckable();
   result.text = toWindows1252(found.first()->text());
   return result;
 }
@@ -145,6 +151,7 @@ void QtMenu::copyStatesFrom(const NativeMenu& other) {
     const QList<QAction*> match = source.find(id);
     if (match.isEmpty()) return;
     action->setEnabled(match.first()->isEnabled());
+    action->setCheckable(match.first()->isCheckable());
     action->setChecked(match.first()->isChecked());
     action->setText(match.first()->text());
   });

@@ -42,5 +42,23 @@ TEST(Paths, TheUserFolderDefaultsToDotConfigInHomeWhenXdgConfigHomeIsUnsetEmptyO
   }
 }
 
+TEST(Paths, TheStateFolderFollowsXdgStateHomeElseDotLocalStateInHome) {
+  struct Row {
+    const char* name;
+    const char* stateHome;  // nullptr: unset
+    const char* expected;
+  };
+  const Row rows[] = {{"absolute", "/tmp/st/", "/tmp/st/Tavrolen"},
+                      {"unset", nullptr, "/home/someone/.local/state/Tavrolen"},
+                      {"empty", "", "/home/someone/.local/state/Tavrolen"},
+                      {"relative", "st", "/home/someone/.local/state/Tavrolen"}};
+  ScopedVariable home("HOME", "/home/someone");
+  ScopedVariable config("XDG_CONFIG_HOME", "/tmp/cfg");
+  for (const Row& row : rows) {
+    ScopedVariable state("XDG_STATE_HOME", row.stateHome);
+    EXPECT_EQ(userStateFolder(), row.expected) << row.name;
+  }
+}
+
 }  // namespace
 }  // namespace orva::platform

@@ -42,11 +42,13 @@ std::vector<std::string> sessionLog(bool debug, const std::string& debugLog) {
   StateCommon state;
   state.LogSession = debug;
   session.writeSettings(SettingsCommon{}, state);
-  testing_support::writeWholeFile(session.folder() / "ORVA.dbg", debugLog);
+  std::filesystem::create_directories(session.stateFolder());
+  testing_support::writeWholeFile(session.stateFolder() / "ORVA.dbg", debugLog);
   EXPECT_TRUE(session.start());
   session.command(40020, kRootWindow);
   session.closeBox(kRootWindow);
   EXPECT_TRUE(session.ended());
+  EXPECT_FALSE(std::filesystem::exists(session.folder() / "ORVA.dbg")) << "nothing in the working folder";
   return logLines(session.debugLog());
 }
 
@@ -64,12 +66,24 @@ TEST(DebugLog, WithTheDebugSettingOnTheLogIsAppendedToAndOffItIsStartedAfresh) {
   EXPECT_TRUE(sessionLog(false, earlier).empty()) << "nothing of the earlier content stays";
 }
 
+TEST(DebugLog, TheStateFolderIsMadeWithItsParentsWhenMissing) {
+  EXPECT_EQ(sessionLog(true, "").size(), 3u);
+  ScriptedSession session;
+  StateCommon state;
+  state.LogSession = true;
+  session.writeSettings(SettingsCommon{}, state);
+  ASSERT_FALSE(std::filesystem::exists(session.folder() / "state"));
+  ASSERT_TRUE(session.start());
+  session.closeBox(kRootWindow);
+  EXPECT_EQ(logLines(session.debugLog()), (std::vector<std::string>{"Starting Session", "Ending Session"}));
+}
+
 TEST(DebugLog, ALogThatCannotBeWrittenIsOffAndTheProgramStillStarts) {
   ScriptedSession session;
   StateCommon state;
   state.LogSession = true;
   session.writeSettings(SettingsCommon{}, state);
-  std::filesystem::create_directory(session.folder() / "ORVA.dbg");  // no file can be made there
+  std::filesystem::create_directories(session.stateFolder() / "ORVA.dbg");  // no file can be made there
   ASSERT_TRUE(session.start());
   EXPECT_FALSE(isDebugLogOpen());
   session.command(40020, kRootWindow);
@@ -118,6 +132,25 @@ TEST(Help, MissingHelpPagesAreNamedInAMessage) {
   std::filesystem::remove(helpPages());
   session.command(40057, kRootWindow);
   EXPECT_EQ(session.boxTexts(), (std::vector<std::string>{"HELP FILE NOT FOUND:\r" + helpPages().string()}));
+}
+
+TEST(Help, WithoutTheDesktopsOpenerAMessageNamesThePageThatWasWanted) {
+  ScriptedSession session({"LINEDB.OVP"});
+  testing_support::writeFixtureDatabase("LINEDB", 0, 1);
+  ASSERT_TRUE(session.start());
+  testing_support::writeWholeFile(helpPages(), "<html></html>");
+  std::filesystem::create_directory(session.folder() / "bin");
+  {
+    const testing_support::ScopedVariable path("PATH", (session.folder() / "bin").c_str());  // no xdg-open
+    session.key(270, kRootWindow);
+    session.command(40057, kRootWindow);
+    session.command(40057, stateCommon().SoundingWindow);
+  }
+  std::filesystem::remove(helpPages());
+  const std::string url = "file://" + helpPages().string();
+  const std::string told = "The help pages cannot be opened: no program to open them was found (xdg-open, of the "
+                           "package xdg-utils).\rThe page wanted: ";
+  EXPECT_EQ(session.boxTexts(), (std::vector<std::string>{told + url, told + url + "#1052"}));
 }
 
 TEST(Help, EachWindowOpensThePagesAtItsOwnTopicInTheBrowser) {

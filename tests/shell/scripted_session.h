@@ -56,6 +56,7 @@ class ScriptedSession {
   explicit ScriptedSession(std::vector<std::string> arguments = {})
       : home_("HOME", folder_.path().string().c_str()),
         config_("XDG_CONFIG_HOME", (folder_.path() / "config").string().c_str()),
+        state_("XDG_STATE_HOME", (folder_.path() / "state").string().c_str()),
         previousFolder_(std::filesystem::current_path()) {
     std::filesystem::current_path(folder_.path());
     std::vector<std::string> words = {(folder_.path() / "orva").string()};
@@ -104,7 +105,9 @@ class ScriptedSession {
   std::filesystem::path settingsFile() const {
     return folder_.path() / "config" / "Tavrolen" / settingsFileName(currentSettingsPlaces().programPath);
   }
-  std::string debugLog() const { return fileContent(folder_.path() / "ORVA.dbg"); }
+  // The per-user state folder, where the debug log lies.
+  std::filesystem::path stateFolder() const { return folder_.path() / "state" / "Tavrolen"; }
+  std::string debugLog() const { return fileContent(stateFolder() / "ORVA.dbg"); }
 
   // A settings file written before start-up from the given records; lastFolder: its "LastDir=".
   void writeSettings(const SettingsCommon& settings, const StateCommon& state, const Name24& lastFile = {},
@@ -133,6 +136,7 @@ class ScriptedSession {
   TemporaryFolder folder_;
   ScopedVariable home_;
   ScopedVariable config_;
+  ScopedVariable state_;
   std::filesystem::path previousFolder_;
   std::unique_ptr<Shell> shell_;
 };

@@ -1,6 +1,7 @@
 // The status bars of the root (5 parts), sounding (7) and profile (4) windows: their parts are
 // relative widths of the client width (9999 the whole), laid out when the window opens and again,
-// at the new width, after every resize.
+// at the new width, after every resize; a part whose text needs more room than its share is
+// widened to hold it.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@ using testing_support::ScriptedSession;
 using testing_support::writeFixtureDatabase;
 
 constexpr int kRightArrowKey = 260;
+constexpr int kWideClient = 1400;  // pixels: every part's share holds its text
 
 // The right edges of the parts for a client width: (width - 1) x relative / 9999 each, side by side.
 std::vector<int> expectedEdges(std::span<const int> relative, int width) {
@@ -58,12 +60,19 @@ TEST(StatusBarLayout, EachWindowsPartsFollowItsClientWidthWhenItOpensAndAfterARe
   };
   for (const Row& row : rows) {
     const int opened = clientWidth(row.window);
-    EXPECT_EQ(windowSlot(row.window).native->statusEdges(), expectedEdges(row.widths, opened)) << row.name;
+    // A narrow window: each part at least its share, wider where its text needs more.
+    const std::vector<int> edges = windowSlot(row.window).native->statusEdges();
+    const std::vector<int> shares = expectedEdges(row.widths, opened);
+    ASSERT_EQ(edges.size(), shares.size()) << row.name;
+    for (std::size_t k = 0; k < edges.size(); ++k) {
+      EXPECT_GE(edges[k] - (k == 0 ? 0 : edges[k - 1]), shares[k] - (k == 0 ? 0 : shares[k - 1])) << row.name << k;
+    }
+    // A window wide enough for every text: the parts are exactly their shares.
     WindowChoose(row.window);
-    WindowChildSettings(opened + 137);
+    WindowChildSettings(kWideClient);
     session.shell().HandleWaitingMessages();
     const int resized = clientWidth(row.window);
-    ASSERT_NE(resized, opened) << row.name;
+    ASSERT_EQ(resized, kWideClient) << row.name;
     EXPECT_EQ(windowSlot(row.window).native->statusEdges(), expectedEdges(row.widths, resized))
         << row.name << " after a resize";
   }

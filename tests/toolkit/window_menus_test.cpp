@@ -65,6 +65,18 @@ TEST_F(Menus, AChosenMenuItemAndItsToolbarButtonGiveTheSameCommand) {
   }
 }
 
+TEST_F(Menus, OnlyItemsThatCarryACheckMarkShowACheckBox) {
+  EXPECT_TRUE(menu().state(40081)->checkable) << "checked in the resource";
+  EXPECT_FALSE(menu().state(40028)->checkable) << "never checked";
+  EXPECT_FALSE(menu().state(40020)->checkable);
+  WMenuSetState(40028, 1, 0);
+  EXPECT_FALSE(menu().state(40028)->checkable) << "greying gives no check box";
+  WMenuSetState(40028, 2, 1);
+  WMenuSetState(40028, 2, 0);
+  EXPECT_TRUE(menu().state(40028)->checkable) << "a check mark given once keeps its box";
+  EXPECT_FALSE(menu().state(40028)->checked);
+}
+
 TEST_F(Menus, SetStateChecksAndGreysMenuItemsAndToolbarButtonsTogether) {
   WMenuToolbar(kTestToolbar);
   WMenuSetState(40028, 2, 1);

@@ -182,6 +182,22 @@ TEST_F(Windows, StatusPartsTakeRelativeWidthsAndKeepThePartsAfterTheStretchingOn
   EXPECT_EQ(edges[2], barWidth);
 }
 
+TEST_F(Windows, AStatusPartIsWidenedToHoldItsTextAndTheLaterPartsMoveOn) {
+  WindowOpen(kDefaultWindowFlags | kWindowStatusBar, 0, 0, 600, 200);
+  const int widths[] = {300, 300, 1000};  // pixels: about 18, 18 and 59
+  WindowStatusParts(3, widths);
+  const std::vector<int> given = native(0).statusEdges();
+  WindowStatusText(1, "x");
+  WindowStatusText(2, "29.20% RMS of the fitted model");
+  const std::vector<int> edges = native(0).statusEdges();
+  ASSERT_EQ(edges.size(), 3u);
+  EXPECT_EQ(edges[0], given[0]) << "a short text fits its part";
+  EXPECT_GT(edges[1] - edges[0], given[1] - given[0]) << "a long text widens its part";
+  EXPECT_EQ(edges[2] - edges[1], given[2] - given[1]) << "the next part keeps its width, moved on";
+  WindowStatusText(2, "");
+  EXPECT_EQ(native(0).statusEdges(), given) << "an emptied part is its share again";
+}
+
 TEST_F(Windows, StatusPartsWithTwoStretchingPartsChangeNothingAndTooManyAreCut) {
   WindowOpen(kDefaultWindowFlags | kWindowStatusBar, 0, 0, 600, 200);
   const int twoStretching[] = {-1, 100, -1};

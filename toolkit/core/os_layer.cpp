@@ -195,8 +195,10 @@ void YYFreeDiskMB(std::int32_t& megabytes) {
 }
 
 void YYExitProcess(int exitCode) {
+  // Windows may still be open: the tables that hold them are not destroyed at this exit, since the
+  // window system's own state may be gone before them.
   std::fflush(nullptr);
-  std::exit(exitCode);
+  std::_Exit(exitCode);
 }
 
 int YYSetCurrentDir(const std::string& path) { return platform::changeFolder(platform::nativePath(path)); }

@@ -9,4 +9,7 @@ namespace orva {
 // The image of bitmap slot n (from 0), nullptr for an empty slot or one out of range.
 platform::Canvas* bitmapSurface(int slot);
 
+// Releases every bitmap's image at the program's end (the next drawing makes it again).
+void releaseBitmapSurfaces();
+
 }  // namespace orva

@@ -146,4 +146,6 @@ void openWindowText() {
   YYPixelsToRel(settings.pixelWidth, settings.pixelHeight, settings.relativeWidth, settings.relativeHeight);
 }
 
+void closeWindowText() { windowTextFont().reset(); }
+
 }  // namespace orva

@@ -59,5 +59,7 @@ void YYWindowColourDefine(int index, int red, int green, int blue);
 
 // The window text at the root window's opening: colours 0 and 15, no underline, the system font.
 void openWindowText();
+// Releases the window-text font at the program's end (the next text makes it again).
+void closeWindowText();
 
 }  // namespace orva

@@ -3,15 +3,18 @@
 #include "toolkit/session/window_open.h"
 
 #include "toolkit/core/error_codes.h"
+#include "platform/qt/gui_application.h"
 #include "toolkit/core/error_report.h"
 #include "toolkit/core/toolkit_state.h"
 #include "toolkit/dialog/combined_dialog.h"
 #include "toolkit/dialog/dialog_manager.h"
 #include "toolkit/dialog/modal_control.h"
 #include "toolkit/editor/editor_create.h"
+#include "toolkit/graphics/memory_bitmaps.h"
 #include "toolkit/graphics/destination.h"
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/graphics/palette.h"
+#include "toolkit/graphics/screen_driver.h"
 #include "toolkit/graphics/state_init.h"
 #include "toolkit/graphics/window_text.h"
 #include "toolkit/grid/grid_window.h"
@@ -68,6 +71,16 @@ void WindowOpenRecord(const WindowDescription& description, int paletteSize) {
 void WindowShutdown() {
   releaseDialogsOfWindow(kRootWindow);
   closeAllWindowFrames();
+}
+
+void endToolkit() {
+  WindowShutdown();
+  closeWindowText();
+  ScreenDriverState& driver = screenDriverState();
+  driver.font.reset();
+  driver.fontCache = {};
+  for (MemoryBitmap& bitmap : bitmapTable()) bitmap.image.reset();
+  platform::endGuiApplication();
 }
 
 void WindowOpenChild(int& child, int flags, int x, int y, int width, int height, int menu, ToolbarIds toolbars,

@@ -18,6 +18,10 @@ void WindowOpen(int flags = kDefaultWindowFlags, int x = -999999, int y = -99999
 void WindowOpenRecord(const WindowDescription& description, int paletteSize = 0);
 // Closes every window and releases what the toolkit holds; WindowOpen works again afterwards.
 void WindowShutdown();
+// Ends the toolkit at the program's end: every window closed with its menus and dialogs, the fonts
+// and bitmap images released, then the application object deleted, so that no window-system
+// object outlives it or is left to the process's exit.
+void endToolkit();
 
 // Opens a child window; child receives its number 1..50, or -1.
 void WindowOpenChild(int& child, int flags = kDefaultWindowFlags, int x = -999999, int y = -999999,

@@ -112,7 +112,7 @@ bool openRootFrame(int flags, int x, int y, int width, int height, int menu, con
     // Without its root window the program cannot go on; it ends with status 1, never with the
     // status of success.
     YYFatalBox("Strandoveil Window", "Failed to create window - aborting.");
-    std::exit(1);
+    YYExitProcess(1);
   }
   slot.flags = flags;
   slot.background = background;

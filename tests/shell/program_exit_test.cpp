@@ -1,0 +1,244 @@
+// The program's end on each way out, in a process of its own, as a person meets it: an unattended
+// run, a start-up whose window system cannot be reached, File > Exit and the root window's close
+// box with the sounding window open. Each process ends through the C library's exit (static
+// tables destroyed after main), with the status the README gives, never a crash; and the folder
+// it was started in holds nothing it did not hold before.
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string_view>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "data/state_common.h"
+#include "platform/qt/gui_application.h"
+#include "shell/program_run.h"
+#include "tests/support/temporary_folder.h"
+#include "toolkit/core/event_record.h"
+#include "toolkit/dialog/dialog_script.h"
+#include "toolkit/window/events.h"
+#include "toolkit/window/window_table.h"
+
+namespace orva {
+namespace {
+
+using testing_support::fileContent;
+using testing_support::TemporaryFolder;
+
+constexpr int kExitCommandId = 40009;
+constexpr int kHomeKey = 270;
+constexpr int kExitNo = 7;  // the answer No to "Save Changes To"
+constexpr auto kLongestRun = std::chrono::seconds(120);
+
+// How a child process ended: its exit status, or the signal that ended it (status -1 then).
+struct Ending {
+  int status = -1;
+  int signal = 0;
+};
+
+// Waits for the child, ending it after kLongestRun.
+Ending waitForChild(pid_t child) {
+  const auto deadline = std::chrono::steady_clock::now() + kLongestRun;
+  int raw = 0;
+  while (waitpid(child, &raw, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(child, SIGKILL);
+      waitpid(child, &raw, 0);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  Ending ending;
+  if (WIFEXITED(raw)) ending.status = WEXITSTATUS(raw);
+  if (WIFSIGNALED(raw)) ending.signal = WTERMSIG(raw);
+  return ending;
+}
+
+// A folder laid out as a new user's: the working folder with a copy of the example database, and
+// a home whose settings and state folders the program uses.
+class ProgramExitTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(work());
+    std::filesystem::create_directories(home());
+    std::filesystem::copy_file(std::filesystem::absolute("../examples/EXAMPLES.OVP"), work() / "EXAMPLES.OVP");
+  }
+  std::filesystem::path work() const { return folder.path() / "work"; }
+  std::filesystem::path home() const { return folder.path() / "home"; }
+  // The settings file's text (named after the program's file); empty when none was written.
+  std::string settingsText() const {
+    const std::filesystem::path settingsFolder = home() / ".config/Tavrolen";
+    if (!std::filesystem::is_directory(settingsFolder)) return {};
+    for (const auto& entry : std::filesystem::directory_iterator(settingsFolder)) {
+      if (entry.path().extension() == ".INI") return fileContent(entry.path());
+    }
+    return {};
+  }
+
+  // The environment of the child: its own home (the XDG variables unset, so that the defaults
+  // under it count), the working folder current, Qt's platform as given (none: unset).
+  void enterChildEnvironment(const char* platform, const char* display) const {
+    setenv("HOME", home().c_str(), 1);
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "WAYLAND_DISPLAY"}) unsetenv(name);
+    if (platform == nullptr) {
+      unsetenv("QT_QPA_PLATFORM");
+    } else {
+      setenv("QT_QPA_PLATFORM", platform, 1);
+    }
+    if (display == nullptr) {
+      unsetenv("DISPLAY");
+    } else {
+      setenv("DISPLAY", display, 1);
+    }
+    std::filesystem::current_path(work());
+  }
+
+  // Runs the program's executable with the arguments; its error output goes to errors.txt.
+  Ending runProgramFile(const std::vector<std::string>& arguments, const char* platform, const char* display) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+      enterChildEnvironment(platform, display);
+      std::FILE* errors = std::fopen((folder.path() / "errors.txt").c_str(), "w");
+      if (errors != nullptr) dup2(fileno(errors), STDERR_FILENO);
+      std::vector<std::string> words = {ORVA_PROGRAM_FILE};
+      words.insert(words.end(), arguments.begin(), arguments.end());
+      std::vector<char*> argv;
+      for (std::string& word : words) argv.push_back(word.data());
+      argv.push_back(nullptr);
+      execv(argv[0], argv.data());
+      std::_Exit(127);
+    }
+    return waitForChild(child);
+  }
+
+  // Runs the program's run on EXAMPLES.OVP in a child on Qt's offscreen platform, as main runs
+  // it; once start-up has opened the profile window, `act` gives it messages. The child ends
+  // through exit() with the run's status.
+  Ending runProgramInChild(const std::function<void()>& act) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+      enterChildEnvironment("offscreen", nullptr);
+      DialogScript dialogs;
+      dialogs.next().press(kExitNo);
+      actWhenStarted(act);
+      std::exit(runProgram({(work() / "orva").string(), "EXAMPLES.OVP"}));
+    }
+    return waitForChild(child);
+  }
+
+  static void actWhenStarted(const std::function<void()>& act) {
+    platform::runInEventLoop([act] {
+      const int profileWindow = stateCommon().ProfileWindow;
+      if (profileWindow > 0 && windowIsOpen(profileWindow)) {
+        act();
+      } else {
+        actWhenStarted(act);
+      }
+    });
+  }
+
+  std::set<std::string> workFolderNames() const {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(work())) names.insert(entry.path().filename().string());
+    return names;
+  }
+  std::string errors() const { return fileContent(folder.path() / "errors.txt"); }
+
+  TemporaryFolder folder;
+};
+
+void post(int kind, int window, int value) {
+  EventRecord event;
+  event.Window = window;
+  event.Value1 = value;
+  queueEvent(kind, event);
+}
+
+TEST_F(ProgramExitTest, AnUnattendedRunSaysItIsNotAvailableAndEndsWithStatusTwo) {
+  const Ending ending = runProgramFile({"EXAMPLES.OVP", "EXIT"}, "offscreen", nullptr);
+  EXPECT_EQ(ending.signal, 0);
+  EXPECT_EQ(ending.status, 2);
+  EXPECT_NE(errors().find("unattended runs"), std::string::npos) << errors();
+  EXPECT_EQ(workFolderNames(), std::set<std::string>{"EXAMPLES.OVP"});
+}
+
+TEST_F(ProgramExitTest, AWindowSystemThatCannotBeReachedEndsTheStartWithStatusOneAndItsReason) {
+  // A display named but not there, and no platform chosen: Qt's X11 platform cannot start.
+  const Ending ending = runProgramFile({"EXAMPLES.OVP"}, nullptr, ":97");
+  EXPECT_EQ(ending.signal, 0);
+  EXPECT_EQ(ending.status, 1);
+  EXPECT_NE(errors().find("orva: the window system cannot be started"), std::string::npos) << errors();
+  EXPECT_EQ(workFolderNames(), std::set<std::string>{"EXAMPLES.OVP"});
+}
+
+TEST_F(ProgramExitTest, FileExitEndsWithStatusZeroAndWritesTheSettings) {
+  const Ending ending = runProgramInChild([] { post(EvMenu, kRootWindow, kExitCommandId); });
+  EXPECT_EQ(ending.signal, 0);
+  EXPECT_EQ(ending.status, 0);
+  EXPECT_NE(settingsText().find("[Windows]"), std::string::npos);
+  EXPECT_EQ(workFolderNames(), std::set<std::string>{"EXAMPLES.OVP"});
+}
+
+TEST_F(ProgramExitTest, TheCloseBoxWithTheSoundingWindowOpenEndsWithStatusZero) {
+  const Ending ending = runProgramInChild([] {
+    post(EvKey, stateCommon().ProfileWindow, kHomeKey);
+    post(EvClose, kRootWindow, -1);
+  });
+  EXPECT_EQ(ending.signal, 0);
+  EXPECT_EQ(ending.status, 0);
+  EXPECT_NE(settingsText().find("Sounding H="), std::string::npos);
+  EXPECT_EQ(workFolderNames(), std::set<std::string>{"EXAMPLES.OVP"});
+}
+
+// The root and sounding windows' geometry words of the settings file (lines end in CR LF), as
+// "key=value" texts in their order; a missing word as its key and "?".
+std::vector<std::string> geometryWords(const std::string& settings) {
+  std::vector<std::string> words;
+  for (const std::string_view window : {"Window", "Sounding"}) {
+    for (const std::string_view word : {" X=", " Y=", " W=", " H=", " State="}) {
+      const std::string key = std::string(window) + std::string(word);
+      const std::size_t at = settings.find("\r\n" + key);
+      const std::size_t end = at == std::string::npos ? at : settings.find('\r', at + 2);
+      words.push_back(at == std::string::npos ? key + "?" : settings.substr(at + 2, end - at - 2));
+    }
+  }
+  return words;
+}
+
+TEST_F(ProgramExitTest, TenSessionsWithTheSoundingWindowOpenLeaveEveryWindowWhereAndAsLargeAsItWas) {
+  std::vector<std::string> first;
+  for (int session = 1; session <= 10; ++session) {
+    const Ending ending = runProgramInChild([] {
+      post(EvKey, stateCommon().ProfileWindow, kHomeKey);
+      post(EvClose, kRootWindow, -1);
+    });
+    ASSERT_EQ(ending.status, 0) << "session " << session;
+    const std::vector<std::string> words = geometryWords(settingsText());
+    if (session == 1) {
+      first = words;
+      continue;
+    }
+    ASSERT_EQ(words, first) << "session " << session;
+  }
+  // The first session kept the size the windows opened with: the defaults for an 800 x 800 screen.
+  EXPECT_EQ(first[2], "Window W=  360");
+  EXPECT_EQ(first[3], "Window H=  400");
+  EXPECT_EQ(first[7], "Sounding W=  360");
+  EXPECT_EQ(first[8], "Sounding H=  400");
+}
+
+}  // namespace
+}  // namespace orva
