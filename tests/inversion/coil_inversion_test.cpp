@@ -40,9 +40,9 @@ constexpr float kFitReached = 1e-4f;
 const double kResolvedTolerance = std::log10(1.01);
 constexpr double kWellResolved = 0.9;
 
-SoundingRecord hcpSounding(const std::vector<float>& par) {
+SoundingRecord hcpSounding(const std::vector<float>& par, const std::vector<float>& spacings = kSpacings) {
   std::vector<testing_support::CoilReadingSpec> readings;
-  for (const float spacing : kSpacings) {
+  for (const float spacing : spacings) {
     for (int k = 0; k < kFrequencies; ++k) {
       readings.push_back({static_cast<float>(std::pow(10.0, 2.0 + k / 4.0)), spacing, kHeight});
     }
@@ -52,11 +52,12 @@ SoundingRecord hcpSounding(const std::vector<float>& par) {
 }
 
 // The sounding with the start model and the truth's response as its data, ready for inversion.
-SoundingRecord syntheticSounding(const std::vector<float>& start) {
+SoundingRecord syntheticSounding(const std::vector<float>& start, const std::vector<float>& truthModel = kTruth,
+                                 const std::vector<float>& spacings = kSpacings) {
   testing_support::CollectingContext context;
-  SoundingRecord truth = hcpSounding(kTruth);
+  SoundingRecord truth = hcpSounding(truthModel, spacings);
   CalcMaxMin(truth, context);
-  SoundingRecord s = hcpSounding(start);
+  SoundingRecord s = hcpSounding(start, spacings);
   testing_support::makeReadyForInversion(s, /*logComponents=*/false);
   for (int c = 1; c <= 2; ++c) {
     for (int i = 1; i <= s.NumPoints; ++i) s.VOLTS(i, c) = truth.SVOLT(i, c);
@@ -102,13 +103,6 @@ struct OneSpacingStart {
   std::vector<float> factors;  // start / truth, parameter by parameter
 };
 
-SoundingRecord oneSpacingSounding(const std::vector<float>& par) {
-  std::vector<testing_support::CoilReadingSpec> readings;
-  for (int k = 0; k < kFrequencies; ++k) readings.push_back({static_cast<float>(std::pow(10.0, 2.0 + k / 4.0)), 10.0f, kHeight});
-  return testing_support::makeCoilSounding(
-      {kHorizontalCoplanar, readings, {par.begin(), par.begin() + 3}, {par.begin() + 3, par.end()}});
-}
-
 // The misfit (%) of the sounding's data at exp((1 - a) ln from + a ln to), parameter by parameter.
 double misfitOnTheLine(const SoundingRecord& s, const std::vector<float>& from, const std::vector<float>& to, double a) {
   testing_support::CollectingContext context;
@@ -133,16 +127,9 @@ TEST(CoilInversion, OneSpacingFromStartsAFactorThreeOffReachesTheTargetOrALocalM
   for (const std::vector<float>& truth : truths) {
     for (const OneSpacingStart& start : starts) {
       SCOPED_TRACE(start.name + ", truth " + std::to_string(truth[0]) + " " + std::to_string(truth[1]));
-      testing_support::CollectingContext context;
-      SoundingRecord model = oneSpacingSounding(truth);
-      CalcMaxMin(model, context);
       std::vector<float> par = truth;
       for (std::size_t j = 0; j < par.size(); ++j) par[j] *= start.factors[j];
-      SoundingRecord s = oneSpacingSounding(par);
-      testing_support::makeReadyForInversion(s, /*logComponents=*/false);
-      for (int c = 1; c <= 2; ++c) {
-        for (int i = 1; i <= s.NumPoints; ++i) s.VOLTS(i, c) = model.SVOLT(i, c);
-      }
+      SoundingRecord s = syntheticSounding(par, truth, {10.0f});
       IterationWorkspace work;
       testing_support::RecordingObserver observer;
       int reuse = 0;
