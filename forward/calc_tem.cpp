@@ -13,6 +13,7 @@
 #include "data/tem_sweep_check.h"
 #include "forward/calc_sbtem.h"
 #include "forward/solver_frame.h"
+#include "forward/tem_grid_refinement.h"
 #include "forward/tem_data_units.h"
 #include "forward/tem_receiver_filters.h"
 #include "forward/tem_sources.h"
@@ -22,7 +23,8 @@
 namespace orva {
 namespace {
 
-constexpr int kGridCapacity = 1000;          // samples of the step response
+constexpr int kGridCapacity = 1000;          // samples of the step response, refined
+static_assert(kTemGridRefinement * (kTemCoarseGridCapacity - 1) + 1 <= kGridCapacity);
 constexpr double kMillisecondsPerSecond = 1000.0;
 constexpr double kMicrosecondsToMs = 0.001;  // RAMP is in microseconds
 
@@ -123,6 +125,7 @@ struct TemRun {
   std::array<float, kGridCapacity> rhs{};     // spline scratch
   std::array<float, kGridCapacity> widths{};
   SplineStore spline;                         // the response in use, against time in ms
+  TemRefinementScratch refinement;
   std::vector<float> processed;               // per scanned sweep: the receiver's response (switch set)
   int n = 0;                                  // samples of the grid
 
@@ -141,15 +144,16 @@ struct TemRun {
   }
 };
 
-// Steps 14 of the solver: the step responses of the equivalent sources, summed into run.V.
+// Steps 14 of the solver: the step responses of the equivalent sources, each refined
+// (forward/tem_grid_refinement.h), summed into run.V.
 bool computeStepResponse(TemRun& run, const TemSources& sources, const SoundingRecord& s, double t1, double t2,
                          TemStepWorkspace& work) {
   auto stepResponse = [&](double r) {
     run.T[0] = static_cast<float>(t1);
     run.T[1] = static_cast<float>(t2);
-    int n = kGridCapacity;
+    int n = kTemCoarseGridCapacity;
     TemStepResponse(run.T, run.V, n, r, s, work);
-    return n;
+    return refineStepResponse(run.T, run.V, n, run.refinement);
   };
   if (sources.kind != TemSourceKind::FixedLoop && sources.kind != TemSourceKind::Segmented) {
     run.n = stepResponse(sources.R);

@@ -19,8 +19,8 @@ constexpr double kRhoaMu0 = 1.2566e-6;
 constexpr double kMu0PerMs = 0.0012566;            // 1000 mu0, for times in ms
 constexpr double kLoopAsymptote = 1.1136656e-7;    // 20 pi^(3/2) 1e-9
 constexpr double kFieldAsymptote = 2.010619e-7;    // 64 pi 1e-9
-constexpr double kSqrtPi = 1.7724539;
-constexpr double kCoincidentScale = 2e-5;
+constexpr double kRhoaSqrtPi = 1.7724539;
+constexpr double kRhoaCoincidentScale = 2e-5;
 constexpr double kTwoThirds = 0.666667;
 constexpr double kGuard = 1e-30;
 constexpr double kLargestDatum = 1e10;
@@ -30,14 +30,14 @@ constexpr double kVerticalRhoScale = 1.13094e-6;   // 0.9 mu0
 constexpr double kVerticalTimeScale = 8000.0;
 constexpr double kTinyLength = 1e-20;
 // Early time: a grounded wire is a 1 cm wire at the centre, scaled to its length.
-constexpr float kShortWire = 0.01f;
+constexpr float kRhoaShortWire = 0.01f;
 
-bool isType(const SoundingRecord& s, std::string_view name) { return sameDataType(std::string_view(s.DataType), name); }
+bool isRhoaType(const SoundingRecord& s, std::string_view name) { return sameDataType(std::string_view(s.DataType), name); }
 
 bool isLoopOrWireType(const SoundingRecord& s) {
   for (const std::string_view name : {kCentralLoopTEM, kCoincidentLoopTEM, kFixedLoopTEM, kSegmentedWireTEM,
                                       kSegmentedWireLOTEM, kGroundedWireTEM}) {
-    if (isType(s, name)) return true;
+    if (isRhoaType(s, name)) return true;
   }
   return false;
 }
@@ -56,15 +56,15 @@ LateGeometry lateGeometry(const SoundingRecord& s, float loopSide) {
   LateGeometry g;
   g.outside = lx > 0.0 && ly > 0.0 && (std::abs(xr) > lx / 2 || std::abs(yr) > ly / 2);
   const double distance = std::sqrt(xr * xr + yr * yr);
-  if (isType(s, kCoincidentLoopTEM)) {
+  if (isRhoaType(s, kCoincidentLoopTEM)) {
     g.formula = LateFormula::Coincident;
     const double side = loopSide;
     g.o = std::sqrt(side * side / std::numbers::pi);
-  } else if (isType(s, kFixedLoopRadialH) || isType(s, kCircularLoopRadialH) || isType(s, kFixedLoopHorizontalH)) {
-    g.formula = isType(s, kFixedLoopHorizontalH) ? LateFormula::Horizontal : LateFormula::Radial;
+  } else if (isRhoaType(s, kFixedLoopRadialH) || isRhoaType(s, kCircularLoopRadialH) || isRhoaType(s, kFixedLoopHorizontalH)) {
+    g.formula = isRhoaType(s, kFixedLoopHorizontalH) ? LateFormula::Horizontal : LateFormula::Radial;
     g.o = distance;
     g.A = lx * ly;
-  } else if (isType(s, kGroundedWireTEM)) {
+  } else if (isRhoaType(s, kGroundedWireTEM)) {
     g.o = distance;
     g.A = lx;
   } else if (lx > 0.0 && ly > 0.0) {
@@ -84,7 +84,7 @@ LateGeometry lateGeometry(const SoundingRecord& s, float loopSide) {
 double lateRhoa(const LateGeometry& g, const SoundingRecord& s, double t, double d, double unit) {
   if (g.formula == LateFormula::Coincident) {
     const double x = std::pow(kMu0PerMs * g.o * g.o / t, 2.5) * coincidentUnitFactor(s.DataUnit);
-    return std::pow(kSqrtPi * x / (kCoincidentScale * g.o * std::abs(d) + kGuard), kTwoThirds);
+    return std::pow(kRhoaSqrtPi * x / (kRhoaCoincidentScale * g.o * std::abs(d) + kGuard), kTwoThirds);
   }
   const double q = kRhoaMu0 / (0.001 * t);
   const double b = std::abs(d / unit) + kGuard;
@@ -162,10 +162,10 @@ double sourceFactorSum(const SoundingRecord& s) {
     return static_cast<double>(F);
   };
   const double lx = s.LoopSizeX, ly = s.LoopSizeY, xr = s.RxX, yr = s.RxY;
-  if (isType(s, kGroundedWireTEM) || sameText(std::string_view(s.SystemName), kLotemGeneric)) {
-    return lx / static_cast<double>(kShortWire) * factor(kShortWire, xr, yr);
+  if (isRhoaType(s, kGroundedWireTEM) || sameText(std::string_view(s.SystemName), kLotemGeneric)) {
+    return lx / static_cast<double>(kRhoaShortWire) * factor(kRhoaShortWire, xr, yr);
   }
-  if (isType(s, kSegmentedWireTEM) || isType(s, kSegmentedWireLOTEM)) {
+  if (isRhoaType(s, kSegmentedWireTEM) || isRhoaType(s, kSegmentedWireLOTEM)) {
     const int corners = std::min({s.NumCorners, s.ECORNER.extent(1), s.NCORNER.extent(1)});
     const int sides = corners - 1 + (isTrue(s.ClosedSource) && corners > 0 ? 1 : 0);
     double sum = 0.0;
@@ -193,7 +193,7 @@ void TemRhoA(std::span<const float> times, std::span<const float> values, std::s
              SoundingRecord& sounding, bool lateTime) {
   if (sameText(std::string_view(sounding.SystemName), kLotemGeneric) && !lateTime) {
     SourceGeometry(values, rhoa, n, sounding);
-  } else if (isType(sounding, kVerticalHFieldTEM)) {
+  } else if (isRhoaType(sounding, kVerticalHFieldTEM)) {
     n = std::clamp(n, 0, static_cast<int>(std::min({times.size(), values.size(), rhoa.size()})));
     verticalFieldRhoa(times, values, rhoa, n, sounding);
   } else if (isLoopOrWireType(sounding) && !lateTime) {

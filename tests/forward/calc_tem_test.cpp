@@ -10,6 +10,7 @@
 #include "base/logical.h"
 #include "base/no_value.h"
 #include "data/data_type.h"
+#include "tests/forward/land_tem_reference.h"
 #include "tests/forward/tem_sounding_fixture.h"
 #include "tests/support/collecting_context.h"
 
@@ -108,6 +109,28 @@ TEST(CalcTEM, SquareLoopsAgreeWithAnIndependentModellerWithinTheEquivalentSource
       const double t = gates[static_cast<std::size_t>(i - 1)];
       const double tolerance = t < 0.1 ? row.earlyTolerance : t < 1.0 ? row.middleTolerance : row.lateTolerance;
       EXPECT_NEAR(s.SVOLT(i, 1), row.expected[i - 1], tolerance * row.expected[i - 1]);
+    }
+  }
+}
+
+// Against the exact response of the circular source that the solver puts in the square loop's
+// place (land_tem_reference.h), with and without earlier half cycles: the step response's spline
+// must not add a ripple between gates on the half-space, nor a late-time error on layered earths
+// where the total is a small remainder of the half-space part.
+TEST(CalcTEM, TheEquivalentCircleAgreesWithAnIndependentModellerAtEveryGate) {
+  testing_support::CollectingContext context;
+  constexpr double kHalfSpaceTolerance = 2e-5;
+  constexpr double kLayeredTolerance = 5e-4;
+  const std::vector<float> gates = testing_support::landTemReferenceGates();
+  for (const testing_support::LandTemReference& row : testing_support::landTemReferences()) {
+    SCOPED_TRACE(std::string(row.model) + ", " + std::to_string(row.frequency) + " Hz");
+    SoundingRecord s = makeTemSounding({kCentralLoopTEM, gates, row.rho, row.thickness, 100.0f});
+    s.FREQ(1) = row.frequency;
+    CalcTEM(s, context);
+    const double tolerance = row.rho.size() == 1 ? kHalfSpaceTolerance : kLayeredTolerance;
+    for (std::size_t i = 0; i < gates.size(); ++i) {
+      SCOPED_TRACE(gates[i]);
+      EXPECT_NEAR(double{s.SVOLT(static_cast<int>(i) + 1, 1)} / row.response[i], 1.0, tolerance);
     }
   }
 }

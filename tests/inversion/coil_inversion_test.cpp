@@ -40,9 +40,9 @@ constexpr float kFitReached = 1e-4f;
 const double kResolvedTolerance = std::log10(1.01);
 constexpr double kWellResolved = 0.9;
 
-SoundingRecord hcpSounding(const std::vector<float>& par) {
+SoundingRecord hcpSounding(const std::vector<float>& par, const std::vector<float>& spacings = kSpacings) {
   std::vector<testing_support::CoilReadingSpec> readings;
-  for (const float spacing : kSpacings) {
+  for (const float spacing : spacings) {
     for (int k = 0; k < kFrequencies; ++k) {
       readings.push_back({static_cast<float>(std::pow(10.0, 2.0 + k / 4.0)), spacing, kHeight});
     }
@@ -52,11 +52,12 @@ SoundingRecord hcpSounding(const std::vector<float>& par) {
 }
 
 // The sounding with the start model and the truth's response as its data, ready for inversion.
-SoundingRecord syntheticSounding(const std::vector<float>& start) {
+SoundingRecord syntheticSounding(const std::vector<float>& start, const std::vector<float>& truthModel = kTruth,
+                                 const std::vector<float>& spacings = kSpacings) {
   testing_support::CollectingContext context;
-  SoundingRecord truth = hcpSounding(kTruth);
+  SoundingRecord truth = hcpSounding(truthModel, spacings);
   CalcMaxMin(truth, context);
-  SoundingRecord s = hcpSounding(start);
+  SoundingRecord s = hcpSounding(start, spacings);
   testing_support::makeReadyForInversion(s, /*logComponents=*/false);
   for (int c = 1; c <= 2; ++c) {
     for (int i = 1; i <= s.NumPoints; ++i) s.VOLTS(i, c) = truth.SVOLT(i, c);
@@ -89,6 +90,71 @@ TEST(CoilInversion, AThreeLayerHorizontalCoplanarSoundingRecoversTheModelWithinI
 
     testing_support::expectRecoveredWithinResolution(sounding, kTruth, kResolvedTolerance, kWellResolved);
   }
+}
+
+// One pair of coils 10 m apart, 1 m high, the same 13 frequencies; two three-layer earths, each
+// inverted with the usual settings (target 0.98 %, damping 0.1, 20 iterations) from four starts a
+// factor 3 off. A start either reaches a fit below 1 % or stops in a valley of its own: then the
+// misfit along the straight line (in log parameters) from where it stopped to the truth first
+// rises by more than a tenth before it falls to 0, and nowhere near the stop lies more than 1 %
+// below it (a local minimum, not a fault of the step).
+struct OneSpacingStart {
+  std::string name;
+  std::vector<float> factors;  // start / truth, parameter by parameter
+};
+
+// The misfit (%) of the sounding's data at exp((1 - a) ln from + a ln to), parameter by parameter.
+double misfitOnTheLine(const SoundingRecord& s, const std::vector<float>& from, const std::vector<float>& to, double a) {
+  testing_support::CollectingContext context;
+  SoundingRecord probe = s;
+  for (std::size_t j = 0; j < from.size(); ++j) {
+    probe.PAR(static_cast<int>(j) + 1) =
+        static_cast<float>(std::exp((1 - a) * std::log(double{from[j]}) + a * std::log(double{to[j]})));
+  }
+  CalcMaxMin(probe, context);
+  return probe.MisfitPercent;
+}
+
+TEST(CoilInversion, OneSpacingFromStartsAFactorThreeOffReachesTheTargetOrALocalMinimum) {
+  const OneSpacingStart starts[] = {
+      {"every parameter a third", {1 / 3.0f, 1 / 3.0f, 1 / 3.0f, 1 / 3.0f, 1 / 3.0f}},
+      {"every parameter three times", {3.0f, 3.0f, 3.0f, 3.0f, 3.0f}},
+      {"resistivities /3, x3, /3, thicknesses /3, x3", {1 / 3.0f, 3.0f, 1 / 3.0f, 1 / 3.0f, 3.0f}},
+      {"resistivities x3, /3, x3, thicknesses x3, /3", {3.0f, 1 / 3.0f, 3.0f, 3.0f, 1 / 3.0f}},
+  };
+  const std::vector<std::vector<float>> truths = {kTruth, {10.0f, 100.0f, 1.0f, 5.0f, 10.0f}};
+  int localMinima = 0;
+  for (const std::vector<float>& truth : truths) {
+    for (const OneSpacingStart& start : starts) {
+      SCOPED_TRACE(start.name + ", truth " + std::to_string(truth[0]) + " " + std::to_string(truth[1]));
+      std::vector<float> par = truth;
+      for (std::size_t j = 0; j < par.size(); ++j) par[j] *= start.factors[j];
+      SoundingRecord s = syntheticSounding(par, truth, {10.0f});
+      IterationWorkspace work;
+      testing_support::RecordingObserver observer;
+      int reuse = 0;
+      const InversionSummary summary =
+          InvertLoop(s, ForwardSolverFor(s), observer.context, InversionTriple{0.98f, 0.1f, 20}, reuse, work, observer);
+      EXPECT_EQ(summary.status, 0);
+      testing_support::expectMisfitNeverRose(observer.fitsShown);
+      if (s.MisfitPercent < 1.0f) continue;
+      ++localMinima;
+      std::vector<float> stop(par.size());
+      for (std::size_t j = 0; j < stop.size(); ++j) stop[j] = s.PAR(static_cast<int>(j) + 1);
+      const double end = s.MisfitPercent;
+      double highest = end;
+      double lowestNear = end;
+      for (int k = 1; k < 20; ++k) {
+        const double misfit = misfitOnTheLine(s, stop, truth, k / 20.0);
+        highest = std::max(highest, misfit);
+        if (k <= 4) lowestNear = std::min(lowestNear, misfit);
+      }
+      EXPECT_GT(highest, 1.1 * end) << "the line to the truth crosses no ridge";
+      EXPECT_GT(lowestNear, 0.99 * end) << "the run stopped on a slope";
+      EXPECT_NEAR(misfitOnTheLine(s, stop, truth, 1.0), 0.0, 1e-3);
+    }
+  }
+  EXPECT_LE(localMinima, 2);
 }
 
 }  // namespace
