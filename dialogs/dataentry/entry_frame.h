@@ -6,6 +6,7 @@
 // buttons that are the frame's.
 
 #include "dialogs/dataentry/geometry_file.h"
+#include "dialogs/grid_edit_buttons.h"
 
 #include "toolkit/core/event_record.h"
 
@@ -20,12 +21,6 @@ inline constexpr int kEntryGridRows = 1000;
 inline constexpr int kOpenGeometryButton = 1016;
 inline constexpr int kSaveGeometryButton = 1017;
 inline constexpr int kSaveGeometryAsButton = 1018;
-inline constexpr int kAddToButton = 1019;
-inline constexpr int kMultiplyByButton = 1020;
-inline constexpr int kInsertCellButton = 1037;
-inline constexpr int kDeleteCellButton = 1038;
-inline constexpr int kInsertRowButton = 1039;
-inline constexpr int kDeleteRowButton = 1040;
 
 inline constexpr std::string_view kNotAllCellsValid = "Not all cells contain valid values";
 inline constexpr std::string_view kInsideGridToInsert = "Must be inside data grid to insert cell";

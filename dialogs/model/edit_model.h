@@ -8,6 +8,7 @@
 // the pointer can be dragged with the first mouse button (the grid follows; the response is
 // computed on release). The dialog runs its own loop on the toolkit's wait.
 
+#include "dialogs/grid_edit_buttons.h"
 #include "data/sounding_record.h"
 #include "forward/solver_context.h"
 #include "inversion/forward_routine_table.h"
@@ -29,12 +30,6 @@ inline constexpr int kModelUnitsField = 1255;
 inline constexpr int kForwardButton = 40005;
 inline constexpr int kOneIterationButton = 40010;
 inline constexpr int kMoreIterationsButton = 40011;
-inline constexpr int kAddToButton = 1019;
-inline constexpr int kMultiplyByButton = 1020;
-inline constexpr int kInsertCellButton = 1037;
-inline constexpr int kDeleteCellButton = 1038;
-inline constexpr int kInsertRowButton = 1039;
-inline constexpr int kDeleteRowButton = 1040;
 
 // The solver of a record: the ForwardRoutineTable's choice (ForwardSolverFor) in the program.
 using ForwardSolverChoice = ForwardRoutine (*)(const SoundingRecord& record);

@@ -92,13 +92,16 @@ TEST(UsfCommands, TheExampleSoundingsGoOutAndComeBackThroughTheMenus) {
     expectSameSounding(original, back, tem);
     EXPECT_EQ(back.NumLayers, 1);
 
-    // The stored model on the imported sounding fits it as it fitted the original.
+    // The stored model on the imported sounding fits it as it fits the original (both computed
+    // now: the stored misfit may come from an older version of a solver).
     ModelRecord model;
     ASSERT_EQ(GetModel(original, model), 0);
     ASSERT_EQ(PutModel(back, model), 0);
     back.AuxFlag9 = original.AuxFlag9;  // the land TEM solver's settings, not a USF value
     CalcForward(back, testing_support::CollectingContext());
-    EXPECT_NEAR(back.Misfit, original.Misfit, std::abs(original.Misfit) * 5e-4f);
+    SoundingRecord fitted = original;
+    CalcForward(fitted, testing_support::CollectingContext());
+    EXPECT_NEAR(back.Misfit, fitted.Misfit, std::abs(fitted.Misfit) * 5e-4f);
   }
 }
 
