@@ -39,6 +39,58 @@ inline constexpr int kAllocationFailed = 1;
 // from a file can never ask for more; anything above is refused as an allocation failure.
 inline constexpr std::int64_t kMaxArrayBytes = INT32_MAX;
 
+// The storage blocks of the arrays.
+namespace record_array_detail {
+
+// The front of an array's block: 16 bytes, then (when kRecordsRoom is set) the room as a 64-bit
+// count and 8 spare bytes, then the elements. A block inside a batch (kInBatch) holds, instead of
+// its count, its distance from the batch's front in 16-byte steps; the batch's front counts the
+// arrays that refer to any of its blocks.
+struct Block {
+  std::atomic<std::uint32_t> references;
+  std::array<std::int32_t, 3> extents;
+};
+static_assert(sizeof(Block) == 16);
+
+inline constexpr std::uint32_t kRecordsRoom = 1u << 31;
+inline constexpr std::uint32_t kInBatch = 1u << 30;
+inline constexpr std::uint32_t kCountBits = kInBatch - 1;
+inline constexpr std::size_t kFrontBytes = 16;
+inline constexpr std::size_t kFrontBytesWithRoom = 32;
+
+inline std::byte* front(const Block* block) { return reinterpret_cast<std::byte*>(const_cast<Block*>(block)); }
+inline std::uint32_t flagsOf(const Block* block) { return block->references.load(std::memory_order_relaxed); }
+
+// The block that counts the references of block: its batch's front, or itself.
+inline Block* counter(Block* block) {
+  const std::uint32_t word = flagsOf(block);
+  if ((word & kInBatch) == 0) return block;
+  return reinterpret_cast<Block*>(front(block) - std::size_t{16} * (word & kCountBits));
+}
+
+inline void retain(Block* block) { counter(block)->references.fetch_add(1, std::memory_order_relaxed); }
+
+// Drops one reference; the memory goes back when it was the last.
+inline void drop(Block* block) {
+  if (block == nullptr) return;
+  Block* counting = counter(block);
+  if ((counting->references.fetch_sub(1, std::memory_order_acq_rel) & kCountBits) == 1) {
+    counting->~Block();
+    std::free(counting);
+  }
+}
+
+// Whether an array may change the block in place: it is the block's only array and the block is
+// not part of a batch.
+inline bool ownsAlone(const Block* block) {
+  const std::uint32_t word = block->references.load(std::memory_order_acquire);
+  return (word & kInBatch) == 0 && (word & kCountBits) == 1;
+}
+
+}  // namespace record_array_detail
+
+class RecordArrayBatch;
+
 template <class T>
 class RecordArray {
   static_assert(std::is_trivially_copyable_v<T> && alignof(T) <= 16, "elements are plain values");
@@ -55,7 +107,7 @@ class RecordArray {
     if (this != &other) adopt(std::exchange(other.block_, nullptr));
     return *this;
   }
-  ~RecordArray() { drop(block_); }
+  ~RecordArray() { record_array_detail::drop(block_); }
 
   bool isAllocated() const { return block_ != nullptr; }
 
@@ -76,7 +128,7 @@ class RecordArray {
   // changing the array; an array that is not allocated or shares its storage gets fresh storage
   // from resize instead. False, with the array as it was, when the memory cannot be had.
   bool reserve(int count) {
-    if (block_ == nullptr || isShared()) return true;
+    if (block_ == nullptr || !record_array_detail::ownsAlone(block_)) return true;
     const std::int64_t room = roomOf(block_);
     if (count <= room) return true;
     return moveToRoom(std::max<std::int64_t>(count, 2 * room));
@@ -90,7 +142,7 @@ class RecordArray {
     const Extents extents{std::max(n1, 0), std::max(n2, 0), std::max(n3, 0)};
     std::int64_t count = 0;
     if (!countWithinLimit(extents, count)) return false;
-    if (block_ == nullptr || isShared()) {
+    if (block_ == nullptr || !record_array_detail::ownsAlone(block_)) {
       RecordArray fresh;
       if (!fresh.allocate(n1, n2, n3, fill)) return false;
       fresh.copyLeading(*this, size());
@@ -108,12 +160,12 @@ class RecordArray {
 
   // Not allocated afterwards. Releasing an array that is not allocated is no error. Storage shared
   // with another array lives on for that array.
-  void release() { drop(std::exchange(block_, nullptr)); }
+  void release() { record_array_detail::drop(std::exchange(block_, nullptr)); }
 
   // Makes this array refer to the other's storage (allocated or not) instead of owning its own.
   void shareFrom(const RecordArray& other) {
     if (other.block_ == block_) return;
-    if (other.block_ != nullptr) other.block_->references.fetch_add(1, std::memory_order_relaxed);
+    if (other.block_ != nullptr) record_array_detail::retain(other.block_);
     adopt(other.block_);
   }
   bool sharesStorageWith(const RecordArray& other) const { return block_ != nullptr && block_ == other.block_; }
@@ -173,18 +225,9 @@ class RecordArray {
   }
 
  private:
+  friend class RecordArrayBatch;
   using Extents = std::array<std::int32_t, 3>;
-
-  // The front of a block: 16 bytes, then (when kRecordsRoom is set) the room as a 64-bit count and
-  // 8 spare bytes, then the elements.
-  struct Block {
-    std::atomic<std::uint32_t> references;  // arrays that refer to the block; the top bit is a flag
-    Extents extents;
-  };
-  static_assert(sizeof(Block) == 16);
-  static constexpr std::uint32_t kRecordsRoom = 1u << 31;
-  static constexpr std::size_t kFrontBytes = 16;
-  static constexpr std::size_t kFrontBytesWithRoom = 32;
+  using Block = record_array_detail::Block;
 
   static std::int64_t countOf(const Extents& extents) {
     return std::int64_t{extents[0]} * std::int64_t{extents[1]} * std::int64_t{extents[2]};
@@ -201,48 +244,30 @@ class RecordArray {
     return true;
   }
 
-  static bool recordsRoom(const Block* block) {
-    return (block->references.load(std::memory_order_relaxed) & kRecordsRoom) != 0;
-  }
-  static std::byte* front(const Block* block) {
-    return reinterpret_cast<std::byte*>(const_cast<Block*>(block));
-  }
+  static bool recordsRoom(const Block* block) { return (record_array_detail::flagsOf(block) & record_array_detail::kRecordsRoom) != 0; }
   static T* elements(const Block* block) {
-    return reinterpret_cast<T*>(front(block) + (recordsRoom(block) ? kFrontBytesWithRoom : kFrontBytes));
+    return reinterpret_cast<T*>(record_array_detail::front(block) +
+                                (recordsRoom(block) ? record_array_detail::kFrontBytesWithRoom : record_array_detail::kFrontBytes));
   }
   static std::int64_t roomOf(const Block* block) {
     if (!recordsRoom(block)) return countOf(block->extents);
     std::int64_t room = 0;
-    std::memcpy(&room, front(block) + kFrontBytes, sizeof room);
+    std::memcpy(&room, record_array_detail::front(block) + record_array_detail::kFrontBytes, sizeof room);
     return room;
   }
 
   // A block of the extents with room for room elements (not yet made), referred to once; nullptr
   // when the memory cannot be had.
   static Block* makeBlock(const Extents& extents, std::int64_t room, bool withRoom) {
-    const std::size_t frontBytes = withRoom ? kFrontBytesWithRoom : kFrontBytes;
+    const std::size_t frontBytes = withRoom ? record_array_detail::kFrontBytesWithRoom : record_array_detail::kFrontBytes;
     void* memory = std::malloc(frontBytes + static_cast<std::size_t>(room) * sizeof(T));
     if (memory == nullptr) return nullptr;
-    Block* block = ::new (memory) Block{{1u | (withRoom ? kRecordsRoom : 0u)}, extents};
-    if (withRoom) std::memcpy(front(block) + kFrontBytes, &room, sizeof room);
+    Block* block = ::new (memory) Block{{1u | (withRoom ? record_array_detail::kRecordsRoom : 0u)}, extents};
+    if (withRoom) std::memcpy(record_array_detail::front(block) + record_array_detail::kFrontBytes, &room, sizeof room);
     return block;
   }
 
-  static void drop(Block* block) {
-    if (block == nullptr) return;
-    if ((block->references.fetch_sub(1, std::memory_order_acq_rel) & ~kRecordsRoom) == 1) {
-      block->~Block();
-      std::free(block);
-    }
-  }
-
-  bool isShared() const { return (block_->references.load(std::memory_order_acquire) & ~kRecordsRoom) > 1; }
-
-  void adopt(Block* block) {
-    Block* old = block_;
-    block_ = block;
-    drop(old);
-  }
+  void adopt(Block* block) { record_array_detail::drop(std::exchange(block_, block)); }
 
   // Moves the elements of a block of the array's own into a fresh block with room for room.
   bool moveToRoom(std::int64_t room) {
@@ -277,6 +302,50 @@ class RecordArray {
   }
 
   Block* block_ = nullptr;
+};
+
+// Arrays of numbers made in one block of memory: one allocation where a reader sizes a record's
+// arrays from one header. Each array behaves as one of its own (released, shared and copied
+// alone, reallocated into storage of its own); the block goes back when its last array lets go.
+class RecordArrayBatch {
+ public:
+  // Adds the array with n1 x n2 x n3 elements (a negative extent counts as 0), all zero. False when
+  // the batch is full or the count is beyond kMaxArrayBytes; the batch then allocates nothing.
+  template <class T>
+    requires std::is_arithmetic_v<T>
+  bool add(RecordArray<T>& array, int n1, int n2 = 1, int n3 = 1) {
+    const std::array<std::int32_t, 3> extents{std::max(n1, 0), std::max(n2, 0), std::max(n3, 0)};
+    std::int64_t count = 0;
+    if (count_ == kMostArrays || !RecordArray<T>::countWithinLimit(extents, count)) {
+      refused_ = true;
+      return false;
+    }
+    entries_[count_++] = {&array, extents, static_cast<std::size_t>(count) * sizeof(T), &placeInto<T>};
+    return true;
+  }
+
+  // Makes every array added (an array allocated before gives up its storage first). False, with
+  // each of them as it was, when an add was refused or the memory cannot be had.
+  bool allocate();
+
+ private:
+  static constexpr int kMostArrays = 32;
+  using Block = record_array_detail::Block;
+
+  template <class T>
+  static void placeInto(void* array, Block* block) {
+    static_cast<RecordArray<T>*>(array)->adopt(block);
+  }
+
+  struct Entry {
+    void* array;
+    std::array<std::int32_t, 3> extents;
+    std::size_t bytes;
+    void (*place)(void* array, Block* block);
+  };
+  std::array<Entry, kMostArrays> entries_{};
+  int count_ = 0;
+  bool refused_ = false;
 };
 
 // Makes destination a fresh array of n elements (n < 0 counts as 0) holding the leading elements of
