@@ -15,6 +15,8 @@
 // an array costs one allocation and its handle one pointer (a database holds millions of them).
 // Only an array that reserve or resize gave room beyond its elements records that room.
 
+#include "platform/large_memory.h"
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -54,7 +56,10 @@ static_assert(sizeof(Block) == 16);
 
 inline constexpr std::uint32_t kRecordsRoom = 1u << 31;
 inline constexpr std::uint32_t kInBatch = 1u << 30;
-inline constexpr std::uint32_t kCountBits = kInBatch - 1;
+inline constexpr std::uint32_t kPooled = 1u << 29;  // a batch's memory from the pool of large_memory.h
+inline constexpr std::uint32_t kCountBits = kPooled - 1;
+// Blocks of at least this many bytes ask for huge pages before they are first touched.
+inline constexpr std::size_t kHugePageBlockBytes = std::size_t{4} << 20;
 inline constexpr std::size_t kFrontBytes = 16;
 inline constexpr std::size_t kFrontBytesWithRoom = 32;
 
@@ -74,8 +79,12 @@ inline void retain(Block* block) { counter(block)->references.fetch_add(1, std::
 inline void drop(Block* block) {
   if (block == nullptr) return;
   Block* counting = counter(block);
-  if ((counting->references.fetch_sub(1, std::memory_order_acq_rel) & kCountBits) == 1) {
-    counting->~Block();
+  const std::uint32_t word = counting->references.fetch_sub(1, std::memory_order_acq_rel);
+  if ((word & kCountBits) != 1) return;
+  counting->~Block();
+  if ((word & kPooled) != 0) {
+    platform::giveBackPooledBlock(counting);
+  } else {
     std::free(counting);
   }
 }
@@ -260,8 +269,10 @@ class RecordArray {
   // when the memory cannot be had.
   static Block* makeBlock(const Extents& extents, std::int64_t room, bool withRoom) {
     const std::size_t frontBytes = withRoom ? record_array_detail::kFrontBytesWithRoom : record_array_detail::kFrontBytes;
-    void* memory = std::malloc(frontBytes + static_cast<std::size_t>(room) * sizeof(T));
+    const std::size_t bytes = frontBytes + static_cast<std::size_t>(room) * sizeof(T);
+    void* memory = std::malloc(bytes);
     if (memory == nullptr) return nullptr;
+    if (bytes >= record_array_detail::kHugePageBlockBytes) platform::adviseHugePages(memory, bytes);
     Block* block = ::new (memory) Block{{1u | (withRoom ? record_array_detail::kRecordsRoom : 0u)}, extents};
     if (withRoom) std::memcpy(record_array_detail::front(block) + record_array_detail::kFrontBytes, &room, sizeof room);
     return block;

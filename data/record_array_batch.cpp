@@ -18,9 +18,10 @@ bool RecordArrayBatch::allocate() {
   std::size_t total = kFrontBytes;
   for (int i = 0; i < count_; ++i) total += kFrontBytes + roundedUp(entries_[static_cast<std::size_t>(i)].bytes);
   if (total / kBatchStep > kCountBits) return false;  // a block's distance from the front must fit its word
-  void* memory = std::malloc(total);
+  const bool pooled = total <= platform::kMostPooledBytes;
+  void* memory = pooled ? platform::takePooledBlock(total) : std::malloc(total);
   if (memory == nullptr) return false;
-  Block* batch = ::new (memory) Block{{static_cast<std::uint32_t>(count_)}, {}};
+  Block* batch = ::new (memory) Block{{static_cast<std::uint32_t>(count_) | (pooled ? kPooled : 0u)}, {}};
   std::byte* at = front(batch) + kFrontBytes;
   for (int i = 0; i < count_; ++i) {
     const Entry& entry = entries_[static_cast<std::size_t>(i)];
