@@ -3,6 +3,13 @@
 // reverse order of distance. The databases are DC soundings (Schlumberger, 30 points, 3 layers)
 // made through the database's own routines, 100 to a profile.
 //
+// The save and load rows run on wall-clock time and report the file's bytes per second (MB_per_s,
+// 1 MB = 10^6 bytes), the file's size (file_MB) and the peak memory the command adds to the
+// process (peak_MB: the resident peak above what the process held when it started, the page-cache
+// copy of the file not counted) beside its ratio to the file (peak_per_file). Loads go into an
+// empty document, from a file in the page cache (warm) or with its pages dropped first (cold,
+// posix_fadvise: no superuser needed); one more row loads over an open copy of the database.
+//
 // Baseline rows in the same run: the file written and read through unbuffered handles (IFileOpen)
 // instead of the record routines' buffered ones, and a profile ordered by the neighbour-exchange
 // passes that SortProfileByDistance replaced. System calls of the file layer are counted through
@@ -12,12 +19,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>   // posix_fadvise
+#include <malloc.h>  // malloc_trim
 #include <stdlib.h>  // mkdtemp
 #include <unistd.h>
 
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -197,7 +207,8 @@ class CountedSystemCalls {
   platform::FileSystemCalls saved_;
 };
 
-// Time per sounding (CPU time, as the rates of Google Benchmark are).
+// Time per sounding (CPU time, as the rates of Google Benchmark are, or wall-clock time in the
+// rows that run on it).
 void perSounding(benchmark::State& state, int n) {
   state.counters["per_sounding"] =
       benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -208,6 +219,63 @@ void perSoundingCounted(benchmark::State& state, int n) {
   perSounding(state, n);
   state.counters["calls_per_sounding"] = benchmark::Counter(
       static_cast<double>(systemCalls()) / static_cast<double>(n), benchmark::Counter::kAvgIterations);
+}
+
+// The process's resident memory in bytes: now (VmRSS) and its peak (VmHWM) since the last reset.
+struct ResidentMemory {
+  double now = 0.0;
+  double peak = 0.0;
+};
+
+ResidentMemory residentMemory() {
+  ResidentMemory memory;
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    const auto kilobytes = [&line] { return 1024.0 * std::atof(line.c_str() + line.find(':') + 1); };
+    if (line.starts_with("VmRSS:")) memory.now = kilobytes();
+    if (line.starts_with("VmHWM:")) memory.peak = kilobytes();
+  }
+  return memory;
+}
+
+// Gives the memory freed back to the system and starts a new peak, so that the next command's
+// peak is its own and its pages are fresh, as in a process that has just started.
+double startMemoryPeak() {
+  malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";
+  return residentMemory().now;
+}
+
+// The greatest peak above the start seen over the iterations, against the file's size.
+class MemoryPeak {
+ public:
+  void start() { start_ = startMemoryPeak(); }
+  void stop() { most_ = std::max(most_, residentMemory().peak - start_); }
+  void report(benchmark::State& state, double fileBytes) const {
+    state.counters["file_MB"] = fileBytes / 1e6;
+    state.counters["peak_MB"] = most_ / 1e6;
+    state.counters["peak_per_file"] = most_ / fileBytes;
+    state.counters["MB_per_s"] =
+        benchmark::Counter(fileBytes / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+  }
+
+ private:
+  double start_ = 0.0;
+  double most_ = 0.0;
+};
+
+// Drops the file's pages from the page cache (they are clean: a save flushes the file to disk).
+void dropFromPageCache(const char* name) {
+  const int handle = ::open(name, O_RDONLY);
+  if (handle < 0) return;
+  ::posix_fadvise(handle, 0, 0, POSIX_FADV_DONTNEED);
+  ::close(handle);
+}
+
+double fileBytes(const char* name) {
+  std::error_code error;
+  return static_cast<double>(std::filesystem::file_size(name, error));
 }
 
 // The database of makeDatabase saved by ProfileFileIO as SURVEY.OVP in the current folder.
@@ -245,24 +313,77 @@ void BM_SaveDatabase(benchmark::State& state) {
   makeDatabase(database, n);
   PlotFrame mapFrame{};
   InversionControls controls{};
+  MemoryPeak peak;
   const CountedSystemCalls counted;
   for (auto _ : state) {
+    state.PauseTiming();
+    peak.start();
+    state.ResumeTiming();
     bool cancel = true;
     ProfileFileIO(view, database, mapFrame, controls, "SAVE      ", "", cancel);
     if (cancel) state.SkipWithError("save failed");
+    peak.stop();
   }
   perSoundingCounted(state, n);
+  peak.report(state, fileBytes("SURVEY.OVP"));
 }
 
-// ProfileFileIO "LOAD" of a database file of n soundings.
+// ProfileFileIO "LOAD" of a database file of n soundings into an empty document, the file warm
+// (0) or cold (1).
 void BM_LoadDatabase(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
+  const bool cold = state.range(1) != 0;
   answerBoxesUnattended();
   ScratchFolder folder;
   saveSurvey(n);
+  WindowlessView view;
+  PlotFrame mapFrame{};
+  InversionControls controls{};
+  MemoryPeak peak;
   const CountedSystemCalls counted;
-  loadSurvey(state, n);
+  for (auto _ : state) {
+    state.PauseTiming();
+    SoundingDatabase read;
+    startDocument(read, n);
+    if (cold) dropFromPageCache("SURVEY.OVP");
+    peak.start();
+    state.ResumeTiming();
+    bool cancel = true;
+    ProfileFileIO(view, read, mapFrame, controls, "LOAD      ", "SURVEY.OVP", cancel);
+    if (cancel || read.NumSoundings != n) state.SkipWithError("load failed");
+    peak.stop();
+    state.PauseTiming();
+    read = SoundingDatabase{};  // giving the database up is not loading it
+    state.ResumeTiming();
+  }
+  state.SetLabel(cold ? "cold" : "warm");
   perSoundingCounted(state, n);
+  peak.report(state, fileBytes("SURVEY.OVP"));
+}
+
+// ProfileFileIO "LOAD" of the file over the open database it was saved from (warm).
+void BM_LoadOverOpenDatabase(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  answerBoxesUnattended();
+  ScratchFolder folder;
+  WindowlessView view;
+  SoundingDatabase open;
+  makeDatabase(open, n);
+  PlotFrame mapFrame{};
+  InversionControls controls{};
+  bool cancel = true;
+  ProfileFileIO(view, open, mapFrame, controls, "SAVE      ", "", cancel);
+  MemoryPeak peak;
+  for (auto _ : state) {
+    state.PauseTiming();
+    peak.start();
+    state.ResumeTiming();
+    ProfileFileIO(view, open, mapFrame, controls, "LOAD      ", "SURVEY.OVP", cancel);
+    if (cancel || open.NumSoundings != n) state.SkipWithError("load failed");
+    peak.stop();
+  }
+  perSounding(state, n);
+  peak.report(state, fileBytes("SURVEY.OVP"));
 }
 
 // The database file's writer and reader alone on a handle of the record routines (buffered, 1) or
@@ -382,8 +503,13 @@ void BM_OrderReversedProfile(benchmark::State& state) {
   perSounding(state, n);
 }
 
-BENCHMARK(BM_SaveDatabase)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_LoadDatabase)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SaveDatabase)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_LoadDatabase)
+    ->ArgsProduct({{10000, 100000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseRealTime();
+BENCHMARK(BM_LoadOverOpenDatabase)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_WriteDatabaseFile)->ArgsProduct({{10000}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ReadDatabaseFile)->ArgsProduct({{10000}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_AddOneByOne)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -59,6 +59,10 @@ enum class DatabaseReadResult {
   kComplete,         // read to "ENDFILE " without a failure
 };
 
+// Whether the file holds the database file's magic word at its position: when not, the message
+// of readDatabaseFile has been shown. The position is left as it was.
+bool isDatabaseFile(std::int32_t file, std::string_view fileName);
+
 // Reads the whole file into the content, whose database is named after the file (the stored name
 // is not kept). A head record ("DATAHEAD") gives up what was read before it, labels and open
 // numbers included, also when it is of a newer version. The content stays consistent after every

@@ -25,18 +25,23 @@ constexpr int kProfileNameWidth = 20;
 // The least bytes an embedded sounding image takes: its magic word and its end record.
 constexpr std::int64_t kLeastSoundingImageBytes = 8 + kRecordHeaderBytes;
 
+// Reads the magic word; false, after the message (a read error when it cannot be read), when it
+// is not the database file's.
+bool readDatabaseMagic(TaggedRecordReader& reader, std::string_view fileName) {
+  RecordTag magic;
+  if (!reader.readMagic(magic)) return false;
+  if (magic.view() == kDatabaseMagic) return true;
+  LibMessage("File is not Tavrolen Sounding Data file.\r\n" + std::string(trimmedText(fileName)));
+  return false;
+}
+
 class DatabaseFileReader {
  public:
   DatabaseFileReader(std::int32_t file, std::string_view fileName, DatabaseFileContent& content)
       : file_(file), reader_(file), content_(content), database_(content.database), fileName_(fileName) {}
 
   DatabaseReadResult read() {
-    RecordTag magic;
-    if (!reader_.readMagic(magic)) return DatabaseReadResult::kNotDatabaseFile;  // shown as a read error
-    if (magic.view() != kDatabaseMagic) {
-      LibMessage("File is not Tavrolen Sounding Data file.\r\n" + std::string(trimmedText(fileName_)));
-      return DatabaseReadResult::kNotDatabaseFile;
-    }
+    if (!readDatabaseMagic(reader_, fileName_)) return DatabaseReadResult::kNotDatabaseFile;
     bool ended = false;
     while (!ended && reader_.nextHeader()) {
       bool ok = true;
@@ -243,6 +248,15 @@ DatabaseFileContent databaseFileContentFor(const SoundingDatabase& database, con
   content.labels.LabelCount = 0;
   content.femGeometry = lastFemGeometry();
   return content;
+}
+
+bool isDatabaseFile(std::int32_t file, std::string_view fileName) {
+  std::int64_t start = 0;
+  SkipBinary(file, 0, start);
+  TaggedRecordReader reader(file);
+  const bool recognised = readDatabaseMagic(reader, fileName);
+  SeekBinary(file, start);
+  return recognised;
 }
 
 DatabaseReadResult readDatabaseFile(std::int32_t file, std::string_view fileName, DatabaseFileContent& content) {

@@ -145,10 +145,15 @@ void load(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame, I
     return;
   }
   DatabaseFileContent content = databaseFileContentFor(database, mapFrame, controls);
+  // A database file replaces the open database whatever its reading brings, so the open one is
+  // given up before the reading: the process never holds two databases.
+  if (!isDatabaseFile(file, fileName)) {
+    CloseBinaryFile(file);
+    return;
+  }
+  ClearDatabase(view, database);
   const DatabaseReadResult result = readDatabaseFile(file, fileName, content);
   CloseBinaryFile(file);
-  if (result == DatabaseReadResult::kNotDatabaseFile) return;
-  ClearDatabase(view, database);
   takeDatabaseFileContent(content, database, mapFrame, controls);
   if (result != DatabaseReadResult::kComplete && content.notRead.empty()) {
     content.notRead = "everything after the failure shown when it was opened";

@@ -10,19 +10,27 @@
 // while any array refers to it, so releasing the sounding's arrays can never leave the twin with a
 // dangling array. Every (re)allocation makes fresh storage for the array that asks for it: an array
 // that shared the old storage keeps it unchanged, so its counts and extents still match.
+//
+// Storage: one block per array, its reference count and extents in front of the elements, so that
+// an array costs one allocation and its handle one pointer (a database holds millions of them).
+// Only an array that reserve or resize gave room beyond its elements records that room.
 
-#include "base/allocation.h"
+#include "platform/large_memory.h"
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cassert>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <span>
-#include <vector>
+#include <type_traits>
+#include <utility>
 
 namespace orva {
 
@@ -33,8 +41,69 @@ inline constexpr int kAllocationFailed = 1;
 // from a file can never ask for more; anything above is refused as an allocation failure.
 inline constexpr std::int64_t kMaxArrayBytes = INT32_MAX;
 
+// The storage blocks of the arrays.
+namespace record_array_detail {
+
+// The front of an array's block: 16 bytes, then (when kRecordsRoom is set) the room as a 64-bit
+// count and 8 spare bytes, then the elements. A block inside a batch (kInBatch) holds, instead of
+// its count, its distance from the batch's front in 16-byte steps; the batch's front counts the
+// arrays that refer to any of its blocks.
+struct Block {
+  std::atomic<std::uint32_t> references;
+  std::array<std::int32_t, 3> extents;
+};
+static_assert(sizeof(Block) == 16);
+
+inline constexpr std::uint32_t kRecordsRoom = 1u << 31;
+inline constexpr std::uint32_t kInBatch = 1u << 30;
+inline constexpr std::uint32_t kPooled = 1u << 29;  // a batch's memory from the pool of large_memory.h
+inline constexpr std::uint32_t kCountBits = kPooled - 1;
+// Blocks of at least this many bytes ask for huge pages before they are first touched.
+inline constexpr std::size_t kHugePageBlockBytes = std::size_t{4} << 20;
+inline constexpr std::size_t kFrontBytes = 16;
+inline constexpr std::size_t kFrontBytesWithRoom = 32;
+
+inline std::byte* front(const Block* block) { return reinterpret_cast<std::byte*>(const_cast<Block*>(block)); }
+inline std::uint32_t flagsOf(const Block* block) { return block->references.load(std::memory_order_relaxed); }
+
+// The block that counts the references of block: its batch's front, or itself.
+inline Block* counter(Block* block) {
+  const std::uint32_t word = flagsOf(block);
+  if ((word & kInBatch) == 0) return block;
+  return reinterpret_cast<Block*>(front(block) - std::size_t{16} * (word & kCountBits));
+}
+
+inline void retain(Block* block) { counter(block)->references.fetch_add(1, std::memory_order_relaxed); }
+
+// Drops one reference; the memory goes back when it was the last.
+inline void drop(Block* block) {
+  if (block == nullptr) return;
+  Block* counting = counter(block);
+  const std::uint32_t word = counting->references.fetch_sub(1, std::memory_order_acq_rel);
+  if ((word & kCountBits) != 1) return;
+  counting->~Block();
+  if ((word & kPooled) != 0) {
+    platform::giveBackPooledBlock(counting);
+  } else {
+    std::free(counting);
+  }
+}
+
+// Whether an array may change the block in place: it is the block's only array and the block is
+// not part of a batch.
+inline bool ownsAlone(const Block* block) {
+  const std::uint32_t word = block->references.load(std::memory_order_acquire);
+  return (word & kInBatch) == 0 && (word & kCountBits) == 1;
+}
+
+}  // namespace record_array_detail
+
+class RecordArrayBatch;
+
 template <class T>
 class RecordArray {
+  static_assert(std::is_trivially_copyable_v<T> && alignof(T) <= 16, "elements are plain values");
+
  public:
   RecordArray() = default;
   RecordArray(const RecordArray& other) { copyStorage(other); }
@@ -42,37 +111,36 @@ class RecordArray {
     if (this != &other) copyStorage(other);
     return *this;
   }
-  RecordArray(RecordArray&&) noexcept = default;
-  RecordArray& operator=(RecordArray&&) noexcept = default;
-  ~RecordArray() = default;
+  RecordArray(RecordArray&& other) noexcept : block_(std::exchange(other.block_, nullptr)) {}
+  RecordArray& operator=(RecordArray&& other) noexcept {
+    if (this != &other) adopt(std::exchange(other.block_, nullptr));
+    return *this;
+  }
+  ~RecordArray() { record_array_detail::drop(block_); }
 
-  bool isAllocated() const { return storage_ != nullptr; }
+  bool isAllocated() const { return block_ != nullptr; }
 
   // Makes fresh storage of n1 x n2 x n3 elements, each equal to fill; a negative extent counts as 0.
   // Returns false, leaving the array not allocated, when the memory cannot be had.
   bool allocate(int n1, int n2 = 1, int n3 = 1, const T& fill = T{}) {
-    storage_.reset();
-    const std::array<int, 3> extents{std::max(n1, 0), std::max(n2, 0), std::max(n3, 0)};
+    release();
+    const Extents extents{std::max(n1, 0), std::max(n2, 0), std::max(n3, 0)};
     std::int64_t count = 0;
     if (!countWithinLimit(extents, count)) return false;
-    try {
-      auto fresh = std::make_shared<Storage>();
-      fresh->values.assign(static_cast<std::size_t>(count), fill);
-      fresh->extents = extents;
-      storage_ = std::move(fresh);
-      return true;
-    } catch (const std::bad_alloc&) {
-      return false;
-    }
+    block_ = makeBlock(extents, count, false);
+    if (block_ == nullptr) return false;
+    std::uninitialized_fill_n(elements(block_), static_cast<std::size_t>(count), fill);
+    return true;
   }
 
-  // Makes room for count elements in storage of the array's own (growing it geometrically, see
-  // tryReserve) without changing the array; an array that is not allocated or shares its storage
-  // gets fresh storage from resize instead. False, with the array as it was, when the memory
-  // cannot be had.
+  // Makes room for count elements in storage of the array's own (growing it geometrically) without
+  // changing the array; an array that is not allocated or shares its storage gets fresh storage
+  // from resize instead. False, with the array as it was, when the memory cannot be had.
   bool reserve(int count) {
-    if (!storage_ || storage_.use_count() > 1) return true;
-    return tryReserve(storage_->values, static_cast<std::size_t>(std::max(count, 0)));
+    if (block_ == nullptr || !record_array_detail::ownsAlone(block_)) return true;
+    const std::int64_t room = roomOf(block_);
+    if (count <= room) return true;
+    return moveToRoom(std::max<std::int64_t>(count, 2 * room));
   }
 
   // Changes the extents to n1 x n2 x n3 keeping the leading elements in storage order (so every
@@ -80,34 +148,36 @@ class RecordArray {
   // fill. Within the room that reserve made nothing is allocated; shared storage is left to the
   // other array. False, with the array as it was, when the memory cannot be had.
   bool resize(int n1, int n2 = 1, int n3 = 1, const T& fill = T{}) {
-    const std::array<int, 3> extents{std::max(n1, 0), std::max(n2, 0), std::max(n3, 0)};
+    const Extents extents{std::max(n1, 0), std::max(n2, 0), std::max(n3, 0)};
     std::int64_t count = 0;
     if (!countWithinLimit(extents, count)) return false;
-    if (!storage_ || storage_.use_count() > 1) {
+    if (block_ == nullptr || !record_array_detail::ownsAlone(block_)) {
       RecordArray fresh;
       if (!fresh.allocate(n1, n2, n3, fill)) return false;
       fresh.copyLeading(*this, size());
       *this = std::move(fresh);
       return true;
     }
-    try {
-      storage_->values.resize(static_cast<std::size_t>(count), fill);
-    } catch (const std::bad_alloc&) {
-      return false;
+    const std::int64_t kept = size();
+    if (count > roomOf(block_) && !moveToRoom(std::max<std::int64_t>(count, 2 * kept))) return false;
+    if (count > kept) {
+      std::uninitialized_fill_n(elements(block_) + kept, static_cast<std::size_t>(count - kept), fill);
     }
-    storage_->extents = extents;
+    block_->extents = extents;
     return true;
   }
 
   // Not allocated afterwards. Releasing an array that is not allocated is no error. Storage shared
   // with another array lives on for that array.
-  void release() { storage_.reset(); }
+  void release() { record_array_detail::drop(std::exchange(block_, nullptr)); }
 
   // Makes this array refer to the other's storage (allocated or not) instead of owning its own.
-  void shareFrom(const RecordArray& other) { storage_ = other.storage_; }
-  bool sharesStorageWith(const RecordArray& other) const {
-    return storage_ != nullptr && storage_ == other.storage_;
+  void shareFrom(const RecordArray& other) {
+    if (other.block_ == block_) return;
+    if (other.block_ != nullptr) record_array_detail::retain(other.block_);
+    adopt(other.block_);
   }
+  bool sharesStorageWith(const RecordArray& other) const { return block_ != nullptr && block_ == other.block_; }
 
   // Becomes a copy of source, extents and values; an unallocated source leaves it not allocated.
   // Returns false, leaving the array not allocated, when the memory cannot be had.
@@ -117,55 +187,63 @@ class RecordArray {
       release();
       return true;
     }
-    const auto& e = source.storage_->extents;
-    const auto kept = source.storage_;  // source may share our storage: keep it while we reallocate
-    if (!allocate(e[0], e[1], e[2])) return false;
-    std::copy(kept->values.begin(), kept->values.end(), storage_->values.begin());
+    const Extents& e = source.block_->extents;
+    RecordArray fresh;  // source may share our storage: it stays until the copy is made
+    if (!fresh.allocate(e[0], e[1], e[2])) {
+      release();
+      return false;
+    }
+    fresh.copyLeading(source, source.size());
+    *this = std::move(fresh);
     return true;
   }
 
   // Extent of dimension 1, 2 or 3; 0 when not allocated.
   int extent(int dimension) const {
     assert(dimension >= 1 && dimension <= 3);
-    return storage_ ? storage_->extents[static_cast<std::size_t>(dimension - 1)] : 0;
+    return block_ != nullptr ? block_->extents[static_cast<std::size_t>(dimension - 1)] : 0;
   }
   // Number of elements; 0 when not allocated.
-  int size() const { return storage_ ? static_cast<int>(storage_->values.size()) : 0; }
+  int size() const { return block_ != nullptr ? static_cast<int>(countOf(block_->extents)) : 0; }
 
   // Elements by 1-based indices, first index fastest.
-  T& operator()(int i) { return at(offset(i, 1, 1)); }
-  T& operator()(int i, int j) { return at(offset(i, j, 1)); }
-  T& operator()(int i, int j, int k) { return at(offset(i, j, k)); }
-  const T& operator()(int i) const { return at(offset(i, 1, 1)); }
-  const T& operator()(int i, int j) const { return at(offset(i, j, 1)); }
-  const T& operator()(int i, int j, int k) const { return at(offset(i, j, k)); }
+  T& operator()(int i) { return elements(block_)[offset(i, 1, 1)]; }
+  T& operator()(int i, int j) { return elements(block_)[offset(i, j, 1)]; }
+  T& operator()(int i, int j, int k) { return elements(block_)[offset(i, j, k)]; }
+  const T& operator()(int i) const { return elements(block_)[offset(i, 1, 1)]; }
+  const T& operator()(int i, int j) const { return elements(block_)[offset(i, j, 1)]; }
+  const T& operator()(int i, int j, int k) const { return elements(block_)[offset(i, j, k)]; }
 
   // All elements in storage order (empty when not allocated), for the array routines.
-  std::span<T> values() { return storage_ ? std::span<T>(storage_->values) : std::span<T>(); }
+  std::span<T> values() {
+    return block_ != nullptr ? std::span<T>(elements(block_), static_cast<std::size_t>(size())) : std::span<T>();
+  }
   std::span<const T> values() const {
-    return storage_ ? std::span<const T>(storage_->values) : std::span<const T>();
+    return block_ != nullptr ? std::span<const T>(elements(block_), static_cast<std::size_t>(size()))
+                             : std::span<const T>();
   }
 
-  void fill(const T& value) {
-    if (storage_) std::fill(storage_->values.begin(), storage_->values.end(), value);
-  }
+  void fill(const T& value) { std::fill_n(values().begin(), values().size(), value); }
 
   // Copies min(n, both sizes) leading elements of source into this array; returns the number copied.
   int copyLeading(const RecordArray& source, int n) {
     const int count = std::min({n, size(), source.size()});
     if (count <= 0) return 0;
-    std::copy_n(source.storage_->values.begin(), count, storage_->values.begin());
+    std::copy_n(elements(source.block_), count, elements(block_));
     return count;
   }
 
  private:
-  struct Storage {
-    std::vector<T> values;
-    std::array<int, 3> extents{0, 0, 0};
-  };
+  friend class RecordArrayBatch;
+  using Extents = std::array<std::int32_t, 3>;
+  using Block = record_array_detail::Block;
+
+  static std::int64_t countOf(const Extents& extents) {
+    return std::int64_t{extents[0]} * std::int64_t{extents[1]} * std::int64_t{extents[2]};
+  }
 
   // The number of elements of the extents, when it stays within kMaxArrayBytes.
-  static bool countWithinLimit(const std::array<int, 3>& extents, std::int64_t& count) {
+  static bool countWithinLimit(const Extents& extents, std::int64_t& count) {
     const std::int64_t limit = kMaxArrayBytes / static_cast<std::int64_t>(sizeof(T));
     count = 1;
     for (const int e : extents) {
@@ -175,23 +253,110 @@ class RecordArray {
     return true;
   }
 
+  static bool recordsRoom(const Block* block) { return (record_array_detail::flagsOf(block) & record_array_detail::kRecordsRoom) != 0; }
+  static T* elements(const Block* block) {
+    return reinterpret_cast<T*>(record_array_detail::front(block) +
+                                (recordsRoom(block) ? record_array_detail::kFrontBytesWithRoom : record_array_detail::kFrontBytes));
+  }
+  static std::int64_t roomOf(const Block* block) {
+    if (!recordsRoom(block)) return countOf(block->extents);
+    std::int64_t room = 0;
+    std::memcpy(&room, record_array_detail::front(block) + record_array_detail::kFrontBytes, sizeof room);
+    return room;
+  }
+
+  // A block of the extents with room for room elements (not yet made), referred to once; nullptr
+  // when the memory cannot be had.
+  static Block* makeBlock(const Extents& extents, std::int64_t room, bool withRoom) {
+    const std::size_t frontBytes = withRoom ? record_array_detail::kFrontBytesWithRoom : record_array_detail::kFrontBytes;
+    const std::size_t bytes = frontBytes + static_cast<std::size_t>(room) * sizeof(T);
+    void* memory = std::malloc(bytes);
+    if (memory == nullptr) return nullptr;
+    if (bytes >= record_array_detail::kHugePageBlockBytes) platform::adviseHugePages(memory, bytes);
+    Block* block = ::new (memory) Block{{1u | (withRoom ? record_array_detail::kRecordsRoom : 0u)}, extents};
+    if (withRoom) std::memcpy(record_array_detail::front(block) + record_array_detail::kFrontBytes, &room, sizeof room);
+    return block;
+  }
+
+  void adopt(Block* block) { record_array_detail::drop(std::exchange(block_, block)); }
+
+  // Moves the elements of a block of the array's own into a fresh block with room for room.
+  bool moveToRoom(std::int64_t room) {
+    if (room * static_cast<std::int64_t>(sizeof(T)) > 2 * kMaxArrayBytes) return false;
+    Block* fresh = makeBlock(block_->extents, room, true);
+    if (fresh == nullptr) return false;
+    std::uninitialized_copy_n(elements(block_), size(), elements(fresh));
+    adopt(fresh);
+    return true;
+  }
+
   std::size_t offset(int i, int j, int k) const {
-    assert(storage_ != nullptr);
-    const auto& e = storage_->extents;
+    assert(block_ != nullptr);
+    const Extents& e = block_->extents;
     assert(i >= 1 && i <= e[0] && j >= 1 && j <= e[1] && k >= 1 && k <= e[2]);
     return static_cast<std::size_t>(i - 1) +
            static_cast<std::size_t>(e[0]) *
                (static_cast<std::size_t>(j - 1) + static_cast<std::size_t>(e[1]) * static_cast<std::size_t>(k - 1));
   }
-  T& at(std::size_t index) { return storage_->values[index]; }
-  const T& at(std::size_t index) const { return storage_->values[index]; }
 
   // Deep copy for the copy constructor and assignment (a record copy owns its arrays).
   void copyStorage(const RecordArray& other) {
-    storage_ = other.storage_ ? std::make_shared<Storage>(*other.storage_) : nullptr;
+    if (other.block_ == nullptr) {
+      release();
+      return;
+    }
+    const std::int64_t count = other.size();
+    Block* fresh = makeBlock(other.block_->extents, count, false);
+    if (fresh == nullptr) throw std::bad_alloc();
+    std::uninitialized_copy_n(elements(other.block_), count, elements(fresh));
+    adopt(fresh);
   }
 
-  std::shared_ptr<Storage> storage_;
+  Block* block_ = nullptr;
+};
+
+// Arrays of numbers made in one block of memory: one allocation where a reader sizes a record's
+// arrays from one header. Each array behaves as one of its own (released, shared and copied
+// alone, reallocated into storage of its own); the block goes back when its last array lets go.
+class RecordArrayBatch {
+ public:
+  // Adds the array with n1 x n2 x n3 elements (a negative extent counts as 0), all zero. False when
+  // the batch is full or the count is beyond kMaxArrayBytes; the batch then allocates nothing.
+  template <class T>
+    requires std::is_arithmetic_v<T>
+  bool add(RecordArray<T>& array, int n1, int n2 = 1, int n3 = 1) {
+    const std::array<std::int32_t, 3> extents{std::max(n1, 0), std::max(n2, 0), std::max(n3, 0)};
+    std::int64_t count = 0;
+    if (count_ == kMostArrays || !RecordArray<T>::countWithinLimit(extents, count)) {
+      refused_ = true;
+      return false;
+    }
+    entries_[count_++] = {&array, extents, static_cast<std::size_t>(count) * sizeof(T), &placeInto<T>};
+    return true;
+  }
+
+  // Makes every array added (an array allocated before gives up its storage first). False, with
+  // each of them as it was, when an add was refused or the memory cannot be had.
+  bool allocate();
+
+ private:
+  static constexpr int kMostArrays = 32;
+  using Block = record_array_detail::Block;
+
+  template <class T>
+  static void placeInto(void* array, Block* block) {
+    static_cast<RecordArray<T>*>(array)->adopt(block);
+  }
+
+  struct Entry {
+    void* array;
+    std::array<std::int32_t, 3> extents;
+    std::size_t bytes;
+    void (*place)(void* array, Block* block);
+  };
+  std::array<Entry, kMostArrays> entries_{};
+  int count_ = 0;
+  bool refused_ = false;
 };
 
 // Makes destination a fresh array of n elements (n < 0 counts as 0) holding the leading elements of

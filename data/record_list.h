@@ -4,6 +4,7 @@
 // (a twin keeps sharing its sounding's data arrays). A list is moved, never copied.
 
 #include "base/allocation.h"
+#include "platform/large_memory.h"
 
 #include <algorithm>
 #include <cassert>
@@ -29,7 +30,13 @@ class RecordList {
   // allocated, when the memory cannot be had.
   bool allocate(int n) {
     std::vector<T> fresh;
-    if (!tryResize(fresh, static_cast<std::size_t>(std::max(n, 0)))) {
+    const auto count = static_cast<std::size_t>(std::max(n, 0));
+    if (!tryReserve(fresh, count)) {
+      release();
+      return false;
+    }
+    platform::adviseHugePages(fresh.data(), count * sizeof(T));  // before the records are made
+    if (!tryResize(fresh, count)) {
       release();
       return false;
     }

@@ -124,12 +124,21 @@ bool fitsFile(const TaggedRecordReader& reader, std::initializer_list<Count> ele
   return std::all_of(elementCounts.begin(), elementCounts.end(), [&](Count n) { return n <= room; });
 }
 
-// Allocation for an array that must not exist yet (the reader never releases what it allocated).
-template <class T>
-bool allocateFresh(RecordArray<T>& array, Count n1, Count n2 = 1, Count n3 = 1) {
-  if (array.isAllocated()) return false;
-  return array.allocate(static_cast<int>(n1), static_cast<int>(n2), static_cast<int>(n3));
-}
+// The arrays that one header sizes, made in one block, all zero. An array that exists already
+// fails the batch (the reader never releases what it allocated).
+class FreshArrays {
+ public:
+  template <class T>
+  FreshArrays& add(RecordArray<T>& array, Count n1, Count n2 = 1) {
+    ok_ = ok_ && !array.isAllocated() && batch_.add(array, static_cast<int>(n1), static_cast<int>(n2));
+    return *this;
+  }
+  bool allocate() { return ok_ && batch_.allocate(); }
+
+ private:
+  RecordArrayBatch batch_;
+  bool ok_ = true;
+};
 
 Count atLeastZero(Count n) { return std::max<Count>(n, 0); }
 
@@ -149,14 +158,14 @@ bool allocateDataArrays(const ImageTarget& c) {
   const Count nsh = atLeastZero(s.NumShifts);
   const Count nk = atLeastZero(s.NumCorners);
   if (!fitsFile(c.reader, {n * nx, n * columns, ns, codes, nsy, nsyh, nsh, nk})) return false;
-  bool ok = allocateFresh(s.TIME, n, nx) && allocateFresh(s.VOLTS, n, columns) && allocateFresh(s.UVOLTS, n, columns);
-  for (auto* sweep : {&s.AMPS, &s.RAMP, &s.FREQ, &s.AREA, &s.TSHIFT}) ok = ok && allocateFresh(*sweep, ns);
-  ok = ok && allocateFresh(s.NSET, ns) && allocateFresh(s.SweepWork1, ns) && allocateFresh(s.NTURNS, ns) &&
-       allocateFresh(s.SweepWork2, ns) && allocateFresh(s.KCALC, codes) && allocateFresh(s.LMASK, n, columns) &&
-       allocateFresh(s.LOGDAT, nc) && allocateFresh(s.SVOLT, n, nc) && allocateFresh(c.t.SVOLT, n, nc);
-  if (ok && nsy > 0) ok = allocateFresh(s.TSYSTEM, nsy) && allocateFresh(s.SYSTEM, nsy);
-  if (ok && nsyh > 0) ok = allocateFresh(s.TSYSTEMH, nsyh) && allocateFresh(s.SYSTEMH, nsyh);
-  return ok;
+  FreshArrays arrays;
+  arrays.add(s.TIME, n, nx).add(s.VOLTS, n, columns).add(s.UVOLTS, n, columns);
+  for (auto* sweep : {&s.AMPS, &s.RAMP, &s.FREQ, &s.AREA, &s.TSHIFT}) arrays.add(*sweep, ns);
+  arrays.add(s.NSET, ns).add(s.SweepWork1, ns).add(s.NTURNS, ns).add(s.SweepWork2, ns).add(s.KCALC, codes);
+  arrays.add(s.LMASK, n, columns).add(s.LOGDAT, nc).add(s.SVOLT, n, nc).add(c.t.SVOLT, n, nc);
+  if (nsy > 0) arrays.add(s.TSYSTEM, nsy).add(s.SYSTEM, nsy);
+  if (nsyh > 0) arrays.add(s.TSYSTEMH, nsyh).add(s.SYSTEMH, nsyh);
+  return arrays.allocate();
 }
 
 void repairDataUnit(SoundingDataHead& head) {
@@ -235,9 +244,8 @@ Outcome readModelHead(const ImageTarget& c) {
   s.LMTP.release();
   s.LFIX.release();
   // Fresh arrays start at 0: no soft limits and no limit flags until their records say otherwise.
-  const bool ok = s.PAR.allocate(static_cast<int>(np)) && s.PARU.allocate(static_cast<int>(np)) &&
-                  s.PARD.allocate(static_cast<int>(np)) && s.LMTP.allocate(static_cast<int>(np), 1, 1, kFalse) &&
-                  s.LFIX.allocate(static_cast<int>(np));
+  static_assert(kFalse == 0);
+  const bool ok = FreshArrays().add(s.PAR, np).add(s.PARU, np).add(s.PARD, np).add(s.LMTP, np).add(s.LFIX, np).allocate();
   return ok ? Outcome::Read : allocationFailed(c);
 }
 
@@ -250,8 +258,7 @@ Outcome readSmoothModelHead(const ImageTarget& c) {
   if (!fitsFile(c.reader, {atLeastZero(t.NumLayers), atLeastZero(t.NumParams)})) return allocationFailed(c);
   if (t.NumParams <= 0) return Outcome::Read;
   const Count np = t.NumParams;
-  const bool ok = allocateFresh(t.PAR, np) && allocateFresh(t.PARU, np) && allocateFresh(t.PARD, np) &&
-                  allocateFresh(t.LMTP, np) && allocateFresh(t.LFIX, np);
+  const bool ok = FreshArrays().add(t.PAR, np).add(t.PARU, np).add(t.PARD, np).add(t.LMTP, np).add(t.LFIX, np).allocate();
   return ok ? Outcome::Read : allocationFailed(c);
 }
 

@@ -120,6 +120,7 @@ int BufferedFile::write(std::span<const std::byte> data, std::int32_t& count) {
   count = 0;
   if (data.empty()) return 0;  // as an unbuffered write of nothing, which asks the system nothing
   if (!writable_) return EBADF;
+  knownLength_ = -1;
   if (holding_ == Holding::ReadAhead) holding_ = Holding::Nothing;
   if (holding_ == Holding::Writes && blockBytes_ + data.size() > block_.size()) {
     if (const int error = flush(); error != 0) return error;
@@ -168,7 +169,13 @@ int BufferedFile::seek(std::int64_t offset, SeekOrigin origin, std::int64_t& pos
   if (origin == SeekOrigin::Current) base = position_;
   if (origin == SeekOrigin::End) {
     if (const int error = flush(); error != 0) return error;
-    if (const int error = fileLength(handle_, base); error != 0) return error;
+    if (knownLength_ < 0) {
+      if (const int error = fileLength(handle_, knownLength_); error != 0) {
+        knownLength_ = -1;
+        return error;
+      }
+    }
+    base = knownLength_;
   }
   if (offset > 0 && base > INT64_MAX - offset) return EOVERFLOW;
   const std::int64_t target = base + offset;

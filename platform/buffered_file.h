@@ -56,6 +56,9 @@ class BufferedFile {
   std::vector<std::int32_t> heldTransfers_;  // byte counts of the transfers held, in order
   std::int32_t stoppedTransferBytes_ = 0;
   std::int64_t position_ = 0;     // the file position the caller sees
+  // The file's length as last asked of the system; -1 when unknown or changed by a write since.
+  // Readers ask for the length before every array they size, so a handle that only reads asks once.
+  std::int64_t knownLength_ = -1;
 };
 
 // Opens a file as openFile does and gives its handle a buffer.

@@ -126,5 +126,64 @@ TEST(RecordArray, CopyResizedKeepsTheLeadingValuesAndZeroesTheRest) {
   EXPECT_EQ(source(1), 3.0f);
 }
 
+TEST(RecordArray, ArraysMadeInOneBatchBehaveAsArraysOfTheirOwn) {
+  RecordArray<float> values;
+  RecordArray<std::int32_t> codes;
+  RecordArray<float> grid;
+  ASSERT_TRUE(codes.allocate(2, 1, 1, 9));
+  RecordArrayBatch batch;
+  ASSERT_TRUE(batch.add(values, 3));
+  ASSERT_TRUE(batch.add(codes, 1));
+  ASSERT_TRUE(batch.add(grid, 2, 2));
+  ASSERT_TRUE(batch.allocate());
+  EXPECT_EQ(values.size(), 3);
+  EXPECT_EQ(codes.size(), 1) << "an array allocated before takes its place in the batch";
+  EXPECT_EQ(codes(1), 0);
+  EXPECT_EQ(grid.extent(2), 2);
+  values(3) = 1.0f;
+  grid(2, 2) = 2.0f;
+  EXPECT_EQ(values(3), 1.0f);
+  EXPECT_EQ(grid(1, 1), 0.0f) << "writes stay in their own array";
+
+  RecordArray<float> image;
+  image.shareFrom(grid);
+  values.release();
+  grid.release();
+  codes.release();
+  ASSERT_TRUE(image.isAllocated()) << "the batch lives while any of its arrays does";
+  EXPECT_EQ(image(2, 2), 2.0f);
+
+  ASSERT_TRUE(image.resize(2, 3));
+  EXPECT_EQ(image(2, 2), 2.0f) << "resizing moves the array into storage of its own";
+  EXPECT_EQ(image(1, 3), 0.0f);
+}
+
+TEST(RecordArray, ABatchWithARefusedArrayAllocatesNothing) {
+  RecordArray<float> kept;
+  ASSERT_TRUE(kept.allocate(2, 1, 1, 4.0f));
+  RecordArray<float> huge;
+  RecordArrayBatch batch;
+  ASSERT_TRUE(batch.add(kept, 5));
+  EXPECT_FALSE(batch.add(huge, INT_MAX, 2));
+  EXPECT_FALSE(batch.allocate());
+  EXPECT_EQ(kept.size(), 2) << "the arrays stay as they were";
+  EXPECT_EQ(kept(1), 4.0f);
+  EXPECT_FALSE(huge.isAllocated());
+}
+
+TEST(RecordArray, ReservedRoomKeepsTheValuesWhileTheArrayGrows) {
+  RecordArray<int> names;
+  ASSERT_TRUE(names.allocate(1, 1, 1, 5));
+  for (int n = 2; n <= 40; ++n) {
+    ASSERT_TRUE(names.reserve(n));
+    ASSERT_TRUE(names.resize(n, 1, 1, n));
+  }
+  EXPECT_EQ(names(1), 5);
+  EXPECT_EQ(names(40), 40);
+  RecordArray<int> copy = names;
+  EXPECT_EQ(copy.size(), 40);
+  EXPECT_EQ(copy(39), 39);
+}
+
 }  // namespace
 }  // namespace orva
