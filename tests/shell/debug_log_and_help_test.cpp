@@ -1,6 +1,9 @@
 // The debug log of a session, and Help.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -126,7 +129,25 @@ std::filesystem::path helpPages() {
   return std::string(program.trimmed()) + ".htm";
 }
 
+// The help pages are one file beside the test program, which CTest's parallel processes of these
+// tests write and remove: each test holds this lock on it while it runs.
+class HelpPagesHeld {
+ public:
+  HelpPagesHeld() : descriptor_(::open((helpPages().string() + ".lock").c_str(), O_CREAT | O_RDWR, 0600)) {
+    if (descriptor_ >= 0) ::flock(descriptor_, LOCK_EX);
+  }
+  ~HelpPagesHeld() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+  }
+  HelpPagesHeld(const HelpPagesHeld&) = delete;
+  HelpPagesHeld& operator=(const HelpPagesHeld&) = delete;
+
+ private:
+  int descriptor_;
+};
+
 TEST(Help, MissingHelpPagesAreNamedInAMessage) {
+  const HelpPagesHeld held;
   ScriptedSession session;
   ASSERT_TRUE(session.start());
   std::filesystem::remove(helpPages());
@@ -135,6 +156,7 @@ TEST(Help, MissingHelpPagesAreNamedInAMessage) {
 }
 
 TEST(Help, WithoutTheDesktopsOpenerAMessageNamesThePageThatWasWanted) {
+  const HelpPagesHeld held;
   ScriptedSession session({"LINEDB.OVP"});
   testing_support::writeFixtureDatabase("LINEDB", 0, 1);
   ASSERT_TRUE(session.start());
@@ -154,6 +176,7 @@ TEST(Help, WithoutTheDesktopsOpenerAMessageNamesThePageThatWasWanted) {
 }
 
 TEST(Help, EachWindowOpensThePagesAtItsOwnTopicInTheBrowser) {
+  const HelpPagesHeld held;
   ScriptedSession session({"LINEDB.OVP"});
   testing_support::writeFixtureDatabase("LINEDB", 0, 1);
   ASSERT_TRUE(session.start());
