@@ -22,6 +22,7 @@
 #include "data/sounding_record.h"
 #include "data/sounding_store.h"
 #include "data/well_log_record.h"
+#include "dialogs/commands/batch_progress.h"
 #include "shell/calculation_state.h"
 #include "shell/shell_document_view.h"
 #include "toolkit/core/event_record.h"
@@ -108,6 +109,9 @@ class Shell {
   void CommandNotAvailable();
   void ImportUsfFile();   // File > Import > USF Data File
   void ExportUsfFile();   // the database, the open profile or the working sounding to USF
+  void EditBatchFlags();     // Batch > Edit Batch Flags
+  void StartBatchProcess();  // Batch > Start Batch Process (shell/batch_run.h)
+  void StationLocations();   // Edit > Station Locations
   // Ends the program: closes the child windows, frees the database, keeps the root window's
   // geometry, writes the settings file and shuts the toolkit down.
   void ExitProgram();
@@ -158,6 +162,8 @@ class Shell {
   int ProfileSelectorId = 0;
   int StepCount = 0;
   CalculationState Calculation;  // the progress dialogs' places and the inversion's work storage
+  BatchDialogPlace BatchPlace;   // where the batch progress dialog stood when the last batch ended
+  int BatchWorkers = 0;          // worker threads of a batch run; 0 one per core
 
   // --- Interaction state (the first five are cleared by EndHandler).
   bool ZoomBoxShown = false;

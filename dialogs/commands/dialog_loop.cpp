@@ -9,6 +9,11 @@
 namespace orva {
 
 void runDialogLoop(int dialog, FunctionRef<void()> changed, FunctionRef<bool()> accepted, bool& cancel) {
+  runDialogLoop(dialog, changed, [](int) {}, accepted, cancel);
+}
+
+void runDialogLoop(int dialog, FunctionRef<void()> changed, FunctionRef<void(int)> pressed,
+                   FunctionRef<bool()> accepted, bool& cancel) {
   WDialogSelect(dialog);
   WDialogShow(-1, -1, 0, kDialogSemiModeless);
   int buttonsWere = 0;
@@ -31,6 +36,8 @@ void runDialogLoop(int dialog, FunctionRef<void()> changed, FunctionRef<bool()> 
     } else if ((kind == EvButton && event.Value1 == kDialogButtonCancel) || kind == EvClose) {
       cancel = true;
       break;
+    } else if (kind == EvButton) {
+      pressed(event.Value1);
     }
   }
   WEventEnable(EvButton, buttonsWere);

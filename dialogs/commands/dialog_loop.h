@@ -14,4 +14,9 @@ namespace orva {
 // messages stay on), and the dialog is current and hidden; the caller unloads it or keeps it.
 void runDialogLoop(int dialog, FunctionRef<void()> changed, FunctionRef<bool()> accepted, bool& cancel);
 
+// The same loop for a dialog with push buttons of its own: each one but OK and Cancel runs pressed
+// with its identifier (the dialog current).
+void runDialogLoop(int dialog, FunctionRef<void()> changed, FunctionRef<void(int)> pressed,
+                   FunctionRef<bool()> accepted, bool& cancel);
+
 }  // namespace orva

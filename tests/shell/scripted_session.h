@@ -141,6 +141,12 @@ class ScriptedSession {
   std::unique_ptr<Shell> shell_;
 };
 
+// The arrow, Home and End key codes a session sends.
+inline constexpr int kKeyRight = 260;
+inline constexpr int kKeyLeft = 261;
+inline constexpr int kKeyHome = 270;
+inline constexpr int kKeyEnd = 271;
+
 // The Save Changes dialog and its buttons.
 inline constexpr int kSaveChangesDialog = 127;
 inline constexpr int kYes = 6;

@@ -1,0 +1,115 @@
+// The Batch menu's Edit Batch Flags and Start Batch Process, and Edit > Station Locations, of the
+// root window (shell/batch_run.h runs the batch).
+
+#include "data/batch_flags.h"
+#include "data/profile_file.h"
+#include "data/settings_common.h"
+#include "data/state_common.h"
+#include "dialogs/commands/batch_progress.h"
+#include "dialogs/commands/batch_setup.h"
+#include "dialogs/commands/edit_locations.h"
+#include "plots/map/station_map_window.h"
+#include "plots/windows/menu_checks.h"
+#include "plots/windows/toolbar_selectors.h"
+#include "shell/batch_run.h"
+#include "shell/shell.h"
+#include "toolkit/graphics/destination.h"
+#include "util/interrupt.h"
+#include "util/library_messages.h"
+
+namespace orva {
+namespace {
+
+constexpr int kInterruptPoll = 0;
+
+// Whether some sounding of the database takes the smooth step under the choice.
+bool someSmoothSelected(const SoundingDatabase& database, int choice) {
+  for (int k = 1; k <= database.NumSoundings; ++k) {
+    if (batchChoiceTakes(choice, batchFlag(database.Soundings(k), BatchFlag::Smooth),
+                         isTrue(database.Twins(k).ResponseValid))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void Shell::EditBatchFlags() {
+  if (CurrentWindow == kRootWindow) {
+    BatchSubmitFlags(Database.Soundings, Database.Twins, Database.NumSoundings, Cancelled);
+    if (!Cancelled) ProfileFileIO(View, Database, MapFrame, InversionParameters, "SAVE      ", {}, Cancelled);
+  }
+  EndHandler();
+}
+
+void Shell::StartBatchProcess() {
+  if (CurrentWindow != kRootWindow) {
+    EndHandler();
+    return;
+  }
+  SettingsCommon& settings = settingsCommon();
+  BatchRunOptions(settings.BatchForward, settings.BatchInverse, settings.BatchEquivalence, settings.BatchSmooth,
+                  Cancelled);
+  if (Cancelled) {
+    EndHandler();
+    return;
+  }
+  const int dialog = someSmoothSelected(Database, settings.BatchSmooth) ? kSmoothBatchProgressDialog
+                                                                         : kBatchProgressDialog;
+  const bool soundingWasOpen = stateCommon().OpenSounding > 0;
+  BatchStart2(kBatchProcessingCaption, View, Database,
+              OpenWork{WorkSounding, WorkTwin, DataFrames, ModelFrames, MapFrame, InversionParameters}, dialog,
+              BatchPlace, Cancelled);
+  if (Cancelled) {
+    EndHandler();
+    return;
+  }
+  if (soundingWasOpen) {
+    SetMapMenuChecks();
+    FillSoundingSelector(Database, SoundingSelectorId);
+  }
+  BatchRunInputs inputs;
+  inputs.forward = settings.BatchForward;
+  inputs.inverse = settings.BatchInverse;
+  inputs.equivalence = settings.BatchEquivalence;
+  inputs.smooth = settings.BatchSmooth;
+  inputs.estimateAutomatically = stateCommon().LESTSTART;
+  inputs.occamSwitch = WorkTwin.OccamSwitch;
+  inputs.layered = {InversionParameters.ImprovementRatio, InversionParameters.TargetMisfit,
+                    InversionParameters.MaxIterations};
+  inputs.smoothTriple = {SmoothInversionParameters.ImprovementRatio, SmoothInversionParameters.TargetMisfit,
+                         SmoothInversionParameters.MaxIterations};
+  inputs.method = settings.Method;
+  const BatchRunResult result = runBatch(
+      Database, inputs, BatchWorkers, BatchRunHost{
+          [] { return PollInterrupt(kInterruptPoll); },
+          [dialog](int done, int count) { BatchProgress(dialog, done, count); },
+          [this, dialog](int k, std::string_view name) { BatchShowSounding(dialog, k, Database.NumSoundings, name); },
+          [this] {
+            bool failed = false;
+            ProfileFileIO(View, Database, MapFrame, InversionParameters, "SAVE      ", {}, failed);
+            return !failed;
+          }});
+  BatchEnd2(dialog, BatchPlace);
+  StepCount = 0;
+  if (Database.NumSoundings > 0) stateCommon().LSMOOTH = result.lastSmoothSelected;
+  for (const std::string& report : result.reports) LibMessage(report);
+  WindowChoose(kRootWindow);
+  RedrawMapWindow(Database, MapFrame);
+  EndHandler();
+}
+
+void Shell::StationLocations() {
+  if (CurrentWindow == kRootWindow) {
+    EditLocations(Database, Cancelled);
+    if (!Cancelled) {
+      WindowChoose(kRootWindow);
+      AutoScaleMap(Database, MapFrame);
+      RedrawMapWindow(Database, MapFrame);
+    }
+  }
+  EndHandler();
+}
+
+}  // namespace orva

@@ -1,0 +1,78 @@
+#pragma once
+// Databases for the batch tests: the example database read through the program's reader, and a
+// survey of many soundings made from it (each a copy of an example sounding under its own name, its
+// layered model's first properties moved a little so that every inversion starts elsewhere); the
+// bits a batch run leaves in a database.
+
+#include "data/profile_file.h"
+#include "data/sounding_database.h"
+#include "data/sounding_pair.h"
+#include "tests/data/database_fixture.h"
+#include "data/document_view.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace orva::testing_support {
+
+inline void loadDatabaseFile(SoundingDatabase& database, const std::filesystem::path& file) {
+  resetDocumentState(database);
+  PlotFrame mapFrame;
+  InversionControls controls;
+  WindowlessView view;
+  bool cancel = true;
+  ProfileFileIO(view, database, mapFrame, controls, "LOAD      ", file.string(), cancel);
+  ASSERT_FALSE(cancel) << file;
+}
+
+// count soundings "Survey 1".. made from the example soundings in turn.
+inline void makeSurvey(SoundingDatabase& survey, SoundingDatabase& examples, int count) {
+  resetDocumentState(survey);
+  int status = 0;
+  GrowDatabase(survey, count, status);
+  ASSERT_EQ(status, 0);
+  for (int k = 1; k <= count; ++k) {
+    const int j = (k - 1) % examples.NumSoundings + 1;
+    ASSERT_EQ(CopySounding(survey.Soundings(k), survey.Twins(k), examples.Soundings(j), examples.Twins(j)), 0);
+    SoundingRecord& s = survey.Soundings(k);
+    const std::string name = "Survey " + std::to_string(k);
+    s.SoundingName.assign(name);
+    survey.Twins(k).SoundingName.assign(name);
+    survey.SoundingNames(k).assign(name);
+    const float factor = 1.0f + 0.15f * static_cast<float>(k % 5 - 2);
+    for (int i = 1; i <= s.NumLayers; ++i) s.PAR(i) *= factor;
+    s.ResponseValid = kFalse;
+    s.ResolutionPresent = kFalse;
+    for (int f = 1; f <= 2; ++f) {
+      survey.DataFrames(f, k) = examples.DataFrames(f, j);
+      survey.ModelFrames(f, k) = examples.ModelFrames(f, j);
+    }
+  }
+  survey.DatabaseName.assign("SURVEY");
+}
+
+inline void appendBits(std::vector<std::uint32_t>& bits, const RecordArray<float>& values) {
+  for (const float v : values.values()) bits.push_back(std::bit_cast<std::uint32_t>(v));
+}
+
+// What a calculation leaves in sounding k, bit for bit.
+inline std::vector<std::uint32_t> soundingBits(const SoundingDatabase& database, int k) {
+  std::vector<std::uint32_t> bits;
+  for (const SoundingRecord* r : {&database.Soundings(k), static_cast<const SoundingRecord*>(&database.Twins(k))}) {
+    appendBits(bits, r->PAR);
+    appendBits(bits, r->SVOLT);
+    appendBits(bits, r->RESOLV);
+    for (const float v : {r->Misfit, r->MisfitPercent, r->WeightedMisfit}) bits.push_back(std::bit_cast<std::uint32_t>(v));
+    for (const Logical f : {r->ResponseValid, r->ResolutionPresent, r->EquivalencePresent}) {
+      bits.push_back(static_cast<std::uint32_t>(f));
+    }
+  }
+  return bits;
+}
+
+}  // namespace orva::testing_support
