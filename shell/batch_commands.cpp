@@ -2,12 +2,14 @@
 // root window (shell/batch_run.h runs the batch).
 
 #include "data/batch_flags.h"
+#include "data/data_type.h"
 #include "data/profile_file.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"
 #include "dialogs/commands/batch_progress.h"
 #include "dialogs/commands/batch_setup.h"
 #include "dialogs/commands/edit_locations.h"
+#include "dialogs/commands/model_choice_dialogs.h"
 #include "plots/map/station_map_window.h"
 #include "plots/windows/menu_checks.h"
 #include "plots/windows/toolbar_selectors.h"
@@ -33,6 +35,21 @@ bool someSmoothSelected(const SoundingDatabase& database, int choice) {
   return false;
 }
 
+// The sounding flags the smooth starting-model dialog is shown for: some sounding carries IP values
+// (two properties per layer), every sounding is EM conductivity data.
+bool databaseHasIp(const SoundingDatabase& database) {
+  for (int k = 1; k <= database.NumSoundings; ++k) {
+    if (database.Soundings(k).PropsPerLayer >= 2) return true;
+  }
+  return false;
+}
+bool allConductivity(const SoundingDatabase& database) {
+  for (int k = 1; k <= database.NumSoundings; ++k) {
+    if (!sameDataType(database.Soundings(k).DataType, kEmConductivityData)) return false;
+  }
+  return database.NumSoundings > 0;
+}
+
 }  // namespace
 
 void Shell::EditBatchFlags() {
@@ -55,8 +72,17 @@ void Shell::StartBatchProcess() {
     EndHandler();
     return;
   }
-  const int dialog = someSmoothSelected(Database, settings.BatchSmooth) ? kSmoothBatchProgressDialog
-                                                                         : kBatchProgressDialog;
+  const bool smooth = someSmoothSelected(Database, settings.BatchSmooth);
+  if (smooth) {
+    bool occam = isTrue(WorkTwin.OccamSwitch);
+    StartingModelDialog(Database, databaseHasIp(Database), allConductivity(Database), occam, false, Cancelled);
+    if (Cancelled) {
+      EndHandler();
+      return;
+    }
+    WorkTwin.OccamSwitch = toLogical(occam);
+  }
+  const int dialog = smooth ? kSmoothBatchProgressDialog : kBatchProgressDialog;
   const bool soundingWasOpen = stateCommon().OpenSounding > 0;
   BatchStart2(kBatchProcessingCaption, View, Database,
               OpenWork{WorkSounding, WorkTwin, DataFrames, ModelFrames, MapFrame, InversionParameters}, dialog,

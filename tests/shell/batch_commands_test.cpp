@@ -121,6 +121,23 @@ TEST_F(BatchCommands, StartBatchProcessStoresOrDropsTheOpenSoundingThenInvertsAs
   }
 }
 
+TEST_F(BatchCommands, ASmoothBatchAsksForTheStartingModelAndFitsEveryTwin) {
+  session_->dialogs.next().choose(1317, kAllSoundingsItem).press(kDialogButtonOk);
+  session_->dialogs.whileShown(187).type(1294, "12").press(kDialogButtonOk);
+  session_->command(kStartBatchProcess, kRootWindow);
+  EXPECT_EQ(session_->dialogs.shown().at(1).dialog, 187);
+  SoundingDatabase& database = shell().Database;
+  EXPECT_EQ(database.SmoothCount, 12);
+  int fitted = 0;
+  for (int k = 1; k <= database.NumSoundings; ++k) {
+    const SmoothTwin& twin = database.Twins(k);
+    if (twin.NumLayers == 12 && isTrue(twin.ResponseValid)) ++fitted;
+  }
+  EXPECT_EQ(fitted, database.NumSoundings) << "every twin has a fitted 12-layer smooth model";
+  EXPECT_TRUE(stateCommon().LSMOOTH) << "the smooth view as the last sounding's selection";
+  EXPECT_TRUE(database.Saved);
+}
+
 TEST_F(BatchCommands, CancelInTheSaveQuestionStartsNoBatch) {
   stateCommon().OpenSounding = 2;
   shell().ShowDatabaseSounding(true, true);
