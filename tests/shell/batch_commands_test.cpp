@@ -50,7 +50,7 @@ class BatchCommands : public ::testing::Test {
   Shell& shell() { return session_->shell(); }
   // The example database as a one-worker batch inversion of all soundings leaves it.
   void invertedExamples(SoundingDatabase& reference) {
-    testing_support::loadDatabaseFile(reference, examples_);
+    ASSERT_TRUE(testing_support::loadDatabaseFile(reference, examples_));
     BatchRunInputs inputs;
     inputs.inverse = 2;
     inputs.layered = {shell().InversionParameters.ImprovementRatio, shell().InversionParameters.TargetMisfit,
@@ -83,7 +83,7 @@ TEST_F(BatchCommands, EditBatchFlagsStoresTheFlagsWithTheSoundingsInTheFile) {
   session_->command(kEditBatchFlags, kRootWindow);
   EXPECT_TRUE(shell().Database.Saved);
   SoundingDatabase reread;
-  testing_support::loadDatabaseFile(reread, session_->folder() / "EXAMPLES.OVP");
+  ASSERT_TRUE(testing_support::loadDatabaseFile(reread, session_->folder() / "EXAMPLES.OVP"));
   ASSERT_EQ(reread.NumSoundings, shell().Database.NumSoundings);
   for (int k = 1; k <= reread.NumSoundings; ++k) {
     EXPECT_EQ(batchFlag(reread.Soundings(k), BatchFlag::Inverse), k >= 2) << k;
@@ -157,8 +157,8 @@ TEST_F(BatchCommands, CancelInTheSaveQuestionStartsNoBatch) {
 TEST_F(BatchCommands, CancelPressedInTheProgressDialogStopsTheRunWithCompletedResultsKept) {
   SoundingDatabase& database = shell().Database;
   SoundingDatabase examples;
-  testing_support::loadDatabaseFile(examples, examples_);
-  testing_support::makeSurvey(database, examples, 64);
+  ASSERT_TRUE(testing_support::loadDatabaseFile(examples, examples_));
+  ASSERT_TRUE(testing_support::makeSurvey(database, examples, 64));
   std::vector<std::vector<std::uint32_t>> original;
   for (int k = 1; k <= database.NumSoundings; ++k) original.push_back(soundingBits(database, k));
   bool cancel = true;

@@ -42,11 +42,11 @@ class BatchRun : public ::testing::Test {
     stateCommon() = StateCommon{};
   }
 
-  void loadExamples(SoundingDatabase& database) { testing_support::loadDatabaseFile(database, examples_); }
+  void loadExamples(SoundingDatabase& database) { ASSERT_TRUE(testing_support::loadDatabaseFile(database, examples_)); }
   void loadSurvey(SoundingDatabase& survey) {
     SoundingDatabase examples;
     loadExamples(examples);
-    testing_support::makeSurvey(survey, examples, kSurveySoundings);
+    ASSERT_TRUE(testing_support::makeSurvey(survey, examples, kSurveySoundings));
   }
 
   static BatchRunInputs inversions() {
@@ -157,7 +157,7 @@ TEST_F(BatchRun, AStopKeepsCompletedSoundingsInMemoryAndOnDiskAndLeavesTheOthers
   EXPECT_GE(completed, 3);
   EXPECT_LT(completed, kSurveySoundings) << "the stop ended the run early";
   SoundingDatabase onDisk;
-  testing_support::loadDatabaseFile(onDisk, fs::current_path() / "SURVEY.OVP");
+  ASSERT_TRUE(testing_support::loadDatabaseFile(onDisk, fs::current_path() / "SURVEY.OVP"));
   ASSERT_EQ(onDisk.NumSoundings, survey.NumSoundings);
   for (int k = 1; k <= survey.NumSoundings; ++k) {
     if (done[static_cast<std::size_t>(k)]) {
@@ -209,7 +209,7 @@ TEST_F(BatchRun, NoSoundingsSelectedChangeNothingAndAnEmptyDatabaseNothingAtAll)
   for (int k = 1; k <= examples.NumSoundings; ++k) EXPECT_EQ(soundingBits(examples, k), original[static_cast<std::size_t>(k - 1)]);
   EXPECT_EQ(r.lastDone, examples.NumSoundings);
   SoundingDatabase empty;
-  testing_support::resetDocumentState(empty);
+  ASSERT_EQ(allocateProfileStorage(empty), 0);
   const Run nothing = run(empty, 0);
   EXPECT_EQ(nothing.writes, 0);
   EXPECT_EQ(nothing.lastCount, -1);

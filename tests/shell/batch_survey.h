@@ -1,5 +1,5 @@
 #pragma once
-// Databases for the batch tests: the example database read through the program's reader, and a
+// Databases for the batch tests and bench: the example database read through the program's reader, and a
 // survey of many soundings made from it (each a copy of an example sounding under its own name, its
 // layered model's first properties moved a little so that every inversion starts elsewhere); the
 // bits a batch run leaves in a database.
@@ -7,10 +7,7 @@
 #include "data/profile_file.h"
 #include "data/sounding_database.h"
 #include "data/sounding_pair.h"
-#include "tests/data/database_fixture.h"
 #include "data/document_view.h"
-
-#include <gtest/gtest.h>
 
 #include <bit>
 #include <cstdint>
@@ -20,25 +17,28 @@
 
 namespace orva::testing_support {
 
-inline void loadDatabaseFile(SoundingDatabase& database, const std::filesystem::path& file) {
-  resetDocumentState(database);
+// A database file read into a database made afresh; false when it could not be read.
+inline bool loadDatabaseFile(SoundingDatabase& database, const std::filesystem::path& file) {
+  database = SoundingDatabase{};
+  if (allocateProfileStorage(database) != 0) return false;
   PlotFrame mapFrame;
   InversionControls controls;
   WindowlessView view;
   bool cancel = true;
   ProfileFileIO(view, database, mapFrame, controls, "LOAD      ", file.string(), cancel);
-  ASSERT_FALSE(cancel) << file;
+  return !cancel;
 }
 
-// count soundings "Survey 1".. made from the example soundings in turn.
-inline void makeSurvey(SoundingDatabase& survey, SoundingDatabase& examples, int count) {
-  resetDocumentState(survey);
+// count soundings "Survey 1".. made from the example soundings in turn; false when storage failed.
+inline bool makeSurvey(SoundingDatabase& survey, SoundingDatabase& examples, int count) {
+  survey = SoundingDatabase{};
+  if (allocateProfileStorage(survey) != 0 || examples.NumSoundings < 1) return false;
   int status = 0;
   GrowDatabase(survey, count, status);
-  ASSERT_EQ(status, 0);
+  if (status != 0) return false;
   for (int k = 1; k <= count; ++k) {
     const int j = (k - 1) % examples.NumSoundings + 1;
-    ASSERT_EQ(CopySounding(survey.Soundings(k), survey.Twins(k), examples.Soundings(j), examples.Twins(j)), 0);
+    if (CopySounding(survey.Soundings(k), survey.Twins(k), examples.Soundings(j), examples.Twins(j)) != 0) return false;
     SoundingRecord& s = survey.Soundings(k);
     const std::string name = "Survey " + std::to_string(k);
     s.SoundingName.assign(name);
@@ -54,6 +54,7 @@ inline void makeSurvey(SoundingDatabase& survey, SoundingDatabase& examples, int
     }
   }
   survey.DatabaseName.assign("SURVEY");
+  return true;
 }
 
 inline void appendBits(std::vector<std::uint32_t>& bits, const RecordArray<float>& values) {
