@@ -138,6 +138,22 @@ TEST_F(BatchCommands, ASmoothBatchAsksForTheStartingModelAndFitsEveryTwin) {
   EXPECT_TRUE(database.Saved);
 }
 
+TEST_F(BatchCommands, AnEmptyDatabaseShowsAndHidesTheProgressAndChangesNothing) {
+  SoundingDatabase empty;
+  ASSERT_EQ(allocateProfileStorage(empty), 0);
+  empty.DatabaseName.assign("EMPTY");
+  empty.Saved = true;
+  shell().Database = std::move(empty);
+  session_->dialogs.next().choose(kInverseChoice, kAllSoundingsItem).press(kDialogButtonOk);
+  session_->command(kStartBatchProcess, kRootWindow);
+  EXPECT_EQ(session_->dialogsShown(), std::vector<int>{kOptionsDialog});
+  EXPECT_TRUE(session_->boxTexts().empty());
+  EXPECT_FALSE(stateCommon().BatchInProgress);
+  EXPECT_TRUE(shell().Database.Saved);
+  EXPECT_FALSE(std::filesystem::exists(session_->folder() / "EMPTY.OVP")) << "nothing to write";
+  EXPECT_NE(shell().BatchPlace.x, -1) << "the dialog was shown, and its place kept when it was hidden";
+}
+
 TEST_F(BatchCommands, CancelInTheSaveQuestionStartsNoBatch) {
   stateCommon().OpenSounding = 2;
   shell().ShowDatabaseSounding(true, true);
