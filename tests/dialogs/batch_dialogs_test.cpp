@@ -5,6 +5,7 @@
 #include "data/batch_flags.h"
 #include "data/data_type.h"
 #include "data/state_common.h"
+#include "dialogs/commands/batch_progress.h"
 #include "dialogs/commands/batch_setup.h"
 #include "dialogs/commands/edit_locations.h"
 #include "tests/data/database_fixture.h"
@@ -225,6 +226,46 @@ TEST_F(BatchDialogs, AFixedLoopSoundingBringsTheCoilColumnsEditableInLoopRowsOnl
   EXPECT_EQ(database.Soundings(1).RxX, 7.0f) << "a Schlumberger row's coil cell is read-only";
   EXPECT_EQ(database.Soundings(3).RxX, 66.0f);
   EXPECT_EQ(database.Soundings(3).RxY, -3.0f);
+}
+
+TEST_F(BatchDialogs, CalculationsCountTheOpenProfileAndBatchProcessingTheDatabase) {
+  addSoundings(6);
+  testing_support::addProfile(database, "LINE", {2, 4, 5});
+  stateCommon().OpenProfile = 1;
+  SoundingRecord sounding;
+  SmoothTwin twin;
+  WorkingFrames frames{};
+  PlotFrame mapFrame;
+  InversionControls controls;
+  WindowlessView view;
+  BatchDialogPlace place;
+  struct Row {
+    bool calculation;
+    int count;
+  };
+  for (const Row row : {Row{true, 3}, Row{false, 6}}) {
+    bool cancel = true;
+    const OpenWork work{sounding, twin, frames, frames, mapFrame, controls};
+    if (row.calculation) {
+      BatchStart("Multiple Iteration Inversion", view, database, work, kBatchProgressDialog, place, cancel);
+    } else {
+      BatchStart2(kBatchProcessingCaption, view, database, work, kBatchProgressDialog, place, cancel);
+    }
+    EXPECT_FALSE(cancel);
+    EXPECT_TRUE(stateCommon().BatchInProgress);
+    WDialogSelect(kBatchProgressDialog);
+    int count = 0;
+    WDialogGetInteger(kBatchCountField, count);
+    EXPECT_EQ(count, row.count) << row.calculation;
+    BatchProgress(kBatchProgressDialog, 1, 1);  // one sounding of one: a valid range all the same
+    if (row.calculation) {
+      BatchEnd(database, kBatchProgressDialog, place);
+    } else {
+      BatchEnd2(kBatchProgressDialog, place);
+    }
+    EXPECT_FALSE(stateCommon().BatchInProgress);
+    EXPECT_NE(place.x, -1) << "the place is kept for the next batch";
+  }
 }
 
 }  // namespace

@@ -83,9 +83,9 @@ TEST(MessageLoop, ACommandThatIsNotAvailableYetSaysSoPlainly) {
   ScriptedSession session;
   ASSERT_TRUE(session.start());
   session.command(40020, kRootWindow);
-  session.command(40133, kRootWindow);
+  session.command(40138, kRootWindow);
   EXPECT_EQ(session.boxTexts(), (std::vector<std::string>{"File > Save: this command is not available yet.",
-                                                          "Batch > Start Batch Process: this command is not available yet."}));
+                                                          "Batch > Batch Print: this command is not available yet."}));
   EXPECT_FALSE(session.ended());
 }
 
