@@ -28,7 +28,9 @@ inline Logical SoundingDataHead::*batchFlagField(BatchFlag flag) {
   return &SoundingDataHead::AuxFlag6;
 }
 
-inline bool batchFlag(const SoundingDataHead& sounding, BatchFlag flag) { return isTrue(sounding.*batchFlagField(flag)); }
+inline bool batchFlag(const SoundingDataHead& sounding, BatchFlag flag) {
+  return isTrue(sounding.*batchFlagField(flag));
+}
 inline void setBatchFlag(SoundingDataHead& sounding, BatchFlag flag, bool on) {
   sounding.*batchFlagField(flag) = toLogical(on);
 }

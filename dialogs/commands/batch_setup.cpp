@@ -35,7 +35,9 @@ constexpr int kGridCurrentRow = 5;
 // The grid column of each flag's check box; the "d" column beside it tells the step's result.
 constexpr std::array<int, 5> kFlagColumns = {5, 7, 9, 11, 13};
 
-bool isFlagColumn(int column) { return std::find(kFlagColumns.begin(), kFlagColumns.end(), column) != kFlagColumns.end(); }
+bool isFlagColumn(int column) {
+  return std::find(kFlagColumns.begin(), kFlagColumns.end(), column) != kFlagColumns.end();
+}
 
 std::string yesNo(bool present) { return present ? "Y" : "N"; }
 

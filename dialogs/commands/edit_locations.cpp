@@ -74,7 +74,9 @@ void EditLocations(SoundingDatabase& database, bool& cancel) {
           const SoundingRecord& s = database.Soundings(k);
           numbers[static_cast<std::size_t>(k - 1)] = k;
           names[static_cast<std::size_t>(k - 1)] = std::string(s.SoundingName.view());
-          for (std::size_t c = 0; c < columns; ++c) values[c][static_cast<std::size_t>(k - 1)] = s.*kCoordinateColumns[c].field;
+          for (std::size_t c = 0; c < columns; ++c) {
+            values[c][static_cast<std::size_t>(k - 1)] = s.*kCoordinateColumns[c].field;
+          }
         }
         WGridRows(kLocationsGrid, count);
         WGridPutInteger(kLocationsGrid, 1, numbers, count);

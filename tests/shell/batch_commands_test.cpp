@@ -109,7 +109,9 @@ TEST_F(BatchCommands, StartBatchProcessStoresOrDropsTheOpenSoundingThenInvertsAs
   invertedExamples(reference);
   SoundingDatabase& database = shell().Database;
   ASSERT_EQ(database.NumSoundings, reference.NumSoundings);
-  for (int k = 1; k <= database.NumSoundings; ++k) EXPECT_EQ(soundingBits(database, k), soundingBits(reference, k)) << k;
+  for (int k = 1; k <= database.NumSoundings; ++k) {
+    EXPECT_EQ(soundingBits(database, k), soundingBits(reference, k)) << k;
+  }
   EXPECT_TRUE(database.Saved) << "the results are on disk";
   // One line per inversion, in sounding order.
   const std::string log = session_->debugLog();
@@ -212,7 +214,9 @@ TEST_F(BatchCommands, CancelPressedInTheProgressDialogStopsTheRunWithCompletedRe
   EXPECT_GE(result.committed, 2);
   EXPECT_LT(result.committed, 64);
   int untouched = 0;
-  for (int k = 1; k <= database.NumSoundings; ++k) untouched += soundingBits(database, k) == original[static_cast<std::size_t>(k - 1)];
+  for (int k = 1; k <= database.NumSoundings; ++k) {
+    untouched += soundingBits(database, k) == original[static_cast<std::size_t>(k - 1)];
+  }
   EXPECT_EQ(untouched, 64 - result.committed);
   EXPECT_FALSE(stateCommon().BatchInProgress);
   EXPECT_FALSE(PollInterrupt(0)) << "the latch was reset at the end";

@@ -206,7 +206,9 @@ TEST_F(BatchRun, NoSoundingsSelectedChangeNothingAndAnEmptyDatabaseNothingAtAll)
   BatchRunInputs none;
   const Run r = run(examples, 0, 0, false, none);
   EXPECT_EQ(r.result.committed, examples.NumSoundings) << "each ran its (empty) steps to the end";
-  for (int k = 1; k <= examples.NumSoundings; ++k) EXPECT_EQ(soundingBits(examples, k), original[static_cast<std::size_t>(k - 1)]);
+  for (int k = 1; k <= examples.NumSoundings; ++k) {
+    EXPECT_EQ(soundingBits(examples, k), original[static_cast<std::size_t>(k - 1)]);
+  }
   EXPECT_EQ(r.lastDone, examples.NumSoundings);
   SoundingDatabase empty;
   ASSERT_EQ(allocateProfileStorage(empty), 0);

@@ -68,7 +68,9 @@ inline std::vector<std::uint32_t> soundingBits(const SoundingDatabase& database,
     appendBits(bits, r->PAR);
     appendBits(bits, r->SVOLT);
     appendBits(bits, r->RESOLV);
-    for (const float v : {r->Misfit, r->MisfitPercent, r->WeightedMisfit}) bits.push_back(std::bit_cast<std::uint32_t>(v));
+    for (const float v : {r->Misfit, r->MisfitPercent, r->WeightedMisfit}) {
+      bits.push_back(std::bit_cast<std::uint32_t>(v));
+    }
     for (const Logical f : {r->ResponseValid, r->ResolutionPresent, r->EquivalencePresent}) {
       bits.push_back(static_cast<std::uint32_t>(f));
     }

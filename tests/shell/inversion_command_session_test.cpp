@@ -24,13 +24,15 @@
 namespace orva {
 namespace {
 
+using testing_support::kKeyRight;
+
 constexpr int kMultipleIterations = 40011;
 
 TEST(InversionCommandSession, MultipleIterationsDrawEachModelOnceAndTellHowTheRunEnded) {
   testing_support::ScriptedSession session{{"LINEDB.OVP"}};
   testing_support::writeFixtureDatabase("LINEDB", 0, 1);
   ASSERT_TRUE(session.start());
-  session.key(testing_support::kKeyRight, stateCommon().ProfileWindow);  // a position of the profile in the sounding window
+  session.key(kKeyRight, stateCommon().ProfileWindow);  // a position of the profile in the sounding window
   const int window = stateCommon().SoundingWindow;
   ASSERT_GT(window, 0);
   Shell& shell = session.shell();
