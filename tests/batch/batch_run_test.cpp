@@ -2,7 +2,7 @@
 // gives bit for bit what one worker gives, in memory and in the written file; the progress reaches
 // the count; a stop keeps completed soundings (in memory and on disk) and leaves the others as they
 // were; a failing sounding is reported once by name and the run goes on; a failed write stops it.
-// (The ThreadSanitizer build runs this test too.)
+// (tools/test runs this folder under ThreadSanitizer too.)
 
 #include "data/batch_flags.h"
 #include "data/settings_common.h"
