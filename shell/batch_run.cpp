@@ -2,6 +2,7 @@
 
 #include "shell/batch_run.h"
 
+#include "base/diagnostics.h"
 #include "data/batch_flags.h"
 #include "data/sounding_pair.h"
 #include "data/sounding_store.h"
@@ -33,6 +34,20 @@
 
 namespace orva {
 namespace {
+
+// What one sounding's steps left: the pair, the debug-log lines of its inversions, its messages and,
+// when it failed, why. committed: the pair replaces the database's (it ran to its end without
+// failing); stopped: a stop request ended a step.
+struct BatchSoundingOutcome {
+  SoundingRecord sounding;
+  SmoothTwin twin;
+  bool smoothSelected = false;
+  bool committed = false;
+  bool stopped = false;
+  std::string failure;
+  std::vector<std::string> logLines;
+  CollectedDiagnostics messages;
+};
 
 // The observers of a worker's runs: they show nothing and ask to stop when the run's stop is set.
 class BatchInversionObserver final : public InversionObserver {
@@ -279,18 +294,6 @@ void commit(SoundingDatabase& database, int k, BatchSoundingOutcome& o, BatchRun
 }
 
 }  // namespace
-
-BatchSoundingOutcome runBatchSounding(const SoundingRecord& sounding, const SmoothTwin& twin,
-                                      const SoundingDatabase& database, const BatchRunInputs& inputs,
-                                      const std::atomic<bool>& stop) {
-  BatchSoundingOutcome outcome;
-  outcome.sounding = sounding;
-  outcome.twin = twin;
-  shareSoundingData(outcome.twin, outcome.sounding);
-  SoundingSteps steps(outcome, database, inputs, stop);
-  outcome.committed = steps.run();
-  return outcome;
-}
 
 BatchRunResult runBatch(SoundingDatabase& database, const BatchRunInputs& inputs, int workers, BatchRunHost host) {
   BatchRunResult result;

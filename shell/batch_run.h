@@ -9,7 +9,6 @@
 // stopped, or that failed (no storage, a solver status, a misfit that is no number), is left as it
 // was. So the database ends bit for bit as a one-worker run leaves it, whatever the number of workers.
 
-#include "base/diagnostics.h"
 #include "base/function_ref.h"
 #include "data/sounding_database.h"
 #include "inversion/invert_loop.h"
@@ -34,26 +33,6 @@ struct BatchRunInputs {
   InversionTriple smoothTriple;
   int method = 0;
 };
-
-// What one sounding's steps left: the pair, the debug-log lines of its inversions, its messages and,
-// when it failed, why. committed: the pair replaces the database's (it ran to its end without
-// failing); stopped: a stop request ended a step.
-struct BatchSoundingOutcome {
-  SoundingRecord sounding;
-  SmoothTwin twin;
-  bool smoothSelected = false;
-  bool committed = false;
-  bool stopped = false;
-  std::string failure;
-  std::vector<std::string> logLines;
-  CollectedDiagnostics messages;
-};
-
-// The steps of one sounding on copies of its pair (safe on any thread). database: read for its
-// starting-model settings only. stop: polled by every step.
-BatchSoundingOutcome runBatchSounding(const SoundingRecord& sounding, const SmoothTwin& twin,
-                                      const SoundingDatabase& database, const BatchRunInputs& inputs,
-                                      const std::atomic<bool>& stop);
 
 // What the caller's thread does while the run goes on.
 struct BatchRunHost {

@@ -140,7 +140,8 @@ TEST_F(BatchRun, AStopKeepsCompletedSoundingsInMemoryAndOnDiskAndLeavesTheOthers
   loadSurvey(survey);
   std::vector<std::vector<std::uint32_t>> original;
   for (int k = 1; k <= survey.NumSoundings; ++k) original.push_back(soundingBits(survey, k));
-  const Run stopped = run(survey, 0, 3);
+  // One worker, so that the run is surely under way when the stop comes.
+  const Run stopped = run(survey, 1, 3);
   EXPECT_TRUE(stopped.result.stopped);
   int completed = 0;
   std::vector<bool> done(static_cast<std::size_t>(survey.NumSoundings + 1), false);
@@ -190,7 +191,7 @@ TEST_F(BatchRun, AFailingSoundingIsReportedOnceByNameAndLeftWhileTheRunGoesOn) {
 TEST_F(BatchRun, AWriteThatFailsStopsTheRunAndKeepsCompletedResultsInMemory) {
   SoundingDatabase survey;
   loadSurvey(survey);
-  const Run r = run(survey, 0, 0, true);
+  const Run r = run(survey, 1, 0, true);  // one worker: the first write comes before the last sounding
   EXPECT_TRUE(r.result.saveFailed);
   EXPECT_EQ(r.writes, 1) << "no write is tried after the first failed";
   EXPECT_GE(r.result.committed, 1);

@@ -193,7 +193,7 @@ TEST_F(BatchCommands, CancelPressedInTheProgressDialogStopsTheRunWithCompletedRe
   int done = 0;
   bool pressed = false;
   const BatchRunResult result = runBatch(
-      database, inputs, 0,
+      database, inputs, 1,  // one worker: the run is surely under way when Cancel is pressed
       BatchRunHost{[&] {
                      if (done >= 2 && !pressed) {  // a person presses Cancel while the run goes on
                        platform::NativeDialog* dialog = nativeDialog(kBatchProgressDialog);
