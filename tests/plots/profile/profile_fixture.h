@@ -5,12 +5,16 @@
 #include "data/data_type.h"
 #include "data/state_common.h"
 #include "plots/profile/profile_building.h"
+#include "plots/profile/profile_ranges.h"
+#include "data/profiles.h"
 #include "tests/plots/map_fixture.h"
 #include "tests/plots/plot_sounding.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -46,6 +50,47 @@ inline ProfileRecord& builtProfile(SoundingDatabase& database, const std::vector
   stateCommon().ProfileStartValue = start;
   EXPECT_EQ(BuildProfile(database, profile, distances, positions, static_cast<int>(positions.size())), 0);
   return profile;
+}
+
+// The EM conductivity soundings of the cover-crop transect (fixtures/samples/coverCropTransect.csv,
+// a CMD Mini-Explorer at 30 kHz on the ground): one sounding per station of the three coil
+// spacings 0.32, 0.71 and 1.18 m, component 1 the horizontal dipoles (VCP), component 2 the
+// vertical dipoles (HCP), in mS/m; added to the database as "CC x" with x the station's easting.
+inline std::vector<std::int32_t> addCoverCropTransect(SoundingDatabase& database) {
+  std::ifstream in("fixtures/samples/coverCropTransect.csv");
+  std::string line;
+  std::getline(in, line);  // the column names
+  std::vector<std::int32_t> positions;
+  while (std::getline(in, line)) {
+    std::vector<float> v;
+    std::stringstream fields(line);
+    for (std::string field; std::getline(fields, field, ',');) v.push_back(std::stof(field));
+    if (v.size() < 9) continue;
+    SoundingRecord s = soundingOf(kEmConductivityData, {{30000.0f, 30000.0f, 30000.0f}, {0.32f, 0.71f, 1.18f}, {0.0f, 0.0f, 0.0f}},
+                                  {{v[3], v[4], v[5]}, {v[6], v[7], v[8]}});
+    s.Easting = v[0];
+    s.Northing = v[1];
+    s.Elevation = v[2];
+    s.NumSweeps = 1;
+    s.NSET.allocate(1);
+    s.NSET(1) = 3;
+    s.LOGDAT.allocate(2);
+    s.DataUnit.assign("(mS/m)");
+    positions.push_back(addStation(database, std::move(s), "CC " + std::to_string(static_cast<int>(v[0]))));
+  }
+  return positions;
+}
+
+// The example database's Metzabok profile opened as the profile window opens it (working copies
+// made), its frames laid out for the data pane alone in the mode given.
+inline ProfileRecord& openMetzabok(MapDocument& doc, std::string_view dataPane) {
+  EXPECT_TRUE(doc.loadExamples());
+  ProfileRecord& p = doc.database.Profiles(1);
+  EXPECT_EQ(AllocProfileArrays(p, doc.database), 0);
+  p.DataPaneMode.assign(dataPane);
+  p.ModelPaneMode.assign("NONE");
+  ProfileAxisRanges(p);
+  return p;
 }
 
 }  // namespace orva::testing_support
