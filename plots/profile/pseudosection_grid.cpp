@@ -84,6 +84,15 @@ void SectionValueRange(RecordList<SoundingRecord>& soundings, int n, float& ymin
 void PseudosectionGrid(std::span<float> grid, RecordList<SoundingRecord>& soundings, int component,
                        std::span<const float> distances, int n, float x0, float y0, float dx, float ratio, int nx,
                        int ny) {
+  std::vector<float> rows(static_cast<std::size_t>(std::max(ny, 0)));
+  for (int r = 1; r <= ny; ++r) rows[static_cast<std::size_t>(r - 1)] = y0 * std::pow(ratio, static_cast<float>(r - 1));
+  PseudosectionGridRows(grid, soundings, component, distances, n, x0, dx, rows, nx);
+}
+
+void PseudosectionGridRows(std::span<float> grid, RecordList<SoundingRecord>& soundings, int component,
+                           std::span<const float> distances, int n, float x0, float dx, std::span<const float> rows,
+                           int nx) {
+  const int ny = static_cast<int>(rows.size());
   n = std::min({n, soundings.size(), static_cast<int>(distances.size())});
   if (n < 1 || nx < 1 || ny < 1 || grid.size() < static_cast<std::size_t>(nx) * static_cast<std::size_t>(ny)) return;
   std::vector<StationCurve> curves;
@@ -92,7 +101,7 @@ void PseudosectionGrid(std::span<float> grid, RecordList<SoundingRecord>& soundi
   const bool lowestFirst = isMtOrCsmt(soundings(1).DataType);
   std::vector<float> station(static_cast<std::size_t>(n));
   for (int r = 1; r <= ny; ++r) {
-    const float y = y0 * std::pow(ratio, static_cast<float>(r - 1));
+    const float y = rows[static_cast<std::size_t>(r - 1)];
     for (std::size_t i = 0; i < curves.size(); ++i) {
       StationCurve& c = curves[i];
       const int m = static_cast<int>(c.depths.size());

@@ -35,4 +35,10 @@ void PseudosectionGrid(std::span<float> grid, RecordList<SoundingRecord>& soundi
                        std::span<const float> distances, int n, float x0, float y0, float dx, float ratio, int nx,
                        int ny);
 
+// The same with the pseudo-depths of the rows given (rows.size() rows, counted from the smallest
+// value), as a section on a linear pseudo-depth axis spaces them evenly.
+void PseudosectionGridRows(std::span<float> grid, RecordList<SoundingRecord>& soundings, int component,
+                           std::span<const float> distances, int n, float x0, float dx, std::span<const float> rows,
+                           int nx);
+
 }  // namespace orva

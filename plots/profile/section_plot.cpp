@@ -331,11 +331,19 @@ void PlotSection(ProfileRecord& profile, int component, float dmin, float dmax, 
     return;
   }
   if (!(yhi > ylo) || !(x1 > x0)) return;
+  // Rows from ylo to yhi, spaced as the vertical axis runs: geometrically on a logarithmic axis,
+  // evenly on a linear one, so that each row lies at its place on the axis.
   const float ratio = std::pow(yhi / ylo, 1.0f / static_cast<float>(kSectionRows - 1));
+  std::vector<float> rows(kSectionRows);
+  for (int r = 1; r <= kSectionRows; ++r) {
+    const float k = static_cast<float>(r - 1);
+    rows[static_cast<std::size_t>(r - 1)] = isTrue(frame.YLogarithmic) ? ylo * std::pow(ratio, k)
+                                                                        : ylo + k * (yhi - ylo) / (kSectionRows - 1);
+  }
   const float dx = (x1 - x0) / static_cast<float>(kSectionColumns - 1);
   std::vector<float> values(static_cast<std::size_t>(kSectionColumns) * kSectionRows, kMissingValue);
-  PseudosectionGrid(values, profile.SoundingCopies, component, profile.SectionGridX.values(), n, x0, ylo, dx, ratio,
-                    kSectionColumns, kSectionRows);
+  PseudosectionGridRows(values, profile.SoundingCopies, component, profile.SectionGridX.values(), n, x0, dx, rows,
+                        kSectionColumns);
 
   // The colour range and the colours.
   float zmin = dmin;
