@@ -19,7 +19,11 @@ void DrawProfileWindow(ProfileRecord& profile, int position) {
   IGrClearToColour();
   constexpr bool drawAxes = true;
   PlotPen(1.0f, 0.0f, kPenInitialise);
-  if (profile.ProfileDataFrame[0].XDivisions == 0 && copyCount(profile) > 0) ProfileAxisRanges(profile);
+  if (profile.ProfileDataFrame[0].XDivisions == 0 && copyCount(profile) > 0) {
+    const bool saved = profile.Saved;  // laying out a view is no change of the profile
+    ProfileAxisRanges(profile);
+    profile.Saved = saved;
+  }
   const bool allAtOnce = paneModeIs(profile.DataPaneMode, "ZABO") || paneModeIs(profile.DataPaneMode, "PROF");
   if (profile.DataPanelCount >= 2) {
     for (int i = 1; i <= std::min(profile.DataPanelCount, 2); ++i) {

@@ -9,7 +9,8 @@ namespace orva {
 // fresh page, the data pane (PlotProfile: every component at once in "PROF" and "ZABO", else the
 // panels the displayed-components choice names), the plot font back, the mark of the selected
 // position (0: none) and the caption "Profile: [" + name + "]". A profile whose frames were never
-// laid out (a distance axis without divisions) gets them laid out from its working copies first.
+// laid out (a distance axis without divisions) gets them laid out from its working copies first,
+// which leaves its Saved flag as it was.
 void DrawProfileWindow(ProfileRecord& profile, int position);
 
 }  // namespace orva
