@@ -9,10 +9,10 @@
 #include "plots/plot_data_types.h"
 #include "plots/record_columns.h"
 #include "plots/tem_plotted_values.h"
-#include "util/table_interpolation.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace orva {
@@ -20,11 +20,43 @@ namespace {
 
 bool usablePseudoDepth(float y) { return std::isfinite(y) && !isDummy(y); }
 
+// A table interpolated linearly at increasing abscissae, as TableInterp does it (end values held
+// beyond the ends, the nearer node's value next to a missing one) but walking along the table
+// instead of searching it: a section asks every table once per row or column in increasing order.
+class AscendingTable {
+ public:
+  // The table in increasing order of abscissae (a decreasing one is turned round).
+  AscendingTable(std::vector<float> xs, std::vector<float> ys) : xs_(std::move(xs)), ys_(std::move(ys)) {
+    if (xs_.size() > 1 && xs_.front() > xs_.back()) {
+      std::reverse(xs_.begin(), xs_.end());
+      std::reverse(ys_.begin(), ys_.end());
+    }
+  }
+  float at(float x) {
+    const std::size_t n = std::min(xs_.size(), ys_.size());
+    if (n == 0) return kMissingValue;
+    if (n == 1 || x <= xs_.front()) return ys_.front();
+    if (x >= xs_[n - 1]) return ys_[n - 1];
+    if (x < xs_[cursor_]) cursor_ = 0;
+    while (cursor_ + 2 < n && xs_[cursor_ + 1] <= x) ++cursor_;
+    const float x0 = xs_[cursor_];
+    const float x1 = xs_[cursor_ + 1];
+    const float y0 = ys_[cursor_];
+    const float y1 = ys_[cursor_ + 1];
+    if (isDummy(y0) || isDummy(y1)) return x - x0 <= x1 - x ? y0 : y1;
+    return y0 + (y1 - y0) * (x - x0) / (x1 - x0);
+  }
+
+ private:
+  std::vector<float> xs_;
+  std::vector<float> ys_;
+  std::size_t cursor_ = 0;
+};
+
 // One station's values and pseudo-depths over its first sweep.
 struct StationCurve {
   std::vector<float> depths;
   std::vector<float> values;
-  int hint = 1;
 };
 
 int firstSweepPoints(const SoundingRecord& s) {
@@ -95,24 +127,22 @@ void PseudosectionGridRows(std::span<float> grid, RecordList<SoundingRecord>& so
   const int ny = static_cast<int>(rows.size());
   n = std::min({n, soundings.size(), static_cast<int>(distances.size())});
   if (n < 1 || nx < 1 || ny < 1 || grid.size() < static_cast<std::size_t>(nx) * static_cast<std::size_t>(ny)) return;
-  std::vector<StationCurve> curves;
+  std::vector<AscendingTable> curves;
   curves.reserve(static_cast<std::size_t>(n));
-  for (int i = 1; i <= n; ++i) curves.push_back(stationCurve(soundings(i), component));
+  for (int i = 1; i <= n; ++i) {
+    StationCurve c = stationCurve(soundings(i), component);
+    curves.emplace_back(std::move(c.depths), std::move(c.values));
+  }
   const bool lowestFirst = isMtOrCsmt(soundings(1).DataType);
+  const std::vector<float> stationDistances(distances.begin(), distances.begin() + n);
   std::vector<float> station(static_cast<std::size_t>(n));
   for (int r = 1; r <= ny; ++r) {
     const float y = rows[static_cast<std::size_t>(r - 1)];
-    for (std::size_t i = 0; i < curves.size(); ++i) {
-      StationCurve& c = curves[i];
-      const int m = static_cast<int>(c.depths.size());
-      station[i] = m < 1 ? kMissingValue : TableInterp(c.depths, c.values, m, y, c.hint);
-    }
+    for (std::size_t i = 0; i < curves.size(); ++i) station[i] = curves[i].at(y);
     const int row = lowestFirst ? r : ny + 1 - r;
     float* out = grid.data() + static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(nx);
-    int hint = 1;
-    for (int j = 1; j <= nx; ++j) {
-      out[j - 1] = TableInterp(distances, station, n, x0 + static_cast<float>(j - 1) * dx, hint);
-    }
+    AscendingTable across(stationDistances, station);
+    for (int j = 1; j <= nx; ++j) out[j - 1] = across.at(x0 + static_cast<float>(j - 1) * dx);
   }
 }
 
