@@ -8,6 +8,7 @@
 #include "data/data_type.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"
+#include "plots/axis_title_entries.h"
 #include "plots/data_curves.h"
 #include "plots/frame_grid.h"
 #include "plots/plot_data_types.h"
@@ -40,17 +41,6 @@ constexpr float kHeadingHeight = 0.28f;  // report title and profile name above 
 constexpr int kFirstLineColour = 2;
 constexpr int kLastLineColour = 14;
 
-enum PaneTitle : int {
-  kDistanceTitle = 6,
-  kApparentConductivityTitle = 18,
-  kPenetrationTitle = 20,
-  kInPhaseQuadratureTitle = 27,
-  kSpacingTitle = 28,
-  kReceivedVoltageTitle = 34,
-  kFrequencyTitle = 35,
-  kTimeTitle = 37,
-  kApparentResistivityTitle = 38,
-};
 
 Text40 title(int entry) { return axisTitle(settingsCommon().axisTitles, entry); }
 
@@ -97,25 +87,25 @@ void coilDataRange(ProfileRecord& p, float& lo, float& hi) {
 
 Text40 valueTitle(ProfileRecord& p) {
   switch (p.ModelKindCode) {
-    case 2: return title(kApparentConductivityTitle);
+    case 2: return title(axis_title::ApparentConductivity);
     case 3: {
-      Text40 text = title(kInPhaseQuadratureTitle);
+      Text40 text = title(axis_title::InPhaseQuadrature);
       if (copyCount(p) >= 1) {
         const Text10& unit = p.SoundingCopies(1).DataUnit;
         ReplaceSubstring(text, static_cast<int>(Text40::width), "(%)", 3, unit.view(), unit.length());
       }
       return text;
     }
-    default: return title(stateCommon().RawDataPlot ? kReceivedVoltageTitle : kApparentResistivityTitle);
+    default: return title(stateCommon().RawDataPlot ? axis_title::ReceivedVoltageArea : axis_title::ApparentResistivity);
   }
 }
 
 Text40 pseudoDepthTitle(const ProfileRecord& p) {
   switch (p.DataKindCode) {
-    case 2: return title(kTimeTitle);
-    case 3: return title(kFrequencyTitle);
-    case 4: return title(kPenetrationTitle);
-    default: return title(kSpacingTitle);
+    case 2: return title(axis_title::TimeMilliseconds);
+    case 3: return title(axis_title::Frequency);
+    case 4: return title(axis_title::EffectivePenetration);
+    default: return title(axis_title::Spacing);
   }
 }
 
@@ -159,7 +149,7 @@ void drawPaneAxes(ProfileRecord& p, PlotFrame& f, int pane, bool sections) {
     plotTextOf(side, 0.5f * h + f.RightLabelExtent, middle - o, h, 90.0f, length);
   }
   if (isTrue(f.AnnotateBottom)) {
-    const Text40 distance = title(kDistanceTitle);
+    const Text40 distance = title(axis_title::ProfileDistance);
     PlotText(0.5f * static_cast<float>(f.XDivisions) * f.XInchesPerUnit,
              f.BottomLabelExtent - 1.5f * settings.HIDATH + state.OFFDATH, settings.HIDATH, distance.view(), 0.0f,
              distance.length());

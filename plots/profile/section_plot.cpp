@@ -8,6 +8,7 @@
 #include "data/data_type.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"
+#include "plots/axis_title_entries.h"
 #include "plots/plot_data_types.h"
 #include "plots/profile/pseudosection_grid.h"
 #include "plots/profile/section_colours.h"
@@ -43,19 +44,6 @@ constexpr float kBarWidth = 0.2f;  // in
 constexpr int kBarAcross = 4;
 constexpr float kPhaseMax = 90.0f;
 
-enum BarTitle : int {
-  kMagneticFieldTitle = 3,
-  kApparentConductivityTitle = 18,
-  kConductivityTitle = 19,
-  kModelIpTitle = 24,
-  kDataIpTitle = 25,
-  kInPhaseQuadratureTitle = 27,
-  kPhaseTitle = 29,
-  kVerticalResistivityTitle = 30,
-  kResistivityTitle = 31,
-  kReceivedVoltageTitle = 34,
-  kApparentResistivityTitle = 38,
-};
 
 const Text40& title(int entry) { return axisTitle(settingsCommon().axisTitles, entry); }
 
@@ -71,18 +59,18 @@ void plotMargins(float xa, float yFirstRow, float xb, float yLastRow) {
 const Text40& barTitle(const SectionScale& s) {
   const std::string_view type = s.dataType;
   if (s.modelSection) {
-    if (s.component > 1) return title(s.verticalResistivity ? kVerticalResistivityTitle : kModelIpTitle);
-    if (s.mixedConductivity) return title(kResistivityTitle);
-    return title(sameDataType(type, kEmConductivityData) ? kConductivityTitle : kResistivityTitle);
+    if (s.component > 1) return title(s.verticalResistivity ? axis_title::VerticalResistivity : axis_title::ModelIpEffect);
+    if (s.mixedConductivity) return title(axis_title::Resistivity);
+    return title(sameDataType(type, kEmConductivityData) ? axis_title::Conductivity : axis_title::Resistivity);
   }
-  if (stateCommon().RawDataPlot) return title(kReceivedVoltageTitle);
-  if (isCoilType(type)) return title(kInPhaseQuadratureTitle);
-  if (sameDataType(type, kCircularLoopHz)) return title(kMagneticFieldTitle);
-  if (sameDataType(type, kEmConductivityData)) return title(kApparentConductivityTitle);
+  if (stateCommon().RawDataPlot) return title(axis_title::ReceivedVoltageArea);
+  if (isCoilType(type)) return title(axis_title::InPhaseQuadrature);
+  if (sameDataType(type, kCircularLoopHz)) return title(axis_title::MagneticField);
+  if (sameDataType(type, kEmConductivityData)) return title(axis_title::ApparentConductivity);
   if (s.component > 1) {
-    return title(isMtOrCsmt(type) || sameDataType(type, kMTDataXyYxInvariant) ? kPhaseTitle : kDataIpTitle);
+    return title(isMtOrCsmt(type) || sameDataType(type, kMTDataXyYxInvariant) ? axis_title::Phase : axis_title::IpEffect);
   }
-  return title(kApparentResistivityTitle);
+  return title(axis_title::ApparentResistivity);
 }
 
 // The bar's scale along it: decades, the MT phases or a linear scale.
@@ -180,35 +168,23 @@ void SectionFrame(const SectionScale& s, int along, const PlotFrame& frame) {
   float step = 1.0f;
   bool log = false;
   barScale(s, count, lowest, start, step, log);
-  if (!s.horizontal) {
-    bar.XDivisions = 1;
-    bar.XInchesPerUnit = kBarWidth;
-    bar.XStart = 0.0f;
-    bar.XStep = 1.0f;
-    bar.XLogarithmic = kFalse;
-    bar.XOrigin = frame.XOrigin + frame.ClipHighX;
-    bar.YOrigin = frame.YOrigin + frame.ClipLowY;
-    bar.YDivisions = count;
-    bar.YDecadeOrMinor = lowest;
-    bar.YStart = start;
-    bar.YStep = step;
-    bar.YLogarithmic = toLogical(log);
-    bar.YInchesPerUnit = std::fabs(static_cast<float>(frame.YDivisions) * frame.YInchesPerUnit) / static_cast<float>(count);
-  } else {
-    bar.YDivisions = 1;
-    bar.YInchesPerUnit = kBarWidth;
-    bar.YStart = 0.0f;
-    bar.YStep = 1.0f;
-    bar.YLogarithmic = kFalse;
-    bar.XOrigin = frame.XOrigin + frame.ClipLowX;
-    bar.YOrigin = frame.YOrigin + frame.ClipHighY;
-    bar.XDivisions = count;
-    bar.XDecadeOrMinor = lowest;
-    bar.XStart = start;
-    bar.XStep = step;
-    bar.XLogarithmic = toLogical(log);
-    bar.XInchesPerUnit = std::fabs(static_cast<float>(frame.XDivisions) * frame.XInchesPerUnit) / static_cast<float>(count);
-  }
+  // The bar: 0.2 in thick, along the section's right side (or its top) as long as the section.
+  const bool horizontalBar = s.horizontal;
+  (horizontalBar ? bar.YDivisions : bar.XDivisions) = 1;
+  (horizontalBar ? bar.YInchesPerUnit : bar.XInchesPerUnit) = kBarWidth;
+  (horizontalBar ? bar.YStart : bar.XStart) = 0.0f;
+  (horizontalBar ? bar.YStep : bar.XStep) = 1.0f;
+  (horizontalBar ? bar.YLogarithmic : bar.XLogarithmic) = kFalse;
+  (horizontalBar ? bar.XDivisions : bar.YDivisions) = count;
+  (horizontalBar ? bar.XDecadeOrMinor : bar.YDecadeOrMinor) = lowest;
+  (horizontalBar ? bar.XStart : bar.YStart) = start;
+  (horizontalBar ? bar.XStep : bar.YStep) = step;
+  (horizontalBar ? bar.XLogarithmic : bar.YLogarithmic) = toLogical(log);
+  const float sectionLength = horizontalBar ? static_cast<float>(frame.XDivisions) * frame.XInchesPerUnit
+                                            : static_cast<float>(frame.YDivisions) * frame.YInchesPerUnit;
+  (horizontalBar ? bar.XInchesPerUnit : bar.YInchesPerUnit) = std::fabs(sectionLength) / static_cast<float>(count);
+  bar.XOrigin = frame.XOrigin + (horizontalBar ? frame.ClipLowX : frame.ClipHighX);
+  bar.YOrigin = frame.YOrigin + (horizontalBar ? frame.ClipHighY : frame.ClipLowY);
   bar.AnnotateBottom = kFalse;
   bar.AnnotateLeft = kFalse;
   bar.AnnotateRight = toLogical(!s.horizontal);

@@ -1,0 +1,29 @@
+#pragma once
+// The entries of the AxisTitleTable (data/axis_titles.h) that the plots choose their titles from.
+
+namespace orva::axis_title {
+
+enum Entry : int {
+  MagneticField = 3,           // "Magnetic Field (nT)"
+  TimeSeconds = 4,             // "Time (Sec)"
+  ProfileDistance = 6,         // "Profile Distance (m)"
+  ApparentConductivity = 18,   // "Apparent Conductivity (mS/m)"
+  Conductivity = 19,           // "Conductivity (mS/m)"
+  EffectivePenetration = 20,   // "Effective Penetration (m)"
+  NSpacing = 21,               // "n-Spacing"
+  ModelIpEffect = 24,          // "IP Effect" of the model plots
+  IpEffect = 25,               // "IP Effect" of the data plots
+  Height = 26,                 // "Height (m)"
+  InPhaseQuadrature = 27,      // "In-Phase & Quadrature (%)"
+  Spacing = 28,                // "Spacing (m)"
+  Phase = 29,                  // "Phase (deg)"
+  VerticalResistivity = 30,    // "Vertical Resistivity (Ohm-m)"
+  Resistivity = 31,            // "Resistivity (Ohm-m)"
+  ReceivedVoltage = 33,        // "Received Voltage (nV)"
+  ReceivedVoltageArea = 34,    // "Received Voltage (nV/m^2)"
+  Frequency = 35,              // "Frequency (Hz)"
+  TimeMilliseconds = 37,       // "Time (ms)"
+  ApparentResistivity = 38,    // "Apparent Resistivity (Ohm-m)"
+};
+
+}  // namespace orva::axis_title
