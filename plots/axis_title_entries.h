@@ -1,5 +1,9 @@
 #pragma once
-// The entries of the AxisTitleTable (data/axis_titles.h) that the plots choose their titles from.
+// The entries of the AxisTitleTable (data/axis_titles.h) that the plots choose their titles from,
+// and the title of an entry as the user's settings hold it.
+
+#include "data/axis_titles.h"
+#include "data/settings_common.h"
 
 namespace orva::axis_title {
 
@@ -25,5 +29,8 @@ enum Entry : int {
   TimeMilliseconds = 37,       // "Time (ms)"
   ApparentResistivity = 38,    // "Apparent Resistivity (Ohm-m)"
 };
+
+// The settings' title of the entry.
+inline Text40 text(Entry entry) { return axisTitle(settingsCommon().axisTitles, entry); }
 
 }  // namespace orva::axis_title

@@ -15,7 +15,6 @@ namespace orva {
 namespace {
 
 
-Text40 title(int entry) { return axisTitle(settingsCommon().axisTitles, entry); }
 
 template <std::size_t N>
 void blankControlCharacters(FixedText<N>& text) {
@@ -36,7 +35,7 @@ Text40 inFeetWhere(const SoundingData& s, Text40 text) {
 // The received-voltage title with the data unit in place of "(nV)". Stored units carry their
 // parentheses ("(nV/m^2)"): such a unit replaces "(nV)" as it stands, any other is put in them.
 Text40 voltageTitle(SoundingRecord& s) {
-  Text40 text = title(axis_title::ReceivedVoltage);
+  Text40 text = axis_title::text(axis_title::ReceivedVoltage);
   blankControlCharacters(s.DataUnit);
   if (isAnyOf(s.DataType, {kFixedLoopTEM, kCentralLoopTEM, kCoincidentLoopTEM, kGroundedWireTEM, kSegmentedWireTEM,
                            kSegmentedWireLOTEM})) {
@@ -52,20 +51,20 @@ Text40 verticalDataTitle(SoundingRecord& s, int k) {
   const std::string_view type = s.DataType;
   Text40 text;
   if (k == 2 && (isMtOrCsmt(type) || isAnyOf(type, {kMTDataXyYxInvariant, kMarineFEMInlineE, kMarineFEMBroadsideE}))) {
-    text = title(axis_title::Phase);
+    text = axis_title::text(axis_title::Phase);
   } else if (stateCommon().RawDataPlot) {
     text = voltageTitle(s);
   } else if (isCoilType(type)) {
-    text = title(axis_title::InPhaseQuadrature);
+    text = axis_title::text(axis_title::InPhaseQuadrature);
     if (sameUnit(s.DataUnit, "(ppm)")) replaceIn(text, "(%)", "(ppm)");
   } else if (sameDataType(type, kCircularLoopHz)) {
-    text = title(k == 2 ? axis_title::Phase : axis_title::MagneticField);
+    text = axis_title::text(k == 2 ? axis_title::Phase : axis_title::MagneticField);
   } else if (sameDataType(type, kEmConductivityData)) {
-    text = title(axis_title::ApparentConductivity);
+    text = axis_title::text(axis_title::ApparentConductivity);
   } else if (isAnyOf(type, {kVerticalHFieldTEM, kHorizontalHFieldTEM})) {
-    text = title(axis_title::MagneticField);
+    text = axis_title::text(axis_title::MagneticField);
   } else {
-    text = title(k == 2 ? axis_title::IpEffect : axis_title::ApparentResistivity);
+    text = axis_title::text(k == 2 ? axis_title::IpEffect : axis_title::ApparentResistivity);
   }
   blankControlCharacters(text);
   return text;
@@ -76,23 +75,26 @@ Text40 horizontalDataTitle(const SoundingData& s) {
   const int choice = s.SoundingMode;
   Text40 text;
   if (isMtOrCsmt(type) || sameDataType(type, kMTDataXyYxInvariant) || sameDataType(type, kCircularLoopHz)) {
-    text = title(axis_title::Frequency);
+    text = axis_title::text(axis_title::Frequency);
   } else if (isCoilType(type)) {
-    text = choice == 3 ? title(axis_title::Height) : choice == 2 ? inFeetWhere(s, title(axis_title::Spacing)) : title(axis_title::Frequency);
+    text = choice == 3   ? axis_title::text(axis_title::Height)
+           : choice == 2 ? inFeetWhere(s, axis_title::text(axis_title::Spacing))
+                         : axis_title::text(axis_title::Frequency);
   } else if (sameDataType(type, kEmConductivityData)) {
-    text = title(axis_title::EffectivePenetration);
+    text = axis_title::text(axis_title::EffectivePenetration);
   } else if (isAnyOf(type, {kFixedLoopTEM, kCentralLoopTEM, kSurfaceBoreholeEz, kSurfaceBoreholeHz, kCoincidentLoopTEM,
                             kGroundedWireTEM, kVerticalHFieldTEM, kHorizontalHFieldTEM, kSegmentedWireTEM,
                             kSegmentedWireLOTEM})) {
-    text = title(axis_title::TimeMilliseconds);
+    text = axis_title::text(axis_title::TimeMilliseconds);
   } else if (isMarineTem(type)) {
-    text = choice == 2 ? inFeetWhere(s, title(axis_title::Spacing)) : title(axis_title::TimeSeconds);
+    text = choice == 2 ? inFeetWhere(s, axis_title::text(axis_title::Spacing))
+                       : axis_title::text(axis_title::TimeSeconds);
   } else if (isAnyOf(type, {kMarineFEMInlineE, kMarineFEMBroadsideE})) {
-    text = title(axis_title::Spacing);
+    text = axis_title::text(axis_title::Spacing);
   } else if (isAnyOf(type, {kDipoleDipoleArray, kPoleDipoleArray, kSeaBedDipoleDipole})) {
-    text = title(axis_title::NSpacing);
+    text = axis_title::text(axis_title::NSpacing);
   } else {
-    text = inFeetWhere(s, title(axis_title::Spacing));
+    text = inFeetWhere(s, axis_title::text(axis_title::Spacing));
   }
   blankControlCharacters(text);
   return text;

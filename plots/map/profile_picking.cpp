@@ -107,7 +107,8 @@ struct Picked {
   void sort() {
     std::vector<std::size_t> order(selection.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [this](std::size_t i, std::size_t j) { return distances[i] < distances[j]; });
+    std::stable_sort(order.begin(), order.end(),
+                     [this](std::size_t i, std::size_t j) { return distances[i] < distances[j]; });
     Picked sorted;
     for (const std::size_t i : order) sorted.add(selection[i], distances[i]);
     *this = std::move(sorted);

@@ -42,7 +42,6 @@ constexpr int kFirstLineColour = 2;
 constexpr int kLastLineColour = 14;
 
 
-Text40 title(int entry) { return axisTitle(settingsCommon().axisTitles, entry); }
 
 // The panel words and the pseudo-depth kind of the profile's data type.
 void setPanelWords(ProfileRecord& p) {
@@ -87,25 +86,27 @@ void coilDataRange(ProfileRecord& p, float& lo, float& hi) {
 
 Text40 valueTitle(ProfileRecord& p) {
   switch (p.ModelKindCode) {
-    case 2: return title(axis_title::ApparentConductivity);
+    case 2: return axis_title::text(axis_title::ApparentConductivity);
     case 3: {
-      Text40 text = title(axis_title::InPhaseQuadrature);
+      Text40 text = axis_title::text(axis_title::InPhaseQuadrature);
       if (copyCount(p) >= 1) {
         const Text10& unit = p.SoundingCopies(1).DataUnit;
         ReplaceSubstring(text, static_cast<int>(Text40::width), "(%)", 3, unit.view(), unit.length());
       }
       return text;
     }
-    default: return title(stateCommon().RawDataPlot ? axis_title::ReceivedVoltageArea : axis_title::ApparentResistivity);
+    default:
+      return axis_title::text(stateCommon().RawDataPlot ? axis_title::ReceivedVoltageArea
+                                                        : axis_title::ApparentResistivity);
   }
 }
 
 Text40 pseudoDepthTitle(const ProfileRecord& p) {
   switch (p.DataKindCode) {
-    case 2: return title(axis_title::TimeMilliseconds);
-    case 3: return title(axis_title::Frequency);
-    case 4: return title(axis_title::EffectivePenetration);
-    default: return title(axis_title::Spacing);
+    case 2: return axis_title::text(axis_title::TimeMilliseconds);
+    case 3: return axis_title::text(axis_title::Frequency);
+    case 4: return axis_title::text(axis_title::EffectivePenetration);
+    default: return axis_title::text(axis_title::Spacing);
   }
 }
 
@@ -149,7 +150,7 @@ void drawPaneAxes(ProfileRecord& p, PlotFrame& f, int pane, bool sections) {
     plotTextOf(side, 0.5f * h + f.RightLabelExtent, middle - o, h, 90.0f, length);
   }
   if (isTrue(f.AnnotateBottom)) {
-    const Text40 distance = title(axis_title::ProfileDistance);
+    const Text40 distance = axis_title::text(axis_title::ProfileDistance);
     PlotText(0.5f * static_cast<float>(f.XDivisions) * f.XInchesPerUnit,
              f.BottomLabelExtent - 1.5f * settings.HIDATH + state.OFFDATH, settings.HIDATH, distance.view(), 0.0f,
              distance.length());

@@ -34,8 +34,9 @@ bool profileDataAxisLogarithmic(const ProfileRecord& profile);
 void resetProfileRanges(ProfileRecord& profile);
 
 // Widens the profile's abscissa range (AbscissaMin, AbscissaMax) and data-value ranges (DataMin,
-// DataMax) by position i's working copy: slot g = its family (SoundingFamily), the data by the first component (the first only for DC and MT-family soundings with more),
-// slot 6 by the second data column of a DC sounding (magnitudes when logarithmic). status: 0, or
+// DataMax) by position i's working copy: slot g = its family (SoundingFamily), the data by the
+// first component (the first only for DC and MT-family soundings with more), slot 6 by the second
+// data column of a DC sounding (magnitudes when logarithmic). status: 0, or
 // kAllocationFailed.
 void widenProfileRanges(ProfileRecord& profile, int i, bool logarithmic, int& status);
 

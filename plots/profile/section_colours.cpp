@@ -29,7 +29,8 @@ int sectionColour(float v, float zmin, float zmax, bool reversed, bool pinned) {
   // Single precision as the stored values are; NINT rounds halves away from zero.
   const float k = std::round((v - zmin) * kColourSteps / (zmax - zmin));
   if (!std::isfinite(k)) return kBlankCell;
-  const float colour = reversed ? static_cast<float>(kLastSectionColour) - k : static_cast<float>(kFirstSectionColour) + k;
+  const float colour =
+      reversed ? static_cast<float>(kLastSectionColour) - k : static_cast<float>(kFirstSectionColour) + k;
   if (colour < kFirstSectionColour) return pinned ? kFirstSectionColour : kBlankCell;
   if (colour > kLastSectionColour) return pinned ? kLastSectionColour : kBlankCell;
   return static_cast<int>(colour);
@@ -42,7 +43,9 @@ bool sectionColoursReversed(std::string_view dataType) {
 std::array<float, kSectionClasses> sectionClassBounds(float zmin, float zmax) {
   std::array<float, kSectionClasses> bounds{};
   const float width = (zmax - zmin) / static_cast<float>(kSectionClasses);
-  for (int k = 1; k <= kSectionClasses; ++k) bounds[static_cast<std::size_t>(k - 1)] = zmin + static_cast<float>(k) * width;
+  for (int k = 1; k <= kSectionClasses; ++k) {
+    bounds[static_cast<std::size_t>(k - 1)] = zmin + static_cast<float>(k) * width;
+  }
   bounds.back() = zmax;
   return bounds;
 }

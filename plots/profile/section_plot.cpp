@@ -45,7 +45,6 @@ constexpr int kBarAcross = 4;
 constexpr float kPhaseMax = 90.0f;
 
 
-const Text40& title(int entry) { return axisTitle(settingsCommon().axisTitles, entry); }
 
 int sectionStyle(int style) { return style >= 1 && style <= 6 ? style : 4; }
 
@@ -56,21 +55,25 @@ void plotMargins(float xa, float yFirstRow, float xb, float yLastRow) {
 }
 
 // The title of a colour bar.
-const Text40& barTitle(const SectionScale& s) {
+Text40 barTitle(const SectionScale& s) {
   const std::string_view type = s.dataType;
   if (s.modelSection) {
-    if (s.component > 1) return title(s.verticalResistivity ? axis_title::VerticalResistivity : axis_title::ModelIpEffect);
-    if (s.mixedConductivity) return title(axis_title::Resistivity);
-    return title(sameDataType(type, kEmConductivityData) ? axis_title::Conductivity : axis_title::Resistivity);
+    if (s.component > 1) {
+      return axis_title::text(s.verticalResistivity ? axis_title::VerticalResistivity : axis_title::ModelIpEffect);
+    }
+    if (s.mixedConductivity) return axis_title::text(axis_title::Resistivity);
+    return axis_title::text(sameDataType(type, kEmConductivityData) ? axis_title::Conductivity
+                                                                    : axis_title::Resistivity);
   }
-  if (stateCommon().RawDataPlot) return title(axis_title::ReceivedVoltageArea);
-  if (isCoilType(type)) return title(axis_title::InPhaseQuadrature);
-  if (sameDataType(type, kCircularLoopHz)) return title(axis_title::MagneticField);
-  if (sameDataType(type, kEmConductivityData)) return title(axis_title::ApparentConductivity);
+  if (stateCommon().RawDataPlot) return axis_title::text(axis_title::ReceivedVoltageArea);
+  if (isCoilType(type)) return axis_title::text(axis_title::InPhaseQuadrature);
+  if (sameDataType(type, kCircularLoopHz)) return axis_title::text(axis_title::MagneticField);
+  if (sameDataType(type, kEmConductivityData)) return axis_title::text(axis_title::ApparentConductivity);
   if (s.component > 1) {
-    return title(isMtOrCsmt(type) || sameDataType(type, kMTDataXyYxInvariant) ? axis_title::Phase : axis_title::IpEffect);
+    const bool phase = isMtOrCsmt(type) || sameDataType(type, kMTDataXyYxInvariant);
+    return axis_title::text(phase ? axis_title::Phase : axis_title::IpEffect);
   }
-  return title(axis_title::ApparentResistivity);
+  return axis_title::text(axis_title::ApparentResistivity);
 }
 
 // The bar's scale along it: decades, the MT phases or a linear scale.
@@ -228,7 +231,7 @@ void SectionFrame(const SectionScale& s, int along, const PlotFrame& frame) {
   NewPen(settingsCommon().KGRID);
   DrawAxes(bar);
 
-  const Text40& text = barTitle(s);
+  const Text40 text = barTitle(s);
   const float h = settingsCommon().HIDATV;
   const float offset = stateCommon().OFFDATV;
   if (!s.horizontal) {
