@@ -107,6 +107,12 @@ struct StateCommon {
   // --- The profile window's view switches without a settings key.
   bool ProfileIPView = false;            // View > Model > IP Data: the sections show the IP values
   bool VerticalResistivityView = false;  // View > Model > Vertical Resistivity
+  // The profile data pane's vertical titles (the profile View Properties dialog sets them): height
+  // and offset towards the axis, in, of the first panel and of the second.
+  float ProfileTitleHeight1 = 0.18f;
+  float ProfileTitleOffset1 = 0.0f;
+  float ProfileTitleHeight2 = 0.18f;
+  float ProfileTitleOffset2 = 0.0f;
   FixedText<80> ReportTitle;    // drawn at the top right of the map and the other plots; blank unless set
 
   // --- Window geometry ([Windows]), screen pixels.

@@ -4,6 +4,7 @@
 #include "data/settings_common.h"
 #include "data/state_common.h"
 #include "data/units.h"
+#include "plots/axis_title_entries.h"
 #include "plots/plot_data_types.h"
 #include "util/text_edit.h"
 
@@ -13,24 +14,7 @@
 namespace orva {
 namespace {
 
-enum TitleEntry : int {
-  kMagneticField = 3,
-  kTimeSeconds = 4,
-  kApparentConductivity = 18,
-  kEffectivePenetration = 20,
-  kNSpacing = 21,
-  kIpEffect = 25,
-  kHeight = 26,
-  kInPhaseQuadrature = 27,
-  kSpacing = 28,
-  kPhase = 29,
-  kReceivedVoltage = 33,
-  kFrequency = 35,
-  kTimeMilliseconds = 37,
-  kApparentResistivity = 38,
-};
 
-Text40 title(int entry) { return axisTitle(settingsCommon().axisTitles, entry); }
 
 template <std::size_t N>
 void blankControlCharacters(FixedText<N>& text) {
@@ -51,7 +35,7 @@ Text40 inFeetWhere(const SoundingData& s, Text40 text) {
 // The received-voltage title with the data unit in place of "(nV)". Stored units carry their
 // parentheses ("(nV/m^2)"): such a unit replaces "(nV)" as it stands, any other is put in them.
 Text40 voltageTitle(SoundingRecord& s) {
-  Text40 text = title(kReceivedVoltage);
+  Text40 text = axis_title::text(axis_title::ReceivedVoltage);
   blankControlCharacters(s.DataUnit);
   if (isAnyOf(s.DataType, {kFixedLoopTEM, kCentralLoopTEM, kCoincidentLoopTEM, kGroundedWireTEM, kSegmentedWireTEM,
                            kSegmentedWireLOTEM})) {
@@ -67,20 +51,20 @@ Text40 verticalDataTitle(SoundingRecord& s, int k) {
   const std::string_view type = s.DataType;
   Text40 text;
   if (k == 2 && (isMtOrCsmt(type) || isAnyOf(type, {kMTDataXyYxInvariant, kMarineFEMInlineE, kMarineFEMBroadsideE}))) {
-    text = title(kPhase);
+    text = axis_title::text(axis_title::Phase);
   } else if (stateCommon().RawDataPlot) {
     text = voltageTitle(s);
   } else if (isCoilType(type)) {
-    text = title(kInPhaseQuadrature);
+    text = axis_title::text(axis_title::InPhaseQuadrature);
     if (sameUnit(s.DataUnit, "(ppm)")) replaceIn(text, "(%)", "(ppm)");
   } else if (sameDataType(type, kCircularLoopHz)) {
-    text = title(k == 2 ? kPhase : kMagneticField);
+    text = axis_title::text(k == 2 ? axis_title::Phase : axis_title::MagneticField);
   } else if (sameDataType(type, kEmConductivityData)) {
-    text = title(kApparentConductivity);
+    text = axis_title::text(axis_title::ApparentConductivity);
   } else if (isAnyOf(type, {kVerticalHFieldTEM, kHorizontalHFieldTEM})) {
-    text = title(kMagneticField);
+    text = axis_title::text(axis_title::MagneticField);
   } else {
-    text = title(k == 2 ? kIpEffect : kApparentResistivity);
+    text = axis_title::text(k == 2 ? axis_title::IpEffect : axis_title::ApparentResistivity);
   }
   blankControlCharacters(text);
   return text;
@@ -91,23 +75,26 @@ Text40 horizontalDataTitle(const SoundingData& s) {
   const int choice = s.SoundingMode;
   Text40 text;
   if (isMtOrCsmt(type) || sameDataType(type, kMTDataXyYxInvariant) || sameDataType(type, kCircularLoopHz)) {
-    text = title(kFrequency);
+    text = axis_title::text(axis_title::Frequency);
   } else if (isCoilType(type)) {
-    text = choice == 3 ? title(kHeight) : choice == 2 ? inFeetWhere(s, title(kSpacing)) : title(kFrequency);
+    text = choice == 3   ? axis_title::text(axis_title::Height)
+           : choice == 2 ? inFeetWhere(s, axis_title::text(axis_title::Spacing))
+                         : axis_title::text(axis_title::Frequency);
   } else if (sameDataType(type, kEmConductivityData)) {
-    text = title(kEffectivePenetration);
+    text = axis_title::text(axis_title::EffectivePenetration);
   } else if (isAnyOf(type, {kFixedLoopTEM, kCentralLoopTEM, kSurfaceBoreholeEz, kSurfaceBoreholeHz, kCoincidentLoopTEM,
                             kGroundedWireTEM, kVerticalHFieldTEM, kHorizontalHFieldTEM, kSegmentedWireTEM,
                             kSegmentedWireLOTEM})) {
-    text = title(kTimeMilliseconds);
+    text = axis_title::text(axis_title::TimeMilliseconds);
   } else if (isMarineTem(type)) {
-    text = choice == 2 ? inFeetWhere(s, title(kSpacing)) : title(kTimeSeconds);
+    text = choice == 2 ? inFeetWhere(s, axis_title::text(axis_title::Spacing))
+                       : axis_title::text(axis_title::TimeSeconds);
   } else if (isAnyOf(type, {kMarineFEMInlineE, kMarineFEMBroadsideE})) {
-    text = title(kSpacing);
+    text = axis_title::text(axis_title::Spacing);
   } else if (isAnyOf(type, {kDipoleDipoleArray, kPoleDipoleArray, kSeaBedDipoleDipole})) {
-    text = title(kNSpacing);
+    text = axis_title::text(axis_title::NSpacing);
   } else {
-    text = inFeetWhere(s, title(kSpacing));
+    text = inFeetWhere(s, axis_title::text(axis_title::Spacing));
   }
   blankControlCharacters(text);
   return text;

@@ -8,6 +8,7 @@
 #include "data/state_common.h"
 #include "plots/abscissa_ranges.h"
 #include "plots/plot_data_types.h"
+#include "plots/record_columns.h"
 #include "plots/sounding_sweeps.h"
 #include "plots/tem_plotted_values.h"
 #include "util/array_search.h"
@@ -77,22 +78,9 @@ int curvePen(int i) {
   return settingsCommon().KCALC[static_cast<std::size_t>(WrapIndex(std::max(i, 1), kCurveColourCount) - 1)];
 }
 
-// Column c of a points x columns array from row `from` (1-based) on; empty outside the array.
-std::span<const float> columnFrom(const RecordArray<float>& a, int c, int from) {
-  const int rows = a.extent(1);
-  if (c < 1 || c > a.extent(2) || from < 1 || from > rows) return {};
-  return a.values().subspan(static_cast<std::size_t>(c - 1) * static_cast<std::size_t>(rows) +
-                                static_cast<std::size_t>(from - 1),
-                            static_cast<std::size_t>(rows - from + 1));
-}
-
 std::span<const float> from(const std::vector<float>& values, int first) {
   const auto start = static_cast<std::size_t>(std::max(first, 1) - 1);
   return start < values.size() ? std::span<const float>(values).subspan(start) : std::span<const float>{};
-}
-
-float valueAt(const RecordArray<float>& a, int p, int c) {
-  return p >= 1 && p <= a.extent(1) && c >= 1 && c <= a.extent(2) ? a(p, c) : kMissingValue;
 }
 
 bool masked(const SoundingData& s, int p, int k) {

@@ -14,10 +14,6 @@ void record(std::string_view routine) { calls().emplace_back(routine); }
 
 }  // namespace
 
-void RubberBandSegment(int&, int&, int, int) { record("RubberBandSegment"); }
-
-void DrawProfileWindow(ProfileRecord&, int) { record("DrawProfileWindow"); }
-
 void MarkProfileSounding(ProfileRecord&, int) { record("MarkProfileSounding"); }
 
 void ScaleSystemAxes(std::span<const float>, std::span<const float>, int count, bool& reset, PlotFrame&) {

@@ -1,5 +1,5 @@
 #pragma once
-// Stand-ins for the routines of the map, profile, system-response and model-suite windows that
+// Stand-ins for the routines of the profile, system-response and model-suite windows that
 // are not built yet: each does the least its description promises, so its callers'
 // flow can be run and tested, and records its call by name for tests. The windows replace this file.
 
@@ -14,10 +14,7 @@
 
 namespace orva {
 
-// The rubber band of a profile line, the profile window's redraw and its mark of a sounding in
-// exclusive-or mode. Stand-ins: recorded only.
-void RubberBandSegment(int& anchorX, int& anchorY, int x, int y);
-void DrawProfileWindow(ProfileRecord& profile, int position);
+// The profile window's mark of a sounding in exclusive-or mode. Stand-in: recorded only.
 void MarkProfileSounding(ProfileRecord& profile, int position);
 // Fits the system-response frame to a response (count <= 0: nothing); reset: start the ranges
 // afresh, cleared here. Stand-in: recorded, and the reset flag cleared.

@@ -9,6 +9,7 @@
 
 #include "data/database_maintenance.h"
 #include "plots/child_windows.h"
+#include "plots/profile/profile_window.h"
 #include "plots/window_standins.h"
 #include "plots/windows/menu_checks.h"
 #include "plots/windows/toolbar_selectors.h"

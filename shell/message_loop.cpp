@@ -2,7 +2,7 @@
 // window, the cancel flag, the highlight box, the rubber bands) and the handler of its kind; menu
 // commands go on through the command table.
 
-#include "plots/window_standins.h"
+#include "plots/map/profile_picking.h"
 #include "util/penplot/rubber_bands.h"
 #include "data/state_common.h"
 #include "shell/command_table.h"

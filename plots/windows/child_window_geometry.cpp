@@ -1,5 +1,6 @@
 #include "plots/windows/child_window_geometry.h"
 
+#include "data/settings_common.h"
 #include "toolkit/graphics/destination.h"
 #include "toolkit/session/window_open.h"
 #include "toolkit/window/window_table.h"

@@ -30,16 +30,16 @@ using testing_support::setCorners;
 using testing_support::stationOf;
 
 // The folder where the child half writes its screenshots; set only in the child's environment.
-constexpr const char* kScreenshotVariable = "ORVA_X11_STATION_MAP_SCREENSHOTS";
+constexpr const char* kMapScreenshotVariable = "ORVA_X11_STATION_MAP_SCREENSHOTS";
 constexpr const char* kExamplesScreenshot = "station_map_examples.png";
 constexpr const char* kSurveyScreenshot = "station_map_survey.png";
-constexpr int kWidth = 1000;
-constexpr int kHeight = 700;
+constexpr int kMapWidth = 1000;
+constexpr int kMapHeight = 700;
 constexpr int kX11White = 0xFFFFFF;
 
 TEST(StationMapOnX11, TheMapsOfTheExampleDatabaseAndOfASurveyArePhotographed) {
   testing_support::expectScreenshotsFromXServer("StationMapOnX11.TheMapsOfTheExampleDatabaseAndOfASurveyArePhotographed",
-                                                kScreenshotVariable, {kExamplesScreenshot, kSurveyScreenshot});
+                                                kMapScreenshotVariable, {kExamplesScreenshot, kSurveyScreenshot});
 }
 
 // A survey of 2 km by 1.5 km: a Schlumberger line of five soundings, a line of central-loop
@@ -105,7 +105,7 @@ bool somethingDrawn() {
 int drawAndPhotograph(const std::filesystem::path& folder) {
   installResources(programResources());
   WErrorMode(0);
-  WindowOpen(kDefaultWindowFlags, 0, 0, kWidth, kHeight, 0, {}, 0, "ORVA station map");
+  WindowOpen(kDefaultWindowFlags, 0, 0, kMapWidth, kMapHeight, 0, {}, 0, "ORVA station map");
   if (!windowIsOpen(kRootWindow)) return 2;
   {
     MapDocument examples;
@@ -129,8 +129,8 @@ int drawAndPhotograph(const std::filesystem::path& folder) {
   return 0;
 }
 
-[[maybe_unused]] ::testing::Environment* const kChildHalf =
-    ::testing::AddGlobalTestEnvironment(new testing_support::ChildHalfOnXServer(kScreenshotVariable, drawAndPhotograph));
+[[maybe_unused]] ::testing::Environment* const kMapChildHalf =
+    ::testing::AddGlobalTestEnvironment(new testing_support::ChildHalfOnXServer(kMapScreenshotVariable, drawAndPhotograph));
 
 }  // namespace
 }  // namespace orva

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "plots/window_standins.h"
 #include "data/profiles.h"
 #include "data/state_common.h"
 #include "dialogs/model/sounding_title.h"
@@ -18,6 +17,7 @@
 #include "tests/support/window_image.h"
 #include "toolkit/graphics/destination.h"
 #include "toolkit/window/window_table.h"
+#include "toolkit/window/windows.h"
 
 namespace orva {
 namespace {
@@ -66,7 +66,9 @@ TEST_F(ProfileKeysTest, AnyOtherKeyStoresTheShownPositionBackAndFetchesItAgain) 
   Shell& shell = session.shell();
   shell.WorkSounding.VOLTS(1, 1) = 1234.0f;
   shell.WorkSounding.InStep = kFalse;
-  clearStandInCalls();
+  const int profileWindow = stateCommon().ProfileWindow;
+  WindowChoose(profileWindow);
+  WindowTitle("not redrawn");
   session.key('Q', kRootWindow);
   EXPECT_EQ(shell.ProfilePosition, 1);
   EXPECT_EQ(shell.WorkSounding.VOLTS(1, 1), 1234.0f);
@@ -75,8 +77,7 @@ TEST_F(ProfileKeysTest, AnyOtherKeyStoresTheShownPositionBackAndFetchesItAgain) 
   EXPECT_EQ(profile.SoundingCopies(1).VOLTS(1, 1), 1234.0f) << "stored back without a question";
   EXPECT_FALSE(profile.Saved);
   EXPECT_TRUE(session.dialogs.shown().empty());
-  const auto& calls = standInCalls();
-  EXPECT_NE(std::find(calls.begin(), calls.end(), "DrawProfileWindow"), calls.end())
+  EXPECT_EQ(windowSlot(profileWindow).native->title(), "Profile: [" + std::string(profile.ProfileName.trimmed()) + "]")
       << "the profile window is redrawn because the pair was out of step";
 }
 

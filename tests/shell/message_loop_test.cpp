@@ -151,13 +151,10 @@ TEST_F(BandTest, PointAndClickKeepsTheLineBandsAtAMouseDownButAResizeErasesThem)
   EXPECT_TRUE(shell().LineBandShown);
   EXPECT_TRUE(shell().SegmentBandShown);
   EXPECT_EQ(markedPixels(kRootWindow), shown);
-  clearStandInCalls();
   session.resize(kRootWindow);
   EXPECT_FALSE(shell().LineBandShown);
   EXPECT_FALSE(shell().SegmentBandShown);
-  EXPECT_EQ(markedPixels(kRootWindow), 0);
-  EXPECT_EQ(standInCalls(), (std::vector<std::string>{"RubberBandSegment"}))
-      << "the segment band goes; the map's redraw clears the window";
+  EXPECT_EQ(markedPixels(kRootWindow), 0) << "both bands go; the map's redraw clears the window";
 }
 
 TEST_F(BandTest, AHighlightBoxSetForTwoMessagesSurvivesTheNextAndGoesWithTheOneAfter) {

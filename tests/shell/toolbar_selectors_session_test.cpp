@@ -70,7 +70,7 @@ TEST(ToolbarSelectorsSession, TheExampleDatabaseOpensWithTheProfileSelectorAndIt
   EXPECT_EQ(slot.menuId, 30043);
   EXPECT_EQ(slot.toolbarIds[0], 30115);
   EXPECT_EQ(slot.native->statusEdges().size(), 4u);
-  EXPECT_EQ(slot.native->title(), "Tavrolen Sounding Profile: Metzabok");
+  EXPECT_EQ(slot.native->title(), "Profile: [Metzabok]") << "the caption of the window's first drawing";
 
   session.closeBox(profileWindow);
   EXPECT_FALSE(windowIsOpen(profileWindow));

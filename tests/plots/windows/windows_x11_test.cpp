@@ -3,6 +3,8 @@
 // its TEM profile with its menu bar and toolbar; then the well-log window showing a log made from
 // the example sounding MET1's fitted model. Skipped where Xvfb is not installed.
 
+#include "data/settings_common.h"
+#include "data/state_common.h"
 #include "plots/child_windows.h"
 #include "plots/welllog/well_log_window.h"
 #include "plots/windows/menu_checks.h"

@@ -1,0 +1,57 @@
+#pragma once
+// The ranges of a profile (data values and abscissae per DataFamily, model properties, depths and
+// elevations) and the layout of its nineteen plot frames on the 10 x 8 inch page of the profile
+// window: the data pane over the model pane, each 3 in high, or one pane 6 in high when the other
+// shows nothing.
+//
+// Frames (ProfileRecord): ProfileDataFrame 1, 2 the "PROF" and "ZABO" data panels;
+// PseudosectionFrame 1, 2 the "SECS" data panels (one above the other when both components are
+// shown); ProfileModelFrame 1, 2 and ElevationFrame 1, 2 the model panels; ZaboDataFrames(g) the
+// small data graphs of DataFamily g; ZaboModelFrame the small model graphs. The profile's ranges are
+// read from its working copies (SoundingCopies, TwinCopies), which must be made first.
+
+#include "data/profile_record.h"
+
+namespace orva {
+
+inline constexpr float kProfileLeft = 1.25f;       // in: x of every panel's origin
+inline constexpr float kProfileWidth = 7.5f;       // in: length of the distance axis
+inline constexpr float kProfileBottom = 1.25f;     // in: y of the lower pane's origin
+inline constexpr float kProfileFullPane = 6.0f;    // in: height of a pane shown alone
+inline constexpr float kProfileHalfPane = 3.0f;    // in: height of each of two panes
+
+// True when the pane mode (a 4-character word) is the given one ("NONE", "PROF", ...).
+bool paneModeIs(const Text4& mode, std::string_view word);
+
+// The height of each pane: 6 in when either pane shows nothing, else 3 in.
+float profilePaneHeight(const ProfileRecord& profile);
+
+// Whether the data axis is logarithmic: always for a "Mixed" profile; for the six marine types
+// unless View > Linear Data Axis is on; otherwise the first LOGDAT of the first working copy.
+bool profileDataAxisLogarithmic(const ProfileRecord& profile);
+
+// Every data-value and abscissa range to its start (minima 1e20, maxima -1e20).
+void resetProfileRanges(ProfileRecord& profile);
+
+// Widens the profile's abscissa range (AbscissaMin, AbscissaMax) and data-value ranges (DataMin,
+// DataMax) by position i's working copy: slot g = its family (SoundingFamily), the data by the
+// first component (the first only for DC and MT-family soundings with more), slot 6 by the second
+// data column of a DC sounding (magnitudes when logarithmic). status: 0, or
+// kAllocationFailed.
+void widenProfileRanges(ProfileRecord& profile, int i, bool logarithmic, int& status);
+
+// Resets every range, gathers abscissa, model and data ranges over the working copies and lays out
+// the frames (ProfilePlotRanges). One data and one model panel.
+void ProfileAxisRanges(ProfileRecord& profile);
+
+// Lays out all nineteen frames from the profile's ranges (the model ranges are gathered afresh);
+// logarithmic: the data axis is logarithmic. Clears View > Linear Time Scale (shared with the
+// sounding window) and the profile's Saved flag; a panel choice outside 1..3 becomes 1.
+void ProfilePlotRanges(ProfileRecord& profile, bool logarithmic);
+
+// The section colour range ZVMIN .. ZVMAX (settings) from the layer resistivities of every working
+// copy's layered and smooth model; with no model at all it is left as 1e20 .. -1e20, which the
+// sections replace by their defaults.
+void ProfileValueRange(const ProfileRecord& profile);
+
+}  // namespace orva
