@@ -32,9 +32,11 @@
 
 namespace orva::testing_support {
 
-// How long the server, the child and the photograph may take, in steps of 100 ms.
+// How long the server, the child and the photograph may take, in steps of 100 ms. A child that
+// photographs many dialogs in the sanitizer build on a machine busy with other tests takes more
+// than a minute: it may take four, below CTest's limit of ten.
 inline constexpr int kServerStartSteps = 100;
-inline constexpr int kChildSteps = 600;
+inline constexpr int kChildSteps = 2400;
 // A screenshot of a 1024 x 768 screen with windows on it is far larger than this (bytes).
 inline constexpr std::uintmax_t kLeastScreenshotBytes = 2000;
 
