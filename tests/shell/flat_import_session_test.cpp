@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,12 +18,16 @@
 
 #include "data/data_type.h"
 #include "data/model_record.h"
+#include "data/parameter_arrays.h"
+#include "base/no_value.h"
 #include "data/state_common.h"
 #include "inversion/calc_forward.h"
 #include "shell/shell.h"
+#include "tests/forward/dc_sounding_fixture.h"
 #include "tests/shell/scripted_session.h"
 #include "tests/support/collecting_context.h"
 #include "tests/support/dc_field_readings.h"
+#include "toolkit/core/message_box.h"
 #include "toolkit/window/standard_dialogs.h"
 #include "toolkit/window/window_table.h"
 
@@ -239,6 +245,285 @@ TEST_F(FlatImportSession, AungSanReadsAsSchlumbergerAndAsTheWennerTwin) {
   }
   EXPECT_LE(invertOpenSounding(session, twin, 1.5f), 1.1f * twinFit(twin));
   EXPECT_TRUE(session.boxTexts().empty()) << session.boxTexts()[0];
+}
+
+// One reading of a coil instrument as the readers' rows hold it.
+struct CoilRow {
+  double frequency;  // Hz
+  double spacing;    // m
+  double height;     // m
+  double hmd;        // VCP coils: horizontal magnetic dipoles (mS/m)
+  double vmd;        // HCP coils: vertical magnetic dipoles (mS/m)
+};
+
+// The words of line `line` (from 1) of a text file, split at commas or tabs.
+std::vector<std::string> wordsOfLine(const fs::path& file, int line) {
+  std::ifstream in(file);
+  std::string text;
+  for (int n = 1; n <= line; ++n) std::getline(in, text);
+  std::replace(text.begin(), text.end(), '\t', ',');
+  std::vector<std::string> words;
+  std::istringstream fields(text);
+  for (std::string word; std::getline(fields, word, ',');) words.push_back(word);
+  return words;
+}
+
+// The rows as the test writes them: frequency, spacing, height, HMD, VMD (a reading the
+// instrument did not take written as 0 and given no column).
+void writeCoilRows(const fs::path& file, const std::vector<CoilRow>& rows) {
+  std::ofstream out(file);
+  out << "freq spacing height hmd vmd\n";
+  for (const CoilRow& r : rows) {
+    out << decimalText(r.frequency) << ' ' << decimalText(r.spacing) << ' ' << decimalText(r.height) << ' '
+        << decimalText(r.hmd) << ' ' << decimalText(r.vmd) << '\n';
+  }
+}
+
+// A layered model of conductivities (mS/m; for coils, resistivities otherwise) and thicknesses.
+void putModel(SoundingRecord& s, const std::vector<float>& layers, const std::vector<float>& thicknesses) {
+  ModelRecord model;
+  const int n = static_cast<int>(layers.size());
+  ASSERT_TRUE(allocateParameterArrays(model, 2 * n - 1));
+  model.NumLayers = n;
+  model.PropsPerLayer = 1;
+  model.NumParams = 2 * n - 1;
+  for (int j = 1; j <= n; ++j) model.PAR(j) = layers[static_cast<std::size_t>(j - 1)];
+  for (int j = 1; j < n; ++j) model.PAR(n + j) = thicknesses[static_cast<std::size_t>(j - 1)];
+  ASSERT_EQ(PutModel(s, model), 0);
+}
+
+TEST_F(FlatImportSession, ConductivityMeterStationsInvertToTheirApparentConductivities) {
+  struct Case {
+    const char* name;
+    std::vector<CoilRow> rows;
+    int hmdColumn, vmdColumn, mode;
+  };
+  // The Explorer carried 1 m above the ground gives ECa calibrated to the ground (the instrument's
+  // own calibration): its readings are those of coils on the ground, height 0.
+  const auto explorer = [&](const char* file, int line, int first) {
+    const std::vector<std::string> w = wordsOfLine(samples / file, line);
+    std::vector<CoilRow> rows;
+    const double spacings[] = {1.48, 2.82, 4.49};
+    for (int c = 0; c < 3; ++c) {
+      rows.push_back({10000, spacings[c], 0, std::stod(w[static_cast<std::size_t>(first + c)]),
+                      std::stod(w[static_cast<std::size_t>(first + 3 + c)])});
+    }
+    return rows;
+  };
+  const auto miniExplorer = [&](const char* file, bool hcp) {
+    const std::vector<std::string> w = wordsOfLine(samples / file, 2);
+    std::vector<CoilRow> rows;
+    const double spacings[] = {0.32, 0.71, 1.18};
+    for (int c = 0; c < 3; ++c) {
+      const double eca = std::stod(w[static_cast<std::size_t>(2 + 3 * c)]);
+      rows.push_back({30000, spacings[c], 0, hcp ? 0 : eca, hcp ? eca : 0});
+    }
+    return rows;
+  };
+  const Case cases[] = {{"expl-transect", explorer("expl-transect.csv", 2, 2), 4, 5, 1},
+                        {"eca_raw", explorer("eca_raw.csv", 2, 1), 4, 5, 1},
+                        {"coverCropHi", miniExplorer("coverCropHi.dat", true), 0, 5, 3},
+                        {"coverCropLo", miniExplorer("coverCropLo.dat", false), 4, 0, 2}};
+  Shell& shell = session.shell();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path file = session.folder() / (std::string(c.name) + ".txt");
+    writeCoilRows(file, c.rows);
+    StandardDialogScript files;
+    files.chooseFiles({file.string()});
+    DialogScript script;
+    if (shell.Database.NumSoundings > 7) script.next().press(testing_support::kNo);
+    script.whileShown(170)
+        .type(1133, "1")
+        .type(1044, "2")
+        .type(1245, "3")
+        .type(1244, std::to_string(c.hmdColumn))
+        .type(1135, std::to_string(c.vmdColumn))
+        .press(kOk);
+    session.command(kImportEms, kRootWindow);
+    ASSERT_FALSE(shell.Cancelled) << ::testing::PrintToString(session.boxTexts());
+    const SoundingRecord& imported = shell.Database.Soundings(shell.Database.NumSoundings);
+    EXPECT_EQ(imported.DataType, DataTypeName(kEmConductivityData));
+    EXPECT_EQ(imported.SoundingMode, c.mode);
+    ASSERT_EQ(imported.NumPoints, 3);
+    double sum = 0;
+    for (int j = 1; j <= 3; ++j) {
+      const CoilRow& r = c.rows[static_cast<std::size_t>(j - 1)];
+      EXPECT_EQ(imported.TIME(j, 1), static_cast<float>(r.frequency));
+      EXPECT_EQ(imported.TIME(j, 2), static_cast<float>(r.spacing));
+      EXPECT_EQ(imported.TIME(j, 3), static_cast<float>(r.height));
+      EXPECT_EQ(imported.VOLTS(j, 1), c.hmdColumn > 0 ? static_cast<float>(r.hmd) : kMissingValue);
+      EXPECT_EQ(imported.VOLTS(j, 2), c.vmdColumn > 0 ? static_cast<float>(r.vmd) : kMissingValue);
+      sum += (c.hmdColumn > 0 ? r.hmd : 0) + (c.vmdColumn > 0 ? r.vmd : 0);
+    }
+    const double meanEca = sum / (c.mode == 1 ? 6 : 3);
+    putModel(shell.WorkSounding, {static_cast<float>(1.5 * meanEca), static_cast<float>(1.5 * meanEca)}, {1.0f});
+    SoundingRecord start = shell.WorkSounding;
+    CalcForward(start, testing_support::CollectingContext());
+    session.command(kMultipleIterations, stateCommon().SoundingWindow);
+    const SoundingRecord& fitted = shell.WorkSounding;
+    // The field readings are no exact layered earth (the Explorer's differ by a factor 3 between
+    // coil orientations): the fit is within 25 % and the layers within a decade of 1000 / ECa.
+    for (int j = 1; j <= 2; ++j) {
+      const double resistivity = 1000.0 / double{fitted.PAR(j)};  // ohm-m of the layer
+      EXPECT_GT(resistivity, 0.1 * 1000.0 / meanEca) << "layer " << j;
+      EXPECT_LT(resistivity, 10.0 * 1000.0 / meanEca) << "layer " << j;
+    }
+    EXPECT_LT(fitted.Misfit, start.Misfit);
+    EXPECT_LT(fitted.Misfit, 25.0f);  // percent
+  }
+}
+
+// The frequencies of the MaxMin profile (Hz) and the station at Y = 5 m: in-phase and quadrature
+// in percent of the primary field, pairs in the order of the frequencies.
+constexpr double kMaxMinFrequencies[] = {110, 220, 440, 880, 1760, 3520, 7040, 14080, 28160, 56320};
+
+int signOf(float value) { return value > 0.0f ? 1 : (value < 0.0f ? -1 : 0); }
+
+TEST_F(FlatImportSession, MaxMinStationReadsAsAFrequencySoundingAndInverts) {
+  const std::vector<std::string> station = [&] {
+    std::ifstream in(samples / "example.xyz");
+    for (std::string line; std::getline(in, line);) {
+      std::replace(line.begin(), line.end(), '\t', ' ');
+      std::istringstream words(line);
+      std::string x;
+      std::string y;
+      words >> x >> y;
+      if (y == "5") {
+        std::vector<std::string> values;
+        for (std::string w; words >> w;) values.push_back(w);
+        return values;
+      }
+    }
+    return std::vector<std::string>{};
+  }();
+  ASSERT_EQ(station.size(), 20u);
+  const fs::path file = session.folder() / "MAXMIN_Y5.TXT";
+  {
+    std::ofstream out(file);
+    for (int f = 0; f < 10; ++f) {
+      out << decimalText(kMaxMinFrequencies[f]) << '\t' << station[static_cast<std::size_t>(2 * f)] << '\t'
+          << station[static_cast<std::size_t>(2 * f + 1)] << "\r\n";
+    }
+  }
+  StandardDialogScript files;
+  files.chooseFiles({file.string()});
+  DialogScript script;
+  script.whileShown(128).press(1056).press(1120).press(1335).press(1127).type(1125, "50").type(1126, "0").press(kOk);
+  script.whileShown(131).type(1133, "1").type(1134, "2").type(1135, "3").press(kOk);
+  session.command(kImportFem, kRootWindow);
+  Shell& shell = session.shell();
+  ASSERT_FALSE(shell.Cancelled) << ::testing::PrintToString(session.boxTexts());
+  const SoundingRecord& imported = shell.Database.Soundings(shell.Database.NumSoundings);
+  EXPECT_EQ(imported.DataType, DataTypeName(kHorizontalCoplanar));
+  EXPECT_EQ(imported.SoundingName.trimmed(), "MAXMIN_Y5");
+  ASSERT_EQ(imported.NumPoints, 10);
+  for (int j = 1; j <= 10; ++j) {
+    EXPECT_EQ(imported.TIME(j, 1), static_cast<float>(kMaxMinFrequencies[j - 1]));
+    EXPECT_EQ(imported.TIME(j, 2), 50.0f);
+    EXPECT_EQ(imported.TIME(j, 3), 0.0f);
+    EXPECT_EQ(imported.VOLTS(j, 1), std::stof(station[static_cast<std::size_t>(2 * j - 2)]));
+    EXPECT_EQ(imported.VOLTS(j, 2), std::stof(station[static_cast<std::size_t>(2 * j - 1)]));
+  }
+  // Saline ground below a more resistive cover (15 ohm-m over 1 ohm-m from 60 m) gives every sign
+  // of the station's readings, the in-phase turning negative above 7 kHz, the quadrature above 1 kHz.
+  putModel(shell.WorkSounding, {15.0f, 1.0f}, {60.0f});
+  SoundingRecord start = shell.WorkSounding;
+  CalcForward(start, testing_support::CollectingContext());
+  for (int j = 1; j <= 10; ++j) {
+    for (int c = 1; c <= 2; ++c) EXPECT_EQ(signOf(start.SVOLT(j, c)), signOf(start.VOLTS(j, c))) << j << ", " << c;
+  }
+  session.command(kMultipleIterations, stateCommon().SoundingWindow);
+  EXPECT_LT(shell.WorkSounding.Misfit, start.Misfit);
+  EXPECT_TRUE(session.boxTexts().empty()) << session.boxTexts()[0];
+}
+
+// No real IP sounding exists: the file is the response of a chargeable three-layer earth
+// (Schlumberger, AB/2 3 m to 300 m, MN 1 m), written as AB/2, MN, rho, pfe.
+TEST_F(FlatImportSession, ResistivityAndIpReadAsTwoComponentsAndInvert) {
+  const std::vector<float> spacings = testing_support::logSpacings(15, 3.0);
+  SoundingRecord earth = testing_support::makeDcSounding({.type = kSchlumbergerArray,
+                                                          .spacings = spacings,
+                                                          .par = {100.0f, 20.0f, 300.0f, 2.0f, 8.0f, 1.0f, 5.0f, 20.0f},
+                                                          .layers = 3,
+                                                          .props = 2,
+                                                          .components = 2});
+  CalcForward(earth, testing_support::CollectingContext());
+  const fs::path file = session.folder() / "IPSITE.DAT";
+  {
+    std::ofstream out(file);
+    out << "AB/2 MN rho pfe\n";
+    for (int j = 1; j <= earth.NumPoints; ++j) {
+      out << decimalText(earth.TIME(j, 1)) << " 1 " << decimalText(earth.SVOLT(j, 1)) << ' '
+          << decimalText(earth.SVOLT(j, 2)) << '\n';
+    }
+  }
+  StandardDialogScript files;
+  files.chooseFiles({file.string()});
+  DialogScript script;
+  script.next().press(kSchlumbergerButton).press(1176).press(1127).press(1174).press(kOk);
+  script.whileShown(142).type(1044, "1").type(1045, "3").type(1172, "4").type(1068, "2").press(kOk);
+  session.command(kImportDcIp, kRootWindow);
+  Shell& shell = session.shell();
+  ASSERT_FALSE(shell.Cancelled) << ::testing::PrintToString(session.boxTexts());
+  const SoundingRecord& imported = shell.Database.Soundings(shell.Database.NumSoundings);
+  ASSERT_EQ(imported.NumPoints, 15);
+  ASSERT_EQ(imported.NumComponents, 2);
+  EXPECT_EQ(imported.NumGraphs, 2);
+  EXPECT_GT(shell.WorkSounding.ModelInt2, 0);  // the model plot shows the IP panel
+  EXPECT_TRUE(isTrue(imported.LOGDAT(1)));
+  EXPECT_FALSE(isTrue(imported.LOGDAT(2)));
+  EXPECT_EQ(shell.WorkTwin.PropsPerLayer, 2);
+  for (int j = 1; j <= 15; ++j) {
+    EXPECT_FLOAT_EQ(imported.TIME(j, 2), 1.0f);
+    EXPECT_NEAR(imported.VOLTS(j, 1), earth.SVOLT(j, 1), 1e-6f * earth.SVOLT(j, 1));
+    EXPECT_NEAR(imported.VOLTS(j, 2), earth.SVOLT(j, 2), 1e-6f * std::abs(earth.SVOLT(j, 2)));
+  }
+  // From the earth's model a factor 1.3 off, the inversion comes back to the data.
+  ModelRecord model;
+  ASSERT_EQ(GetModel(earth, model), 0);
+  for (int p = 1; p <= model.NumParams; ++p) model.PAR(p) *= 1.3f;
+  ASSERT_EQ(PutModel(shell.WorkSounding, model), 0);
+  SoundingRecord start = shell.WorkSounding;
+  CalcForward(start, testing_support::CollectingContext());
+  session.command(kMultipleIterations, stateCommon().SoundingWindow);
+  EXPECT_LT(shell.WorkSounding.Misfit, 0.1f * start.Misfit);
+}
+
+// Bad files change nothing: the database in memory and its file stay as they were.
+TEST_F(FlatImportSession, BadFilesLeaveTheDatabaseAndItsFileAsTheyWere) {
+  const fs::path database = session.folder() / "EXAMPLES.OVP";
+  const std::string before = testing_support::fileContent(database);
+  struct Case {
+    const char* name;
+    std::string content;
+    std::vector<int> answers;  // the message boxes' answers
+    std::string message;       // the start of the first message
+  };
+  const Case cases[] = {
+      {"a dropped line, Cancel", "AB/2 rho\n1 100\n2 n/a\n3 120\n", {kAnswerCancel}, "Lines not read from BAD.TXT:\r\nline 3, word 2: not a number\r\nImport the other 2 rows?"},
+      {"no rows", "AB/2 rho\nnone here\n", {kAnswerOk}, "No data found in file: BAD.TXT"},
+      {"a spacing of 0", "1 100\n0 110\n", {kAnswerOk}, "Line 2 of BAD.TXT: the spacing is not above 0. Nothing was imported."},
+      {"an empty file", "", {kAnswerOk}, "FILE HAS NO LENGTH:BAD.TXT"},
+  };
+  Shell& shell = session.shell();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path file = session.folder() / "BAD.TXT";
+    {
+      std::ofstream out(file, std::ios::binary | std::ios::trunc);
+      out << c.content;
+    }
+    MessageBoxScript boxes;
+    for (const int answer : c.answers) boxes.answer(answer);
+    importDc(session, file, {.arrayButton = kWennerButton, .voltCurrent = false, .resistivity = 2});
+    EXPECT_TRUE(shell.Cancelled);
+    ASSERT_FALSE(boxes.shown().empty());
+    EXPECT_EQ(boxes.shown()[0].text, c.message);
+    EXPECT_EQ(shell.Database.NumSoundings, 7);
+    EXPECT_EQ(stateCommon().OpenSounding, 0);
+  }
+  EXPECT_EQ(testing_support::fileContent(database), before);
 }
 
 }  // namespace
