@@ -93,7 +93,10 @@ void ReadFlatEMS(SoundingRecord& sounding, bool& cancel) {
   if (cancel) return;
   const bool hmd = state.EmsHmdColumn > 0;
   const bool vmd = settings.VoltageColumn > 0;
-  if (!hmd && !vmd) return;
+  if (!hmd && !vmd) {
+    cancel = true;  // no reading to read
+    return;
+  }
   const int mode = hmd && vmd ? kBothDipoles : (hmd ? kHmdOnly : kVmdOnly);
   FlatLayout layout;
   layout.columns = {settings.FrequencyColumn, settings.SpaceColumn, settings.HeightColumn, state.EmsHmdColumn,
