@@ -25,6 +25,9 @@ inline constexpr std::string_view kFlatResIpTitle = "Flat ASCII Resistivity/IP D
 inline constexpr std::string_view kFlatFemTitle = "Flat ASCII FEM Data File";
 inline constexpr std::string_view kFlatEmsTitle = "Flat ASCII EM Conductivity Data File";
 
+// The shape of every flat sounding reader: the sounding to fill, the cancel flag.
+using FlatReader = void (*)(SoundingRecord& sounding, bool& cancel);
+
 // DC resistivity of every array: one component, "(ohm-m)", LOGDAT true.
 void ReadFlatRes(SoundingRecord& sounding, bool& cancel);
 

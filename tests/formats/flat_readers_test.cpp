@@ -34,8 +34,6 @@ namespace fs = std::filesystem;
 constexpr int kOk = 1;
 constexpr int kCancel = 2;
 
-using Reader = void (*)(SoundingRecord&, bool&);
-
 class FlatReaders : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -55,7 +53,7 @@ class FlatReaders : public ::testing::Test {
   }
 
   // Runs the reader on the file with the column dialog answered by steps; cancel as it leaves it.
-  bool run(Reader reader, SoundingRecord& s, const fs::path& file, int dialog,
+  bool run(FlatReader reader, SoundingRecord& s, const fs::path& file, int dialog,
            const std::function<void(DialogScript&)>& steps) {
     StandardDialogScript files;
     files.chooseFiles({file.string()});
