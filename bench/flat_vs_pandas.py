@@ -19,7 +19,7 @@ import tempfile
 
 import pandas
 
-from peer_timing import REPETITIONS, orva_seconds, seconds_per_call
+from peer_timing import orva_seconds, print_against_pandas, seconds_per_call
 
 
 def main():
@@ -29,10 +29,7 @@ def main():
     with open(os.path.join(tempfile.gettempdir(), "orva_flat_bench.csv"), "rb") as file:
         data = file.read()
     reference = seconds_per_call(lambda: pandas.read_csv(io.BytesIO(data)))
-    print(f"pandas {pandas.__version__}, medians of {REPETITIONS} repetitions, {len(data) / 1e6:.1f} MB\n")
-    print(f"{'computation':40s} {'ORVA':>10s} {'pandas':>10s} {'ratio':>7s}")
-    for name, (seconds, _) in orva.items():
-        print(f"{'flat import, ' + name:40s} {seconds * 1e3:8.1f}ms {reference * 1e3:8.1f}ms {reference / seconds:7.2f}")
+    print_against_pandas("flat import", orva, reference, len(data), pandas.__version__)
 
 
 if __name__ == "__main__":
