@@ -15,6 +15,7 @@
 #include "toolkit/core/error_report.h"
 #include "toolkit/core/message_box.h"
 #include "toolkit/dialog/dialog_script.h"
+#include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/standard_dialogs.h"
 
 #include <gtest/gtest.h>
@@ -31,8 +32,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kOk = 1;
-constexpr int kCancel = 2;
 
 class FlatReaders : public ::testing::Test {
  protected:
@@ -86,7 +85,7 @@ SoundingRecord soundingOf(std::string_view type, bool voltCurrent = false, float
   return s;
 }
 
-void ok(DialogScript& s) { s.press(kOk); }
+void ok(DialogScript& s) { s.press(kDialogButtonOk); }
 
 TEST_F(FlatReaders, VoltagesAndCurrentsGiveTheArraysApparentResistivities) {
   struct Row {
@@ -165,7 +164,7 @@ TEST_F(FlatReaders, TheDcDialogFollowsTheArrayAndTheKindOfData) {
     stateCommon().FirstRow = -3;
     stateCommon().LastRow = 7;
     SoundingRecord s = soundingOf(r.type, r.voltCurrent);
-    EXPECT_TRUE(run(ReadFlatRes, s, write("A.DAT", "1 2 3 4 5 6\n"), 102, [](DialogScript& d) { d.press(kCancel); }));
+    EXPECT_TRUE(run(ReadFlatRes, s, write("A.DAT", "1 2 3 4 5 6\n"), 102, [](DialogScript& d) { d.press(kDialogButtonCancel); }));
     ASSERT_EQ(shown_.size(), 1u);
     EXPECT_EQ(shown_[0].caption, "Flat File Columns");
     EXPECT_EQ(shown_[0].texts.at(1065), r.spacingLabel);
@@ -184,7 +183,7 @@ TEST_F(FlatReaders, TheDcDialogFollowsTheArrayAndTheKindOfData) {
 TEST_F(FlatReaders, TheDialogRefusesAMissingOrSharedColumnAndKeepsWhatWasTyped) {
   SoundingRecord s = soundingOf(kWennerArray);
   const bool cancel = run(ReadFlatRes, s, write("SITE.12.DAT", "a rho\n1,100\n2,120\n"), 102, [](DialogScript& d) {
-    d.type(1044, "0").press(kOk).type(1044, "2").type(1045, "2").press(kOk).type(1044, "1").press(kOk);
+    d.type(1044, "0").press(kDialogButtonOk).type(1044, "2").type(1045, "2").press(kDialogButtonOk).type(1044, "1").press(kDialogButtonOk);
   });
   EXPECT_FALSE(cancel);
   EXPECT_EQ(messages(), (std::vector<std::string>{
@@ -200,7 +199,7 @@ TEST_F(FlatReaders, TheDialogRefusesAMissingOrSharedColumnAndKeepsWhatWasTyped) 
 TEST_F(FlatReaders, TheRowRangeTypedIsKeptAndObeyed) {
   SoundingRecord s = soundingOf(kWennerArray);
   const bool cancel = run(ReadFlatRes, s, write("R.DAT", "1 1\n\n3 3 1\n4 4 1\n5 5 1\n6 6 1\n"), 102, [](DialogScript& d) {
-    d.type(1044, "1").type(1045, "2").press(1046).type(1047, "3").press(1048).type(1049, "5").press(kOk);
+    d.type(1044, "1").type(1045, "2").press(1046).type(1047, "3").press(1048).type(1049, "5").press(kDialogButtonOk);
   });
   EXPECT_FALSE(cancel);
   EXPECT_EQ(stateCommon().FirstRow, 3);
@@ -214,7 +213,7 @@ TEST_F(FlatReaders, TheDialogShowsTheHeadOfTheFile) {
   std::string text;
   while (text.size() < 100'000) text += "1 100 some words of a long line\n";
   SoundingRecord s = soundingOf(kWennerArray);
-  run(ReadFlatRes, s, write("BIG.DAT", text), 102, [](DialogScript& d) { d.press(kCancel); });
+  run(ReadFlatRes, s, write("BIG.DAT", text), 102, [](DialogScript& d) { d.press(kDialogButtonCancel); });
   ASSERT_EQ(shown_.size(), 1u);
   // The edit box gives its lines back with CR LF.
   std::string preview = shown_[0].texts.at(1043);
@@ -242,7 +241,7 @@ TEST_F(FlatReaders, ResistivityAndIpKeepTheirOrderAndTheCurrentColumnDecidesTheK
   // one component, the IP word still set.
   SoundingRecord t = soundingOf(kWennerArray, true);
   ASSERT_FALSE(run(ReadFlatResIP, t, write("IP0.DAT", "10 55 1 12.5\n"), 142,
-                   [](DialogScript& d) { d.type(1070, "0").type(1172, "0").press(kOk); }));
+                   [](DialogScript& d) { d.type(1070, "0").type(1172, "0").press(kDialogButtonOk); }));
   EXPECT_FALSE(isTrue(t.VoltCurrent));
   EXPECT_EQ(t.NumComponents, 1);
   EXPECT_EQ(t.ModelInt2, 2);
@@ -264,7 +263,7 @@ TEST_F(FlatReaders, FrequencyEmPutsTheVaryingAbscissaInTheColumnOfItsKind) {
     SoundingRecord s = soundingOf(kHorizontalCoplanar);
     s.SoundingMode = r.mode;
     ASSERT_FALSE(run(ReadFlatFEM, s, write("FEM.DAT", "f i q\n20 -3.5 4\n40 -7 -2\n"), 131,
-                     [](DialogScript& d) { d.type(1133, "1").type(1134, "2").type(1135, "3").press(kOk); }));
+                     [](DialogScript& d) { d.type(1133, "1").type(1134, "2").type(1135, "3").press(kDialogButtonOk); }));
     EXPECT_EQ(shown_[0].texts.at(1130), r.label);
     ASSERT_EQ(s.NumPoints, 2);
     const float fixed[] = {1000.0f, 50.0f, 1.5f};
@@ -290,7 +289,7 @@ TEST_F(FlatReaders, ConductivityMetersRecordWhichReadingsTheFileHeld) {
     SCOPED_TRACE(r.mode);
     SoundingRecord s = soundingOf(kEmConductivityData);
     ASSERT_FALSE(run(ReadFlatEMS, s, write("EMS.DAT", "10000 3.66 1 30 40\n"), 170, [&](DialogScript& d) {
-      d.type(1133, "1").type(1044, "2").type(1245, "3").type(1244, r.hmd).type(1135, r.vmd).press(kOk);
+      d.type(1133, "1").type(1044, "2").type(1245, "3").type(1244, r.hmd).type(1135, r.vmd).press(kDialogButtonOk);
     }));
     EXPECT_EQ(s.SoundingMode, r.mode);
     EXPECT_EQ(s.TIME(1, 2), 3.66f);
@@ -302,7 +301,7 @@ TEST_F(FlatReaders, ConductivityMetersRecordWhichReadingsTheFileHeld) {
   SoundingRecord s = soundingOf(kEmConductivityData);
   s.NumPoints = 4;
   EXPECT_TRUE(run(ReadFlatEMS, s, write("EMS.DAT", "10000 3.66 1 30 40\n"), 170,
-                  [](DialogScript& d) { d.type(1244, "0").type(1135, "0").press(kOk); }));
+                  [](DialogScript& d) { d.type(1244, "0").type(1135, "0").press(kDialogButtonOk); }));
   EXPECT_EQ(s.NumPoints, 4);  // neither reading: nothing read, nothing said
   EXPECT_TRUE(messages().empty());
 }

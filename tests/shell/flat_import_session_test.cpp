@@ -28,6 +28,7 @@
 #include "tests/support/collecting_context.h"
 #include "tests/support/dc_field_readings.h"
 #include "toolkit/core/message_box.h"
+#include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/standard_dialogs.h"
 #include "toolkit/window/window_table.h"
 
@@ -40,14 +41,12 @@ constexpr int kImportDc = 40015;
 constexpr int kImportDcIp = 40066;
 constexpr int kImportFem = 40016;
 constexpr int kImportEms = 40090;
-constexpr int kMultipleIterations = 40011;
 
 constexpr int kColumnsDialog = 102;
 constexpr int kWennerButton = 1008;
 constexpr int kSchlumbergerButton = 1009;
 constexpr int kResistivityOnlyButton = 1022;
 constexpr int kVoltageCurrentButton = 1023;
-constexpr int kOk = 1;
 
 // The text lines of a file, each split at commas.
 std::vector<std::vector<std::string>> csvRows(const fs::path& file) {
@@ -102,13 +101,13 @@ void importDc(testing_support::ScriptedSession& session, const fs::path& file, c
   files.chooseFiles({file.string()});
   DialogScript script;  // of its own: a modeless answer ends only at a wait after its dialog has gone
   if (a.saveChanges != 0) script.next().press(a.saveChanges);
-  script.next().press(a.arrayButton).press(a.voltCurrent ? kVoltageCurrentButton : kResistivityOnlyButton).press(kOk);
+  script.next().press(a.arrayButton).press(a.voltCurrent ? kVoltageCurrentButton : kResistivityOnlyButton).press(kDialogButtonOk);
   DialogScript& columns = script.whileShown(kColumnsDialog);
   columns.type(1044, std::to_string(a.spacing)).type(1045, std::to_string(a.resistivity));
   if (a.arrayButton == kSchlumbergerButton) columns.type(1068, std::to_string(a.mn));
   if (a.voltCurrent) columns.type(1070, std::to_string(a.current));
   if (a.stopRow > 0) columns.press(1048).type(1049, std::to_string(a.stopRow));
-  columns.press(kOk);
+  columns.press(kDialogButtonOk);
   session.command(kImportDc, kRootWindow);
 }
 
@@ -127,7 +126,7 @@ float invertOpenSounding(testing_support::ScriptedSession& session, const Soundi
   for (int p = 1; p <= model.NumParams; ++p) model.PAR(p) *= factor;
   SoundingRecord& open = session.shell().WorkSounding;
   EXPECT_EQ(PutModel(open, model), 0);
-  session.command(kMultipleIterations, stateCommon().SoundingWindow);
+  session.command(testing_support::kMultipleIterationsCommand, stateCommon().SoundingWindow);
   return open.Misfit;
 }
 
@@ -339,7 +338,7 @@ TEST_F(FlatImportSession, ConductivityMeterStationsInvertToTheirApparentConducti
         .type(1245, "3")
         .type(1244, std::to_string(c.hmdColumn))
         .type(1135, std::to_string(c.vmdColumn))
-        .press(kOk);
+        .press(kDialogButtonOk);
     session.command(kImportEms, kRootWindow);
     ASSERT_FALSE(shell.Cancelled) << ::testing::PrintToString(session.boxTexts());
     const SoundingRecord& imported = shell.Database.Soundings(shell.Database.NumSoundings);
@@ -360,7 +359,7 @@ TEST_F(FlatImportSession, ConductivityMeterStationsInvertToTheirApparentConducti
     putModel(shell.WorkSounding, {static_cast<float>(1.5 * meanEca), static_cast<float>(1.5 * meanEca)}, {1.0f});
     SoundingRecord start = shell.WorkSounding;
     CalcForward(start, testing_support::CollectingContext());
-    session.command(kMultipleIterations, stateCommon().SoundingWindow);
+    session.command(testing_support::kMultipleIterationsCommand, stateCommon().SoundingWindow);
     const SoundingRecord& fitted = shell.WorkSounding;
     // The field readings are no exact layered earth (the Explorer's differ by a factor 3 between
     // coil orientations): the fit is within 25 % and the layers within a decade of 1000 / ECa.
@@ -409,8 +408,8 @@ TEST_F(FlatImportSession, MaxMinStationReadsAsAFrequencySoundingAndInverts) {
   StandardDialogScript files;
   files.chooseFiles({file.string()});
   DialogScript script;
-  script.whileShown(128).press(1056).press(1120).press(1335).press(1127).type(1125, "50").type(1126, "0").press(kOk);
-  script.whileShown(131).type(1133, "1").type(1134, "2").type(1135, "3").press(kOk);
+  script.whileShown(128).press(1056).press(1120).press(1335).press(1127).type(1125, "50").type(1126, "0").press(kDialogButtonOk);
+  script.whileShown(131).type(1133, "1").type(1134, "2").type(1135, "3").press(kDialogButtonOk);
   session.command(kImportFem, kRootWindow);
   Shell& shell = session.shell();
   ASSERT_FALSE(shell.Cancelled) << ::testing::PrintToString(session.boxTexts());
@@ -433,7 +432,7 @@ TEST_F(FlatImportSession, MaxMinStationReadsAsAFrequencySoundingAndInverts) {
   for (int j = 1; j <= 10; ++j) {
     for (int c = 1; c <= 2; ++c) EXPECT_EQ(signOf(start.SVOLT(j, c)), signOf(start.VOLTS(j, c))) << j << ", " << c;
   }
-  session.command(kMultipleIterations, stateCommon().SoundingWindow);
+  session.command(testing_support::kMultipleIterationsCommand, stateCommon().SoundingWindow);
   EXPECT_LT(shell.WorkSounding.Misfit, start.Misfit);
   EXPECT_TRUE(session.boxTexts().empty()) << session.boxTexts()[0];
 }
@@ -461,8 +460,8 @@ TEST_F(FlatImportSession, ResistivityAndIpReadAsTwoComponentsAndInvert) {
   StandardDialogScript files;
   files.chooseFiles({file.string()});
   DialogScript script;
-  script.next().press(kSchlumbergerButton).press(1176).press(1127).press(1174).press(kOk);
-  script.whileShown(142).type(1044, "1").type(1045, "3").type(1172, "4").type(1068, "2").press(kOk);
+  script.next().press(kSchlumbergerButton).press(1176).press(1127).press(1174).press(kDialogButtonOk);
+  script.whileShown(142).type(1044, "1").type(1045, "3").type(1172, "4").type(1068, "2").press(kDialogButtonOk);
   session.command(kImportDcIp, kRootWindow);
   Shell& shell = session.shell();
   ASSERT_FALSE(shell.Cancelled) << ::testing::PrintToString(session.boxTexts());
@@ -486,7 +485,7 @@ TEST_F(FlatImportSession, ResistivityAndIpReadAsTwoComponentsAndInvert) {
   ASSERT_EQ(PutModel(shell.WorkSounding, model), 0);
   SoundingRecord start = shell.WorkSounding;
   CalcForward(start, testing_support::CollectingContext());
-  session.command(kMultipleIterations, stateCommon().SoundingWindow);
+  session.command(testing_support::kMultipleIterationsCommand, stateCommon().SoundingWindow);
   EXPECT_LT(shell.WorkSounding.Misfit, 0.1f * start.Misfit);
 }
 

@@ -24,7 +24,6 @@
 namespace orva {
 namespace {
 
-constexpr int kMultipleIterations = 40011;
 
 TEST(InversionCommandSession, MultipleIterationsDrawEachModelOnceAndTellHowTheRunEnded) {
   testing_support::ScriptedSession session{{"LINEDB.OVP"}};
@@ -54,7 +53,7 @@ TEST(InversionCommandSession, MultipleIterationsDrawEachModelOnceAndTellHowTheRu
   ASSERT_GE(expected.iterations, 2);
 
   testing_support::SoundingWindowDrawings drawings;
-  session.command(kMultipleIterations, window);
+  session.command(testing_support::kMultipleIterationsCommand, window);
   EXPECT_TRUE(testing_support::sameBits(shell.WorkSounding.PAR, copy.PAR));
   EXPECT_EQ(drawings.redraws(), 1);
   EXPECT_EQ(drawings.modelsDrawn(), expected.iterations);

@@ -144,6 +144,9 @@ class ScriptedSession {
 // The toolkit's code of the Right arrow key (in the profile window: the next position).
 inline constexpr int kRightArrowKey = 260;
 
+// Calculate > Inverse... > Multiple Iterations.
+inline constexpr int kMultipleIterationsCommand = 40011;
+
 // The Save Changes dialog and its buttons.
 inline constexpr int kSaveChangesDialog = 127;
 inline constexpr int kYes = 6;
