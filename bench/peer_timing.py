@@ -26,3 +26,12 @@ def orva_seconds(program):
             scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[entry["time_unit"]]
             times[entry["run_name"].split("/", 1)[1]] = (entry["real_time"] * scale, entry.get("kernel_calls"))
     return times
+
+
+def print_against_pandas(what, orva, reference, size, version):
+    """Prints ORVA's medians of one file read beside pandas.read_csv's of the same bytes and the ratio
+    (pandas time / ORVA time)."""
+    print(f"pandas {version}, medians of {REPETITIONS} repetitions, {size / 1e6:.1f} MB\n")
+    print(f"{'computation':40s} {'ORVA':>10s} {'pandas':>10s} {'ratio':>7s}")
+    for name, (seconds, _) in orva.items():
+        print(f"{what + ', ' + name:40s} {seconds * 1e3:8.1f}ms {reference * 1e3:8.1f}ms {reference / seconds:7.2f}")

@@ -18,7 +18,7 @@ import tempfile
 
 import pandas
 
-from peer_timing import REPETITIONS, orva_seconds, seconds_per_call
+from peer_timing import orva_seconds, print_against_pandas, seconds_per_call
 
 COLUMNS = [f"c{k}" for k in range(10)]
 
@@ -30,10 +30,7 @@ def main():
     with open(os.path.join(tempfile.gettempdir(), "orva_usf_bench.USF"), "rb") as file:
         data = file.read()
     reference = seconds_per_call(lambda: pandas.read_csv(io.BytesIO(data), header=None, names=COLUMNS))
-    print(f"pandas {pandas.__version__}, medians of {REPETITIONS} repetitions, {len(data) / 1e6:.1f} MB\n")
-    print(f"{'computation':40s} {'ORVA':>10s} {'pandas':>10s} {'ratio':>7s}")
-    for name, (seconds, _) in orva.items():
-        print(f"{'USF import, ' + name:40s} {seconds * 1e3:8.1f}ms {reference * 1e3:8.1f}ms {reference / seconds:7.2f}")
+    print_against_pandas("USF import", orva, reference, len(data), pandas.__version__)
 
 
 if __name__ == "__main__":

@@ -127,6 +127,7 @@ struct StateCommon {
   // --- Import and export ([Data Input]).
   int FirstRow = 0;              // flat ASCII and XYZ import: row at which reading starts
   int LastRow = 0;               // flat ASCII and XYZ import: row at which reading stops
+  int EmsHmdColumn = 0;          // flat EM-conductivity import: HMD column, kept for the run (no key)
   bool LX1000 = false;           // well-log import: multiply depths by 1000
   int ColumnIncrement = 0;       // XYZ import: step between successive data columns
   bool LNoPages = false;         // printer listings: "Do Not Split Printout into Pages"

@@ -24,15 +24,12 @@
 namespace orva {
 namespace {
 
-using testing_support::kKeyRight;
-
-constexpr int kMultipleIterations = 40011;
 
 TEST(InversionCommandSession, MultipleIterationsDrawEachModelOnceAndTellHowTheRunEnded) {
   testing_support::ScriptedSession session{{"LINEDB.OVP"}};
   testing_support::writeFixtureDatabase("LINEDB", 0, 1);
   ASSERT_TRUE(session.start());
-  session.key(kKeyRight, stateCommon().ProfileWindow);  // a position of the profile in the sounding window
+  session.key(testing_support::kKeyRight, stateCommon().ProfileWindow);  // a position of the profile in the sounding window
   const int window = stateCommon().SoundingWindow;
   ASSERT_GT(window, 0);
   Shell& shell = session.shell();
@@ -56,7 +53,7 @@ TEST(InversionCommandSession, MultipleIterationsDrawEachModelOnceAndTellHowTheRu
   ASSERT_GE(expected.iterations, 2);
 
   testing_support::SoundingWindowDrawings drawings;
-  session.command(kMultipleIterations, window);
+  session.command(testing_support::kMultipleIterationsCommand, window);
   EXPECT_TRUE(testing_support::sameBits(shell.WorkSounding.PAR, copy.PAR));
   EXPECT_EQ(drawings.redraws(), 1);
   EXPECT_EQ(drawings.modelsDrawn(), expected.iterations);

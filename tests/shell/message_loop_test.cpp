@@ -37,7 +37,11 @@ TEST(CommandTable, HoldsEveryCommandOnceInIncreasingOrderWithItsMenuPath) {
       {40047, "Help > About ORVA", &Shell::HelpAbout},
       {40005, "Calculate > Forward", &Shell::CalculateForward},
       {40020, "File > Save", &Shell::CommandNotAvailable},
-      {40015, "File > Import > ASCII Data File > DC Resistivity Data", &Shell::CommandNotAvailable},
+      {40015, "File > Import > ASCII Data File > DC Resistivity Data", &Shell::ImportDcData},
+      {40016, "File > Import > ASCII Data File > Frequency EM Data", &Shell::ImportFemData},
+      {40066, "File > Import > ASCII Data File > DC Resistivity/IP Data", &Shell::ImportDcIpData},
+      {40090, "File > Import > ASCII Data File > EM Conductivity Data", &Shell::ImportEmsData},
+      {40086, "TEM Data > TEM Data", &Shell::CommandNotAvailable},
       {40113, "File > Export > Export Station Locations", nullptr},
   };
   for (const Row& row : rows) {

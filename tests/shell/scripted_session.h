@@ -147,6 +147,9 @@ inline constexpr int kKeyLeft = 261;
 inline constexpr int kKeyHome = 270;
 inline constexpr int kKeyEnd = 271;
 
+// Calculate > Inverse... > Multiple Iterations.
+inline constexpr int kMultipleIterationsCommand = 40011;
+
 // The Save Changes dialog and its buttons.
 inline constexpr int kSaveChangesDialog = 127;
 inline constexpr int kYes = 6;

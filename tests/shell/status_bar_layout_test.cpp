@@ -22,7 +22,7 @@ namespace {
 using testing_support::ScriptedSession;
 using testing_support::writeFixtureDatabase;
 
-constexpr int kRightArrowKey = 260;
+constexpr int kKeyRight = 260;
 constexpr int kWideClient = 1400;  // pixels: every part's share holds its text
 
 // The right edges of the parts for a client width: (width - 1) x relative / 9999 each, side by side.
@@ -46,7 +46,7 @@ TEST(StatusBarLayout, EachWindowsPartsFollowItsClientWidthWhenItOpensAndAfterARe
   writeFixtureDatabase("LINEDB", 0, 1);  // in the session's folder
   ASSERT_TRUE(session.start());
   ASSERT_GT(stateCommon().ProfileWindow, 0);
-  session.key(kRightArrowKey, stateCommon().ProfileWindow);  // shows the next position in the sounding window
+  session.key(kKeyRight, stateCommon().ProfileWindow);  // shows the next position in the sounding window
   ASSERT_GT(stateCommon().SoundingWindow, 0);
   struct Row {
     const char* name;

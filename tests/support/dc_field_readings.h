@@ -3,6 +3,7 @@
 // I, V/I, rhoA per line after a header), as the tests find them from their working folder tests/.
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -18,9 +19,9 @@ struct DcFieldReading {
   double i = 0;    // mA
 };
 
-// The readings of the file (its name in examples/sources); none when it cannot be read.
-inline std::vector<DcFieldReading> dcFieldReadings(const std::string& file) {
-  std::ifstream in("../examples/sources/" + file);
+// The readings of the file at the path; none when it cannot be read.
+inline std::vector<DcFieldReading> dcFieldReadingsAt(const std::filesystem::path& path) {
+  std::ifstream in(path);
   std::string line;
   std::getline(in, line);
   std::vector<DcFieldReading> readings;
@@ -31,6 +32,11 @@ inline std::vector<DcFieldReading> dcFieldReadings(const std::string& file) {
     if (fields >> r.ab2 >> r.mn2 >> r.k >> r.v >> r.i) readings.push_back(r);
   }
   return readings;
+}
+
+// The readings of the file (its name in examples/sources); none when it cannot be read.
+inline std::vector<DcFieldReading> dcFieldReadings(const std::string& file) {
+  return dcFieldReadingsAt("../examples/sources/" + file);
 }
 
 }  // namespace orva::testing_support

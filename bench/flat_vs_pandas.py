@@ -1,0 +1,36 @@
+#!/usr/bin/env python3
+"""Times ORVA's flat DC import (ReadFlatRes: voltages, currents and MN, the preview and both passes)
+against pandas.read_csv of the same bytes, in one run on one machine, and prints the ratio (pandas
+time / ORVA time; at least 1.0 is the target).
+
+    python3 bench/flat_vs_pandas.py [build/bench/bench]
+
+The folder holds the benchmark program flat_import_bench (tools/bench builds it in build/bench),
+which writes the file it imports, 10,000 Schlumberger soundings in the layout of the Mawlamyine field
+files (260,000 rows of AB/2, MN, K, V, I, V/I and rho_a), into the temporary folder as
+orva_flat_bench.csv. pandas (python3-pandas from Debian, installed by tools/setup) reads the file as
+comma-separated values with its header line: it only splits and converts the fields, where ORVA also
+checks every row and computes each apparent resistivity from K, V and I.
+"""
+import io
+import os
+import sys
+import tempfile
+
+import pandas
+
+from peer_timing import orva_seconds, print_against_pandas, seconds_per_call
+
+
+def main():
+    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join("build", "bench", "bench")
+    os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
+    orva = orva_seconds(os.path.join(folder, "flat_import_bench"))
+    with open(os.path.join(tempfile.gettempdir(), "orva_flat_bench.csv"), "rb") as file:
+        data = file.read()
+    reference = seconds_per_call(lambda: pandas.read_csv(io.BytesIO(data)))
+    print_against_pandas("flat import", orva, reference, len(data), pandas.__version__)
+
+
+if __name__ == "__main__":
+    main()

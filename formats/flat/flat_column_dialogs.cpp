@@ -1,0 +1,255 @@
+// The Flat File Columns dialogs (see flat_column_dialogs.h).
+
+#include "formats/flat/flat_column_dialogs.h"
+
+#include "base/logical.h"
+#include "dialogs/commands/choice_fields.h"
+#include "dialogs/commands/dialog_loop.h"
+#include "toolkit/dialog/dialogs.h"
+#include "util/dialog_grid_fields.h"
+#include "util/library_messages.h"
+
+#include <array>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace orva {
+namespace {
+
+constexpr int kResDialog = 102;
+constexpr int kResIpDialog = 142;
+constexpr int kFemDialog = 131;
+constexpr int kEmsDialog = 170;
+
+constexpr int kPreviewField = 1043;
+constexpr int kStartBox = 1046;
+constexpr int kStartField = 1047;
+constexpr int kStopBox = 1048;
+constexpr int kStopField = 1049;
+
+// Dialogs 102 and 142.
+constexpr int kSpacingField = 1044;
+constexpr int kResistivityField = 1045;
+constexpr int kMnField = 1068;
+constexpr int kCurrentField = 1070;
+constexpr int kIpField = 1172;
+constexpr int kDipoleField = 1060;
+constexpr int kSpacingLabel = 1065;
+constexpr int kResistivityLabel = 1066;
+constexpr int kMnLabel = 1067;
+constexpr int kCurrentLabel = 1069;
+constexpr int kDipoleLabel = 1061;
+
+// Dialogs 131 and 170.
+constexpr int kFrequencyField = 1133;
+constexpr int kInPhaseField = 1134;
+constexpr int kQuadratureField = 1135;  // the VMD reading in dialog 170
+constexpr int kAbscissaLabel = 1130;
+constexpr int kHeightField = 1245;
+constexpr int kHmdField = 1244;
+
+constexpr int kStateShown = 1;
+constexpr int kStateHidden = 3;
+
+// One column of the dialog: its field, the quantity's name in messages, whether it must be given.
+struct ColumnField {
+  int field;
+  std::string_view name;
+  bool required;
+  int value = 0;
+};
+
+void putPreview(const FlatFile& file) {
+  // The edit box takes line feeds; a CR of a CR LF pair would show as a second break.
+  std::string text;
+  text.reserve(file.preview.size());
+  for (std::size_t i = 0; i < file.preview.size(); ++i) {
+    const char c = file.preview[i];
+    if (c == '\r' && i + 1 < file.preview.size() && file.preview[i + 1] == '\n') continue;
+    text += c;
+  }
+  DialogPutText(kPreviewField, text, static_cast<int>(text.size()));
+}
+
+void putRowRange(int firstRow, int lastRow) {
+  WDialogPutInteger(kStartField, std::max(std::abs(firstRow), 1));
+  WDialogPutInteger(kStopField, std::max(std::abs(lastRow), 1));
+  putCheckBox(kStartBox, firstRow > 0);
+  putCheckBox(kStopBox, lastRow > 0);
+}
+
+void readRowRange(int& firstRow, int& lastRow) {
+  int first = 0;
+  int last = 0;
+  WDialogGetInteger(kStartField, first);
+  WDialogGetInteger(kStopField, last);
+  firstRow = checkBoxTicked(kStartBox) ? first : -first;
+  lastRow = checkBoxTicked(kStopBox) ? last : -last;
+}
+
+// Reads the fields; false after the message when a needed column is missing or two share one.
+bool readColumnFields(std::vector<ColumnField>& fields) {
+  for (ColumnField& f : fields) {
+    WDialogGetInteger(f.field, f.value);
+    if (f.required && f.value <= 0) {
+      LibMessage("The column of " + std::string(f.name) + " must be 1 or more");
+      return false;
+    }
+  }
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    for (std::size_t j = i + 1; j < fields.size(); ++j) {
+      if (fields[i].value > 0 && fields[i].value == fields[j].value) {
+        LibMessage("Column " + std::to_string(fields[i].value) + " is given to " + std::string(fields[i].name) +
+                   " and to " + std::string(fields[j].name) + ": a column holds one quantity");
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// Loads the dialog with the file's head and the row range.
+void loadColumnDialog(int dialog, const FlatFile& file, int firstRow, int lastRow) {
+  WDialogLoad(dialog);
+  putPreview(file);
+  putRowRange(firstRow, lastRow);
+}
+
+void showField(int field, int label, bool shown) {
+  WDialogFieldState(field, shown ? kStateShown : kStateHidden);
+  WDialogFieldState(label, shown ? kStateShown : kStateHidden);
+}
+
+bool isDipoleLayout(const DataTypeName& type, bool withSeaBed) {
+  return sameDataType(type, kDipoleDipoleArray) || sameDataType(type, kPoleDipoleArray) ||
+         (withSeaBed && sameDataType(type, kSeaBedDipoleDipole));
+}
+
+// The DC dialogs 102 and 142 (ip null for 102). The current field is shown with voltages; 102
+// needs it, 142 takes a 0 as no voltages.
+void runDcColumns(int dialog, DcColumns columns, int* ip, float& dipoleLength, const DataTypeName& type,
+                  const FlatFile& file, bool voltCurrent, bool withSeaBed, bool& cancel) {
+  const bool schlumberger = sameDataType(type, kSchlumbergerArray);
+  const bool dipole = isDipoleLayout(type, withSeaBed);
+  if (!schlumberger) columns.mn = 0;
+  if (!voltCurrent) columns.current = 0;
+  const bool currentShown = voltCurrent;
+  loadColumnDialog(dialog, file, columns.firstRow, columns.lastRow);
+  WDialogPutInteger(kSpacingField, columns.spacing);
+  WDialogPutInteger(kResistivityField, columns.resistivity);
+  if (ip != nullptr) WDialogPutInteger(kIpField, *ip);
+  showField(kMnField, kMnLabel, schlumberger);
+  if (schlumberger) WDialogPutInteger(kMnField, columns.mn);
+  WDialogPutString(kSpacingLabel, schlumberger ? "Column for AB/2:" : "Column for Spacing:");
+  showField(kDipoleField, kDipoleLabel, dipole);
+  if (dipole) WDialogPutReal(kDipoleField, dipoleLength);
+  showField(kCurrentField, kCurrentLabel, currentShown);
+  if (currentShown) WDialogPutInteger(kCurrentField, columns.current);
+  WDialogPutString(kResistivityLabel, voltCurrent ? "Column for Voltage:" : "Column for Resistivity:");
+  runDialogLoop(
+      dialog, [] {},
+      [&] {
+        std::vector<ColumnField> fields = {{kSpacingField, schlumberger ? "AB/2" : "the spacing", true},
+                                           {kResistivityField, voltCurrent ? "the voltage" : "the resistivity", true}};
+        if (ip != nullptr) fields.push_back({kIpField, "the IP data", false});
+        if (schlumberger) fields.push_back({kMnField, "MN", voltCurrent && ip == nullptr});
+        if (currentShown) fields.push_back({kCurrentField, "the current", ip == nullptr});
+        if (!readColumnFields(fields)) return false;
+        float length = dipoleLength;
+        if (dipole) WDialogGetReal(kDipoleField, length);
+        const bool voltages = currentShown && fields.back().value > 0;
+        if (dipole && voltages && !(length > 0.0f)) {
+          LibMessage("The dipole length must be greater than 0");
+          return false;
+        }
+        if (schlumberger && voltages && fields[ip != nullptr ? 3 : 2].value <= 0) {
+          LibMessage("The column of MN must be 1 or more");
+          return false;
+        }
+        columns.spacing = fields[0].value;
+        columns.resistivity = fields[1].value;
+        std::size_t next = 2;
+        if (ip != nullptr) *ip = fields[next++].value;
+        if (schlumberger) columns.mn = fields[next++].value;
+        if (currentShown) columns.current = fields[next].value;
+        dipoleLength = length;
+        readRowRange(columns.firstRow, columns.lastRow);
+        return true;
+      },
+      cancel);
+  WDialogUnload();
+}
+
+int templateValueUnlessAbove0(int value, int templateValue) { return value > 0 ? value : templateValue; }
+
+}  // namespace
+
+void GTCOLSRES(DcColumns columns, float& dipoleLength, const DataTypeName& dataType, const FlatFile& file,
+               bool voltCurrent, bool& cancel) {
+  runDcColumns(kResDialog, columns, nullptr, dipoleLength, dataType, file, voltCurrent, true, cancel);
+}
+
+void GTCOLSRESIP(DcColumns columns, int& ipColumn, float& dipoleLength, const DataTypeName& dataType,
+                 const FlatFile& file, Logical& voltCurrent, bool& cancel) {
+  runDcColumns(kResIpDialog, columns, &ipColumn, dipoleLength, dataType, file, isTrue(voltCurrent), false, cancel);
+  if (!cancel) voltCurrent = toLogical(columns.current > 0);
+}
+
+void GTCOLSMM(int& abscissa, int& inPhase, int& quadrature, int& firstRow, int& lastRow, const FlatFile& file,
+              int soundingType, bool& cancel) {
+  loadColumnDialog(kFemDialog, file, firstRow, lastRow);
+  WDialogPutInteger(kFrequencyField, templateValueUnlessAbove0(abscissa, 1));
+  WDialogPutInteger(kInPhaseField, templateValueUnlessAbove0(inPhase, 2));
+  WDialogPutInteger(kQuadratureField, templateValueUnlessAbove0(quadrature, 3));
+  const int kind = soundingType == 2 || soundingType == 3 ? soundingType : 1;
+  constexpr std::array<std::string_view, 3> kLabels = {"Column for Freq:", "Column for Space:", "Column for Height:"};
+  constexpr std::array<std::string_view, 3> kNames = {"the frequencies", "the spacings", "the heights"};
+  WDialogPutString(kAbscissaLabel, kLabels[static_cast<std::size_t>(kind - 1)]);
+  runDialogLoop(
+      kFemDialog, [] {},
+      [&] {
+        std::vector<ColumnField> fields = {{kFrequencyField, kNames[static_cast<std::size_t>(kind - 1)], true},
+                                           {kInPhaseField, "the in-phase values", true},
+                                           {kQuadratureField, "the quadrature values", true}};
+        if (!readColumnFields(fields)) return false;
+        abscissa = fields[0].value;
+        inPhase = fields[1].value;
+        quadrature = fields[2].value;
+        readRowRange(firstRow, lastRow);
+        return true;
+      },
+      cancel);
+  WDialogUnload();
+}
+
+void GTCOLSEMS(int& frequency, int& spacing, int& height, int& hmd, int& vmd, int& firstRow, int& lastRow,
+               const FlatFile& file, bool& cancel) {
+  loadColumnDialog(kEmsDialog, file, firstRow, lastRow);
+  WDialogPutInteger(kFrequencyField, templateValueUnlessAbove0(frequency, 1));
+  WDialogPutInteger(kSpacingField, templateValueUnlessAbove0(spacing, 2));
+  WDialogPutInteger(kHeightField, templateValueUnlessAbove0(height, 3));
+  WDialogPutInteger(kHmdField, templateValueUnlessAbove0(hmd, 4));
+  WDialogPutInteger(kQuadratureField, templateValueUnlessAbove0(vmd, 5));
+  runDialogLoop(
+      kEmsDialog, [] {},
+      [&] {
+        std::vector<ColumnField> fields = {{kFrequencyField, "the frequency", true},
+                                           {kSpacingField, "the spacing", true},
+                                           {kHeightField, "the height", true},
+                                           {kHmdField, "the HMD readings", false},
+                                           {kQuadratureField, "the VMD readings", false}};
+        if (!readColumnFields(fields)) return false;
+        frequency = fields[0].value;
+        spacing = fields[1].value;
+        height = fields[2].value;
+        hmd = fields[3].value;
+        vmd = fields[4].value;
+        readRowRange(firstRow, lastRow);
+        return true;
+      },
+      cancel);
+  WDialogUnload();
+}
+
+}  // namespace orva

@@ -1,0 +1,55 @@
+#pragma once
+// The "Flat File Columns" dialogs of the flat imports: the head of the file (its first 32767
+// bytes, read only, fixed pitch) over the columns of the member's quantities and the row range.
+// Each works on the values it is given by reference (the settings themselves, so what the user
+// confirms is offered again): OK writes them back and clears cancel, Cancel sets cancel and writes
+// nothing, except the columns a layout has no use for, which are set to 0 as the dialog opens.
+//
+// Row range: a value above 0 is in force; the dialog shows its magnitude with the box "Start
+// Reading at Row:" (or "Stop Reading at Row:") ticked, and OK gives the number, negative when the
+// box is not ticked.
+//
+// OK is refused, with a message and the dialog left as typed, when a quantity that must be read
+// has no column (0 or less) or when two quantities in use share a column, so that no value is ever
+// taken from another quantity or from an earlier file.
+
+#include "data/data_type.h"
+#include "formats/flat/flat_import.h"
+
+namespace orva {
+
+// The columns of DC resistivity, with and without IP: spacing (AB/2 for Schlumberger, the
+// separation factor n for the dipole arrays), resistivity or voltage, MN (Schlumberger only:
+// another array sets it to 0), current (with voltages only: without, it is set to 0), IP (0: no IP
+// values).
+struct DcColumns {
+  int& spacing;
+  int& resistivity;
+  int& mn;
+  int& current;
+  int& firstRow;
+  int& lastRow;
+};
+
+// Dialog 102. The dipole length is shown for the dipole-dipole, pole-dipole and sea-bed
+// dipole-dipole arrays. With voltages the current column and, for Schlumberger, the MN column must
+// be given, and the dipole length of a dipole array must be above 0.
+void GTCOLSRES(DcColumns columns, float& dipoleLength, const DataTypeName& dataType, const FlatFile& file,
+               bool voltCurrent, bool& cancel);
+
+// Dialog 142: dialog 102 with the IP column; the dipole length only for dipole-dipole and
+// pole-dipole. OK sets voltCurrent to whether a current column was given.
+void GTCOLSRESIP(DcColumns columns, int& ipColumn, float& dipoleLength, const DataTypeName& dataType,
+                 const FlatFile& file, Logical& voltCurrent, bool& cancel);
+
+// Dialog 131: the varying abscissa (labelled by the kind of sounding: 2 spacing, 3 height, else
+// frequency), in-phase and quadrature; a column of 0 or less opens as the template's 1, 2, 3.
+void GTCOLSMM(int& abscissa, int& inPhase, int& quadrature, int& firstRow, int& lastRow, const FlatFile& file,
+              int soundingType, bool& cancel);
+
+// Dialog 170: frequency, spacing and height (all needed) and the HMD and VMD readings (0 or less:
+// not in the file); a column of 0 or less opens as the template's value (1 to 5).
+void GTCOLSEMS(int& frequency, int& spacing, int& height, int& hmd, int& vmd, int& firstRow, int& lastRow,
+               const FlatFile& file, bool& cancel);
+
+}  // namespace orva

@@ -1,0 +1,129 @@
+#include "formats/flat/flat_import.h"
+
+#include "base/fixed_format.h"
+#include "base/logical.h"
+#include "data/file_command_steps.h"
+#include "dialogs/file_choice.h"
+#include "util/library_messages.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace orva {
+namespace {
+
+constexpr int kFlatLineNumberWidth = 5;  // the line number of a read-error message
+
+std::string flatFilter(std::string_view title) {
+  return std::string(title) + "|*.DAT;*.TXT;*.dat;*.txt|";
+}
+
+std::string bareNameOf(std::string_view path) {
+  const std::size_t slash = path.find_last_of("/\\");
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+// The head of the file for the preview; false when it cannot be read.
+bool readPreview(const std::string& path, std::string& preview) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in.is_open()) return false;
+  preview.assign(kFlatPreviewBytes, ' ');
+  in.read(preview.data(), static_cast<std::streamsize>(kFlatPreviewBytes));
+  if (in.bad()) return false;
+  preview.resize(static_cast<std::size_t>(in.gcount()));
+  std::replace(preview.begin(), preview.end(), '\0', ' ');
+  return true;
+}
+
+}  // namespace
+
+bool chooseFlatFile(std::string_view title, FlatFile& file) {
+  file.path.clear();
+  if (!chooseFileInDialog(flatFilter(title), title, true, file.path) || file.path.isBlank()) return false;
+  const std::string path(file.path.trimmed());
+  file.bareName = bareNameOf(path);
+  if (file.bareName.empty()) return false;
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (!std::filesystem::exists(status)) {
+    LibMessage("FILE NOT FOUND: " + file.bareName);
+    return false;
+  }
+  if (std::filesystem::is_regular_file(status) && std::filesystem::file_size(path, error) == 0 && !error) {
+    LibMessage("FILE HAS NO LENGTH:" + file.bareName);
+    return false;
+  }
+  if (!std::filesystem::is_regular_file(status) || !readPreview(path, file.preview)) {
+    LibMessage("CANNOT OPEN FILE: " + file.bareName);
+    return false;
+  }
+  return true;
+}
+
+namespace flat_detail {
+namespace {
+
+bool passEndedWell(const FlatFile& file, FlatPassEnd end, int lines) {
+  if (end != FlatPassEnd::ReadError) return true;
+  LibMessage("READ ERROR AT LINE " + formatInteger(lines + 1, kFlatLineNumberWidth) + " OF " + file.bareName);
+  return false;
+}
+
+}  // namespace
+
+int countRowsAsked(const FlatFile& file, const FlatLayout& layout, std::ifstream& stream) {
+  stream.open(std::string(file.path.trimmed()), std::ios::binary);
+  if (!stream.is_open()) {
+    LibMessage("CANNOT OPEN FILE: " + file.bareName);
+    return -1;
+  }
+  const FlatCount count = countFlatRows(stream, layout);
+  if (!passEndedWell(file, count.end, count.lines)) return -1;
+  if (count.rows == 0) {
+    LibMessage("No data found in file: " + file.bareName);
+    return -1;
+  }
+  if (count.droppedCount > 0) {
+    bool cancelled = true;
+    LibConfirm("Lines not read from " + file.bareName + ":\r\n" + describeDroppedLines(count) +
+                   "Import the other " + std::to_string(count.rows) + " rows?",
+               cancelled);
+    if (cancelled) return -1;
+  }
+  return count.rows;
+}
+
+bool storeRows(const FlatFile& file, const FlatLayout& layout, int rows, std::ifstream& stream, FlatRowRoutine row) {
+  stream.clear();
+  stream.seekg(0);
+  int lastLine = 0;
+  int stored = 0;
+  const FlatPassEnd end = storeFlatRows(stream, layout, rows, [&](int k, int line, std::span<const float> values) {
+    lastLine = line;
+    stored = k;
+    return row(k, line, values);
+  });
+  if (end == FlatPassEnd::Stopped) return false;
+  if (!passEndedWell(file, end, lastLine)) return false;
+  if (stored != rows) {  // the file changed between the passes
+    LibMessage("READ ERROR AT LINE " + formatInteger(lastLine + 1, kFlatLineNumberWidth) + " OF " + file.bareName);
+    return false;
+  }
+  return true;
+}
+
+void allocationFailed(std::string_view routine) { LibMessage("CANNOT ALLOCATE ARRAY IN " + std::string(routine)); }
+
+void finishSounding(const FlatFile& file, SoundingRecord& copy) {
+  FileNameField bare;
+  bare.assign(file.bareName);
+  copy.SoundingName.assign(nameAfterFile(bare));
+  copy.ResponseValid = kFalse;
+  copy.ResolutionPresent = kFalse;
+  copy.EquivalencePresent = kFalse;
+  copy.InStep = kFalse;
+}
+
+}  // namespace flat_detail
+}  // namespace orva

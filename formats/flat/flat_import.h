@@ -1,0 +1,86 @@
+#pragma once
+// The steps every flat column-file import of one sounding shares, around the row engine
+// (flat_rows.h): the file asked for, the head of it for the column dialog, the two passes with the
+// question about dropped lines, and the new data made in a scratch record that takes the working
+// sounding's place only when the whole file was read.
+//
+// What the user is told, each once, with the import then abandoned (cancel set, the sounding as it
+// was, its name included):
+// - "FILE NOT FOUND: " + name; "FILE HAS NO LENGTH:" + name (an empty file); "CANNOT OPEN FILE: " +
+//   name (also a folder, or a file that cannot be read);
+// - "READ ERROR AT LINE " + the line after the last one read (I5);
+// - lines dropped after the first row (a used word that is no number, a row cut short): listed in
+//   one OK/Cancel question, "Lines not read from <name>:" ... "Import the other rows?"; Cancel, or
+//   nobody there to answer, imports nothing;
+// - "No data found in file: " + name when no row was read;
+// - "CANNOT ALLOCATE ARRAY IN " + the reader's name when the arrays cannot be had;
+// - a value the sounding cannot hold (the member's check): its message naming the line.
+// On success the sounding is named after the file (its bare name up to the first ".", 24
+// characters) and its four status flags are cleared; the twin is not touched.
+
+#include "data/sounding_file_types.h"
+#include "data/sounding_record.h"
+#include "formats/flat/flat_rows.h"
+
+#include <fstream>
+#include <string>
+#include <string_view>
+
+namespace orva {
+
+inline constexpr std::size_t kFlatPreviewBytes = 32767;  // bytes of the file the column dialog shows
+
+// The file of one import.
+struct FlatFile {
+  FileNameField path;  // as the file dialog gave it
+  std::string bareName;  // the part after the last "/" or "\": the name the messages show
+  std::string preview;   // its first kFlatPreviewBytes bytes, NULs shown as blanks
+};
+
+// Asks for the file with the dialog of this title (filter title|*.DAT;*.TXT|, also in lower case),
+// checks that it exists and is not empty, and reads its head. False when cancelled or after the
+// message.
+bool chooseFlatFile(std::string_view title, FlatFile& file);
+
+// Runs the two passes over the file with the member's layout into a copy of the sounding:
+// prepare(copy, rows) sizes and clears its arrays for the rows (false: they could not be had);
+// store(copy, k, line, values) stores row k and returns false after its own message about a value
+// the sounding cannot hold. routine names the reader in the allocation message. On success the
+// copy, named after the file and with its status flags cleared, replaces the sounding and cancel
+// is cleared; otherwise the sounding is left as it was and cancel is set.
+template <class Prepare, class Store>
+void readFlatSounding(const FlatFile& file, const FlatLayout& layout, std::string_view routine,
+                      SoundingRecord& sounding, bool& cancel, Prepare prepare, Store store);
+
+// The pieces of readFlatSounding that need no member (flat_import.cpp).
+namespace flat_detail {
+// Opens the file and counts its rows, asking about dropped lines; the row count, or -1 after a
+// message or a Cancel.
+int countRowsAsked(const FlatFile& file, const FlatLayout& layout, std::ifstream& stream);
+// Rewinds and stores; false after a message.
+bool storeRows(const FlatFile& file, const FlatLayout& layout, int rows, std::ifstream& stream, FlatRowRoutine row);
+void allocationFailed(std::string_view routine);
+// Names the copy after the file and clears its status flags.
+void finishSounding(const FlatFile& file, SoundingRecord& copy);
+}  // namespace flat_detail
+
+template <class Prepare, class Store>
+void readFlatSounding(const FlatFile& file, const FlatLayout& layout, std::string_view routine,
+                      SoundingRecord& sounding, bool& cancel, Prepare prepare, Store store) {
+  cancel = true;
+  std::ifstream stream;
+  const int rows = flat_detail::countRowsAsked(file, layout, stream);
+  if (rows < 0) return;
+  SoundingRecord copy = sounding;
+  if (!prepare(copy, rows)) {
+    flat_detail::allocationFailed(routine);
+    return;
+  }
+  const auto row = [&](int k, int line, std::span<const float> values) { return store(copy, k, line, values); };
+  if (!flat_detail::storeRows(file, layout, rows, stream, row)) return;
+  flat_detail::finishSounding(file, copy);
+  sounding = std::move(copy);
+  cancel = false;
+}
+
+}  // namespace orva

@@ -1,0 +1,192 @@
+#include "formats/flat/flat_rows.h"
+
+#include "base/ascii_chars.h"
+#include "base/fixed_format.h"
+#include "base/fixed_text.h"
+#include "base/no_value.h"
+#include "util/text_line_reader.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace orva {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The character rule of the rows: control characters, 127, 169..223 and 253..255 and commas are
+// separators; 128..168 and 224..252 stay text.
+bool isFlatSeparator(char c) {
+  const auto code = static_cast<unsigned char>(c);
+  return code <= 32 || code == 127 || (code >= 169 && code <= 223) || code >= 253 || c == ',';
+}
+
+enum class RowOutcome { Blank, Skipped, Row, Dropped, PastLastRow };
+
+// One line of the file cut into words and matched against the layout.
+class FlatLine {
+ public:
+  explicit FlatLine(const FlatLayout& layout)
+      : layout_(layout), values_(layout.columns.size(), kMissingValue) {
+    for (const int column : layout.columns) needed_ = std::max(needed_, column);
+  }
+
+  // The next line into the record; false at the end of the file or a read error (end_ tells).
+  bool read(TextLineReader& reader) {
+    const TextLineResult result = reader.read(record_);
+    if (result == TextLineResult::kEnd) return false;
+    if (result == TextLineResult::kReadError) {
+      readError_ = true;
+      return false;
+    }
+    ++line_;
+    length_ = static_cast<int>(std::min<std::int64_t>(reader.lineLength(), kFlatRecordWidth));
+    cut_ = result == TextLineResult::kLongLine;
+    if (line_ == 1 && viewOf(record_).starts_with(kByteOrderMark)) {
+      std::fill_n(record_.begin(), kByteOrderMark.size(), kBlank);
+    }
+    if (cut_) dropSplitWord();
+    return true;
+  }
+
+  RowOutcome match() {
+    if (viewOf(record_).substr(0, static_cast<std::size_t>(length_)).find_first_not_of(kBlank) ==
+        std::string_view::npos) {
+      return RowOutcome::Blank;
+    }
+    if (layout_.firstRow > 0 && line_ < layout_.firstRow) return RowOutcome::Skipped;
+    if (layout_.lastRow > 0 && line_ > layout_.lastRow) return RowOutcome::PastLastRow;
+    std::fill(values_.begin(), values_.end(), kMissingValue);
+    int word = 0;
+    int at = 0;
+    while (word < needed_) {
+      while (at < length_ && isFlatSeparator(record_[static_cast<std::size_t>(at)])) ++at;
+      if (at >= length_) return drop(word + 1, FlatDropReason::TooFewWords);
+      const int start = at;
+      while (at < length_ && !isFlatSeparator(record_[static_cast<std::size_t>(at)])) ++at;
+      ++word;
+      if (!takeWord(word, viewOf(record_).substr(static_cast<std::size_t>(start), static_cast<std::size_t>(at - start)))) {
+        return drop(word, FlatDropReason::NotANumber);
+      }
+    }
+    return RowOutcome::Row;
+  }
+
+  int line() const { return line_; }
+  bool readError() const { return readError_; }
+  std::span<const float> values() const { return values_; }
+  const FlatDroppedLine& dropped() const { return dropped_; }
+
+ private:
+  // The first quantity of this column takes the word.
+  bool takeWord(int word, std::string_view text) {
+    const auto found = std::find(layout_.columns.begin(), layout_.columns.end(), word);
+    if (found == layout_.columns.end()) return true;
+    return readFlatNumber(text, values_[static_cast<std::size_t>(found - layout_.columns.begin())]);
+  }
+
+  RowOutcome drop(int word, FlatDropReason reason) {
+    dropped_ = {line_, word, reason, cut_};
+    return RowOutcome::Dropped;
+  }
+
+  // A line cut at the record's width keeps only its whole words: the last word, when the cut may
+  // have split it, is taken off.
+  void dropSplitWord() {
+    int at = length_;
+    while (at > 0 && !isFlatSeparator(record_[static_cast<std::size_t>(at - 1)])) --at;
+    length_ = at;
+  }
+
+  const FlatLayout& layout_;
+  std::array<char, kFlatRecordWidth> record_{};
+  std::vector<float> values_;
+  FlatDroppedLine dropped_;
+  int needed_ = 0;
+  int line_ = 0;
+  int length_ = 0;
+  bool cut_ = false;
+  bool readError_ = false;
+};
+
+// Runs one pass: row gets each row, dropped each line dropped after the first row.
+template <class RowSink, class DropSink>
+FlatPassEnd runFlatPass(std::istream& stream, const FlatLayout& layout, RowSink row, DropSink dropped, int& lines) {
+  TextLineReader reader(stream);
+  FlatLine line(layout);
+  bool anyRow = false;
+  while (line.read(reader)) {
+    const RowOutcome outcome = line.match();
+    if (outcome == RowOutcome::PastLastRow) break;
+    if (outcome == RowOutcome::Dropped && anyRow) dropped(line.dropped());
+    if (outcome != RowOutcome::Row) continue;
+    anyRow = true;
+    if (!row(line.line(), line.values())) {
+      lines = line.line();
+      return FlatPassEnd::Stopped;
+    }
+  }
+  lines = line.line();
+  return line.readError() ? FlatPassEnd::ReadError : FlatPassEnd::Complete;
+}
+
+std::string droppedLineText(const FlatDroppedLine& d) {
+  std::string text = "line " + std::to_string(d.line);
+  if (d.reason == FlatDropReason::NotANumber) {
+    text += ", word " + std::to_string(d.word) + ": not a number";
+  } else {
+    text += ": too few words (word " + std::to_string(d.word) + " missing)";
+  }
+  if (d.cut) text += ", line longer than " + std::to_string(kFlatRecordWidth) + " characters";
+  return text;
+}
+
+}  // namespace
+
+bool readFlatNumber(std::string_view word, float& value) {
+  float read = 0.0f;
+  if (word.find_first_not_of(kBlank) == std::string_view::npos) return false;
+  if (!readReal(word.substr(0, kFlatWordWidth), read) || !std::isfinite(read)) return false;
+  value = read;
+  return true;
+}
+
+FlatCount countFlatRows(std::istream& stream, const FlatLayout& layout) {
+  FlatCount count;
+  count.end = runFlatPass(
+      stream, layout,
+      [&](int, std::span<const float>) {
+        ++count.rows;
+        return true;
+      },
+      [&](const FlatDroppedLine& d) {
+        ++count.droppedCount;
+        if (count.dropped.size() < kFlatDroppedLinesKept) count.dropped.push_back(d);
+      },
+      count.lines);
+  return count;
+}
+
+FlatPassEnd storeFlatRows(std::istream& stream, const FlatLayout& layout, int maxRows, FlatRowRoutine row) {
+  int k = 0;
+  int lines = 0;
+  return runFlatPass(
+      stream, layout,
+      [&](int line, std::span<const float> values) {
+        if (k >= maxRows) return true;
+        ++k;
+        return row(k, line, values);
+      },
+      [](const FlatDroppedLine&) {}, lines);
+}
+
+std::string describeDroppedLines(const FlatCount& count) {
+  std::string text;
+  for (const FlatDroppedLine& d : count.dropped) text += droppedLineText(d) + "\r\n";
+  const int others = count.droppedCount - static_cast<int>(count.dropped.size());
+  if (others > 0) text += "and " + std::to_string(others) + " more lines\r\n";
+  return text;
+}
+
+}  // namespace orva

@@ -1,0 +1,95 @@
+#pragma once
+// The row engine of the flat column-file imports: a text file of one reading per line, words split
+// by blanks, tabs or commas, read in two passes (count, then store) so that every array is sized
+// once. It knows nothing of soundings: each member names its quantities' columns in matching order
+// and stores the values of each row itself.
+//
+// Row rules, for both passes:
+// - Every line counts in the line number n from 1, blank lines included; a blank line is skipped,
+//   so is a line before the first row in force; the first non-blank line past the last row in
+//   force ends the pass.
+// - A leading UTF-8 byte-order mark is removed. Characters below 32 (tabs included), 127, 169..223
+//   and 253..255 are blanks, and so are commas; the line is cut into words at blanks.
+// - Word k is read as a number (the number rule below) only when k is the column of a quantity;
+//   a column given to two quantities feeds only the first. A row is complete as soon as k reaches
+//   every column in use; the rest of the line is passed over.
+// - A line whose used word is no number, or whose words end before the row is complete, is
+//   dropped. Lines dropped before the first row read (headings) are passed over silently; those
+//   after it are listed (line, word, reason) for the caller to put to the user.
+// - Lines are records of 256 characters: a longer line is never held whole; its first 256
+//   characters are read with a word that the cut splits taken off, so no value is read short.
+// - A quantity whose column is 0 or less is absent: every row gives it kMissingValue.
+//
+// Number rule: the first 20 characters of a word read as a real in Fortran form ([sign] digits with
+// an optional point, an optional exponent E, e, D or d with an optional sign, or a bare sign and
+// digits): 12, 12., 1.2e1, 1.2D+01, +120E-1 and 1.2+1 all read 12. Anything else (a second point, a
+// letter, a slash, NaN, Inf, a value beyond single precision) is no number.
+
+#include "base/function_ref.h"
+
+#include <cstddef>
+#include <istream>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orva {
+
+inline constexpr int kFlatRecordWidth = 256;  // characters of a line that are read
+inline constexpr int kFlatWordWidth = 20;     // characters of a word that are read as a number
+inline constexpr std::size_t kFlatDroppedLinesKept = 10;  // dropped lines named to the user
+
+// The columns of a member's quantities in matching order (0 or less: absent) and the row range
+// (a value above 0 is in force, as the settings keep it).
+struct FlatLayout {
+  std::vector<int> columns;
+  int firstRow = 0;
+  int lastRow = 0;
+};
+
+enum class FlatDropReason {
+  NotANumber,   // the word of a used column is no number
+  TooFewWords,  // the words end before the row is complete
+};
+
+// A line dropped after the first row read.
+struct FlatDroppedLine {
+  int line = 0;
+  int word = 0;  // the word that was no number, or the first missing one
+  FlatDropReason reason = FlatDropReason::NotANumber;
+  bool cut = false;  // the line was longer than kFlatRecordWidth
+};
+
+enum class FlatPassEnd {
+  Complete,   // the end of the file, or the first line past the last row
+  ReadError,  // a line could not be read: the lines before it were taken
+  Stopped,    // the row routine refused a row
+};
+
+struct FlatCount {
+  int rows = 0;
+  int droppedCount = 0;                  // lines dropped after the first row
+  std::vector<FlatDroppedLine> dropped;  // the first kFlatDroppedLinesKept of them
+  FlatPassEnd end = FlatPassEnd::Complete;
+  int lines = 0;  // lines read
+};
+
+// Pass 1: the rows the file gives, and the lines dropped after the first of them. The stream is
+// read from its present position.
+FlatCount countFlatRows(std::istream& stream, const FlatLayout& layout);
+
+// Pass 2: each row in file order, k from 1, with the values of the layout's quantities (absent
+// ones kMissingValue) and its line number. The routine returns false to stop the pass
+// (FlatPassEnd::Stopped); rows beyond maxRows are not given.
+using FlatRowRoutine = FunctionRef<bool(int k, int line, std::span<const float> values)>;
+FlatPassEnd storeFlatRows(std::istream& stream, const FlatLayout& layout, int maxRows, FlatRowRoutine row);
+
+// The listing of dropped lines for the question put to the user: one line each ("line 12, word 3:
+// not a number", "line 30: too few words (word 4 missing)"), then the count of the others.
+std::string describeDroppedLines(const FlatCount& count);
+
+// The number rule on one word (its first 20 characters); false when it is no number.
+bool readFlatNumber(std::string_view word, float& value);
+
+}  // namespace orva

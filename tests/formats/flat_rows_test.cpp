@@ -1,0 +1,141 @@
+// The row engine of the flat imports: the number rule, the row rules (separators, headings, short
+// and long rows, the row range, blank lines), the lines named when dropped after the first row,
+// and what a file that ends in a read error gives.
+
+#include "formats/flat/flat_rows.h"
+
+#include "base/no_value.h"
+#include "tests/support/failing_stream_buffer.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace orva {
+namespace {
+
+TEST(FlatNumbers, FortranFormsReadAndOthersDoNot) {
+  struct Row {
+    const char* word;
+    bool reads;
+    float value;
+  };
+  const Row rows[] = {
+      {"12", true, 12.0f},        {"12.", true, 12.0f},        {"1.2e1", true, 12.0f},   {"1.2D+01", true, 12.0f},
+      {"+120E-1", true, 12.0f},   {"1.2+1", true, 12.0f},      {"-.5", true, -0.5f},     {"1.2.3", false, 0.0f},
+      {"n/a", false, 0.0f},       {"1/2", false, 0.0f},        {"12a", false, 0.0f},     {"NaN", false, 0.0f},
+      {"nan", false, 0.0f},       {"Inf", false, 0.0f},        {"Infinity", false, 0.0f}, {"1e39", false, 0.0f},
+      {"1.5E", false, 0.0f},      {"", false, 0.0f},
+      // Only the first 20 characters of a word are read.
+      {"1234567890123456789012345", true, 12345678901234567890.0f},
+  };
+  for (const Row& r : rows) {
+    float value = -7.0f;
+    EXPECT_EQ(readFlatNumber(r.word, value), r.reads) << r.word;
+    EXPECT_EQ(value, r.reads ? r.value : -7.0f) << r.word;
+  }
+}
+
+struct Stored {
+  int line;
+  std::vector<float> values;
+};
+
+std::vector<Stored> storedRows(const std::string& text, const FlatLayout& layout, int maxRows = 1000) {
+  std::istringstream in(text);
+  std::vector<Stored> rows;
+  storeFlatRows(in, layout, maxRows, [&](int, int line, std::span<const float> v) {
+    rows.push_back({line, std::vector<float>(v.begin(), v.end())});
+    return true;
+  });
+  return rows;
+}
+
+FlatCount counted(const std::string& text, const FlatLayout& layout) {
+  std::istringstream in(text);
+  return countFlatRows(in, layout);
+}
+
+TEST(FlatRows, TheRowRulesTakeTheReadingsAndPassOverTheRest) {
+  struct Row {
+    const char* name;
+    std::string text;
+    FlatLayout layout;
+    std::vector<int> lines;  // the lines read
+  };
+  const FlatLayout two{{1, 2}};
+  const Row rows[] = {
+      {"a heading drops out", "AB/2 RHO\n1.0 100\n2 110\n", two, {2, 3}},
+      {"commas and tabs split words", "1.0,100\n2\t110\n3 , 120\n", two, {1, 2, 3}},
+      {"a short row drops, a long one reads", "1\n2 110 7 8 9\n", two, {2}},
+      {"CR LF and a UTF-8 mark", "\xEF\xBB\xBF" "1 100\r\n2 110\r\n", two, {1, 2}},
+      {"no final line end", "1 100\n2 110", two, {1, 2}},
+      {"the row range counts blank lines", "h\n\n3 1\n4 1\n5 1\n6 1\n", {{1, 2}, 3, 5}, {3, 4, 5}},
+      {"blank lines past the last row are passed over", "1 1\n2 1\n\n\n", {{1, 2}, 0, 2}, {1, 2}},
+      {"a first row past the last row reads nothing", "1 1\n2 1\n3 1\n", {{1, 2}, 3, 2}, {}},
+      {"text in an unused column is harmless", "1 n/a 100\n", {{1, 3}}, {1}},
+      {"control and high characters are blanks", "1\x01" "100\n2\xA9" "110\n3\x80 120\n", two, {1, 2}},
+      {"NUL bytes are blanks", std::string("1\0" "100\n", 6), two, {1}},
+  };
+  for (const Row& r : rows) {
+    std::vector<int> lines;
+    for (const Stored& s : storedRows(r.text, r.layout)) lines.push_back(s.line);
+    EXPECT_EQ(lines, r.lines) << r.name;
+    EXPECT_EQ(counted(r.text, r.layout).rows, static_cast<int>(r.lines.size())) << r.name;
+  }
+}
+
+TEST(FlatRows, AColumnFeedsItsFirstQuantityAndAnAbsentOneIsMissing) {
+  // Quantities: spacing 1, resistivity 2, MN 2 (the same column: MN gets nothing), current absent.
+  const std::vector<Stored> rows = storedRows("10 250\n", {{1, 2, 2, 0}});
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].values, (std::vector<float>{10.0f, 250.0f, kMissingValue, kMissingValue}));
+  // The second row's absent quantity is missing again, never the first row's value.
+  const std::vector<Stored> two = storedRows("1 2 3\n4 5\n", {{1, 2, 0}});
+  ASSERT_EQ(two.size(), 2u);
+  EXPECT_EQ(two[1].values[2], kMissingValue);
+}
+
+TEST(FlatRows, LinesDroppedAfterTheFirstRowAreNamedWithTheirWord) {
+  const FlatCount count = counted("AB/2 rho\n1 100\n2 n/a\n3\n4 1.2.3\n5 140\n", {{1, 2}});
+  EXPECT_EQ(count.rows, 2);
+  ASSERT_EQ(count.droppedCount, 3);
+  EXPECT_EQ(describeDroppedLines(count),
+            "line 3, word 2: not a number\r\n"
+            "line 4: too few words (word 2 missing)\r\n"
+            "line 5, word 2: not a number\r\n");
+}
+
+TEST(FlatRows, ManyDroppedLinesAreCountedNotKept) {
+  std::string text = "1 1\n";
+  for (int i = 0; i < 5000; ++i) text += "x y\n";
+  const FlatCount count = counted(text, {{1, 2}});
+  EXPECT_EQ(count.droppedCount, 5000);
+  EXPECT_EQ(count.dropped.size(), kFlatDroppedLinesKept);
+  EXPECT_NE(describeDroppedLines(count).find("and 4990 more lines"), std::string::npos);
+}
+
+TEST(FlatRows, ALongLineIsReadToItsLastWholeWordAndNeverHeldWhole) {
+  // The row's two numbers come first: the line reads whatever follows them.
+  const std::string padded = "1 100 " + std::string(10'000'000, 'x') + "\n2 110\n";
+  EXPECT_EQ(storedRows(padded, {{1, 2}}).size(), 2u);
+  // 300 characters: the cut at 256 splits the third word, which is not read short.
+  const std::string cut = "1 " + std::string(252, ' ') + "12345678\n";
+  EXPECT_TRUE(storedRows(cut, {{1, 2}}).empty());
+  const FlatCount count = counted("1 1\n" + cut, {{1, 2}});
+  ASSERT_EQ(count.droppedCount, 1);
+  EXPECT_EQ(describeDroppedLines(count), "line 2: too few words (word 2 missing), line longer than 256 characters\r\n");
+}
+
+TEST(FlatRows, AReadErrorEndsThePassAndIsTold) {
+  testing_support::FailingStreamBuffer buffer("1 100\n2 110\n3 120\n", 8);
+  std::istream in(&buffer);
+  const FlatCount count = countFlatRows(in, {{1, 2}});
+  EXPECT_EQ(count.end, FlatPassEnd::ReadError);
+  EXPECT_EQ(count.rows, 1);
+}
+
+}  // namespace
+}  // namespace orva
