@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 namespace orva {
 namespace {
@@ -70,8 +71,8 @@ void layOutMtPreviewFrames(std::array<PlotFrame, 2>& frames, SoundingRecord& pre
 
 std::string_view mtCurveName(int column) {
   static constexpr std::array<std::string_view, kMtPreviewCurves> kNames = {
-      "xy apparent resistivity", "xy phase", "yx apparent resistivity", "yx phase", "invariant apparent resistivity",
-      "invariant phase"};
+      "XY APPARENT RESISTIVITY", "XY PHASE", "YX APPARENT RESISTIVITY", "YX PHASE", "INVARIANT APPARENT RESISTIVITY",
+      "INVARIANT PHASE"};
   return kNames[static_cast<std::size_t>(column - 1)];
 }
 
@@ -155,7 +156,9 @@ std::string missingMtCurve(const SoundingRecord& preview, int choice) {
   for (int c = first; c <= first + 1; ++c) {
     for (int i = 1; i <= preview.NumPoints; ++i) {
       if (hasMtValue(preview.VOLTS(i, c))) continue;
-      return "NO " + std::string(mtCurveName(c)) + " AT " + std::to_string(preview.TIME(i, 1)) + " HZ";
+      std::ostringstream message;
+      message << "NO " << mtCurveName(c) << " AT POINT " << i << " (" << preview.TIME(i, 1) << " HZ)";
+      return message.str();
     }
   }
   return {};

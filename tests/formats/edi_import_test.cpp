@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -157,6 +158,163 @@ TEST(EdiCurves, ASpectraFileIsToldThatItHoldsSpectraOnly) {
   ASSERT_TRUE(file);
   EXPECT_EQ(readEdiCurves(file, 1).message,
             "THE FILE HOLDS SPECTRA ONLY, WHICH THIS IMPORT DOES NOT CONVERT TO IMPEDANCES");
+}
+
+constexpr int kRotationDialog = 132;
+constexpr int kXyButton = 1144;  // yx 1145, invariant 1146
+constexpr int kOk = 1;
+constexpr int kCancel = 2;
+
+// The expected curves of a real file: frequency, then rho and phase of xy, yx and invariant.
+std::vector<std::vector<double>> expectedCurves(const fs::path& edi) {
+  fs::path csv = edi;
+  csv.replace_extension(".expected.csv");
+  std::istringstream text(testing_support::fileContent(csv));
+  std::vector<std::vector<double>> rows;
+  std::string line;
+  std::getline(text, line);  // the column names
+  while (std::getline(text, line)) {
+    std::vector<double> row;
+    std::istringstream fields(line);
+    std::string field;
+    while (std::getline(fields, field, ',')) row.push_back(std::stod(field));
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+class EdiImport : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ediImportMemory() = EdiImportMemory{};
+    NullifySounding(sounding_, twin_);
+  }
+  void TearDown() override {
+    FreeSounding(sounding_, twin_);
+    releaseMtPreview(ediImportMemory().preview);
+  }
+
+  // Imports the file named as the command line names it, the dialog answered with the choice (1 xy,
+  // 2 yx, 3 invariant; 0 Cancel). Whether a pair was stored.
+  bool import(const fs::path& file, int choice) {
+    DialogScript dialogs;
+    if (choice > 0) {
+      dialogs.whileShown(kRotationDialog).press(kXyButton + choice - 1).press(kOk);
+    } else {
+      dialogs.whileShown(kRotationDialog).press(kCancel);
+    }
+    FileNameField name(file.string());
+    bool cancel = false;
+    ReadEDI(sounding_, twin_, name, cancel);
+    return !cancel;
+  }
+
+  std::vector<std::string> messages() const {
+    std::vector<std::string> texts;
+    for (const MessageBoxRequest& box : boxes_.shown()) texts.push_back(box.text);
+    return texts;
+  }
+
+  SoundingRecord sounding_;
+  SmoothTwin twin_;
+  MessageBoxScript boxes_;
+  testing_support::TemporaryFolder folder_;
+};
+
+TEST_F(EdiImport, EveryRealFileGivesTheIndependentScriptsCurvesForEachChoice) {
+  const std::vector<std::string> files = {"pb23c", "pb25c", "pb27c", "tf_edi_empower", "tf_edi_cgg",
+                                          "tf_edi_rho_only"};
+  const std::vector<int> frequencies = {43, 43, 43, 98, 73, 28};
+  for (std::size_t f = 0; f < files.size(); ++f) {
+    const fs::path file = "fixtures/samples/mt/" + files[f] + ".edi";
+    const std::vector<std::vector<double>> expected = expectedCurves(file);
+    ASSERT_EQ(expected.size(), static_cast<std::size_t>(frequencies[f])) << file;
+    // Read from its resistivity and phase blocks, written to 7 digits.
+    const double tolerance = files[f] == "tf_edi_cgg" ? 1e-3 : 1e-5;
+    for (int choice = 1; choice <= 3; ++choice) {
+      SCOPED_TRACE(file.string() + " choice " + std::to_string(choice));
+      ASSERT_TRUE(import(file, choice));
+      ASSERT_EQ(sounding_.NumPoints, frequencies[f]);
+      EXPECT_EQ(sounding_.DataType.trimmed(), kMagnetotelluricData);
+      EXPECT_EQ(sounding_.NumComponents, 2);
+      const std::string suffixes[] = {"XY", "YX", "Inv"};
+      EXPECT_EQ(sounding_.SoundingName.trimmed(), files[f] + suffixes[choice - 1]);
+      for (int i = 1; i <= sounding_.NumPoints; ++i) {
+        const std::vector<double>& row = expected[static_cast<std::size_t>(i - 1)];
+        EXPECT_NEAR(sounding_.TIME(i, 1), row[0], row[0] * 1e-6);
+        const double rho = row[static_cast<std::size_t>(2 * choice - 1)];
+        const double phase = row[static_cast<std::size_t>(2 * choice)];
+        EXPECT_NEAR(sounding_.VOLTS(i, 1), rho, std::fabs(rho) * tolerance) << "point " << i;
+        EXPECT_NEAR(sounding_.VOLTS(i, 2), phase, std::max(std::fabs(phase), 1.0) * tolerance) << "point " << i;
+        EXPECT_EQ(sounding_.LMASK(i, 1), kFalse);
+      }
+    }
+  }
+  EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(EdiImport, CancelStoresNothingAndTheChoiceBeforeItIsOfferedNextTime) {
+  const fs::path file = "fixtures/samples/mt/pb23c.edi";
+  ASSERT_TRUE(import(file, 3));
+  const float kept = sounding_.VOLTS(1, 1);
+  DialogScript dialogs;
+  dialogs.whileShown(kRotationDialog).press(kXyButton + 1).press(kCancel);
+  FileNameField name(file.string());
+  bool cancel = false;
+  ReadEDI(sounding_, twin_, name, cancel);
+  EXPECT_TRUE(cancel);
+  EXPECT_EQ(sounding_.VOLTS(1, 1), kept);
+  EXPECT_EQ(sounding_.SoundingName.trimmed(), "pb23cInv");
+  EXPECT_EQ(ediImportMemory().preview.choice, 2);
+  // OK without touching the buttons keeps yx.
+  DialogScript again;
+  again.whileShown(kRotationDialog).press(kOk);
+  ReadEDI(sounding_, twin_, name, cancel);
+  EXPECT_FALSE(cancel);
+  EXPECT_EQ(sounding_.SoundingName.trimmed(), "pb23cYX");
+}
+
+TEST_F(EdiImport, TheSuffixIsAddedOnlyWhereItFits) {
+  struct Case {
+    std::string stem;
+    int choice;
+    std::string name;
+  };
+  const std::vector<Case> cases = {
+      {"SITE01", 2, "SITE01YX"},
+      {std::string(22, 'A'), 1, std::string(22, 'A') + "XY"},
+      {std::string(23, 'B'), 1, std::string(23, 'B')},
+      {std::string(21, 'C'), 3, std::string(21, 'C') + "Inv"},
+      {std::string(22, 'D'), 3, std::string(22, 'D')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stem);
+    const fs::path file = folder_.path() / (c.stem + ".EDI");
+    testing_support::writeWholeFile(file, site());
+    ASSERT_TRUE(import(file, c.choice));
+    EXPECT_EQ(sounding_.SoundingName.trimmed(), c.name);
+  }
+}
+
+TEST_F(EdiImport, FailuresAreToldOnceAndLeaveTheSoundingAsItWas) {
+  ASSERT_TRUE(import("fixtures/samples/mt/pb25c.edi", 1));
+  const std::string before = std::string(sounding_.SoundingName.trimmed());
+  // A mode without its curves or impedance cannot be kept; the other can.
+  const fs::path xyOnly = folder_.path() / "XYONLY.EDI";
+  testing_support::writeWholeFile(xyOnly, std::string(kSiteHead) + ">ZXYR //4\n1 1 1 1\n>ZXYI //4\n1 1 1 1\n>END\n");
+  EXPECT_FALSE(import(xyOnly, 2));
+  EXPECT_FALSE(import(xyOnly, 3));
+  EXPECT_FALSE(import("fixtures/samples/mt/tf_edi_quantec.edi", 1));
+  EXPECT_FALSE(import(folder_.path() / "ABSENT.EDI", 1));
+  EXPECT_EQ(sounding_.SoundingName.trimmed(), before);
+  EXPECT_EQ(sounding_.NumPoints, 43);
+  const std::vector<std::string> expected = {
+      "NO YX APPARENT RESISTIVITY AT POINT 1 (100 HZ)", "NO INVARIANT APPARENT RESISTIVITY AT POINT 1 (100 HZ)",
+      "THE FILE HOLDS SPECTRA ONLY, WHICH THIS IMPORT DOES NOT CONVERT TO IMPEDANCES",
+      "FILE NOT FOUND: " + (folder_.path() / "ABSENT.EDI").string()};
+  EXPECT_EQ(messages(), expected);
+  EXPECT_TRUE(import(xyOnly, 1));
+  EXPECT_EQ(sounding_.SoundingName.trimmed(), "XYONLYXY");
 }
 
 }  // namespace
