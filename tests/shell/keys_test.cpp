@@ -25,7 +25,6 @@ namespace {
 using testing_support::ScriptedSession;
 using testing_support::writeFixtureDatabase;
 
-constexpr int kRight = 260;
 constexpr int kLeft = 261;
 constexpr int kHome = 270;
 constexpr int kEnd = 271;
@@ -50,8 +49,8 @@ TEST_F(ProfileKeysTest, TheKeysStepThroughThePositionsAndStopAtTheEnds) {
     int position;
   };
   const int profileWindow = stateCommon().ProfileWindow;
-  const Row rows[] = {{kHome, 1, 1}, {kLeft, 1, 1}, {kRight, 1, 2}, {kEnd, 1, 5},
-                      {kRight, 1, 5}, {kLeft, 0, 4}, {'x', 0, 4},   {kHome, 0, 1}};
+  const Row rows[] = {{kHome, 1, 1}, {kLeft, 1, 1}, {testing_support::kRightArrowKey, 1, 2}, {kEnd, 1, 5},
+                      {testing_support::kRightArrowKey, 1, 5}, {kLeft, 0, 4}, {'x', 0, 4},   {kHome, 0, 1}};
   for (const Row& row : rows) {
     session.key(row.key, row.window == 1 ? profileWindow : kRootWindow);
     EXPECT_EQ(session.shell().ProfilePosition, row.position) << row.key;
@@ -100,7 +99,7 @@ TEST(ProfileKeys, AProfileWithoutSoundingsShowsNothing) {
   }
   ASSERT_TRUE(session.start());
   ASSERT_GT(stateCommon().ProfileWindow, 0);
-  session.key(kRight, stateCommon().ProfileWindow);
+  session.key(testing_support::kRightArrowKey, stateCommon().ProfileWindow);
   EXPECT_EQ(session.shell().ProfilePosition, 0);
   EXPECT_LE(stateCommon().SoundingWindow, 0);
 }

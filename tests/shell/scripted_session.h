@@ -141,6 +141,9 @@ class ScriptedSession {
   std::unique_ptr<Shell> shell_;
 };
 
+// The toolkit's code of the Right arrow key (in the profile window: the next position).
+inline constexpr int kRightArrowKey = 260;
+
 // The Save Changes dialog and its buttons.
 inline constexpr int kSaveChangesDialog = 127;
 inline constexpr int kYes = 6;

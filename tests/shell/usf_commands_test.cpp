@@ -117,7 +117,6 @@ std::vector<std::string> soundingNamesOf(const std::string& content) {
 }
 
 TEST(UsfCommands, TheExportTakesTheProfileInItsOrderTheOpenSoundingOrNothingByWindow) {
-  constexpr int kRight = 260;
   const fs::path examples = fs::absolute("../examples/EXAMPLES.OVP");
   testing_support::ScriptedSession session{{"EXAMPLES.OVP"}};
   fs::copy_file(examples, session.folder() / "EXAMPLES.OVP");
@@ -136,7 +135,7 @@ TEST(UsfCommands, TheExportTakesTheProfileInItsOrderTheOpenSoundingOrNothingByWi
   session.command(kExportUsf, common.ProfileWindow);
   EXPECT_EQ(soundingNamesOf(testing_support::fileContent(profileFile)), profileOrder);
 
-  session.key(kRight, common.ProfileWindow);  // a sounding of the profile in the sounding window
+  session.key(testing_support::kRightArrowKey, common.ProfileWindow);  // a sounding of the profile in the sounding window
   ASSERT_GT(common.SoundingWindow, 0);
   const fs::path soundingFile = session.folder() / "SOUNDING.USF";
   files.chooseFiles({soundingFile.string()});
