@@ -3,17 +3,14 @@
 #include "base/fixed_format.h"
 #include "base/no_value.h"
 #include "dialogs/commands/prompts.h"
-#include "dialogs/file_choice.h"
 #include "util/library_messages.h"
 #include "util/text_edit.h"
-#include "util/text_file_names.h"
 #include "util/text_line_reader.h"
 #include "util/text_words.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string_view>
@@ -230,15 +227,6 @@ class EdiReader {
   std::array<std::vector<float>, kEdiBlockCount> blocks_;
 };
 
-// The sounding's name from the file's: its first 24 characters, without folder, from the first
-// "." on left out.
-std::string soundingNameOf(const FileNameField& fileName) {
-  std::array<char, kEdiLineWidth> bare{};
-  assignText(bare, fileName.trimmed());
-  BaseFileName(bare);
-  return std::string(trimmedText(std::string_view(bare.data(), bare.size())).substr(0, 24));
-}
-
 }  // namespace
 
 EdiImportMemory& ediImportMemory() {
@@ -252,17 +240,8 @@ void ReadEDI(SoundingRecord& sounding, SmoothTwin& twin, FileNameField& fileName
   cancel = true;
   EdiImportMemory& memory = ediImportMemory();
   const bool asked = fileName.isBlank();
-  if (asked && (!chooseFileInDialog(kEdiFileFilter, kEdiFileTitle, true, fileName) || fileName.isBlank())) return;
-  const std::string path(fileName.trimmed());
-  if (!std::filesystem::exists(path)) {
-    LibMessage("FILE NOT FOUND: " + path);
-    return;
-  }
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    LibMessage("CANNOT OPEN FILE: " + path);
-    return;
-  }
+  std::ifstream file;
+  if (!openMtFile(kEdiFileFilter, kEdiFileTitle, fileName, file)) return;
   int setNumber = 1;
   if (asked) {
     setNumber = memory.setNumber;
@@ -276,19 +255,7 @@ void ReadEDI(SoundingRecord& sounding, SmoothTwin& twin, FileNameField& fileName
     LibMessage(reading.message);
     return;
   }
-  MtPreview& preview = memory.preview;
-  if (!buildMtPreview(preview, reading.curves, soundingNameOf(fileName))) return;
-  bool cancelled = false;
-  ChooseMtRotation(preview.frames, preview.sounding, preview.twin, preview.choice, cancelled);
-  if (!cancelled) {
-    const std::string missing = missingMtCurve(preview.sounding, preview.choice);
-    if (!missing.empty()) {
-      LibMessage(missing);
-    } else {
-      cancel = !StoreMtRotation(preview.sounding, preview.choice, sounding, twin, true);
-    }
-  }
-  releaseMtPreview(preview);
+  cancel = !keepChosenMtCurves(memory.preview, reading.curves, fileName, true, sounding, twin);
 }
 
 }  // namespace orva

@@ -5,16 +5,20 @@
 #include "data/error_bars.h"
 #include "data/model_record.h"
 #include "data/sounding_pair.h"
+#include "dialogs/file_choice.h"
 #include "dialogs/mt_rotation_dialog.h"
 #include "formats/mt/mt_invariant.h"
 #include "plots/abscissa_ranges.h"
 #include "plots/data_axis_scaling.h"
 #include "plots/plot_data_types.h"
 #include "plots/sounding_data_plot.h"
+#include "util/library_messages.h"
 #include "util/penplot/pen_plotter.h"
+#include "util/text_file_names.h"
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 
 namespace orva {
@@ -85,6 +89,15 @@ Name24 nameWithSuffix(const Name24& name, int choice) {
   return Name24(std::string(stem) + std::string(suffix));
 }
 
+// The sounding's name from the file's: its first 24 characters, without folder, from the first
+// "." on left out.
+std::string soundingNameOf(const FileNameField& fileName) {
+  std::array<char, 256> bare{};
+  assignText(bare, fileName.trimmed());
+  BaseFileName(bare);
+  return std::string(trimmedText(std::string_view(bare.data(), bare.size())).substr(0, 24));
+}
+
 }  // namespace
 
 MtCurves::MtCurves() : frequency(kMtImportCapacity, kMissingValue) {
@@ -116,6 +129,11 @@ bool buildMtPreview(MtPreview& preview, const MtCurves& curves, std::string_view
   s.PropsPerLayer = 1;
   s.NumParams = 1;
   s.WeightMisfit = kTrue;
+  s.Easting = curves.station.easting;
+  s.Northing = curves.station.northing;
+  s.Elevation = curves.station.elevation;
+  s.Azimuth = curves.station.azimuth;
+  s.Date = curves.station.date;
   if (AllocSounding(s, preview.twin) != 0) {
     releaseMtPreview(preview);
     return false;
@@ -204,12 +222,48 @@ bool StoreMtRotation(const SoundingRecord& preview, int choice, SoundingRecord& 
   sounding.KCALC(1) = 2;
   sounding.KCALC(2) = 4;
   sounding.WeightMisfit = useErrorBars && errorBarsUsable(sounding) ? kTrue : kFalse;
-  sounding.Easting = sounding.Northing = sounding.Elevation = 0.0f;
-  sounding.Date = 0;
+  sounding.Easting = preview.Easting;
+  sounding.Northing = preview.Northing;
+  sounding.Elevation = preview.Elevation;
+  sounding.Azimuth = preview.Azimuth;
+  sounding.Date = preview.Date;
   sounding.Time = 0.0f;
   sounding.Rotation.clear();
   sounding.SourceMode.clear();
   return true;
+}
+
+bool openMtFile(std::string_view filter, std::string_view title, FileNameField& fileName, std::ifstream& file) {
+  if (fileName.isBlank() && (!chooseFileInDialog(filter, title, true, fileName) || fileName.isBlank())) return false;
+  const std::string path(fileName.trimmed());
+  if (!std::filesystem::exists(path)) {
+    LibMessage("FILE NOT FOUND: " + path);
+    return false;
+  }
+  file.open(path, std::ios::binary);
+  if (!file) {
+    LibMessage("CANNOT OPEN FILE: " + path);
+    return false;
+  }
+  return true;
+}
+
+bool keepChosenMtCurves(MtPreview& preview, const MtCurves& curves, const FileNameField& fileName, bool useErrorBars,
+                        SoundingRecord& sounding, SmoothTwin& twin) {
+  if (!buildMtPreview(preview, curves, soundingNameOf(fileName))) return false;
+  bool cancelled = false;
+  ChooseMtRotation(preview.frames, preview.sounding, preview.twin, preview.choice, cancelled);
+  bool stored = false;
+  if (!cancelled) {
+    const std::string missing = missingMtCurve(preview.sounding, preview.choice);
+    if (!missing.empty()) {
+      LibMessage(missing);
+    } else {
+      stored = StoreMtRotation(preview.sounding, preview.choice, sounding, twin, useErrorBars);
+    }
+  }
+  releaseMtPreview(preview);
+  return stored;
 }
 
 }  // namespace orva
