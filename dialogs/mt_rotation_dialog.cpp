@@ -1,7 +1,9 @@
 #include "dialogs/mt_rotation_dialog.h"
 
+#include "toolkit/core/event_record.h"
 #include "toolkit/dialog/dialog_fields.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/window/events.h"
 
 #include <algorithm>
 
@@ -12,6 +14,13 @@ constexpr int kMtRotationDialog = 132;
 constexpr int kMtRotationFirstButton = 1144;  // xy, then yx (1145) and invariant (1146)
 constexpr int kMtRotationChoices = 3;
 
+// The chosen button's place (1 xy, 2 yx, 3 invariant) into rotation.
+void readMtRotation(int& rotation) {
+  int place = 0;
+  WDialogGetRadioButton(kMtRotationFirstButton, place);
+  if (place >= 1 && place <= kMtRotationChoices) rotation = place;
+}
+
 }  // namespace
 
 bool ChooseMtRotation(int& rotation) {
@@ -19,11 +28,42 @@ bool ChooseMtRotation(int& rotation) {
   WDialogPutRadioButton(kMtRotationFirstButton + std::clamp(rotation, 1, kMtRotationChoices) - 1);
   WDialogShow(-1, -1, 0, kDialogModal);
   const bool chosen = WDialogInfo(1) == kDialogButtonOk;
-  if (chosen) {
-    int place = 0;
-    WDialogGetRadioButton(kMtRotationFirstButton, place);
-    if (place >= 1 && place <= kMtRotationChoices) rotation = place;
+  if (chosen) readMtRotation(rotation);
+  WDialogHide();
+  WDialogUnload();
+  return chosen;
+}
+
+bool chooseMtRotationBesidePreview(int& rotation, FunctionRef<void()> redraw) {
+  WDialogLoad(kMtRotationDialog);
+  const bool remembered = rotation >= 1 && rotation <= kMtRotationChoices;
+  WDialogPutRadioButton(kMtRotationFirstButton + (remembered ? rotation - 1 : 0));
+  WDialogShow(-1, -1, 0, kDialogSemiModeless);
+  WEventEnable(EvFieldChange, 1);
+  WEventEnable(EvButton, 1);
+  bool chosen = false;
+  for (;;) {
+    int kind = 0;
+    EventRecord event;
+    WEventWait(kind, event);
+    if (kind == EvExpose || kind == EvResize) {
+      redraw();
+      continue;
+    }
+    if (event.Window != kMtRotationDialog) continue;
+    WDialogSelect(kMtRotationDialog);
+    if (kind == EvFieldChange) {
+      readMtRotation(rotation);
+    } else if (kind == EvButton && event.Value1 == kDialogButtonOk) {
+      readMtRotation(rotation);
+      chosen = true;
+      break;
+    } else if ((kind == EvButton && event.Value1 == kDialogButtonCancel) || kind == EvClose) {
+      break;
+    }
   }
+  WEventEnable(EvButton, 0);
+  WDialogSelect(kMtRotationDialog);
   WDialogHide();
   WDialogUnload();
   return chosen;

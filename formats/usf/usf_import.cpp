@@ -2,6 +2,7 @@
 
 #include "base/fixed_format.h"
 #include "base/no_value.h"
+#include "data/error_bars.h"
 #include "data/parameter_arrays.h"
 #include "data/sounding_pair.h"
 #include "data/state_common.h"
@@ -69,17 +70,6 @@ int readUsfDataBlock(SoundingRecord& s, UsfReadChannel& channel, int& lineCounte
   }
   if (kind == UsfBlockReaderKind::kMT || kind == UsfBlockReaderKind::kClHz) s.NumGraphs = s.NumComponents;
   return 1;
-}
-
-// Every error bar above 0 (or no values at all): the misfit is weighted by them.
-bool usfErrorBarsUsable(const SoundingData& s) {
-  if (s.NumPoints <= 0 || s.NumComponents <= 0) return true;
-  for (int c = 1; c <= s.NumComponents; ++c) {
-    for (int j = 1; j <= s.NumPoints; ++j) {
-      if (!(s.UVOLTS(j, c) > 0.0f)) return false;
-    }
-  }
-  return true;
 }
 
 // The one-layer starting model of p properties, every parameter 10, and no synthetic response
@@ -204,7 +194,7 @@ class UsfImport {
     if (status) return false;
     const int p = readUsfDataBlock(s, channel, lineCounter, status, diagnostics_);
     if (status) return false;
-    s.WeightMisfit = usfErrorBarsUsable(s) ? kTrue : kFalse;
+    s.WeightMisfit = errorBarsUsable(s) ? kTrue : kFalse;
     if (s.NSET.size() >= 1 && s.NSET(1) < 1) s.NSET(1) = s.NumPoints;
     if (!startUsfModel(s, twin, p)) {
       UsfLineError(lineCounter, kUsfAllocationMessage);

@@ -17,7 +17,7 @@ using testing_support::fileContent;
 
 // Real data (tests/fixtures/samples, see its README): an MT transfer function (LF line ends), TEM
 // station coordinates (CR LF) and DC sounding locations (LF, no final line end).
-constexpr const char* kSampleFiles[] = {"tf_edi_empower.edi", "MET_TEM_coordinates.txt",
+constexpr const char* kSampleFiles[] = {"mt/tf_edi_empower.edi", "MET_TEM_coordinates.txt",
                                         "Mawlamyine_data_locations_1.csv"};
 
 std::string withLineFeeds(const std::string& bytes) {
@@ -53,7 +53,7 @@ TEST_F(EditorFiles, RealDataFilesOpenAsBuffersLineForLineAndKeepTheirBytesButFor
   for (const char* sample : kSampleFiles) {
     originals.push_back(fileContent(std::filesystem::path("fixtures/samples") / sample));
     ASSERT_FALSE(originals.back().empty()) << sample;
-    names.push_back(file(sample, originals.back()));
+    names.push_back(file(std::filesystem::path(sample).filename().string(), originals.back()));
   }
   const int window = openEditor(kEditorSeveralBuffers, names[0]);
   for (std::size_t k = 1; k < names.size(); ++k) ASSERT_EQ(createEditor(kEditorSeveralBuffers, names[k]), kEditorCreated);

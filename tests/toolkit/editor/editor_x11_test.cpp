@@ -19,7 +19,7 @@ using testing_support::kEditorChildFlags;
 // The folder where the child half writes its screenshot; set only in the child's environment.
 constexpr const char* kEditorScreenshotVariable = "ORVA_X11_EDITOR_SCREENSHOTS";
 constexpr const char* kEditorScreenshot = "editors.png";
-constexpr const char* kEditorSamples[] = {"fixtures/samples/tf_edi_empower.edi",
+constexpr const char* kEditorSamples[] = {"fixtures/samples/mt/tf_edi_empower.edi",
                                           "fixtures/samples/MET_TEM_coordinates.txt",
                                           "fixtures/samples/Mawlamyine_data_locations_1.csv"};
 

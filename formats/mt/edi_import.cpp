@@ -1,0 +1,261 @@
+#include "formats/mt/edi_import.h"
+
+#include "base/fixed_format.h"
+#include "base/no_value.h"
+#include "dialogs/commands/prompts.h"
+#include "util/library_messages.h"
+#include "util/text_edit.h"
+#include "util/text_line_reader.h"
+#include "util/text_words.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace orva {
+namespace {
+
+constexpr std::string_view kEdiFileFilter = "SEG Standard format MT data file|*.EDI|";
+constexpr std::string_view kEdiFileTitle = "SEG Standard format MT data file";
+constexpr std::string_view kEdiSetPrompt = "sequence number of data to read:";
+constexpr int kEdiLineWidth = 256;
+constexpr int kEdiWordWidth = 20;
+constexpr float kEdiStartMarker = 1.0e32f;  // the standard's empty value, until the file names its own
+constexpr float kEdiOhmsPerZ = 5.0f;        // rho = |Z|^2 / (5 f): Z in (mV/km)/nT
+constexpr double kEdiRadiansToDegrees = 57.296;
+
+// The blocks the reader takes, in the order lines are tested against them.
+enum EdiBlock { kFreq, kRhoXy, kRhoYx, kRhoXyErr, kRhoYxErr, kPhsXy, kPhsYx, kPhsXyErr, kPhsYxErr,
+                kZxyR, kZyxR, kZxyI, kZyxI, kZxyVar, kZyxVar, kEdiBlockCount };
+constexpr std::array<std::string_view, kEdiBlockCount> kEdiKeywords = {
+    ">FREQ", ">RHOXY", ">RHOYX", ">RHOXY.ERR", ">RHOYX.ERR", ">PHSXY", ">PHSYX", ">PHSXY.ERR",
+    ">PHSYX.ERR", ">ZXYR", ">ZYXR", ">ZXYI", ">ZYXI", ">ZXY.VAR", ">ZYX.VAR"};
+
+using EdiLine = std::array<char, kEdiLineWidth>;
+using EdiWord = std::array<char, kEdiWordWidth>;
+
+std::string_view textOf(const EdiLine& line) { return {line.data(), line.size()}; }
+std::string_view wordText(const EdiWord& word) { return {word.data(), word.size()}; }
+std::string_view trimmedWord(const EdiWord& word) { return trimmedText(wordText(word)); }
+
+std::optional<EdiBlock> keywordOf(std::string_view word) {
+  for (int k = 0; k < kEdiBlockCount; ++k) {
+    if (word == kEdiKeywords[static_cast<std::size_t>(k)]) return static_cast<EdiBlock>(k);
+  }
+  return std::nullopt;
+}
+
+// One pass over an EDI file: the blocks of the chosen set into their arrays.
+class EdiReader {
+ public:
+  EdiReader(std::istream& file, int setNumber) : lines_(file), setNumber_(setNumber) {
+    for (auto& block : blocks_) block.assign(kMtImportCapacity, kMissingValue);
+    blocks_[kZxyVar].assign(kMtImportCapacity, 0.0f);
+    blocks_[kZyxVar].assign(kMtImportCapacity, 0.0f);
+  }
+
+  EdiReading read() {
+    EdiReading reading;
+    while (reading.message.empty()) {
+      const TextLineResult result = nextLine();
+      if (result == TextLineResult::kEnd || result == TextLineResult::kReadError) {
+        if (sharedCount_ < 1) reading.message = endMessage();
+        break;
+      }
+      if (trimmedText(textOf(line_)).empty()) continue;
+      int position = 1;
+      EdiWord word{};
+      GetWord(textOf(line_), kEdiLineWidth, position, word, kEdiWordWidth);
+      if (trimmedWord(word) == ">=SPECTRASECT") spectra_ = true;
+      if (wordText(word).find("EMPTY=") != std::string_view::npos) {
+        reading.message = readMarker(word, position);
+        continue;
+      }
+      const std::optional<EdiBlock> block = keywordOf(trimmedWord(word));
+      if (!block || ++occurrences_[*block] != setNumber_) continue;
+      reading.message = readBlock(*block);
+    }
+    if (reading.message.empty() && points_ < 1) {
+      reading.message = "NO >FREQ BLOCK IN DATA SET " + std::to_string(setNumber_) + " OF THE FILE";
+    }
+    if (!reading.message.empty()) return reading;
+    fill(reading.curves);
+    return reading;
+  }
+
+ private:
+  TextLineResult nextLine() {
+    line_.fill(' ');
+    const TextLineResult result = lines_.read(line_);
+    ++lineNumber_;
+    BlankControlChars(line_, kEdiLineWidth);
+    return result;
+  }
+
+  std::string endMessage() const {
+    if (spectra_) {
+      return "THE FILE HOLDS SPECTRA ONLY, WHICH THIS IMPORT DOES NOT CONVERT TO IMPEDANCES";
+    }
+    return "PREMATURE END OF FILE AT LINE " + formatInteger(lineNumber_, 4);
+  }
+
+  // The empty marker after "EMPTY=" in the word, or in the next word when the word ends there.
+  std::string readMarker(const EdiWord& word, int position) {
+    EdiWord text = word;
+    ReplaceSubstring(text, kEdiWordWidth, "EMPTY=", 6, " ", 1);
+    if (trimmedWord(text).empty()) GetWord(textOf(line_), kEdiLineWidth, position, text, kEdiWordWidth);
+    double value = 0.0;
+    if (trimmedWord(text).empty() || !readReal(wordText(text), value) || !std::isfinite(value)) {
+      return "READ ERROR AT LINE " + formatInteger(lineNumber_, 4) + ";" + std::string(wordText(word));
+    }
+    marker_ = static_cast<float>(value);
+    return {};
+  }
+
+  // Reads the block's values; its count is the frequency block's own, or the one count of every
+  // other block, which the first of them read gives.
+  std::string readBlock(EdiBlock block) {
+    int& count = block == kFreq ? points_ : sharedCount_;
+    if (block == kFreq) points_ = 0;
+    if (count < 1) {
+      std::string message = readCount(count);
+      if (!message.empty()) return message;
+    }
+    std::vector<float>& values = blocks_[block];
+    int i = 0;
+    for (;;) {
+      const TextLineResult result = nextLine();
+      const std::string_view text = textOf(line_);
+      if (result == TextLineResult::kEnd || result == TextLineResult::kReadError || trimmedText(text).empty() ||
+          text.front() == '>') {
+        return "INSUFFICIENT DATA POINTS TO FILL ARRAY: " + std::string(kEdiKeywords[block]) + " ENDS AT LINE " +
+               formatInteger(lineNumber_, 5);
+      }
+      int position = 1;
+      for (;;) {
+        EdiWord word{};
+        GetWord(text, kEdiLineWidth, position, word, kEdiWordWidth);
+        if (trimmedWord(word).empty()) break;
+        double value = 0.0;
+        if (!readReal(wordText(word), value) || !std::isfinite(value) || std::fabs(value) > 3.4e38) {
+          return "READ ERROR AT LINE " + formatInteger(lineNumber_, 5) + ";:" + std::string(wordText(word));
+        }
+        ++i;
+        if (static_cast<float>(value) != marker_) values[static_cast<std::size_t>(i - 1)] = static_cast<float>(value);
+        if (i == count) return {};
+      }
+    }
+  }
+
+  std::string readCount(int& count) {
+    const std::string_view text = textOf(line_);
+    const std::size_t slashes = text.find("//");
+    int position = slashes == std::string_view::npos ? 2 : static_cast<int>(slashes) + 3;
+    EdiWord word{};
+    GetWord(text, kEdiLineWidth, position, word, kEdiWordWidth);
+    int value = 0;
+    if (!readInteger(wordText(word).substr(0, 5), value)) {
+      return "READ ERROR AT LINE " + formatInteger(lineNumber_, 5) + ";:" + std::string(wordText(word));
+    }
+    if (value < 1) return "NUMBER OF DATA POINTS MUST BE POSITIVE:;" + formatInteger(lineNumber_, 5);
+    if (value > kMtImportCapacity) {
+      return "MORE THAN " + std::to_string(kMtImportCapacity) + " DATA POINTS AT LINE " + formatInteger(lineNumber_, 5);
+    }
+    count = value;
+    return {};
+  }
+
+  bool seen(EdiBlock block) const { return occurrences_[block] >= setNumber_; }
+
+  // The curves of one mode: from its resistivity and phase blocks, or from its impedance when
+  // either is missing and the impedance was read. Errors in percent and degrees.
+  void fillMode(MtCurves& c, int column, EdiBlock rho, EdiBlock phase, EdiBlock rhoError, EdiBlock phaseError,
+                EdiBlock zReal, EdiBlock zImaginary, EdiBlock variance) const {
+    const auto rhoColumn = static_cast<std::size_t>(column);
+    const auto phaseColumn = rhoColumn + 1;
+    const bool derive = (!seen(rho) || !seen(phase)) && seen(zReal) && seen(zImaginary);
+    for (int k = 0; k < points_; ++k) {
+      const auto i = static_cast<std::size_t>(k);
+      if (derive) {
+        const float re = blocks_[zReal][i];
+        const float im = blocks_[zImaginary][i];
+        if (!(std::fabs(re) < kMissingValue) || !(std::fabs(im) < kMissingValue) || !(c.frequency[i] > 0.0f)) continue;
+        const double r = re;
+        const double m = im;
+        const auto squared = static_cast<float>(std::sqrt((2.0 * r * m) * (2.0 * r * m) + (r * r - m * m) * (r * r - m * m)));
+        const double magnitude = std::sqrt(r * r + m * m);
+        const double spread = std::sqrt(std::max(0.0, static_cast<double>(blocks_[variance][i])) * 0.5);
+        c.value[rhoColumn][i] = squared / (c.frequency[i] * kEdiOhmsPerZ);
+        c.value[phaseColumn][i] = static_cast<float>(kEdiRadiansToDegrees * std::atan2(m, r));
+        c.error[rhoColumn][i] = magnitude > 0.0 ? static_cast<float>(200.0 * spread / magnitude) : 0.0f;
+        c.error[phaseColumn][i] = magnitude > 0.0 ? static_cast<float>(kEdiRadiansToDegrees * spread / magnitude) : 0.0f;
+        continue;
+      }
+      const float rhoValue = blocks_[rho][i];
+      c.value[rhoColumn][i] = rhoValue;
+      c.value[phaseColumn][i] = blocks_[phase][i];
+      const float rhoErr = blocks_[rhoError][i];
+      if (seen(rhoError) && std::fabs(rhoErr) < kMissingValue && rhoValue > 0.0f && rhoValue < kMissingValue) {
+        c.error[rhoColumn][i] = 100.0f * rhoErr / rhoValue;
+      }
+      const float phaseErr = blocks_[phaseError][i];
+      if (seen(phaseError) && std::fabs(phaseErr) < kMissingValue) c.error[phaseColumn][i] = phaseErr;
+    }
+  }
+
+  void fill(MtCurves& c) const {
+    c.points = points_;
+    std::copy_n(blocks_[kFreq].begin(), points_, c.frequency.begin());
+    fillMode(c, 0, kRhoXy, kPhsXy, kRhoXyErr, kPhsXyErr, kZxyR, kZxyI, kZxyVar);
+    fillMode(c, 2, kRhoYx, kPhsYx, kRhoYxErr, kPhsYxErr, kZyxR, kZyxI, kZyxVar);
+    completeMtCurves(c);
+  }
+
+  TextLineReader lines_;
+  int setNumber_;
+  EdiLine line_{};
+  int lineNumber_ = 0;
+  int points_ = 0;
+  int sharedCount_ = 0;
+  float marker_ = kEdiStartMarker;
+  bool spectra_ = false;
+  std::array<int, kEdiBlockCount> occurrences_{};
+  std::array<std::vector<float>, kEdiBlockCount> blocks_;
+};
+
+}  // namespace
+
+EdiImportMemory& ediImportMemory() {
+  static EdiImportMemory memory;
+  return memory;
+}
+
+EdiReading readEdiCurves(std::istream& file, int setNumber) { return EdiReader(file, setNumber).read(); }
+
+void ReadEDI(SoundingRecord& sounding, SmoothTwin& twin, FileNameField& fileName, bool& cancel) {
+  cancel = true;
+  EdiImportMemory& memory = ediImportMemory();
+  const bool asked = fileName.isBlank();
+  std::ifstream file;
+  if (!openMtFile(kEdiFileFilter, kEdiFileTitle, fileName, file)) return;
+  int setNumber = 1;
+  if (asked) {
+    setNumber = memory.setNumber;
+    bool cancelled = false;
+    AskInteger(kEdiSetPrompt, setNumber, cancelled);
+    if (cancelled) return;
+    memory.setNumber = setNumber;
+  }
+  const EdiReading reading = readEdiCurves(file, setNumber);
+  if (!reading.message.empty()) {
+    LibMessage(reading.message);
+    return;
+  }
+  cancel = !keepChosenMtCurves(memory.preview, reading.curves, fileName, true, sounding, twin);
+}
+
+}  // namespace orva

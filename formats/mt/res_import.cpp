@@ -1,0 +1,128 @@
+#include "formats/mt/res_import.h"
+
+#include "base/fixed_format.h"
+#include "util/library_messages.h"
+#include "util/text_line_reader.h"
+#include "util/text_words.h"
+
+#include <array>
+
+namespace orva {
+namespace {
+
+constexpr std::string_view kResFileFilter = "RES Standard format MT data file|*.RES|";
+constexpr std::string_view kResFileTitle = "RES Standard format MT data file";
+constexpr int kResLineWidth = 256;
+constexpr int kResWordWidth = 20;
+constexpr int kResColumnWidth = 10;
+constexpr int kResPrefix = 2;  // characters before each header number
+
+using ResLine = std::array<char, kResLineWidth>;
+
+std::string readErrorAt(int line, std::string_view text) {
+  std::array<char, kResWordWidth> word{};
+  assignText(word, text);
+  return "READ ERROR AT LINE " + formatInteger(line, 4) + ": " + std::string(word.data(), word.size());
+}
+
+class ResReader {
+ public:
+  explicit ResReader(std::istream& file) : lines_(file) {}
+
+  ResReading read() {
+    ResReading reading;
+    reading.message = readHeader(reading.curves.station);
+    if (reading.message.empty()) reading.message = readGroups(reading.curves);
+    if (reading.message.empty()) completeMtCurves(reading.curves);
+    return reading;
+  }
+
+ private:
+  TextLineResult next() {
+    line_.fill(' ');
+    ++lineNumber_;
+    return lines_.read(line_);
+  }
+  std::string_view text() const { return {line_.data(), line_.size()}; }
+  static bool ended(TextLineResult result) { return result == TextLineResult::kEnd || result == TextLineResult::kReadError; }
+
+  std::string prematureEnd() const { return "PREMATURE END OF FILE AT LINE " + formatInteger(lineNumber_, 4); }
+
+  // Words 2, 4, 5, 6 and 9: date, easting, northing, elevation (four characters) and azimuth.
+  std::string readHeader(MtStation& station) {
+    if (ended(next())) return prematureEnd();
+    int position = 1;
+    for (int k = 1; k <= 9; ++k) {
+      std::array<char, kResWordWidth> word{};
+      GetWord(text(), kResLineWidth, position, word, kResWordWidth);
+      const std::string_view whole(word.data(), word.size());
+      const std::string_view number = whole.substr(kResPrefix, k == 6 ? 4 : 8);
+      bool read = true;
+      switch (k) {
+        case 2: read = readInteger(number, station.date); break;
+        case 4: read = readReal(number, station.easting); break;
+        case 5: read = readReal(number, station.northing); break;
+        case 6: read = readReal(number, station.elevation); break;
+        case 9: read = readReal(number, station.azimuth); break;
+        default: break;
+      }
+      if (!read) return readErrorAt(lineNumber_, whole);
+    }
+    return {};
+  }
+
+  std::string readGroups(MtCurves& c) {
+    for (;;) {
+      const TextLineResult result = next();
+      if (result == TextLineResult::kReadError) return readErrorAt(lineNumber_, "");
+      if (result == TextLineResult::kEnd) return c.points > 0 ? std::string() : prematureEnd();
+      if (c.points == kMtImportCapacity) {
+        return "MORE THAN " + std::to_string(kMtImportCapacity) + " FREQUENCIES AT LINE " + formatInteger(lineNumber_, 4);
+      }
+      const auto i = static_cast<std::size_t>(c.points);
+      // Columns 1, 3, 4, 6 and 7: frequency, then rho and phase of xy and of yx.
+      constexpr std::array<int, 5> kColumns = {1, 3, 4, 6, 7};
+      std::array<float, 5> values{};
+      for (std::size_t k = 0; k < kColumns.size(); ++k) {
+        const std::string_view field = text().substr(static_cast<std::size_t>((kColumns[k] - 1) * kResColumnWidth),
+                                                     kResColumnWidth);
+        if (!readReal(field, values[k])) return readErrorAt(lineNumber_, field);
+      }
+      c.frequency[i] = values[0];
+      for (std::size_t k = 0; k < 4; ++k) c.value[k][i] = values[k + 1];
+      ++c.points;
+      for (int skipped = 0; skipped < 2; ++skipped) {
+        const TextLineResult rest = next();
+        if (rest == TextLineResult::kReadError) return readErrorAt(lineNumber_, "");
+        if (rest == TextLineResult::kEnd) return {};
+      }
+    }
+  }
+
+  TextLineReader lines_;
+  ResLine line_{};
+  int lineNumber_ = 0;
+};
+
+}  // namespace
+
+MtPreview& resImportPreview() {
+  static MtPreview preview;
+  return preview;
+}
+
+ResReading readResCurves(std::istream& file) { return ResReader(file).read(); }
+
+void ReadRES(SoundingRecord& sounding, SmoothTwin& twin, FileNameField& fileName, bool& cancel) {
+  cancel = true;
+  std::ifstream file;
+  if (!openMtFile(kResFileFilter, kResFileTitle, fileName, file)) return;
+  const ResReading reading = readResCurves(file);
+  if (!reading.message.empty()) {
+    LibMessage(reading.message);
+    return;
+  }
+  cancel = !keepChosenMtCurves(resImportPreview(), reading.curves, fileName, false, sounding, twin);
+}
+
+}  // namespace orva
