@@ -15,7 +15,7 @@
 // Member files by topic: shared_operations.cpp (the operations many handlers share), start_up.cpp,
 // command_line.cpp, message_loop.cpp, command_table.cpp, keys_expose_resize.cpp,
 // close_exit_help.cpp, calculate_menu_commands.cpp, model_edit_commands.cpp, usf_commands.cpp and
-// flat_import_commands.cpp.
+// single_import_commands.cpp.
 
 #include "data/model_record.h"
 #include "data/sounding_database.h"
@@ -36,8 +36,8 @@
 
 namespace orva {
 
-// The flat column-file imports of one sounding.
-enum class FlatImportKind { Dc, DcIp, Fem, Ems };
+// The imports of one sounding: the flat column files and the MT files.
+enum class SingleImportKind { Dc, DcIp, Fem, Ems, Edi, Res };
 
 // The three root menu sets; each chooses the root menu, the data type offered for new soundings
 // and the About dialog.
@@ -120,6 +120,8 @@ class Shell {
   void ImportDcIpData();  // ... > DC Resistivity/IP Data
   void ImportFemData();   // ... > Frequency EM Data
   void ImportEmsData();   // ... > EM Conductivity Data
+  void ImportEdiData();   // ... > MT/CSMT Data > MT/CSMT Data from SEG standard EDI file
+  void ImportResData();   // ... > MT/CSMT Data > MT/CSMT Data from RES file
   // Ends the program: closes the child windows, frees the database, keeps the root window's
   // geometry, writes the settings file and shuts the toolkit down.
   void ExitProgram();
@@ -211,9 +213,10 @@ class Shell {
   void markOpenProfileChanged();
   // The inversion commands of the sounding window: multiple iterations, or one.
   void inversionCommand(bool multiple);
-  // The flat imports' one sequence (flat_import_commands.cpp): the open sounding offered for storing
-  // and closed, the New Sounding dialog of the kind, the reader, the new sounding added and shown.
-  void importFlatSounding(FlatImportKind kind);
+  // The single-sounding imports' one sequence (single_import_commands.cpp): the open sounding offered
+  // for storing and closed, the New Sounding dialog of the kind, the reader, the new sounding added
+  // and shown.
+  void importSingleSounding(SingleImportKind kind);
   // Tells the user that what the text names is not available yet.
   void tellNotAvailable(std::string_view what);
   void endProgram(int status);

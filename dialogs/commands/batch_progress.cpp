@@ -5,7 +5,7 @@
 #include "data/state_common.h"
 #include "plots/child_windows.h"
 #include "plots/map/station_map_window.h"
-#include "plots/window_standins.h"
+#include "plots/profile/profile_window.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/graphics/destination.h"
 #include "toolkit/window/window_table.h"

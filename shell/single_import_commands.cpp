@@ -1,7 +1,7 @@
 // File > Import > ASCII Data File: DC Resistivity Data (40015), DC Resistivity/IP Data (40066),
-// Frequency EM Data (40016) and EM Conductivity Data (40090). Each makes one new sounding of the
-// database from a flat column file, with the model of the sounding open before as its starting
-// model, and shows it in the sounding window.
+// Frequency EM Data (40016), EM Conductivity Data (40090), and of MT/CSMT Data the EDI (40040) and
+// RES (40271) files. Each makes one new sounding of the database from a file, with the model of
+// the sounding open before as its starting model, and shows it in the sounding window.
 
 #include "base/logical.h"
 #include "data/data_type.h"
@@ -10,6 +10,8 @@
 #include "data/state_common.h"
 #include "dialogs/commands/new_sounding.h"
 #include "formats/flat/flat_readers.h"
+#include "formats/mt/edi_import.h"
+#include "formats/mt/res_import.h"
 #include "forward/segment_shifts.h"
 #include "inversion/new_model.h"
 #include "plots/child_windows.h"
@@ -50,12 +52,14 @@ void invertLayerValues(SoundingRecord& s) {
 
 }  // namespace
 
-void Shell::ImportDcData() { importFlatSounding(FlatImportKind::Dc); }
-void Shell::ImportDcIpData() { importFlatSounding(FlatImportKind::DcIp); }
-void Shell::ImportFemData() { importFlatSounding(FlatImportKind::Fem); }
-void Shell::ImportEmsData() { importFlatSounding(FlatImportKind::Ems); }
+void Shell::ImportDcData() { importSingleSounding(SingleImportKind::Dc); }
+void Shell::ImportDcIpData() { importSingleSounding(SingleImportKind::DcIp); }
+void Shell::ImportFemData() { importSingleSounding(SingleImportKind::Fem); }
+void Shell::ImportEmsData() { importSingleSounding(SingleImportKind::Ems); }
+void Shell::ImportEdiData() { importSingleSounding(SingleImportKind::Edi); }
+void Shell::ImportResData() { importSingleSounding(SingleImportKind::Res); }
 
-void Shell::importFlatSounding(FlatImportKind kind) {
+void Shell::importSingleSounding(SingleImportKind kind) {
   StateCommon& common = stateCommon();
   SettingsCommon& settings = settingsCommon();
   if (common.OpenSounding > 0) {
@@ -72,48 +76,68 @@ void Shell::importFlatSounding(FlatImportKind kind) {
   const DataTypeName previousType = WorkSounding.DataType;
   bool ipData = false;
   switch (kind) {
-    case FlatImportKind::Dc: NewSoundingDC(WorkSounding, false, Cancelled); break;
-    case FlatImportKind::DcIp: NewSoundingIP(WorkSounding, ipData, Cancelled); break;
-    case FlatImportKind::Fem: NewSoundingFEM(WorkSounding, true, Cancelled); break;
-    case FlatImportKind::Ems:
+    case SingleImportKind::Dc: NewSoundingDC(WorkSounding, false, Cancelled); break;
+    case SingleImportKind::DcIp: NewSoundingIP(WorkSounding, ipData, Cancelled); break;
+    case SingleImportKind::Fem: NewSoundingFEM(WorkSounding, true, Cancelled); break;
+    case SingleImportKind::Ems:
       WorkSounding.DataType.assign(kEmConductivityData);
       Cancelled = false;
       break;
+    case SingleImportKind::Edi:
+    case SingleImportKind::Res: Cancelled = false; break;
   }
   if (Cancelled) return EndHandler();
-  if (kind == FlatImportKind::DcIp && !ipData && WorkSounding.PropsPerLayer > 1 && WorkSounding.NumLayers > 0) {
+  if (kind == SingleImportKind::DcIp && !ipData && WorkSounding.PropsPerLayer > 1 && WorkSounding.NumLayers > 0) {
     keepResistivitiesOnly(WorkSounding);
     SetModelFrames(WorkSounding, WorkTwin, DataFrames, ModelFrames);
   }
   switch (kind) {
-    case FlatImportKind::Dc: ReadFlatRes(WorkSounding, Cancelled); break;
-    case FlatImportKind::DcIp:
+    case SingleImportKind::Dc: ReadFlatRes(WorkSounding, Cancelled); break;
+    case SingleImportKind::DcIp:
       if (ipData) {
         ReadFlatResIP(WorkSounding, Cancelled);
       } else {
         ReadFlatRes(WorkSounding, Cancelled);
       }
       break;
-    case FlatImportKind::Fem: ReadFlatFEM(WorkSounding, Cancelled); break;
-    case FlatImportKind::Ems: ReadFlatEMS(WorkSounding, Cancelled); break;
+    case SingleImportKind::Fem: ReadFlatFEM(WorkSounding, Cancelled); break;
+    case SingleImportKind::Ems: ReadFlatEMS(WorkSounding, Cancelled); break;
+    case SingleImportKind::Edi:
+    case SingleImportKind::Res: {
+      FileNameField fileName;
+      if (kind == SingleImportKind::Edi) {
+        ReadEDI(WorkSounding, WorkTwin, fileName, Cancelled);
+      } else {
+        ReadRES(WorkSounding, WorkTwin, fileName, Cancelled);
+      }
+      // The preview was drawn over the map: the map again, without the closed sounding's mark.
+      if (Cancelled) {
+        MapMarkWindow = common.SoundingWindow;
+        RedrawMapWindow(Database, MapFrame);
+      }
+      break;
+    }
   }
   if (Cancelled) return EndHandler();
   SetModelArrays(WorkSounding, WorkTwin, DataFrames, ModelFrames);
   const bool wasConductivity = sameDataType(previousType, kEmConductivityData);
-  if (wasConductivity != (kind == FlatImportKind::Ems)) {
+  if (wasConductivity != (kind == SingleImportKind::Ems)) {
     invertLayerValues(WorkSounding);
     SetModelFrames(WorkSounding, WorkTwin, DataFrames, ModelFrames);
   }
-  const bool coils = kind == FlatImportKind::Fem || kind == FlatImportKind::Ems;
-  if (coils) {
+  const bool coils = kind == SingleImportKind::Fem || kind == SingleImportKind::Ems;
+  const bool mt = kind == SingleImportKind::Edi || kind == SingleImportKind::Res;
+  if (coils || mt) {
     common.LMODONDAT = false;
     common.RawDataPlot = false;
     common.LinearTimeScale = false;
   }
   NewModel(Database, WorkSounding, WorkTwin);
-  for (int c = 1; c <= WorkSounding.NumComponents; ++c) WorkSounding.LOGDAT(c) = toLogical(!coils);
-  if (!coils) SHIFTP(WorkSounding, Calculation.messages);
-  if (kind == FlatImportKind::DcIp) {
+  if (!mt) {
+    for (int c = 1; c <= WorkSounding.NumComponents; ++c) WorkSounding.LOGDAT(c) = toLogical(!coils);
+  }
+  if (!coils && !mt) SHIFTP(WorkSounding, Calculation.messages);
+  if (kind == SingleImportKind::DcIp) {
     if (ipData && WorkSounding.NumComponents > 1) WorkSounding.LOGDAT(WorkSounding.NumComponents) = kFalse;
     WorkTwin.PropsPerLayer = ipData ? 2 : 1;
   }
@@ -121,7 +145,7 @@ void Shell::importFlatSounding(FlatImportKind kind) {
   OpenInversionWindow(common.SoundingWindow, SoundingDescription, settings.SoundingX, settings.SoundingY,
                       settings.SoundingW, settings.SoundingH, settings.SoundingState);
   MapMarkWindow = common.SoundingWindow;
-  if (kind == FlatImportKind::DcIp) WMenuSetState(kModelOnDataItem, kMenuCheckOption, 1);
+  if (kind == SingleImportKind::DcIp) WMenuSetState(kModelOnDataItem, kMenuCheckOption, 1);
   int status = 0;
   AddSounding(View, Database, WorkSounding, WorkTwin, DataFrames, ModelFrames, MapFrame, status);
   if (status != 0) {
