@@ -42,7 +42,7 @@ const CommandEntry kCommands[] = {
     {40037, "File > New > Sounding > DC Resistivty Sounding", &Shell::CommandNotAvailable},
     {40038, "File > Import > ASCII Model File", &Shell::CommandNotAvailable},
     {40039, "File > New > Sounding > Frequency EM Sounding", &Shell::CommandNotAvailable},
-    {40040, "MT/CSMT Data > MT/CSMT Data from SEG standard EDI file", &Shell::ImportEdiData},
+    {40040, "MT/CSMT Data > MT/CSMT Data from SEG standard EDI file", &Shell::ImportMtFileData},
     {40041, "File > Export > ASCII Data File", &Shell::CommandNotAvailable},
     {40042, "View > Model on Data", &Shell::CommandNotAvailable},
     {40044, "Edit > Data", &Shell::EditDataCommand},
@@ -241,7 +241,7 @@ const CommandEntry kCommands[] = {
     {40268, "File > Open Well Log", &Shell::CommandNotAvailable},
     {40269, "TEM Data > TEM Data from multi-sounding ASCII file", &Shell::CommandNotAvailable},
     {40270, "XYZ Data File > TEM Data", &Shell::CommandNotAvailable},
-    {40271, "MT/CSMT Data > MT/CSMT Data from RES file", &Shell::ImportResData},
+    {40271, "MT/CSMT Data > MT/CSMT Data from RES file", &Shell::ImportMtFileData},
 };
 
 }  // namespace

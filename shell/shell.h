@@ -120,8 +120,9 @@ class Shell {
   void ImportDcIpData();  // ... > DC Resistivity/IP Data
   void ImportFemData();   // ... > Frequency EM Data
   void ImportEmsData();   // ... > EM Conductivity Data
-  void ImportEdiData();   // ... > MT/CSMT Data > MT/CSMT Data from SEG standard EDI file
-  void ImportResData();   // ... > MT/CSMT Data > MT/CSMT Data from RES file
+  // ... > MT/CSMT Data > MT/CSMT Data from SEG standard EDI file (40040) or from RES file (40271):
+  // one body, the command chooses the reader.
+  void ImportMtFileData();
   // Ends the program: closes the child windows, frees the database, keeps the root window's
   // geometry, writes the settings file and shuts the toolkit down.
   void ExitProgram();

@@ -28,6 +28,7 @@ namespace orva {
 namespace {
 
 constexpr int kModelOnDataItem = 40042;
+constexpr int kImportResCommand = 40271;
 constexpr int kMenuCheckOption = 2;
 
 // A model of 1 property per layer kept from one of 2: the resistivities, then the boundaries.
@@ -56,8 +57,9 @@ void Shell::ImportDcData() { importSingleSounding(SingleImportKind::Dc); }
 void Shell::ImportDcIpData() { importSingleSounding(SingleImportKind::DcIp); }
 void Shell::ImportFemData() { importSingleSounding(SingleImportKind::Fem); }
 void Shell::ImportEmsData() { importSingleSounding(SingleImportKind::Ems); }
-void Shell::ImportEdiData() { importSingleSounding(SingleImportKind::Edi); }
-void Shell::ImportResData() { importSingleSounding(SingleImportKind::Res); }
+void Shell::ImportMtFileData() {
+  importSingleSounding(CurrentEvent.Value1 == kImportResCommand ? SingleImportKind::Res : SingleImportKind::Edi);
+}
 
 void Shell::importSingleSounding(SingleImportKind kind) {
   StateCommon& common = stateCommon();
