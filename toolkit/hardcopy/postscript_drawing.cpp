@@ -28,6 +28,9 @@ constexpr int kColourOnly = 3;
 constexpr float kTextFootShift = 0.27f;      // character heights from the cell's middle to the foot
 constexpr std::size_t kTextRoom = 249;       // escaped characters in "(" ... ") lsh" of 255
 constexpr float kRadiansPerDegree = 0.0174533f;
+// Ellipses reaching further (points) are left to the toolkit's lines: PostScript readers refuse
+// arcs of such sizes.
+constexpr float kLargestArcReach = 1.0e5f;
 constexpr std::array<float, 3> kWidthFactors = {1.65f, 1.33f, 1.72f};
 constexpr std::array<float, 3> kHeightFactors = {1.0f, 0.82f, 0.82f};
 constexpr std::array<const char*, 3> kShowOperators = {"lsh", "csh", "rsh"};
@@ -127,6 +130,24 @@ void psEllipse(int style) {
   writeColourInsideSave();
   YYPsWrite(style < kTwoColourFill ? "s" : "cf");
   YYPsWrite("grestore");
+}
+
+bool ellipseTooLarge() {
+  const DeviceParams& p = deviceParams();
+  const HardcopyState& h = hardcopyState();
+  const float reach = std::max(std::fabs(p.x[0] * h.ScaleX) + std::fabs(p.x[1] * h.ScaleX),
+                               std::fabs(p.y[0] * h.ScaleY) + std::fabs(p.y[1] * h.ScaleY));
+  return !(reach <= kLargestArcReach);
+}
+
+// The toolkit draws the outline as lines (code -1) and fills with lines one device unit apart.
+void leaveEllipseToToolkit(int style) {
+  GraphicsState& s = graphicsState();
+  deviceParams().code = kClosingBracket;
+  if (style >= kTwoColourFill) {
+    s.softFillHardcopy = style == kTwoColourFill ? kTwoColourSoftFill : 1;
+    s.hardcopyInfo.softFillStep = 1.0f;
+  }
 }
 
 void psRectangle() {
@@ -230,7 +251,11 @@ void psShape(int opcode) {
     st.wanted = psFillColour(style);
   }
   if (opcode == kOpEllipseTwoColour) {
-    psEllipse(style);
+    if (ellipseTooLarge()) {
+      leaveEllipseToToolkit(style);
+    } else {
+      psEllipse(style);
+    }
     return;
   }
   if (style < kTwoColourFill) return;

@@ -92,7 +92,7 @@ void psWriteTranslation() {
     tx = static_cast<float>(hardcopyOption(3));
     ty = static_cast<float>(hardcopyOption(4) - (psIsLandscape() ? hardcopyOption(2) : 0));
   }
-  YYPsWrite(psNumberField(tx, 8, 1) + psNumberField(ty, 8, 1) + " translate");
+  YYPsWrite(psNumberField(tx, 8, 1) + " " + psNumberField(ty, 8, 1) + " translate");
 }
 
 void psWriteHead() {

@@ -230,7 +230,7 @@ std::string YYSvgNumber(float value) {
   std::string field = formatFixed(value, 8, 2);
   field.erase(0, field.find_first_not_of(' '));
   if (field.size() >= 3 && field.compare(field.size() - 3, 3, ".00") == 0) {
-    field.resize(field.size() - 2);
+    field.resize(field.size() - 3);
   } else if (field.size() >= 2 && field.back() == '0' && field.find('.') != std::string::npos) {
     field.pop_back();
   }

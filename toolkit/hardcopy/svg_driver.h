@@ -12,8 +12,9 @@ namespace orva {
 // The driver entry: executes one opcode (the driver contract of driver_table.h).
 void YYSvgDriver(int opcode);
 
-// A number for an attribute: two decimals, leading blanks dropped, ".00" ending as "." (640.)
-// and a last zero dropped (12.5); asterisks when it needs more than 8 characters.
+// A number for an attribute: two decimals, leading blanks dropped, a ".00" ending dropped whole
+// (640: SVG readers refuse "640." in lengths, point lists and transforms) and a last zero dropped
+// (12.5); asterisks when it needs more than 8 characters.
 std::string YYSvgNumber(float value);
 
 // An arc (opcode 34) or a pie (13) as a path element.

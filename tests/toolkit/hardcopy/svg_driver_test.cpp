@@ -57,7 +57,7 @@ TEST_F(SvgDriver, TheHeadAndTheFirstStrokeGroupAreWrittenExactly) {
   EXPECT_EQ(records[2], "<svg width=\"640\" height=\"480\" xmlns=\"http://www.w3.org/2000/svg\">");
   EXPECT_EQ(records[3], kBlackStrokeGroup);
   // The window's corners are the page's, y downwards.
-  EXPECT_TRUE(holds(records, "<line x1=\"0.\" y1=\"0.\" x2=\"640.\" y2=\"480.\"/>"));
+  EXPECT_TRUE(holds(records, "<line x1=\"0\" y1=\"0\" x2=\"640\" y2=\"480\"/>"));
   EXPECT_EQ(records.back(), "</g></svg>");
   IGrTrueColour(0);
 }
@@ -99,7 +99,7 @@ TEST_F(SvgDriver, NumbersKeepTheirPointAndDropTrailingZeros) {
     float value;
     const char* written;
   };
-  const Row rows[] = {{300.0f, "300."}, {12.5f, "12.5"}, {0.0f, "0."}, {0.25f, "0.25"}, {-7.1f, "-7.1"},
+  const Row rows[] = {{300.0f, "300"}, {12.5f, "12.5"}, {0.0f, "0"}, {0.25f, "0.25"}, {-7.1f, "-7.1"},
                       {12345.67f, "12345.67"}, {123456.0f, "********"}};
   for (const Row& row : rows) EXPECT_EQ(YYSvgNumber(row.value), row.written) << row.value;
 }
@@ -160,7 +160,7 @@ TEST_F(SvgDriver, WholeTextsCarryTheirStyleAndATurnedOneItsRotation) {
   const std::vector<std::string> records = finish();
   const std::vector<std::string> texts = startingWith(records, "<text");
   ASSERT_EQ(texts.size(), 1U);
-  EXPECT_THAT(texts[0], HasSubstr(")rotate(-90.)\">a&#60;b &#38; c</text>"));
+  EXPECT_THAT(texts[0], HasSubstr(")rotate(-90)\">a&#60;b &#38; c</text>"));
   const std::vector<std::string> styles = startingWith(records, "<g style=\"fill:#");
   ASSERT_EQ(styles.size(), 1U);
   EXPECT_THAT(styles[0], HasSubstr("font-family:'Times New Roman','Times Roman';font-weight:bold;"));
@@ -182,8 +182,8 @@ TEST_F(SvgDriver, OnlyAnAreaSmallerThanTheSurfaceGivesFillsAClipPath) {
   const std::vector<std::string> clips = startingWith(records, "<defs>");
   ASSERT_EQ(clips.size(), 1U);
   // The middle quarter of the 640 x 480 page (to the hundredth the clip rectangle's pixels give).
-  EXPECT_THAT(clips[0], testing::MatchesRegex("<defs><clipPath id=\"clip1\"><rect width=\"320\\.0?1?\" "
-                                              "height=\"240\\.0?1?\" x=\"160\\.\" y=\"1(19\\.99|20\\.)\"/></clipPath></defs>"));
+  EXPECT_THAT(clips[0], testing::MatchesRegex("<defs><clipPath id=\"clip1\"><rect width=\"320(\\.01)?\" "
+                                              "height=\"240(\\.01)?\" x=\"160\" y=\"1(19\\.99|20)\"/></clipPath></defs>"));
   const std::vector<std::string> fills = startingWith(records, "<g style=\"stroke:none");
   ASSERT_EQ(fills.size(), 2U);
   EXPECT_THAT(fills[0], HasSubstr(";clip-path:url(#clip1)"));
@@ -205,7 +205,7 @@ TEST_F(SvgDriver, ArcsArePathsWithTheirFlags) {
   YYSvgDriver(kOpArc);
   const std::vector<std::string> paths = startingWith(finish(), "<path");
   ASSERT_EQ(paths.size(), 2U);
-  EXPECT_EQ(paths[0], "<path d=\"M 15.,20. A 5.,5. 0 0 0 10.,25.\"/>");
+  EXPECT_EQ(paths[0], "<path d=\"M 15,20 A 5,5 0 0 0 10,25\"/>");
   EXPECT_THAT(paths[1], HasSubstr(" 0 1 0 "));
 }
 
