@@ -148,9 +148,9 @@ void svgShape(int opcode) {
   SvgDriverState& st = svgDriverState();
   const int style = s.hatchStyle;
   if (deviceParams().code == kClosingBracket) {
-    if (style >= kTwoColourFill && st.innerGroups > 0) {
+    if (style >= kTwoColourFill && st.fillGroups > 0) {
       svgRecord("</g>");
-      --st.innerGroups;
+      --st.fillGroups;
     }
     return;
   }
@@ -163,7 +163,7 @@ void svgShape(int opcode) {
   std::string fill = "stroke:none;fill:#" + YYHexTriplet(rgb[0], rgb[1], rgb[2]);
   if (st.clipActive) fill += ";clip-path:url(#clip" + std::to_string(st.clipNumber) + ")";
   svgRecord("<g" + svgAttribute("style", fill) + ">");
-  ++st.innerGroups;
+  ++st.fillGroups;
   const DeviceParams& p = deviceParams();
   switch (opcode) {
     case kOpEllipseTwoColour: svgEllipse(); return;
@@ -193,11 +193,35 @@ void svgClip() {
             svgAttribute("y", YYSvgNumber((height - s.clipY1) * h.ScaleY)) + "/></clipPath></defs>");
 }
 
+// Whether the request writes an element or a group that a text group must not hold.
+bool writesOutsideText(int opcode) {
+  switch (opcode) {
+    case kOpColour:
+    case kOpLineType:
+    case kOpPenWidth:
+    case kLineJoinOpcode:
+    case kLineCapOpcode:
+    case kOpLine:
+    case kOpPixel:
+    case kOpPolyline:
+    case kOpEllipseTwoColour:
+    case kOpParallelogramTwoColour:
+    case kOpRectangleTwoColour:
+    case kOpTriangleTwoColour:
+    case kOpPieTwoColour:
+    case kOpPolygonTwoColour:
+    case kOpArc:
+    case kOpClip: return true;
+    default: return false;
+  }
+}
+
 // Closes what is open: the groups inside the stroke group, the stroke group and the drawing.
 void svgEnd() {
   SvgDriverState& st = svgDriverState();
+  svgCloseTextGroup();
   std::string record;
-  for (; st.innerGroups > 0; --st.innerGroups) record += "</g>";
+  for (; st.fillGroups > 0; --st.fillGroups) record += "</g>";
   if (st.stroke[0] != -1) record += "</g>";
   svgRecord(record + "</svg>");
   YYPlotFileClose(kPlotFileSlot);
@@ -211,6 +235,13 @@ SvgDriverState& svgDriverState() {
 }
 
 void svgRecord(std::string_view record) { YYPROU(kPlotFileSlot, record, static_cast<int>(record.size())); }
+
+void svgCloseTextGroup() {
+  SvgDriverState& st = svgDriverState();
+  if (!st.textGroup) return;
+  st.textGroup = false;
+  svgRecord("</g>");
+}
 
 std::string svgAttribute(std::string_view name, std::string_view value) {
   std::string text = " ";
@@ -257,6 +288,7 @@ void YYSvgArc(int opcode) {
 
 void YYSvgDriver(int opcode) {
   DeviceParams& params = deviceParams();
+  if (writesOutsideText(opcode)) svgCloseTextGroup();
   switch (opcode) {
     case kOpStart:
       if (params.count == kProbeCount) {

@@ -14,13 +14,16 @@ struct SvgDriverState {
   std::string strokeColour = "000000";  // the stroke group's colour, also the colour of texts
   bool clipActive = false;
   int clipNumber = 0;
-  int innerGroups = 0;  // fill and text groups open inside the stroke group
+  int fillGroups = 0;   // fill groups open inside the stroke group
+  bool textGroup = false;  // a text group is open inside the stroke group
 };
 
 SvgDriverState& svgDriverState();
 
 // One record of the output file.
 void svgRecord(std::string_view record);
+// Closes a text group whose last piece never came, before anything else is written.
+void svgCloseTextGroup();
 // A blank, the name, "=" and the quoted value.
 std::string svgAttribute(std::string_view name, std::string_view value);
 // The device point as page units, y turned downwards: "x" and "y" numbers.

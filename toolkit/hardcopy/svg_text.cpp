@@ -67,8 +67,9 @@ void svgText() {
   hardcopyState().PageDirty = true;
   const int piece = p.ix[1];
   if ((piece & kFirstPiece) != 0) {
+    svgCloseTextGroup();
     svgRecord("<g" + svgAttribute("style", textStyle()) + ">");
-    ++st.innerGroups;
+    st.textGroup = true;
   }
   float x = p.x[0];
   float y = p.y[0];
@@ -82,10 +83,7 @@ void svgText() {
   if (s.totalAngle != 0.0f) transform += "rotate(" + YYSvgNumber(-s.totalAngle) + ")";
   const std::string_view text = p.text.view().substr(0, static_cast<std::size_t>(std::clamp(p.ix[0], 0, 260)));
   svgRecord("<text" + svgAttribute("transform", transform) + ">" + svgEscaped(text) + "</text>");
-  if ((piece & kLastPiece) != 0 && st.innerGroups > 0) {
-    svgRecord("</g>");
-    --st.innerGroups;
-  }
+  if ((piece & kLastPiece) != 0) svgCloseTextGroup();
 }
 
 }  // namespace orva

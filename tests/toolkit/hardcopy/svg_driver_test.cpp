@@ -152,6 +152,28 @@ TEST_F(SvgDriver, ATextInPiecesIsOneGroupAroundItsElementsAndItsCharactersAreEsc
   EXPECT_EQ(*(group + 4), "</g>");
 }
 
+TEST_F(SvgDriver, EveryTextGroupIsClosedSoThatLaterLinesKeepTheirStroke) {
+  start(kSvgDevice, "closed.svg");
+  IGrTextQuality("P");  // one character at a time
+  IGrTextOut(100.0f, 100.0f, "x");
+  IGrTextOut(100.0f, 150.0f, "yz");
+  DeviceParams& p = deviceParams();  // a first piece whose last never comes
+  p.text = "w";
+  p.ix[0] = 1;
+  p.ix[1] = 1;
+  YYSvgDriver(kOpText);
+  IGrLineDraw(10.0f, 10.0f, 100.0f, 10.0f);
+  const std::vector<std::string> records = finish();
+  int depth = 0;
+  for (const std::string& r : records) {
+    if (r.starts_with("<line")) EXPECT_EQ(depth, 1) << "a line directly in its stroke group";
+    depth += static_cast<int>(startingWith({r}, "<g ").size());
+    for (std::size_t at = r.find("</g>"); at != std::string::npos; at = r.find("</g>", at + 1)) --depth;
+  }
+  EXPECT_EQ(depth, 0);
+  EXPECT_EQ(startingWith(records, "<text").size(), 4U);
+}
+
 TEST_F(SvgDriver, WholeTextsCarryTheirStyleAndATurnedOneItsRotation) {
   start(kSvgDevice, "text.svg");
   IGrTextJustify(1, 90.0f);
