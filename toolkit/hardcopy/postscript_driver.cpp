@@ -7,8 +7,6 @@
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/graphics/hardcopy_option_words.h"
 #include "toolkit/hardcopy/hardcopy_colours.h"
-#include "toolkit/hardcopy/hardcopy_control.h"
-#include "toolkit/hardcopy/hardcopy_options.h"
 #include "toolkit/hardcopy/hardcopy_state.h"
 #include "toolkit/hardcopy/plot_file.h"
 #include "toolkit/hardcopy/postscript_records.h"
@@ -51,16 +49,9 @@ std::string psPageRecord(int page) {
 }
 
 void psSelect() {
-  YYHardcopyDefaults();
   constexpr std::pair<int, int> kOptions[] = {{1, 756}, {2, 540}, {3, 42},    {4, -20},
                                               {5, 1},   {15, 1},  {16, 255}, {22, 0}};
-  for (const auto& [code, value] : kOptions) hardcopyOption(code) = value;
-  graphicsState().hardcopyInfo = vectorDriverReport();
-  YYPageAspect();
-  HardcopyState& hardcopy = hardcopyState();
-  hardcopy.PrintCommandAllowed = 1;
-  hardcopy.DefaultFileName = "qelvplot.ps";
-  hardcopy.DriverCode = kPostScriptDevice;
+  selectVectorDriver(kPostScriptDevice, kOptions, "qelvplot.ps", true);
 }
 
 void psWriteFonts() {

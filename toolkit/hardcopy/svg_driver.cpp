@@ -7,8 +7,6 @@
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/graphics/hardcopy_option_words.h"
 #include "toolkit/hardcopy/hardcopy_colours.h"
-#include "toolkit/hardcopy/hardcopy_control.h"
-#include "toolkit/hardcopy/hardcopy_options.h"
 #include "toolkit/hardcopy/hardcopy_state.h"
 #include "toolkit/hardcopy/plot_file.h"
 #include "toolkit/hardcopy/svg_state.h"
@@ -32,15 +30,8 @@ constexpr std::array<const char*, 3> kJoins = {"miter", "round", "bevel"};
 constexpr std::array<const char*, 3> kCaps = {"butt", "round", "square"};
 
 void svgSelect() {
-  YYHardcopyDefaults();
   constexpr std::pair<int, int> kOptions[] = {{1, 640}, {2, 480}, {3, 0}, {4, 0}, {5, 0}};
-  for (const auto& [code, value] : kOptions) hardcopyOption(code) = value;
-  graphicsState().hardcopyInfo = vectorDriverReport();
-  YYPageAspect();
-  HardcopyState& hardcopy = hardcopyState();
-  hardcopy.PrintCommandAllowed = 0;
-  hardcopy.DefaultFileName = "qelvplot.svg";
-  hardcopy.DriverCode = kSvgDevice;
+  selectVectorDriver(kSvgDevice, kOptions, "qelvplot.svg", false);
 }
 
 void svgBegin() {

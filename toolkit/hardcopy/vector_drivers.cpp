@@ -2,6 +2,8 @@
 
 #include "toolkit/graphics/device_params.h"
 #include "toolkit/graphics/hardcopy_option_words.h"
+#include "toolkit/hardcopy/hardcopy_control.h"
+#include "toolkit/hardcopy/hardcopy_options.h"
 #include "toolkit/hardcopy/hardcopy_state.h"
 #include "toolkit/hardcopy/plot_file.h"
 
@@ -21,7 +23,10 @@ float perDeviceUnit(int pageSize, float deviceSize) {
 
 }  // namespace
 
-DeviceInformation vectorDriverReport() {
+void selectVectorDriver(int code, std::span<const std::pair<int, int>> options, std::string_view defaultName,
+                        bool printable) {
+  YYHardcopyDefaults();
+  for (const auto& [option, value] : options) hardcopyOption(option) = value;
   DeviceInformation report;
   report.capabilities = "00000111111111100010011011110";
   report.colourCount = 256;
@@ -31,7 +36,12 @@ DeviceInformation vectorDriverReport() {
   report.directRgb = 1;
   report.wholeStringText = 1;
   report.textSizeThreshold = kNeverStrokedTextSize;
-  return report;
+  graphicsState().hardcopyInfo = report;
+  YYPageAspect();
+  HardcopyState& hardcopy = hardcopyState();
+  hardcopy.PrintCommandAllowed = printable ? 1 : 0;
+  hardcopy.DefaultFileName = defaultName;
+  hardcopy.DriverCode = code;
 }
 
 void setVectorScales() {

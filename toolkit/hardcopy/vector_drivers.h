@@ -5,14 +5,18 @@
 #include "toolkit/graphics/graphics_state.h"
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace orva {
 
-// The report of both drivers: device text of any size at any angle, placed whole, 256 colours
-// given as RGB values.
-DeviceInformation vectorDriverReport();
+// A full selection of either driver: the shared option defaults (YYHardcopyDefaults), then its own
+// options, the report of both drivers (device text of any size at any angle, placed whole, 256
+// colours given as RGB values), its DriverCode, DefaultFileName and PrintCommandAllowed.
+void selectVectorDriver(int code, std::span<const std::pair<int, int>> options, std::string_view defaultName,
+                        bool printable);
 
 // ScaleX = option 1 / DeviceWidth, ScaleY = option 2 / DeviceHeight (a surface of no size counts
 // as one unit).
