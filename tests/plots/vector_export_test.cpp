@@ -27,7 +27,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -138,7 +137,9 @@ class VectorExport : public ::testing::Test {
         trimmed.erase(0, trimmed.find_first_not_of(' '));
         if (trimmed.empty()) continue;
         // PostScript's Latin-1 fonts show "-" as the minus sign.
-        if (!svg) trimmed = std::regex_replace(trimmed, std::regex("-"), "\xE2\x88\x92");
+        for (std::size_t at = svg ? std::string::npos : trimmed.find('-'); at != std::string::npos; at = trimmed.find('-', at)) {
+          trimmed.replace(at, 1, "\xE2\x88\x92");
+        }
         EXPECT_THAT(text.out, HasSubstr(trimmed));
       }
     }

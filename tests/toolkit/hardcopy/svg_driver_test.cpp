@@ -166,7 +166,9 @@ TEST_F(SvgDriver, EveryTextGroupIsClosedSoThatLaterLinesKeepTheirStroke) {
   const std::vector<std::string> records = finish();
   int depth = 0;
   for (const std::string& r : records) {
-    if (r.starts_with("<line")) EXPECT_EQ(depth, 1) << "a line directly in its stroke group";
+    if (r.starts_with("<line")) {
+      EXPECT_EQ(depth, 1) << "a line directly in its stroke group";
+    }
     depth += static_cast<int>(startingWith({r}, "<g ").size());
     for (std::size_t at = r.find("</g>"); at != std::string::npos; at = r.find("</g>", at + 1)) --depth;
   }
