@@ -178,6 +178,9 @@ TEST_F(VectorExport, TheStationMapOfTheExampleDatabaseIsDrawnByTheReadersAsOnThe
   {
     MapDocument examples;
     ASSERT_TRUE(examples.loadExamples());
+    // No open profile: its highlight is drawn over the profile line by exclusive-or, which only
+    // the screen can do.
+    stateCommon() = StateCommon{};
     exportAndCompare(0, kMapWidth, kMapHeight, "map", [&examples] { RedrawMapWindow(examples.database, examples.mapFrame); });
   }
   WindowShutdown();
