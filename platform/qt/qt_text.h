@@ -1,6 +1,8 @@
 #pragma once
 // Conversions between the program's Windows-1252 bytes and Qt's strings.
 
+#include "platform/qt/windows1252.h"
+
 #include <QString>
 
 #include <string>
@@ -9,8 +11,6 @@
 namespace orva::platform {
 
 QString fromWindows1252(std::string_view text);
-// The code point of one Windows-1252 byte.
-char16_t windows1252Code(char byte);
 std::string toWindows1252(const QString& text);
 
 // The colour r + 256 g + 65536 b as a Qt colour value, and back.

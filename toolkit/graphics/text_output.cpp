@@ -107,6 +107,12 @@ void fillTextBuffer(std::string_view text, std::size_t first, std::size_t last) 
   deviceParams().text = text.substr(first, std::min(last - first, kTextBufferSize));
 }
 
+// Which piece of a string character k is when it goes to the hardcopy one at a time: 1 the first,
+// 2 the last, 3 both (a string of one character), 0 one between.
+int pieceOfString(std::size_t k, std::size_t first, std::size_t last) {
+  return (k == first ? 1 : 0) | (k + 1 == last ? 2 : 0);
+}
+
 void placeTextPoint(Vec point, int index) {
   deviceParams().x[static_cast<std::size_t>(index)] = point.x;
   deviceParams().y[static_cast<std::size_t>(index)] = point.y;
@@ -345,7 +351,7 @@ void TextOutput::sendCharacterByCharacter(int pass, bool hardcopy) {
     fillTextBuffer(text_, k, k + 1);
     placeTextPoint(at, 0);
     params.ix[0] = 1;
-    if (hardcopy) params.ix[1] = k == first_ ? 1 : (k + 1 == last_ ? 2 : 0);
+    if (hardcopy) params.ix[1] = pieceOfString(k, first_, last_);
     sendText(pass, kOpText);
     const Vec step = characterWidth(text_, k) * advance_;
     at = at + Vec{step.x, step.y * yScale};
@@ -373,7 +379,7 @@ void TextOutput::sendStackedToHardcopy() {
     placeTextPoint(at, 0);
     placeTextPoint(at + b_, 2);
     params.ix[0] = 1;
-    params.ix[1] = k == first_ ? 1 : (k + 1 == last_ ? 2 : 0);
+    params.ix[1] = pieceOfString(k, first_, last_);
     sendText(kHardcopyPass, kOpText);
   }
   s.justifyHorizontal = justification;

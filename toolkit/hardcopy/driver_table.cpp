@@ -2,6 +2,8 @@
 
 #include "toolkit/graphics/device_params.h"
 #include "toolkit/hardcopy/hardcopy_state.h"
+#include "toolkit/hardcopy/postscript_driver.h"
+#include "toolkit/hardcopy/svg_driver.h"
 
 #include <array>
 #include <cstddef>
@@ -15,9 +17,11 @@ struct DriverRow {
   HardcopyDriverRoutine routine;
 };
 
-// The drivers by device code, one row each (for example {kPostScriptDevice, YYPostScriptDriver}),
-// their routines declared above the table. None is built yet.
-constexpr std::array<DriverRow, 0> kDriverRows{};
+// The drivers by device code, one row each, their routines declared in their own headers.
+constexpr std::array<DriverRow, 2> kDriverRows{{
+    {kPostScriptDevice, YYPostScriptDriver},
+    {kSvgDevice, YYSvgDriver},
+}};
 
 // A driver routine as a device.
 class RoutineDriver final : public GraphicsDevice {

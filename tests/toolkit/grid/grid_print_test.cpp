@@ -2,6 +2,7 @@
 // headings and labels where the options put them, check boxes as glyphs, the page values, and a
 // real print to PDF whose pages are turned into images and probed.
 
+#include "tests/support/grey_image.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/toolkit/grid/grid_fixture.h"
 #include "toolkit/grid/grid_print.h"
@@ -191,37 +192,6 @@ TEST_F(GridPrint, AJobThatCannotStartPrintsNothingAndSaysSo) {
   settings().pdfFile = (folder.path() / "missing" / "grid.pdf").string();
   EXPECT_EQ(YYGridPrint(gridWindow(kTenRowDialog), 0, 9, 0, 4, 1, "Wells"), 0);
   EXPECT_FALSE(std::filesystem::exists(settings().pdfFile));
-}
-
-// A grey page image as pdftoppm writes it (binary PGM, 8 bits).
-struct GreyPage {
-  int width = 0;
-  int height = 0;
-  std::string pixels;
-  bool dark(int x, int y) const {
-    return static_cast<unsigned char>(pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)]) < 128;
-  }
-};
-
-GreyPage readPgm(const std::filesystem::path& file) {
-  const std::string content = fileContent(file);
-  // The header: "P5", width, height and the largest value, each followed by one blank or line end.
-  std::array<std::string, 4> words;
-  std::size_t at = 0;
-  for (std::string& word : words) {
-    const std::size_t end = content.find_first_of(" \n", at);
-    if (end == std::string::npos) return {};
-    word = content.substr(at, end - at);
-    at = end + 1;
-  }
-  GreyPage page;
-  page.width = std::atoi(words[1].c_str());
-  page.height = std::atoi(words[2].c_str());
-  page.pixels = content.substr(at);
-  if (words[0] != "P5" || page.pixels.size() != static_cast<std::size_t>(page.width) * static_cast<std::size_t>(page.height)) {
-    return {};
-  }
-  return page;
 }
 
 // Margins leave a strip 0.1 inch wide: every column takes a page of its own, cut to the strip.

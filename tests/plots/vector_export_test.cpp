@@ -1,0 +1,190 @@
+// Real plots exported as PostScript, EPS and SVG the way a command does it (select the driver,
+// open the hardcopy, redraw the window, close it): the sounding window of Mawlamyine 1 and of MET5
+// and the station map of the example database (examples/EXAMPLES.OVP). Ghostscript and librsvg,
+// at the window's pixel size, draw them where the screen driver draws the window: at least 95 %
+// of each picture's ink lies within 2 pixels of the other's, the texts' boxes masked; the texts
+// themselves are in Ghostscript's text output and in the SVG's text elements.
+
+#include "plots/map/station_map_window.h"
+#include "tests/plots/map_fixture.h"
+#include "tests/plots/sounding_window_fixture.h"
+#include "tests/support/vector_readers.h"
+#include "tests/support/window_image.h"
+#include "toolkit/graphics/device.h"
+#include "toolkit/graphics/device_params.h"
+#include "toolkit/graphics/graphics_state.h"
+#include "toolkit/graphics/hardcopy_option_words.h"
+#include "toolkit/hardcopy/driver_table.h"
+#include "toolkit/hardcopy/hardcopy_control.h"
+#include "toolkit/hardcopy/hardcopy_options.h"
+#include "toolkit/hardcopy/hardcopy_state.h"
+#include "toolkit/session/window_open.h"
+#include "toolkit/window/window_table.h"
+#include "toolkit/window/windows.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace orva {
+namespace {
+
+using testing::HasSubstr;
+using namespace testing_support;
+
+// The screen device, passing every request on and keeping the texts' boxes (device units).
+class TextBoxes final : public GraphicsDevice {
+ public:
+  explicit TextBoxes(GraphicsDevice* screen) : screen_(screen) {}
+  void execute(int opcode) override {
+    if (opcode == kOpText) {
+      const DeviceParams& p = deviceParams();
+      const GraphicsState& s = graphicsState();
+      const float reach = std::hypot(s.textUp[0], s.textUp[1]);
+      Box box{std::min(p.x[0], p.x[3]) - reach, std::min(p.y[0], p.y[3]) - reach, std::max(p.x[0], p.x[3]) + reach,
+              std::max(p.y[0], p.y[3]) + reach};
+      // Justified texts start left of their reference point by up to their length.
+      const float length = std::hypot(p.x[3] - p.x[0], p.y[3] - p.y[0]);
+      box.x0 -= length;
+      box.x1 += length;
+      boxes.push_back(box);
+      if (s.totalAngle == 0.0f) texts.push_back(p.text.str().substr(0, static_cast<std::size_t>(std::max(p.ix[0], 0))));
+    }
+    if (screen_ != nullptr) screen_->execute(opcode);
+  }
+
+  struct Box {
+    float x0, y0, x1, y1;
+  };
+  // The boxes as pixel boxes of a surface of the height given, rows from the top.
+  std::vector<PixelBox> masks(int height) const {
+    std::vector<PixelBox> result;
+    for (const Box& b : boxes) {
+      result.push_back({static_cast<int>(std::floor(b.x0)), height - 1 - static_cast<int>(std::ceil(b.y1)),
+                        static_cast<int>(std::ceil(b.x1)), height - 1 - static_cast<int>(std::floor(b.y0))});
+    }
+    return result;
+  }
+
+  std::vector<Box> boxes;
+  std::vector<std::string> texts;  // the unturned ones (a turned text's letters come one a line)
+
+ private:
+  GraphicsDevice* screen_;
+};
+
+struct Format {
+  int code;
+  const char* extension;
+  bool eps;
+};
+constexpr Format kFormats[] = {{kPostScriptDevice, "ps", false}, {kPostScriptDevice, "eps", true}, {kSvgDevice, "svg", false}};
+
+class VectorExport : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    IGrHardCopy("S");
+    hardcopyState() = HardcopyState{};
+    hardcopyOptions() = HardcopyOptions{};
+  }
+
+  // Exports what redraw draws in the window of width x height pixels in each format, as a command
+  // does, and compares each reader's picture and texts with the screen's.
+  void exportAndCompare(int window, int width, int height, const std::string& name, const std::function<void()>& redraw) {
+    for (const Format& format : kFormats) {
+      SCOPED_TRACE(name + "." + format.extension);
+      IGrDriverSelect(kOpStart, format.code);
+      for (const auto& [option, value] : {std::pair{1, width}, {2, height}, {5, 0}, {3, 0}, {4, 0}}) IGrHardCopyOption(option, value);
+      IGrHardCopyOption(22, format.eps ? 1 : 0);
+      const std::filesystem::path file = folder.path() / (name + "." + format.extension);
+      GraphicsDevices& devices = graphicsDevices();
+      TextBoxes boxes(devices.screen);
+      GraphicsDevice* const screen = std::exchange(devices.screen, &boxes);
+      IGrHardCopy(file.string());
+      redraw();
+      IGrHardCopy("S");
+      devices.screen = screen;
+
+      GreyPage shown{width, height, std::string(static_cast<std::size_t>(width * height), '\0')};
+      const std::vector<int> pixels = windowImage(window);
+      ASSERT_EQ(pixels.size(), shown.pixels.size());
+      for (std::size_t k = 0; k < pixels.size(); ++k) {
+        const int rgb = pixels[k];
+        shown.pixels[k] = static_cast<char>(((rgb & 0xFF) + ((rgb >> 8) & 0xFF) + ((rgb >> 16) & 0xFF)) / 3);
+      }
+      const bool svg = format.code == kSvgDevice;
+      const GreyPage drawn = svg ? rsvgPicture(file) : ghostscriptPicture(file, width, height, format.eps);
+      ASSERT_EQ(drawn.width, width);
+      ASSERT_EQ(drawn.height, height);
+      const std::vector<PixelBox> masks = boxes.masks(height);
+      const InkPicture screenInk = inkOf(shown, 250, masks);
+      const InkPicture readerInk = inkOf(drawn, 250, masks);  // pale colours count (yellow)
+      EXPECT_GT(screenInk.count(), 2000);
+      EXPECT_GT(inkNear(screenInk, readerInk, 2), 0.95);
+      EXPECT_GT(inkNear(readerInk, screenInk, 2), 0.95);
+
+      const ToolRun text = svg ? runTool("xmllint --xpath 'string(/*)' " + quoted(file), folder.path())
+                               : runTool(ghostscript("txtwrite") + " -sOutputFile=-" + (format.eps ? " -dEPSCrop " : " ") +
+                                             quoted(file), folder.path());
+      EXPECT_EQ(text.status, 0) << text.err;
+      for (const std::string& t : boxes.texts) {
+        std::string trimmed = t;
+        trimmed.erase(trimmed.find_last_not_of(' ') + 1);
+        trimmed.erase(0, trimmed.find_first_not_of(' '));
+        if (trimmed.empty()) continue;
+        // PostScript's Latin-1 fonts show "-" as the minus sign.
+        for (std::size_t at = svg ? std::string::npos : trimmed.find('-'); at != std::string::npos; at = trimmed.find('-', at)) {
+          trimmed.replace(at, 1, "\xE2\x88\x92");
+        }
+        EXPECT_THAT(text.out, HasSubstr(trimmed));
+      }
+    }
+  }
+
+  TemporaryFolder folder;
+};
+
+TEST_F(VectorExport, TheSoundingPlotsOfMawlamyine1AndMet5AreDrawnByTheReadersAsOnTheScreen) {
+  constexpr int kSoundingWidth = 800;
+  constexpr int kSoundingHeight = 640;
+  stateCommon() = StateCommon{};
+  const SoundingWindow window(kSoundingWidth, kSoundingHeight);
+  const int soundingWindow = window.number();  // the example document starts from a fresh state
+  MapDocument examples;
+  ASSERT_TRUE(examples.loadExamples());
+  stateCommon().SoundingWindow = soundingWindow;
+  showLayeredViews();
+  for (const char* name : {"Mawlamyine 1", "MET5"}) {
+    int found = 0;
+    for (int k = 1; k <= examples.database.NumSoundings; ++k) {
+      if (examples.database.Soundings(k).SoundingName.trimmed() == name) found = k;
+    }
+    ASSERT_NE(found, 0) << name;
+    ShownPair pair(examples.database.Soundings(found));
+    exportAndCompare(soundingWindow, kSoundingWidth, kSoundingHeight, name, [&pair] { EXPECT_EQ(pair.redraw(), 0); });
+  }
+  stateCommon() = StateCommon{};
+}
+
+TEST_F(VectorExport, TheStationMapOfTheExampleDatabaseIsDrawnByTheReadersAsOnTheScreen) {
+  constexpr int kMapWidth = 900;
+  constexpr int kMapHeight = 650;
+  WErrorMode(0);
+  WindowOpen(kDefaultWindowFlags, 0, 0, kMapWidth, kMapHeight, 0, {}, 0, "ORVA");
+  {
+    MapDocument examples;
+    ASSERT_TRUE(examples.loadExamples());
+    // No open profile: its highlight is drawn over the profile line by exclusive-or, which only
+    // the screen can do.
+    stateCommon() = StateCommon{};
+    exportAndCompare(0, kMapWidth, kMapHeight, "map", [&examples] { RedrawMapWindow(examples.database, examples.mapFrame); });
+  }
+  WindowShutdown();
+}
+
+}  // namespace
+}  // namespace orva
