@@ -91,6 +91,33 @@ void plotLabel(float x, float y, float height, const LabelText& label, void (*pl
 
 constexpr std::string_view kTen = "10";
 
+// A decade written as "10" with its exponent raised after it: the texts and their widths as the
+// current device draws them (inches), so the exponent follows its base whatever the font.
+struct RaisedDecade {
+  LabelText exponent;
+  float baseHeight = 0.0f;
+  float exponentHeight = 0.0f;
+  float baseWidth = 0.0f;
+  float exponentWidth = 0.0f;
+  float width() const { return baseWidth + exponentWidth; }
+};
+
+RaisedDecade raisedDecade(std::int64_t e, float baseHeight, float exponentHeight) {
+  RaisedDecade d;
+  d.exponent = exponentLabel(e);
+  d.baseHeight = baseHeight;
+  d.exponentHeight = exponentHeight;
+  d.baseWidth = PlotTextWidth(baseHeight, kTen, 0.0f, 2);
+  d.exponentWidth = PlotTextWidth(exponentHeight, d.exponent.view(), 0.0f, d.exponent.length);
+  return d;
+}
+
+// Draws the base from (baseX, baseY) and the exponent right after it at exponentY.
+void drawRaisedDecade(const RaisedDecade& d, float baseX, float baseY, float exponentY) {
+  PlotTextLeft(baseX, baseY, d.baseHeight, kTen, 0.0f, 2);
+  plotLabel(baseX + d.baseWidth, exponentY, d.exponentHeight, d.exponent, PlotTextLeft);
+}
+
 // Minor ticks of a linear axis between position start and the next one: at j / minor of the
 // division, j = 1..minor, reaching half a tick from the axis.
 template <class Tick>
@@ -159,13 +186,12 @@ void LogXLabels(float x, float y, float tick, float h, PlotFrame& frame) {
     const std::int64_t e = low + k;
     penLine(xk, y, xk, y - tick);
     if (!plainDecade(e)) {
-      const LabelText exponent = exponentLabel(e);
+      // The base stands 2h left of the exponent's place and 2.1h below it.
       const float ye = below ? reference - 2.0f * h : reference + h;
       float xe = xk;
       if (k == leftmost) xe += 3.1f * h;
       if (k == rightmost) xe -= 0.6f * h;
-      plotLabel(xe, ye, h, exponent, PlotTextLeft);
-      PlotTextLeft(xe - 2.0f * h, ye - 2.1f * h, kNumberHeight * h, kTen, 0.0f, 2);
+      drawRaisedDecade(raisedDecade(e, kNumberHeight * h, h), xe - 2.0f * h, ye - 2.1f * h, ye);
       if (below) frame.BottomLabelExtent = std::min(frame.BottomLabelExtent, ye - 2.1f * h);
     } else {
       const LabelText label = plainDecadeLabel(e);
@@ -223,18 +249,18 @@ void LogYLabels(float x, float y, float tick, float h, PlotFrame& frame) {
     const std::int64_t e = low + k;
     penLine(x, yk, x - tick, yk);
     if (!plainDecade(e)) {
-      const LabelText exponent = exponentLabel(e);
-      float xe = left ? x - tick - h : x - tick + 1.5f * h;
-      if (left && (e >= 10 || e < 0)) xe -= 0.25f * h;
+      // Left of the axis the label ends a gap before the tick; right of it the base starts 0.6h
+      // beyond the tick. The exponent stands 1.1h above the base.
+      const RaisedDecade d = raisedDecade(e, h, kExponentHeightY * h);
+      const float baseX = left ? x - tick - kLabelGap * h - d.width() : x - tick + 0.6f * h;
       float ye = yk;
       if (k == lowerEnd) ye += 1.1f * h;
       if (k == upperEnd) ye -= 0.47f * h;
-      plotLabel(xe, ye, kExponentHeightY * h, exponent, PlotTextLeft);
-      PlotTextLeft(xe - 0.9f * h, ye - 1.1f * h, h, kTen, 0.0f, 2);
+      drawRaisedDecade(d, baseX, ye - 1.1f * h, ye);
       if (left) {
-        frame.LeftLabelExtent = std::min(frame.LeftLabelExtent, xe - 0.9f * h);
+        frame.LeftLabelExtent = std::min(frame.LeftLabelExtent, baseX);
       } else {
-        frame.RightLabelExtent = std::max(frame.RightLabelExtent, xe + h);
+        frame.RightLabelExtent = std::max(frame.RightLabelExtent, baseX + d.width());
       }
     } else {
       const LabelText label = plainDecadeLabel(e);
