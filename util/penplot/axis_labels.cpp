@@ -26,6 +26,7 @@ constexpr float kExponentHeightY = 0.75f;    // the raised exponent on y axes
 constexpr float kHalfWidthPerCharacter = 0.43f;  // half a label's width per character (centring)
 constexpr float kEndInset = 0.9375f;         // y labels at the axis ends move into the frame
 constexpr float kLabelGap = 0.1f;            // between a y tick and its label
+constexpr float kDecadeLabelGap = 0.5f;      // the least room between two decade labels of an x axis
 
 constexpr float kThousandthsBelow = 0.01f;   // x labels below this magnitude are in thousandths
 constexpr int kPlainDecadeLow = -3;          // decades written as plain numbers: 10^-3 ... 10^3
@@ -181,6 +182,19 @@ void LogXLabels(float x, float y, float tick, float h, PlotFrame& frame) {
   const int rightmost = dx > 0.0f ? n : 0;
   const bool below = tick > 0.0f;
   const float reference = y - tick / 2.0f;
+  // A label that would run into the one drawn before it is left out (narrow decades).
+  float lastLeft = 0.0f;
+  float lastRight = 0.0f;
+  bool anyDrawn = false;
+  const auto clear = [&](float left, float right) {
+    const float gap = kDecadeLabelGap * h;
+    return !anyDrawn || right + gap <= lastLeft || left >= lastRight + gap;
+  };
+  const auto drawn = [&](float left, float right) {
+    lastLeft = left;
+    lastRight = right;
+    anyDrawn = true;
+  };
   for (int k = 0; k <= n; ++k) {
     const float xk = x + static_cast<float>(k) * dx;
     const std::int64_t e = low + k;
@@ -191,8 +205,13 @@ void LogXLabels(float x, float y, float tick, float h, PlotFrame& frame) {
       float xe = xk;
       if (k == leftmost) xe += 3.1f * h;
       if (k == rightmost) xe -= 0.6f * h;
-      drawRaisedDecade(raisedDecade(e, kNumberHeight * h, h), xe - 2.0f * h, ye - 2.1f * h, ye);
-      if (below) frame.BottomLabelExtent = std::min(frame.BottomLabelExtent, ye - 2.1f * h);
+      const RaisedDecade d = raisedDecade(e, kNumberHeight * h, h);
+      const float baseX = xe - 2.0f * h;
+      if (clear(baseX, baseX + d.width())) {
+        drawRaisedDecade(d, baseX, ye - 2.1f * h, ye);
+        drawn(baseX, baseX + d.width());
+        if (below) frame.BottomLabelExtent = std::min(frame.BottomLabelExtent, ye - 2.1f * h);
+      }
     } else {
       const LabelText label = plainDecadeLabel(e);
       const float shift = kHalfWidthPerCharacter * h * static_cast<float>(label.length);
@@ -200,8 +219,12 @@ void LogXLabels(float x, float y, float tick, float h, PlotFrame& frame) {
       if (k == leftmost) xl += shift;
       if (k == rightmost) xl -= shift;
       const float yl = below ? reference - h - (raisedOnAxis ? 2.6f : 1.2f) * h : reference + 0.4f * h;
-      plotLabel(xl, yl, kPlainDecadeHeight * h, label, PlotText);
-      if (below) frame.BottomLabelExtent = std::min(frame.BottomLabelExtent, yl - 0.65f * h);
+      const float half = PlotTextWidth(kPlainDecadeHeight * h, label.view(), 0.0f, label.length) / 2.0f;
+      if (clear(xl - half, xl + half)) {
+        plotLabel(xl, yl, kPlainDecadeHeight * h, label, PlotText);
+        drawn(xl - half, xl + half);
+        if (below) frame.BottomLabelExtent = std::min(frame.BottomLabelExtent, yl - 0.65f * h);
+      }
     }
     if (k < n) decadeMinorTicks(dx, [&](float at) { penLine(xk + at, y, xk + at, y - tick / 2.0f); });
   }

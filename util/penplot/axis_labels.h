@@ -15,7 +15,8 @@ namespace orva {
 // divisions without minor subdivisions).
 void LinearXLabels(float x, float y, float tick, float h, PlotFrame& frame);
 // Decades on a logarithmic x axis: 0.001 to 1000 as plain numbers, other decades as "10" with
-// the exponent raised right after it (placed by the widths the current device draws).
+// the exponent raised right after it (placed by the widths the current device draws); a label that
+// would run into the one before it is left out.
 void LogXLabels(float x, float y, float tick, float h, PlotFrame& frame);
 // Numbers at every tick of a linear y axis (no suffix).
 void LinearYLabels(float x, float y, float tick, float h, PlotFrame& frame);

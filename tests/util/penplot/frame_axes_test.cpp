@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orva {
@@ -221,6 +222,48 @@ TEST_F(Axes, RaisedDecadesWriteTheExponentAfterItsBaseAndAboveIt) {
       }
     }
     EXPECT_THAT(exponents, ElementsAre("4", "5", "6", "7"));
+  }
+}
+
+// Decades too narrow for their labels: every label drawn keeps clear of the one before it, the
+// first decade keeps its label and a wide axis of the same decades labels every one.
+TEST_F(Axes, NarrowDecadesLeaveOutTheLabelsThatWouldRunIntoTheirNeighbours) {
+  struct Row {
+    const char* name;
+    float inchesPerDecade;
+    bool everyDecade;
+  };
+  const Row rows[] = {{"a fifth of an inch a decade", 0.2f, false}, {"an inch a decade", 1.0f, true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    PlotFrame f = frameOf(row.inchesPerDecade, 8, 1, 3);
+    f.XStep = 0.0f;
+    f.XDecadeOrMinor = -3;  // 0.001 to 10^5
+    f.AnnotateBottom = kTrue;
+    devices.clear();
+    DrawAxes(f);
+    const float h = std::fmin(0.035f * std::sqrt(8.0f * row.inchesPerDecade * 3.0f), 0.2f * row.inchesPerDecade);
+    const float t = h < 0.1f ? 0.12f : h;
+    // Each label's left and right ends; a raised decade is its base and its exponent.
+    std::vector<std::pair<float, float>> spans;
+    const std::vector<testing_support::PlacedText> placed = texts();
+    for (std::size_t k = 0; k < placed.size(); ++k) {
+      const testing_support::PlacedText& label = placed[k];
+      const bool raised = label.text == "10" && k + 1 < placed.size() && placed[k + 1].at.y > label.at.y + 0.5f * t;
+      if (raised) {
+        const float end = placed[k + 1].at.x + PlotTextWidth(t, placed[k + 1].text, 0.0f,
+                                                               static_cast<int>(placed[k + 1].text.size()));
+        spans.emplace_back(label.at.x, end);
+        ++k;
+      } else {
+        const auto n = static_cast<int>(label.text.size());
+        spans.emplace_back(label.at.x, label.at.x + PlotTextWidth(1.3f * t, label.text, 0.0f, n));
+      }
+    }
+    ASSERT_FALSE(spans.empty());
+    EXPECT_EQ(placed.front().text, "0.001");
+    for (std::size_t k = 1; k < spans.size(); ++k) EXPECT_LT(spans[k - 1].second, spans[k].first) << k;
+    EXPECT_EQ(spans.size() == 9u, row.everyDecade) << spans.size() << " labels";
   }
 }
 
