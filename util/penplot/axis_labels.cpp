@@ -134,11 +134,14 @@ void decadeMinorTicks(float decadeLength, Tick tick) {
 }
 
 // The label interval of an x axis: 1, or enough positions that the widest label (estimated as
-// 1.5h per character) fits.
+// 1.5h per character, or as wide as the device draws it where that is wider: the screen's text
+// floor) fits.
 int labelInterval(const ConstFrameAxis& axis, float h) {
   float widest = 0.0f;
   for (int k = 0; k <= axis.divisions; ++k) {
-    widest = std::max(widest, static_cast<float>(numberLabel(axis, k, true).length) * kNumberHeight * h);
+    const LabelText label = numberLabel(axis, k, true);
+    const float drawn = PlotTextWidth(kNumberHeight * h, label.view(), 0.0f, label.length);
+    widest = std::max({widest, static_cast<float>(label.length) * kNumberHeight * h, drawn});
   }
   const float division = std::fabs(axis.inchesPerUnit);
   if (!(widest > division)) return 1;
