@@ -88,7 +88,8 @@ TEST_F(SoundingPlots, TheVerticalDataTitleStaysOnThePage) {
     ShownPair pair(testing_support::schlumbergerSounding());
     devices.clear();
     ASSERT_EQ(pair.redraw(), 0);
-    const TraceText* title = findText(this->texts(), "Apparent Resistivity (Ohm-m)");
+    const std::vector<TraceText> texts = this->texts();
+    const TraceText* title = findText(texts, "Apparent Resistivity (Ohm-m)");
     ASSERT_NE(title, nullptr);
     const float h = settingsCommon().HIDATV;
     EXPECT_GE(title->at.x, 0.0f) << "on the page";
