@@ -53,8 +53,8 @@ void drawPanel(PlotFrame& f, SoundingRecord& s, int k) {
   }
   const Text40 vertical = verticalDataTitle(s, k);
   if (isTrue(f.AnnotateLeft)) {
-    plotTitle(f.LeftLabelExtent - settings.HIDATV / 2.0f + state.OFFDATV, height / 2.0f, settings.HIDATV, vertical,
-              kVerticalTitleAngle);
+    plotTitle(leftTitleX(f, f.LeftLabelExtent - settings.HIDATV / 2.0f + state.OFFDATV, settings.HIDATV),
+              height / 2.0f, settings.HIDATV, vertical, kVerticalTitleAngle);
   }
   if (isTrue(f.AnnotateRight)) {
     plotTitle(f.RightLabelExtent + settings.HIDATV / 2.0f, height / 2.0f - state.OFFDATV, settings.HIDATV, vertical,

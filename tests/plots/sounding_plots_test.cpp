@@ -74,6 +74,34 @@ TEST(DataAxisTitles, FollowTheTypeThePanelAndTheView) {
 
 class SoundingPlots : public testing_support::SoundingDrawingTest {};
 
+// A vertical data title that its offset (or labels widened by the screen's text floor) would put
+// beyond the page's left edge stays on the page, two title heights in; near the axis it stays put.
+TEST_F(SoundingPlots, TheVerticalDataTitleStaysOnThePage) {
+  const struct {
+    const char* name;
+    float offset;  // inches, added to the title's x
+    bool clamped;
+  } rows[] = {{"at its place", 0.0f, false}, {"pushed off the page", -20.0f, true}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    stateCommon().OFFDATV = row.offset;
+    ShownPair pair(testing_support::schlumbergerSounding());
+    devices.clear();
+    ASSERT_EQ(pair.redraw(), 0);
+    const std::vector<TraceText> texts = this->texts();
+    const TraceText* title = findText(texts, "Apparent Resistivity (Ohm-m)");
+    ASSERT_NE(title, nullptr);
+    const float h = settingsCommon().HIDATV;
+    EXPECT_GE(title->at.x, 0.0f) << "on the page";
+    if (row.clamped) {
+      EXPECT_NEAR(title->at.x, 2.0f * h, 0.5f * h);
+    } else {
+      EXPECT_GT(title->at.x, 2.0f * h);
+    }
+  }
+  stateCommon().OFFDATV = 0.0f;
+}
+
 TEST_F(SoundingPlots, ARedrawDrawsDataGridModelStatusAndTitleInOrder) {
   stateCommon().LGRIDJD = true;
   WMenu(30013, window->number());

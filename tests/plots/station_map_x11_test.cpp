@@ -132,5 +132,36 @@ int drawAndPhotograph(const std::filesystem::path& folder) {
 [[maybe_unused]] ::testing::Environment* const kMapChildHalf =
     ::testing::AddGlobalTestEnvironment(new testing_support::ChildHalfOnXServer(kMapScreenshotVariable, drawAndPhotograph));
 
+// At a device pixel ratio of 2 (Qt's scale factor) the survey's map in a root window of half the
+// size, which fills the same screen pixels.
+constexpr const char* kHiDpiScreenshotVariable = "ORVA_X11_STATION_MAP_HIDPI_SCREENSHOTS";
+constexpr const char* kHiDpiScreenshot = "station_map_survey_ratio2.png";
+
+TEST(StationMapOnX11, TheSurveysMapIsPhotographedAtADevicePixelRatioOfTwo) {
+  testing_support::expectScreenshotsFromXServer("StationMapOnX11.TheSurveysMapIsPhotographedAtADevicePixelRatioOfTwo",
+                                                kHiDpiScreenshotVariable, {kHiDpiScreenshot},
+                                                testing_support::kLeastScreenshotBytes, {"QT_SCALE_FACTOR=2"});
+}
+
+int drawAndPhotographAtRatioTwo(const std::filesystem::path& folder) {
+  installResources(programResources());
+  WErrorMode(0);
+  WindowOpen(kDefaultWindowFlags, 0, 0, kWidth / 2, kHeight / 2, 0, {}, 0, "ORVA station map");
+  if (!windowIsOpen(kRootWindow)) return 2;
+  MapDocument survey;
+  buildSurvey(survey.database);
+  stateCommon().OpenProfile = 2;
+  AutoScaleMap(survey.database, survey.mapFrame);
+  RedrawMapWindow(survey.database, survey.mapFrame);
+  testing_support::letTheServerPaint();
+  if (!somethingDrawn()) return 3;
+  if (!testing_support::photograph(folder / kHiDpiScreenshot)) return 4;
+  WindowShutdown();
+  return 0;
+}
+
+[[maybe_unused]] ::testing::Environment* const kHiDpiChildHalf = ::testing::AddGlobalTestEnvironment(
+    new testing_support::ChildHalfOnXServer(kHiDpiScreenshotVariable, drawAndPhotographAtRatioTwo));
+
 }  // namespace
 }  // namespace orva

@@ -39,6 +39,7 @@ struct RecordedCommand {
   int destKind = 0, destNumber = 0;
   int screenOn = 0, hardcopyOpen = 0;
   float textAngle = 0.0f;  // degrees
+  float textCellWidth = 0.0f, textCellHeight = 0.0f;  // the cell text is sent with, device units
   int justifyHorizontal = 0;
   std::string routineName;
 };
@@ -60,6 +61,8 @@ class RecordingDevice : public GraphicsDevice {
   void execute(int opcode) override {
     GraphicsState& state = graphicsState();
     if (opcode == kOpStart && side_ == DeviceSide::Screen) state.screenInfo = report;
+    // A recording screen makes its fonts as asked: no text floor widens them.
+    if (opcode == kOpFont && side_ == DeviceSide::Screen) state.screenTextWidening = 1.0f;
     if (side_ == DeviceSide::Hardcopy) actAsDriver(opcode);
     RecordedCommand command;
     command.opcode = opcode;
@@ -90,6 +93,8 @@ class RecordingDevice : public GraphicsDevice {
     command.screenOn = state.screenOn;
     command.hardcopyOpen = state.hardcopyOpen;
     command.textAngle = state.textAngle;
+    command.textCellWidth = state.textCellWidth;
+    command.textCellHeight = state.textCellHeight;
     command.justifyHorizontal = state.justifyHorizontal;
     command.routineName = routineName().str();
     commands.push_back(std::move(command));
@@ -177,7 +182,10 @@ class InstalledHardcopyDriver {
 template <class ScreenDevice, class HardcopyDevice>
 class InstalledDevices {
  public:
-  InstalledDevices() : saved_(graphicsDevices()) { graphicsDevices() = {&screen, &recorder, &driverDispatchDevice()}; }
+  InstalledDevices() : saved_(graphicsDevices()) {
+    graphicsDevices() = {&screen, &recorder, &driverDispatchDevice()};
+    graphicsState().screenTextWidening = 1.0f;
+  }
   ~InstalledDevices() { graphicsDevices() = saved_; }
   InstalledDevices(const InstalledDevices&) = delete;
   InstalledDevices& operator=(const InstalledDevices&) = delete;

@@ -77,9 +77,12 @@ struct ChildOnXServer {
 
 // Starts Xvfb on a display it finds free itself (it reports the number through a pipe, so tests
 // that start servers at the same time never share one), runs this program again there with only the
-// test `testName` and `variable` set to the screenshots' folder, waits for it and stops the server.
+// test `testName`, `variable` set to the screenshots' folder and the settings of childEnvironment
+// ("NAME=value", e.g. QT_SCALE_FACTOR=2 for a device pixel ratio of 2), waits for it and stops the
+// server.
 inline ChildOnXServer runChildOnXServer(const std::string& testName, const char* variable,
-                                        const std::filesystem::path& folder) {
+                                        const std::filesystem::path& folder,
+                                        const std::vector<std::string>& childEnvironment = {}) {
   ChildOnXServer run;
   std::string xvfb;
   platform::findProgram("Xvfb", xvfb);
@@ -102,9 +105,10 @@ inline ChildOnXServer runChildOnXServer(const std::string& testName, const char*
   if (run.serverStarted) {
     run.display = ":" + number.substr(0, number.find('\n'));
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    const pid_t child = startProcess({self, "--gtest_filter=" + testName},
-                                     {"DISPLAY=" + run.display, "QT_QPA_PLATFORM=xcb",
-                                      std::string(variable) + "=" + folder.string()});
+    std::vector<std::string> environment = {"DISPLAY=" + run.display, "QT_QPA_PLATFORM=xcb",
+                                            std::string(variable) + "=" + folder.string()};
+    environment.insert(environment.end(), childEnvironment.begin(), childEnvironment.end());
+    const pid_t child = startProcess({self, "--gtest_filter=" + testName}, environment);
     run.childStatus = waitFor(child, kChildSteps);
   }
   kill(server, SIGTERM);
@@ -155,14 +159,15 @@ inline constexpr const char* kNoXServerTools = "Xvfb or ImageMagick's import is 
 
 // In the parent half: runs the test `testName` again on an X server with `variable` naming a fresh
 // folder, and expects the child to end well and to leave each named screenshot there, of more than
-// `leastBytes`; keeps them where ORVA_X11_KEEP says. Skips the test where the X server tools are not
-// installed.
+// `leastBytes`; keeps them where ORVA_X11_KEEP says. The child gets childEnvironment too. Skips the
+// test where the X server tools are not installed.
 inline void expectScreenshotsFromXServer(const std::string& testName, const char* variable,
                                          std::initializer_list<const char*> screenshots,
-                                         std::uintmax_t leastBytes = kLeastScreenshotBytes) {
+                                         std::uintmax_t leastBytes = kLeastScreenshotBytes,
+                                         const std::vector<std::string>& childEnvironment = {}) {
   if (!xServerToolsInstalled()) GTEST_SKIP() << kNoXServerTools;
   TemporaryFolder folder;
-  const ChildOnXServer run = runChildOnXServer(testName, variable, folder.path());
+  const ChildOnXServer run = runChildOnXServer(testName, variable, folder.path(), childEnvironment);
   ASSERT_TRUE(run.serverStarted) << "Xvfb did not start on " << run.display;
   EXPECT_EQ(run.childStatus, 0) << "the child half failed on the X server (its exit status names the step)";
   for (const char* name : screenshots) {

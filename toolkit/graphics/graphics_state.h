@@ -129,6 +129,7 @@ struct GraphicsState {
   float slant = 0.0f;                // shear of stroke glyphs: 0, or 0.4663 for italic
   float cellsAcross = 0.0f;          // surface width over the device's real cell width
   float cellsDown = 0.0f;
+  float screenTextWidening = 1.0f;   // the screen font's width over the cell's (its text floor)
   std::int32_t deviceCellWidth = 0;  // pixels, reported for families 101..103
   std::int32_t deviceCellHeight = 0;
   std::int32_t fontFamily = 0;       // requested: 0 typeface, 1 fixed, 2 swiss, 3 roman, 4 symbol, 101..103

@@ -15,6 +15,7 @@
 #include "platform/qt/text_font.h"
 #include "toolkit/graphics/device.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -41,6 +42,23 @@ using DashTables = std::array<DashTable, kDashedLineTypes>;
 // arithmetic; the numerator is the resolution of the surface, the screen's own on the screen),
 // then for a width above 1 the width less 1 added to every gap (room for square line ends).
 DashTables YYDashScale(std::uint32_t numerator, std::uint32_t resolution, int width);
+
+// The floor of text on the screen: a font asked for fewer pixels than kScreenTextLiftEnd is made
+// with kScreenTextFloor plus a seventh of what was asked, so no screen text is smaller than the
+// floor, the sizes keep their order (a title asked larger than its numbers stays larger) and text
+// of kScreenTextLiftEnd pixels or more is made as high as asked. The width grows in the same
+// proportion and is never less than kScreenTextLeastWidth of the height made (a narrower font is
+// unreadable). The screen's cells (cellsAcross, cellsDown) are those of the font made, so text is
+// justified by what is drawn; screenTextWidening tells the plots how much wider it is. Only the
+// screen driver lifts: hardcopies keep the sizes the plots ask for.
+inline constexpr int kScreenTextFloor = 12;    // pixels
+inline constexpr int kScreenTextLiftEnd = 14;  // pixels
+inline constexpr float kScreenTextLeastWidth = 0.5f;
+constexpr int liftedScreenTextHeight(int pixels) {
+  return pixels >= kScreenTextLiftEnd ? pixels
+                                      : kScreenTextFloor + std::max(pixels, 0) * (kScreenTextLiftEnd - kScreenTextFloor) /
+                                                               kScreenTextLiftEnd;
+}
 
 // What the device font was last made of, and what it measured (-1: nothing yet).
 struct DeviceFontCache {

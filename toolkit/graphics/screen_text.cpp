@@ -1,6 +1,6 @@
 // The screen driver's device-font text: the font for the text state (opcodes 21 and 33, made only
-// when the cell, angle, font number, style or face changed), text on its baseline (22) and the
-// width of a text (25).
+// when the cell, angle, font number, style or face changed; never below the screen's text floor),
+// text on its baseline (22) and the width of a text (25).
 
 #include "platform/qt/text_font.h"
 #include "toolkit/graphics/device_params.h"
@@ -98,16 +98,27 @@ void ensureFont() {
   if (screenDriverState().font == nullptr) fontOpcode();
 }
 
+// The font's size in pixels for a cell asked of w x h pixels: the height lifted to the screen's
+// floor, the width in proportion and never below its least share of the height.
+struct MadeFontSize {
+  int width = 1;
+  int height = 1;
+};
+MadeFontSize screenFontSize(int w, int h) {
+  MadeFontSize made;
+  made.height = liftedScreenTextHeight(h);
+  const auto least = static_cast<int>(kScreenTextLeastWidth * static_cast<float>(made.height));
+  made.width = std::max(static_cast<int>(std::int64_t{w} * made.height / h), least);
+  return made;
+}
+
 }  // namespace
 
 void fontOpcode() {
   GraphicsState& s = graphicsState();
   ScreenDriverState& driver = screenDriverState();
-  const float cellWidth = s.charWidth * s.textRefAreaX;
-  const float cellHeight = s.charHeight * s.textRefAreaY;
-  const auto surfaceWidth = static_cast<float>(s.surfaceWidth);
-  s.cellsAcross = aspectRatio(surfaceWidth, cellWidth);
-  s.cellsDown = aspectRatio(static_cast<float>(s.surfaceHeight), cellHeight);
+  float cellWidth = s.charWidth * s.textRefAreaX;
+  float cellHeight = s.charHeight * s.textRefAreaY;
   float width = cellWidth;
   float height = cellHeight;
   int style = s.textStyle;
@@ -119,6 +130,13 @@ void fontOpcode() {
   }
   const int w = std::max(truncToInt(width), 1);
   const int h = std::max(truncToInt(height), 1);
+  const MadeFontSize made = screenFontSize(w, h);
+  s.screenTextWidening = static_cast<float>(made.width) / static_cast<float>(w);
+  cellWidth *= s.screenTextWidening;
+  cellHeight *= static_cast<float>(made.height) / static_cast<float>(h);
+  const auto surfaceWidth = static_cast<float>(s.surfaceWidth);
+  s.cellsAcross = aspectRatio(surfaceWidth, cellWidth);
+  s.cellsDown = aspectRatio(static_cast<float>(s.surfaceHeight), cellHeight);
   const int angle = truncToInt(s.textAngle);
   DeviceFontCache& cache = driver.fontCache;
   const bool same = w == cache.width && h == cache.height && angle == cache.angle && s.fontFamily == cache.fontNumber &&
@@ -131,7 +149,7 @@ void fontOpcode() {
     cache.style = style;
     cache.face = s.fontFamily == 0 ? s.typeface : FixedText<100>();
     DeviceFontCache measured;
-    YYGdiFont(w, h, angle, s.fontFamily, style, cache.face.trimmed(), measured);
+    YYGdiFont(made.width, made.height, angle, s.fontFamily, style, cache.face.trimmed(), measured);
     cache.madeHeight = measured.madeHeight;
     cache.ascent = measured.ascent;
     if (s.textQuality == 0) cache.alphabetWidth = measured.alphabetWidth;

@@ -26,6 +26,7 @@ constexpr float kExponentHeightY = 0.75f;    // the raised exponent on y axes
 constexpr float kHalfWidthPerCharacter = 0.43f;  // half a label's width per character (centring)
 constexpr float kEndInset = 0.9375f;         // y labels at the axis ends move into the frame
 constexpr float kLabelGap = 0.1f;            // between a y tick and its label
+constexpr float kDecadeLabelGap = 0.5f;      // the least room between two decade labels of an x axis
 
 constexpr float kThousandthsBelow = 0.01f;   // x labels below this magnitude are in thousandths
 constexpr int kPlainDecadeLow = -3;          // decades written as plain numbers: 10^-3 ... 10^3
@@ -91,6 +92,33 @@ void plotLabel(float x, float y, float height, const LabelText& label, void (*pl
 
 constexpr std::string_view kTen = "10";
 
+// A decade written as "10" with its exponent raised after it: the texts and their widths as the
+// current device draws them (inches), so the exponent follows its base whatever the font.
+struct RaisedDecade {
+  LabelText exponent;
+  float baseHeight = 0.0f;
+  float exponentHeight = 0.0f;
+  float baseWidth = 0.0f;
+  float exponentWidth = 0.0f;
+  float width() const { return baseWidth + exponentWidth; }
+};
+
+RaisedDecade raisedDecade(std::int64_t e, float baseHeight, float exponentHeight) {
+  RaisedDecade d;
+  d.exponent = exponentLabel(e);
+  d.baseHeight = baseHeight;
+  d.exponentHeight = exponentHeight;
+  d.baseWidth = PlotTextWidth(baseHeight, kTen, 0.0f, 2);
+  d.exponentWidth = PlotTextWidth(exponentHeight, d.exponent.view(), 0.0f, d.exponent.length);
+  return d;
+}
+
+// Draws the base from (baseX, baseY) and the exponent right after it at exponentY.
+void drawRaisedDecade(const RaisedDecade& d, float baseX, float baseY, float exponentY) {
+  PlotTextLeft(baseX, baseY, d.baseHeight, kTen, 0.0f, 2);
+  plotLabel(baseX + d.baseWidth, exponentY, d.exponentHeight, d.exponent, PlotTextLeft);
+}
+
 // Minor ticks of a linear axis between position start and the next one: at j / minor of the
 // division, j = 1..minor, reaching half a tick from the axis.
 template <class Tick>
@@ -106,11 +134,14 @@ void decadeMinorTicks(float decadeLength, Tick tick) {
 }
 
 // The label interval of an x axis: 1, or enough positions that the widest label (estimated as
-// 1.5h per character) fits.
+// 1.5h per character, or as wide as the device draws it where that is wider: the screen's text
+// floor) fits.
 int labelInterval(const ConstFrameAxis& axis, float h) {
   float widest = 0.0f;
   for (int k = 0; k <= axis.divisions; ++k) {
-    widest = std::max(widest, static_cast<float>(numberLabel(axis, k, true).length) * kNumberHeight * h);
+    const LabelText label = numberLabel(axis, k, true);
+    const float drawn = PlotTextWidth(kNumberHeight * h, label.view(), 0.0f, label.length);
+    widest = std::max({widest, static_cast<float>(label.length) * kNumberHeight * h, drawn});
   }
   const float division = std::fabs(axis.inchesPerUnit);
   if (!(widest > division)) return 1;
@@ -154,19 +185,36 @@ void LogXLabels(float x, float y, float tick, float h, PlotFrame& frame) {
   const int rightmost = dx > 0.0f ? n : 0;
   const bool below = tick > 0.0f;
   const float reference = y - tick / 2.0f;
+  // A label that would run into the one drawn before it is left out (narrow decades).
+  float lastLeft = 0.0f;
+  float lastRight = 0.0f;
+  bool anyDrawn = false;
+  const auto clear = [&](float left, float right) {
+    const float gap = kDecadeLabelGap * h;
+    return !anyDrawn || right + gap <= lastLeft || left >= lastRight + gap;
+  };
+  const auto drawn = [&](float left, float right) {
+    lastLeft = left;
+    lastRight = right;
+    anyDrawn = true;
+  };
   for (int k = 0; k <= n; ++k) {
     const float xk = x + static_cast<float>(k) * dx;
     const std::int64_t e = low + k;
     penLine(xk, y, xk, y - tick);
     if (!plainDecade(e)) {
-      const LabelText exponent = exponentLabel(e);
+      // The base stands 2h left of the exponent's place and 2.1h below it.
       const float ye = below ? reference - 2.0f * h : reference + h;
       float xe = xk;
       if (k == leftmost) xe += 3.1f * h;
       if (k == rightmost) xe -= 0.6f * h;
-      plotLabel(xe, ye, h, exponent, PlotTextLeft);
-      PlotTextLeft(xe - 2.0f * h, ye - 2.1f * h, kNumberHeight * h, kTen, 0.0f, 2);
-      if (below) frame.BottomLabelExtent = std::min(frame.BottomLabelExtent, ye - 2.1f * h);
+      const RaisedDecade d = raisedDecade(e, kNumberHeight * h, h);
+      const float baseX = xe - 2.0f * h;
+      if (clear(baseX, baseX + d.width())) {
+        drawRaisedDecade(d, baseX, ye - 2.1f * h, ye);
+        drawn(baseX, baseX + d.width());
+        if (below) frame.BottomLabelExtent = std::min(frame.BottomLabelExtent, ye - 2.1f * h);
+      }
     } else {
       const LabelText label = plainDecadeLabel(e);
       const float shift = kHalfWidthPerCharacter * h * static_cast<float>(label.length);
@@ -174,8 +222,12 @@ void LogXLabels(float x, float y, float tick, float h, PlotFrame& frame) {
       if (k == leftmost) xl += shift;
       if (k == rightmost) xl -= shift;
       const float yl = below ? reference - h - (raisedOnAxis ? 2.6f : 1.2f) * h : reference + 0.4f * h;
-      plotLabel(xl, yl, kPlainDecadeHeight * h, label, PlotText);
-      if (below) frame.BottomLabelExtent = std::min(frame.BottomLabelExtent, yl - 0.65f * h);
+      const float half = PlotTextWidth(kPlainDecadeHeight * h, label.view(), 0.0f, label.length) / 2.0f;
+      if (clear(xl - half, xl + half)) {
+        plotLabel(xl, yl, kPlainDecadeHeight * h, label, PlotText);
+        drawn(xl - half, xl + half);
+        if (below) frame.BottomLabelExtent = std::min(frame.BottomLabelExtent, yl - 0.65f * h);
+      }
     }
     if (k < n) decadeMinorTicks(dx, [&](float at) { penLine(xk + at, y, xk + at, y - tick / 2.0f); });
   }
@@ -223,18 +275,18 @@ void LogYLabels(float x, float y, float tick, float h, PlotFrame& frame) {
     const std::int64_t e = low + k;
     penLine(x, yk, x - tick, yk);
     if (!plainDecade(e)) {
-      const LabelText exponent = exponentLabel(e);
-      float xe = left ? x - tick - h : x - tick + 1.5f * h;
-      if (left && (e >= 10 || e < 0)) xe -= 0.25f * h;
+      // Left of the axis the label ends a gap before the tick; right of it the base starts 0.6h
+      // beyond the tick. The exponent stands 1.1h above the base.
+      const RaisedDecade d = raisedDecade(e, h, kExponentHeightY * h);
+      const float baseX = left ? x - tick - kLabelGap * h - d.width() : x - tick + 0.6f * h;
       float ye = yk;
       if (k == lowerEnd) ye += 1.1f * h;
       if (k == upperEnd) ye -= 0.47f * h;
-      plotLabel(xe, ye, kExponentHeightY * h, exponent, PlotTextLeft);
-      PlotTextLeft(xe - 0.9f * h, ye - 1.1f * h, h, kTen, 0.0f, 2);
+      drawRaisedDecade(d, baseX, ye - 1.1f * h, ye);
       if (left) {
-        frame.LeftLabelExtent = std::min(frame.LeftLabelExtent, xe - 0.9f * h);
+        frame.LeftLabelExtent = std::min(frame.LeftLabelExtent, baseX);
       } else {
-        frame.RightLabelExtent = std::max(frame.RightLabelExtent, xe + h);
+        frame.RightLabelExtent = std::max(frame.RightLabelExtent, baseX + d.width());
       }
     } else {
       const LabelText label = plainDecadeLabel(e);

@@ -14,12 +14,14 @@ namespace orva {
 // labels spaced so that they do not overlap (only odd positions on an axis of more than nine
 // divisions without minor subdivisions).
 void LinearXLabels(float x, float y, float tick, float h, PlotFrame& frame);
-// Decades on a logarithmic x axis: 0.001 to 1000 as plain numbers, other decades as "10" with a
-// raised exponent.
+// Decades on a logarithmic x axis: 0.001 to 1000 as plain numbers, other decades as "10" with
+// the exponent raised right after it (placed by the widths the current device draws); a label that
+// would run into the one before it is left out.
 void LogXLabels(float x, float y, float tick, float h, PlotFrame& frame);
 // Numbers at every tick of a linear y axis (no suffix).
 void LinearYLabels(float x, float y, float tick, float h, PlotFrame& frame);
-// Decades on a logarithmic y axis.
+// Decades on a logarithmic y axis, written as on an x axis; left of the axis the labels end a gap
+// before the ticks.
 void LogYLabels(float x, float y, float tick, float h, PlotFrame& frame);
 
 }  // namespace orva

@@ -1,5 +1,6 @@
 #include "util/penplot/plotted_text.h"
 
+#include "toolkit/graphics/graphics_state.h"
 #include "toolkit/graphics/text_fonts.h"
 #include "toolkit/graphics/text_output.h"
 #include "util/penplot/pen_plotter.h"
@@ -47,6 +48,13 @@ void justifiedText(float x, float y, std::string_view text, int n, Justification
   IGrTextOut(x, y, firstCharacters(text, n));
 }
 
+// How much wider the screen draws text than asked (its text floor); 1 while a hardcopy is open, which
+// keeps the sizes asked for, or the screen is off.
+float screenTextWidening() {
+  const GraphicsState& s = graphicsState();
+  return s.hardcopyOpen == 0 && s.screenOn != 0 && s.strokeMode == 0 ? s.screenTextWidening : 1.0f;
+}
+
 float radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
 
 }  // namespace
@@ -75,7 +83,7 @@ float PlotTextWidth(float h, std::string_view text, float angle, int n) {
   if (!std::isfinite(h)) return 0.0f;
   selectFontSize(h, kLeft);
   IGrTextJustify(kLeft, angle);
-  return IGrTextExtent(text, 0, n) * kWidthPerCharacterAndHeight * h;
+  return IGrTextExtent(text, 0, n) * kWidthPerCharacterAndHeight * h * screenTextWidening();
 }
 
 void PlotJustifiedText(float y, float x, std::string_view text, int n) { justifiedText(x, y, text, n, kCentre); }

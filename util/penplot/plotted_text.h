@@ -21,7 +21,8 @@ void PlotTextRight(float x, float y, float h, std::string_view text, float angle
 // the width.
 void PlotTextFit(float x, float y, float h, std::string_view text, float angle, int n, float width);
 // The estimated width of the text in inches: its extent in character widths (IGrTextEmit) at the
-// left-justified font size, times 0.43 h.
+// left-justified font size, times 0.43 h, and on the screen (no hardcopy open) times how much
+// wider the screen's text floor draws it.
 float PlotTextWidth(float h, std::string_view text, float angle, int n);
 
 // The first n characters centred on, right-justified at or left-justified at toolkit point

@@ -2,7 +2,10 @@
 // what each text quality does to it, the width measured, and text drawn on its baseline, justified,
 // turned, on a background box, stacked.
 
+#include "tests/support/recording_device.h"
 #include "tests/toolkit/graphics/screen_fixture.h"
+#include "toolkit/hardcopy/driver_table.h"
+#include "toolkit/hardcopy/hardcopy_control.h"
 #include "toolkit/graphics/text_fonts.h"
 #include "toolkit/graphics/text_output.h"
 #include "toolkit/graphics/text_state.h"
@@ -24,6 +27,9 @@ using testing_support::Extent;
 using testing_support::extentOf;
 using testing_support::PixelSet;
 using testing_support::ScreenTest;
+
+// A device code for a recording hardcopy driver (one no driver is built for).
+constexpr int kHardcopyTestDevice = 5;
 
 class ScreenText : public ScreenTest {
  protected:
@@ -229,6 +235,60 @@ TEST_F(ScreenText, StackedCharactersStandOneUnderTheOther) {
   const Extent e = extentOf(ink());
   EXPECT_GT(e.bottom - e.top, 2 * 14 - 4) << "three rows of characters";
   EXPECT_LT(e.right - e.left, 6) << "in one column";
+}
+
+// Text asked smaller than the screen's floor is made readable: the "H" drawn at least 70 % of
+// the floor high (its cap height), the sizes in their order, a font asked narrow not squeezed, and
+// text asked large made as large as asked.
+TEST_F(ScreenText, SmallTextIsLiftedToTheScreensFloorInItsOrder) {
+  struct Row {
+    const char* name;
+    float widthPixels, heightPixels;  // the cell asked for
+  };
+  const Row rows[] = {{"one pixel", 1.0F, 1.0F},          {"six pixels", 3.0F, 6.0F}, {"ten pixels", 6.0F, 10.0F},
+                      {"six pixels asked narrow", 1.0F, 6.0F}, {"thirty pixels", 18.0F, 30.0F}};
+  GraphicsState& s = graphicsState();
+  s.justifyHorizontal = 0;
+  int previousHeight = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    s.charWidth = row.widthPixels / s.textRefAreaX;
+    s.charHeight = row.heightPixels / s.textRefAreaY;
+    IGrPrintImage(kOpClearSurface);
+    IGrPrintImage(kOpFont);
+    text("HH", 2.0F, 24.0F, 60.0F, 24.0F);
+    const Extent e = extentOf(ink());
+    const int inkHeight = e.bottom - e.top + 1;
+    EXPECT_GE(inkHeight, static_cast<int>(0.7F * static_cast<float>(kScreenTextFloor)));
+    EXPECT_GT(e.right - e.left + 1, inkHeight) << "two letters side by side are wider than high";
+    if (row.heightPixels > kScreenTextLiftEnd) {
+      EXPECT_NEAR(inkHeight, 0.73F * row.heightPixels, 2.0F) << "made as asked";
+    } else if (row.widthPixels > 1.0F) {
+      EXPECT_GE(inkHeight, previousHeight) << "no smaller than a text asked smaller";
+      previousHeight = inkHeight;
+    }
+  }
+}
+
+// A hardcopy drawn at the same time receives the cell the text state asks for: the floor is the
+// screen's alone, and so is the widening the plots measure text by.
+TEST_F(ScreenText, TheHardcopyKeepsTheSizeAskedFor) {
+  testing_support::RecordingDevice hardcopy{testing_support::DeviceSide::Hardcopy};
+  const testing_support::InstalledHardcopyDriver installed(kHardcopyTestDevice, hardcopy);
+  IGrDriverSelect(kOpStart, kHardcopyTestDevice);
+  IGrHardCopy("F");
+  ASSERT_NE(graphicsState().hardcopyOpen, 0);
+  IGrUnits(0, 0, 64, 48);
+  YYTextSize(0.02F, 0.05F);  // a cell of 1.3 x 2.4 pixels
+  hardcopy.clear();
+  IGrTextOut(32, 24, "Hi");
+  const std::vector<testing_support::RecordedCommand> sent = hardcopy.withOpcode(kOpText);
+  ASSERT_FALSE(sent.empty());
+  const GraphicsState& s = graphicsState();
+  EXPECT_FLOAT_EQ(sent.front().textCellHeight, s.charHeight * s.textRefAreaY);
+  EXPECT_FLOAT_EQ(sent.front().textCellWidth, s.charWidth * s.textRefAreaX);
+  EXPECT_GT(s.screenTextWidening, 1.0F) << "while the screen drew it wider";
+  IGrHardCopy("S");
 }
 
 TEST_F(ScreenText, PublicTextReachesTheImage) {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orva {
@@ -154,7 +155,7 @@ TEST_F(Axes, TheLabelsOfEachKindOfXAxis) {
   };
   const Row rows[] = {
       {"decades 10^-5 to 10^2: raised exponents, then plain numbers", 1.0f, 7, 0.0f, 0.0f, -5,
-       {"-5", "10", "-4", "10", "0.001", "0.01", "0.1", "1", "10", "100"}},
+       {"10", "-5", "10", "-4", "0.001", "0.01", "0.1", "1", "10", "100"}},
       {"0 to 0.004: thousandths with m", 1.0f, 4, 0.0f, 0.001f, 5, {"0", "1m", "2m", "3m", "4m"}},
       {"0 to 20 in 10 divisions of 0.5 inch: every label fits", 0.5f, 10, 0.0f, 2.0f, 5,
        {"0", "2", "4", "6", "8", "10", "12", "14", "16", "18", "20"}},
@@ -175,6 +176,94 @@ TEST_F(Axes, TheLabelsOfEachKindOfXAxis) {
     devices.clear();
     DrawAxes(f);
     EXPECT_THAT(textStrings(), ElementsAreArray(row.labels));
+  }
+}
+
+// A decade beyond 1000 reads "10" with its exponent raised right after it, on every side of a frame:
+// the exponent starts where the base ends (as wide as the device draws it) and stands higher; left
+// of the frame the whole label stays clear of the ticks.
+TEST_F(Axes, RaisedDecadesWriteTheExponentAfterItsBaseAndAboveIt) {
+  struct Row {
+    const char* name;
+    bool bottom, left, right;
+    float baseHeight, exponentHeight;  // of h
+  };
+  const Row rows[] = {
+      {"x axis below the frame", true, false, false, 1.5f, 1.0f},
+      {"y axis on the left", false, true, false, 1.0f, 0.75f},
+      {"y axis on the right", false, false, true, 1.0f, 0.75f},
+  };
+  const float h = 0.035f * std::sqrt(9.0f);  // the tick of a 3 x 3 inch frame, the text height
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    PlotFrame f = frameOf(1, 3, 1, 3);
+    f.XStep = f.YStep = 0.0f;
+    f.XDecadeOrMinor = row.bottom ? 4 : 0;
+    f.YDecadeOrMinor = row.bottom ? 0 : 4;
+    f.AnnotateBottom = toLogical(row.bottom);
+    f.AnnotateLeft = toLogical(row.left);
+    f.AnnotateRight = toLogical(row.right);
+    devices.clear();
+    DrawAxes(f);
+    const std::vector<testing_support::PlacedText> placed = texts();
+    std::vector<std::string> exponents;
+    for (std::size_t k = 0; k + 1 < placed.size(); ++k) {
+      if (placed[k].text != "10") continue;
+      const testing_support::PlacedText& base = placed[k];
+      const testing_support::PlacedText& exponent = placed[k + 1];
+      exponents.push_back(exponent.text);
+      const float baseEnd = base.at.x + PlotTextWidth(row.baseHeight * h, "10", 0.0f, 2);
+      EXPECT_NEAR(exponent.at.x, baseEnd, 0.01f) << exponent.text << " starts where its base ends";
+      EXPECT_GT(exponent.at.y, base.at.y + 0.5f * h) << exponent.text << " is raised";
+      if (row.left) {
+        const float exponentEnd = exponent.at.x + PlotTextWidth(row.exponentHeight * h, exponent.text, 0.0f, 1);
+        EXPECT_LT(exponentEnd, 1.0f - h) << exponent.text << " ends before the tick";
+        EXPECT_LE(f.LeftLabelExtent, base.at.x - 1.0f + kTolerance) << "the extent reaches the base";
+      }
+    }
+    EXPECT_THAT(exponents, ElementsAre("4", "5", "6", "7"));
+  }
+}
+
+// Decades too narrow for their labels: every label drawn keeps clear of the one before it, the
+// first decade keeps its label and a wide axis of the same decades labels every one.
+TEST_F(Axes, NarrowDecadesLeaveOutTheLabelsThatWouldRunIntoTheirNeighbours) {
+  struct Row {
+    const char* name;
+    float inchesPerDecade;
+    bool everyDecade;
+  };
+  const Row rows[] = {{"a fifth of an inch a decade", 0.2f, false}, {"an inch a decade", 1.0f, true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    PlotFrame f = frameOf(row.inchesPerDecade, 8, 1, 3);
+    f.XStep = 0.0f;
+    f.XDecadeOrMinor = -3;  // 0.001 to 10^5
+    f.AnnotateBottom = kTrue;
+    devices.clear();
+    DrawAxes(f);
+    const float h = std::fmin(0.035f * std::sqrt(8.0f * row.inchesPerDecade * 3.0f), 0.2f * row.inchesPerDecade);
+    const float t = h < 0.1f ? 0.12f : h;
+    // Each label's left and right ends; a raised decade is its base and its exponent.
+    std::vector<std::pair<float, float>> spans;
+    const std::vector<testing_support::PlacedText> placed = texts();
+    for (std::size_t k = 0; k < placed.size(); ++k) {
+      const testing_support::PlacedText& label = placed[k];
+      const bool raised = label.text == "10" && k + 1 < placed.size() && placed[k + 1].at.y > label.at.y + 0.5f * t;
+      if (raised) {
+        const float end = placed[k + 1].at.x + PlotTextWidth(t, placed[k + 1].text, 0.0f,
+                                                               static_cast<int>(placed[k + 1].text.size()));
+        spans.emplace_back(label.at.x, end);
+        ++k;
+      } else {
+        const auto n = static_cast<int>(label.text.size());
+        spans.emplace_back(label.at.x, label.at.x + PlotTextWidth(1.3f * t, label.text, 0.0f, n));
+      }
+    }
+    ASSERT_FALSE(spans.empty());
+    EXPECT_EQ(placed.front().text, "0.001");
+    for (std::size_t k = 1; k < spans.size(); ++k) EXPECT_LT(spans[k - 1].second, spans[k].first) << k;
+    EXPECT_EQ(spans.size() == 9u, row.everyDecade) << spans.size() << " labels";
   }
 }
 
