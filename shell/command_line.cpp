@@ -73,12 +73,7 @@ void Shell::ProcessCommandLine() {
   // A file that could not be read completely leaves no part of it behind: the program starts with
   // an empty database that asks for no save, so the file is never overwritten with a part of it.
   // A failed reload keeps the remembered name.
-  const Name24 name = upper.find(".OVP") != std::string::npos ? Name24(kNewDatabaseName) : Database.DatabaseName;
-  ClearDatabase(View, Database);
-  Database.DatabaseName = name;
-  Database.Saved = true;
-  stateCommon().OpenSounding = 0;
-  stateCommon().OpenProfile = 0;
+  emptyDocumentAfterFailedRead(upper.find(".OVP") != std::string::npos ? Name24(kNewDatabaseName) : Database.DatabaseName);
 }
 
 }  // namespace orva

@@ -22,6 +22,7 @@
 #include "data/sounding_record.h"
 #include "data/sounding_store.h"
 #include "data/well_log_record.h"
+#include "inversion/synthetic_noise.h"
 #include "shell/calculation_state.h"
 #include "shell/shell_document_view.h"
 #include "toolkit/core/event_record.h"
@@ -106,6 +107,15 @@ class Shell {
   void EditDataCommand();
   // The stand-in body of every command that is not available yet: it says so.
   void CommandNotAvailable();
+  void FileOpen();        // File > Open
+  void FileSave();        // File > Save
+  void FileSaveAs();      // File > Save As
+  void ClearData();       // File > New > Clear Data
+  void ClearModels();     // File > Clear Models
+  void NewSoundingPopup();         // the New Sounding toolbar button
+  void TransferSyntheticToData();  // File > Transfer Synthetic to Data
+  void CalculateWhileMovingCommand();  // Calculate > Calculate while Moving
+  void LoadSoundingFiles();  // File > Load OVR files
   void ImportUsfFile();   // File > Import > USF Data File
   void ExportUsfFile();   // the database, the open profile or the working sounding to USF
   // Ends the program: closes the child windows, frees the database, keeps the root window's
@@ -157,6 +167,7 @@ class Shell {
   int SoundingSelectorId = 0;
   int ProfileSelectorId = 0;
   int StepCount = 0;
+  NoiseSource SyntheticNoise;    // the noise of Transfer Synthetic to Data, one sequence per run
   CalculationState Calculation;  // the progress dialogs' places and the inversion's work storage
 
   // --- Interaction state (the first five are cleared by EndHandler).
@@ -197,6 +208,18 @@ class Shell {
   void markOpenProfileChanged();
   // The inversion commands of the sounding window: multiple iterations, or one.
   void inversionCommand(bool multiple);
+  // The database file commands' shared steps (database_file_commands.cpp): the open profile saved
+  // and closed, the changed database offered for saving (false: cancelled), the working pair stored
+  // into the open sounding and the file written, the working pair added under a name asked for
+  // (false: cancelled), the well-log window drawn again, the database emptied after a file that
+  // could not be read whole (named, marked saved, nothing open), the system response exported as text.
+  bool closeOpenProfileForNewDocument();
+  bool offerToSaveChangedDatabase();
+  void storeWorkingPairAndSave();
+  bool addWorkingPairUnderNewName();
+  void redrawWellLog();
+  void emptyDocumentAfterFailedRead(const Name24& name);
+  void exportSystemResponse();
   // Tells the user that what the text names is not available yet.
   void tellNotAvailable(std::string_view what);
   void endProgram(int status);

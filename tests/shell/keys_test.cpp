@@ -25,10 +25,10 @@ namespace {
 using testing_support::ScriptedSession;
 using testing_support::writeFixtureDatabase;
 
-constexpr int kRight = 260;
-constexpr int kLeft = 261;
-constexpr int kHome = 270;
-constexpr int kEnd = 271;
+using testing_support::kKeyEnd;
+using testing_support::kKeyHome;
+using testing_support::kKeyLeft;
+using testing_support::kKeyRight;
 
 class ProfileKeysTest : public ::testing::Test {
  protected:
@@ -50,8 +50,8 @@ TEST_F(ProfileKeysTest, TheKeysStepThroughThePositionsAndStopAtTheEnds) {
     int position;
   };
   const int profileWindow = stateCommon().ProfileWindow;
-  const Row rows[] = {{kHome, 1, 1}, {kLeft, 1, 1}, {kRight, 1, 2}, {kEnd, 1, 5},
-                      {kRight, 1, 5}, {kLeft, 0, 4}, {'x', 0, 4},   {kHome, 0, 1}};
+  const Row rows[] = {{kKeyHome, 1, 1}, {kKeyLeft, 1, 1}, {kKeyRight, 1, 2}, {kKeyEnd, 1, 5},
+                      {kKeyRight, 1, 5}, {kKeyLeft, 0, 4}, {'x', 0, 4},   {kKeyHome, 0, 1}};
   for (const Row& row : rows) {
     session.key(row.key, row.window == 1 ? profileWindow : kRootWindow);
     EXPECT_EQ(session.shell().ProfilePosition, row.position) << row.key;
@@ -63,7 +63,7 @@ TEST_F(ProfileKeysTest, TheKeysStepThroughThePositionsAndStopAtTheEnds) {
 }
 
 TEST_F(ProfileKeysTest, AnyOtherKeyStoresTheShownPositionBackAndFetchesItAgain) {
-  session.key(kHome, kRootWindow);
+  session.key(kKeyHome, kRootWindow);
   Shell& shell = session.shell();
   shell.WorkSounding.VOLTS(1, 1) = 1234.0f;
   shell.WorkSounding.InStep = kFalse;
@@ -100,7 +100,7 @@ TEST(ProfileKeys, AProfileWithoutSoundingsShowsNothing) {
   }
   ASSERT_TRUE(session.start());
   ASSERT_GT(stateCommon().ProfileWindow, 0);
-  session.key(kRight, stateCommon().ProfileWindow);
+  session.key(kKeyRight, stateCommon().ProfileWindow);
   EXPECT_EQ(session.shell().ProfilePosition, 0);
   EXPECT_LE(stateCommon().SoundingWindow, 0);
 }

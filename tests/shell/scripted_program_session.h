@@ -26,10 +26,6 @@
 
 namespace orva::testing_support {
 
-inline constexpr int kKeyRight = 260;
-inline constexpr int kKeyLeft = 261;
-inline constexpr int kKeyHome = 270;
-inline constexpr int kKeyEnd = 271;
 inline constexpr int kMultipleIterations = 40011;
 
 // What the session reports when all goes as a person expects.

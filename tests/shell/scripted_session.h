@@ -25,7 +25,9 @@
 #include "toolkit/resources/resource_bundle.h"
 #include "toolkit/session/window_open.h"
 #include "toolkit/window/events.h"
+#include "toolkit/window/window_table.h"
 #include "toolkit/window/windows.h"
+#include "platform/qt/input_simulation.h"
 #include "util/debug_log.h"
 #include "util/interrupt.h"
 
@@ -90,6 +92,18 @@ class ScriptedSession {
   void expose(int window) { send(EvExpose, window); }
   void resize(int window) { send(EvResize, window); }
   void mouseDown(int window) { send(EvMouseDown, window, 1); }
+  // A menu item or toolbar button of the window chosen as a person does, through the window's own
+  // menu bar or toolbar; false when the window carries no such item or button.
+  bool choose(int command, int window) {
+    if (!windowIsOpen(window) || !platform::simulateMenuChoice(*windowSlot(window).native, command)) return false;
+    shell_->HandleWaitingMessages();
+    return true;
+  }
+  bool click(int command, int window) {
+    if (!windowIsOpen(window) || !platform::simulateToolbarClick(*windowSlot(window).native, command)) return false;
+    shell_->HandleWaitingMessages();
+    return true;
+  }
   void send(int kind, int window, int value1 = -1) {
     EventRecord event;
     event.Window = window;
@@ -140,6 +154,12 @@ class ScriptedSession {
   std::filesystem::path previousFolder_;
   std::unique_ptr<Shell> shell_;
 };
+
+// The key codes of the arrows, Home and End.
+inline constexpr int kKeyRight = 260;
+inline constexpr int kKeyLeft = 261;
+inline constexpr int kKeyHome = 270;
+inline constexpr int kKeyEnd = 271;
 
 // The Save Changes dialog and its buttons.
 inline constexpr int kSaveChangesDialog = 127;
