@@ -48,9 +48,16 @@ struct BandCorners {
 };
 
 // How the program ends: the status the process ends with once the loop returns.
-inline constexpr int kExitNormal = 0;
-inline constexpr int kExitStartUpFailed = 1;  // "Cannot allocate database"
-inline constexpr int kExitNotAvailable = 2;   // an unattended run was asked for
+inline constexpr int kExitNormal = 0;                 // done
+inline constexpr int kExitStartUpFailed = 1;          // "Cannot allocate database", or the database of an
+                                                      // unattended run could not be read
+inline constexpr int kExitRunLogNotOpened = 2;        // the run log could not be made: nothing written
+inline constexpr int kExitInvalidSmooth = 3;          // invalid SMOOTH values: nothing written
+inline constexpr int kExitUnreadableSmooth = 4;       // a SMOOTH word that cannot be read: the database written
+inline constexpr int kExitUnattendedUnanswered = 5;   // an unknown command, or a box or dialog met unattended
+inline constexpr int kExitDatabaseNotWritten = 6;     // the database could not be written
+
+struct SmoothValues;
 
 class Shell {
  public:
@@ -197,6 +204,11 @@ class Shell {
   void clearInteractionState();
   // Argument 1 of the command line (command_line.cpp).
   void ProcessCommandLine();
+  void loadCommandLineDatabase(const std::string& argument);
+  void importCommandLineUsfFile(const std::string& argument);
+  // The unattended run and its SMOOTH command (unattended_run.cpp).
+  void RunUnattended();
+  void smoothAllSoundings(const SmoothValues& values);
   // The band erasing of the loop (message_loop.cpp): every shown band (mouse-down: not the line and
   // segment bands in point-and-click mode).
   void eraseBands(bool keepPolygonBands);
