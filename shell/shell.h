@@ -101,6 +101,8 @@ class Shell {
   void ResizeWindow();
   void CloseBox();
   void DispatchCommand();
+  void FieldChanged();  // a modeless dialog's field changed: the toolbar selectors
+  void PushButton();    // a modeless dialog's push button: the model table's OK and Forward
 
   // --- Command bodies of this part of the program (the command table names the others).
   void FileExit();
@@ -220,6 +222,9 @@ class Shell {
   void markOpenProfileChanged();
   // The inversion commands of the sounding window: multiple iterations, or one.
   void inversionCommand(bool multiple);
+  // A choice in the toolbar selectors (modeless_dialogs.cpp).
+  void soundingChosenInSelector();
+  void profileChosenInSelector();
   // The database file commands' shared steps (database_file_commands.cpp): the open profile saved
   // and closed, the changed database offered for saving (false: cancelled), the working pair stored
   // into the open sounding and the file written, the working pair added under a name asked for

@@ -24,7 +24,9 @@
 #include "data/document_view.h"
 #include "data/profile_file.h"
 #include "data/state_common.h"
+#include "formats/usf/usf_export.h"
 #include "inversion/calc_forward.h"
+#include "toolkit/window/standard_dialogs.h"
 #include "tests/data/database_fixture.h"
 #include "tests/support/collecting_context.h"
 #include "platform/qt/gui_application.h"
@@ -243,6 +245,27 @@ TEST_F(ProgramExitTest, AnUnattendedRunWritesBesideTheDatabaseItLoadedAndEndsWit
   const Ending ending = runProgramFile({"EXAMPLES.OVP", "EXIT"}, nullptr, nullptr);
   EXPECT_EQ(ending.status, 2) << errors();
   EXPECT_EQ(fileContent(work() / "EXAMPLES.OVP"), before);
+}
+
+TEST_F(ProgramExitTest, AUsfFileOfTheExamplesBecomesADatabaseWrittenBesideItInAnUnattendedRun) {
+  SoundingDatabase examples;
+  ASSERT_TRUE(readBack(work() / "EXAMPLES.OVP", examples));
+  std::filesystem::create_directories(work() / "data");
+  const std::filesystem::path usf = work() / "data" / "LINE1.USF";
+  {
+    StandardDialogScript files;
+    files.chooseFiles({usf.string()});
+    ExportUSF(examples.Soundings, examples.NumSoundings);
+  }
+  ASSERT_TRUE(std::filesystem::exists(usf));
+  const Ending ending = runProgramFile({usf.string(), "BATCH", "EXIT"}, nullptr, nullptr);
+  EXPECT_EQ(ending.status, 0) << errors();
+  EXPECT_EQ(fileContent(work() / "data" / "LINE1.LOG"), "");
+  SoundingDatabase database;
+  ASSERT_TRUE(readBack(work() / "data" / "LINE1.OVP", database));
+  EXPECT_EQ(database.DatabaseName.trimmed(), "LINE1");
+  ASSERT_EQ(database.NumSoundings, examples.NumSoundings);
+  for (int k = 1; k <= database.NumSoundings; ++k) EXPECT_EQ(database.SoundingNames(k), examples.SoundingNames(k));
 }
 
 // The examples' field soundings: SMOOTH gives each twin a smooth model of 4 layers that fits its data
