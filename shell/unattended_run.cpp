@@ -1,8 +1,8 @@
 // The unattended run: the command words after the database, read one after the other, compute and
 // write without anybody at the screen, and the process ends with a status that tells a script how
 // the run went. Nothing waits: every message box is written to the run log and takes its unattended
-// answer, every modal or semi-modeless dialog is cancelled at once and logged, and file dialogs are
-// cancelled (the run uses Qt's offscreen platform, see program_run.cpp).
+// answer, every modal or semi-modeless dialog and every file dialog is cancelled at once and logged
+// (the run also uses Qt's offscreen platform, see program_run.cpp).
 //
 // The run log, the database and the smooth models' file lie beside the database file the command
 // line named, whatever folder the settings file made current.
@@ -19,7 +19,7 @@
 #include "toolkit/dialog/dialog_fields.h"
 #include "toolkit/dialog/dialog_multi_fields.h"
 #include "toolkit/dialog/dialogs.h"
-#include "toolkit/dialog/unattended_dialogs.h"
+#include "toolkit/core/unattended_dialogs.h"
 #include "toolkit/session/window_open.h"
 #include "util/debug_log.h"
 #include "util/interrupt.h"
@@ -75,8 +75,8 @@ void Shell::RunUnattended() {
     metSomething = true;
     return unattendedAnswer(request);
   });
-  const UnattendedDialogObserver previousDialogs = setUnattendedDialogObserver([&](int dialogId) {
-    log.line("Dialog " + std::to_string(dialogId) + " cancelled: unattended run");
+  const UnattendedDialogObserver previousDialogs = setUnattendedDialogObserver([&](std::string_view what) {
+    log.line(std::string(what) + " cancelled: unattended run");
     metSomething = true;
   });
 

@@ -189,6 +189,8 @@ bool readBack(const std::filesystem::path& file, SoundingDatabase& database) {
 // run picks the offscreen platform itself), under the time limit; its status, run log and database.
 TEST_F(ProgramExitTest, UnattendedRunsEndWithTheStatusTheirCommandsGiveAndLogWhatWentWrong) {
   const std::string padded = "FOO" + std::string(253, ' ');
+  std::string refusals;
+  for (int k = 0; k < 7; ++k) refusals += "Insufficient data to make smooth model\r\n";
   struct Row {
     std::vector<std::string> arguments;
     int status;
@@ -204,6 +206,10 @@ TEST_F(ProgramExitTest, UnattendedRunsEndWithTheStatusTheirCommandsGiveAndLogWha
       {{"EXAMPLES.OVP", "SMOOTH", "4", "10", "100", "1000"}, 4, "", true},
       {{"EXAMPLES.OVP", "SMOOTH,4.5,10,100,1000"}, 4, "", true},
       {{"MISSING.OVP", "EXIT"}, 1, nullptr, false},
+      {{"EXAMPLES.OVP", "EXPORTSMOOTH", "EXIT"}, 5,
+       "EXPORTSMOOTH: writing the smooth models to a file is not available yet.\r\n", true},
+      // Too few layers for a smooth model: each sounding's refusal is a box, logged and answered.
+      {{"EXAMPLES.OVP", "SMOOTH,3,10,100,1000"}, 5, refusals.c_str(), true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.arguments.at(1));

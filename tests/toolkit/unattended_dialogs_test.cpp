@@ -4,8 +4,9 @@
 
 #include "tests/support/temporary_folder.h"
 #include "tests/toolkit/dialog_fixture.h"
+#include "base/fixed_text.h"
 #include "toolkit/dialog/dialogs.h"
-#include "toolkit/dialog/unattended_dialogs.h"
+#include "toolkit/core/unattended_dialogs.h"
 #include "toolkit/core/event_poll.h"
 #include "toolkit/window/events.h"
 #include "toolkit/window/standard_dialogs.h"
@@ -23,13 +24,13 @@ class UnattendedDialogs : public testing_support::DialogTest {
  protected:
   void SetUp() override {
     DialogTest::SetUp();
-    previous_ = setUnattendedDialogObserver([this](int id) { told.push_back(id); });
+    previous_ = setUnattendedDialogObserver([this](std::string_view what) { told.emplace_back(what); });
   }
   void TearDown() override {
     setUnattendedDialogObserver(previous_);
     DialogTest::TearDown();
   }
-  std::vector<int> told;
+  std::vector<std::string> told;
 
  private:
   UnattendedDialogObserver previous_;
@@ -39,7 +40,7 @@ TEST_F(UnattendedDialogs, AModalShowIsCancelledAtOnceAndASemiModelessOneGetsItsC
   WDialogLoad(testing_support::fields_dialog::kFieldsDialog);
   WDialogShow(-1, -1, 0, kDialogModal);
   EXPECT_EQ(WDialogInfo(1), kDialogButtonCancel);
-  EXPECT_EQ(told, std::vector<int>{testing_support::fields_dialog::kFieldsDialog});
+  EXPECT_EQ(told, std::vector<std::string>{"Dialog 250"});
   WDialogUnload();
 
   WDialogLoad(testing_support::fields_dialog::kFieldsDialog);
@@ -57,6 +58,12 @@ TEST_F(UnattendedDialogs, AModalShowIsCancelledAtOnceAndASemiModelessOneGetsItsC
   WDialogShow(-1, -1, 0, kDialogModeless);
   EXPECT_EQ(told.size(), 2u) << "a modeless dialog waits for nobody";
   WDialogUnload();
+
+  FixedText<256> name("KEEP");
+  WFileChoose("ORVA Binary File|*.OVP|", 42, name, "ORVA Binary File");
+  EXPECT_EQ(WDialogInfo(4), 0);
+  EXPECT_EQ(name.trimmed(), "KEEP");
+  EXPECT_EQ(told.back(), "File dialog ORVA Binary File");
 }
 
 TEST(SeveralFiles, ComeBackAsTheirFullNamesWhateverCharactersTheyHold) {

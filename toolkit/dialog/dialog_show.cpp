@@ -14,10 +14,12 @@
 #include "toolkit/dialog/modal_control.h"
 #include "toolkit/dialog/numeric_check.h"
 #include "toolkit/dialog/dialog_event_post.h"
-#include "toolkit/dialog/unattended_dialogs.h"
+#include "toolkit/core/unattended_dialogs.h"
 #include "toolkit/window/events.h"
 #include "toolkit/window/window_frames.h"
 #include "toolkit/window/window_table.h"
+
+#include <string>
 
 namespace orva {
 
@@ -110,7 +112,7 @@ void runModal(LoadedDialog& dialog, int x, int y, int focusField) {
   DialogScript* script = activeDialogScript();
   const bool scripted = script != nullptr && script->answerModal(dialog.record.dialogId);
   const bool unattended = script == nullptr && unattendedDialogObserver();
-  if (unattended) unattendedDialogObserver()(dialog.record.dialogId);
+  if (unattended) unattendedDialogObserver()("Dialog " + std::to_string(dialog.record.dialogId));
   const bool answerable = scripted || (script == nullptr && !unattended && !platform::guiIsHeadless());
   if (answerable) {
     dialog.native->runModal();
@@ -239,7 +241,7 @@ void YYDialogShow(int x, int y, int pixelX, int pixelY, int& mode, int focusFiel
   }
   showModeless(*dialog, placeX, placeY, focusField);
   if (mode == kDialogSemiModeless && activeDialogScript() == nullptr && unattendedDialogObserver()) {
-    unattendedDialogObserver()(record.dialogId);
+    unattendedDialogObserver()("Dialog " + std::to_string(record.dialogId));
     WEventPost(EvButton, 0, kDialogButtonCancel, 0, record);
   }
   mode = result;

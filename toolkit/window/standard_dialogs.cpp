@@ -4,6 +4,7 @@
 #include "toolkit/core/error_codes.h"
 #include "toolkit/core/error_report.h"
 #include "toolkit/core/message_box.h"
+#include "toolkit/core/unattended_dialogs.h"
 #include "toolkit/window/menus.h"
 #include "base/fixed_text.h"
 
@@ -159,6 +160,8 @@ platform::FileDialogResult askFileDialog(std::string_view filterText, int flags,
   platform::FileDialogResult result;
   if (activeDialogScript() != nullptr) {
     result = activeDialogScript()->answerFile({std::string(filterText), flags, std::string(shownTitle)}, request);
+  } else if (unattendedDialogObserver()) {
+    unattendedDialogObserver()("File dialog " + request.title);
   } else if (!platform::guiIsHeadless() && platform::ensureGuiApplication()) {
     result = platform::runNativeFileDialog(request);
   }
@@ -220,6 +223,10 @@ void YYChooseColour(int& colour, std::array<int, 16>& customColours, int& result
     if (!chosen) return;
     colour = *chosen;
     result = 1;
+    return;
+  }
+  if (unattendedDialogObserver()) {
+    unattendedDialogObserver()("Colour chooser " + std::string(title.substr(0, title.find('\0'))));
     return;
   }
   if (platform::guiIsHeadless()) return;

@@ -1,4 +1,4 @@
-#include "toolkit/dialog/unattended_dialogs.h"
+#include "toolkit/core/unattended_dialogs.h"
 
 #include <utility>
 
