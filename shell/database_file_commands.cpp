@@ -166,6 +166,17 @@ void Shell::redrawWellLog() {
   PlotWellLog(WellLog, WellLogFrames);
 }
 
+// The sounding window closed, the crosshair on its sounding taken away, no sounding open.
+void Shell::closeShownSounding() {
+  StateCommon& common = stateCommon();
+  CloseSoundingWindow();
+  if (isSoundingPosition(Database, common.OpenSounding)) {
+    const SoundingRecord& shown = Database.Soundings(common.OpenSounding);
+    DrawCrosshair(shown.Easting, shown.Northing, MapFrame);
+  }
+  common.OpenSounding = 0;
+}
+
 // --- File > Open.
 
 void Shell::FileOpen() {
@@ -310,12 +321,7 @@ void Shell::ClearData() {
     StoreSounding(View, Database, WorkSounding, WorkTwin, DataFrames, ModelFrames, MapFrame, InversionParameters,
                   Cancelled);
     if (Cancelled) return EndHandler();
-    CloseSoundingWindow();
-    if (isSoundingPosition(Database, common.OpenSounding)) {
-      const SoundingRecord& shown = Database.Soundings(common.OpenSounding);
-      DrawCrosshair(shown.Easting, shown.Northing, MapFrame);
-    }
-    common.OpenSounding = 0;
+    closeShownSounding();
   }
   if (common.ProfileWindow > 0) {
     StoreBackProfilePosition();
@@ -349,12 +355,7 @@ void Shell::ClearModels() {
     AskProceed("Delete all models from all Profiles AND all Soundings?", Cancelled);
     if (Cancelled) return EndHandler();
     if (common.OpenSounding > 0) {
-      CloseSoundingWindow();
-      if (isSoundingPosition(Database, common.OpenSounding)) {
-        const SoundingRecord& shown = Database.Soundings(common.OpenSounding);
-        DrawCrosshair(shown.Easting, shown.Northing, MapFrame);
-      }
-      common.OpenSounding = 0;
+      closeShownSounding();
     }
     for (int k = 1; isSoundingPosition(Database, k); ++k) {
       giveClearedModel(Database.Soundings(k));

@@ -226,11 +226,12 @@ class Shell {
   void soundingChosenInSelector();
   void profileChosenInSelector();
   // The database file commands' shared steps (database_file_commands.cpp): the open profile saved
-  // and closed, the changed database offered for saving (false: cancelled), the working pair stored
+  // and closed, the sounding window closed with its crosshair, the changed database offered for saving (false: cancelled), the working pair stored
   // into the open sounding and the file written, the working pair added under a name asked for
   // (false: cancelled), the well-log window drawn again, the database emptied after a file that
   // could not be read whole (named, marked saved, nothing open), the system response exported as text.
   bool closeOpenProfileForNewDocument();
+  void closeShownSounding();
   bool offerToSaveChangedDatabase();
   void storeWorkingPairAndSave();
   bool addWorkingPairUnderNewName();

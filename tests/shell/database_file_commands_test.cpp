@@ -49,20 +49,6 @@ constexpr int kSoundingNameField = 1026;
 constexpr int kOk = 1;
 constexpr int kCancelButton = 2;
 
-// The entries of a selector's combo box without their trailing blanks.
-std::vector<std::string> selectorEntries(int selector, int field) {
-  std::vector<std::string> entries;
-  const LoadedDialog* dialog = loadedDialog(selector);
-  if (dialog == nullptr) return entries;
-  const int index = dialog->native->fieldIndex(field);
-  for (int k = 0; k < dialog->native->itemCount(index); ++k) {
-    std::string text = dialog->native->itemText(index, k);
-    text.erase(text.find_last_not_of(' ') + 1);
-    entries.push_back(text);
-  }
-  return entries;
-}
-
 // A session started without a database, LINEDB.OVP (soundings S1..S5, profile LINE, the open
 // sounding 2) beside it.
 class DatabaseFileCommands : public ::testing::Test {
@@ -92,7 +78,7 @@ TEST_F(DatabaseFileCommands, OpenShowsTheDatabaseItsSelectorsAndItsOpenSounding)
   EXPECT_GT(stateCommon().SoundingWindow, 0);
   EXPECT_EQ(shell().WorkSounding.SoundingName.trimmed(), "S2");
   EXPECT_EQ(shell().SoundingSelectorId, kSoundingSelector);
-  EXPECT_EQ(selectorEntries(kSoundingSelector, kSoundingListField),
+  EXPECT_EQ(testing_support::comboEntries(kSoundingSelector, kSoundingListField),
             (std::vector<std::string>{"no sounding selected", "S1", "S2", "S3", "S4", "S5"}));
   EXPECT_EQ(windowSlot(kRootWindow).native->title(), "Tavrolen 1-D Sounding Inversion [LINEDB]");
   EXPECT_TRUE(session.boxTexts().empty());
@@ -157,7 +143,7 @@ TEST_F(DatabaseFileCommands, SaveInTheSoundingWindowAsksANameForAStarredSounding
   ASSERT_EQ(shell().Database.NumSoundings, kFixtureSoundings + 2);
   EXPECT_EQ(shell().Database.SoundingNames(kFixtureSoundings + 2).trimmed(), "THIRD");
   EXPECT_EQ(stateCommon().OpenSounding, kFixtureSoundings + 2);
-  EXPECT_EQ(selectorEntries(kSoundingSelector, kSoundingListField).back(), "THIRD");
+  EXPECT_EQ(testing_support::comboEntries(kSoundingSelector, kSoundingListField).back(), "THIRD");
 
   // Reread through the data layer: both new soundings are in the file.
   files.chooseFiles({file("LINEDB.OVP")});

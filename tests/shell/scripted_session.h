@@ -22,6 +22,7 @@
 #include "toolkit/core/startup.h"
 #include "toolkit/dialog/dialog_manager.h"
 #include "toolkit/dialog/dialog_script.h"
+#include "toolkit/dialog/dialog_table.h"
 #include "toolkit/resources/resource_bundle.h"
 #include "toolkit/session/window_open.h"
 #include "toolkit/window/events.h"
@@ -154,6 +155,21 @@ class ScriptedSession {
   std::filesystem::path previousFolder_;
   std::unique_ptr<Shell> shell_;
 };
+
+// The entries of a loaded dialog's combo box, without their trailing blanks (none when the dialog
+// is not loaded).
+inline std::vector<std::string> comboEntries(int dialogId, int field) {
+  std::vector<std::string> entries;
+  const LoadedDialog* dialog = loadedDialog(dialogId);
+  if (dialog == nullptr) return entries;
+  const int index = dialog->native->fieldIndex(field);
+  for (int k = 0; k < dialog->native->itemCount(index); ++k) {
+    std::string text = dialog->native->itemText(index, k);
+    text.erase(text.find_last_not_of(' ') + 1);
+    entries.push_back(text);
+  }
+  return entries;
+}
 
 // The key codes of the arrows, Home and End.
 inline constexpr int kKeyRight = 260;
