@@ -259,9 +259,11 @@ TEST_F(ProgramExitTest, AUsfFileOfTheExamplesBecomesADatabaseWrittenBesideItInAn
   std::filesystem::create_directories(work() / "data");
   const std::filesystem::path usf = work() / "data" / "LINE1.USF";
   {
+    const std::filesystem::path start = std::filesystem::current_path();  // the dialog moves to the file's folder
     StandardDialogScript files;
     files.chooseFiles({usf.string()});
     ExportUSF(examples.Soundings, examples.NumSoundings);
+    std::filesystem::current_path(start);
   }
   ASSERT_TRUE(std::filesystem::exists(usf));
   const Ending ending = runProgramFile({usf.string(), "BATCH", "EXIT"}, nullptr, nullptr);
