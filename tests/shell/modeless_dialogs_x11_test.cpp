@@ -52,12 +52,8 @@ TEST(ModelessDialogsOnX11, TheSelectorAndTheModelTableAfterForwardArePhotographe
 
 // The child half: 0 when both were photographed, else the step that failed.
 int photographTheModelessDialogs(const std::filesystem::path& folder) {
-  std::filesystem::current_path(folder);
-  setenv("HOME", folder.c_str(), 1);
-  setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+  testing_support::prepareProgramOnExamples(folder);
   MessageBoxScript boxes;
-  setCommandWords({(folder / "orva").string(), "EXAMPLES.OVP"});
-  installResources(programResources());
   // A root window wide enough for its toolbar's buttons and both lists.
   SettingsCommon settings;
   settings.WindowW = 780;
