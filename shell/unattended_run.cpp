@@ -37,7 +37,6 @@ constexpr int kSoundingCountField = 1332;
 constexpr int kSoundingNameField = 1026;
 constexpr int kSoundingsBarField = 1286;
 constexpr int kStepTextField = 1287;
-constexpr int kModeless = 2;
 
 // The run log: one line per call, ended CR LF and flushed at once.
 class RunLog {
@@ -135,7 +134,7 @@ void Shell::smoothAllSoundings(const SmoothValues& values) {
   WDialogPutString(kSoundingCountField, std::to_string(count));
   WDialogPutString(kStepTextField, "Smooth Model Estimation...");
   WDialogRangeProgressBar(kSoundingsBarField, 0, std::max(count, 1));
-  WDialogShow(-1, -1, 0, kModeless);
+  WDialogShow(-1, -1, 0, kDialogModeless);
   common.BatchInProgress = true;
   PollInterrupt(1);
   const InversionTriple triple{SmoothInversionParameters.ImprovementRatio, SmoothInversionParameters.TargetMisfit,

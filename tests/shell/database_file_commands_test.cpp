@@ -46,8 +46,7 @@ constexpr int kRealDialog = 220;
 constexpr int kRealField = 1398;
 constexpr int kNameDialog = 199;
 constexpr int kSoundingNameField = 1026;
-constexpr int kOk = 1;
-constexpr int kCancelButton = 2;
+constexpr int kPromptOk = 1;
 
 // A session started without a database, LINEDB.OVP (soundings S1..S5, profile LINE, the open
 // sounding 2) beside it.
@@ -129,7 +128,7 @@ TEST_F(DatabaseFileCommands, SaveInTheSoundingWindowAsksANameForAStarredSounding
   const int window = stateCommon().SoundingWindow;
   shell().WorkSounding.SoundingName = Name24("S2*");
   shell().WorkSounding.InStep = kFalse;
-  session.dialogs.next().type(kSoundingNameField, "NEW ONE").press(kOk);
+  session.dialogs.next().type(kSoundingNameField, "NEW ONE").press(kPromptOk);
   ASSERT_TRUE(session.choose(kSave, window));
   ASSERT_EQ(shell().Database.NumSoundings, kFixtureSoundings + 1);
   EXPECT_EQ(session.dialogsShown(), std::vector<int>{kNameDialog});
@@ -138,7 +137,7 @@ TEST_F(DatabaseFileCommands, SaveInTheSoundingWindowAsksANameForAStarredSounding
   EXPECT_TRUE(shell().Database.Saved) << "the file was written";
   EXPECT_TRUE(isTrue(shell().WorkSounding.InStep));
 
-  session.dialogs.next().type(kSoundingNameField, "THIRD").press(kOk);
+  session.dialogs.next().type(kSoundingNameField, "THIRD").press(kPromptOk);
   ASSERT_TRUE(session.choose(kSaveAs, stateCommon().SoundingWindow));
   ASSERT_EQ(shell().Database.NumSoundings, kFixtureSoundings + 2);
   EXPECT_EQ(shell().Database.SoundingNames(kFixtureSoundings + 2).trimmed(), "THIRD");
@@ -154,11 +153,11 @@ TEST_F(DatabaseFileCommands, SaveInTheSoundingWindowAsksANameForAStarredSounding
 
 TEST_F(DatabaseFileCommands, ClearDataEmptiesAndRenamesTheDatabaseAfterAskingAndKeepsItsMark) {
   openLineDatabase();
-  session.dialogs.next().press(kCancelButton);
+  session.dialogs.next().press(testing_support::kCancel);
   ASSERT_TRUE(session.choose(kClearData, kRootWindow));
   EXPECT_EQ(shell().Database.NumSoundings, kFixtureSoundings) << "Cancel leaves everything";
 
-  session.dialogs.next().press(kOk);
+  session.dialogs.next().press(kPromptOk);
   ASSERT_TRUE(session.choose(kClearData, kRootWindow));
   EXPECT_EQ(session.dialogsShown(), (std::vector<int>{kProceedDialog, kProceedDialog})) << "nothing else was asked";
   EXPECT_EQ(shell().Database.NumSoundings, 0);
@@ -173,7 +172,7 @@ TEST_F(DatabaseFileCommands, ClearDataEmptiesAndRenamesTheDatabaseAfterAskingAnd
 
 TEST_F(DatabaseFileCommands, ClearModelsFromTheRootGivesEverySoundingATenOhmHalfSpace) {
   openLineDatabase();
-  session.dialogs.next().press(kOk);
+  session.dialogs.next().press(kPromptOk);
   ASSERT_TRUE(session.choose(kClearModels, kRootWindow));
   EXPECT_LE(stateCommon().SoundingWindow, 0) << "the sounding window closed";
   EXPECT_EQ(stateCommon().OpenSounding, 0);
@@ -200,7 +199,7 @@ TEST_F(DatabaseFileCommands, TransferSyntheticToDataAsksForTheNoiseOnlyAfterAFor
   ASSERT_TRUE(isTrue(shell().WorkSounding.ResponseValid));
   const float synthetic = shell().WorkSounding.SVOLT(2, 1);
   const float datum = shell().WorkSounding.VOLTS(2, 1);
-  session.dialogs.next().type(kRealField, "5").press(kOk);
+  session.dialogs.next().type(kRealField, "5").press(kPromptOk);
   ASSERT_TRUE(session.choose(kTransferSynthetic, window));
   EXPECT_EQ(session.dialogsShown(), std::vector<int>{kRealDialog});
   EXPECT_EQ(shell().WorkSounding.SoundingName.trimmed(), "S2*");

@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 using testing_support::ScriptedSession;
 
 constexpr int kLoadOvrFiles = 40055;
-constexpr int kExampleSoundings = 7;
+constexpr int kExampleSoundingCount = 7;
 
 void expectSameSounding(const SoundingRecord& original, const SoundingRecord& back) {
   EXPECT_EQ(back.SoundingName, original.SoundingName);
@@ -49,10 +49,10 @@ class LoadSoundingFiles : public ::testing::Test {
   void SetUp() override {
     fs::copy_file(example, session.folder() / "EXAMPLES.OVP");
     ASSERT_TRUE(session.start());
-    ASSERT_EQ(shell().Database.NumSoundings, kExampleSoundings);
+    ASSERT_EQ(shell().Database.NumSoundings, kExampleSoundingCount);
     fs::create_directory(session.folder() / "ovr");
     fs::current_path(session.folder() / "ovr");
-    for (int k = 1; k <= kExampleSoundings; ++k) {
+    for (int k = 1; k <= kExampleSoundingCount; ++k) {
       SoundingRecord sounding;
       SmoothTwin twin;
       ASSERT_EQ(CopySounding(sounding, twin, shell().Database.Soundings(k), shell().Database.Twins(k)), 0);
@@ -91,12 +91,12 @@ TEST_F(LoadSoundingFiles, TheExampleSoundingsComeBackAsNewSoundingsAndAFileThatI
   EXPECT_EQ(fs::current_path(), session.folder() / "ovr") << "the chosen folder became current";
   ASSERT_EQ(session.boxTexts().size(), 1u);
   EXPECT_EQ(session.boxTexts()[0].rfind("File is not Tavrolen Resistivity file: ", 0), 0u) << session.boxTexts()[0];
-  ASSERT_EQ(shell().Database.NumSoundings, 2 * kExampleSoundings) << "no entry for the file that was not read";
-  for (int k = 1; k <= kExampleSoundings; ++k) {
+  ASSERT_EQ(shell().Database.NumSoundings, 2 * kExampleSoundingCount) << "no entry for the file that was not read";
+  for (int k = 1; k <= kExampleSoundingCount; ++k) {
     SCOPED_TRACE(k);
-    expectSameSounding(shell().Database.Soundings(k), shell().Database.Soundings(k + kExampleSoundings));
-    expectSameSounding(shell().Database.Twins(k), shell().Database.Twins(k + kExampleSoundings));
-    EXPECT_EQ(shell().Database.SoundingNames(k + kExampleSoundings), shell().Database.SoundingNames(k));
+    expectSameSounding(shell().Database.Soundings(k), shell().Database.Soundings(k + kExampleSoundingCount));
+    expectSameSounding(shell().Database.Twins(k), shell().Database.Twins(k + kExampleSoundingCount));
+    EXPECT_EQ(shell().Database.SoundingNames(k + kExampleSoundingCount), shell().Database.SoundingNames(k));
   }
   EXPECT_FALSE(shell().Database.Saved);
   EXPECT_EQ(stateCommon().ProfileWindow, profileWindow) << "the windows stay as they were";
@@ -105,19 +105,19 @@ TEST_F(LoadSoundingFiles, TheExampleSoundingsComeBackAsNewSoundingsAndAFileThatI
 TEST_F(LoadSoundingFiles, TheSameFileTwiceGivesTwoSoundingsAndAFileThatCannotBeOpenedEndsTheLoading) {
   files.chooseFiles({written[3], written[3]});
   ASSERT_TRUE(session.choose(kLoadOvrFiles, kRootWindow));
-  ASSERT_EQ(shell().Database.NumSoundings, kExampleSoundings + 2);
-  EXPECT_EQ(shell().Database.SoundingNames(kExampleSoundings + 1), shell().Database.SoundingNames(4));
-  EXPECT_EQ(shell().Database.SoundingNames(kExampleSoundings + 2), shell().Database.SoundingNames(4));
+  ASSERT_EQ(shell().Database.NumSoundings, kExampleSoundingCount + 2);
+  EXPECT_EQ(shell().Database.SoundingNames(kExampleSoundingCount + 1), shell().Database.SoundingNames(4));
+  EXPECT_EQ(shell().Database.SoundingNames(kExampleSoundingCount + 2), shell().Database.SoundingNames(4));
 
   const std::string missing = (session.folder() / "ovr" / "GONE.OVR").string();
   files.chooseFiles({written[0], missing, written[1]});
   ASSERT_TRUE(session.choose(kLoadOvrFiles, kRootWindow));
   EXPECT_EQ(session.boxTexts(), std::vector<std::string>{"CANNOT OPEN FILE: " + missing});
-  ASSERT_EQ(shell().Database.NumSoundings, kExampleSoundings + 3) << "the file before it was read, none after";
+  ASSERT_EQ(shell().Database.NumSoundings, kExampleSoundingCount + 3) << "the file before it was read, none after";
 
   files.cancelFileDialog();
   ASSERT_TRUE(session.choose(kLoadOvrFiles, kRootWindow));
-  EXPECT_EQ(shell().Database.NumSoundings, kExampleSoundings + 3);
+  EXPECT_EQ(shell().Database.NumSoundings, kExampleSoundingCount + 3);
 }
 
 }  // namespace
