@@ -20,7 +20,6 @@
 #include "data/settings_common.h"
 #include "data/settings_file.h"
 #include "data/state_common.h"
-#include "dialogs/save_changes_prompt.h"
 #include "plots/map/station_map_window.h"
 #include "shell/shell.h"
 #include "shell/shell_resources.h"
@@ -79,16 +78,7 @@ bool Shell::offerToSaveBeforeLeaving() {
     CloseProfileWindow();
     common.OpenProfile = 0;
   }
-  if (!Database.Saved) {
-    bool save = false;
-    AskSaveChanges(Database.DatabaseName.trimmed(), save, Cancelled);
-    if (Cancelled) return false;
-    if (save) {
-      ProfileFileIO(View, Database, MapFrame, InversionParameters, "SAVE      ", {}, Cancelled);
-      if (Cancelled) return false;
-    }
-  }
-  return true;
+  return offerToSaveChangedDatabase();
 }
 
 void Shell::closeSoundingWindowOf(bool fromCloseBox) {

@@ -1,30 +1,31 @@
-// The command line's first argument: a profile database (".OVP") to open, or, without one, the
-// database remembered in the settings file reloaded. Imports of USF and EDI files and unattended
-// runs are not available yet: the program says so.
+// The command line's first argument: a profile database (".OVP") to open, a USF file to import
+// into a database of its own, or, without either, the database remembered in the settings file
+// reloaded. An argument after the database or USF file starts an unattended run (unattended_run.cpp).
+// Reading an EDI file is not available yet: the program says so.
+//
+// Names are tested upper-cased and opened as they are spelled; a relative name is taken from the
+// folder the program was started in (the settings file may have moved the current folder to the
+// folder used last).
 
 #include "data/database_maintenance.h"
 #include "data/profile_file.h"
 #include "data/state_common.h"
+#include "formats/usf/usf_import.h"
+#include "plots/map/station_map_window.h"
+#include "shell/core/unattended_commands.h"
 #include "shell/shell.h"
 #include "toolkit/core/os_services.h"
 #include "util/library_messages.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace orva {
 namespace {
 
 constexpr std::string_view kNewDatabaseName = "New *";
-
-std::string upperCased(std::string_view text) {
-  std::string upper(text);
-  std::transform(upper.begin(), upper.end(), upper.begin(),
-                 [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
-  return upper;
-}
 
 std::string commandArgument(int n) {
   FileNameField word;
@@ -32,53 +33,84 @@ std::string commandArgument(int n) {
   return std::string(word.trimmed());
 }
 
+std::filesystem::path fromLaunchFolder(const std::filesystem::path& launchFolder, const std::string& argument) {
+  const std::filesystem::path given(argument);
+  return given.is_absolute() ? given : launchFolder / given;
+}
+
+// The file's folder made current, so that what the run writes lies beside the file.
+void moveToFolderOf(const std::filesystem::path& file) {
+  std::error_code error;
+  if (file.has_parent_path()) std::filesystem::current_path(file.parent_path(), error);
+}
+
 }  // namespace
 
 void Shell::ProcessCommandLine() {
   const std::string argument = commandArgument(1);
-  const std::string upper = upperCased(argument);
+  const FirstArgument kind = firstArgumentKind(argument);
   InteractiveStart = false;
   UnattendedRun = false;
-  bool cancel = true;
-  if (upper.find(".OVP") != std::string::npos) {
-    // A relative name is taken from the folder the program was started in: the settings file may
-    // have moved the current folder to the folder used last.
-    const std::filesystem::path file = std::filesystem::path(argument).is_absolute()
-                                           ? std::filesystem::path(argument)
-                                           : LaunchFolder / argument;
-    ProfileFileIO(View, Database, MapFrame, InversionParameters, "LOAD      ", file.string(), cancel);
-    if (!cancel && !commandArgument(2).empty()) {
-      std::fprintf(stderr, "orva: unattended runs (EXIT, EXPORTSMOOTH, BATCH, SMOOTH) are not available yet\n");
-      endProgram(kExitNotAvailable);
-      return;
-    }
-    InteractiveStart = !cancel;
-  } else if (upper.find(".USF") != std::string::npos) {
-    LibMessage("Importing a Universal Sounding Format file is not available yet.");
-  } else if (upper.find(".EDI") != std::string::npos) {
+  if (kind == FirstArgument::Database) {
+    loadCommandLineDatabase(argument);
+  } else if (kind == FirstArgument::UsfFile) {
+    importCommandLineUsfFile(argument);
+  } else if (kind == FirstArgument::EdiFile) {
     LibMessage("Reading an EDI file is not available yet.");
   } else if (!LastFileName.isBlank()) {
     Database.DatabaseName = LastFileName;
+    bool cancel = true;
     ProfileFileIO(View, Database, MapFrame, InversionParameters, "RELOAD    ", {}, cancel);
     InteractiveStart = !cancel;
-  } else {
-    return;
+    // A reload that fails leaves no part of the file behind and keeps the remembered name.
+    if (cancel) emptyDocumentAfterFailedRead(Database.DatabaseName);
   }
-  if (InteractiveStart) {
+  if (InteractiveStart || UnattendedRun) {
     MapFrameHome = MapFrame;
     DataFramesHome = DataFrames;
     ModelFramesHome = ModelFrames;
+  } else if (asksForUnattendedRun({argument, commandArgument(2)})) {
+    // Nobody is there to work with what is left: the run ends as a start-up that failed.
+    std::fprintf(stderr, "orva: %s could not be read; the unattended run did not start\n", argument.c_str());
+    endProgram(kExitStartUpFailed);
+  }
+}
+
+void Shell::loadCommandLineDatabase(const std::string& argument) {
+  const std::filesystem::path file = fromLaunchFolder(LaunchFolder, argument);
+  bool cancel = true;
+  ProfileFileIO(View, Database, MapFrame, InversionParameters, "LOAD      ", file.string(), cancel);
+  if (cancel) {
+    // A file that could not be read completely leaves no part of it behind: the program starts
+    // with an empty database that asks for no save, so the file is never overwritten with a part.
+    emptyDocumentAfterFailedRead(Name24(kNewDatabaseName));
     return;
   }
-  // A file that could not be read completely leaves no part of it behind: the program starts with
-  // an empty database that asks for no save, so the file is never overwritten with a part of it.
-  // A failed reload keeps the remembered name.
-  const Name24 name = upper.find(".OVP") != std::string::npos ? Name24(kNewDatabaseName) : Database.DatabaseName;
-  ClearDatabase(View, Database);
-  Database.DatabaseName = name;
-  Database.Saved = true;
-  stateCommon().OpenSounding = 0;
-  stateCommon().OpenProfile = 0;
+  UnattendedRun = !trimmedText(unattendedWord(commandArgument(2))).empty();
+  InteractiveStart = !UnattendedRun;
+  if (UnattendedRun) moveToFolderOf(file);
+}
+
+// The USF file's soundings become a database named after the file (its name up to the first "."),
+// written beside it.
+void Shell::importCommandLineUsfFile(const std::string& argument) {
+  const std::filesystem::path file = fromLaunchFolder(LaunchFolder, argument);
+  FileNameField name(file.string());
+  bool failed = true;
+  ImportUSF(Database, name, failed, Calculation.messages);
+  if (failed) {
+    emptyDocumentAfterFailedRead(Name24(kNewDatabaseName));
+    return;
+  }
+  UnattendedRun = !trimmedText(unattendedWord(commandArgument(2))).empty();
+  InteractiveStart = !UnattendedRun;
+  AutoScaleMap(Database, MapFrame);
+  Database.Saved = false;
+  moveToFolderOf(file);
+  const std::string bare = file.filename().string();
+  Database.DatabaseName = Name24(bare.substr(0, bare.find('.')));
+  bool cancel = true;
+  ProfileFileIO(View, Database, MapFrame, InversionParameters, "SAVE      ", {}, cancel);
 }
 
 }  // namespace orva

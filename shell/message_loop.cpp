@@ -79,8 +79,12 @@ void Shell::HandleMessage(int kind, const EventRecord& event) {
       eraseBands(false);
       CloseBox();
       break;
-    case EvFieldChange: eraseBands(false); break;
-    default: break;  // the push buttons of modeless dialogs and the other pointer input have no handler yet
+    case EvFieldChange:
+      eraseBands(false);
+      FieldChanged();
+      break;
+    case EvButton: PushButton(); break;
+    default: break;  // the other pointer input has no handler yet
   }
 }
 

@@ -24,6 +24,7 @@
 #include "data/sounding_store.h"
 #include "data/well_log_record.h"
 #include "dialogs/commands/batch_progress.h"
+#include "inversion/synthetic_noise.h"
 #include "shell/calculation_state.h"
 #include "shell/shell_document_view.h"
 #include "toolkit/core/event_record.h"
@@ -52,9 +53,16 @@ struct BandCorners {
 };
 
 // How the program ends: the status the process ends with once the loop returns.
-inline constexpr int kExitNormal = 0;
-inline constexpr int kExitStartUpFailed = 1;  // "Cannot allocate database"
-inline constexpr int kExitNotAvailable = 2;   // an unattended run was asked for
+inline constexpr int kExitNormal = 0;                 // done
+inline constexpr int kExitStartUpFailed = 1;          // "Cannot allocate database", or the database of an
+                                                      // unattended run could not be read
+inline constexpr int kExitRunLogNotOpened = 2;        // the run log could not be made: nothing written
+inline constexpr int kExitInvalidSmooth = 3;          // invalid SMOOTH values: nothing written
+inline constexpr int kExitUnreadableSmooth = 4;       // a SMOOTH word that cannot be read: the database written
+inline constexpr int kExitUnattendedUnanswered = 5;   // an unknown command, or a box or dialog met unattended
+inline constexpr int kExitDatabaseNotWritten = 6;     // the database could not be written
+
+struct SmoothValues;
 
 class Shell {
  public:
@@ -98,6 +106,8 @@ class Shell {
   void ResizeWindow();
   void CloseBox();
   void DispatchCommand();
+  void FieldChanged();  // a modeless dialog's field changed: the toolbar selectors
+  void PushButton();    // a modeless dialog's push button: the model table's OK and Forward
 
   // --- Command bodies of this part of the program (the command table names the others).
   void FileExit();
@@ -111,6 +121,15 @@ class Shell {
   void EditDataCommand();
   // The stand-in body of every command that is not available yet: it says so.
   void CommandNotAvailable();
+  void FileOpen();        // File > Open
+  void FileSave();        // File > Save
+  void FileSaveAs();      // File > Save As
+  void ClearData();       // File > New > Clear Data
+  void ClearModels();     // File > Clear Models
+  void NewSoundingPopup();         // the New Sounding toolbar button
+  void TransferSyntheticToData();  // File > Transfer Synthetic to Data
+  void CalculateWhileMovingCommand();  // Calculate > Calculate while Moving
+  void LoadSoundingFiles();  // File > Load OVR files
   void ImportUsfFile();   // File > Import > USF Data File
   void ExportUsfFile();   // the database, the open profile or the working sounding to USF
   void EditBatchFlags();     // Batch > Edit Batch Flags
@@ -172,6 +191,7 @@ class Shell {
   int SoundingSelectorId = 0;
   int ProfileSelectorId = 0;
   int StepCount = 0;
+  NoiseSource SyntheticNoise;    // the noise of Transfer Synthetic to Data, one sequence per run
   CalculationState Calculation;  // the progress dialogs' places and the inversion's work storage
   BatchDialogPlace BatchPlace;   // where the batch progress dialog stood when the last batch ended
   int BatchWorkers = 0;          // worker threads of a batch run; 0 one per core
@@ -203,6 +223,11 @@ class Shell {
   void clearInteractionState();
   // Argument 1 of the command line (command_line.cpp).
   void ProcessCommandLine();
+  void loadCommandLineDatabase(const std::string& argument);
+  void importCommandLineUsfFile(const std::string& argument);
+  // The unattended run and its SMOOTH command (unattended_run.cpp).
+  void RunUnattended();
+  void smoothAllSoundings(const SmoothValues& values);
   // The band erasing of the loop (message_loop.cpp): every shown band (mouse-down: not the line and
   // segment bands in point-and-click mode).
   void eraseBands(bool keepPolygonBands);
@@ -218,6 +243,22 @@ class Shell {
   // for storing and closed, the New Sounding dialog of the kind, the reader, the new sounding added
   // and shown.
   void importSingleSounding(SingleImportKind kind);
+  // A choice in the toolbar selectors (modeless_dialogs.cpp).
+  void soundingChosenInSelector();
+  void profileChosenInSelector();
+  // The database file commands' shared steps (database_file_commands.cpp): the open profile saved
+  // and closed, the sounding window closed with its crosshair, the changed database offered for saving (false: cancelled), the working pair stored
+  // into the open sounding and the file written, the working pair added under a name asked for
+  // (false: cancelled), the well-log window drawn again, the database emptied after a file that
+  // could not be read whole (named, marked saved, nothing open), the system response exported as text.
+  bool closeOpenProfileForNewDocument();
+  void closeShownSounding();
+  bool offerToSaveChangedDatabase();
+  void storeWorkingPairAndSave();
+  bool addWorkingPairUnderNewName();
+  void redrawWellLog();
+  void emptyDocumentAfterFailedRead(const Name24& name);
+  void exportSystemResponse();
   // Tells the user that what the text names is not available yet.
   void tellNotAvailable(std::string_view what);
   void endProgram(int status);

@@ -212,6 +212,10 @@ bool Shell::StartUp() {
   ProcessCommandLine();
   if (exitRequested_) return false;
   if (InteractiveStart || UnattendedRun) showLoadedDatabase();
+  if (UnattendedRun) {
+    RunUnattended();
+    return false;
+  }
 
   WEventEnable(EvMouseUp, 1);
   WEventEnable(EvFieldChange, 1);

@@ -5,6 +5,7 @@
 #include "formats/usf/usf_export.h"
 #include "formats/usf/usf_import.h"
 #include "plots/window_standins.h"
+#include "plots/windows/toolbar_selectors.h"
 #include "shell/shell.h"
 #include "toolkit/graphics/destination.h"
 #include "toolkit/window/window_table.h"

@@ -101,17 +101,8 @@ TEST(BadDatabaseArgument, ARelativeNameIsTakenFromTheFolderTheProgramStartedIn) 
   EXPECT_TRUE(session.boxes.shown().empty());
 }
 
-TEST(BadDatabaseArgument, UnattendedCommandsEndTheProgramWithoutTouchingTheDatabase) {
-  ScriptedSession session({"LINEDB.OVP", "EXIT"});
-  testing_support::writeFixtureDatabase("LINEDB", 0, 0);
-  const std::string before = fileContent(session.folder() / "LINEDB.OVP");
-  EXPECT_FALSE(session.start());
-  EXPECT_EQ(session.shell().exitStatus(), kExitNotAvailable);
-  EXPECT_EQ(fileContent(session.folder() / "LINEDB.OVP"), before);
-}
-
-TEST(BadDatabaseArgument, ImportingAUsfOrEdiFileIsNotAvailableYetAndSaysSo) {
-  for (const char* name : {"line.usf", "site.EDI"}) {
+TEST(BadDatabaseArgument, ReadingAnEdiFileIsNotAvailableYetAndSaysSo) {
+  for (const char* name : {"site.EDI", "SITE.edi"}) {
     SCOPED_TRACE(name);
     ScriptedSession session({name});
     ASSERT_TRUE(session.start());

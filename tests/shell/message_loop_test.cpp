@@ -36,7 +36,8 @@ TEST(CommandTable, HoldsEveryCommandOnceInIncreasingOrderWithItsMenuPath) {
       {40057, "Help > Contents", &Shell::HelpContents},
       {40047, "Help > About ORVA", &Shell::HelpAbout},
       {40005, "Calculate > Forward", &Shell::CalculateForward},
-      {40020, "File > Save", &Shell::CommandNotAvailable},
+      {40020, "File > Save", &Shell::FileSave},
+      {40022, "File > Print", &Shell::CommandNotAvailable},
       {40015, "File > Import > ASCII Data File > DC Resistivity Data", &Shell::ImportDcData},
       {40016, "File > Import > ASCII Data File > Frequency EM Data", &Shell::ImportFemData},
       {40066, "File > Import > ASCII Data File > DC Resistivity/IP Data", &Shell::ImportDcIpData},
@@ -86,9 +87,9 @@ TEST(MessageLoop, ChoosingAnItemWithoutABodyChangesNothingAndLeavesNoBandShown) 
 TEST(MessageLoop, ACommandThatIsNotAvailableYetSaysSoPlainly) {
   ScriptedSession session;
   ASSERT_TRUE(session.start());
-  session.command(40020, kRootWindow);
+  session.command(40022, kRootWindow);
   session.command(40138, kRootWindow);
-  EXPECT_EQ(session.boxTexts(), (std::vector<std::string>{"File > Save: this command is not available yet.",
+  EXPECT_EQ(session.boxTexts(), (std::vector<std::string>{"File > Print: this command is not available yet.",
                                                           "Batch > Batch Print: this command is not available yet."}));
   EXPECT_FALSE(session.ended());
 }

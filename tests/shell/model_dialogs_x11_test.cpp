@@ -92,12 +92,8 @@ void giveIpModel(SoundingRecord& s) {
 // The child half: the program on the example database with its first sounding in the sounding
 // window, each dialog opened through its command and photographed. 0 when all were, else the step.
 int photographTheModelDialogs(const std::filesystem::path& folder) {
-  std::filesystem::current_path(folder);
-  setenv("HOME", folder.c_str(), 1);
-  setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+  testing_support::prepareProgramOnExamples(folder);
   MessageBoxScript boxes;
-  setCommandWords({(folder / "orva").string(), "EXAMPLES.OVP"});
-  installResources(programResources());
   Shell shell;
   if (!shell.StartUp()) return 1;
   shell.HandleWaitingMessages();

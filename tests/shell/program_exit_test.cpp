@@ -1,5 +1,5 @@
-// The program's end on each way out, in a process of its own, as a person meets it: an unattended
-// run, a start-up whose window system cannot be reached, File > Exit and the root window's close
+// The program's end on each way out, in a process of its own, as a person meets it: unattended
+// runs (the statuses of their commands, the run log, the database written), a start-up whose window system cannot be reached, File > Exit and the root window's close
 // box with the sounding window open. Each process ends through the C library's exit (static
 // tables destroyed after main), with the status the README gives, never a crash; and the folder
 // it was started in holds nothing it did not hold before.
@@ -21,7 +21,14 @@
 #include <thread>
 #include <vector>
 
+#include "data/document_view.h"
+#include "data/profile_file.h"
 #include "data/state_common.h"
+#include "formats/usf/usf_export.h"
+#include "inversion/calc_forward.h"
+#include "toolkit/window/standard_dialogs.h"
+#include "tests/data/database_fixture.h"
+#include "tests/support/collecting_context.h"
 #include "platform/qt/gui_application.h"
 #include "shell/program_run.h"
 #include "tests/support/temporary_folder.h"
@@ -167,12 +174,129 @@ void post(int kind, int window, int value) {
   queueEvent(kind, event);
 }
 
-TEST_F(ProgramExitTest, AnUnattendedRunSaysItIsNotAvailableAndEndsWithStatusTwo) {
-  const Ending ending = runProgramFile({"EXAMPLES.OVP", "EXIT"}, "offscreen", nullptr);
-  EXPECT_EQ(ending.signal, 0);
-  EXPECT_EQ(ending.status, 2);
-  EXPECT_NE(errors().find("unattended runs"), std::string::npos) << errors();
-  EXPECT_EQ(workFolderNames(), std::set<std::string>{"EXAMPLES.OVP"});
+// The database file of the work folder read back through the data layer; false when it cannot be.
+bool readBack(const std::filesystem::path& file, SoundingDatabase& database) {
+  testing_support::resetDocumentState(database);
+  PlotFrame mapFrame;
+  InversionControls controls;
+  WindowlessView view;
+  bool cancel = true;
+  ProfileFileIO(view, database, mapFrame, controls, "LOAD      ", file.string(), cancel);
+  return !cancel;
+}
+
+// Each row: the command line after the program, run with no display and no platform chosen (the
+// run picks the offscreen platform itself), under the time limit; its status, run log and database.
+TEST_F(ProgramExitTest, UnattendedRunsEndWithTheStatusTheirCommandsGiveAndLogWhatWentWrong) {
+  const std::string padded = "FOO" + std::string(253, ' ');
+  std::string refusals;
+  for (int k = 0; k < 7; ++k) refusals += "Insufficient data to make smooth model\r\n";
+  struct Row {
+    std::vector<std::string> arguments;
+    int status;
+    const char* log;  // nullptr: no run log
+    bool written;     // the database file rewritten
+  };
+  const std::vector<Row> rows = {
+      {{"EXAMPLES.OVP", "EXIT"}, 0, "", true},
+      {{"EXAMPLES.OVP", "exitnow"}, 0, "", true},
+      {{"EXAMPLES.OVP", "BATCH", "EXIT"}, 0, "", true},
+      {{"EXAMPLES.OVP", "foo"}, 5, nullptr, true},
+      {{"EXAMPLES.OVP", "SMOOTH,0,1,1,1"}, 3, "INVALID SMOOTH PARAMETER:    0       1.00       1.00       1.00\r\n", false},
+      {{"EXAMPLES.OVP", "SMOOTH", "4", "10", "100", "1000"}, 4, "", true},
+      {{"EXAMPLES.OVP", "SMOOTH,4.5,10,100,1000"}, 4, "", true},
+      {{"MISSING.OVP", "EXIT"}, 1, nullptr, false},
+      {{"EXAMPLES.OVP", "EXPORTSMOOTH", "EXIT"}, 5,
+       "EXPORTSMOOTH: writing the smooth models to a file is not available yet.\r\n", true},
+      // Too few layers for a smooth model: each sounding's refusal is a box, logged and answered.
+      {{"EXAMPLES.OVP", "SMOOTH,3,10,100,1000"}, 5, refusals.c_str(), true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.arguments.at(1));
+    std::filesystem::remove(work() / "EXAMPLES.LOG");
+    std::filesystem::remove(work() / "EXAMPLES.OVP");
+    std::filesystem::copy_file(std::filesystem::absolute("../examples/EXAMPLES.OVP"), work() / "EXAMPLES.OVP");
+    std::filesystem::last_write_time(work() / "EXAMPLES.OVP", std::filesystem::file_time_type{});
+    const Ending ending = runProgramFile(row.arguments, nullptr, nullptr);
+    EXPECT_EQ(ending.signal, 0);
+    EXPECT_EQ(ending.status, row.status) << errors();
+    const std::string log = fileContent(work() / "EXAMPLES.LOG");
+    if (row.log != nullptr) {
+      EXPECT_EQ(log, row.log);
+    }
+    if (row.arguments[1] == "foo") {
+      EXPECT_EQ(log, "Unknown command string: " + padded + "\r\n");
+    }
+    const bool rewritten = std::filesystem::last_write_time(work() / "EXAMPLES.OVP") != std::filesystem::file_time_type{};
+    EXPECT_EQ(rewritten, row.written);
+    SoundingDatabase database;
+    ASSERT_TRUE(readBack(work() / "EXAMPLES.OVP", database));
+    EXPECT_EQ(database.NumSoundings, 7);
+  }
+  EXPECT_EQ(settingsText(), "") << "an unattended run writes no settings";
+}
+
+TEST_F(ProgramExitTest, AnUnattendedRunWritesBesideTheDatabaseItLoadedAndEndsWithTwoWithoutARunLog) {
+  std::filesystem::create_directories(work() / "data");
+  std::filesystem::copy_file(work() / "EXAMPLES.OVP", work() / "data" / "A.OVP.BAK");
+  const Ending spelled = runProgramFile({"data/A.OVP.BAK", "EXIT"}, nullptr, nullptr);
+  EXPECT_EQ(spelled.status, 0) << errors();
+  EXPECT_TRUE(std::filesystem::exists(work() / "data" / "A.LOG"));
+  SoundingDatabase database;
+  ASSERT_TRUE(readBack(work() / "data" / "A.OVP", database)) << "written beside the file it was loaded from";
+  EXPECT_EQ(database.NumSoundings, 7);
+
+  std::filesystem::create_directory(work() / "EXAMPLES.LOG");  // no log can be made where a folder is
+  const std::string before = fileContent(work() / "EXAMPLES.OVP");
+  const Ending ending = runProgramFile({"EXAMPLES.OVP", "EXIT"}, nullptr, nullptr);
+  EXPECT_EQ(ending.status, 2) << errors();
+  EXPECT_EQ(fileContent(work() / "EXAMPLES.OVP"), before);
+}
+
+TEST_F(ProgramExitTest, AUsfFileOfTheExamplesBecomesADatabaseWrittenBesideItInAnUnattendedRun) {
+  SoundingDatabase examples;
+  ASSERT_TRUE(readBack(work() / "EXAMPLES.OVP", examples));
+  std::filesystem::create_directories(work() / "data");
+  const std::filesystem::path usf = work() / "data" / "LINE1.USF";
+  {
+    const std::filesystem::path start = std::filesystem::current_path();  // the dialog moves to the file's folder
+    StandardDialogScript files;
+    files.chooseFiles({usf.string()});
+    ExportUSF(examples.Soundings, examples.NumSoundings);
+    std::filesystem::current_path(start);
+  }
+  ASSERT_TRUE(std::filesystem::exists(usf));
+  const Ending ending = runProgramFile({usf.string(), "BATCH", "EXIT"}, nullptr, nullptr);
+  EXPECT_EQ(ending.status, 0) << errors();
+  EXPECT_EQ(fileContent(work() / "data" / "LINE1.LOG"), "");
+  SoundingDatabase database;
+  ASSERT_TRUE(readBack(work() / "data" / "LINE1.OVP", database));
+  EXPECT_EQ(database.DatabaseName.trimmed(), "LINE1");
+  ASSERT_EQ(database.NumSoundings, examples.NumSoundings);
+  for (int k = 1; k <= database.NumSoundings; ++k) EXPECT_EQ(database.SoundingNames(k), examples.SoundingNames(k));
+}
+
+// The examples' field soundings: SMOOTH gives each twin a smooth model of 4 layers that fits its data
+// better than the uniform start of 1000 ohm-m it was made from.
+TEST_F(ProgramExitTest, SmoothGivesEveryExampleSoundingAFourLayerSmoothModelThatFitsBetterThanItsStart) {
+  const Ending ending = runProgramFile({"EXAMPLES.OVP", "SMOOTH,4,10,100,1000"}, nullptr, nullptr);
+  ASSERT_EQ(ending.status, 0) << errors() << fileContent(work() / "EXAMPLES.LOG");
+  EXPECT_EQ(fileContent(work() / "EXAMPLES.LOG"), "");
+  SoundingDatabase database;
+  ASSERT_TRUE(readBack(work() / "EXAMPLES.OVP", database));
+  ASSERT_EQ(database.NumSoundings, 7);
+  EXPECT_EQ(database.SmoothCount, 4);
+  EXPECT_EQ(database.SmoothSetting3, 1000.0f);
+  for (int k = 1; k <= database.NumSoundings; ++k) {
+    SCOPED_TRACE(database.SoundingNames(k).str());
+    SmoothTwin fitted = database.Twins(k);
+    ASSERT_EQ(fitted.NumLayers, 4);
+    SmoothTwin start = fitted;
+    for (int p = 1; p <= start.NumLayers * start.PropsPerLayer && p <= start.NumLayers; ++p) start.PAR(p) = 1000.0f;
+    CalcForward(fitted, testing_support::CollectingContext());
+    CalcForward(start, testing_support::CollectingContext());
+    EXPECT_LT(fitted.Misfit, start.Misfit);
+  }
 }
 
 TEST_F(ProgramExitTest, AWindowSystemThatCannotBeReachedEndsTheStartWithStatusOneAndItsReason) {

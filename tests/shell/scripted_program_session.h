@@ -48,6 +48,16 @@ inline void sendMessage(Shell& shell, int kind, int window, int value1 = -1) {
   shell.HandleWaitingMessages();
 }
 
+// Prepares a process to run the program on folder/EXAMPLES.OVP: the folder current and the home
+// and settings folder, the command line, the program's resources.
+inline void prepareProgramOnExamples(const std::filesystem::path& folder) {
+  std::filesystem::current_path(folder);
+  setenv("HOME", folder.c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+  setCommandWords({(folder / "orva").string(), "EXAMPLES.OVP"});
+  installResources(programResources());
+}
+
 // Runs the session on folder/EXAMPLES.OVP with the folder as the current, home and settings folder;
 // beforeLeaving runs just before the close box (the windows show the inverted sounding then).
 // Returns the program's exit status, 100 and above when it ended in its start-up.

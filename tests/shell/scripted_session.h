@@ -22,10 +22,13 @@
 #include "toolkit/core/startup.h"
 #include "toolkit/dialog/dialog_manager.h"
 #include "toolkit/dialog/dialog_script.h"
+#include "toolkit/dialog/dialog_table.h"
 #include "toolkit/resources/resource_bundle.h"
 #include "toolkit/session/window_open.h"
 #include "toolkit/window/events.h"
+#include "toolkit/window/window_table.h"
 #include "toolkit/window/windows.h"
+#include "platform/qt/input_simulation.h"
 #include "util/debug_log.h"
 #include "util/interrupt.h"
 
@@ -90,6 +93,18 @@ class ScriptedSession {
   void expose(int window) { send(EvExpose, window); }
   void resize(int window) { send(EvResize, window); }
   void mouseDown(int window) { send(EvMouseDown, window, 1); }
+  // A menu item or toolbar button of the window chosen as a person does, through the window's own
+  // menu bar or toolbar; false when the window carries no such item or button.
+  bool choose(int command, int window) {
+    if (!windowIsOpen(window) || !platform::simulateMenuChoice(*windowSlot(window).native, command)) return false;
+    shell_->HandleWaitingMessages();
+    return true;
+  }
+  bool click(int command, int window) {
+    if (!windowIsOpen(window) || !platform::simulateToolbarClick(*windowSlot(window).native, command)) return false;
+    shell_->HandleWaitingMessages();
+    return true;
+  }
   void send(int kind, int window, int value1 = -1) {
     EventRecord event;
     event.Window = window;
@@ -141,7 +156,22 @@ class ScriptedSession {
   std::unique_ptr<Shell> shell_;
 };
 
-// The arrow, Home and End key codes a session sends.
+// The entries of a loaded dialog's combo box, without their trailing blanks (none when the dialog
+// is not loaded).
+inline std::vector<std::string> comboEntries(int dialogId, int field) {
+  std::vector<std::string> entries;
+  const LoadedDialog* dialog = loadedDialog(dialogId);
+  if (dialog == nullptr) return entries;
+  const int index = dialog->native->fieldIndex(field);
+  for (int k = 0; k < dialog->native->itemCount(index); ++k) {
+    std::string text = dialog->native->itemText(index, k);
+    text.erase(text.find_last_not_of(' ') + 1);
+    entries.push_back(text);
+  }
+  return entries;
+}
+
+// The key codes of the arrows, Home and End.
 inline constexpr int kKeyRight = 260;
 inline constexpr int kKeyLeft = 261;
 inline constexpr int kKeyHome = 270;

@@ -30,15 +30,9 @@ struct SelectorList {
 
 SelectorList listOf(int selector, int field) {
   SelectorList list;
+  list.entries = testing_support::comboEntries(selector, field);
   const LoadedDialog* dialog = loadedDialog(selector);
-  if (dialog == nullptr) return list;
-  const int index = dialog->native->fieldIndex(field);
-  for (int k = 0; k < dialog->native->itemCount(index); ++k) {
-    std::string text = dialog->native->itemText(index, k);
-    text.erase(text.find_last_not_of(' ') + 1);
-    list.entries.push_back(text);
-  }
-  list.chosen = dialog->native->selection(index) + 1;
+  if (dialog != nullptr) list.chosen = dialog->native->selection(dialog->native->fieldIndex(field)) + 1;
   return list;
 }
 

@@ -13,9 +13,13 @@
 #include "toolkit/dialog/field_operations.h"
 #include "toolkit/dialog/modal_control.h"
 #include "toolkit/dialog/numeric_check.h"
+#include "toolkit/dialog/dialog_event_post.h"
+#include "toolkit/core/unattended_dialogs.h"
 #include "toolkit/window/events.h"
 #include "toolkit/window/window_frames.h"
 #include "toolkit/window/window_table.h"
+
+#include <string>
 
 namespace orva {
 
@@ -107,7 +111,9 @@ void runModal(LoadedDialog& dialog, int x, int y, int focusField) {
   YYModalDisable(dialog.record.reactivate, true);
   DialogScript* script = activeDialogScript();
   const bool scripted = script != nullptr && script->answerModal(dialog.record.dialogId);
-  const bool answerable = scripted || (script == nullptr && !platform::guiIsHeadless());
+  const bool unattended = script == nullptr && unattendedDialogObserver();
+  if (unattended) unattendedDialogObserver()("Dialog " + std::to_string(dialog.record.dialogId));
+  const bool answerable = scripted || (script == nullptr && !unattended && !platform::guiIsHeadless());
   if (answerable) {
     dialog.native->runModal();
   } else {
@@ -234,6 +240,10 @@ void YYDialogShow(int x, int y, int pixelX, int pixelY, int& mode, int focusFiel
     disableForSemiModeless();
   }
   showModeless(*dialog, placeX, placeY, focusField);
+  if (mode == kDialogSemiModeless && activeDialogScript() == nullptr && unattendedDialogObserver()) {
+    unattendedDialogObserver()("Dialog " + std::to_string(record.dialogId));
+    WEventPost(EvButton, 0, kDialogButtonCancel, 0, record);
+  }
   mode = result;
 }
 

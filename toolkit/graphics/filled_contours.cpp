@@ -2,6 +2,7 @@
 
 #include "toolkit/graphics/colours.h"
 #include "toolkit/graphics/contour_levels.h"
+#include "toolkit/graphics/fill_protocol.h"
 #include "toolkit/graphics/filled_shapes.h"
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/graphics/presentation_colours.h"
@@ -19,7 +20,6 @@ namespace orva {
 namespace {
 
 constexpr int kNoBand = -1;
-constexpr int kTwoColourFill = 3;
 
 class BandFill {
  public:

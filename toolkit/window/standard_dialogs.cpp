@@ -4,6 +4,7 @@
 #include "toolkit/core/error_codes.h"
 #include "toolkit/core/error_report.h"
 #include "toolkit/core/message_box.h"
+#include "toolkit/core/unattended_dialogs.h"
 #include "toolkit/window/menus.h"
 #include "base/fixed_text.h"
 
@@ -135,19 +136,14 @@ void WFileChoose(std::string_view filter, int flags, std::span<char> fileName, s
   if (filterIndex != nullptr) *filterIndex = index;
 }
 
-void WSelectFile(int filterSource, std::string_view filter, int flags, std::span<char> fileName,
-                 std::string_view title, int& filterIndex, int /*snapshot*/, int filterLength) {
-  dialogAnswers().focusField = 0;
-  std::string_view filterText;
-  if (filterSource == -1) {
-    filterText = filter.substr(0, std::min<std::size_t>(filter.find('\0'), static_cast<std::size_t>(std::max(filterLength, 0))));
-  } else if (filterSource > 0) {
-    filterText = YYStringResource(filterSource);
-    filterText = filterText.substr(0, std::min(filterText.size(), kMostFilterCharacters));
-  }
-  const std::string work(trimmedText(std::string_view(fileName.data(), std::min(fileName.size(), std::size_t{260}))));
+namespace {
+
+// The request of the flags, the start name and the title, and the answer: the script's when one
+// lives, the system dialog's where a person can see it, else none (cancelled).
+platform::FileDialogResult askFileDialog(std::string_view filterText, int flags, std::string_view startName,
+                                         std::string_view title, int filterIndex, platform::FileDialogRequest& request) {
+  const std::string work(trimmedText(startName.substr(0, std::min(startName.size(), std::size_t{260}))));
   const std::size_t split = work.find_last_of("/\\");
-  platform::FileDialogRequest request;
   request.save = (flags & kFileSave) != 0;
   request.confirmReplace = request.save && (flags & kFileAskReplaceOrCreate) != 0;
   request.offerCreate = !request.save && (flags & kFileAskReplaceOrCreate) != 0 && (flags & kFileMustExist) == 0;
@@ -161,14 +157,40 @@ void WSelectFile(int filterSource, std::string_view filter, int flags, std::span
   request.title = std::string(shownTitle.empty() ? kDefaultTitle : shownTitle);
   request.filters = filterPairs(filterText);
   request.filterIndex = filterIndex;
-
   platform::FileDialogResult result;
   if (activeDialogScript() != nullptr) {
     result = activeDialogScript()->answerFile({std::string(filterText), flags, std::string(shownTitle)}, request);
+  } else if (unattendedDialogObserver()) {
+    unattendedDialogObserver()("File dialog " + request.title);
   } else if (!platform::guiIsHeadless() && platform::ensureGuiApplication()) {
     result = platform::runNativeFileDialog(request);
   }
-  if (!result.chosen || result.files.empty()) {
+  if (!result.chosen) result.files.clear();
+  return result;
+}
+
+void changeToFolderOfChoice(int flags, const platform::FileDialogResult& result) {
+  if ((flags & kFileChangeFolder) == 0 || result.files.empty()) return;
+  std::error_code error;
+  std::filesystem::current_path(folderOf(result.files.front()), error);
+}
+
+}  // namespace
+
+void WSelectFile(int filterSource, std::string_view filter, int flags, std::span<char> fileName,
+                 std::string_view title, int& filterIndex, int /*snapshot*/, int filterLength) {
+  dialogAnswers().focusField = 0;
+  std::string_view filterText;
+  if (filterSource == -1) {
+    filterText = filter.substr(0, std::min<std::size_t>(filter.find('\0'), static_cast<std::size_t>(std::max(filterLength, 0))));
+  } else if (filterSource > 0) {
+    filterText = YYStringResource(filterSource);
+    filterText = filterText.substr(0, std::min(filterText.size(), kMostFilterCharacters));
+  }
+  platform::FileDialogRequest request;
+  const platform::FileDialogResult result =
+      askFileDialog(filterText, flags, std::string_view(fileName.data(), fileName.size()), title, filterIndex, request);
+  if (result.files.empty()) {
     dialogAnswers().lastResult = 0;
     return;
   }
@@ -179,10 +201,18 @@ void WSelectFile(int filterSource, std::string_view filter, int flags, std::span
   }
   dialogAnswers().lastResult = 1;
   filterIndex = request.filters.empty() ? 0 : result.filterIndex;
-  if ((flags & kFileChangeFolder) != 0) {
-    std::error_code error;
-    std::filesystem::current_path(folderOf(result.files.front()), error);
-  }
+  changeToFolderOfChoice(flags, result);
+}
+
+std::vector<std::string> chooseSeveralFiles(std::string_view filter, int flags, std::string_view title) {
+  dialogAnswers().focusField = 0;
+  platform::FileDialogRequest request;
+  const std::string_view filterText = trimmedText(filter);
+  platform::FileDialogResult result = askFileDialog(filterText.substr(0, std::min(filterText.size(), kMostFilterCharacters)),
+                                                    flags | kFileSeveral, {}, title, 1, request);
+  dialogAnswers().lastResult = result.files.empty() ? 0 : 1;
+  changeToFolderOfChoice(flags, result);
+  return std::move(result.files);
 }
 
 void YYChooseColour(int& colour, std::array<int, 16>& customColours, int& result, int& error, std::string_view title) {
@@ -193,6 +223,10 @@ void YYChooseColour(int& colour, std::array<int, 16>& customColours, int& result
     if (!chosen) return;
     colour = *chosen;
     result = 1;
+    return;
+  }
+  if (unattendedDialogObserver()) {
+    unattendedDialogObserver()("Colour chooser " + std::string(title.substr(0, title.find('\0'))));
     return;
   }
   if (platform::guiIsHeadless()) return;

@@ -37,6 +37,12 @@ void WFileChoose(std::string_view filter, int flags, std::span<char> fileName, s
 void WSelectFile(int filterSource, std::string_view filter, int flags, std::span<char> fileName,
                  std::string_view title, int& filterIndex, int snapshot, int filterLength);
 
+// An open dialog in which several files may be chosen (the flags' kFileSeveral is implied; the
+// other bits as for WFileChoose): the full names of the files chosen, in the dialog's order, none
+// when it was cancelled (the dialog result then 0, else 1). Names keep every character they have
+// (blanks, "?" and "\\" included).
+std::vector<std::string> chooseSeveralFiles(std::string_view filter, int flags, std::string_view title);
+
 // The colour chooser (r + 256 g + 65536 b): result 1 chosen (colour and the 16 custom colours
 // updated), 0 cancelled; error 0.
 void YYChooseColour(int& colour, std::array<int, 16>& customColours, int& result, int& error, std::string_view title);

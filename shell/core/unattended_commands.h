@@ -1,0 +1,59 @@
+#pragma once
+// The command line's words as the program reads them: what argument 1 names, the commands of an
+// unattended run, the values of SMOOTH and the lines of the run log. Pure text routines: they read
+// and make text and touch nothing else.
+
+#include "base/fixed_text.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orva {
+
+// What argument 1 names, by the first of these its upper-cased text holds anywhere: ".OVP" a profile
+// database, ".USF" a USF file, ".EDI" an EDI file; anything else (or nothing) is none of them.
+enum class FirstArgument { Database, UsfFile, EdiFile, Other };
+FirstArgument firstArgumentKind(std::string_view argument);
+
+// Whether the command line asks for an unattended run: argument 1 names a database or a USF file
+// and argument 2 is not blank. arguments: the words after the program's path.
+bool asksForUnattendedRun(const std::vector<std::string>& arguments);
+
+// A command word of an unattended run as the program reads it: control characters and "," become
+// blanks, letters a..z upper case.
+std::string unattendedWord(std::string_view argument);
+
+// The command of such a word, by the first test it passes: blank or holding "EXIT" ends the run
+// (the database written); "EXPORTSMOOTH" writes the smooth models; "BATCH" does nothing; "SMOOTH"
+// fits smooth models; anything else is unknown.
+enum class UnattendedCommand { Exit, ExportSmooth, Batch, Smooth, Unknown };
+UnattendedCommand unattendedCommandOf(std::string_view word);
+
+// SMOOTH's four values: the smooth layer count and the starting models' least and greatest depth
+// and starting resistivity (the database's SmoothCount, SmoothSetting1, 2 and 3).
+struct SmoothValues {
+  int layers = 0;
+  float minimumDepth = 0.0f;
+  float maximumDepth = 0.0f;
+  float startingValue = 0.0f;
+};
+
+// Reads them from a SMOOTH word: its first six characters passed over, then four blank-separated
+// words, the first an integer of its first 5 characters, the others reals of their first 10. False
+// when a word is missing or cannot be read (values then as far as read).
+bool readSmoothValues(std::string_view word, SmoothValues& values);
+
+// Valid: a positive layer count and three positive reals.
+bool smoothValuesValid(const SmoothValues& values);
+
+// The run log's lines (without their line end): "Unknown command string: " + the word as 256
+// characters; "INVALID SMOOTH PARAMETER:" + the count (I5) + the three reals (F11.2).
+std::string unknownCommandLine(std::string_view word);
+std::string invalidSmoothLine(const SmoothValues& values);
+
+// The name of a file beside the database: its safe file stem (data/safe_file_name.h) and the
+// extension; empty when the name gives no usable stem.
+std::string fileNamedAfterDatabase(const Name24& databaseName, std::string_view extension);
+
+}  // namespace orva

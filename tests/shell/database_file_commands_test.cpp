@@ -1,0 +1,259 @@
+// The database File commands through the program's loop: each chosen from the window's own menu
+// bar or toolbar, its file dialogs and questions answered by script; the document, the windows and
+// the files are read back.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/logical.h"
+#include "data/last_file_name.h"
+#include "data/state_common.h"
+#include "plots/child_windows.h"
+#include "plots/windows/toolbar_selectors.h"
+#include "shell/shell.h"
+#include "tests/shell/database_fixture_file.h"
+#include "tests/shell/scripted_session.h"
+#include "toolkit/dialog/dialog_table.h"
+#include "toolkit/window/menus.h"
+#include "toolkit/window/standard_dialogs.h"
+#include "toolkit/window/window_table.h"
+
+namespace orva {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::fileContent;
+using testing_support::kFixtureSoundings;
+using testing_support::ScriptedSession;
+using testing_support::writeFixtureDatabase;
+
+constexpr int kOpen = 40028;
+constexpr int kSave = 40020;
+constexpr int kSaveAs = 40021;
+constexpr int kClearData = 40095;
+constexpr int kClearModels = 40266;
+constexpr int kNewSoundingButton = 40032;
+constexpr int kTransferSynthetic = 40207;
+constexpr int kForward = 40005;
+constexpr int kCalculateWhileMoving = 40258;
+constexpr int kProceedDialog = 192;
+constexpr int kRealDialog = 220;
+constexpr int kRealField = 1398;
+constexpr int kNameDialog = 199;
+constexpr int kSoundingNameField = 1026;
+constexpr int kPromptOk = 1;
+
+// A session started without a database, LINEDB.OVP (soundings S1..S5, profile LINE, the open
+// sounding 2) beside it.
+class DatabaseFileCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    writeFixtureDatabase("LINEDB", 2, 0);
+    ASSERT_TRUE(session.start());
+  }
+  std::string file(const std::string& name) const { return (session.folder() / name).string(); }
+  Shell& shell() { return session.shell(); }
+  void openLineDatabase() {
+    files.chooseFiles({file("LINEDB.OVP")});
+    ASSERT_TRUE(session.choose(kOpen, kRootWindow));
+    ASSERT_EQ(shell().Database.NumSoundings, kFixtureSoundings);
+  }
+
+  ScriptedSession session;
+  StandardDialogScript files;
+};
+
+TEST_F(DatabaseFileCommands, OpenShowsTheDatabaseItsSelectorsAndItsOpenSounding) {
+  openLineDatabase();
+  EXPECT_TRUE(shell().Database.Saved);
+  EXPECT_EQ(shell().Database.DatabaseName.trimmed(), "LINEDB");
+  EXPECT_EQ(files.shown().at(0).filter, "ORVA Binary File|*.OVP|");
+  EXPECT_EQ(stateCommon().OpenSounding, 2);
+  EXPECT_GT(stateCommon().SoundingWindow, 0);
+  EXPECT_EQ(shell().WorkSounding.SoundingName.trimmed(), "S2");
+  EXPECT_EQ(shell().SoundingSelectorId, kSoundingSelector);
+  EXPECT_EQ(testing_support::comboEntries(kSoundingSelector, kSoundingListField),
+            (std::vector<std::string>{"no sounding selected", "S1", "S2", "S3", "S4", "S5"}));
+  EXPECT_EQ(windowSlot(kRootWindow).native->title(), "Tavrolen 1-D Sounding Inversion [LINEDB]");
+  EXPECT_TRUE(session.boxTexts().empty());
+}
+
+TEST_F(DatabaseFileCommands, SaveThenOpenGivesBackTheSameFile) {
+  openLineDatabase();
+  shell().Database.Soundings(3).VOLTS(1, 1) = 4321.0f;
+  shell().Database.Saved = false;
+  files.chooseFiles({file("ROUND.OVP")});
+  ASSERT_TRUE(session.choose(kSaveAs, kRootWindow));
+  ASSERT_TRUE(shell().Database.Saved);
+  EXPECT_EQ(shell().Database.DatabaseName.trimmed(), "ROUND");
+  const std::string written = fileContent(file("ROUND.OVP"));
+
+  files.chooseFiles({file("ROUND.OVP")});
+  ASSERT_TRUE(session.choose(kOpen, kRootWindow));
+  EXPECT_EQ(shell().Database.Soundings(3).VOLTS(1, 1), 4321.0f);
+  for (int k = 1; k <= kFixtureSoundings; ++k) {
+    EXPECT_EQ(shell().Database.DataFrames(1, k).XOrigin, static_cast<float>(k)) << k;
+  }
+  ASSERT_TRUE(session.choose(kSave, kRootWindow));
+  EXPECT_EQ(fileContent(file("ROUND.OVP")), written) << "saved again unchanged, byte for byte";
+  EXPECT_EQ(lastFileName().trimmed(), "ROUND");
+}
+
+TEST_F(DatabaseFileCommands, OpenKeepsNothingOfAGarbledFileAndACancelledDialogChangesNothing) {
+  openLineDatabase();
+  const std::string whole = fileContent(file("LINEDB.OVP"));
+  std::ofstream(file("BROKEN.OVP"), std::ios::binary) << whole.substr(0, whole.size() / 2);
+
+  files.cancelFileDialog();
+  ASSERT_TRUE(session.choose(kOpen, kRootWindow));
+  EXPECT_EQ(shell().Database.NumSoundings, kFixtureSoundings);
+
+  files.chooseFiles({file("BROKEN.OVP")});
+  ASSERT_TRUE(session.choose(kOpen, kRootWindow));
+  EXPECT_FALSE(session.boxTexts().empty()) << "the reader says what failed";
+  EXPECT_EQ(shell().Database.NumSoundings, 0);
+  EXPECT_TRUE(shell().Database.Saved) << "nothing of the file can be saved over it";
+  EXPECT_EQ(stateCommon().OpenSounding, 0);
+  EXPECT_LE(stateCommon().SoundingWindow, 0);
+  EXPECT_EQ(fileContent(file("BROKEN.OVP")), whole.substr(0, whole.size() / 2));
+}
+
+TEST_F(DatabaseFileCommands, SaveInTheSoundingWindowAsksANameForAStarredSoundingAndSaveAsAlwaysAppends) {
+  openLineDatabase();
+  const int window = stateCommon().SoundingWindow;
+  shell().WorkSounding.SoundingName = Name24("S2*");
+  shell().WorkSounding.InStep = kFalse;
+  session.dialogs.next().type(kSoundingNameField, "NEW ONE").press(kPromptOk);
+  ASSERT_TRUE(session.choose(kSave, window));
+  ASSERT_EQ(shell().Database.NumSoundings, kFixtureSoundings + 1);
+  EXPECT_EQ(session.dialogsShown(), std::vector<int>{kNameDialog});
+  EXPECT_EQ(stateCommon().OpenSounding, kFixtureSoundings + 1);
+  EXPECT_EQ(shell().Database.SoundingNames(kFixtureSoundings + 1).trimmed(), "NEW ONE");
+  EXPECT_TRUE(shell().Database.Saved) << "the file was written";
+  EXPECT_TRUE(isTrue(shell().WorkSounding.InStep));
+
+  session.dialogs.next().type(kSoundingNameField, "THIRD").press(kPromptOk);
+  ASSERT_TRUE(session.choose(kSaveAs, stateCommon().SoundingWindow));
+  ASSERT_EQ(shell().Database.NumSoundings, kFixtureSoundings + 2);
+  EXPECT_EQ(shell().Database.SoundingNames(kFixtureSoundings + 2).trimmed(), "THIRD");
+  EXPECT_EQ(stateCommon().OpenSounding, kFixtureSoundings + 2);
+  EXPECT_EQ(testing_support::comboEntries(kSoundingSelector, kSoundingListField).back(), "THIRD");
+
+  // Reread through the data layer: both new soundings are in the file.
+  files.chooseFiles({file("LINEDB.OVP")});
+  ASSERT_TRUE(session.choose(kOpen, kRootWindow));
+  ASSERT_EQ(shell().Database.NumSoundings, kFixtureSoundings + 2);
+  EXPECT_EQ(shell().Database.SoundingNames(kFixtureSoundings + 1).trimmed(), "NEW ONE");
+}
+
+TEST_F(DatabaseFileCommands, ClearDataEmptiesAndRenamesTheDatabaseAfterAskingAndKeepsItsMark) {
+  openLineDatabase();
+  session.dialogs.next().press(testing_support::kCancel);
+  ASSERT_TRUE(session.choose(kClearData, kRootWindow));
+  EXPECT_EQ(shell().Database.NumSoundings, kFixtureSoundings) << "Cancel leaves everything";
+
+  session.dialogs.next().press(kPromptOk);
+  ASSERT_TRUE(session.choose(kClearData, kRootWindow));
+  EXPECT_EQ(session.dialogsShown(), (std::vector<int>{kProceedDialog, kProceedDialog})) << "nothing else was asked";
+  EXPECT_EQ(shell().Database.NumSoundings, 0);
+  EXPECT_EQ(shell().Database.NumProfiles, 0);
+  EXPECT_EQ(shell().Database.DatabaseName.trimmed(), "New Data *");
+  EXPECT_EQ(windowSlot(kRootWindow).native->title(), "Tavrolen 1-D Sounding Inversion [New Data *]");
+  EXPECT_TRUE(lastFileName().isBlank());
+  EXPECT_TRUE(shell().Database.Saved);
+  EXPECT_LE(stateCommon().SoundingWindow, 0);
+  EXPECT_EQ(stateCommon().OpenSounding, 0);
+}
+
+TEST_F(DatabaseFileCommands, ClearModelsFromTheRootGivesEverySoundingATenOhmHalfSpace) {
+  openLineDatabase();
+  session.dialogs.next().press(kPromptOk);
+  ASSERT_TRUE(session.choose(kClearModels, kRootWindow));
+  EXPECT_LE(stateCommon().SoundingWindow, 0) << "the sounding window closed";
+  EXPECT_EQ(stateCommon().OpenSounding, 0);
+  EXPECT_FALSE(shell().Database.Saved);
+  for (int k = 1; k <= kFixtureSoundings; ++k) {
+    for (const SoundingRecord* record : {&shell().Database.Soundings(k), &shell().Database.Twins(k)}) {
+      EXPECT_EQ(record->NumLayers, 1) << k;
+      EXPECT_EQ(record->NumParams, 1) << k;
+      EXPECT_EQ(record->PAR(1), 10.0f) << k;
+      EXPECT_FALSE(isTrue(record->ResponseValid)) << k;
+    }
+  }
+}
+
+TEST_F(DatabaseFileCommands, TransferSyntheticToDataAsksForTheNoiseOnlyAfterAForwardRun) {
+  openLineDatabase();
+  const int window = stateCommon().SoundingWindow;
+  shell().WorkSounding.ResponseValid = kFalse;
+  ASSERT_TRUE(session.choose(kTransferSynthetic, window));
+  EXPECT_EQ(session.boxTexts(), std::vector<std::string>{"Sythetic data not valid. Please do forward model"});
+  EXPECT_TRUE(session.dialogsShown().empty());
+
+  ASSERT_TRUE(session.choose(kForward, window));
+  ASSERT_TRUE(isTrue(shell().WorkSounding.ResponseValid));
+  const float synthetic = shell().WorkSounding.SVOLT(2, 1);
+  const float datum = shell().WorkSounding.VOLTS(2, 1);
+  session.dialogs.next().type(kRealField, "5").press(kPromptOk);
+  ASSERT_TRUE(session.choose(kTransferSynthetic, window));
+  EXPECT_EQ(session.dialogsShown(), std::vector<int>{kRealDialog});
+  EXPECT_EQ(shell().WorkSounding.SoundingName.trimmed(), "S2*");
+  EXPECT_NE(shell().WorkSounding.VOLTS(2, 1), datum);
+  EXPECT_NEAR(shell().WorkSounding.VOLTS(2, 1), synthetic, std::abs(synthetic) * 0.3f) << "5 % noise on the synthetic";
+  EXPECT_EQ(windowSlot(window).native->title(), "Tavrolen 1-D Sounding Inversion [S2*]");
+}
+
+TEST_F(DatabaseFileCommands, SaveAsInTheSystemWindowWritesTheResponseAsTextAskingBeforeReplacing) {
+  SoundingRecord& sounding = shell().WorkSounding;
+  sounding.NumSystem = 2;
+  ASSERT_TRUE(sounding.TSYSTEM.allocate(2) && sounding.SYSTEM.allocate(2));
+  sounding.TSYSTEM(1) = 0.001f;
+  sounding.SYSTEM(1) = 2.5f;
+  sounding.TSYSTEM(2) = 0.01f;
+  sounding.SYSTEM(2) = 1.25f;
+  OpenSystemWindow(stateCommon().SystemWindow);
+  const std::string target = file("RESPONSE.SYS");
+  std::ofstream(target) << "old";
+  files.chooseFiles({target});
+  ASSERT_TRUE(session.choose(kSaveAs, stateCommon().SystemWindow));
+  ASSERT_EQ(files.fileDialogs().size(), 1u);
+  EXPECT_TRUE(files.fileDialogs()[0].confirmReplace);
+  EXPECT_EQ(files.shown()[0].filter, "ASCII System Response file|*.SYS|");
+  EXPECT_EQ(fileContent(target), "  1.00000E-03  2.50000E+00\r\n  1.00000E-02  1.25000E+00\r\n");
+
+  // A write that fails is said so: a folder of that name cannot take the file.
+  fs::create_directory(file("FOLDER.SYS"));
+  files.chooseFiles({file("FOLDER.SYS")});
+  ASSERT_TRUE(session.choose(kSaveAs, stateCommon().SystemWindow));
+  EXPECT_EQ(session.boxTexts(), std::vector<std::string>{"Cannot write to file: " + file("FOLDER.SYS")});
+  EXPECT_TRUE(fs::is_directory(file("FOLDER.SYS")));
+}
+
+TEST_F(DatabaseFileCommands, TheNewSoundingButtonShowsThePopupOfTheLandMethods) {
+  FloatingMenuScript menus;
+  menus.choose(40140);
+  ASSERT_TRUE(session.click(kNewSoundingButton, kRootWindow));
+  ASSERT_EQ(menus.shown().size(), 1u);
+  EXPECT_EQ(menus.shown()[0].menuId, 30005);
+  EXPECT_TRUE(session.boxTexts().empty()) << "Cancel chooses nothing";
+}
+
+TEST_F(DatabaseFileCommands, CalculateWhileMovingTurnsOnAndOffWithItsCheckMark) {
+  openLineDatabase();
+  const int window = stateCommon().SoundingWindow;
+  ASSERT_FALSE(stateCommon().CalculateWhileMoving);
+  ASSERT_TRUE(session.choose(kCalculateWhileMoving, window));
+  EXPECT_TRUE(stateCommon().CalculateWhileMoving);
+  EXPECT_TRUE(windowSlot(window).menu->state(kCalculateWhileMoving)->checked);
+  ASSERT_TRUE(session.choose(kCalculateWhileMoving, window));
+  EXPECT_FALSE(stateCommon().CalculateWhileMoving);
+  EXPECT_FALSE(windowSlot(window).menu->state(kCalculateWhileMoving)->checked);
+}
+
+}  // namespace
+}  // namespace orva
