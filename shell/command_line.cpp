@@ -1,7 +1,7 @@
 // The command line's first argument: a profile database (".OVP") to open, a USF file to import
 // into a database of its own, or, without either, the database remembered in the settings file
-// reloaded. An argument after the database or USF file starts an unattended run (unattended_run.cpp).
-// Reading an EDI file is not available yet: the program says so.
+// reloaded, or an EDI file's set 1 read into a new sounding (single_import_commands.cpp). An
+// argument after the database or USF file starts an unattended run (unattended_run.cpp).
 //
 // Names are tested upper-cased and opened as they are spelled; a relative name is taken from the
 // folder the program was started in (the settings file may have moved the current folder to the
@@ -15,7 +15,6 @@
 #include "shell/core/unattended_commands.h"
 #include "shell/shell.h"
 #include "toolkit/core/os_services.h"
-#include "util/library_messages.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -56,7 +55,7 @@ void Shell::ProcessCommandLine() {
   } else if (kind == FirstArgument::UsfFile) {
     importCommandLineUsfFile(argument);
   } else if (kind == FirstArgument::EdiFile) {
-    LibMessage("Reading an EDI file is not available yet.");
+    importCommandLineEdiFile(argument);
   } else if (!LastFileName.isBlank()) {
     Database.DatabaseName = LastFileName;
     bool cancel = true;
@@ -74,6 +73,10 @@ void Shell::ProcessCommandLine() {
     std::fprintf(stderr, "orva: %s could not be read; the unattended run did not start\n", argument.c_str());
     endProgram(kExitStartUpFailed);
   }
+}
+
+void Shell::importCommandLineEdiFile(const std::string& argument) {
+  importSingleSounding(SingleImportKind::Edi, FileNameField(fromLaunchFolder(LaunchFolder, argument).string()));
 }
 
 void Shell::loadCommandLineDatabase(const std::string& argument) {

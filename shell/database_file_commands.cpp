@@ -24,6 +24,7 @@
 #include "plots/sounding_frames.h"
 #include "plots/sounding_window.h"
 #include "plots/welllog/well_log_window.h"
+#include "plots/profile/profile_window.h"
 #include "plots/window_standins.h"
 #include "plots/windows/menu_checks.h"
 #include "plots/windows/toolbar_selectors.h"

@@ -225,6 +225,7 @@ class Shell {
   void ProcessCommandLine();
   void loadCommandLineDatabase(const std::string& argument);
   void importCommandLineUsfFile(const std::string& argument);
+  void importCommandLineEdiFile(const std::string& argument);
   // The unattended run and its SMOOTH command (unattended_run.cpp).
   void RunUnattended();
   void smoothAllSoundings(const SmoothValues& values);
@@ -242,7 +243,8 @@ class Shell {
   // The single-sounding imports' one sequence (single_import_commands.cpp): the open sounding offered
   // for storing and closed, the New Sounding dialog of the kind, the reader, the new sounding added
   // and shown.
-  void importSingleSounding(SingleImportKind kind);
+  // An MT file's import takes the file named (from the command line), or asks for it when blank.
+  void importSingleSounding(SingleImportKind kind, const FileNameField& named = {});
   // A choice in the toolbar selectors (modeless_dialogs.cpp).
   void soundingChosenInSelector();
   void profileChosenInSelector();

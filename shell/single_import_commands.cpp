@@ -5,6 +5,7 @@
 
 #include "base/logical.h"
 #include "data/data_type.h"
+#include "data/model_record.h"
 #include "data/settings_common.h"
 #include "data/sounding_store.h"
 #include "data/state_common.h"
@@ -51,6 +52,18 @@ void invertLayerValues(SoundingRecord& s) {
   }
 }
 
+void setHalfSpaceModel(SoundingRecord& s) {
+  ModelRecord model;
+  model.NumLayers = 1;
+  model.PropsPerLayer = 1;
+  model.NumParams = 1;
+  if (!model.PAR.allocate(1, 1, 1, 10.0f) || !model.PARU.allocate(1) || !model.PARD.allocate(1) ||
+      !model.LFIX.allocate(1, 1, 1, kFalse) || !model.LMTP.allocate(1, 1, 1, kFalse)) {
+    return;
+  }
+  PutModel(s, model);
+}
+
 }  // namespace
 
 void Shell::ImportDcData() { importSingleSounding(SingleImportKind::Dc); }
@@ -61,7 +74,7 @@ void Shell::ImportMtFileData() {
   importSingleSounding(CurrentEvent.Value1 == kImportResCommand ? SingleImportKind::Res : SingleImportKind::Edi);
 }
 
-void Shell::importSingleSounding(SingleImportKind kind) {
+void Shell::importSingleSounding(SingleImportKind kind, const FileNameField& named) {
   StateCommon& common = stateCommon();
   SettingsCommon& settings = settingsCommon();
   if (common.OpenSounding > 0) {
@@ -106,7 +119,7 @@ void Shell::importSingleSounding(SingleImportKind kind) {
     case SingleImportKind::Ems: ReadFlatEMS(WorkSounding, Cancelled); break;
     case SingleImportKind::Edi:
     case SingleImportKind::Res: {
-      FileNameField fileName;
+      FileNameField fileName = named;
       if (kind == SingleImportKind::Edi) {
         ReadEDI(WorkSounding, WorkTwin, fileName, Cancelled);
       } else {
@@ -121,6 +134,8 @@ void Shell::importSingleSounding(SingleImportKind kind) {
     }
   }
   if (Cancelled) return EndHandler();
+  // No sounding came before (an import at start-up): a half-space of 10 ohm-m to start from.
+  if (WorkSounding.NumLayers < 1) setHalfSpaceModel(WorkSounding);
   SetModelArrays(WorkSounding, WorkTwin, DataFrames, ModelFrames);
   const bool wasConductivity = sameDataType(previousType, kEmConductivityData);
   if (wasConductivity != (kind == SingleImportKind::Ems)) {

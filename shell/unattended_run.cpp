@@ -9,6 +9,7 @@
 
 #include "data/profile_file.h"
 #include "data/state_common.h"
+#include "dialogs/commands/batch_progress.h"
 #include "inversion/smooth_start.h"
 #include "inversion/starting_model_settings.h"
 #include "shell/core/unattended_commands.h"
@@ -31,12 +32,6 @@
 namespace orva {
 namespace {
 
-constexpr int kBatchProgressDialog = 190;
-constexpr int kSoundingNumberField = 1331;
-constexpr int kSoundingCountField = 1332;
-constexpr int kSoundingNameField = 1026;
-constexpr int kSoundingsBarField = 1286;
-constexpr int kStepTextField = 1287;
 
 // The run log: one line per call, ended CR LF and flushed at once.
 class RunLog {
@@ -130,10 +125,10 @@ void Shell::smoothAllSoundings(const SmoothValues& values) {
   Database.SmoothSetting2 = values.maximumDepth;
   Database.SmoothSetting3 = values.startingValue;
   const int count = Database.NumSoundings;
-  WDialogLoad(kBatchProgressDialog);
-  WDialogPutString(kSoundingCountField, std::to_string(count));
-  WDialogPutString(kStepTextField, "Smooth Model Estimation...");
-  WDialogRangeProgressBar(kSoundingsBarField, 0, std::max(count, 1));
+  WDialogLoad(kSmoothBatchProgressDialog);
+  WDialogPutInteger(kBatchCountField, count);
+  WDialogPutString(kBatchCaptionField, "Smooth Model Estimation...");
+  WDialogRangeProgressBar(kBatchBarField, 0, std::max(count, 1));
   WDialogShow(-1, -1, 0, kDialogModeless);
   common.BatchInProgress = true;
   PollInterrupt(1);
@@ -142,9 +137,9 @@ void Shell::smoothAllSoundings(const SmoothValues& values) {
   const InversionTriple layeredTriple{InversionParameters.ImprovementRatio, InversionParameters.TargetMisfit,
                                       InversionParameters.MaxIterations};
   for (int i = 1; isSoundingPosition(Database, i) && i <= count; ++i) {
-    WDialogSelect(kBatchProgressDialog);
-    WDialogPutString(kSoundingNumberField, std::to_string(i));
-    WDialogPutString(kSoundingNameField, Database.SoundingNames(i).view());
+    WDialogSelect(kSmoothBatchProgressDialog);
+    WDialogPutInteger(kBatchSoundingField, i);
+    WDialogPutString(kBatchNameField, Database.SoundingNames(i).view());
     SmoothTwin& twin = Database.Twins(i);
     bool refused = false;
     if (common.LESTSTART) {
@@ -163,14 +158,14 @@ void Shell::smoothAllSoundings(const SmoothValues& values) {
     std::array<PlotFrame, 2> modelFrames{Database.ModelFrames(1, i), Database.ModelFrames(2, i)};
     bool interrupted = false;
     InvertSmooth(Database.Soundings(i), twin, dataFrames, modelFrames, triple, layeredTriple, StepCount,
-                 kBatchProgressDialog, interrupted, Calculation);
+                 kSmoothBatchProgressDialog, interrupted, Calculation);
     if (interrupted || PollInterrupt(0)) break;
-    WDialogSelect(kBatchProgressDialog);
-    WDialogPutProgressBar(kSoundingsBarField, i, 0);
+    WDialogSelect(kSmoothBatchProgressDialog);
+    WDialogPutProgressBar(kBatchBarField, i, 0);
   }
   PollInterrupt(1);
   common.BatchInProgress = false;
-  WDialogSelect(kBatchProgressDialog);
+  WDialogSelect(kSmoothBatchProgressDialog);
   WDialogUnload();
   Database.Saved = false;
 }

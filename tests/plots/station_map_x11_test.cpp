@@ -134,12 +134,12 @@ int drawAndPhotograph(const std::filesystem::path& folder) {
 
 // At a device pixel ratio of 2 (Qt's scale factor) the survey's map in a root window of half the
 // size, which fills the same screen pixels.
-constexpr const char* kHiDpiScreenshotVariable = "ORVA_X11_STATION_MAP_HIDPI_SCREENSHOTS";
-constexpr const char* kHiDpiScreenshot = "station_map_survey_ratio2.png";
+constexpr const char* kMapHiDpiScreenshotVariable = "ORVA_X11_STATION_MAP_HIDPI_SCREENSHOTS";
+constexpr const char* kMapHiDpiScreenshot = "station_map_survey_ratio2.png";
 
 TEST(StationMapOnX11, TheSurveysMapIsPhotographedAtADevicePixelRatioOfTwo) {
   testing_support::expectScreenshotsFromXServer("StationMapOnX11.TheSurveysMapIsPhotographedAtADevicePixelRatioOfTwo",
-                                                kHiDpiScreenshotVariable, {kHiDpiScreenshot},
+                                                kMapHiDpiScreenshotVariable, {kMapHiDpiScreenshot},
                                                 testing_support::kLeastScreenshotBytes, {"QT_SCALE_FACTOR=2"});
 }
 
@@ -155,13 +155,13 @@ int drawAndPhotographAtRatioTwo(const std::filesystem::path& folder) {
   RedrawMapWindow(survey.database, survey.mapFrame);
   testing_support::letTheServerPaint();
   if (!somethingDrawn()) return 3;
-  if (!testing_support::photograph(folder / kHiDpiScreenshot)) return 4;
+  if (!testing_support::photograph(folder / kMapHiDpiScreenshot)) return 4;
   WindowShutdown();
   return 0;
 }
 
-[[maybe_unused]] ::testing::Environment* const kHiDpiChildHalf = ::testing::AddGlobalTestEnvironment(
-    new testing_support::ChildHalfOnXServer(kHiDpiScreenshotVariable, drawAndPhotographAtRatioTwo));
+[[maybe_unused]] ::testing::Environment* const kMapHiDpiChildHalf = ::testing::AddGlobalTestEnvironment(
+    new testing_support::ChildHalfOnXServer(kMapHiDpiScreenshotVariable, drawAndPhotographAtRatioTwo));
 
 }  // namespace
 }  // namespace orva

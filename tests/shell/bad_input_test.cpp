@@ -12,6 +12,8 @@
 #include "shell/shell.h"
 #include "tests/shell/database_fixture_file.h"
 #include "tests/shell/scripted_session.h"
+#include "toolkit/dialog/dialog_script.h"
+#include "toolkit/dialog/dialogs.h"
 #include "tests/support/temporary_folder.h"
 
 namespace orva {
@@ -101,15 +103,28 @@ TEST(BadDatabaseArgument, ARelativeNameIsTakenFromTheFolderTheProgramStartedIn) 
   EXPECT_TRUE(session.boxes.shown().empty());
 }
 
-TEST(BadDatabaseArgument, ReadingAnEdiFileIsNotAvailableYetAndSaysSo) {
-  for (const char* name : {"site.EDI", "SITE.edi"}) {
+TEST(EdiArgument, AnEdiFileOfAnyCaseIsReadIntoANewSoundingWithoutTheSetQuestion) {
+  const std::filesystem::path sample = std::filesystem::absolute("fixtures/samples/mt/pb23c.edi");
+  for (const char* name : {"pb23c.edi", "SITE.EDI"}) {
     SCOPED_TRACE(name);
     ScriptedSession session({name});
+    std::filesystem::copy_file(sample, session.folder() / name);
+    DialogScript dialogs;  // the rotation is asked; the data set is not
+    dialogs.whileShown(132).press(1145).press(kDialogButtonOk);
     ASSERT_TRUE(session.start());
-    ASSERT_EQ(session.boxes.shown().size(), 1u);
-    EXPECT_NE(session.boxes.shown()[0].text.find("not available yet"), std::string::npos);
-    EXPECT_EQ(session.shell().Database.DatabaseName.str(), "New *");
+    EXPECT_TRUE(session.boxes.shown().empty());
+    ASSERT_EQ(session.shell().Database.NumSoundings, 1);
+    const SoundingRecord& s = session.shell().WorkSounding;
+    EXPECT_EQ(s.SoundingName.str(), std::string(name).substr(0, std::string(name).find('.')) + "YX");
+    EXPECT_EQ(s.NumPoints, 43);
+    EXPECT_EQ(stateCommon().OpenSounding, 1);
+    EXPECT_GT(stateCommon().SoundingWindow, 0);
   }
+  ScriptedSession missing({"ABSENT.EDI"});
+  ASSERT_TRUE(missing.start());
+  ASSERT_EQ(missing.boxes.shown().size(), 1u);
+  EXPECT_EQ(missing.boxes.shown()[0].text, "FILE NOT FOUND: " + (missing.folder() / "ABSENT.EDI").string());
+  EXPECT_EQ(missing.shell().Database.NumSoundings, 0);
 }
 
 }  // namespace

@@ -40,8 +40,9 @@ constexpr float kLeastPhaseError = 1.43f;  // degrees: the same relative error o
 double normalisedMisfit(const SoundingRecord& s) {
   double sum = 0.0;
   for (int i = 1; i <= s.NumPoints; ++i) {
-    const double rho = std::log10(s.SVOLT(i, 1) / s.VOLTS(i, 1)) / std::log10(1.0 + s.UVOLTS(i, 1) / 100.0);
-    const double phase = (s.SVOLT(i, 2) - s.VOLTS(i, 2)) / s.UVOLTS(i, 2);
+    const double rho = std::log10(static_cast<double>(s.SVOLT(i, 1) / s.VOLTS(i, 1))) /
+                       std::log10(1.0 + static_cast<double>(s.UVOLTS(i, 1)) / 100.0);
+    const double phase = static_cast<double>((s.SVOLT(i, 2) - s.VOLTS(i, 2)) / s.UVOLTS(i, 2));
     sum += rho * rho + phase * phase;
   }
   return std::sqrt(sum / (2.0 * s.NumPoints));
@@ -93,7 +94,7 @@ TEST_F(MtImportSession, ThreeStationsAreImportedAndTheirInvariantsInvertWithinTh
     s.WeightMisfit = kTrue;
     // A uniform five-layer start at the curve's mean resistivity (the layered estimate serves DC).
     double logSum = 0.0;
-    for (int i = 1; i <= s.NumPoints; ++i) logSum += std::log10(s.VOLTS(i, 1));
+    for (int i = 1; i <= s.NumPoints; ++i) logSum += std::log10(static_cast<double>(s.VOLTS(i, 1)));
     const auto mean = static_cast<float>(std::pow(10.0, logSum / s.NumPoints));
     ModelRecord start;
     start.NumLayers = 5;
@@ -110,7 +111,7 @@ TEST_F(MtImportSession, ThreeStationsAreImportedAndTheirInvariantsInvertWithinTh
     EXPECT_GT(chi, 0.2);  // field data no layered model fits exactly
     // pb27c's invariant is not reached by a layered earth as closely (its modes part widely).
     EXPECT_LE(chi, station == "pb27c" ? 2.0 : 1.5) << "RMS " << s.MisfitPercent << " %";
-    std::printf("%s: normalised misfit %.3f, RMS %.2f %%\n", station.c_str(), chi, s.MisfitPercent);
+    std::printf("%s: normalised misfit %.3f, RMS %.2f %%\n", station.c_str(), chi, static_cast<double>(s.MisfitPercent));
   }
   EXPECT_EQ(session.boxTexts(), std::vector<std::string>{});
 }
