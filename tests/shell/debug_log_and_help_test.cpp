@@ -130,10 +130,12 @@ std::filesystem::path helpPages() {
 }
 
 // The help pages are one file beside the test program, which CTest's parallel processes of these
-// tests write and remove: each test holds this lock on it while it runs.
+// tests write and remove: each test holds a lock (a file of the temporary folder) while it runs.
 class HelpPagesHeld {
  public:
-  HelpPagesHeld() : descriptor_(::open((helpPages().string() + ".lock").c_str(), O_CREAT | O_RDWR, 0600)) {
+  HelpPagesHeld()
+      : descriptor_(::open((std::filesystem::temp_directory_path() / "orva-help-pages-test.lock").c_str(),
+                           O_CREAT | O_RDWR, 0600)) {
     if (descriptor_ >= 0) ::flock(descriptor_, LOCK_EX);
   }
   ~HelpPagesHeld() {
