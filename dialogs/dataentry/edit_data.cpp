@@ -6,6 +6,7 @@
 #include "data/sounding_pair.h"
 #include "dialogs/dataentry/edit_em_cond.h"
 #include "dialogs/dataentry/edit_fem.h"
+#include "dialogs/dataentry/edit_mt.h"
 #include "dialogs/dataentry/edit_rho_a.h"
 #include "dialogs/dataentry/edit_volt_current.h"
 #include "dialogs/model/sounding_title.h"
@@ -41,6 +42,8 @@ EntryMember emEntryMember(std::string_view type) {
   static constexpr Entry kMembers[] = {
       {kHorizontalCoplanar, EditFEM}, {kVerticalCoplanar, EditFEM}, {kVerticalCoaxial, EditFEM},
       {kEmConductivityData, EditEMCond},
+      {kMagnetotelluricData, EditMT}, {kControlledSourceMT, EditMT}, {kCircularLoopHz, EditMT},
+      {kMarineFEMInlineE, EditMT}, {kMarineFEMBroadsideE, EditMT}, {kMarineTEMEHData, EditMT},
   };
   for (const Entry& entry : kMembers) {
     if (sameDataType(type, entry.type)) return entry.member;

@@ -51,6 +51,13 @@ std::vector<std::vector<std::string>> sampleLines(const std::filesystem::path& f
 
 float asFloat(const std::string& text) { return static_cast<float>(std::stod(text)); }
 
+std::string typedNumber(double value) {
+  std::ostringstream text;
+  text.precision(9);
+  text << value;
+  return text.str();
+}
+
 // The session on a five-sounding database with the sounding window open; the samples found from the
 // test's working folder before the session moves to its own.
 class EmDataEntrySession : public ::testing::Test {
@@ -211,6 +218,64 @@ TEST_F(EmDataEntrySession, ASlingramStationPastedIntoItsDialogForwardAndInverted
   }
   const float fitted = invert();
   EXPECT_LT(fitted, start);
+}
+
+TEST_F(EmDataEntrySession, AnMtSoundingPastedAsASpreadsheetGivesItAndInvertedWithinItsErrors) {
+  constexpr int kDialog = 134;
+  constexpr int kGrid = 1156;
+  // aushield.dat: period, log10 rho and its standard deviation, phase and its standard deviation.
+  struct Row {
+    double period, log10Rho, sigma, phase, phaseError;
+  };
+  std::vector<Row> rows;
+  for (const auto& words : sampleLines(samples_ / "aushield.dat")) {
+    if (words.size() == 5 && words[0] != "#") {
+      rows.push_back({std::stod(words[0]), std::stod(words[1]), std::stod(words[2]), std::stod(words[3]), std::stod(words[4])});
+    }
+  }
+  ASSERT_EQ(rows.size(), 23u);
+  // As a spreadsheet gives it: frequency 1/T, rho 10^value, error 100 ln10 sigma %, phase and error.
+  std::string block;
+  std::vector<std::vector<double>> typed;
+  for (const Row& r : rows) {
+    typed.push_back({1.0 / r.period, std::pow(10.0, r.log10Rho), 100.0 * std::log(10.0) * r.sigma, r.phase, r.phaseError});
+    const std::vector<double>& t = typed.back();
+    block += typedNumber(t[0]) + "\t" + typedNumber(t[1]) + "\t" + typedNumber(t[2]) + "\t\t" + typedNumber(t[3]) + "\t" + typedNumber(t[4]) + "\r\n";
+  }
+  emptyWorkingSounding(kMagnetotelluricData, 2, 1);
+  platform::setClipboardText(block);
+  DialogScript script;
+  script.whileShown(kDialog).paste(kGrid, 2, 1).press(kDialogButtonOk);
+  editData();
+  EXPECT_TRUE(session_->boxTexts().empty());
+  const SoundingRecord& s = working();
+  ASSERT_EQ(s.NumPoints, 23);
+  EXPECT_EQ(s.NumGraphs, 2);
+  EXPECT_TRUE(isTrue(s.LOGDAT(1)));
+  EXPECT_FALSE(isTrue(s.LOGDAT(2)));
+  for (int i = 1; i <= 23; ++i) {
+    const std::vector<double>& t = typed[static_cast<std::size_t>(i - 1)];
+    EXPECT_FLOAT_EQ(s.TIME(i, 1), static_cast<float>(t[0]));
+    EXPECT_FLOAT_EQ(s.VOLTS(i, 1), static_cast<float>(t[1]));
+    EXPECT_FLOAT_EQ(s.UVOLTS(i, 1), static_cast<float>(t[2])) << "as typed, not rounded to the F6.0 shown";
+    EXPECT_FLOAT_EQ(s.VOLTS(i, 2), static_cast<float>(t[3]));
+    EXPECT_FLOAT_EQ(s.UVOLTS(i, 2), static_cast<float>(t[4]));
+  }
+
+  // A layered inversion weighted by the error bars from a 10 ohm-m half-space cut into four layers.
+  giveModel({10, 10, 10, 10}, {300, 1000, 3000});
+  working().WeightMisfit = kTrue;
+  const float start = forward();
+  const float fitted = invert();
+  EXPECT_LT(fitted, start);
+  int within = 0;
+  for (int i = 1; i <= 23; ++i) {
+    const Row& r = rows[static_cast<std::size_t>(i - 1)];
+    const double rho = std::fabs(std::log10(static_cast<double>(working().SVOLT(i, 1))) - r.log10Rho);
+    const double phase = std::fabs(static_cast<double>(working().SVOLT(i, 2)) - r.phase);
+    if (rho <= r.sigma && phase <= r.phaseError) ++within;
+  }
+  EXPECT_GE(within, 16) << "of 23 periods fitted within their errors";
 }
 
 }  // namespace
