@@ -8,6 +8,7 @@
 #include "dialogs/dataentry/edit_fem.h"
 #include "dialogs/dataentry/edit_mt.h"
 #include "dialogs/dataentry/edit_rho_a.h"
+#include "dialogs/dataentry/edit_sb_tem.h"
 #include "dialogs/dataentry/edit_volt_current.h"
 #include "dialogs/model/sounding_title.h"
 #include "forward/segment_shifts.h"
@@ -44,6 +45,8 @@ EntryMember emEntryMember(std::string_view type) {
       {kEmConductivityData, EditEMCond},
       {kMagnetotelluricData, EditMT}, {kControlledSourceMT, EditMT}, {kCircularLoopHz, EditMT},
       {kMarineFEMInlineE, EditMT}, {kMarineFEMBroadsideE, EditMT}, {kMarineTEMEHData, EditMT},
+      {kSurfaceBoreholeEz, EditSBTEM}, {kSurfaceBoreholeHz, EditSBTEM}, {kVerticalHFieldTEM, EditSBTEM},
+      {kHorizontalHFieldTEM, EditSBTEM},
   };
   for (const Entry& entry : kMembers) {
     if (sameDataType(type, entry.type)) return entry.member;

@@ -18,7 +18,7 @@ using testing_support::ToldAtCell;
 constexpr int kMtGrid = 1156;
 constexpr int kNormalize = 1442;
 constexpr int kUnNormalize = 1443;
-constexpr int kRhoAButton = 1412;
+constexpr int kEhRhoAButton = 1412;
 
 class EditMtTest : public EmDataEntryTest {
  protected:
@@ -130,7 +130,7 @@ TEST_F(EditMtTest, EHDataAreOneLinearGraphWithoutErrorsAndRhoADoesNothing) {
   SoundingRecord s = emptySounding(kMarineTEMEHData, 2, 1);
   platform::setClipboardText("0.1\t2.5\t\t3.5\r\n1\t4.5\t\t5.5\r\n");
   DialogScript script;
-  script.whileShown(279).paste(kMtGrid, 2, 1).press(kRhoAButton).press(1344).press(kDialogButtonOk);
+  script.whileShown(279).paste(kMtGrid, 2, 1).press(kEhRhoAButton).press(1344).press(kDialogButtonOk);
   ASSERT_TRUE(mt(s));
   EXPECT_TRUE(told_.empty());
   EXPECT_EQ(s.NumGraphs, 1);

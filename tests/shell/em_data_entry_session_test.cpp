@@ -15,11 +15,13 @@
 
 #include "data/sounding_pair.h"
 #include "data/state_common.h"
+#include "forward/calc_sbtem.h"
 #include "platform/qt/native_grid.h"
 #include "shell/shell.h"
 #include "tests/shell/database_fixture_file.h"
 #include "tests/shell/recorded_sounding_window.h"
 #include "tests/shell/scripted_session.h"
+#include "tests/support/collecting_context.h"
 #include "toolkit/dialog/dialog_script.h"
 #include "toolkit/dialog/dialogs.h"
 
@@ -276,6 +278,77 @@ TEST_F(EmDataEntrySession, AnMtSoundingPastedAsASpreadsheetGivesItAndInvertedWit
     if (rho <= r.sigma && phase <= r.phaseError) ++within;
   }
   EXPECT_GE(within, 16) << "of 23 periods fitted within their errors";
+}
+
+TEST_F(EmDataEntrySession, ABoreholeSeriesOfTheProgramsOwnSolverTypedInInvertsBackToItsModel) {
+  constexpr int kDialog = 258;
+  constexpr int kGrid = 1348;
+  // The survey: a wire from (east -400, north -300) to (400, 300), the receiver 60 m down a borehole
+  // at (700, -200); 100 ohm-m for 120 m over 10 ohm-m; 16 times from 10 us to 10 ms.
+  const std::vector<float> truth = {100.0f, 10.0f, 120.0f};
+  SoundingRecord series;
+  series.DataType.assign(kSurfaceBoreholeHz);
+  series.DataUnit.assign("Amp/M");
+  series.SourceMode.assign("STEP OFF");
+  series.NumPoints = 16;
+  series.NumComponents = 1;
+  series.NumAbscissae = 1;
+  series.NumLayers = 2;
+  series.PropsPerLayer = 1;
+  series.NumParams = 3;
+  series.TIME.allocate(16, 1);
+  series.VOLTS.allocate(16, 1, 1, 1.0f);
+  series.SVOLT.allocate(16, 1);
+  series.LMASK.allocate(16, 1, 1, kFalse);
+  series.PAR.allocate(3);
+  for (int j = 1; j <= 3; ++j) series.PAR(j) = truth[static_cast<std::size_t>(j - 1)];
+  for (int i = 1; i <= 16; ++i) series.TIME(i, 1) = static_cast<float>(1e-5 * std::pow(10.0, (i - 1) / 5.0));
+  series.TxEasting1 = -400.0f;
+  series.TxNorthing1 = -300.0f;
+  series.TxEasting2 = 400.0f;
+  series.TxNorthing2 = 300.0f;
+  series.Easting = 700.0f;
+  series.Northing = -200.0f;
+  series.RxDepth = 60.0f;
+  {
+    testing_support::CollectingContext context;
+    CalcSBTEM(series, context);
+  }
+  std::string block;
+  for (int i = 1; i <= 16; ++i) block += typedNumber(series.TIME(i, 1)) + "\t" + typedNumber(series.SVOLT(i, 1)) + "\r\n";
+
+  emptyWorkingSounding(kSurfaceBoreholeHz, 1, 2);
+  working().DataUnit.assign("Amp/M");
+  working().LOGDAT = RecordArray<Logical>{};  // new: the log scale follows the step-off source
+  platform::setClipboardText(block);
+  DialogScript script;
+  script.whileShown(kDialog)
+      .paste(kGrid, 2, 1)
+      .type(1030, "700")
+      .type(1031, "-200")
+      .type(1519, "60")
+      .type(1509, "-300")
+      .type(1507, "-400")
+      .type(1506, "300")
+      .type(1510, "400")
+      .press(kDialogButtonOk);
+  editData();
+  EXPECT_TRUE(session_->boxTexts().empty());
+  const SoundingRecord& s = working();
+  ASSERT_EQ(s.NumPoints, 16);
+  EXPECT_TRUE(isTrue(s.LOGDAT(1)));
+  EXPECT_EQ(s.RxDepth, 60.0f);
+  EXPECT_EQ(s.TxEasting2, 400.0f);
+  for (int i = 1; i <= 16; ++i) EXPECT_FLOAT_EQ(s.VOLTS(i, 1), series.SVOLT(i, 1));
+
+  giveModel({200.0f, 5.0f}, {80.0f});
+  const float start = forward();
+  const float fitted = invert();
+  EXPECT_LT(fitted, 1.0f) << "from " << start;
+  for (int j = 1; j <= 3; ++j) {
+    const float expected = truth[static_cast<std::size_t>(j - 1)];
+    EXPECT_NEAR(working().PAR(j), expected, 0.05f * expected) << "parameter " << j;
+  }
 }
 
 }  // namespace
