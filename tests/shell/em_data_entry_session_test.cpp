@@ -15,6 +15,7 @@
 
 #include "data/sounding_pair.h"
 #include "data/state_common.h"
+#include "dialogs/dataentry/point_pick.h"
 #include "forward/calc_sbtem.h"
 #include "platform/qt/native_grid.h"
 #include "shell/shell.h"
@@ -24,6 +25,7 @@
 #include "tests/support/collecting_context.h"
 #include "toolkit/dialog/dialog_script.h"
 #include "toolkit/dialog/dialogs.h"
+#include "util/penplot/frame_transforms.h"
 
 namespace orva {
 namespace {
@@ -262,6 +264,25 @@ TEST_F(EmDataEntrySession, AnMtSoundingPastedAsASpreadsheetGivesItAndInvertedWit
     EXPECT_FLOAT_EQ(s.UVOLTS(i, 1), static_cast<float>(t[2])) << "as typed, not rounded to the F6.0 shown";
     EXPECT_FLOAT_EQ(s.VOLTS(i, 2), static_cast<float>(t[3]));
     EXPECT_FLOAT_EQ(s.UVOLTS(i, 2), static_cast<float>(t[4]));
+  }
+
+  // Each plotted point is picked at its page position in its frame, none from 0.1 inch above it.
+  for (int c = 1; c <= 2; ++c) {
+    const PlotFrame& frame = shell().DataFrames[c - 1];
+    for (int i = 1; i <= 23; ++i) {
+      const double x = frame.XOrigin + DataToPaperX(s.TIME(i, 1), frame);
+      const double y = frame.YOrigin + DataToPaperY(s.VOLTS(i, c), frame);
+      const int ix = static_cast<int>(std::lround(x * 1000.0));
+      const int iy = static_cast<int>(std::lround(10000.0 - y * 1250.0));
+      int point = 0;
+      int component = 0;
+      PickPoint(ix, iy, working(), frame, point, component);
+      EXPECT_EQ(point, i) << "component " << c;
+      EXPECT_EQ(component, c) << "point " << i;
+      // 126 units are 0.1008 inch: past the tolerance whatever the pointer's rounding (0.0004 inch).
+      PickPoint(ix, iy - 126, working(), frame, point, component);
+      EXPECT_FALSE(point == i && component == c) << "0.1 inch away, point " << i << " component " << c;
+    }
   }
 
   // A layered inversion weighted by the error bars from a 10 ohm-m half-space cut into four layers.
