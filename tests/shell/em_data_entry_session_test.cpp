@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +22,7 @@
 #include "tests/shell/recorded_sounding_window.h"
 #include "tests/shell/scripted_session.h"
 #include "tests/support/collecting_context.h"
+#include "tests/support/sample_lines.h"
 #include "toolkit/dialog/dialog_script.h"
 #include "toolkit/dialog/dialogs.h"
 #include "util/penplot/frame_transforms.h"
@@ -30,28 +30,12 @@
 namespace orva {
 namespace {
 
+using testing_support::sampleLines;
 using testing_support::ScriptedSession;
 
 constexpr int kEntryEditData = 40044;
 constexpr int kEntryForward = 40005;
 constexpr int kEntryMultipleIterations = 40011;
-
-// The words of each line of a sample file (tests/fixtures/samples), split at blanks, tabs and commas.
-std::vector<std::vector<std::string>> sampleLines(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::vector<std::vector<std::string>> lines;
-  std::string line;
-  while (std::getline(in, line)) {
-    for (char& c : line) {
-      if (c == ',' || c == '\t' || c == '\r') c = ' ';
-    }
-    std::istringstream words(line);
-    std::vector<std::string> row;
-    for (std::string word; words >> word;) row.push_back(word);
-    lines.push_back(row);
-  }
-  return lines;
-}
 
 float asFloat(const std::string& text) { return static_cast<float>(std::stod(text)); }
 
@@ -67,7 +51,7 @@ std::string typedNumber(double value) {
 class EmDataEntrySession : public ::testing::Test {
  protected:
   void SetUp() override {
-    samples_ = std::filesystem::absolute("fixtures/samples");
+    samples_ = testing_support::samplesFolder();
     session_ = std::make_unique<ScriptedSession>(std::vector<std::string>{"LINEDB.OVP"});
     testing_support::writeFixtureDatabase("LINEDB", 0, 1);
     ASSERT_TRUE(session_->start());
