@@ -105,19 +105,8 @@ bool storeEmCond(DataEntryFrame& frame, SoundingData& data) {
   const std::vector<int> vmdMasks = frame.readBoxes(kVmdColumn + 1, n);
   SoundingDataHead head = data;
   readEntryHeader(head);
-  head.SoundingMode = selector;
-  head.NumPoints = n;
-  head.NumComponents = 2;
-  head.NumAbscissae = 3;
-  head.NumSweeps = 1;
-  head.NumGraphs = 1;
-  head.VoltCurrent = kFalse;
   SoundingData fresh;
-  if (!makeEntryArrays(head, 3, 2, fresh, "EditEMCond")) return false;
-  fresh.NSET(1) = n;
-  fresh.NTURNS(1) = 1;
-  fresh.LOGDAT(1) = kFalse;
-  fresh.LOGDAT(2) = kFalse;
+  if (!makeOneSweepArrays(head, {n, 2, 3, 3, 1, selector}, fresh, "EditEMCond")) return false;
   for (int i = 1; i <= n; ++i) {
     const auto at = static_cast<std::size_t>(i - 1);
     fresh.TIME(i, 1) = frequency[at];

@@ -68,19 +68,8 @@ bool storeFem(DataEntryFrame& frame, int selector, SoundingData& data) {
   readFemGeometryBox(selector, geometry);
   SoundingDataHead head = data;
   readEntryHeader(head);
-  head.SoundingMode = selector;
-  head.NumPoints = n;
-  head.NumComponents = 2;
-  head.NumAbscissae = 3;
-  head.NumSweeps = 1;
-  head.NumGraphs = 1;
-  head.VoltCurrent = kFalse;
   SoundingData fresh;
-  if (!makeEntryArrays(head, 3, 2, fresh, "EditFEM")) return false;
-  fresh.NSET(1) = n;
-  fresh.NTURNS(1) = 1;
-  fresh.LOGDAT(1) = kFalse;
-  fresh.LOGDAT(2) = kFalse;
+  if (!makeOneSweepArrays(head, {n, 2, 3, 3, 1, selector}, fresh, "EditFEM")) return false;
   const std::array<float, 3> fixed = {geometry.frequency, geometry.spacing, geometry.height};
   for (int i = 1; i <= n; ++i) {
     const auto at = static_cast<std::size_t>(i - 1);

@@ -83,72 +83,55 @@ FixedText<N> withControlsBlanked(FixedText<N> text) {
   return text;
 }
 
-void putMtFields(const SoundingData& data, const MtDialog& d) {
-  switch (d.dialog) {
-    case kLoopHzDialog:
-      WDialogPutReal(kOffsetField, data.RxX);
-      WDialogPutReal(kDiameterField, data.LoopSizeX);
-      return;
-    case kMarineFemDialog:
-      WDialogPutString(kFrequencyLabel, "Frequency:");
-      WDialogPutReal(kFrequencyField, stateCommon().LastFemFrequency);
-      WDialogFieldState(kFrequencyLabel, kFieldDisabled);
-      break;
-    case kEhDialog:
-      WDialogPutReal(kSourceLengthField, data.DipoleLength);
-      WDialogPutReal(kSourceDepthField, data.TxDepth);
-      WDialogPutReal(kReceiverDepthField, data.RxDepth);
-      WDialogPutReal(kEOffsetField, data.EOffset);
-      WDialogPutReal(kHOffsetField, data.HOffset);
-      putSourceType(data.SourceMode);
-      break;
-    case kCsmtDialog:
-      putTransmitterEnds(data);
-      WDialogPutReal(kStaticsField, data.Statics);
-      return;
-    default:
-      WDialogPutString(kReferenceField, withControlsBlanked(data.Reference).trimmed());
-      WDialogPutString(kRotationField, withControlsBlanked(data.Rotation).trimmed());
-      WDialogPutReal(kStaticsField, data.Statics);
-      return;
+// The real fields of each dialog and the header words they show.
+using Head = SoundingDataHead;
+constexpr RealField kLoopHzFields[] = {{kOffsetField, &Head::RxX}, {kDiameterField, &Head::LoopSizeX}};
+constexpr RealField kMarineFemFields[] = {
+    {kSeaResistivityField, &Head::SeaResistivity}, {kSeaDepthField, &Head::SeaDepth}, {kKbElevationField, &Head::KbElevation}};
+constexpr RealField kEhFields[] = {{kSourceLengthField, &Head::DipoleLength}, {kSourceDepthField, &Head::TxDepth},
+                                   {kReceiverDepthField, &Head::RxDepth},    {kEOffsetField, &Head::EOffset},
+                                   {kHOffsetField, &Head::HOffset},          {kSeaResistivityField, &Head::SeaResistivity},
+                                   {kSeaDepthField, &Head::SeaDepth},        {kKbElevationField, &Head::KbElevation}};
+constexpr RealField kCsmtFields[] = {kTransmitterEndFields[0], kTransmitterEndFields[1], kTransmitterEndFields[2],
+                                     kTransmitterEndFields[3], {kStaticsField, &Head::Statics}};
+constexpr RealField kMtFields[] = {{kStaticsField, &Head::Statics}};
+
+std::span<const RealField> realFieldsOf(int dialog) {
+  switch (dialog) {
+    case kLoopHzDialog: return kLoopHzFields;
+    case kMarineFemDialog: return kMarineFemFields;
+    case kEhDialog: return kEhFields;
+    case kCsmtDialog: return kCsmtFields;
+    default: return kMtFields;
   }
-  WDialogPutReal(kSeaResistivityField, data.SeaResistivity);
-  WDialogPutReal(kSeaDepthField, data.SeaDepth);
-  WDialogPutReal(kKbElevationField, data.KbElevation);
+}
+
+void putMtFields(const SoundingData& data, const MtDialog& d) {
+  putRealFields(realFieldsOf(d.dialog), data);
+  if (d.dialog == kMarineFemDialog) {
+    WDialogPutString(kFrequencyLabel, "Frequency:");
+    WDialogPutReal(kFrequencyField, stateCommon().LastFemFrequency);
+    WDialogFieldState(kFrequencyLabel, kFieldDisabled);
+  } else if (d.dialog == kEhDialog) {
+    putSourceType(data.SourceMode);
+  } else if (d.dialog == kMtDialog) {
+    WDialogPutString(kReferenceField, withControlsBlanked(data.Reference).trimmed());
+    WDialogPutString(kRotationField, withControlsBlanked(data.Rotation).trimmed());
+  }
 }
 
 void readMtFields(SoundingDataHead& head, const MtDialog& d, float& frequency) {
-  switch (d.dialog) {
-    case kLoopHzDialog:
-      WDialogGetReal(kOffsetField, head.RxX);
-      WDialogGetReal(kDiameterField, head.LoopSizeX);
-      return;
-    case kMarineFemDialog:
-      WDialogGetReal(kFrequencyField, frequency);
-      break;
-    case kEhDialog:
-      WDialogGetReal(kSourceLengthField, head.DipoleLength);
-      WDialogGetReal(kSourceDepthField, head.TxDepth);
-      WDialogGetReal(kReceiverDepthField, head.RxDepth);
-      WDialogGetReal(kEOffsetField, head.EOffset);
-      WDialogGetReal(kHOffsetField, head.HOffset);
-      readSourceType(head.SourceMode);
-      break;
-    case kCsmtDialog:
-      readTransmitterEnds(head);
-      WDialogGetReal(kStaticsField, head.Statics);
-      return;
-    default:
-      WDialogGetString(kReferenceField, head.Reference.span());
-      WDialogGetString(kRotationField, head.Rotation.span());
-      head.Reference = withControlsBlanked(head.Reference);
-      head.Rotation = withControlsBlanked(head.Rotation);
-      WDialogGetReal(kStaticsField, head.Statics);
-      return;
+  readRealFields(realFieldsOf(d.dialog), head);
+  if (d.dialog == kMarineFemDialog) {
+    WDialogGetReal(kFrequencyField, frequency);
+  } else if (d.dialog == kEhDialog) {
+    readSourceType(head.SourceMode);
+  } else if (d.dialog == kMtDialog) {
+    WDialogGetString(kReferenceField, head.Reference.span());
+    WDialogGetString(kRotationField, head.Rotation.span());
+    head.Reference = withControlsBlanked(head.Reference);
+    head.Rotation = withControlsBlanked(head.Rotation);
   }
-  WDialogGetReal(kSeaResistivityField, head.SeaResistivity);
-  WDialogGetReal(kSeaDepthField, head.SeaDepth);
-  WDialogGetReal(kKbElevationField, head.KbElevation);
 }
 
 void fillMtDialog(const SoundingData& data, const MtDialog& d) {
@@ -185,18 +168,9 @@ bool storeMt(DataEntryFrame& frame, const MtDialog& d, SoundingData& data) {
   float frequency = stateCommon().LastFemFrequency;
   readMtFields(head, d, frequency);
   const bool marine = d.dialog == kMarineFemDialog;
-  head.SoundingMode = d.selector;
-  head.NumPoints = n;
-  head.NumComponents = 2;
-  head.NumSweeps = 1;
-  head.NumAbscissae = marine ? 2 : 1;
-  head.NumGraphs = d.pairs ? 2 : 1;
-  head.VoltCurrent = kFalse;
   SoundingData fresh;
-  if (!makeEntryArrays(head, 2, 2, fresh, "EditMT")) return false;
-  fresh.NSET(1) = n;
+  if (!makeOneSweepArrays(head, {n, 2, marine ? 2 : 1, 2, d.pairs ? 2 : 1, d.selector}, fresh, "EditMT")) return false;
   fresh.LOGDAT(1) = toLogical(d.pairs);
-  fresh.LOGDAT(2) = kFalse;
   const std::vector<float> firstErrors = d.pairs ? frame.readColumn(4, n) : std::vector<float>(static_cast<std::size_t>(n));
   const std::vector<float> secondErrors = d.pairs ? frame.readColumn(7, n) : std::vector<float>(static_cast<std::size_t>(n));
   for (int i = 1; i <= n; ++i) {

@@ -63,7 +63,7 @@ void fillSbTemDialog(const SoundingData& data, const SbTemDialog& d) {
   } else {
     WDialogPutReal(kRxDepthField, data.RxDepth);
   }
-  putTransmitterEnds(data);
+  putRealFields(kTransmitterEndFields, data);
   putSourceType(data.SourceMode);
   putEntryRowNumbers(kSbTemGrid);
   const int n = std::min(data.NumPoints, kEntryGridRows);
@@ -93,7 +93,7 @@ bool storeSbTem(DataEntryFrame& frame, const SbTemDialog& d, const Logical* open
   SoundingDataHead head = data;
   readEntryHeader(head, false);
   if (!d.magneticField) WDialogGetReal(kRxDepthField, head.RxDepth);
-  readTransmitterEnds(head);
+  readRealFields(kTransmitterEndFields, head);
   readSourceType(head.SourceMode);
   float current = 0.0f;
   if (d.magneticField) {
@@ -102,17 +102,9 @@ bool storeSbTem(DataEntryFrame& frame, const SbTemDialog& d, const Logical* open
     head.DataUnit.assign(position == 1 ? kHFieldUnit : kNanoTeslaUnit);
     WDialogGetReal(kCurrentField, current);
   }
-  head.NumPoints = n;
-  head.NumComponents = 1;
-  head.NumSweeps = 1;
-  head.NumAbscissae = 2;
-  head.NumGraphs = 1;
-  head.VoltCurrent = kFalse;
   SoundingData fresh;
-  if (!makeEntryArrays(head, 2, 1, fresh, "EditSBTEM")) return false;
+  if (!makeOneSweepArrays(head, {n, 1, 2, 2, 1, head.SoundingMode}, fresh, "EditSBTEM")) return false;
   fresh.AMPS(1) = d.magneticField ? current : 0.0f;
-  fresh.NSET(1) = n;
-  fresh.NTURNS(1) = 1;
   fresh.LOGDAT(1) = openingLogScale != nullptr ? *openingLogScale : toLogical(sameText(head.SourceMode, kStepOff));
   for (int i = 1; i <= n; ++i) {
     const auto at = static_cast<std::size_t>(i - 1);
@@ -147,7 +139,7 @@ void voltagesToRhoA(DataEntryFrame& frame, std::string_view lengthUnit) {
   WDialogGetReal(kRxDepthField, depth);
   WDialogGetReal(kEastingField, place.Easting);
   WDialogGetReal(kNorthingField, place.Northing);
-  readTransmitterEnds(place);
+  readRealFields(kTransmitterEndFields, place);
   if (!(depth > 0.0f) || !(current > 0.0f)) {
     LibMessage(kRhoADepthRefused);
     return;

@@ -125,6 +125,21 @@ bool makeEntryArrays(const SoundingDataHead& head, int abscissae, int dataColumn
   return false;
 }
 
+bool makeOneSweepArrays(SoundingDataHead head, const EntryShape& shape, SoundingData& fresh, std::string_view routine) {
+  head.SoundingMode = shape.selector;
+  head.NumPoints = shape.points;
+  head.NumComponents = shape.components;
+  head.NumAbscissae = shape.abscissae;
+  head.NumSweeps = 1;
+  head.NumGraphs = shape.graphs;
+  head.VoltCurrent = kFalse;
+  if (!makeEntryArrays(head, shape.abscissaColumns, shape.components, fresh, routine)) return false;
+  fresh.NSET(1) = shape.points;
+  fresh.NTURNS(1) = 1;
+  for (int c = 1; c <= fresh.LOGDAT.size(); ++c) fresh.LOGDAT(c) = kFalse;
+  return true;
+}
+
 void takeEntryArrays(SoundingData& data, SoundingData& fresh) {
   static_cast<SoundingDataHead&>(data) = static_cast<const SoundingDataHead&>(fresh);
   data.TIME = std::move(fresh.TIME);

@@ -51,6 +51,18 @@ bool storeEntryPoints(SoundingData& data, const EntryPoints& points, std::string
 // "Allocation error in " and the routine's name.
 bool makeEntryArrays(const SoundingDataHead& head, int abscissae, int dataColumns, SoundingData& fresh,
                      std::string_view routine);
+// The counts of one sweep of points an OK stores.
+struct EntryShape {
+  int points = 0;
+  int components = 0;
+  int abscissae = 0;        // the abscissa-column count stored
+  int abscissaColumns = 0;  // the TIME columns made
+  int graphs = 1;
+  int selector = 0;         // the abscissa selector stored
+};
+// makeEntryArrays for one sweep of the shape, without voltages and currents: NSET(1) the point
+// count, NTURNS(1) 1, every LOGDAT false.
+bool makeOneSweepArrays(SoundingDataHead head, const EntryShape& shape, SoundingData& fresh, std::string_view routine);
 // The sounding takes the header and the data arrays of fresh; its model and other arrays stay.
 void takeEntryArrays(SoundingData& data, SoundingData& fresh);
 

@@ -12,10 +12,6 @@ namespace {
 constexpr int kStepOffButton = 1343;
 constexpr int kStepOnButton = 1344;
 constexpr int kImpulseButton = 1345;
-constexpr int kTxNorth1Field = 1509;
-constexpr int kTxEast1Field = 1507;
-constexpr int kTxNorth2Field = 1506;
-constexpr int kTxEast2Field = 1510;
 
 }  // namespace
 
@@ -35,18 +31,12 @@ void readSourceType(Text16& sourceMode) {
   sourceMode.assign(position == 3 ? kImpulse : position == 2 ? kStepOn : kStepOff);
 }
 
-void putTransmitterEnds(const SoundingDataHead& head) {
-  WDialogPutReal(kTxNorth1Field, head.TxNorthing1);
-  WDialogPutReal(kTxEast1Field, head.TxEasting1);
-  WDialogPutReal(kTxNorth2Field, head.TxNorthing2);
-  WDialogPutReal(kTxEast2Field, head.TxEasting2);
+void putRealFields(std::span<const RealField> fields, const SoundingDataHead& head) {
+  for (const RealField& f : fields) WDialogPutReal(f.field, head.*f.word);
 }
 
-void readTransmitterEnds(SoundingDataHead& head) {
-  WDialogGetReal(kTxNorth1Field, head.TxNorthing1);
-  WDialogGetReal(kTxEast1Field, head.TxEasting1);
-  WDialogGetReal(kTxNorth2Field, head.TxNorthing2);
-  WDialogGetReal(kTxEast2Field, head.TxEasting2);
+void readRealFields(std::span<const RealField> fields, SoundingDataHead& head) {
+  for (const RealField& f : fields) WDialogGetReal(f.field, head.*f.word);
 }
 
 }  // namespace orva

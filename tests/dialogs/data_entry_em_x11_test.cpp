@@ -34,7 +34,7 @@ constexpr const char* kEmEntryScreenshotVariable = "ORVA_X11_EM_ENTRY_SCREENSHOT
 TEST(EmDataEntryOnX11, EachDialogIsPhotographedFilledWithItsReadings) {
   testing_support::expectScreenshotsFromXServer(
       "EmDataEntryOnX11.EachDialogIsPhotographedFilledWithItsReadings", kEmEntryScreenshotVariable,
-      {"entry_129.png", "entry_168.png", "entry_134.png", "entry_231.png", "entry_239.png", "entry_260.png",
+      {"entry_129.png", "entry_224.png", "entry_168.png", "entry_134.png", "entry_231.png", "entry_239.png", "entry_260.png",
        "entry_279.png", "entry_258.png", "entry_277.png"},
       5000);
 }
@@ -112,6 +112,12 @@ int showTheEmEntryDialogsAndPhotographThem(const std::filesystem::path& folder) 
   for (int i = 1; i <= 10; ++i) offsets.push_back({0.25f, 500.0f * static_cast<float>(i), std::pow(10.0f, -9.0f - 0.3f * static_cast<float>(i)), 20.0f * static_cast<float>(i)});
 
   SoundingRecord fem = shotSounding(kHorizontalCoplanar, slingram, 3, 2);
+  SoundingRecord ppm = shotSounding(kVerticalCoaxial, slingram, 3, 2);
+  ppm.DataUnit.assign("(ppm)");
+  for (int i = 1; i <= ppm.NumPoints; ++i) {
+    ppm.VOLTS(i, 1) *= 1e4f;
+    ppm.VOLTS(i, 2) *= 1e4f;
+  }
   SoundingRecord conductivity = shotSounding(kEmConductivityData, meter, 3, 2);
   SoundingRecord magnetotelluric = shotSounding(kMagnetotelluricData, mt, 1, 2);
   magnetotelluric.Reference.assign("REMOTE 7");
@@ -145,7 +151,8 @@ int showTheEmEntryDialogsAndPhotographThem(const std::filesystem::path& folder) 
     SoundingRecord* sounding;
     void (*member)(SoundingData&, bool&);
   };
-  const Shot shots[] = {{129, &fem, EditFEM},       {168, &conductivity, EditEMCond}, {134, &magnetotelluric, EditMT},
+  const Shot shots[] = {{129, &fem, EditFEM},       {224, &ppm, EditFEM},             {168, &conductivity, EditEMCond},
+                        {134, &magnetotelluric, EditMT},
                         {231, &loop, EditMT},       {239, &marine, EditMT},           {260, &csmt, EditMT},
                         {279, &eh, EditMT},         {258, &borehole, EditSBTEM},      {277, &field, EditSBTEM}};
   int step = 2;
