@@ -96,15 +96,37 @@ TEST_F(EditMtTest, PairsAreStoredWithTheirErrorsAsTypedAndTheTextsBlankedOnOk) {
   EXPECT_EQ(s.Statics, 1.5f);
 }
 
-TEST_F(EditMtTest, AnEmptyErrorCellIsToldAtItsCell) {
-  SoundingRecord s = soundingWith(kMagnetotelluricData, {{100, 10, 45}, {10, 20, 50}}, 1);
-  const std::string before = image(s);
-  DialogScript script;
-  script.whileShown(134).cell(kMtGrid, 7, 2, "").press(kDialogButtonOk);
-  EXPECT_FALSE(mt(s));
-  ASSERT_EQ(told_.size(), 1u);
-  EXPECT_EQ(told_[0], (ToldAtCell{"Not all cells contain valid values", 7, 2}));
-  EXPECT_EQ(image(s), before);
+TEST_F(EditMtTest, EmptyAndNonNumericCellsAreToldAtTheirCell) {
+  struct Case {
+    std::string name;
+    std::string clipboard;  // pasted at row 1 when not empty
+    ToldAtCell told;
+  };
+  const Case cases[] = {
+      {"a cleared phase error", "", {"Not all cells contain valid values", 7, 2}},
+      {"a spreadsheet's heading line pasted into an empty grid", "Freq\tRho\tErr\t\tPhase\tErr\r\n100\t10\t5\t\t45\t2\r\n",
+       {"Not all cells contain valid values", 2, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    told_.clear();
+    SoundingRecord s = c.clipboard.empty() ? soundingWith(kMagnetotelluricData, {{100, 10, 45}, {10, 20, 50}}, 1)
+                                           : emptySounding(kMagnetotelluricData, 2, 1);
+    const std::string before = image(s);
+    DialogScript script;
+    DialogScript& answer = script.whileShown(134);
+    if (c.clipboard.empty()) {
+      answer.cell(kMtGrid, 7, 2, "");
+    } else {
+      platform::setClipboardText(c.clipboard);
+      answer.paste(kMtGrid, 2, 1);
+    }
+    answer.press(kDialogButtonOk);
+    EXPECT_FALSE(mt(s));
+    ASSERT_EQ(told_.size(), 1u);
+    EXPECT_EQ(told_[0], c.told);
+    EXPECT_EQ(image(s), before);
+  }
 }
 
 TEST_F(EditMtTest, MarineFrequencyDataKeepTheFrequencyInColumnOneAndTheOffsetsInTwo) {
