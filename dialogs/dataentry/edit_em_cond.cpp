@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kEmCondGrid = 1241;
 constexpr int kFrequencyColumn = 2;
-constexpr int kHeightColumn = 4;
+constexpr int kEmHeightColumn = 4;
 constexpr int kHmdColumn = 5;
 constexpr int kVmdColumn = 7;
 constexpr int kEmCondLastColumn = 8;
@@ -98,7 +98,7 @@ bool storeEmCond(DataEntryFrame& frame, SoundingData& data) {
   if (n == 0) return false;
   const std::vector<float> frequency = frame.readColumn(kFrequencyColumn, n);
   const std::vector<float> spacing = frame.readColumn(kFrequencyColumn + 1, n);
-  const std::vector<float> height = frame.readColumn(kHeightColumn, n);
+  const std::vector<float> height = frame.readColumn(kEmHeightColumn, n);
   const std::vector<float> hmd = modeValues(hasHmd(selector), kHmdColumn, n);
   const std::vector<float> vmd = modeValues(hasVmd(selector), kVmdColumn, n);
   const std::vector<int> hmdMasks = frame.readBoxes(kHmdColumn + 1, n);

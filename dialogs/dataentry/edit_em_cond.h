@@ -12,6 +12,7 @@
 
 #include "data/sounding_record.h"
 #include "dialogs/dataentry/entry_frame.h"
+#include "dialogs/model/dialog_place.h"
 
 namespace orva {
 
@@ -20,10 +21,6 @@ inline constexpr int kInstrumentTableDialog = 171;
 
 DataEntryMemory& editEmCondMemory();
 // Where dialog 171 was last hidden (-1 -1 at start).
-struct DialogPlace {
-  int x = -1;
-  int y = -1;
-};
 DialogPlace& instrumentTablePlace();
 
 void EditEMCond(SoundingData& data, bool& cancel);

@@ -23,11 +23,11 @@ namespace orva {
 namespace {
 
 constexpr int kMtGrid = 1156;
-constexpr int kMtDialog = 134;
-constexpr int kLoopHzDialog = 231;
-constexpr int kMarineFemDialog = 239;
-constexpr int kEhDialog = 279;
-constexpr int kCsmtDialog = 260;
+constexpr int kMtEntryDialog = 134;
+constexpr int kLoopHzEntryDialog = 231;
+constexpr int kMarineFemEntryDialog = 239;
+constexpr int kEhEntryDialog = 279;
+constexpr int kCsmtEntryDialog = 260;
 constexpr int kAbscissaColumn = 2;
 constexpr int kFirstValueColumn = 3;
 constexpr int kStaticsField = 1148;
@@ -37,8 +37,8 @@ constexpr int kOffsetField = 1419;
 constexpr int kDiameterField = 1417;
 constexpr int kFrequencyLabel = 1123;
 constexpr int kFrequencyField = 1125;
-constexpr int kSeaDepthField = 1346;
-constexpr int kSeaResistivityField = 1347;
+constexpr int kMtSeaDepthField = 1346;
+constexpr int kMtSeaResistivityField = 1347;
 constexpr int kKbElevationField = 1157;
 constexpr int kSourceLengthField = 1060;
 constexpr int kSourceDepthField = 1516;
@@ -47,7 +47,7 @@ constexpr int kEOffsetField = 1545;
 constexpr int kHOffsetField = 1544;
 constexpr int kNormalizeButton = 1442;
 constexpr int kUnNormalizeButton = 1443;
-constexpr int kFieldDisabled = 0;
+constexpr int kMtLabelDisabled = 0;
 constexpr std::array<int, 5> kPairsValueColumns = {2, 3, 4, 6, 7};
 constexpr std::array<int, 3> kEhValueColumns = {2, 3, 5};
 constexpr std::string_view kNormalizeRefused = "Tx-Rx Offset and Tx Diameter must be greater than 0";
@@ -87,34 +87,34 @@ FixedText<N> withControlsBlanked(FixedText<N> text) {
 using Head = SoundingDataHead;
 constexpr RealField kLoopHzFields[] = {{kOffsetField, &Head::RxX}, {kDiameterField, &Head::LoopSizeX}};
 constexpr RealField kMarineFemFields[] = {
-    {kSeaResistivityField, &Head::SeaResistivity}, {kSeaDepthField, &Head::SeaDepth}, {kKbElevationField, &Head::KbElevation}};
+    {kMtSeaResistivityField, &Head::SeaResistivity}, {kMtSeaDepthField, &Head::SeaDepth}, {kKbElevationField, &Head::KbElevation}};
 constexpr RealField kEhFields[] = {{kSourceLengthField, &Head::DipoleLength}, {kSourceDepthField, &Head::TxDepth},
                                    {kReceiverDepthField, &Head::RxDepth},    {kEOffsetField, &Head::EOffset},
-                                   {kHOffsetField, &Head::HOffset},          {kSeaResistivityField, &Head::SeaResistivity},
-                                   {kSeaDepthField, &Head::SeaDepth},        {kKbElevationField, &Head::KbElevation}};
+                                   {kHOffsetField, &Head::HOffset},          {kMtSeaResistivityField, &Head::SeaResistivity},
+                                   {kMtSeaDepthField, &Head::SeaDepth},        {kKbElevationField, &Head::KbElevation}};
 constexpr RealField kCsmtFields[] = {kTransmitterEndFields[0], kTransmitterEndFields[1], kTransmitterEndFields[2],
                                      kTransmitterEndFields[3], {kStaticsField, &Head::Statics}};
 constexpr RealField kMtFields[] = {{kStaticsField, &Head::Statics}};
 
 std::span<const RealField> realFieldsOf(int dialog) {
   switch (dialog) {
-    case kLoopHzDialog: return kLoopHzFields;
-    case kMarineFemDialog: return kMarineFemFields;
-    case kEhDialog: return kEhFields;
-    case kCsmtDialog: return kCsmtFields;
+    case kLoopHzEntryDialog: return kLoopHzFields;
+    case kMarineFemEntryDialog: return kMarineFemFields;
+    case kEhEntryDialog: return kEhFields;
+    case kCsmtEntryDialog: return kCsmtFields;
     default: return kMtFields;
   }
 }
 
 void putMtFields(const SoundingData& data, const MtDialog& d) {
   putRealFields(realFieldsOf(d.dialog), data);
-  if (d.dialog == kMarineFemDialog) {
+  if (d.dialog == kMarineFemEntryDialog) {
     WDialogPutString(kFrequencyLabel, "Frequency:");
     WDialogPutReal(kFrequencyField, stateCommon().LastFemFrequency);
-    WDialogFieldState(kFrequencyLabel, kFieldDisabled);
-  } else if (d.dialog == kEhDialog) {
+    WDialogFieldState(kFrequencyLabel, kMtLabelDisabled);
+  } else if (d.dialog == kEhEntryDialog) {
     putSourceType(data.SourceMode);
-  } else if (d.dialog == kMtDialog) {
+  } else if (d.dialog == kMtEntryDialog) {
     WDialogPutString(kReferenceField, withControlsBlanked(data.Reference).trimmed());
     WDialogPutString(kRotationField, withControlsBlanked(data.Rotation).trimmed());
   }
@@ -122,11 +122,11 @@ void putMtFields(const SoundingData& data, const MtDialog& d) {
 
 void readMtFields(SoundingDataHead& head, const MtDialog& d, float& frequency) {
   readRealFields(realFieldsOf(d.dialog), head);
-  if (d.dialog == kMarineFemDialog) {
+  if (d.dialog == kMarineFemEntryDialog) {
     WDialogGetReal(kFrequencyField, frequency);
-  } else if (d.dialog == kEhDialog) {
+  } else if (d.dialog == kEhEntryDialog) {
     readSourceType(head.SourceMode);
-  } else if (d.dialog == kMtDialog) {
+  } else if (d.dialog == kMtEntryDialog) {
     WDialogGetString(kReferenceField, head.Reference.span());
     WDialogGetString(kRotationField, head.Rotation.span());
     head.Reference = withControlsBlanked(head.Reference);
@@ -135,10 +135,10 @@ void readMtFields(SoundingDataHead& head, const MtDialog& d, float& frequency) {
 }
 
 void fillMtDialog(const SoundingData& data, const MtDialog& d) {
-  putEntryHeader(data, false, d.dialog != kCsmtDialog);
+  putEntryHeader(data, false, d.dialog != kCsmtEntryDialog);
   const int n = std::min(data.NumPoints, kEntryGridRows);
   const bool hasRows = n >= 1 && data.TIME.size() >= n && data.VOLTS.extent(2) >= 2 && data.LMASK.extent(2) >= 2;
-  if (d.dialog == kMarineFemDialog && hasRows) stateCommon().LastFemFrequency = data.TIME(1, 1);
+  if (d.dialog == kMarineFemEntryDialog && hasRows) stateCommon().LastFemFrequency = data.TIME(1, 1);
   putMtFields(data, d);
   putEntryRowNumbers(kMtGrid);
   if (!hasRows) return;
@@ -164,10 +164,10 @@ bool storeMt(DataEntryFrame& frame, const MtDialog& d, SoundingData& data) {
   const std::vector<int> firstMasks = frame.readBoxes(firstMaskColumn(d), n);
   const std::vector<int> secondMasks = frame.readBoxes(secondMaskColumn(d), n);
   SoundingDataHead head = data;
-  readEntryHeader(head, d.dialog != kCsmtDialog);
+  readEntryHeader(head, d.dialog != kCsmtEntryDialog);
   float frequency = stateCommon().LastFemFrequency;
   readMtFields(head, d, frequency);
-  const bool marine = d.dialog == kMarineFemDialog;
+  const bool marine = d.dialog == kMarineFemEntryDialog;
   SoundingData fresh;
   if (!makeOneSweepArrays(head, {n, 2, marine ? 2 : 1, 2, d.pairs ? 2 : 1, d.selector}, fresh, "EditMT")) return false;
   fresh.LOGDAT(1) = toLogical(d.pairs);
@@ -223,11 +223,11 @@ void normalize(DataEntryFrame& frame, bool divide, std::string_view lengthUnit) 
 
 MtDialog mtDialogFor(const SoundingData& data) {
   const std::string_view type = data.DataType;
-  if (sameDataType(type, kCircularLoopHz)) return {kLoopHzDialog, 1, true};
-  if (sameDataType(type, kMarineFEMInlineE) || sameDataType(type, kMarineFEMBroadsideE)) return {kMarineFemDialog, 2, true};
-  if (sameDataType(type, kMarineTEMEHData)) return {kEhDialog, 1, false};
-  if (sameDataType(type, kControlledSourceMT)) return {kCsmtDialog, 1, true};
-  return {kMtDialog, 1, true};
+  if (sameDataType(type, kCircularLoopHz)) return {kLoopHzEntryDialog, 1, true};
+  if (sameDataType(type, kMarineFEMInlineE) || sameDataType(type, kMarineFEMBroadsideE)) return {kMarineFemEntryDialog, 2, true};
+  if (sameDataType(type, kMarineTEMEHData)) return {kEhEntryDialog, 1, false};
+  if (sameDataType(type, kControlledSourceMT)) return {kCsmtEntryDialog, 1, true};
+  return {kMtEntryDialog, 1, true};
 }
 
 DataEntryMemory& editMtMemory() {
@@ -244,7 +244,7 @@ void EditMT(SoundingData& data, bool& cancel) {
   DataEntryFrame frame(d.dialog, mtLayout(d), editMtMemory());
   frame.show(d.pairs ? 7 : 5, data.NumPoints);
   const auto extra = [&](int kind, const EventRecord& event) {
-    if (kind != EvButton || event.Window != d.dialog || d.dialog != kLoopHzDialog) return false;
+    if (kind != EvButton || event.Window != d.dialog || d.dialog != kLoopHzEntryDialog) return false;
     if (event.Value1 != kNormalizeButton && event.Value1 != kUnNormalizeButton) return false;
     normalize(frame, event.Value1 == kUnNormalizeButton, data.LengthUnit);
     return true;

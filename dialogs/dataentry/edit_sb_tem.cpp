@@ -22,8 +22,8 @@
 namespace orva {
 namespace {
 
-constexpr int kBoreholeDialog = 258;
-constexpr int kFieldDialog = 277;
+constexpr int kBoreholeEntryDialog = 258;
+constexpr int kFieldEntryDialog = 277;
 constexpr int kSbTemGrid = 1348;
 constexpr int kTimeColumn = 2;
 constexpr int kValueColumn = 3;
@@ -31,8 +31,8 @@ constexpr int kSbMaskColumn = 4;
 constexpr int kErrorColumn = 5;
 constexpr int kRxDepthField = 1519;
 constexpr int kCurrentField = 1383;
-constexpr int kEastingField = 1030;
-constexpr int kNorthingField = 1031;
+constexpr int kSbEastingField = 1030;
+constexpr int kSbNorthingField = 1031;
 constexpr int kHAmpButton = 1540;
 constexpr int kBNanoTeslaButton = 1541;
 constexpr int kToRhoAButton = 1412;
@@ -129,7 +129,7 @@ void voltagesToRhoA(DataEntryFrame& frame, std::string_view lengthUnit) {
   float current = lastSourceCurrent();
   bool cancel = false;
   AskReal(kCurrentPrompt, current, cancel);
-  WDialogSelect(kBoreholeDialog);
+  WDialogSelect(kBoreholeEntryDialog);
   if (cancel) return;
   lastSourceCurrent() = current;
   const int last = frame.lastFilledRow(kValueColumn);
@@ -137,8 +137,8 @@ void voltagesToRhoA(DataEntryFrame& frame, std::string_view lengthUnit) {
   SoundingDataHead place;
   float depth = 0.0f;
   WDialogGetReal(kRxDepthField, depth);
-  WDialogGetReal(kEastingField, place.Easting);
-  WDialogGetReal(kNorthingField, place.Northing);
+  WDialogGetReal(kSbEastingField, place.Easting);
+  WDialogGetReal(kSbNorthingField, place.Northing);
   readRealFields(kTransmitterEndFields, place);
   if (!(depth > 0.0f) || !(current > 0.0f)) {
     LibMessage(kRhoADepthRefused);
@@ -167,9 +167,9 @@ void voltagesToRhoA(DataEntryFrame& frame, std::string_view lengthUnit) {
 
 SbTemDialog sbTemDialogFor(const SoundingData& data) {
   if (sameDataType(data.DataType, kVerticalHFieldTEM) || sameDataType(data.DataType, kHorizontalHFieldTEM)) {
-    return {kFieldDialog, true};
+    return {kFieldEntryDialog, true};
   }
-  return {kBoreholeDialog, false};
+  return {kBoreholeEntryDialog, false};
 }
 
 DataEntryMemory& editSbTemMemory() {
@@ -193,7 +193,7 @@ void EditSBTEM(SoundingData& data, bool& cancel) {
   DataEntryFrame frame(d.dialog, sbTemLayout(d), editSbTemMemory());
   frame.show(kValueColumn, data.NumPoints);
   const auto extra = [&](int kind, const EventRecord& event) {
-    if (kind != EvButton || event.Window != kBoreholeDialog || d.magneticField || event.Value1 != kToRhoAButton) return false;
+    if (kind != EvButton || event.Window != kBoreholeEntryDialog || d.magneticField || event.Value1 != kToRhoAButton) return false;
     voltagesToRhoA(frame, data.LengthUnit);
     return true;
   };

@@ -14,7 +14,7 @@
 namespace orva {
 namespace {
 
-constexpr int kHeightColumn = 2;  // from 0: the third column, which may hold 0
+constexpr int kGeometryHeightColumn = 2;  // from 0: the third column, which may hold 0
 constexpr float kGeometryPreset = -999.0f;
 constexpr std::string_view kGeometryOpenFailure = "CANNOT OPEN FILE: ";
 constexpr std::string_view kGeometryWriteFailure = "CANNOT WRITE FILE: ";
@@ -56,7 +56,7 @@ int readGeometryFile(const std::string& name, int fields, GeometryColumns& colum
   int rows = kGeometryRowsLoaded;
   for (int k = 0; k < columns.fields; ++k) {
     const std::vector<float>& column = columns.values[static_cast<std::size_t>(k)];
-    rows = std::min(rows, k == kHeightColumn ? CountNonNegative(column, kGeometryRecords)
+    rows = std::min(rows, k == kGeometryHeightColumn ? CountNonNegative(column, kGeometryRecords)
                                              : CountPositive(column, kGeometryRecords));
   }
   return rows;

@@ -9,25 +9,25 @@
 namespace orva {
 namespace {
 
-constexpr int kStepOffButton = 1343;
-constexpr int kStepOnButton = 1344;
-constexpr int kImpulseButton = 1345;
+constexpr int kSourceStepOffButton = 1343;
+constexpr int kSourceStepOnButton = 1344;
+constexpr int kSourceImpulseButton = 1345;
 
 }  // namespace
 
 void putSourceType(std::string_view sourceMode) {
   if (sameText(sourceMode, kImpulse)) {
-    WDialogPutRadioButton(kImpulseButton);
+    WDialogPutRadioButton(kSourceImpulseButton);
   } else if (sameText(sourceMode, kStepOn)) {
-    WDialogPutRadioButton(kStepOnButton);
+    WDialogPutRadioButton(kSourceStepOnButton);
   } else {
-    WDialogPutRadioButton(kStepOffButton);
+    WDialogPutRadioButton(kSourceStepOffButton);
   }
 }
 
 void readSourceType(Text16& sourceMode) {
   int position = 1;
-  WDialogGetRadioButton(kStepOffButton, position);
+  WDialogGetRadioButton(kSourceStepOffButton, position);
   sourceMode.assign(position == 3 ? kImpulse : position == 2 ? kStepOn : kStepOff);
 }
 
