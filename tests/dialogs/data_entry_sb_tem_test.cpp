@@ -65,6 +65,15 @@ TEST_F(EditSbTemTest, TheTypeChoosesTheBoreholeOrTheFieldDialog) {
   }
 }
 
+TEST_F(EditSbTemTest, CancelAfterEditsLeavesTheSoundingAsItWas) {
+  SoundingRecord s = borehole("(meters)");
+  const std::string before = image(s);
+  DialogScript script;
+  script.whileShown(kBoreholeDialog).cell(kSbGrid, 3, 1, "9").type(1519, "5").press(kStepOnButton).press(kDialogButtonCancel);
+  EXPECT_FALSE(sbTem(s));
+  EXPECT_EQ(image(s), before);
+}
+
 TEST_F(EditSbTemTest, RhoAMultipliesTheVoltagesByTheClosedForm) {
   const double r1 = 100.0, r2 = 200.0, z = 100.0, current = 10.0;
   const double metres = 2.0 * 3.14159265358979 * std::pow(r1, 3) * std::pow(r2, 3) / ((std::pow(r2, 3) - std::pow(r1, 3)) * z * current);
