@@ -17,8 +17,6 @@
 namespace orva {
 namespace {
 
-constexpr int kPlaceX = 6;  // WDialogInfo: the dialog's place
-constexpr int kPlaceY = 7;
 constexpr int kChooserAnswer = 4;  // WDialogInfo: how the last file dialog ended, 1 chosen
 constexpr int kGridCurrentColumn = 4;
 constexpr int kGridCurrentRow = 5;
@@ -27,6 +25,7 @@ constexpr int kGeometryFirstColumn = 2;
 constexpr float kGeometryPresetValue = -999.0f;
 constexpr std::string_view kNoDataPoints = "No data points";
 constexpr std::string_view kGeometryValueTooLarge = "Value too large for a geometry file";
+constexpr std::string_view kNoGeometryToSave = "No geometry values to save!";
 // Open never offers to create a file: the chosen one must exist.
 constexpr int kGeometryOpenFlags = kFileChangeFolder | kFileDefaultExtension | kFileMustExist;
 constexpr int kGeometrySaveFlags = kFileSave | kFileAskReplaceOrCreate | kFileMissingFolderOk | kFileChangeFolder |
@@ -66,8 +65,8 @@ void DataEntryFrame::setCell(int column, int row) {
 }
 
 void DataEntryFrame::end() {
-  memory_.x = WDialogInfo(kPlaceX);
-  memory_.y = WDialogInfo(kPlaceY);
+  memory_.x = WDialogInfo(kDialogPlaceX);
+  memory_.y = WDialogInfo(kDialogPlaceY);
   WDialogHide();
   WDialogUnload();
 }
@@ -149,6 +148,24 @@ int DataEntryFrame::rowsToStore(int first, int last) const {
   const int rows = lastFilledRow(first, last);
   if (rows == 0) LibMessage(kNoDataPoints);
   return rows;
+}
+
+int DataEntryFrame::rowsToStore(std::span<const int> columns) const {
+  int rows = 0;
+  for (int column : columns) rows = std::max(rows, lastFilledRow(column));
+  if (rows == 0) LibMessage(kNoDataPoints);
+  return rows;
+}
+
+bool DataEntryFrame::allCellsFilled(int n, std::span<const int> columns) {
+  for (int row = 1; row <= n; ++row) {
+    for (int column : columns) {
+      if (cellHoldsValue(layout_.grid, column, row)) continue;
+      tellAt(kNotAllCellsValid, column, row);
+      return false;
+    }
+  }
+  return true;
 }
 
 bool DataEntryFrame::isValueColumn(int column) const {
@@ -258,7 +275,7 @@ void DataEntryFrame::openGeometry() {
   if (!chooseGeometryFile(true)) return;
   GeometryColumns columns;
   std::string error;
-  const int rows = readGeometryFile(memory_.geometryFile, layout_.geometryColumns, columns, error);
+  const int rows = readGeometryFile(memory_.geometryFile, layout_.geometryColumns, columns, error, layout_.geometryField);
   if (rows < 0) {
     LibMessage(error);
     return;
@@ -274,8 +291,11 @@ void DataEntryFrame::openGeometry() {
 void DataEntryFrame::saveGeometry(bool askName) {
   if ((askName || memory_.geometryFile.empty()) && !chooseGeometryFile(false)) return;
   const int lastColumn = kGeometryFirstColumn + layout_.geometryColumns - 1;
-  const int rows = lastFilledRow(kGeometryFirstColumn, lastColumn);
-  if (rows == 0) return;
+  const int rows = lastFilledRow(kGeometryFirstColumn, layout_.saveFromFirstColumn ? kGeometryFirstColumn : lastColumn);
+  if (rows == 0) {
+    if (layout_.saveFromFirstColumn) LibMessage(kNoGeometryToSave);
+    return;
+  }
   if (!allCellsFilled(rows, kGeometryFirstColumn, lastColumn)) return;
   GeometryColumns columns;
   columns.fields = layout_.geometryColumns;
@@ -283,7 +303,7 @@ void DataEntryFrame::saveGeometry(bool askName) {
   std::string text;
   int row = 0;
   int field = 0;
-  if (!geometryFileText(columns, rows, text, row, field)) {
+  if (!geometryFileText(columns, rows, text, row, field, layout_.geometryField)) {
     tellAt(kGeometryValueTooLarge, kGeometryFirstColumn + field, row);
     return;
   }

@@ -10,12 +10,15 @@
 
 #include "toolkit/core/event_record.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
 namespace orva {
 
 inline constexpr int kEntryGridRows = 1000;
+inline constexpr int kDialogPlaceX = 6;  // WDialogInfo: the dialog's place
+inline constexpr int kDialogPlaceY = 7;
 
 // The buttons and fields every member uses.
 inline constexpr int kOpenGeometryButton = 1016;
@@ -42,7 +45,10 @@ struct EntryGridLayout {
   std::vector<int> valueColumns;  // reals: typed, moved, scaled
   std::vector<int> maskColumns;   // check boxes: moved
   std::vector<int> rowColumns;    // the columns Insert and Delete Row move
-  int geometryColumns = 1;        // the columns of a geometry file: 2, or 2 and 3
+  int geometryColumns = 1;        // the columns of a geometry file: 2, 2 and 3, or 2 to 4
+  GeometryField geometryField;    // the field of its values
+  // Save looks at column 2 alone and tells when it is empty (the conductivity meters' layout).
+  bool saveFromFirstColumn = false;
 };
 
 class DataEntryFrame {
@@ -90,6 +96,9 @@ class DataEntryFrame {
   // The rows OK stores: the last filled row of columns first..last; 0 after "No data points" when
   // none holds a value.
   int rowsToStore(int first, int last) const;
+  // The same over the columns listed, and the check of OK over them.
+  int rowsToStore(std::span<const int> columns) const;
+  bool allCellsFilled(int n, std::span<const int> columns);
   std::vector<int> readBoxes(int column, int n) const;
 
  private:

@@ -14,18 +14,17 @@
 namespace orva {
 namespace {
 
-constexpr int kGeometryFieldWidth = 10;
-constexpr int kGeometryDecimals = 2;
+constexpr int kGeometryHeightColumn = 2;  // from 0: the third column, which may hold 0
 constexpr float kGeometryPreset = -999.0f;
 constexpr std::string_view kGeometryOpenFailure = "CANNOT OPEN FILE: ";
 constexpr std::string_view kGeometryWriteFailure = "CANNOT WRITE FILE: ";
 
 // Field k (from 0) of a record, blank-padded to its width.
-std::string geometryField(std::string_view record, int k) {
-  const std::size_t start = static_cast<std::size_t>(k * kGeometryFieldWidth);
-  std::string field(kGeometryFieldWidth, ' ');
+std::string geometryField(std::string_view record, int k, int width) {
+  const std::size_t start = static_cast<std::size_t>(k * width);
+  std::string field(static_cast<std::size_t>(width), ' ');
   if (start < record.size()) {
-    const std::string_view part = record.substr(start, kGeometryFieldWidth);
+    const std::string_view part = record.substr(start, static_cast<std::size_t>(width));
     std::copy(part.begin(), part.end(), field.begin());
   }
   return field;
@@ -33,8 +32,9 @@ std::string geometryField(std::string_view record, int k) {
 
 }  // namespace
 
-int readGeometryFile(const std::string& name, int fields, GeometryColumns& columns, std::string& error) {
-  columns.fields = std::clamp(fields, 1, 2);
+int readGeometryFile(const std::string& name, int fields, GeometryColumns& columns, std::string& error,
+                     GeometryField format) {
+  columns.fields = std::clamp(fields, 1, 3);
   for (std::vector<float>& column : columns.values) column.assign(kGeometryRecords, kGeometryPreset);
   std::ifstream file;
   if (!std::filesystem::is_directory(name)) file.open(name, std::ios::binary);
@@ -48,25 +48,28 @@ int readGeometryFile(const std::string& name, int fields, GeometryColumns& colum
     bool readable = true;
     for (int k = 0; k < columns.fields && readable; ++k) {
       float value = 0.0f;
-      readable = readReal(geometryField(line, k), kGeometryDecimals, value);
+      readable = readReal(geometryField(line, k, format.width), format.decimals, value);
       if (readable) columns.values[static_cast<std::size_t>(k)][static_cast<std::size_t>(row)] = value;
     }
     if (!readable) break;
   }
   int rows = kGeometryRowsLoaded;
   for (int k = 0; k < columns.fields; ++k) {
-    rows = std::min(rows, CountPositive(columns.values[static_cast<std::size_t>(k)], kGeometryRecords));
+    const std::vector<float>& column = columns.values[static_cast<std::size_t>(k)];
+    rows = std::min(rows, k == kGeometryHeightColumn ? CountNonNegative(column, kGeometryRecords)
+                                             : CountPositive(column, kGeometryRecords));
   }
   return rows;
 }
 
-bool geometryFileText(const GeometryColumns& columns, int n, std::string& text, int& row, int& field) {
+bool geometryFileText(const GeometryColumns& columns, int n, std::string& text, int& row, int& field,
+                      GeometryField format) {
   text.clear();
   for (int i = 0; i < n; ++i) {
     for (int k = 0; k < columns.fields; ++k) {
       const std::vector<float>& column = columns.values[static_cast<std::size_t>(k)];
       const float value = static_cast<std::size_t>(i) < column.size() ? column[static_cast<std::size_t>(i)] : 0.0f;
-      const std::string formatted = formatFixed(value, kGeometryFieldWidth, kGeometryDecimals);
+      const std::string formatted = formatFixed(value, format.width, format.decimals);
       if (formatted.find('*') != std::string::npos) {
         row = i + 1;
         field = k;

@@ -24,14 +24,13 @@
 namespace orva {
 namespace {
 
-constexpr int kRight = 260;
 constexpr int kMultipleIterations = 40011;
 
 TEST(InversionCommandSession, MultipleIterationsDrawEachModelOnceAndTellHowTheRunEnded) {
   testing_support::ScriptedSession session{{"LINEDB.OVP"}};
   testing_support::writeFixtureDatabase("LINEDB", 0, 1);
   ASSERT_TRUE(session.start());
-  session.key(kRight, stateCommon().ProfileWindow);  // a position of the profile in the sounding window
+  session.key(testing_support::kRightArrowKey, stateCommon().ProfileWindow);  // a position of the profile in the sounding window
   const int window = stateCommon().SoundingWindow;
   ASSERT_GT(window, 0);
   Shell& shell = session.shell();
