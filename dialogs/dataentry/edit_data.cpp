@@ -4,7 +4,9 @@
 
 #include "data/data_type.h"
 #include "data/sounding_pair.h"
+#include "dialogs/dataentry/edit_marine_tem.h"
 #include "dialogs/dataentry/edit_rho_a.h"
+#include "dialogs/dataentry/edit_tem.h"
 #include "dialogs/dataentry/edit_volt_current.h"
 #include "dialogs/model/sounding_title.h"
 #include "forward/segment_shifts.h"
@@ -29,21 +31,42 @@ void markResultsOutOfDate(SoundingRecord& record) {
   record.WeightMisfit = kFalse;
 }
 
+// The TEM members: land TEM (EditTEM) and marine TEM (EditMarineTEM); false for other types.
+bool runTemEntry(SoundingData& data, bool& cancel) {
+  TemDialog tem;
+  if (temDialogFor(data.DataType, tem)) {
+    EditTEM(data, cancel);
+    return true;
+  }
+  if (isMarineTemEntryType(data.DataType)) {
+    EditMarineTEM(data, cancel);
+    return true;
+  }
+  return false;
+}
+
+bool isDcEntryType(const SoundingData& data) {
+  const auto dc = std::span(kDataTypeNames).first(kDcEntryTypes);
+  return std::any_of(dc.begin(), dc.end(), [&data](std::string_view type) { return sameDataType(data.DataType, type); });
+}
+
 }  // namespace
 
 bool dataEntryAvailable(const SoundingData& data) {
-  const auto dc = std::span(kDataTypeNames).first(kDcEntryTypes);
-  return std::any_of(dc.begin(), dc.end(), [&data](std::string_view type) { return sameDataType(data.DataType, type); });
+  TemDialog tem;
+  return isDcEntryType(data) || temDialogFor(data.DataType, tem) || isMarineTemEntryType(data.DataType);
 }
 
 void EditData(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
               std::span<PlotFrame> modelFrames, DiagnosticsSink& diagnostics, bool& cancel) {
   cancel = true;
   if (!dataEntryAvailable(sounding)) return;
-  if (isTrue(sounding.VoltCurrent)) {
-    EditVoltCurrent(sounding, cancel);
-  } else {
-    EditRhoA(sounding, cancel);
+  if (!runTemEntry(sounding, cancel)) {
+    if (isTrue(sounding.VoltCurrent)) {
+      EditVoltCurrent(sounding, cancel);
+    } else {
+      EditRhoA(sounding, cancel);
+    }
   }
   if (cancel) return;
   markResultsOutOfDate(sounding);

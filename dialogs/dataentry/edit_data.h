@@ -14,7 +14,8 @@
 namespace orva {
 
 // The data type has its data entry dialog: the DC arrays (EditVoltCurrent when the sounding holds
-// voltages and currents, else EditRhoA).
+// voltages and currents, else EditRhoA), the land TEM types (EditTEM) and the marine TEM series
+// (EditMarineTEM).
 bool dataEntryAvailable(const SoundingData& data);
 
 // cancel is true when the dialog was cancelled, the type has no dialog, or the synthetic arrays

@@ -118,6 +118,11 @@ bool storeEntryPoints(SoundingData& data, const EntryPoints& points, std::string
     if (!points.secondMasks.empty() && columns >= 2) fresh.LMASK(i, 2) = toLogical(points.secondMasks[at] > 0);
   }
   static_cast<SoundingDataHead&>(data) = head;
+  takeDataArrays(data, fresh);
+  return true;
+}
+
+void takeDataArrays(SoundingData& data, SoundingData& fresh) {
   data.TIME = std::move(fresh.TIME);
   data.VOLTS = std::move(fresh.VOLTS);
   data.UVOLTS = std::move(fresh.UVOLTS);
@@ -133,7 +138,6 @@ bool storeEntryPoints(SoundingData& data, const EntryPoints& points, std::string
   data.SweepWork2 = std::move(fresh.SweepWork2);
   data.NTURNS = std::move(fresh.NTURNS);
   data.KCALC = std::move(fresh.KCALC);
-  return true;
 }
 
 }  // namespace orva

@@ -45,4 +45,8 @@ struct EntryPoints {
 // it was (false).
 bool storeEntryPoints(SoundingData& data, const EntryPoints& points, std::string_view routine);
 
+// The sounding takes the point and sweep arrays that AllocDataArrays made in fresh (its system
+// responses, corners and shifts stay); fresh keeps what is left.
+void takeDataArrays(SoundingData& data, SoundingData& fresh);
+
 }  // namespace orva
