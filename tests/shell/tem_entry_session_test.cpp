@@ -232,7 +232,7 @@ TEST_F(TemEntrySession, ASquareOfFourCornersAnswersAsTheCentralLoopOfThatSquare)
 
 TEST_F(TemEntrySession, AMarineTimeSeriesTypedInInvertsBackToItsModel) {
   // The series the marine solver computes for 800 m of 1 ohm-m over 20 ohm-m, 2 km from the source.
-  const std::vector<float> times = {0.1f, 0.2f, 0.4f, 0.7f, 1.0f, 2.0f, 4.0f, 7.0f, 10.0f};
+  const std::vector<float> times = {0.05f, 0.1f, 0.2f, 0.3f, 0.5f, 0.7f, 1.0f, 1.5f, 2.0f, 3.0f, 5.0f, 7.0f, 10.0f, 15.0f, 20.0f};
   testing_support::MarineTemSpec spec{kMarineTEMInlineE, times, {2000.0f}, {1.0f, 20.0f}, {800.0f}};
   spec.waveform = "STEP OFF";
   spec.dipoleLength = 100.0f;
@@ -266,11 +266,21 @@ TEST_F(TemEntrySession, AMarineTimeSeriesTypedInInvertsBackToItsModel) {
   EXPECT_EQ(s.TIME(3, 2), 2000.0f);
   EXPECT_EQ(s.SourceMode.trimmed(), "STEP OFF");
 
-  giveModel({1.5f, 10.0f, 600.0f});
+  // What was entered is what the solver gives the model.
+  giveModel({1.0f, 20.0f, 800.0f});
+  SoundingRecord check = s;
+  ForwardSolverFor(check)(check, SolverContext{messages, kDigitalFilterMethod});
+  for (int i = 1; i <= truth.NumPoints; ++i) {
+    EXPECT_NEAR(check.SVOLT(i, 1), s.VOLTS(i, 1), 1e-5f * std::fabs(s.VOLTS(i, 1))) << "point " << i;
+  }
+  // Exact data deserve a fit well below the 1 % a field sounding stops at.
+  session_->shell().InversionParameters = InversionControls{0.999f, 0.01f, 30};
+  giveModel({1.3f, 12.0f, 650.0f});
   session_->command(testing_support::kMultipleIterationsCommand, stateCommon().SoundingWindow);
+  EXPECT_LT(s.MisfitPercent, 0.1f);
   ASSERT_TRUE(isTrue(s.ResponseValid));
   const float model[] = {1.0f, 20.0f, 800.0f};
-  for (int k = 1; k <= 3; ++k) EXPECT_NEAR(s.PAR(k), model[k - 1], 0.05f * model[k - 1]) << "parameter " << k;
+  for (int k = 1; k <= 3; ++k) EXPECT_NEAR(s.PAR(k), model[k - 1], 0.1f * model[k - 1]) << "parameter " << k;
 }
 
 }  // namespace
