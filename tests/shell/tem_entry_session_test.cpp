@@ -22,6 +22,7 @@
 #include "platform/qt/native_grid.h"
 #include "tests/forward/marine_tem_sounding_fixture.h"
 #include "tests/shell/data_entry_session.h"
+#include "tests/support/tem_field_gates.h"
 #include "tests/support/temporary_folder.h"
 #include "toolkit/dialog/dialog_script.h"
 #include "toolkit/dialog/dialogs.h"
@@ -41,32 +42,9 @@ constexpr int kSweepGrid = 1219;
 constexpr int kMultiplyBy = 1020;
 constexpr int kAskRealValue = 1398;
 constexpr float kLoopSide = 20.3f;
-constexpr double kEarlyGate = 0.015;  // ms: before it the loop's own transient
 
-struct FileGate {
-  double time = 0.0;   // ms
-  double value = 0.0;  // V/A
-  double error = 0.0;  // percent of the value
-};
-
-// The gates of a TEM-FAST file that hold data (eight header lines; channel, time us, E/I, error).
-std::vector<FileGate> met1Gates() {
-  std::ifstream in("../examples/sources/met1_txt.tem");
-  std::vector<FileGate> gates;
-  std::string line;
-  for (int k = 0; std::getline(in, line); ++k) {
-    if (k < 8) continue;
-    std::istringstream fields(line);
-    fields.imbue(std::locale::classic());
-    double channel = 0.0;
-    double time = 0.0;
-    double value = 0.0;
-    double error = 0.0;
-    if (!(fields >> channel >> time >> value >> error) || value == 0.0) continue;
-    gates.push_back({time / 1000.0, value, 100.0 * error / std::fabs(value)});
-  }
-  return gates;
-}
+using testing_support::TemFieldGate;
+using testing_support::temFieldGates;
 
 std::string exact(double value) {
   std::ostringstream text;
@@ -100,15 +78,14 @@ class TemEntrySession : public DataEntrySession {
 };
 
 TEST_F(TemEntrySession, Met1PastedStoredExactlyKeptAsATimeBaseAndInvertedToTheExamplesModel) {
-  const std::vector<FileGate> gates = met1Gates();
+  const std::vector<TemFieldGate> gates = temFieldGates("met1_txt.tem");
   ASSERT_EQ(gates.size(), 27u);
   startWith(kMet1);
   ASSERT_EQ(twin_.SoundingName.trimmed(), "MET1");
   emptyTemSounding(kCoincidentLoopTEM, "(V/Amp)");
   std::string block;
-  for (const FileGate& g : gates) {
-    const bool masked = g.time < kEarlyGate || g.value <= 0.0 || g.value <= g.value * g.error / 100.0;
-    block += exact(g.time) + "\t" + exact(g.value) + "\t" + exact(g.error) + "\t" + (masked ? "Yes" : "No") + "\r\n";
+  for (const TemFieldGate& g : gates) {
+    block += exact(g.time) + "\t" + exact(g.value) + "\t" + exact(g.error) + "\t" + (g.masked() ? "Yes" : "No") + "\r\n";
   }
   platform::setClipboardText(block);
   const std::string timeBase = (files_.path() / "MET1").string();
@@ -132,7 +109,7 @@ TEST_F(TemEntrySession, Met1PastedStoredExactlyKeptAsATimeBaseAndInvertedToTheEx
   ASSERT_EQ(s.NSET(1), 27);
   ASSERT_EQ(s.NumPoints, 27);
   for (int i = 1; i <= 27; ++i) {
-    const FileGate& g = gates[static_cast<std::size_t>(i - 1)];
+    const TemFieldGate& g = gates[static_cast<std::size_t>(i - 1)];
     EXPECT_EQ(s.TIME(i, 1), static_cast<float>(g.time)) << "gate " << i;
     EXPECT_EQ(s.VOLTS(i, 1), static_cast<float>(g.value)) << "gate " << i;
     EXPECT_EQ(s.UVOLTS(i, 1), static_cast<float>(g.error)) << "gate " << i;
@@ -160,11 +137,11 @@ TEST_F(TemEntrySession, Met1PastedStoredExactlyKeptAsATimeBaseAndInvertedToTheEx
 }
 
 TEST_F(TemEntrySession, ASquareOfFourCornersAnswersAsTheCentralLoopOfThatSquare) {
-  const std::vector<FileGate> gates = met1Gates();
+  const std::vector<TemFieldGate> gates = temFieldGates("met1_txt.tem");
   startWith(kMet1);
   emptyTemSounding(kSegmentedWireTEM, "(nV/A-m^2)");
   std::string block;
-  for (const FileGate& g : gates) block += exact(g.time) + "\t1\t5\r\n";
+  for (const TemFieldGate& g : gates) block += exact(g.time) + "\t1\t5\r\n";
   platform::setClipboardText(block);
   const std::string segments = (files_.path() / "SQUARE").string();
   StandardDialogScript files;
