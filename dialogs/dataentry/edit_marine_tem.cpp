@@ -4,7 +4,6 @@
 
 #include "base/logical.h"
 #include "data/data_type.h"
-#include "data/sounding_pair.h"
 #include "data/state_common.h"
 #include "data/units.h"
 #include "dialogs/commands/prompts.h"
@@ -166,18 +165,7 @@ bool storeMarine(DataEntryFrame& frame, SoundingData& data) {
   int chosen = 1;
   WDialogGetRadioButton(kStepOffButton, chosen);
   head.SourceMode.assign(chosen == 3 ? kImpulse : chosen == 2 ? kStepOn : kStepOff);
-  head.NumPoints = n;
-  head.NumComponents = 1;
-  head.NumSweeps = 1;
-  head.NumAbscissae = 2;
-  head.NumGraphs = 1;
-  head.VoltCurrent = kFalse;
-  int status = 0;
-  AllocDataArrays(fresh, 2, 1, status);
-  if (status != 0) {
-    LibMessage("Allocation error in EditMarineTEM");
-    return false;
-  }
+  if (!allocateOneComponent(fresh, n, 1, 2, "EditMarineTEM")) return false;
   const float common = marineField(kCommonField);
   const bool byOffset = offsetSeries(head);
   const std::vector<float> abscissae = frame.readColumn(kMarineAbscissaColumn, n);

@@ -4,7 +4,6 @@
 
 #include "base/logical.h"
 #include "data/data_type.h"
-#include "data/sounding_pair.h"
 #include "data/tem_sweep_check.h"
 #include "dialogs/dataentry/edit_segments.h"
 #include "dialogs/dataentry/entry_header.h"
@@ -96,7 +95,10 @@ struct SweepValues {
 class TemEntry {
  public:
   TemEntry(SoundingData& data, TemDialog d)
-      : data_(data), d_(d), sweeps_(std::max(data.NumSweeps, 1)), frame_(d.dialog, layout(), editTEMMemory()) {
+      : data_(data),
+        d_(d),
+        sweeps_(d.variant == TemVariant::SegmentedLotem ? 1 : std::max(data.NumSweeps, 1)),  // LOTEM: one series
+        frame_(d.dialog, layout(), editTEMMemory()) {
     static_cast<SoundingDataHead&>(draft_) = data;
     draft_.ECORNER = data.ECORNER;
     draft_.NCORNER = data.NCORNER;
@@ -412,19 +414,8 @@ bool TemEntry::store() {
   head = data_;
   readEntryHeader(head);
   storeSource(head);
-  head.NumSweeps = hasSweepGrid() ? sweeps_ : 1;
-  head.NumPoints = points;
-  head.NumComponents = 1;
-  head.NumAbscissae = 1;
   head.SoundingMode = 1;
-  head.NumGraphs = 1;
-  head.VoltCurrent = kFalse;
-  int status = 0;
-  AllocDataArrays(fresh, 1, 1, status);
-  if (status != 0) {
-    LibMessage("Allocation error in EditTEM");
-    return false;
-  }
+  if (!allocateOneComponent(fresh, points, sweeps_, 1, "EditTEM")) return false;
   int last = 0;
   for (int k = 1; k <= head.NumSweeps; ++k) {
     const SweepValues& s = sweeps[static_cast<std::size_t>(k - 1)];

@@ -122,6 +122,20 @@ bool storeEntryPoints(SoundingData& data, const EntryPoints& points, std::string
   return true;
 }
 
+bool allocateOneComponent(SoundingData& fresh, int points, int sweeps, int abscissae, std::string_view routine) {
+  fresh.NumPoints = points;
+  fresh.NumComponents = 1;
+  fresh.NumSweeps = sweeps;
+  fresh.NumAbscissae = abscissae;
+  fresh.NumGraphs = 1;
+  fresh.VoltCurrent = kFalse;
+  int status = 0;
+  AllocDataArrays(fresh, abscissae, 1, status);
+  if (status == 0) return true;
+  LibMessage("Allocation error in " + std::string(routine));
+  return false;
+}
+
 void takeDataArrays(SoundingData& data, SoundingData& fresh) {
   data.TIME = std::move(fresh.TIME);
   data.VOLTS = std::move(fresh.VOLTS);

@@ -45,6 +45,11 @@ struct EntryPoints {
 // it was (false).
 bool storeEntryPoints(SoundingData& data, const EntryPoints& points, std::string_view routine);
 
+// Gives fresh the counts of one component's points (one graph, no voltages and currents) and makes
+// its point and sweep arrays; false after "Allocation error in " and the routine's name when they
+// cannot be had.
+bool allocateOneComponent(SoundingData& fresh, int points, int sweeps, int abscissae, std::string_view routine);
+
 // The sounding takes the point and sweep arrays that AllocDataArrays made in fresh (its system
 // responses, corners and shifts stay); fresh keeps what is left.
 void takeDataArrays(SoundingData& data, SoundingData& fresh);
