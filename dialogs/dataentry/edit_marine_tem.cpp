@@ -32,9 +32,9 @@ constexpr int kCommonField = 1125;
 constexpr int kMarineSeaDepthField = 1346;
 constexpr int kMarineSeaResistivityField = 1347;
 constexpr int kKbElevationField = 1157;
-constexpr int kStepOffButton = 1343;
-constexpr int kStepOnButton = 1344;
-constexpr int kImpulseButton = 1345;
+constexpr int kMarineStepOffButton = 1343;
+constexpr int kMarineStepOnButton = 1344;
+constexpr int kMarineImpulseButton = 1345;
 constexpr int kToRhoAButton = 1412;
 constexpr int kOffsetSeries = 2;
 constexpr int kCommonLabelDisabled = 0;
@@ -52,7 +52,7 @@ float marineField(int field) {
 
 EntryGridLayout marineLayout() {
   EntryGridLayout layout;
-  layout.grid = kMarineTemGrid;
+  layout.grid = kMarineTemEntryGrid;
   layout.lastColumn = kMarineMaskColumn;
   layout.valueColumns = {kMarineAbscissaColumn, kMarineValueColumn};
   layout.maskColumns = {kMarineMaskColumn};
@@ -68,11 +68,11 @@ void fillMarine(const SoundingData& data) {
   WDialogPutReal(kSourceDepthField, data.TxDepth);
   WDialogPutReal(kReceiverDepthField, data.RxDepth);
   const std::string_view mode = data.SourceMode.trimmed();
-  WDialogPutRadioButton(mode == kImpulse ? kImpulseButton : mode == kStepOn ? kStepOnButton : kStepOffButton);
-  WGridRows(kMarineTemGrid, kEntryGridRows);
+  WDialogPutRadioButton(mode == kImpulse ? kMarineImpulseButton : mode == kStepOn ? kMarineStepOnButton : kMarineStepOffButton);
+  WGridRows(kMarineTemEntryGrid, kEntryGridRows);
   std::vector<int> rows(kEntryGridRows);
   std::iota(rows.begin(), rows.end(), 1);
-  WGridPutInteger(kMarineTemGrid, 1, rows, kEntryGridRows);
+  WGridPutInteger(kMarineTemEntryGrid, 1, rows, kEntryGridRows);
   const int selector = offsetSeries(data) ? 2 : 1;
   const int n = std::min({data.NumPoints, kEntryGridRows, data.VOLTS.extent(1), data.TIME.extent(1)});
   if (n >= 1 && data.TIME.extent(2) >= selector) {
@@ -85,9 +85,9 @@ void fillMarine(const SoundingData& data) {
       values[at] = data.VOLTS(i, 1);
       if (data.LMASK.extent(1) >= i) masks[at] = isTrue(data.LMASK(i, 1)) ? 1 : 0;
     }
-    WGridPutReal(kMarineTemGrid, kMarineAbscissaColumn, abscissae, n);
-    WGridPutReal(kMarineTemGrid, kMarineValueColumn, values, n);
-    WGridPutCheckBox(kMarineTemGrid, kMarineMaskColumn, masks, n);
+    WGridPutReal(kMarineTemEntryGrid, kMarineAbscissaColumn, abscissae, n);
+    WGridPutReal(kMarineTemEntryGrid, kMarineValueColumn, values, n);
+    WGridPutCheckBox(kMarineTemEntryGrid, kMarineMaskColumn, masks, n);
   }
   if (offsetSeries(data)) {
     WDialogPutString(kCommonLabel, "Time:");
@@ -108,7 +108,7 @@ void voltagesToRhoA(DataEntryFrame& frame, const SoundingData& data) {
   float moment = lastMarineSourceMoment();
   bool cancel = false;
   AskReal("(Voltage in V) Please enter source moment (A-m):", moment, cancel);
-  WDialogSelect(kMarineTemDialog);
+  WDialogSelect(kMarineTemEntryDialog);
   if (cancel) return;
   lastMarineSourceMoment() = moment;
   if (!(moment > 0.0f)) {
@@ -130,9 +130,9 @@ void voltagesToRhoA(DataEntryFrame& frame, const SoundingData& data) {
     }
   }
   for (int row = 1; row <= last; ++row) {
-    if (WInfoGridCell(kMarineTemGrid, kMarineValueColumn, row, 1) <= 0) continue;
+    if (WInfoGridCell(kMarineTemEntryGrid, kMarineValueColumn, row, 1) <= 0) continue;
     const float r = offsets[static_cast<std::size_t>(row - 1)] * scale;
-    WGridPutCellReal(kMarineTemGrid, kMarineValueColumn, row,
+    WGridPutCellReal(kMarineTemEntryGrid, kMarineValueColumn, row,
                      values[static_cast<std::size_t>(row - 1)] * (kTwoPiSingle * r * r * r / moment));
   }
 }
@@ -163,7 +163,7 @@ bool storeMarine(DataEntryFrame& frame, SoundingData& data) {
   head.SeaResistivity = marineField(kMarineSeaResistivityField);
   head.KbElevation = marineField(kKbElevationField);
   int chosen = 1;
-  WDialogGetRadioButton(kStepOffButton, chosen);
+  WDialogGetRadioButton(kMarineStepOffButton, chosen);
   head.SourceMode.assign(chosen == 3 ? kImpulse : chosen == 2 ? kStepOn : kStepOff);
   if (!allocateOneComponent(fresh, n, 1, 2, "EditMarineTEM")) return false;
   const float common = marineField(kCommonField);
@@ -206,17 +206,17 @@ float& lastMarineSourceMoment() {
 
 void EditMarineTEM(SoundingData& data, bool& cancel) {
   cancel = true;
-  WDialogLoad(kMarineTemDialog);
-  WDialogSelect(kMarineTemDialog);
+  WDialogLoad(kMarineTemEntryDialog);
+  WDialogSelect(kMarineTemEntryDialog);
   fillMarine(data);
-  DataEntryFrame frame(kMarineTemDialog, marineLayout(), editMarineTEMMemory());
+  DataEntryFrame frame(kMarineTemEntryDialog, marineLayout(), editMarineTEMMemory());
   frame.show(kMarineValueColumn, data.NumPoints);
   for (;;) {
     int kind = 0;
     EventRecord event;
     WEventWait(kind, event);
     frame.trackCell(kind, event);
-    if (kind != EvButton || event.Window != kMarineTemDialog) continue;
+    if (kind != EvButton || event.Window != kMarineTemEntryDialog) continue;
     if (event.Value1 == kDialogButtonOk) {
       if (!storeMarine(frame, data)) continue;
       cancel = false;

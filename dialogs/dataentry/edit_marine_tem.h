@@ -17,8 +17,8 @@
 
 namespace orva {
 
-inline constexpr int kMarineTemDialog = 204;
-inline constexpr int kMarineTemGrid = 1348;
+inline constexpr int kMarineTemEntryDialog = 204;
+inline constexpr int kMarineTemEntryGrid = 1348;
 
 bool isMarineTemEntryType(std::string_view dataType);
 

@@ -40,8 +40,8 @@ constexpr int kCornerCountField = 1557;
 constexpr int kEditSegmentsButton = 1553;
 constexpr int kLotemCurrentField = 1383;
 constexpr int kLotemCoilAreaField = 1569;
-constexpr int kFieldDisabled = 0;
-constexpr int kFieldEnabled = 1;
+constexpr int kTemFieldDisabled = 0;
+constexpr int kTemFieldEnabled = 1;
 constexpr int kColumnLocked = 2;
 constexpr int kLastStartColumn = 7;
 constexpr int kMostSweeps = 250;  // columns the data grid can be given
@@ -147,12 +147,12 @@ void TemEntry::fillSource() {
     case TemVariant::Loop: {
       WDialogPutReal(kLoopSizeXField, data_.LoopSizeX);
       WDialogPutReal(kLoopSizeYField, data_.LoopSizeY);
-      WDialogFieldState(kLoopSizeLabel, kFieldEnabled);
+      WDialogFieldState(kLoopSizeLabel, kTemFieldEnabled);
       const bool fixedLoop = sameDataType(data_.DataType, kFixedLoopTEM);
       WDialogPutReal(kReceiverXField, fixedLoop ? data_.RxX : 0.0f);
       WDialogPutReal(kReceiverYField, fixedLoop ? data_.RxY : 0.0f);
       for (const int field : {kReceiverXField, kReceiverYField, kReceiverLabel}) {
-        WDialogFieldState(field, fixedLoop ? kFieldEnabled : kFieldDisabled);
+        WDialogFieldState(field, fixedLoop ? kTemFieldEnabled : kTemFieldDisabled);
       }
       return;
     }

@@ -26,8 +26,8 @@ constexpr int kElevationField = 1032;
 constexpr int kAzimuthField = 1034;
 constexpr int kUseMaskField = 1041;
 constexpr int kDipoleLabel = 1061;
-constexpr int kSeaDepthField = 1346;
-constexpr int kSeaResistivityField = 1347;
+constexpr int kHeaderSeaDepthField = 1346;
+constexpr int kHeaderSeaResistivityField = 1347;
 constexpr int kArrayDepthField = 1516;
 constexpr int kHeaderFieldShown = 1;
 constexpr int kHeaderFieldHidden = 3;
@@ -66,8 +66,8 @@ void putEntryHeader(const SoundingData& data, bool dialogHasDipoleField) {
     WDialogFieldState(kDipoleLabel, kHeaderFieldHidden);
   }
   if (fields.water) {
-    putReal(kSeaDepthField, data.SeaDepth);
-    putReal(kSeaResistivityField, data.SeaResistivity);
+    putReal(kHeaderSeaDepthField, data.SeaDepth);
+    putReal(kHeaderSeaResistivityField, data.SeaResistivity);
   }
   if (fields.arrayDepth) putReal(kArrayDepthField, data.TxDepth);
 }
@@ -81,8 +81,8 @@ void readEntryHeader(SoundingDataHead& head) {
   const EntryTypeFields fields = entryTypeFields(head.DataType);
   if (fields.dipoleLength) getReal(kDipoleLengthField, head.DipoleLength);
   if (fields.water) {
-    getReal(kSeaDepthField, head.SeaDepth);
-    getReal(kSeaResistivityField, head.SeaResistivity);
+    getReal(kHeaderSeaDepthField, head.SeaDepth);
+    getReal(kHeaderSeaResistivityField, head.SeaResistivity);
   }
   if (fields.arrayDepth) getReal(kArrayDepthField, head.TxDepth);
   DialogGetCheck(kUseMaskField, head.UseMask);

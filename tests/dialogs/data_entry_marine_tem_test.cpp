@@ -14,13 +14,13 @@ namespace {
 using testing_support::TemEntryTest;
 using testing_support::TemToldAt;
 
-constexpr int kToRhoA = 1412;
-constexpr int kAskRealValue = 1398;
+constexpr int kMarineToRhoA = 1412;
+constexpr int kMarineAskRealValue = 1398;
 
 class EditMarineTEMTest : public TemEntryTest {
  protected:
   bool edit(SoundingRecord& s) {
-    grid_ = kMarineTemGrid;
+    grid_ = kMarineTemEntryGrid;
     bool cancel = true;
     EditMarineTEM(s, cancel);
     return !cancel;
@@ -60,14 +60,14 @@ TEST_F(EditMarineTEMTest, VoltagesBecomeApparentResistivitiesByTheSourceMoment) 
     stateCommon().LastFemSpacing = 0.0f;
     SoundingRecord s = marineSounding(c.unit);
     DialogScript script;
-    script.whileShown(kMarineTemDialog)
-        .cell(kMarineTemGrid, 2, 1, "0.5")
-        .cell(kMarineTemGrid, 3, 1, "1e-9")
+    script.whileShown(kMarineTemEntryDialog)
+        .cell(kMarineTemEntryGrid, 2, 1, "0.5")
+        .cell(kMarineTemEntryGrid, 3, 1, "1e-9")
         .type(1125, "1000")
-        .moveTo(kMarineTemGrid, 2, 1)
-        .press(kToRhoA)
+        .moveTo(kMarineTemEntryGrid, 2, 1)
+        .press(kMarineToRhoA)
         .press(kDialogButtonOk);
-    script.next().type(kAskRealValue, "100").press(kDialogButtonOk);
+    script.next().type(kMarineAskRealValue, "100").press(kDialogButtonOk);
     ASSERT_TRUE(edit(s));
     EXPECT_TRUE(told_.empty());
     EXPECT_NEAR(s.VOLTS(1, 1), c.expected, 1e-6f * c.expected);
@@ -98,10 +98,10 @@ TEST_F(EditMarineTEMTest, RhoARefusesWhatWouldDivideByZeroAndLeavesAnEmptyColumn
     stateCommon().LastFemSpacing = 55.0f;
     SoundingRecord s = marineSounding();
     DialogScript script;
-    DialogScript& answer = script.whileShown(kMarineTemDialog);
-    if (!c.value.empty()) answer.cell(kMarineTemGrid, 2, 1, "0.5").cell(kMarineTemGrid, 3, 1, c.value);
-    answer.type(1125, c.offset).moveTo(kMarineTemGrid, 2, 1).press(kToRhoA).press(kDialogButtonOk);
-    script.next().type(kAskRealValue, c.moment).press(kDialogButtonOk);
+    DialogScript& answer = script.whileShown(kMarineTemEntryDialog);
+    if (!c.value.empty()) answer.cell(kMarineTemEntryGrid, 2, 1, "0.5").cell(kMarineTemEntryGrid, 3, 1, c.value);
+    answer.type(1125, c.offset).moveTo(kMarineTemEntryGrid, 2, 1).press(kMarineToRhoA).press(kDialogButtonOk);
+    script.next().type(kMarineAskRealValue, c.moment).press(kDialogButtonOk);
     const bool stored = edit(s);
     EXPECT_EQ(toldTexts(), c.told);
     if (stored) {
@@ -131,13 +131,13 @@ TEST_F(EditMarineTEMTest, SourceAndReceiverMayReachTheSeaFloorButNotGoBelowIt) {
     SoundingRecord s = marineSounding();
     const SoundingRecord before = s;
     DialogScript script;
-    script.whileShown(kMarineTemDialog)
-        .cell(kMarineTemGrid, 2, 1, "0.5")
-        .cell(kMarineTemGrid, 3, 1, "2.5")
+    script.whileShown(kMarineTemEntryDialog)
+        .cell(kMarineTemEntryGrid, 2, 1, "0.5")
+        .cell(kMarineTemEntryGrid, 3, 1, "2.5")
         .type(1516, c.source)
         .type(1519, c.receiver)
         .type(1125, "800")
-        .moveTo(kMarineTemGrid, 2, 1)
+        .moveTo(kMarineTemEntryGrid, 2, 1)
         .press(kDialogButtonOk);
     const bool stored = edit(s);
     EXPECT_EQ(toldTexts(), c.told);
@@ -163,14 +163,14 @@ TEST_F(EditMarineTEMTest, AnOffsetSeriesKeepsItsCommonTimeAndShowsItAgain) {
   s.SoundingMode = 2;
   s.SourceMode.assign("IMPULSE");
   DialogScript script;
-  script.whileShown(kMarineTemDialog)
-      .cell(kMarineTemGrid, 2, 1, "500")
-      .cell(kMarineTemGrid, 3, 1, "3.5")
-      .cell(kMarineTemGrid, 2, 2, "1000")
-      .cell(kMarineTemGrid, 3, 2, "2.25")
+  script.whileShown(kMarineTemEntryDialog)
+      .cell(kMarineTemEntryGrid, 2, 1, "500")
+      .cell(kMarineTemEntryGrid, 3, 1, "3.5")
+      .cell(kMarineTemEntryGrid, 2, 2, "1000")
+      .cell(kMarineTemEntryGrid, 3, 2, "2.25")
       .type(1125, "0.75")
       .press(1344)
-      .moveTo(kMarineTemGrid, 2, 1)
+      .moveTo(kMarineTemEntryGrid, 2, 1)
       .press(kDialogButtonOk);
   ASSERT_TRUE(edit(s));
   EXPECT_TRUE(told_.empty());
@@ -182,7 +182,7 @@ TEST_F(EditMarineTEMTest, AnOffsetSeriesKeepsItsCommonTimeAndShowsItAgain) {
   EXPECT_EQ(column(s.TIME, 2, 1), (std::vector<float>{0.75f, 0.75f}));
   EXPECT_EQ(stateCommon().LastMarineTime, 0.75f);
   DialogScript again;
-  again.whileShown(kMarineTemDialog).press(kDialogButtonCancel);
+  again.whileShown(kMarineTemEntryDialog).press(kDialogButtonCancel);
   EXPECT_FALSE(edit(s));
   ASSERT_EQ(again.shown().size(), 1u);
   EXPECT_NE(again.shown()[0].texts.at(1125).find("0.75"), std::string::npos);

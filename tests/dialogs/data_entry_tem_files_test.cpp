@@ -32,7 +32,7 @@ class TemColumnFiles : public testing::Test {
   GeometryColumns columns_;
 };
 
-std::string lines(int n, std::string_view line) {
+std::string repeatedLines(int n, std::string_view line) {
   std::string text;
   for (int k = 0; k < n; ++k) text += std::string(line) + "\r\n";
   return text;
@@ -50,7 +50,7 @@ TEST_F(TemColumnFiles, TimeBaseFilesReadF14Point6AndCountTheLeadingPositiveValue
       {"a negative value ends them", "0.1\n-0.2\n0.3\n", 1},
       {"a garbled line ends the reading", "0.1\n0.2\nabc\n0.4\n", 2},
       {"an empty file", "", 0},
-      {"a file of 1500 lines loads 999", lines(1500, "      0.500000"), 999},
+      {"a file of 1500 lines loads 999", repeatedLines(1500, "      0.500000"), 999},
       {"only the first 14 characters count", "      0.100000      9.000000\n", 1},
   };
   for (const Case& c : cases) {
@@ -66,7 +66,7 @@ TEST_F(TemColumnFiles, TimeBaseFilesReadF14Point6AndCountTheLeadingPositiveValue
 }
 
 TEST_F(TemColumnFiles, SegmentFilesReadPairsAndLoadAtMost199Corners) {
-  EXPECT_EQ(read(lines(250, "    100.000000    200.000000"), kSegmentFormat, 2), 199);
+  EXPECT_EQ(read(repeatedLines(250, "    100.000000    200.000000"), kSegmentFormat, 2), 199);
   EXPECT_EQ(read("          10.0          20.0\n          30.0           0.0\n          50.0          60.0\n", kSegmentFormat, 2),
             1) << "a corner at northing 0 ends the corners";
   EXPECT_EQ(read("          10.0          20.0\n          30.0          40.0\n          50.0\n", kSegmentFormat, 2), 2)

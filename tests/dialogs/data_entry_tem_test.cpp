@@ -17,22 +17,22 @@ using testing_support::TemEntryTest;
 using testing_support::TemGate;
 using testing_support::TemToldAt;
 
-constexpr int kLoopDialog = 158;
-constexpr int kWireDialog = 289;
-constexpr int kSegmentedDialog = 292;
-constexpr int kLotemDialog = 302;
-constexpr int kGrid = 1235;
-constexpr int kSweeps = 1219;
-constexpr int kOpenTimeBase = 1016;
-constexpr int kSaveTimeBase = 1017;
-constexpr int kSaveTimeBaseAs = 1018;
-constexpr int kInsertRow = 1039;
-constexpr int kEditSegments = 1553;
+constexpr int kTemLoopDialog = 158;
+constexpr int kTemWireDialog = 289;
+constexpr int kTemSegmentedDialog = 292;
+constexpr int kTemLotemDialog = 302;
+constexpr int kTemDataGrid = 1235;
+constexpr int kTemSweepGrid = 1219;
+constexpr int kTemOpenTimeBase = 1016;
+constexpr int kTemSaveTimeBase = 1017;
+constexpr int kTemSaveTimeBaseAs = 1018;
+constexpr int kTemInsertRow = 1039;
+constexpr int kTemEditSegments = 1553;
 
 class EditTEMTest : public TemEntryTest {
  protected:
   bool edit(SoundingRecord& s) {
-    grid_ = kGrid;
+    grid_ = kTemDataGrid;
     bool cancel = true;
     EditTEM(s, cancel);
     return !cancel;
@@ -68,9 +68,9 @@ TEST_F(EditTEMTest, ThreeSweepsOfTenNoneAndTwelveGatesKeepTheirValuesThroughOk) 
   int columns = 0;
   DialogScript script;
   // A message (the time base asked for in a voltage column) shows the grid's columns meanwhile.
-  script.whileShown(kLoopDialog).moveTo(kGrid, 3, 1).press(kOpenTimeBase).press(kDialogButtonOk);
+  script.whileShown(kTemLoopDialog).moveTo(kTemDataGrid, 3, 1).press(kTemOpenTimeBase).press(kDialogButtonOk);
   MessageBoxHandler counting = setMessageBoxHandler([&](const MessageBoxRequest& box) {
-    columns = WGridQuery(kGrid, 1);
+    columns = WGridQuery(kTemDataGrid, 1);
     told_.push_back({box.text, 0, 0});
     return 1;
   });
@@ -96,19 +96,19 @@ TEST_F(EditTEMTest, ANewCentralLoopSoundingTypedAndPasted) {
   s.NTURNS(1) = 0;
   platform::setClipboardText("0.3\t40\t3\tNo\r\n0.4\t20.5\t3\tYes\r\n");
   DialogScript script;
-  script.whileShown(kLoopDialog)
-      .cell(kGrid, 2, 1, "0.1")
-      .cell(kGrid, 3, 1, "300")
-      .cell(kGrid, 4, 1, "2")
-      .cell(kGrid, 2, 2, "0.2")
-      .cell(kGrid, 3, 2, "120")
-      .cell(kGrid, 4, 2, "2.5")
-      .paste(kGrid, 2, 3)
-      .cell(kSweeps, 2, 1, "25")
-      .cell(kSweeps, 3, 1, "12")
-      .cell(kSweeps, 4, 1, "400")
-      .cell(kSweeps, 5, 1, "8")
-      .cell(kSweeps, 6, 1, "2")
+  script.whileShown(kTemLoopDialog)
+      .cell(kTemDataGrid, 2, 1, "0.1")
+      .cell(kTemDataGrid, 3, 1, "300")
+      .cell(kTemDataGrid, 4, 1, "2")
+      .cell(kTemDataGrid, 2, 2, "0.2")
+      .cell(kTemDataGrid, 3, 2, "120")
+      .cell(kTemDataGrid, 4, 2, "2.5")
+      .paste(kTemDataGrid, 2, 3)
+      .cell(kTemSweepGrid, 2, 1, "25")
+      .cell(kTemSweepGrid, 3, 1, "12")
+      .cell(kTemSweepGrid, 4, 1, "400")
+      .cell(kTemSweepGrid, 5, 1, "8")
+      .cell(kTemSweepGrid, 6, 1, "2")
       .type(1227, "40")
       .type(1228, "30")
       .type(1026, "NEW LOOP")
@@ -172,10 +172,10 @@ TEST_F(EditTEMTest, RefusedOksTellWhyAndLeaveTheSoundingWhole) {
     ASSERT_TRUE(temDialogFor(c.type, d));
     DialogScript script;
     DialogScript& answer = script.whileShown(d.dialog);
-    for (const auto& [cell, text] : c.dataCells) answer.cell(kGrid, cell.first, cell.second, text);
+    for (const auto& [cell, text] : c.dataCells) answer.cell(kTemDataGrid, cell.first, cell.second, text);
     for (const auto& [field, text] : c.fields) answer.type(field, text);
-    for (const auto& [cell, text] : c.sweepCells) answer.cell(kSweeps, cell.first, cell.second, text);
-    answer.moveTo(kGrid, 2, 1).press(kDialogButtonOk);  // then Cancel, as the steps are spent
+    for (const auto& [cell, text] : c.sweepCells) answer.cell(kTemSweepGrid, cell.first, cell.second, text);
+    answer.moveTo(kTemDataGrid, 2, 1).press(kDialogButtonOk);  // then Cancel, as the steps are spent
     EXPECT_FALSE(edit(s));
     EXPECT_EQ(told_, c.told);
     EXPECT_EQ(image(s), before) << "the sounding is as it was";
@@ -185,14 +185,14 @@ TEST_F(EditTEMTest, RefusedOksTellWhyAndLeaveTheSoundingWhole) {
 TEST_F(EditTEMTest, ACoincidentLoopNeedsNoCoilAreaAndAGroundedWireStoresItsEnds) {
   SoundingRecord loop = temSounding(kCoincidentLoopTEM, {gates(4)});
   DialogScript script;
-  script.whileShown(kLoopDialog).press(kDialogButtonOk);
+  script.whileShown(kTemLoopDialog).press(kDialogButtonOk);
   ASSERT_TRUE(edit(loop));
   EXPECT_TRUE(told_.empty());
   EXPECT_EQ(loop.AREA(1), 0.0f) << "a coincident loop's receiver is its transmitter";
 
   SoundingRecord wire = temSounding(kGroundedWireTEM, {gates(4)});
   DialogScript wireScript;
-  wireScript.whileShown(kWireDialog)
+  wireScript.whileShown(kTemWireDialog)
       .type(1509, "100")
       .type(1507, "-50")
       .type(1506, "100")
@@ -219,7 +219,7 @@ TEST_F(EditTEMTest, TimeBaseFilesGoToTheTimeColumnOfTheCurrentSweep) {
   SoundingRecord one = temSounding(kCentralLoopTEM, {gates(8)});
   files.chooseFiles({file});
   DialogScript script;
-  script.whileShown(kLoopDialog).moveTo(kGrid, 4, 7).press(kOpenTimeBase).press(kDialogButtonOk);
+  script.whileShown(kTemLoopDialog).moveTo(kTemDataGrid, 4, 7).press(kTemOpenTimeBase).press(kDialogButtonOk);
   ASSERT_TRUE(edit(one));
   EXPECT_TRUE(told_.empty());
   EXPECT_EQ(column(one.TIME, 8), (std::vector<float>{0.01f, 0.000012f, 0.03f, 0.04f, 0.05f, 0.6f, 0.7f, 0.8f}));
@@ -228,7 +228,7 @@ TEST_F(EditTEMTest, TimeBaseFilesGoToTheTimeColumnOfTheCurrentSweep) {
   SoundingRecord two = temSounding(kCentralLoopTEM, {gates(3), gates(5, 1.0f)});
   files.chooseFiles({file});
   DialogScript second;
-  second.whileShown(kLoopDialog).moveTo(kGrid, 6, 2).press(kOpenTimeBase).press(kDialogButtonOk);
+  second.whileShown(kTemLoopDialog).moveTo(kTemDataGrid, 6, 2).press(kTemOpenTimeBase).press(kDialogButtonOk);
   ASSERT_TRUE(edit(two));
   EXPECT_EQ(column(two.TIME, 8), (std::vector<float>{0.1f, 0.2f, 0.3f, 0.01f, 0.000012f, 0.03f, 0.04f, 0.05f}));
 
@@ -236,7 +236,7 @@ TEST_F(EditTEMTest, TimeBaseFilesGoToTheTimeColumnOfTheCurrentSweep) {
   const std::string saved = (folder_.path() / "SWEEP1").string();
   files.chooseFiles({saved});
   DialogScript save;
-  save.whileShown(kLoopDialog).moveTo(kGrid, 2, 1).press(kSaveTimeBaseAs).cell(kGrid, 2, 1, "1.25").moveTo(kGrid, 2, 2).press(kSaveTimeBase)
+  save.whileShown(kTemLoopDialog).moveTo(kTemDataGrid, 2, 1).press(kTemSaveTimeBaseAs).cell(kTemDataGrid, 2, 1, "1.25").moveTo(kTemDataGrid, 2, 2).press(kTemSaveTimeBase)
       .press(kDialogButtonCancel);
   EXPECT_FALSE(edit(two));
   EXPECT_EQ(testing_support::fileContent(saved + ".TIM"), "      1.250000\r\n      0.200000\r\n      0.300000\r\n");
@@ -247,7 +247,7 @@ TEST_F(EditTEMTest, TimeBaseFilesGoToTheTimeColumnOfTheCurrentSweep) {
   const std::string missing = (folder_.path() / "NONE.TIM").string();
   files.chooseFiles({missing});
   DialogScript bad;
-  bad.whileShown(kLoopDialog).moveTo(kGrid, 2, 1).press(kOpenTimeBase).cell(kGrid, 2, 2, "1e9").moveTo(kGrid, 2, 1).press(kSaveTimeBase)
+  bad.whileShown(kTemLoopDialog).moveTo(kTemDataGrid, 2, 1).press(kTemOpenTimeBase).cell(kTemDataGrid, 2, 2, "1e9").moveTo(kTemDataGrid, 2, 1).press(kTemSaveTimeBase)
       .press(kDialogButtonCancel);
   told_.clear();
   EXPECT_FALSE(edit(two));
@@ -259,7 +259,7 @@ TEST_F(EditTEMTest, TimeBaseFilesGoToTheTimeColumnOfTheCurrentSweep) {
 TEST_F(EditTEMTest, InsertRowMovesOnlyTheSweepOfTheCurrentCell) {
   SoundingRecord s = temSounding(kCentralLoopTEM, {gates(3), gates(3, 1.0f)});
   DialogScript script;
-  script.whileShown(kLoopDialog).moveTo(kGrid, 6, 2).press(kInsertRow).press(kDialogButtonOk);
+  script.whileShown(kTemLoopDialog).moveTo(kTemDataGrid, 6, 2).press(kTemInsertRow).press(kDialogButtonOk);
   ASSERT_TRUE(edit(s));
   EXPECT_TRUE(told_.empty());
   EXPECT_EQ(s.NSET(1), 3);
@@ -272,7 +272,7 @@ TEST_F(EditTEMTest, SegmentedSourcesNeedCornersWhichTheCornerEditorAdds) {
   const std::string before = image(s);
   {
     DialogScript script;
-    script.whileShown(kSegmentedDialog).press(kDialogButtonOk);
+    script.whileShown(kTemSegmentedDialog).press(kDialogButtonOk);
     EXPECT_FALSE(edit(s));
     ASSERT_EQ(told_.size(), 1u);
     EXPECT_EQ(told_[0].text, "Must have at least one wire segment.\r\n\r\nPlease use pushbutton \"Edit Segments\".");
@@ -281,28 +281,28 @@ TEST_F(EditTEMTest, SegmentedSourcesNeedCornersWhichTheCornerEditorAdds) {
   // Corners typed in the corner editor are stored by the entry's OK, not before.
   {
     DialogScript script;
-    script.whileShown(kSegmentedDialog).press(kEditSegments);
+    script.whileShown(kTemSegmentedDialog).press(kTemEditSegments);
     script.whileShown(kSegmentsDialog)
         .cell(kSegmentsGrid, 2, 1, "0").cell(kSegmentsGrid, 3, 1, "0")
         .cell(kSegmentsGrid, 2, 2, "100").cell(kSegmentsGrid, 3, 2, "0")
         .cell(kSegmentsGrid, 2, 3, "100").cell(kSegmentsGrid, 3, 3, "100")
         .type(1030, "50").type(1031, "40")
         .press(kDialogButtonOk);
-    script.whileShown(kSegmentedDialog).press(kDialogButtonCancel);
+    script.whileShown(kTemSegmentedDialog).press(kDialogButtonCancel);
     told_.clear();
     EXPECT_FALSE(edit(s));
     EXPECT_TRUE(told_.empty());
     EXPECT_EQ(image(s), before) << "Cancel leaves the corners too";
   }
   DialogScript script;
-  script.whileShown(kSegmentedDialog).press(kEditSegments);
+  script.whileShown(kTemSegmentedDialog).press(kTemEditSegments);
   script.whileShown(kSegmentsDialog)
       .cell(kSegmentsGrid, 2, 1, "0").cell(kSegmentsGrid, 3, 1, "0")
       .cell(kSegmentsGrid, 2, 2, "100").cell(kSegmentsGrid, 3, 2, "0")
       .cell(kSegmentsGrid, 2, 3, "100").cell(kSegmentsGrid, 3, 3, "100")
       .type(1030, "50").type(1031, "40")
       .press(kDialogButtonOk);
-  script.whileShown(kSegmentedDialog).press(kDialogButtonOk);
+  script.whileShown(kTemSegmentedDialog).press(kDialogButtonOk);
   ASSERT_TRUE(edit(s));
   EXPECT_TRUE(told_.empty());
   ASSERT_EQ(s.NumCorners, 3);
@@ -320,7 +320,7 @@ TEST_F(EditTEMTest, ASegmentedLotemSoundingStoresOneSeriesWithItsCurrentAndCoilA
   ASSERT_TRUE(s.ECORNER.allocate(2));
   ASSERT_TRUE(s.NCORNER.allocate(2));
   DialogScript script;
-  script.whileShown(kLotemDialog).type(1383, "12.5").type(1569, "1000").press(kDialogButtonOk);
+  script.whileShown(kTemLotemDialog).type(1383, "12.5").type(1569, "1000").press(kDialogButtonOk);
   ASSERT_TRUE(edit(s));
   EXPECT_TRUE(told_.empty());
   EXPECT_EQ(s.NumSweeps, 1);
@@ -341,7 +341,7 @@ TEST_F(EditTEMTest, MoreSweepsThanTheGridCanShowAreToldAndNothingChanges) {
   std::vector<std::vector<TemGate>> ten(10, gates(2));
   SoundingRecord tenSweeps = temSounding(kCentralLoopTEM, ten);
   DialogScript script;
-  script.whileShown(kLoopDialog).cell(kGrid, temTimeColumn(10) + 1, 2, "7.5").press(kDialogButtonOk);
+  script.whileShown(kTemLoopDialog).cell(kTemDataGrid, temTimeColumn(10) + 1, 2, "7.5").press(kDialogButtonOk);
   told_.clear();
   ASSERT_TRUE(edit(tenSweeps));
   EXPECT_TRUE(told_.empty());

@@ -127,7 +127,7 @@ int showTheTemEntryDialogsAndPhotographThem(const std::filesystem::path& folder)
   if (!photographWhileShown(kSegmentsDialog, folder / "entry_295.png", [&] { return cancelled(EditSegments, squareSource()); })) {
     return 3;
   }
-  if (!photographWhileShown(kMarineTemDialog, folder / "entry_204.png", [&] { return cancelled(EditMarineTEM, marineSeries()); })) {
+  if (!photographWhileShown(kMarineTemEntryDialog, folder / "entry_204.png", [&] { return cancelled(EditMarineTEM, marineSeries()); })) {
     return 4;
   }
   WindowShutdown();

@@ -33,20 +33,19 @@ namespace {
 
 using testing_support::DataEntrySession;
 
-constexpr int kEditData = testing_support::kEditDataCommand;
-constexpr int kMet1 = 4;  // the first TEM sounding of the example database
-constexpr int kLoopDialog = 158;
-constexpr int kSegmentedDialog = 292;
-constexpr int kTemGrid = 1235;
-constexpr int kSweepGrid = 1219;
-constexpr int kMultiplyBy = 1020;
-constexpr int kAskRealValue = 1398;
-constexpr float kLoopSide = 20.3f;
+constexpr int kExampleMet1 = 4;  // the first TEM sounding of the example database
+constexpr int kSessionLoopDialog = 158;
+constexpr int kSessionSegmentedDialog = 292;
+constexpr int kSessionTemGrid = 1235;
+constexpr int kSessionSweepGrid = 1219;
+constexpr int kSessionMultiplyBy = 1020;
+constexpr int kSessionAskRealValue = 1398;
+constexpr float kSessionLoopSide = 20.3f;
 
 using testing_support::TemFieldGate;
 using testing_support::temFieldGates;
 
-std::string exact(double value) {
+std::string exactText(double value) {
   std::ostringstream text;
   text.imbue(std::locale::classic());
   text.precision(17);
@@ -80,30 +79,30 @@ class TemEntrySession : public DataEntrySession {
 TEST_F(TemEntrySession, Met1PastedStoredExactlyKeptAsATimeBaseAndInvertedToTheExamplesModel) {
   const std::vector<TemFieldGate> gates = temFieldGates("met1_txt.tem");
   ASSERT_EQ(gates.size(), 27u);
-  startWith(kMet1);
+  startWith(kExampleMet1);
   ASSERT_EQ(twin_.SoundingName.trimmed(), "MET1");
   emptyTemSounding(kCoincidentLoopTEM, "(V/Amp)");
   std::string block;
   for (const TemFieldGate& g : gates) {
-    block += exact(g.time) + "\t" + exact(g.value) + "\t" + exact(g.error) + "\t" + (g.masked() ? "Yes" : "No") + "\r\n";
+    block += exactText(g.time) + "\t" + exactText(g.value) + "\t" + exactText(g.error) + "\t" + (g.masked() ? "Yes" : "No") + "\r\n";
   }
   platform::setClipboardText(block);
   const std::string timeBase = (files_.path() / "MET1").string();
   StandardDialogScript files;
   files.chooseFiles({timeBase});
   DialogScript script;
-  script.whileShown(kLoopDialog)
-      .paste(kTemGrid, 2, 1)
-      .cell(kSweepGrid, 2, 1, "10")
-      .cell(kSweepGrid, 5, 1, "1")
-      .cell(kSweepGrid, 6, 1, "1")
+  script.whileShown(kSessionLoopDialog)
+      .paste(kSessionTemGrid, 2, 1)
+      .cell(kSessionSweepGrid, 2, 1, "10")
+      .cell(kSessionSweepGrid, 5, 1, "1")
+      .cell(kSessionSweepGrid, 6, 1, "1")
       .type(1227, "20.3")
       .type(1228, "20.3")
       .press(1041)
-      .moveTo(kTemGrid, 2, 1)
+      .moveTo(kSessionTemGrid, 2, 1)
       .press(kSaveGeometryAsButton)
       .press(kDialogButtonOk);
-  session_->command(kEditData, stateCommon().SoundingWindow);
+  session_->command(testing_support::kEditDataCommand, stateCommon().SoundingWindow);
   EXPECT_TRUE(session_->boxTexts().empty());
   SoundingRecord& s = session_->shell().WorkSounding;
   ASSERT_EQ(s.NSET(1), 27);
@@ -115,7 +114,7 @@ TEST_F(TemEntrySession, Met1PastedStoredExactlyKeptAsATimeBaseAndInvertedToTheEx
     EXPECT_EQ(s.UVOLTS(i, 1), static_cast<float>(g.error)) << "gate " << i;
     EXPECT_EQ(isTrue(s.LMASK(i, 1)), isTrue(twin_.LMASK(i, 1))) << "gate " << i << " masked as in the examples";
   }
-  EXPECT_EQ(s.LoopSizeX, kLoopSide);
+  EXPECT_EQ(s.LoopSizeX, kSessionLoopSide);
   EXPECT_TRUE(isTrue(s.UseMask));
   EXPECT_EQ(s.FREQ(1), 10.0f);
   EXPECT_TRUE(session_->shell().WorkTwin.VOLTS.sharesStorageWith(s.VOLTS));
@@ -123,9 +122,9 @@ TEST_F(TemEntrySession, Met1PastedStoredExactlyKeptAsATimeBaseAndInvertedToTheEx
   // The time base read back: the times doubled by Multiply By, then the file loaded over them.
   files.chooseFiles({timeBase + ".TIM"});
   DialogScript reload;
-  reload.whileShown(kLoopDialog).moveTo(kTemGrid, 2, 1).press(kMultiplyBy).press(kOpenGeometryButton).press(kDialogButtonOk);
-  reload.next().type(kAskRealValue, "2").press(kDialogButtonOk);
-  session_->command(kEditData, stateCommon().SoundingWindow);
+  reload.whileShown(kSessionLoopDialog).moveTo(kSessionTemGrid, 2, 1).press(kSessionMultiplyBy).press(kOpenGeometryButton).press(kDialogButtonOk);
+  reload.next().type(kSessionAskRealValue, "2").press(kDialogButtonOk);
+  session_->command(testing_support::kEditDataCommand, stateCommon().SoundingWindow);
   EXPECT_TRUE(session_->boxTexts().empty());
   for (int i = 1; i <= 27; ++i) EXPECT_NEAR(s.TIME(i, 1), gates[static_cast<std::size_t>(i - 1)].time, 1e-6) << "gate " << i;
 
@@ -138,22 +137,22 @@ TEST_F(TemEntrySession, Met1PastedStoredExactlyKeptAsATimeBaseAndInvertedToTheEx
 
 TEST_F(TemEntrySession, ASquareOfFourCornersAnswersAsTheCentralLoopOfThatSquare) {
   const std::vector<TemFieldGate> gates = temFieldGates("met1_txt.tem");
-  startWith(kMet1);
+  startWith(kExampleMet1);
   emptyTemSounding(kSegmentedWireTEM, "(nV/A-m^2)");
   std::string block;
-  for (const TemFieldGate& g : gates) block += exact(g.time) + "\t1\t5\r\n";
+  for (const TemFieldGate& g : gates) block += exactText(g.time) + "\t1\t5\r\n";
   platform::setClipboardText(block);
   const std::string segments = (files_.path() / "SQUARE").string();
   StandardDialogScript files;
   files.chooseFiles({segments});
   DialogScript script;
-  script.whileShown(kSegmentedDialog)
-      .paste(kTemGrid, 2, 1)
-      .cell(kSweepGrid, 2, 1, "10")
-      .cell(kSweepGrid, 4, 1, "1")
-      .cell(kSweepGrid, 5, 1, "1")
-      .cell(kSweepGrid, 6, 1, "1")
-      .moveTo(kTemGrid, 2, 1)
+  script.whileShown(kSessionSegmentedDialog)
+      .paste(kSessionTemGrid, 2, 1)
+      .cell(kSessionSweepGrid, 2, 1, "10")
+      .cell(kSessionSweepGrid, 4, 1, "1")
+      .cell(kSessionSweepGrid, 5, 1, "1")
+      .cell(kSessionSweepGrid, 6, 1, "1")
+      .moveTo(kSessionTemGrid, 2, 1)
       .press(1553);
   script.whileShown(kSegmentsDialog)
       .cell(kSegmentsGrid, 2, 1, "100").cell(kSegmentsGrid, 3, 1, "100")
@@ -166,8 +165,8 @@ TEST_F(TemEntrySession, ASquareOfFourCornersAnswersAsTheCentralLoopOfThatSquare)
       .press(1555)
       .press(kSaveGeometryAsButton)
       .press(kDialogButtonOk);
-  script.whileShown(kSegmentedDialog).press(kDialogButtonOk);
-  session_->command(kEditData, stateCommon().SoundingWindow);
+  script.whileShown(kSessionSegmentedDialog).press(kDialogButtonOk);
+  session_->command(testing_support::kEditDataCommand, stateCommon().SoundingWindow);
   EXPECT_TRUE(session_->boxTexts().empty());
   SoundingRecord& s = session_->shell().WorkSounding;
   ASSERT_EQ(s.NumCorners, 4);
@@ -193,8 +192,8 @@ TEST_F(TemEntrySession, ASquareOfFourCornersAnswersAsTheCentralLoopOfThatSquare)
   giveModel({twin_.PAR(1), twin_.PAR(2), twin_.PAR(3), twin_.PAR(4), twin_.PAR(5)});
   SoundingRecord loop = s;
   loop.DataType.assign(kCentralLoopTEM);
-  loop.LoopSizeX = kLoopSide;
-  loop.LoopSizeY = kLoopSide;
+  loop.LoopSizeX = kSessionLoopSide;
+  loop.LoopSizeY = kSessionLoopSide;
   loop.RxX = 0.0f;
   loop.RxY = 0.0f;
   CollectedDiagnostics messages;
@@ -220,16 +219,16 @@ TEST_F(TemEntrySession, AMarineTimeSeriesTypedInInvertsBackToItsModel) {
   ForwardSolverFor(truth)(truth, SolverContext{messages, kDigitalFilterMethod});
   ASSERT_TRUE(messages.reports().empty());
 
-  startWith(kMet1);
+  startWith(kExampleMet1);
   emptyWorkingSounding(kMarineTEMInlineE, false);
   SoundingRecord& s = session_->shell().WorkSounding;
   s.NumAbscissae = 2;
   DialogScript script;
-  DialogScript& answer = script.whileShown(kMarineTemDialog);
+  DialogScript& answer = script.whileShown(kMarineTemEntryDialog);
   for (int i = 1; i <= truth.NumPoints; ++i) {
-    answer.cell(kMarineTemGrid, 2, i, exact(truth.TIME(i, 1))).cell(kMarineTemGrid, 3, i, exact(truth.SVOLT(i, 1)));
+    answer.cell(kMarineTemEntryGrid, 2, i, exactText(truth.TIME(i, 1))).cell(kMarineTemEntryGrid, 3, i, exactText(truth.SVOLT(i, 1)));
   }
-  answer.moveTo(kMarineTemGrid, 2, 1)
+  answer.moveTo(kMarineTemEntryGrid, 2, 1)
       .type(1125, "2000")
       .type(1060, "100")
       .type(1516, "990")
@@ -237,7 +236,7 @@ TEST_F(TemEntrySession, AMarineTimeSeriesTypedInInvertsBackToItsModel) {
       .type(1346, "1000")
       .type(1347, "0.3")
       .press(kDialogButtonOk);
-  session_->command(kEditData, stateCommon().SoundingWindow);
+  session_->command(testing_support::kEditDataCommand, stateCommon().SoundingWindow);
   EXPECT_TRUE(session_->boxTexts().empty());
   ASSERT_EQ(s.NumPoints, truth.NumPoints);
   EXPECT_EQ(s.TIME(3, 2), 2000.0f);
