@@ -199,6 +199,10 @@ void DataEntryFrame::moveBoxes(int column, bool insert, int last, bool clearInse
 }
 
 void DataEntryFrame::cellOperation(bool insert) {
+  if (column_ < 1) {  // another grid of the dialog has the current cell
+    LibMessage(kInsideGridToInsert);
+    return;
+  }
   if (row_ < 1 || row_ >= layout_.rows) return;
   if (isValueColumn(column_)) {
     moveValues(column_, insert);

@@ -256,6 +256,29 @@ TEST_F(EditTEMTest, TimeBaseFilesGoToTheTimeColumnOfTheCurrentSweep) {
   EXPECT_FALSE(std::filesystem::exists(missing));
 }
 
+TEST_F(EditTEMTest, TheReceiverFieldsServeTheFixedLoopAndTheSweepGridTakesTheCurrentCell) {
+  struct Case {
+    std::string_view type;
+    bool receiverEnabled;
+  };
+  const Case cases[] = {{kCentralLoopTEM, false}, {kCoincidentLoopTEM, false}, {kFixedLoopTEM, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    told_.clear();
+    SoundingRecord s = temSounding(c.type, {gates(3)});
+    s.RxX = 75.0f;
+    DialogScript script;
+    // A cell of the sweep grid made current leaves no data cell for Delete Cell to work on.
+    script.whileShown(kTemLoopDialog).moveTo(kTemSweepGrid, 3, 1).press(1038).press(kDialogButtonOk);
+    ASSERT_TRUE(edit(s));
+    ASSERT_EQ(script.shown().size(), 1u);
+    EXPECT_EQ(script.shown()[0].enabled.at(1229), c.receiverEnabled);
+    EXPECT_EQ(toldTexts(), std::vector<std::string>{"Must be inside data grid to insert cell"});
+    EXPECT_EQ(s.RxX, c.receiverEnabled ? 75.0f : 0.0f) << "central and coincident loops have the receiver at the centre";
+    EXPECT_EQ(column(s.TIME, 3), (std::vector<float>{0.1f, 0.2f, 0.3f}));
+  }
+}
+
 TEST_F(EditTEMTest, InsertRowMovesOnlyTheSweepOfTheCurrentCell) {
   SoundingRecord s = temSounding(kCentralLoopTEM, {gates(3), gates(3, 1.0f)});
   DialogScript script;
