@@ -9,6 +9,7 @@
 #include "platform/qt/native_grid.h"
 
 #include <cstring>
+#include <memory>
 
 namespace orva {
 namespace {
@@ -301,40 +302,33 @@ TEST_F(EditTEMTest, SegmentedSourcesNeedCornersWhichTheCornerEditorAdds) {
     EXPECT_EQ(told_[0].text, "Must have at least one wire segment.\r\n\r\nPlease use pushbutton \"Edit Segments\".");
     EXPECT_EQ(told_[0].text.size(), 78u);
   }
-  // Corners typed in the corner editor are stored by the entry's OK, not before.
-  {
-    DialogScript script;
-    script.whileShown(kTemSegmentedDialog).press(kTemEditSegments);
-    script.whileShown(kSegmentsDialog)
+  // Corners typed in the corner editor are stored by the entry's OK, not before: Cancel, then OK.
+  std::unique_ptr<DialogScript> script;
+  for (const int ending : {kDialogButtonCancel, kDialogButtonOk}) {
+    script.reset();  // one script answers at a time
+    script = std::make_unique<DialogScript>();
+    script->whileShown(kTemSegmentedDialog).press(kTemEditSegments);
+    script->whileShown(kSegmentsDialog)
         .cell(kSegmentsGrid, 2, 1, "0").cell(kSegmentsGrid, 3, 1, "0")
         .cell(kSegmentsGrid, 2, 2, "100").cell(kSegmentsGrid, 3, 2, "0")
         .cell(kSegmentsGrid, 2, 3, "100").cell(kSegmentsGrid, 3, 3, "100")
         .type(1030, "50").type(1031, "40")
         .press(kDialogButtonOk);
-    script.whileShown(kTemSegmentedDialog).press(kDialogButtonCancel);
+    script->whileShown(kTemSegmentedDialog).press(ending);
     told_.clear();
-    EXPECT_FALSE(edit(s));
+    EXPECT_EQ(edit(s), ending == kDialogButtonOk);
     EXPECT_TRUE(told_.empty());
-    EXPECT_EQ(image(s), before) << "Cancel leaves the corners too";
+    if (ending == kDialogButtonCancel) {
+      EXPECT_EQ(image(s), before) << "Cancel leaves the corners too";
+    }
   }
-  DialogScript script;
-  script.whileShown(kTemSegmentedDialog).press(kTemEditSegments);
-  script.whileShown(kSegmentsDialog)
-      .cell(kSegmentsGrid, 2, 1, "0").cell(kSegmentsGrid, 3, 1, "0")
-      .cell(kSegmentsGrid, 2, 2, "100").cell(kSegmentsGrid, 3, 2, "0")
-      .cell(kSegmentsGrid, 2, 3, "100").cell(kSegmentsGrid, 3, 3, "100")
-      .type(1030, "50").type(1031, "40")
-      .press(kDialogButtonOk);
-  script.whileShown(kTemSegmentedDialog).press(kDialogButtonOk);
-  ASSERT_TRUE(edit(s));
-  EXPECT_TRUE(told_.empty());
   ASSERT_EQ(s.NumCorners, 3);
   EXPECT_EQ(column(s.ECORNER, 3), (std::vector<float>{0, 100, 100}));
   EXPECT_EQ(column(s.NCORNER, 3), (std::vector<float>{0, 0, 100}));
   EXPECT_EQ(s.Easting, 50.0f) << "the receiver typed in the corner editor";
   EXPECT_EQ(s.Northing, 40.0f);
-  ASSERT_GE(script.shown().size(), 3u);
-  EXPECT_EQ(script.shown()[2].texts.at(1557), "3") << "the corner count shown on return";
+  ASSERT_GE(script->shown().size(), 3u);
+  EXPECT_EQ(script->shown()[2].texts.at(1557), "3") << "the corner count shown on return";
 }
 
 TEST_F(EditTEMTest, ASegmentedLotemSoundingStoresOneSeriesWithItsCurrentAndCoilArea) {
