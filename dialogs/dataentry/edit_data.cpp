@@ -6,9 +6,11 @@
 #include "data/sounding_pair.h"
 #include "dialogs/dataentry/edit_em_cond.h"
 #include "dialogs/dataentry/edit_fem.h"
+#include "dialogs/dataentry/edit_marine_tem.h"
 #include "dialogs/dataentry/edit_mt.h"
 #include "dialogs/dataentry/edit_rho_a.h"
 #include "dialogs/dataentry/edit_sb_tem.h"
+#include "dialogs/dataentry/edit_tem.h"
 #include "dialogs/dataentry/edit_volt_current.h"
 #include "dialogs/model/sounding_title.h"
 #include "forward/segment_shifts.h"
@@ -33,9 +35,10 @@ void markResultsOutOfDate(SoundingRecord& record) {
   record.WeightMisfit = kFalse;
 }
 
-// The frequency-domain and borehole members, by data type; nullptr for the other types.
+// The members of the types other than DC, by data type; nullptr for the DC types and those without
+// a dialog.
 using EntryMember = void (*)(SoundingData&, bool&);
-EntryMember emEntryMember(std::string_view type) {
+EntryMember entryMember(std::string_view type) {
   struct Entry {
     std::string_view type;
     EntryMember member;
@@ -47,10 +50,13 @@ EntryMember emEntryMember(std::string_view type) {
       {kMarineFEMInlineE, EditMT}, {kMarineFEMBroadsideE, EditMT}, {kMarineTEMEHData, EditMT},
       {kSurfaceBoreholeEz, EditSBTEM}, {kSurfaceBoreholeHz, EditSBTEM}, {kVerticalHFieldTEM, EditSBTEM},
       {kHorizontalHFieldTEM, EditSBTEM},
+      {kMarineTEMInlineE, EditMarineTEM}, {kMarineTEMBroadsideE, EditMarineTEM}, {kMarineTEMCrosslineH, EditMarineTEM},
   };
   for (const Entry& entry : kMembers) {
     if (sameDataType(type, entry.type)) return entry.member;
   }
+  TemDialog tem;  // the land TEM types: loops, wires and their variants
+  if (temDialogFor(type, tem)) return EditTEM;
   return nullptr;
 }
 
@@ -62,14 +68,14 @@ bool isDcEntryType(std::string_view type) {
 }  // namespace
 
 bool dataEntryAvailable(const SoundingData& data) {
-  return isDcEntryType(data.DataType) || emEntryMember(data.DataType) != nullptr;
+  return isDcEntryType(data.DataType) || entryMember(data.DataType) != nullptr;
 }
 
 void EditData(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
               std::span<PlotFrame> modelFrames, DiagnosticsSink& diagnostics, bool& cancel) {
   cancel = true;
   if (!dataEntryAvailable(sounding)) return;
-  if (const EntryMember member = emEntryMember(sounding.DataType); member != nullptr) {
+  if (const EntryMember member = entryMember(sounding.DataType); member != nullptr) {
     member(sounding, cancel);
   } else if (isTrue(sounding.VoltCurrent)) {
     EditVoltCurrent(sounding, cancel);

@@ -37,12 +37,6 @@ constexpr int kOffsetField = 1419;
 constexpr int kDiameterField = 1417;
 constexpr int kFrequencyLabel = 1123;
 constexpr int kFrequencyField = 1125;
-constexpr int kMtSeaDepthField = 1346;
-constexpr int kMtSeaResistivityField = 1347;
-constexpr int kKbElevationField = 1157;
-constexpr int kSourceLengthField = 1060;
-constexpr int kSourceDepthField = 1516;
-constexpr int kReceiverDepthField = 1519;
 constexpr int kEOffsetField = 1545;
 constexpr int kHOffsetField = 1544;
 constexpr int kNormalizeButton = 1442;
@@ -70,7 +64,7 @@ EntryGridLayout mtLayout(const MtDialog& d) {
   layout.valueColumns.assign(values.begin(), values.end());
   layout.maskColumns = {firstMaskColumn(d), secondMaskColumn(d)};
   for (int column = kAbscissaColumn; column <= layout.lastColumn; ++column) layout.rowColumns.push_back(column);
-  layout.geometryField = kMtGeometryField;
+  layout.fileFormat = &kMtGeometryFormat;
   return layout;
 }
 
@@ -87,11 +81,11 @@ FixedText<N> withControlsBlanked(FixedText<N> text) {
 using Head = SoundingDataHead;
 constexpr RealField kLoopHzFields[] = {{kOffsetField, &Head::RxX}, {kDiameterField, &Head::LoopSizeX}};
 constexpr RealField kMarineFemFields[] = {
-    {kMtSeaResistivityField, &Head::SeaResistivity}, {kMtSeaDepthField, &Head::SeaDepth}, {kKbElevationField, &Head::KbElevation}};
+    {kSeaResistivityField, &Head::SeaResistivity}, {kSeaDepthField, &Head::SeaDepth}, {kKbElevationField, &Head::KbElevation}};
 constexpr RealField kEhFields[] = {{kSourceLengthField, &Head::DipoleLength}, {kSourceDepthField, &Head::TxDepth},
                                    {kReceiverDepthField, &Head::RxDepth},    {kEOffsetField, &Head::EOffset},
-                                   {kHOffsetField, &Head::HOffset},          {kMtSeaResistivityField, &Head::SeaResistivity},
-                                   {kMtSeaDepthField, &Head::SeaDepth},        {kKbElevationField, &Head::KbElevation}};
+                                   {kHOffsetField, &Head::HOffset},          {kSeaResistivityField, &Head::SeaResistivity},
+                                   {kSeaDepthField, &Head::SeaDepth},        {kKbElevationField, &Head::KbElevation}};
 constexpr RealField kCsmtFields[] = {kTransmitterEndFields[0], kTransmitterEndFields[1], kTransmitterEndFields[2],
                                      kTransmitterEndFields[3], {kStaticsField, &Head::Statics}};
 constexpr RealField kMtFields[] = {{kStaticsField, &Head::Statics}};

@@ -35,7 +35,6 @@ constexpr int kSbEastingField = 1030;
 constexpr int kSbNorthingField = 1031;
 constexpr int kHAmpButton = 1540;
 constexpr int kBNanoTeslaButton = 1541;
-constexpr int kToRhoAButton = 1412;
 constexpr std::array<int, 2> kSbRequiredColumns = {kTimeColumn, kValueColumn};
 constexpr float kTwoPi = 6.2831859f;
 constexpr std::string_view kHFieldUnit = "Amp/M     ";

@@ -5,6 +5,7 @@
 #include "base/logical.h"
 #include "data/data_type.h"
 #include "data/sounding_pair.h"
+#include "dialogs/dataentry/source_type_buttons.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/dialog/dialog_fields.h"
 #include "util/dialog_grid_fields.h"
@@ -26,8 +27,6 @@ constexpr int kElevationField = 1032;
 constexpr int kAzimuthField = 1034;
 constexpr int kUseMaskField = 1041;
 constexpr int kDipoleLabel = 1061;
-constexpr int kSeaDepthField = 1346;
-constexpr int kSeaResistivityField = 1347;
 constexpr int kArrayDepthField = 1516;
 constexpr int kHeaderFieldShown = 1;
 constexpr int kHeaderFieldHidden = 3;

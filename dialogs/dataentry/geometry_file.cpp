@@ -14,7 +14,6 @@
 namespace orva {
 namespace {
 
-constexpr int kGeometryHeightColumn = 2;  // from 0: the third column, which may hold 0
 constexpr float kGeometryPreset = -999.0f;
 constexpr std::string_view kGeometryOpenFailure = "CANNOT OPEN FILE: ";
 constexpr std::string_view kGeometryWriteFailure = "CANNOT WRITE FILE: ";
@@ -32,10 +31,15 @@ std::string geometryField(std::string_view record, int k, int width) {
 
 }  // namespace
 
-int readGeometryFile(const std::string& name, int fields, GeometryColumns& columns, std::string& error,
-                     GeometryField format) {
-  columns.fields = std::clamp(fields, 1, 3);
-  for (std::vector<float>& column : columns.values) column.assign(kGeometryRecords, kGeometryPreset);
+int readGeometryFile(const std::string& name, int fields, GeometryColumns& columns, std::string& error) {
+  return readColumnFile(name, kGeometryFormat, fields, columns, error);
+}
+
+int readColumnFile(const std::string& name, const ColumnFileFormat& format, int fields, GeometryColumns& columns,
+                   std::string& error) {
+  columns.fields = std::clamp(fields, 1, static_cast<int>(columns.values.size()));
+  const auto records = static_cast<std::size_t>(format.records);
+  for (std::vector<float>& column : columns.values) column.assign(records, kGeometryPreset);
   std::ifstream file;
   if (!std::filesystem::is_directory(name)) file.open(name, std::ios::binary);
   if (!file.is_open()) {
@@ -43,7 +47,7 @@ int readGeometryFile(const std::string& name, int fields, GeometryColumns& colum
     return -1;
   }
   std::string line;
-  for (int row = 0; row < kGeometryRecords && std::getline(file, line); ++row) {
+  for (int row = 0; row < format.records && std::getline(file, line); ++row) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     bool readable = true;
     for (int k = 0; k < columns.fields && readable; ++k) {
@@ -53,17 +57,21 @@ int readGeometryFile(const std::string& name, int fields, GeometryColumns& colum
     }
     if (!readable) break;
   }
-  int rows = kGeometryRowsLoaded;
+  int rows = format.rowsLoaded;
   for (int k = 0; k < columns.fields; ++k) {
     const std::vector<float>& column = columns.values[static_cast<std::size_t>(k)];
-    rows = std::min(rows, k == kGeometryHeightColumn ? CountNonNegative(column, kGeometryRecords)
-                                             : CountPositive(column, kGeometryRecords));
+    rows = std::min(rows, k == format.zeroAllowedColumn ? CountNonNegative(column, format.records)
+                                                        : CountPositive(column, format.records));
   }
   return rows;
 }
 
-bool geometryFileText(const GeometryColumns& columns, int n, std::string& text, int& row, int& field,
-                      GeometryField format) {
+bool geometryFileText(const GeometryColumns& columns, int n, std::string& text, int& row, int& field) {
+  return columnFileText(kGeometryFormat, columns, n, text, row, field);
+}
+
+bool columnFileText(const ColumnFileFormat& format, const GeometryColumns& columns, int n, std::string& text, int& row,
+                    int& field) {
   text.clear();
   for (int i = 0; i < n; ++i) {
     for (int k = 0; k < columns.fields; ++k) {
@@ -98,11 +106,13 @@ bool writeGeometryFile(const std::string& name, std::string_view text, std::stri
   return true;
 }
 
-std::string withGeometryExtension(std::string_view name) {
+std::string withGeometryExtension(std::string_view name) { return withColumnFileExtension(name, kGeometryFormat); }
+
+std::string withColumnFileExtension(std::string_view name, const ColumnFileFormat& format) {
   std::string result(name);
   const std::size_t slash = result.find_last_of('/');
   const std::size_t dot = result.find_last_of('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) result += kGeometryExtension;
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) result += format.extension;
   return result;
 }
 

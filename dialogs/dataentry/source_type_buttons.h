@@ -9,6 +9,15 @@
 
 namespace orva {
 
+// Fields and the "> RhoA" button several of these dialogs have.
+inline constexpr int kSourceLengthField = 1060;
+inline constexpr int kKbElevationField = 1157;
+inline constexpr int kSeaDepthField = 1346;
+inline constexpr int kSeaResistivityField = 1347;
+inline constexpr int kToRhoAButton = 1412;
+inline constexpr int kSourceDepthField = 1516;
+inline constexpr int kReceiverDepthField = 1519;
+
 inline constexpr std::string_view kStepOff = "STEP OFF        ";
 inline constexpr std::string_view kStepOn = "STEP ON         ";
 inline constexpr std::string_view kImpulse = "IMPULSE         ";
