@@ -118,7 +118,7 @@ TEST_F(DataEntrySession, AWennerSoundingPastedAsApparentResistivities) {
   EXPECT_LE(misfit, 1.1f * twin_.MisfitPercent) << "the example's fit is " << twin_.MisfitPercent;
 }
 
-TEST_F(DataEntrySession, CancelChangesNothingAndAnEmTypeIsNotAvailableYet) {
+TEST_F(DataEntrySession, CancelChangesNothingAndATypeWithoutADialogIsNotAvailableYet) {
   startWith(1);
   const SoundingRecord before = session_->shell().WorkSounding;
   {
@@ -132,10 +132,10 @@ TEST_F(DataEntrySession, CancelChangesNothingAndAnEmTypeIsNotAvailableYet) {
   EXPECT_EQ(s.NumPoints, before.NumPoints);
   EXPECT_TRUE(std::equal(s.VOLTS.values().begin(), s.VOLTS.values().end(), before.VOLTS.values().begin(),
                          before.VOLTS.values().end()));
-  session_->shell().WorkSounding.DataType.assign(kMarineTEMEHData);
+  session_->shell().WorkSounding.DataType.assign(kSeaFloorMTDataTE);
   session_->command(kEditData, stateCommon().SoundingWindow);
   EXPECT_EQ(session_->boxTexts(),
-            std::vector<std::string>{"Edit > Data for Marine TEM E/H Data: this command is not available yet."});
+            std::vector<std::string>{"Edit > Data for Sea Floor MT data TE: this command is not available yet."});
 }
 
 }  // namespace
