@@ -7,7 +7,9 @@
 #include "data/state_common.h"
 #include "data/units.h"
 #include "dialogs/commands/prompts.h"
+#include "dialogs/dataentry/entry_columns.h"
 #include "dialogs/dataentry/entry_header.h"
+#include "dialogs/dataentry/entry_loop.h"
 #include "dialogs/dataentry/source_type_buttons.h"
 #include "toolkit/dialog/dialog_fields.h"
 #include "toolkit/dialog/dialogs.h"
@@ -56,10 +58,7 @@ void fillMarine(const SoundingData& data) {
   WDialogPutReal(kSourceDepthField, data.TxDepth);
   WDialogPutReal(kReceiverDepthField, data.RxDepth);
   putSourceType(data.SourceMode.trimmed());
-  WGridRows(kMarineTemEntryGrid, kEntryGridRows);
-  std::vector<int> rows(kEntryGridRows);
-  std::iota(rows.begin(), rows.end(), 1);
-  WGridPutInteger(kMarineTemEntryGrid, 1, rows, kEntryGridRows);
+  putEntryRowNumbers(kMarineTemEntryGrid);
   const int selector = offsetSeries(data) ? 2 : 1;
   const int n = std::min({data.NumPoints, kEntryGridRows, data.VOLTS.extent(1), data.TIME.extent(1)});
   if (n >= 1 && data.TIME.extent(2) >= selector) {
@@ -186,24 +185,15 @@ void EditMarineTEM(SoundingData& data, bool& cancel) {
   fillMarine(data);
   DataEntryFrame frame(kMarineTemEntryDialog, marineLayout(), editMarineTEMMemory());
   frame.show(kMarineValueColumn, data.NumPoints);
-  for (;;) {
-    int kind = 0;
-    EventRecord event;
-    WEventWait(kind, event);
-    frame.trackCell(kind, event);
-    if (kind != EvButton || event.Window != kMarineTemEntryDialog) continue;
-    if (event.Value1 == kDialogButtonOk) {
-      if (!storeMarine(frame, data)) continue;
-      cancel = false;
-      break;
-    }
-    if (event.Value1 == kDialogButtonCancel) break;
-    if (event.Value1 == kToRhoAButton) {
-      voltagesToRhoA(frame, data);
-      continue;
-    }
-    frame.handleButton(event.Value1);
-  }
+  cancel = !runEntryLoop(frame, kMarineTemEntryDialog, [&] { return storeMarine(frame, data); },
+                         [&](int kind, const EventRecord& event) {
+                           if (kind != EvButton || event.Window != kMarineTemEntryDialog ||
+                               event.Value1 != kToRhoAButton) {
+                             return false;
+                           }
+                           voltagesToRhoA(frame, data);
+                           return true;
+                         });
   frame.end();
 }
 

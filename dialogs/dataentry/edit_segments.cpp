@@ -3,6 +3,8 @@
 #include "dialogs/dataentry/edit_segments.h"
 
 #include "base/logical.h"
+#include "dialogs/dataentry/entry_columns.h"
+#include "dialogs/dataentry/entry_loop.h"
 #include "dialogs/dataentry/tem_column_files.h"
 #include "toolkit/dialog/dialog_fields.h"
 #include "toolkit/dialog/dialogs.h"
@@ -44,10 +46,7 @@ void fillSegments(const SoundingData& data) {
   DialogPutRealAuto(kCornerNorthingField, data.Northing);
   DialogPutCheck(kClosedSourceField, data.ClosedSource);
   WDialogPutString(kCornerUnitField, data.LengthUnit);
-  WGridRows(kSegmentsGrid, kSegmentRows);
-  std::vector<int> rows(kSegmentRows);
-  std::iota(rows.begin(), rows.end(), 1);
-  WGridPutInteger(kSegmentsGrid, 1, rows, kSegmentRows);
+  putEntryRowNumbers(kSegmentsGrid, kSegmentRows);
   const int n = std::min({data.NumCorners, kSegmentRows, data.ECORNER.size(), data.NCORNER.size()});
   if (n < 1) return;
   WGridPutReal(kSegmentsGrid, kCornerEastingColumn, data.ECORNER.values(), n);
@@ -95,19 +94,9 @@ void EditSegments(SoundingData& data, bool& cancel) {
   fillSegments(data);
   DataEntryFrame frame(kSegmentsDialog, segmentsLayout(), editSegmentsMemory());
   frame.show(kCornerEastingColumn, data.NumCorners);
-  for (;;) {
-    int kind = 0;
-    EventRecord event;
-    WEventWait(kind, event);
-    frame.trackCell(kind, event);
-    if (kind != EvButton || event.Window != kSegmentsDialog) continue;
-    if (event.Value1 == kDialogButtonOk) {
-      if (storeSegments(frame, data, cancel)) break;
-      continue;
-    }
-    if (event.Value1 == kDialogButtonCancel) break;
-    frame.handleButton(event.Value1);
-  }
+  // cancel stays true after Cancel; the store sets it (false, or true after an allocation failure).
+  runEntryLoop(frame, kSegmentsDialog, [&] { return storeSegments(frame, data, cancel); },
+               [](int, const EventRecord&) { return false; });
   frame.end();
 }
 

@@ -21,11 +21,11 @@ std::vector<int> soundingMasks(const RecordArray<Logical>& masks, int column, in
   return states;
 }
 
-void putEntryRowNumbers(int grid) {
-  WGridRows(grid, kEntryGridRows);
-  std::vector<int> rows(kEntryGridRows);
-  std::iota(rows.begin(), rows.end(), 1);
-  WGridPutInteger(grid, 1, rows, kEntryGridRows);
+void putEntryRowNumbers(int grid, int rows) {
+  WGridRows(grid, rows);
+  std::vector<int> numbers(static_cast<std::size_t>(rows));
+  std::iota(numbers.begin(), numbers.end(), 1);
+  WGridPutInteger(grid, 1, numbers, rows);
 }
 
 }  // namespace orva

@@ -3,6 +3,7 @@
 
 #include "base/logical.h"
 #include "data/record_array.h"
+#include "dialogs/dataentry/entry_frame.h"
 
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace orva {
 std::vector<float> soundingColumn(const RecordArray<float>& array, int column, int n);
 // Rows 1..n of a mask column as check states (1 ticked).
 std::vector<int> soundingMasks(const RecordArray<Logical>& masks, int column, int n);
-// Sets the grid to the entry rows and numbers them in column 1.
-void putEntryRowNumbers(int grid);
+// Sets the grid to the entry rows (or the rows given) and numbers them in column 1.
+void putEntryRowNumbers(int grid, int rows = kEntryGridRows);
 
 }  // namespace orva
