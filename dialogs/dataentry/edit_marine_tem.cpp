@@ -18,7 +18,6 @@
 #include "util/dialog_grid_fields.h"
 #include "util/library_messages.h"
 
-#include <numeric>
 #include <vector>
 
 namespace orva {

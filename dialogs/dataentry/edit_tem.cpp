@@ -6,7 +6,9 @@
 #include "data/data_type.h"
 #include "data/tem_sweep_check.h"
 #include "dialogs/dataentry/edit_segments.h"
+#include "dialogs/dataentry/entry_columns.h"
 #include "dialogs/dataentry/entry_header.h"
+#include "dialogs/dataentry/entry_loop.h"
 #include "dialogs/dataentry/tem_column_files.h"
 #include "toolkit/dialog/dialog_fields.h"
 #include "toolkit/dialog/dialogs.h"
@@ -114,7 +116,8 @@ class TemEntry {
   void fill();
   void fillSource();
   void fillGrids();
-  void buttonPressed(int button);
+  // The member's own buttons; false for those the loop and the frame handle.
+  bool buttonPressed(int button);
   void timeBase(int button);
   void editSegments();
   bool store();
@@ -176,10 +179,7 @@ void TemEntry::fillGrids() {
   std::vector<int> templates{1};
   for (int n = 1; n <= sweeps_; ++n) templates.insert(templates.end(), {2, 3, 4, 5});
   WGridColumns(kTemGrid, static_cast<int>(templates.size()), templates);
-  WGridRows(kTemGrid, kEntryGridRows);
-  std::vector<int> rows(kEntryGridRows);
-  std::iota(rows.begin(), rows.end(), 1);
-  WGridPutInteger(kTemGrid, 1, rows, kEntryGridRows);
+  putEntryRowNumbers(kTemGrid);
   for (int n = 1; n <= sweeps_; ++n) {
     WGridLabelColumn(kTemGrid, temTimeColumn(n), temSweepHeading('T', n));
     WGridLabelColumn(kTemGrid, temVoltColumn(n), temSweepHeading('V', n));
@@ -243,41 +243,31 @@ void TemEntry::run(bool& cancel) {
   WDialogSelect(d_.dialog);
   fill();
   frame_.show(kLastStartColumn, data_.NumPoints);
-  for (;;) {
-    int kind = 0;
-    EventRecord event;
-    WEventWait(kind, event);
-    frame_.trackCell(kind, event);
-    if (kind == EvFieldChange && event.Window == d_.dialog && event.Value2 == kSweepGrid) frame_.forgetCell();
-    if (kind != EvButton || event.Window != d_.dialog) continue;
-    if (event.Value1 == kDialogButtonOk) {
-      if (!store()) continue;
-      cancel = false;
-      break;
-    }
-    if (event.Value1 == kDialogButtonCancel) break;
-    buttonPressed(event.Value1);
-  }
+  cancel = !runEntryLoop(frame_, d_.dialog, [this] { return store(); }, [this](int kind, const EventRecord& event) {
+    if (event.Window != d_.dialog) return false;
+    if (kind == EvFieldChange && event.Value2 == kSweepGrid) frame_.forgetCell();
+    return kind == EvButton && buttonPressed(event.Value1);
+  });
   frame_.end();
 }
 
-void TemEntry::buttonPressed(int button) {
+bool TemEntry::buttonPressed(int button) {
   switch (button) {
     case kOpenGeometryButton:
     case kSaveGeometryButton:
-    case kSaveGeometryAsButton: timeBase(button); return;
+    case kSaveGeometryAsButton: timeBase(button); return true;
     case kEditSegmentsButton:
       if (segmented()) editSegments();
-      return;
+      return true;
     case kInsertRowButton:
     case kDeleteRowButton: {
       const int n = sweepOfColumn(frame_.currentColumn());
-      if (n < 1 || n > sweeps_) return;
+      if (n < 1 || n > sweeps_) return true;
       frame_.setRowColumns({temTimeColumn(n), temVoltColumn(n), temErrorColumn(n), temMaskColumn(n)});
       frame_.handleButton(button);
-      return;
+      return true;
     }
-    default: frame_.handleButton(button);
+    default: return false;
   }
 }
 
