@@ -4,7 +4,13 @@
 
 #include "data/data_type.h"
 #include "data/sounding_pair.h"
+#include "dialogs/dataentry/edit_em_cond.h"
+#include "dialogs/dataentry/edit_fem.h"
+#include "dialogs/dataentry/edit_marine_tem.h"
+#include "dialogs/dataentry/edit_mt.h"
 #include "dialogs/dataentry/edit_rho_a.h"
+#include "dialogs/dataentry/edit_sb_tem.h"
+#include "dialogs/dataentry/edit_tem.h"
 #include "dialogs/dataentry/edit_volt_current.h"
 #include "dialogs/model/sounding_title.h"
 #include "forward/segment_shifts.h"
@@ -29,18 +35,49 @@ void markResultsOutOfDate(SoundingRecord& record) {
   record.WeightMisfit = kFalse;
 }
 
+// The members of the types other than DC, by data type; nullptr for the DC types and those without
+// a dialog.
+using EntryMember = void (*)(SoundingData&, bool&);
+EntryMember entryMember(std::string_view type) {
+  struct Entry {
+    std::string_view type;
+    EntryMember member;
+  };
+  static constexpr Entry kMembers[] = {
+      {kHorizontalCoplanar, EditFEM}, {kVerticalCoplanar, EditFEM}, {kVerticalCoaxial, EditFEM},
+      {kEmConductivityData, EditEMCond},
+      {kMagnetotelluricData, EditMT}, {kControlledSourceMT, EditMT}, {kCircularLoopHz, EditMT},
+      {kMarineFEMInlineE, EditMT}, {kMarineFEMBroadsideE, EditMT}, {kMarineTEMEHData, EditMT},
+      {kSurfaceBoreholeEz, EditSBTEM}, {kSurfaceBoreholeHz, EditSBTEM}, {kVerticalHFieldTEM, EditSBTEM},
+      {kHorizontalHFieldTEM, EditSBTEM},
+      {kMarineTEMInlineE, EditMarineTEM}, {kMarineTEMBroadsideE, EditMarineTEM}, {kMarineTEMCrosslineH, EditMarineTEM},
+  };
+  for (const Entry& entry : kMembers) {
+    if (sameDataType(type, entry.type)) return entry.member;
+  }
+  TemDialog tem;  // the land TEM types: loops, wires and their variants
+  if (temDialogFor(type, tem)) return EditTEM;
+  return nullptr;
+}
+
+bool isDcEntryType(std::string_view type) {
+  const auto dc = std::span(kDataTypeNames).first(kDcEntryTypes);
+  return std::any_of(dc.begin(), dc.end(), [type](std::string_view name) { return sameDataType(type, name); });
+}
+
 }  // namespace
 
 bool dataEntryAvailable(const SoundingData& data) {
-  const auto dc = std::span(kDataTypeNames).first(kDcEntryTypes);
-  return std::any_of(dc.begin(), dc.end(), [&data](std::string_view type) { return sameDataType(data.DataType, type); });
+  return isDcEntryType(data.DataType) || entryMember(data.DataType) != nullptr;
 }
 
 void EditData(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
               std::span<PlotFrame> modelFrames, DiagnosticsSink& diagnostics, bool& cancel) {
   cancel = true;
   if (!dataEntryAvailable(sounding)) return;
-  if (isTrue(sounding.VoltCurrent)) {
+  if (const EntryMember member = entryMember(sounding.DataType); member != nullptr) {
+    member(sounding, cancel);
+  } else if (isTrue(sounding.VoltCurrent)) {
     EditVoltCurrent(sounding, cancel);
   } else {
     EditRhoA(sounding, cancel);

@@ -14,7 +14,10 @@
 namespace orva {
 
 // The data type has its data entry dialog: the DC arrays (EditVoltCurrent when the sounding holds
-// voltages and currents, else EditRhoA).
+// voltages and currents, else EditRhoA), the frequency-EM coils (EditFEM), the conductivity
+// meters (EditEMCond), MT, CSMT, circular-loop Hz, marine frequency EM and marine E/H TEM (EditMT),
+// surface-to-borehole and magnetic-field TEM (EditSBTEM), the land TEM types (EditTEM) and the
+// marine TEM series (EditMarineTEM).
 bool dataEntryAvailable(const SoundingData& data);
 
 // cancel is true when the dialog was cancelled, the type has no dialog, or the synthetic arrays

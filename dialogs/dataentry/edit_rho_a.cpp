@@ -5,12 +5,13 @@
 #include "base/logical.h"
 #include "data/data_type.h"
 #include "data/units.h"
+#include "dialogs/dataentry/entry_columns.h"
 #include "dialogs/dataentry/entry_header.h"
+#include "dialogs/dataentry/entry_loop.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/grid/grids.h"
 #include "toolkit/window/events.h"
 
-#include <numeric>
 #include <string>
 #include <vector>
 
@@ -40,18 +41,6 @@ std::string abscissaHeading(std::string_view type) {
   return "Spacing";
 }
 
-std::vector<float> columnOf(const RecordArray<float>& array, int column, int n) {
-  std::vector<float> values(static_cast<std::size_t>(n));
-  for (int i = 1; i <= n; ++i) values[static_cast<std::size_t>(i - 1)] = array(i, column);
-  return values;
-}
-
-std::vector<int> masksOf(const RecordArray<Logical>& masks, int column, int n) {
-  std::vector<int> states(static_cast<std::size_t>(n));
-  for (int i = 1; i <= n; ++i) states[static_cast<std::size_t>(i - 1)] = isTrue(masks(i, column)) ? 1 : 0;
-  return states;
-}
-
 EntryGridLayout rhoALayout(const RhoADialog& d) {
   EntryGridLayout layout;
   layout.grid = d.grid;
@@ -70,29 +59,26 @@ EntryGridLayout rhoALayout(const RhoADialog& d) {
 void fillRhoADialog(const SoundingData& data, const RhoADialog& d) {
   const int grid = d.grid;
   putEntryHeader(data, d.dialog == 104 || d.dialog == 146 || d.dialog == 296);
-  WGridRows(grid, kEntryGridRows);
-  std::vector<int> rows(kEntryGridRows);
-  std::iota(rows.begin(), rows.end(), 1);
-  WGridPutInteger(grid, 1, rows, kEntryGridRows);
+  putEntryRowNumbers(grid);
   if (d.ipColumn > 0) WGridLabelColumn(grid, d.ipColumn, ipHeading(data.IpUnit));
   WGridLabelColumn(grid, kRhoAbscissaColumn, abscissaHeading(data.DataType));
   const int n = std::min(data.NumPoints, kEntryGridRows);
   if (n < 1 || data.TIME.size() < n || data.VOLTS.size() < n) return;
-  WGridPutReal(grid, kRhoAbscissaColumn, columnOf(data.TIME, 1, n), n, kRhoAFormat);
+  WGridPutReal(grid, kRhoAbscissaColumn, soundingColumn(data.TIME, 1, n), n, kRhoAFormat);
   if (d.schlumberger) {
-    std::vector<float> mn = columnOf(data.TIME, 1, n);
+    std::vector<float> mn = soundingColumn(data.TIME, 1, n);
     if (data.NumAbscissae >= 2 && data.TIME.extent(2) >= 2) {
-      mn = columnOf(data.TIME, 2, n);
+      mn = soundingColumn(data.TIME, 2, n);
     } else {
       for (float& value : mn) value *= kMnShareOfAb2;
     }
     WGridPutReal(grid, kRhoMnColumn, mn, n, kRhoAFormat);
   }
-  WGridPutReal(grid, d.rhoColumn, columnOf(data.VOLTS, 1, n), n, kRhoAFormat);
-  if (data.LMASK.size() >= n) WGridPutCheckBox(grid, d.rhoColumn + 1, masksOf(data.LMASK, 1, n), n);
+  WGridPutReal(grid, d.rhoColumn, soundingColumn(data.VOLTS, 1, n), n, kRhoAFormat);
+  if (data.LMASK.size() >= n) WGridPutCheckBox(grid, d.rhoColumn + 1, soundingMasks(data.LMASK, 1, n), n);
   if (d.ipColumn > 0 && data.VOLTS.extent(2) >= 2) {
-    WGridPutReal(grid, d.ipColumn, columnOf(data.VOLTS, 2, n), n, kRhoAFormat);
-    if (data.LMASK.extent(2) >= 2) WGridPutCheckBox(grid, d.ipColumn + 1, masksOf(data.LMASK, 2, n), n);
+    WGridPutReal(grid, d.ipColumn, soundingColumn(data.VOLTS, 2, n), n, kRhoAFormat);
+    if (data.LMASK.extent(2) >= 2) WGridPutCheckBox(grid, d.ipColumn + 1, soundingMasks(data.LMASK, 2, n), n);
   }
 }
 
@@ -141,20 +127,8 @@ void EditRhoA(SoundingData& data, bool& cancel) {
   fillRhoADialog(data, d);
   DataEntryFrame frame(d.dialog, rhoALayout(d), editRhoAMemory());
   frame.show(d.rhoColumn, data.NumPoints);
-  for (;;) {
-    int kind = 0;
-    EventRecord event;
-    WEventWait(kind, event);
-    frame.trackCell(kind, event);
-    if (kind != EvButton || event.Window != d.dialog) continue;
-    if (event.Value1 == kDialogButtonOk) {
-      if (!storeRhoA(frame, d, data)) continue;
-      cancel = false;
-      break;
-    }
-    if (event.Value1 == kDialogButtonCancel) break;
-    frame.handleButton(event.Value1);
-  }
+  cancel = !runEntryLoop(frame, d.dialog, [&] { return storeRhoA(frame, d, data); },
+                         [](int, const EventRecord&) { return false; });
   frame.end();
 }
 

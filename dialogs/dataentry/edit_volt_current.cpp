@@ -4,13 +4,13 @@
 
 #include "base/logical.h"
 #include "data/data_type.h"
+#include "dialogs/dataentry/entry_columns.h"
 #include "dialogs/dataentry/entry_header.h"
 #include "dialogs/dataentry/geom_factor.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/grid/grids.h"
 #include "toolkit/window/events.h"
 
-#include <numeric>
 #include <vector>
 
 namespace orva {
@@ -83,10 +83,7 @@ EntryGridLayout VoltCurrentEntry::layout(const VoltCurrentDialog& d) {
 void VoltCurrentEntry::fill() {
   const int grid = d_.grid;
   putEntryHeader(data_, !d_.schlumberger);
-  WGridRows(grid, kEntryGridRows);
-  std::vector<int> rows(kEntryGridRows);
-  std::iota(rows.begin(), rows.end(), 1);
-  WGridPutInteger(grid, 1, rows, kEntryGridRows);
+  putEntryRowNumbers(grid);
   WGridState(grid, d_.rhoColumn, kReadOnlyColumn);
   const std::string_view heading =
       d_.schlumberger ? "AB/2" : (entryTypeFields(data_.DataType).dipoleLength ? "\"n\"" : "Spacing");

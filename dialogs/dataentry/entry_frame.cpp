@@ -17,8 +17,6 @@
 namespace orva {
 namespace {
 
-constexpr int kPlaceX = 6;  // WDialogInfo: the dialog's place
-constexpr int kPlaceY = 7;
 constexpr int kChooserAnswer = 4;  // WDialogInfo: how the last file dialog ended, 1 chosen
 constexpr int kGridCurrentColumn = 4;
 constexpr int kGridCurrentRow = 5;
@@ -26,7 +24,7 @@ constexpr int kEventKindOn = 1;
 constexpr int kGeometryFirstColumn = 2;
 constexpr float kGeometryPresetValue = -999.0f;
 constexpr std::string_view kNoDataPoints = "No data points";
-constexpr std::string_view kGeometryValueTooLarge = "Value too large for a geometry file";
+constexpr std::string_view kNoGeometryToSave = "No geometry values to save!";
 // Open never offers to create a file: the chosen one must exist.
 constexpr int kGeometryOpenFlags = kFileChangeFolder | kFileDefaultExtension | kFileMustExist;
 constexpr int kGeometrySaveFlags = kFileSave | kFileAskReplaceOrCreate | kFileMissingFolderOk | kFileChangeFolder |
@@ -66,17 +64,17 @@ void DataEntryFrame::setCell(int column, int row) {
 }
 
 void DataEntryFrame::end() {
-  memory_.x = WDialogInfo(kPlaceX);
-  memory_.y = WDialogInfo(kPlaceY);
+  memory_.x = WDialogInfo(kDialogPlaceX);
+  memory_.y = WDialogInfo(kDialogPlaceY);
   WDialogHide();
   WDialogUnload();
 }
 
 bool DataEntryFrame::handleButton(int button) {
   switch (button) {
-    case kOpenGeometryButton: openGeometry(); return true;
-    case kSaveGeometryButton: saveGeometry(false); return true;
-    case kSaveGeometryAsButton: saveGeometry(true); return true;
+    case kOpenGeometryButton: openColumnFile(kGeometryFirstColumn); return true;
+    case kSaveGeometryButton: saveColumnFile(false, kGeometryFirstColumn); return true;
+    case kSaveGeometryAsButton: saveColumnFile(true, kGeometryFirstColumn); return true;
     case kAddToButton: columnMath(false); return true;
     case kMultiplyByButton: columnMath(true); return true;
     case kInsertCellButton: cellOperation(true); return true;
@@ -88,7 +86,7 @@ bool DataEntryFrame::handleButton(int button) {
 }
 
 int DataEntryFrame::lastFilledRow(int column) const {
-  return GridFilledRows(layout_.grid, column, kEntryGridRows, true);
+  return GridFilledRows(layout_.grid, column, layout_.rows, true);
 }
 
 int DataEntryFrame::lastFilledRow(int first, int last) const {
@@ -151,6 +149,24 @@ int DataEntryFrame::rowsToStore(int first, int last) const {
   return rows;
 }
 
+int DataEntryFrame::rowsToStore(std::span<const int> columns) const {
+  int rows = 0;
+  for (int column : columns) rows = std::max(rows, lastFilledRow(column));
+  if (rows == 0) LibMessage(kNoDataPoints);
+  return rows;
+}
+
+bool DataEntryFrame::allCellsFilled(int n, std::span<const int> columns) {
+  for (int row = 1; row <= n; ++row) {
+    for (int column : columns) {
+      if (cellHoldsValue(layout_.grid, column, row)) continue;
+      tellAt(kNotAllCellsValid, column, row);
+      return false;
+    }
+  }
+  return true;
+}
+
 bool DataEntryFrame::isValueColumn(int column) const {
   return std::find(layout_.valueColumns.begin(), layout_.valueColumns.end(), column) != layout_.valueColumns.end();
 }
@@ -176,7 +192,7 @@ void DataEntryFrame::moveValues(int column, bool insert) {
     }
   };
   if (insert) {
-    for (int row = std::min(last, kEntryGridRows - 1); row >= row_; --row) copyCell(row, row + 1);
+    for (int row = std::min(last, layout_.rows - 1); row >= row_; --row) copyCell(row, row + 1);
   } else {
     for (int row = row_; row < last; ++row) copyCell(row + 1, row);
     WGridClearCell(grid, column, last);
@@ -187,31 +203,35 @@ void DataEntryFrame::moveValues(int column, bool insert) {
 // unticked); clearInserted unticks the current row after an Insert.
 void DataEntryFrame::moveBoxes(int column, bool insert, int last, bool clearInserted) {
   if (row_ > last) return;
-  std::vector<int> boxes = readBoxes(column, kEntryGridRows);
+  std::vector<int> boxes = readBoxes(column, layout_.rows);
   const auto at = [](int row) { return static_cast<std::size_t>(row - 1); };
   if (insert) {
-    for (int row = std::min(last, kEntryGridRows - 1); row >= row_; --row) boxes[at(row + 1)] = boxes[at(row)];
+    for (int row = std::min(last, layout_.rows - 1); row >= row_; --row) boxes[at(row + 1)] = boxes[at(row)];
     if (clearInserted) boxes[at(row_)] = 0;
   } else {
     for (int row = row_; row < last; ++row) boxes[at(row)] = boxes[at(row + 1)];
     boxes[at(last)] = 0;
   }
-  WGridPutCheckBox(layout_.grid, column, boxes, kEntryGridRows);
+  WGridPutCheckBox(layout_.grid, column, boxes, layout_.rows);
 }
 
 void DataEntryFrame::cellOperation(bool insert) {
-  if (row_ < 1 || row_ >= kEntryGridRows) return;
+  if (column_ < 1) {  // another grid of the dialog has the current cell
+    LibMessage(kInsideGridToInsert);
+    return;
+  }
+  if (row_ < 1 || row_ >= layout_.rows) return;
   if (isValueColumn(column_)) {
     moveValues(column_, insert);
   } else if (isMaskColumn(column_)) {
-    moveBoxes(column_, insert, kEntryGridRows, true);
+    moveBoxes(column_, insert, layout_.rows, true);
   } else {
     LibMessage(kInsideGridToInsert);
   }
 }
 
 void DataEntryFrame::rowOperation(bool insert) {
-  if (row_ < 1 || row_ >= kEntryGridRows) return;
+  if (row_ < 1 || row_ >= layout_.rows) return;
   for (int column : layout_.rowColumns) {
     if (isMaskColumn(column)) {
       moveBoxes(column, insert, lastFilledRow(column), false);
@@ -245,20 +265,22 @@ void DataEntryFrame::columnMath(bool multiply) {
 bool DataEntryFrame::chooseGeometryFile(bool forOpening) {
   FileNameField name;
   name.assign(memory_.geometryFile);
-  WFileChoose(kGeometryFilter, forOpening ? kGeometryOpenFlags : kGeometrySaveFlags, name.span(), kGeometryTitle);
+  const ColumnFileFormat& format = *layout_.fileFormat;
+  WFileChoose(format.filter, forOpening ? kGeometryOpenFlags : kGeometrySaveFlags, name.span(),
+              forOpening ? format.openTitle : format.saveTitle);
   const bool chosen = WDialogInfo(kChooserAnswer) == 1;
   WDialogSelect(dialogId_);
   const std::string chosenName = trimmedName(name);
   if (!chosen || chosenName.empty()) return false;
-  memory_.geometryFile = forOpening ? chosenName : withGeometryExtension(chosenName);
+  memory_.geometryFile = forOpening ? chosenName : withColumnFileExtension(chosenName, format);
   return true;
 }
 
-void DataEntryFrame::openGeometry() {
+void DataEntryFrame::openColumnFile(int firstColumn) {
   if (!chooseGeometryFile(true)) return;
   GeometryColumns columns;
   std::string error;
-  const int rows = readGeometryFile(memory_.geometryFile, layout_.geometryColumns, columns, error);
+  const int rows = readColumnFile(memory_.geometryFile, *layout_.fileFormat, layout_.geometryColumns, columns, error);
   if (rows < 0) {
     LibMessage(error);
     return;
@@ -266,25 +288,28 @@ void DataEntryFrame::openGeometry() {
   for (int k = 0; k < layout_.geometryColumns; ++k) {
     const std::vector<float>& values = columns.values[static_cast<std::size_t>(k)];
     for (int row = 1; row <= rows; ++row) {
-      WGridPutCellReal(layout_.grid, kGeometryFirstColumn + k, row, values[static_cast<std::size_t>(row - 1)]);
+      WGridPutCellReal(layout_.grid, firstColumn + k, row, values[static_cast<std::size_t>(row - 1)]);
     }
   }
 }
 
-void DataEntryFrame::saveGeometry(bool askName) {
+void DataEntryFrame::saveColumnFile(bool askName, int firstColumn) {
   if ((askName || memory_.geometryFile.empty()) && !chooseGeometryFile(false)) return;
-  const int lastColumn = kGeometryFirstColumn + layout_.geometryColumns - 1;
-  const int rows = lastFilledRow(kGeometryFirstColumn, lastColumn);
-  if (rows == 0) return;
-  if (!allCellsFilled(rows, kGeometryFirstColumn, lastColumn)) return;
+  const int lastColumn = firstColumn + layout_.geometryColumns - 1;
+  const int rows = lastFilledRow(firstColumn, layout_.saveFromFirstColumn ? firstColumn : lastColumn);
+  if (rows == 0) {
+    if (layout_.saveFromFirstColumn) LibMessage(kNoGeometryToSave);
+    return;
+  }
+  if (!allCellsFilled(rows, firstColumn, lastColumn)) return;
   GeometryColumns columns;
   columns.fields = layout_.geometryColumns;
-  for (int k = 0; k < columns.fields; ++k) columns.values[static_cast<std::size_t>(k)] = readColumn(kGeometryFirstColumn + k, rows);
+  for (int k = 0; k < columns.fields; ++k) columns.values[static_cast<std::size_t>(k)] = readColumn(firstColumn + k, rows);
   std::string text;
   int row = 0;
   int field = 0;
-  if (!geometryFileText(columns, rows, text, row, field)) {
-    tellAt(kGeometryValueTooLarge, kGeometryFirstColumn + field, row);
+  if (!columnFileText(*layout_.fileFormat, columns, rows, text, row, field)) {
+    tellAt(layout_.fileFormat->tooLarge, firstColumn + field, row);
     return;
   }
   std::string error;

@@ -10,12 +10,15 @@
 
 #include "toolkit/core/event_record.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
 namespace orva {
 
 inline constexpr int kEntryGridRows = 1000;
+inline constexpr int kDialogPlaceX = 6;  // WDialogInfo: the dialog's place
+inline constexpr int kDialogPlaceY = 7;
 
 // The buttons and fields every member uses.
 inline constexpr int kOpenGeometryButton = 1016;
@@ -42,7 +45,12 @@ struct EntryGridLayout {
   std::vector<int> valueColumns;  // reals: typed, moved, scaled
   std::vector<int> maskColumns;   // check boxes: moved
   std::vector<int> rowColumns;    // the columns Insert and Delete Row move
-  int geometryColumns = 1;        // the columns of a geometry file: 2, or 2 and 3
+  int geometryColumns = 1;        // the columns of a column file: 2, 2 and 3, or 2 to 4
+  int rows = kEntryGridRows;      // the grid's rows
+  const ColumnFileFormat* fileFormat = &kGeometryFormat;  // the file of the open and save buttons
+  // Save looks at the file's first column alone and tells when it is empty (the conductivity
+  // meters' layout).
+  bool saveFromFirstColumn = false;
 };
 
 class DataEntryFrame {
@@ -62,12 +70,22 @@ class DataEntryFrame {
   void trackCell(int kind, const EventRecord& event);
   // Makes the cell current in the grid and in the frame.
   void setCell(int column, int row);
+  // No cell of the grid is current any more (another grid of the dialog took the input).
+  void forgetCell() {
+    column_ = 0;
+    row_ = 0;
+  }
   // Remembers the dialog's place, hides and unloads it.
   void end();
 
   // Handles the frame's buttons (geometry files, Column Math, cells and rows); false for any other
   // button.
   bool handleButton(int button);
+  // The open and save buttons with the file's first column given (handleButton uses column 2).
+  void openColumnFile(int firstColumn);
+  void saveColumnFile(bool askName, int firstColumn);
+  // The columns Insert and Delete Row move from now on.
+  void setRowColumns(std::vector<int> columns) { layout_.rowColumns = std::move(columns); }
 
   // The last row of the column holding a value (0 when none), and the largest over the columns
   // first..last.
@@ -90,6 +108,9 @@ class DataEntryFrame {
   // The rows OK stores: the last filled row of columns first..last; 0 after "No data points" when
   // none holds a value.
   int rowsToStore(int first, int last) const;
+  // The same over the columns listed, and the check of OK over them.
+  int rowsToStore(std::span<const int> columns) const;
+  bool allCellsFilled(int n, std::span<const int> columns);
   std::vector<int> readBoxes(int column, int n) const;
 
  private:
@@ -100,8 +121,6 @@ class DataEntryFrame {
   void cellOperation(bool insert);
   void rowOperation(bool insert);
   void columnMath(bool multiply);
-  void openGeometry();
-  void saveGeometry(bool askName);
   bool chooseGeometryFile(bool forOpening);
 
   int dialogId_;

@@ -5,6 +5,7 @@
 #include "base/logical.h"
 #include "data/data_type.h"
 #include "data/sounding_pair.h"
+#include "dialogs/dataentry/source_type_buttons.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/dialog/dialog_fields.h"
 #include "util/dialog_grid_fields.h"
@@ -26,8 +27,6 @@ constexpr int kElevationField = 1032;
 constexpr int kAzimuthField = 1034;
 constexpr int kUseMaskField = 1041;
 constexpr int kDipoleLabel = 1061;
-constexpr int kSeaDepthField = 1346;
-constexpr int kSeaResistivityField = 1347;
 constexpr int kArrayDepthField = 1516;
 constexpr int kHeaderFieldShown = 1;
 constexpr int kHeaderFieldHidden = 3;
@@ -47,14 +46,14 @@ EntryTypeFields entryTypeFields(std::string_view type) {
   return fields;
 }
 
-void putEntryHeader(const SoundingData& data, bool dialogHasDipoleField) {
+void putEntryHeader(const SoundingData& data, bool dialogHasDipoleField, bool hasAzimuth) {
   WDialogPutString(kLengthUnitField, data.LengthUnit);
   WDialogPutString(kDataTypeField, data.DataType);
   WDialogPutString(kNameField, data.SoundingName.trimmed());
   DialogPutRealAuto(kEastingField, data.Easting);
   DialogPutRealAuto(kNorthingField, data.Northing);
   DialogPutRealAuto(kElevationField, data.Elevation);
-  putReal(kAzimuthField, data.Azimuth);
+  if (hasAzimuth) putReal(kAzimuthField, data.Azimuth);
   DialogPutCheck(kUseMaskField, data.UseMask);
   const EntryTypeFields fields = entryTypeFields(data.DataType);
   if (fields.dipoleLength) {
@@ -72,12 +71,12 @@ void putEntryHeader(const SoundingData& data, bool dialogHasDipoleField) {
   if (fields.arrayDepth) putReal(kArrayDepthField, data.TxDepth);
 }
 
-void readEntryHeader(SoundingDataHead& head) {
+void readEntryHeader(SoundingDataHead& head, bool hasAzimuth) {
   WDialogGetString(kNameField, head.SoundingName.span());
   getReal(kEastingField, head.Easting);
   getReal(kNorthingField, head.Northing);
   getReal(kElevationField, head.Elevation);
-  getReal(kAzimuthField, head.Azimuth);
+  if (hasAzimuth) getReal(kAzimuthField, head.Azimuth);
   const EntryTypeFields fields = entryTypeFields(head.DataType);
   if (fields.dipoleLength) getReal(kDipoleLengthField, head.DipoleLength);
   if (fields.water) {
@@ -98,13 +97,7 @@ bool storeEntryPoints(SoundingData& data, const EntryPoints& points, std::string
   head.NumSweeps = 1;
   head.NumGraphs = data.NumComponents;
   SoundingData fresh;
-  static_cast<SoundingDataHead&>(fresh) = head;
-  int status = 0;
-  AllocDataArrays(fresh, head.NumAbscissae, columns, status);
-  if (status != 0) {
-    LibMessage("Allocation error in " + std::string(routine));
-    return false;
-  }
+  if (!makeEntryArrays(head, head.NumAbscissae, columns, fresh, routine)) return false;
   fresh.LOGDAT(1) = kTrue;
   if (head.NumComponents >= 2) fresh.LOGDAT(2) = kFalse;
   fresh.NSET(1) = n;
@@ -117,7 +110,37 @@ bool storeEntryPoints(SoundingData& data, const EntryPoints& points, std::string
     fresh.LMASK(i, 1) = toLogical(points.firstMasks[at] > 0);
     if (!points.secondMasks.empty() && columns >= 2) fresh.LMASK(i, 2) = toLogical(points.secondMasks[at] > 0);
   }
-  static_cast<SoundingDataHead&>(data) = head;
+  takeEntryArrays(data, fresh);
+  return true;
+}
+
+bool makeEntryArrays(const SoundingDataHead& head, int abscissae, int dataColumns, SoundingData& fresh,
+                     std::string_view routine) {
+  static_cast<SoundingDataHead&>(fresh) = head;
+  int status = 0;
+  AllocDataArrays(fresh, abscissae, dataColumns, status);
+  if (status == 0) return true;
+  LibMessage("Allocation error in " + std::string(routine));
+  return false;
+}
+
+bool makeOneSweepArrays(SoundingDataHead head, const EntryShape& shape, SoundingData& fresh, std::string_view routine) {
+  head.SoundingMode = shape.selector;
+  head.NumPoints = shape.points;
+  head.NumComponents = shape.components;
+  head.NumAbscissae = shape.abscissae;
+  head.NumSweeps = 1;
+  head.NumGraphs = shape.graphs;
+  head.VoltCurrent = kFalse;
+  if (!makeEntryArrays(head, shape.abscissaColumns, shape.components, fresh, routine)) return false;
+  fresh.NSET(1) = shape.points;
+  fresh.NTURNS(1) = 1;
+  for (int c = 1; c <= fresh.LOGDAT.size(); ++c) fresh.LOGDAT(c) = kFalse;
+  return true;
+}
+
+void takeEntryArrays(SoundingData& data, SoundingData& fresh) {
+  static_cast<SoundingDataHead&>(data) = static_cast<const SoundingDataHead&>(fresh);
   data.TIME = std::move(fresh.TIME);
   data.VOLTS = std::move(fresh.VOLTS);
   data.UVOLTS = std::move(fresh.UVOLTS);
@@ -133,7 +156,6 @@ bool storeEntryPoints(SoundingData& data, const EntryPoints& points, std::string
   data.SweepWork2 = std::move(fresh.SweepWork2);
   data.NTURNS = std::move(fresh.NTURNS);
   data.KCALC = std::move(fresh.KCALC);
-  return true;
 }
 
 }  // namespace orva

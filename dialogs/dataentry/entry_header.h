@@ -24,10 +24,11 @@ struct EntryTypeFields {
 EntryTypeFields entryTypeFields(std::string_view dataType);
 
 // Puts the header into the current dialog. dialogHasDipoleField: the dialog holds 1060 and 1061,
-// which are hidden for a type without a dipole length.
-void putEntryHeader(const SoundingData& data, bool dialogHasDipoleField);
-// Reads the header fields of the current dialog into head (the type's own fields only).
-void readEntryHeader(SoundingDataHead& head);
+// which are hidden for a type without a dipole length; hasAzimuth: the dialog holds 1034.
+void putEntryHeader(const SoundingData& data, bool dialogHasDipoleField, bool hasAzimuth = true);
+// Reads the header fields of the current dialog into head (the type's own fields only; the azimuth
+// stays as it is in a dialog without it).
+void readEntryHeader(SoundingDataHead& head, bool hasAzimuth = true);
 
 // What an OK stores: the abscissae (TIME column 1), MN (column 2; empty: one abscissa column), the
 // VOLTS columns from 1 on, and the masks of the first and, when given, the second component.
@@ -44,5 +45,25 @@ struct EntryPoints {
 // other arrays stay); else "Allocation error in " and the routine's name, and the sounding is as
 // it was (false).
 bool storeEntryPoints(SoundingData& data, const EntryPoints& points, std::string_view routine);
+
+// The arrays of an OK made aside: fresh takes the header (its counts set by the caller) and arrays
+// for head.NumPoints points, zero-filled, with the abscissa and data columns given; false after
+// "Allocation error in " and the routine's name.
+bool makeEntryArrays(const SoundingDataHead& head, int abscissae, int dataColumns, SoundingData& fresh,
+                     std::string_view routine);
+// The counts of one sweep of points an OK stores.
+struct EntryShape {
+  int points = 0;
+  int components = 0;
+  int abscissae = 0;        // the abscissa-column count stored
+  int abscissaColumns = 0;  // the TIME columns made
+  int graphs = 1;
+  int selector = 0;         // the abscissa selector stored
+};
+// makeEntryArrays for one sweep of the shape, without voltages and currents: NSET(1) the point
+// count, NTURNS(1) 1, every LOGDAT false.
+bool makeOneSweepArrays(SoundingDataHead head, const EntryShape& shape, SoundingData& fresh, std::string_view routine);
+// The sounding takes the header and the data arrays of fresh; its model and other arrays stay.
+void takeEntryArrays(SoundingData& data, SoundingData& fresh);
 
 }  // namespace orva

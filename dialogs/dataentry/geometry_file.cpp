@@ -14,18 +14,16 @@
 namespace orva {
 namespace {
 
-constexpr int kGeometryFieldWidth = 10;
-constexpr int kGeometryDecimals = 2;
 constexpr float kGeometryPreset = -999.0f;
 constexpr std::string_view kGeometryOpenFailure = "CANNOT OPEN FILE: ";
 constexpr std::string_view kGeometryWriteFailure = "CANNOT WRITE FILE: ";
 
 // Field k (from 0) of a record, blank-padded to its width.
-std::string geometryField(std::string_view record, int k) {
-  const std::size_t start = static_cast<std::size_t>(k * kGeometryFieldWidth);
-  std::string field(kGeometryFieldWidth, ' ');
+std::string geometryField(std::string_view record, int k, int width) {
+  const std::size_t start = static_cast<std::size_t>(k * width);
+  std::string field(static_cast<std::size_t>(width), ' ');
   if (start < record.size()) {
-    const std::string_view part = record.substr(start, kGeometryFieldWidth);
+    const std::string_view part = record.substr(start, static_cast<std::size_t>(width));
     std::copy(part.begin(), part.end(), field.begin());
   }
   return field;
@@ -34,8 +32,14 @@ std::string geometryField(std::string_view record, int k) {
 }  // namespace
 
 int readGeometryFile(const std::string& name, int fields, GeometryColumns& columns, std::string& error) {
-  columns.fields = std::clamp(fields, 1, 2);
-  for (std::vector<float>& column : columns.values) column.assign(kGeometryRecords, kGeometryPreset);
+  return readColumnFile(name, kGeometryFormat, fields, columns, error);
+}
+
+int readColumnFile(const std::string& name, const ColumnFileFormat& format, int fields, GeometryColumns& columns,
+                   std::string& error) {
+  columns.fields = std::clamp(fields, 1, static_cast<int>(columns.values.size()));
+  const auto records = static_cast<std::size_t>(format.records);
+  for (std::vector<float>& column : columns.values) column.assign(records, kGeometryPreset);
   std::ifstream file;
   if (!std::filesystem::is_directory(name)) file.open(name, std::ios::binary);
   if (!file.is_open()) {
@@ -43,30 +47,37 @@ int readGeometryFile(const std::string& name, int fields, GeometryColumns& colum
     return -1;
   }
   std::string line;
-  for (int row = 0; row < kGeometryRecords && std::getline(file, line); ++row) {
+  for (int row = 0; row < format.records && std::getline(file, line); ++row) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     bool readable = true;
     for (int k = 0; k < columns.fields && readable; ++k) {
       float value = 0.0f;
-      readable = readReal(geometryField(line, k), kGeometryDecimals, value);
+      readable = readReal(geometryField(line, k, format.width), format.decimals, value);
       if (readable) columns.values[static_cast<std::size_t>(k)][static_cast<std::size_t>(row)] = value;
     }
     if (!readable) break;
   }
-  int rows = kGeometryRowsLoaded;
+  int rows = format.rowsLoaded;
   for (int k = 0; k < columns.fields; ++k) {
-    rows = std::min(rows, CountPositive(columns.values[static_cast<std::size_t>(k)], kGeometryRecords));
+    const std::vector<float>& column = columns.values[static_cast<std::size_t>(k)];
+    rows = std::min(rows, k == format.zeroAllowedColumn ? CountNonNegative(column, format.records)
+                                                        : CountPositive(column, format.records));
   }
   return rows;
 }
 
 bool geometryFileText(const GeometryColumns& columns, int n, std::string& text, int& row, int& field) {
+  return columnFileText(kGeometryFormat, columns, n, text, row, field);
+}
+
+bool columnFileText(const ColumnFileFormat& format, const GeometryColumns& columns, int n, std::string& text, int& row,
+                    int& field) {
   text.clear();
   for (int i = 0; i < n; ++i) {
     for (int k = 0; k < columns.fields; ++k) {
       const std::vector<float>& column = columns.values[static_cast<std::size_t>(k)];
       const float value = static_cast<std::size_t>(i) < column.size() ? column[static_cast<std::size_t>(i)] : 0.0f;
-      const std::string formatted = formatFixed(value, kGeometryFieldWidth, kGeometryDecimals);
+      const std::string formatted = formatFixed(value, format.width, format.decimals);
       if (formatted.find('*') != std::string::npos) {
         row = i + 1;
         field = k;
@@ -95,11 +106,13 @@ bool writeGeometryFile(const std::string& name, std::string_view text, std::stri
   return true;
 }
 
-std::string withGeometryExtension(std::string_view name) {
+std::string withGeometryExtension(std::string_view name) { return withColumnFileExtension(name, kGeometryFormat); }
+
+std::string withColumnFileExtension(std::string_view name, const ColumnFileFormat& format) {
   std::string result(name);
   const std::size_t slash = result.find_last_of('/');
   const std::size_t dot = result.find_last_of('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) result += kGeometryExtension;
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) result += format.extension;
   return result;
 }
 

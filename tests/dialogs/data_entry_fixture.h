@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ namespace orva::testing_support {
 class DataEntryTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    folderBefore_ = std::filesystem::current_path();
     WErrorMode(0);
     WindowOpen(kDefaultWindowFlags, 10, 10, 800, 600, 0);
     clearEvents();
@@ -38,6 +40,7 @@ class DataEntryTest : public ::testing::Test {
   void TearDown() override {
     WindowShutdown();
     clearEvents();
+    std::filesystem::current_path(folderBefore_);  // the file chooser enters the chosen file's folder
   }
 
   // A DC sounding of the type with the points (abscissa, MN (Schlumberger kinds), rhoA) given.
@@ -71,6 +74,7 @@ class DataEntryTest : public ::testing::Test {
   }
 
   TemporaryFolder folder_;
+  std::filesystem::path folderBefore_;
 };
 
 }  // namespace orva::testing_support

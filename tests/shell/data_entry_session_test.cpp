@@ -18,6 +18,7 @@
 #include "shell/calculation_commands.h"
 #include "shell/shell.h"
 #include "tests/shell/recorded_sounding_window.h"
+#include "tests/shell/data_entry_session.h"
 #include "tests/shell/scripted_session.h"
 #include "tests/support/dc_field_readings.h"
 #include "tests/support/example_database.h"
@@ -28,8 +29,7 @@ namespace {
 
 using testing_support::ScriptedSession;
 
-constexpr int kEditData = 40044;
-constexpr int kMultipleIterationsCommand = 40011;
+constexpr int kEditData = testing_support::kEditDataCommand;
 constexpr int kSchlumbergerVoltDialog = 117;
 constexpr int kSchlumbergerVoltGrid = 1064;
 constexpr int kRhoADialog = 104;
@@ -45,62 +45,7 @@ std::string number(double value) {
   return text.str();
 }
 
-// The example database saved in the session's folder with the sounding open (no profile), then
-// the session started on it; the example database's sounding for comparison.
-class DataEntrySession : public ::testing::Test {
- protected:
-  void startWith(int openSounding) {
-    SoundingDatabase database;
-    PlotFrame mapFrame;
-    bool cancel = true;
-    ASSERT_EQ(allocateProfileStorage(database), 0);
-    testing_support::loadExampleDatabase(database, mapFrame, cancel);
-    ASSERT_FALSE(cancel);
-    twin_ = database.Soundings(openSounding);
-    session_ = std::make_unique<ScriptedSession>(std::vector<std::string>{"ENTRY.OVP"});
-    stateCommon().OpenProfile = 0;
-    stateCommon().OpenSounding = openSounding;
-    database.DatabaseName.assign("ENTRY");
-    InversionControls controls{0.98f, 1.0f, 9};  // the fit the examples were made with
-    WindowlessView view;
-    ProfileFileIO(view, database, mapFrame, controls, "SAVE      ", "", cancel);
-    ASSERT_FALSE(cancel);
-    stateCommon() = StateCommon{};
-    ASSERT_TRUE(session_->start());
-    ASSERT_GE(stateCommon().SoundingWindow, 1);
-  }
-  // The working sounding made empty of the type, as New Sounding leaves it.
-  void emptyWorkingSounding(std::string_view type, bool voltCurrent) {
-    Shell& shell = session_->shell();
-    SoundingRecord& s = shell.WorkSounding;
-    FreeSounding(s, shell.WorkTwin);
-    s.SoundingName.assign("ENTERED");
-    s.DataType.assign(type);
-    s.NumComponents = 1;
-    s.NumPoints = 0;
-    s.NumAbscissae = 1;
-    s.NumSweeps = 1;
-    s.NumShifts = 0;
-    s.VoltCurrent = toLogical(voltCurrent);
-    s.LengthUnit.assign("(m)");
-    int status = 0;
-    AllocDataArrays(s, 1, voltCurrent ? 3 : 1, status);
-    ASSERT_EQ(status, 0);
-    shareSoundingData(shell.WorkTwin, s);
-  }
-  // Estimate Layered Model, then Multiple Iterations through the loop; the misfit reached.
-  float estimateAndInvert() {
-    Shell& shell = session_->shell();
-    bool cancel = true;
-    EstimateLayeredDC(shell.WorkSounding, shell.WorkTwin, shell.DataFrames, shell.ModelFrames, cancel, shell.Calculation);
-    EXPECT_FALSE(cancel);
-    session_->command(kMultipleIterationsCommand, stateCommon().SoundingWindow);
-    return shell.WorkSounding.MisfitPercent;
-  }
-
-  std::unique_ptr<ScriptedSession> session_;
-  SoundingRecord twin_;
-};
+using testing_support::DataEntrySession;
 
 TEST_F(DataEntrySession, ASchlumbergerSoundingTypedAndPastedAsVoltagesAndCurrents) {
   const std::vector<DcFieldReading> readings = dcFieldReadings("Mawlamyine_data_locations_1.csv");
@@ -173,7 +118,7 @@ TEST_F(DataEntrySession, AWennerSoundingPastedAsApparentResistivities) {
   EXPECT_LE(misfit, 1.1f * twin_.MisfitPercent) << "the example's fit is " << twin_.MisfitPercent;
 }
 
-TEST_F(DataEntrySession, CancelChangesNothingAndAnEmTypeIsNotAvailableYet) {
+TEST_F(DataEntrySession, CancelChangesNothingAndATypeWithoutADialogIsNotAvailableYet) {
   startWith(1);
   const SoundingRecord before = session_->shell().WorkSounding;
   {
@@ -187,10 +132,10 @@ TEST_F(DataEntrySession, CancelChangesNothingAndAnEmTypeIsNotAvailableYet) {
   EXPECT_EQ(s.NumPoints, before.NumPoints);
   EXPECT_TRUE(std::equal(s.VOLTS.values().begin(), s.VOLTS.values().end(), before.VOLTS.values().begin(),
                          before.VOLTS.values().end()));
-  session_->shell().WorkSounding.DataType.assign(kCoincidentLoopTEM);
+  session_->shell().WorkSounding.DataType.assign(kSeaFloorMTDataTE);
   session_->command(kEditData, stateCommon().SoundingWindow);
   EXPECT_EQ(session_->boxTexts(),
-            std::vector<std::string>{"Edit > Data for Coincident Loop TEM: this command is not available yet."});
+            std::vector<std::string>{"Edit > Data for Sea Floor MT data TE: this command is not available yet."});
 }
 
 }  // namespace

@@ -41,6 +41,9 @@
 
 namespace orva::testing_support {
 
+// The key code of the right arrow: in the profile window it opens the next sounding of the profile.
+inline constexpr int kRightArrowKey = 260;
+
 // The process-wide records and logs of the program back at their start.
 inline void resetProgramState() {
   WindowShutdown();

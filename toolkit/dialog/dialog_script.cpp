@@ -241,6 +241,11 @@ bool DialogScript::answerWait() {
       play(answer.dialog, answer.steps[answer.next++]);
       return true;
     }
+    if (nextModeless_ + 1 < modeless_.size() && modeless_[nextModeless_ + 1].dialog != answer.dialog &&
+        shownDialog(modeless_[nextModeless_ + 1].dialog) != nullptr) {
+      ++nextModeless_;  // a dialog its steps opened over it has the next answer
+      continue;
+    }
     if (answer.endings == 0) {
       answer.endings = 1;
       const int cancel = dialog->fieldIndex(kDialogButtonCancel);

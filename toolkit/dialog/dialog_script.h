@@ -12,7 +12,9 @@
 //   wait that finds no event waiting plays its next step, and the steps after it until one gives
 //   an event; when the steps are spent and the dialog still waits, its Cancel button (2) is
 //   pressed, or its close box when it has none or Cancel left it shown; after that the wait is
-//   the program's own. An answer ends when its dialog, once answered, is no longer shown.
+//   the program's own. An answer ends when its dialog, once answered, is no longer shown. A dialog
+//   opened over it by its steps (an editor's sub-dialog) takes the next answer once the steps are
+//   spent; a third answer to the first dialog then goes on with it when the sub-dialog has ended.
 
 #include "platform/qt/dialog_simulation.h"
 #include "platform/qt/input_simulation.h"
