@@ -28,8 +28,6 @@ constexpr int kBothModesButton = 1238;
 constexpr int kVmdOnlyButton = 1240;
 constexpr int kInstrumentTableButton = 1253;
 constexpr int kHideButton = 1252;
-constexpr int kColumnEditable = 1;
-constexpr int kColumnLocked = 2;
 constexpr std::array<int, 3> kGeometryColumns = {2, 3, 4};
 
 bool hasHmd(int selector) { return selector != 3; }

@@ -44,7 +44,6 @@ constexpr int kLotemCurrentField = 1383;
 constexpr int kLotemCoilAreaField = 1569;
 constexpr int kTemFieldDisabled = 0;
 constexpr int kTemFieldEnabled = 1;
-constexpr int kColumnLocked = 2;
 constexpr int kLastStartColumn = 7;
 constexpr int kMostSweeps = 250;  // columns the data grid can be given
 constexpr float kNoCellValue = -999.0f;

@@ -9,6 +9,10 @@
 
 namespace orva {
 
+// The states WGridState gives a grid column: its cells typed into, or locked.
+inline constexpr int kColumnEditable = 1;
+inline constexpr int kColumnLocked = 2;
+
 // Rows 1..n of the column of a sounding array.
 std::vector<float> soundingColumn(const RecordArray<float>& array, int column, int n);
 // Rows 1..n of a mask column as check states (1 ticked).

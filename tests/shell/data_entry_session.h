@@ -20,7 +20,6 @@
 namespace orva::testing_support {
 
 inline constexpr int kEditDataCommand = 40044;
-inline constexpr int kMultipleIterationsCommand = 40011;
 
 // The example database saved in the session's folder with the sounding open (no profile), then
 // the session started on it; the example database's sounding for comparison.
