@@ -34,11 +34,7 @@ TEST(EdiImportOnX11, TheRotationDialogBesideTheSixCurvesIsPhotographed) {
 // The child half; its status names the step that failed.
 int photographEdiPreview(const std::filesystem::path& folder) {
   const std::filesystem::path sample = std::filesystem::absolute("fixtures/samples/mt/pb23c.edi");
-  std::filesystem::current_path(folder);
-  setenv("HOME", folder.c_str(), 1);
-  setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
-  setCommandWords({(folder / "orva").string()});
-  installResources(programResources());
+  testing_support::prepareProgramIn(folder);
   Shell shell;
   if (!shell.StartUp()) return 10;
   shell.HandleWaitingMessages();
@@ -59,11 +55,7 @@ int photographEdiPreview(const std::filesystem::path& folder) {
   ReadEDI(shell.WorkSounding, shell.WorkTwin, name, cancel);
   if (!photographed) return 11;
   if (!cancel) return 12;
-
-  EventRecord close;
-  close.Window = kRootWindow;
-  queueEvent(EvClose, close);
-  return shell.MessageLoop();
+  return testing_support::leaveProgram(shell);
 }
 
 [[maybe_unused]] ::testing::Environment* const kEdiImportChildHalf = ::testing::AddGlobalTestEnvironment(

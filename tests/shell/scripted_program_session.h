@@ -23,6 +23,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace orva::testing_support {
 
@@ -48,14 +49,27 @@ inline void sendMessage(Shell& shell, int kind, int window, int value1 = -1) {
   shell.HandleWaitingMessages();
 }
 
-// Prepares a process to run the program on folder/EXAMPLES.OVP: the folder current and the home
-// and settings folder, the command line, the program's resources.
-inline void prepareProgramOnExamples(const std::filesystem::path& folder) {
+// Prepares a process to run the program in the folder: the folder current and the home and settings
+// folder, the command line (the program in the folder, then the words), the program's resources.
+inline void prepareProgramIn(const std::filesystem::path& folder, const std::vector<std::string>& words = {}) {
   std::filesystem::current_path(folder);
   setenv("HOME", folder.c_str(), 1);
   setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
-  setCommandWords({(folder / "orva").string(), "EXAMPLES.OVP"});
+  std::vector<std::string> commandLine{(folder / "orva").string()};
+  commandLine.insert(commandLine.end(), words.begin(), words.end());
+  setCommandWords(commandLine);
   installResources(programResources());
+}
+
+// The same on folder/EXAMPLES.OVP.
+inline void prepareProgramOnExamples(const std::filesystem::path& folder) { prepareProgramIn(folder, {"EXAMPLES.OVP"}); }
+
+// Closes the root window and runs the message loop to the program's end; its exit status.
+inline int leaveProgram(Shell& shell) {
+  EventRecord close;
+  close.Window = kRootWindow;
+  queueEvent(EvClose, close);
+  return shell.MessageLoop();
 }
 
 // Runs the session on folder/EXAMPLES.OVP with the folder as the current, home and settings folder;

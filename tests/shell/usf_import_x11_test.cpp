@@ -37,11 +37,7 @@ TEST(UsfImportOnX11, TheRotationDialogAndTheMapAfterTheImportArePhotographed) {
 // The child half; its status names the step that failed.
 int photographUsfImport(const std::filesystem::path& folder) {
   std::filesystem::copy_file(std::filesystem::absolute("fixtures/usf/writer_made.USF"), folder / kSampleName);
-  std::filesystem::current_path(folder);
-  setenv("HOME", folder.c_str(), 1);
-  setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
-  setCommandWords({(folder / "orva").string()});
-  installResources(programResources());
+  testing_support::prepareProgramIn(folder);
   Shell shell;
   if (!shell.StartUp()) return 10;
   shell.HandleWaitingMessages();
@@ -67,10 +63,7 @@ int photographUsfImport(const std::filesystem::path& folder) {
 
   // Leaving: the changed database is not saved.
   dialogs.next().press(testing_support::kNo);
-  EventRecord close;
-  close.Window = kRootWindow;
-  queueEvent(EvClose, close);
-  return shell.MessageLoop();
+  return testing_support::leaveProgram(shell);
 }
 
 [[maybe_unused]] ::testing::Environment* const kUsfImportChildHalf = ::testing::AddGlobalTestEnvironment(
