@@ -70,30 +70,6 @@ void drawMapLine(const MapPage& page, const MapPoint& p, const MapPoint& q, int 
           static_cast<float>(page.x(q.easting)), static_cast<float>(page.y(q.northing)));
 }
 
-// A new profile's pane modes and display words.
-void startProfile(ProfileRecord& p) {
-  p.DataPaneMode.assign("ZABO");
-  p.ModelPaneMode.assign("ZABO");
-  p.DataPanelCount = 1;
-  p.ModelPanelCount = 1;
-  p.DataPanelChoice = 1;
-  p.ModelPanelChoice = 1;
-  p.ZaboDataScale = 1.0f;
-  p.ZaboModelScale = 1.0f;
-  p.ZaboLabelHeight = 0.15f;
-}
-
-// The profile's type and system names: the first sounding's, "Mixed" where a later one differs.
-void takeNames(ProfileRecord& p, const SoundingRecord& s, bool first) {
-  if (first) {
-    p.ProfileDataType.assign(s.DataType.view());
-    p.SystemName.assign(s.SystemName.view());
-    return;
-  }
-  if (p.ProfileDataType.view() != s.DataType.view()) p.ProfileDataType.assign(kMixedDataType);
-  if (p.SystemName.view() != s.SystemName.view()) p.SystemName.assign(kMixedDataType);
-}
-
 // The picked soundings along the line: database positions and distances from the line's start.
 struct Picked {
   std::vector<std::int32_t> selection;
@@ -128,7 +104,7 @@ int directionHint(const MapLine& line) {
 void finishPick(Picked& picked, const MapLine& drawn, int hint, const MapPage& page, SoundingDatabase& database,
                 ProfileRecord& profile, bool& cancel, ProfileLineFinish finish) {
   picked.sort();
-  startProfile(profile);
+  startNewProfile(profile);
   bool dialogCancel = false;
   finish(profile.ProfileName, database, dialogCancel, hint);
   if (dialogCancel) return;
@@ -245,7 +221,7 @@ void PickProfileLine(int ix1, int iy1, int ix2, int iy2, PlotFrame& mapFrame, So
     const MapPoint station = stationOf(s);
     const MapPoint foot = line.foot(station);
     if (!line.between(foot) || distanceBetween(station, foot) > tolerance) continue;
-    takeNames(profile, s, picked.selection.empty());
+    takeProfileNames(profile, s, picked.selection.empty());
     picked.add(k, distanceBetween(line.a, foot));
     drawMapLine(page, station, foot, tiePen);
   }
@@ -304,7 +280,7 @@ void PickProfilePolyline(int ix1, int iy1, int ix2, int iy2, PlotFrame& mapFrame
     const SoundingRecord& s = database.Soundings(k);
     const MapPoint station = stationOf(s);
     const MapPoint foot = line.foot(station);
-    takeNames(profile, s, picked.selection.empty());
+    takeProfileNames(profile, s, picked.selection.empty());
     picked.add(k, distanceBetween(line.a, foot));
     drawMapLine(page, station, foot, tiePen);
     const int family = DataFamily(s.DataType.view());

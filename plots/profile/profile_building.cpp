@@ -74,6 +74,28 @@ int BuildProfile(SoundingDatabase& database, ProfileRecord& profile, std::span<c
   return 0;
 }
 
+void startNewProfile(ProfileRecord& profile) {
+  profile.DataPaneMode.assign("ZABO");
+  profile.ModelPaneMode.assign("ZABO");
+  profile.DataPanelCount = 1;
+  profile.ModelPanelCount = 1;
+  profile.DataPanelChoice = 1;
+  profile.ModelPanelChoice = 1;
+  profile.ZaboDataScale = 1.0f;
+  profile.ZaboModelScale = 1.0f;
+  profile.ZaboLabelHeight = 0.15f;
+}
+
+void takeProfileNames(ProfileRecord& profile, const SoundingRecord& sounding, bool first) {
+  if (first) {
+    profile.ProfileDataType.assign(sounding.DataType.view());
+    profile.SystemName.assign(sounding.SystemName.view());
+    return;
+  }
+  if (profile.ProfileDataType.view() != sounding.DataType.view()) profile.ProfileDataType.assign(kMixedDataType);
+  if (profile.SystemName.view() != sounding.SystemName.view()) profile.SystemName.assign(kMixedDataType);
+}
+
 int RefreshProfileSoundings(SoundingDatabase& database, ProfileRecord& profile) {
   return AllocProfileArrays(profile, database);
 }

@@ -22,6 +22,13 @@ namespace orva {
 int BuildProfile(SoundingDatabase& database, ProfileRecord& profile, std::span<const float> distances,
                  std::span<const std::int32_t> selection, int count);
 
+// A new profile's pane modes (ZABO data and model panes, one panel each) and display words.
+void startNewProfile(ProfileRecord& profile);
+
+// The profile's type and system names from the soundings in the order they are taken: the first
+// sounding's, "Mixed" where a later one differs.
+void takeProfileNames(ProfileRecord& profile, const SoundingRecord& sounding, bool first);
+
 // Replaces every working copy (pair and frames) by a deep copy of the database sounding at its
 // position's database index. Returns AllocProfileArrays' status.
 int RefreshProfileSoundings(SoundingDatabase& database, ProfileRecord& profile);

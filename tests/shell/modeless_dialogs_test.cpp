@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/logical.h"
@@ -101,6 +102,31 @@ TEST(ToolbarSelectorChoices, CancelToTheStoreQuestionKeepsTheShownSoundingAndIts
   const LoadedDialog* selector = loadedDialog(shell.SoundingSelectorId);
   EXPECT_EQ(selector->native->selection(selector->native->fieldIndex(kSoundingListField)), 2)
       << "the list shows the sounding still open";
+}
+
+// The example database opens with its TEM profile; its DC profile, chosen in the selector, puts the
+// three DC soundings under the keys.
+TEST(ToolbarSelectorChoices, TheExamplesDcProfileIsChosenInTheSelectorAndItsSoundingsReachedByTheKeys) {
+  const std::filesystem::path example = testing_support::exampleDatabaseFile();
+  ScriptedSession session{{"EXAMPLES.OVP"}};
+  std::filesystem::copy_file(example, session.folder() / "EXAMPLES.OVP");
+  ASSERT_TRUE(session.start());
+  Shell& shell = session.shell();
+  ASSERT_EQ(stateCommon().OpenProfile, 1);
+  chooseInSelector(session, kProfileListField, 3);
+  ASSERT_EQ(stateCommon().OpenProfile, 2);
+  const int profileWindow = stateCommon().ProfileWindow;
+  ASSERT_GT(profileWindow, 0);
+  EXPECT_EQ(windowSlot(profileWindow).native->title(), "Profile: [Myanmar]");
+  const std::pair<int, const char*> steps[] = {{testing_support::kKeyHome, "Mawlamyine 1"},
+                                               {testing_support::kKeyRight, "Mawlamyine 2"},
+                                               {testing_support::kKeyEnd, "Aung San"},
+                                               {testing_support::kKeyLeft, "Mawlamyine 2"}};
+  for (const auto& [key, name] : steps) {
+    session.key(key, profileWindow);
+    EXPECT_EQ(shell.WorkSounding.SoundingName.trimmed(), name) << key;
+  }
+  EXPECT_TRUE(session.boxTexts().empty());
 }
 
 // The model table, shown modeless over the example's first sounding: Forward computes the response

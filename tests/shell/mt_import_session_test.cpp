@@ -52,6 +52,12 @@ class MtImportSession : public ::testing::Test {
  protected:
   void SetUp() override {
     fs::copy_file(examples / "EXAMPLES.OVP", session.folder() / "EXAMPLES.OVP");
+    // The files are read from the session's folder: the program works on in the folder a file was
+    // chosen from and saves its database there.
+    for (const char* station : {"pb23c", "pb25c", "pb27c"}) {
+      const std::string name = std::string(station) + ".edi";
+      fs::copy_file(mtFixtures / name, samples / name);
+    }
     ASSERT_TRUE(session.start());
     ASSERT_EQ(session.shell().Database.NumSoundings, 7);
   }
@@ -69,8 +75,9 @@ class MtImportSession : public ::testing::Test {
   }
 
   const fs::path examples = fs::absolute("../examples");
-  const fs::path samples = fs::absolute("fixtures/samples/mt");
+  const fs::path mtFixtures = fs::absolute("fixtures/samples/mt");
   testing_support::ScriptedSession session{{"EXAMPLES.OVP"}};
+  const fs::path samples = session.folder();
 };
 
 TEST_F(MtImportSession, ThreeStationsAreImportedAndTheirInvariantsInvertWithinTheirErrors) {

@@ -56,7 +56,7 @@ TEST(ToolbarSelectorsSession, TheExampleDatabaseOpensWithTheProfileSelectorAndIt
   EXPECT_EQ(shell.SoundingSelectorId, kProfileSelector);
   EXPECT_TRUE(loadedDialog(kProfileSelector)->native->isShown());
   const SelectorList profiles = listOf(kProfileSelector, kProfileListField);
-  EXPECT_EQ(profiles.entries, (std::vector<std::string>{"no profile selected", "Metzabok"}));
+  EXPECT_EQ(profiles.entries, (std::vector<std::string>{"no profile selected", "Metzabok", "Myanmar"}));
   EXPECT_EQ(profiles.chosen, 2);
 
   // The TEM profile's window.
@@ -76,7 +76,7 @@ TEST(ToolbarSelectorsSession, TheExampleDatabaseOpensWithTheProfileSelectorAndIt
   EXPECT_EQ(soundings.entries, kExampleSoundings);
   EXPECT_EQ(soundings.chosen, 1);
   const SelectorList both = listOf(kSoundingProfileSelector, kProfileListField);
-  EXPECT_EQ(both.entries, (std::vector<std::string>{"no profile selected", "Metzabok"}));
+  EXPECT_EQ(both.entries, (std::vector<std::string>{"no profile selected", "Metzabok", "Myanmar"}));
   EXPECT_EQ(both.chosen, 1);
   EXPECT_TRUE(windowSlot(kRootWindow).menu->state(40261)->enabled) << "Sort Soundings, with nothing open";
   EXPECT_TRUE(session.boxTexts().empty());

@@ -16,7 +16,8 @@
 // Each DC sounding's model is the program's layered estimate of its data, fitted by the inversion;
 // each TEM sounding's model starts as water (its depth from the coordinates file, held fixed) over
 // two layers of 10 ohm-m and is fitted by the inversion. The TEM soundings form the profile
-// "Metzabok", which the database opens with.
+// "Metzabok", which the database opens with; the DC soundings form the profile "Myanmar" (their
+// files give no positions: they are placed 200 m apart on a line 500 m south of MET1).
 
 #include "base/diagnostics.h"
 #include "base/logical.h"
@@ -33,9 +34,11 @@
 #include "inversion/iteration_workspace.h"
 #include "data/parameter_arrays.h"
 #include "plots/map/station_map_window.h"
+#include "plots/profile/profile_building.h"
 #include "plots/sounding_frames.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -49,7 +52,12 @@ namespace orva {
 namespace {
 
 constexpr std::string_view kDatabaseName = "EXAMPLES";
-constexpr std::string_view kProfileName = "Metzabok";
+constexpr std::string_view kTemProfileName = "Metzabok";
+constexpr std::string_view kDcProfileName = "Myanmar";
+// The DC files give no positions: their soundings stand on a west-east line this far south of MET1,
+// this far apart, so that the map shows them apart and a profile reaches them.
+constexpr float kDcLineNorthing = -500.0f;  // m
+constexpr float kDcStationSpacing = 200.0f;  // m
 constexpr float kLoopSide = 20.3f;           // m, the square floating loop
 constexpr double kEarlyGateLimit = 0.015;    // ms: the loop's own transient before this
 constexpr double kEarthRadius = 6371000.0;   // m
@@ -192,9 +200,11 @@ void fit(SoundingRecord& sounding, SmoothTwin& twin) {
 }
 
 void makeDcSounding(SoundingRecord& sounding, SmoothTwin& twin, std::string_view name, bool wenner,
-                    const std::vector<DcRow>& rows) {
+                    const std::vector<DcRow>& rows, int station) {
   const int n = static_cast<int>(rows.size());
   makePair(sounding, twin, name, wenner ? kWennerArray : kSchlumbergerArray, n, wenner ? 1 : 2, 0);
+  sounding.Easting = kDcStationSpacing * static_cast<float>(station);
+  sounding.Northing = kDcLineNorthing;
   sounding.ShiftMode = 1;  // the long-spacing segments keep their level
   sounding.ShiftSwitch = 2;  // the synthetics are shifted to the data
   for (int i = 1; i <= n; ++i) {
@@ -265,42 +275,36 @@ void addToDatabase(SoundingDatabase& database, SoundingRecord& sounding, SmoothT
   database.SoundingNames(k) = sounding.SoundingName;
 }
 
-// The profile over database soundings first..last, in that order along the line from the first
-// station to the last.
-void addProfile(SoundingDatabase& database, int first, int last) {
+// The profile over database soundings first..last, built as the program builds a picked one: the
+// distances are the feet of the stations on the line from the first station to the last, and that
+// line is the profile's map line.
+void addProfile(SoundingDatabase& database, std::string_view name, int first, int last) {
   ProfileRecord& profile = database.Profiles(++database.NumProfiles);
-  database.ProfileNames(database.NumProfiles).assign(kProfileName);
-  profile.ProfileName.assign(kProfileName);
-  profile.ProfileDataType.assign(kCoincidentLoopTEM);
-  profile.SystemName.assign("TEM-FAST 48");
-  profile.SoundingCount = last - first + 1;
-  profile.DataPanelCount = 1;
-  profile.ModelPanelCount = 1;
-  profile.DataPaneMode.assign("ZABO");
-  profile.ModelPaneMode.assign("ZABO");
-  if (AllocProfilePositions(profile) != 0) fail("no storage", kProfileName);
+  database.ProfileNames(database.NumProfiles).assign(name);
+  startNewProfile(profile);
+  profile.ProfileName.assign(name);
   const SoundingRecord& start = database.Soundings(first);
   const SoundingRecord& end = database.Soundings(last);
+  const double dx = double{end.Easting} - double{start.Easting};
+  const double dy = double{end.Northing} - double{start.Northing};
+  const double length = std::hypot(dx, dy);
+  std::vector<std::int32_t> selection;
+  std::vector<float> distances;
+  for (int k = first; k <= last; ++k) {
+    const SoundingRecord& s = database.Soundings(k);
+    takeProfileNames(profile, s, k == first);
+    const double east = double{s.Easting} - double{start.Easting};
+    const double north = double{s.Northing} - double{start.Northing};
+    selection.push_back(k);
+    distances.push_back(static_cast<float>((east * dx + north * dy) / length));
+  }
+  if (BuildProfile(database, profile, distances, selection, static_cast<int>(selection.size())) != 0) {
+    fail("no storage", name);
+  }
   profile.LineStartEasting = start.Easting;
   profile.LineStartNorthing = start.Northing;
   profile.LineEndEasting = end.Easting;
   profile.LineEndNorthing = end.Northing;
-  const double dx = double{end.Easting} - double{start.Easting};
-  const double dy = double{end.Northing} - double{start.Northing};
-  const double length = std::hypot(dx, dy);
-  for (int i = 1; i <= profile.SoundingCount; ++i) {
-    const int k = first + i - 1;
-    const SoundingRecord& s = database.Soundings(k);
-    profile.SoundingNames(i) = s.SoundingName;
-    profile.SoundingFamily(i) = DataFamily(s.DataType.view());
-    profile.DatabaseIndex(i) = k;
-    profile.Easting(i) = s.Easting;
-    profile.Northing(i) = s.Northing;
-    const double east = double{s.Easting} - double{start.Easting};
-    const double north = double{s.Northing} - double{start.Northing};
-    profile.Distance(i) = static_cast<float>((east * dx + north * dy) / length);
-    profile.Elevation(i) = s.Elevation;
-  }
 }
 
 int makeExamples(const std::filesystem::path& folder) {
@@ -316,13 +320,13 @@ int makeExamples(const std::filesystem::path& folder) {
   SoundingRecord sounding;
   SmoothTwin twin;
 
-  makeDcSounding(sounding, twin, "Mawlamyine 1", false, readDcRows(sources / "Mawlamyine_data_locations_1.csv"));
+  makeDcSounding(sounding, twin, "Mawlamyine 1", false, readDcRows(sources / "Mawlamyine_data_locations_1.csv"), 0);
   addToDatabase(database, sounding, twin);
-  makeDcSounding(sounding, twin, "Mawlamyine 2", false, readDcRows(sources / "Mawlamyine_data_locations_2.csv"));
+  makeDcSounding(sounding, twin, "Mawlamyine 2", false, readDcRows(sources / "Mawlamyine_data_locations_2.csv"), 1);
   addToDatabase(database, sounding, twin);
   std::vector<DcRow> wenner = readDcRows(sources / "Aung_San_Feb_07_raw.csv");
   wenner.pop_back();  // AB/2 142 m with MN/2 48 m: no Wenner geometry
-  makeDcSounding(sounding, twin, "Aung San", true, wenner);
+  makeDcSounding(sounding, twin, "Aung San", true, wenner, 2);
   addToDatabase(database, sounding, twin);
 
   const std::filesystem::path coordinates = sources / "MET_TEM_coordinates.txt";
@@ -335,9 +339,10 @@ int makeExamples(const std::filesystem::path& folder) {
                     origin);
     addToDatabase(database, sounding, twin);
   }
-  addProfile(database, firstTem, database.NumSoundings);
+  addProfile(database, kTemProfileName, firstTem, database.NumSoundings);
+  addProfile(database, kDcProfileName, 1, firstTem - 1);
 
-  // The database opens with its profile.
+  // The database opens with the TEM profile.
   stateCommon().OpenSounding = 0;
   stateCommon().OpenProfile = 1;
   std::filesystem::current_path(folder);
@@ -347,8 +352,8 @@ int makeExamples(const std::filesystem::path& folder) {
   bool cancel = true;
   ProfileFileIO(view, database, mapFrame, controls, "SAVE      ", {}, cancel);
   if (cancel) fail("the database could not be written", kDatabaseName);
-  std::printf("%s/%s.OVP: %d soundings, profile %s\n", folder.c_str(), std::string(kDatabaseName).c_str(),
-              database.NumSoundings, std::string(kProfileName).c_str());
+  std::printf("%s/%s.OVP: %d soundings, profiles %s and %s\n", folder.c_str(), std::string(kDatabaseName).c_str(),
+              database.NumSoundings, std::string(kTemProfileName).c_str(), std::string(kDcProfileName).c_str());
   return 0;
 }
 

@@ -203,12 +203,11 @@ TEST(RubberBandSegment, ADragLongerThanAFifthOfAnInchTakesAVertex) {
   profilePolygon().count = 0;
 }
 
-// The example database as it stands: the DC soundings carry no coordinates (they lie at the lake's
-// local origin, MET1's station) and MET10 lies 139 m, 15 % of the line's length, off the line from
-// MET1 to MET20, so a line drawn from MET1 to MET20 (a hundredth longer at each end, so that the
-// end stations' feet fall on it) takes MET1, MET5 and MET20 with the soundings at MET1's station,
-// ordered from the line's western end (MET20), with the distances of the stored profile (measured
-// from MET1) between them.
+// The example database as it stands: MET10 lies 139 m, 15 % of the line's length, off the line from
+// MET1 to MET20 and the DC soundings stand 500 m south of MET1, so a line drawn from MET1 to MET20 (a
+// hundredth longer at each end, so that the end stations' feet fall on it) takes MET1, MET5 and
+// MET20, ordered from the line's western end (MET20), with the distances of the stored profile
+// (measured from MET1) between them.
 TEST_F(ProfilePicking, TheMetzabokLineIsPickedAgainFromItsStationsWhicheverEndItStartsAt) {
   ASSERT_TRUE(doc.loadExamples());
   const ProfileRecord& stored = doc.database.Profiles(1);
@@ -231,14 +230,14 @@ TEST_F(ProfilePicking, TheMetzabokLineIsPickedAgainFromItsStationsWhicheverEndIt
   for (const bool backwards : {false, true}) {
     SCOPED_TRACE(backwards ? "from MET20" : "from MET1");
     const auto names = backwards ? pickLine(e4 + de, n4 + dn, e1 - de, n1 - dn) : pickLine(e1 - de, n1 - dn, e4 + de, n4 + dn);
-    EXPECT_EQ(names, (std::vector<std::string>{"MET20", "MET5", "Mawlamyine 1", "Mawlamyine 2", "Aung San", "MET1"}));
-    ASSERT_EQ(positionCount(profile), 6);
-    EXPECT_EQ(profile.ProfileDataType.view(), kMixedDataType);
+    EXPECT_EQ(names, (std::vector<std::string>{"MET20", "MET5", "MET1"}));
+    ASSERT_EQ(positionCount(profile), 3);
+    EXPECT_EQ(profile.ProfileDataType.view(), kCoincidentLoopTEM);
     EXPECT_EQ(answer.hint, 0) << "a line at 30 degrees offers no coordinate";
-    const std::pair<int, int> pickedAndStored[] = {{1, 4}, {2, 2}, {6, 1}};  // MET20, MET5, MET1
+    const std::pair<int, int> pickedAndStored[] = {{1, 4}, {2, 2}, {3, 1}};  // MET20, MET5, MET1
     for (const auto& [i, k] : pickedAndStored) {
       EXPECT_EQ(profile.DatabaseIndex(i), stored.DatabaseIndex(k));
-      EXPECT_NEAR(profile.Distance(6) - profile.Distance(i), stored.Distance(k), 1.0f) << profile.SoundingNames(i).str();
+      EXPECT_NEAR(profile.Distance(3) - profile.Distance(i), stored.Distance(k), 1.0f) << profile.SoundingNames(i).str();
     }
   }
 }
