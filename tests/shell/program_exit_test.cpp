@@ -32,6 +32,7 @@
 #include "platform/qt/gui_application.h"
 #include "shell/program_run.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/x_server.h"
 #include "toolkit/core/event_record.h"
 #include "toolkit/dialog/dialog_script.h"
 #include "toolkit/window/events.h"
@@ -133,11 +134,11 @@ class ProgramExitTest : public ::testing::Test {
   // Runs the program's run on EXAMPLES.OVP in a child on Qt's offscreen platform, as main runs
   // it; once start-up has opened the profile window, `act` gives it messages. The child ends
   // through exit() with the run's status.
-  Ending runProgramInChild(const std::function<void()>& act) {
+  Ending runProgramInChild(const std::function<void()>& act, const char* display = nullptr) {
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
-      enterChildEnvironment("offscreen", nullptr);
+      enterChildEnvironment(display == nullptr ? "offscreen" : "xcb", display);
       DialogScript dialogs;
       dialogs.next().press(kExitNo);
       actWhenStarted(act);
@@ -163,6 +164,9 @@ class ProgramExitTest : public ::testing::Test {
     return names;
   }
   std::string errors() const { return fileContent(folder.path() / "errors.txt"); }
+  // Ten sessions that end with the sounding window open (on the display, when one is given): the
+  // geometry words of the first, which every later one must repeat; none when one differed.
+  std::vector<std::string> geometryOfTenSessions(const char* display);
 
   TemporaryFolder folder;
 };
@@ -342,26 +346,45 @@ std::vector<std::string> geometryWords(const std::string& settings) {
   return words;
 }
 
-TEST_F(ProgramExitTest, TenSessionsWithTheSoundingWindowOpenLeaveEveryWindowWhereAndAsLargeAsItWas) {
+std::vector<std::string> ProgramExitTest::geometryOfTenSessions(const char* display) {
   std::vector<std::string> first;
   for (int session = 1; session <= 10; ++session) {
-    const Ending ending = runProgramInChild([] {
-      post(EvKey, stateCommon().ProfileWindow, kHomeKey);
-      post(EvClose, kRootWindow, -1);
-    });
-    ASSERT_EQ(ending.status, 0) << "session " << session;
+    const Ending ending = runProgramInChild(
+        [] {
+          post(EvKey, stateCommon().ProfileWindow, kHomeKey);
+          post(EvClose, kRootWindow, -1);
+        },
+        display);
+    EXPECT_EQ(ending.status, 0) << "session " << session << errors();
     const std::vector<std::string> words = geometryWords(settingsText());
-    if (session == 1) {
-      first = words;
-      continue;
-    }
-    ASSERT_EQ(words, first) << "session " << session;
+    if (session == 1) first = words;
+    EXPECT_EQ(words, first) << "session " << session;
+    if (ending.status != 0 || words != first) return {};
   }
+  return first;
+}
+
+TEST_F(ProgramExitTest, TenSessionsWithTheSoundingWindowOpenLeaveEveryWindowWhereAndAsLargeAsItWas) {
+  const std::vector<std::string> first = geometryOfTenSessions(nullptr);
+  ASSERT_FALSE(first.empty());
   // The first session kept the size the windows opened with: the defaults for an 800 x 800 screen.
   EXPECT_EQ(first[2], "Window W=  360");
   EXPECT_EQ(first[3], "Window H=  400");
   EXPECT_EQ(first[7], "Sounding W=  360");
   EXPECT_EQ(first[8], "Sounding H=  400");
+}
+
+// The same under a window manager, whose frames put each window's client area below and right of
+// where the frame stands.
+TEST_F(ProgramExitTest, TenSessionsInFramedWindowsLeaveEveryWindowWhereAndAsLargeAsItWas) {
+  if (!testing_support::xServerToolsInstalled() || !testing_support::windowManagerInstalled()) {
+    GTEST_SKIP() << "Xvfb or openbox is not installed (tools/setup installs them)";
+  }
+  const testing_support::XServer server({}, true);
+  ASSERT_TRUE(server.started()) << "Xvfb or its window manager did not start";
+  const std::vector<std::string> first = geometryOfTenSessions(server.display().c_str());
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(first[2], "Window W=  461") << "the default, 0.45 of a 1024-pixel screen";
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST(ProgramSmoke, StepsThroughTheExampleSoundingsInvertsOneAndLeavesTheDatabase
   const pid_t child = fork();
   if (child == 0) {
     std::ofstream report(folder.path() / "report.txt");
-    const int status = testing_support::runScriptedSession(folder.path(), report, [] {});
+    const int status = testing_support::runScriptedSession(folder.path(), report, [](Shell&) {});
     report.close();
     std::fflush(nullptr);
     std::_Exit(status);

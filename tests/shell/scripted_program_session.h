@@ -76,7 +76,7 @@ inline int leaveProgram(Shell& shell) {
 // beforeLeaving runs just before the close box (the windows show the inverted sounding then).
 // Returns the program's exit status, 100 and above when it ended in its start-up.
 inline int runScriptedSession(const std::filesystem::path& folder, std::ostream& report,
-                              const std::function<void()>& beforeLeaving) {
+                              const std::function<void(Shell&)>& beforeLeaving) {
   std::filesystem::current_path(folder);
   setenv("HOME", folder.c_str(), 1);
   setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
@@ -104,7 +104,7 @@ inline int runScriptedSession(const std::filesystem::path& folder, std::ostream&
   const std::string shown = windowSlot(stateCommon().SoundingWindow).native->statusText(3);
   const std::string fit(trimmedText(fitStatusText(shell.WorkSounding.MisfitPercent)));
   report << "fit shown " << (shown.starts_with(fit + ", ") && shown.find(" iteration") != std::string::npos) << "\n";
-  beforeLeaving();
+  beforeLeaving(shell);
 
   EventRecord close;
   close.Window = kRootWindow;

@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -75,35 +76,97 @@ struct ChildOnXServer {
   int childStatus = -1;  // -1 also when the child did not end in time
 };
 
-// Starts Xvfb on a display it finds free itself (it reports the number through a pipe, so tests
-// that start servers at the same time never share one), runs this program again there with only the
-// test `testName`, `variable` set to the screenshots' folder and the settings of childEnvironment
-// ("NAME=value", e.g. QT_SCALE_FACTOR=2 for a device pixel ratio of 2), waits for it and stops the
-// server.
+// The X server's screen: 1024 by 768 pixels at a device pixel ratio of 1, as many more in each
+// direction as the child's QT_SCALE_FACTOR says, so that the windows have the same room at every ratio.
+inline std::string screenFor(const std::vector<std::string>& childEnvironment) {
+  constexpr std::string_view kScale = "QT_SCALE_FACTOR=";
+  int ratio = 1;
+  for (const std::string& setting : childEnvironment) {
+    if (setting.starts_with(kScale)) ratio = std::max(1, std::atoi(setting.c_str() + kScale.size()));
+  }
+  return std::to_string(1024 * ratio) + "x" + std::to_string(768 * ratio) + "x24";
+}
+
+// An Xvfb server on a display it finds free itself (it reports the number through a pipe, so tests
+// that start servers at the same time never share one), with the screen screenFor gives, and on
+// request a window manager (openbox) that frames the windows; stopped when it goes.
+class XServer {
+ public:
+  explicit XServer(const std::vector<std::string>& childEnvironment = {}, bool windowManager = false) {
+    std::string xvfb;
+    platform::findProgram("Xvfb", xvfb);
+    int report[2] = {-1, -1};
+    if (pipe(report) != 0) return;
+    server_ = startProcess({xvfb, "-displayfd", std::to_string(report[1]), "-screen", "0",
+                            screenFor(childEnvironment), "-nolisten", "tcp"},
+                           {});
+    close(report[1]);
+    std::string number;
+    for (int step = 0; step < kServerStartSteps && number.find('\n') == std::string::npos; ++step) {
+      pollfd ready{report[0], POLLIN, 0};
+      if (poll(&ready, 1, 100) <= 0) continue;
+      char buffer[16];
+      const ssize_t got = read(report[0], buffer, sizeof buffer);
+      if (got <= 0) break;
+      number.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(report[0]);
+    if (number.find('\n') == std::string::npos) return;
+    display_ = ":" + number.substr(0, number.find('\n'));
+    started_ = !windowManager || startWindowManager();
+  }
+  ~XServer() {
+    for (const pid_t process : {manager_, server_}) {
+      if (process <= 0) continue;
+      kill(process, SIGTERM);
+      waitFor(process, kServerStartSteps);
+    }
+  }
+  XServer(const XServer&) = delete;
+  XServer& operator=(const XServer&) = delete;
+
+  bool started() const { return started_; }
+  const std::string& display() const { return display_; }
+
+ private:
+  // Starts openbox and waits until it has taken the screen (its start-up command leaves a file).
+  bool startWindowManager() {
+    std::string openbox;
+    if (platform::findProgram("openbox", openbox) != 0) return false;
+    const std::filesystem::path ready = folder_.path() / "ready";
+    manager_ = startProcess({openbox, "--sm-disable", "--startup", "touch " + ready.string()},
+                           {"DISPLAY=" + display_, "HOME=" + folder_.path().string()});
+    for (int step = 0; step < kServerStartSteps; ++step) {
+      if (std::filesystem::exists(ready)) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+  }
+
+  TemporaryFolder folder_;
+  pid_t server_ = -1;
+  pid_t manager_ = -1;
+  std::string display_;
+  bool started_ = false;
+};
+
+// True when openbox, the window manager of the tests with window frames, is installed.
+inline bool windowManagerInstalled() {
+  std::string program;
+  return platform::findProgram("openbox", program) == 0;
+}
+
+// Starts an X server (XServer), runs this program again there with only the test `testName`,
+// `variable` set to the screenshots' folder and the settings of childEnvironment ("NAME=value",
+// e.g. QT_SCALE_FACTOR=2 for a device pixel ratio of 2), waits for it and stops the server.
 inline ChildOnXServer runChildOnXServer(const std::string& testName, const char* variable,
                                         const std::filesystem::path& folder,
                                         const std::vector<std::string>& childEnvironment = {}) {
   ChildOnXServer run;
-  std::string xvfb;
-  platform::findProgram("Xvfb", xvfb);
-  int report[2] = {-1, -1};
-  if (pipe(report) != 0) return run;
-  const pid_t server = startProcess(
-      {xvfb, "-displayfd", std::to_string(report[1]), "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {});
-  close(report[1]);
-  std::string number;
-  for (int step = 0; step < kServerStartSteps && number.find('\n') == std::string::npos; ++step) {
-    pollfd ready{report[0], POLLIN, 0};
-    if (poll(&ready, 1, 100) <= 0) continue;
-    char buffer[16];
-    const ssize_t got = read(report[0], buffer, sizeof buffer);
-    if (got <= 0) break;
-    number.append(buffer, static_cast<std::size_t>(got));
-  }
-  close(report[0]);
-  run.serverStarted = number.find('\n') != std::string::npos;
+  const XServer server(childEnvironment);
+  run.serverStarted = server.started();
+  run.display = server.display();
   if (run.serverStarted) {
-    run.display = ":" + number.substr(0, number.find('\n'));
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     std::vector<std::string> environment = {"DISPLAY=" + run.display, "QT_QPA_PLATFORM=xcb",
                                             std::string(variable) + "=" + folder.string()};
@@ -111,8 +174,6 @@ inline ChildOnXServer runChildOnXServer(const std::string& testName, const char*
     const pid_t child = startProcess({self, "--gtest_filter=" + testName}, environment);
     run.childStatus = waitFor(child, kChildSteps);
   }
-  kill(server, SIGTERM);
-  waitFor(server, kServerStartSteps);
   return run;
 }
 
@@ -139,10 +200,13 @@ inline bool photograph(const std::filesystem::path& file) {
 inline bool photographDialogArea(const platform::NativeDialog& dialog, const std::filesystem::path& file, int margin) {
   std::string import;
   if (platform::findProgram("import", import) != 0) return false;
-  const std::string crop = std::to_string(dialog.frameWidth() + 2 * margin) + "x" +
-                           std::to_string(dialog.frameHeight() + 2 * margin) + "+" +
-                           std::to_string(std::max(dialog.x() - margin, 0)) + "+" +
-                           std::to_string(std::max(dialog.y() - margin, 0));
+  // The dialog's place is in Qt's logical pixels, the screen's in device pixels.
+  const char* scale = std::getenv("QT_SCALE_FACTOR");
+  const int ratio = scale == nullptr ? 1 : std::max(1, std::atoi(scale));
+  const std::string crop = std::to_string(ratio * (dialog.frameWidth() + 2 * margin)) + "x" +
+                           std::to_string(ratio * (dialog.frameHeight() + 2 * margin)) + "+" +
+                           std::to_string(ratio * std::max(dialog.x() - margin, 0)) + "+" +
+                           std::to_string(ratio * std::max(dialog.y() - margin, 0));
   return waitFor(startProcess({import, "-window", "root", "-crop", crop, file.string()}, {}), kChildSteps) == 0;
 }
 
