@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -144,6 +146,73 @@ TEST_F(SchlumbergerListing, ListsEverySectionAtItsColumns) {
   const std::vector<std::string> lines = testing_support::listingLines(listing.records);
   ASSERT_EQ(lines.size(), expected.size()) << listing.records;
   for (std::size_t k = 0; k < lines.size(); ++k) EXPECT_EQ(lines[k], expected[k]) << "line " << k + 1;
+}
+
+TEST_F(SchlumbergerListing, TheSelectionAndWhatTheSoundingHoldsChooseTheSections) {
+  struct Row {
+    const char* name;
+    std::function<void(ListedPair&)> change;
+    std::vector<std::string> present, absent;
+  };
+  const std::string ridge = lineAt({{29, "Smooth Model: Ridge Regression"}});
+  const std::string occam = lineAt({{29, "Smooth Model: Occam's Inversion"}});
+  const std::string layered = lineAt({{37, "Layered Model:"}});
+  const std::string bounds = lineAt({{23, "Parameter Bounds from Equivalence Analysis"}});
+  const std::string matrix = lineAt({{30, "PARAMETER RESOLUTION MATRIX:"}});
+  const std::string masked = lineAt({{29, "\"*\" INDICATES MASKED DATA POINT"}});
+  const std::string volts = lineAt({{13, "Spacing"}, {82, "Apparent"}});
+  const std::vector<Row> rows = {
+      {"no data table", [](ListedPair&) { settingsCommon().LPDATA = false; }, {layered, occam}, {masked}},
+      {"ridge regression", [](ListedPair& p) { p.twin.OccamSwitch = kFalse; }, {ridge}, {occam}},
+      {"no smooth model: not even its heading", [](ListedPair& p) { p.twin.ResponseValid = kFalse; },
+       {layered, bounds, matrix}, {occam, ridge}},
+      {"no layered model table", [](ListedPair&) { settingsCommon().LPMODEL = false; }, {occam, bounds}, {layered}},
+      {"bounds and resolution switched off", [](ListedPair&) {
+         settingsCommon().LPBOUND = false;
+         settingsCommon().LPRESOLV = false;
+       }, {layered, occam}, {bounds, matrix}},
+      {"no results: no sections", [](ListedPair& p) {
+         p.sounding.EquivalencePresent = kFalse;
+         p.sounding.ResolutionPresent = kFalse;
+       }, {layered}, {bounds, matrix}},
+      {"voltages wanted but not held", [](ListedPair&) { stateCommon().LPWORK = true; }, {masked}, {volts}},
+  };
+  for (const Row& row : rows) {
+    SetUp();
+    ListedPair pair = schlumbergerPair();
+    row.change(pair);
+    ListingText listing;
+    PrintListing(listing, pair.sounding, pair.twin, true);
+    const std::vector<std::string> lines = testing_support::listingLines(listing.records);
+    for (const std::string& line : row.present) {
+      EXPECT_EQ(std::count(lines.begin(), lines.end(), line), 1) << row.name << ": " << line;
+    }
+    for (const std::string& line : row.absent) {
+      EXPECT_EQ(std::count(lines.begin(), lines.end(), line), 0) << row.name << ": " << line;
+    }
+  }
+  // The smooth model's own bounds and resolution, from the settings file only.
+  ListedPair pair = schlumbergerPair();
+  pair.twin.EquivalencePresent = kTrue;
+  pair.twin.PARMIN.copyFrom(pair.sounding.PARMIN);
+  pair.twin.PARMAX.copyFrom(pair.sounding.PARMAX);
+  pair.twin.ResolutionPresent = kTrue;
+  pair.twin.RESOLV.copyFrom(pair.sounding.RESOLV);
+  stateCommon().LPBOUNDS = true;
+  stateCommon().LPRESOLVS = true;
+  ListingText listing;
+  PrintListing(listing, pair.sounding, pair.twin, true);
+  const std::vector<std::string> lines = testing_support::listingLines(listing.records);
+  const auto smooth = std::find(lines.begin(), lines.end(), occam);
+  ASSERT_NE(smooth, lines.end());
+  EXPECT_EQ(std::count(lines.begin(), smooth, bounds), 1);
+  EXPECT_EQ(std::count(smooth, lines.end(), bounds), 1);
+  EXPECT_EQ(std::count(smooth, lines.end(), matrix), 1);
+  EXPECT_EQ(lines.back(), lineAt({{13, "R  1"}, {19, "R  2"}, {25, "T  1"}}));
+  // Nothing selected: nothing at all.
+  listing = ListingText{};
+  PrintListing(listing, pair.sounding, pair.twin, false);
+  EXPECT_TRUE(listing.records.empty());
 }
 
 TEST_F(SchlumbergerListing, TheFileHoldsTwoSoundingsBackToBackInCrLfLinesAndLeavesThemAsTheyWere) {
