@@ -5,17 +5,12 @@
 #include "data/state_common.h"
 #include "dialogs/commands/print_selections.h"
 #include "listings/listing_driver.h"
+#include "shell/cursor_shapes.h"
 #include "shell/shell.h"
 #include "toolkit/window/window_table.h"
 #include "toolkit/window/windows.h"
 
 namespace orva {
-namespace {
-
-constexpr int kArrowCursorShape = 0;
-constexpr int kBusyCursorShape = 1;
-
-}  // namespace
 
 void Shell::ExportPrinterListing() {
   const StateCommon& common = stateCommon();

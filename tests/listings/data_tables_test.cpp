@@ -23,19 +23,10 @@ using testing_support::lineAt;
 using testing_support::ListedPair;
 using testing_support::listingLines;
 
-class DataTables : public testing::Test {
- protected:
-  void SetUp() override {
-    settingsCommon() = SettingsCommon{};
-    stateCommon() = StateCommon{};
-  }
-  void TearDown() override { SetUp(); }
-};
+using DataTables = testing_support::ListingSettingsTest;
 
 std::vector<std::string> headerLines(const SoundingRecord& sounding) {
-  ListingText listing;
-  PrintDataHeader(sounding, listing);
-  return listingLines(listing.records);
+  return testing_support::printedLines([&sounding](ListingText& listing) { PrintDataHeader(sounding, listing); });
 }
 
 TEST_F(DataTables, HeadingLinesCAndDByGroup) {
@@ -92,27 +83,21 @@ TEST_F(DataTables, HeadingLinesCAndDByGroup) {
 }
 
 std::vector<std::string> tableLines(const ListedPair& pair) {
-  ListingText listing;
-  PrintDataTable(pair.sounding, pair.twin, listing);
-  return listingLines(listing.records);
+  return testing_support::printedLines(
+      [&pair](ListingText& listing) { PrintDataTable(pair.sounding, pair.twin, listing); });
 }
 
 TEST_F(DataTables, RowsByCase) {
   // Schlumberger with IP and no model: the abscissa from column 6, overwritten at 12; d1 alone at 2.32
   ListedPair ip(kSchlumbergerArray, 1, 2, 2);
-  ip.sounding.TIME(1, 1) = 10.0f;
-  ip.sounding.TIME(1, 2) = 1.0f;
-  ip.sounding.VOLTS(1, 1) = 100.0f;
-  ip.sounding.VOLTS(1, 2) = 5.0f;
+  ip.point(1, {10.0f, 1.0f}, {100.0f, 5.0f});
   ip.twin.ResponseValid = kFalse;
   EXPECT_EQ(tableLines(ip).at(6), lineAt({{5, "1"}, {6, "10.00000"}, {12, "1.00000"}, {29, "100.0000"}}));
 
   // MT with a layered model and a zero datum: its percentage is asterisks, the phase difference
   // 45 - 40 = 5 is not
   ListedPair mt(kMagnetotelluricData, 1, 2, 1);
-  mt.sounding.TIME(1, 1) = 100.0f;
-  mt.sounding.VOLTS(1, 1) = 0.0f;
-  mt.sounding.VOLTS(1, 2) = 45.0f;
+  mt.point(1, {100.0f}, {0.0f, 45.0f});
   mt.sounding.ResponseValid = kTrue;
   mt.sounding.SVOLT(1, 1) = 10.0f;
   mt.sounding.SVOLT(1, 2) = 40.0f;
@@ -190,16 +175,8 @@ TEST_F(DataTables, LandTemIsListedAsStoredOrAsTheApparentResistivityTheWindowSho
 TEST_F(DataTables, VoltageAndCurrentTable) {
   ListedPair pair(kSchlumbergerArray, 2, 1, 2, true);
   SoundingRecord& s = pair.sounding;
-  s.TIME(1, 1) = 10.0f;
-  s.TIME(1, 2) = 1.0f;
-  s.TIME(2, 1) = 20.0f;
-  s.TIME(2, 2) = 2.0f;
-  s.VOLTS(1, 1) = 100.0f;
-  s.VOLTS(1, 2) = 500.0f;
-  s.VOLTS(1, 3) = 0.0f;  // no current: the ratios are asterisks
-  s.VOLTS(2, 1) = 90.0f;
-  s.VOLTS(2, 2) = 500.0f;
-  s.VOLTS(2, 3) = 50.0f;
+  pair.point(1, {10.0f, 1.0f}, {100.0f, 500.0f, 0.0f});  // no current: the ratios are asterisks
+  pair.point(2, {20.0f, 2.0f}, {90.0f, 500.0f, 50.0f});
   ListingText listing;
   PrintVoltageTable(s, listing);
   const std::vector<std::string> lines = listingLines(listing.records);

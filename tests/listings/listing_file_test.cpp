@@ -35,29 +35,21 @@ TEST(ListingFile, CancelNothingWrittenNoMessage) {
 TEST(ListingFile, AFileThatCannotBeMadeIsNamed) {
   testing_support::TemporaryFolder folder;
   const std::string name = (folder.path() / "missing" / "LIST.TXT").string();
-  StandardDialogScript files;
-  files.chooseFiles({name});
   MessageBoxScript boxes;
   ListingFile file;
-  bool cancel = false;
-  OpenListing(file, cancel);
-  EXPECT_TRUE(cancel);
+  EXPECT_TRUE(testing_support::openListingChosen(name, file));
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_EQ(boxes.shown()[0].text, "Cannot open file: \r\n\r\n" + name);
   EXPECT_EQ(boxes.shown()[0].title, "Tavrolen Library Message");
 }
 
-TEST(ListingFile, AFailedWriteIsReportedOnceAtTheClose) {
-  settingsCommon() = SettingsCommon{};
-  stateCommon() = StateCommon{};
+using ListingFileWrites = testing_support::ListingSettingsTest;
+
+TEST_F(ListingFileWrites, AFailedWriteIsReportedOnceAtTheClose) {
   testing_support::ListedPair pair(kWennerArray, 3, 1, 1);
-  StandardDialogScript files;
-  files.chooseFiles({"/dev/full"});  // every write fails: no room left
   MessageBoxScript boxes;
   ListingFile file;
-  bool cancel = true;
-  OpenListing(file, cancel);
-  ASSERT_FALSE(cancel);
+  ASSERT_FALSE(testing_support::openListingChosen("/dev/full", file));  // every write fails: no room left
   for (int k = 0; k < 3; ++k) PrintListing(file, pair.sounding, pair.twin, true);
   EXPECT_FALSE(CloseListing(file));
   int reports = 0;

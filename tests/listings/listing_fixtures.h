@@ -1,15 +1,21 @@
 #pragma once
 // Small soundings for the listing tests, and the expected lines written as texts at text columns.
 
+#include <gtest/gtest.h>
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "data/settings_common.h"
 #include "data/sounding_pair.h"
 #include "data/sounding_record.h"
+#include "data/state_common.h"
+#include "listings/listing_driver.h"
 #include "listings/listing_text.h"
+#include "toolkit/window/standard_dialogs.h"
 
 namespace orva::testing_support {
 
@@ -30,6 +36,38 @@ inline std::vector<std::string> listingLines(std::string_view records) {
     from = end + 2;
   }
   return lines;
+}
+
+// The lines a printing routine writes into a fresh listing text.
+template <class Print>
+std::vector<std::string> printedLines(Print print) {
+  ListingText listing;
+  print(listing);
+  return listingLines(listing.records);
+}
+
+// Tests that read the listing settings start and end with the built-in ones.
+class ListingSettingsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    settingsCommon() = SettingsCommon{};
+    stateCommon() = StateCommon{};
+  }
+  void TearDown() override { SetUp(); }
+};
+
+// Opens the listing file as the user does who chooses the name in the file dialog; the cancel flag.
+inline bool openListingChosen(const std::string& name, ListingFile& file) {
+  StandardDialogScript files;
+  files.chooseFiles({name});
+  bool cancel = true;
+  OpenListing(file, cancel);
+  EXPECT_EQ(files.shown().size(), 1u);
+  if (!files.shown().empty()) {
+    EXPECT_EQ(files.shown()[0].filter, "Printer Listing Text File|*.TXT|");
+    EXPECT_EQ(files.shown()[0].title, "Printer Listing Text File");
+  }
+  return cancel;
 }
 
 // A sounding of the type with n points, c components and a abscissa columns (voltage and current
@@ -58,6 +96,13 @@ struct ListedPair {
     shareSoundingData(twin, s);
   }
   void share() { shareSoundingData(twin, sounding); }
+  // Point i's abscissae and data values, columns from 1 on.
+  void point(int i, std::initializer_list<float> abscissae, std::initializer_list<float> values) {
+    int c = 0;
+    for (const float x : abscissae) sounding.TIME(i, ++c) = x;
+    c = 0;
+    for (const float v : values) sounding.VOLTS(i, ++c) = v;
+  }
 };
 
 // Gives the record an nl-layer model of npl properties: the parameters in order, the fixed ones

@@ -31,9 +31,7 @@ SoundingRecord modelOf(std::string_view type, int nl, int npl, std::vector<float
 }
 
 std::vector<std::string> modelLines(const SoundingRecord& record) {
-  ListingText listing;
-  PrintModel(record, listing);
-  return listingLines(listing.records);
+  return testing_support::printedLines([&record](ListingText& listing) { PrintModel(record, listing); });
 }
 
 TEST(ModelTable, RowsMarksAndDerivedValuesByCase) {
@@ -153,9 +151,7 @@ TEST(EquivalenceBounds, GroupLabelsByTypeAndBoundaryKind) {
 }
 
 std::vector<std::string> resolutionLines(const SoundingRecord& record) {
-  ListingText listing;
-  PrintResolution(record, listing);
-  return listingLines(listing.records);
+  return testing_support::printedLines([&record](ListingText& listing) { PrintResolution(record, listing); });
 }
 
 SoundingRecord withResolution(SoundingRecord record, float entry) {

@@ -33,12 +33,8 @@ ListedPair schlumbergerPair() {
   s.Easting = 1000.0f;
   s.Northing = 2000.0f;
   s.Elevation = 50.0f;
-  s.TIME(1, 1) = 10.0f;
-  s.TIME(1, 2) = 1.0f;
-  s.TIME(2, 1) = 100.0f;
-  s.TIME(2, 2) = 10.0f;
-  s.VOLTS(1, 1) = 120.0f;
-  s.VOLTS(2, 1) = 80.0f;
+  pair.point(1, {10.0f, 1.0f}, {120.0f});
+  pair.point(2, {100.0f, 10.0f}, {80.0f});
   s.LMASK(2, 1) = kTrue;
   testing_support::giveModel(s, 2, 1, {100.0f, 50.0f, 10.0f});
   s.ResponseValid = kTrue;
@@ -129,14 +125,7 @@ std::string joinedWithCrLf(const std::vector<std::string>& lines) {
   return text;
 }
 
-class SchlumbergerListing : public testing::Test {
- protected:
-  void SetUp() override {
-    settingsCommon() = SettingsCommon{};
-    stateCommon() = StateCommon{};
-  }
-  void TearDown() override { SetUp(); }
-};
+using SchlumbergerListing = testing_support::ListingSettingsTest;
 
 TEST_F(SchlumbergerListing, ListsEverySectionAtItsColumns) {
   const ListedPair pair = schlumbergerPair();
@@ -181,9 +170,8 @@ TEST_F(SchlumbergerListing, TheSelectionAndWhatTheSoundingHoldsChooseTheSections
     SetUp();
     ListedPair pair = schlumbergerPair();
     row.change(pair);
-    ListingText listing;
-    PrintListing(listing, pair.sounding, pair.twin, true);
-    const std::vector<std::string> lines = testing_support::listingLines(listing.records);
+    const std::vector<std::string> lines = testing_support::printedLines(
+        [&pair](ListingText& listing) { PrintListing(listing, pair.sounding, pair.twin, true); });
     for (const std::string& line : row.present) {
       EXPECT_EQ(std::count(lines.begin(), lines.end(), line), 1) << row.name << ": " << line;
     }
@@ -222,15 +210,9 @@ TEST_F(SchlumbergerListing, TheFileHoldsTwoSoundingsBackToBackInCrLfLinesAndLeav
   ListedPair pair = schlumbergerPair();
   pair.sounding.RhoUnit = "(ohm-m)\x01";  // a control character: blanked in the listing only
   const SoundingRecord before = pair.sounding;
-  StandardDialogScript files;
-  files.chooseFiles({name});
   MessageBoxScript boxes;
   ListingFile file;
-  bool cancel = true;
-  OpenListing(file, cancel);
-  ASSERT_FALSE(cancel);
-  EXPECT_EQ(files.shown().at(0).filter, "Printer Listing Text File|*.TXT|");
-  EXPECT_EQ(files.shown().at(0).title, "Printer Listing Text File");
+  ASSERT_FALSE(testing_support::openListingChosen(name, file));
   EXPECT_EQ(testing_support::fileContent(name), "an older listing") << "replaced only when complete";
   PrintListing(file, pair.sounding, pair.twin, true);
   PrintListing(file, pair.sounding, pair.twin, false);  // nothing selected: nothing written
