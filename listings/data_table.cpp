@@ -9,33 +9,15 @@
 #include "data/state_common.h"
 #include "listings/data_header.h"
 #include "listings/listing_groups.h"
+#include "listings/listing_layout.h"
 #include "plots/tem_plotted_values.h"
 
 namespace orva {
 namespace {
 
-constexpr ListingPosition kPointNumber = 30;
-constexpr ListingPosition kMaskMark = 50;  // right-justified: column 6
 constexpr std::string_view kMaskedLegend = "\"*\" INDICATES MASKED DATA POINT";
 constexpr std::string_view kNothingMasked = "NO DATA ARE MASKED";
 
-// Where the paired (F6.1) values of a row go: data, synthetic, difference.
-struct PairColumns {
-  ListingPosition d1, d2, s1, s2, diff1, diff2;
-};
-constexpr PairColumns kCoilLayered{177, 227, 292, 342, 412, 462};
-constexpr PairColumns kPairLayered{165, 215, 280, 330, 400, 450};
-constexpr PairColumns kCoilSmooth{0, 0, 532, 582, 642, 692};
-constexpr PairColumns kPairSmooth{0, 0, 520, 570, 630, 680};
-constexpr ListingPosition kNoModelPairD1 = 177;
-constexpr ListingPosition kNoModelPairD2 = 227;
-// Single values: data, synthetic and percentage of each model.
-constexpr ListingPosition kSingleData = 220;
-constexpr ListingPosition kSingleDataAlone = 232;
-constexpr ListingPosition kLayeredSynthetic = 320;
-constexpr ListingPosition kLayeredPercent = 430;
-constexpr ListingPosition kSmoothSynthetic = 550;
-constexpr ListingPosition kSmoothPercent = 660;
 
 bool modelPresent(const SoundingRecord& record) { return isTrue(record.ResponseValid); }
 
@@ -93,7 +75,7 @@ class DataRows {
 
   // Composes and writes the row of point i; whether it carried the mask marker.
   bool print(int i) {
-    PlaceTextCentred(listing_, kPointNumber, formatInteger(i, 3));
+    PlaceTextCentred(listing_, kDataPointNumber, formatInteger(i, 3));
     placeAbscissa(i);
     const float d1 = listingValue(s_.VOLTS, i, 1, dataColumns_);
     const float d2 = listingValue(s_.VOLTS, i, 2, dataColumns_);
@@ -103,17 +85,17 @@ class DataRows {
     const float t2 = listingValue(twin_.SVOLT, i, 2, twin_.NumComponents);
     const std::size_t at = static_cast<std::size_t>(i - 1);
     if (modelPresent(s_)) {
-      placeModel(d1, d2, s1, s2, coils() ? kCoilLayered : kPairLayered, kLayeredSynthetic,
+      placeModel(d1, d2, s1, s2, coils() ? kCoilsLayered : kPairsLayered, kLayeredSynthetic,
                  kLayeredPercent, i, kind_ == RowKind::LandTEM ? b_[at] : s1);
     } else {
       placeDataAlone(d1, d2, i);
     }
     if (modelPresent(twin_)) {
-      placeModel(d1, d2, t1, t2, coils() ? kCoilSmooth : kPairSmooth, kSmoothSynthetic,
+      placeModel(d1, d2, t1, t2, coils() ? kCoilsSmooth : kPairsSmooth, kSmoothSynthetic,
                  kSmoothPercent, i, kind_ == RowKind::LandTEM ? c_[at] : t1);
     }
     const bool masked = i <= s_.LMASK.extent(1) && s_.LMASK.extent(2) >= 1 && isTrue(s_.LMASK(i, 1));
-    if (masked) PlaceTextRight(listing_, kMaskMark, "*");
+    if (masked) PlaceTextRight(listing_, kDataMaskMark, "*");
     WriteListingLine(listing_);
     return masked;
   }
@@ -149,18 +131,18 @@ class DataRows {
   void placeDataAlone(float d1, float d2, int i) {
     if (kind_ == RowKind::FrequencyEM || kind_ == RowKind::EmConductivity || group_ == ListingGroup::MT ||
         group_ == ListingGroup::CircularLoop) {
-      PlaceTextLeft(listing_, kNoModelPairD1, pairText(d1));
-      PlaceTextLeft(listing_, kNoModelPairD2, pairText(d2));
+      PlaceTextLeft(listing_, kPairsWithoutModel1, pairText(d1));
+      PlaceTextLeft(listing_, kPairsWithoutModel2, pairText(d2));
     } else if (group_ == ListingGroup::LandTEM) {
       placeNumber(kSingleData, a_[static_cast<std::size_t>(i - 1)]);
     } else {
-      placeNumber(kSingleDataAlone, d1);
+      placeNumber(kSingleDataWithoutModel, d1);
     }
   }
 
   // The columns of one model (layered or smooth); single is the synthetic of the one-component
   // forms (land TEM: B or C).
-  void placeModel(float d1, float d2, float m1, float m2, const PairColumns& pairs, ListingPosition synthetic,
+  void placeModel(float d1, float d2, float m1, float m2, const DataPairColumns& pairs, ListingPosition synthetic,
                   ListingPosition difference, int i, float single) {
     const bool layered = synthetic == kLayeredSynthetic;
     switch (kind_) {

@@ -8,28 +8,16 @@
 #include "base/no_value.h"
 #include "data/data_type.h"
 #include "listings/listing_groups.h"
+#include "listings/listing_layout.h"
 
 namespace orva {
 namespace {
 
 constexpr double kFeet = 0.3048;
-constexpr ListingPosition kNoColumn = -1;
 constexpr std::string_view kFixedMark = "*";
 constexpr std::string_view kFixedNote = "\"*\" INDICATES FIXED PARAMETER";
 constexpr std::string_view kAllFreeNote = "ALL PARAMETERS ARE FREE";
 constexpr std::string_view kImpedanceLabel = "IMPEDANCE";
-
-// Where the texts of one form of the table go.
-struct ModelLayout {
-  ListingPosition layer, firstProperty, firstMark, secondProperty, secondMark, thickness, depth, boundaryMark,
-      boundaryMarkUnderDepths, elevation, conductance, resistance;
-  std::array<ListingPosition, 7> titles;  // layer, first, second or thickness, ..., resistance
-};
-
-constexpr ModelLayout kOneProperty{55,  125, 200, kNoColumn, kNoColumn, 225, 325, 300, 400, 425, 525, 620,
-                                   {55, 155, 255, 355, 455, 555, 650}};
-constexpr ModelLayout kTwoProperties{55,  105, 180, 215, 385, 310, kNoColumn, 290, 290, 415, 520, 625,
-                                     {55, 135, 245, 340, 445, 550, 655}};
 
 bool inFeet(const SoundingRecord& record) { return sameText(printableUnit(record.LengthUnit), "(feet)"); }
 
@@ -80,7 +68,7 @@ class ModelRows {
         depth = isTrue(record_.UseDepths) ? parameter(boundary(a)) : depth + t;
         elevation -= t;
         PlaceTextLeft(listing_, layout_.thickness, listingNumber(t));
-        if (layout_.depth != kNoColumn) PlaceTextLeft(listing_, layout_.depth, listingNumber(depth));
+        if (layout_.depth != kNoListingColumn) PlaceTextLeft(listing_, layout_.depth, listingNumber(depth));
         markIfFixed(isTrue(record_.UseDepths) ? layout_.boundaryMarkUnderDepths : layout_.boundaryMark, boundary(a));
         PlaceTextLeft(listing_, layout_.elevation, listingNumber(elevation));
         placeConductanceAndResistance(a, t);
@@ -150,12 +138,12 @@ void PrintModel(const SoundingRecord& record, ListingText& listing) {
     return;
   }
   PrintModelHeader(record, listing);
-  ModelRows(record, listing, kOneProperty, false).print();
+  ModelRows(record, listing, kModelOneProperty, false).print();
 }
 
 void PrintModelMulti(const SoundingRecord& record, ListingText& listing) {
   PrintModelHeaderMulti(record, listing);
-  ModelRows(record, listing, kTwoProperties, true).print();
+  ModelRows(record, listing, kModelTwoProperties, true).print();
 }
 
 void PrintModelHeader(const SoundingRecord& record, ListingText& listing) {
@@ -163,11 +151,11 @@ void PrintModelHeader(const SoundingRecord& record, ListingText& listing) {
     PrintModelHeaderMulti(record, listing);
     return;
   }
-  printHeader(record, listing, kOneProperty, false);
+  printHeader(record, listing, kModelOneProperty, false);
 }
 
 void PrintModelHeaderMulti(const SoundingRecord& record, ListingText& listing) {
-  printHeader(record, listing, kTwoProperties, true);
+  printHeader(record, listing, kModelTwoProperties, true);
 }
 
 }  // namespace orva
