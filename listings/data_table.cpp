@@ -1,5 +1,6 @@
 #include "listings/data_table.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,7 @@ RowKind rowKind(const SoundingRecord& sounding, ListingGroup group) {
 std::vector<float> firstComponent(const RecordArray<float>& values, int n, int columns, const SoundingRecord& owner,
                                   bool apparentResistivity) {
   std::vector<float> out(static_cast<std::size_t>(n));
-  if (apparentResistivity && values.extent(1) >= n && values.extent(2) >= 1) {
+  if (apparentResistivity && values.extent(1) >= n && values.extent(2) >= 1 && owner.TIME.extent(1) >= n) {
     SoundingRecord copy = owner;  // the conversion may repair the record's current
     TemApparentRes(out, values.values(), n, 1, copy);
     return out;
@@ -66,7 +67,7 @@ class DataRows {
     const bool lateTime = state.TemLateTime;
     state.TemLateTime = state.LateRhoa;
     const bool convert = state.LRHOAExport;
-    const int n = s_.NumPoints;
+    const int n = std::max(s_.NumPoints, 0);
     a_ = firstComponent(s_.VOLTS, n, dataColumns_, s_, convert);
     b_ = firstComponent(s_.SVOLT, n, s_.NumComponents, s_, convert && modelPresent(s_));
     c_ = firstComponent(twin_.SVOLT, n, twin_.NumComponents, twin_, convert && modelPresent(twin_));

@@ -206,6 +206,33 @@ TEST_F(DataTables, VoltageAndCurrentTable) {
                                       ""}));
 }
 
+TEST_F(DataTables, CountsBeyondTheArraysNeverReadOutsideThemNorWritePastColumn120) {
+  stateCommon().LPWORK = true;
+  stateCommon().LPBOUNDS = true;
+  stateCommon().LPRESOLVS = true;
+  stateCommon().LRHOAExport = true;
+  for (const std::string_view type : {kVerticalCoplanar, kCentralLoopTEM, kSchlumbergerArray, kEmConductivityData}) {
+    ListedPair pair(type, 2, 2, 1, true);
+    SoundingRecord& s = pair.sounding;
+    s.NumPoints = 40;       // the arrays hold 2
+    s.NumComponents = 5;    // and 2 components
+    s.NumAbscissae = 3;     // and 1 abscissa
+    s.SoundingMode = 9;     // no such kind
+    s.SoundingName.assign(std::string(24, 'N'));
+    testing_support::giveModel(s, 30, 3, {1.0f, 2.0f});
+    s.NumParams = 200;      // PAR holds 2
+    s.ResponseValid = kTrue;
+    s.ResolutionPresent = kTrue;  // RESOLV not made
+    s.EquivalencePresent = kTrue;
+    pair.share();
+    pair.twin = s;
+    for (const std::string& line : testing_support::printedLines(
+             [&pair](ListingText& listing) { PrintListing(listing, pair.sounding, pair.twin, true); })) {
+      EXPECT_LE(line.size(), 120u) << type;
+    }
+  }
+}
+
 TEST_F(DataTables, HeadingByType) {
   struct Row {
     const char* name;
