@@ -206,6 +206,54 @@ TEST_F(DataTables, VoltageAndCurrentTable) {
                                       ""}));
 }
 
+// A whole listing of a coil spacing sounding with a layered model and nothing else: the FEM
+// geometry line, the coils' paired columns and the model.
+TEST_F(DataTables, AWholeListingOfACoilSpacingSounding) {
+  StateCommon& state = stateCommon();
+  state.LastFemFrequency = 1000.0f;
+  state.LastFemHeight = 1.5f;
+  ListedPair pair(kVerticalCoplanar, 1, 2, 3);
+  pair.sounding.SoundingMode = 2;
+  pair.point(1, {1000.0f, 20.0f, 1.5f}, {12.5f, -3.0f});
+  testing_support::giveModel(pair.sounding, 2, 1, {100.0f, 10.0f, 5.0f});
+  pair.sounding.ResponseValid = kTrue;
+  pair.sounding.SVOLT(1, 1) = 12.0f;
+  pair.sounding.SVOLT(1, 2) = -2.0f;
+  pair.sounding.EquivalencePresent = kFalse;
+  const std::vector<std::string> expected = {
+      lineAt({{42, "VES 1"}}),
+      lineAt({{36, "Vertical Coplanar"}}),
+      lineAt({{16, "Northing:       0.0 Easting:      0.0 Elevation:     0.0"}}),
+      lineAt({{18, "Frequency (Hz):   1000.0 Instrument Height:      1.5"}}),
+      "",
+      "",
+      lineAt({{44, "Layered Model:"}, {73, "Smooth Model:"}}),
+      lineAt({{26, "Data"}, {38, "Synthetic"}, {53, "DIFFERENCE"}, {69, "Synthetic"}, {81, "DIFFERENCE"}}),
+      lineAt({{3, "No."}, {8, "Spacing"}, {23, "I-P"}, {29, "QUAD"}, {38, "I-P"}, {43, "QUAD"}, {53, "I-P"},
+              {58, "QUAD"}, {68, "I-P"}, {73, "QUAD"}, {82, "I-P"}, {87, "QUAD"}}),
+      lineAt({{10, "(m)"}, {23, "(%)"}, {30, "(%)"}, {38, "(%)"}, {44, "(%)"}, {53, "(%)"}, {59, "(%)"},
+              {68, "(%)"}, {74, "(%)"}, {82, "(%)"}, {88, "(%)"}}),
+      // F6.1 at 1.77, 2.27, 2.92, 3.42 and the plain differences 0.5 and -1 at 4.12 and 4.62
+      lineAt({{5, "1"}, {8, "20.00000"}, {24, "12.5"}, {30, "-3.0"}, {39, "12.0"}, {45, "-2.0"}, {55, "0.5"},
+              {60, "-1.0"}}),
+      lineAt({{35, "NO DATA ARE MASKED"}}),
+      "",
+      lineAt({{37, "Layered Model:"}}),
+      "",
+      lineAt({{6, "L #"}, {14, "RESISTIVITY"}, {28, "THICKNESS"}, {42, "DEPTH"}, {53, "ELEVATION"},
+              {64, "LONG. COND."}, {76, "TRANS. RES."}}),
+      lineAt({{16, "(ohm-m)"}, {31, "(m)"}, {56, "(m)"}, {65, "(Siemens)"}, {77, "(Ohm-m^2)"}}),
+      lineAt({{53, "0.00000"}}),
+      lineAt({{8, "1"}, {16, "100.0000"}, {28, "5.00000"}, {41, "5.00000"}, {53, "-5.00000"}, {66, "0.05000"},
+              {78, "500.0000"}}),
+      lineAt({{8, "2"}, {16, "10.00000"}}),
+      lineAt({{33, "ALL PARAMETERS ARE FREE"}}),
+  };
+  EXPECT_EQ(testing_support::printedLines(
+                [&pair](ListingText& listing) { PrintListing(listing, pair.sounding, pair.twin, true); }),
+            expected);
+}
+
 TEST_F(DataTables, CountsBeyondTheArraysNeverReadOutsideThemNorWritePastColumn120) {
   stateCommon().LPWORK = true;
   stateCommon().LPBOUNDS = true;
