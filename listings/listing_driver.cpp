@@ -1,6 +1,5 @@
 #include "listings/listing_driver.h"
 
-#include "base/fixed_format.h"
 #include "base/logical.h"
 #include "data/data_type.h"
 #include "data/file_command_steps.h"

@@ -12,12 +12,6 @@
 
 namespace orva {
 
-// Column titles of a table, each centred at its position.
-struct ListingTitle {
-  ListingPosition x;
-  std::string_view text;
-};
-
 // The table of the model part of the record (sounding or smooth twin); npl >= 2 goes to the
 // two-property form.
 void PrintModel(const SoundingRecord& record, ListingText& listing);
