@@ -202,7 +202,13 @@ TEST_F(PrinterListingSession, CancelledDialogsWriteNothingAndSayNothing) {
   session.dialogs.next().press(kDialogButtonCancel);
   EXPECT_TRUE(session.choose(kPrinterListing, kRootWindow));
   EXPECT_TRUE(files.shown().empty()) << "no file asked for";
-  session.dialogs.next().press(kDialogButtonOk);
+  // Every listing item unticked: nothing to list, though the graphic (a print setting) is on.
+  session.dialogs.next().press(1051).press(1052).press(1053).press(1054).press(1055).press(kDialogButtonOk);
+  EXPECT_TRUE(session.choose(kPrinterListing, kRootWindow));
+  EXPECT_TRUE(files.shown().empty()) << "no file asked for";
+  EXPECT_EQ(session.dialogsShown(), (std::vector<int>{kExportSelectionDialog, kExportSelectionDialog}));
+  // Ticked again, and the file dialog cancelled.
+  session.dialogs.next().press(1051).press(1052).press(1053).press(1054).press(1055).press(kDialogButtonOk);
   files.cancelFileDialog();
   EXPECT_TRUE(session.choose(kPrinterListing, kRootWindow));
   EXPECT_EQ(files.shown().size(), 1u);
