@@ -7,6 +7,7 @@
 #include "data/state_common.h"
 #include "inversion/invert_loop.h"
 #include "shell/calculation_commands.h"
+#include "shell/cursor_shapes.h"
 #include "shell/inversion_commands.h"
 #include "shell/inversion_progress_dialog.h"
 #include "shell/shell.h"
@@ -14,12 +15,6 @@
 #include "toolkit/window/windows.h"
 
 namespace orva {
-namespace {
-
-constexpr int kArrowCursor = 0;
-constexpr int kBusyCursor = 1;
-
-}  // namespace
 
 void Shell::CalculateForward() {
   StateCommon& common = stateCommon();
@@ -43,7 +38,7 @@ void Shell::MultipleIterations() { inversionCommand(true); }
 void Shell::inversionCommand(bool multiple) {
   StateCommon& common = stateCommon();
   WindowChoose(CurrentWindow);
-  WCursorShape(kBusyCursor);
+  WCursorShape(kBusyCursorShape);
   if (CurrentWindow > 0 && CurrentWindow == common.SoundingWindow) {
     common.BatchInProgress = false;
     StepCount = 0;
@@ -63,7 +58,7 @@ void Shell::inversionCommand(bool multiple) {
     tellNotAvailable(multiple ? "Calculate > Inverse... > Multiple Iterations over a profile"
                               : "Calculate > Inverse... > Single Iteration over a profile");
   }
-  WCursorShape(kArrowCursor);
+  WCursorShape(kArrowCursorShape);
   EndHandler();
 }
 

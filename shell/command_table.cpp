@@ -206,7 +206,7 @@ const CommandEntry kCommands[] = {
     {40231, "TEM Data > Magnetic Field TEM Data", &Shell::CommandNotAvailable},
     {40232, "View > Model > Vertical Resistivity", &Shell::CommandNotAvailable},
     {40233, "Calculate > Use Error Bars", &Shell::CommandNotAvailable},
-    {40234, "File > Export > Printer Listing", &Shell::CommandNotAvailable},
+    {40234, "File > Export > Printer Listing", &Shell::ExportPrinterListing},
     {40235, "File > Export > TEM Data Files", &Shell::CommandNotAvailable},
     {40236, "File > Export > ASCII System File", &Shell::CommandNotAvailable},
     {40237, "Edit > System Response", &Shell::CommandNotAvailable},

@@ -132,6 +132,7 @@ class Shell {
   void LoadSoundingFiles();  // File > Load OVR files
   void ImportUsfFile();   // File > Import > USF Data File
   void ExportUsfFile();   // the database, the open profile or the working sounding to USF
+  void ExportPrinterListing();  // File > Export > Printer Listing: the same choice as a text listing
   void EditBatchFlags();     // Batch > Edit Batch Flags
   void StartBatchProcess();  // Batch > Start Batch Process (shell/batch_run.h)
   void StationLocations();   // Edit > Station Locations
