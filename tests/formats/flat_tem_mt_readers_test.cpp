@@ -478,9 +478,9 @@ TEST_F(FlatTemMtReaders, RealCoincidentLoopFilesReadAsWritten) {
   EXPECT_NE(shown_[0].texts.at(1043).find("Channel\tTime\tE/I[V/A]"), std::string::npos);
 
   // Lines 17 to 36 are gates 9 to 28.
-  stateCommon().FirstRow = 17;
-  stateCommon().LastRow = 36;
-  ASSERT_FALSE(run(ReadFlatTEM, s, met10, kSeriesTemDialog));
+  ASSERT_FALSE(run(ReadFlatTEM, s, met10, std::vector<int>{kSeriesTemDialog}, [](DialogScript& d) {
+    d.press(1046).type(1047, "17").press(1048).type(1049, "36").press(kDialogButtonOk);
+  }));
   ASSERT_EQ(s.NumPoints, 20);
   EXPECT_FLOAT_EQ(s.TIME(1, 1), 0.01744f);
   EXPECT_FLOAT_EQ(s.TIME(20, 1), 0.47806f);

@@ -15,6 +15,7 @@
 #include <locale>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/logical.h"
@@ -24,10 +25,9 @@
 #include "data/settings_common.h"
 #include "data/state_common.h"
 #include "forward/tem_rhoa.h"
-#include "inversion/calc_forward.h"
 #include "shell/shell.h"
+#include "tests/shell/database_soundings.h"
 #include "tests/shell/scripted_session.h"
-#include "tests/support/collecting_context.h"
 #include "toolkit/core/message_box.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/standard_dialogs.h"
@@ -58,6 +58,7 @@ struct FileGate {
   int line = 0;
   double time = 0.0;
   double value = 0.0;
+  double error = 0.0;
   double rhoa = 0.0;
 };
 
@@ -71,18 +72,10 @@ std::vector<FileGate> fileGates(const fs::path& file) {
     words.imbue(std::locale::classic());
     FileGate g;
     double channel = 0.0;
-    double error = 0.0;
     g.line = line;
-    if (words >> channel >> g.time >> g.value >> error >> g.rhoa) gates.push_back(g);
+    if (words >> channel >> g.time >> g.value >> g.error >> g.rhoa) gates.push_back(g);
   }
   return gates;
-}
-
-int soundingNamed(const SoundingDatabase& database, std::string_view name) {
-  for (int k = 1; k <= database.NumSoundings; ++k) {
-    if (database.SoundingNames(k).trimmed() == name) return k;
-  }
-  return 0;
 }
 
 // A layered model of resistivities then thicknesses, parameter `fixed` (from 1; 0 none) held.
@@ -97,11 +90,6 @@ ModelRecord layeredModel(const std::vector<float>& values, int fixed) {
   return model;
 }
 
-float fitOf(const SoundingRecord& s) {
-  SoundingRecord copy = s;
-  CalcForward(copy, testing_support::CollectingContext());
-  return copy.Misfit;
-}
 
 class FlatTemMtImportSession : public ::testing::Test {
  protected:
@@ -145,16 +133,12 @@ TEST_F(FlatTemMtImportSession, MetzabokFilesReadAsWrittenMatchTheirTwinsAndInver
     SCOPED_TRACE(c.file);
     Shell& shell = session.shell();
     const fs::path file = examples / "sources" / c.file;
-    importWith(kImportTem, file, [](DialogScript& d) {
+    const bool rowsInForce = stateCommon().FirstRow > 0;  // the boxes as the last import left them
+    importWith(kImportTem, file, [&](DialogScript& d) {
       d.next().press(1225).press(1186).press(1336).press(kDialogButtonOk);  // coincident loop, V/A, us
-      d.whileShown(kTemColumnsDialog)
-          .type(1222, "2")
-          .type(1223, "3")
-          .press(1046)
-          .type(1047, "17")
-          .press(1048)
-          .type(1049, "36")
-          .press(kDialogButtonOk);
+      DialogScript& columns = d.whileShown(kTemColumnsDialog);
+      if (!rowsInForce) columns.press(1046).press(1048);
+      columns.type(1047, "17").type(1049, "36").type(1222, "2").type(1223, "3").press(kDialogButtonOk);
       // The data shown for checking: the 20.3 m loop and the sweep as the instrument ran it.
       d.whileShown(kLoopEntryDialog)
           .cell(kSweepGrid, 2, 1, "10")
@@ -167,7 +151,7 @@ TEST_F(FlatTemMtImportSession, MetzabokFilesReadAsWrittenMatchTheirTwinsAndInver
     const int k = shell.Database.NumSoundings;
     EXPECT_EQ(stateCommon().OpenSounding, k);
     SoundingRecord& imported = shell.WorkSounding;
-    const SoundingRecord& twin = shell.Database.Soundings(soundingNamed(shell.Database, c.twin));
+    const SoundingRecord& twin = shell.Database.Soundings(testing_support::soundingNamed(shell.Database, c.twin));
     EXPECT_EQ(imported.SoundingName.trimmed(), fs::path(c.file).stem().string());
     EXPECT_TRUE(sameDataType(imported.DataType, kCoincidentLoopTEM));
     ASSERT_EQ(imported.NumPoints, 20);
@@ -198,13 +182,17 @@ TEST_F(FlatTemMtImportSession, MetzabokFilesReadAsWrittenMatchTheirTwinsAndInver
       EXPECT_NEAR(rhoa[static_cast<std::size_t>(j - 1)], g.rhoa, 0.005 * g.rhoa) << "gate " << j + 8;
     }
 
-    // From the examples' start (the water held over two layers of 10 ohm-m) to a fit as good as
-    // the twin's.
+    // The gates within their error masked, as the examples mask them; then from the examples'
+    // start (the water held over two layers of 10 ohm-m) to a fit as good as the twin's.
+    for (int j = 1; j <= imported.NumPoints; ++j) {
+      const FileGate& g = gates[static_cast<std::size_t>(j + 7)];
+      imported.LMASK(j, 1) = toLogical(g.value <= g.error);
+    }
     ASSERT_EQ(PutModel(imported, layeredModel({10.0f, 10.0f, 10.0f, c.waterDepth, 30.0f}, 4)), 0);
     session.command(testing_support::kMultipleIterationsCommand, stateCommon().SoundingWindow);
     ASSERT_TRUE(isTrue(imported.ResponseValid));
     EXPECT_EQ(imported.PAR(4), c.waterDepth);
-    EXPECT_LE(imported.Misfit, 1.5f * fitOf(twin)) << "twin " << fitOf(twin);
+    EXPECT_LE(imported.Misfit, 1.5f * testing_support::fitNow(twin)) << "twin " << testing_support::fitNow(twin);
   }
   EXPECT_TRUE(session.boxTexts().empty()) << session.boxTexts()[0];
 }
@@ -269,9 +257,9 @@ TEST_F(FlatTemMtImportSession, AushieldIsRefusedAsLog10AndInvertsInOhmMetres) {
   // The misfit normalised by the error bars: log10 rhoa by log10(1 + e/100), phase by its error.
   double squares = 0.0;
   for (int j = 1; j <= 23; ++j) {
-    const double rhoSigma = std::log10(1.0 + mt.UVOLTS(j, 1) / 100.0);
-    const double rho = (std::log10(mt.SVOLT(j, 1)) - std::log10(mt.VOLTS(j, 1))) / rhoSigma;
-    const double phase = (mt.SVOLT(j, 2) - mt.VOLTS(j, 2)) / mt.UVOLTS(j, 2);
+    const double rhoSigma = std::log10(1.0 + double{mt.UVOLTS(j, 1)} / 100.0);
+    const double rho = (std::log10(double{mt.SVOLT(j, 1)}) - std::log10(double{mt.VOLTS(j, 1)})) / rhoSigma;
+    const double phase = double{mt.SVOLT(j, 2) - mt.VOLTS(j, 2)} / double{mt.UVOLTS(j, 2)};
     squares += rho * rho + phase * phase;
   }
   EXPECT_LE(std::sqrt(squares / 46.0), 1.5);
@@ -284,12 +272,13 @@ TEST_F(FlatTemMtImportSession, EveryImportCommandReachesItsColumnsDialog) {
     int command;
     int parameters;  // its New Sounding Parameters dialog
     int columns;
+    std::vector<std::pair<int, const char*>> typed = {};  // what the parameters dialog needs
   };
   const Case cases[] = {
       {kImportHFieldTem, 271, kHTemColumnsDialog},
-      {kImportLoop, 232, kAmplitudeColumnsDialog},
+      {kImportLoop, 232, kAmplitudeColumnsDialog, {{1419, "100"}, {1417, "50"}}},  // offset, diameter
       {kImportMarineTem, 202, kHTemColumnsDialog},
-      {kImportMarineFem, 237, kAmplitudeColumnsDialog},
+      {kImportMarineFem, 237, kAmplitudeColumnsDialog, {{1125, "0.25"}, {1346, "1000"}, {1347, "0.3"}}},
       {kImportMt, 257, kMtColumnsDialog},
       {kImportTem, kNewTemDialog, kTemColumnsDialog},
   };
@@ -299,7 +288,9 @@ TEST_F(FlatTemMtImportSession, EveryImportCommandReachesItsColumnsDialog) {
     SCOPED_TRACE(c.command);
     const int before = session.shell().Database.NumSoundings;
     importWith(c.command, file, [&](DialogScript& d) {
-      (c.parameters == kNewTemDialog ? d.next() : d.whileShown(c.parameters)).press(kDialogButtonOk);  // 163 is modal
+      DialogScript& parameters = c.parameters == kNewTemDialog ? d.next() : d.whileShown(c.parameters);  // 163 is modal
+      for (const auto& [field, text] : c.typed) parameters.type(field, text);
+      parameters.press(kDialogButtonOk);
       d.whileShown(c.columns).press(kDialogButtonCancel);
     });
     EXPECT_TRUE(session.shell().Cancelled);
