@@ -61,10 +61,34 @@ void writeFlatBenchFile() {
   }
 }
 
+// Runs the import the benchmark's number of times (once before, as the first dialog starts the GUI
+// and loads its fonts); a run that gives fewer than leastPoints points is a failure.
+template <class Import>
+void runFlatBench(benchmark::State& state, Import importOnce, int rows, int leastPoints,
+                  const std::filesystem::path& file) {
+  MessageBoxScript boxes;  // answers nothing: any box would be a failure, counted below
+  {
+    SoundingRecord warm;
+    bool cancel = true;
+    importOnce(warm, cancel);
+  }
+  for (auto _ : state) {
+    SoundingRecord sounding;
+    bool cancel = true;
+    importOnce(sounding, cancel);
+    benchmark::DoNotOptimize(sounding.VOLTS(1, 1));
+    state.PauseTiming();
+    if (cancel || sounding.NumPoints < leastPoints) state.SkipWithError("the import failed");
+    state.ResumeTiming();
+  }
+  state.counters["rows"] = rows;
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
+  state.counters["boxes"] = static_cast<double>(boxes.shown().size());
+}
+
 void BM_ReadFlatRes(benchmark::State& state) {
   installResources(programResources());
   writeFlatBenchFile();
-  MessageBoxScript boxes;  // answers nothing: any box would be a failure, counted below
   SettingsCommon& settings = settingsCommon();
   settings.SpacingColumn = 1;
   settings.MNColumn = 2;
@@ -80,24 +104,8 @@ void BM_ReadFlatRes(benchmark::State& state) {
     dialogs.whileShown(102).press(1);
     ReadFlatRes(sounding, cancel);
   };
-  {
-    // The first dialog starts the GUI and loads its fonts: once before the timing.
-    SoundingRecord warm;
-    bool cancel = true;
-    importOnce(warm, cancel);
-  }
-  for (auto _ : state) {
-    SoundingRecord sounding;
-    bool cancel = true;
-    importOnce(sounding, cancel);
-    benchmark::DoNotOptimize(sounding.VOLTS(1, 1));
-    state.PauseTiming();
-    if (cancel || sounding.NumPoints != kFlatBenchSoundings * kFlatBenchRows) state.SkipWithError("the import failed");
-    state.ResumeTiming();
-  }
-  state.counters["rows"] = kFlatBenchSoundings * kFlatBenchRows;
-  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(flatBenchFile()));
-  state.counters["boxes"] = static_cast<double>(boxes.shown().size());
+  runFlatBench(state, importOnce, kFlatBenchSoundings * kFlatBenchRows, kFlatBenchSoundings * kFlatBenchRows,
+               flatBenchFile());
 }
 BENCHMARK(BM_ReadFlatRes)->Name("flat_import/260000_rows")->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -149,29 +157,6 @@ void writeFlatMtBenchFile() {
   }
 }
 
-// Runs a time-series or MT import of the file the given number of times, the dialog answered OK.
-template <class Import>
-void runFlatBench(benchmark::State& state, Import importOnce, int rows, const std::filesystem::path& file) {
-  MessageBoxScript boxes;  // answers nothing: any box would be a failure, counted below
-  {
-    SoundingRecord warm;
-    bool cancel = true;
-    importOnce(warm, cancel);
-  }
-  for (auto _ : state) {
-    SoundingRecord sounding;
-    bool cancel = true;
-    importOnce(sounding, cancel);
-    benchmark::DoNotOptimize(sounding.VOLTS(1, 1));
-    state.PauseTiming();
-    if (cancel || sounding.NumPoints < kFlatBenchSoundings) state.SkipWithError("the import failed");
-    state.ResumeTiming();
-  }
-  state.counters["rows"] = rows;
-  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
-  state.counters["boxes"] = static_cast<double>(boxes.shown().size());
-}
-
 void BM_ReadFlatTEM(benchmark::State& state) {
   installResources(programResources());
   writeFlatTemBenchFile();
@@ -187,7 +172,7 @@ void BM_ReadFlatTEM(benchmark::State& state) {
     dialogs.whileShown(161).press(1);
     ReadFlatTEM(sounding, cancel);
   };
-  runFlatBench(state, importOnce, kFlatBenchSoundings * kFlatBenchGates, flatTemBenchFile());
+  runFlatBench(state, importOnce, kFlatBenchSoundings * kFlatBenchGates, kFlatBenchSoundings, flatTemBenchFile());
 }
 BENCHMARK(BM_ReadFlatTEM)->Name("flat_tem_import/320000_rows")->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -209,7 +194,8 @@ void BM_ReadFlatMT(benchmark::State& state) {
     dialogs.whileShown(141).press(1);
     ReadFlatMT(sounding, cancel);
   };
-  runFlatBench(state, importOnce, kFlatBenchSoundings * kFlatBenchMtRows, flatMtBenchFile());
+  runFlatBench(state, importOnce, kFlatBenchSoundings * kFlatBenchMtRows, kFlatBenchSoundings * kFlatBenchMtRows,
+               flatMtBenchFile());
 }
 BENCHMARK(BM_ReadFlatMT)->Name("flat_mt_import/230000_rows")->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -60,6 +60,17 @@ bool abscissaeAbove0(const FlatFile& file, const FlatRows& rows, std::string_vie
   return true;
 }
 
+// The file asked for, its columns through dialog 161 and its rows read, every abscissa above 0;
+// false when cancelled or after a message.
+bool readTimeSeriesFile(std::string_view title, int recordWidth, std::string_view noData, std::string_view abscissa,
+                        FlatFile& file, FlatRows& rows) {
+  if (!chooseFlatFile(title, file)) return false;
+  bool cancel = true;
+  GTCOLSTEM(timeSeriesSettings(), file, cancel);
+  return !cancel && readFlatRows(file, timeSeriesLayout(recordWidth, kFlatWordWidth), noData, rows) &&
+         abscissaeAbove0(file, rows, abscissa);
+}
+
 // Releases both system responses; true when one was held.
 bool releaseSystemResponses(SoundingData& s) {
   const bool held = s.NumSystem > 0 || s.NumSystemH > 0;
@@ -126,13 +137,8 @@ void readFlatHTem(SoundingRecord& sounding, bool& cancel, bool askFieldGeometry)
 void ReadFlatTEM(SoundingRecord& sounding, bool& cancel) {
   cancel = true;
   FlatFile file;
-  if (!chooseFlatFile(kFlatTemTitle, file)) return;
-  GTCOLSTEM(timeSeriesSettings(), file, cancel);
-  if (cancel) return;
-  cancel = true;
   FlatRows rows;
-  if (!readFlatRows(file, timeSeriesLayout(kTemRecordWidth, kFlatWordWidth), {}, rows)) return;
-  if (!abscissaeAbove0(file, rows, "the time")) return;
+  if (!readTimeSeriesFile(kFlatTemTitle, kTemRecordWidth, {}, "the time", file, rows)) return;
   const TemSweeps sweeps = takeTemRows(rows, settingsCommon().NPDEC);
   const int m = static_cast<int>(sweeps.sweepEnds.size());
   SoundingRecord copy = sounding;
@@ -218,15 +224,13 @@ void readFlatHTem(SoundingRecord& sounding, bool& cancel, bool askFieldGeometry)
 
 void ReadFlatMFEM(SoundingRecord& sounding, bool& cancel) {
   cancel = true;
-  FlatFile file;
-  if (!chooseFlatFile(kFlatMarineFemTitle, file)) return;
-  GTCOLSTEM(timeSeriesSettings(), file, cancel);
-  if (cancel) return;
-  cancel = true;
-  FlatRows rows;
-  if (!readFlatRows(file, timeSeriesLayout(kFlatRecordWidth, kFlatWordWidth), "No data found", rows)) return;
   const bool offsets = sounding.SoundingMode == kSpacingSounding;
-  if (!abscissaeAbove0(file, rows, offsets ? "the offset" : "the frequency")) return;
+  FlatFile file;
+  FlatRows rows;
+  if (!readTimeSeriesFile(kFlatMarineFemTitle, kFlatRecordWidth, "No data found", offsets ? "the offset" : "the frequency",
+                          file, rows)) {
+    return;
+  }
   const std::vector<int> taken = thinnedRows(rows, settingsCommon().NPDEC);
   if (taken.size() < 2) {
     LibMessage("No data found");

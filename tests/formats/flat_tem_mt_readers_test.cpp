@@ -5,6 +5,8 @@
 
 #include "formats/flat/flat_readers.h"
 
+#include "tests/formats/flat_reader_fixture.h"
+
 #include "base/logical.h"
 #include "base/no_value.h"
 #include "data/data_type.h"
@@ -33,62 +35,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The tests' folder, taken before any test runs: a file dialog makes the chosen file's folder the
-// current one.
-const fs::path kSeriesTestsFolder = fs::current_path();
-
 constexpr int kSeriesTemDialog = 161;
 constexpr int kSeriesHTemDialog = 275;
 constexpr int kSeriesMtDialog = 141;
 constexpr int kSeriesAmplitudeDialog = 229;
 constexpr int kSeriesHFieldDialog = 271;
 
-class FlatTemMtReaders : public ::testing::Test {
+class FlatTemMtReaders : public testing_support::FlatReaderTest {
  protected:
   void SetUp() override {
-    WErrorMode(0);
-    settingsCommon() = SettingsCommon{};
-    stateCommon() = StateCommon{};
+    FlatReaderTest::SetUp();
     settingsCommon().TimeColumn = 1;
     settingsCommon().VoltageColumn = 2;
   }
-  void TearDown() override {
-    settingsCommon() = SettingsCommon{};
-    stateCommon() = StateCommon{};
-    fs::current_path(kSeriesTestsFolder);
-  }
-
-  fs::path write(const std::string& name, const std::string& text) {
-    const fs::path path = folder_.path() / name;
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-  }
-
-  // Runs the reader on the file with the dialogs answered by steps (one per dialog, in order).
-  bool run(FlatReader reader, SoundingRecord& s, const fs::path& file, std::vector<int> dialogs,
-           const std::function<void(DialogScript&)>& steps) {
-    StandardDialogScript files;
-    files.chooseFiles({file.string()});
-    DialogScript script;
-    for (const int dialog : dialogs) steps(script.whileShown(dialog));
-    bool cancel = false;
-    reader(s, cancel);
-    shown_ = script.shown();
-    return cancel;
-  }
-  bool run(FlatReader reader, SoundingRecord& s, const fs::path& file, int dialog) {
-    return run(reader, s, file, std::vector<int>{dialog}, [](DialogScript& d) { d.press(kDialogButtonOk); });
-  }
-
-  std::vector<std::string> messages() const {
-    std::vector<std::string> texts;
-    for (const MessageBoxRequest& box : boxes_.shown()) texts.push_back(box.text);
-    return texts;
-  }
-
-  testing_support::TemporaryFolder folder_;
-  MessageBoxScript boxes_;
-  std::vector<DialogScript::Shown> shown_;
 };
 
 SoundingRecord seriesSounding(std::string_view type, int sweeps = 1) {
@@ -464,7 +423,7 @@ TEST_F(FlatTemMtReaders, RealCoincidentLoopFilesReadAsWritten) {
   settingsCommon().TimeColumn = 2;
   settingsCommon().VoltageColumn = 3;
   settingsCommon().TemTimeUnit = 1;
-  const fs::path met10 = kSeriesTestsFolder / "../examples/sources/met10_txt.tem";
+  const fs::path met10 = testing_support::flatTestsFolder() / "../examples/sources/met10_txt.tem";
   SoundingRecord s = seriesSounding(kCoincidentLoopTEM);
   ASSERT_FALSE(run(ReadFlatTEM, s, met10, kSeriesTemDialog)) << ::testing::PrintToString(messages());
   ASSERT_EQ(s.NumPoints, 32);
@@ -506,7 +465,7 @@ TEST_F(FlatTemMtReaders, RealMtTableIsRefusedAsLog10AndReadInOhmMetres) {
   settings.ResistivityColumn = 4;
   settings.PhaseErrorColumn = 5;
   stateCommon().FlatMtPeriods = true;
-  const fs::path aushield = kSeriesTestsFolder / "fixtures/samples/aushield.dat";
+  const fs::path aushield = testing_support::flatTestsFolder() / "fixtures/samples/aushield.dat";
   SoundingRecord s = seriesSounding(kMagnetotelluricData);
   EXPECT_TRUE(run(ReadFlatMT, s, aushield, kSeriesMtDialog));
   ASSERT_FALSE(messages().empty());
