@@ -37,7 +37,8 @@ def main():
         with open(os.path.join(tempfile.gettempdir(), name), "rb") as file:
             data = file.read()
         reference = seconds_per_call(lambda: pandas.read_csv(io.BytesIO(data), **options))
-        print_against_pandas(what, {run: orva[run]}, reference, len(data), pandas.__version__)
+        mine = {name: times for name, times in orva.items() if name.startswith(run)}
+        print_against_pandas(what, mine, reference, len(data), pandas.__version__)
 
 
 if __name__ == "__main__":

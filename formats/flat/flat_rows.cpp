@@ -35,7 +35,7 @@ class FlatLine {
 
   // The next line into the record; false at the end of the file or a read error (end_ tells).
   bool read(TextLineReader& reader) {
-    const TextLineResult result = reader.read(record_);
+    const TextLineResult result = reader.readUnpadded(record_);  // nothing past the line's length is read
     if (result == TextLineResult::kEnd) return false;
     if (result == TextLineResult::kReadError) {
       readError_ = true;
