@@ -25,11 +25,12 @@ bool isAmplitudePhase(const DataTypeName& type) {
          sameDataType(type, kMarineFEMBroadsideE);
 }
 
-// A frequency (period) must be a number above 0, and so must an apparent resistivity (a log10
+// A frequency (period) must be given and above 0, and an apparent resistivity above 0 (a log10
 // column read as ohm-m gives values of 0 and below); false after the message naming the line.
 bool rowUsable(const FlatFile& file, int line, std::span<const float> v, bool amplitudePhase, bool periods) {
   const std::string_view abscissa = periods ? "the period" : "the frequency";
-  if (!(v[0] > 0.0f) || v[0] == kMissingValue) return refuseFlatLine(file, line, std::string(abscissa) + " is not above 0");
+  if (v[0] == kMissingValue) return refuseFlatLine(file, line, std::string(abscissa) + " is missing");
+  if (!(v[0] > 0.0f)) return refuseFlatLine(file, line, std::string(abscissa) + " is not above 0");
   if (!amplitudePhase && !(v[1] > 0.0f)) return refuseFlatLine(file, line, "the apparent resistivity is not above 0");
   return true;
 }

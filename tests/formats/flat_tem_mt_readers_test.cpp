@@ -192,6 +192,8 @@ TEST_F(FlatTemMtReaders, RefusedFilesLeaveTheSoundingAsItWas) {
   const Case cases[] = {
       {"TEM without a complete row", ReadFlatTEM, kCentralLoopTEM, kSeriesTemDialog, "time voltage\n\n1\n",
        "No data found in file: BAD.DAT"},
+      {"TEM takes no no-value word", ReadFlatTEM, kCentralLoopTEM, kSeriesTemDialog, "1 *\n*2 1\n",
+       "No data found in file: BAD.DAT"},
       {"TEM time of 0", ReadFlatTEM, kCentralLoopTEM, kSeriesTemDialog, "1 1\n0 1\n",
        "Line 2 of BAD.DAT: the time is not above 0. Nothing was imported."},
       {"H-field TEM of one row", ReadFlatHTEM, kMarineTEMInlineE, kSeriesHTemDialog, "1 10\n", "No data found"},
@@ -378,6 +380,8 @@ TEST_F(FlatTemMtReaders, MtMessagesNameTheFaultAndKeepTheSounding) {
        "No data found. Be sure all columns are specified correctly. Specify \"0\" for nonexistent error columns"},
       {"a period of 0", "1 10 45 1 0 2\n0 10 45 1 0 2\n", true,
        "Line 2 of MT.DAT: the period is not above 0. Nothing was imported."},
+      {"a frequency without a value", "1 10 45 1 0 2\n* 10 45 1 0 2\n", false,
+       "Line 2 of MT.DAT: the frequency is missing. Nothing was imported."},
       {"a log10 resistivity", "1 10 45 1 0 2\n2 -0.1 45 1 0 2\n", false,
        "Line 2 of MT.DAT: the apparent resistivity is not above 0. Nothing was imported."},
   };
@@ -403,6 +407,10 @@ TEST_F(FlatTemMtReaders, LongLinesAndManySweepsRead) {
   SoundingRecord s = seriesSounding(kMagnetotelluricData);
   ASSERT_FALSE(run(ReadFlatMT, s, write("WIDE.DAT", std::string(1000, ' ') + "1 10 45\n"), kSeriesMtDialog));
   EXPECT_EQ(s.NumPoints, 1);
+  // A line of 10 MB is read as far as its record goes, and the lines after it too.
+  ASSERT_FALSE(run(ReadFlatMT, s, write("HUGE.DAT", "1 10 45\n2 20 40 " + std::string(10'000'000, '7') + "\n3 30 35\n"),
+                   kSeriesMtDialog));
+  EXPECT_EQ(valuesOf(s, 1), (Floats{1, 2, 3}));
   settingsCommon().TimeColumn = 2;
   settingsCommon().VoltageColumn = 3;
   SoundingRecord t = seriesSounding(kCentralLoopTEM);

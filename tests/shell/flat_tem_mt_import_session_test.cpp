@@ -18,13 +18,16 @@
 #include <utility>
 #include <vector>
 
+#include "base/diagnostics.h"
 #include "base/logical.h"
 #include "data/data_type.h"
 #include "data/model_record.h"
 #include "data/parameter_arrays.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"
+#include "forward/solver_context.h"
 #include "forward/tem_rhoa.h"
+#include "inversion/forward_routine_table.h"
 #include "shell/shell.h"
 #include "tests/shell/database_soundings.h"
 #include "tests/shell/scripted_session.h"
@@ -263,6 +266,60 @@ TEST_F(FlatTemMtImportSession, AushieldIsRefusedAsLog10AndInvertsInOhmMetres) {
     squares += rho * rho + phase * phase;
   }
   EXPECT_LE(std::sqrt(squares / 46.0), 1.5);
+}
+
+// A marine time series the marine solver computes for 800 m of 1 ohm-m over 20 ohm-m, written as two
+// columns, read through Marine TEM Data and inverted back to its model.
+TEST_F(FlatTemMtImportSession, AMarineSeriesOfTheSolverReadsBackToItsModel) {
+  Shell& shell = session.shell();
+  const std::vector<float> times = {0.05f, 0.1f, 0.2f, 0.3f, 0.5f, 0.7f, 1.0f, 1.5f, 2.0f, 3.0f, 5.0f, 7.0f, 10.0f, 15.0f, 20.0f};
+  const fs::path file = session.folder() / "SERIES.DAT";
+  const auto writeSeries = [&](const std::function<float(int)>& value) {
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text.precision(9);
+    text << "time value\r\n";
+    for (std::size_t i = 0; i < times.size(); ++i) text << times[i] << '\t' << value(static_cast<int>(i + 1)) << "\r\n";
+    std::ofstream(file, std::ios::binary) << text.str();
+  };
+  const auto importSeries = [&] {
+    importWith(kImportMarineTem, file, [](DialogScript& d) {
+      d.whileShown(202)
+          .press(1340)  // inline E
+          .press(1342)  // a time sounding
+          .type(1125, "2000")
+          .type(1346, "1000")
+          .type(1516, "990")
+          .type(1519, "1000")
+          .type(1347, "0.3")
+          .press(kDialogButtonOk);
+      d.whileShown(kHTemColumnsDialog).type(1222, "1").type(1223, "2").press(kDialogButtonOk);
+    });
+  };
+  // The sounding as the dialogs make it, with placeholder data, gives the solver its geometry.
+  writeSeries([](int) { return 1.0f; });
+  importSeries();
+  ASSERT_FALSE(shell.Cancelled) << ::testing::PrintToString(session.boxTexts());
+  SoundingRecord truth = shell.WorkSounding;
+  ASSERT_EQ(truth.NumPoints, static_cast<int>(times.size()));
+  EXPECT_EQ(truth.TIME(3, 2), 2000.0f);
+  ASSERT_EQ(PutModel(truth, layeredModel({1.0f, 20.0f, 800.0f}, 0)), 0);
+  CollectedDiagnostics messages;
+  ForwardSolverFor(truth)(truth, SolverContext{messages, kDigitalFilterMethod});
+  ASSERT_TRUE(messages.reports().empty());
+
+  writeSeries([&](int i) { return truth.SVOLT(i, 1); });
+  importSeries();
+  ASSERT_FALSE(shell.Cancelled);
+  SoundingRecord& s = shell.WorkSounding;
+  for (int i = 1; i <= s.NumPoints; ++i) EXPECT_FLOAT_EQ(s.VOLTS(i, 1), truth.SVOLT(i, 1)) << "point " << i;
+  shell.InversionParameters = InversionControls{0.999f, 0.01f, 30};
+  ASSERT_EQ(PutModel(s, layeredModel({1.3f, 12.0f, 650.0f}, 0)), 0);
+  session.command(testing_support::kMultipleIterationsCommand, stateCommon().SoundingWindow);
+  ASSERT_TRUE(isTrue(s.ResponseValid));
+  EXPECT_LT(s.MisfitPercent, 0.1f);
+  const float model[] = {1.0f, 20.0f, 800.0f};
+  for (int k = 1; k <= 3; ++k) EXPECT_NEAR(s.PAR(k), model[k - 1], 0.1f * model[k - 1]) << "parameter " << k;
 }
 
 // Every other command: its parameters dialog, then the columns dialog of its layout; Cancel there
