@@ -27,6 +27,7 @@
 #include "data/sounding_record.h"
 #include "data/state_common.h"
 #include "formats/flat/flat_readers.h"
+#include "tests/support/mt_table_columns.h"
 #include "toolkit/core/message_box.h"
 #include "toolkit/dialog/dialog_script.h"
 #include "toolkit/resources/embedded_file.h"
@@ -179,13 +180,7 @@ BENCHMARK(BM_ReadFlatTEM)->Name("flat_tem_import/320000_rows")->Unit(benchmark::
 void BM_ReadFlatMT(benchmark::State& state) {
   installResources(programResources());
   writeFlatMtBenchFile();
-  SettingsCommon& settings = settingsCommon();
-  settings.FrequencyColumn = 1;
-  settings.ModelResistColumn = 2;
-  settings.RhoErrorColumn = 3;
-  settings.ResistivityColumn = 4;
-  settings.PhaseErrorColumn = 5;
-  stateCommon().FlatMtPeriods = true;
+  testing_support::useMtTableColumns();
   const auto importOnce = [](SoundingRecord& sounding, bool& cancel) {
     sounding.DataType.assign(kMagnetotelluricData);
     StandardDialogScript files;

@@ -6,6 +6,7 @@
 #include "formats/flat/flat_readers.h"
 
 #include "tests/formats/flat_reader_fixture.h"
+#include "tests/support/mt_table_columns.h"
 
 #include "base/logical.h"
 #include "base/no_value.h"
@@ -466,13 +467,7 @@ TEST_F(FlatTemMtReaders, RealCoincidentLoopFilesReadAsWritten) {
 }
 
 TEST_F(FlatTemMtReaders, RealMtTableIsRefusedAsLog10AndReadInOhmMetres) {
-  SettingsCommon& settings = settingsCommon();
-  settings.FrequencyColumn = 1;
-  settings.ModelResistColumn = 2;
-  settings.RhoErrorColumn = 3;
-  settings.ResistivityColumn = 4;
-  settings.PhaseErrorColumn = 5;
-  stateCommon().FlatMtPeriods = true;
+  testing_support::useMtTableColumns();
   const fs::path aushield = testing_support::flatTestsFolder() / "fixtures/samples/aushield.dat";
   SoundingRecord s = seriesSounding(kMagnetotelluricData);
   EXPECT_TRUE(run(ReadFlatMT, s, aushield, kSeriesMtDialog));
