@@ -268,6 +268,41 @@ TEST_F(FlatTemMtImportSession, AushieldIsRefusedAsLog10AndInvertsInOhmMetres) {
   EXPECT_LE(std::sqrt(squares / 46.0), 1.5);
 }
 
+// An imported sounding saved with the database and opened again is the sounding read.
+TEST_F(FlatTemMtImportSession, AnImportedTemSoundingSavesAndOpensUnchanged) {
+  constexpr int kOpen = 40028;
+  constexpr int kSaveAs = 40021;
+  Shell& shell = session.shell();
+  importWith(kImportTem, examples / "sources" / "met10_txt.tem", [](DialogScript& d) {
+    d.next().press(1225).press(1186).press(1336).press(kDialogButtonOk);
+    d.whileShown(kTemColumnsDialog).type(1222, "2").type(1223, "3").press(1410).type(1411, "5").press(kDialogButtonOk);
+    d.whileShown(kLoopEntryDialog).type(1227, "20.3").type(1228, "20.3").press(kDialogButtonOk);
+  });
+  ASSERT_FALSE(shell.Cancelled) << ::testing::PrintToString(session.boxTexts());
+  const SoundingRecord imported = shell.WorkSounding;
+  const int k = shell.Database.NumSoundings;
+  ASSERT_EQ(imported.NumPoints, 11);  // five per decade
+
+  const fs::path saved = session.folder() / "ROUND.OVP";
+  StandardDialogScript files;
+  files.chooseFiles({saved.string()});
+  DialogScript store;
+  store.next().press(testing_support::kYes);  // store the open sounding first
+  ASSERT_TRUE(session.choose(kSaveAs, kRootWindow));
+  files.chooseFiles({saved.string()});
+  ASSERT_TRUE(session.choose(kOpen, kRootWindow));
+  ASSERT_EQ(shell.Database.NumSoundings, k);
+  const SoundingRecord& reopened = shell.Database.Soundings(k);
+  ASSERT_EQ(reopened.NumPoints, imported.NumPoints);
+  EXPECT_EQ(reopened.NumSweeps, imported.NumSweeps);
+  for (int j = 1; j <= imported.NumPoints; ++j) {
+    EXPECT_EQ(reopened.TIME(j, 1), imported.TIME(j, 1)) << j;
+    EXPECT_EQ(reopened.VOLTS(j, 1), imported.VOLTS(j, 1)) << j;
+  }
+  EXPECT_EQ(reopened.NSET(1), imported.NSET(1));
+  EXPECT_EQ(reopened.LoopSizeX, 20.3f);
+}
+
 // A marine time series the marine solver computes for 800 m of 1 ohm-m over 20 ohm-m, written as two
 // columns, read through Marine TEM Data and inverted back to its model.
 TEST_F(FlatTemMtImportSession, AMarineSeriesOfTheSolverReadsBackToItsModel) {
