@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Times ORVA's flat DC import (ReadFlatRes: voltages, currents and MN, the preview and both passes)
-against pandas.read_csv of the same bytes, in one run on one machine, and prints the ratio (pandas
-time / ORVA time; at least 1.0 is the target).
+"""Times ORVA's flat imports (ReadFlatRes: voltages, currents and MN; ReadFlatTEM: thinned sweeps;
+ReadFlatMT: periods; each with the preview and both passes) against pandas.read_csv of the same
+bytes, in one run on one machine, and prints the ratios (pandas time / ORVA time; at least 1.0 is
+the target).
 
     python3 bench/flat_vs_pandas.py [build/bench/bench]
 
@@ -10,7 +11,10 @@ which writes the file it imports, 10,000 Schlumberger soundings in the layout of
 files (260,000 rows of AB/2, MN, K, V, I, V/I and rho_a), into the temporary folder as
 orva_flat_bench.csv. pandas (python3-pandas from Debian, installed by tools/setup) reads the file as
 comma-separated values with its header line: it only splits and converts the fields, where ORVA also
-checks every row and computes each apparent resistivity from K, V and I.
+checks every row and computes each apparent resistivity from K, V and I. The same program writes
+orva_flat_tem_bench.txt (10,000 coincident-loop sweeps in the TEM-FAST layout, 320,000 tab-separated
+CR LF rows after eight heading lines; pandas skips the first seven and takes the eighth as its
+header) and orva_flat_mt_bench.txt (10,000 MT soundings of 23 rows, 230,000 tab-separated rows).
 """
 import io
 import os
@@ -26,10 +30,15 @@ def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join("build", "bench", "bench")
     os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
     orva = orva_seconds(os.path.join(folder, "flat_import_bench"))
-    with open(os.path.join(tempfile.gettempdir(), "orva_flat_bench.csv"), "rb") as file:
-        data = file.read()
-    reference = seconds_per_call(lambda: pandas.read_csv(io.BytesIO(data)))
-    print_against_pandas("flat import", orva, reference, len(data), pandas.__version__)
+    cases = [("flat import", "orva_flat_bench.csv", {}, "260000_rows"),
+             ("flat TEM import", "orva_flat_tem_bench.txt", {"sep": "\t", "skiprows": 7}, "320000_rows"),
+             ("flat MT import", "orva_flat_mt_bench.txt", {"sep": "\t"}, "230000_rows")]
+    for what, name, options, run in cases:
+        with open(os.path.join(tempfile.gettempdir(), name), "rb") as file:
+            data = file.read()
+        reference = seconds_per_call(lambda: pandas.read_csv(io.BytesIO(data), **options))
+        mine = {name: times for name, times in orva.items() if name.startswith(run)}
+        print_against_pandas(what, mine, reference, len(data), pandas.__version__)
 
 
 if __name__ == "__main__":

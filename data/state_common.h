@@ -128,6 +128,8 @@ struct StateCommon {
   int FirstRow = 0;              // flat ASCII and XYZ import: row at which reading starts
   int LastRow = 0;               // flat ASCII and XYZ import: row at which reading stops
   int EmsHmdColumn = 0;          // flat EM-conductivity import: HMD column, kept for the run (no key)
+  bool FlatMtPeriods = false;    // flat MT import: the first column holds periods (kept for the run, no key)
+  bool FlatDifference = false;   // flat magnetic-field TEM import: data as difference quotients (the run, no key)
   bool LX1000 = false;           // well-log import: multiply depths by 1000
   int ColumnIncrement = 0;       // XYZ import: step between successive data columns
   bool LNoPages = false;         // printer listings: "Do Not Split Printout into Pages"

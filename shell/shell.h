@@ -38,7 +38,7 @@
 namespace orva {
 
 // The imports of one sounding: the flat column files and the MT files.
-enum class SingleImportKind { Dc, DcIp, Fem, Ems, Edi, Res };
+enum class SingleImportKind { Dc, DcIp, Fem, Ems, Edi, Res, Tem, HFieldTem, Mt, Loop, MarineTem, MarineFem };
 
 // The three root menu sets; each chooses the root menu, the data type offered for new soundings
 // and the About dialog.
@@ -140,6 +140,12 @@ class Shell {
   void ImportDcIpData();  // ... > DC Resistivity/IP Data
   void ImportFemData();   // ... > Frequency EM Data
   void ImportEmsData();   // ... > EM Conductivity Data
+  void ImportTemData();        // ... > TEM Data > TEM Data
+  void ImportHFieldTemData();  // ... > TEM Data > Magnetic Field TEM Data
+  void ImportMtData();         // ... > MT/CSMT Data > MT/CSMT Data
+  void ImportLoopData();       // ... > Circular Loop Hz Data
+  void ImportMarineTemData();  // ... > Marine TEM Data (marine menus)
+  void ImportMarineFemData();  // ... > Marine FEM Data (marine menus)
   // ... > MT/CSMT Data > MT/CSMT Data from SEG standard EDI file (40040) or from RES file (40271):
   // one body, the command chooses the reader.
   void ImportMtFileData();

@@ -1,6 +1,7 @@
 // File > Import > ASCII Data File: DC Resistivity Data (40015), DC Resistivity/IP Data (40066),
-// Frequency EM Data (40016), EM Conductivity Data (40090), and of MT/CSMT Data the EDI (40040) and
-// RES (40271) files. Each makes one new sounding of the database from a file, with the model of
+// Frequency EM Data (40016), EM Conductivity Data (40090), TEM Data (40086), Magnetic Field TEM
+// Data (40231), Circular Loop Hz Data (40168), of MT/CSMT Data the flat (40064), EDI (40040) and
+// RES (40271) files, and of the marine menus Marine TEM Data (40177) and Marine FEM Data (40178). Each makes one new sounding of the database from a file, with the model of
 // the sounding open before as its starting model, and shows it in the sounding window.
 
 #include "base/logical.h"
@@ -10,6 +11,7 @@
 #include "data/sounding_store.h"
 #include "data/state_common.h"
 #include "dialogs/commands/new_sounding.h"
+#include "dialogs/dataentry/edit_tem.h"
 #include "formats/flat/flat_readers.h"
 #include "formats/mt/edi_import.h"
 #include "formats/mt/res_import.h"
@@ -66,6 +68,12 @@ void setHalfSpaceModel(SoundingRecord& s) {
 
 }  // namespace
 
+void Shell::ImportTemData() { importSingleSounding(SingleImportKind::Tem); }
+void Shell::ImportHFieldTemData() { importSingleSounding(SingleImportKind::HFieldTem); }
+void Shell::ImportMtData() { importSingleSounding(SingleImportKind::Mt); }
+void Shell::ImportLoopData() { importSingleSounding(SingleImportKind::Loop); }
+void Shell::ImportMarineTemData() { importSingleSounding(SingleImportKind::MarineTem); }
+void Shell::ImportMarineFemData() { importSingleSounding(SingleImportKind::MarineFem); }
 void Shell::ImportDcData() { importSingleSounding(SingleImportKind::Dc); }
 void Shell::ImportDcIpData() { importSingleSounding(SingleImportKind::DcIp); }
 void Shell::ImportFemData() { importSingleSounding(SingleImportKind::Fem); }
@@ -100,6 +108,15 @@ void Shell::importSingleSounding(SingleImportKind kind, const FileNameField& nam
       break;
     case SingleImportKind::Edi:
     case SingleImportKind::Res: Cancelled = false; break;
+    case SingleImportKind::Tem: NewSoundingTEM(WorkSounding, false, Cancelled); break;
+    case SingleImportKind::HFieldTem: NewSoundingHField(WorkSounding, Cancelled); break;
+    case SingleImportKind::Mt: NewSoundingMT(WorkSounding, Cancelled); break;
+    case SingleImportKind::Loop:
+      NewSoundingLoop(WorkSounding, Cancelled);
+      if (!Cancelled) WorkSounding.DataType.assign(kCircularLoopHz);
+      break;
+    case SingleImportKind::MarineTem: NewSoundingMarineTEM(WorkSounding, Cancelled); break;
+    case SingleImportKind::MarineFem: NewSoundingMarineFEM(WorkSounding, Cancelled); break;
   }
   if (Cancelled) return EndHandler();
   if (kind == SingleImportKind::DcIp && !ipData && WorkSounding.PropsPerLayer > 1 && WorkSounding.NumLayers > 0) {
@@ -132,6 +149,13 @@ void Shell::importSingleSounding(SingleImportKind kind, const FileNameField& nam
       }
       break;
     }
+    case SingleImportKind::Tem: ReadFlatTEM(WorkSounding, Cancelled); break;
+    // The magnetic-field parameters were asked above: the reader does not ask them again.
+    case SingleImportKind::HFieldTem: ReadFlatHTEMParametersAsked(WorkSounding, Cancelled); break;
+    case SingleImportKind::MarineTem: ReadFlatHTEM(WorkSounding, Cancelled); break;
+    case SingleImportKind::Mt:
+    case SingleImportKind::Loop:
+    case SingleImportKind::MarineFem: ReadFlatMT(WorkSounding, Cancelled); break;
   }
   if (Cancelled) return EndHandler();
   // No sounding came before (an import at start-up): a half-space of 10 ohm-m to start from.
@@ -142,18 +166,22 @@ void Shell::importSingleSounding(SingleImportKind kind, const FileNameField& nam
     invertLayerValues(WorkSounding);
     SetModelFrames(WorkSounding, WorkTwin, DataFrames, ModelFrames);
   }
+  if (kind == SingleImportKind::Tem) {
+    bool checkCancelled = false;  // the grid only shows the data for checking
+    EditTEM(WorkSounding, checkCancelled);
+  }
   const bool coils = kind == SingleImportKind::Fem || kind == SingleImportKind::Ems;
-  const bool mt = kind == SingleImportKind::Edi || kind == SingleImportKind::Res;
-  if (coils || mt) {
+  const bool dc = kind == SingleImportKind::Dc || kind == SingleImportKind::DcIp;
+  if (!dc && kind != SingleImportKind::Tem) {
     common.LMODONDAT = false;
     common.RawDataPlot = false;
-    common.LinearTimeScale = false;
+    common.LinearTimeScale = kind == SingleImportKind::MarineFem;
   }
   NewModel(Database, WorkSounding, WorkTwin);
-  if (!mt) {
+  if (dc || coils || kind == SingleImportKind::Tem) {
     for (int c = 1; c <= WorkSounding.NumComponents; ++c) WorkSounding.LOGDAT(c) = toLogical(!coils);
   }
-  if (!coils && !mt) SHIFTP(WorkSounding, Calculation.messages);
+  if (dc) SHIFTP(WorkSounding, Calculation.messages);
   if (kind == SingleImportKind::DcIp) {
     if (ipData && WorkSounding.NumComponents > 1) WorkSounding.LOGDAT(WorkSounding.NumComponents) = kFalse;
     WorkTwin.PropsPerLayer = ipData ? 2 : 1;

@@ -37,6 +37,10 @@ std::int64_t TextLineReader::bytesLeft() const {
 
 TextLineResult TextLineReader::read(std::span<char> record) {
   std::fill(record.begin(), record.end(), kBlank);
+  return readUnpadded(record);
+}
+
+TextLineResult TextLineReader::readUnpadded(std::span<char> record) {
   lineLength_ = 0;
   if (failed_ || buffer_ == nullptr) return failed_ ? TextLineResult::kReadError : TextLineResult::kEnd;
   const auto width = static_cast<std::int64_t>(record.size());

@@ -31,6 +31,10 @@ class TextLineReader {
 
   // The next line into record (blank-padded); on kEnd and kReadError the record is blank.
   TextLineResult read(std::span<char> record);
+  // The same without the padding: only the first min(lineLength(), record's width) characters are
+  // the line's, the rest is as it was (for readers that look no further, on wide records); blank
+  // on kReadError.
+  TextLineResult readUnpadded(std::span<char> record);
 
   // Characters of the last line read, without its line end (also beyond the record's width).
   std::int64_t lineLength() const { return lineLength_; }

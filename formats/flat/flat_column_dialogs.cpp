@@ -21,6 +21,10 @@ constexpr int kResDialog = 102;
 constexpr int kResIpDialog = 142;
 constexpr int kFemDialog = 131;
 constexpr int kEmsDialog = 170;
+constexpr int kTemDialog = 161;
+constexpr int kHTemDialog = 275;
+constexpr int kMtDialog = 141;
+constexpr int kAmplitudePhaseDialog = 229;
 
 constexpr int kPreviewField = 1043;
 constexpr int kStartBox = 1046;
@@ -48,6 +52,20 @@ constexpr int kQuadratureField = 1135;  // the VMD reading in dialog 170
 constexpr int kAbscissaLabel = 1130;
 constexpr int kHeightField = 1245;
 constexpr int kHmdField = 1244;
+
+// Dialogs 161 and 275.
+constexpr int kTimeField = 1222;
+constexpr int kVoltageField = 1223;
+constexpr int kLogSampleBox = 1410;
+constexpr int kLogSampleField = 1411;
+constexpr int kDifferenceBox = 1539;
+
+// Dialogs 141 and 229 (1133 the frequency, as in dialog 131).
+constexpr int kMtResistivityField = 1169;
+constexpr int kMtPhaseField = 1168;
+constexpr int kMtResistivityErrorField = 1170;
+constexpr int kMtPhaseErrorField = 1171;
+constexpr int kPeriodBox = 1185;
 
 constexpr int kStateShown = 1;
 constexpr int kStateHidden = 3;
@@ -183,6 +201,35 @@ void runDcColumns(int dialog, DcColumns columns, int* ip, float& dipoleLength, c
 
 int templateValueUnlessAbove0(int value, int templateValue) { return value > 0 ? value : templateValue; }
 
+// Dialogs 161 and 275 (difference null for 161).
+void runTimeSeriesColumns(int dialog, TimeSeriesColumns columns, bool* difference, const FlatFile& file,
+                          bool& cancel) {
+  loadColumnDialog(dialog, file, columns.firstRow, columns.lastRow);
+  WDialogPutInteger(kTimeField, templateValueUnlessAbove0(columns.time, 1));
+  WDialogPutInteger(kVoltageField, templateValueUnlessAbove0(columns.voltage, 2));
+  WDialogPutInteger(kLogSampleField, std::max(std::abs(columns.pointsPerDecade), 1));
+  putCheckBox(kLogSampleBox, columns.pointsPerDecade > 0);
+  if (difference != nullptr) putCheckBox(kDifferenceBox, *difference);
+  runDialogLoop(
+      dialog, [] {},
+      [&] {
+        std::vector<ColumnField> fields = {{kTimeField, "the time", true}, {kVoltageField, "the voltage", true}};
+        if (!readColumnFields(fields)) return false;
+        columns.time = fields[0].value;
+        columns.voltage = fields[1].value;
+        readRowRange(columns.firstRow, columns.lastRow);
+        int perDecade = 0;
+        WDialogGetInteger(kLogSampleField, perDecade);
+        columns.pointsPerDecade = checkBoxTicked(kLogSampleBox) ? perDecade : -perDecade;
+        if (difference != nullptr) *difference = checkBoxTicked(kDifferenceBox);
+        return true;
+      },
+      cancel);
+  WDialogUnload();
+}
+
+int templateValueUnlessBelow0(int value, int templateValue) { return value >= 0 ? value : templateValue; }
+
 }  // namespace
 
 void GTCOLSRES(DcColumns columns, float& dipoleLength, const DataTypeName& dataType, const FlatFile& file,
@@ -246,6 +293,47 @@ void GTCOLSEMS(int& frequency, int& spacing, int& height, int& hmd, int& vmd, in
         hmd = fields[3].value;
         vmd = fields[4].value;
         readRowRange(firstRow, lastRow);
+        return true;
+      },
+      cancel);
+  WDialogUnload();
+}
+
+void GTCOLSTEM(TimeSeriesColumns columns, const FlatFile& file, bool& cancel) {
+  runTimeSeriesColumns(kTemDialog, columns, nullptr, file, cancel);
+}
+
+void GTCOLSHTEM(TimeSeriesColumns columns, bool& difference, const FlatFile& file, bool& cancel) {
+  runTimeSeriesColumns(kHTemDialog, columns, &difference, file, cancel);
+}
+
+void GTCOLSMT(MtColumns columns, bool& period, bool amplitudePhase, const FlatFile& file, bool& cancel) {
+  const int dialog = amplitudePhase ? kAmplitudePhaseDialog : kMtDialog;
+  loadColumnDialog(dialog, file, columns.firstRow, columns.lastRow);
+  WDialogPutInteger(kFrequencyField, templateValueUnlessAbove0(columns.frequency, 1));
+  WDialogPutInteger(kMtResistivityField, templateValueUnlessAbove0(columns.resistivity, 2));
+  WDialogPutInteger(kMtPhaseField, templateValueUnlessAbove0(columns.phase, 3));
+  WDialogPutInteger(kMtResistivityErrorField, templateValueUnlessBelow0(columns.resistivityError, 4));
+  WDialogPutInteger(kMtPhaseErrorField, templateValueUnlessBelow0(columns.phaseError, 6));
+  if (!amplitudePhase) putCheckBox(kPeriodBox, period);
+  const std::string_view curve = amplitudePhase ? "the amplitude" : "the resistivity";
+  const std::string curveError = std::string(curve) + " error";
+  runDialogLoop(
+      dialog, [] {},
+      [&] {
+        std::vector<ColumnField> fields = {{kFrequencyField, amplitudePhase ? "the frequency" : "the frequency or period", true},
+                                           {kMtResistivityField, curve, true},
+                                           {kMtPhaseField, "the phase", true},
+                                           {kMtResistivityErrorField, curveError, false},
+                                           {kMtPhaseErrorField, "the phase error", false}};
+        if (!readColumnFields(fields)) return false;
+        columns.frequency = fields[0].value;
+        columns.resistivity = fields[1].value;
+        columns.phase = fields[2].value;
+        columns.resistivityError = fields[3].value;
+        columns.phaseError = fields[4].value;
+        readRowRange(columns.firstRow, columns.lastRow);
+        if (!amplitudePhase) period = checkBoxTicked(kPeriodBox);
         return true;
       },
       cancel);

@@ -52,4 +52,40 @@ void GTCOLSMM(int& abscissa, int& inPhase, int& quadrature, int& firstRow, int& 
 void GTCOLSEMS(int& frequency, int& spacing, int& height, int& hmd, int& vmd, int& firstRow, int& lastRow,
                const FlatFile& file, bool& cancel);
 
+// The columns of a time series (TEM, magnetic-field, borehole and marine TEM, marine FEM): the
+// abscissa ("Time Column=") and the data value ("Voltage Column="), both needed, with the points
+// per decade of the thinning (above 0 in force; the dialog shows its magnitude with the box "Log
+// Sample, pts/dec:" ticked, and OK gives it negative when the box is not ticked).
+struct TimeSeriesColumns {
+  int& time;
+  int& voltage;
+  int& firstRow;
+  int& lastRow;
+  int& pointsPerDecade;
+};
+
+// Dialog 161.
+void GTCOLSTEM(TimeSeriesColumns columns, const FlatFile& file, bool& cancel);
+
+// Dialog 275: dialog 161 with the box "Difference" (the data as the difference quotient over the
+// abscissa), in and out.
+void GTCOLSHTEM(TimeSeriesColumns columns, bool& difference, const FlatFile& file, bool& cancel);
+
+// The columns of an MT curve pair: frequency (or period), resistivity (or amplitude) and phase,
+// needed, and their two errors (0 or less: not in the file).
+struct MtColumns {
+  int& frequency;
+  int& resistivity;
+  int& phase;
+  int& resistivityError;
+  int& phaseError;
+  int& firstRow;
+  int& lastRow;
+};
+
+// Dialog 141 (MT, with the box "Period", in and out) or, for the amplitude/phase layout, 229 (its
+// labels name the amplitude; period is not touched). A column below 1 (an error column below 0)
+// opens as the template's value.
+void GTCOLSMT(MtColumns columns, bool& period, bool amplitudePhase, const FlatFile& file, bool& cancel);
+
 }  // namespace orva

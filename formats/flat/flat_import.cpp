@@ -1,5 +1,6 @@
 #include "formats/flat/flat_import.h"
 
+#include "base/ascii_chars.h"
 #include "base/fixed_format.h"
 #include "base/logical.h"
 #include "data/file_command_steps.h"
@@ -15,8 +16,11 @@ namespace {
 
 constexpr int kFlatLineNumberWidth = 5;  // the line number of a read-error message
 
-std::string flatFilter(std::string_view title) {
-  return std::string(title) + "|*.DAT;*.TXT;*.dat;*.txt|";
+// title|patterns;patterns in lower case|: the files of either case are offered.
+std::string flatFilter(std::string_view title, std::string_view patterns) {
+  std::string lower(patterns);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return toAsciiLower(c); });
+  return std::string(title) + "|" + std::string(patterns) + ";" + lower + "|";
 }
 
 std::string bareNameOf(std::string_view path) {
@@ -38,9 +42,9 @@ bool readPreview(const std::string& path, std::string& preview) {
 
 }  // namespace
 
-bool chooseFlatFile(std::string_view title, FlatFile& file) {
+bool chooseFlatFile(std::string_view title, FlatFile& file, std::string_view patterns) {
   file.path.clear();
-  if (!chooseFileInDialog(flatFilter(title), title, true, file.path) || file.path.isBlank()) return false;
+  if (!chooseFileInDialog(flatFilter(title, patterns), title, true, file.path) || file.path.isBlank()) return false;
   const std::string path(file.path.trimmed());
   file.bareName = bareNameOf(path);
   if (file.bareName.empty()) return false;
@@ -72,7 +76,7 @@ bool passEndedWell(const FlatFile& file, FlatPassEnd end, int lines) {
 
 }  // namespace
 
-int countRowsAsked(const FlatFile& file, const FlatLayout& layout, std::ifstream& stream) {
+int countRowsAsked(const FlatFile& file, const FlatLayout& layout, std::ifstream& stream, std::string_view noData) {
   stream.open(std::string(file.path.trimmed()), std::ios::binary);
   if (!stream.is_open()) {
     LibMessage("CANNOT OPEN FILE: " + file.bareName);
@@ -81,7 +85,7 @@ int countRowsAsked(const FlatFile& file, const FlatLayout& layout, std::ifstream
   const FlatCount count = countFlatRows(stream, layout);
   if (!passEndedWell(file, count.end, count.lines)) return -1;
   if (count.rows == 0) {
-    LibMessage("No data found in file: " + file.bareName);
+    LibMessage(noData.empty() ? "No data found in file: " + file.bareName : std::string(noData));
     return -1;
   }
   if (count.droppedCount > 0) {
@@ -126,4 +130,26 @@ void finishSounding(const FlatFile& file, SoundingRecord& copy) {
 }
 
 }  // namespace flat_detail
+
+void FlatRows::add(int line, std::span<const float> values) {
+  lines_.push_back(line);
+  values_.insert(values_.end(), values.begin(), values.begin() + static_cast<std::ptrdiff_t>(width_));
+}
+
+bool readFlatRows(const FlatFile& file, const FlatLayout& layout, std::string_view noData, FlatRows& rows) {
+  std::ifstream stream;
+  const int count = flat_detail::countRowsAsked(file, layout, stream, noData);
+  if (count < 0) return false;
+  rows = FlatRows(layout.columns.size());
+  return flat_detail::storeRows(file, layout, count, stream, [&](int, int line, std::span<const float> values) {
+    rows.add(line, values);
+    return true;
+  });
+}
+
+void acceptFlatSounding(const FlatFile& file, SoundingRecord& copy, SoundingRecord& sounding) {
+  flat_detail::finishSounding(file, copy);
+  sounding = std::move(copy);
+}
+
 }  // namespace orva

@@ -25,6 +25,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orva {
 
@@ -37,10 +38,11 @@ struct FlatFile {
   std::string preview;   // its first kFlatPreviewBytes bytes, NULs shown as blanks
 };
 
-// Asks for the file with the dialog of this title (filter title|*.DAT;*.TXT|, also in lower case),
+// Asks for the file with the dialog of this title (filter title|patterns|, also in lower case),
 // checks that it exists and is not empty, and reads its head. False when cancelled or after the
 // message.
-bool chooseFlatFile(std::string_view title, FlatFile& file);
+inline constexpr std::string_view kFlatDataPatterns = "*.DAT;*.TXT";
+bool chooseFlatFile(std::string_view title, FlatFile& file, std::string_view patterns = kFlatDataPatterns);
 
 // Runs the two passes over the file with the member's layout into a copy of the sounding:
 // prepare(copy, rows) sizes and clears its arrays for the rows (false: they could not be had);
@@ -52,11 +54,39 @@ template <class Prepare, class Store>
 void readFlatSounding(const FlatFile& file, const FlatLayout& layout, std::string_view routine,
                       SoundingRecord& sounding, bool& cancel, Prepare prepare, Store store);
 
+// The rows of a file held whole, for the members that choose among them (thinning, sweeps) before
+// anything is sized: row k (from 1) has the layout's values and its line number.
+class FlatRows {
+ public:
+  explicit FlatRows(std::size_t quantities = 0) : width_(quantities) {}
+  void add(int line, std::span<const float> values);
+  int size() const { return static_cast<int>(lines_.size()); }
+  int line(int k) const { return lines_[static_cast<std::size_t>(k - 1)]; }
+  std::span<const float> row(int k) const {
+    return std::span<const float>(values_).subspan(static_cast<std::size_t>(k - 1) * width_, width_);
+  }
+
+ private:
+  std::size_t width_;
+  std::vector<float> values_;
+  std::vector<int> lines_;
+};
+
+// Both passes of readFlatSounding (the question about dropped lines, read errors) with the rows
+// kept in rows; noData is told when no row is read (blank: "No data found in file: " + name).
+// False after a message or a Cancel.
+bool readFlatRows(const FlatFile& file, const FlatLayout& layout, std::string_view noData, FlatRows& rows);
+
+// The last step of a flat import: the copy, named after the file and with its status flags
+// cleared, replaces the sounding.
+void acceptFlatSounding(const FlatFile& file, SoundingRecord& copy, SoundingRecord& sounding);
+
 // The pieces of readFlatSounding that need no member (flat_import.cpp).
 namespace flat_detail {
 // Opens the file and counts its rows, asking about dropped lines; the row count, or -1 after a
-// message or a Cancel.
-int countRowsAsked(const FlatFile& file, const FlatLayout& layout, std::ifstream& stream);
+// message or a Cancel. noData as for readFlatRows.
+int countRowsAsked(const FlatFile& file, const FlatLayout& layout, std::ifstream& stream,
+                   std::string_view noData = {});
 // Rewinds and stores; false after a message.
 bool storeRows(const FlatFile& file, const FlatLayout& layout, int rows, std::ifstream& stream, FlatRowRoutine row);
 void allocationFailed(std::string_view routine);
@@ -78,8 +108,7 @@ void readFlatSounding(const FlatFile& file, const FlatLayout& layout, std::strin
   }
   const auto row = [&](int k, int line, std::span<const float> values) { return store(copy, k, line, values); };
   if (!flat_detail::storeRows(file, layout, rows, stream, row)) return;
-  flat_detail::finishSounding(file, copy);
-  sounding = std::move(copy);
+  acceptFlatSounding(file, copy, sounding);
   cancel = false;
 }
 

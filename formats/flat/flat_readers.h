@@ -24,6 +24,12 @@ inline constexpr std::string_view kFlatResTitle = "Flat ASCII Resistivity Data F
 inline constexpr std::string_view kFlatResIpTitle = "Flat ASCII Resistivity/IP Data File";
 inline constexpr std::string_view kFlatFemTitle = "Flat ASCII FEM Data File";
 inline constexpr std::string_view kFlatEmsTitle = "Flat ASCII EM Conductivity Data File";
+inline constexpr std::string_view kFlatTemTitle = "Flat ASCII TEM Data File";
+inline constexpr std::string_view kFlatHFieldTemTitle = "Flat ASCII Magnetic Field TEM Data File";
+inline constexpr std::string_view kFlatBoreholeTemTitle = "Flat ASCII Surface to Borehole TEM Data File";
+inline constexpr std::string_view kFlatMarineTemTitle = "Flat ASCII Marine TEM Data File";
+inline constexpr std::string_view kFlatMarineFemTitle = "Flat ASCII Marine FEM Data File";
+inline constexpr std::string_view kFlatMtTitle = "Flat ASCII MT Data File";
 
 // The shape of every flat sounding reader: the sounding to fill, the cancel flag.
 using FlatReader = void (*)(SoundingRecord& sounding, bool& cancel);
@@ -47,5 +53,43 @@ void ReadFlatFEM(SoundingRecord& sounding, bool& cancel);
 // neither reading column the import ends without a message. The HMD column is kept for the run
 // (StateCommon::EmsHmdColumn), not in the settings file.
 void ReadFlatEMS(SoundingRecord& sounding, bool& cancel);
+
+// Time series (flat_thinning.h: thinning to "NPDEC=" points per decade, sweeps, difference
+// quotients). Every abscissa must be above 0: a row that is not stops the import with its line
+// named. Columns "Time Column=" and "Voltage Column=".
+//
+// Land TEM of the six loop and wire types: lines of 2048 characters; the times in the unit of
+// SettingsCommon::TemTimeUnit (stored in ms; thinning and sweeps use them as written), the
+// voltages as read; a time below the last one taken starts a new sweep. One component, LOGDAT
+// true, TIME column 2 0; per sweep AMPS, RAMP, FREQ, AREA 1, NTURNS 1, TSHIFT 0, NSET the last
+// point; KCALC kept when the sweep count is unchanged, else (2 j) mod 14. The sounding's system
+// responses are released, and the user told so when it held one.
+void ReadFlatTEM(SoundingRecord& sounding, bool& cancel);
+
+// Magnetic-field, surface-to-borehole and marine TEM, one sweep: the kind (and the file dialog's
+// title) by the DataTypeName (marine TEM types, the two borehole types, else magnetic field, whose
+// New Sounding Parameters dialog 271 comes after the file is chosen, its Cancel ending the import;
+// ReadFlatHTEMParametersAsked, for a command that asked them before, does not ask them again). A marine spacing sounding (SoundingMode 2) reads offsets into TIME
+// column 2 with StateCommon::LastMarineTime in column 1; otherwise the times go into column 1 and
+// StateCommon::LastFemSpacing (the offset) into column 2. With the difference flag
+// (StateCommon::FlatDifference, the dialog's "Difference") the data are difference quotients; the
+// first point and one after an equal abscissa are kMissingValue and masked. LOGDAT false for
+// marine. Fewer than two points: "No data found".
+void ReadFlatHTEM(SoundingRecord& sounding, bool& cancel);
+void ReadFlatHTEMParametersAsked(SoundingRecord& sounding, bool& cancel);
+
+// Marine FEM of one abscissa column (no menu command): frequencies, or offsets for a spacing
+// sounding (SoundingMode 2), with the other TIME column StateCommon::LastFemSpacing or
+// LastFemFrequency; VOLTS column 1 the value, LOGDAT false. Fewer than two points: "No data found".
+void ReadFlatMFEM(SoundingRecord& sounding, bool& cancel);
+
+// MT and CSMT (dialog 141) or, for "Circular Loop Hz    " and the two marine FEM types, amplitude
+// and phase (dialog 229): lines of 1024 characters, words of 30, a word holding "*" the no-value
+// kMissingValue. TIME(k, 1) the frequency (1 / the period when StateCommon::FlatMtPeriods, MT
+// only), VOLTS the resistivity (amplitude) and phase, UVOLTS their errors as read (0 without a
+// column); LOGDAT (true, false). A frequency or period, and an MT apparent resistivity, not above
+// 0 stop the import with the line named. WeightMisfit (use error bars) is set on success when an
+// error column is given.
+void ReadFlatMT(SoundingRecord& sounding, bool& cancel);
 
 }  // namespace orva

@@ -28,20 +28,21 @@ enum class RowOutcome { Blank, Skipped, Row, Dropped, PastLastRow };
 class FlatLine {
  public:
   explicit FlatLine(const FlatLayout& layout)
-      : layout_(layout), values_(layout.columns.size(), kMissingValue) {
+      : layout_(layout), record_(static_cast<std::size_t>(std::max(layout.recordWidth, 1)), kBlank),
+        values_(layout.columns.size(), kMissingValue) {
     for (const int column : layout.columns) needed_ = std::max(needed_, column);
   }
 
   // The next line into the record; false at the end of the file or a read error (end_ tells).
   bool read(TextLineReader& reader) {
-    const TextLineResult result = reader.read(record_);
+    const TextLineResult result = reader.readUnpadded(record_);  // nothing past the line's length is read
     if (result == TextLineResult::kEnd) return false;
     if (result == TextLineResult::kReadError) {
       readError_ = true;
       return false;
     }
     ++line_;
-    length_ = static_cast<int>(std::min<std::int64_t>(reader.lineLength(), kFlatRecordWidth));
+    length_ = static_cast<int>(std::min<std::int64_t>(reader.lineLength(), static_cast<std::int64_t>(record_.size())));
     cut_ = result == TextLineResult::kLongLine;
     if (line_ == 1 && viewOf(record_).starts_with(kByteOrderMark)) {
       std::fill_n(record_.begin(), kByteOrderMark.size(), kBlank);
@@ -83,11 +84,16 @@ class FlatLine {
   bool takeWord(int word, std::string_view text) {
     const auto found = std::find(layout_.columns.begin(), layout_.columns.end(), word);
     if (found == layout_.columns.end()) return true;
-    return readFlatNumber(text, values_[static_cast<std::size_t>(found - layout_.columns.begin())]);
+    float& value = values_[static_cast<std::size_t>(found - layout_.columns.begin())];
+    if (layout_.starIsNoValue && text.find('*') != std::string_view::npos) {
+      value = kMissingValue;
+      return true;
+    }
+    return readFlatNumber(text, value, layout_.wordWidth);
   }
 
   RowOutcome drop(int word, FlatDropReason reason) {
-    dropped_ = {line_, word, reason, cut_};
+    dropped_ = {line_, word, reason, cut_, static_cast<int>(record_.size())};
     return RowOutcome::Dropped;
   }
 
@@ -100,7 +106,7 @@ class FlatLine {
   }
 
   const FlatLayout& layout_;
-  std::array<char, kFlatRecordWidth> record_{};
+  std::vector<char> record_;
   std::vector<float> values_;
   FlatDroppedLine dropped_;
   int needed_ = 0;
@@ -138,16 +144,16 @@ std::string droppedLineText(const FlatDroppedLine& d) {
   } else {
     text += ": too few words (word " + std::to_string(d.word) + " missing)";
   }
-  if (d.cut) text += ", line longer than " + std::to_string(kFlatRecordWidth) + " characters";
+  if (d.cut) text += ", line longer than " + std::to_string(d.recordWidth) + " characters";
   return text;
 }
 
 }  // namespace
 
-bool readFlatNumber(std::string_view word, float& value) {
+bool readFlatNumber(std::string_view word, float& value, int width) {
   float read = 0.0f;
   if (word.find_first_not_of(kBlank) == std::string_view::npos) return false;
-  if (!readReal(word.substr(0, kFlatWordWidth), read) || !std::isfinite(read)) return false;
+  if (!readReal(word.substr(0, static_cast<std::size_t>(width)), read) || !std::isfinite(read)) return false;
   value = read;
   return true;
 }

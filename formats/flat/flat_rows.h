@@ -16,11 +16,15 @@
 // - A line whose used word is no number, or whose words end before the row is complete, is
 //   dropped. Lines dropped before the first row read (headings) are passed over silently; those
 //   after it are listed (line, word, reason) for the caller to put to the user.
-// - Lines are records of 256 characters: a longer line is never held whole; its first 256
-//   characters are read with a word that the cut splits taken off, so no value is read short.
+// - Lines are records of the layout's width (256 characters unless the member says otherwise): a
+//   longer line is never held whole; its first characters are read with a word that the cut
+//   splits taken off, so no value is read short.
 // - A quantity whose column is 0 or less is absent: every row gives it kMissingValue.
+// - Where the layout allows it (the MT files), a word holding "*" anywhere is the no-value
+//   kMissingValue instead of a number.
 //
-// Number rule: the first 20 characters of a word read as a real in Fortran form ([sign] digits with
+// Number rule: the first 20 characters (the layout's word width) of a word read as a real in
+// Fortran form ([sign] digits with
 // an optional point, an optional exponent E, e, D or d with an optional sign, or a bare sign and
 // digits): 12, 12., 1.2e1, 1.2D+01, +120E-1 and 1.2+1 all read 12. Anything else (a second point, a
 // letter, a slash, NaN, Inf, a value beyond single precision) is no number.
@@ -46,6 +50,9 @@ struct FlatLayout {
   std::vector<int> columns;
   int firstRow = 0;
   int lastRow = 0;
+  int recordWidth = kFlatRecordWidth;  // characters of a line that are read
+  int wordWidth = kFlatWordWidth;      // characters of a word that are read as a number
+  bool starIsNoValue = false;          // a word holding "*" is kMissingValue
 };
 
 enum class FlatDropReason {
@@ -58,7 +65,8 @@ struct FlatDroppedLine {
   int line = 0;
   int word = 0;  // the word that was no number, or the first missing one
   FlatDropReason reason = FlatDropReason::NotANumber;
-  bool cut = false;  // the line was longer than kFlatRecordWidth
+  bool cut = false;  // the line was longer than the layout's record width
+  int recordWidth = kFlatRecordWidth;
 };
 
 enum class FlatPassEnd {
@@ -89,7 +97,7 @@ FlatPassEnd storeFlatRows(std::istream& stream, const FlatLayout& layout, int ma
 // not a number", "line 30: too few words (word 4 missing)"), then the count of the others.
 std::string describeDroppedLines(const FlatCount& count);
 
-// The number rule on one word (its first 20 characters); false when it is no number.
-bool readFlatNumber(std::string_view word, float& value);
+// The number rule on one word (its first width characters); false when it is no number.
+bool readFlatNumber(std::string_view word, float& value, int width = kFlatWordWidth);
 
 }  // namespace orva

@@ -1,4 +1,4 @@
-// The four Flat File Columns dialogs on an X server: Xvfb is started, this test program runs again
+// The Flat File Columns dialogs on an X server: Xvfb is started, this test program runs again
 // on it (its child half, below) and each dialog is shown as its reader shows it, the head of a real
 // field file in the preview; each is photographed at its natural size while it waits, then
 // cancelled. Skipped where Xvfb is not installed (tools/setup installs it).
@@ -28,14 +28,17 @@ constexpr const char* kFlatScreenshotVariable = "ORVA_X11_FLAT_DIALOG_SCREENSHOT
 TEST(FlatDialogsOnX11, EachColumnsDialogIsPhotographedWithTheHeadOfItsFile) {
   testing_support::expectScreenshotsFromXServer("FlatDialogsOnX11.EachColumnsDialogIsPhotographedWithTheHeadOfItsFile",
                                                 kFlatScreenshotVariable,
-                                                {"flat_dc.png", "flat_dc_ip.png", "flat_fem.png", "flat_ems.png"}, 500);
+                                                {"flat_dc.png", "flat_dc_ip.png", "flat_fem.png", "flat_ems.png", "flat_tem.png",
+                                                 "flat_htem.png", "flat_mt.png", "flat_amplitude_phase.png"},
+                                                500);
 }
 
-// The head of a real field file, as the reader gives it to its dialog.
-FlatFile headOf(const char* name) {
+// The head of a real field file (in the samples, or in the examples' sources), as the reader gives
+// it to its dialog.
+FlatFile headOf(const char* name, const std::filesystem::path& folder = "fixtures/samples") {
   FlatFile file;
   file.bareName = name;
-  std::ifstream in(std::filesystem::path("fixtures/samples") / name, std::ios::binary);
+  std::ifstream in(folder / name, std::ios::binary);
   file.preview.assign(kFlatPreviewBytes, ' ');
   in.read(file.preview.data(), static_cast<std::streamsize>(kFlatPreviewBytes));
   file.preview.resize(static_cast<std::size_t>(in.gcount()));
@@ -57,6 +60,12 @@ int showTheColumnsDialogsAndPhotographThem(const std::filesystem::path& folder) 
   const DcColumns dc{spacing, resistivity, mn, current, first, last};
   const FlatFile dcFile = headOf("Mawlamyine_data_locations_1.csv");
   int frequency = 1, inPhase = 3, quadrature = 4, space = 2, height = 3, hmd = 4, vmd = 5;
+  int time = 2, voltage = 3, perDecade = 5, rho = 2, phase = 4, rhoError = 3, phaseError = 5;
+  bool difference = true;
+  bool periods = true;
+  const TimeSeriesColumns series{time, voltage, first, last, perDecade};
+  const MtColumns mt{frequency, rho, phase, rhoError, phaseError, first, last};
+  const FlatFile temFile = headOf("met10_txt.tem", "../examples/sources");
   const std::vector<std::tuple<int, const char*, std::function<void()>>> shots = {
       {102, "flat_dc.png", [&] { GTCOLSRES(dc, dipole, typeName(kSchlumbergerArray), dcFile, true, cancel); }},
       {142, "flat_dc_ip.png",
@@ -68,6 +77,10 @@ int showTheColumnsDialogsAndPhotographThem(const std::filesystem::path& folder) 
        [&] { GTCOLSMM(frequency, inPhase, quadrature, first, last, headOf("example.xyz"), 1, cancel); }},
       {170, "flat_ems.png",
        [&] { GTCOLSEMS(frequency, space, height, hmd, vmd, first, last, headOf("eca_raw.csv"), cancel); }},
+      {161, "flat_tem.png", [&] { GTCOLSTEM(series, temFile, cancel); }},
+      {275, "flat_htem.png", [&] { GTCOLSHTEM(series, difference, temFile, cancel); }},
+      {141, "flat_mt.png", [&] { GTCOLSMT(mt, periods, false, headOf("aushield.dat"), cancel); }},
+      {229, "flat_amplitude_phase.png", [&] { GTCOLSMT(mt, periods, true, headOf("aushield.dat"), cancel); }},
   };
   int step = 2;
   for (const auto& [dialog, file, show] : shots) {

@@ -5,6 +5,8 @@
 
 #include "formats/flat/flat_readers.h"
 
+#include "tests/formats/flat_reader_fixture.h"
+
 #include "base/logical.h"
 #include "base/no_value.h"
 #include "data/data_type.h"
@@ -32,48 +34,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
-class FlatReaders : public ::testing::Test {
- protected:
-  void SetUp() override {
-    WErrorMode(0);
-    settingsCommon() = SettingsCommon{};
-    stateCommon() = StateCommon{};
-  }
-  void TearDown() override {
-    settingsCommon() = SettingsCommon{};
-    stateCommon() = StateCommon{};
-  }
-
-  fs::path write(const std::string& name, const std::string& text) {
-    const fs::path path = folder_.path() / name;
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-  }
-
-  // Runs the reader on the file with the column dialog answered by steps; cancel as it leaves it.
-  bool run(FlatReader reader, SoundingRecord& s, const fs::path& file, int dialog,
-           const std::function<void(DialogScript&)>& steps) {
-    StandardDialogScript files;
-    files.chooseFiles({file.string()});
-    DialogScript script;
-    steps(script.whileShown(dialog));
-    bool cancel = false;
-    reader(s, cancel);
-    shown_ = script.shown();
-    return cancel;
-  }
-
-  std::vector<std::string> messages() const {
-    std::vector<std::string> texts;
-    for (const MessageBoxRequest& box : boxes_.shown()) texts.push_back(box.text);
-    return texts;
-  }
-
-  testing_support::TemporaryFolder folder_;
-  MessageBoxScript boxes_;
-  std::vector<DialogScript::Shown> shown_;
-};
+using FlatReaders = testing_support::FlatReaderTest;
 
 SoundingRecord soundingOf(std::string_view type, bool voltCurrent = false, float dipoleLength = 10.0f) {
   SoundingRecord s;

@@ -24,6 +24,7 @@
 #include "inversion/calc_forward.h"
 #include "shell/shell.h"
 #include "tests/forward/dc_sounding_fixture.h"
+#include "tests/shell/database_soundings.h"
 #include "tests/shell/scripted_session.h"
 #include "tests/support/collecting_context.h"
 #include "tests/support/dc_field_readings.h"
@@ -111,13 +112,6 @@ void importDc(testing_support::ScriptedSession& session, const fs::path& file, c
   session.command(kImportDc, kRootWindow);
 }
 
-int soundingNamed(const SoundingDatabase& database, std::string_view name) {
-  for (int k = 1; k <= database.NumSoundings; ++k) {
-    if (database.SoundingNames(k).trimmed() == name) return k;
-  }
-  return 0;
-}
-
 // Runs the sounding window's Multiple Iterations on the open sounding from the model given with
 // every parameter a factor off; its misfit after.
 float invertOpenSounding(testing_support::ScriptedSession& session, const SoundingRecord& modelFrom, float factor) {
@@ -130,12 +124,10 @@ float invertOpenSounding(testing_support::ScriptedSession& session, const Soundi
   return open.Misfit;
 }
 
+using testing_support::soundingNamed;
+
 // The fit of the twin's data with the twin's stored model, computed now.
-float twinFit(const SoundingRecord& twin) {
-  SoundingRecord copy = twin;
-  CalcForward(copy, testing_support::CollectingContext());
-  return copy.Misfit;
-}
+float twinFit(const SoundingRecord& twin) { return testing_support::fitNow(twin); }
 
 class FlatImportSession : public ::testing::Test {
  protected:

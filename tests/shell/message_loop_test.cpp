@@ -42,7 +42,8 @@ TEST(CommandTable, HoldsEveryCommandOnceInIncreasingOrderWithItsMenuPath) {
       {40016, "File > Import > ASCII Data File > Frequency EM Data", &Shell::ImportFemData},
       {40066, "File > Import > ASCII Data File > DC Resistivity/IP Data", &Shell::ImportDcIpData},
       {40090, "File > Import > ASCII Data File > EM Conductivity Data", &Shell::ImportEmsData},
-      {40086, "TEM Data > TEM Data", &Shell::CommandNotAvailable},
+      {40086, "TEM Data > TEM Data", &Shell::ImportTemData},
+      {40033, "File > Import > ASCII Data File", &Shell::CommandNotAvailable},
       {40113, "File > Export > Export Station Locations", nullptr},
   };
   for (const Row& row : rows) {

@@ -1,0 +1,251 @@
+// The flat time-series readers: land TEM, magnetic-field, borehole and marine TEM, marine FEM
+// (see flat_readers.h).
+
+#include "base/logical.h"
+#include "base/no_value.h"
+#include "data/data_type.h"
+#include "data/settings_common.h"
+#include "data/state_common.h"
+#include "dialogs/commands/new_sounding.h"
+#include "formats/flat/flat_column_dialogs.h"
+#include "formats/flat/flat_readers.h"
+#include "formats/flat/flat_sounding_steps.h"
+#include "formats/flat/flat_thinning.h"
+#include "util/library_messages.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace orva {
+namespace {
+
+constexpr int kTemRecordWidth = 2048;
+constexpr int kHTemWordWidth = 30;
+constexpr int kTimeSeriesAbscissae = 2;
+constexpr int kSpacingSounding = 2;  // SoundingMode of a marine spacing sounding
+
+enum TemTimeUnit { kMicroseconds = 1, kMilliseconds = 2, kSeconds = 3 };
+
+// The time, as the file writes it, in ms.
+float timeInMs(float time, int unit) {
+  if (unit == kMicroseconds) return time / 1000.0f;
+  if (unit == kSeconds) return time * 1000.0f;
+  return time;
+}
+
+// The columns of the time-series dialogs, on the settings themselves.
+TimeSeriesColumns timeSeriesSettings() {
+  SettingsCommon& settings = settingsCommon();
+  StateCommon& state = stateCommon();
+  return {settings.TimeColumn, settings.VoltageColumn, state.FirstRow, state.LastRow, settings.NPDEC};
+}
+
+FlatLayout timeSeriesLayout(int recordWidth, int wordWidth) {
+  const SettingsCommon& settings = settingsCommon();
+  const StateCommon& state = stateCommon();
+  FlatLayout layout;
+  layout.columns = {settings.TimeColumn, settings.VoltageColumn};
+  layout.firstRow = state.FirstRow;
+  layout.lastRow = state.LastRow;
+  layout.recordWidth = recordWidth;
+  layout.wordWidth = wordWidth;
+  return layout;
+}
+
+// Every row's abscissa must be above 0; false after the message naming the first that is not.
+bool abscissaeAbove0(const FlatFile& file, const FlatRows& rows, std::string_view what) {
+  for (int k = 1; k <= rows.size(); ++k) {
+    if (!(rows.row(k)[0] > 0.0f)) return refuseFlatLine(file, rows.line(k), std::string(what) + " is not above 0");
+  }
+  return true;
+}
+
+// The file asked for, its columns through dialog 161 and its rows read, every abscissa above 0;
+// false when cancelled or after a message.
+bool readTimeSeriesFile(std::string_view title, int recordWidth, std::string_view noData, std::string_view abscissa,
+                        FlatFile& file, FlatRows& rows) {
+  if (!chooseFlatFile(title, file)) return false;
+  bool cancel = true;
+  GTCOLSTEM(timeSeriesSettings(), file, cancel);
+  return !cancel && readFlatRows(file, timeSeriesLayout(recordWidth, kFlatWordWidth), noData, rows) &&
+         abscissaeAbove0(file, rows, abscissa);
+}
+
+// Releases both system responses; true when one was held.
+bool releaseSystemResponses(SoundingData& s) {
+  const bool held = s.NumSystem > 0 || s.NumSystemH > 0;
+  s.SYSTEM.release();
+  s.TSYSTEM.release();
+  s.SYSTEMH.release();
+  s.TSYSTEMH.release();
+  s.NumSystem = 0;
+  s.NumSystemH = 0;
+  return held;
+}
+
+// Counts and arrays of a one-component time series of n points and the given sweeps.
+bool prepareTimeSeries(SoundingRecord& s, int points, int sweeps, int dataColumns) {
+  s.NumPoints = points;
+  s.NumComponents = 1;
+  s.NumAbscissae = kTimeSeriesAbscissae;
+  s.NumSweeps = sweeps;
+  s.NumGraphs = 1;
+  s.VoltCurrent = kFalse;
+  return allocateFlatArrays(s, kTimeSeriesAbscissae, dataColumns);
+}
+
+// The kinds of ReadFlatHTEM, by the DataTypeName.
+enum class HTemKind { Marine, Borehole, MagneticField };
+
+HTemKind hTemKindOf(const DataTypeName& type) {
+  for (const std::string_view marine : {kMarineTEMInlineE, kMarineTEMBroadsideE, kMarineTEMCrosslineH, kMarineTEMEHData}) {
+    if (sameDataType(type, marine)) return HTemKind::Marine;
+  }
+  if (sameDataType(type, kSurfaceBoreholeEz) || sameDataType(type, kSurfaceBoreholeHz)) return HTemKind::Borehole;
+  return HTemKind::MagneticField;
+}
+
+std::string_view hTemTitle(HTemKind kind) {
+  switch (kind) {
+    case HTemKind::Marine: return kFlatMarineTemTitle;
+    case HTemKind::Borehole: return kFlatBoreholeTemTitle;
+    case HTemKind::MagneticField: break;
+  }
+  return kFlatHFieldTemTitle;
+}
+
+// A single-sweep series of the taken rows: TIME(k, abscissa) the abscissa, the other column the
+// fixed value; VOLTS(k, 1) from value(row).
+template <class Value>
+bool fillSingleSweep(SoundingRecord& s, const FlatRows& rows, const std::vector<int>& taken, int abscissa,
+                     float fixed, Value value) {
+  if (!prepareTimeSeries(s, static_cast<int>(taken.size()), 1, 2)) return false;
+  const int other = abscissa == 1 ? 2 : 1;
+  for (int k = 1; k <= s.NumPoints; ++k) {
+    const int row = taken[static_cast<std::size_t>(k - 1)];
+    s.TIME(k, abscissa) = rows.row(row)[0];
+    s.TIME(k, other) = fixed;
+    s.VOLTS(k, 1) = value(row);
+  }
+  return true;
+}
+
+void readFlatHTem(SoundingRecord& sounding, bool& cancel, bool askFieldGeometry);
+
+}  // namespace
+
+void ReadFlatTEM(SoundingRecord& sounding, bool& cancel) {
+  cancel = true;
+  FlatFile file;
+  FlatRows rows;
+  if (!readTimeSeriesFile(kFlatTemTitle, kTemRecordWidth, {}, "the time", file, rows)) return;
+  const TemSweeps sweeps = takeTemRows(rows, settingsCommon().NPDEC);
+  const int m = static_cast<int>(sweeps.sweepEnds.size());
+  SoundingRecord copy = sounding;
+  const bool keepColours = copy.NumSweeps == m && copy.KCALC.size() >= m;
+  const std::vector<std::int32_t> colours(copy.KCALC.values().begin(), copy.KCALC.values().end());
+  if (!prepareTimeSeries(copy, static_cast<int>(sweeps.taken.size()), m, 1)) {
+    flat_detail::allocationFailed("ReadFlatTEM");
+    return;
+  }
+  if (keepColours) std::copy_n(colours.begin(), m, copy.KCALC.values().begin());
+  copy.LOGDAT(1) = kTrue;
+  for (int j = 1; j <= m; ++j) {
+    copy.NSET(j) = sweeps.sweepEnds[static_cast<std::size_t>(j - 1)];
+    copy.AMPS(j) = 1.0f;
+    copy.RAMP(j) = 1.0f;
+    copy.FREQ(j) = 1.0f;
+    copy.AREA(j) = 1.0f;
+  }
+  const int unit = settingsCommon().TemTimeUnit;
+  for (int k = 1; k <= copy.NumPoints; ++k) {
+    const std::span<const float> v = rows.row(sweeps.taken[static_cast<std::size_t>(k - 1)]);
+    copy.TIME(k, 1) = timeInMs(v[0], unit);
+    copy.VOLTS(k, 1) = v[1];
+  }
+  const bool responseReleased = releaseSystemResponses(copy);
+  acceptFlatSounding(file, copy, sounding);
+  cancel = false;
+  if (responseReleased) {
+    LibNotice("The system response of " + std::string(sounding.SoundingName.trimmed()) +
+              " was released: it belonged to the data the import replaced.");
+  }
+}
+
+void ReadFlatHTEM(SoundingRecord& sounding, bool& cancel) { readFlatHTem(sounding, cancel, true); }
+
+void ReadFlatHTEMParametersAsked(SoundingRecord& sounding, bool& cancel) { readFlatHTem(sounding, cancel, false); }
+
+namespace {
+
+void readFlatHTem(SoundingRecord& sounding, bool& cancel, bool askFieldGeometry) {
+  cancel = true;
+  const HTemKind kind = hTemKindOf(sounding.DataType);
+  FlatFile file;
+  if (!chooseFlatFile(hTemTitle(kind), file)) return;
+  SoundingRecord copy = sounding;
+  if (kind == HTemKind::MagneticField && askFieldGeometry) {
+    NewSoundingHField(copy, cancel);
+    if (cancel) return;
+  }
+  StateCommon& state = stateCommon();
+  GTCOLSHTEM(timeSeriesSettings(), state.FlatDifference, file, cancel);
+  if (cancel) return;
+  cancel = true;
+  FlatRows rows;
+  if (!readFlatRows(file, timeSeriesLayout(kFlatRecordWidth, kHTemWordWidth), "No data found", rows)) return;
+  const bool spacing = copy.SoundingMode == kSpacingSounding;
+  if (!abscissaeAbove0(file, rows, spacing ? "the offset" : "the time")) return;
+  const std::vector<int> taken = thinnedRows(rows, settingsCommon().NPDEC);
+  if (taken.size() < 2) {
+    LibMessage("No data found");
+    return;
+  }
+  const bool difference = state.FlatDifference;
+  const auto value = [&](int row) {
+    const std::span<const float> v = rows.row(row);
+    if (!difference) return v[1];
+    return differenceQuotient(rows, row);
+  };
+  if (!fillSingleSweep(copy, rows, taken, spacing ? 2 : 1, spacing ? state.LastMarineTime : state.LastFemSpacing,
+                       value)) {
+    flat_detail::allocationFailed("ReadFlatHTEM");
+    return;
+  }
+  copy.LOGDAT(1) = toLogical(kind != HTemKind::Marine);
+  for (int k = 1; k <= copy.NumPoints; ++k) {
+    if (copy.VOLTS(k, 1) == kMissingValue) copy.LMASK(k, 1) = kTrue;
+  }
+  acceptFlatSounding(file, copy, sounding);
+  cancel = false;
+}
+
+}  // namespace
+
+void ReadFlatMFEM(SoundingRecord& sounding, bool& cancel) {
+  cancel = true;
+  const bool offsets = sounding.SoundingMode == kSpacingSounding;
+  FlatFile file;
+  FlatRows rows;
+  if (!readTimeSeriesFile(kFlatMarineFemTitle, kFlatRecordWidth, "No data found", offsets ? "the offset" : "the frequency",
+                          file, rows)) {
+    return;
+  }
+  const std::vector<int> taken = thinnedRows(rows, settingsCommon().NPDEC);
+  if (taken.size() < 2) {
+    LibMessage("No data found");
+    return;
+  }
+  const StateCommon& state = stateCommon();
+  SoundingRecord copy = sounding;
+  if (!fillSingleSweep(copy, rows, taken, offsets ? 2 : 1, offsets ? state.LastFemFrequency : state.LastFemSpacing,
+                       [&](int row) { return rows.row(row)[1]; })) {
+    flat_detail::allocationFailed("ReadFlatMFEM");
+    return;
+  }
+  copy.LOGDAT(1) = kFalse;
+  acceptFlatSounding(file, copy, sounding);
+  cancel = false;
+}
+
+}  // namespace orva
