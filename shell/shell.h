@@ -38,7 +38,7 @@
 namespace orva {
 
 // The imports of one sounding: the flat column files and the MT files.
-enum class SingleImportKind { Dc, DcIp, Fem, Ems, Edi, Res };
+enum class SingleImportKind { Dc, DcIp, Fem, Ems, Edi, Res, Tbl, LsgLsi };
 
 // The three root menu sets; each chooses the root menu, the data type offered for new soundings
 // and the About dialog.
@@ -139,8 +139,8 @@ class Shell {
   void ImportDcIpData();  // ... > DC Resistivity/IP Data
   void ImportFemData();   // ... > Frequency EM Data
   void ImportEmsData();   // ... > EM Conductivity Data
-  // ... > MT/CSMT Data > MT/CSMT Data from SEG standard EDI file (40040) or from RES file (40271):
-  // one body, the command chooses the reader.
+  // ... > MT/CSMT Data > MT/CSMT Data from SEG standard EDI file (40040), RES file (40271), LSG/LSI
+  // file (40063) or TBL file (40065): one body, the command chooses the reader.
   void ImportMtFileData();
   // Ends the program: closes the child windows, frees the database, keeps the root window's
   // geometry, writes the settings file and shuts the toolkit down.

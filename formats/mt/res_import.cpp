@@ -29,8 +29,8 @@ class ResReader {
  public:
   explicit ResReader(std::istream& file) : lines_(file) {}
 
-  ResReading read() {
-    ResReading reading;
+  MtReading read() {
+    MtReading reading;
     reading.message = readHeader(reading.curves.station);
     if (reading.message.empty()) reading.message = readGroups(reading.curves);
     if (reading.message.empty()) completeMtCurves(reading.curves);
@@ -111,13 +111,13 @@ MtPreview& resImportPreview() {
   return preview;
 }
 
-ResReading readResCurves(std::istream& file) { return ResReader(file).read(); }
+MtReading readResCurves(std::istream& file) { return ResReader(file).read(); }
 
 void ReadRES(SoundingRecord& sounding, SmoothTwin& twin, FileNameField& fileName, bool& cancel) {
   cancel = true;
   std::ifstream file;
   if (!openMtFile(kResFileFilter, kResFileTitle, fileName, file)) return;
-  const ResReading reading = readResCurves(file);
+  const MtReading reading = readResCurves(file);
   if (!reading.message.empty()) {
     LibMessage(reading.message);
     return;
