@@ -1,7 +1,8 @@
 // File > Import > ASCII Data File: DC Resistivity Data (40015), DC Resistivity/IP Data (40066),
 // Frequency EM Data (40016), EM Conductivity Data (40090), and of MT/CSMT Data the EDI (40040),
-// RES (40271), LSG/LSI (40063) and TBL (40065) files. Each makes one new sounding of the database from a file, with the model of
-// the sounding open before as its starting model, and shows it in the sounding window.
+// RES (40271), LSG/LSI (40063) and TBL (40065) files. Each makes one new sounding of the database
+// from a file, with the model of the sounding open before as its starting model, and shows it in
+// the sounding window.
 
 #include "base/logical.h"
 #include "data/data_type.h"

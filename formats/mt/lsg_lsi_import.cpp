@@ -247,15 +247,7 @@ MtPreview& lsgLsiImportPreview() {
 MtReading readLsgLsiCurves(std::istream& file) { return LsgLsiReader(file).read(); }
 
 void ReadLSGLSI(SoundingRecord& sounding, SmoothTwin& twin, FileNameField& fileName, bool& cancel) {
-  cancel = true;
-  std::ifstream file;
-  if (!openMtFile(kLsgLsiFileFilter, kLsgLsiFileTitle, fileName, file)) return;
-  const MtReading reading = readLsgLsiCurves(file);
-  if (!reading.message.empty()) {
-    LibMessage(reading.message);
-    return;
-  }
-  cancel = !keepChosenMtCurves(lsgLsiImportPreview(), reading.curves, fileName, true, sounding, twin);
+  importMtFile({kLsgLsiFileFilter, kLsgLsiFileTitle, readLsgLsiCurves, true}, lsgLsiImportPreview(), sounding, twin, fileName, cancel);
 }
 
 }  // namespace orva

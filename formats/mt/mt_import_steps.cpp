@@ -275,4 +275,17 @@ bool keepChosenMtCurves(MtPreview& preview, const MtCurves& curves, const FileNa
   return stored;
 }
 
+void importMtFile(const MtFileKind& kind, MtPreview& preview, SoundingRecord& sounding, SmoothTwin& twin,
+                  FileNameField& fileName, bool& cancel) {
+  cancel = true;
+  std::ifstream file;
+  if (!openMtFile(kind.filter, kind.title, fileName, file)) return;
+  const MtReading reading = kind.read(file);
+  if (!reading.message.empty()) {
+    LibMessage(reading.message);
+    return;
+  }
+  cancel = !keepChosenMtCurves(preview, reading.curves, fileName, kind.useErrorBars, sounding, twin);
+}
+
 }  // namespace orva

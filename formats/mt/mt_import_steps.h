@@ -105,4 +105,16 @@ bool openMtFile(std::string_view filter, std::string_view title, FileNameField& 
 bool keepChosenMtCurves(MtPreview& preview, const MtCurves& curves, const FileNameField& fileName, bool useErrorBars,
                         SoundingRecord& sounding, SmoothTwin& twin);
 
+// The whole import of a file that needs nothing asked but the file and the pair: opened
+// (openMtFile), read by the reader, its failure told, the chosen pair kept (keepChosenMtCurves).
+// cancel is clear only when a pair was stored.
+struct MtFileKind {
+  std::string_view filter;
+  std::string_view title;
+  MtReading (*read)(std::istream& file);
+  bool useErrorBars;
+};
+void importMtFile(const MtFileKind& kind, MtPreview& preview, SoundingRecord& sounding, SmoothTwin& twin,
+                  FileNameField& fileName, bool& cancel);
+
 }  // namespace orva

@@ -1,7 +1,6 @@
 #include "formats/mt/res_import.h"
 
 #include "base/fixed_format.h"
-#include "util/library_messages.h"
 #include "util/text_line_reader.h"
 #include "util/text_words.h"
 
@@ -114,15 +113,7 @@ MtPreview& resImportPreview() {
 MtReading readResCurves(std::istream& file) { return ResReader(file).read(); }
 
 void ReadRES(SoundingRecord& sounding, SmoothTwin& twin, FileNameField& fileName, bool& cancel) {
-  cancel = true;
-  std::ifstream file;
-  if (!openMtFile(kResFileFilter, kResFileTitle, fileName, file)) return;
-  const MtReading reading = readResCurves(file);
-  if (!reading.message.empty()) {
-    LibMessage(reading.message);
-    return;
-  }
-  cancel = !keepChosenMtCurves(resImportPreview(), reading.curves, fileName, false, sounding, twin);
+  importMtFile({kResFileFilter, kResFileTitle, readResCurves, false}, resImportPreview(), sounding, twin, fileName, cancel);
 }
 
 }  // namespace orva

@@ -2,7 +2,6 @@
 
 #include "base/fixed_format.h"
 #include "formats/mt/mt_invariant.h"
-#include "util/library_messages.h"
 #include "util/text_edit.h"
 #include "util/text_line_reader.h"
 #include "util/text_words.h"
@@ -151,15 +150,7 @@ MtPreview& tblImportPreview() {
 MtReading readTblCurves(std::istream& file) { return TblReader(file).read(); }
 
 void ReadTBL(SoundingRecord& sounding, SmoothTwin& twin, FileNameField& fileName, bool& cancel) {
-  cancel = true;
-  std::ifstream file;
-  if (!openMtFile(kTblFileFilter, kTblFileTitle, fileName, file)) return;
-  const MtReading reading = readTblCurves(file);
-  if (!reading.message.empty()) {
-    LibMessage(reading.message);
-    return;
-  }
-  cancel = !keepChosenMtCurves(tblImportPreview(), reading.curves, fileName, true, sounding, twin);
+  importMtFile({kTblFileFilter, kTblFileTitle, readTblCurves, true}, tblImportPreview(), sounding, twin, fileName, cancel);
 }
 
 }  // namespace orva

@@ -183,42 +183,13 @@ std::vector<std::vector<double>> expectedCurves(const fs::path& edi) {
   return rows;
 }
 
-class EdiImport : public ::testing::Test {
+class EdiImport : public testing_support::MtImportTest {
  protected:
   void SetUp() override {
     ediImportMemory() = EdiImportMemory{};
-    NullifySounding(sounding_, twin_);
+    MtImportTest::SetUp();
   }
-  void TearDown() override {
-    FreeSounding(sounding_, twin_);
-    releaseMtPreview(ediImportMemory().preview);
-  }
-
-  // Imports the file named as the command line names it, the dialog answered with the choice (1 xy,
-  // 2 yx, 3 invariant; 0 Cancel). Whether a pair was stored.
-  bool import(const fs::path& file, int choice) {
-    DialogScript dialogs;
-    if (choice > 0) {
-      dialogs.whileShown(kMtRotationDialog).press(kMtXyButton + choice - 1).press(kOk);
-    } else {
-      dialogs.whileShown(kMtRotationDialog).press(kCancel);
-    }
-    FileNameField name(file.string());
-    bool cancel = false;
-    ReadEDI(sounding_, twin_, name, cancel);
-    return !cancel;
-  }
-
-  std::vector<std::string> messages() const {
-    std::vector<std::string> texts;
-    for (const MessageBoxRequest& box : boxes_.shown()) texts.push_back(box.text);
-    return texts;
-  }
-
-  SoundingRecord sounding_;
-  SmoothTwin twin_;
-  MessageBoxScript boxes_;
-  testing_support::TemporaryFolder folder_;
+  bool import(const fs::path& file, int choice) { return importWith(ReadEDI, file, choice); }
 };
 
 TEST_F(EdiImport, EveryRealFileGivesTheIndependentScriptsCurvesForEachChoice) {

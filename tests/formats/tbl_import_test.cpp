@@ -132,34 +132,9 @@ TEST(TblCurves, TheReadingEndsOnlyInsideACompleteErrorTableOrAtAThirdTable) {
   }
 }
 
-class TblImport : public ::testing::Test {
+class TblImport : public testing_support::MtImportTest {
  protected:
-  void SetUp() override { NullifySounding(sounding_, twin_); }
-  void TearDown() override {
-    FreeSounding(sounding_, twin_);
-    releaseMtPreview(tblImportPreview());
-    releaseMtPreview(ediImportMemory().preview);
-  }
-
-  bool importTbl(const fs::path& file, int choice) {
-    DialogScript dialogs;
-    dialogs.whileShown(kMtRotationDialog).press(kMtXyButton + choice - 1).press(kDialogButtonOk);
-    FileNameField name(file.string());
-    bool cancel = false;
-    ReadTBL(sounding_, twin_, name, cancel);
-    return !cancel;
-  }
-
-  std::vector<std::string> messages() const {
-    std::vector<std::string> texts;
-    for (const MessageBoxRequest& box : boxes_.shown()) texts.push_back(box.text);
-    return texts;
-  }
-
-  SoundingRecord sounding_;
-  SmoothTwin twin_;
-  MessageBoxScript boxes_;
-  testing_support::TemporaryFolder folder_;
+  bool importTbl(const fs::path& file, int choice) { return importWith(ReadTBL, file, choice); }
 };
 
 TEST_F(TblImport, AFileBecomesATwoComponentSoundingNamedAfterItOrIsToldOnceAndChangesNothing) {
