@@ -205,37 +205,9 @@ TEST_F(LsgLsiImport, TheChosenCurveKeepsItsMasksAndTheStationLinesOrABadFileChan
 }
 
 TEST_F(LsgLsiImport, ARealSitesCurvesWrittenInTheLayoutReadBackAsItsEdiImport) {
-  // The EDI reading's three curves written as an LSG file.
-  const FileNameField edi("fixtures/samples/mt/pb25c.edi");
-  std::ifstream source(std::string(edi.trimmed()));
-  const MtReading reading = readEdiCurves(source, 1);
-  ASSERT_EQ(reading.message, "");
-  const fs::path file = folder_.path() / "PB25C.LSG";
-  testing_support::writeWholeFile(file, testing_support::lsgFileOf(reading.curves, "PB25C"));
-  SoundingRecord fromEdi;
-  SmoothTwin ediTwin;
-  NullifySounding(fromEdi, ediTwin);
-  for (int choice = 1; choice <= 3; ++choice) {
-    SCOPED_TRACE(choice);
-    ASSERT_TRUE(importLsg(file, choice));
-    DialogScript dialogs;
-    dialogs.whileShown(kMtRotationDialog).press(kMtXyButton + choice - 1).press(kDialogButtonOk);
-    FileNameField name = edi;
-    bool cancel = true;
-    ReadEDI(fromEdi, ediTwin, name, cancel);
-    ASSERT_FALSE(cancel);
-    ASSERT_EQ(sounding_.NumPoints, fromEdi.NumPoints);
-    for (int i = 1; i <= sounding_.NumPoints; ++i) {
-      EXPECT_NEAR(sounding_.TIME(i, 1), fromEdi.TIME(i, 1), fromEdi.TIME(i, 1) * 1e-4f);
-      EXPECT_NEAR(sounding_.VOLTS(i, 1), fromEdi.VOLTS(i, 1), fromEdi.VOLTS(i, 1) * 1e-4f);  // 5 digits written
-      EXPECT_NEAR(sounding_.VOLTS(i, 2), fromEdi.VOLTS(i, 2), 1e-3f);
-      EXPECT_NEAR(sounding_.UVOLTS(i, 1), fromEdi.UVOLTS(i, 1), 0.1f);  // a fraction to 3 decimals
-      EXPECT_NEAR(sounding_.UVOLTS(i, 2), fromEdi.UVOLTS(i, 2), 0.01f);
-      EXPECT_EQ(sounding_.LMASK(i, 1), kFalse);
-    }
-  }
-  EXPECT_TRUE(messages().empty());
-  FreeSounding(fromEdi, ediTwin);
+  // 5 digits of resistivity, 3 decimals of phase and of the error fraction, 2 of the phase error.
+  expectReadsAsEdi(ReadLSGLSI, testing_support::lsgFileOf, "fixtures/samples/mt/pb25c.edi", "PB25C.LSG",
+                   {1e-4f, 1e-4f, 1e-3f, 0.1f, 0.01f});
 }
 
 }  // namespace

@@ -162,39 +162,9 @@ TEST_F(TblImport, AFileBecomesATwoComponentSoundingNamedAfterItOrIsToldOnceAndCh
 }
 
 TEST_F(TblImport, ARealSitesCurvesWrittenInTheTblLayoutReadBackAsItsEdiImport) {
-  // The EDI reading's curves written as a TBL file.
-  const FileNameField edi("fixtures/samples/mt/pb23c.edi");
-  std::ifstream source(std::string(edi.trimmed()));
-  const MtReading reading = readEdiCurves(source, 1);
-  ASSERT_EQ(reading.message, "");
-  const fs::path file = folder_.path() / "PB23C.TBL";
-  testing_support::writeWholeFile(file, testing_support::tblFileOf(reading.curves, "PB23C"));
-
-  SoundingRecord fromEdi;
-  SmoothTwin ediTwin;
-  NullifySounding(fromEdi, ediTwin);
-  for (int choice = 1; choice <= 3; ++choice) {
-    SCOPED_TRACE(choice);
-    ASSERT_TRUE(importTbl(file, choice));
-    DialogScript dialogs;
-    dialogs.whileShown(kMtRotationDialog).press(kMtXyButton + choice - 1).press(kDialogButtonOk);
-    FileNameField name = edi;
-    bool cancel = true;
-    ReadEDI(fromEdi, ediTwin, name, cancel);
-    ASSERT_FALSE(cancel);
-    ASSERT_EQ(sounding_.NumPoints, fromEdi.NumPoints);
-    EXPECT_EQ(sounding_.SoundingName.trimmed(), std::string("PB23C") + (choice == 3 ? "Inv" : choice == 1 ? "XY" : "YX"));
-    for (int i = 1; i <= sounding_.NumPoints; ++i) {
-      EXPECT_NEAR(sounding_.TIME(i, 1), fromEdi.TIME(i, 1), fromEdi.TIME(i, 1) * 1e-5f);
-      EXPECT_NEAR(sounding_.VOLTS(i, 1), fromEdi.VOLTS(i, 1), fromEdi.VOLTS(i, 1) * 2e-5f);  // 6 digits written
-      EXPECT_NEAR(sounding_.VOLTS(i, 2), fromEdi.VOLTS(i, 2), 2e-4f);
-      EXPECT_NEAR(sounding_.UVOLTS(i, 1), fromEdi.UVOLTS(i, 1), fromEdi.UVOLTS(i, 1) * 2e-5f);
-      EXPECT_NEAR(sounding_.UVOLTS(i, 2), fromEdi.UVOLTS(i, 2), 2e-4f);
-    }
-    EXPECT_EQ(sounding_.WeightMisfit, fromEdi.WeightMisfit);
-  }
-  EXPECT_TRUE(messages().empty());
-  FreeSounding(fromEdi, ediTwin);
+  // 6 digits of resistivity, 4 decimals of phase and error written.
+  expectReadsAsEdi(ReadTBL, testing_support::tblFileOf, "fixtures/samples/mt/pb23c.edi", "PB23C.TBL",
+                   {1e-5f, 2e-5f, 2e-4f, 1e-3f, 2e-4f});
 }
 
 }  // namespace
