@@ -27,8 +27,6 @@ namespace orva {
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::kMtRotationDialog;
-using testing_support::kMtXyButton;
 using testing_support::valueAt;
 
 using testing_support::kLsgHeaders;

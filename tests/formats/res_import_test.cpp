@@ -25,8 +25,6 @@ namespace orva {
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::kMtRotationDialog;
-using testing_support::kMtXyButton;
 using testing_support::valueAt;
 
 constexpr std::string_view kResHeader = "ST D:19990412 XX E:431000.5 N:6512000. Z:12.75 AA BB A:12.5\n";
