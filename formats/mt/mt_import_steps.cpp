@@ -27,6 +27,7 @@ namespace {
 constexpr int kMtChoiceXy = 1;
 constexpr int kMtChoiceYx = 2;
 constexpr int kMtChoiceInvariant = 3;
+constexpr float kNoStaticShift = 1.0f;  // the static-shift factor of a sounding whose file gives none
 
 std::span<float> valuesOf(std::vector<float>& column, int n) { return {column.data(), static_cast<std::size_t>(n)}; }
 
@@ -268,7 +269,7 @@ bool keepChosenMtCurves(MtPreview& preview, const MtCurves& curves, const FileNa
       LibMessage(missing);
     } else {
       stored = StoreMtRotation(preview.sounding, preview.choice, sounding, twin, useErrorBars);
-      if (stored && curves.station.statics) sounding.Statics = *curves.station.statics;
+      if (stored) sounding.Statics = curves.station.statics.value_or(kNoStaticShift);
     }
   }
   releaseMtPreview(preview);

@@ -101,7 +101,7 @@ bool openMtFile(std::string_view filter, std::string_view title, FileNameField& 
 
 // The steps after the reading: the preview made and named after the file, the rotation asked, the
 // chosen pair stored (a pair with missing values is refused by name) with the file's static shift
-// where it has one. True when it was stored.
+// (1 where it has none). True when it was stored.
 bool keepChosenMtCurves(MtPreview& preview, const MtCurves& curves, const FileNameField& fileName, bool useErrorBars,
                         SoundingRecord& sounding, SmoothTwin& twin);
 

@@ -200,6 +200,10 @@ TEST_F(LsgLsiImport, TheChosenCurveKeepsItsMasksAndTheStationLinesOrABadFileChan
   const std::vector<std::string> expected = {"NO YX APPARENT RESISTIVITY AT POINT 1 (100 HZ)",
                                              "ILLEGAL DATA VALUE 0                   ;AT LINE    6"};
   EXPECT_EQ(messages(), expected);
+  // A file without a static shift gives none: nothing of the sounding before stays.
+  ASSERT_TRUE(importLsg(xyOnly, 1));
+  EXPECT_EQ(sounding_.Rotation.trimmed(), "99");
+  EXPECT_EQ(sounding_.Statics, 1.0f);
 }
 
 TEST_F(LsgLsiImport, ARealSitesCurvesWrittenInTheLayoutReadBackAsItsEdiImport) {
