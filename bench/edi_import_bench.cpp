@@ -64,7 +64,7 @@ void BM_ImportEdi(benchmark::State& state) {
   for (auto _ : state) {
     for (int k = 0; k < kEdiBenchFiles; ++k) {
       std::ifstream file(ediBenchFile(k), std::ios::binary);
-      const EdiReading reading = readEdiCurves(file, 1);
+      const MtReading reading = readEdiCurves(file, 1);
       if (!reading.message.empty() || !buildMtPreview(preview, reading.curves, "S") ||
           !StoreMtRotation(preview.sounding, 3, sounding, twin, true)) {
         ++failures;

@@ -38,7 +38,7 @@
 namespace orva {
 
 // The imports of one sounding: the flat column files and the MT files.
-enum class SingleImportKind { Dc, DcIp, Fem, Ems, Edi, Res, Tem, HFieldTem, Mt, Loop, MarineTem, MarineFem };
+enum class SingleImportKind { Dc, DcIp, Fem, Ems, Edi, Res, Tbl, LsgLsi, Tem, HFieldTem, Mt, Loop, MarineTem, MarineFem };
 
 // The three root menu sets; each chooses the root menu, the data type offered for new soundings
 // and the About dialog.
@@ -146,8 +146,8 @@ class Shell {
   void ImportLoopData();       // ... > Circular Loop Hz Data
   void ImportMarineTemData();  // ... > Marine TEM Data (marine menus)
   void ImportMarineFemData();  // ... > Marine FEM Data (marine menus)
-  // ... > MT/CSMT Data > MT/CSMT Data from SEG standard EDI file (40040) or from RES file (40271):
-  // one body, the command chooses the reader.
+  // ... > MT/CSMT Data > MT/CSMT Data from SEG standard EDI file (40040), RES file (40271), LSG/LSI
+  // file (40063) or TBL file (40065): one body, the command chooses the reader.
   void ImportMtFileData();
   // Ends the program: closes the child windows, frees the database, keeps the root window's
   // geometry, writes the settings file and shuts the toolkit down.

@@ -1,8 +1,9 @@
 // File > Import > ASCII Data File: DC Resistivity Data (40015), DC Resistivity/IP Data (40066),
 // Frequency EM Data (40016), EM Conductivity Data (40090), TEM Data (40086), Magnetic Field TEM
-// Data (40231), Circular Loop Hz Data (40168), of MT/CSMT Data the flat (40064), EDI (40040) and
-// RES (40271) files, and of the marine menus Marine TEM Data (40177) and Marine FEM Data (40178). Each makes one new sounding of the database from a file, with the model of
-// the sounding open before as its starting model, and shows it in the sounding window.
+// Data (40231), Circular Loop Hz Data (40168), of MT/CSMT Data the flat (40064), EDI (40040), RES
+// (40271), LSG/LSI (40063) and TBL (40065) files, and of the marine menus Marine TEM Data (40177)
+// and Marine FEM Data (40178). Each makes one new sounding of the database from a file, with the
+// model of the sounding open before as its starting model, and shows it in the sounding window.
 
 #include "base/logical.h"
 #include "data/data_type.h"
@@ -14,7 +15,9 @@
 #include "dialogs/dataentry/edit_tem.h"
 #include "formats/flat/flat_readers.h"
 #include "formats/mt/edi_import.h"
+#include "formats/mt/lsg_lsi_import.h"
 #include "formats/mt/res_import.h"
+#include "formats/mt/tbl_import.h"
 #include "forward/segment_shifts.h"
 #include "inversion/new_model.h"
 #include "plots/child_windows.h"
@@ -32,6 +35,8 @@ namespace {
 
 constexpr int kModelOnDataItem = 40042;
 constexpr int kImportResCommand = 40271;
+constexpr int kImportLsgLsiCommand = 40063;
+constexpr int kImportTblCommand = 40065;
 constexpr int kMenuCheckOption = 2;
 
 // A model of 1 property per layer kept from one of 2: the resistivities, then the boundaries.
@@ -79,7 +84,12 @@ void Shell::ImportDcIpData() { importSingleSounding(SingleImportKind::DcIp); }
 void Shell::ImportFemData() { importSingleSounding(SingleImportKind::Fem); }
 void Shell::ImportEmsData() { importSingleSounding(SingleImportKind::Ems); }
 void Shell::ImportMtFileData() {
-  importSingleSounding(CurrentEvent.Value1 == kImportResCommand ? SingleImportKind::Res : SingleImportKind::Edi);
+  switch (CurrentEvent.Value1) {
+    case kImportResCommand: return importSingleSounding(SingleImportKind::Res);
+    case kImportLsgLsiCommand: return importSingleSounding(SingleImportKind::LsgLsi);
+    case kImportTblCommand: return importSingleSounding(SingleImportKind::Tbl);
+    default: return importSingleSounding(SingleImportKind::Edi);
+  }
 }
 
 void Shell::importSingleSounding(SingleImportKind kind, const FileNameField& named) {
@@ -107,7 +117,9 @@ void Shell::importSingleSounding(SingleImportKind kind, const FileNameField& nam
       Cancelled = false;
       break;
     case SingleImportKind::Edi:
-    case SingleImportKind::Res: Cancelled = false; break;
+    case SingleImportKind::Res:
+    case SingleImportKind::Tbl:
+    case SingleImportKind::LsgLsi: Cancelled = false; break;
     case SingleImportKind::Tem: NewSoundingTEM(WorkSounding, false, Cancelled); break;
     case SingleImportKind::HFieldTem: NewSoundingHField(WorkSounding, Cancelled); break;
     case SingleImportKind::Mt: NewSoundingMT(WorkSounding, Cancelled); break;
@@ -135,13 +147,14 @@ void Shell::importSingleSounding(SingleImportKind kind, const FileNameField& nam
     case SingleImportKind::Fem: ReadFlatFEM(WorkSounding, Cancelled); break;
     case SingleImportKind::Ems: ReadFlatEMS(WorkSounding, Cancelled); break;
     case SingleImportKind::Edi:
-    case SingleImportKind::Res: {
+    case SingleImportKind::Res:
+    case SingleImportKind::Tbl:
+    case SingleImportKind::LsgLsi: {
       FileNameField fileName = named;
-      if (kind == SingleImportKind::Edi) {
-        ReadEDI(WorkSounding, WorkTwin, fileName, Cancelled);
-      } else {
-        ReadRES(WorkSounding, WorkTwin, fileName, Cancelled);
-      }
+      if (kind == SingleImportKind::Edi) ReadEDI(WorkSounding, WorkTwin, fileName, Cancelled);
+      if (kind == SingleImportKind::Res) ReadRES(WorkSounding, WorkTwin, fileName, Cancelled);
+      if (kind == SingleImportKind::Tbl) ReadTBL(WorkSounding, WorkTwin, fileName, Cancelled);
+      if (kind == SingleImportKind::LsgLsi) ReadLSGLSI(WorkSounding, WorkTwin, fileName, Cancelled);
       // The preview was drawn over the map: the map again, without the closed sounding's mark.
       if (Cancelled) {
         MapMarkWindow = common.SoundingWindow;

@@ -3,6 +3,7 @@
 #include "base/fixed_format.h"
 #include "base/no_value.h"
 #include "dialogs/commands/prompts.h"
+#include "formats/mt/utm_projection.h"
 #include "util/library_messages.h"
 #include "util/text_edit.h"
 #include "util/text_line_reader.h"
@@ -58,8 +59,8 @@ class EdiReader {
     blocks_[kZyxVar].assign(kMtImportCapacity, 0.0f);
   }
 
-  EdiReading read() {
-    EdiReading reading;
+  MtReading read() {
+    MtReading reading;
     while (reading.message.empty()) {
       const TextLineResult result = nextLine();
       if (result == TextLineResult::kEnd || result == TextLineResult::kReadError) {
@@ -71,6 +72,8 @@ class EdiReader {
       EdiWord word{};
       GetWord(textOf(line_), kEdiLineWidth, position, word, kEdiWordWidth);
       if (trimmedWord(word) == ">=SPECTRASECT") spectra_ = true;
+      if (word[0] == '>') inHead_ = trimmedWord(word) == ">HEAD";
+      if (inHead_) readPlace(word, position);
       if (wordText(word).find("EMPTY=") != std::string_view::npos) {
         reading.message = readMarker(word, position);
         continue;
@@ -114,6 +117,32 @@ class EdiReader {
     }
     marker_ = static_cast<float>(value);
     return {};
+  }
+
+  // LAT=, LONG= and ELEV= of the head: the value in the same word, or in the next when the word
+  // ends at "=". A value that does not read leaves the station without that word.
+  void readPlace(const EdiWord& word, int position) {
+    static constexpr std::array<std::string_view, 3> kPlaceWords = {"LAT=", "LONG=", "ELEV="};
+    const std::string_view text = trimmedWord(word);
+    for (std::size_t k = 0; k < kPlaceWords.size(); ++k) {
+      if (!text.starts_with(kPlaceWords[k])) continue;
+      EdiWord value{};
+      assignText(value, text.substr(kPlaceWords[k].size()));
+      if (trimmedWord(value).empty()) GetWord(textOf(line_), kEdiLineWidth, position, value, kEdiWordWidth);
+      place_[k] = readDegrees(trimmedWord(value));
+    }
+  }
+
+  // The station in UTM metres when the head gives a latitude and a longitude that place it.
+  MtStation station() const {
+    MtStation station;
+    if (!place_[0] || !place_[1]) return station;
+    const std::optional<UtmPlace> utm = projectToUtm(*place_[0], *place_[1]);
+    if (!utm) return station;
+    station.easting = static_cast<float>(utm->easting);
+    station.northing = static_cast<float>(utm->northing);
+    if (place_[2] && std::fabs(*place_[2]) < 1.0e5) station.elevation = static_cast<float>(*place_[2]);
+    return station;
   }
 
   // Reads the block's values; its count is the frequency block's own, or the one count of every
@@ -209,6 +238,7 @@ class EdiReader {
 
   void fill(MtCurves& c) const {
     c.points = points_;
+    c.station = station();
     std::copy_n(blocks_[kFreq].begin(), points_, c.frequency.begin());
     fillMode(c, 0, kRhoXy, kPhsXy, kRhoXyErr, kPhsXyErr, kZxyR, kZxyI, kZxyVar);
     fillMode(c, 2, kRhoYx, kPhsYx, kRhoYxErr, kPhsYxErr, kZyxR, kZyxI, kZyxVar);
@@ -223,6 +253,8 @@ class EdiReader {
   int sharedCount_ = 0;
   float marker_ = kEdiStartMarker;
   bool spectra_ = false;
+  bool inHead_ = false;
+  std::array<std::optional<double>, 3> place_;  // latitude, longitude (degrees) and elevation (metres)
   std::array<int, kEdiBlockCount> occurrences_{};
   std::array<std::vector<float>, kEdiBlockCount> blocks_;
 };
@@ -234,7 +266,7 @@ EdiImportMemory& ediImportMemory() {
   return memory;
 }
 
-EdiReading readEdiCurves(std::istream& file, int setNumber) { return EdiReader(file, setNumber).read(); }
+MtReading readEdiCurves(std::istream& file, int setNumber) { return EdiReader(file, setNumber).read(); }
 
 void ReadEDI(SoundingRecord& sounding, SmoothTwin& twin, FileNameField& fileName, bool& cancel) {
   cancel = true;
@@ -250,7 +282,7 @@ void ReadEDI(SoundingRecord& sounding, SmoothTwin& twin, FileNameField& fileName
     if (cancelled) return;
     memory.setNumber = setNumber;
   }
-  const EdiReading reading = readEdiCurves(file, setNumber);
+  const MtReading reading = readEdiCurves(file, setNumber);
   if (!reading.message.empty()) {
     LibMessage(reading.message);
     return;

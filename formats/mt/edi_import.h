@@ -27,11 +27,7 @@ EdiImportMemory& ediImportMemory();
 // The curves of data set setNumber of an EDI file, folded and with their invariant. message: the
 // one failure to tell, empty when the curves were read (a file without the frequency block of the
 // set, or with spectra only, is told so).
-struct EdiReading {
-  MtCurves curves;
-  std::string message;
-};
-EdiReading readEdiCurves(std::istream& file, int setNumber);
+MtReading readEdiCurves(std::istream& file, int setNumber);
 
 // Imports into the working pair. A blank file name asks for the file and then for the data set
 // ("sequence number of data to read:"); a name from the caller reads set 1 without asking. cancel

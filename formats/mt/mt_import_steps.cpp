@@ -27,6 +27,7 @@ namespace {
 constexpr int kMtChoiceXy = 1;
 constexpr int kMtChoiceYx = 2;
 constexpr int kMtChoiceInvariant = 3;
+constexpr float kNoStaticShift = 1.0f;  // the static-shift factor of a sounding whose file gives none
 
 std::span<float> valuesOf(std::vector<float>& column, int n) { return {column.data(), static_cast<std::size_t>(n)}; }
 
@@ -103,12 +104,17 @@ std::string soundingNameOf(const FileNameField& fileName) {
 MtCurves::MtCurves() : frequency(kMtImportCapacity, kMissingValue) {
   for (auto& column : value) column.assign(kMtImportCapacity, kMissingValue);
   for (auto& column : error) column.assign(kMtImportCapacity, 0.0f);
+  for (auto& pair : masked) pair.assign(kMtImportCapacity, 0);
 }
 
 void completeMtCurves(MtCurves& c) {
+  foldNegativePhases(valuesOf(c.value[1], c.points), c.points);
+  foldNegativePhases(valuesOf(c.value[3], c.points), c.points);
+  addMtInvariant(c);
+}
+
+void addMtInvariant(MtCurves& c) {
   const int n = c.points;
-  foldNegativePhases(valuesOf(c.value[1], n), n);
-  foldNegativePhases(valuesOf(c.value[3], n), n);
   MtInvariant(valuesOf(c.value[0], n), valuesOf(c.value[2], n), valuesOf(c.error[0], n), valuesOf(c.error[2], n),
               valuesOf(c.value[1], n), valuesOf(c.value[3], n), valuesOf(c.error[1], n), valuesOf(c.error[3], n),
               valuesOf(c.value[4], n), valuesOf(c.error[4], n), valuesOf(c.value[5], n), valuesOf(c.error[5], n), n);
@@ -134,6 +140,7 @@ bool buildMtPreview(MtPreview& preview, const MtCurves& curves, std::string_view
   s.Elevation = curves.station.elevation;
   s.Azimuth = curves.station.azimuth;
   s.Date = curves.station.date;
+  s.Rotation = Text16(curves.station.rotation);
   if (AllocSounding(s, preview.twin) != 0) {
     releaseMtPreview(preview);
     return false;
@@ -153,7 +160,8 @@ bool buildMtPreview(MtPreview& preview, const MtCurves& curves, std::string_view
       const auto column = static_cast<std::size_t>(c - 1);
       s.VOLTS(i, c) = curves.value[column][k];
       s.UVOLTS(i, c) = curves.error[column][k];
-      s.LMASK(i, c) = hasMtValue(curves.value[column][k]) ? kFalse : kTrue;
+      const bool masked = curves.masked[column / 2][k] != 0 || !hasMtValue(curves.value[column][k]);
+      s.LMASK(i, c) = masked ? kTrue : kFalse;
     }
   }
   s.ResponseValid = s.ResolutionPresent = s.EquivalencePresent = kFalse;
@@ -209,7 +217,8 @@ bool StoreMtRotation(const SoundingRecord& preview, int choice, SoundingRecord& 
       const float value = preview.VOLTS(i, first + c - 1);
       sounding.VOLTS(i, c) = value;
       sounding.UVOLTS(i, c) = preview.UVOLTS(i, first + c - 1);
-      sounding.LMASK(i, c) = hasMtValue(value) ? kFalse : kTrue;
+      const bool masked = preview.LMASK(i, first + c - 1) == kTrue || !hasMtValue(value);
+      sounding.LMASK(i, c) = masked ? kTrue : kFalse;
     }
     sounding.SVOLT(i, 1) = 0.0f;
   }
@@ -228,7 +237,7 @@ bool StoreMtRotation(const SoundingRecord& preview, int choice, SoundingRecord& 
   sounding.Azimuth = preview.Azimuth;
   sounding.Date = preview.Date;
   sounding.Time = 0.0f;
-  sounding.Rotation.clear();
+  sounding.Rotation = preview.Rotation;
   sounding.SourceMode.clear();
   return true;
 }
@@ -260,10 +269,24 @@ bool keepChosenMtCurves(MtPreview& preview, const MtCurves& curves, const FileNa
       LibMessage(missing);
     } else {
       stored = StoreMtRotation(preview.sounding, preview.choice, sounding, twin, useErrorBars);
+      if (stored) sounding.Statics = curves.station.statics.value_or(kNoStaticShift);
     }
   }
   releaseMtPreview(preview);
   return stored;
+}
+
+void importMtFile(const MtFileKind& kind, MtPreview& preview, SoundingRecord& sounding, SmoothTwin& twin,
+                  FileNameField& fileName, bool& cancel) {
+  cancel = true;
+  std::ifstream file;
+  if (!openMtFile(kind.filter, kind.title, fileName, file)) return;
+  const MtReading reading = kind.read(file);
+  if (!reading.message.empty()) {
+    LibMessage(reading.message);
+    return;
+  }
+  cancel = !keepChosenMtCurves(preview, reading.curves, fileName, kind.useErrorBars, sounding, twin);
 }
 
 }  // namespace orva

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,18 +19,22 @@ namespace orva {
 inline constexpr int kMtImportCapacity = 1000;  // frequencies one import takes
 inline constexpr int kMtPreviewCurves = 6;      // xy rho, xy phase, yx rho, yx phase, invariant rho and phase
 
-// Where and when a file says the station was (0 where it does not say).
+// Where and when a file says the station was (0 where it does not say), and the rotation text and
+// static shift some files carry (blank and none where they do not).
 struct MtStation {
   float easting = 0.0f;
   float northing = 0.0f;
   float elevation = 0.0f;
   float azimuth = 0.0f;
   int date = 0;
+  std::string rotation;
+  std::optional<float> statics;
 };
 
 // What a reader found: the frequencies (Hz) and the six curves with their errors (resistivity
 // errors in percent, phase errors in degrees), kMtImportCapacity entries each; values the file
-// did not give are 1e20, errors it did not give 0.
+// did not give are 1e20, errors it did not give 0. masked: the points the file marks as not to be
+// fitted, per pair (xy, yx, invariant), none to begin with.
 struct MtCurves {
   MtCurves();
   int points = 0;
@@ -37,7 +42,17 @@ struct MtCurves {
   std::vector<float> frequency;
   std::array<std::vector<float>, kMtPreviewCurves> value;
   std::array<std::vector<float>, kMtPreviewCurves> error;
+  std::array<std::vector<unsigned char>, kMtPreviewCurves / 2> masked;
 };
+
+// What a reader gives: the curves, or the one failure to tell (empty when the curves were read).
+struct MtReading {
+  MtCurves curves;
+  std::string message;
+};
+
+// The invariant pair of the two modes' curves (MtInvariant over the points).
+void addMtInvariant(MtCurves& curves);
 
 // An importer's preview, kept from one import to the next: the preview sounding (arrays only while
 // an import runs), its two plot frames and the remembered choice (1 xy, 2 yx, 3 invariant; 0 before
@@ -72,8 +87,8 @@ std::string missingMtCurve(const SoundingRecord& preview, int choice);
 // Rebuilds the working sounding from the chosen pair: "Magnetotelluric Data", two components
 // (apparent resistivity on a logarithmic axis, phase on a linear one), the frequencies, values and
 // errors, the name with "XY", "YX" or "Inv" appended where it fits in 24 characters; location,
-// azimuth and date the preview's (the file's station, not the previous sounding's). Points without
-// a value are masked.
+// azimuth, date and rotation text the preview's (the file's station, not the previous sounding's).
+// Points without a value, and those the preview masks, are masked.
 // useErrorBars: the misfit is weighted by the errors (when every one is above 0). False when the arrays cannot be had (the
 // sounding is then empty, its data type unchanged).
 bool StoreMtRotation(const SoundingRecord& preview, int choice, SoundingRecord& sounding, SmoothTwin& twin,
@@ -85,8 +100,21 @@ bool StoreMtRotation(const SoundingRecord& preview, int choice, SoundingRecord& 
 bool openMtFile(std::string_view filter, std::string_view title, FileNameField& fileName, std::ifstream& file);
 
 // The steps after the reading: the preview made and named after the file, the rotation asked, the
-// chosen pair stored (a pair with missing values is refused by name). True when it was stored.
+// chosen pair stored (a pair with missing values is refused by name) with the file's static shift
+// (1 where it has none). True when it was stored.
 bool keepChosenMtCurves(MtPreview& preview, const MtCurves& curves, const FileNameField& fileName, bool useErrorBars,
                         SoundingRecord& sounding, SmoothTwin& twin);
+
+// The whole import of a file that needs nothing asked but the file and the pair: opened
+// (openMtFile), read by the reader, its failure told, the chosen pair kept (keepChosenMtCurves).
+// cancel is clear only when a pair was stored.
+struct MtFileKind {
+  std::string_view filter;
+  std::string_view title;
+  MtReading (*read)(std::istream& file);
+  bool useErrorBars;
+};
+void importMtFile(const MtFileKind& kind, MtPreview& preview, SoundingRecord& sounding, SmoothTwin& twin,
+                  FileNameField& fileName, bool& cancel);
 
 }  // namespace orva

@@ -3,6 +3,7 @@
 #include "base/no_value.h"
 
 #include <cmath>
+#include <optional>
 
 namespace orva {
 namespace {
@@ -38,7 +39,10 @@ void MtInvariant(std::span<const float> rxy, std::span<const float> ryx, std::sp
   }
 }
 
-bool foldNegativePhases(std::span<float> phases, int n) {
+namespace {
+
+// The mean of the curve's values that are not missing; nullopt when none is.
+std::optional<double> meanPhase(std::span<const float> phases, int n) {
   double sum = 0.0;
   int counted = 0;
   for (int k = 0; k < n; ++k) {
@@ -47,12 +51,32 @@ bool foldNegativePhases(std::span<float> phases, int n) {
     sum += static_cast<double>(value);
     ++counted;
   }
-  if (counted == 0 || !(sum / counted < 0.0)) return false;
+  if (counted == 0) return std::nullopt;
+  return sum / counted;
+}
+
+void addToPhases(std::span<float> phases, int n, float degrees) {
   for (int k = 0; k < n; ++k) {
     float& value = phases[static_cast<std::size_t>(k)];
-    if (!isMissingMtValue(value)) value += 180.0f;
+    if (!isMissingMtValue(value)) value += degrees;
   }
+}
+
+}  // namespace
+
+bool foldNegativePhases(std::span<float> phases, int n) {
+  const std::optional<double> mean = meanPhase(phases, n);
+  if (!mean || !(*mean < 0.0)) return false;
+  addToPhases(phases, n, 180.0f);
   return true;
+}
+
+float foldPhasesByQuadrant(std::span<float> phases, int n) {
+  const std::optional<double> mean = meanPhase(phases, n);
+  if (!mean || !(*mean < 0.0)) return 0.0f;
+  const float turn = *mean < -90.0 ? 180.0f : 90.0f;
+  addToPhases(phases, n, turn);
+  return turn;
 }
 
 }  // namespace orva

@@ -20,4 +20,10 @@ void MtInvariant(std::span<const float> rxy, std::span<const float> ryx, std::sp
 // degrees at every value that is not missing. True when it was folded.
 bool foldNegativePhases(std::span<float> phases, int n);
 
+// The rule of the TBL and LSG/LSI tables, whose phases may stand in any quadrant: a curve whose
+// mean is below -90 gains 180 degrees, one whose mean is from -90 up to 0 gains 90, one whose mean
+// is 0 or more is left. Missing values are left out of the mean and left as they are. Returns the
+// degrees added.
+float foldPhasesByQuadrant(std::span<float> phases, int n);
+
 }  // namespace orva

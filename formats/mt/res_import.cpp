@@ -1,7 +1,6 @@
 #include "formats/mt/res_import.h"
 
 #include "base/fixed_format.h"
-#include "util/library_messages.h"
 #include "util/text_line_reader.h"
 #include "util/text_words.h"
 
@@ -29,8 +28,8 @@ class ResReader {
  public:
   explicit ResReader(std::istream& file) : lines_(file) {}
 
-  ResReading read() {
-    ResReading reading;
+  MtReading read() {
+    MtReading reading;
     reading.message = readHeader(reading.curves.station);
     if (reading.message.empty()) reading.message = readGroups(reading.curves);
     if (reading.message.empty()) completeMtCurves(reading.curves);
@@ -111,18 +110,10 @@ MtPreview& resImportPreview() {
   return preview;
 }
 
-ResReading readResCurves(std::istream& file) { return ResReader(file).read(); }
+MtReading readResCurves(std::istream& file) { return ResReader(file).read(); }
 
 void ReadRES(SoundingRecord& sounding, SmoothTwin& twin, FileNameField& fileName, bool& cancel) {
-  cancel = true;
-  std::ifstream file;
-  if (!openMtFile(kResFileFilter, kResFileTitle, fileName, file)) return;
-  const ResReading reading = readResCurves(file);
-  if (!reading.message.empty()) {
-    LibMessage(reading.message);
-    return;
-  }
-  cancel = !keepChosenMtCurves(resImportPreview(), reading.curves, fileName, false, sounding, twin);
+  importMtFile({kResFileFilter, kResFileTitle, readResCurves, false}, resImportPreview(), sounding, twin, fileName, cancel);
 }
 
 }  // namespace orva

@@ -19,11 +19,7 @@ MtPreview& resImportPreview();
 
 // The curves of a RES file, folded and with their invariant, and its station; message: the one
 // failure to tell, empty when the curves were read.
-struct ResReading {
-  MtCurves curves;
-  std::string message;
-};
-ResReading readResCurves(std::istream& file);
+MtReading readResCurves(std::istream& file);
 
 // Imports into the working pair; a blank file name asks for the file. cancel is clear only when a
 // curve pair was stored.

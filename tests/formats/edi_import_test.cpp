@@ -8,6 +8,7 @@
 #include "base/no_value.h"
 #include "data/data_type.h"
 #include "data/sounding_pair.h"
+#include "tests/formats/mt_import_testing.h"
 #include "tests/support/temporary_folder.h"
 #include "toolkit/core/message_box.h"
 #include "toolkit/dialog/dialog_script.h"
@@ -25,6 +26,9 @@ namespace orva {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::kMtRotationDialog;
+using testing_support::kMtXyButton;
+using testing_support::valueAt;
 
 // The hand-made file: four frequencies, Zxy = 1 + i and Zyx = -1 - i everywhere, variances 0.01.
 constexpr std::string_view kSiteHead =
@@ -38,65 +42,63 @@ constexpr std::string_view kSiteEnd = ">END\n";
 
 std::string site() { return std::string(kSiteHead) + std::string(kSiteImpedance) + std::string(kSiteEnd); }
 
-EdiReading readText(const std::string& text, int set = 1) {
+MtReading readText(const std::string& text, int set = 1) {
   std::istringstream stream(text);
   return readEdiCurves(stream, set);
 }
 
-float at(const std::vector<float>& column, int point) { return column[static_cast<std::size_t>(point)]; }
-
 TEST(EdiCurves, BothModesAreDerivedFromTheImpedanceInTheStandardsUnits) {
-  const EdiReading r = readText(site());
+  const MtReading r = readText(site());
   ASSERT_EQ(r.message, "");
   ASSERT_EQ(r.curves.points, 4);
   const float frequencies[] = {100.0f, 10.0f, 1.0f, 0.1f};
   const float rhos[] = {0.004f, 0.04f, 0.4f, 4.0f};
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(at(r.curves.frequency, i), frequencies[i]);
-    EXPECT_NEAR(at(r.curves.value[0], i), rhos[i], rhos[i] * 1e-5f);  // rho = |Z|^2 / (5 f)
-    EXPECT_NEAR(at(r.curves.value[2], i), rhos[i], rhos[i] * 1e-5f);
-    EXPECT_NEAR(at(r.curves.value[1], i), 45.0002f, 1e-3f);  // 57.296 * pi / 4
+    EXPECT_EQ(valueAt(r.curves.frequency, i), frequencies[i]);
+    EXPECT_NEAR(valueAt(r.curves.value[0], i), rhos[i], rhos[i] * 1e-5f);  // rho = |Z|^2 / (5 f)
+    EXPECT_NEAR(valueAt(r.curves.value[2], i), rhos[i], rhos[i] * 1e-5f);
+    EXPECT_NEAR(valueAt(r.curves.value[1], i), 45.0002f, 1e-3f);  // 57.296 * pi / 4
     // -135.0005, folded by 180 because the curve's mean is negative.
-    EXPECT_NEAR(at(r.curves.value[3], i), 44.9995f, 1e-3f);
+    EXPECT_NEAR(valueAt(r.curves.value[3], i), 44.9995f, 1e-3f);
     // Errors in the program's units: var 0.01 is 0.05 per real part, |Z| = sqrt 2: 7.07 % of rho
     // (twice the relative error of |Z|) and 2.026 degrees.
-    EXPECT_NEAR(at(r.curves.error[0], i), 200.0f * std::sqrt(0.005f) / std::sqrt(2.0f), 1e-3f);
-    EXPECT_NEAR(at(r.curves.error[1], i), 57.296f * std::sqrt(0.005f) / std::sqrt(2.0f), 1e-4f);
+    EXPECT_NEAR(valueAt(r.curves.error[0], i), 200.0f * std::sqrt(0.005f) / std::sqrt(2.0f), 1e-3f);
+    EXPECT_NEAR(valueAt(r.curves.error[1], i), 57.296f * std::sqrt(0.005f) / std::sqrt(2.0f), 1e-4f);
   }
-  EXPECT_NEAR(at(r.curves.value[4], 2), 0.4f, 1e-5f);
-  EXPECT_NEAR(at(r.curves.value[5], 2), 45.120f, 2e-3f);
+  EXPECT_NEAR(valueAt(r.curves.value[4], 2), 0.4f, 1e-5f);
+  EXPECT_NEAR(valueAt(r.curves.value[5], 2), 45.120f, 2e-3f);
 }
 
 TEST(EdiCurves, TheFilesOwnCurvesAreKeptUnlessAModeLacksOneOfThem) {
   // Resistivity without phase: the mode comes from the impedance.
   std::string rhoOnly = site();
   rhoOnly.insert(rhoOnly.find(">END"), ">RHOXY //4\n 7 7 7 7\n");
-  EXPECT_NEAR(at(readText(rhoOnly).curves.value[0], 0), 0.004f, 1e-8f);
+  EXPECT_NEAR(valueAt(readText(rhoOnly).curves.value[0], 0), 0.004f, 1e-8f);
   // Both: the file's, with its resistivity error in percent.
   std::string both = rhoOnly;
   both.insert(both.find(">END"), ">PHSXY //4\n 30 30 30 30\n>RHOXY.ERR //4\n 0.7 0.7 0.7 0.7\n");
-  const EdiReading r = readText(both);
-  EXPECT_EQ(at(r.curves.value[0], 0), 7.0f);
-  EXPECT_EQ(at(r.curves.value[1], 0), 30.0f);
-  EXPECT_NEAR(at(r.curves.error[0], 0), 10.0f, 1e-5f);
+  const MtReading r = readText(both);
+  EXPECT_EQ(valueAt(r.curves.value[0], 0), 7.0f);
+  EXPECT_EQ(valueAt(r.curves.value[1], 0), 30.0f);
+  EXPECT_NEAR(valueAt(r.curves.error[0], 0), 10.0f, 1e-5f);
   // A mode with neither its curves nor its impedance stays missing (no overflowing derivation).
   const std::string noYx = std::string(kSiteHead) + ">ZXYR //4\n1 1 1 1\n>ZXYI //4\n1 1 1 1\n>END\n";
-  const EdiReading xyOnly = readText(noYx);
+  const MtReading xyOnly = readText(noYx);
   EXPECT_EQ(xyOnly.message, "");
-  EXPECT_EQ(at(xyOnly.curves.value[2], 0), kMissingValue);
-  EXPECT_EQ(at(xyOnly.curves.value[4], 0), kMissingValue);
+  EXPECT_EQ(valueAt(xyOnly.curves.value[2], 0), kMissingValue);
+  EXPECT_EQ(valueAt(xyOnly.curves.value[4], 0), kMissingValue);
 }
 
 TEST(EdiCurves, TheChosenSetIsTheNthOccurrenceOfEachKeyword) {
   std::string two = site();
   two.insert(two.find(">END"),
              ">FREQ //2\n 5 50\n>ZXYR //2\n 2 2\n>ZXYI //2\n 0 0\n>ZYXR //2\n 2 2\n>ZYXI //2\n 0 0\n");
-  const EdiReading second = readText(two, 2);
+  const MtReading second = readText(two, 2);
   ASSERT_EQ(second.message, "");
   ASSERT_EQ(second.curves.points, 2);
-  EXPECT_EQ(at(second.curves.frequency, 1), 50.0f);
-  EXPECT_NEAR(at(second.curves.value[0], 0), 4.0f / 25.0f, 1e-6f);
+  EXPECT_EQ(valueAt(second.curves.frequency, 1), 50.0f);
+  EXPECT_NEAR(valueAt(second.curves.value[0], 0), 4.0f / 25.0f, 1e-6f);
   EXPECT_EQ(readText(two, 1).curves.points, 4);
 }
 
@@ -107,11 +109,11 @@ TEST(EdiCurves, TheEmptyMarkerLeavesItsPointsMissing) {
     text.replace(text.find("  EMPTY=1.0E32"), 14, marker);
     const std::string value = marker.find("-999") != std::string_view::npos ? "-999" : "1.0E32";
     text.replace(text.find("1.0 1.0 1.0 1.0"), 15, "1.0 " + value + " 1.0 1.0");  // Zxy real, point 2
-    const EdiReading r = readText(text);
+    const MtReading r = readText(text);
     ASSERT_EQ(r.message, "");
-    EXPECT_EQ(at(r.curves.value[0], 1), kMissingValue);
-    EXPECT_EQ(at(r.curves.value[4], 1), kMissingValue);
-    EXPECT_NEAR(at(r.curves.value[0], 0), 0.004f, 1e-8f);
+    EXPECT_EQ(valueAt(r.curves.value[0], 1), kMissingValue);
+    EXPECT_EQ(valueAt(r.curves.value[4], 1), kMissingValue);
+    EXPECT_NEAR(valueAt(r.curves.value[0], 0), 0.004f, 1e-8f);
   }
 }
 
@@ -160,8 +162,6 @@ TEST(EdiCurves, ASpectraFileIsToldThatItHoldsSpectraOnly) {
             "THE FILE HOLDS SPECTRA ONLY, WHICH THIS IMPORT DOES NOT CONVERT TO IMPEDANCES");
 }
 
-constexpr int kRotationDialog = 132;
-constexpr int kXyButton = 1144;  // yx 1145, invariant 1146
 constexpr int kOk = 1;
 constexpr int kCancel = 2;
 
@@ -183,42 +183,13 @@ std::vector<std::vector<double>> expectedCurves(const fs::path& edi) {
   return rows;
 }
 
-class EdiImport : public ::testing::Test {
+class EdiImport : public testing_support::MtImportTest {
  protected:
   void SetUp() override {
     ediImportMemory() = EdiImportMemory{};
-    NullifySounding(sounding_, twin_);
+    MtImportTest::SetUp();
   }
-  void TearDown() override {
-    FreeSounding(sounding_, twin_);
-    releaseMtPreview(ediImportMemory().preview);
-  }
-
-  // Imports the file named as the command line names it, the dialog answered with the choice (1 xy,
-  // 2 yx, 3 invariant; 0 Cancel). Whether a pair was stored.
-  bool import(const fs::path& file, int choice) {
-    DialogScript dialogs;
-    if (choice > 0) {
-      dialogs.whileShown(kRotationDialog).press(kXyButton + choice - 1).press(kOk);
-    } else {
-      dialogs.whileShown(kRotationDialog).press(kCancel);
-    }
-    FileNameField name(file.string());
-    bool cancel = false;
-    ReadEDI(sounding_, twin_, name, cancel);
-    return !cancel;
-  }
-
-  std::vector<std::string> messages() const {
-    std::vector<std::string> texts;
-    for (const MessageBoxRequest& box : boxes_.shown()) texts.push_back(box.text);
-    return texts;
-  }
-
-  SoundingRecord sounding_;
-  SmoothTwin twin_;
-  MessageBoxScript boxes_;
-  testing_support::TemporaryFolder folder_;
+  bool import(const fs::path& file, int choice) { return importWith(ReadEDI, file, choice); }
 };
 
 TEST_F(EdiImport, EveryRealFileGivesTheIndependentScriptsCurvesForEachChoice) {
@@ -258,7 +229,7 @@ TEST_F(EdiImport, CancelStoresNothingAndTheChoiceBeforeItIsOfferedNextTime) {
   ASSERT_TRUE(import(file, 3));
   const float kept = sounding_.VOLTS(1, 1);
   DialogScript dialogs;
-  dialogs.whileShown(kRotationDialog).press(kXyButton + 1).press(kCancel);
+  dialogs.whileShown(kMtRotationDialog).press(kMtXyButton + 1).press(kCancel);
   FileNameField name(file.string());
   bool cancel = false;
   ReadEDI(sounding_, twin_, name, cancel);
@@ -268,7 +239,7 @@ TEST_F(EdiImport, CancelStoresNothingAndTheChoiceBeforeItIsOfferedNextTime) {
   EXPECT_EQ(ediImportMemory().preview.choice, 2);
   // OK without touching the buttons keeps yx.
   DialogScript again;
-  again.whileShown(kRotationDialog).press(kOk);
+  again.whileShown(kMtRotationDialog).press(kOk);
   ReadEDI(sounding_, twin_, name, cancel);
   EXPECT_FALSE(cancel);
   EXPECT_EQ(sounding_.SoundingName.trimmed(), "pb23cYX");

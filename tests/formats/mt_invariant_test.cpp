@@ -67,5 +67,26 @@ TEST(MtPhaseFolding, ANegativeMeanGains180AndMissingValuesStayOutOfTheMean) {
   }
 }
 
+TEST(MtPhaseFolding, TheQuadrantRuleTurnsACurveBy180Or90FromItsMean) {
+  struct Case {
+    std::vector<float> phases;
+    std::vector<float> folded;
+    float turned;
+  };
+  const std::vector<Case> cases = {
+      {{-135.0f, -140.0f, -130.0f}, {45.0f, 40.0f, 50.0f}, 180.0f},
+      {{-45.0f, -50.0f, -40.0f}, {45.0f, 40.0f, 50.0f}, 90.0f},
+      {{-90.0f, -80.0f, -100.0f}, {0.0f, 10.0f, -10.0f}, 90.0f},  // a mean of exactly -90 gains 90
+      {{-10.0f, 10.0f}, {-10.0f, 10.0f}, 0.0f},                    // exactly 0: unchanged
+      {{20.0f, 30.0f}, {20.0f, 30.0f}, 0.0f},
+      {{-135.0f, kMissingValue}, {45.0f, kMissingValue}, 180.0f},  // a missing value stays out and missing
+      {{kMissingValue}, {kMissingValue}, 0.0f},
+  };
+  for (Case c : cases) {
+    EXPECT_EQ(foldPhasesByQuadrant(c.phases, static_cast<int>(c.phases.size())), c.turned);
+    EXPECT_EQ(c.phases, c.folded);
+  }
+}
+
 }  // namespace
 }  // namespace orva

@@ -7,6 +7,7 @@
 #include "base/no_value.h"
 #include "data/sounding_pair.h"
 #include "formats/mt/edi_import.h"
+#include "tests/formats/mt_import_testing.h"
 #include "tests/support/temporary_folder.h"
 #include "toolkit/core/message_box.h"
 #include "toolkit/dialog/dialog_script.h"
@@ -24,6 +25,7 @@ namespace orva {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::valueAt;
 
 constexpr std::string_view kResHeader = "ST D:19990412 XX E:431000.5 N:6512000. Z:12.75 AA BB A:12.5\n";
 
@@ -34,17 +36,15 @@ std::string resGroup(double f, double rxy, double pxy, double ryx, double pyx) {
   return std::string(line) + "   second line of the group\n   third line\n";
 }
 
-ResReading readResText(const std::string& text) {
+MtReading readResText(const std::string& text) {
   std::istringstream stream(text);
   return readResCurves(stream);
 }
 
-float resValue(const std::vector<float>& column, int point) { return column[static_cast<std::size_t>(point)]; }
-
 TEST(ResCurves, TheHeaderGivesTheStationAndEachGroupAPoint) {
   const std::string text = std::string(kResHeader) + resGroup(100.0, 50.0, 40.0, 60.0, -140.0) +
                            resGroup(10.0, 55.0, 42.0, 65.0, -138.0) + resGroup(1.0, 70.0, 45.0, 80.0, -130.0);
-  const ResReading r = readResText(text);
+  const MtReading r = readResText(text);
   ASSERT_EQ(r.message, "");
   ASSERT_EQ(r.curves.points, 3);
   EXPECT_EQ(r.curves.station.date, 19990412);
@@ -52,11 +52,11 @@ TEST(ResCurves, TheHeaderGivesTheStationAndEachGroupAPoint) {
   EXPECT_FLOAT_EQ(r.curves.station.northing, 6512000.0f);
   EXPECT_FLOAT_EQ(r.curves.station.elevation, 12.7f);  // four characters only
   EXPECT_FLOAT_EQ(r.curves.station.azimuth, 12.5f);
-  EXPECT_FLOAT_EQ(resValue(r.curves.frequency, 1), 10.0f);
-  EXPECT_FLOAT_EQ(resValue(r.curves.value[0], 1), 55.0f);
-  EXPECT_FLOAT_EQ(resValue(r.curves.value[1], 1), 42.0f);
-  EXPECT_FLOAT_EQ(resValue(r.curves.value[3], 1), 42.0f);  // the yx column's mean was negative: +180
-  EXPECT_EQ(resValue(r.curves.error[0], 1), 0.0f);       // the file has no errors
+  EXPECT_FLOAT_EQ(valueAt(r.curves.frequency, 1), 10.0f);
+  EXPECT_FLOAT_EQ(valueAt(r.curves.value[0], 1), 55.0f);
+  EXPECT_FLOAT_EQ(valueAt(r.curves.value[1], 1), 42.0f);
+  EXPECT_FLOAT_EQ(valueAt(r.curves.value[3], 1), 42.0f);  // the yx column's mean was negative: +180
+  EXPECT_EQ(valueAt(r.curves.error[0], 1), 0.0f);       // the file has no errors
   // A file that ends after a group's first line keeps that group.
   const std::string cut = std::string(kResHeader) + resGroup(100.0, 50.0, 40.0, 60.0, 30.0) + "1.0000E+01          5.0000E+01    40.000          6.0000E+01    30.000\n";
   EXPECT_EQ(readResText(cut).curves.points, 2);
@@ -140,7 +140,9 @@ TEST(ResImport, ARealSitesCurvesWrittenInTheResLayoutReadBackAsItsEdiImport) {
     }
     EXPECT_EQ(res.WeightMisfit, kFalse);
     EXPECT_FLOAT_EQ(res.Easting, 431000.5f);
-    EXPECT_EQ(edi.Easting, 0.0f);  // the EDI file's place is not the RES file's
+    // The EDI file's own place (139.7 E in UTM zone 54), not the RES file's.
+    EXPECT_GT(edi.Easting, 350000.0f);
+    EXPECT_LT(edi.Easting, 400000.0f);
   }
   EXPECT_TRUE(boxes.shown().empty());
   FreeSounding(edi, ediTwin);

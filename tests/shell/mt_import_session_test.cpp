@@ -1,22 +1,32 @@
 // File > Import > ASCII Data File > MT/CSMT Data through the program's own loop on the example
 // database, the dialogs answered as a person answers them: the real EDI files of three stations
-// of one profile imported as new soundings, their invariant curves inverted with error bars from a
-// layered start; and a RES file through 40271.
+// of one profile imported as new soundings at their places on the map, their invariant curves
+// inverted with error bars from a layered start; a RES file through 40271; a station's curves
+// written as TBL and LSG files through 40065 and 40063 and inverted likewise; and a file of
+// resistivities and phases only whose errors are floored in Edit > Data's grid before it is
+// inverted.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "base/logical.h"
 #include "data/data_type.h"
-#include "data/state_common.h"
 #include "data/model_record.h"
+#include "data/state_common.h"
+#include "formats/mt/edi_import.h"
+#include "platform/qt/native_grid.h"
 #include "shell/shell.h"
 #include "tests/shell/scripted_session.h"
+#include "tests/support/mt_layouts.h"
 #include "tests/support/temporary_folder.h"
 #include "toolkit/core/message_box.h"
 #include "toolkit/dialog/dialogs.h"
@@ -30,22 +40,30 @@ namespace fs = std::filesystem;
 
 constexpr int kImportEdi = 40040;
 constexpr int kImportRes = 40271;
+constexpr int kImportLsgLsi = 40063;
+constexpr int kImportTbl = 40065;
+constexpr int kEditData = 40044;
+constexpr int kMtEntryDialog = 134;
+constexpr int kMtEntryGrid = 1156;
 constexpr int kRotationDialog = 132;
 constexpr int kInvariantButton = 1146;
 constexpr float kLeastRhoError = 5.0f;     // percent
 constexpr float kLeastPhaseError = 1.43f;  // degrees: the same relative error of |Z|
 
-// The misfit in units of the error bars, sqrt(mean((residual / error)^2)): apparent resistivity
+// The misfit in units of the error bars over the points not masked, sqrt(mean((residual / error)^2)): apparent resistivity
 // as the log of the ratio against the log of (1 + error), phase in degrees.
 double normalisedMisfit(const SoundingRecord& s) {
   double sum = 0.0;
+  int used = 0;
   for (int i = 1; i <= s.NumPoints; ++i) {
+    if (s.LMASK(i, 1) == kTrue) continue;
+    ++used;
     const double rho = std::log10(static_cast<double>(s.SVOLT(i, 1) / s.VOLTS(i, 1))) /
                        std::log10(1.0 + static_cast<double>(s.UVOLTS(i, 1)) / 100.0);
     const double phase = static_cast<double>((s.SVOLT(i, 2) - s.VOLTS(i, 2)) / s.UVOLTS(i, 2));
     sum += rho * rho + phase * phase;
   }
-  return std::sqrt(sum / (2.0 * s.NumPoints));
+  return std::sqrt(sum / (2.0 * used));
 }
 
 class MtImportSession : public ::testing::Test {
@@ -54,7 +72,7 @@ class MtImportSession : public ::testing::Test {
     fs::copy_file(examples / "EXAMPLES.OVP", session.folder() / "EXAMPLES.OVP");
     // The files are read from the session's folder: the program works on in the folder a file was
     // chosen from and saves its database there.
-    for (const char* station : {"pb23c", "pb25c", "pb27c"}) {
+    for (const char* station : {"pb23c", "pb25c", "pb27c", "tf_edi_rho_only"}) {
       const std::string name = std::string(station) + ".edi";
       fs::copy_file(mtFixtures / name, samples / name);
     }
@@ -63,15 +81,43 @@ class MtImportSession : public ::testing::Test {
   }
 
   // Runs the command on the file: the open sounding's changes kept when asked, set 1 kept in the
-  // set question (EDI), the invariant chosen.
-  void import(int command, const fs::path& file, bool keepOpenSounding = false) {
+  // set question (EDI), the pair chosen (the invariant unless said).
+  void import(int command, const fs::path& file, bool keepOpenSounding = false, int button = kInvariantButton) {
     StandardDialogScript files;
     files.chooseFiles({file.string()});
     DialogScript script;
     if (keepOpenSounding) script.next().press(testing_support::kYes);  // "Save Changes To"
     if (command == kImportEdi) script.next().press(kDialogButtonOk);  // "sequence number of data to read:"
-    script.whileShown(kRotationDialog).press(kInvariantButton).press(kDialogButtonOk);
+    script.whileShown(kRotationDialog).press(button).press(kDialogButtonOk);
     session.command(command, kRootWindow);
+  }
+
+  // A uniform layered start at the curve's mean resistivity (the layered estimate serves DC), five
+  // layers unless the boundaries (m) are given, fitted with the error bars by Multiple Iterations:
+  // the normalised misfit reached.
+  double invertFromUniformStart(const std::vector<float>& boundaries = {100.0f, 300.0f, 1000.0f, 3000.0f}) {
+    SoundingRecord& s = session.shell().WorkSounding;
+    s.WeightMisfit = kTrue;
+    double logSum = 0.0;
+    for (int i = 1; i <= s.NumPoints; ++i) logSum += std::log10(static_cast<double>(s.VOLTS(i, 1)));
+    const auto mean = static_cast<float>(std::pow(10.0, logSum / s.NumPoints));
+    const int layers = static_cast<int>(boundaries.size()) + 1;
+    const int count = 2 * layers - 1;
+    ModelRecord start;
+    start.NumLayers = layers;
+    start.PropsPerLayer = 1;
+    start.NumParams = count;
+    for (auto* array : {&start.PAR, &start.PARU, &start.PARD}) EXPECT_TRUE(array->allocate(count));
+    for (auto* array : {&start.LFIX, &start.LMTP}) EXPECT_TRUE(array->allocate(count, 1, 1, kFalse));
+    for (int p = 1; p <= layers; ++p) start.PAR(p) = mean;
+    for (int p = 1; p < layers; ++p) start.PAR(layers + p) = boundaries[static_cast<std::size_t>(p - 1)];
+    EXPECT_EQ(PutModel(s, start), 0);
+    session.command(testing_support::kMultipleIterationsCommand, stateCommon().SoundingWindow);
+    EXPECT_EQ(s.ResponseValid, kTrue);
+    const double chi = normalisedMisfit(s);
+    std::printf("%s: normalised misfit %.3f, RMS %.2f %%\n", std::string(s.SoundingName.trimmed()).c_str(), chi,
+                static_cast<double>(s.MisfitPercent));
+    return chi;
   }
 
   const fs::path examples = fs::absolute("../examples");
@@ -82,6 +128,7 @@ class MtImportSession : public ::testing::Test {
 
 TEST_F(MtImportSession, ThreeStationsAreImportedAndTheirInvariantsInvertWithinTheirErrors) {
   Shell& shell = session.shell();
+  std::vector<std::pair<float, float>> places;
   for (const std::string station : {"pb23c", "pb25c", "pb27c"}) {
     SCOPED_TRACE(station);
     const int before = shell.Database.NumSoundings;
@@ -98,29 +145,32 @@ TEST_F(MtImportSession, ThreeStationsAreImportedAndTheirInvariantsInvertWithinTh
       s.UVOLTS(i, 1) = std::max(s.UVOLTS(i, 1), kLeastRhoError);
       s.UVOLTS(i, 2) = std::max(s.UVOLTS(i, 2), kLeastPhaseError);
     }
-    s.WeightMisfit = kTrue;
-    // A uniform five-layer start at the curve's mean resistivity (the layered estimate serves DC).
-    double logSum = 0.0;
-    for (int i = 1; i <= s.NumPoints; ++i) logSum += std::log10(static_cast<double>(s.VOLTS(i, 1)));
-    const auto mean = static_cast<float>(std::pow(10.0, logSum / s.NumPoints));
-    ModelRecord start;
-    start.NumLayers = 5;
-    start.PropsPerLayer = 1;
-    start.NumParams = 9;
-    for (auto* array : {&start.PAR, &start.PARU, &start.PARD}) ASSERT_TRUE(array->allocate(9));
-    for (auto* array : {&start.LFIX, &start.LMTP}) ASSERT_TRUE(array->allocate(9, 1, 1, kFalse));
-    const float values[] = {mean, mean, mean, mean, mean, 100.0f, 300.0f, 1000.0f, 3000.0f};
-    for (int p = 1; p <= 9; ++p) start.PAR(p) = values[p - 1];
-    ASSERT_EQ(PutModel(s, start), 0);
-    session.command(testing_support::kMultipleIterationsCommand, stateCommon().SoundingWindow);
-    ASSERT_EQ(s.ResponseValid, kTrue);
-    const double chi = normalisedMisfit(s);
+    places.emplace_back(s.Easting, s.Northing);
+    const double chi = invertFromUniformStart();
     EXPECT_GT(chi, 0.2);  // field data no layered model fits exactly
     // pb27c's invariant is not reached by a layered earth as closely (its modes part widely).
     EXPECT_LE(chi, station == "pb27c" ? 2.0 : 1.5) << "RMS " << s.MisfitPercent << " %";
-    std::printf("%s: normalised misfit %.3f, RMS %.2f %%\n", station.c_str(), chi, static_cast<double>(s.MisfitPercent));
   }
   EXPECT_EQ(session.boxTexts(), std::vector<std::string>{});
+  // The stations' places from their files' latitudes and longitudes, in metres of one UTM zone: a
+  // line from west to east, 0.6 and 0.9 km between neighbours, each also on the database's map.
+  ASSERT_EQ(places.size(), 3u);
+  for (std::size_t k = 0; k < places.size(); ++k) {
+    const SoundingRecord& stored = shell.Database.Soundings(8 + static_cast<int>(k));
+    EXPECT_EQ(stored.Easting, places[k].first);
+    EXPECT_EQ(stored.Northing, places[k].second);
+    EXPECT_GT(places[k].first, 350000.0f);  // 139.7 E: 1.3 degrees west of zone 54's meridian ...
+    EXPECT_LT(places[k].first, 400000.0f);
+    EXPECT_GT(places[k].second, 6600000.0f);  // ... and 30.2 degrees south
+    EXPECT_LT(places[k].second, 6700000.0f);
+  }
+  const auto apart = [&](std::size_t a, std::size_t b) {
+    return std::hypot(places[b].first - places[a].first, places[b].second - places[a].second);
+  };
+  EXPECT_GT(places[1].first, places[0].first);
+  EXPECT_GT(places[2].first, places[1].first);
+  EXPECT_NEAR(apart(0, 1), 596.0f, 10.0f);
+  EXPECT_NEAR(apart(1, 2), 897.0f, 10.0f);
 }
 
 TEST_F(MtImportSession, ACancelledRotationAddsNothingAndAResFileImportsThrough40271) {
@@ -146,6 +196,91 @@ TEST_F(MtImportSession, ACancelledRotationAddsNothingAndAResFileImportsThrough40
   EXPECT_EQ(shell.WorkSounding.SoundingName.trimmed(), "SITE12Inv");
   EXPECT_FLOAT_EQ(shell.WorkSounding.Easting, 431000.5f);
   EXPECT_EQ(shell.WorkSounding.NumPoints, 3);
+}
+
+TEST_F(MtImportSession, AStationWrittenAsTblAndLsgFilesImportsThrough40065And40063AndInvertsAsItsEdi) {
+  Shell& shell = session.shell();
+  testing_support::TemporaryFolder folder;
+  struct Case {
+    int command;
+    std::string station, file;
+  };
+  const std::vector<Case> cases = {{kImportTbl, "pb23c", "PB23C.TBL"}, {kImportLsgLsi, "pb25c", "PB25C.LSG"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::ifstream edi(samples / (c.station + ".edi"));
+    const MtReading reading = readEdiCurves(edi, 1);
+    ASSERT_EQ(reading.message, "");
+    const fs::path file = folder.path() / c.file;
+    testing_support::writeWholeFile(file, c.command == kImportTbl ? testing_support::tblFileOf(reading.curves, c.station)
+                                                                  : testing_support::lsgFileOf(reading.curves, c.station));
+    const int before = shell.Database.NumSoundings;
+    import(c.command, file, before > 7);
+    ASSERT_FALSE(shell.Cancelled);
+    ASSERT_EQ(shell.Database.NumSoundings, before + 1);
+    SoundingRecord& s = shell.WorkSounding;
+    EXPECT_EQ(s.SoundingName.trimmed(), file.stem().string() + "Inv");
+    EXPECT_EQ(s.DataType.trimmed(), kMagnetotelluricData);
+    ASSERT_EQ(s.NumPoints, 43);
+    for (int i = 1; i <= s.NumPoints; ++i) {
+      s.UVOLTS(i, 1) = std::max(s.UVOLTS(i, 1), kLeastRhoError);
+      s.UVOLTS(i, 2) = std::max(s.UVOLTS(i, 2), kLeastPhaseError);
+    }
+    const double chi = invertFromUniformStart();
+    EXPECT_GT(chi, 0.2);
+    EXPECT_LE(chi, 1.5);
+  }
+  EXPECT_EQ(session.boxTexts(), std::vector<std::string>{});
+}
+
+TEST_F(MtImportSession, ResistivitiesAndPhasesOnlyFlooredInTheDataGridInvertWithinTheirErrors) {
+  // tf_edi_rho_only.edi has no impedance; its yx phases follow another sign convention, so its xy
+  // curve is the one an interpreter keeps.
+  Shell& shell = session.shell();
+  import(kImportEdi, samples / "tf_edi_rho_only.edi", false, kInvariantButton - 2);
+  ASSERT_FALSE(shell.Cancelled);
+  SoundingRecord& s = shell.WorkSounding;
+  EXPECT_EQ(s.SoundingName.trimmed(), "tf_edi_rho_onlyXY");
+  ASSERT_EQ(s.NumPoints, 28);
+  // The grid's rows as copied out, errors below the floor raised and the three points of the dead
+  // band (0.08 to 0.2 Hz: 113 ohm-m between 10 and 31, a phase of -3 degrees) masked, pasted back
+  // over them.
+  std::ostringstream block;
+  block.precision(9);
+  std::vector<std::array<float, 4>> floored;
+  std::vector<bool> deadBand;
+  for (int i = 1; i <= s.NumPoints; ++i) {
+    floored.push_back({s.VOLTS(i, 1), std::max(s.UVOLTS(i, 1), kLeastRhoError), s.VOLTS(i, 2),
+                       std::max(s.UVOLTS(i, 2), kLeastPhaseError)});
+    deadBand.push_back(s.TIME(i, 1) > 0.07f && s.TIME(i, 1) < 0.2f);
+    const std::array<float, 4>& row = floored.back();
+    const std::string mask = deadBand.back() ? "Yes" : "";
+    block << s.TIME(i, 1) << '\t' << row[0] << '\t' << row[1] << '\t' << mask << '\t' << row[2] << '\t' << row[3]
+          << '\t' << mask << "\r\n";
+  }
+  platform::setClipboardText(block.str());
+  DialogScript script;
+  script.whileShown(kMtEntryDialog).paste(kMtEntryGrid, 2, 1).press(kDialogButtonOk);
+  session.command(kEditData, stateCommon().SoundingWindow);
+  EXPECT_EQ(session.boxTexts(), std::vector<std::string>{});
+  ASSERT_EQ(s.NumPoints, 28);
+  for (int i = 1; i <= s.NumPoints; ++i) {
+    const std::array<float, 4>& row = floored[static_cast<std::size_t>(i - 1)];
+    EXPECT_FLOAT_EQ(s.VOLTS(i, 1), row[0]);
+    EXPECT_FLOAT_EQ(s.UVOLTS(i, 1), row[1]);
+    EXPECT_FLOAT_EQ(s.VOLTS(i, 2), row[2]);
+    EXPECT_FLOAT_EQ(s.UVOLTS(i, 2), row[3]);
+    EXPECT_EQ(s.LMASK(i, 1), toLogical(deadBand[static_cast<std::size_t>(i - 1)]));
+    EXPECT_EQ(s.LMASK(i, 2), toLogical(deadBand[static_cast<std::size_t>(i - 1)]));
+  }
+  EXPECT_EQ(std::count(deadBand.begin(), deadBand.end(), true), 3);
+  // The curve is 0.3 ohm-m at 126 Hz and 100 ohm-m at 0.0004 Hz: boundaries from 15 m to 20 km.
+  const double chi = invertFromUniformStart(
+      {15.0f, 30.0f, 60.0f, 120.0f, 250.0f, 500.0f, 1000.0f, 2000.0f, 5000.0f, 10000.0f, 20000.0f});
+  EXPECT_GT(chi, 0.2);
+  // 1.58: the steep rise from 1 to 10 ohm-m under phases of 10 to 15 degrees is not a layered
+  // earth's within 5 % and 1.43 degrees.
+  EXPECT_LE(chi, 1.7);
 }
 
 }  // namespace
