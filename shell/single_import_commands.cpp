@@ -204,6 +204,8 @@ void Shell::importSingleSounding(SingleImportKind kind, const FileNameField& nam
                       settings.SoundingW, settings.SoundingH, settings.SoundingState);
   MapMarkWindow = common.SoundingWindow;
   if (kind == SingleImportKind::DcIp) WMenuSetState(kModelOnDataItem, kMenuCheckOption, 1);
+  // The masks count from now on, in the database's copy as in the shown one.
+  WorkSounding.UseMask = kTrue;
   int status = 0;
   AddSounding(View, Database, WorkSounding, WorkTwin, DataFrames, ModelFrames, MapFrame, status);
   if (status != 0) {
@@ -215,7 +217,6 @@ void Shell::importSingleSounding(SingleImportKind kind, const FileNameField& nam
   FillSoundingSelector(Database, SoundingSelectorId);
   DataFramesHome = DataFrames;
   ModelFramesHome = ModelFrames;
-  WorkSounding.UseMask = kTrue;
   EndHandler();
 }
 

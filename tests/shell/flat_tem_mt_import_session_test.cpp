@@ -31,6 +31,7 @@
 #include "shell/shell.h"
 #include "tests/shell/database_soundings.h"
 #include "tests/shell/scripted_session.h"
+#include "tests/support/temporary_folder.h"
 #include "toolkit/core/message_box.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/standard_dialogs.h"
@@ -301,6 +302,12 @@ TEST_F(FlatTemMtImportSession, AnImportedTemSoundingSavesAndOpensUnchanged) {
   }
   EXPECT_EQ(reopened.NSET(1), imported.NSET(1));
   EXPECT_EQ(reopened.LoopSizeX, 20.3f);
+
+  // Saved again as it was opened, the file is the same byte for byte.
+  const fs::path again = session.folder() / "AGAIN.OVP";
+  files.chooseFiles({again.string()});
+  ASSERT_TRUE(session.choose(kSaveAs, kRootWindow));
+  EXPECT_EQ(testing_support::fileContent(again), testing_support::fileContent(saved));
 }
 
 // A marine time series the marine solver computes for 800 m of 1 ohm-m over 20 ohm-m, written as two
