@@ -42,7 +42,7 @@ class SelectJointEHTest : public ::testing::Test {
 
 TEST_F(SelectJointEHTest, OkStoresTheTwoSoundingsAndTheModelChoice) {
   DialogScript script;
-  script.next().choose(kJointEList, 1).choose(kJointHList, 3).press(kModelFromHButton).press(kDialogButtonOk);
+  script.next().choose(kJointEList, 0).choose(kJointHList, 2).press(kModelFromHButton).press(kDialogButtonOk);  // items from 0
   SelectJointEH(database, cancel);
   EXPECT_FALSE(cancel);
   ASSERT_EQ(script.shown().size(), 1u);
@@ -99,7 +99,7 @@ TEST_F(SelectJointEHTest, CancelKeepsTheChoices) {
   common.JointHChoice = 3;
   common.JointModelChoice = kModelFromH;
   DialogScript script;
-  script.next().choose(kJointEList, 3).press(kDefaultModelButton).press(kDialogButtonCancel);
+  script.next().choose(kJointEList, 2).press(kDefaultModelButton).press(kDialogButtonCancel);
   SelectJointEH(database, cancel);
   EXPECT_TRUE(cancel);
   EXPECT_EQ(common.JointEChoice, 2);

@@ -42,6 +42,8 @@ constexpr int kSchlumbergerButton = 1009;
 constexpr int kResistivityOnlyButton = 1022;
 constexpr int kRhoADialog = 104;
 constexpr int kRhoAGrid = 1014;
+constexpr int kSchlumbergerRhoADialog = 110;
+constexpr int kSchlumbergerRhoAGrid = 1004;
 constexpr int kTemParametersDialog = 163;
 constexpr int kCentralLoopButton = 1224;
 constexpr int kSweepsField = 1234;
@@ -53,29 +55,40 @@ constexpr int kTwoPropertyModelDialog = 154;
 constexpr int kProceedDialog = 192;
 constexpr int kShiftOptionsDialog = 201;
 
-// A Wenner sounding of a two-layer earth typed row by row: spacing and apparent resistivity.
-void typeWennerRows(DialogScript& entry) {
+// A DC sounding of a two-layer earth typed row by row: spacing and apparent resistivity, and for a
+// Schlumberger array (dialog 110) an MN of 0.5 between them.
+void typeDcRows(DialogScript& entry, bool schlumberger) {
   const float spacings[] = {1.0f, 2.0f, 4.0f, 8.0f, 16.0f, 32.0f};
   const float resistivities[] = {100.0f, 98.0f, 90.0f, 70.0f, 45.0f, 30.0f};
+  const int grid = schlumberger ? kSchlumbergerRhoAGrid : kRhoAGrid;
   for (int row = 1; row <= 6; ++row) {
-    entry.cell(kRhoAGrid, 2, row, std::to_string(spacings[row - 1]));
-    entry.cell(kRhoAGrid, 3, row, std::to_string(resistivities[row - 1]));
+    entry.cell(grid, 2, row, std::to_string(spacings[row - 1]));
+    if (schlumberger) entry.cell(grid, 3, row, "0.5");
+    entry.cell(grid, schlumberger ? 4 : 3, row, std::to_string(resistivities[row - 1]));
   }
 }
 
-// The answers of a new Wenner (or Schlumberger) sounding named name; saveChanges answers the
-// question about the open sounding first when not 0.
+// The answers of a new Wenner (or Schlumberger) sounding named name (the name question cancelled
+// when empty); saveChanges answers the question about the open sounding first when not 0.
 void answerNewDc(DialogScript& script, const std::string& name, int saveChanges = 0, int array = kWennerButton) {
+  const bool schlumberger = array == kSchlumbergerButton;
   if (saveChanges != 0) script.next().press(saveChanges);
   script.next().press(array).press(kResistivityOnlyButton).press(kDialogButtonOk);
-  typeWennerRows(script.whileShown(kRhoADialog));
-  script.whileShown(kRhoADialog).press(kDialogButtonOk);
-  if (array == kSchlumbergerButton) script.next().press(kDialogButtonOk);  // Shift Data Options
+  DialogScript& entry = script.whileShown(schlumberger ? kSchlumbergerRhoADialog : kRhoADialog);
+  typeDcRows(entry, schlumberger);
+  entry.press(kDialogButtonOk);
   if (name.empty()) {
     script.next().press(kDialogButtonCancel);
-  } else {
-    script.next().type(kSoundingNameField, name).press(kDialogButtonOk);
+    return;
   }
+  script.next().type(kSoundingNameField, name).press(kDialogButtonOk);
+  if (schlumberger) script.next().press(kDialogButtonOk);  // Shift Data Options
+}
+
+std::vector<int> shownIds(const DialogScript& script) {
+  std::vector<int> ids;
+  for (const DialogScript::Shown& shown : script.shown()) ids.push_back(shown.dialog);
+  return ids;
 }
 
 ModelRecord twoLayerModel(float first, float second, float thickness) {
@@ -104,7 +117,7 @@ TEST_F(NewSoundingSession, ADcSoundingTypedBecomesTheOpenLastSoundingWithTheStar
   answerNewDc(script, "WENNER ONE");
   ASSERT_TRUE(session.choose(kNewDcSounding, kRootWindow));
   EXPECT_TRUE(session.boxTexts().empty()) << session.boxTexts()[0];
-  EXPECT_EQ(session.dialogsShown(), (std::vector<int>{kDcParametersDialog, kSoundingNameDialog}))
+  EXPECT_EQ(shownIds(script), (std::vector<int>{kDcParametersDialog, kRhoADialog, kSoundingNameDialog}))
       << "no shift options for a Wenner array";
   const SoundingDatabase& database = shell().Database;
   ASSERT_EQ(database.NumSoundings, 1);
@@ -124,6 +137,7 @@ TEST_F(NewSoundingSession, ADcSoundingTypedBecomesTheOpenLastSoundingWithTheStar
   EXPECT_EQ(shell().WorkSounding.SVOLT.extent(1), 6);
   EXPECT_EQ(shell().WorkTwin.SVOLT.extent(1), 6);
   EXPECT_TRUE(shell().WorkTwin.VOLTS.sharesStorageWith(shell().WorkSounding.VOLTS));
+  EXPECT_FALSE(isTrue(shell().WorkSounding.InStep)) << "the next command that leaves it offers to store it";
 
   // A forward run and an inversion of the new sounding end with finite fits.
   session.command(kCalculateForward, stateCommon().SoundingWindow);
@@ -141,8 +155,8 @@ TEST_F(NewSoundingSession, TheNewSoundingButtonsPopupRunsTheChosenMember) {
   ASSERT_TRUE(session.click(kNewSoundingButton, kRootWindow));
   ASSERT_EQ(menus.shown().size(), 1u);
   EXPECT_EQ(menus.shown()[0].menuId, 30005);
-  EXPECT_EQ(session.dialogsShown(),
-            (std::vector<int>{kDcParametersDialog, kShiftOptionsDialog, kSoundingNameDialog}))
+  EXPECT_EQ(shownIds(script),
+            (std::vector<int>{kDcParametersDialog, kSchlumbergerRhoADialog, kSoundingNameDialog, kShiftOptionsDialog}))
       << "a Schlumberger sounding is offered its segment shifts";
   ASSERT_EQ(shell().Database.NumSoundings, 1);
   EXPECT_EQ(shell().Database.Soundings(1).DataType.view(), kSchlumbergerArray);
@@ -171,7 +185,7 @@ TEST_F(NewSoundingSession, TheModelOfAConductivitySoundingIsCarriedOverAsResisti
 
   // Two DC soundings in a row keep the values.
   DialogScript again;
-  answerNewDc(again, "THIRD");
+  answerNewDc(again, "THIRD", testing_support::kNo);
   ASSERT_TRUE(session.choose(kNewDcSounding, kRootWindow));
   ASSERT_EQ(shell().Database.NumSoundings, 3);
   EXPECT_FLOAT_EQ(shell().Database.Soundings(3).PAR(1), 20.0f);
@@ -184,7 +198,7 @@ TEST_F(NewSoundingSession, CancellingTheNameLosesTheTypedDataAndLeavesNothingOpe
     ASSERT_TRUE(session.choose(kNewDcSounding, kRootWindow));
   }
   DialogScript script;
-  answerNewDc(script, "");
+  answerNewDc(script, "", testing_support::kNo);
   ASSERT_TRUE(session.choose(kNewDcSounding, kRootWindow));
   EXPECT_EQ(shell().Database.NumSoundings, 1);
   EXPECT_EQ(stateCommon().OpenSounding, 0);
@@ -198,7 +212,7 @@ TEST_F(NewSoundingSession, ANewTemSoundingGetsItsSweepCodesWhenTheSweepCountChan
     script.next().type(kSweepsField, std::to_string(sweeps)).press(kCentralLoopButton).press(kDialogButtonOk);
     script.whileShown(kLoopEntryDialog).press(kDialogButtonCancel);
     ASSERT_TRUE(session.choose(kNewTemSounding, kRootWindow));
-    EXPECT_EQ(session.dialogsShown().at(0), kTemParametersDialog);
+    EXPECT_EQ(shownIds(script).at(0), kTemParametersDialog);
   };
   newTem(3);
   const SoundingRecord& s = shell().WorkSounding;
@@ -224,7 +238,7 @@ TEST_F(NewSoundingSession, NewModelInTheRootWindowAsksTwiceThenReplacesEveryMode
     script.whileShown(kModelDialog).press(kDialogButtonOk);
     script.next().press(kDialogButtonOk);
     ASSERT_TRUE(session.choose(kNewModel, kRootWindow));
-    EXPECT_EQ(session.dialogsShown(), (std::vector<int>{kProceedDialog}));
+    EXPECT_EQ(shownIds(script), (std::vector<int>{kModelDialog, kProceedDialog}));
     EXPECT_EQ(shell().Database.NumSoundings, 0);
     EXPECT_TRUE(shell().Database.Saved);
   }
@@ -293,7 +307,7 @@ TEST_F(NewSoundingSession, MergedEAndHSoundingsBecomeOneOpenJointSoundingThatCom
   const std::pair<int, int> refused[] = {{2, 1}, {1, 3}};
   for (const auto& [e, h] : refused) {
     DialogScript script;
-    script.next().choose(kJointEList, e).choose(kJointHList, h).press(kDialogButtonOk);
+    script.next().choose(kJointEList, e - 1).choose(kJointHList, h - 1).press(kDialogButtonOk);
     session.command(kMergeEH, kRootWindow);
     EXPECT_EQ(database.NumSoundings, 3);
   }
@@ -302,7 +316,7 @@ TEST_F(NewSoundingSession, MergedEAndHSoundingsBecomeOneOpenJointSoundingThatCom
   EXPECT_EQ(session.boxTexts()[1], "Data sets have different lengths");
 
   DialogScript script;
-  script.next().choose(kJointEList, 1).choose(kJointHList, 2).press(kModelFromHButton).press(kDialogButtonOk);
+  script.next().choose(kJointEList, 0).choose(kJointHList, 1).press(kModelFromHButton).press(kDialogButtonOk);
   script.next().type(kSoundingNameField, "JOINT EH").press(kDialogButtonOk);
   session.command(kMergeEH, kRootWindow);
   ASSERT_EQ(database.NumSoundings, 4);
