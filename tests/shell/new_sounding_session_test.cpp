@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "tests/shell/scripted_session.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/menus.h"
+#include "toolkit/window/standard_dialogs.h"
 #include "toolkit/window/window_table.h"
 
 namespace orva {
@@ -54,6 +56,7 @@ constexpr int kModelDialog = 101;
 constexpr int kTwoPropertyModelDialog = 154;
 constexpr int kProceedDialog = 192;
 constexpr int kShiftOptionsDialog = 201;
+constexpr int kColumnsDialog = 102;
 
 // A DC sounding of a two-layer earth typed row by row: spacing and apparent resistivity, and for a
 // Schlumberger array (dialog 110) an MN of 0.5 between them.
@@ -349,6 +352,47 @@ TEST_F(NewSoundingSession, AsciiDataFileOffersTheImportPopupFromTheRootToolbar) 
   EXPECT_EQ(menus.shown()[0].menuId, 30002);
   EXPECT_TRUE(session.boxTexts().empty());
   EXPECT_EQ(shell().Database.NumSoundings, 0);
+}
+
+TEST_F(NewSoundingSession, AsciiDataFileReadsTheOpenSoundingsDataAgainWithItsOwnReader) {
+  DialogScript typed;
+  answerNewDc(typed, "WENNER");
+  ASSERT_TRUE(session.choose(kNewDcSounding, kRootWindow));
+  const int window = stateCommon().SoundingWindow;
+  SoundingRecord& open = shell().WorkSounding;
+  open.ShiftMode = 0;
+  session.command(kCalculateForward, window);
+  ASSERT_TRUE(isTrue(open.ResponseValid));
+  open.InStep = kTrue;
+
+  const std::filesystem::path file = session.folder() / "wenner_again.csv";
+  {
+    std::ofstream out(file);
+    out << "a,rho\n";
+    for (int k = 1; k <= 8; ++k) out << (1 << (k - 1)) << "," << 100.0 - 8.0 * k << "\n";
+  }
+  StandardDialogScript files;
+  files.chooseFiles({file.string()});
+  DialogScript script;
+  script.whileShown(kColumnsDialog).type(1044, "1").type(1045, "2").press(kDialogButtonOk);
+  ASSERT_TRUE(session.choose(kAsciiDataFile, window));
+  EXPECT_TRUE(session.boxTexts().empty()) << session.boxTexts()[0];
+  ASSERT_EQ(open.NumPoints, 8);
+  EXPECT_FLOAT_EQ(open.VOLTS(8, 1), 36.0f);
+  EXPECT_EQ(open.ShiftMode, 1) << "a shift mode outside 1..3 becomes 1 before reading";
+  EXPECT_FALSE(isTrue(open.InStep)) << "new data: the sounding differs from the database's copy";
+  EXPECT_FALSE(isTrue(open.ResponseValid));
+  EXPECT_EQ(open.SVOLT.extent(1), 8);
+  EXPECT_TRUE(shell().WorkTwin.VOLTS.sharesStorageWith(open.VOLTS));
+  EXPECT_EQ(shell().Database.Soundings(1).NumPoints, 6) << "the database copy waits for the store";
+
+  // A type whose flat reader is not built yet is told so and keeps its data.
+  open.DataType.assign(kMagnetotelluricData);
+  session.command(kAsciiDataFile, window);
+  EXPECT_EQ(session.boxTexts(), std::vector<std::string>{
+                                    "File > Import > ASCII Data File for Magnetotelluric Data: this command is not "
+                                    "available yet."});
+  EXPECT_EQ(open.NumPoints, 8);
 }
 
 }  // namespace
