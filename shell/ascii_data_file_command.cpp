@@ -30,15 +30,6 @@ constexpr int kMarineImportPopup = 30027;
 constexpr int kBoreholeImportPopup = 30035;
 constexpr std::string_view kRereadRoutine = "AsciiDataFile";
 
-int importPopupOf(RootMenuSet set) {
-  switch (set) {
-    case RootMenuSet::Marine: return kMarineImportPopup;
-    case RootMenuSet::SurfaceToBorehole: return kBoreholeImportPopup;
-    case RootMenuSet::Land: break;
-  }
-  return kLandImportPopup;
-}
-
 // Reads the file with the reader chosen; false when there is no reader of the choice yet or the
 // reading was cancelled or failed.
 bool readWithChoice(FlatReaderChoice choice, SoundingRecord& sounding, bool& cancel) {
@@ -68,7 +59,7 @@ void Shell::AsciiDataFile() {
   const StateCommon& common = stateCommon();
   if (CurrentWindow <= 0 || CurrentWindow != common.SoundingWindow) {
     // A toolbar button's message carries no pointer position: the menu then shows at the corner.
-    WMenuFloating(importPopupOf(MenuSet), std::max(CurrentEvent.RelativeX, 0), std::max(CurrentEvent.RelativeY, 0));
+    WMenuFloating(menuOfSet(MenuSet, kLandImportPopup, kMarineImportPopup, kBoreholeImportPopup), std::max(CurrentEvent.RelativeX, 0), std::max(CurrentEvent.RelativeY, 0));
     return EndHandler();
   }
   if (WorkSounding.ShiftMode < kShiftToMatchLong || WorkSounding.ShiftMode > kDoNotShift) {

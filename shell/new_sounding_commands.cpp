@@ -10,6 +10,7 @@
 #include "data/joint_marine_eh.h"
 #include "data/model_record.h"
 #include "data/settings_common.h"
+#include "data/sounding_arrays.h"
 #include "data/sounding_pair.h"
 #include "data/sounding_store.h"
 #include "data/state_common.h"
@@ -78,28 +79,25 @@ void askParameters(NewSoundingKind kind, SoundingRecord& sounding, bool& ipData,
   }
 }
 
-// The ten per-sweep arrays made afresh for the sweep count, the calculation codes 2, 4, ...;
-// false when they cannot be had (the sounding then keeps its arrays).
+// The per-sweep arrays besides the calculation codes.
+constexpr auto kSweepArrays =
+    std::make_tuple(&SoundingData::AMPS, &SoundingData::RAMP, &SoundingData::FREQ, &SoundingData::AREA,
+                    &SoundingData::TSHIFT, &SoundingData::NSET, &SoundingData::SweepWork1, &SoundingData::SweepWork2,
+                    &SoundingData::NTURNS);
+
+// The ten per-sweep arrays made afresh for the sweep count (one turn each), the calculation codes
+// 2, 4, ...; false when they cannot be had (the sounding then keeps its arrays).
 bool remakeSweepArrays(SoundingData& data) {
   const int sweeps = data.NumSweeps;
   SoundingData fresh;
-  if (!fresh.AMPS.allocate(sweeps) || !fresh.RAMP.allocate(sweeps) || !fresh.FREQ.allocate(sweeps) ||
-      !fresh.AREA.allocate(sweeps) || !fresh.TSHIFT.allocate(sweeps) || !fresh.NSET.allocate(sweeps) ||
-      !fresh.SweepWork1.allocate(sweeps) || !fresh.SweepWork2.allocate(sweeps) || !fresh.NTURNS.allocate(sweeps) ||
+  if (!forEachArrayWhile(kSweepArrays, [&fresh, sweeps](auto member) { return (fresh.*member).allocate(sweeps); }) ||
       !fresh.KCALC.allocate(std::max(sweeps, data.NumComponents))) {
     return false;
   }
+  fresh.NTURNS.fill(1);
   const std::vector<int> codes = newSweepCodes(sweeps);
   for (int i = 1; i <= sweeps; ++i) fresh.KCALC(i) = codes[static_cast<std::size_t>(i - 1)];
-  data.AMPS = std::move(fresh.AMPS);
-  data.RAMP = std::move(fresh.RAMP);
-  data.FREQ = std::move(fresh.FREQ);
-  data.AREA = std::move(fresh.AREA);
-  data.TSHIFT = std::move(fresh.TSHIFT);
-  data.NSET = std::move(fresh.NSET);
-  data.SweepWork1 = std::move(fresh.SweepWork1);
-  data.SweepWork2 = std::move(fresh.SweepWork2);
-  data.NTURNS = std::move(fresh.NTURNS);
+  forEachArray(kSweepArrays, [&data, &fresh](auto member) { data.*member = std::move(fresh.*member); });
   data.KCALC = std::move(fresh.KCALC);
   return true;
 }

@@ -44,6 +44,16 @@ enum class SingleImportKind { Dc, DcIp, Fem, Ems, Edi, Res };
 // and the About dialog.
 enum class RootMenuSet { Land, Marine, SurfaceToBorehole };
 
+// The one of three menus that belongs to the root menu set.
+constexpr int menuOfSet(RootMenuSet set, int land, int marine, int borehole) {
+  switch (set) {
+    case RootMenuSet::Marine: return marine;
+    case RootMenuSet::SurfaceToBorehole: return borehole;
+    case RootMenuSet::Land: break;
+  }
+  return land;
+}
+
 // Corners of a rubber band or the highlight box, window units 0..10000.
 struct BandCorners {
   int x1 = 0;

@@ -6,6 +6,7 @@
 #include "data/model_record.h"
 #include "data/sounding_database.h"
 #include "data/sounding_pair.h"
+#include "tests/dialogs/model_record_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -42,15 +43,7 @@ inline SoundingRecord marineSounding(const MarineSeries& series) {
     s.VOLTS(i, 1) = series.base * static_cast<float>(i);
     s.LMASK(i, 1) = toLogical(i % 3 == 0);
   }
-  ModelRecord model;
-  model.NumLayers = 3;
-  model.PropsPerLayer = 1;
-  model.NumParams = 5;
-  EXPECT_TRUE(model.PAR.allocate(5) && model.PARU.allocate(5) && model.PARD.allocate(5) && model.LFIX.allocate(5) &&
-              model.LMTP.allocate(5));
-  const float values[] = {series.firstLayer, 1.0f, 10.0f, 100.0f, 200.0f};
-  for (int k = 1; k <= 5; ++k) model.PAR(k) = values[k - 1];
-  EXPECT_EQ(PutModel(s, model), 0);
+  EXPECT_EQ(PutModel(s, modelRecordOf(1, {series.firstLayer, 1.0f, 10.0f, 100.0f, 200.0f})), 0);
   return s;
 }
 

@@ -6,6 +6,7 @@
 #include "shell/core/new_sounding_rules.h"
 
 #include "data/data_type.h"
+#include "tests/dialogs/model_record_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -40,13 +41,7 @@ TEST(CarriedModel, ChangesUnitsOnlyBetweenConductivityMetersAndTheRest) {
 }
 
 TEST(CarriedModel, LayerValuesBecomeThousandOverThemAndBoundariesStay) {
-  ModelRecord model;
-  model.NumLayers = 3;
-  model.PropsPerLayer = 1;
-  model.NumParams = 5;
-  ASSERT_TRUE(model.PAR.allocate(5));
-  const float values[] = {50.0f, 20.0f, 0.0f, 7.0f, 30.0f};
-  for (int k = 1; k <= 5; ++k) model.PAR(k) = values[k - 1];
+  ModelRecord model = testing_support::modelRecordOf(1, {50.0f, 20.0f, 0.0f, 7.0f, 30.0f});
   convertLayerValues(model);
   EXPECT_FLOAT_EQ(model.PAR(1), 20.0f) << "50 mS/m is 20 ohm-m";
   EXPECT_FLOAT_EQ(model.PAR(2), 50.0f);
@@ -59,14 +54,8 @@ TEST(CarriedModel, LayerValuesBecomeThousandOverThemAndBoundariesStay) {
 
 ModelRecord ipModel() {
   // Three layers, resistivity and IP: r1 r2 r3 ip1 ip2 ip3 t1 t2.
-  ModelRecord model;
-  model.NumLayers = 3;
-  model.PropsPerLayer = 2;
-  model.NumParams = 8;
-  EXPECT_TRUE(model.PAR.allocate(8) && model.PARU.allocate(8) && model.PARD.allocate(8) && model.LFIX.allocate(8) &&
-              model.LMTP.allocate(8));
+  ModelRecord model = testing_support::modelRecordOf(2, {1, 2, 3, 4, 5, 6, 7, 8});
   for (int k = 1; k <= 8; ++k) {
-    model.PAR(k) = static_cast<float>(k);
     model.PARU(k) = 100.0f + k;
     model.PARD(k) = 200.0f + k;
     model.LFIX(k) = toLogical(k == 7);

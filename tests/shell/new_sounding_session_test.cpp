@@ -17,6 +17,7 @@
 #include "dialogs/commands/select_joint_eh.h"
 #include "shell/shell.h"
 #include "tests/data/marine_eh_fixture.h"
+#include "tests/dialogs/model_record_fixture.h"
 #include "tests/shell/scripted_session.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/menus.h"
@@ -95,16 +96,7 @@ std::vector<int> shownIds(const DialogScript& script) {
 }
 
 ModelRecord twoLayerModel(float first, float second, float thickness) {
-  ModelRecord model;
-  model.NumLayers = 2;
-  model.PropsPerLayer = 1;
-  model.NumParams = 3;
-  EXPECT_TRUE(model.PAR.allocate(3) && model.PARU.allocate(3) && model.PARD.allocate(3) && model.LFIX.allocate(3) &&
-              model.LMTP.allocate(3));
-  model.PAR(1) = first;
-  model.PAR(2) = second;
-  model.PAR(3) = thickness;
-  return model;
+  return testing_support::modelRecordOf(1, {first, second, thickness});
 }
 
 class NewSoundingSession : public ::testing::Test {
