@@ -387,5 +387,30 @@ TEST_F(NewSoundingSession, AsciiDataFileReadsTheOpenSoundingsDataAgainWithItsOwn
   EXPECT_EQ(open.NumPoints, 8);
 }
 
+TEST_F(NewSoundingSession, EveryMemberAsksItsOwnParametersAndACancelAddsNothing) {
+  struct Row {
+    int command;
+    int dialog;   // the parameters dialog, or the conductivity meters' data entry
+    bool modal;   // DC, DC/IP and TEM are modal; the others run their own loop
+  };
+  const Row rows[] = {{40037, 103, true},  {40067, 143, true},  {40039, 128, false}, {40088, 168, false},
+                      {40062, 257, false}, {40073, 163, true},  {40230, 271, false}, {40169, 232, false},
+                      {40179, 202, false}, {40180, 237, false}, {40222, 264, false}};
+  for (const Row& row : rows) {
+    DialogScript script;
+    if (row.modal) {
+      script.next().press(kDialogButtonCancel);
+    } else {
+      script.whileShown(row.dialog).press(kDialogButtonCancel);
+    }
+    session.command(row.command, kRootWindow);
+    ASSERT_FALSE(script.shown().empty()) << row.command;
+    EXPECT_EQ(script.shown()[0].dialog, row.dialog) << row.command;
+    EXPECT_EQ(shell().Database.NumSoundings, 0) << row.command;
+    EXPECT_EQ(stateCommon().OpenSounding, 0) << row.command;
+  }
+  EXPECT_TRUE(session.boxTexts().empty()) << session.boxTexts()[0];
+}
+
 }  // namespace
 }  // namespace orva
