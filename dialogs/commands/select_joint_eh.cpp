@@ -8,6 +8,7 @@
 #include "dialogs/commands/choice_fields.h"
 #include "dialogs/commands/prompt_steps.h"
 #include "toolkit/dialog/dialog_fields.h"
+#include "toolkit/dialog/dialog_record.h"
 #include "toolkit/dialog/dialog_multi_fields.h"
 
 #include <array>
@@ -19,8 +20,6 @@ namespace {
 
 constexpr std::array<int, 4> kModelButtons = {kModelFromEButton, kModelFromHButton, kModelFromClipboardButton,
                                               kDefaultModelButton};
-constexpr int kFieldDisabled = 0;
-constexpr int kFieldEnabled = 1;
 
 int withinDatabase(int position, const SoundingDatabase& database) {
   return position < 1 || position > database.NumSoundings ? 1 : position;
@@ -51,7 +50,7 @@ void SelectJointEH(const SoundingDatabase& database, bool& cancel) {
       [&] {
         putSoundingList(kJointEList, names, common.JointEChoice);
         putSoundingList(kJointHList, names, common.JointHChoice);
-        WDialogFieldState(kModelFromClipboardButton, clipboardHoldsModel ? kFieldEnabled : kFieldDisabled);
+        WDialogFieldState(kModelFromClipboardButton, clipboardHoldsModel ? FieldState::kFieldEnabled : FieldState::kFieldDisabled);
         selectPlace(kModelButtons, common.JointModelChoice);
       },
       [&] {
