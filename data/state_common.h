@@ -57,6 +57,13 @@ struct StateCommon {
   float LastMarineTime = 0.0f;    // marine TEM spacing soundings: the time kept fixed, s (the
                                   // offset of temporal ones is LastFemSpacing)
 
+  // --- The joint marine E/H sounding's last choices (SelectJointEH), kept for the run: the
+  // database positions of the inline E and crossline H soundings and where the model comes from
+  // (JointModelChoice values, data/joint_marine_eh.h); 0 before the first use.
+  int JointEChoice = 0;
+  int JointHChoice = 0;
+  int JointModelChoice = 0;
+
   // --- The XYZ model export's choices kept for the run (ModelXyzExportParams).
   int XyzLineChoice = 0;     // what identifies a line: 1 easting, 2 northing, 3 station, 4 name
   float XyzMaxDepth = 0.0f;  // deepest depth written; 0 all depths

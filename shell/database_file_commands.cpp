@@ -75,15 +75,6 @@ void giveClearedModel(SoundingRecord& record) {
   record.EquivalencePresent = kFalse;
 }
 
-int newSoundingPopupOf(RootMenuSet set) {
-  switch (set) {
-    case RootMenuSet::Marine: return kMarineNewSoundingPopup;
-    case RootMenuSet::SurfaceToBorehole: return kBoreholeNewSoundingPopup;
-    case RootMenuSet::Land: break;
-  }
-  return kLandNewSoundingPopup;
-}
-
 // The system response as text, one line per sample: time and value as 1P,2E13.5.
 std::string systemResponseText(const SoundingRecord& sounding) {
   std::string text;
@@ -393,7 +384,7 @@ void Shell::NewSoundingPopup() {
   WindowChoose(CurrentWindow);
   // A toolbar button's message carries no pointer position: the menu then shows at the client
   // area's corner.
-  WMenuFloating(newSoundingPopupOf(MenuSet), std::max(CurrentEvent.RelativeX, 0), std::max(CurrentEvent.RelativeY, 0));
+  WMenuFloating(menuOfSet(MenuSet, kLandNewSoundingPopup, kMarineNewSoundingPopup, kBoreholeNewSoundingPopup), std::max(CurrentEvent.RelativeX, 0), std::max(CurrentEvent.RelativeY, 0));
   EndHandler();
 }
 

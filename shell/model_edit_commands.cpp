@@ -16,17 +16,22 @@
 
 namespace orva {
 
+void Shell::editModelOf(SoundingRecord& sounding, SmoothTwin& twin, WorkingFrames& dataFrames,
+                        WorkingFrames& modelFrames, bool calculations) {
+  InversionWindowObserver observer(dataFrames, modelFrames, kInversionProgressDialog, kLayeredFitStatusPart,
+                                   Calculation.inversionPlace, AfterRun::WindowRedrawn);
+  ModelCalculation calculation{solverContext(Calculation),
+                               {InversionParameters.ImprovementRatio, InversionParameters.TargetMisfit,
+                                InversionParameters.MaxIterations},
+                               StepCount, Calculation.work, observer};
+  EditModel(sounding, twin, dataFrames, modelFrames, calculation, calculations, Cancelled);
+}
+
 void Shell::EditModelCommand() {
   StateCommon& common = stateCommon();
   if (CurrentWindow > 0 && CurrentWindow == common.SoundingWindow) {
     WindowChoose(common.SoundingWindow);
-    InversionWindowObserver observer(DataFrames, ModelFrames, kInversionProgressDialog, kLayeredFitStatusPart,
-                                     Calculation.inversionPlace, AfterRun::WindowRedrawn);
-    ModelCalculation calculation{solverContext(Calculation),
-                                 {InversionParameters.ImprovementRatio, InversionParameters.TargetMisfit,
-                                  InversionParameters.MaxIterations},
-                                 StepCount, Calculation.work, observer};
-    EditModel(WorkSounding, WorkTwin, DataFrames, ModelFrames, calculation, true, Cancelled);
+    editModelOf(WorkSounding, WorkTwin, DataFrames, ModelFrames, true);
     if (!Cancelled) {
       rescaleFrames(WorkSounding, WorkTwin, DataFrames, ModelFrames);
       WindowChoose(common.SoundingWindow);

@@ -44,6 +44,16 @@ enum class SingleImportKind { Dc, DcIp, Fem, Ems, Edi, Res, Tbl, LsgLsi, Tem, HF
 // and the About dialog.
 enum class RootMenuSet { Land, Marine, SurfaceToBorehole };
 
+// The one of three menus that belongs to the root menu set.
+constexpr int menuOfSet(RootMenuSet set, int land, int marine, int borehole) {
+  switch (set) {
+    case RootMenuSet::Marine: return marine;
+    case RootMenuSet::SurfaceToBorehole: return borehole;
+    case RootMenuSet::Land: break;
+  }
+  return land;
+}
+
 // Corners of a rubber band or the highlight box, window units 0..10000.
 struct BandCorners {
   int x1 = 0;
@@ -63,6 +73,7 @@ inline constexpr int kExitUnattendedUnanswered = 5;   // an unknown command, or 
 inline constexpr int kExitDatabaseNotWritten = 6;     // the database could not be written
 
 struct SmoothValues;
+struct NewSoundingMember;
 
 class Shell {
  public:
@@ -149,6 +160,16 @@ class Shell {
   // ... > MT/CSMT Data > MT/CSMT Data from SEG standard EDI file (40040), RES file (40271), LSG/LSI
   // file (40063) or TBL file (40065): one body, the command chooses the reader.
   void ImportMtFileData();
+  // File > New > Sounding: the eleven new-sounding members, one body; the command chooses the
+  // member (shell/core/new_sounding_rules.h).
+  void NewSoundingCommand();
+  void MergeEHSoundings();  // File > New > Sounding > Merge E and H Soundings
+  // File > New > Model (40034) and Anisotropic Model (40164): one body, the command chooses the
+  // properties per layer.
+  void NewModelCommand();
+  // File > Import > ASCII Data File (40033): in the sounding window the open sounding's data read
+  // again; elsewhere (the root toolbar) the import popup of the root menu set.
+  void AsciiDataFile();
   // Ends the program: closes the child windows, frees the database, keeps the root window's
   // geometry, writes the settings file and shuts the toolkit down.
   void ExitProgram();
@@ -160,6 +181,8 @@ class Shell {
   SmoothTwin WorkTwin;
   SoundingRecord NewSounding;   // the pair the new-sounding and import commands fill
   SmoothTwin NewTwin;
+  WorkingFrames NewDataFrames;  // the template pair's frames
+  WorkingFrames NewModelFrames;
   ModelRecord WorkModel;        // working layered model of the model commands
   InversionControls InversionParameters{0.98f, 1.0f, 9};
   InversionControls SmoothInversionParameters{0.98f, 1.0f, 3};
@@ -252,6 +275,26 @@ class Shell {
   // and shown.
   // An MT file's import takes the file named (from the command line), or asks for it when blank.
   void importSingleSounding(SingleImportKind kind, const FileNameField& named = {});
+  // The start of every command that makes a new open sounding: the open sounding offered for
+  // storing, then its window closed and its crosshair taken off the map; false when cancelled.
+  bool storeAndCloseOpenSounding();
+  // The new-sounding sequence of a member, and its end shared with the merged E/H sounding: the
+  // frames laid out (the model frames again when asked), the sounding window opened, the pair
+  // added to the database and the map and selectors redrawn (new_sounding_commands.cpp).
+  void newSoundingOf(const NewSoundingMember& member);
+  bool enterNewSoundingData(const NewSoundingMember& member);
+  void showNewSounding(bool modelFramesAfterData);
+  // Both records' synthetic responses sized for the working sounding's points and components;
+  // false after "Allocation error in " + routine.
+  bool sizeWorkingResponses(std::string_view routine);
+  // The root and profile window forms of New Model: the template's model put into every sounding
+  // of the database or of the open profile once the question was answered.
+  void newModelForMany(int propertiesPerLayer, bool profile);
+  void newModelInSoundingWindow(int propertiesPerLayer);
+  // The model dialog on a pair drawn in the sounding window's frames; calculations: its Forward
+  // and iteration buttons shown (model_edit_commands.cpp).
+  void editModelOf(SoundingRecord& sounding, SmoothTwin& twin, WorkingFrames& dataFrames,
+                   WorkingFrames& modelFrames, bool calculations);
   // A choice in the toolbar selectors (modeless_dialogs.cpp).
   void soundingChosenInSelector();
   void profileChosenInSelector();

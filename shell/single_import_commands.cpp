@@ -25,6 +25,7 @@
 #include "plots/model_arrays.h"
 #include "plots/sounding_frames.h"
 #include "plots/windows/toolbar_selectors.h"
+#include "shell/core/new_sounding_rules.h"
 #include "shell/shell.h"
 #include "toolkit/window/menus.h"
 
@@ -38,26 +39,6 @@ constexpr int kImportResCommand = 40271;
 constexpr int kImportLsgLsiCommand = 40063;
 constexpr int kImportTblCommand = 40065;
 constexpr int kMenuCheckOption = 2;
-
-// A model of 1 property per layer kept from one of 2: the resistivities, then the boundaries.
-void keepResistivitiesOnly(SoundingRecord& s) {
-  const int layers = s.NumLayers;
-  const int boundaries = layers - 1;
-  const int from = layers * s.PropsPerLayer;
-  if (boundaries < 0 || from + boundaries > s.NumParams) return;
-  std::vector<float> kept(static_cast<std::size_t>(std::max(boundaries, 0)));
-  for (int j = 1; j <= boundaries; ++j) kept[static_cast<std::size_t>(j - 1)] = s.PAR(from + j);
-  for (int j = 1; j <= boundaries; ++j) s.PAR(layers + j) = kept[static_cast<std::size_t>(j - 1)];
-  s.PropsPerLayer = 1;
-  s.NumParams = 2 * layers - 1;
-}
-
-// Conductivities in mS/m become resistivities in ohm-m, or the other way round.
-void invertLayerValues(SoundingRecord& s) {
-  for (int j = 1; j <= s.NumLayers && j <= s.NumParams; ++j) {
-    if (s.PAR(j) > 0.0f) s.PAR(j) = 1000.0f / s.PAR(j);
-  }
-}
 
 void setHalfSpaceModel(SoundingRecord& s) {
   ModelRecord model;
@@ -95,17 +76,7 @@ void Shell::ImportMtFileData() {
 void Shell::importSingleSounding(SingleImportKind kind, const FileNameField& named) {
   StateCommon& common = stateCommon();
   SettingsCommon& settings = settingsCommon();
-  if (common.OpenSounding > 0) {
-    StoreSounding(View, Database, WorkSounding, WorkTwin, DataFrames, ModelFrames, MapFrame, InversionParameters,
-                  Cancelled);
-    if (Cancelled) return EndHandler();
-    CloseSoundingWindow();
-    if (isSoundingPosition(Database, common.OpenSounding)) {
-      const SoundingRecord& shown = Database.Soundings(common.OpenSounding);
-      DrawCrosshair(shown.Easting, shown.Northing, MapFrame);
-    }
-    common.OpenSounding = 0;
-  }
+  if (!storeAndCloseOpenSounding()) return EndHandler();
   const DataTypeName previousType = WorkSounding.DataType;
   bool ipData = false;
   switch (kind) {
@@ -174,9 +145,8 @@ void Shell::importSingleSounding(SingleImportKind kind, const FileNameField& nam
   // No sounding came before (an import at start-up): a half-space of 10 ohm-m to start from.
   if (WorkSounding.NumLayers < 1) setHalfSpaceModel(WorkSounding);
   SetModelArrays(WorkSounding, WorkTwin, DataFrames, ModelFrames);
-  const bool wasConductivity = sameDataType(previousType, kEmConductivityData);
-  if (wasConductivity != (kind == SingleImportKind::Ems)) {
-    invertLayerValues(WorkSounding);
+  if (carriedModelChangesUnits(previousType, WorkSounding.DataType)) {
+    convertLayerValues(WorkSounding);
     SetModelFrames(WorkSounding, WorkTwin, DataFrames, ModelFrames);
   }
   if (kind == SingleImportKind::Tem) {

@@ -1,0 +1,43 @@
+#pragma once
+// The joint marine E/H sounding: an inline electric-field and a crossline magnetic-field marine TEM
+// sounding of the database joined into one two-component sounding, so that both fields are fitted
+// with one layered model. The choice of the two soundings and of the model is made by the caller
+// (the selection dialog, dialogs/commands/select_joint_eh.h); this routine checks and joins.
+
+#include "data/model_record.h"
+#include "data/sounding_database.h"
+#include "data/sounding_record.h"
+
+#include <string_view>
+
+namespace orva {
+
+// Where the joint sounding's model comes from.
+inline constexpr int kModelFromE = 1;
+inline constexpr int kModelFromH = 2;
+inline constexpr int kModelFromClipboard = 3;
+inline constexpr int kDefaultModel = 4;
+
+struct JointEHChoices {
+  int eSounding = 0;  // database position of the inline E sounding
+  int hSounding = 0;  // of the crossline H sounding
+  int modelChoice = 0;  // kModelFromE .. kDefaultModel; any other value the default model
+};
+
+// The warning given when the two soundings' abscissae differ (they are joined all the same, both
+// components at the E sounding's times).
+inline constexpr std::string_view kJointTimesDifferWarning =
+    "The E and H data sets have different times:\r\n\r\nthe joint sounding takes the E-field times";
+
+// Checks the choice and builds the joint sounding in joint: the E sounding's header and times, its
+// data and masks as component 1 and the H sounding's as component 2, the name "Merged*", one sweep,
+// both system responses and the chosen model (the clipboard's only while it holds one, else the
+// default model). The data type is still the E sounding's; the caller names the joint sounding's
+// type. A sounding of the wrong type (only the first wrong one is told), different point counts, a
+// position outside the database or storage that cannot be had: its message, cancel set and joint
+// untouched. Offsets (EOffset, HOffset) come from the second abscissa column, 0 for a sounding that
+// has only one.
+void JoinMarineEH(SoundingDatabase& database, SoundingRecord& joint, const ModelRecord& defaultModel,
+                  const JointEHChoices& choices, bool& cancel);
+
+}  // namespace orva

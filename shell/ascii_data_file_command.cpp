@@ -1,0 +1,93 @@
+// File > Import > ASCII Data File (40033). In the sounding window the open sounding's data are read
+// again from a flat data file by the reader of its data type; the database copy is not touched
+// (the new data reach it when the sounding is stored). Elsewhere (the root toolbar's button) the
+// import popup of the root menu set is shown and the command chosen there arrives as a new message.
+
+#include "base/logical.h"
+#include "data/segment_shift_codes.h"
+#include "data/sounding_pair.h"
+#include "data/state_common.h"
+#include "dialogs/model/sounding_title.h"
+#include "formats/flat/flat_readers.h"
+#include "forward/segment_shifts.h"
+#include "plots/sounding_frames.h"
+#include "plots/sounding_window.h"
+#include "plots/windows/toolbar_selectors.h"
+#include "shell/core/data_file_reader_choice.h"
+#include "shell/core/new_sounding_rules.h"
+#include "shell/shell.h"
+#include "toolkit/graphics/destination.h"
+#include "toolkit/window/menus.h"
+
+#include <algorithm>
+#include <string>
+
+namespace orva {
+namespace {
+
+constexpr int kLandImportPopup = 30002;
+constexpr int kMarineImportPopup = 30027;
+constexpr int kBoreholeImportPopup = 30035;
+constexpr std::string_view kRereadRoutine = "AsciiDataFile";
+
+// Reads the file with the reader chosen; false when there is no reader of the choice yet or the
+// reading was cancelled or failed.
+bool readWithChoice(FlatReaderChoice choice, SoundingRecord& sounding, bool& cancel) {
+  cancel = true;
+  switch (choice) {
+    case FlatReaderChoice::Res: ReadFlatRes(sounding, cancel); break;
+    case FlatReaderChoice::ResIP: ReadFlatResIP(sounding, cancel); break;
+    case FlatReaderChoice::Fem: ReadFlatFEM(sounding, cancel); break;
+    case FlatReaderChoice::Ems: ReadFlatEMS(sounding, cancel); break;
+    case FlatReaderChoice::Mt:
+    case FlatReaderChoice::Tem:
+    case FlatReaderChoice::HTem:
+    case FlatReaderChoice::None: return false;
+  }
+  return !cancel;
+}
+
+bool readerBuilt(FlatReaderChoice choice) {
+  return choice == FlatReaderChoice::Res || choice == FlatReaderChoice::ResIP || choice == FlatReaderChoice::Fem ||
+         choice == FlatReaderChoice::Ems;
+}
+
+}  // namespace
+
+void Shell::AsciiDataFile() {
+  WindowChoose(CurrentWindow);
+  const StateCommon& common = stateCommon();
+  if (CurrentWindow <= 0 || CurrentWindow != common.SoundingWindow) {
+    // A toolbar button's message carries no pointer position: the menu then shows at the corner.
+    WMenuFloating(menuOfSet(MenuSet, kLandImportPopup, kMarineImportPopup, kBoreholeImportPopup), std::max(CurrentEvent.RelativeX, 0), std::max(CurrentEvent.RelativeY, 0));
+    return EndHandler();
+  }
+  if (WorkSounding.ShiftMode < kShiftToMatchLong || WorkSounding.ShiftMode > kDoNotShift) {
+    WorkSounding.ShiftMode = kShiftToMatchLong;
+  }
+  if (WorkSounding.ShiftSwitch < kShiftData || WorkSounding.ShiftSwitch > kShiftSynthetics) {
+    WorkSounding.ShiftSwitch = kShiftSynthetics;
+  }
+  const FlatReaderChoice choice = rereadReaderFor(WorkSounding.DataType, WorkSounding.PropsPerLayer);
+  if (!readerBuilt(choice)) {
+    tellNotAvailable("File > Import > ASCII Data File for " + std::string(WorkSounding.DataType.trimmed()));
+    return EndHandler();
+  }
+  if (!readWithChoice(choice, WorkSounding, Cancelled)) return EndHandler();
+  // New data: the model results no longer fit them, the sounding differs from its database copy,
+  // and the twin and the synthetic responses follow the new points.
+  clearModelResults(WorkSounding);
+  clearModelResults(WorkTwin);
+  SHIFTP(WorkSounding, Calculation.messages);
+  shareSoundingData(WorkTwin, WorkSounding);
+  if (!sizeWorkingResponses(kRereadRoutine)) return EndHandler();
+  markOpenProfileChanged();
+  SetDataFrames(WorkSounding, WorkTwin, DataFrames, ModelFrames);
+  WindowChoose(common.SoundingWindow);
+  int status = 0;
+  RedrawSounding(WorkSounding, WorkTwin, DataFrames, ModelFrames, status, ShowTitle);
+  FillSoundingSelector(Database, SoundingSelectorId);
+  EndHandler();
+}
+
+}  // namespace orva
