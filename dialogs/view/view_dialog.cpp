@@ -17,7 +17,6 @@ namespace {
 constexpr int kNameSizeInch = 1114;
 constexpr int kNameSizeCm = 1115;
 constexpr int kInchesButton = 1116;
-constexpr int kCmButton = 1118;
 constexpr int kLineWidthField = 1256;
 constexpr int kFewestLineWidth = 1;
 constexpr int kMostLineWidth = 100;
@@ -96,14 +95,49 @@ bool lineWidthChanged(const ViewDialog& view, int dialog, int field) {
   return true;
 }
 
-bool unitChosen(const ViewDialog& view, int dialog, int field) {
-  if (dialog != view.dialog || (field != kInchesButton && field != kCmButton)) return false;
+// The unit buttons: a change of the chosen one switches the enabled size fields.
+void unitChosen(const ViewDialog& view, int dialog) {
+  if (dialog != view.dialog) return;
   WDialogSelect(dialog);
   int place = 0;
   WDialogGetRadioButton(kInchesButton, place);
-  stateCommon().ViewSizeInches = place == 1;
+  const bool inches = place == 1;
+  if (place < 1 || inches == stateCommon().ViewSizeInches) return;
+  stateCommon().ViewSizeInches = inches;
   applySizeUnit(view);
-  return true;
+}
+
+// A count, start, step or check box of a page: taken at OK or Apply.
+bool axisFieldChanged(const ViewDialog& view, int dialog, int field) {
+  if (field == kShowSeaCheckBox) return true;
+  for (const AxisPageUse& use : view.pages) {
+    const AxisPageFields& f = use.fields;
+    if (f.page != dialog) continue;
+    if (field == f.count || field == f.second || (use.linear && (field == f.start || field == f.step))) return true;
+  }
+  return false;
+}
+
+// Every edit field reports its text as it is typed, so that Apply is offered at once.
+void reportTyping(const ViewDialog& view) {
+  constexpr int kReportChanges = 3;
+  for (const AxisPageUse& use : view.pages) {
+    const AxisPageFields& f = use.fields;
+    WDialogSelect(f.page);
+    for (const int field : {f.title, f.heightInch, f.heightCm, f.offsetInch, f.offsetCm, f.count, f.second}) {
+      WDialogFieldOptions(field, kReportChanges, 1);
+    }
+    if (use.linear) {
+      WDialogFieldOptions(f.start, kReportChanges, 1);
+      WDialogFieldOptions(f.step, kReportChanges, 1);
+    }
+  }
+  WDialogSelect(view.dialog);
+  if (view.nameSize != nullptr) {
+    WDialogFieldOptions(kNameSizeInch, kReportChanges, 1);
+    WDialogFieldOptions(kNameSizeCm, kReportChanges, 1);
+  }
+  if (view.lineWidth != nullptr) WDialogFieldOptions(kLineWidthField, kReportChanges, 1);
 }
 
 bool isDialogOf(const ViewDialog& view, int dialog) {
@@ -173,6 +207,7 @@ void runViewDialog(const ViewDialog& view, const ViewDialogActions& actions, boo
   WEventEnable(EvButton, 1);
   setApply(view.dialog, false);
   applySizeUnit(view);
+  reportTyping(view);
   const std::vector<SizePair> sizes = sizePairsOf(view);
   for (;;) {
     int kind = 0;
@@ -184,14 +219,15 @@ void runViewDialog(const ViewDialog& view, const ViewDialogActions& actions, boo
     }
     if (!isDialogOf(view, event.Window)) continue;
     if (kind == EvFieldChange) {
+      SilentToolkitCall quiet;  // a field emptied while it is typed into reads as undefined
+      // The field left (the first value) holds what was typed; a click chooses a unit.
       const int dialog = event.Window;
       const int field = event.Value1;
       if (titleChanged(view, dialog, field) || sizeChanged(sizes, dialog, field) ||
-          lineWidthChanged(view, dialog, field)) {
+          lineWidthChanged(view, dialog, field) || axisFieldChanged(view, dialog, field)) {
         setApply(view.dialog, true);
-      } else {
-        unitChosen(view, dialog, field);
       }
+      unitChosen(view, dialog);
     } else if (kind == EvButton && event.Value1 == kDialogButtonOk) {
       if (!actions.accept(false)) continue;
       if (view.rememberedTab != nullptr) {
