@@ -27,7 +27,7 @@ namespace orva {
 namespace {
 
 constexpr int kOk = 1;
-constexpr int kTabs = 1089;
+constexpr int kTabs = 1089;  // its tabs are chosen from 0
 constexpr int kSpacingTitle = 1086;  // the abscissa page (122, or 138 for frequencies)
 constexpr int kShowSea = 1414;
 constexpr int kDepthDivisions = 1110;  // the linear depth page (236)
@@ -103,7 +103,7 @@ TEST_F(ViewPropertiesDialogs, TheVariantAndTheAbscissaTitleFollowTheDataType) {
     EXPECT_EQ(viewPropertiesDialogOf(s), row.dialog);
     const AxisTitleTable before = settingsCommon().axisTitles;
     DialogScript script;
-    script.whileShown(row.dialog).choose(kTabs, 2).type(kSpacingTitle, "Edited").press(kOk);
+    script.whileShown(row.dialog).choose(kTabs, 1).type(kSpacingTitle, "Edited").press(kOk);
     show(s);
     ASSERT_EQ(script.shown().size(), 1u);
     EXPECT_EQ(script.shown()[0].caption, "View Properties");
@@ -120,7 +120,7 @@ TEST_F(ViewPropertiesDialogs, ShowSeaEditsTheSeaSwitchOfMarineSoundingsOnly) {
     stateCommon().LSEA = false;
     SoundingRecord s = viewedSounding(type);
     DialogScript script;
-    script.whileShown(viewPropertiesDialogOf(s)).choose(kTabs, 3).press(kShowSea).press(kOk);
+    script.whileShown(viewPropertiesDialogOf(s)).choose(kTabs, 2).press(kShowSea).press(kOk);
     show(s);
     EXPECT_EQ(stateCommon().LSEA, type == kMarineTEMBroadsideE);
   }
@@ -167,7 +167,7 @@ TEST_F(ViewPropertiesDialogs, TheWellLogsDepthDivisionsChangeBothPanelsAndItsRes
   conductance.XDivisions = 4;
   DialogScript script;
   // Sizes are typed in cm at start-up: 0.508 cm is 0.2 inches.
-  script.whileShown(164).type(kWellDepthDivisions, "5").choose(kTabs, 2).type(kResistivityHeightCm, "0.508")
+  script.whileShown(164).type(kWellDepthDivisions, "5").choose(kTabs, 1).type(kResistivityHeightCm, "0.508")
       .press(kOk);
   bool cancel = true;
   WellLogViewProperties(log, frames, cancel);

@@ -82,7 +82,7 @@ TEST_F(ViewPropertiesSession, FiveDecadesFromTenToTheZeroOnTheSpacingAxisAreDraw
   ASSERT_GT(length, 0.0f);
   testing_support::SoundingWindowDrawings drawings;
   // Apply draws the window behind the dialog; what OK then draws is the same.
-  script(kOtherSoundingsDialog).choose(kTabs, 2).type(kSpacingDecades, "5").type(kSpacingFirstDecade, "0").press(kApply).press(kOk);
+  script(kOtherSoundingsDialog).choose(kTabs, 1).type(kSpacingDecades, "5").type(kSpacingFirstDecade, "0").press(kApply).press(kOk);
   properties(window_);
   ASSERT_EQ(session_->dialogsShown(), std::vector<int>{kOtherSoundingsDialog});
   EXPECT_EQ(data.XDivisions, 5);
@@ -141,7 +141,7 @@ TEST_F(ViewPropertiesSession, CancelKeepsTheTitlesAndSizesTypedButNoCountAndTheT
 TEST_F(ViewPropertiesSession, TheTemTimeAxisRetitledIsInTheSettingsFileAfterExitCutToFortyCharacters) {
   open(kMet1);
   const std::string typed = "Time after the transmitter turn-off in milliseconds";
-  script(kOtherSoundingsDialog).choose(kTabs, 2).type(kSpacingTitle, typed).press(kOk);
+  script(kOtherSoundingsDialog).choose(kTabs, 1).type(kSpacingTitle, typed).press(kOk);
   properties(window_);
   EXPECT_EQ(title(axis_title::TimeMilliseconds).str(), typed.substr(0, 40));
   session_->command(kFileExit, 0);
@@ -154,12 +154,12 @@ TEST_F(ViewPropertiesSession, TheMapsDivisionsHalveItsScaleAtOkAndCancelGivesThe
   start();
   PlotFrame& map = shell().MapFrame;
   const PlotFrame opened = map;
-  script(kMapDialog).choose(kTabs, 2).type(kEastingDivisions, "10").press(kCancelButton);
+  script(kMapDialog).choose(kTabs, 1).type(kEastingDivisions, "10").press(kCancelButton);
   properties(0);
   EXPECT_TRUE(sameFrame(map, opened)) << "Cancel without Apply";
   // Apply, then Cancel: the frame keeps what Apply gave it.
   DialogScript applied;
-  applied.whileShown(kMapDialog).choose(kTabs, 2).type(kEastingDivisions, "10").press(kApply).press(kCancelButton);
+  applied.whileShown(kMapDialog).choose(kTabs, 1).type(kEastingDivisions, "10").press(kApply).press(kCancelButton);
   properties(0);
   EXPECT_EQ(map.XDivisions, 10);
   EXPECT_EQ(map.YDivisions, opened.YDivisions);
@@ -168,7 +168,7 @@ TEST_F(ViewPropertiesSession, TheMapsDivisionsHalveItsScaleAtOkAndCancelGivesThe
   const float width = static_cast<float>(map.XDivisions) * map.XInchesPerUnit;
   const int divisions = 2 * map.XDivisions;
   DialogScript ok;
-  ok.whileShown(kMapDialog).choose(kTabs, 2).type(kEastingDivisions, std::to_string(divisions)).press(kOk);
+  ok.whileShown(kMapDialog).choose(kTabs, 1).type(kEastingDivisions, std::to_string(divisions)).press(kOk);
   properties(0);
   EXPECT_EQ(map.XDivisions, divisions);
   EXPECT_NEAR(map.XInchesPerUnit * static_cast<float>(divisions), width, 1e-4f);
@@ -189,7 +189,7 @@ TEST_F(ViewPropertiesSession, ZeroOrEmptyCountsAndAZeroStepNeverReachTheFrame) {
   PlotFrame& map = shell().MapFrame;
   const PlotFrame opened = map;
   // A step of 0 is refused and the dialog stays; the script's Cancel then ends it.
-  script(kMapDialog).choose(kTabs, 2).type(kEastingStep, "0").press(kOk);
+  script(kMapDialog).choose(kTabs, 1).type(kEastingStep, "0").press(kOk);
   properties(0);
   EXPECT_TRUE(sameFrame(map, opened));
   const std::vector<std::string> boxes = session_->boxTexts();
@@ -197,7 +197,7 @@ TEST_F(ViewPropertiesSession, ZeroOrEmptyCountsAndAZeroStepNeverReachTheFrame) {
   for (const char* count : {"0", "", "-999", "501"}) {
     SCOPED_TRACE(count);
     DialogScript bad;
-    bad.whileShown(kMapDialog).choose(kTabs, 2).type(kEastingDivisions, count).press(kApply).press(kOk);
+    bad.whileShown(kMapDialog).choose(kTabs, 1).type(kEastingDivisions, count).press(kApply).press(kOk);
     properties(0);
     EXPECT_EQ(map.XDivisions, opened.XDivisions);
     EXPECT_TRUE(std::isfinite(map.XInchesPerUnit) && map.XInchesPerUnit > 0.0f) << map.XInchesPerUnit;
