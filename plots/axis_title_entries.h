@@ -10,6 +10,7 @@ namespace orva::axis_title {
 enum Entry : int {
   MagneticField = 3,           // "Magnetic Field (nT)"
   TimeSeconds = 4,             // "Time (Sec)"
+  Elevation = 5,               // "Elevation (m)"
   ProfileDistance = 6,         // "Profile Distance (m)"
   Easting = 7,                 // "Easting (m)"
   Northing = 8,                // "Northing (m)"

@@ -7,6 +7,8 @@
 
 #include "base/fixed_text.h"
 #include "base/function_ref.h"
+#include "data/axis_titles.h"
+#include "data/settings_common.h"
 #include "dialogs/view/axis_pages.h"
 #include "util/plot_frame.h"
 
@@ -18,6 +20,9 @@ inline constexpr int kViewTabField = 1089;
 inline constexpr int kViewApplyButton = 1090;
 // "Show Sea?" on the depth pages.
 inline constexpr int kShowSeaCheckBox = 1414;
+
+// The settings' axis title of an entry, as the pages edit it.
+inline Text40& titleEntry(int entry) { return axisTitle(settingsCommon().axisTitles, entry); }
 
 // One page of a dialog: its fields, the kind of its axis, the frame axis it edits, the title entry
 // and the label height and offset (inches) it shows. A page without sizes (nullptr) has its size

@@ -55,8 +55,6 @@ bool isTemFamily(std::string_view type) {
 
 bool hasIpModel(const SoundingRecord& s) { return s.ModelInt2 >= 1; }
 
-Text40& entry(int number) { return axisTitle(settingsCommon().axisTitles, number); }
-
 // The data plot's vertical title entry and tab text.
 int dataYTitle(const SoundingRecord& s, std::string_view& tab) {
   const std::string_view type = s.DataType.view();
@@ -129,33 +127,33 @@ Variant variantOf(const SoundingRecord& s, std::span<PlotFrame> data, std::span<
   const int yTitle = dataYTitle(s, yTab);
   const int xTitle = dataXTitle(s, xTab);
   if (fem) {
-    v.pages.push_back({kFemDataYPage, true, false, &data[0], &entry(yTitle), &settings.HIDATV, &state.OFFDATV});
+    v.pages.push_back({kFemDataYPage, true, false, &data[0], &titleEntry(yTitle), &settings.HIDATV, &state.OFFDATV});
   } else {
-    v.pages.push_back({kDataYLogPage, false, false, &data[0], &entry(yTitle), &settings.HIDATV, &state.OFFDATV});
+    v.pages.push_back({kDataYLogPage, false, false, &data[0], &titleEntry(yTitle), &settings.HIDATV, &state.OFFDATV});
   }
   const AxisPageFields& xPage = fem || v.dialog == kMtDialog ? kFrequencyPage : kDataXPage;
-  v.pages.push_back({xPage, false, true, &data[0], &entry(xTitle), &settings.HIDATH, &state.OFFDATH});
+  v.pages.push_back({xPage, false, true, &data[0], &titleEntry(xTitle), &settings.HIDATH, &state.OFFDATH});
   v.tabs = {{v.pages[0].fields.page, yTab}, {xPage.page, xTab}};
   if (v.dialog == kMtDialog) {
-    v.pages.push_back({kSecondDataPage, true, false, &data[1], &entry(axis_title::Phase), &state.IpDataTitleHeight,
+    v.pages.push_back({kSecondDataPage, true, false, &data[1], &titleEntry(axis_title::Phase), &state.IpDataTitleHeight,
                        &state.OFFDATP});
   } else if (v.dialog == kIpDialog) {
-    v.pages.push_back({kSecondDataPage, true, false, &data[1], &entry(axis_title::IpEffect), &state.IpDataTitleHeight,
+    v.pages.push_back({kSecondDataPage, true, false, &data[1], &titleEntry(axis_title::IpEffect), &state.IpDataTitleHeight,
                        &state.OFFDATP});
     v.tabs.emplace_back(kSecondDataPage.page, "IP");
   }
   const bool logDepth = isTrue(model[0].YLogarithmic);
   v.depthIndex = v.pages.size();
   v.pages.push_back({logDepth ? kLogDepthPage : kLinearDepthPage, !logDepth, false, &model[0],
-                     &entry(axis_title::Depth), &settings.HIMODV, &state.OFFMODV});
+                     &titleEntry(axis_title::Depth), &settings.HIMODV, &state.OFFMODV});
   v.unusedDepthPage = logDepth ? kLinearDepthPage.page : kLogDepthPage.page;
   const bool conductivity = sameDataType(s.DataType, kEmConductivityData);
   v.pages.push_back({fem ? kFemModelXPage : kModelXPage, false, true, &model[0],
-                     &entry(conductivity ? axis_title::Conductivity : axis_title::Resistivity), &settings.HIMODH,
+                     &titleEntry(conductivity ? axis_title::Conductivity : axis_title::Resistivity), &settings.HIMODH,
                      &state.OFFMODH});
   if (conductivity) v.tabs.emplace_back(kModelXPage.page, "Conductivity");
   if (v.dialog == kIpDialog) {
-    v.pages.push_back({kIpModelPage, true, false, &model[1], &entry(axis_title::ModelIpEffect),
+    v.pages.push_back({kIpModelPage, true, false, &model[1], &titleEntry(axis_title::ModelIpEffect),
                        &state.IpModelTitleHeight, &state.IpModelTitleOffset});
   }
   return v;

@@ -13,7 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "base/logical.h"
 #include "data/axis_titles.h"
+#include "data/profile_record.h"
+#include "dialogs/view/section_view_props.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"
 #include "plots/axis_title_entries.h"
@@ -202,6 +205,82 @@ TEST_F(ViewPropertiesSession, ZeroOrEmptyCountsAndAZeroStepNeverReachTheFrame) {
     EXPECT_EQ(map.XDivisions, opened.XDivisions);
     EXPECT_TRUE(std::isfinite(map.XInchesPerUnit) && map.XInchesPerUnit > 0.0f) << map.XInchesPerUnit;
   }
+}
+
+
+// The profile window of the example database: the Metzabok profile's small TEM graphs ("ZABO").
+class ProfileViewProperties : public ViewPropertiesSession {
+ protected:
+  void startOnProfile() {
+    start();
+    window_ = stateCommon().ProfileWindow;
+    ASSERT_GT(window_, 0);
+    ASSERT_GE(stateCommon().OpenProfile, 1);
+  }
+  ProfileRecord& profile() { return shell().Database.Profiles(stateCommon().OpenProfile); }
+};
+
+constexpr int kOtherProfilesDialog = 195;
+constexpr int kDistanceDivisions = 1112;
+constexpr int kProfileDataDecades = 1081;
+constexpr int kSectionDepthStep = 1206;
+constexpr int kDataStretch = 1392;
+constexpr int kDataPageTab = 1;
+constexpr int kDepthTab = 5;
+constexpr int kStretchTab = 6;
+
+TEST_F(ProfileViewProperties, OnlyChangesClearTheSavedFlagAndTheDataAxisGoesToEveryPosition) {
+  startOnProfile();
+  ProfileRecord& p = profile();
+  ASSERT_EQ(sectionViewDialogOf(p), kOtherProfilesDialog) << p.DataPaneMode.view();
+  p.Saved = true;
+  script(kOtherProfilesDialog).press(kOk);
+  properties(window_);
+  EXPECT_EQ(session_->dialogsShown(), std::vector<int>{kOtherProfilesDialog});
+  EXPECT_TRUE(p.Saved) << "nothing changed";
+  DialogScript stretch;
+  stretch.whileShown(kOtherProfilesDialog).choose(kTabs, kStretchTab).type(kDataStretch, "2.5").press(kOk);
+  properties(window_);
+  EXPECT_FLOAT_EQ(p.ZaboDataScale, 2.5f);
+  EXPECT_FALSE(p.Saved) << "a stretch factor changed";
+  const int decades = p.ProfileDataFrame[0].YDivisions + 1;
+  DialogScript axis;
+  axis.whileShown(kOtherProfilesDialog).choose(kTabs, kDataPageTab)
+      .type(kProfileDataDecades, std::to_string(decades)).press(kOk);
+  properties(window_);
+  EXPECT_EQ(p.ProfileDataFrame[0].YDivisions, decades);
+  for (int i = 1; i <= copyCount(p); ++i) EXPECT_EQ(p.DataFrameCopies(1, i).YDivisions, decades) << i;
+}
+
+TEST_F(ProfileViewProperties, CancelAfterApplyGivesBackTheFramesItOpenedOn) {
+  startOnProfile();
+  ProfileRecord& p = profile();
+  const PlotFrame opened = p.ProfileDataFrame[0];
+  script(kOtherProfilesDialog).type(kDistanceDivisions, std::to_string(opened.XDivisions + 3)).press(kApply)
+      .press(kCancelButton);
+  properties(window_);
+  EXPECT_TRUE(sameFrame(p.ProfileDataFrame[0], opened));
+}
+
+TEST_F(ProfileViewProperties, AReversedDepthAxisIsEditedFromItsOtherEndAndStaysReversed) {
+  startOnProfile();
+  PlotFrame& depth = profile().ProfileModelFrame[0];
+  depth.YLogarithmic = kFalse;
+  depth.YStart = 0.0f;
+  depth.YStep = -100.0f;
+  depth.YDivisions = 5;
+  depth.YInchesPerUnit = 0.5f;
+  script(kOtherProfilesDialog).press(kOk);
+  properties(window_);
+  EXPECT_EQ(depth.YStart, 0.0f);
+  EXPECT_EQ(depth.YStep, -100.0f);
+  // Shown as -500 upwards in steps of 100: steps of 50 from -500 end at -250, the new top.
+  DialogScript half;
+  half.whileShown(kOtherProfilesDialog).choose(kTabs, kDepthTab).type(kSectionDepthStep, "50").press(kOk);
+  properties(window_);
+  EXPECT_EQ(depth.YStart, -250.0f);
+  EXPECT_EQ(depth.YStep, -50.0f);
+  EXPECT_EQ(depth.YDivisions, 5);
 }
 
 }  // namespace
