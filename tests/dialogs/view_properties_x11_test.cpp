@@ -1,5 +1,5 @@
 // The View Properties dialogs on an X server: each main dialog (the sounding window's five
-// variants, the station map's and the well log's) shown through its routine, as View > Properties
+// variants, the station map's, the well log's and the profile window's three) shown through its routine, as View > Properties
 // shows it, and photographed with each of its enabled pages selected, then cancelled. Sizes are
 // typed in cm at start-up, so the inch fields are greyed. Skipped where Xvfb is not installed
 // (tools/setup installs it).
@@ -8,6 +8,7 @@
 #include "data/settings_common.h"
 #include "data/state_common.h"
 #include "dialogs/view/map_view_props.h"
+#include "dialogs/view/section_view_props.h"
 #include "dialogs/view/view_properties.h"
 #include "dialogs/view/well_log_view_properties.h"
 #include "tests/dialogs/dialog_photographs.h"
@@ -38,7 +39,9 @@ TEST(ViewPropertiesDialogsOnX11, EachDialogIsPhotographedWithEachPageSelected) {
        "view160_2.png", "view160_3.png", "view160_5.png", "view160_6.png", "view144_0.png", "view144_1.png",
        "view144_2.png", "view144_3.png", "view144_5.png", "view233_0.png", "view233_1.png", "view233_2.png",
        "view233_4.png", "view137_0.png", "view137_1.png", "view137_2.png", "view137_4.png", "view176_0.png",
-       "view176_1.png", "view164_0.png", "view164_1.png", "view164_2.png"},
+       "view176_1.png", "view164_0.png", "view164_1.png", "view164_2.png", "view195_0.png", "view195_1.png",
+       "view195_4.png", "view195_5.png", "view195_6.png", "view193_0.png", "view193_2.png", "view193_5.png",
+       "view193_6.png", "view314_0.png", "view314_1.png", "view314_5.png", "view314_6.png"},
       500);
 }
 
@@ -103,6 +106,35 @@ bool cancelledOn(std::string_view type, int ipLayers = 0) {
   return cancel;
 }
 
+// A profile whose data pane shows the mode, of the data type, with one or two data panels.
+bool cancelledOnProfile(std::string_view mode, std::string_view type, int panels, bool logData) {
+  ProfileRecord p;
+  p.DataPaneMode.assign(mode);
+  p.ModelPaneMode.assign("SECS");
+  p.ProfileDataType.assign(type);
+  p.DataPanelCount = panels;
+  p.ZaboDataScale = 1.0f;
+  p.ZaboModelScale = 1.0f;
+  p.ZaboLabelHeight = 0.1f;
+  for (PlotFrame* f : {&p.ProfileDataFrame[0], &p.ProfileDataFrame[1], &p.PseudosectionFrame[0]}) {
+    f->XDivisions = 6;
+    f->XStep = 100.0f;
+    f->XInchesPerUnit = 1.25f;
+    f->YDivisions = 3;
+    f->YLogarithmic = toLogical(logData);
+    f->YStep = logData ? 0.0f : 20.0f;
+    f->YInchesPerUnit = 1.0f;
+  }
+  p.ProfileDataFrame[1].YLogarithmic = kFalse;
+  p.ProfileDataFrame[1].YStep = 10.0f;
+  p.ProfileModelFrame[0].YDivisions = 5;
+  p.ProfileModelFrame[0].YStep = -100.0f;
+  p.ProfileModelFrame[0].YInchesPerUnit = 0.6f;
+  bool cancel = false;
+  SectionViewProps(p, 0, cancel);
+  return cancel;
+}
+
 int showTheViewDialogsAndPhotographThem(const std::filesystem::path& folder) {
   installResources(programResources());
   installGridFieldMaker();
@@ -132,7 +164,7 @@ int showTheViewDialogsAndPhotographThem(const std::filesystem::path& folder) {
     std::vector<int> tabs;  // the enabled ones, from 0 (the depth page not in use is disabled)
     std::function<bool()> show;
   };
-  const std::vector<Shot> shots = {
+  std::vector<Shot> shots = {
       {125, {0, 1, 2, 4}, [] { return cancelledOn(kSchlumbergerArray); }},
       {160, {0, 1, 2, 3, 5, 6}, [] { return cancelledOn(kWennerArray, 3); }},
       {144, {0, 1, 2, 3, 5}, [] { return cancelledOn(kMagnetotelluricData); }},
@@ -151,6 +183,9 @@ int showTheViewDialogsAndPhotographThem(const std::filesystem::path& folder) {
          return cancel;
        }},
   };
+  shots.push_back({195, {0, 1, 4, 5, 6}, [] { return cancelledOnProfile("PROF", kDipoleDipoleArray, 2, true); }});
+  shots.push_back({193, {0, 2, 5, 6}, [] { return cancelledOnProfile("ZABO", kVerticalCoplanar, 1, false); }});
+  shots.push_back({314, {0, 1, 5, 6}, [] { return cancelledOnProfile("SECS", kFloatingSchlumberger, 1, true); }});
   int step = 2;
   for (const Shot& shot : shots) {
     if (!photographPages(shot.dialog, shot.tabs, folder, shot.show)) return step;
