@@ -11,11 +11,6 @@ namespace orva {
 namespace {
 
 constexpr std::string_view kAxisValueFormat = "(F11.1)";
-constexpr std::string_view kSizeFormat = "(F8.4)";
-constexpr int kNameSizeInch = 1114;
-constexpr int kNameSizeCm = 1115;
-constexpr int kInchesButton = 1116;
-constexpr int kCmButton = 1118;
 constexpr int kEnabled = 1;
 constexpr int kGreyed = 0;
 // The exponent of the lowest decade an axis may start at, and the most minor divisions.
@@ -38,10 +33,10 @@ AxisWords axisWords(PlotFrame& frame, Axis axis) {
 }
 
 void putSizes(const AxisPageFields& f, float height, float offset) {
-  WDialogPutReal(f.heightInch, height, kSizeFormat);
-  WDialogPutReal(f.heightCm, height * kCmPerInch, kSizeFormat);
-  WDialogPutReal(f.offsetInch, offset, kSizeFormat);
-  WDialogPutReal(f.offsetCm, offset * kCmPerInch, kSizeFormat);
+  WDialogPutReal(f.heightInch, height, kSizeFieldFormat);
+  WDialogPutReal(f.heightCm, height * kCmPerInch, kSizeFieldFormat);
+  WDialogPutReal(f.offsetInch, offset, kSizeFieldFormat);
+  WDialogPutReal(f.offsetCm, offset * kCmPerInch, kSizeFieldFormat);
 }
 
 void putPage(const AxisPageFields& f, const PlotFrame& frame, Axis axis, bool linear, const Text40& title, float height,
@@ -66,7 +61,7 @@ void getSize(int inchField, int cmField, float& size, bool inches) {
   WDialogGetReal(inches ? inchField : cmField, value);
   if (value == -999.0f || !std::isfinite(value)) return;
   size = inches ? value : value / kCmPerInch;
-  WDialogPutReal(inches ? cmField : inchField, inches ? size * kCmPerInch : size, kSizeFormat);
+  WDialogPutReal(inches ? cmField : inchField, inches ? size * kCmPerInch : size, kSizeFieldFormat);
 }
 
 // An integer field into the word when it lies in low..high; else the word stays and the field
@@ -144,8 +139,8 @@ bool linearPageStepUsable(const AxisPageFields& f) {
 
 void SetNameSizeUnits(int dialog, bool inches) {
   WDialogSelect(dialog);
-  WDialogFieldState(kNameSizeInch, inches ? kEnabled : kGreyed);
-  WDialogFieldState(kNameSizeCm, inches ? kGreyed : kEnabled);
+  WDialogFieldState(kNameSizeInchField, inches ? kEnabled : kGreyed);
+  WDialogFieldState(kNameSizeCmField, inches ? kGreyed : kEnabled);
   WDialogPutRadioButton(inches ? kInchesButton : kCmButton);
 }
 

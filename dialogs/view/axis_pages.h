@@ -7,9 +7,18 @@
 #include "base/fixed_text.h"
 #include "util/plot_frame.h"
 
+#include <string_view>
+
 namespace orva {
 
 inline constexpr float kCmPerInch = 2.54f;
+// The main dialog's name height (inches, cm) and its size-unit buttons.
+inline constexpr int kNameSizeInchField = 1114;
+inline constexpr int kNameSizeCmField = 1115;
+inline constexpr int kInchesButton = 1116;
+inline constexpr int kCmButton = 1118;
+// The format of every size field.
+inline constexpr std::string_view kSizeFieldFormat = "(F8.4)";
 // The counts of decades and divisions an axis may have.
 inline constexpr int kFewestAxisCount = 1;
 inline constexpr int kMostAxisCount = 500;

@@ -14,13 +14,9 @@
 namespace orva {
 namespace {
 
-constexpr int kNameSizeInch = 1114;
-constexpr int kNameSizeCm = 1115;
-constexpr int kInchesButton = 1116;
 constexpr int kLineWidthField = 1256;
 constexpr int kFewestLineWidth = 1;
 constexpr int kMostLineWidth = 100;
-constexpr std::string_view kNameSizeFormat = "(F8.4)";
 constexpr std::string_view kCountNotTaken =
     "Decades and divisions must be 1 to 500 (minor divisions 0 to 500): an axis given another count keeps its own.";
 constexpr std::string_view kZeroStep = "The step of a linear axis must not be 0.";
@@ -48,7 +44,7 @@ void applySizeUnit(const ViewDialog& view) {
 
 std::vector<SizePair> sizePairsOf(const ViewDialog& view) {
   std::vector<SizePair> pairs;
-  if (view.nameSize != nullptr) pairs.push_back({view.dialog, kNameSizeInch, kNameSizeCm, view.nameSize});
+  if (view.nameSize != nullptr) pairs.push_back({view.dialog, kNameSizeInchField, kNameSizeCmField, view.nameSize});
   for (const AxisPageUse& use : view.pages) {
     const AxisPageFields& f = use.fields;
     if (use.height != nullptr) pairs.push_back({f.page, f.heightInch, f.heightCm, use.height});
@@ -68,7 +64,7 @@ bool sizeChanged(const std::vector<SizePair>& pairs, int dialog, int field) {
     const bool inchTyped = field == pair.inchField;
     *pair.inches = inchTyped ? value : value / kCmPerInch;
     WDialogPutReal(inchTyped ? pair.cmField : pair.inchField, inchTyped ? value * kCmPerInch : *pair.inches,
-                   kNameSizeFormat);
+                   kSizeFieldFormat);
     return true;
   }
   return false;
@@ -134,8 +130,8 @@ void reportTyping(const ViewDialog& view) {
   }
   WDialogSelect(view.dialog);
   if (view.nameSize != nullptr) {
-    WDialogFieldOptions(kNameSizeInch, kReportChanges, 1);
-    WDialogFieldOptions(kNameSizeCm, kReportChanges, 1);
+    WDialogFieldOptions(kNameSizeInchField, kReportChanges, 1);
+    WDialogFieldOptions(kNameSizeCmField, kReportChanges, 1);
   }
   if (view.lineWidth != nullptr) WDialogFieldOptions(kLineWidthField, kReportChanges, 1);
 }
@@ -189,8 +185,8 @@ bool readAxisPages(const std::vector<AxisPageUse>& pages) {
 void runViewDialog(const ViewDialog& view, const ViewDialogActions& actions, bool& cancel) {
   WDialogSelect(view.dialog);
   if (view.nameSize != nullptr) {
-    WDialogPutReal(kNameSizeInch, *view.nameSize, kNameSizeFormat);
-    WDialogPutReal(kNameSizeCm, *view.nameSize * kCmPerInch, kNameSizeFormat);
+    WDialogPutReal(kNameSizeInchField, *view.nameSize, kSizeFieldFormat);
+    WDialogPutReal(kNameSizeCmField, *view.nameSize * kCmPerInch, kSizeFieldFormat);
   }
   if (view.lineWidth != nullptr) WDialogPutInteger(kLineWidthField, *view.lineWidth);
   WDialogShow(-1, -1, 0, kDialogSemiModeless);

@@ -16,6 +16,7 @@
 #include "base/logical.h"
 #include "data/axis_titles.h"
 #include "data/profile_record.h"
+#include "dialogs/view/axis_pages.h"
 #include "dialogs/view/section_view_props.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"
@@ -32,7 +33,6 @@ constexpr int kFileExit = 40009;
 constexpr int kOk = 1;
 constexpr int kCancelButton = 2;
 constexpr int kApply = 1090;
-constexpr int kInchesButton = 1116;
 constexpr int kTabs = 1089;
 constexpr int kOtherSoundingsDialog = 125;
 constexpr int kMapDialog = 176;
