@@ -59,7 +59,7 @@ void putPage(const AxisPageFields& f, const PlotFrame& frame, Axis axis, bool li
 void getSize(int inchField, int cmField, float& size, bool inches) {
   float value = 0.0f;
   WDialogGetReal(inches ? inchField : cmField, value);
-  if (value == -999.0f || !std::isfinite(value)) return;
+  if (value == kEmptyFieldValue || !std::isfinite(value)) return;
   size = inches ? value : value / kCmPerInch;
   WDialogPutReal(inches ? cmField : inchField, inches ? size * kCmPerInch : size, kSizeFieldFormat);
 }
@@ -84,9 +84,9 @@ bool getPage(const AxisPageFields& f, PlotFrame& frame, Axis axis, bool linear, 
   if (linear) {
     float value = 0.0f;
     WDialogGetReal(f.start, value);
-    if (std::isfinite(value) && value != -999.0f) words.start = value;
+    if (std::isfinite(value) && value != kEmptyFieldValue) words.start = value;
     WDialogGetReal(f.step, value);
-    if (std::isfinite(value) && value != -999.0f && value != 0.0f) words.step = value;
+    if (std::isfinite(value) && value != kEmptyFieldValue && value != 0.0f) words.step = value;
   }
   WDialogGetString(f.title, title);
   if (sizes.height != nullptr) getSize(f.heightInch, f.heightCm, *sizes.height, inches);
@@ -134,7 +134,7 @@ bool linearPageStepUsable(const AxisPageFields& f) {
   WDialogSelect(f.page);
   float step = 0.0f;
   WDialogGetReal(f.step, step);
-  return std::isfinite(step) && step != 0.0f && step != -999.0f;
+  return std::isfinite(step) && step != 0.0f && step != kEmptyFieldValue;
 }
 
 void SetNameSizeUnits(int dialog, bool inches) {

@@ -17,6 +17,8 @@ inline constexpr int kNameSizeInchField = 1114;
 inline constexpr int kNameSizeCmField = 1115;
 inline constexpr int kInchesButton = 1116;
 inline constexpr int kCmButton = 1118;
+// What an emptied numeric field reads as.
+inline constexpr float kEmptyFieldValue = -999.0f;
 // The format of every size field.
 inline constexpr std::string_view kSizeFieldFormat = "(F8.4)";
 // The counts of decades and divisions an axis may have.

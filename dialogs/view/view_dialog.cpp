@@ -29,7 +29,7 @@ struct SizePair {
   float* inches;
 };
 
-bool isUsable(float value) { return std::isfinite(value) && value != -999.0f; }
+bool isUsable(float value) { return std::isfinite(value) && value != kEmptyFieldValue; }
 
 void setApply(int dialog, bool enabled) {
   WDialogSelect(dialog);
