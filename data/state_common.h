@@ -120,7 +120,23 @@ struct StateCommon {
   float ProfileTitleOffset1 = 0.0f;
   float ProfileTitleHeight2 = 0.18f;
   float ProfileTitleOffset2 = 0.0f;
+  // The distance axis's and the model section's depth axis's titles (the profile View Properties
+  // dialog sets them): height and offset, in.
+  float ProfileDistanceTitleHeight = 0.18f;
+  float ProfileDistanceTitleOffset = 0.0f;
+  float ProfileDepthTitleHeight = 0.18f;
+  float ProfileDepthTitleOffset = 0.0f;
   FixedText<80> ReportTitle;    // drawn at the top right of the map and the other plots; blank unless set
+  // --- The View Properties dialogs (not in the settings file).
+  bool ViewSizeInches = false;  // sizes are typed in inches (true) or cm (false), shared by the four dialogs
+  int SoundingViewTab = 0;      // page selected at the last OK of the sounding window's dialog, 0 none yet
+  int MapViewTab = 0;           // the same for the station map's dialog
+  int SectionViewTab = 0;       // and for the profile window's
+  // The label heights of the two IP pages and the label offset of the IP model page of the sounding
+  // window's dialog: kept for the run, read by no plot.
+  float IpDataTitleHeight = 0.0f;
+  float IpModelTitleHeight = 0.0f;
+  float IpModelTitleOffset = 0.0f;
 
   // --- Window geometry ([Windows]), screen pixels.
   int DialogX = 0;    // modeless model-table dialog left; shell: 0.72 x screen width

@@ -10,11 +10,15 @@ namespace orva::axis_title {
 enum Entry : int {
   MagneticField = 3,           // "Magnetic Field (nT)"
   TimeSeconds = 4,             // "Time (Sec)"
+  Elevation = 5,               // "Elevation (m)"
   ProfileDistance = 6,         // "Profile Distance (m)"
+  Easting = 7,                 // "Easting (m)"
+  Northing = 8,                // "Northing (m)"
   ApparentConductivity = 18,   // "Apparent Conductivity (mS/m)"
   Conductivity = 19,           // "Conductivity (mS/m)"
   EffectivePenetration = 20,   // "Effective Penetration (m)"
   NSpacing = 21,               // "n-Spacing"
+  CumulativeConductance = 23,  // "Cumulative Conductance (Siemens)"
   ModelIpEffect = 24,          // "IP Effect" of the model plots
   IpEffect = 25,               // "IP Effect" of the data plots
   Height = 26,                 // "Height (m)"
@@ -23,6 +27,7 @@ enum Entry : int {
   Phase = 29,                  // "Phase (deg)"
   VerticalResistivity = 30,    // "Vertical Resistivity (Ohm-m)"
   Resistivity = 31,            // "Resistivity (Ohm-m)"
+  Depth = 32,                  // "Depth (m)"
   ReceivedVoltage = 33,        // "Received Voltage (nV)"
   ReceivedVoltageArea = 34,    // "Received Voltage (nV/m^2)"
   Frequency = 35,              // "Frequency (Hz)"

@@ -57,7 +57,7 @@ const CommandEntry kCommands[] = {
     {40057, "Help > Contents", &Shell::HelpContents},
     {40058, "File > Export > Smooth Model File", &Shell::CommandNotAvailable},
     {40059, "File > Export > DXF Graphics File", &Shell::CommandNotAvailable},
-    {40060, "View > Properties", &Shell::CommandNotAvailable},
+    {40060, "View > Properties", &Shell::ViewPropertiesCommand},
     {40061, "View > Niblett Model", &Shell::CommandNotAvailable},
     {40062, "File > New > Sounding > MT Sounding", &Shell::NewSoundingCommand},
     {40063, "MT/CSMT Data > MT/CSMT Data from LSG/LSI file", &Shell::ImportMtFileData},

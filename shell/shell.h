@@ -147,6 +147,7 @@ class Shell {
   void EditBatchFlags();     // Batch > Edit Batch Flags
   void StartBatchProcess();  // Batch > Start Batch Process (shell/batch_run.h)
   void StationLocations();   // Edit > Station Locations
+  void ViewPropertiesCommand();  // View > Properties of the map, sounding, profile and well-log windows
   void ImportDcData();    // File > Import > ASCII Data File > DC Resistivity Data
   void ImportDcIpData();  // ... > DC Resistivity/IP Data
   void ImportFemData();   // ... > Frequency EM Data

@@ -204,6 +204,7 @@ class DialogWidget final : public QWidget, public NativeDialog {
   const DialogTemplate& spec_;
   int tag_;
   QPointer<QWidget> home_;   // where a child dialog was made
+  Qt::WindowFlags homeFlags_;  // and its flags there
   QPointer<QWidget> owner_;  // the window a top-level dialog stays above
   std::vector<std::unique_ptr<DialogControl>> controls_;
   QSizeGrip* grip_ = nullptr;
@@ -225,6 +226,7 @@ DialogWidget::DialogWidget(const Options& options, QWidget* parent, QWidget* own
       spec_(*options.dialogTemplate),
       tag_(options.tag),
       home_(parent),
+      homeFlags_(flags),
       owner_(owner),
       numericDecimal_(options.numericDecimal) {
   setFont(dialogFont());
@@ -401,7 +403,9 @@ void DialogWidget::setResizable(int minimumWidth, int minimumHeight) {
 void DialogWidget::placeIn(NativeDialog* dialog) {
   QWidget* parent = dialog != nullptr ? static_cast<QWidget*>(dialog->handle()) : home_.data();
   if (parent == parentWidget()) return;
-  setParent(parent, windowFlags());
+  // Inside a dialog a page is a plain child, also when it was made a window of its own (a dialog
+  // loaded while no window is open has no client area to make its pages in).
+  setParent(parent, dialog != nullptr ? Qt::WindowFlags(Qt::Widget) : homeFlags_);
 }
 
 void DialogWidget::show(bool activate) {

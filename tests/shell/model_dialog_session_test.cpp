@@ -41,15 +41,10 @@ constexpr int kSoftModelLimits = 40200;
 class ModelDialogSession : public ::testing::Test {
  protected:
   void open(int position) {
-    const std::filesystem::path examples = testing_support::exampleDatabaseFile();
-    session_ = std::make_unique<testing_support::ScriptedSession>(std::vector<std::string>{"EXAMPLES.OVP"});
-    std::filesystem::copy_file(examples, session_->folder() / "EXAMPLES.OVP");
-    ASSERT_TRUE(session_->start());
-    stateCommon().OpenSounding = position;
-    shell().ShowDatabaseSounding(true, true);
+    session_ = testing_support::startExampleSession(position);
+    ASSERT_NE(session_, nullptr);
     window_ = stateCommon().SoundingWindow;
     ASSERT_GT(window_, 0);
-    shell().HandleWaitingMessages();
   }
   Shell& shell() { return session_->shell(); }
   DialogScript& script(int dialog = kModelDialog) { return session_->dialogs.whileShown(dialog); }

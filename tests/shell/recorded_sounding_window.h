@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/state_common.h"
 #include "tests/plots/sounding_window_fixture.h"
@@ -46,6 +47,12 @@ class SoundingWindowDrawings {
       n += text.params.text.view().starts_with(kHeading) ? 1 : 0;
     }
     return n;
+  }
+  // The texts drawn since forget(), in order.
+  std::vector<std::string> texts() const {
+    std::vector<std::string> drawn;
+    for (const RecordedCommand& text : devices_.screen.withOpcode(kOpText)) drawn.emplace_back(text.params.text.trimmed());
+    return drawn;
   }
   // Forgets what was drawn and the stand-ins' record.
   void forget() {

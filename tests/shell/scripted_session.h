@@ -15,6 +15,7 @@
 #include "data/settings_location.h"
 #include "data/state_common.h"
 #include "shell/shell.h"
+#include "tests/support/example_database.h"
 #include "tests/support/scoped_environment.h"
 #include "tests/support/temporary_folder.h"
 #include "toolkit/core/event_record.h"
@@ -158,6 +159,22 @@ class ScriptedSession {
   std::filesystem::path previousFolder_;
   std::unique_ptr<Shell> shell_;
 };
+
+// A started session on a copy of the example database (named on the command line, as a person
+// starts the program on it); with a position above 0 that sounding is opened in the sounding
+// window. nullptr when the program ended during start-up.
+inline std::unique_ptr<ScriptedSession> startExampleSession(int position = 0) {
+  const std::filesystem::path examples = exampleDatabaseFile();  // before the session's folder is current
+  auto session = std::make_unique<ScriptedSession>(std::vector<std::string>{"EXAMPLES.OVP"});
+  std::filesystem::copy_file(examples, session->folder() / "EXAMPLES.OVP");
+  if (!session->start()) return nullptr;
+  if (position > 0) {
+    stateCommon().OpenSounding = position;
+    session->shell().ShowDatabaseSounding(true, true);
+    session->shell().HandleWaitingMessages();
+  }
+  return session;
+}
 
 // The entries of a loaded dialog's combo box, without their trailing blanks (none when the dialog
 // is not loaded).

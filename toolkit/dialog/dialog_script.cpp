@@ -5,6 +5,7 @@
 #include "platform/qt/grid_simulation.h"
 #include "platform/qt/gui_application.h"
 #include "toolkit/dialog/dialog_manager.h"
+#include "toolkit/dialog/dialog_table.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/dialog/grid_field.h"
 #include "toolkit/window/events.h"
@@ -17,6 +18,25 @@ namespace orva {
 namespace {
 
 using platform::GridKey;
+
+// A field the dialog itself lacks is looked for on its tab pages, the page shown first (a field of
+// one name may be on two pages of which one is in use): that page's dialog and the field's index.
+platform::NativeDialog* pageHolding(int dialogId, int field, int& index) {
+  const LoadedDialog* dialog = loadedDialog(dialogId);
+  if (dialog == nullptr) return nullptr;
+  platform::NativeDialog* found = nullptr;
+  for (const TabField& tab : dialog->tabs) {
+    for (const int page : tab.pages) {
+      platform::NativeDialog* native = nativeDialog(page);
+      if (native == nullptr || native->fieldIndex(field) < 0) continue;
+      if (found == nullptr || native->isShown()) {
+        found = native;
+        index = native->fieldIndex(field);
+      }
+    }
+  }
+  return found;
+}
 
 DialogScript*& active() {
   static DialogScript* script = nullptr;
@@ -183,8 +203,9 @@ void DialogScript::play(int dialogId, const Step& step) {
     platform::simulateDialogCloseBox(*dialog);
     return;
   }
-  const int index = dialog->fieldIndex(step.field);
-  if (index < 0) return;
+  int index = dialog->fieldIndex(step.field);
+  if (index < 0) dialog = pageHolding(dialogId, step.field, index);
+  if (dialog == nullptr || index < 0) return;
   switch (step.kind) {
     case Step::Type: platform::simulateFieldTyping(*dialog, index, step.text); return;
     case Step::Focus: platform::simulateFieldFocus(*dialog, index); return;

@@ -3,6 +3,8 @@
 // person's input (type into a field, move the focus, press a button, choose an item, press a key,
 // edit a grid cell, move the current cell, the close box, the mouse in a window), through Qt's own
 // handlers of the widgets, never by calling the dialog routines.
+// A step's field that the dialog lacks is looked for on the dialog's tab pages, the page shown
+// first.
 // - Modal shows: while a script lives, each modal show takes the next answer, a list of steps
 //   played inside the dialog's loop; when the steps leave the dialog running, it is cancelled. A
 //   modal show with no answer left is cancelled at once, and so is one shown with no script where
