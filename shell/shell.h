@@ -142,6 +142,14 @@ class Shell {
   // ... > MT/CSMT Data > MT/CSMT Data from SEG standard EDI file (40040) or from RES file (40271):
   // one body, the command chooses the reader.
   void ImportMtFileData();
+  // The flat model, well-log and station files (flat_file_commands.cpp): File > Import > ASCII
+  // Model File and ASCII Anisotropic Model File (one body, the command decides), Well Log File,
+  // Station locations; File > Export > ASCII Model File and Smooth Model File.
+  void ImportModelFile();
+  void ImportWellLogFile();
+  void ImportStationLocations();
+  void ExportModelFileCommand();
+  void ExportSmoothModelFileCommand();
   // Ends the program: closes the child windows, frees the database, keeps the root window's
   // geometry, writes the settings file and shuts the toolkit down.
   void ExitProgram();

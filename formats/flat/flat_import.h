@@ -41,6 +41,8 @@ struct FlatFile {
 // checks that it exists and is not empty, and reads its head. False when cancelled or after the
 // message.
 bool chooseFlatFile(std::string_view title, FlatFile& file);
+// The same with a filter of its own (such as "Flat ASCII Well Log File|*.LOG;*.log|").
+bool chooseFlatFile(std::string_view filter, std::string_view title, FlatFile& file);
 
 // Runs the two passes over the file with the member's layout into a copy of the sounding:
 // prepare(copy, rows) sizes and clears its arrays for the rows (false: they could not be had);
@@ -57,6 +59,9 @@ namespace flat_detail {
 // Opens the file and counts its rows, asking about dropped lines; the row count, or -1 after a
 // message or a Cancel.
 int countRowsAsked(const FlatFile& file, const FlatLayout& layout, std::ifstream& stream);
+// The same pass with each row given to the routine (scanFlatRows), for the readers that keep the
+// rows themselves; a pass the routine ended counts the rows it was given.
+int scanRowsAsked(const FlatFile& file, const FlatLayout& layout, std::ifstream& stream, FlatScanRoutine row);
 // Rewinds and stores; false after a message.
 bool storeRows(const FlatFile& file, const FlatLayout& layout, int rows, std::ifstream& stream, FlatRowRoutine row);
 void allocationFailed(std::string_view routine);
