@@ -325,7 +325,7 @@ TEST_F(FlatModelSession, TheLakesStationFilesPlaceTheTemSoundings) {
   EXPECT_EQ(boxes.back(), "    4 Values assigned,     3 Values not assigned,     0 Duplicates,     2 Not Matched");
   for (int k = 1; k <= 7; ++k) {
     const SoundingRecord& s = database.Soundings(k);
-    if (s.SoundingName.view().find(' ') < s.SoundingName.length()) {
+    if (s.SoundingName.trimmed().find(' ') != std::string_view::npos) {
       EXPECT_EQ(s.Easting, -1.0f) << s.SoundingName.str();
       continue;
     }
