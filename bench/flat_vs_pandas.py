@@ -11,6 +11,10 @@ files (260,000 rows of AB/2, MN, K, V, I, V/I and rho_a), into the temporary fol
 orva_flat_bench.csv. pandas (python3-pandas from Debian, installed by tools/setup) reads the file as
 comma-separated values with its header line: it only splits and converts the fields, where ORVA also
 checks every row and computes each apparent resistivity from K, V and I.
+
+Two more cases come from flat_model_log_bench: a 10,000-line station file read into a database of
+10,000 soundings (orva_station_bench.txt) and a 500,000-sample well log (orva_log_bench.log); pandas
+reads each as blank-separated values with its header line.
 """
 import io
 import os
@@ -30,6 +34,13 @@ def main():
         data = file.read()
     reference = seconds_per_call(lambda: pandas.read_csv(io.BytesIO(data)))
     print_against_pandas("flat import", orva, reference, len(data), pandas.__version__)
+    others = orva_seconds(os.path.join(folder, "flat_model_log_bench"))
+    for name, file in (("stations/10000_lines", "orva_station_bench.txt"), ("well_log/500000_samples", "orva_log_bench.log")):
+        with open(os.path.join(tempfile.gettempdir(), file), "rb") as handle:
+            data = handle.read()
+        reference = seconds_per_call(lambda: pandas.read_csv(io.BytesIO(data), sep=r"\s+"))
+        print()
+        print_against_pandas("flat import", {name: others[name]}, reference, len(data), pandas.__version__)
 
 
 if __name__ == "__main__":

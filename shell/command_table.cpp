@@ -238,7 +238,7 @@ const CommandEntry kCommands[] = {
     {40265, "View > Model > IP Data", &Shell::CommandNotAvailable},
     {40266, "File > Clear Models", &Shell::ClearModels},
     {40267, "Edit > Convert to Segmented Source", &Shell::CommandNotAvailable},
-    {40268, "File > Open Well Log", &Shell::CommandNotAvailable},
+    {40268, "File > Open Well Log", &Shell::ImportWellLogFile},
     {40269, "TEM Data > TEM Data from multi-sounding ASCII file", &Shell::CommandNotAvailable},
     {40270, "XYZ Data File > TEM Data", &Shell::CommandNotAvailable},
     {40271, "MT/CSMT Data > MT/CSMT Data from RES file", &Shell::ImportMtFileData},

@@ -1,5 +1,6 @@
 // The flat model, well-log and station file commands: File > Import > ASCII Model File (40038) and
-// ASCII Anisotropic Model File (40170) by window, Well Log File (40074), Station locations (40103),
+// ASCII Anisotropic Model File (40170) by window, Well Log File (40074) and Open Well Log (40268,
+// the binary well-log file: one body), Station locations (40103),
 // and the sounding- and well-log-window forms of File > Export > ASCII Model File (40049) and
 // Smooth Model File (40058); their station-map and profile forms are the XYZ model exports.
 
@@ -7,6 +8,7 @@
 #include "data/model_record.h"
 #include "data/profile_record.h"
 #include "data/state_common.h"
+#include "data/well_log_file.h"
 #include "dialogs/commands/prompts.h"
 #include "dialogs/model/sounding_title.h"
 #include "formats/flat/flat_model_files.h"
@@ -24,6 +26,7 @@ namespace orva {
 namespace {
 
 constexpr int kAnisotropicModelCommand = 40170;
+constexpr int kOpenWellLogCommand = 40268;  // the well-log file (".WLX"), its frames with it
 
 void markModelReplaced(SoundingRecord& sounding) {
   sounding.ResponseValid = kFalse;
@@ -71,9 +74,13 @@ void Shell::ImportModelFile() {
 }
 
 void Shell::ImportWellLogFile() {
-  ReadFlatLog(WellLog, Cancelled);
+  if (CurrentEvent.Value1 == kOpenWellLogCommand) {
+    WellLogFile(View, WellLog, WellLogFrames, "OPEN      ", Cancelled);
+  } else {
+    ReadFlatLog(WellLog, Cancelled);
+    if (!Cancelled) ScaleWellLog(WellLogFrames, WellLog);
+  }
   if (!Cancelled) {
-    ScaleWellLog(WellLogFrames, WellLog);
     OpenWellLogWindow();
     redrawWellLog();
   }

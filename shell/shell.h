@@ -143,8 +143,9 @@ class Shell {
   // one body, the command chooses the reader.
   void ImportMtFileData();
   // The flat model, well-log and station files (flat_file_commands.cpp): File > Import > ASCII
-  // Model File and ASCII Anisotropic Model File (one body, the command decides), Well Log File,
-  // Station locations; File > Export > ASCII Model File and Smooth Model File.
+  // Model File and ASCII Anisotropic Model File (one body, the command decides), Well Log File and
+  // Open Well Log (one body), Station locations; File > Export > ASCII Model File and Smooth Model
+  // File.
   void ImportModelFile();
   void ImportWellLogFile();
   void ImportStationLocations();

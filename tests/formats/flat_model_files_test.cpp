@@ -10,6 +10,7 @@
 #include "data/settings_common.h"
 #include "data/state_common.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/unprivileged_user.h"
 #include "toolkit/core/error_report.h"
 #include "toolkit/core/message_box.h"
 #include "toolkit/dialog/dialog_script.h"
@@ -360,6 +361,33 @@ TEST_F(FlatModelFiles, TheDialogFollowsTheKindOfModel) {
   EXPECT_TRUE(import(conductivity, file, [](DialogScript& d) { d.press(kDialogButtonCancel); }));
   ASSERT_EQ(shown_.size(), 1u);
   EXPECT_EQ(shown_[0].texts.at(1066), "Column for Conductivity:");
+}
+
+TEST_F(FlatModelFiles, AnExportIntoAFolderTheUserMayNotWriteKeepsTheOldFile) {
+  const fs::path locked = folder_.path() / "locked";
+  fs::create_directory(locked);
+  const fs::path old = locked / "OLD.MDL";
+  std::ofstream(old, std::ios::binary) << "the old model\n";
+  fs::permissions(old, testing_support::kReadOnlyForEveryone);
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  const SoundingRecord s = modelSounding({100.0f, 10.0f}, {4.0f});
+  const auto seen = testing_support::seenAsUnprivilegedUser(folder_.path(), [&] {
+    MessageBoxScript boxes;
+    StandardDialogScript files;
+    files.chooseFiles({old.string()});
+    ExportModelFile(s);
+    return boxes.shown().empty() ? std::string("no message") : boxes.shown()[0].text;
+  });
+  ASSERT_TRUE(seen) << seen.error();
+  EXPECT_EQ(*seen, "CANNOT OPEN FILE: " + old.string());
+  std::ifstream in(old, std::ios::binary);
+  std::string content;
+  std::getline(in, content);
+  EXPECT_EQ(content, "the old model");
+  std::vector<std::string> entries;
+  for (const auto& entry : fs::directory_iterator(locked)) entries.push_back(entry.path().filename().string());
+  EXPECT_EQ(entries, std::vector<std::string>{"OLD.MDL"});
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ constexpr int kImportAnisotropicModel = 40170;
 constexpr int kExportModel = 40049;
 constexpr int kImportWellLog = 40074;
 constexpr int kImportStations = 40103;
+constexpr int kOpenWellLog = 40268;
 constexpr int kModelDialog = 120;
 constexpr int kLogDialog = 157;
 constexpr int kStationDialog = 175;
@@ -384,6 +385,12 @@ TEST_F(FlatModelSession, ABoreholeLogIsReadSavedReloadedAndItsLayersReadBack) {
     EXPECT_TRUE(std::equal((log.*member).values().begin(), (log.*member).values().end(), (read.*member).values().begin()));
   }
   EXPECT_EQ(log.Name.trimmed(), "BH7");
+  // File > Open Well Log of the root window reads it too.
+  log = WellLogRecord{};
+  command(kOpenWellLog, kRootWindow, folder() / "BH7.WLX");
+  ASSERT_FALSE(shell().Cancelled) << ::testing::PrintToString(session_->boxTexts());
+  EXPECT_EQ(log.SampleCount, read.SampleCount);
+  EXPECT_TRUE(std::equal(log.SCUM.values().begin(), log.SCUM.values().end(), read.SCUM.values().begin()));
 
   // Its layers at the beds' bases, written and read back as an anisotropic model.
   log.BoundaryCount = 4;
