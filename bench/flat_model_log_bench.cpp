@@ -76,7 +76,10 @@ void BM_ReadFlatStations(benchmark::State& state) {
   for (auto _ : state) {
     importOnce(cancel);
     state.PauseTiming();
-    if (cancel || database.Soundings(kStationBenchCount).Elevation != 100.0f) state.SkipWithError("the import failed");
+    if (cancel || database.Soundings(kStationBenchCount).Elevation != 100.0f + kStationBenchCount % 50) {
+      state.SkipWithError("the import failed");
+      break;
+    }
     state.ResumeTiming();
   }
   state.counters["lines"] = kStationBenchCount;
@@ -109,7 +112,10 @@ void BM_ReadFlatLog(benchmark::State& state) {
     importOnce(log, cancel);
     benchmark::DoNotOptimize(log.SCUM(1));
     state.PauseTiming();
-    if (cancel || log.SampleCount != kLogBenchSamples) state.SkipWithError("the import failed");
+    if (cancel || log.SampleCount != kLogBenchSamples) {
+      state.SkipWithError("the import failed");
+      break;
+    }
     state.ResumeTiming();
   }
   state.counters["samples"] = kLogBenchSamples;

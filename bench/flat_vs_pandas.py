@@ -35,12 +35,14 @@ def main():
     reference = seconds_per_call(lambda: pandas.read_csv(io.BytesIO(data)))
     print_against_pandas("flat import", orva, reference, len(data), pandas.__version__)
     others = orva_seconds(os.path.join(folder, "flat_model_log_bench"))
-    for name, file in (("stations/10000_lines", "orva_station_bench.txt"), ("well_log/500000_samples", "orva_log_bench.log")):
+    for name, file in (("10000_lines", "orva_station_bench.txt"), ("500000_samples", "orva_log_bench.log")):
         with open(os.path.join(tempfile.gettempdir(), file), "rb") as handle:
             data = handle.read()
         reference = seconds_per_call(lambda: pandas.read_csv(io.BytesIO(data), sep=r"\s+"))
         print()
-        print_against_pandas("flat import", {name: others[name]}, reference, len(data), pandas.__version__)
+        timed = {key: value for key, value in others.items() if key.startswith(name)}
+        print_against_pandas("stations" if "lines" in name else "well log", timed, reference, len(data),
+                             pandas.__version__)
 
 
 if __name__ == "__main__":

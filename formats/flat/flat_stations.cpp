@@ -76,11 +76,25 @@ struct StationLine {
   std::array<float, kStationQuantities> values{};
 };
 
-// The soundings of each name (trailing blanks ignored, case counted).
-std::unordered_map<std::string_view, std::vector<int>> soundingsByName(const SoundingDatabase& database) {
-  std::unordered_map<std::string_view, std::vector<int>> byName;
-  byName.reserve(static_cast<std::size_t>(std::max(database.NumSoundings, 0)));
-  for (int k = 1; k <= database.NumSoundings; ++k) byName[database.Soundings(k).SoundingName.trimmed()].push_back(k);
+// The soundings of each name (trailing blanks ignored, case counted): the first position of a name,
+// and for each position the next of the same name (0: none).
+struct SoundingsByName {
+  std::unordered_map<std::string_view, int> first;
+  std::vector<int> next;
+};
+
+SoundingsByName soundingsByName(const SoundingDatabase& database) {
+  const int n = std::max(database.NumSoundings, 0);
+  SoundingsByName byName;
+  byName.first.reserve(static_cast<std::size_t>(n));
+  byName.next.assign(static_cast<std::size_t>(n) + 1, 0);
+  for (int k = n; k >= 1; --k) {
+    auto [at, added] = byName.first.try_emplace(database.Soundings(k).SoundingName.trimmed(), k);
+    if (!added) {
+      byName.next[static_cast<std::size_t>(k)] = at->second;
+      at->second = k;
+    }
+  }
   return byName;
 }
 
@@ -98,12 +112,12 @@ void assignStations(SoundingDatabase& database, const std::vector<StationLine>& 
   int duplicates = 0;
   int notMatched = 0;
   for (const StationLine& line : lines) {
-    const auto found = byName.find(line.name);
-    if (found == byName.end()) {
+    const auto found = byName.first.find(line.name);
+    if (found == byName.first.end()) {
       ++notMatched;
       continue;
     }
-    for (const int k : found->second) {
+    for (int k = found->second; k > 0; k = byName.next[static_cast<std::size_t>(k)]) {
       if (assigned[static_cast<std::size_t>(k)]) {
         ++duplicates;
         continue;
