@@ -9,6 +9,7 @@
 #include "data/settings_common.h"
 #include "data/sounding_database.h"
 #include "data/state_common.h"
+#include "tests/formats/flat_file_test.h"
 #include "tests/support/temporary_folder.h"
 #include "toolkit/core/error_report.h"
 #include "toolkit/core/message_box.h"
@@ -35,59 +36,24 @@ constexpr int kStationDialog = 175;
 constexpr int kTimes1000Box = 1199;
 constexpr int kFeetButton = 1128;
 
-class FlatLogStation : public ::testing::Test {
+class FlatLogStation : public testing_support::FlatFileTest {
  protected:
-  void SetUp() override {
-    WErrorMode(0);
-    settingsCommon() = SettingsCommon{};
-    stateCommon() = StateCommon{};
-  }
-  void TearDown() override {
-    settingsCommon() = SettingsCommon{};
-    stateCommon() = StateCommon{};
-  }
-
-  fs::path write(const std::string& name, const std::string& text) {
-    const fs::path path = folder_.path() / name;
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-  }
-
   // Reads the log with dialog 157 answered by steps (depth 1, resistivity 2, vertical 0 typed
   // first); the cancel flag.
   bool readLog(WellLogRecord& log, const fs::path& file, const std::function<void(DialogScript&)>& steps) {
-    StandardDialogScript files;
-    files.chooseFiles({file.string()});
-    DialogScript script;
-    DialogScript& d = script.whileShown(kLogDialog);
-    d.type(1077, "1").type(1045, "2").type(1389, "0");
-    steps(d);
-    bool cancel = false;
-    ReadFlatLog(log, cancel);
-    shown_ = script.shown();
-    return cancel;
+    return runWithFile(
+        file, kLogDialog,
+        [&](DialogScript& d) {
+          d.type(1077, "1").type(1045, "2").type(1389, "0");
+          steps(d);
+        },
+        [&](bool& cancel) { ReadFlatLog(log, cancel); });
   }
 
   bool readStations(SoundingDatabase& database, const fs::path& file,
                     const std::function<void(DialogScript&)>& steps) {
-    StandardDialogScript files;
-    files.chooseFiles({file.string()});
-    DialogScript script;
-    steps(script.whileShown(kStationDialog));
-    bool cancel = false;
-    ReadFlatStations(database, cancel);
-    return cancel;
+    return runWithFile(file, kStationDialog, steps, [&](bool& cancel) { ReadFlatStations(database, cancel); });
   }
-
-  std::vector<std::string> messages() const {
-    std::vector<std::string> texts;
-    for (const MessageBoxRequest& box : boxes_.shown()) texts.push_back(box.text);
-    return texts;
-  }
-
-  testing_support::TemporaryFolder folder_;
-  MessageBoxScript boxes_;
-  std::vector<DialogScript::Shown> shown_;
 };
 
 void pressOk(DialogScript& d) { d.press(kDialogButtonOk); }

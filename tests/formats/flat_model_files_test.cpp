@@ -9,6 +9,7 @@
 #include "data/parameter_arrays.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"
+#include "tests/formats/flat_file_test.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/unprivileged_user.h"
 #include "toolkit/core/error_report.h"
@@ -74,18 +75,8 @@ std::vector<std::string> linesOf(const fs::path& file) {
   return lines;
 }
 
-class FlatModelFiles : public ::testing::Test {
+class FlatModelFiles : public testing_support::FlatFileTest {
  protected:
-  void SetUp() override {
-    WErrorMode(0);
-    settingsCommon() = SettingsCommon{};
-    stateCommon() = StateCommon{};
-  }
-  void TearDown() override {
-    settingsCommon() = SettingsCommon{};
-    stateCommon() = StateCommon{};
-  }
-
   // Runs an export into the file; its lines.
   std::vector<std::string> exported(const std::function<void()>& export_, const std::string& name = "OUT.MDL") {
     StandardDialogScript files;
@@ -94,34 +85,11 @@ class FlatModelFiles : public ::testing::Test {
     return linesOf(folder_.path() / name);
   }
 
-  fs::path write(const std::string& name, const std::string& text) {
-    const fs::path path = folder_.path() / name;
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-  }
-
   // Reads the file into the sounding with the column dialog answered by steps; the cancel flag.
   bool import(SoundingRecord& s, const fs::path& file, const std::function<void(DialogScript&)>& steps,
               bool anisotropic = false) {
-    StandardDialogScript files;
-    files.chooseFiles({file.string()});
-    DialogScript script;
-    steps(script.whileShown(kModelDialog));
-    bool cancel = false;
-    ReadFlatModel(s, cancel, anisotropic);
-    shown_ = script.shown();
-    return cancel;
+    return runWithFile(file, kModelDialog, steps, [&](bool& cancel) { ReadFlatModel(s, cancel, anisotropic); });
   }
-
-  std::vector<std::string> messages() const {
-    std::vector<std::string> texts;
-    for (const MessageBoxRequest& box : boxes_.shown()) texts.push_back(box.text);
-    return texts;
-  }
-
-  testing_support::TemporaryFolder folder_;
-  MessageBoxScript boxes_;
-  std::vector<DialogScript::Shown> shown_;
 };
 
 DialogScript& columns(DialogScript& d, int value, int distance) {

@@ -10,6 +10,7 @@
 #include "data/data_type.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"
+#include "tests/formats/flat_file_test.h"
 #include "tests/support/program_resources.h"
 #include "tests/support/temporary_folder.h"
 #include "toolkit/core/error_report.h"
@@ -33,46 +34,13 @@ namespace {
 namespace fs = std::filesystem;
 
 
-class FlatReaders : public ::testing::Test {
+class FlatReaders : public testing_support::FlatFileTest {
  protected:
-  void SetUp() override {
-    WErrorMode(0);
-    settingsCommon() = SettingsCommon{};
-    stateCommon() = StateCommon{};
-  }
-  void TearDown() override {
-    settingsCommon() = SettingsCommon{};
-    stateCommon() = StateCommon{};
-  }
-
-  fs::path write(const std::string& name, const std::string& text) {
-    const fs::path path = folder_.path() / name;
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-  }
-
   // Runs the reader on the file with the column dialog answered by steps; cancel as it leaves it.
   bool run(FlatReader reader, SoundingRecord& s, const fs::path& file, int dialog,
            const std::function<void(DialogScript&)>& steps) {
-    StandardDialogScript files;
-    files.chooseFiles({file.string()});
-    DialogScript script;
-    steps(script.whileShown(dialog));
-    bool cancel = false;
-    reader(s, cancel);
-    shown_ = script.shown();
-    return cancel;
+    return runWithFile(file, dialog, steps, [&](bool& cancel) { reader(s, cancel); });
   }
-
-  std::vector<std::string> messages() const {
-    std::vector<std::string> texts;
-    for (const MessageBoxRequest& box : boxes_.shown()) texts.push_back(box.text);
-    return texts;
-  }
-
-  testing_support::TemporaryFolder folder_;
-  MessageBoxScript boxes_;
-  std::vector<DialogScript::Shown> shown_;
 };
 
 SoundingRecord soundingOf(std::string_view type, bool voltCurrent = false, float dipoleLength = 10.0f) {
