@@ -52,8 +52,9 @@ class FlatLine {
   }
 
   RowOutcome match() {
-    if (viewOf(record_).substr(0, static_cast<std::size_t>(length_)).find_first_not_of(kBlank) ==
-        std::string_view::npos) {
+    // A line cut to one split word is no blank line: it is dropped for the word it lacks.
+    if (!cut_ && viewOf(record_).substr(0, static_cast<std::size_t>(length_)).find_first_not_of(kBlank) ==
+                     std::string_view::npos) {
       return RowOutcome::Blank;
     }
     if (layout_.firstRow > 0 && line_ < layout_.firstRow) return RowOutcome::Skipped;
@@ -66,7 +67,7 @@ class FlatLine {
     while (word < needed_) {
       while (at < length_ && isFlatSeparator(record_[static_cast<std::size_t>(at)])) ++at;
       if (at >= length_) {
-        if (!layout_.shortRows) return drop(word + 1, FlatDropReason::TooFewWords);
+        if (!layout_.shortRows || cut_) return drop(word + 1, FlatDropReason::TooFewWords);
         short_ = true;
         return RowOutcome::Row;
       }

@@ -274,7 +274,7 @@ TEST_F(FlatModelFiles, LayerLinesEndTheModelAsTheyShould) {
 TEST_F(FlatModelFiles, ABadFileKeepsTheModel) {
   struct Case {
     const char* name;
-    const char* file;
+    std::string file;
     std::vector<int> answers;
     std::string message;
   };
@@ -282,6 +282,9 @@ TEST_F(FlatModelFiles, ABadFileKeepsTheModel) {
       {"no layer line", "MODEL OF NOTHING\nLAYER RHO\n", {}, "No data found in file: BAD.MDL"},
       {"a dropped line, Cancel", "1 100 5\n2 n/a 7\n3 300\n", {kAnswerCancel},
        "Lines not read from BAD.MDL:\r\nline 2, word 2: not a number\r\nImport the other 2 rows?"},
+      {"a 10 MB line, Cancel", "1 100 5\n" + std::string(10'000'000, 'x') + "\n3 300\n", {kAnswerCancel},
+       "Lines not read from BAD.MDL:\r\nline 2: too few words (word 1 missing), line longer than 256 characters\r\n"
+       "Import the other 2 rows?"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
