@@ -16,38 +16,38 @@
 namespace orva {
 namespace {
 
-constexpr std::string_view kIndent = "        ";  // 8X
+constexpr std::string_view kModelIndent = "        ";  // 8X
 constexpr std::string_view kRhoUnitOhmFeet = "(Ohm-feet)";
-constexpr float kMilliSiemensPerSiemens = 1000.0f;
-constexpr int kNumberWidth = 13;
-constexpr int kLayerWidth = 5;
-constexpr int kLocationWidth = 12;
-constexpr int kLocationDecimals = 2;
+constexpr float kModelMilliSiemensPerSiemens = 1000.0f;
+constexpr int kModelNumberWidth = 13;
+constexpr int kModelLayerWidth = 5;
+constexpr int kModelLocationWidth = 12;
+constexpr int kModelLocationDecimals = 2;
 constexpr int kModelDecimals = 1;
-constexpr int kConductanceDecimals = 3;  // S of the equivalent models
-constexpr int kLogDecimals = 2;
-constexpr float kNoNumber = std::numeric_limits<float>::quiet_NaN();
+constexpr int kModelConductanceDecimals = 3;  // S of the equivalent models
+constexpr int kWellLogModelDecimals = 2;
+constexpr float kModelNoNumber = std::numeric_limits<float>::quiet_NaN();
 
-constexpr std::string_view kColumnsAfterValue = "    THICKNESS        DEPTH    ELEVATION   LONG. COND.  T. RESIST.";
+constexpr std::string_view kModelColumnsAfterValue = "    THICKNESS        DEPTH    ELEVATION   LONG. COND.  T. RESIST.";
 
 bool isConductivityModel(const SoundingRecord& s) { return sameDataType(s.DataType, kEmConductivityData); }
 
-std::string number(double value, int decimals) { return formatFiniteFixed(value, kNumberWidth, decimals); }
+std::string number(double value, int decimals) { return formatFiniteFixed(value, kModelNumberWidth, decimals); }
 
 // The DATASET line; set above 0 adds " SET:" and its number.
 std::string headingLine(const SoundingRecord& s, int set) {
-  std::string line = std::string(kIndent) + "DATASET: " + std::string(s.SoundingName.view());
-  if (set > 0) line += " SET:" + formatInteger(set, kLayerWidth);
-  return line + " NORTH: " + formatFixed(s.Northing, kLocationWidth, kLocationDecimals) +
-         " EAST: " + formatFixed(s.Easting, kLocationWidth, kLocationDecimals) +
-         " ELEVATION: " + formatFixed(s.Elevation, kLocationWidth, kLocationDecimals);
+  std::string line = std::string(kModelIndent) + "DATASET: " + std::string(s.SoundingName.view());
+  if (set > 0) line += " SET:" + formatInteger(set, kModelLayerWidth);
+  return line + " NORTH: " + formatFixed(s.Northing, kModelLocationWidth, kModelLocationDecimals) +
+         " EAST: " + formatFixed(s.Easting, kModelLocationWidth, kModelLocationDecimals) +
+         " ELEVATION: " + formatFixed(s.Elevation, kModelLocationWidth, kModelLocationDecimals);
 }
 
 std::string titleLine(const SoundingRecord& s) {
-  std::string titles(kIndent);
-  if (s.PropsPerLayer == 2) return titles + "LAYER  RESISTIVITY   " + std::string(s.IpUnit.view()) + std::string(kColumnsAfterValue);
-  if (isConductivityModel(s)) return titles + "LAYER CONDUCTIVITY" + std::string(kColumnsAfterValue);
-  return titles + "LAYER  RESISTIVITY" + std::string(kColumnsAfterValue);
+  std::string titles(kModelIndent);
+  if (s.PropsPerLayer == 2) return titles + "LAYER  RESISTIVITY   " + std::string(s.IpUnit.view()) + std::string(kModelColumnsAfterValue);
+  if (isConductivityModel(s)) return titles + "LAYER CONDUCTIVITY" + std::string(kModelColumnsAfterValue);
+  return titles + "LAYER  RESISTIVITY" + std::string(kModelColumnsAfterValue);
 }
 
 // How the layer lines of one export are written.
@@ -82,17 +82,17 @@ void writeLayers(FlatTextOutput& out, const SoundingRecord& s, std::span<const f
     } else {
       depth += thickness;
     }
-    const float rho = isConductivityModel(s) ? kMilliSiemensPerSiemens / at(i) : at(i);
+    const float rho = isConductivityModel(s) ? kModelMilliSiemensPerSiemens / at(i) : at(i);
     const float conductance = thickness / rho * conductanceFactor;
     const float resistance = thickness * rho * resistanceFactor;
-    std::string line = std::string(kIndent) + formatInteger(i, kLayerWidth) + number(at(i), kModelDecimals);
+    std::string line = std::string(kModelIndent) + formatInteger(i, kModelLayerWidth) + number(at(i), kModelDecimals);
     if (p == 2) line += number(at(n + i), kModelDecimals);
     line += number(thickness, kModelDecimals) + number(depth, kModelDecimals) +
             number(s.Elevation - depth, kModelDecimals) + number(conductance, style.conductanceDecimals) +
             number(resistance, kModelDecimals);
     out.line(line);
   }
-  std::string last = std::string(kIndent) + formatInteger(n, kLayerWidth) + number(at(n), kModelDecimals);
+  std::string last = std::string(kModelIndent) + formatInteger(n, kModelLayerWidth) + number(at(n), kModelDecimals);
   if (p == 2) last += number(at(2 * n), kModelDecimals);
   out.line(last);
 }
@@ -105,7 +105,7 @@ bool openModelFile(const SoundingRecord& s, FlatTextOutput& out) {
 
 // Value i of the log's sample array, or no number outside it.
 float sampleAt(const RecordArray<float>& values, int i) {
-  return i >= 1 && i <= values.size() ? values(i) : kNoNumber;
+  return i >= 1 && i <= values.size() ? values(i) : kModelNoNumber;
 }
 
 }  // namespace
@@ -131,7 +131,7 @@ void ExportModelFiles(const SoundingRecord& sounding) {
     for (int j = 1; j <= np; ++j) model[static_cast<std::size_t>(j - 1)] = sounding.EQUIVA(k, j);
     out.line(headingLine(sounding, k));
     out.line(titleLine(sounding));
-    writeLayers(out, sounding, model, LayerStyle{false, kConductanceDecimals});
+    writeLayers(out, sounding, model, LayerStyle{false, kModelConductanceDecimals});
   }
   out.close();
 }
@@ -143,8 +143,8 @@ void ExportAnisoModel(const WellLogRecord& log) {
   const int n = log.SampleCount;
   const bool vertical = settingsCommon().WellResistVColumn > 0 && settingsCommon().ShowResistanceSegments &&
                         log.RCUM.size() >= n;
-  out.line(std::string(kIndent) + "DATASET: " + std::string(log.Name.view()));
-  out.line(std::string(kIndent) + (vertical ? "LAYER     RHO-H       RHO-V     THICKNESS        DEPTH    ELEVATION"
+  out.line(std::string(kModelIndent) + "DATASET: " + std::string(log.Name.view()));
+  out.line(std::string(kModelIndent) + (vertical ? "LAYER     RHO-H       RHO-V     THICKNESS        DEPTH    ELEVATION"
                                             : "LAYER  RESISTIVITY    THICKNESS        DEPTH"));
   const int layers = std::min(log.BoundaryCount, log.IBOUND.size()) - 1;
   for (int k = 1; k <= layers; ++k) {
@@ -152,11 +152,11 @@ void ExportAnisoModel(const WellLogRecord& log) {
     const int c = log.IBOUND(k + 1);
     const float dz = sampleAt(log.DEPTH, c) - sampleAt(log.DEPTH, b);
     const float rhoH = dz / (sampleAt(log.SCUM, c) - sampleAt(log.SCUM, b));
-    std::string line = std::string(kIndent) + formatInteger(k, kLayerWidth) + number(rhoH, kLogDecimals);
-    if (vertical) line += number((sampleAt(log.RCUM, c) - sampleAt(log.RCUM, b)) / dz, kLogDecimals);
+    std::string line = std::string(kModelIndent) + formatInteger(k, kModelLayerWidth) + number(rhoH, kWellLogModelDecimals);
+    if (vertical) line += number((sampleAt(log.RCUM, c) - sampleAt(log.RCUM, b)) / dz, kWellLogModelDecimals);
     if (k < layers) {
       const float thickness = k == 1 ? sampleAt(log.DEPTH, log.IBOUND(2)) : dz;
-      line += number(thickness, kLogDecimals) + number(sampleAt(log.DEPTH, c), kLogDecimals);
+      line += number(thickness, kWellLogModelDecimals) + number(sampleAt(log.DEPTH, c), kWellLogModelDecimals);
     }
     out.line(line);
   }

@@ -21,20 +21,20 @@
 namespace orva {
 namespace {
 
-constexpr int kModelDialog = 120;
-constexpr int kValueField = 1045;
-constexpr int kDistanceField = 1077;
-constexpr int kThirdField = 1134;
-constexpr int kValueLabel = 1066;
-constexpr int kThirdLabel = 1173;
-constexpr std::array<int, 2> kDistanceButtons = {1075, 1076};  // "Thickness", "Depth"
+constexpr int kModelColumnsDialog = 120;
+constexpr int kModelValueField = 1045;
+constexpr int kModelDistanceField = 1077;
+constexpr int kModelThirdField = 1134;
+constexpr int kModelValueLabel = 1066;
+constexpr int kModelThirdLabel = 1173;
+constexpr std::array<int, 2> kModelDistanceButtons = {1075, 1076};  // "Thickness", "Depth"
 
 constexpr std::string_view kAnisotropicModelFilter = "Flat ASCII Anisotropic Resistivity Model File|*.MDL;*.mdl|";
 
 enum class ModelKind { Conductivity, Resistivity, Anisotropic, ResistivityIp };
 
 // Matching order of the model's quantities: distance, value, third value.
-enum ModelQuantity { kDistance, kValue, kThird };
+enum ModelQuantity { kModelDistance, kModelValue, kModelThird };
 
 constexpr std::array<std::string_view, 5> kAnisotropicTypes = {kMarineTEMInlineE, kMarineTEMBroadsideE,
                                                                kMarineTEMCrosslineH, kMarineFEMInlineE,
@@ -66,31 +66,31 @@ struct ModelColumns {
 // the resistivity kind sets it to 0 as the dialog opens.
 void GTCOLSMOD(ModelColumns columns, const FlatFile& file, bool& depths, bool twoProperties, bool conductivity,
                bool anisotropic, bool& cancel) {
-  flat_dialog::loadColumnDialog(kModelDialog, file, columns.firstRow, columns.lastRow);
-  WDialogPutInteger(kDistanceField, flat_dialog::templateValueUnlessAbove0(columns.distance, 3));
-  WDialogPutInteger(kValueField, flat_dialog::templateValueUnlessAbove0(columns.value, 2));
+  flat_dialog::loadColumnDialog(kModelColumnsDialog, file, columns.firstRow, columns.lastRow);
+  WDialogPutInteger(kModelDistanceField, flat_dialog::templateValueUnlessAbove0(columns.distance, 3));
+  WDialogPutInteger(kModelValueField, flat_dialog::templateValueUnlessAbove0(columns.value, 2));
   const bool thirdShown = twoProperties || anisotropic;
   if (thirdShown) {
-    WDialogPutString(kValueLabel, anisotropic ? "Column for Rho-H:" : "Column for Resistivity:");
-    WDialogPutString(kThirdLabel, anisotropic ? "Column for Rho-V:" : "Column for IP:");
-    WDialogPutInteger(kThirdField, std::max(columns.third, 0));
+    WDialogPutString(kModelValueLabel, anisotropic ? "Column for Rho-H:" : "Column for Resistivity:");
+    WDialogPutString(kModelThirdLabel, anisotropic ? "Column for Rho-V:" : "Column for IP:");
+    WDialogPutInteger(kModelThirdField, std::max(columns.third, 0));
   } else {
-    if (conductivity) WDialogPutString(kValueLabel, "Column for Conductivity:");
+    if (conductivity) WDialogPutString(kModelValueLabel, "Column for Conductivity:");
     if (!conductivity) columns.third = 0;
   }
-  flat_dialog::showField(kThirdField, kThirdLabel, thirdShown);
-  selectPlace(kDistanceButtons, depths ? 2 : 1);
+  flat_dialog::showField(kModelThirdField, kModelThirdLabel, thirdShown);
+  selectPlace(kModelDistanceButtons, depths ? 2 : 1);
   runDialogLoop(
-      kModelDialog, [] {},
+      kModelColumnsDialog, [] {},
       [&] {
-        std::vector<flat_dialog::ColumnField> fields = {{kDistanceField, "the distance", true},
-                                                        {kValueField, "the layer values", true}};
-        if (thirdShown) fields.push_back({kThirdField, anisotropic ? "Rho-V" : "the IP values", false});
+        std::vector<flat_dialog::ColumnField> fields = {{kModelDistanceField, "the distance", true},
+                                                        {kModelValueField, "the layer values", true}};
+        if (thirdShown) fields.push_back({kModelThirdField, anisotropic ? "Rho-V" : "the IP values", false});
         if (!flat_dialog::readColumnFields(fields)) return false;
         columns.distance = fields[0].value;
         columns.value = fields[1].value;
         if (thirdShown) columns.third = fields[2].value;
-        depths = radioPlace(kDistanceButtons[0]) == 2;
+        depths = radioPlace(kModelDistanceButtons[0]) == 2;
         flat_dialog::readRowRange(columns.firstRow, columns.lastRow);
         return true;
       },
@@ -108,16 +108,16 @@ bool readLayerRows(const FlatFile& file, const FlatLayout& layout, bool depths, 
   std::ifstream stream;
   float previous = 0.0f;
   const int rows = flat_detail::scanRowsAsked(file, layout, stream, [&](const FlatScanRow& row) {
-    const LayerRow values = {row.values[kDistance], row.values[kValue], row.values[kThird]};
+    const LayerRow values = {row.values[kModelDistance], row.values[kModelValue], row.values[kModelThird]};
     if (row.shortRow) {
-      const float value = values[kValue];
+      const float value = values[kModelValue];
       if (layers.empty() || value == kMissingValue || !(value > 0.0f)) return true;
       layers.push_back(values);
       return false;
     }
     layers.push_back(values);
-    if (depths && layers.size() >= 2 && !(values[kDistance] > previous)) return false;
-    previous = values[kDistance];
+    if (depths && layers.size() >= 2 && !(values[kModelDistance] > previous)) return false;
+    previous = values[kModelDistance];
     return true;
   });
   if (rows < 0) return false;
@@ -172,9 +172,9 @@ void ReadFlatModel(SoundingRecord& sounding, bool& cancel, bool anisotropic) {
   const auto known = [](float v) { return v == kMissingValue ? 0.0f : v; };
   for (int i = 1; i <= n; ++i) {
     const LayerRow& layer = layers[static_cast<std::size_t>(i - 1)];
-    model.PAR(i) = layer[kValue];
-    if (p == 2) model.PAR(n + i) = known(layer[kThird]);
-    if (i < n) model.PAR(p * n + i) = layer[kDistance];
+    model.PAR(i) = layer[kModelValue];
+    if (p == 2) model.PAR(n + i) = known(layer[kModelThird]);
+    if (i < n) model.PAR(p * n + i) = layer[kModelDistance];
   }
   installParameters(sounding, model);
   const bool anisotropicModel = p == 2 && isAnisotropicType(sounding.DataType);

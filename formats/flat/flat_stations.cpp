@@ -23,20 +23,20 @@
 namespace orva {
 namespace {
 
-constexpr int kStationDialog = 175;
-constexpr int kNameField = 1269;
-constexpr int kEastingField = 1270;
-constexpr int kNorthingField = 1271;
-constexpr int kElevationField = 1272;
+constexpr int kStationColumnsDialog = 175;
+constexpr int kStationNameField = 1269;
+constexpr int kStationEastingField = 1270;
+constexpr int kStationNorthingField = 1271;
+constexpr int kStationElevationField = 1272;
 constexpr std::size_t kStationNameWidth = 24;
-constexpr int kCountWidth = 5;
-constexpr int kCoordinateWidth = 12;
-constexpr int kCoordinateDecimals = 1;
+constexpr int kStationCountWidth = 5;
+constexpr int kStationCoordinateWidth = 12;
+constexpr int kStationCoordinateDecimals = 1;
 constexpr int kStationBusyCursor = 1;
 constexpr int kStationNormalCursor = 0;
 
 // Matching order of the coordinates.
-enum StationQuantity { kEasting, kNorthing, kElevation, kStationQuantities };
+enum StationQuantity { kStationEasting, kStationNorthing, kStationElevation, kStationQuantities };
 
 struct StationColumns {
   int& name;
@@ -49,19 +49,19 @@ struct StationColumns {
 
 // Dialog 175: every column is read back on OK, also those left at the template's value.
 void GTCOLSSLOC(StationColumns columns, const FlatFile& file, bool& cancel) {
-  flat_dialog::loadColumnDialog(kStationDialog, file, columns.firstRow, columns.lastRow);
-  const int fields[] = {kNameField, kEastingField, kNorthingField, kElevationField};
+  flat_dialog::loadColumnDialog(kStationColumnsDialog, file, columns.firstRow, columns.lastRow);
+  const int fields[] = {kStationNameField, kStationEastingField, kStationNorthingField, kStationElevationField};
   int* values[] = {&columns.name, &columns.easting, &columns.northing, &columns.elevation};
   for (std::size_t i = 0; i < std::size(fields); ++i) {
     if (*values[i] > 0) WDialogPutInteger(fields[i], *values[i]);
   }
   runDialogLoop(
-      kStationDialog, [] {},
+      kStationColumnsDialog, [] {},
       [&] {
-        std::vector<flat_dialog::ColumnField> read = {{kNameField, "the data set name", false},
-                                                      {kEastingField, "the easting", false},
-                                                      {kNorthingField, "the northing", false},
-                                                      {kElevationField, "the elevation", false}};
+        std::vector<flat_dialog::ColumnField> read = {{kStationNameField, "the data set name", false},
+                                                      {kStationEastingField, "the easting", false},
+                                                      {kStationNorthingField, "the northing", false},
+                                                      {kStationElevationField, "the elevation", false}};
         if (!flat_dialog::readColumnFields(read)) return false;
         for (std::size_t i = 0; i < read.size(); ++i) *values[i] = read[i].value;
         flat_dialog::readRowRange(columns.firstRow, columns.lastRow);
@@ -99,9 +99,9 @@ SoundingsByName soundingsByName(const SoundingDatabase& database) {
 }
 
 std::string countsMessage(int assigned, int notAssigned, int duplicates, int notMatched) {
-  return formatInteger(assigned, kCountWidth) + " Values assigned, " + formatInteger(notAssigned, kCountWidth) +
-         " Values not assigned, " + formatInteger(duplicates, kCountWidth) + " Duplicates, " +
-         formatInteger(notMatched, kCountWidth) + " Not Matched";
+  return formatInteger(assigned, kStationCountWidth) + " Values assigned, " + formatInteger(notAssigned, kStationCountWidth) +
+         " Values not assigned, " + formatInteger(duplicates, kStationCountWidth) + " Duplicates, " +
+         formatInteger(notMatched, kStationCountWidth) + " Not Matched";
 }
 
 // Gives each line's coordinates to the soundings of its name and tells the counts.
@@ -123,9 +123,9 @@ void assignStations(SoundingDatabase& database, const std::vector<StationLine>& 
         continue;
       }
       SoundingRecord& s = database.Soundings(k);
-      if (layout.columns[kEasting] > 0) s.Easting = line.values[kEasting];
-      if (layout.columns[kNorthing] > 0) s.Northing = line.values[kNorthing];
-      if (layout.columns[kElevation] > 0) s.Elevation = line.values[kElevation];
+      if (layout.columns[kStationEasting] > 0) s.Easting = line.values[kStationEasting];
+      if (layout.columns[kStationNorthing] > 0) s.Northing = line.values[kStationNorthing];
+      if (layout.columns[kStationElevation] > 0) s.Elevation = line.values[kStationElevation];
       assigned[static_cast<std::size_t>(k)] = true;
       ++assignedCount;
     }
@@ -182,9 +182,9 @@ void ExportStations(const SoundingDatabase& database) {
   for (int k = 1; k <= database.NumSoundings; ++k) {
     const SoundingRecord& s = database.Soundings(k);
     out.line(std::string(s.SoundingName.view()) + ", " +
-             formatFiniteFixed(s.Easting, kCoordinateWidth, kCoordinateDecimals) + ", " +
-             formatFiniteFixed(s.Northing, kCoordinateWidth, kCoordinateDecimals) + ", " +
-             formatFiniteFixed(s.Elevation, kCoordinateWidth, kCoordinateDecimals));
+             formatFiniteFixed(s.Easting, kStationCoordinateWidth, kStationCoordinateDecimals) + ", " +
+             formatFiniteFixed(s.Northing, kStationCoordinateWidth, kStationCoordinateDecimals) + ", " +
+             formatFiniteFixed(s.Elevation, kStationCoordinateWidth, kStationCoordinateDecimals));
   }
   out.close();
 }

@@ -26,34 +26,34 @@
 namespace orva {
 namespace {
 
-constexpr int kLogDialog = 157;
-constexpr int kDepthField = 1077;
-constexpr int kResistivityField = 1045;
-constexpr int kVerticalField = 1389;
-constexpr int kIpField = 1134;
-constexpr int kIpLabel = 1173;
-constexpr int kTimes1000Box = 1199;
-constexpr std::array<int, 2> kUnitButtons = {1127, 1128};  // "Meters", "Feet"
-constexpr int kLinesShownLabel = 1374;
-constexpr int kLinesShownField = 1375;
-constexpr int kStateReadOnly = 2;
+constexpr int kWellLogColumnsDialog = 157;
+constexpr int kLogDepthField = 1077;
+constexpr int kLogResistivityField = 1045;
+constexpr int kLogVerticalField = 1389;
+constexpr int kLogIpField = 1134;
+constexpr int kLogIpLabel = 1173;
+constexpr int kLogTimes1000Box = 1199;
+constexpr std::array<int, 2> kLogUnitButtons = {1127, 1128};  // "Meters", "Feet"
+constexpr int kLogLinesShownLabel = 1374;
+constexpr int kLogLinesShownField = 1375;
+constexpr int kLogFieldReadOnly = 2;
 
-constexpr int kProgressDialog = 214;
-constexpr int kProgressBar = 1373;
-constexpr int kProgressBarLimit = 65535;  // the toolkit's greatest bar range
-constexpr int kLinesPerStep = 10;         // the bar moves every tenth line at most
-constexpr int kModeless = 2;
+constexpr int kLogProgressDialog = 214;
+constexpr int kLogProgressBar = 1373;
+constexpr int kLogProgressBarLimit = 65535;  // the toolkit's greatest bar range
+constexpr int kLogLinesPerStep = 10;         // the bar moves every tenth line at most
+constexpr int kLogProgressModeless = 2;
 constexpr int kLogBusyCursor = 1;
 constexpr int kLogNormalCursor = 0;
 
-constexpr int kBoundaryCapacity = 100;
+constexpr int kLogBoundaryCapacity = 100;
 constexpr float kDepthsTimes1000 = 1000.0f;
 
-constexpr std::string_view kMetres = "(meters)  ";
-constexpr std::string_view kFeet = "(feet)    ";
+constexpr std::string_view kLogMetres = "(meters)  ";
+constexpr std::string_view kLogFeet = "(feet)    ";
 
 // Matching order of the log's quantities.
-enum LogQuantity { kDepth, kResistivity, kVertical };
+enum LogQuantity { kLogDepth, kLogResistivity, kLogVertical };
 
 // Line ends (LF) of the whole file: the length of the progress bar.
 int lineEndsOf(const FlatFile& file) {
@@ -76,38 +76,38 @@ struct LogColumns {
 
 // Dialog 157; the unit text and the depth factor are written only by OK.
 void GTCOLSLOG(LogColumns columns, const FlatFile& file, int lineCount, Text10& unit, bool& times1000, bool& cancel) {
-  flat_dialog::loadColumnDialog(kLogDialog, file, columns.firstRow, columns.lastRow);
-  WDialogPutInteger(kDepthField, flat_dialog::templateValueUnlessAbove0(columns.depth, 3));
-  WDialogPutInteger(kResistivityField, std::max(columns.resistivity, 0));
-  WDialogPutInteger(kVerticalField, std::max(columns.vertical, 0));
-  flat_dialog::showField(kIpField, kIpLabel, false);
-  putCheckBox(kTimes1000Box, times1000);
+  flat_dialog::loadColumnDialog(kWellLogColumnsDialog, file, columns.firstRow, columns.lastRow);
+  WDialogPutInteger(kLogDepthField, flat_dialog::templateValueUnlessAbove0(columns.depth, 3));
+  WDialogPutInteger(kLogResistivityField, std::max(columns.resistivity, 0));
+  WDialogPutInteger(kLogVerticalField, std::max(columns.vertical, 0));
+  flat_dialog::showField(kLogIpField, kLogIpLabel, false);
+  putCheckBox(kLogTimes1000Box, times1000);
   const int shown = static_cast<int>(std::count(file.preview.begin(), file.preview.end(), '\n'));
   const bool cut = shown < lineCount;
-  flat_dialog::showField(kLinesShownField, kLinesShownLabel, cut);
+  flat_dialog::showField(kLogLinesShownField, kLogLinesShownLabel, cut);
   if (cut) {
-    WDialogPutInteger(kLinesShownField, shown);
-    WDialogFieldState(kLinesShownField, kStateReadOnly);
+    WDialogPutInteger(kLogLinesShownField, shown);
+    WDialogFieldState(kLogLinesShownField, kLogFieldReadOnly);
   }
-  selectPlace(kUnitButtons, sameUnit(unit, kFeet) ? 2 : 1);
+  selectPlace(kLogUnitButtons, sameUnit(unit, kLogFeet) ? 2 : 1);
   runDialogLoop(
-      kLogDialog, [] {},
+      kWellLogColumnsDialog, [] {},
       [&] {
         int resistivity = 0;
-        WDialogGetInteger(kResistivityField, resistivity);
+        WDialogGetInteger(kLogResistivityField, resistivity);
         if (resistivity <= 0) {
           LibMessage("Column for Horizontal/Total Resistivity cannot be zero");
           return false;
         }
-        std::vector<flat_dialog::ColumnField> fields = {{kDepthField, "the depth", true},
-                                                        {kResistivityField, "the resistivity", true},
-                                                        {kVerticalField, "the vertical resistivity", false}};
+        std::vector<flat_dialog::ColumnField> fields = {{kLogDepthField, "the depth", true},
+                                                        {kLogResistivityField, "the resistivity", true},
+                                                        {kLogVerticalField, "the vertical resistivity", false}};
         if (!flat_dialog::readColumnFields(fields)) return false;
         columns.depth = fields[0].value;
         columns.resistivity = fields[1].value;
         columns.vertical = fields[2].value;
-        unit.assign(radioPlace(kUnitButtons[0]) == 2 ? kFeet : kMetres);
-        times1000 = checkBoxTicked(kTimes1000Box);
+        unit.assign(radioPlace(kLogUnitButtons[0]) == 2 ? kLogFeet : kLogMetres);
+        times1000 = checkBoxTicked(kLogTimes1000Box);
         flat_dialog::readRowRange(columns.firstRow, columns.lastRow);
         return true;
       },
@@ -120,18 +120,18 @@ void GTCOLSLOG(LogColumns columns, const FlatFile& file, int lineCount, Text10& 
 class LogProgress {
  public:
   explicit LogProgress(int lines) {
-    while (lines / scale_ > kProgressBarLimit) scale_ *= 10;
+    while (lines / scale_ > kLogProgressBarLimit) scale_ *= 10;
     WCursorShape(kLogBusyCursor);
-    WDialogLoad(kProgressDialog);
-    WDialogShow(-1, -1, 0, kModeless);
+    WDialogLoad(kLogProgressDialog);
+    WDialogShow(-1, -1, 0, kLogProgressModeless);
     barShown_ = lines / scale_ > 0;
     if (barShown_) {
-      WDialogRangeProgressBar(kProgressBar, 0, lines / scale_);
-      WDialogPutProgressBar(kProgressBar, 0);
+      WDialogRangeProgressBar(kLogProgressBar, 0, lines / scale_);
+      WDialogPutProgressBar(kLogProgressBar, 0);
     }
   }
   ~LogProgress() {
-    WDialogSelect(kProgressDialog);
+    WDialogSelect(kLogProgressDialog);
     WDialogHide();
     WDialogUnload();
     WCursorShape(kLogNormalCursor);
@@ -141,9 +141,9 @@ class LogProgress {
 
   void reached(int line) {
     if (!barShown_ || line < next_) return;
-    next_ = line + std::max(kLinesPerStep, scale_);
-    WDialogSelect(kProgressDialog);
-    WDialogPutProgressBar(kProgressBar, line / scale_);
+    next_ = line + std::max(kLogLinesPerStep, scale_);
+    WDialogSelect(kLogProgressDialog);
+    WDialogPutProgressBar(kLogProgressBar, line / scale_);
   }
 
  private:
@@ -188,14 +188,14 @@ bool fillLog(WellLogRecord& log, LogSamples& samples, bool vertical) {
     std::reverse(samples.rhov.begin(), samples.rhov.end());
   }
   if (!log.DEPTH.allocate(n) || !log.RHO.allocate(n) || !log.RHOV.allocate(n) || !log.SCUM.allocate(n) ||
-      !log.RCUM.allocate(n) || !log.IBOUND.allocate(kBoundaryCapacity)) {
+      !log.RCUM.allocate(n) || !log.IBOUND.allocate(kLogBoundaryCapacity)) {
     return false;
   }
   std::copy(samples.depth.begin(), samples.depth.end(), log.DEPTH.values().begin());
   std::copy(samples.rho.begin(), samples.rho.end(), log.RHO.values().begin());
   std::copy(samples.rhov.begin(), samples.rhov.end(), log.RHOV.values().begin());
   log.SampleCount = n;
-  log.BoundaryCapacity = kBoundaryCapacity;
+  log.BoundaryCapacity = kLogBoundaryCapacity;
   log.BoundaryCount = 2;
   log.IBOUND(1) = 1;
   log.IBOUND(2) = n;
@@ -232,9 +232,9 @@ void ReadFlatLog(WellLogRecord& log, bool& cancel) {
     std::ifstream stream;
     const int rows = flat_detail::scanRowsAsked(file, layout, stream, [&](const FlatScanRow& row) {
       progress.reached(row.line);
-      float depth = row.values[kDepth] * (times1000 ? kDepthsTimes1000 : 1.0f);
-      float rho = row.values[kResistivity];
-      float rhov = vertical ? row.values[kVertical] : 0.0f;
+      float depth = row.values[kLogDepth] * (times1000 ? kDepthsTimes1000 : 1.0f);
+      float rho = row.values[kLogResistivity];
+      float rhov = vertical ? row.values[kLogVertical] : 0.0f;
       if (vertical && !(rhov > 0.0f)) rhov = rho;
       if (vertical && !(rho > 0.0f)) rho = rhov;
       if (!(depth > 0.0f) || !(rho > 0.0f)) return true;

@@ -42,19 +42,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kForward = 40005;
-constexpr int kFileOpen = 40028;
-constexpr int kFileSaveAs = 40021;
-constexpr int kImportModel = 40038;
-constexpr int kImportAnisotropicModel = 40170;
-constexpr int kExportModel = 40049;
-constexpr int kImportWellLog = 40074;
-constexpr int kImportStations = 40103;
-constexpr int kOpenWellLog = 40268;
-constexpr int kModelDialog = 120;
-constexpr int kLogDialog = 157;
-constexpr int kStationDialog = 175;
-constexpr int kThicknessButton = 1075;
+constexpr int kFlatSessionForward = 40005;
+constexpr int kFlatSessionFileOpen = 40028;
+constexpr int kFlatSessionFileSaveAs = 40021;
+constexpr int kFlatSessionImportModel = 40038;
+constexpr int kFlatSessionImportAnisotropicModel = 40170;
+constexpr int kFlatSessionExportModel = 40049;
+constexpr int kFlatSessionImportWellLog = 40074;
+constexpr int kFlatSessionImportStations = 40103;
+constexpr int kFlatSessionOpenWellLog = 40268;
+constexpr int kFlatSessionModelDialog = 120;
+constexpr int kFlatSessionLogDialog = 157;
+constexpr int kFlatSessionStationDialog = 175;
+constexpr int kFlatSessionThicknessButton = 1075;
 
 // Half a unit of the last decimal of F13.1, and a little for single precision.
 float f131Tolerance(float v) { return 0.05f + 1e-6f * std::fabs(v); }
@@ -136,8 +136,8 @@ class FlatModelSession : public ::testing::Test {
   // The same with the station dialog answered OK, by a script of its own for each command.
   void importStations(const fs::path& file) {
     DialogScript script;
-    script.whileShown(kStationDialog).press(kDialogButtonOk);
-    command(kImportStations, kRootWindow, file);
+    script.whileShown(kFlatSessionStationDialog).press(kDialogButtonOk);
+    command(kFlatSessionImportStations, kRootWindow, file);
   }
 
   // Found from the test's working folder before a session moves to its own.
@@ -153,11 +153,11 @@ TEST_F(FlatModelSession, TheSevenFittedModelsComeBackWithTheirFit) {
     SoundingRecord& s = shell().WorkSounding;
     SCOPED_TRACE(s.SoundingName.str());
     const int window = stateCommon().SoundingWindow;
-    session_->command(kForward, window);
+    session_->command(kFlatSessionForward, window);
     const float fit = s.MisfitPercent;
     const SoundingRecord fitted = s;
     const fs::path file = folder() / ("MODEL" + std::to_string(k) + ".MDL");
-    command(kExportModel, window, file);
+    command(kFlatSessionExportModel, window, file);
     ASSERT_TRUE(fs::exists(file)) << ::testing::PrintToString(session_->boxTexts());
 
     const std::vector<std::vector<double>> parsed = parsedByPython(file, s.PropsPerLayer);
@@ -165,17 +165,17 @@ TEST_F(FlatModelSession, TheSevenFittedModelsComeBackWithTheirFit) {
     expectWithinF131({parsed[0].begin(), parsed[0].end()}, valuesOf(fitted));
     expectWithinF131({parsed[1].begin(), parsed[1].end()}, thicknessesOf(fitted));
 
-    DialogScript& columns = session_->dialogs.whileShown(kModelDialog);
-    columns.type(1045, "2").type(1077, s.PropsPerLayer == 2 ? "4" : "3").press(kThicknessButton);
+    DialogScript& columns = session_->dialogs.whileShown(kFlatSessionModelDialog);
+    columns.type(1045, "2").type(1077, s.PropsPerLayer == 2 ? "4" : "3").press(kFlatSessionThicknessButton);
     if (s.PropsPerLayer == 2) columns.type(1134, "3");
     columns.press(kDialogButtonOk);
-    command(kImportModel, window, file);
+    command(kFlatSessionImportModel, window, file);
     ASSERT_FALSE(shell().Cancelled) << ::testing::PrintToString(session_->boxTexts());
     EXPECT_EQ(s.NumLayers, fitted.NumLayers);
     EXPECT_FALSE(isTrue(s.ResponseValid));
     expectWithinF131(valuesOf(s), valuesOf(fitted));
     expectWithinF131(thicknessesOf(s), thicknessesOf(fitted));
-    session_->command(kForward, window);
+    session_->command(kFlatSessionForward, window);
     EXPECT_NEAR(s.MisfitPercent, fit, 0.1f);
     EXPECT_TRUE(session_->boxTexts().empty()) << session_->boxTexts()[0];
     session_.reset();
@@ -353,14 +353,14 @@ TEST_F(FlatModelSession, ABoreholeLogIsReadSavedReloadedAndItsLayersReadBack) {
   start();
   const fs::path logFile = folder() / "BH7.LOG";
   std::ofstream(logFile, std::ios::binary) << upwardLog();
-  session_->dialogs.whileShown(kLogDialog)
+  session_->dialogs.whileShown(kFlatSessionLogDialog)
       .type(1077, "1")
       .type(1045, "2")
       .type(1389, "3")
       .press(1199)
       .press(1128)
       .press(kDialogButtonOk);
-  command(kImportWellLog, kRootWindow, logFile);
+  command(kFlatSessionImportWellLog, kRootWindow, logFile);
   ASSERT_FALSE(shell().Cancelled) << ::testing::PrintToString(session_->boxTexts());
   const int window = stateCommon().WellLogWindow;
   ASSERT_GT(window, 0);
@@ -373,10 +373,10 @@ TEST_F(FlatModelSession, ABoreholeLogIsReadSavedReloadedAndItsLayersReadBack) {
 
   // Saved as a well-log file and opened again: the same log.
   const WellLogRecord read = log;
-  command(kFileSaveAs, window, folder() / "BH7.WLX");
+  command(kFlatSessionFileSaveAs, window, folder() / "BH7.WLX");
   ASSERT_FALSE(shell().Cancelled) << ::testing::PrintToString(session_->boxTexts());
   log = WellLogRecord{};
-  command(kFileOpen, window, folder() / "BH7.WLX");
+  command(kFlatSessionFileOpen, window, folder() / "BH7.WLX");
   ASSERT_FALSE(shell().Cancelled) << ::testing::PrintToString(session_->boxTexts());
   ASSERT_EQ(log.SampleCount, read.SampleCount);
   for (const auto member : {&WellLogRecord::DEPTH, &WellLogRecord::RHO, &WellLogRecord::RHOV, &WellLogRecord::SCUM,
@@ -387,7 +387,7 @@ TEST_F(FlatModelSession, ABoreholeLogIsReadSavedReloadedAndItsLayersReadBack) {
   EXPECT_EQ(log.Name.trimmed(), "BH7");
   // File > Open Well Log of the root window reads it too.
   log = WellLogRecord{};
-  command(kOpenWellLog, kRootWindow, folder() / "BH7.WLX");
+  command(kFlatSessionOpenWellLog, kRootWindow, folder() / "BH7.WLX");
   ASSERT_FALSE(shell().Cancelled) << ::testing::PrintToString(session_->boxTexts());
   EXPECT_EQ(log.SampleCount, read.SampleCount);
   EXPECT_TRUE(std::equal(log.SCUM.values().begin(), log.SCUM.values().end(), read.SCUM.values().begin()));
@@ -398,16 +398,16 @@ TEST_F(FlatModelSession, ABoreholeLogIsReadSavedReloadedAndItsLayersReadBack) {
   log.IBOUND(2) = 20;
   log.IBOUND(3) = 40;
   log.IBOUND(4) = 60;
-  command(kExportModel, window, folder() / "BH7.MDL");
+  command(kFlatSessionExportModel, window, folder() / "BH7.MDL");
   ASSERT_TRUE(fs::exists(folder() / "BH7.MDL")) << ::testing::PrintToString(session_->boxTexts());
   open(1);
-  session_->dialogs.whileShown(kModelDialog)
+  session_->dialogs.whileShown(kFlatSessionModelDialog)
       .type(1045, "2")
       .type(1134, "3")
       .type(1077, "4")
-      .press(kThicknessButton)
+      .press(kFlatSessionThicknessButton)
       .press(kDialogButtonOk);
-  command(kImportAnisotropicModel, stateCommon().SoundingWindow, folder() / "BH7.MDL");
+  command(kFlatSessionImportAnisotropicModel, stateCommon().SoundingWindow, folder() / "BH7.MDL");
   ASSERT_FALSE(shell().Cancelled) << ::testing::PrintToString(session_->boxTexts());
   const SoundingRecord& s = shell().WorkSounding;
   EXPECT_EQ(s.NumLayers, 3);
