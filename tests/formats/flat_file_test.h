@@ -21,6 +21,14 @@
 
 namespace orva::testing_support {
 
+// A file a reader must refuse: its text, the answers to the boxes it shows, and its first message.
+struct BadFlatFile {
+  const char* name;
+  std::string file;
+  std::vector<int> answers;
+  std::string message;
+};
+
 class FlatFileTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -112,20 +112,14 @@ TEST_F(FlatLogStation, DepthFactorUnitAndVerticalColumnAsChosen) {
 TEST_F(FlatLogStation, BadLogsKeepTheLogAsItWas) {
   WellLogRecord log;
   ASSERT_FALSE(readLog(log, write("GOOD.LOG", "10 100\n20 50\n"), pressOk));
-  struct Case {
-    const char* name;
-    std::string file;
-    std::vector<int> answers;
-    std::string message;
-  };
-  const Case cases[] = {
+  const testing_support::BadFlatFile cases[] = {
       {"no sample", "DEPTH RES\n0 100\n", {}, "No data found in file: BAD.LOG"},
       {"a truncated row, Cancel", "5 10\n6\n7 20\n", {kAnswerCancel},
        "Lines not read from BAD.LOG:\r\nline 2: too few words (word 2 missing)\r\nImport the other 2 rows?"},
       {"Inf, Cancel", "5 10\nInf 20\n7 20\n", {kAnswerCancel},
        "Lines not read from BAD.LOG:\r\nline 2, word 1: not a number\r\nImport the other 2 rows?"},
   };
-  for (const Case& c : cases) {
+  for (const testing_support::BadFlatFile& c : cases) {
     SCOPED_TRACE(c.name);
     MessageBoxScript boxes;
     for (const int answer : c.answers) boxes.answer(answer);

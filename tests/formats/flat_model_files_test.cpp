@@ -272,13 +272,7 @@ TEST_F(FlatModelFiles, LayerLinesEndTheModelAsTheyShould) {
 }
 
 TEST_F(FlatModelFiles, ABadFileKeepsTheModel) {
-  struct Case {
-    const char* name;
-    std::string file;
-    std::vector<int> answers;
-    std::string message;
-  };
-  const Case cases[] = {
+  const testing_support::BadFlatFile cases[] = {
       {"no layer line", "MODEL OF NOTHING\nLAYER RHO\n", {}, "No data found in file: BAD.MDL"},
       {"a dropped line, Cancel", "1 100 5\n2 n/a 7\n3 300\n", {kAnswerCancel},
        "Lines not read from BAD.MDL:\r\nline 2, word 2: not a number\r\nImport the other 2 rows?"},
@@ -286,7 +280,7 @@ TEST_F(FlatModelFiles, ABadFileKeepsTheModel) {
        "Lines not read from BAD.MDL:\r\nline 2: too few words (word 1 missing), line longer than 256 characters\r\n"
        "Import the other 2 rows?"},
   };
-  for (const Case& c : cases) {
+  for (const testing_support::BadFlatFile& c : cases) {
     SCOPED_TRACE(c.name);
     SoundingRecord s = modelSounding({100.0f, 10.0f}, {4.0f});
     MessageBoxScript boxes;
