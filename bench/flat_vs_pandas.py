@@ -15,6 +15,10 @@ checks every row and computes each apparent resistivity from K, V and I. The sam
 orva_flat_tem_bench.txt (10,000 coincident-loop sweeps in the TEM-FAST layout, 320,000 tab-separated
 CR LF rows after eight heading lines; pandas skips the first seven and takes the eighth as its
 header) and orva_flat_mt_bench.txt (10,000 MT soundings of 23 rows, 230,000 tab-separated rows).
+
+Two more cases come from flat_model_log_bench: a 10,000-line station file read into a database of
+10,000 soundings (orva_station_bench.txt) and a 500,000-sample well log (orva_log_bench.log); pandas
+reads each as blank-separated values with its header line.
 """
 import io
 import os
@@ -39,6 +43,15 @@ def main():
         reference = seconds_per_call(lambda: pandas.read_csv(io.BytesIO(data), **options))
         mine = {name: times for name, times in orva.items() if name.startswith(run)}
         print_against_pandas(what, mine, reference, len(data), pandas.__version__)
+    others = orva_seconds(os.path.join(folder, "flat_model_log_bench"))
+    for name, file in (("10000_lines", "orva_station_bench.txt"), ("500000_samples", "orva_log_bench.log")):
+        with open(os.path.join(tempfile.gettempdir(), file), "rb") as handle:
+            data = handle.read()
+        reference = seconds_per_call(lambda: pandas.read_csv(io.BytesIO(data), sep=r"\s+"))
+        print()
+        timed = {key: value for key, value in others.items() if key.startswith(name)}
+        print_against_pandas("stations" if "lines" in name else "well log", timed, reference, len(data),
+                             pandas.__version__)
 
 
 if __name__ == "__main__":

@@ -154,6 +154,14 @@ struct StateCommon {
   bool FlatMtPeriods = false;    // flat MT import: the first column holds periods (kept for the run, no key)
   bool FlatDifference = false;   // flat magnetic-field TEM import: data as difference quotients (the run, no key)
   bool LX1000 = false;           // well-log import: multiply depths by 1000
+  int ModelThirdColumn = 3;      // flat model import: IP or Rho-V column, kept for the run (no key)
+  // Flat station import: its columns (0: the dialog's template value) and rows, kept for the run.
+  int StationNameColumn = 0;
+  int StationEastingColumn = 0;
+  int StationNorthingColumn = 0;
+  int StationElevationColumn = 0;
+  int StationFirstRow = 0;
+  int StationLastRow = 0;
   int ColumnIncrement = 0;       // XYZ import: step between successive data columns
   bool LNoPages = false;         // printer listings: "Do Not Split Printout into Pages"
   int ToolkitErrorMode = 0;      // key "Debug=": the toolkit's error-report mode 0..4; shell: 0

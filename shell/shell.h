@@ -171,6 +171,15 @@ class Shell {
   // File > Import > ASCII Data File (40033): in the sounding window the open sounding's data read
   // again; elsewhere (the root toolbar) the import popup of the root menu set.
   void AsciiDataFile();
+  // The flat model, well-log and station files (flat_file_commands.cpp): File > Import > ASCII
+  // Model File and ASCII Anisotropic Model File (one body, the command decides), Well Log File and
+  // Open Well Log (one body), Station locations; File > Export > ASCII Model File and Smooth Model
+  // File.
+  void ImportModelFile();
+  void ImportWellLogFile();
+  void ImportStationLocations();
+  void ExportModelFileCommand();
+  void ExportSmoothModelFileCommand();
   // Ends the program: closes the child windows, frees the database, keeps the root window's
   // geometry, writes the settings file and shuts the toolkit down.
   void ExitProgram();

@@ -2,6 +2,8 @@
 
 #include "formats/flat/flat_column_dialogs.h"
 
+#include "formats/flat/flat_dialog_steps.h"
+
 #include "base/logical.h"
 #include "dialogs/commands/choice_fields.h"
 #include "dialogs/commands/dialog_loop.h"
@@ -70,13 +72,10 @@ constexpr int kPeriodBox = 1185;
 constexpr int kStateShown = 1;
 constexpr int kStateHidden = 3;
 
-// One column of the dialog: its field, the quantity's name in messages, whether it must be given.
-struct ColumnField {
-  int field;
-  std::string_view name;
-  bool required;
-  int value = 0;
-};
+}  // namespace
+
+namespace flat_dialog {
+namespace {
 
 void putPreview(const FlatFile& file) {
   // The edit box takes line feeds; a CR of a CR LF pair would show as a second break.
@@ -96,6 +95,8 @@ void putRowRange(int firstRow, int lastRow) {
   putCheckBox(kStartBox, firstRow > 0);
   putCheckBox(kStopBox, lastRow > 0);
 }
+
+}  // namespace
 
 void readRowRange(int& firstRow, int& lastRow) {
   int first = 0;
@@ -139,6 +140,12 @@ void showField(int field, int label, bool shown) {
   WDialogFieldState(label, shown ? kStateShown : kStateHidden);
 }
 
+int templateValueUnlessAbove0(int value, int templateValue) { return value > 0 ? value : templateValue; }
+
+}  // namespace flat_dialog
+
+namespace {
+
 bool isDipoleLayout(const DataTypeName& type, bool withSeaBed) {
   return sameDataType(type, kDipoleDipoleArray) || sameDataType(type, kPoleDipoleArray) ||
          (withSeaBed && sameDataType(type, kSeaBedDipoleDipole));
@@ -153,27 +160,27 @@ void runDcColumns(int dialog, DcColumns columns, int* ip, float& dipoleLength, c
   if (!schlumberger) columns.mn = 0;
   if (!voltCurrent) columns.current = 0;
   const bool currentShown = voltCurrent;
-  loadColumnDialog(dialog, file, columns.firstRow, columns.lastRow);
+  flat_dialog::loadColumnDialog(dialog, file, columns.firstRow, columns.lastRow);
   WDialogPutInteger(kSpacingField, columns.spacing);
   WDialogPutInteger(kResistivityField, columns.resistivity);
   if (ip != nullptr) WDialogPutInteger(kIpField, *ip);
-  showField(kMnField, kMnLabel, schlumberger);
+  flat_dialog::showField(kMnField, kMnLabel, schlumberger);
   if (schlumberger) WDialogPutInteger(kMnField, columns.mn);
   WDialogPutString(kSpacingLabel, schlumberger ? "Column for AB/2:" : "Column for Spacing:");
-  showField(kDipoleField, kDipoleLabel, dipole);
+  flat_dialog::showField(kDipoleField, kDipoleLabel, dipole);
   if (dipole) WDialogPutReal(kDipoleField, dipoleLength);
-  showField(kCurrentField, kCurrentLabel, currentShown);
+  flat_dialog::showField(kCurrentField, kCurrentLabel, currentShown);
   if (currentShown) WDialogPutInteger(kCurrentField, columns.current);
   WDialogPutString(kResistivityLabel, voltCurrent ? "Column for Voltage:" : "Column for Resistivity:");
   runDialogLoop(
       dialog, [] {},
       [&] {
-        std::vector<ColumnField> fields = {{kSpacingField, schlumberger ? "AB/2" : "the spacing", true},
+        std::vector<flat_dialog::ColumnField> fields = {{kSpacingField, schlumberger ? "AB/2" : "the spacing", true},
                                            {kResistivityField, voltCurrent ? "the voltage" : "the resistivity", true}};
         if (ip != nullptr) fields.push_back({kIpField, "the IP data", false});
         if (schlumberger) fields.push_back({kMnField, "MN", voltCurrent && ip == nullptr});
         if (currentShown) fields.push_back({kCurrentField, "the current", ip == nullptr});
-        if (!readColumnFields(fields)) return false;
+        if (!flat_dialog::readColumnFields(fields)) return false;
         float length = dipoleLength;
         if (dipole) WDialogGetReal(kDipoleField, length);
         const bool voltages = currentShown && fields.back().value > 0;
@@ -192,32 +199,30 @@ void runDcColumns(int dialog, DcColumns columns, int* ip, float& dipoleLength, c
         if (schlumberger) columns.mn = fields[next++].value;
         if (currentShown) columns.current = fields[next].value;
         dipoleLength = length;
-        readRowRange(columns.firstRow, columns.lastRow);
+        flat_dialog::readRowRange(columns.firstRow, columns.lastRow);
         return true;
       },
       cancel);
   WDialogUnload();
 }
 
-int templateValueUnlessAbove0(int value, int templateValue) { return value > 0 ? value : templateValue; }
-
 // Dialogs 161 and 275 (difference null for 161).
 void runTimeSeriesColumns(int dialog, TimeSeriesColumns columns, bool* difference, const FlatFile& file,
                           bool& cancel) {
-  loadColumnDialog(dialog, file, columns.firstRow, columns.lastRow);
-  WDialogPutInteger(kTimeField, templateValueUnlessAbove0(columns.time, 1));
-  WDialogPutInteger(kVoltageField, templateValueUnlessAbove0(columns.voltage, 2));
+  flat_dialog::loadColumnDialog(dialog, file, columns.firstRow, columns.lastRow);
+  WDialogPutInteger(kTimeField, flat_dialog::templateValueUnlessAbove0(columns.time, 1));
+  WDialogPutInteger(kVoltageField, flat_dialog::templateValueUnlessAbove0(columns.voltage, 2));
   WDialogPutInteger(kLogSampleField, std::max(std::abs(columns.pointsPerDecade), 1));
   putCheckBox(kLogSampleBox, columns.pointsPerDecade > 0);
   if (difference != nullptr) putCheckBox(kDifferenceBox, *difference);
   runDialogLoop(
       dialog, [] {},
       [&] {
-        std::vector<ColumnField> fields = {{kTimeField, "the time", true}, {kVoltageField, "the voltage", true}};
-        if (!readColumnFields(fields)) return false;
+        std::vector<flat_dialog::ColumnField> fields = {{kTimeField, "the time", true}, {kVoltageField, "the voltage", true}};
+        if (!flat_dialog::readColumnFields(fields)) return false;
         columns.time = fields[0].value;
         columns.voltage = fields[1].value;
-        readRowRange(columns.firstRow, columns.lastRow);
+        flat_dialog::readRowRange(columns.firstRow, columns.lastRow);
         int perDecade = 0;
         WDialogGetInteger(kLogSampleField, perDecade);
         columns.pointsPerDecade = checkBoxTicked(kLogSampleBox) ? perDecade : -perDecade;
@@ -245,10 +250,10 @@ void GTCOLSRESIP(DcColumns columns, int& ipColumn, float& dipoleLength, const Da
 
 void GTCOLSMM(int& abscissa, int& inPhase, int& quadrature, int& firstRow, int& lastRow, const FlatFile& file,
               int soundingType, bool& cancel) {
-  loadColumnDialog(kFemDialog, file, firstRow, lastRow);
-  WDialogPutInteger(kFrequencyField, templateValueUnlessAbove0(abscissa, 1));
-  WDialogPutInteger(kInPhaseField, templateValueUnlessAbove0(inPhase, 2));
-  WDialogPutInteger(kQuadratureField, templateValueUnlessAbove0(quadrature, 3));
+  flat_dialog::loadColumnDialog(kFemDialog, file, firstRow, lastRow);
+  WDialogPutInteger(kFrequencyField, flat_dialog::templateValueUnlessAbove0(abscissa, 1));
+  WDialogPutInteger(kInPhaseField, flat_dialog::templateValueUnlessAbove0(inPhase, 2));
+  WDialogPutInteger(kQuadratureField, flat_dialog::templateValueUnlessAbove0(quadrature, 3));
   const int kind = soundingType == 2 || soundingType == 3 ? soundingType : 1;
   constexpr std::array<std::string_view, 3> kLabels = {"Column for Freq:", "Column for Space:", "Column for Height:"};
   constexpr std::array<std::string_view, 3> kNames = {"the frequencies", "the spacings", "the heights"};
@@ -256,14 +261,14 @@ void GTCOLSMM(int& abscissa, int& inPhase, int& quadrature, int& firstRow, int& 
   runDialogLoop(
       kFemDialog, [] {},
       [&] {
-        std::vector<ColumnField> fields = {{kFrequencyField, kNames[static_cast<std::size_t>(kind - 1)], true},
+        std::vector<flat_dialog::ColumnField> fields = {{kFrequencyField, kNames[static_cast<std::size_t>(kind - 1)], true},
                                            {kInPhaseField, "the in-phase values", true},
                                            {kQuadratureField, "the quadrature values", true}};
-        if (!readColumnFields(fields)) return false;
+        if (!flat_dialog::readColumnFields(fields)) return false;
         abscissa = fields[0].value;
         inPhase = fields[1].value;
         quadrature = fields[2].value;
-        readRowRange(firstRow, lastRow);
+        flat_dialog::readRowRange(firstRow, lastRow);
         return true;
       },
       cancel);
@@ -272,27 +277,27 @@ void GTCOLSMM(int& abscissa, int& inPhase, int& quadrature, int& firstRow, int& 
 
 void GTCOLSEMS(int& frequency, int& spacing, int& height, int& hmd, int& vmd, int& firstRow, int& lastRow,
                const FlatFile& file, bool& cancel) {
-  loadColumnDialog(kEmsDialog, file, firstRow, lastRow);
-  WDialogPutInteger(kFrequencyField, templateValueUnlessAbove0(frequency, 1));
-  WDialogPutInteger(kSpacingField, templateValueUnlessAbove0(spacing, 2));
-  WDialogPutInteger(kHeightField, templateValueUnlessAbove0(height, 3));
-  WDialogPutInteger(kHmdField, templateValueUnlessAbove0(hmd, 4));
-  WDialogPutInteger(kQuadratureField, templateValueUnlessAbove0(vmd, 5));
+  flat_dialog::loadColumnDialog(kEmsDialog, file, firstRow, lastRow);
+  WDialogPutInteger(kFrequencyField, flat_dialog::templateValueUnlessAbove0(frequency, 1));
+  WDialogPutInteger(kSpacingField, flat_dialog::templateValueUnlessAbove0(spacing, 2));
+  WDialogPutInteger(kHeightField, flat_dialog::templateValueUnlessAbove0(height, 3));
+  WDialogPutInteger(kHmdField, flat_dialog::templateValueUnlessAbove0(hmd, 4));
+  WDialogPutInteger(kQuadratureField, flat_dialog::templateValueUnlessAbove0(vmd, 5));
   runDialogLoop(
       kEmsDialog, [] {},
       [&] {
-        std::vector<ColumnField> fields = {{kFrequencyField, "the frequency", true},
+        std::vector<flat_dialog::ColumnField> fields = {{kFrequencyField, "the frequency", true},
                                            {kSpacingField, "the spacing", true},
                                            {kHeightField, "the height", true},
                                            {kHmdField, "the HMD readings", false},
                                            {kQuadratureField, "the VMD readings", false}};
-        if (!readColumnFields(fields)) return false;
+        if (!flat_dialog::readColumnFields(fields)) return false;
         frequency = fields[0].value;
         spacing = fields[1].value;
         height = fields[2].value;
         hmd = fields[3].value;
         vmd = fields[4].value;
-        readRowRange(firstRow, lastRow);
+        flat_dialog::readRowRange(firstRow, lastRow);
         return true;
       },
       cancel);
@@ -309,10 +314,10 @@ void GTCOLSHTEM(TimeSeriesColumns columns, bool& difference, const FlatFile& fil
 
 void GTCOLSMT(MtColumns columns, bool& period, bool amplitudePhase, const FlatFile& file, bool& cancel) {
   const int dialog = amplitudePhase ? kAmplitudePhaseDialog : kMtDialog;
-  loadColumnDialog(dialog, file, columns.firstRow, columns.lastRow);
-  WDialogPutInteger(kFrequencyField, templateValueUnlessAbove0(columns.frequency, 1));
-  WDialogPutInteger(kMtResistivityField, templateValueUnlessAbove0(columns.resistivity, 2));
-  WDialogPutInteger(kMtPhaseField, templateValueUnlessAbove0(columns.phase, 3));
+  flat_dialog::loadColumnDialog(dialog, file, columns.firstRow, columns.lastRow);
+  WDialogPutInteger(kFrequencyField, flat_dialog::templateValueUnlessAbove0(columns.frequency, 1));
+  WDialogPutInteger(kMtResistivityField, flat_dialog::templateValueUnlessAbove0(columns.resistivity, 2));
+  WDialogPutInteger(kMtPhaseField, flat_dialog::templateValueUnlessAbove0(columns.phase, 3));
   WDialogPutInteger(kMtResistivityErrorField, templateValueUnlessBelow0(columns.resistivityError, 4));
   WDialogPutInteger(kMtPhaseErrorField, templateValueUnlessBelow0(columns.phaseError, 6));
   if (!amplitudePhase) putCheckBox(kPeriodBox, period);
@@ -321,18 +326,18 @@ void GTCOLSMT(MtColumns columns, bool& period, bool amplitudePhase, const FlatFi
   runDialogLoop(
       dialog, [] {},
       [&] {
-        std::vector<ColumnField> fields = {{kFrequencyField, amplitudePhase ? "the frequency" : "the frequency or period", true},
+        std::vector<flat_dialog::ColumnField> fields = {{kFrequencyField, amplitudePhase ? "the frequency" : "the frequency or period", true},
                                            {kMtResistivityField, curve, true},
                                            {kMtPhaseField, "the phase", true},
                                            {kMtResistivityErrorField, curveError, false},
                                            {kMtPhaseErrorField, "the phase error", false}};
-        if (!readColumnFields(fields)) return false;
+        if (!flat_dialog::readColumnFields(fields)) return false;
         columns.frequency = fields[0].value;
         columns.resistivity = fields[1].value;
         columns.phase = fields[2].value;
         columns.resistivityError = fields[3].value;
         columns.phaseError = fields[4].value;
-        readRowRange(columns.firstRow, columns.lastRow);
+        flat_dialog::readRowRange(columns.firstRow, columns.lastRow);
         if (!amplitudePhase) period = checkBoxTicked(kPeriodBox);
         return true;
       },

@@ -43,8 +43,12 @@ bool readPreview(const std::string& path, std::string& preview) {
 }  // namespace
 
 bool chooseFlatFile(std::string_view title, FlatFile& file, std::string_view patterns) {
+  return chooseFlatFile(flatFilter(title, patterns), title, file);
+}
+
+bool chooseFlatFile(std::string_view filter, std::string_view title, FlatFile& file) {
   file.path.clear();
-  if (!chooseFileInDialog(flatFilter(title, patterns), title, true, file.path) || file.path.isBlank()) return false;
+  if (!chooseFileInDialog(filter, title, true, file.path) || file.path.isBlank()) return false;
   const std::string path(file.path.trimmed());
   file.bareName = bareNameOf(path);
   if (file.bareName.empty()) return false;
@@ -76,13 +80,14 @@ bool passEndedWell(const FlatFile& file, FlatPassEnd end, int lines) {
 
 }  // namespace
 
-int countRowsAsked(const FlatFile& file, const FlatLayout& layout, std::ifstream& stream, std::string_view noData) {
+int scanRowsAsked(const FlatFile& file, const FlatLayout& layout, std::ifstream& stream, FlatScanRoutine row,
+                  std::string_view noData) {
   stream.open(std::string(file.path.trimmed()), std::ios::binary);
   if (!stream.is_open()) {
     LibMessage("CANNOT OPEN FILE: " + file.bareName);
     return -1;
   }
-  const FlatCount count = countFlatRows(stream, layout);
+  const FlatCount count = scanFlatRows(stream, layout, row);
   if (!passEndedWell(file, count.end, count.lines)) return -1;
   if (count.rows == 0) {
     LibMessage(noData.empty() ? "No data found in file: " + file.bareName : std::string(noData));
@@ -96,6 +101,10 @@ int countRowsAsked(const FlatFile& file, const FlatLayout& layout, std::ifstream
     if (cancelled) return -1;
   }
   return count.rows;
+}
+
+int countRowsAsked(const FlatFile& file, const FlatLayout& layout, std::ifstream& stream, std::string_view noData) {
+  return scanRowsAsked(file, layout, stream, [](const FlatScanRow&) { return true; }, noData);
 }
 
 bool storeRows(const FlatFile& file, const FlatLayout& layout, int rows, std::ifstream& stream, FlatRowRoutine row) {

@@ -43,6 +43,8 @@ struct FlatFile {
 // message.
 inline constexpr std::string_view kFlatDataPatterns = "*.DAT;*.TXT";
 bool chooseFlatFile(std::string_view title, FlatFile& file, std::string_view patterns = kFlatDataPatterns);
+// The same with a filter of its own (such as "Flat ASCII Well Log File|*.LOG;*.log|").
+bool chooseFlatFile(std::string_view filter, std::string_view title, FlatFile& file);
 
 // Runs the two passes over the file with the member's layout into a copy of the sounding:
 // prepare(copy, rows) sizes and clears its arrays for the rows (false: they could not be had);
@@ -87,6 +89,10 @@ namespace flat_detail {
 // message or a Cancel. noData as for readFlatRows.
 int countRowsAsked(const FlatFile& file, const FlatLayout& layout, std::ifstream& stream,
                    std::string_view noData = {});
+// The same pass with each row given to the routine (scanFlatRows), for the readers that keep the
+// rows themselves; a pass the routine ended counts the rows it was given.
+int scanRowsAsked(const FlatFile& file, const FlatLayout& layout, std::ifstream& stream, FlatScanRoutine row,
+                  std::string_view noData = {});
 // Rewinds and stores; false after a message.
 bool storeRows(const FlatFile& file, const FlatLayout& layout, int rows, std::ifstream& stream, FlatRowRoutine row);
 void allocationFailed(std::string_view routine);

@@ -31,6 +31,7 @@ class FlatLine {
       : layout_(layout), record_(static_cast<std::size_t>(std::max(layout.recordWidth, 1)), kBlank),
         values_(layout.columns.size(), kMissingValue) {
     for (const int column : layout.columns) needed_ = std::max(needed_, column);
+    needed_ = std::max(needed_, layout.textColumn);
   }
 
   // The next line into the record; false at the end of the file or a read error (end_ tells).
@@ -52,18 +53,25 @@ class FlatLine {
   }
 
   RowOutcome match() {
-    if (viewOf(record_).substr(0, static_cast<std::size_t>(length_)).find_first_not_of(kBlank) ==
-        std::string_view::npos) {
+    // A line cut to one split word is no blank line: it is dropped for the word it lacks.
+    if (!cut_ && viewOf(record_).substr(0, static_cast<std::size_t>(length_)).find_first_not_of(kBlank) ==
+                     std::string_view::npos) {
       return RowOutcome::Blank;
     }
     if (layout_.firstRow > 0 && line_ < layout_.firstRow) return RowOutcome::Skipped;
     if (layout_.lastRow > 0 && line_ > layout_.lastRow) return RowOutcome::PastLastRow;
     std::fill(values_.begin(), values_.end(), kMissingValue);
+    text_ = {};
+    short_ = false;
     int word = 0;
     int at = 0;
     while (word < needed_) {
       while (at < length_ && isFlatSeparator(record_[static_cast<std::size_t>(at)])) ++at;
-      if (at >= length_) return drop(word + 1, FlatDropReason::TooFewWords);
+      if (at >= length_) {
+        if (!layout_.shortRows || cut_) return drop(word + 1, FlatDropReason::TooFewWords);
+        short_ = true;
+        return RowOutcome::Row;
+      }
       const int start = at;
       while (at < length_ && !isFlatSeparator(record_[static_cast<std::size_t>(at)])) ++at;
       ++word;
@@ -77,11 +85,17 @@ class FlatLine {
   int line() const { return line_; }
   bool readError() const { return readError_; }
   std::span<const float> values() const { return values_; }
+  std::string_view text() const { return text_; }
+  bool shortRow() const { return short_; }
   const FlatDroppedLine& dropped() const { return dropped_; }
 
  private:
   // The first quantity of this column takes the word.
   bool takeWord(int word, std::string_view text) {
+    if (word == layout_.textColumn) {
+      text_ = text;
+      return true;
+    }
     const auto found = std::find(layout_.columns.begin(), layout_.columns.end(), word);
     if (found == layout_.columns.end()) return true;
     float& value = values_[static_cast<std::size_t>(found - layout_.columns.begin())];
@@ -108,11 +122,13 @@ class FlatLine {
   const FlatLayout& layout_;
   std::vector<char> record_;
   std::vector<float> values_;
+  std::string_view text_;  // into record_
   FlatDroppedLine dropped_;
   int needed_ = 0;
   int line_ = 0;
   int length_ = 0;
   bool cut_ = false;
+  bool short_ = false;
   bool readError_ = false;
 };
 
@@ -127,8 +143,8 @@ FlatPassEnd runFlatPass(std::istream& stream, const FlatLayout& layout, RowSink 
     if (outcome == RowOutcome::PastLastRow) break;
     if (outcome == RowOutcome::Dropped && anyRow) dropped(line.dropped());
     if (outcome != RowOutcome::Row) continue;
-    anyRow = true;
-    if (!row(line.line(), line.values())) {
+    anyRow = anyRow || !line.shortRow();
+    if (!row(line)) {
       lines = line.line();
       return FlatPassEnd::Stopped;
     }
@@ -159,19 +175,7 @@ bool readFlatNumber(std::string_view word, float& value, int width) {
 }
 
 FlatCount countFlatRows(std::istream& stream, const FlatLayout& layout) {
-  FlatCount count;
-  count.end = runFlatPass(
-      stream, layout,
-      [&](int, std::span<const float>) {
-        ++count.rows;
-        return true;
-      },
-      [&](const FlatDroppedLine& d) {
-        ++count.droppedCount;
-        if (count.dropped.size() < kFlatDroppedLinesKept) count.dropped.push_back(d);
-      },
-      count.lines);
-  return count;
+  return scanFlatRows(stream, layout, [](const FlatScanRow&) { return true; });
 }
 
 FlatPassEnd storeFlatRows(std::istream& stream, const FlatLayout& layout, int maxRows, FlatRowRoutine row) {
@@ -179,12 +183,28 @@ FlatPassEnd storeFlatRows(std::istream& stream, const FlatLayout& layout, int ma
   int lines = 0;
   return runFlatPass(
       stream, layout,
-      [&](int line, std::span<const float> values) {
+      [&](const FlatLine& line) {
         if (k >= maxRows) return true;
         ++k;
-        return row(k, line, values);
+        return row(k, line.line(), line.values());
       },
       [](const FlatDroppedLine&) {}, lines);
+}
+
+FlatCount scanFlatRows(std::istream& stream, const FlatLayout& layout, FlatScanRoutine row) {
+  FlatCount count;
+  count.end = runFlatPass(
+      stream, layout,
+      [&](const FlatLine& line) {
+        ++count.rows;
+        return row(FlatScanRow{line.line(), line.values(), line.text(), line.shortRow()});
+      },
+      [&](const FlatDroppedLine& d) {
+        ++count.droppedCount;
+        if (count.dropped.size() < kFlatDroppedLinesKept) count.dropped.push_back(d);
+      },
+      count.lines);
+  return count;
 }
 
 std::string describeDroppedLines(const FlatCount& count) {

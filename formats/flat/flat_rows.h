@@ -53,6 +53,8 @@ struct FlatLayout {
   int recordWidth = kFlatRecordWidth;  // characters of a line that are read
   int wordWidth = kFlatWordWidth;      // characters of a word that are read as a number
   bool starIsNoValue = false;          // a word holding "*" is kMissingValue
+  int textColumn = 0;      // 0: none
+  bool shortRows = false;  // a line cut short is a row (scanFlatRows only)
 };
 
 enum class FlatDropReason {
@@ -92,6 +94,18 @@ FlatCount countFlatRows(std::istream& stream, const FlatLayout& layout);
 // (FlatPassEnd::Stopped); rows beyond maxRows are not given.
 using FlatRowRoutine = FunctionRef<bool(int k, int line, std::span<const float> values)>;
 FlatPassEnd storeFlatRows(std::istream& stream, const FlatLayout& layout, int maxRows, FlatRowRoutine row);
+
+// One pass for the readers that keep every row themselves: each row in file order; the routine
+// returns false to end the pass there (FlatPassEnd::Stopped, as the end of the file for what it
+// read). The count holds the rows given and the lines dropped before the pass ended.
+struct FlatScanRow {
+  int line = 0;
+  std::span<const float> values;
+  std::string_view text;  // the word of the text column; empty without one
+  bool shortRow = false;  // the words ended before the row was complete
+};
+using FlatScanRoutine = FunctionRef<bool(const FlatScanRow& row)>;
+FlatCount scanFlatRows(std::istream& stream, const FlatLayout& layout, FlatScanRoutine row);
 
 // The listing of dropped lines for the question put to the user: one line each ("line 12, word 3:
 // not a number", "line 30: too few words (word 4 missing)"), then the count of the others.

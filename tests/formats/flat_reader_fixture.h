@@ -1,67 +1,24 @@
 #pragma once
-// The fixture of the flat reader tests: fresh settings and state, files written into a temporary
-// folder, the reader run with the file chosen and its dialogs answered by script, and the boxes it
-// showed.
+// The fixture of the flat reader tests: the flat file fixture with a sounding reader run on a file
+// with its dialogs answered by script.
 
-#include "data/settings_common.h"
-#include "data/state_common.h"
 #include "formats/flat/flat_readers.h"
-#include "tests/support/temporary_folder.h"
-#include "toolkit/core/error_report.h"
-#include "toolkit/core/message_box.h"
-#include "toolkit/dialog/dialog_script.h"
+#include "tests/formats/flat_file_test.h"
 #include "toolkit/dialog/dialogs.h"
-#include "toolkit/window/standard_dialogs.h"
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <string>
 #include <vector>
 
 namespace orva::testing_support {
 
-// The tests' folder, taken before any test runs: a file dialog makes the chosen file's folder the
-// current one.
-inline const std::filesystem::path& flatTestsFolder() {
-  static const std::filesystem::path folder = std::filesystem::current_path();
-  return folder;
-}
-[[maybe_unused]] inline const std::filesystem::path& kFlatTestsFolderTaken = flatTestsFolder();
-
-class FlatReaderTest : public ::testing::Test {
+class FlatReaderTest : public FlatFileTest {
  protected:
-  void SetUp() override {
-    WErrorMode(0);
-    settingsCommon() = SettingsCommon{};
-    stateCommon() = StateCommon{};
-  }
-  void TearDown() override {
-    settingsCommon() = SettingsCommon{};
-    stateCommon() = StateCommon{};
-    std::filesystem::current_path(flatTestsFolder());
-  }
-
-  std::filesystem::path write(const std::string& name, const std::string& text) {
-    const std::filesystem::path path = folder_.path() / name;
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-  }
-
   // Runs the reader on the file with the dialogs answered by steps (one answer per dialog, in
   // order); cancel as the reader leaves it.
   bool run(FlatReader reader, SoundingRecord& s, const std::filesystem::path& file, const std::vector<int>& dialogs,
            const std::function<void(DialogScript&)>& steps) {
-    StandardDialogScript files;
-    files.chooseFiles({file.string()});
-    DialogScript script;
-    for (const int dialog : dialogs) steps(script.whileShown(dialog));
-    bool cancel = false;
-    reader(s, cancel);
-    shown_ = script.shown();
-    return cancel;
+    return runWithFile(file, dialogs, steps, [&](bool& cancel) { reader(s, cancel); });
   }
   bool run(FlatReader reader, SoundingRecord& s, const std::filesystem::path& file, int dialog,
            const std::function<void(DialogScript&)>& steps) {
@@ -71,16 +28,6 @@ class FlatReaderTest : public ::testing::Test {
   bool run(FlatReader reader, SoundingRecord& s, const std::filesystem::path& file, int dialog) {
     return run(reader, s, file, dialog, [](DialogScript& d) { d.press(kDialogButtonOk); });
   }
-
-  std::vector<std::string> messages() const {
-    std::vector<std::string> texts;
-    for (const MessageBoxRequest& box : boxes_.shown()) texts.push_back(box.text);
-    return texts;
-  }
-
-  TemporaryFolder folder_;
-  MessageBoxScript boxes_;
-  std::vector<DialogScript::Shown> shown_;
 };
 
 }  // namespace orva::testing_support

@@ -1,0 +1,30 @@
+#pragma once
+// The steps every Flat File Columns dialog shares (flat_column_dialogs.cpp): the head of the file and
+// the row range loaded, fields shown or hidden with their labels, the columns read back with the
+// checks of a needed column and of a column given twice.
+
+#include "formats/flat/flat_import.h"
+
+#include <string_view>
+#include <vector>
+
+namespace orva::flat_dialog {
+
+// One column of the dialog: its field, the quantity's name in messages, whether it must be given.
+struct ColumnField {
+  int field;
+  std::string_view name;
+  bool required;
+  int value = 0;
+};
+
+// Loads the dialog with the file's head in 1043 and the row range in 1046..1049.
+void loadColumnDialog(int dialog, const FlatFile& file, int firstRow, int lastRow);
+// The row range as the dialog holds it: the number, negative when its box is not ticked.
+void readRowRange(int& firstRow, int& lastRow);
+// Reads the fields; false after the message when a needed column is missing or two share one.
+bool readColumnFields(std::vector<ColumnField>& fields);
+void showField(int field, int label, bool shown);
+int templateValueUnlessAbove0(int value, int templateValue);
+
+}  // namespace orva::flat_dialog
