@@ -132,6 +132,8 @@ class Shell {
   void LoadSoundingFiles();  // File > Load OVR files
   void ImportUsfFile();   // File > Import > USF Data File
   void ExportUsfFile();   // the database, the open profile or the working sounding to USF
+  void ExportXyzModels();        // File > Export > XYZ Model File (root and profile windows)
+  void ExportXyzSmoothModels();  // File > Export > XYZ Smooth Model File
   void EditBatchFlags();     // Batch > Edit Batch Flags
   void StartBatchProcess();  // Batch > Start Batch Process (shell/batch_run.h)
   void StationLocations();   // Edit > Station Locations
@@ -139,6 +141,7 @@ class Shell {
   void ImportDcIpData();  // ... > DC Resistivity/IP Data
   void ImportFemData();   // ... > Frequency EM Data
   void ImportEmsData();   // ... > EM Conductivity Data
+  void ImportXyzFemData();  // File > Import > XYZ Data File > Frequency EM Data
   // ... > MT/CSMT Data > MT/CSMT Data from SEG standard EDI file (40040) or from RES file (40271):
   // one body, the command chooses the reader.
   void ImportMtFileData();
@@ -229,12 +232,15 @@ class Shell {
   // The unattended run and its SMOOTH command (unattended_run.cpp).
   void RunUnattended();
   void smoothAllSoundings(const SmoothValues& values);
+  void exportSmoothModelsUnattended();
   // The band erasing of the loop (message_loop.cpp): every shown band (mouse-down: not the line and
   // segment bands in point-and-click mode).
   void eraseBands(bool keepPolygonBands);
   // The root window's close-box sequence (close_exit_help.cpp): false when the user cancelled.
   bool offerToSaveBeforeLeaving();
   void closeSoundingWindowOf(bool fromCloseBox);
+  // The XYZ model exports' one body (xyz_export_commands.cpp): the layered or the smooth models.
+  void exportXyzModelFile(bool smooth);
   // The open profile, nullptr when none.
   ProfileRecord* openProfile();
   void markOpenProfileChanged();

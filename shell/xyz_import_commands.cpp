@@ -1,0 +1,26 @@
+// File > Import > XYZ Data File > Frequency EM Data (40120): a survey's stations become soundings
+// and its lines profiles; the map then shows them.
+
+#include "formats/xyz/xyz_fem_import.h"
+#include "plots/windows/toolbar_selectors.h"
+#include "shell/shell.h"
+#include "toolkit/graphics/destination.h"
+#include "toolkit/window/window_table.h"
+
+namespace orva {
+
+void Shell::ImportXyzFemData() {
+  const int before = Database.NumSoundings;
+  ReadXYZFEM(Database, Cancelled);
+  // Lines handed over before a stop stay in the database: the map and the selector show them too.
+  if (!Cancelled || Database.NumSoundings != before) {
+    Database.Saved = false;
+    WindowChoose(kRootWindow);
+    View.autoScaleMap(Database, MapFrame);
+    View.redrawMap(Database, MapFrame);
+    FillSoundingSelector(Database, SoundingSelectorId);
+  }
+  EndHandler();
+}
+
+}  // namespace orva
