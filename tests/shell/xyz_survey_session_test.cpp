@@ -153,3 +153,56 @@ TEST_F(XyzSurveySession, TheSurveyImportsInvertsAndItsModelsExportInBothLayouts)
 
 }  // namespace
 }  // namespace orva
+
+namespace orva {
+namespace {
+
+// The example database opens with its TEM profile's window: File > Export > XYZ Model File there
+// writes the profile's own copies with their distances; the smooth models, none fitted, give the
+// message; in the sounding window the command is the ASCII model export, not available yet.
+TEST(XyzProfileExportSession, TheProfileWindowExportsItsStationsWithTheirDistances) {
+  const fs::path example = fs::absolute("../examples/EXAMPLES.OVP");  // before the session enters its folder
+  testing_support::ScriptedSession session({"EXAMPLES.OVP"});
+  fs::copy_file(example, session.folder() / "EXAMPLES.OVP");
+  ASSERT_TRUE(session.start());
+  const int profileWindow = stateCommon().ProfileWindow;
+  ASSERT_GE(profileWindow, 1);
+  const ProfileRecord& profile = session.shell().Database.Profiles(stateCommon().OpenProfile);
+  const fs::path file = session.folder() / "PROFILE.XYZ";
+  {
+    StandardDialogScript files;
+    files.chooseFiles({file.string()});
+    DialogScript script;
+    script.next().press(kOwnLayoutButton).press(1319).press(kDialogButtonOk);
+    ASSERT_TRUE(session.choose(kExportXyzModels, profileWindow));
+  }
+  ASSERT_TRUE(fs::exists(file)) << ::testing::PrintToString(session.boxTexts());
+  const testing_support::ToolRun run = testing_support::runTool(
+      "python3 -c " +
+          testing_support::quoted("import sys\n"
+                                  "lines = open(sys.argv[1], newline=\"\").read().split(\"\\r\\n\")[:-1]\n"
+                                  "print(lines[0].split()[0], lines[1].split()[1], len(lines) - 2)\n"
+                                  "print(\" \".join(\"%.1f\" % float(line.split()[0]) for line in lines[2:]))\n") +
+          " " + testing_support::quoted(file),
+      session.folder());
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::string expected = "Profile " + std::string(profile.ProfileName.trimmed()) + " " +
+                         std::to_string(profile.SoundingCount) + "\n";
+  for (int i = 1; i <= profile.SoundingCount; ++i) {
+    char distance[32];
+    std::snprintf(distance, sizeof distance, "%s%.1f", i > 1 ? " " : "", double{profile.Distance(i)});
+    expected += distance;
+  }
+  EXPECT_EQ(run.out, expected + "\n");
+
+  {
+    DialogScript script;
+    script.next().press(kDialogButtonOk);
+    session.command(40058, profileWindow);
+  }
+  ASSERT_FALSE(session.boxTexts().empty());
+  EXPECT_EQ(session.boxTexts().back(), "No models to write!");
+}
+
+}  // namespace
+}  // namespace orva
