@@ -36,7 +36,7 @@ namespace fs = std::filesystem;
 
 constexpr int kImportXyzFem = 40120;
 constexpr int kExportXyzModels = 40049;
-constexpr int kNewFemDialog = 128;
+constexpr int kSurveyNewFemDialog = 128;
 constexpr int kOwnLayoutButton = 1522;
 constexpr int kThirdPartyLayoutButton = 1523;
 
@@ -57,7 +57,7 @@ class XyzSurveySession : public ::testing::Test {
     StandardDialogScript files;
     files.chooseFiles({(samples / "example.xyz").string()});
     DialogScript script;
-    script.whileShown(kNewFemDialog).press(1056).press(1120).press(1335).press(1127).type(1125, "50").type(1126, "0").press(kDialogButtonOk);
+    script.whileShown(kSurveyNewFemDialog).press(1056).press(1120).press(1335).press(1127).type(1125, "50").type(1126, "0").press(kDialogButtonOk);
     session.command(kImportXyzFem, kRootWindow);
   }
 
