@@ -129,7 +129,7 @@ const CommandEntry kCommands[] = {
     {40137, "Unmask Point", &Shell::CommandNotAvailable},
     {40138, "Batch > Batch Print", &Shell::CommandNotAvailable},
     {40139, "Select Profile", &Shell::CommandNotAvailable},
-    {40141, "XYZ Data File > EM Conductivity Data", &Shell::CommandNotAvailable},
+    {40141, "XYZ Data File > EM Conductivity Data", &Shell::ImportXyzEmCondData},
     {40142, "Remove Soundings", &Shell::CommandNotAvailable},
     {40144, "Remove Models", &Shell::CommandNotAvailable},
     {40145, "Remove Smooth Models", &Shell::CommandNotAvailable},

@@ -142,6 +142,7 @@ class Shell {
   void ImportFemData();   // ... > Frequency EM Data
   void ImportEmsData();   // ... > EM Conductivity Data
   void ImportXyzFemData();  // File > Import > XYZ Data File > Frequency EM Data
+  void ImportXyzEmCondData();  // ... > EM Conductivity Data
   // ... > MT/CSMT Data > MT/CSMT Data from SEG standard EDI file (40040) or from RES file (40271):
   // one body, the command chooses the reader.
   void ImportMtFileData();
@@ -241,6 +242,8 @@ class Shell {
   void closeSoundingWindowOf(bool fromCloseBox);
   // The XYZ model exports' one body (xyz_export_commands.cpp): the layered or the smooth models.
   void exportXyzModelFile(bool smooth);
+  // After an XYZ survey import: the map and the selector show what it added (xyz_import_commands.cpp).
+  void showXyzImport(int soundingsBefore);
   // The open profile, nullptr when none.
   ProfileRecord* openProfile();
   void markOpenProfileChanged();

@@ -1,6 +1,7 @@
-// File > Import > XYZ Data File > Frequency EM Data (40120): a survey's stations become soundings
-// and its lines profiles; the map then shows them.
+// File > Import > XYZ Data File > Frequency EM Data (40120) and EM Conductivity Data (40141): a
+// survey's stations become soundings and its lines profiles; the map then shows them.
 
+#include "formats/xyz/xyz_emcond_import.h"
 #include "formats/xyz/xyz_fem_import.h"
 #include "plots/windows/toolbar_selectors.h"
 #include "shell/shell.h"
@@ -12,8 +13,18 @@ namespace orva {
 void Shell::ImportXyzFemData() {
   const int before = Database.NumSoundings;
   ReadXYZFEM(Database, Cancelled);
-  // Lines handed over before a stop stay in the database: the map and the selector show them too.
-  if (!Cancelled || Database.NumSoundings != before) {
+  showXyzImport(before);
+}
+
+void Shell::ImportXyzEmCondData() {
+  const int before = Database.NumSoundings;
+  ReadXYZEMCond(Database, Cancelled);
+  showXyzImport(before);
+}
+
+// Lines handed over before a stop stay in the database: the map and the selector show them too.
+void Shell::showXyzImport(int soundingsBefore) {
+  if (!Cancelled || Database.NumSoundings != soundingsBefore) {
     Database.Saved = false;
     WindowChoose(kRootWindow);
     View.autoScaleMap(Database, MapFrame);

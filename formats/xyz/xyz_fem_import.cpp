@@ -2,17 +2,13 @@
 
 #include "base/fixed_format.h"
 #include "data/data_type.h"
-#include "data/later_subsystem_standins.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"
 #include "dialogs/commands/new_sounding.h"
-#include "dialogs/file_choice.h"
 #include "formats/xyz/xyz_reader_frame.h"
 #include "formats/xyz/xyz_records.h"
 #include "util/library_messages.h"
 
-#include <filesystem>
-#include <fstream>
 
 namespace orva {
 namespace {
@@ -115,17 +111,6 @@ class XyzFemReader final : public XyzReaderFrame {
   bool known_ = false;
 };
 
-// The file's bytes; false when it cannot be opened or read.
-bool readWholeXyzFile(const std::string& name, std::string& text) {
-  std::ifstream file(name, std::ios::binary | std::ios::ate);
-  if (!file) return false;
-  const std::streamoff size = file.tellg();
-  if (size < 0) return false;
-  text.resize(static_cast<std::size_t>(size));
-  file.seekg(0);
-  return static_cast<bool>(file.read(text.data(), size));
-}
-
 }  // namespace
 
 SoundingData& XyzImportTemplate() {
@@ -148,29 +133,9 @@ void ReadXYZFEM(SoundingDatabase& database, bool& cancel) {
   cancel = true;
   NewSoundingFEM(XyzImportTemplate(), true, cancel);
   if (cancel) return;
-  cancel = true;
-  FileNameField fileName;
-  if (!chooseFileInDialog(kXyzDataFileFilter, kXyzDataFileTitle, true, fileName) || fileName.isBlank()) return;
-  const std::string name(fileName.trimmed());
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(name, error)) {
-    LibMessage("FILE NOT FOUND: " + name);
-    return;
-  }
-  int lineFeeds = 0;
-  GTCOLSXYZ(fileName, kXyzFemColumnKind, lineFeeds, cancel);
-  if (cancel) return;
-  cancel = true;
-  std::string text;
-  if (!readWholeXyzFile(name, text)) {
-    LibMessage("CANNOT OPEN FILE: " + name);
-    return;
-  }
-  if (database.NumSoundings == 0) {
-    const std::string stem = std::filesystem::path(name).filename().string();
-    database.DatabaseName.assign(stem.substr(0, std::min(stem.find('.'), std::size_t{24})));
-  }
-  readXyzFemText(database, text, name, lineFeeds, cancel);
+  XyzSurveyFile file;
+  if (!openXyzSurveyFile(database, kXyzFemColumnKind, file, cancel)) return;
+  readXyzFemText(database, file.text, file.name, file.lineFeeds, cancel);
 }
 
 }  // namespace orva

@@ -1,7 +1,9 @@
 #include "formats/xyz/xyz_reader_frame.h"
 
 #include "base/fixed_format.h"
+#include "data/later_subsystem_standins.h"
 #include "data/settings_common.h"
+#include "dialogs/file_choice.h"
 #include "data/state_common.h"
 #include "formats/xyz/xyz_records.h"
 #include "toolkit/dialog/dialog_fields.h"
@@ -12,6 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <numbers>
 
 namespace orva {
@@ -40,7 +44,42 @@ std::string segmentName(std::string_view line, int segment) {
   return (std::string(line) + "-" + digits).substr(0, 20);
 }
 
+// The file's bytes; false when it cannot be opened or read.
+bool readWholeXyzFile(const std::string& name, std::string& text) {
+  std::ifstream file(name, std::ios::binary | std::ios::ate);
+  if (!file) return false;
+  const std::streamoff size = file.tellg();
+  if (size < 0) return false;
+  text.resize(static_cast<std::size_t>(size));
+  file.seekg(0);
+  return static_cast<bool>(file.read(text.data(), size));
+}
+
 }  // namespace
+
+bool openXyzSurveyFile(SoundingDatabase& database, int columnKind, XyzSurveyFile& file, bool& cancel) {
+  cancel = true;
+  FileNameField fileName;
+  if (!chooseFileInDialog(kXyzDataFileFilter, kXyzDataFileTitle, true, fileName) || fileName.isBlank()) return false;
+  file.name = std::string(fileName.trimmed());
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file.name, error)) {
+    LibMessage("FILE NOT FOUND: " + file.name);
+    return false;
+  }
+  GTCOLSXYZ(fileName, columnKind, file.lineFeeds, cancel);
+  if (cancel) return false;
+  cancel = true;
+  if (!readWholeXyzFile(file.name, file.text)) {
+    LibMessage("CANNOT OPEN FILE: " + file.name);
+    return false;
+  }
+  if (database.NumSoundings == 0) {
+    const std::string stem = std::filesystem::path(file.name).filename().string();
+    database.DatabaseName.assign(stem.substr(0, std::min(stem.find('.'), std::size_t{24})));
+  }
+  return true;
+}
 
 void XyzReaderFrame::skipIncrement(const std::string& record, int& cursor) const {
   for (int k = 0; k < stateCommon().ColumnIncrement; ++k) nextXyzWord(record, cursor);
@@ -155,6 +194,7 @@ bool XyzReaderFrame::dataRow(std::string& record, XyzStep& step) {
 
 void XyzReaderFrame::read(std::string_view text, std::string_view fileName, int lineFeeds, bool& cancel) {
   fileName_ = std::string(fileName);
+  showProgress_ = showsProgress();
   cancel = true;
   buffer_.stationCount = 0;
   const int range = std::clamp(lineFeeds, 1, kXyzLargestProgress);
@@ -197,10 +237,11 @@ void XyzReaderFrame::read(std::string_view text, std::string_view fileName, int 
       }
       return cursor;
     };
-    if (section_ == Section::LineOpen && lineRecord) {
+    const bool headerRecord = isXyzHeaderRecord(record);
+    if (section_ == Section::LineOpen && lineRecord && !(headerFirst() && headerRecord)) {
       if (!endLine(false)) break;
       takeLine();
-    } else if (isXyzHeaderRecord(record)) {
+    } else if (headerRecord) {
       if (section_ == Section::LineOpen) {
         if (!endLine(false)) break;
         buffer_.releaseStations();
@@ -215,8 +256,10 @@ void XyzReaderFrame::read(std::string_view text, std::string_view fileName, int 
       metLine_ = true;
       section_ = Section::NoLine;
       step = firstLineRecord(record, takeLine());
-    } else if (lineRecord) {
+    } else if (lineRecord && lineRecordEndsImport()) {
       break;  // a LINE record while no line is open ends the import as the file's end does
+    } else if (lineRecord) {
+      takeLine();
     } else if (!dataRow(record, step) && step == XyzStep::Go) {
       break;  // the profile limit or a failed hand-over
     }

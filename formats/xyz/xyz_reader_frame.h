@@ -20,6 +20,18 @@ inline constexpr int kXyzProgressLine = 1401;
 inline constexpr std::string_view kXyzDataFileFilter = "ASCII XYZ-Format Data File|*.XYZ;*.TXT;*.xyz;*.txt|";
 inline constexpr std::string_view kXyzDataFileTitle = "ASCII XYZ-Format Data File";
 
+// A survey file chosen and read whole for a reader.
+struct XyzSurveyFile {
+  std::string name;  // the full path as the file dialog gave it
+  std::string text;
+  int lineFeeds = 0;
+};
+
+// The start every reader shares: the file dialog "ASCII XYZ-Format Data File", "FILE NOT FOUND: ",
+// the column choices (GTCOLSXYZ of the kind), "CANNOT OPEN FILE: ", and the database named after
+// the file while it holds no sounding. False, cancel set, when the import is not to go on.
+bool openXyzSurveyFile(SoundingDatabase& database, int columnKind, XyzSurveyFile& file, bool& cancel);
+
 // What the reader's steps tell the loop: go on; a value is no number (the bad-data message);
 // the import is refused (cancel flag set); the import stops after the step's own message.
 enum class XyzStep { Go, BadData, Refused, Stop };
@@ -48,6 +60,11 @@ class XyzReaderFrame {
   virtual bool splits() const = 0;
   // Whether the split test at the end of the file starts at station 41.
   virtual bool lateSplitAtEnd() const { return false; }
+  // The EM-conductivity reader's differences: header records tested before anything else, a LINE
+  // record with no line open starting the new line (not ending the import), no progress dialog.
+  virtual bool headerFirst() const { return false; }
+  virtual bool lineRecordEndsImport() const { return true; }
+  virtual bool showsProgress() const { return true; }
 
   // Skips "Column Increment=" words.
   void skipIncrement(const std::string& record, int& cursor) const;
@@ -70,7 +87,7 @@ class XyzReaderFrame {
   bool hasLineNumber_ = false;
   double progressPerRecord_ = 1.0;
   bool metLine_ = false;
-  bool showProgress_ = true;
+  bool showProgress_ = false;
 };
 
 }  // namespace orva

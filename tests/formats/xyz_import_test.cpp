@@ -1,6 +1,7 @@
 // The XYZ data readers: records and values, the frequency-EM reader with its lines, splitting,
 // messages and bad input, and the real MaxMin survey of the samples.
 
+#include "formats/xyz/xyz_emcond_import.h"
 #include "formats/xyz/xyz_fem_import.h"
 #include "formats/xyz/xyz_records.h"
 
@@ -13,6 +14,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -229,6 +231,93 @@ TEST_F(XyzFemImport, TheRealMaxMinSurveyGivesOneProfileOfItsStations) {
   EXPECT_EQ(first.VOLTS(1, 1), 4.98f);
   EXPECT_EQ(first.VOLTS(10, 2), -13.32f);
   EXPECT_FLOAT_EQ(database_.Profiles(1).Distance(115), 1140.0f);
+}
+
+class XyzEmCondImport : public XyzFemImport {
+ protected:
+  bool readEmCond(const std::string& text) {
+    bool cancel = true;
+    readXyzEmCondText(database_, text, "EMS.XYZ", cancel);
+    return cancel;
+  }
+};
+
+TEST_F(XyzEmCondImport, KindOrderAndSkippedColumnsPlaceEachReading) {
+  xyzEmCondChoices() = {1, 2};
+  stateCommon().ColumnIncrement = 1;
+  settingsCommon().DataColumn = 3;
+  std::string text = "/FREQUENCIES : 14.6, 4.4\r\n/SPAC= 3.66 1.0\r\n/HEIGHTS, HMD : 1.0, 1.0\r\nLINE 5\r\n";
+  for (int i = 0; i < 4; ++i) text += "0 " + std::to_string(10 * i) + " 0.5 0.6 9 0.7 0.8 9\r\n";
+  EXPECT_FALSE(readEmCond(text));
+  stateCommon().ColumnIncrement = 0;
+  xyzEmCondChoices() = {};
+  EXPECT_EQ(messages(), std::vector<std::string>{"VMD Height data has not been specified using header record "
+                                                 "\"/HEIGHTS, VMD : nnnn, nnnn, ...\" Heights will be set to 0.0"})
+      << "one warning for the block";
+  ASSERT_EQ(database_.NumSoundings, 4);
+  const SoundingRecord& s = database_.Soundings(1);
+  EXPECT_EQ(s.DataType, DataTypeName(kEmConductivityData));
+  ASSERT_EQ(s.NumPoints, 2);
+  EXPECT_EQ(s.NumAbscissae, 4);
+  EXPECT_EQ(s.VOLTS(1, 1), 0.6f) << "HMD";
+  EXPECT_EQ(s.VOLTS(1, 2), 0.5f) << "VMD";
+  EXPECT_EQ(s.VOLTS(2, 1), 0.8f);
+  EXPECT_EQ(s.VOLTS(2, 2), 0.7f);
+  EXPECT_FLOAT_EQ(s.TIME(1, 1), 14.6f);
+  EXPECT_FLOAT_EQ(s.TIME(1, 2), 3.66f);
+  EXPECT_EQ(s.TIME(2, 3), 1.0f) << "the HMD heights";
+  EXPECT_EQ(s.TIME(2, 4), 1.0f) << "and, with no VMD record, the VMD heights too";
+}
+
+TEST_F(XyzEmCondImport, AMissingFrequencyOrSpacingRecordStopsAtTheFirstLine) {
+  EXPECT_FALSE(readEmCond("/SPAC: 1\r\nLINE 1\r\n0 0 1 2\r\n0 10 1 2\r\n"));
+  EXPECT_EQ(messages().back(),
+            "Frequency data has not been specified. Header record \"/FREQUENCIES : nnnn, nnnn, ...\" is required");
+  EXPECT_FALSE(readEmCond("/FREQ: 1000\r\nLINE 1\r\n0 0 1 2\r\n0 10 1 2\r\n"));
+  EXPECT_EQ(messages().back(),
+            "Spacing data has not been specified. Header record \"/SPACINGS : nnnn, nnnn, ...\" is required");
+  EXPECT_EQ(database_.NumSoundings, 0);
+}
+
+// The conductivity-meter transect of the samples (GF CMD Explorer: VCP and HCP at 1.48, 2.82 and
+// 4.49 m, 10 kHz, 1 m above ground) written out as an XYZ file: VCP is the HMD, HCP the VMD reading.
+TEST_F(XyzEmCondImport, TheRealTransectReadsItsReadingsAtTheirSpacings) {
+  std::ifstream in("fixtures/samples/expl-transect.csv");
+  ASSERT_TRUE(in);
+  std::vector<std::vector<std::string>> rows;
+  std::string line;
+  std::getline(in, line);
+  while (std::getline(in, line)) {
+    std::vector<std::string> words;
+    std::istringstream fields(line);
+    for (std::string word; std::getline(fields, word, ',');) words.push_back(word);
+    rows.push_back(words);
+  }
+  ASSERT_EQ(rows.size(), 21u);
+  std::string text = "/FREQ: 10000 10000 10000\r\n/SPACINGS: 1.48 2.82 4.49\r\n/HEIGHTS: 1 1 1\r\nLINE T1\r\n";
+  for (const auto& r : rows) {
+    text += r[0] + "\t" + r[1];
+    for (int k = 0; k < 3; ++k) text += "\t" + r[static_cast<std::size_t>(2 + k)] + "\t" + r[static_cast<std::size_t>(5 + k)];
+    text += "\r\n";
+  }
+  settingsCommon().PDistColumn = 0;
+  settingsCommon().ElevationColumn = 0;
+  settingsCommon().DataColumn = 3;
+  EXPECT_FALSE(readEmCond(text));
+  EXPECT_TRUE(messages().empty()) << messages().front();
+  ASSERT_EQ(database_.NumSoundings, 21);
+  for (int k = 1; k <= 21; ++k) {
+    const SoundingRecord& s = database_.Soundings(k);
+    const auto& r = rows[static_cast<std::size_t>(k - 1)];
+    ASSERT_EQ(s.NumPoints, 3);
+    for (int j = 1; j <= 3; ++j) {
+      EXPECT_EQ(s.VOLTS(j, 1), std::stof(r[static_cast<std::size_t>(1 + j)]));
+      EXPECT_EQ(s.VOLTS(j, 2), std::stof(r[static_cast<std::size_t>(4 + j)]));
+      EXPECT_EQ(s.TIME(j, 3), 1.0f);
+    }
+    EXPECT_FLOAT_EQ(s.TIME(3, 2), 4.49f);
+    EXPECT_EQ(s.Easting, std::stof(r[0]));
+  }
 }
 
 }  // namespace
