@@ -240,7 +240,7 @@ const CommandEntry kCommands[] = {
     {40267, "Edit > Convert to Segmented Source", &Shell::CommandNotAvailable},
     {40268, "File > Open Well Log", &Shell::CommandNotAvailable},
     {40269, "TEM Data > TEM Data from multi-sounding ASCII file", &Shell::CommandNotAvailable},
-    {40270, "XYZ Data File > TEM Data", &Shell::CommandNotAvailable},
+    {40270, "XYZ Data File > TEM Data", &Shell::ImportXyzTemData},
     {40271, "MT/CSMT Data > MT/CSMT Data from RES file", &Shell::ImportMtFileData},
 };
 

@@ -143,6 +143,7 @@ class Shell {
   void ImportEmsData();   // ... > EM Conductivity Data
   void ImportXyzFemData();  // File > Import > XYZ Data File > Frequency EM Data
   void ImportXyzEmCondData();  // ... > EM Conductivity Data
+  void ImportXyzTemData();     // ... > TEM Data
   // ... > MT/CSMT Data > MT/CSMT Data from SEG standard EDI file (40040) or from RES file (40271):
   // one body, the command chooses the reader.
   void ImportMtFileData();

@@ -1,8 +1,10 @@
-// File > Import > XYZ Data File > Frequency EM Data (40120) and EM Conductivity Data (40141): a
-// survey's stations become soundings and its lines profiles; the map then shows them.
+// File > Import > XYZ Data File > Frequency EM Data (40120), EM Conductivity Data (40141) and TEM
+// Data (40270): a survey's stations become soundings and its lines profiles; the map then shows
+// them.
 
 #include "formats/xyz/xyz_emcond_import.h"
 #include "formats/xyz/xyz_fem_import.h"
+#include "formats/xyz/xyz_tem_import.h"
 #include "plots/windows/toolbar_selectors.h"
 #include "shell/shell.h"
 #include "toolkit/graphics/destination.h"
@@ -19,6 +21,12 @@ void Shell::ImportXyzFemData() {
 void Shell::ImportXyzEmCondData() {
   const int before = Database.NumSoundings;
   ReadXYZEMCond(Database, Cancelled);
+  showXyzImport(before);
+}
+
+void Shell::ImportXyzTemData() {
+  const int before = Database.NumSoundings;
+  ReadXYZTEM(Database, Cancelled);
   showXyzImport(before);
 }
 

@@ -96,7 +96,7 @@ class XyzEmCondReader final : public XyzReaderFrame {
     return true;
   }
 
-  XyzStep rowValues(const std::string& record, int& cursor, int station) override {
+  XyzStep rowValues(const std::string& record, int& cursor, int station, XyzStationPosition&) override {
     if (buffer_.pointsPerStation == 0) {
       // No frequency at all: the row gives the count, at most ten points; the list keeps its values.
       int points = 0;

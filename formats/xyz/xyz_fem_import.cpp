@@ -83,7 +83,7 @@ class XyzFemReader final : public XyzReaderFrame {
     return XyzStep::Go;
   }
 
-  XyzStep rowValues(const std::string& record, int& cursor, int station) override {
+  XyzStep rowValues(const std::string& record, int& cursor, int station, XyzStationPosition&) override {
     if (!known_) {
       if (XyzStep step = guessFrequencies(record, cursor); step != XyzStep::Go) return step;
     }

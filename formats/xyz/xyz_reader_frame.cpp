@@ -81,6 +81,14 @@ bool openXyzSurveyFile(SoundingDatabase& database, int columnKind, XyzSurveyFile
   return true;
 }
 
+void XyzStationPosition::take(int c, float value) {
+  const SettingsCommon& settings = settingsCommon();
+  if (c == settings.EastingColumn) easting = value;
+  if (c == settings.NorthingColumn) northing = value;
+  if (c == settings.ElevationColumn) elevation = value;
+  if (c == settings.PDistColumn) distance = value;
+}
+
 void XyzReaderFrame::skipIncrement(const std::string& record, int& cursor) const {
   for (int k = 0; k < stateCommon().ColumnIncrement; ++k) nextXyzWord(record, cursor);
 }
@@ -159,7 +167,7 @@ bool XyzReaderFrame::dataRow(std::string& record, XyzStep& step) {
     }
     return true;
   }
-  float easting = 0.0f, northing = 0.0f, elevation = 0.0f, distance = 0.0f;
+  XyzStationPosition position;
   const int lastPosition = std::max(settings.DataColumn - 1, 1);
   float value = first;
   for (int c = 1; c <= lastPosition; ++c) {
@@ -167,26 +175,23 @@ bool XyzReaderFrame::dataRow(std::string& record, XyzStep& step) {
       value = 0.0f;
       ParseXYZReal(record, cursor, value);
     }
-    if (c == settings.EastingColumn) easting = value;
-    if (c == settings.NorthingColumn) northing = value;
-    if (c == settings.ElevationColumn) elevation = value;
-    if (c == settings.PDistColumn) distance = value;
-  }
-  if (settings.EastingColumn == 0 && settings.NorthingColumn == 0) {
-    easting = northing = 0.0f;
-  } else if (hasLineNumber_ && settings.EastingColumn == 0) {
-    easting = lineNumber_;
-  } else if (hasLineNumber_ && settings.NorthingColumn == 0) {
-    northing = lineNumber_;
+    position.take(c, value);
   }
   const int station = buffer_.stationCount + 1;
-  step = rowValues(record, cursor, station);
+  step = rowValues(record, cursor, station, position);
   if (step != XyzStep::Go) return false;
+  if (settings.EastingColumn == 0 && settings.NorthingColumn == 0) {
+    position.easting = position.northing = 0.0f;
+  } else if (hasLineNumber_ && settings.EastingColumn == 0) {
+    position.easting = lineNumber_;
+  } else if (hasLineNumber_ && settings.NorthingColumn == 0) {
+    position.northing = lineNumber_;
+  }
   const auto at = static_cast<std::size_t>(station - 1);
-  buffer_.easting[at] = easting;
-  buffer_.northing[at] = northing;
-  buffer_.elevation[at] = elevation;
-  buffer_.distance[at] = distance;
+  buffer_.easting[at] = position.easting;
+  buffer_.northing[at] = position.northing;
+  buffer_.elevation[at] = position.elevation;
+  buffer_.distance[at] = position.distance;
   buffer_.stationCount = station;
   section_ = Section::LineOpen;
   return true;
@@ -222,6 +227,7 @@ void XyzReaderFrame::read(std::string_view text, std::string_view fileName, int 
       step = XyzStep::BadData;
       break;
     }
+    cleanedRecord(record);
     const bool lineRecord = isXyzLineRecord(record);
     const auto takeLine = [&] {
       int cursor = 1;

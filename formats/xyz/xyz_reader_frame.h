@@ -32,6 +32,13 @@ struct XyzSurveyFile {
 // the file while it holds no sounding. False, cancel set, when the import is not to go on.
 bool openXyzSurveyFile(SoundingDatabase& database, int columnKind, XyzSurveyFile& file, bool& cancel);
 
+// A station's position as its row gives it.
+struct XyzStationPosition {
+  float easting = 0.0f, northing = 0.0f, elevation = 0.0f, distance = 0.0f;
+  // Takes the value of column c for every position the column settings put there.
+  void take(int c, float value);
+};
+
 // What the reader's steps tell the loop: go on; a value is no number (the bad-data message);
 // the import is refused (cancel flag set); the import stops after the step's own message.
 enum class XyzStep { Go, BadData, Refused, Stop };
@@ -52,8 +59,11 @@ class XyzReaderFrame {
   virtual XyzStep header(const std::string& record, const std::string& firstWord) = 0;
   // The first LINE record of a data section; the cursor stands after the line name.
   virtual XyzStep firstLineRecord(const std::string& record, int cursor) = 0;
-  // The values of a data row from the data column on, into station s of the buffer.
-  virtual XyzStep rowValues(const std::string& record, int& cursor, int station) = 0;
+  // The values of a data row from the data column on, into station s of the buffer; a reader whose
+  // position columns may follow the data stores them into the position.
+  virtual XyzStep rowValues(const std::string& record, int& cursor, int station, XyzStationPosition& position) = 0;
+  // Every record after cleaning, before it is classified.
+  virtual void cleanedRecord(const std::string& /*record*/) {}
   // The header record or row that is not a station has ended the data section.
   virtual void dataSectionEnded() = 0;
   virtual XyzLineTypes lineTypes() const = 0;

@@ -65,20 +65,19 @@ int xyzValueCursor(std::string_view record) {
   return at == std::string_view::npos ? 1 : static_cast<int>(at) + 2;
 }
 
-void ParseHeaderList(std::string_view record, std::vector<float>& values, bool& error) {
+bool xyzValuesFrom(std::string_view record, int cursor, std::vector<float>& values) {
   values.clear();
-  error = false;
-  int cursor = xyzValueCursor(record);
   for (;;) {
     const std::string word = nextXyzWord(record, cursor);
-    if (word.empty()) return;
+    if (word.empty()) return false;
     float value = kXyzMissingValue;
-    if (word.find('*') == std::string::npos && !readReal(word, value)) {
-      error = values.empty();
-      return;
-    }
+    if (word.find('*') == std::string::npos && !readReal(word, value)) return values.empty();
     values.push_back(value);
   }
+}
+
+void ParseHeaderList(std::string_view record, std::vector<float>& values, bool& error) {
+  error = xyzValuesFrom(record, xyzValueCursor(record), values);
 }
 
 std::vector<float> xyzFrequencyList(std::string_view record, int cursor) {

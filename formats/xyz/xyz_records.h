@@ -34,6 +34,10 @@ bool ParseXYZReal(std::string_view record, int& cursor, float& value);
 // else column 1.
 int xyzValueCursor(std::string_view record);
 
+// The values from the cursor on, up to the first blank word or word that is not a number. True
+// when the first word is not a number.
+bool xyzValuesFrom(std::string_view record, int cursor, std::vector<float>& values);
+
 // The values of a header list from the value cursor on, up to the first word that is not a number.
 // error: the first word is not a number.
 void ParseHeaderList(std::string_view record, std::vector<float>& values, bool& error);

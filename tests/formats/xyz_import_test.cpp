@@ -3,16 +3,20 @@
 
 #include "formats/xyz/xyz_emcond_import.h"
 #include "formats/xyz/xyz_fem_import.h"
+#include "formats/xyz/xyz_tem_import.h"
 #include "formats/xyz/xyz_records.h"
 
 #include "data/data_type.h"
+#include "tests/support/example_database.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"
 #include "toolkit/core/message_box.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -318,6 +322,99 @@ TEST_F(XyzEmCondImport, TheRealTransectReadsItsReadingsAtTheirSpacings) {
     EXPECT_FLOAT_EQ(s.TIME(3, 2), 4.49f);
     EXPECT_EQ(s.Easting, std::stof(r[0]));
   }
+}
+
+class XyzTemImport : public XyzFemImport {
+ protected:
+  bool readTem(const std::string& text) {
+    bool cancel = true;
+    readXyzTemText(database_, text, "TEM.XYZ", 10, cancel);
+    return cancel;
+  }
+};
+
+TEST_F(XyzTemImport, GateStartsAndEndsGiveTimesAndWidthsAndPositionsMayFollowTheGates) {
+  XyzImportTemplate().DataType.assign(kCentralLoopTEM);
+  stateCommon().ColumnIncrement = 1;
+  settingsCommon().DataColumn = 5;
+  settingsCommon().EastingColumn = 11;
+  std::string text = "/TIMESSTART: 0.1 0.2 0.4\r\n/TIMESEND: 0.2 0.4 0.8\r\nLINE 100\r\n";
+  for (int i = 0; i < 3; ++i) text += "0 " + std::to_string(10 * i) + " 5 0 1.5 x 2.5 x 3.5 x " + std::to_string(700 + i) + "\r\n";
+  text += "/ a comment naming Geonics\r\nLINE 200 0.1 0.2\r\n0 0 0 0 7 0 8 0 500\r\n0 5 0 0 7 0 8 0 501\r\n";
+  const int unit = settingsCommon().IPctPpmUnit;
+  EXPECT_FALSE(readTem(text));
+  stateCommon().ColumnIncrement = 0;
+  EXPECT_EQ(settingsCommon().IPctPpmUnit, unit) << "the user's unit is left as it was";
+  EXPECT_TRUE(messages().empty()) << messages().front();
+  ASSERT_EQ(database_.NumSoundings, 5);
+  const SoundingRecord& s = database_.Soundings(2);
+  EXPECT_EQ(s.DataType, DataTypeName(kCentralLoopTEM));
+  ASSERT_EQ(s.NumPoints, 3);
+  const float times[] = {0.15f, 0.3f, 0.6f}, widths[] = {0.1f, 0.2f, 0.4f};
+  for (int g = 1; g <= 3; ++g) {
+    EXPECT_FLOAT_EQ(s.TIME(g, 1), times[g - 1]);
+    EXPECT_FLOAT_EQ(s.TIME(g, 2), widths[g - 1]);
+    EXPECT_EQ(s.VOLTS(g, 1), 0.5f + static_cast<float>(g));
+  }
+  EXPECT_EQ(s.Easting, 701.0f) << "column 11, after the gates";
+  EXPECT_TRUE(isTrue(s.AuxFlag9)) << "the record naming the maker ends this line";
+  const SoundingRecord& second = database_.Soundings(4);
+  ASSERT_EQ(second.NumPoints, 2) << "gate times from the block's LINE record";
+  EXPECT_FLOAT_EQ(second.TIME(2, 1), 0.2f);
+  EXPECT_TRUE(isTrue(second.AuxFlag9)) << "and marks the lines after it";
+}
+
+// A value as an XYZ file can hold it: fixed point (a negative exponent would split the word at its
+// minus sign) in at most 20 characters.
+std::string xyzFixed(double value) {
+  const int before = std::max(1, static_cast<int>(std::floor(std::log10(std::fabs(value) + 1e-30))) + 1);
+  char text[40];
+  std::snprintf(text, sizeof text, "%.*f", std::max(0, 18 - before - (value < 0 ? 1 : 0)), value);
+  return text;
+}
+
+// The coincident-loop soundings of the example database (from the samples' tem/ soundings) written
+// out as XYZ rows, each gate as its start and end around its time: the import gives back their
+// times, widths and readings.
+TEST_F(XyzTemImport, TheExampleSoundingsComeBackThroughAnXyzFile) {
+  SoundingDatabase examples;
+  ASSERT_EQ(allocateProfileStorage(examples), 0);
+  PlotFrame map;
+  bool cancel = true;
+  testing_support::loadExampleDatabase(examples, map, cancel);
+  ASSERT_FALSE(cancel);
+  XyzImportTemplate().DataType.assign(kCoincidentLoopTEM);
+  settingsCommon().DataColumn = 3;
+  settingsCommon().ElevationColumn = 0;
+  settingsCommon().PDistColumn = 0;
+  int checked = 0;
+  for (int k = 1; k <= examples.NumSoundings; ++k) {
+    const SoundingRecord& tem = examples.Soundings(k);
+    if (!sameDataType(tem.DataType.view(), kCoincidentLoopTEM)) continue;
+    SCOPED_TRACE(tem.SoundingName.str());
+    std::string starts = "/TIMESSTART:", ends = "/TIMESEND:", row;
+    for (int g = 1; g <= tem.NumPoints; ++g) {
+      const double time = tem.TIME(g, 1);
+      const double width = tem.TIME(g, 2);
+      starts += " " + xyzFixed(time - width / 2);
+      ends += " " + xyzFixed(time + width / 2);
+      row += " " + xyzFixed(tem.VOLTS(g, 1));
+    }
+    SoundingDatabase fresh;
+    ASSERT_EQ(allocateProfileStorage(fresh), 0);
+    std::swap(database_, fresh);
+    EXPECT_FALSE(readTem(starts + "\r\n" + ends + "\r\nLINE M\r\n0 0" + row + "\r\n0 10" + row + "\r\n"));
+    ASSERT_EQ(database_.NumSoundings, 2) << ::testing::PrintToString(messages());
+    const SoundingRecord& back = database_.Soundings(1);
+    ASSERT_EQ(back.NumPoints, tem.NumPoints);
+    for (int g = 1; g <= tem.NumPoints; ++g) {
+      EXPECT_NEAR(back.TIME(g, 1), tem.TIME(g, 1), 1e-5f * tem.TIME(g, 1));
+      EXPECT_NEAR(back.TIME(g, 2), tem.TIME(g, 2), 1e-4f * tem.TIME(g, 1));
+      EXPECT_NEAR(back.VOLTS(g, 1), tem.VOLTS(g, 1), 1e-5f * std::fabs(tem.VOLTS(g, 1)));
+    }
+    ++checked;
+  }
+  EXPECT_GE(checked, 1);
 }
 
 }  // namespace
