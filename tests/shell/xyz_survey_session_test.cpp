@@ -149,6 +149,11 @@ TEST_F(XyzSurveySession, TheSurveyImportsInvertsAndItsModelsExportInBothLayouts)
       "print(len(starts), counts[57], counts[0])\n",
       session.folder() / "THIRD.XYZ");
   EXPECT_EQ(third, "115 6 2\n") << "two rows per layer: the fitted station's three, the others' one";
+
+  // In the sounding window the same command is the ASCII model export, still to come.
+  session.command(kExportXyzModels, stateCommon().SoundingWindow);
+  ASSERT_FALSE(session.boxTexts().empty());
+  EXPECT_EQ(session.boxTexts().back(), "File > Export > ASCII Model File: this command is not available yet.");
 }
 
 }  // namespace
@@ -159,7 +164,7 @@ namespace {
 
 // The example database opens with its TEM profile's window: File > Export > XYZ Model File there
 // writes the profile's own copies with their distances; the smooth models, none fitted, give the
-// message; in the sounding window the command is the ASCII model export, not available yet.
+// message.
 TEST(XyzProfileExportSession, TheProfileWindowExportsItsStationsWithTheirDistances) {
   const fs::path example = fs::absolute("../examples/EXAMPLES.OVP");  // before the session enters its folder
   testing_support::ScriptedSession session({"EXAMPLES.OVP"});
