@@ -13,6 +13,7 @@
 #include <string>
 
 #include "data/settings_common.h"
+#include "tests/support/xyz_survey_columns.h"
 #include "data/sounding_database.h"
 #include "formats/xyz/xyz_fem_import.h"
 #include "toolkit/core/message_box.h"
@@ -56,12 +57,7 @@ std::string fileBytes() {
 void BM_ReadXyzFem(benchmark::State& state) {
   installResources(programResources());
   std::ofstream(benchFile(), std::ios::binary) << benchText();
-  SettingsCommon& settings = settingsCommon();
-  settings.EastingColumn = 1;
-  settings.NorthingColumn = 2;
-  settings.ElevationColumn = 0;
-  settings.PDistColumn = 0;
-  settings.DataColumn = 3;
+  testing_support::useMaxMinSurveyColumns();
   MessageBoxScript boxes;  // answers nothing: any box would be a failure, counted below
   for (auto _ : state) {
     state.PauseTiming();

@@ -245,6 +245,9 @@ class Shell {
   void exportXyzModelFile(bool smooth);
   // After an XYZ survey import: the map and the selector show what it added (xyz_import_commands.cpp).
   void showXyzImport(int soundingsBefore);
+  // After an import that added soundings: the database changed, the root window current, the map
+  // scaled over every station and drawn, the selector refilled (shared_operations.cpp).
+  void showAddedSoundings();
   // The open profile, nullptr when none.
   ProfileRecord* openProfile();
   void markOpenProfileChanged();

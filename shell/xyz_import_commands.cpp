@@ -5,10 +5,7 @@
 #include "formats/xyz/xyz_emcond_import.h"
 #include "formats/xyz/xyz_fem_import.h"
 #include "formats/xyz/xyz_tem_import.h"
-#include "plots/windows/toolbar_selectors.h"
 #include "shell/shell.h"
-#include "toolkit/graphics/destination.h"
-#include "toolkit/window/window_table.h"
 
 namespace orva {
 
@@ -32,13 +29,7 @@ void Shell::ImportXyzTemData() {
 
 // Lines handed over before a stop stay in the database: the map and the selector show them too.
 void Shell::showXyzImport(int soundingsBefore) {
-  if (!Cancelled || Database.NumSoundings != soundingsBefore) {
-    Database.Saved = false;
-    WindowChoose(kRootWindow);
-    View.autoScaleMap(Database, MapFrame);
-    View.redrawMap(Database, MapFrame);
-    FillSoundingSelector(Database, SoundingSelectorId);
-  }
+  if (!Cancelled || Database.NumSoundings != soundingsBefore) showAddedSoundings();
   EndHandler();
 }
 

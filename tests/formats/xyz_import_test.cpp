@@ -8,6 +8,7 @@
 
 #include "data/data_type.h"
 #include "tests/support/example_database.h"
+#include "tests/support/xyz_survey_columns.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"
 #include "toolkit/core/message_box.h"
@@ -206,10 +207,7 @@ TEST_F(XyzFemImport, TheRealMaxMinSurveyGivesOneProfileOfItsStations) {
   std::string text(static_cast<std::size_t>(file.tellg()), ' ');
   file.seekg(0);
   ASSERT_TRUE(file.read(text.data(), static_cast<std::streamsize>(text.size())));
-  SettingsCommon& settings = settingsCommon();
-  settings.ElevationColumn = 0;
-  settings.PDistColumn = 0;
-  settings.DataColumn = 3;
+  testing_support::useMaxMinSurveyColumns();
   EXPECT_FALSE(read(text));
   EXPECT_TRUE(messages().empty()) << messages().front();
   ASSERT_EQ(database_.NumProfiles, 1);

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "data/settings_common.h"
+#include "tests/support/xyz_survey_columns.h"
 #include "formats/xyz/xyz_reader_frame.h"
 #include "shell/shell.h"
 #include "tests/shell/scripted_program_session.h"
@@ -54,12 +55,7 @@ int photographXyzImport(const std::filesystem::path& folder) {
   if (!testing_support::photograph(folder / kXyzProgressScreenshot)) return 11;
   WDialogUnload();
 
-  SettingsCommon& settings = settingsCommon();
-  settings.EastingColumn = 1;
-  settings.NorthingColumn = 2;
-  settings.ElevationColumn = 0;
-  settings.PDistColumn = 0;
-  settings.DataColumn = 3;
+  testing_support::useMaxMinSurveyColumns();
   DialogScript dialogs;
   dialogs.whileShown(kXyzNewFemDialog).press(1056).press(1120).press(1335).press(1127).type(1125, "50").type(1126, "0").press(
       kDialogButtonOk);

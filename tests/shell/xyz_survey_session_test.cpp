@@ -17,6 +17,7 @@
 #include "data/model_record.h"
 #include "data/parameter_arrays.h"
 #include "data/settings_common.h"
+#include "tests/support/xyz_survey_columns.h"
 #include "data/sounding_database.h"
 #include "data/state_common.h"
 #include "inversion/calc_forward.h"
@@ -44,13 +45,8 @@ class XyzSurveySession : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(session.start());
-    SettingsCommon& settings = settingsCommon();
-    settings.EastingColumn = 1;
-    settings.NorthingColumn = 2;
-    settings.ElevationColumn = 0;
-    settings.PDistColumn = 0;
-    settings.DataColumn = 3;
-    settings.LSplit = true;
+    testing_support::useMaxMinSurveyColumns();
+    settingsCommon().LSplit = true;
   }
 
   void importSurvey() {
