@@ -393,7 +393,7 @@ TEST_F(XyzTemImport, TheExampleSoundingsComeBackThroughAnXyzFile) {
     std::string starts = "/TIMESSTART:", ends = "/TIMESEND:", row;
     for (int g = 1; g <= tem.NumPoints; ++g) {
       const double time = tem.TIME(g, 1);
-      const double width = tem.TIME(g, 2);
+      const double width = tem.NumAbscissae >= 2 ? tem.TIME(g, 2) : 0.0;  // gate widths, where kept
       starts += " " + xyzFixed(time - width / 2);
       ends += " " + xyzFixed(time + width / 2);
       row += " " + xyzFixed(tem.VOLTS(g, 1));
@@ -407,7 +407,7 @@ TEST_F(XyzTemImport, TheExampleSoundingsComeBackThroughAnXyzFile) {
     ASSERT_EQ(back.NumPoints, tem.NumPoints);
     for (int g = 1; g <= tem.NumPoints; ++g) {
       EXPECT_NEAR(back.TIME(g, 1), tem.TIME(g, 1), 1e-5f * tem.TIME(g, 1));
-      EXPECT_NEAR(back.TIME(g, 2), tem.TIME(g, 2), 1e-4f * tem.TIME(g, 1));
+      EXPECT_NEAR(back.TIME(g, 2), tem.NumAbscissae >= 2 ? tem.TIME(g, 2) : 0.0f, 1e-4f * tem.TIME(g, 1));
       EXPECT_NEAR(back.VOLTS(g, 1), tem.VOLTS(g, 1), 1e-5f * std::fabs(tem.VOLTS(g, 1)));
     }
     ++checked;
