@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kXyzEmCondColumnKind = 2;
 constexpr int kXyzEmCondMostGuessedPoints = 10;
-constexpr std::string_view kXyzEmCondSystem = "                    ";
 
 class XyzEmCondReader final : public XyzReaderFrame {
  public:
@@ -124,7 +123,7 @@ class XyzEmCondReader final : public XyzReaderFrame {
   }
 
   XyzLineTypes lineTypes() const override {
-    return {kEmConductivityData, kXyzEmCondSystem, 4, 2, settingsCommon().IPctPpmUnit};
+    return {kEmConductivityData, kXyzBlankSystem, 4, 2, settingsCommon().IPctPpmUnit};
   }
   bool splits() const override { return true; }
   bool headerFirst() const override { return true; }

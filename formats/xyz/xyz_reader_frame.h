@@ -19,6 +19,7 @@ inline constexpr int kXyzProgressBar = 1373;
 inline constexpr int kXyzProgressLine = 1401;
 inline constexpr std::string_view kXyzDataFileFilter = "ASCII XYZ-Format Data File|*.XYZ;*.TXT;*.xyz;*.txt|";
 inline constexpr std::string_view kXyzDataFileTitle = "ASCII XYZ-Format Data File";
+inline constexpr std::string_view kXyzBlankSystem = "                    ";  // the system name of EM-conductivity and TEM soundings
 
 // A survey file chosen and read whole for a reader.
 struct XyzSurveyFile {

@@ -14,7 +14,6 @@ namespace orva {
 namespace {
 
 constexpr int kXyzTemColumnKind = 4;
-constexpr std::string_view kXyzTemSystem = "                    ";
 
 class XyzTemReader final : public XyzReaderFrame {
  public:
@@ -96,7 +95,7 @@ class XyzTemReader final : public XyzReaderFrame {
 
   void dataSectionEnded() override { known_ = false; }
 
-  XyzLineTypes lineTypes() const override { return {XyzImportTemplate().DataType.view(), kXyzTemSystem, 2, 1, -1}; }
+  XyzLineTypes lineTypes() const override { return {XyzImportTemplate().DataType.view(), kXyzBlankSystem, 2, 1, -1}; }
   bool splits() const override { return false; }
 
   bool known_ = false;

@@ -393,7 +393,7 @@ TEST_F(XyzTemImport, TheExampleSoundingsComeBackThroughAnXyzFile) {
     std::string starts = "/TIMESSTART:", ends = "/TIMESEND:", row;
     for (int g = 1; g <= tem.NumPoints; ++g) {
       const double time = tem.TIME(g, 1);
-      const double width = tem.NumAbscissae >= 2 ? tem.TIME(g, 2) : 0.0;  // gate widths, where kept
+      const double width = tem.NumAbscissae >= 2 ? double{tem.TIME(g, 2)} : 0.0;  // gate widths, where kept
       starts += " " + xyzFixed(time - width / 2);
       ends += " " + xyzFixed(time + width / 2);
       row += " " + xyzFixed(tem.VOLTS(g, 1));
