@@ -5,6 +5,7 @@
 #include "data/safe_file_name.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"
+#include "formats/xyz/xyz_records.h"
 #include "formats/xyz/xyz_text_file.h"
 #include "util/library_messages.h"
 
@@ -29,12 +30,12 @@ struct XyzLayers {
   float centre(int j) const { return (depth[j - 1] + depth[j]) / 2.0f; }
 };
 
-int parameterCount(const SoundingRecord& s) { return std::min(s.NumParams, s.PAR.size()); }
+int xyzParameterCount(const SoundingRecord& s) { return std::min(s.NumParams, s.PAR.size()); }
 
 // The model's layers as far as its parameter vector holds them.
-XyzLayers modelLayers(const SoundingRecord& s) {
+XyzLayers xyzModelLayers(const SoundingRecord& s) {
   XyzLayers layers;
-  const int n = parameterCount(s);
+  const int n = xyzParameterCount(s);
   const int props = std::max(s.PropsPerLayer, 1);
   int count = std::max(s.NumLayers, 0);
   while (count > 0 && count * props + count - 1 > n) --count;
@@ -48,8 +49,8 @@ XyzLayers modelLayers(const SoundingRecord& s) {
 }
 
 // A floating Schlumberger model with its water layer on top.
-XyzLayers withWaterLayer(const SoundingRecord& s) {
-  XyzLayers model = modelLayers(s);
+XyzLayers xyzWithWaterLayer(const SoundingRecord& s) {
+  XyzLayers model = xyzModelLayers(s);
   XyzLayers layers;
   layers.values.push_back(s.SeaResistivity);
   layers.values.insert(layers.values.end(), model.values.begin(), model.values.end());
@@ -58,12 +59,7 @@ XyzLayers withWaterLayer(const SoundingRecord& s) {
   return layers;
 }
 
-bool hasModel(const SoundingRecord& s) { return s.ResponseValid != kFalse && s.NumLayers > 0; }
-
-std::string trimmedRight(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
+bool xyzHasModel(const SoundingRecord& s) { return s.ResponseValid != kFalse && s.NumLayers > 0; }
 
 // The fields of one line of the own layout: every field after the first of a CSV line begins with
 // a comma in place of its first character.
@@ -74,7 +70,7 @@ class XyzLine {
     if (csv_ && !text_.empty() && !field.empty()) field[0] = ',';
     text_ += field;
   }
-  std::string text() const { return trimmedRight(text_); }
+  std::string text() const { return xyzWithoutTrailingBlanks(text_); }
 
  private:
   bool csv_;
@@ -82,17 +78,17 @@ class XyzLine {
 };
 
 // Text in a field of the width, cut or blank-padded on the right (an A edit of a longer name).
-std::string leftJustified(std::string_view text, std::size_t width) {
+std::string xyzLeftJustified(std::string_view text, std::size_t width) {
   std::string field(text.substr(0, std::min(text.size(), width)));
   field.resize(width, ' ');
   return field;
 }
 
-std::string positionField(double value, bool latLong) {
+std::string xyzPositionField(double value, bool latLong) {
   return "  " + (latLong ? formatFixed(value, 11, 6) : formatFixed(value, 11, 1));
 }
-std::string lengthField(double value) { return "  " + formatFixed(value, 11, 1); }
-std::string valueField(double value) { return "  " + formatExponent(value, 13, 4, 1); }
+std::string xyzLengthField(double value) { return "  " + formatFixed(value, 11, 1); }
+std::string xyzValueField(double value) { return "  " + formatExponent(value, 13, 4, 1); }
 
 class XyzModelWriter {
  public:
@@ -102,13 +98,13 @@ class XyzModelWriter {
     if (options_.interfaces < kThickness || options_.interfaces > kElevationOfCentre) options_.interfaces = kThickness;
     floating_ = !soundings.empty() && sameDataType(soundings.front()->DataType.view(), kFloatingSchlumberger);
     for (const SoundingRecord* s : soundings)
-      if (hasModel(*s)) columns_ = std::max(columns_, s->NumLayers);
+      if (xyzHasModel(*s)) columns_ = std::max(columns_, s->NumLayers);
     if (floating_ && columns_ > 0) columns_ += 2;
   }
 
   int columns() const { return columns_; }
 
-  XyzLayers layers(const SoundingRecord& s) const { return floating_ ? withWaterLayer(s) : modelLayers(s); }
+  XyzLayers layers(const SoundingRecord& s) const { return floating_ ? xyzWithWaterLayer(s) : xyzModelLayers(s); }
 
   // The sounding's distance: the one passed for it, else its place in the list.
   float distance(std::size_t k) const {
@@ -122,7 +118,7 @@ class XyzModelWriter {
 
   void ownLayout(std::string_view name, bool fromProfile, std::vector<std::string>& lines) const {
     lines.push_back(ownTitles(fromProfile));
-    lines.push_back(trimmedRight("LINE " + leftJustified(name, 20) + "  " +
+    lines.push_back(xyzWithoutTrailingBlanks("LINE " + xyzLeftJustified(name, 20) + "  " +
                                  formatInteger(static_cast<long long>(soundings_.size()), 5) + " Models"));
     for (std::size_t k = 0; k < soundings_.size(); ++k) lines.push_back(ownRow(k, fromProfile));
   }
@@ -154,7 +150,7 @@ class XyzModelWriter {
                                        : choice == kDepthOfBottom || choice == kDepthOfCentre       ? "    Depth "
                                                                                                     : "    Thick ";
     for (int t = 1; t < columns_; ++t) text += interfaceTitle + formatInteger(t, 3) + (csv ? "," : "");
-    return trimmedRight(text);
+    return xyzWithoutTrailingBlanks(text);
   }
 
   std::string ownRow(std::size_t k, bool fromProfile) const {
@@ -162,17 +158,17 @@ class XyzModelWriter {
     const float f = options_.feet ? kXyzFeetPerMetre : 1.0f;
     const float e = s.Elevation;
     XyzLine line(options_.csv);
-    if (fromProfile) line.add(positionField(distance(k), options_.latLong));
-    line.add(positionField(s.Easting, options_.latLong));
-    line.add(positionField(s.Northing, options_.latLong));
-    if (options_.surface) line.add(lengthField(e * f));
+    if (fromProfile) line.add(xyzPositionField(distance(k), options_.latLong));
+    line.add(xyzPositionField(s.Easting, options_.latLong));
+    line.add(xyzPositionField(s.Northing, options_.latLong));
+    if (options_.surface) line.add(xyzLengthField(e * f));
     const XyzLayers model = layers(s);
     const int l = model.count();
-    for (float value : model.values) line.add(valueField(value));
+    for (float value : model.values) line.add(xyzValueField(value));
     const std::size_t blankWidth = l == 0 ? kOwnFieldWidth : kValueFieldWidth;
     for (int t = l; t < columns_; ++t) line.add(std::string(blankWidth, ' '));
     const int choice = options_.interfaces;
-    if (choice == kElevationOfBottom || choice == kElevationOfCentre) line.add(lengthField(e * f));
+    if (choice == kElevationOfBottom || choice == kElevationOfCentre) line.add(xyzLengthField(e * f));
     for (int j = 1; j < l; ++j) {
       if (!interfaceWritten(model.centre(j))) continue;
       const float quantity = choice == kDepthOfBottom       ? model.depth[j]
@@ -180,7 +176,7 @@ class XyzModelWriter {
                              : choice == kDepthOfCentre     ? model.centre(j)
                              : choice == kElevationOfCentre ? e - model.centre(j)
                                                             : model.thickness(j);
-      line.add(lengthField(quantity * f));
+      line.add(xyzLengthField(quantity * f));
     }
     // The centre choices continue below the last interface by the last layer's thickness, twice.
     if ((choice == kDepthOfCentre || choice == kElevationOfCentre) && l >= 2) {
@@ -190,7 +186,7 @@ class XyzModelWriter {
         const float depth = last + static_cast<float>(step) * d;
         if (!interfaceWritten((model.depth[l - 2] + depth) / 2.0f)) continue;
         const float quantity = choice == kDepthOfCentre ? depth : e - model.centre(l - 1) - static_cast<float>(step) * d;
-        line.add(lengthField(quantity * f));
+        line.add(xyzLengthField(quantity * f));
       }
     }
     return line.text();

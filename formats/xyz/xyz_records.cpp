@@ -13,12 +13,12 @@ namespace {
 
 constexpr int kXyzWordWidth = 20;
 
-std::string trimmedWord(std::string word) {
-  word.erase(word.find_last_not_of(' ') + 1);
-  return word;
-}
-
 }  // namespace
+
+std::string xyzWithoutTrailingBlanks(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
 
 bool cleanXyzRecord(std::string& record) {
   const bool tooLong = record.size() > kXyzRecordLength;
@@ -43,7 +43,7 @@ bool isXyzHeaderRecord(std::string_view record) {
 std::string nextXyzWord(std::string_view record, int& cursor) {
   std::array<char, kXyzWordWidth> word{};
   GetWord(record, static_cast<int>(record.size()), cursor, word, kXyzWordWidth);
-  return trimmedWord(std::string(word.data(), word.size()));
+  return xyzWithoutTrailingBlanks(std::string(word.data(), word.size()));
 }
 
 bool ParseXYZReal(std::string_view record, int& cursor, float& value) {

@@ -23,6 +23,9 @@ bool isXyzLineRecord(std::string_view record);
 // A "/" in column 1 or 2.
 bool isXyzHeaderRecord(std::string_view record);
 
+// The text without its trailing blanks.
+std::string xyzWithoutTrailingBlanks(std::string text);
+
 // The next word from the cursor (its first 20 characters; blank when none is left).
 std::string nextXyzWord(std::string_view record, int& cursor);
 

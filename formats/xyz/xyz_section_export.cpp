@@ -2,6 +2,7 @@
 
 #include "base/fixed_format.h"
 #include "data/sounding_file_types.h"
+#include "formats/xyz/xyz_records.h"
 #include "formats/xyz/xyz_text_file.h"
 
 #include <algorithm>
@@ -17,16 +18,11 @@ std::string sectionNameField(std::string_view name) {
   return formatText(field, 24);
 }
 
-std::string withoutTrailingBlanks(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
 }  // namespace
 
 std::vector<std::string> xyzSectionLines(std::string_view profileName, const XyzSectionGrid& grid) {
   std::vector<std::string> lines = {"     Distance    Elevation  Resistivity",
-                                    withoutTrailingBlanks("LINE " + sectionNameField(profileName))};
+                                    xyzWithoutTrailingBlanks("LINE " + sectionNameField(profileName))};
   const long long nodes = std::min<long long>(static_cast<long long>(std::max(grid.nx, 0)) * std::max(grid.ny, 0),
                                               static_cast<long long>(grid.values.size()));
   for (long long k = 0; k < nodes; ++k) {
