@@ -112,7 +112,7 @@ const CommandEntry kCommands[] = {
     {40116, "Create Profile > Polygon Point and Click", &Shell::CommandNotAvailable},
     {40118, "Edit > Copy Model", &Shell::CommandNotAvailable},
     {40119, "Edit > Paste Model", &Shell::CommandNotAvailable},
-    {40120, "XYZ Data File > Frequency EM Data", &Shell::CommandNotAvailable},
+    {40120, "XYZ Data File > Frequency EM Data", &Shell::ImportXyzFemData},
     {40123, "Edit > Paste Model to All", &Shell::CommandNotAvailable},
     {40124, "View > Data > Pseudosection Plot", &Shell::CommandNotAvailable},
     {40125, "View > Model > Zaborvsky Plot", &Shell::CommandNotAvailable},
@@ -129,7 +129,7 @@ const CommandEntry kCommands[] = {
     {40137, "Unmask Point", &Shell::CommandNotAvailable},
     {40138, "Batch > Batch Print", &Shell::CommandNotAvailable},
     {40139, "Select Profile", &Shell::CommandNotAvailable},
-    {40141, "XYZ Data File > EM Conductivity Data", &Shell::CommandNotAvailable},
+    {40141, "XYZ Data File > EM Conductivity Data", &Shell::ImportXyzEmCondData},
     {40142, "Remove Soundings", &Shell::CommandNotAvailable},
     {40144, "Remove Models", &Shell::CommandNotAvailable},
     {40145, "Remove Smooth Models", &Shell::CommandNotAvailable},
@@ -240,7 +240,7 @@ const CommandEntry kCommands[] = {
     {40267, "Edit > Convert to Segmented Source", &Shell::CommandNotAvailable},
     {40268, "File > Open Well Log", &Shell::ImportWellLogFile},
     {40269, "TEM Data > TEM Data from multi-sounding ASCII file", &Shell::CommandNotAvailable},
-    {40270, "XYZ Data File > TEM Data", &Shell::CommandNotAvailable},
+    {40270, "XYZ Data File > TEM Data", &Shell::ImportXyzTemData},
     {40271, "MT/CSMT Data > MT/CSMT Data from RES file", &Shell::ImportMtFileData},
 };
 

@@ -99,7 +99,8 @@ void Shell::ExportModelFileCommand() {
   } else if (CurrentWindow > 0 && CurrentWindow == common.WellLogWindow) {
     ExportAnisoModel(WellLog);
   } else if (CurrentWindow == kRootWindow || (CurrentWindow > 0 && CurrentWindow == common.ProfileWindow)) {
-    tellNotAvailable("File > Export > XYZ Model File");
+    exportXyzModelFile(false);
+    return;
   }
   EndHandler();
 }
@@ -107,7 +108,8 @@ void Shell::ExportModelFileCommand() {
 void Shell::ExportSmoothModelFileCommand() {
   const StateCommon& common = stateCommon();
   if (CurrentWindow == kRootWindow || (CurrentWindow > 0 && CurrentWindow == common.ProfileWindow)) {
-    tellNotAvailable("File > Export > XYZ Smooth Model File");
+    exportXyzModelFile(true);
+    return;
   } else if (isTrue(WorkTwin.ResponseValid) && WorkTwin.NumLayers > 0) {
     ExportModelFile(WorkTwin);
   } else {

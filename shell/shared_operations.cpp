@@ -19,6 +19,7 @@
 #include "plots/sounding_window.h"
 #include "shell/shell.h"
 #include "toolkit/graphics/destination.h"
+#include "toolkit/window/window_table.h"
 #include "util/debug_log.h"
 
 namespace orva {
@@ -35,6 +36,14 @@ void Shell::EndHandler() {
 }
 
 ProfileRecord* Shell::openProfile() { return profileAt(Database, stateCommon().OpenProfile); }
+
+void Shell::showAddedSoundings() {
+  Database.Saved = false;
+  WindowChoose(kRootWindow);
+  View.autoScaleMap(Database, MapFrame);
+  View.redrawMap(Database, MapFrame);
+  FillSoundingSelector(Database, SoundingSelectorId);
+}
 
 void Shell::markOpenProfileChanged() {
   if (ProfileRecord* profile = openProfile()) profile->Saved = false;

@@ -158,6 +158,9 @@ class Shell {
   void ImportLoopData();       // ... > Circular Loop Hz Data
   void ImportMarineTemData();  // ... > Marine TEM Data (marine menus)
   void ImportMarineFemData();  // ... > Marine FEM Data (marine menus)
+  void ImportXyzFemData();     // File > Import > XYZ Data File > Frequency EM Data
+  void ImportXyzEmCondData();  // ... > EM Conductivity Data
+  void ImportXyzTemData();     // ... > TEM Data
   // ... > MT/CSMT Data > MT/CSMT Data from SEG standard EDI file (40040), RES file (40271), LSG/LSI
   // file (40063) or TBL file (40065): one body, the command chooses the reader.
   void ImportMtFileData();
@@ -269,12 +272,20 @@ class Shell {
   // The unattended run and its SMOOTH command (unattended_run.cpp).
   void RunUnattended();
   void smoothAllSoundings(const SmoothValues& values);
+  void exportSmoothModelsUnattended();
   // The band erasing of the loop (message_loop.cpp): every shown band (mouse-down: not the line and
   // segment bands in point-and-click mode).
   void eraseBands(bool keepPolygonBands);
   // The root window's close-box sequence (close_exit_help.cpp): false when the user cancelled.
   bool offerToSaveBeforeLeaving();
   void closeSoundingWindowOf(bool fromCloseBox);
+  // The XYZ model exports' one body (xyz_export_commands.cpp): the layered or the smooth models.
+  void exportXyzModelFile(bool smooth);
+  // After an XYZ survey import: the map and the selector show what it added (xyz_import_commands.cpp).
+  void showXyzImport(int soundingsBefore);
+  // After an import that added soundings: the database changed, the root window current, the map
+  // scaled over every station and drawn, the selector refilled (shared_operations.cpp).
+  void showAddedSoundings();
   // The open profile, nullptr when none.
   ProfileRecord* openProfile();
   void markOpenProfileChanged();

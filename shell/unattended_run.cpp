@@ -10,6 +10,7 @@
 #include "data/profile_file.h"
 #include "data/state_common.h"
 #include "dialogs/commands/batch_progress.h"
+#include "formats/xyz/xyz_model_export.h"
 #include "inversion/smooth_start.h"
 #include "inversion/starting_model_settings.h"
 #include "shell/core/unattended_commands.h"
@@ -81,8 +82,7 @@ void Shell::RunUnattended() {
     const UnattendedCommand command = unattendedCommandOf(word);
     if (command == UnattendedCommand::Exit) break;
     if (command == UnattendedCommand::ExportSmooth) {
-      log.line("EXPORTSMOOTH: writing the smooth models to a file is not available yet.");
-      metSomething = true;
+      exportSmoothModelsUnattended();
     } else if (command == UnattendedCommand::Unknown) {
       log.line(unknownCommandLine(word));
       metSomething = true;
@@ -112,6 +112,14 @@ void Shell::RunUnattended() {
   WindowShutdown();
   closeDebugLog();
   endProgram(status);
+}
+
+// EXPORTSMOOTH: every smooth model of the database to <database>.XYZ beside it, with the open
+// profile's distances (none in an unattended run, which opens no profile), in the layout the
+// settings choose; no dialog.
+void Shell::exportSmoothModelsUnattended() {
+  WriteXYZModels(Database.DatabaseName.view(), xyzExportList(Database.Twins, Database.NumSoundings),
+                 xyzProfileDistances(openProfile()), false, true);
 }
 
 // SMOOTH: the values become the database's smooth-model settings, then every sounding's smooth model

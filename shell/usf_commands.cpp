@@ -18,13 +18,7 @@ void Shell::ImportUsfFile() {
   const int before = Database.NumSoundings;
   ImportUSF(Database, fileName, Cancelled, Calculation.messages);
   // Soundings read before a failure stay in the database: the map and the selector show them too.
-  if (Database.NumSoundings != before) {
-    Database.Saved = false;
-    WindowChoose(kRootWindow);
-    View.autoScaleMap(Database, MapFrame);
-    View.redrawMap(Database, MapFrame);
-    FillSoundingSelector(Database, SoundingSelectorId);
-  }
+  if (Database.NumSoundings != before) showAddedSoundings();
   EndHandler();
 }
 

@@ -32,6 +32,7 @@
 #include "platform/qt/gui_application.h"
 #include "shell/program_run.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/vector_readers.h"
 #include "tests/support/x_server.h"
 #include "toolkit/core/event_record.h"
 #include "toolkit/dialog/dialog_script.h"
@@ -210,8 +211,8 @@ TEST_F(ProgramExitTest, UnattendedRunsEndWithTheStatusTheirCommandsGiveAndLogWha
       {{"EXAMPLES.OVP", "SMOOTH", "4", "10", "100", "1000"}, 4, "", true},
       {{"EXAMPLES.OVP", "SMOOTH,4.5,10,100,1000"}, 4, "", true},
       {{"MISSING.OVP", "EXIT"}, 1, nullptr, false},
-      {{"EXAMPLES.OVP", "EXPORTSMOOTH", "EXIT"}, 5,
-       "EXPORTSMOOTH: writing the smooth models to a file is not available yet.\r\n", true},
+      // No smooth model fitted yet: nothing to write, said in the log.
+      {{"EXAMPLES.OVP", "EXPORTSMOOTH", "EXIT"}, 5, "No models to write!\r\n", true},
       // Too few layers for a smooth model: each sounding's refusal is a box, logged and answered.
       {{"EXAMPLES.OVP", "SMOOTH,3,10,100,1000"}, 5, refusals.c_str(), true},
   };
@@ -238,6 +239,28 @@ TEST_F(ProgramExitTest, UnattendedRunsEndWithTheStatusTheirCommandsGiveAndLogWha
     EXPECT_EQ(database.NumSoundings, 7);
   }
   EXPECT_EQ(settingsText(), "") << "an unattended run writes no settings";
+}
+
+// SMOOTH fits a smooth model to every sounding; EXPORTSMOOTH then writes them beside the database as
+// EXAMPLES.XYZ, which Python reads back: a title line, the LINE line with the database's name and
+// count, and a row per sounding with its position, its layer values and its thicknesses.
+TEST_F(ProgramExitTest, ExportSmoothWritesTheSmoothModelsBesideTheDatabaseForAnotherProgramToRead) {
+  const Ending ending = runProgramFile({"EXAMPLES.OVP", "SMOOTH,6,1,100,100", "EXPORTSMOOTH", "EXIT"}, nullptr, nullptr);
+  EXPECT_EQ(ending.status, 0) << errors() << fileContent(work() / "EXAMPLES.LOG");
+  const std::string script =
+      "import sys\n"
+      "lines = open(sys.argv[1], newline=\"\").read().split(\"\\r\\n\")\n"
+      "assert lines[-1] == \"\", \"every line ends CR LF\"\n"
+      "layers = lines[0].split().count(\"Resis\")\n"
+      "head = lines[1].split()\n"
+      "rows = [[float(v) for v in line.split()] for line in lines[2:-1]]\n"
+      "assert all(len(r) == 2 + layers + layers - 1 for r in rows), \"values per row\"\n"
+      "assert all(v > 0 for r in rows for v in r[2:]), \"positive values\"\n"
+      "print(head[0], head[1], head[2], layers, len(rows))\n";
+  const testing_support::ToolRun run = testing_support::runTool(
+      "python3 -c " + testing_support::quoted(script) + " " + testing_support::quoted(work() / "EXAMPLES.XYZ"), work());
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "LINE EXAMPLES 7 6 7\n");
 }
 
 TEST_F(ProgramExitTest, AnUnattendedRunWritesBesideTheDatabaseItLoadedAndEndsWithTwoWithoutARunLog) {

@@ -37,6 +37,9 @@ void WDialogTabState(int field, int pageId, int state);
 // (any other mode), held to the range.
 void WDialogRangeProgressBar(int field, int minValue, int maxValue);
 void WDialogPutProgressBar(int field, int value, int mode = 0);
+// Lets the shown dialogs paint what has changed while the caller works without reading events (a
+// reader with a progress dialog); input stays queued for the next event read.
+void WDialogRepaint();
 
 // Empties a field by its class (texts, options, checks, a radio group, a progress bar's position,
 // a trackbar's selection, a tree's items); its value becomes undefined.

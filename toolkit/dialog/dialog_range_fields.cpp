@@ -1,5 +1,6 @@
 // Progress bars and trackbars (see dialog_multi_fields.h and field_operations.h).
 
+#include "platform/qt/gui_application.h"
 #include "platform/qt/window_styles.h"
 #include "toolkit/core/error_report.h"
 #include "toolkit/dialog/dialog_errors.h"
@@ -37,6 +38,8 @@ void WDialogRangeProgressBar(int field, int minValue, int maxValue) {
   }
   dialog->native->setRange(index, minValue, maxValue);
 }
+
+void WDialogRepaint() { platform::processPendingEvents(); }
 
 void WDialogPutProgressBar(int field, int value, int mode) {
   int index = -1;

@@ -1,0 +1,286 @@
+#include "formats/xyz/xyz_reader_frame.h"
+
+#include "base/fixed_format.h"
+#include "data/later_subsystem_standins.h"
+#include "data/settings_common.h"
+#include "dialogs/file_choice.h"
+#include "data/state_common.h"
+#include "formats/xyz/xyz_records.h"
+#include "toolkit/dialog/dialog_fields.h"
+#include "toolkit/dialog/dialog_multi_fields.h"
+#include "toolkit/dialog/dialogs.h"
+#include "toolkit/window/windows.h"
+#include "util/library_messages.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+
+namespace orva {
+namespace {
+
+constexpr int kXyzCancelButton = 2;
+constexpr int kXyzLargestProgress = 65535;
+constexpr double kXyzTurn = 1.0;  // radians of bearing change that split a line
+
+// The bearing change from the leg into station i to the leg out of it (1-based), within (-pi, pi].
+double bearingChange(const XyzImportBuffer& b, int i) {
+  const auto at = static_cast<std::size_t>(i - 1);
+  const auto bearing = [&b](std::size_t from, std::size_t to) {
+    return std::atan2(double{b.easting[to]} - double{b.easting[from]}, double{b.northing[to]} - double{b.northing[from]});
+  };
+  const double in = bearing(at - 1, at);
+  const double out = bearing(at, at + 1);
+  double change = std::remainder(out - in, 2.0 * std::numbers::pi);
+  if (change <= -std::numbers::pi) change += 2.0 * std::numbers::pi;
+  return change;
+}
+
+std::string segmentName(std::string_view line, int segment) {
+  std::string digits = std::to_string(segment);
+  digits.insert(0, digits.size() < 5 ? 5 - digits.size() : 0, '0');
+  return (std::string(line) + "-" + digits).substr(0, 20);
+}
+
+// The file's bytes; false when it cannot be opened or read.
+bool readWholeXyzFile(const std::string& name, std::string& text) {
+  std::ifstream file(name, std::ios::binary | std::ios::ate);
+  if (!file) return false;
+  const std::streamoff size = file.tellg();
+  if (size < 0) return false;
+  text.resize(static_cast<std::size_t>(size));
+  file.seekg(0);
+  return static_cast<bool>(file.read(text.data(), size));
+}
+
+}  // namespace
+
+bool openXyzSurveyFile(SoundingDatabase& database, int columnKind, XyzSurveyFile& file, bool& cancel) {
+  cancel = true;
+  FileNameField fileName;
+  if (!chooseFileInDialog(kXyzDataFileFilter, kXyzDataFileTitle, true, fileName) || fileName.isBlank()) return false;
+  file.name = std::string(fileName.trimmed());
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file.name, error)) {
+    LibMessage("FILE NOT FOUND: " + file.name);
+    return false;
+  }
+  GTCOLSXYZ(fileName, columnKind, file.lineFeeds, cancel);
+  if (cancel) return false;
+  cancel = true;
+  if (!readWholeXyzFile(file.name, file.text)) {
+    LibMessage("CANNOT OPEN FILE: " + file.name);
+    return false;
+  }
+  if (database.NumSoundings == 0) {
+    const std::string stem = std::filesystem::path(file.name).filename().string();
+    database.DatabaseName.assign(stem.substr(0, std::min(stem.find('.'), std::size_t{24})));
+  }
+  return true;
+}
+
+void XyzStationPosition::take(int c, float value) {
+  const SettingsCommon& settings = settingsCommon();
+  if (c == settings.EastingColumn) easting = value;
+  if (c == settings.NorthingColumn) northing = value;
+  if (c == settings.ElevationColumn) elevation = value;
+  if (c == settings.PDistColumn) distance = value;
+}
+
+void XyzReaderFrame::skipIncrement(const std::string& record, int& cursor) const {
+  for (int k = 0; k < stateCommon().ColumnIncrement; ++k) nextXyzWord(record, cursor);
+}
+
+void XyzReaderFrame::progress(int record) {
+  if (!showProgress_ || record % 10 != 0) return;
+  WDialogSelect(kXyzProgressDialog);
+  WDialogPutProgressBar(kXyzProgressBar, static_cast<int>(record * progressPerRecord_), 0);
+  WDialogRepaint();
+}
+
+void XyzReaderFrame::badData(int record, std::string_view why) {
+  LibNotice("READ ERROR OR BAD DATA IN FILE " + fileName_ + " LINE:" + formatInteger(record, 5) +
+            (why.empty() ? std::string() : "\r\n" + std::string(why)));
+}
+
+bool XyzReaderFrame::handOver(std::string_view name) {
+  if (database_.NumProfiles >= database_.Profiles.size()) {
+    LibMessage("Too many profile lines");
+    return false;
+  }
+  const std::string kept = buffer_.lineName;
+  buffer_.lineName = std::string(name);
+  const SettingsCommon& settings = settingsCommon();
+  const bool added = AddXYZSounding(database_, buffer_, lineTypes(),
+                                    {settings.PDistColumn, settings.EastingColumn, settings.NorthingColumn});
+  buffer_.lineName = kept;
+  return added;
+}
+
+bool XyzReaderFrame::endLine(bool atEnd) {
+  section_ = Section::NoLine;
+  const int m = buffer_.stationCount;
+  bool going = true;
+  if (m < 2 || (splits() && settingsCommon().LSplit && m <= 3)) {
+    // a line of one station, or of two or three when splitting, is dropped
+  } else if (!splits() || !settingsCommon().LSplit) {
+    going = handOver(buffer_.lineName);
+  } else {
+    const std::string line = buffer_.lineName;
+    int segment = 1;
+    int start = atEnd && lateSplitAtEnd() ? 41 : 2;
+    for (;;) {
+      int turn = 0;
+      for (int i = start; i <= buffer_.stationCount - 2 && turn == 0; ++i)
+        if (std::fabs(bearingChange(buffer_, i)) > kXyzTurn) turn = i;
+      if (turn == 0) {
+        going = handOver(segment == 1 ? line : segmentName(line, segment));
+        break;
+      }
+      const int all = buffer_.stationCount;
+      buffer_.stationCount = turn - 1;
+      going = handOver(segmentName(line, segment++));
+      buffer_.stationCount = all;
+      buffer_.dropLeadingStations(turn);
+      if (!going || buffer_.stationCount <= 3) break;
+      start = 2;
+    }
+  }
+  buffer_.stationCount = 0;
+  return going;
+}
+
+bool XyzReaderFrame::dataRow(std::string& record, XyzStep& step) {
+  separateXyzMinusSigns(record);
+  if (record.find_first_not_of(' ') == std::string::npos) return true;
+  const SettingsCommon& settings = settingsCommon();
+  int cursor = 1;
+  float first = 0.0f;
+  if (ParseXYZReal(record, cursor, first)) {
+    if (section_ == Section::LineOpen) {
+      if (!endLine(false)) return false;
+      buffer_.releaseStations();
+      dataSectionEnded();
+      section_ = Section::Before;
+    }
+    return true;
+  }
+  XyzStationPosition position;
+  const int lastPosition = std::max(settings.DataColumn - 1, 1);
+  float value = first;
+  for (int c = 1; c <= lastPosition; ++c) {
+    if (c > 1) {
+      value = 0.0f;
+      ParseXYZReal(record, cursor, value);
+    }
+    position.take(c, value);
+  }
+  const int station = buffer_.stationCount + 1;
+  step = rowValues(record, cursor, station, position);
+  if (step != XyzStep::Go) return false;
+  if (settings.EastingColumn == 0 && settings.NorthingColumn == 0) {
+    position.easting = position.northing = 0.0f;
+  } else if (hasLineNumber_ && settings.EastingColumn == 0) {
+    position.easting = lineNumber_;
+  } else if (hasLineNumber_ && settings.NorthingColumn == 0) {
+    position.northing = lineNumber_;
+  }
+  const auto at = static_cast<std::size_t>(station - 1);
+  buffer_.easting[at] = position.easting;
+  buffer_.northing[at] = position.northing;
+  buffer_.elevation[at] = position.elevation;
+  buffer_.distance[at] = position.distance;
+  buffer_.stationCount = station;
+  section_ = Section::LineOpen;
+  return true;
+}
+
+void XyzReaderFrame::read(std::string_view text, std::string_view fileName, int lineFeeds, bool& cancel) {
+  fileName_ = std::string(fileName);
+  showProgress_ = showsProgress();
+  cancel = true;
+  buffer_.stationCount = 0;
+  const int range = std::clamp(lineFeeds, 1, kXyzLargestProgress);
+  progressPerRecord_ = static_cast<double>(range) / std::max(lineFeeds, 1);
+  if (showProgress_) {
+    WCursorShape(1);
+    WDialogLoad(kXyzProgressDialog);
+    WDialogRangeProgressBar(kXyzProgressBar, 0, range);
+    WDialogPutProgressBar(kXyzProgressBar, 0, 0);
+    WDialogFieldState(kXyzCancelButton, 0);
+    WDialogShow(-1, -1, 0, kDialogModeless);
+    WDialogRepaint();
+  }
+  int number = 0;
+  XyzStep step = XyzStep::Go;
+  std::string why;  // said after the bad-data message
+  for (std::size_t from = 0; from < text.size() && step == XyzStep::Go;) {
+    std::size_t to = text.find('\n', from);
+    if (to == std::string_view::npos) to = text.size();
+    std::string record(text.substr(from, to - from));
+    from = to + 1;
+    progress(++number);
+    if (cleanXyzRecord(record)) {
+      why = "The record is longer than 1024 characters.";
+      step = XyzStep::BadData;
+      break;
+    }
+    cleanedRecord(record);
+    const bool lineRecord = isXyzLineRecord(record);
+    const auto takeLine = [&] {
+      int cursor = 1;
+      nextXyzWord(record, cursor);
+      buffer_.lineName = nextXyzWord(record, cursor);
+      float lineNumber = 0.0f;
+      hasLineNumber_ = xyzLineNumber(buffer_.lineName, lineNumber);
+      lineNumber_ = lineNumber;
+      buffer_.stationCount = 0;
+      if (showProgress_) {
+        WDialogSelect(kXyzProgressDialog);
+        WDialogPutString(kXyzProgressLine, buffer_.lineName);
+      }
+      return cursor;
+    };
+    const bool headerRecord = isXyzHeaderRecord(record);
+    if (section_ == Section::LineOpen && lineRecord && !(headerFirst() && headerRecord)) {
+      if (!endLine(false)) break;
+      takeLine();
+    } else if (headerRecord) {
+      if (section_ == Section::LineOpen) {
+        if (!endLine(false)) break;
+        buffer_.releaseStations();
+        dataSectionEnded();
+        section_ = Section::Before;
+      }
+      record[record.find('/')] = ' ';
+      int cursor = 1;
+      step = header(record, nextXyzWord(record, cursor));
+    } else if (section_ == Section::Before) {
+      if (!lineRecord) continue;
+      metLine_ = true;
+      section_ = Section::NoLine;
+      step = firstLineRecord(record, takeLine());
+    } else if (lineRecord && lineRecordEndsImport()) {
+      break;  // a LINE record while no line is open ends the import as the file's end does
+    } else if (lineRecord) {
+      takeLine();
+    } else if (!dataRow(record, step) && step == XyzStep::Go) {
+      break;  // the profile limit or a failed hand-over
+    }
+  }
+  if (step == XyzStep::BadData) badData(number, why);
+  if (step == XyzStep::Go && section_ == Section::LineOpen) endLine(true);
+  if (step != XyzStep::Refused) cancel = false;
+  buffer_.releaseStations();
+  if (showProgress_) {
+    WDialogSelect(kXyzProgressDialog);
+    WDialogHide();
+    WDialogUnload();
+    WCursorShape(0);
+  }
+  if (!metLine_ && step == XyzStep::Go) LibMessage("No records with LINE keyword found");
+}
+
+}  // namespace orva

@@ -1,0 +1,104 @@
+#pragma once
+// The frame every XYZ data reader shares: the record loop over the file's records with the LINE
+// records, header records and data rows, the stations collected into lines, the hand-over of each
+// line to AddXYZSounding (split where its direction turns, when the reader splits), the progress
+// dialog 226 and the end of the import. A reader gives its own header words, its values per row
+// and its line types through the virtual steps.
+
+#include "data/sounding_database.h"
+#include "formats/xyz/xyz_add_sounding.h"
+#include "formats/xyz/xyz_import_buffer.h"
+
+#include <string>
+#include <string_view>
+
+namespace orva {
+
+inline constexpr int kXyzProgressDialog = 226;
+inline constexpr int kXyzProgressBar = 1373;
+inline constexpr int kXyzProgressLine = 1401;
+inline constexpr std::string_view kXyzDataFileFilter = "ASCII XYZ-Format Data File|*.XYZ;*.TXT;*.xyz;*.txt|";
+inline constexpr std::string_view kXyzDataFileTitle = "ASCII XYZ-Format Data File";
+inline constexpr std::string_view kXyzBlankSystem = "                    ";  // the system name of EM-conductivity and TEM soundings
+
+// A survey file chosen and read whole for a reader.
+struct XyzSurveyFile {
+  std::string name;  // the full path as the file dialog gave it
+  std::string text;
+  int lineFeeds = 0;
+};
+
+// The start every reader shares: the file dialog "ASCII XYZ-Format Data File", "FILE NOT FOUND: ",
+// the column choices (GTCOLSXYZ of the kind), "CANNOT OPEN FILE: ", and the database named after
+// the file while it holds no sounding. False, cancel set, when the import is not to go on.
+bool openXyzSurveyFile(SoundingDatabase& database, int columnKind, XyzSurveyFile& file, bool& cancel);
+
+// A station's position as its row gives it.
+struct XyzStationPosition {
+  float easting = 0.0f, northing = 0.0f, elevation = 0.0f, distance = 0.0f;
+  // Takes the value of column c for every position the column settings put there.
+  void take(int c, float value);
+};
+
+// What the reader's steps tell the loop: go on; a value is no number (the bad-data message);
+// the import is refused (cancel flag set); the import stops after the step's own message.
+enum class XyzStep { Go, BadData, Refused, Stop };
+
+class XyzReaderFrame {
+ public:
+  XyzReaderFrame(SoundingDatabase& database, XyzImportBuffer& buffer) : database_(database), buffer_(buffer) {}
+  virtual ~XyzReaderFrame() = default;
+  XyzReaderFrame(const XyzReaderFrame&) = delete;
+  XyzReaderFrame& operator=(const XyzReaderFrame&) = delete;
+
+  // Reads the file's text (the whole file) named fileName; cancel comes back set when the import was
+  // refused by the reader, clear when the file was read, also when reading stopped at a bad record.
+  void read(std::string_view text, std::string_view fileName, int lineFeeds, bool& cancel);
+
+ protected:
+  // A header record outside a line (its "/" blanked); its first word given.
+  virtual XyzStep header(const std::string& record, const std::string& firstWord) = 0;
+  // The first LINE record of a data section; the cursor stands after the line name.
+  virtual XyzStep firstLineRecord(const std::string& record, int cursor) = 0;
+  // The values of a data row from the data column on, into station s of the buffer; a reader whose
+  // position columns may follow the data stores them into the position.
+  virtual XyzStep rowValues(const std::string& record, int& cursor, int station, XyzStationPosition& position) = 0;
+  // Every record after cleaning, before it is classified.
+  virtual void cleanedRecord(const std::string& /*record*/) {}
+  // The header record or row that is not a station has ended the data section.
+  virtual void dataSectionEnded() = 0;
+  virtual XyzLineTypes lineTypes() const = 0;
+  virtual bool splits() const = 0;
+  // Whether the split test at the end of the file starts at station 41.
+  virtual bool lateSplitAtEnd() const { return false; }
+  // The EM-conductivity reader's differences: header records tested before anything else, a LINE
+  // record with no line open starting the new line (not ending the import), no progress dialog.
+  virtual bool headerFirst() const { return false; }
+  virtual bool lineRecordEndsImport() const { return true; }
+  virtual bool showsProgress() const { return true; }
+
+  // Skips "Column Increment=" words.
+  void skipIncrement(const std::string& record, int& cursor) const;
+
+  SoundingDatabase& database_;
+  XyzImportBuffer& buffer_;
+
+ private:
+  enum class Section { Before, NoLine, LineOpen };
+
+  bool endLine(bool atEnd);  // false: the profile limit stops the import
+  bool handOver(std::string_view name);
+  bool dataRow(std::string& record, XyzStep& step);
+  void badData(int record, std::string_view why);
+  void progress(int record);
+
+  std::string fileName_;
+  Section section_ = Section::Before;
+  float lineNumber_ = 0.0f;
+  bool hasLineNumber_ = false;
+  double progressPerRecord_ = 1.0;
+  bool metLine_ = false;
+  bool showProgress_ = false;
+};
+
+}  // namespace orva

@@ -1,0 +1,63 @@
+#pragma once
+// The records of an XYZ data file and the values in them: cleaning a record before it is looked
+// at, the LINE and header records, the value syntax with its missing-value mark ("*" anywhere in a
+// word), header value lists, frequency lists, line numbers and the minus signs of data rows.
+//
+// Cursors are 1-based character positions, as GetWord (util/text_words.h) takes them.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orva {
+
+inline constexpr std::size_t kXyzRecordLength = 1024;  // characters of a record looked at
+inline constexpr float kXyzMissingValue = 1e20f;
+
+// Cleans a record as read: cut to 1024 characters, control and unprintable characters, commas and
+// tabs made blanks, letters upper case. True when the record was longer than 1024 characters.
+bool cleanXyzRecord(std::string& record);
+
+// "LINE" wholly within columns 1 to 5.
+bool isXyzLineRecord(std::string_view record);
+// A "/" in column 1 or 2.
+bool isXyzHeaderRecord(std::string_view record);
+
+// The text without its trailing blanks.
+std::string xyzWithoutTrailingBlanks(std::string text);
+
+// The next word from the cursor (its first 20 characters; blank when none is left).
+std::string nextXyzWord(std::string_view record, int& cursor);
+
+// The next value: a word holding "*" is the missing value 1e20; a blank word (the record has ended)
+// is 0. True on failure, when the word is not a number; the cursor is past the word.
+bool ParseXYZReal(std::string_view record, int& cursor, float& value);
+
+// The cursor of a header record's values: one past its first ":", else one past its first "=",
+// else column 1.
+int xyzValueCursor(std::string_view record);
+
+// The values from the cursor on, up to the first blank word or word that is not a number. True
+// when the first word is not a number.
+bool xyzValuesFrom(std::string_view record, int cursor, std::vector<float>& values);
+
+// The values of a header list from the value cursor on, up to the first word that is not a number.
+// error: the first word is not a number.
+void ParseHeaderList(std::string_view record, std::vector<float>& values, bool& error);
+
+// A frequency list from the cursor on: "HZ" dropped from the end of every word; the list ends at
+// the first word that is then blank or is not a number.
+std::vector<float> xyzFrequencyList(std::string_view record, int cursor);
+
+// Whether the header word lies within the first `span` characters of the record's first word.
+bool xyzHeaderWordIs(std::string_view firstWord, std::string_view key, std::size_t span);
+
+// A data row with exactly one blank before every minus sign, so that values written against each
+// other (12.5-3.1) come apart.
+void separateXyzMinusSigns(std::string& row);
+
+// The number of a line name: S, W, N and E made blanks, the first ten characters read as a real,
+// negated when the name held an S or a W (100S is -100, 250E is 250). False when it does not read.
+bool xyzLineNumber(std::string_view name, float& number);
+
+}  // namespace orva
