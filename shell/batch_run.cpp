@@ -32,6 +32,8 @@
 #include <mutex>
 #include <thread>
 
+#include <oneapi/tbb/task_arena.h>
+
 namespace orva {
 namespace {
 
@@ -92,7 +94,7 @@ class SoundingSteps {
         database_(database),
         inputs_(inputs),
         stop_(stop),
-        context_{outcome.messages, inputs.method},
+        context_{outcome.messages, inputs.method, /*concurrentRuns=*/true},
         observer_(stop) {}
 
   bool run() {
@@ -303,7 +305,15 @@ BatchRunResult runBatch(SoundingDatabase& database, const BatchRunInputs& inputs
   if (workers < 1) workers = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   workers = std::min(workers, count);
   std::vector<std::jthread> pool;
-  for (int w = 0; w < workers; ++w) pool.emplace_back([&tasks] { tasks.work(); });
+  // The batch runs soundings side by side; each worker's share of the cores takes the derivative
+  // runs of its soundings (all of them when one sounding runs), so nothing nests beyond the cores.
+  const int share = std::max(1, static_cast<int>(std::thread::hardware_concurrency()) / workers);
+  for (int w = 0; w < workers; ++w) {
+    pool.emplace_back([&tasks, share] {
+      tbb::task_arena cores(share);
+      cores.execute([&tasks] { tasks.work(); });
+    });
+  }
   int committedUpTo = 0;
   while (committedUpTo < count) {
     tasks.waitFor(committedUpTo + 1);
