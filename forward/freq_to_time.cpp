@@ -5,9 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include <oneapi/tbb/parallel_for.h>
-#include <oneapi/tbb/parallel_invoke.h>
-
+#include "base/all_cores.h"
 #include "base/allocation.h"
 
 #include "forward/marine_filters.h"
@@ -77,12 +75,8 @@ bool FreqToTimeOnAllCores(double tmin, int n, std::span<double> times, std::span
   if (!tryResize(omegas, count) || !tryResize(kernel, count)) return false;
   double omega = kSineFilterTop / (tmin * kGridRatio);
   for (std::size_t j = 0; j < count; ++j, omega /= kGridRatio) omegas[j] = omega;
-  double dc = 0.0;
-  tbb::parallel_invoke(
-      [&] {
-        if (code == kStepOffCode) dc = K(0.0).real();
-      },
-      [&] { tbb::parallel_for(std::size_t{0}, count, [&](std::size_t j) { kernel[j] = K(omegas[j]); }); });
+  const double dc = code == kStepOffCode ? K(0.0).real() : 0.0;
+  forEachOnAllCores(count, [&](std::size_t j) { kernel[j] = K(omegas[j]); });
   for (std::size_t j = 0; j < count; ++j) addFrequency(static_cast<int>(j) + 1, omegas[j], kernel[j], dc, code, n, values);
   scaleByTime(n, times, values);
   return true;

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include <oneapi/tbb/enumerable_thread_specific.h>
-#include <oneapi/tbb/parallel_for.h>
-#include <oneapi/tbb/task_arena.h>
+
+#include "base/all_cores.h"
 
 namespace orva {
 namespace {
@@ -132,10 +132,11 @@ bool runsOnAllCores(SoundingRecord& record, const std::vector<int>& free, Forwar
   tbb::enumerable_thread_specific<SoundingRecord> copies(base);
   const auto count = free.size();
   std::vector<CollectedDiagnostics> messages(count);
-  const auto wave = static_cast<std::size_t>(std::max(1, tbb::this_task_arena::max_concurrency()));
+  const auto wave = static_cast<std::size_t>(std::max(1, coresAtHand()));
   for (std::size_t first = 0; first < count; first += wave) {
     const std::size_t end = std::min(count, first + wave);
-    tbb::parallel_for(first, end, [&](std::size_t k) {
+    forEachOnAllCores(end - first, [&](std::size_t piece) {
+      const std::size_t k = first + piece;
       const SolverContext own{messages[k], context.method, context.concurrentRuns};
       if (k + 1 == count) {
         perturbedRun(record, free[k], solver, own, work);

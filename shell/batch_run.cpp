@@ -2,6 +2,7 @@
 
 #include "shell/batch_run.h"
 
+#include "base/all_cores.h"
 #include "base/diagnostics.h"
 #include "data/batch_flags.h"
 #include "data/sounding_pair.h"
@@ -31,8 +32,6 @@
 #include <memory>
 #include <mutex>
 #include <thread>
-
-#include <oneapi/tbb/task_arena.h>
 
 namespace orva {
 namespace {
@@ -309,10 +308,7 @@ BatchRunResult runBatch(SoundingDatabase& database, const BatchRunInputs& inputs
   // runs of its soundings (all of them when one sounding runs), so nothing nests beyond the cores.
   const int share = std::max(1, static_cast<int>(std::thread::hardware_concurrency()) / workers);
   for (int w = 0; w < workers; ++w) {
-    pool.emplace_back([&tasks, share] {
-      tbb::task_arena cores(share);
-      cores.execute([&tasks] { tasks.work(); });
-    });
+    pool.emplace_back([&tasks, share] { withCores(share, [&tasks] { tasks.work(); }); });
   }
   int committedUpTo = 0;
   while (committedUpTo < count) {

@@ -8,8 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include <oneapi/tbb/task_arena.h>
-
+#include "base/all_cores.h"
 #include "data/data_type.h"
 #include "inversion/fit_data.h"
 #include "inversion/normal_equations.h"
@@ -280,7 +279,7 @@ TEST(PartialDerivatives, OnAllCoresTheRunsGiveTheRunsInTurnBitForBit) {
     if (threads == 0) {
       compute();
     } else {
-      tbb::task_arena(threads).execute(compute);
+      withCores(threads, compute);
     }
     EXPECT_FALSE(onCores.cancelled);
     EXPECT_EQ(onCores.jacobian, inTurn.jacobian);
