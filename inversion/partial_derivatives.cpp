@@ -88,7 +88,7 @@ void fillJacobianColumn(const SoundingRecord& record, int i, float x, float scal
 namespace {
 
 // The free parameters in order.
-std::vector<int> freeParameters(const SoundingRecord& record) {
+std::vector<int> freeParameterIndices(const SoundingRecord& record) {
   std::vector<int> free;
   for (int i = 1; i <= record.NumParams; ++i) {
     if (!isTrue(record.LFIX(i))) free.push_back(i);
@@ -162,7 +162,7 @@ bool computeJacobian(SoundingRecord& record, ForwardSolver solver, const SolverC
     context.diagnostics.message(kNoFreeParameters);
     return false;
   }
-  const std::vector<int> free = freeParameters(record);
+  const std::vector<int> free = freeParameterIndices(record);
   for (const int i : free) dropViolatedSoftLimit(record, i);
   if (context.concurrentRuns && free.size() > 1) {
     return runsOnAllCores(record, free, solver, copiesSolver, context, work, observer);
