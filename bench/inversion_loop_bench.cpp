@@ -1,21 +1,59 @@
-// One full inversion of a noise-free 3-layer Schlumberger sounding (25 points, AB/2 from 1 m over
-// four decades) with CalcDC, started a factor 3 away from the truth, with the shell's parameter
-// triple, as a batch run (an observer that shows nothing). Reported beside the time: iterations,
-// forward runs computed, runs answered by the previous response (a run that repeats the one before
-// it), their sum (the runs the engine asked for) and the final percent misfit.
+// Whole inversions, timed from a copy of their start as a batch runs them (an observer that shows
+// nothing):
+// - a noise-free 3-layer Schlumberger sounding (25 points, AB/2 from 1 m over four decades) with
+//   CalcDC, started a factor 3 away from the truth, with the shell's parameter triple; reported
+//   beside the time: iterations, forward runs computed, runs answered by the previous response (a
+//   run that repeats the one before it), their sum (the runs the engine asked for) and the final
+//   percent misfit;
+// - on one thread and on all cores (the derivative runs of a step and the frequencies of a time
+//   series side by side): Occam's smooth fit of the Australian Schlumberger sounding
+//   (tests/inversion/aushield_schlumberger.h, its smooth starting model of one layer per datum) to
+//   9 %, and a 3-layer marine TEM inversion by the digital filter (inline E at 1 km, 20 gates from
+//   0.1 to 100 s, step-off, started a factor 2 away). One thread: the runs in turn inside a
+//   one-thread arena; all cores: the runs on all cores. The fits are the same bit for bit; reported
+//   beside the time: the layers, iterations and final percent misfit.
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <vector>
 
+#include <oneapi/tbb/task_arena.h>
+
+#include "data/data_type.h"
+#include "data/sounding_pair.h"
 #include "data/sounding_record.h"
 #include "forward/calc_dc.h"
+#include "forward/calc_mtem.h"
+#include "inversion/forward_routine_table.h"
 #include "inversion/invert_loop.h"
+#include "inversion/smooth_start.h"
 #include "tests/forward/dc_sounding_fixture.h"
+#include "tests/forward/marine_tem_sounding_fixture.h"
+#include "tests/inversion/aushield_schlumberger.h"
 #include "tests/support/collecting_context.h"
+#include "tests/support/inversion_ready.h"
 
 namespace orva {
 namespace {
+
+// Inverts a copy of the start per iteration inside the arena, with the record's solver; returns the
+// last run's summary and leaves its record in `record`.
+template <class Record>
+InversionSummary timeInversions(benchmark::State& state, const Record& start, Record& record,
+                                const SolverContext& context, InversionTriple triple, tbb::task_arena& arena) {
+  IterationWorkspace work;
+  InversionObserver batch;
+  InversionSummary summary;
+  for (auto _ : state) {
+    state.PauseTiming();
+    record = start;
+    state.ResumeTiming();
+    int reuse = 0;
+    arena.execute([&] { summary = InvertLoop(record, ForwardSolverFor(record), context, triple, reuse, work, batch); });
+  }
+  return summary;
+}
 
 constexpr int kPoints = 25;
 constexpr double kPointsPerDecade = 6.0;
@@ -27,18 +65,11 @@ void BM_InvertLoop_Schlumberger3Layers25Points(benchmark::State& state) {
       {.type = "Schlumberger Array  ", .spacings = testing_support::logSpacings(kPoints, kPointsPerDecade),
        .par = kStart, .layers = 3},
       kTruth);
-  IterationWorkspace work;
-  InversionObserver batch;
   const testing_support::CollectingContext context;
+  tbb::task_arena oneThread(1);
   SoundingRecord sounding;
-  InversionSummary summary;
-  for (auto _ : state) {
-    state.PauseTiming();
-    sounding = start;
-    state.ResumeTiming();
-    int reuse = 0;
-    summary = InvertLoop(sounding, CalcDC, context, InversionTriple{0.98f, 1.0f, 9}, reuse, work, batch);
-  }
+  const InversionSummary summary =
+      timeInversions(state, start, sounding, context, InversionTriple{0.98f, 1.0f, 9}, oneThread);
   state.counters["iterations"] = summary.iterations;
   state.counters["forward_runs"] = summary.forwardRuns;
   state.counters["reused_runs"] = summary.reusedRuns;
@@ -46,6 +77,74 @@ void BM_InvertLoop_Schlumberger3Layers25Points(benchmark::State& state) {
   state.counters["percent_misfit"] = static_cast<double>(sounding.MisfitPercent);
 }
 BENCHMARK(BM_InvertLoop_Schlumberger3Layers25Points)->Unit(benchmark::kMillisecond);
+
+constexpr float kAushieldTarget = 9.0f;  // percent, near the data's expected misfit
+
+// The sounding and its smooth twin with the estimated starting model.
+struct SmoothStart {
+  SoundingRecord sounding;
+  SmoothTwin twin;
+};
+
+SmoothStart aushieldSmoothStart() {
+  SmoothStart start;
+  start.sounding = testing_support::makeDcSounding(
+      {.type = kSchlumbergerArray, .spacings = testing_support::aushieldHalfAB(), .par = {10.0f}});
+  testing_support::putAushieldData(start.sounding);
+  SmoothTwin& twin = start.twin;
+  shareSoundingData(twin, start.sounding);
+  twin.SVOLT.allocate(start.sounding.NumPoints, 1);
+  twin.PropsPerLayer = 1;
+  twin.OccamSwitch = kTrue;
+  IterationWorkspace work;
+  InversionObserver silent;
+  StartingModelDisplay quiet;
+  const testing_support::CollectingContext context;
+  StartingModelRun run{InversionTriple{}, work, silent, quiet, context};
+  bool cancel = true;
+  StartSmooth(twin, run, {}, cancel);
+  return start;
+}
+
+SoundingRecord marineTemStart() {
+  std::vector<float> times;
+  for (int i = 0; i < 20; ++i) times.push_back(static_cast<float>(std::pow(10.0, -1.0 + 3.0 * i / 19.0)));
+  testing_support::MarineTemSpec spec{kMarineTEMInlineE, times, {1000.0f}, {1.0f, 50.0f, 1.0f}, {1000.0f, 100.0f}};
+  spec.waveform = "STEP OFF";
+  SoundingRecord s = testing_support::makeMarineTemSounding(spec);
+  s.TxDepth = spec.seaDepth - 1.0f;
+  testing_support::makeReadyForInversion(s, true);
+  const testing_support::CollectingContext context;
+  CalcMTEM(s, context);
+  for (int i = 1; i <= s.NumPoints; ++i) s.VOLTS(i, 1) = s.SVOLT(i, 1);
+  for (int j = 1; j <= s.NumParams; ++j) s.PAR(j) *= 2.0f;
+  return s;
+}
+
+// On one thread (range(0) == 1) or all cores.
+template <class Record>
+void invertOnCores(benchmark::State& state, const Record& start, InversionTriple triple) {
+  const bool allCores = state.range(0) == 0;
+  tbb::task_arena arena(allCores ? tbb::task_arena::automatic : 1);
+  const testing_support::CollectingContext context(kDigitalFilterMethod, allCores);
+  Record record;
+  const InversionSummary summary = timeInversions(state, start, record, context, triple, arena);
+  state.counters["layers"] = record.NumLayers;
+  state.counters["iterations"] = summary.iterations;
+  state.counters["percent_misfit"] = static_cast<double>(record.MisfitPercent);
+}
+
+void BM_OccamAushield(benchmark::State& state) {
+  static const SmoothStart start = aushieldSmoothStart();
+  invertOnCores(state, start.twin, InversionTriple{0.98f, kAushieldTarget, 20});
+}
+BENCHMARK(BM_OccamAushield)->ArgName("one_thread")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+void BM_MarineTem3LayersDigitalFilter(benchmark::State& state) {
+  static const SoundingRecord start = marineTemStart();
+  invertOnCores(state, start, InversionTriple{0.98f, 0.1f, 5});
+}
+BENCHMARK(BM_MarineTem3LayersDigitalFilter)->ArgName("one_thread")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orva

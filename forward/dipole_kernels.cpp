@@ -98,8 +98,14 @@ LayerFactors recursion(DipoleKernelState& s, double h, int receiverLayer, double
   }
   const double d = s.thick[at(layer)];
   const double q = s.rho[at(layer)] / s.rho[at(layer + 1)];
-  const Complex reflectedU = decaying(u * (2.0 * d - depth));
-  const Complex reflectedV = isAnisotropic(s, layer, anisotropic) ? decaying(v * (2.0 * d - depth)) : reflectedU;
+  // A receiver at the middle of its layer's path (the marine source 1 m above the sea floor, its
+  // slab 1 m thick) sees the reflection from the same depth as the direct wave.
+  const double reflectedDepth = 2.0 * d - depth;
+  const bool sameDepth = reflectedDepth == depth;
+  const Complex reflectedU = sameDepth ? downU : decaying(u * reflectedDepth);
+  const Complex reflectedV = !isAnisotropic(s, layer, anisotropic) ? reflectedU
+                             : sameDepth                           ? downV
+                                                                   : decaying(v * reflectedDepth);
   const Complex ry = quotient(s.y[at(layer + 1)] - u, s.y[at(layer + 1)] + u);
   const Complex rz = quotient(s.z[at(layer + 1)] - q * v, s.z[at(layer + 1)] + q * v);
   out.teField = 0.5 * a1 * (1.0 + quotient(s.y[at(layer)], u)) * (downU - ry * reflectedU);

@@ -53,6 +53,15 @@ inline int filterStartIndex(double x, double b, double offset) {
 inline bool isInsideFilter(int index, int points = kFilter283Points) { return index >= 1 && index <= points; }
 
 // Steps of the walk before a direction is first tested.
+// The size of a term. A complex one by its plain root where its squares lie far from overflow and
+// underflow (the library's |z| guards against both through hypot, which took a fifth of a coil
+// transform's time), else by the library's.
+inline double termSize(double x) { return std::abs(x); }
+inline double termSize(std::complex<double> z) {
+  const double squares = z.real() * z.real() + z.imag() * z.imag();
+  return squares > 1e-300 && squares < 1e300 ? std::sqrt(squares) : std::abs(z);
+}
+
 inline constexpr int kUpwardUntestedSteps = 5;
 inline constexpr int kDownwardUntestedSteps = 4;
 
@@ -73,7 +82,7 @@ WalkResult<Value> walkFilterOf(int points, int start, double lambdaStart, double
 
   WalkResult<Value> result;
   result.sum = termAt(start, lambdaStart);
-  double largest = std::abs(result.sum);
+  double largest = termSize(result.sum);
   Direction up{start, lambdaStart};
   Direction down{start, lambdaStart};
 
@@ -88,10 +97,10 @@ WalkResult<Value> walkFilterOf(int points, int start, double lambdaStart, double
     direction.lambda *= factor;
     const Value term = termAt(next, direction.lambda);
     result.sum += term;
-    const double size = std::abs(term);
+    const double size = termSize(term);
     largest = std::max(largest, size);
     if (std::abs(next - start) > untestedSteps) {
-      const double threshold = std::abs(result.sum * tol);
+      const double threshold = termSize(result.sum * tol);
       if (threshold == 0.0) return Step::Vanished;
       direction.finished = size < threshold && direction.earlierTerm1 < threshold &&
                            direction.earlierTerm2 < threshold && size < std::abs(tol * largest);
@@ -135,7 +144,7 @@ double largestSampleAbscissa(int first, int stride, int samples, TermAt&& termAt
   for (int sample = 0; sample < samples; ++sample) {
     const int index = first + sample * stride;
     const double abscissa = abscissaOf(index);
-    const double size = std::abs(termAt(index, abscissa));
+    const double size = termSize(termAt(index, abscissa));
     if (size > bestSize) {
       bestSize = size;
       bestAbscissa = abscissa;

@@ -31,4 +31,10 @@ inline constexpr int kStepOffWithoutDcCode = -2;
 // is held to the spans' sizes, n <= 0 does nothing.
 void FreqToTime(double tmin, int n, std::span<double> times, std::span<double> values, int code, FrequencyKernel K);
 
+// The same for a kernel that may be called on several threads at once: its values are had on all
+// cores, then summed in FreqToTime's order, so that the response is FreqToTime's bit for bit.
+// False, with the values 0, when the memory for the kernel values cannot be had.
+bool FreqToTimeOnAllCores(double tmin, int n, std::span<double> times, std::span<double> values, int code,
+                          FrequencyKernel K);
+
 }  // namespace orva

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <span>
 
+#include <oneapi/tbb/enumerable_thread_specific.h>
+
 #include "base/fixed_text.h"
 #include "forward/marine_model.h"
 
@@ -40,8 +42,12 @@ bool runSeries(SoundingRecord& s, const Marine2Request& request, ResponseSeries 
                DiagnosticsSink& diagnostics) {
   const double r = std::abs(request.range) * marineLengthFactor(s);
   if (!(r > 0.0) || !std::isfinite(r) || !fillStack(s, request.broadside, request.range, work.kernel)) return false;
-  DipoleKernelState& k = work.kernel;
+  // The frequencies on all cores, each thread with a copy of the kernel's state (its scratch and
+  // count of recursions), the recursions counted into the work area's afterwards.
+  const long recursionsBefore = work.kernel.recursions;
+  tbb::enumerable_thread_specific<DipoleKernelState> states(work.kernel);
   const auto kernel = [&](double omega) {
+    DipoleKernelState& k = states.local();
     if (request.hField) return HFieldIntegrand(k, omega);
     return request.anisotropic ? HedSeaKernel(k, omega) : EFieldIntegrand(k, omega);
   };
@@ -50,7 +56,10 @@ bool runSeries(SoundingRecord& s, const Marine2Request& request, ResponseSeries 
   series.systemUse = request.hField ? SystemUse::Convolved : SystemUse::ResponseLessConvolved;
   series.runonKnots = RunonKnots::Grid;
   series.stepOn = sameText(s.SourceMode, "STEP ON");
-  return respondAtDataTimes(s, series, kernel, work.series, diagnostics);
+  series.concurrentKernel = true;
+  const bool responded = respondAtDataTimes(s, series, kernel, work.series, diagnostics);
+  for (const DipoleKernelState& k : states) work.kernel.recursions += k.recursions - recursionsBefore;
+  return responded;
 }
 
 // The FreqToTime code of a waveform name.

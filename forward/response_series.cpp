@@ -66,7 +66,11 @@ bool respondAtDataTimes(SoundingRecord& s, const ResponseSeries& series, Frequen
   }
   work.gridPoints = n;
   work.waveformCode = series.code;
-  FreqToTime(tmin, n, work.times, work.values, series.code, kernel);
+  if (!series.concurrentKernel) {
+    FreqToTime(tmin, n, work.times, work.values, series.code, kernel);
+  } else if (!FreqToTimeOnAllCores(tmin, n, work.times, work.values, series.code, kernel)) {
+    return false;
+  }
 
   SplineStore& spline = work.spline;
   const auto build = [&](int knots) {

@@ -53,6 +53,7 @@ struct ResponseSeries {
   RunonKnots runonKnots = RunonKnots::Grid;
   bool stepOn = false;                             // the runon sum's step-on form
   std::string_view tooManyPoints;                  // the message of a grid beyond 1000 points
+  bool concurrentKernel = false;                   // the kernel may run on several threads at once
 };
 
 // Writes SVOLT(i, component) for every point, the response of the kernel. False, with the column

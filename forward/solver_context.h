@@ -16,6 +16,10 @@ inline constexpr int kVessikMethod = 3;         // digital filter (Ferimunde Ves
 struct SolverContext {
   DiagnosticsSink& diagnostics;
   int method;
+  // The solver may run on copies of a record on several threads at once, so the inversion takes
+  // its derivatives on all cores. True for the forward routine table's solvers; a solver that
+  // keeps state between its runs (a test's counting toy) leaves it false.
+  bool concurrentRuns = false;
 };
 
 }  // namespace orva

@@ -41,6 +41,10 @@ class ForwardRuns {
   void operator()(SoundingRecord& record, const SolverContext& context);
 
   int computed() const { return computed_; }  // runs of the solver
+  // The solver itself, for runs on copies of the record that the caller counts (addComputed) and
+  // that this record's next run does not repeat.
+  ForwardSolver solver() const { return solver_; }
+  void addComputed(int runs) { computed_ += runs; }
   int reused() const { return reused_; }      // runs answered by the previous response
 
  private:

@@ -6,6 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <vector>
+
+#include <oneapi/tbb/enumerable_thread_specific.h>
+
+#include "base/all_cores.h"
 
 namespace orva {
 namespace {
@@ -80,30 +85,89 @@ void fillJacobianColumn(const SoundingRecord& record, int i, float x, float scal
   }
 }
 
+namespace {
+
+// The free parameters in order.
+std::vector<int> freeParameterIndices(const SoundingRecord& record) {
+  std::vector<int> free;
+  for (int i = 1; i <= record.NumParams; ++i) {
+    if (!isTrue(record.LFIX(i))) free.push_back(i);
+  }
+  return free;
+}
+
+// One perturbed run of parameter i on the record, its column filled, the value given back.
+void perturbedRun(SoundingRecord& record, int i, ForwardSolver solver, const SolverContext& context,
+                  IterationWorkspace& work) {
+  const float x = record.PAR(i);
+  const Perturbation perturbation = perturbationOf(record, i);
+  record.PAR(i) = perturbation.value;
+  solver(record, context);
+  record.PAR(i) = x;
+  fillJacobianColumn(record, i, x, perturbation.scale, work);
+}
+
+// The runs one after the other on the record, a poll after each (the solver may keep state
+// between runs or report to the observer as it goes).
+bool runsInTurn(SoundingRecord& record, const std::vector<int>& free, ForwardSolver solver,
+                const SolverContext& context, IterationWorkspace& work, InversionObserver& observer) {
+  int runsDone = 0;
+  for (const int i : free) {
+    perturbedRun(record, i, solver, context, work);
+    if (observer.stopRequested()) return true;
+    observer.derivativeRunDone(++runsDone, static_cast<int>(free.size()));
+  }
+  return false;
+}
+
+// The runs on all cores, each on a copy of the record of its thread; the last parameter's run on
+// the record itself, which so ends as the runs in turn leave it. Each run's messages are kept and
+// passed on in parameter order, and the observer hears of the runs in order from this thread, a
+// wave of as many runs as there are cores at a time, with a poll after each wave. Every column is
+// the same, bit for bit, whatever the number of threads.
+bool runsOnAllCores(SoundingRecord& record, const std::vector<int>& free, ForwardSolver solver,
+                    ForwardSolver copiesSolver, const SolverContext& context, IterationWorkspace& work,
+                    InversionObserver& observer) {
+  const SoundingRecord base = record;
+  tbb::enumerable_thread_specific<SoundingRecord> copies(base);
+  const auto count = free.size();
+  std::vector<CollectedDiagnostics> messages(count);
+  const auto wave = static_cast<std::size_t>(std::max(1, coresAtHand()));
+  for (std::size_t first = 0; first < count; first += wave) {
+    const std::size_t end = std::min(count, first + wave);
+    forEachOnAllCores(end - first, [&](std::size_t piece) {
+      const std::size_t k = first + piece;
+      const SolverContext own{messages[k], context.method, context.concurrentRuns};
+      if (k + 1 == count) {
+        perturbedRun(record, free[k], solver, own, work);
+      } else {
+        perturbedRun(copies.local(), free[k], copiesSolver, own, work);
+      }
+    });
+    for (std::size_t k = first; k < end; ++k) {
+      for (const Diagnostic& d : messages[k].reports()) context.diagnostics.report(d.kind, d.text);
+    }
+    if (observer.stopRequested()) return true;
+    for (std::size_t k = first; k < end; ++k) observer.derivativeRunDone(static_cast<int>(k) + 1, static_cast<int>(count));
+  }
+  return false;
+}
+
+}  // namespace
+
 bool computeJacobian(SoundingRecord& record, ForwardSolver solver, const SolverContext& context, int freeCount,
-                     IterationWorkspace& work, InversionObserver& observer) {
+                     IterationWorkspace& work, InversionObserver& observer, ForwardSolver copiesSolver) {
   std::fill(work.jacobian.begin(), work.jacobian.end(), 0.0f);
   if (freeCount == 0) {
     context.diagnostics.message(kNoFreeParameters);
     return false;
   }
-  int runsDone = 0;
-  for (int i = 1; i <= record.NumParams; ++i) {
-    if (isTrue(record.LFIX(i))) continue;
-    dropViolatedSoftLimit(record, i);
-    const float x = record.PAR(i);
-    const Perturbation perturbation = perturbationOf(record, i);
-    record.PAR(i) = perturbation.value;
-    solver(record, context);
-    if (observer.stopRequested()) {
-      record.PAR(i) = x;
-      return true;
-    }
-    observer.derivativeRunDone(++runsDone, freeCount);
-    record.PAR(i) = x;
-    fillJacobianColumn(record, i, x, perturbation.scale, work);
+  const std::vector<int> free = freeParameterIndices(record);
+  for (const int i : free) dropViolatedSoftLimit(record, i);
+  if (context.concurrentRuns && free.size() > 1) {
+    return runsOnAllCores(record, free, solver, copiesSolver, context, work, observer);
   }
-  return false;
+  return runsInTurn(record, free, solver, context, work, observer);
 }
 
 }  // namespace orva

@@ -51,7 +51,16 @@ inline constexpr std::string_view kNoFreeParameters = "No parameters available f
 // per free parameter, each followed by a poll (observer.stopRequested) and, unless it saw Cancel,
 // observer.derivativeRunDone. Without a free parameter kNoFreeParameters goes to the context's
 // sink. Every parameter gets its value back after its run. Returns true when a poll saw Cancel.
+// With context.concurrentRuns the runs go to all cores, copiesSolver running them on copies of the
+// record and solver the last one on the record itself (so that the record, and a solver that
+// remembers its last run, end as after the runs in turn); the observer then hears of the runs and
+// is polled from this thread a wave at a time, and each run's messages reach the context's sink in
+// parameter order. The Jacobian is the same, bit for bit, either way.
 bool computeJacobian(SoundingRecord& record, ForwardSolver solver, const SolverContext& context, int freeCount,
-                     IterationWorkspace& work, InversionObserver& observer);
+                     IterationWorkspace& work, InversionObserver& observer, ForwardSolver copiesSolver);
+inline bool computeJacobian(SoundingRecord& record, ForwardSolver solver, const SolverContext& context, int freeCount,
+                            IterationWorkspace& work, InversionObserver& observer) {
+  return computeJacobian(record, solver, context, freeCount, work, observer, solver);
+}
 
 }  // namespace orva

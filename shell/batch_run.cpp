@@ -2,6 +2,7 @@
 
 #include "shell/batch_run.h"
 
+#include "base/all_cores.h"
 #include "base/diagnostics.h"
 #include "data/batch_flags.h"
 #include "data/sounding_pair.h"
@@ -92,7 +93,7 @@ class SoundingSteps {
         database_(database),
         inputs_(inputs),
         stop_(stop),
-        context_{outcome.messages, inputs.method},
+        context_{outcome.messages, inputs.method, /*concurrentRuns=*/true},
         observer_(stop) {}
 
   bool run() {
@@ -303,7 +304,12 @@ BatchRunResult runBatch(SoundingDatabase& database, const BatchRunInputs& inputs
   if (workers < 1) workers = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   workers = std::min(workers, count);
   std::vector<std::jthread> pool;
-  for (int w = 0; w < workers; ++w) pool.emplace_back([&tasks] { tasks.work(); });
+  // The batch runs soundings side by side; each worker's share of the cores takes the derivative
+  // runs of its soundings (all of them when one sounding runs), so nothing nests beyond the cores.
+  const int share = std::max(1, static_cast<int>(std::thread::hardware_concurrency()) / workers);
+  for (int w = 0; w < workers; ++w) {
+    pool.emplace_back([&tasks, share] { withCores(share, [&tasks] { tasks.work(); }); });
+  }
   int committedUpTo = 0;
   while (committedUpTo < count) {
     tasks.waitFor(committedUpTo + 1);

@@ -4,6 +4,6 @@
 
 namespace orva {
 
-SolverContext solverContext(CalculationState& state) { return {state.messages, settingsCommon().Method}; }
+SolverContext solverContext(CalculationState& state) { return {state.messages, settingsCommon().Method, /*concurrentRuns=*/true}; }
 
 }  // namespace orva

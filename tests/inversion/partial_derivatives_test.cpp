@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/all_cores.h"
 #include "data/data_type.h"
 #include "inversion/fit_data.h"
 #include "inversion/normal_equations.h"
@@ -226,6 +227,76 @@ TEST(PartialDerivatives, WeightingDividesResidualsAndDerivativesByTheErrorBarsIn
     EXPECT_NEAR(weighted.residuals[1], residual, kSingleRounding * std::abs(residual));
     EXPECT_NEAR(jacobianAt(weighted, 2, 1), derivative, kSingleRounding * std::abs(derivative));
   }
+}
+
+// The derivative runs on all cores against the runs in turn: a solver without state of its own (a
+// power law of five parameters, one of them fixed, that reports the parameters of each run) gives
+// the same Jacobian bit for bit, leaves the record as the last run in turn does, reports its
+// messages and the runs done in the same order, on the default cores and on one thread. A stop
+// requested before the derivatives still ends the phase with every parameter given back.
+TEST(PartialDerivatives, OnAllCoresTheRunsGiveTheRunsInTurnBitForBit) {
+  const std::vector<float> par = {100.0f, 50.0f, 20.0f, 5.0f, 20.0f};
+  const std::vector<std::vector<double>> exponents = {{1, 0, 0, 0, 0},   {0.7, 0.3, 0, 0.1, 0}, {0.3, 0.6, 0.1, 0, 0.1},
+                                                      {0, 0.6, 0.4, 0, 0.2}, {0, 0.2, 0.8, 0, 0}, {0, 0, 1, 0, 0}};
+  const auto solver = [&exponents](SoundingRecord& r, const SolverContext& context) {
+    PowerLawSolver{exponents}(r);
+    context.diagnostics.message("run at " + std::to_string(r.PAR(1)) + " " + std::to_string(r.PAR(5)));
+  };
+  struct Outcome {
+    std::vector<float> jacobian, response, parameters;
+    std::vector<std::string> calls;  // the messages and the runs done, without the polls
+    bool cancelled = false;
+  };
+  const auto derivatives = [&](bool allCores, bool stop) {
+    SoundingRecord record = makeToyRecord(3, 1, par, static_cast<int>(exponents.size()), 1);
+    record.LFIX(3) = kTrue;
+    testing_support::RecordingObserver observer;
+    const SolverContext context{observer, kDigitalFilterMethod, allCores};
+    solver(record, context);
+    IterationWorkspace work;
+    EXPECT_TRUE(sizeIterationWorkspace(work, dataCount(record), record.NumParams, false));
+    fillResiduals(record, work);
+    if (stop) observer.requestStop();
+    Outcome o;
+    o.cancelled = computeJacobian(record, ForwardSolver(solver), context, 4, work, observer);
+    o.jacobian = work.jacobian;
+    o.response.assign(record.SVOLT.values().begin(), record.SVOLT.values().end());
+    o.parameters.assign(record.PAR.values().begin(), record.PAR.values().end());
+    for (const std::string& call : observer.calls) {
+      if (call != "stop?") o.calls.push_back(call);
+    }
+    return o;
+  };
+  const Outcome inTurn = derivatives(false, false);
+  EXPECT_FALSE(inTurn.cancelled);
+  EXPECT_EQ(inTurn.parameters, par);
+  ASSERT_EQ(inTurn.calls.size(), 1u + 4u + 4u) << "the base run's message, then a message and a run done per parameter";
+  EXPECT_EQ(inTurn.calls[2], "derivativeRunDone 1/4");
+  for (const int threads : {0, 1}) {
+    SCOPED_TRACE(threads == 0 ? "all cores" : "one thread");
+    Outcome onCores;
+    const auto compute = [&] { onCores = derivatives(true, false); };
+    if (threads == 0) {
+      compute();
+    } else {
+      withCores(threads, compute);
+    }
+    EXPECT_FALSE(onCores.cancelled);
+    EXPECT_EQ(onCores.jacobian, inTurn.jacobian);
+    EXPECT_EQ(onCores.response, inTurn.response) << "the record ends as the last run in turn leaves it";
+    EXPECT_EQ(onCores.parameters, par);
+    std::vector<std::string> messages, runs;
+    for (const std::string& call : inTurn.calls) (call.starts_with("message") ? messages : runs).push_back(call);
+    std::vector<std::string> messagesOnCores, runsOnCores;
+    for (const std::string& call : onCores.calls) {
+      (call.starts_with("message") ? messagesOnCores : runsOnCores).push_back(call);
+    }
+    EXPECT_EQ(messagesOnCores, messages);
+    EXPECT_EQ(runsOnCores, runs);
+  }
+  const Outcome stopped = derivatives(true, true);
+  EXPECT_TRUE(stopped.cancelled);
+  EXPECT_EQ(stopped.parameters, par);
 }
 
 }  // namespace

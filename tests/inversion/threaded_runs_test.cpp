@@ -67,10 +67,12 @@ void appendBits(std::vector<std::uint32_t>& bits, std::span<const float> values)
   for (const float v : values) bits.push_back(std::bit_cast<std::uint32_t>(v));
 }
 
-Outcome run(const Job& job, DiagnosticsSink& sink) {
+// allCores: an inversion by a table's solver takes its derivative runs on all cores (a toy, which
+// counts its runs, never does).
+Outcome run(const Job& job, DiagnosticsSink& sink, bool allCores = false) {
   Outcome outcome;
   SoundingRecord record = job.record;
-  const SolverContext context{sink, job.method};
+  const SolverContext context{sink, job.method, allCores && job.toy.empty()};
   PowerLawSolver toy{job.toy};
   const ForwardRoutine routine = job.solver != nullptr ? job.solver : ForwardSolverFor(record);
   const ForwardSolver solver = job.toy.empty() ? ForwardSolver(routine) : ForwardSolver(toy);
@@ -352,7 +354,8 @@ TEST(ThreadedRuns, EveryFamilyAndItsInversionOnEightThreadsMatchOneThreadBitForB
   }
 
   // Eight threads at once, each with its own sink, each running a quarter of the jobs (every job on
-  // two threads) in an order of its own, so that different solvers and inversions overlap.
+  // two threads) in an order of its own, so that different solvers and inversions overlap; the
+  // inversions take their derivative runs on all cores besides, nested in the eight threads.
   constexpr std::size_t kThreads = 8;
   constexpr std::size_t kThreadsPerJob = 2;
   std::vector<std::vector<std::size_t>> order(kThreads);
@@ -371,7 +374,7 @@ TEST(ThreadedRuns, EveryFamilyAndItsInversionOnEightThreadsMatchOneThreadBitForB
     threads.emplace_back([&, t] {
       ready.arrive_and_wait();  // all start together
       for (const std::size_t k : order[t]) {
-        if (run(jobs[k], sinks[t]).bits != alone[k].bits) mismatches[t].push_back(jobs[k].name);
+        if (run(jobs[k], sinks[t], /*allCores=*/true).bits != alone[k].bits) mismatches[t].push_back(jobs[k].name);
       }
     });
   }

@@ -47,7 +47,15 @@ class InversionWindowObserverTest : public ::testing::Test {
   InversionSummary run(SoundingRecord& record, PowerLawSolver& solver, const InversionTriple& triple, int dialogId,
                        int statusPart = kLayeredFitStatusPart, AfterRun afterRun = AfterRun::NothingDrawn) {
     InversionWindowObserver observer(dataFrames, modelFrames, dialogId, statusPart, place, afterRun);
-    return InvertLoop(record, solver, solverContext(calculation), triple, reuse, work, observer);
+    return InvertLoop(record, solver, toyContext(), triple, reuse, work, observer);
+  }
+
+  // The shell's context for a toy solver, which counts its runs (and here looks at the progress
+  // dialog from them): its runs go in turn on this thread, never on all cores.
+  SolverContext toyContext() {
+    SolverContext context = solverContext(calculation);
+    context.concurrentRuns = false;
+    return context;
   }
 
   CalculationState calculation;
@@ -194,7 +202,7 @@ TEST_F(InversionWindowObserverTest, ASlowStepShowsItsProgressDialogHidesItAndRem
   InversionSteppingClock clock{10.0};  // every step "takes" 10 s
   InversionWindowObserver observer(dataFrames, modelFrames, kInversionProgressDialog, kLayeredFitStatusPart, place,
                                    AfterRun::WindowRedrawn, clock);
-  InvertStep(record, solver, solverContext(calculation), reuse, work, observer);
+  InvertStep(record, solver, toyContext(), reuse, work, observer);
   noteBar();
   // Derivatives: range 1..2 at run 1 (its position 2 is replaced before the next run begins);
   // search: range 1..4 (position 0 held to 1), then one position per quick try (this search stops
@@ -226,7 +234,7 @@ TEST_F(InversionWindowObserverTest, AFastStepOrABatchRunShowsNoProgressDialog) {
     InversionSteppingClock clock{row.secondsPerReading};
     InversionWindowObserver observer(dataFrames, modelFrames, 183, kLayeredFitStatusPart, place,
                                      AfterRun::WindowRedrawn, clock);
-    InvertStep(record, solver, solverContext(calculation), reuse, work, observer);
+    InvertStep(record, solver, toyContext(), reuse, work, observer);
     EXPECT_EQ(loadedDialog(183), nullptr) << "no progress dialog was loaded, so no bar was set";
     EXPECT_EQ(place.x, -1) << "nothing shown, nothing remembered";
   }

@@ -1,6 +1,7 @@
 #pragma once
 // A solver context for tests and benchmarks: the messages collected in order (read back through
-// `messages`) and a calculation method, the setting's default unless given. Passes wherever a
+// `messages`) and a calculation method, the setting's default unless given (and whether the solver
+// may run on several threads at once, as the table's solvers may). Passes wherever a
 // `const SolverContext&` is asked for; one per thread.
 
 #include "base/diagnostics.h"
@@ -10,7 +11,8 @@ namespace orva::testing_support {
 
 class CollectingContext {
  public:
-  explicit CollectingContext(int method = kDigitalFilterMethod) : context_{messages, method} {}
+  explicit CollectingContext(int method = kDigitalFilterMethod, bool concurrentRuns = false)
+      : context_{messages, method, concurrentRuns} {}
   CollectingContext(const CollectingContext&) = delete;
   CollectingContext& operator=(const CollectingContext&) = delete;
 
