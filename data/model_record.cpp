@@ -73,4 +73,20 @@ int LayerAtDepth(const ModelRecord& model, float depth) {
   return n;
 }
 
+void deriveModelWord(ModelHead& m) {
+  if (m.ModelWord > 0) return;
+  if (m.PropsPerLayer > 1) {
+    if (m.ModelInt2 > 0) {
+      m.ModelWord = m.PropsPerLayer;
+    } else if (m.ModelInt1 > 0) {
+      m.ModelWord = 1;
+    } else {
+      m.ModelInt2 = m.NumLayers;
+      m.ModelWord = m.PropsPerLayer;
+    }
+  } else {
+    m.ModelWord = m.ModelInt2 > 0 ? m.PropsPerLayer : 1;
+  }
+}
+
 }  // namespace orva

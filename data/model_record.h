@@ -30,6 +30,12 @@ struct ModelHead {
   int ModelWord = 0;  // not copied by the fixed-field copy; derived by the reader of older files
 };
 
+// Gives a head whose last words are missing or 0 (older files, models made in the program) the
+// words those imply; a head with a word above 0 is left as it is. The reader applies it to every
+// sounding's head, and the writer writes the head it gives, so that a file read and written again
+// is the same file.
+void deriveModelWord(ModelHead& m);
+
 struct ModelRecord : ModelHead {
   RecordArray<float> PAR;     // (NumParams) parameter values: resistivities (ohm-m), IP, boundaries
   RecordArray<float> PARU;    // (NumParams) upper soft limits

@@ -202,23 +202,6 @@ Outcome readDataHead(const ImageTarget& c) {
   return Outcome::Read;
 }
 
-// Model heads of older files lack their last words, or hold 0 there.
-void repairModelWord(ModelHead& m) {
-  if (m.ModelWord > 0) return;
-  if (m.PropsPerLayer > 1) {
-    if (m.ModelInt2 > 0) {
-      m.ModelWord = m.PropsPerLayer;
-    } else if (m.ModelInt1 > 0) {
-      m.ModelWord = 1;
-    } else {
-      m.ModelInt2 = m.NumLayers;
-      m.ModelWord = m.PropsPerLayer;
-    }
-  } else {
-    m.ModelWord = m.ModelInt2 > 0 ? m.PropsPerLayer : 1;
-  }
-}
-
 Outcome readModelHead(const ImageTarget& c) {
   SoundingRecord& s = c.s;
   s.ModelInt1 = 0;
@@ -227,7 +210,7 @@ Outcome readModelHead(const ImageTarget& c) {
   Outcome outcome{};
   if (skippedAsNewer(c.reader, outcome)) return outcome;
   if (!readImage<kModelHeadBytes>(c.reader, static_cast<ModelHead&>(s), kModelHeadFields)) return Outcome::Failed;
-  repairModelWord(s);
+  deriveModelWord(s);  // older files lack the last words, or hold 0 there
   if (s.NumComponents > 1 && isOneOf(s.DataType, kDcArrays)) {
     s.ModelInt2 = s.NumLayers;
     s.ModelInt1 = 0;

@@ -139,7 +139,8 @@ bool WriteSoundingRecord(std::int32_t file, SoundingRecord& sounding, SmoothTwin
                          std::string_view fileName, Name24& lastFile) {
   const SoundingStatus& status = sounding;
   const SoundingDataHead& dataHead = sounding;
-  const ModelHead& modelHead = sounding;
+  ModelHead modelHead = sounding;
+  deriveModelWord(modelHead);  // as the reader derives it: a file read and written again stays the same
   RecordSink sink(file);
   sink.magic(kSoundingMagic);
   sink.image(ovr::DATAHEAD, encodeImage<kDataHeadBytes>(dataHead, kDataHeadFields));

@@ -18,6 +18,7 @@
 #include "shell/shell.h"
 #include "toolkit/graphics/destination.h"
 #include "toolkit/window/menus.h"
+#include "util/library_messages.h"
 
 #include <algorithm>
 #include <string>
@@ -30,8 +31,8 @@ constexpr int kMarineImportPopup = 30027;
 constexpr int kBoreholeImportPopup = 30035;
 constexpr std::string_view kRereadRoutine = "AsciiDataFile";
 
-// Reads the file with the reader chosen; false when there is no reader of the choice yet or the
-// reading was cancelled or failed.
+// Reads the file with the reader chosen; false when there is none for the type or the reading was
+// cancelled or failed.
 bool readWithChoice(FlatReaderChoice choice, SoundingRecord& sounding, bool& cancel) {
   cancel = true;
   switch (choice) {
@@ -39,17 +40,12 @@ bool readWithChoice(FlatReaderChoice choice, SoundingRecord& sounding, bool& can
     case FlatReaderChoice::ResIP: ReadFlatResIP(sounding, cancel); break;
     case FlatReaderChoice::Fem: ReadFlatFEM(sounding, cancel); break;
     case FlatReaderChoice::Ems: ReadFlatEMS(sounding, cancel); break;
-    case FlatReaderChoice::Mt:
-    case FlatReaderChoice::Tem:
-    case FlatReaderChoice::HTem:
+    case FlatReaderChoice::Mt: ReadFlatMT(sounding, cancel); break;
+    case FlatReaderChoice::Tem: ReadFlatTEM(sounding, cancel); break;
+    case FlatReaderChoice::HTem: ReadFlatHTEM(sounding, cancel); break;
     case FlatReaderChoice::None: return false;
   }
   return !cancel;
-}
-
-bool readerBuilt(FlatReaderChoice choice) {
-  return choice == FlatReaderChoice::Res || choice == FlatReaderChoice::ResIP || choice == FlatReaderChoice::Fem ||
-         choice == FlatReaderChoice::Ems;
 }
 
 }  // namespace
@@ -69,8 +65,8 @@ void Shell::AsciiDataFile() {
     WorkSounding.ShiftSwitch = kShiftSynthetics;
   }
   const FlatReaderChoice choice = rereadReaderFor(WorkSounding.DataType, WorkSounding.PropsPerLayer);
-  if (!readerBuilt(choice)) {
-    tellNotAvailable("File > Import > ASCII Data File for " + std::string(WorkSounding.DataType.trimmed()));
+  if (choice == FlatReaderChoice::None) {
+    LibMessage("No ASCII data file holds data of the type " + std::string(WorkSounding.DataType.trimmed()));
     return EndHandler();
   }
   if (!readWithChoice(choice, WorkSounding, Cancelled)) return EndHandler();

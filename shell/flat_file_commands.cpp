@@ -19,6 +19,7 @@
 #include "plots/sounding_window.h"
 #include "plots/welllog/well_log_window.h"
 #include "shell/shell.h"
+#include "toolkit/graphics/destination.h"
 #include "toolkit/window/window_table.h"
 #include "util/library_messages.h"
 

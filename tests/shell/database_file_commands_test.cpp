@@ -39,7 +39,6 @@ constexpr int kClearData = 40095;
 constexpr int kClearModels = 40266;
 constexpr int kNewSoundingButton = 40032;
 constexpr int kTransferSynthetic = 40207;
-constexpr int kForward = 40005;
 constexpr int kCalculateWhileMoving = 40258;
 constexpr int kProceedDialog = 192;
 constexpr int kRealDialog = 220;
@@ -195,7 +194,7 @@ TEST_F(DatabaseFileCommands, TransferSyntheticToDataAsksForTheNoiseOnlyAfterAFor
   EXPECT_EQ(session.boxTexts(), std::vector<std::string>{"Sythetic data not valid. Please do forward model"});
   EXPECT_TRUE(session.dialogsShown().empty());
 
-  ASSERT_TRUE(session.choose(kForward, window));
+  ASSERT_TRUE(session.choose(testing_support::kForwardCommand, window));
   ASSERT_TRUE(isTrue(shell().WorkSounding.ResponseValid));
   const float synthetic = shell().WorkSounding.SVOLT(2, 1);
   const float datum = shell().WorkSounding.VOLTS(2, 1);

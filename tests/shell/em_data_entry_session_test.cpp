@@ -34,7 +34,6 @@ using testing_support::sampleLines;
 using testing_support::ScriptedSession;
 
 constexpr int kEntryEditData = 40044;
-constexpr int kEntryForward = 40005;
 constexpr int kEntryMultipleIterations = 40011;
 
 float asFloat(const std::string& text) { return static_cast<float>(std::stod(text)); }
@@ -96,7 +95,7 @@ class EmDataEntrySession : public ::testing::Test {
   }
   void editData() { session_->command(kEntryEditData, stateCommon().SoundingWindow); }
   float forward() {
-    session_->command(kEntryForward, stateCommon().SoundingWindow);
+    session_->command(testing_support::kForwardCommand, stateCommon().SoundingWindow);
     return working().MisfitPercent;
   }
   float invert() {

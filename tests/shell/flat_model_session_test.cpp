@@ -42,7 +42,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kFlatSessionForward = 40005;
 constexpr int kFlatSessionFileOpen = 40028;
 constexpr int kFlatSessionFileSaveAs = 40021;
 constexpr int kFlatSessionImportModel = 40038;
@@ -153,7 +152,7 @@ TEST_F(FlatModelSession, TheSevenFittedModelsComeBackWithTheirFit) {
     SoundingRecord& s = shell().WorkSounding;
     SCOPED_TRACE(s.SoundingName.str());
     const int window = stateCommon().SoundingWindow;
-    session_->command(kFlatSessionForward, window);
+    session_->command(testing_support::kForwardCommand, window);
     const float fit = s.MisfitPercent;
     const SoundingRecord fitted = s;
     const fs::path file = folder() / ("MODEL" + std::to_string(k) + ".MDL");
@@ -175,7 +174,7 @@ TEST_F(FlatModelSession, TheSevenFittedModelsComeBackWithTheirFit) {
     EXPECT_FALSE(isTrue(s.ResponseValid));
     expectWithinF131(valuesOf(s), valuesOf(fitted));
     expectWithinF131(thicknessesOf(s), thicknessesOf(fitted));
-    session_->command(kFlatSessionForward, window);
+    session_->command(testing_support::kForwardCommand, window);
     EXPECT_NEAR(s.MisfitPercent, fit, 0.1f);
     EXPECT_TRUE(session_->boxTexts().empty()) << session_->boxTexts()[0];
     session_.reset();

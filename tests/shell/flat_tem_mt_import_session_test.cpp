@@ -303,11 +303,17 @@ TEST_F(FlatTemMtImportSession, AnImportedTemSoundingSavesAndOpensUnchanged) {
   EXPECT_EQ(reopened.NSET(1), imported.NSET(1));
   EXPECT_EQ(reopened.LoopSizeX, 20.3f);
 
-  // Saved again as it was opened, the file is the same byte for byte.
-  const fs::path again = session.folder() / "AGAIN.OVP";
+  // Saved again as it was opened (under its own name: the file holds it), it is the same file byte
+  // for byte.
+  const fs::path again = session.folder() / "again" / "ROUND.OVP";
+  fs::create_directories(again.parent_path());
   files.chooseFiles({again.string()});
   ASSERT_TRUE(session.choose(kSaveAs, kRootWindow));
-  EXPECT_EQ(testing_support::fileContent(again), testing_support::fileContent(saved));
+  const std::string first = testing_support::fileContent(saved);
+  const std::string second = testing_support::fileContent(again);
+  const auto differ = std::mismatch(first.begin(), first.end(), second.begin(), second.end());
+  EXPECT_TRUE(first == second) << "sizes " << first.size() << " and " << second.size() << ", first difference at byte "
+                               << (differ.first - first.begin());
 }
 
 // A marine time series the marine solver computes for 800 m of 1 ohm-m over 20 ohm-m, written as two

@@ -43,7 +43,7 @@ TEST(CommandTable, HoldsEveryCommandOnceInIncreasingOrderWithItsMenuPath) {
       {40066, "File > Import > ASCII Data File > DC Resistivity/IP Data", &Shell::ImportDcIpData},
       {40090, "File > Import > ASCII Data File > EM Conductivity Data", &Shell::ImportEmsData},
       {40086, "TEM Data > TEM Data", &Shell::ImportTemData},
-      {40033, "File > Import > ASCII Data File", &Shell::CommandNotAvailable},
+      {40033, "File > Import > ASCII Data File", &Shell::AsciiDataFile},
       {40113, "File > Export > Export Station Locations", nullptr},
   };
   for (const Row& row : rows) {

@@ -34,9 +34,9 @@ constexpr int kNewTemSounding = 40073;
 constexpr int kNewModel = 40034;
 constexpr int kNewAnisotropicModel = 40164;
 constexpr int kMergeEH = 40238;
+constexpr int kMtColumnsDialog = 141;
 constexpr int kAsciiDataFile = 40033;
 constexpr int kNewSoundingButton = 40032;
-constexpr int kCalculateForward = 40005;
 constexpr int kPopupCancel = 40140;
 
 constexpr int kDcParametersDialog = 103;
@@ -135,7 +135,7 @@ TEST_F(NewSoundingSession, ADcSoundingTypedBecomesTheOpenLastSoundingWithTheStar
   EXPECT_FALSE(isTrue(shell().WorkSounding.InStep)) << "the next command that leaves it offers to store it";
 
   // A forward run and an inversion of the new sounding end with finite fits.
-  session.command(kCalculateForward, stateCommon().SoundingWindow);
+  session.command(testing_support::kForwardCommand, stateCommon().SoundingWindow);
   EXPECT_TRUE(std::isfinite(shell().WorkSounding.Misfit));
   session.command(testing_support::kMultipleIterationsCommand, stateCommon().SoundingWindow);
   EXPECT_TRUE(std::isfinite(shell().WorkSounding.Misfit));
@@ -325,7 +325,7 @@ TEST_F(NewSoundingSession, MergedEAndHSoundingsBecomeOneOpenJointSoundingThatCom
   EXPECT_TRUE(isTrue(joint.LOGDAT(2)));
   EXPECT_FLOAT_EQ(joint.PAR(1), 5.0f) << "the H set's model";
   EXPECT_EQ(shell().WorkSounding.SVOLT.extent(2), 2);
-  session.command(kCalculateForward, stateCommon().SoundingWindow);
+  session.command(testing_support::kForwardCommand, stateCommon().SoundingWindow);
   EXPECT_TRUE(std::isfinite(shell().WorkSounding.Misfit));
 }
 
@@ -353,7 +353,7 @@ TEST_F(NewSoundingSession, AsciiDataFileReadsTheOpenSoundingsDataAgainWithItsOwn
   const int window = stateCommon().SoundingWindow;
   SoundingRecord& open = shell().WorkSounding;
   open.ShiftMode = 0;
-  session.command(kCalculateForward, window);
+  session.command(testing_support::kForwardCommand, window);
   ASSERT_TRUE(isTrue(open.ResponseValid));
   open.InStep = kTrue;
 
@@ -378,12 +378,16 @@ TEST_F(NewSoundingSession, AsciiDataFileReadsTheOpenSoundingsDataAgainWithItsOwn
   EXPECT_TRUE(shell().WorkTwin.VOLTS.sharesStorageWith(open.VOLTS));
   EXPECT_EQ(shell().Database.Soundings(1).NumPoints, 6) << "the database copy waits for the store";
 
-  // A type whose flat reader is not built yet is told so and keeps its data.
+  // An MT sounding is read again by the MT reader: its columns dialog is asked, and Cancel there
+  // keeps the data.
   open.DataType.assign(kMagnetotelluricData);
+  files.chooseFiles({file.string()});
+  DialogScript mt;
+  mt.whileShown(kMtColumnsDialog).press(kDialogButtonCancel);
   session.command(kAsciiDataFile, window);
-  EXPECT_EQ(session.boxTexts(), std::vector<std::string>{
-                                    "File > Import > ASCII Data File for Magnetotelluric Data: this command is not "
-                                    "available yet."});
+  ASSERT_EQ(mt.shown().size(), 1u);
+  EXPECT_EQ(mt.shown()[0].dialog, kMtColumnsDialog);
+  EXPECT_TRUE(session.boxTexts().empty()) << session.boxTexts()[0];
   EXPECT_EQ(open.NumPoints, 8);
 }
 

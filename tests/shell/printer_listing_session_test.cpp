@@ -32,7 +32,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kPrinterListing = 40234;
-constexpr int kCalculateForward = 40005;
 constexpr int kExportSelectionDialog = 273;
 
 std::vector<std::string> linesOf(const std::string& content) {
@@ -190,7 +189,7 @@ TEST_F(PrinterListingSession, TheSoundingWindowListsItsSoundingAndTheProfileWind
   session.key(testing_support::kKeyRight, common.ProfileWindow);
   ASSERT_GT(common.SoundingWindow, 0);
   const std::string open = shell.WorkSounding.SoundingName.str();
-  EXPECT_TRUE(session.choose(kCalculateForward, common.SoundingWindow));
+  EXPECT_TRUE(session.choose(testing_support::kForwardCommand, common.SoundingWindow));
   SoundingRecord forward = shell.WorkSounding;
   CalcForward(forward, solverContext(shell.Calculation));
   const std::vector<std::string> lines = listFrom(common.SoundingWindow, true, "ONE.TXT");

@@ -200,6 +200,9 @@ inline constexpr int kKeyEnd = 271;
 // Calculate > Inverse... > Multiple Iterations.
 inline constexpr int kMultipleIterationsCommand = 40011;
 
+// Calculate > Forward.
+inline constexpr int kForwardCommand = 40005;
+
 // The Save Changes dialog and its buttons.
 inline constexpr int kSaveChangesDialog = 127;
 inline constexpr int kYes = 6;

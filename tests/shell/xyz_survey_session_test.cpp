@@ -146,10 +146,14 @@ TEST_F(XyzSurveySession, TheSurveyImportsInvertsAndItsModelsExportInBothLayouts)
       session.folder() / "THIRD.XYZ");
   EXPECT_EQ(third, "115 6 2\n") << "two rows per layer: the fitted station's three, the others' one";
 
-  // In the sounding window the same command is the ASCII model export, still to come.
+  // In the sounding window the same command writes the open sounding's model as an ASCII model file.
+  const fs::path modelFile = session.folder() / "STATION.MDL";
+  StandardDialogScript files;
+  files.chooseFiles({modelFile.string()});
+  const std::size_t boxes = session.boxTexts().size();
   session.command(kExportXyzModels, stateCommon().SoundingWindow);
-  ASSERT_FALSE(session.boxTexts().empty());
-  EXPECT_EQ(session.boxTexts().back(), "File > Export > ASCII Model File: this command is not available yet.");
+  EXPECT_TRUE(fs::exists(modelFile));
+  EXPECT_EQ(session.boxTexts().size(), boxes);
 }
 
 }  // namespace
