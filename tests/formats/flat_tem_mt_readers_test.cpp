@@ -29,6 +29,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orva {
@@ -464,6 +465,30 @@ TEST_F(FlatTemMtReaders, RealCoincidentLoopFilesReadAsWritten) {
   EXPECT_FLOAT_EQ(s.TIME(2, 1), 0.00708f);
   EXPECT_FLOAT_EQ(s.TIME(11, 1), 0.82806f);
   for (int k = 2; k <= s.NumPoints; ++k) EXPECT_GE(s.TIME(k, 1), f * s.TIME(k - 1, 1) * (1.0f - 1e-6f)) << k;
+}
+
+// All seven files of the two lakes read as they are: 32 gates from 4.06 us to 956.53 us, the last
+// E/I as printed.
+TEST_F(FlatTemMtReaders, EveryLakeSoundingReadsItsThirtyTwoGates) {
+  settingsCommon().TimeColumn = 2;
+  settingsCommon().VoltageColumn = 3;
+  settingsCommon().TemTimeUnit = 1;
+  const fs::path examples = testing_support::flatTestsFolder() / "../examples/sources";
+  const fs::path fixtures = testing_support::flatTestsFolder() / "fixtures/samples";
+  const std::pair<fs::path, float> files[] = {
+      {examples / "met1_txt.tem", -6.738e-7f},  {examples / "met5_txt.tem", -2.678e-7f},
+      {examples / "met10_txt.tem", 1.156e-6f},  {examples / "met20_txt.tem", 1.442e-6f},
+      {fixtures / "tzi1_txt.tem", 1.155e-5f},   {fixtures / "tzi10_txt.tem", 9.885e-6f},
+      {fixtures / "tzi20_txt.tem", 8.457e-6f}};
+  for (const auto& [file, last] : files) {
+    SCOPED_TRACE(file.filename().string());
+    SoundingRecord s = seriesSounding(kCoincidentLoopTEM);
+    ASSERT_FALSE(run(ReadFlatTEM, s, file, kSeriesTemDialog)) << ::testing::PrintToString(messages());
+    ASSERT_EQ(s.NumPoints, 32);
+    EXPECT_FLOAT_EQ(s.TIME(1, 1), 0.00406f);
+    EXPECT_FLOAT_EQ(s.TIME(32, 1), 0.95653f);
+    EXPECT_FLOAT_EQ(s.VOLTS(32, 1), last);
+  }
 }
 
 TEST_F(FlatTemMtReaders, RealMtTableIsRefusedAsLog10AndReadInOhmMetres) {

@@ -21,18 +21,27 @@
 namespace orva {
 namespace {
 
-TEST(ExampleDatabase, HoldsTheFieldSoundingsWithFittedModelsAndOpensWithTheProfile) {
-  const std::filesystem::path file = testing_support::exampleDatabaseFile();
-  ASSERT_TRUE(std::filesystem::exists(file)) << file;
-  testing_support::resetProgramState();
+// The example database read through the program's reader, with nothing said.
+class ExampleDatabase : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::filesystem::path file = testing_support::exampleDatabaseFile();
+    ASSERT_TRUE(std::filesystem::exists(file)) << file;
+    testing_support::resetProgramState();
+    ASSERT_EQ(allocateProfileStorage(database), 0);
+    PlotFrame mapFrame;
+    bool cancel = true;
+    MessageBoxScript boxes;
+    testing_support::loadExampleDatabase(database, mapFrame, cancel);
+    ASSERT_FALSE(cancel);
+    EXPECT_TRUE(boxes.shown().empty());
+  }
+  void TearDown() override { testing_support::resetProgramState(); }
+
   SoundingDatabase database;
-  ASSERT_EQ(allocateProfileStorage(database), 0);
-  PlotFrame mapFrame;
-  bool cancel = true;
-  MessageBoxScript boxes;
-  testing_support::loadExampleDatabase(database, mapFrame, cancel);
-  ASSERT_FALSE(cancel);
-  EXPECT_TRUE(boxes.shown().empty());
+};
+
+TEST_F(ExampleDatabase, HoldsTheFieldSoundingsWithFittedModelsAndOpensWithTheProfile) {
 
   struct Row {
     std::string name;
@@ -92,7 +101,6 @@ TEST(ExampleDatabase, HoldsTheFieldSoundingsWithFittedModelsAndOpensWithTheProfi
       }
     }
   }
-  testing_support::resetProgramState();
 }
 
 // The potential of a unit current at distance r on a layered earth, by quadrature of the
@@ -131,15 +139,7 @@ double layeredPotential(const std::vector<double>& rho, const std::vector<double
 // each point's response is multiplied by the level ratios, at the repeated spacings, of all the
 // segment ends after it. The stored synthetic curve equals the stored model's Schlumberger response
 // computed here independently, times those products taken from the data.
-TEST(ExampleDatabase, MawlamyineOnesSyntheticIsItsModelsResponseShiftedToTheDataSegments) {
-  testing_support::resetProgramState();
-  SoundingDatabase database;
-  ASSERT_EQ(allocateProfileStorage(database), 0);
-  PlotFrame mapFrame;
-  bool cancel = true;
-  MessageBoxScript boxes;
-  testing_support::loadExampleDatabase(database, mapFrame, cancel);
-  ASSERT_FALSE(cancel);
+TEST_F(ExampleDatabase, MawlamyineOnesSyntheticIsItsModelsResponseShiftedToTheDataSegments) {
   const SoundingRecord& s = database.Soundings(1);
   ASSERT_EQ(s.SoundingName.str(), "Mawlamyine 1");
   ASSERT_TRUE(isTrue(s.ResponseValid));
@@ -178,7 +178,6 @@ TEST(ExampleDatabase, MawlamyineOnesSyntheticIsItsModelsResponseShiftedToTheData
       EXPECT_NEAR(response, 19750.0, 400.0) << "the unshifted response at 5 m";
     }
   }
-  testing_support::resetProgramState();
 }
 
 }  // namespace
