@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 
 #include <oneapi/tbb/enumerable_thread_specific.h>
 
+#include "base/all_cores.h"
 #include "base/fixed_text.h"
 #include "forward/marine_model.h"
 
@@ -44,10 +46,13 @@ bool runSeries(SoundingRecord& s, const Marine2Request& request, ResponseSeries 
   if (!(r > 0.0) || !std::isfinite(r) || !fillStack(s, request.broadside, request.range, work.kernel)) return false;
   // The frequencies on all cores, each thread with a copy of the kernel's state (its scratch and
   // count of recursions), the recursions counted into the work area's afterwards.
+  // With one core at hand the work area's own state serves.
   const long recursionsBefore = work.kernel.recursions;
-  tbb::enumerable_thread_specific<DipoleKernelState> states(work.kernel);
+  const bool oneCore = coresAtHand() == 1;
+  std::optional<tbb::enumerable_thread_specific<DipoleKernelState>> states;
+  if (!oneCore) states.emplace(work.kernel);
   const auto kernel = [&](double omega) {
-    DipoleKernelState& k = states.local();
+    DipoleKernelState& k = oneCore ? work.kernel : states->local();
     if (request.hField) return HFieldIntegrand(k, omega);
     return request.anisotropic ? HedSeaKernel(k, omega) : EFieldIntegrand(k, omega);
   };
@@ -58,7 +63,9 @@ bool runSeries(SoundingRecord& s, const Marine2Request& request, ResponseSeries 
   series.stepOn = sameText(s.SourceMode, "STEP ON");
   series.concurrentKernel = true;
   const bool responded = respondAtDataTimes(s, series, kernel, work.series, diagnostics);
-  for (const DipoleKernelState& k : states) work.kernel.recursions += k.recursions - recursionsBefore;
+  if (!oneCore) {
+    for (const DipoleKernelState& k : *states) work.kernel.recursions += k.recursions - recursionsBefore;
+  }
   return responded;
 }
 

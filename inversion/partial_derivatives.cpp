@@ -164,7 +164,8 @@ bool computeJacobian(SoundingRecord& record, ForwardSolver solver, const SolverC
   }
   const std::vector<int> free = freeParameterIndices(record);
   for (const int i : free) dropViolatedSoftLimit(record, i);
-  if (context.concurrentRuns && free.size() > 1) {
+  // One core at hand (a batch worker's arena of one, the ThreadSanitizer build): the runs in turn.
+  if (context.concurrentRuns && free.size() > 1 && coresAtHand() > 1) {
     return runsOnAllCores(record, free, solver, copiesSolver, context, work, observer);
   }
   return runsInTurn(record, free, solver, context, work, observer);
