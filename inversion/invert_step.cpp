@@ -115,7 +115,7 @@ InversionStepResult invertStepOfRun(SoundingRecord& record, ForwardRuns& runs, c
   bool cancelled = false;
   if (!(reuseJacobian && work.jacobianKept)) {
     cancelled = computeJacobian(record, solver, context, freeCount, work, observer, runs.solver());
-    if (context.concurrentRuns && freeCount > 1) runs.addComputed(freeCount - 1);
+    if (derivativeRunsOnAllCores(context, freeCount)) runs.addComputed(freeCount - 1);
   }
   if (!cancelled) {
     if (!anyErrorBar) switchWeightingOff(record, work);

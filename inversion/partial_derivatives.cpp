@@ -155,6 +155,10 @@ bool runsOnAllCores(SoundingRecord& record, const std::vector<int>& free, Forwar
 
 }  // namespace
 
+bool derivativeRunsOnAllCores(const SolverContext& context, int freeCount) {
+  return context.concurrentRuns && freeCount > 1 && coresAtHand() > 1;
+}
+
 bool computeJacobian(SoundingRecord& record, ForwardSolver solver, const SolverContext& context, int freeCount,
                      IterationWorkspace& work, InversionObserver& observer, ForwardSolver copiesSolver) {
   std::fill(work.jacobian.begin(), work.jacobian.end(), 0.0f);
@@ -164,8 +168,7 @@ bool computeJacobian(SoundingRecord& record, ForwardSolver solver, const SolverC
   }
   const std::vector<int> free = freeParameterIndices(record);
   for (const int i : free) dropViolatedSoftLimit(record, i);
-  // One core at hand (a batch worker's arena of one, the ThreadSanitizer build): the runs in turn.
-  if (context.concurrentRuns && free.size() > 1 && coresAtHand() > 1) {
+  if (derivativeRunsOnAllCores(context, static_cast<int>(free.size()))) {
     return runsOnAllCores(record, free, solver, copiesSolver, context, work, observer);
   }
   return runsInTurn(record, free, solver, context, work, observer);

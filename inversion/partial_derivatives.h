@@ -58,6 +58,11 @@ inline constexpr std::string_view kNoFreeParameters = "No parameters available f
 // parameter order. The Jacobian is the same, bit for bit, either way.
 bool computeJacobian(SoundingRecord& record, ForwardSolver solver, const SolverContext& context, int freeCount,
                      IterationWorkspace& work, InversionObserver& observer, ForwardSolver copiesSolver);
+
+// Whether computeJacobian takes the runs to all cores: context.concurrentRuns, more than one free
+// parameter and more than one core at hand (a batch worker's arena of one, and the ThreadSanitizer
+// build, run them in turn).
+bool derivativeRunsOnAllCores(const SolverContext& context, int freeCount);
 inline bool computeJacobian(SoundingRecord& record, ForwardSolver solver, const SolverContext& context, int freeCount,
                             IterationWorkspace& work, InversionObserver& observer) {
   return computeJacobian(record, solver, context, freeCount, work, observer, solver);
