@@ -15,10 +15,8 @@
 #include <stdlib.h>  // setenv
 
 #include <cstdlib>
-#include <string>
 
-#include "data/data_type.h"
-#include "data/profiles.h"
+#include "bench/station_map_survey.h"
 #include "data/settings_common.h"
 #include "data/sounding_database.h"
 #include "data/state_common.h"
@@ -32,12 +30,6 @@ namespace {
 
 constexpr int kWidth = 1000;
 constexpr int kHeight = 700;
-constexpr int kProfiles = 100;
-constexpr int kStationsPerProfile = 100;
-constexpr float kLineSpacing = 100.0f;    // m between profiles (northing)
-constexpr float kStationSpacing = 20.0f;  // m between stations (easting)
-constexpr float kFirstEasting = 431000.0f;
-constexpr float kFirstNorthing = 6512000.0f;
 
 void openWindowOnce() {
   static const bool opened = [] {
@@ -49,67 +41,8 @@ void openWindowOnce() {
   benchmark::DoNotOptimize(opened);
 }
 
-// Station k of a line: one of four kinds of sounding in turn, with its geometry.
-SoundingRecord soundingOf(int line, int k) {
-  SoundingRecord s;
-  s.Easting = kFirstEasting + static_cast<float>(k) * kStationSpacing;
-  s.Northing = kFirstNorthing + static_cast<float>(line) * kLineSpacing;
-  s.Azimuth = 90.0f;
-  switch (k % 4) {
-    case 0:
-      s.DataType = kSchlumbergerArray;
-      s.NumPoints = 12;
-      s.NumAbscissae = 1;
-      s.TIME.allocate(12, 1);
-      for (int i = 1; i <= 12; ++i) s.TIME(i, 1) = 1.5f * static_cast<float>(i);
-      break;
-    case 1:
-      s.DataType = kCentralLoopTEM;
-      s.LoopSizeX = s.LoopSizeY = 15.0f;
-      break;
-    case 2:
-      s.DataType = kHorizontalCoplanar;
-      s.NumPoints = 3;
-      s.NumAbscissae = 2;
-      s.TIME.allocate(3, 2);
-      for (int i = 1; i <= 3; ++i) s.TIME(i, 2) = 5.0f * static_cast<float>(i);
-      break;
-    default:
-      s.DataType = kMagnetotelluricData;
-      break;
-  }
-  return s;
-}
-
 SoundingDatabase& survey() {
-  static SoundingDatabase database = [] {
-    SoundingDatabase d;
-    allocateProfileStorage(d);
-    int status = 0;
-    GrowDatabase(d, kProfiles * kStationsPerProfile, status);
-    for (int line = 0; line < kProfiles; ++line) {
-      ProfileRecord& profile = d.Profiles(line + 1);
-      profile.ProfileName.assign("LINE " + std::to_string(line + 1));
-      profile.SoundingCount = kStationsPerProfile;
-      AllocProfilePositions(profile);
-      for (int k = 0; k < kStationsPerProfile; ++k) {
-        const int position = line * kStationsPerProfile + k + 1;
-        d.Soundings(position) = soundingOf(line, k);
-        d.Soundings(position).SoundingName.assign("S" + std::to_string(position));
-        d.SoundingNames(position) = d.Soundings(position).SoundingName;
-        profile.DatabaseIndex(k + 1) = position;
-        profile.Easting(k + 1) = d.Soundings(position).Easting;
-        profile.Northing(k + 1) = d.Soundings(position).Northing + 5.0f;  // a little off the line
-      }
-      profile.LineStartEasting = profile.Easting(1);
-      profile.LineStartNorthing = d.Soundings(line * kStationsPerProfile + 1).Northing;
-      profile.LineEndEasting = profile.Easting(kStationsPerProfile);
-      profile.LineEndNorthing = profile.LineStartNorthing;
-    }
-    d.NumProfiles = kProfiles;
-    d.DatabaseName = "Benchmark survey";
-    return d;
-  }();
+  static SoundingDatabase database = bench_support::makeStationSurvey();
   return database;
 }
 

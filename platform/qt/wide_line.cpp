@@ -54,8 +54,10 @@ struct Edge {
   double slope = 0.0;
 };
 
-// Appends the spans of the pixels whose centres lie inside the piece and inside the box.
-void addSpans(const Piece& piece, const DrawableBox& box, std::vector<Span>& spans) {
+// Hands `take` the spans of the pixels whose centres lie inside the piece and inside the box, row
+// by row from the top.
+template <typename Take>
+void forEachSpan(const Piece& piece, const DrawableBox& box, Take&& take) {
   std::array<Edge, kMostCorners> edges;
   int edgeCount = 0;
   double top = std::numeric_limits<double>::infinity();
@@ -78,7 +80,7 @@ void addSpans(const Piece& piece, const DrawableBox& box, std::vector<Span>& spa
     const double right = std::max(edges[0].xAtTop, edges[1].xAtTop);
     const auto first = static_cast<std::int64_t>(std::max(std::floor(left) + 1.0, static_cast<double>(box.left)));
     const auto last = static_cast<std::int64_t>(std::min(std::floor(right), static_cast<double>(box.right)));
-    for (std::int64_t row = firstRow; row <= lastRow && first <= last; ++row) spans.push_back({row, first, last});
+    for (std::int64_t row = firstRow; row <= lastRow && first <= last; ++row) take(Span{row, first, last});
     return;
   }
   for (std::int64_t row = firstRow; row <= lastRow; ++row) {
@@ -95,8 +97,12 @@ void addSpans(const Piece& piece, const DrawableBox& box, std::vector<Span>& spa
     if (!(left < right)) continue;
     const auto first = static_cast<std::int64_t>(std::max(std::floor(left) + 1.0, static_cast<double>(box.left)));
     const auto last = static_cast<std::int64_t>(std::min(std::floor(right), static_cast<double>(box.right)));
-    if (first <= last) spans.push_back({row, first, last});
+    if (first <= last) take(Span{row, first, last});
   }
+}
+
+void addSpans(const Piece& piece, const DrawableBox& box, std::vector<Span>& spans) {
+  forEachSpan(piece, box, [&spans](const Span& span) { spans.push_back(span); });
 }
 
 // A segment of the path: its start, its direction (length 1) and its offset to the left edge of
@@ -138,13 +144,25 @@ Piece miterOf(const Segment& in, const Segment& out, double width) {
 }
 
 template <RasterOp kOp>
+void combineSpan(uchar* bits, qsizetype rowBytes, const Span& span, unsigned int qtRgb) {
+  auto* pixels = reinterpret_cast<unsigned int*>(bits + span.row * rowBytes);
+  for (std::int64_t x = span.first; x <= span.last; ++x) combinePixel(pixels[x], qtRgb, kOp);
+}
+
+template <RasterOp kOp>
 void combineSpans(QImage& image, const std::vector<Span>& spans, unsigned int qtRgb) {
   uchar* const bits = image.bits();
   const qsizetype rowBytes = image.bytesPerLine();
-  for (const Span& span : spans) {
-    auto* pixels = reinterpret_cast<unsigned int*>(bits + span.row * rowBytes);
-    for (std::int64_t x = span.first; x <= span.last; ++x) combinePixel(pixels[x], qtRgb, kOp);
-  }
+  for (const Span& span : spans) combineSpan<kOp>(bits, rowBytes, span, qtRgb);
+}
+
+// One rectangle alone gives one span a row, in order, each pixel once: its spans are combined as
+// they come, with no list.
+template <RasterOp kOp>
+void combineRectangle(QImage& image, const Piece& rectangle, const DrawableBox& box, unsigned int qtRgb) {
+  uchar* const bits = image.bits();
+  const qsizetype rowBytes = image.bytesPerLine();
+  forEachSpan(rectangle, box, [&](const Span& span) { combineSpan<kOp>(bits, rowBytes, span, qtRgb); });
 }
 
 // Sorts the spans by row and joins those of a row that overlap or touch.
@@ -163,30 +181,45 @@ void mergeSpans(std::vector<Span>& spans) {
   if (!spans.empty()) spans.resize(kept + 1);
 }
 
+// The segment from `from` to `to` (distinct), `width` wide; level and upright steps measured
+// without hypot, which gives the same length for them.
+Segment segmentOf(Point from, Point to, int width) {
+  const Point step = to - from;
+  const double length = step.x == 0.0 || step.y == 0.0 ? std::abs(step.x + step.y) : std::hypot(step.x, step.y);
+  const Point direction = step * (1.0 / length);
+  return {from, to, direction, Point{-direction.y, direction.x} * (width / 2.0)};
+}
+
+Point pointOf(Pixel pixel) { return {static_cast<double>(pixel.x), static_cast<double>(pixel.row)}; }
+
 }  // namespace
 
 void drawWideLines(QImage& image, std::span<const Pixel> points, int width, unsigned int qtRgb, RasterOp op) {
+  const DrawableBox box = drawableBox(image, nullptr);
+  if (points.size() == 2) {  // a single line, the commonest call
+    if (points[0].x == points[1].x && points[0].row == points[1].row) return;
+    const Piece rectangle = rectangleOf(segmentOf(pointOf(points[0]), pointOf(points[1]), width));
+    switch (op) {
+      case RasterOp::Copy: combineRectangle<RasterOp::Copy>(image, rectangle, box, qtRgb); break;
+      case RasterOp::Or: combineRectangle<RasterOp::Or>(image, rectangle, box, qtRgb); break;
+      case RasterOp::And: combineRectangle<RasterOp::And>(image, rectangle, box, qtRgb); break;
+      case RasterOp::Xor: combineRectangle<RasterOp::Xor>(image, rectangle, box, qtRgb); break;
+    }
+    return;
+  }
   // Kept from call to call: drawing repeats, and the buffers reach their size after a few lines.
   static std::vector<Segment> segments;
   static std::vector<Span> spans;
   segments.clear();
   spans.clear();
   for (std::size_t k = 1; k < points.size(); ++k) {
-    const Point start{static_cast<double>(points[k - 1].x), static_cast<double>(points[k - 1].row)};
-    const Pixel next = points[k];
-    const Point end{static_cast<double>(next.x), static_cast<double>(next.row)};
-    const Point step = end - start;
-    const double length = std::hypot(step.x, step.y);
-    if (length == 0.0) continue;
-    const Point direction = step * (1.0 / length);
-    segments.push_back({start, end, direction, Point{-direction.y, direction.x} * (width / 2.0)});
+    if (points[k - 1].x == points[k].x && points[k - 1].row == points[k].row) continue;
+    segments.push_back(segmentOf(pointOf(points[k - 1]), pointOf(points[k]), width));
   }
-  const DrawableBox box = drawableBox(image, nullptr);
   for (std::size_t k = 0; k < segments.size(); ++k) {
     addSpans(rectangleOf(segments[k]), box, spans);
     if (k > 0) addSpans(miterOf(segments[k - 1], segments[k], width), box, spans);
   }
-  // One rectangle alone gives one span a row, in order.
   if (segments.size() > 1) mergeSpans(spans);
   switch (op) {
     case RasterOp::Copy: combineSpans<RasterOp::Copy>(image, spans, qtRgb); break;

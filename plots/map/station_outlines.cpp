@@ -1,5 +1,6 @@
 #include "plots/map/station_outlines.h"
 
+#include "base/fixed_text.h"
 #include "base/no_value.h"
 #include "data/data_type.h"
 #include "util/array_statistics.h"
@@ -83,8 +84,10 @@ void drawCorners(const SoundingRecord& sounding, const MapPage& page, PlotFrame&
 }  // namespace
 
 StationOutlineRules stationOutlineRules(std::string_view dataType) {
+  // Called for every station of a redraw: the name trimmed once, not once a comparison.
+  const std::string_view wanted = trimmedText(dataType);
   for (const TypeRules& entry : kRules) {
-    if (sameDataType(entry.type, dataType)) return entry.rules;
+    if (entry.type.starts_with(wanted) && trimmedText(entry.type).size() == wanted.size()) return entry.rules;
   }
   return {};
 }
