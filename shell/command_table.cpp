@@ -192,7 +192,7 @@ const CommandEntry kCommands[] = {
     {40215, "View > Depth in Feet", &Shell::CommandNotAvailable},
     {40216, "View > Source", &Shell::CommandNotAvailable},
     {40217, "Fix Layer Vertical Resistivity", &Shell::CommandNotAvailable},
-    {40218, "File > Import > ASCII Data File", &Shell::CommandNotAvailable},
+    {40218, "File > Import > ASCII Data File", &Shell::ImportBoreholeTemData},
     {40219, "Free Layer Vertical Resistivity", &Shell::CommandNotAvailable},
     {40222, "File > New > Sounding", &Shell::NewSoundingCommand},
     {40223, "MaskPoints Begin to Here", &Shell::CommandNotAvailable},

@@ -38,7 +38,7 @@
 namespace orva {
 
 // The imports of one sounding: the flat column files and the MT files.
-enum class SingleImportKind { Dc, DcIp, Fem, Ems, Edi, Res, Tbl, LsgLsi, Tem, HFieldTem, Mt, Loop, MarineTem, MarineFem };
+enum class SingleImportKind { Dc, DcIp, Fem, Ems, Edi, Res, Tbl, LsgLsi, Tem, HFieldTem, Mt, Loop, MarineTem, MarineFem, BoreholeTem };
 
 // The three root menu sets; each chooses the root menu, the data type offered for new soundings
 // and the About dialog.
@@ -157,6 +157,7 @@ class Shell {
   void ImportMtData();         // ... > MT/CSMT Data > MT/CSMT Data
   void ImportLoopData();       // ... > Circular Loop Hz Data
   void ImportMarineTemData();  // ... > Marine TEM Data (marine menus)
+  void ImportBoreholeTemData();  // ... > ASCII Data File (surface-to-borehole menus)
   void ImportMarineFemData();  // ... > Marine FEM Data (marine menus)
   void ImportXyzFemData();     // File > Import > XYZ Data File > Frequency EM Data
   void ImportXyzEmCondData();  // ... > EM Conductivity Data

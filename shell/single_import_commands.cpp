@@ -2,7 +2,7 @@
 // Frequency EM Data (40016), EM Conductivity Data (40090), TEM Data (40086), Magnetic Field TEM
 // Data (40231), Circular Loop Hz Data (40168), of MT/CSMT Data the flat (40064), EDI (40040), RES
 // (40271), LSG/LSI (40063) and TBL (40065) files, and of the marine menus Marine TEM Data (40177)
-// and Marine FEM Data (40178). Each makes one new sounding of the database from a file, with the
+// and Marine FEM Data (40178), and of the surface-to-borehole menus ASCII Data File (40218). Each makes one new sounding of the database from a file, with the
 // model of the sounding open before as its starting model, and shows it in the sounding window.
 
 #include "base/logical.h"
@@ -60,6 +60,7 @@ void Shell::ImportMtData() { importSingleSounding(SingleImportKind::Mt); }
 void Shell::ImportLoopData() { importSingleSounding(SingleImportKind::Loop); }
 void Shell::ImportMarineTemData() { importSingleSounding(SingleImportKind::MarineTem); }
 void Shell::ImportMarineFemData() { importSingleSounding(SingleImportKind::MarineFem); }
+void Shell::ImportBoreholeTemData() { importSingleSounding(SingleImportKind::BoreholeTem); }
 void Shell::ImportDcData() { importSingleSounding(SingleImportKind::Dc); }
 void Shell::ImportDcIpData() { importSingleSounding(SingleImportKind::DcIp); }
 void Shell::ImportFemData() { importSingleSounding(SingleImportKind::Fem); }
@@ -100,6 +101,7 @@ void Shell::importSingleSounding(SingleImportKind kind, const FileNameField& nam
       break;
     case SingleImportKind::MarineTem: NewSoundingMarineTEM(WorkSounding, Cancelled); break;
     case SingleImportKind::MarineFem: NewSoundingMarineFEM(WorkSounding, Cancelled); break;
+    case SingleImportKind::BoreholeTem: NewSoundingSBTEM(WorkSounding, Cancelled); break;
   }
   if (Cancelled) return EndHandler();
   if (kind == SingleImportKind::DcIp && !ipData && WorkSounding.PropsPerLayer > 1 && WorkSounding.NumLayers > 0) {
@@ -136,7 +138,8 @@ void Shell::importSingleSounding(SingleImportKind kind, const FileNameField& nam
     case SingleImportKind::Tem: ReadFlatTEM(WorkSounding, Cancelled); break;
     // The magnetic-field parameters were asked above: the reader does not ask them again.
     case SingleImportKind::HFieldTem: ReadFlatHTEMParametersAsked(WorkSounding, Cancelled); break;
-    case SingleImportKind::MarineTem: ReadFlatHTEM(WorkSounding, Cancelled); break;
+    case SingleImportKind::MarineTem:
+    case SingleImportKind::BoreholeTem: ReadFlatHTEM(WorkSounding, Cancelled); break;
     case SingleImportKind::Mt:
     case SingleImportKind::Loop:
     case SingleImportKind::MarineFem: ReadFlatMT(WorkSounding, Cancelled); break;

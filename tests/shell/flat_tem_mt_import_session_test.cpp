@@ -48,6 +48,7 @@ constexpr int kImportMt = 40064;
 constexpr int kImportLoop = 40168;
 constexpr int kImportMarineTem = 40177;
 constexpr int kImportMarineFem = 40178;
+constexpr int kImportBoreholeTem = 40218;
 
 constexpr int kNewTemDialog = 163;
 constexpr int kTemColumnsDialog = 161;
@@ -367,6 +368,72 @@ TEST_F(FlatTemMtImportSession, AMarineSeriesOfTheSolverReadsBackToItsModel) {
   ASSERT_TRUE(isTrue(s.ResponseValid));
   EXPECT_LT(s.MisfitPercent, 0.1f);
   const float model[] = {1.0f, 20.0f, 800.0f};
+  for (int k = 1; k <= 3; ++k) EXPECT_NEAR(s.PAR(k), model[k - 1], 0.1f * model[k - 1]) << "parameter " << k;
+}
+
+// The surface-to-borehole menus' ASCII Data File: a wire on the surface, the receiver 60 m down a
+// borehole; the series the program's own solver gives for a two-layer earth, written as a column
+// file, read through the command and inverted back to the earth from a start a third off.
+TEST_F(FlatTemMtImportSession, ABoreholeSeriesOfTheSolverReadsBackToItsModel) {
+  Shell& shell = session.shell();
+  const fs::path file = session.folder() / "BOREHOLE.DAT";
+  const auto writeSeries = [&](const SoundingRecord& s, const std::function<float(int)>& value) {
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text.precision(9);
+    text << "time value\r\n";
+    for (int i = 1; i <= s.NumPoints; ++i) text << s.TIME(i, 1) << '\t' << value(i) << "\r\n";
+    std::ofstream(file, std::ios::binary) << text.str();
+  };
+  const auto importSeries = [&] {
+    importWith(kImportBoreholeTem, file, [](DialogScript& d) {
+      d.whileShown(264)
+          .press(1518)  // Hz
+          .type(1509, "-300")
+          .type(1507, "-400")
+          .type(1506, "300")
+          .type(1510, "400")
+          .type(1520, "-200")
+          .type(1521, "700")
+          .type(1519, "60")
+          .press(kDialogButtonOk);
+      d.whileShown(kHTemColumnsDialog).type(1222, "1").type(1223, "2").press(kDialogButtonOk);
+    });
+  };
+  // Sixteen times from 10 us to 10 ms with placeholder values: the sounding as the dialogs make
+  // it gives the solver its geometry.
+  SoundingRecord times;
+  times.NumPoints = 16;
+  times.TIME.allocate(16, 1);
+  for (int i = 1; i <= 16; ++i) times.TIME(i, 1) = static_cast<float>(1e-5 * std::pow(10.0, (i - 1) / 5.0));
+  writeSeries(times, [](int) { return 1.0f; });
+  importSeries();
+  ASSERT_FALSE(shell.Cancelled) << ::testing::PrintToString(session.boxTexts());
+  SoundingRecord truth = shell.WorkSounding;
+  ASSERT_EQ(truth.DataType.view(), kSurfaceBoreholeHz);
+  ASSERT_EQ(truth.NumPoints, 16);
+  EXPECT_EQ(truth.RxDepth, 60.0f);
+  EXPECT_EQ(truth.TxEasting2, 400.0f);
+  EXPECT_EQ(truth.Easting, 700.0f);
+  ASSERT_EQ(PutModel(truth, layeredModel({100.0f, 10.0f, 120.0f}, 0)), 0);
+  CollectedDiagnostics messages;
+  ForwardSolverFor(truth)(truth, SolverContext{messages, kDigitalFilterMethod});
+  ASSERT_TRUE(messages.reports().empty());
+
+  const int before = shell.Database.NumSoundings;
+  writeSeries(truth, [&](int i) { return truth.SVOLT(i, 1); });
+  importSeries();
+  ASSERT_FALSE(shell.Cancelled);
+  EXPECT_EQ(shell.Database.NumSoundings, before + 1);
+  EXPECT_EQ(stateCommon().OpenSounding, shell.Database.NumSoundings) << "the new sounding is the open one";
+  SoundingRecord& s = shell.WorkSounding;
+  for (int i = 1; i <= s.NumPoints; ++i) EXPECT_FLOAT_EQ(s.VOLTS(i, 1), truth.SVOLT(i, 1)) << "point " << i;
+  shell.InversionParameters = InversionControls{0.999f, 0.01f, 30};
+  ASSERT_EQ(PutModel(s, layeredModel({70.0f, 14.0f, 80.0f}, 0)), 0);
+  session.command(testing_support::kMultipleIterationsCommand, stateCommon().SoundingWindow);
+  ASSERT_TRUE(isTrue(s.ResponseValid));
+  EXPECT_LT(s.MisfitPercent, 0.5f);
+  const float model[] = {100.0f, 10.0f, 120.0f};
   for (int k = 1; k <= 3; ++k) EXPECT_NEAR(s.PAR(k), model[k - 1], 0.1f * model[k - 1]) << "parameter " << k;
 }
 
