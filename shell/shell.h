@@ -62,6 +62,14 @@ struct BandCorners {
   int y2 = 0;
 };
 
+// The SEG-Y output options (trace sample format code, byte order, textual header in EBCDIC), as
+// the SEG-Y Output Parameters dialog edits them; a standard SEG-Y file until the user changes them.
+struct SegyOutputOptions {
+  int formatCode = 1;  // IBM floating point
+  bool bigEndian = true;
+  bool ebcdicHeader = true;
+};
+
 // How the program ends: the status the process ends with once the loop returns.
 inline constexpr int kExitNormal = 0;                 // done
 inline constexpr int kExitStartUpFailed = 1;          // "Cannot allocate database", or the database of an
@@ -162,6 +170,7 @@ class Shell {
   void ImportXyzFemData();     // File > Import > XYZ Data File > Frequency EM Data
   void ImportXyzEmCondData();  // ... > EM Conductivity Data
   void ImportXyzTemData();     // ... > TEM Data
+  void ConvertTem3deToSegy();  // File > Import > Convert TEM3DE to SEGY: the SEG-Y options only
   // ... > MT/CSMT Data > MT/CSMT Data from SEG standard EDI file (40040), RES file (40271), LSG/LSI
   // file (40063) or TBL file (40065): one body, the command chooses the reader.
   void ImportMtFileData();
@@ -239,6 +248,7 @@ class Shell {
   CalculationState Calculation;  // the progress dialogs' places and the inversion's work storage
   BatchDialogPlace BatchPlace;   // where the batch progress dialog stood when the last batch ended
   int BatchWorkers = 0;          // worker threads of a batch run; 0 one per core
+  SegyOutputOptions SegyOptionsKept;  // the SEG-Y Output Parameters, kept for the run
 
   // --- Interaction state (the first five are cleared by EndHandler).
   bool ZoomBoxShown = false;
