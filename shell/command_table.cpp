@@ -179,7 +179,7 @@ const CommandEntry kCommands[] = {
     {40202, "Batch > Free All Resistivities", &Shell::CommandNotAvailable},
     {40203, "Batch > Free All Thicknesses", &Shell::CommandNotAvailable},
     {40204, "Calculate > Calculation Method > Digital Filter (Ferimunde Vessik)", &Shell::CommandNotAvailable},
-    {40205, "Edit > Hex/Float Conversion", &Shell::CommandNotAvailable},
+    {40205, "Edit > Hex/Float Conversion", &Shell::HexFloatConversion},
     {40206, "File > Import > Convert TEM3DE to SEGY", &Shell::ConvertTem3deToSegy},
     {40207, "File > Transfer Synthetic to Data", &Shell::TransferSyntheticToData},
     {40208, "TEM Data > TEM Data from several BRASK .TEM files", &Shell::CommandNotAvailable},

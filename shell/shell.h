@@ -171,6 +171,7 @@ class Shell {
   void ImportXyzEmCondData();  // ... > EM Conductivity Data
   void ImportXyzTemData();     // ... > TEM Data
   void ConvertTem3deToSegy();  // File > Import > Convert TEM3DE to SEGY: the SEG-Y options only
+  void HexFloatConversion();   // Edit > Hex/Float Conversion (marine menus)
   // ... > MT/CSMT Data > MT/CSMT Data from SEG standard EDI file (40040), RES file (40271), LSG/LSI
   // file (40063) or TBL file (40065): one body, the command chooses the reader.
   void ImportMtFileData();

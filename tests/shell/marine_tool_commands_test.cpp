@@ -1,5 +1,6 @@
-// File > Import > Convert TEM3DE to SEGY through the command table: the SEG-Y Output Parameters
-// dialog, its answer kept for the run, Cancel keeping what was there, and nothing else touched.
+// The marine tools through the command table: File > Import > Convert TEM3DE to SEGY shows the
+// SEG-Y Output Parameters dialog, its answer kept for the run, Cancel keeping what was there, and
+// nothing else touched; Edit > Hex/Float Conversion runs its dialog until OK.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 
 #include "shell/shell.h"
 #include "tests/shell/scripted_session.h"
+#include "toolkit/dialog/dialog_fields.h"
 #include "toolkit/dialog/dialog_script.h"
 #include "toolkit/dialog/dialogs.h"
 
@@ -16,12 +18,13 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kConvertTem3deToSegy = 40206;
+constexpr int kHexFloatConversion = 40205;
 constexpr int kSegyDialog = 219;
 constexpr int kAsciiHeader = 1178;
 constexpr int kLittleEndian = 1174;
 constexpr int kThirtyTwoBitInteger = 1170;
 
-TEST(SegyOptionsCommand, TheDialogsAnswerIsKeptForTheRunAndNothingElseChanges) {
+TEST(MarineToolCommands, TheSegyOptionsAnswerIsKeptForTheRunAndNothingElseChanges) {
   const fs::path examples = fs::absolute("../examples/EXAMPLES.OVP");  // before the session's own folder
   testing_support::ScriptedSession session{{"EXAMPLES.OVP"}};
   fs::copy_file(examples, session.folder() / "EXAMPLES.OVP");
@@ -53,6 +56,21 @@ TEST(SegyOptionsCommand, TheDialogsAnswerIsKeptForTheRunAndNothingElseChanges) {
   EXPECT_EQ(shell.Database.NumSoundings, soundings);
   EXPECT_EQ(shell.Database.Saved, saved);
   EXPECT_TRUE(session.boxTexts().empty());
+}
+
+TEST(MarineToolCommands, HexFloatConversionRunsItsDialogUntilOk) {
+  testing_support::ScriptedSession session;
+  ASSERT_TRUE(session.start());
+  DialogScript script;
+  script.whileShown(252).type(1478, "3F800000").press(1480).press(kDialogButtonOk);
+  session.command(kHexFloatConversion, kRootWindow);
+  ASSERT_EQ(script.shown().size(), 1u);
+  EXPECT_EQ(script.shown()[0].caption, "Hex/Float Conversion");
+  WDialogSelect(252);
+  float real = 0.0f;
+  WDialogGetReal(1479, real);
+  EXPECT_EQ(real, 1.0f);
+  WDialogUnload();
 }
 
 }  // namespace
