@@ -115,6 +115,23 @@ class FlatTemMtImportSession : public ::testing::Test {
     shown_ = script.shown();
   }
 
+  // The working sounding holds the truth's response as its data; inverted from the start, it fits
+  // below the misfit (%) with every parameter within a tenth of the model's.
+  void expectReadAndInvertedBack(const SoundingRecord& truth, const std::vector<float>& model,
+                                 const std::vector<float>& start, float misfit) {
+    Shell& shell = session.shell();
+    SoundingRecord& s = shell.WorkSounding;
+    for (int i = 1; i <= s.NumPoints; ++i) EXPECT_FLOAT_EQ(s.VOLTS(i, 1), truth.SVOLT(i, 1)) << "point " << i;
+    shell.InversionParameters = InversionControls{0.999f, 0.01f, 30};
+    ASSERT_EQ(PutModel(s, layeredModel(start, 0)), 0);
+    session.command(testing_support::kMultipleIterationsCommand, stateCommon().SoundingWindow);
+    ASSERT_TRUE(isTrue(s.ResponseValid));
+    EXPECT_LT(s.MisfitPercent, misfit);
+    for (std::size_t k = 0; k < model.size(); ++k) {
+      EXPECT_NEAR(s.PAR(static_cast<int>(k + 1)), model[k], 0.1f * model[k]) << "parameter " << k + 1;
+    }
+  }
+
   std::vector<int> dialogsShown() const {
     std::vector<int> ids;
     for (const DialogScript::Shown& s : shown_) ids.push_back(s.dialog);
@@ -360,15 +377,7 @@ TEST_F(FlatTemMtImportSession, AMarineSeriesOfTheSolverReadsBackToItsModel) {
   writeSeries([&](int i) { return truth.SVOLT(i, 1); });
   importSeries();
   ASSERT_FALSE(shell.Cancelled);
-  SoundingRecord& s = shell.WorkSounding;
-  for (int i = 1; i <= s.NumPoints; ++i) EXPECT_FLOAT_EQ(s.VOLTS(i, 1), truth.SVOLT(i, 1)) << "point " << i;
-  shell.InversionParameters = InversionControls{0.999f, 0.01f, 30};
-  ASSERT_EQ(PutModel(s, layeredModel({1.3f, 12.0f, 650.0f}, 0)), 0);
-  session.command(testing_support::kMultipleIterationsCommand, stateCommon().SoundingWindow);
-  ASSERT_TRUE(isTrue(s.ResponseValid));
-  EXPECT_LT(s.MisfitPercent, 0.1f);
-  const float model[] = {1.0f, 20.0f, 800.0f};
-  for (int k = 1; k <= 3; ++k) EXPECT_NEAR(s.PAR(k), model[k - 1], 0.1f * model[k - 1]) << "parameter " << k;
+  expectReadAndInvertedBack(truth, {1.0f, 20.0f, 800.0f}, {1.3f, 12.0f, 650.0f}, 0.1f);
 }
 
 // The surface-to-borehole menus' ASCII Data File: a wire on the surface, the receiver 60 m down a
@@ -426,15 +435,7 @@ TEST_F(FlatTemMtImportSession, ABoreholeSeriesOfTheSolverReadsBackToItsModel) {
   ASSERT_FALSE(shell.Cancelled);
   EXPECT_EQ(shell.Database.NumSoundings, before + 1);
   EXPECT_EQ(stateCommon().OpenSounding, shell.Database.NumSoundings) << "the new sounding is the open one";
-  SoundingRecord& s = shell.WorkSounding;
-  for (int i = 1; i <= s.NumPoints; ++i) EXPECT_FLOAT_EQ(s.VOLTS(i, 1), truth.SVOLT(i, 1)) << "point " << i;
-  shell.InversionParameters = InversionControls{0.999f, 0.01f, 30};
-  ASSERT_EQ(PutModel(s, layeredModel({70.0f, 14.0f, 80.0f}, 0)), 0);
-  session.command(testing_support::kMultipleIterationsCommand, stateCommon().SoundingWindow);
-  ASSERT_TRUE(isTrue(s.ResponseValid));
-  EXPECT_LT(s.MisfitPercent, 0.5f);
-  const float model[] = {100.0f, 10.0f, 120.0f};
-  for (int k = 1; k <= 3; ++k) EXPECT_NEAR(s.PAR(k), model[k - 1], 0.1f * model[k - 1]) << "parameter " << k;
+  expectReadAndInvertedBack(truth, {100.0f, 10.0f, 120.0f}, {70.0f, 14.0f, 80.0f}, 0.5f);
 }
 
 // Every other command: its parameters dialog, then the columns dialog of its layout; Cancel there
