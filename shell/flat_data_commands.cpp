@@ -12,8 +12,9 @@
 #include "formats/flat/flat_data_files.h"
 #include "formats/flat/flat_system_files.h"
 #include "shell/shell.h"
+#include "toolkit/graphics/destination.h"
+#include "toolkit/window/menus.h"
 #include "toolkit/window/window_table.h"
-#include "util/library_messages.h"
 
 namespace orva {
 namespace {
