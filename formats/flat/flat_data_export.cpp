@@ -8,6 +8,7 @@
 #include "plots/plot_data_types.h"
 #include "plots/tem_plotted_values.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -104,8 +105,16 @@ float held(const RecordArray<float>& a, int i, int column) {
   return column >= 1 && i <= a.extent(1) && column <= a.extent(2) ? a(i, column) : kNoValueHeld;
 }
 
-std::string field(float value, int decimals = kDataValueDecimals) {
-  return formatFiniteFixed(value, kDataValueWidth, decimals);
+// Appends the value in its 13 characters (asterisks for no finite number) without a string of its own:
+// the rows of a survey's exports are many.
+void appendField(std::string& line, float value, int decimals) {
+  std::array<char, kDataValueWidth> field{};
+  if (std::isfinite(value)) {
+    writeFixed(field, value, kDataValueWidth, decimals);
+  } else {
+    field.fill('*');
+  }
+  line.append(field.data(), field.size());
 }
 
 std::string datasetLine(const SoundingRecord& r) {
@@ -156,21 +165,26 @@ void ExportFlatData(const SoundingRecord& sounding, float noisePercent, bool syn
   out.line(std::string(kHeadingIndent) + layout.heading);
   const float p = static_cast<float>(static_cast<double>(noisePercent) / 100.0);
   const std::vector<float> converted = rhoa ? apparentResistivities(r, synthetic ? r.SVOLT : r.VOLTS) : std::vector<float>{};
+  std::string line;
   for (int i = 1; i <= r.NumPoints; ++i) {
     const float f1 = 1.0f + GaussDev(noise.seed, noise.generator) * p;
     const float f2 = 1.0f + GaussDev(noise.seed, noise.generator) * p;
-    std::string line = std::string(kDataIndent) + formatInteger(i, kDataNumberWidth);
+    line.assign(kDataIndent);
+    std::array<char, kDataNumberWidth> number{};
+    writeInteger(number, i, kDataNumberWidth);
+    line.append(number.data(), number.size());
     for (const Value& value : layout.values) {
-      float number = kNoValueHeld;
+      float v = kNoValueHeld;
       switch (value.source) {
-        case Source::Abscissa: number = held(r.TIME, i, value.column); break;
-        case Source::Error: number = held(r.UVOLTS, i, value.column); break;
-        case Source::Data: number = held(r.VOLTS, i, value.column); break;
-        case Source::Synthetic: number = held(r.SVOLT, i, value.column) * (value.noise == 1 ? f1 : f2); break;
-        case Source::Rhoa: number = converted[static_cast<std::size_t>(i - 1)]; break;
+        case Source::Abscissa: v = held(r.TIME, i, value.column); break;
+        case Source::Error: v = held(r.UVOLTS, i, value.column); break;
+        case Source::Data: v = held(r.VOLTS, i, value.column); break;
+        case Source::Synthetic: v = held(r.SVOLT, i, value.column) * (value.noise == 1 ? f1 : f2); break;
+        case Source::Rhoa: v = converted[static_cast<std::size_t>(i - 1)]; break;
       }
-      const bool wide = tem && !rhoa && &value == &layout.values.back() && std::fabs(number) > kTemSixDecimalsLimit;
-      line += wide ? field(number, kTemWideDecimals) : field(number) + " ";
+      const bool wide = tem && !rhoa && &value == &layout.values.back() && std::fabs(v) > kTemSixDecimalsLimit;
+      appendField(line, v, wide ? kTemWideDecimals : kDataValueDecimals);
+      if (!wide) line += ' ';
     }
     out.line(line);
   }
