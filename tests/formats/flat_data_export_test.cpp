@@ -29,16 +29,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> crlfLines(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) {
-    EXPECT_TRUE(!line.empty() && line.back() == '\r') << "line without CR LF: " << line;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
 
 // A sounding of the type with points rows: TIME, VOLTS, UVOLTS and SVOLT filled from the columns
 // given (column-major by the lists).
@@ -80,7 +70,7 @@ class FlatDataExport : public testing_support::FlatFileTest {
     StandardDialogScript files;
     files.chooseFiles({(folder_.path() / name).string()});
     export_();
-    return crlfLines(folder_.path() / name);
+    return testing_support::crlfLinesOf(folder_.path() / name);
   }
   std::vector<std::string> exportData(const SoundingRecord& s, bool synthetic = false, float percent = 0.0f) {
     return exported([&] { ExportFlatData(s, percent, synthetic, {seed_, generator_}); });

@@ -11,6 +11,7 @@
 #include "formats/flat/calib_dump.h"
 #include "tests/formats/flat_file_test.h"
 #include "tests/support/temporary_folder.h"
+#include "toolkit/core/error_state.h"
 #include "toolkit/dialog/dialogs.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,12 @@ TEST_F(FlatSystemFiles, TimesComeFromTheFileOrFromTheSampleInterval) {
   ASSERT_EQ(r.size(), 4u);
   for (std::size_t k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(r[k], 0.1f * static_cast<float>(k + 1));
   EXPECT_EQ(data.NumSystemH, 0);
+
+  // A file without a line end: its one sample, and no progress bar (a range of 0 .. 0 is no range).
+  toolkitErrors().lastErrorCode = 0;
+  EXPECT_FALSE(import(data, write("ONE.TXT", "0.5 4"), [](DialogScript& d) { columns(d, 1, 2).press(kDialogButtonOk); }));
+  EXPECT_EQ(valuesOf(data.SYSTEM), std::vector<float>{2.0f});
+  EXPECT_EQ(toolkitErrors().lastErrorCode, 0);
   EXPECT_TRUE(messages().empty());
 }
 
