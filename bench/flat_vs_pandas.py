@@ -19,11 +19,19 @@ header) and orva_flat_mt_bench.txt (10,000 MT soundings of 23 rows, 230,000 tab-
 Two more cases come from flat_model_log_bench: a 10,000-line station file read into a database of
 10,000 soundings (orva_station_bench.txt) and a 500,000-sample well log (orva_log_bench.log); pandas
 reads each as blank-separated values with its header line.
+
+Two more from flat_data_system_bench: FlatSystem of a 1,000,000-sample system response
+(orva_system_bench.txt, read by pandas as blank-separated values with its header line), and
+ExportFlatData of the 10,000 Schlumberger soundings of a generated database, each into its own file,
+against pandas.DataFrame.to_csv of the same numbers (AB/2, MN and resistivity of 260,000 rows, six
+decimals) into one file.
 """
 import io
 import os
 import sys
 import tempfile
+
+import numpy
 
 import pandas
 
@@ -52,6 +60,31 @@ def main():
         timed = {key: value for key, value in others.items() if key.startswith(name)}
         print_against_pandas("stations" if "lines" in name else "well log", timed, reference, len(data),
                              pandas.__version__)
+    compare_data_and_system(folder)
+
+
+def export_frame():
+    """The numbers of flat_data_system_bench's generated database: 10,000 soundings of 26 points."""
+    k = numpy.repeat(numpy.arange(1, 10001), 26)
+    i = numpy.tile(numpy.arange(1, 27), 10000)
+    return pandas.DataFrame({"NUMBER": i, "AB/2": 1.5 * 1.25 ** (i - 1), "MN": 0.5 * (1 + (i - 1) // 7),
+                             "RESISTIVITY": 100.0 + k % 97 + 2.5 * i})
+
+
+def compare_data_and_system(folder):
+    timed = orva_seconds(os.path.join(folder, "flat_data_system_bench"))
+    with open(os.path.join(tempfile.gettempdir(), "orva_system_bench.txt"), "rb") as handle:
+        data = handle.read()
+    reference = seconds_per_call(lambda: pandas.read_csv(io.BytesIO(data), sep=r"\s+"))
+    print()
+    print_against_pandas("system response", {k: v for k, v in timed.items() if k.startswith("1000000")}, reference,
+                         len(data), pandas.__version__)
+    frame = export_frame()
+    target = os.path.join(tempfile.gettempdir(), "orva_export_bench_pandas.csv")
+    reference = seconds_per_call(lambda: frame.to_csv(target, float_format="%.6f", index=False))
+    print()
+    print_against_pandas("data export", {k: v for k, v in timed.items() if k.startswith("10000_soundings")},
+                         reference, os.path.getsize(target), pandas.__version__)
 
 
 if __name__ == "__main__":

@@ -194,6 +194,16 @@ class Shell {
   void ImportStationLocations();
   void ExportModelFileCommand();
   void ExportSmoothModelFileCommand();
+  // The flat data and system-response files (flat_data_commands.cpp): File > Export > ASCII Data
+  // File, ASCII Synthetics File and ASCII Smooth Synthetics File (one body, the command decides),
+  // Apparent Resistivity (the TEM export switch and its check mark), ASCII System File, RMS Error
+  // Values; File > Import > System Response.
+  void ExportFlatDataFile();
+  void ExportSyntheticsFile();
+  void ToggleApparentResistivityExport();
+  void ExportSystemResponseFile();
+  void ExportFitErrorValues();
+  void ImportSystemResponse();
   // Ends the program: closes the child windows, frees the database, keeps the root window's
   // geometry, writes the settings file and shuts the toolkit down.
   void ExitProgram();
@@ -246,6 +256,8 @@ class Shell {
   int ProfileSelectorId = 0;
   int StepCount = 0;
   NoiseSource SyntheticNoise;    // the noise of Transfer Synthetic to Data, one sequence per run
+  float NoisePercent = 0.0f;     // the noise of the synthetic exports, asked each time
+  int FlatExportSeed = 0;        // the synthetic exports' seed word on SyntheticNoise's generator
   CalculationState Calculation;  // the progress dialogs' places and the inversion's work storage
   BatchDialogPlace BatchPlace;   // where the batch progress dialog stood when the last batch ended
   int BatchWorkers = 0;          // worker threads of a batch run; 0 one per core

@@ -9,6 +9,7 @@
 #include "dialogs/commands/choice_fields.h"
 #include "dialogs/commands/dialog_loop.h"
 #include "formats/flat/flat_dialog_steps.h"
+#include "formats/flat/flat_progress.h"
 #include "formats/flat/flat_well_log.h"
 #include "toolkit/dialog/dialog_multi_fields.h"
 #include "toolkit/dialog/dialogs.h"
@@ -39,12 +40,8 @@ constexpr int kLogLinesShownField = 1375;
 constexpr int kLogFieldReadOnly = 2;
 
 constexpr int kLogProgressDialog = 214;
-constexpr int kLogProgressBar = 1373;
 constexpr int kLogProgressBarLimit = 65535;  // the toolkit's greatest bar range
 constexpr int kLogLinesPerStep = 10;         // the bar moves every tenth line at most
-constexpr int kLogProgressModeless = 2;
-constexpr int kLogBusyCursor = 1;
-constexpr int kLogNormalCursor = 0;
 
 constexpr int kLogBoundaryCapacity = 100;
 constexpr float kDepthsTimes1000 = 1000.0f;
@@ -54,17 +51,6 @@ constexpr std::string_view kLogFeet = "(feet)    ";
 
 // Matching order of the log's quantities.
 enum LogQuantity { kLogDepth, kLogResistivity, kLogVertical };
-
-// Line ends (LF) of the whole file: the length of the progress bar.
-int lineEndsOf(const FlatFile& file) {
-  std::ifstream in(std::string(file.path.trimmed()), std::ios::binary);
-  std::array<char, 65536> block{};
-  std::int64_t count = 0;
-  while (in.read(block.data(), block.size()) || in.gcount() > 0) {
-    count += std::count(block.begin(), block.begin() + in.gcount(), '\n');
-  }
-  return static_cast<int>(std::min<std::int64_t>(count, std::numeric_limits<int>::max()));
-}
 
 struct LogColumns {
   int& depth;
@@ -114,43 +100,6 @@ void GTCOLSLOG(LogColumns columns, const FlatFile& file, int lineCount, Text10& 
       cancel);
   WDialogUnload();
 }
-
-// The progress dialog while the file is read: its bar over the file's lines, scaled by a power of
-// ten to the toolkit's range; no bar for a file without line ends.
-class LogProgress {
- public:
-  explicit LogProgress(int lines) {
-    while (lines / scale_ > kLogProgressBarLimit) scale_ *= 10;
-    WCursorShape(kLogBusyCursor);
-    WDialogLoad(kLogProgressDialog);
-    WDialogShow(-1, -1, 0, kLogProgressModeless);
-    barShown_ = lines / scale_ > 0;
-    if (barShown_) {
-      WDialogRangeProgressBar(kLogProgressBar, 0, lines / scale_);
-      WDialogPutProgressBar(kLogProgressBar, 0);
-    }
-  }
-  ~LogProgress() {
-    WDialogSelect(kLogProgressDialog);
-    WDialogHide();
-    WDialogUnload();
-    WCursorShape(kLogNormalCursor);
-  }
-  LogProgress(const LogProgress&) = delete;
-  LogProgress& operator=(const LogProgress&) = delete;
-
-  void reached(int line) {
-    if (!barShown_ || line < next_) return;
-    next_ = line + std::max(kLogLinesPerStep, scale_);
-    WDialogSelect(kLogProgressDialog);
-    WDialogPutProgressBar(kLogProgressBar, line / scale_);
-  }
-
- private:
-  int scale_ = 1;
-  int next_ = 0;
-  bool barShown_ = false;
-};
 
 struct LogSamples {
   std::vector<float> depth;
@@ -228,7 +177,7 @@ void ReadFlatLog(WellLogRecord& log, bool& cancel) {
   LogSamples samples;
   WellLogRecord read;
   {
-    LogProgress progress(lines);
+    FlatProgress progress(kLogProgressDialog, lines, kLogProgressBarLimit, kLogLinesPerStep);
     std::ifstream stream;
     const int rows = flat_detail::scanRowsAsked(file, layout, stream, [&](const FlatScanRow& row) {
       progress.reached(row.line);

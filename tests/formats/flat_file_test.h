@@ -37,6 +37,18 @@ struct BadFlatFile {
   std::string message;
 };
 
+// The lines of a written flat file, each checked to end with CR LF, without it.
+inline std::vector<std::string> crlfLinesOf(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) {
+    EXPECT_TRUE(!line.empty() && line.back() == '\r') << "line without CR LF: " << line;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
 class FlatFileTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -64,16 +64,6 @@ SoundingRecord modelSounding(std::vector<float> values, std::vector<float> bound
   return s;
 }
 
-std::vector<std::string> linesOf(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) {
-    EXPECT_TRUE(!line.empty() && line.back() == '\r') << "line without CR LF: " << line;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
 
 class FlatModelFiles : public testing_support::FlatFileTest {
  protected:
@@ -82,7 +72,7 @@ class FlatModelFiles : public testing_support::FlatFileTest {
     StandardDialogScript files;
     files.chooseFiles({(folder_.path() / name).string()});
     export_();
-    return linesOf(folder_.path() / name);
+    return testing_support::crlfLinesOf(folder_.path() / name);
   }
 
   // Reads the file into the sounding with the column dialog answered by steps; the cancel flag.

@@ -12,6 +12,7 @@
 #include "base/no_value.h"
 #include "data/data_type.h"
 #include "data/settings_common.h"
+#include "data/sounding_pair.h"
 #include "data/state_common.h"
 #include "tests/support/program_resources.h"
 #include "tests/support/temporary_folder.h"

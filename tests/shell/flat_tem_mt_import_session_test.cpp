@@ -31,6 +31,7 @@
 #include "shell/shell.h"
 #include "tests/shell/database_soundings.h"
 #include "tests/shell/scripted_session.h"
+#include "tests/shell/tem_fast_gates.h"
 #include "tests/support/temporary_folder.h"
 #include "toolkit/core/message_box.h"
 #include "toolkit/dialog/dialogs.h"
@@ -41,6 +42,8 @@ namespace orva {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::FileGate;
+using testing_support::fileGates;
 
 constexpr int kImportTem = 40086;
 constexpr int kImportHFieldTem = 40231;
@@ -57,31 +60,6 @@ constexpr int kMtColumnsDialog = 141;
 constexpr int kAmplitudeColumnsDialog = 229;
 constexpr int kLoopEntryDialog = 158;
 constexpr int kSweepGrid = 1219;
-
-// One gate line of a TEM-FAST file: time (us), E/I (V/A), the instrument's late-time rhoa.
-struct FileGate {
-  int line = 0;
-  double time = 0.0;
-  double value = 0.0;
-  double error = 0.0;
-  double rhoa = 0.0;
-};
-
-std::vector<FileGate> fileGates(const fs::path& file) {
-  std::ifstream in(file);
-  std::vector<FileGate> gates;
-  std::string text;
-  for (int line = 1; std::getline(in, text); ++line) {
-    if (line <= 8) continue;
-    std::istringstream words(text);
-    words.imbue(std::locale::classic());
-    FileGate g;
-    double channel = 0.0;
-    g.line = line;
-    if (words >> channel >> g.time >> g.value >> g.error >> g.rhoa) gates.push_back(g);
-  }
-  return gates;
-}
 
 // A layered model of resistivities then thicknesses, parameter `fixed` (from 1; 0 none) held.
 ModelRecord layeredModel(const std::vector<float>& values, int fixed) {

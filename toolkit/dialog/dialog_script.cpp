@@ -176,12 +176,13 @@ DialogScript& DialogScript::mouse(int window, platform::SimulatedMouse action, i
 
 void DialogScript::record(int dialogId) {
   platform::NativeDialog* native = nativeDialog(dialogId);
-  Shown seen{dialogId, native->caption(), native->x(), native->y(), {}, {}, {}};
+  Shown seen{dialogId, native->caption(), native->x(), native->y(), {}, {}, {}, {}};
   for (int index = 0; index < native->fieldCount(); ++index) {
     const int id = native->fieldTemplate(index).id;
     seen.texts[id] = native->fieldText(index);
     seen.checks[id] = native->check(index);
     seen.enabled[id] = native->isFieldEnabled(index);
+    seen.visible[id] = native->isFieldVisible(index);
   }
   shown_.push_back(std::move(seen));
 }

@@ -72,6 +72,7 @@ class DialogScript {
     std::map<int, std::string> texts;
     std::map<int, int> checks;
     std::map<int, bool> enabled;
+    std::map<int, bool> visible;
   };
   const std::vector<Shown>& shown() const { return shown_; }
 

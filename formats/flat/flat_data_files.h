@@ -1,0 +1,59 @@
+#pragma once
+// The flat data exports: a sounding's data, or its model's synthetic response, as a column file
+// (".DAT") the flat readers read back by choosing the columns, and the fitting errors of many
+// soundings as one text file (".TXT"). Each asks for its file (a save dialog that confirms
+// replacing) and writes it through a work file that takes the old file's place only when complete
+// (flat_text_output.h): a file that cannot be made is "CANNOT OPEN FILE: " + the name, a failed
+// write the writers' "WRITE ERROR IN FILE " message, and the old file stays in both cases.
+//
+// Data file layout (lines end with CR LF):
+//   8X, "DATASET: ", A24 name, " NORTH: ", F12.2, " EAST: ", F12.2, " ELEVATION: ", F12.2
+//   8X, "DIPOLE LENGTH: ", F8.1 (dipole-dipole, sea-bed dipole-dipole and pole-dipole only)
+//   7X, the heading of the layout
+//   per point: 8X, I5 number, then each value F13.6 followed by 1X
+// Layouts by type, in this order: frequency EM (spacing, frequency, height, in-phase,
+// quadrature); EM conductivity (frequency, spacing, height, HMD, VMD); MT, CSMT and the two marine
+// FEM types (frequency, resistivity, phase and, for data, their errors); "Circular Loop Hz    "
+// (the same with the amplitude); the ten loop and wire TEM types (time, voltage, or the late-time
+// apparent resistivity with "LRHOAExport=" on); every other type in the DC layout (spacing, or
+// AB/2 and MN for Schlumberger, the resistivity, then voltage and current, then IP). A TEM value
+// above 99999 in magnitude is written F13.2 without the blank after it. A value too wide for its
+// field, or no finite number, is a field of asterisks; masked points are written as the others.
+
+#include "data/sounding_database.h"
+#include "data/sounding_record.h"
+#include "forward/random_deviates.h"
+
+#include <string_view>
+
+namespace orva {
+
+inline constexpr std::string_view kFlatDataExportTitle = "Flat ASCII Resistivity Data File";
+inline constexpr std::string_view kFitErrorsTitle = "ASCII Fitting Error File";
+
+// The noise of the synthetic exports: the exporter's own seed word (0 when the program starts)
+// and the generator it shares with the program's other users of GaussDev.
+struct FlatExportNoise {
+  int& seed;
+  RandomState& generator;
+};
+
+// Writes the data (synthetic false) or the synthetic response SVOLT of the record's model part
+// (synthetic true), each synthetic value multiplied by 1 + g * percent / 100. Two deviates g1, g2
+// are drawn for every point of every export, data exports included, so that the sequence does not
+// depend on what was exported. The DC IP column is written when the model's IP word (ModelInt2)
+// is 1 or more and the data have two components. With "LRHOAExport=" on a loop or wire TEM
+// sounding is written as apparent resistivity (the late-time form when "LateRhoa=" is on), without
+// noise, whatever the view's raw-data switch says. A value the record's arrays do not hold is a
+// field of asterisks.
+void ExportFlatData(const SoundingRecord& sounding, float noisePercent, bool synthetic, FlatExportNoise noise);
+
+// Writes "DATASET                        Layered Fit Smooth Fit" and one line per sounding of the
+// database (profile index below 1) or per position of profile index (its copies, in profile
+// order): the name (24 characters), ", ", then the fitting error (MisfitPercent, F12.2) of each
+// model present (ResponseValid) of the sounding and of its twin, separated by ", "; a line with
+// fewer than two errors ends with ", ". A profile index beyond the database's profiles writes
+// nothing.
+void ExportFitErrors(const SoundingDatabase& database, int profileIndex);
+
+}  // namespace orva

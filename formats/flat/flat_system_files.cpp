@@ -1,0 +1,200 @@
+// The system response files (see flat_system_files.h).
+
+#include "formats/flat/flat_system_files.h"
+
+#include "base/fixed_format.h"
+#include "base/logical.h"
+#include "data/state_common.h"
+#include "dialogs/commands/choice_fields.h"
+#include "dialogs/commands/dialog_loop.h"
+#include "formats/flat/flat_dialog_steps.h"
+#include "formats/flat/flat_progress.h"
+#include "formats/flat/flat_text_output.h"
+#include "toolkit/dialog/dialogs.h"
+#include "util/dialog_grid_fields.h"
+#include "util/library_messages.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace orva {
+namespace {
+
+constexpr int kSystemColumnsDialog = 235;
+constexpr int kSystemProgressDialog = 243;
+constexpr int kSystemTimeField = 1428;
+constexpr int kSystemResponseField = 1429;
+constexpr int kSystemIntervalField = 1426;
+constexpr int kSystemIntervalLabel = 1427;
+constexpr int kSystemStopField = 1049;
+constexpr int kSystemStopTemplate = 1000;
+constexpr int kTimeFromEndBox = 1562;
+constexpr int kSystemProgressLimit = 65000;
+constexpr int kSystemLinesPerStep = 100;
+
+constexpr std::string_view kSystemIndent = "        ";  // 8X
+constexpr int kSystemNumberWidth = 5;
+constexpr int kSystemValueWidth = 13;
+constexpr int kSystemValueDecimals = 6;
+
+bool magnetic(int kind) { return kind == kMagneticSystemKind; }
+
+struct SystemArrays {
+  RecordArray<float>& times;
+  RecordArray<float>& values;
+  int& count;
+};
+
+SystemArrays arraysOf(SoundingData& data, int kind) {
+  if (magnetic(kind)) return {data.TSYSTEMH, data.SYSTEMH, data.NumSystemH};
+  return {data.TSYSTEM, data.SYSTEM, data.NumSystem};
+}
+
+// Scales the response to unit area, r n / (S T(n)); false, the response as read, when the sum or
+// the last time is 0 or the factor no finite number.
+bool scaleToUnitArea(const std::vector<float>& times, std::vector<float>& values) {
+  float sum = 0.0f;
+  for (const float v : values) sum += v;
+  const float last = times.back();
+  const float n = static_cast<float>(values.size());
+  if (sum == 0.0f || last == 0.0f) return false;
+  std::vector<float> scaled(values.size());
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    scaled[i] = values[i] * n / (sum * last);
+    if (!std::isfinite(scaled[i])) return false;
+  }
+  values = std::move(scaled);
+  return true;
+}
+
+}  // namespace
+
+void GTCOLSSYS(SystemColumns columns, const FlatFile& file, Logical& timeFromEnd, bool& cancel) {
+  flat_dialog::loadColumnDialog(kSystemColumnsDialog, file, columns.firstRow, columns.lastRow);
+  if (columns.lastRow == 0) WDialogPutInteger(kSystemStopField, kSystemStopTemplate);
+  WDialogPutInteger(kSystemTimeField, std::max(columns.time, 0));
+  WDialogPutInteger(kSystemResponseField, columns.response);
+  WDialogPutReal(kSystemIntervalField, columns.interval);
+  putCheckBox(kTimeFromEndBox, isTrue(timeFromEnd));
+  const auto showInterval = [] {
+    int time = 0;
+    WDialogGetInteger(kSystemTimeField, time);
+    flat_dialog::showField(kSystemIntervalField, kSystemIntervalLabel, time <= 0);
+  };
+  showInterval();
+  runDialogLoop(kSystemColumnsDialog, showInterval,
+                [&] {
+                  std::vector<flat_dialog::ColumnField> fields = {{kSystemTimeField, "the time", false},
+                                                                  {kSystemResponseField, "the response", true}};
+                  if (!flat_dialog::readColumnFields(fields)) return false;
+                  float interval = columns.interval;
+                  if (fields[0].value <= 0) {
+                    WDialogGetReal(kSystemIntervalField, interval);
+                    if (!(interval > 0.0f)) {
+                      LibMessage("The sample interval must be greater than 0");
+                      return false;
+                    }
+                  }
+                  columns.time = fields[0].value;
+                  columns.response = fields[1].value;
+                  columns.interval = interval;
+                  flat_dialog::readRowRange(columns.firstRow, columns.lastRow);
+                  timeFromEnd = toLogical(checkBoxTicked(kTimeFromEndBox));
+                  return true;
+                },
+                cancel);
+  WDialogUnload();
+}
+
+void FlatSystem(SoundingData& data, FileNameField& fileName, int kind, bool& cancel) {
+  cancel = true;
+  fileName.clear();
+  const std::string_view title = magnetic(kind) ? kFlatMagneticSystemTitle : kFlatSystemTitle;
+  const std::string filter = std::string(title) + "|*.SYS;*.DAT;*.TXT;*.sys;*.dat;*.txt|";
+  FlatFile file;
+  if (!chooseFlatFile(filter, kFlatSystemTitle, file)) return;
+  fileName.assign(file.bareName);
+  StateCommon& state = stateCommon();
+  bool dialogCancel = true;
+  GTCOLSSYS({state.SystemTimeColumn, state.SystemResponseColumn, state.SystemDT, state.FirstRow, state.LastRow},
+            file, data.AuxFlag8, dialogCancel);
+  if (dialogCancel) return;
+  const bool timed = state.SystemTimeColumn > 0;
+  const float interval = state.SystemDT;
+  FlatLayout layout;
+  layout.columns = {state.SystemTimeColumn, state.SystemResponseColumn};
+  layout.firstRow = state.FirstRow;
+  layout.lastRow = state.LastRow;
+  std::vector<float> times;
+  std::vector<float> values;
+  std::ifstream stream;
+  int rows = 0;
+  {
+    FlatProgress progress(kSystemProgressDialog, lineEndsOf(file), kSystemProgressLimit, kSystemLinesPerStep);
+    float t = 0.0f;
+    rows = flat_detail::scanRowsAsked(
+        file, layout, stream,
+        [&](const FlatScanRow& row) {
+          progress.reached(row.line);
+          t = timed ? row.values[0] : t + interval;
+          times.push_back(t);
+          values.push_back(row.values[1]);
+          return true;
+        },
+        "No system response found");
+  }
+  const SystemArrays arrays = arraysOf(data, kind);
+  if (rows < 0) {
+    if (stream.is_open() && times.empty()) {  // a file without a complete sample
+      arrays.times.release();
+      arrays.values.release();
+      arrays.count = 0;
+    }
+    return;
+  }
+  if (!scaleToUnitArea(times, values)) {
+    LibMessage("The system response sums to 0 or ends at time 0: it cannot be scaled to unit area and is kept as read");
+  }
+  RecordArray<float> newTimes;
+  RecordArray<float> newValues;
+  const int n = static_cast<int>(times.size());
+  if (!newTimes.allocate(n) || !newValues.allocate(n)) {
+    LibMessage("Allocation error in FlatSystem");
+    return;
+  }
+  std::copy(times.begin(), times.end(), newTimes.values().begin());
+  std::copy(values.begin(), values.end(), newValues.values().begin());
+  arrays.times = std::move(newTimes);
+  arrays.values = std::move(newValues);
+  arrays.count = n;
+  cancel = false;
+}
+
+void ExportSystemFile(const SoundingData& data, int kind) {
+  FileNameField name;
+  const std::string filter = std::string(kFlatSystemTitle) + "|*.SYS;*.sys|";
+  if (!chooseFlatExportFile(filter, kFlatSystemTitle, name)) return;
+  const bool h = magnetic(kind);
+  const int n = h ? data.NumSystemH : data.NumSystem;
+  const RecordArray<float>& times = h ? data.TSYSTEMH : data.TSYSTEM;
+  const RecordArray<float>& values = h ? data.SYSTEMH : data.SYSTEM;
+  if (n <= 0) {
+    LibMessage(h ? "Magnetic Field System Response not available" : "System Response not available");
+    return;
+  }
+  FlatTextOutput out;
+  if (!out.open(name)) return;
+  out.line("       NUMBER         TIME  RESSPONSE");
+  const int held = std::min({n, times.size(), values.size()});
+  for (int i = 1; i <= held; ++i) {
+    out.line(std::string(kSystemIndent) + formatInteger(i, kSystemNumberWidth) +
+             formatFiniteFixed(times(i), kSystemValueWidth, kSystemValueDecimals) + " " +
+             formatFiniteFixed(values(i), kSystemValueWidth, kSystemValueDecimals));
+  }
+  out.close();
+}
+
+}  // namespace orva
