@@ -1,0 +1,350 @@
+#include "formats/tem/tem_xyz_import.h"
+
+#include "base/fixed_format.h"
+#include "base/logical.h"
+#include "base/no_value.h"
+#include "data/data_type.h"
+#include "data/settings_common.h"
+#include "data/sounding_pair.h"
+#include "data/state_common.h"
+#include "dialogs/commands/choice_fields.h"
+#include "dialogs/commands/dialog_loop.h"
+#include "dialogs/commands/new_sounding.h"
+#include "formats/flat/flat_dialog_steps.h"
+#include "formats/flat/tem_time_unit.h"
+#include "formats/xyz/xyz_reader_frame.h"
+#include "inversion/new_model.h"
+#include "plots/sounding_frames.h"
+#include "toolkit/dialog/dialog_fields.h"
+#include "toolkit/dialog/dialog_multi_fields.h"
+#include "toolkit/dialog/dialogs.h"
+#include "toolkit/window/windows.h"
+#include "util/library_messages.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <vector>
+
+namespace orva {
+namespace {
+
+constexpr int kTemXyzRecordWidth = 1024;
+constexpr float kTemXyzStartResistivity = 50.0f;
+constexpr float kTemXyzNoFrequency = 1.0e-9f;  // FREQ of the template before a station sets it
+constexpr int kTemXyzLargestProgress = 65535;
+constexpr int kProgressCancel = 2;
+
+// Dialog 305.
+constexpr int kEastingField = 1275;
+constexpr int kNorthingField = 1277;
+constexpr int kElevationField = 1281;
+constexpr int kFrequencyField = 1571;
+constexpr int kTimeField = 1222;
+constexpr int kVoltageField = 1223;
+constexpr int kRampField = 1573;
+constexpr int kCurrentField = 1574;
+constexpr int kCoilAreaField = 1575;
+constexpr int kTurnsField = 1577;
+constexpr int kLoopXField = 1227;
+constexpr int kLoopYField = 1228;
+constexpr int kCoilXField = 1229;
+constexpr int kCoilYField = 1230;
+constexpr int kCoilLabel = 1236;
+constexpr int kLoopLabel = 1129;
+constexpr int kProfileBox = 1572;
+constexpr int kStopField = 1049;
+constexpr int kDefaultStopRow = 1000;
+constexpr int kFieldDisabled = 0;
+constexpr int kFieldEnabled = 1;
+constexpr int kFieldHidden = 3;
+
+// One station as the file gives it: its place and frequency and its gates in the gate list.
+struct TemStation {
+  float northing = 0.0f, easting = 0.0f, elevation = 0.0f, frequency = 0.0f;
+  std::size_t firstGate = 0;
+  int gates = 0;
+  int line = 0;  // the line of its first gate
+};
+
+int countLineFeeds(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::array<char, 1 << 16> buffer{};
+  int feeds = 0;
+  while (in) {
+    in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    feeds += static_cast<int>(std::count(buffer.data(), buffer.data() + in.gcount(), '\n'));
+  }
+  return feeds;
+}
+
+float valueOrZero(float v) { return v == kMissingValue ? 0.0f : v; }
+
+std::string positionText(int position) {
+  std::string digits = formatInteger(position, 5);
+  std::replace(digits.begin(), digits.end(), ' ', '0');
+  return digits;
+}
+
+// The template as every station starts it.
+bool prepareTemplate(TemXyzImportState& state) {
+  SoundingRecord& t = state.station;
+  t.NumComponents = t.NumSweeps = t.NumAbscissae = t.NumGraphs = 1;
+  t.VoltCurrent = kFalse;
+  t.NumShifts = 0;
+  t.NumPoints = kTemXyzGates;
+  int status = 0;
+  AllocDataArrays(t, 1, 1, status);
+  if (status != 0) return false;
+  t.AMPS(1) = state.transmitter.current;
+  t.RAMP(1) = state.transmitter.ramp;
+  t.AREA(1) = state.transmitter.coilArea;
+  t.TSHIFT(1) = 0.0f;
+  t.FREQ(1) = kTemXyzNoFrequency;
+  t.NSET(1) = 1;
+  t.SweepWork1(1) = 1.0f;
+  t.NTURNS(1) = state.transmitter.turns;
+  return true;
+}
+
+class ProgressDialog {
+ public:
+  explicit ProgressDialog(int lineFeeds) {
+    const int range = std::clamp(lineFeeds, 1, kTemXyzLargestProgress);
+    perLine_ = static_cast<double>(range) / std::max(lineFeeds, 1);
+    WCursorShape(1);
+    WDialogLoad(kXyzProgressDialog);
+    WDialogRangeProgressBar(kXyzProgressBar, 0, range);
+    WDialogPutProgressBar(kXyzProgressBar, 0, 0);
+    WDialogFieldState(kProgressCancel, kFieldDisabled);
+    WDialogShow(-1, -1, 0, kDialogModeless);
+    WDialogRepaint();
+  }
+  ~ProgressDialog() {
+    WDialogSelect(kXyzProgressDialog);
+    WDialogHide();
+    WDialogUnload();
+    WCursorShape(0);
+  }
+  ProgressDialog(const ProgressDialog&) = delete;
+  ProgressDialog& operator=(const ProgressDialog&) = delete;
+  // Every tenth line.
+  void line(int n) {
+    if (n < next_) return;
+    next_ = n - n % 10 + 10;
+    WDialogSelect(kXyzProgressDialog);
+    WDialogPutProgressBar(kXyzProgressBar, static_cast<int>(n * perLine_), 0);
+    WDialogRepaint();
+  }
+
+ private:
+  double perLine_ = 1.0;
+  int next_ = 10;
+};
+
+}  // namespace
+
+TemXyzImportState& temXyzImportState() {
+  static TemXyzImportState state;
+  return state;
+}
+
+void GTCOLSTEMS(TemXyzImportState& state, int& firstRow, int& lastRow, const FlatFile& file, int& lineFeeds,
+                bool& cancel) {
+  cancel = true;
+  lineFeeds = countLineFeeds(std::string(file.path.trimmed()));
+  TemXyzColumns& c = state.columns;
+  TemXyzTransmitter& tx = state.transmitter;
+  SoundingRecord& t = state.station;
+  flat_dialog::loadColumnDialog(kTemXyzColumnsDialog, file, firstRow, lastRow);
+  if (lastRow == 0) WDialogPutInteger(kStopField, kDefaultStopRow);
+  for (const auto& [field, column, least] :
+       {std::tuple{kNorthingField, c.northing, 0}, std::tuple{kEastingField, c.easting, 0},
+        std::tuple{kElevationField, c.elevation, 0}, std::tuple{kFrequencyField, c.frequency, 0},
+        std::tuple{kTimeField, c.time, 1}, std::tuple{kVoltageField, c.voltage, 1}}) {
+    if (column >= least) WDialogPutInteger(field, column);
+  }
+  if (tx.ramp > 0.0f) WDialogPutReal(kRampField, tx.ramp);
+  if (tx.coilArea > 0.0f) WDialogPutReal(kCoilAreaField, tx.coilArea);
+  if (tx.current > 0.0f) WDialogPutReal(kCurrentField, tx.current);
+  if (tx.turns >= 1) WDialogPutInteger(kTurnsField, tx.turns);
+  WDialogPutReal(kLoopXField, t.LoopSizeX);
+  WDialogPutReal(kLoopYField, t.LoopSizeY);
+  const bool wire = sameDataType(t.DataType, kGroundedWireTEM);
+  const bool coilPlaced = wire || sameDataType(t.DataType, kFixedLoopTEM);
+  if (sameDataType(t.DataType, kCentralLoopTEM) || sameDataType(t.DataType, kCoincidentLoopTEM)) {
+    WDialogPutReal(kCoilXField, 0.0f);
+    WDialogPutReal(kCoilYField, 0.0f);
+    for (int f : {kCoilXField, kCoilYField, kCoilLabel}) WDialogFieldState(f, kFieldDisabled);
+  } else if (coilPlaced) {
+    for (int f : {kCoilXField, kCoilYField, kCoilLabel}) WDialogFieldState(f, kFieldEnabled);
+    WDialogPutReal(kCoilXField, t.RxX);
+    WDialogPutReal(kCoilYField, t.RxY);
+  }
+  if (wire) {
+    WDialogFieldState(kLoopYField, kFieldHidden);
+    WDialogPutString(kLoopLabel, "Wire Length:");
+  }
+  putCheckBox(kProfileBox, state.makeProfile);
+  runDialogLoop(
+      kTemXyzColumnsDialog, [] {},
+      [&] {
+        WDialogGetInteger(kNorthingField, c.northing);
+        WDialogGetInteger(kEastingField, c.easting);
+        WDialogGetInteger(kElevationField, c.elevation);
+        WDialogGetInteger(kFrequencyField, c.frequency);
+        WDialogGetInteger(kTimeField, c.time);
+        WDialogGetInteger(kVoltageField, c.voltage);
+        WDialogGetReal(kRampField, tx.ramp);
+        WDialogGetReal(kCoilAreaField, tx.coilArea);
+        WDialogGetReal(kCurrentField, tx.current);
+        WDialogGetInteger(kTurnsField, tx.turns);
+        WDialogGetReal(kLoopXField, t.LoopSizeX);
+        WDialogGetReal(kLoopYField, t.LoopSizeY);
+        if (coilPlaced) {
+          WDialogGetReal(kCoilXField, t.RxX);
+          WDialogGetReal(kCoilYField, t.RxY);
+        }
+        if (!(t.LoopSizeX > 0.0f) || !(t.LoopSizeY > 0.0f)) {
+          LibMessage("Both loop dimensions must be positive");
+          return false;
+        }
+        flat_dialog::readRowRange(firstRow, lastRow);
+        state.makeProfile = checkBoxTicked(kProfileBox);
+        return true;
+      },
+      cancel);
+  WDialogUnload();
+}
+
+bool AddImportedTem(SoundingDatabase& database, SoundingRecord& station) {
+  const int k = database.NumSoundings + 1;
+  int status = 0;
+  GrowDatabase(database, 1, status);
+  if (status != 0) return false;
+  SoundingRecord& s = database.Soundings(k);
+  SmoothTwin& twin = database.Twins(k);
+  CopyDataHeader(s, station);
+  CopyDataHeader(twin, station);
+  s.SoundingName.assign((std::string(database.DatabaseName.trimmed()) + "-" + positionText(k)).substr(0, 24));
+  database.SoundingNames(k) = s.SoundingName;
+  twin.WeightMisfit = kFalse;
+  twin.Misfit = twin.MisfitPercent = twin.WeightedMisfit = 0.0f;
+  twin.NumSystem = twin.NumSystemH = 0;
+  s.NumLayers = s.PropsPerLayer = s.NumParams = 1;
+  s.UseDepths = kFalse;
+  if (AllocSounding(s, twin) != 0) {
+    int ignored = 0;
+    DeleteSoundings(database, k, ignored);
+    return false;
+  }
+  for (int j = 1; j <= s.NumPoints; ++j) {
+    s.TIME(j, 1) = station.TIME(j, 1);
+    s.VOLTS(j, 1) = station.VOLTS(j, 1);
+  }
+  for (int w = 1; w <= s.NumSweeps; ++w) {
+    s.AMPS(w) = station.AMPS(w);
+    s.RAMP(w) = station.RAMP(w);
+    s.FREQ(w) = station.FREQ(w);
+    s.AREA(w) = station.AREA(w);
+    s.TSHIFT(w) = station.TSHIFT(w);
+    s.NSET(w) = station.NSET(w);
+    s.SweepWork1(w) = station.SweepWork1(w);
+    s.NTURNS(w) = station.NTURNS(w);
+  }
+  s.KCALC(1) = 3;
+  s.NSET(1) = s.NumPoints;
+  s.PAR(1) = kTemXyzStartResistivity;
+  shareSoundingData(twin, s);
+  std::array<PlotFrame, 2> dataFrames{database.DataFrames(1, k), database.DataFrames(2, k)};
+  std::array<PlotFrame, 2> modelFrames{database.ModelFrames(1, k), database.ModelFrames(2, k)};
+  SetDataFrames(s, twin, dataFrames, modelFrames);
+  SetModelFrames(s, twin, dataFrames, modelFrames);
+  for (int c = 1; c <= s.NumComponents; ++c) s.LOGDAT(c) = kTrue;
+  NewModel(database, s, twin);
+  SetDataFrames(s, twin, dataFrames, modelFrames);
+  for (int f = 1; f <= 2; ++f) {
+    database.DataFrames(f, k) = dataFrames[static_cast<std::size_t>(f - 1)];
+    database.ModelFrames(f, k) = modelFrames[static_cast<std::size_t>(f - 1)];
+  }
+  s.AuxFlag7 = kTrue;  // made from a file
+  return true;
+}
+
+void ImportTemXyz(SoundingDatabase& database, bool& cancel) {
+  TemXyzImportState& state = temXyzImportState();
+  NewSoundingTEM(state.station, false, cancel);
+  if (cancel) return;
+  cancel = true;
+  FlatFile file;
+  if (!chooseFlatFile(kTemXyzFileTitle, file, "*.DAT;*.XYZ;*.TXT")) return;
+  StateCommon& rows = stateCommon();
+  int lineFeeds = 0;
+  GTCOLSTEMS(state, rows.FirstRow, rows.LastRow, file, lineFeeds, cancel);
+  if (cancel) return;
+  cancel = true;
+  if (!prepareTemplate(state)) {
+    LibMessage("CANNOT ALLOCATE ARRAY IN ImportTemXyz");
+    return;
+  }
+  const TemXyzColumns& c = state.columns;
+  FlatLayout layout;
+  layout.columns = {c.northing, c.easting, c.elevation, c.frequency, c.time, c.voltage};
+  layout.recordWidth = kTemXyzRecordWidth;
+  const int timeUnit = settingsCommon().TemTimeUnit;
+  std::vector<TemStation> stations;
+  std::vector<std::array<float, 2>> gates;
+  int overfull = 0;  // the line of a station's gate beyond kTemXyzGates
+  int rowsRead = 0;
+  {
+    ProgressDialog progress(lineFeeds);
+    std::ifstream stream;
+    rowsRead = flat_detail::scanRowsAsked(file, layout, stream, [&](const FlatScanRow& row) {
+      progress.line(row.line);
+      const auto v = [&](std::size_t q) { return valueOrZero(row.values[q]); };
+      const float northing = v(0), easting = v(1), elevation = v(2), frequency = v(3);
+      const bool same = !stations.empty() && stations.back().frequency == frequency &&
+                        stations.back().northing == northing && stations.back().easting == easting &&
+                        stations.back().elevation == elevation;
+      if (!same) stations.push_back({northing, easting, elevation, frequency, gates.size(), 0, row.line});
+      if (++stations.back().gates > kTemXyzGates) {
+        overfull = row.line;
+        return false;
+      }
+      gates.push_back({timeInMs(v(4), timeUnit), v(5)});
+      return true;
+    });
+  }
+  if (rowsRead < 0) return;
+  if (overfull > 0) {
+    LibMessage("Line " + std::to_string(overfull) + " of " + file.bareName + ": a station holds at most " +
+               std::to_string(kTemXyzGates) + " gates. Nothing was imported.");
+    return;
+  }
+  const int before = database.NumSoundings;
+  const Name24 name = database.DatabaseName;
+  if (before == 0) database.DatabaseName.assign(file.bareName.substr(0, std::min(file.bareName.find('.'), std::size_t{24})));
+  SoundingRecord& t = state.station;
+  for (const TemStation& st : stations) {
+    t.Easting = st.easting;
+    t.Northing = st.northing;
+    t.Elevation = st.elevation;
+    t.NumPoints = st.gates;
+    t.FREQ(1) = st.frequency;
+    t.NSET(1) = st.gates;
+    for (int j = 1; j <= st.gates; ++j) {
+      const auto& g = gates[st.firstGate + static_cast<std::size_t>(j - 1)];
+      t.TIME(j, 1) = g[0];
+      t.VOLTS(j, 1) = g[1];
+    }
+    if (AddImportedTem(database, t)) continue;
+    LibMessage("Line " + std::to_string(st.line) + " of " + file.bareName +
+               ": the database cannot hold more soundings. Nothing was imported.");
+    for (int status = 0; database.NumSoundings > before;) DeleteSoundings(database, database.NumSoundings, status);
+    database.DatabaseName = name;
+    return;
+  }
+  cancel = false;
+}
+
+}  // namespace orva
