@@ -108,7 +108,7 @@ bool TemFileReader::headerLine1(const std::string& text, SoundingRecord& copy) {
       instrument_ = field(text, 32, 4);
       if (std::find(kInstrumentCodes.begin(), kInstrumentCodes.end(), instrument_) != kInstrumentCodes.end()) {
         copy.SystemName.assign(instrument_);
-      } else {
+      } else if (instrument_ != "    ") {  // a file that names no instrument (as written before any read) is no doubt
         LibMessage("FILE MAY NOT BE .TEM COMPATIBLE\r\nWILL CONTINUE TO ATTEMPT READING: " + name_);
       }
       break;

@@ -12,7 +12,9 @@
 // read and held at least one gate. Every failure leaves it as it was, after one message:
 // "FILE NOT FOUND: ", "CANNOT OPEN FILE: ", "READ ERROR AT LINE " + I5 + ": " + name,
 // "PREMATURE END OF FILE AT LINE;" + I5 + ": " + name, "No data found in file: " + name.
-// Fields without a decimal point read as written (no implied decimals).
+// Fields without a decimal point read as written (no implied decimals). An unknown instrument code
+// warns ("FILE MAY NOT BE .TEM COMPATIBLE"); a blank one, as the writer writes before any file was
+// read, does not.
 
 #include "data/sounding_record.h"
 

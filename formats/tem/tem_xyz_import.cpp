@@ -282,6 +282,11 @@ void ImportTemXyz(SoundingDatabase& database, bool& cancel) {
   int lineFeeds = 0;
   GTCOLSTEMS(state, rows.FirstRow, rows.LastRow, file, lineFeeds, cancel);
   if (cancel) return;
+  readTemXyzStations(database, state, file, lineFeeds, cancel);
+}
+
+void readTemXyzStations(SoundingDatabase& database, TemXyzImportState& state, const FlatFile& file, int lineFeeds,
+                        bool& cancel) {
   cancel = true;
   if (!prepareTemplate(state)) {
     LibMessage("CANNOT ALLOCATE ARRAY IN ImportTemXyz");

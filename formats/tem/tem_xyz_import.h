@@ -48,6 +48,11 @@ void GTCOLSTEMS(TemXyzImportState& state, int& firstRow, int& lastRow, const Fla
 // the database cannot grow (then it is as it was).
 bool AddImportedTem(SoundingDatabase& database, SoundingRecord& station);
 
+// The reading of the chosen file with the import's choices in state: the progress dialog 226, the
+// stations collected, then appended. Cancel set when nothing was imported.
+void readTemXyzStations(SoundingDatabase& database, TemXyzImportState& state, const FlatFile& file, int lineFeeds,
+                        bool& cancel);
+
 // The whole import: New Sounding TEM, the file, GTCOLSTEMS, the reading with the progress dialog
 // 226 and the stations appended (the caller fills the selectors once). Cancel set when nothing was
 // imported.
