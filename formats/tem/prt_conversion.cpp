@@ -1,9 +1,6 @@
 #include "formats/tem/prt_conversion.h"
 
 #include "base/fixed_format.h"
-#include "base/fixed_text.h"
-#include "data/sounding_file_types.h"
-#include "dialogs/file_choice.h"
 #include "formats/tem/tem_lines.h"
 #include "formats/tem/tem_text_output.h"
 #include "util/library_messages.h"
@@ -142,29 +139,17 @@ bool PrtReader::read(std::vector<double>& axis, std::vector<std::vector<double>>
 
 void ModallIn(std::string_view given, bool& cancel) {
   cancel = true;
-  std::string path(trimmedText(given));
-  if (path.empty()) {
-    FileNameField chosen;
-    if (!chooseFileInDialog(kPrtFileFilter, kPrtFileTitle, true, chosen) || chosen.isBlank()) return;
-    path = chosen.str();
-  }
+  std::string path;
+  if (!temPathOrChosen(given, kPrtFileFilter, kPrtFileTitle, true, path)) return;
   const std::string name = temBareName(path);
-  if (name.empty()) return;
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) {
-    LibMessage("FILE NOT FOUND: " + name);
-    return;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    LibMessage("CANNOT OPEN FILE: " + name);
-    return;
-  }
+  std::ifstream in;
+  if (name.empty() || !openTemInput(path, in)) return;
   std::vector<double> axis;
   std::vector<std::vector<double>> curves;
   PrtReader reader(in, name);
   if (!reader.read(axis, curves)) return;
   const std::string output = outputPath(path);
+  std::error_code error;
   if (std::filesystem::equivalent(output, path, error) || output == path) {
     LibMessage("Cannot open file: " + temBareName(output));
     return;

@@ -4,7 +4,6 @@
 #include "base/logical.h"
 #include "data/data_type.h"
 #include "data/sounding_pair.h"
-#include "dialogs/file_choice.h"
 #include "formats/tem/tem_lines.h"
 #include "formats/tem/tem_text_output.h"
 #include "util/library_messages.h"
@@ -289,16 +288,8 @@ bool TemFileReader::read(SoundingRecord& copy, bool& status) {
 
 void readTemFile(SoundingRecord& sounding, const std::string& path, bool& status) {
   const std::string name = temBareName(path);
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) {
-    LibMessage("FILE NOT FOUND: " + name);
-    return;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    LibMessage("CANNOT OPEN FILE: " + name);
-    return;
-  }
+  std::ifstream in;
+  if (!openTemInput(path, in)) return;
   SoundingRecord copy = sounding;
   bool readStatus = true;
   TemFileReader reader(in, name);
@@ -324,11 +315,7 @@ void writeTemFile(const SoundingRecord& sounding, std::string path) {
   if (std::filesystem::exists(path, error)) {
     bool overwrite = false;
     LibAsk("File " + temBareName(path) + " exists. Overwrite?", overwrite);
-    if (!overwrite) {
-      FileNameField chosen;
-      if (!chooseFileInDialog(kTemFileFilter, kTemFileTitle, false, chosen) || chosen.isBlank()) return;
-      path = chosen.str();
-    }
+    if (!overwrite && !temPathOrChosen({}, kTemFileFilter, kTemFileTitle, false, path)) return;
   }
   int failedLine = 0;
   const std::vector<std::string> lines = temFileLines(sounding, temFileCodes());
@@ -389,12 +376,8 @@ std::vector<std::string> temFileLines(const SoundingRecord& s, const TemFileCode
 
 void AscioTEM(SoundingRecord& sounding, std::string_view path, bool write, bool& status) {
   status = true;
-  std::string name(trimmedText(path));
-  if (name.empty()) {
-    FileNameField chosen;
-    if (!chooseFileInDialog(kTemFileFilter, kTemFileTitle, !write, chosen) || chosen.isBlank()) return;
-    name = chosen.str();
-  }
+  std::string name;
+  if (!temPathOrChosen(path, kTemFileFilter, kTemFileTitle, !write, name)) return;
   if (write) {
     writeTemFile(sounding, name);
   } else {

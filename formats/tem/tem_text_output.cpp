@@ -1,8 +1,13 @@
 #include "formats/tem/tem_text_output.h"
 
+#include "base/fixed_text.h"
+#include "data/sounding_file_types.h"
+#include "dialogs/file_choice.h"
 #include "toolkit/core/file_replacement.h"
+#include "util/library_messages.h"
 
 #include <cstdio>
+#include <filesystem>
 
 namespace orva {
 
@@ -32,6 +37,28 @@ TemTextWrite writeTemTextFile(std::string_view path, std::span<const std::string
 std::string temBareName(std::string_view path) {
   const std::size_t cut = path.find_last_of("/\\");
   return std::string(cut == std::string_view::npos ? path : path.substr(cut + 1));
+}
+
+bool temPathOrChosen(std::string_view given, std::string_view filter, std::string_view title, bool forOpening,
+                     std::string& path) {
+  path = std::string(trimmedText(given));
+  if (!path.empty()) return true;
+  FileNameField chosen;
+  if (!chooseFileInDialog(filter, title, forOpening, chosen) || chosen.isBlank()) return false;
+  path = chosen.str();
+  return true;
+}
+
+bool openTemInput(const std::string& path, std::ifstream& in) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    LibMessage("FILE NOT FOUND: " + temBareName(path));
+    return false;
+  }
+  in.open(path, std::ios::binary);
+  if (in) return true;
+  LibMessage("CANNOT OPEN FILE: " + temBareName(path));
+  return false;
 }
 
 }  // namespace orva

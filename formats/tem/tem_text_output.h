@@ -1,8 +1,10 @@
 #pragma once
-// The text files of the TEM formats: written line by line (each ended CR LF) through a work file
+// The text files of the TEM formats: asked for when no name is given, opened with the messages of
+// a missing or unreadable file, and written line by line (each ended CR LF) through a work file
 // that replaces the named file only once every line is written, so a failed write leaves the old
 // file as it was.
 
+#include <fstream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,5 +19,13 @@ TemTextWrite writeTemTextFile(std::string_view path, std::span<const std::string
 
 // A path's last part (after the last "/" or "\").
 std::string temBareName(std::string_view path);
+
+// The given path, or, when it is blank, the one chosen in the open or save dialog of the filter and
+// title; false when the dialog was cancelled.
+bool temPathOrChosen(std::string_view given, std::string_view filter, std::string_view title, bool forOpening,
+                     std::string& path);
+
+// Opens the file for reading; false after "FILE NOT FOUND: " or "CANNOT OPEN FILE: " and its bare name.
+bool openTemInput(const std::string& path, std::ifstream& in);
 
 }  // namespace orva

@@ -4,6 +4,7 @@
 
 #include "formats/tem/prt_conversion.h"
 #include "tests/formats/flat_file_test.h"
+#include "tests/formats/text_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -48,16 +49,6 @@ std::string prtFile(const std::string& unit, const std::string& curves, int n, i
   return out.str();
 }
 
-std::vector<std::string> lines(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<std::string> all;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    all.push_back(line);
-  }
-  return all;
-}
-
 class PrtConversionTest : public testing_support::FlatFileTest {
  protected:
   void convert(const fs::path& path) {
@@ -75,7 +66,7 @@ TEST_F(PrtConversionTest, TimeAndFrequencyFilesTakeTheirBlocks) {
   for (const Case& c : {Case{"MSEC", {1, 2, 3}}, Case{"HZ", {1, 3, 5}}}) {
     SCOPED_TRACE(c.unit);
     convert(write("CURVES.PRT", prtFile(c.unit, "3", 7, 6)));
-    const std::vector<std::string> out = lines(folder_.path() / "CURVES.TXT");
+    const std::vector<std::string> out = testing_support::textFileLines(folder_.path() / "CURVES.TXT");
     ASSERT_EQ(out.size(), 8u);
     EXPECT_EQ(out[0], kPrtHeading);
     EXPECT_EQ(out[0].size(), 89u);
@@ -90,14 +81,14 @@ TEST_F(PrtConversionTest, TimeAndFrequencyFilesTakeTheirBlocks) {
 
 TEST_F(PrtConversionTest, ThirtyCurvesTakeTwoLinesAPointAndALateAxisIsNotRead) {
   convert(write("WIDE.prt", prtFile("MSEC", "30", 2, 30)));
-  const std::vector<std::string> wide = lines(folder_.path() / "WIDE.txt");
+  const std::vector<std::string> wide = testing_support::textFileLines(folder_.path() / "WIDE.txt");
   ASSERT_EQ(wide.size(), 5u);
   EXPECT_EQ(wide[1].size(), 25u * 15u);
   EXPECT_EQ(wide[2].size(), 6u * 15u);
   EXPECT_EQ(wide[2].substr(75), "    3.01000E-02");  // curve 30 at point 1
 
   convert(write("LATE.PRT", prtFile("MSEC", "2", 3, 2, true)));
-  const std::vector<std::string> late = lines(folder_.path() / "LATE.TXT");
+  const std::vector<std::string> late = testing_support::textFileLines(folder_.path() / "LATE.TXT");
   ASSERT_EQ(late.size(), 4u);
   EXPECT_EQ(late[1].substr(0, 15), "    0.00000E+00");
   EXPECT_TRUE(messages().empty());

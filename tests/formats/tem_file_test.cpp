@@ -8,6 +8,7 @@
 #include "data/sounding_pair.h"
 #include "formats/tem/tem_file.h"
 #include "tests/formats/flat_file_test.h"
+#include "tests/formats/text_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -64,16 +65,6 @@ SoundingRecord twoSweepSounding(int gates = 5) {
   return s;
 }
 
-std::vector<std::string> fileLines(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
-
 std::string joined(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
@@ -119,7 +110,7 @@ TEST_F(TemFileTest, WriterWritesTheStandardFormColumnByColumn) {
       "    4   4.0000E-02   3.7500E-04   5.0000E+00",
       "    5   5.0000E-02   3.0000E-04   5.0000E+00",
   };
-  EXPECT_EQ(fileLines(path), expected);
+  EXPECT_EQ(testing_support::textFileLines(path), expected);
   // The codes are brought into range in the file only: the sounding keeps its own.
   EXPECT_EQ(s.SweepWork1(1), 12.0f);
   EXPECT_EQ(s.SweepWork2(1), 60.0f);
@@ -180,7 +171,7 @@ TEST_F(TemFileTest, ReadingEndsAtNinetyGatesTheThirdSweepOrASweepWithoutCurrent)
   const fs::path manyPath = folder_.path() / "MANY.TEM";
   bool status = false;
   AscioTEM(many, manyPath.string(), true, status);
-  EXPECT_EQ(fileLines(manyPath).size(), 7u + 95u + 2u);
+  EXPECT_EQ(testing_support::textFileLines(manyPath).size(), 7u + 95u + 2u);
   SoundingRecord back;
   EXPECT_FALSE(read(back, manyPath));
   EXPECT_EQ(back.NumPoints, kTemFileGates);
@@ -332,10 +323,10 @@ TEST_F(TemFileTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
   AscioTEM(s, path.string(), true, status);
   ASSERT_EQ(messages().size(), 1u);
   EXPECT_EQ(messages()[0], "File LAKE1.TEM exists. Overwrite?");
-  EXPECT_EQ(fileLines(path), std::vector<std::string>{"old"});
+  EXPECT_EQ(testing_support::textFileLines(path), std::vector<std::string>{"old"});
   boxes_.answer(kYes);
   AscioTEM(s, path.string(), true, status);
-  EXPECT_EQ(fileLines(path).size(), 14u);
+  EXPECT_EQ(testing_support::textFileLines(path).size(), 14u);
 }
 
 }  // namespace
