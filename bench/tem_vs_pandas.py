@@ -24,7 +24,9 @@ from peer_timing import orva_seconds, print_against_pandas, seconds_per_call
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join("build", "bench", "bench")
     os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
-    orva = orva_seconds(os.path.join(folder, "tem_import_bench"))
+    # The reader's own time; the command's run (timed against the reader) is not a file read.
+    orva = {name: value for name, value in orva_seconds(os.path.join(folder, "tem_import_bench")).items()
+            if "iterations" not in name}
     with open(os.path.join(tempfile.gettempdir(), "orva_tem_bench.DAT"), "rb") as file:
         data = file.read()
     reference = seconds_per_call(lambda: pandas.read_csv(io.BytesIO(data), sep=" "))

@@ -37,6 +37,7 @@ constexpr int kSessionImportTemFile = 40087;
 constexpr int kSessionImportTemFiles = 40208;
 constexpr int kSessionExportTemFiles = 40235;
 constexpr int kSessionImportMultiTem = 40269;
+constexpr int kSessionConvertPrint = 40209;
 constexpr int kSessionTemColumnsDialog = 305;
 constexpr int kSessionAnswerYes = 1;  // the message box's Yes
 constexpr double kSessionEarthRadius = 6371000.0;  // m, as the example database places its soundings
@@ -269,6 +270,50 @@ TEST_F(TemFilesSession, ExportedMetSoundingsReadBackOneAtATimeAndAllAtOnce) {
   for (std::size_t n = 0; n < names.size(); ++n) sameAsTwin(shell.Database.Soundings(count + 1 + static_cast<int>(n)), twins[n]);
   EXPECT_EQ(stateCommon().OpenSounding, count + 4);
   EXPECT_EQ(session.boxTexts().size(), 4u) << session.boxTexts().back();
+}
+
+TEST_F(TemFilesSession, ExportNamesAreSafeStemsAndAnEmptyNameAsksForTheFile) {
+  Shell& shell = session.shell();
+  const int before = shell.Database.NumSoundings;
+  // Soundings named with a slash, a backslash, a leading minus and blanks only.
+  const std::vector<std::string> names = {"A/B", "C\\D", "-X", "   "};
+  for (std::size_t n = 0; n < names.size(); ++n) shell.Database.Soundings(1 + static_cast<int>(n)).SoundingName.assign(names[n]);
+  StandardDialogScript files;
+  files.cancelFileDialog();
+  session.command(kSessionExportTemFiles, kRootWindow);
+  EXPECT_EQ(shell.Database.NumSoundings, before);
+  for (const char* file : {"A-B.TEM", "C_D.TEM", "_X.TEM", "MET5.TEM", "MET20.TEM"})
+    EXPECT_TRUE(fs::exists(session.folder() / file)) << file;
+  ASSERT_EQ(files.shown().size(), 1u);  // the blank name: the save dialog, cancelled
+  EXPECT_EQ(files.shown()[0].title, "ASCII TEM Data File");
+  EXPECT_TRUE(session.boxTexts().empty()) << session.boxTexts()[0];
+
+  // From a window that holds no soundings to export.
+  stateCommon().OpenSounding = 0;
+  session.command(kSessionExportTemFiles, -5);
+  ASSERT_EQ(session.boxTexts().size(), 1u);
+  EXPECT_EQ(session.boxTexts()[0], "Invalid Window");
+}
+
+TEST_F(TemFilesSession, PrintFileCommandWritesTheColumnTextBesideIt) {
+  // Two curves of three points, the axis and the curves in their blocks.
+  const std::string print =
+      "PRINT\r\nMODEL\r\n  ABSCISSA IN MSEC\r\n\r\n\r\n2 CURVES\r\n\r\n3 DATA POINTS\r\nskipped\r\n"
+      " TIME SCALE:\r\n           0.1            0.2            0.4\r\n"
+      " VERTICAL SCALE:\r\n          10.0            5.0            2.5\r\n"
+      " VERTICAL SCALE:\r\n          20.0           10.0            5.0\r\n";
+  const fs::path input = session.folder() / "MODEL.PRT";
+  std::ofstream(input, std::ios::binary) << print;
+  StandardDialogScript files;
+  files.chooseFiles({input.string()});
+  session.command(kSessionConvertPrint, kRootWindow);
+  std::ifstream out(session.folder() / "MODEL.TXT");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(out, line);) lines.push_back(line.substr(0, line.find('\r')));
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[3], "    4.00000E-01    2.50000E+00    5.00000E+00");
+  EXPECT_EQ(files.shown().at(0).title, "ASCII PRT Data File");
+  EXPECT_TRUE(session.boxTexts().empty());
 }
 
 }  // namespace
