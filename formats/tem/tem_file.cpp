@@ -304,9 +304,17 @@ int writtenCode(float code, int outside) {
   return c < kLowestCode || c > kHighestCode ? outside : c;
 }
 
+// Sweep k's value of a per-sweep array; 0 where the sounding has no such sweep (a sounding of
+// another kind written as a .TEM file).
+template <class T>
+T ofSweep(const RecordArray<T>& a, int k) {
+  return k <= a.size() ? a(k) : T{};
+}
+
 std::string sweepLine(float amps, const SoundingData& s, int k, int code1, int code2) {
   std::string line(5, ' ');
-  for (float v : {amps, s.RAMP(k), s.FREQ(k), s.AREA(k), s.TSHIFT(k)}) line += formatFixed(v, 10, 3);
+  for (float v : {amps, ofSweep(s.RAMP, k), ofSweep(s.FREQ, k), ofSweep(s.AREA, k), ofSweep(s.TSHIFT, k)})
+    line += formatFixed(v, 10, 3);
   return line + formatInteger(code1, 5) + formatInteger(code2, 5);
 }
 
@@ -351,24 +359,24 @@ std::vector<std::string> temFileLines(const SoundingRecord& s, const TemFileCode
   lines.emplace_back(50, ' ');
   lines.push_back("     " + text(codes.text1, 30) + "     " + text(codes.text2, 30));
   const int sweeps = std::max(s.NumSweeps, 1);
-  const auto code = [&](const RecordArray<float>& a, int k) { return a.size() >= k ? a(k) : 0.0f; };
-  lines.push_back(sweepLine(s.AMPS(1), s, 1, writtenCode(code(s.SweepWork1, 1), 0), writtenCode(code(s.SweepWork2, 1), kHighestCode)) +
+  lines.push_back(sweepLine(ofSweep(s.AMPS, 1), s, 1, writtenCode(ofSweep(s.SweepWork1, 1), 0),
+                            writtenCode(ofSweep(s.SweepWork2, 1), kHighestCode)) +
                   " " + (isTrue(s.AuxFlag4) ? "T" : "F") + " " + (codes.sweepFlag2 ? "T" : "F"));
   lines.push_back("     " + formatFixed(s.LoopSizeX, 10, 3) + formatFixed(s.RxX, 10, 3) + formatFixed(s.RxY, 10, 3) +
                   formatFixed(s.LoopSizeY, 10, 3));
   const bool muV = codes.instrument == "ZONG" || codes.instrument == "SIRO" || codes.instrument == "BISN";
   lines.emplace_back(muV ? "      No.    TIME (msec)      muV/AMP" : "   No.      TIME (msec)     nV/m**2");
-  const bool errors = isTrue(s.WeightMisfit);
+  const bool errors = isTrue(s.WeightMisfit) && s.UVOLTS.size() >= s.NumPoints;
   int k = 1;
   for (int i = 1; i <= s.NumPoints; ++i) {
     std::string data = formatInteger(i, 5) + formatExponent(s.TIME(i, 1), 13, 4) + formatExponent(s.VOLTS(i, 1), 13, 4);
     if (errors) data += formatExponent(100.0 * double{s.UVOLTS(i, 1)}, 13, 4);
     lines.push_back(std::move(data));
-    while (k < sweeps && i >= s.NSET(k)) {
+    while (k < sweeps && i >= ofSweep(s.NSET, k)) {
       lines.emplace_back();
       ++k;
-      lines.push_back(sweepLine(static_cast<float>(s.NTURNS(k)) * s.AMPS(k), s, k, static_cast<int>(code(s.SweepWork1, k)),
-                                static_cast<int>(code(s.SweepWork2, k))));
+      lines.push_back(sweepLine(static_cast<float>(ofSweep(s.NTURNS, k)) * ofSweep(s.AMPS, k), s, k,
+                                static_cast<int>(ofSweep(s.SweepWork1, k)), static_cast<int>(ofSweep(s.SweepWork2, k))));
     }
   }
   return lines;
