@@ -23,7 +23,7 @@ constexpr int kPrtOutputPerLine = 25;
 constexpr std::size_t kPrtWordWidth = 20;
 
 // The n-th word (from 1) of a line, its first 20 characters; empty when the line has fewer.
-std::string word(const std::string& line, int n) {
+std::string prtWord(const std::string& line, int n) {
   std::size_t at = 0;
   for (int k = 1;; ++k) {
     at = line.find_first_not_of(' ', at);
@@ -35,7 +35,7 @@ std::string word(const std::string& line, int n) {
 }
 
 // A count from the first ten characters of a word; 0 when it is no integer.
-int count(const std::string& w) {
+int prtCount(const std::string& w) {
   int value = 0;
   return readInteger(std::string_view(w).substr(0, std::min<std::size_t>(w.size(), 10)), value) ? value : 0;
 }
@@ -93,8 +93,8 @@ bool PrtReader::read(std::vector<double>& axis, std::vector<std::vector<double>>
   int m = 0;
   for (int k = 1; k <= 7; ++k) {
     if (!next(line)) return premature();
-    if (k == 3) unit = word(line, 4).substr(0, 4);
-    if (k == 6) m = count(word(line, 1));
+    if (k == 3) unit = prtWord(line, 4).substr(0, 4);
+    if (k == 6) m = prtCount(prtWord(line, 1));
   }
   if (m <= 0) {
     LibMessage("PREMATURE END OF FILE AT LINE;" + formatInteger(6, 5) + ": " + name_);
@@ -104,7 +104,7 @@ bool PrtReader::read(std::vector<double>& axis, std::vector<std::vector<double>>
   for (;;) {
     if (!next(line)) return premature();
     if (line.find("DATA POINTS") == std::string::npos) continue;
-    n = count(word(line, 1));
+    n = prtCount(prtWord(line, 1));
     break;
   }
   if (n <= 0) {

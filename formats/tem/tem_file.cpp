@@ -18,7 +18,7 @@
 namespace orva {
 namespace {
 
-constexpr std::size_t kTemRecordWidth = 80;
+constexpr std::size_t kTemFileRecordWidth = 80;
 constexpr int kLowestCode = 37;
 constexpr int kHighestCode = 58;
 constexpr int kGeonicsCode2 = 37;
@@ -39,20 +39,20 @@ struct TemSweep {
   int lastGate = 0;  // NSET
 };
 
-std::string upper(std::string_view text) {
+std::string temUpper(std::string_view text) {
   std::string out(text);
   for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return out;
 }
 
-std::string field(const std::string& line, int column, int width) {
+std::string temField(const std::string& line, int column, int width) {
   return line.substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(width));
 }
 
 // What the reader found: a message to show (empty: none) decides that the sounding stays as it was.
 class TemFileReader {
  public:
-  TemFileReader(std::istream& in, std::string name) : lines_(in, kTemRecordWidth), name_(std::move(name)) {}
+  TemFileReader(std::istream& in, std::string name) : lines_(in, kTemFileRecordWidth), name_(std::move(name)) {}
 
   bool read(SoundingRecord& copy, bool& status);
 
@@ -60,10 +60,10 @@ class TemFileReader {
   bool line(std::string& text);  // false after the premature-end message
   bool fail(std::string_view what, int number);
   bool real(const std::string& text, int column, int width, float& value) {
-    return readReal(field(text, column, width), value) || readError();
+    return readReal(temField(text, column, width), value) || readError();
   }
   bool integer(const std::string& text, int column, int width, int& value) {
-    return readInteger(field(text, column, width), value) || readError();
+    return readInteger(temField(text, column, width), value) || readError();
   }
   bool readError() { return fail("READ ERROR AT LINE ", lines_.lineNumber()); }
   bool headerLine1(const std::string& text, SoundingRecord& copy);
@@ -98,13 +98,13 @@ bool TemFileReader::headerLine1(const std::string& text, SoundingRecord& copy) {
     form_ = TemForm::Zonge;
   }
   TemFileCodes& codes = temFileCodes();
-  const std::string loop = field(text, 16, 4);
+  const std::string loop = temField(text, 16, 4);
   float elevation = copy.Elevation, easting = copy.Easting, northing = copy.Northing;
   float ignored = 0.0f;
   switch (form_) {
     case TemForm::Standard:
       if (!real(text, 20, 10, elevation) || !real(text, 38, 13, easting) || !real(text, 51, 13, northing)) return false;
-      instrument_ = field(text, 32, 4);
+      instrument_ = temField(text, 32, 4);
       if (std::find(kInstrumentCodes.begin(), kInstrumentCodes.end(), instrument_) != kInstrumentCodes.end()) {
         copy.SystemName.assign(instrument_);
       } else if (instrument_ != "    ") {  // a file that names no instrument (as written before any read) is no doubt
@@ -120,7 +120,7 @@ bool TemFileReader::headerLine1(const std::string& text, SoundingRecord& copy) {
     case TemForm::Sirotem: {
       if (!real(text, 20, 10, ignored) || !real(text, 30, 10, ignored)) return false;
       instrument_ = "SIRO";
-      copy.SystemName.assign(field(text, 74, 4) == "MK-2" ? "SIRO MK-2" : "SIRO MK-3");
+      copy.SystemName.assign(temField(text, 74, 4) == "MK-2" ? "SIRO MK-2" : "SIRO MK-3");
       break;
     }
     case TemForm::Zonge:
@@ -135,7 +135,7 @@ bool TemFileReader::headerLine1(const std::string& text, SoundingRecord& copy) {
     copy.Easting = copy.ModelReal1 = easting;
     copy.Northing = copy.ModelReal2 = northing;
   }
-  copy.SoundingName.assign(upper(field(text, 6, 8)));
+  copy.SoundingName.assign(temUpper(temField(text, 6, 8)));
   codes.loop = loop;
   codes.instrument = instrument_;
   for (const LoopCode& c : kLoopCodes)
@@ -160,8 +160,8 @@ bool TemFileReader::read(SoundingRecord& copy, bool& status) {
   if (form_ != TemForm::Standard) {
     std::string line5;
     if (!line(line5)) return false;
-    codes.text1 = field(text, 6, 30);
-    codes.text2 = field(line5, 6, 30);
+    codes.text1 = temField(text, 6, 30);
+    codes.text2 = temField(line5, 6, 30);
     if (!real(text, 46, 10, first.area) || !real(line5, 46, 10, first.freq)) return false;
   }
   float ignored = 0.0f;

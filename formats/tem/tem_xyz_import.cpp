@@ -33,31 +33,31 @@ constexpr int kTemXyzRecordWidth = 1024;
 constexpr float kTemXyzStartResistivity = 50.0f;
 constexpr float kTemXyzNoFrequency = 1.0e-9f;  // FREQ of the template before a station sets it
 constexpr int kTemXyzLargestProgress = 65535;
-constexpr int kProgressCancel = 2;
+constexpr int kTemXyzProgressCancel = 2;
 
 // Dialog 305.
-constexpr int kEastingField = 1275;
-constexpr int kNorthingField = 1277;
-constexpr int kElevationField = 1281;
-constexpr int kFrequencyField = 1571;
-constexpr int kTimeField = 1222;
-constexpr int kVoltageField = 1223;
-constexpr int kRampField = 1573;
-constexpr int kCurrentField = 1574;
-constexpr int kCoilAreaField = 1575;
-constexpr int kTurnsField = 1577;
-constexpr int kLoopXField = 1227;
-constexpr int kLoopYField = 1228;
-constexpr int kCoilXField = 1229;
-constexpr int kCoilYField = 1230;
-constexpr int kCoilLabel = 1236;
-constexpr int kLoopLabel = 1129;
-constexpr int kProfileBox = 1572;
-constexpr int kStopField = 1049;
-constexpr int kDefaultStopRow = 1000;
-constexpr int kFieldDisabled = 0;
-constexpr int kFieldEnabled = 1;
-constexpr int kFieldHidden = 3;
+constexpr int kTemXyzEastingField = 1275;
+constexpr int kTemXyzNorthingField = 1277;
+constexpr int kTemXyzElevationField = 1281;
+constexpr int kTemXyzFrequencyField = 1571;
+constexpr int kTemXyzTimeField = 1222;
+constexpr int kTemXyzVoltageField = 1223;
+constexpr int kTemXyzRampField = 1573;
+constexpr int kTemXyzCurrentField = 1574;
+constexpr int kTemXyzCoilAreaField = 1575;
+constexpr int kTemXyzTurnsField = 1577;
+constexpr int kTemXyzLoopXField = 1227;
+constexpr int kTemXyzLoopYField = 1228;
+constexpr int kTemXyzCoilXField = 1229;
+constexpr int kTemXyzCoilYField = 1230;
+constexpr int kTemXyzCoilLabel = 1236;
+constexpr int kTemXyzLoopLabel = 1129;
+constexpr int kTemXyzProfileBox = 1572;
+constexpr int kTemXyzStopField = 1049;
+constexpr int kTemXyzDefaultStopRow = 1000;
+constexpr int kTemXyzFieldDisabled = 0;
+constexpr int kTemXyzFieldEnabled = 1;
+constexpr int kTemXyzFieldHidden = 3;
 
 // One station as the file gives it: its place and frequency and its gates in the gate list.
 struct TemStation {
@@ -107,27 +107,27 @@ bool prepareTemplate(TemXyzImportState& state) {
   return true;
 }
 
-class ProgressDialog {
+class TemXyzProgress {
  public:
-  explicit ProgressDialog(int lineFeeds) {
+  explicit TemXyzProgress(int lineFeeds) {
     const int range = std::clamp(lineFeeds, 1, kTemXyzLargestProgress);
     perLine_ = static_cast<double>(range) / std::max(lineFeeds, 1);
     WCursorShape(1);
     WDialogLoad(kXyzProgressDialog);
     WDialogRangeProgressBar(kXyzProgressBar, 0, range);
     WDialogPutProgressBar(kXyzProgressBar, 0, 0);
-    WDialogFieldState(kProgressCancel, kFieldDisabled);
+    WDialogFieldState(kTemXyzProgressCancel, kTemXyzFieldDisabled);
     WDialogShow(-1, -1, 0, kDialogModeless);
     WDialogRepaint();
   }
-  ~ProgressDialog() {
+  ~TemXyzProgress() {
     WDialogSelect(kXyzProgressDialog);
     WDialogHide();
     WDialogUnload();
     WCursorShape(0);
   }
-  ProgressDialog(const ProgressDialog&) = delete;
-  ProgressDialog& operator=(const ProgressDialog&) = delete;
+  TemXyzProgress(const TemXyzProgress&) = delete;
+  TemXyzProgress& operator=(const TemXyzProgress&) = delete;
   // Every tenth line.
   void line(int n) {
     if (n < next_) return;
@@ -157,60 +157,60 @@ void GTCOLSTEMS(TemXyzImportState& state, int& firstRow, int& lastRow, const Fla
   TemXyzTransmitter& tx = state.transmitter;
   SoundingRecord& t = state.station;
   flat_dialog::loadColumnDialog(kTemXyzColumnsDialog, file, firstRow, lastRow);
-  if (lastRow == 0) WDialogPutInteger(kStopField, kDefaultStopRow);
+  if (lastRow == 0) WDialogPutInteger(kTemXyzStopField, kTemXyzDefaultStopRow);
   for (const auto& [field, column, least] :
-       {std::tuple{kNorthingField, c.northing, 0}, std::tuple{kEastingField, c.easting, 0},
-        std::tuple{kElevationField, c.elevation, 0}, std::tuple{kFrequencyField, c.frequency, 0},
-        std::tuple{kTimeField, c.time, 1}, std::tuple{kVoltageField, c.voltage, 1}}) {
+       {std::tuple{kTemXyzNorthingField, c.northing, 0}, std::tuple{kTemXyzEastingField, c.easting, 0},
+        std::tuple{kTemXyzElevationField, c.elevation, 0}, std::tuple{kTemXyzFrequencyField, c.frequency, 0},
+        std::tuple{kTemXyzTimeField, c.time, 1}, std::tuple{kTemXyzVoltageField, c.voltage, 1}}) {
     if (column >= least) WDialogPutInteger(field, column);
   }
-  if (tx.ramp > 0.0f) WDialogPutReal(kRampField, tx.ramp);
-  if (tx.coilArea > 0.0f) WDialogPutReal(kCoilAreaField, tx.coilArea);
-  if (tx.current > 0.0f) WDialogPutReal(kCurrentField, tx.current);
-  if (tx.turns >= 1) WDialogPutInteger(kTurnsField, tx.turns);
-  WDialogPutReal(kLoopXField, t.LoopSizeX);
-  WDialogPutReal(kLoopYField, t.LoopSizeY);
+  if (tx.ramp > 0.0f) WDialogPutReal(kTemXyzRampField, tx.ramp);
+  if (tx.coilArea > 0.0f) WDialogPutReal(kTemXyzCoilAreaField, tx.coilArea);
+  if (tx.current > 0.0f) WDialogPutReal(kTemXyzCurrentField, tx.current);
+  if (tx.turns >= 1) WDialogPutInteger(kTemXyzTurnsField, tx.turns);
+  WDialogPutReal(kTemXyzLoopXField, t.LoopSizeX);
+  WDialogPutReal(kTemXyzLoopYField, t.LoopSizeY);
   const bool wire = sameDataType(t.DataType, kGroundedWireTEM);
   const bool coilPlaced = wire || sameDataType(t.DataType, kFixedLoopTEM);
   if (sameDataType(t.DataType, kCentralLoopTEM) || sameDataType(t.DataType, kCoincidentLoopTEM)) {
-    WDialogPutReal(kCoilXField, 0.0f);
-    WDialogPutReal(kCoilYField, 0.0f);
-    for (int f : {kCoilXField, kCoilYField, kCoilLabel}) WDialogFieldState(f, kFieldDisabled);
+    WDialogPutReal(kTemXyzCoilXField, 0.0f);
+    WDialogPutReal(kTemXyzCoilYField, 0.0f);
+    for (int f : {kTemXyzCoilXField, kTemXyzCoilYField, kTemXyzCoilLabel}) WDialogFieldState(f, kTemXyzFieldDisabled);
   } else if (coilPlaced) {
-    for (int f : {kCoilXField, kCoilYField, kCoilLabel}) WDialogFieldState(f, kFieldEnabled);
-    WDialogPutReal(kCoilXField, t.RxX);
-    WDialogPutReal(kCoilYField, t.RxY);
+    for (int f : {kTemXyzCoilXField, kTemXyzCoilYField, kTemXyzCoilLabel}) WDialogFieldState(f, kTemXyzFieldEnabled);
+    WDialogPutReal(kTemXyzCoilXField, t.RxX);
+    WDialogPutReal(kTemXyzCoilYField, t.RxY);
   }
   if (wire) {
-    WDialogFieldState(kLoopYField, kFieldHidden);
-    WDialogPutString(kLoopLabel, "Wire Length:");
+    WDialogFieldState(kTemXyzLoopYField, kTemXyzFieldHidden);
+    WDialogPutString(kTemXyzLoopLabel, "Wire Length:");
   }
-  putCheckBox(kProfileBox, state.makeProfile);
+  putCheckBox(kTemXyzProfileBox, state.makeProfile);
   runDialogLoop(
       kTemXyzColumnsDialog, [] {},
       [&] {
-        WDialogGetInteger(kNorthingField, c.northing);
-        WDialogGetInteger(kEastingField, c.easting);
-        WDialogGetInteger(kElevationField, c.elevation);
-        WDialogGetInteger(kFrequencyField, c.frequency);
-        WDialogGetInteger(kTimeField, c.time);
-        WDialogGetInteger(kVoltageField, c.voltage);
-        WDialogGetReal(kRampField, tx.ramp);
-        WDialogGetReal(kCoilAreaField, tx.coilArea);
-        WDialogGetReal(kCurrentField, tx.current);
-        WDialogGetInteger(kTurnsField, tx.turns);
-        WDialogGetReal(kLoopXField, t.LoopSizeX);
-        WDialogGetReal(kLoopYField, t.LoopSizeY);
+        WDialogGetInteger(kTemXyzNorthingField, c.northing);
+        WDialogGetInteger(kTemXyzEastingField, c.easting);
+        WDialogGetInteger(kTemXyzElevationField, c.elevation);
+        WDialogGetInteger(kTemXyzFrequencyField, c.frequency);
+        WDialogGetInteger(kTemXyzTimeField, c.time);
+        WDialogGetInteger(kTemXyzVoltageField, c.voltage);
+        WDialogGetReal(kTemXyzRampField, tx.ramp);
+        WDialogGetReal(kTemXyzCoilAreaField, tx.coilArea);
+        WDialogGetReal(kTemXyzCurrentField, tx.current);
+        WDialogGetInteger(kTemXyzTurnsField, tx.turns);
+        WDialogGetReal(kTemXyzLoopXField, t.LoopSizeX);
+        WDialogGetReal(kTemXyzLoopYField, t.LoopSizeY);
         if (coilPlaced) {
-          WDialogGetReal(kCoilXField, t.RxX);
-          WDialogGetReal(kCoilYField, t.RxY);
+          WDialogGetReal(kTemXyzCoilXField, t.RxX);
+          WDialogGetReal(kTemXyzCoilYField, t.RxY);
         }
         if (!(t.LoopSizeX > 0.0f) || !(t.LoopSizeY > 0.0f)) {
           LibMessage("Both loop dimensions must be positive");
           return false;
         }
         flat_dialog::readRowRange(firstRow, lastRow);
-        state.makeProfile = checkBoxTicked(kProfileBox);
+        state.makeProfile = checkBoxTicked(kTemXyzProfileBox);
         return true;
       },
       cancel);
@@ -302,7 +302,7 @@ void readTemXyzStations(SoundingDatabase& database, TemXyzImportState& state, co
   int overfull = 0;  // the line of a station's gate beyond kTemXyzGates
   int rowsRead = 0;
   {
-    ProgressDialog progress(lineFeeds);
+    TemXyzProgress progress(lineFeeds);
     std::ifstream stream;
     rowsRead = flat_detail::scanRowsAsked(file, layout, stream, [&](const FlatScanRow& row) {
       progress.line(row.line);
