@@ -151,6 +151,8 @@ TEST_F(TemFilesSession, SevenLakeSoundingsFromOneColumnFileMatchTheirTwinsAndInv
 
   Shell& shell = session.shell();
   const int before = shell.Database.NumSoundings;
+  const std::string working = shell.WorkSounding.SoundingName.str();
+  const int workingPoints = shell.WorkSounding.NumPoints;
   StandardDialogScript files;
   files.chooseFiles({survey.string()});
   DialogScript script;
@@ -164,6 +166,8 @@ TEST_F(TemFilesSession, SevenLakeSoundingsFromOneColumnFileMatchTheirTwinsAndInv
   ASSERT_FALSE(shell.Cancelled) << ::testing::PrintToString(session.boxTexts());
   ASSERT_EQ(shell.Database.NumSoundings, before + 7);
   EXPECT_EQ(stateCommon().OpenSounding, 0);  // no sounding window opened
+  EXPECT_EQ(shell.WorkSounding.SoundingName.str(), working);  // the working sounding is not the template
+  EXPECT_EQ(shell.WorkSounding.NumPoints, workingPoints);
 
   for (std::size_t n = 0; n < stations.size(); ++n) {
     const Station& st = stations[n];
