@@ -217,11 +217,7 @@ void GTCOLSTEMS(TemXyzImportState& state, int& firstRow, int& lastRow, const Fla
   WDialogUnload();
 }
 
-bool AddImportedTem(SoundingDatabase& database, SoundingRecord& station) {
-  const int k = database.NumSoundings + 1;
-  int status = 0;
-  GrowDatabase(database, 1, status);
-  if (status != 0) return false;
+bool AddImportedTem(SoundingDatabase& database, int k, SoundingRecord& station) {
   SoundingRecord& s = database.Soundings(k);
   SmoothTwin& twin = database.Twins(k);
   CopyDataHeader(s, station);
@@ -233,11 +229,7 @@ bool AddImportedTem(SoundingDatabase& database, SoundingRecord& station) {
   twin.NumSystem = twin.NumSystemH = 0;
   s.NumLayers = s.PropsPerLayer = s.NumParams = 1;
   s.UseDepths = kFalse;
-  if (AllocSounding(s, twin) != 0) {
-    int ignored = 0;
-    DeleteSoundings(database, k, ignored);
-    return false;
-  }
+  if (AllocSounding(s, twin) != 0) return false;
   for (int j = 1; j <= s.NumPoints; ++j) {
     s.TIME(j, 1) = station.TIME(j, 1);
     s.VOLTS(j, 1) = station.VOLTS(j, 1);
@@ -329,7 +321,18 @@ void readTemXyzStations(SoundingDatabase& database, TemXyzImportState& state, co
   const int before = database.NumSoundings;
   const Name24 name = database.DatabaseName;
   if (before == 0) database.DatabaseName.assign(file.bareName.substr(0, std::min(file.bareName.find('.'), std::size_t{24})));
+  // Room for every station at once: the pairs are made in one step, not one by one.
+  const auto dropAdded = [&](int line, std::string_view why) {
+    LibMessage("Line " + std::to_string(line) + " of " + file.bareName + ": " + std::string(why) +
+               ". Nothing was imported.");
+    for (int status = 0; database.NumSoundings > before;) DeleteSoundings(database, database.NumSoundings, status);
+    database.DatabaseName = name;
+  };
+  int status = 0;
+  GrowDatabase(database, static_cast<int>(stations.size()), status);
+  if (status != 0) return dropAdded(stations.front().line, "the database cannot hold more soundings");
   SoundingRecord& t = state.station;
+  int k = before;
   for (const TemStation& st : stations) {
     t.Easting = st.easting;
     t.Northing = st.northing;
@@ -342,12 +345,7 @@ void readTemXyzStations(SoundingDatabase& database, TemXyzImportState& state, co
       t.TIME(j, 1) = g[0];
       t.VOLTS(j, 1) = g[1];
     }
-    if (AddImportedTem(database, t)) continue;
-    LibMessage("Line " + std::to_string(st.line) + " of " + file.bareName +
-               ": the database cannot hold more soundings. Nothing was imported.");
-    for (int status = 0; database.NumSoundings > before;) DeleteSoundings(database, database.NumSoundings, status);
-    database.DatabaseName = name;
-    return;
+    if (!AddImportedTem(database, ++k, t)) return dropAdded(st.line, "the database cannot hold more soundings");
   }
   cancel = false;
 }

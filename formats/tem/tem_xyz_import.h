@@ -43,10 +43,10 @@ TemXyzImportState& temXyzImportState();
 void GTCOLSTEMS(TemXyzImportState& state, int& firstRow, int& lastRow, const FlatFile& file, int& lineFeeds,
                 bool& cancel);
 
-// Appends one sounding pair made from the template (its place and gates filled in), named
-// <database>-<position as five digits>, prepared by NewModel from a 50 ohm-m half-space. False when
-// the database cannot grow (then it is as it was).
-bool AddImportedTem(SoundingDatabase& database, SoundingRecord& station);
+// Makes the new pair at position k (the import grows the database by all its stations at once)
+// from the template with its place and gates filled in: named <database>-<position as five
+// digits>, prepared by NewModel from a 50 ohm-m half-space. False when its arrays cannot be had.
+bool AddImportedTem(SoundingDatabase& database, int k, SoundingRecord& station);
 
 // The reading of the chosen file with the import's choices in state: the progress dialog 226, the
 // stations collected, then appended. Cancel set when nothing was imported.
