@@ -23,6 +23,7 @@ namespace fs = std::filesystem;
 constexpr int kCoincidentLoopButton = 1225;
 constexpr int kVoltsPerAmpButton = 1186;
 constexpr int kMicrosecondsButton = 1336;
+constexpr int kGroundedWireButton = 1454;
 constexpr int kConfirmOk = 1;
 constexpr int kConfirmCancel = 0;
 
@@ -173,6 +174,23 @@ TEST_F(TemXyzImportTest, RefusedImportsAppendNothing) {
   EXPECT_TRUE(import(station(1.0f, 2.0f, 25.0f, 2), [](DialogScript& d) {
     d.type(1227, "0").press(kDialogButtonOk).press(kDialogButtonCancel);
   }));
+  EXPECT_EQ(messages().back(), "Both loop dimensions must be positive");
+  EXPECT_EQ(database_.NumSoundings, 1);
+
+  // Grounded wire: one loop field, labelled as the wire's length; the hidden second size must still
+  // be positive.
+  temXyzImportState().station.LoopSizeY = 0.0f;
+  StandardDialogScript files;
+  files.chooseFiles({write("WIRE.XYZ", station(1.0f, 2.0f, 25.0f, 2)).string()});
+  DialogScript script;
+  script.next().press(kGroundedWireButton).press(kDialogButtonOk);
+  script.whileShown(kTemXyzColumnsDialog).type(1227, "100").press(kDialogButtonOk).press(kDialogButtonCancel);
+  bool cancel = false;
+  ImportTemXyz(database_, cancel);
+  EXPECT_TRUE(cancel);
+  const DialogScript::Shown& columns = script.shown().back();
+  EXPECT_EQ(columns.dialog, kTemXyzColumnsDialog);
+  EXPECT_EQ(columns.texts.at(1129), "Wire Length:");
   EXPECT_EQ(messages().back(), "Both loop dimensions must be positive");
   EXPECT_EQ(database_.NumSoundings, 1);
 
