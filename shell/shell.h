@@ -38,7 +38,7 @@
 namespace orva {
 
 // The imports of one sounding: the flat column files and the MT files.
-enum class SingleImportKind { Dc, DcIp, Fem, Ems, Edi, Res, Tbl, LsgLsi, Tem, HFieldTem, Mt, Loop, MarineTem, MarineFem, BoreholeTem };
+enum class SingleImportKind { Dc, DcIp, Fem, Ems, Edi, Res, Tbl, LsgLsi, Tem, TemFile, HFieldTem, Mt, Loop, MarineTem, MarineFem, BoreholeTem };
 
 // The three root menu sets; each chooses the root menu, the data type offered for new soundings
 // and the About dialog.
@@ -172,6 +172,14 @@ class Shell {
   void ImportXyzTemData();     // ... > TEM Data
   void ConvertTem3deToSegy();  // File > Import > Convert TEM3DE to SEGY: the SEG-Y options only
   void HexFloatConversion();   // Edit > Hex/Float Conversion (marine menus)
+  // The fixed-column TEM files and the print-file conversion (tem_file_commands.cpp): TEM Data from
+  // .TEM file (40087), from several .TEM files (40208), from a multi-sounding ASCII file (40269);
+  // File > Export > TEM Data Files (40235); File > Import > PRT Print File (40209).
+  void ImportTemFile();
+  void ImportTemFiles();
+  void ImportMultiSoundingTem();
+  void ExportTemFiles();
+  void ConvertPrtFile();
   // ... > MT/CSMT Data > MT/CSMT Data from SEG standard EDI file (40040), RES file (40271), LSG/LSI
   // file (40063) or TBL file (40065): one body, the command chooses the reader.
   void ImportMtFileData();

@@ -18,6 +18,7 @@
 #include "formats/mt/lsg_lsi_import.h"
 #include "formats/mt/res_import.h"
 #include "formats/mt/tbl_import.h"
+#include "formats/tem/tem_file.h"
 #include "forward/segment_shifts.h"
 #include "inversion/new_model.h"
 #include "plots/child_windows.h"
@@ -91,7 +92,8 @@ void Shell::importSingleSounding(SingleImportKind kind, const FileNameField& nam
     case SingleImportKind::Edi:
     case SingleImportKind::Res:
     case SingleImportKind::Tbl:
-    case SingleImportKind::LsgLsi: Cancelled = false; break;
+    case SingleImportKind::LsgLsi:
+    case SingleImportKind::TemFile: Cancelled = false; break;
     case SingleImportKind::Tem: NewSoundingTEM(WorkSounding, false, Cancelled); break;
     case SingleImportKind::HFieldTem: NewSoundingHField(WorkSounding, Cancelled); break;
     case SingleImportKind::Mt: NewSoundingMT(WorkSounding, Cancelled); break;
@@ -136,6 +138,7 @@ void Shell::importSingleSounding(SingleImportKind kind, const FileNameField& nam
       break;
     }
     case SingleImportKind::Tem: ReadFlatTEM(WorkSounding, Cancelled); break;
+    case SingleImportKind::TemFile: AscioTEM(WorkSounding, named.trimmed(), false, Cancelled); break;
     // The magnetic-field parameters were asked above: the reader does not ask them again.
     case SingleImportKind::HFieldTem: ReadFlatHTEMParametersAsked(WorkSounding, Cancelled); break;
     case SingleImportKind::MarineTem:
@@ -158,13 +161,13 @@ void Shell::importSingleSounding(SingleImportKind kind, const FileNameField& nam
   }
   const bool coils = kind == SingleImportKind::Fem || kind == SingleImportKind::Ems;
   const bool dc = kind == SingleImportKind::Dc || kind == SingleImportKind::DcIp;
-  if (!dc && kind != SingleImportKind::Tem) {
+  if (!dc && kind != SingleImportKind::Tem && kind != SingleImportKind::TemFile) {
     common.LMODONDAT = false;
     common.RawDataPlot = false;
     common.LinearTimeScale = kind == SingleImportKind::MarineFem;
   }
   NewModel(Database, WorkSounding, WorkTwin);
-  if (dc || coils || kind == SingleImportKind::Tem) {
+  if (dc || coils || kind == SingleImportKind::Tem || kind == SingleImportKind::TemFile) {
     for (int c = 1; c <= WorkSounding.NumComponents; ++c) WorkSounding.LOGDAT(c) = toLogical(!coils);
   }
   if (dc) SHIFTP(WorkSounding, Calculation.messages);

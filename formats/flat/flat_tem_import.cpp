@@ -9,6 +9,7 @@
 #include "dialogs/commands/new_sounding.h"
 #include "formats/flat/flat_column_dialogs.h"
 #include "formats/flat/flat_readers.h"
+#include "formats/flat/tem_time_unit.h"
 #include "formats/flat/flat_sounding_steps.h"
 #include "formats/flat/flat_thinning.h"
 #include "util/library_messages.h"
@@ -23,15 +24,6 @@ constexpr int kTemRecordWidth = 2048;
 constexpr int kHTemWordWidth = 30;
 constexpr int kTimeSeriesAbscissae = 2;
 constexpr int kSpacingSounding = 2;  // SoundingMode of a marine spacing sounding
-
-enum TemTimeUnit { kMicroseconds = 1, kMilliseconds = 2, kSeconds = 3 };
-
-// The time, as the file writes it, in ms.
-float timeInMs(float time, int unit) {
-  if (unit == kMicroseconds) return time / 1000.0f;
-  if (unit == kSeconds) return time * 1000.0f;
-  return time;
-}
 
 // The columns of the time-series dialogs, on the settings themselves.
 TimeSeriesColumns timeSeriesSettings() {

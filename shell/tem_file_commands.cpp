@@ -1,0 +1,85 @@
+// The fixed-column TEM files: TEM Data from .TEM file (40087) and from several .TEM files (40208),
+// each file one new sounding; TEM Data from multi-sounding ASCII file (40269), a sounding per
+// station; File > Export > TEM Data Files (40235), a .TEM file per sounding in the current folder;
+// and File > Import > PRT Print File (40209), the print file converted to column text.
+
+#include "data/safe_file_name.h"
+#include "data/state_common.h"
+#include "formats/tem/prt_conversion.h"
+#include "formats/tem/tem_file.h"
+#include "formats/tem/tem_xyz_import.h"
+#include "shell/shell.h"
+#include "toolkit/window/standard_dialogs.h"
+#include "toolkit/window/window_table.h"
+#include "util/library_messages.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace orva {
+namespace {
+
+constexpr std::string_view kTemFilesFilter = "ASCII TEM Data Files|*.TEM;*.tem|";
+constexpr std::string_view kTemFilesTitle = "ASCII TEM Data Files";
+
+// Writes the sounding to <its name>.TEM in the current folder: a "/" of the name becomes "-" and
+// the name then the safe stem, with a leading "-" made "_"; a name with nothing left asks for the
+// file.
+void exportTemFile(SoundingRecord& sounding) {
+  std::string name(sounding.SoundingName.trimmed());
+  std::replace(name.begin(), name.end(), '/', '-');
+  std::string stem;
+  if (safeFileStem(name, stem) && stem.front() == '-') stem.front() = '_';
+  bool status = true;
+  AscioTEM(sounding, stem.empty() ? std::string() : stem + ".TEM", true, status);
+}
+
+}  // namespace
+
+void Shell::ImportTemFile() { importSingleSounding(SingleImportKind::TemFile); }
+
+void Shell::ImportTemFiles() {
+  const std::vector<std::string> files =
+      chooseSeveralFiles(kTemFilesFilter, kFileChangeFolder | kFileMustExist, kTemFilesTitle);
+  if (files.empty() || !storeAndCloseOpenSounding()) return EndHandler();
+  for (const std::string& file : files) {
+    // Each file is one import; the sounding of the one before is already in the database.
+    stateCommon().OpenSounding = 0;
+    FileNameField name;
+    name.assign(file);
+    importSingleSounding(SingleImportKind::TemFile, name);
+  }
+}
+
+void Shell::ImportMultiSoundingTem() {
+  if (!storeAndCloseOpenSounding()) return EndHandler();
+  const int before = Database.NumSoundings;
+  ImportTemXyz(Database, Cancelled);
+  if (Database.NumSoundings != before) showAddedSoundings();
+  EndHandler();
+}
+
+void Shell::ExportTemFiles() {
+  const StateCommon& common = stateCommon();
+  if (CurrentWindow == kRootWindow) {
+    for (int k = 1; k <= Database.NumSoundings; ++k) exportTemFile(Database.Soundings(k));
+  } else if (CurrentWindow > 0 && CurrentWindow == common.ProfileWindow && common.OpenProfile > 0) {
+    const ProfileRecord& profile = Database.Profiles(common.OpenProfile);
+    for (int k = 1; k <= positionCount(profile); ++k) {
+      const int position = profile.DatabaseIndex(k);
+      if (isSoundingPosition(Database, position)) exportTemFile(Database.Soundings(position));
+    }
+  } else if (CurrentWindow > 0 && CurrentWindow == common.SoundingWindow) {
+    exportTemFile(WorkSounding);
+  } else {
+    LibMessage("Invalid Window");
+  }
+  EndHandler();
+}
+
+void Shell::ConvertPrtFile() {
+  ModallIn({}, Cancelled);
+  EndHandler();
+}
+
+}  // namespace orva

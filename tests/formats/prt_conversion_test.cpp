@@ -1,0 +1,129 @@
+// The print-file conversion: which blocks become curves (time and frequency files), values over
+// two lines, implied decimals, the exact output layout (heading, 1PE15.5, 25 values a line), the
+// output name beside the input in either case, and the files refused with nothing written.
+
+#include "formats/tem/prt_conversion.h"
+#include "tests/formats/flat_file_test.h"
+#include "tests/formats/text_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace orva {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Five values a line, each in 15 columns.
+std::string valueLines(const std::vector<std::string>& values) {
+  std::string text;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    std::string field = values[i];
+    field.insert(0, 15 - field.size(), ' ');
+    text += field;
+    if (i % 5 == 4 || i + 1 == values.size()) text += "\r\n";
+  }
+  return text;
+}
+
+// A print file of `curves` curves of n points with the given unit; blocks: the value of block b at
+// point i is b + i / 10 (curve blocks), the axis i (written without a point: implied decimals).
+std::string prtFile(const std::string& unit, const std::string& curves, int n, int blocks, bool axisLast = false) {
+  std::ostringstream out;
+  out << "  PRINT FILE\r\n  MODEL ONE\r\n  ABSCISSA IN UNITS " << unit << " AND MORE\r\n\r\n\r\n"
+      << curves << "   CURVES\r\n\r\n  heading line\r\n" << n << "   DATA POINTS\r\n  skipped\r\n";
+  std::vector<std::string> axis;
+  for (int i = 1; i <= n; ++i) axis.push_back(std::to_string(i) + "00000");  // i.00000 with five implied decimals
+  if (!axisLast) out << "  TIME SCALE: LOG\r\n" << valueLines(axis);
+  for (int b = 1; b <= blocks; ++b) {
+    std::vector<std::string> values;
+    for (int i = 1; i <= n; ++i) values.push_back(std::to_string(b) + "." + std::to_string(i) + "E-03");
+    out << "  some text between\r\n  VERTICAL SCALE: " << b << "\r\n" << valueLines(values);
+  }
+  if (axisLast) out << "  TIME SCALE: LOG\r\n" << valueLines(axis);
+  return out.str();
+}
+
+class PrtConversionTest : public testing_support::FlatFileTest {
+ protected:
+  void convert(const fs::path& path) {
+    bool cancel = false;
+    ModallIn(path.string(), cancel);
+    EXPECT_TRUE(cancel);
+  }
+};
+
+TEST_F(PrtConversionTest, TimeAndFrequencyFilesTakeTheirBlocks) {
+  struct Case {
+    const char* unit;
+    std::vector<int> blocks;  // the blocks that become curves 1..3
+  };
+  for (const Case& c : {Case{"MSEC", {1, 2, 3}}, Case{"HZ", {1, 3, 5}}}) {
+    SCOPED_TRACE(c.unit);
+    convert(write("CURVES.PRT", prtFile(c.unit, "3", 7, 6)));
+    const std::vector<std::string> out = testing_support::textFileLines(folder_.path() / "CURVES.TXT");
+    ASSERT_EQ(out.size(), 8u);
+    EXPECT_EQ(out[0], kPrtHeading);
+    EXPECT_EQ(out[0].size(), 89u);
+    for (int i = 1; i <= 7; ++i) {
+      std::string expected = "    " + std::to_string(i) + ".00000E+00";
+      for (int b : c.blocks) expected += "    " + std::to_string(b) + "." + std::to_string(i) + "0000E-03";
+      EXPECT_EQ(out[static_cast<std::size_t>(i)], expected);
+    }
+  }
+  EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(PrtConversionTest, ThirtyCurvesTakeTwoLinesAPointAndALateAxisIsNotRead) {
+  convert(write("WIDE.prt", prtFile("MSEC", "30", 2, 30)));
+  const std::vector<std::string> wide = testing_support::textFileLines(folder_.path() / "WIDE.txt");
+  ASSERT_EQ(wide.size(), 5u);
+  EXPECT_EQ(wide[1].size(), 25u * 15u);
+  EXPECT_EQ(wide[2].size(), 6u * 15u);
+  EXPECT_EQ(wide[2].substr(75), "    3.01000E-02");  // curve 30 at point 1
+
+  convert(write("LATE.PRT", prtFile("MSEC", "2", 3, 2, true)));
+  const std::vector<std::string> late = testing_support::textFileLines(folder_.path() / "LATE.TXT");
+  ASSERT_EQ(late.size(), 4u);
+  EXPECT_EQ(late[1].substr(0, 15), "    0.00000E+00");
+  EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(PrtConversionTest, RefusedFilesWriteNothing) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string message;
+    const char* output;
+  };
+  for (const Case& c : {Case{"NOCURVE.PRT", prtFile("MSEC", "", 3, 2), "PREMATURE END OF FILE AT LINE;    6: NOCURVE.PRT", "NOCURVE.TXT"},
+                        Case{"ZERO.PRT", prtFile("MSEC", "0", 3, 2), "PREMATURE END OF FILE AT LINE;    6: ZERO.PRT", "ZERO.TXT"},
+                        Case{"NOPOINT.PRT", prtFile("MSEC", "2", -4, 2), "PREMATURE END OF FILE AT LINE;    9: NOPOINT.PRT", "NOPOINT.TXT"},
+                        Case{"SHORT.PRT", prtFile("MSEC", "3", 3, 2), "PREMATURE END OF FILE AT LINE;   19: SHORT.PRT", "SHORT.TXT"},
+                        Case{"SAME.DAT", prtFile("MSEC", "1", 3, 1), "Cannot open file: SAME.DAT", "SAME.DAT"}}) {
+    SCOPED_TRACE(c.name);
+    const fs::path input = write(c.name, c.text);
+    const std::size_t before = messages().size();
+    convert(input);
+    ASSERT_EQ(messages().size(), before + 1);
+    EXPECT_EQ(messages().back(), c.message);
+    const fs::path output = folder_.path() / c.output;
+    if (output == input) {
+      std::ifstream in(input, std::ios::binary);
+      std::string kept(c.text.size() + 1, ' ');
+      in.read(kept.data(), static_cast<std::streamsize>(kept.size()));
+      kept.resize(static_cast<std::size_t>(in.gcount()));
+      EXPECT_EQ(kept, c.text);  // the input as it was
+    } else {
+      EXPECT_FALSE(fs::exists(output));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace orva
