@@ -2,6 +2,7 @@
 
 #include "suite/wizard_page.h"
 
+#include "dialogs/commands/dialog_loop.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/events.h"
 
@@ -14,32 +15,19 @@ void rememberWizardPosition(WizardPosition& where) {
 
 int runWizardPage(int dialog, WizardPosition& where, FunctionRef<void(const EventRecord&)> changed,
                   FunctionRef<bool(int)> pressed) {
-  WDialogSelect(dialog);
-  WDialogShow(where.x, where.y, 0, kDialogSemiModeless);
-  int buttonsWere = 0;
-  YYEventEnableGet(EvButton, buttonsWere);
-  WEventEnable(EvFieldChange, 1);
-  WEventEnable(EvButton, 1);
   int button = 0;
-  for (;;) {
-    int kind = 0;
-    EventRecord event;
-    WEventWait(kind, event);
-    if (event.Window != dialog) continue;
-    WDialogSelect(dialog);
+  runDialogEvents(dialog, where.x, where.y, [&](int kind, const EventRecord& event) {
     if (kind == EvFieldChange) {
       changed(event);
-      continue;
+      return false;
     }
-    if (kind != EvButton && kind != EvClose) continue;
+    if (kind != EvButton && kind != EvClose) return false;
     button = kind == EvClose ? kWizardCloseBox : event.Value1;
     const bool ends = pressed(button);
     WDialogSelect(dialog);
-    if (ends) break;
-  }
-  WEventEnable(EvButton, buttonsWere);
-  rememberWizardPosition(where);
-  WDialogHide();
+    if (ends) rememberWizardPosition(where);
+    return ends;
+  });
   return button;
 }
 
