@@ -14,7 +14,6 @@
 namespace orva {
 namespace {
 
-constexpr std::string_view kSuiteAllocationFailed = "Error allocating array in Model Suite";
 constexpr std::string_view kSecondModelMismatch = "First and Second models must have same number of layers";
 
 enum class Page { Parameters, BaseModel, SecondModel, Variation, Abscissa };

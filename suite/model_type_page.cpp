@@ -58,7 +58,7 @@ void SuiteModelType(SuiteState& suite, const SoundingRecord& open, bool newSuite
   // A model of other properties per layer than the choice's cannot be read as it: it starts afresh.
   if (choice == preselected && base.PropsPerLayer == properties) return;
   if (!makeHalfSpace(base, properties)) {
-    LibMessage("Error allocating array in Model Suite");
+    LibMessage(kSuiteAllocationFailed);
     cancel = true;
     return;
   }

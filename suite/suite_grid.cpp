@@ -33,7 +33,6 @@ constexpr int kAbscissaCountField = 1361;
 constexpr int kAbscissaStartField = 1360;
 constexpr int kLogSpacedBox = 1370;
 constexpr int kAbscissaEndField = 1362;
-constexpr std::string_view kModelAllocationFailed = "Error allocating array in Model Suite";
 
 using Column = std::vector<float>;
 
@@ -330,7 +329,7 @@ void ReadSuiteGrid(const SuiteGridPage& page, SoundingRecord& model, bool& cance
   fresh.NumParams = np;
   fresh.UseDepths = model.UseDepths;
   if (!allocateParameterArrays(fresh, np)) {
-    LibMessage(kModelAllocationFailed);
+    LibMessage(kSuiteAllocationFailed);
     return;
   }
   int at = 1;

@@ -24,6 +24,9 @@ int suiteChoiceCount(SuiteFamily family);
 
 inline constexpr int kMaxSuiteMembers = 1000;
 
+// What the suite says when the memory for its models or responses cannot be had.
+inline constexpr std::string_view kSuiteAllocationFailed = "Error allocating array in Model Suite";
+
 // The varied quantities that every family shares (ISuiteType values); from 4 on they are the
 // family's own.
 inline constexpr int kVaryLayerResistivity = 1;
