@@ -231,5 +231,25 @@ TEST_F(AbscissaPage, MarineTemRefusesASourceOrReceiverBelowTheSeaFloorAndReadsTh
   EXPECT_EQ(settingsCommon().SpacingCS, 2000.0f);
 }
 
+TEST_F(AbscissaPage, MarineFemFrequencyContoursHideTheDataChoicesAndTheVariedFrequency) {
+  SuiteState& suite = suiteFor(suiteSounding(kMarineFEMInlineE, 1, kThreeLayers));
+  suite.SuiteBase.SoundingMode = 2;  // offset abscissa: the other value is the frequency
+  settingsCommon().ISuiteType = 5;   // "Frequency Contours"
+  settingsCommon().LDifference = true;
+  settingsCommon().LDataDisplay = true;
+  DialogScript script;
+  script.whileShown(211).type(1348, "80").press(kWizardNext);
+  EXPECT_EQ(SuiteAbscissaPage(suite), kWizardNext);
+  const DialogScript::Shown& shown = script.shown()[0];
+  EXPECT_EQ(shown.texts.at(1430), "Abscissa is Offset (m)");
+  EXPECT_EQ(shown.texts.at(1366), "Frequency:");
+  EXPECT_EQ(shown.texts.at(1415), "Second Model");
+  EXPECT_FALSE(shown.enabled.at(1365)) << "the frequency varies";
+  EXPECT_FALSE(shown.enabled.at(1363));
+  EXPECT_FALSE(shown.enabled.at(1386));
+  EXPECT_TRUE(shown.enabled.at(1348)) << "the second model's sea";
+  EXPECT_EQ(suite.SuiteSecond.SeaDepth, 80.0f);
+}
+
 }  // namespace
 }  // namespace orva
