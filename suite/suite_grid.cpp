@@ -36,11 +36,6 @@ constexpr int kAbscissaEndField = 1362;
 
 using Column = std::vector<float>;
 
-Column readColumn(int grid, int column, int n) {
-  Column values(static_cast<std::size_t>(std::max(n, 0)));
-  GridGetReals(grid, column, values, n);
-  return values;
-}
 
 // Caption and the headings of the property columns, by the model and the page's model.
 struct GridCaption {
@@ -317,10 +312,10 @@ void ReadSuiteGrid(const SuiteGridPage& page, SoundingRecord& model, bool& cance
   if (nl < 1 || !gridIsComplete(page, nl)) return;
   const int p = page.properties;
   std::vector<Column> properties;
-  for (int k = 0; k < p; ++k) properties.push_back(readColumn(page.grid, kFirstPropertyColumn + k, nl));
+  for (int k = 0; k < p; ++k) properties.push_back(GridColumnReals(page.grid, kFirstPropertyColumn + k, nl));
   const Column boundaries =
-      readColumn(page.grid, isTrue(model.UseDepths) ? page.depthColumn() : page.thicknessColumn(), nl - 1);
-  if (!gridValuesArePositive(page, properties[0], readColumn(page.grid, page.thicknessColumn(), nl - 1))) return;
+      GridColumnReals(page.grid, isTrue(model.UseDepths) ? page.depthColumn() : page.thicknessColumn(), nl - 1);
+  if (!gridValuesArePositive(page, properties[0], GridColumnReals(page.grid, page.thicknessColumn(), nl - 1))) return;
   const int np = (p + 1) * nl - 1;
   if (np < 1) return;
   ModelRecord fresh;
@@ -349,7 +344,7 @@ void SuiteThickDepth(const SuiteGridPage& page, int column) {
   if (!fromThickness && column != page.depthColumn()) return;
   const int n = GridFilledRows(page.grid, column, kSuiteGridRows, true);
   if (n < 1) return;
-  const Column v = readColumn(page.grid, column, n);
+  const Column v = GridColumnReals(page.grid, column, n);
   Column derived(v.size());
   bool broken = false;  // a missing thickness breaks the running sum
   for (std::size_t i = 0; i < v.size(); ++i) {
@@ -363,7 +358,7 @@ void SuiteThickDepth(const SuiteGridPage& page, int column) {
   }
   // Nothing is written when the column already says so: a cell being typed there keeps its text.
   const int target = fromThickness ? page.depthColumn() : page.thicknessColumn();
-  const Column shown = readColumn(page.grid, target, n);
+  const Column shown = GridColumnReals(page.grid, target, n);
   const auto same = [](float a, float b) { return a == b || (isDummy(a) && isDummy(b)); };
   if (std::equal(derived.begin(), derived.end(), shown.begin(), same)) return;
   GridPutRealsOrBlank(page.grid, target, derived, n);

@@ -112,11 +112,7 @@ class VariationRun {
     return 0;
   }
 
-  std::vector<float> values() const {
-    std::vector<float> v(static_cast<std::size_t>(n_));
-    GridGetReals(kValueGrid, kValueColumn, v, n_);
-    return v;
-  }
+  std::vector<float> values() const { return GridColumnReals(kValueGrid, kValueColumn, n_); }
   void put(const std::vector<float>& v) const { GridPutRealsOrBlank(kValueGrid, kValueColumn, v, n_); }
 
   void arithmetic(bool add) {
