@@ -138,7 +138,7 @@ const CommandEntry kCommands[] = {
     {40148, "Free Layer Thickness/Depth", &Shell::CommandNotAvailable},
     {40149, "Free Layer Resistivity", &Shell::CommandNotAvailable},
     {40150, "View > Data as Line", &Shell::CommandNotAvailable},
-    {40151, "Calculate > Model Suite", &Shell::CommandNotAvailable},
+    {40151, "Calculate > Model Suite", &Shell::ModelSuiteCommand},
     {40154, "View > Resistance", &Shell::CommandNotAvailable},
     {40155, "Estimate Smooth Models", &Shell::CommandNotAvailable},
     {40156, "Paste Model to Selection", &Shell::CommandNotAvailable},

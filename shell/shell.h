@@ -135,6 +135,7 @@ class Shell {
   void CalculateForward();
   void SingleIteration();
   void MultipleIterations();
+  void ModelSuiteCommand();  // Calculate > Model Suite, and File > New Suite of the suite window
   void EditModelCommand();
   void SoftLimitsCommand();
   void EditDataCommand();

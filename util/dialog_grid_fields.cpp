@@ -103,6 +103,12 @@ void GridGetReals(int grid, int column, std::span<float> values, int n) {
   for (int row = 1; row <= count; ++row) GridGetReal(grid, column, row, values[static_cast<std::size_t>(row - 1)]);
 }
 
+std::vector<float> GridColumnReals(int grid, int column, int n) {
+  std::vector<float> values(static_cast<std::size_t>(std::max(n, 0)));
+  GridGetReals(grid, column, values, n);
+  return values;
+}
+
 void GridGetReal(int grid, int column, int row, float& value) {
   if (cellHasValue(grid, column, row)) {
     WGridGetCellReal(grid, column, row, value);

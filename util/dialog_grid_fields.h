@@ -10,6 +10,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace orva {
 
@@ -37,6 +38,8 @@ std::string_view dialogRealFormat(float value);
 
 // Rows 1..n of the column into values(1..n): a cell without a value gives 1e20.
 void GridGetReals(int grid, int column, std::span<float> values, int n);
+// The same as a vector of n values (none for n <= 0).
+std::vector<float> GridColumnReals(int grid, int column, int n);
 void GridGetReal(int grid, int column, int row, float& value);
 // fromEnd false: the filled rows of the unbroken run from row 1 (0 when row 1 is empty); true:
 // the last filled row of rows 1..n (0 when none is).

@@ -12,10 +12,9 @@ void runDialogLoop(int dialog, FunctionRef<void()> changed, FunctionRef<bool()> 
   runDialogLoop(dialog, changed, [](int) {}, accepted, cancel);
 }
 
-void runDialogLoop(int dialog, FunctionRef<void()> changed, FunctionRef<void(int)> pressed,
-                   FunctionRef<bool()> accepted, bool& cancel) {
+void runDialogEvents(int dialog, int x, int y, FunctionRef<bool(int, const EventRecord&)> handle) {
   WDialogSelect(dialog);
-  WDialogShow(-1, -1, 0, kDialogSemiModeless);
+  WDialogShow(x, y, 0, kDialogSemiModeless);
   int buttonsWere = 0;
   YYEventEnableGet(EvButton, buttonsWere);
   WEventEnable(EvFieldChange, 1);
@@ -26,23 +25,31 @@ void runDialogLoop(int dialog, FunctionRef<void()> changed, FunctionRef<void(int
     WEventWait(kind, event);
     if (event.Window != dialog) continue;
     WDialogSelect(dialog);
+    if (handle(kind, event)) break;
+  }
+  WEventEnable(EvButton, buttonsWere);
+  WDialogSelect(dialog);
+  WDialogHide();
+}
+
+void runDialogLoop(int dialog, FunctionRef<void()> changed, FunctionRef<void(int)> pressed,
+                   FunctionRef<bool()> accepted, bool& cancel) {
+  runDialogEvents(dialog, -1, -1, [&](int kind, const EventRecord& event) {
     if (kind == EvFieldChange) {
       changed();
     } else if (kind == EvButton && event.Value1 == kDialogButtonOk) {
       if (accepted()) {
         cancel = false;
-        break;
+        return true;
       }
     } else if ((kind == EvButton && event.Value1 == kDialogButtonCancel) || kind == EvClose) {
       cancel = true;
-      break;
+      return true;
     } else if (kind == EvButton) {
       pressed(event.Value1);
     }
-  }
-  WEventEnable(EvButton, buttonsWere);
-  WDialogSelect(dialog);
-  WDialogHide();
+    return false;
+  });
 }
 
 }  // namespace orva

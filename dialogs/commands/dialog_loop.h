@@ -3,8 +3,16 @@
 // labels and greying can follow the choices and values be checked while the dialog stays open.
 
 #include "base/function_ref.h"
+#include "toolkit/core/event_record.h"
 
 namespace orva {
+
+// The loop beneath the others: shows the loaded dialog semi-modeless at (x, y) (screen pixels, -1
+// the toolkit's default place) with field-change and push-button messages on, and hands each event
+// of the dialog (kind and record, the dialog current) to handle until it answers true. Messages of
+// other windows are passed over. Afterwards push-button messages are as they were before, and the
+// dialog is current and hidden.
+void runDialogEvents(int dialog, int x, int y, FunctionRef<bool(int, const EventRecord&)> handle);
 
 // Shows the loaded, filled dialog semi-modeless at the toolkit's default place with field-change
 // and push-button messages on, and waits: every field change of the dialog runs changed (the dialog

@@ -57,7 +57,6 @@ constexpr int kWindowUnits = 10000;     // a window's pointer positions run 0..1
 constexpr float kPageWidth = 10.0f;     // inches of the sounding window's page across
 constexpr float kPageHeight = 8.0f;     // and up
 
-constexpr std::string_view kOutsideGridForCells = "Must be inside data grid to insert cell";
 
 // The heading and title of the dialog by the sounding's DataTypeName.
 struct ModelHeadings {

@@ -9,6 +9,8 @@
 namespace orva {
 
 inline constexpr std::string_view kOutsideGridForMath = "Must be inside data grid to add or multiply";
+// Insert Cell and Delete Cell outside the value columns (Delete Cell says "insert" too).
+inline constexpr std::string_view kOutsideGridForCells = "Must be inside data grid to insert cell";
 inline constexpr std::string_view kColumnFull = "Cannot insert into a column of 1000 values";
 
 enum class CellShift { Insert, Delete };

@@ -26,12 +26,6 @@ constexpr int kSecondPropertyFixColumn = 5;
 
 using Column = std::vector<float>;
 
-// Rows 1..n of a value column (an empty cell gives the missing value).
-Column readColumn(int grid, int column, int n) {
-  Column values(static_cast<std::size_t>(std::max(n, 0)));
-  GridGetReals(grid, column, values, n);
-  return values;
-}
 
 // Rows 1..n of a Fix? column as logicals.
 std::vector<Logical> readFlags(int grid, int column, int n) {
@@ -105,7 +99,7 @@ bool gridValuesArePositive(int grid, int n, int thickness, bool secondIsResistiv
   if (secondIsResistivity) columns.push_back(kSecondPropertyColumn);
   for (const int column : columns) {
     const int rows = column == thickness ? n - 1 : n;
-    const Column values = readColumn(grid, column, rows);
+    const Column values = GridColumnReals(grid, column, rows);
     for (int row = 1; row <= rows; ++row) {
       if (values[static_cast<std::size_t>(row - 1)] > 0.0f) continue;
       if (quiet) return false;
@@ -172,7 +166,7 @@ void RecalcLayerColumns(int grid, const SoundingRecord& s, int changedColumn) {
   const int elevation = thickness + 2;
   const float e = s.Elevation;
   if (changedColumn == 0) {
-    const Column depths = readColumn(grid, depth, GridFilledRows(grid, depth, kModelGridRows, true));
+    const Column depths = GridColumnReals(grid, depth, GridFilledRows(grid, depth, kModelGridRows, true));
     Column elevations(depths.size());
     std::transform(depths.begin(), depths.end(), elevations.begin(),
                    [e](float d) { return missingOr(isDummy(d), e - d); });
@@ -182,7 +176,7 @@ void RecalcLayerColumns(int grid, const SoundingRecord& s, int changedColumn) {
   if (changedColumn != thickness && changedColumn != depth && changedColumn != elevation) return;
   const int n = GridFilledRows(grid, changedColumn, kModelGridRows, true);
   if (n < 1) return;
-  const Column v = readColumn(grid, changedColumn, n);
+  const Column v = GridColumnReals(grid, changedColumn, n);
   LayerColumns columns(n);
   bool broken = false;  // a missing value met in a running sum
   for (std::size_t i = 0; i < v.size(); ++i) {
@@ -221,11 +215,11 @@ void GridToModel(int grid, SoundingRecord& s, bool& cancel, bool quiet) {
     s.NumLayers = 0;
     return;
   }
-  const Column properties = readColumn(grid, kPropertyColumn, n);
-  const Column boundaries = readColumn(grid, isTrue(useDepths) ? thickness + 1 : thickness, n - 1);
+  const Column properties = GridColumnReals(grid, kPropertyColumn, n);
+  const Column boundaries = GridColumnReals(grid, isTrue(useDepths) ? thickness + 1 : thickness, n - 1);
   const std::vector<Logical> propertyFixed = readFlags(grid, kPropertyFixColumn, n);
   const std::vector<Logical> boundaryFixed = readFlags(grid, thickness + 3, n - 1);
-  const Column seconds = p == 2 ? readColumn(grid, kSecondPropertyColumn, n) : Column();
+  const Column seconds = p == 2 ? GridColumnReals(grid, kSecondPropertyColumn, n) : Column();
   const std::vector<Logical> secondFixed = p == 2 ? readFlags(grid, kSecondPropertyFixColumn, n) : std::vector<Logical>();
   float elevation = s.Elevation;
   WDialogGetReal(kSurfaceElevationField, elevation);
