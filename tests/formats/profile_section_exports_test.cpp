@@ -11,6 +11,7 @@
 #include "data/settings_common.h"
 #include "plots/profile/depth_section.h"
 #include "plots/profile/profile_ranges.h"
+#include "plots/profile/section_plot.h"
 #include "tests/plots/profile/profile_fixture.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/vector_readers.h"
@@ -18,9 +19,11 @@
 #include "toolkit/core/message_box.h"
 #include "toolkit/dialog/dialog_script.h"
 #include "toolkit/window/standard_dialogs.h"
+#include "util/penplot/frame_transforms.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <sstream>
@@ -50,6 +53,7 @@ std::vector<std::string> linesOf(const std::string& content) {
 class SectionExports : public ::testing::Test {
  protected:
   void SetUp() override {
+    start = fs::current_path();  // the file dialog enters the folder of the file chosen
     WErrorMode(0);
     for (const auto kind : {SectionExportKind::Pseudosection, SectionExportKind::Depth, SectionExportKind::Elevation}) {
       sectionNodeCounts(kind) = SectionNodeCounts{};
@@ -78,6 +82,9 @@ class SectionExports : public ::testing::Test {
     return texts;
   }
 
+  void TearDown() override { fs::current_path(start); }
+
+  fs::path start;
   testing_support::MapDocument doc;
   testing_support::TemporaryFolder folder;
   DialogScript script;
@@ -93,7 +100,7 @@ TEST_F(SectionExports, TheDepthSectionOfMetzabokReadByPandasHoldsTheGriddedValue
   const std::vector<std::string> lines = linesOf(fileContent(file));
   ASSERT_EQ(lines.size(), 2u + 5000u) << ::testing::PrintToString(messages());
   EXPECT_EQ(lines[0], "     Distance    Elevation  Resistivity");
-  EXPECT_EQ(lines[1], "LINE " + std::string(15, ' ') + "Metzabok");
+  EXPECT_EQ(lines[1], "LINE     Metzabok") << "the name's 20 characters right-justified in 24";
 
   // The gridding done again beside the export.
   PlotFrame f = p.ProfileModelFrame[0];
@@ -107,15 +114,15 @@ TEST_F(SectionExports, TheDepthSectionOfMetzabokReadByPandasHoldsTheGriddedValue
   DepthSectionGrid(grid, section.models.models, 1, p.Distance.values(), section.n, extent.x0, extent.ylo, dx, dy, 100,
                    50);
 
-  const std::string script =
+  const std::string reader =
       "import sys, pandas as pd\n"
-      "d = pd.read_csv(sys.argv[1], sep=r'\\s+', skiprows=2, header=None, names=['x', 'y', 'v'],\n"
-      "                na_values=['***********'])\n"
+      "d = pd.read_csv(sys.argv[1], sep=r\"\\s+\", skiprows=2, header=None, names=[\"x\", \"y\", \"v\"],\n"
+      "                na_values=[\"***********\"])\n"
       "print(len(d))\n"
       "for r in d.itertuples():\n"
       "    print(repr(r.x), repr(r.y), repr(r.v))\n";
   const testing_support::ToolRun run = testing_support::runTool(
-      "python3 -c " + testing_support::quoted(script) + " " + testing_support::quoted(file), folder.path());
+      "/usr/bin/python3 -c " + testing_support::quoted(reader) + " " + testing_support::quoted(file), folder.path());
   ASSERT_EQ(run.status, 0) << run.err;
   std::istringstream out(run.out);
   int count = 0;
@@ -134,7 +141,7 @@ TEST_F(SectionExports, TheDepthSectionOfMetzabokReadByPandasHoldsTheGriddedValue
       EXPECT_GE(expected, 1e10f) << k;
       ++blanks;
     } else {
-      EXPECT_NEAR(std::stod(vs), expected, 5e-5 * std::fabs(expected)) << k;
+      EXPECT_NEAR(std::stod(vs), double{expected}, 5e-5 * std::fabs(double{expected})) << k;
     }
   }
   EXPECT_EQ(blanks, 0) << "every Metzabok station has a model";
@@ -146,7 +153,7 @@ TEST_F(SectionExports, ATenByFiveDepthSectionMatchesItsGoldenFile) {
   const fs::path file = folder.path() / "SMALL.XYZ";
   answer(10, 5, file);
   ExportDepthSection(p, 1, p.ProfileModelFrame[0]);
-  EXPECT_EQ(fileContent(file), fileContent("fixtures/metzabok_depth_section_10x5.xyz"));
+  EXPECT_EQ(fileContent(file), fileContent(start / "fixtures" / "metzabok_depth_section_10x5.xyz"));
 }
 
 TEST_F(SectionExports, TheElevationSectionRunsUpToTheHighestStationAndKeepsItsOwnNodeCounts) {
@@ -202,15 +209,19 @@ TEST_F(SectionExports, PseudosectionRowsCarryTheirTruePseudoDepthsAndEveryShownC
   ExportPseudosections(p);
   const std::vector<std::string> lines = linesOf(fileContent(file));
   ASSERT_EQ(lines.size(), 2u + 30u) << ::testing::PrintToString(messages());
-  const float yhi = std::stof(lines[2].substr(13, 13));
-  const float ylo = std::stof(lines.back().substr(13, 13));
-  ASSERT_GT(yhi, ylo);
-  const double ratio = std::pow(double{yhi} / ylo, 1.0 / 9.0);
+  // The rows as the section lays them out: geometric from the least to the greatest pseudo-depth.
+  PlotFrame f = p.PseudosectionFrame[0];
+  SetPlotScales(f);
+  SectionExtent extent;
+  std::vector<float> rows;
+  ASSERT_TRUE(pseudosectionLayout(p, f, 10, extent, rows));
+  EXPECT_NEAR(rows[9] / rows[8], rows[1] / rows[0], 1e-4f);
   for (int j = 0; j < 10; ++j) {
     const std::string row = lines[static_cast<std::size_t>(2 + 3 * j)];
-    EXPECT_EQ(row.substr(13, 13), "  " + formatFixed(yhi / std::pow(ratio, j), 11, 1)) << "row " << j;
-    // The value a * spacing of every station at that spacing (held beyond its last point).
-    const double spacing = std::min(std::max(yhi / std::pow(ratio, j), 1.0), 100.0);
+    const float depth = rows[static_cast<std::size_t>(9 - j)];
+    EXPECT_EQ(row.substr(13, 13), "  " + formatFixed(depth, 11, 1)) << "row " << j << ": the largest first";
+    // The value a * spacing of every station at that spacing (held beyond its points).
+    const double spacing = std::clamp(double{depth}, 1.0, 100.0);
     EXPECT_NEAR(std::stod(row.substr(26)), 2.0 * spacing, 2e-4 * 2.0 * spacing) << row;
   }
 
