@@ -107,12 +107,21 @@ void DepthSectionGrid(std::span<float> grid, std::span<const ModelRecord> models
   n = std::clamp(n, 0, static_cast<int>(std::min(models.size(), distances.size())));
   if (nx < 1 || ny < 1 || grid.size() < static_cast<std::size_t>(nx) * static_cast<std::size_t>(ny)) return;
   std::vector<float> values(static_cast<std::size_t>(n));
+  std::vector<float> previous;
   const std::span<const float> at = distances.first(static_cast<std::size_t>(n));
+  const auto width = static_cast<std::size_t>(nx);
   for (int o = 1; o <= ny; ++o) {
     const float depth = y0 + static_cast<float>(o - 1) * dy;
-    for (int u = 0; u < n; ++u) values[static_cast<std::size_t>(u)] = sectionValueAtDepth(models[static_cast<std::size_t>(u)], property, depth);
+    for (int u = 0; u < n; ++u) {
+      values[static_cast<std::size_t>(u)] = sectionValueAtDepth(models[static_cast<std::size_t>(u)], property, depth);
+    }
+    float* row = grid.data() + static_cast<std::size_t>(ny - o) * width;
+    if (o > 1 && values == previous) {  // every station in the same layer as one row shallower
+      std::copy_n(row + width, width, row);
+      continue;
+    }
+    previous = values;
     std::size_t hint = 0;
-    float* row = grid.data() + static_cast<std::size_t>(ny - o) * static_cast<std::size_t>(nx);
     for (int c = 1; c <= nx; ++c) {
       const double x = double{x0} + static_cast<double>(c - 1) * double{dx};
       row[c - 1] = n > 0 ? sectionValueAcross(at, values, x, hint) : kMissingValue;
