@@ -107,6 +107,7 @@ void drawProfileWindow(benchmark::State& state, const char* dataPane) {
   p.DataPaneMode.assign(dataPane);
   p.ModelPaneMode.assign("SECS");
   p.SectionStyle = 4;
+  p.ModelSectionStyle = 4;
   stateCommon().StationCoordinateChoice = 3;
   settingsCommon().LSMOOTHP = false;
   BuildProfile(database, p, along, positions, kLineStations);

@@ -138,7 +138,7 @@ void drawModelSection(ProfileRecord& profile, int panel, const PlotFrame& frame,
   holdSectionColourRange(zmin, zmax);
   if (settings.LOGCOLOR) logSectionValues(values, zmin, zmax);
   const bool reversed = sectionColoursReversed(type);
-  const int style = sectionStyle(profile.SectionStyle);
+  const int style = sectionStyle(profile.ModelSectionStyle);
   std::vector<int> colours;
   sectionColourGrid(values, zmin, zmax, reversed, style, colours);
   const float xa = frame.XOrigin + DataToPaperX(extent.x0, frame);

@@ -134,6 +134,21 @@ TEST_F(ProfileWindow, TheMetzabokLineIsDrawnWithEachModelPaneAndItsModelsStayAsT
   devices->clear();
   DrawProfileWindow(p, 0);
   EXPECT_TRUE(drew("Elevation(m)"));
+
+  // The model pane has a section style of its own: contour lines alone draw no colour bar.
+  p.DataPaneMode.assign("NONE");
+  p.ModelPaneMode.assign("SECS");
+  p.SectionStyle = 4;
+  p.ModelSectionStyle = 1;
+  ProfileAxisRanges(p);
+  devices->clear();
+  DrawProfileWindow(p, 0);
+  EXPECT_TRUE(drew("Depth(m)"));
+  EXPECT_FALSE(drew("Resistivity(Ohm-m)"));
+  p.ModelSectionStyle = 0;  // taken as coloured cells
+  devices->clear();
+  DrawProfileWindow(p, 0);
+  EXPECT_TRUE(drew("Resistivity(Ohm-m)"));
 }
 
 TEST_F(ProfileWindow, TheMarkDrawnTwiceLeavesTheWindowAsItWas) {

@@ -91,6 +91,7 @@ int drawAndPhotographProfiles(const std::filesystem::path& folder) {
     ProfileRecord& line = testing_support::openMetzabok(doc, "SECS");
     line.ModelPaneMode.assign(model);
     line.SectionStyle = 4;
+    line.ModelSectionStyle = 4;
     ProfileAxisRanges(line);
     ProfileValueRange(line);  // the colour range over the models' resistivities
     if (!drawnAndPhotographed(line, folder / shot)) return 7;
