@@ -15,6 +15,7 @@
 #include "tests/support/recording_device.h"
 #include "toolkit/core/error_report.h"
 #include "toolkit/core/message_box.h"
+#include "toolkit/graphics/graphics_state.h"
 #include "toolkit/session/window_open.h"
 #include "toolkit/window/window_table.h"
 #include "toolkit/window/windows.h"
@@ -47,7 +48,12 @@ class ProfileWindow : public ::testing::Test {
     const int widths[] = {150, 150, 150, -1};
     WindowStatusParts(4, widths, nullptr, 1);
   }
-  void TearDown() override { WindowShutdown(); }
+  void TearDown() override {
+    WindowShutdown();
+    graphicsState() = GraphicsState{};  // the text font and attributes of the redraws
+    stateCommon() = StateCommon{};
+    settingsCommon() = SettingsCommon{};
+  }
 
   // Metzabok opened as the window opens it, in the two pane modes given.
   ProfileRecord& metzabok(std::string_view data, std::string_view model) {
