@@ -8,13 +8,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>  // setenv
-
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
 
+#include "bench/section_window.h"
 #include "data/data_type.h"
 #include "data/model_record.h"
 #include "data/profiles.h"
@@ -24,9 +23,6 @@
 #include "plots/profile/profile_building.h"
 #include "plots/profile/profile_ranges.h"
 #include "plots/profile/profile_window.h"
-#include "toolkit/graphics/colours.h"
-#include "toolkit/session/window_open.h"
-#include "toolkit/window/windows.h"
 
 namespace orva {
 namespace {
@@ -37,17 +33,6 @@ constexpr int kLineStations = 1000;
 constexpr int kStationGates = 16;
 constexpr float kStationSpacing = 5.0f;  // m
 constexpr double kSixtyHertzMs = 1000.0 / 60.0;
-
-void openProfileWindow() {
-  static const bool opened = [] {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    WindowOpen(kDefaultWindowFlags, 0, 0, kWindowWidth, kWindowHeight, 0);
-    for (int entry = 16; entry <= 255; ++entry) IGrPaletteSet(entry, IGrColourFromHLS(entry + 104, 50, 100));
-    std::atexit([] { WindowShutdown(); });  // before the application object goes
-    return true;
-  }();
-  benchmark::DoNotOptimize(opened);
-}
 
 // Station k: late-time voltages of a half-space whose resistivity drifts along the line, and a
 // model of 100 ohm-m over a conductor of 5..15 ohm-m at 20..40 m over 300 ohm-m.
@@ -89,7 +74,7 @@ SoundingRecord modelledStation(int k) {
 }
 
 void drawProfileWindow(benchmark::State& state, const char* dataPane) {
-  openProfileWindow();
+  openSectionWindow(kWindowWidth, kWindowHeight);
   SoundingDatabase database;
   allocateProfileStorage(database);
   int status = 0;

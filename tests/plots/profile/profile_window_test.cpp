@@ -68,14 +68,7 @@ class ProfileWindow : public ::testing::Test {
   }
   static std::string status(int part) { return windowSlot(kRootWindow).native->statusText(part); }
   static std::string caption() { return windowSlot(kRootWindow).native->title(); }
-  static std::vector<int> image() {
-    const platform::Canvas& canvas = *windowCanvas(kRootWindow);
-    std::vector<int> pixels;
-    for (int y = 0; y < canvas.height(); ++y) {
-      for (int x = 0; x < canvas.width(); ++x) pixels.push_back(canvas.pixel(x, y));
-    }
-    return pixels;
-  }
+  static std::vector<int> image() { return testing_support::windowPixels(kRootWindow); }
   // What is drawn from now on is recorded instead of reaching the window's image.
   void record() { devices = std::make_unique<testing_support::RecordingDevices>(); }
   bool drew(std::string_view text) const {
