@@ -287,6 +287,22 @@ TEST_F(ProfileWindow, AnEmptyColourRangeIsToldAndTheDefaultsDrawn) {
   EXPECT_NE(messages()[0].find("0.1 to 1000 used"), std::string::npos) << messages()[0];
 }
 
+TEST_F(ProfileWindow, TheDataRangesAreWidenedNotResetAndTheFramesLaidOutAfresh) {
+  ProfileRecord& p = metzabok("ZABO", "ZABO");
+  ASSERT_FLOAT_EQ(p.ProfileDataFrame[0].YOrigin, 4.25f) << "above the model pane";
+  const int g = p.SoundingFamily(1);
+  const float lowest = p.DataMin[static_cast<std::size_t>(g - 1)];
+  p.DataMin[static_cast<std::size_t>(g - 1)] = 1e-12f;  // a range gathered before, wider than the soundings'
+  p.DataPaneMode.assign("SECS");
+  p.ModelPaneMode.assign("NONE");
+  p.Saved = true;
+  ProfileDataRanges(p);
+  EXPECT_EQ(p.DataMin[static_cast<std::size_t>(g - 1)], 1e-12f);
+  EXPECT_GT(lowest, 1e-12f);
+  EXPECT_FLOAT_EQ(p.ProfileDataFrame[0].YOrigin, 1.25f) << "the data pane alone starts at the lower pane's origin";
+  EXPECT_FALSE(p.Saved) << "a new layout is a change of the profile";
+}
+
 TEST(ProfileHasIP, OnlyDcSoundingsWithASecondPropertyMakeAnIpProfile) {
   auto withModel = [](std::string_view type, int props) {
     SoundingRecord s;
