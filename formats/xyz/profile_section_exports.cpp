@@ -4,7 +4,6 @@
 
 #include "base/no_value.h"
 #include "data/state_common.h"
-#include "data/units.h"
 #include "dialogs/commands/prompts.h"
 #include "formats/xyz/xyz_section_export.h"
 #include "plots/plot_data_types.h"
@@ -23,7 +22,6 @@
 namespace orva {
 namespace {
 
-constexpr float kBelowLowest = 0.2f;  // of the elevation range, gridded below the lowest elevation
 
 // The node counts of the kind, asked for; false after a cancel, a count below 2 (with a message)
 // or a grid too large to hold (with a message).
@@ -48,8 +46,6 @@ bool askNodes(SectionExportKind kind, std::string_view routine, int& nx, int& ny
 std::vector<float> noValueGrid(int nx, int ny) {
   return std::vector<float>(static_cast<std::size_t>(nx) * static_cast<std::size_t>(ny), kMissingValue);
 }
-
-float lengthUnit() { return stateCommon().LDInFeet ? kMetresPerFoot : 1.0f; }
 
 }  // namespace
 
@@ -124,14 +120,14 @@ void ExportElevationSection(ProfileRecord& profile, int panel, const PlotFrame& 
   std::vector<float> elevations(static_cast<std::size_t>(n));
   for (int i = 1; i <= n; ++i) elevations[static_cast<std::size_t>(i - 1)] = profile.SoundingCopies(i).Elevation;
   const std::span<const float> distances = profile.Distance.values().first(static_cast<std::size_t>(n));
-  const float unit = lengthUnit();
+  const float unit = profileLengthUnit();
   const float ys = f.YStart * unit;
   const float ye = frameYEnd(f) * unit;
   const float lowest = profile.BottomElevationMin;
   const float highest = profile.ElevationMax;
   SectionExtent extent;
   sectionDistanceExtent(f, distances, extent);
-  extent.ylo = std::max(std::min(ys, ye), lowest - kBelowLowest * (highest - lowest));
+  extent.ylo = std::max(std::min(ys, ye), lowest - kElevationBelowLowest * (highest - lowest));
   extent.yhi = std::min(std::max(ys, ye), highest);
   const float dx = (extent.x1 - extent.x0) / static_cast<float>(nx - 1);
   const float dy = (extent.yhi - extent.ylo) / static_cast<float>(ny - 1);

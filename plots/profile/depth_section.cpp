@@ -21,9 +21,9 @@ namespace {
 constexpr float kShallowestShare = 0.05f;  // of the frame's vertical axis, in inches taken as a depth
 constexpr int kMostLevels = 10001;
 
-float lengthUnit() { return stateCommon().LDInFeet ? kMetresPerFoot : 1.0f; }
-
 }  // namespace
+
+float profileLengthUnit() { return stateCommon().LDInFeet ? kMetresPerFoot : 1.0f; }
 
 float frameXEnd(const PlotFrame& f) { return f.XStart + static_cast<float>(f.XDivisions) * f.XStep; }
 float frameYEnd(const PlotFrame& f) { return f.YStart + static_cast<float>(f.YDivisions) * f.YStep; }
@@ -94,7 +94,7 @@ SectionExtent depthSectionExtent(const PlotFrame& frame, std::span<const float> 
   SectionExtent x;
   if (n < 1 || levels.empty()) return x;
   sectionDistanceExtent(frame, distances.first(static_cast<std::size_t>(n)), x);
-  const float unit = lengthUnit();
+  const float unit = profileLengthUnit();
   const float ys = frame.YStart * unit;
   const float ye = frameYEnd(frame) * unit;
   x.ylo = std::max(std::min(ys, ye), levels.front());
@@ -188,7 +188,7 @@ void PlotDepthSection(ProfileRecord& profile, int panel, PlotFrame& frame) {
     std::vector<float> values(static_cast<std::size_t>(kSectionColumns) * kSectionRows, kMissingValue);
     DepthSectionGrid(values, section.models.models, panel, profile.SectionGridX.values(), n, extent.x0, extent.ylo,
                      dx, dy, kSectionColumns, kSectionRows);
-    const float unit = lengthUnit();
+    const float unit = profileLengthUnit();
     drawModelSection(profile, panel, frame, values, extent, frame.YOrigin + DataToPaperY(extent.yhi / unit, frame),
                      frame.YOrigin + DataToPaperY(extent.ylo / unit, frame));
   }

@@ -41,6 +41,10 @@ SectionExtent depthSectionExtent(const PlotFrame& frame, std::span<const float> 
 // the frame's distance axis (the whole axis when they coincide).
 void sectionDistanceExtent(const PlotFrame& frame, std::span<const float> stations, SectionExtent& extent);
 
+// Metres per unit of the profile frames' depth and elevation axes: 0.3048 with Depth in Feet
+// (LDInFeet), else 1.
+float profileLengthUnit();
+
 // The ends of the frame's axes: start + divisions x step.
 float frameXEnd(const PlotFrame& frame);
 float frameYEnd(const PlotFrame& frame);

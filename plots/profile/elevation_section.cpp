@@ -3,8 +3,6 @@
 #include "plots/profile/elevation_section.h"
 
 #include "base/no_value.h"
-#include "data/state_common.h"
-#include "data/units.h"
 #include "plots/profile/depth_section.h"
 #include "plots/profile/section_models.h"
 #include "plots/profile/section_plot.h"
@@ -19,7 +17,6 @@
 namespace orva {
 namespace {
 
-constexpr float kBelowLowest = 0.2f;  // of the elevation range, gridded below the lowest elevation
 constexpr int kGroundPen = 0;
 constexpr int kAirPen = kWhitePen;
 
@@ -62,7 +59,7 @@ void PlotElevationSection(ProfileRecord& profile, int panel, PlotFrame& frame) {
     distances[static_cast<std::size_t>(i - 1)] = profile.Distance(i);
     elevations[static_cast<std::size_t>(i - 1)] = profile.SoundingCopies(i).Elevation;
   }
-  const float unit = stateCommon().LDInFeet ? kMetresPerFoot : 1.0f;
+  const float unit = profileLengthUnit();
   const float ys = frame.YStart * unit;
   const float ye = frameYEnd(frame) * unit;
   profile.ElevationMax = std::min(profile.ElevationMax, ye);
@@ -72,7 +69,7 @@ void PlotElevationSection(ProfileRecord& profile, int panel, PlotFrame& frame) {
   const auto stations = std::span<const float>(distances).first(static_cast<std::size_t>(n));
   SectionExtent extent;
   sectionDistanceExtent(frame, stations, extent);
-  extent.ylo = std::max(std::min(ys, ye), lowest - kBelowLowest * (highest - lowest));
+  extent.ylo = std::max(std::min(ys, ye), lowest - kElevationBelowLowest * (highest - lowest));
   extent.yhi = std::max(std::max(ys, ye), highest);
   if (extent.yhi > extent.ylo && extent.x1 > extent.x0) {
     const float dx = (extent.x1 - extent.x0) / static_cast<float>(kSectionColumns - 1);

@@ -10,6 +10,9 @@
 
 namespace orva {
 
+// The share of the elevation range gridded below the lowest elevation.
+inline constexpr float kElevationBelowLowest = 0.2f;
+
 // Fills grid (nx x ny, row r at (r - 1) nx): row r holds elevation y0 + (r - 1) dy (row 1 the
 // lowest), column c distance x0 + (c - 1) dx. A cell no more than two rows above the ground (the
 // station elevations interpolated between stations) holds the stations' values at the depth below

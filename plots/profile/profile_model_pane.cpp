@@ -30,9 +30,9 @@
 namespace orva {
 namespace {
 
-constexpr float kModelTickLimit = 0.12f;
-constexpr float kReportTitleHeight = 0.28f;
-constexpr float kReportTitleRise = 0.35f;
+constexpr float kModelPaneTickLimit = 0.12f;
+constexpr float kModelPaneHeadingHeight = 0.28f;
+constexpr float kModelPaneHeadingRise = 0.35f;
 constexpr int kModelGridMinorPen = 13;
 constexpr int kModelHardcopyWidthFactor = 5;
 
@@ -51,7 +51,7 @@ void drawFrameAndTitles(ProfileRecord& p, PlotFrame& f, bool elevation) {
   const SettingsCommon& settings = settingsCommon();
   const StateCommon& state = stateCommon();
   f.LimitTicks = kTrue;
-  f.TickLengthLimit = kModelTickLimit;
+  f.TickLengthLimit = kModelPaneTickLimit;
   f.LeftLabelExtent = 0.0f;
   f.RightLabelExtent = 0.0f;
   f.BottomLabelExtent = 0.0f;
@@ -81,7 +81,7 @@ void drawFrameAndTitles(ProfileRecord& p, PlotFrame& f, bool elevation) {
              distance.view(), 0.0f, distance.length());
   }
   if (paneModeIs(p.DataPaneMode, "NONE")) {
-    PlotTextRight(f.RightLabelExtent, std::max(f.ClipHighY, f.ClipLowY) + kReportTitleRise, kReportTitleHeight,
+    PlotTextRight(f.RightLabelExtent, std::max(f.ClipHighY, f.ClipLowY) + kModelPaneHeadingRise, kModelPaneHeadingHeight,
                   state.ReportTitle.view(), 0.0f, state.ReportTitle.length());
   }
 }

@@ -7,9 +7,8 @@
 #include "data/data_type.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"
-#include "data/units.h"
-#include "plots/map/map_cursor_readout.h"
 #include "plots/plot_data_types.h"
+#include "plots/profile/depth_section.h"
 #include "plots/profile/profile_ranges.h"
 #include "toolkit/window/windows.h"
 #include "util/penplot/frame_transforms.h"
@@ -21,7 +20,9 @@
 namespace orva {
 namespace {
 
-constexpr float kWindowUnits = 10000.0f;
+constexpr float kProfileWindowUnits = 10000.0f;  // window units across the page
+constexpr int kPickedPointer = 3;   // the cross
+constexpr int kNoPickPointer = 0;   // the arrow
 constexpr int kReadoutWidth = 20;
 constexpr int kNameAndValueWidth = 21;
 
@@ -92,8 +93,8 @@ std::string modelValue(const ProfileRecord& p, int i, float xd, float depth) {
 
 void PickProfileSounding(int pointerX, int, const ProfileRecord& profile, const PlotFrame& frame, int& position) {
   if (positionCount(profile) <= 0) return;
-  position = nearestStation(static_cast<float>(pointerX) * kPageWidth / kWindowUnits, profile, frame);
-  WCursorShape(position > 0 ? kCrossCursor : kArrowCursor, 1);
+  position = nearestStation(static_cast<float>(pointerX) * kPageWidth / kProfileWindowUnits, profile, frame);
+  WCursorShape(position > 0 ? kPickedPointer : kNoPickPointer, 1);
 }
 
 void ProfileCursorReadout(float x, float y, const ProfileRecord& p, const PlotFrame& frame, bool modelPane,
@@ -127,7 +128,7 @@ void ProfileCursorReadout(float x, float y, const ProfileRecord& p, const PlotFr
         break;
       }
     }
-    WCursorShape(position > 0 ? kCrossCursor : kArrowCursor, 1);
+    WCursorShape(position > 0 ? kPickedPointer : kNoPickPointer, 1);
   }
   WindowStatusText(kVerticalPart, leftJustified(vertical, kReadoutWidth));
   const std::string blank(kNameAndValueWidth, ' ');
@@ -143,7 +144,7 @@ void ProfileCursorReadout(float x, float y, const ProfileRecord& p, const PlotFr
   }
   // The depth below the ground in metres: read off a depth axis, or below the ground line
   // interpolated between the two stations on an elevation axis.
-  const float metres = yd * (state.LDInFeet ? kMetresPerFoot : 1.0f);
+  const float metres = yd * profileLengthUnit();
   float depth = metres;
   if (paneModeIs(p.ModelPaneMode, "ELEV") && position + 1 <= copyCount(p)) {
     const float e1 = p.SoundingCopies(position).Elevation - metres;
