@@ -7,13 +7,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>  // setenv
-
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
 
+#include "bench/section_window.h"
 #include "data/data_type.h"
 #include "data/profiles.h"
 #include "data/settings_common.h"
@@ -22,9 +21,6 @@
 #include "plots/profile/profile_building.h"
 #include "plots/profile/profile_ranges.h"
 #include "plots/profile/section_plot.h"
-#include "toolkit/graphics/colours.h"
-#include "toolkit/session/window_open.h"
-#include "toolkit/window/windows.h"
 #include "util/penplot/pen_plotter.h"
 
 namespace orva {
@@ -35,17 +31,6 @@ constexpr int kHeight = 700;
 constexpr int kStations = 1000;
 constexpr int kGates = 20;
 constexpr double kFrameMs = 1000.0 / 60.0;
-
-void openWindowOnce() {
-  static const bool opened = [] {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    WindowOpen(kDefaultWindowFlags, 0, 0, kWidth, kHeight, 0);
-    for (int entry = 16; entry <= 255; ++entry) IGrPaletteSet(entry, IGrColourFromHLS(entry + 104, 50, 100));
-    std::atexit([] { WindowShutdown(); });  // before the application object goes
-    return true;
-  }();
-  benchmark::DoNotOptimize(opened);
-}
 
 // Station k: a coincident-loop sounding whose voltages fall as t^-2.5, scaled along the line.
 SoundingRecord stationOf(int k) {
@@ -107,7 +92,7 @@ void buildProfile(benchmark::State& state) {
 }
 
 void plotSection(benchmark::State& state, int style) {
-  openWindowOnce();
+  openSectionWindow(kWidth, kHeight);
   TemLine line;
   ProfileRecord& p = line.build();
   p.SectionStyle = style;

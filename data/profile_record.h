@@ -61,8 +61,8 @@ struct ProfileHead {
   std::int32_t SectionColumns = 0;  // grid of the last section; `SectionRows` 0: no grid
   std::int32_t SectionRows = 0;
   std::array<std::int32_t, 2> Reserved4{};  // carried unchanged; set to 1 before a head is read
-  std::int32_t SectionStyle = 0;    // section display type 1..6 (outside: taken as 4)
-  std::int32_t Reserved5 = 0;       // carried through the file unchanged
+  std::int32_t SectionStyle = 0;    // the data pane's pseudosection display type 1..6 (outside: 4)
+  std::int32_t ModelSectionStyle = 0;  // the model pane's section display type 1..6 (outside: 4)
   float SurfaceElevation = 0.0f;    // "Colored Surface" view elevation
   float SurfaceRotation = 0.0f;     // "Colored Surface" view rotation, degrees
   std::int32_t DataPanelChoice = 0;   // pseudosection components: 1 first, 2 second, 3 both

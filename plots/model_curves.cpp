@@ -113,12 +113,12 @@ void drawTransformModel(const Panel& panel, const std::optional<TransformedCurve
 
 }  // namespace
 
-ModelDepthRange& modelDepthRange() {
-  static ModelDepthRange range;
+PanelDepthRange& modelDepthRange() {
+  static PanelDepthRange range;
   return range;
 }
 
-ModelDepthRange panelDepthRange(const PlotFrame& f, bool onData, bool withSpan) {
+PanelDepthRange panelDepthRange(const PlotFrame& f, bool onData, bool withSpan) {
   if (onData) return {powerOfTen(f.XDecadeOrMinor), powerOfTen(f.XDecadeOrMinor + f.XDivisions)};
   if (isTrue(f.YLogarithmic)) return {powerOfTen(f.YDecadeOrMinor), powerOfTen(f.YDecadeOrMinor + f.YDivisions)};
   const float span = withSpan && f.YStep >= 0.0f ? static_cast<float>(f.YDivisions) * f.YStep : 0.0f;

@@ -15,12 +15,12 @@ namespace orva {
 
 // The depth range of the panel drawn last, kept from one call of PlotModelCurves for the
 // alternative model.
-ModelDepthRange& modelDepthRange();
+PanelDepthRange& modelDepthRange();
 
 // The depth range of a panel: the decades of its depth axis (x with the model on the data plot),
 // or on a linear depth axis from 0 to the start value (its deepest value, at the origin), plus the
 // axis length where the step is not negative when withSpan.
-ModelDepthRange panelDepthRange(const PlotFrame& frame, bool onData, bool withSpan);
+PanelDepthRange panelDepthRange(const PlotFrame& frame, bool onData, bool withSpan);
 
 // The clip window of a panel: the frame 0.01 inch wider on every side (a logarithmic depth axis of
 // the model frames runs down from the origin).

@@ -36,7 +36,7 @@ void ModelStaircase(float top, float bottom, std::span<float> values, std::span<
   count = 2 * nl;
 }
 
-Staircase rangeStaircase(const ModelDepthRange& range, std::span<const float> properties,
+Staircase rangeStaircase(const PanelDepthRange& range, std::span<const float> properties,
                          std::span<const float> boundaries, int nl, bool depthForm) {
   Staircase staircase;
   const auto room = 2 * static_cast<std::size_t>(std::max(nl, 0)) + 2;

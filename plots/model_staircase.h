@@ -20,7 +20,7 @@ void ModelStaircase(float top, float bottom, std::span<float> values, std::span<
                     std::span<const float> properties, std::span<const float> boundaries, int nl, bool depthForm);
 
 // The depth range of a model panel (metres, or feet with depths in feet).
-struct ModelDepthRange {
+struct PanelDepthRange {
   float top = 0.0f;
   float bottom = 0.0f;
 };
@@ -34,7 +34,7 @@ struct Staircase {
 
 // ModelStaircase over the range with its last depth point set to the bottom of the range (which
 // replaces what the feet conversion left there); count 0 when there is none or no room for it.
-Staircase rangeStaircase(const ModelDepthRange& range, std::span<const float> properties,
+Staircase rangeStaircase(const PanelDepthRange& range, std::span<const float> properties,
                          std::span<const float> boundaries, int nl, bool depthForm);
 
 // Where the sea layer's run ends and the model's first layer begins.

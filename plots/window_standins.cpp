@@ -14,8 +14,6 @@ void record(std::string_view routine) { calls().emplace_back(routine); }
 
 }  // namespace
 
-void MarkProfileSounding(ProfileRecord&, int) { record("MarkProfileSounding"); }
-
 void ScaleSystemAxes(std::span<const float>, std::span<const float>, int count, bool& reset, PlotFrame&) {
   record("ScaleSystemAxes");
   if (count > 0) reset = false;

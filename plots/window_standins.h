@@ -1,9 +1,8 @@
 #pragma once
-// Stand-ins for the routines of the profile, system-response and model-suite windows that
+// Stand-ins for the routines of the system-response and model-suite windows that
 // are not built yet: each does the least its description promises, so its callers'
 // flow can be run and tested, and records its call by name for tests. The windows replace this file.
 
-#include "data/profile_record.h"
 #include "data/sounding_record.h"
 #include "util/plot_frame.h"
 
@@ -14,8 +13,6 @@
 
 namespace orva {
 
-// The profile window's mark of a sounding in exclusive-or mode. Stand-in: recorded only.
-void MarkProfileSounding(ProfileRecord& profile, int position);
 // Fits the system-response frame to a response (count <= 0: nothing); reset: start the ranges
 // afresh, cleared here. Stand-in: recorded, and the reset flag cleared.
 void ScaleSystemAxes(std::span<const float> times, std::span<const float> values, int count, bool& reset,

@@ -25,7 +25,6 @@
 #include "plots/sounding_window.h"
 #include "plots/welllog/well_log_window.h"
 #include "plots/profile/profile_window.h"
-#include "plots/window_standins.h"
 #include "plots/windows/menu_checks.h"
 #include "plots/windows/toolbar_selectors.h"
 #include "dialogs/model/sounding_title.h"

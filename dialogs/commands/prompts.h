@@ -23,7 +23,8 @@ void AskInteger(std::string_view prompt, int& value, bool& cancel);
 // Dialog 266 "Get Character String": the prompt and the text, read back cut or blank-padded to the
 // caller's length.
 void AskString(std::string_view prompt, std::span<char> value, bool& cancel);
-// Dialog 118 "Grid Size for display or export": the numbers of horizontal and vertical nodes.
+// Dialog 118 "Grid Size for display or export": the numbers of horizontal and vertical nodes. A
+// count below 2 is refused ("Number of nodes must be at least 2") and the dialog shown again.
 void AskGridSize(int& horizontal, int& vertical, bool& cancel);
 // Dialog 192 "Proceed?": the question; the answer is the cancel flag (false: go on). It opens where
 // it was last left (StateCommon::ProceedX, ProceedY).

@@ -4,6 +4,7 @@
 #include "dialogs/commands/prompt_steps.h"
 #include "dialogs/commands/prompts.h"
 #include "toolkit/dialog/dialogs.h"
+#include "util/library_messages.h"
 
 namespace orva {
 namespace {
@@ -17,6 +18,7 @@ constexpr int kStringField = 1136;
 constexpr int kGridSizeDialog = 118;
 constexpr int kHorizontalNodesField = 1395;
 constexpr int kVerticalNodesField = 1062;
+constexpr int kLeastGridNodes = 2;  // a grid of one node has no step
 constexpr int kProceedDialog = 192;
 constexpr int kPromptField = 1117;  // the prompt or question of every dialog above that has one
 
@@ -56,16 +58,29 @@ void AskString(std::string_view prompt, std::span<char> value, bool& cancel) {
 }
 
 void AskGridSize(int& horizontal, int& vertical, bool& cancel) {
-  runPrompt(
-      kGridSizeDialog, cancel,
-      [&] {
-        WDialogPutInteger(kHorizontalNodesField, horizontal);
-        WDialogPutInteger(kVerticalNodesField, vertical);
-      },
-      [&] {
-        WDialogGetInteger(kHorizontalNodesField, horizontal);
-        WDialogGetInteger(kVerticalNodesField, vertical);
-      });
+  WDialogLoad(kGridSizeDialog);
+  WDialogPutInteger(kHorizontalNodesField, horizontal);
+  WDialogPutInteger(kVerticalNodesField, vertical);
+  for (;;) {
+    const PromptExit exit = showPrompt();
+    if (exit != PromptExit::Ok) {
+      acceptPromptExit(exit, cancel);
+      break;
+    }
+    int typedHorizontal = 0;
+    int typedVertical = 0;
+    WDialogGetInteger(kHorizontalNodesField, typedHorizontal);
+    WDialogGetInteger(kVerticalNodesField, typedVertical);
+    if (typedHorizontal >= kLeastGridNodes && typedVertical >= kLeastGridNodes) {
+      horizontal = typedHorizontal;
+      vertical = typedVertical;
+      acceptPromptExit(exit, cancel);
+      break;
+    }
+    LibMessage("Number of nodes must be at least 2");
+    WDialogSelect(kGridSizeDialog);
+  }
+  unloadPrompt(kGridSizeDialog);
 }
 
 void AskProceed(std::string_view question, bool& cancel) {

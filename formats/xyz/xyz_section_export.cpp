@@ -30,17 +30,19 @@ std::vector<std::string> xyzSectionLines(std::string_view profileName, const Xyz
     const int j = static_cast<int>(k / grid.nx);
     const float value = grid.values[static_cast<std::size_t>(k)];
     const double x = double{grid.x0} + static_cast<double>(i) * double{grid.dx};
-    const double y = double{grid.y0} + static_cast<double>(j) * double{grid.dy};
+    const double y = static_cast<std::size_t>(j) < grid.rows.size()
+                         ? double{grid.rows[static_cast<std::size_t>(j)]}
+                         : double{grid.y0} + static_cast<double>(j) * double{grid.dy};
     lines.push_back("  " + formatFixed(x, 11, 1) + "  " + formatFixed(y, 11, 1) +
                     (value >= kXyzNoValue ? std::string("    ***********") : "  " + formatExponent(value, 13, 4, 1)));
   }
   return lines;
 }
 
-void WriteXYZSection(std::string_view profileName, const XyzSectionGrid& grid) {
+bool WriteXYZSection(std::string_view profileName, const XyzSectionGrid& grid) {
   FileNameField fileName;
-  if (!chooseXyzOutputFile(kXyzSectionFileFilter, kXyzSectionFileTitle, fileName)) return;
-  writeXyzTextFile(fileName, xyzSectionLines(profileName, grid));
+  if (!chooseXyzOutputFile(kXyzSectionFileFilter, kXyzSectionFileTitle, fileName)) return false;
+  return writeXyzTextFile(fileName, xyzSectionLines(profileName, grid));
 }
 
 }  // namespace orva

@@ -10,7 +10,8 @@
 namespace orva {
 
 // The grid: nx x ny values stored row after row of nx values (value(i, j) at (i-1) + (j-1)·nx);
-// node i, j lies at x0 + (i-1)·dx, y0 + (j-1)·dy. A value of 1e10 or more has no value.
+// node i, j lies at x0 + (i-1)·dx, y0 + (j-1)·dy, or at the second coordinate rows(j) when the rows
+// are given (a pseudosection's rows are spaced by a ratio). A value of 1e10 or more has no value.
 struct XyzSectionGrid {
   std::span<const float> values;
   float x0 = 0.0f;
@@ -19,6 +20,7 @@ struct XyzSectionGrid {
   float y0 = 0.0f;
   float dy = 0.0f;
   int ny = 0;
+  std::span<const float> rows = {};  // the second coordinate of each row; empty: y0 + (j-1)·dy
 };
 
 // The file's lines without their line ends: the titles, "LINE" with the profile name after four
@@ -27,6 +29,7 @@ struct XyzSectionGrid {
 std::vector<std::string> xyzSectionLines(std::string_view profileName, const XyzSectionGrid& grid);
 
 // Writes the grid to the file chosen in the "XYZ Section File" dialog; cancelled or blank: nothing.
-void WriteXYZSection(std::string_view profileName, const XyzSectionGrid& grid);
+// True when a file was written.
+bool WriteXYZSection(std::string_view profileName, const XyzSectionGrid& grid);
 
 }  // namespace orva

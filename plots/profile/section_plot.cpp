@@ -46,8 +46,6 @@ constexpr float kPhaseMax = 90.0f;
 
 
 
-int sectionStyle(int style) { return style >= 1 && style <= 6 ? style : 4; }
-
 void plotMargins(float xa, float yFirstRow, float xb, float yLastRow) {
   IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
   IPgArea(0.0f, 0.0f, 1.0f, 1.0f);
@@ -95,7 +93,10 @@ void barScale(const SectionScale& s, int& count, int& lowest, float& start, floa
   }
 }
 
-// Draws the value grid in the style; values and colours are nx x ny grids in column order.
+}  // namespace
+
+int sectionStyle(int style) { return style >= 1 && style <= 6 ? style : 4; }
+
 void drawSectionGrid(int style, std::span<const float> values, std::span<const int> colours, float xa,
                      float yFirstRow, float xb, float yLastRow, float zmin, float zmax, bool reversed) {
   const std::array<float, kSectionClasses> bounds = sectionClassBounds(zmin, zmax);
@@ -134,7 +135,41 @@ void drawSectionGrid(int style, std::span<const float> values, std::span<const i
   }
 }
 
-}  // namespace
+bool sectionColourGrid(std::span<const float> values, float zmin, float zmax, bool reversed, int style,
+                       std::vector<int>& colours) {
+  const bool pinned = settingsCommon().LPINNED;
+  colours.assign(values.size(), kBlankCell);
+  bool anyValue = false;
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    if (values[k] < kNoSectionValue) {
+      colours[k] = sectionColour(values[k], zmin, zmax, reversed, pinned);
+      anyValue = true;
+    } else if (style == 6) {
+      colours[k] = 0;
+    }
+  }
+  return anyValue;
+}
+
+void logSectionValues(std::span<float> values, float& zmin, float& zmax) {
+  auto logOf = [](float v) { return std::log10(std::fabs(v) + 1e-20f); };
+  zmin = logOf(zmin);
+  zmax = logOf(zmax);
+  for (float& v : values) {
+    if (v < kNoSectionValue) v = logOf(v);
+  }
+}
+
+void drawSectionSurface(const SectionSurface& surface, std::span<const float> values, std::span<const int> colours) {
+  IPgPlotSetup(8, 1, std::array<int, 2>{kSectionColumns, kSectionRows}, kSurfaceOptions);
+  plotMargins(surface.xa, surface.yFirstRow, surface.xb, surface.yLastRow);
+  IPgArea(surface.x0, surface.ylo, surface.x1, surface.yhi);
+  IPgUnitsZ(surface.zmin, surface.zmax);
+  IPgSurf3Options(-2, 0, 0, 0);
+  IPgElevation3D(surface.elevation);
+  IPgRotation3D(surface.rotation);
+  IPgSurf3DataCol(values, kSectionColumns, kSectionRows, colours);
+}
 
 void SectionPlotArea(float xa, float yFirstRow, float xb, float yLastRow, std::span<const float> bounds, int count,
                      float zmin, float zmax, int mode, bool reversed) {
@@ -257,22 +292,19 @@ void SectionFrame(const SectionScale& s, int along, const PlotFrame& frame) {
   }
 }
 
-void PlotSection(ProfileRecord& profile, int component, float dmin, float dmax, PlotFrame& frame) {
-  profile.SectionRows = 0;
-  const std::string_view type = profile.ProfileDataType.view();
-  const bool reversed = sectionColoursReversed(type);
-  SetPlotScales(frame);
+bool pseudosectionLayout(ProfileRecord& profile, const PlotFrame& frame, int ny, SectionExtent& extent,
+                         std::vector<float>& rows) {
   const int n = std::min(copyCount(profile), positionCount(profile));
   float ymin = kMissingValue;
   float ymax = 0.0f;
   int first = 0;
   bool same = true;
   SectionValueRange(profile.SoundingCopies, n, ymin, ymax, first, same);
-  if (ymax <= ymin) return;
+  if (ymax <= ymin) return false;
   ymin *= 0.5f;
   ymax *= 1.5f;
   profile.SectionColumns = n;
-  if (!profile.SectionGridX.allocate(n)) return;
+  if (!profile.SectionGridX.allocate(n)) return false;
   for (int i = 1; i <= n; ++i) profile.SectionGridX(i) = profile.Distance(i);
 
   // The grid's extent within the frame.
@@ -287,18 +319,18 @@ void PlotSection(ProfileRecord& profile, int component, float dmin, float dmax, 
   if (isTrue(frame.YLogarithmic)) {
     if (frame.YDivisions == 0) {
       LibMessage("NLY IS 0");
-      return;
+      return false;
     }
     e = std::pow(10.0f, static_cast<float>(frame.YDecadeOrMinor));
     f = std::pow(10.0f, static_cast<float>(frame.YDecadeOrMinor + frame.YDivisions));
   } else {
     if (frame.YStep == 0.0f) {
       LibMessage("DY IS 0");
-      return;
+      return false;
     }
     if (frame.YDivisions == 0) {
       LibMessage("NLY IS 0");
-      return;
+      return false;
     }
     e = frame.YStart;
     f = frame.YStart + frame.YStep * static_cast<float>(frame.YDivisions);
@@ -307,18 +339,35 @@ void PlotSection(ProfileRecord& profile, int component, float dmin, float dmax, 
   const float yhi = std::min(std::max(e, f), ymax);
   if (!(ylo > 0.0f)) {
     LibMessage("Pseudosection axis must start above 0");
-    return;
+    return false;
   }
-  if (!(yhi > ylo) || !(x1 > x0)) return;
+  if (!(yhi > ylo) || !(x1 > x0) || ny < 2) return false;
+  extent = {x0, x1, ylo, yhi};
   // Rows from ylo to yhi, spaced as the vertical axis runs: geometrically on a logarithmic axis,
   // evenly on a linear one, so that each row lies at its place on the axis.
-  const float ratio = std::pow(yhi / ylo, 1.0f / static_cast<float>(kSectionRows - 1));
-  std::vector<float> rows(kSectionRows);
-  for (int r = 1; r <= kSectionRows; ++r) {
+  const float ratio = std::pow(yhi / ylo, 1.0f / static_cast<float>(ny - 1));
+  rows.resize(static_cast<std::size_t>(ny));
+  for (int r = 1; r <= ny; ++r) {
     const float k = static_cast<float>(r - 1);
     rows[static_cast<std::size_t>(r - 1)] = isTrue(frame.YLogarithmic) ? ylo * std::pow(ratio, k)
-                                                                        : ylo + k * (yhi - ylo) / (kSectionRows - 1);
+                                                                        : ylo + k * (yhi - ylo) / static_cast<float>(ny - 1);
   }
+  return true;
+}
+
+void PlotSection(ProfileRecord& profile, int component, float dmin, float dmax, PlotFrame& frame) {
+  profile.SectionRows = 0;
+  const std::string_view type = profile.ProfileDataType.view();
+  const bool reversed = sectionColoursReversed(type);
+  SetPlotScales(frame);
+  SectionExtent extent;
+  std::vector<float> rows;
+  if (!pseudosectionLayout(profile, frame, kSectionRows, extent, rows)) return;
+  const int n = profile.SectionColumns;
+  const float x0 = extent.x0;
+  const float x1 = extent.x1;
+  const float ylo = extent.ylo;
+  const float yhi = extent.yhi;
   const float dx = (x1 - x0) / static_cast<float>(kSectionColumns - 1);
   std::vector<float> values(static_cast<std::size_t>(kSectionColumns) * kSectionRows, kMissingValue);
   PseudosectionGridRows(values, profile.SoundingCopies, component, profile.SectionGridX.values(), n, x0, dx, rows,
@@ -335,12 +384,7 @@ void PlotSection(ProfileRecord& profile, int component, float dmin, float dmax, 
   bool logarithmic = false;
   if (!isCoilType(type)) {
     if (settingsCommon().LOGCOLOR && (sameDataType(type, kEmConductivityData) || component == 1)) {
-      auto logOf = [](float v) { return std::log10(std::fabs(v) + 1e-20f); };
-      zmin = logOf(zmin);
-      zmax = logOf(zmax);
-      for (float& v : values) {
-        if (v < kNoSectionValue) v = logOf(v);
-      }
+      logSectionValues(values, zmin, zmax);
       logarithmic = true;
     } else if (isMtOrCsmt(type)) {
       zmin = 0.0f;
@@ -348,18 +392,8 @@ void PlotSection(ProfileRecord& profile, int component, float dmin, float dmax, 
     }
   }
   const int style = sectionStyle(profile.SectionStyle);
-  const bool pinned = settingsCommon().LPINNED;
-  std::vector<int> colours(values.size());
-  bool anyValue = false;
-  for (std::size_t k = 0; k < values.size(); ++k) {
-    if (values[k] < kNoSectionValue) {
-      colours[k] = sectionColour(values[k], zmin, zmax, reversed, pinned);
-      anyValue = true;
-    } else {
-      colours[k] = style == 6 ? 0 : kBlankCell;
-    }
-  }
-  if (!anyValue) {
+  std::vector<int> colours;
+  if (!sectionColourGrid(values, zmin, zmax, reversed, style, colours)) {
     LibMessage("NO VALID COLOR VALUES IN (PSEUDO)SECTION");
     return;
   }
@@ -380,14 +414,9 @@ void PlotSection(ProfileRecord& profile, int component, float dmin, float dmax, 
   const SoundingRecord& firstCopy = profile.SoundingCopies(1);
   const bool verticalResistivity = firstCopy.ModelInt1 > 0 && firstCopy.ModelInt2 <= 0;
   if (style == 6) {
-    IPgPlotSetup(8, 1, std::array<int, 2>{kSectionColumns, kSectionRows}, kSurfaceOptions);
-    plotMargins(xa, yFirstRow, xb, yLastRow);
-    IPgArea(x0, ylo, x1, yhi);
-    IPgUnitsZ(zmin, zmax);
-    IPgSurf3Options(-2, 0, 0, 0);
-    IPgElevation3D(profile.SurfaceElevation);
-    IPgRotation3D(profile.SurfaceRotation);
-    IPgSurf3DataCol(values, kSectionColumns, kSectionRows, colours);
+    drawSectionSurface({xa, yFirstRow, xb, yLastRow, x0, ylo, x1, yhi, zmin, zmax, profile.SurfaceElevation,
+                        profile.SurfaceRotation},
+                       values, colours);
     IPgDrawAxes(0.0f, 0.0f);
     IPgAxisTitleX("Easting");
     IPgAxisTitleY("Northing");

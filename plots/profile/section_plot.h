@@ -11,6 +11,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace orva {
 
@@ -31,6 +32,63 @@ void PlotSection(ProfileRecord& profile, int component, float dmin, float dmax, 
 // mode 4 filled in their colours, sectionClassColour) and names (the bounds as numbers).
 void SectionPlotArea(float xa, float yFirstRow, float xb, float yLastRow, std::span<const float> bounds, int count,
                      float zmin, float zmax, int mode, bool reversed);
+
+// The style drawn for a section style word: 1..6, any other value 4.
+int sectionStyle(int style);
+
+// Draws a 500 x 250 value grid (row after row, as the gridding routines fill it) in style 1..5
+// (sectionStyle): contour lines, filled contours (with lines), coloured cells (with lines); grid
+// row 1 at page y yFirstRow, the last row at yLastRow, columns from page x xa to xb. The contour and
+// band classes are sectionClassBounds(zmin, zmax).
+void drawSectionGrid(int style, std::span<const float> values, std::span<const int> colours, float xa,
+                     float yFirstRow, float xb, float yLastRow, float zmin, float zmax, bool reversed);
+
+// The colour numbers of a value grid over zmin..zmax (sectionColour, pinned by LPINNED); a cell
+// without a value is blank, or 0 for the 3-D surface (style 6). False when no cell has a value.
+bool sectionColourGrid(std::span<const float> values, float zmin, float zmax, bool reversed, int style,
+                       std::vector<int>& colours);
+
+// Logarithmic colours: the range and every value that is one become log10(|v| + 1e-20).
+void logSectionValues(std::span<float> values, float& zmin, float& zmax);
+
+// Where a section's coloured 3-D surface lies: the page rectangle of its grid (as drawSectionGrid),
+// its data extent, the colour range and the two view angles.
+struct SectionSurface {
+  float xa = 0.0f;
+  float yFirstRow = 0.0f;
+  float xb = 0.0f;
+  float yLastRow = 0.0f;
+  float x0 = 0.0f;
+  float ylo = 0.0f;
+  float x1 = 0.0f;
+  float yhi = 0.0f;
+  float zmin = 0.0f;
+  float zmax = 1.0f;
+  float elevation = 0.0f;
+  float rotation = 0.0f;
+};
+
+// Draws a 500 x 250 value grid as a 3-D surface coloured by its colour grid (style 6), without
+// axes or titles.
+void drawSectionSurface(const SectionSurface& surface, std::span<const float> values, std::span<const int> colours);
+
+// A section grid's rectangle in data units: distances x0..x1, vertical coordinates ylo..yhi.
+struct SectionExtent {
+  float x0 = 0.0f;
+  float x1 = 0.0f;
+  float ylo = 0.0f;
+  float yhi = 0.0f;
+};
+
+// The pseudosection's grid within the frame, for ny rows: the stations' distances into the
+// profile's SectionGridX (SectionColumns := n); distances from the first station to the last
+// within the frame's axis (the whole axis when they coincide); pseudo-depths from half the least
+// to 1.5 times the greatest of the soundings within the frame's vertical axis, the rows' values
+// ascending in rows (geometric on a logarithmic axis, even on a linear one). False, with nothing
+// drawable: an empty range, fewer than 2 rows, or after "NLY IS 0", "DY IS 0" or "Pseudosection
+// axis must start above 0" (a vertical axis that does not start above 0).
+bool pseudosectionLayout(ProfileRecord& profile, const PlotFrame& frame, int ny, SectionExtent& extent,
+                         std::vector<float>& rows);
 
 // What a colour bar shows.
 struct SectionScale {

@@ -160,6 +160,30 @@ TEST_F(Prompts, AMalformedNumberIsRefusedByItsFieldAndNeverReadAsZero) {
   EXPECT_TRUE(cancel) << "only Cancel, which the script gives after its steps, ended the prompt";
 }
 
+TEST_F(Prompts, AGridOfFewerThanTwoNodesAnyWayIsRefusedAndTheDialogShownAgain) {
+  DialogScript script;
+  script.next().type(1395, "1").type(1062, "40").press(kDialogButtonOk);
+  script.next().type(1395, "30").type(1062, "0").press(kDialogButtonOk);
+  script.next().type(1395, "30").type(1062, "2").press(kDialogButtonOk);
+  MessageBoxScript boxes;
+  int horizontal = 100;
+  int vertical = 50;
+  bool cancel = true;
+  AskGridSize(horizontal, vertical, cancel);
+  EXPECT_FALSE(cancel);
+  EXPECT_EQ(horizontal, 30);
+  EXPECT_EQ(vertical, 2);
+  ASSERT_EQ(boxes.shown().size(), 2u);
+  EXPECT_EQ(boxes.shown()[0].text, "Number of nodes must be at least 2");
+  ASSERT_EQ(script.shown().size(), 3u) << "shown again after each refusal";
+
+  DialogScript cancelled;
+  cancelled.next().type(1395, "1").press(kDialogButtonOk);
+  AskGridSize(horizontal, vertical, cancel);
+  EXPECT_TRUE(cancel) << "the script's closing Cancel after the refusal";
+  EXPECT_EQ(horizontal, 30) << "nothing refused is kept";
+}
+
 TEST_F(Prompts, ProceedOpensWhereItWasLastLeft) {
   DialogScript script;
   script.next().press(kDialogButtonOk);

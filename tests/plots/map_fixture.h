@@ -10,6 +10,7 @@
 #include "data/state_common.h"
 #include "tests/plots/plot_sounding.h"
 #include "toolkit/core/message_box.h"
+#include "toolkit/window/window_table.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,16 @@ inline void setCorners(SoundingRecord& s, const std::vector<std::pair<float, flo
     s.NCORNER(k) = corners[static_cast<std::size_t>(k - 1)].second;
   }
   s.ClosedSource = toLogical(closed);
+}
+
+// Every pixel of window n's image, row by row.
+inline std::vector<int> windowPixels(int n) {
+  const platform::Canvas& canvas = *windowCanvas(n);
+  std::vector<int> pixels;
+  for (int y = 0; y < canvas.height(); ++y) {
+    for (int x = 0; x < canvas.width(); ++x) pixels.push_back(canvas.pixel(x, y));
+  }
+  return pixels;
 }
 
 // Appends the sounding to the database under the name; its position.

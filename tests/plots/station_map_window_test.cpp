@@ -66,14 +66,7 @@ class StationMapWindow : public ::testing::Test {
   static std::string status(int part) { return windowSlot(kRootWindow).native->statusText(part); }
 
   // Every pixel of the root window's image.
-  static std::vector<int> image() {
-    const platform::Canvas& canvas = *windowCanvas(kRootWindow);
-    std::vector<int> pixels;
-    for (int y = 0; y < canvas.height(); ++y) {
-      for (int x = 0; x < canvas.width(); ++x) pixels.push_back(canvas.pixel(x, y));
-    }
-    return pixels;
-  }
+  static std::vector<int> image() { return testing_support::windowPixels(kRootWindow); }
 
   // Pole-pole stations (no outline) at the points given.
   void addStations(const std::vector<std::pair<float, float>>& points) {

@@ -146,7 +146,7 @@ TEST(StationMapOnX11, TheSurveysMapIsPhotographedAtADevicePixelRatioOfTwo) {
 int drawAndPhotographAtRatioTwo(const std::filesystem::path& folder) {
   installResources(programResources());
   WErrorMode(0);
-  WindowOpen(kDefaultWindowFlags, 0, 0, kWidth / 2, kHeight / 2, 0, {}, 0, "ORVA station map");
+  WindowOpen(kDefaultWindowFlags, 0, 0, kMapWidth / 2, kMapHeight / 2, 0, {}, 0, "ORVA station map");
   if (!windowIsOpen(kRootWindow)) return 2;
   MapDocument survey;
   buildSurvey(survey.database);

@@ -171,17 +171,17 @@ TEST_F(VectorExport, TheSoundingPlotsOfMawlamyine1AndMet5AreDrawnByTheReadersAsO
 }
 
 TEST_F(VectorExport, TheStationMapOfTheExampleDatabaseIsDrawnByTheReadersAsOnTheScreen) {
-  constexpr int kMapWidth = 900;
-  constexpr int kMapHeight = 650;
+  constexpr int kExportMapWidth = 900;
+  constexpr int kExportMapHeight = 650;
   WErrorMode(0);
-  WindowOpen(kDefaultWindowFlags, 0, 0, kMapWidth, kMapHeight, 0, {}, 0, "ORVA");
+  WindowOpen(kDefaultWindowFlags, 0, 0, kExportMapWidth, kExportMapHeight, 0, {}, 0, "ORVA");
   {
     MapDocument examples;
     ASSERT_TRUE(examples.loadExamples());
     // No open profile: its highlight is drawn over the profile line by exclusive-or, which only
     // the screen can do.
     stateCommon() = StateCommon{};
-    exportAndCompare(0, kMapWidth, kMapHeight, "map", [&examples] { RedrawMapWindow(examples.database, examples.mapFrame); });
+    exportAndCompare(0, kExportMapWidth, kExportMapHeight, "map", [&examples] { RedrawMapWindow(examples.database, examples.mapFrame); });
   }
   WindowShutdown();
 }

@@ -1,7 +1,8 @@
 // The profile window's data pane in a real window on an X server, photographed
 // (tests/support/x_server.h): the example database's Metzabok TEM line as small data graphs, as
-// profile curves and as a pseudosection of late-time apparent resistivity against time, and the
-// cover-crop transect's EM conductivity readings as a pseudosection of effective penetration.
+// profile curves and as a pseudosection of late-time apparent resistivity against time, that
+// pseudosection above the line's depth section and above its elevation section, and the cover-crop
+// transect's EM conductivity readings as a pseudosection of effective penetration.
 // Skipped where Xvfb is not installed.
 
 #include "plots/profile/profile_window.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
 #include <string>
 
 namespace orva {
@@ -27,13 +29,15 @@ constexpr const char* kZaboShot = "profile_metzabok_zabo.png";
 constexpr const char* kCurvesShot = "profile_metzabok_prof.png";
 constexpr const char* kTemSectionShot = "profile_metzabok_secs.png";
 constexpr const char* kEmsSectionShot = "profile_cover_crop_secs.png";
+constexpr const char* kDepthSectionShot = "profile_metzabok_depth_section.png";
+constexpr const char* kElevationSectionShot = "profile_metzabok_elevation_section.png";
 constexpr int kProfileShotWidth = 1000;
 constexpr int kProfileShotHeight = 800;
 
 TEST(ProfileWindowOnX11, TheDataPanesOfTheMetzabokLineAndOfACoverCropTransectArePhotographed) {
   testing_support::expectScreenshotsFromXServer(
       "ProfileWindowOnX11.TheDataPanesOfTheMetzabokLineAndOfACoverCropTransectArePhotographed", kProfileShotsVariable,
-      {kZaboShot, kCurvesShot, kTemSectionShot, kEmsSectionShot});
+      {kZaboShot, kCurvesShot, kTemSectionShot, kEmsSectionShot, kDepthSectionShot, kElevationSectionShot});
 }
 
 // The section colours as the program's start-up defines them.
@@ -81,6 +85,16 @@ int drawAndPhotographProfiles(const std::filesystem::path& folder) {
     transect.SectionStyle = 4;
     ProfileAxisRanges(transect);
     if (!drawnAndPhotographed(transect, folder / kEmsSectionShot)) return 6;
+  }
+  for (const auto& [model, shot] : {std::pair{"SECS", kDepthSectionShot}, std::pair{"ELEV", kElevationSectionShot}}) {
+    testing_support::MapDocument doc;
+    ProfileRecord& line = testing_support::openMetzabok(doc, "SECS");
+    line.ModelPaneMode.assign(model);
+    line.SectionStyle = 4;
+    line.ModelSectionStyle = 4;
+    ProfileAxisRanges(line);
+    ProfileValueRange(line);  // the colour range over the models' resistivities
+    if (!drawnAndPhotographed(line, folder / shot)) return 7;
   }
   WindowShutdown();
   return 0;
