@@ -126,7 +126,7 @@ void dumpDataHead(const SoundingDataHead& d, FieldWriter& put) {
   put("Waveform", d.Waveform);
   put("NumCorners", d.NumCorners);
   put("ClosedSource", d.ClosedSource);
-  put("AuxWord", d.AuxWord);
+  put("TimeFromResponseEnd", d.TimeFromResponseEnd);
 }
 
 void dumpModel(const SoundingModelPart& m, FieldWriter& put) {

@@ -66,7 +66,7 @@ void dataHeadFields(Image& image, Head& h) {
   image.word(h.EOffset);
   image.word(h.HOffset);
   image.text(h.Waveform);
-  for (auto* w : {&h.NumCorners, &h.ClosedSource, &h.AuxWord, &h.DataSpare2}) image.word(*w);
+  for (auto* w : {&h.NumCorners, &h.ClosedSource, &h.TimeFromResponseEnd, &h.DataSpare2}) image.word(*w);
 }
 
 template <class Image, class Status>

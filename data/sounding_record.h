@@ -121,7 +121,7 @@ struct SoundingDataHead {
   Text16 Waveform;        // waveform name
   int NumCorners = 0;     // source corners (segmented sources)
   Logical ClosedSource = kFalse;  // the source segments form a closed loop
-  std::int32_t AuxWord = 0;       // carried and copied with the record
+  Logical TimeFromResponseEnd = kFalse;  // the system-response times count from the end of the response
   std::int32_t DataSpare2 = 0;    // never set, read or copied
 };
 

@@ -16,15 +16,6 @@ void record(std::string_view routine) { calls().emplace_back(routine); }
 
 void MarkProfileSounding(ProfileRecord&, int) { record("MarkProfileSounding"); }
 
-void ScaleSystemAxes(std::span<const float>, std::span<const float>, int count, bool& reset, PlotFrame&) {
-  record("ScaleSystemAxes");
-  if (count > 0) reset = false;
-}
-
-void DrawSystemAxes(std::span<const float>, std::span<const float>, int, std::string_view, PlotFrame&) {
-  record("DrawSystemAxes");
-}
-
 void PlotSuite(SoundingRecord&, SmoothTwin&) { record("PlotSuite"); }
 
 const std::vector<std::string>& standInCalls() { return calls(); }

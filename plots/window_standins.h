@@ -1,5 +1,5 @@
 #pragma once
-// Stand-ins for the routines of the profile, system-response and model-suite windows that
+// Stand-ins for the routines of the profile and model-suite windows that
 // are not built yet: each does the least its description promises, so its callers'
 // flow can be run and tested, and records its call by name for tests. The windows replace this file.
 
@@ -16,13 +16,6 @@ namespace orva {
 
 // The profile window's mark of a sounding in exclusive-or mode. Stand-in: recorded only.
 void MarkProfileSounding(ProfileRecord& profile, int position);
-// Fits the system-response frame to a response (count <= 0: nothing); reset: start the ranges
-// afresh, cleared here. Stand-in: recorded, and the reset flag cleared.
-void ScaleSystemAxes(std::span<const float> times, std::span<const float> values, int count, bool& reset,
-                     PlotFrame& frame);
-// Draws the system-response frame, axes, title and curve. Stand-in: recorded only.
-void DrawSystemAxes(std::span<const float> times, std::span<const float> values, int count, std::string_view title,
-                    PlotFrame& frame);
 // Draws the model-suite window. Stand-in: recorded only.
 void PlotSuite(SoundingRecord& sounding, SmoothTwin& twin);
 
