@@ -48,7 +48,7 @@ void dataHeadFields(Image& image, Head& h) {
   image.word(h.Date);
   image.word(h.Time);
   image.text(h.SourceMode);
-  for (auto* w : {&h.AuxFlag4, &h.AuxFlag5, &h.AuxFlag6, &h.AuxFlag7, &h.AuxFlag8, &h.DataSpare1, &h.ShiftMode,
+  for (auto* w : {&h.AuxFlag4, &h.AuxFlag5, &h.AuxFlag6, &h.AuxFlag7, &h.TimeFromResponseEnd, &h.DataSpare1, &h.ShiftMode,
                   &h.ShiftSwitch, &h.AuxFlag9}) {
     image.word(*w);
   }
@@ -66,7 +66,7 @@ void dataHeadFields(Image& image, Head& h) {
   image.word(h.EOffset);
   image.word(h.HOffset);
   image.text(h.Waveform);
-  for (auto* w : {&h.NumCorners, &h.ClosedSource, &h.TimeFromResponseEnd, &h.DataSpare2}) image.word(*w);
+  for (auto* w : {&h.NumCorners, &h.ClosedSource, &h.AuxWord, &h.DataSpare2}) image.word(*w);
 }
 
 template <class Image, class Status>

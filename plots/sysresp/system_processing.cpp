@@ -30,7 +30,7 @@ float referenceTime(const SoundingData& data, const SystemPicks& picks) {
 int nearestSample(std::span<const float> times, float t0, double target, int lo, int hi) {
   int p = lo;
   const auto distance = [&](int i) {
-    return std::abs(static_cast<double>(times[static_cast<std::size_t>(i - 1)]) - t0 - target);
+    return std::abs(static_cast<double>(times[static_cast<std::size_t>(i - 1)]) - static_cast<double>(t0) - target);
   };
   while (p < hi && distance(p + 1) <= distance(p)) ++p;
   return p;
@@ -187,9 +187,11 @@ double responseArea(std::span<const float> values, std::span<const float> times,
   for (int i = 0; i < n; ++i) {
     const auto at = static_cast<std::size_t>(i);
     if (!usableSample(times[at], values[at])) continue;
-    area += (times[at] - lastTime) * (values[at] + lastValue);
-    lastTime = times[at];
-    lastValue = values[at];
+    const double t = times[at];
+    const double v = values[at];
+    area += (t - lastTime) * (v + lastValue);
+    lastTime = t;
+    lastValue = v;
   }
   return 0.5 * area;
 }
@@ -200,7 +202,7 @@ bool NormalizeByArea(std::span<float> values, std::span<const float> times, int 
   if (area == 0.0 || !std::isfinite(area)) return false;
   n = std::min({n, static_cast<int>(values.size()), static_cast<int>(times.size())});
   for (float& v : values.first(static_cast<std::size_t>(n))) {
-    if (std::isfinite(v) && !isDummy(v)) v = static_cast<float>(v / area);
+    if (std::isfinite(v) && !isDummy(v)) v = static_cast<float>(static_cast<double>(v) / area);
   }
   return true;
 }

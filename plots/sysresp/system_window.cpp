@@ -127,7 +127,10 @@ class SystemWindowRun {
 
  private:
   int count() const { return data_.NumSystem; }
-  float sampleTime(int i) const { return data_.TSYSTEM.values()[static_cast<std::size_t>(i - 1)]; }
+  float sampleTime(int i) const {
+    const std::span<const float> times = data_.TSYSTEM.values();
+    return i >= 1 && i <= static_cast<int>(times.size()) ? times[static_cast<std::size_t>(i - 1)] : 0.0f;
+  }
 
   void redraw() {
     WindowChoose(window_);

@@ -177,7 +177,7 @@ TEST(CopySoundingFixed, CopiesFixedFieldsSpareWordsAfterTheStatusAndTheModelHead
   SoundingRecord source, destination;
   source.SoundingName = "Line 4";
   source.SeaDepth = 12.5f;
-  source.TimeFromResponseEnd = 99;
+  source.AuxWord = 99;
   source.DataSpare1 = 5;
   source.DataSpare2 = 6;
   source.Misfit = 1.5f;
@@ -192,7 +192,7 @@ TEST(CopySoundingFixed, CopiesFixedFieldsSpareWordsAfterTheStatusAndTheModelHead
   CopySoundingFixed(destination, source);
   EXPECT_EQ(destination.SoundingName, source.SoundingName);
   EXPECT_EQ(destination.SeaDepth, 12.5f);
-  EXPECT_EQ(destination.TimeFromResponseEnd, 99);
+  EXPECT_EQ(destination.AuxWord, 99);
   EXPECT_TRUE(isTrue(destination.CopiedFlag));
   EXPECT_EQ(destination.DataSpare1, 0);
   EXPECT_EQ(destination.DataSpare2, 0);

@@ -24,6 +24,23 @@ namespace orva::testing_support {
 
 inline constexpr int kSystemSamples = 50;
 
+// Runs step in Qt's loop once the System Response window is open with its toolbar and status bar
+// (its own loop waits then), and again until it reports done; a step never done closes the window.
+inline void whenSystemWindowShows(std::function<bool(platform::NativeWindow&)> step, int tries = 2000) {
+  platform::runInEventLoop([step, tries] {
+    const int w = stateCommon().SystemWindow;
+    const bool ready = w >= 1 && windowIsOpen(w) && windowSlot(w).native->hasToolbar(0) &&
+                       windowSlot(w).native->statusEdges().size() == 5;
+    if (ready && step(*windowSlot(w).native)) return;
+    if (tries > 0) {
+      whenSystemWindowShows(step, tries - 1);
+    } else if (ready) {
+      ADD_FAILURE() << "the step could not be done; the window is closed";
+      platform::simulateCloseBox(*windowSlot(w).native);
+    }
+  });
+}
+
 class SystemWindowTest : public ProgramWindowsTest {
  protected:
   void SetUp() override {
@@ -67,21 +84,8 @@ class SystemWindowTest : public ProgramWindowsTest {
         });
   }
 
-  // Runs step in Qt's loop once the window is open with its toolbar, then again until it reports
-  // done; a step never done closes the window.
-  static void whenTheWindowShows(std::function<bool(platform::NativeWindow&)> step, int tries = 2000) {
-    platform::runInEventLoop([step, tries] {
-      const int w = stateCommon().SystemWindow;
-      const bool ready = w >= 1 && windowIsOpen(w) && windowSlot(w).native->hasToolbar(0) &&
-                         windowSlot(w).native->statusEdges().size() == 5;
-      if (ready && step(*windowSlot(w).native)) return;
-      if (tries > 0) {
-        whenTheWindowShows(step, tries - 1);
-      } else if (ready) {
-        ADD_FAILURE() << "the step could not be done; the window is closed";
-        platform::simulateCloseBox(*windowSlot(w).native);
-      }
-    });
+  static void whenTheWindowShows(std::function<bool(platform::NativeWindow&)> step) {
+    whenSystemWindowShows(std::move(step));
   }
 
   // The client pixel of the page point (inches).
