@@ -11,11 +11,10 @@
 #include "plots/axis_title_entries.h"
 #include "plots/panel_titles.h"
 #include "plots/report_title.h"
-#include "toolkit/graphics/text_fonts.h"
+#include "plots/white_frame.h"
 #include "util/array_statistics.h"
 #include "util/penplot/frame_axes.h"
 #include "util/penplot/frame_curves.h"
-#include "util/penplot/frame_fills.h"
 #include "util/penplot/frame_range_scales.h"
 #include "util/penplot/frame_transforms.h"
 #include "util/penplot/pen_plotter.h"
@@ -85,22 +84,9 @@ void DrawSystemAxes(std::span<const float> times, std::span<const float> values,
                     PlotFrame& frame) {
   const SettingsCommon& settings = settingsCommon();
   const StateCommon& state = stateCommon();
-  frame.LimitTicks = kTrue;
-  frame.TickLengthLimit = kSystemTickLimit;
-  frame.LeftLabelExtent = frame.RightLabelExtent = frame.BottomLabelExtent = 0.0f;
-  PlotPen(frame.XOrigin, frame.YOrigin, -kPenUp, frame.XOrigin, frame.YOrigin);
-  IGrTextFontNumber(1);
-  IGrTextQuality("F");
-  SetPlotScales(frame);
-  const float width = static_cast<float>(frame.XDivisions) * frame.XInchesPerUnit;
-  const float height = static_cast<float>(frame.YDivisions) * frame.YInchesPerUnit;
-  float x1 = 0.0f;
-  float y1 = 0.0f;
-  float x2 = width;
-  float y2 = height;
-  float boxWidth = 0.0f;
-  NewPen(kWhitePen);
-  FillFrameBox(x1, y1, x2, y2, boxWidth, kWhitePen, frame);
+  const FrameSize size = startWhiteFrame(frame, kSystemTickLimit);
+  const float width = size.width;
+  const float height = size.height;
   NewPen(settings.KGRID);
   DrawAxes(frame);
   SetFrameScaleX(frame);
