@@ -3,7 +3,9 @@
 #include "plots/white_frame.h"
 
 #include "base/logical.h"
+#include "data/settings_common.h"
 #include "toolkit/graphics/text_fonts.h"
+#include "util/penplot/frame_axes.h"
 #include "util/penplot/frame_fills.h"
 #include "util/penplot/frame_transforms.h"
 #include "util/penplot/pen_plotter.h"
@@ -26,6 +28,9 @@ FrameSize startWhiteFrame(PlotFrame& frame, float tickLimit) {
   float y2 = size.height;
   float boxWidth = 0.0f;
   FillFrameBox(x1, y1, x2, y2, boxWidth, kWhitePen, frame);
+  NewPen(settingsCommon().KGRID);
+  DrawAxes(frame);
+  SetPlotScales(frame);
   return size;
 }
 

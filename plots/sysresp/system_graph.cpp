@@ -84,13 +84,9 @@ void DrawSystemAxes(std::span<const float> times, std::span<const float> values,
                     PlotFrame& frame) {
   const SettingsCommon& settings = settingsCommon();
   const StateCommon& state = stateCommon();
-  const FrameSize size = startWhiteFrame(frame, kSystemTickLimit);
-  const float width = size.width;
-  const float height = size.height;
-  NewPen(settings.KGRID);
-  DrawAxes(frame);
-  SetFrameScaleX(frame);
-  SetFrameScaleY(frame);
+  const FrameSize plot = startWhiteFrame(frame, kSystemTickLimit);
+  const float width = plot.width;
+  const float height = plot.height;
 
   const std::string_view heading = trimmedText(title);
   PlotTextLeft(0.0f, height + kSystemHeadingRaise * settings.HICNAME, settings.HICNAME, heading, 0.0f,

@@ -121,12 +121,9 @@ void ArrayDisplayDraw(std::string_view title, std::span<const float> x, std::spa
                       PlotFrame& frame) {
   const SettingsCommon& settings = settingsCommon();
   const StateCommon& state = stateCommon();
-  const FrameSize size = startWhiteFrame(frame, kArrayTickLimit);
-  const float width = size.width;
-  const float height = size.height;
-  NewPen(settings.KGRID);
-  DrawAxes(frame);
-  SetPlotScales(frame);
+  const FrameSize plot = startWhiteFrame(frame, kArrayTickLimit);
+  const float width = plot.width;
+  const float height = plot.height;
 
   const std::string_view shownTitle = trimmedText(title);
   PlotTextLeft(0.0f, height + kArrayNameRaise * settings.HICNAME, settings.HICNAME, shownTitle, 0.0f,
