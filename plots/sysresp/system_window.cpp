@@ -214,7 +214,7 @@ class SystemWindowRun {
 
   void saveAs() {
     FileNameField name;
-    WFileChoose("ASCII System Response file|*.SYS;*.sys|", kSaveFileFlags, name.span(), "ASCII System Response file");
+    WFileChoose("ASCII System Response file|*.SYS *.sys|", kSaveFileFlags, name.span(), "ASCII System Response file");
     if (WDialogInfo(4) != kFileChosen || trimmedText(name.view()).empty()) return;
     SaveSystemFile(name.view(), data_);
   }

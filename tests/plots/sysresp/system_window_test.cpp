@@ -322,6 +322,8 @@ TEST_F(SystemResponseWindowTest, SaveAsWritesTheResponseOverTheOldFileOrTellsWhy
   EXPECT_EQ(text.str().substr(0, 28), "  1.00000E-01  0.00000E+00\r\n");
   ASSERT_EQ(files.shown().size(), 3u);
   EXPECT_EQ(files.shown()[0].title, "ASCII System Response file");
+  EXPECT_EQ(files.shown()[0].filter, "ASCII System Response file|*.SYS *.sys|");
+  EXPECT_EQ(files.shown()[0].flags, 47) << "a save dialog that confirms overwriting";
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_EQ(boxes.shown()[0].text, "CANNOT OPEN FILE: " + nowhere.string());
   EXPECT_FALSE(std::filesystem::exists(nowhere));
