@@ -103,7 +103,7 @@ void dumpDataHead(const SoundingDataHead& d, FieldWriter& put) {
   put("AuxFlag5", d.AuxFlag5);
   put("AuxFlag6", d.AuxFlag6);
   put("AuxFlag7", d.AuxFlag7);
-  put("AuxFlag8", d.AuxFlag8);
+  put("TimeFromResponseEnd", d.TimeFromResponseEnd);
   put("ShiftMode", d.ShiftMode);
   put("ShiftSwitch", d.ShiftSwitch);
   put("AuxFlag9", d.AuxFlag9);

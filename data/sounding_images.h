@@ -48,7 +48,7 @@ void dataHeadFields(Image& image, Head& h) {
   image.word(h.Date);
   image.word(h.Time);
   image.text(h.SourceMode);
-  for (auto* w : {&h.AuxFlag4, &h.AuxFlag5, &h.AuxFlag6, &h.AuxFlag7, &h.AuxFlag8, &h.DataSpare1, &h.ShiftMode,
+  for (auto* w : {&h.AuxFlag4, &h.AuxFlag5, &h.AuxFlag6, &h.AuxFlag7, &h.TimeFromResponseEnd, &h.DataSpare1, &h.ShiftMode,
                   &h.ShiftSwitch, &h.AuxFlag9}) {
     image.word(*w);
   }

@@ -74,7 +74,7 @@ struct SoundingDataHead {
   float SeaResistivity = 0.0f;  // water resistivity
   float DipoleLength = 0.0f;    // dipole length (DC) or source length (marine EM)
   Logical CopiedFlag = kFalse;  // set in the destination by both fixed-part copies
-  Logical AuxFlag1 = kFalse;    // AuxFlag1 .. AuxFlag8: carried and copied with the record
+  Logical AuxFlag1 = kFalse;    // AuxFlag1 .. AuxFlag7: carried and copied with the record
   Logical AuxFlag2 = kFalse;
   Logical AuxFlag3 = kFalse;
   Logical VoltCurrent = kFalse;  // voltages and currents: VOLTS, UVOLTS, LMASK get two more columns
@@ -97,7 +97,7 @@ struct SoundingDataHead {
   Logical AuxFlag5 = kFalse;
   Logical AuxFlag6 = kFalse;
   Logical AuxFlag7 = kFalse;
-  Logical AuxFlag8 = kFalse;
+  Logical TimeFromResponseEnd = kFalse;  // gate times count from the end of the system response
   std::int32_t DataSpare1 = 0;  // never set or read
   int ShiftMode = 0;    // DC segment shifts: which level is kept (data/segment_shift_codes.h)
   int ShiftSwitch = 0;  // DC segment shifts: data or synthetics shifted (data/segment_shift_codes.h)

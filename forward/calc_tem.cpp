@@ -319,7 +319,7 @@ void CalcTEM(SoundingRecord& s, TemStepWorkspace& work, const SolverContext& con
     markInvalid(s, points);
     return;
   }
-  const bool fromResponseEnd = isTrue(s.AuxFlag8);
+  const bool fromResponseEnd = isTrue(s.TimeFromResponseEnd);
   if (system.n > 0) {
     if (system.times[0] > 0.0f && static_cast<double>(system.times[0]) < tMin) tMin = system.times[0];
     if (fromResponseEnd) tMax += static_cast<double>(system.times.back());

@@ -8,6 +8,7 @@
 namespace orva::axis_title {
 
 enum Entry : int {
+  SystemResponse = 2,          // "System Response"
   MagneticField = 3,           // "Magnetic Field (nT)"
   TimeSeconds = 4,             // "Time (Sec)"
   Elevation = 5,               // "Elevation (m)"

@@ -2,6 +2,8 @@
 
 #include "plots/window_standins.h"
 
+#include <string_view>
+
 namespace orva {
 namespace {
 
@@ -13,15 +15,6 @@ std::vector<std::string>& calls() {
 void record(std::string_view routine) { calls().emplace_back(routine); }
 
 }  // namespace
-
-void ScaleSystemAxes(std::span<const float>, std::span<const float>, int count, bool& reset, PlotFrame&) {
-  record("ScaleSystemAxes");
-  if (count > 0) reset = false;
-}
-
-void DrawSystemAxes(std::span<const float>, std::span<const float>, int, std::string_view, PlotFrame&) {
-  record("DrawSystemAxes");
-}
 
 void PlotSuite(SoundingRecord&, SmoothTwin&) { record("PlotSuite"); }
 

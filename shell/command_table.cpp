@@ -209,7 +209,7 @@ const CommandEntry kCommands[] = {
     {40234, "File > Export > Printer Listing", &Shell::ExportPrinterListing},
     {40235, "File > Export > TEM Data Files", &Shell::ExportTemFiles},
     {40236, "File > Export > ASCII System File", &Shell::ExportSystemResponseFile},
-    {40237, "Edit > System Response", &Shell::CommandNotAvailable},
+    {40237, "Edit > System Response", &Shell::EditSystemResponseCommand},
     {40238, "File > New > Sounding > Merge E and H Soundings", &Shell::MergeEHSoundings},
     {40239, "Edit > Convert Model to Anisotropic", &Shell::CommandNotAvailable},
     {40240, "Add Arrow", &Shell::CommandNotAvailable},

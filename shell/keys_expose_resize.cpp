@@ -5,6 +5,7 @@
 #include "base/fixed_format.h"
 #include "plots/child_windows.h"
 #include "plots/profile/profile_window.h"
+#include "plots/sysresp/system_graph.h"
 #include "plots/window_standins.h"
 #include "plots/welllog/well_log_window.h"
 #include "plots/windows/menu_checks.h"

@@ -139,6 +139,7 @@ class Shell {
   void EditModelCommand();
   void SoftLimitsCommand();
   void EditDataCommand();
+  void EditSystemResponseCommand();
   // The stand-in body of every command that is not available yet: it says so.
   void CommandNotAvailable();
   void FileOpen();        // File > Open

@@ -100,11 +100,13 @@ KeyFacts keyFacts(SimulatedKey key, char character) {
 
 }  // namespace
 
-void simulateMouse(NativeWindow& window, SimulatedMouse action, int button, int x, int y, bool shift, bool ctrl) {
-  simulateMouseOn(window.clientHandle(), action, button, x, y, shift, ctrl);
+void simulateMouse(NativeWindow& window, SimulatedMouse action, int button, int x, int y, bool shift, bool ctrl,
+                   unsigned long timeMs) {
+  simulateMouseOn(window.clientHandle(), action, button, x, y, shift, ctrl, timeMs);
 }
 
-void simulateMouseOn(void* target, SimulatedMouse action, int button, int x, int y, bool shift, bool ctrl) {
+void simulateMouseOn(void* target, SimulatedMouse action, int button, int x, int y, bool shift, bool ctrl,
+                     unsigned long timeMs) {
   QWidget& widget = *static_cast<QWidget*>(target);
   const QPointF local(x, y);
   const QPointF global = widget.mapToGlobal(local);
@@ -127,6 +129,7 @@ void simulateMouseOn(void* target, SimulatedMouse action, int button, int x, int
   }
   QMouseEvent event(type, local, global, action == SimulatedMouse::Move ? Qt::NoButton : which, heldButtons(),
                     modifiers(shift, ctrl));
+  event.setTimestamp(timeMs);
   QApplication::sendEvent(&widget, &event);
 }
 

@@ -13,9 +13,10 @@ namespace orva::platform {
 enum class SimulatedMouse { Press, DoubleClick, Release, Move };
 
 // Mouse at client pixel (x, y): button 1 left, 2 middle, 3 right (0 none, for moves); buttons
-// held are those pressed and not released; shift and ctrl held as given.
+// held are those pressed and not released; shift and ctrl held as given. The message carries the
+// time stamp given in ms (0: the clock's time when it is taken).
 void simulateMouse(NativeWindow& window, SimulatedMouse action, int button, int x, int y, bool shift = false,
-                   bool ctrl = false);
+                   bool ctrl = false, unsigned long timeMs = 0);
 // The wheel turned forward (steps > 0) or backward at client pixel (x, y).
 void simulateWheel(NativeWindow& window, int x, int y, int steps);
 
@@ -32,7 +33,7 @@ void simulateKey(NativeWindow& window, SimulatedKey key, bool shift = false, boo
 // The same input put to another widget of a window than its client area, named by its opaque
 // handle (an editor's text or command line: NativeEditor::handle); positions are the widget's.
 void simulateMouseOn(void* widget, SimulatedMouse action, int button, int x, int y, bool shift = false,
-                     bool ctrl = false);
+                     bool ctrl = false, unsigned long timeMs = 0);
 void simulateKeyOn(void* widget, SimulatedKey key, bool shift = false, bool ctrl = false, bool keypad = false,
                    char character = 0);
 // The context menu asked for in the widget: by the mouse at (x, y) of the widget, or by the

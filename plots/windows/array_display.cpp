@@ -8,6 +8,7 @@
 #include "data/state_common.h"
 #include "plots/panel_titles.h"
 #include "plots/report_title.h"
+#include "plots/white_frame.h"
 #include "plots/windows/child_window_geometry.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/graphics/destination.h"
@@ -15,7 +16,6 @@
 #include "toolkit/hardcopy/hardcopy_options.h"
 #include "toolkit/hardcopy/options_dialog_standin.h"
 #include "toolkit/graphics/state_init.h"
-#include "toolkit/graphics/text_fonts.h"
 #include "toolkit/window/events.h"
 #include "toolkit/window/menus.h"
 #include "toolkit/window/window_table.h"
@@ -23,7 +23,6 @@
 #include "util/array_statistics.h"
 #include "util/penplot/frame_axes.h"
 #include "util/penplot/frame_curves.h"
-#include "util/penplot/frame_fills.h"
 #include "util/penplot/frame_range_scales.h"
 #include "util/penplot/frame_transforms.h"
 #include "util/penplot/pen_plotter.h"
@@ -122,24 +121,9 @@ void ArrayDisplayDraw(std::string_view title, std::span<const float> x, std::spa
                       PlotFrame& frame) {
   const SettingsCommon& settings = settingsCommon();
   const StateCommon& state = stateCommon();
-  frame.LimitTicks = kTrue;
-  frame.TickLengthLimit = kArrayTickLimit;
-  frame.LeftLabelExtent = frame.RightLabelExtent = frame.BottomLabelExtent = 0.0f;
-  PlotPen(frame.XOrigin, frame.YOrigin, -kPenUp, frame.XOrigin, frame.YOrigin);
-  IGrTextFontNumber(1);
-  IGrTextQuality("F");
-  SetPlotScales(frame);
-  const float width = arrayAxisLength(frame.XDivisions, frame.XInchesPerUnit);
-  const float height = arrayAxisLength(frame.YDivisions, frame.YInchesPerUnit);
-  float x1 = 0.0f;
-  float y1 = 0.0f;
-  float x2 = width;
-  float y2 = height;
-  float boxWidth = 0.0f;
-  FillFrameBox(x1, y1, x2, y2, boxWidth, kWhitePen, frame);
-  NewPen(settings.KGRID);
-  DrawAxes(frame);
-  SetPlotScales(frame);
+  const FrameSize plot = startWhiteFrame(frame, kArrayTickLimit);
+  const float width = plot.width;
+  const float height = plot.height;
 
   const std::string_view shownTitle = trimmedText(title);
   PlotTextLeft(0.0f, height + kArrayNameRaise * settings.HICNAME, settings.HICNAME, shownTitle, 0.0f,

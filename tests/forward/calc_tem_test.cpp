@@ -245,7 +245,7 @@ TEST(CalcTEM, AShortSystemResponseActsAsAStepAndCanCountFromItsEnd) {
   system.SYSTEM(1) = 0.5f, system.SYSTEM(2) = 1.0f, system.SYSTEM(3) = 0.0f;
   system.TSYSTEM(1) = 0.0005f, system.TSYSTEM(2) = 0.001f, system.TSYSTEM(3) = 0.002f;
   SoundingRecord fromEnd = system;
-  fromEnd.AuxFlag8 = kTrue;
+  fromEnd.TimeFromResponseEnd = kTrue;
   for (SoundingRecord* s : {&step, &system, &fromEnd}) CalcTEM(*s, context);
   for (int i = 1; i <= 10; ++i) {
     SCOPED_TRACE(i);
