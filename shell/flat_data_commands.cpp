@@ -8,9 +8,11 @@
 #include "data/profile_record.h"
 #include "data/sounding_pair.h"
 #include "data/state_common.h"
+#include "dialogs/commands/model_choice_dialogs.h"
 #include "dialogs/commands/prompts.h"
 #include "formats/flat/flat_data_files.h"
 #include "formats/flat/flat_system_files.h"
+#include "plots/sysresp/system_window.h"
 #include "shell/shell.h"
 #include "toolkit/graphics/destination.h"
 #include "toolkit/window/menus.h"
@@ -93,6 +95,14 @@ void Shell::ImportSystemResponse() {
   shareSoundingData(WorkTwin, WorkSounding);  // the response arrays may have been made afresh
   WindowChoose(kRootWindow);
   if (Cancelled) {
+    EndHandler();
+    return;
+  }
+  SystemResponseWindow(WorkSounding, CurrentWindow, file.trimmed(), SystemFrame, Cancelled, AskInteger, ResampleDialog);
+  shareSoundingData(WorkTwin, WorkSounding);
+  WindowChoose(kRootWindow);
+  // Cancel in the window releases the response: a released response is given to no other sounding.
+  if (Cancelled || WorkSounding.NumSystem == 0) {
     EndHandler();
     return;
   }

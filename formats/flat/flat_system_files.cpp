@@ -120,7 +120,7 @@ void FlatSystem(SoundingData& data, FileNameField& fileName, int kind, bool& can
   StateCommon& state = stateCommon();
   bool dialogCancel = true;
   GTCOLSSYS({state.SystemTimeColumn, state.SystemResponseColumn, state.SystemDT, state.FirstRow, state.LastRow},
-            file, data.AuxFlag8, dialogCancel);
+            file, data.TimeFromResponseEnd, dialogCancel);
   if (dialogCancel) return;
   const bool timed = state.SystemTimeColumn > 0;
   const float interval = state.SystemDT;

@@ -158,7 +158,7 @@ TEST_F(FlatSystemFiles, TheMagneticFieldResponseLeavesTheResponseAndTheFlagIsThe
     columns(d, 1, 2).press(kFromEndBox).press(kDialogButtonOk);
   }));
   const std::vector<float> response = valuesOf(data.SYSTEM);
-  EXPECT_TRUE(isTrue(data.AuxFlag8));
+  EXPECT_TRUE(isTrue(data.TimeFromResponseEnd));
   ASSERT_FALSE(import(data, write("H.TXT", "1 5\n2 5\n4 5\n"), [](DialogScript& d) { columns(d, 1, 2).press(kDialogButtonOk); },
                       kMagneticSystemKind));
   EXPECT_EQ(valuesOf(data.SYSTEM), response);

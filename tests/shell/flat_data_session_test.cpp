@@ -12,6 +12,7 @@
 #include "data/sounding_pair.h"
 #include "data/state_common.h"
 #include "shell/shell.h"
+#include "tests/plots/sysresp/system_window_fixture.h"
 #include "tests/shell/database_soundings.h"
 #include "tests/shell/scripted_session.h"
 #include "tests/shell/tem_fast_gates.h"
@@ -50,6 +51,8 @@ constexpr int kTemImport = 40086;          // and TEM Data
 constexpr int kAskRealDialog = 220;
 constexpr int kAskRealField = 1398;
 constexpr int kSystemColumnsDialog = 235;
+constexpr int kSystemWindowOk = 40186;
+constexpr int kSystemWindowCancel = 40140;
 
 constexpr double kF136Tolerance = 5.000001e-7;
 
@@ -66,6 +69,11 @@ std::vector<std::vector<double>> rowsOf(const fs::path& file) {
     if (!numbers.empty()) rows.push_back(numbers);
   }
   return rows;
+}
+
+// The System Response window the import opens: its OK button, once it shows.
+void acceptInSystemWindow() {
+  testing_support::whenSystemWindowShows([](platform::NativeWindow& w) { return platform::simulateToolbarClick(w, kSystemWindowOk); });
 }
 
 bool near136(double written, double value) { return std::fabs(written - value) <= kF136Tolerance + 1e-7 * std::fabs(value); }
@@ -299,13 +307,18 @@ TEST_F(FlatDataSession, ASystemResponseGoesOutAndComesBackAndToEverySounding) {
   {
     DialogScript script;
     script.whileShown(kSystemColumnsDialog).type(1428, "2").type(1429, "3").press(kDialogButtonOk);
+    acceptInSystemWindow();
     commandTo(kImportSystem, soundingWindow(), file("PULSE.SYS"));
   }
   ASSERT_FALSE(shell().Cancelled) << ::testing::PrintToString(session_->boxTexts());
   ASSERT_EQ(s.NumSystem, 5);
+  // The file's reading scales by the sum of the samples times the step (1 here, so nothing changes);
+  // OK in the processing window then divides by the area under the samples from time 0 (a triangle
+  // up to the first, trapezoids after it): 0.025 + 0.175 + 0.35 + 0.3 + 0.125.
+  constexpr float kWindowArea = 0.975f;
   for (int i = 1; i <= 5; ++i) {
     EXPECT_FLOAT_EQ(s.TSYSTEM(i), times[static_cast<std::size_t>(i - 1)]);
-    EXPECT_NEAR(s.SYSTEM(i), values[static_cast<std::size_t>(i - 1)], 1e-6);
+    EXPECT_NEAR(s.SYSTEM(i), values[static_cast<std::size_t>(i - 1)] / kWindowArea, 1e-6);
   }
   EXPECT_EQ(shell().WorkTwin.NumSystem, 5);
   EXPECT_TRUE(shell().WorkTwin.SYSTEM.sharesStorageWith(s.SYSTEM));
@@ -315,6 +328,7 @@ TEST_F(FlatDataSession, ASystemResponseGoesOutAndComesBackAndToEverySounding) {
   {
     DialogScript script;
     script.whileShown(kSystemColumnsDialog).press(kDialogButtonOk);
+    acceptInSystemWindow();
     commandTo(kImportSystem, kRootWindow, file("PULSE.SYS"));
   }
   ASSERT_FALSE(shell().Cancelled);
@@ -322,10 +336,20 @@ TEST_F(FlatDataSession, ASystemResponseGoesOutAndComesBackAndToEverySounding) {
     const SoundingRecord& d = shell().Database.Soundings(k);
     ASSERT_EQ(d.NumSystem, 5) << k;
     EXPECT_EQ(shell().Database.Twins(k).NumSystem, 5) << k;
-    EXPECT_NEAR(d.SYSTEM(3), 0.8f, 1e-6) << k;
+    EXPECT_NEAR(d.SYSTEM(3), 0.8f / kWindowArea, 1e-6) << k;
   }
   EXPECT_FALSE(shell().Database.Saved);
   EXPECT_TRUE(session_->boxTexts().empty()) << session_->boxTexts()[0];
+
+  // Cancel in the window releases the working sounding's response and gives nothing to the others.
+  {
+    DialogScript script;
+    script.whileShown(kSystemColumnsDialog).press(kDialogButtonOk);
+    testing_support::whenSystemWindowShows(
+        [](platform::NativeWindow& w) { return platform::simulateToolbarClick(w, kSystemWindowCancel); });
+    commandTo(kImportSystem, kRootWindow, file("PULSE.SYS"));
+  }
+  for (int k = 1; k <= 7; ++k) EXPECT_EQ(shell().Database.Soundings(k).NumSystem, 5) << k;
 }
 
 }  // namespace
