@@ -161,6 +161,7 @@ class Shell {
   void ImportXyzFemData();     // File > Import > XYZ Data File > Frequency EM Data
   void ImportXyzEmCondData();  // ... > EM Conductivity Data
   void ImportXyzTemData();     // ... > TEM Data
+  void ImportXyzDcData();      // ... > DC Resistivity Data
   // ... > MT/CSMT Data > MT/CSMT Data from SEG standard EDI file (40040), RES file (40271), LSG/LSI
   // file (40063) or TBL file (40065): one body, the command chooses the reader.
   void ImportMtFileData();
