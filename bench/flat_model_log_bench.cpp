@@ -87,6 +87,36 @@ void BM_ReadFlatStations(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadFlatStations)->Name("stations/10000_lines")->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The reader's own part, from the file to the soundings and the counts' message, without the
+// dialog: what pandas.read_csv is compared with.
+void BM_ReadStationFile(benchmark::State& state) {
+  writeStationBenchFile();
+  MessageBoxScript boxes;  // the counts' message
+  SoundingDatabase database;
+  int status = 0;
+  GrowDatabase(database, kStationBenchCount, status);
+  for (int k = 1; k <= kStationBenchCount; ++k) database.Soundings(k).SoundingName.assign(stationName(k));
+  FlatFile file;
+  file.path.assign(stationBenchFile().string());
+  file.bareName = stationBenchFile().filename().string();
+  FlatLayout layout;
+  layout.columns = {2, 3, 4};
+  layout.textColumn = 1;
+  layout.firstRow = -1;  // as the dialog leaves the row range unticked
+  layout.lastRow = -1;
+  for (auto _ : state) {
+    const bool read = readStationFile(database, file, layout);
+    state.PauseTiming();
+    if (!read || database.Soundings(kStationBenchCount).Elevation != 100.0f + kStationBenchCount % 50) {
+      state.SkipWithError("the import failed");
+      break;
+    }
+    state.ResumeTiming();
+  }
+  state.counters["lines"] = kStationBenchCount;
+}
+BENCHMARK(BM_ReadStationFile)->Name("stations/10000_lines_reader")->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_ReadFlatLog(benchmark::State& state) {
   installResources(programResources());
   writeLogBenchFile();

@@ -149,6 +149,15 @@ void GrowDatabase(SoundingDatabase& database, int n, int& status) {
   database.NumSoundings = total;
 }
 
+bool ReserveDatabase(SoundingDatabase& database, int n) {
+  if (n <= database.NumSoundings) return true;
+  if ((!database.Soundings.isAllocated() || !database.Twins.isAllocated()) &&
+      !resizeSoundingStorage(database, 0, std::max(database.NumSoundings, 0)))
+    return false;
+  return database.SoundingNames.reserve(n) && database.Soundings.reserve(n) && database.Twins.reserve(n) &&
+         database.DataFrames.reserve(2 * n) && database.ModelFrames.reserve(2 * n);
+}
+
 void DropLastSoundings(SoundingDatabase& database, int kept) {
   const int n = database.NumSoundings;
   kept = std::clamp(kept, 0, n);

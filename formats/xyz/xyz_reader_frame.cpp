@@ -182,6 +182,9 @@ void XyzReaderFrame::read(std::string_view text, std::string_view fileName, int 
   const int profilesBefore = database_.NumProfiles;
   handOverFailed_ = false;
   stationsRead_ = 0;
+  // A station is a record: room for as many soundings as the file has lines, so that handing over
+  // line after line moves no sounding.
+  ReserveDatabase(database_, soundingsBefore + std::max(lineFeeds, 0) + 1);
   const int range = std::clamp(lineFeeds, 1, kXyzLargestProgress);
   progressPerRecord_ = static_cast<double>(range) / std::max(lineFeeds, 1);
   if (showProgress_) {
