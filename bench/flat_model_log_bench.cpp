@@ -56,14 +56,19 @@ void writeLogBenchFile() {
   }
 }
 
+// A sounding for every station of the file, named as the file names it.
+void nameStationBenchSoundings(SoundingDatabase& database) {
+  int status = 0;
+  GrowDatabase(database, kStationBenchCount, status);
+  for (int k = 1; k <= kStationBenchCount; ++k) database.Soundings(k).SoundingName.assign(stationName(k));
+}
+
 void BM_ReadFlatStations(benchmark::State& state) {
   installResources(programResources());
   writeStationBenchFile();
   MessageBoxScript boxes;  // the counts' message
   SoundingDatabase database;
-  int status = 0;
-  GrowDatabase(database, kStationBenchCount, status);
-  for (int k = 1; k <= kStationBenchCount; ++k) database.Soundings(k).SoundingName.assign(stationName(k));
+  nameStationBenchSoundings(database);
   const auto importOnce = [&database](bool& cancel) {
     StandardDialogScript files;
     files.chooseFiles({stationBenchFile().string()});
@@ -93,9 +98,7 @@ void BM_ReadStationFile(benchmark::State& state) {
   writeStationBenchFile();
   MessageBoxScript boxes;  // the counts' message
   SoundingDatabase database;
-  int status = 0;
-  GrowDatabase(database, kStationBenchCount, status);
-  for (int k = 1; k <= kStationBenchCount; ++k) database.Soundings(k).SoundingName.assign(stationName(k));
+  nameStationBenchSoundings(database);
   FlatFile file;
   file.path.assign(stationBenchFile().string());
   file.bareName = stationBenchFile().filename().string();

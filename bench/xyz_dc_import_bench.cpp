@@ -10,16 +10,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 
+#include "bench/xyz_bench_steps.h"
 #include "data/data_type.h"
-#include "data/settings_common.h"
-#include "data/sounding_database.h"
-#include "data/state_common.h"
 #include "formats/xyz/xyz_dc_import.h"
 #include "formats/xyz/xyz_import_buffer.h"
-#include "toolkit/core/message_box.h"
+#include "tests/support/xyz_survey_columns.h"
 #include "toolkit/resources/resource_bundle.h"
 
 namespace orva {
@@ -52,46 +49,13 @@ std::string dcBenchText() {
   return text;
 }
 
-std::string dcFileBytes() {
-  std::ifstream in(dcBenchFile(), std::ios::binary | std::ios::ate);
-  std::string bytes(static_cast<std::size_t>(in.tellg()), ' ');
-  in.seekg(0);
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return bytes;
-}
-
 void BM_ReadXyzDc(benchmark::State& state) {
   installResources(programResources());
   std::ofstream(dcBenchFile(), std::ios::binary) << dcBenchText();
-  SettingsCommon& settings = settingsCommon();
-  settings.EastingColumn = 1;
-  settings.NorthingColumn = 2;
-  settings.ElevationColumn = 3;
-  settings.PDistColumn = 4;
-  settings.DataColumn = 5;
-  settings.WellResistColumn = 0;
-  settings.WellDepthColumn = 0;
-  stateCommon().ColumnIncrement = 0;
+  testing_support::useXyzExampleColumns();
   XyzImportTemplate().DataType.assign(kSchlumbergerArray);
-  MessageBoxScript boxes;  // answers nothing: any box would be a failure, counted below
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto database = std::make_unique<SoundingDatabase>();
-    allocateProfileStorage(*database);
-    state.ResumeTiming();
-    const std::string bytes = dcFileBytes();
-    bool cancel = true;
-    readXyzDcText(*database, bytes, dcBenchFile().string(), kDcBenchLines * (kDcBenchStations + 1) + 2, cancel);
-    benchmark::DoNotOptimize(database->NumSoundings);
-    state.PauseTiming();
-    if (cancel || database->NumSoundings != kDcBenchLines * kDcBenchStations || database->NumProfiles != kDcBenchLines)
-      state.SkipWithError("the import failed");
-    database.reset();
-    state.ResumeTiming();
-  }
-  state.counters["stations"] = kDcBenchLines * kDcBenchStations;
-  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(dcBenchFile()));
-  state.counters["boxes"] = static_cast<double>(boxes.shown().size());
+  timeXyzImport(state, dcBenchFile(), readXyzDcText, kDcBenchLines, kDcBenchStations,
+                kDcBenchLines * (kDcBenchStations + 1) + 2);
 }
 BENCHMARK(BM_ReadXyzDc)->Name("xyz_dc_import/10000_stations")->Unit(benchmark::kMillisecond)->UseRealTime();
 

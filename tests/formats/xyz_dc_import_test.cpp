@@ -9,6 +9,7 @@
 #include "data/data_type.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"
+#include "tests/support/xyz_survey_columns.h"
 #include "toolkit/core/message_box.h"
 
 #include <gtest/gtest.h>
@@ -31,16 +32,8 @@ class XyzDcImport : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(allocateProfileStorage(database_), 0);
-    SettingsCommon& settings = settingsCommon();
-    settings.EastingColumn = 1;
-    settings.NorthingColumn = 2;
-    settings.ElevationColumn = 3;
-    settings.PDistColumn = 4;
-    settings.DataColumn = 5;
-    settings.WellResistColumn = 0;
-    settings.WellDepthColumn = 0;
-    settings.IPctPpmUnit = 1;
-    stateCommon().ColumnIncrement = 0;
+    testing_support::useXyzExampleColumns();
+    settingsCommon().IPctPpmUnit = 1;
     XyzImportTemplate().DataType.assign(kSchlumbergerArray);
   }
   // The cancel flag the reader leaves.

@@ -85,15 +85,9 @@ class XyzFemImport : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(allocateProfileStorage(database_), 0);
-    SettingsCommon& settings = settingsCommon();
-    settings.EastingColumn = 1;
-    settings.NorthingColumn = 2;
-    settings.ElevationColumn = 3;
-    settings.PDistColumn = 4;
-    settings.DataColumn = 5;
-    settings.LSplit = true;
-    settings.IPctPpmUnit = 1;
-    stateCommon().ColumnIncrement = 0;
+    testing_support::useXyzExampleColumns();
+    settingsCommon().LSplit = true;
+    settingsCommon().IPctPpmUnit = 1;
     XyzImportTemplate().DataType.assign(kHorizontalCoplanar);
     XyzImportTemplate().SoundingMode = 1;
   }
