@@ -56,14 +56,19 @@ void writeLogBenchFile() {
   }
 }
 
+// A sounding for every station of the file, named as the file names it.
+void nameStationBenchSoundings(SoundingDatabase& database) {
+  int status = 0;
+  GrowDatabase(database, kStationBenchCount, status);
+  for (int k = 1; k <= kStationBenchCount; ++k) database.Soundings(k).SoundingName.assign(stationName(k));
+}
+
 void BM_ReadFlatStations(benchmark::State& state) {
   installResources(programResources());
   writeStationBenchFile();
   MessageBoxScript boxes;  // the counts' message
   SoundingDatabase database;
-  int status = 0;
-  GrowDatabase(database, kStationBenchCount, status);
-  for (int k = 1; k <= kStationBenchCount; ++k) database.Soundings(k).SoundingName.assign(stationName(k));
+  nameStationBenchSoundings(database);
   const auto importOnce = [&database](bool& cancel) {
     StandardDialogScript files;
     files.chooseFiles({stationBenchFile().string()});
@@ -86,6 +91,34 @@ void BM_ReadFlatStations(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(stationBenchFile()));
 }
 BENCHMARK(BM_ReadFlatStations)->Name("stations/10000_lines")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The reader's own part, from the file to the soundings and the counts' message, without the
+// dialog: what pandas.read_csv is compared with.
+void BM_ReadStationFile(benchmark::State& state) {
+  writeStationBenchFile();
+  MessageBoxScript boxes;  // the counts' message
+  SoundingDatabase database;
+  nameStationBenchSoundings(database);
+  FlatFile file;
+  file.path.assign(stationBenchFile().string());
+  file.bareName = stationBenchFile().filename().string();
+  FlatLayout layout;
+  layout.columns = {2, 3, 4};
+  layout.textColumn = 1;
+  layout.firstRow = -1;  // as the dialog leaves the row range unticked
+  layout.lastRow = -1;
+  for (auto _ : state) {
+    const bool read = readStationFile(database, file, layout);
+    state.PauseTiming();
+    if (!read || database.Soundings(kStationBenchCount).Elevation != 100.0f + kStationBenchCount % 50) {
+      state.SkipWithError("the import failed");
+      break;
+    }
+    state.ResumeTiming();
+  }
+  state.counters["lines"] = kStationBenchCount;
+}
+BENCHMARK(BM_ReadStationFile)->Name("stations/10000_lines_reader")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ReadFlatLog(benchmark::State& state) {
   installResources(programResources());

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/xyz_bench_steps.h"
 #include "data/settings_common.h"
 #include "tests/support/xyz_survey_columns.h"
 #include "data/sounding_database.h"
@@ -46,37 +47,11 @@ std::string benchText() {
   return text;
 }
 
-std::string fileBytes() {
-  std::ifstream in(benchFile(), std::ios::binary | std::ios::ate);
-  std::string bytes(static_cast<std::size_t>(in.tellg()), ' ');
-  in.seekg(0);
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return bytes;
-}
-
 void BM_ReadXyzFem(benchmark::State& state) {
   installResources(programResources());
   std::ofstream(benchFile(), std::ios::binary) << benchText();
   testing_support::useMaxMinSurveyColumns();
-  MessageBoxScript boxes;  // answers nothing: any box would be a failure, counted below
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto database = std::make_unique<SoundingDatabase>();
-    allocateProfileStorage(*database);
-    state.ResumeTiming();
-    const std::string bytes = fileBytes();
-    bool cancel = true;
-    readXyzFemText(*database, bytes, benchFile().string(), kBenchLines * (kBenchStations + 1) + 2, cancel);
-    benchmark::DoNotOptimize(database->NumSoundings);
-    state.PauseTiming();
-    if (cancel || database->NumSoundings != kBenchLines * kBenchStations || database->NumProfiles != kBenchLines)
-      state.SkipWithError("the import failed");
-    database.reset();
-    state.ResumeTiming();
-  }
-  state.counters["stations"] = kBenchLines * kBenchStations;
-  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(benchFile()));
-  state.counters["boxes"] = static_cast<double>(boxes.shown().size());
+  timeXyzImport(state, benchFile(), readXyzFemText, kBenchLines, kBenchStations, kBenchLines * (kBenchStations + 1) + 2);
 }
 BENCHMARK(BM_ReadXyzFem)->Name("xyz_fem_import/10000_stations")->Unit(benchmark::kMillisecond)->UseRealTime();
 

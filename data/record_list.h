@@ -47,7 +47,14 @@ class RecordList {
 
   // Makes room for n records (growing it geometrically, see tryReserve) without changing the list.
   // False, with the list as it was, when the memory cannot be had.
-  bool reserve(int n) { return tryReserve(items_, static_cast<std::size_t>(std::max(n, 0))); }
+  bool reserve(int n) {
+    const std::size_t before = items_.capacity();
+    if (!tryReserve(items_, static_cast<std::size_t>(std::max(n, 0)))) return false;
+    if (items_.capacity() != before) {  // new room: huge pages before its records are made
+      platform::adviseHugePages(items_.data() + items_.size(), (items_.capacity() - items_.size()) * sizeof(T));
+    }
+    return true;
+  }
 
   // Changes the number of records to n (a negative n counts as 0), keeping the leading records
   // (moved, never copied, when the room must grow) and value-initialising new ones; allocated

@@ -149,6 +149,29 @@ void GrowDatabase(SoundingDatabase& database, int n, int& status) {
   database.NumSoundings = total;
 }
 
+bool ReserveDatabase(SoundingDatabase& database, int n) {
+  if (n <= database.NumSoundings) return true;
+  if ((!database.Soundings.isAllocated() || !database.Twins.isAllocated()) &&
+      !resizeSoundingStorage(database, 0, std::max(database.NumSoundings, 0)))
+    return false;
+  return database.SoundingNames.reserve(n) && database.Soundings.reserve(n) && database.Twins.reserve(n) &&
+         database.DataFrames.reserve(2 * n) && database.ModelFrames.reserve(2 * n);
+}
+
+void DropLastSoundings(SoundingDatabase& database, int kept) {
+  const int n = database.NumSoundings;
+  kept = std::clamp(kept, 0, n);
+  if (kept == n) return;
+  for (int i = kept + 1; i <= n; ++i) FreeSounding(database.Soundings(i), database.Twins(i));
+  // Shrinking within the room allocates nothing.
+  database.SoundingNames.resize(kept);
+  database.Soundings.resize(kept);
+  database.Twins.resize(kept);
+  database.DataFrames.resize(2, kept);
+  database.ModelFrames.resize(2, kept);
+  database.NumSoundings = kept;
+}
+
 void DeleteSoundings(SoundingDatabase& database, int k, int& status) {
   status = 0;
   if (!isSoundingPosition(database, k)) return;

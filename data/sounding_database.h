@@ -103,6 +103,14 @@ void AddSounding(DocumentView& view, SoundingDatabase& database, SoundingRecord&
 // takes amortised constant time.
 void GrowDatabase(SoundingDatabase& database, int n, int& status);
 
+// Makes room for n pairs in all (the count unchanged), so that growing to n moves no pair; false when
+// the memory cannot be had (nothing is lost: growing then makes its room as usual).
+bool ReserveDatabase(SoundingDatabase& database, int n);
+
+// Removes the pairs after position kept (their arrays freed), keeping the storage's room: an import
+// that adds all its soundings or none takes back what it appended. Profiles are the caller's.
+void DropLastSoundings(SoundingDatabase& database, int kept);
+
 // Removes the pair at position k and closes the gap (k outside 1..NumSoundings does nothing).
 // Profiles and the open-sounding number are the caller's to renumber. status is 0 or the failing
 // allocation's code with the database as it was.

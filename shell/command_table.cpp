@@ -184,7 +184,7 @@ const CommandEntry kCommands[] = {
     {40207, "File > Transfer Synthetic to Data", &Shell::TransferSyntheticToData},
     {40208, "TEM Data > TEM Data from several .TEM files", &Shell::ImportTemFiles},
     {40209, "File > Import > PRT Print File", &Shell::ConvertPrtFile},
-    {40210, "XYZ Data File > DC Resistivity Data", &Shell::CommandNotAvailable},
+    {40210, "XYZ Data File > DC Resistivity Data", &Shell::ImportXyzDcData},
     {40211, "View > Select Profiles", &Shell::CommandNotAvailable},
     {40212, "View > Select Soundings", &Shell::CommandNotAvailable},
     {40213, "Delete Points Begin to Here", &Shell::CommandNotAvailable},

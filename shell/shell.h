@@ -172,6 +172,7 @@ class Shell {
   void ImportXyzFemData();     // File > Import > XYZ Data File > Frequency EM Data
   void ImportXyzEmCondData();  // ... > EM Conductivity Data
   void ImportXyzTemData();     // ... > TEM Data
+  void ImportXyzDcData();      // ... > DC Resistivity Data
   void ConvertTem3deToSegy();  // File > Import > Convert TEM3DE to SEGY: the SEG-Y options only
   void HexFloatConversion();   // Edit > Hex/Float Conversion (marine menus)
   // The fixed-column TEM files and the print-file conversion (tem_file_commands.cpp): TEM Data from

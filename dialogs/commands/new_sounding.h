@@ -14,12 +14,16 @@
 
 #include "data/sounding_record.h"
 
+#include <string_view>
+
 namespace orva {
 
 // Dialog 103: the eight DC arrays (an unknown name opens on "Wenner Array"), the length unit and the
 // voltage-and-current flag. With lockDataKind (the importers) the kind of data is shown greyed and
 // kept.
 void NewSoundingDC(SoundingData& sounding, bool lockDataKind, bool& cancel);
+// Whether the name is one of the eight arrays dialog 103 offers.
+bool isNewSoundingDcArray(std::string_view dataType);
 // Dialog 143: the five surface arrays, the IP unit, the length unit and the kind of data; ipData
 // tells whether the kind chosen carries IP values.
 void NewSoundingIP(SoundingData& sounding, bool& ipData, bool& cancel);

@@ -83,6 +83,11 @@ std::string_view textOfPlace(const std::array<std::string_view, N>& texts, int p
 
 }  // namespace
 
+bool isNewSoundingDcArray(std::string_view dataType) {
+  return std::ranges::any_of(kDcArrayButtons,
+                             [dataType](const DataTypeButton& b) { return sameDataType(b.dataType, dataType); });
+}
+
 void NewSoundingDC(SoundingData& sounding, bool lockDataKind, bool& cancel) {
   runPrompt(
       kDcDialog, cancel,

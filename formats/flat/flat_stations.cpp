@@ -156,6 +156,12 @@ void ReadFlatStations(SoundingDatabase& database, bool& cancel) {
   layout.firstRow = state.StationFirstRow;
   layout.lastRow = state.StationLastRow;
   WCursorShape(kStationBusyCursor);
+  const bool read = readStationFile(database, file, layout);
+  WCursorShape(kStationNormalCursor);
+  cancel = !read;
+}
+
+bool readStationFile(SoundingDatabase& database, const FlatFile& file, const FlatLayout& layout) {
   std::vector<StationLine> lines;
   std::ifstream stream;
   const int rows = flat_detail::scanRowsAsked(file, layout, stream, [&](const FlatScanRow& row) {
@@ -165,10 +171,9 @@ void ReadFlatStations(SoundingDatabase& database, bool& cancel) {
     lines.push_back(std::move(line));
     return true;
   });
-  WCursorShape(kStationNormalCursor);
-  if (rows < 0) return;
+  if (rows < 0) return false;
   assignStations(database, lines, layout);
-  cancel = false;
+  return true;
 }
 
 void ExportStations(const SoundingDatabase& database) {

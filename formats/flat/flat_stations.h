@@ -22,6 +22,8 @@
 // F12.1 elevation, through a work file that replaces the old file only when complete.
 
 #include "data/sounding_database.h"
+#include "formats/flat/flat_import.h"
+#include "formats/flat/flat_rows.h"
 
 #include <string_view>
 
@@ -31,6 +33,10 @@ inline constexpr std::string_view kFlatStationTitle = "Flat ASCII Station Locati
 inline constexpr std::string_view kStationExportTitle = "ASCII Station Location File";
 
 void ReadFlatStations(SoundingDatabase& database, bool& cancel);
+// The reader's part after its dialog: the file's lines read by the layout (the name in its text
+// column, easting, northing and elevation in its columns) and given to the soundings, the counts
+// told; false after its message when the file could not be used.
+bool readStationFile(SoundingDatabase& database, const FlatFile& file, const FlatLayout& layout);
 void ExportStations(const SoundingDatabase& database);
 
 }  // namespace orva

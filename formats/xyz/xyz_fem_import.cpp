@@ -113,16 +113,6 @@ class XyzFemReader final : public XyzReaderFrame {
 
 }  // namespace
 
-SoundingData& XyzImportTemplate() {
-  static SoundingData sounding = [] {
-    SoundingData s;
-    s.DataType.assign(kHorizontalCoplanar);
-    s.SoundingMode = 1;
-    return s;
-  }();
-  return sounding;
-}
-
 void readXyzFemText(SoundingDatabase& database, std::string_view text, std::string_view fileName, int lineFeeds,
                     bool& cancel) {
   XyzFemReader reader(database, xyzImportBuffer());

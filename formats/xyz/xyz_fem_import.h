@@ -5,14 +5,11 @@
 
 #include "data/sounding_database.h"
 #include "data/sounding_record.h"
+#include "formats/xyz/xyz_import_buffer.h"
 
 #include <string_view>
 
 namespace orva {
-
-// The template of the XYZ imports, kept between commands ("Horizontal Coplanar " at start-up): the
-// New Sounding dialog edits it before each import; the readers take its data type and sounding kind.
-SoundingData& XyzImportTemplate();
 
 // The neutral instrument names of the frequency-EM soundings: readings in percent, in ppm.
 inline constexpr std::string_view kXyzFemPercentSystem = "Two-coil EM (%)";

@@ -1,5 +1,7 @@
 #include "formats/xyz/xyz_import_buffer.h"
 
+#include "data/data_type.h"
+
 #include <algorithm>
 #include <new>
 
@@ -54,6 +56,16 @@ void XyzImportBuffer::clearLists() {
   abscissa2Present = abscissa3Present = abscissa4Present = false;
   abscissa34Default = 0.0f;
   geonics = false;
+}
+
+SoundingData& XyzImportTemplate() {
+  static SoundingData sounding = [] {
+    SoundingData s;
+    s.DataType.assign(kHorizontalCoplanar);
+    s.SoundingMode = 1;
+    return s;
+  }();
+  return sounding;
 }
 
 XyzImportBuffer& xyzImportBuffer() {

@@ -5,6 +5,7 @@
 // MN list, its water depths and resistivities are per station.
 
 #include "data/sounding_file_types.h"
+#include "data/sounding_record.h"
 
 #include <string>
 #include <vector>
@@ -64,6 +65,11 @@ struct XyzImportBuffer {
   }
   bool sizeStations(std::size_t stations);
 };
+
+// The template of the XYZ imports, kept between commands ("Horizontal Coplanar " at start-up): the
+// New Sounding dialog edits it before each import; the readers take its data type and sounding kind,
+// the column dialog its TEM configuration.
+SoundingData& XyzImportTemplate();
 
 // The one buffer of the readers: the values that stay in force from one import to the next (the
 // coil separation) live here between commands.

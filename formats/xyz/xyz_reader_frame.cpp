@@ -1,9 +1,8 @@
 #include "formats/xyz/xyz_reader_frame.h"
 
 #include "base/fixed_format.h"
-#include "data/later_subsystem_standins.h"
+#include "data/profiles.h"
 #include "data/settings_common.h"
-#include "dialogs/file_choice.h"
 #include "data/state_common.h"
 #include "formats/xyz/xyz_records.h"
 #include "toolkit/dialog/dialog_fields.h"
@@ -14,8 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <numbers>
 
 namespace orva {
@@ -44,42 +41,7 @@ std::string segmentName(std::string_view line, int segment) {
   return (std::string(line) + "-" + digits).substr(0, 20);
 }
 
-// The file's bytes; false when it cannot be opened or read.
-bool readWholeXyzFile(const std::string& name, std::string& text) {
-  std::ifstream file(name, std::ios::binary | std::ios::ate);
-  if (!file) return false;
-  const std::streamoff size = file.tellg();
-  if (size < 0) return false;
-  text.resize(static_cast<std::size_t>(size));
-  file.seekg(0);
-  return static_cast<bool>(file.read(text.data(), size));
-}
-
 }  // namespace
-
-bool openXyzSurveyFile(SoundingDatabase& database, int columnKind, XyzSurveyFile& file, bool& cancel) {
-  cancel = true;
-  FileNameField fileName;
-  if (!chooseFileInDialog(kXyzDataFileFilter, kXyzDataFileTitle, true, fileName) || fileName.isBlank()) return false;
-  file.name = std::string(fileName.trimmed());
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file.name, error)) {
-    LibMessage("FILE NOT FOUND: " + file.name);
-    return false;
-  }
-  GTCOLSXYZ(fileName, columnKind, file.lineFeeds, cancel);
-  if (cancel) return false;
-  cancel = true;
-  if (!readWholeXyzFile(file.name, file.text)) {
-    LibMessage("CANNOT OPEN FILE: " + file.name);
-    return false;
-  }
-  if (database.NumSoundings == 0) {
-    const std::string stem = std::filesystem::path(file.name).filename().string();
-    database.DatabaseName.assign(stem.substr(0, std::min(stem.find('.'), std::size_t{24})));
-  }
-  return true;
-}
 
 void XyzStationPosition::take(int c, float value) {
   const SettingsCommon& settings = settingsCommon();
@@ -102,12 +64,20 @@ void XyzReaderFrame::progress(int record) {
 
 void XyzReaderFrame::badData(int record, std::string_view why) {
   LibNotice("READ ERROR OR BAD DATA IN FILE " + fileName_ + " LINE:" + formatInteger(record, 5) +
-            (why.empty() ? std::string() : "\r\n" + std::string(why)));
+            (why.empty() ? std::string() : "\r\n" + std::string(why)) + "\r\n" + std::to_string(stationsRead_) +
+            (stationsRead_ == 1 ? " station was" : " stations were") + " read before it; the import adds none.");
+}
+
+void XyzReaderFrame::undoImport(int soundingsKept, int profilesKept) {
+  int status = 0;
+  while (database_.NumProfiles > profilesKept) DeleteProfile(database_, database_.NumProfiles, status);
+  DropLastSoundings(database_, soundingsKept);
 }
 
 bool XyzReaderFrame::handOver(std::string_view name) {
   if (database_.NumProfiles >= database_.Profiles.size()) {
     LibMessage("Too many profile lines");
+    handOverFailed_ = true;
     return false;
   }
   const std::string kept = buffer_.lineName;
@@ -116,6 +86,7 @@ bool XyzReaderFrame::handOver(std::string_view name) {
   const bool added = AddXYZSounding(database_, buffer_, lineTypes(),
                                     {settings.PDistColumn, settings.EastingColumn, settings.NorthingColumn});
   buffer_.lineName = kept;
+  if (!added) handOverFailed_ = true;
   return added;
 }
 
@@ -179,6 +150,10 @@ bool XyzReaderFrame::dataRow(std::string& record, XyzStep& step) {
   }
   const int station = buffer_.stationCount + 1;
   step = rowValues(record, cursor, station, position);
+  if (step == XyzStep::Skip) {
+    step = XyzStep::Go;
+    return true;
+  }
   if (step != XyzStep::Go) return false;
   if (settings.EastingColumn == 0 && settings.NorthingColumn == 0) {
     position.easting = position.northing = 0.0f;
@@ -193,15 +168,23 @@ bool XyzReaderFrame::dataRow(std::string& record, XyzStep& step) {
   buffer_.elevation[at] = position.elevation;
   buffer_.distance[at] = position.distance;
   buffer_.stationCount = station;
+  ++stationsRead_;
   section_ = Section::LineOpen;
   return true;
 }
 
 void XyzReaderFrame::read(std::string_view text, std::string_view fileName, int lineFeeds, bool& cancel) {
   fileName_ = std::string(fileName);
-  showProgress_ = showsProgress();
+  showProgress_ = showsProgress() && lineFeeds > 0;  // a file of one record shows no bar
   cancel = true;
   buffer_.stationCount = 0;
+  const int soundingsBefore = database_.NumSoundings;
+  const int profilesBefore = database_.NumProfiles;
+  handOverFailed_ = false;
+  stationsRead_ = 0;
+  // A station is a record: room for as many soundings as the file has lines, so that handing over
+  // line after line moves no sounding.
+  ReserveDatabase(database_, soundingsBefore + std::max(lineFeeds, 0) + 1);
   const int range = std::clamp(lineFeeds, 1, kXyzLargestProgress);
   progressPerRecord_ = static_cast<double>(range) / std::max(lineFeeds, 1);
   if (showProgress_) {
@@ -219,7 +202,8 @@ void XyzReaderFrame::read(std::string_view text, std::string_view fileName, int 
   for (std::size_t from = 0; from < text.size() && step == XyzStep::Go;) {
     std::size_t to = text.find('\n', from);
     if (to == std::string_view::npos) to = text.size();
-    std::string record(text.substr(from, to - from));
+    // A record is looked at up to one character past its length, however long its line.
+    std::string record(text.substr(from, std::min(to - from, kXyzRecordLength + 1)));
     from = to + 1;
     progress(++number);
     if (cleanXyzRecord(record)) {
@@ -265,14 +249,15 @@ void XyzReaderFrame::read(std::string_view text, std::string_view fileName, int 
     } else if (lineRecord && lineRecordEndsImport()) {
       break;  // a LINE record while no line is open ends the import as the file's end does
     } else if (lineRecord) {
-      takeLine();
+      step = lineRecordAfterEmptyLine(record, takeLine());
     } else if (!dataRow(record, step) && step == XyzStep::Go) {
       break;  // the profile limit or a failed hand-over
     }
   }
   if (step == XyzStep::BadData) badData(number, why);
-  if (step == XyzStep::Go && section_ == Section::LineOpen) endLine(true);
-  if (step != XyzStep::Refused) cancel = false;
+  if (step == XyzStep::Go && !handOverFailed_ && section_ == Section::LineOpen) endLine(true);
+  if (step != XyzStep::Go || handOverFailed_) undoImport(soundingsBefore, profilesBefore);
+  cancel = step == XyzStep::Refused || step == XyzStep::BadData || handOverFailed_;
   buffer_.releaseStations();
   if (showProgress_) {
     WDialogSelect(kXyzProgressDialog);

@@ -41,8 +41,9 @@ struct XyzStationPosition {
 };
 
 // What the reader's steps tell the loop: go on; a value is no number (the bad-data message);
-// the import is refused (cancel flag set); the import stops after the step's own message.
-enum class XyzStep { Go, BadData, Refused, Stop };
+// the import is refused (cancel flag set); the import stops after the step's own message; the row
+// is no station and is passed over.
+enum class XyzStep { Go, BadData, Refused, Stop, Skip };
 
 class XyzReaderFrame {
  public:
@@ -51,8 +52,10 @@ class XyzReaderFrame {
   XyzReaderFrame(const XyzReaderFrame&) = delete;
   XyzReaderFrame& operator=(const XyzReaderFrame&) = delete;
 
-  // Reads the file's text (the whole file) named fileName; cancel comes back set when the import was
-  // refused by the reader, clear when the file was read, also when reading stopped at a bad record.
+  // Reads the file's text (the whole file) named fileName. An import adds all its lines or none:
+  // when it ends early (a bad value, a record over 1024 characters, a refusal, the profile limit, no
+  // memory) the database is put back as it was. cancel comes back set when the import was refused or
+  // a bad record or the profile limit ended it, clear when the file was read.
   void read(std::string_view text, std::string_view fileName, int lineFeeds, bool& cancel);
 
  protected:
@@ -60,8 +63,10 @@ class XyzReaderFrame {
   virtual XyzStep header(const std::string& record, const std::string& firstWord) = 0;
   // The first LINE record of a data section; the cursor stands after the line name.
   virtual XyzStep firstLineRecord(const std::string& record, int cursor) = 0;
+  // A LINE record that follows a LINE record without rows, when that does not end the import.
+  virtual XyzStep lineRecordAfterEmptyLine(const std::string& /*record*/, int /*cursor*/) { return XyzStep::Go; }
   // The values of a data row from the data column on, into station s of the buffer; a reader whose
-  // position columns may follow the data stores them into the position.
+  // position columns may follow the data stores them into the position. Skip: the row is not counted.
   virtual XyzStep rowValues(const std::string& record, int& cursor, int station, XyzStationPosition& position) = 0;
   // Every record after cleaning, before it is classified.
   virtual void cleanedRecord(const std::string& /*record*/) {}
@@ -91,6 +96,8 @@ class XyzReaderFrame {
   bool dataRow(std::string& record, XyzStep& step);
   void badData(int record, std::string_view why);
   void progress(int record);
+  // Every sounding and profile after the first ones kept goes.
+  void undoImport(int soundingsKept, int profilesKept);
 
   std::string fileName_;
   Section section_ = Section::Before;
@@ -99,6 +106,8 @@ class XyzReaderFrame {
   double progressPerRecord_ = 1.0;
   bool metLine_ = false;
   bool showProgress_ = false;
+  bool handOverFailed_ = false;
+  int stationsRead_ = 0;
 };
 
 }  // namespace orva

@@ -1,5 +1,6 @@
 #include "formats/xyz/xyz_records.h"
 
+#include "base/ascii_chars.h"
 #include "base/fixed_format.h"
 #include "util/text_edit.h"
 #include "util/text_words.h"
@@ -99,8 +100,12 @@ bool xyzHeaderWordIs(std::string_view firstWord, std::string_view key, std::size
 void separateXyzMinusSigns(std::string& row) {
   std::string out;
   out.reserve(row.size() + row.size() / 4);
-  for (char c : row) {
-    if (c == '-') {
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    const char c = row[i];
+    // A minus after an exponent letter that follows a digit or point (1.2E-03) stays in its word.
+    const bool exponent = i >= 2 && (row[i - 1] == 'E' || row[i - 1] == 'D') &&
+                          (isAsciiDigit(row[i - 2]) || row[i - 2] == '.');
+    if (c == '-' && !exponent) {
       while (!out.empty() && out.back() == ' ') out.pop_back();
       if (!out.empty()) out += ' ';
     }

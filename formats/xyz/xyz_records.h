@@ -53,7 +53,7 @@ std::vector<float> xyzFrequencyList(std::string_view record, int cursor);
 bool xyzHeaderWordIs(std::string_view firstWord, std::string_view key, std::size_t span);
 
 // A data row with exactly one blank before every minus sign, so that values written against each
-// other (12.5-3.1) come apart.
+// other (12.5-3.1) come apart; the minus of an exponent (1.2E-03, 5.D-2) stays in its word.
 void separateXyzMinusSigns(std::string& row);
 
 // The number of a line name: S, W, N and E made blanks, the first ten characters read as a real,

@@ -51,6 +51,10 @@ TEST(XyzRecords, ValuesMissingMarksMinusSignsAndLists) {
     values.push_back(value);
   }
   EXPECT_EQ(values, (std::vector<float>{12.5f, -3.1f, kXyzMissingValue, kXyzMissingValue}));
+  // An exponent's minus stays in its number; one after any other letter starts a word.
+  std::string exponents = "1.5E-03-2.0 7.D-1 E-3 X-1";
+  separateXyzMinusSigns(exponents);
+  EXPECT_EQ(exponents, "1.5E-03 -2.0 7.D-1 E -3 X -1");
   EXPECT_TRUE(ParseXYZReal(row, cursor, value)) << "X is no number";
   EXPECT_FALSE(ParseXYZReal(row, cursor, value));
   EXPECT_EQ(value, 0.0f) << "past the end a value reads 0";
@@ -81,15 +85,9 @@ class XyzFemImport : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(allocateProfileStorage(database_), 0);
-    SettingsCommon& settings = settingsCommon();
-    settings.EastingColumn = 1;
-    settings.NorthingColumn = 2;
-    settings.ElevationColumn = 3;
-    settings.PDistColumn = 4;
-    settings.DataColumn = 5;
-    settings.LSplit = true;
-    settings.IPctPpmUnit = 1;
-    stateCommon().ColumnIncrement = 0;
+    testing_support::useXyzExampleColumns();
+    settingsCommon().LSplit = true;
+    settingsCommon().IPctPpmUnit = 1;
     XyzImportTemplate().DataType.assign(kHorizontalCoplanar);
     XyzImportTemplate().SoundingMode = 1;
   }
@@ -145,7 +143,7 @@ TEST_F(XyzFemImport, HeaderRecordsAndALineGiveOneProfileOfOneSoundingPerRow) {
   EXPECT_EQ(s.KCALC(2), 5);
 }
 
-TEST_F(XyzFemImport, BadInputEndsTheImportWithItsMessageAndKeepsTheLinesBefore) {
+TEST_F(XyzFemImport, BadInputEndsTheImportWithItsMessageAndAddsNoLine) {
   struct Row {
     std::string text;
     bool cancel;
@@ -156,13 +154,14 @@ TEST_F(XyzFemImport, BadInputEndsTheImportWithItsMessageAndKeepsTheLinesBefore) 
   const std::vector<Row> table = {
       {head + "/MODE: MAX2\r\nLINE 1\r\n" + rows(4, 0.0f), true,
        "INVALID MODE: MAX2                 MUST BE \"MAX1\"", 0},
-      {head + "LINE 1\r\n" + rows(4, 0.0f) + "LINE 2\r\n" + rows(2, 5.0f) + "1 2 3 4 5 Q 7\r\n", false,
-       "READ ERROR OR BAD DATA IN FILE TEST.XYZ LINE:   10", 4},
+      {head + "LINE 1\r\n" + rows(4, 0.0f) + "LINE 2\r\n" + rows(2, 5.0f) + "1 2 3 4 5 Q 7\r\n", true,
+       "READ ERROR OR BAD DATA IN FILE TEST.XYZ LINE:   10\r\n6 stations were read before it; the import adds none.", 0},
       {head + rows(4, 0.0f), false, "No records with LINE keyword found", 0},
       {"", false, "No records with LINE keyword found", 0},
       {std::string("\0\x01\xff\x7f\n\0\0", 7) + "LINE\0\n", false, "No records with LINE keyword found", 0},
-      {head + "LINE 1\r\n" + rows(4, 0.0f) + std::string(2000, '1') + "\r\n", false,
-       "READ ERROR OR BAD DATA IN FILE TEST.XYZ LINE:    7\r\nThe record is longer than 1024 characters.", 0},
+      {head + "LINE 1\r\n" + rows(4, 0.0f) + std::string(2000, '1') + "\r\n", true,
+       "READ ERROR OR BAD DATA IN FILE TEST.XYZ LINE:    7\r\nThe record is longer than 1024 characters.\r\n"
+       "4 stations were read before it; the import adds none.", 0},
   };
   for (const Row& row : table) {
     SCOPED_TRACE(row.message);

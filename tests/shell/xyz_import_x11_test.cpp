@@ -59,6 +59,7 @@ int photographXyzImport(const std::filesystem::path& folder) {
   DialogScript dialogs;
   dialogs.whileShown(kXyzNewFemDialog).press(1056).press(1120).press(1335).press(1127).type(1125, "50").type(1126, "0").press(
       kDialogButtonOk);
+  dialogs.next().press(kDialogButtonOk);  // the XYZ File Columns dialog shows the columns set above
   StandardDialogScript files;
   files.chooseFiles({(folder / kXyzSampleName).string()});
   testing_support::sendMessage(shell, EvMenu, kRootWindow, kXyzFemImportCommand);

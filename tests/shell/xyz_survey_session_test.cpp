@@ -1,11 +1,13 @@
 // The MaxMin survey of the samples through the program's own loop: File > Import > XYZ Data File >
 // Frequency EM Data with the New Sounding dialog answered horizontal coplanar, frequency sounding,
-// percent, the file chosen in the file dialog and the stored column choices (easting 1, northing 2,
-// no elevation, data from column 3); a middle station inverted in the sounding window; the models
+// percent, the file chosen in the file dialog and the column choices typed into the XYZ File
+// Columns dialog over the head of the file (easting 1, northing 2, no elevation, the distances
+// computed, data from column 3); a middle station inverted in the sounding window; the models
 // exported with File > Export > XYZ Model File in both layouts and read back by Python.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -17,7 +19,7 @@
 #include "data/model_record.h"
 #include "data/parameter_arrays.h"
 #include "data/settings_common.h"
-#include "tests/support/xyz_survey_columns.h"
+#include "formats/xyz/xyz_columns_dialog.h"
 #include "data/sounding_database.h"
 #include "data/state_common.h"
 #include "inversion/calc_forward.h"
@@ -45,7 +47,6 @@ class XyzSurveySession : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(session.start());
-    testing_support::useMaxMinSurveyColumns();
     settingsCommon().LSplit = true;
   }
 
@@ -54,7 +55,12 @@ class XyzSurveySession : public ::testing::Test {
     files.chooseFiles({(samples / "example.xyz").string()});
     DialogScript script;
     script.whileShown(kSurveyNewFemDialog).press(1056).press(1120).press(1335).press(1127).type(1125, "50").type(1126, "0").press(kDialogButtonOk);
+    script.next().type(1275, "1").type(1277, "2").type(1281, "0").type(1280, "0").type(1283, "3").press(kDialogButtonOk);
     session.command(kImportXyzFem, kRootWindow);
+    for (const DialogScript::Shown& shown : script.shown()) {
+      if (shown.dialog == kXyzColumnsDialog) columnsPreview = shown.texts.at(1043);
+    }
+    columnsPreview.erase(std::remove(columnsPreview.begin(), columnsPreview.end(), '\r'), columnsPreview.end());
   }
 
   // Python's reading of an exported file: what the script prints.
@@ -67,12 +73,17 @@ class XyzSurveySession : public ::testing::Test {
 
   const fs::path samples = fs::absolute("fixtures/samples");  // before the session enters its folder
   testing_support::ScriptedSession session;
+  std::string columnsPreview;  // the head of the file as the columns dialog showed it
 };
 
 TEST_F(XyzSurveySession, TheSurveyImportsInvertsAndItsModelsExportInBothLayouts) {
   importSurvey();
   Shell& shell = session.shell();
   ASSERT_FALSE(shell.Cancelled) << ::testing::PrintToString(session.boxTexts());
+  EXPECT_TRUE(columnsPreview.starts_with("/COIL SEPARATION:50.0 METRES \n/FREQUENCIES ON em_sued2.dat FILE: 110,"))
+      << columnsPreview.substr(0, 100);
+  EXPECT_EQ(settingsCommon().DataColumn, 3);
+  EXPECT_EQ(settingsCommon().PDistColumn, 0);
   SoundingDatabase& database = shell.Database;
   ASSERT_EQ(database.NumProfiles, 1);
   EXPECT_EQ(database.ProfileNames(1).trimmed(), "EML50");

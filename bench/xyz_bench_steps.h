@@ -1,0 +1,55 @@
+#pragma once
+// What the XYZ import benchmarks share: the generated file's bytes read back, and the timing of one
+// reader over them into a fresh database each time, with its check of the stations and lines made.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "data/sounding_database.h"
+#include "toolkit/core/message_box.h"
+
+namespace orva {
+
+inline std::string xyzBenchBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  std::string bytes(static_cast<std::size_t>(in.tellg()), ' ');
+  in.seekg(0);
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return bytes;
+}
+
+using XyzBenchReader = std::function<void(SoundingDatabase&, std::string_view text, std::string_view name,
+                                          int lineFeeds, bool& cancel)>;
+
+// Times the reader from the file's bytes to the soundings; lines of stations each, plus the
+// records around them (lineFeeds for the progress bar).
+inline void timeXyzImport(benchmark::State& state, const std::filesystem::path& file, const XyzBenchReader& read,
+                          int lines, int stations, int lineFeeds) {
+  MessageBoxScript boxes;  // answers nothing: any box would be a failure, counted below
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto database = std::make_unique<SoundingDatabase>();
+    allocateProfileStorage(*database);
+    state.ResumeTiming();
+    const std::string bytes = xyzBenchBytes(file);
+    bool cancel = true;
+    read(*database, bytes, file.string(), lineFeeds, cancel);
+    benchmark::DoNotOptimize(database->NumSoundings);
+    state.PauseTiming();
+    if (cancel || database->NumSoundings != lines * stations || database->NumProfiles != lines)
+      state.SkipWithError("the import failed");
+    database.reset();
+    state.ResumeTiming();
+  }
+  state.counters["stations"] = lines * stations;
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
+  state.counters["boxes"] = static_cast<double>(boxes.shown().size());
+}
+
+}  // namespace orva
