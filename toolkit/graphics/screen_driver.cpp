@@ -39,6 +39,7 @@ bool stateOpcode(int opcode) {
     case kOpTextExtent: textExtentOpcode(); return true;
     case kOpPaletteEntry: paletteEntryOpcode(); return true;
     case kOpReloadColours: paletteReloadOpcode(); return true;
+    case kOpPrintImage: printImageOpcode(); return true;
     default: return attributeOpcode(opcode);
   }
 }
