@@ -327,19 +327,8 @@ void YYCgmTriangles(const ShadedPolygon& polygon, std::span<const std::array<int
 }
 
 void shadedPolygon() {
-  const VertexBuffers& v = vertexBuffers();
-  const std::size_t n = std::min({static_cast<std::size_t>(std::max(params().count, 0)), v.VertexX.size(),
-                                  v.VertexY.size(), v.VertexColour.size()});
-  ShadedPolygon polygon;
-  polygon.count = static_cast<int>(n);
-  polygon.deviceX.assign(v.VertexX.begin(), v.VertexX.begin() + static_cast<std::ptrdiff_t>(n));
-  polygon.deviceY.assign(v.VertexY.begin(), v.VertexY.begin() + static_cast<std::ptrdiff_t>(n));
-  for (std::size_t i = 0; i < n; ++i) {
-    polygon.pixelX.push_back(truncToInt(v.VertexX[i]));
-    polygon.pixelY.push_back(truncToInt(v.VertexY[i]));
-    const Rgb colour = componentsOf(v.VertexColour[i], v.VertexColour[i]);
-    polygon.colour.push_back(colour.packed());
-  }
+  const auto truncated = [](float x, float y) { return std::array<int, 2>{truncToInt(x), truncToInt(y)}; };
+  ShadedPolygon polygon = vertexPolygon(truncated);
   const ShadedPolygonFiller filler(YYCgmTriangles);
   const auto noPixels = [](int, int, int) {};
   YYScanFill(2, PixelBounds{}, polygon, noPixels, &filler);
