@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <limits>
 #include <numbers>
 
 namespace orva::platform {
@@ -191,6 +193,22 @@ void sectorAngles(const QRectF& rect, Pixel start, Pixel end, int& from, int& sp
 }
 
 }  // namespace
+
+Pixel solidLineEnd(Pixel from, Pixel to, int penWidth, bool& setEnd) {
+  const auto plus = [](int value, std::int64_t step) {
+    return static_cast<int>(std::clamp<std::int64_t>(value + step, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+  };
+  const int sx = from.x < to.x ? 1 : -1;
+  const int sy = from.row < to.row ? 1 : -1;
+  setEnd = false;
+  if (from.x == to.x) return {to.x, plus(to.row, sy)};
+  if (from.row == to.row) return {plus(to.x, sx), to.row};
+  if (std::abs(std::int64_t{to.x} - from.x) == std::abs(std::int64_t{to.row} - from.row)) {
+    return {plus(to.x, sx), plus(to.row, sy)};
+  }
+  setEnd = penWidth <= 1;
+  return to;
+}
 
 void drawLine(Canvas& canvas, Pixel from, Pixel to, const Pen& pen, RasterOp op) {
   if (!pen.visible) return;

@@ -51,6 +51,12 @@ struct ShapeStyle {
   const PixelBox* clip = nullptr;
 };
 
+// Where a solid line from `from` is drawn to so that the pixel at `to` is drawn too (lines leave
+// out their last pixel): vertical, horizontal and diagonal lines one pixel further; any other ends
+// at `to`, and setEnd says that the pixel at `to` is to be set on its own (a pen of width 1). The
+// screen driver and the printer driver follow this rule.
+Pixel solidLineEnd(Pixel from, Pixel to, int penWidth, bool& setEnd);
+
 // A line from `from` towards `to`, the pixel at `to` left out; a dashed pen starts with its first
 // dash at `from`. A wide pen has flat ends when solid, square ends when dashed.
 void drawLine(Canvas& canvas, Pixel from, Pixel to, const Pen& pen, RasterOp op);

@@ -3,6 +3,7 @@
 #include "platform/qt/print_job.h"
 
 #include "platform/qt/grid_widget.h"
+#include "platform/qt/pdf_printer.h"
 #include "platform/qt/qt_text.h"
 
 #include <QFontInfo>
@@ -43,10 +44,8 @@ class QtPrintJob final : public PrintJob {
       : font_(font), screenFontPixels_(QFontInfo(font).pixelSize()) {
     const bool toFile = !page.pdfFile.empty() || QPrinterInfo::availablePrinters().isEmpty();
     if (toFile) {
-      printer_.setOutputFormat(QPrinter::PdfFormat);
-      printer_.setResolution(kPdfResolution);
       const std::string file = page.pdfFile.empty() ? std::string(documentName) + ".pdf" : page.pdfFile;
-      printer_.setOutputFileName(QString::fromStdString(file));
+      usePdfPrinter(printer_, QString::fromStdString(file));
     }
     printer_.setDocName(fromWindows1252(documentName));
     const QSizeF inches(page.paperWidth / kThousandthsPerInch, page.paperHeight / kThousandthsPerInch);
@@ -108,6 +107,12 @@ class QtPrintJob final : public PrintJob {
 
 }  // namespace
 
+void usePdfPrinter(QPrinter& printer, const QString& file) {
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setResolution(kPdfResolution);
+  printer.setOutputFileName(file);
+}
+
 DefaultPaper defaultPaper() {
   const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
   DefaultPaper paper;
@@ -117,12 +122,6 @@ DefaultPaper defaultPaper() {
   paper.height = static_cast<int>(inches.height() * kThousandthsPerInch);
   paper.colour = printer.defaultColorMode() == QPrinter::Color;
   return paper;
-}
-
-PrinterNames defaultPrinterNames() {
-  const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-  if (printer.isNull()) return {};
-  return {toWindows1252(printer.printerName()), toWindows1252(printer.makeAndModel())};
 }
 
 std::unique_ptr<PrintJob> startPrintJob(NativeGrid& grid, std::string_view documentName, const PrintPageRequest& page) {

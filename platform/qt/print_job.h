@@ -27,14 +27,6 @@ struct DefaultPaper {
 };
 DefaultPaper defaultPaper();
 
-// The default printer's name and its make and model (the driver's name), Windows-1252; both empty
-// when the system has no printer.
-struct PrinterNames {
-  std::string name;
-  std::string model;
-};
-PrinterNames defaultPrinterNames();
-
 // Text alignment at x.
 enum class PrintAlign { Left, Centre, Right };
 

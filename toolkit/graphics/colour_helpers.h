@@ -35,5 +35,7 @@ void YYColourRamp(int start, int end, int& red, int& green, int& blue, int& redS
 // "BLU" 1 (blue), otherwise the first letter's place in "GCRMYW" plus 1 (G green 2 ... W white 7);
 // -1 when nothing matches.
 int YYColourName(std::string_view name);
+// The same under the graphics state inquiry's name.
+inline int YYColourNameIndex(std::string_view name) { return YYColourName(name); }
 
 }  // namespace orva

@@ -3,7 +3,7 @@
 //
 // A primitive checks its arguments, converts user units to device pixels, fills DeviceParams
 // (and the vertex buffers) and hands the opcode to two paths:
-// - the screen side, YYDeviceDispatch: the picture recorder YYCgmRecord while `recording` is
+// - the screen side, YYDeviceDispatch: the picture recorder (YYCgmRecord) while `recording` is
 //   set, else the screen device IGrPrintImage (which ignores everything while `screenOn` is 0);
 // - the hardcopy side, YYHardCopyGate: the hardcopy driver dispatch (YYDriverDispatch,
 //   toolkit/hardcopy/driver_table.h, which the hardcopy layer installs when it joins the
@@ -36,6 +36,7 @@ enum Opcode : int {
   kOpBegin = 18,            // forget cached pens, brushes and font
   kOpEndHardcopy = 19,
   kOpEndPage = 20,          // code: option letter, count 0
+  kOpPrintImage = 20,       // screen side: the surface's clip rectangle printed; text the document
   kOpFont = 21,
   kOpText = 22,
   kOpAreaCopy = 23,
@@ -52,6 +53,7 @@ enum Opcode : int {
   kOpArc = 34,
   kOpReloadColours = 35,    // reload the colour table and the two current colours
   kOpPictureFile = 38,
+  kOpBeginPicture = 39,     // recorder: the metafile and picture header
   kOpShadedPolygon = 40,    // a colour per vertex
 };
 

@@ -1,18 +1,18 @@
 #include "toolkit/graphics/device.h"
 #include "toolkit/graphics/graphics_state.h"
-#include "toolkit/graphics/picture_standin.h"
+#include "toolkit/graphics/picture_recorder.h"
 #include "toolkit/graphics/screen_driver.h"
 
 namespace orva {
 
 GraphicsDevices& graphicsDevices() {
-  static GraphicsDevices devices{&screenDriverDevice(), nullptr, nullptr};
+  static GraphicsDevices devices{&screenDriverDevice(), &pictureRecorderDevice(), nullptr};
   return devices;
 }
 
 void YYDeviceDispatch(int opcode) {
   if (graphicsState().recording != 0) {
-    YYCgmRecord(opcode);
+    if (GraphicsDevice* recorder = graphicsDevices().recorder) recorder->execute(opcode);
   } else if (graphicsState().screenOn != 0 && graphicsDevices().screen != nullptr) {
     graphicsDevices().screen->execute(opcode);
   }

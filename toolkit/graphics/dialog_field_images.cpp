@@ -6,7 +6,7 @@
 #include "toolkit/dialog/dialog_errors.h"
 #include "toolkit/dialog/field_operations.h"
 #include "toolkit/graphics/bitmap_surfaces.h"
-#include "toolkit/graphics/picture_standin.h"
+#include "toolkit/graphics/picture_slots.h"
 #include "toolkit/resources/resource_bundle.h"
 
 #include <optional>

@@ -3,6 +3,7 @@
 #include "toolkit/graphics/device_params.h"
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/graphics/screen_routines.h"
+#include "toolkit/graphics/shaded_fill.h"
 
 namespace orva {
 
@@ -12,7 +13,6 @@ constexpr float kNoTextSizeLimit = 1.7e38f;
 constexpr int kAnyTextAngle = 360;
 constexpr int kDeviceTextCapability = 8;
 constexpr int kPlatformWord = 2;       // the platform of the system (always that family here)
-constexpr int kNoGradientFill = 1;     // shaded fills are rasterised by the toolkit
 
 // Opcode 1: what the screen reports about itself. A picture slot has no proportional device fonts
 // (the capability string's last position "0").
@@ -25,7 +25,7 @@ void reportDevice() {
   info.textRotation = kAnyTextAngle;
   info.platformWord = kPlatformWord;
   info.directRgb = state.deviceColours == kPaletteScreenColours ? 0 : 1;
-  info.gradientFill = kNoGradientFill;
+  info.gradientFill = YYHasGradientFill();
   info.wholeStringText = 1;
   info.textBox = 1;
 }
@@ -39,6 +39,7 @@ bool stateOpcode(int opcode) {
     case kOpTextExtent: textExtentOpcode(); return true;
     case kOpPaletteEntry: paletteEntryOpcode(); return true;
     case kOpReloadColours: paletteReloadOpcode(); return true;
+    case kOpPrintImage: printImageOpcode(); return true;
     default: return attributeOpcode(opcode);
   }
 }

@@ -51,6 +51,9 @@ void fontOpcode();
 void textOpcode(platform::Canvas& canvas);
 void textExtentOpcode();
 
+// Opcode 20 (screen_print.cpp): the clip rectangle printed on one page.
+void printImageOpcode();
+
 // Opcode 40 (screen_shaded_fill.cpp).
 void shadedPolygonOpcode(platform::Canvas& canvas);
 

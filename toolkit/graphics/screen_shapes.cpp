@@ -25,8 +25,6 @@ constexpr float kNearlySameRays = 10.0f;  // |YR4| up to it: a sector whose rays
 
 int plus(int value, std::int64_t step) { return clampToInt(value + step); }
 
-int signOfStep(int from, int to) { return from < to ? 1 : -1; }
-
 // The pixels an ellipse, sector or arc around (x, row) with radii (rx, ry) covers: one beyond each
 // radius (the original boxes, with their right column and bottom row left out as such
 // boxes leave them out, cover this for the outline, the half-tone and the solid fill alike).
@@ -67,21 +65,6 @@ platform::ShapeStyle outlineStyle() {
   return style;
 }
 
-// Where a solid line or polyline from `from` must end so that the pixel at `to` is drawn too; set
-// when, in addition, the pixel at `to` is to be set afterwards (a sloped line).
-Pixel endPixelEnd(Pixel from, Pixel to, bool& setEnd) {
-  const int sx = signOfStep(from.x, to.x);
-  const int sy = signOfStep(from.row, to.row);
-  setEnd = false;
-  if (from.x == to.x) return {to.x, plus(to.row, sy)};
-  if (from.row == to.row) return {plus(to.x, sx), to.row};
-  if (std::abs(std::int64_t{to.x} - from.x) == std::abs(std::int64_t{to.row} - from.row)) {
-    return {plus(to.x, sx), plus(to.row, sy)};
-  }
-  setEnd = screenDriverState().penWidth <= 1;
-  return to;
-}
-
 // The end pixel in the current colour, combined as the line was (so that an exclusive-or line
 // drawn twice leaves nothing).
 void drawEndPixel(platform::Canvas& canvas, Pixel end) {
@@ -97,7 +80,7 @@ void YYGdiLine(platform::Canvas& canvas, Pixel from, Pixel to) {
     return;
   }
   bool setEnd = false;
-  const Pixel end = endPixelEnd(from, to, setEnd);
+  const Pixel end = platform::solidLineEnd(from, to, driver.penWidth, setEnd);
   platform::drawLine(canvas, from, end, driver.pen, driver.rasterOp);
   if (setEnd) drawEndPixel(canvas, to);
 }
@@ -108,7 +91,7 @@ void YYGdiPolyline(platform::Canvas& canvas, std::vector<Pixel>& points) {
   bool setEnd = false;
   const Pixel last = points.back();
   const bool closed = last.x == points.front().x && last.row == points.front().row;
-  if (driver.penStyle == 0 && !closed) points.back() = endPixelEnd(points[points.size() - 2], last, setEnd);
+  if (driver.penStyle == 0 && !closed) points.back() = platform::solidLineEnd(points[points.size() - 2], last, driver.penWidth, setEnd);
   platform::drawPolyline(canvas, points, driver.pen, driver.rasterOp);
   if (setEnd) drawEndPixel(canvas, last);
 }

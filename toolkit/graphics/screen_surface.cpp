@@ -3,6 +3,7 @@
 #include "toolkit/graphics/bitmap_surfaces.h"
 #include "toolkit/graphics/field_surface.h"
 #include "toolkit/graphics/graphics_state.h"
+#include "toolkit/graphics/picture_slots.h"
 #include "toolkit/graphics/screen_routines.h"
 #include "toolkit/core/truncation.h"
 #include "toolkit/window/window_table.h"
@@ -17,6 +18,10 @@ platform::Canvas* screenSurface() {
     case kDestWindow: return windowCanvas(state.destNumber);
     case kDestBitmap: return bitmapSurface(state.destNumber - 1);
     case kDestDialogField: return fieldCanvas(state.destDialog, state.destNumber);
+    case kDestPicture: {
+      PictureSlot* slot = currentPictureSlot();
+      return slot != nullptr && slot->picture != nullptr ? slot->picture->canvas() : nullptr;
+    }
     default: return nullptr;
   }
 }

@@ -1,6 +1,9 @@
 #include "toolkit/graphics/shaded_fill.h"
 
+#include "toolkit/graphics/device_params.h"
 #include "toolkit/graphics/filled_shapes.h"
+#include "toolkit/graphics/graphics_state.h"
+#include "toolkit/graphics/palette.h"
 #include "toolkit/core/truncation.h"
 
 #include <algorithm>
@@ -177,6 +180,28 @@ void YYScanFill(int mode, const PixelBounds& bounds, ShadedPolygon& polygon, Pix
     if (declined == 0) return;
   }
   for (const std::array<int, 3>& triangle : triangles) YYShadeTriangle(polygon, triangle, bounds, plot);
+}
+
+int YYHasGradientFill() { return 1; }
+
+ShadedPolygon vertexPolygon(VertexPixel pixel) {
+  const VertexBuffers& v = vertexBuffers();
+  const std::size_t n = std::min({static_cast<std::size_t>(std::max(deviceParams().count, 0)), v.VertexX.size(),
+                                  v.VertexY.size(), v.VertexColour.size()});
+  const bool palette = graphicsState().colourModel == kPaletteModel;
+  ShadedPolygon polygon;
+  polygon.count = static_cast<int>(n);
+  polygon.deviceX.assign(v.VertexX.begin(), v.VertexX.begin() + static_cast<std::ptrdiff_t>(n));
+  polygon.deviceY.assign(v.VertexY.begin(), v.VertexY.begin() + static_cast<std::ptrdiff_t>(n));
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::array<int, 2> at = pixel(v.VertexX[i], v.VertexY[i]);
+    polygon.pixelX.push_back(at[0]);
+    polygon.pixelY.push_back(at[1]);
+    int rgb = palette ? 0 : v.VertexColour[i];
+    if (palette) YYPaletteEntry(v.VertexColour[i], rgb);
+    polygon.colour.push_back(rgb);
+  }
+  return polygon;
 }
 
 }  // namespace orva

@@ -42,6 +42,17 @@ struct PixelBounds {
 void YYScanFill(int mode, const PixelBounds& bounds, ShadedPolygon& polygon, PixelPlotter plot,
                 const ShadedPolygonFiller* fill);
 
+// 2 when the system draws shaded triangles itself, 1 when it has no gradient fill (as here): the
+// toolkit rasterises shaded fills for the screen and the printer.
+int YYHasGradientFill();
+
+// The polygon of the vertex buffers as a device receives it with opcode 40: the first count
+// vertices (as far as the buffers reach), in device units, on the device's pixel grid by `pixel`
+// (device x, device y -> column, row), colours as RGB values (palette numbers in the palette model
+// become their palette entries).
+using VertexPixel = FunctionRef<std::array<int, 2>(float, float)>;
+ShadedPolygon vertexPolygon(VertexPixel pixel);
+
 // Rasterises one triangle of the polygon (1-based vertex numbers).
 void YYShadeTriangle(const ShadedPolygon& polygon, const std::array<int, 3>& triangle, const PixelBounds& bounds,
                      PixelPlotter plot);

@@ -1,8 +1,8 @@
 #include "toolkit/hardcopy/device_types.h"
 
-#include "platform/qt/print_job.h"
 #include "toolkit/core/error_codes.h"
 #include "toolkit/core/error_report.h"
+#include "toolkit/graphics/printer_context.h"
 #include "toolkit/hardcopy/hardcopy_state.h"
 
 #include <algorithm>
@@ -212,8 +212,8 @@ void WInfoDeviceName(int code, std::span<char> name) {
       break;
     case 4:
     case 5: {
-      const platform::PrinterNames printer = platform::defaultPrinterNames();
-      const std::string& text = code == 4 ? printer.name : printer.model;
+      const PrinterProfile& printer = printerIdentity().names;
+      const std::string& text = code == 4 ? printer.device : printer.port;
       deliverName(text, text.size(), name);
       return;
     }

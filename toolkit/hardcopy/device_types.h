@@ -56,7 +56,7 @@ void YYPlotterSelect(int type);
 void YYHpgl2Select(int type);
 
 // The name of the selected printer (code 1), plotter (2) or HP-GL/2 printer type (3), the system's
-// default printer's name (4) or its make and model (5), blank padded; any other code, or no
+// printer's device name (4) or port (5) as YYDefaultPrinter read them, blank padded; any other code, or no
 // default printer, gives a blank. A name that does not fit is cut and error 1023 "Variable too
 // small to receive text" reported under "WInfoDeviceName".
 void WInfoDeviceName(int code, std::span<char> name);

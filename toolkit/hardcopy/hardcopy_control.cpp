@@ -7,6 +7,7 @@
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/graphics/hardcopy_option_words.h"
 #include "toolkit/graphics/palette.h"
+#include "toolkit/graphics/printer_context.h"
 #include "toolkit/graphics/state_init.h"
 #include "toolkit/graphics/text_state.h"
 #include "toolkit/hardcopy/device_types.h"
@@ -131,6 +132,18 @@ void YYHardcopyReset(bool keepOptions) {
   }
 }
 
+namespace {
+
+// The fourth digit of the selected printer type's descriptor.
+int printerTypeFourthDigit() {
+  const int type = hardcopyState().types.printerType;
+  if (type < kFirstPrinterType || type > kLastPrinterType) return 0;
+  const std::string_view descriptor = printerTypes()[static_cast<std::size_t>(type - kFirstPrinterType)].descriptor;
+  return descriptor.size() > 3 && descriptor[3] >= '0' && descriptor[3] <= '9' ? descriptor[3] - '0' : 0;
+}
+
+}  // namespace
+
 void joinHardcopyLayer() {
   graphicsDevices().hardcopy = &driverDispatchDevice();
   setHardcopyReset(YYHardcopyReset);
@@ -139,6 +152,7 @@ void joinHardcopyLayer() {
   YYPrinterSelect(toolkit.printerType);
   YYPlotterSelect(toolkit.plotterType);
   YYHpgl2Select(toolkit.hpgl2Type);
+  YYPrintImageDefaults(0, printerTypeFourthDigit());
 }
 
 }  // namespace orva

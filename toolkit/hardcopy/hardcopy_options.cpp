@@ -115,7 +115,7 @@ int IGrHardCopyInfo(int code) {
     case 21: return types.printerGiven ? 1 : 0;
     case 22: return types.plotterGiven ? 1 : 0;
     case 25: return types.hpgl2Given ? 1 : 0;
-    case 33: return hardcopy.PrinterAvailable;
+    case 33: return printImagePage().printerAvailable;
     case 91: return hardcopy.PaperLongSide;
     case 92: return hardcopy.PaperShortSide;
     case 100: return hardcopy.DriverCode;

@@ -6,7 +6,8 @@
 // Some words of the hardcopy state live in the graphics layer, which reads them while it draws:
 // HardcopyOpen is graphicsState().hardcopyOpen, the option words (HardcopyOptions) are
 // hardcopyOptions() (toolkit/graphics/hardcopy_option_words.h), and the device information words
-// of the hardcopy device, DriverCapabilities among them, are graphicsState().hardcopyInfo.
+// of the hardcopy device, DriverCapabilities among them, are graphicsState().hardcopyInfo;
+// PrinterAvailable is printImagePage().printerAvailable (toolkit/graphics/printer_context.h).
 // DeviceRequest is deviceParams() (RequestText is its text); the request words that only the
 // drivers share (PageAspect, PenX, PenY, ScaleX, ScaleY) are here.
 
@@ -71,7 +72,6 @@ struct HardcopyState {
   std::string SpoolFileName;                 // output of a hardcopy with a print command; made at first use
   std::string OutputFileName;                // the output file of the hardcopy being started (full, never cut)
   std::int32_t PrintCommandAllowed = 0;      // 1: the driver's output may go through a print command
-  std::int32_t PrinterAvailable = 0;         // 1: the printer driver found the default printer
   std::int32_t PaperLongSide = 0;            // the printer's paper, points
   std::int32_t PaperShortSide = 0;
   std::int32_t PenCount = 0;                 // pens of the plotter or HP-GL/2 printer type (info code 7)

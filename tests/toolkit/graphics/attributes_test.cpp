@@ -35,7 +35,7 @@ TEST_F(Attributes, PenWidthsGoToTheSideTheyBelongTo) {
 }
 
 TEST_F(Attributes, WhileAPictureSlotIsTheDestinationOnlyItsWidthReachesTheScreenSide) {
-  pictureSlots()[0] = {6, 100, 100};
+  putPictureSlot(1, kRecordedPicture, 100, 100);
   IGrSelect(kDestPicture);
   devices.clear();
   IGrPenWidth(2);

@@ -74,7 +74,7 @@ TEST_F(Destination, ABitmapBecomesTheSurfaceWithItsSize) {
 }
 
 TEST_F(Destination, APictureSlotRecordsAndTheWayBackGivesTheWindowTheAttributeState) {
-  pictureSlots()[0] = {6, 200, 100};
+  putPictureSlot(1, kRecordedPicture, 200, 100);
   IGrSelect(kDestPicture);
   EXPECT_EQ(state().recording, 1);
   EXPECT_THAT(devices.screen.opcodes(), IsEmpty());
@@ -90,7 +90,7 @@ TEST_F(Destination, APictureSlotRecordsAndTheWayBackGivesTheWindowTheAttributeSt
 }
 
 TEST_F(Destination, APictureDrawnThroughItsOwnSurfaceDoesNotRecord) {
-  pictureSlots()[4] = {3, 50, 40};
+  putPictureSlot(5, kDrawnPicture, 50, 40);
   IGrSelect(kDestPicture, 5);
   EXPECT_EQ(state().recording, 0);
   EXPECT_EQ(state().surfaceWidth, 50);

@@ -7,7 +7,7 @@
 #include "tests/toolkit/window_fixture.h"
 #include "toolkit/core/error_report.h"
 #include "toolkit/core/error_state.h"
-#include "toolkit/graphics/picture_standin.h"
+#include "toolkit/graphics/picture_slots.h"
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/graphics/hardcopy_option_words.h"
 #include "toolkit/graphics/memory_bitmaps.h"
@@ -42,6 +42,18 @@ class GraphicsTest : public WindowTest {
     bitmapTable() = {};
     WErrorMode(0);
     WindowTest::TearDown();
+  }
+
+  // Puts a picture of the type (kDrawnPicture: open for drawing) with a drawing surface of
+  // width x height into slot 1..20.
+  static void putPictureSlot(int slot, int type, int width, int height) {
+    PictureSlot& picture = pictureSlots()[static_cast<std::size_t>(slot - 1)];
+    picture.type = type;
+    picture.present = 1;
+    picture.drawingWidth = width;
+    picture.drawingHeight = height;
+    picture.storeCapacity = 1 << 16;
+    if (type == kDrawnPicture) YYEmfCreate(slot - 1, width, height);
   }
 
   // Opens a hardcopy on the recording hardcopy device and forgets what the devices received

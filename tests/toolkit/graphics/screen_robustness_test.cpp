@@ -74,7 +74,8 @@ TEST_F(ScreenRobustness, UnknownOpcodesAreIgnored) {
   paintPattern();
   const std::vector<int> image = snapshot();
   const Attributes before = attributes();
-  for (const int opcode : {0, -7, 19, 20, 36, 37, 38, 39, 41, 99, kHighest, kLowest}) {
+  // (20 prints the surface: screen_print_test.cpp)
+  for (const int opcode : {0, -7, 19, 36, 37, 38, 39, 41, 99, kHighest, kLowest}) {
     fillParameters();
     IGrPrintImage(opcode);
   }

@@ -4,6 +4,7 @@
 
 #include "tests/toolkit/hardcopy/hardcopy_fixture.h"
 #include "toolkit/graphics/hardcopy_option_words.h"
+#include "toolkit/graphics/printer_context.h"
 #include "toolkit/hardcopy/device_types.h"
 #include "toolkit/hardcopy/hardcopy_options.h"
 
@@ -201,7 +202,7 @@ TEST_F(HardcopyOptionCodes, TheInformationCodesReadTheTypesTheDriverAndThePrinte
   YYPrinterSelect(17);  // Epson LQ/SQ: family 5
   YYPlotterSelect(3);
   YYHpgl2Select(4);
-  hardcopyState().PrinterAvailable = 1;
+  printImagePage().printerAvailable = 1;
   hardcopyState().PaperLongSide = 842;
   hardcopyState().PaperShortSide = 595;
   hardcopyState().PenCount = 6;

@@ -14,6 +14,7 @@
 #include "toolkit/graphics/ellipse_fill.h"
 #include "toolkit/graphics/filled_shapes.h"
 #include "toolkit/graphics/graphics_state.h"
+#include "toolkit/graphics/hardcopy_option_words.h"
 #include "toolkit/graphics/lines.h"
 #include "toolkit/graphics/memory_bitmaps.h"
 #include "toolkit/graphics/screen_driver.h"

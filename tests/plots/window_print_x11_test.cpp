@@ -1,0 +1,69 @@
+// The sounding window of Mawlamyine 1 on an X server, photographed, and the page the screen
+// driver's opcode 20 printed of it (into a PDF: no print server), drawn by pdftoppm beside it, for
+// a person to compare (ORVA_X11_KEEP keeps both). Skipped where Xvfb is not installed.
+
+#include "tests/plots/map_fixture.h"
+#include "tests/plots/sounding_window_fixture.h"
+#include "tests/support/vector_readers.h"
+#include "tests/support/x_server.h"
+#include "toolkit/graphics/device.h"
+#include "toolkit/graphics/device_params.h"
+#include "toolkit/graphics/units.h"
+#include "toolkit/graphics/window_printing.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace orva {
+namespace {
+
+using namespace testing_support;
+
+constexpr const char* kPrintScreenshotVariable = "ORVA_X11_PRINT_SCREENSHOTS";
+constexpr const char* kWindowScreenshot = "window_print_window.png";
+constexpr const char* kPrintedPage = "window_print_page";
+
+TEST(WindowPrintOnX11, TheSoundingWindowAndItsPrintedPageArePhotographed) {
+  expectScreenshotsFromXServer("WindowPrintOnX11.TheSoundingWindowAndItsPrintedPageArePhotographed",
+                               kPrintScreenshotVariable, {kWindowScreenshot, "window_print_page.png"});
+}
+
+// The child half: ends the process with 0 when all went as expected, else the step that failed.
+int photographWindowAndPage(const std::filesystem::path& folder) {
+  stateCommon() = StateCommon{};
+  const SoundingWindow window(800, 640);
+  const int soundingWindow = window.number();
+  MapDocument examples;
+  if (!examples.loadExamples()) return 2;
+  stateCommon().SoundingWindow = soundingWindow;  // the example document starts from a fresh state
+  showLayeredViews();
+  int found = 0;
+  for (int k = 1; k <= examples.database.NumSoundings; ++k) {
+    if (examples.database.Soundings(k).SoundingName.trimmed() == "Mawlamyine 1") found = k;
+  }
+  if (found == 0) return 3;
+  ShownPair pair(examples.database.Soundings(found));
+  if (pair.redraw() != 0) return 4;
+  letTheServerPaint();
+  if (!photograph(folder / kWindowScreenshot)) return 5;
+
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(folder);
+  IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
+  deviceParams().text = "Mawlamyine 1";
+  YYDeviceDispatch(kOpPrintImage);
+  const std::string pdf = std::string(lastPrintedPdf());
+  std::filesystem::current_path(previous);
+  if (pdf.empty()) return 6;
+  const ToolRun page = runTool("pdftoppm -r 100 -png -singlefile " + quoted(folder / pdf) + " " +
+                                   quoted(folder / kPrintedPage), folder);
+  return page.status == 0 ? 0 : 7;
+}
+
+[[maybe_unused]] ::testing::Environment* const kPrintChildHalf =
+    ::testing::AddGlobalTestEnvironment(new ChildHalfOnXServer(kPrintScreenshotVariable, photographWindowAndPage));
+
+}  // namespace
+}  // namespace orva
