@@ -1,0 +1,113 @@
+#pragma once
+// A reader of binary CGM files (ISO 8632-3) for the tests, written from the standard: every
+// element is a header word (class in bits 15..12, id in bits 11..5, parameter length in bits
+// 4..0), the long form (length 31) following it with partition words of 15 length bits and a
+// continuation bit; the parameters of an odd total length are followed by one pad byte. The walk
+// goes from BEGIN METAFILE to END METAFILE and fails on a short element or a byte left after it.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace orva::testing_support {
+
+struct CgmElement {
+  int elementClass = 0;
+  int id = 0;
+  bool longForm = false;
+  int partitions = 0;
+  std::vector<std::uint8_t> parameters;
+
+  // The 16-bit word at byte offset at, signed.
+  int word(std::size_t at) const {
+    const int v = (parameters.at(at) << 8) | parameters.at(at + 1);
+    return v >= 32768 ? v - 65536 : v;
+  }
+  // The string (count byte, characters; count 255 the long form) at byte offset at.
+  std::string string(std::size_t at) const {
+    std::size_t n = parameters.at(at);
+    std::size_t from = at + 1;
+    if (n == 255) {
+      n = static_cast<std::size_t>(((parameters.at(at + 1) & 0x7F) << 8) | parameters.at(at + 2));
+      from = at + 3;
+    }
+    return std::string(parameters.begin() + static_cast<std::ptrdiff_t>(from),
+                       parameters.begin() + static_cast<std::ptrdiff_t>(from + n));
+  }
+  bool is(int c, int i) const { return elementClass == c && id == i; }
+};
+
+struct CgmWalk {
+  std::vector<CgmElement> elements;
+  std::string error;  // empty: the file is whole
+};
+
+inline CgmWalk walkCgm(const std::string& file) {
+  CgmWalk walk;
+  std::size_t at = 0;
+  const auto byteAt = [&file](std::size_t k) { return static_cast<std::uint8_t>(file[k]); };
+  const auto readWord = [&](int& value) {
+    if (at + 2 > file.size()) return false;
+    value = (byteAt(at) << 8) | byteAt(at + 1);
+    at += 2;
+    return true;
+  };
+  while (true) {
+    int head = 0;
+    if (!readWord(head)) {
+      walk.error = "the file ends before END METAFILE";
+      return walk;
+    }
+    CgmElement e;
+    e.elementClass = head >> 12;
+    e.id = (head >> 5) & 0x7F;
+    int length = head & 0x1F;
+    if (length == 31) {
+      e.longForm = true;
+      bool more = true;
+      while (more) {
+        int partition = 0;
+        if (!readWord(partition)) {
+          walk.error = "a long-form length is cut";
+          return walk;
+        }
+        more = (partition & 0x8000) != 0;
+        const auto n = static_cast<std::size_t>(partition & 0x7FFF);
+        if (at + n > file.size()) {
+          walk.error = "a partition runs beyond the file";
+          return walk;
+        }
+        e.parameters.insert(e.parameters.end(), file.begin() + static_cast<std::ptrdiff_t>(at),
+                            file.begin() + static_cast<std::ptrdiff_t>(at + n));
+        at += n;
+        ++e.partitions;
+        if (more && n % 2 != 0) at += 1;
+      }
+    } else {
+      const auto n = static_cast<std::size_t>(length);
+      if (at + n > file.size()) {
+        walk.error = "an element runs beyond the file";
+        return walk;
+      }
+      e.parameters.assign(file.begin() + static_cast<std::ptrdiff_t>(at), file.begin() + static_cast<std::ptrdiff_t>(at + n));
+      at += n;
+    }
+    if (at % 2 != 0) {
+      if (at >= file.size() || file[at] != '\0') {
+        walk.error = "a pad byte is missing or not zero";
+        return walk;
+      }
+      at += 1;
+    }
+    walk.elements.push_back(e);
+    if (walk.elements.size() == 1 && !e.is(0, 1)) {
+      walk.error = "the file does not start with BEGIN METAFILE";
+      return walk;
+    }
+    if (e.is(0, 2)) break;
+  }
+  if (at != file.size()) walk.error = std::to_string(file.size() - at) + " bytes after END METAFILE";
+  return walk;
+}
+
+}  // namespace orva::testing_support
