@@ -110,4 +110,26 @@ inline CgmWalk walkCgm(const std::string& file) {
   return walk;
 }
 
+// The elements written again (one partition each, the long form above 30 bytes).
+inline std::string cgmBytes(const std::vector<CgmElement>& elements) {
+  std::string out;
+  const auto word = [&out](int v) {
+    out += static_cast<char>((v >> 8) & 0xFF);
+    out += static_cast<char>(v & 0xFF);
+  };
+  for (const CgmElement& e : elements) {
+    const int n = static_cast<int>(e.parameters.size());
+    const int head = e.elementClass * 4096 + e.id * 32;
+    if (n <= 30) {
+      word(head + n);
+    } else {
+      word(head + 31);
+      word(n);
+    }
+    out.append(e.parameters.begin(), e.parameters.end());
+    if (n % 2 != 0) out += '\0';
+  }
+  return out;
+}
+
 }  // namespace orva::testing_support

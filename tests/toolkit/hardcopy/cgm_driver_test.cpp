@@ -4,6 +4,8 @@
 // triangles, and pictures that end whole after a page break or with nothing drawn.
 
 #include "tests/support/cgm_walker.h"
+#include "tests/support/vector_readers.h"
+#include "tests/toolkit/hardcopy/standard_plot.h"
 #include "tests/toolkit/hardcopy/vector_driver_fixture.h"
 #include "toolkit/graphics/attributes.h"
 #include "toolkit/graphics/colours.h"
@@ -244,6 +246,33 @@ TEST_F(CgmDriver, DrawingAfterAPageEndStartsAPictureAgain) {
   EXPECT_EQ(withId(all, 0, 3).size(), 2U);
   EXPECT_EQ(withId(all, 0, 4).size(), 2U);
   EXPECT_EQ(withId(all, 0, 5).size(), 2U);
+}
+
+TEST_F(CgmDriver, AFullDiskIsReportedOnceByEitherDriver) {
+  for (const int code : {kCgmDevice, kDxfDevice}) {
+    SCOPED_TRACE(code);
+    const std::vector<std::string> reports = reportsOf([&] {
+      start(code, "/dev/full");
+      for (int k = 0; k < 20; ++k) IGrLineDraw(0.0f, 10.0f * static_cast<float>(k), 300.0f, 200.0f);
+      IGrHardCopy("S");
+    });
+    EXPECT_THAT(reports,
+                ElementsAre("Internal routine:YYPROU Error=   2:Error reading/writing file or device: No space left on device"));
+  }
+}
+
+TEST_F(CgmDriver, TheStandardPlotIsWholeAndLibreOfficeDrawsIt) {
+  start(kCgmDevice, "standard.cgm");
+  testing_support::drawStandardPlot();
+  const std::vector<CgmElement> all = elements();
+  const std::vector<CgmElement> polylines = withId(all, 4, 1);
+  EXPECT_EQ(std::count_if(polylines.begin(), polylines.end(),
+                          [](const CgmElement& e) { return e.parameters.size() == 4U * 8191U; }),
+            1);
+  EXPECT_FALSE(withId(all, 4, 5).empty());
+  const testing_support::GreyPage page = testing_support::libreOfficeCgmPicture(output);
+  ASSERT_GT(page.width, 0);
+  EXPECT_GT(testing_support::inkOf(page, 250).count(), 1000);
 }
 
 }  // namespace

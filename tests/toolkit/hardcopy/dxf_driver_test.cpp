@@ -4,6 +4,7 @@
 // colour and line type).
 
 #include "tests/support/vector_readers.h"
+#include "tests/toolkit/hardcopy/standard_plot.h"
 #include "tests/toolkit/hardcopy/vector_driver_fixture.h"
 #include "toolkit/graphics/attributes.h"
 #include "toolkit/graphics/colours.h"
@@ -273,6 +274,43 @@ TEST_F(DxfDriver, LinesAfterAFillOfLinesKeepTheirLineType) {
   // The fill's lines are continuous, the line after it dashed.
   EXPECT_EQ(valueOf(lines.front(), "6"), "(none)");
   EXPECT_EQ(valueOf(lines.back(), "6"), "DASHED");
+}
+
+TEST_F(DxfDriver, EzdxfAuditsTheStandardPlotAndCountsItsEntitiesAsWritten) {
+  for (const int form : {8, 24}) {
+    SCOPED_TRACE(form);
+    IGrTrueColour(form == 24 ? 24 : 0);
+    start(kDxfDevice, "standard.dxf", {{23, form}});
+    testing_support::drawStandardPlot();
+    const std::vector<std::string> records = finish();
+    // The file's own count by type, layer, colour and line type.
+    std::map<std::string, int> written;
+    for (const Groups& e : entitiesOf(records)) {
+      const std::string type = e.front().second;
+      if (type == "VERTEX" || type == "SEQEND") continue;
+      const std::string colour = valueOf(e, form == 24 ? "420" : "62");
+      const std::string lineType = valueOf(e, "6") == "(none)" ? "-" : valueOf(e, "6");
+      ++written[type + " " + valueOf(e, "8") + " " + colour + " " + lineType];
+    }
+    EXPECT_GT(written.size(), 10U);
+    const testing_support::ToolRun audit = testing_support::runTool("ezdxf audit " + testing_support::quoted(output), folder.path());
+    EXPECT_EQ(audit.status, 0) << audit.out << audit.err;
+    EXPECT_THAT(audit.out, testing::HasSubstr("No errors found.")) << audit.out;
+    const testing_support::ToolRun count = testing_support::runTool(
+        "/usr/bin/python3 " + testing_support::quoted(std::filesystem::absolute("support/dxf_reader.py")) + " count " +
+            testing_support::quoted(output),
+        folder.path());
+    ASSERT_EQ(count.status, 0) << count.err;
+    std::map<std::string, int> read;
+    std::istringstream lines(count.out);
+    for (std::string type, layer, colour, lineType; lines >> type >> layer >> colour >> lineType;) {
+      int n = 0;
+      lines >> n;
+      read[type + " " + layer + " " + colour + " " + lineType] = n;
+    }
+    EXPECT_EQ(read, written);
+  }
+  IGrTrueColour(0);
 }
 
 }  // namespace
