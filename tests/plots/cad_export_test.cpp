@@ -101,35 +101,19 @@ class CadExport : public ::testing::Test {
 class CadExportOfSounding : public CadExport, public ::testing::WithParamInterface<int> {};
 
 TEST_P(CadExportOfSounding, TheSoundingPlotIsDrawnByTheReadersAsOnTheScreen) {
-  constexpr int kSoundingWidth = 800;
-  constexpr int kSoundingHeight = 640;
-  stateCommon() = StateCommon{};
-  const SoundingWindow window(kSoundingWidth, kSoundingHeight);
-  const int soundingWindow = window.number();
-  MapDocument examples;
-  ASSERT_TRUE(examples.loadExamples());
-  stateCommon().SoundingWindow = soundingWindow;
-  showLayeredViews();
-  ShownPair pair(examples.database.Soundings(GetParam()));
-  exportAndCompare(soundingWindow, kSoundingWidth, kSoundingHeight, "sounding" + std::to_string(GetParam()),
-                   [&pair] { EXPECT_EQ(pair.redraw(), 0); });
-  stateCommon() = StateCommon{};
+  compareExampleSoundings([](int k, const std::string&) { return k == GetParam(); },
+                          [this](int window, const std::string&, const std::function<void()>& redraw) {
+                            exportAndCompare(window, kExportSoundingWidth, kExportSoundingHeight,
+                                             "sounding" + std::to_string(GetParam()), redraw);
+                          });
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryExample, CadExportOfSounding, ::testing::Range(1, 8));
 
 TEST_F(CadExport, TheStationMapOfTheExampleDatabaseIsDrawnByTheReadersAsOnTheScreen) {
-  constexpr int kMapWidth = 900;
-  constexpr int kMapHeight = 650;
-  WErrorMode(0);
-  WindowOpen(kDefaultWindowFlags, 0, 0, kMapWidth, kMapHeight, 0, {}, 0, "ORVA");
-  {
-    MapDocument examples;
-    ASSERT_TRUE(examples.loadExamples());
-    stateCommon() = StateCommon{};
-    exportAndCompare(0, kMapWidth, kMapHeight, "map", [&examples] { RedrawMapWindow(examples.database, examples.mapFrame); });
-  }
-  WindowShutdown();
+  compareExampleStationMap([this](int window, const std::string& name, const std::function<void()>& redraw) {
+    exportAndCompare(window, kExportMapWidth, kExportMapHeight, name, redraw);
+  });
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 // the comparison of a reader's picture with the screen's can leave the texts out (fonts differ),
 // and the unturned texts themselves.
 
+#include "plots/map/station_map_window.h"
+#include "tests/plots/map_fixture.h"
+#include "tests/plots/sounding_window_fixture.h"
 #include "tests/support/vector_readers.h"
 #include "tests/support/window_image.h"
 #include "toolkit/graphics/device.h"
@@ -11,6 +14,7 @@
 #include "toolkit/graphics/graphics_state.h"
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -68,6 +72,52 @@ inline GreyPage windowGrey(int window, int width, int height) {
     shown.pixels[k] = static_cast<char>(((rgb & 0xFF) + ((rgb >> 8) & 0xFF) + ((rgb >> 16) & 0xFF)) / 3);
   }
   return shown;
+}
+
+// A window number, a name for the export, and the redraw of the window's plot.
+using ExportCompare = std::function<void(int window, const std::string& name, const std::function<void()>& redraw)>;
+
+// The export tests' window sizes.
+inline constexpr int kExportSoundingWidth = 800;
+inline constexpr int kExportSoundingHeight = 640;
+inline constexpr int kExportMapWidth = 900;
+inline constexpr int kExportMapHeight = 650;
+
+// The sounding window (kExportSoundingWidth x kExportSoundingHeight) showing, in turn, each
+// sounding of the example database that pick accepts (by number and name), handed to compare.
+inline void compareExampleSoundings(const std::function<bool(int, const std::string&)>& pick, const ExportCompare& compare) {
+  stateCommon() = StateCommon{};
+  const SoundingWindow window(kExportSoundingWidth, kExportSoundingHeight);
+  const int soundingWindow = window.number();  // the example document starts from a fresh state
+  MapDocument examples;
+  ASSERT_TRUE(examples.loadExamples());
+  stateCommon().SoundingWindow = soundingWindow;
+  showLayeredViews();
+  int shown = 0;
+  for (int k = 1; k <= examples.database.NumSoundings; ++k) {
+    const std::string name(examples.database.Soundings(k).SoundingName.trimmed());
+    if (!pick(k, name)) continue;
+    ++shown;
+    ShownPair pair(examples.database.Soundings(k));
+    compare(soundingWindow, name, [&pair] { EXPECT_EQ(pair.redraw(), 0); });
+  }
+  EXPECT_GT(shown, 0);
+  stateCommon() = StateCommon{};
+}
+
+// The station map of the example database in the root window (kExportMapWidth x
+// kExportMapHeight), handed to compare. No open profile: its highlight is drawn over the profile
+// line by exclusive-or, which only the screen can do.
+inline void compareExampleStationMap(const ExportCompare& compare) {
+  WErrorMode(0);
+  WindowOpen(kDefaultWindowFlags, 0, 0, kExportMapWidth, kExportMapHeight, 0, {}, 0, "ORVA");
+  {
+    MapDocument examples;
+    ASSERT_TRUE(examples.loadExamples());
+    stateCommon() = StateCommon{};
+    compare(0, "map", [&examples] { RedrawMapWindow(examples.database, examples.mapFrame); });
+  }
+  WindowShutdown();
 }
 
 }  // namespace orva::testing_support

@@ -75,39 +75,16 @@ class HpglExport : public ::testing::Test {
 };
 
 TEST_F(HpglExport, TheSoundingPlotsOfMawlamyine1AndMet1AreDrawnByHp2xxAsOnTheScreen) {
-  constexpr int kSoundingWidth = 800;
-  constexpr int kSoundingHeight = 640;
-  stateCommon() = StateCommon{};
-  const SoundingWindow window(kSoundingWidth, kSoundingHeight);
-  const int soundingWindow = window.number();
-  MapDocument examples;
-  ASSERT_TRUE(examples.loadExamples());
-  stateCommon().SoundingWindow = soundingWindow;
-  showLayeredViews();
-  for (const char* name : {"Mawlamyine 1", "MET1"}) {
-    int found = 0;
-    for (int k = 1; k <= examples.database.NumSoundings; ++k) {
-      if (examples.database.Soundings(k).SoundingName.trimmed() == name) found = k;
-    }
-    ASSERT_NE(found, 0) << name;
-    ShownPair pair(examples.database.Soundings(found));
-    exportAndCompare(soundingWindow, kSoundingWidth, kSoundingHeight, name, [&pair] { EXPECT_EQ(pair.redraw(), 0); });
-  }
-  stateCommon() = StateCommon{};
+  compareExampleSoundings([](int, const std::string& name) { return name == "Mawlamyine 1" || name == "MET1"; },
+                          [this](int window, const std::string& name, const std::function<void()>& redraw) {
+                            exportAndCompare(window, kExportSoundingWidth, kExportSoundingHeight, name, redraw);
+                          });
 }
 
 TEST_F(HpglExport, TheStationMapOfTheExampleDatabaseIsDrawnByHp2xxAsOnTheScreen) {
-  constexpr int kMapWidth = 900;
-  constexpr int kMapHeight = 650;
-  WErrorMode(0);
-  WindowOpen(kDefaultWindowFlags, 0, 0, kMapWidth, kMapHeight, 0, {}, 0, "ORVA");
-  {
-    MapDocument examples;
-    ASSERT_TRUE(examples.loadExamples());
-    stateCommon() = StateCommon{};
-    exportAndCompare(0, kMapWidth, kMapHeight, "map", [&examples] { RedrawMapWindow(examples.database, examples.mapFrame); });
-  }
-  WindowShutdown();
+  compareExampleStationMap([this](int window, const std::string& name, const std::function<void()>& redraw) {
+    exportAndCompare(window, kExportMapWidth, kExportMapHeight, name, redraw);
+  });
 }
 
 }  // namespace

@@ -136,7 +136,10 @@ inline GreyPage hp2xxPicture(const std::filesystem::path& file, const std::array
                               std::to_string(box[2]) + " -Y " + std::to_string(box[3]) + " -f " + quoted(png) + " " +
                               quoted(file);
   const ToolRun run = runTool(command, folder);
-  if (run.status != 0 || (run.out + run.err).find("nexpected event") != std::string::npos) return {};
+  const std::string said = run.out + run.err;
+  const std::size_t events = said.find("Unexpected event(s):");
+  if (run.status != 0 || events == std::string::npos) return {};
+  if (std::atoi(said.c_str() + events + std::string_view("Unexpected event(s):").size()) != 0) return {};
   return greyPicture(png);
 }
 

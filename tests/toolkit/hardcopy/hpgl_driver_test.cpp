@@ -162,10 +162,11 @@ TEST_F(HpglDriver, Hp2xxDrawsTheStandardPlotWithoutComplaint) {
   testing_support::drawStandardPlot();
   finish();
   const testing_support::ToolRun run = testing_support::runTool(
-      "hp2xx -q -m png -f " + testing_support::quoted(folder.path() / "standard.png") + " " + testing_support::quoted(output),
+      "hp2xx -m png -f " + testing_support::quoted(folder.path() / "standard.png") + " " + testing_support::quoted(output),
       folder.path());
   EXPECT_EQ(run.status, 0) << run.out << run.err;
-  EXPECT_THAT(run.out + run.err, Not(HasSubstr("nexpected")));
+  EXPECT_THAT(run.out + run.err, HasSubstr("Unexpected event(s):  0"));
+  EXPECT_THAT(run.out + run.err, HasSubstr("HPGL command(s) ignored: 0"));
   const testing_support::GreyPage page = testing_support::greyPicture(folder.path() / "standard.png");
   EXPECT_GT(testing_support::inkOf(page, 250).count(), 1000);
 }
