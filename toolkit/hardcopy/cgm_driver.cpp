@@ -8,8 +8,6 @@
 #include "toolkit/hardcopy/cgm_elements.h"
 #include "toolkit/hardcopy/cgm_state.h"
 #include "toolkit/hardcopy/hardcopy_colours.h"
-#include "toolkit/hardcopy/hardcopy_control.h"
-#include "toolkit/hardcopy/hardcopy_options.h"
 #include "toolkit/hardcopy/hardcopy_state.h"
 #include "toolkit/hardcopy/plot_file.h"
 #include "toolkit/hardcopy/vector_drivers.h"
@@ -44,27 +42,14 @@ constexpr std::array<FontList, 3> kFontLists = {{
      "Times New Roman Bold Italic", "Symbol", "Symbol Italic", "Symbol Bold", "Symbol Bold Italic"},
 }};
 
+// The vector drivers' report, with the CGM's own capabilities; it draws the text's opaque
+// background itself.
 void cgmSelect() {
-  YYHardcopyDefaults();
-  for (const auto& [option, value] : {std::pair{1, 756}, {2, 540}, {3, 0}, {4, 0}, {5, 0}, {kFontListOption, 2}}) {
-    hardcopyOption(option) = value;
-  }
-  DeviceInformation report;
+  constexpr std::pair<int, int> kOptions[] = {{1, 756}, {2, 540}, {3, 0}, {4, 0}, {5, 0}, {kFontListOption, 2}};
+  selectVectorDriver(kCgmDevice, kOptions, "qelvplot.cgm", false);
+  DeviceInformation& report = graphicsState().hardcopyInfo;
   report.capabilities = "00000110111111100010011011100";
-  report.colourCount = 256;
-  report.textCapability = 8;
-  report.textRotation = 360;
-  report.platformWord = 2;
-  report.directRgb = 1;
-  report.wholeStringText = 1;
   report.textBox = 1;
-  report.textSizeThreshold = 1.7e38f;
-  graphicsState().hardcopyInfo = report;
-  YYPageAspect();
-  HardcopyState& hardcopy = hardcopyState();
-  hardcopy.PrintCommandAllowed = 0;
-  hardcopy.DefaultFileName = "qelvplot.cgm";
-  hardcopy.DriverCode = kCgmDevice;
 }
 
 void stringElement(int elementClass, int id, std::string_view text) {
