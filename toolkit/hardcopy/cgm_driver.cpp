@@ -23,14 +23,14 @@ namespace orva {
 
 namespace {
 
-constexpr int kDotsPerInch = 600;
-constexpr int kPointsPerInch = 72;
-constexpr int kLargestVdc = 32767;
-constexpr std::size_t kMostPolylinePoints = 8191;
-constexpr int kFontListOption = 28;
+constexpr int kCgmDotsPerInch = 600;
+constexpr int kCgmPointsPerInch = 72;
+constexpr int kCgmLargestVdc = 32767;
+constexpr std::size_t kCgmMostPolylinePoints = 8191;
+constexpr int kCgmFontListOption = 28;
 
 using FontList = std::array<const char*, 16>;
-constexpr std::array<FontList, 3> kFontLists = {{
+constexpr std::array<FontList, 3> kCgmFontLists = {{
     {"COURIER", "COURIER_BOLD", "COURIER_ITALIC", "COURIER_BOLD_ITALIC", "HELVETICA", "HELVETICA_BOLD",
      "HELVETICA_OBLIQUE", "HELVETICA_BOLD_OBLIQUE", "TIMES_ROMAN", "TIMES_BOLD", "TIMES_ITALIC", "TIMES_BOLD_ITALIC",
      "SYMBOL", "SYMBOL", "SYMBOL", "SYMBOL"},
@@ -45,21 +45,21 @@ constexpr std::array<FontList, 3> kFontLists = {{
 // The vector drivers' report, with the CGM's own capabilities; it draws the text's opaque
 // background itself.
 void cgmSelect() {
-  constexpr std::pair<int, int> kOptions[] = {{1, 756}, {2, 540}, {3, 0}, {4, 0}, {5, 0}, {kFontListOption, 2}};
+  constexpr std::pair<int, int> kOptions[] = {{1, 756}, {2, 540}, {3, 0}, {4, 0}, {5, 0}, {kCgmFontListOption, 2}};
   selectVectorDriver(kCgmDevice, kOptions, "qelvplot.cgm", false);
   DeviceInformation& report = graphicsState().hardcopyInfo;
   report.capabilities = "00000110111111100010011011100";
   report.textBox = 1;
 }
 
-void stringElement(int elementClass, int id, std::string_view text) {
+void cgmStringElement(int elementClass, int id, std::string_view text) {
   CgmParameters p;
   p.string(text);
   YYCgmFileElement(elementClass, id, p);
 }
 
-void fontList() {
-  const auto& names = kFontLists[static_cast<std::size_t>(std::clamp(hardcopyOption(kFontListOption), 0, 2))];
+void cgmFontList() {
+  const auto& names = kCgmFontLists[static_cast<std::size_t>(std::clamp(hardcopyOption(kCgmFontListOption), 0, 2))];
   CgmParameters p;
   for (const char* name : names) p.string(name);
   // A list of odd length carries its pad byte in its length.
@@ -67,11 +67,11 @@ void fontList() {
   YYCgmFileElement(1, 13, p, true);
 }
 
-void metafileHead() {
+void cgmMetafileHead() {
   const std::string title(hardcopyState().Title.trimmed());
-  stringElement(0, 1, deviceParams().ix[0] == 0 || title.empty() ? std::string("JQZ CGM File") : title);
+  cgmStringElement(0, 1, deviceParams().ix[0] == 0 || title.empty() ? std::string("JQZ CGM File") : title);
   YYCgmFileWord(1, 1, 1);                    // METAFILE VERSION
-  stringElement(1, 2, "JQZ CGM driver v4");  // METAFILE DESCRIPTION
+  cgmStringElement(1, 2, "JQZ CGM driver v4");  // METAFILE DESCRIPTION
   YYCgmFileWord(1, 3, 0);                    // VDC TYPE integer
   YYCgmFileWord(1, 4, 16);                   // INTEGER PRECISION
   CgmParameters real;
@@ -79,7 +79,7 @@ void metafileHead() {
   real.wordPair(16, 16);
   YYCgmFileElement(1, 5, real);  // REAL PRECISION: fixed point 16 + 16
   YYCgmFileWord(1, 6, 16);       // INDEX PRECISION
-  fontList();
+  cgmFontList();
   YYCgmFileWord(1, 7, 8);  // COLOUR PRECISION
   CgmParameters extent;
   extent.colour(0, 0, 0);
@@ -87,14 +87,14 @@ void metafileHead() {
   YYCgmFileElement(1, 10, extent);  // COLOUR VALUE EXTENT
 }
 
-void resetLastValues() {
+void cgmResetLastValues() {
   CgmDriverState& st = cgmState();
   st.lineColour = st.textColour = st.fillColour = st.edgeColour = st.auxiliaryColour = kCgmUnwritten;
   st.fontIndex = st.characterHeight = st.alignment = st.edgeType = st.edgeWidth = kCgmUnwritten;
   st.lineJoin = st.lineCap = 0;
 }
 
-void setScales() {
+void cgmSetScales() {
   const GraphicsState& s = graphicsState();
   const CgmDriverState& st = cgmState();
   HardcopyState& h = hardcopyState();
@@ -105,22 +105,22 @@ void setScales() {
 void cgmBegin() {
   CgmDriverState& st = cgmState();
   if (deviceParams().code > 0) {
-    int width = hardcopyOption(1) * kDotsPerInch / kPointsPerInch;
-    int height = hardcopyOption(2) * kDotsPerInch / kPointsPerInch;
+    int width = hardcopyOption(1) * kCgmDotsPerInch / kCgmPointsPerInch;
+    int height = hardcopyOption(2) * kCgmDotsPerInch / kCgmPointsPerInch;
     const int larger = std::max(width, height);
-    if (larger > kLargestVdc) {
-      width = width * kLargestVdc / larger;
-      height = height * kLargestVdc / larger;
+    if (larger > kCgmLargestVdc) {
+      width = width * kCgmLargestVdc / larger;
+      height = height * kCgmLargestVdc / larger;
     }
     st.vdcWidth = width;
     st.vdcHeight = height;
     st.pictureOpen = false;
     if (openVectorOutput()) {
-      metafileHead();
+      cgmMetafileHead();
       cgmOpenPicture();
     }
   }
-  setScales();
+  cgmSetScales();
 }
 
 void cgmEnd() {
@@ -161,8 +161,8 @@ void cgmPolyline() {
   cgmOpenPicture();
   CgmDriverState& st = cgmState();
   cgmLazyColour(5, 4, st.colour, st.lineColour);
-  for (std::size_t first = 0; first + 1 < n; first += kMostPolylinePoints - 1) {
-    const std::size_t last = std::min(n, first + kMostPolylinePoints);
+  for (std::size_t first = 0; first + 1 < n; first += kCgmMostPolylinePoints - 1) {
+    const std::size_t last = std::min(n, first + kCgmMostPolylinePoints);
     CgmParameters p;
     for (std::size_t k = first; k < last; ++k) p.point(v.VertexX[k], v.VertexY[k]);
     YYCgmFileElement(4, 1, p, true);
@@ -223,7 +223,7 @@ void cgmOpenPicture() {
   CgmDriverState& st = cgmState();
   if (st.pictureOpen) return;
   st.pictureOpen = true;
-  stringElement(0, 3, "JQZ CGM Data");  // BEGIN PICTURE
+  cgmStringElement(0, 3, "JQZ CGM Data");  // BEGIN PICTURE
   YYCgmFileWord(2, 3, 0);               // LINE WIDTH SPECIFICATION MODE absolute
   YYCgmFileWord(2, 5, 0);               // EDGE WIDTH SPECIFICATION MODE absolute
   YYCgmFileWord(2, 2, 1);               // COLOUR SELECTION MODE direct
@@ -238,7 +238,7 @@ void cgmOpenPicture() {
   alignment.zeroReal();
   alignment.zeroReal();
   YYCgmFileElement(5, 18, alignment);  // TEXT ALIGNMENT left, bottom
-  resetLastValues();
+  cgmResetLastValues();
 }
 
 int cgmLineWidth() {

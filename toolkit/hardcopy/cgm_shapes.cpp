@@ -27,14 +27,14 @@ namespace orva {
 
 namespace {
 
-constexpr int kSolidInterior = 1;
-constexpr int kEmptyInterior = 4;
-constexpr int kInterpolatedInterior = 6;
-constexpr std::size_t kMostPolygonPoints = 8191;
-constexpr int kFewestPieSteps = 25;
-constexpr int kPieStepsPerSurfaceWidth = 75;
+constexpr int kCgmSolidInterior = 1;
+constexpr int kCgmEmptyInterior = 4;
+constexpr int kCgmInterpolatedInterior = 6;
+constexpr std::size_t kCgmMostPolygonPoints = 8191;
+constexpr int kCgmFewestPieSteps = 25;
+constexpr int kCgmPieStepsPerSurfaceWidth = 75;
 
-void interiorStyle(int style) { YYCgmFileWord(5, 22, style); }
+void cgmInteriorStyle(int style) { YYCgmFileWord(5, 22, style); }
 
 void cgmEllipse(int style) {
   const GraphicsState& s = graphicsState();
@@ -54,7 +54,7 @@ void cgmEllipse(int style) {
       YYCgmFileWord(5, 28, cgmLineWidth());
     }
   }
-  interiorStyle(outline ? kEmptyInterior : kSolidInterior);
+  cgmInteriorStyle(outline ? kCgmEmptyInterior : kCgmSolidInterior);
   CgmParameters e;
   e.point(p.x[0], p.y[0]);
   e.point(p.x[0] + p.x[1], p.y[0]);
@@ -66,7 +66,7 @@ void cgmEllipse(int style) {
 void cgmRectangle() {
   const GraphicsState& s = graphicsState();
   const DeviceParams& p = deviceParams();
-  interiorStyle(kSolidInterior);
+  cgmInteriorStyle(kCgmSolidInterior);
   CgmParameters r;
   r.point(std::max(p.x[0], s.clipX0), std::max(p.y[0], s.clipY0));
   r.point(std::min(p.x[1], s.clipX1), std::min(p.y[1], s.clipY1));
@@ -75,9 +75,9 @@ void cgmRectangle() {
 
 void cgmPolygon() {
   const VertexBuffers& v = vertexBuffers();
-  const std::size_t n = std::min(polygonVertexCount(), kMostPolygonPoints);
+  const std::size_t n = std::min(polygonVertexCount(), kCgmMostPolygonPoints);
   if (n < 3) return;
-  interiorStyle(kSolidInterior);
+  cgmInteriorStyle(kCgmSolidInterior);
   CgmParameters g;
   for (std::size_t k = 0; k < n; ++k) g.point(v.VertexX[k], v.VertexY[k]);
   YYCgmFileElement(4, 7, g, true);
@@ -89,13 +89,13 @@ void cgmPie() {
   const DeviceParams& p = deviceParams();
   const float cx = p.x[0], cy = p.y[0], rx = p.x[1], ry = p.y[1], from = p.x[2], to = p.y[2];
   const int width = std::max(graphicsState().surfaceWidth, 1);
-  const int steps = truncToInt(rx) * kPieStepsPerSurfaceWidth / width + kFewestPieSteps;
+  const int steps = truncToInt(rx) * kCgmPieStepsPerSurfaceWidth / width + kCgmFewestPieSteps;
   const float step = std::numbers::pi_v<float> / static_cast<float>(std::max(steps, 1));
-  interiorStyle(kSolidInterior);
+  cgmInteriorStyle(kCgmSolidInterior);
   CgmParameters g;
   g.point(cx, cy);
   std::size_t points = 1;
-  for (float a = from; a <= to && points + 1 < kMostPolygonPoints; a += step, ++points) {
+  for (float a = from; a <= to && points + 1 < kCgmMostPolygonPoints; a += step, ++points) {
     g.point(cx + rx * std::cos(a), cy + ry * std::sin(a));
   }
   g.point(cx + rx * std::cos(to), cy + ry * std::sin(to));
@@ -166,7 +166,7 @@ void cgmShadedPolygon() {
       }
       interior.byte(0);
       YYCgmFileElement(5, 43, interior);  // INTERPOLATED INTERIOR
-      interiorStyle(kInterpolatedInterior);
+      cgmInteriorStyle(kCgmInterpolatedInterior);
       CgmParameters triangle;
       for (const int vertex : t) vdc(triangle, vertex);
       YYCgmFileElement(4, 7, triangle);

@@ -17,17 +17,17 @@ namespace orva {
 
 namespace {
 
-constexpr float kHeightFactor = 0.55f;
-constexpr float kUpFactor = 1.2f;
-constexpr float kTextFootShift = 0.38f;
-constexpr float kExtentHeightFactor = 1.25f;
-constexpr int kOpaqueBackground = 8;
-constexpr int kDeviceFontBase = 100;
+constexpr float kCgmHeightFactor = 0.55f;
+constexpr float kCgmUpFactor = 1.2f;
+constexpr float kCgmTextFootShift = 0.38f;
+constexpr float kCgmExtentHeightFactor = 1.25f;
+constexpr int kCgmOpaqueBackground = 8;
+constexpr int kCgmDeviceFontBase = 100;
 
 // 4 × family + style bits 0 and 1 - 3: 1..4 Courier, 5..8 Helvetica, 9..12 Times, 13..16 Symbol.
-int fontIndex() {
+int cgmFontIndex() {
   const GraphicsState& s = graphicsState();
-  int family = s.effectiveFamily > kDeviceFontBase ? s.effectiveFamily - kDeviceFontBase : s.effectiveFamily;
+  int family = s.effectiveFamily > kCgmDeviceFontBase ? s.effectiveFamily - kCgmDeviceFontBase : s.effectiveFamily;
   family = std::clamp(family, 1, 4);
   return 4 * family + s.textStyle % 4 - 3;
 }
@@ -38,13 +38,13 @@ void cgmFont() {
   const GraphicsState& s = graphicsState();
   CgmDriverState& st = cgmState();
   cgmOpenPicture();
-  const int index = fontIndex();
+  const int index = cgmFontIndex();
   if (index != st.fontIndex) {
     st.fontIndex = index;
     YYCgmFileWord(5, 10, index);
   }
   const int height =
-      std::max(1, truncToInt(kHeightFactor * s.charHeight * s.textRefAreaY * cgmTurnedScaleY()));
+      std::max(1, truncToInt(kCgmHeightFactor * s.charHeight * s.textRefAreaY * cgmTurnedScaleY()));
   if (height != st.characterHeight) {
     st.characterHeight = height;
     YYCgmFileWord(5, 15, height);
@@ -55,7 +55,7 @@ void cgmTextDirection() {
   const GraphicsState& s = graphicsState();
   cgmOpenPicture();
   const float w = s.charWidth * s.textRefAreaX * hardcopyState().ScaleX;
-  const float h = kUpFactor * w;
+  const float h = kCgmUpFactor * w;
   CgmParameters p;
   p.wordPair(truncToInt(-h * s.textDirection[2]), truncToInt(h * s.textDirection[0]));
   p.wordPair(truncToInt(w * s.textDirection[0]), truncToInt(w * s.textDirection[1]));
@@ -68,7 +68,7 @@ void cgmText() {
   CgmDriverState& st = cgmState();
   hardcopyState().PageDirty = true;
   cgmOpenPicture();
-  const bool opaque = (s.textStyle & kOpaqueBackground) != 0 && s.textQuality != 1;
+  const bool opaque = (s.textStyle & kCgmOpaqueBackground) != 0 && s.textQuality != 1;
   if (opaque) {
     YYCgmFileWord(3, 4, 0);  // TRANSPARENCY off
     const int previous = s.colourModel == kRgbModel ? s.prevRgb : s.prevIndex;
@@ -85,8 +85,8 @@ void cgmText() {
     a.zeroReal();
     YYCgmFileElement(5, 18, a);
   }
-  float x = p.x[0] - kTextFootShift * s.textUp[0];
-  float y = p.y[0] - kTextFootShift * s.textUp[1];
+  float x = p.x[0] - kCgmTextFootShift * s.textUp[0];
+  float y = p.y[0] - kCgmTextFootShift * s.textUp[1];
   if (s.textQuality != 1) {
     const float share = static_cast<float>(justification) / 2.0f;
     x += share * (p.x[2] - p.x[0]);
@@ -103,7 +103,7 @@ void cgmText() {
   } else {
     const float length = std::hypot(p.x[2] - p.x[0], p.y[2] - p.y[0]);
     t.word(truncToInt(length * cgmTurnedScaleX()));
-    t.word(truncToInt(static_cast<float>(st.characterHeight) * kExtentHeightFactor));
+    t.word(truncToInt(static_cast<float>(st.characterHeight) * kCgmExtentHeightFactor));
     t.point(x, y);
     t.word(1);
     t.string(text);

@@ -25,13 +25,13 @@ namespace orva {
 
 namespace {
 
-constexpr float kThicknessPerWidth = 720.0f;  // option 9 (tenths of a point) as inches
-constexpr int kNearestColourForm = 8;
-constexpr int kSixteenColourForm = 4;
-constexpr std::array<int, 16> kSixteenColours = {8, 1, 9, 2, 2, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15, 8};
-constexpr std::array<float, 3> kTextHeightFactors = {0.78f, 0.63f, 0.63f};
-constexpr float kTextFootShift = 0.22f;
-constexpr float kRelativeRoundness = 1.0e-3f;
+constexpr float kDxfThicknessPerWidth = 720.0f;  // option 9 (tenths of a point) as inches
+constexpr int kDxfNearestColourForm = 8;
+constexpr int kDxfSixteenColourForm = 4;
+constexpr std::array<int, 16> kDxfSixteenColours = {8, 1, 9, 2, 2, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15, 8};
+constexpr std::array<float, 3> kDxfTextHeightFactors = {0.78f, 0.63f, 0.63f};
+constexpr float kDxfTextFootShift = 0.22f;
+constexpr float kDxfRelativeRoundness = 1.0e-3f;
 
 struct DxfDriverState {
   int colour = 7;      // DxfColour: of the next entities
@@ -44,7 +44,7 @@ DxfDriverState& dxfState() {
   return state;
 }
 
-float perInch(int pageSize, float deviceSize) {
+float dxfPerInch(int pageSize, float deviceSize) {
   const float page = static_cast<float>(pageSize) / kDxfPointsPerInch;
   return deviceSize > 0.0f ? page / deviceSize : page;
 }
@@ -74,14 +74,14 @@ void dxfSelect() {
 void dxfBegin() {
   const GraphicsState& s = graphicsState();
   HardcopyState& h = hardcopyState();
-  h.ScaleX = perInch(hardcopyOption(1), s.surfaceMaxX);
-  h.ScaleY = perInch(hardcopyOption(2), s.surfaceMaxY);
+  h.ScaleX = dxfPerInch(hardcopyOption(1), s.surfaceMaxX);
+  h.ScaleY = dxfPerInch(hardcopyOption(2), s.surfaceMaxY);
   if (deviceParams().code <= 0) return;
   if (!openVectorOutput()) return;
   DeviceInformation& info = graphicsState().hardcopyInfo;
   const int form = hardcopyOption(23);
-  info.directRgb = form >= kNearestColourForm ? 1 : 0;
-  info.colourCount = form >= kNearestColourForm ? kDxfColourCount : (form == kSixteenColourForm ? 14 : 7);
+  info.directRgb = form >= kDxfNearestColourForm ? 1 : 0;
+  info.colourCount = form >= kDxfNearestColourForm ? kDxfColourCount : (form == kDxfSixteenColourForm ? 14 : 7);
   YYDxfHead();
   dxfState().lastRgb = -1;
 }
@@ -92,7 +92,7 @@ void dxfEnd() {
   YYPlotFileClose(kPlotFileSlot);
 }
 
-int currentRgb() {
+int dxfCurrentRgb() {
   const GraphicsState& s = graphicsState();
   if (s.colourModel != kPaletteModel) return s.curRgb;
   int rgb = 0;
@@ -105,55 +105,55 @@ void dxfColour() {
   const int form = hardcopyOption(23);
   const int index = graphicsState().curIndex;
   if (form == kDxfTrueColourForm) {
-    const int rgb = currentRgb();
+    const int rgb = dxfCurrentRgb();
     st.colour = 65536 * (rgb & 0xFF) + 256 * ((rgb >> 8) & 0xFF) + ((rgb >> 16) & 0xFF);
-  } else if (form == kNearestColourForm) {
-    const int rgb = currentRgb();
+  } else if (form == kDxfNearestColourForm) {
+    const int rgb = dxfCurrentRgb();
     if (rgb != st.lastRgb) {
       st.lastRgb = rgb;
       st.lastNumber = YYDxfColourIndex(rgb);
     }
     st.colour = st.lastNumber;
-  } else if (form == kSixteenColourForm) {
-    st.colour = kSixteenColours[static_cast<std::size_t>(std::clamp(index / 16, 0, 15))];
+  } else if (form == kDxfSixteenColourForm) {
+    st.colour = kDxfSixteenColours[static_cast<std::size_t>(std::clamp(index / 16, 0, 15))];
   } else {
     const int k = ((std::max(index, 0) + 16) / 32) % 8;
     st.colour = k == 0 ? 7 : k;
   }
 }
 
-void entity(const char* name) {
+void dxfEntity(const char* name) {
   hardcopyState().PageDirty = true;
   YYDxfEntity(name, dxfState().colour);
 }
 
-void lineTypeGroup() {
+void dxfLineTypeGroup() {
   if (const char* name = dxfLineTypeName(graphicsState().lineType)) YYDxfPair("6", name);
 }
 
-void thickness() { YYDxfReal("39", static_cast<float>(hardcopyOption(9)) / kThicknessPerWidth); }
+void dxfThickness() { YYDxfReal("39", static_cast<float>(hardcopyOption(9)) / kDxfThicknessPerWidth); }
 
 void dxfLine() {
   const DeviceParams& p = deviceParams();
-  entity("LINE");
+  dxfEntity("LINE");
   // Lines of a fill the toolkit draws for the driver are continuous.
-  if (graphicsState().softFillHardcopy == 0) lineTypeGroup();
-  thickness();
+  if (graphicsState().softFillHardcopy == 0) dxfLineTypeGroup();
+  dxfThickness();
   YYDxfPoint("10", "20", p.x[0], p.y[0]);
   YYDxfPoint("11", "21", p.x[1], p.y[1]);
 }
 
 void dxfPoint() {
   const DeviceParams& p = deviceParams();
-  entity("POINT");
+  dxfEntity("POINT");
   YYDxfPoint("10", "20", p.x[0], p.y[0]);
 }
 
 void dxfPolyline() {
   const VertexBuffers& v = vertexBuffers();
-  entity("POLYLINE");
-  lineTypeGroup();
-  thickness();
+  dxfEntity("POLYLINE");
+  dxfLineTypeGroup();
+  dxfThickness();
   YYDxfPair("66", "1");
   YYDxfPair("70", "0");
   const std::size_t n = polygonVertexCount();
@@ -172,8 +172,8 @@ void dxfText() {
   const bool turned = s.orientation == 90 || s.orientation == 270;
   const float cw = s.textCellWidth * (turned ? h.ScaleY : h.ScaleX);
   const float ch = s.textCellHeight * (turned ? h.ScaleX : h.ScaleY);
-  entity("TEXT");
-  YYDxfReal("40", ch * kTextHeightFactors[static_cast<std::size_t>(std::clamp(s.textQuality, 0, 2))]);
+  dxfEntity("TEXT");
+  YYDxfReal("40", ch * kDxfTextHeightFactors[static_cast<std::size_t>(std::clamp(s.textQuality, 0, 2))]);
   YYDxfReal("41", ch > 0.0f ? cw * h.PageAspect / ch : 1.0f);
   YYDxfInteger("50", truncToInt(s.totalAngle));
   const auto n = static_cast<std::size_t>(std::clamp(p.ix[0], 0, static_cast<int>(p.text.view().size())));
@@ -181,22 +181,22 @@ void dxfText() {
   YYDxfPair("1", blankedControls(p.text.view().substr(0, n)));
   YYDxfPair("7", "STANDARD");
   YYDxfPair("72", "0");
-  YYDxfPoint("10", "20", p.x[0] - kTextFootShift * s.textUp[0], p.y[0] - kTextFootShift * s.textUp[1]);
+  YYDxfPoint("10", "20", p.x[0] - kDxfTextFootShift * s.textUp[0], p.y[0] - kDxfTextFootShift * s.textUp[1]);
 }
 
 // Whether an outlined ellipse is a circle on the page.
-bool roundOnPage() {
+bool dxfRoundOnPage() {
   const DeviceParams& p = deviceParams();
   const HardcopyState& h = hardcopyState();
   const float across = p.x[1] * h.ScaleX;
   const float up = p.y[1] * h.ScaleY;
-  return p.x[2] == 1.0f && std::fabs(across - up) <= kRelativeRoundness * std::max(across, up);
+  return p.x[2] == 1.0f && std::fabs(across - up) <= kDxfRelativeRoundness * std::max(across, up);
 }
 
 void dxfCircle() {
   const DeviceParams& p = deviceParams();
-  entity("CIRCLE");
-  thickness();
+  dxfEntity("CIRCLE");
+  dxfThickness();
   YYDxfPoint("10", "20", p.x[0], p.y[0]);
   YYDxfReal("40", p.x[1] * hardcopyState().ScaleX);
 }
@@ -216,7 +216,7 @@ void dxfSolid(int opcode) {
         opcode == kOpTriangleTwoColour ? std::array<std::size_t, 4>{0, 1, 2, 2} : std::array<std::size_t, 4>{0, 1, 3, 2};
     for (std::size_t k = 0; k < 4; ++k) corners[k] = {v.VertexX[order[k]], v.VertexY[order[k]]};
   }
-  entity("SOLID");
+  dxfEntity("SOLID");
   constexpr std::array<std::array<const char*, 2>, 4> kCodes = {{{"10", "20"}, {"11", "21"}, {"12", "22"}, {"13", "23"}}};
   for (std::size_t k = 0; k < 4; ++k) YYDxfPoint(kCodes[k][0], kCodes[k][1], corners[k].first, corners[k].second);
 }
@@ -233,7 +233,7 @@ void dxfShape(int opcode) {
     s.hardcopyInfo.softFillStep = style == kTwoColourFill ? 2.0f * spacing : spacing;
     s.softFillHardcopy = kTwoColourSoftFill;
     if (style >= kTwoColourFill) return;
-    if (opcode == kOpEllipseTwoColour && roundOnPage()) {
+    if (opcode == kOpEllipseTwoColour && dxfRoundOnPage()) {
       dxfCircle();
     } else {
       p.code = kClosingBracket;

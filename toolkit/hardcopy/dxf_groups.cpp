@@ -18,7 +18,7 @@ constexpr int kSmallestDxfInteger = -9999999;
 constexpr double kLargestDxfReal = 9999999.0;
 constexpr double kSmallestDxfReal = -999999.0;
 
-void dxfRecord(std::string_view text) { YYPROU(kPlotFileSlot, text, static_cast<int>(text.size())); }
+void dxfDxfRecord(std::string_view text) { YYPROU(kPlotFileSlot, text, static_cast<int>(text.size())); }
 
 }  // namespace
 
@@ -35,8 +35,8 @@ std::string dxfRealText(float value) {
 }
 
 void YYDxfPair(std::string_view code, std::string_view value) {
-  dxfRecord(code);
-  dxfRecord(value);
+  dxfDxfRecord(code);
+  dxfDxfRecord(value);
 }
 
 void YYDxfInteger(std::string_view code, int value) { YYDxfPair(code, dxfIntegerText(value)); }

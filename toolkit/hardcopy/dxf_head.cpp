@@ -32,9 +32,9 @@ constexpr std::array<DxfLineType, 7> kDxfLineTypes = {{
      {1.25f, -0.25f, 0.25f, -0.25f, 0.25f, -0.25f}, 6},
 }};
 
-constexpr int kLayerCount = 9;
+constexpr int kDxfLayerCount = 9;
 
-void headerSection(float width, float height) {
+void dxfHeaderSection(float width, float height) {
   YYDxfPair("0", "SECTION");
   YYDxfPair("2", "HEADER");
   YYDxfPair("9", "$EXTMIN");
@@ -59,7 +59,7 @@ void headerSection(float width, float height) {
   YYDxfPair("0", "ENDSEC");
 }
 
-void lineTypeTable() {
+void dxfLineTypeTable() {
   YYDxfPair("0", "TABLE");
   YYDxfPair("2", "LTYPE");
   YYDxfPair("70", "9");
@@ -84,7 +84,7 @@ void lineTypeTable() {
   YYDxfPair("0", "ENDTAB");
 }
 
-void styleTable() {
+void dxfStyleTable() {
   YYDxfPair("0", "TABLE");
   YYDxfPair("2", "STYLE");
   YYDxfPair("70", "1");
@@ -100,11 +100,11 @@ void styleTable() {
   YYDxfPair("0", "ENDTAB");
 }
 
-void layerTable() {
+void dxfLayerTable() {
   YYDxfPair("0", "TABLE");
   YYDxfPair("2", "LAYER");
   YYDxfPair("70", "9");
-  for (int layer = 1; layer <= kLayerCount; ++layer) {
+  for (int layer = 1; layer <= kDxfLayerCount; ++layer) {
     YYDxfPair("0", "LAYER");
     YYDxfPair("2", std::to_string(layer));
     YYDxfPair("70", "0");
@@ -122,13 +122,13 @@ const char* dxfLineTypeName(int lineType) {
 }
 
 void YYDxfHead() {
-  headerSection(static_cast<float>(hardcopyOption(1)) / kDxfPointsPerInch,
+  dxfHeaderSection(static_cast<float>(hardcopyOption(1)) / kDxfPointsPerInch,
                 static_cast<float>(hardcopyOption(2)) / kDxfPointsPerInch);
   YYDxfPair("0", "SECTION");
   YYDxfPair("2", "TABLES");
-  lineTypeTable();
-  styleTable();
-  layerTable();
+  dxfLineTypeTable();
+  dxfStyleTable();
+  dxfLayerTable();
   YYDxfPair("0", "ENDSEC");
   YYDxfPair("0", "SECTION");
   YYDxfPair("2", "ENTITIES");

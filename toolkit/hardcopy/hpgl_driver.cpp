@@ -59,10 +59,10 @@ constexpr std::array<FamilyTraits, 4> kPlotterFamilies = {{
     {126, "00000100000011100010001001010", "1 .3"},
 }};
 
-constexpr std::array<const char*, 8> kLineTypes = {"    ", "", "2 2 ", "4 3 ", "6 2 ", "5 3 ", "3 1 ", "6 4 "};
-constexpr std::array<int, 8> kPenOrder = {0, 2, 4, 1, 5, 3, 6, 7};
-constexpr char kEscape = 27;
-constexpr int kMostNativePolygonPoints = 127;
+constexpr std::array<const char*, 8> kHpglLineTypes = {"    ", "", "2 2 ", "4 3 ", "6 2 ", "5 3 ", "3 1 ", "6 4 "};
+constexpr std::array<int, 8> kHpglPenOrder = {0, 2, 4, 1, 5, 3, 6, 7};
+constexpr char kHpglEscape = 27;
+constexpr int kHpglMostNativePolygonPoints = 127;
 
 struct HpglDriverState {
   int p1x = 0, p1y = 0, p2x = 0, p2y = 0;
@@ -84,14 +84,14 @@ HpglDriverState& hpglState() {
   return state;
 }
 
-const PlotterType& plotterType() {
+const PlotterType& hpglPlotterType() {
   const int type = std::clamp(hardcopyState().types.plotterType, 1, static_cast<int>(kPlotterTable.size()));
   return kPlotterTable[static_cast<std::size_t>(type - 1)];
 }
 
 void hpglSelect() {
   HpglDriverState& st = hpglState();
-  const PlotterType& type = plotterType();
+  const PlotterType& type = hpglPlotterType();
   YYHardcopyDefaults();
   st.unitsPerPoint = type.unitsPerInch / 72.0f;
   st.family = type.family;
@@ -123,7 +123,7 @@ void hpglSelect() {
   st.sizePending = true;
 }
 
-std::string plotterBox(const HpglDriverState& st) {
+std::string hpglPlotterBox(const HpglDriverState& st) {
   return hpglField(st.p1x, 7) + hpglField(st.p1y, 7) + hpglField(st.p2x, 7) + hpglField(st.p2y, 7);
 }
 
@@ -142,13 +142,13 @@ void hpglBegin() {
     st.penPending = false;
     st.lastKind = 0;
     st.lastStyle = -1;
-    if (hardcopyOption(19) != 0) YYHpglCommand(std::string(1, kEscape) + ".Y");
+    if (hardcopyOption(19) != 0) YYHpglCommand(std::string(1, kHpglEscape) + ".Y");
     st.p1x = truncToInt(static_cast<float>(hardcopyOption(3)) * st.unitsPerPoint);
     st.p1y = truncToInt(static_cast<float>(hardcopyOption(4)) * st.unitsPerPoint);
     st.p2x = truncToInt(static_cast<float>(hardcopyOption(1) + hardcopyOption(3)) * st.unitsPerPoint);
     st.p2y = truncToInt(static_cast<float>(hardcopyOption(2) + hardcopyOption(4)) * st.unitsPerPoint);
-    YYHpglCommand("IN; IP" + plotterBox(st));
-    YYHpglCommand(std::string(hardcopyOption(5) != 0 ? "RO  0; IP" : "RO 90; IP") + plotterBox(st));
+    YYHpglCommand("IN; IP" + hpglPlotterBox(st));
+    YYHpglCommand(std::string(hardcopyOption(5) != 0 ? "RO  0; IP" : "RO 90; IP") + hpglPlotterBox(st));
     YYHpglCommand(std::string("DT") + st.labelTerminator);
     YYHpglCommand("DI1. 0.");
     YYHpglRecord(2, false, 9, 0, 0);
@@ -158,7 +158,7 @@ void hpglBegin() {
 }
 
 void hpglEnd() {
-  if (hardcopyOption(19) != 0) YYHpglCommand(std::string(1, kEscape) + ".Z");
+  if (hardcopyOption(19) != 0) YYHpglCommand(std::string(1, kHpglEscape) + ".Z");
   YYPlotFileClose(kPlotFileSlot);
 }
 
@@ -172,7 +172,7 @@ void hpglEndPage() {
 }
 
 // Every drawing request starts by putting the pen back after a page.
-void startDrawing() {
+void hpglStartDrawing() {
   HpglDriverState& st = hpglState();
   hardcopyState().PageDirty = true;
   if (st.penPending) {
@@ -185,7 +185,7 @@ void hpglColour() {
   const GraphicsState& s = graphicsState();
   HpglDriverState& st = hpglState();
   const int c = std::clamp(s.curIndex, 0, 255);
-  const int pen = kPenOrder[static_cast<std::size_t>(((c + 16) / 32) % 8)] % plotterType().pens + 1;
+  const int pen = kHpglPenOrder[static_cast<std::size_t>(((c + 16) / 32) % 8)] % hpglPlotterType().pens + 1;
   const char p = static_cast<char>('0' + pen);
   if (p != st.currentPen) {
     st.currentPen = p;
@@ -200,7 +200,7 @@ void hpglColour() {
   }
 }
 
-void penUpUnlessThere(float x, float y) {
+void hpglPenUpUnlessThere(float x, float y) {
   const HardcopyState& h = hardcopyState();
   if (x != h.PenX || y != h.PenY) YYHpglMove("PU", x, y);
 }
@@ -208,8 +208,8 @@ void penUpUnlessThere(float x, float y) {
 void hpglLine() {
   const DeviceParams& p = deviceParams();
   HardcopyState& h = hardcopyState();
-  startDrawing();
-  penUpUnlessThere(p.x[0], p.y[0]);
+  hpglStartDrawing();
+  hpglPenUpUnlessThere(p.x[0], p.y[0]);
   YYHpglMove("PD", p.x[1], p.y[1]);
   h.PenX = p.x[1];
   h.PenY = p.y[1];
@@ -220,8 +220,8 @@ void hpglPolyline() {
   HardcopyState& h = hardcopyState();
   const std::size_t n = polygonVertexCount();
   if (n == 0) return;
-  startDrawing();
-  penUpUnlessThere(v.VertexX[0], v.VertexY[0]);
+  hpglStartDrawing();
+  hpglPenUpUnlessThere(v.VertexX[0], v.VertexY[0]);
   for (std::size_t k = 1; k < n; ++k) YYHpglMove("PD", v.VertexX[k], v.VertexY[k]);
   h.PenX = v.VertexX[n - 1];
   h.PenY = v.VertexY[n - 1];
@@ -229,7 +229,7 @@ void hpglPolyline() {
 
 void hpglLineType() {
   const int type = std::clamp(graphicsState().lineType, 0, 7);
-  YYHpglCommand(std::string("LT") + (type == 1 ? hpglState().dottedType : kLineTypes[static_cast<std::size_t>(type)]));
+  YYHpglCommand(std::string("LT") + (type == 1 ? hpglState().dottedType : kHpglLineTypes[static_cast<std::size_t>(type)]));
 }
 
 void hpglLineWidth() {
@@ -268,7 +268,7 @@ void hpglText() {
   const DeviceParams& p = deviceParams();
   HardcopyState& h = hardcopyState();
   HpglDriverState& st = hpglState();
-  startDrawing();
+  hpglStartDrawing();
   const int quality = std::clamp(s.textQuality, 0, 2);
   if (st.sizePending) {
     const float kw = quality == 0 ? 1.0f : 1.007f;
@@ -300,7 +300,7 @@ void hpglText() {
   h.PenX = h.PenY = kNoPenPosition;
 }
 
-int recordNumber(int opcode) {
+int hpglRecordNumber(int opcode) {
   switch (opcode) {
     case kOpEllipseTwoColour: return 5;
     case kOpRectangleTwoColour: return 6;
@@ -309,7 +309,7 @@ int recordNumber(int opcode) {
   }
 }
 
-void ellipse(bool native) {
+void hpglEllipse(bool native) {
   const GraphicsState& s = graphicsState();
   const DeviceParams& p = deviceParams();
   HardcopyState& h = hardcopyState();
@@ -334,7 +334,7 @@ void ellipse(bool native) {
   YYHpglCommand(kHpglScaleReset);
 }
 
-void polygonNatively(std::size_t n) {
+void hpglPolygonNatively(std::size_t n) {
   const VertexBuffers& v = vertexBuffers();
   HardcopyState& h = hardcopyState();
   YYHpglMove("PU", v.VertexX[0], v.VertexY[0]);
@@ -351,10 +351,10 @@ void hpglShape(int opcode) {
   HardcopyState& h = hardcopyState();
   HpglDriverState& st = hpglState();
   if (p.code == kClosingBracket) {
-    if (!st.fillNative) YYHpglRecord(recordNumber(opcode), true, -1, 0, 0);
+    if (!st.fillNative) YYHpglRecord(hpglRecordNumber(opcode), true, -1, 0, 0);
     return;
   }
-  startDrawing();
+  hpglStartDrawing();
   const int bit = (opcode - 3) / 2;
   const bool sameColours = s.colourModel == kRgbModel ? s.curRgb == s.prevRgb : s.curIndex == s.prevIndex;
   st.fillNative = ((st.nativeFills >> bit) & 1) != 0 && hardcopyOption(25) == 0 &&
@@ -372,7 +372,7 @@ void hpglShape(int opcode) {
     s.hardcopyInfo.softFillStep = s.hatchStyle == kTwoColourFill ? 2.0f * spacing : spacing;
     s.softFillHardcopy = kTwoColourSoftFill;
     if (opcode != kOpEllipseTwoColour) {
-      YYHpglRecord(recordNumber(opcode), false, s.hatchStyle, s.hatchDensity, s.hatchDirection + 10 * s.outlineFill);
+      YYHpglRecord(hpglRecordNumber(opcode), false, s.hatchStyle, s.hatchDensity, s.hatchDirection + 10 * s.outlineFill);
     }
   }
   const bool records = hardcopyOption(kHpglPictureRecordOption) != 0;
@@ -393,7 +393,7 @@ void hpglShape(int opcode) {
     case kOpTriangleTwoColour:
       if (n < 3) return;
       if (st.fillNative) {
-        polygonNatively(3);
+        hpglPolygonNatively(3);
       } else if (records) {
         for (std::size_t k = 0; k < 3; ++k) YYHpglPoint(v.VertexX[k], v.VertexY[k]);
         YYHpglCommand(kHpglScaleReset);
@@ -401,16 +401,16 @@ void hpglShape(int opcode) {
       return;
     case kOpPolygonTwoColour:
       if (n < 3) return;
-      if (st.family == 4 && n > static_cast<std::size_t>(kMostNativePolygonPoints)) st.fillNative = false;
+      if (st.family == 4 && n > static_cast<std::size_t>(kHpglMostNativePolygonPoints)) st.fillNative = false;
       if (st.fillNative) {
-        polygonNatively(n);
+        hpglPolygonNatively(n);
       } else if (records) {
         YYHpglRecord(12, false, static_cast<long long>(n), 0, 0);
         for (std::size_t k = 0; k < n; ++k) YYHpglPoint(v.VertexX[k], v.VertexY[k]);
         YYHpglCommand(kHpglScaleReset);
       }
       return;
-    case kOpEllipseTwoColour: ellipse(st.fillNative); return;
+    case kOpEllipseTwoColour: hpglEllipse(st.fillNative); return;
     default: return;
   }
 }

@@ -17,13 +17,13 @@ namespace {
 
 constexpr std::size_t kHpglLineLength = 50;
 
-long long largestIn(int width) {
+long long hpglLargestIn(int width) {
   long long v = 1;
   for (int k = 0; k < width; ++k) v *= 10;
   return v - 1;
 }
 
-void writeLine(std::string_view line) {
+void hpglWriteLine(std::string_view line) {
   if (hpglLeadingBlankMode() == 1) {
     const std::byte blank{' '};
     YYPlotBytes(kPlotFileSlot, std::span(&blank, 1), 1);
@@ -32,7 +32,7 @@ void writeLine(std::string_view line) {
   YYPROU(kPlotFileSlot, text, static_cast<int>(text.size()));
 }
 
-std::string userPoint(float x, float y) {
+std::string hpglUserPoint(float x, float y) {
   const HardcopyState& h = hardcopyState();
   return hpglField(truncToInt(x * h.ScaleX), 6) +
          hpglField(truncToInt(y * h.ScaleY), 6);
@@ -63,33 +63,33 @@ std::string hpglCompacted(std::string_view line) {
 }
 
 std::string hpglField(long long value, int width) {
-  const long long high = largestIn(width);
-  const long long low = -largestIn(width - 1);
+  const long long high = hpglLargestIn(width);
+  const long long low = -hpglLargestIn(width - 1);
   return formatInteger(std::clamp(value, low, high), width);
 }
 
 std::string hpglRealField(double value, int width, int decimals) {
   const double scale = std::pow(10.0, decimals);
-  const double high = static_cast<double>(largestIn(width - 1)) / scale;
-  const double low = -static_cast<double>(largestIn(width - 2)) / scale;
+  const double high = static_cast<double>(hpglLargestIn(width - 1)) / scale;
+  const double low = -static_cast<double>(hpglLargestIn(width - 2)) / scale;
   return formatFixed(std::isfinite(value) ? std::clamp(value, low, high) : 0.0, width, decimals);
 }
 
-void YYHpglCommand(std::string_view text) { writeLine(text); }
+void YYHpglCommand(std::string_view text) { hpglWriteLine(text); }
 
-void YYHpglMove(std::string_view mnemonic, float x, float y) { writeLine(std::string(mnemonic) + userPoint(x, y)); }
+void YYHpglMove(std::string_view mnemonic, float x, float y) { hpglWriteLine(std::string(mnemonic) + hpglUserPoint(x, y)); }
 
 void YYHpglRecord(int n, bool reset, long long a, long long b, long long c) {
   if (hardcopyOption(kHpglPictureRecordOption) == 0) return;
   std::string line = "SC-" + std::to_string(n);
   line += hpglField(a, n == 1 ? 9 : 6) + hpglField(b, 6) + hpglField(c + kHpglUserUnits, 6);
   if (reset) line += " ;" + std::string(kHpglScaleReset);
-  writeLine(line);
+  hpglWriteLine(line);
 }
 
 void YYHpglPoint(float x, float y) {
   if (hardcopyOption(kHpglPictureRecordOption) == 0) return;
-  writeLine("SC-9" + userPoint(x, y) + hpglField(0, 6));
+  hpglWriteLine("SC-9" + hpglUserPoint(x, y) + hpglField(0, 6));
 }
 
 void YYHpglLabel(std::string_view text) {
