@@ -120,4 +120,22 @@ inline void compareExampleStationMap(const ExportCompare& compare) {
   WindowShutdown();
 }
 
+// An export of a window's plot: the window, its width and height, a name and the redraw.
+using WindowExport = std::function<void(int window, int width, int height, const std::string& name,
+                                        const std::function<void()>& redraw)>;
+
+// The named soundings' windows of the example database, then its station map, each exported.
+inline void exportExampleWindows(const std::vector<std::string>& soundings, const WindowExport& exporter) {
+  compareExampleSoundings(
+      [&soundings](int, const std::string& name) {
+        return std::find(soundings.begin(), soundings.end(), name) != soundings.end();
+      },
+      [&exporter](int window, const std::string& name, const std::function<void()>& redraw) {
+        exporter(window, kExportSoundingWidth, kExportSoundingHeight, name, redraw);
+      });
+  compareExampleStationMap([&exporter](int window, const std::string& name, const std::function<void()>& redraw) {
+    exporter(window, kExportMapWidth, kExportMapHeight, name, redraw);
+  });
+}
+
 }  // namespace orva::testing_support

@@ -74,16 +74,10 @@ class HpglExport : public ::testing::Test {
   TemporaryFolder folder;
 };
 
-TEST_F(HpglExport, TheSoundingPlotsOfMawlamyine1AndMet1AreDrawnByHp2xxAsOnTheScreen) {
-  compareExampleSoundings([](int, const std::string& name) { return name == "Mawlamyine 1" || name == "MET1"; },
-                          [this](int window, const std::string& name, const std::function<void()>& redraw) {
-                            exportAndCompare(window, kExportSoundingWidth, kExportSoundingHeight, name, redraw);
-                          });
-}
-
-TEST_F(HpglExport, TheStationMapOfTheExampleDatabaseIsDrawnByHp2xxAsOnTheScreen) {
-  compareExampleStationMap([this](int window, const std::string& name, const std::function<void()>& redraw) {
-    exportAndCompare(window, kExportMapWidth, kExportMapHeight, name, redraw);
+TEST_F(HpglExport, TheSoundingPlotsOfMawlamyine1AndMet1AndTheStationMapAreDrawnAsOnTheScreen) {
+  exportExampleWindows({"Mawlamyine 1", "MET1"}, [this](int window, int width, int height, const std::string& name,
+                                                  const std::function<void()>& redraw) {
+    exportAndCompare(window, width, height, name, redraw);
   });
 }
 

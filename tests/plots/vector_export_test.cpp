@@ -103,16 +103,10 @@ class VectorExport : public ::testing::Test {
   TemporaryFolder folder;
 };
 
-TEST_F(VectorExport, TheSoundingPlotsOfMawlamyine1AndMet5AreDrawnByTheReadersAsOnTheScreen) {
-  compareExampleSoundings([](int, const std::string& name) { return name == "Mawlamyine 1" || name == "MET5"; },
-                          [this](int window, const std::string& name, const std::function<void()>& redraw) {
-                            exportAndCompare(window, kExportSoundingWidth, kExportSoundingHeight, name, redraw);
-                          });
-}
-
-TEST_F(VectorExport, TheStationMapOfTheExampleDatabaseIsDrawnByTheReadersAsOnTheScreen) {
-  compareExampleStationMap([this](int window, const std::string& name, const std::function<void()>& redraw) {
-    exportAndCompare(window, kExportMapWidth, kExportMapHeight, name, redraw);
+TEST_F(VectorExport, TheSoundingPlotsOfMawlamyine1AndMet5AndTheStationMapAreDrawnAsOnTheScreen) {
+  exportExampleWindows({"Mawlamyine 1", "MET5"}, [this](int window, int width, int height, const std::string& name,
+                                                  const std::function<void()>& redraw) {
+    exportAndCompare(window, width, height, name, redraw);
   });
 }
 
