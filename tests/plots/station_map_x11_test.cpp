@@ -33,8 +33,8 @@ using testing_support::stationOf;
 constexpr const char* kMapScreenshotVariable = "ORVA_X11_STATION_MAP_SCREENSHOTS";
 constexpr const char* kExamplesScreenshot = "station_map_examples.png";
 constexpr const char* kSurveyScreenshot = "station_map_survey.png";
-constexpr int kMapWidth = 1000;
-constexpr int kMapHeight = 700;
+constexpr int kX11MapWidth = 1000;
+constexpr int kX11MapHeight = 700;
 constexpr int kX11White = 0xFFFFFF;
 
 TEST(StationMapOnX11, TheMapsOfTheExampleDatabaseAndOfASurveyArePhotographed) {
@@ -105,7 +105,7 @@ bool somethingDrawn() {
 int drawAndPhotograph(const std::filesystem::path& folder) {
   installResources(programResources());
   WErrorMode(0);
-  WindowOpen(kDefaultWindowFlags, 0, 0, kMapWidth, kMapHeight, 0, {}, 0, "ORVA station map");
+  WindowOpen(kDefaultWindowFlags, 0, 0, kX11MapWidth, kX11MapHeight, 0, {}, 0, "ORVA station map");
   if (!windowIsOpen(kRootWindow)) return 2;
   {
     MapDocument examples;
@@ -146,7 +146,7 @@ TEST(StationMapOnX11, TheSurveysMapIsPhotographedAtADevicePixelRatioOfTwo) {
 int drawAndPhotographAtRatioTwo(const std::filesystem::path& folder) {
   installResources(programResources());
   WErrorMode(0);
-  WindowOpen(kDefaultWindowFlags, 0, 0, kMapWidth / 2, kMapHeight / 2, 0, {}, 0, "ORVA station map");
+  WindowOpen(kDefaultWindowFlags, 0, 0, kX11MapWidth / 2, kX11MapHeight / 2, 0, {}, 0, "ORVA station map");
   if (!windowIsOpen(kRootWindow)) return 2;
   MapDocument survey;
   buildSurvey(survey.database);

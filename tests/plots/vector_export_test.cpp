@@ -8,6 +8,7 @@
 #include "plots/map/station_map_window.h"
 #include "tests/plots/map_fixture.h"
 #include "tests/plots/sounding_window_fixture.h"
+#include "tests/plots/export_comparison.h"
 #include "tests/support/vector_readers.h"
 #include "tests/support/window_image.h"
 #include "toolkit/graphics/device.h"
@@ -35,47 +36,6 @@ namespace {
 
 using testing::HasSubstr;
 using namespace testing_support;
-
-// The screen device, passing every request on and keeping the texts' boxes (device units).
-class TextBoxes final : public GraphicsDevice {
- public:
-  explicit TextBoxes(GraphicsDevice* screen) : screen_(screen) {}
-  void execute(int opcode) override {
-    if (opcode == kOpText) {
-      const DeviceParams& p = deviceParams();
-      const GraphicsState& s = graphicsState();
-      const float reach = std::hypot(s.textUp[0], s.textUp[1]);
-      Box box{std::min(p.x[0], p.x[3]) - reach, std::min(p.y[0], p.y[3]) - reach, std::max(p.x[0], p.x[3]) + reach,
-              std::max(p.y[0], p.y[3]) + reach};
-      // Justified texts start left of their reference point by up to their length.
-      const float length = std::hypot(p.x[3] - p.x[0], p.y[3] - p.y[0]);
-      box.x0 -= length;
-      box.x1 += length;
-      boxes.push_back(box);
-      if (s.totalAngle == 0.0f) texts.push_back(p.text.str().substr(0, static_cast<std::size_t>(std::max(p.ix[0], 0))));
-    }
-    if (screen_ != nullptr) screen_->execute(opcode);
-  }
-
-  struct Box {
-    float x0, y0, x1, y1;
-  };
-  // The boxes as pixel boxes of a surface of the height given, rows from the top.
-  std::vector<PixelBox> masks(int height) const {
-    std::vector<PixelBox> result;
-    for (const Box& b : boxes) {
-      result.push_back({static_cast<int>(std::floor(b.x0)), height - 1 - static_cast<int>(std::ceil(b.y1)),
-                        static_cast<int>(std::ceil(b.x1)), height - 1 - static_cast<int>(std::floor(b.y0))});
-    }
-    return result;
-  }
-
-  std::vector<Box> boxes;
-  std::vector<std::string> texts;  // the unturned ones (a turned text's letters come one a line)
-
- private:
-  GraphicsDevice* screen_;
-};
 
 struct Format {
   int code;
@@ -109,13 +69,8 @@ class VectorExport : public ::testing::Test {
       IGrHardCopy("S");
       devices.screen = screen;
 
-      GreyPage shown{width, height, std::string(static_cast<std::size_t>(width * height), '\0')};
-      const std::vector<int> pixels = windowImage(window);
-      ASSERT_EQ(pixels.size(), shown.pixels.size());
-      for (std::size_t k = 0; k < pixels.size(); ++k) {
-        const int rgb = pixels[k];
-        shown.pixels[k] = static_cast<char>(((rgb & 0xFF) + ((rgb >> 8) & 0xFF) + ((rgb >> 16) & 0xFF)) / 3);
-      }
+      const GreyPage shown = windowGrey(window, width, height);
+      ASSERT_EQ(shown.width, width);
       const bool svg = format.code == kSvgDevice;
       const GreyPage drawn = svg ? rsvgPicture(file) : ghostscriptPicture(file, width, height, format.eps);
       ASSERT_EQ(drawn.width, width);
@@ -148,42 +103,11 @@ class VectorExport : public ::testing::Test {
   TemporaryFolder folder;
 };
 
-TEST_F(VectorExport, TheSoundingPlotsOfMawlamyine1AndMet5AreDrawnByTheReadersAsOnTheScreen) {
-  constexpr int kSoundingWidth = 800;
-  constexpr int kSoundingHeight = 640;
-  stateCommon() = StateCommon{};
-  const SoundingWindow window(kSoundingWidth, kSoundingHeight);
-  const int soundingWindow = window.number();  // the example document starts from a fresh state
-  MapDocument examples;
-  ASSERT_TRUE(examples.loadExamples());
-  stateCommon().SoundingWindow = soundingWindow;
-  showLayeredViews();
-  for (const char* name : {"Mawlamyine 1", "MET5"}) {
-    int found = 0;
-    for (int k = 1; k <= examples.database.NumSoundings; ++k) {
-      if (examples.database.Soundings(k).SoundingName.trimmed() == name) found = k;
-    }
-    ASSERT_NE(found, 0) << name;
-    ShownPair pair(examples.database.Soundings(found));
-    exportAndCompare(soundingWindow, kSoundingWidth, kSoundingHeight, name, [&pair] { EXPECT_EQ(pair.redraw(), 0); });
-  }
-  stateCommon() = StateCommon{};
-}
-
-TEST_F(VectorExport, TheStationMapOfTheExampleDatabaseIsDrawnByTheReadersAsOnTheScreen) {
-  constexpr int kExportMapWidth = 900;
-  constexpr int kExportMapHeight = 650;
-  WErrorMode(0);
-  WindowOpen(kDefaultWindowFlags, 0, 0, kExportMapWidth, kExportMapHeight, 0, {}, 0, "ORVA");
-  {
-    MapDocument examples;
-    ASSERT_TRUE(examples.loadExamples());
-    // No open profile: its highlight is drawn over the profile line by exclusive-or, which only
-    // the screen can do.
-    stateCommon() = StateCommon{};
-    exportAndCompare(0, kExportMapWidth, kExportMapHeight, "map", [&examples] { RedrawMapWindow(examples.database, examples.mapFrame); });
-  }
-  WindowShutdown();
+TEST_F(VectorExport, TheSoundingPlotsOfMawlamyine1AndMet5AndTheStationMapAreDrawnAsOnTheScreen) {
+  exportExampleWindows({"Mawlamyine 1", "MET5"}, [this](int window, int width, int height, const std::string& name,
+                                                  const std::function<void()>& redraw) {
+    exportAndCompare(window, width, height, name, redraw);
+  });
 }
 
 }  // namespace

@@ -1,89 +1,148 @@
 #pragma once
-// A reader of binary Computer Graphics Metafiles for the tests, written from the encoding's rules
-// rather than from the encoder: each element is a 16-bit big-endian header (class in the top four
-// bits, element id in the next seven, the parameter length in the low five), a length of 31
-// announcing long form partitions (a 16-bit length word each, bit 15 set while another follows),
-// then the parameters, with one pad byte after an odd parameter length.
+// A reader of binary CGM files (ISO 8632-3) for the tests, written from the standard: every
+// element is a header word (class in bits 15..12, id in bits 11..5, parameter length in bits
+// 4..0), the long form (length 31) following it with partition words of 15 length bits and a
+// continuation bit; the parameters of an odd total length are followed by one pad byte. A
+// metafile's walk goes from BEGIN METAFILE to END METAFILE and fails on a short element or a byte
+// left after it; a walk of elements (a recorded picture's bytes) takes every element to the end.
 
-#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orva::testing_support {
 
-struct CgmElementRead {
+struct CgmElement {
   int elementClass = 0;
   int id = 0;
   bool longForm = false;
+  int partitions = 0;
   std::vector<std::uint8_t> parameters;
 
-  // The 16-bit signed integer at parameter byte offset.
-  int integer(std::size_t offset) const {
-    const int word = (parameters.at(offset) << 8) | parameters.at(offset + 1);
-    return word >= 0x8000 ? word - 0x10000 : word;
+  // The 16-bit word at byte offset at, signed.
+  int word(std::size_t at) const {
+    const int v = (parameters.at(at) << 8) | parameters.at(at + 1);
+    return v >= 32768 ? v - 65536 : v;
   }
-  // The string (length byte and characters) at offset.
-  std::string string(std::size_t offset) const {
-    const std::size_t n = parameters.at(offset);
-    return std::string(parameters.begin() + static_cast<std::ptrdiff_t>(offset + 1),
-                       parameters.begin() + static_cast<std::ptrdiff_t>(offset + 1 + n));
+  // The string (count byte, characters; count 255 the long form) at byte offset at.
+  std::string string(std::size_t at) const {
+    std::size_t n = parameters.at(at);
+    std::size_t from = at + 1;
+    if (n == 255) {
+      n = static_cast<std::size_t>(((parameters.at(at + 1) & 0x7F) << 8) | parameters.at(at + 2));
+      from = at + 3;
+    }
+    return std::string(parameters.begin() + static_cast<std::ptrdiff_t>(from),
+                       parameters.begin() + static_cast<std::ptrdiff_t>(from + n));
   }
+  bool is(int c, int i) const { return elementClass == c && id == i; }
 };
 
 struct CgmWalk {
-  std::vector<CgmElementRead> elements;
-  bool complete = false;  // every byte was part of a whole element
+  std::vector<CgmElement> elements;
+  std::string error;  // empty: the file is whole
 };
 
-inline CgmWalk walkCgm(std::span<const std::uint8_t> bytes) {
+// The elements of file; metafile: from BEGIN METAFILE to END METAFILE, nothing after it.
+inline CgmWalk walkCgmElements(std::string_view file, bool metafile) {
   CgmWalk walk;
   std::size_t at = 0;
-  const auto word = [&](std::size_t& position, int& value) {
-    if (position + 2 > bytes.size()) return false;
-    value = (bytes[position] << 8) | bytes[position + 1];
-    position += 2;
+  const auto byteAt = [&file](std::size_t k) { return static_cast<std::uint8_t>(file[k]); };
+  const auto readWord = [&](int& value) {
+    if (at + 2 > file.size()) return false;
+    value = (byteAt(at) << 8) | byteAt(at + 1);
+    at += 2;
     return true;
   };
-  while (at < bytes.size()) {
-    int header = 0;
-    if (!word(at, header)) return walk;
-    CgmElementRead element;
-    element.elementClass = header >> 12;
-    element.id = (header >> 5) & 0x7F;
-    int length = header & 0x1F;
-    std::size_t total = 0;
+  while (metafile || at < file.size()) {
+    int head = 0;
+    if (!readWord(head)) {
+      walk.error = "the file ends before END METAFILE";
+      return walk;
+    }
+    CgmElement e;
+    e.elementClass = head >> 12;
+    e.id = (head >> 5) & 0x7F;
+    int length = head & 0x1F;
     if (length == 31) {
-      element.longForm = true;
+      e.longForm = true;
       bool more = true;
       while (more) {
         int partition = 0;
-        if (!word(at, partition)) return walk;
+        if (!readWord(partition)) {
+          walk.error = "a long-form length is cut";
+          return walk;
+        }
         more = (partition & 0x8000) != 0;
-        const std::size_t n = static_cast<std::size_t>(partition & 0x7FFF);
-        if (at + n > bytes.size()) return walk;
-        element.parameters.insert(element.parameters.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at),
-                                  bytes.begin() + static_cast<std::ptrdiff_t>(at + n));
+        const auto n = static_cast<std::size_t>(partition & 0x7FFF);
+        if (at + n > file.size()) {
+          walk.error = "a partition runs beyond the file";
+          return walk;
+        }
+        e.parameters.insert(e.parameters.end(), file.begin() + static_cast<std::ptrdiff_t>(at),
+                            file.begin() + static_cast<std::ptrdiff_t>(at + n));
         at += n;
-        total += n;
+        ++e.partitions;
+        if (more && n % 2 != 0) at += 1;
       }
     } else {
-      const std::size_t n = static_cast<std::size_t>(length);
-      if (at + n > bytes.size()) return walk;
-      element.parameters.assign(bytes.begin() + static_cast<std::ptrdiff_t>(at),
-                                bytes.begin() + static_cast<std::ptrdiff_t>(at + n));
+      const auto n = static_cast<std::size_t>(length);
+      if (at + n > file.size()) {
+        walk.error = "an element runs beyond the file";
+        return walk;
+      }
+      e.parameters.assign(file.begin() + static_cast<std::ptrdiff_t>(at), file.begin() + static_cast<std::ptrdiff_t>(at + n));
       at += n;
-      total = n;
     }
-    if (total % 2 != 0) {
-      if (at >= bytes.size() || bytes[at] != 0) return walk;
-      ++at;
+    if (at % 2 != 0) {
+      if (at >= file.size() || file[at] != '\0') {
+        walk.error = "a pad byte is missing or not zero";
+        return walk;
+      }
+      at += 1;
     }
-    walk.elements.push_back(std::move(element));
+    walk.elements.push_back(e);
+    if (!metafile) continue;
+    if (walk.elements.size() == 1 && !e.is(0, 1)) {
+      walk.error = "the file does not start with BEGIN METAFILE";
+      return walk;
+    }
+    if (e.is(0, 2)) break;
   }
-  walk.complete = true;
+  if (at != file.size()) walk.error = std::to_string(file.size() - at) + " bytes after END METAFILE";
   return walk;
+}
+
+// A whole metafile.
+inline CgmWalk walkCgm(const std::string& file) { return walkCgmElements(file, true); }
+
+// The elements of recorded bytes, to their end.
+inline CgmWalk walkCgmElements(std::span<const std::uint8_t> bytes) {
+  return walkCgmElements(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), false);
+}
+
+// The elements written again (one partition each, the long form above 30 bytes).
+inline std::string cgmBytes(const std::vector<CgmElement>& elements) {
+  std::string out;
+  const auto word = [&out](int v) {
+    out += static_cast<char>((v >> 8) & 0xFF);
+    out += static_cast<char>(v & 0xFF);
+  };
+  for (const CgmElement& e : elements) {
+    const int n = static_cast<int>(e.parameters.size());
+    const int head = e.elementClass * 4096 + e.id * 32;
+    if (n <= 30) {
+      word(head + n);
+    } else {
+      word(head + 31);
+      word(n);
+    }
+    out.append(e.parameters.begin(), e.parameters.end());
+    if (n % 2 != 0) out += '\0';
+  }
+  return out;
 }
 
 }  // namespace orva::testing_support

@@ -1,16 +1,20 @@
 #pragma once
-// The independent readers of the PostScript, EPS and SVG files the hardcopy drivers write
-// (Ghostscript, librsvg, libxml2 and ImageMagick, installed by tools/setup; a missing one fails the
-// test), run on files in a folder, and the comparison of their pictures with the screen's.
+// The independent readers of the PostScript, EPS, SVG, DXF and CGM files the hardcopy drivers
+// write (Ghostscript, librsvg, libxml2, ezdxf with matplotlib, LibreOffice and ImageMagick,
+// installed by tools/setup; a missing one fails the test), run on files in a folder, and the
+// comparison of their pictures with the screen's.
 
+#include "tests/support/cgm_walker.h"
 #include "tests/support/grey_image.h"
 #include "tests/support/temporary_folder.h"
 
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -62,6 +66,102 @@ inline GreyPage rsvgPicture(const std::filesystem::path& file) {
   if (runTool("rsvg-convert -b white -o " + quoted(png) + " " + quoted(file), folder).status != 0) return {};
   if (runTool("convert " + quoted(png) + " -colorspace Gray -depth 8 pgm:" + quoted(picture), folder).status != 0) return {};
   return readPgm(picture);
+}
+
+// A picture file as grey pixels (through ImageMagick); no pixels when it cannot be read.
+inline GreyPage greyPicture(const std::filesystem::path& picture) {
+  const std::filesystem::path folder = picture.parent_path();
+  const std::filesystem::path grey = folder / "grey.pgm";
+  if (runTool("convert " + quoted(picture) + " -background white -flatten -colorspace Gray -depth 8 pgm:" + quoted(grey),
+              folder)
+          .status != 0) {
+    return {};
+  }
+  return readPgm(grey);
+}
+
+// ezdxf's drawing add-on's picture of a DXF file: the page of pageWidth x pageHeight inches on
+// width x height pixels, as grey pixels (tests/support/dxf_reader.py, from the tests' folder).
+inline GreyPage ezdxfPicture(const std::filesystem::path& file, int width, int height, double pageWidth,
+                             double pageHeight) {
+  const std::filesystem::path folder = file.parent_path();
+  const std::filesystem::path png = folder / "ezdxf.png";
+  const std::string command = "/usr/bin/python3 " + quoted(std::filesystem::absolute("support/dxf_reader.py")) +
+                              " draw " + quoted(file) + " " + quoted(png) + " " + std::to_string(width) + " " +
+                              std::to_string(height) + " " + std::to_string(pageWidth) + " " +
+                              std::to_string(pageHeight);
+  if (runTool(command, folder).status != 0) return {};
+  return greyPicture(png);
+}
+
+// Headless LibreOffice's picture of a file it imports (CGM), as grey pixels; its own settings in
+// the file's folder, so that runs side by side do not meet.
+inline GreyPage libreOfficePicture(const std::filesystem::path& file) {
+  const std::filesystem::path folder = file.parent_path();
+  const std::string profile = "-env:UserInstallation=file://" + (folder / "office").string();
+  const ToolRun run = runTool("HOME=" + quoted(folder) + " soffice --headless --norestore '" + profile +
+                                  "' --convert-to png --outdir " + quoted(folder) + " " + quoted(file),
+                              folder);
+  if (run.status != 0) return {};
+  std::filesystem::path png = file;
+  png.replace_extension(".png");
+  return greyPicture(png);
+}
+
+// The picture stretched or shrunk to width x height pixels (each pixel takes the nearest one).
+inline GreyPage resampled(const GreyPage& page, int width, int height) {
+  GreyPage out{width, height, std::string(static_cast<std::size_t>(width * height), '\xFF')};
+  if (page.width == 0 || page.height == 0) return out;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const int sx = std::min(page.width - 1, x * page.width / width);
+      const int sy = std::min(page.height - 1, y * page.height / height);
+      out.pixels[static_cast<std::size_t>(y * width + x)] = static_cast<char>(page.grey(sx, sy));
+    }
+  }
+  return out;
+}
+
+// hp2xx's picture of an HP-GL file: the plotter-unit box x0..x1, y0..y1 on width x height pixels,
+// as grey pixels; no pixels when hp2xx fails or reports unexpected events.
+inline GreyPage hp2xxPicture(const std::filesystem::path& file, const std::array<int, 4>& box, int width, int height) {
+  const std::filesystem::path folder = file.parent_path();
+  const std::filesystem::path png = folder / "hp2xx.png";
+  constexpr double kMillimetresPerInch = 25.4;
+  constexpr int kDotsPerInch = 100;
+  const std::string command = "hp2xx -m png -d " + std::to_string(kDotsPerInch) + " -w " +
+                              std::to_string(width * kMillimetresPerInch / kDotsPerInch) + " -h " +
+                              std::to_string(height * kMillimetresPerInch / kDotsPerInch) + " -x " +
+                              std::to_string(box[0]) + " -X " + std::to_string(box[1]) + " -y " +
+                              std::to_string(box[2]) + " -Y " + std::to_string(box[3]) + " -f " + quoted(png) + " " +
+                              quoted(file);
+  const ToolRun run = runTool(command, folder);
+  const std::string said = run.out + run.err;
+  const std::size_t events = said.find("Unexpected event(s):");
+  if (run.status != 0 || events == std::string::npos) return {};
+  if (std::atoi(said.c_str() + events + std::string_view("Unexpected event(s):").size()) != 0) return {};
+  return greyPicture(png);
+}
+
+// LibreOffice's picture of a CGM file, black ink dark on white. LibreOffice 7.4 refuses a CGM
+// whose character orientation is turned at all and fits restricted texts into their boxes in lines
+// of its own: it reads a copy without the orientation and text elements (the comparisons mask
+// texts). It draws on a black slide (the default background colour of CGM) with black ink shown
+// white, so its picture is inverted. No pixels when the file is not whole or not read.
+inline GreyPage libreOfficeCgmPicture(const std::filesystem::path& file) {
+  CgmWalk walk = walkCgm(fileContent(file));
+  if (!walk.error.empty()) return {};
+  std::erase_if(walk.elements, [](const CgmElement& e) { return e.is(5, 16) || e.is(4, 4) || e.is(4, 5); });
+  std::filesystem::path textless = file;
+  textless.replace_filename(file.stem().string() + "-textless.cgm");
+  {
+    std::ofstream out(textless, std::ios::binary);
+    out << cgmBytes(walk.elements);
+  }
+  GreyPage slide = libreOfficePicture(textless);
+  if (slide.width == 0 || slide.grey(0, 0) >= 128) return {};
+  for (char& pixel : slide.pixels) pixel = static_cast<char>(255 - static_cast<unsigned char>(pixel));
+  return slide;
 }
 
 // Which pixels of a picture hold ink, rows from the top; pixels inside a masked box never do.

@@ -1,7 +1,10 @@
 #include "toolkit/hardcopy/driver_table.h"
 
 #include "toolkit/graphics/device_params.h"
+#include "toolkit/hardcopy/cgm_driver.h"
+#include "toolkit/hardcopy/dxf_driver.h"
 #include "toolkit/hardcopy/hardcopy_state.h"
+#include "toolkit/hardcopy/hpgl_driver.h"
 #include "toolkit/hardcopy/postscript_driver.h"
 #include "toolkit/hardcopy/svg_driver.h"
 
@@ -18,9 +21,12 @@ struct DriverRow {
 };
 
 // The drivers by device code, one row each, their routines declared in their own headers.
-constexpr std::array<DriverRow, 2> kDriverRows{{
+constexpr std::array<DriverRow, 5> kDriverRows{{
+    {kHpglDevice, YYHpglDriver},
     {kPostScriptDevice, YYPostScriptDriver},
     {kSvgDevice, YYSvgDriver},
+    {kDxfDevice, YYDxfDriver},
+    {kCgmDevice, YYCgmDriver},
 }};
 
 // A driver routine as a device.

@@ -1,10 +1,12 @@
 #include "toolkit/hardcopy/hardcopy_colours.h"
 
+#include "toolkit/graphics/fill_protocol.h"
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/graphics/hardcopy_option_words.h"
 #include "toolkit/graphics/palette.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace orva {
 
@@ -57,6 +59,16 @@ std::array<float, 3> YYPsColour(int value) {
 }
 
 std::array<int, 3> svgColourMode(const std::array<int, 3>& rgb) { return afterColourMode(rgb, 255, 10, 245); }
+
+std::array<int, 3> fillColourComponents(int style) {
+  const GraphicsState& s = graphicsState();
+  std::array<int, 3> rgb = colourComponents(currentColourValue());
+  if (style == kTwoColourFill) {
+    const std::array<int, 3> previous = colourComponents(s.colourModel == kRgbModel ? s.prevRgb : s.prevIndex);
+    for (std::size_t k = 0; k < 3; ++k) rgb[k] = (previous[k] + rgb[k]) / 2;
+  }
+  return svgColourMode(rgb);
+}
 
 std::string YYHexTriplet(int red, int green, int blue) {
   constexpr char kDigits[] = "0123456789abcdef";

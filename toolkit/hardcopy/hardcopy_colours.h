@@ -27,6 +27,13 @@ std::array<int, 3> colourComponents(int value);
 // 10, or all three above 245).
 std::array<int, 3> svgColourMode(const std::array<int, 3>& rgb);
 
+// The CGM driver applies the colour mode as the SVG driver does.
+inline std::array<int, 3> YYCgmColourMode(const std::array<int, 3>& rgb) { return svgColourMode(rgb); }
+
+// The fill colour of a fill style after the colour mode (SVG and CGM): the current colour, or for
+// the two-colour style the mean, component by component, of the previous and the current colour.
+std::array<int, 3> fillColourComponents(int style);
+
 // Six lowercase hexadecimal digits, red first; components outside 0..255 are limited to it.
 std::string YYHexTriplet(int red, int green, int blue);
 

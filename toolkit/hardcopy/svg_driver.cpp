@@ -124,16 +124,6 @@ void svgEllipse() {
             "/>");
 }
 
-std::array<int, 3> svgFillColour(int style) {
-  const GraphicsState& s = graphicsState();
-  std::array<int, 3> rgb = colourComponents(currentColourValue());
-  if (style == kTwoColourFill) {
-    const std::array<int, 3> previous = colourComponents(s.colourModel == kRgbModel ? s.prevRgb : s.prevIndex);
-    for (std::size_t k = 0; k < 3; ++k) rgb[k] = (previous[k] + rgb[k]) / 2;
-  }
-  return svgColourMode(rgb);
-}
-
 void svgShape(int opcode) {
   const GraphicsState& s = graphicsState();
   SvgDriverState& st = svgDriverState();
@@ -150,7 +140,7 @@ void svgShape(int opcode) {
     if (opcode == kOpEllipseTwoColour && s.outlineFill != 0) svgEllipse();
     return;
   }
-  const std::array<int, 3> rgb = svgFillColour(style);
+  const std::array<int, 3> rgb = fillColourComponents(style);
   std::string fill = "stroke:none;fill:#" + YYHexTriplet(rgb[0], rgb[1], rgb[2]);
   if (st.clipActive) fill += ";clip-path:url(#clip" + std::to_string(st.clipNumber) + ")";
   svgRecord("<g" + svgAttribute("style", fill) + ">");

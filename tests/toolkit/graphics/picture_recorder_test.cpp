@@ -102,11 +102,11 @@ TEST_F(PictureRecorder, ALineIsAPolylineOfTwoPointsAndAnUnchangedColourWritesNot
 }
 
 TEST_F(PictureRecorder, TheHeaderNamesTheMetafileItsFontsAndTheVdcExtent) {
-  const CgmWalk walk = walkCgm(store());
-  ASSERT_TRUE(walk.complete);
+  const CgmWalk walk = walkCgmElements(store());
+  ASSERT_TRUE(walk.error.empty()) << walk.error;
   ASSERT_EQ(walk.elements.size(), 18u);
   std::vector<std::pair<int, int>> kinds;
-  for (const CgmElementRead& e : walk.elements) kinds.emplace_back(e.elementClass, e.id);
+  for (const CgmElement& e : walk.elements) kinds.emplace_back(e.elementClass, e.id);
   EXPECT_THAT(kinds, ElementsAreArray(std::vector<std::pair<int, int>>{
                          {0, 1}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 13}, {1, 7}, {1, 10}, {0, 3},
                          {2, 3}, {2, 5}, {2, 2}, {3, 1}, {2, 6}, {0, 4}, {5, 18}}));
@@ -116,14 +116,14 @@ TEST_F(PictureRecorder, TheHeaderNamesTheMetafileItsFontsAndTheVdcExtent) {
   // The first bytes: BEGIN METAFILE with 13 bytes of parameters and a pad.
   EXPECT_THAT(std::vector<std::uint8_t>(store().begin(), store().begin() + 16),
               ElementsAre(0x00, 0x2D, 12, 'J', 'Q', 'Z', ' ', 'C', 'G', 'M', ' ', 'F', 'i', 'l', 'e', 0x00));
-  const CgmElementRead& fonts = walk.elements[7];
+  const CgmElement& fonts = walk.elements[7];
   EXPECT_TRUE(fonts.longForm);
   EXPECT_EQ(fonts.parameters.size(), 260u);
   EXPECT_EQ(fonts.string(0), "Courier New");
   EXPECT_EQ(walk.elements[5].parameters, (std::vector<std::uint8_t>{0, 1, 0, 16, 0, 16}));
-  const CgmElementRead& extent = walk.elements[15];
-  EXPECT_EQ(extent.integer(4), 5100);
-  EXPECT_EQ(extent.integer(6), 6600);
+  const CgmElement& extent = walk.elements[15];
+  EXPECT_EQ(extent.word(4), 5100);
+  EXPECT_EQ(extent.word(6), 6600);
   EXPECT_EQ(slot().drawingWidth, 5100);
   EXPECT_EQ(slot().drawingHeight, 6600);
 
@@ -139,23 +139,23 @@ TEST_F(PictureRecorder, TextsTakeTheLongFormFrom31BytesAndLongTextsAreCutAt254) 
   p.ix[0] = 20;
   p.x = {100.0f, 0.0f, 300.0f, 0.0f};
   p.y = {50.0f, 0.0f, 50.0f, 0.0f};
-  CgmWalk walk = walkCgm(added(kOpText));
-  ASSERT_TRUE(walk.complete);
-  const CgmElementRead& restricted = walk.elements.back();
+  CgmWalk walk = walkCgmElements(added(kOpText));
+  ASSERT_TRUE(walk.error.empty()) << walk.error;
+  const CgmElement& restricted = walk.elements.back();
   EXPECT_EQ(restricted.elementClass, 4);
   EXPECT_EQ(restricted.id, 5);
   EXPECT_TRUE(restricted.longForm);
   EXPECT_EQ(restricted.parameters.size(), 31u);
-  EXPECT_EQ(restricted.integer(0), 200);  // the text's width
+  EXPECT_EQ(restricted.word(0), 200);  // the text's width
   EXPECT_EQ(restricted.string(10), std::string(20, 'a'));
 
   // A text of 260 characters keeps its length byte below 255.
   graphicsState().textQuality = 1;
   p.text.assign(std::string(260, 'b'));
   p.ix[0] = 300;
-  walk = walkCgm(added(kOpText));
-  ASSERT_TRUE(walk.complete);
-  const CgmElementRead& text = walk.elements.back();
+  walk = walkCgmElements(added(kOpText));
+  ASSERT_TRUE(walk.error.empty()) << walk.error;
+  const CgmElement& text = walk.elements.back();
   EXPECT_EQ(text.elementClass, 4);
   EXPECT_EQ(text.id, 4);
   EXPECT_EQ(text.parameters[6], 254);
@@ -164,15 +164,15 @@ TEST_F(PictureRecorder, TextsTakeTheLongFormFrom31BytesAndLongTextsAreCutAt254) 
 
 TEST_F(PictureRecorder, ALongPolylineGoesInPiecesSharingTheirEnds) {
   vertices(20000);
-  const CgmWalk walk = walkCgm(added(kOpPolyline));
-  ASSERT_TRUE(walk.complete);
+  const CgmWalk walk = walkCgmElements(added(kOpPolyline));
+  ASSERT_TRUE(walk.error.empty()) << walk.error;
   std::vector<std::size_t> counts;
   std::vector<std::pair<int, int>> ends;
-  for (const CgmElementRead& e : walk.elements) {
+  for (const CgmElement& e : walk.elements) {
     if (e.elementClass != 4 || e.id != 1) continue;
     counts.push_back(e.parameters.size() / 4);
-    ends.emplace_back(e.integer(0), e.integer(2));
-    ends.emplace_back(e.integer(e.parameters.size() - 4), e.integer(e.parameters.size() - 2));
+    ends.emplace_back(e.word(0), e.word(2));
+    ends.emplace_back(e.word(e.parameters.size() - 4), e.word(e.parameters.size() - 2));
   }
   EXPECT_THAT(counts, ElementsAre(8191u, 8191u, 3620u));
   // Vertex 8191 (x 190, y 8) ends the first piece and starts the second.
@@ -196,7 +196,7 @@ TEST_F(PictureRecorder, AnElementThatDoesNotFitIsLeftOutWholeAndReportedOnce) {
   EXPECT_TRUE(slot().truncated);
   YYCgmRecord(kOpLineType);  // 4 bytes still fit
   EXPECT_EQ(store().size(), before + 4);
-  EXPECT_TRUE(walkCgm(store()).complete);
+  EXPECT_TRUE(walkCgmElements(store()).error.empty());
 }
 
 TEST_F(PictureRecorder, EveryDrawingOpcodeGivesWholeElementsToTheEnd) {
@@ -219,19 +219,19 @@ TEST_F(PictureRecorder, EveryDrawingOpcodeGivesWholeElementsToTheEnd) {
   v.VertexY = {0.0f, 0.0f, 100.0f, 100.0f};
   YYCgmRecord(kOpShadedPolygon);
   YYCgmRecord(kOpEndHardcopy);
-  const CgmWalk walk = walkCgm(store());
-  ASSERT_TRUE(walk.complete);
+  const CgmWalk walk = walkCgmElements(store());
+  ASSERT_TRUE(walk.error.empty()) << walk.error;
   int interpolated = 0;
   int halftoneFills = 0;
-  for (const CgmElementRead& e : walk.elements) {
+  for (const CgmElement& e : walk.elements) {
     if (e.elementClass == 5 && e.id == 43) ++interpolated;
     if (e.elementClass == 5 && e.id == 23 && e.parameters == std::vector<std::uint8_t>{127, 0, 127, 0}) ++halftoneFills;
   }
   EXPECT_EQ(interpolated, 2);  // the square in two triangles
   EXPECT_EQ(halftoneFills, 6);  // red then blue: every half-tone fill halfway between them
-  const CgmElementRead& last = walk.elements.back();
+  const CgmElement& last = walk.elements.back();
   EXPECT_EQ(std::pair(last.elementClass, last.id), std::pair(0, 2));
-  const CgmElementRead& endPicture = walk.elements[walk.elements.size() - 2];
+  const CgmElement& endPicture = walk.elements[walk.elements.size() - 2];
   EXPECT_EQ(std::pair(endPicture.elementClass, endPicture.id), std::pair(0, 5));
 
   // Reading a pixel of a picture answers -1.

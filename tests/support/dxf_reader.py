@@ -1,0 +1,60 @@
+#!/usr/bin/python3
+"""Reads a DXF file with ezdxf for the hardcopy tests.
+
+count FILE: one line per kind of entity, "TYPE layer colour linetype count" (colour: the true
+colour when the entity has one, else the colour number; linetype "-" when none is given).
+draw FILE PNG WIDTH HEIGHT PAGE_W PAGE_H: ezdxf's drawing add-on draws the modelspace on a white
+PNG of WIDTH x HEIGHT pixels showing the page of PAGE_W x PAGE_H inches, lines one pixel wide.
+"""
+import collections
+import sys
+
+import ezdxf
+
+
+def count(path):
+    doc = ezdxf.readfile(path)
+    kinds = collections.Counter()
+    for e in doc.modelspace():
+        colour = e.dxf.true_color if e.dxf.hasattr("true_color") else e.dxf.color
+        linetype = e.dxf.linetype if e.dxf.hasattr("linetype") else "-"
+        kinds[(e.dxftype(), e.dxf.layer, colour, linetype)] += 1
+    for (kind, layer, colour, linetype), n in sorted(kinds.items()):
+        print(kind, layer, colour, linetype, n)
+
+
+def draw(path, png, width, height, page_w, page_h):
+    import matplotlib
+    matplotlib.use("Agg")
+    import matplotlib.pyplot as plt
+    from ezdxf.addons.drawing import Frontend, RenderContext
+    from ezdxf.addons.drawing.matplotlib import MatplotlibBackend
+    from ezdxf.addons.drawing.properties import LayoutProperties
+
+    doc = ezdxf.readfile(path)
+    msp = doc.modelspace()
+    dpi = 100
+    fig = plt.figure(figsize=(width / dpi, height / dpi), dpi=dpi)
+    ax = fig.add_axes([0, 0, 1, 1])
+    ax.set_axis_off()
+    ctx = RenderContext(doc)
+    props = LayoutProperties.from_layout(msp)
+    props.set_colors("#ffffff")
+    ctx.set_current_layout(msp)
+    ctx.current_layout_properties = props
+    backend = MatplotlibBackend(ax, adjust_figure=False)
+    Frontend(ctx, backend).draw_layout(msp, finalize=False, layout_properties=props)
+    ax.set_xlim(0, page_w)
+    ax.set_ylim(0, page_h)
+    for line in ax.lines:
+        line.set_linewidth(72.0 / dpi)
+    for collection in ax.collections:
+        collection.set_linewidth(72.0 / dpi)
+    fig.savefig(png, dpi=dpi, facecolor="white")
+
+
+if __name__ == "__main__":
+    if sys.argv[1] == "count":
+        count(sys.argv[2])
+    else:
+        draw(sys.argv[2], sys.argv[3], int(sys.argv[4]), int(sys.argv[5]), float(sys.argv[6]), float(sys.argv[7]))
