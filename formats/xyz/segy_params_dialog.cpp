@@ -9,37 +9,37 @@ namespace orva {
 namespace {
 
 constexpr int kSegyParamsDialog = 254;
-constexpr int kFirstComponentButton = 1482;  // Ex; then Ey, Ez, Bx, By, Bz
-constexpr int kComponents = 6;
-constexpr int kTimesField = 1488;
-constexpr int kStationsField = 1489;
-constexpr int kFirstStationField = 1490;
-constexpr int kFirstSourceField = 1491;
-constexpr int kWaterDepthField = 1346;
-constexpr int kSampleIntervalField = 1426;
+constexpr int kSegyFirstComponentButton = 1482;  // Ex; then Ey, Ez, Bx, By, Bz
+constexpr int kSegyComponents = 6;
+constexpr int kSegyTimesField = 1488;
+constexpr int kSegyStationsField = 1489;
+constexpr int kSegyFirstStationField = 1490;
+constexpr int kSegyFirstSourceField = 1491;
+constexpr int kSegyWaterDepthField = 1346;
+constexpr int kSegySampleIntervalField = 1426;
 
 }  // namespace
 
 void SegyParamsDialog(float& waterDepth, float& sampleInterval, int& component, int times, int stations,
                       int& firstStation, int& firstSource, bool& cancel) {
   WDialogLoad(kSegyParamsDialog);
-  WDialogPutInteger(kTimesField, times);
-  WDialogPutInteger(kStationsField, stations);
-  WDialogPutInteger(kFirstStationField, firstStation);
-  WDialogPutInteger(kFirstSourceField, firstSource);
-  WDialogPutReal(kWaterDepthField, waterDepth);
-  WDialogPutReal(kSampleIntervalField, sampleInterval);
-  if (component >= 1 && component <= kComponents) WDialogPutRadioButton(kFirstComponentButton + component - 1);
+  WDialogPutInteger(kSegyTimesField, times);
+  WDialogPutInteger(kSegyStationsField, stations);
+  WDialogPutInteger(kSegyFirstStationField, firstStation);
+  WDialogPutInteger(kSegyFirstSourceField, firstSource);
+  WDialogPutReal(kSegyWaterDepthField, waterDepth);
+  WDialogPutReal(kSegySampleIntervalField, sampleInterval);
+  if (component >= 1 && component <= kSegyComponents) WDialogPutRadioButton(kSegyFirstComponentButton + component - 1);
   WDialogShow(-1, -1, 0, kDialogModal);
   cancel = WDialogInfo(1) != kDialogButtonOk;
   if (!cancel) {
-    WDialogGetInteger(kFirstStationField, firstStation);
-    WDialogGetInteger(kFirstSourceField, firstSource);
-    WDialogGetReal(kWaterDepthField, waterDepth);
+    WDialogGetInteger(kSegyFirstStationField, firstStation);
+    WDialogGetInteger(kSegyFirstSourceField, firstSource);
+    WDialogGetReal(kSegyWaterDepthField, waterDepth);
     int chosen = 0;
-    WDialogGetRadioButton(kFirstComponentButton, chosen);
-    if (chosen >= 1 && chosen <= kComponents) component = chosen;
-    WDialogGetReal(kSampleIntervalField, sampleInterval);
+    WDialogGetRadioButton(kSegyFirstComponentButton, chosen);
+    if (chosen >= 1 && chosen <= kSegyComponents) component = chosen;
+    WDialogGetReal(kSegySampleIntervalField, sampleInterval);
   }
   WDialogHide();
   WDialogUnload();

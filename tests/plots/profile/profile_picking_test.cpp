@@ -9,6 +9,7 @@
 #include "plots/profile/profile_ranges.h"
 #include "tests/plots/profile/profile_fixture.h"
 #include "tests/plots/sounding_window_fixture.h"
+#include "util/penplot/frame_transforms.h"
 
 #include <gtest/gtest.h>
 
