@@ -1,12 +1,15 @@
 #include "plots/plot_data_types.h"
 
+#include "base/fixed_text.h"
 #include "data/state_common.h"
 
 namespace orva {
 
 bool isAnyOf(std::string_view type, std::initializer_list<std::string_view> names) {
+  // Asked for every point of a section: the type is trimmed once, not once a name.
+  const std::string_view wanted = trimmedText(type);
   for (const std::string_view name : names) {
-    if (sameDataType(type, name)) return true;
+    if (name.starts_with(wanted) && trimmedText(name).size() == wanted.size()) return true;
   }
   return false;
 }

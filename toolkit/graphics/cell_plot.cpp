@@ -7,6 +7,9 @@
 #include "toolkit/graphics/presentation_state.h"
 #include "toolkit/graphics/presentation_units.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace orva {
 
 namespace {
@@ -36,17 +39,26 @@ void IPgPlotDraw(std::span<const int> grid, int leading, int /*rows*/, std::span
   if (!colours.fits() || !places.fits()) return;
   YYPgStateSave();
   IGrHatchStyle(4, 0, 0);
+  // Every row has the same cell edges across: their units are found once, not once a row.
+  std::vector<float> lefts(static_cast<std::size_t>(std::max(colours.columns(), 2)));
+  std::vector<float> rights(lefts.size());
+  lefts[1] = YYPgUnitsX(places.cellLeft(1));
+  for (int i = 2; i < colours.columns(); ++i) lefts[static_cast<std::size_t>(i)] = YYPgUnitsX(places.cellLeft(i));
+  for (int i = 1; i < colours.columns(); ++i) {
+    rights[static_cast<std::size_t>(i)] = YYPgUnitsX(places.cellRight(i));
+  }
   for (int j = colours.rows() - 1; j >= 1; --j) {
     const float bottom = YYPgUnitsY(places.cellBottom(j));
     const float top = YYPgUnitsY(places.cellTop(j));
-    Run run{colours.at(1, j), YYPgUnitsX(places.cellLeft(1))};
+    Run run{colours.at(1, j), lefts[1]};
     for (int i = 1; i < colours.columns(); ++i) {
+      const auto column = static_cast<std::size_t>(i);
       const int colour = colours.at(i, j);
       if (i > 1 && colour != run.colour) {
         drawRun(run, bottom, top);
-        run = {colour, YYPgUnitsX(places.cellLeft(i))};
+        run = {colour, lefts[column]};
       }
-      run.right = YYPgUnitsX(places.cellRight(i));
+      run.right = rights[column];
     }
     drawRun(run, bottom, top);
   }
