@@ -173,7 +173,7 @@ const CommandEntry kCommands[] = {
     {40187, "View > System Response", &Shell::CommandNotAvailable},
     {40188, "Edit > Clear System Response", &Shell::CommandNotAvailable},
     {40198, "View > Last Zoom", &Shell::CommandNotAvailable},
-    {40199, "File > Import > Surface File", &Shell::CommandNotAvailable},
+    {40199, "File > Import > Surface File", &Shell::SurfaceFileToGrid},
     {40200, "Edit > Soft Model Limits", &Shell::SoftLimitsCommand},
     {40201, "File > Export > RMS Error Values", &Shell::ExportFitErrorValues},
     {40202, "Batch > Free All Resistivities", &Shell::CommandNotAvailable},

@@ -175,6 +175,7 @@ class Shell {
   void ImportXyzDcData();      // ... > DC Resistivity Data
   void ConvertTem3deToSegy();  // File > Import > Convert TEM3DE to SEGY: the SEG-Y options only
   void HexFloatConversion();   // Edit > Hex/Float Conversion (marine menus)
+  void SurfaceFileToGrid();    // File > Import > Surface File: surfaces to a 3-D TEM model file
   // The fixed-column TEM files and the print-file conversion (tem_file_commands.cpp): TEM Data from
   // .TEM file (40087), from several .TEM files (40208), from a multi-sounding ASCII file (40269);
   // File > Export > TEM Data Files (40235); File > Import > PRT Print File (40209).

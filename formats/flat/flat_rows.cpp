@@ -87,6 +87,7 @@ class FlatLine {
   std::span<const float> values() const { return values_; }
   std::string_view text() const { return text_; }
   bool shortRow() const { return short_; }
+  std::string_view record() const { return viewOf(record_).substr(0, static_cast<std::size_t>(length_)); }
   const FlatDroppedLine& dropped() const { return dropped_; }
 
  private:
@@ -197,7 +198,7 @@ FlatCount scanFlatRows(std::istream& stream, const FlatLayout& layout, FlatScanR
       stream, layout,
       [&](const FlatLine& line) {
         ++count.rows;
-        return row(FlatScanRow{line.line(), line.values(), line.text(), line.shortRow()});
+        return row(FlatScanRow{line.line(), line.values(), line.text(), line.shortRow(), line.record()});
       },
       [&](const FlatDroppedLine& d) {
         ++count.droppedCount;

@@ -103,6 +103,7 @@ struct FlatScanRow {
   std::span<const float> values;
   std::string_view text;  // the word of the text column; empty without one
   bool shortRow = false;  // the words ended before the row was complete
+  std::string_view record;  // the line as read (at most the record width), for messages
 };
 using FlatScanRoutine = FunctionRef<bool(const FlatScanRow& row)>;
 FlatCount scanFlatRows(std::istream& stream, const FlatLayout& layout, FlatScanRoutine row);
