@@ -1,16 +1,24 @@
 // The marine tools through the command table: File > Import > Convert TEM3DE to SEGY shows the
 // SEG-Y Output Parameters dialog, its answer kept for the run, Cancel keeping what was there, and
-// nothing else touched; Edit > Hex/Float Conversion runs its dialog until OK.
+// nothing else touched; Edit > Hex/Float Conversion runs its dialog until OK; File > Import > Surface
+// File reads a surface through its dialogs and writes the 3-D TEM model file of the worked example,
+// and refuses a number of surfaces outside 1..10.
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
+#include "formats/xyz/surface_grid.h"
 #include "shell/shell.h"
 #include "tests/shell/scripted_session.h"
 #include "toolkit/dialog/dialog_fields.h"
 #include "toolkit/dialog/dialog_script.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/window/standard_dialogs.h"
 
 namespace orva {
 namespace {
@@ -71,6 +79,68 @@ TEST(MarineToolCommands, HexFloatConversionRunsItsDialogUntilOk) {
   WDialogGetReal(1479, real);
   EXPECT_EQ(real, 1.0f);
   WDialogUnload();
+}
+
+constexpr int kSurfaceFile = 40199;
+constexpr int kAskIntegerDialog = 136;
+constexpr int kAskIntegerField = 1167;
+
+TEST(MarineToolCommands, SurfaceFileWritesTheModelFileOfTheSurfacesAndTheGridTyped) {
+  testing_support::ScriptedSession session;
+  ASSERT_TRUE(session.start());
+  const fs::path surface = session.folder() / "seabed.dat";
+  {
+    std::ofstream out(surface);
+    out << "X Y Z I J\n";
+    for (int j = 1; j <= 3; ++j) {
+      for (int i = 1; i <= 3; ++i) out << 10 * (i - 1) << ' ' << 10 * (j - 1) << " 50 " << i << ' ' << j << '\n';
+    }
+  }
+  const fs::path model = session.folder() / "MODEL.DAT";
+  StandardDialogScript files;
+  files.chooseFiles({surface.string()});
+  files.chooseFiles({model.string()});
+  session.dialogs.next().type(kAskIntegerField, "1").press(kDialogButtonOk);
+  session.dialogs.whileShown(245).type(1458, "3").type(1459, "3").press(kDialogButtonOk);
+  session.dialogs.whileShown(246)
+      .type(1465, "25")
+      .type(1466, "4")
+      .type(1346, "10")
+      .cell(1468, 2, 1, "10")
+      .press(kDialogButtonOk);
+  session.command(kSurfaceFile, kRootWindow);
+  EXPECT_TRUE(session.boxTexts().empty()) << ::testing::PrintToString(session.boxTexts());
+  EXPECT_EQ(session.dialogsShown(), (std::vector<int>{kAskIntegerDialog, 245, 246}));
+  ASSERT_EQ(files.shown().size(), 2u);
+  EXPECT_EQ(files.shown()[1].filter, "3-D TEM Model File|*.DAT|");
+  EXPECT_EQ(files.shown()[1].title, "3-D TEM Model File");
+  ASSERT_TRUE(fs::exists(model));
+  std::ifstream in(model, std::ios::binary);
+  const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  // The grid the surface suggests (X0, Y0 0, steps 10, 3 x 3) with the depth typed: the worked example.
+  const GridParameters grid{0, 0, 0, 10, 10, 25, 3, 3, 4};
+  const std::vector<std::byte> header = modelFileHeader(grid);
+  ASSERT_EQ(bytes.size(), 36u + 4u * 36u);
+  for (std::size_t b = 0; b < header.size(); ++b) EXPECT_EQ(static_cast<std::byte>(bytes[b]), header[b]) << b;
+  std::vector<float> values(36);
+  std::memcpy(values.data(), bytes.data() + 36, 4 * values.size());
+  EXPECT_FLOAT_EQ(values[0], 1.0f / 0.3f) << "sea water at z 0";
+  EXPECT_FLOAT_EQ(values[9], 1.0f / 1.5f) << "sediments at z 25";
+  EXPECT_FLOAT_EQ(values[27], 0.1f) << "below the surface at z 75";
+  EXPECT_FLOAT_EQ(values[35], 1.0f / 1.5f) << "the last node is outside the surface";
+}
+
+TEST(MarineToolCommands, SurfaceFileRefusesNoSurfaceAndMoreThanTen) {
+  testing_support::ScriptedSession session;
+  ASSERT_TRUE(session.start());
+  StandardDialogScript files;
+  for (const char* count : {"0", "11"}) {
+    session.dialogs.next().type(kAskIntegerField, count).press(kDialogButtonOk);
+    session.command(kSurfaceFile, kRootWindow);
+  }
+  EXPECT_TRUE(files.shown().empty()) << "no file asked for";
+  EXPECT_EQ(session.boxTexts(), (std::vector<std::string>{"The number of surface files must be 1 to 10",
+                                                          "The number of surface files must be 1 to 10"}));
 }
 
 }  // namespace
