@@ -3,6 +3,7 @@
 #include "formats/xyz/surface_grid.h"
 
 #include "dialogs/commands/dialog_loop.h"
+#include "formats/xyz/dialog_field_values.h"
 #include "toolkit/dialog/dialog_fields.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/grid/grids.h"
@@ -50,24 +51,12 @@ constexpr std::array<GridAxis, 3> kGridAxes = {{{kGridX0Field, kGridDxField, kGr
                                                 {kGridY0Field, kGridDyField, kGridNyField, kGridYEndField, "Y"},
                                                 {kGridZ0Field, kGridDzField, kGridNzField, kGridZEndField, "Z"}}};
 
-float realOf(int field) {
-  float value = 0.0f;
-  WDialogGetReal(field, value);
-  return value;
-}
-
-int integerOf(int field) {
-  int value = 0;
-  WDialogGetInteger(field, value);
-  return value;
-}
-
 void putEnd(const GridAxis& axis, float start, float step, int count) {
   WDialogPutReal(axis.end, start + static_cast<float>(count - 1) * step, kGridFormat);
 }
 
 void putEnds() {
-  for (const GridAxis& axis : kGridAxes) putEnd(axis, realOf(axis.start), realOf(axis.step), integerOf(axis.count));
+  for (const GridAxis& axis : kGridAxes) putEnd(axis, dialogRealOf(axis.start), dialogRealOf(axis.step), dialogIntegerOf(axis.count));
 }
 
 void putAxis(const GridAxis& axis, float start, float step, int count) {
@@ -89,20 +78,20 @@ bool conductivityOf(float resistivity, std::string_view what, float& conductivit
 
 // The steps, counts and size in the order the user is told of them; false after the message.
 bool gridAccepted(GridParameters& grid) {
-  grid.x0 = realOf(kGridX0Field);
-  grid.y0 = realOf(kGridY0Field);
-  grid.z0 = realOf(kGridZ0Field);
+  grid.x0 = dialogRealOf(kGridX0Field);
+  grid.y0 = dialogRealOf(kGridY0Field);
+  grid.z0 = dialogRealOf(kGridZ0Field);
   float* steps[] = {&grid.dx, &grid.dy, &grid.dz};
   int* counts[] = {&grid.nx, &grid.ny, &grid.nz};
   for (std::size_t a = 0; a < kGridAxes.size(); ++a) {
-    *steps[a] = realOf(kGridAxes[a].step);
+    *steps[a] = dialogRealOf(kGridAxes[a].step);
     if (!(*steps[a] > 0.0f)) {
       LibMessage("D" + std::string(kGridAxes[a].name) + " cannot be less than or equal to 0");
       return false;
     }
   }
   for (std::size_t a = 0; a < kGridAxes.size(); ++a) {
-    *counts[a] = integerOf(kGridAxes[a].count);
+    *counts[a] = dialogIntegerOf(kGridAxes[a].count);
     if (*counts[a] < 1) {
       LibMessage("N" + std::string(kGridAxes[a].name) + " cannot be less than or equal to 0");
       return false;
@@ -117,9 +106,9 @@ bool gridAccepted(GridParameters& grid) {
 }
 
 bool materialsAccepted(GridMaterials& materials, std::vector<float>& surfaceConductivities) {
-  if (!conductivityOf(realOf(kSeaResistivityField), "sea water", materials.seaWater)) return false;
-  materials.seaThickness = realOf(kSeaThicknessField);
-  if (!conductivityOf(realOf(kSedimentResistivityField), "sediments", materials.sediments)) return false;
+  if (!conductivityOf(dialogRealOf(kSeaResistivityField), "sea water", materials.seaWater)) return false;
+  materials.seaThickness = dialogRealOf(kSeaThicknessField);
+  if (!conductivityOf(dialogRealOf(kSedimentResistivityField), "sediments", materials.sediments)) return false;
   std::vector<float> resistivities(surfaceConductivities.size());
   int rows = static_cast<int>(resistivities.size());
   WGridGetReal(kSurfaceTable, 2, resistivities, rows);

@@ -2,6 +2,7 @@
 
 #include "formats/flat/flat_dialog_steps.h"
 #include "formats/flat/flat_progress.h"
+#include "formats/xyz/dialog_field_values.h"
 #include "formats/xyz/surface_file.h"
 
 #include "dialogs/commands/dialog_loop.h"
@@ -32,18 +33,6 @@ constexpr int kMeshY0Field = 1461;
 constexpr int kMeshDxField = 1463;
 constexpr int kMeshDyField = 1464;
 constexpr std::string_view kMeshFormat = "(F13.1)";
-
-int readInteger(int field) {
-  int value = 0;
-  WDialogGetInteger(field, value);
-  return value;
-}
-
-float readReal(int field) {
-  float value = 0.0f;
-  WDialogGetReal(field, value);
-  return value;
-}
 
 // The mesh size of dialog 245; false after the message when it cannot be a mesh.
 bool meshSizeAccepted(int nX, int nY) {
@@ -78,14 +67,14 @@ void GetColsSurf(SurfaceColumns& columns, const FlatFile& file, bool& cancel) {
   runDialogLoop(
       kSurfaceColumnsDialog, [] {},
       [&] {
-        const int nX = readInteger(kSurfaceNxField);
-        const int nY = readInteger(kSurfaceNyField);
+        const int nX = dialogIntegerOf(kSurfaceNxField);
+        const int nY = dialogIntegerOf(kSurfaceNyField);
         if (!meshSizeAccepted(nX, nY)) return false;
-        columns.x = readInteger(kSurfaceXField);
-        columns.y = readInteger(kSurfaceYField);
-        columns.z = readInteger(kSurfaceZField);
-        columns.i = readInteger(kSurfaceIField);
-        columns.j = readInteger(kSurfaceJField);
+        columns.x = dialogIntegerOf(kSurfaceXField);
+        columns.y = dialogIntegerOf(kSurfaceYField);
+        columns.z = dialogIntegerOf(kSurfaceZField);
+        columns.i = dialogIntegerOf(kSurfaceIField);
+        columns.j = dialogIntegerOf(kSurfaceJField);
         columns.nX = nX;
         columns.nY = nY;
         flat_dialog::readRowRange(columns.firstRow, columns.lastRow);
@@ -104,8 +93,8 @@ void GridParamsDialog(SurfaceMesh& mesh, bool& cancel) {
   runDialogLoop(
       kGridParamsDialog, [] {},
       [&] {
-        const float dx = readReal(kMeshDxField);
-        const float dy = readReal(kMeshDyField);
+        const float dx = dialogRealOf(kMeshDxField);
+        const float dy = dialogRealOf(kMeshDyField);
         // A step of 0 would put every node at one index, a negative one mirror the mesh.
         if (!(dx > 0.0f)) {
           LibMessage("DX cannot be less than or equal to 0");
@@ -115,7 +104,7 @@ void GridParamsDialog(SurfaceMesh& mesh, bool& cancel) {
           LibMessage("DY cannot be less than or equal to 0");
           return false;
         }
-        mesh = {readReal(kMeshX0Field), dx, readReal(kMeshY0Field), dy};
+        mesh = {dialogRealOf(kMeshX0Field), dx, dialogRealOf(kMeshY0Field), dy};
         return true;
       },
       cancel);

@@ -8,6 +8,7 @@
 
 #include "tests/support/program_resources.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/vector_readers.h"
 #include "toolkit/core/error_report.h"
 #include "toolkit/core/message_box.h"
 #include "toolkit/dialog/dialog_fields.h"
@@ -22,7 +23,6 @@
 #include <algorithm>
 #include <array>
 #include <csignal>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -139,19 +139,6 @@ TEST(SurfaceGrid, TheStartingGridTakesTheSmallestFirstNodeAndTheFinestSpacing) {
   EXPECT_EQ(surfaces[2].conductivity, 2.0f);
 }
 
-std::string pythonOutput(const fs::path& script, const fs::path& file) {
-  const std::string command = "/usr/bin/python3 " + script.string() + " " + file.string();
-  FILE* pipe = ::popen(command.c_str(), "r");
-  EXPECT_NE(pipe, nullptr);
-  std::string out;
-  if (pipe != nullptr) {
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
-    EXPECT_EQ(::pclose(pipe), 0) << command;
-  }
-  return out;
-}
-
 class ModelFile : public ::testing::Test {
  protected:
   void SetUp() override { WErrorMode(0); }
@@ -179,7 +166,10 @@ TEST_F(ModelFile, PythonReadsTheHeaderAndEveryNodeValue) {
                            "  for j in range(ny):\n"
                            "    for i in range(nx):\n"
                            "      print(k + 1, j + 1, i + 1, repr(float(grid[k, j, i])))\n";
-  std::istringstream out(pythonOutput(script, file));
+  const testing_support::ToolRun run = testing_support::runTool(
+      "/usr/bin/python3 " + testing_support::quoted(script) + " " + testing_support::quoted(file), folder_.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::istringstream out(run.out);
   std::string header;
   std::getline(out, header);
   EXPECT_EQ(header, "0.0 0.0 0.0 10.0 10.0 25.0 3 3 4");
