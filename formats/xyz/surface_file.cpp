@@ -11,6 +11,7 @@
 #include "util/real_compare.h"
 
 #include <algorithm>
+#include <vector>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -28,7 +29,7 @@ constexpr int kLineWidth = 20;
 constexpr float kGivenLimit = 1e15f;       // a stored coordinate above it is not given
 constexpr float kExtendLimit = 1e10f;      // a coordinate at or above it is extended
 
-bool given(float value) { return value <= kGivenLimit; }
+bool positionGiven(float value) { return value <= kGivenLimit; }
 
 // A word read as a whole number for an index; false for 2.5, 1e30 and the like.
 bool wholeNumber(float value, std::int64_t& whole) {
@@ -63,7 +64,7 @@ void widen(float value, float& low, float& high) {
 // the question was cancelled.
 bool storeCoordinate(float& stored, float value, float& low, float& high, std::string_view axis, int line,
                      SurfaceQuestion ask) {
-  if (!given(stored)) {
+  if (!positionGiven(stored)) {
     stored = value;
     widen(value, low, high);
     return true;
@@ -136,7 +137,8 @@ bool readSurfaceRows(std::istream& in, const SurfaceColumns& columns, const Surf
   layout.firstRow = columns.firstRow;
   layout.lastRow = columns.lastRow;
   bool cancelled = false;
-  scanFlatRows(in, layout, [&](const FlatScanRow& row) {
+  std::vector<FlatDroppedLine> noIndex;  // lines whose index word is no whole number
+  FlatCount count = scanFlatRows(in, layout, [&](const FlatScanRow& row) {
     line(row.line);
     const float x = row.values[0];
     const float y = row.values[1];
@@ -144,7 +146,11 @@ bool readSurfaceRows(std::istream& in, const SurfaceColumns& columns, const Surf
     std::int64_t i = 0;
     std::int64_t j = 0;
     if (indices) {
-      if (!wholeNumber(row.values[3], i) || !wholeNumber(row.values[4], j)) return true;  // no index: dropped
+      if (!wholeNumber(row.values[3], i) || !wholeNumber(row.values[4], j)) {
+        const int word = wholeNumber(row.values[3], i) ? columns.j : columns.i;
+        noIndex.push_back({row.line, word, FlatDropReason::NotANumber, false, kFlatRecordWidth});
+        return true;
+      }
     } else {
       i = indexFromCoordinate(x, mesh.x0, mesh.dx);
       j = indexFromCoordinate(y, mesh.y0, mesh.dy);
@@ -168,7 +174,16 @@ bool readSurfaceRows(std::istream& in, const SurfaceColumns& columns, const Surf
     widen(z, surface.zmin, surface.zmax);
     return true;
   });
-  return !cancelled;
+  if (cancelled) return false;
+  // Lines dropped after the first row (headings before it are passed over silently) are put to the
+  // user in one question.
+  count.droppedCount += static_cast<int>(noIndex.size());
+  count.dropped.insert(count.dropped.end(), noIndex.begin(), noIndex.end());
+  std::sort(count.dropped.begin(), count.dropped.end(),
+            [](const FlatDroppedLine& a, const FlatDroppedLine& b) { return a.line < b.line; });
+  if (count.dropped.size() > kFlatDroppedLinesKept) count.dropped.resize(kFlatDroppedLinesKept);
+  if (count.droppedCount == 0) return true;
+  return ask("Lines not read from " + surface.name + ":\r\n" + describeDroppedLines(count) + "Use the other rows?");
 }
 
 int extendMeshCoordinates(std::span<float> values) {

@@ -6,10 +6,10 @@
 // 256. Both sets of answers are kept in memory (not in the settings file) and offered for the next
 // surface.
 //
-// Rows follow the flat files' row rules (flat_rows.h): blank lines, lines before the first row in
-// force and lines with a word that is no number (a heading, NaN, Inf, a text) or too few words are
-// passed over silently; the first line past the last row in force ends the reading. An index word
-// must be a whole number.
+// Rows follow the flat files' row rules (flat_rows.h): blank lines and lines before the first row in
+// force are passed over, and so are lines with a word that is no number (NaN, Inf, a text; an index
+// word that is no whole number) or too few words; the first line past the last row in force ends
+// the reading. Such lines before the first row read (headings) are passed over silently.
 //
 // What the user is asked, each in the library's OK/Cancel box (OK skips or goes on, Cancel ends the
 // reading with nothing kept):
@@ -17,6 +17,8 @@
 //   1..nX (Y likewise, after the X check); the line is skipped.
 // - "DIFFERENT X AT LINE " + n (I20): the node's mesh column already has another X; the first X is
 //   kept and the depth stored (Y likewise).
+// - "Lines not read from " + name + ":" and the lines dropped after the first row read (line, word,
+//   reason; the first ten), then "Use the other rows?", once at the end of the reading.
 // A node given twice keeps the depth of its last line.
 //
 // After the reading, mesh X (and Y) not given are extended along straight lines from two given

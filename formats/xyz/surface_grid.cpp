@@ -30,7 +30,7 @@ struct SurfaceGridKept {
   GridMaterials materials;
 };
 
-SurfaceGridKept& kept() {
+SurfaceGridKept& keptSurfaceGrid() {
   static SurfaceGridKept values;
   return values;
 }
@@ -152,7 +152,7 @@ bool writeModelFile(std::string_view fileName, const GridParameters& grid, std::
 }
 
 void SurfToGrid3D() {
-  SurfaceGridKept& last = kept();
+  SurfaceGridKept& last = keptSurfaceGrid();
   int count = last.surfaces;
   bool cancel = false;
   AskInteger("Enter number of surface files:", count, cancel);

@@ -1,6 +1,7 @@
 // The flat ASCII surface data file reader: the mesh filled from rows with and without node
 // indices, the questions about illegal indices and differing mesh positions (OK goes on, Cancel
-// ends), the row rules (headings, NaN, Inf, text, short rows and a 10 MB line passed over), the
+// ends), the row rules (headings passed over; NaN, Inf, text and short rows named in one question;
+// a 10 MB line read by its head), the
 // extension of mesh positions at the ends (never from outside the mesh), and the whole reader
 // through its file dialog, column dialog 245 and mesh dialog 256, answered by script. The fixtures
 // are written here: no surface files exist among the sample data.
@@ -153,9 +154,19 @@ TEST(SurfaceRows, LinesThatAreNoRowArePassedOverAndTheRowRangeHolds) {
   columns.lastRow = 10;
   const ReadResult r = readText(text, columns);
   ASSERT_TRUE(r.completed);
-  EXPECT_TRUE(r.questions.asked.empty());
+  // The lines dropped after the first row are named in one question at the end; OK keeps the rest.
+  ASSERT_EQ(r.questions.asked.size(), 1u);
+  EXPECT_EQ(r.questions.asked[0],
+            "Lines not read from :\r\n"
+            "line 2, word 3: not a number\r\n"
+            "line 3, word 3: not a number\r\n"
+            "line 4, word 3: not a number\r\n"
+            "line 5: too few words (word 4 missing)\r\n"
+            "line 6, word 4: not a number\r\n"
+            "Use the other rows?");
   EXPECT_EQ(r.surface.Z, (std::vector<float>{1, kSurfaceNotGiven, 6, 7, 8, 9}));
   EXPECT_EQ(r.lines, (std::vector<int>{1, 6, 7, 8, 9, 10}));
+  EXPECT_FALSE(readText(text, columns, {}, {false}).completed) << "Cancel ends the reading";
 
   // A long line whose node is illegal is named by its first 256 characters only.
   const ReadResult wide = readText("9 9 9 9 9 " + std::string(10 * 1024 * 1024, 'y') + "\n", meshOf(3, 2));
