@@ -219,6 +219,8 @@ class SurfaceFileDialogs : public ::testing::Test {
     keptSurfaceColumns() = {};
     keptSurfaceMesh() = {};
   }
+  // The file dialog makes the chosen file's folder current; the folder goes at the end.
+  void TearDown() override { fs::current_path(startFolder_); }
 
   fs::path write(const std::string& name, const std::string& text) {
     const fs::path path = folder_.path() / name;
@@ -226,6 +228,7 @@ class SurfaceFileDialogs : public ::testing::Test {
     return path;
   }
 
+  fs::path startFolder_ = fs::current_path();
   testing_support::TemporaryFolder folder_;
 };
 
