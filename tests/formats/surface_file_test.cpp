@@ -284,6 +284,26 @@ TEST_F(SurfaceFileDialogs, WithoutIndexColumnsTheMeshIsAskedInDialog256AndStepsO
   EXPECT_EQ(keptSurfaceMesh().dx, 25.0f);
 }
 
+TEST_F(SurfaceFileDialogs, MeshPositionsThatCannotBeExtendedAreLeftNotGivenWithAWarning) {
+  // nX 3 with only the middle column given: its ends have no second neighbour inside the mesh.
+  const fs::path file = write("ridge.dat", "10 0 40 2 1\n10 5 41 2 2\n");
+  StandardDialogScript files;
+  files.chooseFiles({file.string()});
+  DialogScript script;
+  script.whileShown(245).type(1458, "3").type(1459, "2").press(kDialogButtonOk);
+  MessageBoxScript boxes;
+  SurfaceRecord surface;
+  bool cancel = true;
+  SurfFileIn(surface, 1, cancel);
+  EXPECT_FALSE(cancel) << "the surface is read; nodes there stay out of the grid";
+  EXPECT_EQ(surface.X, (std::vector<float>{kSurfaceNotGiven, 10, kSurfaceNotGiven}));
+  EXPECT_EQ(surface.Y, (std::vector<float>{0, 5}));
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].text,
+            "Mesh positions of ridge not given and not found from two neighbours: 2 X, 0 Y. Nodes there stay out "
+            "of the grid.");
+}
+
 TEST_F(SurfaceFileDialogs, CancelAnywhereEndsWithTheFlagSet) {
   const fs::path file = write("s.dat", "1 1 1 1 1\n");
   MessageBoxScript boxes;
