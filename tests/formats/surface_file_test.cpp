@@ -228,27 +228,33 @@ class SurfaceFileDialogs : public ::testing::Test {
     return path;
   }
 
+  // Reads the file as surface `number`, the mesh size typed into dialog 245 and the other columns
+  // as offered; the scripts record what was shown.
+  void readWithMesh(const fs::path& file, int nX, int nY, SurfaceRecord& surface, bool& cancel, int number = 1) {
+    files_.chooseFiles({file.string()});
+    dialogs_.whileShown(245).type(1458, std::to_string(nX)).type(1459, std::to_string(nY)).press(kDialogButtonOk);
+    SurfFileIn(surface, number, cancel);
+  }
+
   fs::path startFolder_ = fs::current_path();
   testing_support::TemporaryFolder folder_;
+  StandardDialogScript files_;
+  DialogScript dialogs_;
+  MessageBoxScript boxes_;
 };
 
 TEST_F(SurfaceFileDialogs, TheFileIsReadWithTheColumnsTypedIntoDialog245) {
   const fs::path file = write("seabed.v2.dat", "X Y Z I J\n0 0 50 1 1\n10 0 50 2 1\n0 10 50 1 2\n10 10 55 2 2\n");
-  StandardDialogScript files;
-  files.chooseFiles({file.string()});
-  DialogScript script;
-  script.whileShown(245).type(1458, "2").type(1459, "2").press(kDialogButtonOk);
-  MessageBoxScript boxes;
   SurfaceRecord surface;
   bool cancel = false;
-  SurfFileIn(surface, 2, cancel);
+  readWithMesh(file, 2, 2, surface, cancel, 2);
   EXPECT_FALSE(cancel);
-  EXPECT_TRUE(boxes.shown().empty());
-  ASSERT_EQ(files.shown().size(), 1u);
-  EXPECT_EQ(files.shown()[0].filter, "Flat ASCII Surface Data File     2|*.DAT;*.TXT;*.dat;*.txt|");
-  EXPECT_EQ(files.shown()[0].title, "Flat ASCII Surface Data File");
-  ASSERT_EQ(script.shown().size(), 1u);
-  const DialogScript::Shown& shown = script.shown()[0];
+  EXPECT_TRUE(boxes_.shown().empty());
+  ASSERT_EQ(files_.shown().size(), 1u);
+  EXPECT_EQ(files_.shown()[0].filter, "Flat ASCII Surface Data File     2|*.DAT;*.TXT;*.dat;*.txt|");
+  EXPECT_EQ(files_.shown()[0].title, "Flat ASCII Surface Data File");
+  ASSERT_EQ(dialogs_.shown().size(), 1u);
+  const DialogScript::Shown& shown = dialogs_.shown()[0];
   EXPECT_EQ(shown.caption, "Flat File Columns");
   EXPECT_EQ(shown.texts.at(1275), "1");
   EXPECT_EQ(shown.texts.at(1457), "5");
@@ -261,24 +267,21 @@ TEST_F(SurfaceFileDialogs, TheFileIsReadWithTheColumnsTypedIntoDialog245) {
 
 TEST_F(SurfaceFileDialogs, WithoutIndexColumnsTheMeshIsAskedInDialog256AndStepsOfZeroAreRefused) {
   const fs::path file = write("base.txt", "137.4 100 7\n62.5 100 8\n");
-  StandardDialogScript files;
-  files.chooseFiles({file.string()});
-  DialogScript script;
-  script.whileShown(245).type(1284, "0").type(1457, "0").type(1458, "3").type(1459, "1").press(kDialogButtonOk);
-  script.whileShown(256).type(1463, "0").press(kDialogButtonOk).type(1463, "25").press(kDialogButtonOk);
-  MessageBoxScript boxes;
-  boxes.answer(1);  // the refused step
-  boxes.answer(1);  // OK to the illegal index: the line is skipped
+  files_.chooseFiles({file.string()});
+  dialogs_.whileShown(245).type(1284, "0").type(1457, "0").type(1458, "3").type(1459, "1").press(kDialogButtonOk);
+  dialogs_.whileShown(256).type(1463, "0").press(kDialogButtonOk).type(1463, "25").press(kDialogButtonOk);
+  boxes_.answer(1);  // the refused step
+  boxes_.answer(1);  // OK to the illegal index: the line is skipped
   SurfaceRecord surface;
   bool cancel = true;
   SurfFileIn(surface, 1, cancel);
   EXPECT_FALSE(cancel);
-  ASSERT_EQ(script.shown().size(), 2u);
-  EXPECT_EQ(script.shown()[1].caption, "Grid Parameters");
-  EXPECT_EQ(script.shown()[1].texts.at(1460), "100.0");
-  ASSERT_GE(boxes.shown().size(), 2u);
-  EXPECT_EQ(boxes.shown()[0].text, "DX cannot be less than or equal to 0");
-  EXPECT_EQ(boxes.shown()[1].text.substr(0, 20), "Illegal X index    -");
+  ASSERT_EQ(dialogs_.shown().size(), 2u);
+  EXPECT_EQ(dialogs_.shown()[1].caption, "Grid Parameters");
+  EXPECT_EQ(dialogs_.shown()[1].texts.at(1460), "100.0");
+  ASSERT_GE(boxes_.shown().size(), 2u);
+  EXPECT_EQ(boxes_.shown()[0].text, "DX cannot be less than or equal to 0");
+  EXPECT_EQ(boxes_.shown()[1].text.substr(0, 20), "Illegal X index    -");
   EXPECT_EQ(surface.X[1], 137.4f);
   EXPECT_EQ(surface.depth(2, 1), 7.0f);
   EXPECT_EQ(keptSurfaceMesh().dx, 25.0f);
@@ -287,19 +290,14 @@ TEST_F(SurfaceFileDialogs, WithoutIndexColumnsTheMeshIsAskedInDialog256AndStepsO
 TEST_F(SurfaceFileDialogs, MeshPositionsThatCannotBeExtendedAreLeftNotGivenWithAWarning) {
   // nX 3 with only the middle column given: its ends have no second neighbour inside the mesh.
   const fs::path file = write("ridge.dat", "10 0 40 2 1\n10 5 41 2 2\n");
-  StandardDialogScript files;
-  files.chooseFiles({file.string()});
-  DialogScript script;
-  script.whileShown(245).type(1458, "3").type(1459, "2").press(kDialogButtonOk);
-  MessageBoxScript boxes;
   SurfaceRecord surface;
   bool cancel = true;
-  SurfFileIn(surface, 1, cancel);
+  readWithMesh(file, 3, 2, surface, cancel);
   EXPECT_FALSE(cancel) << "the surface is read; nodes there stay out of the grid";
   EXPECT_EQ(surface.X, (std::vector<float>{kSurfaceNotGiven, 10, kSurfaceNotGiven}));
   EXPECT_EQ(surface.Y, (std::vector<float>{0, 5}));
-  ASSERT_EQ(boxes.shown().size(), 1u);
-  EXPECT_EQ(boxes.shown()[0].text,
+  ASSERT_EQ(boxes_.shown().size(), 1u);
+  EXPECT_EQ(boxes_.shown()[0].text,
             "Mesh positions of ridge not given and not found from two neighbours: 2 X, 0 Y. Nodes there stay out "
             "of the grid.");
 }
