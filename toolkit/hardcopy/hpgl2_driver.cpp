@@ -39,10 +39,13 @@ constexpr std::array<Hpgl2PrinterType, 5> kHpgl2Printers = {{
 constexpr std::array<std::string_view, 8> kHpgl2LineTypes = {"    ", "1 .3", "2 2 ", "4 3 ", "7 2 ", "5 3 ", "3 1 ", "6 3 "};
 constexpr char kEscape = 27;
 constexpr char kFormFeed = 12;
-constexpr int kTitleRoom = 44;  // of the 50-character line, less CO": and the closing quote
+constexpr int kTitleRoom = 43;  // of the 50-character line, less CO": and the closing quote and semicolon
 constexpr int kMonochromePaper = 223;  // black: pen 0 when option 6 inverts the colours
 
 std::string escape(std::string_view sequence) { return std::string(1, kEscape) + std::string(sequence); }
+
+// PCL escape sequences as a record of their own, never after option 17's blank, which PCL would print.
+void writePcl(const std::string& sequences) { YYPROU(kPlotFileSlot, sequences, static_cast<int>(sequences.size())); }
 
 // The colour model's value of the current or previous colour.
 int modelColour(bool previous) {
@@ -88,7 +91,7 @@ void hpgl2Title() {
   }
   title.resize(std::min<std::size_t>(title.size(), kTitleRoom));
   while (!title.empty() && title.back() == ' ') title.pop_back();
-  YYHpglCommand("CO\": " + title + "\"");
+  YYHpglCommand("CO\": " + title + "\";");
 }
 
 void hpgl2Begin() {
@@ -103,7 +106,7 @@ void hpgl2Begin() {
     st.penColour.fill(kNoColour);
     st.lastKind = 0;
     st.lastFamily = st.lastStyle = st.lastJustification = -1;
-    if (st.type != kHpgl2DesignJet) YYHpglCommand(escape("%0B"));
+    if (st.type != kHpgl2DesignJet) writePcl(escape("%0B"));
     if (deviceParams().ix[0] != 0) hpgl2Title();
     st.box = hpglScalingPoints(hpglUnitsPerPoint(kHpgl2Device, st.type));
     const bool landscape = hardcopyOption(5) != 0;
@@ -118,7 +121,7 @@ void hpgl2Begin() {
 }
 
 void hpgl2End() {
-  if (hpgl2State().type != kHpgl2DesignJet) YYHpglCommand(escape("%0A"));
+  if (hpgl2State().type != kHpgl2DesignJet) writePcl(escape("%0A"));
   YYPlotFileClose(kPlotFileSlot);
 }
 
@@ -131,8 +134,8 @@ void hpgl2EndPage() {
   }
   // Leave HP-GL/2, set the copies, eject the page and enter HP-GL/2 again.
   const int copies = std::clamp(hardcopyOption(8), 0, 99);
-  YYHpglCommand(escape("%1A") + escape("&l") + (copies < 10 ? "0" : "") + std::to_string(copies) + "X" +
-                std::string(1, kFormFeed) + escape("%0B"));
+  writePcl(escape("%1A") + escape("&l") + (copies < 10 ? "0" : "") + std::to_string(copies) + "X" +
+           std::string(1, kFormFeed) + escape("%0B"));
 }
 
 // Defines pen n with the colour unless it has it already.

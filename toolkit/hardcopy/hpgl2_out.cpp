@@ -33,7 +33,7 @@ void appendEncoded(std::string& text, long long delta) {
 void hpgl2Record(std::initializer_list<std::string> fields) {
   std::string text;
   for (const std::string& field : fields) text += (text.empty() ? "" : " ") + field;
-  YYHpglCommand("CO\"" + text + "\"");
+  YYHpglCommand("CO\"" + text + "\";");
 }
 
 void YYHpgl2Polyline(std::size_t count) {

@@ -12,7 +12,8 @@ namespace orva {
 // Longest encoded polyline instruction, its ";" included.
 inline constexpr std::size_t kHpgl2LongestPolyline = 255;
 
-// The PictureRecord CO"..." of the fields joined by blanks (compacted as every line).
+// The PictureRecord CO"..."; of the fields joined by blanks (compacted as every line). The
+// semicolon ends the comment for readers that take everything up to one as its text (hp2xx).
 void hpgl2Record(std::initializer_list<std::string> fields);
 
 // The encoded polyline of the vertex buffers from point 2 to point count, relative to point 1 in

@@ -5,6 +5,7 @@
 // against the requests sent, and by hp2xx.
 
 #include "tests/support/hpgl_decoder.h"
+#include "tests/support/hpgl_request_tap.h"
 #include "tests/support/vector_readers.h"
 #include "tests/toolkit/hardcopy/standard_plot.h"
 #include "tests/toolkit/hardcopy/vector_driver_fixture.h"
@@ -82,16 +83,16 @@ TEST_F(Hpgl2Driver, TheJobHeadOfEachPrinterType) {
   const std::vector<Case> cases = {
       {1, 769, 561,
        {kEsc + "%0B", "IN; IP 0 0 10851 7916", "RO90; IP 0 0 10851 7916", "DT\x04", "DI1. 0.", "TR0",
-        "CO\"13 1 1.5 9\"", "CO\"2 0\"", "SC0 32760 0 32760"}},
+        "CO\"13 1 1.5 9\";", "CO\"2 0\";", "SC0 32760 0 32760"}},
       {2, 769, 561,
        {kEsc + "%0B", "IN; IP 0 0 10851 7916", "RO90; IP 0 0 10851 7916", "DT\x04", "DI1. 0.", "TR0", "AD1,14;SA",
-        "NP256", "CO\"13 2 1.2 9\"", "CO\"2 0\"", "SC0 32760 0 32760"}},
+        "NP256", "CO\"13 2 1.2 9\";", "CO\"2 0\";", "SC0 32760 0 32760"}},
       {3, 769, 561,
        {kEsc + "%0B", "IN; IP 0 0 10851 7916", "RO90; IP 0 0 10851 7916", "DT\x04", "DI1. 0.", "TR0", "AD1,14;SA",
-        "CO\"13 3 1.2 9\"", "CO\"2 0\"", "SC0 32760 0 32760"}},
+        "CO\"13 3 1.2 9\";", "CO\"2 0\";", "SC0 32760 0 32760"}},
       {4, 1122, 769,
        {"IN; IP 0 0 15832 10851", "RO0; IP 0 0 15832 10851", "DT\x04", "DI1. 0.", "TR0", "AD1,14;SA", "NP256",
-        "CO\"13 4 1.2 9\"", "CO\"2 0\"", "SC0 32760 0 32760"}},
+        "CO\"13 4 1.2 9\";", "CO\"2 0\";", "SC0 32760 0 32760"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
@@ -106,6 +107,17 @@ TEST_F(Hpgl2Driver, TheJobHeadOfEachPrinterType) {
   }
 }
 
+TEST_F(Hpgl2Driver, Option17PutsABlankBeforeInstructionsButNotBeforePclEscapes) {
+  startType(2, "blanks.plt", {{17, 1}});
+  IGrLineDraw(0.0f, 0.0f, 10.0f, 10.0f);
+  const std::vector<std::string> records = finish();
+  ASSERT_GE(records.size(), 3U);
+  EXPECT_EQ(records[0], kEsc + "%0B");
+  EXPECT_EQ(records[1], " IN; IP 0 0 10851 7916");
+  EXPECT_EQ(records.back(), kEsc + "%0A");
+  EXPECT_EQ(records[records.size() - 2], kEsc + "%1A" + kEsc + "&l01X\f" + kEsc + "%0B");
+}
+
 TEST_F(Hpgl2Driver, PortraitTurnsTheLaserJetsAndNotTheDesignJet) {
   startType(2, "portrait.plt", {{5, 0}});
   EXPECT_TRUE(holds(finish(), "RO0; IP 0 0 10851 7916"));
@@ -117,7 +129,7 @@ TEST_F(Hpgl2Driver, TheTitleIsAQuotedCommentThatNoInterpreterRuns) {
   startType(2, "title.plt", {}, "Line  \"one\";PG;IN;PD0,0,9999,9999 and more words than a line holds");
   const std::vector<std::string> records = finish();
   ASSERT_GE(records.size(), 2U);
-  EXPECT_EQ(records[1], "CO\": Line one;PG;IN;PD0,0,9999,9999 and more word\"");
+  EXPECT_EQ(records[1], "CO\": Line one;PG;IN;PD0,0,9999,9999 and more wor\";");
   EXPECT_LE(records[1].size(), 50U);
   const HpglPicture read = decodeHpgl(fileContent(output));
   EXPECT_THAT(read.error, IsEmpty());
@@ -132,12 +144,12 @@ TEST_F(Hpgl2Driver, APageEndsInPclOnTheLaserJetsAndWithPgOnTheDesignJet) {
   std::vector<std::string> records = finish();
   ASSERT_GE(records.size(), 3U);
   EXPECT_THAT(std::vector<std::string>(records.end() - 3, records.end()),
-              ElementsAre("CO\"3 32\"", kEsc + "%1A" + kEsc + "&l03X\f" + kEsc + "%0B", kEsc + "%0A"));
+              ElementsAre("CO\"3 32\";", kEsc + "%1A" + kEsc + "&l03X\f" + kEsc + "%0B", kEsc + "%0A"));
   startType(4, "page.plt");
   IGrLineDraw(0.0f, 0.0f, 10.0f, 10.0f);
   records = finish();
   ASSERT_GE(records.size(), 2U);
-  EXPECT_THAT(std::vector<std::string>(records.end() - 2, records.end()), ElementsAre("CO\"3 32\"", "PG"));
+  EXPECT_THAT(std::vector<std::string>(records.end() - 2, records.end()), ElementsAre("CO\"3 32\";", "PG"));
   for (const std::string& r : records) EXPECT_THAT(r, Not(HasSubstr(kEsc)));
 }
 
@@ -270,7 +282,7 @@ TEST_F(Hpgl2Driver, AMonochromePrinterDefinesARasterPatternOncePerColour) {
   EXPECT_EQ(pattern[2], "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1;");
   EXPECT_EQ(pattern[3], "FT11 1");
   EXPECT_EQ(std::count_if(records.begin(), records.end(), [](const std::string& r) { return r.starts_with("CO\" 6 4 "); }), 2);
-  EXPECT_EQ(count(records, "CO\" 6 -1\""), 2U);
+  EXPECT_EQ(count(records, "CO\" 6 -1\";"), 2U);
   const HpglPicture read = decodeHpgl(fileContent(output));
   ASSERT_THAT(read.error, IsEmpty());
   ASSERT_EQ(read.patterns.count(1), 1U);
@@ -312,7 +324,7 @@ TEST_F(Hpgl2Driver, AColourPrinterFillsWithItsPenAndSelectsItAgainAfterTheFill) 
   EXPECT_TRUE(holds(records, "PU;SP243"));
   EXPECT_TRUE(mixed[1].starts_with("PU")) << mixed[1];
   EXPECT_TRUE(mixed[2].starts_with("RA")) << mixed[2];
-  EXPECT_EQ(mixed[3], "CO\" 6 -1\"");
+  EXPECT_EQ(mixed[3], "CO\" 6 -1\";");
   EXPECT_EQ(mixed[4], "PU;SP 12");
   // The toolkit sends the four-cornered polygon as two triangles.
   const std::vector<std::string> polygon = afterPrefix(records, "CO\" 7 4 ");
@@ -321,7 +333,7 @@ TEST_F(Hpgl2Driver, AColourPrinterFillsWithItsPenAndSelectsItAgainAfterTheFill) 
   EXPECT_EQ(polygon[2], "PM0");
   EXPECT_TRUE(polygon[3].starts_with("PE7"));
   EXPECT_EQ(polygon[4], "PM2;FP");
-  EXPECT_EQ(polygon[5], "CO\" 7 -1\"");
+  EXPECT_EQ(polygon[5], "CO\" 7 -1\";");
   EXPECT_EQ(polygon[6], "PU;SP 12");
   const HpglPicture read = decodeHpgl(fileContent(output));
   ASSERT_THAT(read.error, IsEmpty());
@@ -353,7 +365,7 @@ TEST_F(Hpgl2Driver, LabelsTakeAFontDefinitionAndALabelOrigin) {
   const auto origins = std::count_if(records.begin(), records.end(), [](const std::string& r) { return r.starts_with("LO"); });
   EXPECT_EQ(origins, 1);
   EXPECT_TRUE(holds(records, "LO4"));
-  EXPECT_TRUE(holds(records, "CO\"10 2\""));
+  EXPECT_TRUE(holds(records, "CO\"10 2\";"));
   EXPECT_TRUE(holds(records, "LBMid\x04"));
   EXPECT_TRUE(holds(records, "LBAgain\x04"));
   const HpglPicture read = decodeHpgl(fileContent(output));
@@ -371,64 +383,10 @@ TEST_F(Hpgl2Driver, TheLaserJet3GetsItsOwnCodesForAccentedLetters) {
   EXPECT_TRUE(holds(finish(), "LBcaf\xE9 \xB0\x04"));
 }
 
-// The driver behind a tap that keeps the geometry of the requests it passes on (device units).
-class RequestTap final : public GraphicsDevice {
- public:
-  struct Segment {
-    float x0, y0, x1, y1;
-  };
-  struct Shape {
-    std::vector<float> x, y;
-  };
-
-  void execute(int opcode) override {
-    keep(opcode);
-    YYHpgl2Driver(opcode);
-  }
-
-  std::vector<Segment> segments;      // lines and polyline pieces
-  std::vector<Shape> polygons;        // filled trapeziums, triangles and polygons
-  std::vector<Segment> rectangles;    // filled: corner and opposite corner
-  std::vector<Segment> ellipses;      // centre and radii across and up
-  std::vector<bool> ellipseFilled;
-  std::vector<std::string> texts;
-
- private:
-  void keep(int opcode) {
-    const DeviceParams& p = deviceParams();
-    const VertexBuffers& v = vertexBuffers();
-    const GraphicsState& s = graphicsState();
-    const auto n = static_cast<std::size_t>(std::max(p.count, 0));
-    switch (opcode) {
-      case kOpLine: segments.push_back({p.x[0], p.y[0], p.x[1], p.y[1]}); return;
-      case kOpPolyline:
-        for (std::size_t k = 1; k < n; ++k) segments.push_back({v.VertexX[k - 1], v.VertexY[k - 1], v.VertexX[k], v.VertexY[k]});
-        return;
-      case kOpText: texts.emplace_back(p.text.view().substr(0, static_cast<std::size_t>(p.ix[0]))); return;
-      default: break;
-    }
-    const bool shape = opcode == kOpEllipseTwoColour || opcode == kOpRectangleTwoColour || opcode == kOpTriangleTwoColour ||
-                       opcode == kOpParallelogramTwoColour || opcode == kOpPolygonTwoColour;
-    if (!shape || p.code != 1) return;
-    const bool filled = s.hatchStyle >= 3;
-    if (opcode == kOpEllipseTwoColour) {
-      ellipses.push_back({p.x[0], p.y[0], p.x[1], p.y[1]});
-      ellipseFilled.push_back(filled);
-    } else if (!filled) {
-      return;
-    } else if (opcode == kOpRectangleTwoColour) {
-      rectangles.push_back({p.x[0], p.y[0], p.x[1], p.y[1]});
-    } else {
-      polygons.push_back({std::vector<float>(v.VertexX.begin(), v.VertexX.begin() + static_cast<long>(n)),
-                          std::vector<float>(v.VertexY.begin(), v.VertexY.begin() + static_cast<long>(n))});
-    }
-  }
-};
-
 TEST_F(Hpgl2Driver, TheStandardPlotReadBackIsTheDrawingRequested) {
   for (const int type : {2, 3}) {
     SCOPED_TRACE(type);
-    RequestTap tap;
+    testing_support::Hpgl2RequestTap tap;
     GraphicsDevice* const replaced = installHardcopyDriver(kHpgl2Device, &tap);
     startType(type, "standard.plt");
     testing_support::drawStandardPlot();
@@ -437,53 +395,12 @@ TEST_F(Hpgl2Driver, TheStandardPlotReadBackIsTheDrawingRequested) {
     installHardcopyDriver(kHpgl2Device, replaced);
     const HpglPicture read = decodeHpgl(fileContent(output));
     ASSERT_THAT(read.error, IsEmpty());
-    const auto near = [](double a, double b) { return std::abs(a - b) <= 1.0; };
-
-    ASSERT_EQ(read.strokes.size(), tap.segments.size());
+    testing_support::expectReadBackIsRequested(read, tap, sx, sy);
     EXPECT_GT(tap.segments.size(), 10000U);
-    std::size_t wrong = 0;
-    for (std::size_t k = 0; k < tap.segments.size(); ++k) {
-      const RequestTap::Segment& q = tap.segments[k];
-      const testing_support::HpglStroke& r = read.strokes[k];
-      if (!near(r.from.x, q.x0 * sx) || !near(r.from.y, q.y0 * sy) || !near(r.to.x, q.x1 * sx) || !near(r.to.y, q.y1 * sy)) {
-        ADD_FAILURE() << "stroke " << k << " " << r.from.x << "," << r.from.y << " - " << r.to.x << "," << r.to.y;
-        if (++wrong > 5) break;
-      }
-    }
-
-    ASSERT_EQ(read.polygons.size(), tap.polygons.size());
-    EXPECT_GE(tap.polygons.size(), 6U) << "triangle, trapezium and polygon in two styles";
-    for (std::size_t k = 0; k < tap.polygons.size(); ++k) {
-      const RequestTap::Shape& q = tap.polygons[k];
-      ASSERT_EQ(read.polygons[k].size(), q.x.size());
-      for (std::size_t i = 0; i < q.x.size(); ++i) {
-        EXPECT_TRUE(near(read.polygons[k][i].x, q.x[i] * sx) && near(read.polygons[k][i].y, q.y[i] * sy)) << k << " " << i;
-      }
-    }
-
-    ASSERT_EQ(read.rectangles.size(), tap.rectangles.size());
+    EXPECT_GE(tap.polygons.size(), 6U) << "triangles, trapeziums and polygons in two styles";
     EXPECT_EQ(tap.rectangles.size(), 2U);
-    for (std::size_t k = 0; k < tap.rectangles.size(); ++k) {
-      const RequestTap::Segment& q = tap.rectangles[k];
-      EXPECT_TRUE(near(read.rectangles[k].first.x, q.x0 * sx) && near(read.rectangles[k].first.y, q.y0 * sy));
-      EXPECT_TRUE(near(read.rectangles[k].second.x, q.x1 * sx) && near(read.rectangles[k].second.y, q.y1 * sy));
-    }
-
-    ASSERT_EQ(read.circles.size(), tap.ellipses.size());
     EXPECT_EQ(tap.ellipses.size(), 3U);
-    for (std::size_t k = 0; k < tap.ellipses.size(); ++k) {
-      const RequestTap::Segment& q = tap.ellipses[k];
-      const testing_support::HpglCircle& c = read.circles[k];
-      EXPECT_EQ(c.filled, tap.ellipseFilled[k]) << k;
-      EXPECT_TRUE(near(c.centre.x, q.x0 * sx) && near(c.centre.y, q.y0 * sy)) << k;
-      EXPECT_NEAR(c.across, q.x1 * sx, 2.0) << k;
-      EXPECT_NEAR(c.up, q.y1 * sy, 0.01 * q.y1 * sy + 2.0) << k;
-    }
-
-    std::vector<std::string> labels;
-    for (const testing_support::HpglText& t : read.labels) labels.push_back(t.text);
-    EXPECT_EQ(labels, tap.texts);
-    EXPECT_GE(labels.size(), 9U);
+    EXPECT_GE(tap.texts.size(), 9U);
   }
 }
 
@@ -496,6 +413,9 @@ TEST_F(Hpgl2Driver, Hp2xxReadsTheStandardPlot) {
       folder.path());
   EXPECT_EQ(run.status, 0) << run.out << run.err;
   EXPECT_THAT(run.out + run.err, HasSubstr("Unexpected event(s):  0"));
+  EXPECT_THAT(run.out + run.err, HasSubstr("HPGL command(s) ignored: 1")) << "TR alone, which hp2xx does not read";
+  // A comment that hp2xx did not see end would swallow the drawing: no coordinates at all.
+  EXPECT_THAT(run.out + run.err, Not(HasSubstr("1e+10")));
   const testing_support::GreyPage page = testing_support::greyPicture(folder.path() / "standard.png");
   EXPECT_GT(testing_support::inkOf(page, 250).count(), 1000);
 }
