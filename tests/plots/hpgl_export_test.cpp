@@ -94,7 +94,7 @@ class HpglExport : public ::testing::Test {
     ASSERT_THAT(read.error, testing::IsEmpty());
     EXPECT_GT(tap.segments.size(), 100U);
     expectReadBackIsRequested(read, tap, sx, sy);
-    const ToolRun run = runTool("hp2xx -m png -f " + quoted(folder.path() / "hpgl2.png") + " " + quoted(file), folder.path());
+    const ToolRun run = hp2xxPng(file, folder.path() / "hpgl2.png");
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_THAT(run.out + run.err, testing::HasSubstr("Unexpected event(s):  0"));
     EXPECT_THAT(run.out + run.err, testing::Not(testing::HasSubstr("1e+10"))) << "hp2xx found no coordinates";

@@ -67,6 +67,18 @@ class Hpgl2Driver : public VectorDriverTest {
     const auto at = std::find(records.begin(), records.end(), record);
     return {at, records.end()};
   }
+  // Two rectangles filled in the style on a monochrome printer after the two colours were set.
+  std::vector<std::string> twoFilledRectangles(int style, int previous, int current) {
+    startType(3, "raster.plt");
+    IGrColourN(previous);
+    IGrColourN(current);
+    IGrHatchStyle(style);
+    IGrRectangle(10.0f, 10.0f, 100.0f, 100.0f);
+    IGrRectangle(110.0f, 10.0f, 200.0f, 100.0f);
+    IGrHatchStyle(0);
+    return finish();
+  }
+
   // The records from the first one that starts with head on.
   static std::vector<std::string> afterPrefix(const std::vector<std::string>& records, std::string_view head) {
     const auto at = std::find_if(records.begin(), records.end(), [head](const std::string& r) { return r.starts_with(head); });
@@ -266,46 +278,36 @@ TEST_F(Hpgl2Driver, MonochromePrintersHavePens0And1) {
   }
 }
 
-TEST_F(Hpgl2Driver, AMonochromePrinterDefinesARasterPatternOncePerColour) {
-  startType(3, "raster.plt");
-  IGrColourN(223);  // black: every cell inked
-  IGrHatchStyle(4);
-  IGrRectangle(10.0f, 10.0f, 100.0f, 100.0f);
-  IGrRectangle(110.0f, 10.0f, 200.0f, 100.0f);
-  IGrHatchStyle(0);
-  const std::vector<std::string> records = finish();
-  EXPECT_EQ(count(records, "RF1,8,4,"), 1U);
-  EXPECT_EQ(count(records, "FT11 1"), 1U);
-  const std::vector<std::string> pattern = after(records, "RF1,8,4,");
-  ASSERT_GE(pattern.size(), 4U);
-  EXPECT_EQ(pattern[1], "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,");
-  EXPECT_EQ(pattern[2], "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1;");
-  EXPECT_EQ(pattern[3], "FT11 1");
-  EXPECT_EQ(std::count_if(records.begin(), records.end(), [](const std::string& r) { return r.starts_with("CO\" 6 4 "); }), 2);
-  EXPECT_EQ(count(records, "CO\" 6 -1\";"), 2U);
-  const HpglPicture read = decodeHpgl(fileContent(output));
-  ASSERT_THAT(read.error, IsEmpty());
-  ASSERT_EQ(read.patterns.count(1), 1U);
-  EXPECT_EQ(read.patterns.at(1).size(), 34U) << "8 by 4 cells";
-  EXPECT_EQ(read.rectangles.size(), 2U);
-}
-
-TEST_F(Hpgl2Driver, ATwoColourFillOnAMonochromePrinterInterleavesTheTwoColoursCells) {
-  startType(3, "pair.plt");
-  IGrColourN(223);
-  IGrColourN(0);  // black before, white now
-  IGrHatchStyle(3);
-  IGrRectangle(10.0f, 10.0f, 100.0f, 100.0f);
-  IGrRectangle(110.0f, 10.0f, 200.0f, 100.0f);
-  IGrHatchStyle(0);
-  const std::vector<std::string> records = finish();
-  EXPECT_EQ(count(records, "RF2,8,4,"), 1U);
-  EXPECT_EQ(count(records, "FT11 2"), 1U);
-  const std::vector<std::string> pattern = after(records, "RF2,8,4,");
-  ASSERT_GE(pattern.size(), 3U);
-  // Black's cells on the 0xAA55AA55 places inked, white's on the others clear.
-  EXPECT_EQ(pattern[1], "1,0,1,0,1,0,1,0,0,1,0,1,0,1,0,1,");
-  EXPECT_EQ(pattern[2], "1,0,1,0,1,0,1,0,0,1,0,1,0,1,0,1;");
+TEST_F(Hpgl2Driver, AMonochromePrinterDefinesItsRasterPatternsOncePerColourOrPair) {
+  struct Case {
+    int style, previous, current;
+    std::string definition, fillType, firstRow, secondRow;
+  };
+  const std::vector<Case> cases = {
+      // Black: every cell inked.
+      {4, 0, 223, "RF1,8,4,", "FT11 1", "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,", "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1;"},
+      // Black before, white now: black's cells on the 0xAA55AA55 places inked, white's on the others clear.
+      {3, 223, 0, "RF2,8,4,", "FT11 2", "1,0,1,0,1,0,1,0,0,1,0,1,0,1,0,1,", "1,0,1,0,1,0,1,0,0,1,0,1,0,1,0,1;"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.definition);
+    const std::vector<std::string> records = twoFilledRectangles(c.style, c.previous, c.current);
+    EXPECT_EQ(count(records, c.definition), 1U);
+    EXPECT_EQ(count(records, c.fillType), 1U);
+    const std::vector<std::string> pattern = after(records, c.definition);
+    ASSERT_GE(pattern.size(), 4U);
+    EXPECT_EQ(pattern[1], c.firstRow);
+    EXPECT_EQ(pattern[2], c.secondRow);
+    EXPECT_EQ(pattern[3], c.fillType);
+    const std::string record = "CO\" 6 " + std::to_string(c.style) + " ";
+    EXPECT_EQ(std::count_if(records.begin(), records.end(), [&](const std::string& r) { return r.starts_with(record); }), 2);
+    EXPECT_EQ(count(records, "CO\" 6 -1\";"), 2U);
+    const HpglPicture read = decodeHpgl(fileContent(output));
+    ASSERT_THAT(read.error, IsEmpty());
+    ASSERT_EQ(read.patterns.size(), 1U);
+    EXPECT_EQ(read.patterns.begin()->second.size(), 34U) << "8 by 4 cells";
+    EXPECT_EQ(read.rectangles.size(), 2U);
+  }
 }
 
 TEST_F(Hpgl2Driver, AColourPrinterFillsWithItsPenAndSelectsItAgainAfterTheFill) {
@@ -408,9 +410,7 @@ TEST_F(Hpgl2Driver, Hp2xxReadsTheStandardPlot) {
   startType(2, "standard.plt");
   testing_support::drawStandardPlot();
   finish();
-  const testing_support::ToolRun run = testing_support::runTool(
-      "hp2xx -m png -f " + testing_support::quoted(folder.path() / "standard.png") + " " + testing_support::quoted(output),
-      folder.path());
+  const testing_support::ToolRun run = testing_support::hp2xxPng(output, folder.path() / "standard.png");
   EXPECT_EQ(run.status, 0) << run.out << run.err;
   EXPECT_THAT(run.out + run.err, HasSubstr("Unexpected event(s):  0"));
   EXPECT_THAT(run.out + run.err, HasSubstr("HPGL command(s) ignored: 1")) << "TR alone, which hp2xx does not read";

@@ -161,9 +161,7 @@ TEST_F(HpglDriver, Hp2xxDrawsTheStandardPlotWithoutComplaint) {
   start(kHpglDevice, "standard.plt");
   testing_support::drawStandardPlot();
   finish();
-  const testing_support::ToolRun run = testing_support::runTool(
-      "hp2xx -m png -f " + testing_support::quoted(folder.path() / "standard.png") + " " + testing_support::quoted(output),
-      folder.path());
+  const testing_support::ToolRun run = testing_support::hp2xxPng(output, folder.path() / "standard.png");
   EXPECT_EQ(run.status, 0) << run.out << run.err;
   EXPECT_THAT(run.out + run.err, HasSubstr("Unexpected event(s):  0"));
   EXPECT_THAT(run.out + run.err, HasSubstr("HPGL command(s) ignored: 0"));
