@@ -146,6 +146,33 @@ TEST_F(HpglDriver, AnHpPlotterFillsNativelyAndLeavesLongPolygonsToTheToolkit) {
   EXPECT_TRUE(rectangle[2].starts_with("RA"));
 }
 
+TEST_F(HpglDriver, AFacitPlotterNeverFillsATriangleItself) {
+  YYPlotterSelect(5);
+  start(kHpglDevice, "facit.plt");
+  IGrHatchStyle(4);
+  IGrTriangle(10.0f, 10.0f, 100.0f, 10.0f, 50.0f, 90.0f);
+  IGrRectangle(110.0f, 10.0f, 200.0f, 100.0f);
+  IGrHatchStyle(0);
+  const std::vector<std::string> records = finish();
+  EXPECT_EQ(std::count(records.begin(), records.end(), "PM0"), 0) << "mask 40 has no triangle";
+  EXPECT_EQ(std::count_if(records.begin(), records.end(), [](const std::string& r) { return r.starts_with("SC-7 "); }), 2)
+      << "the triangle's fill record and its closing record";
+  EXPECT_EQ(std::count_if(records.begin(), records.end(), [](const std::string& r) { return r.starts_with("RA"); }), 1)
+      << "the rectangle is filled by the plotter";
+}
+
+TEST_F(HpglDriver, ColourRecordsGoOnAfterAFillTheToolkitHatched) {
+  start(kHpglDevice, "hatched.plt");
+  IGrHatchStyle(1);
+  IGrRectangle(10.0f, 10.0f, 100.0f, 100.0f);
+  IGrHatchStyle(0);
+  IGrColourN(48);
+  const std::vector<std::string> records = from(finish(), "SC-6 ");
+  ASSERT_FALSE(records.empty()) << "the hatched rectangle's record";
+  EXPECT_TRUE(std::any_of(records.begin(), records.end(), [](const std::string& r) { return r.starts_with("SC-1 "); }))
+      << "the colour after the fill keeps its record";
+}
+
 TEST_F(HpglDriver, ATextWithControlCharactersStaysOneLabel) {
   start(kHpglDevice, "label.plt");
   // The device request of the text.
