@@ -37,12 +37,12 @@ constexpr std::array<Hpgl2PrinterType, 5> kHpgl2Printers = {{
 }};
 
 constexpr std::array<std::string_view, 8> kHpgl2LineTypes = {"    ", "1 .3", "2 2 ", "4 3 ", "7 2 ", "5 3 ", "3 1 ", "6 3 "};
-constexpr char kEscape = 27;
+constexpr char kPclEscape = 27;
 constexpr char kFormFeed = 12;
 constexpr int kTitleRoom = 43;  // of the 50-character line, less CO": and the closing quote and semicolon
 constexpr int kMonochromePaper = 223;  // black: pen 0 when option 6 inverts the colours
 
-std::string escape(std::string_view sequence) { return std::string(1, kEscape) + std::string(sequence); }
+std::string pclEscape(std::string_view sequence) { return std::string(1, kPclEscape) + std::string(sequence); }
 
 // PCL escape sequences as a record of their own, never after option 17's blank, which PCL would print.
 void writePcl(const std::string& sequences) { YYPROU(kPlotFileSlot, sequences, static_cast<int>(sequences.size())); }
@@ -101,12 +101,12 @@ void hpgl2Begin() {
     if (!hpglOpenDocument(st.labelTerminator)) return;
     st.currentPen.clear();
     st.fillType = -1;
-    st.patternColour = kNoColour;
-    st.patternPair = {kNoColour, kNoColour};
-    st.penColour.fill(kNoColour);
+    st.patternColour = kHpgl2NoColour;
+    st.patternPair = {kHpgl2NoColour, kHpgl2NoColour};
+    st.penColour.fill(kHpgl2NoColour);
     st.lastKind = 0;
     st.lastFamily = st.lastStyle = st.lastJustification = -1;
-    if (st.type != kHpgl2DesignJet) writePcl(escape("%0B"));
+    if (st.type != kHpgl2DesignJet) writePcl(pclEscape("%0B"));
     if (deviceParams().ix[0] != 0) hpgl2Title();
     st.box = hpglScalingPoints(hpglUnitsPerPoint(kHpgl2Device, st.type));
     const bool landscape = hardcopyOption(5) != 0;
@@ -121,7 +121,7 @@ void hpgl2Begin() {
 }
 
 void hpgl2End() {
-  if (hpgl2State().type != kHpgl2DesignJet) writePcl(escape("%0A"));
+  if (hpgl2State().type != kHpgl2DesignJet) writePcl(pclEscape("%0A"));
   YYPlotFileClose(kPlotFileSlot);
 }
 
@@ -134,8 +134,8 @@ void hpgl2EndPage() {
   }
   // Leave HP-GL/2, set the copies, eject the page and enter HP-GL/2 again.
   const int copies = std::clamp(hardcopyOption(8), 0, 99);
-  writePcl(escape("%1A") + escape("&l") + (copies < 10 ? "0" : "") + std::to_string(copies) + "X" +
-           std::string(1, kFormFeed) + escape("%0B"));
+  writePcl(pclEscape("%1A") + pclEscape("&l") + (copies < 10 ? "0" : "") + std::to_string(copies) + "X" +
+           std::string(1, kFormFeed) + pclEscape("%0B"));
 }
 
 // Defines pen n with the colour unless it has it already.

@@ -72,7 +72,7 @@ void fillPen() {
   YYColourComponents(current, r2, g2, b2);
   const int pen = 255 - std::clamp(s.curIndex, 0, 255);
   YYHpgl2PenColour(pen, (r1 + r2) / 2, (g1 + g2) / 2, (b1 + b2) / 2);
-  st.penColour[static_cast<std::size_t>(pen)] = kNoColour;
+  st.penColour[static_cast<std::size_t>(pen)] = kHpgl2NoColour;
   st.fillPen = hpglField(pen, 3);
   YYHpglCommand("PU;SP" + st.fillPen);
 }
@@ -120,7 +120,7 @@ void polygonShape(std::size_t n) {
   h.PenY = v.VertexY[0];
 }
 
-std::string digit(int value) { return hpglField(value, 1); }
+std::string hatchDigit(int value) { return hpglField(value, 1); }
 
 }  // namespace
 
@@ -138,7 +138,7 @@ void hpgl2Shape(int opcode) {
   }
   h.PageDirty = true;
   st.fillPen.clear();
-  const std::string hatch = digit(style) + " " + digit(s.hatchDensity) + " " + digit(s.hatchDirection) + " " + digit(s.outlineFill);
+  const std::string hatch = hatchDigit(style) + " " + hatchDigit(s.hatchDensity) + " " + hatchDigit(s.hatchDirection) + " " + hatchDigit(s.outlineFill);
   if (style < kTwoColourFill) {
     // The toolkit hatches; the ellipse's outline is the driver's circle.
     if (opcode != kOpEllipseTwoColour) return;

@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view kPolylineHead = "PE7";
 // An instruction that holds more than this starts a new one before the next point.
 constexpr std::size_t kPolylineSplit = 246;
-constexpr int kColourModeOption = 6;
+constexpr int kPenColourModeOption = 6;
 constexpr int kRowValues = 16;
 
 // The base-32 form of a delta in the 7-bit encoding: sign in the lowest bit, digits 63 + (v mod
@@ -59,7 +59,7 @@ void YYHpgl2Polyline(std::size_t count) {
 
 void YYHpgl2PenColour(int pen, int red, int green, int blue) {
   std::array<int, 3> c{red, green, blue};
-  const int mode = hardcopyOption(kColourModeOption);
+  const int mode = hardcopyOption(kPenColourModeOption);
   const bool black = std::all_of(c.begin(), c.end(), [](int x) { return x < 10; });
   const bool white = std::all_of(c.begin(), c.end(), [](int x) { return x > 245; });
   if (mode == 1 || (mode == 2 && (black || white))) {

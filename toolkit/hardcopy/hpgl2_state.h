@@ -20,7 +20,7 @@ struct Hpgl2PrinterType {
 
 inline constexpr int kHpgl2DesignJet = 4;
 inline constexpr int kHpgl2LaserJet3 = 1;
-inline constexpr int kNoColour = -1;
+inline constexpr int kHpgl2NoColour = -1;
 
 struct Hpgl2State {
   int type = 1;
@@ -30,10 +30,10 @@ struct Hpgl2State {
   char labelTerminator = 4;
   std::string currentPen;  // the pen last selected with SP, empty after begin
   std::string fillPen;     // the pen of a two-colour fill being drawn, else empty
-  std::array<int, 256> penColour{};  // RGB value defined with PC since begin, or kNoColour
+  std::array<int, 256> penColour{};  // RGB value defined with PC since begin, or kHpgl2NoColour
   int fillType = -1;                 // -1 "FT2", 1 "FT11 1", 2 "FT11 2"
-  int patternColour = kNoColour;
-  std::pair<int, int> patternPair{kNoColour, kNoColour};
+  int patternColour = kHpgl2NoColour;
+  std::pair<int, int> patternPair{kHpgl2NoColour, kHpgl2NoColour};
   int lastFamily = -1, lastStyle = -1, lastKind = 0, lastJustification = -1;
 
   bool colourPrinter() const { return printer.pens > 2; }

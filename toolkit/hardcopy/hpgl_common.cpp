@@ -17,7 +17,7 @@ namespace orva {
 
 namespace {
 
-constexpr float kPointsPerInch = 72.0f;
+constexpr float kHpglPointsPerInch = 72.0f;
 constexpr float kHpgl2UnitsPerInch = 1016.0f;
 // Units per inch of the plotter types 1..10.
 constexpr std::array<float, 10> kPlotterUnitsPerInch = {1016.0f, 1021.0f, 1021.0f, 1016.0f, 1016.0f,
@@ -31,9 +31,9 @@ std::string hpglBoxText(const HpglBox& box) {
 }  // namespace
 
 float hpglUnitsPerPoint(int device, int type) {
-  if (device != kHpglDevice) return kHpgl2UnitsPerInch / kPointsPerInch;
+  if (device != kHpglDevice) return kHpgl2UnitsPerInch / kHpglPointsPerInch;
   const int t = std::clamp(type, 1, static_cast<int>(kPlotterUnitsPerInch.size()));
-  return kPlotterUnitsPerInch[static_cast<std::size_t>(t - 1)] / kPointsPerInch;
+  return kPlotterUnitsPerInch[static_cast<std::size_t>(t - 1)] / kHpglPointsPerInch;
 }
 
 HpglBox hpglScalingPoints(float unitsPerPoint) {
