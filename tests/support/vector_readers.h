@@ -122,6 +122,11 @@ inline GreyPage resampled(const GreyPage& page, int width, int height) {
   return out;
 }
 
+// hp2xx's PNG of an HP-GL or HP-GL/2 file at its own size, and what it said (in the file's folder).
+inline ToolRun hp2xxPng(const std::filesystem::path& file, const std::filesystem::path& png) {
+  return runTool("hp2xx -m png -f " + quoted(png) + " " + quoted(file), file.parent_path());
+}
+
 // hp2xx's picture of an HP-GL file: the plotter-unit box x0..x1, y0..y1 on width x height pixels,
 // as grey pixels; no pixels when hp2xx fails or reports unexpected events.
 inline GreyPage hp2xxPicture(const std::filesystem::path& file, const std::array<int, 4>& box, int width, int height) {

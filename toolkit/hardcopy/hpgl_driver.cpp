@@ -10,6 +10,7 @@
 #include "toolkit/hardcopy/hardcopy_control.h"
 #include "toolkit/hardcopy/hardcopy_options.h"
 #include "toolkit/hardcopy/hardcopy_state.h"
+#include "toolkit/hardcopy/hpgl_common.h"
 #include "toolkit/hardcopy/hpgl_out.h"
 #include "toolkit/hardcopy/plot_file.h"
 #include "toolkit/hardcopy/vector_drivers.h"
@@ -19,13 +20,13 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace orva {
 
 namespace {
 
 struct PlotterType {
-  float unitsPerInch;
   int pens;
   int offset;
   int clipWidth;
@@ -34,16 +35,16 @@ struct PlotterType {
 };
 
 constexpr std::array<PlotterType, 10> kPlotterTable = {{
-    {1016.0f, 4, 400, 10870, 7480, 1},
-    {1021.0f, 6, 400, 11040, 7721, 4},
-    {1021.0f, 6, 400, 16158, 11040, 4},
-    {1016.0f, 4, 400, 10900, 7650, 2},
-    {1016.0f, 6, 400, 10880, 7640, 3},
-    {1016.0f, 8, 0, 10880, 7640, 4},
-    {1016.0f, 8, 0, 10869, 7600, 4},
-    {1016.0f, 8, 0, 15970, 10870, 4},
-    {1016.0f, 6, 400, 10960, 7480, 3},
-    {1016.0f, 6, 400, 15880, 10960, 3},
+    {4, 400, 10870, 7480, 1},
+    {6, 400, 11040, 7721, 4},
+    {6, 400, 16158, 11040, 4},
+    {4, 400, 10900, 7650, 2},
+    {6, 400, 10880, 7640, 3},
+    {8, 0, 10880, 7640, 4},
+    {8, 0, 10869, 7600, 4},
+    {8, 0, 15970, 10870, 4},
+    {6, 400, 10960, 7480, 3},
+    {6, 400, 15880, 10960, 3},
 }};
 
 struct FamilyTraits {
@@ -59,13 +60,13 @@ constexpr std::array<FamilyTraits, 4> kPlotterFamilies = {{
     {126, "00000100000011100010001001010", "1 .3"},
 }};
 
-constexpr std::array<const char*, 8> kHpglLineTypes = {"    ", "", "2 2 ", "4 3 ", "6 2 ", "5 3 ", "3 1 ", "6 4 "};
+constexpr std::array<std::string_view, 8> kHpglLineTypes = {"    ", "1 .3", "2 2 ", "4 3 ", "6 2 ", "5 3 ", "3 1 ", "6 4 "};
 constexpr std::array<int, 8> kHpglPenOrder = {0, 2, 4, 1, 5, 3, 6, 7};
 constexpr char kHpglEscape = 27;
 constexpr int kHpglMostNativePolygonPoints = 127;
 
 struct HpglDriverState {
-  int p1x = 0, p1y = 0, p2x = 0, p2y = 0;
+  HpglBox box;
   float unitsPerPoint = 1016.0f / 72.0f;
   int family = 1;
   int nativeFills = 0;
@@ -93,7 +94,7 @@ void hpglSelect() {
   HpglDriverState& st = hpglState();
   const PlotterType& type = hpglPlotterType();
   YYHardcopyDefaults();
-  st.unitsPerPoint = type.unitsPerInch / 72.0f;
+  st.unitsPerPoint = hpglUnitsPerPoint(kHpglDevice, hardcopyState().types.plotterType);
   st.family = type.family;
   const FamilyTraits& traits = kPlotterFamilies[static_cast<std::size_t>(type.family - 1)];
   st.nativeFills = traits.nativeFills;
@@ -123,34 +124,20 @@ void hpglSelect() {
   st.sizePending = true;
 }
 
-std::string hpglPlotterBox(const HpglDriverState& st) {
-  return hpglField(st.p1x, 7) + hpglField(st.p1y, 7) + hpglField(st.p2x, 7) + hpglField(st.p2y, 7);
-}
-
 void hpglBegin() {
-  const GraphicsState& s = graphicsState();
   HardcopyState& h = hardcopyState();
   HpglDriverState& st = hpglState();
-  h.ScaleX = static_cast<float>(kHpglUserUnits) / std::max(s.surfaceMaxX, 1.0f);
-  h.ScaleY = static_cast<float>(kHpglUserUnits) / std::max(s.surfaceMaxY, 1.0f);
+  hpglSetScales();
   if (deviceParams().code > 0) {
-    if (!openVectorOutput()) return;
-    hpglLeadingBlankMode() = hardcopyOption(17) != 0 ? 1 : 2;
-    st.labelTerminator = static_cast<char>(hardcopyOption(21) & 0xFF);
+    if (!hpglOpenDocument(st.labelTerminator)) return;
     st.currentPen = ' ';
     st.lastFillThickness = -1.0f;
     st.penPending = false;
     st.lastKind = 0;
     st.lastStyle = -1;
     if (hardcopyOption(19) != 0) YYHpglCommand(std::string(1, kHpglEscape) + ".Y");
-    st.p1x = truncToInt(static_cast<float>(hardcopyOption(3)) * st.unitsPerPoint);
-    st.p1y = truncToInt(static_cast<float>(hardcopyOption(4)) * st.unitsPerPoint);
-    st.p2x = truncToInt(static_cast<float>(hardcopyOption(1) + hardcopyOption(3)) * st.unitsPerPoint);
-    st.p2y = truncToInt(static_cast<float>(hardcopyOption(2) + hardcopyOption(4)) * st.unitsPerPoint);
-    YYHpglCommand("IN; IP" + hpglPlotterBox(st));
-    YYHpglCommand(std::string(hardcopyOption(5) != 0 ? "RO  0; IP" : "RO 90; IP") + hpglPlotterBox(st));
-    YYHpglCommand(std::string("DT") + st.labelTerminator);
-    YYHpglCommand("DI1. 0.");
+    st.box = hpglScalingPoints(st.unitsPerPoint);
+    hpglWriteFrame(st.box, hardcopyOption(5) == 0, st.labelTerminator);
     YYHpglRecord(2, false, 9, 0, 0);
     YYHpglRecord(13, false, h.types.plotterType, 0, 0);
   }
@@ -200,19 +187,9 @@ void hpglColour() {
   }
 }
 
-void hpglPenUpUnlessThere(float x, float y) {
-  const HardcopyState& h = hardcopyState();
-  if (x != h.PenX || y != h.PenY) YYHpglMove("PU", x, y);
-}
-
 void hpglLine() {
-  const DeviceParams& p = deviceParams();
-  HardcopyState& h = hardcopyState();
   hpglStartDrawing();
-  hpglPenUpUnlessThere(p.x[0], p.y[0]);
-  YYHpglMove("PD", p.x[1], p.y[1]);
-  h.PenX = p.x[1];
-  h.PenY = p.y[1];
+  hpglLineRequest();
 }
 
 void hpglPolyline() {
@@ -227,40 +204,10 @@ void hpglPolyline() {
   h.PenY = v.VertexY[n - 1];
 }
 
-void hpglLineType() {
-  const int type = std::clamp(graphicsState().lineType, 0, 7);
-  YYHpglCommand(std::string("LT") + (type == 1 ? hpglState().dottedType : kHpglLineTypes[static_cast<std::size_t>(type)]));
-}
-
-void hpglLineWidth() {
-  if (hardcopyOption(kHpglPictureRecordOption) == 0) return;
-  const float w = std::clamp(static_cast<float>(hardcopyOption(9)) * 0.4f / hpglState().unitsPerPoint, 0.1f, 5.0f);
-  YYHpglCommand("PW" + hpglRealField(w, 5, 3));
-}
-
-void hpglTextDirection() {
-  const GraphicsState& s = graphicsState();
-  YYHpglCommand("DI" + hpglRealField(s.textDirection[0], 6, 3) + hpglRealField(s.textDirection[1], 6, 3));
-}
-
 void hpglFont() {
   const GraphicsState& s = graphicsState();
   YYHpglRecord(10, true, s.fontFamily, s.textStyle, s.textQuality);
   hpglState().sizePending = true;
-}
-
-void hpglClip() {
-  const GraphicsState& s = graphicsState();
-  const HpglDriverState& st = hpglState();
-  const float k = static_cast<float>(hardcopyOption(1)) * st.unitsPerPoint / std::max(s.surfaceMaxX, 1.0f);
-  const float l = static_cast<float>(hardcopyOption(2)) * st.unitsPerPoint / std::max(s.surfaceMaxY, 1.0f);
-  YYHpglCommand("SC");
-  const int x1 = truncToInt(s.clipX0 * k) + st.p1x;
-  const int y1 = truncToInt(s.clipY0 * l) + st.p1y;
-  const int x2 = std::min(truncToInt(s.clipX1 * k + 0.99f) + st.p1x, st.p2x);
-  const int y2 = std::min(truncToInt(s.clipY1 * l + 0.99f) + st.p1y, st.p2y);
-  YYHpglCommand("IW" + hpglField(x1, 7) + hpglField(y1, 7) + hpglField(x2, 7) + hpglField(y2, 7));
-  YYHpglCommand(kHpglScaleReset);
 }
 
 void hpglText() {
@@ -271,15 +218,7 @@ void hpglText() {
   hpglStartDrawing();
   const int quality = std::clamp(s.textQuality, 0, 2);
   if (st.sizePending) {
-    const float kw = quality == 0 ? 1.0f : 1.007f;
-    const float kh = quality == 0 ? 1.0f : 1.211f;
-    float w = 100.0f * kw * s.charWidth * s.textRefAreaX / (1.5f * std::max(s.textRefSurfaceX, 1.0f));
-    float hgt = 100.0f * kh * s.charHeight * s.textRefAreaY / (2.0f * std::max(s.textRefSurfaceY, 1.0f));
-    if (s.orientation == 90 || s.orientation == 270) {
-      w *= h.PageAspect;
-      hgt /= h.PageAspect;
-    }
-    YYHpglCommand("SR" + hpglRealField(w, 8, 2) + hpglRealField(hgt, 8, 2));
+    hpglCharacterSize(1.5f, quality == 0 ? 1.0f : 1.007f, quality == 0 ? 1.0f : 1.211f);
     st.sizePending = false;
   }
   if (s.textStyle != st.lastStyle || quality != st.lastKind) {
@@ -287,16 +226,10 @@ void hpglText() {
     st.lastStyle = s.textStyle;
     st.lastKind = quality;
   }
-  const float along = quality == 0 ? 0.22f : 0.0f;
-  const float down = quality == 0 ? 0.22f : 0.3f;
-  const float x = p.x[0] + along * s.textAdvance[0] - down * s.textUp[0];
-  const float y = p.y[0] + along * s.textAdvance[1] - down * s.textUp[1];
-  YYHpglMove("PU", x, y);
+  const HpglPoint start = hpglLabelStart(quality);
+  YYHpglMove("PU", start.x, start.y);
   const auto n = static_cast<std::size_t>(std::clamp(p.ix[0], 0, static_cast<int>(p.text.view().size())));
-  // A control character in the text could end the label and start instructions.
-  std::string label = blankedControls(p.text.view().substr(0, n));
-  std::replace(label.begin(), label.end(), st.labelTerminator, ' ');
-  YYHpglLabel(label + st.labelTerminator);
+  hpglWriteLabel(p.text.view().substr(0, n), st.labelTerminator);
   h.PenX = h.PenY = kNoPenPosition;
 }
 
@@ -312,26 +245,9 @@ int hpglRecordNumber(int opcode) {
 void hpglEllipse(bool native) {
   const GraphicsState& s = graphicsState();
   const DeviceParams& p = deviceParams();
-  HardcopyState& h = hardcopyState();
   YYHpglMove("PU", p.x[0], p.y[0]);
   if (!native) YYHpglRecord(5, false, s.hatchStyle, s.hatchDensity, s.hatchDirection);
-  // The y scale stretched (or the x scale shrunk) so that the circle of the x radius is the ellipse.
-  const double across = static_cast<double>(p.x[1] * h.ScaleX);
-  const double up = static_cast<double>(p.y[1] * h.ScaleY);
-  const long long r = up > 0.0 ? truncToInt(kHpglUserUnits * across / up) : kHpglUserUnits;
-  double radius = across;
-  if (r <= kHpglUserUnits) {
-    YYHpglCommand("SC0 32760 0" + hpglField(std::max(r, 1LL), 6));
-  } else {
-    YYHpglCommand("SC0" + hpglField(1073217600LL / r, 6) + " 0 32760");
-    radius = across * kHpglUserUnits / static_cast<double>(r);
-  }
-  if (native) YYHpglCommand("PM0");
-  YYHpglCommand("CI" + hpglField(truncToInt(radius), 6) + hpglField(0, 6));
-  if (native) YYHpglCommand("PM2;FP");
-  h.PenX = p.x[0];
-  h.PenY = p.y[0];
-  YYHpglCommand(kHpglScaleReset);
+  hpglStretchedCircle(native);
 }
 
 void hpglPolygonNatively(std::size_t n) {
@@ -433,11 +349,13 @@ void YYHpglDriver(int opcode) {
     case kOpColour: hpglColour(); return;
     case kOpLine: hpglLine(); return;
     case kOpPolyline: hpglPolyline(); return;
-    case kOpLineType: hpglLineType(); return;
-    case kOpPenWidth: hpglLineWidth(); return;
+    case kOpLineType: hpglLineType(kHpglLineTypes, hpglState().dottedType); return;
+    case kOpPenWidth:
+      if (hardcopyOption(kHpglPictureRecordOption) != 0) hpglPenWidth(hpglState().unitsPerPoint, 0.1f);
+      return;
     case kOpTextAngle: hpglTextDirection(); return;
     case kOpFont: hpglFont(); return;
-    case kOpClip: hpglClip(); return;
+    case kOpClip: hpglClipWindow(hpglState().unitsPerPoint, hpglState().box); return;
     case kOpText: hpglText(); return;
     case kOpEllipseTwoColour:
     case kOpRectangleTwoColour:

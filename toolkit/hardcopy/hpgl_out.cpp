@@ -23,22 +23,24 @@ long long hpglLargestIn(int width) {
   return v - 1;
 }
 
-void hpglWriteLine(std::string_view line) {
-  if (hpglLeadingBlankMode() == 1) {
-    const std::byte blank{' '};
-    YYPlotBytes(kPlotFileSlot, std::span(&blank, 1), 1);
-  }
-  const std::string text = hpglCompacted(line.substr(0, std::min(line.size(), kHpglLineLength)));
-  YYPROU(kPlotFileSlot, text, static_cast<int>(text.size()));
-}
+void hpglWriteLine(std::string_view line) { YYHpglRaw(hpglCompacted(line.substr(0, std::min(line.size(), kHpglLineLength)))); }
+
+constexpr int kUserPointDigits = 6;
 
 std::string hpglUserPoint(float x, float y) {
-  const HardcopyState& h = hardcopyState();
-  return hpglField(truncToInt(x * h.ScaleX), 6) +
-         hpglField(truncToInt(y * h.ScaleY), 6);
+  const HpglUserPoint point = hpglUserPointOf(x, y);
+  return hpglField(point.x, kUserPointDigits) + hpglField(point.y, kUserPointDigits);
 }
 
 }  // namespace
+
+HpglUserPoint hpglUserPointOf(float x, float y) {
+  const HardcopyState& h = hardcopyState();
+  const auto limited = [](double value) {
+    return std::clamp<long long>(truncToInt(value), -hpglLargestIn(kUserPointDigits - 1), hpglLargestIn(kUserPointDigits));
+  };
+  return {limited(static_cast<double>(x * h.ScaleX)), limited(static_cast<double>(y * h.ScaleY))};
+}
 
 int& hpglLeadingBlankMode() {
   static int mode = 2;
@@ -73,6 +75,14 @@ std::string hpglRealField(double value, int width, int decimals) {
   const double high = static_cast<double>(hpglLargestIn(width - 1)) / scale;
   const double low = -static_cast<double>(hpglLargestIn(width - 2)) / scale;
   return formatFixed(std::isfinite(value) ? std::clamp(value, low, high) : 0.0, width, decimals);
+}
+
+void YYHpglRaw(std::string_view text) {
+  if (hpglLeadingBlankMode() == 1) {
+    const std::byte blank{' '};
+    YYPlotBytes(kPlotFileSlot, std::span(&blank, 1), 1);
+  }
+  YYPROU(kPlotFileSlot, text, static_cast<int>(text.size()));
 }
 
 void YYHpglCommand(std::string_view text) { hpglWriteLine(text); }

@@ -27,8 +27,17 @@ std::string hpglField(long long value, int width);
 // A real with decimals in a field of width characters, limited likewise.
 std::string hpglRealField(double value, int width, int decimals);
 
+// A device point in user units (X x ScaleX, Y x ScaleY, truncated), limited to what a 6-digit
+// field holds: the point that YYHpglMove writes.
+struct HpglUserPoint {
+  long long x = 0, y = 0;
+};
+HpglUserPoint hpglUserPointOf(float x, float y);
+
 // Writes the line (at most 50 characters) compacted.
 void YYHpglCommand(std::string_view text);
+// The text as one record as it is (no compaction, no cut), after a blank in leading-blank mode 1.
+void YYHpglRaw(std::string_view text);
 // The mnemonic and the device point in user units (X × ScaleX, Y × ScaleY, truncated).
 void YYHpglMove(std::string_view mnemonic, float x, float y);
 // The PictureRecord "SC-n a b c+32760", with reset followed by " ;" and the ScaleReset.

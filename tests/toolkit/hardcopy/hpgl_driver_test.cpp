@@ -146,6 +146,33 @@ TEST_F(HpglDriver, AnHpPlotterFillsNativelyAndLeavesLongPolygonsToTheToolkit) {
   EXPECT_TRUE(rectangle[2].starts_with("RA"));
 }
 
+TEST_F(HpglDriver, AFacitPlotterNeverFillsATriangleItself) {
+  YYPlotterSelect(5);
+  start(kHpglDevice, "facit.plt");
+  IGrHatchStyle(4);
+  IGrTriangle(10.0f, 10.0f, 100.0f, 10.0f, 50.0f, 90.0f);
+  IGrRectangle(110.0f, 10.0f, 200.0f, 100.0f);
+  IGrHatchStyle(0);
+  const std::vector<std::string> records = finish();
+  EXPECT_EQ(std::count(records.begin(), records.end(), "PM0"), 0) << "mask 40 has no triangle";
+  EXPECT_EQ(std::count_if(records.begin(), records.end(), [](const std::string& r) { return r.starts_with("SC-7 "); }), 2)
+      << "the triangle's fill record and its closing record";
+  EXPECT_EQ(std::count_if(records.begin(), records.end(), [](const std::string& r) { return r.starts_with("RA"); }), 1)
+      << "the rectangle is filled by the plotter";
+}
+
+TEST_F(HpglDriver, ColourRecordsGoOnAfterAFillTheToolkitHatched) {
+  start(kHpglDevice, "hatched.plt");
+  IGrHatchStyle(1);
+  IGrRectangle(10.0f, 10.0f, 100.0f, 100.0f);
+  IGrHatchStyle(0);
+  IGrColourN(48);
+  const std::vector<std::string> records = from(finish(), "SC-6 ");
+  ASSERT_FALSE(records.empty()) << "the hatched rectangle's record";
+  EXPECT_TRUE(std::any_of(records.begin(), records.end(), [](const std::string& r) { return r.starts_with("SC-1 "); }))
+      << "the colour after the fill keeps its record";
+}
+
 TEST_F(HpglDriver, ATextWithControlCharactersStaysOneLabel) {
   start(kHpglDevice, "label.plt");
   // The device request of the text.
@@ -161,9 +188,7 @@ TEST_F(HpglDriver, Hp2xxDrawsTheStandardPlotWithoutComplaint) {
   start(kHpglDevice, "standard.plt");
   testing_support::drawStandardPlot();
   finish();
-  const testing_support::ToolRun run = testing_support::runTool(
-      "hp2xx -m png -f " + testing_support::quoted(folder.path() / "standard.png") + " " + testing_support::quoted(output),
-      folder.path());
+  const testing_support::ToolRun run = testing_support::hp2xxPng(output, folder.path() / "standard.png");
   EXPECT_EQ(run.status, 0) << run.out << run.err;
   EXPECT_THAT(run.out + run.err, HasSubstr("Unexpected event(s):  0"));
   EXPECT_THAT(run.out + run.err, HasSubstr("HPGL command(s) ignored: 0"));
