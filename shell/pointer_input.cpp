@@ -2,6 +2,7 @@
 // 300 ms rule that tells a click from a drag, the rubber bands drawn in exclusive-or while a button
 // is held, and the hand-over to the behaviour of each window.
 
+#include "base/logical.h"
 #include "data/profiles.h"
 #include "data/state_common.h"
 #include "plots/map/map_cursor_readout.h"
@@ -10,6 +11,7 @@
 #include "plots/profile/profile_window.h"
 #include "plots/welllog/well_log_readout.h"
 #include "shell/core/pointer_rules.h"
+#include "shell/core/well_log_clicks.h"
 #include "shell/shell.h"
 #include "toolkit/window/window_table.h"
 #include "toolkit/graphics/destination.h"
@@ -179,6 +181,19 @@ void Shell::leftClick() {
   if (CurrentWindow == kRootWindow) mapLeftClick();
   else if (CurrentWindow == common.SoundingWindow) soundingLeftClick();
   else if (CurrentWindow == common.ProfileWindow) profileLeftClick();
+  else if (CurrentWindow == common.WellLogWindow) wellLogClick(false);
+}
+
+void Shell::wellLogClick(bool right) {
+  // Left: the sample nearest the press becomes a boundary; right: the inner boundary nearest it goes,
+  // or, with none near, the window's View Properties. The log is drawn again either way.
+  if (right) {
+    if (!removeWellLogBoundary(WellLog, WellLogFrames[1], Pointer.pageY)) return ViewPropertiesCommand();
+    WellLog.Saved = kFalse;
+  } else if (insertWellLogBoundary(WellLog, nearestWellLogSample(WellLog, WellLogFrames[0], Pointer.pageY))) {
+    WellLog.Saved = kFalse;
+  }
+  ExposeWindow();
 }
 
 }  // namespace orva

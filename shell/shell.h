@@ -389,6 +389,7 @@ class Shell {
   void updateLineBand();
   void updateSegmentBand();
   void leftClick();
+  void wellLogClick(bool right);  // right: removes a boundary, else adds one
   // The sounding window (sounding_mouse.cpp): hover, press, model drag and its end, clicks.
   void soundingMove(bool leftBand);
   void soundingHover();

@@ -19,6 +19,7 @@
 #include "shell/cursor_shapes.h"
 #include "shell/shell.h"
 #include "toolkit/graphics/destination.h"
+#include "toolkit/window/menus.h"
 #include "toolkit/window/windows.h"
 #include "util/library_messages.h"
 #include "util/penplot/frame_transforms.h"

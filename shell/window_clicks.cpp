@@ -212,7 +212,7 @@ void Shell::rightClick() {
   } else if (CurrentWindow == common.SuiteWindow) {
     WMenuFloating(kSuitePopup, CurrentEvent.RelativeX, CurrentEvent.RelativeY);
   } else if (CurrentWindow == common.WellLogWindow) {
-    ViewPropertiesCommand();
+    wellLogClick(true);
   }
   ButtonHeld = 0;
 }

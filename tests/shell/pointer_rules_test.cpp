@@ -1,6 +1,11 @@
 #include "shell/core/pointer_rules.h"
+#include "shell/core/well_log_clicks.h"
+
+#include "util/penplot/frame_transforms.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace orva {
 namespace {
@@ -83,6 +88,58 @@ TEST(PointerRules, TheMapPrefersAStationToAProfileLineAndGreysPasteWithAnEmptyCl
   EXPECT_EQ(mapPopup(0, 0, true), kPropertiesInsteadOfPopup);
   EXPECT_EQ(selectionPopup(false), kSelectionPopup);
   EXPECT_EQ(selectionPopup(true), kSelectionPastePopup);
+}
+
+// A log of 10 samples 1 m apart drawn at 1 inch per metre, boundaries at samples 1, 5 and 10.
+class WellLogClicks : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    log.SampleCount = 10;
+    log.DEPTH.allocate(10);
+    for (int k = 1; k <= 10; ++k) log.DEPTH(k) = static_cast<float>(k);
+    log.BoundaryCapacity = 4;
+    log.IBOUND.allocate(4);
+    log.IBOUND(1) = 1;
+    log.IBOUND(2) = 5;
+    log.IBOUND(3) = 10;
+    log.BoundaryCount = 3;
+    frame.YOrigin = 0.0f;
+    frame.YInchesPerUnit = 1.0f;
+    frame.YStep = 1.0f;
+    frame.YDivisions = 10;
+    SetPlotScales(frame);
+  }
+  float pageOf(float depth) const { return frame.YOrigin + DataToPaperY(depth, frame); }
+  std::vector<int> boundaries() const {
+    std::vector<int> b;
+    for (int j = 1; j <= log.BoundaryCount; ++j) b.push_back(log.IBOUND(j));
+    return b;
+  }
+  WellLogRecord log;
+  PlotFrame frame;
+};
+
+TEST_F(WellLogClicks, ALeftClickNearASampleBetweenBoundariesInsertsItInOrderUntilTheCapacity) {
+  EXPECT_EQ(nearestWellLogSample(log, frame, pageOf(7.2f)), 7);
+  EXPECT_EQ(nearestWellLogSample(log, frame, pageOf(10.35f)), 0) << "0.35 inch below the last sample";
+  EXPECT_TRUE(insertWellLogBoundary(log, 7));
+  EXPECT_EQ(boundaries(), (std::vector<int>{1, 5, 7, 10}));
+  EXPECT_FALSE(insertWellLogBoundary(log, 3)) << "the capacity of 4 is reached";
+  EXPECT_EQ(boundaries(), (std::vector<int>{1, 5, 7, 10}));
+}
+
+TEST_F(WellLogClicks, ASampleThatIsABoundaryAlreadyOrNoSampleAddsNothing) {
+  EXPECT_FALSE(insertWellLogBoundary(log, 5));
+  EXPECT_FALSE(insertWellLogBoundary(log, 0));
+  EXPECT_EQ(boundaries(), (std::vector<int>{1, 5, 10}));
+}
+
+TEST_F(WellLogClicks, ARightClickRemovesOnlyAnInnerBoundaryNearThePointer) {
+  EXPECT_FALSE(removeWellLogBoundary(log, frame, pageOf(1.1f))) << "never the first";
+  EXPECT_FALSE(removeWellLogBoundary(log, frame, pageOf(9.9f))) << "never the last";
+  EXPECT_FALSE(removeWellLogBoundary(log, frame, pageOf(5.4f))) << "0.4 inch away";
+  EXPECT_TRUE(removeWellLogBoundary(log, frame, pageOf(5.2f)));
+  EXPECT_EQ(boundaries(), (std::vector<int>{1, 10}));
 }
 
 }  // namespace
