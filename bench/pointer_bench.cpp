@@ -49,20 +49,9 @@ void windows() {
   benchmark::DoNotOptimize(opened);
 }
 
-SoundingDatabase& survey() {
-  static SoundingDatabase database = bench_support::makeStationSurvey();
-  return database;
-}
+SoundingDatabase& survey() { return bench_support::stationSurvey(); }
 
-PlotFrame& mapFrame() {
-  static PlotFrame frame = [] {
-    PlotFrame f;
-    WindowChoose(0);
-    AutoScaleMap(survey(), f);
-    return f;
-  }();
-  return frame;
-}
+PlotFrame& mapFrame() { return bench_support::stationSurveyMap(); }
 
 void MapRedraw(benchmark::State& state) {
   windows();

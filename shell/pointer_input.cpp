@@ -101,22 +101,18 @@ void Shell::mapMove(bool leftBand) {
   mapHover();
 }
 
-void Shell::updateZoomBox() {
-  if (ZoomBoxShown) XorRectangle(Band.x1, Band.y1, Band.x2, Band.y2);
-  else NewPen(kBandPen);
-  Band.x2 = PointerX;
-  Band.y2 = PointerY;
-  XorRectangle(Band.x1, Band.y1, Band.x2, Band.y2);
-  ZoomBoxShown = true;
-}
+void Shell::updateZoomBox() { updateBand(ZoomBoxShown, XorRectangle); }
 
-void Shell::updateLineBand() {
-  if (LineBandShown) XorLine(Band.x1, Band.y1, Band.x2, Band.y2);
+void Shell::updateLineBand() { updateBand(LineBandShown, XorLine); }
+
+void Shell::updateBand(bool& shown, void (*draw)(int, int, int, int)) {
+  // Drawn again at the old corner it goes; the first copy is drawn in the band pen.
+  if (shown) draw(Band.x1, Band.y1, Band.x2, Band.y2);
   else NewPen(kBandPen);
   Band.x2 = PointerX;
   Band.y2 = PointerY;
-  XorLine(Band.x1, Band.y1, Band.x2, Band.y2);
-  LineBandShown = true;
+  draw(Band.x1, Band.y1, Band.x2, Band.y2);
+  shown = true;
 }
 
 void Shell::updateSegmentBand() {

@@ -388,6 +388,7 @@ class Shell {
   void updateZoomBox();
   void updateLineBand();
   void updateSegmentBand();
+  void updateBand(bool& shown, void (*draw)(int, int, int, int));  // a band drawn by draw follows the pointer
   void leftClick();
   void wellLogClick(bool right);  // right: removes a boundary, else adds one
   // The sounding window (sounding_mouse.cpp): hover, press, model drag and its end, clicks.
