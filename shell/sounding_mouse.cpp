@@ -16,6 +16,7 @@
 #include "plots/sounding_window.h"
 #include "shell/calculation_commands.h"
 #include "shell/core/pointer_rules.h"
+#include "shell/inversion_window_observer.h"
 #include "shell/cursor_shapes.h"
 #include "shell/shell.h"
 #include "toolkit/graphics/destination.h"
@@ -34,11 +35,6 @@ namespace {
 // An equivalence curve number no sounding holds: PlotDataCurves then draws the sounding's own
 // synthetic curve without its data points.
 inline constexpr int kSyntheticCurveOnly = std::numeric_limits<int>::max();
-inline constexpr int kFitErrorPart = 3;
-
-bool insidePlot(float pageX, float pageY, const PlotFrame& frame) {
-  return InPlotRange(PaperToDataX(pageX, frame), PaperToDataY(pageY, frame), frame);
-}
 
 }  // namespace
 
@@ -66,8 +62,8 @@ void Shell::soundingHover() {
   SoundingCursorReadout(Pointer.pageX, Pointer.pageY, WorkSounding, DataFrames, ModelFrames);
   const bool twoDataPlots = WorkSounding.NumGraphs >= 2;
   int dataPlot = 0;
-  if (insidePlot(Pointer.pageX, Pointer.pageY, DataFrames[0])) dataPlot = 1;
-  else if (twoDataPlots && insidePlot(Pointer.pageX, Pointer.pageY, DataFrames[1])) dataPlot = 2;
+  if (pageInPlot(Pointer.pageX, Pointer.pageY, DataFrames[0])) dataPlot = 1;
+  else if (twoDataPlots && pageInPlot(Pointer.pageX, Pointer.pageY, DataFrames[1])) dataPlot = 2;
   if (dataPlot > 0) {
     PickPoint(x, y, WorkSounding, DataFrames[static_cast<std::size_t>(dataPlot - 1)], Pointer.pickedPoint,
               Pointer.pickedComponent);
@@ -112,7 +108,7 @@ void Shell::hoverEquivalentModels() {
   PlotAltModel(WorkSounding, DataFrames, ModelFrames, found);
   const RecordArray<float>& errors = WorkSounding.ERER;
   const float fit = found <= errors.size() ? errors(found) : 0.0f;
-  WindowStatusText(kFitErrorPart, fitStatusText(fit));
+  WindowStatusText(kLayeredFitStatusPart, fitStatusText(fit));
 }
 
 void Shell::soundingPress() {

@@ -27,10 +27,6 @@ namespace orva {
 
 namespace {
 
-bool holds(float pageX, float pageY, const PlotFrame& frame) {
-  return InPlotRange(PaperToDataX(pageX, frame), PaperToDataY(pageY, frame), frame);
-}
-
 // The frame of data panel k (0-based) and of model panel k as the panes draw them.
 const PlotFrame& dataPanelFrame(const ProfileRecord& profile, std::size_t k) {
   return profile.DataPaneMode.view() == "SECS" ? profile.PseudosectionFrame[k] : profile.ProfileDataFrame[k];
@@ -128,14 +124,14 @@ void Shell::profileHover() {
   const PlotFrame* frame = nullptr;
   Pointer.profilePanelUnderCursor = 0;
   for (std::size_t k = 0; k < panelSlots(profile->DataPanelCount) && frame == nullptr; ++k) {
-    if (holds(Pointer.pageX, Pointer.pageY, dataPanelFrame(*profile, k))) {
+    if (pageInPlot(Pointer.pageX, Pointer.pageY, dataPanelFrame(*profile, k))) {
       frame = &dataPanelFrame(*profile, k);
       Pointer.profilePanelUnderCursor = static_cast<int>(k) + 1;
       Pointer.profilePanelIsModel = false;
     }
   }
   for (std::size_t k = 0; k < panelSlots(profile->ModelPanelCount) && frame == nullptr; ++k) {
-    if (holds(Pointer.pageX, Pointer.pageY, modelPanelFrame(*profile, k))) {
+    if (pageInPlot(Pointer.pageX, Pointer.pageY, modelPanelFrame(*profile, k))) {
       frame = &modelPanelFrame(*profile, k);
       Pointer.profilePanelUnderCursor = static_cast<int>(k) + 1;
       Pointer.profilePanelIsModel = true;
@@ -230,12 +226,12 @@ void Shell::profileRightClick() {
   const std::size_t panels = std::max(panelSlots(profile->DataPanelCount), panelSlots(profile->ModelPanelCount));
   for (std::size_t k = 0; k < panels; ++k) {
     if (k < panelSlots(profile->DataPanelCount) && profile->DataPaneMode.view() != "NONE" &&
-        holds(Pointer.midPageX, Pointer.midPageY, dataPanelFrame(*profile, k))) {
+        pageInPlot(Pointer.midPageX, Pointer.midPageY, dataPanelFrame(*profile, k))) {
       WMenuFloating(kProfileDataPanePopup, CurrentEvent.RelativeX, CurrentEvent.RelativeY);
       return;
     }
     if (k < panelSlots(profile->ModelPanelCount) && profile->ModelPaneMode.view() != "NONE" &&
-        holds(Pointer.midPageX, Pointer.midPageY, modelPanelFrame(*profile, k))) {
+        pageInPlot(Pointer.midPageX, Pointer.midPageY, modelPanelFrame(*profile, k))) {
       const SoundingRecord* first = copyCount(*profile) > 0 ? &profile->SoundingCopies(1) : nullptr;
       const bool vertical = first != nullptr && first->ModelInt1 >= 1 && first->ModelInt2 < 1;
       WMenuFloating(vertical ? kProfileAnisotropicModelPanePopup : kProfileModelPanePopup, CurrentEvent.RelativeX,

@@ -39,10 +39,6 @@ void equalMapScales(PlotFrame& frame) {
   SetPlotScales(frame);
 }
 
-bool holdsPoint(float pageX, float pageY, const PlotFrame& frame) {
-  return InPlotRange(PaperToDataX(pageX, frame), PaperToDataY(pageY, frame), frame);
-}
-
 }  // namespace
 
 void Shell::finishZoomBox() {
@@ -106,12 +102,12 @@ void Shell::zoomProfilePanel() {
   PlotFrame* zoomed = nullptr;
   for (std::size_t k = 0; k < panels(p.DataPanelCount) && zoomed == nullptr; ++k) {
     PlotFrame& frame = sections ? p.PseudosectionFrame[k] : p.ProfileDataFrame[k];
-    if (holdsPoint(Pointer.midPageX, Pointer.midPageY, frame)) zoomed = &frame;
+    if (pageInPlot(Pointer.midPageX, Pointer.midPageY, frame)) zoomed = &frame;
   }
   bool modelPanel = false;
   for (std::size_t k = 0; k < panels(p.ModelPanelCount) && zoomed == nullptr; ++k) {
     PlotFrame& frame = elevations ? p.ElevationFrame[k] : p.ProfileModelFrame[k];
-    if (holdsPoint(Pointer.midPageX, Pointer.midPageY, frame)) {
+    if (pageInPlot(Pointer.midPageX, Pointer.midPageY, frame)) {
       zoomed = &frame;
       modelPanel = true;
     }

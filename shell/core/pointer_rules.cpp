@@ -1,10 +1,16 @@
 #include "shell/core/pointer_rules.h"
 
+#include "util/penplot/frame_transforms.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <utility>
 
 namespace orva {
+
+bool pageInPlot(float pageX, float pageY, const PlotFrame& frame) {
+  return InPlotRange(PaperToDataX(pageX, frame), PaperToDataY(pageY, frame), frame);
+}
 
 bool releaseIsClick(int pressTime, int releaseTime) { return releaseTime - pressTime < kClickMilliseconds; }
 

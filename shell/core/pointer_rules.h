@@ -3,7 +3,12 @@
 // limits, the restore rule at the end of a model drag, the smallest zoom box, the closing click
 // of a clicked polygon, and which popup menu a right click opens. Pure routines.
 
+#include "util/plot_frame.h"
+
 namespace orva {
+
+// True when the page point (inches) lies within the frame's data ranges.
+bool pageInPlot(float pageX, float pageY, const PlotFrame& frame);
 
 // Pointer times are milliseconds of a monotonic clock, as the messages carry them.
 inline constexpr int kClickMilliseconds = 300;
