@@ -41,19 +41,9 @@ void openWindowOnce() {
   benchmark::DoNotOptimize(opened);
 }
 
-SoundingDatabase& survey() {
-  static SoundingDatabase database = bench_support::makeStationSurvey();
-  return database;
-}
+SoundingDatabase& survey() { return bench_support::stationSurvey(); }
 
-PlotFrame& mapFrame() {
-  static PlotFrame frame = [] {
-    PlotFrame f;
-    AutoScaleMap(survey(), f);
-    return f;
-  }();
-  return frame;
-}
+PlotFrame& mapFrame() { return bench_support::stationSurveyMap(); }
 
 // Counts the device commands of a redraw by kind: line segments, polylines and all.
 class CountingDevice : public GraphicsDevice {

@@ -7,6 +7,7 @@
 #include "data/data_type.h"
 #include "data/profiles.h"
 #include "data/sounding_database.h"
+#include "plots/map/station_map_window.h"
 
 #include <string>
 
@@ -78,6 +79,20 @@ inline SoundingDatabase makeStationSurvey() {
   d.NumProfiles = kSurveyProfiles;
   d.DatabaseName = "Benchmark survey";
   return d;
+}
+
+// The survey, made once for all rows of a program, and its map fitted to the current window.
+inline SoundingDatabase& stationSurvey() {
+  static SoundingDatabase database = makeStationSurvey();
+  return database;
+}
+inline PlotFrame& stationSurveyMap() {
+  static PlotFrame frame = [] {
+    PlotFrame f;
+    AutoScaleMap(stationSurvey(), f);
+    return f;
+  }();
+  return frame;
 }
 
 }  // namespace orva::bench_support

@@ -15,9 +15,6 @@
 namespace orva {
 namespace {
 
-constexpr int kFitTextWidth = 20;
-constexpr int kFitFieldWidth = 8;  // the percent misfit as F8.2
-constexpr int kFitDecimals = 2;
 
 // CheckInterrupt's reset words: before a calculation, and after an interactive one.
 constexpr int kResetBefore = 1;
@@ -27,12 +24,6 @@ constexpr int kPoll = 0;
 bool batchInProgress() { return stateCommon().BatchInProgress; }
 
 }  // namespace
-
-std::string fitStatusText(float misfitPercent) {
-  std::string text = formatFixed(misfitPercent, kFitFieldWidth, kFitDecimals) + "% RMS";
-  text.resize(kFitTextWidth, ' ');
-  return text;
-}
 
 std::string fitSummaryStatusText(float misfitPercent, const InversionSummary& summary) {
   return std::string(trimmedText(fitStatusText(misfitPercent))) + ", " + inversionSummaryText(summary);

@@ -7,6 +7,7 @@
 // polls are the interrupt polls of the toolkit's event queue. (The engine's messages go to the
 // command's diagnostics sink.)
 
+#include "dialogs/model/sounding_title.h"
 #include "inversion/elapsed_clock.h"
 #include "inversion/inversion_observer.h"
 #include "inversion/invert_loop.h"
@@ -21,9 +22,6 @@ namespace orva {
 // The status-bar parts that show the fit of layered and smooth fits.
 inline constexpr int kLayeredFitStatusPart = 3;
 inline constexpr int kSmoothFitStatusPart = 5;
-
-// The fit as the status bar shows it: the percent misfit as F8.2, then "% RMS", 20 characters.
-std::string fitStatusText(float misfitPercent);
 
 // The fit as the status bar shows it after an inversion command: the fit text without its
 // trailing blanks, ", " and the run's summary (inversionSummaryText).

@@ -2,7 +2,6 @@
 // equivalent models of the open sounding; an expose redraws a window; a resize redraws it and lays
 // its status bar out again. They return to the wait without ending a command.
 
-#include "base/fixed_format.h"
 #include "plots/child_windows.h"
 #include "plots/profile/profile_window.h"
 #include "plots/sysresp/system_graph.h"
@@ -53,13 +52,6 @@ int steppedPosition(int key, int position, int count) {
   return std::clamp(position, 1, count);
 }
 
-// "<fit>% RMS" in a field of 20: the fit as a fixed-point number 8 wide with 2 decimals.
-std::string fitText(float fit) {
-  std::string text = formatFixed(fit, 8, 2) + "% RMS";
-  text.resize(20, ' ');
-  return text;
-}
-
 }  // namespace
 
 void Shell::KeyPressed() {
@@ -82,21 +74,7 @@ void Shell::KeyPressed() {
     const int count = positionCount(*profile);
     if (count < 1) return;
     ProfilePosition = steppedPosition(key, ProfilePosition, count);
-    WindowChoose(common.ProfileWindow);
-    MarkProfileSounding(*profile, ProfilePosition);
-    SettingsCommon& settings = settingsCommon();
-    OpenInversionWindow(common.SoundingWindow, SoundingDescription, settings.SoundingX, settings.SoundingY,
-                        settings.SoundingW, settings.SoundingH, settings.SoundingState);
-    MapMarkWindow = common.SoundingWindow;
-    int status = 0;
-    FetchSounding(*profile, ProfilePosition, WorkSounding, WorkTwin, DataFrames, ModelFrames, status);
-    if (common.LINEARMOD == isTrue(ModelFrames[0].YLogarithmic)) {
-      SetModelFrames(WorkSounding, WorkTwin, DataFrames, ModelFrames);
-    }
-    RedrawSounding(WorkSounding, WorkTwin, DataFrames, ModelFrames, status, ShowTitle);
-    SetSoundingMenu(WorkSounding, common.SoundingWindow);
-    SetSoundingMenuChecks(WorkSounding, WorkTwin);
-    ShowTitle(WorkSounding, WorkTwin);
+    showProfilePosition(*profile);
     return;
   }
   if (isOpen(common.SoundingWindow) && common.OpenSounding > 0 && key == 'N') {
@@ -111,7 +89,7 @@ void Shell::KeyPressed() {
     if (k > 0) {
       WCursorShape(kArrowCursor);
       PlotAltModel(WorkSounding, DataFrames, ModelFrames, k);
-      if (k <= WorkSounding.ERER.size()) WindowStatusText(kFitStatusPart, fitText(WorkSounding.ERER(k)));
+      if (k <= WorkSounding.ERER.size()) WindowStatusText(kFitStatusPart, fitStatusText(WorkSounding.ERER(k)));
     }
   }
 }

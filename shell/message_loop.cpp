@@ -66,7 +66,12 @@ void Shell::HandleMessage(int kind, const EventRecord& event) {
   switch (kind) {
     case EvKey: KeyPressed(); break;
     case EvMenu: DispatchCommand(); break;
-    case EvMouseDown: eraseBands(true); break;
+    case EvMouseDown:
+      eraseBands(true);
+      MouseDown();
+      break;
+    case EvMouseUp: MouseUp(); break;
+    case EvMouseMove: MouseMove(); break;
     case EvExpose:
       eraseBands(false);
       ExposeWindow();
@@ -84,7 +89,7 @@ void Shell::HandleMessage(int kind, const EventRecord& event) {
       FieldChanged();
       break;
     case EvButton: PushButton(); break;
-    default: break;  // the other pointer input has no handler yet
+    default: break;
   }
 }
 

@@ -97,10 +97,7 @@ void Shell::ShowOpenProfile(bool makeCurrent) {
   ProfilePosition = 0;
   MarkMapProfile(*profile, MapFrame, 0);
   if (AllocProfileArrays(*profile, Database) != 0) return;
-  ProfileIsEMConductivity = sameDataType(profile->ProfileDataType, kEmConductivityData);
-  const std::string_view type = profile->ProfileDataType.view();
-  ProfileIsTEM = MenuSet != RootMenuSet::Marine && type.find("TEM", 1) != std::string_view::npos;
-  if (MenuSet != RootMenuSet::Marine) ProfileHasIP(*profile);
+  takeOpenProfileKind(*profile);
   OpenProfileWindow(common.ProfileWindow, ProfileDescription, settings.ProfLineX, settings.ProfLineY,
                     settings.ProfLineW, settings.ProfLineH, settings.ProfLineState, profile->ProfileName,
                     MenuSet == RootMenuSet::Marine, ProfileIsEMConductivity, ProfileIsTEM);
@@ -108,6 +105,32 @@ void Shell::ShowOpenProfile(bool makeCurrent) {
   DrawProfileWindow(*profile, ProfilePosition);
   if (makeCurrent) WindowChoose(common.ProfileWindow);
   SetMapMenuEnable(0);
+}
+
+void Shell::showProfilePosition(ProfileRecord& profile) {
+  StateCommon& common = stateCommon();
+  SettingsCommon& settings = settingsCommon();
+  WindowChoose(common.ProfileWindow);
+  MarkProfileSounding(profile, ProfilePosition);
+  OpenInversionWindow(common.SoundingWindow, SoundingDescription, settings.SoundingX, settings.SoundingY,
+                      settings.SoundingW, settings.SoundingH, settings.SoundingState);
+  MapMarkWindow = common.SoundingWindow;
+  int status = 0;
+  FetchSounding(profile, ProfilePosition, WorkSounding, WorkTwin, DataFrames, ModelFrames, status);
+  if (common.LINEARMOD == isTrue(ModelFrames[0].YLogarithmic)) {
+    SetModelFrames(WorkSounding, WorkTwin, DataFrames, ModelFrames);
+  }
+  RedrawSounding(WorkSounding, WorkTwin, DataFrames, ModelFrames, status, ShowTitle);
+  SetSoundingMenu(WorkSounding, common.SoundingWindow);
+  SetSoundingMenuChecks(WorkSounding, WorkTwin);
+  ShowTitle(WorkSounding, WorkTwin);
+}
+
+void Shell::takeOpenProfileKind(ProfileRecord& profile) {
+  ProfileIsEMConductivity = sameDataType(profile.ProfileDataType, kEmConductivityData);
+  const std::string_view type = profile.ProfileDataType.view();
+  ProfileIsTEM = MenuSet != RootMenuSet::Marine && type.find("TEM", 1) != std::string_view::npos;
+  if (MenuSet != RootMenuSet::Marine) ProfileHasIP(profile);
 }
 
 void Shell::StoreBackProfilePosition() {

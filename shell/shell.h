@@ -26,6 +26,7 @@
 #include "dialogs/commands/batch_progress.h"
 #include "inversion/synthetic_noise.h"
 #include "shell/calculation_state.h"
+#include "shell/pointer_state.h"
 #include "shell/shell_document_view.h"
 #include "toolkit/core/event_record.h"
 #include "toolkit/window/window_table.h"
@@ -39,6 +40,9 @@ namespace orva {
 
 // The imports of one sounding: the flat column files and the MT files.
 enum class SingleImportKind { Dc, DcIp, Fem, Ems, Edi, Res, Tbl, LsgLsi, Tem, TemFile, HFieldTem, Mt, Loop, MarineTem, MarineFem, BoreholeTem };
+
+// The three gestures that draw a profile on the map.
+enum class ProfileGesture { Line, DraggedPolygon, ClickedPolygon };
 
 // The three root menu sets; each chooses the root menu, the data type offered for new soundings
 // and the About dialog.
@@ -127,6 +131,10 @@ class Shell {
   void DispatchCommand();
   void FieldChanged();  // a modeless dialog's field changed: the toolbar selectors
   void PushButton();    // a modeless dialog's push button: the model table's OK and Forward
+  // Pointer input of every window (pointer_input.cpp): button down, button up, move.
+  void MouseDown();
+  void MouseUp();
+  void MouseMove();
 
   // --- Command bodies of this part of the program (the command table names the others).
   void FileExit();
@@ -216,6 +224,11 @@ class Shell {
   void ExportSystemResponseFile();
   void ExportFitErrorValues();
   void ImportSystemResponse();
+  // Create Profile > Line Projection, Polygon Drag and Draw, Polygon Point and Click
+  // (profile_creation.cpp).
+  void LineProjectionMode();
+  void PolygonDragMode();
+  void PolygonClickMode();
   // Ends the program: closes the child windows, frees the database, keeps the root window's
   // geometry, writes the settings file and shuts the toolkit down.
   void ExitProgram();
@@ -285,6 +298,7 @@ class Shell {
   int HighlightCountdown = 0;
   BandCorners Highlight;
   int LabelUnderCursor = 0;
+  PointerState Pointer;  // the press, the picks under the pointer, the model drag, the popup picks
 
   // The difference between the stored root height and its client height, measured at start-up
   // and added back at exit.
@@ -368,6 +382,53 @@ class Shell {
   void redrawWellLog();
   void emptyDocumentAfterFailedRead(const Name24& name);
   void exportSystemResponse();
+  // The mouse (pointer_input.cpp): input for a window still open; the moves of the map; the bands;
+  // the left click of each window.
+  bool pointerWindowServed() const;
+  void mapMove(bool leftBand);
+  void updateZoomBox();
+  void updateLineBand();
+  void updateSegmentBand();
+  void updateBand(bool& shown, void (*draw)(int, int, int, int));  // a band drawn by draw follows the pointer
+  void leftClick();
+  void wellLogClick(bool right);  // right: removes a boundary, else adds one
+  // The sounding window (sounding_mouse.cpp): hover, press, model drag and its end, clicks.
+  void soundingMove(bool leftBand);
+  void soundingHover();
+  void hoverEquivalentModels();
+  void soundingPress();
+  void soundingDrag();
+  void drawDraggedModel(int x, int y);
+  void drawDraggedResponse();
+  void finishModelDrag();
+  void soundingLeftClick();
+  void soundingRightClick();
+  // The map and profile windows and the right click of every window (window_clicks.cpp).
+  void mapHover();
+  void mapLeftClick();
+  void openMapStation(int station);
+  void openMapProfile(int line, ProfileRecord& picked);
+  void profileHover();
+  void highlightProfilePosition(int position);
+  void removeProfileHighlight();
+  void profileLeftClick();
+  void rightClick();
+  void profileRightClick();
+  // Zoom and selection boxes (zoom_boxes.cpp).
+  void finishZoomBox();
+  void zoomSoundingPlot();
+  void zoomProfilePanel();
+  void selectProfileRange();
+  // Profile creation on the map (profile_creation.cpp): the mode commands' one body, a click of a
+  // clicked polygon, the open sounding and profile released (false: cancelled), the completion.
+  void chooseProfileMode(bool pointClick, bool dragDraw);
+  void polygonClick();
+  bool releaseForNewProfile(bool line);
+  void completeProfile(ProfileGesture gesture);
+  // The open profile's kind flags (EM conductivity, TEM, all with IP).
+  void takeOpenProfileKind(ProfileRecord& profile);
+  // Position ProfilePosition of the profile marked and shown in the sounding window.
+  void showProfilePosition(ProfileRecord& profile);
   // Tells the user that what the text names is not available yet.
   void tellNotAvailable(std::string_view what);
   void endProgram(int status);

@@ -28,9 +28,9 @@ std::string statusText(std::string_view formatted, std::string_view words) {
   return text;
 }
 
-std::string fitText(float misfitPercent) { return statusText(formatFixed(misfitPercent, 8, 2), "% RMS"); }
-
 }  // namespace
+
+std::string fitStatusText(float misfitPercent) { return statusText(formatFixed(misfitPercent, 8, 2), "% RMS"); }
 
 void ShowTitle(const SoundingRecord& sounding, const SmoothTwin& twin) {
   if (!currentIsSoundingWindow()) return;
@@ -38,10 +38,10 @@ void ShowTitle(const SoundingRecord& sounding, const SmoothTwin& twin) {
   const std::string blank(kStatusPartWidth, ' ');
   WindowStatusText(1, statusText(formatInteger(sounding.NumPoints, 4), " Points"));
   WindowStatusText(2, statusText(formatInteger(sounding.NumLayers, 3), " Layers"));
-  WindowStatusText(3, isTrue(sounding.ResponseValid) ? fitText(sounding.MisfitPercent) : blank);
+  WindowStatusText(3, isTrue(sounding.ResponseValid) ? fitStatusText(sounding.MisfitPercent) : blank);
   const bool smooth = isTrue(twin.ResponseValid);
   WindowStatusText(4, smooth ? statusText(formatInteger(twin.NumLayers, 3), " Smooth Layers") : blank);
-  WindowStatusText(5, smooth ? fitText(twin.MisfitPercent) : blank);
+  WindowStatusText(5, smooth ? fitStatusText(twin.MisfitPercent) : blank);
 }
 
 }  // namespace orva

@@ -3,6 +3,8 @@
 
 #include "data/sounding_record.h"
 
+#include <string>
+
 namespace orva {
 
 // When the current window is the open sounding window: the caption "Tavrolen 1-D Sounding
@@ -12,5 +14,8 @@ namespace orva {
 // (I3) and " Smooth Layers" and its fitting error while the twin's response is computed; a part
 // without its value is 20 blanks. The records are only read.
 void ShowTitle(const SoundingRecord& sounding, const SmoothTwin& twin);
+
+// A fitting error as the status bar shows it: F8.2 and "% RMS", 20 characters.
+std::string fitStatusText(float misfitPercent);
 
 }  // namespace orva

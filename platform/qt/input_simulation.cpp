@@ -226,6 +226,13 @@ void simulateMenuClose(NativeWindow& window) {
   }
 }
 
+bool closeShownPopupAfter(const std::function<void()>& step) {
+  if (QApplication::activePopupWidget() == nullptr) return false;
+  step();
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  return true;
+}
+
 std::vector<int> popupItemIds(NativeWindow& window, int popup) {
   std::vector<int> ids;
   const QAction* action = menuAction(window, popup);

@@ -4,6 +4,7 @@
 
 #include "platform/qt/native_window.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,10 @@ bool showMenuPopup(NativeWindow& window, int popup);
 // Moves the pointer onto the menu item with the command id, then closes the menus.
 bool simulateMenuHover(NativeWindow& window, int command);
 void simulateMenuClose(NativeWindow& window);
+// When a popup menu is on the screen (a floating menu waiting for its choice): runs the step (a
+// photograph, say), then closes the menu with nothing chosen; false, without running the step, when
+// none is shown.
+bool closeShownPopupAfter(const std::function<void()>& step);
 
 // The ids of the items of the menu-bar popup with the id, in order (0 for a separator).
 std::vector<int> popupItemIds(NativeWindow& window, int popup);

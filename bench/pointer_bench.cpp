@@ -1,0 +1,124 @@
+// One pointer move while a button is held, against the window's full redraw, side by side in one
+// run, on Qt's offscreen platform in a 1000 x 700 window: on the station map of 10,000 soundings a
+// move of the line band (the band erased and drawn again in exclusive-or) with the hover pick and
+// readout; in the sounding window one step of a model drag with Calculate while Moving off (the
+// dragged boundary erased and drawn again, the press-time response erased and drawn again, all in
+// exclusive-or). The profile window's move is not measured here. Target: each move under 16 ms and at least 5 times cheaper than its window's
+// redraw.
+
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>  // setenv
+
+#include <cstdlib>
+#include <limits>
+
+#include "bench/station_map_survey.h"
+#include "plots/data_curves.h"
+#include "plots/map/map_cursor_readout.h"
+#include "plots/map/station_map_window.h"
+#include "plots/model_editing.h"
+#include "plots/sounding_window.h"
+#include "tests/plots/sounding_window_fixture.h"
+#include "toolkit/graphics/destination.h"
+#include "data/state_common.h"
+#include "toolkit/session/window_open.h"
+#include "toolkit/window/windows.h"
+#include "util/penplot/pen_plotter.h"
+#include "util/penplot/rubber_bands.h"
+#include "util/penplot/window_units.h"
+
+namespace orva {
+namespace {
+
+constexpr int kWidth = 1000;
+constexpr int kHeight = 700;
+
+// The root window (the map) and the sounding window, both of 1000 x 700 pixels, opened once.
+void windows() {
+  static const bool opened = [] {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    WindowOpen(kDefaultWindowFlags, 0, 0, kWidth, kHeight, 0, {}, 0, "ORVA");
+    int child = -1;
+    WindowOpenChild(child, kDefaultWindowFlags, 10, 10, kWidth, kHeight, 0, {}, 0, "Sounding");
+    stateCommon().SoundingWindow = child;
+    testing_support::showLayeredViews();
+    std::atexit([] { WindowShutdown(); });  // before the application object goes
+    return true;
+  }();
+  benchmark::DoNotOptimize(opened);
+}
+
+SoundingDatabase& survey() { return bench_support::stationSurvey(); }
+
+PlotFrame& mapFrame() { return bench_support::stationSurveyMap(); }
+
+void MapRedraw(benchmark::State& state) {
+  windows();
+  for (auto _ : state) {
+    WindowChoose(0);
+    RedrawMapWindow(survey(), mapFrame());
+  }
+}
+
+void MapBandMove(benchmark::State& state) {
+  windows();
+  WindowChoose(0);
+  RedrawMapWindow(survey(), mapFrame());
+  int station = 0;
+  int profile = 0;
+  int x = 2000;
+  XorLine(1000, 1000, x, 6000);
+  for (auto _ : state) {
+    XorLine(1000, 1000, x, 6000);
+    x = x == 2000 ? 2100 : 2000;
+    XorLine(1000, 1000, x, 6000);
+    MapCursorReadout(survey(), windowToPageX(x), windowToPageY(6000), mapFrame(), station, profile, true);
+  }
+  XorLine(1000, 1000, x, 6000);
+}
+
+// The 3-layer Schlumberger sounding of 40 points of the sounding window's fixture, laid out and
+// drawn with its model and response.
+void SoundingRedraw(benchmark::State& state) {
+  windows();
+  testing_support::ShownPair pair(testing_support::schlumbergerSounding(40));
+  WindowChoose(stateCommon().SoundingWindow);
+  int status = pair.redraw();
+  for (auto _ : state) status |= pair.redrawAsLaidOut();
+  if (status != 0) state.SkipWithError("a redraw failed");
+}
+
+void SoundingDragStep(benchmark::State& state) {
+  windows();
+  testing_support::ShownPair pair(testing_support::schlumbergerSounding(40));
+  WindowChoose(stateCommon().SoundingWindow);
+  int status = pair.redraw();
+  SoundingRecord& s = pair.sounding;
+  const int boundary = s.NumLayers * s.PropsPerLayer + 1;
+  const PlotFrame& model = pair.modelFrames[0];
+  const auto step = [&](int y) {
+    PlotPen(model.XOrigin, model.YOrigin, -kPenUp);
+    DragModel(s, boundary, 8000, y, pair.dataFrames[0], model);
+    SavePlotMode();
+    XorModeOn();
+    PlotDataCurves(pair.dataFrames, s, pair.twin, std::numeric_limits<int>::max(), status, true, false, false, false);
+    RestorePlotMode();
+  };
+  int y = 5000;
+  step(y);
+  for (auto _ : state) {
+    step(y);  // erases the last drawing
+    y = y == 5000 ? 5100 : 5000;
+    step(y);
+  }
+  if (status != 0) state.SkipWithError("a drawing failed");
+}
+
+BENCHMARK(MapRedraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(MapBandMove)->Unit(benchmark::kMillisecond);
+BENCHMARK(SoundingRedraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(SoundingDragStep)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace orva

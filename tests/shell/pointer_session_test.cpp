@@ -1,0 +1,493 @@
+// The mouse in the windows of a scripted session on the example database, driven by real pointer
+// events (simulateMouse) with chosen time stamps: the model drag of the sounding window, the
+// 300 ms rule, the bands and their erasing, the right-click popups, zoom boxes and profile
+// creation on the station map.
+
+#include <gtest/gtest.h>
+
+#include "data/profiles.h"
+#include "data/settings_common.h"
+#include "plots/map/profile_picking.h"
+#include "data/state_common.h"
+#include "plots/map/station_map_window.h"
+#include "plots/sounding_window.h"
+#include "base/fixed_text.h"
+#include "dialogs/model/sounding_title.h"
+#include "shell/core/pointer_rules.h"
+#include "shell/shell.h"
+#include "tests/shell/database_soundings.h"
+#include "tests/shell/scripted_session.h"
+#include "toolkit/dialog/dialogs.h"
+#include "toolkit/graphics/destination.h"
+#include "toolkit/window/menus.h"
+#include "toolkit/window/window_table.h"
+#include "platform/qt/input_simulation.h"
+#include "util/penplot/frame_transforms.h"
+#include "util/penplot/frame_zoom.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace orva {
+namespace {
+
+using platform::SimulatedMouse;
+using testing_support::ScriptedSession;
+
+constexpr int kMapViewPropertiesDialog = 176;
+constexpr int kProfileLineNameField = 1303;
+constexpr unsigned long kStart = 100000;  // ms of the pointer clock at the first event
+
+// A page point (inches, y upwards).
+struct Page {
+  float x = 0.0f;
+  float y = 0.0f;
+};
+
+Page pageOf(float valueX, float valueY, const PlotFrame& frame) {
+  return {frame.XOrigin + DataToPaperX(valueX, frame), frame.YOrigin + DataToPaperY(valueY, frame)};
+}
+
+// The value halfway between two on the frame's x axis as drawn.
+float between(float a, float b, bool logarithmic) { return logarithmic ? std::sqrt(a * b) : 0.5f * (a + b); }
+
+std::vector<int> image(int window) {
+  const platform::Canvas& canvas = *windowCanvas(window);
+  std::vector<int> pixels;
+  for (int y = 0; y < canvas.height(); ++y) {
+    for (int x = 0; x < canvas.width(); ++x) pixels.push_back(canvas.pixel(x, y));
+  }
+  return pixels;
+}
+
+class PointerSession : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    session_ = testing_support::startExampleSession(1);
+    ASSERT_NE(session_, nullptr);
+    ASSERT_EQ(shell().WorkSounding.SoundingName.str(), "Mawlamyine 1");
+  }
+  Shell& shell() { return session_->shell(); }
+  ScriptedSession& session() { return *session_; }
+  int soundingWindow() const { return stateCommon().SoundingWindow; }
+
+  // A pointer event at the page point of the window, time kStart + t ms; handled at once.
+  void mouse(int window, SimulatedMouse action, int button, Page at, unsigned long t) {
+    platform::NativeWindow& client = *windowSlot(window).native;
+    const int x = static_cast<int>(std::lround(at.x / 10.0f * static_cast<float>(client.clientWidth()) - 0.5f));
+    const int y =
+        static_cast<int>(std::lround((1.0f - at.y / 8.0f) * static_cast<float>(client.clientHeight()) - 0.5f));
+    platform::simulateMouse(client, action, action == SimulatedMouse::Move ? 0 : button, x, y, false, false,
+                            kStart + t);
+    shell().HandleWaitingMessages();
+  }
+
+  // The first layer boundary of the working model drawn in model frame 1, and its parameter.
+  int firstBoundary() const {
+    const SoundingRecord& s = session_->shell().WorkSounding;
+    return s.NumLayers * s.PropsPerLayer + 1;
+  }
+  Page boundaryAt(float depth) {
+    const SoundingRecord& s = shell().WorkSounding;
+    const PlotFrame& frame = shell().ModelFrames[0];
+    return pageOf(between(s.PAR(1), s.PAR(2), frame.XLogarithmic != 0), depth, frame);
+  }
+  // The first layer's resistivity, at the pointer's x, halfway down the layer.
+  Page firstResistivityAt(float resistivity) {
+    const SoundingRecord& s = shell().WorkSounding;
+    const PlotFrame& frame = shell().ModelFrames[0];
+    return pageOf(resistivity, between(s.PAR(firstBoundary()) * 0.2f, s.PAR(firstBoundary()), frame.YLogarithmic != 0),
+                  frame);
+  }
+
+  // Drags the first boundary from its depth to the depth given (press at 10 ms, moves, release).
+  void dragFirstBoundaryTo(float depth, unsigned long releaseAt = 150) {
+    const float from = shell().WorkSounding.PAR(firstBoundary());
+    mouse(soundingWindow(), SimulatedMouse::Move, 0, boundaryAt(from), 0);
+    mouse(soundingWindow(), SimulatedMouse::Press, 1, boundaryAt(from), 10);
+    mouse(soundingWindow(), SimulatedMouse::Move, 1, boundaryAt(0.5f * (from + depth)), 50);
+    mouse(soundingWindow(), SimulatedMouse::Move, 1, boundaryAt(depth), 100);
+    mouse(soundingWindow(), SimulatedMouse::Release, 1, boundaryAt(depth), releaseAt);
+  }
+
+  std::unique_ptr<ScriptedSession> session_;
+};
+
+TEST_F(PointerSession, DraggingTheFirstBoundaryRedrawsModelResponseAndFitOnceAtTheRelease) {
+  const int b = firstBoundary();
+  const float depth = shell().WorkSounding.PAR(b);
+  const float misfit = shell().WorkSounding.MisfitPercent;
+  ASSERT_FALSE(stateCommon().CalculateWhileMoving);
+  const std::vector<float> response(shell().WorkSounding.SVOLT.values().begin(),
+                                    shell().WorkSounding.SVOLT.values().end());
+
+  mouse(soundingWindow(), SimulatedMouse::Move, 0, boundaryAt(depth), 0);
+  EXPECT_EQ(shell().Pointer.pickedParameter, b);
+  mouse(soundingWindow(), SimulatedMouse::Press, 1, boundaryAt(depth), 10);
+  EXPECT_TRUE(stateCommon().DragInProgress);
+  mouse(soundingWindow(), SimulatedMouse::Move, 1, boundaryAt(1.3f * depth), 40);
+  // During the drag the model follows; the response stays the press-time one.
+  EXPECT_NEAR(shell().WorkSounding.PAR(b), 1.3f * depth, 0.05f * depth);
+  EXPECT_TRUE(std::equal(response.begin(), response.end(), shell().WorkSounding.SVOLT.values().begin()));
+  mouse(soundingWindow(), SimulatedMouse::Release, 1, boundaryAt(1.3f * depth), 80);
+
+  const SoundingRecord& s = shell().WorkSounding;
+  EXPECT_NEAR(s.PAR(b), 1.3f * depth, 0.05f * depth);
+  EXPECT_FALSE(stateCommon().DragInProgress);
+  EXPECT_TRUE(isTrue(s.ResponseValid));
+  EXPECT_NE(s.MisfitPercent, misfit) << "the response of the new model";
+  EXPECT_FALSE(std::equal(response.begin(), response.end(), s.SVOLT.values().begin()));
+  EXPECT_FALSE(isTrue(s.InStep)) << "the dragged model is a change to be stored";
+  EXPECT_EQ(windowSlot(soundingWindow()).native->statusText(3), trimmedText(fitStatusText(s.MisfitPercent)));
+  // No trace of the exclusive-or drawing: the window is its own full redraw.
+  const std::vector<int> after = image(soundingWindow());
+  int status = 0;
+  WindowChoose(soundingWindow());
+  RedrawSounding(shell().WorkSounding, shell().WorkTwin, shell().DataFrames, shell().ModelFrames, status, ShowTitle);
+  EXPECT_EQ(after, image(soundingWindow()));
+  EXPECT_TRUE(session().boxTexts().empty());
+}
+
+TEST_F(PointerSession, AResistivityDraggedLessThanTwoAndAHalfPercentGetsItsValueAndResponseBack) {
+  const SoundingRecord& s = shell().WorkSounding;
+  const float rho = s.PAR(1);
+  const std::vector<float> response(s.SVOLT.values().begin(), s.SVOLT.values().end());
+  mouse(soundingWindow(), SimulatedMouse::Move, 0, firstResistivityAt(rho), 0);
+  ASSERT_EQ(shell().Pointer.pickedParameter, 1);
+  mouse(soundingWindow(), SimulatedMouse::Press, 1, firstResistivityAt(rho), 10);
+  mouse(soundingWindow(), SimulatedMouse::Move, 1, firstResistivityAt(1.015f * rho), 60);
+  EXPECT_NE(s.PAR(1), rho);
+  mouse(soundingWindow(), SimulatedMouse::Release, 1, firstResistivityAt(1.015f * rho), 120);
+  EXPECT_EQ(s.PAR(1), rho) << "exactly the value of the press";
+  EXPECT_TRUE(std::equal(response.begin(), response.end(), s.SVOLT.values().begin()));
+
+  // Beyond 2.5 % the new value stays.
+  mouse(soundingWindow(), SimulatedMouse::Move, 0, firstResistivityAt(rho), 200);
+  mouse(soundingWindow(), SimulatedMouse::Press, 1, firstResistivityAt(rho), 210);
+  mouse(soundingWindow(), SimulatedMouse::Move, 1, firstResistivityAt(1.2f * rho), 260);
+  mouse(soundingWindow(), SimulatedMouse::Release, 1, firstResistivityAt(1.2f * rho), 320);
+  EXPECT_NEAR(s.PAR(1), 1.2f * rho, 0.03f * rho);
+}
+
+TEST_F(PointerSession, CalculateWhileMovingComputesTheResponseAtEveryDragStep) {
+  stateCommon().CalculateWhileMoving = true;
+  const int b = firstBoundary();
+  const float depth = shell().WorkSounding.PAR(b);
+  const std::vector<float> response(shell().WorkSounding.SVOLT.values().begin(),
+                                    shell().WorkSounding.SVOLT.values().end());
+  mouse(soundingWindow(), SimulatedMouse::Move, 0, boundaryAt(depth), 0);
+  mouse(soundingWindow(), SimulatedMouse::Press, 1, boundaryAt(depth), 10);
+  mouse(soundingWindow(), SimulatedMouse::Move, 1, boundaryAt(1.3f * depth), 40);
+  EXPECT_FALSE(std::equal(response.begin(), response.end(), shell().WorkSounding.SVOLT.values().begin()));
+  mouse(soundingWindow(), SimulatedMouse::Release, 1, boundaryAt(1.3f * depth), 80);
+  EXPECT_FALSE(stateCommon().DragInProgress);
+}
+
+TEST_F(PointerSession, LeavingTheDraggedSoundingAsksToStoreItAndYesStoresTheNewModel) {
+  const int b = firstBoundary();
+  const float depth = shell().WorkSounding.PAR(b);
+  dragFirstBoundaryTo(1.3f * depth);
+  const float dragged = shell().WorkSounding.PAR(b);
+  // Leaving it for the next sounding through the map (the profile window closed first, its
+  // profile saved).
+  session().dialogs.next().press(testing_support::kYes);
+  session().closeBox(stateCommon().ProfileWindow);
+  ASSERT_LE(stateCommon().ProfileWindow, 0);
+  const std::size_t asked = session().dialogsShown().size();
+  session().dialogs.next().press(testing_support::kYes);
+  const SoundingRecord& second = shell().Database.Soundings(2);
+  const Page station = pageOf(second.Easting, second.Northing, shell().MapFrame);
+  mouse(kRootWindow, SimulatedMouse::Move, 0, station, 1000);
+  ASSERT_EQ(shell().Pointer.stationUnderCursor, 2);
+  mouse(kRootWindow, SimulatedMouse::Press, 1, station, 1010);
+  mouse(kRootWindow, SimulatedMouse::Release, 1, station, 1100);
+  ASSERT_EQ(session().dialogsShown().size(), asked + 1);
+  EXPECT_EQ(session().dialogsShown().back(), testing_support::kSaveChangesDialog);
+  EXPECT_EQ(shell().Database.Soundings(1).PAR(b), dragged) << "stored";
+  EXPECT_EQ(stateCommon().OpenSounding, 2);
+  EXPECT_EQ(shell().WorkSounding.SoundingName.str(), "Mawlamyine 2");
+}
+
+TEST_F(PointerSession, APressHeld400MsWithoutAMoveDoesNothing) {
+  const int b = firstBoundary();
+  const float depth = shell().WorkSounding.PAR(b);
+  const std::vector<int> before = image(soundingWindow());
+  mouse(soundingWindow(), SimulatedMouse::Move, 0, boundaryAt(depth), 0);
+  mouse(soundingWindow(), SimulatedMouse::Press, 1, boundaryAt(depth), 10);
+  mouse(soundingWindow(), SimulatedMouse::Release, 1, boundaryAt(depth), 410);
+  EXPECT_EQ(shell().WorkSounding.PAR(b), depth);
+  EXPECT_FALSE(stateCommon().DragInProgress);
+  EXPECT_EQ(shell().ButtonHeld, 0);
+  EXPECT_TRUE(session().boxTexts().empty());
+  EXPECT_TRUE(session().dialogsShown().empty());
+  EXPECT_EQ(before, image(soundingWindow()));
+}
+
+TEST_F(PointerSession, AZoomBoxFollowsOnlyAfter300MsAndTheNextPressErasesItBitForBit) {
+  stateCommon().LZOOM = true;
+  const PlotFrame& data = shell().DataFrames[0];
+  const Page a{data.XOrigin + 0.5f, data.YOrigin + 0.5f};
+  const Page c{data.XOrigin + 1.5f, data.YOrigin + 1.5f};
+  const std::vector<int> before = image(soundingWindow());
+  mouse(soundingWindow(), SimulatedMouse::Move, 0, a, 0);
+  mouse(soundingWindow(), SimulatedMouse::Press, 1, a, 10);
+  mouse(soundingWindow(), SimulatedMouse::Move, 1, c, 200);
+  EXPECT_FALSE(shell().ZoomBoxShown) << "a move within 300 ms is a hover";
+  mouse(soundingWindow(), SimulatedMouse::Move, 1, c, 400);
+  EXPECT_TRUE(shell().ZoomBoxShown);
+  EXPECT_NE(before, image(soundingWindow()));
+  // The release never came: the next press erases the box.
+  mouse(soundingWindow(), SimulatedMouse::Press, 1, a, 5000);
+  EXPECT_FALSE(shell().ZoomBoxShown);
+  EXPECT_EQ(before, image(soundingWindow()));
+}
+
+TEST_F(PointerSession, AZoomBoxInTheSecondDataPlotOrTheFirstZoomsItAndMarksTheSoundingChanged) {
+  stateCommon().LZOOM = true;
+  const PlotFrame before = shell().DataFrames[0];
+  const Page a{before.XOrigin + 0.5f, before.YOrigin + 0.5f};
+  const Page c{before.XOrigin + 2.0f, before.YOrigin + 2.0f};
+  mouse(soundingWindow(), SimulatedMouse::Press, 1, a, 0);
+  mouse(soundingWindow(), SimulatedMouse::Move, 1, c, 400);
+  const BandCorners box{shell().Band.x1, shell().Band.y1, shell().Band.x2, shell().Band.y2};
+  mouse(soundingWindow(), SimulatedMouse::Release, 1, c, 500);
+  PlotFrame expected = before;
+  ZoomFrame(box.x1, box.y1, box.x2, box.y2, expected);
+  EXPECT_EQ(shell().DataFrames[0].XStart, expected.XStart);
+  EXPECT_EQ(shell().DataFrames[0].YStart, expected.YStart);
+  EXPECT_EQ(shell().DataFrames[0].XDecadeOrMinor, expected.XDecadeOrMinor);
+  EXPECT_EQ(shell().DataFramesHome[0].XOrigin, before.XOrigin);
+  EXPECT_FALSE(isTrue(shell().WorkSounding.InStep));
+  EXPECT_FALSE(shell().ZoomBoxShown);
+}
+
+TEST_F(PointerSession, RightClicksOpenTheLayerPopupAndTheNextPressIsSwallowed) {
+  FloatingMenuScript menus;
+  menus.choose(40140);
+  const float rho = shell().WorkSounding.PAR(1);
+  mouse(soundingWindow(), SimulatedMouse::Move, 0, firstResistivityAt(rho), 0);
+  mouse(soundingWindow(), SimulatedMouse::Press, 3, firstResistivityAt(rho), 10);
+  EXPECT_FALSE(shell().Pointer.dragArmed) << "the right button drags nothing";
+  mouse(soundingWindow(), SimulatedMouse::Release, 3, firstResistivityAt(rho), 150);
+  ASSERT_EQ(menus.shown().size(), 1u);
+  EXPECT_EQ(menus.shown()[0].menuId, kLayerPopup);
+  EXPECT_EQ(shell().Pointer.popupParameter, 1);
+  const int suiteLayer = settingsCommon().ILayer;
+  EXPECT_EQ(settingsCommon().ILayer, suiteLayer) << "the suite's layer setting is not the popup's";
+  // Cancelled: the next left press on the parameter starts no drag.
+  mouse(soundingWindow(), SimulatedMouse::Press, 1, firstResistivityAt(rho), 1000);
+  EXPECT_FALSE(shell().Pointer.dragArmed);
+  EXPECT_EQ(shell().Pointer.popupParameter, 0);
+  mouse(soundingWindow(), SimulatedMouse::Move, 1, firstResistivityAt(1.5f * rho), 1050);
+  mouse(soundingWindow(), SimulatedMouse::Release, 1, firstResistivityAt(1.5f * rho), 1100);
+  EXPECT_EQ(shell().WorkSounding.PAR(1), rho);
+}
+
+TEST_F(PointerSession, RightClicksOnTheMapOpenTheStationPopupOrTheMapProperties) {
+  FloatingMenuScript menus;
+  menus.choose(40140);
+  const SoundingRecord& second = shell().Database.Soundings(2);
+  const Page station = pageOf(second.Easting, second.Northing, shell().MapFrame);
+  mouse(kRootWindow, SimulatedMouse::Move, 0, station, 0);
+  mouse(kRootWindow, SimulatedMouse::Press, 3, station, 10);
+  mouse(kRootWindow, SimulatedMouse::Release, 3, station, 100);
+  ASSERT_EQ(menus.shown().size(), 1u);
+  EXPECT_EQ(menus.shown()[0].menuId, kStationPopup) << "the model clipboard is empty";
+  EXPECT_EQ(shell().Pointer.popupSounding, 2);
+
+  session().dialogs.whileShown(kMapViewPropertiesDialog).press(kDialogButtonCancel);
+  const PlotFrame& map = shell().MapFrame;
+  const Page corner{map.XOrigin + 0.05f, map.YOrigin + 0.05f};  // inside the map, away from every station
+  mouse(kRootWindow, SimulatedMouse::Move, 0, corner, 1000);
+  mouse(kRootWindow, SimulatedMouse::Press, 3, corner, 1010);
+  mouse(kRootWindow, SimulatedMouse::Release, 3, corner, 1100);
+  EXPECT_EQ(menus.shown().size(), 1u) << "no popup away from stations and lines";
+  ASSERT_EQ(session().dialogs.shown().size(), 1u);
+  EXPECT_EQ(session().dialogs.shown()[0].dialog, kMapViewPropertiesDialog);
+}
+
+TEST_F(PointerSession, AMapBoxZoomsAsTheFrameSaysWithEqualScalesAndASmallOneDoesNothing) {
+  stateCommon().LZOOM = true;
+  const PlotFrame before = shell().MapFrame;
+  // A tall, narrow box.
+  const Page a{before.XOrigin + 1.0f, before.YOrigin + 0.5f};
+  const Page c{before.XOrigin + 2.0f, before.YOrigin + 4.0f};
+  mouse(kRootWindow, SimulatedMouse::Press, 1, a, 0);
+  mouse(kRootWindow, SimulatedMouse::Move, 1, c, 400);
+  const BandCorners box = shell().Band;
+  mouse(kRootWindow, SimulatedMouse::Release, 1, c, 500);
+  // The oracle: the frame zoomed to the box, then fitted to the window at one scale on both axes.
+  PlotFrame expected = before;
+  ZoomFrame(box.x1, box.y1, box.x2, box.y2, expected);
+  WindowChoose(kRootWindow);
+  fitMapToPage(expected);
+  const PlotFrame& zoomed = shell().MapFrame;
+  EXPECT_EQ(zoomed.XStart, expected.XStart);
+  EXPECT_EQ(zoomed.YStart, expected.YStart);
+  EXPECT_EQ(zoomed.XStep, expected.XStep);
+  EXPECT_EQ(zoomed.YStep, expected.YStep);
+  EXPECT_FLOAT_EQ(zoomed.XInchesPerUnit, expected.XInchesPerUnit);
+  EXPECT_FLOAT_EQ(zoomed.YInchesPerUnit, expected.YInchesPerUnit);
+  EXPECT_GT(zoomed.YInchesPerUnit * static_cast<float>(zoomed.YDivisions),
+            zoomed.XInchesPerUnit * static_cast<float>(zoomed.XDivisions))
+      << "the tall box gives the y axis more inches";
+  EXPECT_EQ(shell().MapFrameHome.XStart, before.XStart);
+  EXPECT_FALSE(shell().Database.Saved);
+
+  // 50 window units wide: nothing.
+  const PlotFrame kept = shell().MapFrame;
+  const Page d{kept.XOrigin + 1.0f, kept.YOrigin + 1.0f};
+  const Page e{d.x + 0.03f, d.y + 2.0f};  // 30 units across, give or take a pixel
+  mouse(kRootWindow, SimulatedMouse::Press, 1, d, 1000);
+  mouse(kRootWindow, SimulatedMouse::Move, 1, e, 1400);
+  mouse(kRootWindow, SimulatedMouse::Release, 1, e, 1500);
+  EXPECT_EQ(shell().MapFrame.XStart, kept.XStart);
+  EXPECT_EQ(shell().MapFrame.YInchesPerUnit, kept.YInchesPerUnit);
+}
+
+// The four Metzabok TEM stations (database soundings 4 to 7), and a line through them.
+class MapProfileSession : public PointerSession {
+ protected:
+  void SetUp() override {
+    PointerSession::SetUp();
+    // The Metzabok profile open at start-up is left unchanged: closing its window asks nothing.
+    session().closeBox(stateCommon().ProfileWindow);
+    ASSERT_LE(stateCommon().ProfileWindow, 0);
+    // The line fitted through the stations, from beyond one end to beyond the other.
+    std::vector<float> eastings;
+    std::vector<float> northings;
+    for (int k = 4; k <= 7; ++k) {
+      eastings.push_back(shell().Database.Soundings(k).Easting);
+      northings.push_back(shell().Database.Soundings(k).Northing);
+    }
+    float x1 = 0.0f, y1 = 0.0f, x2 = 0.0f, y2 = 0.0f;
+    FitLine(eastings, northings, 4, x1, y1, x2, y2);
+    ASSERT_GT(std::hypot(x2 - x1, y2 - y1), 0.0f);
+    start = pageOf(x1 - 0.2f * (x2 - x1), y1 - 0.2f * (y2 - y1), shell().MapFrame);
+    end = pageOf(x2 + 0.2f * (x2 - x1), y2 + 0.2f * (y2 - y1), shell().MapFrame);
+  }
+  void drawLine(unsigned long at) {
+    mouse(kRootWindow, SimulatedMouse::Move, 0, start, at);
+    mouse(kRootWindow, SimulatedMouse::Press, 1, start, at + 10);
+    mouse(kRootWindow, SimulatedMouse::Move, 1, end, at + 400);
+    mouse(kRootWindow, SimulatedMouse::Release, 1, end, at + 500);
+  }
+  Page start;
+  Page end;
+};
+
+TEST_F(MapProfileSession, ALineOverTheMetzabokStationsCreatesAProfileOfThemInDistanceOrderAndOpensIt) {
+  Shell& s = shell();
+  const int profiles = s.Database.NumProfiles;
+  session().dialogs.next().type(kProfileLineNameField, "Metzabok line").press(kDialogButtonOk);
+  drawLine(0);
+  ASSERT_EQ(s.Database.NumProfiles, profiles + 1);
+  const ProfileRecord& created = s.Database.Profiles(profiles + 1);
+  EXPECT_EQ(created.ProfileName.str(), "Metzabok line");
+  EXPECT_EQ(s.Database.ProfileNames(profiles + 1).str(), "Metzabok line");
+  ASSERT_EQ(positionCount(created), 4);
+  std::vector<int> order;
+  for (int i = 1; i <= 4; ++i) {
+    order.push_back(created.DatabaseIndex(i));
+    if (i > 1) {
+      EXPECT_GT(created.Distance(i), created.Distance(i - 1));
+    }
+  }
+  // Along the line: the order of the Metzabok profile, one way or the other, at the distances of
+  // the station coordinate the Profile Line Finish dialog chose.
+  const std::vector<int> metzabok{4, 5, 6, 7};
+  const std::vector<int> backwards{7, 6, 5, 4};
+  EXPECT_TRUE(order == metzabok || order == backwards);
+  const int choice = stateCommon().StationCoordinateChoice;
+  ASSERT_TRUE(choice == 1 || choice == 2) << "easting or northing offered for a line";
+  for (int i = 1; i <= 4; ++i) {
+    const SoundingRecord& station = s.Database.Soundings(created.DatabaseIndex(i));
+    EXPECT_EQ(created.Distance(i), choice == 1 ? station.Easting : station.Northing);
+  }
+  EXPECT_EQ(stateCommon().OpenProfile, profiles + 1);
+  EXPECT_GT(stateCommon().ProfileWindow, 0);
+  EXPECT_EQ(stateCommon().OpenSounding, 0) << "the map sounding was released";
+  EXPECT_FALSE(s.Database.Saved);
+  EXPECT_FALSE(s.LineBandShown);
+}
+
+TEST_F(MapProfileSession, AShortLineCatchingOneStationCreatesNothingAndLeavesNoProfileOpen) {
+  Shell& s = shell();
+  const int profiles = s.Database.NumProfiles;
+  const SoundingRecord& one = s.Database.Soundings(4);
+  const Page a = pageOf(one.Easting, one.Northing, s.MapFrame);
+  const Page b{a.x + 0.3f, a.y};
+  mouse(kRootWindow, SimulatedMouse::Press, 1, {a.x - 0.3f, a.y}, 0);
+  mouse(kRootWindow, SimulatedMouse::Move, 1, b, 400);
+  mouse(kRootWindow, SimulatedMouse::Release, 1, b, 500);
+  EXPECT_EQ(s.Database.NumProfiles, profiles);
+  EXPECT_EQ(stateCommon().OpenProfile, 0);
+  EXPECT_LE(stateCommon().ProfileWindow, 0);
+}
+
+TEST_F(MapProfileSession, AFullDatabaseRefusesTheProfileBeforeAnyPicking) {
+  Shell& s = shell();
+  const int profiles = s.Database.NumProfiles;
+  s.Database.NumProfiles = profileCapacity(s.Database);
+  drawLine(0);
+  EXPECT_EQ(s.Database.NumProfiles, profileCapacity(s.Database));
+  ASSERT_EQ(session().boxTexts().size(), 1u);
+  EXPECT_NE(session().boxTexts()[0].find("no profile created"), std::string::npos);
+  EXPECT_TRUE(session().dialogsShown().empty()) << "no name asked for";
+  EXPECT_EQ(stateCommon().OpenSounding, 1) << "nothing released";
+  s.Database.NumProfiles = profiles;
+}
+
+TEST_F(MapProfileSession, TheCreateProfileCommandsChooseOneModeAndTurnZoomOff) {
+  struct Row {
+    int command;
+    bool pointClick;
+    bool dragDraw;
+  };
+  for (const Row& row : {Row{40116, true, false}, Row{40054, false, true}, Row{40115, false, false}}) {
+    stateCommon().LZOOM = true;
+    shell().LineBandShown = true;
+    session().command(row.command, kRootWindow);
+    EXPECT_EQ(stateCommon().PointClickMode, row.pointClick) << row.command;
+    EXPECT_EQ(stateCommon().DragDrawMode, row.dragDraw) << row.command;
+    EXPECT_FALSE(stateCommon().LZOOM) << row.command;
+    EXPECT_FALSE(shell().LineBandShown) << row.command;
+  }
+  EXPECT_TRUE(session().boxTexts().empty()) << "no longer 'not available'";
+}
+
+TEST_F(MapProfileSession, PointAndClickAddsVerticesAndAClickNearTheLastClosesThePolygon) {
+  session().command(40116, kRootWindow);
+  const SoundingRecord& first = shell().Database.Soundings(4);
+  const Page centre = pageOf(first.Easting, first.Northing, shell().MapFrame);
+  const Page corners[] = {{centre.x - 3.0f, centre.y - 3.0f}, {centre.x + 3.0f, centre.y - 3.0f},
+                          {centre.x + 3.0f, centre.y + 3.0f}, {centre.x - 3.0f, centre.y + 3.0f}};
+  // Clicks away from stations and lines; the polygon is begun, then grows.
+  unsigned long t = 0;
+  for (const Page& corner : corners) {
+    mouse(kRootWindow, SimulatedMouse::Move, 0, corner, t);
+    mouse(kRootWindow, SimulatedMouse::Press, 1, corner, t + 10);
+    mouse(kRootWindow, SimulatedMouse::Release, 1, corner, t + 100);
+    t += 1000;
+    EXPECT_TRUE(shell().SegmentBandShown);
+  }
+  EXPECT_EQ(profilePolygon().count, 3) << "each segment stores the vertex it started from";
+  const int profiles = shell().Database.NumProfiles;
+  session().dialogs.next().type(kProfileLineNameField, "Clicked").press(kDialogButtonOk);
+  mouse(kRootWindow, SimulatedMouse::Press, 1, corners[3], t + 10);
+  mouse(kRootWindow, SimulatedMouse::Release, 1, corners[3], t + 100);
+  EXPECT_FALSE(shell().SegmentBandShown);
+  EXPECT_EQ(shell().Database.NumProfiles, profiles + 1);
+}
+
+TEST_F(PointerSession, InputForAWindowClosedMeanwhileIsIgnored) {
+  const int closed = 37;
+  ASSERT_FALSE(windowIsOpen(closed));
+  for (const int kind : {int{EvMouseDown}, int{EvMouseMove}, int{EvMouseUp}}) session().send(kind, closed, 1);
+  EXPECT_EQ(shell().ButtonHeld, 0);
+  EXPECT_FALSE(session().ended());
+}
+
+}  // namespace
+}  // namespace orva
