@@ -92,7 +92,7 @@ bool allocatePairInOneBlock(SoundingRecord& sounding, SmoothTwin& twin) {
   const int sweeps = s.NumSweeps;
   const int np = s.NumParams;
   const int shifts = s.NumShifts > points ? 0 : s.NumShifts;
-  RecordArrayBatch batch;
+  RecordArrayBatch batch(RecordArrayBatch::Memory::kHeap);
   batch.add(s.TIME, points, s.NumAbscissae);
   batch.add(s.VOLTS, points, dataColumnsOf(s));
   batch.add(s.UVOLTS, points, dataColumnsOf(s));
