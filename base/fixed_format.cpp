@@ -452,8 +452,43 @@ bool normalizeReal(std::string_view text, int impliedDecimals, NormalizedReal& o
   return true;
 }
 
+// Whether the field is a real in the form std::from_chars reads as it stands, the form of nearly
+// every number in a data file: [-]digits[.digits] or [-][digits].digits, then optionally e or E, an
+// optional sign and digits; no blank, no plus sign in front, not longer than a number may be.
+bool plainReal(std::string_view text) {
+  if (text.empty() || text.size() > kMaxNumberChars) return false;
+  std::size_t at = text.front() == '-' ? 1 : 0;
+  const auto digitsFrom = [&text, &at] {
+    const std::size_t start = at;
+    while (at < text.size() && isAsciiDigit(text[at])) ++at;
+    return at - start;
+  };
+  std::size_t mantissaDigits = digitsFrom();
+  if (at < text.size() && text[at] == '.') {
+    ++at;
+    mantissaDigits += digitsFrom();
+  }
+  if (mantissaDigits == 0) return false;
+  if (at == text.size()) return true;
+  if (text[at] != 'e' && text[at] != 'E') return false;
+  ++at;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+  return digitsFrom() > 0 && at == text.size();
+}
+
 template <class Real>
 bool readRealAs(std::string_view field, int impliedDecimals, Real& value) {
+  if (impliedDecimals <= 0 && plainReal(field)) {
+    // The same decimal value as the general path below gives std::from_chars, so the same result;
+    // anything out of range takes the general path for its rules.
+    Real result = 0;
+    const auto [stop, error] = std::from_chars(field.data(), field.data() + field.size(), result,
+                                               std::chars_format::general);
+    if (error == std::errc() && stop == field.data() + field.size()) {
+      value = result;
+      return true;
+    }
+  }
   CompactField text;
   if (!compactField(field, text)) return false;
   if (text.length == 0) {

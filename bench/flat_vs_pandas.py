@@ -35,27 +35,27 @@ import numpy
 
 import pandas
 
-from peer_timing import orva_seconds, print_against_pandas, seconds_per_call
+from peer_timing import orva_times, print_against_pandas, times_per_call
 
 
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join("build", "bench", "bench")
     os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
-    orva = orva_seconds(os.path.join(folder, "flat_import_bench"))
+    orva = orva_times(os.path.join(folder, "flat_import_bench"))
     cases = [("flat import", "orva_flat_bench.csv", {}, "260000_rows"),
              ("flat TEM import", "orva_flat_tem_bench.txt", {"sep": "\t", "skiprows": 7}, "320000_rows"),
              ("flat MT import", "orva_flat_mt_bench.txt", {"sep": "\t"}, "230000_rows")]
     for what, name, options, run in cases:
         with open(os.path.join(tempfile.gettempdir(), name), "rb") as file:
             data = file.read()
-        reference = seconds_per_call(lambda: pandas.read_csv(io.BytesIO(data), **options))
+        reference = times_per_call(lambda: pandas.read_csv(io.BytesIO(data), **options))
         mine = {name: times for name, times in orva.items() if name.startswith(run)}
         print_against_pandas(what, mine, reference, len(data), pandas.__version__)
-    others = orva_seconds(os.path.join(folder, "flat_model_log_bench"))
+    others = orva_times(os.path.join(folder, "flat_model_log_bench"))
     for name, file in (("10000_lines", "orva_station_bench.txt"), ("500000_samples", "orva_log_bench.log")):
         with open(os.path.join(tempfile.gettempdir(), file), "rb") as handle:
             data = handle.read()
-        reference = seconds_per_call(lambda: pandas.read_csv(io.BytesIO(data), sep=r"\s+"))
+        reference = times_per_call(lambda: pandas.read_csv(io.BytesIO(data), sep=r"\s+"))
         print()
         timed = {key: value for key, value in others.items() if key.startswith(name)}
         print_against_pandas("stations" if "lines" in name else "well log", timed, reference, len(data),
@@ -72,16 +72,16 @@ def export_frame():
 
 
 def compare_data_and_system(folder):
-    timed = orva_seconds(os.path.join(folder, "flat_data_system_bench"))
+    timed = orva_times(os.path.join(folder, "flat_data_system_bench"))
     with open(os.path.join(tempfile.gettempdir(), "orva_system_bench.txt"), "rb") as handle:
         data = handle.read()
-    reference = seconds_per_call(lambda: pandas.read_csv(io.BytesIO(data), sep=r"\s+"))
+    reference = times_per_call(lambda: pandas.read_csv(io.BytesIO(data), sep=r"\s+"))
     print()
     print_against_pandas("system response", {k: v for k, v in timed.items() if k.startswith("1000000")}, reference,
                          len(data), pandas.__version__)
     frame = export_frame()
     target = os.path.join(tempfile.gettempdir(), "orva_export_bench_pandas.csv")
-    reference = seconds_per_call(lambda: frame.to_csv(target, float_format="%.6f", index=False))
+    reference = times_per_call(lambda: frame.to_csv(target, float_format="%.6f", index=False))
     print()
     print_against_pandas("data export", {k: v for k, v in timed.items() if k.startswith("10000_soundings")},
                          reference, os.path.getsize(target), pandas.__version__)

@@ -18,18 +18,18 @@ import tempfile
 
 import pandas
 
-from peer_timing import orva_seconds, print_against_pandas, seconds_per_call
+from peer_timing import orva_times, print_against_pandas, times_per_call
 
 
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join("build", "bench", "bench")
     os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
     # The reader's own time; the command's run (timed against the reader) is not a file read.
-    orva = {name: value for name, value in orva_seconds(os.path.join(folder, "tem_import_bench")).items()
+    orva = {name: value for name, value in orva_times(os.path.join(folder, "tem_import_bench")).items()
             if "iterations" not in name}
     with open(os.path.join(tempfile.gettempdir(), "orva_tem_bench.DAT"), "rb") as file:
         data = file.read()
-    reference = seconds_per_call(lambda: pandas.read_csv(io.BytesIO(data), sep=" "))
+    reference = times_per_call(lambda: pandas.read_csv(io.BytesIO(data), sep=" "))
     print_against_pandas("multi-sounding TEM import", orva, reference, len(data), pandas.__version__)
 
 

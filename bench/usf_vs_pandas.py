@@ -18,7 +18,7 @@ import tempfile
 
 import pandas
 
-from peer_timing import orva_seconds, print_against_pandas, seconds_per_call
+from peer_timing import orva_times, print_against_pandas, times_per_call
 
 COLUMNS = [f"c{k}" for k in range(10)]
 
@@ -26,10 +26,10 @@ COLUMNS = [f"c{k}" for k in range(10)]
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join("build", "bench", "bench")
     os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
-    orva = orva_seconds(os.path.join(folder, "usf_import_bench"))
+    orva = orva_times(os.path.join(folder, "usf_import_bench"))
     with open(os.path.join(tempfile.gettempdir(), "orva_usf_bench.USF"), "rb") as file:
         data = file.read()
-    reference = seconds_per_call(lambda: pandas.read_csv(io.BytesIO(data), header=None, names=COLUMNS))
+    reference = times_per_call(lambda: pandas.read_csv(io.BytesIO(data), header=None, names=COLUMNS))
     print_against_pandas("USF import", orva, reference, len(data), pandas.__version__)
 
 

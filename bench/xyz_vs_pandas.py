@@ -24,7 +24,7 @@ import tempfile
 
 import pandas
 
-from peer_timing import orva_seconds, print_against_pandas, seconds_per_call
+from peer_timing import orva_times, print_against_pandas, times_per_call
 
 COLUMNS = [f"c{k}" for k in range(22)]
 DC_COLUMNS = [f"c{k}" for k in range(24)]
@@ -33,16 +33,16 @@ DC_COLUMNS = [f"c{k}" for k in range(24)]
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join("build", "bench", "bench")
     os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
-    orva = orva_seconds(os.path.join(folder, "xyz_import_bench"))
+    orva = orva_times(os.path.join(folder, "xyz_import_bench"))
     with open(os.path.join(tempfile.gettempdir(), "orva_xyz_bench.XYZ"), "rb") as file:
         data = file.read()
-    reference = seconds_per_call(
+    reference = times_per_call(
         lambda: pandas.read_csv(io.BytesIO(data), sep="\t", header=None, names=COLUMNS, comment="/"))
     print_against_pandas("XYZ frequency-EM import", orva, reference, len(data), pandas.__version__)
-    dc = orva_seconds(os.path.join(folder, "xyz_dc_import_bench"))
+    dc = orva_times(os.path.join(folder, "xyz_dc_import_bench"))
     with open(os.path.join(tempfile.gettempdir(), "orva_xyz_dc_bench.XYZ"), "rb") as file:
         dc_data = file.read()
-    dc_reference = seconds_per_call(
+    dc_reference = times_per_call(
         lambda: pandas.read_csv(io.BytesIO(dc_data), sep=r"\s+", header=None, names=DC_COLUMNS, comment="/"))
     print()
     print_against_pandas("XYZ DC resistivity import", dc, dc_reference, len(dc_data), pandas.__version__)

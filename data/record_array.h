@@ -320,6 +320,12 @@ class RecordArray {
 // alone, reallocated into storage of its own); the block goes back when its last array lets go.
 class RecordArrayBatch {
  public:
+  // Where the block comes from: the pool of large_memory.h for a small batch (a file read's
+  // records, kept long), or the heap, which hands freed blocks back to later allocations of any
+  // size (the many short-lived pairs of an import).
+  enum class Memory { kPooledWhenSmall, kHeap };
+  explicit RecordArrayBatch(Memory memory = Memory::kPooledWhenSmall) : memory_(memory) {}
+
   // Adds the array with n1 x n2 x n3 elements (a negative extent counts as 0), all zero. False when
   // the batch is full or the count is beyond kMaxArrayBytes; the batch then allocates nothing.
   template <class T>
@@ -355,6 +361,7 @@ class RecordArrayBatch {
     void (*place)(void* array, Block* block);
   };
   std::array<Entry, kMostArrays> entries_{};
+  Memory memory_;
   int count_ = 0;
   bool refused_ = false;
 };

@@ -18,7 +18,7 @@ bool RecordArrayBatch::allocate() {
   std::size_t total = kFrontBytes;
   for (int i = 0; i < count_; ++i) total += kFrontBytes + roundedUp(entries_[static_cast<std::size_t>(i)].bytes);
   if (total / kBatchStep > kCountBits) return false;  // a block's distance from the front must fit its word
-  const bool pooled = total <= platform::kMostPooledBytes;
+  const bool pooled = memory_ == Memory::kPooledWhenSmall && total <= platform::kMostPooledBytes;
   void* memory = pooled ? platform::takePooledBlock(total) : std::malloc(total);
   if (memory == nullptr) return false;
   Block* batch = ::new (memory) Block{{static_cast<std::uint32_t>(count_) | (pooled ? kPooled : 0u)}, {}};

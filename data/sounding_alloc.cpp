@@ -83,6 +83,51 @@ bool allocateSoundingData(SoundingData& data) {
   return true;
 }
 
+// Every array AllocSounding makes, in one block: one allocation where there would be some thirty
+// (an import builds tens of thousands of pairs). The values are those of the arrays made one by
+// one. False, every array as it was, when the block cannot be had.
+bool allocatePairInOneBlock(SoundingRecord& sounding, SmoothTwin& twin) {
+  SoundingRecord& s = sounding;
+  const int points = s.NumPoints;
+  const int sweeps = s.NumSweeps;
+  const int np = s.NumParams;
+  const int shifts = s.NumShifts > points ? 0 : s.NumShifts;
+  RecordArrayBatch batch(RecordArrayBatch::Memory::kHeap);
+  batch.add(s.TIME, points, s.NumAbscissae);
+  batch.add(s.VOLTS, points, dataColumnsOf(s));
+  batch.add(s.UVOLTS, points, dataColumnsOf(s));
+  batch.add(s.LMASK, points, dataColumnsOf(s));
+  batch.add(s.LOGDAT, s.NumComponents);
+  for (RecordArray<float>* sweep : {&s.TSHIFT, &s.AMPS, &s.RAMP, &s.FREQ, &s.AREA, &s.SweepWork2, &s.SweepWork1}) {
+    batch.add(*sweep, sweeps);
+  }
+  batch.add(s.NTURNS, sweeps);
+  batch.add(s.NSET, sweeps);
+  batch.add(s.KCALC, std::max(s.NumComponents, sweeps));
+  batch.add(s.ECORNER, s.NumCorners);
+  batch.add(s.NCORNER, s.NumCorners);
+  if (s.NumSystem > 0) {
+    batch.add(s.SYSTEM, s.NumSystem);
+    batch.add(s.TSYSTEM, s.NumSystem);
+  }
+  if (s.NumSystemH > 0) {
+    batch.add(s.SYSTEMH, s.NumSystemH);
+    batch.add(s.TSYSTEMH, s.NumSystemH);
+  }
+  if (shifts > 0) {
+    batch.add(s.SHIFTS, shifts);
+    batch.add(s.SHIFTS2, shifts);
+  }
+  forEachArray(kModelParameterArrays, [&batch, &s, np](auto member) { batch.add(s.*member, np); });
+  batch.add(s.SVOLT, points, s.NumComponents);
+  batch.add(twin.SVOLT, points, s.NumComponents);
+  static_assert(kFalse == 0, "LMASK starts false: the block's zeros");
+  if (!batch.allocate()) return false;
+  s.NTURNS.fill(1);
+  s.NumShifts = shifts;
+  return true;
+}
+
 }  // namespace
 
 void NullifySounding(SoundingRecord& sounding, SmoothTwin& twin) {
@@ -112,6 +157,10 @@ void NullifySounding(SoundingRecord& sounding, SmoothTwin& twin) {
 }
 
 int AllocSounding(SoundingRecord& sounding, SmoothTwin& twin) {
+  return allocatePairInOneBlock(sounding, twin) ? 0 : AllocSoundingArrayByArray(sounding, twin);
+}
+
+int AllocSoundingArrayByArray(SoundingRecord& sounding, SmoothTwin& twin) {
   const int np = sounding.NumParams;
   const bool allocated =
       allocateSoundingData(sounding) &&

@@ -104,7 +104,7 @@ int copyPair(SoundingRecord& destinationSounding, SmoothTwin& destinationTwin,
              SoundingRecord& sourceSounding, const SmoothTwin& sourceTwin) {
   CopySoundingFixed(destinationSounding, sourceSounding);
   FreeSounding(destinationSounding, destinationTwin);
-  if (AllocSounding(destinationSounding, destinationTwin) != 0) return kAllocationFailed;
+  if (AllocSoundingArrayByArray(destinationSounding, destinationTwin) != 0) return kAllocationFailed;
 
   const bool copied =
       forEachArrayWhile(kSoundingDataArrays, [&](auto member) {

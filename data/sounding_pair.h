@@ -20,8 +20,12 @@ void NullifySounding(SoundingRecord& sounding, SmoothTwin& twin);
 
 // Allocates the sounding's data arrays from its counts and its five parameter arrays from its
 // `NumParams`, and SVOLT in both records, with their initial values. `NumShifts` greater than
-// `NumPoints` becomes 0. The twin's data part is not touched.
+// `NumPoints` becomes 0. The twin's data part is not touched. The arrays share one block of
+// memory (one allocation per pair, for the importers that build thousands of pairs).
 int AllocSounding(SoundingRecord& sounding, SmoothTwin& twin);
+// The same, each array in storage of its own: for a copy that replaces most arrays right away
+// (the replaced ones go back at once instead of holding a shared block).
+int AllocSoundingArrayByArray(SoundingRecord& sounding, SmoothTwin& twin);
 
 // Releases every array of the sounding and the model-part arrays of the twin (never the twin's
 // data part, which is the sounding's); then the sounding's response, resolution and equivalence

@@ -16,6 +16,9 @@ constexpr int kFlatProgressBar = 1373;
 constexpr int kFlatProgressModeless = 2;
 constexpr int kFlatBusyCursor = 1;
 constexpr int kFlatNormalCursor = 0;
+// The bar moves at most about this often in a long file: each move redraws it, which would cost
+// more than reading the lines between.
+constexpr int kFlatMostBarMoves = 200;
 
 }  // namespace
 
@@ -30,7 +33,7 @@ int lineEndsOf(const FlatFile& file) {
 }
 
 FlatProgress::FlatProgress(int dialog, int lines, int rangeLimit, int linesPerStep)
-    : dialog_(dialog), linesPerStep_(linesPerStep) {
+    : dialog_(dialog), linesPerStep_(std::max(linesPerStep, lines / kFlatMostBarMoves)) {
   while (lines / scale_ > rangeLimit) scale_ *= 10;
   WCursorShape(kFlatBusyCursor);
   WDialogLoad(dialog_);

@@ -13,7 +13,8 @@ int lineEndsOf(const FlatFile& file);
 
 class FlatProgress {
  public:
-  // The bar moves at most every linesPerStep lines (and every scale step).
+  // The bar moves at most every linesPerStep lines (and every scale step, and no more than a few
+  // hundred times in all).
   FlatProgress(int dialog, int lines, int rangeLimit, int linesPerStep);
   ~FlatProgress();
   FlatProgress(const FlatProgress&) = delete;

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -55,18 +56,15 @@ SystemArrays arraysOf(SoundingData& data, int kind) {
 
 // Scales the response to unit area, r n / (S T(n)); false, the response as read, when the sum or
 // the last time is 0 or the factor no finite number.
-bool scaleToUnitArea(const std::vector<float>& times, std::vector<float>& values) {
+bool scaleToUnitArea(std::span<const float> times, std::span<float> values) {
   float sum = 0.0f;
   for (const float v : values) sum += v;
   const float last = times.back();
   const float n = static_cast<float>(values.size());
   if (sum == 0.0f || last == 0.0f) return false;
-  std::vector<float> scaled(values.size());
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    scaled[i] = values[i] * n / (sum * last);
-    if (!std::isfinite(scaled[i])) return false;
-  }
-  values = std::move(scaled);
+  const auto scaled = [&](float v) { return v * n / (sum * last); };
+  if (!std::all_of(values.begin(), values.end(), [&](float v) { return std::isfinite(scaled(v)); })) return false;
+  for (float& v : values) v = scaled(v);
   return true;
 }
 
@@ -128,45 +126,57 @@ void FlatSystem(SoundingData& data, FileNameField& fileName, int kind, bool& can
   layout.columns = {state.SystemTimeColumn, state.SystemResponseColumn};
   layout.firstRow = state.FirstRow;
   layout.lastRow = state.LastRow;
-  std::vector<float> times;
-  std::vector<float> values;
+  // Read straight into the new arrays, a sample a line at most; the sounding's own arrays change
+  // only when the whole file was taken.
+  const int lines = lineEndsOf(file);
+  RecordArray<float> newTimes;
+  RecordArray<float> newValues;
+  if (!newTimes.allocate(lines + 1) || !newValues.allocate(lines + 1)) {
+    LibMessage("Allocation error in FlatSystem");
+    return;
+  }
   std::ifstream stream;
+  int n = 0;
   int rows = 0;
+  bool grown = true;
   {
-    FlatProgress progress(kSystemProgressDialog, lineEndsOf(file), kSystemProgressLimit, kSystemLinesPerStep);
+    FlatProgress progress(kSystemProgressDialog, lines, kSystemProgressLimit, kSystemLinesPerStep);
     float t = 0.0f;
     rows = flat_detail::scanRowsAsked(
         file, layout, stream,
         [&](const FlatScanRow& row) {
           progress.reached(row.line);
           t = timed ? row.values[0] : t + interval;
-          times.push_back(t);
-          values.push_back(row.values[1]);
+          // More lines than were counted only when the file grew since: the arrays grow too.
+          if (n == newTimes.size() && !(newTimes.resize(2 * n + 1) && newValues.resize(2 * n + 1))) {
+            grown = false;
+            return false;
+          }
+          ++n;
+          newTimes(n) = t;
+          newValues(n) = row.values[1];
           return true;
         },
         "No system response found");
   }
   const SystemArrays arrays = arraysOf(data, kind);
   if (rows < 0) {
-    if (stream.is_open() && times.empty()) {  // a file without a complete sample
+    if (stream.is_open() && n == 0) {  // a file without a complete sample
       arrays.times.release();
       arrays.values.release();
       arrays.count = 0;
     }
     return;
   }
-  if (!scaleToUnitArea(times, values)) {
-    LibMessage("The system response sums to 0 or ends at time 0: it cannot be scaled to unit area and is kept as read");
-  }
-  RecordArray<float> newTimes;
-  RecordArray<float> newValues;
-  const int n = static_cast<int>(times.size());
-  if (!newTimes.allocate(n) || !newValues.allocate(n)) {
+  if (!grown) {
     LibMessage("Allocation error in FlatSystem");
     return;
   }
-  std::copy(times.begin(), times.end(), newTimes.values().begin());
-  std::copy(values.begin(), values.end(), newValues.values().begin());
+  newTimes.resize(n);  // within the room: nothing moves
+  newValues.resize(n);
+  if (!scaleToUnitArea(newTimes.values(), newValues.values())) {
+    LibMessage("The system response sums to 0 or ends at time 0: it cannot be scaled to unit area and is kept as read");
+  }
   arrays.times = std::move(newTimes);
   arrays.values = std::move(newValues);
   arrays.count = n;

@@ -1,5 +1,6 @@
 // The flat well-log import (see flat_well_log.h).
 
+#include "base/allocation.h"
 #include "base/logical.h"
 #include "base/no_value.h"
 #include "data/file_command_steps.h"
@@ -175,6 +176,10 @@ void ReadFlatLog(WellLogRecord& log, bool& cancel) {
   layout.firstRow = state.FirstRow;
   layout.lastRow = state.LastRow;
   LogSamples samples;
+  // A sample a line at most: no growth while reading (where the room cannot be had, they grow).
+  for (std::vector<float>* column : {&samples.depth, &samples.rho, &samples.rhov}) {
+    tryReserve(*column, static_cast<std::size_t>(lines) + 1);
+  }
   WellLogRecord read;
   {
     FlatProgress progress(kLogProgressDialog, lines, kLogProgressBarLimit, kLogLinesPerStep);

@@ -1,5 +1,6 @@
 #include "formats/tem/tem_xyz_import.h"
 
+#include "base/allocation.h"
 #include "base/fixed_format.h"
 #include "base/logical.h"
 #include "base/no_value.h"
@@ -112,6 +113,7 @@ class TemXyzProgress {
   explicit TemXyzProgress(int lineFeeds) {
     const int range = std::clamp(lineFeeds, 1, kTemXyzLargestProgress);
     perLine_ = static_cast<double>(range) / std::max(lineFeeds, 1);
+    step_ = xyzRepaintStep(lineFeeds);
     WCursorShape(1);
     WDialogLoad(kXyzProgressDialog);
     WDialogRangeProgressBar(kXyzProgressBar, 0, range);
@@ -128,10 +130,10 @@ class TemXyzProgress {
   }
   TemXyzProgress(const TemXyzProgress&) = delete;
   TemXyzProgress& operator=(const TemXyzProgress&) = delete;
-  // Every tenth line.
+  // Every tenth line (fewer in a long file, see xyzRepaintStep).
   void line(int n) {
     if (n < next_) return;
-    next_ = n - n % 10 + 10;
+    next_ = n - n % step_ + step_;
     WDialogSelect(kXyzProgressDialog);
     WDialogPutProgressBar(kXyzProgressBar, static_cast<int>(n * perLine_), 0);
     WDialogRepaint();
@@ -139,6 +141,7 @@ class TemXyzProgress {
 
  private:
   double perLine_ = 1.0;
+  int step_ = 10;
   int next_ = 10;
 };
 
@@ -291,6 +294,7 @@ void readTemXyzStations(SoundingDatabase& database, TemXyzImportState& state, co
   const int timeUnit = settingsCommon().TemTimeUnit;
   std::vector<TemStation> stations;
   std::vector<std::array<float, 2>> gates;
+  tryReserve(gates, static_cast<std::size_t>(std::max(lineFeeds, 0)) + 1);  // a gate a line at most
   int overfull = 0;  // the line of a station's gate beyond kTemXyzGates
   int rowsRead = 0;
   {

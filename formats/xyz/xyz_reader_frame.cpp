@@ -56,7 +56,7 @@ void XyzReaderFrame::skipIncrement(const std::string& record, int& cursor) const
 }
 
 void XyzReaderFrame::progress(int record) {
-  if (!showProgress_ || record % 10 != 0) return;
+  if (!showProgress_ || record % repaintStep_ != 0) return;
   WDialogSelect(kXyzProgressDialog);
   WDialogPutProgressBar(kXyzProgressBar, static_cast<int>(record * progressPerRecord_), 0);
   WDialogRepaint();
@@ -187,6 +187,7 @@ void XyzReaderFrame::read(std::string_view text, std::string_view fileName, int 
   ReserveDatabase(database_, soundingsBefore + std::max(lineFeeds, 0) + 1);
   const int range = std::clamp(lineFeeds, 1, kXyzLargestProgress);
   progressPerRecord_ = static_cast<double>(range) / std::max(lineFeeds, 1);
+  repaintStep_ = xyzRepaintStep(lineFeeds);
   if (showProgress_) {
     WCursorShape(1);
     WDialogLoad(kXyzProgressDialog);
@@ -199,11 +200,12 @@ void XyzReaderFrame::read(std::string_view text, std::string_view fileName, int 
   int number = 0;
   XyzStep step = XyzStep::Go;
   std::string why;  // said after the bad-data message
+  std::string record;  // one buffer for every record
   for (std::size_t from = 0; from < text.size() && step == XyzStep::Go;) {
     std::size_t to = text.find('\n', from);
     if (to == std::string_view::npos) to = text.size();
     // A record is looked at up to one character past its length, however long its line.
-    std::string record(text.substr(from, std::min(to - from, kXyzRecordLength + 1)));
+    record.assign(text.substr(from, std::min(to - from, kXyzRecordLength + 1)));
     from = to + 1;
     progress(++number);
     if (cleanXyzRecord(record)) {

@@ -9,6 +9,7 @@
 #include "formats/xyz/xyz_add_sounding.h"
 #include "formats/xyz/xyz_import_buffer.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,11 @@ inline constexpr int kXyzProgressLine = 1401;
 inline constexpr std::string_view kXyzDataFileFilter = "ASCII XYZ-Format Data File|*.XYZ;*.TXT;*.xyz;*.txt|";
 inline constexpr std::string_view kXyzDataFileTitle = "ASCII XYZ-Format Data File";
 inline constexpr std::string_view kXyzBlankSystem = "                    ";  // the system name of EM-conductivity and TEM soundings
+
+// Records between repaints of progress dialog 226: every tenth, and in a long file no more than
+// about kXyzMostRepaints repaints (each runs the event loop, which would cost more than the reading).
+inline constexpr int kXyzMostRepaints = 200;
+inline int xyzRepaintStep(int lineFeeds) { return std::max(10, lineFeeds / kXyzMostRepaints); }
 
 // A survey file chosen and read whole for a reader.
 struct XyzSurveyFile {
@@ -104,6 +110,7 @@ class XyzReaderFrame {
   float lineNumber_ = 0.0f;
   bool hasLineNumber_ = false;
   double progressPerRecord_ = 1.0;
+  int repaintStep_ = 10;
   bool metLine_ = false;
   bool showProgress_ = false;
   bool handOverFailed_ = false;

@@ -44,7 +44,8 @@ bool isXyzHeaderRecord(std::string_view record) {
 std::string nextXyzWord(std::string_view record, int& cursor) {
   std::array<char, kXyzWordWidth> word{};
   GetWord(record, static_cast<int>(record.size()), cursor, word, kXyzWordWidth);
-  return xyzWithoutTrailingBlanks(std::string(word.data(), word.size()));
+  const std::string_view text(word.data(), word.size());
+  return std::string(text.substr(0, text.find_last_not_of(' ') + 1));  // a short word needs no heap
 }
 
 bool ParseXYZReal(std::string_view record, int& cursor, float& value) {

@@ -53,6 +53,26 @@ class AscendingTable {
   std::size_t cursor_ = 0;
 };
 
+// The pseudo-depth rule of one sounding (pseudoDepth), its data type looked at once for all its
+// points.
+class PseudoDepths {
+ public:
+  explicit PseudoDepths(const SoundingRecord& s)
+      : s_(s), conductivity_(sameDataType(s.DataType, kEmConductivityData)),
+        column_(conductivity_ ? 0 : abscissaColumn(s)) {}
+
+  float at(int j, char orientation) const {
+    if (!conductivity_) return valueAt(s_.TIME, j, column_);
+    if (j < 1 || j > s_.TIME.extent(1)) return kMissingValue;
+    return EmsDepthRoot(valueAt(s_.TIME, j, 2), s_.TIME.extent(2) >= 3 ? valueAt(s_.TIME, j, 3) : 0.0f, orientation);
+  }
+
+ private:
+  const SoundingRecord& s_;
+  bool conductivity_;
+  int column_;
+};
+
 // One station's values and pseudo-depths over its first sweep.
 struct StationCurve {
   std::vector<float> depths;
@@ -72,9 +92,10 @@ StationCurve stationCurve(SoundingRecord& s, int component) {
   TemApparentRes(shown, s.VOLTS.values(), s.NumPoints, component, s);
   const char orientation = component == 1 ? 'H' : 'V';
   const bool magnitudes = isLandTem(s.DataType);
+  const PseudoDepths depths(s);
   for (int j = 1; j <= m; ++j) {
     const float v = shown[static_cast<std::size_t>(j - 1)];
-    curve.depths.push_back(pseudoDepth(s, j, orientation));
+    curve.depths.push_back(depths.at(j, orientation));
     curve.values.push_back(magnitudes && std::isfinite(v) ? std::fabs(v) : v);
   }
   return curve;
@@ -82,21 +103,16 @@ StationCurve stationCurve(SoundingRecord& s, int component) {
 
 }  // namespace
 
-float pseudoDepth(const SoundingRecord& s, int j, char orientation) {
-  if (sameDataType(s.DataType, kEmConductivityData)) {
-    if (j < 1 || j > s.TIME.extent(1)) return kMissingValue;
-    return EmsDepthRoot(valueAt(s.TIME, j, 2), s.TIME.extent(2) >= 3 ? valueAt(s.TIME, j, 3) : 0.0f, orientation);
-  }
-  return valueAt(s.TIME, j, abscissaColumn(s));
-}
+float pseudoDepth(const SoundingRecord& s, int j, char orientation) { return PseudoDepths(s).at(j, orientation); }
 
 void SectionValueRange(RecordList<SoundingRecord>& soundings, int n, float& ymin, float& ymax, int& first,
                        bool& same) {
   n = std::min(n, soundings.size());
   for (int i = 1; i <= n; ++i) {
     const SoundingRecord& s = soundings(i);
+    const PseudoDepths depths(s);
     for (int j = 1; j <= s.NumPoints; ++j) {
-      const float y = pseudoDepth(s, j, 'V');
+      const float y = depths.at(j, 'V');
       if (!usablePseudoDepth(y)) continue;
       ymin = std::min(ymin, y);
       ymax = std::max(ymax, y);

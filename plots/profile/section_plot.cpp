@@ -155,8 +155,22 @@ void logSectionValues(std::span<float> values, float& zmin, float& zmax) {
   auto logOf = [](float v) { return std::log10(std::fabs(v) + 1e-20f); };
   zmin = logOf(zmin);
   zmax = logOf(zmax);
-  for (float& v : values) {
-    if (v < kNoSectionValue) v = logOf(v);
+  // A row equal to the one before it (a depth section repeats its rows within the layers) takes
+  // that row's logarithms: the same results for a fraction of the logarithms.
+  constexpr auto width = static_cast<std::size_t>(kSectionColumns);
+  std::array<float, width> previous{};  // the row before, as it was
+  bool havePrevious = false;
+  for (std::size_t start = 0; start < values.size(); start += width) {
+    const std::span<float> row = values.subspan(start, std::min(width, values.size() - start));
+    if (havePrevious && row.size() == width && std::equal(row.begin(), row.end(), previous.begin())) {
+      std::copy_n(values.begin() + static_cast<std::ptrdiff_t>(start - width), width, row.begin());
+      continue;
+    }
+    havePrevious = row.size() == width;
+    if (havePrevious) std::copy(row.begin(), row.end(), previous.begin());
+    for (float& v : row) {
+      if (v < kNoSectionValue) v = logOf(v);
+    }
   }
 }
 
