@@ -34,15 +34,11 @@ namespace {
 // What one sounding's steps left: the pair, the debug-log lines of its inversions, its messages and,
 // when it failed, why. committed: the pair replaces the database's (it ran to its end without
 // failing); stopped: a stop request ended a step.
-struct BatchSoundingOutcome {
+struct BatchSoundingOutcome : WorkerReport {
   SoundingRecord sounding;
   SmoothTwin twin;
   bool smoothSelected = false;
   bool committed = false;
-  bool stopped = false;
-  std::string failure;
-  std::vector<std::string> logLines;
-  CollectedDiagnostics messages;
 };
 
 // The steps of one sounding on its own pair; false when a step failed or was stopped.
@@ -54,8 +50,7 @@ class SoundingSteps {
         database_(database),
         inputs_(inputs),
         stop_(stop),
-        context_{outcome.messages, inputs.method, /*concurrentRuns=*/true},
-        observer_(stop) {}
+        tools_(outcome, inputs.method, stop) {}
 
   bool run() {
     SoundingRecord& s = out_.sounding;
@@ -67,7 +62,7 @@ class SoundingSteps {
     const bool inverse =
         batchChoiceTakes(inputs_.inverse, batchFlag(s, BatchFlag::Inverse), isTrue(s.ResolutionPresent));
     if (forward) {
-      CalcForward(s, context_);
+      CalcForward(s, tools_.context);
       if (stopped()) return false;
     }
     if (inverse && !inversionStep()) return false;
@@ -76,7 +71,7 @@ class SoundingSteps {
         batchChoiceTakes(inputs_.equivalence, batchFlag(s, BatchFlag::Equivalence), isTrue(s.EquivalencePresent));
     if (equivalence) {
       StopFlagEquivalenceObserver observer(stop_);
-      AnalyzeEquivalence(s, ForwardSolverFor(s), context_, observer);
+      AnalyzeEquivalence(s, ForwardSolverFor(s), tools_.context, observer);
       if (stopped()) return false;
     }
     return true;
@@ -102,7 +97,7 @@ class SoundingSteps {
 
   bool inversionStep() { return settle(workerLayeredFit(out_.sounding, inputs_.layered, worker())); }
 
-  WorkerRun worker() { return WorkerRun{context_, work_, observer_, out_.logLines}; }
+  WorkerRun worker() { return tools_.run(); }
 
   bool settle(WorkerStepEnd end) {
     if (end.stopped || stopped()) {
@@ -116,9 +111,7 @@ class SoundingSteps {
   const SoundingDatabase& database_;
   const BatchRunInputs& inputs_;
   const std::atomic<bool>& stop_;
-  SolverContext context_;
-  StopFlagInversionObserver observer_;
-  IterationWorkspace work_;
+  WorkerTools tools_;
 };
 
 // The report of a sounding with messages or a failure: its name, then what it has to tell.

@@ -44,8 +44,7 @@ void Shell::inversionCommand(bool multiple) {
     common.BatchInProgress = false;
     StepCount = 0;
     if (multiple) {
-      const InversionTriple triple{InversionParameters.ImprovementRatio, InversionParameters.TargetMisfit,
-                                   InversionParameters.MaxIterations};
+      const InversionTriple triple = tripleOf(InversionParameters);
       InvertLayered(WorkSounding, WorkTwin, DataFrames, ModelFrames, triple, StepCount, kInversionProgressDialog,
                     Cancelled, Calculation);
     } else {

@@ -68,7 +68,9 @@ void Shell::CalculationMethodCommand() {
     settingsCommon().Method = method;
     if (stateCommon().SoundingWindow > 0) {
       WindowChoose(stateCommon().SoundingWindow);
-      for (std::size_t i = 0; i < kMethodItems.size(); ++i) setCheck(kMethodItems[i], static_cast<int>(i) + 1 == method);
+      for (std::size_t i = 0; i < kMethodItems.size(); ++i) {
+        setCheck(kMethodItems[i], static_cast<int>(i) + 1 == method);
+      }
     }
   }
   EndHandler();

@@ -6,9 +6,7 @@
 #include "data/sounding_pair.h"
 #include "data/state_common.h"
 #include "dialogs/commands/model_choice_dialogs.h"
-#include "inversion/smooth_start.h"
 #include "inversion/starting_depth_range.h"
-#include "inversion/starting_model_settings.h"
 #include "shell/calculation_commands.h"
 #include "shell/cursor_shapes.h"
 #include "shell/inversion_commands.h"
@@ -16,6 +14,7 @@
 #include "shell/inversion_window_observer.h"
 #include "shell/shell.h"
 #include "shell/starting_model_window_display.h"
+#include "shell/worker_steps.h"
 #include "toolkit/window/windows.h"
 
 namespace orva {
@@ -43,21 +42,15 @@ void Shell::estimateSmoothModelOfSounding() {
                       sameDataType(WorkSounding.DataType.view(), kEmConductivityData), occam, false, Cancelled);
   if (Cancelled) return;
   WorkTwin.OccamSwitch = toLogical(occam);
-  const InversionTriple layered{InversionParameters.ImprovementRatio, InversionParameters.TargetMisfit,
-                                InversionParameters.MaxIterations};
-  const InversionTriple smooth{SmoothInversionParameters.ImprovementRatio, SmoothInversionParameters.TargetMisfit,
-                               SmoothInversionParameters.MaxIterations};
+  const InversionTriple layered = tripleOf(InversionParameters);
+  const InversionTriple smooth = tripleOf(SmoothInversionParameters);
   bool refused = false;
-  if (common.LESTSTART) {
-    InversionWindowObserver fits(DataFrames, ModelFrames, kInversionProgressDialog, kSmoothFitStatusPart,
-                                 Calculation.inversionPlace, AfterRun::NothingDrawn);
-    StartingModelWindowDisplay display(DataFrames, ModelFrames);
-    const SolverContext context = solverContext(Calculation);
-    StartingModelRun run{layered, Calculation.work, fits, display, context};
-    StartSmooth(WorkTwin, run, startingModelSettings(Database), refused);
-  } else {
-    FillSmooth(Database, WorkTwin, Calculation.messages, refused);
-  }
+  InversionWindowObserver fits(DataFrames, ModelFrames, kInversionProgressDialog, kSmoothFitStatusPart,
+                               Calculation.inversionPlace, AfterRun::NothingDrawn);
+  StartingModelWindowDisplay display(DataFrames, ModelFrames);
+  const SolverContext context = solverContext(Calculation);
+  StartingModelRun run{layered, Calculation.work, fits, display, context};
+  smoothStartingModel(WorkTwin, Database, common.LESTSTART, run, refused);
   if (refused) return;
   WindowStatusText(kLayerCountStatusPart, layerCountText(WorkTwin.NumLayers, StartingModelUser::Smooth));
   StepCount = 0;

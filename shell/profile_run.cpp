@@ -40,22 +40,18 @@ namespace {
 // How the frames follow a position's new model at its commit.
 enum class FrameClosing { None, Layered, Smooth };
 
-// What one position's step left: its pair and frames, its messages and debug-log lines.
-// stopped: a stop request ended the step (the position keeps its old results); refused: the step
-// would not run on it (nothing changed); failed: the step failed (nothing changed, failure told).
-struct PositionOutcome {
+// What one position's step left: its pair and frames, its messages and debug-log lines. stopped:
+// a stop request ended the step (the position keeps its old results); refused: the step would not
+// run on it, or failure: it failed (either way nothing changes, the messages are told).
+struct PositionOutcome : WorkerReport {
   int position = 0;
   SoundingRecord sounding;
   SmoothTwin twin;
   WorkingFrames dataFrames{};
   WorkingFrames modelFrames{};
   FrameClosing closing = FrameClosing::None;
-  bool stopped = false;
   bool refused = false;
-  std::string failure;
   int status = 0;  // a nonzero engine status: logged, the frames not rescaled
-  std::vector<std::string> logLines;
-  CollectedDiagnostics messages;
 };
 
 // The step of one position on its own pair, on a worker.
@@ -63,14 +59,13 @@ class PositionStep {
  public:
   PositionStep(PositionOutcome& outcome, const SoundingDatabase& settings, const ProfileRunInputs& inputs,
                const std::atomic<bool>& stop)
-      : out_(outcome), settings_(settings), inputs_(inputs), stop_(stop),
-        context_{outcome.messages, inputs.method, /*concurrentRuns=*/true}, observer_(stop) {}
+      : out_(outcome), settings_(settings), inputs_(inputs), stop_(stop), tools_(outcome, inputs.method, stop) {}
 
   void run() {
     SoundingRecord& s = out_.sounding;
     switch (inputs_.step) {
       case ProfileRunStep::Forward:
-        CalcForward(s, context_);
+        CalcForward(s, tools_.context);
         break;
       case ProfileRunStep::SingleIteration:
         singleIteration();
@@ -94,7 +89,7 @@ class PositionStep {
   }
 
  private:
-  WorkerRun worker() { return WorkerRun{context_, work_, observer_, out_.logLines}; }
+  WorkerRun worker() { return tools_.run(); }
 
   void settle(WorkerStepEnd end, FrameClosing closing) {
     out_.stopped = end.stopped || stop_.load();
@@ -111,7 +106,8 @@ class PositionStep {
     s.EquivalencePresent = kFalse;
     s.OccamSwitch = kFalse;
     int reuse = 0;
-    const InversionStepResult step = InvertStep(s, ForwardSolverFor(s), context_, reuse, work_, observer_);
+    const InversionStepResult step =
+        InvertStep(s, ForwardSolverFor(s), tools_.context, reuse, tools_.work, tools_.observer);
     out_.stopped = stop_.load();
     out_.status = step.status;
     out_.closing = FrameClosing::Layered;
@@ -124,7 +120,7 @@ class PositionStep {
     SoundingRecord& s = out_.sounding;
     bool cancel = false;
     if (!inputs_.conductivityProfile) {
-      estimateLayeredDcModel(s, out_.twin, context_, cancel);
+      estimateLayeredDcModel(s, out_.twin, tools_.context, cancel);
       out_.refused = cancel;
       if (!cancel) out_.closing = FrameClosing::Layered;
       return;
@@ -132,10 +128,10 @@ class PositionStep {
     s.NumLayers = settings_.SmoothLayers;
     if (inputs_.estimateAutomatically) {
       StartingModelDisplay silent;
-      StartingModelRun start{inputs_.layered, work_, observer_, silent, context_};
+      StartingModelRun start{inputs_.layered, tools_.work, tools_.observer, silent, tools_.context};
       EstimateLayeredStart(s, start, startingModelSettings(settings_), cancel);
     } else {
-      FillLayered(settings_, s, context_.diagnostics, cancel);
+      FillLayered(settings_, s, tools_.context.diagnostics, cancel);
     }
     settle(workerLayeredFit(s, inputs_.layered, worker()), FrameClosing::Layered);
   }
@@ -147,7 +143,7 @@ class PositionStep {
       return;
     }
     StopFlagEquivalenceObserver observer(stop_);
-    AnalyzeEquivalence(s, ForwardSolverFor(s), context_, observer);
+    AnalyzeEquivalence(s, ForwardSolverFor(s), tools_.context, observer);
     out_.stopped = stop_.load();
     out_.closing = FrameClosing::Layered;
   }
@@ -156,9 +152,7 @@ class PositionStep {
   const SoundingDatabase& settings_;
   const ProfileRunInputs& inputs_;
   const std::atomic<bool>& stop_;
-  SolverContext context_;
-  StopFlagInversionObserver observer_;
-  IterationWorkspace work_;
+  WorkerTools tools_;
 };
 
 void tell(const CollectedDiagnostics& messages, const std::string& failure) {

@@ -53,10 +53,8 @@ SmoothSetLook lookAt(const ProfileRecord& profile, const std::vector<int>& posit
 ProfileRunInputs Shell::profileRunInputs(ProfileRunStep step) const {
   ProfileRunInputs inputs;
   inputs.step = step;
-  inputs.layered = {InversionParameters.ImprovementRatio, InversionParameters.TargetMisfit,
-                    InversionParameters.MaxIterations};
-  inputs.smooth = {SmoothInversionParameters.ImprovementRatio, SmoothInversionParameters.TargetMisfit,
-                   SmoothInversionParameters.MaxIterations};
+  inputs.layered = tripleOf(InversionParameters);
+  inputs.smooth = tripleOf(SmoothInversionParameters);
   inputs.method = settingsCommon().Method;
   inputs.estimateAutomatically = stateCommon().LESTSTART;
   inputs.occamSwitch = WorkTwin.OccamSwitch;

@@ -77,8 +77,7 @@ void Shell::restrictedFit(bool resistivityOnly, bool multiple) {
         restriction.mask(1);                  // the apparent resistivities
       }
       if (multiple) {
-        const InversionTriple triple{InversionParameters.ImprovementRatio, InversionParameters.TargetMisfit,
-                                     InversionParameters.MaxIterations};
+        const InversionTriple triple = tripleOf(InversionParameters);
         InvertLayered(WorkSounding, WorkTwin, DataFrames, ModelFrames, triple, StepCount, kInversionProgressDialog,
                       Cancelled, Calculation);
       } else {

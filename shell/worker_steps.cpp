@@ -30,19 +30,34 @@ WorkerStepEnd endOf(const InversionSummary& summary, const SoundingRecord& recor
   return end;
 }
 
+// InvertLoop on the record with its solver, its debug-log line kept.
+WorkerStepEnd invertOnWorker(SoundingRecord& record, std::string_view routine, const InversionTriple& triple,
+                             WorkerRun run) {
+  int reuse = 0;
+  const InversionSummary summary =
+      InvertLoop(record, ForwardSolverFor(record), run.context, triple, reuse, run.work, run.observer);
+  run.logLines.push_back(inversionLogLine(routine, record, summary));
+  return endOf(summary, record);
+}
+
 }  // namespace
+
+void smoothStartingModel(SmoothTwin& twin, const SoundingDatabase& settings, bool automatic, StartingModelRun& run,
+                         bool& refused) {
+  if (automatic) {
+    StartSmooth(twin, run, startingModelSettings(settings), refused);
+  } else {
+    FillSmooth(settings, twin, run.context.diagnostics, refused);
+  }
+}
 
 WorkerStepEnd workerSmoothStep(SmoothTwin& twin, const SoundingDatabase& settings, bool estimateAutomatically,
                                Logical occamSwitch, const InversionTriple& layered, const InversionTriple& smooth,
                                WorkerRun run) {
   bool cancel = false;
-  if (estimateAutomatically) {
-    StartingModelDisplay silent;
-    StartingModelRun start{layered, run.work, run.observer, silent, run.context};
-    StartSmooth(twin, start, startingModelSettings(settings), cancel);
-  } else {
-    FillSmooth(settings, twin, run.context.diagnostics, cancel);
-  }
+  StartingModelDisplay silent;
+  StartingModelRun start{layered, run.work, run.observer, silent, run.context};
+  smoothStartingModel(twin, settings, estimateAutomatically, start, cancel);
   WorkerStepEnd end;
   if (run.observer.stopRequested()) {
     end.stopped = true;
@@ -59,11 +74,7 @@ WorkerStepEnd workerSmoothStep(SmoothTwin& twin, const SoundingDatabase& setting
     return end;
   }
   twin.ResponseValid = kFalse;
-  int reuse = 0;
-  const InversionSummary summary =
-      InvertLoop(twin, ForwardSolverFor(twin), run.context, smooth, reuse, run.work, run.observer);
-  run.logLines.push_back(inversionLogLine("InvertSmooth", twin, summary));
-  return endOf(summary, twin);
+  return invertOnWorker(twin, "InvertSmooth", smooth, run);
 }
 
 WorkerStepEnd workerLayeredFit(SoundingRecord& sounding, const InversionTriple& triple, WorkerRun run) {
@@ -74,11 +85,7 @@ WorkerStepEnd workerLayeredFit(SoundingRecord& sounding, const InversionTriple& 
   }
   sounding.EquivalencePresent = kFalse;
   sounding.OccamSwitch = kFalse;
-  int reuse = 0;
-  const InversionSummary summary =
-      InvertLoop(sounding, ForwardSolverFor(sounding), run.context, triple, reuse, run.work, run.observer);
-  run.logLines.push_back(inversionLogLine("InvertLayered", sounding, summary));
-  return endOf(summary, sounding);
+  return invertOnWorker(sounding, "InvertLayered", triple, run);
 }
 
 std::unique_ptr<SoundingDatabase> startingSettingsOf(const SoundingDatabase& database) {

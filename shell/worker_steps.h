@@ -4,10 +4,15 @@
 // sink, the debug-log lines of the inversions into the run's list, and the run's observer is asked
 // whether to stop. The caller's thread commits what a step left.
 
+#include "base/diagnostics.h"
 #include "data/sounding_database.h"
 #include "forward/solver_context.h"
 #include "inversion/invert_loop.h"
 #include "inversion/iteration_workspace.h"
+#include "inversion/starting_depth_range.h"
+#include "shell/stop_flag_observers.h"
+
+#include <atomic>
 
 #include <memory>
 #include <string>
@@ -21,6 +26,37 @@ struct WorkerRun {
   InversionObserver& observer;
   std::vector<std::string>& logLines;
 };
+
+// What a worker's steps on a pair tell besides the pair: a stop request ended them, why they
+// failed (for the user), their debug-log lines and their messages.
+struct WorkerReport {
+  bool stopped = false;
+  std::string failure;
+  std::vector<std::string> logLines;
+  CollectedDiagnostics messages;
+};
+
+// What a worker's steps on one pair run with: the solvers' context with the report's sink, an
+// observer that stops with the run's stop flag, and a workspace of their own.
+class WorkerTools {
+ public:
+  WorkerTools(WorkerReport& report, int method, const std::atomic<bool>& stop)
+      : context{report.messages, method, /*concurrentRuns=*/true}, observer(stop), report_(report) {}
+  WorkerRun run() { return WorkerRun{context, work, observer, report_.logLines}; }
+
+  SolverContext context;
+  StopFlagInversionObserver observer;
+  IterationWorkspace work;
+
+ private:
+  WorkerReport& report_;
+};
+
+// The twin's smooth starting model: from its data (StartSmooth with the run) when automatic, else
+// uniform from the database's smooth settings (FillSmooth, its messages to the run's sink).
+// refused: the model was refused (its message told).
+void smoothStartingModel(SmoothTwin& twin, const SoundingDatabase& settings, bool automatic, StartingModelRun& run,
+                         bool& refused);
 
 // How a step ended: stopped by the run's stop request, or failed (why, for the user), or neither.
 struct WorkerStepEnd {
