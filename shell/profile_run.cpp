@@ -78,6 +78,10 @@ class PositionStep {
         settle(workerSmoothStep(out_.twin, settings_, inputs_.estimateAutomatically, inputs_.occamSwitch,
                                 inputs_.layered, inputs_.smooth, worker()),
                FrameClosing::Smooth);
+        if (out_.failure == kNoSmoothStartingModel) {  // its refusal told why: that sounding is passed over
+          out_.failure.clear();
+          out_.refused = true;
+        }
         break;
       case ProfileRunStep::LayeredEstimate:
         layeredEstimate();

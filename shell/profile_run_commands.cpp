@@ -68,6 +68,7 @@ bool Shell::runOverOpenProfile(std::string_view title, int dialog, const Profile
   ProfileRecord* profile = openProfile();
   if (profile == nullptr) return false;
   // A position shown in the sounding window goes back into the profile first: nothing edited is lost.
+  Cancelled = false;
   StoreBackProfilePosition();
   if (Cancelled) return false;
   const bool soundingWasOpen = stateCommon().OpenSounding > 0;

@@ -64,7 +64,7 @@ WorkerStepEnd workerSmoothStep(SmoothTwin& twin, const SoundingDatabase& setting
     return end;
   }
   if (cancel) {
-    end.failure = "no smooth starting model";
+    end.failure = std::string(kNoSmoothStartingModel);
     return end;
   }
   twin.OccamSwitch = occamSwitch;

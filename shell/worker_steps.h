@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orva {
@@ -57,6 +58,9 @@ class WorkerTools {
 // refused: the model was refused (its message told).
 void smoothStartingModel(SmoothTwin& twin, const SoundingDatabase& settings, bool automatic, StartingModelRun& run,
                          bool& refused);
+
+// Why a smooth step failed when its starting model was refused (the refusal told its own message).
+inline constexpr std::string_view kNoSmoothStartingModel = "no smooth starting model";
 
 // How a step ended: stopped by the run's stop request, or failed (why, for the user), or neither.
 struct WorkerStepEnd {

@@ -85,7 +85,7 @@ class ProfileRun : public ::testing::Test {
     inputs.layered = {0.98f, 1.0f, 9};
     inputs.smooth = {0.98f, 1.0f, 3};
     inputs.method = settingsCommon().Method;
-    survey.SmoothCount = 12;
+    survey.SmoothCount = smoothLayers_;
     survey.SmoothLayers = 3;
     survey.SmoothSetting1 = 1.0f;
     survey.SmoothSetting2 = 500.0f;
@@ -121,6 +121,7 @@ class ProfileRun : public ::testing::Test {
     return trace;
   }
 
+  int smoothLayers_ = 12;
   testing_support::TemporaryFolder folder_;
   fs::path start_ = fs::current_path();
   fs::path examples_;
@@ -171,6 +172,16 @@ TEST_F(ProfileRun, TheLayeredEstimateStopsAtTheFirstSoundingItRefusesOnAnyNumber
   EXPECT_EQ(one.bits, eight.bits);
   EXPECT_EQ(one.texts, eight.texts);
   EXPECT_EQ(one.committed, eight.committed);
+}
+
+TEST_F(ProfileRun, ARefusedSmoothStartingModelPassesOverItsSoundingOnlyWithItsOwnMessage) {
+  ProfileRunInputs inputs;
+  inputs.step = ProfileRunStep::SmoothModel;
+  smoothLayers_ = 3;  // too few for a smooth model: every starting model is refused
+  const ProfileRunTrace trace = run(inputs, 8);
+  EXPECT_TRUE(trace.committed.empty());
+  EXPECT_EQ(trace.texts, std::vector<std::string>(kPositions, "Insufficient data to make smooth model"))
+      << "one message per sounding, the run going on to the end";
 }
 
 TEST_F(ProfileRun, AnEmptySelectionComputesNothingAndLeavesTheRangesReset) {
