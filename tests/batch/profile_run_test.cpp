@@ -8,6 +8,7 @@
 #include "data/settings_common.h"
 #include "data/state_common.h"
 #include "shell/profile_run.h"
+#include "tests/batch/run_folder_fixture.h"
 #include "tests/shell/batch_survey.h"
 #include "tests/support/example_database.h"
 #include "tests/support/temporary_folder.h"
@@ -45,18 +46,11 @@ void appendWords(std::vector<std::uint32_t>& bits, const void* data, std::size_t
   bits.insert(bits.end(), words.begin(), words.end());
 }
 
-class ProfileRun : public ::testing::Test {
+class ProfileRun : public testing_support::RunFolderTest {
  protected:
-  void SetUp() override {
-    examples_ = testing_support::exampleDatabaseFile();
-    fs::current_path(folder_.path());
-    stateCommon() = StateCommon{};
-    settingsCommon() = SettingsCommon{};
-  }
   void TearDown() override {
     closeDebugLog();
-    fs::current_path(start_);
-    stateCommon() = StateCommon{};
+    RunFolderTest::TearDown();
   }
 
   // The survey with one profile over all its soundings, their working copies made.
@@ -122,9 +116,6 @@ class ProfileRun : public ::testing::Test {
   }
 
   int smoothLayers_ = 12;
-  testing_support::TemporaryFolder folder_;
-  fs::path start_ = fs::current_path();
-  fs::path examples_;
 };
 
 TEST_F(ProfileRun, EveryMemberOnEightWorkersLeavesWhatOneWorkerLeaves) {
