@@ -102,10 +102,8 @@ void Shell::StartBatchProcess() {
   inputs.smooth = settings.BatchSmooth;
   inputs.estimateAutomatically = stateCommon().LESTSTART;
   inputs.occamSwitch = WorkTwin.OccamSwitch;
-  inputs.layered = {InversionParameters.ImprovementRatio, InversionParameters.TargetMisfit,
-                    InversionParameters.MaxIterations};
-  inputs.smoothTriple = {SmoothInversionParameters.ImprovementRatio, SmoothInversionParameters.TargetMisfit,
-                         SmoothInversionParameters.MaxIterations};
+  inputs.layered = tripleOf(InversionParameters);
+  inputs.smoothTriple = tripleOf(SmoothInversionParameters);
   inputs.method = settings.Method;
   const BatchRunResult result = runBatch(
       Database, inputs, BatchWorkers, BatchRunHost{

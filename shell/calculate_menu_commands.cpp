@@ -1,7 +1,7 @@
 // The calculation commands of the sounding window: Calculate > Forward computes the response and
 // misfit of the working sounding's model, Calculate > Inverse... > Single Iteration and Multiple
-// Iterations fit its layered model to the data. Their runs over the open profile are not available
-// yet.
+// Iterations fit its layered model to the data. From the profile window each runs over every
+// position of the open profile (shell/profile_run.h).
 
 #include "plots/windows/menu_checks.h"
 #include "data/state_common.h"
@@ -10,6 +10,7 @@
 #include "shell/cursor_shapes.h"
 #include "shell/inversion_commands.h"
 #include "shell/inversion_progress_dialog.h"
+#include "shell/profile_run.h"
 #include "shell/shell.h"
 #include "toolkit/graphics/destination.h"
 #include "toolkit/window/windows.h"
@@ -26,7 +27,7 @@ void Shell::CalculateForward() {
     markOpenProfileChanged();
     common.LAYERED = true;
   } else if (CurrentWindow > 0 && CurrentWindow == common.ProfileWindow) {
-    tellNotAvailable("Calculate > Forward over a profile");
+    profileCalculation(ProfileRunStep::Forward, "Forward Model Calculation...");
   }
   EndHandler();
 }
@@ -43,8 +44,7 @@ void Shell::inversionCommand(bool multiple) {
     common.BatchInProgress = false;
     StepCount = 0;
     if (multiple) {
-      const InversionTriple triple{InversionParameters.ImprovementRatio, InversionParameters.TargetMisfit,
-                                   InversionParameters.MaxIterations};
+      const InversionTriple triple = tripleOf(InversionParameters);
       InvertLayered(WorkSounding, WorkTwin, DataFrames, ModelFrames, triple, StepCount, kInversionProgressDialog,
                     Cancelled, Calculation);
     } else {
@@ -55,8 +55,8 @@ void Shell::inversionCommand(bool multiple) {
     markOpenProfileChanged();
     common.LAYERED = true;
   } else if (CurrentWindow > 0 && CurrentWindow == common.ProfileWindow) {
-    tellNotAvailable(multiple ? "Calculate > Inverse... > Multiple Iterations over a profile"
-                              : "Calculate > Inverse... > Single Iteration over a profile");
+    profileCalculation(multiple ? ProfileRunStep::MultipleIterations : ProfileRunStep::SingleIteration,
+                       multiple ? kMultipleIterationTitle : kSingleIterationTitle);
   }
   WCursorShape(kArrowCursorShape);
   EndHandler();

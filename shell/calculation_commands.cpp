@@ -53,9 +53,7 @@ void EquivalenceDispatch(SoundingRecord& sounding, SmoothTwin& twin, std::span<P
   RedrawSounding(sounding, twin, dataFrames, modelFrames, redrawStatus, ShowTitle);
 }
 
-void EstimateLayeredDC(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
-                       std::span<PlotFrame> modelFrames, bool& cancel, CalculationState& state) {
-  const SolverContext context = solverContext(state);
+void estimateLayeredDcModel(SoundingRecord& sounding, SmoothTwin& twin, const SolverContext& context, bool& cancel) {
   EstimateModel(sounding, context.diagnostics, cancel);
   if (cancel) return;
   const bool withIp = sounding.PropsPerLayer >= 2;
@@ -72,6 +70,12 @@ void EstimateLayeredDC(SoundingRecord& sounding, SmoothTwin& twin, std::span<Plo
   } else {
     CalcDC(sounding, context);
   }
+}
+
+void EstimateLayeredDC(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
+                       std::span<PlotFrame> modelFrames, bool& cancel, CalculationState& state) {
+  estimateLayeredDcModel(sounding, twin, solverContext(state), cancel);
+  if (cancel) return;
   closeCalculation(0, sounding, twin, dataFrames, modelFrames, stateCommon().LAYERED);
 }
 

@@ -36,4 +36,7 @@ void EquivalenceDispatch(SoundingRecord& sounding, SmoothTwin& twin, std::span<P
 void EstimateLayeredDC(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
                        std::span<PlotFrame> modelFrames, bool& cancel, CalculationState& state);
 
+// The model part of EstimateLayeredDC alone (no frames, switches or windows), for worker threads.
+void estimateLayeredDcModel(SoundingRecord& sounding, SmoothTwin& twin, const SolverContext& context, bool& cancel);
+
 }  // namespace orva

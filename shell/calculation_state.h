@@ -5,7 +5,9 @@
 // sounding window's last redraw after Calculate > Forward. The shell owns one and hands it to every
 // calculation command.
 
+#include "data/sounding_file_types.h"
 #include "forward/solver_context.h"
+#include "inversion/invert_loop.h"
 #include "inversion/iteration_workspace.h"
 #include "shell/inversion_progress_dialog.h"
 #include "util/library_messages.h"
@@ -19,6 +21,12 @@ struct CalculationState {
   LibraryMessageSink messages;  // every message of the solvers and the inversion, as library boxes
   int forwardRedrawStatus = 0;  // the last redraw after Calculate > Forward; 0 until one reports a fault
 };
+
+// The triple of an inversion run from the shell's control record (InversionParameters or
+// SmoothInversionParameters).
+inline InversionTriple tripleOf(const InversionControls& c) {
+  return {c.ImprovementRatio, c.TargetMisfit, c.MaxIterations};
+}
 
 // The context of the commands' solver runs: the state's sink and the user's calculation method
 // (the setting "Method=").

@@ -10,6 +10,7 @@
 #include "plots/sounding_frames.h"
 #include "plots/sounding_window.h"
 #include "shell/calculation_closing.h"
+#include "shell/fit_restriction.h"
 #include "shell/inversion_window_observer.h"
 #include "toolkit/window/menus.h"
 #include "toolkit/window/windows.h"
@@ -39,11 +40,7 @@ bool interactiveRun(int dialogId) { return !batchRun() && dialogId == kInversion
 // the summary) and, in an interactive run, the fit with the summary in the fit's status part.
 void reportSummary(std::string_view routine, const SoundingRecord& record, const InversionSummary& summary,
                    int dialogId, int statusPart) {
-  std::string line(routine);
-  line += ": sounding \"";
-  line += trimmedText(record.SoundingName);
-  line += "\": " + inversionSummaryText(summary);
-  writeDebugLogLine(line);
+  writeDebugLogLine(inversionLogLine(routine, record, summary));
   if (interactiveRun(dialogId)) WindowStatusText(statusPart, fitSummaryStatusText(record.MisfitPercent, summary));
 }
 
@@ -54,43 +51,6 @@ bool layeredFitRefused(const SoundingRecord& sounding) {
   LibMessage(kInsufficientInversionData);
   return true;
 }
-
-// The parts of the twin a stage of a staged smooth fit changes, given back exactly when it ends:
-// the fixed flags, the masking switch and the mask array (the stage masks a copy of its own, so the
-// masks shared with the sounding are never written).
-class StageHold {
- public:
-  explicit StageHold(SmoothTwin& twin)
-      : twin_(twin), fixed_(twin.LFIX), masks_(std::move(twin.LMASK)), useMask_(twin.UseMask) {}
-  ~StageHold() {
-    twin_.LFIX = fixed_;
-    twin_.LMASK = std::move(masks_);  // the very array it had, shared with the sounding
-    twin_.UseMask = useMask_;
-  }
-  StageHold(const StageHold&) = delete;
-  StageHold& operator=(const StageHold&) = delete;
-
-  // Fixes parameters first..last and masks component c at every point, masking on; false when the
-  // stage's mask array cannot be had.
-  bool fixAndMask(int first, int last, int c) {
-    const int points = twin_.NumPoints;
-    const int components = twin_.NumComponents;
-    const bool copied = masks_.extent(1) >= points && masks_.extent(2) >= components
-                            ? twin_.LMASK.copyFrom(masks_)
-                            : twin_.LMASK.allocate(points, components, 1, kFalse);
-    if (!copied) return false;
-    for (int k = first; k <= last; ++k) twin_.LFIX(k) = kTrue;
-    for (int p = 1; p <= points; ++p) twin_.LMASK(p, c) = kTrue;
-    twin_.UseMask = kTrue;
-    return true;
-  }
-
- private:
-  SmoothTwin& twin_;
-  RecordArray<Logical> fixed_;  // a copy
-  RecordArray<Logical> masks_;  // the twin's own array, moved out for the stage
-  Logical useMask_;
-};
 
 struct SmoothFit {
   SoundingRecord& sounding;
@@ -120,11 +80,13 @@ struct SmoothFit {
   // A stage with parameters first..last fixed and component c masked, fitted runs times; false when
   // it ended the fit (a stop request or no storage).
   bool stage(int first, int last, int c, const InversionTriple& triple, int runs, InversionSummary& summary) {
-    StageHold hold(twin);
-    if (!hold.fixAndMask(first, last, c)) {
+    FitRestriction restriction(twin);
+    if (!restriction.begin()) {
       summary.status = kAllocationFailed;
       return false;
     }
+    restriction.fix(first, last);
+    restriction.mask(c);
     for (int run = 1; run <= runs; ++run) {
       summary = invert(triple, AfterRun::NothingDrawn);
       if (summary.interrupted || summary.status != 0) return false;
@@ -149,6 +111,14 @@ void closeSmoothFit(int status, SmoothFit& fit) {
 }
 
 }  // namespace
+
+std::string inversionLogLine(std::string_view routine, const SoundingRecord& record, const InversionSummary& summary) {
+  std::string line(routine);
+  line += ": sounding \"";
+  line += trimmedText(record.SoundingName);
+  line += "\": " + inversionSummaryText(summary);
+  return line;
+}
 
 void InvertOnce(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
                 std::span<PlotFrame> modelFrames, int& jacobianReuse, int dialogId, bool& interrupted,

@@ -20,14 +20,26 @@
 #include "util/plot_frame.h"
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace orva {
 
 inline constexpr std::string_view kInsufficientInversionData = "Insufficient data for inversion";
+// The resistivity-only and IP-only inversions on a model without IP values or data without an IP
+// component.
+inline constexpr std::string_view kRestrictedFitRefused =
+    "Resistivity Only and IP Only inversions need a model with IP values and data with an IP component";
+
+// The titles of the profile runs of the inversion commands.
+inline constexpr std::string_view kSingleIterationTitle = "Single Iteration Inversion";
+inline constexpr std::string_view kMultipleIterationTitle = "Multiple Iteration Inversion";
 
 // The "&Smooth" item of the sounding window's View menu, checked after an interactive smooth fit.
 inline constexpr int kSmoothViewCommand = 40019;
+
+// The debug-log line of a finished run: routine + ": sounding \"<name>\": " + inversionSummaryText.
+std::string inversionLogLine(std::string_view routine, const SoundingRecord& record, const InversionSummary& summary);
 
 // Single Iteration (40010): one InvertStep of the sounding's layered model. interrupted: a push
 // button was pressed during it. jacobianReuse is set to 0 (fresh derivatives).

@@ -21,8 +21,7 @@ void Shell::editModelOf(SoundingRecord& sounding, SmoothTwin& twin, WorkingFrame
   InversionWindowObserver observer(dataFrames, modelFrames, kInversionProgressDialog, kLayeredFitStatusPart,
                                    Calculation.inversionPlace, AfterRun::WindowRedrawn);
   ModelCalculation calculation{solverContext(Calculation),
-                               {InversionParameters.ImprovementRatio, InversionParameters.TargetMisfit,
-                                InversionParameters.MaxIterations},
+                               tripleOf(InversionParameters),
                                StepCount, Calculation.work, observer};
   EditModel(sounding, twin, dataFrames, modelFrames, calculation, calculations, Cancelled);
 }

@@ -52,9 +52,6 @@ struct PointerState {
   int popupSounding = 0;
   int popupPosition = 0;
   int popupProfile = 0;
-  // The distance range of a profile selection box, from <= to.
-  float selectionFrom = 0.0f;
-  float selectionTo = 0.0f;
 
   // The clicked polygon: the last vertex and the pointer its line band runs to.
   int polygonLastX = 0;

@@ -27,6 +27,7 @@
 #include "inversion/synthetic_noise.h"
 #include "shell/calculation_state.h"
 #include "shell/pointer_state.h"
+#include "shell/profile_run.h"
 #include "shell/shell_document_view.h"
 #include "toolkit/core/event_record.h"
 #include "toolkit/window/window_table.h"
@@ -144,6 +145,21 @@ class Shell {
   void SingleIteration();
   void MultipleIterations();
   void ModelSuiteCommand();  // Calculate > Model Suite, and File > New Suite of the suite window
+  // The estimation and restricted calculation commands (estimation_commands.cpp,
+  // profile_run_commands.cpp, restricted_inversion_commands.cpp, calculation_switch_commands.cpp).
+  void MultipleInversionIterations();  // the profile selection popups' Multiple Inversion Iterations
+  void EstimateSmoothModel();          // Calculate > Estimate Smooth Model
+  void EstimateSmoothModels();         // the profile selection popups' Estimate Smooth Models
+  void EstimateLayeredModel();         // Calculate > Estimate Layered Model
+  void AnalyzeEquivalence();           // Calculate > Analyze Equivalence
+  // Calculate > Inverse... > Single Iteration and Multiple Iteration(s) for Resistivity Only and IP
+  // Only: one body, the command chooses.
+  void RestrictedInversion();
+  void EstimateStartingSmoothModel();  // Calculate > Estimate Starting Smooth Model (a switch)
+  void OccamsInversion();              // Calculate > Occam's Inversion (a switch)
+  void UseErrorBars();                 // Calculate > Use Error Bars (a switch)
+  // Calculate > Calculation Method > its three items: one body, the command chooses.
+  void CalculationMethodCommand();
   void EditModelCommand();
   void SoftLimitsCommand();
   void EditDataCommand();
@@ -258,6 +274,8 @@ class Shell {
 
   // --- Run state beside StateCommon.
   int ProfilePosition = 0;      // position of the open profile shown in the sounding window, 0 none
+  float SelectionFrom = 0.0f;   // the distance range boxed in the profile window (SelectionFrom <=
+  float SelectionTo = 0.0f;     // SelectionTo): what the selection popups' commands take
   int MapMarkWindow = 0;        // copy of the sounding window's number for the map redraws
   int HoveredEquivalentModel = 0;  // equivalent model drawn highlighted, 0 none
   RootMenuSet MenuSet = RootMenuSet::Land;
@@ -341,6 +359,20 @@ class Shell {
   void markOpenProfileChanged();
   // The inversion commands of the sounding window: multiple iterations, or one.
   void inversionCommand(bool multiple);
+  // The profile calculation runs (profile_run_commands.cpp): the run's inputs from the shell's
+  // state; the run over the open profile behind the progress dialog (false: nothing ran: no open
+  // profile, or BatchStart was cancelled); the Forward and iteration runs; the estimation runs.
+  ProfileRunInputs profileRunInputs(ProfileRunStep step) const;
+  bool runOverOpenProfile(std::string_view title, int dialog, const ProfileRunInputs& inputs);
+  void profileCalculation(ProfileRunStep step, std::string_view title);
+  void estimateSmoothModelsOverProfile(bool selectionOnly);
+  void estimateLayeredModelsOverProfile();
+  void analyzeEquivalenceOverProfile();
+  void estimateSmoothModelOfSounding();
+  // The restricted inversions of the working sounding (its model and data checked first).
+  void restrictedFit(bool resistivityOnly, bool multiple);
+  // The working pair drawn again in the sounding window when that is open.
+  void redrawWorkingPairIfShown();
   // The single-sounding imports' one sequence (single_import_commands.cpp): the open sounding offered
   // for storing and closed, the New Sounding dialog of the kind, the reader, the new sounding added
   // and shown.

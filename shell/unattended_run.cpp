@@ -11,11 +11,10 @@
 #include "data/state_common.h"
 #include "dialogs/commands/batch_progress.h"
 #include "formats/xyz/xyz_model_export.h"
-#include "inversion/smooth_start.h"
-#include "inversion/starting_model_settings.h"
 #include "shell/core/unattended_commands.h"
 #include "shell/inversion_commands.h"
 #include "shell/shell.h"
+#include "shell/worker_steps.h"
 #include "toolkit/core/message_box.h"
 #include "toolkit/core/os_services.h"
 #include "toolkit/dialog/dialog_fields.h"
@@ -140,25 +139,19 @@ void Shell::smoothAllSoundings(const SmoothValues& values) {
   WDialogShow(-1, -1, 0, kDialogModeless);
   common.BatchInProgress = true;
   PollInterrupt(1);
-  const InversionTriple triple{SmoothInversionParameters.ImprovementRatio, SmoothInversionParameters.TargetMisfit,
-                               SmoothInversionParameters.MaxIterations};
-  const InversionTriple layeredTriple{InversionParameters.ImprovementRatio, InversionParameters.TargetMisfit,
-                                      InversionParameters.MaxIterations};
+  const InversionTriple triple = tripleOf(SmoothInversionParameters);
+  const InversionTriple layeredTriple = tripleOf(InversionParameters);
   for (int i = 1; isSoundingPosition(Database, i) && i <= count; ++i) {
     WDialogSelect(kSmoothBatchProgressDialog);
     WDialogPutInteger(kBatchSoundingField, i);
     WDialogPutString(kBatchNameField, Database.SoundingNames(i).view());
     SmoothTwin& twin = Database.Twins(i);
     bool refused = false;
-    if (common.LESTSTART) {
-      InversionObserver quietFits;
-      StartingModelDisplay noDisplay;
-      const SolverContext context = solverContext(Calculation);
-      StartingModelRun run{layeredTriple, Calculation.work, quietFits, noDisplay, context};
-      StartSmooth(twin, run, startingModelSettings(Database), refused);
-    } else {
-      FillSmooth(Database, twin, Calculation.messages, refused);
-    }
+    InversionObserver quietFits;
+    StartingModelDisplay noDisplay;
+    const SolverContext context = solverContext(Calculation);
+    StartingModelRun run{layeredTriple, Calculation.work, quietFits, noDisplay, context};
+    smoothStartingModel(twin, Database, common.LESTSTART, run, refused);
     if (refused) continue;
     twin.OccamSwitch = WorkTwin.OccamSwitch;
     StepCount = 0;

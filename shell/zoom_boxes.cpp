@@ -138,8 +138,8 @@ void Shell::selectProfileRange() {
   const PlotFrame& curves = profile->ProfileDataFrame[0];
   const DistanceRange range =
       orderedRange(PaperToDataX(Pointer.pageX, curves), PaperToDataX(Pointer.releasePageX, curves));
-  Pointer.selectionFrom = range.from;
-  Pointer.selectionTo = range.to;
+  SelectionFrom = range.from;
+  SelectionTo = range.to;
   // The box stays on the screen until the second message after the popup.
   XorRectangle(Band.x1, Band.y1, Band.x2, Band.y2);
   Highlight = Band;

@@ -37,29 +37,12 @@ int familyOf(const ProfileRecord& p, int i) {
 
 PlotFrame& familyFrame(ProfileRecord& p, int g) { return p.ZaboDataFrames[static_cast<std::size_t>(g - 1)][0]; }
 
-void resetModelRanges(ProfileRecord& p) {
-  p.PropertyMin.fill(kMissingValue);
-  p.PropertyMax.fill(-kMissingValue);
-  p.DepthMin = kMissingValue;
-  p.DepthMax = -kMissingValue;
-  p.BottomElevationMin = kMissingValue;
-  p.ElevationMax = -kMissingValue;
-}
-
 // The model ranges of the working copies: layered models (with their equivalents under LEQUIVP)
 // and smooth models.
 void gatherModelRanges(ProfileRecord& p) {
-  resetModelRanges(p);
+  resetProfileModelRanges(p);
   const bool equivalents = settingsCommon().LEQUIVP;
-  for (int i = 1; i <= copyCount(p); ++i) {
-    DataRanges(p.SoundingCopies(i), equivalents, p.PropertyMin, p.PropertyMax, p.DepthMin, p.DepthMax,
-               p.BottomElevationMin, p.ElevationMax);
-    SmoothTwin& twin = p.TwinCopies(i);
-    if (isTrue(twin.ResponseValid)) {
-      DataRanges(twin, false, p.PropertyMin, p.PropertyMax, p.DepthMin, p.DepthMax, p.BottomElevationMin,
-                 p.ElevationMax);
-    }
-  }
+  for (int i = 1; i <= copyCount(p); ++i) widenProfileModelRanges(p, i, equivalents);
 }
 
 void linearYFromScale(PlotFrame& f, float lo, float hi) {
@@ -261,6 +244,25 @@ void widenForSmallGraphs(ProfileRecord& p, PlotFrame& axis, Range range) {
 }
 
 }  // namespace
+
+void resetProfileModelRanges(ProfileRecord& p) {
+  p.PropertyMin.fill(kMissingValue);
+  p.PropertyMax.fill(-kMissingValue);
+  p.DepthMin = kMissingValue;
+  p.DepthMax = -kMissingValue;
+  p.BottomElevationMin = kMissingValue;
+  p.ElevationMax = -kMissingValue;
+}
+
+void widenProfileModelRanges(ProfileRecord& p, int i, bool equivalents) {
+  DataRanges(p.SoundingCopies(i), equivalents, p.PropertyMin, p.PropertyMax, p.DepthMin, p.DepthMax,
+             p.BottomElevationMin, p.ElevationMax);
+  SmoothTwin& twin = p.TwinCopies(i);
+  if (isTrue(twin.ResponseValid)) {
+    DataRanges(twin, false, p.PropertyMin, p.PropertyMax, p.DepthMin, p.DepthMax, p.BottomElevationMin,
+               p.ElevationMax);
+  }
+}
 
 void resetProfileRanges(ProfileRecord& p) {
   p.DataMin.fill(kMissingValue);

@@ -33,6 +33,12 @@ bool profileDataAxisLogarithmic(const ProfileRecord& profile);
 // Every data-value and abscissa range to its start (minima 1e20, maxima -1e20).
 void resetProfileRanges(ProfileRecord& profile);
 
+// The eight model range bounds to their start: the lower ones (PropertyMin, DepthMin,
+// BottomElevationMin) 1e20, the upper ones (PropertyMax, DepthMax, ElevationMax) -1e20.
+void resetProfileModelRanges(ProfileRecord& profile);
+// Widens the model ranges by position i's working copies: its layered model (with its equivalent
+// models when equivalents is set and it has them) and its smooth model when that has a response.
+void widenProfileModelRanges(ProfileRecord& profile, int i, bool equivalents);
 // Widens the profile's abscissa range (AbscissaMin, AbscissaMax) and data-value ranges (DataMin,
 // DataMax) by position i's working copy: slot g = its family (SoundingFamily), the data by the
 // first component (the first only for DC and MT-family soundings with more), slot 6 by the second

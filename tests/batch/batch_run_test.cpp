@@ -8,6 +8,7 @@
 #include "data/settings_common.h"
 #include "data/state_common.h"
 #include "shell/batch_run.h"
+#include "tests/batch/run_folder_fixture.h"
 #include "tests/inversion/toy_solvers.h"
 #include "tests/shell/batch_survey.h"
 #include "tests/support/example_database.h"
@@ -29,19 +30,8 @@ using testing_support::soundingBits;
 constexpr int kSurveySoundings = 64;
 constexpr int kAllSoundings = 2;
 
-class BatchRun : public ::testing::Test {
+class BatchRun : public testing_support::RunFolderTest {
  protected:
-  void SetUp() override {
-    examples_ = testing_support::exampleDatabaseFile();
-    fs::current_path(folder_.path());
-    stateCommon() = StateCommon{};
-    settingsCommon() = SettingsCommon{};
-  }
-  void TearDown() override {
-    fs::current_path(start_);
-    stateCommon() = StateCommon{};
-  }
-
   void loadExamples(SoundingDatabase& database) { ASSERT_TRUE(testing_support::loadDatabaseFile(database, examples_)); }
   void loadSurvey(SoundingDatabase& survey) {
     SoundingDatabase examples;
@@ -90,9 +80,6 @@ class BatchRun : public ::testing::Test {
     return r;
   }
 
-  testing_support::TemporaryFolder folder_;
-  fs::path start_ = fs::current_path();
-  fs::path examples_;
 };
 
 TEST_F(BatchRun, EveryCoreGivesBitForBitWhatOneWorkerGives) {

@@ -61,13 +61,14 @@ inline void appendBits(std::vector<std::uint32_t>& bits, const RecordArray<float
   for (const float v : values.values()) bits.push_back(std::bit_cast<std::uint32_t>(v));
 }
 
-// What a calculation leaves in sounding k, bit for bit.
-inline std::vector<std::uint32_t> soundingBits(const SoundingDatabase& database, int k) {
+// What a calculation leaves in a pair, bit for bit.
+inline std::vector<std::uint32_t> pairBits(const SoundingRecord& sounding, const SmoothTwin& twin) {
   std::vector<std::uint32_t> bits;
-  for (const SoundingRecord* r : {&database.Soundings(k), static_cast<const SoundingRecord*>(&database.Twins(k))}) {
+  for (const SoundingRecord* r : {&sounding, static_cast<const SoundingRecord*>(&twin)}) {
     appendBits(bits, r->PAR);
     appendBits(bits, r->SVOLT);
     appendBits(bits, r->RESOLV);
+    appendBits(bits, r->EQUIVA);
     for (const float v : {r->Misfit, r->MisfitPercent, r->WeightedMisfit}) {
       bits.push_back(std::bit_cast<std::uint32_t>(v));
     }
@@ -76,6 +77,11 @@ inline std::vector<std::uint32_t> soundingBits(const SoundingDatabase& database,
     }
   }
   return bits;
+}
+
+// What a calculation leaves in sounding k, bit for bit.
+inline std::vector<std::uint32_t> soundingBits(const SoundingDatabase& database, int k) {
+  return pairBits(database.Soundings(k), database.Twins(k));
 }
 
 }  // namespace orva::testing_support

@@ -30,6 +30,7 @@ namespace fs = std::filesystem;
 using testing_support::fileContent;
 using testing_support::kFixtureSoundings;
 using testing_support::ScriptedSession;
+using testing_support::kProceedDialog;
 using testing_support::writeFixtureDatabase;
 
 constexpr int kOpen = 40028;
@@ -40,7 +41,6 @@ constexpr int kClearModels = 40266;
 constexpr int kNewSoundingButton = 40032;
 constexpr int kTransferSynthetic = 40207;
 constexpr int kCalculateWhileMoving = 40258;
-constexpr int kProceedDialog = 192;
 constexpr int kRealDialog = 220;
 constexpr int kRealField = 1398;
 constexpr int kNameDialog = 199;

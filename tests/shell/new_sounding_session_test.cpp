@@ -28,6 +28,7 @@ namespace orva {
 namespace {
 
 using testing_support::ScriptedSession;
+using testing_support::kProceedDialog;
 
 constexpr int kNewDcSounding = 40037;
 constexpr int kNewTemSounding = 40073;
@@ -55,7 +56,6 @@ constexpr int kSoundingNameDialog = 199;
 constexpr int kSoundingNameField = 1026;
 constexpr int kModelDialog = 101;
 constexpr int kTwoPropertyModelDialog = 154;
-constexpr int kProceedDialog = 192;
 constexpr int kShiftOptionsDialog = 201;
 constexpr int kColumnsDialog = 102;
 

@@ -205,6 +205,8 @@ inline constexpr int kForwardCommand = 40005;
 
 // The Save Changes dialog and its buttons.
 inline constexpr int kSaveChangesDialog = 127;
+// The OK/Cancel question of AskProceed.
+inline constexpr int kProceedDialog = 192;
 inline constexpr int kYes = 6;
 inline constexpr int kNo = 7;
 inline constexpr int kCancel = 2;

@@ -1,0 +1,108 @@
+// Tasks on a pool of workers, committed in task order (see ordered_run.h).
+
+#include "shell/ordered_run.h"
+
+#include "base/all_cores.h"
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace orva {
+namespace {
+
+// The tasks as the workers take them: in order, each one's end told to the caller's thread.
+class TaskQueue {
+ public:
+  TaskQueue(int count, FunctionRef<void(int, const std::atomic<bool>&)> task)
+      : count_(count), task_(task), done_(std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(count))),
+        ran_(std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(count))) {
+    for (int k = 0; k < count; ++k) {
+      done_[static_cast<std::size_t>(k)].store(false);
+      ran_[static_cast<std::size_t>(k)].store(false);
+    }
+  }
+
+  void work() {
+    for (;;) {
+      const int k = next_.fetch_add(1);
+      if (k >= count_) return;
+      if (!stop.load()) {
+        ran_[static_cast<std::size_t>(k)].store(true);
+        task_(k + 1, stop);
+      }
+      {
+        std::lock_guard lock(mutex_);
+        done_[static_cast<std::size_t>(k)].store(true);
+      }
+      changed_.notify_all();
+    }
+  }
+
+  // Waits a little for task k (from 1) to be done.
+  void waitFor(int k) {
+    std::unique_lock lock(mutex_);
+    changed_.wait_for(lock, std::chrono::milliseconds(20), [&] { return isDone(k); });
+  }
+  bool isDone(int k) const { return done_[static_cast<std::size_t>(k - 1)].load(); }
+  bool ran(int k) const { return ran_[static_cast<std::size_t>(k - 1)].load(); }
+
+  std::atomic<bool> stop{false};
+
+ private:
+  int count_;
+  FunctionRef<void(int, const std::atomic<bool>&)> task_;
+  std::unique_ptr<std::atomic<bool>[]> done_;
+  std::unique_ptr<std::atomic<bool>[]> ran_;
+  std::atomic<int> next_{0};
+  std::mutex mutex_;
+  std::condition_variable changed_;
+};
+
+}  // namespace
+
+OrderedRunEnd runInTaskOrder(int count, int workers, OrderedRunHost host) {
+  OrderedRunEnd end;
+  if (count < 1) return end;
+  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  if (workers < 1) workers = cores;
+  workers = std::min(workers, count);
+  TaskQueue tasks(count, host.task);
+  std::vector<std::jthread> pool;
+  // Tasks run side by side; each worker's share of the cores takes the parallel pieces of its
+  // tasks (all of them when one task runs), so nothing nests beyond the cores.
+  const int share = std::max(1, cores / workers);
+  for (int w = 0; w < workers; ++w) {
+    pool.emplace_back([&tasks, share] { withCores(share, [&tasks] { tasks.work(); }); });
+  }
+  int committedUpTo = 0;
+  while (committedUpTo < count && !end.endedByCommit) {
+    tasks.waitFor(committedUpTo + 1);
+    if (!end.stopPolled && host.stopPolled()) {
+      end.stopPolled = true;
+      tasks.stop.store(true);
+    }
+    const int before = committedUpTo;
+    while (committedUpTo < count && tasks.isDone(committedUpTo + 1)) {
+      const int k = ++committedUpTo;
+      ++end.committed;
+      if (!host.commit(k, tasks.ran(k))) {
+        end.endedByCommit = true;
+        tasks.stop.store(true);
+        break;
+      }
+    }
+    if (committedUpTo > before && !end.stopPolled && !end.endedByCommit && !host.burstDone()) {
+      end.stopPolled = true;
+      tasks.stop.store(true);
+    }
+  }
+  pool.clear();  // joins the workers
+  return end;
+}
+
+}  // namespace orva
