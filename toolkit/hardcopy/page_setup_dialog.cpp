@@ -144,7 +144,9 @@ void YYPageSetupLists(PageSetupState& state) {
   state.sources = sortedList(2);
   if (state.sources.empty()) {
     WDialogClearField(kSourceField);
+    WDialogFieldState(kSourceField, 0);
   } else {
+    WDialogFieldState(kSourceField, 1);
     putList(kSourceField, state.sources, entryOfCode(state.sources, source));
   }
   state.sourceEntry = state.sources.empty() ? 0 : chosenMenuEntry(kSourceField);
