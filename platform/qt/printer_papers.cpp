@@ -39,6 +39,16 @@ PrinterPaper paperOf(const QPageSize& size) {
 // The system's default printer, or a null one when the PDF printer stands in.
 QPrinterInfo systemPrinter() { return QPrinterInfo::defaultPrinter(); }
 
+// The printer made the default printer, or the PDF printer without one.
+void useDefaultPrinter(QPrinter& printer) {
+  const QPrinterInfo info = systemPrinter();
+  if (info.isNull()) {
+    usePdfPrinter(printer, QString());
+  } else {
+    printer.setPrinterName(info.printerName());
+  }
+}
+
 }  // namespace
 
 std::vector<PrinterPaper> printerPapers() {
@@ -59,24 +69,14 @@ std::vector<PrinterSource> printerSources() { return {}; }
 int defaultPaperCode() {
   if (!defaultPrinterFigures().found) return 0;
   QPrinter printer(QPrinter::HighResolution);
-  const QPrinterInfo info = systemPrinter();
-  if (info.isNull()) {
-    usePdfPrinter(printer, QString());
-  } else {
-    printer.setPrinterName(info.printerName());
-  }
+  useDefaultPrinter(printer);
   return paperOf(printer.pageLayout().pageSize()).code;
 }
 
 bool runNativePrintDialog(bool& landscape, int& copies) {
   if (!defaultPrinterFigures().found) return false;
   QPrinter printer(QPrinter::HighResolution);
-  const QPrinterInfo info = systemPrinter();
-  if (info.isNull()) {
-    usePdfPrinter(printer, QString());
-  } else {
-    printer.setPrinterName(info.printerName());
-  }
+  useDefaultPrinter(printer);
   printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
   printer.setCopyCount(std::max(copies, 1));
   QPrintDialog dialog(&printer);

@@ -37,6 +37,17 @@ constexpr int kFileRadio = 1014;
 
 int option(int k) { return hardcopyOption(k); }
 
+// The driver dialog's Browse answered with the file, then OK; the file dialog as it was asked for.
+FileChooseRequest browseAndAccept(int dialog, const std::string& chosen) {
+  StandardDialogScript files;
+  files.chooseFiles({chosen});
+  DialogScript script;
+  script.whileShown(dialog).press(kBrowseButton).press(1);
+  WHardcopyOptions(0);
+  EXPECT_EQ(files.shown().size(), 1u);
+  return files.shown().empty() ? FileChooseRequest{} : files.shown()[0];
+}
+
 class HardcopyDialogs : public HardcopyDialogTest {};
 
 TEST_F(HardcopyDialogs, NoDriverAndNoPrinterAreRefusedWithoutADialog) {
@@ -238,16 +249,11 @@ TEST_F(HardcopyDialogs, TheBitImageFileNamesItsFormatAndTheFormatRenamesTheFile)
     SCOPED_TRACE(row.chosen);
     selectRecordingDriver(kBitImageDevice, "plot.bmp");
     hardcopyOption(26) = row.format;
-    StandardDialogScript files;
-    files.chooseFiles({row.chosen});
-    DialogScript script;
-    script.whileShown(kBitImageDialog).press(kBrowseButton).press(kOk);
-    WHardcopyOptions(0);
+    const FileChooseRequest asked = browseAndAccept(kBitImageDialog, row.chosen);
     EXPECT_EQ(option(26), row.expected);
     EXPECT_EQ(hardcopyState().DefaultFileName, row.chosen);
-    ASSERT_EQ(files.shown().size(), 1u);
-    EXPECT_EQ(files.shown()[0].flags, 35);
-    EXPECT_EQ(files.shown()[0].title, "BMP/PCX/PNG bit image file");
+    EXPECT_EQ(asked.flags, 35);
+    EXPECT_EQ(asked.title, "BMP/PCX/PNG bit image file");
   }
   struct Pick {
     std::string name;
@@ -286,14 +292,10 @@ TEST_F(HardcopyDialogs, TheMetafileDestinationFollowsItsName) {
     SCOPED_TRACE(row.chosen);
     selectRecordingDriver(kMetafileDevice, "");
     hardcopyOption(27) = row.format;
-    StandardDialogScript files;
-    files.chooseFiles({row.chosen});
-    DialogScript script;
-    script.whileShown(kMetafileDialog).press(kBrowseButton).press(kOk);
-    WHardcopyOptions(0);
+    const FileChooseRequest asked = browseAndAccept(kMetafileDialog, row.chosen);
     EXPECT_EQ(option(27), row.expected);
     EXPECT_EQ(hardcopyState().DefaultFileName, row.chosen) << "a name chooses the file";
-    EXPECT_EQ(files.shown()[0].title, "Windows Metafile");
+    EXPECT_EQ(asked.title, "Windows Metafile");
   }
   selectRecordingDriver(kMetafileDevice, "plot.emf");
   hardcopyOption(27) = 2;

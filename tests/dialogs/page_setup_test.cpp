@@ -7,6 +7,7 @@
 #include "platform/qt/dialog_simulation.h"
 #include "platform/qt/gui_application.h"
 #include "tests/dialogs/hardcopy_dialog_fixture.h"
+#include "tests/support/page_setup_answer.h"
 #include "toolkit/dialog/dialog_manager.h"
 #include "toolkit/dialog/dialogs.h"
 
@@ -279,13 +280,7 @@ TEST_F(PageSetup, ThePrinterDriversOptionsKeepTheChosenPageForTheNextJob) {
   for (int k = 1; k <= 4; ++k) hardcopyOption(k) = std::array{483, 730, 56, 56}[static_cast<std::size_t>(k - 1)];
   {
     DialogScript script;
-    script.whileShown(kPageSetupDialog)
-        .press(kLandscapeButton)
-        .type(kLeftMarginField, "20")
-        .type(kRightMarginField, "20")
-        .type(kTopMarginField, "20")
-        .type(kBottomMarginField, "20")
-        .press(kOk);
+    testing_support::answerLandscapeWithMargins(script, "20");
     WHardcopyOptions(3);
   }
   EXPECT_EQ(WDialogInfo(4), 1);

@@ -7,6 +7,7 @@
 #include "tests/plots/map_fixture.h"
 #include "tests/plots/sounding_window_fixture.h"
 #include "tests/support/grey_image.h"
+#include "tests/support/page_setup_answer.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/vector_readers.h"
 #include "toolkit/core/error_state.h"
@@ -64,13 +65,7 @@ TEST(PageSetupPrint, Mawlamyine1PrintsOnA4LandscapeInsideMarginsOf20Millimetres)
     YYPaperSet(kA4, -1);
     {
       DialogScript script;
-      script.whileShown(kPageSetupDialog)
-          .press(kLandscapeButton)
-          .type(kLeftMarginField, "20")
-          .type(kRightMarginField, "20")
-          .type(kTopMarginField, "20")
-          .type(kBottomMarginField, "20")
-          .press(kDialogButtonOk);
+      testing_support::answerLandscapeWithMargins(script, "20");
       WHardcopyOptions(3);
     }
     ASSERT_EQ(WDialogInfo(4), 1);

@@ -7,6 +7,7 @@
 #include "toolkit/dialog/dialog_table.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/dialog/field_queries.h"
+#include "toolkit/dialog/semi_modeless_loop.h"
 #include "toolkit/hardcopy/hardcopy_dialogs.h"
 #include "toolkit/window/events.h"
 #include "toolkit/window/standard_dialogs.h"
@@ -85,24 +86,9 @@ void YYDialogShowAt(int field, int mode, int /*window*/) { WDialogShow(-1, -1, f
 
 void runHardcopyDialog(int dialog, int focusField, FunctionRef<bool(int, const EventRecord&)> handle) {
   int changesWere = 0;
-  int buttonsWere = 0;
   YYEventEnableGet(EvFieldChange, changesWere);
-  YYEventEnableGet(EvButton, buttonsWere);
-  WDialogSelect(dialog);
-  YYDialogShowAt(focusField, kDialogSemiModeless);
-  WEventEnable(EvFieldChange, 1);
-  WEventEnable(EvButton, 1);
-  for (;;) {
-    int kind = 0;
-    EventRecord event;
-    WEventWait(kind, event);
-    if (event.Window != dialog) continue;
-    WDialogSelect(dialog);
-    if (handle(kind, event)) break;
-  }
+  runSemiModelessDialog(dialog, -1, -1, focusField, handle);
   WEventEnable(EvFieldChange, changesWere);
-  WEventEnable(EvButton, buttonsWere);
-  WDialogSelect(dialog);
 }
 
 bool browseForOutput(std::string_view filter, std::string_view title, int& filterIndex) {

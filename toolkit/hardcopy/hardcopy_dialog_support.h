@@ -29,7 +29,8 @@ bool readNumberField(int field, double& value);
 
 // Shows the loaded dialog semi-modeless with the focus on focusField and field-change and
 // push-button messages on, and hands each of its events (the dialog current) to handle until it
-// answers true. Afterwards both messages are as they were before, and the dialog is current.
+// answers true. Afterwards both messages are as they were before, and the dialog is current and
+// hidden.
 void runHardcopyDialog(int dialog, int focusField, FunctionRef<bool(int, const EventRecord&)> handle);
 
 // The save-file selection (flags 35) with the filter and title; the chosen name into the file
