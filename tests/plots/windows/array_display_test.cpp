@@ -13,6 +13,7 @@
 #include "tests/support/recording_device.h"
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/dialog/dialog_script.h"
+#include "toolkit/dialog/dialog_table.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/graphics/hardcopy_option_words.h"
 #include "toolkit/hardcopy/driver_table.h"
@@ -195,9 +196,14 @@ TEST_F(ArrayDisplayTest, PrintDrawsThePlotIntoAHardcopyWithThePrinterGeometryAnd
   IGrDriverSelect(kOpStart, kDxfDevice);
   DialogScript options;
   options.whileShown(kDriverDialogBase + kDxfDevice).press(kDialogButtonOk);
-  whenTheWindowShows([](platform::NativeWindow& w) {
-    return platform::simulateMenuChoice(w, kPrint) && platform::simulateToolbarClick(w, kOk);
-  });
+  whenTheWindowShows([](platform::NativeWindow& w) { return platform::simulateMenuChoice(w, kPrint); });
+  // OK once the options dialog has come and gone (its loop passes over the window's events).
+  whenTheWindowShows(
+      [&options](platform::NativeWindow& w) {
+        const bool answered = !options.shown().empty() && loadedDialog(kDriverDialogBase + kDxfDevice) == nullptr;
+        return answered && platform::simulateToolbarClick(w, kOk);
+      },
+      20000);
   display();
   EXPECT_EQ(WDialogInfo(4), 1);
   EXPECT_EQ(stateCommon().ArrayWindow, -1);
