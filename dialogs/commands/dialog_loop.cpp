@@ -4,7 +4,7 @@
 
 #include "toolkit/core/event_record.h"
 #include "toolkit/dialog/dialogs.h"
-#include "toolkit/window/events.h"
+#include "toolkit/dialog/semi_modeless_loop.h"
 
 namespace orva {
 
@@ -13,23 +13,7 @@ void runDialogLoop(int dialog, FunctionRef<void()> changed, FunctionRef<bool()> 
 }
 
 void runDialogEvents(int dialog, int x, int y, FunctionRef<bool(int, const EventRecord&)> handle) {
-  WDialogSelect(dialog);
-  WDialogShow(x, y, 0, kDialogSemiModeless);
-  int buttonsWere = 0;
-  YYEventEnableGet(EvButton, buttonsWere);
-  WEventEnable(EvFieldChange, 1);
-  WEventEnable(EvButton, 1);
-  for (;;) {
-    int kind = 0;
-    EventRecord event;
-    WEventWait(kind, event);
-    if (event.Window != dialog) continue;
-    WDialogSelect(dialog);
-    if (handle(kind, event)) break;
-  }
-  WEventEnable(EvButton, buttonsWere);
-  WDialogSelect(dialog);
-  WDialogHide();
+  runSemiModelessDialog(dialog, x, y, 0, handle);
 }
 
 void runDialogLoop(int dialog, FunctionRef<void()> changed, FunctionRef<void(int)> pressed,

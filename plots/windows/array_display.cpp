@@ -14,7 +14,7 @@
 #include "toolkit/graphics/destination.h"
 #include "toolkit/hardcopy/hardcopy_control.h"
 #include "toolkit/hardcopy/hardcopy_options.h"
-#include "toolkit/hardcopy/options_dialog_standin.h"
+#include "toolkit/hardcopy/hardcopy_dialogs.h"
 #include "toolkit/graphics/state_init.h"
 #include "toolkit/window/events.h"
 #include "toolkit/window/menus.h"

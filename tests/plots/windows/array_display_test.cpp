@@ -12,7 +12,13 @@
 #include "tests/plots/windows/window_fixture.h"
 #include "tests/support/recording_device.h"
 #include "toolkit/graphics/graphics_state.h"
+#include "toolkit/dialog/dialog_script.h"
+#include "toolkit/dialog/dialog_table.h"
+#include "toolkit/dialog/dialogs.h"
 #include "toolkit/graphics/hardcopy_option_words.h"
+#include "toolkit/hardcopy/driver_table.h"
+#include "toolkit/hardcopy/hardcopy_dialogs.h"
+#include "toolkit/hardcopy/hardcopy_state.h"
 #include "toolkit/window/events.h"
 #include "util/penplot/clipped_plot.h"
 #include "util/penplot/pen_plotter.h"
@@ -184,10 +190,22 @@ TEST_F(ArrayDisplayTest, PrintDrawsThePlotIntoAHardcopyWithThePrinterGeometryAnd
   settings.IPRXSHIFT = 30;
   settings.IPRYSHIFT = 40;
   testing_support::RecordingDevices devices;
-  whenTheWindowShows([](platform::NativeWindow& w) {
-    return platform::simulateMenuChoice(w, kPrint) && platform::simulateToolbarClick(w, kOk);
-  });
+  // The selected driver's options dialog (here the DXF driver's, the recording driver in its
+  // place) answered OK: its width and height go back as they came.
+  const testing_support::InstalledHardcopyDriver dxf(kDxfDevice, devices.hardcopy);
+  IGrDriverSelect(kOpStart, kDxfDevice);
+  DialogScript options;
+  options.whileShown(kDriverDialogBase + kDxfDevice).press(kDialogButtonOk);
+  whenTheWindowShows([](platform::NativeWindow& w) { return platform::simulateMenuChoice(w, kPrint); });
+  // OK once the options dialog has come and gone (its loop passes over the window's events).
+  whenTheWindowShows(
+      [&options](platform::NativeWindow& w) {
+        const bool answered = !options.shown().empty() && loadedDialog(kDriverDialogBase + kDxfDevice) == nullptr;
+        return answered && platform::simulateToolbarClick(w, kOk);
+      },
+      20000);
   display();
+  EXPECT_EQ(WDialogInfo(4), 1);
   EXPECT_EQ(stateCommon().ArrayWindow, -1);
   EXPECT_EQ((std::array<int, 4>{settings.IPRWIDTH, settings.IPRHEIGHT, settings.IPRXSHIFT, settings.IPRYSHIFT}),
             (std::array<int, 4>{700, 500, 30, 40}))
