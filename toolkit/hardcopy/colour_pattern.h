@@ -21,6 +21,9 @@ inline constexpr int kSubtractivePattern = 2;
 // (inverted bit by bit under colour mode 1 or 2).
 void YYColourPattern(int kind, std::int32_t& value, std::int32_t& plane2, std::int32_t& plane3);
 
+// The dither cell of plane p (1, 2, 3) at a level 0..1.05 (the rule above, without inversions).
+std::uint32_t YYPlaneCell(double level, int plane);
+
 // The first byte of c as a number 0..255 (0 for an empty text).
 int YYByteValue(std::string_view c);
 

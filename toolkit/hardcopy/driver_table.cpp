@@ -1,6 +1,7 @@
 #include "toolkit/hardcopy/driver_table.h"
 
 #include "toolkit/graphics/device_params.h"
+#include "toolkit/hardcopy/bit_image_driver.h"
 #include "toolkit/hardcopy/cgm_driver.h"
 #include "toolkit/hardcopy/dxf_driver.h"
 #include "toolkit/hardcopy/hardcopy_state.h"
@@ -21,10 +22,11 @@ struct DriverRow {
 };
 
 // The drivers by device code, one row each, their routines declared in their own headers.
-constexpr std::array<DriverRow, 5> kDriverRows{{
+constexpr std::array<DriverRow, 6> kDriverRows{{
     {kHpglDevice, YYHpglDriver},
     {kPostScriptDevice, YYPostScriptDriver},
     {kSvgDevice, YYSvgDriver},
+    {kBitImageDevice, YYBitImageDriver},
     {kDxfDevice, YYDxfDriver},
     {kCgmDevice, YYCgmDriver},
 }};

@@ -4,6 +4,7 @@
 #include "toolkit/graphics/device.h"
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/graphics/hardcopy_option_words.h"
+#include "toolkit/graphics/printer_context.h"
 #include "toolkit/hardcopy/hardcopy_state.h"
 
 #include <algorithm>
