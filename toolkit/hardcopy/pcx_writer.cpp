@@ -2,6 +2,7 @@
 #include "toolkit/hardcopy/image_writers.h"
 #include "toolkit/hardcopy/raster_state.h"
 
+#include <algorithm>
 #include <array>
 
 namespace orva {
@@ -44,6 +45,9 @@ std::vector<std::uint8_t> pcxHead(const RasterState& r, int lineBytes) {
       head[static_cast<std::size_t>(18 + 3 * n)] = c.blue;
     }
   }
+  // One bit: entry 0 black and entry 1 white, as the set bits are written (Ghostscript's pcxmono
+  // does the same); readers that take the header's palette then agree with those that do not.
+  if (bits == 1) std::fill(head.begin() + 19, head.begin() + 22, std::uint8_t{255});
   head[65] = bits == 24 ? 3 : (bits == 4 ? 4 : 1);
   putU16At(head, 66, lineBytes);
   putU16At(head, 70, lineBytes);

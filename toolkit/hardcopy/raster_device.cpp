@@ -70,7 +70,25 @@ std::array<std::int32_t, 3> currentPatterns(int kind) {
   return {value, plane2, plane3};
 }
 
+// The ink of the current colour on a one-bit raster: its darkness as a dither cell (black solid,
+// white blank), the components turned by colour mode 1 (all) or 2 (black and white only). The
+// plane cells of YYColourPattern set bits for light components, which would leave black fills blank.
+std::uint32_t monoInkPattern() {
+  const GraphicsState& s = graphicsState();
+  int red = 0, green = 0, blue = 0;
+  YYColourComponents(s.colourModel == kRgbModel ? s.curRgb : s.curIndex, red, green, blue);
+  const int mode = hardcopyOption(kColourModeOption);
+  const bool blackOrWhite = std::max({red, green, blue}) < 10 || std::min({red, green, blue}) >= 246;
+  const bool turned = mode == 1 || (mode == 2 && blackOrWhite);
+  const double lightness = (0.35 * red + 0.59 * green + 0.11 * blue) / 255.0;
+  return ~YYPlaneCell(turned ? 1.0 - lightness : lightness, 1);
+}
+
 void rasterPatterns(RasterState& r) {
+  if (r.BitsPerPixel == 1) {
+    r.PlanePatterns.fill(monoInkPattern());
+    return;
+  }
   const auto patterns = currentPatterns(r.ColourKind);
   for (std::size_t k = 0; k < 3; ++k) r.PlanePatterns[k] = std::bit_cast<std::uint32_t>(patterns[k]);
 }
