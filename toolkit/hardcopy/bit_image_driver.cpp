@@ -6,6 +6,7 @@
 #include "toolkit/graphics/device_params.h"
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/graphics/hardcopy_option_words.h"
+#include "toolkit/graphics/palette.h"
 #include "toolkit/hardcopy/hardcopy_options.h"
 #include "toolkit/hardcopy/hardcopy_state.h"
 #include "toolkit/hardcopy/image_writers.h"
@@ -50,6 +51,20 @@ void bitImageSelect() {
   hardcopy.DriverCode = kBitImageDevice;
 }
 
+// The raster's background: white paper. Below 24 bits the palette entry nearest white (entry 0 of
+// the default palette; the plots' palette puts black there), blank on one bit.
+std::uint32_t paperBackground(int bits) {
+  constexpr int kWhite = 0xFFFFFF;
+  int white = 0;
+  YYNearestColour(kWhite, white);
+  switch (bits) {
+    case 24: return 0xFFFFFFFFU;
+    case 8: return static_cast<std::uint32_t>(white) * 0x01010101U;
+    case 4: return static_cast<std::uint32_t>(YYMap16(white));
+    default: return 0U;
+  }
+}
+
 bool allocateRaster(RasterState& r) {
   if (r.TotalWords + 1 > rasterWordLimit()) return false;
   try {
@@ -71,7 +86,7 @@ bool bitImageRaster() {
   r.Planes = bits == 4 ? 4 : 1;
   r.ColourKind = 0;
   s.hardcopyInfo.directRgb = bits == 24 ? 1 : 0;
-  r.RasterBackground = bits == 24 ? 0xFFFFFFFFU : 0U;
+  r.RasterBackground = paperBackground(bits);
   r.ResolutionX = r.ResolutionY = kImageResolution;
   int width = hardcopyOption(kWidthOption);
   int height = hardcopyOption(kHeightOption);

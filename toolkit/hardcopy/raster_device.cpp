@@ -262,7 +262,15 @@ void rasterClear() {
   RasterState& r = rasterState();
   if (r.TotalWords <= 0 || r.RasterWords.empty()) return;
   const std::int64_t last = std::min({r.TotalWords, r.ClearWords, static_cast<std::int64_t>(r.RasterWords.size()) - 1});
-  std::fill(r.RasterWords.begin(), r.RasterWords.begin() + static_cast<std::ptrdiff_t>(last + 1), r.RasterBackground);
+  if (r.RasterLayout != kPlaneLayout) {
+    std::fill(r.RasterWords.begin(), r.RasterWords.begin() + static_cast<std::ptrdiff_t>(last + 1), r.RasterBackground);
+    return;
+  }
+  // Bit planes: the background is a pixel value, bit p of it filling plane p.
+  for (std::int64_t k = 0; k <= last; ++k) {
+    const auto plane = static_cast<int>(std::min<std::int64_t>(k / std::max<std::int64_t>(r.WordsPerPlane, 1), 31));
+    r.RasterWords[static_cast<std::size_t>(k)] = ((r.RasterBackground >> plane) & 1U) != 0 ? 0xFFFFFFFFU : 0U;
+  }
 }
 
 void rasterEnd() {

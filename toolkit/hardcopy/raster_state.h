@@ -38,7 +38,7 @@ struct RasterState {
   int Planes = 1;
   std::int64_t WordsPerRow = 0, WordsPerPlane = 0;
   std::int64_t ClearWords = 0;
-  std::uint32_t RasterBackground = 0;
+  std::uint32_t RasterBackground = 0;     // the word the clear stores; on bit planes the pixel value
   float ResolutionX = 150.0f, ResolutionY = 150.0f;  // dots per inch
   int LastColumn = 0, LastRow = 0;
   int RasterLayout = kOneBitLayout;

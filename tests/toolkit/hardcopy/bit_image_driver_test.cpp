@@ -405,7 +405,9 @@ TEST_F(BitImageDriver, TheStandardPlotIsDrawnWithoutFaultAtEveryDepth) {
     const GreyPage grey = greyPicture(output);
     ASSERT_EQ(grey.width, kWidth);
     // Sixteen colours show the light palette entries the plot uses (1..15) as white.
-    if (bits != 4) EXPECT_GT(inkOf(grey, 250).count(), 3000);
+    if (bits != 4) {
+      EXPECT_GT(inkOf(grey, 250).count(), 3000);
+    }
   }
 }
 
