@@ -11,6 +11,7 @@
 #include "tests/plots/map_fixture.h"
 #include "tests/plots/sounding_window_fixture.h"
 #include "tests/support/vector_readers.h"
+#include "tests/support/window_image.h"
 #include "toolkit/graphics/device.h"
 #include "toolkit/graphics/hardcopy_option_words.h"
 #include "toolkit/hardcopy/driver_table.h"
@@ -77,6 +78,29 @@ class ImageExport : public ::testing::Test {
     EXPECT_GT(screenInk.count(), 2000);
     EXPECT_GT(inkNear(screenInk, imageInk, 2), 0.95);
     EXPECT_GT(inkNear(imageInk, screenInk, 2), 0.95);
+    // The colours too: the screen's inked pixels have their colour in the file within a pixel.
+    const std::vector<int> shownColours = windowImage(window);
+    const std::string pixels = runTool("convert " + quoted(file) + " -depth 8 rgb:-", folder.path()).out;
+    ASSERT_EQ(pixels.size(), 3 * shownColours.size());
+    auto fileColour = [&](int x, int y) {
+      const std::size_t k = 3 * static_cast<std::size_t>(y * width + x);
+      return static_cast<unsigned char>(pixels[k]) | (static_cast<unsigned char>(pixels[k + 1]) << 8) |
+             (static_cast<unsigned char>(pixels[k + 2]) << 16);
+    };
+    int inked = 0, matched = 0;
+    for (int y = 1; y + 1 < height; ++y) {
+      for (int x = 1; x + 1 < width; ++x) {
+        if (!screenInk.at(x, y)) continue;
+        ++inked;
+        const int colour = shownColours[static_cast<std::size_t>(y * width + x)] & 0xFFFFFF;
+        bool found = false;
+        for (int dy = -1; dy <= 1 && !found; ++dy) {
+          for (int dx = -1; dx <= 1 && !found; ++dx) found = fileColour(x + dx, y + dy) == colour;
+        }
+        if (found) ++matched;
+      }
+    }
+    EXPECT_GT(matched, 0.9 * inked);
   }
 
   TemporaryFolder folder;

@@ -1,6 +1,7 @@
 #include "toolkit/graphics/palette.h"
 #include "toolkit/hardcopy/image_writers.h"
 #include "toolkit/hardcopy/plot_file.h"
+#include "toolkit/hardcopy/raster_state.h"
 
 #include <span>
 
@@ -28,10 +29,6 @@ Rgb palette16Entry(int n) {
   return rgbOf(rgb);
 }
 
-Rgb paletteEntry(int n) {
-  int rgb = 0;
-  YYPaletteEntry(n, rgb);
-  return rgbOf(rgb);
-}
+Rgb paletteEntry(int n) { return rgbOf(rasterState().Palette[static_cast<std::size_t>(n & 0xFF)]); }
 
 }  // namespace orva

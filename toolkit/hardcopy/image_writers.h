@@ -55,7 +55,7 @@ struct Rgb {
   std::uint8_t red, green, blue;
 };
 Rgb rgbOf(std::int32_t rgb);
-// Entry n of the 16-colour table and of the 256-entry palette.
+// Entry n of the 16-colour table and of the raster's 256-entry palette.
 Rgb palette16Entry(int n);
 Rgb paletteEntry(int n);
 

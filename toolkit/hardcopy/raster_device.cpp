@@ -111,6 +111,7 @@ void rasterBegin() {
     rasterPatterns(r);
     YYDitherTableBuild(r);
     r.LastPointX = r.LastPointY = kNoPoint;
+    r.Palette = paletteTables().Palette;
     r.Clip = {0, r.LastColumn, 0, r.LastRow};
   }
   r.ScaleX = static_cast<float>(r.RasterWidth) / static_cast<float>(std::max(s.surfaceWidth, 1));
@@ -123,7 +124,10 @@ void rasterColour() {
   r.PreviousDeviceColour = r.DeviceColour;
   r.PreviousPlanePatterns = r.PlanePatterns;
   rasterPatterns(r);
-  const int index = std::clamp(s.curIndex, 0, 255);
+  // A colour given as RGB takes the palette entry nearest it on a raster of palette indices.
+  int index = s.curIndex;
+  if (s.colourModel == kRgbModel) YYNearestColour(s.curRgb & 0xFFFFFF, index);
+  index = std::clamp(index, 0, 255);
   int red = 0, green = 0, blue = 0;
   YYColourComponents(s.colourModel == kRgbModel ? s.curRgb : s.curIndex, red, green, blue);
   switch (r.BitsPerPixel) {
@@ -273,6 +277,11 @@ void rasterClear() {
   }
 }
 
+void rasterPaletteEntry() {
+  const DeviceParams& p = deviceParams();
+  if (p.count >= 0 && p.count <= 255) rasterState().Palette[static_cast<std::size_t>(p.count)] = p.ix[0];
+}
+
 void rasterEnd() {
   YYPlotFileClose(kPlotFileSlot);
   RasterState& r = rasterState();
@@ -299,6 +308,7 @@ void YYRasterise(int opcode) {
     case kOpLineType: rasterLineType(); return;
     case kOpPenWidth: rasterLineWidth(); return;
     case kOpPolyline: rasterPolyline(); return;
+    case kOpPaletteEntry: rasterPaletteEntry(); return;
     case kOpShadedPolygon: rasterShadedFill(); return;
     default: return;
   }

@@ -57,6 +57,10 @@ struct RasterState {
   int DashLength = 12, DashBit = 0, DashRun = 1, DashUnitX = 1, DashUnitY = 1;
   int LastPointX = -9999, LastPointY = -9999;
   std::vector<DitherCell> DitherTable;  // 4096 cells, index B * 256 + G * 16 + R
+  // The palette the drawing is made with: the toolkit's at begin, then each palette entry request.
+  // An 8-bit image is written with it, also when the plot puts the toolkit's palette back before
+  // the page is written.
+  std::array<std::int32_t, 256> Palette{};
 };
 
 RasterState& rasterState();
