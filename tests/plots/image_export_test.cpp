@@ -108,12 +108,18 @@ class ImageExport : public ::testing::Test {
 
 class ImageExportOfSounding : public ImageExport, public ::testing::WithParamInterface<int> {};
 
-TEST_P(ImageExportOfSounding, TheSoundingPlotAsATrueColourPngIsDrawnAsOnTheScreen) {
-  compareExampleSoundings([](int k, const std::string&) { return k == GetParam(); },
-                          [this](int window, const std::string&, const std::function<void()>& redraw) {
-                            exportAndCompare(window, kExportSoundingWidth, kExportSoundingHeight,
-                                             "sounding" + std::to_string(GetParam()), redraw, {3, 24, "png"});
-                          });
+TEST_P(ImageExportOfSounding, TheSoundingPlotAsTrueColourAndPalettePngIsDrawnAsOnTheScreen) {
+  // The plots make palette entry 0 black: the 8-bit file keeps its paper white all the same.
+  const ImageFormat formats[] = {{3, 24, "png"}, {3, 8, "png"}};
+  for (const ImageFormat& format : formats) {
+    compareExampleSoundings([&](int k, const std::string&) { return k == GetParam(); },
+                            [&](int window, const std::string&, const std::function<void()>& redraw) {
+                              exportAndCompare(window, kExportSoundingWidth, kExportSoundingHeight,
+                                               "sounding" + std::to_string(GetParam()) + "-" +
+                                                   std::to_string(format.bits),
+                                               redraw, format);
+                            });
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryExample, ImageExportOfSounding, ::testing::Range(1, 8));

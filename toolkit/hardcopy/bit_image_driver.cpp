@@ -54,9 +54,8 @@ void bitImageSelect() {
 // The raster's background: white paper. Below 24 bits the palette entry nearest white (entry 0 of
 // the default palette; the plots' palette puts black there), blank on one bit.
 std::uint32_t paperBackground(int bits) {
-  constexpr int kWhite = 0xFFFFFF;
   int white = 0;
-  YYNearestColour(kWhite, white);
+  YYNearestColour(kWhiteRgb, white);
   switch (bits) {
     case 24: return 0xFFFFFFFFU;
     case 8: return static_cast<std::uint32_t>(white) * 0x01010101U;

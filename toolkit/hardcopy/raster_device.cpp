@@ -112,10 +112,53 @@ void rasterBegin() {
     YYDitherTableBuild(r);
     r.LastPointX = r.LastPointY = kNoPoint;
     r.Palette = paletteTables().Palette;
+    r.DrawnIndices.fill(false);
+    r.PaperIndex = r.RasterLayout == kByteLayout ? static_cast<int>(r.RasterBackground & 0xFFU) : -1;
     r.Clip = {0, r.LastColumn, 0, r.LastRow};
   }
   r.ScaleX = static_cast<float>(r.RasterWidth) / static_cast<float>(std::max(s.surfaceWidth, 1));
   r.ScaleY = static_cast<float>(r.RasterHeight) / static_cast<float>(std::max(s.surfaceHeight, 1));
+}
+
+// Moves the paper of a one-byte raster off its entry (about to show another colour) to the last
+// entry no colour request has drawn with, which the raster's palette then keeps white. The pixels
+// of the old entry are all paper or drawn while it was white. Without a free entry the paper stays.
+void movePaper(RasterState& r) {
+  const int from = r.PaperIndex;
+  int to = -1;
+  for (int j = 255; j >= 0 && to < 0; --j) {
+    if (j != from && !r.DrawnIndices[static_cast<std::size_t>(j)]) to = j;
+  }
+  if (to < 0) return;
+  const auto old = static_cast<std::uint32_t>(from);
+  const auto now = static_cast<std::uint32_t>(to);
+  for (std::uint32_t& word : r.RasterWords) {
+    for (int shift = 0; shift < 32; shift += 8) {
+      if (((word >> shift) & 0xFFU) == old) word = (word & ~(0xFFU << shift)) | (now << shift);
+    }
+  }
+  r.Palette[static_cast<std::size_t>(to)] = kWhiteRgb;
+  r.RasterBackground = now * 0x01010101U;
+  r.PaperIndex = to;
+}
+
+void rasterPaletteEntry() {
+  RasterState& r = rasterState();
+  const DeviceParams& p = deviceParams();
+  const int n = p.count;
+  if (n < 0 || n > 255) return;
+  if (n == r.PaperIndex && (p.ix[0] & kWhiteRgb) != kWhiteRgb) movePaper(r);
+  r.Palette[static_cast<std::size_t>(n)] = p.ix[0];
+}
+
+// A colour request drawing with the paper's entry while the raster's palette keeps it white for
+// the paper: the paper moves, and the entry shows the toolkit's colour again.
+void drawWithEntry(RasterState& r, int index) {
+  r.DrawnIndices[static_cast<std::size_t>(index)] = true;
+  const std::int32_t colour = paletteTables().Palette[static_cast<std::size_t>(index)];
+  if (index != r.PaperIndex || (colour & kWhiteRgb) == (r.Palette[static_cast<std::size_t>(index)] & kWhiteRgb)) return;
+  movePaper(r);
+  r.Palette[static_cast<std::size_t>(index)] = colour;
 }
 
 void rasterColour() {
@@ -132,7 +175,10 @@ void rasterColour() {
   YYColourComponents(s.colourModel == kRgbModel ? s.curRgb : s.curIndex, red, green, blue);
   switch (r.BitsPerPixel) {
     case 24: r.DeviceColour = static_cast<std::uint32_t>(red + 256 * green + 65536 * blue); return;
-    case 8: r.DeviceColour = static_cast<std::uint32_t>(index); return;
+    case 8:
+      drawWithEntry(r, index);
+      r.DeviceColour = static_cast<std::uint32_t>(index);
+      return;
     case 4: r.DeviceColour = static_cast<std::uint32_t>(YYMap16(index)); return;
     case 3: {
       int v = red / 128 + 2 * (green / 128) + 4 * (blue / 128);
@@ -275,11 +321,6 @@ void rasterClear() {
     const auto plane = static_cast<int>(std::min<std::int64_t>(k / std::max<std::int64_t>(r.WordsPerPlane, 1), 31));
     r.RasterWords[static_cast<std::size_t>(k)] = ((r.RasterBackground >> plane) & 1U) != 0 ? 0xFFFFFFFFU : 0U;
   }
-}
-
-void rasterPaletteEntry() {
-  const DeviceParams& p = deviceParams();
-  if (p.count >= 0 && p.count <= 255) rasterState().Palette[static_cast<std::size_t>(p.count)] = p.ix[0];
 }
 
 void rasterEnd() {

@@ -21,6 +21,9 @@ inline constexpr int kWordLayout = 4;
 // The largest raster side, pixels: pages beyond it are refused before anything is allocated.
 inline constexpr int kLargestRasterSide = 20000;
 
+// White as an RGB value: the paper.
+inline constexpr std::int32_t kWhiteRgb = 0xFFFFFF;
+
 // The RGB value the colour callback leaves unmapped on 8- and 4-bit rasters.
 inline constexpr std::int32_t kNoColourMarker = -1;
 
@@ -61,6 +64,10 @@ struct RasterState {
   // An 8-bit image is written with it, also when the plot puts the toolkit's palette back before
   // the page is written.
   std::array<std::int32_t, 256> Palette{};
+  // One-byte rasters: the entry of the white paper, -1 none, and the entries colour requests have
+  // drawn with. The paper moves to an entry not drawn with when its entry is given another colour.
+  int PaperIndex = -1;
+  std::array<bool, 256> DrawnIndices{};
 };
 
 RasterState& rasterState();

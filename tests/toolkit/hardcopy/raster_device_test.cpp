@@ -252,6 +252,39 @@ TEST_F(RasterDevice, OneBitFillsInkBlackSolidAndLeaveWhiteBlank) {
   }
 }
 
+TEST_F(RasterDevice, ThePaperOfAPaletteRasterStaysWhiteWhenItsEntryChangesColour) {
+  RasterState& r = freshRaster(rasterState(), 8, 2, 8);
+  r.Palette = paletteTables().Palette;
+  r.PaperIndex = 0;
+  graphicsState().colourModel = kPaletteModel;
+  graphicsState().curIndex = 7;
+  YYRasterise(kOpColour);
+  YYRasterPutPixel(r, r.DeviceColour, 3, 1);
+  // The plot makes entry 0 black: the paper moves to the last entry not drawn with, kept white.
+  DeviceParams& p = deviceParams();
+  p.count = 0;
+  p.ix[0] = 0;
+  YYRasterise(kOpPaletteEntry);
+  EXPECT_EQ(r.PaperIndex, 255);
+  EXPECT_EQ(r.Palette[255], kWhiteRgb);
+  EXPECT_EQ(r.Palette[0], 0);
+  EXPECT_EQ(YYRasterPixel(r, 0, 0), 255U);
+  EXPECT_EQ(YYRasterPixel(r, 3, 1), 7U);
+  EXPECT_EQ(r.RasterBackground, 0xFFFFFFFFU);
+  // Drawing in entry 255 itself gives it back its own colour and moves the paper on.
+  graphicsState().curIndex = 255;
+  YYRasterise(kOpColour);
+  EXPECT_EQ(r.PaperIndex, 254);
+  EXPECT_EQ(r.Palette[255], paletteTables().Palette[255]);
+  EXPECT_EQ(YYRasterPixel(r, 0, 0), 254U);
+  // A palette entry of another entry only changes the raster's palette.
+  p.count = 9;
+  p.ix[0] = 0x123456;
+  YYRasterise(kOpPaletteEntry);
+  EXPECT_EQ(r.Palette[9], 0x123456);
+  EXPECT_EQ(r.PaperIndex, 254);
+}
+
 TEST_F(RasterDevice, SpansAndShapesStayInsideTheRaster) {
   RasterState& r = freshRaster(rasterState(), 40, 6, 8);
   r.DeviceColour = 3;
