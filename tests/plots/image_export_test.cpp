@@ -109,8 +109,9 @@ class ImageExport : public ::testing::Test {
 class ImageExportOfSounding : public ImageExport, public ::testing::WithParamInterface<int> {};
 
 TEST_P(ImageExportOfSounding, TheSoundingPlotAsTrueColourAndPalettePngIsDrawnAsOnTheScreen) {
-  // The plots make palette entry 0 black: the 8-bit file keeps its paper white all the same.
-  const ImageFormat formats[] = {{3, 24, "png"}, {3, 8, "png"}};
+  // The plots make palette entry 0 black (in the first window shown): the 8-bit file keeps its paper
+  // white all the same.
+  const ImageFormat formats[] = {{3, 8, "png"}, {3, 24, "png"}};
   for (const ImageFormat& format : formats) {
     compareExampleSoundings([&](int k, const std::string&) { return k == GetParam(); },
                             [&](int window, const std::string&, const std::function<void()>& redraw) {
