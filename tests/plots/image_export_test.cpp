@@ -55,13 +55,7 @@ class ImageExport : public ::testing::Test {
       IGrHardCopyOption(option, value);
     }
     const std::filesystem::path file = folder.path() / (name + "." + format.extension);
-    GraphicsDevices& devices = graphicsDevices();
-    TextBoxes boxes(devices.screen);
-    GraphicsDevice* const screen = std::exchange(devices.screen, &boxes);
-    IGrHardCopy(file.string());
-    redraw();
-    IGrHardCopy("S");
-    devices.screen = screen;
+    const TextBoxes boxes = writtenHardcopy(file.string(), redraw);
     ASSERT_TRUE(std::filesystem::exists(file));
     if (const char* keep = std::getenv("ORVA_X11_KEEP")) {
       std::filesystem::copy_file(file, std::filesystem::path(keep) / file.filename(), std::filesystem::copy_options::overwrite_existing);

@@ -45,6 +45,28 @@ void walkCopy(RasterState& r, const MajorAxisWalk& w, int v, bool skipFirst, Sto
   }
 }
 
+// The extent + 1 parallel copies of a line along its major axis, the first at minor position
+// first; every copy starts from the dash state the line started with, and the last one drawn
+// leaves its state for the next line. A copy that the pen's thickness puts outside the clip is
+// not drawn. swapped: the major axis is y.
+void drawCopies(RasterState& r, const MajorAxisWalk& w, int first, int extent, bool skipFirst, bool swapped) {
+  const int dashBit = r.DashBit;
+  const int dashRun = r.DashRun;
+  for (int i = 0; i <= extent; ++i) {
+    r.DashBit = dashBit;
+    r.DashRun = dashRun;
+    const int v = first + i;
+    if (v < w.vLow || v > w.vHigh) continue;
+    walkCopy(r, w, v, skipFirst, [&r, swapped](int u, int vv) {
+      if (swapped) {
+        YYRasterPutPixel(r, r.DeviceColour, vv, u);
+      } else {
+        YYRasterPutPixel(r, r.DeviceColour, u, vv);
+      }
+    });
+  }
+}
+
 bool solidType(const RasterState& r) { return r.DashPattern == 0xFFF && r.DashLength == 12; }
 
 }  // namespace
@@ -74,29 +96,12 @@ void YYRasterLine(RasterState& r, int x1, int y1, int x2, int y2, bool skipFirst
     for (int y = from; y <= to; ++y) YYRasterSpan(r, r.DeviceColour, std::max(x1 - hy, clip.x0), y, right);
     return;
   }
-  const int dashBit = r.DashBit;
-  const int dashRun = r.DashRun;
   const int sx = x2 < x1 ? -1 : 1;
   const int sy = y2 < y1 ? -1 : 1;
   if (dx >= dy) {
-    const MajorAxisWalk w{x1, y1, x2, dx, dy, sx, sy, clip.y0, clip.y1, r.DashUnitX};
-    for (int i = 0; i <= r.PenExtentY; ++i) {
-      r.DashBit = dashBit;
-      r.DashRun = dashRun;
-      const int v = y1 - hy + i;
-      // A copy that the pen's thickness puts outside the clip rows is not drawn.
-      if (v < clip.y0 || v > clip.y1) continue;
-      walkCopy(r, w, v, skipFirst, [&r](int u, int vv) { YYRasterPutPixel(r, r.DeviceColour, u, vv); });
-    }
+    drawCopies(r, {x1, y1, x2, dx, dy, sx, sy, clip.y0, clip.y1, r.DashUnitX}, y1 - hy, r.PenExtentY, skipFirst, false);
   } else {
-    const MajorAxisWalk w{y1, x1, y2, dy, dx, sy, sx, clip.x0, clip.x1, r.DashUnitY};
-    for (int i = 0; i <= r.PenExtentX; ++i) {
-      r.DashBit = dashBit;
-      r.DashRun = dashRun;
-      const int v = x1 - hx + i;
-      if (v < clip.x0 || v > clip.x1) continue;
-      walkCopy(r, w, v, skipFirst, [&r](int u, int vv) { YYRasterPutPixel(r, r.DeviceColour, vv, u); });
-    }
+    drawCopies(r, {y1, x1, y2, dy, dx, sy, sx, clip.x0, clip.x1, r.DashUnitY}, x1 - hx, r.PenExtentX, skipFirst, true);
   }
 }
 
