@@ -394,6 +394,26 @@ TEST_F(BitImageDriver, FailedWritesAndCompressionAreReportedOnceAndLeaveNoFile) 
   EXPECT_FALSE(std::filesystem::exists(output)) << "a PNG without its image data is not left behind";
 }
 
+TEST_F(BitImageDriver, NaNAndHugeCoordinatesDrawNothingAstray) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float huge = 3.0e38f;
+  start(kBitImageDevice, "astray.png", {{1, kWidth}, {2, kHeight}, {23, 24}});
+  IGrLineDraw(nan, 10.0f, 100.0f, 10.0f);
+  IGrLineDraw(-huge, -huge, huge, huge);  // clipped by the toolkit: the window's diagonal
+  IGrHatchStyle(4);
+  IGrRectangle(-huge, 100.0f, huge, 120.0f);
+  IGrTriangle(nan, 0.0f, 10.0f, 10.0f, 20.0f, 0.0f);
+  const float px[] = {-huge, huge, 0.0f};
+  const float py[] = {0.0f, 0.0f, huge};
+  IGrPolygonSimple(px, py, 3);
+  IGrHatchStyle(0);
+  IGrHardCopy("S");
+  EXPECT_EQ(rasterState().RasterWords.size(), 0U);
+  const ToolRun check = runTool("pngcheck " + testing_support::quoted(std::filesystem::path(output)), folder.path());
+  EXPECT_EQ(check.status, 0) << check.out;
+  EXPECT_EQ(identified(output), "PNG 400 300");
+}
+
 TEST_F(BitImageDriver, TheStandardPlotIsDrawnWithoutFaultAtEveryDepth) {
   for (const int bits : {1, 4, 8, 24}) {
     SCOPED_TRACE(bits);
