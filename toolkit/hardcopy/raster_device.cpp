@@ -109,7 +109,9 @@ void rasterBegin() {
     YYRasterLayoutSet(r);
     r.ColourMode = hardcopyOption(kColourModeOption);
     rasterPatterns(r);
-    YYDitherTableBuild(r);
+    // Only the colour callback of one- and three-bit rasters reads the dither table, which
+    // depends on nothing that changes: it is built once, when such a raster first needs it.
+    if ((r.BitsPerPixel == 1 || r.BitsPerPixel == 3) && r.DitherTable.empty()) YYDitherTableBuild(r);
     r.LastPointX = r.LastPointY = kNoPoint;
     r.Palette = paletteTables().Palette;
     r.DrawnIndices.fill(false);
