@@ -50,7 +50,7 @@ BmpLayout bmpLayout(const RasterState& r) {
   return l;
 }
 
-void putPaletteEntry(std::vector<std::uint8_t>& out, const Rgb& c) {
+void putPaletteEntry(std::vector<std::uint8_t>& out, const ImageRgb& c) {
   for (const std::uint8_t b : {c.blue, c.green, c.red, std::uint8_t{0}}) out.push_back(b);
 }
 
@@ -89,7 +89,7 @@ std::vector<std::uint8_t> bmpRow(const RasterState& r, int row, std::uint32_t ro
     case 24: {
       std::vector<std::uint8_t> bytes(rowBytes, 0);
       for (int x = 0; x < r.RasterWidth; ++x) {
-        const Rgb c = rgbOf(static_cast<std::int32_t>(YYRasterPixel(r, x, row)));
+        const ImageRgb c = imageRgbOf(static_cast<std::int32_t>(YYRasterPixel(r, x, row)));
         bytes[static_cast<std::size_t>(3 * x)] = c.blue;
         bytes[static_cast<std::size_t>(3 * x + 1)] = c.green;
         bytes[static_cast<std::size_t>(3 * x + 2)] = c.red;

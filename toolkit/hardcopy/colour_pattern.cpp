@@ -17,7 +17,6 @@ constexpr int kCellBits = 32;
 constexpr int kRowBits = 8;
 constexpr int kRows = 4;
 constexpr double kFullLevel = 0.975;
-constexpr int kColourModeOption = 6;
 constexpr int kInvertAll = 1;
 constexpr int kExchangeBlackAndWhite = 2;
 

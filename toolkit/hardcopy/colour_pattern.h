@@ -7,6 +7,9 @@
 
 namespace orva {
 
+// Hardcopy option 6, the colour mode: 0 as drawn, 1 inverted, 2 black and white exchanged.
+inline constexpr int kColourModeOption = 6;
+
 // The kind for a subtractive (ink) raster.
 inline constexpr int kSubtractivePattern = 2;
 

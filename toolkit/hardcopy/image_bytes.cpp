@@ -18,17 +18,17 @@ bool writeImageBytes(const std::vector<std::uint8_t>& bytes) {
   return outputFailed() == 0;
 }
 
-Rgb rgbOf(std::int32_t rgb) {
+ImageRgb imageRgbOf(std::int32_t rgb) {
   return {static_cast<std::uint8_t>(rgb & 0xFF), static_cast<std::uint8_t>((rgb >> 8) & 0xFF),
           static_cast<std::uint8_t>((rgb >> 16) & 0xFF)};
 }
 
-Rgb palette16Entry(int n) {
+ImageRgb palette16Entry(int n) {
   int rgb = 0;
   YYPalette16(n, rgb);
-  return rgbOf(rgb);
+  return imageRgbOf(rgb);
 }
 
-Rgb paletteEntry(int n) { return rgbOf(rasterState().Palette[static_cast<std::size_t>(n & 0xFF)]); }
+ImageRgb paletteEntry(int n) { return imageRgbOf(rasterState().Palette[static_cast<std::size_t>(n & 0xFF)]); }
 
 }  // namespace orva

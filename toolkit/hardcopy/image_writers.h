@@ -51,12 +51,12 @@ inline int fileValueOf16(std::uint32_t v) {
 bool writeImageBytes(const std::vector<std::uint8_t>& bytes);
 
 // Red, green and blue of an RGB value.
-struct Rgb {
+struct ImageRgb {
   std::uint8_t red, green, blue;
 };
-Rgb rgbOf(std::int32_t rgb);
+ImageRgb imageRgbOf(std::int32_t rgb);
 // Entry n of the 16-colour table and of the raster's 256-entry palette.
-Rgb palette16Entry(int n);
-Rgb paletteEntry(int n);
+ImageRgb palette16Entry(int n);
+ImageRgb paletteEntry(int n);
 
 }  // namespace orva

@@ -39,7 +39,7 @@ std::vector<std::uint8_t> pcxHead(const RasterState& r, int lineBytes) {
   putU16At(head, 14, kPcxDotsPerInch);
   if (bits == 4) {
     for (int n = 0; n < 16; ++n) {
-      const Rgb c = palette16Entry(n);
+      const ImageRgb c = palette16Entry(n);
       head[static_cast<std::size_t>(16 + 3 * n)] = c.red;
       head[static_cast<std::size_t>(17 + 3 * n)] = c.green;
       head[static_cast<std::size_t>(18 + 3 * n)] = c.blue;
@@ -104,7 +104,7 @@ void YYPcxWrite() {
   if (r.BitsPerPixel != 8) return;
   std::vector<std::uint8_t> palette{kPaletteMark};
   for (int n = 0; n < 256; ++n) {
-    const Rgb c = paletteEntry(n);
+    const ImageRgb c = paletteEntry(n);
     palette.insert(palette.end(), {c.red, c.green, c.blue});
   }
   writeImageBytes(palette);

@@ -43,7 +43,7 @@ std::vector<std::uint8_t> pngHead(const RasterState& r) {
 
 std::vector<std::uint8_t> pngPalette(int bits) {
   std::vector<std::uint8_t> entries;
-  auto put = [&entries](const Rgb& c) { entries.insert(entries.end(), {c.red, c.green, c.blue}); };
+  auto put = [&entries](const ImageRgb& c) { entries.insert(entries.end(), {c.red, c.green, c.blue}); };
   if (bits == 8) {
     for (int n = 0; n < 256; ++n) put(paletteEntry(n));
   } else if (bits == 4) {
@@ -64,7 +64,7 @@ std::vector<std::uint8_t> pngRow(const RasterState& r, int row) {
       std::vector<std::uint8_t> bytes;
       bytes.reserve(static_cast<std::size_t>(3 * w));
       for (int x = 0; x < w; ++x) {
-        const Rgb c = rgbOf(static_cast<std::int32_t>(YYRasterPixel(r, x, row)));
+        const ImageRgb c = imageRgbOf(static_cast<std::int32_t>(YYRasterPixel(r, x, row)));
         bytes.insert(bytes.end(), {c.red, c.green, c.blue});
       }
       return bytes;

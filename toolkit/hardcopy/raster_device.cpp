@@ -28,7 +28,6 @@ namespace orva {
 namespace {
 
 constexpr int kOrientationOption = 5;
-constexpr int kColourModeOption = 6;
 constexpr int kLineWidthOption = 9;
 constexpr int kBlackIndex = 223;
 constexpr int kNoPoint = -9999;
