@@ -1,5 +1,6 @@
 // Exports of the sounding plots of Mawlamyine 1 and MET5 (examples/EXAMPLES.OVP) to PostScript,
-// EPS and SVG as a command does it: the driver selected, the hardcopy opened, the sounding window
+// EPS and SVG, and to 640 x 480 images (PNG, BMP and PCX at 8 bits, the bit-image driver) as a
+// command does it: the driver selected, the hardcopy opened, the sounding window
 // (800 x 640 pixels, Qt's offscreen platform) redrawn into the screen and the file, the hardcopy
 // closed. Baseline in the same run: the same redraw with no hardcopy open, so that the export's own
 // share is the difference. The driver's hot path alone: a polyline of 10,000 points into each
@@ -37,11 +38,20 @@ namespace {
 constexpr int kWidth = 800;
 constexpr int kHeight = 640;
 
-enum class Format { None, PostScript, Eps, Svg };
+enum class Format { None, PostScript, Eps, Svg, Png, Bmp, Pcx };
+
+// The image formats' pages (pixels) and their option 26.
+constexpr int kImageWidth = 640;
+constexpr int kImageHeight = 480;
+
+bool isImage(Format format) { return format == Format::Png || format == Format::Bmp || format == Format::Pcx; }
 
 std::filesystem::path outputFile(Format format) {
-  const char* name = format == Format::Svg ? "orva_hardcopy_bench.svg"
+  const char* name = format == Format::Svg   ? "orva_hardcopy_bench.svg"
                      : format == Format::Eps ? "orva_hardcopy_bench.eps"
+                     : format == Format::Png ? "orva_hardcopy_bench.png"
+                     : format == Format::Bmp ? "orva_hardcopy_bench.bmp"
+                     : format == Format::Pcx ? "orva_hardcopy_bench.pcx"
                                              : "orva_hardcopy_bench.ps";
   return std::filesystem::temp_directory_path() / name;
 }
@@ -104,6 +114,14 @@ const SoundingRecord* soundingNamed(const std::string& name) {
 
 // Selects the driver of the format with a page of the window's size, and opens its output.
 void openHardcopy(Format format) {
+  if (isImage(format)) {
+    IGrDriverSelect(kOpStart, kBitImageDevice);
+    IGrHardCopyOption(1, kImageWidth);
+    IGrHardCopyOption(2, kImageHeight);
+    IGrHardCopyOption(26, format == Format::Png ? 3 : (format == Format::Bmp ? 1 : 4));
+    IGrHardCopy(outputFile(format).string());
+    return;
+  }
   IGrDriverSelect(kOpStart, format == Format::Svg ? kSvgDevice : kPostScriptDevice);
   IGrHardCopyOption(1, kWidth);
   IGrHardCopyOption(2, kHeight);
@@ -149,6 +167,9 @@ BENCHMARK_CAPTURE(Export, Mawlamyine1_screen_only, std::string("Mawlamyine 1"), 
 BENCHMARK_CAPTURE(Export, Mawlamyine1_ps, std::string("Mawlamyine 1"), Format::PostScript)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Export, Mawlamyine1_eps, std::string("Mawlamyine 1"), Format::Eps)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Export, Mawlamyine1_svg, std::string("Mawlamyine 1"), Format::Svg)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Export, Mawlamyine1_png, std::string("Mawlamyine 1"), Format::Png)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Export, Mawlamyine1_bmp, std::string("Mawlamyine 1"), Format::Bmp)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Export, Mawlamyine1_pcx, std::string("Mawlamyine 1"), Format::Pcx)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Export, MET5_screen_only, std::string("MET5"), Format::None)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Export, MET5_ps, std::string("MET5"), Format::PostScript)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Export, MET5_eps, std::string("MET5"), Format::Eps)->Unit(benchmark::kMillisecond);
@@ -156,6 +177,7 @@ BENCHMARK_CAPTURE(Export, MET5_svg, std::string("MET5"), Format::Svg)->Unit(benc
 BENCHMARK_CAPTURE(Polyline, screen_only, Format::None)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Polyline, ps, Format::PostScript)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Polyline, svg, Format::Svg)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Polyline, png, Format::Png)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orva

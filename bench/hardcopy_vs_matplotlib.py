@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Times ORVA's export of the sounding plots of Mawlamyine 1 and MET5 to PostScript, EPS and SVG
+"""Times ORVA's export of the sounding plots of Mawlamyine 1 and MET5 to PostScript, EPS and SVG, and
+of Mawlamyine 1 to a 640 x 480 PNG (the bit-image driver; its BMP and PCX are timed beside it),
 against matplotlib drawing and saving a comparable figure, in one run on one machine, and prints the
 ratio (matplotlib time / ORVA time; at least 10 is the target).
 
@@ -26,6 +27,7 @@ import matplotlib.pyplot as plt  # noqa: E402
 from peer_timing import REPETITIONS, orva_seconds, seconds_per_call  # noqa: E402
 
 FORMATS = ("ps", "eps", "svg")
+IMAGE_SIZE = (6.4, 4.8)  # inches at 100 dots an inch: 640 x 480 pixels
 
 
 def read_values(name):
@@ -38,7 +40,8 @@ def read_values(name):
 
 
 def draw_and_save(points, layers, fmt):
-    figure, (data, model) = plt.subplots(1, 2, figsize=(10, 8), gridspec_kw={"width_ratios": [2, 1]})
+    size = IMAGE_SIZE if fmt == "png" else (10, 8)
+    figure, (data, model) = plt.subplots(1, 2, figsize=size, dpi=100, gridspec_kw={"width_ratios": [2, 1]})
     x = [p[0] for p in points]
     data.errorbar(x, [p[1] for p in points], yerr=[p[1] * p[2] / 100.0 for p in points], fmt="s", mfc="none")
     data.plot(x, [p[3] for p in points], "-")
@@ -75,6 +78,11 @@ def main():
             seconds, _ = orva[f"{name}_{fmt}"]
             reference = seconds_per_call(lambda: draw_and_save(points, layers, fmt))
             print(f"{name + ' ' + fmt:28s} {seconds * 1e3:8.2f}ms {reference * 1e3:9.2f}ms {reference / seconds:7.1f}")
+    points, layers = read_values("Mawlamyine1")
+    reference = seconds_per_call(lambda: draw_and_save(points, layers, "png"))
+    for fmt in ("png", "bmp", "pcx"):
+        seconds, _ = orva[f"Mawlamyine1_{fmt}"]
+        print(f"{'Mawlamyine1 640x480 ' + fmt:28s} {seconds * 1e3:8.2f}ms {reference * 1e3:9.2f}ms {reference / seconds:7.1f}")
 
 
 if __name__ == "__main__":

@@ -12,11 +12,13 @@
 #include "toolkit/graphics/device.h"
 #include "toolkit/graphics/device_params.h"
 #include "toolkit/graphics/graphics_state.h"
+#include "toolkit/hardcopy/hardcopy_control.h"
 
 #include <algorithm>
 #include <functional>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orva::testing_support {
@@ -61,6 +63,19 @@ class TextBoxes final : public GraphicsDevice {
  private:
   GraphicsDevice* screen_;
 };
+
+// Writes what redraw draws into a hardcopy of the selected driver named file and closes it; the
+// texts' boxes of the redraw are kept in the result.
+inline TextBoxes writtenHardcopy(const std::string& file, const std::function<void()>& redraw) {
+  GraphicsDevices& devices = graphicsDevices();
+  TextBoxes boxes(devices.screen);
+  GraphicsDevice* const screen = std::exchange(devices.screen, &boxes);
+  IGrHardCopy(file);
+  redraw();
+  IGrHardCopy("S");
+  devices.screen = screen;
+  return boxes;
+}
 
 // The window's picture (width x height pixels) as grey pixels; no pixels when its size differs.
 inline GreyPage windowGrey(int window, int width, int height) {

@@ -54,13 +54,7 @@ class HpglExport : public ::testing::Test {
     for (const auto& [option, value] : {std::pair{1, width}, {2, height}, {5, 1}}) IGrHardCopyOption(option, value);
     const int offset = hardcopyOption(3);
     const std::filesystem::path file = folder.path() / (name + ".plt");
-    GraphicsDevices& devices = graphicsDevices();
-    TextBoxes boxes(devices.screen);
-    GraphicsDevice* const screen = std::exchange(devices.screen, &boxes);
-    IGrHardCopy(file.string());
-    redraw();
-    IGrHardCopy("S");
-    devices.screen = screen;
+    const TextBoxes boxes = writtenHardcopy(file.string(), redraw);
 
     const GreyPage shown = windowGrey(window, width, height);
     const std::array<int, 4> box = {static_cast<int>(static_cast<float>(offset) * kPlotterUnitsPerPoint),

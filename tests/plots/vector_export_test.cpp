@@ -61,13 +61,7 @@ class VectorExport : public ::testing::Test {
       for (const auto& [option, value] : {std::pair{1, width}, {2, height}, {5, 0}, {3, 0}, {4, 0}}) IGrHardCopyOption(option, value);
       IGrHardCopyOption(22, format.eps ? 1 : 0);
       const std::filesystem::path file = folder.path() / (name + "." + format.extension);
-      GraphicsDevices& devices = graphicsDevices();
-      TextBoxes boxes(devices.screen);
-      GraphicsDevice* const screen = std::exchange(devices.screen, &boxes);
-      IGrHardCopy(file.string());
-      redraw();
-      IGrHardCopy("S");
-      devices.screen = screen;
+      const TextBoxes boxes = writtenHardcopy(file.string(), redraw);
 
       const GreyPage shown = windowGrey(window, width, height);
       ASSERT_EQ(shown.width, width);

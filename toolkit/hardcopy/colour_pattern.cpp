@@ -17,7 +17,6 @@ constexpr int kCellBits = 32;
 constexpr int kRowBits = 8;
 constexpr int kRows = 4;
 constexpr double kFullLevel = 0.975;
-constexpr int kColourModeOption = 6;
 constexpr int kInvertAll = 1;
 constexpr int kExchangeBlackAndWhite = 2;
 
@@ -47,8 +46,9 @@ std::uint32_t variedRows(std::uint32_t cell, int plane) {
   return varied;
 }
 
-// The cell of plane p (1, 2, 3) at a level 0..1.05.
-std::uint32_t planeCell(double level, int plane) {
+}  // namespace
+
+std::uint32_t YYPlaneCell(double level, int plane) {
   const int n = static_cast<int>(std::floor(level * kCellBits + 0.5));
   if (n < 1) return 0;
   if (level > kFullLevel) return 0xFFFFFFFFU;
@@ -81,8 +81,6 @@ std::uint32_t planeCell(double level, int plane) {
   return variedRows(cell, plane);
 }
 
-}  // namespace
-
 void YYColourPattern(int kind, std::int32_t& value, std::int32_t& plane2, std::int32_t& plane3) {
   const GraphicsState& s = graphicsState();
   int red = 0, green = 0, blue = 0;
@@ -100,21 +98,21 @@ void YYColourPattern(int kind, std::int32_t& value, std::int32_t& plane2, std::i
   }
   if (colours == 2) {
     const double level = (0.35 * c[0] + 0.59 * c[1] + 0.11 * c[2]) / 255.0;
-    std::uint32_t w = planeCell(level, 1);
+    std::uint32_t w = YYPlaneCell(level, 1);
     value = std::bit_cast<std::int32_t>(w);
     if (mode == kInvertAll || mode == kExchangeBlackAndWhite) w = ~w;
     plane2 = plane3 = std::bit_cast<std::int32_t>(w);
     return;
   }
-  const std::uint32_t first = planeCell(c[0] / 255.0, 1);
+  const std::uint32_t first = YYPlaneCell(c[0] / 255.0, 1);
   value = std::bit_cast<std::int32_t>(first);
   const auto [low, high] = std::minmax({c[0], c[1], c[2]});
   if (high - low < 4) {
     plane2 = plane3 = value;
     return;
   }
-  plane2 = std::bit_cast<std::int32_t>(planeCell(c[1] / 255.0, 2));
-  plane3 = std::bit_cast<std::int32_t>(planeCell(c[2] / 255.0, 3));
+  plane2 = std::bit_cast<std::int32_t>(YYPlaneCell(c[1] / 255.0, 2));
+  plane3 = std::bit_cast<std::int32_t>(YYPlaneCell(c[2] / 255.0, 3));
 }
 
 int YYByteValue(std::string_view c) { return c.empty() ? 0 : static_cast<unsigned char>(c.front()); }

@@ -7,6 +7,9 @@
 
 namespace orva {
 
+// Hardcopy option 6, the colour mode: 0 as drawn, 1 inverted, 2 black and white exchanged.
+inline constexpr int kColourModeOption = 6;
+
 // The kind for a subtractive (ink) raster.
 inline constexpr int kSubtractivePattern = 2;
 
@@ -20,6 +23,9 @@ inline constexpr int kSubtractivePattern = 2;
 // planes' cells, or the first one's for a grey (components within 3 of each other) or one plane
 // (inverted bit by bit under colour mode 1 or 2).
 void YYColourPattern(int kind, std::int32_t& value, std::int32_t& plane2, std::int32_t& plane3);
+
+// The dither cell of plane p (1, 2, 3) at a level 0..1.05 (the rule above, without inversions).
+std::uint32_t YYPlaneCell(double level, int plane);
 
 // The first byte of c as a number 0..255 (0 for an empty text).
 int YYByteValue(std::string_view c);

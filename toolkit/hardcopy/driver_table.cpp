@@ -1,6 +1,7 @@
 #include "toolkit/hardcopy/driver_table.h"
 
 #include "toolkit/graphics/device_params.h"
+#include "toolkit/hardcopy/bit_image_driver.h"
 #include "toolkit/hardcopy/cgm_driver.h"
 #include "toolkit/hardcopy/dxf_driver.h"
 #include "toolkit/hardcopy/hardcopy_state.h"
@@ -22,14 +23,15 @@ struct DriverRow {
 };
 
 // The drivers by device code, one row each, their routines declared in their own headers.
-constexpr std::array<DriverRow, 6> kDriverRows{{
+constexpr auto kDriverRows = std::to_array<DriverRow>({
     {kHpglDevice, YYHpglDriver},
     {kPostScriptDevice, YYPostScriptDriver},
     {kSvgDevice, YYSvgDriver},
+    {kBitImageDevice, YYBitImageDriver},
     {kDxfDevice, YYDxfDriver},
     {kCgmDevice, YYCgmDriver},
     {kHpgl2Device, YYHpgl2Driver},
-}};
+});
 
 // A driver routine as a device.
 class RoutineDriver final : public GraphicsDevice {

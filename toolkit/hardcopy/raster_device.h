@@ -1,0 +1,20 @@
+#pragma once
+// The raster device: draws the toolkit's drawing requests into the page-sized raster of
+// raster_state.h. It has no output format of its own; the bit-image driver (device 6) owns it, sets
+// the raster's geometry before the begin request, passes it every opcode it does not handle
+// itself and writes the raster out on the print request. The toolkit strokes all text; filled
+// ellipses and polygons come as horizontal lines (the software-fill request), filled span by span.
+
+namespace orva {
+
+// The device entry: executes one opcode on the raster (start, line, colour, the filled shapes,
+// clear, begin, end, clip, line type, line width, polyline, shaded fill); others do nothing.
+void YYRasterise(int opcode);
+
+// The filled shapes the device fills itself, from the request's corners: rectangle, triangle and
+// trapezium (raster_shapes.cpp).
+void rasterRectangle();
+void rasterTriangle();
+void rasterTrapezium(int mode);
+
+}  // namespace orva
