@@ -15,6 +15,7 @@
 #include "shell/cursor_shapes.h"
 #include "shell/profile_run.h"
 #include "shell/shell.h"
+#include "toolkit/graphics/destination.h"
 #include "toolkit/window/windows.h"
 #include "util/interrupt.h"
 
