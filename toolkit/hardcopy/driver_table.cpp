@@ -6,6 +6,7 @@
 #include "toolkit/hardcopy/hardcopy_state.h"
 #include "toolkit/hardcopy/hpgl_driver.h"
 #include "toolkit/hardcopy/postscript_driver.h"
+#include "toolkit/hardcopy/printer_driver.h"
 #include "toolkit/hardcopy/svg_driver.h"
 
 #include <array>
@@ -21,12 +22,13 @@ struct DriverRow {
 };
 
 // The drivers by device code, one row each, their routines declared in their own headers.
-constexpr std::array<DriverRow, 5> kDriverRows{{
+constexpr std::array<DriverRow, 6> kDriverRows{{
     {kHpglDevice, YYHpglDriver},
     {kPostScriptDevice, YYPostScriptDriver},
     {kSvgDevice, YYSvgDriver},
     {kDxfDevice, YYDxfDriver},
     {kCgmDevice, YYCgmDriver},
+    {kPrinterDevice, YYPrinterDriver},
 }};
 
 // A driver routine as a device.
