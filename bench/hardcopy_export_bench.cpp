@@ -1,5 +1,5 @@
 // Exports of the sounding plots of Mawlamyine 1 and MET5 (examples/EXAMPLES.OVP) to PostScript,
-// EPS and SVG as a command does it: the driver selected, the hardcopy opened, the sounding window
+// EPS, SVG and, through the printer driver, PDF as a command does it: the driver selected, the hardcopy opened, the sounding window
 // (800 x 640 pixels, Qt's offscreen platform) redrawn into the screen and the file, the hardcopy
 // closed. Baseline in the same run: the same redraw with no hardcopy open, so that the export's own
 // share is the difference. The driver's hot path alone: a polyline of 10,000 points into each
@@ -37,11 +37,12 @@ namespace {
 constexpr int kWidth = 800;
 constexpr int kHeight = 640;
 
-enum class Format { None, PostScript, Eps, Svg };
+enum class Format { None, PostScript, Eps, Svg, Pdf };
 
 std::filesystem::path outputFile(Format format) {
-  const char* name = format == Format::Svg ? "orva_hardcopy_bench.svg"
+  const char* name = format == Format::Svg   ? "orva_hardcopy_bench.svg"
                      : format == Format::Eps ? "orva_hardcopy_bench.eps"
+                     : format == Format::Pdf ? "orva_hardcopy_bench.pdf"
                                              : "orva_hardcopy_bench.ps";
   return std::filesystem::temp_directory_path() / name;
 }
@@ -102,8 +103,14 @@ const SoundingRecord* soundingNamed(const std::string& name) {
   return nullptr;
 }
 
-// Selects the driver of the format with a page of the window's size, and opens its output.
+// Selects the driver of the format with a page of the window's size (the printer: its own page,
+// printed to the named PDF), and opens its output.
 void openHardcopy(Format format) {
+  if (format == Format::Pdf) {
+    IGrDriverSelect(kOpStart, kPrinterDevice);
+    IGrHardCopy(outputFile(format).string());
+    return;
+  }
   IGrDriverSelect(kOpStart, format == Format::Svg ? kSvgDevice : kPostScriptDevice);
   IGrHardCopyOption(1, kWidth);
   IGrHardCopyOption(2, kHeight);
@@ -149,13 +156,16 @@ BENCHMARK_CAPTURE(Export, Mawlamyine1_screen_only, std::string("Mawlamyine 1"), 
 BENCHMARK_CAPTURE(Export, Mawlamyine1_ps, std::string("Mawlamyine 1"), Format::PostScript)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Export, Mawlamyine1_eps, std::string("Mawlamyine 1"), Format::Eps)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Export, Mawlamyine1_svg, std::string("Mawlamyine 1"), Format::Svg)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Export, Mawlamyine1_pdf, std::string("Mawlamyine 1"), Format::Pdf)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Export, MET5_screen_only, std::string("MET5"), Format::None)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Export, MET5_ps, std::string("MET5"), Format::PostScript)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Export, MET5_eps, std::string("MET5"), Format::Eps)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Export, MET5_svg, std::string("MET5"), Format::Svg)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Export, MET5_pdf, std::string("MET5"), Format::Pdf)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Polyline, screen_only, Format::None)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Polyline, ps, Format::PostScript)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Polyline, svg, Format::Svg)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Polyline, pdf, Format::Pdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orva

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Times ORVA's export of the sounding plots of Mawlamyine 1 and MET5 to PostScript, EPS and SVG
+"""Times ORVA's export of the sounding plots of Mawlamyine 1 and MET5 to PostScript, EPS, SVG and PDF
 against matplotlib drawing and saving a comparable figure, in one run on one machine, and prints the
 ratio (matplotlib time / ORVA time; at least 10 is the target).
 
@@ -25,7 +25,7 @@ import matplotlib.pyplot as plt  # noqa: E402
 
 from peer_timing import REPETITIONS, orva_seconds, seconds_per_call  # noqa: E402
 
-FORMATS = ("ps", "eps", "svg")
+FORMATS = ("ps", "eps", "svg", "pdf")
 
 
 def read_values(name):

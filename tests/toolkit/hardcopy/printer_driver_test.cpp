@@ -63,6 +63,20 @@ TEST_F(PrinterDriver, TheSelectionGivesTheA4PageInsideOneInchMarginsLandscape) {
   EXPECT_EQ(hardcopyState().PrintCommandAllowed, 0);
 }
 
+TEST_F(PrinterDriver, MarginsThatLeaveNoPaperAreRefused) {
+  IGrDriverSelect(kOpStart, kPrinterDevice);  // landscape A4: 842 across, 595 down
+  IGrHardCopyOption(3, 842);
+  EXPECT_EQ(hardcopyOption(3), 72);
+  IGrHardCopyOption(3, 841);
+  EXPECT_EQ(hardcopyOption(3), 841);
+  IGrHardCopyOption(4, 595);
+  EXPECT_EQ(hardcopyOption(4), 72);
+  IGrHardCopyOption(4, -600);
+  EXPECT_EQ(hardcopyOption(4), 72);
+  IGrHardCopyOption(4, 0);
+  EXPECT_EQ(hardcopyOption(4), 0);
+}
+
 TEST_F(PrinterDriver, WithoutAPrinterTheBeginReportsErrorOneAndTheHardcopyStaysClosed) {
   platform::setNoPrinterForTests(true);
   WErrorMode(0);
