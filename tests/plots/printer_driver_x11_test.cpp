@@ -2,8 +2,7 @@
 // printed of it (into a PDF named by the hardcopy), drawn by pdftoppm beside it, for a person to
 // compare (ORVA_X11_KEEP keeps both). Skipped where Xvfb is not installed.
 
-#include "tests/plots/map_fixture.h"
-#include "tests/plots/sounding_window_fixture.h"
+#include "tests/plots/shown_example_sounding.h"
 #include "tests/support/vector_readers.h"
 #include "tests/support/x_server.h"
 #include "toolkit/hardcopy/driver_table.h"
@@ -31,27 +30,15 @@ TEST(PrinterDriverOnX11, TheSoundingWindowAndItsPrintedPageArePhotographed) {
 
 // The child half: ends the process with 0 when all went as expected, else the step that failed.
 int photographWindowAndPrintedPage(const std::filesystem::path& folder) {
-  stateCommon() = StateCommon{};
-  const SoundingWindow window(800, 640);
-  const int soundingWindow = window.number();
-  MapDocument examples;
-  if (!examples.loadExamples()) return 2;
-  stateCommon().SoundingWindow = soundingWindow;  // the example document starts from a fresh state
-  showLayeredViews();
-  int found = 0;
-  for (int k = 1; k <= examples.database.NumSoundings; ++k) {
-    if (examples.database.Soundings(k).SoundingName.trimmed() == "MET5") found = k;
-  }
-  if (found == 0) return 3;
-  ShownPair pair(examples.database.Soundings(found));
-  if (pair.redraw() != 0) return 4;
+  ShownExampleSounding shown(800, 640, "MET5");
+  if (shown.status() != 0) return shown.status();
   letTheServerPaint();
   if (!photograph(folder / kWindowScreenshot)) return 5;
 
   const std::filesystem::path pdf = folder / "MET5.pdf";
   IGrDriverSelect(kOpStart, kPrinterDevice);
   IGrHardCopy(pdf.string(), "MET5");
-  if (pair.redraw() != 0) return 6;
+  if (shown.pair().redraw() != 0) return 6;
   IGrHardCopy("S");
   const ToolRun page = runTool("pdftoppm -r 100 -png -singlefile " + quoted(pdf) + " " + quoted(folder / kPrintedPage),
                                folder);

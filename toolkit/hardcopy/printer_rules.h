@@ -20,8 +20,12 @@ PrinterRgb applyColourMode(int mode, PrinterRgb colour);
 // white when it is exactly white (RGB model) or palette entry 0 (palette model).
 PrinterRgb monochrome(bool white);
 
+// The widest printer pen, pixels: as large as the largest text (platform/qt/text_font.cpp), far
+// beyond any page.
+inline constexpr int kLargestPrinterPen = 16384;
+
 // The pen width in printer pixels of option 9 (1/720 inch) at the printer's resolution: each
-// direction's width rounded and at least 1, then (wx + wy - 2) / 2.
+// direction's width rounded and at least 1, then (wx + wy - 2) / 2, at most kLargestPrinterPen.
 int printerPenWidth(int lineWidthOption, int dpiX, int dpiY);
 
 }  // namespace orva

@@ -169,6 +169,15 @@ TEST_F(PrinterDriver, ThePenWidthFollowsTheLineWidthOption) {
   }
 }
 
+TEST_F(PrinterDriver, AHugeLineWidthIsClampedAndStillPrints) {
+  startPrinter({{9, 2147483647}});
+  EXPECT_EQ(printerDriverState().penWidth, kLargestPrinterPen);
+  send(kOpLine, {10.0f, 100.0f}, {100.0f, 100.0f});
+  IGrHardCopy("S");
+  ASSERT_EQ(platform::pageImageCount(), 1);
+  EXPECT_NE(pixelAt(50, 100), kPageWhite);
+}
+
 TEST_F(PrinterDriver, MonochromeOutputPrintsEveryColourButWhiteBlack) {
   IGrTrueColour(24);
   startPrinter({{7, 1}});
