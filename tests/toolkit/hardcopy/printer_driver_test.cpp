@@ -274,6 +274,25 @@ TEST_F(PrinterDriver, TextSitsOnItsBaselineLeftCentredOrRight) {
   }
 }
 
+TEST_F(PrinterDriver, AHugeTextSizeIsClampedAndMeasured) {
+  startPrinter();
+  GraphicsState& s = graphicsState();
+  s.charWidth = 1e30f;
+  s.charHeight = 1e30f;
+  YYPrinterDriver(kOpFont);
+  EXPECT_GT(printerDriverState().fontHeight, 1000);
+  EXPECT_LE(printerDriverState().fontHeight, 2 * 16384);
+  deviceParams().text = "W";
+  deviceParams().code = 1;
+  YYPrinterDriver(kOpTextExtent);
+  EXPECT_GT(deviceParams().x[0], 0.0f);
+  EXPECT_EQ(deviceParams().count, 1);
+  deviceParams().ix[0] = 1;
+  send(kOpText, {10.0f, 0.0f, 10.0f}, {150.0f, 0.0f, 150.0f});
+  IGrHardCopy("S");
+  EXPECT_EQ(platform::pageImageCount(), 1);
+}
+
 TEST_F(PrinterDriver, AnArcWhoseEndsMeetIsAFullEllipseOnlyForAFullTurn) {
   startPrinter();
   graphicsState().hatchDensity = 3;  // the curve alone
