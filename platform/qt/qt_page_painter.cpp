@@ -22,7 +22,7 @@ namespace orva::platform {
 
 namespace {
 
-constexpr int kSixteenthsPerDegree = 16;
+constexpr int kQtArcUnitsPerDegree = 16;
 constexpr double kCentre = 0.5;  // from a pixel's corner to its centre
 // How far a thin line reaches beyond its end pixels' centres along each axis: out of the end
 // pixel's diamond (a line ending inside it leaves the pixel out), never into the next pixel.
@@ -144,8 +144,8 @@ class QtPagePainter final : public PagePainter {
     if (!pen.visible) return;
     setPen(pen);
     painter_.setBrush(Qt::NoBrush);
-    const auto a = static_cast<int>(std::lround(from * kSixteenthsPerDegree));
-    const auto b = static_cast<int>(std::lround(span * kSixteenthsPerDegree));
+    const auto a = static_cast<int>(std::lround(from * kQtArcUnitsPerDegree));
+    const auto b = static_cast<int>(std::lround(span * kQtArcUnitsPerDegree));
     if (arcOnly) {
       painter_.drawArc(strokeRect(rect), a, b);
     } else {

@@ -22,14 +22,14 @@ namespace orva {
 
 namespace {
 
-constexpr float kDegreesPerTurn = 360.0f;
-constexpr float kCoincidentLimit = 10.0f;
+constexpr float kPrinterDegreesPerTurn = 360.0f;
+constexpr float kPrinterCoincidentLimit = 10.0f;
 
-platform::PagePainter& page() { return printerDriverState().device->page(); }
+platform::PagePainter& printerPage() { return printerDriverState().device->page(); }
 
-bool solidPen() { return printerDriverState().lineType == 0; }
+bool printerSolidPen() { return printerDriverState().lineType == 0; }
 
-std::vector<platform::Pixel> mappedVertices() {
+std::vector<platform::Pixel> printerVertices() {
   const VertexBuffers& v = vertexBuffers();
   std::vector<platform::Pixel> points;
   const std::size_t n = polygonVertexCount();
@@ -40,19 +40,19 @@ std::vector<platform::Pixel> mappedVertices() {
 
 // Whether the fill style fills the shape here: two-colour and solid fills, and on a monochrome
 // printer hatched ones too (their lines come from the toolkit).
-bool fillsShape(int style) { return style > kCrossHatch || (style >= 1 && hardcopyOption(7) != 0); }
+bool printerFillsShape(int style) { return style > kCrossHatch || (style >= 1 && hardcopyOption(7) != 0); }
 
-void setDrawingColour(const PrinterRgb& c) {
+void setPrinterDrawingColour(const PrinterRgb& c) {
   PrinterDriverState& st = printerDriverState();
-  st.previousDrawingColour = std::exchange(st.drawingColour, c.red + 256 * c.green + 65536 * c.blue);
+  st.previousDrawingColour = std::exchange(st.drawingColour, printerRgbValue(c));
 }
 
 // The box of the ellipse about the centre with the radii, its right column and bottom row out.
-platform::PixelBox ellipseBox(platform::Pixel centre, int rx, int ry) {
+platform::PixelBox printerEllipseBox(platform::Pixel centre, int rx, int ry) {
   return {centre.x - rx - 1, centre.row - ry - 1, centre.x + rx + 2, centre.row + ry + 2};
 }
 
-platform::PageBrush solidBrush() { return {true, printerDriverState().drawingColour}; }
+platform::PageBrush printerSolidBrush() { return {true, printerDriverState().drawingColour}; }
 
 }  // namespace
 
@@ -62,27 +62,27 @@ void printerLine() {
   const platform::Pixel from = printerPixel(p.x[0], p.y[0]);
   const platform::Pixel to = printerPixel(p.x[1], p.y[1]);
   const platform::PagePen pen = printerPen();
-  if (!solidPen()) {
-    page().line(from, to, pen);
+  if (!printerSolidPen()) {
+    printerPage().line(from, to, pen);
     return;
   }
   bool setEnd = false;
   const platform::Pixel end = platform::solidLineEnd(from, to, pen.width, setEnd);
-  page().line(from, end, pen);
-  if (setEnd) page().setPixel(to, pen.rgb);
+  printerPage().line(from, end, pen);
+  if (setEnd) printerPage().setPixel(to, pen.rgb);
 }
 
 void printerPolyline() {
-  std::vector<platform::Pixel> points = mappedVertices();
+  std::vector<platform::Pixel> points = printerVertices();
   if (points.size() < 2) return;
   hardcopyState().PageDirty = true;
   const platform::PagePen pen = printerPen();
   const platform::Pixel last = points.back();
   const bool open = last.x != points.front().x || last.row != points.front().row;
   bool setEnd = false;
-  if (solidPen() && open) points.back() = platform::solidLineEnd(points[points.size() - 2], last, pen.width, setEnd);
-  page().polyline(points, pen);
-  if (setEnd) page().setPixel(last, pen.rgb);
+  if (printerSolidPen() && open) points.back() = platform::solidLineEnd(points[points.size() - 2], last, pen.width, setEnd);
+  printerPage().polyline(points, pen);
+  if (setEnd) printerPage().setPixel(last, pen.rgb);
 }
 
 void printerArea(int opcode) {
@@ -91,29 +91,29 @@ void printerArea(int opcode) {
   PrinterDriverState& st = printerDriverState();
   const int style = s.hatchStyle;
   if (p.code == kClosingBracket) {
-    if (fillsShape(style)) {
-      setDrawingColour(st.savedComponents);
-      setDrawingColour(st.components);
+    if (printerFillsShape(style)) {
+      setPrinterDrawingColour(st.savedComponents);
+      setPrinterDrawingColour(st.components);
     }
     return;
   }
   hardcopyState().PageDirty = true;
-  if (fillsShape(style)) {
+  if (printerFillsShape(style)) {
     const std::array<int, 3> fill = fillColourComponents(style);
-    setDrawingColour(PrinterRgb{fill[0], fill[1], fill[2]});
+    setPrinterDrawingColour(PrinterRgb{fill[0], fill[1], fill[2]});
   }
   if (style < kTwoColourFill) {
     if (opcode == kOpEllipseTwoColour) {
       const platform::Pixel centre = printerPixel(p.x[0], p.y[0]);
-      page().ellipse(ellipseBox(centre, printerLengthX(p.x[1]), printerLengthY(p.y[1])), printerPen(), {});
+      printerPage().ellipse(printerEllipseBox(centre, printerLengthX(p.x[1]), printerLengthY(p.y[1])), printerPen(), {});
     }
     return;
   }
   switch (opcode) {
     case kOpEllipseTwoColour: {
       const platform::Pixel centre = printerPixel(p.x[0], p.y[0]);
-      page().ellipse(ellipseBox(centre, printerLengthX(p.x[1]), printerLengthY(p.y[1])), printerOutlinePen(),
-                     solidBrush());
+      printerPage().ellipse(printerEllipseBox(centre, printerLengthX(p.x[1]), printerLengthY(p.y[1])), printerOutlinePen(),
+                     printerSolidBrush());
       return;
     }
     case kOpRectangleTwoColour: {
@@ -121,15 +121,15 @@ void printerArea(int opcode) {
       const float right = std::min(p.x[1], s.clipX1), top = std::min(p.y[1], s.clipY1);
       const platform::Pixel lowLeft = printerPixel(left, bottom);
       const platform::Pixel upRight = printerPixel(right, top);
-      page().fillBox({lowLeft.x, upRight.row, upRight.x + 1, lowLeft.row + 1}, st.drawingColour);
+      printerPage().fillBox({lowLeft.x, upRight.row, upRight.x + 1, lowLeft.row + 1}, st.drawingColour);
       return;
     }
     case kOpPieTwoColour: printerArc(opcode); return;
     default: {
-      const std::vector<platform::Pixel> points = mappedVertices();
+      const std::vector<platform::Pixel> points = printerVertices();
       platform::PagePen pen = printerOutlinePen();
       pen.visible = s.glyphFill != 0;
-      page().polygon(points, pen, solidBrush());
+      printerPage().polygon(points, pen, printerSolidBrush());
       return;
     }
   }
@@ -142,9 +142,9 @@ void printerArc(int opcode) {
   const platform::Pixel start =
       printerPixel(p.x[0] + p.x[1] * std::cos(p.x[2]), p.y[0] + p.y[1] * std::sin(p.x[2]));
   platform::Pixel end = printerPixel(p.x[0] + p.x[1] * std::cos(p.y[2]), p.y[0] + p.y[1] * std::sin(p.y[2]));
-  if (start.x == end.x && start.row == end.row && std::fabs(p.y[3]) <= kCoincidentLimit) {
-    float a = std::fmod(p.x[3], kDegreesPerTurn);
-    if (a < 0.0f) a += kDegreesPerTurn;
+  if (start.x == end.x && start.row == end.row && std::fabs(p.y[3]) <= kPrinterCoincidentLimit) {
+    float a = std::fmod(p.x[3], kPrinterDegreesPerTurn);
+    if (a < 0.0f) a += kPrinterDegreesPerTurn;
     if (a < 90.0f) {
       end = {end.x - 1, end.row - 1};
     } else if (a < 180.0f) {
@@ -155,12 +155,12 @@ void printerArc(int opcode) {
       end = {end.x + 1, end.row - 1};
     }
   }
-  const platform::PixelBox box = ellipseBox(centre, printerLengthX(p.x[1]), printerLengthY(p.y[1]));
+  const platform::PixelBox box = printerEllipseBox(centre, printerLengthX(p.x[1]), printerLengthY(p.y[1]));
   if (opcode == kOpPieTwoColour) {
-    page().sector(box, start, end, printerOutlinePen(), solidBrush(), false);
+    printerPage().sector(box, start, end, printerOutlinePen(), printerSolidBrush(), false);
     return;
   }
-  page().sector(box, start, end, printerPen(), {}, graphicsState().hatchDensity > 2);
+  printerPage().sector(box, start, end, printerPen(), {}, graphicsState().hatchDensity > 2);
 }
 
 void printerPoint() {
@@ -169,7 +169,7 @@ void printerPoint() {
   const platform::Pixel at = printerPixel(p.x[0], p.y[0]);
   const int w = std::max(printerDriverState().penWidth, 1);
   const int c = w / 2;
-  page().fillBox({at.x - c, at.row - c, at.x + w - c, at.row + w - c}, printerDriverState().drawingColour);
+  printerPage().fillBox({at.x - c, at.row - c, at.x + w - c, at.row + w - c}, printerDriverState().drawingColour);
 }
 
 void printerScanFill() {

@@ -10,6 +10,7 @@
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/graphics/hardcopy_option_words.h"
 #include "toolkit/graphics/printer_context.h"
+#include "toolkit/graphics/screen_driver.h"
 #include "toolkit/graphics/shaded_fill.h"
 #include "toolkit/hardcopy/hardcopy_colours.h"
 #include "toolkit/hardcopy/hardcopy_state.h"
@@ -25,48 +26,29 @@ namespace orva {
 
 namespace {
 
-constexpr int kPointsPerInch = 72;
-constexpr int kMostColours = 256;
-constexpr int kWhite = 0xFFFFFF;
-constexpr std::string_view kDefaultTitle = "Strandoveil graphic";
+constexpr int kPrinterPointsPerInch = 72;  // page options are points
+constexpr int kPrinterMostColours = 256;
+constexpr int kPrinterWhite = 0xFFFFFF;
+constexpr std::string_view kUntitledDocument = "Strandoveil graphic";
 
-// Dash patterns of line types 1..7, screen pixels: dash, gap, ...
-const std::array<std::vector<int>, 7> kBaseDashes = {{{1, 4},
-                                                      {8, 6},
-                                                      {1, 4, 8, 4},
-                                                      {1, 4, 1, 4, 8, 4},
-                                                      {8, 4, 4, 4},
-                                                      {4, 4},
-                                                      {8, 4, 4, 4, 4, 4}}};
-
-int rgbOf(const PrinterRgb& c) { return c.red + 256 * c.green + 65536 * c.blue; }
-
-// The patterns at the printer's resolution; the gaps widened for the square ends of a wide pen.
-void scaleDashes() {
+// The dash patterns at the printer's resolution, gaps widened for the square ends of a wide pen
+// (the screen driver's rule at the printer's dots per inch).
+void scalePrinterDashes() {
   PrinterDriverState& st = printerDriverState();
-  const auto dots = static_cast<unsigned>(std::max(st.dotsX, 0));
-  for (std::size_t t = 0; t < kBaseDashes.size(); ++t) {
-    std::vector<int>& pattern = st.dashes[t];
-    pattern.clear();
-    for (std::size_t k = 0; k < kBaseDashes[t].size(); ++k) {
-      int length = static_cast<int>(static_cast<unsigned>(kBaseDashes[t][k]) * dots / platform::kScreenResolution);
-      if (k % 2 == 1 && st.penWidth > 1) length += st.penWidth - 1;
-      pattern.push_back(std::max(length, 1));
-    }
-  }
+  st.dashes = YYDashScale(static_cast<std::uint32_t>(std::max(st.dotsX, 0)), platform::kScreenResolution, st.penWidth);
 }
 
 // A PDF that failed is not left behind as if printed (only a plain file: never a device).
-void removeFailedPdf(const std::string& file) {
+void removeFailedPrinterPdf(const std::string& file) {
   std::error_code error;
   if (!file.empty() && std::filesystem::is_regular_file(file, error)) std::filesystem::remove(file, error);
 }
 
-void select() {
+void printerSelect() {
   DeviceParams& p = deviceParams();
   PrinterDriverState& st = printerDriverState();
   std::vector<std::pair<int, int>> options;
-  int colours = kMostColours;
+  int colours = kPrinterMostColours;
   if (p.code != kKeepSettingsCode) {
     const DefaultPrinterResult printer = YYDefaultPrinter(0);
     HardcopyState& h = hardcopyState();
@@ -74,7 +56,7 @@ void select() {
     h.PaperShortSide = printer.shortSide;
     printImagePage().printerAvailable = printer.error == 0 ? 1 : 0;
     st.printerError = printer.error;
-    colours = printer.colours <= 0 ? kMostColours : std::min(printer.colours, kMostColours);
+    colours = printer.colours <= 0 ? kPrinterMostColours : std::min(printer.colours, kPrinterMostColours);
     options = {{1, printer.pageWidth}, {2, printer.pageHeight}, {3, printer.leftMargin}, {4, printer.topMargin},
                {5, printer.landscape}, {8, std::max(printer.copies, 1)}, {7, colours <= 2 ? 1 : 0}};
   }
@@ -88,7 +70,7 @@ void select() {
 
 // Error 1 under the routine that began the hardcopy, with the code as the system's reason; the
 // hardcopy is closed.
-void beginFailed(int code) {
+void printerBeginFailed(int code) {
   ToolkitErrorState& errors = toolkitErrors();
   errors.errorSource = code != 0 ? kErrorSourceSystem : 0;
   errors.fileErrorValue = code;
@@ -97,7 +79,7 @@ void beginFailed(int code) {
   printerDriverState().device.reset();
 }
 
-void setScales() {
+void setPrinterScales() {
   const GraphicsState& s = graphicsState();
   const PrinterDriverState& st = printerDriverState();
   HardcopyState& h = hardcopyState();
@@ -106,34 +88,34 @@ void setScales() {
 }
 
 // The name of the PDF asked for at the start: the hardcopy's file name when one was given.
-std::string namedPdf() {
+std::string printerNamedPdf() {
   const DeviceParams& p = deviceParams();
   if (p.count != 0) return {};
   return std::string(p.text.trimmed());
 }
 
 // A new document on the printer (or the bracket's PDF); false when it failed (reported).
-bool startDocument() {
+bool startPrinterDocument() {
   PrinterDriverState& st = printerDriverState();
   HardcopyState& h = hardcopyState();
   if (st.printerError != 0) {
-    beginFailed(st.printerError);
+    printerBeginFailed(st.printerError);
     return false;
   }
-  if (deviceParams().ix[0] == 0) h.Title = kDefaultTitle;
+  if (deviceParams().ix[0] == 0) h.Title = kUntitledDocument;
   const std::string document(h.Title.trimmed());
   if (st.device != nullptr && st.bracketJob) {
     st.pagePending = true;  // the next hardcopy of the bracket: its own page
   } else {
     st.device = YYPrinterDC(hardcopyOption(5) == 1 ? 1 : 0, hardcopyOption(8));
     if (st.device == nullptr) {
-      beginFailed(kErrorReadingWritingFile);
+      printerBeginFailed(kErrorReadingWritingFile);
       return false;
     }
-    const std::string pdf = namedPdf();
+    const std::string pdf = printerNamedPdf();
     if (!pdf.empty()) st.device->setPdfFile(pdf);
     if (!st.device->begin(document)) {
-      beginFailed(st.device->beginError());
+      printerBeginFailed(st.device->beginError());
       return false;
     }
     st.bracketJob = st.bracketOpen && !st.device->pdfFile().empty();
@@ -142,68 +124,68 @@ bool startDocument() {
   platform::PrinterDevice& device = *st.device;
   st.dotsX = device.dpiX();
   st.dotsY = device.dpiY();
-  scaleDashes();
-  st.originX = hardcopyOption(3) * st.dotsX / kPointsPerInch - device.offsetX();
-  st.originY = hardcopyOption(4) * st.dotsY / kPointsPerInch - device.offsetY();
+  scalePrinterDashes();
+  st.originX = hardcopyOption(3) * st.dotsX / kPrinterPointsPerInch - device.offsetX();
+  st.originY = hardcopyOption(4) * st.dotsY / kPrinterPointsPerInch - device.offsetY();
   if (!st.pagePending) device.setOrigin(st.originX, st.originY);
   st.clip.reset();
   device.page().setClip(nullptr);
   st.fontMade = false;
-  st.pagePixelsX = hardcopyOption(1) * st.dotsX / kPointsPerInch;
-  st.pagePixelsY = hardcopyOption(2) * st.dotsY / kPointsPerInch;
+  st.pagePixelsX = hardcopyOption(1) * st.dotsX / kPrinterPointsPerInch;
+  st.pagePixelsY = hardcopyOption(2) * st.dotsY / kPrinterPointsPerInch;
   st.components = st.savedComponents = PrinterRgb{255, 255, 255};
   return true;
 }
 
-void begin() {
-  if (deviceParams().code > 0 && !startDocument()) return;
-  if (printerDriverState().device != nullptr) setScales();
+void printerBegin() {
+  if (deviceParams().code > 0 && !startPrinterDocument()) return;
+  if (printerDriverState().device != nullptr) setPrinterScales();
 }
 
 // Ends the document: false when the printer failed.
-bool endDevice(PrinterDriverState& st) {
+bool endPrinterDevice(PrinterDriverState& st) {
   const bool ended = st.device->end() && !st.device->failed();
   st.printedPdf = st.device->pdfFile();
-  if (!ended) removeFailedPdf(st.printedPdf);
+  if (!ended) removeFailedPrinterPdf(st.printedPdf);
   st.device.reset();
   st.bracketJob = false;
   return ended;
 }
 
-void end() {
+void printerEnd() {
   PrinterDriverState& st = printerDriverState();
   if (st.device == nullptr) return;
   st.clip.reset();
   st.device->page().setClip(nullptr);
   if (st.bracketJob && st.bracketOpen) return;  // the bracket's PDF goes on
-  if (!endDevice(st)) printerJobFailed();
+  if (!endPrinterDevice(st)) printerJobFailed();
 }
 
-void endPage() {
+void printerEndPage() {
   hardcopyState().PageDirty = false;
   printerDriverState().pagePending = true;
 }
 
-void colour() {
+void printerColour() {
   PrinterDriverState& st = printerDriverState();
   const GraphicsState& s = graphicsState();
   st.savedComponents = st.components;
   if (hardcopyOption(7) != 0) {
-    st.components = monochrome(s.colourModel == kRgbModel ? (s.curRgb & kWhite) == kWhite : s.curIndex == 0);
+    st.components = monochrome(s.colourModel == kRgbModel ? (s.curRgb & kPrinterWhite) == kPrinterWhite : s.curIndex == 0);
   } else {
     const std::array<int, 3> rgb = colourComponents(currentColourValue());
     st.components = applyColourMode(hardcopyOption(6), PrinterRgb{rgb[0], rgb[1], rgb[2]});
   }
-  st.previousDrawingColour = std::exchange(st.drawingColour, rgbOf(st.components));
+  st.previousDrawingColour = std::exchange(st.drawingColour, printerRgbValue(st.components));
 }
 
-void lineWidth() {
+void printerLineWidth() {
   PrinterDriverState& st = printerDriverState();
   st.penWidth = printerPenWidth(hardcopyOption(9), st.dotsX, st.dotsY);
-  scaleDashes();
+  scalePrinterDashes();
 }
 
-void clip() {
+void printerClip() {
   PrinterDriverState& st = printerDriverState();
   if (st.device == nullptr) return;
   const GraphicsState& s = graphicsState();
@@ -252,7 +234,8 @@ platform::PagePen printerPen() {
   pen.rgb = st.drawingColour;
   pen.width = st.penWidth;
   if (st.lineType >= 1 && st.lineType <= 7) {
-    pen.dashes = st.dashes[static_cast<std::size_t>(st.lineType - 1)];
+    const DashTable& table = st.dashes[static_cast<std::size_t>(st.lineType - 1)];
+    pen.dashes.assign(table.entries.begin(), table.entries.begin() + std::clamp(table.count, 0, kLongestDashTable));
     pen.squareCaps = true;
   }
   return pen;
@@ -273,7 +256,7 @@ void printerJobFailed() {
   if (st.device != nullptr) {
     const std::string pdf = st.device->pdfFile();
     st.device->end();
-    removeFailedPdf(pdf);
+    removeFailedPrinterPdf(pdf);
     st.device.reset();
   }
   st.bracketJob = false;
@@ -288,7 +271,7 @@ bool YYPrintBracketClose() {
   PrinterDriverState& st = printerDriverState();
   st.bracketOpen = false;
   if (st.device == nullptr || !st.bracketJob || graphicsState().hardcopyOpen > 0) return true;
-  if (endDevice(st)) return true;
+  if (endPrinterDevice(st)) return true;
   printerJobFailed();
   return false;
 }
@@ -303,17 +286,17 @@ void YYPrinterDriver(int opcode) {
       if (params.count == kProbeCount) {
         params.count = kPrinterDevice;
       } else {
-        select();
+        printerSelect();
       }
       return;
-    case kOpBegin: begin(); return;
-    case kOpEndHardcopy: end(); return;
-    case kOpEndPage: endPage(); return;
+    case kOpBegin: printerBegin(); return;
+    case kOpEndHardcopy: printerEnd(); return;
+    case kOpEndPage: printerEndPage(); return;
     case kOpColour:
-    case kOpReloadColours: colour(); return;
+    case kOpReloadColours: printerColour(); return;
     case kOpLineType: st.lineType = std::clamp(graphicsState().lineType, 0, 7); return;
-    case kOpPenWidth: lineWidth(); return;
-    case kOpClip: clip(); return;
+    case kOpPenWidth: printerLineWidth(); return;
+    case kOpClip: printerClip(); return;
     case kOpFont:
     case kOpTextAngle: printerFont(); return;
     case kOpTextExtent: printerTextWidth(); return;

@@ -12,6 +12,9 @@ struct PrinterRgb {
   bool operator==(const PrinterRgb&) const = default;
 };
 
+// The colour as r + 256 g + 65536 b.
+inline int printerRgbValue(const PrinterRgb& c) { return c.red + 256 * c.green + 65536 * c.blue; }
+
 // Colour mode (option 6): 1 every component c becomes 255 - c; 2 only near-black (all three at
 // most 9) and near-white (all three at least 246) colours are turned so; any other leaves it.
 PrinterRgb applyColourMode(int mode, PrinterRgb colour);

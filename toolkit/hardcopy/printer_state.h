@@ -3,6 +3,7 @@
 // printer_drawing.cpp, printer_text.cpp).
 
 #include "platform/qt/printer_device.h"
+#include "toolkit/graphics/screen_driver.h"
 #include "toolkit/hardcopy/printer_rules.h"
 
 #include <array>
@@ -28,7 +29,7 @@ struct PrinterDriverState {
   int previousDrawingColour = 0;  // the opaque text background
   int lineType = 0;
   int penWidth = 1;               // printer pixels; 0 the thinnest
-  std::array<std::vector<int>, 7> dashes;  // line types 1..7, scaled to the printer
+  DashTables dashes{};        // line types 1..7, scaled to the printer
   bool fontMade = false;
   int fontAscent = 0, fontHeight = 0;
   std::optional<platform::PixelBox> clip;  // the clip rectangle, edges included

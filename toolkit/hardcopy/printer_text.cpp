@@ -15,41 +15,41 @@ namespace orva {
 
 namespace {
 
-constexpr float kProportionalWidth = 0.607f;        // quality 1
-constexpr float kDeviceProportionalWidth = 0.725f;  // quality 2
-constexpr float kSymbolWidening = 1.38f;            // family 4
-constexpr float kProportionalHeight = 0.821f;
-constexpr int kBold = 1, kItalic = 2, kUnderline = 4, kOpaqueBackground = 8;
-constexpr int kSymbolFamily = 4;
+constexpr float kPrinterProportionalWidth = 0.607f;        // quality 1
+constexpr float kPrinterDeviceProportionalWidth = 0.725f;  // quality 2
+constexpr float kPrinterSymbolWidening = 1.38f;            // family 4
+constexpr float kPrinterProportionalHeight = 0.821f;
+constexpr int kPrinterBold = 1, kPrinterItalic = 2, kPrinterUnderline = 4, kPrinterOpaqueBackground = 8;
+constexpr int kPrinterSymbolFamily = 4;
 
 // The scales across and along the text: exchanged on a page turned by 90 or 270 degrees.
-float turnedScaleX() {
+float printerTurnedScaleX() {
   const HardcopyState& h = hardcopyState();
   return graphicsState().orientation % 180 != 0 ? h.ScaleY : h.ScaleX;
 }
-float turnedScaleY() {
+float printerTurnedScaleY() {
   const HardcopyState& h = hardcopyState();
   return graphicsState().orientation % 180 != 0 ? h.ScaleX : h.ScaleY;
 }
 
 // The text layer's face of a font family: 0 the face named, 1 monospace, 2 sans serif, 3 serif,
 // 4 symbol.
-int faceOf(int family) {
+int printerFace(int family) {
   switch (family) {
     case 0: return 7;
     case 1: return 4;
     case 3: return 2;
-    case kSymbolFamily: return 5;
+    case kPrinterSymbolFamily: return 5;
     default: return 3;
   }
 }
 
-std::string_view requestText(int count) {
+std::string_view printerRequestText(int count) {
   const auto n = static_cast<std::size_t>(std::clamp(count, 0, 260));
   return deviceParams().text.view().substr(0, n);
 }
 
-bool fontReady() {
+bool printerFontReady() {
   PrinterDriverState& st = printerDriverState();
   if (st.device == nullptr) return false;
   if (!st.fontMade) printerFont();
@@ -62,23 +62,23 @@ void printerFont() {
   PrinterDriverState& st = printerDriverState();
   if (st.device == nullptr) return;
   const GraphicsState& s = graphicsState();
-  float width = s.charWidth * s.textRefAreaX * turnedScaleX();
-  float height = s.charHeight * s.textRefAreaY * turnedScaleY();
+  float width = s.charWidth * s.textRefAreaX * printerTurnedScaleX();
+  float height = s.charHeight * s.textRefAreaY * printerTurnedScaleY();
   int style = s.textStyle;
   if (s.textQuality != 0) {
-    width *= s.textQuality == 1 ? kProportionalWidth : kDeviceProportionalWidth;
-    if (s.fontFamily == kSymbolFamily) width *= kSymbolWidening;
-    height *= kProportionalHeight;
-    if (s.textQuality == 1) style &= ~kUnderline;
+    width *= s.textQuality == 1 ? kPrinterProportionalWidth : kPrinterDeviceProportionalWidth;
+    if (s.fontFamily == kPrinterSymbolFamily) width *= kPrinterSymbolWidening;
+    height *= kPrinterProportionalHeight;
+    if (s.textQuality == 1) style &= ~kPrinterUnderline;
   }
   platform::TextFontRequest request;
-  request.face = faceOf(s.fontFamily);
+  request.face = printerFace(s.fontFamily);
   request.faceName = std::string(s.typeface.trimmed());
   request.width = std::max(truncToInt(width), 1);
   request.height = std::max(truncToInt(height), 1);
-  request.bold = (style & kBold) != 0;
-  request.italic = (style & kItalic) != 0;
-  request.underline = (style & kUnderline) != 0;
+  request.bold = (style & kPrinterBold) != 0;
+  request.italic = (style & kPrinterItalic) != 0;
+  request.underline = (style & kPrinterUnderline) != 0;
   request.angle = truncToInt(s.textAngle);
   const platform::TextFontMetrics metrics = st.device->page().setFont(request);
   st.fontAscent = metrics.ascent;
@@ -87,15 +87,15 @@ void printerFont() {
 }
 
 void printerText() {
-  if (!fontReady()) return;
+  if (!printerFontReady()) return;
   const PrinterDriverState& st = printerDriverState();
   const GraphicsState& s = graphicsState();
   DeviceParams& p = deviceParams();
   hardcopyState().PageDirty = true;
   // The anchor lies on the middle of the character cell; the text is placed on its baseline.
   const auto drop = static_cast<float>(st.fontAscent - st.fontHeight / 2);
-  const float dx = s.textDirection[2] * drop / turnedScaleX();
-  const float dy = s.textDirection[0] * drop / turnedScaleY();
+  const float dx = s.textDirection[2] * drop / printerTurnedScaleX();
+  const float dy = s.textDirection[0] * drop / printerTurnedScaleY();
   const platform::Pixel first = printerPixel(p.x[0] + dx, p.y[0] - dy);
   const platform::Pixel last = printerPixel(p.x[2] + dx, p.y[2] - dy);
   platform::TextPlacement placement;
@@ -110,9 +110,9 @@ void printerText() {
     placement.y = last.row;
   }
   placement.rgb = st.drawingColour;
-  placement.opaque = (s.textStyle & kOpaqueBackground) != 0 && s.textQuality != 1;
+  placement.opaque = (s.textStyle & kPrinterOpaqueBackground) != 0 && s.textQuality != 1;
   placement.background = st.previousDrawingColour;
-  st.device->page().text(requestText(p.ix[0]), placement);
+  st.device->page().text(printerRequestText(p.ix[0]), placement);
   p.ix[3] = 0;
 }
 
@@ -120,9 +120,9 @@ void printerTextWidth() {
   DeviceParams& p = deviceParams();
   p.count = 1;
   p.x[0] = 0.0f;
-  if (!fontReady()) return;
-  const float scale = turnedScaleX();
-  const int width = printerDriverState().device->page().textWidth(requestText(p.code));
+  if (!printerFontReady()) return;
+  const float scale = printerTurnedScaleX();
+  const int width = printerDriverState().device->page().textWidth(printerRequestText(p.code));
   p.x[0] = scale > 0.0f ? static_cast<float>(width) / scale : 0.0f;
 }
 
