@@ -1,6 +1,6 @@
 // Exports of the sounding plots of Mawlamyine 1 and MET5 (examples/EXAMPLES.OVP) to PostScript,
-// EPS and SVG, and to 640 x 480 images (PNG, BMP and PCX at 8 bits, the bit-image driver) as a
-// command does it: the driver selected, the hardcopy opened, the sounding window
+// EPS and SVG, through the printer driver to PDF, and to 640 x 480 images (PNG, BMP and PCX at 8 bits, the
+// bit-image driver) as a command does it: the driver selected, the hardcopy opened, the sounding window
 // (800 x 640 pixels, Qt's offscreen platform) redrawn into the screen and the file, the hardcopy
 // closed. Baseline in the same run: the same redraw with no hardcopy open, so that the export's own
 // share is the difference. The driver's hot path alone: a polyline of 10,000 points into each
@@ -38,7 +38,7 @@ namespace {
 constexpr int kWidth = 800;
 constexpr int kHeight = 640;
 
-enum class Format { None, PostScript, Eps, Svg, Png, Bmp, Pcx };
+enum class Format { None, PostScript, Eps, Svg, Pdf, Png, Bmp, Pcx };
 
 // The image formats' pages (pixels) and their option 26.
 constexpr int kImageWidth = 640;
@@ -49,6 +49,7 @@ bool isImage(Format format) { return format == Format::Png || format == Format::
 std::filesystem::path outputFile(Format format) {
   const char* name = format == Format::Svg   ? "orva_hardcopy_bench.svg"
                      : format == Format::Eps ? "orva_hardcopy_bench.eps"
+                     : format == Format::Pdf ? "orva_hardcopy_bench.pdf"
                      : format == Format::Png ? "orva_hardcopy_bench.png"
                      : format == Format::Bmp ? "orva_hardcopy_bench.bmp"
                      : format == Format::Pcx ? "orva_hardcopy_bench.pcx"
@@ -112,8 +113,14 @@ const SoundingRecord* soundingNamed(const std::string& name) {
   return nullptr;
 }
 
-// Selects the driver of the format with a page of the window's size, and opens its output.
+// Selects the driver of the format with a page of the window's size (the printer: its own page,
+// printed to the named PDF), and opens its output.
 void openHardcopy(Format format) {
+  if (format == Format::Pdf) {
+    IGrDriverSelect(kOpStart, kPrinterDevice);
+    IGrHardCopy(outputFile(format).string());
+    return;
+  }
   if (isImage(format)) {
     IGrDriverSelect(kOpStart, kBitImageDevice);
     IGrHardCopyOption(1, kImageWidth);
@@ -170,14 +177,17 @@ BENCHMARK_CAPTURE(Export, Mawlamyine1_svg, std::string("Mawlamyine 1"), Format::
 BENCHMARK_CAPTURE(Export, Mawlamyine1_png, std::string("Mawlamyine 1"), Format::Png)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Export, Mawlamyine1_bmp, std::string("Mawlamyine 1"), Format::Bmp)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Export, Mawlamyine1_pcx, std::string("Mawlamyine 1"), Format::Pcx)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Export, Mawlamyine1_pdf, std::string("Mawlamyine 1"), Format::Pdf)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Export, MET5_screen_only, std::string("MET5"), Format::None)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Export, MET5_ps, std::string("MET5"), Format::PostScript)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Export, MET5_eps, std::string("MET5"), Format::Eps)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Export, MET5_svg, std::string("MET5"), Format::Svg)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Export, MET5_pdf, std::string("MET5"), Format::Pdf)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Polyline, screen_only, Format::None)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Polyline, ps, Format::PostScript)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Polyline, svg, Format::Svg)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Polyline, png, Format::Png)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Polyline, pdf, Format::Pdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orva

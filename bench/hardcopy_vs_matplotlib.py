@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Times ORVA's export of the sounding plots of Mawlamyine 1 and MET5 to PostScript, EPS and SVG, and
+"""Times ORVA's export of the sounding plots of Mawlamyine 1 and MET5 to PostScript, EPS, SVG and PDF, and
 of Mawlamyine 1 to a 640 x 480 PNG (the bit-image driver; its BMP and PCX are timed beside it),
 against matplotlib drawing and saving a comparable figure, in one run on one machine, and prints the
 ratio (matplotlib time / ORVA time; at least 10 is the target).
@@ -26,7 +26,7 @@ import matplotlib.pyplot as plt  # noqa: E402
 
 from peer_timing import REPETITIONS, orva_seconds, seconds_per_call  # noqa: E402
 
-FORMATS = ("ps", "eps", "svg")
+FORMATS = ("ps", "eps", "svg", "pdf")
 IMAGE_SIZE = (6.4, 4.8)  # inches at 100 dots an inch: 640 x 480 pixels
 
 

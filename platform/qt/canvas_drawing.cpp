@@ -31,7 +31,6 @@ constexpr double kFullTurn = 360.0;
 
 ImageCanvas& imageCanvasOf(Canvas& canvas) { return static_cast<ImageCanvas&>(canvas); }
 
-QColor colourOf(int rgb) { return QColor::fromRgb(rgbToQt(rgb)); }
 
 QPointF centreOf(Pixel pixel) { return {pixel.x + kPixelCentre, pixel.row + kPixelCentre}; }
 
@@ -64,7 +63,7 @@ QBrush halftoneBrush(int first, int second) {
 
 QBrush qtBrush(const Brush& brush) {
   switch (brush.kind) {
-    case BrushKind::Solid: return QBrush(colourOf(brush.rgb));
+    case BrushKind::Solid: return QBrush(qtColour(brush.rgb));
     case BrushKind::Halftone: return halftoneBrush(brush.rgb, brush.second);
     case BrushKind::None: break;
   }
@@ -76,7 +75,7 @@ QBrush qtBrush(const Brush& brush) {
 QPen makeQtPen(const Pen& pen) {
   if (!pen.visible) return Qt::NoPen;
   const int width = std::max(pen.width, 1);
-  QPen result(colourOf(pen.rgb), width == 1 && pen.dashes.empty() ? 0 : width);
+  QPen result(qtColour(pen.rgb), width == 1 && pen.dashes.empty() ? 0 : width);
   result.setJoinStyle(Qt::MiterJoin);
   result.setCapStyle(pen.dashes.empty() ? Qt::FlatCap : Qt::SquareCap);
   if (!pen.dashes.empty() && pen.dashes.size() % 2 == 0) {

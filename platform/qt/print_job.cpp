@@ -20,7 +20,6 @@ constexpr double kThousandthsPerInch = 1000.0;
 constexpr char kCheckMark = static_cast<char>(252);
 constexpr char kCross = static_cast<char>(251);
 
-QColor colourOf(int rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
 
 // Check glyphs of a symbol font as Unicode: 252 a check mark, 251 a cross.
 QString printedText(std::string_view text, bool symbol) {
@@ -77,13 +76,13 @@ class QtPrintJob final : public PrintJob {
   void text(std::string_view text, int x, int y, PrintAlign align, const PixelRect& clip, int rgb, int background,
             bool symbol) override {
     const QRect area(clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top);
-    if (background != -1) painter_.fillRect(area, colourOf(background));
+    if (background != -1) painter_.fillRect(area, qtColour(background));
     const QString shown = printedText(text, symbol);
     const int width = QFontMetrics(font_, &printer_).horizontalAdvance(shown);
     const int left = align == PrintAlign::Left ? x : (align == PrintAlign::Centre ? x - width / 2 : x - width);
     painter_.save();
     painter_.setClipRect(area);
-    painter_.setPen(colourOf(rgb));
+    painter_.setPen(qtColour(rgb));
     painter_.drawText(left, y + QFontMetrics(font_, &printer_).ascent(), shown);
     painter_.restore();
   }

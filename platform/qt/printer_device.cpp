@@ -5,8 +5,10 @@
 #include "platform/qt/canvas_image.h"
 #include "platform/qt/pdf_printer.h"
 #include "platform/qt/print_job.h"
+#include "platform/qt/qt_page_painter.h"
 #include "platform/qt/qt_text.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
@@ -14,6 +16,9 @@
 #include <QPrinterInfo>
 
 #include <array>
+#include <cerrno>
+#include <cstdio>
+#include <vector>
 
 namespace orva::platform {
 
@@ -22,6 +27,27 @@ namespace {
 bool& noPrinter() {
   static bool none = false;
   return none;
+}
+
+std::vector<QImage>& pageImages() {
+  static std::vector<QImage> pages;
+  return pages;
+}
+
+bool& onPageImages() {
+  static bool images = false;
+  return images;
+}
+
+// Whether the file can be written; otherwise the system's reason. A file made by the test only is
+// removed again.
+int writableError(const std::string& file) {
+  const bool existed = QFileInfo::exists(QString::fromStdString(file));
+  std::FILE* stream = std::fopen(file.c_str(), "ab");
+  if (stream == nullptr) return errno != 0 ? errno : EACCES;
+  std::fclose(stream);
+  if (!existed) std::remove(file.c_str());
+  return 0;
 }
 
 constexpr int kTrueColours = 1 << 24;
@@ -91,11 +117,31 @@ class QtPrinterDevice final : public PrinterDevice {
   bool begin(std::string_view documentName) override {
     printer_.setDocName(fromWindows1252(documentName));
     if (pdf_) {
-      pdfFile_ = pdfFileFor(documentName);
+      if (pdfFile_.empty()) pdfFile_ = pdfFileFor(documentName);
+      beginError_ = writableError(pdfFile_);
+      if (beginError_ != 0) return false;
       printer_.setOutputFileName(QString::fromStdString(pdfFile_));
     }
-    return painter_.begin(&printer_) && printer_.printerState() != QPrinter::Error;
+    if (!painter_.begin(&printer_) || printer_.printerState() == QPrinter::Error) return false;
+    page_ = createQtPagePainter(painter_);
+    return true;
   }
+
+  void setPdfFile(const std::string& file) override {
+    if (!pdf_) {
+      const QPageLayout layout = printer_.pageLayout();
+      usePdfPrinter(printer_, QString());
+      printer_.setPageLayout(layout);
+      pdf_ = true;
+    }
+    printer_.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdfFile_ = file;
+  }
+
+  int beginError() const override { return beginError_; }
+  PagePainter& page() override { return *page_; }
+  bool newPage() override { return printer_.newPage() && !failed(); }
+  bool failed() const override { return printer_.printerState() == QPrinter::Error; }
 
   void setOrigin(int x, int y) override {
     painter_.resetTransform();
@@ -112,7 +158,8 @@ class QtPrinterDevice final : public PrinterDevice {
 
   bool end() override {
     if (!painter_.isActive()) return false;
-    return painter_.end() && printer_.printerState() != QPrinter::Error;
+    const bool ended = painter_.end() && printer_.printerState() != QPrinter::Error;
+    return ended && (!pdf_ || pdfComplete(pdfFile_));
   }
 
  private:
@@ -120,11 +167,88 @@ class QtPrinterDevice final : public PrinterDevice {
 
   QPrinter printer_{QPrinter::HighResolution};
   QPainter painter_;
+  std::unique_ptr<PagePainter> page_;
   bool pdf_ = false;
   std::string pdfFile_;
+  int beginError_ = 0;
+};
+
+// A job that paints images of its pages, the PDF printer's paper at its resolution.
+class PageImageDevice final : public PrinterDevice {
+ public:
+  explicit PageImageDevice(const PrinterSetup& setup) : landscape_(setup.landscape), copies_(std::max(setup.copies, 1)) {
+    QPrinter printer(QPrinter::HighResolution);
+    usePdfPrinter(printer, QString());
+    printer.setPageOrientation(setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (setup.saved != nullptr) applySavedFields(printer, *setup.saved);
+    paper_ = printer.pageLayout().fullRectPixels(printer.resolution()).size();
+    dpi_ = printer.resolution();
+  }
+
+  int dpiX() const override { return dpi_; }
+  int dpiY() const override { return dpi_; }
+  int offsetX() const override { return 0; }
+  int offsetY() const override { return 0; }
+  bool landscape() const override { return landscape_; }
+  int copies() const override { return copies_; }
+  bool colour() const override { return true; }
+  std::string pdfFile() const override { return {}; }
+  bool begin(std::string_view) override { return startPage(); }
+  void setOrigin(int x, int y) override {
+    painter_.resetTransform();
+    painter_.translate(x, y);
+  }
+  bool drawCanvas(Canvas& canvas, const PixelBox& source, int x, int y, int width, int height) override {
+    const QRect from(QPoint(source.left, source.top), QPoint(source.right, source.bottom));
+    painter_.drawImage(QRect(x, y, width, height), canvasImage(canvas), from);
+    return true;
+  }
+  bool end() override {
+    if (!painter_.isActive()) return false;
+    return painter_.end();
+  }
+  void setPdfFile(const std::string&) override {}
+  int beginError() const override { return 0; }
+  PagePainter& page() override { return *page_; }
+  bool newPage() override {
+    const QTransform origin = painter_.transform();
+    painter_.end();
+    if (!startPage()) return false;
+    painter_.setTransform(origin);
+    return true;
+  }
+  bool failed() const override { return false; }
+
+ private:
+  bool startPage() {
+    std::vector<QImage>& pages = pageImages();
+    pages.emplace_back(paper_, QImage::Format_RGB32);
+    pages.back().fill(Qt::white);
+    if (!painter_.begin(&pages.back())) return false;
+    page_ = createQtPagePainter(painter_);
+    return true;
+  }
+
+  bool landscape_ = false;
+  int copies_ = 1;
+  QSize paper_;
+  int dpi_ = kPdfResolution;
+  QPainter painter_;
+  std::unique_ptr<PagePainter> page_;
 };
 
 }  // namespace
+
+// Qt's PDF writer does not tell when its writes fail: a PDF counts as written when it reads back
+// with its header and, for a plain file, its end-of-file mark.
+bool pdfComplete(const std::string& file) {
+  QFile pdf(QString::fromStdString(file));
+  if (!pdf.open(QIODevice::ReadOnly) || !pdf.read(5).startsWith("%PDF-")) return false;
+  if (!QFileInfo(pdf).isFile()) return true;
+  constexpr qint64 kTail = 32;
+  if (pdf.size() < kTail || !pdf.seek(pdf.size() - kTail)) return false;
+  return pdf.read(kTail).contains("%%EOF");
+}
 
 void setNoPrinterForTests(bool none) { noPrinter() = none; }
 
@@ -149,14 +273,37 @@ PrinterFigures defaultPrinterFigures() {
   const QRect paper = printer.pageLayout().fullRectPixels(printer.resolution());
   figures.paperWidthPixels = paper.width();
   figures.paperHeightPixels = paper.height();
+  const QSize points = printer.pageLayout().pageSize().sizePoints();
+  figures.paperWidthPoints = points.width();
+  figures.paperHeightPoints = points.height();
   figures.dpiX = printer.logicalDpiX();
   figures.dpiY = printer.logicalDpiY();
   figures.colours = printer.colorMode() == QPrinter::Color ? kTrueColours : kMonochromeColours;
   return figures;
 }
 
+void printOnPageImagesForTests(bool on) { onPageImages() = on; }
+
+int pageImageCount() { return static_cast<int>(pageImages().size()); }
+
+int pageImagePixel(int page, int x, int y) {
+  if (page < 0 || page >= pageImageCount()) return -1;
+  const QImage& image = pageImages()[static_cast<std::size_t>(page)];
+  if (!image.valid(x, y)) return -1;
+  const QRgb c = image.pixel(x, y);
+  return qRed(c) + 256 * qGreen(c) + 65536 * qBlue(c);
+}
+
+bool savePageImage(int page, const std::string& file) {
+  if (page < 0 || page >= pageImageCount()) return false;
+  return pageImages()[static_cast<std::size_t>(page)].save(QString::fromStdString(file));
+}
+
+void clearPageImages() { pageImages().clear(); }
+
 std::unique_ptr<PrinterDevice> createPrinterDevice(const PrinterSetup& setup) {
   if (noPrinter()) return nullptr;
+  if (onPageImages()) return std::make_unique<PageImageDevice>(setup);
   return std::make_unique<QtPrinterDevice>(setup);
 }
 

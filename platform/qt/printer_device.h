@@ -5,6 +5,7 @@
 // printing uses it too), so a machine without a print server still prints. Header without Qt.
 
 #include "platform/qt/canvas_drawing.h"
+#include "platform/qt/page_painter.h"
 
 #include <memory>
 #include <string>
@@ -22,6 +23,8 @@ struct PrinterFigures {
   std::string port;
   int paperWidthPixels = 0;
   int paperHeightPixels = 0;
+  int paperWidthPoints = 0;  // the paper as the system names its size, points (0: not known)
+  int paperHeightPoints = 0;
   int dpiX = 0;
   int dpiY = 0;
   int colours = 0;
@@ -82,10 +85,34 @@ class PrinterDevice {
   virtual bool drawCanvas(Canvas& canvas, const PixelBox& source, int x, int y, int width, int height) = 0;
   // Ends the page and the document; false when the printer failed.
   virtual bool end() = 0;
+
+  // Writes the job to this PDF file rather than to the printer (before begin).
+  virtual void setPdfFile(const std::string& file) = 0;
+  // The system's reason (an errno) why begin failed, 0 when it gave none.
+  virtual int beginError() const = 0;
+  // The painting of the current page, from the origin (setOrigin); valid from begin to end.
+  virtual PagePainter& page() = 0;
+  // Ends the page and starts the next; false when the printer failed.
+  virtual bool newPage() = 0;
+  // Whether the printer reports a failure.
+  virtual bool failed() const = 0;
 };
+
+// Test switch: with it on, the printer's jobs paint images of their pages instead of printing:
+// the PDF printer's paper at its resolution, its printable area the whole paper. The pages are
+// kept in order until cleared: their count, a pixel's colour (r + 256 g + 65536 b; -1 outside)
+// and a page saved as an image file (false when it could not be written).
+void printOnPageImagesForTests(bool on);
+int pageImageCount();
+int pageImagePixel(int page, int x, int y);
+bool savePageImage(int page, const std::string& file);
+void clearPageImages();
 
 // The default printer configured as asked; nullptr when there is none.
 std::unique_ptr<PrinterDevice> createPrinterDevice(const PrinterSetup& setup);
+
+// Whether the PDF file reads back whole (Qt's PDF writer does not report failed writes).
+bool pdfComplete(const std::string& file);
 
 // The PDF a job named documentName writes without a printer: the name, its "/" and control
 // characters made "_", with ".pdf", in the current folder; "name-2.pdf", "name-3.pdf", ... when

@@ -1,4 +1,5 @@
 #include "platform/qt/text_font.h"
+#include "platform/qt/text_font_qt.h"
 
 #include "platform/qt/canvas_image.h"
 #include "platform/qt/gui_application.h"
@@ -68,26 +69,35 @@ QFont systemFont(int face) {
 
 int pixelSize(int requested) { return requested > 0 ? std::min(requested, kLargestPixelSize) : kDefaultPixelHeight; }
 
+}  // namespace
+
+QFont qtFontFor(const TextFontRequest& request) {
+  if (isSystemFace(request.face)) return systemFont(request.face);
+  QFont font;
+  font.setFamily(familyOf(request));
+  font.setStyleHint(font.family() == kMonospace ? QFont::Monospace : QFont::AnyStyle);
+  font.setPixelSize(pixelSize(request.height));
+  font.setBold(request.bold);
+  font.setItalic(request.italic);
+  font.setUnderline(request.underline);
+  if (request.width > 0) {
+    const int natural = QFontMetrics(font).averageCharWidth();
+    const std::int64_t stretch = natural > 0 ? std::int64_t{100} * request.width / natural : 100;
+    font.setStretch(static_cast<int>(std::clamp<std::int64_t>(stretch, 1, 4000)));
+  }
+  return font;
+}
+
+QString qtTextFor(const TextFontRequest& request, std::string_view text) {
+  return request.face == kSymbolFace ? fromSymbolEncoding(text) : fromWindows1252(text);
+}
+
+namespace {
+
 class QtTextFont final : public TextFont {
  public:
   explicit QtTextFont(const TextFontRequest& request)
-      : symbols_(request.face == kSymbolFace), angle_(request.angle) {
-    if (isSystemFace(request.face)) {
-      font_ = systemFont(request.face);
-      metrics_ = QFontMetrics(font_);
-      return;
-    }
-    font_.setFamily(familyOf(request));
-    font_.setStyleHint(font_.family() == kMonospace ? QFont::Monospace : QFont::AnyStyle);
-    font_.setPixelSize(pixelSize(request.height));
-    font_.setBold(request.bold);
-    font_.setItalic(request.italic);
-    font_.setUnderline(request.underline);
-    if (request.width > 0) {
-      const int natural = QFontMetrics(font_).averageCharWidth();
-      const std::int64_t stretch = natural > 0 ? std::int64_t{100} * request.width / natural : 100;
-      font_.setStretch(static_cast<int>(std::clamp<std::int64_t>(stretch, 1, 4000)));
-    }
+      : font_(qtFontFor(request)), symbols_(request.face == kSymbolFace), angle_(request.angle) {
     metrics_ = QFontMetrics(font_);
   }
 

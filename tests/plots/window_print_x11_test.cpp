@@ -2,8 +2,7 @@
 // driver's opcode 20 printed of it (into a PDF: no print server), drawn by pdftoppm beside it, for
 // a person to compare (ORVA_X11_KEEP keeps both). Skipped where Xvfb is not installed.
 
-#include "tests/plots/map_fixture.h"
-#include "tests/plots/sounding_window_fixture.h"
+#include "tests/plots/shown_example_sounding.h"
 #include "tests/support/vector_readers.h"
 #include "tests/support/x_server.h"
 #include "toolkit/graphics/device.h"
@@ -32,20 +31,8 @@ TEST(WindowPrintOnX11, TheSoundingWindowAndItsPrintedPageArePhotographed) {
 
 // The child half: ends the process with 0 when all went as expected, else the step that failed.
 int photographWindowAndPage(const std::filesystem::path& folder) {
-  stateCommon() = StateCommon{};
-  const SoundingWindow window(800, 640);
-  const int soundingWindow = window.number();
-  MapDocument examples;
-  if (!examples.loadExamples()) return 2;
-  stateCommon().SoundingWindow = soundingWindow;  // the example document starts from a fresh state
-  showLayeredViews();
-  int found = 0;
-  for (int k = 1; k <= examples.database.NumSoundings; ++k) {
-    if (examples.database.Soundings(k).SoundingName.trimmed() == "Mawlamyine 1") found = k;
-  }
-  if (found == 0) return 3;
-  ShownPair pair(examples.database.Soundings(found));
-  if (pair.redraw() != 0) return 4;
+  ShownExampleSounding shown(800, 640, "Mawlamyine 1");
+  if (shown.status() != 0) return shown.status();
   letTheServerPaint();
   if (!photograph(folder / kWindowScreenshot)) return 5;
 

@@ -1,6 +1,7 @@
 #include "toolkit/graphics/presentation_axes.h"
 
 #include "toolkit/graphics/colours.h"
+#include "toolkit/graphics/fill_protocol.h"
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/graphics/lines.h"
 #include "toolkit/graphics/presentation_state.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int kDeviceAspect = 16;    // IGrRealQuery codes
 constexpr int kHardcopyAspect = 17;
-constexpr int kTwoColourFill = 3;
 
 struct Frame {
   float x1 = 0.0f, y1 = 0.0f, x2 = 0.0f, y2 = 0.0f;  // graphics units of (x1, y1) and (x2, y2)

@@ -67,6 +67,9 @@ PaperPoints paperPoints(const platform::PrinterFigures& figures, const SavedPrin
   if (saved.valid != 0) {
     width = setupPoints(saved.setupPaperWidth, saved.setupInThousandths != 0);
     height = setupPoints(saved.setupPaperHeight, saved.setupInThousandths != 0);
+  } else if (figures.paperWidthPoints > 0 && figures.paperHeightPoints > 0) {
+    width = figures.paperWidthPoints;
+    height = figures.paperHeightPoints;
   } else if (figures.dpiX > 0 && figures.dpiY > 0) {
     width = figures.paperWidthPixels * kPointsPerInch / figures.dpiX;
     height = figures.paperHeightPixels * kPointsPerInch / figures.dpiY;

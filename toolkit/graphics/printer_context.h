@@ -61,7 +61,8 @@ struct PrintImagePage {
 PrintImagePage& printImagePage();
 
 // The page a printer gives in points: the saved page set-up's paper while the saved settings are
-// valid, else the paper's pixels at its resolution (integer arithmetic). Long side first.
+// valid, else the paper's size in points as the system names it, else the paper's pixels at its
+// resolution (integer arithmetic). Long side first.
 struct PaperPoints {
   int longSide = 0;
   int shortSide = 0;

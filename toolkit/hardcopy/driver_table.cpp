@@ -8,6 +8,7 @@
 #include "toolkit/hardcopy/hpgl2_driver.h"
 #include "toolkit/hardcopy/hpgl_driver.h"
 #include "toolkit/hardcopy/postscript_driver.h"
+#include "toolkit/hardcopy/printer_driver.h"
 #include "toolkit/hardcopy/svg_driver.h"
 
 #include <array>
@@ -31,6 +32,7 @@ constexpr auto kDriverRows = std::to_array<DriverRow>({
     {kDxfDevice, YYDxfDriver},
     {kCgmDevice, YYCgmDriver},
     {kHpgl2Device, YYHpgl2Driver},
+    {kPrinterDevice, YYPrinterDriver},
 });
 
 // A driver routine as a device.

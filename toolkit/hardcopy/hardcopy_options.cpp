@@ -55,6 +55,18 @@ void setBitsPerPixel(int value) {
   }
 }
 
+// A margin of the printer (options 3 and 4) must leave paper to print on: less than the paper's
+// side across it either way.
+void setMargin(int code, int value) {
+  const HardcopyState& h = hardcopyState();
+  if (h.DriverCode == kPrinterDevice && h.PaperShortSide > 0) {
+    const bool alongLongSide = (code == 3) == (hardcopyOption(5) == 1);
+    const int side = alongLongSide ? h.PaperLongSide : h.PaperShortSide;
+    if (value <= -side || value >= side) return;
+  }
+  store(code, value);
+}
+
 }  // namespace
 
 void IGrHardCopyOption(int code, int value) {
@@ -62,7 +74,9 @@ void IGrHardCopyOption(int code, int value) {
   switch (code) {
     case 1:
     case 2: setPageSide(code, value); break;
-    case 3: case 4: case 7: case 15: case 17: case 18: case 19: case 20: case 25: case 27: case 28: case 29:
+    case 3:
+    case 4: setMargin(code, value); break;
+    case 7: case 15: case 17: case 18: case 19: case 20: case 25: case 27: case 28: case 29:
     case 106: case 107: case 109: store(code, value); break;
     case 5: setOrientation(value); break;
     case 6:

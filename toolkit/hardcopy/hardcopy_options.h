@@ -14,7 +14,9 @@ inline constexpr int kLargestPageSize = 32767;
 // Stores value under code after the checks of its row; a code outside the table, or a value it
 // does not accept, leaves the option as it was, without a report:
 //   1, 2 page width and height: 1..kLargestPageSize, then YYPageAspect;
-//   3, 4, 7, 15, 17, 18, 19, 20, 25, 27, 28, 29: any;
+//   3, 4 margins: any; with the printer (device 10) selected, a value whose size reaches the
+//     paper's side across it is refused (no printable area would be left);
+//   7, 15, 17, 18, 19, 20, 25, 27, 28, 29: any;
 //   5 orientation 0..3: value mod 2 stored; 2 makes option 1 the smaller of options 1 and 2 and
 //     option 2 the larger (portrait), 3 the other way round;
 //   6 colour mode, 10 line join, 11 line cap: 0..2; 10 sends opcode 36, 11 opcode 37 at once;

@@ -1,6 +1,9 @@
 #include "toolkit/hardcopy/printer_rules.h"
 
+#include "toolkit/core/truncation.h"
+
 #include <algorithm>
+#include <cstdint>
 
 namespace orva {
 
@@ -14,7 +17,7 @@ constexpr int kTenthsOfPoint = 720;
 PrinterRgb turned(PrinterRgb c) { return {kFull - c.red, kFull - c.green, kFull - c.blue}; }
 
 int widthAt(int option, int dpi) {
-  return std::max(1, static_cast<int>(static_cast<double>(option) * dpi / kTenthsOfPoint + 0.5));
+  return std::max(1, truncToInt(static_cast<double>(option) * dpi / kTenthsOfPoint + 0.5));
 }
 
 }  // namespace
@@ -32,7 +35,8 @@ PrinterRgb applyColourMode(int mode, PrinterRgb colour) {
 PrinterRgb monochrome(bool white) { return white ? PrinterRgb{kFull, kFull, kFull} : PrinterRgb{}; }
 
 int printerPenWidth(int lineWidthOption, int dpiX, int dpiY) {
-  return (widthAt(lineWidthOption, dpiX) + widthAt(lineWidthOption, dpiY) - 2) / 2;
+  const std::int64_t sum = std::int64_t{widthAt(lineWidthOption, dpiX)} + widthAt(lineWidthOption, dpiY);
+  return static_cast<int>(std::min<std::int64_t>((sum - 2) / 2, kLargestPrinterPen));
 }
 
 }  // namespace orva

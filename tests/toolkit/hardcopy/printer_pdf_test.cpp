@@ -1,0 +1,160 @@
+// The printer driver on the PDF printer (no print server in the tests): pages, paper and title in
+// pdfinfo, the picture through pdftoppm against the page image, the print bracket's one PDF of
+// several hardcopies, numbered files outside it, and the failures: an unwritable PDF and a
+// printer that fails while printing.
+
+#include "tests/support/vector_readers.h"
+#include "tests/toolkit/hardcopy/printer_fixture.h"
+#include "toolkit/core/error_report.h"
+#include "toolkit/graphics/clearing.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <string>
+
+namespace orva {
+namespace {
+
+using namespace testing_support;
+using testing::ContainsRegex;
+using testing::HasSubstr;
+
+class PrinterPdf : public PrinterDriverTest {
+ protected:
+  void SetUp() override {
+    PrinterDriverTest::SetUp();
+    platform::printOnPageImagesForTests(false);
+  }
+
+  std::string pdfinfo(const std::string& file) {
+    const ToolRun run = runTool("pdfinfo " + quoted(folder.path() / file), folder.path());
+    EXPECT_EQ(run.status, 0) << run.err;
+    return run.out;
+  }
+
+  // pdftoppm's grey picture of one page at 300 dpi.
+  GreyPage picture(const std::string& file, int page) {
+    const std::string first = std::to_string(page);
+    const ToolRun run = runTool("pdftoppm -gray -r 300 -f " + first + " -l " + first + " -singlefile " +
+                                    quoted(folder.path() / file) + " " + quoted(folder.path() / "page"),
+                                folder.path());
+    EXPECT_EQ(run.status, 0) << run.err;
+    return readPgm(folder.path() / "page.pgm");
+  }
+
+  // Whether the picture has ink near device point (x, y) of the 96 x 72 point drawing.
+  static bool inkAt(const GreyPage& page, int x, int y) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      for (int dy = -1; dy <= 1; ++dy) {
+        if (page.grey(kMargin + x + dx, kMargin + kHeight - 1 - y + dy) < 128) return true;
+      }
+    }
+    return false;
+  }
+
+  static void drawMark(float x) { send(kOpLine, {x, x}, {100.0f, 200.0f}); }
+};
+
+TEST_F(PrinterPdf, TwoPageEndsGiveThreeLandscapeA4PagesTitledByDefault) {
+  IGrDriverSelect(kOpStart, kPrinterDevice);
+  IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
+  IGrHardCopy();
+  drawMark(10.0f);
+  IGrEndPage("P");
+  drawMark(20.0f);
+  IGrEndPage("P");
+  drawMark(30.0f);
+  IGrHardCopy("S");
+  EXPECT_EQ(printedPdfFile(), "Strandoveil graphic.pdf");
+  const std::string info = pdfinfo("Strandoveil graphic.pdf");
+  EXPECT_THAT(info, ContainsRegex("Pages: +3\n"));
+  EXPECT_THAT(info, ContainsRegex("Title: +Strandoveil graphic\n"));
+  EXPECT_THAT(info, ContainsRegex("Page size: +842 x 595 pts \\(A4\\)"));
+}
+
+TEST_F(PrinterPdf, ThePdfPictureIsThePageImage) {
+  const auto draw = [] {
+    drawMark(10.0f);
+    send(kOpLine, {20.0f, 380.0f}, {20.0f, 280.0f});
+    graphicsState().hatchStyle = 4;
+    send(kOpRectangleTwoColour, {200.0f, 260.0f}, {50.0f, 90.0f});
+    graphicsState().hatchStyle = 0;
+    send(kOpEllipseTwoColour, {300.0f, 40.0f}, {150.0f, 30.0f});
+  };
+  startPrinter({}, "lines.pdf");
+  draw();
+  IGrHardCopy("S");
+  platform::printOnPageImagesForTests(true);
+  startPrinter();
+  draw();
+  IGrHardCopy("S");
+  const GreyPage pdf = picture("lines.pdf", 1);
+  ASSERT_GT(pdf.width, 0);
+  ASSERT_EQ(platform::pageImageCount(), 1);
+  int inked = 0, same = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      if (pixelAt(x, y) == 0xFFFFFF) continue;
+      ++inked;
+      same += inkAt(pdf, x, y) ? 1 : 0;
+    }
+  }
+  ASSERT_GT(inked, 1000);
+  EXPECT_GE(same, inked * 99 / 100);
+}
+
+TEST_F(PrinterPdf, HardcopiesInsideTheBracketArePagesOfOnePdfInOrder) {
+  YYPrintBracketOpen();
+  for (int k = 0; k < 3; ++k) {
+    startPrinter({}, std::nullopt, "listing");
+    drawMark(10.0f + 50.0f * static_cast<float>(k));
+    IGrHardCopy("S");
+  }
+  EXPECT_TRUE(YYPrintBracketClose());
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "listing-2.pdf"));
+  EXPECT_THAT(pdfinfo("listing.pdf"), ContainsRegex("Pages: +3\n"));
+  for (int k = 0; k < 3; ++k) {
+    const GreyPage page = picture("listing.pdf", k + 1);
+    for (int mark = 0; mark < 3; ++mark) {
+      EXPECT_EQ(inkAt(page, 10 + 50 * mark, 150), mark == k) << "page " << k + 1 << " mark " << mark;
+    }
+  }
+}
+
+TEST_F(PrinterPdf, OutsideTheBracketTwoJobsOfOneNameGiveTwoFiles) {
+  for (int k = 0; k < 2; ++k) {
+    startPrinter({}, std::nullopt, "plot");
+    drawMark(10.0f + 50.0f * static_cast<float>(k));
+    IGrHardCopy("S");
+  }
+  EXPECT_EQ(printedPdfFile(), "plot-2.pdf");
+  EXPECT_THAT(pdfinfo("plot.pdf"), ContainsRegex("Pages: +1\n"));
+  EXPECT_THAT(pdfinfo("plot-2.pdf"), ContainsRegex("Pages: +1\n"));
+  EXPECT_TRUE(inkAt(picture("plot.pdf", 1), 10, 150));
+  EXPECT_TRUE(inkAt(picture("plot-2.pdf", 1), 60, 150));
+}
+
+TEST_F(PrinterPdf, APdfInAMissingFolderIsErrorOneWithTheSystemsReason) {
+  WErrorMode(0);
+  const std::string file = (folder.path() / "missing" / "plot.pdf").string();
+  startPrinter({}, file);
+  EXPECT_EQ(lastError(), 1);
+  EXPECT_EQ(graphicsState().hardcopyOpen, 0);
+  EXPECT_THAT(errorReportLine(1, "IGrHardCopy"), HasSubstr("No such file or directory"));
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(PrinterPdf, APrinterThatFailsIsErrorTwoOnceAndNothingCountsAsPrinted) {
+  WErrorMode(0);
+  startPrinter({}, "/dev/full");
+  ASSERT_EQ(graphicsState().hardcopyOpen, 1);
+  drawMark(10.0f);
+  IGrHardCopy("S");
+  EXPECT_EQ(lastError(), 2);
+  EXPECT_EQ(printedPdfFile(), "");
+  EXPECT_EQ(graphicsState().hardcopyOpen, 0);
+}
+
+}  // namespace
+}  // namespace orva

@@ -1,0 +1,29 @@
+#pragma once
+// The printer driver, device 10 (driver_table.h), the initial device: it paints the drawing
+// requests on the system's default printer through Qt's print support (printer_context.h), as
+// lines, fills and text at the printer's resolution. Each hardcopy is one job titled with the
+// hardcopy's title ("Strandoveil graphic" without one); opcode 20 ends a page and the next page
+// starts with the next drawing. Without a printer, or when a PDF file is named at the start, the
+// job is a PDF at 300 dots per inch. Shaded fills are gathered into one image per fill.
+//
+// The print bracket: while it is open, the PDF jobs go as pages into one PDF, in order (a plot
+// and its listing pages, each its own hardcopy); outside it each PDF job writes its own file, a
+// numbered name when the title's file exists. Jobs on a real printer stay jobs of their own.
+
+#include <string>
+
+namespace orva {
+
+// The driver entry: executes one opcode (the driver contract of driver_table.h).
+void YYPrinterDriver(int opcode);
+
+// Opens the print bracket (a second open keeps the first).
+void YYPrintBracketOpen();
+// Closes the print bracket and ends the PDF its jobs were writing; false when the PDF could not
+// be written (error 2 is reported then).
+bool YYPrintBracketClose();
+
+// The PDF the last finished PDF job or bracket wrote; empty when it printed on a printer.
+const std::string& printedPdfFile();
+
+}  // namespace orva
