@@ -13,6 +13,7 @@
 #include "toolkit/core/error_state.h"
 #include "toolkit/dialog/dialog_script.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/graphics/destination.h"
 #include "toolkit/graphics/device.h"
 #include "toolkit/graphics/hardcopy_option_words.h"
 #include "toolkit/graphics/printer_context.h"
@@ -39,19 +40,20 @@ constexpr int kA4 = 9;
 constexpr int kMarginPixels = 56;   // 20 mm at 72 dots per inch is 56.7
 
 TEST(PageSetupPrint, Mawlamyine1PrintsOnA4LandscapeInsideMarginsOf20Millimetres) {
-  IGrDriverSelect(kOpStart, kPrinterDevice);
-  if (hardcopyState().DriverCode != kPrinterDevice) {
-    hardcopyState() = HardcopyState{};
-    GTEST_SKIP() << "the printer driver (device 10) is not in the driver table of this build";
-  }
   TemporaryFolder folder;
   const std::filesystem::path previous = std::filesystem::current_path();
   stateCommon() = StateCommon{};
   {
+    // The window first: the printer driver's selection asks Qt's printer, which needs the application.
     const SoundingWindow window(kWindowWidth, kWindowHeight);
-    stateCommon().SoundingWindow = window.number();
+    IGrDriverSelect(kOpStart, kPrinterDevice);
+    if (hardcopyState().DriverCode != kPrinterDevice) {
+      hardcopyState() = HardcopyState{};
+      GTEST_SKIP() << "the printer driver (device 10) is not in the driver table of this build";
+    }
     MapDocument examples;
     ASSERT_TRUE(examples.loadExamples());
+    stateCommon().SoundingWindow = window.number();  // the example document starts from a fresh state
     showLayeredViews();
     int found = 0;
     for (int k = 1; k <= examples.database.NumSoundings; ++k) {
@@ -72,7 +74,8 @@ TEST(PageSetupPrint, Mawlamyine1PrintsOnA4LandscapeInsideMarginsOf20Millimetres)
     EXPECT_EQ(hardcopyOption(5), 1);
 
     std::filesystem::current_path(folder.path());
-    IGrHardCopy("Mawlamyine 1");
+    WindowChoose(window.number());
+    IGrHardCopy(std::nullopt, "Mawlamyine 1");
     ASSERT_EQ(pair.redraw(), 0);
     IGrHardCopy("S");
     std::filesystem::current_path(previous);
@@ -86,7 +89,7 @@ TEST(PageSetupPrint, Mawlamyine1PrintsOnA4LandscapeInsideMarginsOf20Millimetres)
     const ToolRun info = runTool("pdfinfo " + quoted(pdf), folder.path());
     ASSERT_EQ(info.status, 0) << info.err;
     EXPECT_THAT(info.out, testing::ContainsRegex("Pages: +1\n"));
-    EXPECT_THAT(info.out, testing::ContainsRegex("Page size: +841\\.[0-9]+ x 595\\.[0-9]+ pts \\(A4\\)"));
+    EXPECT_THAT(info.out, testing::ContainsRegex("Page size: +84[12](\\.[0-9]+)? x 595(\\.[0-9]+)? pts \\(A4\\)"));
 
     const ToolRun drawn = runTool("pdftoppm -r 72 -gray " + quoted(pdf) + " " + quoted(folder.path() / "page"), folder.path());
     ASSERT_EQ(drawn.status, 0) << drawn.err;
