@@ -166,6 +166,12 @@ class Shell {
   void EditSystemResponseCommand();
   // The stand-in body of every command that is not available yet: it says so.
   void CommandNotAvailable();
+  // Plot labels of the label popups (label_commands.cpp).
+  void NewLabelCommand();
+  void EditLabelCommand();
+  void DeleteLabelCommand();
+  void AddArrowCommand();
+  void DeleteArrowCommand();
   void FileOpen();        // File > Open
   void FileSave();        // File > Save
   void FileSaveAs();      // File > Save As
@@ -446,6 +452,14 @@ class Shell {
   void profileLeftClick();
   void rightClick();
   void profileRightClick();
+  // Plot labels under the pointer, dragged and resized (label_mouse.cpp).
+  PlotFrame* labelFrameOf(int window);
+  int labelOwnerOf(int window) const;
+  void labelHover();
+  void labelPress();
+  void finishLabelDrag();
+  void dropLabelHighlight();
+  void endLabelCommand();
   // Zoom and selection boxes (zoom_boxes.cpp).
   void finishZoomBox();
   void zoomSoundingPlot();
