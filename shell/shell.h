@@ -245,6 +245,14 @@ class Shell {
   void LineProjectionMode();
   void PolygonDragMode();
   void PolygonClickMode();
+  // View > Zoom, Unzoom and Last Zoom (zoom_commands.cpp).
+  void ZoomCommand();
+  void UnzoomCommand();
+  void LastZoomCommand();
+  // The View menus' switches of the map, sounding and profile windows (view_switch_commands.cpp):
+  // one body, the command decides.
+  void ViewSwitchCommand();
+  void WellLogViewCommand();  // the well-log window's panel and grid switches
   // Ends the program: closes the child windows, frees the database, keeps the root window's
   // geometry, writes the settings file and shuts the toolkit down.
   void ExitProgram();
@@ -412,6 +420,15 @@ class Shell {
   void storeWorkingPairAndSave();
   bool addWorkingPairUnderNewName();
   void redrawWellLog();
+  // The redraws of the view switches: each window's check marks from the switches, then the window
+  // (nothing while it is closed), its frames rescaled first where asked.
+  enum class FrameRescale { None, Data, Model, Both };
+  void redrawSoundingView(FrameRescale rescale);
+  void redrawProfileView(bool rescale);
+  void redrawMapView();
+  void modelOnData();
+  void timeDomainView();
+  void depthInFeet();
   void emptyDocumentAfterFailedRead(const Name24& name);
   void exportSystemResponse();
   // The mouse (pointer_input.cpp): input for a window still open; the moves of the map; the bands;
