@@ -253,6 +253,8 @@ class Shell {
   // one body, the command decides.
   void ViewSwitchCommand();
   void WellLogViewCommand();  // the well-log window's panel and grid switches
+  // Edit > Copy and Paste of models and graphs (clipboard_commands.cpp): one body, the command decides.
+  void ClipboardCommand();
   // Ends the program: closes the child windows, frees the database, keeps the root window's
   // geometry, writes the settings file and shuts the toolkit down.
   void ExitProgram();
@@ -429,6 +431,14 @@ class Shell {
   void modelOnData();
   void timeDomainView();
   void depthInFeet();
+  // The clipboard commands' steps: a sounding shown (open or a profile position), every window's
+  // paste items enabled by what the clipboards hold, the model clipboard put into the working
+  // sounding, the model or a graph pasted into many soundings.
+  bool soundingShown() const;
+  void refreshClipboardMenus();
+  void pasteModelIntoWorkingSounding();
+  void pasteModelToMany(bool selection);
+  void pasteGraphToAll(bool model);
   void emptyDocumentAfterFailedRead(const Name24& name);
   void exportSystemResponse();
   // The mouse (pointer_input.cpp): input for a window still open; the moves of the map; the bands;
