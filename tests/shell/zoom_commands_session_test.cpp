@@ -10,6 +10,7 @@
 #include "shell/shell.h"
 #include "toolkit/graphics/destination.h"
 #include "tests/shell/scripted_session.h"
+#include "tests/support/window_image.h"
 #include "toolkit/window/window_table.h"
 #include "platform/qt/native_menu.h"
 #include "util/penplot/frame_zoom.h"
@@ -27,15 +28,6 @@ constexpr int kLastZoom = 40198;
 bool zoomChecked(int window) {
   const auto state = windowSlot(window).menu->state(kZoom);
   return state.has_value() && state->checked;
-}
-
-std::vector<int> image(int window) {
-  const platform::Canvas& canvas = *windowCanvas(window);
-  std::vector<int> pixels;
-  for (int y = 0; y < canvas.height(); ++y) {
-    for (int x = 0; x < canvas.width(); ++x) pixels.push_back(canvas.pixel(x, y));
-  }
-  return pixels;
 }
 
 void expectSameFrame(const PlotFrame& a, const PlotFrame& b, const char* what) {
@@ -62,14 +54,14 @@ class ZoomCommandsSession : public ::testing::Test {
 TEST_F(ZoomCommandsSession, ZoomFromAnyMenuTogglesTheOneSwitchAndEveryCheckMarkWithoutARedraw) {
   const int sounding = stateCommon().SoundingWindow;
   const int profile = stateCommon().ProfileWindow;
-  const std::vector<int> soundingBefore = image(sounding);
-  const std::vector<int> profileBefore = image(profile);
+  const std::vector<int> soundingBefore = testing_support::windowImage(sounding);
+  const std::vector<int> profileBefore = testing_support::windowImage(profile);
   ASSERT_FALSE(stateCommon().LZOOM);
   ASSERT_TRUE(session_->choose(kZoom, profile));
   EXPECT_TRUE(stateCommon().LZOOM);
   for (int window : {kRootWindow, sounding, profile}) EXPECT_TRUE(zoomChecked(window)) << window;
-  EXPECT_EQ(image(sounding), soundingBefore) << "nothing redrawn";
-  EXPECT_EQ(image(profile), profileBefore) << "nothing redrawn";
+  EXPECT_EQ(testing_support::windowImage(sounding), soundingBefore) << "nothing redrawn";
+  EXPECT_EQ(testing_support::windowImage(profile), profileBefore) << "nothing redrawn";
   ASSERT_TRUE(session_->choose(kZoom, sounding));
   EXPECT_FALSE(stateCommon().LZOOM);
   for (int window : {kRootWindow, sounding, profile}) EXPECT_FALSE(zoomChecked(window)) << window;
