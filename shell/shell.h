@@ -251,6 +251,18 @@ class Shell {
   void LineProjectionMode();
   void PolygonDragMode();
   void PolygonClickMode();
+  // View > Zoom, Unzoom and Last Zoom (zoom_commands.cpp).
+  void ZoomCommand();
+  void UnzoomCommand();
+  void LastZoomCommand();
+  // The View menus' switches of the map, sounding and profile windows (view_switch_commands.cpp):
+  // one body, the command decides.
+  void ViewSwitchCommand();
+  void WellLogViewCommand();  // the well-log window's panel and grid switches
+  // Edit > Copy and Paste of models and graphs (clipboard_commands.cpp): one body, the command decides.
+  void ClipboardCommand();
+  // The profile window's pane display modes and model-pane views (profile_display_modes.cpp).
+  void ProfileDisplayCommand();
   // Ends the program: closes the child windows, frees the database, keeps the root window's
   // geometry, writes the settings file and shuts the toolkit down.
   void ExitProgram();
@@ -282,6 +294,8 @@ class Shell {
   int ProfilePosition = 0;      // position of the open profile shown in the sounding window, 0 none
   float SelectionFrom = 0.0f;   // the distance range boxed in the profile window (SelectionFrom <=
   float SelectionTo = 0.0f;     // SelectionTo): what the selection popups' commands take
+  Text4 LastDataPaneMode = "ZABO";   // a profile pane's mode before it was switched off
+  Text4 LastModelPaneMode = "ZABO";
   int MapMarkWindow = 0;        // copy of the sounding window's number for the map redraws
   int HoveredEquivalentModel = 0;  // equivalent model drawn highlighted, 0 none
   RootMenuSet MenuSet = RootMenuSet::Land;
@@ -418,6 +432,27 @@ class Shell {
   void storeWorkingPairAndSave();
   bool addWorkingPairUnderNewName();
   void redrawWellLog();
+  // The redraws of the view switches: each window's check marks from the switches, then the window
+  // (nothing while it is closed), its frames rescaled first where asked.
+  enum class FrameRescale { None, Data, Model, Both };
+  void redrawSoundingView(FrameRescale rescale);
+  void redrawProfileView(bool rescale);
+  void redrawMapView();
+  void modelOnData();
+  void timeDomainView();
+  void depthInFeet();
+  // The clipboard commands' steps: a sounding shown (open or a profile position), every window's
+  // paste items enabled by what the clipboards hold, the model clipboard put into the working
+  // sounding, the model or a graph pasted into many soundings.
+  bool soundingShown() const;
+  void refreshClipboardMenus();
+  void pasteModelIntoWorkingSounding();
+  void pasteModelToMany(bool selection);
+  void pasteGraphToAll(bool model);
+  // A display mode's closing (check marks, the profile changed, ranges if asked, the redraw), and
+  // the profile plot's test that every sounding has the first one's points.
+  void finishDisplayMode(ProfileRecord& profile, bool ranges);
+  bool profilePlotConsistent(ProfileRecord& profile);
   void emptyDocumentAfterFailedRead(const Name24& name);
   void exportSystemResponse();
   // The mouse (pointer_input.cpp): input for a window still open; the moves of the map; the bands;

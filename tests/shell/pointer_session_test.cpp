@@ -18,6 +18,7 @@
 #include "shell/shell.h"
 #include "tests/shell/database_soundings.h"
 #include "tests/shell/scripted_session.h"
+#include "tests/support/window_image.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/graphics/destination.h"
 #include "toolkit/window/menus.h"
@@ -56,15 +57,6 @@ Page pageOf(float valueX, float valueY, const PlotFrame& frame) {
 
 // The value halfway between two on the frame's x axis as drawn.
 float between(float a, float b, bool logarithmic) { return logarithmic ? std::sqrt(a * b) : 0.5f * (a + b); }
-
-std::vector<int> image(int window) {
-  const platform::Canvas& canvas = *windowCanvas(window);
-  std::vector<int> pixels;
-  for (int y = 0; y < canvas.height(); ++y) {
-    for (int x = 0; x < canvas.width(); ++x) pixels.push_back(canvas.pixel(x, y));
-  }
-  return pixels;
-}
 
 class PointerSession : public ::testing::Test {
  protected:
@@ -146,11 +138,11 @@ TEST_F(PointerSession, DraggingTheFirstBoundaryRedrawsModelResponseAndFitOnceAtT
   EXPECT_FALSE(isTrue(s.InStep)) << "the dragged model is a change to be stored";
   EXPECT_EQ(windowSlot(soundingWindow()).native->statusText(3), trimmedText(fitStatusText(s.MisfitPercent)));
   // No trace of the exclusive-or drawing: the window is its own full redraw.
-  const std::vector<int> after = image(soundingWindow());
+  const std::vector<int> after = testing_support::windowImage(soundingWindow());
   int status = 0;
   WindowChoose(soundingWindow());
   RedrawSounding(shell().WorkSounding, shell().WorkTwin, shell().DataFrames, shell().ModelFrames, status, ShowTitle);
-  EXPECT_EQ(after, image(soundingWindow()));
+  EXPECT_EQ(after, testing_support::windowImage(soundingWindow()));
   EXPECT_TRUE(session().boxTexts().empty());
 }
 
@@ -234,7 +226,7 @@ TEST_F(PointerSession, LeavingTheDraggedSoundingAsksToStoreItAndYesStoresTheNewM
 TEST_F(PointerSession, APressHeld400MsWithoutAMoveDoesNothing) {
   const int b = firstBoundary();
   const float depth = shell().WorkSounding.PAR(b);
-  const std::vector<int> before = image(soundingWindow());
+  const std::vector<int> before = testing_support::windowImage(soundingWindow());
   mouse(soundingWindow(), SimulatedMouse::Move, 0, boundaryAt(depth), 0);
   mouse(soundingWindow(), SimulatedMouse::Press, 1, boundaryAt(depth), 10);
   mouse(soundingWindow(), SimulatedMouse::Release, 1, boundaryAt(depth), 410);
@@ -243,7 +235,7 @@ TEST_F(PointerSession, APressHeld400MsWithoutAMoveDoesNothing) {
   EXPECT_EQ(shell().ButtonHeld, 0);
   EXPECT_TRUE(session().boxTexts().empty());
   EXPECT_TRUE(session().dialogsShown().empty());
-  EXPECT_EQ(before, image(soundingWindow()));
+  EXPECT_EQ(before, testing_support::windowImage(soundingWindow()));
 }
 
 TEST_F(PointerSession, AZoomBoxFollowsOnlyAfter300MsAndTheNextPressErasesItBitForBit) {
@@ -251,18 +243,18 @@ TEST_F(PointerSession, AZoomBoxFollowsOnlyAfter300MsAndTheNextPressErasesItBitFo
   const PlotFrame& data = shell().DataFrames[0];
   const Page a{data.XOrigin + 0.5f, data.YOrigin + 0.5f};
   const Page c{data.XOrigin + 1.5f, data.YOrigin + 1.5f};
-  const std::vector<int> before = image(soundingWindow());
+  const std::vector<int> before = testing_support::windowImage(soundingWindow());
   mouse(soundingWindow(), SimulatedMouse::Move, 0, a, 0);
   mouse(soundingWindow(), SimulatedMouse::Press, 1, a, 10);
   mouse(soundingWindow(), SimulatedMouse::Move, 1, c, 200);
   EXPECT_FALSE(shell().ZoomBoxShown) << "a move within 300 ms is a hover";
   mouse(soundingWindow(), SimulatedMouse::Move, 1, c, 400);
   EXPECT_TRUE(shell().ZoomBoxShown);
-  EXPECT_NE(before, image(soundingWindow()));
+  EXPECT_NE(before, testing_support::windowImage(soundingWindow()));
   // The release never came: the next press erases the box.
   mouse(soundingWindow(), SimulatedMouse::Press, 1, a, 5000);
   EXPECT_FALSE(shell().ZoomBoxShown);
-  EXPECT_EQ(before, image(soundingWindow()));
+  EXPECT_EQ(before, testing_support::windowImage(soundingWindow()));
 }
 
 TEST_F(PointerSession, AZoomBoxInTheSecondDataPlotOrTheFirstZoomsItAndMarksTheSoundingChanged) {
