@@ -15,6 +15,7 @@
 #include "shell/inversion_progress_dialog.h"
 #include "shell/inversion_window_observer.h"
 #include "shell/shell.h"
+#include "toolkit/graphics/destination.h"
 #include "toolkit/window/windows.h"
 #include "util/interrupt.h"
 #include "util/library_messages.h"
