@@ -14,6 +14,8 @@
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/menus.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <random>
 #include <string>
@@ -53,10 +55,26 @@ class MapProfilePopups : public ::testing::Test {
     const SoundingRecord& s = database().Soundings(k);
     return pagePointOf(s.Easting, s.Northing, shell().MapFrame);
   }
+  // The point of profile line p farthest from every station.
   PagePoint profileLine(int p) {
     const ProfileRecord& line = database().Profiles(p);
-    return pagePointOf(0.5f * (line.LineStartEasting + line.LineEndEasting),
-                       0.5f * (line.LineStartNorthing + line.LineEndNorthing), shell().MapFrame);
+    PagePoint best;
+    float clearance = -1.0f;
+    for (float t = 0.05f; t < 1.0f; t += 0.05f) {
+      const PagePoint at = pagePointOf(line.LineStartEasting + t * (line.LineEndEasting - line.LineStartEasting),
+                                       line.LineStartNorthing + t * (line.LineEndNorthing - line.LineStartNorthing),
+                                       shell().MapFrame);
+      float nearest = 1e30f;
+      for (int k = 1; k <= database().NumSoundings; ++k) {
+        const PagePoint s = station(k);
+        nearest = std::min(nearest, std::hypot(s.x - at.x, s.y - at.y));
+      }
+      if (nearest > clearance) {
+        clearance = nearest;
+        best = at;
+      }
+    }
+    return best;
   }
   // Profile position k in the first data panel of the profile window.
   PagePoint profilePosition(int k) {
@@ -100,7 +118,7 @@ TEST_F(MapProfilePopups, RenamingAStationRefusesBadNamesAndChangesOnlyTheDatabas
   start(1);
   const std::string old = database().SoundingNames(5).str();
   const std::string taken = database().SoundingNames(2).str();
-  session().dialogs.next().type(kStringField, "").press(kDialogButtonOk);
+  session().dialogs.next().type(kStringField, "   ").press(kDialogButtonOk);
   session().dialogs.next().type(kStringField, taken).press(kDialogButtonOk);
   session().dialogs.next().type(kStringField, "MET*").press(kDialogButtonOk);
   session().dialogs.next().type(kStringField, "Renamed").press(kDialogButtonOk);
