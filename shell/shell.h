@@ -164,6 +164,28 @@ class Shell {
   void SoftLimitsCommand();
   void EditDataCommand();
   void EditSystemResponseCommand();
+  // The data-point popup (point_popup_commands.cpp): the six masking items and the three deletion
+  // items, one body each, the command chooses.
+  void PointMaskCommand();
+  void PointDeleteCommand();
+  // The layer and boundary popups (layer_popup_commands.cpp): the six fix and free items in one
+  // body, Split Layer and Delete Layer in another.
+  void LayerFixCommand();
+  void LayerEditCommand();
+  // The sounding commands of the map and profile popups (sounding_popup_commands.cpp).
+  void SelectStationCommand();          // the map popups' Select
+  void SelectProfileSoundingCommand();  // the profile popup's Select Sounding
+  void RenameSoundingCommand();         // the popups' and File menu's Rename Sounding
+  void ExportStationModelCommand();     // the map popups' Export Model
+  void ExportStationDataCommand();      // the map popups' Export Data
+  void DeleteSoundingCommand();         // the popups' and File menu's Delete Sounding
+  // The profile commands of the map and profile popups (profile_popup_commands.cpp).
+  void SelectProfileCommand();          // the map's Select Profile
+  void RenameProfileCommand();          // Rename Profile
+  void DeleteProfileCommand();          // Delete Profile and Delete Profile AND Soundings
+  void RemoveProfileSoundingCommand();  // the profile popup's Remove Sounding
+  // Remove Soundings, Remove Models and Remove Smooth Models of the selection popups.
+  void RemoveFromSelectionCommand();
   // The stand-in body of every command that is not available yet: it says so.
   void CommandNotAvailable();
   // Plot labels of the label popups (label_commands.cpp).
@@ -377,6 +399,26 @@ class Shell {
   // The open profile, nullptr when none.
   ProfileRecord* openProfile();
   void markOpenProfileChanged();
+  // The working pair's data changed: its response, resolution and equivalence no longer belong to
+  // it, it is out of step with the database and the open profile is changed.
+  void invalidateEditedData();
+  // The popups' picks of a sounding, cleared by the commands that used them.
+  void clearSoundingPicks();
+  // Asks for a new name for the sounding at the database index (AskString with the old name in
+  // the prompt) until one is accepted or the question is cancelled (false, name unchanged).
+  bool askNewSoundingName(Name24& name, int databaseIndex);
+  // A sounding renamed: the database changed, the map and the sounding selector show it.
+  void renamedOnMap();
+  void clearProfilePicks();
+  // The open profile after removals: redrawn, its selector filled, changed; the picks cleared.
+  void profileRemovalsShown(ProfileRecord& profile);
+  // Profiles of the database renamed or deleted: the open one's kinds again, the map redrawn.
+  void databaseProfilesChanged();
+  // When target is the open profile: its shown position stored back and closed, the profile saved
+  // and closed (false when the user cancelled).
+  bool closeProfileForDeletion(int target);
+  // Deletes the soundings of profile target from the database, from its last position to its first.
+  void deleteProfileSoundings(int target);
   // The inversion commands of the sounding window: multiple iterations, or one.
   void inversionCommand(bool multiple);
   // The profile calculation runs (profile_run_commands.cpp): the run's inputs from the shell's
