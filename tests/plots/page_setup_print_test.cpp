@@ -22,6 +22,7 @@
 #include "toolkit/hardcopy/hardcopy_dialogs.h"
 #include "toolkit/hardcopy/hardcopy_state.h"
 #include "toolkit/hardcopy/page_setup.h"
+#include "util/penplot/pen_plotter.h"
 
 #include <gmock/gmock.h>
 
@@ -47,6 +48,8 @@ TEST(PageSetupPrint, Mawlamyine1PrintsOnA4LandscapeInsideMarginsOf20Millimetres)
   {
     // The window first: the printer driver's selection asks Qt's printer, which needs the application.
     const SoundingWindow window(kWindowWidth, kWindowHeight);
+    // The new root window starts from the default palette: the plotter defines its pens again.
+    penPlotter() = PenPlotterState{};
     IGrDriverSelect(kOpStart, kPrinterDevice);
     if (hardcopyState().DriverCode != kPrinterDevice) {
       hardcopyState() = HardcopyState{};
