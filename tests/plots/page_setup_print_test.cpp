@@ -41,7 +41,6 @@ constexpr int kA4 = 9;
 constexpr int kMarginPixels = 56;   // 20 mm at 72 dots per inch is 56.7
 
 TEST(PageSetupPrint, Mawlamyine1PrintsOnA4LandscapeInsideMarginsOf20Millimetres) {
-  GTEST_SKIP() << "the printed page comes out blank in this set-up; being mended";
   TemporaryFolder folder;
   const std::filesystem::path previous = std::filesystem::current_path();
   stateCommon() = StateCommon{};
