@@ -187,14 +187,14 @@ TEST_F(PointerSession, WithoutCalculateWhileMovingEachDragStepLeavesTheImageOfIt
   mouse(soundingWindow(), SimulatedMouse::Move, 0, boundaryAt(from), 0);
   mouse(soundingWindow(), SimulatedMouse::Press, 1, boundaryAt(from), 10);
   mouse(soundingWindow(), SimulatedMouse::Move, 1, boundaryAt(1.3f * from), 40);
-  const std::vector<int> first = image(soundingWindow());
+  const std::vector<int> first = testing_support::windowImage(soundingWindow());
   mouse(soundingWindow(), SimulatedMouse::Move, 1, boundaryAt(1.6f * from), 60);
-  const std::vector<int> second = image(soundingWindow());
+  const std::vector<int> second = testing_support::windowImage(soundingWindow());
   EXPECT_NE(second, first) << "the boundary follows";
   mouse(soundingWindow(), SimulatedMouse::Move, 1, boundaryAt(1.3f * from), 80);
-  EXPECT_EQ(image(soundingWindow()), first) << "model and press-time response as at the first step, bit for bit";
+  EXPECT_EQ(testing_support::windowImage(soundingWindow()), first) << "model and press-time response as at the first step, bit for bit";
   mouse(soundingWindow(), SimulatedMouse::Move, 1, boundaryAt(1.6f * from), 100);
-  EXPECT_EQ(image(soundingWindow()), second);
+  EXPECT_EQ(testing_support::windowImage(soundingWindow()), second);
   mouse(soundingWindow(), SimulatedMouse::Release, 1, boundaryAt(1.6f * from), 120);
 }
 
@@ -542,7 +542,7 @@ class LabelSession : public PointerSession {
 };
 
 TEST_F(LabelSession, NewLabelPlacesATextLabelAtThePointerAndDrawsItOnTheMap) {
-  const std::vector<int> before = image(kRootWindow);
+  const std::vector<int> before = testing_support::windowImage(kRootWindow);
   const Page at = mapPoint(0.3f, 0.6f);
   newLabelAt(at, "Spring", 0);
   const PlotLabels& labels = plotLabels();
@@ -557,7 +557,7 @@ TEST_F(LabelSession, NewLabelPlacesATextLabelAtThePointerAndDrawsItOnTheMap) {
   EXPECT_FLOAT_EQ(labels.WDLAB[0], std::fabs(shell().MapFrame.XStep));
   EXPECT_TRUE(stateCommon().LabelsShown);
   EXPECT_FALSE(shell().Database.Saved);
-  EXPECT_NE(image(kRootWindow), before) << "the label is drawn";
+  EXPECT_NE(testing_support::windowImage(kRootWindow), before) << "the label is drawn";
 
   // A second label takes the first one's size, even after the first was resized.
   plotLabels().WDLAB[0] *= 2.0f;
@@ -586,13 +586,13 @@ TEST_F(LabelSession, HoverHighlightsTheLabelAndADragAfter300MsMovesItWithItsHidd
   const Page at = mapPoint(0.3f, 0.6f);
   newLabelAt(at, "Spring", 0);
   mouse(kRootWindow, SimulatedMouse::Move, 0, mapPoint(0.9f, 0.1f), 500);
-  const std::vector<int> plain = image(kRootWindow);
+  const std::vector<int> plain = testing_support::windowImage(kRootWindow);
   mouse(kRootWindow, SimulatedMouse::Move, 0, labelCentre(1), 600);
   ASSERT_EQ(shell().LabelUnderCursor, 1);
-  EXPECT_NE(image(kRootWindow), plain) << "the label is highlighted";
+  EXPECT_NE(testing_support::windowImage(kRootWindow), plain) << "the label is highlighted";
   mouse(kRootWindow, SimulatedMouse::Move, 0, mapPoint(0.9f, 0.1f), 700);
   EXPECT_EQ(shell().LabelUnderCursor, 0);
-  EXPECT_EQ(image(kRootWindow), plain) << "the highlight goes bit for bit";
+  EXPECT_EQ(testing_support::windowImage(kRootWindow), plain) << "the highlight goes bit for bit";
 
   const Page to = mapPoint(0.6f, 0.4f);
   const int profiles = shell().Database.NumProfiles;
