@@ -2,8 +2,8 @@
 // run, on Qt's offscreen platform in a 1000 x 700 window: on the station map of 10,000 soundings a
 // move of the line band (the band erased and drawn again in exclusive-or) with the hover pick and
 // readout; in the sounding window one step of a model drag with Calculate while Moving off (the
-// dragged boundary erased and drawn again, the press-time response erased and drawn again, all in
-// exclusive-or). The profile window's move is not measured here. Target: each move under 16 ms and at least 5 times cheaper than its window's
+// dragged boundary erased and drawn again in exclusive-or; the press-time response, drawn in
+// exclusive-or at the first step, stays as it is, since it does not change). The profile window's move is not measured here. Target: each move under 16 ms and at least 5 times cheaper than its window's
 // redraw.
 
 #include <benchmark/benchmark.h>
@@ -100,13 +100,13 @@ void SoundingDragStep(benchmark::State& state) {
   const auto step = [&](int y) {
     PlotPen(model.XOrigin, model.YOrigin, -kPenUp);
     DragModel(s, boundary, 8000, y, pair.dataFrames[0], model);
-    SavePlotMode();
-    XorModeOn();
-    PlotDataCurves(pair.dataFrames, s, pair.twin, std::numeric_limits<int>::max(), status, true, false, false, false);
-    RestorePlotMode();
   };
   int y = 5000;
   step(y);
+  SavePlotMode();
+  XorModeOn();
+  PlotDataCurves(pair.dataFrames, s, pair.twin, std::numeric_limits<int>::max(), status, true, false, false, false);
+  RestorePlotMode();
   for (auto _ : state) {
     step(y);  // erases the last drawing
     y = y == 5000 ? 5100 : 5000;

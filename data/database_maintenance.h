@@ -23,6 +23,9 @@ void DropProfileSounding(ProfileRecord& profile, int k, int& status);
 // as it was when nothing was re-sized.
 void RenumberProfileSoundings(ProfileRecord& profile, int d, int& status);
 
+// The first position of the profile that holds database index d; 0 when none.
+int positionOf(const ProfileRecord& profile, int d);
+
 // Deletes database sounding d as a whole: from the open profile (marked changed) and every
 // profile, then from the database; the open-sounding number follows (0 when it was d). d outside
 // the database does nothing. status: 0, or kAllocationFailed with the database unchanged.

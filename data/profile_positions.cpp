@@ -97,15 +97,6 @@ void lowerIndicesAbove(ProfileRecord& profile, int d) {
   }
 }
 
-// The first position of the profile that holds database index d; 0 when none.
-int positionOf(const ProfileRecord& profile, int d) {
-  const int n = positionCount(profile);
-  for (int i = 1; i <= n; ++i) {
-    if (profile.DatabaseIndex(i) == d) return i;
-  }
-  return 0;
-}
-
 // Where a removal could not be made, the position is kept but shows no sounding.
 void unlinkPosition(ProfileRecord& profile, int d) {
   const int n = positionCount(profile);
@@ -137,6 +128,14 @@ void RenumberProfileSoundings(ProfileRecord& profile, int d, int& status) {
     status = 0;
   }
   lowerIndicesAbove(profile, d);
+}
+
+int positionOf(const ProfileRecord& profile, int d) {
+  const int n = positionCount(profile);
+  for (int i = 1; i <= n; ++i) {
+    if (profile.DatabaseIndex(i) == d) return i;
+  }
+  return 0;
 }
 
 void deleteSoundingEverywhere(SoundingDatabase& database, int d, int& status) {

@@ -4,6 +4,8 @@
 #include "data/settings_common.h"
 #include "data/state_common.h"
 #include "plots/frame_grid.h"
+#include "plots/labels/label_drawing.h"
+#include "plots/labels/label_geometry.h"
 #include "plots/model_plot.h"
 #include "plots/plot_data_types.h"
 #include "plots/sounding_data_plot.h"
@@ -51,6 +53,7 @@ void RedrawSounding(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFr
     PlotModel(sounding, twin, modelFrames, state.LAYERED, equivalents, state.LSMOOTH, smoothEquivalents);
     DrawFrameGrid(modelFrames, state.LGRIDJM, minorModelPen, minorModelPen, false, modelPanelCount(sounding));
   }
+  if (state.LabelsShown && labelsInUse(plotLabels()) > 0) DrawPlotLabels(kLabelOwnerDataPlot, dataFrames[0]);
   showTitle(sounding, twin);
 }
 

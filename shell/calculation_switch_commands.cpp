@@ -5,6 +5,7 @@
 #include "data/state_common.h"
 #include "shell/calculation_closing.h"
 #include "shell/shell.h"
+#include "toolkit/graphics/destination.h"
 #include "toolkit/window/menus.h"
 #include "toolkit/window/windows.h"
 

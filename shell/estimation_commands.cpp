@@ -13,6 +13,7 @@
 #include "shell/inversion_progress_dialog.h"
 #include "shell/inversion_window_observer.h"
 #include "shell/shell.h"
+#include "toolkit/graphics/destination.h"
 #include "shell/starting_model_window_display.h"
 #include "shell/worker_steps.h"
 #include "toolkit/window/windows.h"

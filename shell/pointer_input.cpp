@@ -41,6 +41,8 @@ void Shell::MouseDown() {
   Band.y1 = CurrentEvent.RelativeY;
   Pointer.pressWindow = CurrentWindow;
   const StateCommon& common = stateCommon();
+  // A press on a label takes the label, not what lies beneath it.
+  if ((ButtonHeld == 1 || ButtonHeld == 3) && LabelUnderCursor > 0) return labelPress();
   if (CurrentWindow > 0 && CurrentWindow == common.SoundingWindow) soundingPress();
 }
 
@@ -61,7 +63,8 @@ void Shell::MouseMove() {
   }
   WindowChoose(CurrentWindow);
   // Moves within 300 ms of the press are hovers; the middle button never draws a shape.
-  const bool bandMove = (ButtonHeld == 1 || ButtonHeld == 3) && moveFollowsBand(Pointer.pressTime, CurrentEvent.Time);
+  const bool bandMove =
+      !LabelDragging && (ButtonHeld == 1 || ButtonHeld == 3) && moveFollowsBand(Pointer.pressTime, CurrentEvent.Time);
   const bool leftBand = bandMove && ButtonHeld == 1;
   if (CurrentWindow == kRootWindow) {
     mapMove(leftBand);
@@ -77,6 +80,7 @@ void Shell::MouseMove() {
   } else if (leftBand && common.LZOOM) {
     updateZoomBox();  // the model-suite and system-response windows
   }
+  labelHover();
 }
 
 void Shell::mapMove(bool leftBand) {
@@ -145,6 +149,9 @@ void Shell::MouseUp() {
   Pointer.midPageX = 0.5f * (Pointer.pageX + Pointer.releasePageX);
   Pointer.midPageY = 0.5f * (Pointer.pageY + Pointer.releasePageY);
   WindowChoose(CurrentWindow);
+  // A label drag ends here, but for a right click, which opens the label's popup.
+  if (LabelDragging && !(ButtonHeld == 3 && click)) return finishLabelDrag();
+  LabelDragging = false;
   if (ZoomBoxShown) {
     finishZoomBox();
   } else if (LineBandShown && !common.PointClickMode) {

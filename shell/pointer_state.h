@@ -5,6 +5,9 @@
 // the clicked polygon of profile creation. Positions are window units 0..10000 unless named "page"
 // (inches, y upwards).
 
+#include "shell/core/label_rules.h"
+#include "util/plot_frame.h"
+
 #include <vector>
 
 namespace orva {
@@ -52,6 +55,16 @@ struct PointerState {
   int popupSounding = 0;
   int popupPosition = 0;
   int popupProfile = 0;
+
+  // The plot label under the pointer (Shell::LabelUnderCursor): the part hit, the frame it was
+  // found through, the label drawn highlighted and the frame it was drawn through, and whether the
+  // label had no arrow at the press of a label drag.
+  LabelGrip labelGrip;
+  PlotFrame labelFrame;
+  int labelHighlighted = 0;
+  PlotFrame labelHighlightFrame;
+  int labelHighlightWindow = 0;
+  bool labelHadNoArrow = false;
 
   // The clicked polygon: the last vertex and the pointer its line band runs to.
   int polygonLastX = 0;

@@ -164,8 +164,36 @@ class Shell {
   void SoftLimitsCommand();
   void EditDataCommand();
   void EditSystemResponseCommand();
+  // The data-point popup (point_popup_commands.cpp): the six masking items and the three deletion
+  // items, one body each, the command chooses.
+  void PointMaskCommand();
+  void PointDeleteCommand();
+  // The layer and boundary popups (layer_popup_commands.cpp): the six fix and free items in one
+  // body, Split Layer and Delete Layer in another.
+  void LayerFixCommand();
+  void LayerEditCommand();
+  // The sounding commands of the map and profile popups (sounding_popup_commands.cpp).
+  void SelectStationCommand();          // the map popups' Select
+  void SelectProfileSoundingCommand();  // the profile popup's Select Sounding
+  void RenameSoundingCommand();         // the popups' and File menu's Rename Sounding
+  void ExportStationModelCommand();     // the map popups' Export Model
+  void ExportStationDataCommand();      // the map popups' Export Data
+  void DeleteSoundingCommand();         // the popups' and File menu's Delete Sounding
+  // The profile commands of the map and profile popups (profile_popup_commands.cpp).
+  void SelectProfileCommand();          // the map's Select Profile
+  void RenameProfileCommand();          // Rename Profile
+  void DeleteProfileCommand();          // Delete Profile and Delete Profile AND Soundings
+  void RemoveProfileSoundingCommand();  // the profile popup's Remove Sounding
+  // Remove Soundings, Remove Models and Remove Smooth Models of the selection popups.
+  void RemoveFromSelectionCommand();
   // The stand-in body of every command that is not available yet: it says so.
   void CommandNotAvailable();
+  // Plot labels of the label popups (label_commands.cpp).
+  void NewLabelCommand();
+  void EditLabelCommand();
+  void DeleteLabelCommand();
+  void AddArrowCommand();
+  void DeleteArrowCommand();
   void FileOpen();        // File > Open
   void FileSave();        // File > Save
   void FileSaveAs();      // File > Save As
@@ -245,6 +273,18 @@ class Shell {
   void LineProjectionMode();
   void PolygonDragMode();
   void PolygonClickMode();
+  // View > Zoom, Unzoom and Last Zoom (zoom_commands.cpp).
+  void ZoomCommand();
+  void UnzoomCommand();
+  void LastZoomCommand();
+  // The View menus' switches of the map, sounding and profile windows (view_switch_commands.cpp):
+  // one body, the command decides.
+  void ViewSwitchCommand();
+  void WellLogViewCommand();  // the well-log window's panel and grid switches
+  // Edit > Copy and Paste of models and graphs (clipboard_commands.cpp): one body, the command decides.
+  void ClipboardCommand();
+  // The profile window's pane display modes and model-pane views (profile_display_modes.cpp).
+  void ProfileDisplayCommand();
   // Ends the program: closes the child windows, frees the database, keeps the root window's
   // geometry, writes the settings file and shuts the toolkit down.
   void ExitProgram();
@@ -276,6 +316,8 @@ class Shell {
   int ProfilePosition = 0;      // position of the open profile shown in the sounding window, 0 none
   float SelectionFrom = 0.0f;   // the distance range boxed in the profile window (SelectionFrom <=
   float SelectionTo = 0.0f;     // SelectionTo): what the selection popups' commands take
+  Text4 LastDataPaneMode = "ZABO";   // a profile pane's mode before it was switched off
+  Text4 LastModelPaneMode = "ZABO";
   int MapMarkWindow = 0;        // copy of the sounding window's number for the map redraws
   int HoveredEquivalentModel = 0;  // equivalent model drawn highlighted, 0 none
   RootMenuSet MenuSet = RootMenuSet::Land;
@@ -357,6 +399,26 @@ class Shell {
   // The open profile, nullptr when none.
   ProfileRecord* openProfile();
   void markOpenProfileChanged();
+  // The working pair's data changed: its response, resolution and equivalence no longer belong to
+  // it, it is out of step with the database and the open profile is changed.
+  void invalidateEditedData();
+  // The popups' picks of a sounding, cleared by the commands that used them.
+  void clearSoundingPicks();
+  // Asks for a new name for the sounding at the database index (AskString with the old name in
+  // the prompt) until one is accepted or the question is cancelled (false, name unchanged).
+  bool askNewSoundingName(Name24& name, int databaseIndex);
+  // A sounding renamed: the database changed, the map and the sounding selector show it.
+  void renamedOnMap();
+  void clearProfilePicks();
+  // The open profile after removals: redrawn, its selector filled, changed; the picks cleared.
+  void profileRemovalsShown(ProfileRecord& profile);
+  // Profiles of the database renamed or deleted: the open one's kinds again, the map redrawn.
+  void databaseProfilesChanged();
+  // When target is the open profile: its shown position stored back and closed, the profile saved
+  // and closed (false when the user cancelled).
+  bool closeProfileForDeletion(int target);
+  // Deletes the soundings of profile target from the database, from its last position to its first.
+  void deleteProfileSoundings(int target);
   // The inversion commands of the sounding window: multiple iterations, or one.
   void inversionCommand(bool multiple);
   // The profile calculation runs (profile_run_commands.cpp): the run's inputs from the shell's
@@ -412,6 +474,27 @@ class Shell {
   void storeWorkingPairAndSave();
   bool addWorkingPairUnderNewName();
   void redrawWellLog();
+  // The redraws of the view switches: each window's check marks from the switches, then the window
+  // (nothing while it is closed), its frames rescaled first where asked.
+  enum class FrameRescale { None, Data, Model, Both };
+  void redrawSoundingView(FrameRescale rescale);
+  void redrawProfileView(bool rescale);
+  void redrawMapView();
+  void modelOnData();
+  void timeDomainView();
+  void depthInFeet();
+  // The clipboard commands' steps: a sounding shown (open or a profile position), every window's
+  // paste items enabled by what the clipboards hold, the model clipboard put into the working
+  // sounding, the model or a graph pasted into many soundings.
+  bool soundingShown() const;
+  void refreshClipboardMenus();
+  void pasteModelIntoWorkingSounding();
+  void pasteModelToMany(bool selection);
+  void pasteGraphToAll(bool model);
+  // A display mode's closing (check marks, the profile changed, ranges if asked, the redraw), and
+  // the profile plot's test that every sounding has the first one's points.
+  void finishDisplayMode(ProfileRecord& profile, bool ranges);
+  bool profilePlotConsistent(ProfileRecord& profile);
   void emptyDocumentAfterFailedRead(const Name24& name);
   void exportSystemResponse();
   // The mouse (pointer_input.cpp): input for a window still open; the moves of the map; the bands;
@@ -446,6 +529,14 @@ class Shell {
   void profileLeftClick();
   void rightClick();
   void profileRightClick();
+  // Plot labels under the pointer, dragged and resized (label_mouse.cpp).
+  PlotFrame* labelFrameOf(int window);
+  int labelOwnerOf(int window) const;
+  void labelHover();
+  void labelPress();
+  void finishLabelDrag();
+  void dropLabelHighlight();
+  void endLabelCommand();
   // Zoom and selection boxes (zoom_boxes.cpp).
   void finishZoomBox();
   void zoomSoundingPlot();

@@ -150,9 +150,12 @@ void Shell::drawDraggedResponse() {
 
 void Shell::soundingDrag() {
   StateCommon& common = stateCommon();
+  // Without Calculate while Moving the response shown in exclusive-or stays the press-time one:
+  // erasing and drawing it again at each step would leave the same pixels, so it stays drawn.
+  const bool responseFollows = common.CalculateWhileMoving;
   if (Pointer.dragMoved) {
     drawDraggedModel(Band.x2, Band.y2);
-    drawDraggedResponse();
+    if (responseFollows) drawDraggedResponse();
   } else {
     WorkSounding.ResolutionPresent = kFalse;
     WorkSounding.EquivalencePresent = kFalse;
@@ -165,8 +168,8 @@ void Shell::soundingDrag() {
   Band.x2 = PointerX;
   Band.y2 = PointerY;
   drawDraggedModel(Band.x2, Band.y2);
-  if (common.CalculateWhileMoving) forwardAndRedraw(WorkSounding, WorkTwin, DataFrames, ModelFrames, Cancelled, Calculation);
-  drawDraggedResponse();
+  if (responseFollows) forwardAndRedraw(WorkSounding, WorkTwin, DataFrames, ModelFrames, Cancelled, Calculation);
+  if (responseFollows || !Pointer.dragMoved) drawDraggedResponse();
   Pointer.dragMoved = true;
 }
 

@@ -191,7 +191,9 @@ void Shell::profileLeftClick() {
 void Shell::rightClick() {
   const StateCommon& common = stateCommon();
   WindowChoose(CurrentWindow);
-  if (CurrentWindow == kRootWindow) {
+  if (LabelUnderCursor > 0) {
+    WMenuFloating(kLabelPopup, CurrentEvent.RelativeX, CurrentEvent.RelativeY);
+  } else if (CurrentWindow == kRootWindow) {
     const int popup = mapPopup(Pointer.stationUnderCursor, Pointer.profileUnderCursor, holdsModel(modelClipboard()));
     if (popup == kPropertiesInsteadOfPopup) {
       Pointer.popupProfile = 0;

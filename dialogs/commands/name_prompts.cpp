@@ -94,20 +94,23 @@ void offerStationCoordinate(int directionHint) {
 
 }  // namespace
 
+std::string profileNameRefusal(const Text20& typed, const SoundingDatabase& database, int renamed) {
+  if (typed.isBlank()) return "Profile name must not be blank";
+  const int profiles = std::min(database.NumProfiles, database.Profiles.size());
+  for (int i = 1; i <= profiles; ++i) {
+    if (i != renamed && database.Profiles(i).ProfileName == typed) return alreadyUsed("Profile", typed.view());
+  }
+  return std::string();
+}
+
 void FinishProfileLine(Text20& name, const SoundingDatabase& database, bool& cancel, int directionHint) {
   StateCommon& state = stateCommon();
   WDialogLoad(kProfileLineDialog);
   putName(kProfileNameField, name);
   offerStationCoordinate(directionHint);
   WDialogPutReal(kStartValueField, state.ProfileStartValue);
-  const bool named = askForName(kProfileLineDialog, kProfileNameField, name, cancel, [&database](const Text20& typed) {
-    if (typed.isBlank()) return std::string("Profile name must not be blank");
-    const int profiles = std::min(database.NumProfiles, database.Profiles.size());
-    for (int i = 1; i <= profiles; ++i) {
-      if (database.Profiles(i).ProfileName == typed) return alreadyUsed("Profile", typed.view());
-    }
-    return std::string();
-  });
+  const bool named = askForName(kProfileLineDialog, kProfileNameField, name, cancel,
+                                [&database](const Text20& typed) { return profileNameRefusal(typed, database, 0); });
   if (named) {
     WDialogGetRadioButton(kEastingButton, state.StationCoordinateChoice);
     WDialogGetReal(kStartValueField, state.ProfileStartValue);
@@ -115,20 +118,21 @@ void FinishProfileLine(Text20& name, const SoundingDatabase& database, bool& can
   unloadPrompt(kProfileLineDialog);
 }
 
+std::string soundingNameRefusal(const Name24& typed, const SoundingDatabase& database, int renamed) {
+  if (typed.isBlank()) return "Sounding name must not be blank";
+  if (typed.view().find('*') != std::string_view::npos) return "Sounding name must not contain the \"*\" character";
+  const int soundings = std::min(database.NumSoundings, database.Soundings.size());
+  for (int i = 1; i <= soundings; ++i) {
+    if (i != renamed && database.Soundings(i).SoundingName == typed) return alreadyUsed("Sounding", typed.view());
+  }
+  return std::string();
+}
+
 void AskSoundingName(Name24& name, const SoundingDatabase& database, bool& cancel) {
   WDialogLoad(kSoundingNameDialog);
   putName(kSoundingNameField, name);
-  askForName(kSoundingNameDialog, kSoundingNameField, name, cancel, [&database](const Name24& typed) {
-    if (typed.isBlank()) return std::string("Sounding name must not be blank");
-    if (typed.view().find('*') != std::string_view::npos) {
-      return std::string("Sounding name must not contain the \"*\" character");
-    }
-    const int soundings = std::min(database.NumSoundings, database.Soundings.size());
-    for (int i = 1; i <= soundings; ++i) {
-      if (database.Soundings(i).SoundingName == typed) return alreadyUsed("Sounding", typed.view());
-    }
-    return std::string();
-  });
+  askForName(kSoundingNameDialog, kSoundingNameField, name, cancel,
+             [&database](const Name24& typed) { return soundingNameRefusal(typed, database, 0); });
   unloadPrompt(kSoundingNameDialog);
 }
 

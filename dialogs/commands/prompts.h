@@ -12,6 +12,7 @@
 #include "data/sounding_database.h"
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace orva {
@@ -38,8 +39,14 @@ void AskProceed(std::string_view question, bool& cancel);
 // hint northing. Control characters of the name become blanks. A name refused is told with a
 // library message, and the dialog shows again with what was typed.
 void FinishProfileLine(Text20& name, const SoundingDatabase& database, bool& cancel, int directionHint);
+// Why a profile name is refused (empty when it is not): blank, or borne by another profile than
+// the one renamed (1-based, 0 for a new profile).
+std::string profileNameRefusal(const Text20& typed, const SoundingDatabase& database, int renamed);
 // Dialog 199 "Sounding Name": a name that is not blank, holds no "*" and no sounding of the
 // database bears, checked in that order; refusals as FinishProfileLine's.
 void AskSoundingName(Name24& name, const SoundingDatabase& database, bool& cancel);
+// Why a sounding name is refused (empty when it is not): blank, holding "*", or borne by another
+// sounding of the database than the one renamed (database index, 0 for a new sounding).
+std::string soundingNameRefusal(const Name24& typed, const SoundingDatabase& database, int renamed);
 
 }  // namespace orva

@@ -5,6 +5,8 @@
 #include "data/settings_common.h"
 #include "data/state_common.h"
 #include "plots/frame_grid.h"
+#include "plots/labels/label_drawing.h"
+#include "plots/labels/label_geometry.h"
 #include "plots/map/map_page.h"
 #include "plots/map/station_map_drawing.h"
 #include "plots/map/station_map_extent.h"
@@ -111,6 +113,7 @@ void RedrawMapWindow(SoundingDatabase& database, PlotFrame& f) {
   const int minorPen = state.LGRIDNMP ? kMinorMapGridPen : 0;
   DrawFrameGrid(std::span<PlotFrame>(&f, 1), state.LGRIDJMP, minorPen, minorPen, false, 1);
   IGrPenWidth(settings.LineWidth, kMapHardcopyWidthFactor * settings.LineWidth);
+  if (state.LabelsShown && labelsInUse(plotLabels()) > 0) DrawPlotLabels(kLabelOwnerMap, f);
 
   if (isSoundingPosition(database, state.OpenSounding)) {
     const SoundingRecord& open = database.Soundings(state.OpenSounding);

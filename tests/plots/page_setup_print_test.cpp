@@ -22,6 +22,7 @@
 #include "toolkit/hardcopy/hardcopy_dialogs.h"
 #include "toolkit/hardcopy/hardcopy_state.h"
 #include "toolkit/hardcopy/page_setup.h"
+#include "util/penplot/pen_plotter.h"
 
 #include <gmock/gmock.h>
 
@@ -40,13 +41,14 @@ constexpr int kA4 = 9;
 constexpr int kMarginPixels = 56;   // 20 mm at 72 dots per inch is 56.7
 
 TEST(PageSetupPrint, Mawlamyine1PrintsOnA4LandscapeInsideMarginsOf20Millimetres) {
-  GTEST_SKIP() << "the printed page comes out blank in this set-up; being mended";
   TemporaryFolder folder;
   const std::filesystem::path previous = std::filesystem::current_path();
   stateCommon() = StateCommon{};
   {
     // The window first: the printer driver's selection asks Qt's printer, which needs the application.
     const SoundingWindow window(kWindowWidth, kWindowHeight);
+    // The new root window starts from the default palette: the plotter defines its pens again.
+    penPlotter() = PenPlotterState{};
     IGrDriverSelect(kOpStart, kPrinterDevice);
     if (hardcopyState().DriverCode != kPrinterDevice) {
       hardcopyState() = HardcopyState{};

@@ -73,9 +73,8 @@ class SoundingWindow {
   SoundingWindow(int width, int height, int flags = kDefaultWindowFlags) {
     WErrorMode(0);
     WindowOpen(kDefaultWindowFlags, 0, 0, kRootWidth, kRootHeight, 0, {}, 0, "ORVA");
-    int child = -1;
-    WindowOpenChild(child, flags, 10, 10, width, height, 0, {}, 0, "Sounding");
-    stateCommon().SoundingWindow = child;
+    WindowOpenChild(number_, flags, 10, 10, width, height, 0, {}, 0, "Sounding");
+    stateCommon().SoundingWindow = number_;
   }
   ~SoundingWindow() {
     stateCommon().SoundingWindow = 0;
@@ -84,7 +83,11 @@ class SoundingWindow {
   SoundingWindow(const SoundingWindow&) = delete;
   SoundingWindow& operator=(const SoundingWindow&) = delete;
 
-  int number() const { return stateCommon().SoundingWindow; }
+  // The window opened, also after a fresh state has cleared StateCommon::SoundingWindow.
+  int number() const { return number_; }
+
+ private:
+  int number_ = -1;
 };
 
 // A sounding pair as the window shows it: the twin shares the sounding's data.

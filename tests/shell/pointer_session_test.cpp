@@ -13,17 +13,23 @@
 #include "plots/sounding_window.h"
 #include "base/fixed_text.h"
 #include "dialogs/model/sounding_title.h"
+#include "shell/core/label_rules.h"
 #include "shell/core/pointer_rules.h"
 #include "shell/shell.h"
 #include "tests/shell/database_soundings.h"
 #include "tests/shell/scripted_session.h"
+#include "tests/support/window_image.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/graphics/destination.h"
 #include "toolkit/window/menus.h"
 #include "toolkit/window/window_table.h"
 #include "platform/qt/input_simulation.h"
+#include "plots/labels/label_drawing.h"
+#include "plots/labels/label_editing.h"
+#include "util/plot_labels.h"
 #include "util/penplot/frame_transforms.h"
 #include "util/penplot/frame_zoom.h"
+#include "util/penplot/window_units.h"
 
 #include <cmath>
 #include <memory>
@@ -51,15 +57,6 @@ Page pageOf(float valueX, float valueY, const PlotFrame& frame) {
 
 // The value halfway between two on the frame's x axis as drawn.
 float between(float a, float b, bool logarithmic) { return logarithmic ? std::sqrt(a * b) : 0.5f * (a + b); }
-
-std::vector<int> image(int window) {
-  const platform::Canvas& canvas = *windowCanvas(window);
-  std::vector<int> pixels;
-  for (int y = 0; y < canvas.height(); ++y) {
-    for (int x = 0; x < canvas.width(); ++x) pixels.push_back(canvas.pixel(x, y));
-  }
-  return pixels;
-}
 
 class PointerSession : public ::testing::Test {
  protected:
@@ -141,11 +138,11 @@ TEST_F(PointerSession, DraggingTheFirstBoundaryRedrawsModelResponseAndFitOnceAtT
   EXPECT_FALSE(isTrue(s.InStep)) << "the dragged model is a change to be stored";
   EXPECT_EQ(windowSlot(soundingWindow()).native->statusText(3), trimmedText(fitStatusText(s.MisfitPercent)));
   // No trace of the exclusive-or drawing: the window is its own full redraw.
-  const std::vector<int> after = image(soundingWindow());
+  const std::vector<int> after = testing_support::windowImage(soundingWindow());
   int status = 0;
   WindowChoose(soundingWindow());
   RedrawSounding(shell().WorkSounding, shell().WorkTwin, shell().DataFrames, shell().ModelFrames, status, ShowTitle);
-  EXPECT_EQ(after, image(soundingWindow()));
+  EXPECT_EQ(after, testing_support::windowImage(soundingWindow()));
   EXPECT_TRUE(session().boxTexts().empty());
 }
 
@@ -184,6 +181,23 @@ TEST_F(PointerSession, CalculateWhileMovingComputesTheResponseAtEveryDragStep) {
   EXPECT_FALSE(stateCommon().DragInProgress);
 }
 
+TEST_F(PointerSession, WithoutCalculateWhileMovingEachDragStepLeavesTheImageOfItsPointerPlace) {
+  stateCommon().CalculateWhileMoving = false;
+  const float from = shell().WorkSounding.PAR(firstBoundary());
+  mouse(soundingWindow(), SimulatedMouse::Move, 0, boundaryAt(from), 0);
+  mouse(soundingWindow(), SimulatedMouse::Press, 1, boundaryAt(from), 10);
+  mouse(soundingWindow(), SimulatedMouse::Move, 1, boundaryAt(1.3f * from), 40);
+  const std::vector<int> first = testing_support::windowImage(soundingWindow());
+  mouse(soundingWindow(), SimulatedMouse::Move, 1, boundaryAt(1.6f * from), 60);
+  const std::vector<int> second = testing_support::windowImage(soundingWindow());
+  EXPECT_NE(second, first) << "the boundary follows";
+  mouse(soundingWindow(), SimulatedMouse::Move, 1, boundaryAt(1.3f * from), 80);
+  EXPECT_EQ(testing_support::windowImage(soundingWindow()), first) << "model and press-time response as at the first step, bit for bit";
+  mouse(soundingWindow(), SimulatedMouse::Move, 1, boundaryAt(1.6f * from), 100);
+  EXPECT_EQ(testing_support::windowImage(soundingWindow()), second);
+  mouse(soundingWindow(), SimulatedMouse::Release, 1, boundaryAt(1.6f * from), 120);
+}
+
 TEST_F(PointerSession, LeavingTheDraggedSoundingAsksToStoreItAndYesStoresTheNewModel) {
   const int b = firstBoundary();
   const float depth = shell().WorkSounding.PAR(b);
@@ -212,7 +226,7 @@ TEST_F(PointerSession, LeavingTheDraggedSoundingAsksToStoreItAndYesStoresTheNewM
 TEST_F(PointerSession, APressHeld400MsWithoutAMoveDoesNothing) {
   const int b = firstBoundary();
   const float depth = shell().WorkSounding.PAR(b);
-  const std::vector<int> before = image(soundingWindow());
+  const std::vector<int> before = testing_support::windowImage(soundingWindow());
   mouse(soundingWindow(), SimulatedMouse::Move, 0, boundaryAt(depth), 0);
   mouse(soundingWindow(), SimulatedMouse::Press, 1, boundaryAt(depth), 10);
   mouse(soundingWindow(), SimulatedMouse::Release, 1, boundaryAt(depth), 410);
@@ -221,7 +235,7 @@ TEST_F(PointerSession, APressHeld400MsWithoutAMoveDoesNothing) {
   EXPECT_EQ(shell().ButtonHeld, 0);
   EXPECT_TRUE(session().boxTexts().empty());
   EXPECT_TRUE(session().dialogsShown().empty());
-  EXPECT_EQ(before, image(soundingWindow()));
+  EXPECT_EQ(before, testing_support::windowImage(soundingWindow()));
 }
 
 TEST_F(PointerSession, AZoomBoxFollowsOnlyAfter300MsAndTheNextPressErasesItBitForBit) {
@@ -229,18 +243,18 @@ TEST_F(PointerSession, AZoomBoxFollowsOnlyAfter300MsAndTheNextPressErasesItBitFo
   const PlotFrame& data = shell().DataFrames[0];
   const Page a{data.XOrigin + 0.5f, data.YOrigin + 0.5f};
   const Page c{data.XOrigin + 1.5f, data.YOrigin + 1.5f};
-  const std::vector<int> before = image(soundingWindow());
+  const std::vector<int> before = testing_support::windowImage(soundingWindow());
   mouse(soundingWindow(), SimulatedMouse::Move, 0, a, 0);
   mouse(soundingWindow(), SimulatedMouse::Press, 1, a, 10);
   mouse(soundingWindow(), SimulatedMouse::Move, 1, c, 200);
   EXPECT_FALSE(shell().ZoomBoxShown) << "a move within 300 ms is a hover";
   mouse(soundingWindow(), SimulatedMouse::Move, 1, c, 400);
   EXPECT_TRUE(shell().ZoomBoxShown);
-  EXPECT_NE(before, image(soundingWindow()));
+  EXPECT_NE(before, testing_support::windowImage(soundingWindow()));
   // The release never came: the next press erases the box.
   mouse(soundingWindow(), SimulatedMouse::Press, 1, a, 5000);
   EXPECT_FALSE(shell().ZoomBoxShown);
-  EXPECT_EQ(before, image(soundingWindow()));
+  EXPECT_EQ(before, testing_support::windowImage(soundingWindow()));
 }
 
 TEST_F(PointerSession, AZoomBoxInTheSecondDataPlotOrTheFirstZoomsItAndMarksTheSoundingChanged) {
@@ -487,6 +501,200 @@ TEST_F(PointerSession, InputForAWindowClosedMeanwhileIsIgnored) {
   for (const int kind : {int{EvMouseDown}, int{EvMouseMove}, int{EvMouseUp}}) session().send(kind, closed, 1);
   EXPECT_EQ(shell().ButtonHeld, 0);
   EXPECT_FALSE(session().ended());
+}
+
+// Plot labels on the station map, placed with New Label and then taken with real pointer events.
+class LabelSession : public PointerSession {
+ protected:
+  static constexpr int kStringField = 1136;
+  void SetUp() override {
+    PointerSession::SetUp();
+    plotLabels() = PlotLabels{};
+  }
+  void TearDown() override { plotLabels() = PlotLabels{}; }
+
+  // A map point inside the plot, away from the stations: fractions of the map's page extent.
+  Page mapPoint(float fx, float fy) {
+    const PlotFrame& map = shell().MapFrame;
+    const float width = DataToPaperX(map.XStart + map.XStep * static_cast<float>(map.XDivisions), map) -
+                        DataToPaperX(map.XStart, map);
+    const float height = DataToPaperY(map.YStart + map.YStep * static_cast<float>(map.YDivisions), map) -
+                         DataToPaperY(map.YStart, map);
+    return {map.XOrigin + DataToPaperX(map.XStart, map) + fx * width,
+            map.YOrigin + DataToPaperY(map.YStart, map) + fy * height};
+  }
+  // The data point of a page point on the map.
+  float mapX(Page at) { return PaperToDataX(at.x, shell().MapFrame); }
+  float mapY(Page at) { return PaperToDataY(at.y, shell().MapFrame); }
+  // Half a hundredth of an inch in map units: the pointer lands on whole pixels.
+  float pixelSlack() { return 0.02f / std::fabs(shell().MapFrame.XScale); }
+
+  // New Label through the command table with the pointer last moved to the point.
+  void newLabelAt(Page at, std::string_view text, unsigned long t) {
+    mouse(kRootWindow, SimulatedMouse::Move, 0, at, t);
+    session().dialogs.next().type(kStringField, text).press(kDialogButtonOk);
+    session().command(40244, kRootWindow);
+  }
+  Page labelCentre(int label) {
+    const auto k = static_cast<std::size_t>(label - 1);
+    return pageOf(plotLabels().XCLAB[k], plotLabels().YCLAB[k], shell().MapFrame);
+  }
+};
+
+TEST_F(LabelSession, NewLabelPlacesATextLabelAtThePointerAndDrawsItOnTheMap) {
+  const std::vector<int> before = testing_support::windowImage(kRootWindow);
+  const Page at = mapPoint(0.3f, 0.6f);
+  newLabelAt(at, "Spring", 0);
+  const PlotLabels& labels = plotLabels();
+  ASSERT_EQ(labels.LabelCount, 1);
+  EXPECT_EQ(labels.Texts[0].trimmed(), "Spring");
+  EXPECT_NEAR(labels.XCLAB[0], mapX(at), pixelSlack());
+  EXPECT_NEAR(labels.YCLAB[0], mapY(at), pixelSlack());
+  EXPECT_EQ(labels.XARRO[0], labels.XCLAB[0]) << "no arrow";
+  EXPECT_EQ(labels.IWINDOW[0], kLabelOwnerMap);
+  EXPECT_EQ(labels.IPARAM[0], 0);
+  EXPECT_EQ(labels.Pens[0], kNewLabelPen);
+  EXPECT_FLOAT_EQ(labels.WDLAB[0], std::fabs(shell().MapFrame.XStep));
+  EXPECT_TRUE(stateCommon().LabelsShown);
+  EXPECT_FALSE(shell().Database.Saved);
+  EXPECT_NE(testing_support::windowImage(kRootWindow), before) << "the label is drawn";
+
+  // A second label takes the first one's size, even after the first was resized.
+  plotLabels().WDLAB[0] *= 2.0f;
+  newLabelAt(mapPoint(0.7f, 0.3f), "Well", 500);
+  ASSERT_EQ(labels.LabelCount, 2);
+  EXPECT_FLOAT_EQ(labels.WDLAB[1], labels.WDLAB[0]);
+  EXPECT_FLOAT_EQ(labels.HILAB[1], labels.HILAB[0]);
+}
+
+TEST_F(LabelSession, NewLabelOutsideThePlotOrPastFiftyLabelsAddsNothing) {
+  const PlotFrame& map = shell().MapFrame;
+  newLabelAt({map.XOrigin - 0.3f, map.YOrigin - 0.3f}, "Nowhere", 0);
+  EXPECT_EQ(plotLabels().LabelCount, 0);
+
+  plotLabels().LabelCount = kMaxPlotLabels;
+  const PlotLabels full = plotLabels();
+  newLabelAt(mapPoint(0.5f, 0.5f), "Extra", 500);
+  EXPECT_EQ(plotLabels().LabelCount, kMaxPlotLabels);
+  EXPECT_EQ(plotLabels().XCLAB, full.XCLAB);
+  const std::vector<std::string> boxes = session().boxTexts();
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back(), "Too many labels");
+}
+
+TEST_F(LabelSession, HoverHighlightsTheLabelAndADragAfter300MsMovesItWithItsHiddenTip) {
+  const Page at = mapPoint(0.3f, 0.6f);
+  newLabelAt(at, "Spring", 0);
+  mouse(kRootWindow, SimulatedMouse::Move, 0, mapPoint(0.9f, 0.1f), 500);
+  const std::vector<int> plain = testing_support::windowImage(kRootWindow);
+  mouse(kRootWindow, SimulatedMouse::Move, 0, labelCentre(1), 600);
+  ASSERT_EQ(shell().LabelUnderCursor, 1);
+  EXPECT_NE(testing_support::windowImage(kRootWindow), plain) << "the label is highlighted";
+  mouse(kRootWindow, SimulatedMouse::Move, 0, mapPoint(0.9f, 0.1f), 700);
+  EXPECT_EQ(shell().LabelUnderCursor, 0);
+  EXPECT_EQ(testing_support::windowImage(kRootWindow), plain) << "the highlight goes bit for bit";
+
+  const Page to = mapPoint(0.6f, 0.4f);
+  const int profiles = shell().Database.NumProfiles;
+  mouse(kRootWindow, SimulatedMouse::Move, 0, labelCentre(1), 800);
+  mouse(kRootWindow, SimulatedMouse::Press, 1, labelCentre(1), 810);
+  mouse(kRootWindow, SimulatedMouse::Move, 1, to, 1200);
+  EXPECT_EQ(shell().Pointer.pressWindow, kRootWindow);
+  EXPECT_FALSE(shell().LineBandShown) << "a label drag draws no profile line";
+  mouse(kRootWindow, SimulatedMouse::Release, 1, to, 1300);
+  const PlotLabels& labels = plotLabels();
+  EXPECT_NEAR(labels.XCLAB[0], mapX(to), pixelSlack());
+  EXPECT_NEAR(labels.YCLAB[0], mapY(to), pixelSlack());
+  EXPECT_EQ(labels.XARRO[0], labels.XCLAB[0]) << "the hidden tip went along";
+  EXPECT_EQ(labels.YARRO[0], labels.YCLAB[0]);
+  EXPECT_FALSE(shell().LabelDragging);
+  EXPECT_EQ(shell().LabelUnderCursor, 0);
+  EXPECT_EQ(shell().Database.NumProfiles, profiles) << "no profile was created";
+}
+
+TEST_F(LabelSession, TheLabelPopupAddsAndDeletesTheArrowAndDeletesTheLabel) {
+  newLabelAt(mapPoint(0.3f, 0.6f), "Spring", 0);
+  newLabelAt(mapPoint(0.7f, 0.3f), "Well", 100);
+  const PlotLabels& labels = plotLabels();
+  const auto rightClickOn = [&](int label, int command, unsigned long t) {
+    FloatingMenuScript menus;
+    menus.choose(command);
+    mouse(kRootWindow, SimulatedMouse::Move, 0, labelCentre(label), t);
+    mouse(kRootWindow, SimulatedMouse::Press, 3, labelCentre(label), t + 10);
+    mouse(kRootWindow, SimulatedMouse::Release, 3, labelCentre(label), t + 100);
+    ASSERT_EQ(menus.shown().size(), 1u);
+    EXPECT_EQ(menus.shown()[0].menuId, kLabelPopup);
+  };
+  rightClickOn(1, 40240, 1000);
+  EXPECT_FLOAT_EQ(labels.XARRO[0], labels.XCLAB[0] - 0.75f * labels.WDLAB[0]);
+  EXPECT_FLOAT_EQ(labels.YARRO[0], labels.YCLAB[0] - 0.5f * labels.HILAB[0]);
+  EXPECT_EQ(labels.XARRO[1], labels.XCLAB[1]) << "the other label keeps no arrow";
+  rightClickOn(1, 40241, 2000);
+  EXPECT_EQ(labels.XARRO[0], labels.XCLAB[0]);
+  EXPECT_EQ(labels.YARRO[0], labels.YCLAB[0]);
+  rightClickOn(1, 40242, 3000);
+  ASSERT_EQ(labels.LabelCount, 1);
+  EXPECT_EQ(labels.Texts[0].trimmed(), "Well") << "the later label moved down";
+
+  // Without a label under the pointer the label commands change nothing.
+  mouse(kRootWindow, SimulatedMouse::Move, 0, mapPoint(0.05f, 0.95f), 4000);
+  const PlotLabels kept = plotLabels();
+  for (const int command : {40240, 40241, 40242, 40243}) session().command(command, kRootWindow);
+  EXPECT_EQ(plotLabels().LabelCount, 1);
+  EXPECT_EQ(plotLabels().XARRO, kept.XARRO);
+}
+
+TEST_F(LabelSession, EditLabelChangesTheTextButNeverOfAResistivityLabel) {
+  newLabelAt(mapPoint(0.3f, 0.6f), "Spring", 0);
+  mouse(kRootWindow, SimulatedMouse::Move, 0, labelCentre(1), 500);
+  session().dialogs.next().type(kStringField, "Dry spring").press(kDialogButtonOk);
+  session().command(40243, kRootWindow);
+  EXPECT_EQ(plotLabels().Texts[0].trimmed(), "Dry spring");
+
+  plotLabels().IPARAM[0] = kIntegerValueLabel;
+  mouse(kRootWindow, SimulatedMouse::Move, 0, labelCentre(1), 1000);
+  ASSERT_EQ(shell().LabelUnderCursor, 1);
+  const std::size_t dialogs = session().dialogs.shown().size();
+  session().command(40243, kRootWindow);
+  EXPECT_EQ(plotLabels().Texts[0].trimmed(), "Dry spring");
+  EXPECT_EQ(session().dialogs.shown().size(), dialogs) << "no prompt";
+  ASSERT_FALSE(session().boxTexts().empty());
+  EXPECT_EQ(session().boxTexts().back(), "Cannot edit text in resistivity labels");
+}
+
+TEST_F(LabelSession, ARightDragMovesEveryLabelAndArrowsKeepTheirTips) {
+  newLabelAt(mapPoint(0.3f, 0.6f), "Spring", 0);
+  newLabelAt(mapPoint(0.7f, 0.3f), "Well", 100);
+  PlotLabels& labels = plotLabels();
+  addLabelArrow(labels, 2);
+  const PlotLabels before = labels;
+  const Page from = labelCentre(1);
+  const Page to{from.x + 0.5f, from.y - 0.25f};
+  mouse(kRootWindow, SimulatedMouse::Move, 0, from, 1000);
+  mouse(kRootWindow, SimulatedMouse::Press, 3, from, 1010);
+  mouse(kRootWindow, SimulatedMouse::Move, 3, to, 1400);
+  EXPECT_FALSE(shell().ZoomBoxShown);
+  mouse(kRootWindow, SimulatedMouse::Release, 3, to, 1500);
+  const float dx = labels.XCLAB[0] - before.XCLAB[0];
+  const float dy = labels.YCLAB[0] - before.YCLAB[0];
+  EXPECT_NEAR(dx, mapX(to) - mapX(from), pixelSlack());
+  EXPECT_NEAR(dy, mapY(to) - mapY(from), pixelSlack());
+  EXPECT_FLOAT_EQ(labels.XCLAB[1], before.XCLAB[1] + dx);
+  EXPECT_FLOAT_EQ(labels.YCLAB[1], before.YCLAB[1] + dy);
+  EXPECT_EQ(labels.XARRO[1], before.XARRO[1]) << "the arrow keeps its tip";
+  EXPECT_EQ(labels.XARRO[0], labels.XCLAB[0]) << "no arrow: the tip went along";
+}
+
+TEST_F(LabelSession, WithLabelsHiddenNoLabelIsPickedAndTheMapPopupsStay) {
+  newLabelAt(mapPoint(0.3f, 0.6f), "Spring", 0);
+  stateCommon().LabelsShown = false;
+  FloatingMenuScript menus;
+  session().dialogs.whileShown(kMapViewPropertiesDialog).press(kDialogButtonCancel);
+  mouse(kRootWindow, SimulatedMouse::Move, 0, labelCentre(1), 1000);
+  EXPECT_EQ(shell().LabelUnderCursor, 0);
+  mouse(kRootWindow, SimulatedMouse::Press, 3, labelCentre(1), 1010);
+  mouse(kRootWindow, SimulatedMouse::Release, 3, labelCentre(1), 1100);
+  EXPECT_TRUE(menus.shown().empty()) << "no label popup";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The mouse on an X server (tests/support/x_server.h): a model drag in progress in the sounding
 // window (the dragged boundary and the press-time response in exclusive-or), a clicked polygon
-// being drawn on the station map, and the layer popup open over the sounding window. Skipped where
+// being drawn on the station map, the layer popup open over the sounding window, and a text label
+// placed on the map with New Label, highlighted under the pointer. Skipped where
 // Xvfb is not installed; ORVA_X11_KEEP names a folder that keeps the screenshots.
 
 #include <gtest/gtest.h>
@@ -17,6 +18,8 @@
 #include "tests/support/temporary_folder.h"
 #include "tests/support/x_server.h"
 #include "toolkit/core/message_box.h"
+#include "toolkit/dialog/dialog_script.h"
+#include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/window_table.h"
 #include "util/penplot/frame_transforms.h"
 
@@ -24,7 +27,8 @@ namespace orva {
 namespace {
 
 constexpr const char* kPointerFolderVariable = "ORVA_X11_POINTER";
-constexpr const char* kPhotographs[] = {"drag_in_progress.png", "polygon_band.png", "layer_popup.png"};
+constexpr const char* kPhotographs[] = {"drag_in_progress.png", "polygon_band.png", "layer_popup.png",
+                                        "map_label.png"};
 
 TEST(PointerOnX11, ADragAPolygonAndAPopupArePhotographed) {
   if (!testing_support::xServerToolsInstalled()) GTEST_SKIP() << testing_support::kNoXServerTools;
@@ -53,7 +57,7 @@ void mouse(Shell& shell, int window, platform::SimulatedMouse action, int button
   shell.HandleWaitingMessages();
 }
 
-// The child half: 0 when all three were photographed, else the step that failed.
+// The child half: 0 when all four were photographed, else the step that failed.
 int photographThePointer(const std::filesystem::path& folder) {
   testing_support::prepareProgramOnExamples(folder);
   MessageBoxScript boxes;
@@ -116,6 +120,17 @@ int photographThePointer(const std::filesystem::path& folder) {
   mouse(shell, sounding, SimulatedMouse::Press, 3, resistivityX, layerY, t + 1010);
   mouse(shell, sounding, SimulatedMouse::Release, 3, resistivityX, layerY, t + 1100);
   if (!photographed) return 6;
+
+  // A label placed on the map in line mode, the pointer resting on it.
+  testing_support::sendMessage(shell, EvMenu, kRootWindow, 40115);
+  DialogScript dialogs;
+  dialogs.next().type(1136, "Lake shore").press(kDialogButtonOk);
+  mouse(shell, kRootWindow, SimulatedMouse::Move, 0, 5.0f, 4.5f, t + 2000);
+  testing_support::sendMessage(shell, EvMenu, kRootWindow, 40244);
+  mouse(shell, kRootWindow, SimulatedMouse::Move, 0, 5.0f, 4.5f, t + 3000);
+  if (shell.LabelUnderCursor != 1) return 7;
+  platform::processPendingEvents();
+  if (!testing_support::photograph(folder / kPhotographs[3])) return 8;
   shell.ExitProgram();
   return 0;
 }

@@ -1,0 +1,256 @@
+// The sounding and profile commands of the map and profile popups on the example database, each
+// reached by a right click with real pointer events on a station, a profile line or a profile
+// sounding, its questions answered by script. The database opens with the Metzabok profile
+// (soundings 4 to 7) in the profile window.
+
+#include <gtest/gtest.h>
+
+#include "data/profiles.h"
+#include "data/state_common.h"
+#include "shell/core/pointer_rules.h"
+#include "shell/shell.h"
+#include "tests/shell/popup_pointer.h"
+#include "tests/shell/scripted_session.h"
+#include "toolkit/dialog/dialogs.h"
+#include "toolkit/window/menus.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <random>
+#include <string>
+
+namespace orva {
+namespace {
+
+using testing_support::PagePoint;
+using testing_support::pagePointOf;
+using testing_support::rightClickAt;
+using testing_support::ScriptedSession;
+
+constexpr int kStringField = 1136;
+
+class MapProfilePopups : public ::testing::Test {
+ protected:
+  void start(int sounding) {
+    session_ = testing_support::startExampleSession(sounding);
+    ASSERT_NE(session_, nullptr);
+    ASSERT_EQ(stateCommon().OpenProfile, 1);
+    ASSERT_EQ(database().NumSoundings, 7);
+  }
+  Shell& shell() { return session_->shell(); }
+  ScriptedSession& session() { return *session_; }
+  SoundingDatabase& database() { return shell().Database; }
+  ProfileRecord& metzabok() { return database().Profiles(1); }
+
+  // Right-clicks the page point of the window, choosing command from the popup expected.
+  void choose(int window, PagePoint at, int popup, int command) {
+    FloatingMenuScript menus;
+    menus.choose(command);
+    rightClickAt(shell(), window, at, clock_ += 1000);
+    ASSERT_EQ(menus.shown().size(), 1u);
+    EXPECT_EQ(menus.shown()[0].menuId, popup);
+  }
+  PagePoint station(int k) {
+    const SoundingRecord& s = database().Soundings(k);
+    return pagePointOf(s.Easting, s.Northing, shell().MapFrame);
+  }
+  // The point of profile line p farthest from every station.
+  PagePoint profileLine(int p) {
+    const ProfileRecord& line = database().Profiles(p);
+    PagePoint best;
+    float clearance = -1.0f;
+    for (float t = 0.05f; t < 1.0f; t += 0.05f) {
+      const PagePoint at = pagePointOf(line.LineStartEasting + t * (line.LineEndEasting - line.LineStartEasting),
+                                       line.LineStartNorthing + t * (line.LineEndNorthing - line.LineStartNorthing),
+                                       shell().MapFrame);
+      float nearest = 1e30f;
+      for (int k = 1; k <= database().NumSoundings; ++k) {
+        const PagePoint s = station(k);
+        nearest = std::min(nearest, std::hypot(s.x - at.x, s.y - at.y));
+      }
+      if (nearest > clearance) {
+        clearance = nearest;
+        best = at;
+      }
+    }
+    return best;
+  }
+  // Profile position k in the first data panel of the profile window.
+  PagePoint profilePosition(int k) {
+    ProfileRecord& profile = metzabok();
+    const PlotFrame& frame =
+        profile.DataPaneMode.view() == "SECS" ? profile.PseudosectionFrame[0] : profile.ProfileDataFrame[0];
+    return {frame.XOrigin + DataToPaperX(profile.Distance(k), frame),
+            frame.YOrigin + 0.5f * (frame.ClipLowY + frame.ClipHighY)};
+  }
+  int positionNamed(const std::string& name) {
+    for (int k = 1; k <= positionCount(metzabok()); ++k) {
+      if (metzabok().SoundingNames(k).str() == name) return k;
+    }
+    return 0;
+  }
+  // Every profile position refers to a database sounding of the same name.
+  void expectProfilesConsistent() {
+    for (int p = 1; p <= database().NumProfiles; ++p) {
+      const ProfileRecord& profile = database().Profiles(p);
+      for (int k = 1; k <= positionCount(profile); ++k) {
+        const int d = profile.DatabaseIndex(k);
+        ASSERT_TRUE(isSoundingPosition(database(), d)) << "profile " << p << " position " << k;
+        EXPECT_EQ(profile.SoundingNames(k).str(), database().SoundingNames(d).str());
+      }
+    }
+  }
+  bool asked(const std::string& text) {
+    for (const DialogScript::Shown& shown : session().dialogs.shown()) {
+      for (const auto& [field, shownText] : shown.texts) {
+        if (shownText.find(text) != std::string::npos) return true;
+      }
+    }
+    return false;
+  }
+
+  std::unique_ptr<ScriptedSession> session_;
+  unsigned long clock_ = 100000;
+};
+
+TEST_F(MapProfilePopups, RenamingAStationRefusesBadNamesAndChangesOnlyTheDatabase) {
+  start(1);
+  const std::string old = database().SoundingNames(5).str();
+  const std::string taken = database().SoundingNames(2).str();
+  session().dialogs.next().type(kStringField, "   ").press(kDialogButtonOk);
+  session().dialogs.next().type(kStringField, taken).press(kDialogButtonOk);
+  session().dialogs.next().type(kStringField, "MET*").press(kDialogButtonOk);
+  session().dialogs.next().type(kStringField, "Renamed").press(kDialogButtonOk);
+  choose(kRootWindow, station(5), kStationPopup, 40250);
+  EXPECT_TRUE(asked("Please enter new Sounding Name (Old name is \"" + old + "\"):"));
+  EXPECT_EQ(session().boxTexts().size(), 3u) << "blank, taken and \"*\" refused";
+  EXPECT_EQ(database().SoundingNames(5).str(), "Renamed");
+  EXPECT_EQ(database().Soundings(5).SoundingName.str(), "Renamed");
+  EXPECT_EQ(metzabok().SoundingNames(positionNamed(old)).str(), old) << "the profile keeps its own name list";
+  EXPECT_FALSE(database().Saved);
+  EXPECT_EQ(shell().Pointer.popupSounding, 0);
+}
+
+TEST_F(MapProfilePopups, RenamingFromTheProfilePopupRenamesAllFourPlaces) {
+  start(1);
+  const int k = 2;
+  const int d = metzabok().DatabaseIndex(k);
+  session().dialogs.next().type(kStringField, "Second").press(kDialogButtonOk);
+  choose(stateCommon().ProfileWindow, profilePosition(k), kProfilePositionPopup, 40250);
+  EXPECT_EQ(metzabok().SoundingNames(k).str(), "Second");
+  EXPECT_EQ(metzabok().SoundingCopies(k).SoundingName.str(), "Second");
+  EXPECT_EQ(database().SoundingNames(d).str(), "Second");
+  EXPECT_EQ(database().Soundings(d).SoundingName.str(), "Second");
+  EXPECT_FALSE(metzabok().Saved);
+}
+
+TEST_F(MapProfilePopups, DeletingAStationBeforeTheOpenOneKeepsTheWindowOnItsSounding) {
+  start(3);
+  session().closeBox(stateCommon().ProfileWindow);
+  ASSERT_LE(stateCommon().ProfileWindow, 0);
+  const std::string shown = shell().WorkSounding.SoundingName.str();
+  const std::string deleted = database().SoundingNames(2).str();
+  session().dialogs.next().press(kDialogButtonCancel);
+  choose(kRootWindow, station(2), kStationPopup, 40097);
+  EXPECT_EQ(database().NumSoundings, 7) << "Cancel deletes nothing";
+  session().dialogs.next().press(kDialogButtonOk);
+  choose(kRootWindow, station(2), kStationPopup, 40097);
+  EXPECT_TRUE(asked("Delete Sounding " + deleted + " from database?"));
+  ASSERT_EQ(database().NumSoundings, 6);
+  EXPECT_EQ(stateCommon().OpenSounding, 2);
+  EXPECT_EQ(database().SoundingNames(2).str(), shown);
+  EXPECT_EQ(shell().WorkSounding.SoundingName.str(), shown);
+  EXPECT_EQ(metzabok().DatabaseIndex(1), 3) << "the profile's indices above the deleted one drop";
+  expectProfilesConsistent();
+}
+
+TEST_F(MapProfilePopups, RandomDeletesLeaveNoProfileReferringToADeletedSounding) {
+  start(0);
+  std::mt19937 random(71);
+  while (database().NumSoundings > 0) {
+    const int d = std::uniform_int_distribution<int>(1, database().NumSoundings)(random);
+    const int before = database().NumSoundings;
+    shell().Pointer.popupSounding = d;
+    session().dialogs.next().press(kDialogButtonOk);
+    session().command(40097, kRootWindow);
+    ASSERT_EQ(database().NumSoundings, before - 1);
+    expectProfilesConsistent();
+    if (stateCommon().OpenProfile > 0) {
+      EXPECT_EQ(positionCount(metzabok()), copyCount(metzabok())) << "the open profile's copies follow";
+    }
+  }
+}
+
+TEST_F(MapProfilePopups, RemovingMet10FromMetzabokKeepsItInTheDatabase) {
+  start(1);
+  const int k = positionNamed("MET10");
+  ASSERT_GT(k, 0);
+  choose(stateCommon().ProfileWindow, profilePosition(k), kProfilePositionPopup, 40135);
+  EXPECT_EQ(positionCount(metzabok()), 3);
+  EXPECT_EQ(positionNamed("MET10"), 0);
+  EXPECT_EQ(database().NumSoundings, 7);
+  EXPECT_FALSE(metzabok().Saved);
+  EXPECT_TRUE(session().dialogsShown().empty()) << "no question";
+}
+
+TEST_F(MapProfilePopups, RemoveModelsClearsOnlyTheSelectedLayeredResponses) {
+  start(1);
+  ProfileRecord& profile = metzabok();
+  ASSERT_EQ(positionCount(profile), 4);
+  for (int k = 1; k <= 4; ++k) {
+    profile.SoundingCopies(k).ResponseValid = kTrue;
+    profile.TwinCopies(k).ResponseValid = kTrue;
+  }
+  // The range excludes its lower end: positions 2 and 3.
+  shell().SelectionFrom = profile.Distance(1);
+  shell().SelectionTo = profile.Distance(3);
+  session().dialogs.next().press(kDialogButtonOk);
+  session().command(40144, stateCommon().ProfileWindow);
+  for (int k = 1; k <= 4; ++k) {
+    EXPECT_EQ(isTrue(profile.SoundingCopies(k).ResponseValid), k == 1 || k == 4) << k;
+    EXPECT_TRUE(isTrue(profile.TwinCopies(k).ResponseValid)) << k;
+  }
+  session().dialogs.next().press(kDialogButtonOk);
+  session().command(40142, stateCommon().ProfileWindow);
+  EXPECT_EQ(positionCount(profile), 2);
+  EXPECT_EQ(database().NumSoundings, 7);
+}
+
+TEST_F(MapProfilePopups, ProfilesAreRenamedFromTheMapAndDeletedFromTheirWindow) {
+  start(1);
+  session().dialogs.next().type(kStringField, "Metzabok").press(kDialogButtonOk);  // the other's name
+  session().dialogs.next().type(kStringField, "Lakeside").press(kDialogButtonOk);
+  choose(kRootWindow, profileLine(2), kProfileLinePopup, 40251);
+  EXPECT_TRUE(asked("Profile Name (Old name is \"Myanmar\"):"));
+  EXPECT_EQ(database().Profiles(2).ProfileName.str(), "Lakeside");
+  EXPECT_EQ(database().ProfileNames(2).str(), "Lakeside");
+  EXPECT_EQ(session().boxTexts().size(), 1u) << "a name in use refused";
+
+  // Deleting the open profile from its own window closes it; the other keeps its soundings.
+  session().dialogs.next().press(kDialogButtonOk);
+  session().command(40107, stateCommon().ProfileWindow);
+  EXPECT_TRUE(asked("Delete Profile Metzabok from database?"));
+  EXPECT_EQ(database().NumProfiles, 1);
+  EXPECT_EQ(stateCommon().OpenProfile, 0);
+  EXPECT_LE(stateCommon().ProfileWindow, 0);
+  EXPECT_EQ(database().Profiles(1).ProfileName.str(), "Lakeside");
+  EXPECT_EQ(database().NumSoundings, 7);
+}
+
+TEST_F(MapProfilePopups, DeletingAProfileWithItsSoundingsAsksTwiceAndRenumbersTheRest) {
+  start(1);
+  session().closeBox(stateCommon().ProfileWindow);
+  ASSERT_EQ(stateCommon().OpenProfile, 0);
+  session().dialogs.next().press(kDialogButtonOk);
+  session().dialogs.next().press(kDialogButtonOk);
+  choose(kRootWindow, profileLine(1), kProfileLinePopup, 40108);
+  EXPECT_TRUE(asked("Delete Profile Metzabok AND all it's soundings from database?"));
+  EXPECT_TRUE(asked("Delete Soundings from database too?"));
+  EXPECT_EQ(database().NumProfiles, 1);
+  EXPECT_EQ(database().NumSoundings, 3);
+  expectProfilesConsistent();
+}
+
+}  // namespace
+}  // namespace orva
