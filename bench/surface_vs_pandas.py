@@ -18,16 +18,16 @@ import tempfile
 
 import pandas
 
-from peer_timing import orva_seconds, print_against_pandas, seconds_per_call
+from peer_timing import orva_times, print_against_pandas, times_per_call
 
 
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join("build", "bench", "bench")
     os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
-    orva = orva_seconds(os.path.join(folder, "surface_bench"))
+    orva = orva_times(os.path.join(folder, "surface_bench"))
     with open(os.path.join(tempfile.gettempdir(), "orva_surface_bench.dat"), "rb") as file:
         data = file.read()
-    reference = seconds_per_call(lambda: pandas.read_csv(io.BytesIO(data), sep=" "))
+    reference = times_per_call(lambda: pandas.read_csv(io.BytesIO(data), sep=" "))
     print_against_pandas("Surface file", orva, reference, len(data), pandas.__version__)
 
 
