@@ -1,4 +1,4 @@
-// Multiple Iterations over a profile, run by one worker and by one worker per core in the same
+// Multiple Iterations over a profile, run by one worker on one thread and by one worker per core in the same
 // run: a generated profile of 64 land TEM soundings and one of 256 DC soundings, made from the
 // example soundings of each kind (each started from its own perturbed model). Reported per profile:
 // both times, the speed-up, whether the positions are the same bit for bit, the cores and the
@@ -10,6 +10,7 @@
 #include <string_view>
 #include <thread>
 
+#include "base/all_cores.h"
 #include "data/data_type.h"
 #include "data/profiles.h"
 #include "data/settings_common.h"
@@ -92,7 +93,7 @@ void profileRun(benchmark::State& state, bool tem, int count) {
       state.SkipWithError("no storage for the profile");
       return;
     }
-    one = secondsOfRun(single, *singleProfile, 1);
+    withCores(1, [&] { one = secondsOfRun(single, *singleProfile, 1); });  // one thread, no parallel pieces
     all = secondsOfRun(every, *everyProfile, 0);
     for (int k = 1; k <= count; ++k) {
       same = same && testing_support::pairBits(singleProfile->SoundingCopies(k), singleProfile->TwinCopies(k)) ==

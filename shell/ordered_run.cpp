@@ -73,9 +73,9 @@ OrderedRunEnd runInTaskOrder(int count, int workers, OrderedRunHost host) {
   workers = std::min(workers, count);
   TaskQueue tasks(count, host.task);
   std::vector<std::jthread> pool;
-  // Tasks run side by side; each worker's share of the cores takes the parallel pieces of its
-  // tasks (all of them when one task runs), so nothing nests beyond the cores.
-  const int share = std::max(1, cores / workers);
+  // Tasks run side by side; each worker's share of the caller's cores takes the parallel pieces of
+  // its tasks (all of them when one task runs), so nothing nests beyond the cores.
+  const int share = std::max(1, coresAtHand() / workers);
   for (int w = 0; w < workers; ++w) {
     pool.emplace_back([&tasks, share] { withCores(share, [&tasks] { tasks.work(); }); });
   }

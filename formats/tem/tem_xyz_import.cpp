@@ -130,10 +130,11 @@ class TemXyzProgress {
   }
   TemXyzProgress(const TemXyzProgress&) = delete;
   TemXyzProgress& operator=(const TemXyzProgress&) = delete;
-  // Every tenth line (fewer in a long file, see xyzRepaintStep).
+  // Every tenth line (fewer in a long file, and paced: see xyzRepaintStep).
   void line(int n) {
     if (n < next_) return;
     next_ = n - n % step_ + step_;
+    if (!pace_.due()) return;
     WDialogSelect(kXyzProgressDialog);
     WDialogPutProgressBar(kXyzProgressBar, static_cast<int>(n * perLine_), 0);
     WDialogRepaint();
@@ -143,6 +144,7 @@ class TemXyzProgress {
   double perLine_ = 1.0;
   int step_ = 10;
   int next_ = 10;
+  XyzRepaintPace pace_;
 };
 
 }  // namespace

@@ -201,7 +201,9 @@ bool addXyzProfile(SoundingDatabase& database, const XyzImportBuffer& b, const X
     profile.SoundingFamily(i) = DataFamily(types.dataType);
     profile.DatabaseIndex(i) = first + i;
   }
-  if (AllocProfileArrays(profile, database) != 0) {
+  // The plot ranges only read the soundings: they are lent to the profile, not copied.
+  if (LendProfileCopies(profile, database) != 0) {
+    LibMessage("CANNOT ALLOCATE PROFILE DATA");
     FreeProfilePositions(profile);
     return false;
   }
@@ -209,7 +211,7 @@ bool addXyzProfile(SoundingDatabase& database, const XyzImportBuffer& b, const X
   int status = 0;
   for (int i = 1; i <= copyCount(profile); ++i) widenProfileRanges(profile, i, false, status);
   ProfilePlotRanges(profile, false);
-  FreeProfileArrays(profile);
+  GiveBackProfileCopies(profile, database);
   database.NumProfiles += 1;
   database.ProfileNames(database.NumProfiles).assign(b.lineName);
   return status == 0;

@@ -56,7 +56,7 @@ void XyzReaderFrame::skipIncrement(const std::string& record, int& cursor) const
 }
 
 void XyzReaderFrame::progress(int record) {
-  if (!showProgress_ || record % repaintStep_ != 0) return;
+  if (!showProgress_ || record % repaintStep_ != 0 || !repaintPace_.due()) return;
   WDialogSelect(kXyzProgressDialog);
   WDialogPutProgressBar(kXyzProgressBar, static_cast<int>(record * progressPerRecord_), 0);
   WDialogRepaint();

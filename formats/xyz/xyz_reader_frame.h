@@ -10,6 +10,7 @@
 #include "formats/xyz/xyz_import_buffer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,22 @@ inline constexpr std::string_view kXyzBlankSystem = "                    ";  // 
 // about kXyzMostRepaints repaints (each runs the event loop, which would cost more than the reading).
 inline constexpr int kXyzMostRepaints = 200;
 inline int xyzRepaintStep(int lineFeeds) { return std::max(10, lineFeeds / kXyzMostRepaints); }
+
+// Of those, a repaint comes at most every kXyzRepaintInterval of wall time: the bar still moves 25
+// times a second, and a file read in a blink is not spent repainting.
+inline constexpr std::chrono::milliseconds kXyzRepaintInterval{40};
+class XyzRepaintPace {
+ public:
+  bool due() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - last_ < kXyzRepaintInterval) return false;
+    last_ = now;
+    return true;
+  }
+
+ private:
+  std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+};
 
 // A survey file chosen and read whole for a reader.
 struct XyzSurveyFile {
@@ -111,6 +128,7 @@ class XyzReaderFrame {
   bool hasLineNumber_ = false;
   double progressPerRecord_ = 1.0;
   int repaintStep_ = 10;
+  XyzRepaintPace repaintPace_;
   bool metLine_ = false;
   bool showProgress_ = false;
   bool handOverFailed_ = false;
