@@ -86,7 +86,7 @@ TEST_F(PrinterFileExport, EveryExportOfMawlamyine1IsIdentifiedWithItsKindAndSize
       {"sounding.ps", kPostScriptDevice, {{22, 0}}, kPostScriptPicture, false},
       {"sounding.eps", kPostScriptDevice, {{22, 1}}, kPostScriptPicture, true},
       {"sounding.svg", kSvgDevice, {}, kSvgPicture, true},
-      {"sounding.plt", kHpglDevice, {}, kHpglPicture, true},
+      {"sounding.plt", kHpglDevice, {{18, 1}}, kHpglPicture, true},
       {"sounding.hpgl2", kHpgl2Device, {}, kHpgl2Picture, true},
       {"sounding.dxf", kDxfDevice, {}, kDxfPicture, true},
       {"sounding.cgm", kCgmDevice, {}, kCgmPicture, true},

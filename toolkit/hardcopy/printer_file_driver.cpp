@@ -20,21 +20,20 @@ namespace orva {
 
 namespace {
 
-constexpr int kErrorRasterTooLarge = 34;  // "Requested page size too large for raster image buffer"
-constexpr int kOrientationOption = 5;
-constexpr int kRgbPlanes = 1;  // the colour kind of a printer with red, green and blue planes
-constexpr int kResolutionOption = 13;
-constexpr std::uint32_t kAllPlanes = 7;
+constexpr int kErrorPrinterRasterTooLarge = 34;  // "Requested page size too large for raster image buffer"
+constexpr int kPrinterOrientationOption = 5;
+constexpr int kPrinterResolutionOption = 13;
+constexpr std::uint32_t kBlackPixel = 7;
 
-bool turnedPage() { return hardcopyOption(kOrientationOption) == 1; }
+bool printerPageTurned() { return hardcopyOption(kPrinterOrientationOption) == 1; }
 
 void printerFileSelect() {
   YYRasterise(kOpStart);
   const DeviceTypes& types = hardcopyState().types;
   const bool laterFamily = types.family > 5;
   for (const auto& [option, value] :
-       {std::pair{1, 576}, {2, 432}, {3, laterFamily ? 100 : 0}, {4, laterFamily ? 70 : 0}, {kOrientationOption, laterFamily ? 1 : 0},
-        {kResolutionOption, std::min(types.resolutionCount, 2)}, {19, 3}, {20, 0}, {24, std::min(types.option24Limit, 2)}}) {
+       {std::pair{1, 576}, {2, 432}, {3, laterFamily ? 100 : 0}, {4, laterFamily ? 70 : 0}, {kPrinterOrientationOption, laterFamily ? 1 : 0},
+        {kPrinterResolutionOption, std::min(types.resolutionCount, 2)}, {19, 3}, {20, 0}, {24, std::min(types.option24Limit, 2)}}) {
     hardcopyOption(option) = value;
   }
   hardcopyState().types.resolution = std::min(types.resolutionCount, 2);
@@ -49,7 +48,7 @@ void printerFileSelect() {
 }
 
 // The vertical resolution at horizontal resolution r: the band's dot spacing for the dot matrix.
-float verticalResolution(const DeviceTypes& types, int r) {
+float printerVerticalResolution(const DeviceTypes& types, int r) {
   if (types.family >= 6) return static_cast<float>(r);
   if (types.family == 5) return 180.0f;
   const float lines = 216.0f * static_cast<float>(types.familyWord1) / static_cast<float>(types.familyWord2);
@@ -67,13 +66,13 @@ bool printerFileRaster() {
   r.BitsPerPixel = planes == 1 ? 1 : 3;
   r.ColourKind = planes == 1 ? 0 : types.colourKind;
   if (planes == 1) graphicsState().hardcopyInfo.directRgb = 0;
-  r.RasterBackground = planes == 3 && types.colourKind == kRgbPlanes ? kAllPlanes : 0U;
-  const bool turned = turnedPage();
+  r.RasterBackground = planes == 3 && types.colourKind == kRgbPrinterPlanes ? kBlackPixel : 0U;
+  const bool turned = printerPageTurned();
   for (int i = std::max(types.resolution, 1); i <= types.resolutionCount; ++i) {
     const int resolution = types.resolutions[static_cast<std::size_t>(i - 1)];
     if (resolution <= 0) break;
     r.ResolutionX = static_cast<float>(resolution);
-    r.ResolutionY = verticalResolution(types, resolution);
+    r.ResolutionY = printerVerticalResolution(types, resolution);
     const double across = hardcopyOption(1) / 72.0;
     const double down = hardcopyOption(2) / 72.0;
     const int width = truncToInt(across * (turned ? r.ResolutionY : r.ResolutionX));
@@ -81,14 +80,14 @@ bool printerFileRaster() {
     if (!YYRasterGeometry(r, width, height) || !YYRasterAllocate(r)) continue;
     r.ClearWords = r.TotalWords;
     types.resolution = i;
-    hardcopyOption(kResolutionOption) = i;
+    hardcopyOption(kPrinterResolutionOption) = i;
     state.Resolution = resolution;
     state.LineLength = turned ? height : width;
     state.LineCount = turned ? width : height;
     state.PassCount = types.family <= 4 && resolution > 100 ? 2 : 1;
     return true;
   }
-  WErrorReport(kErrorRasterTooLarge, routineName().str());
+  WErrorReport(kErrorPrinterRasterTooLarge, routineName().str());
   return false;
 }
 
@@ -117,7 +116,7 @@ void printerFilePrint() {
   if (!hardcopy.PageDirty) return;
   PrinterFileState& state = printerFileState();
   YYPrinterFileWrite(state.LineLength, state.LineCount);
-  YYPrinterPageWrite(kPlotFileSlot, dotRoutineOf(hardcopy.types.family, rasterState().BitsPerPixel, turnedPage()));
+  YYPrinterPageWrite(kPlotFileSlot, dotRoutineOf(hardcopy.types.family, rasterState().BitsPerPixel, printerPageTurned()));
   hardcopy.PageDirty = false;
   YYRasterise(kOpClearSurface);
 }
@@ -130,8 +129,8 @@ std::uint32_t pixelOfDot(int p, int q, bool turned) {
 
 bool colourDot(std::uint32_t value) {
   const int pass = printerFileState().CurrentPass;
-  if (pass < 0) return value == kAllPlanes;
-  return ((value >> pass) & 1U) != 0 && value != kAllPlanes;
+  if (pass < 0) return value == kBlackPixel;
+  return ((value >> pass) & 1U) != 0 && value != kBlackPixel;
 }
 
 }  // namespace
@@ -143,7 +142,7 @@ PrinterFileState& printerFileState() {
 
 bool YYDotMono(int p, int q) { return (pixelOfDot(p, q, false) & 1U) != 0; }
 bool YYDotMonoTurned(int p, int q) { return (pixelOfDot(p, q, true) & 1U) != 0; }
-bool YYDotColour(int p, int q) { return colourDot(pixelOfDot(p, q, turnedPage())); }
+bool YYDotColour(int p, int q) { return colourDot(pixelOfDot(p, q, printerPageTurned())); }
 bool YYDotColourP2(int p, int q) { return colourDot(pixelOfDot(p, q, false)); }
 bool YYDotColourTurnedP2(int p, int q) { return colourDot(pixelOfDot(p, q, true)); }
 bool YYDotPlane(int p, int q) { return ((pixelOfDot(p, q, false) >> printerFileState().CurrentPass) & 1U) != 0; }

@@ -17,6 +17,9 @@
 
 namespace orva {
 
+// The colour kind of a printer type with red, green and blue planes (device_types.h).
+inline constexpr int kRgbPrinterPlanes = 1;
+
 // The driver entry: executes one opcode (the driver contract of driver_table.h).
 void YYPrinterFileDriver(int opcode);
 

@@ -18,21 +18,20 @@ namespace orva {
 
 namespace {
 
-constexpr std::size_t kLineBufferBytes = 40000;
-constexpr std::uint8_t kCarriageReturn = 13;
-constexpr std::uint8_t kLineFeed = 10;
-constexpr int kRgbPlanes = 1;
+constexpr std::size_t kPrinterLineBuffer = 40000;
+constexpr std::uint8_t kJobCarriageReturn = 13;
+constexpr std::uint8_t kJobLineFeed = 10;
 
-using Bytes = std::vector<std::uint8_t>;
+using JobBytes = std::vector<std::uint8_t>;
 
-bool writeText(const std::string& text) {
+bool writeJobText(const std::string& text) {
   if (text.empty()) return outputFailed() == 0;
-  return writeImageBytes(Bytes(text.begin(), text.end()));
+  return writeImageBytes(JobBytes(text.begin(), text.end()));
 }
 
 // Line q of the pass as bytes of 8 dots, the first dot in the most significant bit; with padWhite
 // the unused bits of a partial last byte are set.
-void lineBytes(DotRoutine dot, int q, int lineLength, bool padWhite, Bytes& row) {
+void printedLineBytes(DotRoutine dot, int q, int lineLength, bool padWhite, JobBytes& row) {
   row.assign(static_cast<std::size_t>((lineLength + 7) / 8), 0);
   for (int p = 0; p < lineLength; ++p) {
     if (dot(p, q)) row[static_cast<std::size_t>(p / 8)] |= static_cast<std::uint8_t>(0x80U >> (p % 8));
@@ -40,20 +39,20 @@ void lineBytes(DotRoutine dot, int q, int lineLength, bool padWhite, Bytes& row)
   if (padWhite && lineLength % 8 != 0) row.back() |= static_cast<std::uint8_t>(0xFFU >> (lineLength % 8));
 }
 
-int usedLength(const Bytes& row) {
+int usedByteCount(const JobBytes& row) {
   int n = static_cast<int>(row.size());
   while (n > 0 && row[static_cast<std::size_t>(n - 1)] == 0) --n;
   return n;
 }
 
-void setCount(std::string& prefix, std::size_t at, int count) {
+void setRowCount(std::string& prefix, std::size_t at, int count) {
   prefix[at] = static_cast<char>(count & 0xFF);
   prefix[at + 1] = static_cast<char>((count >> 8) & 0xFF);
 }
 
 // The passes of a page: planes 0..Planes-1 for PCL, and for the others one pass, or the three
 // colour planes 2, 1, 0 and black.
-std::vector<int> colourPasses(int planes) {
+std::vector<int> printerColourPasses(int planes) {
   if (planes == 1) return {0};
   return {2, 1, 0, -1};
 }
@@ -61,26 +60,26 @@ std::vector<int> colourPasses(int planes) {
 bool pclPage(DotRoutine dot) {
   PrinterFileState& s = printerFileState();
   const int planes = rasterState().Planes;
-  const bool padWhite = planes == 3 && hardcopyState().types.colourKind == kRgbPlanes;
+  const bool padWhite = planes == 3 && hardcopyState().types.colourKind == kRgbPrinterPlanes;
   const int method = hardcopyOption(24);
-  Bytes row;
+  JobBytes row;
   for (int q = 0; q < s.LineCount; ++q) {
     for (int p = 0; p < planes; ++p) {
       s.CurrentPass = p;
-      lineBytes(dot, q, s.LineLength, padWhite, row);
+      printedLineBytes(dot, q, s.LineLength, padWhite, row);
       const char terminator = p == planes - 1 ? 'W' : 'V';
       std::string command;
       int count = static_cast<int>(row.size());
       if (method == 1 || method == 2) {
         command = YYPclPackRow(row, count, method, terminator);
       } else {
-        count = usedLength(row);
+        count = usedByteCount(row);
         char number[16];
         std::snprintf(number, sizeof number, "%03d", count);
         command = std::string("\x1b*b") + number + terminator;
       }
       row.resize(static_cast<std::size_t>(count));
-      if (!writeText(command) || !writeImageBytes(row)) return false;
+      if (!writeJobText(command) || !writeImageBytes(row)) return false;
     }
   }
   return true;
@@ -88,27 +87,27 @@ bool pclPage(DotRoutine dot) {
 
 bool escP2Page(DotRoutine dot) {
   PrinterFileState& s = printerFileState();
-  const std::vector<int> passes = colourPasses(rasterState().Planes);
-  Bytes row, work;
+  const std::vector<int> passes = printerColourPasses(rasterState().Planes);
+  JobBytes row, work;
   for (int q = 0; q < s.LineCount; ++q) {
     for (std::size_t k = 0; k < passes.size(); ++k) {
       s.CurrentPass = passes[k];
-      if (passes.size() > 1 && !writeText(s.ColourSelect[k])) return false;
-      lineBytes(dot, q, s.LineLength, false, row);
-      int count = usedLength(row);
-      setCount(s.RowPrefix, s.CountAt, 8 * count);
+      if (passes.size() > 1 && !writeJobText(s.ColourSelect[k])) return false;
+      printedLineBytes(dot, q, s.LineLength, false, row);
+      int count = usedByteCount(row);
+      setRowCount(s.RowPrefix, s.CountAt, 8 * count);
       s.RowPrefix[6] = static_cast<char>(YYRunPackRow(row, count, work) ? 1 : 0);
       row.resize(static_cast<std::size_t>(count));
-      if (!writeText(s.RowPrefix) || !writeImageBytes(row) || !writeImageBytes({kCarriageReturn})) return false;
+      if (!writeJobText(s.RowPrefix) || !writeImageBytes(row) || !writeImageBytes({kJobCarriageReturn})) return false;
     }
-    if (!writeText(s.LineAdvance)) return false;
+    if (!writeJobText(s.LineAdvance)) return false;
   }
   return true;
 }
 
 // The dot-matrix column bytes of dot p for the pass's lines (PrinterPins of them, topmost first,
 // 8 to a byte, the topmost in the most significant bit); lines at or past LineCount are blank.
-void columnBytes(DotRoutine dot, int p, const std::vector<int>& lines, int lineCount, Bytes& out) {
+void bandColumnBytes(DotRoutine dot, int p, const std::vector<int>& lines, int lineCount, JobBytes& out) {
   for (std::size_t j = 0; j < lines.size(); j += 8) {
     std::uint8_t byte = 0;
     for (std::size_t b = 0; b < 8; ++b) {
@@ -124,43 +123,43 @@ void columnBytes(DotRoutine dot, int p, const std::vector<int>& lines, int lineC
 bool dotMatrixRow(DotRoutine dot, const std::vector<int>& lines, bool lastColourPass) {
   PrinterFileState& s = printerFileState();
   const int pins = static_cast<int>(lines.size());
-  const bool fits = static_cast<std::int64_t>(s.LineLength - 1) * pins / 8 + s.LeftMarginDots <= static_cast<std::int64_t>(kLineBufferBytes);
+  const bool fits = static_cast<std::int64_t>(s.LineLength - 1) * pins / 8 + s.LeftMarginDots <= static_cast<std::int64_t>(kPrinterLineBuffer);
   if (!fits) {
-    setCount(s.RowPrefix, s.CountAt, s.InitialCount);
-    if (!writeText(s.RowPrefix)) return false;
+    setRowCount(s.RowPrefix, s.CountAt, s.InitialCount);
+    if (!writeJobText(s.RowPrefix)) return false;
   }
-  Bytes buffer(static_cast<std::size_t>(s.LeftMarginDots), 0);
-  buffer.reserve(kLineBufferBytes + 3);
+  JobBytes buffer(static_cast<std::size_t>(s.LeftMarginDots), 0);
+  buffer.reserve(kPrinterLineBuffer + 3);
   for (int p = 0; p < s.LineLength; ++p) {
-    columnBytes(dot, p, lines, s.LineCount, buffer);
-    if (!fits && buffer.size() >= kLineBufferBytes) {
+    bandColumnBytes(dot, p, lines, s.LineCount, buffer);
+    if (!fits && buffer.size() >= kPrinterLineBuffer) {
       if (!writeImageBytes(buffer)) return false;
       buffer.clear();
     }
   }
   if (fits) {
-    int count = usedLength(buffer);
+    int count = usedByteCount(buffer);
     YYDotCountSet(count);
     buffer.resize(static_cast<std::size_t>(count), 0);
-    if (!writeText(s.RowPrefix)) return false;
+    if (!writeJobText(s.RowPrefix)) return false;
   }
   if (!writeImageBytes(buffer)) return false;
-  return lastColourPass ? writeImageBytes({kCarriageReturn, kLineFeed}) : writeImageBytes({kCarriageReturn});
+  return lastColourPass ? writeImageBytes({kJobCarriageReturn, kJobLineFeed}) : writeImageBytes({kJobCarriageReturn});
 }
 
 bool dotMatrixPage(DotRoutine dot) {
   PrinterFileState& s = printerFileState();
   const int pins = hardcopyState().types.familyWord1;
   const int bandLines = pins * s.PassCount;
-  const std::vector<int> passes = colourPasses(rasterState().Planes);
+  const std::vector<int> passes = printerColourPasses(rasterState().Planes);
   std::vector<int> lines(static_cast<std::size_t>(pins));
   for (int band = 0; band * bandLines < s.LineCount; ++band) {
     for (int k = 1; k <= s.PassCount; ++k) {
-      if (s.PassCount == 2 && !writeText(k == 1 ? s.FirstPassSpacing : s.SecondPassSpacing)) return false;
+      if (s.PassCount == 2 && !writeJobText(k == 1 ? s.FirstPassSpacing : s.SecondPassSpacing)) return false;
       for (int j = 0; j < pins; ++j) lines[static_cast<std::size_t>(j)] = band * bandLines + (k - 1) + s.PassCount * j;
       for (std::size_t c = 0; c < passes.size(); ++c) {
         s.CurrentPass = passes[c];
-        if (passes.size() > 1 && !writeText(s.ColourSelect[c])) return false;
+        if (passes.size() > 1 && !writeJobText(s.ColourSelect[c])) return false;
         if (!dotMatrixRow(dot, lines, c + 1 == passes.size())) return false;
       }
     }
@@ -169,7 +168,7 @@ bool dotMatrixPage(DotRoutine dot) {
 }
 
 // Method 1: a repeat count 0..255 and the byte, for count + 1 equal bytes.
-void runLengthPairs(const Bytes& row, int count, Bytes& out) {
+void pclRunLengthPairs(const JobBytes& row, int count, JobBytes& out) {
   for (int i = 0; i < count;) {
     int n = 1;
     while (i + n < count && n < 256 && row[static_cast<std::size_t>(i + n)] == row[static_cast<std::size_t>(i)]) ++n;
@@ -213,9 +212,9 @@ void packBitsRow(const std::uint8_t* bytes, int count, bool splitLongRuns, std::
 }
 
 std::string YYPclPackRow(std::vector<std::uint8_t>& row, int& count, int method, char terminator) {
-  Bytes packed;
+  JobBytes packed;
   if (method == 1) {
-    runLengthPairs(row, count, packed);
+    pclRunLengthPairs(row, count, packed);
   } else {
     packBitsRow(row.data(), count, false, packed);
   }
@@ -241,14 +240,14 @@ void YYDotCountSet(int& byteCount) {
     byteCount = (byteCount + 2) / 3 * 3;
     value = types.family == 4 ? byteCount + 1 : byteCount / 3;
   }
-  setCount(s.RowPrefix, s.CountAt, value);
+  setRowCount(s.RowPrefix, s.CountAt, value);
 }
 
 void YYPrinterPageWrite(int slot, DotRoutine dot) {
   (void)slot;  // the writers write the output file's slot
   PrinterFileState& s = printerFileState();
-  if (!writeText(s.SetupString)) return;
+  if (!writeJobText(s.SetupString)) return;
   const int family = hardcopyState().types.family;
   const bool whole = family >= 7 ? pclPage(dot) : (family == 6 ? escP2Page(dot) : dotMatrixPage(dot));
-  if (whole) writeText(s.PageEndString);
+  if (whole) writeJobText(s.PageEndString);
 }

@@ -15,7 +15,7 @@ namespace orva {
 
 namespace {
 
-constexpr std::size_t kParameterRoom = 64;  // the elements read need 16 bytes at most
+constexpr std::size_t kCgmParameterRoom = 64;  // the elements read need 16 bytes at most
 
 struct CgmWalkState {
   bool realVdc = false;
@@ -25,7 +25,7 @@ struct CgmWalkState {
   std::int32_t pictures = 0;
 };
 
-bool readWord(PictureStream& in, std::uint32_t& word) {
+bool readCgmWord(PictureStream& in, std::uint32_t& word) {
   std::array<std::uint8_t, 2> two{};
   if (in.read(two) != 2) return false;
   word = (static_cast<std::uint32_t>(two[0]) << 8) | two[1];
@@ -34,7 +34,7 @@ bool readWord(PictureStream& in, std::uint32_t& word) {
 
 // The element's parameters: what fits the room is read, the rest skipped; false when the file
 // ends first.
-bool readParameters(PictureStream& in, int length, std::array<std::uint8_t, kParameterRoom>& room, std::size_t& held) {
+bool readCgmParameters(PictureStream& in, int length, std::array<std::uint8_t, kCgmParameterRoom>& room, std::size_t& held) {
   const int padded = cgmPaddedLength(length);
   const auto wanted = std::min<std::size_t>(static_cast<std::size_t>(padded), room.size() - held);
   if (in.read(std::span(room).subspan(held, wanted)) != wanted) return false;
@@ -42,7 +42,7 @@ bool readParameters(PictureStream& in, int length, std::array<std::uint8_t, kPar
   return in.skip(padded - static_cast<int>(wanted));
 }
 
-float extentRatio(const CgmWalkState& s, std::span<const std::uint8_t> p) {
+float cgmExtentRatio(const CgmWalkState& s, std::span<const std::uint8_t> p) {
   std::array<double, 4> v{};
   const std::size_t step = s.realVdc || s.vdcIntegerPrecision != 16 ? 4 : 2;
   for (std::size_t k = 0; k < 4; ++k) {
@@ -55,48 +55,48 @@ float extentRatio(const CgmWalkState& s, std::span<const std::uint8_t> p) {
   return static_cast<float>(width / height);
 }
 
-void apply(CgmWalkState& s, const CgmElementHead& head, std::span<const std::uint8_t> p) {
+void applyCgmElement(CgmWalkState& s, const CgmElementHead& head, std::span<const std::uint8_t> p) {
   const auto is = [&head](int c, int id) { return head.elementClass == c && head.id == id; };
   if (is(1, 3)) s.realVdc = YYCgmReadInteger(p, 0, 16) != 0;
   if (is(1, 4)) s.integerPrecision = YYCgmReadInteger(p, 0, s.integerPrecision);
   if (is(3, 1)) s.vdcIntegerPrecision = YYCgmReadInteger(p, 0, s.integerPrecision);
-  if (is(1, 17)) s.maximumExtentRatio = extentRatio(s, p);
-  if (is(2, 6)) s.vdcExtentRatio = extentRatio(s, p);
+  if (is(1, 17)) s.maximumExtentRatio = cgmExtentRatio(s, p);
+  if (is(2, 6)) s.vdcExtentRatio = cgmExtentRatio(s, p);
 }
 
-bool isReadElement(const CgmElementHead& h) {
+bool isCgmElementRead(const CgmElementHead& h) {
   return (h.elementClass == 1 && (h.id == 3 || h.id == 4 || h.id == 17)) || (h.elementClass == 2 && h.id == 6) ||
          (h.elementClass == 3 && h.id == 1);
 }
 
 // Walks to END METAFILE; false when an element is cut short.
-bool walk(PictureStream& in, CgmWalkState& s) {
+bool walkCgmFile(PictureStream& in, CgmWalkState& s) {
   while (true) {
     std::uint32_t word = 0;
-    if (!readWord(in, word)) return false;
+    if (!readCgmWord(in, word)) return false;
     const CgmElementHead head = cgmElementHead(word);
     if (head.elementClass == 0 && head.id == 2) return true;
     if (head.elementClass == 0 && head.id == 5) ++s.pictures;
     // METAFILE DEFAULTS REPLACEMENT: its elements follow as ordinary ones.
     const bool defaults = head.elementClass == 1 && head.id == 12;
-    const bool wanted = isReadElement(head);
-    std::array<std::uint8_t, kParameterRoom> room{};
+    const bool wanted = isCgmElementRead(head);
+    std::array<std::uint8_t, kCgmParameterRoom> room{};
     std::size_t held = 0;
     CgmPartition part{head.length, false};
     do {
       if (head.length == kCgmLongForm) {
         std::uint32_t partition = 0;
-        if (!readWord(in, partition)) return false;
+        if (!readCgmWord(in, partition)) return false;
         part = cgmPartition(partition);
       }
       if (defaults) break;
       if (wanted) {
-        if (!readParameters(in, part.length, room, held)) return false;
+        if (!readCgmParameters(in, part.length, room, held)) return false;
       } else if (!in.skip(cgmPaddedLength(part.length))) {
         return false;
       }
     } while (part.more);
-    if (wanted) apply(s, head, std::span(room).first(held));
+    if (wanted) applyCgmElement(s, head, std::span(room).first(held));
   }
 }
 
@@ -122,7 +122,7 @@ void YYCgmInfo(const std::string& name, std::int32_t& pictures, float& ratio) {
     return;
   }
   CgmWalkState s;
-  if (!walk(in, s)) WErrorReport(kErrorReadingWritingFile, kFileInfoName);
+  if (!walkCgmFile(in, s)) WErrorReport(kErrorReadingWritingFile, kFileInfoName);
   in.close();
   pictures = std::max(s.pictures, 1);
   ratio = s.maximumExtentRatio.value_or(s.vdcExtentRatio.value_or(1.0f));

@@ -16,14 +16,14 @@ namespace orva {
 
 namespace {
 
-constexpr std::size_t kHeaderBytes = 128;
-constexpr std::size_t kIconHeaderBytes = 40;
+constexpr std::size_t kPictureHeaderBytes = 128;
+constexpr std::size_t kIconBitmapHeaderBytes = 40;
 constexpr std::int32_t kPlaceableKey = static_cast<std::int32_t>(0x9AC6CDD7U);
 constexpr std::int32_t kEmfSignature = 0x464D4520;  // " EMF"
 
-using Header = std::array<std::uint8_t, kHeaderBytes>;
+using PictureHeader = std::array<std::uint8_t, kPictureHeaderBytes>;
 
-struct HeaderView {
+struct PictureHeaderView {
   std::span<const std::uint8_t> bytes;
   std::uint8_t at(std::size_t k) const { return k < bytes.size() ? bytes[k] : 0; }
   std::int32_t le16(std::size_t k) const { return YYGetLE(bytes, k, 2); }
@@ -34,13 +34,13 @@ struct HeaderView {
     }
     return true;
   }
-  bool contains(std::string_view text, std::size_t within = kHeaderBytes) const {
+  bool contains(std::string_view text, std::size_t within = kPictureHeaderBytes) const {
     const std::string_view all(reinterpret_cast<const char*>(bytes.data()), std::min(within, bytes.size()));
     return all.find(text) != std::string_view::npos;
   }
 };
 
-std::string nameOf(std::string_view name) {
+std::string pictureFileName(std::string_view name) {
   const std::size_t from = name.find_first_not_of(std::string_view(" \0", 2));
   if (from == std::string_view::npos) return {};
   const std::size_t to = name.find_last_not_of(' ');
@@ -48,7 +48,7 @@ std::string nameOf(std::string_view name) {
 }
 
 // Reads the header (zero-filled past a short file); false when the file cannot be examined.
-bool readHeader(const std::string& name, Header& header) {
+bool readPictureHeader(const std::string& name, PictureHeader& header) {
   std::error_code error;
   if (!std::filesystem::exists(name, error) || std::filesystem::is_directory(name, error)) return false;
   std::int32_t handle = kNoFile;
@@ -64,11 +64,11 @@ bool readHeader(const std::string& name, Header& header) {
   return read;
 }
 
-std::int32_t textType(const HeaderView& h, const std::string& name, bool& decided) {
+std::int32_t textPictureType(const PictureHeaderView& h, const std::string& name, bool& decided) {
   decided = false;
   std::size_t p = 0;
-  while (p < kHeaderBytes && (h.at(p) == ' ' || h.at(p) == 0)) ++p;
-  if (p == kHeaderBytes) return 0;
+  while (p < kPictureHeaderBytes && (h.at(p) == ' ' || h.at(p) == 0)) ++p;
+  if (p == kPictureHeaderBytes) return 0;
   if (h.startsWith(p, "IN")) return kHpglPicture;
   if (h.startsWith(p, "\x1b%0B")) return kHpgl2Picture;
   if (h.startsWith(p, "%!PS")) return kPostScriptPicture;
@@ -83,7 +83,7 @@ std::int32_t textType(const HeaderView& h, const std::string& name, bool& decide
   return 0;
 }
 
-std::int32_t binaryType(const HeaderView& h) {
+std::int32_t binaryPictureType(const PictureHeaderView& h) {
   if (h.at(0) == 10 && h.at(2) == 1) return kPcxPicture;
   if (h.startsWith(0, "BM") && h.le32(6) == 0 && h.le32(14) != 12) return kBmpPicture;
   if (h.startsWith(0, std::string_view("\x01\x00\x09\x00\x00\x03", 6)) || h.le32(0) == kPlaceableKey || h.le32(40) == kEmfSignature) {
@@ -103,55 +103,55 @@ std::int32_t binaryType(const HeaderView& h) {
 }
 
 // 2 to the power of a bit count, 0 when that does not fit (beyond 30 bits).
-std::int32_t powerOfTwo(std::int32_t bits) { return bits < 0 || bits > 30 ? 0 : std::int32_t{1} << bits; }
+std::int32_t powerOfTwoOrZero(std::int32_t bits) { return bits < 0 || bits > 30 ? 0 : std::int32_t{1} << bits; }
 // The colours of a bitmap's bit count, 32 bits counted as 24.
-std::int32_t coloursOfBits(std::int32_t bits) { return powerOfTwo(bits == 32 ? 24 : bits); }
+std::int32_t bitmapColours(std::int32_t bits) { return powerOfTwoOrZero(bits == 32 ? 24 : bits); }
 
-std::int32_t compressedFlag(std::int32_t compression) { return compression == 0 || compression == 3 ? 0 : 1; }
+std::int32_t bitmapCompressedFlag(std::int32_t compression) { return compression == 0 || compression == 3 ? 0 : 1; }
 
 // (extent + 1) points of 1/72 inch at units an inch; -1 without units.
-std::int32_t extentPoints(std::int64_t extent, std::int64_t unitsPerInch) {
+std::int32_t metafileExtentPoints(std::int64_t extent, std::int64_t unitsPerInch) {
   if (unitsPerInch == 0) return -1;
   return clampToInt(((extent * 9 + 9) * 8) / unitsPerInch);
 }
 
 // The first image of an icon or cursor: its bitmap header's bits and compression.
-void iconImageFacts(const std::string& name, const HeaderView& h, PictureFacts& f) {
+void iconImageFacts(const std::string& name, const PictureHeaderView& h, PictureFacts& f) {
   PictureStream in(name);
-  std::array<std::uint8_t, kIconHeaderBytes> info{};
+  std::array<std::uint8_t, kIconBitmapHeaderBytes> info{};
   const auto offset = static_cast<std::uint32_t>(h.le32(18));
   if (!in.opened() || !in.skip(offset) || in.read(info) != info.size()) return;
-  const HeaderView image{info};
+  const PictureHeaderView image{info};
   f[5] = image.le16(14);
-  f[3] = coloursOfBits(f[5]);
-  f[4] = compressedFlag(image.le32(16));
+  f[3] = bitmapColours(f[5]);
+  f[4] = bitmapCompressedFlag(image.le32(16));
 }
 
-void binaryFacts(const std::string& name, const HeaderView& h, PictureFacts& f, int n) {
+void binaryPictureFacts(const std::string& name, const PictureHeaderView& h, PictureFacts& f, int n) {
   switch (f[0]) {
     case kBmpPicture:
       f[1] = h.le32(18);
       f[2] = h.le32(22);
       f[5] = h.le16(28);
-      f[3] = coloursOfBits(f[5]);
-      f[4] = compressedFlag(h.le32(30));
+      f[3] = bitmapColours(f[5]);
+      f[4] = bitmapCompressedFlag(h.le32(30));
       return;
     case kPcxPicture:
       f[1] = h.le16(8) - h.le16(4) + 1;
       f[2] = h.le16(10) - h.le16(6) + 1;
       f[5] = h.at(3) * h.at(65);
-      f[3] = powerOfTwo(f[5]);
+      f[3] = powerOfTwoOrZero(f[5]);
       f[4] = h.at(1);
       return;
     case kMetafilePicture:
       if (h.le32(0) == kPlaceableKey) {
         f[3] = 1;
-        f[1] = extentPoints(h.le16(10) - h.le16(6), h.le16(14));
-        f[2] = extentPoints(h.le16(12) - h.le16(8), h.le16(14));
+        f[1] = metafileExtentPoints(h.le16(10) - h.le16(6), h.le16(14));
+        f[2] = metafileExtentPoints(h.le16(12) - h.le16(8), h.le16(14));
       } else if (h.le32(40) == kEmfSignature) {
         f[3] = 2;
-        f[1] = extentPoints(std::int64_t{h.le32(32)} - h.le32(24), 2540);
-        f[2] = extentPoints(std::int64_t{h.le32(36)} - h.le32(28), 2540);
+        f[1] = metafileExtentPoints(std::int64_t{h.le32(32)} - h.le32(24), 2540);
+        f[2] = metafileExtentPoints(std::int64_t{h.le32(36)} - h.le32(28), 2540);
       } else {
         f[3] = 0;
       }
@@ -209,7 +209,7 @@ void binaryFacts(const std::string& name, const HeaderView& h, PictureFacts& f, 
         f[5] = 24;
       } else if (colourType == 3) {
         f[5] = h.at(24);
-        f[3] = powerOfTwo(f[5]);
+        f[3] = powerOfTwoOrZero(f[5]);
       }
       f[4] = h.at(28);
       return;
@@ -229,7 +229,7 @@ void binaryFacts(const std::string& name, const HeaderView& h, PictureFacts& f, 
   }
 }
 
-bool isTextKind(std::int32_t type) {
+bool isTextPicture(std::int32_t type) {
   return type == kHpglPicture || type == kHpgl2Picture || type == kPostScriptPicture || type == kDxfPicture || type == kSvgPicture;
 }
 
@@ -239,20 +239,20 @@ void IGrFileInfo(std::string_view fileName, std::span<std::int32_t> info, int n)
   const auto count = static_cast<std::size_t>(std::clamp(std::min(n, kPictureFacts), 0, static_cast<int>(info.size())));
   if (count == 0) return;
   info[0] = -1;
-  const std::string name = nameOf(fileName);
-  Header header{};
-  if (name.empty() || !readHeader(name, header)) return;
+  const std::string name = pictureFileName(fileName);
+  PictureHeader header{};
+  if (name.empty() || !readPictureHeader(name, header)) return;
   PictureFacts facts;
   facts.fill(-1);
-  const HeaderView h{header};
+  const PictureHeaderView h{header};
   bool decided = false;
-  facts[0] = textType(h, name, decided);
-  if (facts[0] == 0 && !decided) facts[0] = binaryType(h);
+  facts[0] = textPictureType(h, name, decided);
+  if (facts[0] == 0 && !decided) facts[0] = binaryPictureType(h);
   if (n >= 2 && facts[0] != 0) {
-    if (isTextKind(facts[0])) {
+    if (isTextPicture(facts[0])) {
       YYTextFacts(name, facts, n);
     } else {
-      binaryFacts(name, h, facts, n);
+      binaryPictureFacts(name, h, facts, n);
     }
   }
   std::copy_n(facts.begin(), count, info.begin());

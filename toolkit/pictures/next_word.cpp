@@ -16,7 +16,7 @@ namespace {
 // The first blank-delimited word of text, converted by convert and then blanked; a blank text
 // gives 0 and error 10 under name.
 template <typename Value, typename Convert>
-void nextWord(std::span<char> text, Value& value, std::string_view name, Convert convert) {
+void takeNextWord(std::span<char> text, Value& value, std::string_view name, Convert convert) {
   int first = 0, last = 0;
   YYWordBounds(std::string_view(text.data(), text.size()), first, last);
   if (first == 0) {
@@ -30,27 +30,27 @@ void nextWord(std::span<char> text, Value& value, std::string_view name, Convert
   std::fill_n(text.begin() + static_cast<std::ptrdiff_t>(from), count, ' ');
 }
 
-std::uint32_t byteAt(std::span<const std::uint8_t> bytes, std::size_t k) { return k < bytes.size() ? bytes[k] : 0U; }
+std::uint32_t headerByteAt(std::span<const std::uint8_t> bytes, std::size_t k) { return k < bytes.size() ? bytes[k] : 0U; }
 
 }  // namespace
 
 void INextInteger(std::span<char> text, std::int32_t& value) {
-  nextWord(text, value, "INextInteger", [](std::string_view word, std::int32_t& v) { IStringToInteger(word, v); });
+  takeNextWord(text, value, "INextInteger", [](std::string_view word, std::int32_t& v) { IStringToInteger(word, v); });
 }
 
 void INextReal(std::span<char> text, float& value) {
-  nextWord(text, value, "INextReal", [](std::string_view word, float& v) { IStringToReal(word, v); });
+  takeNextWord(text, value, "INextReal", [](std::string_view word, float& v) { IStringToReal(word, v); });
 }
 
 std::int32_t YYGetLE(std::span<const std::uint8_t> bytes, std::size_t offset, int size) {
   std::uint32_t v = 0;
-  for (int k = size - 1; k >= 0; --k) v = (v << 8) | byteAt(bytes, offset + static_cast<std::size_t>(k));
+  for (int k = size - 1; k >= 0; --k) v = (v << 8) | headerByteAt(bytes, offset + static_cast<std::size_t>(k));
   return static_cast<std::int32_t>(v);
 }
 
 std::int32_t YYGetBE32(std::span<const std::uint8_t> bytes, std::size_t offset) {
   std::uint32_t v = 0;
-  for (std::size_t k = 0; k < 4; ++k) v = (v << 8) | byteAt(bytes, offset + k);
+  for (std::size_t k = 0; k < 4; ++k) v = (v << 8) | headerByteAt(bytes, offset + k);
   return static_cast<std::int32_t>(v);
 }
 

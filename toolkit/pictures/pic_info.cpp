@@ -13,7 +13,7 @@ namespace {
 constexpr std::size_t kPicHeaderBytes = 17;
 
 // Skips the operands of opcode; false when the file ends inside them.
-bool skipOperands(PictureStream& in, std::uint8_t opcode) {
+bool skipPicOperands(PictureStream& in, std::uint8_t opcode) {
   std::uint8_t byte = 0;
   switch (opcode) {
     case 0xA0:
@@ -48,7 +48,7 @@ void YYPicInfo(const std::string& name, std::int32_t& count) {
     std::uint8_t opcode = 0;
     while (in.next(opcode)) {
       if (opcode >= 0x60 && opcode <= 0x6F) ++count;
-      if (!skipOperands(in, opcode)) {
+      if (!skipPicOperands(in, opcode)) {
         WErrorReport(kErrorReadingWritingFile, kFileInfoName);
         break;
       }

@@ -16,7 +16,7 @@ namespace orva {
 
 namespace {
 
-constexpr std::size_t kLineWidth = 128;
+constexpr std::size_t kTextLineWidth = 128;
 constexpr std::size_t kDxfLineWidth = 20;
 constexpr std::size_t kPageLineWidth = 10;
 constexpr int kPictureRecordType = -13;  // SC -13 type ...: the plotter or printer type
@@ -30,44 +30,44 @@ constexpr std::array<int, 10> kPlotterPens{4, 6, 6, 4, 6, 8, 8, 8, 6, 6};
 // HP-GL/2 printer types 1..5: colours.
 constexpr std::array<int, 5> kHpgl2Colours{2, 256, 2, 256, 256};
 
-struct Mnemonic {
+struct HpglMnemonic {
   std::string letters;  // empty: the line is blank
   char after = ' ';     // the character right after it
 };
 
 // The two characters at the first non-blank position of line; the line is blanked up to and
 // including them.
-Mnemonic takeMnemonic(std::string& line) {
+HpglMnemonic takeHpglMnemonic(std::string& line) {
   const std::size_t at = line.find_first_not_of(' ');
   if (at == std::string::npos) return {};
-  Mnemonic m{line.substr(at, 2), at + 2 < line.size() ? line[at + 2] : ' '};
+  HpglMnemonic m{line.substr(at, 2), at + 2 < line.size() ? line[at + 2] : ' '};
   std::fill_n(line.begin(), std::min(at + 2, line.size()), ' ');
   return m;
 }
 
-std::int32_t nextInteger(std::string& text) {
+std::int32_t nextTextInteger(std::string& text) {
   std::int32_t value = 0;
   INextInteger(text, value);
   return value;
 }
 
 // The first two numbers between the line's first pair of double quotes.
-std::array<std::int32_t, 2> quotedPair(const std::string& line) {
+std::array<std::int32_t, 2> quotedNumberPair(const std::string& line) {
   const std::size_t open = line.find('"');
   const std::size_t close = open == std::string::npos ? open : line.find('"', open + 1);
   std::string inside = open == std::string::npos ? std::string() : line.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
-  const std::int32_t first = nextInteger(inside);
-  return {first, nextInteger(inside)};
+  const std::int32_t first = nextTextInteger(inside);
+  return {first, nextTextInteger(inside)};
 }
 
 // Parses lines instruction by instruction: handled(mnemonic, line) takes an instruction and ends
 // the line; any other is skipped to its semicolon (or ends the line). Stops when done() or at the
 // end of the file.
-void scanInstructions(TextLines& lines, std::string line, const std::function<bool(const Mnemonic&, std::string&)>& handled,
+void scanHpglInstructions(TextLines& lines, std::string line, const std::function<bool(const HpglMnemonic&, std::string&)>& handled,
                       const std::function<bool()>& done) {
   while (true) {
     while (true) {
-      const Mnemonic m = takeMnemonic(line);
+      const HpglMnemonic m = takeHpglMnemonic(line);
       if (m.letters.empty() || handled(m, line)) break;
       const std::size_t semicolon = line.find(';');
       if (semicolon == std::string::npos) break;
@@ -77,23 +77,23 @@ void scanInstructions(TextLines& lines, std::string line, const std::function<bo
   }
 }
 
-std::int32_t narrowed(std::int64_t v) { return clampToInt(v); }
+std::int32_t clampedFact(std::int64_t v) { return clampToInt(v); }
 
 void hpglFacts(const std::string& name, TextLines& lines, const std::string& first, PictureFacts& f, int n) {
   std::int64_t w = 0, h = 0;
   std::int32_t type = -1;
-  scanInstructions(
+  scanHpglInstructions(
       lines, first,
-      [&](const Mnemonic& m, std::string& line) {
+      [&](const HpglMnemonic& m, std::string& line) {
         if (m.letters == "SC") {
-          const std::int32_t record = nextInteger(line);
-          const std::int32_t value = nextInteger(line);
+          const std::int32_t record = nextTextInteger(line);
+          const std::int32_t value = nextTextInteger(line);
           if (record == kPictureRecordType) type = value;
           return true;
         }
         if (m.letters == "IP") {
           std::array<std::int64_t, 4> p{};
-          for (auto& v : p) v = nextInteger(line);
+          for (auto& v : p) v = nextTextInteger(line);
           w = p[2] - p[0] + 1;
           h = p[3] - p[1] + 1;
           return true;
@@ -103,39 +103,39 @@ void hpglFacts(const std::string& name, TextLines& lines, const std::string& fir
       [&] { return w != 0 && h != 0 && type != -1 && type != 0; });
   if (type >= 1 && type <= 10) {
     const auto k = static_cast<std::size_t>(type - 1);
-    f[1] = narrowed(w * 72 / kPlotterUnits[k]);
-    f[2] = narrowed(h * 72 / kPlotterUnits[k]);
+    f[1] = clampedFact(w * 72 / kPlotterUnits[k]);
+    f[2] = clampedFact(h * 72 / kPlotterUnits[k]);
     f[3] = kPlotterPens[k];
   }
   f[4] = type;
   if (n >= 6) YYHpglPages(name, f[5]);
 }
 
-std::int32_t pointsOf(std::int64_t extent, std::int64_t unitsPerInch) { return narrowed(((extent * 9 + 9) * 8) / unitsPerInch); }
+std::int32_t hpgl2Points(std::int64_t extent, std::int64_t unitsPerInch) { return clampedFact(((extent * 9 + 9) * 8) / unitsPerInch); }
 
 void hpgl2Facts(const std::string& name, TextLines& lines, const std::string& first, PictureFacts& f, int n) {
   std::int32_t w = -1, h = -1, type = -1;
-  scanInstructions(
+  scanHpglInstructions(
       lines, first,
-      [&](const Mnemonic& m, std::string& line) {
+      [&](const HpglMnemonic& m, std::string& line) {
         if (m.letters == "CO") {
           if (m.after != ':') {
-            const auto [code, value] = quotedPair(line);
+            const auto [code, value] = quotedNumberPair(line);
             if (code == kCommentType) type = value;
           }
           return true;
         }
         if (m.letters == "SC") {
-          const std::int32_t record = nextInteger(line);
-          const std::int32_t value = nextInteger(line);
+          const std::int32_t record = nextTextInteger(line);
+          const std::int32_t value = nextTextInteger(line);
           if (record == kPictureRecordType) type = value - 10;
           return true;
         }
         if (m.letters == "IP") {
           std::array<std::int64_t, 4> p{};
-          for (auto& v : p) v = nextInteger(line);
-          w = pointsOf(p[2] - p[0], 1016);
-          h = pointsOf(p[3] - p[1], 1016);
+          for (auto& v : p) v = nextTextInteger(line);
+          w = hpgl2Points(p[2] - p[0], 1016);
+          h = hpgl2Points(p[3] - p[1], 1016);
           return true;
         }
         return false;
@@ -160,7 +160,7 @@ void postScriptFacts(TextLines& lines, PictureFacts& f) {
   f[3] = 1;
   std::fill_n(line.begin(), at + kKeyword.size(), ' ');
   std::array<std::int32_t, 4> box{};
-  for (auto& v : box) v = nextInteger(line);
+  for (auto& v : box) v = nextTextInteger(line);
   f[1] = box[2];
   f[2] = box[3];
 }
@@ -201,7 +201,7 @@ void svgFacts(TextLines& lines, PictureFacts& f) {
 
 void YYTextFacts(const std::string& name, PictureFacts& f, int n) {
   const SilentErrorMode silent;
-  TextLines lines(name, kLineWidth);
+  TextLines lines(name, kTextLineWidth);
   std::string first;
   if (!lines.opened() || !lines.next(first)) return;
   switch (f[0]) {
@@ -219,7 +219,7 @@ bool YYDxfAfterComments(const std::string& name) {
   TextLines lines(name, kDxfLineWidth);
   std::string code, value;
   while (lines.next(code) && lines.next(value)) {
-    const std::int32_t group = nextInteger(code);
+    const std::int32_t group = nextTextInteger(code);
     if (group == 999) continue;
     if (group != 0) return false;
     const std::size_t at = value.find_first_not_of(' ');
@@ -239,9 +239,9 @@ void YYHpglPages(const std::string& name, std::int32_t& count) {
   std::int32_t pages = 0;
   std::string line;
   while (lines.next(line)) {
-    const Mnemonic m = takeMnemonic(line);
-    if (m.letters == "SC" && nextInteger(line) == kPageEndRecord) ++pages;
-    if (m.letters == "CO" && m.after != ':' && quotedPair(line)[0] == kCommentPageEnd) ++pages;
+    const HpglMnemonic m = takeHpglMnemonic(line);
+    if (m.letters == "SC" && nextTextInteger(line) == kPageEndRecord) ++pages;
+    if (m.letters == "CO" && m.after != ':' && quotedNumberPair(line)[0] == kCommentPageEnd) ++pages;
   }
   if (lines.failed()) WErrorReport(kErrorReadingWritingFile, kFileInfoName);
   lines.close();

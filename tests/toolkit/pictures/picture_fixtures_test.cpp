@@ -59,7 +59,7 @@ TEST_F(PictureFixtures, FilesOfOurDriversAreIdentifiedAsFileNamesThem) {
       {"plot.ps", kPostScriptDevice, 0, {{22, 0}}, kPostScriptPicture, "PostScript"},
       {"plot.eps", kPostScriptDevice, 0, {{22, 1}}, kPostScriptPicture, "PostScript"},
       {"plot.svg", kSvgDevice, 0, {}, kSvgPicture, "SVG"},
-      {"plot.plt", kHpglDevice, 0, {}, kHpglPicture, "HP-GL"},
+      {"plot.plt", kHpglDevice, 0, {{18, 1}}, kHpglPicture, "Hewlett-Packard Graphics Language"},
       {"plot.hpgl2", kHpgl2Device, 0, {}, kHpgl2Picture, ""},
       {"plot.dxf", kDxfDevice, 0, {}, kDxfPicture, ""},
       {"plot.cgm", kCgmDevice, 0, {}, kCgmPicture, "Computer Graphics Metafile"},
