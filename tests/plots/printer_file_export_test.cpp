@@ -37,7 +37,7 @@ class PrinterFileExport : public ::testing::Test {
 };
 
 // The decoded dots of one plane as a grey page of width x height (rows from the top).
-GreyPage pageOf(const DecodedJob& job, int width, int height) {
+GreyPage decodedPclPage(const DecodedJob& job, int width, int height) {
   GreyPage page{width, height, std::string(static_cast<std::size_t>(width * height), '\xFF')};
   for (const Dot& dot : job.dots) {
     if (dot[0] == 0 && dot[1] < width && dot[2] < height) page.pixels[static_cast<std::size_t>(dot[2] * width + dot[1])] = '\0';
@@ -61,7 +61,7 @@ TEST_F(PrinterFileExport, Mawlamyine1AsAPclJobLiesWhereTheScreenDrawsIt) {
     const DecodedJob decoded = decodePcl(fileContent(job));
     ASSERT_EQ(decoded.error, "") << name;
     EXPECT_EQ(decoded.resolution, 150);
-    const GreyPage printed = resampled(pageOf(decoded, pageWidth * 150 / 72, pageHeight * 150 / 72), kExportSoundingWidth,
+    const GreyPage printed = resampled(decodedPclPage(decoded, pageWidth * 150 / 72, pageHeight * 150 / 72), kExportSoundingWidth,
                                        kExportSoundingHeight);
     const GreyPage shown = windowGrey(window, kExportSoundingWidth, kExportSoundingHeight);
     const std::vector<PixelBox> masks = boxes.masks(kExportSoundingHeight);

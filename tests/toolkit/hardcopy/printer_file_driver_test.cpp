@@ -35,19 +35,19 @@ using testing::HasSubstr;
 using testing::StartsWith;
 
 // What a job was made from: the raster as it was at the print, and the page's lines.
-struct Job {
+struct PrinterJob {
   std::string bytes;
   RasterState raster;
   int lineLength = 0, lineCount = 0;
   bool turned = false;
 };
 
-enum class Reader { kPcl, kDotMatrix8, kDotMatrix24Ibm, kDotMatrix24Epson, kEscP2 };
+enum class JobReader { kPcl, kDotMatrix8, kDotMatrix24Ibm, kDotMatrix24Epson, kEscP2 };
 
 struct PrinterCase {
   int type;
   int resolutionNumber;  // 0: the selection's default
-  Reader reader;
+  JobReader reader;
   int pitch8 = 15;       // 8-pin dot spacing of the printer, 1/1080 inch
 };
 
@@ -69,10 +69,10 @@ class PrinterFileDriver : public VectorDriverTest {
 
   // Selects the printer type and the driver, sets the options, draws and prints one page.
   template <typename Draw>
-  Job print(int type, const std::vector<std::pair<int, int>>& options, Draw draw, const std::string& name = "job.prn") {
+  PrinterJob print(int type, const std::vector<std::pair<int, int>>& options, Draw draw, const std::string& name = "job.prn") {
     YYPrinterSelect(type);
     start(kPrinterFileDevice, name, options);
-    Job job;
+    PrinterJob job;
     job.lineLength = printerFileState().LineLength;
     job.lineCount = printerFileState().LineCount;
     job.turned = hardcopyOption(5) == 1;
@@ -86,7 +86,7 @@ class PrinterFileDriver : public VectorDriverTest {
   // The dots the page should get: each printed line q and dot p read from the raster upright or
   // turned; PCL prints every plane's bit, the others black where all three planes are set and
   // each colour plane elsewhere.
-  static std::set<Dot> expectedDots(const Job& job, bool pcl) {
+  static std::set<Dot> expectedDots(const PrinterJob& job, bool pcl) {
     std::set<Dot> dots;
     const RasterState& r = job.raster;
     for (int q = 0; q < job.lineCount; ++q) {
@@ -108,17 +108,17 @@ class PrinterFileDriver : public VectorDriverTest {
     return dots;
   }
 
-  static DecodedJob decoded(const Job& job, const PrinterCase& c) {
+  static DecodedJob decoded(const PrinterJob& job, const PrinterCase& c) {
     switch (c.reader) {
-      case Reader::kPcl: return decodePcl(job.bytes);
-      case Reader::kEscP2: return decodeEscP2(job.bytes);
-      case Reader::kDotMatrix24Epson: return decodeDotMatrix(job.bytes, true);
+      case JobReader::kPcl: return decodePcl(job.bytes);
+      case JobReader::kEscP2: return decodeEscP2(job.bytes);
+      case JobReader::kDotMatrix24Epson: return decodeDotMatrix(job.bytes, true);
       default: return decodeDotMatrix(job.bytes, false, c.pitch8);
     }
   }
 
   // The decoded dots within the page's lines (an RGB row's last byte is padded with white).
-  static std::set<Dot> onPage(const DecodedJob& d, const Job& job) {
+  static std::set<Dot> onPage(const DecodedJob& d, const PrinterJob& job) {
     std::set<Dot> dots;
     for (const Dot& dot : d.dots) {
       if (dot[1] < job.lineLength && dot[2] < job.lineCount) dots.insert(dot);
@@ -145,35 +145,35 @@ const std::vector<std::pair<int, int>> kNoOffsets{{3, 0}, {4, 0}};
 
 TEST_F(PrinterFileDriver, EveryFamilysJobOfTheStandardPlotDecodesToTheRasterItWasMadeFrom) {
   const PrinterCase cases[] = {
-      {2, 1, Reader::kDotMatrix8},          // family 1 at 240: two interleaved passes a band
-      {3, 0, Reader::kDotMatrix8},          // family 2 at 120
-      {3, 4, Reader::kDotMatrix8},          // family 2 at 80: ESC "*" 4
-      {9, 0, Reader::kDotMatrix8},          // family 3 at 80
-      {9, 1, Reader::kDotMatrix8, 13},      // family 3 at 160, interleaved (its 22/216 inch feed)
-      {19, 0, Reader::kDotMatrix24Ibm},     // family 4 at 180, interleaved
-      {17, 0, Reader::kDotMatrix24Epson},   // family 5 at 180
-      {36, 3, Reader::kEscP2},              // family 6 at 180
-      {10, 0, Reader::kPcl},                // family 7 at 150, a turned page
-      {14, 0, Reader::kPcl},                // family 8, compression 2
-      {13, 0, Reader::kPcl},                // family 9: RGB planes
-      {30, 4, Reader::kPcl},                // family 10: RGB planes, width command
-      {29, 4, Reader::kPcl},                // family 11 kept as 7
-      {23, 0, Reader::kDotMatrix8},         // CMY dot matrix, 8 pins
-      {25, 0, Reader::kDotMatrix24Epson},   // CMY dot matrix, 24 pins
-      {37, 3, Reader::kEscP2},              // CMY ESC/P2
-      {31, 4, Reader::kPcl},                // CMY PCL
+      {2, 1, JobReader::kDotMatrix8},          // family 1 at 240: two interleaved passes a band
+      {3, 0, JobReader::kDotMatrix8},          // family 2 at 120
+      {3, 4, JobReader::kDotMatrix8},          // family 2 at 80: ESC "*" 4
+      {9, 0, JobReader::kDotMatrix8},          // family 3 at 80
+      {9, 1, JobReader::kDotMatrix8, 13},      // family 3 at 160, interleaved (its 22/216 inch feed)
+      {19, 0, JobReader::kDotMatrix24Ibm},     // family 4 at 180, interleaved
+      {17, 0, JobReader::kDotMatrix24Epson},   // family 5 at 180
+      {36, 3, JobReader::kEscP2},              // family 6 at 180
+      {10, 0, JobReader::kPcl},                // family 7 at 150, a turned page
+      {14, 0, JobReader::kPcl},                // family 8, compression 2
+      {13, 0, JobReader::kPcl},                // family 9: RGB planes
+      {30, 4, JobReader::kPcl},                // family 10: RGB planes, width command
+      {29, 4, JobReader::kPcl},                // family 11 kept as 7
+      {23, 0, JobReader::kDotMatrix8},         // CMY dot matrix, 8 pins
+      {25, 0, JobReader::kDotMatrix24Epson},   // CMY dot matrix, 24 pins
+      {37, 3, JobReader::kEscP2},              // CMY ESC/P2
+      {31, 4, JobReader::kPcl},                // CMY PCL
   };
   for (const PrinterCase& c : cases) {
     SCOPED_TRACE("printer type " + std::to_string(c.type) + " resolution number " + std::to_string(c.resolutionNumber));
     std::vector<std::pair<int, int>> options = kNoOffsets;
     if (c.resolutionNumber > 0) options.push_back({13, c.resolutionNumber});
-    const Job job = print(c.type, options, drawStandardPlot);
+    const PrinterJob job = print(c.type, options, drawStandardPlot);
     const DecodedJob d = decoded(job, c);
     ASSERT_EQ(d.error, "");
-    const std::set<Dot> expected = expectedDots(job, c.reader == Reader::kPcl);
+    const std::set<Dot> expected = expectedDots(job, c.reader == JobReader::kPcl);
     EXPECT_GT(expected.size(), 1000U);
     expectSameDots(onPage(d, job), expected);
-    if (c.reader == Reader::kPcl) {
+    if (c.reader == JobReader::kPcl) {
       // A colour job has the planes its type names.
       const int planes = hardcopyState().types.planes;
       EXPECT_EQ(d.planes, planes);
@@ -194,7 +194,7 @@ TEST_F(PrinterFileDriver, EveryFamilysJobOfTheStandardPlotDecodesToTheRasterItWa
 TEST_F(PrinterFileDriver, PclRowsRoundTripThroughEachCompressionMethod) {
   for (const int method : {0, 1, 2}) {
     SCOPED_TRACE("method " + std::to_string(method));
-    const Job job = print(14, {{3, 0}, {4, 0}, {24, method}}, drawStandardPlot);
+    const PrinterJob job = print(14, {{3, 0}, {4, 0}, {24, method}}, drawStandardPlot);
     const DecodedJob d = decodePcl(job.bytes);
     ASSERT_EQ(d.error, "");
     EXPECT_EQ(d.compressions, method == 0 ? std::vector<int>{} : std::vector<int>{method});
@@ -203,7 +203,7 @@ TEST_F(PrinterFileDriver, PclRowsRoundTripThroughEachCompressionMethod) {
 }
 
 TEST_F(PrinterFileDriver, NinePinFamilyAt240DotsSendsEachBandAsTwoInterleavedPasses) {
-  const Job job = print(2, {{13, 1}}, [] { drawStandardPlot(); }, "nine.prn");
+  const PrinterJob job = print(2, {{13, 1}}, [] { drawStandardPlot(); }, "nine.prn");
   EXPECT_EQ(printerFileState().PassCount, 2);
   EXPECT_NEAR(job.raster.ResolutionY, 2.0 * 216.0 * 8.0 / 23.0, 1e-3);
   // Set-up: unidirectional, no feed, no line spacing (the passes set their own).
@@ -221,7 +221,7 @@ TEST_F(PrinterFileDriver, NinePinFamilyAt240DotsSendsEachBandAsTwoInterleavedPas
 }
 
 TEST_F(PrinterFileDriver, LaserPageAt150DotsIsTurnedWithItsOffsetsInDecipoints) {
-  const Job job = print(10, {}, [] { IGrLineDraw(10.0f, 10.0f, 390.0f, 10.0f); });
+  const PrinterJob job = print(10, {}, [] { IGrLineDraw(10.0f, 10.0f, 390.0f, 10.0f); });
   EXPECT_EQ(job.raster.RasterWidth, 1200);
   EXPECT_EQ(job.raster.RasterHeight, 900);
   EXPECT_EQ(job.lineLength, 900);
@@ -234,17 +234,17 @@ TEST_F(PrinterFileDriver, LaserPageAt150DotsIsTurnedWithItsOffsetsInDecipoints) 
 
 TEST_F(PrinterFileDriver, ResetCommandsFollowOption19) {
   const auto line = [] { IGrLineDraw(10.0f, 10.0f, 390.0f, 10.0f); };
-  const Job none = print(10, {{19, 0}}, line, "none.prn");
+  const PrinterJob none = print(10, {{19, 0}}, line, "none.prn");
   EXPECT_EQ(none.bytes.find("\x1b" "E"), std::string::npos);
-  const Job atEnd = print(10, {{19, 1}}, line, "end.prn");
+  const PrinterJob atEnd = print(10, {{19, 1}}, line, "end.prn");
   EXPECT_EQ(atEnd.bytes.find("\x1b" "E"), atEnd.bytes.size() - 2);
-  const Job both = print(10, {{19, 3}}, line, "both.prn");
+  const PrinterJob both = print(10, {{19, 3}}, line, "both.prn");
   EXPECT_EQ(both.bytes.find("\x1b" "E"), 0U);
   EXPECT_EQ(both.bytes.rfind("\x1b" "E"), both.bytes.size() - 2);
 }
 
 TEST_F(PrinterFileDriver, ColourDotMatrixPrintsBlackOnlyInTheBlackPassAndRedInYellowAndMagenta) {
-  const Job job = print(23, kNoOffsets, [] {
+  const PrinterJob job = print(23, kNoOffsets, [] {
     IGrHatchStyle(4);
     IGrColour("black");
     IGrRectangle(50.0f, 100.0f, 150.0f, 200.0f);
@@ -267,7 +267,7 @@ TEST_F(PrinterFileDriver, ColourDotMatrixPrintsBlackOnlyInTheBlackPassAndRedInYe
 }
 
 TEST_F(PrinterFileDriver, ColourModeOnePrintsAColourTypeInOnePlane) {
-  const Job job = print(31, {{6, 1}}, drawStandardPlot);
+  const PrinterJob job = print(31, {{6, 1}}, drawStandardPlot);
   EXPECT_EQ(job.raster.Planes, 1);
   const DecodedJob d = decodePcl(job.bytes);
   ASSERT_EQ(d.error, "");
@@ -280,7 +280,7 @@ TEST_F(PrinterFileDriver, ARasterTooLargeFallsBackToLowerResolutionsThenReportsE
   // Family 5 at 360, 180, 120, 90 dots per inch on a 576 x 432 point page (180 dots an inch down):
   // 97200, 48600, 32400 and 24840 words.
   rasterWordLimit() = 30000;
-  const Job job = print(17, {{13, 1}}, [] { IGrLineDraw(10.0f, 10.0f, 390.0f, 10.0f); });
+  const PrinterJob job = print(17, {{13, 1}}, [] { IGrLineDraw(10.0f, 10.0f, 390.0f, 10.0f); });
   EXPECT_EQ(hardcopyState().types.resolution, 4);
   EXPECT_EQ(hardcopyOption(13), 4);
   EXPECT_EQ(job.raster.ResolutionX, 90.0f);
@@ -297,7 +297,7 @@ TEST_F(PrinterFileDriver, ARasterTooLargeFallsBackToLowerResolutionsThenReportsE
 }
 
 TEST_F(PrinterFileDriver, EscP2SetUpIs21BytesAndEachRowPrefix12) {
-  const Job job = print(36, {{13, 3}}, [] { IGrLineDraw(10.0f, 150.0f, 390.0f, 150.0f); });
+  const PrinterJob job = print(36, {{13, 3}}, [] { IGrLineDraw(10.0f, 150.0f, 390.0f, 150.0f); });
   ASSERT_EQ(printerFileState().SetupString.size(), 21U);
   EXPECT_EQ(printerFileState().RowPrefix.size(), 12U);
   // ESC @, graphics mode, unit 20/3600 inch (180 dots), vertical position 100 pt at 180 dpi = 250.
@@ -311,7 +311,7 @@ TEST_F(PrinterFileDriver, EscP2SetUpIs21BytesAndEachRowPrefix12) {
 
 TEST_F(PrinterFileDriver, PclRowsAbove999BytesKeepAValidCount) {
   // 960 points at 600 dots an inch: 8000 dots, 1000 bytes a row.
-  const Job job = print(29, {{1, 960}, {2, 72}, {3, 0}, {4, 0}, {5, 0}, {13, 1}, {24, 0}},
+  const PrinterJob job = print(29, {{1, 960}, {2, 72}, {3, 0}, {4, 0}, {5, 0}, {13, 1}, {24, 0}},
                         [] { IGrLineDraw(0.0f, 150.0f, 400.0f, 150.0f); });
   EXPECT_EQ(job.lineLength, 8000);
   EXPECT_THAT(job.bytes, HasSubstr("\x1b*b1000W"));

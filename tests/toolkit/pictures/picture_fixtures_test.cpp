@@ -6,6 +6,7 @@
 #include "tests/support/vector_readers.h"
 #include "tests/toolkit/hardcopy/standard_plot.h"
 #include "tests/toolkit/hardcopy/vector_driver_fixture.h"
+#include "tests/toolkit/pictures/picture_info.h"
 #include "toolkit/hardcopy/device_types.h"
 #include "toolkit/pictures/file_info.h"
 
@@ -20,13 +21,6 @@ namespace {
 using namespace testing_support;
 using testing::HasSubstr;
 
-using Facts = std::array<std::int32_t, kPictureFacts>;
-
-Facts infoOf(const std::filesystem::path& file) {
-  Facts facts{};
-  IGrFileInfo(file.string(), facts, kPictureFacts);
-  return facts;
-}
 
 std::string fileSays(const std::filesystem::path& file) {
   return runTool("file -b " + quoted(file), file.parent_path()).out;
@@ -76,7 +70,7 @@ TEST_F(PictureFixtures, FilesOfOurDriversAreIdentifiedAsFileNamesThem) {
     start(f.device, f.name, f.options);
     drawStandardPlot();
     IGrHardCopy("S");
-    const Facts facts = infoOf(output);
+    const PictureFactArray facts = pictureInfo(output);
     EXPECT_EQ(facts[0], f.type);
     if (*f.fileKind != '\0') EXPECT_THAT(fileSays(output), HasSubstr(f.fileKind));
     switch (f.type) {
@@ -138,7 +132,7 @@ TEST(PictureMakers, FilesOfGhostscriptAndImageMagickAreIdentifiedAsFileNamesThem
     const ToolRun made = runTool(command, folder.path());
     ASSERT_EQ(made.status, 0) << command << ": " << made.err;
     const std::filesystem::path file = folder.path() / f.name;
-    const Facts facts = infoOf(file);
+    const PictureFactArray facts = pictureInfo(file);
     EXPECT_EQ(facts[0], f.type);
     if (*f.fileKind != '\0') EXPECT_THAT(fileSays(file), HasSubstr(f.fileKind));
     if (f.width >= 0) {
