@@ -75,8 +75,8 @@ bool printerFileRaster() {
     r.ResolutionY = printerVerticalResolution(types, resolution);
     const double across = hardcopyOption(1) / 72.0;
     const double down = hardcopyOption(2) / 72.0;
-    const int width = truncToInt(across * (turned ? r.ResolutionY : r.ResolutionX));
-    const int height = truncToInt(down * (turned ? r.ResolutionX : r.ResolutionY));
+    const int width = truncToInt(across * double{turned ? r.ResolutionY : r.ResolutionX});
+    const int height = truncToInt(down * double{turned ? r.ResolutionX : r.ResolutionY});
     if (!YYRasterGeometry(r, width, height) || !YYRasterAllocate(r)) continue;
     r.ClearWords = r.TotalWords;
     types.resolution = i;

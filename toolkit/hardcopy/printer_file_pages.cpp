@@ -251,3 +251,5 @@ void YYPrinterPageWrite(int slot, DotRoutine dot) {
   const bool whole = family >= 7 ? pclPage(dot) : (family == 6 ? escP2Page(dot) : dotMatrixPage(dot));
   if (whole) writeJobText(s.PageEndString);
 }
+
+}  // namespace orva

@@ -46,7 +46,7 @@ float cgmExtentRatio(const CgmWalkState& s, std::span<const std::uint8_t> p) {
   std::array<double, 4> v{};
   const std::size_t step = s.realVdc || s.vdcIntegerPrecision != 16 ? 4 : 2;
   for (std::size_t k = 0; k < 4; ++k) {
-    v[k] = s.realVdc ? double{YYCgmReadReal(p, k * step)} : double{YYCgmReadInteger(p, k * step, s.vdcIntegerPrecision)};
+    v[k] = s.realVdc ? static_cast<double>(YYCgmReadReal(p, k * step)) : static_cast<double>(YYCgmReadInteger(p, k * step, s.vdcIntegerPrecision));
   }
   const double width = std::fabs(v[2] - v[0]);
   const double height = std::fabs(v[3] - v[1]);

@@ -72,7 +72,9 @@ TEST_F(PictureFixtures, FilesOfOurDriversAreIdentifiedAsFileNamesThem) {
     IGrHardCopy("S");
     const PictureFactArray facts = pictureInfo(output);
     EXPECT_EQ(facts[0], f.type);
-    if (*f.fileKind != '\0') EXPECT_THAT(fileSays(output), HasSubstr(f.fileKind));
+    if (*f.fileKind != '\0') {
+      EXPECT_THAT(fileSays(output), HasSubstr(f.fileKind));
+    }
     switch (f.type) {
       case kBmpPicture:
       case kPcxPicture:
@@ -134,7 +136,9 @@ TEST(PictureMakers, FilesOfGhostscriptAndImageMagickAreIdentifiedAsFileNamesThem
     const std::filesystem::path file = folder.path() / f.name;
     const PictureFactArray facts = pictureInfo(file);
     EXPECT_EQ(facts[0], f.type);
-    if (*f.fileKind != '\0') EXPECT_THAT(fileSays(file), HasSubstr(f.fileKind));
+    if (*f.fileKind != '\0') {
+      EXPECT_THAT(fileSays(file), HasSubstr(f.fileKind));
+    }
     if (f.width >= 0) {
       EXPECT_EQ(facts[1], f.width);
       EXPECT_EQ(facts[2], f.height);
