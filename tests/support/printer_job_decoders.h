@@ -53,13 +53,14 @@ inline bool unpackBits(std::string_view in, std::string& out, bool escP2 = false
   return true;
 }
 
-// HP PCL: ESC, a parameterised character ('!'..'/'), a group character ('`'..'~'), then value
+// HP PCL (methods 0 to 3 of the row data): ESC, a parameterised character ('!'..'/'), a group character ('`'..'~'), then value
 // fields each ending in a parameter letter, lower case when another follows; ESC "*b" n "V"/"W"
 // are followed by n bytes of row data.
 inline DecodedJob decodePcl(const std::string& job) {
   DecodedJob out;
   int mode = 0;
   int y = 0, plane = 0;
+  std::map<int, std::string> seed;  // delta rows: each plane's last row
   std::size_t k = 0;
   while (k < job.size()) {
     if (job[k] != '\x1b') {
@@ -105,6 +106,29 @@ inline DecodedJob decodePcl(const std::string& job) {
           if (data.size() % 2 != 0) out.error = "a run-length row of odd length";
         } else if (mode == 2) {
           if (!unpackBits(data, row)) out.error = "a TIFF row is cut";
+        } else if (mode == 3) {
+          // Delta row: the plane's previous row with replaced bytes; a command byte holds the
+          // count - 1 (top 3 bits) and the offset from the last replacement (5 bits, 31: more
+          // offset bytes follow, each added, until one below 255).
+          row = seed[plane];
+          std::size_t at = 0;
+          for (std::size_t j = 0; j < data.size();) {
+            const auto command = static_cast<unsigned char>(data[j++]);
+            const std::size_t count = (command >> 5) + 1U;
+            std::size_t offset = command & 0x1FU;
+            if (offset == 31) {
+              unsigned char more = 255;
+              while (more == 255 && j < data.size()) {
+                more = static_cast<unsigned char>(data[j++]);
+                offset += more;
+              }
+            }
+            at += offset;
+            for (std::size_t r = 0; r < count && j < data.size(); ++r, ++at, ++j) {
+              if (row.size() <= at) row.resize(at + 1, '\0');
+              row[at] = data[j];
+            }
+          }
         } else {
           out.error = "compression " + std::to_string(mode) + " is not ours";
         }
@@ -113,6 +137,7 @@ inline DecodedJob decodePcl(const std::string& job) {
             if ((static_cast<unsigned char>(row[b]) & (0x80 >> bit)) != 0) out.dots.insert({plane, static_cast<int>(8 * b) + bit, y});
           }
         }
+        seed[plane] = row;
         if (upper == 'W') {
           ++y;
           ++out.rows;
@@ -120,8 +145,9 @@ inline DecodedJob decodePcl(const std::string& job) {
         } else {
           ++plane;
         }
-      } else if (key == "*bY") {  // rows skipped blank
+      } else if (key == "*bY") {  // rows skipped blank (the seed rows become blank)
         y += value;
+        seed.clear();
       } else if (key == "*bM") {
         mode = value;
         out.compressions.push_back(value);

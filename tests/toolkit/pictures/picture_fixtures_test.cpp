@@ -131,7 +131,7 @@ TEST(PictureMakers, FilesOfGhostscriptAndImageMagickAreIdentifiedAsFileNamesThem
     SCOPED_TRACE(f.name);
     const std::string command = *f.command != '\0' ? gs + f.name + " " + f.command + " page.ps"
                                                    : "convert -size 24x16 gradient:red-blue " + std::string(f.name);
-    const ToolRun made = runTool(command, folder.path());
+    const ToolRun made = runTool("cd " + quoted(folder.path()) + " && " + command, folder.path());
     ASSERT_EQ(made.status, 0) << command << ": " << made.err;
     const std::filesystem::path file = folder.path() / f.name;
     const PictureFactArray facts = pictureInfo(file);
