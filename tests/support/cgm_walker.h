@@ -1,10 +1,12 @@
 #pragma once
-// A reader of binary CGM files (ISO 8632-3) for the tests, written from the standard: every
-// element is a header word (class in bits 15..12, id in bits 11..5, parameter length in bits
-// 4..0), the long form (length 31) following it with partition words of 15 length bits and a
-// continuation bit; the parameters of an odd total length are followed by one pad byte. A
+// A reader of binary CGM files (ISO 8632-3) for the tests: every element is a header word and,
+// in the long form, partition words (read by the toolkit's picture identification,
+// toolkit/pictures/cgm_element_words.h); the parameters of an odd total length are followed by
+// one pad byte. A
 // metafile's walk goes from BEGIN METAFILE to END METAFILE and fails on a short element or a byte
 // left after it; a walk of elements (a recorded picture's bytes) takes every element to the end.
+
+#include "toolkit/pictures/cgm_element_words.h"
 
 #include <cstdint>
 #include <span>
@@ -63,10 +65,11 @@ inline CgmWalk walkCgmElements(std::string_view file, bool metafile) {
       return walk;
     }
     CgmElement e;
-    e.elementClass = head >> 12;
-    e.id = (head >> 5) & 0x7F;
-    int length = head & 0x1F;
-    if (length == 31) {
+    const CgmElementHead framing = cgmElementHead(static_cast<std::uint32_t>(head));
+    e.elementClass = framing.elementClass;
+    e.id = framing.id;
+    const int length = framing.length;
+    if (length == kCgmLongForm) {
       e.longForm = true;
       bool more = true;
       while (more) {
@@ -75,8 +78,9 @@ inline CgmWalk walkCgmElements(std::string_view file, bool metafile) {
           walk.error = "a long-form length is cut";
           return walk;
         }
-        more = (partition & 0x8000) != 0;
-        const auto n = static_cast<std::size_t>(partition & 0x7FFF);
+        const CgmPartition part = cgmPartition(static_cast<std::uint32_t>(partition));
+        more = part.more;
+        const auto n = static_cast<std::size_t>(part.length);
         if (at + n > file.size()) {
           walk.error = "a partition runs beyond the file";
           return walk;

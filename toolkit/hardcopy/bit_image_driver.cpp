@@ -64,16 +64,6 @@ std::uint32_t paperBackground(int bits) {
   }
 }
 
-bool allocateRaster(RasterState& r) {
-  if (r.TotalWords + 1 > rasterWordLimit()) return false;
-  try {
-    r.RasterWords.assign(static_cast<std::size_t>(r.TotalWords + 1), 0U);
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
-  return true;
-}
-
 // Sizes and allocates the raster; a raster that cannot be allocated is tried again at about nine
 // tenths of its words, error 34 reported each time. False (error 34 reported) for a page of no
 // size or beyond the largest side, or when nothing could be allocated.
@@ -94,7 +84,7 @@ bool bitImageRaster() {
       WErrorReport(kErrorRasterTooLarge, routineName().str());
       return false;
     }
-    if (allocateRaster(r)) break;
+    if (YYRasterAllocate(r)) break;
     const std::int64_t limit = r.TotalWords * 9 / 10;
     WErrorReport(kErrorRasterTooLarge, routineName().str());
     if (limit <= 0) return false;
@@ -141,6 +131,17 @@ void bitImagePrint() {
 }
 
 }  // namespace
+
+bool YYRasterAllocate(RasterState& r) {
+  if (r.TotalWords + 1 > rasterWordLimit()) return false;
+  try {
+    r.RasterWords.assign(static_cast<std::size_t>(r.TotalWords + 1), 0U);
+  } catch (const std::bad_alloc&) {
+    r.RasterWords.clear();
+    return false;
+  }
+  return true;
+}
 
 std::int64_t& rasterWordLimit() {
   static std::int64_t limit = std::numeric_limits<std::int64_t>::max();

@@ -16,4 +16,9 @@ void YYBitImageDriver(int opcode);
 // raster); by default no limit beyond the system's.
 std::int64_t& rasterWordLimit();
 
+// Allocates the raster's TotalWords + 1 words (zero); false, with no raster, when they are
+// beyond the limit or the system has no room for them.
+struct RasterState;
+bool YYRasterAllocate(RasterState& r);
+
 }  // namespace orva

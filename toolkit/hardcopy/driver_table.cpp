@@ -9,6 +9,7 @@
 #include "toolkit/hardcopy/hpgl_driver.h"
 #include "toolkit/hardcopy/postscript_driver.h"
 #include "toolkit/hardcopy/printer_driver.h"
+#include "toolkit/hardcopy/printer_file_driver.h"
 #include "toolkit/hardcopy/svg_driver.h"
 
 #include <array>
@@ -28,6 +29,7 @@ constexpr auto kDriverRows = std::to_array<DriverRow>({
     {kHpglDevice, YYHpglDriver},
     {kPostScriptDevice, YYPostScriptDriver},
     {kSvgDevice, YYSvgDriver},
+    {kPrinterFileDevice, YYPrinterFileDriver},
     {kBitImageDevice, YYBitImageDriver},
     {kDxfDevice, YYDxfDriver},
     {kCgmDevice, YYCgmDriver},
