@@ -61,23 +61,55 @@ void printListingHeading(const SoundingRecord& sounding, ListingText& listing) {
   }
 }
 
-void PrintListing(ListingText& listing, const SoundingRecord& sounding, const SmoothTwin& twin, bool anySelected) {
-  if (!anySelected) return;
+void forEachListingSection(const SoundingRecord& sounding, const SmoothTwin& twin,
+                           FunctionRef<void(ListingSection)> section) {
   const SettingsCommon& settings = settingsCommon();
   const StateCommon& state = stateCommon();
+  if (state.LPWORK && isTrue(sounding.VoltCurrent)) section(ListingSection::VoltageTable);
+  if (settings.LPDATA) section(ListingSection::DataTable);
+  if (settings.LPMODEL) section(ListingSection::LayeredModel);
+  if (settings.LPBOUND && isTrue(sounding.EquivalencePresent)) section(ListingSection::LayeredBounds);
+  if (settings.LPRESOLV && isTrue(sounding.ResolutionPresent)) section(ListingSection::LayeredResolution);
+  if (settings.LPMODELS && isTrue(twin.ResponseValid)) section(ListingSection::SmoothModel);
+  if (state.LPBOUNDS && isTrue(twin.EquivalencePresent)) section(ListingSection::SmoothBounds);
+  if (state.LPRESOLVS && isTrue(twin.ResolutionPresent)) section(ListingSection::SmoothResolution);
+}
+
+std::string_view smoothModelTitle(const SmoothTwin& twin) {
+  return isTrue(twin.OccamSwitch) ? "Smooth Model: Occam's Inversion" : "Smooth Model: Ridge Regression ";
+}
+
+void PrintListing(ListingText& listing, const SoundingRecord& sounding, const SmoothTwin& twin, bool anySelected) {
+  if (!anySelected) return;
   printListingHeading(sounding, listing);
-  if (state.LPWORK && isTrue(sounding.VoltCurrent)) PrintVoltageTable(sounding, listing);
-  if (settings.LPDATA) PrintDataTable(sounding, twin, listing);
-  if (settings.LPMODEL) printModelSection(listing, "Layered Model:", sounding);
-  if (settings.LPBOUND && isTrue(sounding.EquivalencePresent)) PrintEquivalence(sounding, listing);
-  if (settings.LPRESOLV && isTrue(sounding.ResolutionPresent)) PrintResolution(sounding, listing);
-  if (settings.LPMODELS && isTrue(twin.ResponseValid)) {
-    printModelSection(listing,
-                      isTrue(twin.OccamSwitch) ? "Smooth Model: Occam's Inversion" : "Smooth Model: Ridge Regression ",
-                      twin);
-  }
-  if (state.LPBOUNDS && isTrue(twin.EquivalencePresent)) PrintEquivalence(twin, listing);
-  if (state.LPRESOLVS && isTrue(twin.ResolutionPresent)) PrintResolution(twin, listing);
+  forEachListingSection(sounding, twin, [&](ListingSection section) {
+    switch (section) {
+      case ListingSection::VoltageTable:
+        PrintVoltageTable(sounding, listing);
+        return;
+      case ListingSection::DataTable:
+        PrintDataTable(sounding, twin, listing);
+        return;
+      case ListingSection::LayeredModel:
+        printModelSection(listing, kLayeredModelTitle, sounding);
+        return;
+      case ListingSection::LayeredBounds:
+        PrintEquivalence(sounding, listing);
+        return;
+      case ListingSection::LayeredResolution:
+        PrintResolution(sounding, listing);
+        return;
+      case ListingSection::SmoothModel:
+        printModelSection(listing, smoothModelTitle(twin), twin);
+        return;
+      case ListingSection::SmoothBounds:
+        PrintEquivalence(twin, listing);
+        return;
+      case ListingSection::SmoothResolution:
+        PrintResolution(twin, listing);
+        return;
+    }
+  });
 }
 
 void OpenListing(ListingFile& file, bool& cancel) {

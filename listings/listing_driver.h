@@ -10,7 +10,9 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "base/function_ref.h"
 #include "data/sounding_file_types.h"
 #include "data/sounding_record.h"
 #include "listings/listing_text.h"
@@ -44,6 +46,26 @@ void PrintListing(ListingText& listing, const SoundingRecord& sounding, const Sm
 // Closes the file and puts it in the old file's place; false, after "Cannot write file: " and the
 // name, when a write failed (the old file then stays), or after the replacement's message.
 bool CloseListing(ListingFile& file);
+
+// The sections of a listing, in their order.
+enum class ListingSection {
+  VoltageTable,       // LPWORK, when the data carry voltage and current
+  DataTable,          // LPDATA
+  LayeredModel,       // LPMODEL
+  LayeredBounds,      // LPBOUND, when the equivalence bounds are present
+  LayeredResolution,  // LPRESOLV, when the resolution matrix is present
+  SmoothModel,        // LPMODELS, when the twin holds a smooth model
+  SmoothBounds,       // LPBOUNDS, the twin's bounds when present
+  SmoothResolution    // LPRESOLVS, the twin's matrix when present
+};
+
+// Hands each section the ListingSelection settings choose for the pair to `section`, in order.
+void forEachListingSection(const SoundingRecord& sounding, const SmoothTwin& twin,
+                           FunctionRef<void(ListingSection)> section);
+
+// The titles over the two model tables.
+inline constexpr std::string_view kLayeredModelTitle = "Layered Model:";
+std::string_view smoothModelTitle(const SmoothTwin& twin);
 
 // The heading block of a sounding: its name, its data type, "Northing: ... Easting: ...
 // Elevation: ..." and for the dipole arrays the dipole length, for the coil types the FEM geometry

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <span>
 
 #include "base/fixed_format.h"
@@ -23,20 +24,42 @@ void putAt(ListingText& listing, int first, std::string_view text) {
   }
 }
 
+void keepPlacement(ListingText& listing, ListingPosition x, ListingJustification justification,
+                   std::string_view text) {
+  if (listing.keepPlacements) listing.placed.push_back({x, justification, std::string(text)});
+}
+
 }  // namespace
 
 void PlaceTextLeft(ListingText& listing, ListingPosition x, std::string_view text) {
   putAt(listing, std::max(listingColumn(x), 1), text);
+  keepPlacement(listing, x, ListingJustification::Left, text);
 }
 
 void PlaceTextCentred(ListingText& listing, ListingPosition x, std::string_view text) {
   putAt(listing, std::max(listingColumn(x) - static_cast<int>(text.size()) / 2, 1), text);
+  keepPlacement(listing, x, ListingJustification::Centre, text);
 }
 
 void PlaceTextRight(ListingText& listing, ListingPosition x, std::string_view text) {
   const int n = static_cast<int>(text.size());
   const int last = std::max(listingColumn(x), n + 2);
   putAt(listing, last - n + 1, text);
+  keepPlacement(listing, x, ListingJustification::Right, text);
+}
+
+void PlaceText(ListingText& listing, ListingPosition x, ListingJustification justification, std::string_view text) {
+  switch (justification) {
+    case ListingJustification::Left:
+      PlaceTextLeft(listing, x, text);
+      return;
+    case ListingJustification::Centre:
+      PlaceTextCentred(listing, x, text);
+      return;
+    case ListingJustification::Right:
+      PlaceTextRight(listing, x, text);
+      return;
+  }
 }
 
 void WriteListingLine(ListingText& listing) {
@@ -44,6 +67,8 @@ void WriteListingLine(ListingText& listing) {
   listing.records.append(trimmedText(line));
   listing.records.append(kListingLineEnd);
   listing.line.fill(kBlank);
+  if (listing.keepPlacements) listing.lines.push_back(std::move(listing.placed));
+  listing.placed.clear();
 }
 
 void writeCentredLine(ListingText& listing, std::string_view text) {

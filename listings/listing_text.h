@@ -12,6 +12,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orva {
 
@@ -25,9 +26,25 @@ inline constexpr ListingPosition kListingCentre = 350;  // the page centre, colu
 // The text column of a position (positions below 0 give columns below 1).
 constexpr int listingColumn(ListingPosition position) { return (1250 * position + 5000) / 10000; }
 
+// How a text stands at its position.
+enum class ListingJustification { Left, Centre, Right };
+
+// One text placed in a line, as the page listing draws it.
+struct ListingPlacement {
+  ListingPosition x;
+  ListingJustification justification;
+  std::string text;
+};
+using ListingLine = std::vector<ListingPlacement>;
+
 struct ListingText {
   std::array<char, kListingLineWidth> line;  // the line being composed, blank when written
   std::string records;                       // the lines written, each ended by CR LF
+  // With keepPlacements the texts of each line are kept too, in the order they were placed (an
+  // empty record is an empty line): the page listing draws the same lines from them.
+  bool keepPlacements = false;
+  ListingLine placed;              // the texts of the line being composed
+  std::vector<ListingLine> lines;  // the texts of each line written
   ListingText() { line.fill(' '); }
 };
 
@@ -38,6 +55,8 @@ void PlaceTextCentred(ListingText& listing, ListingPosition x, std::string_view 
 // The last character goes to the position's column c; when c <= n + 1, to column n + 2, so that the
 // text never starts before column 3.
 void PlaceTextRight(ListingText& listing, ListingPosition x, std::string_view text);
+// One of the three by its justification.
+void PlaceText(ListingText& listing, ListingPosition x, ListingJustification justification, std::string_view text);
 // Writes the buffer up to its last non-blank as one record and blanks it.
 void WriteListingLine(ListingText& listing);
 // Places the text centred on the page centre and writes the line.

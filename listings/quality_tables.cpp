@@ -11,13 +11,12 @@
 namespace orva {
 namespace {
 
-constexpr int kMatrixColumns = 18;  // the entries one text line holds
-constexpr ListingPosition kRowLabel = 24;  // columns 3..5
-constexpr ListingPosition kRowNumber = 70;  // right-justified at column 9
 constexpr ListingPosition kBoundsRight = 360;  // the bounds' rows end at column 54
 constexpr int kBoundsRowWidth = 52;
 
-ListingPosition matrixColumn(int k) { return 130 + 48 * (k - 1); }
+ListingPosition matrixColumn(const MatrixLayout& layout, int k) {
+  return layout.firstEntry + layout.entryStep * (k - 1);
+}
 
 bool isFixed(const SoundingRecord& record, int k) {
   return k >= 1 && k <= record.LFIX.size() && isTrue(record.LFIX(k));
@@ -62,6 +61,10 @@ ParameterLabel resolutionLabel(const SoundingRecord& record, int k) {
 }
 
 void PrintResolution(const SoundingRecord& record, ListingText& listing) {
+  composeResolution(record, listing, kTextMatrixLayout);
+}
+
+void composeResolution(const SoundingRecord& record, ListingText& listing, const MatrixLayout& layout) {
   WriteListingLine(listing);
   if (!isTrue(record.ResolutionPresent)) {
     writeCentredLine(listing, "CURRENT RESOLUTION MATRIX NOT AVAILABLE");
@@ -73,16 +76,17 @@ void PrintResolution(const SoundingRecord& record, ListingText& listing) {
   while (n > 0 && isFixed(record, n)) --n;
   for (int j = 1; j <= n; ++j) {
     const ParameterLabel label = resolutionLabel(record, j);
-    PlaceTextLeft(listing, kRowLabel, label.group);
-    PlaceTextRight(listing, kRowNumber, formatInteger(label.number, 3));
-    for (int k = 1; k <= std::min(j, kMatrixColumns); ++k) {
-      PlaceTextRight(listing, matrixColumn(k), listingFixed(valueOf(record.RESOLV, j * (j - 1) / 2 + k), 6, 2));
+    PlaceText(listing, layout.label, layout.labelJustification, label.group);
+    PlaceTextRight(listing, layout.number, formatInteger(label.number, 3));
+    for (int k = 1; k <= std::min(j, layout.columns); ++k) {
+      PlaceTextRight(listing, matrixColumn(layout, k),
+                     listingFixed(valueOf(record.RESOLV, j * (j - 1) / 2 + k), 6, 2));
     }
     WriteListingLine(listing);
   }
-  for (int k = 1; k <= std::min(n, kMatrixColumns); ++k) {
+  for (int k = 1; k <= std::min(n, layout.columns); ++k) {
     const ParameterLabel label = resolutionLabel(record, k);
-    PlaceTextRight(listing, matrixColumn(k), std::string(1, label.group[0]) + formatInteger(label.number, 3));
+    PlaceTextRight(listing, matrixColumn(layout, k), std::string(1, label.group[0]) + formatInteger(label.number, 3));
   }
   WriteListingLine(listing);
 }

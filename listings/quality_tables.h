@@ -11,6 +11,24 @@
 
 namespace orva {
 
+// Where the resolution matrix's texts go: the row label, the row number (right-justified), the
+// entries of the row (right-justified at first + step (k - 1)) and how many columns are shown. The
+// page sets the columns closer than the text listing and shows them all (those beyond the page's
+// edge fall outside it).
+struct MatrixLayout {
+  ListingPosition label;
+  ListingJustification labelJustification;
+  ListingPosition number;
+  ListingPosition firstEntry;
+  int entryStep;
+  int columns;
+};
+inline constexpr MatrixLayout kTextMatrixLayout{24, ListingJustification::Left, 70, 130, 48, 18};
+inline constexpr MatrixLayout kPageMatrixLayout{30, ListingJustification::Centre, 70, 110, 35, 1 << 20};
+
+// The resolution section laid out so (PrintResolution with the text listing's layout).
+void composeResolution(const SoundingRecord& record, ListingText& listing, const MatrixLayout& layout);
+
 // "PARAMETER RESOLUTION MATRIX:", its note, one row per parameter up to the last free one (label,
 // number, the row of the packed lower triangle in F6.2) and the line of column labels; for a record
 // without a resolution "CURRENT RESOLUTION MATRIX NOT AVAILABLE".

@@ -152,7 +152,7 @@ const CommandEntry kCommands[] = {
     {40164, "File > New > Anisotropic Model", &Shell::NewModelCommand},
     {40165, "File > Export > Equivalent Models File", &Shell::CommandNotAvailable},
     {40166, "Edit > Add Segment", &Shell::CommandNotAvailable},
-    {40167, "Edit > Font Type", &Shell::CommandNotAvailable},
+    {40167, "Edit > Font Type", &Shell::FontTypeCommand},
     {40168, "File > Import > ASCII Data File > Circular Loop Hz Data", &Shell::ImportLoopData},
     {40169, "File > New > Sounding > Circular Loop Hz Sounding", &Shell::NewSoundingCommand},
     {40170, "File > Import > ASCII Anisotropic Model File", &Shell::ImportModelFile},

@@ -206,6 +206,7 @@ class Shell {
   void ImportUsfFile();   // File > Import > USF Data File
   void ExportUsfFile();   // the database, the open profile or the working sounding to USF
   void ExportPrinterListing();  // File > Export > Printer Listing: the same choice as a text listing
+  void FontTypeCommand();       // Edit > Font Type: the Font Parameters dialog (font_type_command.cpp)
   void EditBatchFlags();     // Batch > Edit Batch Flags
   void StartBatchProcess();  // Batch > Start Batch Process (shell/batch_run.h)
   void StationLocations();   // Edit > Station Locations

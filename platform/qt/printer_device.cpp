@@ -140,7 +140,10 @@ class QtPrinterDevice final : public PrinterDevice {
 
   int beginError() const override { return beginError_; }
   PagePainter& page() override { return *page_; }
-  bool newPage() override { return printer_.newPage() && !failed(); }
+  bool newPage(bool landscape) override {
+    printer_.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    return printer_.newPage() && !failed();
+  }
   bool failed() const override { return printer_.printerState() == QPrinter::Error; }
 
   void setOrigin(int x, int y) override {
@@ -210,9 +213,11 @@ class PageImageDevice final : public PrinterDevice {
   void setPdfFile(const std::string&) override {}
   int beginError() const override { return 0; }
   PagePainter& page() override { return *page_; }
-  bool newPage() override {
+  bool newPage(bool landscape) override {
     const QTransform origin = painter_.transform();
     painter_.end();
+    if (landscape != landscape_) paper_.transpose();
+    landscape_ = landscape;
     if (!startPage()) return false;
     painter_.setTransform(origin);
     return true;

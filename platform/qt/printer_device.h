@@ -92,8 +92,9 @@ class PrinterDevice {
   virtual int beginError() const = 0;
   // The painting of the current page, from the origin (setOrigin); valid from begin to end.
   virtual PagePainter& page() = 0;
-  // Ends the page and starts the next; false when the printer failed.
-  virtual bool newPage() = 0;
+  // Ends the page and starts the next, landscape or portrait (a job's pages may differ, as a plot
+  // and its portrait listing pages do); false when the printer failed.
+  virtual bool newPage(bool landscape) = 0;
   // Whether the printer reports a failure.
   virtual bool failed() const = 0;
 };

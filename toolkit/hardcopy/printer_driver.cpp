@@ -219,7 +219,7 @@ bool printerPageReady() {
   if (st.device == nullptr) return false;
   if (!st.pagePending) return true;
   st.pagePending = false;
-  if (!st.device->newPage()) {
+  if (!st.device->newPage(hardcopyOption(5) == 1)) {
     printerJobFailed();
     return false;
   }

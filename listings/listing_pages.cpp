@@ -1,0 +1,127 @@
+#include "listings/listing_pages.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "base/fixed_format.h"
+#include "base/fixed_text.h"
+#include "data/settings_common.h"
+#include "data/state_common.h"
+#include "toolkit/graphics/clearing.h"
+#include "toolkit/graphics/graphics_state.h"
+#include "toolkit/graphics/text_fonts.h"
+#include "toolkit/graphics/units.h"
+#include "toolkit/hardcopy/hardcopy_control.h"
+#include "util/penplot/pen_plotter.h"
+#include "util/penplot/plotted_text.h"
+
+namespace orva {
+namespace {
+
+constexpr int kCharacterHeightQuery = 4;
+constexpr int kListingFontMode = 2;
+constexpr float kLastLineRoom = 1.5f;    // the least room a line step leaves above the bottom
+constexpr float kHeadGap = 1.5f;         // from a continuation page's head to its first line
+constexpr std::string_view kPreparedFor = "Prepared for ";
+
+float pageInches(ListingPosition x) { return static_cast<float>(x) / 100.0f; }
+
+// The length of the title the footer prints: up to its last non-blank, or up to a "[" after its
+// first character.
+int footerTitleLength(const Line80& title) {
+  const std::string_view text = title.view();
+  const std::size_t bracket = text.find('[');
+  if (bracket != std::string_view::npos && bracket > 0) return static_cast<int>(bracket);
+  return title.length();
+}
+
+}  // namespace
+
+ListingPageState& listingPageState() {
+  static ListingPageState state;
+  return state;
+}
+
+float listingLineHeight() { return IGrRealQuery(kCharacterHeightQuery); }
+
+void setListingFontSize(float fraction) {
+  const SettingsCommon& settings = settingsCommon();
+  WGrTextFont(settings.IFont, settings.IStyle, fraction * settings.FWidth, fraction * settings.FHeight, std::nullopt,
+              kListingFontMode);
+}
+
+bool startListingPage(bool firstPage) {
+  PlotPen(0.0f, 1.0f, kPenInitialise);
+  if (graphicsState().hardcopyOpen <= 0) return false;
+  IGrUnits(0.0f, 0.0f, kListingPageWidth, kListingPageHeight);
+  NewPen(0);
+  setListingFontSize(firstPage ? 1.0f : kListingBodySize);
+  return true;
+}
+
+void DrawListingFooter() {
+  ListingPageState& state = listingPageState();
+  const Line80& title = stateCommon().PreparedForTitle;
+  state.titleLength = footerTitleLength(title);
+  const std::string footer = std::string(kPreparedFor) + std::string(title.view().substr(0, state.titleLength));
+  PlotJustifiedTextLeft(state.footerY, 0.0f, footer, static_cast<int>(footer.size()));
+}
+
+void ListingNextLine(std::string_view name, float& y, float h, int& page, bool& newPageStarted) {
+  newPageStarted = false;
+  const float next = y - h;
+  if (next >= kLastLineRoom * h || stateCommon().LNoPages) {
+    y = next;
+    return;
+  }
+  ListingPageState& state = listingPageState();
+  y = kListingFooterLine * h;
+  state.footerY = y;
+  DrawListingFooter();
+  IGrEndPage(" ");
+  IGrHardCopy("S");
+  startListingPage(false);
+  ++page;
+  y = kListingPageHeight - h;
+  const std::string_view trimmed = trimmedText(name);
+  PlotJustifiedTextLeft(y, 0.0f, trimmed, static_cast<int>(trimmed.size()));
+  const std::string number = "Page " + formatInteger(page, 2);
+  PlotJustifiedTextRight(y, 7.2f, number, static_cast<int>(number.size()));
+  y -= kHeadGap * h;
+  newPageStarted = true;
+}
+
+bool nextListingLine(std::string_view name, float factor) {
+  ListingPageState& state = listingPageState();
+  bool newPage = false;
+  ListingNextLine(name, state.y, factor * listingLineHeight(), state.page, newPage);
+  return newPage;
+}
+
+void drawListingLine(const ListingLine& line) {
+  const float y = listingPageState().y;
+  for (const ListingPlacement& text : line) {
+    const int n = static_cast<int>(text.text.size());
+    switch (text.justification) {
+      case ListingJustification::Left:
+        PlotJustifiedTextLeft(y, pageInches(text.x), text.text, n);
+        break;
+      case ListingJustification::Centre:
+        PlotJustifiedText(y, pageInches(text.x), text.text, n);
+        break;
+      case ListingJustification::Right:
+        PlotJustifiedTextRight(y, pageInches(text.x), text.text, n);
+        break;
+    }
+  }
+}
+
+std::vector<ListingLine> composedListingLines(FunctionRef<void(ListingText&)> compose) {
+  ListingText listing;
+  listing.keepPlacements = true;
+  compose(listing);
+  return std::move(listing.lines);
+}
+
+}  // namespace orva
