@@ -15,11 +15,16 @@
 
 namespace orva {
 
+// The section colours the program's start-up defines (palette entries 16..255).
+inline void defineSectionColours() {
+  for (int entry = 16; entry <= 255; ++entry) IGrPaletteSet(entry, IGrColourFromHLS(entry + 104, 50, 100));
+}
+
 inline void openSectionWindow(int width, int height) {
   static const bool opened = [width, height] {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     WindowOpen(kDefaultWindowFlags, 0, 0, width, height, 0);
-    for (int entry = 16; entry <= 255; ++entry) IGrPaletteSet(entry, IGrColourFromHLS(entry + 104, 50, 100));
+    defineSectionColours();
     std::atexit([] { WindowShutdown(); });
     return true;
   }();

@@ -52,18 +52,20 @@ inline SoundingRecord surveyStation(int line, int k) {
   return s;
 }
 
-inline SoundingDatabase makeStationSurvey() {
+// The survey of `profiles` lines of `stationsPerProfile` stations each (by default 100 of 100).
+inline SoundingDatabase makeStationSurvey(int profiles = kSurveyProfiles,
+                                          int stationsPerProfile = kSurveyStationsPerProfile) {
   SoundingDatabase d;
   allocateProfileStorage(d);
   int status = 0;
-  GrowDatabase(d, kSurveyProfiles * kSurveyStationsPerProfile, status);
-  for (int line = 0; line < kSurveyProfiles; ++line) {
+  GrowDatabase(d, profiles * stationsPerProfile, status);
+  for (int line = 0; line < profiles; ++line) {
     ProfileRecord& profile = d.Profiles(line + 1);
     profile.ProfileName.assign("LINE " + std::to_string(line + 1));
-    profile.SoundingCount = kSurveyStationsPerProfile;
+    profile.SoundingCount = stationsPerProfile;
     AllocProfilePositions(profile);
-    for (int k = 0; k < kSurveyStationsPerProfile; ++k) {
-      const int position = line * kSurveyStationsPerProfile + k + 1;
+    for (int k = 0; k < stationsPerProfile; ++k) {
+      const int position = line * stationsPerProfile + k + 1;
       d.Soundings(position) = surveyStation(line, k);
       d.Soundings(position).SoundingName.assign("S" + std::to_string(position));
       d.SoundingNames(position) = d.Soundings(position).SoundingName;
@@ -72,11 +74,11 @@ inline SoundingDatabase makeStationSurvey() {
       profile.Northing(k + 1) = d.Soundings(position).Northing + 5.0f;  // a little off the line
     }
     profile.LineStartEasting = profile.Easting(1);
-    profile.LineStartNorthing = d.Soundings(line * kSurveyStationsPerProfile + 1).Northing;
-    profile.LineEndEasting = profile.Easting(kSurveyStationsPerProfile);
+    profile.LineStartNorthing = d.Soundings(line * stationsPerProfile + 1).Northing;
+    profile.LineEndEasting = profile.Easting(stationsPerProfile);
     profile.LineEndNorthing = profile.LineStartNorthing;
   }
-  d.NumProfiles = kSurveyProfiles;
+  d.NumProfiles = profiles;
   d.DatabaseName = "Benchmark survey";
   return d;
 }

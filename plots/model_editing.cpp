@@ -238,23 +238,56 @@ void PickModelParam(int x, int y, std::span<const PlotFrame> dataFrames, std::sp
   WCursorShape(cursorFor(parameter, values, onData));
 }
 
-void DragModel(SoundingRecord& sounding, int parameter, int x, int y, const PlotFrame& dataFrame,
-               const PlotFrame& modelFrame) {
+namespace {
+
+// The model's layout cut to the parameters the sounding holds; nullopt when the parameter is
+// outside them or the model has no layer.
+std::optional<ModelLayout> draggedLayout(const SoundingRecord& sounding, int parameter) {
   ModelLayout layout = modelLayout(sounding);
   layout.parameters = std::min(layout.parameters, static_cast<int>(sounding.PAR.values().size()));
-  if (parameter < 1 || parameter > layout.parameters || layout.layers < 1) return;
-  SavePlotMode();
-  XorModeOn();
-  const bool onData = stateCommon().LMODONDAT;
-  const PlotFrame& frame = onData ? dataFrame : modelFrame;
+  if (parameter < 1 || parameter > layout.parameters || layout.layers < 1) return std::nullopt;
+  return layout;
+}
+
+// Gives the parameter the value at the pointer and draws its band; exclusive-or mode and the clip
+// are the caller's.
+void dragTo(SoundingRecord& sounding, const ModelLayout& layout, int parameter, int x, int y, const PlotFrame& frame,
+            bool onData) {
   const float px = windowToPageX(x);
   const float py = windowToPageY(y);
   float depth = onData ? PaperToDataX(px, frame) : PaperToDataY(py, frame) * perFoot();
   const float value = onData ? PaperToDataY(py, frame) : PaperToDataX(px, frame);
-  setPanelClipWindow(frame, onData);
   if (showsSea(sounding.DataType)) depth -= sounding.KbElevation + sounding.SeaDepth;
   setParameter(sounding, layout, parameter, value, depth);
   drawBand(sounding, layout, parameter, frame, onData);
+}
+
+}  // namespace
+
+void DragModel(SoundingRecord& sounding, int parameter, int x, int y, const PlotFrame& dataFrame,
+               const PlotFrame& modelFrame) {
+  const std::optional<ModelLayout> layout = draggedLayout(sounding, parameter);
+  if (!layout) return;
+  const bool onData = stateCommon().LMODONDAT;
+  const PlotFrame& frame = onData ? dataFrame : modelFrame;
+  SavePlotMode();
+  XorModeOn();
+  setPanelClipWindow(frame, onData);
+  dragTo(sounding, *layout, parameter, x, y, frame, onData);
+  RestorePlotMode();
+}
+
+void DragModelStep(SoundingRecord& sounding, int parameter, int fromX, int fromY, int x, int y,
+                   const PlotFrame& dataFrame, const PlotFrame& modelFrame) {
+  const std::optional<ModelLayout> layout = draggedLayout(sounding, parameter);
+  if (!layout) return;
+  const bool onData = stateCommon().LMODONDAT;
+  const PlotFrame& frame = onData ? dataFrame : modelFrame;
+  SavePlotMode();
+  XorModeOn();
+  setPanelClipWindow(frame, onData);
+  dragTo(sounding, *layout, parameter, fromX, fromY, frame, onData);
+  dragTo(sounding, *layout, parameter, x, y, frame, onData);
   RestorePlotMode();
 }
 

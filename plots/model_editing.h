@@ -49,4 +49,10 @@ void PickModelParam(int x, int y, std::span<const PlotFrame> dataFrames, std::sp
 void DragModel(SoundingRecord& sounding, int parameter, int x, int y, const PlotFrame& dataFrame,
                const PlotFrame& modelFrame);
 
+// One step of a drag: the band drawn at (fromX, fromY) erased (the parameter given that place's value
+// again and its staircase drawn once more) and drawn at (x, y), as two DragModel calls do, under one
+// switch to exclusive-or mode and the panel's clip.
+void DragModelStep(SoundingRecord& sounding, int parameter, int fromX, int fromY, int x, int y,
+                   const PlotFrame& dataFrame, const PlotFrame& modelFrame);
+
 }  // namespace orva

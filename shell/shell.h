@@ -514,7 +514,9 @@ class Shell {
   void hoverEquivalentModels();
   void soundingPress();
   void soundingDrag();
-  void drawDraggedModel(int x, int y);
+  // The dragged parameter given the value at (x, y) and its band drawn; with erasingLast the band at
+  // the band's last corner is erased first, under the same switch to exclusive-or.
+  void drawDraggedModel(int x, int y, bool erasingLast = false);
   void drawDraggedResponse();
   void finishModelDrag();
   void soundingLeftClick();

@@ -133,11 +133,15 @@ void Shell::soundingPress() {
   Pointer.dragSavedResponse.assign(response.begin(), response.end());
 }
 
-void Shell::drawDraggedModel(int x, int y) {
+void Shell::drawDraggedModel(int x, int y, bool erasingLast) {
   const std::size_t frame = Pointer.dragFrame == 2 ? 1 : 0;
   const PlotFrame& drawn = stateCommon().LMODONDAT ? DataFrames[frame] : ModelFrames[frame];
   PlotPen(drawn.XOrigin, drawn.YOrigin, -kPenUp);
-  DragModel(WorkSounding, Pointer.dragParameter, x, y, DataFrames[frame], ModelFrames[frame]);
+  if (erasingLast) {
+    DragModelStep(WorkSounding, Pointer.dragParameter, Band.x2, Band.y2, x, y, DataFrames[frame], ModelFrames[frame]);
+  } else {
+    DragModel(WorkSounding, Pointer.dragParameter, x, y, DataFrames[frame], ModelFrames[frame]);
+  }
 }
 
 void Shell::drawDraggedResponse() {
@@ -151,25 +155,33 @@ void Shell::drawDraggedResponse() {
 void Shell::soundingDrag() {
   StateCommon& common = stateCommon();
   // Without Calculate while Moving the response shown in exclusive-or stays the press-time one:
-  // erasing and drawing it again at each step would leave the same pixels, so it stays drawn.
+  // erasing and drawing it again at each step would leave the same pixels, so it stays drawn, and
+  // the band alone moves.
   const bool responseFollows = common.CalculateWhileMoving;
-  if (Pointer.dragMoved) {
-    drawDraggedModel(Band.x2, Band.y2);
-    if (responseFollows) drawDraggedResponse();
-  } else {
+  const bool moved = Pointer.dragMoved;
+  const bool inRange = Pointer.dragParameter >= 1 && Pointer.dragParameter <= WorkSounding.NumParams;
+  if (!moved) {
     WorkSounding.ResolutionPresent = kFalse;
     WorkSounding.EquivalencePresent = kFalse;
   }
-  if (Pointer.dragParameter < 1 || Pointer.dragParameter > WorkSounding.NumParams) {
-    Pointer.dragMoved = false;
-    common.DragInProgress = false;
-    return;
+  if (moved && inRange && !responseFollows) {
+    drawDraggedModel(PointerX, PointerY, true);
+  } else {
+    if (moved) {
+      drawDraggedModel(Band.x2, Band.y2);
+      if (responseFollows) drawDraggedResponse();
+    }
+    if (!inRange) {
+      Pointer.dragMoved = false;
+      common.DragInProgress = false;
+      return;
+    }
+    drawDraggedModel(PointerX, PointerY);
   }
   Band.x2 = PointerX;
   Band.y2 = PointerY;
-  drawDraggedModel(Band.x2, Band.y2);
   if (responseFollows) forwardAndRedraw(WorkSounding, WorkTwin, DataFrames, ModelFrames, Cancelled, Calculation);
-  if (responseFollows || !Pointer.dragMoved) drawDraggedResponse();
+  if (responseFollows || !moved) drawDraggedResponse();
   Pointer.dragMoved = true;
 }
 

@@ -133,10 +133,12 @@ void Shell::ExportStationModelCommand() {
 }
 
 void Shell::ExportStationDataCommand() {
-  // The measured data, whatever synthetic response the sounding has.
+  // The measured data, whatever synthetic response the sounding has. The pick is spent as Export
+  // Model spends it: left over, it would make a later File > Rename Sounding rename this station.
   if (isSoundingPosition(Database, Pointer.popupSounding)) {
     ExportFlatData(Database.Soundings(Pointer.popupSounding), NoisePercent, false, {FlatExportSeed, SyntheticNoise.state});
   }
+  Pointer.popupSounding = 0;
   EndHandler();
 }
 

@@ -8,6 +8,7 @@
 #include "data/state_common.h"
 #include "dialogs/model/sounding_title.h"
 #include "plots/map/station_map_window.h"
+#include "plots/profile/profile_ranges.h"
 #include "plots/profile/profile_window.h"
 #include "plots/sounding_window.h"
 #include "shell/core/pointer_rules.h"
@@ -21,6 +22,7 @@
 #include "util/penplot/pen_plotter.h"
 #include "util/penplot/rubber_bands.h"
 
+#include <array>
 #include <cmath>
 
 namespace orva {
@@ -126,6 +128,13 @@ void Shell::zoomProfilePanel() {
     if (elevations) p.ElevationFrame[1] = p.ElevationFrame[0];
     else p.ProfileModelFrame[1] = p.ProfileModelFrame[0];
   }
+  // The small graphs of a Zaborovsky pane follow the zoomed values or depths of their panel.
+  if (!modelPanel && !sections && paneModeIs(p.DataPaneMode, "ZABO")) {
+    for (std::size_t k = 0; k < panels(p.DataPanelCount); ++k) {
+      for (std::array<PlotFrame, 2>& family : p.ZaboDataFrames) CopyFrameY(family[k], p.ProfileDataFrame[k]);
+    }
+  }
+  if (modelPanel && !elevations && paneModeIs(p.ModelPaneMode, "ZABO")) CopyFrameY(p.ZaboModelFrame, p.ProfileModelFrame[0]);
   WindowChoose(stateCommon().ProfileWindow);
   PlotPen(1.0f, 0.0f, kPenInitialise);
   DrawProfileWindow(p, ProfilePosition);

@@ -14,6 +14,7 @@
 #include "inversion/equivalence_analysis.h"
 #include "inversion/forward_routine_table.h"
 #include "shell/shell.h"
+#include "tests/shell/flat_model_values.h"
 #include "tests/shell/scripted_session.h"
 #include "tests/support/collecting_context.h"
 #include "data/profile_file.h"
@@ -42,6 +43,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testing_support::expectWithinF131;
+using testing_support::f131Tolerance;
+using testing_support::modelThicknessesOf;
+using testing_support::modelValuesOf;
+
 constexpr int kFlatSessionFileOpen = 40028;
 constexpr int kFlatSessionFileSaveAs = 40021;
 constexpr int kFlatSessionImportModel = 40038;
@@ -54,9 +60,6 @@ constexpr int kFlatSessionModelDialog = 120;
 constexpr int kFlatSessionLogDialog = 157;
 constexpr int kFlatSessionStationDialog = 175;
 constexpr int kFlatSessionThicknessButton = 1075;
-
-// Half a unit of the last decimal of F13.1, and a little for single precision.
-float f131Tolerance(float v) { return 0.05f + 1e-6f * std::fabs(v); }
 
 // The layer values and thicknesses of a model file as python3 reads it, on its own: the words of
 // every line after the two heading lines, the half-space line the one with 2 or 3 words.
@@ -88,27 +91,6 @@ std::vector<std::vector<double>> parsedByPython(const fs::path& file, int p) {
     lines.push_back(numbers);
   }
   return lines;
-}
-
-// The model's layer values and thicknesses, whatever its depth flag.
-std::vector<float> valuesOf(const SoundingRecord& s) {
-  const int n = s.NumLayers * s.PropsPerLayer;
-  return {s.PAR.values().begin(), s.PAR.values().begin() + n};
-}
-std::vector<float> thicknessesOf(const SoundingRecord& s) {
-  std::vector<float> h;
-  float above = 0.0f;
-  for (int i = 1; i < s.NumLayers; ++i) {
-    const float b = s.PAR(s.NumLayers * s.PropsPerLayer + i);
-    h.push_back(isTrue(s.UseDepths) ? b - above : b);
-    above = b;
-  }
-  return h;
-}
-
-void expectWithinF131(const std::vector<float>& actual, const std::vector<float>& expected) {
-  ASSERT_EQ(actual.size(), expected.size());
-  for (std::size_t i = 0; i < actual.size(); ++i) EXPECT_NEAR(actual[i], expected[i], f131Tolerance(expected[i])) << i;
 }
 
 class FlatModelSession : public ::testing::Test {
@@ -161,8 +143,8 @@ TEST_F(FlatModelSession, TheSevenFittedModelsComeBackWithTheirFit) {
 
     const std::vector<std::vector<double>> parsed = parsedByPython(file, s.PropsPerLayer);
     ASSERT_EQ(parsed.size(), 2u);
-    expectWithinF131({parsed[0].begin(), parsed[0].end()}, valuesOf(fitted));
-    expectWithinF131({parsed[1].begin(), parsed[1].end()}, thicknessesOf(fitted));
+    expectWithinF131({parsed[0].begin(), parsed[0].end()}, modelValuesOf(fitted));
+    expectWithinF131({parsed[1].begin(), parsed[1].end()}, modelThicknessesOf(fitted));
 
     DialogScript& columns = session_->dialogs.whileShown(kFlatSessionModelDialog);
     columns.type(1045, "2").type(1077, s.PropsPerLayer == 2 ? "4" : "3").press(kFlatSessionThicknessButton);
@@ -172,8 +154,8 @@ TEST_F(FlatModelSession, TheSevenFittedModelsComeBackWithTheirFit) {
     ASSERT_FALSE(shell().Cancelled) << ::testing::PrintToString(session_->boxTexts());
     EXPECT_EQ(s.NumLayers, fitted.NumLayers);
     EXPECT_FALSE(isTrue(s.ResponseValid));
-    expectWithinF131(valuesOf(s), valuesOf(fitted));
-    expectWithinF131(thicknessesOf(s), thicknessesOf(fitted));
+    expectWithinF131(modelValuesOf(s), modelValuesOf(fitted));
+    expectWithinF131(modelThicknessesOf(s), modelThicknessesOf(fitted));
     session_->command(testing_support::kForwardCommand, window);
     EXPECT_NEAR(s.MisfitPercent, fit, 0.1f);
     EXPECT_TRUE(session_->boxTexts().empty()) << session_->boxTexts()[0];

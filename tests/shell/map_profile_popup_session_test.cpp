@@ -9,13 +9,16 @@
 #include "data/state_common.h"
 #include "shell/core/pointer_rules.h"
 #include "shell/shell.h"
+#include "tests/shell/flat_model_values.h"
 #include "tests/shell/popup_pointer.h"
 #include "tests/shell/scripted_session.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/menus.h"
+#include "toolkit/window/standard_dialogs.h"
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
@@ -29,6 +32,12 @@ using testing_support::rightClickAt;
 using testing_support::ScriptedSession;
 
 constexpr int kStringField = 1136;
+constexpr int kPopupExportModel = 40105;
+constexpr int kPopupExportData = 40109;
+constexpr int kPopupImportModel = 40038;      // File > Import > ASCII Model File
+constexpr int kPopupImportDcData = 40015;     // File > Import > ASCII Data File > DC Resistivity Data
+constexpr int kPopupModelColumns = 120;
+constexpr int kPopupDataColumns = 102;
 
 class MapProfilePopups : public ::testing::Test {
  protected:
@@ -100,6 +109,15 @@ class MapProfilePopups : public ::testing::Test {
         EXPECT_EQ(profile.SoundingNames(k).str(), database().SoundingNames(d).str());
       }
     }
+  }
+  // Right-clicks station k on the map and chooses the export command, the file dialog answered with
+  // the file.
+  void exportStation(int k, int command, const std::filesystem::path& file) {
+    StandardDialogScript files;
+    files.chooseFiles({file.string()});
+    choose(kRootWindow, station(k), kStationPopup, command);
+    ASSERT_EQ(files.shown().size(), 1u);
+    ASSERT_TRUE(std::filesystem::exists(file)) << ::testing::PrintToString(session().boxTexts());
   }
   bool asked(const std::string& text) {
     for (const DialogScript::Shown& shown : session().dialogs.shown()) {
@@ -192,6 +210,66 @@ TEST_F(MapProfilePopups, RemovingMet10FromMetzabokKeepsItInTheDatabase) {
   EXPECT_EQ(database().NumSoundings, 7);
   EXPECT_FALSE(metzabok().Saved);
   EXPECT_TRUE(session().dialogsShown().empty()) << "no question";
+}
+
+// Export Model and Export Data of a station from the map popup, read back through the program's own
+// imports of model and data files into the sounding window: the same model and the same data.
+TEST_F(MapProfilePopups, ExportedModelAndDataOfAStationReadBackEqual) {
+  start(1);
+  const SoundingRecord original = database().Soundings(1);
+  ASSERT_EQ(original.SoundingName.trimmed(), "Mawlamyine 1");
+  ASSERT_EQ(original.PropsPerLayer, 1);
+  const std::filesystem::path model = session().folder() / "MAWLAMYINE1.MDL";
+  const std::filesystem::path data = session().folder() / "MAWLAMYINE1.DAT";
+  exportStation(1, kPopupExportModel, model);
+  EXPECT_EQ(shell().Pointer.popupSounding, 0) << "Export Model spends the pick";
+  exportStation(1, kPopupExportData, data);
+  EXPECT_EQ(shell().Pointer.popupSounding, 0) << "Export Data spends it too";
+
+  // The model into the sounding window, over a changed one.
+  SoundingRecord& work = shell().WorkSounding;
+  for (int i = 1; i <= work.NumParams; ++i) work.PAR(i) *= 2.0f;
+  {
+    StandardDialogScript files;
+    files.chooseFiles({model.string()});
+    DialogScript script;
+    script.whileShown(kPopupModelColumns).type(1045, "2").type(1077, "3").press(1075).press(kDialogButtonOk);
+    session().command(kPopupImportModel, stateCommon().SoundingWindow);
+    ASSERT_FALSE(shell().Cancelled) << ::testing::PrintToString(session().boxTexts());
+    ASSERT_EQ(work.NumLayers, original.NumLayers);
+    testing_support::expectWithinF131(testing_support::modelValuesOf(work), testing_support::modelValuesOf(original));
+    testing_support::expectWithinF131(testing_support::modelThicknessesOf(work),
+                                      testing_support::modelThicknessesOf(original));
+  }
+
+  // The data as a new Schlumberger sounding; the imported model is not stored.
+  StandardDialogScript files;
+  files.chooseFiles({data.string()});
+  DialogScript script;
+  if (!isTrue(work.InStep)) script.next().press(testing_support::kNo);
+  script.next().press(1009).press(1022).press(kDialogButtonOk);
+  script.whileShown(kPopupDataColumns).type(1044, "2").type(1045, "4").type(1068, "3").press(kDialogButtonOk);
+  session().command(kPopupImportDcData, kRootWindow);
+  ASSERT_FALSE(shell().Cancelled) << ::testing::PrintToString(session().boxTexts());
+  ASSERT_EQ(work.NumPoints, original.NumPoints);
+  // F13.6 keeps six decimals; single precision a little more than the last of them.
+  const auto near = [](float read, float written) { return std::fabs(read - written) <= 5.000001e-7f + 1e-7f * std::fabs(written); };
+  for (int i = 1; i <= work.NumPoints; ++i) {
+    EXPECT_PRED2(near, work.TIME(i, 1), original.TIME(i, 1)) << "point " << i;
+    EXPECT_PRED2(near, work.TIME(i, 2), original.TIME(i, 2)) << "point " << i;
+    EXPECT_PRED2(near, work.VOLTS(i, 1), original.VOLTS(i, 1)) << "point " << i;
+  }
+  EXPECT_TRUE(session().boxTexts().empty()) << session().boxTexts()[0];
+}
+
+TEST_F(MapProfilePopups, RenamingTheShownSoundingAfterAStationsExportDataRenamesTheShownOne) {
+  start(1);
+  const std::string exported = database().SoundingNames(5).str();
+  exportStation(5, kPopupExportData, session().folder() / "STATION5.DAT");
+  session().dialogs.next().type(kStringField, "Renamed").press(kDialogButtonOk);
+  session().command(40250, stateCommon().SoundingWindow);  // File > Rename Sounding
+  EXPECT_EQ(database().SoundingNames(1).str(), "Renamed");
+  EXPECT_EQ(database().SoundingNames(5).str(), exported) << "no pick left over from the popup";
 }
 
 TEST_F(MapProfilePopups, RemoveModelsClearsOnlyTheSelectedLayeredResponses) {

@@ -10,6 +10,7 @@
 #include "plots/map/profile_picking.h"
 #include "data/state_common.h"
 #include "plots/map/station_map_window.h"
+#include "plots/profile/profile_ranges.h"
 #include "plots/sounding_window.h"
 #include "base/fixed_text.h"
 #include "dialogs/model/sounding_title.h"
@@ -358,6 +359,54 @@ TEST_F(PointerSession, AMapBoxZoomsAsTheFrameSaysWithEqualScalesAndASmallOneDoes
   mouse(kRootWindow, SimulatedMouse::Release, 1, e, 1500);
   EXPECT_EQ(shell().MapFrame.XStart, kept.XStart);
   EXPECT_EQ(shell().MapFrame.YInchesPerUnit, kept.YInchesPerUnit);
+}
+
+// The value or depth axis of two frames, as CopyFrameY copies it.
+void expectSameYAxis(const PlotFrame& copy, const PlotFrame& frame) {
+  EXPECT_EQ(copy.YOrigin, frame.YOrigin);
+  EXPECT_EQ(copy.YInchesPerUnit, frame.YInchesPerUnit);
+  EXPECT_EQ(copy.YStart, frame.YStart);
+  EXPECT_EQ(copy.YStep, frame.YStep);
+  EXPECT_EQ(copy.YDivisions, frame.YDivisions);
+  EXPECT_EQ(copy.YDecadeOrMinor, frame.YDecadeOrMinor);
+  EXPECT_EQ(copy.YLogarithmic, frame.YLogarithmic);
+}
+
+bool sameYAxis(const PlotFrame& a, const PlotFrame& b) {
+  return a.YInchesPerUnit == b.YInchesPerUnit && a.YStart == b.YStart && a.YStep == b.YStep &&
+         a.YDivisions == b.YDivisions && a.YDecadeOrMinor == b.YDecadeOrMinor;
+}
+
+TEST_F(PointerSession, AZoomBoxInAZaborovskyPaneGivesItsSmallGraphsTheZoomedAxis) {
+  const int window = stateCommon().ProfileWindow;
+  ASSERT_GT(window, 0);
+  session().command(40128, window);  // View > Data > Zaborvsky Plot
+  session().command(40125, window);  // View > Model > Zaborvsky Plot
+  ProfileRecord& p = shell().Database.Profiles(stateCommon().OpenProfile);
+  ASSERT_TRUE(paneModeIs(p.DataPaneMode, "ZABO"));
+  ASSERT_TRUE(paneModeIs(p.ModelPaneMode, "ZABO"));
+  stateCommon().LZOOM = true;
+  const auto box = [&](const PlotFrame& frame, unsigned long t) {
+    const Page a{frame.XOrigin + 1.0f, frame.YOrigin + 0.3f};
+    const Page c{frame.XOrigin + 4.0f, frame.YOrigin + 1.5f};
+    mouse(window, SimulatedMouse::Press, 1, a, t);
+    mouse(window, SimulatedMouse::Move, 1, c, t + 400);
+    mouse(window, SimulatedMouse::Release, 1, c, t + 500);
+  };
+
+  const PlotFrame data = p.ProfileDataFrame[0];
+  box(data, 0);
+  ASSERT_FALSE(sameYAxis(p.ProfileDataFrame[0], data)) << "the box zoomed the values";
+  for (std::size_t g = 0; g < p.ZaboDataFrames.size(); ++g) {
+    SCOPED_TRACE(g + 1);
+    expectSameYAxis(p.ZaboDataFrames[g][0], p.ProfileDataFrame[0]);
+  }
+
+  const PlotFrame model = p.ProfileModelFrame[0];
+  box(model, 2000);
+  ASSERT_FALSE(sameYAxis(p.ProfileModelFrame[0], model)) << "the box zoomed the depths";
+  expectSameYAxis(p.ZaboModelFrame, p.ProfileModelFrame[0]);
+  EXPECT_FALSE(p.Saved);
 }
 
 // The four Metzabok TEM stations (database soundings 4 to 7), and a line through them.

@@ -8,19 +8,17 @@
 
 #include <cmath>
 #include <filesystem>
-#include <functional>
 
 #include "data/state_common.h"
 #include "platform/qt/gui_application.h"
 #include "platform/qt/input_simulation.h"
 #include "shell/shell.h"
+#include "tests/shell/mawlamyine_on_x11.h"
+#include "tests/shell/popup_pointer.h"
 #include "tests/shell/scripted_program_session.h"
-#include "tests/support/temporary_folder.h"
 #include "tests/support/x_server.h"
-#include "toolkit/core/message_box.h"
 #include "toolkit/dialog/dialog_script.h"
 #include "toolkit/dialog/dialogs.h"
-#include "toolkit/window/window_table.h"
 #include "util/penplot/frame_transforms.h"
 
 namespace orva {
@@ -31,44 +29,22 @@ constexpr const char* kPhotographs[] = {"drag_in_progress.png", "polygon_band.pn
                                         "map_label.png"};
 
 TEST(PointerOnX11, ADragAPolygonAndAPopupArePhotographed) {
-  if (!testing_support::xServerToolsInstalled()) GTEST_SKIP() << testing_support::kNoXServerTools;
-  testing_support::TemporaryFolder folder;
-  std::filesystem::copy_file(std::filesystem::absolute("../examples/EXAMPLES.OVP"), folder.path() / "EXAMPLES.OVP");
-  const testing_support::ChildOnXServer run = testing_support::runChildOnXServer(
-      "PointerOnX11.ADragAPolygonAndAPopupArePhotographed", kPointerFolderVariable, folder.path());
-  ASSERT_TRUE(run.serverStarted) << "Xvfb did not start on " << run.display;
-  EXPECT_EQ(run.childStatus, 0) << "a step failed (its number)";
-  for (const char* name : kPhotographs) {
-    const std::filesystem::path screenshot = folder.path() / name;
-    ASSERT_TRUE(std::filesystem::exists(screenshot)) << name;
-    EXPECT_GT(std::filesystem::file_size(screenshot), testing_support::kLeastScreenshotBytes);
-    testing_support::keepScreenshot(screenshot);
-  }
+  testing_support::expectScreenshotsFromXServer("PointerOnX11.ADragAPolygonAndAPopupArePhotographed",
+                                                kPointerFolderVariable,
+                                                {kPhotographs[0], kPhotographs[1], kPhotographs[2], kPhotographs[3]});
 }
 
 // A pointer event at the page point (inches) of the window, handled at once.
 void mouse(Shell& shell, int window, platform::SimulatedMouse action, int button, float pageX, float pageY,
            unsigned long time) {
-  platform::NativeWindow& client = *windowSlot(window).native;
-  const int x = static_cast<int>(std::lround(pageX / 10.0f * static_cast<float>(client.clientWidth()) - 0.5f));
-  const int y = static_cast<int>(std::lround((1.0f - pageY / 8.0f) * static_cast<float>(client.clientHeight()) - 0.5f));
-  platform::simulateMouse(client, action, action == platform::SimulatedMouse::Move ? 0 : button, x, y, false, false,
-                          time);
-  shell.HandleWaitingMessages();
+  testing_support::pointerAt(shell, window, action, button, {pageX, pageY}, time);
 }
 
 // The child half: 0 when all four were photographed, else the step that failed.
 int photographThePointer(const std::filesystem::path& folder) {
-  testing_support::prepareProgramOnExamples(folder);
-  MessageBoxScript boxes;
-  Shell shell;
-  if (!shell.StartUp()) return 1;
-  shell.HandleWaitingMessages();
-  testing_support::sendMessage(shell, EvClose, stateCommon().ProfileWindow);
-  stateCommon().OpenSounding = 1;  // Mawlamyine 1
-  shell.ShowDatabaseSounding(true, true);
-  shell.HandleWaitingMessages();
-  testing_support::letTheServerPaint();
+  testing_support::MawlamyineOnXServer program(folder);
+  if (!program.start()) return 1;
+  Shell& shell = program.shell();
   const int sounding = stateCommon().SoundingWindow;
   const SoundingRecord& s = shell.WorkSounding;
   const PlotFrame& model = shell.ModelFrames[0];
@@ -101,25 +77,14 @@ int photographThePointer(const std::filesystem::path& folder) {
   platform::processPendingEvents();
   if (!testing_support::photograph(folder / kPhotographs[1])) return 5;
 
-  // The layer popup of the first resistivity, photographed while it is open, then closed. The step
-  // runs at every pass of the loop until the popup's own loop shows it.
-  bool photographed = false;
-  int passes = 0;
-  std::function<void()> photographThePopup = [&] {
-    if (!platform::closeShownPopupAfter([&] {
-          testing_support::letTheServerPaint();
-          photographed = testing_support::photograph(folder / kPhotographs[2]);
-        })) {
-      if (++passes < 1000) platform::runInEventLoop(photographThePopup);
-    }
-  };
-  platform::runInEventLoop(photographThePopup);
+  // The layer popup of the first resistivity, photographed while it is open, then closed.
+  const testing_support::PopupPhotograph popup(folder / kPhotographs[2]);
   const float resistivityX = model.XOrigin + DataToPaperX(s.PAR(1), model);
   const float layerY = model.YOrigin + DataToPaperY(0.5f * s.PAR(b), model);
   mouse(shell, sounding, SimulatedMouse::Move, 0, resistivityX, layerY, t + 1000);
   mouse(shell, sounding, SimulatedMouse::Press, 3, resistivityX, layerY, t + 1010);
   mouse(shell, sounding, SimulatedMouse::Release, 3, resistivityX, layerY, t + 1100);
-  if (!photographed) return 6;
+  if (!popup.taken()) return 6;
 
   // A label placed on the map in line mode, the pointer resting on it.
   testing_support::sendMessage(shell, EvMenu, kRootWindow, 40115);

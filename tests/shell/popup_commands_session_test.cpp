@@ -1,6 +1,7 @@
 // The data-point, layer and boundary popups of the sounding window, reached as a user reaches
 // them: a right click by real pointer events on Mawlamyine 1 (a Schlumberger sounding) of the
-// example database, the popup item chosen by script.
+// example database, the popup item chosen by script; and MET1 (a coincident-loop TEM sounding)
+// inverted with its earliest gates masked from the point popup.
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,56 @@ TEST_F(PopupCommandsSession, LayerPopupsFixFreeSplitAndDeleteThePickedLayer) {
   chooseModelCommand(layerAt(1), kLayerPopup, 40031);  // Delete Layer
   EXPECT_EQ(s.NumLayers, layers);
   EXPECT_TRUE(isTrue(s.ResponseValid));
+}
+
+// MET1 opened from the example database, and its inversion from a given model.
+class Met1MaskSession : public PopupCommandsSession {
+ protected:
+  void SetUp() override {
+    session_ = testing_support::startExampleSession(4);
+    ASSERT_NE(session_, nullptr);
+    ASSERT_EQ(work().SoundingName.trimmed(), "MET1");
+  }
+  struct Inverted {
+    std::vector<float> model;
+    float misfit = 0.0f;
+  };
+  // Calculate > Inverse... > Multiple Iterations from the model given.
+  Inverted invertFrom(const std::vector<float>& start) {
+    SoundingRecord& s = work();
+    std::copy(start.begin(), start.end(), s.PAR.values().begin());
+    s.ResponseValid = kFalse;
+    session_->command(testing_support::kMultipleIterationsCommand, soundingWindow());
+    EXPECT_TRUE(isTrue(s.ResponseValid));
+    return {{s.PAR.values().begin(), s.PAR.values().end()}, s.MisfitPercent};
+  }
+};
+
+TEST_F(Met1MaskSession, TheEarliestGatesMaskedFromThePointPopupTakeNoPartInTheInversion) {
+  SoundingRecord& s = work();
+  const int n = s.NumPoints;
+  int first = 1;
+  while (first <= n && isTrue(s.LMASK(first, 1))) ++first;
+  const int last = first + 2;  // three gates more
+  ASSERT_LT(last, n);
+  std::vector<bool> masks;
+  for (int i = 1; i <= n; ++i) masks.push_back(isTrue(s.LMASK(i, 1)));
+  const std::vector<float> start(s.PAR.values().begin(), s.PAR.values().end());
+  const Inverted unmasked = invertFrom(start);
+
+  choosePointCommand(last, 40223);  // MaskPoints Begin to Here
+  for (int i = 1; i <= n; ++i) {
+    EXPECT_EQ(isTrue(s.LMASK(i, 1)), i <= last || masks[static_cast<std::size_t>(i - 1)]) << "gate " << i;
+  }
+  const Inverted masked = invertFrom(start);
+  EXPECT_NE(masked.model, unmasked.model);
+  EXPECT_NE(masked.misfit, unmasked.misfit);
+
+  // Whatever the masked gates hold, the inversion ends where it did.
+  for (int i = first; i <= last; ++i) s.VOLTS(i, 1) *= 10.0f;
+  const Inverted changed = invertFrom(start);
+  EXPECT_EQ(changed.model, masked.model);
+  EXPECT_EQ(changed.misfit, masked.misfit);
 }
 
 }  // namespace

@@ -113,6 +113,29 @@ TEST_F(DialogWaitScript, AWindowsMouseAndAnswersTakenInTheirDialogsOrder) {
   EXPECT_EQ(script.shown()[1].dialog, kWaitGridDialog);
 }
 
+TEST_F(DialogWaitScript, TwoShowsOfOneDialogTakeAnAnswerEachThoughNoWaitSawItHidden) {
+  DialogScript script;
+  script.whileShown(kWaitGridDialog).cell(kWaitGrid, 2, 2, "1").press(kDialogButtonOk);
+  script.whileShown(kWaitGridDialog).cell(kWaitGrid, 2, 2, "2").press(kDialogButtonOk);
+  showModeless(kWaitGridDialog);
+  std::vector<WaitedEvent> taken = loopUntilAButton();
+  ASSERT_FALSE(taken.empty());
+  EXPECT_EQ(taken.back(), (WaitedEvent{EvButton, kWaitGridDialog, kDialogButtonOk, 0, 0}));
+  EXPECT_EQ(realAt(2, 2), 1.0f);
+  WDialogHide();
+  WDialogShow(-1, -1, 0, kDialogModeless);  // shown again before any wait
+  taken = loopUntilAButton();
+  ASSERT_FALSE(taken.empty());
+  EXPECT_EQ(taken.back(), (WaitedEvent{EvButton, kWaitGridDialog, kDialogButtonOk, 0, 0}))
+      << "the second show's own answer, not the Cancel of the first one's spent steps";
+  EXPECT_EQ(realAt(2, 2), 2.0f);
+  ASSERT_EQ(script.shown().size(), 2u);
+  // A show of a dialog already shown is no new show: the answer goes on.
+  const int show = loaded(kWaitGridDialog).record.showNumber;
+  WDialogShow(-1, -1, 0, kDialogModeless);
+  EXPECT_EQ(loaded(kWaitGridDialog).record.showNumber, show);
+}
+
 TEST_F(DialogWaitScript, AModalShowTakesGridStepsToo) {
   DialogScript script;
   script.next().cell(kWaitGrid, 3, 2, "12.25").press(kDialogButtonOk);

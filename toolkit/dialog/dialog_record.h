@@ -39,6 +39,7 @@ struct DialogRecord {
   int createdWidth = 0;   // client size in pixels at creation: the least a resizable dialog takes
   int createdHeight = 0;
   int exitButton = 0;     // of the last modal show
+  int showNumber = 0;     // which show of any dialog its latest show from hidden was (DialogTable::shows)
 };
 
 // Field states (at load, and as the field routines set them).

@@ -58,6 +58,12 @@ platform::NativeDialog* shownDialog(int dialogId) {
   return dialog != nullptr && dialog->isShown() ? dialog : nullptr;
 }
 
+// Which show the loaded dialog's latest one was (0 when it is not loaded).
+int showNumberOf(int dialogId) {
+  const LoadedDialog* dialog = loadedDialog(dialogId);
+  return dialog != nullptr ? dialog->record.showNumber : 0;
+}
+
 // The current cell of the grid (from 1), as the grid shows it.
 bool currentCellOf(platform::NativeGrid& grid, int& column, int& row) {
   const GridField* field = gridFieldOf(&grid);
@@ -104,7 +110,7 @@ DialogScript& DialogScript::next() {
 }
 
 DialogScript& DialogScript::whileShown(int dialogId) {
-  modeless_.push_back(ModelessAnswer{dialogId, {}, 0, false, 0});
+  modeless_.push_back(ModelessAnswer{dialogId, {}, 0, false, 0, 0});
   addingModeless_ = true;
   return *this;
 }
@@ -250,13 +256,19 @@ bool DialogScript::answerWait() {
   while (nextModeless_ < modeless_.size()) {
     ModelessAnswer& answer = modeless_[nextModeless_];
     platform::NativeDialog* dialog = shownDialog(answer.dialog);
-    if (dialog == nullptr) {
+    const int show = showNumberOf(answer.dialog);
+    // A show anew after the steps were spent belongs to the next answer, when there is one, though
+    // no wait saw the dialog hidden in between; steps left go on into it (a wizard's next page).
+    const bool shownAnew = answer.started && show != answer.show && answer.next >= answer.steps.size() &&
+                           nextModeless_ + 1 < modeless_.size();
+    if (dialog == nullptr || shownAnew) {
       if (!answer.started) return false;  // its dialog is not shown yet
-      ++nextModeless_;                    // its dialog ended
+      ++nextModeless_;                    // its dialog ended, or the next answer's show began
       continue;
     }
     if (!answer.started) {
       answer.started = true;
+      answer.show = show;
       record(answer.dialog);
     }
     if (answer.next < answer.steps.size()) {

@@ -14,7 +14,10 @@
 //   wait that finds no event waiting plays its next step, and the steps after it until one gives
 //   an event; when the steps are spent and the dialog still waits, its Cancel button (2) is
 //   pressed, or its close box when it has none or Cancel left it shown; after that the wait is
-//   the program's own. An answer ends when its dialog, once answered, is no longer shown. A dialog
+//   the program's own. An answer ends when its dialog, once answered, is no longer shown, or is
+//   shown anew once its steps are spent while another answer waits (a second show of one dialog
+//   takes the next answer, even when no wait saw the dialog hidden between the two; steps left
+//   go on into a show anew, as a wizard's next page on the same dialog). A dialog
 //   opened over it by its steps (an editor's sub-dialog) takes the next answer once the steps are
 //   spent; a third answer to the first dialog then goes on with it when the sub-dialog has ended.
 
@@ -103,6 +106,7 @@ class DialogScript {
     std::size_t next = 0;
     bool started = false;
     int endings = 0;  // Cancel, then the close box, given after the steps were spent
+    int show = 0;     // the show of its dialog it answers (DialogRecord::showNumber)
   };
   DialogScript& add(Step step);
   void record(int dialogId);

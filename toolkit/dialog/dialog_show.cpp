@@ -261,6 +261,7 @@ void WDialogShow(int x, int y, int focusField, int mode) {
     return;
   }
   if (modal) dialog->record.exitButton = 0;
+  if (!dialog->native->isShown()) dialog->record.showNumber = ++dialogTable().shows;
   int pixelX = x;
   int pixelY = y;
   if (const platform::NativeWindow* window = openWindow(YYDialogParentWindow())) {

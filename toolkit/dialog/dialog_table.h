@@ -46,6 +46,7 @@ struct DialogTable {
   bool creating = false;   // set while the toolkit itself changes dialogs: nothing is posted
   int exitButton = 0;      // of the last modal show (WDialogInfo code 1)
   int exitDialog = 0;      // the dialog it came from (code 5)
+  int shows = 0;           // the shows from hidden of any dialog so far: tells two shows of one apart
 };
 
 DialogTable& dialogTable();
