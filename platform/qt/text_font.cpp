@@ -166,4 +166,6 @@ std::unique_ptr<TextFont> createTextFont(const TextFontRequest& request) {
   return std::make_unique<QtTextFont>(request);
 }
 
+std::string textFontFamily(const TextFontRequest& request) { return familyOf(request).toStdString(); }
+
 }  // namespace orva::platform

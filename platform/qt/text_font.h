@@ -58,4 +58,7 @@ class TextFont {
 
 std::unique_ptr<TextFont> createTextFont(const TextFontRequest& request);
 
+// The name of the bundled family the request's text is drawn in ("DejaVu Sans", ...).
+std::string textFontFamily(const TextFontRequest& request);
+
 }  // namespace orva::platform

@@ -60,16 +60,20 @@ void YYPictureSlotSelect(int slot, int& error, int& width, int& height) {
   }
 }
 
-PictureReference YYEmfCreate(int index, int width, int height) {
-  PictureReference reference{kScreenDpi, kScreenDpi, millimetres(WScreenQuery(kScreenWidthQuery), kScreenDpi),
-                             millimetres(WScreenQuery(kScreenHeightQuery), kScreenDpi)};
+PictureReference YYReferenceDevice() {
   if (printerIdentity().known) {
     const platform::PrinterFigures printer = platform::defaultPrinterFigures();
     if (printer.found) {
-      reference = {printer.dpiX, printer.dpiY, millimetres(printer.paperWidthPixels, printer.dpiX),
-                   millimetres(printer.paperHeightPixels, printer.dpiY)};
+      return {printer.dpiX, printer.dpiY, millimetres(printer.paperWidthPixels, printer.dpiX),
+              millimetres(printer.paperHeightPixels, printer.dpiY)};
     }
   }
+  return {kScreenDpi, kScreenDpi, millimetres(WScreenQuery(kScreenWidthQuery), kScreenDpi),
+          millimetres(WScreenQuery(kScreenHeightQuery), kScreenDpi)};
+}
+
+PictureReference YYEmfCreate(int index, int width, int height) {
+  const PictureReference reference = YYReferenceDevice();
   PictureSlot* slot = slotAt(index);
   if (slot == nullptr) return reference;
   constexpr int kPointsPerInch = 72;

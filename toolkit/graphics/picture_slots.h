@@ -50,6 +50,8 @@ struct PictureReference {
   int widthMillimetres = 0;
   int heightMillimetres = 0;
 };
+// The reference device of pictures and enhanced metafiles.
+PictureReference YYReferenceDevice();
 // Creates slot index's picture, open for drawing, of width x height points.
 PictureReference YYEmfCreate(int index, int width, int height);
 // Makes the open picture of slot index the drawing surface of width x height pixels (a picture

@@ -7,6 +7,7 @@
 #include "toolkit/hardcopy/hardcopy_state.h"
 #include "toolkit/hardcopy/hpgl2_driver.h"
 #include "toolkit/hardcopy/hpgl_driver.h"
+#include "toolkit/hardcopy/metafile_driver.h"
 #include "toolkit/hardcopy/postscript_driver.h"
 #include "toolkit/hardcopy/printer_driver.h"
 #include "toolkit/hardcopy/printer_file_driver.h"
@@ -35,6 +36,7 @@ constexpr auto kDriverRows = std::to_array<DriverRow>({
     {kCgmDevice, YYCgmDriver},
     {kHpgl2Device, YYHpgl2Driver},
     {kPrinterDevice, YYPrinterDriver},
+    {kMetafileDevice, YYMetafileDriver},
 });
 
 // A driver routine as a device.

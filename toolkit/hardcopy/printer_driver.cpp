@@ -188,13 +188,7 @@ void printerLineWidth() {
 void printerClip() {
   PrinterDriverState& st = printerDriverState();
   if (st.device == nullptr) return;
-  const GraphicsState& s = graphicsState();
-  const HardcopyState& h = hardcopyState();
-  const float top = static_cast<float>(s.surfaceHeight - 1);
-  const platform::PixelBox box{truncToInt(s.clipX0 * h.ScaleX), truncToInt((top - s.clipY1) * h.ScaleY),
-                               truncToInt(s.clipX1 * h.ScaleX + 0.99f) - 1,
-                               truncToInt((top - s.clipY0) * h.ScaleY + 0.99f) - 1};
-  st.clip = box;
+  st.clip = printerClipBox();
   st.device->page().setClip(&*st.clip);
 }
 
@@ -209,6 +203,14 @@ platform::Pixel printerPixel(float x, float y) {
   const HardcopyState& h = hardcopyState();
   const float top = static_cast<float>(graphicsState().surfaceHeight - 1);
   return {truncToInt(x * h.ScaleX), truncToInt((top - y) * h.ScaleY)};
+}
+
+platform::PixelBox printerClipBox() {
+  const GraphicsState& s = graphicsState();
+  const HardcopyState& h = hardcopyState();
+  const float top = static_cast<float>(s.surfaceHeight - 1);
+  return {truncToInt(s.clipX0 * h.ScaleX), truncToInt((top - s.clipY1) * h.ScaleY),
+          truncToInt(s.clipX1 * h.ScaleX + 0.99f) - 1, truncToInt((top - s.clipY0) * h.ScaleY + 0.99f) - 1};
 }
 
 int printerLengthX(float length) { return truncToInt(length * hardcopyState().ScaleX); }

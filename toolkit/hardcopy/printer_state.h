@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orva {
@@ -51,6 +52,39 @@ platform::PagePen printerPen();
 platform::PagePen printerOutlinePen();
 // Reports error 2 once, abandons the job and closes the hardcopy.
 void printerJobFailed();
+
+// The request's pieces by the printer's rules, shared with the metafile driver (metafile_driver.h),
+// which draws by them too: the polyline or polygon's points; the clip rectangle (edges included);
+// the box of the ellipse about the centre with the radii, its right column and bottom row out;
+// the box of a rectangle request within the clip rectangle, its right column and bottom row out;
+// the box, start and end of an arc or pie request.
+std::vector<platform::Pixel> printerVertices();
+platform::PixelBox printerClipBox();
+platform::PixelBox printerEllipseBox(platform::Pixel centre, int rx, int ry);
+platform::PixelBox printerRectangleBox();
+struct PrinterSector {
+  platform::PixelBox box;
+  platform::Pixel start;
+  platform::Pixel end;
+};
+PrinterSector printerSector();
+// A line or polyline of a pen; a solid pen ends on its end pixel (platform::solidLineEnd), and
+// with endPixel the pixel that rule leaves for a thin pen is set on its own.
+void drawRuledLine(platform::PagePainter& page, platform::Pixel from, platform::Pixel to, const platform::PagePen& pen,
+                   bool solid, bool endPixel);
+void drawRuledPolyline(platform::PagePainter& page, std::vector<platform::Pixel> points, const platform::PagePen& pen,
+                       bool solid, bool endPixel);
+// The shaded fill's pixels within the polygon's box and the clip (gradient mode as YYScanFill);
+// nullopt when none.
+std::optional<platform::GatheredPixels> printerShadedPixels(int gradientMode);
+// The font of the text state in output pixels, the scales across and along the text (exchanged
+// on a page turned by 90 or 270 degrees), where a text goes between its first and last anchor
+// point, and the request's text.
+platform::TextFontRequest printerFontRequest();
+float printerTurnedScaleX();
+float printerTurnedScaleY();
+platform::TextPlacement printerPlacement(platform::Pixel first, platform::Pixel last, int rgb, int background);
+std::string_view printerRequestText(int count);
 
 // Drawing (printer_drawing.cpp).
 void printerLine();

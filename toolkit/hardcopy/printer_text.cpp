@@ -22,7 +22,8 @@ constexpr float kPrinterProportionalHeight = 0.821f;
 constexpr int kPrinterBold = 1, kPrinterItalic = 2, kPrinterUnderline = 4, kPrinterOpaqueBackground = 8;
 constexpr int kPrinterSymbolFamily = 4;
 
-// The scales across and along the text: exchanged on a page turned by 90 or 270 degrees.
+}  // namespace
+
 float printerTurnedScaleX() {
   const HardcopyState& h = hardcopyState();
   return graphicsState().orientation % 180 != 0 ? h.ScaleY : h.ScaleX;
@@ -31,6 +32,8 @@ float printerTurnedScaleY() {
   const HardcopyState& h = hardcopyState();
   return graphicsState().orientation % 180 != 0 ? h.ScaleX : h.ScaleY;
 }
+
+namespace {
 
 // The text layer's face of a font family: 0 the face named, 1 monospace, 2 sans serif, 3 serif,
 // 4 symbol.
@@ -44,11 +47,6 @@ int printerFace(int family) {
   }
 }
 
-std::string_view printerRequestText(int count) {
-  const auto n = static_cast<std::size_t>(std::clamp(count, 0, 260));
-  return deviceParams().text.view().substr(0, n);
-}
-
 bool printerFontReady() {
   PrinterDriverState& st = printerDriverState();
   if (st.device == nullptr) return false;
@@ -58,9 +56,7 @@ bool printerFontReady() {
 
 }  // namespace
 
-void printerFont() {
-  PrinterDriverState& st = printerDriverState();
-  if (st.device == nullptr) return;
+platform::TextFontRequest printerFontRequest() {
   const GraphicsState& s = graphicsState();
   float width = s.charWidth * s.textRefAreaX * printerTurnedScaleX();
   float height = s.charHeight * s.textRefAreaY * printerTurnedScaleY();
@@ -80,7 +76,37 @@ void printerFont() {
   request.italic = (style & kPrinterItalic) != 0;
   request.underline = (style & kPrinterUnderline) != 0;
   request.angle = truncToInt(s.textAngle);
-  const platform::TextFontMetrics metrics = st.device->page().setFont(request);
+  return request;
+}
+
+platform::TextPlacement printerPlacement(platform::Pixel first, platform::Pixel last, int rgb, int background) {
+  const GraphicsState& s = graphicsState();
+  platform::TextPlacement placement;
+  placement.align = s.textQuality == 1 ? 0 : std::clamp(s.justifyHorizontal, 0, 2);
+  placement.x = first.x;
+  placement.y = first.row;
+  if (placement.align == 1) {
+    placement.x = static_cast<int>((std::int64_t{first.x} + last.x) / 2);
+    placement.y = static_cast<int>((std::int64_t{first.row} + last.row) / 2);
+  } else if (placement.align == 2) {
+    placement.x = last.x;
+    placement.y = last.row;
+  }
+  placement.rgb = rgb;
+  placement.opaque = (s.textStyle & kPrinterOpaqueBackground) != 0 && s.textQuality != 1;
+  placement.background = background;
+  return placement;
+}
+
+std::string_view printerRequestText(int count) {
+  const auto n = static_cast<std::size_t>(std::clamp(count, 0, 260));
+  return deviceParams().text.view().substr(0, n);
+}
+
+void printerFont() {
+  PrinterDriverState& st = printerDriverState();
+  if (st.device == nullptr) return;
+  const platform::TextFontMetrics metrics = st.device->page().setFont(printerFontRequest());
   st.fontAscent = metrics.ascent;
   st.fontHeight = metrics.height;
   st.fontMade = true;
@@ -98,21 +124,7 @@ void printerText() {
   const float dy = s.textDirection[0] * drop / printerTurnedScaleY();
   const platform::Pixel first = printerPixel(p.x[0] + dx, p.y[0] - dy);
   const platform::Pixel last = printerPixel(p.x[2] + dx, p.y[2] - dy);
-  platform::TextPlacement placement;
-  placement.align = s.textQuality == 1 ? 0 : std::clamp(s.justifyHorizontal, 0, 2);
-  placement.x = first.x;
-  placement.y = first.row;
-  if (placement.align == 1) {
-    placement.x = static_cast<int>((std::int64_t{first.x} + last.x) / 2);
-    placement.y = static_cast<int>((std::int64_t{first.row} + last.row) / 2);
-  } else if (placement.align == 2) {
-    placement.x = last.x;
-    placement.y = last.row;
-  }
-  placement.rgb = st.drawingColour;
-  placement.opaque = (s.textStyle & kPrinterOpaqueBackground) != 0 && s.textQuality != 1;
-  placement.background = st.previousDrawingColour;
-  st.device->page().text(printerRequestText(p.ix[0]), placement);
+  st.device->page().text(printerRequestText(p.ix[0]), printerPlacement(first, last, st.drawingColour, st.previousDrawingColour));
   p.ix[3] = 0;
 }
 

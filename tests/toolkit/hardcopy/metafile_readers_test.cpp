@@ -1,0 +1,212 @@
+// The WMF, placeable WMF and EMF files of a test plot read back by independent readers: libwmf's
+// wmf2svg and libemf2svg's emf2svg-conv convert them without error into the expected numbers of
+// lines, shapes and texts (wmf2gd draws the WMF too), and librsvg from those SVGs, and headless
+// LibreOffice, draw them where the screen draws the same plot. Files made from bad input are read
+// without error too.
+
+#include "tests/support/metafile_readers.h"
+#include "tests/toolkit/window_fixture.h"
+#include "toolkit/graphics/attributes.h"
+#include "toolkit/graphics/bitmap_surfaces.h"
+#include "toolkit/graphics/colours.h"
+#include "toolkit/graphics/destination.h"
+#include "toolkit/graphics/ellipse_fill.h"
+#include "toolkit/graphics/filled_shapes.h"
+#include "toolkit/graphics/graphics_state.h"
+#include "toolkit/graphics/hardcopy_option_words.h"
+#include "toolkit/graphics/lines.h"
+#include "toolkit/graphics/memory_bitmaps.h"
+#include "toolkit/graphics/screen_driver.h"
+#include "toolkit/graphics/shapes.h"
+#include "toolkit/graphics/text_fonts.h"
+#include "toolkit/graphics/text_output.h"
+#include "toolkit/graphics/units.h"
+#include "toolkit/hardcopy/driver_table.h"
+#include "toolkit/hardcopy/hardcopy_control.h"
+#include "toolkit/hardcopy/hardcopy_options.h"
+#include "toolkit/hardcopy/hardcopy_state.h"
+#include "toolkit/hardcopy/metafile_state.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace orva {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+using namespace testing_support;
+
+constexpr int kWidth = 400;
+constexpr int kHeight = 300;
+
+// A page of 300 x 225 points: the window's 400 x 300 pixels at 96 pixels an inch.
+const std::vector<std::pair<int, int>> kWindowPage{{1, 300}, {2, 225}};
+
+class MetafileReaders : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    openRoot(kWidth, kHeight);
+    int handle = 0;
+    WBitmapCreate(handle, kWidth, kHeight);
+    IGrSelect(kDestBitmap, 1);
+    IGrTrueColour(24);
+    IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
+    IGrUnits(0.0f, 0.0f, static_cast<float>(kWidth), static_cast<float>(kHeight));
+    ASSERT_FALSE(folder.path().empty());
+  }
+  void TearDown() override {
+    IGrHardCopy("S");
+    IGrTrueColour(0);
+    graphicsState().hardcopyOpen = 0;
+    hardcopyOptions() = HardcopyOptions{};
+    hardcopyState() = HardcopyState{};
+    metafileDriverState() = MetafileDriverState{};
+    bitmapTable() = {};
+    WindowTest::TearDown();
+  }
+
+  std::filesystem::path start(int kind, const std::string& name, std::vector<std::pair<int, int>> options = {}) {
+    IGrDriverSelect(kOpStart, kMetafileDevice);
+    options.emplace_back(27, kind);
+    for (const auto& [option, value] : options) IGrHardCopyOption(option, value);
+    const std::filesystem::path file = folder.path() / name;
+    IGrHardCopy(file.string(), "Metafile plot");
+    return file;
+  }
+
+  // The screen's picture (the bitmap) as grey pixels, rows from the top.
+  static GreyPage screenPicture() {
+    GreyPage page{kWidth, kHeight, std::string(static_cast<std::size_t>(kWidth * kHeight), '\0')};
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const int rgb = bitmapSurface(0)->pixel(x, y);
+        page.pixels[static_cast<std::size_t>(y * kWidth + x)] =
+            static_cast<char>(((rgb & 0xFF) + ((rgb >> 8) & 0xFF) + ((rgb >> 16) & 0xFF)) / 3);
+      }
+    }
+    return page;
+  }
+
+  TemporaryFolder folder;
+};
+
+// Lines, a polyline of 300 points, a wide line, filled shapes and outlines.
+void drawMetafileShapes() {
+  IGrPenWidth(1, 5);
+  IGrColourN(0x000000);
+  IGrHatchStyle(0);
+  IGrRectangle(5.0f, 5.0f, 395.0f, 295.0f);
+  IGrLineDraw(20.0f, 20.0f, 200.0f, 120.0f);
+  IGrLineDraw(200.0f, 120.0f, 380.0f, 20.0f);
+  std::vector<float> x(300), y(300);
+  for (std::size_t k = 0; k < x.size(); ++k) {
+    x[k] = 20.0f + 1.2f * static_cast<float>(k);
+    y[k] = 250.0f + 30.0f * std::sin(static_cast<float>(k) / 20.0f);
+  }
+  IGrColourN(0x0000FF);
+  IGrPolylineDraw(x, y, 300);
+  IGrPenWidth(3, 30);
+  IGrLineDraw(20.0f, 140.0f, 380.0f, 140.0f);
+  IGrPenWidth(1, 5);
+  IGrColourN(0xFF0000);
+  IGrHatchStyle(4);
+  IGrRectangle(30.0f, 30.0f, 80.0f, 70.0f);
+  IGrTriangle(100.0f, 30.0f, 150.0f, 30.0f, 125.0f, 80.0f);
+  IGrCircle(300.0f, 60.0f, 25.0f);
+  IGrHatchStyle(0);
+  IGrColourN(0x000000);
+  IGrCircle(250.0f, 220.0f, 20.0f);
+}
+
+// The test plot: the shapes, the eight line types and five texts.
+void drawMetafilePlot() {
+  drawMetafileShapes();
+  for (int type = 0; type < 8; ++type) {
+    YYLineTypeSet(type);
+    IGrLineDraw(220.0f, 100.0f + 4.0f * static_cast<float>(type), 380.0f, 100.0f + 4.0f * static_cast<float>(type));
+  }
+  YYLineTypeSet(0);
+  IGrTextSizeRel(0.6f, 0.6f);
+  const char* texts[] = {"(a\\b)", "a<b & c", "25\xB0" "C", "\x80 5", "Depth"};
+  for (int k = 0; k < 5; ++k) {
+    WGrTextFont(101 + k % 3, k % 4);
+    IGrTextJustify(k % 3, k == 4 ? 30.0f : 0.0f);
+    IGrTextOut(200.0f, 285.0f - 30.0f * static_cast<float>(k), texts[k]);
+  }
+  IGrTextJustify(0, 0.0f);
+}
+
+TEST_F(MetafileReaders, TheConvertersReadEachKindWithoutErrorAndFindItsLinesShapesAndTexts) {
+  struct Row {
+    int kind;
+    const char* name;
+  };
+  for (const Row& row : {Row{0, "plot.wmf"}, Row{1, "placeable.wmf"}, Row{2, "plot.emf"}}) {
+    SCOPED_TRACE(row.name);
+    const std::filesystem::path file = start(row.kind, row.name);
+    drawMetafilePlot();
+    IGrHardCopy("S");
+    const std::filesystem::path svg = folder.path() / "converted.svg";
+    const ToolRun run = metafileSvg(file, row.kind == 2, svg);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.out + run.err, Not(HasSubstr("rror")));
+    const std::string picture = fileContent(svg);
+    EXPECT_EQ(svgElements(picture, "text"), 5) << picture.substr(0, 2000);
+    EXPECT_GE(svgElements(picture, "path") + svgElements(picture, "polyline") + svgElements(picture, "line"), 12);
+    EXPECT_GE(svgElements(picture, "ellipse") + svgElements(picture, "path"), 2);
+    if (row.kind == 2) continue;
+    const std::filesystem::path png = folder.path() / "gd.png";
+    const ToolRun gd = runTool("wmf2gd -o " + quoted(png) + " " + quoted(file), folder.path());
+    EXPECT_EQ(gd.status, 0) << gd.err;
+    EXPECT_GT(inkOf(greyPicture(png), 200).count(), 2000);
+  }
+}
+
+TEST_F(MetafileReaders, TheReadersDrawTheShapesWhereTheScreenDoes) {
+  for (const int kind : {1, 2}) {
+    SCOPED_TRACE(kind);
+    IGrPrintImage(kOpClearSurface);
+    const std::filesystem::path file = start(kind, kind == 2 ? "shapes.emf" : "shapes.wmf", kWindowPage);
+    drawMetafileShapes();
+    IGrHardCopy("S");
+    const GreyPage shown = screenPicture();
+    const InkPicture screen = inkOf(shown, 250);
+    EXPECT_GT(screen.count(), 5000);
+    // libwmf draws the drawing's own box, not the page: the frames are brought together by their ink.
+    const InkPicture reader = inkOf(alignedByInk(metafilePicture(file, kind == 2, kWidth, kHeight), shown, 250), 250);
+    EXPECT_GT(inkNear(screen, reader, 3), 0.9);
+    EXPECT_GT(inkNear(reader, screen, 3), 0.9);
+    const InkPicture office = inkOf(alignedByInk(libreOfficePicture(file), shown, 250), 200);
+    EXPECT_GT(inkNear(screen, office, 3), 0.9) << "LibreOffice";
+    EXPECT_GT(inkNear(office, screen, 3), 0.9) << "LibreOffice";
+  }
+}
+
+TEST_F(MetafileReaders, FilesFromBadInputAreStillReadWithoutError) {
+  const std::string longText = "\x07" + std::string(150, '(') + "\xE9\xFF" + std::string(100, '\\') + "\x1B";
+  for (const int kind : {0, 1, 2}) {
+    for (const auto& page : {std::vector<std::pair<int, int>>{{1, 1}, {2, 1}},
+                             std::vector<std::pair<int, int>>{{1, 32767}, {2, 32767}}}) {
+      SCOPED_TRACE(std::to_string(kind) + " page " + std::to_string(page[0].second));
+      const std::filesystem::path file = start(kind, kind == 2 ? "bad.emf" : "bad.wmf", page);
+      IGrLineDraw(10.0f, 10.0f, 390.0f, 290.0f);
+      IGrTextSizeRel(0.1f, 0.5f);
+      IGrTextOut(10.0f, 150.0f, longText);
+      IGrHatchStyle(4);
+      IGrCircle(-3.0e6f, 150.0f, 3.0e6f + 100.0f);
+      IGrHatchStyle(0);
+      IGrHardCopy("S");
+      const ToolRun run = metafileSvg(file, kind == 2, folder.path() / "bad.svg");
+      EXPECT_EQ(run.status, 0) << run.err;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace orva
