@@ -7,8 +7,12 @@
 // - last_zoom_map: View > Last Zoom back to that zoomed view;
 // - profile_display_mode: View > Data > Profile Plot and Zaborovsky Plot in turn in the profile
 //   window of a line of 1,000 TEM stations over a depth section (bench/tem_line_survey.h).
+// The map and profile windows are 1000 x 700 pixels, as in the map and profile window benches.
 // Counters: command_ms and bare_redraw_ms per turn, over_bare_redraw their ratio (target: at most
-// 1.1, one redraw per command) and within_16ms (1 when the command turn took under 16 ms).
+// 1.1, one redraw per command) and within_16ms (1 when the command turn took under 16 ms); the
+// display-mode row adds data_ranges_ms, the data ranges that every data-pane mode sets afresh.
+// Beside them, empty_turn: the turn of a menu item without a body on the same map, the loop's own
+// share of every turn (the message handled, the window's image shown).
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +21,7 @@
 
 #include "bench/station_map_survey.h"
 #include "bench/tem_line_survey.h"
+#include "data/settings_common.h"
 #include "data/state_common.h"
 #include "plots/map/station_map_window.h"
 #include "plots/profile/profile_window.h"
@@ -33,7 +38,10 @@ constexpr int kUnzoom = 40025;
 constexpr int kLastZoom = 40198;
 constexpr int kProfilePlot = 40126;
 constexpr int kDataZaborovsky = 40128;
+constexpr int kItemWithoutBody = 40113;  // File > Export > Export Station Locations
 constexpr double kFrameBudgetMs = 16.0;
+constexpr int kWindowWidth = 1000;
+constexpr int kWindowHeight = 700;
 
 template <typename Step>
 double millisecondsOf(Step step) {
@@ -65,10 +73,21 @@ void timeTurns(benchmark::State& state, testing_support::ScriptedSession& sessio
   state.counters["within_16ms"] = commands / n < kFrameBudgetMs ? 1.0 : 0.0;
 }
 
+// A program started with its map and profile windows 1000 x 700 pixels; nullptr when it did not
+// start.
+std::unique_ptr<testing_support::ScriptedSession> startedSession() {
+  auto session = std::make_unique<testing_support::ScriptedSession>();
+  SettingsCommon settings;
+  settings.WindowW = settings.ProfLineW = kWindowWidth;
+  settings.WindowH = settings.ProfLineH = kWindowHeight;
+  session->writeSettings(settings, StateCommon{});
+  return session->start() ? std::move(session) : nullptr;
+}
+
 // A started program whose database is the map survey, its map fitted; nullptr when it did not start.
 std::unique_ptr<testing_support::ScriptedSession> mapSession() {
-  auto session = std::make_unique<testing_support::ScriptedSession>();
-  if (!session->start()) return nullptr;
+  auto session = startedSession();
+  if (session == nullptr) return nullptr;
   Shell& shell = session->shell();
   shell.Database = bench_support::makeStationSurvey();
   WindowChoose(kRootWindow);
@@ -105,17 +124,28 @@ void mapCommand(benchmark::State& state, int id) {
   state.counters["soundings"] = shell.Database.NumSoundings;
 }
 
+void EmptyTurn(benchmark::State& state) {
+  auto session = mapSession();
+  if (session == nullptr) {
+    state.SkipWithError("the program did not start");
+    return;
+  }
+  for (auto _ : state) {
+    state.SetIterationTime(millisecondsOf([&] { session->command(kItemWithoutBody, kRootWindow); }) / 1000.0);
+  }
+}
+
 void MajorGridOnMap(benchmark::State& state) { mapCommand(state, kMajorGridOnMap); }
 void UnzoomMap(benchmark::State& state) { mapCommand(state, kUnzoom); }
 void LastZoomMap(benchmark::State& state) { mapCommand(state, kLastZoom); }
 
 void ProfileDisplayMode(benchmark::State& state) {
-  testing_support::ScriptedSession session;
-  if (!session.start()) {
+  auto session = startedSession();
+  if (session == nullptr) {
     state.SkipWithError("the program did not start");
     return;
   }
-  Shell& shell = session.shell();
+  Shell& shell = session->shell();
   ProfileRecord& profile = bench_support::buildStationLine(shell.Database, "ZABO");
   stateCommon().OpenProfile = 1;
   shell.ShowOpenProfile(true);
@@ -125,14 +155,17 @@ void ProfileDisplayMode(benchmark::State& state) {
     return;
   }
   timeTurns(
-      state, session, window, [] {}, [](long long turn) { return turn % 2 == 0 ? kProfilePlot : kDataZaborovsky; },
+      state, *session, window, [] {}, [](long long turn) { return turn % 2 == 0 ? kProfilePlot : kDataZaborovsky; },
       [&] {
         WindowChoose(window);
         DrawProfileWindow(profile, 0);
       });
   state.counters["stations"] = profile.SoundingCount;
+  // The data ranges each data-pane mode sets afresh: the plotted values of every gate of every station.
+  state.counters["data_ranges_ms"] = millisecondsOf([&] { ProfileDataRanges(profile); });
 }
 
+BENCHMARK(EmptyTurn)->Name("view_command/empty_turn")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(MajorGridOnMap)->Name("view_command/major_grid_on_map")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(UnzoomMap)->Name("view_command/unzoom_map")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(LastZoomMap)->Name("view_command/last_zoom_map")->UseManualTime()->Unit(benchmark::kMillisecond);
