@@ -3,9 +3,10 @@
 // window's topic and Help > About shows the About dialog.
 //
 // Leaving the program never drops a change silently: from the root window both the close box and
-// File > Exit offer to store the open sounding, store a shown profile position back, offer to save
-// the open profile and ask "Save Changes To" about a changed database; a database write that fails
-// after Yes keeps the program running.
+// File > Exit offer to save a changed well log, store the open sounding, store a shown profile
+// position back, offer to save the open profile and ask "Save Changes To" about a changed
+// database; a database write that fails after Yes keeps the program running. A changed well log
+// is also offered for saving when its own window closes.
 
 #include "data/database_maintenance.h"
 #include "plots/child_windows.h"
@@ -61,6 +62,7 @@ std::string helpFileName() {
 
 bool Shell::offerToSaveBeforeLeaving() {
   StateCommon& common = stateCommon();
+  if (!offerToSaveWellLog()) return false;
   if (common.OpenSounding > 0) {
     StoreSounding(View, Database, WorkSounding, WorkTwin, DataFrames, ModelFrames, MapFrame, InversionParameters, Cancelled);
     if (Cancelled) return false;
@@ -120,7 +122,7 @@ void Shell::CloseBox() {
   } else if (window == common.SoundingWindow) {
     closeSoundingWindowOf(true);
   } else if (window == common.WellLogWindow) {
-    CloseWellLogWindow();
+    closeWellLogWindowAfterOffer();
   } else if (window == common.SuiteWindow) {
     CloseSuiteWindow();
   } else if (window == common.SystemWindow) {
@@ -134,7 +136,7 @@ void Shell::FileExit() {
   StateCommon& common = stateCommon();
   const int window = CurrentWindow;
   if (window == kRootWindow) {
-    if (common.WellLogWindow > 0) CloseWellLogWindow();
+    if (common.WellLogWindow > 0 && !closeWellLogWindowAfterOffer()) return EndHandler();
     WindowChoose(kRootWindow);
     if (offerToSaveBeforeLeaving()) {
       ExitProgram();
@@ -146,7 +148,7 @@ void Shell::FileExit() {
   } else if (window == common.SoundingWindow) {
     closeSoundingWindowOf(false);
   } else if (window == common.WellLogWindow) {
-    CloseWellLogWindow();
+    closeWellLogWindowAfterOffer();
   }
   EndHandler();
 }

@@ -207,8 +207,13 @@ void Shell::FileOpen() {
       Database.Saved = true;
     }
   } else if (CurrentWindow > 0 && CurrentWindow == common.WellLogWindow) {
-    WellLogFile(View, WellLog, WellLogFrames, "OPEN      ", Cancelled);
-    if (!Cancelled) redrawWellLog();
+    if (offerToSaveWellLog()) {  // the log read replaces the one shown
+      WellLogFile(View, WellLog, WellLogFrames, "OPEN      ", Cancelled);
+      if (!Cancelled) {
+        WellLog.Saved = kTrue;  // the log as its file holds it
+        redrawWellLog();
+      }
+    }
   }
   EndHandler();
 }

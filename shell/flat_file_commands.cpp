@@ -75,8 +75,10 @@ void Shell::ImportModelFile() {
 }
 
 void Shell::ImportWellLogFile() {
+  if (!offerToSaveWellLog()) return EndHandler();  // the log read replaces the one shown
   if (CurrentEvent.Value1 == kOpenWellLogCommand) {
     WellLogFile(View, WellLog, WellLogFrames, "OPEN      ", Cancelled);
+    if (!Cancelled) WellLog.Saved = kTrue;  // the log as its file holds it
   } else {
     ReadFlatLog(WellLog, Cancelled);
     if (!Cancelled) ScaleWellLog(WellLogFrames, WellLog);

@@ -282,6 +282,17 @@ class Shell {
   // one body, the command decides.
   void ViewSwitchCommand();
   void WellLogViewCommand();  // the well-log window's panel and grid switches
+  // The well-log window's segment and model commands and the child windows' Close
+  // (well_log_commands.cpp).
+  void AddSegmentCommand();       // Edit > Add Segment
+  void ClearSegmentsCommand();    // Edit > Clear Segments
+  void SetLayeredModelCommand();  // File > Set Layered Model
+  void CloseWindowCommand();      // File > Close of the well-log window, OK of the suite and system windows
+  // View > Colors, System Response, Labels and Change Contour Parameters (view_window_commands.cpp).
+  void ColorsCommand();
+  void SystemResponseViewCommand();
+  void LabelsCommand();
+  void ContourParametersCommand();
   // Edit > Copy and Paste of models and graphs (clipboard_commands.cpp): one body, the command decides.
   void ClipboardCommand();
   // The profile window's pane display modes and model-pane views (profile_display_modes.cpp).
@@ -475,6 +486,10 @@ class Shell {
   void storeWorkingPairAndSave();
   bool addWorkingPairUnderNewName();
   void redrawWellLog();
+  // A well log changed since it was last written offered for saving while its window is open
+  // (false: the user cancelled, or the save failed); then its window closed (false: left open).
+  bool offerToSaveWellLog();
+  bool closeWellLogWindowAfterOffer();
   // The redraws of the view switches: each window's check marks from the switches, then the window
   // (nothing while it is closed), its frames rescaled first where asked.
   enum class FrameRescale { None, Data, Model, Both };

@@ -90,6 +90,15 @@ class ScriptedSession {
     return true;
   }
 
+  // The program started a second time in the same folder, as a person starts it again: the
+  // process-wide records back at their start, a new Shell, start-up; false when it ended there.
+  bool restart() {
+    shell_.reset();
+    resetProgramState();
+    shell_ = std::make_unique<Shell>();
+    return start();
+  }
+
   // Messages, handled at once with whatever else waits.
   void key(int code, int window) { send(EvKey, window, code); }
   void command(int id, int window) { send(EvMenu, window, id); }

@@ -1,0 +1,179 @@
+// View commands through the program's own loop, each a complete command turn (the menu message
+// handled: the switch or the saved view, the check marks, one redraw) beside the bare redraw of the
+// same window in the same state, in the same run:
+// - major_grid_on_map: View > Grid > Major on Map switched on and off in turn, on a map of 10,000
+//   soundings in 100 profiles (bench/station_map_survey.h);
+// - unzoom_map: View > Unzoom of that map from a view zoomed on a quarter of it;
+// - last_zoom_map: View > Last Zoom back to that zoomed view;
+// - profile_display_mode: View > Data > Profile Plot and Zaborovsky Plot in turn in the profile
+//   window of a line of 1,000 TEM stations over a depth section (bench/profile_line_survey.h).
+// The map and profile windows are 1000 x 700 pixels, as in the map and profile window benches.
+// Counters: command_ms and bare_redraw_ms per turn, over_bare_redraw their ratio (target: at most
+// 1.1, one redraw per command) and within_16ms (1 when the command turn took under 16 ms); the
+// display-mode row adds data_ranges_ms, the data ranges that every data-pane mode sets afresh.
+// Beside them, empty_turn: the turn of a menu item without a body on the same map, the loop's own
+// share of every turn (the message handled, the window's image shown).
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+#include "bench/station_map_survey.h"
+#include "bench/profile_line_survey.h"
+#include "data/settings_common.h"
+#include "data/state_common.h"
+#include "plots/map/station_map_window.h"
+#include "plots/profile/profile_window.h"
+#include "shell/shell.h"
+#include "tests/shell/scripted_session.h"
+#include "toolkit/graphics/destination.h"
+#include "util/penplot/frame_zoom.h"
+
+namespace orva {
+namespace {
+
+constexpr int kMajorGridOnMap = 40101;
+constexpr int kUnzoom = 40025;
+constexpr int kLastZoom = 40198;
+constexpr int kProfilePlot = 40126;
+constexpr int kDataZaborovsky = 40128;
+constexpr int kItemWithoutBody = 40113;  // File > Export > Export Station Locations
+constexpr double kFrameBudgetMs = 16.0;
+constexpr int kWindowWidth = 1000;
+constexpr int kWindowHeight = 700;
+
+template <typename Step>
+double millisecondsOf(Step step) {
+  const auto start = std::chrono::steady_clock::now();
+  step();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The turns of one command: `prepare` before each (not timed), the command of the turn through the
+// loop, then the bare redraw of the window.
+template <typename Prepare, typename Command, typename Redraw>
+void timeTurns(benchmark::State& state, testing_support::ScriptedSession& session, int window, Prepare prepare,
+               Command command, Redraw redraw) {
+  double commands = 0.0;
+  double redraws = 0.0;
+  long long turn = 0;
+  for (auto _ : state) {
+    prepare();
+    const int id = command(turn++);
+    const double ms = millisecondsOf([&] { session.command(id, window); });
+    redraws += millisecondsOf(redraw);
+    commands += ms;
+    state.SetIterationTime(ms / 1000.0);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["command_ms"] = commands / n;
+  state.counters["bare_redraw_ms"] = redraws / n;
+  state.counters["over_bare_redraw"] = commands / redraws;
+  state.counters["within_16ms"] = commands / n < kFrameBudgetMs ? 1.0 : 0.0;
+}
+
+// A program started with its map and profile windows 1000 x 700 pixels; nullptr when it did not
+// start.
+std::unique_ptr<testing_support::ScriptedSession> startedSession() {
+  auto session = std::make_unique<testing_support::ScriptedSession>();
+  SettingsCommon settings;
+  settings.WindowW = settings.ProfLineW = kWindowWidth;
+  settings.WindowH = settings.ProfLineH = kWindowHeight;
+  session->writeSettings(settings, StateCommon{});
+  return session->start() ? std::move(session) : nullptr;
+}
+
+// A started program whose database is the map survey, its map fitted; nullptr when it did not start.
+std::unique_ptr<testing_support::ScriptedSession> mapSession() {
+  auto session = startedSession();
+  if (session == nullptr) return nullptr;
+  Shell& shell = session->shell();
+  shell.Database = bench_support::makeStationSurvey();
+  WindowChoose(kRootWindow);
+  AutoScaleMap(shell.Database, shell.MapFrame);
+  RedrawMapWindow(shell.Database, shell.MapFrame);
+  return session;
+}
+
+// The map's view zoomed on its lower left quarter.
+PlotFrame zoomedMap(const PlotFrame& whole) {
+  PlotFrame zoomed = whole;
+  ZoomFrame(1000, 5000, 5000, 9000, zoomed);
+  return zoomed;
+}
+
+void mapCommand(benchmark::State& state, int id) {
+  auto session = mapSession();
+  if (session == nullptr) {
+    state.SkipWithError("the program did not start");
+    return;
+  }
+  Shell& shell = session->shell();
+  const PlotFrame whole = shell.MapFrame;
+  const PlotFrame zoomed = zoomedMap(whole);
+  const auto prepare = [&] {
+    if (id == kUnzoom) shell.MapFrame = zoomed;
+    if (id == kLastZoom) {
+      shell.MapFrame = whole;
+      shell.MapFrameHome = zoomed;
+    }
+  };
+  timeTurns(state, *session, kRootWindow, prepare, [id](long long) { return id; },
+            [&] { RedrawMapWindow(shell.Database, shell.MapFrame); });
+  state.counters["soundings"] = shell.Database.NumSoundings;
+}
+
+void EmptyTurn(benchmark::State& state) {
+  auto session = mapSession();
+  if (session == nullptr) {
+    state.SkipWithError("the program did not start");
+    return;
+  }
+  for (auto _ : state) {
+    state.SetIterationTime(millisecondsOf([&] { session->command(kItemWithoutBody, kRootWindow); }) / 1000.0);
+  }
+}
+
+void MajorGridOnMap(benchmark::State& state) { mapCommand(state, kMajorGridOnMap); }
+void UnzoomMap(benchmark::State& state) { mapCommand(state, kUnzoom); }
+void LastZoomMap(benchmark::State& state) { mapCommand(state, kLastZoom); }
+
+void ProfileDisplayMode(benchmark::State& state) {
+  auto session = startedSession();
+  if (session == nullptr) {
+    state.SkipWithError("the program did not start");
+    return;
+  }
+  Shell& shell = session->shell();
+  bench_support::buildLineSurvey(shell.Database, "ZABO", "SECS");
+  ProfileRecord& profile = shell.Database.Profiles(1);
+  stateCommon().OpenProfile = 1;
+  shell.ShowOpenProfile(true);
+  const int window = stateCommon().ProfileWindow;
+  if (window <= 0) {
+    state.SkipWithError("the profile window did not open");
+    return;
+  }
+  timeTurns(
+      state, *session, window, [] {}, [](long long turn) { return turn % 2 == 0 ? kProfilePlot : kDataZaborovsky; },
+      [&] {
+        WindowChoose(window);
+        DrawProfileWindow(profile, 0);
+      });
+  state.counters["stations"] = profile.SoundingCount;
+  // The data ranges each data-pane mode sets afresh: the plotted values of every gate of every station.
+  state.counters["data_ranges_ms"] = millisecondsOf([&] { ProfileDataRanges(profile); });
+}
+
+BENCHMARK(EmptyTurn)->Name("view_command/empty_turn")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(MajorGridOnMap)->Name("view_command/major_grid_on_map")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(UnzoomMap)->Name("view_command/unzoom_map")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LastZoomMap)->Name("view_command/last_zoom_map")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ProfileDisplayMode)
+    ->Name("view_command/profile_display_mode")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace orva
