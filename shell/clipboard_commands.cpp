@@ -15,6 +15,7 @@
 #include "plots/windows/menu_checks.h"
 #include "shell/calculation_closing.h"
 #include "shell/shell.h"
+#include "shell/stored_pair_models.h"
 #include "toolkit/graphics/destination.h"
 #include "toolkit/window/window_table.h"
 #include "util/library_messages.h"
@@ -38,23 +39,6 @@ constexpr const char* kNoModel = "No model in Clipboard!";
 constexpr const char* kNoDataGraph = "No data graph in Clipboard!";
 constexpr const char* kNoModelGraph = "No model graph in Clipboard!";
 
-// The two frames of stored sounding k (1-based) of a (2, n) frame array.
-GraphFrames storedFrames(RecordArray<PlotFrame>& frames, int k) { return {frames(1, k), frames(2, k)}; }
-void storeFrames(RecordArray<PlotFrame>& frames, int k, const GraphFrames& value) {
-  frames(1, k) = value[0];
-  frames(2, k) = value[1];
-}
-
-// The clipboard's model put into a stored pair, its model frames laid out for it.
-void pasteModelInto(SoundingRecord& sounding, SmoothTwin& twin, RecordArray<PlotFrame>& dataFrames,
-                    RecordArray<PlotFrame>& modelFrames, int k) {
-  PutModel(sounding, modelClipboard());
-  GraphFrames data = storedFrames(dataFrames, k);
-  GraphFrames model = storedFrames(modelFrames, k);
-  SetModelFrames(sounding, twin, data, model);
-  storeFrames(modelFrames, k, model);
-}
-
 }  // namespace
 
 bool Shell::soundingShown() const { return stateCommon().OpenSounding > 0 || ProfilePosition > 0; }
@@ -73,9 +57,9 @@ void Shell::refreshClipboardMenus() {
   }
 }
 
-void Shell::pasteModelIntoWorkingSounding() {
+void Shell::pasteModelIntoWorkingSounding(const ModelRecord& model) {
   WindowChoose(stateCommon().SoundingWindow);
-  PutModel(WorkSounding, modelClipboard());
+  PutModel(WorkSounding, model);
   SetModelFrames(WorkSounding, WorkTwin, DataFrames, ModelFrames);
   redrawLoggingStatus(WorkSounding, WorkTwin, DataFrames, ModelFrames);
   WorkSounding.InStep = kFalse;
@@ -107,7 +91,7 @@ void Shell::ClipboardCommand() {
         LibMessage(kNoModel);
         break;
       }
-      if (soundingShown() && modelClipboard().NumParams > 0) pasteModelIntoWorkingSounding();
+      if (soundingShown() && modelClipboard().NumParams > 0) pasteModelIntoWorkingSounding(modelClipboard());
       break;
     case kPasteModelGraph:
     case kPasteDataGraph:
@@ -149,10 +133,11 @@ void Shell::pasteModelToMany(bool selection) {
                Cancelled);
     if (Cancelled) return;
     for (int k = 1; k <= Database.NumSoundings; ++k) {
-      pasteModelInto(Database.Soundings(k), Database.Twins(k), Database.DataFrames, Database.ModelFrames, k);
+      putModelIntoStoredPair(modelClipboard(), Database.Soundings(k), Database.Twins(k), Database.DataFrames,
+                             Database.ModelFrames, k);
     }
     Database.Saved = false;
-    if (state.OpenSounding > 0) pasteModelIntoWorkingSounding();
+    if (state.OpenSounding > 0) pasteModelIntoWorkingSounding(modelClipboard());
     return;
   }
   if (!fromProfile) return;
@@ -165,15 +150,15 @@ void Shell::pasteModelToMany(bool selection) {
   const auto inRange = [&](float d) { return !selection || (SelectionFrom <= d && d <= SelectionTo); };
   for (int i = 1; i <= positionCount(*profile); ++i) {
     if (!inRange(profile->Distance(i))) continue;
-    pasteModelInto(profile->SoundingCopies(i), profile->TwinCopies(i), profile->DataFrameCopies,
-                   profile->ModelFrameCopies, i);
+    putModelIntoStoredPair(modelClipboard(), profile->SoundingCopies(i), profile->TwinCopies(i),
+                           profile->DataFrameCopies, profile->ModelFrameCopies, i);
   }
   WindowChoose(state.ProfileWindow);
   DrawProfileWindow(*profile, ProfilePosition);
   profile->Saved = false;
   if (ProfilePosition > 0 && ProfilePosition <= positionCount(*profile) &&
       inRange(profile->Distance(ProfilePosition))) {
-    pasteModelIntoWorkingSounding();
+    pasteModelIntoWorkingSounding(modelClipboard());
   }
 }
 

@@ -1,16 +1,23 @@
 // Edit > Model (40045) and Edit > Soft Model Limits (40200) in the sounding window: the working
 // sounding's layered model edited in its dialog, then the frames rescaled and the window redrawn.
-// Soft Model Limits over the open profile is not available yet.
+// Soft Model Limits over the open profile: the limits of one sounding's model edited, then that model
+// with its limits given to every sounding of the profile.
 
 #include "base/logical.h"
+#include "data/profile_record.h"
 #include "data/state_common.h"
+#include "dialogs/commands/edit_locations.h"
+#include "dialogs/commands/prompts.h"
 #include "dialogs/model/edit_model.h"
 #include "dialogs/model/edit_soft_limits.h"
 #include "plots/child_windows.h"
+#include "plots/profile/profile_window.h"
 #include "shell/calculation_closing.h"
 #include "shell/inversion_window_observer.h"
 #include "shell/shell.h"
+#include "shell/stored_pair_models.h"
 #include "toolkit/graphics/destination.h"
+#include "util/library_messages.h"
 
 #include <algorithm>
 
@@ -63,10 +70,44 @@ void Shell::SoftLimitsCommand() {
       markOpenProfileChanged();
       WindowChoose(0);
     }
-  } else if (CurrentWindow > 0 && CurrentWindow == common.ProfileWindow) {
-    tellNotAvailable("Edit > Soft Model Limits over a profile");
+  } else if (ProfileRecord* profile = openProfile(); CurrentWindow > 0 && CurrentWindow == common.ProfileWindow &&
+                                                      profile != nullptr) {
+    profileSoftLimits(*profile);
   }
   EndHandler();
+}
+
+void Shell::profileSoftLimits(ProfileRecord& profile) {
+  const StateCommon& common = stateCommon();
+  const int positions = copyCount(profile);
+  if (positions < 1) {
+    LibMessage(kNoSoundingsMessage);
+    return;
+  }
+  // The sounding shown in the sounding window when it is one of the profile's, else the first.
+  const int from = ProfilePosition >= 1 && ProfilePosition <= positions ? ProfilePosition : 1;
+  SoundingRecord& start = profile.SoundingCopies(from);
+  if (GetModel(start, WorkModel) != 0) {
+    LibMessage("Allocation error in EditSoftLimits");
+    return;
+  }
+  EditSoftLimits(WorkModel, start.DataType.view(), start.LengthUnit.view(), Cancelled);
+  if (Cancelled) return;
+  if (common.SoundingWindow > 0) SetSoundingMenu(start, common.SoundingWindow);
+  AskProceed("This will replace the layered model in EVERY sounding in theprofile with the edited model and soft "
+             "limits",
+             Cancelled);
+  if (Cancelled) return;
+  for (int k = 1; k <= positions; ++k) {
+    putModelIntoStoredPair(WorkModel, profile.SoundingCopies(k), profile.TwinCopies(k), profile.DataFrameCopies,
+                           profile.ModelFrameCopies, k);
+  }
+  WindowChoose(common.ProfileWindow);
+  DrawProfileWindow(profile, ProfilePosition);
+  profile.Saved = false;
+  // The position shown takes them too, as the model pastes do, so that storing it back keeps them.
+  if (ProfilePosition >= 1 && ProfilePosition <= positions) pasteModelIntoWorkingSounding(WorkModel);
+  WindowChoose(0);
 }
 
 }  // namespace orva

@@ -13,6 +13,7 @@
 #include "plots/windows/menu_checks.h"
 #include "plots/windows/toolbar_selectors.h"
 #include "shell/cursor_shapes.h"
+#include "shell/inversion_commands.h"
 #include "shell/profile_run.h"
 #include "shell/shell.h"
 #include "toolkit/graphics/destination.h"

@@ -297,6 +297,17 @@ class Shell {
   void ClipboardCommand();
   // The profile window's pane display modes and model-pane views (profile_display_modes.cpp).
   void ProfileDisplayCommand();
+  // Edit > Runon Parameters (map, profile and sounding windows), Clear System Response and Shift
+  // Data Segments (sounding window) (sounding_edit_commands.cpp).
+  void RunonParametersCommand();
+  void ClearSystemResponseCommand();
+  void ShiftDataSegmentsCommand();
+  // Edit > Convert Model to Anisotropic and Convert to Segmented Source (conversion_commands.cpp).
+  void ConvertModelToAnisotropic();
+  void ConvertToSegmentedSource();
+  // Edit > Sort Soundings and Remove Duplicate Soundings of the map (database_order_commands.cpp).
+  void SortSoundings();
+  void RemoveDuplicateSoundingsCommand();
   // Ends the program: closes the child windows, frees the database, keeps the root window's
   // geometry, writes the settings file and shuts the toolkit down.
   void ExitProgram();
@@ -501,16 +512,23 @@ class Shell {
   void depthInFeet();
   // The clipboard commands' steps: a sounding shown (open or a profile position), every window's
   // paste items enabled by what the clipboards hold, the model clipboard put into the working
-  // sounding, the model or a graph pasted into many soundings.
+  // sounding (or another model put into it), the model or a graph pasted into many soundings.
   bool soundingShown() const;
   void refreshClipboardMenus();
-  void pasteModelIntoWorkingSounding();
+  void pasteModelIntoWorkingSounding(const ModelRecord& model);
   void pasteModelToMany(bool selection);
   void pasteGraphToAll(bool model);
   // A display mode's closing (check marks, the profile changed, ranges if asked, the redraw), and
   // the profile plot's test that every sounding has the first one's points.
   void finishDisplayMode(ProfileRecord& profile, bool ranges);
   bool profilePlotConsistent(ProfileRecord& profile);
+  // The database orderings' steps: false after the refusal when a profile or sounding is open; the
+  // map and the sounding selector showing the new order.
+  bool databaseFreeForOrdering(std::string_view refusal);
+  void databaseOrderShown();
+  // Soft Model Limits over the open profile: one sounding's model and limits edited, then given to
+  // every position (model_edit_commands.cpp).
+  void profileSoftLimits(ProfileRecord& profile);
   void emptyDocumentAfterFailedRead(const Name24& name);
   void exportSystemResponse();
   // The mouse (pointer_input.cpp): input for a window still open; the moves of the map; the bands;
