@@ -4,17 +4,14 @@
 #include "util/text_file_names.h"
 
 namespace orva {
-namespace {
-constexpr char kReplacement = '_';
-}  // namespace
 
-bool safeFileStem(std::string_view name, std::string& stem) {
+bool safeFileStem(std::string_view name, std::string& stem, char replacement) {
   const std::string_view trimmed = trimmedText(name);
   const std::size_t first = trimmed.find_first_not_of(kBlank);
   stem = first == std::string_view::npos ? std::string() : std::string(trimmed.substr(first));
-  CleanFileName(stem, static_cast<int>(stem.size()), kReplacement);
+  CleanFileName(stem, static_cast<int>(stem.size()), replacement);
   for (std::size_t i = 0; i < stem.size(); ++i) {
-    if (stem[i] == '.' && (i == 0 || stem[i - 1] == '.')) stem[i] = kReplacement;
+    if (stem[i] == '.' && (i == 0 || stem[i - 1] == '.')) stem[i] = replacement;
   }
   return !stem.empty();
 }

@@ -11,7 +11,8 @@ namespace orva {
 // The safe stem of a name: the name without its leading and trailing blanks, every character that
 // a file name may not hold (control characters, < > \ / | : " ? *) turned into "_", and every "."
 // that starts the name or follows another "." too, so the stem never leads out of the folder or
-// hides the file. False, with stem empty, when nothing but blanks is left.
-bool safeFileStem(std::string_view name, std::string& stem);
+// hides the file. False, with stem empty, when nothing but blanks is left. The batch graphics
+// files take "-" as the replacement.
+bool safeFileStem(std::string_view name, std::string& stem, char replacement = '_');
 
 }  // namespace orva

@@ -16,6 +16,33 @@ namespace orva {
 // above the plots.
 using SoundingTitleRoutine = FunctionRef<void(const SoundingRecord& sounding, const SmoothTwin& twin)>;
 
+// What a sounding plot shows: the data graph (with the layered and the smooth model's responses)
+// and the model graph (the layered model, its equivalent models, the smooth model and its
+// equivalent models).
+struct SoundingPlotParts {
+  bool data = true;
+  bool model = true;
+  bool layered = false;
+  bool equivalents = false;
+  bool smooth = false;
+  bool smoothEquivalents = false;
+};
+
+// The parts the sounding window's view switches show of the pair (LAYERED, LEQUIV, LSMOOTH and the
+// smooth equivalence view; each only where the pair has it).
+SoundingPlotParts shownSoundingParts(const SoundingRecord& sounding, const SmoothTwin& twin);
+
+// The [Font] text font of the sounding plot.
+void UseSoundingPlotFont();
+
+// The sounding plot of the pair, the parts given, into the current destination with no window
+// chosen or cleared and the font as it is: the data plot and its grid, the models into the data
+// frames with LMODONDAT, else into the model frames with their grid. A batch page draws a
+// database sounding this way (after UseSoundingPlotFont) while the sounding window is closed.
+// status: as for RedrawSounding.
+void DrawSoundingPlot(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
+                      std::span<PlotFrame> modelFrames, const SoundingPlotParts& parts, int& status);
+
 // Redraws the window for the pair, in this order: the [Font] text font, the view commands' check
 // marks (SetSoundingMenuChecks), the window chosen and cleared, the data plot (PlotSoundingData:
 // the layered model's response with LAYERED, the smooth model's with LSMOOTH, colour by

@@ -11,8 +11,6 @@
 #include "dialogs/commands/edit_locations.h"
 #include "dialogs/commands/model_choice_dialogs.h"
 #include "plots/map/station_map_window.h"
-#include "plots/windows/menu_checks.h"
-#include "plots/windows/toolbar_selectors.h"
 #include "shell/batch_run.h"
 #include "shell/shell.h"
 #include "toolkit/graphics/destination.h"
@@ -83,17 +81,9 @@ void Shell::StartBatchProcess() {
     WorkTwin.OccamSwitch = toLogical(occam);
   }
   const int dialog = smooth ? kSmoothBatchProgressDialog : kBatchProgressDialog;
-  const bool soundingWasOpen = stateCommon().OpenSounding > 0;
-  BatchStart2(kBatchProcessingCaption, View, Database,
-              OpenWork{WorkSounding, WorkTwin, DataFrames, ModelFrames, MapFrame, InversionParameters}, dialog,
-              BatchPlace, Cancelled);
-  if (Cancelled) {
+  if (!startDatabaseBatch(kBatchProcessingCaption, dialog)) {
     EndHandler();
     return;
-  }
-  if (soundingWasOpen) {
-    SetMapMenuChecks();
-    FillSoundingSelector(Database, SoundingSelectorId);
   }
   BatchRunInputs inputs;
   inputs.forward = settings.BatchForward;

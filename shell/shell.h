@@ -17,6 +17,7 @@
 // close_exit_help.cpp, calculate_menu_commands.cpp, model_edit_commands.cpp, usf_commands.cpp and
 // single_import_commands.cpp.
 
+#include "base/function_ref.h"
 #include "data/model_record.h"
 #include "data/sounding_database.h"
 #include "data/sounding_file_types.h"
@@ -208,6 +209,15 @@ class Shell {
   void ExportPrinterListing();  // File > Export > Printer Listing: the same choice as a text listing
   void FontTypeCommand();       // Edit > Font Type: the Font Parameters dialog (font_type_command.cpp)
   void EditBatchFlags();     // Batch > Edit Batch Flags
+  // File > Print and File > Export > WMF, CGM and DXF Graphics File of every window
+  // (print_commands.cpp): the window's picture on the printer or into a graphics file.
+  void FilePrint();
+  void GraphicsFileExport();   // one body, the command chooses the driver
+  // Batch > Batch Print, Batch Graphics Export and Free All Resistivities / Thicknesses
+  // (batch_print_commands.cpp).
+  void BatchPrint();
+  void BatchGraphicsExport();  // one body, the command chooses the driver
+  void FreeAllCommand();       // one body, the command chooses resistivities or thicknesses
   void StartBatchProcess();  // Batch > Start Batch Process (shell/batch_run.h)
   void StationLocations();   // Edit > Station Locations
   void ViewPropertiesCommand();  // View > Properties of the map, sounding, profile and well-log windows
@@ -370,6 +380,7 @@ class Shell {
   BatchDialogPlace BatchPlace;   // where the batch progress dialog stood when the last batch ended
   int BatchWorkers = 0;          // worker threads of a batch run; 0 one per core
   SegyOutputOptions SegyOptionsKept;  // the SEG-Y Output Parameters, kept for the run
+  bool ListingWanted = false;    // a listing part was ticked in the last Print Selection
 
   // --- Interaction state (the first five are cleared by EndHandler).
   bool ZoomBoxShown = false;
@@ -588,6 +599,19 @@ class Shell {
   void takeOpenProfileKind(ProfileRecord& profile);
   // Position ProfilePosition of the profile marked and shown in the sounding window.
   void showProfilePosition(ProfileRecord& profile);
+  // The print and export commands' window pictures (print_commands.cpp): which of the six kinds
+  // a window is (-1 is the sounding window), its picture drawn into the current destination, and
+  // the PDF the last print made named in the window's status bar (nothing when it went to a printer).
+  enum class PictureKind { None, Map, Sounding, Profile, WellLog, Suite, System };
+  PictureKind pictureKindOf(int window) const;
+  void drawWindowPicture(PictureKind kind);
+  void showPrintedFile(int window);
+  // The batch commands' frame (batch_print_commands.cpp): the progress dialog shown over the
+  // database (false: cancelled), and each sounding the Batch Print Selection takes handed to
+  // page, the bar moved and Cancel polled between soundings, the dialog hidden at the end.
+  bool startDatabaseBatch(std::string_view caption, int dialog);
+  void runBatchPages(FunctionRef<void(int)> page);
+  void drawBatchSoundingPlot(int k);
   // Tells the user that what the text names is not available yet.
   void tellNotAvailable(std::string_view what);
   void endProgram(int status);

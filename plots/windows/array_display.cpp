@@ -10,11 +10,9 @@
 #include "plots/report_title.h"
 #include "plots/white_frame.h"
 #include "plots/windows/child_window_geometry.h"
-#include "toolkit/dialog/dialogs.h"
+#include "plots/windows/printer_page_settings.h"
 #include "toolkit/graphics/destination.h"
 #include "toolkit/hardcopy/hardcopy_control.h"
-#include "toolkit/hardcopy/hardcopy_options.h"
-#include "toolkit/hardcopy/hardcopy_dialogs.h"
 #include "toolkit/graphics/state_init.h"
 #include "toolkit/window/events.h"
 #include "toolkit/window/menus.h"
@@ -39,8 +37,6 @@ constexpr int kPrintCommand = 40022;
 constexpr int kOkCommand = 40186;
 constexpr int kCloseCommand = 40075;
 constexpr int kCancelCommand = 40140;
-constexpr int kHardcopyOptionsResult = 4;  // WDialogInfo code of the options dialog's answer
-constexpr int kOptionInfoOffset = 100;     // IGrHardCopyInfo gives option k under 100 + k
 constexpr float kArrayTickLimit = 0.12f;       // in
 constexpr float kArrayNameRaise = 0.75f;       // the title: heights above the frame
 constexpr float kArrayLeftTitleShift = 1.5f;   // the y title: heights left of the labels
@@ -73,12 +69,8 @@ void redrawArrayWindow(std::string_view title, std::span<const float> x, std::sp
 // The printer's options dialog with the printer geometry; after OK the geometry it gives back is
 // kept, the plot drawn into a hardcopy and the window drawn again.
 void printArrayDisplay(std::string_view title, std::span<const float> x, std::span<const float> y, int n, PlotFrame& frame) {
-  SettingsCommon& settings = settingsCommon();
-  int* const geometry[] = {&settings.IPRWIDTH, &settings.IPRHEIGHT, &settings.IPRXSHIFT, &settings.IPRYSHIFT};
-  for (int code = 1; code <= 4; ++code) IGrHardCopyOption(code, *geometry[code - 1]);
-  WHardcopyOptions();
-  if (WDialogInfo(kHardcopyOptionsResult) != 1) return;
-  for (int code = 1; code <= 4; ++code) *geometry[code - 1] = IGrHardCopyInfo(kOptionInfoOffset + code);
+  putPrinterPageSettings();
+  if (!printerPageSetUp()) return;
   PlotPen(0.0f, 1.0f, kPenInitialise);
   ArrayDisplayDraw(title, x, y, n, frame);
   IGrHardCopy("S");

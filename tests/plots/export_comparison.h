@@ -7,6 +7,7 @@
 #include "plots/map/station_map_window.h"
 #include "tests/plots/map_fixture.h"
 #include "tests/plots/sounding_window_fixture.h"
+#include "tests/support/text_boxes.h"
 #include "tests/support/vector_readers.h"
 #include "tests/support/window_image.h"
 #include "toolkit/graphics/device.h"
@@ -23,47 +24,6 @@
 
 namespace orva::testing_support {
 
-// The screen device, passing every request on and keeping the texts' boxes (device units).
-class TextBoxes final : public GraphicsDevice {
- public:
-  explicit TextBoxes(GraphicsDevice* screen) : screen_(screen) {}
-  void execute(int opcode) override {
-    if (opcode == kOpText) {
-      const DeviceParams& p = deviceParams();
-      const GraphicsState& s = graphicsState();
-      const float reach = std::hypot(s.textUp[0], s.textUp[1]);
-      Box box{std::min(p.x[0], p.x[3]) - reach, std::min(p.y[0], p.y[3]) - reach, std::max(p.x[0], p.x[3]) + reach,
-              std::max(p.y[0], p.y[3]) + reach};
-      // Justified texts start left of their reference point by up to their length.
-      const float length = std::hypot(p.x[3] - p.x[0], p.y[3] - p.y[0]);
-      box.x0 -= length;
-      box.x1 += length;
-      boxes.push_back(box);
-      if (s.totalAngle == 0.0f) texts.push_back(p.text.str().substr(0, static_cast<std::size_t>(std::max(p.ix[0], 0))));
-    }
-    if (screen_ != nullptr) screen_->execute(opcode);
-  }
-
-  struct Box {
-    float x0, y0, x1, y1;
-  };
-  // The boxes as pixel boxes of a surface of the height given, rows from the top.
-  std::vector<PixelBox> masks(int height) const {
-    std::vector<PixelBox> result;
-    for (const Box& b : boxes) {
-      result.push_back({static_cast<int>(std::floor(b.x0)), height - 1 - static_cast<int>(std::ceil(b.y1)),
-                        static_cast<int>(std::ceil(b.x1)), height - 1 - static_cast<int>(std::floor(b.y0))});
-    }
-    return result;
-  }
-
-  std::vector<Box> boxes;
-  std::vector<std::string> texts;  // the unturned ones (a turned text's letters come one a line)
-
- private:
-  GraphicsDevice* screen_;
-};
-
 // Writes what redraw draws into a hardcopy of the selected driver named file and closes it; the
 // texts' boxes of the redraw are kept in the result.
 inline TextBoxes writtenHardcopy(const std::string& file, const std::function<void()>& redraw) {
@@ -75,18 +35,6 @@ inline TextBoxes writtenHardcopy(const std::string& file, const std::function<vo
   IGrHardCopy("S");
   devices.screen = screen;
   return boxes;
-}
-
-// The window's picture (width x height pixels) as grey pixels; no pixels when its size differs.
-inline GreyPage windowGrey(int window, int width, int height) {
-  GreyPage shown{width, height, std::string(static_cast<std::size_t>(width * height), '\0')};
-  const std::vector<int> pixels = windowImage(window);
-  if (pixels.size() != shown.pixels.size()) return {};
-  for (std::size_t k = 0; k < pixels.size(); ++k) {
-    const int rgb = pixels[k];
-    shown.pixels[k] = static_cast<char>(((rgb & 0xFF) + ((rgb >> 8) & 0xFF) + ((rgb >> 16) & 0xFF)) / 3);
-  }
-  return shown;
 }
 
 // A window number, a name for the export, and the redraw of the window's plot.

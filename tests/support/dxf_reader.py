@@ -3,6 +3,8 @@
 
 count FILE: one line per kind of entity, "TYPE layer colour linetype count" (colour: the true
 colour when the entity has one, else the colour number; linetype "-" when none is given).
+audit FILE...: each file read and audited; one line per file, "FILE entities errors", and the status
+1 when a file has errors.
 draw FILE PNG WIDTH HEIGHT PAGE_W PAGE_H: ezdxf's drawing add-on draws the modelspace on a white
 PNG of WIDTH x HEIGHT pixels showing the page of PAGE_W x PAGE_H inches, lines one pixel wide.
 """
@@ -21,6 +23,16 @@ def count(path):
         kinds[(e.dxftype(), e.dxf.layer, colour, linetype)] += 1
     for (kind, layer, colour, linetype), n in sorted(kinds.items()):
         print(kind, layer, colour, linetype, n)
+
+
+def audit(paths):
+    failed = False
+    for path in paths:
+        doc = ezdxf.readfile(path)
+        auditor = doc.audit()
+        print(path, len(doc.modelspace()), len(auditor.errors))
+        failed = failed or auditor.has_errors
+    return 1 if failed else 0
 
 
 def draw(path, png, width, height, page_w, page_h):
@@ -56,5 +68,7 @@ def draw(path, png, width, height, page_w, page_h):
 if __name__ == "__main__":
     if sys.argv[1] == "count":
         count(sys.argv[2])
+    elif sys.argv[1] == "audit":
+        sys.exit(audit(sys.argv[2:]))
     else:
         draw(sys.argv[2], sys.argv[3], int(sys.argv[4]), int(sys.argv[5]), float(sys.argv[6]), float(sys.argv[7]))

@@ -109,7 +109,7 @@ void YYPlotFileClose(int slot) {
   platform::closeFile(file->handle);
   file->handle = -1;
   if (outputFailed() == 0) {
-    commitFileReplacement(file->output);
+    if (!commitFileReplacement(file->output)) outputFailed() = -1;
   } else {
     abandonFileReplacement(file->output);
   }

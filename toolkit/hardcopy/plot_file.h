@@ -16,8 +16,9 @@ namespace orva {
 
 inline constexpr int kPlotFileSlot = 2;
 
-// OutputFailed: 0 after a successful open, -1 after an open or a write failed. The image writers
-// stop writing when it is set.
+// OutputFailed: 0 after a successful open, -1 after an open or a write failed, or after the close
+// when the complete output could not replace the target. The image writers stop writing when it is
+// set; a command reads it after the close to tell the user that its file was not written.
 int& outputFailed();
 
 // Creates the output file HardcopyState::OutputFileName (its trailing blanks dropped) for the

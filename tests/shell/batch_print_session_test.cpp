@@ -1,0 +1,278 @@
+// Batch > Batch Print, Batch > Batch Graphics Export > DXF and CGM Graphics File and Batch > Free
+// All Resistivities / Thicknesses through the program's own loop on a copy of the example database,
+// each chosen in the root (or profile) window's menu, the Print Selection, the Batch Print
+// Selection and the page set-up answered by script. Without a printer Batch Print makes one PDF,
+// one page per sounding, which pdfinfo counts; ezdxf reads and audits every DXF file, LibreOffice a
+// CGM file. The group choice picks the soundings, names are made safe file names and never meet,
+// and the progress dialog's Cancel stops the run between soundings.
+
+#include "data/batch_flags.h"
+#include "data/profile_record.h"
+#include "data/settings_common.h"
+#include "data/state_common.h"
+#include "dialogs/commands/batch_progress.h"
+#include "shell/shell.h"
+#include "tests/shell/scripted_session.h"
+#include "tests/support/cgm_walker.h"
+#include "tests/support/vector_readers.h"
+#include "toolkit/core/event_record.h"
+#include "toolkit/dialog/dialogs.h"
+#include "toolkit/graphics/device.h"
+#include "toolkit/hardcopy/driver_table.h"
+#include "toolkit/hardcopy/hardcopy_state.h"
+#include "toolkit/hardcopy/page_setup.h"
+#include "toolkit/hardcopy/printer_driver.h"
+#include "toolkit/window/events.h"
+#include "toolkit/window/window_table.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace orva {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace testing_support;
+
+constexpr int kBatchPrintCommand = 40138;
+constexpr int kFreeAllResistivitiesCommand = 40202;
+constexpr int kFreeAllThicknessesCommand = 40203;
+constexpr int kBatchDxfCommand = 40247;
+constexpr int kBatchCgmCommand = 40249;
+constexpr int kPrintSelection = 109;
+constexpr int kBatchPrintSelection = 198;
+constexpr int kGroupNumberChoice = 1326;
+constexpr int kGroupNumberEntry = 1330;
+
+// The files of the folder with the extension, by name.
+std::set<std::string> filesEndingIn(const fs::path& folder, const std::string& extension) {
+  std::set<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    if (entry.path().extension() == extension) names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
+// The drawing driver of a device with a stop pressed in the progress dialog when its first file is
+// finished, as a person presses Cancel while the batch goes on.
+class CancelAfterFirstFile final : public GraphicsDevice {
+ public:
+  explicit CancelAfterFirstFile(int code) : code_(code), driver_(installHardcopyDriver(code, this)) {}
+  ~CancelAfterFirstFile() override { installHardcopyDriver(code_, driver_); }
+  CancelAfterFirstFile(const CancelAfterFirstFile&) = delete;
+  CancelAfterFirstFile& operator=(const CancelAfterFirstFile&) = delete;
+  void execute(int opcode) override {
+    if (driver_ != nullptr) driver_->execute(opcode);
+    if (opcode != kOpEndHardcopy || pressed_) return;
+    pressed_ = true;
+    EventRecord press;
+    press.Window = kRootWindow;
+    press.Value1 = kDialogButtonCancel;
+    queueEvent(EvButton, press);
+  }
+
+ private:
+  int code_;
+  GraphicsDevice* driver_;
+  bool pressed_ = false;
+};
+
+class BatchPrintSession : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testsFolder_ = fs::current_path();  // the session makes its own folder current
+    session_ = startExampleSession();
+    ASSERT_NE(session_, nullptr);
+    ASSERT_EQ(shell().Database.NumSoundings, 7);
+    SettingsCommon& settings = settingsCommon();
+    settings.BatchPlotData = settings.BatchPlotModel = settings.BatchPlotLayered = true;
+    settings.LPGRAPH = true;
+    stateCommon().BatchPlotGroup = false;
+  }
+  Shell& shell() { return session_->shell(); }
+  ScriptedSession& session() { return *session_; }
+
+  ToolRun dxfAudit(const std::set<std::string>& files) const {
+    std::string words;
+    for (const std::string& file : files) words += " " + quoted(session_->folder() / file);
+    return runTool("/usr/bin/python3 " + quoted(testsFolder_ / "support" / "dxf_reader.py") + " audit" + words,
+                   session_->folder());
+  }
+
+  fs::path testsFolder_;
+  std::unique_ptr<ScriptedSession> session_;
+};
+
+TEST_F(BatchPrintSession, EverySoundingIsOnePageOfOnePdfNamedInTheStatusBar) {
+  session().dialogs.next().press(kDialogButtonOk);  // Print Selection
+  session().dialogs.next().press(kDialogButtonOk);  // Batch Print Selection
+  session().dialogs.whileShown(kPageSetupDialog).press(kDialogButtonOk);
+  ASSERT_TRUE(session().choose(kBatchPrintCommand, kRootWindow));
+  EXPECT_EQ(session().dialogsShown(), (std::vector<int>{kPrintSelection, kBatchPrintSelection, kPageSetupDialog}));
+  ASSERT_FALSE(printedPdfFile().empty());
+  const fs::path pdf = session().folder() / printedPdfFile();
+  const ToolRun info = runTool("pdfinfo " + quoted(pdf), session().folder());
+  ASSERT_EQ(info.status, 0) << info.err;
+  EXPECT_THAT(info.out, ::testing::ContainsRegex("Pages: +7\n"));
+  const ToolRun text = runTool("pdftotext " + quoted(pdf) + " -", session().folder());
+  EXPECT_EQ(text.status, 0);
+  EXPECT_EQ(windowSlot(kRootWindow).native->statusText(1), "Printed to " + printedPdfFile());
+  EXPECT_FALSE(stateCommon().BatchInProgress);
+  EXPECT_NE(shell().BatchPlace.x, -1) << "the progress dialog was shown and hidden";
+  EXPECT_TRUE(session().boxTexts().empty());
+}
+
+TEST_F(BatchPrintSession, TheChosenGroupIsPrintedAndNoOther) {
+  setBatchGroup(shell().Database.Soundings(2), 3);
+  setBatchGroup(shell().Database.Soundings(6), 3);
+  setBatchGroup(shell().Database.Soundings(4), 2);
+  session().dialogs.next().press(kDialogButtonOk);
+  session().dialogs.next().press(kGroupNumberChoice).type(kGroupNumberEntry, "3").press(kDialogButtonOk);
+  session().dialogs.whileShown(kPageSetupDialog).press(kDialogButtonOk);
+  ASSERT_TRUE(session().choose(kBatchPrintCommand, kRootWindow));
+  const ToolRun info = runTool("pdfinfo " + quoted(session().folder() / printedPdfFile()), session().folder());
+  EXPECT_THAT(info.out, ::testing::ContainsRegex("Pages: +2\n"));
+  EXPECT_TRUE(stateCommon().BatchPlotGroup);
+  EXPECT_EQ(settingsCommon().BatchGroup, 3);
+}
+
+TEST_F(BatchPrintSession, ACancelledPageSetUpOrSelectionPrintsNothing) {
+  session().dialogs.next().press(kDialogButtonOk);
+  session().dialogs.next().press(kDialogButtonOk);
+  session().dialogs.whileShown(kPageSetupDialog).press(kDialogButtonCancel);
+  ASSERT_TRUE(session().choose(kBatchPrintCommand, kRootWindow));
+  session().dialogs.next().press(kDialogButtonOk);
+  session().dialogs.next().press(kDialogButtonCancel);
+  ASSERT_TRUE(session().choose(kBatchPrintCommand, kRootWindow));
+  EXPECT_EQ(session().dialogsShown(), (std::vector<int>{kPrintSelection, kBatchPrintSelection, kPageSetupDialog,
+                                                        kPrintSelection, kBatchPrintSelection}));
+  EXPECT_TRUE(filesEndingIn(session().folder(), ".pdf").empty());
+  EXPECT_EQ(shell().BatchPlace.x, -1) << "no batch began";
+}
+
+TEST_F(BatchPrintSession, EverySoundingGetsADxfFileNamedAfterItThatEzdxfReads) {
+  // Two names that become one file name, and a file an earlier run left under that name.
+  shell().Database.Soundings(3).SoundingName.assign("Aung/San");
+  shell().Database.Soundings(7).SoundingName.assign("Aung:San");
+  writeWholeFile(session().folder() / "Aung-San.DXF", "left by an earlier run");
+  session().dialogs.next().press(kDialogButtonOk);
+  ASSERT_TRUE(session().choose(kBatchDxfCommand, kRootWindow));
+  EXPECT_EQ(session().dialogsShown(), std::vector<int>{kBatchPrintSelection});
+  const std::set<std::string> written = filesEndingIn(session().folder(), ".DXF");
+  EXPECT_EQ(written, (std::set<std::string>{"Aung-San.DXF", "Aung-San-2.DXF", "MET1.DXF", "MET10.DXF", "MET5.DXF",
+                                            "Mawlamyine 1.DXF", "Mawlamyine 2.DXF"}));
+  const ToolRun audit = dxfAudit(written);
+  EXPECT_EQ(audit.status, 0) << audit.out << audit.err;
+  EXPECT_THAT(audit.out, ::testing::Not(::testing::HasSubstr(" 0 0\n"))) << "every drawing holds the plot";
+  EXPECT_FALSE(stateCommon().BatchInProgress);
+  EXPECT_TRUE(session().boxTexts().empty());
+}
+
+TEST_F(BatchPrintSession, AFileThatCannotBeWrittenIsToldAndTheNextSoundingGoesOn) {
+  fs::create_directory(session().folder() / "MET5.DXF");  // a folder of that name: no file can replace it
+  session().dialogs.next().press(kDialogButtonOk);
+  ASSERT_TRUE(session().choose(kBatchDxfCommand, kRootWindow));
+  EXPECT_EQ(session().boxTexts(), std::vector<std::string>{"Cannot write to file: MET5.DXF"});
+  EXPECT_TRUE(fs::is_directory(session().folder() / "MET5.DXF"));
+  const std::set<std::string> written = filesEndingIn(session().folder(), ".DXF");
+  EXPECT_EQ(written.size(), 7u) << "six files and the folder";
+  EXPECT_EQ(written.count("MET20.DXF"), 1u) << "the soundings after it were written";
+  for (const fs::directory_entry& entry : fs::directory_iterator(session().folder())) {
+    EXPECT_EQ(entry.path().string().find(".DXF."), std::string::npos) << "no work file left: " << entry.path();
+  }
+}
+
+TEST_F(BatchPrintSession, TheCgmFilesAreWholeAndLibreOfficeReadsOne) {
+  session().dialogs.next().press(kDialogButtonOk);
+  ASSERT_TRUE(session().choose(kBatchCgmCommand, kRootWindow));
+  const std::set<std::string> written = filesEndingIn(session().folder(), ".CGM");
+  ASSERT_EQ(written.size(), 7u);
+  for (const std::string& file : written) {
+    EXPECT_EQ(walkCgm(fileContent(session().folder() / file)).error, "") << file;
+  }
+  EXPECT_GT(libreOfficeCgmPicture(session().folder() / "MET5.CGM").width, 0);
+}
+
+TEST_F(BatchPrintSession, CancelInTheProgressDialogStopsTheExportAfterTheSoundingInHand) {
+  const CancelAfterFirstFile cancel(kDxfDevice);
+  session().dialogs.next().press(kDialogButtonOk);
+  ASSERT_TRUE(session().choose(kBatchDxfCommand, kRootWindow));
+  EXPECT_EQ(filesEndingIn(session().folder(), ".DXF"), std::set<std::string>{"Mawlamyine 1.DXF"});
+  EXPECT_FALSE(stateCommon().BatchInProgress);
+}
+
+TEST_F(BatchPrintSession, AnEmptyDatabaseShowsAndHidesTheProgressAndWritesNothing) {
+  SoundingDatabase empty;
+  ASSERT_EQ(allocateProfileStorage(empty), 0);
+  empty.DatabaseName.assign("EMPTY");
+  empty.Saved = true;
+  shell().Database = std::move(empty);
+  session().dialogs.next().press(kDialogButtonOk);
+  session().command(kBatchDxfCommand, kRootWindow);
+  EXPECT_TRUE(filesEndingIn(session().folder(), ".DXF").empty());
+  EXPECT_NE(shell().BatchPlace.x, -1);
+  EXPECT_TRUE(shell().Database.Saved);
+  EXPECT_TRUE(session().boxTexts().empty());
+}
+
+// The fixed flags of every layer resistivity and boundary of a sounding: set, or all cleared.
+void fixAll(SoundingRecord& sounding) {
+  for (int k = 1; k <= sounding.LFIX.size(); ++k) sounding.LFIX(k) = kTrue;
+}
+bool resistivitiesFixed(const SoundingRecord& s) {
+  for (int k = 1; k <= s.NumLayers; ++k) {
+    if (!isTrue(s.LFIX(k))) return false;
+  }
+  return true;
+}
+bool boundariesFixed(const SoundingRecord& s) {
+  const int first = s.NumLayers * s.PropsPerLayer + 1;
+  for (int k = first; k <= first + s.NumLayers - 2; ++k) {
+    if (!isTrue(s.LFIX(k))) return false;
+  }
+  return true;
+}
+bool resistivitiesFree(const SoundingRecord& s) {
+  for (int k = 1; k <= s.NumLayers; ++k) {
+    if (isTrue(s.LFIX(k))) return false;
+  }
+  return true;
+}
+
+TEST_F(BatchPrintSession, FreeAllInTheRootWindowFreesTheDatabaseAndInTheProfileWindowOnlyTheProfilesCopies) {
+  SoundingDatabase& database = shell().Database;
+  for (int k = 1; k <= database.NumSoundings; ++k) fixAll(database.Soundings(k));
+  database.Saved = true;
+  ASSERT_TRUE(session().choose(kFreeAllResistivitiesCommand, kRootWindow));
+  for (int k = 1; k <= database.NumSoundings; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_TRUE(resistivitiesFree(database.Soundings(k)));
+    EXPECT_TRUE(boundariesFixed(database.Soundings(k))) << "the thicknesses stay fixed";
+  }
+  EXPECT_FALSE(database.Saved);
+  ASSERT_TRUE(session().choose(kFreeAllThicknessesCommand, kRootWindow));
+  EXPECT_FALSE(boundariesFixed(database.Soundings(1)));
+
+  const int profileWindow = stateCommon().ProfileWindow;
+  ASSERT_GT(profileWindow, 0) << "the example database opens with its profile";
+  ProfileRecord& profile = database.Profiles(stateCommon().OpenProfile);
+  ASSERT_GT(copyCount(profile), 0);
+  for (int k = 1; k <= database.NumSoundings; ++k) fixAll(database.Soundings(k));
+  for (int k = 1; k <= copyCount(profile); ++k) fixAll(profile.SoundingCopies(k));
+  profile.Saved = true;
+  database.Saved = true;
+  ASSERT_TRUE(session().choose(kFreeAllResistivitiesCommand, profileWindow));
+  for (int k = 1; k <= copyCount(profile); ++k) EXPECT_TRUE(resistivitiesFree(profile.SoundingCopies(k)));
+  for (int k = 1; k <= database.NumSoundings; ++k) EXPECT_TRUE(resistivitiesFixed(database.Soundings(k)));
+  EXPECT_FALSE(profile.Saved);
+  EXPECT_TRUE(database.Saved) << "only the profile changed";
+}
+
+}  // namespace
+}  // namespace orva
