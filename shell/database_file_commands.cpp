@@ -179,33 +179,12 @@ void Shell::FileOpen() {
       if (Cancelled) return EndHandler();
     }
     if (!closeOpenProfileForNewDocument() || !offerToSaveChangedDatabase()) return EndHandler();
-    // The file routine marks a database it read only in part as changed: the only way it clears
-    // the mark. Such a database leaves nothing of the file behind; a cancelled dialog or a file that
-    // is no database file leave the database and its mark as they were.
-    const bool wasSaved = Database.Saved;
-    Database.Saved = true;
-    ProfileFileIO(View, Database, MapFrame, InversionParameters, "OPEN      ", {}, Cancelled);
-    if (Cancelled && !Database.Saved) {
-      emptyDocumentAfterFailedRead(Database.DatabaseName);
-    } else if (Cancelled) {
-      Database.Saved = wasSaved;
-    }
+    const bool opened = openDatabaseFile();
     MapFrameHome = MapFrame;
     DataFramesHome = DataFrames;
     ModelFramesHome = ModelFrames;
-    WindowChoose(kRootWindow);
-    RedrawMapWindow(Database, MapFrame);
-    FillSoundingSelector(Database, SoundingSelectorId);
-    SetMainMenu(0);
-    SetMapMenuChecks();
-    if (!Cancelled) {
-      if (common.OpenSounding > 0) {
-        ShowDatabaseSounding(true, false);
-      } else if (common.OpenProfile > 0) {
-        ShowOpenProfile(false);
-      }
-      Database.Saved = true;
-    }
+    drawOpenedDatabase(opened);
+    if (opened) Database.Saved = true;
   } else if (CurrentWindow > 0 && CurrentWindow == common.WellLogWindow) {
     if (offerToSaveWellLog()) {  // the log read replaces the one shown
       WellLogFile(View, WellLog, WellLogFrames, "OPEN      ", Cancelled);
@@ -216,6 +195,36 @@ void Shell::FileOpen() {
     }
   }
   EndHandler();
+}
+
+bool Shell::openDatabaseFile() {
+  // The file routine marks a database it read only in part as changed: the only way it clears
+  // the mark. Such a database leaves nothing of the file behind; a cancelled dialog or a file that
+  // is no database file leave the database and its mark as they were.
+  const bool wasSaved = Database.Saved;
+  Database.Saved = true;
+  ProfileFileIO(View, Database, MapFrame, InversionParameters, "OPEN      ", {}, Cancelled);
+  if (Cancelled && !Database.Saved) {
+    emptyDocumentAfterFailedRead(Database.DatabaseName);
+  } else if (Cancelled) {
+    Database.Saved = wasSaved;
+  }
+  return !Cancelled;
+}
+
+void Shell::drawOpenedDatabase(bool showOpen) {
+  const StateCommon& common = stateCommon();
+  WindowChoose(kRootWindow);
+  RedrawMapWindow(Database, MapFrame);
+  FillSoundingSelector(Database, SoundingSelectorId);
+  SetMainMenu(0);
+  SetMapMenuChecks();
+  if (!showOpen) return;
+  if (common.OpenSounding > 0) {
+    ShowDatabaseSounding(true, false);
+  } else if (common.OpenProfile > 0) {
+    ShowOpenProfile(false);
+  }
 }
 
 void Shell::emptyDocumentAfterFailedRead(const Name24& name) {

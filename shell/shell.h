@@ -279,6 +279,17 @@ class Shell {
   void ExportSystemResponseFile();
   void ExportFitErrorValues();
   void ImportSystemResponse();
+  // File > Export > Data Pseudosection Grid, Model Section Grid (the profile window) and Equivalent
+  // Models File (section_export_commands.cpp).
+  void ExportPseudosectionGrid();
+  void ExportModelSectionGrid();
+  void ExportEquivalentModels();
+  // File > Export > OVR Binary Sounding File(s): a binary sounding file per sounding of the
+  // window (ovr_export_command.cpp).
+  void ExportOvrFiles();
+  // Batch > Compare Files: two databases merged, per sounding the better-fitting models
+  // (compare_files_command.cpp).
+  void CompareFiles();
   // Create Profile > Line Projection, Polygon Drag and Draw, Polygon Point and Click
   // (profile_creation.cpp).
   void LineProjectionMode();
@@ -504,6 +515,15 @@ class Shell {
   // could not be read whole (named, marked saved, nothing open), the system response exported as text.
   bool closeOpenProfileForNewDocument();
   void closeShownSounding();
+  // File > Open's reading of the database file the user picks (false: cancelled or not read; a
+  // file read only in part leaves an empty database), and its drawing of the database read: the
+  // map, the selectors, the root menu with its checks, then, when showOpen, the sounding or
+  // profile the file keeps open.
+  bool openDatabaseFile();
+  void drawOpenedDatabase(bool showOpen);
+  // Compare Files after the first database was read: the second read beside it, both checked,
+  // merged into the open database and offered for saving under a new name.
+  void compareWithSecondDatabase();
   bool offerToSaveChangedDatabase();
   void storeWorkingPairAndSave();
   bool addWorkingPairUnderNewName();
