@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "base/logical.h"
+#include "data/data_type.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"
 #include "data/units.h"
@@ -112,6 +113,23 @@ TEST_F(WellLogSession, TheBedsCutByAddSegmentBecomeTheOpenSoundingsLayeredModel)
   EXPECT_FALSE(isTrue(shell().WorkTwin.ResponseValid));
   EXPECT_NE(testing_support::windowImage(sounding), before) << "the sounding window shows the new model";
   EXPECT_EQ(boundaries(log()), (std::vector<int>{1, 10, 30, 60})) << "the log is not changed";
+}
+
+TEST_F(WellLogSession, AMarineSoundingsModelStartsBelowTheSea) {
+  start(1);
+  addSegment("5");
+  addSegment("15");
+  SoundingRecord& s = shell().WorkSounding;
+  s.DataType = kMarineTEMInlineE;
+  s.UseDepths = kFalse;
+  s.SeaDepth = 2.0f;
+  s.KbElevation = 0.5f;
+  session_->command(kSetLayeredModel, window());
+  EXPECT_EQ(session_->boxTexts(), std::vector<std::string>{"Subtracting sea depth and KB elevation from model depths"});
+  ASSERT_EQ(s.NumParams, 5);
+  const float unit = lengthUnitIsFeet(s.LengthUnit.view()) ? 3.2808f : 1.0f;
+  EXPECT_NEAR(s.PAR(4), 5.0f * unit - 2.5f, 1e-4f) << "the first thickness only";
+  EXPECT_NEAR(s.PAR(5), 10.0f * unit, 1e-4f);
 }
 
 TEST_F(WellLogSession, AddSegmentRefusesDuplicatesDepthsOutsideTheSegmentsAndFarDepths) {
