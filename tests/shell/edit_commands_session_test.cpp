@@ -21,7 +21,6 @@
 #include "toolkit/window/window_table.h"
 
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,28 +56,13 @@ std::vector<float> responses(const SoundingRecord& s) {
   return v;
 }
 
-// A session on a copy of the example database; position above 0 opens that sounding; marine: the
-// marine root menu set, whose sounding menu offers the anisotropic conversion.
-std::unique_ptr<testing_support::ScriptedSession> exampleSession(int position, bool marine = false) {
-  const std::filesystem::path examples = testing_support::exampleDatabaseFile();
-  auto session = std::make_unique<testing_support::ScriptedSession>(std::vector<std::string>{"EXAMPLES.OVP"});
-  if (marine) session->shell().MenuSet = RootMenuSet::Marine;
-  std::filesystem::copy_file(examples, session->folder() / "EXAMPLES.OVP");
-  if (!session->start()) return nullptr;
-  if (position > 0) {
-    stateCommon().OpenSounding = position;
-    session->shell().ShowDatabaseSounding(true, true);
-    session->shell().HandleWaitingMessages();
-  }
-  return session;
-}
-
 class EditCommandsSession : public ::testing::Test {
  protected:
   void open(int position, bool marine = false) {
     modelClipboard() = ModelRecord{};
     session_.reset();  // one session at a time: each starts the program's state afresh
-    session_ = exampleSession(position, marine);
+    // The marine root menu set's sounding menu offers the anisotropic conversion.
+    session_ = testing_support::startExampleSession(position, marine ? RootMenuSet::Marine : RootMenuSet::Land);
     ASSERT_NE(session_, nullptr);
   }
   void TearDown() override { modelClipboard() = ModelRecord{}; }
