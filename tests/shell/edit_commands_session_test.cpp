@@ -384,6 +384,34 @@ TEST_F(EditCommandsSession, ProfileSoftLimitsGiveOneModelWithItsLimitsToEveryPos
   EXPECT_EQ(parameters(profile.SoundingCopies(2)), changed);
 }
 
+TEST_F(EditCommandsSession, ProfileSoftLimitsStartFromThePositionShownWhichTakesThemToo) {
+  open(0);
+  session_->key(testing_support::kKeyHome, kRootWindow);  // position 1 in the sounding window
+  ASSERT_EQ(shell().ProfilePosition, 1);
+  ProfileRecord& profile = openProfile();
+  const float rho = shell().WorkSounding.PAR(1);
+  const std::string lower = std::to_string(0.5f * rho);
+  const std::string value = std::to_string(2.0f * rho);
+  const std::string upper = std::to_string(4.0f * rho);
+  session_->dialogs.whileShown(kSoftLimitsDialog)
+      .cell(kSoftLimitsGrid, 2, 1, lower)
+      .cell(kSoftLimitsGrid, 3, 1, value)
+      .cell(kSoftLimitsGrid, 4, 1, upper)
+      .moveTo(kSoftLimitsGrid, 2, 2)
+      .press(kDialogButtonOk);
+  session_->dialogs.next().press(kDialogButtonOk);
+  ASSERT_TRUE(session_->choose(kSoftModelLimits, stateCommon().ProfileWindow));
+  for (int k = 1; k <= copyCount(profile); ++k) {
+    EXPECT_NEAR(profile.SoundingCopies(k).PAR(1), 2.0f * rho, 1e-3f * rho) << k;
+    EXPECT_NEAR(profile.SoundingCopies(k).PARD(1), 0.5f * rho, 1e-3f * rho) << k;
+  }
+  EXPECT_NEAR(shell().WorkSounding.PAR(1), 2.0f * rho, 1e-3f * rho) << "the position shown follows";
+  EXPECT_NEAR(shell().WorkSounding.PARU(1), 4.0f * rho, 1e-3f * rho);
+  // Moving on stores the shown position back: the limits stay.
+  session_->key(testing_support::kKeyRight, kRootWindow);
+  EXPECT_NEAR(profile.SoundingCopies(1).PAR(1), 2.0f * rho, 1e-3f * rho);
+}
+
 TEST_F(EditCommandsSession, ProfileSoftLimitsOnAnEmptyProfileSayNoSoundings) {
   open(0);
   ProfileRecord& profile = openProfile();
