@@ -21,7 +21,6 @@
 #include "toolkit/window/window_table.h"
 
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,28 +56,13 @@ std::vector<float> responses(const SoundingRecord& s) {
   return v;
 }
 
-// A session on a copy of the example database; position above 0 opens that sounding; marine: the
-// marine root menu set, whose sounding menu offers the anisotropic conversion.
-std::unique_ptr<testing_support::ScriptedSession> exampleSession(int position, bool marine = false) {
-  const std::filesystem::path examples = testing_support::exampleDatabaseFile();
-  auto session = std::make_unique<testing_support::ScriptedSession>(std::vector<std::string>{"EXAMPLES.OVP"});
-  if (marine) session->shell().MenuSet = RootMenuSet::Marine;
-  std::filesystem::copy_file(examples, session->folder() / "EXAMPLES.OVP");
-  if (!session->start()) return nullptr;
-  if (position > 0) {
-    stateCommon().OpenSounding = position;
-    session->shell().ShowDatabaseSounding(true, true);
-    session->shell().HandleWaitingMessages();
-  }
-  return session;
-}
-
 class EditCommandsSession : public ::testing::Test {
  protected:
   void open(int position, bool marine = false) {
     modelClipboard() = ModelRecord{};
     session_.reset();  // one session at a time: each starts the program's state afresh
-    session_ = exampleSession(position, marine);
+    // The marine root menu set's sounding menu offers the anisotropic conversion.
+    session_ = testing_support::startExampleSession(position, marine ? RootMenuSet::Marine : RootMenuSet::Land);
     ASSERT_NE(session_, nullptr);
   }
   void TearDown() override { modelClipboard() = ModelRecord{}; }
@@ -398,6 +382,34 @@ TEST_F(EditCommandsSession, ProfileSoftLimitsGiveOneModelWithItsLimitsToEveryPos
   declined.next().press(kDialogButtonCancel);
   ASSERT_TRUE(session_->choose(kSoftModelLimits, stateCommon().ProfileWindow));
   EXPECT_EQ(parameters(profile.SoundingCopies(2)), changed);
+}
+
+TEST_F(EditCommandsSession, ProfileSoftLimitsStartFromThePositionShownWhichTakesThemToo) {
+  open(0);
+  session_->key(testing_support::kKeyHome, kRootWindow);  // position 1 in the sounding window
+  ASSERT_EQ(shell().ProfilePosition, 1);
+  ProfileRecord& profile = openProfile();
+  const float rho = shell().WorkSounding.PAR(1);
+  const std::string lower = std::to_string(0.5f * rho);
+  const std::string value = std::to_string(2.0f * rho);
+  const std::string upper = std::to_string(4.0f * rho);
+  session_->dialogs.whileShown(kSoftLimitsDialog)
+      .cell(kSoftLimitsGrid, 2, 1, lower)
+      .cell(kSoftLimitsGrid, 3, 1, value)
+      .cell(kSoftLimitsGrid, 4, 1, upper)
+      .moveTo(kSoftLimitsGrid, 2, 2)
+      .press(kDialogButtonOk);
+  session_->dialogs.next().press(kDialogButtonOk);
+  ASSERT_TRUE(session_->choose(kSoftModelLimits, stateCommon().ProfileWindow));
+  for (int k = 1; k <= copyCount(profile); ++k) {
+    EXPECT_NEAR(profile.SoundingCopies(k).PAR(1), 2.0f * rho, 1e-3f * rho) << k;
+    EXPECT_NEAR(profile.SoundingCopies(k).PARD(1), 0.5f * rho, 1e-3f * rho) << k;
+  }
+  EXPECT_NEAR(shell().WorkSounding.PAR(1), 2.0f * rho, 1e-3f * rho) << "the position shown follows";
+  EXPECT_NEAR(shell().WorkSounding.PARU(1), 4.0f * rho, 1e-3f * rho);
+  // Moving on stores the shown position back: the limits stay.
+  session_->key(testing_support::kKeyRight, kRootWindow);
+  EXPECT_NEAR(profile.SoundingCopies(1).PAR(1), 2.0f * rho, 1e-3f * rho);
 }
 
 TEST_F(EditCommandsSession, ProfileSoftLimitsOnAnEmptyProfileSayNoSoundings) {

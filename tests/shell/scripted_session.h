@@ -171,10 +171,13 @@ class ScriptedSession {
 
 // A started session on a copy of the example database (named on the command line, as a person
 // starts the program on it); with a position above 0 that sounding is opened in the sounding
-// window. nullptr when the program ended during start-up.
-inline std::unique_ptr<ScriptedSession> startExampleSession(int position = 0) {
+// window; menuSet: the root menu set the program starts with. nullptr when the program ended during
+// start-up.
+inline std::unique_ptr<ScriptedSession> startExampleSession(int position = 0,
+                                                            RootMenuSet menuSet = RootMenuSet::Land) {
   const std::filesystem::path examples = exampleDatabaseFile();  // before the session's folder is current
   auto session = std::make_unique<ScriptedSession>(std::vector<std::string>{"EXAMPLES.OVP"});
+  session->shell().MenuSet = menuSet;
   std::filesystem::copy_file(examples, session->folder() / "EXAMPLES.OVP");
   if (!session->start()) return nullptr;
   if (position > 0) {
