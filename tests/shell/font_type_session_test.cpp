@@ -48,6 +48,8 @@ TEST_F(FontTypeSession, TheDialogShowsTheSettingsAndOkStoresTheButtonsCodes) {
     SCOPED_TRACE(c.iFont * 10 + c.iStyle);
     settingsCommon().IFont = 103;
     settingsCommon().IStyle = 1;
+    settingsCommon().FWidth = 0.022f;
+    settingsCommon().FHeight = 0.04f;
     session.dialogs.next().press(c.font).press(c.style).type(kFontWidthField, "0.03").type(kFontHeightField, "0.05").press(kFontOk);
     ASSERT_EQ(chooseFontType().size(), ++shows);
     const DialogScript::Shown& shown = session.dialogs.shown().back();
