@@ -97,16 +97,6 @@ bool bitImageRaster() {
   return true;
 }
 
-void bitImageBegin() {
-  const bool newDocument = deviceParams().code >= 1;
-  if (newDocument && !bitImageRaster()) {
-    graphicsState().hardcopyOpen = 0;
-    return;
-  }
-  YYRasterise(kOpBegin);
-  if (newDocument && graphicsState().hardcopyOpen >= 1) YYRasterise(kOpClearSurface);
-}
-
 bool compressedBmp() {
   const int bits = rasterState().BitsPerPixel;
   return hardcopyOption(kFormatOption) == kRunLengthBmpFormat && (bits == 4 || bits == 8);
@@ -157,7 +147,7 @@ void YYBitImageDriver(int opcode) {
       }
       bitImageSelect();
       return;
-    case kOpBegin: bitImageBegin(); return;
+    case kOpBegin: YYRasterDriverBegin(bitImageRaster); return;
     case kOpEndHardcopy: bitImageEnd(); return;
     case kOpEndPage: bitImagePrint(); return;
     default: YYRasterise(opcode);

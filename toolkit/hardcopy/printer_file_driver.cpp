@@ -91,16 +91,6 @@ bool printerFileRaster() {
   return false;
 }
 
-void printerFileBegin() {
-  const bool newDocument = deviceParams().code >= 1;
-  if (newDocument && !printerFileRaster()) {
-    graphicsState().hardcopyOpen = 0;
-    return;
-  }
-  YYRasterise(kOpBegin);
-  if (newDocument && graphicsState().hardcopyOpen >= 1) YYRasterise(kOpClearSurface);
-}
-
 DotRoutine dotRoutineOf(int family, int bitsPerPixel, bool turned) {
   if (family >= 7) return turned ? YYDotPlaneTurned : YYDotPlane;
   if (family == 6) {
@@ -157,7 +147,7 @@ void YYPrinterFileDriver(int opcode) {
       }
       printerFileSelect();
       return;
-    case kOpBegin: printerFileBegin(); return;
+    case kOpBegin: YYRasterDriverBegin(printerFileRaster); return;
     case kOpEndPage: printerFilePrint(); return;
     default: YYRasterise(opcode);
   }

@@ -333,6 +333,16 @@ void rasterEnd() {
 
 }  // namespace
 
+void YYRasterDriverBegin(bool (*sizeRaster)()) {
+  const bool newDocument = deviceParams().code >= 1;
+  if (newDocument && !sizeRaster()) {
+    graphicsState().hardcopyOpen = 0;
+    return;
+  }
+  YYRasterise(kOpBegin);
+  if (newDocument && graphicsState().hardcopyOpen >= 1) YYRasterise(kOpClearSurface);
+}
+
 void YYRasterise(int opcode) {
   switch (opcode) {
     case kOpStart: rasterStart(); return;

@@ -11,6 +11,11 @@ namespace orva {
 // clear, begin, end, clip, line type, line width, polyline, shaded fill); others do nothing.
 void YYRasterise(int opcode);
 
+// The begin request of a driver that draws on the raster (bit image, printer file): for a new
+// document (code >= 1) sizeRaster sizes and allocates the raster, and when it cannot the
+// hardcopy closes with nothing opened; then the device begins and, its output open, clears.
+void YYRasterDriverBegin(bool (*sizeRaster)());
+
 // The filled shapes the device fills itself, from the request's corners: rectangle, triangle and
 // trapezium (raster_shapes.cpp).
 void rasterRectangle();

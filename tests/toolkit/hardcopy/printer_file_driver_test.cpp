@@ -162,6 +162,8 @@ TEST_F(PrinterFileDriver, EveryFamilysJobOfTheStandardPlotDecodesToTheRasterItWa
       {25, 0, JobReader::kDotMatrix24Epson},   // CMY dot matrix, 24 pins
       {37, 3, JobReader::kEscP2},              // CMY ESC/P2
       {31, 4, JobReader::kPcl},                // CMY PCL
+      {33, 4, JobReader::kPcl},                // "HP DeskJet 540 colour", family 12 kept as 8
+      {34, 4, JobReader::kPcl},                // "HP DeskJet 540 mono"
   };
   for (const PrinterCase& c : cases) {
     SCOPED_TRACE("printer type " + std::to_string(c.type) + " resolution number " + std::to_string(c.resolutionNumber));
@@ -177,6 +179,12 @@ TEST_F(PrinterFileDriver, EveryFamilysJobOfTheStandardPlotDecodesToTheRasterItWa
       // A colour job has the planes its type names.
       const int planes = hardcopyState().types.planes;
       EXPECT_EQ(d.planes, planes);
+      const std::string_view typeName = printerTypes()[static_cast<std::size_t>(c.type - kFirstPrinterType)].name;
+      EXPECT_EQ(d.planes, typeName.find("colour") != std::string_view::npos || typeName.find("Color") != std::string_view::npos ||
+                                  typeName.find("PaintJet") != std::string_view::npos || typeName.find("C/") != std::string_view::npos
+                              ? 3
+                              : 1)
+          << typeName;
       EXPECT_EQ(d.rows, job.lineCount);
       EXPECT_EQ(d.rasterStarts, 1);
       EXPECT_EQ(d.rasterEnds, 1);
