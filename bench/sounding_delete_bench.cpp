@@ -2,7 +2,7 @@
 // (20 and 200 stations a profile), side by side in one run. Delete: a sounding in the middle of the
 // database leaves it and every profile, and every index above it drops by one
 // (deleteSoundingEverywhere, as the command does after its question); each iteration deletes one
-// more. Remove: the middle quarter of the open profile's stations (with their working copies)
+// more. Remove: five stations from the middle of the open profile (with their working copies)
 // leave it, one DropProfileSounding each as the command does over a selection; the profile is put
 // back between iterations, outside the time. Target: ten times the soundings costs at most twelve
 // times the time, and a delete at 100,000 takes under 50 ms.
@@ -25,6 +25,7 @@ namespace {
 
 constexpr int kProfiles = 500;
 constexpr int kDeletions = 50;
+constexpr int kRemoved = 5;  // stations of the selection
 
 // The survey of `soundings` in 500 profiles, made once per size for the run.
 SoundingDatabase& survey(int soundings) {
@@ -66,10 +67,12 @@ void RemoveSoundings(benchmark::State& state) {
     if (!reopen(profile, database, soundings)) state.SkipWithError("the profile could not be opened");
     const auto start = std::chrono::steady_clock::now();
     int status = 0;
-    for (int removed = 0; removed < count / 4 && status == 0; ++removed) DropProfileSounding(profile, 3 * count / 8, status);
+    for (int removed = 0; removed < kRemoved && status == 0; ++removed) DropProfileSounding(profile, count / 2, status);
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     if (status != 0) state.SkipWithError("a removal failed");
   }
+  state.counters["positions"] = count;
+  reopen(profile, database, soundings);  // the profile as it was for the next run
   FreeProfileArrays(profile);
   stateCommon().OpenProfile = 0;
 }

@@ -13,14 +13,15 @@ namespace orva {
 
 // Removes position k (1..SoundingCount, else nothing) from the profile: its per-position arrays
 // and, when the profile is open, its working copies (the removed pair is released). The other
-// positions keep their database indices. status: 0, or kAllocationFailed with the profile
-// unchanged; left as it was when k is out of range.
+// positions keep their database indices and move down in place: nothing is allocated unless an
+// array shares its storage with another. status: 0, or kAllocationFailed when such an array could
+// not be had alone; left as it was when k is out of range.
 void DropProfileSounding(ProfileRecord& profile, int k, int& status);
 
 // Brings a profile in step with the deletion of database sounding d: the last position that holds
 // d is removed (with its working copy, when the profile is open) and every index above d drops by
-// one. status: 0 when positions were re-sized, kAllocationFailed with the profile unchanged; left
-// as it was when nothing was re-sized.
+// one. status: 0 when positions were re-sized, kAllocationFailed as DropProfileSounding gives it;
+// left as it was when nothing was re-sized.
 void RenumberProfileSoundings(ProfileRecord& profile, int d, int& status);
 
 // The first position of the profile that holds database index d; 0 when none.

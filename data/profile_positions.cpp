@@ -11,76 +11,38 @@
 namespace orva {
 namespace {
 
-// The per-position arrays, and optionally the working copies, without position k. Made whole
-// before the profile's own arrays are given up.
-struct PositionsWithout {
-  RecordArray<Name24> names;
-  RecordArray<std::int32_t> families;
-  RecordArray<std::int32_t> indices;
-  RecordArray<float> eastings;
-  RecordArray<float> northings;
-  RecordArray<float> distances;
-  RecordArray<float> elevations;
-  RecordList<SoundingRecord> soundings;
-  RecordList<SmoothTwin> twins;
-  RecordArray<PlotFrame> dataFrames;
-  RecordArray<PlotFrame> modelFrames;
-};
-
-template <class T>
-bool without(RecordArray<T>& kept, const RecordArray<T>& array, int k, int n) {
-  if (!kept.allocate(n - 1)) return false;
-  for (int i = 1; i < k; ++i) kept(i) = array(i);
-  for (int i = k + 1; i <= n; ++i) kept(i - 1) = array(i);
-  return true;
+// Closes the gap of element k of n: the later ones move down one place in the array, which then
+// shrinks within its room. Storage shared with another array is first made the array's own.
+template <class Array>
+bool closeGap(Array& array, int k, int n) {
+  for (int i = k + 1; i <= n; ++i) array(i - 1) = std::move(array(i));
+  return array.resize(n - 1);
 }
 
-bool framesWithout(RecordArray<PlotFrame>& kept, const RecordArray<PlotFrame>& frames, int k, int n) {
-  if (!kept.allocate(2, n - 1)) return false;
-  for (int i = 1; i <= n; ++i) {
-    if (i == k) continue;
-    const int to = i < k ? i : i - 1;
-    kept(1, to) = frames(1, i);
-    kept(2, to) = frames(2, i);
+bool closeFrameGap(RecordArray<PlotFrame>& frames, int k, int n) {
+  for (int i = k + 1; i <= n; ++i) {
+    frames(1, i - 1) = frames(1, i);
+    frames(2, i - 1) = frames(2, i);
   }
-  return true;
+  return frames.resize(2, n - 1);
 }
 
-// Removes position k of n; with copies, also working copy k (released). False, with the profile
-// unchanged, when the new arrays cannot be had.
+// Removes position k of n; with copies, also working copy k (released). The later positions move
+// down in place, so a removal costs a move of the positions after k and allocates nothing where
+// the arrays own their storage. False when an array shared with another could not be had alone.
 bool removePosition(ProfileRecord& profile, int k, int n, bool copies) {
-  PositionsWithout kept;
-  const bool made = without(kept.names, profile.SoundingNames, k, n) &&
-                    without(kept.families, profile.SoundingFamily, k, n) &&
-                    without(kept.indices, profile.DatabaseIndex, k, n) &&
-                    without(kept.eastings, profile.Easting, k, n) && without(kept.northings, profile.Northing, k, n) &&
-                    without(kept.distances, profile.Distance, k, n) &&
-                    without(kept.elevations, profile.Elevation, k, n) &&
-                    (!copies || (kept.soundings.allocate(n - 1) && kept.twins.allocate(n - 1) &&
-                                 framesWithout(kept.dataFrames, profile.DataFrameCopies, k, n) &&
-                                 framesWithout(kept.modelFrames, profile.ModelFrameCopies, k, n)));
-  if (!made) return false;
-
   if (copies) {
     FreeSounding(profile.SoundingCopies(k), profile.TwinCopies(k));
-    for (int i = 1; i <= n; ++i) {
-      if (i == k) continue;
-      const int to = i < k ? i : i - 1;
-      kept.soundings(to) = std::move(profile.SoundingCopies(i));
-      kept.twins(to) = std::move(profile.TwinCopies(i));
+    if (!closeGap(profile.SoundingCopies, k, n) || !closeGap(profile.TwinCopies, k, n) ||
+        !closeFrameGap(profile.DataFrameCopies, k, n) || !closeFrameGap(profile.ModelFrameCopies, k, n)) {
+      return false;
     }
-    profile.SoundingCopies = std::move(kept.soundings);
-    profile.TwinCopies = std::move(kept.twins);
-    profile.DataFrameCopies = std::move(kept.dataFrames);
-    profile.ModelFrameCopies = std::move(kept.modelFrames);
   }
-  profile.SoundingNames = std::move(kept.names);
-  profile.SoundingFamily = std::move(kept.families);
-  profile.DatabaseIndex = std::move(kept.indices);
-  profile.Easting = std::move(kept.eastings);
-  profile.Northing = std::move(kept.northings);
-  profile.Distance = std::move(kept.distances);
-  profile.Elevation = std::move(kept.elevations);
+  const bool closed = closeGap(profile.SoundingNames, k, n) && closeGap(profile.SoundingFamily, k, n) &&
+                      closeGap(profile.DatabaseIndex, k, n) && closeGap(profile.Easting, k, n) &&
+                      closeGap(profile.Northing, k, n) && closeGap(profile.Distance, k, n) &&
+                      closeGap(profile.Elevation, k, n);
+  if (!closed) return false;
   profile.SoundingCount = n - 1;
   return true;
 }

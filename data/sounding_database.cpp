@@ -45,6 +45,17 @@ void moveEntry(SoundingDatabase& database, int from, SoundingStorage& storage, i
   }
 }
 
+// Moves the pair, frames and name at database position from to position from - 1.
+void moveEntryDown(SoundingDatabase& database, int from) {
+  database.SoundingNames(from - 1) = database.SoundingNames(from);
+  database.Soundings(from - 1) = std::move(database.Soundings(from));
+  database.Twins(from - 1) = std::move(database.Twins(from));
+  for (int f = 1; f <= 2; ++f) {
+    database.DataFrames(f, from - 1) = database.DataFrames(f, from);
+    database.ModelFrames(f, from - 1) = database.ModelFrames(f, from);
+  }
+}
+
 void adoptStorage(SoundingDatabase& database, SoundingStorage&& storage, int n) {
   database.SoundingNames = std::move(storage.names);
   database.Soundings = std::move(storage.soundings);
@@ -176,21 +187,18 @@ void DeleteSoundings(SoundingDatabase& database, int k, int& status) {
   status = 0;
   if (!isSoundingPosition(database, k)) return;
   const int n = database.NumSoundings;
-  SoundingStorage storage;
-  if (!storage.allocate(n - 1)) {
-    status = kAllocationFailed;
-    return;
-  }
   if (stateCommon().LogSession) {
     writeDebugLogLine("deleting sounding: " + formatInteger(k, 8) + " " + database.SoundingNames(k).str());
   }
   FreeSounding(database.Soundings(k), database.Twins(k));
-  for (int i = 1; i < k; ++i) moveEntry(database, i, storage, i);
-  for (int i = k + 1; i <= n; ++i) moveEntry(database, i, storage, i - 1);
   if (n == 1) {
-    storage = SoundingStorage{};  // the last sounding gone: the arrays are not allocated
+    adoptStorage(database, SoundingStorage{}, 0);  // the last sounding gone: the arrays are not allocated
+    return;
   }
-  adoptStorage(database, std::move(storage), n - 1);
+  // The later pairs move down one place within the arrays, which then shrink within their room:
+  // nothing is allocated, so a delete costs a move of the pairs after k, not a copy of the database.
+  for (int i = k + 1; i <= n; ++i) moveEntryDown(database, i);
+  DropLastSoundings(database, n - 1);
 }
 
 int copyPairIntoDatabase(SoundingDatabase& database, int k, SoundingRecord& sounding, SmoothTwin& twin,

@@ -111,9 +111,9 @@ bool ReserveDatabase(SoundingDatabase& database, int n);
 // that adds all its soundings or none takes back what it appended. Profiles are the caller's.
 void DropLastSoundings(SoundingDatabase& database, int kept);
 
-// Removes the pair at position k and closes the gap (k outside 1..NumSoundings does nothing).
-// Profiles and the open-sounding number are the caller's to renumber. status is 0 or the failing
-// allocation's code with the database as it was.
+// Removes the pair at position k and closes the gap (k outside 1..NumSoundings does nothing): the
+// later pairs move down in place, nothing is allocated. Profiles and the open-sounding number are
+// the caller's to renumber. status is 0.
 void DeleteSoundings(SoundingDatabase& database, int k, int& status);
 
 // Copies the working pair and its frames into database position k, the working pair then in step.

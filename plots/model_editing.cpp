@@ -18,8 +18,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <initializer_list>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace orva {
@@ -262,33 +264,31 @@ void dragTo(SoundingRecord& sounding, const ModelLayout& layout, int parameter, 
   drawBand(sounding, layout, parameter, frame, onData);
 }
 
+// Gives the parameter the value at each pointer position in turn, drawing its band at each, under
+// one switch to exclusive-or mode and the panel's clip.
+void dragThrough(SoundingRecord& sounding, int parameter, std::initializer_list<std::pair<int, int>> positions,
+                 const PlotFrame& dataFrame, const PlotFrame& modelFrame) {
+  const std::optional<ModelLayout> layout = draggedLayout(sounding, parameter);
+  if (!layout) return;
+  const bool onData = stateCommon().LMODONDAT;
+  const PlotFrame& frame = onData ? dataFrame : modelFrame;
+  SavePlotMode();
+  XorModeOn();
+  setPanelClipWindow(frame, onData);
+  for (const auto& [x, y] : positions) dragTo(sounding, *layout, parameter, x, y, frame, onData);
+  RestorePlotMode();
+}
+
 }  // namespace
 
 void DragModel(SoundingRecord& sounding, int parameter, int x, int y, const PlotFrame& dataFrame,
                const PlotFrame& modelFrame) {
-  const std::optional<ModelLayout> layout = draggedLayout(sounding, parameter);
-  if (!layout) return;
-  const bool onData = stateCommon().LMODONDAT;
-  const PlotFrame& frame = onData ? dataFrame : modelFrame;
-  SavePlotMode();
-  XorModeOn();
-  setPanelClipWindow(frame, onData);
-  dragTo(sounding, *layout, parameter, x, y, frame, onData);
-  RestorePlotMode();
+  dragThrough(sounding, parameter, {{x, y}}, dataFrame, modelFrame);
 }
 
 void DragModelStep(SoundingRecord& sounding, int parameter, int fromX, int fromY, int x, int y,
                    const PlotFrame& dataFrame, const PlotFrame& modelFrame) {
-  const std::optional<ModelLayout> layout = draggedLayout(sounding, parameter);
-  if (!layout) return;
-  const bool onData = stateCommon().LMODONDAT;
-  const PlotFrame& frame = onData ? dataFrame : modelFrame;
-  SavePlotMode();
-  XorModeOn();
-  setPanelClipWindow(frame, onData);
-  dragTo(sounding, *layout, parameter, fromX, fromY, frame, onData);
-  dragTo(sounding, *layout, parameter, x, y, frame, onData);
-  RestorePlotMode();
+  dragThrough(sounding, parameter, {{fromX, fromY}, {x, y}}, dataFrame, modelFrame);
 }
 
 }  // namespace orva
