@@ -16,6 +16,7 @@
 #include "tests/shell/scripted_session.h"
 #include "tests/support/window_image.h"
 #include "toolkit/graphics/clearing.h"
+#include "toolkit/dialog/dialogs.h"
 #include "toolkit/graphics/destination.h"
 #include "toolkit/window/window_table.h"
 
