@@ -61,11 +61,7 @@ class MetafileReaders : public ScreenBitmapTest {
 // The test plot: the shapes, the eight line types and five texts.
 void drawMetafilePlot() {
   drawReaderShapes();
-  for (int type = 0; type < 8; ++type) {
-    YYLineTypeSet(type);
-    IGrLineDraw(220.0f, 100.0f + 4.0f * static_cast<float>(type), 380.0f, 100.0f + 4.0f * static_cast<float>(type));
-  }
-  YYLineTypeSet(0);
+  drawReaderLineTypes();
   IGrTextSizeRel(0.6f, 0.6f);
   const char* texts[] = {"(a\\b)", "a<b & c", "25\xB0" "C", "\x80 5", "Depth"};
   for (int k = 0; k < 5; ++k) {

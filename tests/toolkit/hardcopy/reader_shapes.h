@@ -1,5 +1,5 @@
 #pragma once
-// The shapes the reader tests draw on the screen and into a hardcopy alike, user units the
+// The shapes and line types the reader tests draw on the screen and into a hardcopy alike, user units the
 // 400 x 300 pixels of the tests' window.
 
 #include "toolkit/graphics/attributes.h"
@@ -53,6 +53,15 @@ inline void drawReaderShapes() {
   IGrHatchStyle(0);
   IGrColourN(0x000000);
   IGrCircle(250.0f, 220.0f, 20.0f);
+}
+
+// The eight line types, one line each, one above the other.
+inline void drawReaderLineTypes() {
+  for (int type = 0; type < 8; ++type) {
+    YYLineTypeSet(type);
+    IGrLineDraw(220.0f, 100.0f + 4.0f * static_cast<float>(type), 380.0f, 100.0f + 4.0f * static_cast<float>(type));
+  }
+  YYLineTypeSet(0);
 }
 
 }  // namespace orva::testing_support

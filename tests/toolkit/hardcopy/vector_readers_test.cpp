@@ -68,11 +68,7 @@ class VectorReaders : public ScreenBitmapTest {};
 // family, at 0 and 30 degrees, and the texts that need escapes.
 void drawStandardPlot() {
   drawReaderShapes();
-  for (int type = 0; type < 8; ++type) {
-    YYLineTypeSet(type);
-    IGrLineDraw(220.0f, 100.0f + 4.0f * static_cast<float>(type), 380.0f, 100.0f + 4.0f * static_cast<float>(type));
-  }
-  YYLineTypeSet(0);
+  drawReaderLineTypes();
   IGrTextSizeRel(0.6f, 0.6f);
   for (std::size_t k = 0; k < std::size(kTexts); ++k) {
     WGrTextFont(101 + static_cast<int>(k % 3), static_cast<int>(k % 4));
