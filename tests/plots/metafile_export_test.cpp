@@ -3,8 +3,8 @@
 // (examples/EXAMPLES.OVP) and its station map. wmf2gd draws the WMF, emf2svg-conv with librsvg the
 // EMF, and headless LibreOffice both, each where the screen driver draws the window once the
 // frames are scaled together: at least 90 % of each picture's ink within 3 pixels of the other's,
-// the texts' boxes masked. The readers' pictures are kept in "metafile-renderings" of the test's
-// folder for a developer to look at.
+// the texts' boxes masked. The readers' pictures, and the screen's, are kept in
+// "orva-metafile-renderings" of the system's temporary folder for a developer to look at.
 
 #include "tests/plots/export_comparison.h"
 #include "tests/support/metafile_readers.h"
@@ -18,6 +18,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -40,7 +41,7 @@ class MetafileExport : public ::testing::Test {
   // on a page of the window's size at 96 pixels an inch, and compares the readers' pictures.
   void exportAndCompare(int window, int width, int height, const std::string& name, const std::function<void()>& redraw,
                         bool office) {
-    const std::filesystem::path kept = std::filesystem::current_path() / "metafile-renderings";
+    const std::filesystem::path kept = std::filesystem::temp_directory_path() / "orva-metafile-renderings";
     std::filesystem::create_directories(kept);
     for (const int kind : {1, 2}) {
       const bool enhanced = kind == 2;
@@ -53,14 +54,19 @@ class MetafileExport : public ::testing::Test {
       const TextBoxes boxes = writtenHardcopy(file.string(), redraw);
       const GreyPage shown = windowGrey(window, width, height);
       ASSERT_EQ(shown.width, width);
+      std::ofstream(kept / (name + "-screen.pgm"), std::ios::binary)
+          << "P5\n" << width << " " << height << "\n255\n" << shown.pixels;
       const std::vector<PixelBox> masks = boxes.masks(height);
       const InkPicture screenInk = inkOf(shown, 250, masks);
       EXPECT_GT(screenInk.count(), 2000);
 
       // libwmf draws the drawing's own box, not the page: the frames are brought together by their ink.
-      const GreyPage drawn = alignedByInk(metafilePicture(file, enhanced, width, height), shown, 250);
+      const GreyPage read = metafilePicture(file, enhanced, width, height);
+      const GreyPage drawn = enhanced ? read : alignedByInk(read, shown, 250, boxes.masks(height));
       ASSERT_EQ(drawn.width, width);
-      const InkPicture readerInk = inkOf(drawn, 250, masks);
+      const InkPicture readerInk = inkOf(drawn, 254, masks);  // a reader's smoothed thin pale lines count
+      std::ofstream(kept / (file.filename().string() + "-aligned.pgm"), std::ios::binary)
+          << "P5\n" << width << " " << height << "\n255\n" << drawn.pixels;
       EXPECT_GT(inkNear(screenInk, readerInk, 3), 0.9);
       EXPECT_GT(inkNear(readerInk, screenInk, 3), 0.9);
       std::filesystem::path picture = file;
@@ -68,8 +74,8 @@ class MetafileExport : public ::testing::Test {
       std::filesystem::copy_file(picture, kept / (file.filename().string() + ".png"),
                                  std::filesystem::copy_options::overwrite_existing);
       if (!office) continue;
-      const GreyPage opened = alignedByInk(libreOfficePicture(file), shown, 250);
-      const InkPicture officeInk = inkOf(opened, 250, masks);
+      const GreyPage opened = alignedByInk(libreOfficePicture(file), shown, 250, masks);
+      const InkPicture officeInk = inkOf(opened, 254, masks);
       EXPECT_GT(inkNear(screenInk, officeInk, 3), 0.9) << "LibreOffice";
       EXPECT_GT(inkNear(officeInk, screenInk, 3), 0.9) << "LibreOffice";
       std::filesystem::path png = file;

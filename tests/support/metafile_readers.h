@@ -60,37 +60,57 @@ inline GreyPage metafilePicture(const std::filesystem::path& file, bool enhanced
   return resampled(greyPicture(png), width, height);
 }
 
-// The box of a picture's ink (grey below the threshold), edges included; empty (right < left)
-// when there is none.
-inline PixelBox inkBox(const GreyPage& page, int threshold) {
+// The box of a picture's ink (grey below the threshold) outside the masks, edges included; empty
+// (right < left) when there is none.
+inline PixelBox inkBox(const GreyPage& page, int threshold, const std::vector<PixelBox>& masks = {}) {
+  const InkPicture ink = inkOf(page, threshold, masks);
   PixelBox box{page.width, page.height, -1, -1};
   for (int y = 0; y < page.height; ++y) {
     for (int x = 0; x < page.width; ++x) {
-      if (page.grey(x, y) >= threshold) continue;
-      box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
+      if (ink.at(x, y)) box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
     }
   }
   return box;
 }
 
-// A reader's picture of a page whose size and margins are its own (LibreOffice draws a picture on
-// a paper page) brought onto the screen's: the ink box of the one stretched onto the ink box of the
-// other, on a white page of the screen's size.
-inline GreyPage alignedByInk(const GreyPage& reader, const GreyPage& screen, int threshold) {
-  GreyPage out{screen.width, screen.height, std::string(screen.pixels.size(), '\xFF')};
-  const PixelBox from = inkBox(reader, threshold);
-  const PixelBox to = inkBox(screen, threshold);
+// The picture with the box from stretched onto the box to, on a white page of width x height.
+inline GreyPage stretchedBox(const GreyPage& picture, const PixelBox& from, const PixelBox& to, int width, int height) {
+  GreyPage out{width, height, std::string(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), '\xFF')};
   if (from.right < from.left || to.right < to.left) return out;
   const int fromWidth = from.right - from.left + 1, fromHeight = from.bottom - from.top + 1;
   const int toWidth = to.right - to.left + 1, toHeight = to.bottom - to.top + 1;
-  for (int y = 0; y < toHeight; ++y) {
-    for (int x = 0; x < toWidth; ++x) {
-      const int sx = from.left + std::min(fromWidth - 1, x * fromWidth / toWidth);
-      const int sy = from.top + std::min(fromHeight - 1, y * fromHeight / toHeight);
-      out.pixels[static_cast<std::size_t>((to.top + y) * screen.width + to.left + x)] = static_cast<char>(reader.grey(sx, sy));
+  for (int y = std::max(to.top, 0); y <= std::min(to.bottom, height - 1); ++y) {
+    for (int x = std::max(to.left, 0); x <= std::min(to.right, width - 1); ++x) {
+      const int sx = from.left + std::min(fromWidth - 1, (x - to.left) * fromWidth / toWidth);
+      const int sy = from.top + std::min(fromHeight - 1, (y - to.top) * fromHeight / toHeight);
+      out.pixels[static_cast<std::size_t>(y * width + x)] = static_cast<char>(picture.grey(sx, sy));
     }
   }
   return out;
+}
+
+// A reader's picture whose frame is its own (libwmf draws the drawing's box, LibreOffice a paper
+// page) brought onto the screen's: the ink box of the one stretched onto the ink box of the other.
+// The texts (the screen's masks), whose faces differ, are left out of the boxes: a first fit of the
+// whole ink places the masks on the reader's picture, the second fits the rest.
+inline GreyPage alignedByInk(const GreyPage& reader, const GreyPage& screen, int threshold,
+                             const std::vector<PixelBox>& masks = {}) {
+  const PixelBox from = inkBox(reader, threshold);
+  const PixelBox to = inkBox(screen, threshold);
+  if (masks.empty() || from.right < from.left || to.right < to.left) {
+    return stretchedBox(reader, from, to, screen.width, screen.height);
+  }
+  const auto back = [&](int v, int toLow, int toHigh, int fromLow, int fromHigh) {
+    return fromLow + static_cast<int>(static_cast<long long>(v - toLow) * (fromHigh - fromLow + 1) / (toHigh - toLow + 1));
+  };
+  std::vector<PixelBox> readerMasks;
+  for (const PixelBox& m : masks) {
+    readerMasks.push_back({back(m.left, to.left, to.right, from.left, from.right), back(m.top, to.top, to.bottom, from.top, from.bottom),
+                           back(m.right, to.left, to.right, from.left, from.right),
+                           back(m.bottom, to.top, to.bottom, from.top, from.bottom)});
+  }
+  return stretchedBox(reader, inkBox(reader, threshold, readerMasks), inkBox(screen, threshold, masks), screen.width,
+                      screen.height);
 }
 
 }  // namespace orva::testing_support

@@ -194,15 +194,7 @@ platform::PagePainter* metafilePage() {
 
 platform::PagePen metafilePen() {
   const MetafileDriverState& st = metafileDriverState();
-  platform::PagePen pen;
-  pen.rgb = st.drawingColour;
-  pen.width = st.penWidth;
-  if (st.lineType >= 1 && st.lineType <= 7) {
-    const DashTable& table = st.dashes[static_cast<std::size_t>(st.lineType - 1)];
-    pen.dashes.assign(table.entries.begin(), table.entries.begin() + std::clamp(table.count, 0, kLongestDashTable));
-    pen.squareCaps = true;
-  }
-  return pen;
+  return ruledPen(st.drawingColour, st.penWidth, st.lineType, st.dashes);
 }
 
 void YYMetafileDriver(int opcode) {

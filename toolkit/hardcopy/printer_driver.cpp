@@ -230,17 +230,21 @@ bool printerPageReady() {
   return true;
 }
 
-platform::PagePen printerPen() {
-  const PrinterDriverState& st = printerDriverState();
+platform::PagePen ruledPen(int rgb, int width, int lineType, const DashTables& dashes) {
   platform::PagePen pen;
-  pen.rgb = st.drawingColour;
-  pen.width = st.penWidth;
-  if (st.lineType >= 1 && st.lineType <= 7) {
-    const DashTable& table = st.dashes[static_cast<std::size_t>(st.lineType - 1)];
+  pen.rgb = rgb;
+  pen.width = width;
+  if (lineType >= 1 && lineType <= 7) {
+    const DashTable& table = dashes[static_cast<std::size_t>(lineType - 1)];
     pen.dashes.assign(table.entries.begin(), table.entries.begin() + std::clamp(table.count, 0, kLongestDashTable));
     pen.squareCaps = true;
   }
   return pen;
+}
+
+platform::PagePen printerPen() {
+  const PrinterDriverState& st = printerDriverState();
+  return ruledPen(st.drawingColour, st.penWidth, st.lineType, st.dashes);
 }
 
 platform::PagePen printerOutlinePen() {

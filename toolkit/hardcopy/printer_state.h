@@ -46,7 +46,9 @@ int printerLengthX(float length);
 int printerLengthY(float length);
 // Starts the pending page before a drawing; false when the job has failed.
 bool printerPageReady();
-// The pen of the line type, width and drawing colour.
+// The pen of a colour, width and line type (0 solid, 1..7 the dash tables' patterns with square
+// ends), and the printer's of its line type, width and drawing colour.
+platform::PagePen ruledPen(int rgb, int width, int lineType, const DashTables& dashes);
 platform::PagePen printerPen();
 // A solid pen of one pixel in the drawing colour.
 platform::PagePen printerOutlinePen();

@@ -222,29 +222,29 @@ TEST_F(MetafileDriver, AnEnhancedMetafileNamesItsDriverAndTitleAndHasItsFrameInH
 }
 
 TEST_F(MetafileDriver, TextsKeepTheirCharactersAboveAsciiAndLoseTheirControlCharacters) {
-  start({{27, 1}}, inFolder("text.wmf"));
-  IGrTextOut(50.0f, 150.0f, "a\tb\x01\x80 5 25\xB0");
-  IGrHardCopy("S");
-  const MetafileWalk wmf = walked("text.wmf");
-  ASSERT_EQ(wmf.error, "");
-  ASSERT_EQ(wmf.of(kWmfTextOut).size(), 1U);
-  const MetafileRecord text = wmf.of(kWmfTextOut)[0];
-  EXPECT_EQ(text.params.substr(2, static_cast<std::size_t>(text.word(0))), "a b \x80 5 25\xB0");
-  ASSERT_FALSE(wmf.of(kWmfCreateFont).empty());
-  EXPECT_THAT(wmf.of(kWmfCreateFont)[0].params.substr(18), HasSubstr("DejaVu"));
-
-  start({{27, 2}}, inFolder("text.emf"));
-  IGrTextOut(50.0f, 150.0f, "a\tb\x01\x80 5 25\xB0");
-  IGrHardCopy("S");
-  const MetafileWalk emf = walked("text.emf");
-  ASSERT_EQ(emf.error, "");
-  ASSERT_EQ(emf.of(kEmfExtTextOutW).size(), 1U);
-  const MetafileRecord unicode = emf.of(kEmfExtTextOutW)[0];
-  const auto count = static_cast<std::size_t>(unicode.dword(9));
-  const auto offset = static_cast<std::size_t>(unicode.dword(10)) - 8;
-  std::u16string characters;
-  for (std::size_t k = 0; k < count; ++k) characters.push_back(static_cast<char16_t>(unicode.word(offset / 2 + k)));
-  EXPECT_EQ(characters, u"a b \u20AC 5 25\u00B0");
+  for (const int kind : {1, 2}) {
+    SCOPED_TRACE(kind);
+    start({{27, kind}}, inFolder("text.mf"));
+    IGrTextOut(50.0f, 150.0f, "a\tb\x01\x80 5 25\xB0");
+    IGrHardCopy("S");
+    const MetafileWalk walk = walked("text.mf");
+    ASSERT_EQ(walk.error, "");
+    const std::vector<MetafileRecord> texts = walk.of(kind == 2 ? kEmfExtTextOutW : kWmfTextOut);
+    ASSERT_EQ(texts.size(), 1U);
+    const MetafileRecord& text = texts[0];
+    if (kind == 2) {
+      // UTF-16 at its offset from the record's start (after the 8 bytes of type and size).
+      std::u16string characters;
+      for (std::size_t k = 0; k < static_cast<std::size_t>(text.dword(9)); ++k) {
+        characters.push_back(static_cast<char16_t>(text.word((static_cast<std::size_t>(text.dword(10)) - 8) / 2 + k)));
+      }
+      EXPECT_EQ(characters, u"a b \u20AC 5 25\u00B0");
+    } else {
+      EXPECT_EQ(text.params.substr(2, static_cast<std::size_t>(text.word(0))), "a b \x80 5 25\xB0");
+      ASSERT_FALSE(walk.of(kWmfCreateFont).empty());
+      EXPECT_THAT(walk.of(kWmfCreateFont)[0].params.substr(18), HasSubstr("DejaVu"));
+    }
+  }
 }
 
 TEST_F(MetafileDriver, AShadedFillIsOnePictureForARectangleAndAPictureARowRunOtherwise) {

@@ -5,7 +5,8 @@
 // without error too.
 
 #include "tests/support/metafile_readers.h"
-#include "tests/toolkit/window_fixture.h"
+#include "tests/toolkit/hardcopy/reader_shapes.h"
+#include "tests/toolkit/hardcopy/screen_bitmap_fixture.h"
 #include "toolkit/graphics/attributes.h"
 #include "toolkit/graphics/bitmap_surfaces.h"
 #include "toolkit/graphics/colours.h"
@@ -41,97 +42,26 @@ using testing::HasSubstr;
 using testing::Not;
 using namespace testing_support;
 
-constexpr int kWidth = 400;
-constexpr int kHeight = 300;
-
 // A page of 300 x 225 points: the window's 400 x 300 pixels at 96 pixels an inch.
 const std::vector<std::pair<int, int>> kWindowPage{{1, 300}, {2, 225}};
 
-class MetafileReaders : public WindowTest {
+class MetafileReaders : public ScreenBitmapTest {
  protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    openRoot(kWidth, kHeight);
-    int handle = 0;
-    WBitmapCreate(handle, kWidth, kHeight);
-    IGrSelect(kDestBitmap, 1);
-    IGrTrueColour(24);
-    IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
-    IGrUnits(0.0f, 0.0f, static_cast<float>(kWidth), static_cast<float>(kHeight));
-    ASSERT_FALSE(folder.path().empty());
-  }
   void TearDown() override {
-    IGrHardCopy("S");
-    IGrTrueColour(0);
-    graphicsState().hardcopyOpen = 0;
-    hardcopyOptions() = HardcopyOptions{};
-    hardcopyState() = HardcopyState{};
     metafileDriverState() = MetafileDriverState{};
-    bitmapTable() = {};
-    WindowTest::TearDown();
+    ScreenBitmapTest::TearDown();
   }
 
   std::filesystem::path start(int kind, const std::string& name, std::vector<std::pair<int, int>> options = {}) {
-    IGrDriverSelect(kOpStart, kMetafileDevice);
     options.emplace_back(27, kind);
-    for (const auto& [option, value] : options) IGrHardCopyOption(option, value);
-    const std::filesystem::path file = folder.path() / name;
-    IGrHardCopy(file.string(), "Metafile plot");
-    return file;
+    return ScreenBitmapTest::start(kMetafileDevice, name, options, "Metafile plot");
   }
-
-  // The screen's picture (the bitmap) as grey pixels, rows from the top.
-  static GreyPage screenPicture() {
-    GreyPage page{kWidth, kHeight, std::string(static_cast<std::size_t>(kWidth * kHeight), '\0')};
-    for (int y = 0; y < kHeight; ++y) {
-      for (int x = 0; x < kWidth; ++x) {
-        const int rgb = bitmapSurface(0)->pixel(x, y);
-        page.pixels[static_cast<std::size_t>(y * kWidth + x)] =
-            static_cast<char>(((rgb & 0xFF) + ((rgb >> 8) & 0xFF) + ((rgb >> 16) & 0xFF)) / 3);
-      }
-    }
-    return page;
-  }
-
-  TemporaryFolder folder;
 };
-
-// Lines, a polyline of 300 points, a wide line, filled shapes and outlines.
-void drawMetafileShapes() {
-  IGrPenWidth(1, 5);
-  IGrColourN(0x000000);
-  IGrHatchStyle(0);
-  IGrRectangle(5.0f, 5.0f, 395.0f, 295.0f);
-  IGrLineDraw(20.0f, 20.0f, 200.0f, 120.0f);
-  IGrLineDraw(200.0f, 120.0f, 380.0f, 20.0f);
-  std::vector<float> x(300), y(300);
-  for (std::size_t k = 0; k < x.size(); ++k) {
-    x[k] = 20.0f + 1.2f * static_cast<float>(k);
-    y[k] = 250.0f + 30.0f * std::sin(static_cast<float>(k) / 20.0f);
-  }
-  IGrColourN(0x0000FF);
-  IGrPolylineDraw(x, y, 300);
-  IGrPenWidth(3, 30);
-  IGrLineDraw(20.0f, 140.0f, 380.0f, 140.0f);
-  IGrPenWidth(1, 5);
-  IGrColourN(0xFF0000);
-  IGrHatchStyle(4);
-  IGrRectangle(30.0f, 30.0f, 80.0f, 70.0f);
-  IGrTriangle(100.0f, 30.0f, 150.0f, 30.0f, 125.0f, 80.0f);
-  IGrCircle(300.0f, 60.0f, 25.0f);
-  IGrHatchStyle(0);
-  IGrColourN(0x000000);
-  IGrCircle(250.0f, 220.0f, 20.0f);
-}
 
 // The test plot: the shapes, the eight line types and five texts.
 void drawMetafilePlot() {
-  drawMetafileShapes();
-  for (int type = 0; type < 8; ++type) {
-    YYLineTypeSet(type);
-    IGrLineDraw(220.0f, 100.0f + 4.0f * static_cast<float>(type), 380.0f, 100.0f + 4.0f * static_cast<float>(type));
-  }
-  YYLineTypeSet(0);
+  drawReaderShapes();
+  drawReaderLineTypes();
   IGrTextSizeRel(0.6f, 0.6f);
   const char* texts[] = {"(a\\b)", "a<b & c", "25\xB0" "C", "\x80 5", "Depth"};
   for (int k = 0; k < 5; ++k) {
@@ -173,13 +103,13 @@ TEST_F(MetafileReaders, TheReadersDrawTheShapesWhereTheScreenDoes) {
     SCOPED_TRACE(kind);
     IGrPrintImage(kOpClearSurface);
     const std::filesystem::path file = start(kind, kind == 2 ? "shapes.emf" : "shapes.wmf", kWindowPage);
-    drawMetafileShapes();
+    drawReaderShapes();
     IGrHardCopy("S");
     const GreyPage shown = screenPicture();
     const InkPicture screen = inkOf(shown, 250);
     EXPECT_GT(screen.count(), 5000);
     // libwmf draws the drawing's own box, not the page: the frames are brought together by their ink.
-    const InkPicture reader = inkOf(alignedByInk(metafilePicture(file, kind == 2, kWidth, kHeight), shown, 250), 250);
+    const InkPicture reader = inkOf(alignedByInk(metafilePicture(file, kind == 2, kScreenWidth, kScreenHeight), shown, 250), 250);
     EXPECT_GT(inkNear(screen, reader, 3), 0.9);
     EXPECT_GT(inkNear(reader, screen, 3), 0.9);
     const InkPicture office = inkOf(alignedByInk(libreOfficePicture(file), shown, 250), 200);

@@ -6,7 +6,8 @@
 // control characters) are read without error too.
 
 #include "tests/support/vector_readers.h"
-#include "tests/toolkit/window_fixture.h"
+#include "tests/toolkit/hardcopy/reader_shapes.h"
+#include "tests/toolkit/hardcopy/screen_bitmap_fixture.h"
 #include "toolkit/graphics/attributes.h"
 #include "toolkit/graphics/bitmap_surfaces.h"
 #include "toolkit/graphics/colours.h"
@@ -61,104 +62,13 @@ const PlotText kTexts[] = {
     {"Depth \xB5m \xE9t\xE9", "Depth \xC2\xB5m \xC3\xA9t\xC3\xA9", "Depth \xC2\xB5m \xC3\xA9t\xC3\xA9"},
 };
 
-class VectorReaders : public WindowTest {
- protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    openRoot(kWidth, kHeight);
-    int handle = 0;
-    WBitmapCreate(handle, kWidth, kHeight);
-    IGrSelect(kDestBitmap, 1);
-    IGrTrueColour(24);
-    IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
-    IGrUnits(0.0f, 0.0f, static_cast<float>(kWidth), static_cast<float>(kHeight));
-    ASSERT_FALSE(folder.path().empty());
-  }
-  void TearDown() override {
-    IGrHardCopy("S");
-    IGrTrueColour(0);
-    graphicsState().hardcopyOpen = 0;
-    hardcopyOptions() = HardcopyOptions{};
-    hardcopyState() = HardcopyState{};
-    bitmapTable() = {};
-    WindowTest::TearDown();
-  }
-
-  std::filesystem::path start(int code, const std::string& name, const std::vector<std::pair<int, int>>& options,
-                              std::optional<std::string_view> title = std::nullopt) {
-    IGrDriverSelect(kOpStart, code);
-    for (const auto& [option, value] : options) IGrHardCopyOption(option, value);
-    const std::filesystem::path file = folder.path() / name;
-    IGrHardCopy(file.string(), title);
-    return file;
-  }
-
-  // The screen's picture (the bitmap) as grey pixels, rows from the top.
-  static GreyPage screenPicture() {
-    GreyPage page{kWidth, kHeight, std::string(static_cast<std::size_t>(kWidth * kHeight), '\0')};
-    for (int y = 0; y < kHeight; ++y) {
-      for (int x = 0; x < kWidth; ++x) {
-        const int rgb = bitmapSurface(0)->pixel(x, y);
-        page.pixels[static_cast<std::size_t>(y * kWidth + x)] =
-            static_cast<char>(((rgb & 0xFF) + ((rgb >> 8) & 0xFF) + ((rgb >> 16) & 0xFF)) / 3);
-      }
-    }
-    return page;
-  }
-
-  TemporaryFolder folder;
-};
-
-// Lines, polylines (one of 10,000 points), widths and filled shapes in three styles.
-void drawShapes() {
-  IGrPenWidth(1, 5);
-  IGrColourN(0x000000);
-  IGrHatchStyle(0);
-  IGrRectangle(5.0f, 5.0f, 395.0f, 295.0f);
-  IGrLineDraw(20.0f, 20.0f, 200.0f, 120.0f);
-  IGrLineDraw(200.0f, 120.0f, 380.0f, 20.0f);
-  std::vector<float> x(300), y(300);
-  for (std::size_t k = 0; k < x.size(); ++k) {
-    x[k] = 20.0f + 1.2f * static_cast<float>(k);
-    y[k] = 250.0f + 30.0f * std::sin(static_cast<float>(k) / 20.0f);
-  }
-  IGrColourN(0x0000FF);
-  IGrPolylineDraw(x, y, 300);
-  std::vector<float> zx(10000), zy(10000);
-  for (std::size_t k = 0; k < zx.size(); ++k) {
-    zx[k] = 20.0f + 0.036f * static_cast<float>(k);
-    zy[k] = 170.0f + (k % 2 == 0 ? 0.0f : 6.0f);
-  }
-  IGrColourN(0x008000);
-  IGrPolylineDraw(zx, zy, 10000);
-  IGrPenWidth(3, 30);
-  IGrLineDraw(20.0f, 140.0f, 380.0f, 140.0f);
-  IGrPenWidth(1, 5);
-  IGrColourN(0xFF0000);
-  IGrHatchStyle(4);
-  IGrRectangle(30.0f, 30.0f, 80.0f, 70.0f);
-  IGrTriangle(100.0f, 30.0f, 150.0f, 30.0f, 125.0f, 80.0f);
-  IGrCircle(300.0f, 60.0f, 25.0f);
-  IGrColourN(0x00FFFF);
-  IGrColourN(0xFF00FF);
-  IGrHatchStyle(3);
-  const std::vector<float> px{330.0f, 380.0f, 370.0f, 340.0f};
-  const std::vector<float> py{200.0f, 210.0f, 260.0f, 250.0f};
-  IGrPolygonComplex(px, py, 4);
-  IGrHatchStyle(0);
-  IGrColourN(0x000000);
-  IGrCircle(250.0f, 220.0f, 20.0f);
-}
+class VectorReaders : public ScreenBitmapTest {};
 
 // The standard test plot: the shapes, the eight line types, texts in every justification and
 // family, at 0 and 30 degrees, and the texts that need escapes.
 void drawStandardPlot() {
-  drawShapes();
-  for (int type = 0; type < 8; ++type) {
-    YYLineTypeSet(type);
-    IGrLineDraw(220.0f, 100.0f + 4.0f * static_cast<float>(type), 380.0f, 100.0f + 4.0f * static_cast<float>(type));
-  }
-  YYLineTypeSet(0);
+  drawReaderShapes();
+  drawReaderLineTypes();
   IGrTextSizeRel(0.6f, 0.6f);
   for (std::size_t k = 0; k < std::size(kTexts); ++k) {
     WGrTextFont(101 + static_cast<int>(k % 3), static_cast<int>(k % 4));
@@ -265,7 +175,7 @@ TEST_F(VectorReaders, GhostscriptAndLibrsvgDrawThePlotWhereTheScreenDoes) {
     SCOPED_TRACE(row.name);
     IGrPrintImage(kOpClearSurface);
     const std::filesystem::path file = start(row.code, row.name, row.options);
-    drawShapes();
+    drawReaderShapes();
     IGrHardCopy("S");
     const GreyPage drawn = row.code == kSvgDevice ? rsvgPicture(file) : ghostscriptPicture(file, kWidth, kHeight, row.eps);
     ASSERT_EQ(drawn.width, kWidth);
