@@ -59,10 +59,8 @@ SoundingDatabase readDatabase(const fs::path& file) {
   SoundingDatabase database;
   EXPECT_EQ(allocateProfileStorage(database), 0);
   PlotFrame map;
-  InversionControls controls;
-  WindowlessView view;
   bool cancel = true;
-  ProfileFileIO(view, database, map, controls, "LOAD      ", file.string(), cancel);
+  testing_support::loadDatabaseFile(database, map, file, cancel);
   EXPECT_FALSE(cancel) << file;
   stateCommon() = kept;
   return database;

@@ -12,12 +12,18 @@ namespace orva::testing_support {
 
 inline std::filesystem::path exampleDatabaseFile() { return std::filesystem::absolute("../examples/EXAMPLES.OVP"); }
 
-// Loads the example database into the database (its profile storage made by the caller) and the
-// map frame; cancel as the reader leaves it.
-inline void loadExampleDatabase(SoundingDatabase& database, PlotFrame& mapFrame, bool& cancel) {
+// Loads a database file into the database (its profile storage made by the caller) and the map
+// frame; cancel as the reader leaves it.
+inline void loadDatabaseFile(SoundingDatabase& database, PlotFrame& mapFrame, const std::filesystem::path& file,
+                             bool& cancel) {
   InversionControls controls;
   WindowlessView view;
-  ProfileFileIO(view, database, mapFrame, controls, "LOAD      ", exampleDatabaseFile().string(), cancel);
+  ProfileFileIO(view, database, mapFrame, controls, "LOAD      ", file.string(), cancel);
+}
+
+// The same for the example database.
+inline void loadExampleDatabase(SoundingDatabase& database, PlotFrame& mapFrame, bool& cancel) {
+  loadDatabaseFile(database, mapFrame, exampleDatabaseFile(), cancel);
 }
 
 }  // namespace orva::testing_support
