@@ -89,7 +89,7 @@ void BM_BatchPrint(benchmark::State& state, int) {
   }
   state.counters["soundings"] = kSoundings;
 }
-BENCHMARK_CAPTURE(BM_BatchPrint, pdf_200, 0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_BatchPrint, pdf_200, 0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orva
