@@ -3,7 +3,7 @@
 // platform, its Print Selection, Batch Print Selection and page set-up answered by script, each
 // sounding's plot page drawn through the printer driver (no printer: a PDF at 300 dots an inch).
 //
-// The program also writes the soundings' points, error bars and layered models into the temporary
+// The program also writes the soundings' points, error bars, responses and layered models into the temporary
 // folder (orva_batch_print_bench.txt), which bench/batch_print_vs_matplotlib.py draws with
 // matplotlib as 200 pages of one PDF for the comparison.
 
@@ -31,7 +31,7 @@ namespace {
 constexpr int kSoundings = 200;
 constexpr int kBatchPrintCommand = 40138;
 
-// Every sounding's points, error bars and layered model, for the matplotlib figures.
+// Every sounding's points, error bars, response and layered model, for the matplotlib figures.
 void writeFigureData(const SoundingDatabase& survey) {
   const std::filesystem::path file = std::filesystem::temp_directory_path() / "orva_batch_print_bench.txt";
   std::FILE* out = std::fopen(file.c_str(), "w");
@@ -40,7 +40,8 @@ void writeFigureData(const SoundingDatabase& survey) {
     const SoundingRecord& s = survey.Soundings(k);
     std::fprintf(out, "sounding %s\n", std::string(s.SoundingName.trimmed()).c_str());
     for (int i = 1; i <= s.NumPoints; ++i) {
-      std::fprintf(out, "point %g %g %g\n", double{s.TIME(i, 1)}, double{s.VOLTS(i, 1)}, double{s.UVOLTS(i, 1)});
+      std::fprintf(out, "point %g %g %g %g\n", double{s.TIME(i, 1)}, double{s.VOLTS(i, 1)}, double{s.UVOLTS(i, 1)},
+                   double{s.SVOLT(i, 1)});
     }
     for (int a = 1; a <= s.NumLayers; ++a) {
       std::fprintf(out, "layer %g %g\n", double{s.PAR(a)}, a < s.NumLayers ? double{s.PAR(s.NumLayers + a)} : 0.0);
@@ -88,7 +89,7 @@ void BM_BatchPrint(benchmark::State& state, int) {
   }
   state.counters["soundings"] = kSoundings;
 }
-BENCHMARK_CAPTURE(BM_BatchPrint, pdf_200, 0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_BatchPrint, pdf_200, 0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orva

@@ -9,8 +9,9 @@ The folder holds the benchmark program batch_print_bench (tools/bench builds it 
 which runs the command through the program's loop and writes the soundings' plotted values into
 the temporary folder (orva_batch_print_bench.txt). matplotlib (python3-matplotlib from Debian,
 installed by tools/setup) draws each sounding as the sounding window shows it: two log-log panels,
-the data points with their error bars, and the layered model as a staircase, with axis titles and
-labels and the sounding's name, one page each, saved with PdfPages.
+the data points with their error bars and the response, and the layered model as a staircase, with axis titles and
+labels and the sounding's name, one page each (the figure of bench/hardcopy_vs_matplotlib.py), saved
+with PdfPages.
 """
 import io
 import os
@@ -23,6 +24,7 @@ matplotlib.use("Agg")
 import matplotlib.pyplot as plt  # noqa: E402
 from matplotlib.backends.backend_pdf import PdfPages  # noqa: E402
 
+from hardcopy_vs_matplotlib import sounding_figure  # noqa: E402
 from peer_timing import REPETITIONS, orva_seconds, seconds_per_call  # noqa: E402
 
 
@@ -40,35 +42,13 @@ def read_soundings():
     return soundings
 
 
-def draw_page(pdf, name, points, layers):
-    figure, (data, model) = plt.subplots(1, 2, figsize=(10, 8), gridspec_kw={"width_ratios": [2, 1]})
-    x = [p[0] for p in points]
-    data.errorbar(x, [p[1] for p in points], yerr=[p[1] * p[2] / 100.0 for p in points], fmt="s", mfc="none")
-    data.set_xscale("log")
-    data.set_yscale("log")
-    data.set_xlabel("Spacing or time")
-    data.set_ylabel("Apparent resistivity (ohm-m)")
-    depth, steps_x, steps_y = 1.0, [], []
-    for rho, thickness in layers:
-        steps_x += [rho, rho]
-        steps_y += [depth, depth + (thickness if thickness > 0 else depth)]
-        depth += thickness
-    model.plot(steps_x, steps_y, "-")
-    model.set_xscale("log")
-    model.set_yscale("log")
-    model.invert_yaxis()
-    model.set_xlabel("Resistivity (ohm-m)")
-    model.set_ylabel("Depth (m)")
-    figure.suptitle(name)
-    pdf.savefig(figure)
-    plt.close(figure)
-
-
 def print_all(soundings):
     buffer = io.BytesIO()
     with PdfPages(buffer) as pdf:
         for name, points, layers in soundings:
-            draw_page(pdf, name, points, layers)
+            figure = sounding_figure(points, layers, (10, 8), name)
+            pdf.savefig(figure)
+            plt.close(figure)
 
 
 def main():

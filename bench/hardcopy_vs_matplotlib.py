@@ -39,8 +39,9 @@ def read_values(name):
     return points, layers
 
 
-def draw_and_save(points, layers, fmt):
-    size = IMAGE_SIZE if fmt == "png" else (10, 8)
+def sounding_figure(points, layers, size, title="Sounding"):
+    """The figure of one sounding as the sounding window shows it (points: spacing, value, error
+    percentage, response; layers: resistivity, thickness)."""
     figure, (data, model) = plt.subplots(1, 2, figsize=size, dpi=100, gridspec_kw={"width_ratios": [2, 1]})
     x = [p[0] for p in points]
     data.errorbar(x, [p[1] for p in points], yerr=[p[1] * p[2] / 100.0 for p in points], fmt="s", mfc="none")
@@ -60,7 +61,12 @@ def draw_and_save(points, layers, fmt):
     model.invert_yaxis()
     model.set_xlabel("Resistivity (ohm-m)")
     model.set_ylabel("Depth (m)")
-    figure.suptitle("Sounding")
+    figure.suptitle(title)
+    return figure
+
+
+def draw_and_save(points, layers, fmt):
+    figure = sounding_figure(points, layers, IMAGE_SIZE if fmt == "png" else (10, 8))
     buffer = io.BytesIO()
     figure.savefig(buffer, format=fmt)
     plt.close(figure)

@@ -81,7 +81,7 @@ void Shell::StartBatchProcess() {
     WorkTwin.OccamSwitch = toLogical(occam);
   }
   const int dialog = smooth ? kSmoothBatchProgressDialog : kBatchProgressDialog;
-  if (!startDatabaseBatch(kBatchProcessingCaption, dialog)) {
+  if (!startBatch(kBatchProcessingCaption, dialog, true)) {
     EndHandler();
     return;
   }

@@ -85,11 +85,14 @@ SoundingPlotParts batchPlotParts(const SoundingRecord& sounding) {
 
 }  // namespace
 
-bool Shell::startDatabaseBatch(std::string_view caption, int dialog) {
+bool Shell::startBatch(std::string_view caption, int dialog, bool overDatabase) {
   const bool soundingWasOpen = stateCommon().OpenSounding > 0;
-  BatchStart2(caption, View, Database,
-              OpenWork{WorkSounding, WorkTwin, DataFrames, ModelFrames, MapFrame, InversionParameters}, dialog,
-              BatchPlace, Cancelled);
+  const OpenWork work{WorkSounding, WorkTwin, DataFrames, ModelFrames, MapFrame, InversionParameters};
+  if (overDatabase) {
+    BatchStart2(caption, View, Database, work, dialog, BatchPlace, Cancelled);
+  } else {
+    BatchStart(caption, View, Database, work, dialog, BatchPlace, Cancelled);
+  }
   if (Cancelled) return false;
   if (soundingWasOpen) {
     SetMapMenuChecks();
@@ -130,7 +133,7 @@ void Shell::BatchPrint() {
   if (Cancelled) return EndHandler();
   IGrDriverSelect(kOpStart, kPrinterDevice);
   putPrinterPageSettings();
-  if (!printerPageSetUp() || !startDatabaseBatch(kBatchPrintingCaption, kBatchProgressDialog)) return EndHandler();
+  if (!printerPageSetUp() || !startBatch(kBatchPrintingCaption, kBatchProgressDialog, true)) return EndHandler();
   YYPrintBracketOpen();
   int pages = 0;
   runBatchPages([this, &pages](int k) {
@@ -162,7 +165,7 @@ void Shell::BatchGraphicsExport() {
     tellNotAvailable(kind.what);
     return EndHandler();
   }
-  if (!startDatabaseBatch(kBatchGraphicsCaption, kBatchProgressDialog)) return EndHandler();
+  if (!startBatch(kBatchGraphicsCaption, kBatchProgressDialog, true)) return EndHandler();
   BatchFileNames names(kind.extension);
   std::vector<std::string> failed;
   runBatchPages([this, &names, &failed](int k) {

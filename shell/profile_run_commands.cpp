@@ -10,8 +10,6 @@
 #include "dialogs/commands/model_choice_dialogs.h"
 #include "dialogs/commands/prompts.h"
 #include "plots/profile/profile_window.h"
-#include "plots/windows/menu_checks.h"
-#include "plots/windows/toolbar_selectors.h"
 #include "shell/cursor_shapes.h"
 #include "shell/inversion_commands.h"
 #include "shell/profile_run.h"
@@ -73,15 +71,7 @@ bool Shell::runOverOpenProfile(std::string_view title, int dialog, const Profile
   Cancelled = false;
   StoreBackProfilePosition();
   if (Cancelled) return false;
-  const bool soundingWasOpen = stateCommon().OpenSounding > 0;
-  BatchStart(title, View, Database,
-             OpenWork{WorkSounding, WorkTwin, DataFrames, ModelFrames, MapFrame, InversionParameters}, dialog,
-             BatchPlace, Cancelled);
-  if (Cancelled) return false;
-  if (soundingWasOpen) {
-    SetMapMenuChecks();
-    FillSoundingSelector(Database, SoundingSelectorId);
-  }
+  if (!startBatch(title, dialog, false)) return false;
   const int count = profile->SoundingCount;
   const ProfileRunResult result = runProfile(
       Database, *profile, inputs, BatchWorkers,

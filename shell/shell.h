@@ -627,9 +627,10 @@ class Shell {
   void drawWindowPicture(PictureKind kind);
   void showPrintedFile(int window);
   // The batch commands' frame (batch_print_commands.cpp): the progress dialog shown over the
-  // database (false: cancelled), and each sounding the Batch Print Selection takes handed to
-  // page, the bar moved and Cancel polled between soundings, the dialog hidden at the end.
-  bool startDatabaseBatch(std::string_view caption, int dialog);
+  // database's soundings (BatchStart2) or the open profile's (BatchStart), the open sounding put
+  // away first (false: cancelled); each sounding the Batch Print Selection takes handed to page,
+  // the bar moved and Cancel polled between soundings, the dialog hidden at the end.
+  bool startBatch(std::string_view caption, int dialog, bool overDatabase);
   void runBatchPages(FunctionRef<void(int)> page);
   void drawBatchSoundingPlot(int k);
   // Tells the user that what the text names is not available yet.
