@@ -17,19 +17,19 @@ std::string upperCaseStem(std::string_view text) {
 }  // namespace
 
 bool RunFileStems::taken(std::string_view stem) const {
-  return std::find(taken_.begin(), taken_.end(), upperCaseStem(stem)) != taken_.end();
+  return taken_.count(upperCaseStem(stem)) != 0;
 }
 
 bool RunFileStems::next(std::string_view name, std::string& stem, bool& numbered) {
   numbered = false;
-  if (!safeFileStem(name, stem)) return false;
+  if (!safeFileStem(name, stem, replacement_)) return false;
   const std::string safe = stem;
   for (int n = 2; taken(stem); ++n) {
     numbered = true;
     const std::string suffix = "-" + std::to_string(n);
     stem = safe.substr(0, width_ > suffix.size() ? width_ - suffix.size() : 0) + suffix;
   }
-  taken_.push_back(upperCaseStem(stem));
+  taken_.insert(upperCaseStem(stem));
   return true;
 }
 

@@ -6,15 +6,17 @@
 // the width. A file left by an earlier run is no collision: the writer replaces it as it always does.
 
 #include <cstddef>
+#include <set>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace orva {
 
 class RunFileStems {
  public:
-  explicit RunFileStems(std::size_t width) : width_(width) {}
+  // width: the most characters of a stem (std::string::npos: no limit); replacement: what takes the
+  // place of a character a file name may not hold.
+  explicit RunFileStems(std::size_t width, char replacement = '_') : width_(width), replacement_(replacement) {}
 
   // The stem of the next file of the run, numbered when an earlier file took its safe stem; false,
   // with stem empty, when the name leaves nothing safe (the writer then asks for the file).
@@ -24,7 +26,8 @@ class RunFileStems {
   bool taken(std::string_view stem) const;
 
   std::size_t width_;
-  std::vector<std::string> taken_;  // upper case
+  char replacement_;
+  std::set<std::string> taken_;  // upper case
 };
 
 }  // namespace orva

@@ -126,6 +126,10 @@ void drawSection(ListingSection section, const SoundingRecord& sounding, const S
 void DrawListing(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
                  std::span<PlotFrame> modelFrames, bool anySelected) {
   if (settingsCommon().LPGRAPH && !drawPlotPage(sounding, twin, dataFrames, modelFrames)) return;
+  DrawListingPages(sounding, twin, anySelected);
+}
+
+void DrawListingPages(const SoundingRecord& sounding, const SmoothTwin& twin, bool anySelected) {
   if (!anySelected) return;
   const KeptOrientation kept;
   IGrHardCopyOption(kOrientationOption, kPortrait);

@@ -27,4 +27,8 @@ namespace orva {
 void DrawListing(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
                  std::span<PlotFrame> modelFrames, bool anySelected);
 
+// The listing pages alone, for a caller that has drawn the plot page its own way (the print
+// commands, whose plot page follows the window or the batch's chosen parts).
+void DrawListingPages(const SoundingRecord& sounding, const SmoothTwin& twin, bool anySelected);
+
 }  // namespace orva

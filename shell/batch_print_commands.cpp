@@ -14,6 +14,7 @@
 #include "dialogs/commands/batch_progress.h"
 #include "dialogs/commands/print_selections.h"
 #include "inversion/free_all_parameters.h"
+#include "listings/page_listing.h"
 #include "plots/map/station_map_window.h"
 #include "plots/sounding_window.h"
 #include "plots/windows/menu_checks.h"
@@ -143,15 +144,14 @@ void Shell::BatchPrint() {
       IGrHardCopy("S");
       ++pages;
     }
-    // Listing pages: with ListingWanted, the page listing of database sounding k and its twin
-    // (DrawListing's listing pages of the ticked parts) is printed here, after its plot page.
+    DrawListingPages(Database.Soundings(k), Database.Twins(k), ListingWanted);
   });
   const bool printed = YYPrintBracketClose();
   IGrInitState(" ");
   WCursorShape(kArrowCursorShape);
   WindowChoose(kRootWindow);
   RedrawMapWindow(Database, MapFrame);
-  if (printed && pages > 0) showPrintedFile(kRootWindow);
+  if (printed && (pages > 0 || ListingWanted)) showPrintedFile(kRootWindow);
   EndHandler();
 }
 

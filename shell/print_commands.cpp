@@ -10,6 +10,7 @@
 #include "data/state_common.h"
 #include "dialogs/commands/print_selections.h"
 #include "dialogs/model/sounding_title.h"
+#include "listings/page_listing.h"
 #include "plots/map/station_map_window.h"
 #include "plots/profile/profile_window.h"
 #include "plots/sounding_window.h"
@@ -136,8 +137,7 @@ void Shell::FilePrint() {
     drawWindowPicture(kind);
     IGrHardCopy("S");
   }
-  // Listing pages: with ListingWanted, the page listing of the working pair (DrawListing's listing
-  // pages of the ticked parts) is printed here, into the same document after the plot page.
+  if (kind == PictureKind::Sounding) DrawListingPages(WorkSounding, WorkTwin, ListingWanted);
   const bool printed = YYPrintBracketClose();
   IGrInitState(" ");
 
@@ -145,7 +145,7 @@ void Shell::FilePrint() {
   PlotPen(1.0f, 0.0f, kPenInitialise);
   drawWindowPicture(kind);
   WCursorShape(kArrowCursorShape);
-  if (printed && plotPage) showPrintedFile(window);
+  if (printed && (plotPage || (kind == PictureKind::Sounding && ListingWanted))) showPrintedFile(window);
   EndHandler();
 }
 

@@ -44,7 +44,7 @@ TEST(BatchFileNames, NamesThatMeetInOneRunGetNumberedAndARunStartsAfresh) {
   EXPECT_EQ(names.next("A:B", 2), "A-B-2.DXF");
   EXPECT_EQ(names.next("A-B", 3), "A-B-3.DXF");
   EXPECT_EQ(names.next("A-B-2", 4), "A-B-2-2.DXF") << "a name a suffix already took";
-  EXPECT_EQ(names.next("a-b", 5), "a-b.DXF") << "file names differ by case";
+  EXPECT_EQ(names.next("a-b", 5), "a-b-4.DXF") << "names that differ only by case meet on many file systems";
   BatchFileNames nextRun(".DXF");
   EXPECT_EQ(nextRun.next("A/B", 1), "A-B.DXF");
 }

@@ -13,6 +13,7 @@
 #include "dialogs/commands/batch_progress.h"
 #include "shell/shell.h"
 #include "tests/shell/scripted_session.h"
+#include "tests/support/metafile_readers.h"
 #include "tests/support/cgm_walker.h"
 #include "tests/support/vector_readers.h"
 #include "toolkit/core/event_record.h"
@@ -45,6 +46,7 @@ constexpr int kFreeAllResistivitiesCommand = 40202;
 constexpr int kFreeAllThicknessesCommand = 40203;
 constexpr int kBatchDxfCommand = 40247;
 constexpr int kBatchCgmCommand = 40249;
+constexpr int kBatchWmfCommand = 40248;
 constexpr int kPrintSelection = 109;
 constexpr int kBatchPrintSelection = 198;
 constexpr int kGroupNumberChoice = 1326;
@@ -109,7 +111,14 @@ class BatchPrintSession : public ::testing::Test {
   std::unique_ptr<ScriptedSession> session_;
 };
 
+// No listing part ticked: the plot pages alone.
+void untickListingParts() {
+  SettingsCommon& settings = settingsCommon();
+  settings.LPDATA = settings.LPMODEL = settings.LPBOUND = settings.LPRESOLV = settings.LPMODELS = false;
+}
+
 TEST_F(BatchPrintSession, EverySoundingIsOnePageOfOnePdfNamedInTheStatusBar) {
+  untickListingParts();
   session().dialogs.next().press(kDialogButtonOk);  // Print Selection
   session().dialogs.next().press(kDialogButtonOk);  // Batch Print Selection
   session().dialogs.whileShown(kPageSetupDialog).press(kDialogButtonOk);
@@ -128,7 +137,32 @@ TEST_F(BatchPrintSession, EverySoundingIsOnePageOfOnePdfNamedInTheStatusBar) {
   EXPECT_TRUE(session().boxTexts().empty());
 }
 
+TEST_F(BatchPrintSession, TheTickedListingPartsFollowEachSoundingsPlotPageInTheSameDocument) {
+  SettingsCommon& settings = settingsCommon();
+  settings.LPGRAPH = true;
+  settings.LPMODEL = true;
+  settings.LPDATA = settings.LPBOUND = settings.LPRESOLV = settings.LPMODELS = false;
+  session().dialogs.next().press(kDialogButtonOk);
+  session().dialogs.next().press(kDialogButtonOk);
+  session().dialogs.whileShown(kPageSetupDialog).press(kDialogButtonOk);
+  ASSERT_TRUE(session().choose(kBatchPrintCommand, kRootWindow));
+  ASSERT_FALSE(printedPdfFile().empty());
+  const fs::path pdf = session().folder() / printedPdfFile();
+  const ToolRun info = runTool("pdfinfo " + quoted(pdf), session().folder());
+  ASSERT_EQ(info.status, 0) << info.err;
+  EXPECT_THAT(info.out, ::testing::ContainsRegex("Pages: +14\n")) << "a plot page and a listing page each";
+  const ToolRun text = runTool("pdftotext " + quoted(pdf) + " -", session().folder());
+  ASSERT_EQ(text.status, 0);
+  std::size_t footers = 0;
+  for (std::size_t at = text.out.find("Prepared for"); at != std::string::npos; at = text.out.find("Prepared for", at + 1)) {
+    ++footers;
+  }
+  EXPECT_EQ(footers, 7u) << "one listing page of each sounding, its footer at the foot";
+  EXPECT_EQ(windowSlot(kRootWindow).native->statusText(1), "Printed to " + printedPdfFile());
+}
+
 TEST_F(BatchPrintSession, TheChosenGroupIsPrintedAndNoOther) {
+  untickListingParts();
   setBatchGroup(shell().Database.Soundings(2), 3);
   setBatchGroup(shell().Database.Soundings(6), 3);
   setBatchGroup(shell().Database.Soundings(4), 2);
@@ -197,6 +231,18 @@ TEST_F(BatchPrintSession, TheCgmFilesAreWholeAndLibreOfficeReadsOne) {
     EXPECT_EQ(walkCgm(fileContent(session().folder() / file)).error, "") << file;
   }
   EXPECT_GT(libreOfficeCgmPicture(session().folder() / "MET5.CGM").width, 0);
+}
+
+TEST_F(BatchPrintSession, EverySoundingGetsAWmfFileThatLibwmfReads) {
+  session().dialogs.next().press(kDialogButtonOk);
+  ASSERT_TRUE(session().choose(kBatchWmfCommand, kRootWindow));
+  const std::set<std::string> written = filesEndingIn(session().folder(), ".WMF");
+  ASSERT_EQ(written.size(), 7u);
+  for (const std::string& file : written) {
+    const ToolRun read = metafileSvg(session().folder() / file, false, session().folder() / (file + ".svg"));
+    EXPECT_EQ(read.status, 0) << file << read.err;
+  }
+  EXPECT_TRUE(session().boxTexts().empty());
 }
 
 TEST_F(BatchPrintSession, CancelInTheProgressDialogStopsTheExportAfterTheSoundingInHand) {

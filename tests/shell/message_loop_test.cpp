@@ -37,7 +37,8 @@ TEST(CommandTable, HoldsEveryCommandOnceInIncreasingOrderWithItsMenuPath) {
       {40047, "Help > About ORVA", &Shell::HelpAbout},
       {40005, "Calculate > Forward", &Shell::CalculateForward},
       {40020, "File > Save", &Shell::FileSave},
-      {40022, "File > Print", &Shell::CommandNotAvailable},
+      {40022, "File > Print", &Shell::FilePrint},
+      {40160, "File > Export > SEG-Y Suite Data File", &Shell::CommandNotAvailable},
       {40015, "File > Import > ASCII Data File > DC Resistivity Data", &Shell::ImportDcData},
       {40016, "File > Import > ASCII Data File > Frequency EM Data", &Shell::ImportFemData},
       {40066, "File > Import > ASCII Data File > DC Resistivity/IP Data", &Shell::ImportDcIpData},
@@ -88,10 +89,10 @@ TEST(MessageLoop, ChoosingAnItemWithoutABodyChangesNothingAndLeavesNoBandShown) 
 TEST(MessageLoop, ACommandThatIsNotAvailableYetSaysSoPlainly) {
   ScriptedSession session;
   ASSERT_TRUE(session.start());
-  session.command(40022, kRootWindow);
-  session.command(40138, kRootWindow);
-  EXPECT_EQ(session.boxTexts(), (std::vector<std::string>{"File > Print: this command is not available yet.",
-                                                          "Batch > Batch Print: this command is not available yet."}));
+  session.command(40160, kRootWindow);
+  session.command(40264, kRootWindow);
+  EXPECT_EQ(session.boxTexts(), (std::vector<std::string>{"File > Export > SEG-Y Suite Data File: this command is not available yet.",
+                                                          "Edit > Labels: this command is not available yet."}));
   EXPECT_FALSE(session.ended());
 }
 

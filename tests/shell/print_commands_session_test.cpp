@@ -11,6 +11,7 @@
 #include "shell/shell.h"
 #include "tests/shell/scripted_session.h"
 #include "tests/support/cgm_walker.h"
+#include "tests/support/metafile_readers.h"
 #include "tests/support/page_setup_answer.h"
 #include "tests/support/text_boxes.h"
 #include "tests/support/vector_readers.h"
@@ -41,6 +42,7 @@ using namespace testing_support;
 
 constexpr int kPrint = 40022;
 constexpr int kCgmExport = 40029;
+constexpr int kWmfExport = 40030;
 constexpr int kDxfExport = 40059;
 constexpr int kPrintSelectionDialog = 109;
 constexpr int kPrintedStatusPart = 1;
@@ -136,7 +138,9 @@ class PrintCommands : public ::testing::Test {
 };
 
 TEST_F(PrintCommands, TheMapTheProfileAndTheSoundingWindowEachPrintAsOnePdfPageNamedInTheStatusBar) {
-  settingsCommon().LPGRAPH = true;
+  SettingsCommon& settings = settingsCommon();
+  settings.LPGRAPH = true;
+  settings.LPDATA = settings.LPMODEL = settings.LPBOUND = settings.LPRESOLV = settings.LPMODELS = false;
   for (const auto& [window, name] : {std::pair{kRootWindow, "map"}, {stateCommon().ProfileWindow, "profile"},
                                      {stateCommon().SoundingWindow, "sounding"}}) {
     SCOPED_TRACE(name);
@@ -158,6 +162,24 @@ TEST_F(PrintCommands, TheMapTheProfileAndTheSoundingWindowEachPrintAsOnePdfPageN
     fs::remove(pdf);
   }
   EXPECT_TRUE(session().boxTexts().empty());
+}
+
+TEST_F(PrintCommands, TheSoundingWindowsListingPagesFollowItsPlotPageInOnePdf) {
+  SettingsCommon& settings = settingsCommon();
+  settings.LPGRAPH = true;
+  settings.LPDATA = settings.LPMODEL = true;
+  settings.LPBOUND = settings.LPRESOLV = settings.LPMODELS = false;
+  const int window = stateCommon().SoundingWindow;
+  session().dialogs.next().press(kDialogButtonOk);
+  session().dialogs.whileShown(kPageSetupDialog).press(kDialogButtonOk);
+  ASSERT_TRUE(session().choose(kPrint, window));
+  ASSERT_FALSE(printedPdfFile().empty());
+  const fs::path pdf = session().folder() / printedPdfFile();
+  EXPECT_GE(printedPdfPages(pdf), 2) << "the plot page, then the listing";
+  const ToolRun text = runTool("pdftotext " + quoted(pdf) + " -", pdf.parent_path());
+  ASSERT_EQ(text.status, 0);
+  EXPECT_THAT(text.out, ::testing::HasSubstr("Prepared for"));
+  EXPECT_EQ(windowSlot(window).native->statusText(kPrintedStatusPart), "Printed to " + printedPdfFile());
 }
 
 TEST_F(PrintCommands, NothingTickedInThePrintSelectionOrACancelledPageSetUpPrintsNothing) {
@@ -229,6 +251,22 @@ TEST_F(PrintCommands, TheCgmOfTheSoundingAndProfileWindowsIsWholeAndLibreOfficeR
     EXPECT_GT(libreOfficeCgmPicture(cgm).width, 0) << "LibreOffice did not read " << cgm;
   }
   EXPECT_EQ(files_.shown().back().filter, "CGM graphics file|*.CGM|");
+}
+
+TEST_F(PrintCommands, TheWmfOfTheSoundingWindowAndOfTheMapIsReadByLibwmf) {
+  for (const auto& [window, name] :
+       {std::pair{stateCommon().SoundingWindow, "sounding.WMF"}, {kRootWindow, "map.WMF"}}) {
+    SCOPED_TRACE(name);
+    TextBoxes boxes(graphicsDevices().screen);
+    const fs::path wmf = exported(kWmfExport, window, name, boxes);
+    ASSERT_TRUE(fs::exists(wmf));
+    const ToolRun read = metafileSvg(wmf, false, session().folder() / (std::string(name) + ".svg"));
+    EXPECT_EQ(read.status, 0) << read.out << read.err;
+    const std::string svg = fileContent(session().folder() / (std::string(name) + ".svg"));
+    EXPECT_GT(svgElements(svg, "text"), 3) << "the window's texts";
+  }
+  EXPECT_EQ(files_.shown().back().filter, "WMF graphics file|*.WMF|");
+  EXPECT_TRUE(session().boxTexts().empty()) << "nothing said not available";
 }
 
 TEST_F(PrintCommands, AnExportReplacesAnOldFileAndACancelledDialogWritesNothing) {
