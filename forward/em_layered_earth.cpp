@@ -1,7 +1,10 @@
 #include "forward/em_layered_earth.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <numbers>
 
 #include "base/allocation.h"
 #include "forward/hankel_filter_283.h"
@@ -14,7 +17,9 @@ using Complex = std::complex<double>;
 // A conductivity ratio is raised to this: a layer a hundred thousand times more resistive than the
 // top layer is as good as an insulator.
 constexpr double kSmallestRatio = 1e-5;
-// A layer whose |Re(u t c)| reaches this is opaque (e^-21 = 8e-10): it acts as the basement.
+// A layer at which the damping of the layers down to it, the sum of their Re(u t c), reaches this
+// hides what lies below (waves reflected there come back smaller by e^-21 = 8e-10): it acts as the
+// basement.
 constexpr double kOpaqueExponent = 21.0;
 // Two kernels whose c differ by less than this (relative) are the same kernel.
 constexpr double kSameKernel = 1e-12;
@@ -31,6 +36,16 @@ double squaredModulus(Complex z) { return z.real() * z.real() + z.imag() * z.ima
 Complex principalRoot(double a, double b) {
   const double t = std::sqrt((std::sqrt(a * a + b * b) + a) / 2.0);
   return {t, b / (2.0 * t)};
+}
+
+// ln(x) for a positive normal x to within 0.006 (0.03 of a filter step): enough to tell the nearest
+// lattice abscissa, which lies within 1e-6 of a step of the true position, without the library's
+// full logarithm on every kernel lookup. log2 of the mantissa by a quadratic exact at its ends.
+double coarseLogarithm(double x) {
+  const auto bits = std::bit_cast<std::uint64_t>(x);
+  const int exponent = static_cast<int>((bits >> 52) & 0x7ff) - 1023;
+  const double t = std::bit_cast<double>((bits & 0x000fffffffffffffULL) | 0x3ff0000000000000ULL) - 1.0;
+  return std::numbers::ln2 * (exponent + t * (1.3465 - 0.3465 * t));
 }
 
 Complex layerQuotient(Complex n, Complex d) { return n * std::conj(d) / squaredModulus(d); }
@@ -83,11 +98,13 @@ TopAdmittance EmsLayerAdmittance(EmWorkArea& work, double lambda) {
   Complex* ut = work.wavenumberThickness.data();
   const double* ratio = work.ratio.data();
   int basement = work.layers - 1;  // 0-based
+  double damping = 0.0;             // sum of Re(u t c) down to layer j
   for (int j = 0; j < work.layers; ++j) {
     u[j] = principalRoot(lambda2, 2.0 * ratio[j]);
     if (j == basement) break;
     ut[j] = u[j] * work.normalisedThickness[j];
-    if (std::abs(ut[j].real()) >= kOpaqueExponent) {
+    damping += ut[j].real();
+    if (damping >= kOpaqueExponent) {
       basement = j;
       break;
     }
@@ -119,9 +136,10 @@ int admittancePage(EmWorkArea& work, double B) {
 
 TopAdmittance cachedAdmittance(EmWorkArea& work, int page, double lambda) {
   if (page < 0) return EmsLayerAdmittance(work, lambda);
-  const long m = std::lround(kStepsPerLog * std::log(lambda) + work.pagePhase[page]);
-  const long slot = m - (1 - kAdmittancePageLag);
-  if (slot < 0 || slot >= kAdmittancePageSlots) return EmsLayerAdmittance(work, lambda);
+  // Position on the page's lattice, shifted so that slot 0 is 0 and the rounding is a truncation.
+  const double position = kStepsPerLog * coarseLogarithm(lambda) + work.pagePhase[page] - (1 - kAdmittancePageLag) + 0.5;
+  if (!(position >= 0.0 && position < kAdmittancePageSlots)) return EmsLayerAdmittance(work, lambda);
+  const long slot = static_cast<long>(position);
   AdmittanceSlot& entry = work.slots[static_cast<std::size_t>(page * kAdmittancePageSlots + slot)];
   if (entry.stamp != work.stamp) {
     entry.value = EmsLayerAdmittance(work, lambda);

@@ -14,8 +14,9 @@
 // from the upward recursion of the layer admittance ratios R_j (Y = R_1 u_1; Wait 1982,
 // Geo-Electromagnetism):
 //   R_L = 1,  R_j = (R_{j+1} u_{j+1} + u_j T_j) / (u_j + R_{j+1} u_{j+1} T_j),  T_j = tanh(u_j t_j c / 2),
-// where L is the last layer or the first layer whose |Re(u_j t_j c)| reaches 21: below it nothing is
-// seen, so it acts as the basement. The recursion is carried out on D_j = R_j - 1,
+// where L is the last layer or the first layer at which the sum of Re(u_k t_k c) over it and the
+// layers above reaches 21: what lies below comes back damped by e^-21 or more, so it acts as the
+// basement. The recursion is carried out on D_j = R_j - 1,
 //   D_j = (u_{j+1} - u_j + D_{j+1} u_{j+1}) (1 - T_j) / (u_j + R_{j+1} u_{j+1} T_j),
 //   u_{j+1} - u_j = 2i (sigma_{j+1} - sigma_j) / sigma1 / (u_j + u_{j+1}),
 // which is the same algebra without the cancellation of nearly equal wavenumbers at large lambda,
