@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "base/allocation.h"
+#include "forward/em_layer_terms.h"
 #include "forward/hankel_filter_283.h"
 
 namespace orva {
@@ -21,6 +22,9 @@ constexpr double kSmallestRatio = 1e-5;
 // hides what lies below (waves reflected there come back smaller by e^-21 = 8e-10): it acts as the
 // basement.
 constexpr double kOpaqueExponent = 21.0;
+// The numerator and denominator of the recursion are brought back to about 1 when their size leaves
+// 1e-100 .. 1e100.
+constexpr double kLargestQuotientPart = 1e100;
 // Two kernels whose c differ by less than this (relative) are the same kernel.
 constexpr double kSameKernel = 1e-12;
 // Abscissae within this fraction of a filter step of a page's lattice use that page.
@@ -31,12 +35,6 @@ constexpr double kStepsPerLog = 1.0 / kFilter283Spacing;
 // The operands of the recursion lie far from overflow and underflow, so the complex operations
 // below need none of the scaling of the library's general ones (hypot, norm through abs).
 double squaredModulus(Complex z) { return z.real() * z.real() + z.imag() * z.imag(); }
-
-// sqrt(a + ib) for a >= 0, b > 0: the principal root without cancellation.
-Complex principalRoot(double a, double b) {
-  const double t = std::sqrt((std::sqrt(a * a + b * b) + a) / 2.0);
-  return {t, b / (2.0 * t)};
-}
 
 // ln(x) for a positive normal x to within 0.006 (0.03 of a filter step): enough to tell the nearest
 // lattice abscissa, which lies within 1e-6 of a step of the true position, without the library's
@@ -50,32 +48,34 @@ double coarseLogarithm(double x) {
 
 Complex layerQuotient(Complex n, Complex d) { return n * std::conj(d) / squaredModulus(d); }
 
-// e^-z.
-Complex decay(Complex z) {
-  const double size = std::exp(-z.real());
-  return {size * std::cos(z.imag()), -size * std::sin(z.imag())};
-}
-
 }  // namespace
 
 bool prepareEmWorkArea(EmWorkArea& work, std::span<const float> layerValues, std::span<const float> boundaries,
                        bool useDepths, LayerValues kind, int cachePages) {
   const std::size_t n = layerValues.size();
   const std::size_t pages = static_cast<std::size_t>(std::max(cachePages, 1));
-  if (!tryResize(work.ratio, n) || !tryResize(work.thickness, n) || !tryResize(work.normalisedThickness, n) ||
-      !tryResize(work.wavenumber, n) || !tryResize(work.wavenumberThickness, n) ||
-      !tryAssign(work.slots, pages * kAdmittancePageSlots, AdmittanceSlot{}) || !tryResize(work.pagePhase, pages)) {
-    return false;
+  // Room for the layer terms' whole vectors, and one vector more: the last lane of the steps reads
+  // the wavenumber below it, which there is 0 and the step unused.
+  const std::size_t lanes = static_cast<std::size_t>(layerLanes(static_cast<int>(n)) + kLayerVectorLanes);
+  bool sized = tryAssign(work.slots, pages * kAdmittancePageSlots, AdmittanceSlot{}) && tryResize(work.pagePhase, pages);
+  for (std::vector<double>* layerArray :
+       {&work.ratio, &work.twiceRatio, &work.ratioStep, &work.thickness, &work.normalisedThickness, &work.wavenumberRe,
+        &work.wavenumberIm, &work.tanhRe, &work.tanhIm, &work.oneMinusTanhRe, &work.oneMinusTanhIm, &work.stepRe,
+        &work.stepIm}) {
+    sized = sized && tryAssign(*layerArray, lanes, 0.0);
   }
+  if (!sized) return false;
   work.layers = static_cast<int>(n);
   const double top = layerValues[0];
-  for (std::size_t j = 0; j < n; ++j) {
-    const double value = layerValues[j];
+  for (std::size_t j = 0; j < static_cast<std::size_t>(layerLanes(static_cast<int>(n))); ++j) {
+    const double value = j < n ? double{layerValues[j]} : top;  // lanes beyond the layers: the top layer again
     const double ratio = kind == LayerValues::Conductivities ? value / top : top / value;
     work.ratio[j] = std::max(ratio, kSmallestRatio);
+    work.twiceRatio[j] = 2.0 * work.ratio[j];
   }
   for (std::size_t j = 0; j + 1 < n; ++j) {
     work.thickness[j] = (useDepths && j > 0) ? double{boundaries[j]} - double{boundaries[j - 1]} : double{boundaries[j]};
+    work.ratioStep[j] = 2.0 * (work.ratio[j + 1] - work.ratio[j]);
   }
   work.c = 0.0;
   work.pagesInUse = 0;
@@ -86,40 +86,47 @@ bool prepareEmWorkArea(EmWorkArea& work, std::span<const float> layerValues, std
 void setEmKernel(EmWorkArea& work, double c) {
   if (std::abs(c - work.c) <= kSameKernel * c) return;
   work.c = c;
-  for (int j = 0; j + 1 < work.layers; ++j) work.normalisedThickness[j] = work.thickness[j] * c;
+  for (int j = 0; j + 1 < work.layers; ++j) work.normalisedThickness[j] = work.thickness[j] * c;  // the rest stay 0
   work.pagesInUse = 0;
   ++work.stamp;
 }
 
 TopAdmittance EmsLayerAdmittance(EmWorkArea& work, double lambda) {
   ++work.kernelEvaluations;
-  const double lambda2 = lambda * lambda;
-  Complex* u = work.wavenumber.data();
-  Complex* ut = work.wavenumberThickness.data();
-  const double* ratio = work.ratio.data();
+  const double* uRe = work.wavenumberRe.data();
+  const double* uIm = work.wavenumberIm.data();
+  layerWavenumbers(layerLanes(work.layers), lambda * lambda, work.twiceRatio.data(), work.wavenumberRe.data(),
+                   work.wavenumberIm.data());
   int basement = work.layers - 1;  // 0-based
   double damping = 0.0;             // sum of Re(u t c) down to layer j
-  for (int j = 0; j < work.layers; ++j) {
-    u[j] = principalRoot(lambda2, 2.0 * ratio[j]);
-    if (j == basement) break;
-    ut[j] = u[j] * work.normalisedThickness[j];
-    damping += ut[j].real();
-    if (damping >= kOpaqueExponent) {
-      basement = j;
-      break;
+  for (int j = 0; j < basement; ++j) {
+    damping += uRe[j] * work.normalisedThickness[j];
+    if (damping >= kOpaqueExponent) basement = j;
+  }
+  const int lanes = layerLanes(basement);
+  layerDecayTerms(lanes, uRe, uIm, work.normalisedThickness.data(), work.tanhRe.data(), work.tanhIm.data(),
+                  work.oneMinusTanhRe.data(), work.oneMinusTanhIm.data());
+  layerWavenumberSteps(lanes, work.ratioStep.data(), uRe, uIm, work.stepRe.data(), work.stepIm.data());
+  // D of the layer below as a quotient N / M, divided out only at the top: the recursion's chain from
+  // layer to layer is then made of multiplications alone. N and M are rescaled together when they
+  // stray far from 1 (many layers of large or small wavenumbers).
+  Complex n = 0.0;
+  Complex m = 1.0;
+  for (int j = basement - 1; j >= 0; --j) {
+    const Complex u(uRe[j], uIm[j]);
+    const Complex uBelow(uRe[j + 1], uIm[j + 1]);
+    const Complex step(work.stepRe[j], work.stepIm[j]);
+    const Complex nextN = (step * m + n * uBelow) * Complex(work.oneMinusTanhRe[j], work.oneMinusTanhIm[j]);
+    m = u * m + (m + n) * uBelow * Complex(work.tanhRe[j], work.tanhIm[j]);
+    n = nextN;
+    const double size = std::abs(m.real()) + std::abs(m.imag());
+    if (size > kLargestQuotientPart || size < 1.0 / kLargestQuotientPart) {
+      n /= size;
+      m /= size;
     }
   }
-  Complex d = 0.0;  // D of the layer below
-  for (int j = basement - 1; j >= 0; --j) {
-    const Complex x = decay(ut[j]);
-    const Complex inverse = layerQuotient(1.0, 1.0 + x);
-    const Complex tanhUt = (1.0 - x) * inverse;
-    const Complex oneMinusTanh = 2.0 * x * inverse;
-    const Complex below = (1.0 + d) * u[j + 1];  // R_{j+1} u_{j+1}
-    const Complex wavenumberStep = layerQuotient(Complex(0.0, 2.0 * (ratio[j + 1] - ratio[j])), u[j] + u[j + 1]);
-    d = layerQuotient((wavenumberStep + d * u[j + 1]) * oneMinusTanh, u[j] + below * tanhUt);
-  }
-  return {u[0], d};
+  const Complex d = layerQuotient(n, m);
+  return {Complex(uRe[0], uIm[0]), d};
 }
 
 int admittancePage(EmWorkArea& work, double B) {

@@ -61,9 +61,14 @@ struct EmWorkArea {
   int layers = 0;                            // NL
   std::vector<double> ratio;                 // sigma_j / sigma1, raised to at least 1e-5 (NL)
   std::vector<double> thickness;             // layer thicknesses, m (NL - 1)
+  std::vector<double> twiceRatio;            // 2 sigma_j / sigma1 (NL)
+  std::vector<double> ratioStep;             // 2 (sigma_{j+1} - sigma_j) / sigma1 (NL - 1)
   std::vector<double> normalisedThickness;   // thickness * c of the current kernel (NL - 1)
-  std::vector<std::complex<double>> wavenumber;           // u_j of one evaluation (NL)
-  std::vector<std::complex<double>> wavenumberThickness;  // u_j t_j c of one evaluation (NL)
+  // The layer terms of one evaluation (forward/em_layer_terms.h), real and imaginary parts apart:
+  // u_j (NL), tanh(u_j t_j c / 2), 1 - tanh and u_{j+1} - u_j (NL - 1).
+  std::vector<double> wavenumberRe, wavenumberIm;
+  std::vector<double> tanhRe, tanhIm, oneMinusTanhRe, oneMinusTanhIm;
+  std::vector<double> stepRe, stepIm;
   double c = 0.0;  // 2 / delta1 (1/m) of the current kernel; 0 before the first
 
   // Kernel cache: pages of kAdmittancePageSlots slots, each page one lattice of abscissae

@@ -1,0 +1,54 @@
+#include "forward/em_layered_earth.h"
+
+#include <gtest/gtest.h>
+
+#include <complex>
+#include <vector>
+
+namespace orva {
+namespace {
+
+// The admittance of a model at the normalised wavenumber lambda, for skin-depth factor c (1/m).
+TopAdmittance admittanceOf(const std::vector<float>& resistivities, const std::vector<float>& thicknesses, double c,
+                           double lambda) {
+  EmWorkArea work;
+  EXPECT_TRUE(prepareEmWorkArea(work, resistivities, thicknesses, false, LayerValues::Resistivities, 1));
+  setEmKernel(work, c);
+  return EmsLayerAdmittance(work, lambda);
+}
+
+// Splitting a layer into many thin ones of the same resistivity changes nothing, however many
+// layers the recursion runs through: its numerator and denominator, which grow or shrink by the
+// wavenumbers at every layer (by 1e4 per layer for the thin layers at lambda 1e4), are kept within
+// range. Thicknesses are whole binary fractions, so the pieces add up exactly.
+TEST(EmLayeredEarth, ALayerSplitIntoHundredsOfLayersKeepsTheAdmittance) {
+  const double c = 0.05;  // 1/m
+  for (float total : {64.0f, 1.0f / 16384.0f}) {
+    for (double lambda : {1e-3, 0.3, 1.0, 30.0, 1e4}) {
+      const TopAdmittance whole = admittanceOf({10.0f, 1000.0f}, {total}, c, lambda);
+      for (int pieces : {1, 8, 512}) {
+        const float piece = total / static_cast<float>(pieces);
+        std::vector<float> resistivities(static_cast<std::size_t>(pieces), 10.0f);
+        std::vector<float> thicknesses(static_cast<std::size_t>(pieces), piece);
+        resistivities.push_back(1000.0f);
+        const TopAdmittance split = admittanceOf(resistivities, thicknesses, c, lambda);
+        EXPECT_NEAR(std::abs(split.admittance() - whole.admittance()), 0.0, 1e-9 * std::abs(whole.admittance()))
+            << "total " << total << " m, lambda " << lambda << ", " << pieces << " pieces";
+      }
+    }
+  }
+}
+
+// A stack of equal layers is the half-space: D = 0 exactly at every depth of the recursion.
+TEST(EmLayeredEarth, EqualLayersAreTheHalfSpace) {
+  const std::vector<float> resistivities(300, 25.0f);
+  const std::vector<float> thicknesses(299, 0.5f);
+  for (double lambda : {1e-4, 1.0, 1e3}) {
+    const TopAdmittance a = admittanceOf(resistivities, thicknesses, 0.2, lambda);
+    EXPECT_EQ(a.d1, std::complex<double>(0.0)) << lambda;
+    EXPECT_EQ(a.u1, admittanceOf({25.0f}, {}, 0.2, lambda).u1);
+  }
+}
+
+}  // namespace
+}  // namespace orva
