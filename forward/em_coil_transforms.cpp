@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "forward/em_admittance_lanes.h"
+#include "forward/hankel_filter_283.h"
 #include "forward/hankel_transforms.h"
 
 namespace orva {
@@ -44,6 +46,47 @@ double emsKernel(Dipoles dipoles, double lambda, const TopAdmittance& a, double 
 double transformScale(Dipoles dipoles, double B) { return dipoles == Dipoles::Vertical ? B * B * B : B * B; }
 int besselOrder(Dipoles dipoles) { return dipoles == Dipoles::Vertical ? 0 : 1; }
 
+// The admittances a filter walk asks for: its start, then in turn the next abscissa upwards and
+// downwards, each a filter step (e^0.2) from the last in its direction. Each direction's next four
+// abscissae are computed at once, as the walk forms them (forward/em_admittance_lanes.h); a
+// direction ends at most three short of its last four, computed in vain. An abscissa off that
+// sequence starts a new four.
+class AdmittancesAhead {
+ public:
+  AdmittancesAhead(EmWorkArea& work, int page) : work_(work), page_(page) {}
+
+  TopAdmittance operator()(double lambda) {
+    if (!started_) {
+      started_ = true;
+      start_ = lambda;
+    }
+    const bool upwards = lambda >= start_;
+    Run& run = upwards ? up_ : down_;
+    if (run.next == kAdmittanceLanes || run.lambda[run.next] != lambda) {
+      for (int k = 0; k < kAdmittanceLanes; ++k) {
+        run.lambda[k] = lambda;
+        lambda *= upwards ? kFilter283StepUp : kFilter283StepDown;
+      }
+      cachedAdmittances(work_, page_, run.lambda, run.admittance);
+      run.next = 0;
+    }
+    return run.admittance[run.next++];
+  }
+
+ private:
+  struct Run {
+    double lambda[kAdmittanceLanes] = {};
+    TopAdmittance admittance[kAdmittanceLanes];
+    int next = kAdmittanceLanes;
+  };
+  EmWorkArea& work_;
+  int page_;
+  bool started_ = false;
+  double start_ = 0.0;
+  Run up_;
+  Run down_;
+};
+
 struct TransformSetup {
   double B = 0.0;
   double hn = 0.0;
@@ -63,9 +106,9 @@ Complex femTransform(EmWorkArea& work, Dipoles dipoles, double B2, double spacin
     return 0.0;
   }
   const TransformSetup t = setUpTransform(work, B2, spacing, height);
+  AdmittancesAhead admittances(work, t.page);
   const Complex integral = QHANKL(
-      1.0 / t.B,
-      [&](double lambda, double) { return coilKernel(dipoles, lambda, cachedAdmittance(work, t.page, lambda), t.hn); },
+      1.0 / t.B, [&](double lambda, double) { return coilKernel(dipoles, lambda, admittances(lambda), t.hn); },
       t.B, kFemTolerance, besselOrder(dipoles));
   return transformScale(dipoles, t.B) * integral;
 }
@@ -73,10 +116,10 @@ Complex femTransform(EmWorkArea& work, Dipoles dipoles, double B2, double spacin
 double emsTransform(EmWorkArea& work, Dipoles dipoles, double B2, double spacing, double height) {
   if (!(B2 >= kEmsSmallestB2 && B2 <= kEmsLargestB2)) return 0.0;
   const TransformSetup t = setUpTransform(work, B2, spacing, height);
+  AdmittancesAhead admittances(work, t.page);
   double tolerance = kEmsTolerance;
   const double integral = HankelJ01(
-      1.0 / t.B,
-      [&](double lambda) { return emsKernel(dipoles, lambda, cachedAdmittance(work, t.page, lambda), t.hn); },
+      1.0 / t.B, [&](double lambda) { return emsKernel(dipoles, lambda, admittances(lambda), t.hn); },
       t.B, tolerance, besselOrder(dipoles));
   return transformScale(dipoles, t.B) * integral;
 }

@@ -7,7 +7,7 @@
 #include <numbers>
 
 #include "base/allocation.h"
-#include "forward/em_layer_terms.h"
+#include "forward/em_admittance_lanes.h"
 #include "forward/hankel_filter_283.h"
 
 namespace orva {
@@ -18,13 +18,6 @@ using Complex = std::complex<double>;
 // A conductivity ratio is raised to this: a layer a hundred thousand times more resistive than the
 // top layer is as good as an insulator.
 constexpr double kSmallestRatio = 1e-5;
-// A layer at which the damping of the layers down to it, the sum of their Re(u t c), reaches this
-// hides what lies below (waves reflected there come back smaller by e^-21 = 8e-10): it acts as the
-// basement.
-constexpr double kOpaqueExponent = 21.0;
-// The numerator and denominator of the recursion are brought back to about 1 when their size leaves
-// 1e-100 .. 1e100.
-constexpr double kLargestQuotientPart = 1e100;
 // Two kernels whose c differ by less than this (relative) are the same kernel.
 constexpr double kSameKernel = 1e-12;
 // Abscissae within this fraction of a filter step of a page's lattice use that page.
@@ -54,21 +47,18 @@ bool prepareEmWorkArea(EmWorkArea& work, std::span<const float> layerValues, std
                        bool useDepths, LayerValues kind, int cachePages) {
   const std::size_t n = layerValues.size();
   const std::size_t pages = static_cast<std::size_t>(std::max(cachePages, 1));
-  // Room for the layer terms' whole vectors, and one vector more: the last lane of the steps reads
-  // the wavenumber below it, which there is 0 and the step unused.
-  const std::size_t lanes = static_cast<std::size_t>(layerLanes(static_cast<int>(n)) + kLayerVectorLanes);
-  bool sized = tryAssign(work.slots, pages * kAdmittancePageSlots, AdmittanceSlot{}) && tryResize(work.pagePhase, pages);
+  bool sized = tryAssign(work.slots, pages * kAdmittancePageSlots, AdmittanceSlot{}) && tryResize(work.pagePhase, pages) &&
+               tryResize(work.laneWavenumberRe, n * kAdmittanceLanes) &&
+               tryResize(work.laneWavenumberIm, n * kAdmittanceLanes);
   for (std::vector<double>* layerArray :
-       {&work.ratio, &work.twiceRatio, &work.ratioStep, &work.thickness, &work.normalisedThickness, &work.wavenumberRe,
-        &work.wavenumberIm, &work.tanhRe, &work.tanhIm, &work.oneMinusTanhRe, &work.oneMinusTanhIm, &work.stepRe,
-        &work.stepIm}) {
-    sized = sized && tryAssign(*layerArray, lanes, 0.0);
+       {&work.ratio, &work.twiceRatio, &work.ratioStep, &work.thickness, &work.normalisedThickness}) {
+    sized = sized && tryResize(*layerArray, n);
   }
   if (!sized) return false;
   work.layers = static_cast<int>(n);
   const double top = layerValues[0];
-  for (std::size_t j = 0; j < static_cast<std::size_t>(layerLanes(static_cast<int>(n))); ++j) {
-    const double value = j < n ? double{layerValues[j]} : top;  // lanes beyond the layers: the top layer again
+  for (std::size_t j = 0; j < n; ++j) {
+    const double value = layerValues[j];
     const double ratio = kind == LayerValues::Conductivities ? value / top : top / value;
     work.ratio[j] = std::max(ratio, kSmallestRatio);
     work.twiceRatio[j] = 2.0 * work.ratio[j];
@@ -86,47 +76,33 @@ bool prepareEmWorkArea(EmWorkArea& work, std::span<const float> layerValues, std
 void setEmKernel(EmWorkArea& work, double c) {
   if (std::abs(c - work.c) <= kSameKernel * c) return;
   work.c = c;
-  for (int j = 0; j + 1 < work.layers; ++j) work.normalisedThickness[j] = work.thickness[j] * c;  // the rest stay 0
+  for (int j = 0; j + 1 < work.layers; ++j) work.normalisedThickness[j] = work.thickness[j] * c;
   work.pagesInUse = 0;
   ++work.stamp;
 }
 
+namespace {
+
+// The recursion at the four wavenumbers.
+void computeAdmittances(EmWorkArea& work, const double* lambda, TopAdmittance* admittances) {
+  const AdmittanceLayers earth{work.layers,           work.twiceRatio.data(),       work.ratioStep.data(),
+                               work.normalisedThickness.data(), work.laneWavenumberRe.data(),
+                               work.laneWavenumberIm.data()};
+  AdmittanceLanes lanes;
+  layerAdmittances(earth, lambda, lanes);
+  for (int k = 0; k < kAdmittanceLanes; ++k) {
+    admittances[k] = {Complex(lanes.u1Re[k], lanes.u1Im[k]), Complex(lanes.d1Re[k], lanes.d1Im[k])};
+  }
+}
+
+}  // namespace
+
 TopAdmittance EmsLayerAdmittance(EmWorkArea& work, double lambda) {
   ++work.kernelEvaluations;
-  const double* uRe = work.wavenumberRe.data();
-  const double* uIm = work.wavenumberIm.data();
-  layerWavenumbers(layerLanes(work.layers), lambda * lambda, work.twiceRatio.data(), work.wavenumberRe.data(),
-                   work.wavenumberIm.data());
-  int basement = work.layers - 1;  // 0-based
-  double damping = 0.0;             // sum of Re(u t c) down to layer j
-  for (int j = 0; j < basement; ++j) {
-    damping += uRe[j] * work.normalisedThickness[j];
-    if (damping >= kOpaqueExponent) basement = j;
-  }
-  const int lanes = layerLanes(basement);
-  layerDecayTerms(lanes, uRe, uIm, work.normalisedThickness.data(), work.tanhRe.data(), work.tanhIm.data(),
-                  work.oneMinusTanhRe.data(), work.oneMinusTanhIm.data());
-  layerWavenumberSteps(lanes, work.ratioStep.data(), uRe, uIm, work.stepRe.data(), work.stepIm.data());
-  // D of the layer below as a quotient N / M, divided out only at the top: the recursion's chain from
-  // layer to layer is then made of multiplications alone. N and M are rescaled together when they
-  // stray far from 1 (many layers of large or small wavenumbers).
-  Complex n = 0.0;
-  Complex m = 1.0;
-  for (int j = basement - 1; j >= 0; --j) {
-    const Complex u(uRe[j], uIm[j]);
-    const Complex uBelow(uRe[j + 1], uIm[j + 1]);
-    const Complex step(work.stepRe[j], work.stepIm[j]);
-    const Complex nextN = (step * m + n * uBelow) * Complex(work.oneMinusTanhRe[j], work.oneMinusTanhIm[j]);
-    m = u * m + (m + n) * uBelow * Complex(work.tanhRe[j], work.tanhIm[j]);
-    n = nextN;
-    const double size = std::abs(m.real()) + std::abs(m.imag());
-    if (size > kLargestQuotientPart || size < 1.0 / kLargestQuotientPart) {
-      n /= size;
-      m /= size;
-    }
-  }
-  const Complex d = layerQuotient(n, m);
-  return {Complex(uRe[0], uIm[0]), d};
+  const double lambdas[kAdmittanceLanes] = {lambda, lambda, lambda, lambda};
+  TopAdmittance admittances[kAdmittanceLanes];
+  computeAdmittances(work, lambdas, admittances);
+  return admittances[0];
 }
 
 int admittancePage(EmWorkArea& work, double B) {
@@ -141,18 +117,27 @@ int admittancePage(EmWorkArea& work, double B) {
   return work.pagesInUse++;
 }
 
-TopAdmittance cachedAdmittance(EmWorkArea& work, int page, double lambda) {
-  if (page < 0) return EmsLayerAdmittance(work, lambda);
-  // Position on the page's lattice, shifted so that slot 0 is 0 and the rounding is a truncation.
-  const double position = kStepsPerLog * coarseLogarithm(lambda) + work.pagePhase[page] - (1 - kAdmittancePageLag) + 0.5;
-  if (!(position >= 0.0 && position < kAdmittancePageSlots)) return EmsLayerAdmittance(work, lambda);
-  const long slot = static_cast<long>(position);
-  AdmittanceSlot& entry = work.slots[static_cast<std::size_t>(page * kAdmittancePageSlots + slot)];
-  if (entry.stamp != work.stamp) {
-    entry.value = EmsLayerAdmittance(work, lambda);
-    entry.stamp = work.stamp;
+void cachedAdmittances(EmWorkArea& work, int page, const double* lambda, TopAdmittance* admittances) {
+  AdmittanceSlot* entries[kAdmittanceLanes] = {};
+  bool complete = page >= 0;
+  for (int k = 0; k < kAdmittanceLanes && page >= 0; ++k) {
+    // Position on the page's lattice, shifted so that slot 0 is 0 and the rounding is a truncation.
+    const double position =
+        kStepsPerLog * coarseLogarithm(lambda[k]) + work.pagePhase[page] - (1 - kAdmittancePageLag) + 0.5;
+    if (position >= 0.0 && position < kAdmittancePageSlots) {
+      entries[k] = &work.slots[static_cast<std::size_t>(page * kAdmittancePageSlots) + static_cast<std::size_t>(position)];
+    }
+    complete = complete && entries[k] && entries[k]->stamp == work.stamp;
   }
-  return entry.value;
+  if (complete) {
+    for (int k = 0; k < kAdmittanceLanes; ++k) admittances[k] = entries[k]->value;
+    return;
+  }
+  work.kernelEvaluations += kAdmittanceLanes;
+  computeAdmittances(work, lambda, admittances);
+  for (int k = 0; k < kAdmittanceLanes; ++k) {
+    if (entries[k]) *entries[k] = {admittances[k], work.stamp};
+  }
 }
 
 Complex earthReflection(double lambda, const TopAdmittance& a) {

@@ -26,7 +26,7 @@
 // process-wide. It keeps the kernel values of one frequency for reuse: transforms whose Bessel
 // arguments B differ by whole steps of the 283-point filter (a factor e^0.2) evaluate the kernel at
 // the same abscissae, and so do the J0 and J1 transforms of one reading, so each abscissa is
-// evaluated once (`cachedAdmittance`).
+// evaluated once (`cachedAdmittances`).
 
 #include <complex>
 #include <span>
@@ -64,11 +64,9 @@ struct EmWorkArea {
   std::vector<double> twiceRatio;            // 2 sigma_j / sigma1 (NL)
   std::vector<double> ratioStep;             // 2 (sigma_{j+1} - sigma_j) / sigma1 (NL - 1)
   std::vector<double> normalisedThickness;   // thickness * c of the current kernel (NL - 1)
-  // The layer terms of one evaluation (forward/em_layer_terms.h), real and imaginary parts apart:
-  // u_j (NL), tanh(u_j t_j c / 2), 1 - tanh and u_{j+1} - u_j (NL - 1).
-  std::vector<double> wavenumberRe, wavenumberIm;
-  std::vector<double> tanhRe, tanhIm, oneMinusTanhRe, oneMinusTanhIm;
-  std::vector<double> stepRe, stepIm;
+  // The wavenumbers u_j of the four wavenumbers of one evaluation (forward/em_admittance_lanes.h;
+  // NL * 4 each).
+  std::vector<double> laneWavenumberRe, laneWavenumberIm;
   double c = 0.0;  // 2 / delta1 (1/m) of the current kernel; 0 before the first
 
   // Kernel cache: pages of kAdmittancePageSlots slots, each page one lattice of abscissae
@@ -78,7 +76,7 @@ struct EmWorkArea {
   int pagesInUse = 0;
   unsigned stamp = 1;
 
-  long kernelEvaluations = 0;  // admittance recursions run, cached values not counted
+  long kernelEvaluations = 0;  // admittances computed (each lane of a recursion), cached values not counted
 };
 
 // Sizes the work area for a model of nLayers layers and fills ratios and thicknesses.
@@ -100,8 +98,9 @@ TopAdmittance EmsLayerAdmittance(EmWorkArea& work, double lambda);
 // below the single-precision results), else a fresh page; -1 when every page holds another lattice.
 int admittancePage(EmWorkArea& work, double B);
 
-// The admittance at lambda, from the page's slot when already evaluated there (page -1: no cache).
-TopAdmittance cachedAdmittance(EmWorkArea& work, int page, double lambda);
+// The admittances at lambda[0..3], each from the page's slot when already evaluated there (page -1:
+// no cache); the others computed together in one recursion of four lanes.
+void cachedAdmittances(EmWorkArea& work, int page, const double* lambda, TopAdmittance* admittances);
 
 // The reflection term of the earth for coils above it, (Y - lambda) / (Y + lambda).
 std::complex<double> earthReflection(double lambda, const TopAdmittance& a);

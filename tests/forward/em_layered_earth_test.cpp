@@ -50,5 +50,26 @@ TEST(EmLayeredEarth, EqualLayersAreTheHalfSpace) {
   }
 }
 
+// Four wavenumbers share one recursion, each with its own basement: a lane's admittance is the same
+// whichever wavenumbers share the recursion with it.
+TEST(EmLayeredEarth, EachWavenumberOfAFourGetsItsOwnAdmittance) {
+  EmWorkArea work;
+  const std::vector<float> resistivities = {50, 200, 10, 500, 5, 100, 20, 300, 8};
+  const std::vector<float> thicknesses = {2, 3, 5, 8, 10, 15, 20, 30};
+  ASSERT_TRUE(prepareEmWorkArea(work, resistivities, thicknesses, false, LayerValues::Resistivities, 1));
+  setEmKernel(work, 0.1);
+  // From the whole stack seen to the top layer alone (the basement where the damping reaches e^-21).
+  const double lambdas[] = {0.01, 3.0, 40.0, 3000.0};
+  TopAdmittance together[4];
+  cachedAdmittances(work, -1, lambdas, together);
+  for (int k = 0; k < 4; ++k) {
+    const TopAdmittance alone = EmsLayerAdmittance(work, lambdas[k]);
+    EXPECT_EQ(together[k].u1, alone.u1) << lambdas[k];
+    EXPECT_EQ(together[k].d1, alone.d1) << lambdas[k];
+  }
+  EXPECT_NE(together[0].d1, std::complex<double>(0.0));
+  EXPECT_EQ(together[3].d1, std::complex<double>(0.0)) << "the top layer hides the rest at 3000";
+}
+
 }  // namespace
 }  // namespace orva

@@ -1,0 +1,38 @@
+#pragma once
+// The admittance recursion of the coil solvers (forward/em_layered_earth.h) for four wavenumbers at
+// once. The loops run over the four lanes innermost, so the compiler turns them into vector code
+// (with the C library's vector exp and sin where the processor has them) and four independent
+// chains of the recursion advance side by side. Each lane gives what the recursion for its
+// wavenumber alone gives: its own basement, its own rescaling.
+
+namespace orva {
+
+inline constexpr int kAdmittanceLanes = 4;
+
+// A layer at which the damping of the layers down to it, the sum of their Re(u t c), reaches this
+// hides what lies below (waves reflected there come back smaller by e^-21 = 8e-10): it acts as the
+// basement.
+inline constexpr double kOpaqueExponent = 21.0;
+
+// The layered earth in the recursion's units, and room to work in.
+struct AdmittanceLayers {
+  int layers = 0;
+  const double* twiceRatio = nullptr;  // 2 sigma_j / sigma1 (layers)
+  const double* ratioStep = nullptr;   // 2 (sigma_{j+1} - sigma_j) / sigma1 (layers - 1)
+  const double* thicknessC = nullptr;  // t_j c (layers - 1)
+  double* wavenumberRe = nullptr;      // room for layers * kAdmittanceLanes values each
+  double* wavenumberIm = nullptr;
+};
+
+// Per lane: the top layer's wavenumber u1 and D1 = Y / u1 - 1.
+struct AdmittanceLanes {
+  double u1Re[kAdmittanceLanes];
+  double u1Im[kAdmittanceLanes];
+  double d1Re[kAdmittanceLanes];
+  double d1Im[kAdmittanceLanes];
+};
+
+// The recursion at the normalised wavenumbers lambda[0..3].
+void layerAdmittances(const AdmittanceLayers& earth, const double* lambda, AdmittanceLanes& out);
+
+}  // namespace orva
