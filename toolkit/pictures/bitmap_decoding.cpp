@@ -1,5 +1,6 @@
 // BMP, icon and cursor files: the headers checked and the colour table read here, the pixels
-// decoded by Qt's image reader (platform/qt/image_file_reader.h). A BMP's pixels never get a top
+// decoded by Qt's BMP reader (platform/qt/image_file_reader.h; an icon's colour image handed to it
+// as a BMP file), an icon's AND mask read here. A BMP's pixels never get a top
 // byte; an icon's masked pixels get 0xFF there when transparency is asked for.
 
 #include "platform/qt/image_file_reader.h"
@@ -9,6 +10,7 @@
 
 #include <bit>
 #include <cstdlib>
+#include <vector>
 
 namespace orva {
 
@@ -78,21 +80,50 @@ std::uint32_t sixteenBitFields(std::uint32_t rgb, bool sixBitGreen) {
   return rgb & (sixBitGreen ? 0xF8FCF8U : 0xF8F8F8U);
 }
 
-int takeDecodedPixels(PictureBytes file, const char* format, PictureTarget& picture, const BitmapHeader& h,
-                      bool markMasked) {
+int takeDecodedPixels(std::span<const std::uint8_t> bmp, PictureTarget& picture, const BitmapHeader& h, std::uint32_t greenMask) {
   platform::DecodedImage decoded;
-  if (!platform::decodeImageBytes(file.bytes, format, kLargestPicturePixels, decoded)) return kLoadReadError;
+  if (!platform::decodeImageBytes(bmp, "bmp", kLargestPicturePixels, decoded)) return kLoadReadError;
   if (decoded.width != picture.width || decoded.height != picture.height) return kLoadReadError;
-  // The green mask follows a 40-byte header, or sits at the same place in the longer ones.
-  const bool sixBitGreen = h.compression == kBitFields && std::popcount(file.le32(h.at + kBitmapInfoBytes + 4)) == 6;
+  const bool sixBitGreen = h.compression == kBitFields && std::popcount(greenMask) == 6;
   for (std::size_t k = 0; k < decoded.argb.size(); ++k) {
     const std::uint32_t argb = decoded.argb[k];
     std::uint32_t rgb = ((argb >> 16) & 0xFFU) | (argb & 0xFF00U) | ((argb & 0xFFU) << 16);
     if (h.bits == 16) rgb = sixteenBitFields(rgb, sixBitGreen);
-    if (markMasked && (argb >> 24) == 0) rgb |= kMasked;
     picture.pixels[k] = static_cast<std::int32_t>(rgb);
   }
   return 0;
+}
+
+void putLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
+  for (int k = 0; k < bytes; ++k) out.push_back(static_cast<std::uint8_t>(value >> (8 * k)));
+}
+
+// The icon's colour image as a BMP file: a file header, its information header with the height of
+// the image alone, its palette and its rows.
+std::vector<std::uint8_t> iconAsBitmap(PictureBytes file, const BitmapHeader& h, std::size_t paletteBytes,
+                                       std::size_t imageBytes, std::int32_t height) {
+  const auto headerEnd = static_cast<std::uint32_t>(kFileHeaderBytes + kBitmapInfoBytes);
+  std::vector<std::uint8_t> bmp{'B', 'M'};
+  putLittleEndian(bmp, static_cast<std::uint32_t>(headerEnd + paletteBytes + imageBytes), 4);
+  putLittleEndian(bmp, 0, 4);
+  putLittleEndian(bmp, static_cast<std::uint32_t>(headerEnd + paletteBytes), 4);
+  const auto from = file.bytes.begin() + static_cast<std::ptrdiff_t>(h.at);
+  bmp.insert(bmp.end(), from, from + static_cast<std::ptrdiff_t>(kBitmapInfoBytes + paletteBytes + imageBytes));
+  const std::size_t heightAt = kFileHeaderBytes + 8;
+  for (int k = 0; k < 4; ++k) bmp[heightAt + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(height) >> (8 * k));
+  return bmp;
+}
+
+// The AND mask after the colour rows: one bit a pixel, most significant first, bottom row first.
+void markMaskedPixels(PictureBytes file, std::size_t maskAt, std::size_t maskRowBytes, PictureTarget& picture) {
+  for (std::int64_t row = 0; row < picture.height; ++row) {
+    const std::size_t line = maskAt + static_cast<std::size_t>(row) * maskRowBytes;
+    const std::int64_t y = picture.height - 1 - row;
+    for (std::int64_t x = 0; x < picture.width; ++x) {
+      if (((file.at(line + static_cast<std::size_t>(x / 8)) >> (7 - x % 8)) & 1) == 0) continue;
+      picture.at(x, y) = static_cast<std::int32_t>(static_cast<std::uint32_t>(picture.at(x, y)) | kMasked);
+    }
+  }
 }
 
 int decodeBmp(PictureBytes file, std::int32_t colours, PictureTarget& picture, PictureColourTable& table) {
@@ -106,10 +137,11 @@ int decodeBmp(PictureBytes file, std::int32_t colours, PictureTarget& picture, P
     if (!file.has(pixelsAt, static_cast<std::size_t>(h.rowBytes() * std::abs(h.height)))) return kLoadReadError;
   }
   if (h.bits <= 8) readBitmapPalette(file, paletteAt, (pixelsAt - paletteAt) / 4, colours, table);
-  return takeDecodedPixels(file, "bmp", picture, h, false);
+  // The green mask follows a 40-byte header, or sits at the same place in the longer ones.
+  return takeDecodedPixels(file.bytes, picture, h, file.le32(kFileHeaderBytes + kBitmapInfoBytes + 4));
 }
 
-int decodeIcon(PictureBytes file, std::int32_t type, std::int32_t colours, PictureTarget& picture,
+int decodeIcon(PictureBytes file, std::int32_t colours, PictureTarget& picture,
                PictureColourTable& table, bool transparent) {
   const std::size_t imageAt = file.le32(kIconDirectoryEntry + 12);
   if (!file.has(imageAt, kBitmapInfoBytes)) return kLoadReadError;
@@ -121,11 +153,16 @@ int decodeIcon(PictureBytes file, std::int32_t type, std::int32_t colours, Pictu
   }
   const std::size_t paletteAt = imageAt + h.size;
   const std::size_t entries = h.bits <= 8 ? std::size_t{1} << h.bits : 0;
-  const std::int64_t maskRowBytes = (std::int64_t{picture.width} + 31) / 32 * 4;
-  const auto imageBytes = static_cast<std::size_t>((h.rowBytes() + maskRowBytes) * picture.height);
-  if (!file.has(paletteAt, 4 * entries) || !file.has(paletteAt + 4 * entries, imageBytes)) return kLoadReadError;
+  const auto maskRowBytes = static_cast<std::size_t>((std::int64_t{picture.width} + 31) / 32 * 4);
+  const auto colourBytes = static_cast<std::size_t>(h.rowBytes() * picture.height);
+  const std::size_t maskAt = paletteAt + 4 * entries + colourBytes;
+  if (!file.has(paletteAt, 4 * entries + colourBytes) || !file.has(maskAt, maskRowBytes * static_cast<std::size_t>(picture.height))) {
+    return kLoadReadError;
+  }
   readBitmapPalette(file, paletteAt, entries, colours, table);
-  return takeDecodedPixels(file, type == kCursorPicture ? "cur" : "ico", picture, h, transparent);
+  const int code = takeDecodedPixels(iconAsBitmap(file, h, 4 * entries, colourBytes, picture.height), picture, h, 0);
+  if (code == 0 && transparent) markMaskedPixels(file, maskAt, maskRowBytes, picture);
+  return code;
 }
 
 }  // namespace
@@ -133,7 +170,7 @@ int decodeIcon(PictureBytes file, std::int32_t type, std::int32_t colours, Pictu
 int decodeBitmapPicture(PictureBytes file, std::int32_t type, std::int32_t colours, PictureTarget& picture,
                         PictureColourTable& table, bool transparent) {
   if (type == kBmpPicture) return decodeBmp(file, colours, picture, table);
-  return decodeIcon(file, type, colours, picture, table, transparent);
+  return decodeIcon(file, colours, picture, table, transparent);
 }
 
 }  // namespace orva

@@ -82,6 +82,7 @@ std::array<std::int32_t, 256>& pictureColourTable() {
 
 void IGrLoadImageData(std::string_view name, std::span<std::int32_t> image, std::span<std::int32_t> palette,
                       bool transparent) {
+  std::fill(image.begin(), image.end(), 0);
   std::array<std::int32_t, 9> info{};
   info.fill(-1);
   const int before = toolkitErrors().lastErrorCode;
@@ -113,7 +114,6 @@ void IGrLoadImageData(std::string_view name, std::span<std::int32_t> image, std:
   if (!bytes) return;
   PictureTarget picture{static_cast<std::int32_t>(width), static_cast<std::int32_t>(height),
                         image.first(static_cast<std::size_t>(pixels))};
-  std::fill(picture.pixels.begin(), picture.pixels.end(), 0);
   const int code = decodePicture(*bytes, info, picture, transparent);
   if (code != 0) {
     std::fill(picture.pixels.begin(), picture.pixels.end(), 0);

@@ -26,11 +26,11 @@ std::array<std::int32_t, 256>& pictureColourTable();
 // Reads the picture file into image. With a palette and at most 256 colours, palette receives the
 // first colours entries of the colour table. With transparent: an icon's or cursor's masked pixels
 // get 0xFF in the top byte, and an RGBA PNG's pixels 255 - alpha; otherwise alpha is ignored.
-// Failures are reported under "IGrLoadImageData" and leave the array cleared: 27 a kind that is not
-// loaded here or a form of it that is not (grey or interlaced PNG, other bit counts), 34 a picture
-// larger than kLargestPicturePixels or than the array, 2 a file cut short, a failed CRC or a
-// missing palette; a file that cannot be opened is reported by IFileOpen; an image that does not
-// inflate by WUnCompress (1044).
+// The array is cleared first. Failures are reported under "IGrLoadImageData" and leave it so: 27
+// a kind that is not loaded here or a form of it that is not (grey or interlaced PNG, other bit
+// counts), 34 a picture larger than kLargestPicturePixels or than the array, 2 a file cut short, a
+// failed CRC or a missing palette, 1 a folder; a file that cannot be opened is reported by
+// IFileOpen; an image that does not inflate by WUnCompress (1044).
 void IGrLoadImageData(std::string_view name, std::span<std::int32_t> image, std::span<std::int32_t> palette = {},
                       bool transparent = false);
 

@@ -226,8 +226,8 @@ TEST_F(ImageLoading, BitmapsOfEveryBitCountReadAsImageMagickReadsThem) {
       "convert " + quoted(picture) + " -colors 200 " + quoted(path("m8v5.bmp")),  // 124-byte header
       "convert " + quoted(picture) + " -type TrueColor BMP3:" + quoted(path("m24.bmp")),
       "convert " + quoted(picture) + " -alpha set -type TrueColorAlpha " + quoted(path("m32.bmp")),
-      "ppmtobmp -bpp 8 " + quoted(picture) + " > " + quoted(path("n8.bmp")),
-      "ppmtobmp -bpp 24 " + quoted(picture) + " > " + quoted(path("n24.bmp")),
+      "{ ppmtobmp -bpp 8 " + quoted(picture) + " > " + quoted(path("n8.bmp")) + "; }",
+      "{ ppmtobmp -bpp 24 " + quoted(picture) + " > " + quoted(path("n24.bmp")) + "; }",
   };
   for (const std::string& make : makes) ASSERT_EQ(run(make).status, 0) << make;
   for (const char* name : {"m1.bmp", "m4.bmp", "m8v5.bmp", "m24.bmp", "m32.bmp", "n8.bmp", "n24.bmp"}) expectAsMagickReads(path(name));
@@ -300,11 +300,16 @@ TEST_F(ImageLoading, DamagedBitmapsGiveAnErrorAndNoPicture) {
 
 TEST_F(ImageLoading, PcxOfEveryFormReadsAsImageMagickReadsIt) {
   for (const int width : {9, 17}) {
-    for (const char* device : {"pcxmono", "pcx16", "pcx256", "pcx24b"}) expectAsMagickReads(ghostscriptImage(device, width, 5));
+    for (const char* device : {"pcx16", "pcx256", "pcx24b"}) expectAsMagickReads(ghostscriptImage(device, width, 5));
+    // ImageMagick reads a set bit of a one-bit PCX as black; Ghostscript sets the bits of white (as
+    // the loader reads them): the truth is Ghostscript's own picture of the page.
+    const LoadedImage mono = loadImage(ghostscriptImage("pcxmono", width, 5));
+    ASSERT_EQ(mono.error, 0);
+    EXPECT_EQ(mono.pixels, magickRgb(ghostscriptImage("pngmono", width, 5)));
   }
   const auto picture = photo(7, 5);
-  ASSERT_EQ(run("ppmtopcx -24bit " + quoted(picture) + " > " + quoted(path("n24.pcx"))).status, 0);
-  ASSERT_EQ(run("ppmtopcx -8bit " + quoted(picture) + " > " + quoted(path("n8.pcx"))).status, 0);
+  ASSERT_EQ(run("{ ppmtopcx -24bit " + quoted(picture) + " > " + quoted(path("n24.pcx")) + "; }").status, 0);
+  ASSERT_EQ(run("{ ppmtopcx -8bit " + quoted(picture) + " > " + quoted(path("n8.pcx")) + "; }").status, 0);
   ASSERT_EQ(run("convert " + quoted(picture) + " -colors 60 " + quoted(path("m8.pcx"))).status, 0);
   for (const char* name : {"n24.pcx", "n8.pcx", "m8.pcx"}) expectAsMagickReads(path(name));
 }
@@ -331,10 +336,11 @@ TEST_F(ImageLoading, PcxLineLengthsAndPaletteBlock) {
   EXPECT_EQ(seventeen.pixels[17 + 16], 0xFFFFFF);  // the padding byte is not read as the next row
   EXPECT_EQ(seventeen.pixels[17], 0);
   // An 8-bit PCX whose last 769 bytes do not begin with 12.
-  ASSERT_EQ(run("ppmtopcx -8bit " + quoted(photo(7, 5)) + " > " + quoted(path("marker.pcx"))).status, 0);
+  ASSERT_EQ(run("{ ppmtopcx -8bit " + quoted(photo(7, 5)) + " > " + quoted(path("marker.pcx")) + "; }").status, 0);
   std::string unmarked = fileContent(path("marker.pcx"));
   unmarked[unmarked.size() - 769] = 11;
   expectFailure(write("unmarked.pcx", unmarked), kReadError);
+  ASSERT_EQ(run("{ ppmtopcx -24bit " + quoted(photo(7, 5)) + " > " + quoted(path("n24.pcx")) + "; }").status, 0);
   expectFailure(write("cut.pcx", fileContent(path("n24.pcx")).substr(0, 140)), kReadError);
 }
 
