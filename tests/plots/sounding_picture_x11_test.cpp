@@ -33,18 +33,18 @@
 namespace orva {
 namespace {
 
-constexpr const char* kScreenshotVariable = "ORVA_X11_SOUNDING_PICTURE_SCREENSHOTS";
-constexpr const char* kShots[] = {"sounding_map_0.png", "sounding_map_90.png"};
-constexpr std::uintmax_t kLeastShotBytes = 5000;
-constexpr int kWidth = 800;
-constexpr int kHeight = 600;
+constexpr const char* kPictureScreenshotVariable = "ORVA_X11_SOUNDING_PICTURE_SCREENSHOTS";
+constexpr const char* kPictureShots[] = {"sounding_map_0.png", "sounding_map_90.png"};
+constexpr std::uintmax_t kLeastPictureShotBytes = 5000;
+constexpr int kPictureWindowWidth = 800;
+constexpr int kPictureWindowHeight = 600;
 
 TEST(X11SoundingPicture, TheSavedWindowReadsBackAndAMapPictureIsDrawnInItsCorner) {
   testing_support::expectScreenshotsFromXServer("X11SoundingPicture.TheSavedWindowReadsBackAndAMapPictureIsDrawnInItsCorner",
-                                                kScreenshotVariable, {kShots[0], kShots[1]}, kLeastShotBytes);
+                                                kPictureScreenshotVariable, {kPictureShots[0], kPictureShots[1]}, kLeastPictureShotBytes);
 }
 
-std::vector<int> canvasPixels(const platform::Canvas& canvas) {
+std::vector<int> windowPicturePixels(const platform::Canvas& canvas) {
   std::vector<int> pixels;
   for (int y = 0; y < canvas.height(); ++y) {
     for (int x = 0; x < canvas.width(); ++x) pixels.push_back(canvas.pixel(x, y));
@@ -53,7 +53,7 @@ std::vector<int> canvasPixels(const platform::Canvas& canvas) {
 }
 
 // The file loaded as its pixels; empty when it does not load.
-std::vector<int> loadedPixels(const std::filesystem::path& file) {
+std::vector<int> loadedPicturePixels(const std::filesystem::path& file) {
   std::array<std::int32_t, kPictureFacts> info{};
   IGrFileInfo(file.string(), info, 7);
   std::vector<std::int32_t> image(static_cast<std::size_t>(std::max(info[1], 0)) * static_cast<std::size_t>(std::max(info[2], 0)));
@@ -64,7 +64,7 @@ std::vector<int> loadedPixels(const std::filesystem::path& file) {
 }
 
 // The picture request of the file over the device box (y upwards) of the current destination.
-int requestPicture(const std::filesystem::path& file, int x0, int y0, int x1, int y1) {
+int requestWindowPicture(const std::filesystem::path& file, int x0, int y0, int x1, int y1) {
   GraphicsState& s = graphicsState();
   s.clipIX0 = x0;
   s.clipIY0 = y0;
@@ -84,13 +84,13 @@ int requestPicture(const std::filesystem::path& file, int x0, int y0, int x1, in
 int saveAndReadBack(int window, const std::filesystem::path& folder) {
   const platform::Canvas* canvas = windowCanvas(window);
   if (canvas == nullptr) return 1;
-  const std::vector<int> shown = canvasPixels(*canvas);
+  const std::vector<int> shown = windowPicturePixels(*canvas);
   const int w = canvas->width(), h = canvas->height();
   int step = 2;
   for (const auto& [kind, name] : {std::pair{kSavePng, "window.png"}, std::pair{kSaveBmp, "window.bmp"}, std::pair{kSavePcx, "window.pcx"}}) {
     int error = -1, detail = -1;
     YYPngEncode(kind, 0, 0, w - 1, h - 1, error, detail, (folder / name).string());
-    if (error != 0 || loadedPixels(folder / name) != shown) return step;
+    if (error != 0 || loadedPicturePixels(folder / name) != shown) return step;
     const std::string identify = "identify '" + (folder / name).string() + "' >/dev/null 2>&1";
     if (std::system(identify.c_str()) != 0) return step + 1;
     step += 2;
@@ -99,15 +99,15 @@ int saveAndReadBack(int window, const std::filesystem::path& folder) {
   int bitmap = 0;
   WBitmapCreate(bitmap, w, h, 0x808080);
   IGrSelect(kDestBitmap, bitmap);
-  const int drawn = requestPicture(folder / "window.png", 0, 0, w - 1, h - 1);
-  const bool same = drawn == 0 && canvasPixels(*bitmapSurface(bitmap - 1)) == shown;
+  const int drawn = requestWindowPicture(folder / "window.png", 0, 0, w - 1, h - 1);
+  const bool same = drawn == 0 && windowPicturePixels(*bitmapSurface(bitmap - 1)) == shown;
   IGrSelect(kDestWindow, window);
   WBitmapDestroy(bitmap);
   return same ? 0 : 10;
 }
 
-int childHalf(const std::filesystem::path& folder) {
-  testing_support::SoundingWindow window(kWidth, kHeight);
+int pictureChildHalf(const std::filesystem::path& folder) {
+  testing_support::SoundingWindow window(kPictureWindowWidth, kPictureWindowHeight);
   if (!windowIsOpen(window.number())) return 2;
   testing_support::showLayeredViews();
   testing_support::ShownPair pair(testing_support::schlumbergerSounding());
@@ -125,19 +125,19 @@ int childHalf(const std::filesystem::path& folder) {
   const int w = canvas->width(), h = canvas->height();
   for (const int orientation : {0, 90}) {
     graphicsState().orientation = orientation;
-    const int drawn = requestPicture(map, w - 170, h - 130, w - 11, h - 11);
+    const int drawn = requestWindowPicture(map, w - 170, h - 130, w - 11, h - 11);
     graphicsState().orientation = 0;
     if (drawn != 0) return 5;
     testing_support::letTheServerPaint();
-    if (!testing_support::photograph(folder / kShots[orientation == 0 ? 0 : 1])) return 6;
+    if (!testing_support::photograph(folder / kPictureShots[orientation == 0 ? 0 : 1])) return 6;
     if (pair.redraw() != 0) return 7;
     IGrSelect(kDestWindow, window.number());
   }
   return 0;
 }
 
-[[maybe_unused]] ::testing::Environment* const kChildHalf =
-    ::testing::AddGlobalTestEnvironment(new testing_support::ChildHalfOnXServer(kScreenshotVariable, childHalf));
+[[maybe_unused]] ::testing::Environment* const kPictureChildHalf =
+    ::testing::AddGlobalTestEnvironment(new testing_support::ChildHalfOnXServer(kPictureScreenshotVariable, pictureChildHalf));
 
 }  // namespace
 }  // namespace orva
