@@ -11,7 +11,10 @@
 #include "toolkit/hardcopy/picture_request.h"
 #include "toolkit/hardcopy/plot_file.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace orva {
 
@@ -23,6 +26,7 @@ constexpr int kCellHeaderBytes = 20;
 constexpr int kCellColourPrecision = 8;
 constexpr int kRunLengthCells = 0;
 constexpr int kCellWriteFailed = 2;
+constexpr std::size_t kLargestCellPartition = 32766;
 
 // The image pixel (column, row from 1) a cell (c, r from 1) of the nx x ny grid shows.
 std::int32_t cellValue(const RequestedPicture& picture, int orientation, int nx, int ny, int c, int r) {
@@ -88,11 +92,20 @@ void cgmPictureFile() {
   }
   for (int r = 1; r <= ny; ++r) {
     const CgmParameters runs = cellRow(picture, orientation, nx, ny, r);
-    CgmParameters partition;
-    partition.word(runs.length() + (r < ny ? kFollowingPartition : 0));
-    if (!writeCellBytes(partition) || !writeCellBytes(runs)) {
-      answerWriteFailure();
-      return;
+    // A row longer than a partition holds goes in several.
+    const std::span<const std::byte> bytes(runs.bytes());
+    for (std::size_t at = 0; at < bytes.size();) {
+      const std::size_t part = std::min(bytes.size() - at, kLargestCellPartition);
+      const bool last = r == ny && at + part == bytes.size();
+      CgmParameters partition;
+      partition.word(static_cast<int>(part) + (last ? 0 : kFollowingPartition));
+      YYPlotBytes(kPlotFileSlot, partition.bytes(), partition.length());
+      YYPlotBytes(kPlotFileSlot, bytes.subspan(at, part), static_cast<int>(part));
+      if (outputFailed() != 0) {
+        answerWriteFailure();
+        return;
+      }
+      at += part;
     }
   }
 }

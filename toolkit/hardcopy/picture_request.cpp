@@ -1,12 +1,13 @@
 #include "toolkit/hardcopy/picture_request.h"
 
+#include "platform/qt/canvas_drawing.h"
 #include "toolkit/core/error_state.h"
+#include "toolkit/core/truncation.h"
 #include "toolkit/graphics/device_params.h"
-#include "toolkit/graphics/memory_bitmaps.h"
 #include "toolkit/graphics/graphics_state.h"
+#include "toolkit/graphics/memory_bitmaps.h"
 #include "toolkit/graphics/picture_routines.h"
 #include "toolkit/hardcopy/hardcopy_state.h"
-#include "toolkit/hardcopy/printer_state.h"
 
 namespace orva {
 
@@ -50,15 +51,31 @@ void pagePictureFile(int device) {
     params.count = 0;
     return;
   }
-  hardcopyState().PageDirty = true;
+  HardcopyState& h = hardcopyState();
+  h.PageDirty = true;
   const GraphicsState& s = graphicsState();
-  const platform::Pixel topLeft = printerPixel(s.clipX0, s.clipY1);
-  const platform::Pixel bottomRight = printerPixel(s.clipX1, s.clipY0);
+  const float top = static_cast<float>(s.surfaceHeight - 1);
+  const bool turned = s.orientation == 90 || s.orientation == 270;
+  // The target box; a turned page's with its axes exchanged, drawn under the turn.
+  const platform::PixelBox box =
+      turned ? platform::PixelBox{truncToInt(s.clipY0 * h.ScaleY), truncToInt((top - s.clipX1) * h.ScaleX),
+                                  truncToInt(s.clipY1 * h.ScaleY), truncToInt((top - s.clipX0) * h.ScaleX)}
+             : platform::PixelBox{truncToInt(s.clipX0 * h.ScaleX), truncToInt((top - s.clipY1) * h.ScaleY),
+                                  truncToInt(s.clipX1 * h.ScaleX), truncToInt((top - s.clipY0) * h.ScaleY)};
+  const std::int64_t left = s.clipIX0, right = s.clipIX1, upper = s.clipIY1, lower = s.clipIY0, height = s.surfaceHeight;
+  std::int64_t originX = 0, originY = 0;
+  switch (s.orientation) {
+    case 90: originX = left + right - height; originY = height; break;
+    case 180: originX = left + right; originY = 2 * height - upper - lower; break;
+    case 270: originX = height; originY = height - upper - lower; break;
+    default: break;
+  }
   constexpr int kStretched = 1;
   int error = 0;
   int detail = 0;
-  draw(params.ix[0], device, topLeft.x, topLeft.row, bottomRight.x, bottomRight.row, kStretched, params.iy[2], 0, 0, 0,
-       error, detail, params.text.trimmed());
+  draw(params.ix[0], device, box.left, box.top, box.right, box.bottom, kStretched, params.iy[2], s.orientation,
+       truncToInt(static_cast<float>(originX) * h.ScaleX), truncToInt(static_cast<float>(originY) * h.ScaleY), error, detail,
+       params.text.trimmed());
   params.code = error;
   params.count = detail;
 }

@@ -17,8 +17,11 @@
 #include "toolkit/pictures/image_loading.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace orva {
@@ -46,9 +49,22 @@ int loadClipboardPicture(LoadedPicture& picture) {
 }
 
 int loadFilePicture(int kind, std::string_view name, LoadedPicture& picture, int& detail) {
+  const SilentToolkitCall silent;  // nothing is shown: the answer is the caller's
   std::array<std::int32_t, kPictureFacts> info{};
   IGrFileInfo(name, info, 7);
-  if (info[0] == -1) return kDrawNoFile;
+  if (info[0] == -1) {
+    // The system's word for a file that cannot be examined: missing, a folder, unreadable.
+    std::error_code error;
+    const std::filesystem::path path(name.substr(0, name.find_last_not_of(' ') + 1));
+    if (std::filesystem::is_directory(path, error)) {
+      detail = EISDIR;
+    } else if (!std::filesystem::exists(path, error)) {
+      detail = error ? error.value() : ENOENT;
+    } else {
+      detail = EACCES;
+    }
+    return kDrawNoFile;
+  }
   if (info[0] != kind) return kDrawNoPicture;
   const std::int64_t width = info[1];
   const std::int64_t height = std::abs(std::int64_t{info[2]});
@@ -57,7 +73,6 @@ int loadFilePicture(int kind, std::string_view name, LoadedPicture& picture, int
   picture.width = static_cast<int>(width);
   picture.height = static_cast<int>(height);
   picture.pixels.assign(static_cast<std::size_t>(width * height), 0);
-  const SilentToolkitCall silent;
   IGrLoadImageData(name, picture.pixels);
   if (!silent.failed()) return 0;
   detail = silent.errorCode() == 1044 ? toolkitErrors().osErrorValue : toolkitErrors().fileErrorValue;

@@ -142,6 +142,23 @@ TEST_F(PictureRequests, CgmCellArrayPartitionsRunsAndPadding) {
   EXPECT_EQ(bytes.substr(at + 32, 2), std::string("\x00\x06", 2));
 }
 
+TEST_F(PictureRequests, ACgmRowLongerThanAPartitionGoesInSeveral) {
+  const auto file = png("long.png", 9000, 1);
+  start(kCgmDevice, "long.cgm");
+  request(file, 9000, 1);
+  YYCgmDriver(kOpPictureFile);
+  ASSERT_EQ(deviceParams().code, 0);
+  IGrHardCopy("S");
+  const CgmWalk walk = walkCgm(fileContent(output));
+  EXPECT_EQ(walk.error, "");
+  const auto cells = std::find_if(walk.elements.begin(), walk.elements.end(), [](const CgmElement& e) { return e.is(4, 9); });
+  ASSERT_NE(cells, walk.elements.end());
+  EXPECT_GE(cells->partitions, 3);
+  int counted = 0;
+  for (std::size_t at = 20; at + 5 <= cells->parameters.size(); at += 5) counted += cells->word(at);
+  EXPECT_EQ(counted, 9000);
+}
+
 TEST_F(PictureRequests, CgmCellsFollowThePageOrientation) {
   const auto file = png("cells.png", 3, 2);
   const LoadedImage picture = loadImage(file);
