@@ -84,6 +84,40 @@ std::vector<std::uint8_t> clipboardBytes(std::string_view mimeType) {
   return {bytes.begin(), bytes.end()};
 }
 
+bool putClipboardBitmap(int width, int height, std::span<const std::int32_t> pixels) {
+  QClipboard* board = pictureClipboard();
+  if (board == nullptr || width <= 0 || height <= 0 ||
+      pixels.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+    return false;
+  }
+  QImage image(width, height, QImage::Format_RGB32);
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < width; ++x) {
+      const std::int32_t v = pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+      row[x] = qRgb(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
+    }
+  }
+  board->setImage(image);
+  return true;
+}
+
+std::vector<std::int32_t> clipboardBitmap(int& width, int& height) {
+  width = height = 0;
+  QClipboard* board = pictureClipboard();
+  const QImage image = board != nullptr ? board->image().convertToFormat(QImage::Format_RGB32) : QImage();
+  if (image.isNull()) return {};
+  width = image.width();
+  height = image.height();
+  std::vector<std::int32_t> pixels;
+  pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < width; ++x) pixels.push_back(qRed(row[x]) | (qGreen(row[x]) << 8) | (qBlue(row[x]) << 16));
+  }
+  return pixels;
+}
+
 bool clipboardReachable() { return pictureClipboard() != nullptr; }
 
 void setNoClipboardForTests(bool none) { noPictureClipboard() = none; }

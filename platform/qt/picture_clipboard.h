@@ -26,6 +26,14 @@ class ClipboardPicture {
 // A white picture of width x height units on pixelsWide x pixelsHigh pixels.
 std::unique_ptr<ClipboardPicture> createClipboardPicture(int width, int height, int pixelsWide, int pixelsHigh);
 
+// Puts a bitmap of width x height pixels (r + 256 g + 65536 b, columns fastest, top row first) on
+// the clipboard in place of what it held; false when no clipboard can be had.
+bool putClipboardBitmap(int width, int height, std::span<const std::int32_t> pixels);
+
+// The bitmap the clipboard holds, as putClipboardBitmap takes it; empty (width and height 0) when
+// it holds none.
+std::vector<std::int32_t> clipboardBitmap(int& width, int& height);
+
 // Whether a clipboard can be had.
 bool clipboardReachable();
 

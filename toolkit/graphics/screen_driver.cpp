@@ -40,6 +40,7 @@ bool stateOpcode(int opcode) {
     case kOpPaletteEntry: paletteEntryOpcode(); return true;
     case kOpReloadColours: paletteReloadOpcode(); return true;
     case kOpPrintImage: printImageOpcode(); return true;
+    case kOpPictureFile: pictureFileOpcode(); return true;
     default: return attributeOpcode(opcode);
   }
 }

@@ -8,8 +8,8 @@
 // raster operation, its two colours, the clip box, the dash tables, the device font and its
 // cache, the palette copy of a 256-colour screen), made from the graphics state when an attribute
 // opcode arrives. Opcodes it does not know are ignored; nothing at all happens while `screenOn`
-// is 0. Picture files (38) are not carried out here; printing the image (20) reaches the printer
-// through window_printing.h.
+// is 0. Picture files (38) are drawn by the pictures layer's drawing (picture_routines.h); printing
+// the image (20) reaches the printer through window_printing.h.
 
 #include "base/fixed_text.h"
 #include "platform/qt/canvas_drawing.h"

@@ -54,6 +54,9 @@ void textExtentOpcode();
 // Opcode 20 (screen_print.cpp): the clip rectangle printed on one page.
 void printImageOpcode();
 
+// Opcode 38 (screen_picture.cpp).
+void pictureFileOpcode();
+
 // Opcode 40 (screen_shaded_fill.cpp).
 void shadedPolygonOpcode(platform::Canvas& canvas);
 

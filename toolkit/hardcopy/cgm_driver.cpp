@@ -292,6 +292,7 @@ void YYCgmDriver(int opcode) {
     case kOpPieTwoColour:
     case kOpPolygonTwoColour: cgmShape(opcode); return;
     case kOpShadedPolygon: cgmShadedPolygon(); return;
+    case kOpPictureFile: cgmPictureFile(); return;
     default: return;
   }
 }

@@ -46,5 +46,7 @@ void cgmTextDirection();
 void cgmText();
 void cgmShape(int opcode);
 void cgmShadedPolygon();
+// Opcode 38 (cgm_picture.cpp).
+void cgmPictureFile();
 
 }  // namespace orva

@@ -44,6 +44,24 @@ void WCompress(std::span<const std::byte> source, std::span<std::byte> destinati
   destinationLength = static_cast<std::int64_t>(length);
 }
 
+bool WUnCompress(std::span<const std::byte> source, std::span<std::byte> destination, std::int64_t sourceLength,
+                 std::int64_t& destinationLength) {
+  const auto room = static_cast<std::int64_t>(destination.size());
+  const std::int64_t given = std::clamp<std::int64_t>(sourceLength, 0, static_cast<std::int64_t>(source.size()));
+  uLongf length = static_cast<uLongf>(std::clamp<std::int64_t>(destinationLength, 0, room));
+  uLong consumed = static_cast<uLong>(given);
+  const int result = uncompress2(reinterpret_cast<Bytef*>(destination.data()), &length,
+                                 reinterpret_cast<const Bytef*>(source.data()), &consumed);
+  if (result != Z_OK) {
+    toolkitErrors().osErrorValue = result;
+    WErrorReport(kZlibError, "WUnCompress");
+    destinationLength = 0;
+    return false;
+  }
+  destinationLength = static_cast<std::int64_t>(length);
+  return true;
+}
+
 std::uint32_t YYCrc32(std::span<const std::byte> bytes, std::size_t length) {
   const std::size_t n = std::min(length, bytes.size());
   uLong crc = crc32(0L, Z_NULL, 0);

@@ -16,6 +16,13 @@ void WCompress(std::span<const std::byte> source, std::span<std::byte> destinati
 
 // The routine WCompress compresses with: zlib's compress2 (dest, destLen in/out, source,
 // sourceLen, level) returning zlib's result code. Tests put a failing one in its place.
+// Inflates the zlib stream of the first sourceLength bytes of source into destination with zlib's
+// uncompress; destinationLength gives the room on entry and receives the bytes produced. On
+// failure error 1044 is reported under "WUnCompress" with zlib's code as its detail,
+// destinationLength becomes 0 and the result is false.
+bool WUnCompress(std::span<const std::byte> source, std::span<std::byte> destination, std::int64_t sourceLength,
+                 std::int64_t& destinationLength);
+
 using CompressRoutine = int (*)(unsigned char*, unsigned long*, const unsigned char*, unsigned long, int);
 CompressRoutine& compressRoutine();
 

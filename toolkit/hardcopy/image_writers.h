@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orva {
@@ -41,6 +42,9 @@ void YYBmpRunLengthRow(const std::vector<std::uint8_t>& row, int bitsPerPixel, s
 
 // value as 4 bytes, most significant first, appended to out.
 void YYPutU32BE(std::uint32_t value, std::vector<std::uint8_t>& out);
+
+// Appends a PNG chunk: the data's length, the type, the data and the CRC over type and data.
+void YYPngChunk(std::vector<std::uint8_t>& out, std::string_view type, const std::vector<std::uint8_t>& data);
 
 // The file value of a 4-bit raster value.
 inline int fileValueOf16(std::uint32_t v) {

@@ -13,6 +13,7 @@
 #include "toolkit/hardcopy/hardcopy_colours.h"
 #include "toolkit/hardcopy/hardcopy_state.h"
 #include "toolkit/hardcopy/metafile_state.h"
+#include "toolkit/hardcopy/picture_request.h"
 #include "toolkit/hardcopy/plot_file.h"
 #include "toolkit/hardcopy/printer_state.h"
 #include "toolkit/hardcopy/tee_painter.h"
@@ -234,6 +235,7 @@ void YYMetafileDriver(int opcode) {
     case kOpPixel: metafilePoint(); return;
     case kOpText: metafileText(); return;
     case kOpShadedPolygon: metafileScanFill(); return;
+    case kOpPictureFile: pagePictureFile(kMetafileDevice); return;
     default: return;
   }
 }

@@ -20,15 +20,6 @@ std::uint32_t crcOf(const std::vector<std::uint8_t>& bytes, std::size_t from) {
   return YYCrc32(span, span.size());
 }
 
-// Appends a chunk: length, type, data and the CRC over type and data.
-void putChunk(std::vector<std::uint8_t>& out, std::string_view type, const std::vector<std::uint8_t>& data) {
-  YYPutU32BE(static_cast<std::uint32_t>(data.size()), out);
-  const std::size_t typeAt = out.size();
-  out.insert(out.end(), type.begin(), type.end());
-  out.insert(out.end(), data.begin(), data.end());
-  YYPutU32BE(crcOf(out, typeAt), out);
-}
-
 std::vector<std::uint8_t> pngHead(const RasterState& r) {
   std::vector<std::uint8_t> out(kPngSignature.begin(), kPngSignature.end());
   std::vector<std::uint8_t> header;
@@ -37,7 +28,7 @@ std::vector<std::uint8_t> pngHead(const RasterState& r) {
   header.push_back(static_cast<std::uint8_t>(std::min(r.BitsPerPixel, 8)));
   header.push_back(r.BitsPerPixel == 24 ? kTrueColourType : kPaletteColourType);
   header.insert(header.end(), {0, 0, 0});
-  putChunk(out, "IHDR", header);
+  YYPngChunk(out, "IHDR", header);
   return out;
 }
 
@@ -53,7 +44,7 @@ std::vector<std::uint8_t> pngPalette(int bits) {
     put({0, 0, 0});
   }
   std::vector<std::uint8_t> out;
-  putChunk(out, "PLTE", entries);
+  YYPngChunk(out, "PLTE", entries);
   return out;
 }
 
@@ -107,7 +98,7 @@ void YYPngWrite() {
   YYPutU32BE(crc, chunk);
   if (!writeImageBytes(chunk)) return;
   std::vector<std::uint8_t> end;
-  putChunk(end, "IEND", {});
+  YYPngChunk(end, "IEND", {});
   writeImageBytes(end);
 }
 

@@ -252,6 +252,7 @@ void YYPostScriptDriver(int opcode) {
     case kOpPieTwoColour:
     case kOpPolygonTwoColour: psShape(opcode); return;
     case kOpArc: YYPsArc(kOpArc); return;
+    case kOpPictureFile: psPictureFile(); return;
     case kOpEndPage: psEndPage(); return;
     case kOpEndHardcopy: psEndHardcopy(); return;
     default: return;

@@ -80,6 +80,11 @@ void YYPsWritePoint(float x, float y, std::string_view op) {
   writeFields({x * h.ScaleX, y * h.ScaleY}, op);
 }
 
+void YYPsWritePointTurned(float a, float b, std::string_view op) {
+  const HardcopyState& h = hardcopyState();
+  writeFields({a * h.ScaleY, b * h.ScaleX}, op);
+}
+
 void YYPsWriteTriple(float a, float b, float c, std::string_view op) { writeFields({a, b, c}, op); }
 
 }  // namespace orva

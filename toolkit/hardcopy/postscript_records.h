@@ -31,6 +31,8 @@ void YYPsWriteRaw(std::string_view text);
 void YYPsWriteValue(float v, std::string_view op);
 // x × ScaleX and y × ScaleY as number fields, a blank and the operator.
 void YYPsWritePoint(float x, float y, std::string_view op);
+// a × ScaleY and b × ScaleX as number fields, a blank and the operator (a turned picture's place).
+void YYPsWritePointTurned(float a, float b, std::string_view op);
 // Three reals without scaling.
 void YYPsWriteTriple(float a, float b, float c, std::string_view op);
 

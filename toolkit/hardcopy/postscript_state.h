@@ -27,5 +27,7 @@ void psLine(float x1, float y1, float x2, float y2);
 void psPolyline();
 void psText();
 void psShape(int opcode);
+// Opcode 38 (postscript_picture.cpp).
+void psPictureFile();
 
 }  // namespace orva

@@ -14,6 +14,7 @@
 #include "toolkit/graphics/shaded_fill.h"
 #include "toolkit/hardcopy/hardcopy_colours.h"
 #include "toolkit/hardcopy/hardcopy_state.h"
+#include "toolkit/hardcopy/picture_request.h"
 #include "toolkit/hardcopy/printer_state.h"
 #include "toolkit/hardcopy/vector_drivers.h"
 
@@ -322,6 +323,7 @@ void YYPrinterDriver(int opcode) {
     case kOpArc: printerArc(opcode); return;
     case kOpPixel: printerPoint(); return;
     case kOpText: printerText(); return;
+    case kOpPictureFile: pagePictureFile(kPrinterDevice); return;
     default: return;
   }
 }

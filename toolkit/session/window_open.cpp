@@ -19,6 +19,7 @@
 #include "toolkit/graphics/window_text.h"
 #include "toolkit/grid/grid_window.h"
 #include "toolkit/hardcopy/hardcopy_control.h"
+#include "toolkit/pictures/picture_drawing.h"
 #include "toolkit/window/window_frames.h"
 #include "toolkit/window/window_table.h"
 
@@ -40,6 +41,7 @@ void joinLayers() {
   installModalBoxFrame();
   installGridFieldMaker();
   joinHardcopyLayer();
+  joinPicturesLayer();
   setEditorWindowCloser(WindowCloseChild);
 }
 
