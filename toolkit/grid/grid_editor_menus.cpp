@@ -5,6 +5,8 @@
 #include "toolkit/grid/grid_clipboard.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include <string>
 
@@ -16,26 +18,11 @@ namespace {
 constexpr int kGridEdKeyF3 = 0x72;
 constexpr int kGridEdKeyF12 = 0x7B;
 
-platform::MenuItemSpec gridEditorItem(const std::string& text, int id) {
-  platform::MenuItemSpec spec;
-  spec.text = text;
-  spec.id = id;
-  return spec;
-}
-
-platform::MenuItemSpec gridEditorSeparator() {
-  platform::MenuItemSpec spec;
-  spec.separator = true;
-  return spec;
-}
-
+// An item, a separator and a popup of the menus (text, id, separator, greyed, checked, popup, items).
+platform::MenuItemSpec gridEditorItem(const std::string& text, int id) { return {text, id, false, false, false, false, {}}; }
+const platform::MenuItemSpec kGridEditorSeparator{{}, 0, true, false, false, false, {}};
 platform::MenuItemSpec gridEditorPopup(const std::string& text, int id, std::vector<platform::MenuItemSpec> items) {
-  platform::MenuItemSpec spec;
-  spec.text = text;
-  spec.id = id;
-  spec.popup = true;
-  spec.items = std::move(items);
-  return spec;
+  return {text, id, false, false, false, true, std::move(items)};
 }
 
 // The item text with its shortcut when shortcuts are shown.
@@ -54,12 +41,12 @@ std::vector<platform::MenuItemSpec> gridEditorFileItems(const GridEditorSwitches
   }
   if (on.htmlAllowed) items.push_back(gridEditorItem("Save As &HTML", kGridEdSaveHtml));
   if (on.newAllowed || on.openAllowed || on.saveAllowed || on.saveAsAllowed || on.htmlAllowed) {
-    items.push_back(gridEditorSeparator());
+    items.push_back(kGridEditorSeparator);
   }
   if (on.printAllowed) {
     items.push_back(gridEditorItem(withKeys("&Print", "Ctrl+P", keys), kGridEdPrint));
     items.push_back(gridEditorItem("Prin&t Selection", kGridEdPrintSelection));
-    items.push_back(gridEditorSeparator());
+    items.push_back(kGridEditorSeparator);
   }
   items.push_back(gridEditorItem("E&xit", kGridEdExit));
   return items;
@@ -73,10 +60,10 @@ std::vector<platform::MenuItemSpec> gridEditorEditItems(const GridEditorSwitches
     items.push_back(gridEditorItem("&Paste\tCtrl+V", kGridEdPaste));
     items.push_back(gridEditorItem("&Delete\tDel", kGridEdDelete));
   }
-  items.push_back(gridEditorSeparator());
+  items.push_back(kGridEditorSeparator);
   items.push_back(gridEditorItem("Select &All", kGridEdSelectAll));
   if (!on.readOnly) {
-    items.push_back(gridEditorSeparator());
+    items.push_back(kGridEditorSeparator);
     items.push_back(gridEditorItem("&Sort", kGridEdSort));
   }
   if (on.rowCommands) {
@@ -92,7 +79,7 @@ std::vector<platform::MenuItemSpec> gridEditorSearchItems(const GridEditorSwitch
   if (on.findAllowed) {
     items.push_back(gridEditorItem(withKeys("&Find", "Ctrl+F", keys), kGridEdFind));
     items.push_back(gridEditorItem(withKeys("Find &Next", "F3", keys), kGridEdFindNext));
-    items.push_back(gridEditorSeparator());
+    items.push_back(kGridEditorSeparator);
   }
   items.push_back(gridEditorItem("&Goto Cell", kGridEdGotoCell));
   items.push_back(gridEditorItem("Goto Ro&w", kGridEdGotoRow));
@@ -100,23 +87,15 @@ std::vector<platform::MenuItemSpec> gridEditorSearchItems(const GridEditorSwitch
   return items;
 }
 
-struct GridEditorButton {
-  int command;
-  const char* tip;
-  const char* themeIcon;
-};
-
-void addGridEditorButton(platform::ToolbarSpec& spec, const GridEditorButton& button) {
-  spec.commands.push_back(button.command);
-  spec.tips.emplace_back(button.tip);
-  spec.themeIcons.emplace_back(button.themeIcon);
+// A toolbar button: its command, tooltip and the icon theme's image (a gap: command 0).
+void addGridEditorButton(platform::ToolbarSpec& spec, int command, const char* tip, const char* themeIcon) {
+  spec.commands.push_back(command);
+  spec.tips.emplace_back(tip);
+  spec.themeIcons.emplace_back(themeIcon);
 }
 
-struct GridEditorHelpText {
-  int command;
-  const char* text;
-};
-constexpr GridEditorHelpText kGridEditorHelpTexts[] = {
+// Status-bar help by command (or popup) identifier.
+constexpr std::pair<int, const char*> kGridEditorHelpTexts[] = {
     {kGridEdFilePopup, "Commands to Load and Save files"},
     {kGridEdEditPopup, "Commands for Editing and Sorting cells"},
     {kGridEdSearchPopup, "Commands for Searching and Navigation"},
@@ -217,17 +196,17 @@ platform::ToolbarSpec gridEditorToolbar(const GridEditorRecord& record) {
   const GridEditorSwitches& on = record.switches;
   constexpr int kImageSize = 16;
   platform::ToolbarSpec spec{kImageSize, kImageSize, {}, {}, {}, {}};
-  if (on.newAllowed) addGridEditorButton(spec, {kGridEdNew, "New", "document-new"});
-  if (on.openAllowed) addGridEditorButton(spec, {kGridEdOpen, "Open", "document-open"});
-  if (on.saveAllowed) addGridEditorButton(spec, {kGridEdSave, "Save", "document-save"});
-  if (on.printAllowed) addGridEditorButton(spec, {kGridEdPrint, "Print", "document-print"});
+  if (on.newAllowed) addGridEditorButton(spec, kGridEdNew, "New", "document-new");
+  if (on.openAllowed) addGridEditorButton(spec, kGridEdOpen, "Open", "document-open");
+  if (on.saveAllowed) addGridEditorButton(spec, kGridEdSave, "Save", "document-save");
+  if (on.printAllowed) addGridEditorButton(spec, kGridEdPrint, "Print", "document-print");
   if (on.findAllowed) {
-    addGridEditorButton(spec, {kGridEdFind, "Find", "edit-find"});
-    addGridEditorButton(spec, {0, "", ""});
+    addGridEditorButton(spec, kGridEdFind, "Find", "edit-find");
+    addGridEditorButton(spec, 0, "", "");
   }
-  if (!on.readOnly) addGridEditorButton(spec, {kGridEdCut, "Cut", "edit-cut"});
-  addGridEditorButton(spec, {kGridEdCopy, "Copy", "edit-copy"});
-  if (!on.readOnly) addGridEditorButton(spec, {kGridEdPaste, "Paste", "edit-paste"});
+  if (!on.readOnly) addGridEditorButton(spec, kGridEdCut, "Cut", "edit-cut");
+  addGridEditorButton(spec, kGridEdCopy, "Copy", "edit-copy");
+  if (!on.readOnly) addGridEditorButton(spec, kGridEdPaste, "Paste", "edit-paste");
   return spec;
 }
 
@@ -246,10 +225,9 @@ void greyGridEditorPopup(GridEditorRecord& record, platform::NativeMenu& menu, i
 }
 
 const char* gridEditorMenuHelp(int command) {
-  for (const GridEditorHelpText& help : kGridEditorHelpTexts) {
-    if (help.command == command) return help.text;
-  }
-  return nullptr;
+  const auto* found = std::find_if(std::begin(kGridEditorHelpTexts), std::end(kGridEditorHelpTexts),
+                                  [command](const auto& help) { return help.first == command; });
+  return found == std::end(kGridEditorHelpTexts) ? nullptr : found->second;
 }
 
 }  // namespace orva
