@@ -11,9 +11,11 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/qt/grid_simulation.h"
 #include "toolkit/dialog/dialogs.h"
@@ -78,8 +80,10 @@ void writeBenchFile() {
 GridEditorRecord& benchEditor() {
   static GridEditorRecord* record = [] {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // The program's resources (the window's client dialog among them) and the template grid.
     static const std::string text = benchResources();
-    static const std::array<EmbeddedFile, 1> files = {{{"bench_grid_editor.rc", text}}};
+    std::vector<EmbeddedFile> files(programResources().begin(), programResources().end());
+    files.push_back({"bench_grid_editor.rc", text});
     installResources(files);
     WindowOpen(kDefaultWindowFlags, 10, 10, 300, 200, 0);
     WDialogLoad(kHarness);
@@ -93,6 +97,11 @@ GridEditorRecord& benchEditor() {
     WGridWindowOpen(status, kTemplateGrid, mode, 0, kGridEdResizableRows | kGridEdHeadingsInFiles, -1, -1, {}, {});
     GridEditorRecord* opened = gridEditorRecord(window);
     YYGridWindowLoop(window);
+    static int editorWindow = window;
+    std::atexit([] {  // before the application object goes
+      WindowCloseChild(editorWindow);
+      WindowShutdown();
+    });
     return opened;
   }();
   YYWINSEL(record->window, 1);
