@@ -28,7 +28,8 @@ READING = "VCP0.32"
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join("build", "bench", "bench")
     os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
-    orva = orva_times(os.path.join(folder, "grid_editor_bench"))
+    # Run names "grid_editor/<computation>/real_time": the computation names the row.
+    orva = {name.split("/")[0]: times for name, times in orva_times(os.path.join(folder, "grid_editor_bench")).items()}
     with open(os.path.join(tempfile.gettempdir(), "orva_grid_editor_bench.csv"), "rb") as file:
         data = file.read()
     frame = pandas.read_csv(io.BytesIO(data))
