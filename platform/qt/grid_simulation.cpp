@@ -167,6 +167,8 @@ void simulateGridTyping(NativeGrid& grid, std::string_view text) {
   }
 }
 
+void* gridKeyTarget(NativeGrid& grid) { return keyTarget(widgetOf(grid)); }
+
 void simulateCellMouse(NativeGrid& grid, SimulatedMouse action, int button, int x, int y, bool shift) {
   GridWidget& widget = widgetOf(grid);
   activate(widget);

@@ -36,6 +36,8 @@ std::vector<std::string> gridRowLabelsShown(NativeGrid& grid);
 void simulateGridFocus(NativeGrid& grid);
 // A key pressed where the focus is in the grid (its editor when nothing in it has the focus).
 void simulateGridKey(NativeGrid& grid, GridKey key, bool shift = false, bool ctrl = false);
+// The widget that takes the grid's keys (its editor when it has one), for simulateKeyOn.
+void* gridKeyTarget(NativeGrid& grid);
 // The text typed into the editor where its caret is.
 void simulateGridTyping(NativeGrid& grid, std::string_view text);
 // The mouse on the cell area at its pixel (x, y): button 1 left, 3 right; a right press also asks

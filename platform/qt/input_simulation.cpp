@@ -89,6 +89,7 @@ KeyFacts keyFacts(SimulatedKey key, char character) {
     case SimulatedKey::Enter: return {Qt::Key_Enter, "\r"};
     case SimulatedKey::Escape: return {Qt::Key_Escape, "\x1b"};
     case SimulatedKey::F1: return {Qt::Key_F1, ""};
+    case SimulatedKey::F3: return {Qt::Key_F3, ""};
     case SimulatedKey::F12: return {Qt::Key_F12, ""};
     case SimulatedKey::Shift: return {Qt::Key_Shift, ""};
     case SimulatedKey::Control: return {Qt::Key_Control, ""};

@@ -23,7 +23,7 @@ void simulateWheel(NativeWindow& window, int x, int y, int steps);
 
 enum class SimulatedKey {
   Up, Down, Left, Right, PageUp, PageDown, Home, End, Insert, Delete, Tab, Return, Enter,
-  Escape, F1, F12, Shift, Control, Letter, Digit,
+  Escape, F1, F3, F12, Shift, Control, Letter, Digit,
 };
 
 // A key press; Letter and Digit type the character given. keypad marks a key of the numeric

@@ -278,6 +278,11 @@ PrinterFigures defaultPrinterFigures() {
   const QRect paper = printer.pageLayout().fullRectPixels(printer.resolution());
   figures.paperWidthPixels = paper.width();
   figures.paperHeightPixels = paper.height();
+  const QRect paint = printer.pageLayout().paintRectPixels(printer.resolution());
+  figures.offsetLeft = paint.left() - paper.left();
+  figures.offsetTop = paint.top() - paper.top();
+  figures.offsetRight = paper.right() - paint.right();
+  figures.offsetBottom = paper.bottom() - paint.bottom();
   const QSize points = printer.pageLayout().pageSize().sizePoints();
   figures.paperWidthPoints = points.width();
   figures.paperHeightPoints = points.height();

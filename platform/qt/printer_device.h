@@ -28,6 +28,11 @@ struct PrinterFigures {
   int dpiX = 0;
   int dpiY = 0;
   int colours = 0;
+  // How far the printable area lies inside the paper's edges (portrait), pixels.
+  int offsetLeft = 0;
+  int offsetTop = 0;
+  int offsetRight = 0;
+  int offsetBottom = 0;
 };
 PrinterFigures defaultPrinterFigures();
 

@@ -26,7 +26,7 @@ bool combinable(unsigned int style) {
 
 }  // namespace
 
-void combineDialogWithWindow(int window, int dialogId, bool hidden, std::string_view routine) {
+void combineDialogWithWindow(int window, int dialogId, bool hidden, std::string_view routine, int instanceId) {
   if (dialogId <= 0 || !windowIsOpen(window)) return;
   const auto found = resources().dialogs.find(dialogId);
   if (found == resources().dialogs.end()) {
@@ -37,13 +37,14 @@ void combineDialogWithWindow(int window, int dialogId, bool hidden, std::string_
     WErrorReport(kErrorWrongStyle, routine);
     return;
   }
+  const int loaded = instanceId != 0 ? instanceId : dialogId;
   int result = dialogId;
-  WDialogCreate(result, dialogId, window, true);
+  WDialogCreate(result, loaded, window, true);
   if (result < 0) {
     WErrorReport(result == kCreateTableFull ? kErrorTooManyDialogs : kErrorCreation, routine);
     return;
   }
-  if (const LoadedDialog* combined = loadedDialog(dialogId); combined != nullptr && combined->record.combinedWindow == window) {
+  if (const LoadedDialog* combined = loadedDialog(loaded); combined != nullptr && combined->record.combinedWindow == window) {
     windowSlot(window).combinedDialog = combined->native.get();
   }
   const platform::NativeWindow& frame = *windowSlot(window).native;
@@ -52,7 +53,7 @@ void combineDialogWithWindow(int window, int dialogId, bool hidden, std::string_
     int mode = kDialogModeless;
     YYDialogShow(0, 0, 0, 0, mode, 0, kShowCombined);
   }
-  dialogTable().currentDialog = dialogId;
+  dialogTable().currentDialog = loaded;
 }
 
 }  // namespace orva

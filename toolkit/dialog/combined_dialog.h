@@ -10,7 +10,8 @@ namespace orva {
 
 // Loads dialogId into window's client area and, unless the window opens hidden, shows it there.
 // Failures are reported under routine and leave the window without a dialog: 1007 without such a
-// template, 1045 when the template is not a child control without caption and system menu.
-void combineDialogWithWindow(int window, int dialogId, bool hidden, std::string_view routine);
+// template, 1045 when the template is not a child control without caption and system menu. The
+// loaded dialog's identifier is instanceId (0: dialogId), so one template may serve several windows.
+void combineDialogWithWindow(int window, int dialogId, bool hidden, std::string_view routine, int instanceId = 0);
 
 }  // namespace orva

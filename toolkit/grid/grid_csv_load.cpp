@@ -24,6 +24,7 @@ namespace {
 constexpr int kErrorTooMuchData = 1054;  // "Data file contains more rows or columns than grid field"
 constexpr int kErrorNoSuchOption = 1055;  // "Unable to match value from file with menu cell option"
 constexpr std::int32_t kReadChunk = 65536;
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 // The file's characters; false after a failed open or read (reported).
 bool readWholeFile(std::string_view name, std::string& contents) {
@@ -166,6 +167,10 @@ void WGridLoad(int fieldId, std::string_view fileName, std::optional<int> growth
   if (grid == nullptr) return;
   std::string contents;
   if (!readWholeFile(fileName, contents)) return;
+  // A file saved by a spreadsheet may start with UTF-8's byte-order mark, which is no text of its.
+  if (contents.starts_with(kUtf8ByteOrderMark)) contents.erase(0, kUtf8ByteOrderMark.size());
+  // Blank lines at the end of the file make no rows.
+  contents.erase(std::min(contents.find_last_not_of("\r\n") + 1, contents.size()));
   CsvLoader loader(*grid, fieldId, growth.has_value() && *growth == 1,
                    options.has_value() && (*options & kCsvHeadings) != 0);
   {

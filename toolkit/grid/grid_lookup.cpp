@@ -4,12 +4,18 @@
 
 #include "toolkit/core/error_report.h"
 #include "toolkit/dialog/dialog_table.h"
+#include "toolkit/grid/grid_editor_window.h"
 
 namespace orva {
 
 GridWindow* gridOfField(int fieldId, int& status) {
   status = kErrorInvalidField;
-  if (fieldId == 0) return nullptr;
+  if (fieldId == 0) {
+    const GridEditorRecord* editor = gridEditorRecord(windowTable().current);
+    GridWindow* grid = editor == nullptr ? nullptr : gridEditorGrid(*editor);
+    if (grid != nullptr) status = 0;
+    return grid;
+  }
   const LoadedDialog* dialog = currentDialog();
   if (dialog == nullptr) {
     status = kErrorNoCurrentDialog;

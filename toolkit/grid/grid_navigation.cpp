@@ -4,6 +4,7 @@
 
 #include "toolkit/dialog/dialog_procedure.h"
 #include "toolkit/grid/grid_editor.h"
+#include "toolkit/grid/grid_editor_window.h"
 #include "toolkit/grid/grid_layout.h"
 #include "toolkit/grid/grid_scrolling.h"
 #include "toolkit/grid/grid_selection.h"
@@ -49,6 +50,7 @@ void YYGridSetCurrent(GridWindow& grid, int column, int row, bool takeFocus, boo
   r.currentColumn = column;
   r.currentRow = row;
   YYGridEditorOpen(grid);
+  gridEditorCellMoved(grid);
   if (takeFocus) {
     gridTakeFocus(grid);
   } else if (grid.native.hasFocusInside()) {

@@ -32,7 +32,18 @@ void setOrientation(GridPrintSettings& s, int value) {
   }
 }
 
+GridPageSetupRunner& pageSetupRunner() {
+  static GridPageSetupRunner runner = nullptr;
+  return runner;
+}
+
 }  // namespace
+
+void setGridPageSetupRunner(GridPageSetupRunner runner) { pageSetupRunner() = runner; }
+
+void runGridPageSetup(int units, int index) {
+  if (pageSetupRunner() != nullptr) pageSetupRunner()(units, index);
+}
 
 void YYGridPrintDefaults() {
   if (records()[0].prepared) return;

@@ -17,6 +17,7 @@ struct GridPrintSettings {
   int marginBottom = 1000;
   bool landscape = false;
   std::array<int, 4> printable{};  // left, right, top, bottom of the last print, printer pixels
+  std::array<int, 4> minimumMargins{};  // left, top, right, bottom the printer cannot print on
   int scale = 100;                 // percent
   // 1 ruled rows, 2 lines between columns, 3 headings and labels on every page, 4 text colours,
   // 5 background colours.
@@ -26,6 +27,9 @@ struct GridPrintSettings {
   std::string pdfFile;
   bool prepared = false;
 };
+
+// Page values are thousandths of an inch, or hundredths of a millimetre once a page set-up asked for
+// them (unitsPerInch 2540).
 
 // Record 1, or record 2 for any other index; the defaults are fetched on first use.
 GridPrintSettings& gridPrintSettings(int index);
@@ -42,5 +46,11 @@ void YYGridPrintOptionsSet(const std::array<int, 5>& options, int scale, int ind
 // 2 tall, 3 wide. Other codes and orientations change nothing.
 void YYGridPageInfo(int code, int& value, int index);
 void YYGridPageSetInfo(int code, int value, int index);
+
+// The page set-up dialog of a record (YYGridPageSetup of the hardcopy layer, which hands it down
+// when it joins); nothing before that.
+using GridPageSetupRunner = void (*)(int units, int index);
+void setGridPageSetupRunner(GridPageSetupRunner runner);
+void runGridPageSetup(int units, int index);
 
 }  // namespace orva

@@ -3,6 +3,7 @@
 #include "base/fixed_text.h"
 #include "toolkit/core/error_report.h"
 #include "toolkit/grid/grid_cells.h"
+#include "toolkit/grid/grid_editor_window.h"
 #include "toolkit/grid/grid_lookup.h"
 #include "toolkit/grid/grid_operations.h"
 #include "toolkit/grid/grid_repaint.h"
@@ -137,6 +138,12 @@ int WInfoGridCell(int fieldId, int column, int row, int infoCode) {
 }
 
 int WGridQuery(int fieldId, int code) {
+  if (fieldId == kClosedGridEditor) {
+    const ClosedGridEditorState& closed = closedGridEditorState();
+    if (!closed.valid) return 0;
+    if (code == 6) return closed.modified == 0 ? 1 : 0;
+    return code == 7 ? closed.changed : 0;
+  }
   int status = 0;
   const GridWindow* grid = gridOfField(fieldId, status);
   return grid == nullptr ? 0 : GridQueryInfo(*grid, code);

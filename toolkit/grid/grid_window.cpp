@@ -64,12 +64,14 @@ void gridWindowCreate(platform::NativeGrid& native, int dialogId, int fieldId) {
   if ((native.style() & kGridKeepsHeight) == 0) {
     native.setWindowHeight((record.rowHeight - 1) * record.pageRows + record.frameHeight + 1 + (headings ? 2 : 0));
   }
-  if (headings) {
-    record.headingHeight = record.rowHeight + 1;
-    native.placeHeading({0, 0, native.clientWidth(), record.headingHeight});
-    --record.pageRows;
-  }
+  if (headings) gridHeadingMake(*window);
   native.attach(std::move(window));
+}
+
+void gridHeadingMake(GridWindow& grid) {
+  grid.record.headingHeight = grid.record.rowHeight + 1;
+  grid.native.placeHeading({0, 0, grid.native.clientWidth(), grid.record.headingHeight});
+  --grid.record.pageRows;
 }
 
 int GridWindow::notice(const platform::GridNotice& notice) {

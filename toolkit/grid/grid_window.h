@@ -47,6 +47,9 @@ class GridWindow final : public GridField {
 // window to whole rows (unless it keeps its height) and makes its heading strip (style 0x200).
 void gridWindowCreate(platform::NativeGrid& native, int dialogId, int fieldId);
 
+// Makes the heading strip of a grid window that had none: the cell area begins a row lower.
+void gridHeadingMake(GridWindow& grid);
+
 // Gives the dialog layer gridWindowCreate as the maker of its grid fields (again: no change).
 void installGridFieldMaker();
 

@@ -1,6 +1,7 @@
 #pragma once
 // The program's grids: grid fields of its dialogs, named by their field identifier in the current
-// dialog (0 names the grid of the current grid editor window, which this program never opens).
+// dialog (0 names the grid of the current window when it is a grid editor window; -2 the final
+// state of the last modal grid editor window that closed, for WGridQuery codes 6 and 7).
 // Columns and rows count from 1. Failures are reported through WErrorReport under the routine's
 // name: 1005 no current dialog, 1006 not a grid, 1017 a column or row outside the grid, 1018 a
 // count beyond the grid, 1111 a column of a kind the routine does not take, 1009 a value outside
@@ -39,6 +40,7 @@ int WInfoGridCell(int fieldId, int column, int row, int infoCode);
 // selection's first column and row and last column and row (0 none), 14 grid editor options (0),
 // 15 rows shown, 16 column templates; 0 for other codes and on failure (which is not reported).
 int WGridQuery(int fieldId, int code);
+inline constexpr int kClosedGridEditor = -2;
 // column := value >> 18, row := value & 0x3FFFF; returns the row.
 int WGridEventCell(int value, int& column, int& row);
 

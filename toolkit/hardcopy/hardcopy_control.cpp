@@ -10,8 +10,10 @@
 #include "toolkit/graphics/printer_context.h"
 #include "toolkit/graphics/state_init.h"
 #include "toolkit/graphics/text_state.h"
+#include "toolkit/grid/grid_print_settings.h"
 #include "toolkit/hardcopy/device_types.h"
 #include "toolkit/hardcopy/driver_table.h"
+#include "toolkit/hardcopy/grid_page_setup.h"
 #include "toolkit/hardcopy/hardcopy_options.h"
 #include "toolkit/hardcopy/hardcopy_state.h"
 #include "toolkit/hardcopy/print_command.h"
@@ -147,6 +149,7 @@ int printerTypeFourthDigit() {
 void joinHardcopyLayer() {
   graphicsDevices().hardcopy = &driverDispatchDevice();
   setHardcopyReset(YYHardcopyReset);
+  setGridPageSetupRunner(YYGridPageSetup);
   if (hardcopyState().types.printerType != 0) return;  // selected before
   const ToolkitState& toolkit = toolkitState();
   YYPrinterSelect(toolkit.printerType);

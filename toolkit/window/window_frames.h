@@ -25,6 +25,8 @@ int openChildFrame(int flags, int x, int y, int width, int height, int menu, con
                    std::string_view title, int parent, int colour);
 // Windows inside or owned by window n, at any depth, the deepest last.
 std::vector<int> windowDependants(int n);
+// Whether a window lives inside window n's client area.
+bool hasWindowsInside(int n);
 // Closes window n's frame (the dialogs inside it are gone already); the windows that return to it
 // return where it returned.
 void closeWindowFrame(int n);

@@ -233,6 +233,13 @@ void closeWindowFrame(int n) {
 
 bool windowHasCombinedDialog(int window) { return windowIsOpen(window) && windowSlot(window).combinedDialog != nullptr; }
 
+bool hasWindowsInside(int n) {
+  const std::vector<int> dependants = windowDependants(n);
+  return std::any_of(dependants.begin(), dependants.end(), [n](int d) {
+    return windowSlot(d).parent == n && (windowSlot(d).flags & kWindowInsideParent) != 0;
+  });
+}
+
 void fitCombinedDialog(int window, int width, int height) {
   if (!windowHasCombinedDialog(window)) return;
   platform::NativeDialog& dialog = *windowSlot(window).combinedDialog;
