@@ -5,6 +5,7 @@
 #include "toolkit/dialog/dialog_table.h"
 #include "toolkit/editor/editor_files.h"
 #include "toolkit/editor/editor_menus.h"
+#include "toolkit/editor/editor_positions.h"
 #include "toolkit/editor/editor_keys.h"
 #include "toolkit/editor/editor_window.h"
 #include "toolkit/window/menus.h"
@@ -46,8 +47,11 @@ bool EditorWindow::keyPressed(platform::EditorPart part, const platform::EditorK
   return part == platform::EditorPart::CommandLine ? YYEditCommandLineProc(record, key) : editorTextKey(record, key);
 }
 
-void EditorWindow::textChanged() {
+void EditorWindow::textChanged() { editorTextChanged(record); }
+
+void editorTextChanged(EditorRecord& record) {
   platform::NativeEditor& control = *record.control;
+  invalidatePositionCache(record);
   platform::NativeWindow& native = editorNativeWindow(record);
   native.setToolbarButtons(kEditUndo, 1, control.canUndo());
   native.setToolbarButtons(kEditRedo, 1, control.canRedo());
