@@ -18,7 +18,6 @@ namespace orva::platform {
 
 namespace {
 
-constexpr double kTwipsPerPoint = 20.0;
 constexpr double kPointsPerScreenPixel = 72.0 / 96.0;
 
 double fontPoints(const QFont& font) {
@@ -85,7 +84,7 @@ bool hasBullets(const QTextBlock& block) {
   return list != nullptr && list->format().style() == QTextListFormat::ListDisc;
 }
 
-EditorAlignment alignmentOf(const QTextBlock& block) {
+EditorAlignment paragraphAlignmentOf(const QTextBlock& block) {
   const Qt::Alignment horizontal = block.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
   if (horizontal & Qt::AlignHCenter) return EditorAlignment::Centre;
   if (horizontal & Qt::AlignRight) return EditorAlignment::Right;
@@ -182,10 +181,10 @@ EditorParaFormat rangeParaFormat(const QTextDocument& document, int start, int e
   if (blocks.empty()) return format;
   format.mask = kParagraphBullets | kParagraphAlignment;
   format.bullets = hasBullets(blocks.front());
-  format.alignment = alignmentOf(blocks.front());
+  format.alignment = paragraphAlignmentOf(blocks.front());
   for (const QTextBlock& block : blocks) {
     if (hasBullets(block) != format.bullets) format.mask &= ~kParagraphBullets;
-    if (alignmentOf(block) != format.alignment) format.mask &= ~kParagraphAlignment;
+    if (paragraphAlignmentOf(block) != format.alignment) format.mask &= ~kParagraphAlignment;
   }
   return format;
 }

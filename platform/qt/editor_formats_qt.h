@@ -12,6 +12,9 @@
 
 namespace orva::platform {
 
+inline constexpr double kTwipsPerPoint = 20.0;
+inline constexpr double kTwipsPerInch = 1440.0;
+
 // The character property that marks protected text.
 inline constexpr int kEditorProtectedProperty = QTextFormat::UserProperty + 1;
 

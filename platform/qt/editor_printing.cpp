@@ -24,11 +24,9 @@ namespace orva::platform {
 
 namespace {
 
-constexpr double kTwipsPerInch = 1440.0;
-constexpr double kThousandthsPerInch = 1000.0;
+constexpr double kMarginThousandthsPerInch = 1000.0;
 // The document is laid out at the screen's logical resolution and drawn scaled to the printer's.
 constexpr double kLayoutPixelsPerInch = 96.0;
-constexpr double kTwipsPerPoint = 20.0;
 
 bool printsToFile(const std::string& pdfFile) { return !pdfFile.empty() || QPrinterInfo::availablePrinters().isEmpty(); }
 
@@ -48,7 +46,7 @@ PrinterMinimumMargins printerMinimumMargins(const std::string& pdfFile) {
   QPageLayout layout = printer.pageLayout();
   layout.setUnits(QPageLayout::Inch);
   const QMarginsF inches = layout.minimumMargins();
-  const auto thousandths = [](double value) { return static_cast<int>(value * kThousandthsPerInch); };
+  const auto thousandths = [](double value) { return static_cast<int>(value * kMarginThousandthsPerInch); };
   margins = {thousandths(inches.left()), thousandths(inches.top()), thousandths(inches.right()), thousandths(inches.bottom())};
   return margins;
 }

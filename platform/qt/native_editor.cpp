@@ -606,7 +606,9 @@ std::string QtEditor::rangeText(int start, int end, std::string_view lineEnd) co
   cursor.setPosition(clamped(start));
   cursor.setPosition(std::max(clamped(start), clamped(end)), QTextCursor::KeepAnchor);
   QString text = cursor.selectedText();
-  text.replace(QChar::ParagraphSeparator, QString::fromLatin1(lineEnd.data(), static_cast<qsizetype>(lineEnd.size())));
+  const QString breaks = QString::fromLatin1(lineEnd.data(), static_cast<qsizetype>(lineEnd.size()));
+  text.replace(QChar::ParagraphSeparator, breaks);
+  text.replace(QChar::LineSeparator, breaks);
   text.replace(QChar::Nbsp, u' ');
   return toWindows1252(text);
 }

@@ -9,6 +9,9 @@
 #include "toolkit/core/message_box.h"
 #include "toolkit/core/os_layer.h"
 #include "toolkit/editor/editor_buffers.h"
+#include "toolkit/editor/editor_formatting.h"
+#include "toolkit/editor/editor_positions.h"
+#include "toolkit/editor/rtf_codec.h"
 #include "toolkit/editor/editor_window.h"
 #include "toolkit/window/standard_dialogs.h"
 #include "toolkit/window/window_table.h"
@@ -156,15 +159,12 @@ bool chooseEditorFile(EditorRecord& record, bool save, std::string& name, int& f
 }
 
 int YYEditLoad(EditorRecord& record, bool initial) {
-  if (editorHoldsRichTextFile(record)) {
-    editorFeatureNotAvailable(record, "Reading rich-text files");
-    return 0;
-  }
+  const bool richText = editorHoldsRichTextFile(record);
   const bool quiet = initial && record.switches.quietLoad;
   std::string bytes;
   bool opened = false;
   int error = readEditorFile(record.fileName, record.textLimit, bytes, opened);
-  if (error == 0) {
+  if (error == 0 && !richText) {
     if (!bytes.empty() && bytes.back() == kEditorFileEnd) bytes.pop_back();
     std::replace(bytes.begin(), bytes.end(), '\0', ' ');
     std::size_t breaks = 0;
@@ -181,25 +181,29 @@ int YYEditLoad(EditorRecord& record, bool initial) {
   }
   record.protection = 0;
   YYEditClear(record);
-  record.control->loadText(bytes);
+  if (richText) {
+    record.control->loadRuns(ReadRtf(bytes));
+  } else {
+    // The control never reads a text as RTF, so a text starting "{\rtf1" shows as it is.
+    record.control->loadText(bytes);
+  }
+  invalidatePositionCache(record);
   record.control->scrollCaretIntoView();
   YYEditResetUndo(record);
   YYEditSetModified(record, 1, 0);
   YYEditCaption(record.window);
   bufferWord(record.bookmark, record.currentBuffer) = -1;
   record.protection = 1;
+  YYEditFormatButtons(record);
   return 1;
 }
 
 int YYEditSave(EditorRecord& record, bool ask) {
   if ((ask || record.fileName.empty()) && !chooseEditorSaveName(record)) return 0;
-  if (editorHoldsRichTextFile(record)) {
-    editorFeatureNotAvailable(record, "Writing rich-text files");
-    return 0;
-  }
+  const std::string bytes = editorHoldsRichTextFile(record) ? WriteRtf(record.control->runs()) : record.control->text("\r\n");
   if (record.switches.backup) YYFileCopy(record.fileName, record.fileName + ".bak");
   bool made = false;
-  if (const int error = writeEditorFile(record.fileName, record.control->text("\r\n"), made); error != 0) {
+  if (const int error = writeEditorFile(record.fileName, bytes, made); error != 0) {
     if (made) {
       warnInEditor(record, editorSystemText(error), "Write Error");
     } else {

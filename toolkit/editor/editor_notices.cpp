@@ -4,6 +4,7 @@
 #include "platform/qt/native_menu.h"
 #include "toolkit/dialog/dialog_table.h"
 #include "toolkit/editor/editor_files.h"
+#include "toolkit/editor/editor_formatting.h"
 #include "toolkit/editor/editor_menus.h"
 #include "toolkit/editor/editor_positions.h"
 #include "toolkit/editor/editor_keys.h"
@@ -74,6 +75,7 @@ void EditorWindow::selectionChanged() {
   platform::NativeWindow& native = editorNativeWindow(record);
   native.setToolbarButtons(kEditCut, 1, selected && control.selectionUnprotected());
   native.setToolbarButtons(kEditCopy, 1, selected);
+  YYEditFormatButtons(record);
   if (!record.statusBar) return;
   const int line = control.lineOf(end);
   char text[64];

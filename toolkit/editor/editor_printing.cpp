@@ -15,7 +15,7 @@ namespace orva {
 
 namespace {
 
-constexpr int kTwipsPerInch = 1440;
+constexpr int kRenderTwipsPerInch = 1440;
 constexpr int kDefaultMargin = 1000;  // thousandths of an inch
 // The page set-up's factor between thousandths of an inch and hundredths of a millimetre.
 constexpr double kInchesToMillimetres = 2.54065;
@@ -107,12 +107,12 @@ EditorRenderRect editorRenderRect(const EditorPageSlot& slot) {
   const GridPrintSettings& page = slot.page;
   const int units = page.unitsPerInch;
   EditorRenderRect rect;
-  rect.left = (page.marginLeft - slot.minimum[0]) * kTwipsPerInch / units;
-  rect.top = (page.marginTop - slot.minimum[1]) * kTwipsPerInch / units;
-  rect.right = (page.paperWidth - page.marginRight - slot.minimum[2]) * kTwipsPerInch / units;
-  rect.bottom = (page.paperHeight - page.marginBottom - slot.minimum[3]) * kTwipsPerInch / units;
-  rect.pageWidth = page.paperWidth * kTwipsPerInch / units;
-  rect.pageHeight = page.paperHeight * kTwipsPerInch / units;
+  rect.left = (page.marginLeft - slot.minimum[0]) * kRenderTwipsPerInch / units;
+  rect.top = (page.marginTop - slot.minimum[1]) * kRenderTwipsPerInch / units;
+  rect.right = (page.paperWidth - page.marginRight - slot.minimum[2]) * kRenderTwipsPerInch / units;
+  rect.bottom = (page.paperHeight - page.marginBottom - slot.minimum[3]) * kRenderTwipsPerInch / units;
+  rect.pageWidth = page.paperWidth * kRenderTwipsPerInch / units;
+  rect.pageHeight = page.paperHeight * kRenderTwipsPerInch / units;
   return rect;
 }
 
@@ -136,8 +136,8 @@ int YYEditPrint(EditorRecord& record, bool selectionOnly, int slot, int start, i
   request.documentName = interactive ? record.fileName : std::string(documentName);
   if (request.documentName.empty()) request.documentName = "Untitled";
   // The printer draws from the paper's corner: the rectangle moves by the unprintable edges.
-  const int originX = kept.minimum[0] * kTwipsPerInch / kept.page.unitsPerInch;
-  const int originY = kept.minimum[1] * kTwipsPerInch / kept.page.unitsPerInch;
+  const int originX = kept.minimum[0] * kRenderTwipsPerInch / kept.page.unitsPerInch;
+  const int originY = kept.minimum[1] * kRenderTwipsPerInch / kept.page.unitsPerInch;
   request.left = rect.left + originX;
   request.top = rect.top + originY;
   request.right = rect.right + originX;
