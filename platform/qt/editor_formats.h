@@ -96,5 +96,11 @@ struct EditorFontChoice {
 // for the person, except on the offscreen platform, where nobody can answer it: cancelled.
 using FontDialogAnswer = std::function<void(void* dialog)>;
 void setFontDialogAnswer(FontDialogAnswer answer);
+// What an answer does with the open dialog: reads and sets the font shown, ends it (OK or
+// Cancel), and finds its frame on the screen (x, y, width, height in pixels).
+EditorFontChoice fontDialogFont(void* dialog);
+void setFontDialogFont(void* dialog, const EditorFontChoice& font);
+void endFontDialog(void* dialog, bool ok);
+void fontDialogFrame(void* dialog, int& x, int& y, int& width, int& height);
 
 }  // namespace orva::platform

@@ -5,7 +5,6 @@
 #include "platform/qt/pdf_printer.h"
 #include "platform/qt/qt_text.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QFontDialog>
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -103,25 +102,63 @@ int printDocument(const QTextDocument& document, const EditorPrintRequest& reque
 
 void setFontDialogAnswer(FontDialogAnswer answer) { fontDialogAnswer() = std::move(answer); }
 
+namespace {
+
+QFont qtFontOf(const EditorFontChoice& choice) {
+  QFont font(fromWindows1252(choice.face));
+  font.setPointSizeF(choice.twips / kTwipsPerPoint);
+  font.setBold((choice.effects & kEffectBold) != 0);
+  font.setItalic((choice.effects & kEffectItalic) != 0);
+  font.setUnderline((choice.effects & kEffectUnderline) != 0);
+  font.setStrikeOut((choice.effects & kEffectStrikeOut) != 0);
+  return font;
+}
+
+void takeQtFont(const QFont& font, EditorFontChoice& choice) {
+  choice.face = toWindows1252(font.family());
+  choice.twips = static_cast<int>(std::lround(font.pointSizeF() * kTwipsPerPoint));
+  choice.effects = (font.bold() ? kEffectBold : 0) | (font.italic() ? kEffectItalic : 0) |
+                   (font.underline() ? kEffectUnderline : 0) | (font.strikeOut() ? kEffectStrikeOut : 0);
+}
+
+}  // namespace
+
+EditorFontChoice fontDialogFont(void* dialog) {
+  EditorFontChoice choice;
+  takeQtFont(static_cast<QFontDialog*>(dialog)->currentFont(), choice);
+  return choice;
+}
+
+void setFontDialogFont(void* dialog, const EditorFontChoice& font) {
+  static_cast<QFontDialog*>(dialog)->setCurrentFont(qtFontOf(font));
+}
+
+void endFontDialog(void* dialog, bool ok) {
+  auto* fonts = static_cast<QFontDialog*>(dialog);
+  if (ok) {
+    fonts->accept();
+  } else {
+    fonts->reject();
+  }
+}
+
+void fontDialogFrame(void* dialog, int& x, int& y, int& width, int& height) {
+  const QRect frame = static_cast<QFontDialog*>(dialog)->frameGeometry();
+  x = frame.x();
+  y = frame.y();
+  width = frame.width();
+  height = frame.height();
+}
+
 bool runFontDialog(QWidget* owner, EditorFontChoice& choice) {
   const FontDialogAnswer answer = fontDialogAnswer();
   if (!answer && QGuiApplication::platformName() == QLatin1String("offscreen")) return false;
-  QFont initial(fromWindows1252(choice.face));
-  initial.setPointSizeF(choice.twips / kTwipsPerPoint);
-  initial.setBold((choice.effects & kEffectBold) != 0);
-  initial.setItalic((choice.effects & kEffectItalic) != 0);
-  initial.setUnderline((choice.effects & kEffectUnderline) != 0);
-  initial.setStrikeOut((choice.effects & kEffectStrikeOut) != 0);
-  QFontDialog dialog(initial, owner);
+  QFontDialog dialog(qtFontOf(choice), owner);
   dialog.setOption(QFontDialog::DontUseNativeDialog);
   dialog.setOption(QFontDialog::ScalableFonts);
   if (answer) QTimer::singleShot(0, &dialog, [&dialog, &answer] { answer(&dialog); });
   if (dialog.exec() != QDialog::Accepted) return false;
-  const QFont chosen = dialog.selectedFont();
-  choice.face = toWindows1252(chosen.family());
-  choice.twips = static_cast<int>(std::lround(chosen.pointSizeF() * kTwipsPerPoint));
-  choice.effects = (chosen.bold() ? kEffectBold : 0) | (chosen.italic() ? kEffectItalic : 0) |
-                   (chosen.underline() ? kEffectUnderline : 0) | (chosen.strikeOut() ? kEffectStrikeOut : 0);
+  takeQtFont(dialog.selectedFont(), choice);
   return true;
 }
 

@@ -37,7 +37,7 @@ PrintedWords printedWords(const std::filesystem::path& pdf) {
   words.text = testing_support::pdfText(pdf);
   words.pages = static_cast<int>(std::count(words.text.begin(), words.text.end(), '\f'));
   const testing_support::ToolRun boxes = runTool("pdftotext -bbox " + quoted(pdf) + " -", pdf.parent_path());
-  const std::regex word(R"(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)")");
+  const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)")re");
   for (auto it = std::sregex_iterator(boxes.out.begin(), boxes.out.end(), word); it != std::sregex_iterator(); ++it) {
     if (words.firstLeft < 0) {
       words.firstLeft = std::stod((*it)[1]);

@@ -4,6 +4,9 @@
 // close request that asks about every modified buffer.
 
 #include "tests/toolkit/editor/editor_fixture.h"
+#include "toolkit/dialog/dialog_script.h"
+#include "toolkit/dialog/dialogs.h"
+#include "toolkit/hardcopy/page_setup.h"
 #include "toolkit/window/menus.h"
 #include "toolkit/window/standard_dialogs.h"
 
@@ -95,7 +98,9 @@ TEST_F(EditorProcedure, TheWindowsKeysChooseTheEditorsCommands) {
   const int browser = openEditor(kEditorReadOnly);
   pressCtrl(browser, 'n');
   pressCtrl(browser, 'h');
-  EXPECT_EQ(boxes.shown().size(), 1U) << "a browser has no New and no Replace";
+  EXPECT_EQ(record(browser).bufferCount, 1) << "a browser has no New";
+  EXPECT_EQ(record(browser).findDialog, nullptr) << "and no Replace";
+  EXPECT_TRUE(boxes.shown().empty());
   EXPECT_TRUE(menuEvents().empty());
 }
 
@@ -328,7 +333,7 @@ TEST_F(EditorProcedure, CommandsReachTheirRoutinesAndProgramPrintingOnlyTellsThe
     bool event;
     bool findDialog;  // the Find or Replace dialog opens
   };
-  // Nobody answers the page set-up or the font dialog here: both are cancelled.
+  // The page set-up is cancelled; nobody answers the font dialog here, which is then cancelled.
   const Case cases[] = {
       {0, kEditFind, 0, nullptr, false, true},
       {0, kEditFindNext, 0, "End of text reached", false, false},
@@ -344,6 +349,8 @@ TEST_F(EditorProcedure, CommandsReachTheirRoutinesAndProgramPrintingOnlyTellsThe
   };
   for (const Case& row : cases) {
     MessageBoxScript boxes;
+    DialogScript pageSetUp;
+    pageSetUp.whileShown(kPageSetupDialog).press(kDialogButtonCancel);
     const int window = openWindow();
     ASSERT_EQ(createEditor(row.flags, {}, 2, kListingMenu), kEditorCreated);
     typeText(window, "text");

@@ -10,8 +10,6 @@
 #include "toolkit/editor/editor_printing.h"
 #include "toolkit/editor/editor_search.h"
 
-#include <QWidget>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -34,13 +32,17 @@ TEST_F(X11RichEditor, TheFormattedEditorItsDialogsAndAPrintedPageArePhotographed
       {kFormattedShot, kReplaceShot, kFontShot, kPageShot});
 }
 
-// The part of the screen a widget covers, with a margin.
-bool photographWidget(const QWidget& widget, const std::filesystem::path& file) {
+// The part of the screen the font dialog covers, with a margin.
+bool photographFontDialog(void* dialog, const std::filesystem::path& file) {
   std::string import;
   if (platform::findProgram("import", import) != 0) return false;
-  const QRect frame = widget.frameGeometry();
-  const std::string crop = std::to_string(frame.width() + 16) + "x" + std::to_string(frame.height() + 16) + "+" +
-                           std::to_string(std::max(frame.x() - 8, 0)) + "+" + std::to_string(std::max(frame.y() - 8, 0));
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  platform::fontDialogFrame(dialog, x, y, width, height);
+  const std::string crop = std::to_string(width + 16) + "x" + std::to_string(height + 16) + "+" +
+                           std::to_string(std::max(x - 8, 0)) + "+" + std::to_string(std::max(y - 8, 0));
   return testing_support::waitFor(testing_support::startProcess({import, "-window", "root", "-crop", crop, file.string()}, {}),
                                   testing_support::kChildSteps) == 0;
 }
@@ -78,10 +80,9 @@ int formatAndPhotograph(const std::filesystem::path& folder) {
 
   bool shot = false;
   platform::setFontDialogAnswer([&shot, &folder](void* dialog) {
-    auto* widget = static_cast<QWidget*>(dialog);
     testing_support::letTheServerPaint();
-    shot = photographWidget(*widget, folder / kFontShot);
-    QMetaObject::invokeMethod(widget, "reject");
+    shot = photographFontDialog(dialog, folder / kFontShot);
+    platform::endFontDialog(dialog, false);
   });
   control.select(0, 26);
   editorCommand(record, kEditFont);
