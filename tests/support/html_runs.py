@@ -106,7 +106,8 @@ class Reader(html.parser.HTMLParser):
         if tag in BLOCKS:
             self.paragraph += 1
             state["align"] = "left" if tag != "td" else state["align"]
-            state["bullet"] = 1 if tag == "li" and self.lists and self.lists[-1] == "ul" else 0
+            if tag == "li":
+                state["bullet"] = 1 if self.lists and self.lists[-1] == "ul" else 0
         if tag in ("b", "strong"):
             state["bold"] = 1
         elif tag in ("i", "em"):

@@ -155,7 +155,11 @@ void putRun(std::string& out, const TextRun& run, const RtfTables& tables) {
   if (format.protectedText) out += "\\protect";
   if (format.halfPoints > 0) out += "\\fs" + std::to_string(format.halfPoints);
   if (format.colour >= 0) out += "\\cf" + std::to_string(tables.colourIndex(format.colour));
-  if (format.background >= 0) out += "\\highlight" + std::to_string(tables.colourIndex(format.background));
+  if (format.background >= 0) {
+    // Some readers take the one, some the other.
+    const std::string index = std::to_string(tables.colourIndex(format.background));
+    out += "\\highlight" + index + "\\chcbpat" + index;
+  }
   if (!format.face.empty()) out += "\\f" + std::to_string(tables.fontNumber(format));
   if (out.size() > start) out += ' ';
   putEscaped(out, run.text);
