@@ -30,7 +30,7 @@ struct RunFormat {
   int halfPoints = 0;   // size in half points, 0 the editor font's
   int colour = -1;      // r + 256 g + 65536 b, -1 the automatic (window text) colour
   int background = -1;  // r + 256 g + 65536 b, -1 none
-  std::string face;     // face name, empty the editor font's
+  std::string face{};   // face name, empty the editor font's
   FaceFamily family = FaceFamily::Any;
   bool fixedPitch = false;
 

@@ -26,12 +26,10 @@ double fontPoints(const QFont& font) {
 
 // One character format's properties as the editor counts them.
 EditorCharFormat charFormatOf(const QTextCharFormat& format, const QFont& defaultFont) {
+  const RunFormat run = runFormat(format);
   EditorCharFormat out;
-  if (format.fontWeight() > QFont::Medium) out.effects |= kEffectBold;
-  if (format.fontItalic()) out.effects |= kEffectItalic;
-  if (format.fontUnderline()) out.effects |= kEffectUnderline;
-  if (format.fontStrikeOut()) out.effects |= kEffectStrikeOut;
-  if (format.boolProperty(kEditorProtectedProperty)) out.effects |= kEffectProtected;
+  out.effects = (run.bold ? kEffectBold : 0) | (run.italic ? kEffectItalic : 0) | (run.underline ? kEffectUnderline : 0) |
+                (run.strikeOut ? kEffectStrikeOut : 0) | (run.protectedText ? kEffectProtected : 0);
   double points = fontPoints(defaultFont);
   if (format.hasProperty(QTextFormat::FontPointSize)) {
     points = format.fontPointSize();
@@ -39,10 +37,9 @@ EditorCharFormat charFormatOf(const QTextCharFormat& format, const QFont& defaul
     points = format.intProperty(QTextFormat::FontPixelSize) * kPointsPerScreenPixel;
   }
   out.twips = static_cast<int>(std::lround(points * kTwipsPerPoint));
-  if (format.hasProperty(QTextFormat::ForegroundBrush)) out.colour = qtToRgb(format.foreground().color().rgb());
-  if (format.hasProperty(QTextFormat::BackgroundBrush)) out.background = qtToRgb(format.background().color().rgb());
-  const QStringList families = format.fontFamilies().toStringList();
-  out.face = toWindows1252(families.isEmpty() ? defaultFont.family() : families.first());
+  out.colour = run.colour;
+  out.background = run.background;
+  out.face = run.face.empty() ? toWindows1252(defaultFont.family()) : run.face;
   return out;
 }
 

@@ -2,6 +2,7 @@
 // The editor's formats, search and printing on Qt's text document (see editor_formats.h).
 
 #include "platform/qt/editor_formats.h"
+#include "platform/qt/rich_text_document.h"
 
 #include <QTextCharFormat>
 #include <QTextDocument>
@@ -15,8 +16,6 @@ namespace orva::platform {
 inline constexpr double kTwipsPerPoint = 20.0;
 inline constexpr double kTwipsPerInch = 1440.0;
 
-// The character property that marks protected text.
-inline constexpr int kEditorProtectedProperty = QTextFormat::UserProperty + 1;
 
 // The format of the range's characters (start == end: typing, the format typed there).
 EditorCharFormat rangeCharFormat(const QTextDocument& document, int start, int end, const QTextCharFormat& typing);

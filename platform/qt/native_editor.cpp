@@ -10,6 +10,7 @@
 #include "platform/qt/key_translation.h"
 #include "platform/qt/native_window.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/rich_text_document.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -98,6 +99,8 @@ class QtEditor final : public NativeEditor, public ControlHooks {
   void loadText(std::string_view text) override;
   void clear() override;
   std::string text(std::string_view lineEnd) const override;
+  void loadRuns(const RichTextRuns& runs) override;
+  RichTextRuns runs() const override;
   int length() const override { return document().characterCount() - 1; }
   int lineCount() const override { return document().blockCount(); }
   int lineOf(int position) const override { return document().findBlock(clamped(position)).blockNumber(); }
@@ -245,6 +248,7 @@ class QtEditor final : public NativeEditor, public ControlHooks {
   QTextDocument* shown_ = nullptr;  // owned: never a child of the control
   int limit_ = INT_MAX;
   int quiet_ = 0;
+  bool rich_ = false;
   bool customPainted_ = false;
 };
 
@@ -262,6 +266,7 @@ QtEditor::QtEditor(NativeWindow& window, const EditorOptions& options, EditorLis
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
   QAbstractScrollArea* area = nullptr;
+  rich_ = options.richText;
   if (options.richText) {
     auto* rich = new EditorControl<QTextEdit>(*this, pane_);
     control_ = rich;
@@ -349,6 +354,28 @@ void QtEditor::loadText(std::string_view text) {
   document().clearUndoRedoStacks();
   document().setModified(false);
 }
+
+void QtEditor::loadRuns(const RichTextRuns& runs) {
+  if (!rich_) {
+    std::string plain;
+    for (std::size_t k = 0; k < runs.paragraphs.size(); ++k) {
+      if (k > 0) plain += "\r\n";
+      for (const TextRun& run : runs.paragraphs[k].runs) plain += run.text;
+    }
+    loadText(plain);
+    return;
+  }
+  // Laid out once, when shown: the text goes into a document no control shows yet.
+  QTextDocument* fresh = control_->newDocument();
+  fresh->setUndoRedoEnabled(false);
+  putRichTextRuns(*fresh, runs);
+  fresh->setUndoRedoEnabled(true);
+  fresh->setModified(false);
+  showDocument(fresh);
+  select(0, 0);
+}
+
+RichTextRuns QtEditor::runs() const { return richTextRunsOf(document()); }
 
 void QtEditor::clear() {
   const QuietChange quiet(*this);

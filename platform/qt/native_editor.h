@@ -13,6 +13,7 @@
 // when refused. The control refuses input that would take its text beyond the text limit.
 
 #include "platform/qt/editor_formats.h"
+#include "platform/rich_text_runs.h"
 
 #include <memory>
 #include <string>
@@ -99,6 +100,12 @@ class NativeEditor {
   virtual void clear() = 0;
   // The text with lineEnd after every line but the last.
   virtual std::string text(std::string_view lineEnd) const = 0;
+  // The whole text replaced by formatted text (in rich text; a plain control takes its text), as
+  // loadText does: the caret at 0, nothing to undo, not modified. Faces show in the bundled face of
+  // their kind; the names are kept for runs().
+  virtual void loadRuns(const RichTextRuns& runs) = 0;
+  // The whole document as formatted text.
+  virtual RichTextRuns runs() const = 0;
   virtual int length() const = 0;
   virtual int lineCount() const = 0;
   virtual int lineOf(int position) const = 0;

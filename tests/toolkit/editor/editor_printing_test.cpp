@@ -149,7 +149,7 @@ TEST_F(EditorPrinting, PrintFromTheMenuWritesTheTextInsideTheMarginsOnPages) {
   ASSERT_TRUE(choose(window, kEditPrint));
   EXPECT_EQ(menuEvents(), std::vector<int>{kEditPrint});
   const PrintedWords printed = printedWords(pathOf("slot1.pdf"));
-  EXPECT_EQ(wordsOf(printed.text), wordsOf(typed));
+  EXPECT_EQ(wordsOf(printed.text), wordsOf(typed)) << printed.text;
   EXPECT_GE(printed.pages, 2) << "80 lines take more than a page";
   // Margins of an inch: the first word starts 72 points in from the paper's corner.
   EXPECT_NEAR(printed.firstLeft, 72.0, 2.0);
