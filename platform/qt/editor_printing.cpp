@@ -26,6 +26,7 @@ namespace {
 constexpr double kMarginThousandthsPerInch = 1000.0;
 // The document is laid out at the screen's logical resolution and drawn scaled to the printer's.
 constexpr double kLayoutPixelsPerInch = 96.0;
+constexpr double kPageEdgeInset = 0.5;
 
 bool printsToFile(const std::string& pdfFile) { return !pdfFile.empty() || QPrinterInfo::availablePrinters().isEmpty(); }
 
@@ -94,7 +95,9 @@ int printDocument(const QTextDocument& document, const EditorPrintRequest& reque
     painter.save();
     painter.scale(scaleX, scaleY);
     painter.translate(layoutPixels(request.left), layoutPixels(request.top) - k * page.height());
-    pages->drawContents(&painter, QRectF(QPointF(0, k * page.height()), page));
+    // Half a pixel in from the page's edges: a line that starts the next page touches this one's
+    // bottom, and would be drawn (and read) twice.
+    pages->drawContents(&painter, QRectF(0, k * page.height() + kPageEdgeInset, page.width(), page.height() - 2 * kPageEdgeInset));
     painter.restore();
   }
   return painter.end() ? count : -1;

@@ -95,11 +95,11 @@ TEST_F(EditorRichFiles, RealStationCoordinatesGetABoldCentredHeadingSavedReloade
   const int window = openEditor(kEditorRichText, file("MET_TEM_coordinates.txt", original));
   const std::string text = shownText(window);
   const int headingEnd = control(window).lineStart(1) - 1;
-  // The person selects the first line with Shift+End and makes it bold and centred.
+  // The person selects the first line with Shift+End and makes it bold (Ctrl+B) and centred.
   control(window).select(0, 0);
   pressKey(window, platform::SimulatedKey::End, true);
   ASSERT_EQ(control(window).selectionEnd(), headingEnd);
-  ASSERT_TRUE(choose(window, kEditBold));
+  pressCtrl(window, 'b');
   ASSERT_TRUE(choose(window, kEditAlignCentre));
   const std::string name = pathOf("coordinates.rtf");
   dialogs.chooseFiles({name});
