@@ -42,6 +42,17 @@ void replaceWhileUnprotected(EditorRecord& record, int start, int end, std::stri
   record.protection = former;
 }
 
+struct ControlRange {
+  int from = 0;
+  int to = 0;
+};
+
+ControlRange controlRange(EditorRecord& record, int a, int b) {
+  ControlRange range;
+  YYEditPosConvert(record, a, b, range.from, range.to);
+  return range;
+}
+
 struct SuspendedView {
   int selectionStart = 0;
   int selectionEnd = 0;
@@ -182,9 +193,7 @@ void YYEditReplaceRange(int& start, int end, std::string_view text) {
     start = -1;
     return;
   }
-  int from = 0;
-  int to = 0;
-  YYEditPosConvert(*record, start, end, from, to);
+  const auto [from, to] = controlRange(*record, start, end);
   replaceWhileUnprotected(*record, from, to, text);
   record->control->scrollCaretIntoView();
   editorTextChanged(*record);
@@ -208,9 +217,7 @@ void YYEditGetRange(int& start, int count, std::string& text) {
     return;
   }
   if (count > 0) {
-    int from = 0;
-    int to = 0;
-    YYEditPosConvert(*record, start, start + count, from, to);
+    const auto [from, to] = controlRange(*record, start, start + count);
     text = record->control->rangeText(from, to, "\r\n");
     if (static_cast<int>(text.size()) > count) text.resize(static_cast<std::size_t>(count));
   }
@@ -269,10 +276,7 @@ void YYEditLinePos(int mode, int value, int& result) {
   if (record == nullptr) return;
   const platform::NativeEditor& control = *record->control;
   if (mode == 1) {
-    int position = 0;
-    int unused = 0;
-    YYEditPosConvert(*record, value, value, position, unused);
-    result = control.lineOf(position);
+    result = control.lineOf(controlRange(*record, value, value).from);
     return;
   }
   const int line = std::clamp(value, 0, control.lineCount() - 1);
@@ -285,9 +289,7 @@ void YYEditSelect(int& start, int end) {
     start = -1;
     return;
   }
-  int from = 0;
-  int to = 0;
-  YYEditPosConvert(*record, start, end, from, to);
+  const auto [from, to] = controlRange(*record, start, end);
   record->control->select(from, to);
   record->control->scrollCaretIntoView();
 }
@@ -295,9 +297,7 @@ void YYEditSelect(int& start, int end) {
 void YYEditGotoPos(int position) {
   EditorRecord* record = currentEditor();
   if (record == nullptr) return;
-  int at = 0;
-  int unused = 0;
-  YYEditPosConvert(*record, position, position, at, unused);
+  const int at = controlRange(*record, position, position).from;
   record->control->select(at, at);
   record->control->scrollCaretIntoView();
   record->control->repaint();
@@ -346,9 +346,7 @@ void YYEditCharFormat(int& result, int start, int end, int bold, int italic, int
     change.mask |= platform::kFormatFace;
     change.face = std::string(face);
   }
-  int from = 0;
-  int to = 0;
-  YYEditPosConvert(*record, start - 1, end, from, to);
+  const auto [from, to] = controlRange(*record, start - 1, end);
   record->control->setCharFormat(from, to, change);
 }
 
@@ -365,9 +363,7 @@ void YYEditParaFormat(int& result, int start, int end, int bullets, int alignmen
     change.mask |= platform::kParagraphAlignment;
     change.alignment = static_cast<platform::EditorAlignment>(alignment);
   }
-  int from = 0;
-  int to = 0;
-  YYEditPosConvert(*record, start - 1, end, from, to);
+  const auto [from, to] = controlRange(*record, start - 1, end);
   record->control->setParaFormat(from, to, change);
 }
 
@@ -416,10 +412,8 @@ void YYEditPrintRange(int& result, int start, int end, std::string_view document
   result = 0;
   if (record == nullptr) return;
   const bool range = start >= 0 && start < end;
-  int from = 0;
-  int to = 0;
-  if (range) YYEditPosConvert(*record, start, end, from, to);
-  result = YYEditPrint(*record, range, 0, from, to, documentName);
+  const ControlRange printed = range ? controlRange(*record, start, end) : ControlRange{};
+  result = YYEditPrint(*record, range, 0, printed.from, printed.to, documentName);
 }
 
 }  // namespace orva

@@ -54,7 +54,7 @@ int formatAndPhotograph(const std::filesystem::path& folder) {
   int window = -1;
   WindowOpenChild(window, testing_support::kEditorChildFlags, 20, 30, 640, 560, 0, {}, 0, "Survey notes");
   int result = -1;
-  YYEditCreate(result, 2, 0, kEditorRichText | kEditorModifiedMark, 3, 10, -1,
+  YYEditCreate(result, 2, 0, kEditorRichText | kEditorModifiedMark | kEditorNoHorizontalScroll, 3, 10, -1,
                std::filesystem::absolute("fixtures/samples/MET_TEM_coordinates.txt").string(), {});
   if (result != kEditorCreated) return 2;
   EditorRecord& record = *editorRecord(window);
