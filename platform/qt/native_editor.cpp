@@ -4,11 +4,13 @@
 #include "platform/qt/native_editor.h"
 
 #include "platform/qt/editor_control.h"
+#include "platform/qt/editor_formats_qt.h"
 #include "platform/qt/editor_painting.h"
 #include "platform/qt/gui_application.h"
 #include "platform/qt/key_translation.h"
 #include "platform/qt/native_window.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/rich_text_document.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -17,6 +19,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPointer>
@@ -33,8 +36,6 @@ namespace orva::platform {
 
 namespace {
 
-// The character property that marks protected text.
-constexpr int kEditorProtectedProperty = QTextFormat::UserProperty + 1;
 constexpr int kEditorDefaultPixelHeight = 16;
 constexpr int kEditorHistoryLinesShown = 10;
 
@@ -98,6 +99,8 @@ class QtEditor final : public NativeEditor, public ControlHooks {
   void loadText(std::string_view text) override;
   void clear() override;
   std::string text(std::string_view lineEnd) const override;
+  void loadRuns(const RichTextRuns& runs) override;
+  RichTextRuns runs() const override;
   int length() const override { return document().characterCount() - 1; }
   int lineCount() const override { return document().blockCount(); }
   int lineOf(int position) const override { return document().findBlock(clamped(position)).blockNumber(); }
@@ -174,6 +177,32 @@ class QtEditor final : public NativeEditor, public ControlHooks {
   void focusTaken() override { listener_.focusTaken(EditorPart::Text); }
   bool painted(QWidget& viewport, const QPaintEvent& event) override;
 
+  EditorCharFormat charFormat(int start, int end) const override {
+    return rangeCharFormat(document(), clamped(start), clamped(end), control_->textCursor().charFormat());
+  }
+  void setCharFormat(int start, int end, const EditorCharFormat& change) override;
+  EditorParaFormat paraFormat(int start, int end) const override {
+    return rangeParaFormat(document(), clamped(start), clamped(end));
+  }
+  void setParaFormat(int start, int end, const EditorParaFormat& change) override {
+    const QuietChange quiet(*this);
+    applyParaFormat(document(), clamped(start), clamped(end), change);
+  }
+  int find(std::string_view text, int from, const EditorFindOptions& options) const override {
+    return findInDocument(document(), text, from, options);
+  }
+  std::string rangeText(int start, int end, std::string_view lineEnd) const override;
+  int print(const EditorPrintRequest& request) const override { return printDocument(document(), request); }
+  bool chooseFont(EditorFontChoice& choice) override { return runFontDialog(frame_, choice); }
+  void setPrompt(std::string_view text) override {
+    if (prompt_ == nullptr) return;
+    prompt_->setText(fromWindows1252(text));
+    prompt_->setVisible(!text.empty());
+  }
+  std::string prompt() const override { return prompt_ == nullptr ? std::string() : toWindows1252(prompt_->text()); }
+  void repaint() override { control_->area().viewport()->update(); }
+  int visibleHeight() const override { return control_->area().viewport()->height(); }
+
   bool commandKeyTaken(QKeyEvent& event) { return listener_.keyPressed(EditorPart::CommandLine, editorKey(event)); }
   void commandFocusTaken() { listener_.focusTaken(EditorPart::CommandLine); }
 
@@ -214,10 +243,12 @@ class QtEditor final : public NativeEditor, public ControlHooks {
   // it, since the person's typing makes the line no entry while the list keeps its item.
   int historyShown_ = -1;
   QLineEdit* commandEdit_ = nullptr;
+  QLabel* prompt_ = nullptr;
   EditorListener& listener_;
   QTextDocument* shown_ = nullptr;  // owned: never a child of the control
   int limit_ = INT_MAX;
   int quiet_ = 0;
+  bool rich_ = false;
   bool customPainted_ = false;
 };
 
@@ -235,6 +266,7 @@ QtEditor::QtEditor(NativeWindow& window, const EditorOptions& options, EditorLis
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
   QAbstractScrollArea* area = nullptr;
+  rich_ = options.richText;
   if (options.richText) {
     auto* rich = new EditorControl<QTextEdit>(*this, pane_);
     control_ = rich;
@@ -268,6 +300,10 @@ QtEditor::QtEditor(NativeWindow& window, const EditorOptions& options, EditorLis
     row->addWidget(commandEdit_, 1);
   }
   if (commandEdit_ != nullptr) {
+    prompt_ = new QLabel(commandRow);
+    prompt_->setTextFormat(Qt::PlainText);
+    prompt_->hide();
+    row->insertWidget(0, prompt_);
     QObject::connect(commandEdit_, &QLineEdit::textEdited, pane_, [this] { historyShown_ = -1; });
     commandEdit_->installEventFilter(new EditorCommandLineFilter(*this, commandEdit_));
     column->addWidget(commandRow);
@@ -318,6 +354,28 @@ void QtEditor::loadText(std::string_view text) {
   document().clearUndoRedoStacks();
   document().setModified(false);
 }
+
+void QtEditor::loadRuns(const RichTextRuns& runs) {
+  if (!rich_) {
+    std::string plain;
+    for (std::size_t k = 0; k < runs.paragraphs.size(); ++k) {
+      if (k > 0) plain += "\r\n";
+      for (const TextRun& run : runs.paragraphs[k].runs) plain += run.text;
+    }
+    loadText(plain);
+    return;
+  }
+  // Laid out once, when shown: the text goes into a document no control shows yet.
+  QTextDocument* fresh = control_->newDocument();
+  fresh->setUndoRedoEnabled(false);
+  putRichTextRuns(*fresh, runs);
+  fresh->setUndoRedoEnabled(true);
+  fresh->setModified(false);
+  showDocument(fresh);
+  select(0, 0);
+}
+
+RichTextRuns QtEditor::runs() const { return richTextRunsOf(document()); }
 
 void QtEditor::clear() {
   const QuietChange quiet(*this);
@@ -557,6 +615,29 @@ void QtEditor::contextMenu(const QContextMenuEvent& event) {
     return;
   }
   listener_.contextMenuRequested(event.globalPos().x(), event.globalPos().y(), false);
+}
+
+void QtEditor::setCharFormat(int start, int end, const EditorCharFormat& change) {
+  const QuietChange quiet(*this);
+  QTextCursor cursor = control_->textCursor();
+  if (clamped(start) == clamped(end) && cursor.selectionStart() == cursor.selectionEnd() && cursor.position() == clamped(start)) {
+    cursor.setCharFormat(changedCharFormat(cursor.charFormat(), change));
+    control_->setTextCursor(cursor);
+    return;
+  }
+  applyCharFormat(document(), clamped(start), clamped(end), change);
+}
+
+std::string QtEditor::rangeText(int start, int end, std::string_view lineEnd) const {
+  QTextCursor cursor(&document());
+  cursor.setPosition(clamped(start));
+  cursor.setPosition(std::max(clamped(start), clamped(end)), QTextCursor::KeepAnchor);
+  QString text = cursor.selectedText();
+  const QString breaks = QString::fromLatin1(lineEnd.data(), static_cast<qsizetype>(lineEnd.size()));
+  text.replace(QChar::ParagraphSeparator, breaks);
+  text.replace(QChar::LineSeparator, breaks);
+  text.replace(QChar::Nbsp, u' ');
+  return toWindows1252(text);
 }
 
 bool QtEditor::painted(QWidget& viewport, const QPaintEvent& event) {

@@ -6,8 +6,6 @@ namespace orva::platform {
 
 namespace {
 
-constexpr unsigned char kFirstRemappedByte = 0x80;
-constexpr unsigned char kLastRemappedByte = 0x9F;
 constexpr char kUnmappable = '?';
 
 }  // namespace
@@ -23,16 +21,8 @@ std::string toWindows1252(const QString& text) {
   std::string result;
   result.reserve(static_cast<std::size_t>(text.size()));
   for (const QChar c : text) {
-    const char16_t code = c.unicode();
-    if (code < kFirstRemappedByte || (code > kLastRemappedByte && code <= 0xFF)) {
-      result.push_back(static_cast<char>(code));
-      continue;
-    }
-    char mapped = kUnmappable;
-    for (unsigned char byte = kFirstRemappedByte; byte <= kLastRemappedByte; ++byte) {
-      if (windows1252Code(static_cast<char>(byte)) == code) mapped = static_cast<char>(byte);
-    }
-    result.push_back(mapped);
+    const int byte = windows1252Byte(c.unicode());
+    result.push_back(byte < 0 ? kUnmappable : static_cast<char>(byte));
   }
   return result;
 }

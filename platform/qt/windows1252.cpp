@@ -21,4 +21,12 @@ char16_t windows1252Code(char byte) {
   return code >= kFirstHighControl && code <= kLastHighControl ? kHighControls[code - kFirstHighControl] : code;
 }
 
+int windows1252Byte(char32_t code) {
+  if (code < kFirstHighControl || (code > kLastHighControl && code <= 0xFF)) return static_cast<int>(code);
+  for (unsigned char byte = kFirstHighControl; byte <= kLastHighControl; ++byte) {
+    if (kHighControls[byte - kFirstHighControl] == code) return byte;
+  }
+  return -1;
+}
+
 }  // namespace orva::platform

@@ -94,15 +94,24 @@ inline GreyPage ezdxfPicture(const std::filesystem::path& file, int width, int h
   return greyPicture(png);
 }
 
-// Headless LibreOffice's picture of a file it imports (CGM), as grey pixels; its own settings in
-// the file's folder, so that runs side by side do not meet.
-inline GreyPage libreOfficePicture(const std::filesystem::path& file) {
+// Headless LibreOffice converts a file into its folder (the file's stem with the target's
+// extension): to names the target ("png", "html", "rtf", "txt:Text (encoded):UTF8"), infilter
+// the import filter when it is not the one LibreOffice would pick. Its own settings in the file's
+// folder, so that runs side by side do not meet. False when LibreOffice failed.
+inline bool libreOfficeConvert(const std::filesystem::path& file, const std::string& to,
+                               const std::string& infilter = {}) {
   const std::filesystem::path folder = file.parent_path();
   const std::string profile = "-env:UserInstallation=file://" + (folder / "office").string();
-  const ToolRun run = runTool("HOME=" + quoted(folder) + " soffice --headless --norestore '" + profile +
-                                  "' --convert-to png --outdir " + quoted(folder) + " " + quoted(file),
-                              folder);
-  if (run.status != 0) return {};
+  const std::string input = infilter.empty() ? std::string() : " '--infilter=" + infilter + "'";
+  return runTool("HOME=" + quoted(folder) + " soffice --headless --norestore '" + profile + "'" + input +
+                     " --convert-to '" + to + "' --outdir " + quoted(folder) + " " + quoted(file),
+                 folder)
+             .status == 0;
+}
+
+// Headless LibreOffice's picture of a file it imports (CGM), as grey pixels.
+inline GreyPage libreOfficePicture(const std::filesystem::path& file) {
+  if (!libreOfficeConvert(file, "png")) return {};
   std::filesystem::path png = file;
   png.replace_extension(".png");
   return greyPicture(png);
