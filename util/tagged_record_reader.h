@@ -34,6 +34,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -64,8 +65,12 @@ class TaggedRecordReader {
   std::int32_t index() const { return index_; }
   std::int32_t length() const { return length_; }  // body bytes, never negative after nextHeader
 
-  // The header's tag equals the given one (a shorter constant counts as blank-padded).
-  bool isTag(std::string_view tag) const;
+  // The header's tag equals the given one (a shorter constant counts as blank-padded). Readers
+  // test each header against dozens of tags: a full-width constant is compared in place.
+  bool isTag(std::string_view tag) const {
+    if (tag.size() == RecordTag::width) return std::memcmp(tag_.data(), tag.data(), RecordTag::width) == 0;
+    return tag_ == RecordTag(tag);
+  }
 
   // For a tag that the format checks for its version: when the version is not exactly 1, shows
   // "SKIPPING NEW VERSION: " + tag, skips the body and answers true (the caller goes on with the
