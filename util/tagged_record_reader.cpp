@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -33,6 +34,7 @@ TaggedRecordReader::TaggedRecordReader(std::int32_t handle, ReadFailureMessage f
 
 bool TaggedRecordReader::readMagic(RecordTag& magic) {
   if (ReadBinaryChars(handle_, tag_.span(), RecordTag::width) != 0) return readError();
+  std::memcpy(&tagWord_, tag_.data(), sizeof tagWord_);
   magic = tag_;
   return true;
 }
@@ -41,6 +43,7 @@ bool TaggedRecordReader::nextHeader() {
   if (failed_) return false;
   if (unread_ > 0 && !skipBody()) return false;  // a body the caller left: the next header follows it
   if (ReadBinaryChars(handle_, tag_.span(), RecordTag::width) != 0) return readError();
+  std::memcpy(&tagWord_, tag_.data(), sizeof tagWord_);
   // The three words in one transfer.
   std::array<std::int32_t, 3> words{};
   if (ReadBinaryBytes(handle_, std::span<std::int32_t>(words), static_cast<std::int32_t>(sizeof words)) != 0) {

@@ -65,10 +65,15 @@ class TaggedRecordReader {
   std::int32_t index() const { return index_; }
   std::int32_t length() const { return length_; }  // body bytes, never negative after nextHeader
 
+  static_assert(RecordTag::width == sizeof(std::uint64_t));
   // The header's tag equals the given one (a shorter constant counts as blank-padded). Readers
   // test each header against dozens of tags: a full-width constant is compared in place.
   bool isTag(std::string_view tag) const {
-    if (tag.size() == RecordTag::width) return std::memcmp(tag_.data(), tag.data(), RecordTag::width) == 0;
+    if (tag.size() == RecordTag::width) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, tag.data(), sizeof word);
+      return word == tagWord_;
+    }
     return tag_ == RecordTag(tag);
   }
 
@@ -122,6 +127,7 @@ class TaggedRecordReader {
 
   std::int32_t handle_;
   RecordTag tag_;
+  std::uint64_t tagWord_ = 0;  // the tag's eight characters as one word, for isTag
   std::int32_t version_ = 0;
   std::int32_t index_ = 0;
   std::int32_t length_ = 0;
