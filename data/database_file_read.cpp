@@ -95,20 +95,17 @@ class DatabaseFileReader {
     if (!reader_.readBody(std::as_writable_bytes(std::span(&content_.openSounding, 1)))) return false;
     releaseSoundings();
     const int n = soundingsDeclared_;
-    int status = 0;
-    if (n > reader_.bytesToEndOfFile() / kLeastSoundingImageBytes) {
-      status = kAllocationFailed;
-    } else {
-      GrowDatabase(database_, n, status);
-    }
-    if (status != 0) {
-      LibMessage("Cannot allocate database");
-      releaseSoundings();
-      failed_ = true;
-      return false;  // nothing more of this file can be placed
+    // Room for every sounding declared, as far as the rest of the file can hold them; the room's
+    // pages are first touched when their sounding is read, so a count the file does not fill costs
+    // no memory.
+    if (n > reader_.bytesToEndOfFile() / kLeastSoundingImageBytes || !ReserveDatabase(database_, n)) {
+      return cannotAllocate();
     }
     content_.soundingsRead = true;
     for (int i = 1; i <= n; ++i) {
+      int status = 0;
+      GrowDatabase(database_, 1, status);  // within the room: nothing is moved
+      if (status != 0) return cannotAllocate();
       SoundingRecord& sounding = database_.Soundings(i);
       SmoothTwin& twin = database_.Twins(i);
       NullifySounding(sounding, twin);
@@ -124,6 +121,13 @@ class DatabaseFileReader {
       database_.SoundingNames(i) = name;
     }
     return true;
+  }
+
+  bool cannotAllocate() {
+    LibMessage("Cannot allocate database");
+    releaseSoundings();
+    failed_ = true;
+    return false;  // nothing more of this file can be placed
   }
 
   // Sounding i could not be read: the database keeps the soundings before it, and the images of

@@ -88,7 +88,8 @@ std::int32_t openCommandFileForReading(const FileNameField& field) {
 
 std::int32_t createReplacingFile(std::string_view name, FileReplacement& replacement) {
   if (!existingFile(name).readOnly && beginFileReplacement(name, replacement)) {
-    const std::int32_t handle = OpenBinaryCreate(replacement.workName);
+    std::int32_t handle = takeWorkFileHandle(replacement);
+    if (handle < 0) handle = OpenBinaryCreate(replacement.workName);  // a device, written in place
     if (handle >= 0) return handle;
     abandonFileReplacement(replacement);
   }
@@ -107,12 +108,14 @@ bool finishCommandFile(std::int32_t handle, const FileNameField& field, FileRepl
     if (shortfall != 0) reportFileWriteError(handle, field.view(), shortfall);
     written = shortfall == 0;
   }
+  // Flushed to disk and renamed while the handle is open: the file is never opened again.
+  const bool committed = written && commitFileReplacement(replacement, handle);
   CloseBinaryFile(handle);
   if (!written) {
     abandonFileReplacement(replacement);
     return false;
   }
-  if (commitFileReplacement(replacement)) return true;
+  if (committed) return true;
   showReplacementFailure(field.view(), replacement);
   return false;
 }

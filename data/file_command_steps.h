@@ -55,8 +55,8 @@ std::int32_t createReplacingFile(std::string_view name, FileReplacement& replace
 std::int32_t createCommandFile(const FileNameField& field, FileReplacement& replacement);
 
 // Sends the last of a written work file's bytes (a failure shows the writers' "WRITE ERROR IN
-// FILE " message), closes it and, when all was written, renames it over the old file; otherwise
-// removes it. Whether the old file was replaced. A rename that fails (the name is a folder's, or
+// FILE " message) and, when all was written, flushes it to disk and renames it over the old file
+// through its open handle; otherwise removes it. The handle is closed either way. Whether the old file was replaced. A rename that fails (the name is a folder's, or
 // the old file lies on another file system) shows the replacement's failure message; a failed
 // write has shown its own message.
 bool finishCommandFile(std::int32_t handle, const FileNameField& field, FileReplacement& replacement, bool written);

@@ -100,7 +100,9 @@ bool skippedAsNewer(TaggedRecordReader& reader, Outcome& outcome) {
 // skipped; a shorter body leaves the fields beyond it as they were.
 template <std::size_t Bytes, class Record, class Fields>
 bool readImage(TaggedRecordReader& reader, Record& record, Fields fields) {
-  auto image = encodeImage<Bytes>(record, fields);
+  // Only a shorter body needs the fields it does not reach in the image.
+  std::array<std::byte, Bytes> image{};
+  if (static_cast<std::size_t>(reader.unreadBodyBytes()) < Bytes) image = encodeImage<Bytes>(record, fields);
   if (!reader.readBody(image)) return false;
   decodeImage(image, record, fields);
   return true;

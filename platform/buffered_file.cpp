@@ -1,5 +1,7 @@
 #include "platform/buffered_file.h"
 
+#include <array>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -50,11 +52,23 @@ int fileLength(int handle, std::int64_t& length) {
   return 0;
 }
 
-// The buffers of the open buffered handles, by handle. Guarded, as unbuffered handles (the debug
-// log) are looked up here from any thread.
+// Handles below this number are looked up without the guard (every transfer looks its handle up).
+constexpr std::size_t kDirectHandles = 4096;
+
+// The buffers of the open buffered handles, by handle. Changes are guarded, as unbuffered handles
+// (the debug log) are looked up here from any thread; the low handles' buffers are also published
+// in a table of their own that a lookup reads without taking the guard.
 struct BufferTable {
   std::mutex guard;
   std::vector<std::unique_ptr<BufferedFile>> byHandle;
+  std::array<std::atomic<BufferedFile*>, kDirectHandles> direct{};
+
+  // Under the guard: the handle's buffer becomes file (nullptr: none); the one it had is returned.
+  std::unique_ptr<BufferedFile> replace(std::size_t slot, std::unique_ptr<BufferedFile> file) {
+    if (slot < kDirectHandles) direct[slot].store(file.get(), std::memory_order_release);
+    std::swap(byHandle[slot], file);
+    return file;
+  }
 };
 
 BufferTable& bufferTable() {
@@ -65,7 +79,10 @@ BufferTable& bufferTable() {
 }  // namespace
 
 BufferedFile::BufferedFile(int handle, bool writable)
-    : handle_(handle), writable_(writable), block_(kFileBlockBytes) {}
+    : handle_(handle),
+      writable_(writable),
+      storage_(std::make_unique_for_overwrite<std::byte[]>(kFileBlockBytes)),
+      block_(storage_.get(), kFileBlockBytes) {}
 
 std::span<const std::byte> BufferedFile::readAheadAtPosition() const {
   if (holding_ != Holding::ReadAhead || position_ < blockStart_) return {};
@@ -146,6 +163,31 @@ int BufferedFile::write(std::span<const std::byte> data, std::int32_t& count) {
   return 0;
 }
 
+bool BufferedFile::holdWrites(std::span<const std::span<const std::byte>> pieces) {
+  if (!writable_) return false;
+  std::size_t total = 0;
+  for (const std::span<const std::byte> piece : pieces) {
+    if (piece.empty() || piece.size() >= block_.size()) return false;  // as write() would treat them
+    total += piece.size();
+  }
+  const std::size_t held = holding_ == Holding::Writes ? blockBytes_ : 0;
+  if (held + total > block_.size()) return false;  // a write would send the block first
+  knownLength_ = -1;
+  if (holding_ != Holding::Writes) {
+    holding_ = Holding::Writes;
+    blockStart_ = position_;
+    blockBytes_ = 0;
+    heldTransfers_.clear();
+  }
+  for (const std::span<const std::byte> piece : pieces) {
+    heldTransfers_.push_back(static_cast<std::int32_t>(piece.size()));
+    std::memcpy(block_.data() + blockBytes_, piece.data(), piece.size());
+    blockBytes_ += piece.size();
+  }
+  position_ += static_cast<std::int64_t>(total);
+  return true;
+}
+
 int BufferedFile::flush() {
   if (holding_ != Holding::Writes) return 0;
   holding_ = Holding::Nothing;
@@ -192,15 +234,23 @@ int BufferedFile::seek(std::int64_t offset, SeekOrigin origin, std::int64_t& pos
 
 int openBufferedFile(const std::string& name, FileOpenMode mode, int& handle) {
   if (const int error = openFile(name, mode, handle); error != 0) return error;
+  if (const int error = bufferOpenFile(handle, mode != FileOpenMode::Read); error != 0) {
+    fileSystemCalls().close(handle);
+    handle = -1;
+    return error;
+  }
+  return 0;
+}
+
+int bufferOpenFile(int handle, bool writable) {
+  if (handle < 0) return EBADF;
   BufferTable& table = bufferTable();
   const std::lock_guard lock(table.guard);
   try {
     const auto slot = static_cast<std::size_t>(handle);
     if (table.byHandle.size() <= slot) table.byHandle.resize(slot + 1);
-    table.byHandle[slot] = std::make_unique<BufferedFile>(handle, mode != FileOpenMode::Read);
+    table.replace(slot, std::make_unique<BufferedFile>(handle, writable));
   } catch (const std::bad_alloc&) {
-    fileSystemCalls().close(handle);
-    handle = -1;
     return ENOMEM;
   }
   return 0;
@@ -208,8 +258,9 @@ int openBufferedFile(const std::string& name, FileOpenMode mode, int& handle) {
 
 BufferedFile* bufferedFile(int handle) {
   BufferTable& table = bufferTable();
-  const std::lock_guard lock(table.guard);
   const auto slot = static_cast<std::size_t>(handle);
+  if (handle >= 0 && slot < kDirectHandles) return table.direct[slot].load(std::memory_order_acquire);
+  const std::lock_guard lock(table.guard);
   return handle >= 0 && slot < table.byHandle.size() ? table.byHandle[slot].get() : nullptr;
 }
 
@@ -222,6 +273,11 @@ int flushFile(int handle, std::int32_t& stoppedTransfer) {
   return error;
 }
 
+bool holdFileWrites(int handle, std::span<const std::span<const std::byte>> pieces) {
+  BufferedFile* file = bufferedFile(handle);
+  return file != nullptr && file->holdWrites(pieces);
+}
+
 void forgetBufferedFile(int handle) {
   BufferTable& table = bufferTable();
   std::unique_ptr<BufferedFile> file;
@@ -229,7 +285,7 @@ void forgetBufferedFile(int handle) {
     const std::lock_guard lock(table.guard);
     const auto slot = static_cast<std::size_t>(handle);
     if (handle < 0 || slot >= table.byHandle.size()) return;
-    file = std::move(table.byHandle[slot]);
+    file = table.replace(slot, nullptr);
   }
   if (file) file->flush();
 }

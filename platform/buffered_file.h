@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@ class BufferedFile {
 
   int read(std::span<std::byte> buffer, std::int32_t& count);
   int write(std::span<const std::byte> data, std::int32_t& count);
+  // Takes the pieces as that many writes when they all fit the buffer beside what it holds, so
+  // that no system call is made and none can fail; false, with nothing written, otherwise.
+  bool holdWrites(std::span<const std::span<const std::byte>> pieces);
   int seek(std::int64_t offset, SeekOrigin origin, std::int64_t& position);
   // Sends the held written bytes.
   int flush();
@@ -48,7 +52,10 @@ class BufferedFile {
 
   int handle_;
   bool writable_;
-  std::vector<std::byte> block_;
+  // The block, left unset until bytes are read or written into it (a file of a few lines must not
+  // pay for clearing the whole block).
+  std::unique_ptr<std::byte[]> storage_;
+  std::span<std::byte> block_;
   Holding holding_ = Holding::Nothing;
   std::int64_t blockStart_ = 0;   // file position of the block's first byte
   std::size_t blockBytes_ = 0;    // bytes read ahead, or written and held
@@ -64,6 +71,11 @@ class BufferedFile {
 // Opens a file as openFile does and gives its handle a buffer.
 int openBufferedFile(const std::string& name, FileOpenMode mode, int& handle);
 
+// Gives a descriptor opened elsewhere (a work file, file_replace.h) a buffer, as openBufferedFile
+// gives the handles it opens; closeFile then sends what it holds. 0, or the system's error number
+// (ENOMEM; the descriptor stays open, without a buffer).
+int bufferOpenFile(int handle, bool writable);
+
 // The buffer of a handle opened by openBufferedFile, or nullptr.
 BufferedFile* bufferedFile(int handle);
 
@@ -71,6 +83,10 @@ BufferedFile* bufferedFile(int handle);
 // stoppedTransfer receives the byte count of the caller's transfer in which the system stopped
 // (what an unbuffered write would have failed in); 0 otherwise.
 int flushFile(int handle, std::int32_t& stoppedTransfer);
+
+// The pieces held as that many writes by the handle's buffer (BufferedFile::holdWrites); false,
+// with nothing written, for a handle without a buffer or pieces that do not fit it.
+bool holdFileWrites(int handle, std::span<const std::span<const std::byte>> pieces);
 
 // Gives up the handle's buffer after sending what it holds (closeFile calls it).
 void forgetBufferedFile(int handle);

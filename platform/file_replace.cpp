@@ -1,8 +1,14 @@
 #include "platform/file_replace.h"
 
+#include "platform/file_io.h"
+
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
+#include <random>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -32,6 +38,31 @@ void flushFolder(const std::string& folder) {
   ::close(descriptor);
 }
 
+// A work file's name for target up to its six unique characters: ".<target name>." in its folder.
+std::string workFilePrefix(const std::string& target) {
+  const std::string folder = folderOf(target);
+  return (folder == "." && target.find('/') == std::string::npos ? std::string() : folder + "/") + "." +
+         baseOf(target) + ".";
+}
+
+// The complete work file takes the target's place in one step, made durable with the folder.
+int renameIntoPlace(const std::string& workName, const std::string& target) {
+  if (::rename(workName.c_str(), target.c_str()) != 0) return errno;
+  flushFolder(folderOf(target));
+  return 0;
+}
+
+// The name of the work file for target with a random ending of six characters.
+std::string workFileName(const std::string& target) {
+  static constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  thread_local std::minstd_rand generator(static_cast<std::minstd_rand::result_type>(
+      std::chrono::steady_clock::now().time_since_epoch().count() ^ (static_cast<long long>(::getpid()) << 16)));
+  std::string name = workFilePrefix(target);
+  std::uniform_int_distribution<std::size_t> letter(0, kLetters.size() - 1);
+  for (int i = 0; i < 6; ++i) name += kLetters[letter(generator)];
+  return name;
+}
+
 int flushFile(const std::string& name) {
   const int descriptor = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (descriptor < 0) return errno;
@@ -42,13 +73,21 @@ int flushFile(const std::string& name) {
 
 }  // namespace
 
-int linkedFile(const std::string& name, std::string& file) {
+int inspectReplacedFile(const std::string& name, ReplacedFile& facts) {
   constexpr int kMostLinks = 40;  // the system's own limit when it follows links in a path
+  facts = ReplacedFile{};
+  std::string& file = facts.file;
   file = name;
   for (int links = 0; links <= kMostLinks; ++links) {
     struct stat entry {};
     if (::lstat(file.c_str(), &entry) != 0) return errno == ENOENT ? 0 : errno;
-    if (!S_ISLNK(entry.st_mode)) return 0;
+    if (!S_ISLNK(entry.st_mode)) {
+      facts.exists = true;
+      facts.folder = S_ISDIR(entry.st_mode);
+      facts.special = !S_ISREG(entry.st_mode) && !facts.folder;
+      facts.permissions = entry.st_mode & 07777;
+      return 0;
+    }
     std::vector<char> buffer(static_cast<std::size_t>(entry.st_size > 0 ? entry.st_size : PATH_MAX) + 1);
     const ssize_t length = ::readlink(file.c_str(), buffer.data(), buffer.size());
     if (length < 0) return errno;
@@ -65,15 +104,20 @@ int linkedFile(const std::string& name, std::string& file) {
   return ELOOP;
 }
 
+int linkedFile(const std::string& name, std::string& file) {
+  ReplacedFile facts;
+  const int error = inspectReplacedFile(name, facts);
+  file = std::move(facts.file);
+  return error;
+}
+
 bool isSpecialFile(const std::string& name) {
   struct stat entry {};
   return ::stat(name.c_str(), &entry) == 0 && !S_ISREG(entry.st_mode) && !S_ISDIR(entry.st_mode);
 }
 
 int createWorkFile(const std::string& target, std::string& workName) {
-  const std::string folder = folderOf(target);
-  std::string pattern = (folder == "." && target.find('/') == std::string::npos ? std::string() : folder + "/") +
-                        "." + baseOf(target) + ".XXXXXX";
+  const std::string pattern = workFilePrefix(target) + "XXXXXX";
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
   const int descriptor = ::mkostemp(buffer.data(), O_CLOEXEC);
@@ -81,6 +125,33 @@ int createWorkFile(const std::string& target, std::string& workName) {
   ::close(descriptor);
   workName.assign(buffer.data());
   return 0;
+}
+
+int createOpenWorkFile(const std::string& target, int oldPermissions, std::string& workName, int& descriptor) {
+  constexpr int kMostTries = 100;  // names taken by other writers at the same moment
+  constexpr mode_t kNewFilePermissions = 0666;
+  const mode_t permissions = oldPermissions >= 0 ? static_cast<mode_t>(oldPermissions) & 0777 : kNewFilePermissions;
+  descriptor = -1;
+  for (int tries = 0; tries < kMostTries; ++tries) {
+    std::string name = workFileName(target);
+    const int opened =
+        fileSystemCalls().open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, permissions);
+    if (opened >= 0) {
+      descriptor = opened;
+      workName = std::move(name);
+      return 0;
+    }
+    if (errno != EEXIST && errno != EINTR) return errno;
+  }
+  return EEXIST;
+}
+
+int replaceWithOpenWorkFile(int descriptor, const std::string& workName, const std::string& target,
+                            int oldPermissions) {
+  if (::fsync(descriptor) != 0) return errno;
+  // Created within the file mask: the old file's own permissions are given back exactly.
+  if (oldPermissions >= 0 && ::fchmod(descriptor, static_cast<mode_t>(oldPermissions)) != 0) return errno;
+  return renameIntoPlace(workName, target);
 }
 
 int replaceWithWorkFile(const std::string& workName, const std::string& target) {
@@ -97,9 +168,7 @@ int replaceWithWorkFile(const std::string& workName, const std::string& target) 
     permissions = 0666 & ~mask;
   }
   if (::chmod(workName.c_str(), permissions) != 0) return errno;
-  if (::rename(workName.c_str(), target.c_str()) != 0) return errno;
-  flushFolder(folderOf(target));
-  return 0;
+  return renameIntoPlace(workName, target);
 }
 
 }  // namespace orva::platform

@@ -3,9 +3,25 @@
 // target, flushed to disk and then renamed over the target in one step. A failure at any point
 // leaves the old file as it was.
 
+#include <sys/types.h>
+
 #include <string>
 
 namespace orva::platform {
+
+// What a replacement finds at a name, from one look at each link on the way: the file it replaces
+// (as linkedFile gives it) and that file's kind and permissions.
+struct ReplacedFile {
+  std::string file;
+  bool exists = false;
+  bool special = false;  // a device, a pipe or a socket (see isSpecialFile)
+  bool folder = false;
+  mode_t permissions = 0;  // of an existing file
+};
+
+// The facts of the file that replacing name replaces; 0 or the system's error number, as
+// linkedFile.
+int inspectReplacedFile(const std::string& name, ReplacedFile& facts);
 
 // The file that replacing name replaces: name itself, or, when name is a symbolic link, the file
 // the link points to (links to links followed to the end; a relative link read from its own
@@ -23,9 +39,21 @@ bool isSpecialFile(const std::string& name);
 // workName. 0 or the system's error number.
 int createWorkFile(const std::string& target, std::string& workName);
 
+// The same, the work file left open for writing: descriptor receives it (-1 on failure). It is
+// created through the file seam (file_io.h) with the old target's permissions (oldPermissions, or
+// a new file's usual ones when it is negative) as the process's file mask allows, so that it never
+// shows its contents to more users than the old file did, and the caller writes, flushes and
+// renames it without naming it again.
+int createOpenWorkFile(const std::string& target, int oldPermissions, std::string& workName, int& descriptor);
+
 // Flushes the work file to disk, gives it the old target's permissions when there is one, renames
 // it over the target in one step and flushes the folder's entries. 0 or the system's error number;
 // on failure the target is untouched and the work file stays for the caller to remove.
 int replaceWithWorkFile(const std::string& workName, const std::string& target);
+
+// The same for a work file open as descriptor (left open): flushed through it, given the old
+// target's permissions (oldPermissions, or a negative value for a target that did not exist, whose
+// work file keeps the permissions it was created with), renamed and the folder flushed.
+int replaceWithOpenWorkFile(int descriptor, const std::string& workName, const std::string& target, int oldPermissions);
 
 }  // namespace orva::platform

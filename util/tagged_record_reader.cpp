@@ -6,6 +6,7 @@
 #include "util/text_edit.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -14,7 +15,6 @@ namespace orva {
 namespace {
 
 constexpr std::string_view kNothingYet = "NOTHING ";  // last successful tag before the first record
-constexpr std::int32_t kWordBytes = 4;
 constexpr std::int32_t kCurrentVersion = 1;  // bodies the readers of this program understand
 constexpr int kReadErrorPositionWidth = 8;            // I8 of the read-error position
 
@@ -34,6 +34,7 @@ TaggedRecordReader::TaggedRecordReader(std::int32_t handle, ReadFailureMessage f
 
 bool TaggedRecordReader::readMagic(RecordTag& magic) {
   if (ReadBinaryChars(handle_, tag_.span(), RecordTag::width) != 0) return readError();
+  std::memcpy(&tagWord_, tag_.data(), sizeof tagWord_);
   magic = tag_;
   return true;
 }
@@ -42,19 +43,19 @@ bool TaggedRecordReader::nextHeader() {
   if (failed_) return false;
   if (unread_ > 0 && !skipBody()) return false;  // a body the caller left: the next header follows it
   if (ReadBinaryChars(handle_, tag_.span(), RecordTag::width) != 0) return readError();
-  for (std::int32_t* word : {&version_, &index_, &length_}) {
-    if (ReadBinaryBytes(handle_, std::span<std::int32_t>(word, 1), kWordBytes) != 0) return readError();
+  std::memcpy(&tagWord_, tag_.data(), sizeof tagWord_);
+  // The three words in one transfer.
+  std::array<std::int32_t, 3> words{};
+  if (ReadBinaryBytes(handle_, std::span<std::int32_t>(words), static_cast<std::int32_t>(sizeof words)) != 0) {
+    return readError();
   }
+  version_ = words[0];
+  index_ = words[1];
+  length_ = words[2];
   // A negative length would move the loop backwards and could read the same records forever.
   if (length_ < 0) return readError();
   unread_ = length_;
   return true;
-}
-
-bool TaggedRecordReader::isTag(std::string_view tag) const {
-  // Readers test each header against dozens of tags: a full-width constant is compared directly.
-  if (tag.size() == RecordTag::width) return std::memcmp(tag_.view().data(), tag.data(), RecordTag::width) == 0;
-  return tag_ == RecordTag(tag);
 }
 
 bool TaggedRecordReader::skipNewerVersion() {

@@ -34,6 +34,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -64,8 +65,17 @@ class TaggedRecordReader {
   std::int32_t index() const { return index_; }
   std::int32_t length() const { return length_; }  // body bytes, never negative after nextHeader
 
-  // The header's tag equals the given one (a shorter constant counts as blank-padded).
-  bool isTag(std::string_view tag) const;
+  static_assert(RecordTag::width == sizeof(std::uint64_t));
+  // The header's tag equals the given one (a shorter constant counts as blank-padded). Readers
+  // test each header against dozens of tags: a full-width constant is compared in place.
+  bool isTag(std::string_view tag) const {
+    if (tag.size() == RecordTag::width) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, tag.data(), sizeof word);
+      return word == tagWord_;
+    }
+    return tag_ == RecordTag(tag);
+  }
 
   // For a tag that the format checks for its version: when the version is not exactly 1, shows
   // "SKIPPING NEW VERSION: " + tag, skips the body and answers true (the caller goes on with the
@@ -117,6 +127,7 @@ class TaggedRecordReader {
 
   std::int32_t handle_;
   RecordTag tag_;
+  std::uint64_t tagWord_ = 0;  // the tag's eight characters as one word, for isTag
   std::int32_t version_ = 0;
   std::int32_t index_ = 0;
   std::int32_t length_ = 0;

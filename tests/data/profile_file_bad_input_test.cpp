@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -223,6 +225,40 @@ INSTANTIATE_TEST_SUITE_P(
                       HeadCountRow{"PositionCountOfTwoBillion", "PFLHEAD ", kBody + 60, 2000000000},
                       HeadCountRow{"NegativeBodyLength", "PLISOUND", kBodyLengthOffset, -12}),
     testing_support::rowName<HeadCountRow>);
+
+// The resident memory's peak (VmHWM) in bytes, after a new peak was started with clear_refs.
+double residentPeakBytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.starts_with("VmHWM:")) return 1024.0 * std::atof(line.c_str() + 6);
+  }
+  return 0.0;
+}
+
+// A head that declares far more soundings than the file holds, within what its bytes could hold
+// (28 bytes each: a padding record after the end makes room for 100,000): the five soundings are
+// read, the sixth is missing, and nothing is made for the rest of the count.
+TEST_F(BadDatabaseFileTest, ASoundingCountTheFileDoesNotFillCostsNoMemory) {
+  constexpr std::int32_t kClaimed = 100000;
+  std::string bytes = fullFileBytes();
+  putInt(bytes, positionOf(bytes, "DATAHEAD") + kBody + 36, kClaimed);
+  bytes += std::string(static_cast<std::size_t>(kClaimed) * 28, '\0');
+  std::ofstream("/proc/self/clear_refs") << "5";
+  const double before = residentPeakBytes();
+  bool cancel = false;
+  const auto texts = loadBytes(bytes, cancel);
+  const double peak = residentPeakBytes() - before;
+  EXPECT_TRUE(cancel);
+  ASSERT_FALSE(texts.empty());
+  EXPECT_TRUE(texts[0].starts_with("Cannot read sounding        6")) << texts[0];
+  EXPECT_EQ(database_.NumSoundings, 5);
+  EXPECT_LE(database_.Soundings.size(), 6) << "no pair is made before its sounding is read";
+  // The pairs of the whole count would take some 200 MB; the file itself is read through a small
+  // buffer (the test's own copies of the bytes are made before the peak starts).
+  EXPECT_LT(peak, 32e6);
+  expectConsistent(database_);
+}
 
 TEST_F(BadDatabaseFileTest, ProfileIndicesOutsideTheDatabaseAreTreatedAsMissing) {
   std::string bytes = fullFileBytes();

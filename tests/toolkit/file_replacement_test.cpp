@@ -1,6 +1,8 @@
 #include "toolkit/core/file_replacement.h"
 
+#include "tests/support/scoped_file_calls.h"
 #include "tests/support/temporary_folder.h"
+#include "toolkit/core/binary_file.h"
 #include "toolkit/core/error_codes.h"
 #include "toolkit/core/error_report.h"
 #include "toolkit/core/error_state.h"
@@ -20,6 +22,23 @@ using testing_support::writeWholeFile;
 
 std::size_t entriesIn(const std::filesystem::path& folder) {
   return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+}
+
+std::size_t openDescriptors() { return entriesIn("/proc/self/fd"); }
+
+mode_t permissionsOf(const std::string& name) {
+  struct stat status {};
+  return ::stat(name.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+// Writes the text through the handle and sends it; whether all of it reached the file.
+bool writeThrough(std::int32_t handle, std::string_view text) {
+  std::int32_t written = 0;
+  IFileWriteChar(handle, text, static_cast<std::int32_t>(text.size()), written);
+  std::int32_t stopped = 0;
+  std::int32_t flushed = 0;
+  IFileFlush(handle, stopped, flushed);
+  return written == static_cast<std::int32_t>(text.size()) && flushed >= 0;
 }
 
 class FileReplacementTest : public ::testing::Test {
@@ -133,6 +152,79 @@ TEST_F(FileReplacementTest, ASaveThroughALinkReplacesTheLinkedFileAndKeepsTheLin
     const std::size_t dataFiles = row.linkedFile == "data/REAL.OVR" ? 1 : 2;
     EXPECT_EQ(entriesIn(folder.path() / "data"), dataFiles) << row.name << ": no work file left";
   }
+}
+
+// The work file taken as the writer's handle: written, flushed and renamed through it, never
+// opened by name.
+TEST_F(FileReplacementTest, AWorkFileWrittenThroughItsHandleReplacesTheOldFileWithItsPermissions) {
+  struct Row {
+    std::string name;
+    bool oldFile;
+    mode_t oldPermissions;
+  };
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  const Row rows[] = {{"a private old file", true, 0600}, {"a shared old file", true, 0664}, {"no old file", false, 0}};
+  for (const Row& row : rows) {
+    std::filesystem::remove(target());
+    if (row.oldFile) {
+      writeWholeFile(target(), "old");
+      ::chmod(target().c_str(), row.oldPermissions);
+    }
+    const std::size_t descriptors = openDescriptors();
+    FileReplacement file;
+    ASSERT_TRUE(beginFileReplacement(target(), file)) << row.name;
+    // While it is written, the work file shows its bytes to no one the old file hid them from.
+    const mode_t allowed = row.oldFile ? row.oldPermissions : 0666;
+    EXPECT_EQ(permissionsOf(file.workName) & ~allowed, 0u) << row.name;
+    const std::int32_t handle = takeWorkFileHandle(file);
+    ASSERT_GE(handle, 0) << row.name;
+    EXPECT_EQ(takeWorkFileHandle(file), -1) << row.name << ": taken once";
+    ASSERT_TRUE(writeThrough(handle, "new\r\n")) << row.name;
+    ASSERT_TRUE(commitFileReplacement(file, handle)) << row.name;
+    IFileClose(handle);
+
+    EXPECT_EQ(fileContent(target()), "new\r\n") << row.name;
+    EXPECT_EQ(permissionsOf(target()), row.oldFile ? row.oldPermissions : 0666 & ~mask) << row.name;
+    EXPECT_EQ(entriesIn(folder.path()), 1u) << row.name << ": the work file is gone";
+    EXPECT_EQ(openDescriptors(), descriptors) << row.name << ": nothing left open";
+  }
+}
+
+TEST_F(FileReplacementTest, AWorkFileThatCannotBeWrittenWholeIsAbandonedAndTheOldFileStays) {
+  writeWholeFile(target(), "old");
+  const std::size_t descriptors = openDescriptors();
+  FileReplacement file;
+  ASSERT_TRUE(beginFileReplacement(target(), file));
+  const std::int32_t handle = takeWorkFileHandle(file);
+  ASSERT_GE(handle, 0);
+  {
+    const testing_support::ScopedWriteLimit diskFull(2);
+    EXPECT_FALSE(writeThrough(handle, "a new file that does not fit"));
+  }
+  IFileClose(handle);
+  abandonFileReplacement(file);
+  EXPECT_EQ(fileContent(target()), "old");
+  EXPECT_EQ(entriesIn(folder.path()), 1u);
+  EXPECT_EQ(openDescriptors(), descriptors);
+}
+
+// A work file begun and then committed or abandoned without being taken is closed too.
+TEST_F(FileReplacementTest, AWorkFileWrittenByNameLeavesNothingOpen) {
+  writeWholeFile(target(), "old");
+  const std::size_t descriptors = openDescriptors();
+  for (const bool commit : {false, true}) {
+    FileReplacement file;
+    ASSERT_TRUE(beginFileReplacement(target(), file));
+    writeWholeFile(file.workName, "new");
+    if (commit) {
+      ASSERT_TRUE(commitFileReplacement(file));
+    } else {
+      abandonFileReplacement(file);
+    }
+    EXPECT_EQ(openDescriptors(), descriptors) << (commit ? "committed" : "abandoned");
+  }
+  EXPECT_EQ(fileContent(target()), "new");
 }
 
 TEST_F(FileReplacementTest, LinksThatGoRoundInACircleAreRefusedAsAnOpeningError) {

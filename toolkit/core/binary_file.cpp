@@ -167,6 +167,10 @@ void IFileWrite(std::int32_t handle, std::span<const std::byte> buffer, std::int
   finishTransfer(error, nwritten, "IFileWrite");
 }
 
+bool IFileHoldWrites(std::int32_t handle, std::span<const std::span<const std::byte>> pieces) {
+  return platform::holdFileWrites(handle, pieces);
+}
+
 void IFileWriteChar(std::int32_t handle, std::string_view text, std::int32_t nchars, std::int32_t& nwritten) {
   const std::int32_t count = usableBytes(nchars, text.size());
   const int error = YYFileWrite(handle, std::as_bytes(std::span<const char>(text.data(), static_cast<std::size_t>(count))),

@@ -55,6 +55,10 @@ void IFileReadChar(std::int32_t handle, std::span<char> text, std::int32_t nchar
 // of s bytes is written reversed (the caller's buffer is not changed).
 void IFileWrite(std::int32_t handle, std::span<const std::byte> buffer, std::int32_t nbytes,
                 std::int32_t& nwritten, std::int32_t elementSize = 0);
+// Puts the pieces into a buffered handle's buffer as that many IFileWrite calls would, when they
+// fit it without sending anything (so nothing can fail or be reported); false, with nothing
+// written, otherwise (the caller then writes them one by one).
+bool IFileHoldWrites(std::int32_t handle, std::span<const std::span<const std::byte>> pieces);
 // Writes the first nchars characters of the text, trailing blanks included.
 void IFileWriteChar(std::int32_t handle, std::string_view text, std::int32_t nchars, std::int32_t& nwritten);
 

@@ -1,5 +1,7 @@
 #include "toolkit/core/file_replacement.h"
 
+#include "platform/buffered_file.h"
+#include "platform/file_io.h"
 #include "platform/file_replace.h"
 #include "platform/file_system.h"
 #include "platform/paths.h"
@@ -27,20 +29,25 @@ std::string_view withoutSurroundingBlanks(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// The file that replacing the name replaces: 0, or the system's error number (EINVAL for a blank
-// name).
-int followTarget(std::string_view target, std::string& file) {
-  file.clear();
+// What replacing the name finds there (the file it replaces, links followed): 0, or the system's
+// error number (EINVAL for a blank name); the file's name is empty after an error.
+int followTarget(std::string_view target, platform::ReplacedFile& facts) {
+  facts = {};
   const std::string_view name = withoutSurroundingBlanks(target);
   if (name.empty()) return EINVAL;
-  const int error = platform::linkedFile(platform::nativePath(name), file);
-  if (error != 0) file.clear();
+  const int error = platform::inspectReplacedFile(platform::nativePath(name), facts);
+  if (error != 0) facts.file.clear();
   return error;
 }
 
-// Takes the target's name, through a symbolic link to the file it points to; a blank name, or
-// links that lead nowhere, are reported and give false.
-bool takeTarget(std::string_view target, FileReplacement& replacement) {
+void closeWorkDescriptor(FileReplacement& replacement) {
+  if (replacement.workDescriptor >= 0) platform::closeFile(std::exchange(replacement.workDescriptor, -1));
+}
+
+// Takes the target's name, through a symbolic link to the file it points to, and what is found
+// there; a blank name, or links that lead nowhere, are reported and give false.
+bool takeTarget(std::string_view target, FileReplacement& replacement, platform::ReplacedFile& facts) {
+  closeWorkDescriptor(replacement);
   std::string routine = std::move(replacement.routine);
   replacement = {};
   replacement.routine = std::move(routine);
@@ -48,29 +55,63 @@ bool takeTarget(std::string_view target, FileReplacement& replacement) {
     reportFailure(replacement, kErrorOpeningFile, 0);  // the caller's fault, no system error
     return false;
   }
-  if (const int error = followTarget(target, replacement.target); error != 0) {
+  if (const int error = followTarget(target, facts); error != 0) {
     reportFailure(replacement, kErrorOpeningFile, error);
     return false;
   }
+  replacement.target = facts.file;
+  return true;
+}
+
+// Flushes the work file (through descriptor when it is open, by name otherwise) and renames it
+// over the target; on failure the work file is removed unless it is a named one.
+bool commitWorkFile(FileReplacement& replacement, int descriptor) {
+  if (replacement.workName.empty()) return false;
+  if (replacement.inPlace) {
+    replacement.workName.clear();
+    return true;
+  }
+  const int error = descriptor >= 0 ? platform::replaceWithOpenWorkFile(descriptor, replacement.workName,
+                                                                        replacement.target, replacement.targetPermissions)
+                                    : platform::replaceWithWorkFile(replacement.workName, replacement.target);
+  if (error != 0) {
+    if (replacement.keepWorkOnFailure) {
+      replacement.workName.clear();
+    } else {
+      abandonFileReplacement(replacement);
+    }
+    reportFailure(replacement, kErrorReadingWritingFile, error);
+    return false;
+  }
+  replacement.workName.clear();
   return true;
 }
 
 }  // namespace
 
-int replacedFile(std::string_view target, std::string& file) { return followTarget(target, file); }
+int replacedFile(std::string_view target, std::string& file) {
+  platform::ReplacedFile facts;
+  const int error = followTarget(target, facts);
+  file = std::move(facts.file);
+  return error;
+}
 
 std::string fileReplacementFailure(const FileReplacement& replacement) {
   return replacement.systemError == 0 ? std::string() : errorText(replacement.systemError, kCatalogueSystem);
 }
 
 bool beginFileReplacement(std::string_view target, FileReplacement& replacement) {
-  if (!takeTarget(target, replacement)) return false;
-  if (platform::isSpecialFile(replacement.target)) {
+  platform::ReplacedFile facts;
+  if (!takeTarget(target, replacement, facts)) return false;
+  if (facts.special) {
     replacement.workName = replacement.target;
     replacement.inPlace = true;
     return true;
   }
-  if (const int error = platform::createWorkFile(replacement.target, replacement.workName); error != 0) {
+  if (facts.exists && !facts.folder) replacement.targetPermissions = static_cast<int>(facts.permissions);
+  if (const int error = platform::createOpenWorkFile(replacement.target, replacement.targetPermissions,
+                                                     replacement.workName, replacement.workDescriptor);
+      error != 0) {
     reportFailure(replacement, kErrorOpeningFile, error);
     replacement.workName.clear();
     return false;
@@ -79,7 +120,8 @@ bool beginFileReplacement(std::string_view target, FileReplacement& replacement)
 }
 
 bool beginFileReplacement(std::string_view target, std::string_view workName, FileReplacement& replacement) {
-  if (!takeTarget(target, replacement)) return false;
+  platform::ReplacedFile facts;
+  if (!takeTarget(target, replacement, facts)) return false;
   const std::string work = platform::nativePath(withoutSurroundingBlanks(workName));
   if (work.empty() || work == replacement.target) {
     reportFailure(replacement, kErrorOpeningFile, EINVAL);
@@ -95,26 +137,29 @@ bool beginFileReplacement(std::string_view target, std::string_view workName, Fi
   return true;
 }
 
+std::int32_t takeWorkFileHandle(FileReplacement& replacement) {
+  if (replacement.workDescriptor < 0) return -1;
+  if (platform::bufferOpenFile(replacement.workDescriptor, true) != 0) {
+    closeWorkDescriptor(replacement);  // the caller opens the work file by name instead
+    return -1;
+  }
+  return std::exchange(replacement.workDescriptor, -1);
+}
+
 bool commitFileReplacement(FileReplacement& replacement) {
-  if (replacement.workName.empty()) return false;
-  if (replacement.inPlace) {
-    replacement.workName.clear();
-    return true;
-  }
-  if (const int error = platform::replaceWithWorkFile(replacement.workName, replacement.target); error != 0) {
-    if (replacement.keepWorkOnFailure) {
-      replacement.workName.clear();
-    } else {
-      abandonFileReplacement(replacement);
-    }
-    reportFailure(replacement, kErrorReadingWritingFile, error);
-    return false;
-  }
-  replacement.workName.clear();
-  return true;
+  const bool committed = commitWorkFile(replacement, replacement.workDescriptor);
+  closeWorkDescriptor(replacement);
+  return committed;
+}
+
+bool commitFileReplacement(FileReplacement& replacement, std::int32_t handle) {
+  const bool committed = commitWorkFile(replacement, handle);
+  closeWorkDescriptor(replacement);
+  return committed;
 }
 
 void abandonFileReplacement(FileReplacement& replacement) {
+  closeWorkDescriptor(replacement);
   if (replacement.workName.empty()) return;
   if (replacement.inPlace) {
     replacement.workName.clear();

@@ -9,6 +9,10 @@
 //   if (!written) { abandonFileReplacement(file); return failure; }
 //   if (!commitFileReplacement(file)) return failure;
 //
+// The work file is made open; a writer may take it as its handle instead of opening it by name
+// (takeWorkFileHandle) and commit it while the handle is still open, flushed through the handle:
+// one open, the writes, one flush to disk, the rename and the folder's flush.
+//
 // Failures are reported through WErrorReport (code 1 when the work file cannot be made, code 2
 // when it cannot replace the target), with the system's error as detail.
 //
@@ -21,6 +25,7 @@
 // A file whose protocol names its work file (the settings file's ".INW", read at the next start
 // when the settings file is missing) begins with that name instead of a fresh unique one.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -33,6 +38,8 @@ struct FileReplacement {
   int systemError = 0;             // the system's error number of the step that failed; 0 when none
   bool inPlace = false;            // a device, pipe or socket: written as it is (workName is the target)
   std::string routine = "YYFileReplace";  // the name failures are reported under (set before begin)
+  int workDescriptor = -1;         // the work file as begin made it, open until taken, committed or abandoned
+  int targetPermissions = -1;      // those of the file replaced; -1 when there was none
 };
 
 // The file that replacing target replaces: the name itself (Linux form, blanks around it
@@ -50,9 +57,18 @@ bool beginFileReplacement(std::string_view target, FileReplacement& replacement)
 // the link leads (replacedFile), so its work file is named beside that file.
 bool beginFileReplacement(std::string_view target, std::string_view workName, FileReplacement& replacement);
 
+// The open work file as a buffered handle of binary_file.h (written with the record routines), or
+// -1 when there is none to take (a named work file, a device written in place: open workName) or
+// no buffer can be had. The handle is the caller's to close, after commitFileReplacement with it.
+std::int32_t takeWorkFileHandle(FileReplacement& replacement);
+
 // Flushes the work file and renames it over the target. On failure the work file is removed,
 // except a named one: it is complete and stays where its readers look for it.
 bool commitFileReplacement(FileReplacement& replacement);
+
+// The same for a work file still open as the caller's handle (takeWorkFileHandle), whose bytes
+// have all been sent: flushed to disk through the handle, which the caller closes afterwards.
+bool commitFileReplacement(FileReplacement& replacement, std::int32_t handle);
 
 // Removes the work file, leaving the target untouched.
 void abandonFileReplacement(FileReplacement& replacement);
