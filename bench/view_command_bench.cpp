@@ -150,6 +150,7 @@ void ProfileDisplayMode(benchmark::State& state) {
   ProfileRecord& profile = shell.Database.Profiles(1);
   stateCommon().OpenProfile = 1;
   shell.ShowOpenProfile(true);
+  shell.HandleWaitingMessages();  // the new window's first sizes and redraws, before any turn is timed
   const int window = stateCommon().ProfileWindow;
   if (window <= 0) {
     state.SkipWithError("the profile window did not open");

@@ -8,9 +8,11 @@
 #include "util/array_statistics.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <vector>
 
 namespace orva {
@@ -20,28 +22,55 @@ namespace {
 // a value both range rules leave out.
 constexpr float kUnfilled = std::numeric_limits<float>::quiet_NaN();
 
-struct WorkArrays {
-  std::vector<float> data;
-  std::vector<float> synthetic;
+// The shown values of one component, data and synthetic: on the stack for the usual sounding, on
+// the heap for a long one.
+constexpr std::size_t kPointsOnStack = 128;
+
+class WorkArrays {
+ public:
+  // False when a long sounding's arrays cannot be had.
+  bool size(std::size_t points) {
+    if (points <= kPointsOnStack) {
+      data_ = std::span<float>(dataOnStack_).first(points);
+      synthetic_ = std::span<float>(syntheticOnStack_).first(points);
+      return true;
+    }
+    if (!tryResize(dataOnHeap_, points) || !tryResize(syntheticOnHeap_, points)) return false;
+    data_ = dataOnHeap_;
+    synthetic_ = syntheticOnHeap_;
+    return true;
+  }
+  std::span<float> data() const { return data_; }
+  std::span<float> synthetic() const { return synthetic_; }
+
+ private:
+  std::array<float, kPointsOnStack> dataOnStack_;
+  std::array<float, kPointsOnStack> syntheticOnStack_;
+  std::vector<float> dataOnHeap_;
+  std::vector<float> syntheticOnHeap_;
+  std::span<float> data_;
+  std::span<float> synthetic_;
 };
 
 // One pass over component k: its shown data and, with a valid response, its shown synthetic values.
-void pass(SoundingRecord& s, int k, bool magnitudes, WorkArrays& work, float& lo, float& hi) {
-  const int n = static_cast<int>(work.data.size());
-  const auto widen = [&](const std::vector<float>& values) {
+void pass(SoundingRecord& s, int k, bool magnitudes, const WorkArrays& work, float& lo, float& hi) {
+  const std::span<float> data = work.data();
+  const int n = static_cast<int>(data.size());
+  const auto widen = [&](std::span<const float> values) {
     if (magnitudes) {
       AbsRange(values, n, lo, hi);
     } else {
       ArrayRange(values, n, lo, hi);
     }
   };
-  std::fill(work.data.begin(), work.data.end(), kUnfilled);
-  TemApparentRes(work.data, s.VOLTS.values(), n, k, s);
-  widen(work.data);
+  std::fill(data.begin(), data.end(), kUnfilled);
+  TemApparentRes(data, s.VOLTS.values(), n, k, s);
+  widen(data);
   if (isTrue(s.ResponseValid) && s.SVOLT.isAllocated()) {
-    std::fill(work.synthetic.begin(), work.synthetic.end(), kUnfilled);
-    TemApparentRes(work.synthetic, s.SVOLT.values(), n, k, s);
-    widen(work.synthetic);
+    const std::span<float> synthetic = work.synthetic();
+    std::fill(synthetic.begin(), synthetic.end(), kUnfilled);
+    TemApparentRes(synthetic, s.SVOLT.values(), n, k, s);
+    widen(synthetic);
   }
 }
 
@@ -49,8 +78,7 @@ void pass(SoundingRecord& s, int k, bool magnitudes, WorkArrays& work, float& lo
 
 int widenByComponents(SoundingRecord& sounding, const ComponentRun& run, float& lo, float& hi) {
   WorkArrays work;
-  const auto points = static_cast<std::size_t>(std::max(sounding.NumPoints, 0));
-  if (!tryResize(work.data, points) || !tryResize(work.synthetic, points)) return kAllocationFailed;
+  if (!work.size(static_cast<std::size_t>(std::max(sounding.NumPoints, 0)))) return kAllocationFailed;
   const int step = std::max(run.step, 1);
   const int last = std::min(run.last, sounding.NumComponents);
   StateCommon& state = stateCommon();

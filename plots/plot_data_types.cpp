@@ -2,6 +2,7 @@
 
 #include "base/fixed_text.h"
 #include "data/state_common.h"
+#include "plots/trimmed_names.h"
 
 namespace orva {
 
@@ -9,7 +10,7 @@ bool isAnyOf(std::string_view type, std::initializer_list<std::string_view> name
   // Asked for every point of a section: the type is trimmed once, not once a name.
   const std::string_view wanted = trimmedText(type);
   for (const std::string_view name : names) {
-    if (name.starts_with(wanted) && trimmedText(name).size() == wanted.size()) return true;
+    if (sameAsTrimmed(wanted, name)) return true;
   }
   return false;
 }

@@ -191,6 +191,7 @@ bool addXyzProfile(SoundingDatabase& database, const XyzImportBuffer& b, const X
   profile.LineEndEasting = b.easting[last];
   profile.LineEndNorthing = b.northing[last];
   if (AllocProfilePositions(profile) != 0) return false;
+  const int family = DataFamily(types.dataType);
   for (int i = 1; i <= m; ++i) {
     const auto at = static_cast<std::size_t>(i - 1);
     profile.Easting(i) = b.easting[at];
@@ -198,7 +199,7 @@ bool addXyzProfile(SoundingDatabase& database, const XyzImportBuffer& b, const X
     profile.Elevation(i) = b.elevation[at];
     profile.Distance(i) = b.distance[at];
     profile.SoundingNames(i) = database.SoundingNames(first + i);
-    profile.SoundingFamily(i) = DataFamily(types.dataType);
+    profile.SoundingFamily(i) = family;
     profile.DatabaseIndex(i) = first + i;
   }
   // The plot ranges only read the soundings: they are lent to the profile, not copied.

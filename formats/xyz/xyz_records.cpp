@@ -3,16 +3,16 @@
 #include "base/ascii_chars.h"
 #include "base/fixed_format.h"
 #include "util/text_edit.h"
-#include "util/text_words.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <span>
 
 namespace orva {
 namespace {
 
-constexpr int kXyzWordWidth = 20;
+constexpr std::size_t kXyzWordWidth = 20;
 
 }  // namespace
 
@@ -21,14 +21,33 @@ std::string xyzWithoutTrailingBlanks(std::string text) {
   return text;
 }
 
+namespace {
+
+// What cleaning makes of each character, found once by the cleaning steps themselves, so that a
+// record is cleaned in one pass.
+const std::array<char, 256>& xyzCleanedChars() {
+  static const std::array<char, 256> table = [] {
+    std::array<char, 256> cleaned{};
+    for (std::size_t code = 0; code < cleaned.size(); ++code) {
+      char c = static_cast<char>(code);
+      const std::span<char> one(&c, 1);
+      BlankControlChars(one, 1);
+      if (c == ',' || c == '\t') c = ' ';
+      UpperCase(one, 1);
+      cleaned[code] = c;
+    }
+    return cleaned;
+  }();
+  return table;
+}
+
+}  // namespace
+
 bool cleanXyzRecord(std::string& record) {
   const bool tooLong = record.size() > kXyzRecordLength;
   if (tooLong) record.resize(kXyzRecordLength);
-  const int n = static_cast<int>(record.size());
-  BlankControlChars(std::span<char>(record.data(), record.size()), n);
-  std::replace(record.begin(), record.end(), ',', ' ');
-  std::replace(record.begin(), record.end(), '\t', ' ');
-  UpperCase(std::span<char>(record.data(), record.size()), n);
+  const std::array<char, 256>& cleaned = xyzCleanedChars();
+  for (char& c : record) c = cleaned[static_cast<unsigned char>(c)];
   return tooLong;
 }
 
@@ -41,16 +60,60 @@ bool isXyzHeaderRecord(std::string_view record) {
   return (!record.empty() && record[0] == '/') || (record.size() > 1 && record[1] == '/');
 }
 
-std::string nextXyzWord(std::string_view record, int& cursor) {
-  std::array<char, kXyzWordWidth> word{};
-  GetWord(record, static_cast<int>(record.size()), cursor, word, kXyzWordWidth);
-  const std::string_view text(word.data(), word.size());
-  return std::string(text.substr(0, text.find_last_not_of(' ') + 1));  // a short word needs no heap
+namespace {
+
+// The next word from the cursor where it lies in the record, its first 20 characters; the cursor
+// moves past it as GetWord moves it (not at all when only blanks are left).
+std::string_view nextXyzWordIn(std::string_view record, int& cursor) {
+  const std::size_t n = record.size();
+  if (cursor < 1 || static_cast<std::size_t>(cursor) > n) return {};
+  const std::size_t start = record.find_first_not_of(' ', static_cast<std::size_t>(cursor - 1));
+  if (start == std::string_view::npos) return {};
+  std::size_t end = record.find(' ', start);
+  if (end == std::string_view::npos) end = n;
+  cursor = static_cast<int>(end == n ? n + 1 : end + 2);  // past the blank that ends the word
+  return record.substr(start, std::min<std::size_t>(end - start, kXyzWordWidth));
 }
 
+// A word written as plain decimals ([-]digits[.digits]) whose digits make a whole number of at most
+// 2^24 with at most ten of them after the point: both that number and the power of ten are exact
+// floats, so their one quotient is the correctly rounded value, the very float readReal gives.
+// False for any other word, which readReal reads.
+bool plainDecimalFloat(std::string_view word, float& value) {
+  constexpr std::uint64_t kExactMantissa = std::uint64_t{1} << 24;
+  static constexpr std::array<float, 11> kPowersOfTen = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+  std::size_t at = 0;
+  const bool negative = !word.empty() && word[0] == '-';
+  if (negative) ++at;
+  std::uint64_t mantissa = 0;
+  std::size_t digits = 0;
+  std::size_t decimals = 0;
+  bool point = false;
+  for (; at < word.size(); ++at) {
+    const char c = word[at];
+    if (c == '.' && !point && digits > 0) {
+      point = true;
+      continue;
+    }
+    if (c < '0' || c > '9') return false;
+    mantissa = 10 * mantissa + static_cast<std::uint64_t>(c - '0');
+    if (mantissa > kExactMantissa) return false;
+    ++digits;
+    if (point) ++decimals;
+  }
+  if (digits == 0 || (point && decimals == 0) || decimals >= kPowersOfTen.size()) return false;
+  const float magnitude = static_cast<float>(mantissa) / kPowersOfTen[decimals];
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
+
+}  // namespace
+
+std::string nextXyzWord(std::string_view record, int& cursor) { return std::string(nextXyzWordIn(record, cursor)); }
+
 bool ParseXYZReal(std::string_view record, int& cursor, float& value) {
-  const std::string word = nextXyzWord(record, cursor);
-  if (word.find('*') != std::string::npos) {
+  const std::string_view word = nextXyzWordIn(record, cursor);
+  if (word.find('*') != std::string_view::npos) {
     value = kXyzMissingValue;
     return false;
   }
@@ -58,7 +121,7 @@ bool ParseXYZReal(std::string_view record, int& cursor, float& value) {
     value = 0.0f;
     return false;
   }
-  return !readReal(word, value);
+  return !plainDecimalFloat(word, value) && !readReal(word, value);
 }
 
 int xyzValueCursor(std::string_view record) {
@@ -99,19 +162,22 @@ bool xyzHeaderWordIs(std::string_view firstWord, std::string_view key, std::size
 }
 
 void separateXyzMinusSigns(std::string& row) {
+  std::size_t minus = row.find('-');
+  if (minus == std::string::npos) return;
   std::string out;
   out.reserve(row.size() + row.size() / 4);
-  for (std::size_t i = 0; i < row.size(); ++i) {
-    const char c = row[i];
+  std::size_t from = 0;  // the row is copied in pieces, each starting at a minus that starts a word
+  for (; minus != std::string::npos; minus = row.find('-', minus + 1)) {
     // A minus after an exponent letter that follows a digit or point (1.2E-03) stays in its word.
-    const bool exponent = i >= 2 && (row[i - 1] == 'E' || row[i - 1] == 'D') &&
-                          (isAsciiDigit(row[i - 2]) || row[i - 2] == '.');
-    if (c == '-' && !exponent) {
-      while (!out.empty() && out.back() == ' ') out.pop_back();
-      if (!out.empty()) out += ' ';
-    }
-    out += c;
+    const bool exponent = minus >= 2 && (row[minus - 1] == 'E' || row[minus - 1] == 'D') &&
+                          (isAsciiDigit(row[minus - 2]) || row[minus - 2] == '.');
+    if (exponent) continue;
+    out.append(row, from, minus - from);
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    if (!out.empty()) out += ' ';
+    from = minus;
   }
+  out.append(row, from);
   row.swap(out);
 }
 

@@ -57,7 +57,32 @@ struct Edge {
 // Hands `take` the spans of the pixels whose centres lie inside the piece and inside the box, row
 // by row from the top.
 template <typename Take>
+void takeBoxSpans(double top, double bottom, double left, double right, const DrawableBox& box, Take&& take) {
+  const auto firstRow = static_cast<std::int64_t>(std::max(std::floor(top) + 1.0, static_cast<double>(box.top)));
+  const auto lastRow = static_cast<std::int64_t>(std::min(std::floor(bottom), static_cast<double>(box.bottom)));
+  const auto first = static_cast<std::int64_t>(std::max(std::floor(left) + 1.0, static_cast<double>(box.left)));
+  const auto last = static_cast<std::int64_t>(std::min(std::floor(right), static_cast<double>(box.right)));
+  for (std::int64_t row = firstRow; row <= lastRow && first <= last; ++row) take(Span{row, first, last});
+}
+
+// The band of a level or upright segment: a rectangle whose sides run along the axes, read off
+// its corners (the same box the edge walk below finds, without the walk). False for any other piece.
+template <typename Take>
+bool uprightRectangleSpans(const Piece& piece, const DrawableBox& box, Take& take) {
+  if (piece.count != 4) return false;
+  const std::array<Point, kMostCorners>& c = piece.corners;
+  const bool levelFirst = c[0].y == c[1].y && c[2].y == c[3].y && c[1].x == c[2].x && c[3].x == c[0].x;
+  const bool uprightFirst = c[0].x == c[1].x && c[2].x == c[3].x && c[1].y == c[2].y && c[3].y == c[0].y;
+  if (!levelFirst && !uprightFirst) return false;
+  if ((levelFirst && c[1].y == c[2].y) || (uprightFirst && c[0].y == c[1].y)) return true;  // no height: no pixel
+  takeBoxSpans(std::min(c[0].y, c[2].y), std::max(c[0].y, c[2].y), std::min(c[0].x, c[2].x), std::max(c[0].x, c[2].x),
+               box, take);
+  return true;
+}
+
+template <typename Take>
 void forEachSpan(const Piece& piece, const DrawableBox& box, Take&& take) {
+  if (uprightRectangleSpans(piece, box, take)) return;
   std::array<Edge, kMostCorners> edges;
   int edgeCount = 0;
   double top = std::numeric_limits<double>::infinity();

@@ -3,6 +3,7 @@
 #include "base/fixed_text.h"
 #include "base/no_value.h"
 #include "data/data_type.h"
+#include "plots/trimmed_names.h"
 #include "util/array_statistics.h"
 #include "util/penplot/pen_ellipse.h"
 
@@ -87,7 +88,7 @@ StationOutlineRules stationOutlineRules(std::string_view dataType) {
   // Called for every station of a redraw: the name trimmed once, not once a comparison.
   const std::string_view wanted = trimmedText(dataType);
   for (const TypeRules& entry : kRules) {
-    if (entry.type.starts_with(wanted) && trimmedText(entry.type).size() == wanted.size()) return entry.rules;
+    if (sameAsTrimmed(wanted, entry.type)) return entry.rules;
   }
   return {};
 }

@@ -6,19 +6,24 @@
 #include "formats/xyz/xyz_tem_import.h"
 #include "formats/xyz/xyz_records.h"
 
+#include "base/fixed_format.h"
 #include "data/data_type.h"
 #include "tests/support/example_database.h"
 #include "tests/support/xyz_survey_columns.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"
 #include "toolkit/core/message_box.h"
+#include "util/text_edit.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -79,6 +84,47 @@ TEST(XyzRecords, ValuesMissingMarksMinusSignsAndLists) {
   EXPECT_TRUE(xyzLineNumber("250E", number));
   EXPECT_EQ(number, 250.0f);
   EXPECT_FALSE(xyzLineNumber("L250S", number));
+}
+
+// A value reads as the program's general real reader reads its word: the same float to the bit,
+// the same words refused.
+void expectReadAsReadReal(const std::string& word) {
+  float general = -7.0f;
+  const bool readsGenerally = readReal(word, general);
+  float value = -7.0f;
+  int cursor = 1;
+  EXPECT_EQ(ParseXYZReal(word, cursor, value), !readsGenerally) << word;
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(value), std::bit_cast<std::uint32_t>(readsGenerally ? general : -7.0f))
+      << word;
+}
+
+TEST(XyzRecords, ValuesReadToTheBitAsTheGeneralReaderReadsThem) {
+  for (const char* word : {"4.98", "-0.0", "0", "007", "-3.1", "16777216", "16777217", "-16777216", "1677721.6",
+                           "99999999", "0.0000000001", "0.00000000001", "123.4567890123", "5.", ".5", "-.5",
+                           "1.2.3", "--1", "-", "1E3", "1.5D-2", "+7", "12A", "1.-2", "0.1", "0.3", "3.4028235"})
+    expectReadAsReadReal(word);
+  // Every decimal of up to seven digits with up to six of them after the point, in steps.
+  for (int mantissa = 0; mantissa < 10000000; mantissa += 997) {
+    for (int decimals = 0; decimals <= 6; ++decimals) {
+      std::string digits = std::to_string(mantissa);
+      if (static_cast<int>(digits.size()) <= decimals) digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
+      if (decimals > 0) digits.insert(digits.size() - static_cast<std::size_t>(decimals), ".");
+      expectReadAsReadReal(digits);
+      expectReadAsReadReal("-" + digits);
+    }
+  }
+}
+
+TEST(XyzRecords, CleaningEveryCharacterAsTheTextRoutinesDo) {
+  std::string all;
+  for (int code = 0; code < 256; ++code) all += static_cast<char>(code);
+  std::string expected = all;
+  const std::span<char> text(expected.data(), expected.size());
+  BlankControlChars(text, static_cast<int>(expected.size()));
+  std::replace(expected.begin(), expected.end(), ',', ' ');
+  UpperCase(text, static_cast<int>(expected.size()));
+  EXPECT_FALSE(cleanXyzRecord(all));
+  EXPECT_EQ(all, expected);
 }
 
 class XyzFemImport : public ::testing::Test {

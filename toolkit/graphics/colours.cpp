@@ -7,6 +7,8 @@
 #include "toolkit/graphics/graphics_errors.h"
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/graphics/palette.h"
+#include "toolkit/graphics/screen_driver.h"
+#include "toolkit/graphics/screen_routines.h"
 #include "toolkit/core/truncation.h"
 
 #include <algorithm>
@@ -30,6 +32,20 @@ bool needsPaletteIndex() {
          (state.hardcopyOpen > 0 && state.hardcopyInfo.directRgb == 0);
 }
 
+// Whether setting the colour again would change nothing anywhere: it is the current and the previous
+// colour of the graphics state and of the screen driver, and only that driver draws (no recording
+// and no hardcopy, whose streams take every colour as it comes). Lines drawn one by one set their
+// pen's colour before each.
+bool colourAlreadySet(int index, int rgb, int devColour) {
+  const GraphicsState& s = graphicsState();
+  if (s.recording != 0 || s.hardcopyOpen > 0 || graphicsDevices().screen != &screenDriverDevice()) return false;
+  if (s.curIndex != index || s.prevIndex != index || s.curRgb != rgb || s.prevRgb != rgb ||
+      s.curDevColour != devColour || s.prevDevColour != devColour) {
+    return false;
+  }
+  return s.screenOn == 0 || YYGdiColourIsSet(devColour, rgb);
+}
+
 int nearestIndex(int rgb) {
   int index = 0;
   YYNearestColour(rgb, index);
@@ -50,7 +66,9 @@ void IGrColourN(int n) {
   } else {
     index = needsPaletteIndex() ? nearestIndex(rgb) : -1;
   }
-  YYColourRestore(index, rgb, YYDeviceColourIndex(index), kColourBothSides);
+  const int devColour = YYDeviceColourIndex(index);
+  if (colourAlreadySet(index, rgb, devColour)) return;
+  YYColourRestore(index, rgb, devColour, kColourBothSides);
 }
 
 void IGrColour(std::string_view name) {

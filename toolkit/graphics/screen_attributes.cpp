@@ -70,16 +70,38 @@ DashTables YYDashScale(std::uint32_t numerator, std::uint32_t resolution, int wi
   return tables;
 }
 
+namespace {
+
+// The colour the driver draws a colour of the graphics state in.
+int screenDrawnColour(const ScreenDriverState& driver, int deviceIndex, int rgb) {
+  if (!paletteScreen()) return rgb & 0xFFFFFF;
+  const int entry = deviceIndex & 0xFFFF;
+  return entry < kScreenPaletteSize ? driver.palette[static_cast<std::size_t>(entry)] : 0;
+}
+
+// Whether the pen is the one YYGdiPen makes from the driver's colour, width and line type.
+bool screenPenMade(const ScreenDriverState& driver) {
+  const platform::Pen& pen = driver.pen;
+  if (!pen.visible || pen.rgb != driver.currentColour || pen.width != std::max(driver.penWidth, 1)) return false;
+  if (driver.lineType == 0) return pen.dashes.empty();
+  if (!isDashedType(driver.lineType)) return true;
+  const DashTable& table = driver.dashes[static_cast<std::size_t>(driver.lineType - 1)];
+  return std::equal(pen.dashes.begin(), pen.dashes.end(), table.entries.begin(), table.entries.begin() + table.count);
+}
+
+}  // namespace
+
 void YYGdiColour(int deviceIndex, int rgb) {
   ScreenDriverState& driver = screenDriverState();
   driver.previousColour = driver.currentColour;
-  if (paletteScreen()) {
-    const int entry = deviceIndex & 0xFFFF;
-    driver.currentColour = entry < kScreenPaletteSize ? driver.palette[static_cast<std::size_t>(entry)] : 0;
-  } else {
-    driver.currentColour = rgb & 0xFFFFFF;
-  }
+  driver.currentColour = screenDrawnColour(driver, deviceIndex, rgb);
   YYGdiPen();
+}
+
+bool YYGdiColourIsSet(int deviceIndex, int rgb) {
+  const ScreenDriverState& driver = screenDriverState();
+  const int colour = screenDrawnColour(driver, deviceIndex, rgb);
+  return driver.currentColour == colour && driver.previousColour == colour && screenPenMade(driver);
 }
 
 void YYGdiPen() {

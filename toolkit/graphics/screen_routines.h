@@ -24,6 +24,9 @@ inline constexpr int kSolidFill = 4;
 
 // Attributes (screen_attributes.cpp).
 void YYGdiColour(int deviceIndex, int rgb);
+// Whether YYGdiColour with these values would leave the driver as it is: the colour is its current
+// and its previous one and the pen is made from it.
+bool YYGdiColourIsSet(int deviceIndex, int rgb);
 void YYGdiPen();
 void YYGdiLineType(int lineType);
 void YYGdiPenWidth(int width);

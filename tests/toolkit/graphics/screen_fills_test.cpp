@@ -96,6 +96,27 @@ TEST_F(ScreenFills, AHalftoneFillMixesTheCurrentAndThePreviousColourInACheckerbo
   }
 }
 
+TEST_F(ScreenFills, AColourSetAgainBecomesThePreviousColourOfTheScreenToo) {
+  colour(kBlue);
+  const GraphicsState blue = graphicsState();
+  colour(kRed);
+  colour(kBlue);
+  colour(kBlue);  // now both colours of a half-tone
+  rectangle(kOpRectangleTwoColour, 10, 10, 30, 20);
+  EXPECT_EQ(pixel(15, row(15)), kBlue);
+  EXPECT_EQ(pixel(16, row(15)), kBlue);
+  // The graphics state holds blue twice while the screen, told of neither, still holds red twice:
+  // setting blue again reaches the screen.
+  colour(kRed);
+  colour(kRed);
+  YYColourRestore(blue.curIndex, blue.curRgb, blue.curDevColour, kColourHardcopySide);
+  YYColourRestore(blue.curIndex, blue.curRgb, blue.curDevColour, kColourHardcopySide);
+  colour(kBlue);
+  rectangle(kOpRectangleTwoColour, 40, 10, 60, 20);
+  EXPECT_EQ(pixel(45, row(15)), kRed);
+  EXPECT_EQ(pixel(46, row(15)), kBlue);
+}
+
 TEST_F(ScreenFills, SolidTrianglesAndQuadrilateralsCoverTheirCorners) {
   params().ix = {5, 25, 5, 0};
   params().iy = {5, 5, 25, 0};

@@ -131,6 +131,32 @@ TEST_F(ScreenLines, WideSolidLinesCoverBothEndsWhicheverWayTheyRun) {
   }
 }
 
+TEST_F(ScreenLines, AnEvenWidthPenCoversTheRowBelowAndTheColumnRightOfItsLine) {
+  // The band's sides run through pixel centres: those on its top or left side lie outside.
+  IGrPenWidth(2);
+  PixelSet across;  // columns 10..20 of rows 20 and 19
+  for (const int y : {20, 19}) {
+    const PixelSet columns = columnsOfRow(10, 20, row(y));
+    across.insert(columns.begin(), columns.end());
+  }
+  PixelSet down;  // rows of 3..12 in columns 7 and 8
+  for (const int x : {7, 8}) {
+    const PixelSet rows = rowsOfColumn(x, row(12), row(3));
+    down.insert(rows.begin(), rows.end());
+  }
+  struct Case {
+    const char* name;
+    int x1, y1, x2, y2;
+    const PixelSet& expected;
+  };
+  for (const Case& c : {Case{"rightwards", 10, 20, 20, 20, across}, Case{"leftwards", 20, 20, 10, 20, across},
+                        Case{"upwards", 7, 3, 7, 12, down}, Case{"downwards", 7, 12, 7, 3, down}}) {
+    IGrPrintImage(kOpClearSurface);
+    line(c.x1, c.y1, c.x2, c.y2);
+    EXPECT_EQ(pixelsNot(), c.expected) << c.name;
+  }
+}
+
 TEST_F(ScreenLines, AWidePolylineCoversEachPixelOnceWhereItsPiecesOverlap) {
   // Sharp corners, a right angle and a turn back along itself: under exclusive-or a pixel covered
   // by two pieces would be inverted twice and come back white.
