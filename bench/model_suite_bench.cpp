@@ -19,7 +19,7 @@
 #include "suite/suite_computation.h"
 #include "suite/suite_plot.h"
 #include "tests/shell/batch_survey.h"
-#include "tests/suite/suite_run_fixture.h"
+#include "tests/suite/suite_soundings.h"
 #include "toolkit/graphics/destination.h"
 #include "toolkit/session/window_open.h"
 
@@ -34,20 +34,12 @@ double seconds(std::chrono::steady_clock::time_point start) {
 
 // Sets the suite of the sounding up with `members` values from first to last (logarithmic).
 void setUpSuite(const SoundingRecord& sounding, int kind, int members, float first, float last) {
-  suiteState() = SuiteState{};
-  SuiteState& suite = suiteState();
-  suite.family = suiteFamilyOf(sounding.DataType);
-  suite.NSuiteChoices = suiteChoiceCount(suite.family);
-  suite.SuiteBase = sounding;
-  suite.SuiteSecond = sounding;
-  SettingsCommon& settings = settingsCommon();
-  settings.NSuite = members;
-  settings.ISuiteType = kind;
-  settings.ILayer = 2;
+  std::vector<float> values;
   for (int m = 0; m < members; ++m) {
     const float t = static_cast<float>(m) / static_cast<float>(members - 1);
-    suite.VParam[static_cast<std::size_t>(m)] = first * std::pow(last / first, t);
+    values.push_back(first * std::pow(last / first, t));
   }
+  testing_support::startSuite(sounding, kind, values);
 }
 
 // Computes the suite set up last on the workers; its responses and the seconds taken.

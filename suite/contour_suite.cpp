@@ -8,6 +8,7 @@
 #include "forward/interp_2d.h"
 #include "plots/profile/section_colours.h"
 #include "plots/profile/section_plot.h"
+#include "toolkit/graphics/attributes.h"
 #include "toolkit/graphics/cell_plot.h"
 #include "toolkit/graphics/contour_plot.h"
 #include "toolkit/graphics/filled_contours.h"
@@ -32,6 +33,7 @@ constexpr int kSets = 20;
 constexpr int kFilledContourOptions = 8;
 constexpr int kCellOptions = 264;
 constexpr int kFillSteps = 4;
+constexpr int kSolidHatch = 4;
 constexpr float kNoValue = 1e10f;
 
 float logOf(float v) { return std::log10(std::fabs(v) + 1e-20f); }
@@ -155,6 +157,8 @@ void ContourSuite(SuiteState& suite, PlotFrame& frame) {
     IPgPlotMargins(left / kPageWidth, bottom / kPageHeight, right / kPageWidth, top / kPageHeight);
   };
   const int type = contour.displayType;
+  // Cells and bands are solid whatever the last drawing left.
+  IGrHatchStyle(kSolidHatch, 1, 1);
   switch (type) {
     case 1:
       IPgPlotSetup(8, kSets, counts, 0);

@@ -48,9 +48,11 @@ SuitePoints suitePoints(const SuiteState& suite, const SoundingRecord& open) {
   return points;
 }
 
-// Gives the sounding the suite's points: per-point arrays made again (no data: every value the
-// no-value mark), its synthetic response sized, the varied abscissa written.
-bool shapeSuiteSounding(SoundingRecord& s, const SuitePoints& points) {
+// Gives the sounding the suite's points: per-point arrays made again, its synthetic response sized,
+// the varied abscissa written. On the open sounding's own points (open given) the points keep its
+// data, uncertainties and masks, so that the solver sees the points as they are in the sounding;
+// generated points have no data (the no-value mark).
+bool shapeSuiteSounding(SoundingRecord& s, const SuitePoints& points, const SoundingRecord* open) {
   std::vector<Logical> logData(s.LOGDAT.values().begin(), s.LOGDAT.values().end());
   s.NumPoints = static_cast<int>(points.abscissae.size());
   s.NumSweeps = static_cast<int>(points.sweepEnds.size());
@@ -64,6 +66,11 @@ bool shapeSuiteSounding(SoundingRecord& s, const SuitePoints& points) {
     return false;
   }
   s.VOLTS.fill(kMissingValue);
+  if (open != nullptr) {
+    s.VOLTS.copyLeading(open->VOLTS, s.VOLTS.size());
+    s.UVOLTS.copyLeading(open->UVOLTS, s.UVOLTS.size());
+    s.LMASK.copyLeading(open->LMASK, s.LMASK.size());
+  }
   for (std::size_t i = 0; i < logData.size() && i < s.LOGDAT.values().size(); ++i) s.LOGDAT.values()[i] = logData[i];
   for (int i = 1; i <= s.NumPoints; ++i) s.TIME(i, points.column) = points.abscissae[static_cast<std::size_t>(i - 1)];
   s.ResponseValid = kFalse;
@@ -198,9 +205,10 @@ bool prepareSuite(SuiteState& suite, SoundingRecord& open) {
       s->VoltCurrent = settings.LRhoaDisplay ? kFalse : kTrue;
     }
   }
-  bool shaped = shapeSuiteSounding(base, points);
-  if (run.difference) shaped = shaped && shapeSuiteSounding(suite.SuiteSecond, points);
-  if (airWave) shaped = shaped && shapeSuiteSounding(suite.SuiteAirWave, points);
+  const SoundingRecord* ownPoints = settings.IAbscissa == 2 ? nullptr : &open;
+  bool shaped = shapeSuiteSounding(base, points, ownPoints);
+  if (run.difference) shaped = shaped && shapeSuiteSounding(suite.SuiteSecond, points, ownPoints);
+  if (airWave) shaped = shaped && shapeSuiteSounding(suite.SuiteAirWave, points, ownPoints);
   if (!shaped) {
     LibMessage(kSuiteAllocationFailed);
     return false;
@@ -292,6 +300,7 @@ bool computeSuiteMembers(SuiteState& suite, int workers, SuiteRunHooks hooks) {
       suite.SuiteValue[static_cast<std::size_t>(k - 1)] = o.member.TIME(1, 2);
     }
     std::copy(o.response.begin(), o.response.end(), o.member.SVOLT.values().begin());
+    o.member.VOLTS.fill(kMissingValue);  // the ranges are the members' (the data's are taken by choice)
     o.member.ResponseValid = kTrue;
     widenByMember(suite, o.member);
     reportAll(o.messages);

@@ -382,7 +382,7 @@ void PlotSuite(SoundingRecord& sounding, SmoothTwin& twin) {
   if (common.LabelsShown) {
     PlotFrame& label = suite.frames.label[0];
     PlotPen(label.XOrigin, label.YOrigin, -kPenUp);
-    DrawPlotLabels(common.SuiteWindow, label);
+    DrawPlotLabels(suiteLabelOwner(common.SuiteWindow), label);
   }
   settings.KBEST = best;
   axisTitle(settings.axisTitles, kReceivedVoltageTitle) = voltageTitle;

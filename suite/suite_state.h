@@ -160,6 +160,12 @@ struct SuiteState {
   }
 };
 
+// The owner (PlotLabels::IWINDOW) of the suite window's labels: its window number moved past the
+// owner codes of the other plots (1 map, 2 data, 3 model, 4 well log), which a window number could
+// equal.
+inline constexpr int kSuiteLabelOwnerBase = 1000;
+constexpr int suiteLabelOwner(int window) { return kSuiteLabelOwnerBase + window; }
+
 // The one suite of the process.
 SuiteState& suiteState();
 

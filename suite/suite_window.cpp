@@ -106,9 +106,9 @@ void ComputeSuiteMembers(SuiteState& suite, SoundingRecord& open, SmoothTwin& tw
                   settings.SuiteState);
   WindowChoose(common.SuiteWindow);
   if (suiteIsContoured(suite)) {
-    DeleteOwnerLabels(common.SuiteWindow);
+    DeleteOwnerLabels(suiteLabelOwner(common.SuiteWindow));
   } else {
-    buildSuiteLegend(suite, common.SuiteWindow);
+    buildSuiteLegend(suite, suiteLabelOwner(common.SuiteWindow));
   }
   setSuiteMenu(suite);
   PlotSuite(open, twin);

@@ -8,6 +8,7 @@
 #include "tests/suite/suite_fixture.h"
 #include "toolkit/dialog/dialog_script.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/session/window_open.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,11 @@ using testing_support::suiteSounding;
 
 class ModelSuiteCommand : public testing_support::SuitePages {
  protected:
+  // A finished wizard opens the suite window: closed with the others.
+  void TearDown() override {
+    WindowShutdown();
+    SuitePages::TearDown();
+  }
   // Runs the command on the sounding (its twin sharing its data).
   bool run(SoundingRecord& sounding, bool newSuite) {
     SmoothTwin twin;

@@ -57,18 +57,21 @@ TEST_F(SuiteComputation, TheBaseValueReproducesTheSoundingAndLateTimesFollowTheR
 }
 
 TEST_F(SuiteComputation, CancelKeepsTheFinishedMembersAndNothingElse) {
+  // Forty members, so that Cancel, pressed once the first is taken over, finds most not begun.
+  std::vector<float> values;
+  for (int m = 0; m < 40; ++m) values.push_back(std::pow(10.0f, 0.05f * static_cast<float>(m)));
   SoundingRecord open = testing_support::suiteTemSounding();
-  SuiteState& full = setUp(open, kVaryLayerResistivity, kResistivities);
+  SuiteState& full = setUp(open, kVaryLayerResistivity, values);
   ASSERT_TRUE(compute(full, open, 1));
   const std::vector<float> all = full.SuiteResponse;
   suiteState() = SuiteState{};
-  SuiteState& suite = setUp(open, kVaryLayerResistivity, kResistivities);
+  SuiteState& suite = setUp(open, kVaryLayerResistivity, values);
   ASSERT_TRUE(compute(suite, open, 1, 1));
   EXPECT_TRUE(cancelled);
   const int kept = suite.computedMembers;
   ASSERT_GE(kept, 1);
-  ASSERT_LT(kept, 6);
-  for (int m = 1; m <= 6; ++m) {
+  ASSERT_LT(kept, 40);
+  for (int m = 1; m <= 40; ++m) {
     for (int i = 1; i <= suite.NSuitePoints; ++i) {
       if (m <= kept) {
         EXPECT_EQ(suite.response(i, 1, m), all[suite.responseIndex(i, 1, m)]);

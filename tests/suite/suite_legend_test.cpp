@@ -70,7 +70,7 @@ TEST_F(SuiteLegend, SixtyMembersGiveTheTitleAndFortyNineValuesAndKeepOtherPlotsL
   for (int m = 1; m <= 60; ++m) values.push_back(static_cast<float>(m));
   SuiteState& suite = madeSuite(base, kVaryLayerResistivity, values, [&](int i, int) { return base.SVOLT(i, 1); });
   suite.SuiteVaryText = "Parameter to vary is Resistivity of Layer 2";
-  const int owner = window->number();
+  const int owner = suiteLabelOwner(window->number());
   buildSuiteLegend(suite, owner);
   const PlotLabels& labels = plotLabels();
   ASSERT_EQ(labels.LabelCount, 50);
@@ -106,7 +106,7 @@ TEST_F(SuiteLegend, LabelsStepDownFromTheChosenCornerInsideTheFrame) {
   plotLabels() = PlotLabels{};
   const SoundingRecord base = suiteTemSounding();
   SuiteState& suite = madeSuite(base, kVaryLayerResistivity, {1, 2, 3}, [&](int i, int) { return base.SVOLT(i, 1); });
-  buildSuiteLegend(suite, window->number());
+  buildSuiteLegend(suite, suiteLabelOwner(window->number()));
   const PlotLabels& labels = plotLabels();
   ASSERT_EQ(labels.LabelCount, 4);
   const PlotFrame& f = suite.frames.label[0];

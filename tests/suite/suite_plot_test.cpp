@@ -66,6 +66,7 @@ TEST_F(SuitePlot, NineMembersTakeColoursTwoToFourteenAndAroundAndTheSettingsCome
 TEST_F(SuitePlot, APercentDifferenceSuiteTitlesItsAxisForThatRedrawOnly) {
   SoundingRecord base = testing_support::suiteTemSounding();
   base.DataType.assign("Surface-Borehole Ez ");
+  base.VoltCurrent = kTrue;  // voltages shown, as the computation marks them
   SettingsCommon& settings = settingsCommon();
   settings.LRhoaDisplay = false;
   settings.LDifference = true;

@@ -1,39 +1,15 @@
 #pragma once
-// Suites computed in tests: a land TEM sounding with its model's response and a marine FEM
-// sounding over the reference survey, set up as the wizard leaves them, and the members computed
-// without the progress dialog.
+// Suites computed in tests (tests/suite/suite_soundings.h), set up as the wizard leaves them, and
+// the members computed without the progress dialog.
 
-#include "forward/calc_tem.h"
 #include "suite/suite_computation.h"
 #include "suite/suite_state.h"
-#include "tests/forward/marine_csem_sounding_fixture.h"
-#include "tests/forward/tem_sounding_fixture.h"
 #include "tests/suite/suite_fixture.h"
-#include "tests/support/collecting_context.h"
+#include "tests/suite/suite_soundings.h"
 
 #include <vector>
 
 namespace orva::testing_support {
-
-// A central-loop sounding of 3 layers (100, 10, 300 ohm-m; 40 and 80 m) with its response.
-inline SoundingRecord suiteTemSounding(int gates = 16) {
-  SoundingRecord s = makeTemSounding(
-      {.gatesMs = logGates(0.01, 10.0, gates), .rho = {100.0f, 10.0f, 300.0f}, .thickness = {40.0f, 80.0f}});
-  s.SoundingName.assign("TEM 7");
-  s.NumGraphs = 1;
-  const CollectingContext context;
-  CalcTEM(s, context);
-  s.ResponseValid = kTrue;
-  return s;
-}
-
-// The reference marine FEM survey at 0.25 Hz, offsets 1 to 8 km.
-inline SoundingRecord suiteFemSounding() {
-  SoundingRecord s = makeCsemSounding("Marine FEM Inline E ", 0.25f,
-                                      {1000.0f, 2000.0f, 3000.0f, 4000.0f, 5000.0f, 6000.0f, 7000.0f, 8000.0f});
-  s.NumGraphs = 2;
-  return s;
-}
 
 class SuiteRuns : public SuitePages {
  protected:

@@ -45,7 +45,7 @@ TEST_F(SuiteWindowRun, ALandTemSuiteIsComputedLabelledAndDrawn) {
   runSuite(sounding);
   EXPECT_FALSE(cancel);
   EXPECT_EQ(suite.computedMembers, 3);
-  EXPECT_EQ(labelsOf(stateCommon().SuiteWindow), 4) << "the title and one value per member";
+  EXPECT_EQ(labelsOf(suiteLabelOwner(stateCommon().SuiteWindow)), 4) << "the title and one value per member";
   EXPECT_FALSE(devices.screen.withOpcode(kOpLine).empty());
   EXPECT_EQ(std::memcmp(&suite.frames.savedData, &suite.frames.data, sizeof(suite.frames.data)), 0);
   EXPECT_EQ(std::memcmp(&suite.frames.savedLabel, &suite.frames.label, sizeof(suite.frames.label)), 0);
@@ -64,9 +64,11 @@ TEST_F(SuiteWindowRun, AFrequencyContourSuiteAsksItsParametersAndDrawsTheSection
   EXPECT_EQ(suite.contour.displayType, 4);
   EXPECT_EQ(suite.contourGrid.computed, 1);
   bool cells = false;
-  for (const testing_support::RecordedCommand& c : devices.screen.commands) cells |= c.routineName == "IPgPlotDraw";
-  EXPECT_TRUE(cells);
-  EXPECT_EQ(labelsOf(stateCommon().SuiteWindow), 0) << "the section has no curves to label";
+  for (const testing_support::RecordedCommand& c : devices.screen.withOpcode(kOpRectangleSolid)) {
+    cells |= c.curIndex >= 16 && c.curIndex <= 255;
+  }
+  EXPECT_TRUE(cells) << "cells in the section's colours";
+  EXPECT_EQ(labelsOf(suiteLabelOwner(stateCommon().SuiteWindow)), 0) << "the section has no curves to label";
   EXPECT_TRUE(boxTexts().empty());
 }
 
