@@ -6,10 +6,13 @@
 
 #include "data/sounding_record.h"
 #include "dialogs/model/grid_column_edits.h"
+#include "util/plot_frame.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orva {
 
@@ -66,6 +69,48 @@ struct ContourSettings {
   float contourHigh = 0.0f;
 };
 
+// The frames of the suite window: a data frame per data panel, the model frames, the contoured
+// section's frame and the label frames (copies of the data frames the labels are placed in), with
+// the unzoomed copies taken after the first drawing.
+struct SuiteFrames {
+  std::array<PlotFrame, 2> data{};
+  std::array<PlotFrame, 2> model{};
+  PlotFrame contour{};
+  std::array<PlotFrame, 2> label{};
+  std::array<PlotFrame, 2> savedData{};
+  std::array<PlotFrame, 2> savedModel{};
+  std::array<PlotFrame, 2> savedLabel{};
+};
+
+// The ranges the drawing takes from the members: lows start at +1e20, highs at -1e20. No-value
+// marks (1e20 and above) never enter them.
+struct SuiteRanges {
+  std::array<float, 2> dataLow{1e20f, 1e20f};    // value range of data panels 1 and 2
+  std::array<float, 2> dataHigh{-1e20f, -1e20f};
+  float abscissaLow = 1e20f;                     // abscissa range of the members
+  float abscissaHigh = -1e20f;
+  std::array<float, 2> propertyLow{1e20f, 1e20f};  // model panels: the layers' properties
+  std::array<float, 2> propertyHigh{-1e20f, -1e20f};
+  float depthLow = 1e20f;                        // the model-parameter ranges: depths and elevations
+  float depthHigh = -1e20f;
+  float elevationLow = 1e20f;
+  float elevationHigh = -1e20f;
+};
+
+// The contoured section's value grid, kept between redraws: recomputed only when the suite or the
+// contour settings it was made from change.
+struct SuiteContourGridKey {
+  std::uint64_t generation = 0;  // the suite's run (SuiteState::generation); 0 no grid
+  bool logarithm = false;
+  std::array<float, 4> extent{};  // x low, x high, y low, y high
+  bool operator==(const SuiteContourGridKey&) const = default;
+};
+struct SuiteContourGrid {
+  std::vector<float> values;  // 400 x 400, column by column; logarithms with the logarithm switch
+  SuiteContourGridKey madeFor;
+  int computed = 0;           // how often it was computed (for tests and the bench)
+};
+
 struct SuiteState {
   SuiteFamily family = SuiteFamily::None;
   int NSuiteChoices = 0;
@@ -87,7 +132,39 @@ struct SuiteState {
   SmoothTwin SuiteSecondTwin;
   SoundingRecord SuiteAirWave;
   SmoothTwin SuiteAirWaveTwin;
+
+  // What the computation leaves for the window (released and made again at every run).
+  int NSuitePoints = 0;
+  int NSuiteComps = 0;
+  int computedMembers = 0;               // members with a response: NSuite, fewer after a Cancel
+  std::vector<float> SuiteResponse;      // (NSuitePoints, NSuiteComps, NSuite), point fastest
+  std::vector<float> SuiteNoiseLevel;    // (NSuitePoints)
+  std::vector<float> SuiteValue;         // (NSuite) offset of each member's first point (SEG-Y export)
+  bool segyExport = false;               // the SEG-Y suite export is offered
+  float SuiteFixedValue = 0.0f;          // the base value of the varied quantity (loop size: x)
+  float SuiteFixedValue2 = 0.0f;         // loop size: y
+  ModelRecord SuiteBaseModel;            // the base model while members vary the whole model
+  int legendCorner = 1;                  // 1 bottom left, 2 top left, 3 top right, 4 bottom right
+  std::uint64_t generation = 0;          // counts the runs (from 1): a new run makes the section grid again
+  SuiteRanges ranges;
+  SuiteFrames frames;
+  SuiteContourGrid contourGrid;
+
+  // SuiteResponse(k, c, m), all from 1.
+  float& response(int k, int c, int m) { return SuiteResponse[responseIndex(k, c, m)]; }
+  float response(int k, int c, int m) const { return SuiteResponse[responseIndex(k, c, m)]; }
+  std::size_t responseIndex(int k, int c, int m) const {
+    return static_cast<std::size_t>(k - 1) +
+           static_cast<std::size_t>(NSuitePoints) * (static_cast<std::size_t>(c - 1) +
+                                                     static_cast<std::size_t>(NSuiteComps) * static_cast<std::size_t>(m - 1));
+  }
 };
+
+// The owner (PlotLabels::IWINDOW) of the suite window's labels: its window number moved past the
+// owner codes of the other plots (1 map, 2 data, 3 model, 4 well log), which a window number could
+// equal.
+inline constexpr int kSuiteLabelOwnerBase = 1000;
+constexpr int suiteLabelOwner(int window) { return kSuiteLabelOwnerBase + window; }
 
 // The one suite of the process.
 SuiteState& suiteState();

@@ -28,7 +28,7 @@ struct PlotLabels {
   LabelCoordinates XARRO{};  // arrow tip x; equal to the centre (within 1e-4): no arrow
   LabelCoordinates YARRO{};  // arrow tip y
   std::array<std::int32_t, kPlotLabelSlots> IWINDOW{};  // owner: 1 map, 2 data plot, 3 model plot,
-                                                        // 4 well log, else a suite window's number
+                                                        // 4 well log, else 1000 + a suite window's number
   std::array<std::int32_t, kPlotLabelSlots> IPARAM{};   // kind: 0 text, 1 integer value, 2 real value
   std::array<std::int32_t, kPlotLabelSlots> Pens{};     // pen of each label; never stored in files
 };

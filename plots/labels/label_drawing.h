@@ -6,7 +6,7 @@
 
 namespace orva {
 
-// Owners of labels (IWINDOW); the model-suite plots use their window's number.
+// Owners of labels (IWINDOW); the model-suite plots use their window's number plus 1000.
 inline constexpr int kLabelOwnerMap = 1;
 inline constexpr int kLabelOwnerDataPlot = 2;
 inline constexpr int kLabelOwnerModelPlot = 3;

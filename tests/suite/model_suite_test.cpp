@@ -4,11 +4,11 @@
 
 #include "suite/contour_params.h"
 #include "suite/model_suite.h"
-#include "suite/suite_computation_standin.h"
 #include "suite/wizard_page.h"
 #include "tests/suite/suite_fixture.h"
 #include "toolkit/dialog/dialog_script.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/session/window_open.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,11 @@ using testing_support::suiteSounding;
 
 class ModelSuiteCommand : public testing_support::SuitePages {
  protected:
+  // A finished wizard opens the suite window: closed with the others.
+  void TearDown() override {
+    WindowShutdown();
+    SuitePages::TearDown();
+  }
   // Runs the command on the sounding (its twin sharing its data).
   bool run(SoundingRecord& sounding, bool newSuite) {
     SmoothTwin twin;
@@ -39,7 +44,7 @@ TEST_F(ModelSuiteCommand, ASoundingOfNoSuiteFamilyShowsNoPageAndIsNoCancel) {
   EXPECT_TRUE(boxTexts().empty());
 }
 
-TEST_F(ModelSuiteCommand, TheWholeWizardOnALandTemSoundingEndsAtTheStandInWithTheSettingsKept) {
+TEST_F(ModelSuiteCommand, TheWholeWizardOnALandTemSoundingComputesTheSuiteWithTheSettingsKept) {
   SoundingRecord sounding = suiteSounding(kCentralLoopTEM, 1, kThreeLayers);
   settingsCommon().NSuite = 3;
   DialogScript script;
@@ -57,7 +62,8 @@ TEST_F(ModelSuiteCommand, TheWholeWizardOnALandTemSoundingEndsAtTheStandInWithTh
   std::vector<int> pages;
   for (const DialogScript::Shown& shown : script.shown()) pages.push_back(shown.dialog);
   EXPECT_EQ(pages, (std::vector<int>{234, 207, 234, 207, 209, 139, 209, 139}));
-  EXPECT_EQ(boxTexts(), std::vector<std::string>{std::string(kSuiteComputationNotAvailable)});
+  EXPECT_TRUE(boxTexts().empty());
+  EXPECT_EQ(suiteState().computedMembers, 3);
   EXPECT_EQ(settingsCommon().ISuiteType, kVaryLayerThickness);
   EXPECT_EQ(settingsCommon().ILayer, 1);
   EXPECT_EQ(settingsCommon().VParam[0], 5.0f);
