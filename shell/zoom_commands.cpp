@@ -8,9 +8,11 @@
 #include "plots/profile/profile_window.h"
 #include "plots/sounding_frames.h"
 #include "plots/welllog/well_log_window.h"
+#include "plots/window_standins.h"
 #include "plots/windows/menu_checks.h"
 #include "shell/calculation_closing.h"
 #include "shell/shell.h"
+#include "suite/suite_scaling_standin.h"
 #include "toolkit/graphics/destination.h"
 #include "util/penplot/pen_plotter.h"
 
@@ -68,6 +70,9 @@ void Shell::UnzoomCommand() {
   } else if (CurrentWindow == common.WellLogWindow) {
     ScaleWellLog(WellLogFrames, WellLog);
     redrawWellLog();
+  } else if (CurrentWindow == common.SuiteWindow) {
+    ScaleSuiteFrames();
+    PlotSuite(WorkSounding, WorkTwin);
   }
   EndHandler();
 }

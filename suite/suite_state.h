@@ -6,6 +6,7 @@
 
 #include "data/sounding_record.h"
 #include "dialogs/model/grid_column_edits.h"
+#include "util/plot_frame.h"
 
 #include <array>
 #include <string>
@@ -36,6 +37,8 @@ inline constexpr int kVaryLayerDepth = 3;
 inline constexpr int kVarySeaDepth = 6;
 inline constexpr int kVarySeaResistivity = 7;
 inline constexpr int kVaryTxDepth = 8;
+// Marine FEM: the frequency varied over the members, drawn as a contoured section.
+inline constexpr int kVaryFrequencyContours = 5;
 // Land TEM: the receiver position (meaningless for a loop at the centre or coincident).
 inline constexpr int kVaryLoopSize = 4;
 inline constexpr int kVaryRampTime = 5;
@@ -87,6 +90,16 @@ struct SuiteState {
   SmoothTwin SuiteSecondTwin;
   SoundingRecord SuiteAirWave;
   SmoothTwin SuiteAirWaveTwin;
+  // The members' responses, (NSuitePoints, NSuiteComps, NSuite) as displayed, and the suite
+  // window's frames: a data frame per data panel, the model frames, the contoured section's frame
+  // and the label frames (the data frames with every logarithmic axis in decade units).
+  int NSuitePoints = 0;
+  int NSuiteComps = 0;
+  RecordArray<float> SuiteResponse;
+  std::array<PlotFrame, 2> SuiteDataFrames{};
+  std::array<PlotFrame, 2> SuiteModelFrames{};
+  PlotFrame SuiteContourFrame{};
+  std::array<PlotFrame, 2> SuiteLabelFrames{};
 };
 
 // The one suite of the process.
