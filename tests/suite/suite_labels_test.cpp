@@ -6,6 +6,7 @@
 
 #include "suite/suite_labels.h"
 #include "tests/suite/suite_fixture.h"
+#include "tests/support/placed_labels.h"
 #include "toolkit/dialog/dialog_script.h"
 #include "toolkit/dialog/dialogs.h"
 #include "util/plot_labels.h"
@@ -30,18 +31,11 @@ class SuiteLabels : public testing_support::SuitePages {
     plotLabels() = PlotLabels{};
     SuitePages::TearDown();
   }
-  // Label n (from 1) at centre (x, y), size (w, h), with its tip at (tx, ty).
   static void addLabel(std::string_view text, float x, float y, float w, float h, float tx, float ty, int owner) {
     PlotLabels& labels = plotLabels();
-    const auto k = static_cast<std::size_t>(labels.LabelCount++);
-    labels.Texts[k].assign(text);
-    labels.XCLAB[k] = x;
-    labels.YCLAB[k] = y;
-    labels.WDLAB[k] = w;
-    labels.HILAB[k] = h;
-    labels.XARRO[k] = tx;
-    labels.YARRO[k] = ty;
-    labels.IWINDOW[k] = owner;
+    const int n = labels.LabelCount + 1;
+    testing_support::placeLabel(labels, n, x, y, w, h, tx, ty, owner);
+    labels.Texts[static_cast<std::size_t>(n - 1)].assign(text);
   }
   // An arrowless label of the suite window, one with an arrow, and one of the station map.
   static void threeLabels() {

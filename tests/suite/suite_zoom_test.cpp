@@ -9,6 +9,7 @@
 #include "data/settings_common.h"
 #include "suite/suite_state.h"
 #include "suite/suite_view.h"
+#include "tests/support/log_frames.h"
 #include "util/penplot/frame_copy.h"
 #include "util/penplot/frame_transforms.h"
 #include "util/penplot/frame_zoom.h"
@@ -34,23 +35,6 @@ bool sameAxisY(const PlotFrame& a, const PlotFrame& b) {
          a.YLogarithmic == b.YLogarithmic;
 }
 
-PlotFrame logLogFrame(float x0, float y0, int xDecade, int xDecades, float xLength, int yDecade, int yDecades,
-                      float yLength) {
-  PlotFrame f;
-  f.XOrigin = x0;
-  f.YOrigin = y0;
-  f.XLogarithmic = kTrue;
-  f.XDecadeOrMinor = xDecade;
-  f.XDivisions = xDecades;
-  f.XInchesPerUnit = xLength / static_cast<float>(xDecades);
-  f.YLogarithmic = kTrue;
-  f.YDecadeOrMinor = yDecade;
-  f.YDivisions = yDecades;
-  f.YInchesPerUnit = yLength / static_cast<float>(yDecades);
-  SetPlotScales(f);
-  return f;
-}
-
 // A linear y axis from start by step over count divisions of the length.
 void linearY(PlotFrame& f, float start, float step, int count, float length) {
   f.YLogarithmic = kFalse;
@@ -73,14 +57,14 @@ class SuiteZoom : public ::testing::Test {
     s.SuiteBase.PropsPerLayer = 1;
     // The layout of a two-panel suite: data panels left (4 in and 2 in high, 1e-4..1e-1 s), the
     // model plot right of x = 7 in (resistivity 1..1e4 over 2 in, depth 0..300 m).
-    s.SuiteDataFrames[0] = logLogFrame(1.25f, 3.25f, -4, 3, 5.0f, -2, 4, 4.0f);
-    s.SuiteDataFrames[1] = logLogFrame(1.25f, 1.25f, -4, 3, 5.0f, 0, 1, 2.0f);
+    s.SuiteDataFrames[0] = testing_support::logAxesFrame(1.25f, 3.25f, -4, 3, 5.0f, -2, 4, 4.0f);
+    s.SuiteDataFrames[1] = testing_support::logAxesFrame(1.25f, 1.25f, -4, 3, 5.0f, 0, 1, 2.0f);
     linearY(s.SuiteDataFrames[1], 0.0f, 10.0f, 4, 2.0f);
-    s.SuiteModelFrames[0] = logLogFrame(7.0f, 1.25f, 0, 4, 1.2f, 0, 1, 6.0f);
+    s.SuiteModelFrames[0] = testing_support::logAxesFrame(7.0f, 1.25f, 0, 4, 1.2f, 0, 1, 6.0f);
     linearY(s.SuiteModelFrames[0], 300.0f, -50.0f, 6, 6.0f);
-    s.SuiteModelFrames[1] = logLogFrame(8.5f, 1.25f, -2, 2, 1.2f, 0, 1, 6.0f);
+    s.SuiteModelFrames[1] = testing_support::logAxesFrame(8.5f, 1.25f, -2, 2, 1.2f, 0, 1, 6.0f);
     linearY(s.SuiteModelFrames[1], 300.0f, -50.0f, 6, 6.0f);
-    s.SuiteContourFrame = logLogFrame(1.25f, 1.25f, 0, 2, 5.0f, 0, 1, 6.0f);
+    s.SuiteContourFrame = testing_support::logAxesFrame(1.25f, 1.25f, 0, 2, 5.0f, 0, 1, 6.0f);
     linearY(s.SuiteContourFrame, 0.0f, 2000.0f, 5, 6.0f);
     CopyPlotFrames(s.SuiteLabelFrames, s.SuiteDataFrames, 2);
   }
