@@ -18,7 +18,7 @@
 #include "inversion/starting_model_settings.h"
 #include "shell/calculation_closing.h"
 #include "shell/inversion_commands.h"
-#include "shell/ordered_run.h"
+#include "base/ordered_run.h"
 #include "shell/stop_flag_observers.h"
 #include "shell/worker_steps.h"
 #include "util/debug_log.h"

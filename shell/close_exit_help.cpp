@@ -11,7 +11,6 @@
 #include "data/database_maintenance.h"
 #include "plots/child_windows.h"
 #include "plots/profile/profile_window.h"
-#include "plots/window_standins.h"
 #include "plots/windows/menu_checks.h"
 #include "plots/windows/toolbar_selectors.h"
 #include "data/last_file_name.h"

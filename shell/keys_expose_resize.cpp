@@ -5,7 +5,7 @@
 #include "plots/child_windows.h"
 #include "plots/profile/profile_window.h"
 #include "plots/sysresp/system_graph.h"
-#include "plots/window_standins.h"
+#include "suite/suite_plot.h"
 #include "plots/welllog/well_log_window.h"
 #include "plots/windows/menu_checks.h"
 #include "plots/windows/toolbar_selectors.h"

@@ -24,7 +24,7 @@ namespace orva {
 PlotFrame* Shell::labelFrameOf(int window) {
   if (window == kRootWindow) return &MapFrame;
   if (window > 0 && window == stateCommon().SoundingWindow) return &DataFrames[0];
-  if (window > 0 && window == stateCommon().SuiteWindow) return &suiteState().SuiteLabelFrames[0];
+  if (window > 0 && window == stateCommon().SuiteWindow) return &suiteState().frames.label[0];
   return nullptr;
 }
 

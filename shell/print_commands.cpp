@@ -16,7 +16,7 @@
 #include "plots/sounding_window.h"
 #include "plots/sysresp/system_graph.h"
 #include "plots/welllog/well_log_window.h"
-#include "plots/window_standins.h"
+#include "suite/suite_plot.h"
 #include "plots/windows/printer_page_settings.h"
 #include "shell/cursor_shapes.h"
 #include "shell/shell.h"

@@ -23,7 +23,7 @@
 #include "shell/calculation_closing.h"
 #include "shell/calculation_commands.h"
 #include "shell/inversion_commands.h"
-#include "shell/ordered_run.h"
+#include "base/ordered_run.h"
 #include "shell/stop_flag_observers.h"
 #include "shell/worker_steps.h"
 #include "util/debug_log.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The profile calculation runs: one step (forward, one iteration, multiple iterations, smooth
 // model, layered estimate, equivalence) on positions of the open profile. Positions run as tasks
-// on a pool of worker threads (shell/ordered_run.h), each on its own copy of its pair and frames,
+// on a pool of worker threads (base/ordered_run.h), each on its own copy of its pair and frames,
 // with its own workspace, a silent observer, a diagnostics sink and a list of debug-log lines. The
 // caller's thread commits the positions in order: the results into the profile's copies, the
 // widened ranges, the model frames copied into the database, the progress, then the position's

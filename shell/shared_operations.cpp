@@ -6,7 +6,6 @@
 #include "plots/child_windows.h"
 #include "plots/profile/profile_window.h"
 #include "plots/sysresp/system_graph.h"
-#include "plots/window_standins.h"
 #include "plots/windows/menu_checks.h"
 #include "plots/windows/toolbar_selectors.h"
 #include "data/profile_save.h"

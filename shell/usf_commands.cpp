@@ -4,7 +4,6 @@
 #include "data/state_common.h"
 #include "formats/usf/usf_export.h"
 #include "formats/usf/usf_import.h"
-#include "plots/window_standins.h"
 #include "plots/windows/toolbar_selectors.h"
 #include "shell/shell.h"
 #include "toolkit/graphics/destination.h"

@@ -9,8 +9,8 @@
 #include "dialogs/view/view_properties.h"
 #include "dialogs/view/well_log_view_properties.h"
 #include "plots/profile/profile_window.h"
-#include "plots/window_standins.h"
 #include "shell/shell.h"
+#include "suite/suite_plot.h"
 #include "suite/suite_view.h"
 #include "toolkit/graphics/destination.h"
 

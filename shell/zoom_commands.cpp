@@ -8,11 +8,10 @@
 #include "plots/profile/profile_window.h"
 #include "plots/sounding_frames.h"
 #include "plots/welllog/well_log_window.h"
-#include "plots/window_standins.h"
 #include "plots/windows/menu_checks.h"
 #include "shell/calculation_closing.h"
 #include "shell/shell.h"
-#include "suite/suite_scaling_standin.h"
+#include "suite/suite_plot.h"
 #include "toolkit/graphics/destination.h"
 #include "util/penplot/pen_plotter.h"
 

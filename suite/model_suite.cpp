@@ -5,8 +5,8 @@
 #include "data/parameter_arrays.h"
 #include "data/settings_common.h"
 #include "data/sounding_pair.h"
-#include "suite/suite_computation_standin.h"
 #include "suite/suite_grid.h"
+#include "suite/suite_window.h"
 #include "suite/wizard_page.h"
 #include "suite/wizard_pages.h"
 #include "util/library_messages.h"
@@ -132,7 +132,7 @@ void ModelSuite(SoundingRecord& sounding, SmoothTwin& twin, bool& cancel, bool n
     cancel = true;
     return;
   }
-  ComputeSuiteMembers(suite, cancel);
+  ComputeSuiteMembers(suite, sounding, twin, cancel);
 }
 
 }  // namespace orva

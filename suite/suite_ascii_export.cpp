@@ -53,10 +53,12 @@ class SuiteTable {
  public:
   SuiteTable(const SuiteState& suite, int members, bool apparentResistivity)
       : suite_(suite), base_(suite.SuiteBase) {
-    const RecordArray<float>& r = suite.SuiteResponse;
-    points_ = std::clamp(suite.NSuitePoints, 0, r.extent(1));
-    comps_ = std::clamp(suite.NSuiteComps, 0, r.extent(2));
-    members_ = std::clamp(members, 0, r.extent(3));
+    points_ = std::max(suite.NSuitePoints, 0);
+    comps_ = std::max(suite.NSuiteComps, 0);
+    // Only the members the responses hold are read.
+    const std::size_t perMember = static_cast<std::size_t>(points_) * static_cast<std::size_t>(comps_);
+    const std::size_t held = perMember > 0 ? suite.SuiteResponse.size() / perMember : 0;
+    members_ = static_cast<int>(std::min(static_cast<std::size_t>(std::max(members, 0)), held));
     const std::string_view type = base_.DataType.view();
     marineFem_ = isAnyOf(type, {kMarineFEMInlineE, kMarineFEMBroadsideE});
     marineTem_ = isMarineTem(type);
@@ -98,12 +100,12 @@ class SuiteTable {
       for (int c = 1; c <= comps_; ++c) appendValue(line, shown(k, c, m));
     }
     if (!marineTem_ || comps_ < 1) return line;
-    const RecordArray<float>& r = suite_.SuiteResponse;
+    const SuiteState& r = suite_;
     appendValue(line, x);
-    for (int m = 2; m <= members_; ++m) appendValue(line, r(k, 1, m) - r(k, 1, 1));
+    for (int m = 2; m <= members_; ++m) appendValue(line, r.response(k, 1, m) - r.response(k, 1, 1));
     appendValue(line, x);
     // The first point has no predecessor: its change is 0.
-    for (int m = 1; m <= members_; ++m) appendValue(line, k > 1 ? r(k, 1, m) - r(k - 1, 1, m) : 0.0f);
+    for (int m = 1; m <= members_; ++m) appendValue(line, k > 1 ? r.response(k, 1, m) - r.response(k - 1, 1, m) : 0.0f);
     return line;
   }
 
@@ -125,7 +127,7 @@ class SuiteTable {
     SoundingRecord work = base_;  // the conversion may repair the record's current
     for (int m = 1; m <= members_; ++m) {
       for (int c = 1; c <= comps_; ++c) {
-        for (int k = 1; k <= points_; ++k) values[static_cast<std::size_t>(k - 1)] = suite_.SuiteResponse(k, c, m);
+        for (int k = 1; k <= points_; ++k) values[static_cast<std::size_t>(k - 1)] = suite_.response(k, c, m);
         std::vector<float>& rhoa = converted_.emplace_back(n, kMissingValue);
         TemRhoA(times, values, rhoa, work.LoopSizeX, points_, work, stateCommon().TemLateTime);
       }
@@ -133,7 +135,7 @@ class SuiteTable {
   }
 
   float shown(int k, int c, int m) const {
-    if (converted_.empty()) return suite_.SuiteResponse(k, c, m);
+    if (converted_.empty()) return suite_.response(k, c, m);
     return converted_[static_cast<std::size_t>((m - 1) * comps_ + c - 1)][static_cast<std::size_t>(k - 1)];
   }
 

@@ -9,8 +9,10 @@
 #include "util/plot_frame.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orva {
 
@@ -37,8 +39,6 @@ inline constexpr int kVaryLayerDepth = 3;
 inline constexpr int kVarySeaDepth = 6;
 inline constexpr int kVarySeaResistivity = 7;
 inline constexpr int kVaryTxDepth = 8;
-// Marine FEM: the frequency varied over the members, drawn as a contoured section.
-inline constexpr int kVaryFrequencyContours = 5;
 // Land TEM: the receiver position (meaningless for a loop at the centre or coincident).
 inline constexpr int kVaryLoopSize = 4;
 inline constexpr int kVaryRampTime = 5;
@@ -69,6 +69,48 @@ struct ContourSettings {
   float contourHigh = 0.0f;
 };
 
+// The frames of the suite window: a data frame per data panel, the model frames, the contoured
+// section's frame and the label frames (copies of the data frames the labels are placed in), with
+// the unzoomed copies taken after the first drawing.
+struct SuiteFrames {
+  std::array<PlotFrame, 2> data{};
+  std::array<PlotFrame, 2> model{};
+  PlotFrame contour{};
+  std::array<PlotFrame, 2> label{};
+  std::array<PlotFrame, 2> savedData{};
+  std::array<PlotFrame, 2> savedModel{};
+  std::array<PlotFrame, 2> savedLabel{};
+};
+
+// The ranges the drawing takes from the members: lows start at +1e20, highs at -1e20. No-value
+// marks (1e20 and above) never enter them.
+struct SuiteRanges {
+  std::array<float, 2> dataLow{1e20f, 1e20f};    // value range of data panels 1 and 2
+  std::array<float, 2> dataHigh{-1e20f, -1e20f};
+  float abscissaLow = 1e20f;                     // abscissa range of the members
+  float abscissaHigh = -1e20f;
+  std::array<float, 2> propertyLow{1e20f, 1e20f};  // model panels: the layers' properties
+  std::array<float, 2> propertyHigh{-1e20f, -1e20f};
+  float depthLow = 1e20f;                        // the model-parameter ranges: depths and elevations
+  float depthHigh = -1e20f;
+  float elevationLow = 1e20f;
+  float elevationHigh = -1e20f;
+};
+
+// The contoured section's value grid, kept between redraws: recomputed only when the suite or the
+// contour settings it was made from change.
+struct SuiteContourGridKey {
+  std::uint64_t generation = 0;  // the suite's run (SuiteState::generation); 0 no grid
+  bool logarithm = false;
+  std::array<float, 4> extent{};  // x low, x high, y low, y high
+  bool operator==(const SuiteContourGridKey&) const = default;
+};
+struct SuiteContourGrid {
+  std::vector<float> values;  // 400 x 400, column by column; logarithms with the logarithm switch
+  SuiteContourGridKey madeFor;
+  int computed = 0;           // how often it was computed (for tests and the bench)
+};
+
 struct SuiteState {
   SuiteFamily family = SuiteFamily::None;
   int NSuiteChoices = 0;
@@ -90,16 +132,32 @@ struct SuiteState {
   SmoothTwin SuiteSecondTwin;
   SoundingRecord SuiteAirWave;
   SmoothTwin SuiteAirWaveTwin;
-  // The members' responses, (NSuitePoints, NSuiteComps, NSuite) as displayed, and the suite
-  // window's frames: a data frame per data panel, the model frames, the contoured section's frame
-  // and the label frames (the data frames with every logarithmic axis in decade units).
+
+  // What the computation leaves for the window (released and made again at every run).
   int NSuitePoints = 0;
   int NSuiteComps = 0;
-  RecordArray<float> SuiteResponse;
-  std::array<PlotFrame, 2> SuiteDataFrames{};
-  std::array<PlotFrame, 2> SuiteModelFrames{};
-  PlotFrame SuiteContourFrame{};
-  std::array<PlotFrame, 2> SuiteLabelFrames{};
+  int computedMembers = 0;               // members with a response: NSuite, fewer after a Cancel
+  std::vector<float> SuiteResponse;      // (NSuitePoints, NSuiteComps, NSuite), point fastest
+  std::vector<float> SuiteNoiseLevel;    // (NSuitePoints)
+  std::vector<float> SuiteValue;         // (NSuite) offset of each member's first point (SEG-Y export)
+  bool segyExport = false;               // the SEG-Y suite export is offered
+  float SuiteFixedValue = 0.0f;          // the base value of the varied quantity (loop size: x)
+  float SuiteFixedValue2 = 0.0f;         // loop size: y
+  ModelRecord SuiteBaseModel;            // the base model while members vary the whole model
+  int legendCorner = 1;                  // 1 bottom left, 2 top left, 3 top right, 4 bottom right
+  std::uint64_t generation = 0;          // counts the runs (from 1): a new run makes the section grid again
+  SuiteRanges ranges;
+  SuiteFrames frames;
+  SuiteContourGrid contourGrid;
+
+  // SuiteResponse(k, c, m), all from 1.
+  float& response(int k, int c, int m) { return SuiteResponse[responseIndex(k, c, m)]; }
+  float response(int k, int c, int m) const { return SuiteResponse[responseIndex(k, c, m)]; }
+  std::size_t responseIndex(int k, int c, int m) const {
+    return static_cast<std::size_t>(k - 1) +
+           static_cast<std::size_t>(NSuitePoints) * (static_cast<std::size_t>(c - 1) +
+                                                     static_cast<std::size_t>(NSuiteComps) * static_cast<std::size_t>(m - 1));
+  }
 };
 
 // The one suite of the process.

@@ -4,7 +4,6 @@
 // settings of a fresh program; what the screen received is read back in page inches
 // (tests/plots/plot_trace.h).
 
-#include "plots/window_standins.h"
 #include "data/settings_common.h"
 #include "tests/plots/plot_trace.h"
 #include "tests/plots/sounding_window_fixture.h"
@@ -33,7 +32,6 @@ class SoundingDrawingTest : public ::testing::Test {
     showLayeredViews();
     penPlotter() = PenPlotterState{};
     libraryClipWindow() = LibraryClipWindow{};
-    clearStandInCalls();
     devices.clear();
   }
   void TearDown() override {

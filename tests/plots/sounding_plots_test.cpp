@@ -142,7 +142,6 @@ TEST_F(SoundingPlots, NothingIsDrawnWithoutAnOpenSoundingWindowOrWithoutPoints) 
   stateCommon().SoundingWindow = 0;
   EXPECT_EQ(pair.redraw(), 0);
   EXPECT_TRUE(devices.screen.commands.empty());
-  EXPECT_TRUE(standInCalls().empty());
 
   stateCommon().SoundingWindow = window->number();
   pair.sounding.NumPoints = 0;

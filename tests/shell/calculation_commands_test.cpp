@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "base/fixed_text.h"
-#include "plots/window_standins.h"
 #include "data/sounding_pair.h"
 #include "forward/ip_response.h"
 #include "inversion/smooth_start.h"
@@ -49,7 +48,6 @@ class CalculationCommandsTest : public ::testing::Test {
     testing_support::resetWindowState();
     window.forget();
     dataFrames[0] = modelFrames[0] = PlotFrame{};
-    clearStandInCalls();
     stateCommon().LAYERED = false;
     stateCommon().LSMOOTH = false;
     stateCommon().LEQUIV = false;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "data/settings_common.h"
-#include "plots/window_standins.h"
+#include "tests/support/window_image.h"
 #include "tests/shell/scripted_session.h"
 #include "toolkit/dialog/dialog_script.h"
 #include "toolkit/window/window_table.h"
@@ -72,7 +72,7 @@ TEST_F(FontTypeSession, CancelChangesNothingAndNothingIsRedrawn) {
   settingsCommon().IFont = 999;  // no family of the dialog: Courier is shown
   settingsCommon().IStyle = 7;   // no style: Regular is shown
   const SettingsCommon before = settingsCommon();
-  const std::size_t drawn = standInCalls().size();
+  const std::vector<int> drawn = testing_support::windowImage(kRootWindow);
   session.dialogs.next().press(1402).press(1407).type(kFontWidthField, "0.1").press(kFontCancel);
   ASSERT_EQ(chooseFontType(), std::vector<int>{kFontParametersDialog});
   EXPECT_EQ(session.dialogs.shown()[0].checks.at(1095), 1);
@@ -81,7 +81,7 @@ TEST_F(FontTypeSession, CancelChangesNothingAndNothingIsRedrawn) {
   EXPECT_EQ(settingsCommon().IStyle, before.IStyle);
   EXPECT_EQ(settingsCommon().FWidth, before.FWidth);
   EXPECT_EQ(settingsCommon().FHeight, before.FHeight);
-  EXPECT_EQ(standInCalls().size(), drawn);
+  EXPECT_EQ(testing_support::windowImage(kRootWindow), drawn);
 }
 
 TEST_F(FontTypeSession, SizesOutOfRangeAreRefusedAndTheDialogShownAgain) {

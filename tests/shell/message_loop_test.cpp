@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "plots/window_standins.h"
 #include "data/state_common.h"
 #include "shell/shell.h"
 #include "tests/shell/scripted_session.h"

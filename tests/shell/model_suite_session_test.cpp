@@ -1,5 +1,5 @@
 // Calculate > Model Suite through the sounding window's own menu on the example database: the
-// wizard's pages answered by script on MET1 (a coincident loop), the stand-in of the computation,
+// wizard's pages answered by script on MET1 (a coincident loop), the suite computed and its window opened,
 // and the settings chosen found again by a second start of the program; a DC sounding shows no page.
 
 #include <gtest/gtest.h>
@@ -11,7 +11,6 @@
 
 #include "data/settings_common.h"
 #include "data/state_common.h"
-#include "suite/suite_computation_standin.h"
 #include "suite/suite_state.h"
 #include "tests/shell/scripted_session.h"
 #include "tests/support/example_database.h"
@@ -72,7 +71,9 @@ TEST(ModelSuiteSession, OnMet1TheWizardRunsFromTheMenuAndItsSettingsSurviveASeco
     EXPECT_FALSE(parameters.enabled.at(1577));
     EXPECT_FALSE(parameters.enabled.at(1578));
     EXPECT_EQ(script.shown()[1].caption, "Base Resistivity Model");
-    EXPECT_EQ(session->boxTexts(), std::vector<std::string>{std::string(kSuiteComputationNotAvailable)});
+    EXPECT_TRUE(session->boxTexts().empty());
+    EXPECT_EQ(suiteState().computedMembers, 3);
+    EXPECT_GT(stateCommon().SuiteWindow, 0) << "the suite window is open";
     // MET1's fitted model, as the grid showed it, with the first boundary typed (a depth now).
     const SoundingRecord& base = suiteState().SuiteBase;
     EXPECT_TRUE(isTrue(base.UseDepths));

@@ -12,7 +12,6 @@
 #include "data/state_common.h"
 #include "tests/plots/sounding_window_fixture.h"
 #include "tests/support/recording_device.h"
-#include "plots/window_standins.h"
 #include "toolkit/graphics/destination.h"
 #include "toolkit/graphics/device.h"
 #include "toolkit/window/menus.h"
@@ -58,7 +57,6 @@ class SoundingWindowDrawings {
   void forget() {
     devices_.clear();
     titlesBefore_ = titlesSet();
-    clearStandInCalls();
   }
 
  protected:

@@ -8,7 +8,6 @@
 // Windows are real toolkit windows on Qt's offscreen platform; the map and profile windows' drawing
 // is that of the stand-ins, which record what they were asked to draw; the sounding window draws.
 
-#include "plots/window_standins.h"
 #include "data/last_file_name.h"
 #include "data/settings_common.h"
 #include "data/settings_file.h"
@@ -54,7 +53,6 @@ inline void resetProgramState() {
   settingsCommon() = SettingsCommon{};
   stateCommon() = StateCommon{};
   lastFileName() = Name24{};
-  clearStandInCalls();
 }
 
 class ScriptedSession {

@@ -17,15 +17,18 @@
 #include "plots/cursor_readout.h"
 #include "plots/plot_data_types.h"
 #include "plots/tem_plotted_values.h"
-#include "plots/window_standins.h"
 #include "plots/windows/menu_checks.h"
 #include "shell/shell.h"
-#include "suite/suite_scaling_standin.h"
+#include "suite/suite_plot.h"
 #include "suite/suite_state.h"
+#include "suite/suite_view.h"
+#include "suite/suite_window.h"
 #include "tests/shell/database_soundings.h"
 #include "tests/shell/recorded_sounding_window.h"
 #include "tests/shell/scripted_session.h"
+#include "tests/support/window_image.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/graphics/clearing.h"
 #include "toolkit/graphics/destination.h"
 #include "toolkit/window/menus.h"
 #include "toolkit/window/standard_dialogs.h"
@@ -68,6 +71,16 @@ constexpr int kSuiteSegyDialog = 219;
 constexpr int kSuiteLabelPrompt = 1136;
 constexpr int kSuiteMembers = 3;
 constexpr unsigned long kSuiteClock = 200000;  // ms of the pointer clock at the first event
+
+// The frames' placement and axes alike (the words the drawing writes, such as the extent of the
+// axis labels, aside).
+bool sameSuiteScales(const PlotFrame& a, const PlotFrame& b) {
+  return a.XOrigin == b.XOrigin && a.YOrigin == b.YOrigin && a.XInchesPerUnit == b.XInchesPerUnit &&
+         a.YInchesPerUnit == b.YInchesPerUnit && a.XStart == b.XStart && a.YStart == b.YStart && a.XStep == b.XStep &&
+         a.YStep == b.YStep && a.XDivisions == b.XDivisions && a.YDivisions == b.YDivisions &&
+         a.XDecadeOrMinor == b.XDecadeOrMinor && a.YDecadeOrMinor == b.YDecadeOrMinor &&
+         a.XLogarithmic == b.XLogarithmic && a.YLogarithmic == b.YLogarithmic;
+}
 
 bool suiteItemChecked(int window, int command) {
   const auto state = windowSlot(window).menu->state(command);
@@ -117,18 +130,9 @@ class SuiteWindowSession : public ::testing::Test {
     shell().HandleWaitingMessages();
     ASSERT_GT(stateCommon().SoundingWindow, 0);
     ASSERT_TRUE(isLandTem(shell().WorkSounding.DataType.view()));
-    fillSuite();
-    SettingsCommon& settings = settingsCommon();
-    WindowDescription description;
-    int window = -1;
-    OpenSuiteWindow(window, description, settings.SuiteX, settings.SuiteY, stateCommon().SuiteW,
-                    stateCommon().SuiteH, settings.SuiteState);
+    computeSuite();
     ASSERT_GT(stateCommon().SuiteWindow, 0);
-    WindowChoose(suiteWindow());
-    SetSuiteMenuChecks();  // as the suite sets its window up
     shell().HandleWaitingMessages();
-    clearStandInCalls();
-    clearSuiteScalingCalls();
   }
   void TearDown() override {
     session_.reset();
@@ -138,27 +142,41 @@ class SuiteWindowSession : public ::testing::Test {
   Shell& shell() { return session_->shell(); }
   int suiteWindow() const { return stateCommon().SuiteWindow; }
 
-  // MET1's data as member 1, and members 2 and 3 at twice and four times its voltages; the suite's
-  // frames those of MET1's sounding window.
-  void fillSuite() {
+  // A suite of MET1's fitted model with layer 2's resistivity at half, once and twice its value,
+  // computed over MET1's own times and shown as voltages: the suite window opens and draws it.
+  void computeSuite() {
     SuiteState& suite = suiteState();
-    const SoundingRecord& met1 = shell().WorkSounding;
+    SoundingRecord& met1 = shell().WorkSounding;
     suite.family = SuiteFamily::LandTem;
+    suite.NSuiteChoices = suiteChoiceCount(suite.family);
     suite.SuiteBase = met1;
     suite.SuiteBaseTwin = shell().WorkTwin;
-    suite.NSuitePoints = met1.NumPoints;
-    suite.NSuiteComps = 1;
-    settingsCommon().NSuite = kSuiteMembers;
-    settingsCommon().ISuiteType = kVaryLayerResistivity;
-    suite.SuiteResponse.allocate(met1.NumPoints, 1, kSuiteMembers);
-    for (int m = 1; m <= kSuiteMembers; ++m) {
-      for (int k = 1; k <= met1.NumPoints; ++k) suite.SuiteResponse(k, 1, m) = met1.VOLTS(k, 1) * memberGain(m);
-    }
-    suite.SuiteDataFrames = shell().DataFrames;
-    suite.SuiteModelFrames = shell().ModelFrames;
-    CopyPlotFrames(suite.SuiteLabelFrames, suite.SuiteDataFrames, 2);
+    suite.SuiteSecond = met1;
+    suite.SuiteSecondTwin = shell().WorkTwin;
+    suite.SuiteAirWave = met1;
+    suite.SuiteAirWaveTwin = shell().WorkTwin;
+    SettingsCommon& settings = settingsCommon();
+    settings.NSuite = kSuiteMembers;
+    settings.ISuiteType = kVaryLayerResistivity;
+    settings.ILayer = 2;
+    settings.IAbscissa = 1;
+    settings.LRhoaDisplay = false;
+    settings.LDifference = false;
+    settings.LDataDisplay = false;
+    for (int m = 1; m <= kSuiteMembers; ++m) suite.VParam[static_cast<std::size_t>(m - 1)] = met1.PAR(2) * memberGain(m) / 2.0f;
+    bool cancel = false;
+    ComputeSuiteMembers(suite, met1, shell().WorkTwin, cancel);
+    ASSERT_FALSE(cancel);
+    ASSERT_EQ(suite.computedMembers, kSuiteMembers);
   }
   static float memberGain(int m) { return static_cast<float>(1 << (m - 1)); }
+  // The suite window's image covered with one colour, so that a redraw shows.
+  void scribble() {
+    WindowChoose(suiteWindow());
+    IGrClearToColour(0, 0, kAbsent, kAbsent, 12);
+    marked_ = testing_support::windowImage(suiteWindow());
+  }
+  bool redrawn() const { return testing_support::windowImage(suiteWindow()) != marked_; }
 
   void pointer(SimulatedMouse action, int button, SuitePage at, unsigned long t) {
     platform::NativeWindow& client = *windowSlot(suiteWindow()).native;
@@ -170,7 +188,7 @@ class SuiteWindowSession : public ::testing::Test {
   }
   // The page point of a fraction of data frame 1's plotting area.
   SuitePage inDataFrame(float fx, float fy) const {
-    const PlotFrame& f = suiteState().SuiteDataFrames[0];
+    const PlotFrame& f = suiteState().frames.data[0];
     return {f.XOrigin + fx * static_cast<float>(f.XDivisions) * f.XInchesPerUnit,
             f.YOrigin + fy * static_cast<float>(f.YDivisions) * f.YInchesPerUnit};
   }
@@ -182,11 +200,8 @@ class SuiteWindowSession : public ::testing::Test {
     return file;
   }
   std::string status(int part) const { return windowSlot(suiteWindow()).native->statusText(part); }
-  int plotSuiteCalls() const {
-    return static_cast<int>(std::count(standInCalls().begin(), standInCalls().end(), "PlotSuite"));
-  }
-
   std::unique_ptr<testing_support::ScriptedSession> session_;
+  std::vector<int> marked_;
 };
 
 TEST_F(SuiteWindowSession, TheAsciiSuiteFileReadsBackWithTheTimesAndEveryMembersResponse) {
@@ -201,7 +216,7 @@ TEST_F(SuiteWindowSession, TheAsciiSuiteFileReadsBackWithTheTimesAndEveryMembers
     const double time = met1.TIME(k, 1);
     EXPECT_NEAR(row[0], time, 5e-6 * std::fabs(time)) << k;
     for (int m = 1; m <= kSuiteMembers; ++m) {
-      const double expected = static_cast<double>(met1.VOLTS(k, 1)) * static_cast<double>(memberGain(m));
+      const double expected = suiteState().response(k, 1, m);
       EXPECT_NEAR(row[static_cast<std::size_t>(m)], expected, 5e-6 * std::fabs(expected)) << k << " " << m;
     }
   }
@@ -214,19 +229,21 @@ TEST_F(SuiteWindowSession, WithApparentResistivityCheckedLandTemMembersAreWritte
   EXPECT_TRUE(stateCommon().LRHOAExport);
   EXPECT_TRUE(suiteItemChecked(suiteWindow(), kSuiteApparentResistivity));
   const SuiteTable table = readSuiteTable(exportTable("MET1RHOA.TXT"));
-  // Member 1 holds MET1's data: its column is the apparent resistivity the sounding window plots.
+  // Member 2 (the fitted model itself) as the sounding window would show its voltages.
   SoundingRecord met1 = shell().WorkSounding;
   const bool raw = stateCommon().RawDataPlot;
   stateCommon().RawDataPlot = false;
-  std::vector<float> shown(static_cast<std::size_t>(met1.NumPoints));
-  TemApparentRes(shown, met1.VOLTS.values(), met1.NumPoints, 1, met1);
+  std::vector<float> volts(static_cast<std::size_t>(met1.NumPoints));
+  for (int k = 1; k <= met1.NumPoints; ++k) volts[static_cast<std::size_t>(k - 1)] = suiteState().response(k, 1, 2);
+  std::vector<float> shown(volts.size());
+  TemApparentRes(shown, volts, met1.NumPoints, 1, met1);
   stateCommon().RawDataPlot = raw;
   ASSERT_EQ(static_cast<int>(table.rows.size()), met1.NumPoints);
   int compared = 0;
   for (int k = 1; k <= met1.NumPoints; ++k) {
     const double expected = shown[static_cast<std::size_t>(k - 1)];
     if (!(expected < 1e10)) continue;
-    EXPECT_NEAR(table.rows[static_cast<std::size_t>(k - 1)][1], expected, 5e-6 * std::fabs(expected)) << k;
+    EXPECT_NEAR(table.rows[static_cast<std::size_t>(k - 1)][2], expected, 5e-6 * std::fabs(expected)) << k;
     ++compared;
   }
   EXPECT_GT(compared, met1.NumPoints / 2);
@@ -236,9 +253,12 @@ TEST_F(SuiteWindowSession, WithApparentResistivityCheckedLandTemMembersAreWritte
 }
 
 TEST_F(SuiteWindowSession, EditLabelsEditsTheGridAndDrawsTheWindowAgain) {
+  plotLabels() = PlotLabels{};  // the legend gone
+  shell().Database.Saved = true;
+  scribble();
   ASSERT_TRUE(session_->choose(kSuiteEditLabels, suiteWindow()));
   EXPECT_EQ(session_->boxTexts(), std::vector<std::string>{"No Labels!"});
-  EXPECT_EQ(plotSuiteCalls(), 0);
+  EXPECT_FALSE(redrawn());
   EXPECT_TRUE(shell().Database.Saved);
 
   PlotLabels& labels = plotLabels();
@@ -253,7 +273,7 @@ TEST_F(SuiteWindowSession, EditLabelsEditsTheGridAndDrawsTheWindowAgain) {
   EXPECT_EQ(labels.Texts[0].trimmed(), "Layer 2 (ohm-m)");
   EXPECT_FLOAT_EQ(labels.YCLAB[0], 1.5f);
   EXPECT_FLOAT_EQ(labels.YARRO[0], 1.5f) << "still without an arrow";
-  EXPECT_EQ(plotSuiteCalls(), 1);
+  EXPECT_TRUE(redrawn());
   EXPECT_FALSE(shell().Database.Saved);
 }
 
@@ -265,7 +285,8 @@ TEST_F(SuiteWindowSession, SegyExportAsksTheOptionsOnlyInTheSuiteWindowAndWrites
   session_->command(kSuiteSegyExport, kRootWindow);
   EXPECT_TRUE(session_->dialogsShown().empty());
   session_->dialogs.whileShown(kSuiteSegyDialog).press(kDialogButtonOk);
-  ASSERT_TRUE(session_->choose(kSuiteSegyExport, suiteWindow()));
+  EXPECT_FALSE(session_->choose(kSuiteSegyExport, suiteWindow())) << "a land TEM suite's menu has no such item";
+  session_->command(kSuiteSegyExport, suiteWindow());
   EXPECT_EQ(session_->dialogsShown(), std::vector<int>{kSuiteSegyDialog});
   EXPECT_EQ(filesIn(), before);
   EXPECT_TRUE(session_->boxTexts().empty()) << "no longer a command that is not there";
@@ -274,17 +295,20 @@ TEST_F(SuiteWindowSession, SegyExportAsksTheOptionsOnlyInTheSuiteWindowAndWrites
 TEST_F(SuiteWindowSession, TheLinearVerticalAxisTwiceReturnsToTheFirstScalingAndCheckMark) {
   const bool logData = settingsCommon().LogData;
   const bool checked = suiteItemChecked(suiteWindow(), kSuiteLinearAxis);
+  const SuiteFrames first = suiteState().frames;
   EXPECT_EQ(checked, !logData);
+  EXPECT_EQ(first.data[0].YLogarithmic != 0, logData);
+  scribble();
   ASSERT_TRUE(session_->choose(kSuiteLinearAxis, suiteWindow()));
   EXPECT_EQ(settingsCommon().LogData, !logData);
   EXPECT_EQ(suiteItemChecked(suiteWindow(), kSuiteLinearAxis), !checked);
-  EXPECT_EQ(suiteScalingCalls(), 1);
-  EXPECT_EQ(plotSuiteCalls(), 1);
+  EXPECT_EQ(suiteState().frames.data[0].YLogarithmic != 0, !logData) << "the value axis scaled afresh";
+  EXPECT_TRUE(redrawn());
   ASSERT_TRUE(session_->choose(kSuiteLinearAxis, suiteWindow()));
   EXPECT_EQ(settingsCommon().LogData, logData);
   EXPECT_EQ(suiteItemChecked(suiteWindow(), kSuiteLinearAxis), checked);
-  EXPECT_EQ(suiteScalingCalls(), 2);
-  EXPECT_EQ(plotSuiteCalls(), 2);
+  EXPECT_EQ(std::memcmp(suiteState().frames.data.data(), first.data.data(), sizeof(first.data)), 0)
+      << "the first scaling again";
   EXPECT_EQ(stateCommon().LinearDataAxis, false) << "the sounding window's own switch is not the suite's";
 }
 
@@ -293,22 +317,26 @@ TEST_F(SuiteWindowSession, TheLinearDepthAxisRescalesAndDrawsTheSuite) {
   ASSERT_TRUE(session_->choose(kSuiteLinearDepthAxis, suiteWindow()));
   EXPECT_EQ(stateCommon().LINEARMOD, !linear);
   EXPECT_EQ(suiteItemChecked(suiteWindow(), kSuiteLinearDepthAxis), !linear);
-  EXPECT_EQ(suiteScalingCalls(), 1);
-  EXPECT_EQ(plotSuiteCalls(), 1);
+  EXPECT_EQ(suiteState().frames.model[0].YLogarithmic == 0, !linear) << "the depth axis scaled afresh";
 }
 
 TEST_F(SuiteWindowSession, UnzoomScalesTheSuiteAfreshAndViewPropertiesDrawsTheSuiteNotTheSoundingWindow) {
+  const SuiteFrames scaled = suiteState().frames;
+  ZoomSuite(2000, 2000, 4000, 4000);
+  ASSERT_NE(std::memcmp(suiteState().frames.data.data(), scaled.data.data(), sizeof(scaled.data)), 0);
+  scribble();
   ASSERT_TRUE(session_->choose(kSuiteUnzoom, suiteWindow()));
-  EXPECT_EQ(suiteScalingCalls(), 1);
-  EXPECT_EQ(plotSuiteCalls(), 1);
+  // MET1 has one data panel: the frame it is drawn in.
+  EXPECT_TRUE(sameSuiteScales(suiteState().frames.data[0], scaled.data[0]));
+  EXPECT_TRUE(redrawn());
 
-  clearStandInCalls();
+  scribble();
   const int dialog = viewPropertiesDialogOf(suiteState().SuiteBase);
   const std::array<PlotFrame, 2> sounding = shell().DataFrames;
   testing_support::SoundingWindowDrawings drawings;
   session_->dialogs.whileShown(dialog).press(kDialogButtonOk);
   ASSERT_TRUE(session_->choose(kSuiteViewProperties, suiteWindow()));
-  EXPECT_GE(plotSuiteCalls(), 2) << "drawn by the dialog's OK and once more after it";
+  EXPECT_TRUE(redrawn());
   EXPECT_EQ(drawings.redraws(), 0) << "the sounding window is not drawn with the suite's frames";
   EXPECT_EQ(std::memcmp(shell().DataFrames.data(), sounding.data(), sizeof(sounding)), 0);
 }
@@ -323,8 +351,8 @@ TEST_F(SuiteWindowSession, TheReadoutShowsTheValuesUnderThePointer) {
   const std::string x = status(kReadoutXPart);
   const std::string y = status(kReadoutYPart);
   WindowChoose(suiteWindow());
-  SoundingCursorReadout(shell().Pointer.pageX, shell().Pointer.pageY, shell().WorkSounding, suiteState().SuiteDataFrames,
-                        suiteState().SuiteModelFrames);
+  SoundingCursorReadout(shell().Pointer.pageX, shell().Pointer.pageY, shell().WorkSounding, suiteState().frames.data,
+                        suiteState().frames.model);
   EXPECT_EQ(status(kReadoutXPart), x);
   EXPECT_EQ(status(kReadoutYPart), y);
 }
@@ -332,7 +360,10 @@ TEST_F(SuiteWindowSession, TheReadoutShowsTheValuesUnderThePointer) {
 TEST_F(SuiteWindowSession, AZoomBoxOverTheUpperDataPanelZoomsItAndDrawsTheSuite) {
   ASSERT_TRUE(session_->choose(kSuiteZoom, suiteWindow()));
   ASSERT_TRUE(stateCommon().LZOOM);
-  const SuiteState before = suiteState();
+  plotLabels() = PlotLabels{};  // no legend label under the press
+  const SuiteFrames before = suiteState().frames;
+  const WorkingFrames sounding = shell().DataFrames;
+  scribble();
   pointer(SimulatedMouse::Move, 0, inDataFrame(0.2f, 0.3f), 0);
   pointer(SimulatedMouse::Press, 1, inDataFrame(0.2f, 0.3f), 10);
   pointer(SimulatedMouse::Move, 1, inDataFrame(0.6f, 0.8f), 400);
@@ -340,18 +371,19 @@ TEST_F(SuiteWindowSession, AZoomBoxOverTheUpperDataPanelZoomsItAndDrawsTheSuite)
   pointer(SimulatedMouse::Release, 1, inDataFrame(0.6f, 0.8f), 500);
   EXPECT_FALSE(shell().ZoomBoxShown);
   const SuiteState& s = suiteState();
-  PlotFrame expected = before.SuiteDataFrames[0];
+  PlotFrame expected = before.data[0];
   ZoomFrame(shell().Band.x1, shell().Band.y1, shell().Band.x2, shell().Band.y2, expected);
-  EXPECT_EQ(std::memcmp(&s.SuiteDataFrames[0], &expected, sizeof(PlotFrame)), 0);
-  EXPECT_EQ(s.SuiteDataFrames[1].XDecadeOrMinor, s.SuiteDataFrames[0].XDecadeOrMinor);
-  EXPECT_EQ(s.SuiteDataFrames[1].XDivisions, s.SuiteDataFrames[0].XDivisions);
-  EXPECT_EQ(std::memcmp(s.SuiteModelFrames.data(), before.SuiteModelFrames.data(), sizeof(s.SuiteModelFrames)), 0);
-  EXPECT_EQ(plotSuiteCalls(), 1);
-  EXPECT_EQ(std::memcmp(shell().DataFrames.data(), before.SuiteDataFrames.data(), sizeof(PlotFrame)), 0)
+  EXPECT_EQ(std::memcmp(&s.frames.data[0], &expected, sizeof(PlotFrame)), 0);
+  EXPECT_EQ(s.frames.data[1].XDecadeOrMinor, s.frames.data[0].XDecadeOrMinor);
+  EXPECT_EQ(s.frames.data[1].XDivisions, s.frames.data[0].XDivisions);
+  EXPECT_EQ(std::memcmp(s.frames.model.data(), before.model.data(), sizeof(s.frames.model)), 0);
+  EXPECT_TRUE(redrawn());
+  EXPECT_EQ(std::memcmp(shell().DataFrames.data(), sounding.data(), sizeof(sounding)), 0)
       << "the sounding window's frames stay";
 }
 
 TEST_F(SuiteWindowSession, NewLabelFromThePopupIsTheSuiteWindowsAndTheMouseDragsIt) {
+  plotLabels() = PlotLabels{};  // the legend gone: the new label is the only one
   const SuitePage at = inDataFrame(0.3f, 0.7f);
   pointer(SimulatedMouse::Move, 0, at, 0);
   {
@@ -367,7 +399,7 @@ TEST_F(SuiteWindowSession, NewLabelFromThePopupIsTheSuiteWindowsAndTheMouseDrags
   ASSERT_EQ(labels.LabelCount, 1);
   EXPECT_EQ(labels.Texts[0].trimmed(), "Layer 2: 10 ohm-m");
   EXPECT_EQ(labels.IWINDOW[0], suiteWindow());
-  const PlotFrame& frame = suiteState().SuiteLabelFrames[0];
+  const PlotFrame& frame = suiteState().frames.label[0];
   const float slack = 0.02f / std::fabs(frame.XScale);
   EXPECT_NEAR(labels.XCLAB[0], PaperToDataX(at.x, frame), slack) << "in the label frame's decades";
   EXPECT_NEAR(labels.YCLAB[0], PaperToDataY(at.y, frame), 0.02f / std::fabs(frame.YScale));

@@ -11,7 +11,9 @@
 #include "data/settings_common.h"
 #include "data/state_common.h"
 #include "plots/child_windows.h"
-#include "plots/window_standins.h"
+#include "tests/support/window_image.h"
+#include "toolkit/graphics/clearing.h"
+#include "toolkit/graphics/destination.h"
 #include "shell/shell.h"
 #include "tests/shell/scripted_session.h"
 #include "tests/support/window_image.h"
@@ -165,12 +167,14 @@ TEST_F(ViewWindowSession, ContourParametersAreAskedOnlyFromTheModelSuiteWindow) 
   OpenSuiteWindow(suite, description, settings.SuiteX, settings.SuiteY, stateCommon().SuiteW, stateCommon().SuiteH,
                   settings.SuiteState);
   ASSERT_GT(suite, 0);
-  clearStandInCalls();
+  // A mark in the window: the redraw clears it.
+  WindowChoose(suite);
+  IGrClearToColour(0, 0, kAbsent, kAbsent, 4);
+  const std::vector<int> marked = testing_support::windowImage(suite);
   session_->dialogs.next().press(kDialogButtonCancel);
   session_->command(kContourParameters, suite);
   EXPECT_EQ(session_->dialogsShown(), std::vector<int>{kContourParametersDialog});
-  ASSERT_FALSE(standInCalls().empty()) << "the suite drawn again";
-  EXPECT_EQ(standInCalls().front(), "PlotSuite");
+  EXPECT_NE(testing_support::windowImage(suite), marked) << "the suite drawn again";
   ASSERT_TRUE(session_->choose(kOkOfAuxiliaryWindows, suite));
   EXPECT_LE(stateCommon().SuiteWindow, 0);
   EXPECT_TRUE(session_->boxTexts().empty());

@@ -4,7 +4,6 @@
 
 #include "suite/contour_params.h"
 #include "suite/model_suite.h"
-#include "suite/suite_computation_standin.h"
 #include "suite/wizard_page.h"
 #include "tests/suite/suite_fixture.h"
 #include "toolkit/dialog/dialog_script.h"
@@ -39,7 +38,7 @@ TEST_F(ModelSuiteCommand, ASoundingOfNoSuiteFamilyShowsNoPageAndIsNoCancel) {
   EXPECT_TRUE(boxTexts().empty());
 }
 
-TEST_F(ModelSuiteCommand, TheWholeWizardOnALandTemSoundingEndsAtTheStandInWithTheSettingsKept) {
+TEST_F(ModelSuiteCommand, TheWholeWizardOnALandTemSoundingComputesTheSuiteWithTheSettingsKept) {
   SoundingRecord sounding = suiteSounding(kCentralLoopTEM, 1, kThreeLayers);
   settingsCommon().NSuite = 3;
   DialogScript script;
@@ -57,7 +56,8 @@ TEST_F(ModelSuiteCommand, TheWholeWizardOnALandTemSoundingEndsAtTheStandInWithTh
   std::vector<int> pages;
   for (const DialogScript::Shown& shown : script.shown()) pages.push_back(shown.dialog);
   EXPECT_EQ(pages, (std::vector<int>{234, 207, 234, 207, 209, 139, 209, 139}));
-  EXPECT_EQ(boxTexts(), std::vector<std::string>{std::string(kSuiteComputationNotAvailable)});
+  EXPECT_TRUE(boxTexts().empty());
+  EXPECT_EQ(suiteState().computedMembers, 3);
   EXPECT_EQ(settingsCommon().ISuiteType, kVaryLayerThickness);
   EXPECT_EQ(settingsCommon().ILayer, 1);
   EXPECT_EQ(settingsCommon().VParam[0], 5.0f);

@@ -41,10 +41,11 @@ SuiteState exportedSuite(std::string_view type, int points, int comps, int membe
   }
   suite.NSuitePoints = points;
   suite.NSuiteComps = comps;
-  suite.SuiteResponse.allocate(points, comps, members);
+  suite.SuiteResponse.assign(static_cast<std::size_t>(points * comps * members), 0.0f);
+  suite.computedMembers = members;
   for (int m = 1; m <= members; ++m) {
     for (int c = 1; c <= comps; ++c) {
-      for (int k = 1; k <= points; ++k) suite.SuiteResponse(k, c, m) = value(k, c, m);
+      for (int k = 1; k <= points; ++k) suite.response(k, c, m) = value(k, c, m);
     }
   }
   return suite;

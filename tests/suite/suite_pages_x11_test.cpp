@@ -11,6 +11,7 @@
 #include "tests/dialogs/dialog_photographs.h"
 #include "tests/suite/suite_fixture.h"
 #include "toolkit/dialog/dialog_script.h"
+#include "toolkit/dialog/dialogs.h"
 #include "toolkit/grid/grid_window.h"
 #include "toolkit/resources/resource_bundle.h"
 

@@ -57,16 +57,16 @@ class SuiteZoom : public ::testing::Test {
     s.SuiteBase.PropsPerLayer = 1;
     // The layout of a two-panel suite: data panels left (4 in and 2 in high, 1e-4..1e-1 s), the
     // model plot right of x = 7 in (resistivity 1..1e4 over 2 in, depth 0..300 m).
-    s.SuiteDataFrames[0] = testing_support::logAxesFrame(1.25f, 3.25f, -4, 3, 5.0f, -2, 4, 4.0f);
-    s.SuiteDataFrames[1] = testing_support::logAxesFrame(1.25f, 1.25f, -4, 3, 5.0f, 0, 1, 2.0f);
-    linearY(s.SuiteDataFrames[1], 0.0f, 10.0f, 4, 2.0f);
-    s.SuiteModelFrames[0] = testing_support::logAxesFrame(7.0f, 1.25f, 0, 4, 1.2f, 0, 1, 6.0f);
-    linearY(s.SuiteModelFrames[0], 300.0f, -50.0f, 6, 6.0f);
-    s.SuiteModelFrames[1] = testing_support::logAxesFrame(8.5f, 1.25f, -2, 2, 1.2f, 0, 1, 6.0f);
-    linearY(s.SuiteModelFrames[1], 300.0f, -50.0f, 6, 6.0f);
-    s.SuiteContourFrame = testing_support::logAxesFrame(1.25f, 1.25f, 0, 2, 5.0f, 0, 1, 6.0f);
-    linearY(s.SuiteContourFrame, 0.0f, 2000.0f, 5, 6.0f);
-    CopyPlotFrames(s.SuiteLabelFrames, s.SuiteDataFrames, 2);
+    s.frames.data[0] = testing_support::logAxesFrame(1.25f, 3.25f, -4, 3, 5.0f, -2, 4, 4.0f);
+    s.frames.data[1] = testing_support::logAxesFrame(1.25f, 1.25f, -4, 3, 5.0f, 0, 1, 2.0f);
+    linearY(s.frames.data[1], 0.0f, 10.0f, 4, 2.0f);
+    s.frames.model[0] = testing_support::logAxesFrame(7.0f, 1.25f, 0, 4, 1.2f, 0, 1, 6.0f);
+    linearY(s.frames.model[0], 300.0f, -50.0f, 6, 6.0f);
+    s.frames.model[1] = testing_support::logAxesFrame(8.5f, 1.25f, -2, 2, 1.2f, 0, 1, 6.0f);
+    linearY(s.frames.model[1], 300.0f, -50.0f, 6, 6.0f);
+    s.frames.contour = testing_support::logAxesFrame(1.25f, 1.25f, 0, 2, 5.0f, 0, 1, 6.0f);
+    linearY(s.frames.contour, 0.0f, 2000.0f, 5, 6.0f);
+    CopyPlotFrames(s.frames.label, s.frames.data, 2);
   }
   void TearDown() override {
     suiteState() = SuiteState{};
@@ -81,9 +81,9 @@ class SuiteZoom : public ::testing::Test {
   static void expectLabelFramesFollow() {
     const SuiteState& s = suiteState();
     std::array<PlotFrame, 2> labels{};
-    CopyPlotFrames(labels, s.SuiteDataFrames, 2);
-    EXPECT_TRUE(sameFrame(s.SuiteLabelFrames[0], labels[0]));
-    EXPECT_TRUE(sameFrame(s.SuiteLabelFrames[1], labels[1]));
+    CopyPlotFrames(labels, s.frames.data, 2);
+    EXPECT_TRUE(sameFrame(s.frames.label[0], labels[0]));
+    EXPECT_TRUE(sameFrame(s.frames.label[1], labels[1]));
   }
 };
 
@@ -92,14 +92,14 @@ TEST_F(SuiteZoom, ARectangleOverTheUpperPanelZoomsItAndGivesTheLowerItsAbscissa)
   // Page x 2..4 in, y 6.4..4.8 in: over data panel 1 (origin y 3.25 in).
   ZoomSuite(2000, 2000, 4000, 4000);
   const SuiteState& s = suiteState();
-  const PlotFrame expected = zoomed(before.SuiteDataFrames[0], 2000, 2000, 4000, 4000);
-  EXPECT_TRUE(sameFrame(s.SuiteDataFrames[0], expected));
-  EXPECT_LT(s.SuiteDataFrames[0].XDivisions, before.SuiteDataFrames[0].XDivisions) << "fewer decades shown";
-  EXPECT_FLOAT_EQ(s.SuiteDataFrames[0].XDivisions * s.SuiteDataFrames[0].XInchesPerUnit, 5.0f) << "as long as before";
-  EXPECT_TRUE(sameAxisX(s.SuiteDataFrames[1], s.SuiteDataFrames[0]));
-  EXPECT_TRUE(sameAxisY(s.SuiteDataFrames[1], before.SuiteDataFrames[1])) << "the lower panel's values stay";
-  for (std::size_t k = 0; k < 2; ++k) EXPECT_TRUE(sameFrame(s.SuiteModelFrames[k], before.SuiteModelFrames[k]));
-  EXPECT_TRUE(sameFrame(s.SuiteContourFrame, before.SuiteContourFrame));
+  const PlotFrame expected = zoomed(before.frames.data[0], 2000, 2000, 4000, 4000);
+  EXPECT_TRUE(sameFrame(s.frames.data[0], expected));
+  EXPECT_LT(s.frames.data[0].XDivisions, before.frames.data[0].XDivisions) << "fewer decades shown";
+  EXPECT_FLOAT_EQ(s.frames.data[0].XDivisions * s.frames.data[0].XInchesPerUnit, 5.0f) << "as long as before";
+  EXPECT_TRUE(sameAxisX(s.frames.data[1], s.frames.data[0]));
+  EXPECT_TRUE(sameAxisY(s.frames.data[1], before.frames.data[1])) << "the lower panel's values stay";
+  for (std::size_t k = 0; k < 2; ++k) EXPECT_TRUE(sameFrame(s.frames.model[k], before.frames.model[k]));
+  EXPECT_TRUE(sameFrame(s.frames.contour, before.frames.contour));
   expectLabelFramesFollow();
 }
 
@@ -108,9 +108,9 @@ TEST_F(SuiteZoom, ARectangleOverTheLowerPanelZoomsThatOne) {
   // Page y 2.4..1.6 in: below data panel 1's origin.
   ZoomSuite(2500, 7000, 5000, 8000);
   const SuiteState& s = suiteState();
-  EXPECT_TRUE(sameFrame(s.SuiteDataFrames[1], zoomed(before.SuiteDataFrames[1], 2500, 7000, 5000, 8000)));
-  EXPECT_TRUE(sameAxisX(s.SuiteDataFrames[0], s.SuiteDataFrames[1]));
-  EXPECT_TRUE(sameAxisY(s.SuiteDataFrames[0], before.SuiteDataFrames[0]));
+  EXPECT_TRUE(sameFrame(s.frames.data[1], zoomed(before.frames.data[1], 2500, 7000, 5000, 8000)));
+  EXPECT_TRUE(sameAxisX(s.frames.data[0], s.frames.data[1]));
+  EXPECT_TRUE(sameAxisY(s.frames.data[0], before.frames.data[0]));
   expectLabelFramesFollow();
 }
 
@@ -119,17 +119,17 @@ TEST_F(SuiteZoom, ARectangleOverTheModelChangesOnlyTheModelFrames) {
   // Page x 7.2..8.0 in, right of model frame 1's origin (7 in); one property per layer.
   ZoomSuite(7200, 3000, 8000, 6000);
   const SuiteState& s = suiteState();
-  EXPECT_TRUE(sameFrame(s.SuiteModelFrames[0], zoomed(before.SuiteModelFrames[0], 7200, 3000, 8000, 6000)));
-  EXPECT_TRUE(sameAxisY(s.SuiteModelFrames[1], s.SuiteModelFrames[0])) << "one depth axis";
-  EXPECT_TRUE(sameAxisX(s.SuiteModelFrames[1], before.SuiteModelFrames[1]));
+  EXPECT_TRUE(sameFrame(s.frames.model[0], zoomed(before.frames.model[0], 7200, 3000, 8000, 6000)));
+  EXPECT_TRUE(sameAxisY(s.frames.model[1], s.frames.model[0])) << "one depth axis";
+  EXPECT_TRUE(sameAxisX(s.frames.model[1], before.frames.model[1]));
   for (std::size_t k = 0; k < 2; ++k) {
-    EXPECT_TRUE(sameFrame(s.SuiteDataFrames[k], before.SuiteDataFrames[k]));
-    EXPECT_TRUE(sameFrame(s.SuiteLabelFrames[k], before.SuiteLabelFrames[k]));
+    EXPECT_TRUE(sameFrame(s.frames.data[k], before.frames.data[k]));
+    EXPECT_TRUE(sameFrame(s.frames.label[k], before.frames.label[k]));
   }
   // Right of model frame 2's origin (8.5 in) it is still frame 1 that zooms while the model has one panel.
   suiteState() = before;
   ZoomSuite(8700, 3000, 9500, 6000);
-  EXPECT_TRUE(sameFrame(suiteState().SuiteModelFrames[0], zoomed(before.SuiteModelFrames[0], 8700, 3000, 9500, 6000)));
+  EXPECT_TRUE(sameFrame(suiteState().frames.model[0], zoomed(before.frames.model[0], 8700, 3000, 9500, 6000)));
 }
 
 TEST_F(SuiteZoom, TheSecondModelPanelZoomsForAModelWithIpLayers) {
@@ -138,37 +138,38 @@ TEST_F(SuiteZoom, TheSecondModelPanelZoomsForAModelWithIpLayers) {
   const SuiteState before = suiteState();
   ZoomSuite(8700, 3000, 9500, 6000);
   const SuiteState& s = suiteState();
-  EXPECT_TRUE(sameFrame(s.SuiteModelFrames[1], zoomed(before.SuiteModelFrames[1], 8700, 3000, 9500, 6000)));
-  EXPECT_TRUE(sameAxisY(s.SuiteModelFrames[0], s.SuiteModelFrames[1]));
-  EXPECT_TRUE(sameAxisX(s.SuiteModelFrames[0], before.SuiteModelFrames[0]));
+  EXPECT_TRUE(sameFrame(s.frames.model[1], zoomed(before.frames.model[1], 8700, 3000, 9500, 6000)));
+  EXPECT_TRUE(sameAxisY(s.frames.model[0], s.frames.model[1]));
+  EXPECT_TRUE(sameAxisX(s.frames.model[0], before.frames.model[0]));
 }
 
 TEST_F(SuiteZoom, FrequencyContoursOfAMarineFemSuiteZoomTheSection) {
   SuiteState& s = suiteState();
   s.SuiteBase.DataType = kMarineFEMInlineE;
-  settingsCommon().ISuiteType = kVaryFrequencyContours;
+  s.family = SuiteFamily::MarineFem;
+  settingsCommon().ISuiteType = 5;  // Frequency Contours
   const SuiteState before = s;
   ZoomSuite(2000, 2000, 4000, 4000);
-  EXPECT_TRUE(sameFrame(s.SuiteContourFrame, zoomed(before.SuiteContourFrame, 2000, 2000, 4000, 4000)));
-  for (std::size_t k = 0; k < 2; ++k) EXPECT_TRUE(sameFrame(s.SuiteDataFrames[k], before.SuiteDataFrames[k]));
+  EXPECT_TRUE(sameFrame(s.frames.contour, zoomed(before.frames.contour, 2000, 2000, 4000, 4000)));
+  for (std::size_t k = 0; k < 2; ++k) EXPECT_TRUE(sameFrame(s.frames.data[k], before.frames.data[k]));
   // A frequency graph of the same sounding zooms its data panel.
   s = before;
   settingsCommon().ISuiteType = 4;
   ZoomSuite(2000, 2000, 4000, 4000);
-  EXPECT_TRUE(sameFrame(s.SuiteContourFrame, before.SuiteContourFrame));
-  EXPECT_FALSE(sameFrame(s.SuiteDataFrames[0], before.SuiteDataFrames[0]));
+  EXPECT_TRUE(sameFrame(s.frames.contour, before.frames.contour));
+  EXPECT_FALSE(sameFrame(s.frames.data[0], before.frames.data[0]));
 }
 
 TEST_F(SuiteZoom, WindowUnitsMapOntoThePageOver10000) {
   // Panel 1 moved to 3.2497 in: a rectangle centred at page y 3.25 (y units 5000 and 6875 over
   // 10000) lies above it; over 9999 the centre would be 3.24953 in, below it.
   SuiteState& s = suiteState();
-  s.SuiteDataFrames[0].YOrigin = 3.2497f;
-  SetPlotScales(s.SuiteDataFrames[0]);
+  s.frames.data[0].YOrigin = 3.2497f;
+  SetPlotScales(s.frames.data[0]);
   const SuiteState before = s;
   ZoomSuite(2000, 5000, 4000, 6875);
-  EXPECT_TRUE(sameFrame(s.SuiteDataFrames[0], zoomed(before.SuiteDataFrames[0], 2000, 5000, 4000, 6875)));
-  EXPECT_TRUE(sameAxisY(s.SuiteDataFrames[1], before.SuiteDataFrames[1]));
+  EXPECT_TRUE(sameFrame(s.frames.data[0], zoomed(before.frames.data[0], 2000, 5000, 4000, 6875)));
+  EXPECT_TRUE(sameAxisY(s.frames.data[1], before.frames.data[1]));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Tasks on a pool of workers, committed in task order (see ordered_run.h).
 
-#include "shell/ordered_run.h"
+#include "base/ordered_run.h"
 
 #include "base/all_cores.h"
 

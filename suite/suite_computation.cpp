@@ -1,0 +1,316 @@
+// The model suite's computation (see suite_computation.h).
+
+#include "suite/suite_computation.h"
+
+#include "base/diagnostics.h"
+#include "base/logical.h"
+#include "base/no_value.h"
+#include "base/ordered_run.h"
+#include "data/settings_common.h"
+#include "data/sounding_pair.h"
+#include "data/state_common.h"
+#include "plots/abscissa_ranges.h"
+#include "plots/sounding_model_ranges.h"
+#include "plots/sounding_value_ranges.h"
+#include "suite/suite_members.h"
+#include "util/abs_range.h"
+#include "util/library_messages.h"
+
+#include <algorithm>
+#include <new>
+#include <vector>
+
+namespace orva {
+namespace {
+
+// The shape of the suite's points: their count, the sweeps' last points and the varied abscissa.
+struct SuitePoints {
+  int column = 1;
+  std::vector<float> abscissae;
+  std::vector<std::int32_t> sweepEnds;
+};
+
+SuitePoints suitePoints(const SuiteState& suite, const SoundingRecord& open) {
+  const SettingsCommon& settings = settingsCommon();
+  SuitePoints points;
+  points.column = suiteAbscissaKind(suite.family, settings.ISuiteType);
+  if (settings.IAbscissa == 2) {
+    const bool logarithmic = settings.LogAbscissa || suite.family == SuiteFamily::LandTem;
+    points.abscissae = generatedAbscissae(settings.AbStart, settings.AbEnd, settings.NAbscissa, logarithmic);
+    points.sweepEnds = {static_cast<std::int32_t>(points.abscissae.size())};
+    return points;
+  }
+  const int n = std::max(open.NumPoints, 0);
+  const bool hasColumn = open.TIME.isAllocated() && open.NumAbscissae >= points.column && open.TIME.extent(1) >= n;
+  for (int i = 1; i <= n; ++i) points.abscissae.push_back(hasColumn ? open.TIME(i, points.column) : 0.0f);
+  for (int k = 1; k <= open.NumSweeps && k <= open.NSET.size(); ++k) points.sweepEnds.push_back(open.NSET(k));
+  if (points.sweepEnds.empty()) points.sweepEnds = {n};
+  return points;
+}
+
+// Gives the sounding the suite's points: per-point arrays made again (no data: every value the
+// no-value mark), its synthetic response sized, the varied abscissa written.
+bool shapeSuiteSounding(SoundingRecord& s, const SuitePoints& points) {
+  std::vector<Logical> logData(s.LOGDAT.values().begin(), s.LOGDAT.values().end());
+  s.NumPoints = static_cast<int>(points.abscissae.size());
+  s.NumSweeps = static_cast<int>(points.sweepEnds.size());
+  s.NumAbscissae = std::max(s.NumAbscissae, points.column);
+  if (s.NSET.size() < s.NumSweeps && !s.NSET.resize(s.NumSweeps)) return false;
+  for (int k = 1; k <= s.NumSweeps; ++k) s.NSET(k) = points.sweepEnds[static_cast<std::size_t>(k - 1)];
+  const int dataColumns = s.NumComponents + (isTrue(s.VoltCurrent) ? 2 : 0);
+  int status = 0;
+  ReallocPointArrays(s, s.NumAbscissae, dataColumns, status);
+  if (status != 0 || !s.SVOLT.allocate(std::max(s.NumPoints, 1), std::max(s.NumComponents, 1), 1, kMissingValue)) {
+    return false;
+  }
+  s.VOLTS.fill(kMissingValue);
+  for (std::size_t i = 0; i < logData.size() && i < s.LOGDAT.values().size(); ++i) s.LOGDAT.values()[i] = logData[i];
+  for (int i = 1; i <= s.NumPoints; ++i) s.TIME(i, points.column) = points.abscissae[static_cast<std::size_t>(i - 1)];
+  s.ResponseValid = kFalse;
+  return true;
+}
+
+// The other abscissa of the marine families, fixed for every point.
+void setFixedColumn(SoundingRecord& s, int column, float value) {
+  if (s.NumAbscissae < column) return;
+  for (int i = 1; i <= s.NumPoints; ++i) s.TIME(i, column) = value;
+}
+
+// Whether the moments of a voltage display or of a noise level are needed (and so must not be 0).
+bool momentsNeeded(const SuiteRunSettings& run, bool noise) {
+  const bool marine = run.family == SuiteFamily::MarineTem || run.family == SuiteFamily::MarineFem;
+  if (marine) {
+    const bool normalized = run.family == SuiteFamily::MarineFem && run.normVolt;
+    return (!run.rhoaDisplay && !normalized) || (noise && run.rhoaDisplay);
+  }
+  return run.family == SuiteFamily::SurfaceBorehole && (!run.rhoaDisplay || noise);
+}
+
+bool momentsZero(const SuiteRunSettings& run) {
+  const bool borehole = run.family == SuiteFamily::SurfaceBorehole;
+  return run.txAmps == 0.0f || run.rxLength == 0.0f || (!borehole && run.txLength == 0.0f);
+}
+
+// Boundaries as depths (running sums) or as thicknesses, marked either way.
+void boundariesAsDepths(SoundingRecord& s, bool depths) {
+  const int np0 = s.NumLayers * s.PropsPerLayer;
+  const int boundaries = s.NumLayers - 1;
+  if (boundaries >= 2 && isTrue(s.UseDepths) != depths && np0 + boundaries <= s.PAR.size()) {
+    if (depths) {
+      for (int i = 2; i <= boundaries; ++i) s.PAR(np0 + i) += s.PAR(np0 + i - 1);
+    } else {
+      for (int i = boundaries; i >= 2; --i) s.PAR(np0 + i) -= s.PAR(np0 + i - 1);
+    }
+  }
+  s.UseDepths = depths ? kTrue : kFalse;
+}
+
+void keepBaseValue(SuiteState& suite, const SuiteRunSettings& run) {
+  SoundingRecord& base = suite.SuiteBase;
+  const int np0 = base.NumLayers * base.PropsPerLayer;
+  suite.SuiteFixedValue = 0.0f;
+  suite.SuiteFixedValue2 = 0.0f;
+  if (run.kind == kVaryLayerResistivity && run.layer >= 1 && run.layer <= base.NumParams) {
+    suite.SuiteFixedValue = base.PAR(run.layer);
+  } else if ((run.kind == kVaryLayerThickness || run.kind == kVaryLayerDepth) && np0 + run.layer <= base.NumParams) {
+    suite.SuiteFixedValue = base.PAR(np0 + run.layer);
+  } else if (run.family == SuiteFamily::LandTem && run.kind == kVaryLoopSize) {
+    suite.SuiteFixedValue = base.LoopSizeX;
+    suite.SuiteFixedValue2 = base.LoopSizeY;
+  }
+  if (run.kind == kVaryLayerThickness || run.kind == kVaryLayerDepth || run.kind == run.choices) {
+    GetModel(base, suite.SuiteBaseModel);
+  }
+  if (run.kind == kVaryLayerDepth) boundariesAsDepths(base, true);
+  if (run.kind == kVaryLayerThickness) boundariesAsDepths(base, false);
+}
+
+void widenByOpenSounding(SuiteState& suite, SoundingRecord& open) {
+  SuiteRanges& r = suite.ranges;
+  const int panels = std::clamp(open.NumGraphs, 1, 2);
+  const bool logarithmic = settingsCommon().LogData;
+  for (int p = 1; p <= panels; ++p) {
+    int status = 0;
+    SoundingPlotRanges(open, r.dataLow[static_cast<std::size_t>(p - 1)], r.dataHigh[static_cast<std::size_t>(p - 1)], p,
+                       open.NumComponents, panels, logarithmic, status);
+  }
+  DataValueRange(open, r.abscissaLow, r.abscissaHigh);
+  DataRanges(open, false, r.propertyLow, r.propertyHigh, r.depthLow, r.depthHigh, r.elevationLow, r.elevationHigh);
+}
+
+// The ranges widened by a member whose displayed response is in its synthetic array.
+void widenByMember(SuiteState& suite, SoundingRecord& member) {
+  SuiteRanges& r = suite.ranges;
+  const int panels = std::clamp(member.NumGraphs, 1, 2);
+  const bool logarithmic = settingsCommon().LogData;
+  for (int p = 1; p <= panels; ++p) {
+    int status = 0;
+    SoundingPlotRanges(member, r.dataLow[static_cast<std::size_t>(p - 1)], r.dataHigh[static_cast<std::size_t>(p - 1)],
+                       p, member.NumComponents, panels, logarithmic, status);
+  }
+  DataValueRange(member, r.abscissaLow, r.abscissaHigh);
+  DataRanges(member, false, r.propertyLow, r.propertyHigh, r.depthLow, r.depthHigh, r.elevationLow, r.elevationHigh);
+}
+
+void reportAll(const CollectedDiagnostics& messages) {
+  LibraryMessageSink sink;
+  for (const Diagnostic& d : messages.reports()) sink.report(d.kind, d.text);
+}
+
+// The response of the second model (a copy), converted as a member's is.
+std::vector<float> secondResponse(const SuiteRunSettings& run, SoundingRecord& second, float v,
+                                  DiagnosticsSink& messages) {
+  second.ResponseValid = kFalse;
+  solveSuiteSounding(run.family, second, SolverContext{messages, run.method, true});
+  return displayedResponse(run, second, v);
+}
+
+}  // namespace
+
+bool prepareSuite(SuiteState& suite, SoundingRecord& open) {
+  const SettingsCommon& settings = settingsCommon();
+  const SuiteRunSettings run = suiteRunSettings(suite);
+  if (momentsNeeded(run, suite.LSuiteNoise) && momentsZero(run)) {
+    LibMessage(kSuiteZeroMoment);
+    return false;
+  }
+  stateCommon().RawDataPlot = !settings.LRhoaDisplay;
+  SoundingRecord& base = suite.SuiteBase;
+  suite.NSuiteComps = base.NumComponents;
+  const SuitePoints points = suitePoints(suite, open);
+  suite.NSuitePoints = static_cast<int>(points.abscissae.size());
+  const bool airWave = suite.family == SuiteFamily::MarineFem && settings.LAirWave;
+  if (suite.family == SuiteFamily::MarineTem) {
+    base.SoundingMode = points.column;
+    suite.SuiteSecond.SoundingMode = points.column;
+  }
+  if (run.difference && suite.family == SuiteFamily::SurfaceBorehole) {
+    SoundingRecord& second = suite.SuiteSecond;
+    second.TxEasting1 = base.TxEasting1;
+    second.TxNorthing1 = base.TxNorthing1;
+    second.TxEasting2 = base.TxEasting2;
+    second.TxNorthing2 = base.TxNorthing2;
+    second.RxDepth = base.RxDepth;
+  }
+  // The marine and surface-to-borehole soundings show voltages by their voltage flag.
+  if (suite.family != SuiteFamily::LandTem) {
+    for (SoundingRecord* s : {&base, &suite.SuiteSecond, &suite.SuiteAirWave}) {
+      s->VoltCurrent = settings.LRhoaDisplay ? kFalse : kTrue;
+    }
+  }
+  bool shaped = shapeSuiteSounding(base, points);
+  if (run.difference) shaped = shaped && shapeSuiteSounding(suite.SuiteSecond, points);
+  if (airWave) shaped = shaped && shapeSuiteSounding(suite.SuiteAirWave, points);
+  if (!shaped) {
+    LibMessage(kSuiteAllocationFailed);
+    return false;
+  }
+  const bool generatedLog = settings.LogAbscissa || suite.family == SuiteFamily::LandTem;
+  const bool marine = suite.family == SuiteFamily::MarineTem || suite.family == SuiteFamily::MarineFem;
+  suite.segyExport = settings.IAbscissa == 2 && suite.family != SuiteFamily::LandTem &&
+                     (!generatedLog || (settings.NAbscissa < 99 && (!marine || settings.Method != 2)));
+  for (SoundingRecord* s : {&base, &suite.SuiteSecond, &suite.SuiteAirWave}) {
+    if (suite.family == SuiteFamily::MarineTem) {
+      setFixedColumn(*s, points.column == 1 ? 2 : 1, points.column == 1 ? settings.SpacingCS : settings.TimeCS);
+    } else if (suite.family == SuiteFamily::MarineFem) {
+      setFixedColumn(*s, 1, settings.TimeCS);
+    }
+  }
+  try {
+    const auto members = static_cast<std::size_t>(settings.NSuite);
+    suite.SuiteResponse.assign(static_cast<std::size_t>(suite.NSuitePoints) *
+                                   static_cast<std::size_t>(std::max(suite.NSuiteComps, 1)) * members,
+                               kMissingValue);
+    suite.SuiteNoiseLevel.assign(static_cast<std::size_t>(suite.NSuitePoints), 0.0f);
+    suite.SuiteValue.assign(members, 0.0f);
+  } catch (const std::bad_alloc&) {
+    suite.SuiteResponse.clear();
+    LibMessage(kSuiteAllocationFailed);
+    return false;
+  }
+  suite.computedMembers = 0;
+  ++suite.generation;
+  suite.ranges = SuiteRanges{};
+  if (settings.LDataDisplay) widenByOpenSounding(suite, open);
+  keepBaseValue(suite, run);
+  if (suite.LSuiteNoise) {
+    suite.SuiteNoiseLevel = suiteNoiseLevel(run, base, settings.VNoise);
+    AbsRange(suite.SuiteNoiseLevel, suite.NSuitePoints, suite.ranges.dataLow[0], suite.ranges.dataHigh[0]);
+  }
+  if (airWave) {
+    computeAirWave(suite.SuiteAirWave);
+  }
+  return true;
+}
+
+bool computeSuiteMembers(SuiteState& suite, int workers, SuiteRunHooks hooks) {
+  const SuiteRunSettings run = suiteRunSettings(suite);
+  const int members = run.members;
+  const int points = suite.NSuitePoints;
+  const int components = suite.NSuiteComps;
+  const bool perMemberSecond = run.difference && members >= 2 && variesGeometry(run);
+  const bool combined = run.difference && members >= 2;
+  // The second model once, unless each member changes its geometry too.
+  std::vector<float> fixedSecond;
+  if (run.difference) {
+    CollectedDiagnostics messages;
+    suite.SuiteSecond.ResponseValid = kFalse;
+    SoundingRecord second = suite.SuiteSecond;
+    fixedSecond = secondResponse(run, second, 0.0f, messages);
+    std::copy(fixedSecond.begin(), fixedSecond.end(), suite.SuiteSecond.SVOLT.values().begin());
+    suite.SuiteSecond.ResponseValid = kTrue;
+    reportAll(messages);
+  }
+  struct Outcome {
+    SoundingRecord member;
+    std::vector<float> response;
+    CollectedDiagnostics messages;
+  };
+  std::vector<Outcome> outcomes(static_cast<std::size_t>(members));
+  const auto task = [&](int k, const std::atomic<bool>&) {
+    Outcome& o = outcomes[static_cast<std::size_t>(k - 1)];
+    const float v = suite.VParam[static_cast<std::size_t>(k - 1)];
+    o.member = suite.SuiteBase;
+    SoundingRecord second;
+    if (perMemberSecond) second = suite.SuiteSecond;
+    applyMemberValue(run, v, o.member, perMemberSecond ? &second : nullptr, suite.SuiteBaseModel, suite.SuiteSecond,
+                     suite.SuiteFixedValue, suite.SuiteFixedValue2);
+    o.member.ResponseValid = kFalse;
+    solveSuiteSounding(run.family, o.member, SolverContext{o.messages, run.method, true});
+    o.response = displayedResponse(run, o.member, v);
+    if (combined) {
+      const std::vector<float> s = perMemberSecond ? secondResponse(run, second, v, o.messages) : fixedSecond;
+      combineWithSecond(run, o.response, s, points, components);
+    }
+  };
+  const auto commit = [&](int k, bool ran) {
+    if (!ran) return true;
+    Outcome& o = outcomes[static_cast<std::size_t>(k - 1)];
+    std::copy(o.response.begin(), o.response.end(),
+              suite.SuiteResponse.begin() + static_cast<std::ptrdiff_t>(suite.responseIndex(1, 1, k)));
+    if (suite.segyExport && o.member.NumAbscissae >= 2 && o.member.NumPoints >= 1) {
+      suite.SuiteValue[static_cast<std::size_t>(k - 1)] = o.member.TIME(1, 2);
+    }
+    std::copy(o.response.begin(), o.response.end(), o.member.SVOLT.values().begin());
+    o.member.ResponseValid = kTrue;
+    widenByMember(suite, o.member);
+    reportAll(o.messages);
+    o = Outcome{};
+    suite.computedMembers = k;
+    hooks.committed(k);
+    return true;
+  };
+  const auto burstDone = [] { return true; };
+  const OrderedRunEnd end = runInTaskOrder(members, workers, OrderedRunHost{task, hooks.stopPolled, commit, burstDone});
+  return end.stopPolled;
+}
+
+void restoreSuiteBase(SuiteState& suite) {
+  const SettingsCommon& settings = settingsCommon();
+  const int kind = settings.ISuiteType;
+  if (kind == kVaryLayerThickness || kind == kVaryLayerDepth || kind == suite.NSuiteChoices) {
+    PutModel(suite.SuiteBase, suite.SuiteBaseModel);
+  }
+}
+
+}  // namespace orva

@@ -1,0 +1,189 @@
+// The contoured suite section: the colour numbers of grid values (rounding halves away from zero,
+// the reversed order, no value, a flat range), the toolkit routines each display type draws with,
+// the fill range written to the settings, the value grid kept between redraws, and the colours of
+// a drawn section running with the values while uncomputed cells stay white.
+
+#include "data/settings_common.h"
+#include "suite/contour_suite.h"
+#include "tests/suite/suite_drawing_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace orva {
+namespace {
+
+using testing_support::RecordedCommand;
+
+TEST(SuiteCellColour, RoundsHalvesAwayAndReversesAndLeavesNoValuesUnpainted) {
+  struct Case {
+    float g;
+    bool reversed;
+    int colour;
+  };
+  for (const Case& c : {Case{0.0f, false, 16}, Case{1.0f, false, 255}, Case{0.5f, false, 136}, Case{0.0f, true, 255},
+                        Case{1.0f, true, 16}, Case{0.5f, true, 135}, Case{-3.0f, false, 16}, Case{7.0f, false, 255},
+                        Case{2e10f, false, -1}, Case{NAN, false, -1}}) {
+    EXPECT_EQ(suiteCellColour(c.g, 0.0f, 1.0f, c.reversed), c.colour) << c.g << (c.reversed ? " reversed" : "");
+  }
+  // A flat range gives every value one colour, never a division by zero.
+  EXPECT_EQ(suiteCellColour(3.0f, 3.0f, 3.0f, false), suiteCellColour(-8.0f, 3.0f, 3.0f, false));
+  EXPECT_GE(suiteCellColour(3.0f, 3.0f, 3.0f, true), 16);
+  EXPECT_EQ(suiteCellColour(2e10f, 3.0f, 3.0f, false), -1);
+}
+
+class ContourSection : public testing_support::SuiteDrawing {
+ protected:
+  // Eight frequencies from 0.1 to 10 Hz over the reference offsets; the value grows with the
+  // frequency and the offset; the last `missing` members have no response.
+  SuiteState& section(int missing = 0) {
+    const SoundingRecord base = testing_support::suiteFemSounding();
+    std::vector<float> frequencies;
+    for (int m = 0; m < 8; ++m) frequencies.push_back(0.1f * std::pow(10.0f, 2.0f * static_cast<float>(m) / 7.0f));
+    SuiteState& suite = madeSuite(
+        base, 5, frequencies,
+        [&](int i, int m) { return frequencies[static_cast<std::size_t>(m - 1)] * (1.0f + 0.01f * static_cast<float>(i)); },
+        8 - missing);
+    for (int m = 9 - missing; m <= 8; ++m) {
+      for (int i = 1; i <= suite.NSuitePoints; ++i) suite.response(i, 1, m) = kMissingValue;
+    }
+    suite.computedMembers = 8;
+    suite.contour.dataLow = suite.ranges.dataLow[0];
+    suite.contour.dataHigh = suite.ranges.dataHigh[0];
+    return suite;
+  }
+  void contour(SuiteState& suite) {
+    WindowChoose(window->number());
+    PlotPen(1.0f, 0.0f, kPenInitialise);
+    devices.clear();
+    ContourSuite(suite, suite.frames.contour);
+  }
+  // The toolkit routines that sent drawing commands, each once, in order.
+  std::vector<std::string> routines() const {
+    std::vector<std::string> names;
+    for (const RecordedCommand& c : devices.screen.commands) {
+      if (c.routineName.empty()) continue;
+      if (std::find(names.begin(), names.end(), c.routineName) == names.end()) names.push_back(c.routineName);
+    }
+    return names;
+  }
+  static bool has(const std::vector<std::string>& names, std::string_view name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+  }
+  std::vector<RecordedCommand> cells() const {
+    std::vector<RecordedCommand> found;
+    for (const RecordedCommand& c : devices.screen.commands) {
+      if (c.routineName == "IPgPlotDraw" && c.opcode == kOpRectangleSolid) found.push_back(c);
+    }
+    return found;
+  }
+};
+
+TEST_F(ContourSection, EachDisplayTypeDrawsWithItsRoutinesAndTypeSixNothing) {
+  SuiteState& suite = section();
+  struct Case {
+    int type;
+    bool lines;
+    bool fill;
+    bool cells;
+  };
+  for (const Case& c : {Case{1, true, false, false}, Case{2, false, true, false}, Case{3, true, true, false},
+                        Case{4, false, false, true}, Case{5, true, false, true}}) {
+    suite.contour.displayType = c.type;
+    contour(suite);
+    const std::vector<std::string> names = routines();
+    EXPECT_EQ(has(names, "IPgContourPlot"), c.lines) << "type " << c.type;
+    EXPECT_EQ(has(names, "IPgConFill2"), c.fill) << "type " << c.type;
+    EXPECT_EQ(has(names, "IPgPlotDraw"), c.cells) << "type " << c.type;
+  }
+  suite.contour.displayType = 6;
+  contour(suite);
+  EXPECT_TRUE(devices.screen.withOpcode(kOpLine).empty());
+  EXPECT_TRUE(cells().empty());
+}
+
+TEST_F(ContourSection, TheFillRangeIsWrittenAsLogarithmsWithTheLogarithmSwitch) {
+  SuiteState& suite = section();
+  suite.contour.useLogarithm = true;
+  contour(suite);
+  EXPECT_FLOAT_EQ(settingsCommon().ZVMIN, std::log10(suite.ranges.dataLow[0]));
+  EXPECT_FLOAT_EQ(settingsCommon().ZVMAX, std::log10(suite.ranges.dataHigh[0]));
+  suite.contour.useLogarithm = false;
+  suite.contour.rangeMode = 2;
+  suite.contour.contourLow = 0.5f;
+  suite.contour.contourHigh = 4.0f;
+  contour(suite);
+  EXPECT_EQ(settingsCommon().ZVMIN, 0.5f);
+  EXPECT_EQ(settingsCommon().ZVMAX, 4.0f);
+}
+
+TEST_F(ContourSection, TheGridIsMadeAgainOnlyWhenTheSuiteOrTheLogarithmChanges) {
+  SuiteState& suite = section();
+  contour(suite);
+  contour(suite);
+  EXPECT_EQ(suite.contourGrid.computed, 1);
+  suite.contour.displayType = 1;
+  suite.contour.rangeMode = 2;
+  contour(suite);
+  EXPECT_EQ(suite.contourGrid.computed, 1) << "colours and lines from the kept grid";
+  suite.contour.useLogarithm = !suite.contour.useLogarithm;
+  contour(suite);
+  EXPECT_EQ(suite.contourGrid.computed, 2);
+  ++suite.generation;
+  contour(suite);
+  EXPECT_EQ(suite.contourGrid.computed, 3);
+}
+
+TEST_F(ContourSection, ColoursRunWithTheValuesAndUncomputedCellsStayWhite) {
+  // The extent of the painted cells in device pixels: left, right.
+  const auto paintedSpan = [this] {
+    int left = 1 << 30;
+    int right = -(1 << 30);
+    for (const RecordedCommand& c : cells()) {
+      left = std::min({left, c.params.ix[0], c.params.ix[1]});
+      right = std::max({right, c.params.ix[0], c.params.ix[1]});
+    }
+    return std::pair<int, int>{left, right};
+  };
+  SuiteState& full = section();
+  full.contour.displayType = 4;
+  contour(full);
+  const std::vector<RecordedCommand> painted = cells();
+  ASSERT_FALSE(painted.empty());
+  // Along every row of cells the colour never falls as the frequency rises.
+  std::map<int, std::vector<std::pair<int, int>>> rows;
+  for (const RecordedCommand& c : painted) {
+    rows[std::min(c.params.iy[0], c.params.iy[1])].push_back({std::min(c.params.ix[0], c.params.ix[1]), c.curIndex});
+  }
+  std::set<int> colours;
+  for (auto& [y, row] : rows) {
+    std::sort(row.begin(), row.end());
+    for (std::size_t k = 1; k < row.size(); ++k) EXPECT_GE(row[k].second, row[k - 1].second) << "row at " << y;
+    for (const auto& cell : row) colours.insert(cell.second);
+  }
+  EXPECT_GT(colours.size(), 20u) << "the ramp is used, not one colour";
+  EXPECT_GE(*colours.begin(), 16);
+  EXPECT_LE(*colours.rbegin(), 255);
+  const auto [left, right] = paintedSpan();
+
+  // The last two of the eight log-spaced frequencies have no response: nothing is painted beyond
+  // the middle of the sixth and seventh, 11/14 of the way across in log frequency.
+  suiteState() = SuiteState{};
+  SuiteState& partial = section(2);
+  partial.contour.displayType = 4;
+  contour(partial);
+  const auto [partLeft, partRight] = paintedSpan();
+  EXPECT_EQ(partLeft, left);
+  const float limit = static_cast<float>(left) + (11.0f / 14.0f + 0.02f) * static_cast<float>(right - left);
+  EXPECT_LT(static_cast<float>(partRight), limit) << "cells of uncomputed members stay white";
+  EXPECT_GT(static_cast<float>(partRight), static_cast<float>(left) + 0.6f * static_cast<float>(right - left));
+}
+
+}  // namespace
+}  // namespace orva
