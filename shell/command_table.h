@@ -1,9 +1,8 @@
 #pragma once
 // The command table: every menu-command identifier the program knows, the text of its menu item
 // (its menu path) and its command body. An identifier means the same command in every window; the
-// body looks at the window the message came from. Commands whose bodies come with later parts of
-// the program run Shell::CommandNotAvailable, which says so; one identifier (File > Export >
-// Export Station Locations, on no menu any window shows) has no body.
+// body looks at the window the message came from. One identifier (File > Export > Export Station
+// Locations, on no menu any window shows) has no body.
 
 #include "shell/shell.h"
 

@@ -1,4 +1,5 @@
-// The flat data and system-response commands: File > Export > ASCII Data File (40041), ASCII
+// The flat data and system-response commands: File > Export > ASCII Data File (40041; ASCII Suite
+// Data File in the model-suite window), ASCII
 // Synthetics File (40017) and ASCII Smooth Synthetics File (40018), Apparent Resistivity (40227,
 // the TEM export switch), ASCII System File (40236), RMS Error Values (40201), and File > Import >
 // System Response (40181).
@@ -14,6 +15,7 @@
 #include "formats/flat/flat_system_files.h"
 #include "plots/sysresp/system_window.h"
 #include "shell/shell.h"
+#include "suite/suite_ascii_export.h"
 #include "toolkit/graphics/destination.h"
 #include "toolkit/window/menus.h"
 #include "toolkit/window/window_table.h"
@@ -47,8 +49,8 @@ void copySystemResponse(const SoundingRecord& from, SoundingRecord& to, SmoothTw
 
 void Shell::ExportFlatDataFile() {
   if (CurrentWindow > 0 && CurrentWindow == stateCommon().SuiteWindow) {
-    CommandNotAvailable();
-    return;
+    SuiteAsciiOut();
+    return EndHandler();
   }
   ExportFlatData(WorkSounding, NoisePercent, false, {FlatExportSeed, SyntheticNoise.state});
   EndHandler();

@@ -1,6 +1,7 @@
-// Plot labels under the mouse in the windows that show them (the station map and the sounding
-// window's data plot): the hover that finds the label, side, corner or arrow tip under the pointer
-// and draws it highlighted in exclusive-or, the press that takes it, and the release that moves it,
+// Plot labels under the mouse in the windows that show them (the station map, the sounding
+// window's data plot and the model-suite window's plot): the hover that finds the label, side,
+// corner or arrow tip under the pointer and draws it highlighted in exclusive-or, the press that
+// takes it, the drag (shown as it goes in the suite window) and the release that moves it,
 // resizes it or moves its arrow tip. A window without labels drops what another window picked.
 
 #include "data/state_common.h"
@@ -10,6 +11,7 @@
 #include "shell/core/label_rules.h"
 #include "shell/cursor_shapes.h"
 #include "shell/shell.h"
+#include "suite/suite_state.h"
 #include "toolkit/graphics/destination.h"
 #include "toolkit/window/window_table.h"
 #include "toolkit/window/windows.h"
@@ -22,11 +24,15 @@ namespace orva {
 PlotFrame* Shell::labelFrameOf(int window) {
   if (window == kRootWindow) return &MapFrame;
   if (window > 0 && window == stateCommon().SoundingWindow) return &DataFrames[0];
+  if (window > 0 && window == stateCommon().SuiteWindow) return &suiteState().frames.label[0];
   return nullptr;
 }
 
 int Shell::labelOwnerOf(int window) const {
-  return window == kRootWindow ? kLabelOwnerMap : kLabelOwnerDataPlot;
+  if (window == kRootWindow) return kLabelOwnerMap;
+  // The suite's labels are owned by its window's number.
+  if (window > 0 && window == stateCommon().SuiteWindow) return window;
+  return kLabelOwnerDataPlot;
 }
 
 void Shell::dropLabelHighlight() {
@@ -79,6 +85,19 @@ void Shell::labelHover() {
 void Shell::labelPress() {
   LabelDragging = true;
   Pointer.labelHadNoArrow = labelTipAtCentre(plotLabels(), LabelUnderCursor);
+}
+
+void Shell::dragLabelStep() {
+  PlotLabels& labels = plotLabels();
+  const int label = LabelUnderCursor;
+  if (label <= 0 || label > labelsInUse(labels) || Pointer.labelHighlighted != label) return;
+  // The highlight drawn again where it was goes; the label follows the pointer and is shown there.
+  PlotFrame& frame = Pointer.labelFrame;
+  DrawLabel(label, true, frame);
+  applyPointerToLabel(labels, label, Pointer.labelGrip, Pointer.labelHadNoArrow,
+                      PaperToDataX(windowToPageX(PointerX), frame), PaperToDataY(windowToPageY(PointerY), frame), frame);
+  DrawLabel(label, true, frame);
+  Database.Saved = false;
 }
 
 void Shell::finishLabelDrag() {

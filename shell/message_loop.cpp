@@ -106,11 +106,6 @@ void Shell::DispatchCommand() {
   (this->*entry->body)();
 }
 
-void Shell::CommandNotAvailable() {
-  tellNotAvailable(findCommand(CurrentEvent.Value1)->itemText);
-  EndHandler();
-}
-
 void Shell::tellNotAvailable(std::string_view what) {
   LibMessage(std::string(what) + ": this command is not available yet.");
 }

@@ -13,6 +13,7 @@
 #include "shell/core/pointer_rules.h"
 #include "shell/core/well_log_clicks.h"
 #include "shell/shell.h"
+#include "suite/suite_view.h"
 #include "toolkit/window/window_table.h"
 #include "toolkit/graphics/destination.h"
 #include "toolkit/window/windows.h"
@@ -77,8 +78,12 @@ void Shell::MouseMove() {
   } else if (CurrentWindow == common.WellLogWindow) {
     if (leftBand && common.LZOOM) updateZoomBox();
     WellLogCursorReadout(Pointer.pageX, Pointer.pageY, WellLogFrames);
+  } else if (CurrentWindow == common.SuiteWindow) {
+    if (LabelDragging && ButtonHeld == 1 && moveFollowsBand(Pointer.pressTime, CurrentEvent.Time)) dragLabelStep();
+    if (leftBand && common.LZOOM) updateZoomBox();
+    if (ButtonHeld == 0) SuiteCursorReadout(Pointer.pageX, Pointer.pageY, WorkSounding);
   } else if (leftBand && common.LZOOM) {
-    updateZoomBox();  // the model-suite and system-response windows
+    updateZoomBox();  // the system-response window
   }
   labelHover();
 }

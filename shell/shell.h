@@ -187,14 +187,16 @@ class Shell {
   void RemoveProfileSoundingCommand();  // the profile popup's Remove Sounding
   // Remove Soundings, Remove Models and Remove Smooth Models of the selection popups.
   void RemoveFromSelectionCommand();
-  // The stand-in body of every command that is not available yet: it says so.
-  void CommandNotAvailable();
   // Plot labels of the label popups (label_commands.cpp).
   void NewLabelCommand();
   void EditLabelCommand();
   void DeleteLabelCommand();
   void AddArrowCommand();
   void DeleteArrowCommand();
+  // The model-suite window's Edit > Labels (the grid of every label) and File > Export > SEG-Y
+  // Suite Data File (the SEG-Y output options only; suite_window_commands.cpp).
+  void EditSuiteLabelsCommand();
+  void SuiteSegyOptionsCommand();
   void FileOpen();        // File > Open
   void FileSave();        // File > Save
   void FileSaveAs();      // File > Save As
@@ -220,7 +222,7 @@ class Shell {
   void FreeAllCommand();       // one body, the command chooses resistivities or thicknesses
   void StartBatchProcess();  // Batch > Start Batch Process (shell/batch_run.h)
   void StationLocations();   // Edit > Station Locations
-  void ViewPropertiesCommand();  // View > Properties of the map, sounding, profile and well-log windows
+  void ViewPropertiesCommand();  // View > Properties of the map, sounding, profile, well-log and suite windows
   void ImportDcData();    // File > Import > ASCII Data File > DC Resistivity Data
   void ImportDcIpData();  // ... > DC Resistivity/IP Data
   void ImportFemData();   // ... > Frequency EM Data
@@ -602,6 +604,7 @@ class Shell {
   void labelHover();
   void labelPress();
   void finishLabelDrag();
+  void dragLabelStep();  // the model-suite window shows a dragged label as it goes
   void dropLabelHighlight();
   void endLabelCommand();
   // Zoom and selection boxes (zoom_boxes.cpp).

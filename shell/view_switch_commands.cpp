@@ -1,6 +1,7 @@
 // The switches of the View menus of the map, sounding and profile windows: the grids, the models
 // and curves shown, the axes, Model on Data, the time-domain views, Depth in Feet, the map's source
-// outlines and its pointer readout; and the well-log window's panels and grids. One body per
+// outlines and its pointer readout; the model-suite window's linear vertical and depth axes; and
+// the well-log window's panels and grids. One body per
 // window kind: the command in the event tells them apart. The switches are process-wide, so each
 // change reaches every window that reads it at its next redraw; the windows named redraw now,
 // their check marks set from the switches by their check routines.
@@ -15,6 +16,8 @@
 #include "shell/calculation_closing.h"
 #include "shell/core/view_switch_rules.h"
 #include "shell/shell.h"
+#include "suite/suite_plot.h"
+#include "suite/suite_view.h"
 #include "toolkit/window/window_table.h"
 #include "toolkit/graphics/destination.h"
 #include "util/library_messages.h"
@@ -120,6 +123,7 @@ void Shell::ViewSwitchCommand() {
   SettingsCommon& settings = settingsCommon();
   const bool fromSounding = state.SoundingWindow > 0 && CurrentWindow == state.SoundingWindow;
   const bool fromProfile = state.ProfileWindow > 0 && CurrentWindow == state.ProfileWindow;
+  const bool fromSuite = state.SuiteWindow > 0 && CurrentWindow == state.SuiteWindow;
   WindowChoose(CurrentWindow);
   switch (CurrentEvent.Value1) {
     case kMinorGridOnMap:
@@ -182,6 +186,13 @@ void Shell::ViewSwitchCommand() {
       EndHandler();
       return;
     case kLinearDataAxis:
+      if (fromSuite) {
+        // The suite's own axis switch, which rescales and redraws the suite.
+        WindowChoose(state.SuiteWindow);
+        ToggleSuiteLinearAxis(WorkSounding, WorkTwin);
+        EndHandler();
+        return;
+      }
       if (!fromSounding && !fromProfile) break;
       toggle(state.LinearDataAxis);
       if (fromSounding) redrawSoundingView(FrameRescale::Data);
@@ -192,6 +203,15 @@ void Shell::ViewSwitchCommand() {
       EndHandler();
       return;
     case kLinearDepthAxis:
+      if (fromSuite) {
+        toggle(state.LINEARMOD);
+        WindowChoose(state.SuiteWindow);
+        SetSuiteMenuChecks();
+        ScaleSuiteFrames();
+        PlotSuite(WorkSounding, WorkTwin);
+        EndHandler();
+        return;
+      }
       if (!fromSounding) break;
       toggle(state.LINEARMOD);
       redrawSoundingView(FrameRescale::Model);

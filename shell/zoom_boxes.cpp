@@ -13,6 +13,8 @@
 #include "plots/sounding_window.h"
 #include "shell/core/pointer_rules.h"
 #include "shell/shell.h"
+#include "suite/suite_plot.h"
+#include "suite/suite_view.h"
 #include "toolkit/window/menus.h"
 #include "toolkit/graphics/destination.h"
 #include "toolkit/window/windows.h"
@@ -71,6 +73,10 @@ void Shell::finishZoomBox() {
   } else if (window == common.SystemWindow) {
     ZoomFrame(Band.x1, Band.y1, Band.x2, Band.y2, SystemFrame);
     ExposeWindow();
+  } else if (window == common.SuiteWindow) {
+    ZoomSuite(Band.x1, Band.y1, Band.x2, Band.y2);
+    WindowChoose(window);
+    PlotSuite(WorkSounding, WorkTwin);
   }
 }
 

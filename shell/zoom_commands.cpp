@@ -11,6 +11,7 @@
 #include "plots/windows/menu_checks.h"
 #include "shell/calculation_closing.h"
 #include "shell/shell.h"
+#include "suite/suite_plot.h"
 #include "toolkit/graphics/destination.h"
 #include "util/penplot/pen_plotter.h"
 
@@ -68,6 +69,9 @@ void Shell::UnzoomCommand() {
   } else if (CurrentWindow == common.WellLogWindow) {
     ScaleWellLog(WellLogFrames, WellLog);
     redrawWellLog();
+  } else if (CurrentWindow == common.SuiteWindow) {
+    ScaleSuiteFrames();
+    PlotSuite(WorkSounding, WorkTwin);
   }
   EndHandler();
 }

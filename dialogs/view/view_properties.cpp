@@ -201,6 +201,17 @@ int viewPropertiesDialogOf(const SoundingRecord& s) {
 
 void ViewProperties(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
                     std::span<PlotFrame> modelFrames, bool& cancel) {
+  const int window = stateCommon().SoundingWindow;
+  ViewProperties(sounding, dataFrames, modelFrames, cancel, window, [&] {
+    if (window <= 0) return;
+    WindowChoose(window);
+    int status = 0;
+    RedrawSounding(sounding, twin, dataFrames, modelFrames, status, ShowTitle);
+  });
+}
+
+void ViewProperties(SoundingRecord& sounding, std::span<PlotFrame> dataFrames, std::span<PlotFrame> modelFrames,
+                    bool& cancel, int window, FunctionRef<void()> redraw) {
   if (dataFrames.size() < 2 || modelFrames.size() < 2) return;
   const NotedLengths noted = noteLengths(dataFrames, modelFrames);
   Variant v = variantOf(sounding, dataFrames, modelFrames);
@@ -217,13 +228,6 @@ void ViewProperties(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFr
   WDialogSelect(depth.page);
   WDialogPutCheckBox(kShowSeaCheckBox, stateCommon().LSEA ? 1 : 0);
   WDialogFieldState(kShowSeaCheckBox, marine ? 1 : 3);
-  const int window = stateCommon().SoundingWindow;
-  const auto redraw = [&] {
-    if (window <= 0) return;
-    WindowChoose(window);
-    int status = 0;
-    RedrawSounding(sounding, twin, dataFrames, modelFrames, status, ShowTitle);
-  };
   std::vector<AxisPageUse> appliedPages;  // Apply leaves the second data page unread
   for (const AxisPageUse& use : v.pages) {
     if (use.fields.page != kSecondDataPage.page) appliedPages.push_back(use);

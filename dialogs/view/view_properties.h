@@ -4,6 +4,7 @@
 // the sounding's data type: each axis page edits one axis of the frames, its title entry and its
 // label height and offset; the main dialog the name height, the line width and the size unit.
 
+#include "base/function_ref.h"
 #include "data/sounding_record.h"
 #include "util/plot_frame.h"
 
@@ -18,6 +19,10 @@ namespace orva {
 // frames as the last Apply left them. The dialog is unloaded at the end.
 void ViewProperties(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
                     std::span<PlotFrame> modelFrames, bool& cancel);
+// The same over the frames of another window that shows the sounding's plots (the model-suite
+// window): window is the one drawn behind the dialog, and redraw draws it.
+void ViewProperties(SoundingRecord& sounding, std::span<PlotFrame> dataFrames, std::span<PlotFrame> modelFrames,
+                    bool& cancel, int window, FunctionRef<void()> redraw);
 
 // The main dialog of the sounding's variant.
 int viewPropertiesDialogOf(const SoundingRecord& sounding);

@@ -4,6 +4,7 @@
 
 #include "tests/plots/drawing_fixture.h"
 #include "tests/plots/plot_sounding.h"
+#include "tests/support/log_frames.h"
 #include "toolkit/graphics/destination.h"
 #include "toolkit/window/window_table.h"
 
@@ -21,19 +22,8 @@ using testing_support::TracePoint;
 // A frame of logarithmic axes at the page origin given: x decades lowX.. lowX + xDecades, y
 // decades lowY.. lowY + yDecades, half an inch each.
 PlotFrame logFrame(float originX, float originY, int lowX, int xDecades, int lowY, int yDecades) {
-  PlotFrame f;
-  f.XOrigin = originX;
-  f.YOrigin = originY;
-  f.XLogarithmic = kTrue;
-  f.YLogarithmic = kTrue;
-  f.XDecadeOrMinor = lowX;
-  f.YDecadeOrMinor = lowY;
-  f.XDivisions = xDecades;
-  f.YDivisions = yDecades;
-  f.XInchesPerUnit = 0.5f;
-  f.YInchesPerUnit = 0.5f;
-  SetPlotScales(f);
-  return f;
+  return testing_support::logAxesFrame(originX, originY, lowX, xDecades, 0.5f * static_cast<float>(xDecades), lowY,
+                                       yDecades, 0.5f * static_cast<float>(yDecades));
 }
 
 class CursorReadoutTest : public testing_support::SoundingDrawingTest {

@@ -6,6 +6,7 @@
 
 #include "base/logical.h"
 #include "shell/core/label_rules.h"
+#include "tests/support/placed_labels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,19 +31,7 @@ PlotFrame logXFrame() {
   return frame;
 }
 
-// Label i (1-based) centred at (cx, cy) with the given size and tip.
-void place(PlotLabels& labels, int i, float cx, float cy, float width, float height, float tipX, float tipY,
-           int owner = 1) {
-  const auto k = static_cast<std::size_t>(i - 1);
-  labels.LabelCount = std::max(labels.LabelCount, i);
-  labels.XCLAB[k] = cx;
-  labels.YCLAB[k] = cy;
-  labels.WDLAB[k] = width;
-  labels.HILAB[k] = height;
-  labels.XARRO[k] = tipX;
-  labels.YARRO[k] = tipY;
-  labels.IWINDOW[k] = owner;
-}
+using testing_support::placeLabel;
 
 TEST(LabelRules, EachPartOfALabelHasItsCursor) {
   EXPECT_EQ(labelGripCursor({1, false}), 9);
@@ -74,7 +63,7 @@ TEST(LabelRules, ADragSetsTheTipTheSizeByACornerOrSideOrMovesTheBody) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     PlotLabels labels;
-    place(labels, 1, 100.0f, 50.0f, 40.0f, 10.0f, 60.0f, 40.0f);
+    placeLabel(labels, 1, 100.0f, 50.0f, 40.0f, 10.0f, 60.0f, 40.0f);
     applyPointerToLabel(labels, 1, row.grip, row.hadNoArrow, row.x, row.y, linearFrame());
     EXPECT_FLOAT_EQ(labels.XCLAB[0], row.cx);
     EXPECT_FLOAT_EQ(labels.YCLAB[0], row.cy);
@@ -87,7 +76,7 @@ TEST(LabelRules, ADragSetsTheTipTheSizeByACornerOrSideOrMovesTheBody) {
 
 TEST(LabelRules, ACornerOnALogarithmicAxisSetsTheWidthInDecades) {
   PlotLabels labels;
-  place(labels, 1, 100.0f, 50.0f, 0.3f, 10.0f, 100.0f, 50.0f);
+  placeLabel(labels, 1, 100.0f, 50.0f, 0.3f, 10.0f, 100.0f, 50.0f);
   applyPointerToLabel(labels, 1, {1, false}, true, 1000.0f, 45.0f, logXFrame());
   EXPECT_FLOAT_EQ(labels.WDLAB[0], 2.0f) << "one decade from the centre";
   EXPECT_FLOAT_EQ(labels.HILAB[0], 10.0f);
@@ -101,8 +90,8 @@ TEST(LabelRules, ACornerOnALogarithmicAxisSetsTheWidthInDecades) {
 
 TEST(LabelRules, TheRightButtonMovesEveryLabelAndTipsGoAlongOnlyWithoutAnArrow) {
   PlotLabels labels;
-  place(labels, 1, 100.0f, 50.0f, 40.0f, 10.0f, 100.0f, 50.0f);
-  place(labels, 2, 10.0f, 20.0f, 40.0f, 10.0f, 0.0f, 0.0f, 7);
+  placeLabel(labels, 1, 100.0f, 50.0f, 40.0f, 10.0f, 100.0f, 50.0f);
+  placeLabel(labels, 2, 10.0f, 20.0f, 40.0f, 10.0f, 0.0f, 0.0f, 7);
   moveEveryLabel(labels, 1, 130.0f, 45.0f);
   EXPECT_FLOAT_EQ(labels.XCLAB[0], 130.0f);
   EXPECT_FLOAT_EQ(labels.YCLAB[0], 45.0f);
@@ -116,10 +105,10 @@ TEST(LabelRules, TheRightButtonMovesEveryLabelAndTipsGoAlongOnlyWithoutAnArrow) 
 
 TEST(LabelRules, ANewLabelTakesTheSizeOfTheEarliestSizedLabelOfItsOwner) {
   PlotLabels labels;
-  place(labels, 1, 0.0f, 0.0f, 7.0f, 3.0f, 0.0f, 0.0f, 9);    // another owner
-  place(labels, 2, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1);    // no size
-  place(labels, 3, 0.0f, 0.0f, 25.0f, 4.0f, 0.0f, 0.0f, 1);   // the earliest with a size
-  place(labels, 4, 0.0f, 0.0f, 60.0f, 9.0f, 0.0f, 0.0f, 1);
+  placeLabel(labels, 1, 0.0f, 0.0f, 7.0f, 3.0f, 0.0f, 0.0f, 9);    // another owner
+  placeLabel(labels, 2, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1);    // no size
+  placeLabel(labels, 3, 0.0f, 0.0f, 25.0f, 4.0f, 0.0f, 0.0f, 1);   // the earliest with a size
+  placeLabel(labels, 4, 0.0f, 0.0f, 60.0f, 9.0f, 0.0f, 0.0f, 1);
   labels.LabelCount = 5;
   labels.IWINDOW[4] = 1;
   sizeNewLabel(labels, 5, 1, linearFrame());
@@ -137,7 +126,7 @@ TEST(LabelRules, ANewLabelTakesTheSizeOfTheEarliestSizedLabelOfItsOwner) {
 
 TEST(LabelRules, AddArrowPutsTheTipLevelWithTheBottomAQuarterWidthLeftOfTheBox) {
   PlotLabels labels;
-  place(labels, 1, 100.0f, 50.0f, 40.0f, 10.0f, 100.0f, 50.0f);
+  placeLabel(labels, 1, 100.0f, 50.0f, 40.0f, 10.0f, 100.0f, 50.0f);
   EXPECT_TRUE(labelTipAtCentre(labels, 1));
   addLabelArrow(labels, 1);
   EXPECT_FLOAT_EQ(labels.XARRO[0], 100.0f - 20.0f - 10.0f);

@@ -37,7 +37,8 @@ TEST(CommandTable, HoldsEveryCommandOnceInIncreasingOrderWithItsMenuPath) {
       {40005, "Calculate > Forward", &Shell::CalculateForward},
       {40020, "File > Save", &Shell::FileSave},
       {40022, "File > Print", &Shell::FilePrint},
-      {40160, "File > Export > SEG-Y Suite Data File", &Shell::CommandNotAvailable},
+      {40160, "File > Export > SEG-Y Suite Data File", &Shell::SuiteSegyOptionsCommand},
+      {40264, "Edit > Labels", &Shell::EditSuiteLabelsCommand},
       {40015, "File > Import > ASCII Data File > DC Resistivity Data", &Shell::ImportDcData},
       {40016, "File > Import > ASCII Data File > Frequency EM Data", &Shell::ImportFemData},
       {40066, "File > Import > ASCII Data File > DC Resistivity/IP Data", &Shell::ImportDcIpData},
@@ -85,13 +86,14 @@ TEST(MessageLoop, ChoosingAnItemWithoutABodyChangesNothingAndLeavesNoBandShown) 
   EXPECT_FALSE(session.ended());
 }
 
-TEST(MessageLoop, ACommandThatIsNotAvailableYetSaysSoPlainly) {
+TEST(MessageLoop, TheLastSuiteCommandsHaveTheirBodiesEvenFromAnotherWindow) {
+  // The SEG-Y options belong to the suite window alone; the labels grid says when there are none.
   ScriptedSession session;
   ASSERT_TRUE(session.start());
   session.command(40160, kRootWindow);
+  EXPECT_TRUE(session.dialogs.shown().empty());
   session.command(40264, kRootWindow);
-  EXPECT_EQ(session.boxTexts(), (std::vector<std::string>{"File > Export > SEG-Y Suite Data File: this command is not available yet.",
-                                                          "Edit > Labels: this command is not available yet."}));
+  EXPECT_EQ(session.boxTexts(), std::vector<std::string>{"No Labels!"});
   EXPECT_FALSE(session.ended());
 }
 
