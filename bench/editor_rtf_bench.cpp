@@ -57,7 +57,7 @@ RichTextRuns generatedText() {
     paragraph.alignment = static_cast<ParagraphAlignment>(n % 3);
     paragraph.bullet = n % 7 < 2;
     for (int k = 0; k < 3; ++k) {
-      std::snprintf(words, sizeof words, "%s station %d reading %d ", k == 0 ? "Line" : "and", n, n * 3 + k);
+      std::snprintf(words, sizeof words, k == 0 ? "Station %d" : " reading %d", n * 3 + k);
       paragraph.runs.push_back({words, kFormats[(n + k * 3) % kFormatCount]});
     }
   }
