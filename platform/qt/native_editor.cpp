@@ -4,6 +4,7 @@
 #include "platform/qt/native_editor.h"
 
 #include "platform/qt/editor_control.h"
+#include "platform/qt/editor_formats_qt.h"
 #include "platform/qt/editor_painting.h"
 #include "platform/qt/gui_application.h"
 #include "platform/qt/key_translation.h"
@@ -18,6 +19,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPointer>
@@ -175,6 +177,32 @@ class QtEditor final : public NativeEditor, public ControlHooks {
   void focusTaken() override { listener_.focusTaken(EditorPart::Text); }
   bool painted(QWidget& viewport, const QPaintEvent& event) override;
 
+  EditorCharFormat charFormat(int start, int end) const override {
+    return rangeCharFormat(document(), clamped(start), clamped(end), control_->textCursor().charFormat());
+  }
+  void setCharFormat(int start, int end, const EditorCharFormat& change) override;
+  EditorParaFormat paraFormat(int start, int end) const override {
+    return rangeParaFormat(document(), clamped(start), clamped(end));
+  }
+  void setParaFormat(int start, int end, const EditorParaFormat& change) override {
+    const QuietChange quiet(*this);
+    applyParaFormat(document(), clamped(start), clamped(end), change);
+  }
+  int find(std::string_view text, int from, const EditorFindOptions& options) const override {
+    return findInDocument(document(), text, from, options);
+  }
+  std::string rangeText(int start, int end, std::string_view lineEnd) const override;
+  int print(const EditorPrintRequest& request) const override { return printDocument(document(), request); }
+  bool chooseFont(EditorFontChoice& choice) override { return runFontDialog(frame_, choice); }
+  void setPrompt(std::string_view text) override {
+    if (prompt_ == nullptr) return;
+    prompt_->setText(fromWindows1252(text));
+    prompt_->setVisible(!text.empty());
+  }
+  std::string prompt() const override { return prompt_ == nullptr ? std::string() : toWindows1252(prompt_->text()); }
+  void repaint() override { control_->area().viewport()->update(); }
+  int visibleHeight() const override { return control_->area().viewport()->height(); }
+
   bool commandKeyTaken(QKeyEvent& event) { return listener_.keyPressed(EditorPart::CommandLine, editorKey(event)); }
   void commandFocusTaken() { listener_.focusTaken(EditorPart::CommandLine); }
 
@@ -215,6 +243,7 @@ class QtEditor final : public NativeEditor, public ControlHooks {
   // it, since the person's typing makes the line no entry while the list keeps its item.
   int historyShown_ = -1;
   QLineEdit* commandEdit_ = nullptr;
+  QLabel* prompt_ = nullptr;
   EditorListener& listener_;
   QTextDocument* shown_ = nullptr;  // owned: never a child of the control
   int limit_ = INT_MAX;
@@ -271,6 +300,10 @@ QtEditor::QtEditor(NativeWindow& window, const EditorOptions& options, EditorLis
     row->addWidget(commandEdit_, 1);
   }
   if (commandEdit_ != nullptr) {
+    prompt_ = new QLabel(commandRow);
+    prompt_->setTextFormat(Qt::PlainText);
+    prompt_->hide();
+    row->insertWidget(0, prompt_);
     QObject::connect(commandEdit_, &QLineEdit::textEdited, pane_, [this] { historyShown_ = -1; });
     commandEdit_->installEventFilter(new EditorCommandLineFilter(*this, commandEdit_));
     column->addWidget(commandRow);
@@ -582,6 +615,29 @@ void QtEditor::contextMenu(const QContextMenuEvent& event) {
     return;
   }
   listener_.contextMenuRequested(event.globalPos().x(), event.globalPos().y(), false);
+}
+
+void QtEditor::setCharFormat(int start, int end, const EditorCharFormat& change) {
+  const QuietChange quiet(*this);
+  QTextCursor cursor = control_->textCursor();
+  if (clamped(start) == clamped(end) && cursor.selectionStart() == cursor.selectionEnd() && cursor.position() == clamped(start)) {
+    cursor.setCharFormat(changedCharFormat(cursor.charFormat(), change));
+    control_->setTextCursor(cursor);
+    return;
+  }
+  applyCharFormat(document(), clamped(start), clamped(end), change);
+}
+
+std::string QtEditor::rangeText(int start, int end, std::string_view lineEnd) const {
+  QTextCursor cursor(&document());
+  cursor.setPosition(clamped(start));
+  cursor.setPosition(std::max(clamped(start), clamped(end)), QTextCursor::KeepAnchor);
+  QString text = cursor.selectedText();
+  const QString breaks = QString::fromLatin1(lineEnd.data(), static_cast<qsizetype>(lineEnd.size()));
+  text.replace(QChar::ParagraphSeparator, breaks);
+  text.replace(QChar::LineSeparator, breaks);
+  text.replace(QChar::Nbsp, u' ');
+  return toWindows1252(text);
 }
 
 bool QtEditor::painted(QWidget& viewport, const QPaintEvent& event) {

@@ -12,6 +12,7 @@
 // a key, paste or drop that would change protected text asks the listener first and is dropped
 // when refused. The control refuses input that would take its text beyond the text limit.
 
+#include "platform/qt/editor_formats.h"
 #include "platform/rich_text_runs.h"
 
 #include <memory>
@@ -176,6 +177,28 @@ class NativeEditor {
   // its viewport, the command line.
   virtual void* handle(EditorPart part) const = 0;
   virtual void* viewportHandle() const = 0;
+
+  // Formats, search and printing (editor_formats.h). Formats are those of rich text; an empty
+  // range's character format is what is typed there (at the caret: what is typed next).
+  virtual EditorCharFormat charFormat(int start, int end) const = 0;
+  virtual void setCharFormat(int start, int end, const EditorCharFormat& change) = 0;
+  virtual EditorParaFormat paraFormat(int start, int end) const = 0;
+  virtual void setParaFormat(int start, int end, const EditorParaFormat& change) = 0;
+  // Searching down: the first match starting at or after from; up: the last one ending at or
+  // before from. Its start, -1 when none.
+  virtual int find(std::string_view text, int from, const EditorFindOptions& options) const = 0;
+  // The characters start..end - 1 (clamped to the text), lineEnd after each line break.
+  virtual std::string rangeText(int start, int end, std::string_view lineEnd) const = 0;
+  // Prints a range of the text: the number of pages, -1 when no job could be started.
+  virtual int print(const EditorPrintRequest& request) const = 0;
+  // The font dialog, owned by the editor's window; false when cancelled.
+  virtual bool chooseFont(EditorFontChoice& choice) = 0;
+  // The prompt left of the command line (empty: none); nothing without a command line.
+  virtual void setPrompt(std::string_view text) = 0;
+  virtual std::string prompt() const = 0;
+  virtual void repaint() = 0;
+  // Height of the text's visible area, pixels.
+  virtual int visibleHeight() const = 0;
 };
 
 }  // namespace orva::platform

@@ -4,12 +4,14 @@
 
 #include "base/fixed_text.h"
 #include "platform/file_io.h"
-#include "platform/file_replace.h"
 #include "platform/file_system.h"
+#include "toolkit/core/file_replacement.h"
 #include "toolkit/core/message_box.h"
 #include "toolkit/core/os_layer.h"
 #include "toolkit/editor/editor_buffers.h"
-#include "toolkit/editor/editor_standin.h"
+#include "toolkit/editor/editor_formatting.h"
+#include "toolkit/editor/editor_positions.h"
+#include "toolkit/editor/rtf_codec.h"
 #include "toolkit/editor/editor_window.h"
 #include "toolkit/window/standard_dialogs.h"
 #include "toolkit/window/window_table.h"
@@ -105,30 +107,25 @@ int writeEditorBytes(int handle, std::string_view bytes) {
 }
 
 // Writes the bytes as the file's whole contents: into a work file beside it, renamed over it once
-// complete. Where its folder takes no new file, an existing file is written over in place. 0 or
-// the system's error number, made telling whether the file could be made or opened.
+// complete, so a failure leaves the old file as it was. 0 or the system's error number, made
+// telling whether the work file could be made.
 int writeEditorFile(const std::string& name, std::string_view bytes, bool& made) {
-  made = false;
-  std::string target;
-  if (const int error = platform::linkedFile(name, target); error != 0) return error;
-  std::string work;
+  FileReplacement replacement;
+  replacement.routine = "YYEditSave";
+  made = beginFileReplacement(name, replacement);
+  if (!made) return replacement.systemError != 0 ? replacement.systemError : EIO;
   int handle = -1;
-  if (const int error = platform::createWorkFile(target, work); error != 0) {
-    if (platform::openFile(target, platform::FileOpenMode::Write, handle) != 0) return error;
-    made = true;
-    const int written = writeEditorBytes(handle, bytes);
-    platform::closeFile(handle);
-    return written;
-  }
-  int error = platform::openFile(work, platform::FileOpenMode::Write, handle);
-  made = error == 0;
+  int error = platform::openFile(replacement.workName, platform::FileOpenMode::Write, handle);
   if (error == 0) {
     error = writeEditorBytes(handle, bytes);
     platform::closeFile(handle);
   }
-  if (error == 0) error = platform::replaceWithWorkFile(work, target);
-  if (error != 0) platform::deleteFile(work);
-  return error;
+  if (error != 0) {
+    abandonFileReplacement(replacement);
+    return error;
+  }
+  if (!commitFileReplacement(replacement)) return replacement.systemError != 0 ? replacement.systemError : EIO;
+  return 0;
 }
 
 // The save dialog: the name chosen becomes the buffer's; false when cancelled.
@@ -162,15 +159,12 @@ bool chooseEditorFile(EditorRecord& record, bool save, std::string& name, int& f
 }
 
 int YYEditLoad(EditorRecord& record, bool initial) {
-  if (editorHoldsRichTextFile(record)) {
-    editorFeatureNotAvailable(record, "Reading rich-text files");
-    return 0;
-  }
+  const bool richText = editorHoldsRichTextFile(record);
   const bool quiet = initial && record.switches.quietLoad;
   std::string bytes;
   bool opened = false;
   int error = readEditorFile(record.fileName, record.textLimit, bytes, opened);
-  if (error == 0) {
+  if (error == 0 && !richText) {
     if (!bytes.empty() && bytes.back() == kEditorFileEnd) bytes.pop_back();
     std::replace(bytes.begin(), bytes.end(), '\0', ' ');
     std::size_t breaks = 0;
@@ -187,25 +181,29 @@ int YYEditLoad(EditorRecord& record, bool initial) {
   }
   record.protection = 0;
   YYEditClear(record);
-  record.control->loadText(bytes);
+  if (richText) {
+    record.control->loadRuns(ReadRtf(bytes));
+  } else {
+    // The control never reads a text as RTF, so a text starting "{\rtf1" shows as it is.
+    record.control->loadText(bytes);
+  }
+  invalidatePositionCache(record);
   record.control->scrollCaretIntoView();
   YYEditResetUndo(record);
   YYEditSetModified(record, 1, 0);
   YYEditCaption(record.window);
   bufferWord(record.bookmark, record.currentBuffer) = -1;
   record.protection = 1;
+  YYEditFormatButtons(record);
   return 1;
 }
 
 int YYEditSave(EditorRecord& record, bool ask) {
   if ((ask || record.fileName.empty()) && !chooseEditorSaveName(record)) return 0;
-  if (editorHoldsRichTextFile(record)) {
-    editorFeatureNotAvailable(record, "Writing rich-text files");
-    return 0;
-  }
+  const std::string bytes = editorHoldsRichTextFile(record) ? WriteRtf(record.control->runs()) : record.control->text("\r\n");
   if (record.switches.backup) YYFileCopy(record.fileName, record.fileName + ".bak");
   bool made = false;
-  if (const int error = writeEditorFile(record.fileName, record.control->text("\r\n"), made); error != 0) {
+  if (const int error = writeEditorFile(record.fileName, bytes, made); error != 0) {
     if (made) {
       warnInEditor(record, editorSystemText(error), "Write Error");
     } else {

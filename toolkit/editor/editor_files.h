@@ -1,8 +1,9 @@
 #pragma once
 // The editor's files and the routines behind its plain commands: loading and saving a buffer's
-// plain text, the save prompt, paste, clearing, and the editor font. Rich-text files are not read
-// or written yet (editor_standin.h says so to the user). Message boxes use the editor's texts:
-// "Open Error", "Read Error", "Write Error" with the system's error text.
+// text, the save prompt, paste, clearing, and the editor font. A rich-text editor reads and writes
+// a file whose name ends in ".rtf" (any case) as RTF (rtf_codec.h), any other as plain text.
+// Message boxes use the editor's texts: "Open Error", "Read Error", "Write Error" with the
+// system's error text.
 
 #include "toolkit/editor/editor_record.h"
 
@@ -15,8 +16,9 @@ namespace orva {
 // a final Ctrl+Z is dropped; a text beyond the control's limit is refused.
 int YYEditLoad(EditorRecord& record, bool initial);
 // Saves the current buffer (asked for a name when ask is set or it has none): 1 saved, 0 not. The
-// text is written with CR LF line ends to a work file renamed over the file, so a failed save
-// leaves the old file; with the backup switch the old file is copied to name + ".bak" first.
+// text (plain text with CR LF line ends) is written to a work file renamed over the file
+// (file_replacement.h), so a failed save leaves the old file and the text modified; with the
+// backup switch the old file is copied to name + ".bak" first (a failed copy is passed over).
 int YYEditSave(EditorRecord& record, bool ask);
 // Asks whether to save a modified buffer: 1 go on (saved, declined or nothing to save), 0 cancelled.
 int YYEditSavePrompt(EditorRecord& record);

@@ -4,7 +4,9 @@
 #include "platform/qt/native_menu.h"
 #include "toolkit/dialog/dialog_table.h"
 #include "toolkit/editor/editor_files.h"
+#include "toolkit/editor/editor_formatting.h"
 #include "toolkit/editor/editor_menus.h"
+#include "toolkit/editor/editor_positions.h"
 #include "toolkit/editor/editor_keys.h"
 #include "toolkit/editor/editor_window.h"
 #include "toolkit/window/menus.h"
@@ -46,8 +48,11 @@ bool EditorWindow::keyPressed(platform::EditorPart part, const platform::EditorK
   return part == platform::EditorPart::CommandLine ? YYEditCommandLineProc(record, key) : editorTextKey(record, key);
 }
 
-void EditorWindow::textChanged() {
+void EditorWindow::textChanged() { editorTextChanged(record); }
+
+void editorTextChanged(EditorRecord& record) {
   platform::NativeEditor& control = *record.control;
+  invalidatePositionCache(record);
   platform::NativeWindow& native = editorNativeWindow(record);
   native.setToolbarButtons(kEditUndo, 1, control.canUndo());
   native.setToolbarButtons(kEditRedo, 1, control.canRedo());
@@ -70,6 +75,7 @@ void EditorWindow::selectionChanged() {
   platform::NativeWindow& native = editorNativeWindow(record);
   native.setToolbarButtons(kEditCut, 1, selected && control.selectionUnprotected());
   native.setToolbarButtons(kEditCopy, 1, selected);
+  YYEditFormatButtons(record);
   if (!record.statusBar) return;
   const int line = control.lineOf(end);
   char text[64];

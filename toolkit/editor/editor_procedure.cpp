@@ -6,9 +6,11 @@
 #include "toolkit/dialog/modal_control.h"
 #include "toolkit/editor/editor_buffers.h"
 #include "toolkit/editor/editor_files.h"
+#include "toolkit/editor/editor_formatting.h"
 #include "toolkit/editor/editor_menus.h"
 #include "toolkit/editor/editor_opening.h"
-#include "toolkit/editor/editor_standin.h"
+#include "toolkit/editor/editor_printing.h"
+#include "toolkit/editor/editor_search.h"
 #include "toolkit/editor/editor_window.h"
 #include "toolkit/window/events.h"
 #include "toolkit/window/menus.h"
@@ -95,8 +97,19 @@ void editorPrintCommand(EditorRecord& record, int command) {
   if (!record.switches.printAllowed) return;
   if (record.switches.programPrints) {
     postEditorMenuEvent(record, command);
-  } else {
-    editorFeatureNotAvailable(record, "Printing");
+  } else if (YYEditPrint(record, command == kEditPrintSelection, 1, 0, 0, {}) == 1) {
+    postEditorMenuEvent(record, command);
+  }
+}
+
+void editorFormatCommand(EditorRecord& record, int command) {
+  switch (command) {
+    case kEditFont: YYEditChooseFont(record); return;
+    case kEditBulletStyle: YYEditToggleBullets(record); return;
+    case kEditAlignLeft:
+    case kEditAlignCentre:
+    case kEditAlignRight: YYEditAlign(record, command); return;
+    default: YYEditToggleCharStyle(record, command); return;
   }
 }
 
@@ -151,17 +164,17 @@ void editorCommand(EditorRecord& record, int command) {
       control.select(0, control.length());
       control.scrollCaretIntoView();
       return;
-    case kEditFind:
-    case kEditFindNext: editorFeatureNotAvailable(record, "Find"); return;
+    case kEditFind: openEditorFindDialog(record, false); return;
+    case kEditFindNext: YYEditFindNext(record); return;
     case kEditReplace:
-      if (!allowed.readOnly) editorFeatureNotAvailable(record, "Replace");
+      if (!allowed.readOnly) openEditorFindDialog(record, true);
       return;
     case kEditSetBookmark: setEditorBookmark(record); return;
     case kEditGotoBookmark: gotoEditorBookmark(record); return;
     default: break;
   }
   if (isEditorFormatCommand(command)) {
-    if (allowed.richText && !allowed.readOnly) editorFeatureNotAvailable(record, "Formatting");
+    if (allowed.richText && !allowed.readOnly) editorFormatCommand(record, command);
     return;
   }
   const int buffer = command - kEditViewPopup;
@@ -219,6 +232,7 @@ void EditorWindow::destroy() {
     YYFocusWindow(owner);
   }
   releaseEditorBufferTexts(record.window);
+  record.findDialog.reset();
   record.control.reset();
 }
 

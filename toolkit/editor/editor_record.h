@@ -5,6 +5,7 @@
 //
 // Positions in the record and the buffer table are the control's (a line break is one character).
 
+#include "platform/qt/native_dialog.h"
 #include "platform/qt/native_editor.h"
 #include "platform/qt/native_menu.h"
 
@@ -86,6 +87,9 @@ enum EditorCommand : int {
   kEditHelp = 40073,
 };
 
+// The find dialog's switches.
+enum EditorFindFlag : int { kFindDown = 1, kFindWholeWord = 2, kFindMatchCase = 4 };
+
 // What the creation flags allow.
 struct EditorSwitches {
   bool newAllowed = false;
@@ -139,6 +143,14 @@ struct EditorRecord {
   int textHeight = 0;
   std::array<int, kEditorBuffers> bookmark{};        // control position, -1 none
   std::array<int, kEditorBuffers> bookmarkLength{};  // text length when the bookmark was set or moved
+  // The position cache of the program's positions (a line break counted 2): a control position and
+  // the program position of that character; -1 invalid. Text changes invalidate it.
+  int cachedControl = -1;
+  int cachedProgram = -1;
+  bool updatesSuspended = false;
+  int findFlags = kFindDown;  // EditorFindFlag bits of the find dialog
+  std::unique_ptr<platform::NativeDialog> findDialog;  // the open Find or Replace dialog
+  int findDialogTag = 0;
 };
 
 // The record of window n when it is an editor, else nullptr.

@@ -61,6 +61,10 @@ void YYEditHighlightOn();
 // The find dialog of a child editor window: its Cancel button (2) gives the editor the focus back.
 void YYEditFindHook(int window, int button);
 
+// What follows a change of the text, by the person or a command: Undo and Redo buttons, the
+// changed word, the caption's mark, the bookmark moved with the text, the position cache forgotten.
+void editorTextChanged(EditorRecord& record);
+
 // The caption: the saved caption, " - [", the file name, " *" when the mark is shown and the text
 // is modified, "]"; a window without caption shows the name (and the mark) in status part 5.
 void YYEditCaption(int window);

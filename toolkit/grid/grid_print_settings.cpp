@@ -63,8 +63,11 @@ void YYGridPrintOptionsSet(const std::array<int, 5>& options, int scale, int ind
   s.scale = scale;
 }
 
-void YYGridPageInfo(int code, int& value, int index) {
-  const GridPrintSettings& s = gridPrintSettings(index);
+void YYGridPageInfo(int code, int& value, int index) { pageValueGet(gridPrintSettings(index), code, value); }
+
+void YYGridPageSetInfo(int code, int value, int index) { pageValueSet(gridPrintSettings(index), code, value); }
+
+void pageValueGet(const GridPrintSettings& s, int code, int& value) {
   switch (code) {
     case 1: value = toPoints(s, s.marginRight - s.marginLeft); break;
     case 2: value = toPoints(s, s.marginBottom - s.marginTop); break;
@@ -75,8 +78,7 @@ void YYGridPageInfo(int code, int& value, int index) {
   }
 }
 
-void YYGridPageSetInfo(int code, int value, int index) {
-  GridPrintSettings& s = gridPrintSettings(index);
+void pageValueSet(GridPrintSettings& s, int code, int value) {
   switch (code) {
     case 1: s.marginRight = s.marginLeft + fromPoints(s, value); break;
     case 2: s.marginBottom = s.marginTop + fromPoints(s, value); break;

@@ -41,6 +41,9 @@ void YYGridPrintOptionsSet(const std::array<int, 5>& options, int scale, int ind
 // portrait, 1 or 3 landscape (paper turned when it changes); 2 then makes the pair of codes 1 and
 // 2 tall, 3 wide. Other codes and orientations change nothing.
 void YYGridPageInfo(int code, int& value, int index);
+// The same page values on any settings record (the editor's page set-ups take them too).
+void pageValueGet(const GridPrintSettings& settings, int code, int& value);
+void pageValueSet(GridPrintSettings& settings, int code, int value);
 void YYGridPageSetInfo(int code, int value, int index);
 
 }  // namespace orva

@@ -128,8 +128,8 @@ TEST_F(EditorCreation, AModalReturningEditorKeepsTheOtherWindowsDisabledUntilItC
   EXPECT_TRUE(native(window).isEnabled());
 
   MessageBoxScript boxes;
-  choose(window, kEditFind);
-  ASSERT_EQ(boxes.shown().size(), 1U) << "the find command says it is not available yet";
+  choose(window, kEditFindNext);
+  ASSERT_EQ(boxes.shown().size(), 1U) << "Find Next without a find text: the end of the text is reached";
   EXPECT_FALSE(native(0).isEnabled()) << "the box gave back its owner, the editor, and only it";
   EXPECT_FALSE(native(other).isEnabled());
   EXPECT_TRUE(native(window).isEnabled());

@@ -1,6 +1,6 @@
 // A buffer holding a plain-text file: real field data files opened as buffers and saved again,
 // the bytes a load mends (NULs, a final Ctrl+Z), files that cannot be read or are too long, Save As
-// and the backup copy, and what the rich-text branch says until it is built.
+// and the backup copy (rich-text files: editor_rich_files_test.cpp).
 
 #include "tests/toolkit/editor/editor_fixture.h"
 #include "toolkit/window/standard_dialogs.h"
@@ -197,18 +197,6 @@ TEST_F(EditorFiles, ASaveThatCannotWriteSaysWhyAndKeepsTheTextModified) {
   EXPECT_EQ(boxTexts(boxes), std::vector<std::string>{"Open Error: No such file or directory\n" + nowhere});
   EXPECT_TRUE(control(window).isModified());
   EXPECT_TRUE(menuEvents().empty());
-}
-
-TEST_F(EditorFiles, RichTextFilesWaitForTheirReaderWhileOtherNamesLoadAsText) {
-  MessageBoxScript boxes;
-  const std::string rtf = file("letter.RTF", "{\\rtf1 Hello}");
-  const int plain = openEditor(0, rtf);
-  EXPECT_EQ(shownText(plain), "{\\rtf1 Hello}") << "a plain editor reads any file as text";
-  const int rich = openEditor(kEditorRichText, file("notes.txt", "plain notes"));
-  EXPECT_EQ(shownText(rich), "plain notes");
-  ASSERT_EQ(createEditor(kEditorRichText, rtf), kEditorCreated);
-  EXPECT_EQ(boxTexts(boxes), std::vector<std::string>{"Listing: Reading rich-text files is not available yet."});
-  EXPECT_EQ(shownText(rich), "plain notes");
 }
 
 }  // namespace

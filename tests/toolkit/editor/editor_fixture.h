@@ -13,6 +13,8 @@
 #include "toolkit/editor/editor_create.h"
 #include "toolkit/editor/editor_record.h"
 #include "toolkit/editor/editor_window.h"
+#include "toolkit/resources/embedded_file.h"
+#include "toolkit/resources/resource_bundle.h"
 #include "toolkit/session/window_open.h"
 #include "toolkit/window/events.h"
 #include "toolkit/window/window_table.h"
@@ -26,6 +28,18 @@
 #include <vector>
 
 namespace orva::testing_support {
+
+// The program's Find, Replace and page set-up dialogs beside the test resources.
+inline void installEditorDialogs() {
+  static const std::vector<EmbeddedFile> files = [] {
+    std::vector<EmbeddedFile> all(testResources().begin(), testResources().end());
+    for (const EmbeddedFile& file : programResources()) {
+      if (file.name == "editor_dialogs.rc" || file.name == "hardcopy_dialogs.rc") all.push_back(file);
+    }
+    return all;
+  }();
+  installResources(files);
+}
 
 inline constexpr int kEditorChildFlags = kDefaultWindowFlags | kWindowStatusBar;
 inline constexpr int kEditorTestFont = 4;
@@ -41,6 +55,7 @@ class EditorTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
+    installEditorDialogs();
     WindowOpen(kEditorChildFlags, 10, 10, 500, 400);
   }
 

@@ -1,9 +1,12 @@
 // An open editor as a person uses it: keys in the text (Insert, Shift+Insert, the window's
 // accelerators), the status bar, menu greying and help, the context menu, bookmarks, protected
-// text, the File commands over several buffers, the commands that are not available yet, and the
+// text, the File commands over several buffers, the commands reaching their routines, and the
 // close request that asks about every modified buffer.
 
 #include "tests/toolkit/editor/editor_fixture.h"
+#include "toolkit/dialog/dialog_script.h"
+#include "toolkit/dialog/dialogs.h"
+#include "toolkit/hardcopy/page_setup.h"
 #include "toolkit/window/menus.h"
 #include "toolkit/window/standard_dialogs.h"
 
@@ -82,7 +85,9 @@ TEST_F(EditorProcedure, TheWindowsKeysChooseTheEditorsCommands) {
   EXPECT_EQ(menuEvents(), std::vector<int>{kEditNew});
   typeText(window, "0123456789");
   pressCtrl(window, 'f');
-  EXPECT_EQ(boxTexts(boxes), std::vector<std::string>{"Listing: Find is not available yet."});
+  ASSERT_NE(record(window).findDialog, nullptr) << "Ctrl+F: Find";
+  EXPECT_TRUE(record(window).findDialog->isShown());
+  EXPECT_TRUE(boxes.shown().empty());
   EXPECT_EQ(shownText(window), "0123456789") << "the accelerators never reach the text";
 
   StandardDialogScript dialogs;
@@ -93,7 +98,9 @@ TEST_F(EditorProcedure, TheWindowsKeysChooseTheEditorsCommands) {
   const int browser = openEditor(kEditorReadOnly);
   pressCtrl(browser, 'n');
   pressCtrl(browser, 'h');
-  EXPECT_EQ(boxes.shown().size(), 1U) << "a browser has no New and no Replace";
+  EXPECT_EQ(record(browser).bufferCount, 1) << "a browser has no New";
+  EXPECT_EQ(record(browser).findDialog, nullptr) << "and no Replace";
+  EXPECT_TRUE(boxes.shown().empty());
   EXPECT_TRUE(menuEvents().empty());
 }
 
@@ -316,7 +323,7 @@ TEST_F(EditorProcedure, WithThirtyFiveBuffersNewAndOpenDoNothing) {
   EXPECT_TRUE(menuEvents().empty());
 }
 
-TEST_F(EditorProcedure, CommandsNotBuiltYetSaySoAndProgramPrintingOnlyTellsTheProgram) {
+TEST_F(EditorProcedure, CommandsReachTheirRoutinesAndProgramPrintingOnlyTellsTheProgram) {
   constexpr int kListingMenu = 30004;  // the program's menu with Print Selection and Print
   struct Case {
     int flags;
@@ -324,22 +331,26 @@ TEST_F(EditorProcedure, CommandsNotBuiltYetSaySoAndProgramPrintingOnlyTellsThePr
     char ctrlKey;     // chosen by Ctrl and this letter, else from the menu
     const char* box;  // nullptr: none
     bool event;
+    bool findDialog;  // the Find or Replace dialog opens
   };
+  // The page set-up is cancelled; nobody answers the font dialog here, which is then cancelled.
   const Case cases[] = {
-      {0, kEditFind, 0, "Find is not available yet.", false},
-      {0, kEditFindNext, 0, "Find is not available yet.", false},
-      {0, kEditReplace, 0, "Replace is not available yet.", false},
-      {0, kEditPrint, 0, "Printing is not available yet.", false},
-      {0, kEditPrintSelection, 0, "Printing is not available yet.", false},
-      {kEditorProgramPrints, kEditPrint, 0, nullptr, true},
-      {kEditorProgramPrints, kEditPrintSelection, 0, nullptr, true},
-      {kEditorNoPrint, kEditPrintSelection, 0, nullptr, false},
-      {kEditorRichText, kEditBold, 'b', "Formatting is not available yet.", false},
-      {kEditorRichText, kEditAlignCentre, 0, "Formatting is not available yet.", false},
-      {kEditorRichText, kEditFont, 0, "Formatting is not available yet.", false},
+      {0, kEditFind, 0, nullptr, false, true},
+      {0, kEditFindNext, 0, "End of text reached", false, false},
+      {0, kEditReplace, 0, nullptr, false, true},
+      {0, kEditPrint, 0, nullptr, false, false},
+      {0, kEditPrintSelection, 0, nullptr, false, false},
+      {kEditorProgramPrints, kEditPrint, 0, nullptr, true, false},
+      {kEditorProgramPrints, kEditPrintSelection, 0, nullptr, true, false},
+      {kEditorNoPrint, kEditPrintSelection, 0, nullptr, false, false},
+      {kEditorRichText, kEditBold, 'b', nullptr, false, false},
+      {kEditorRichText, kEditAlignCentre, 0, nullptr, false, false},
+      {kEditorRichText, kEditFont, 0, nullptr, false, false},
   };
   for (const Case& row : cases) {
     MessageBoxScript boxes;
+    DialogScript pageSetUp;
+    pageSetUp.whileShown(kPageSetupDialog).press(kDialogButtonCancel);
     const int window = openWindow();
     ASSERT_EQ(createEditor(row.flags, {}, 2, kListingMenu), kEditorCreated);
     typeText(window, "text");
@@ -354,7 +365,15 @@ TEST_F(EditorProcedure, CommandsNotBuiltYetSaySoAndProgramPrintingOnlyTellsThePr
       EXPECT_EQ(boxes.shown()[0].text, row.box) << row.command;
     }
     EXPECT_EQ(menuEvents(), row.event ? std::vector<int>{row.command} : std::vector<int>{}) << row.command;
+    EXPECT_EQ(record(window).findDialog != nullptr, row.findDialog) << row.command;
     EXPECT_EQ(shownText(window), "text") << row.command;
+    if (row.command == kEditBold) {
+      EXPECT_TRUE(control(window).charFormat(0, 2).effects & platform::kEffectBold);
+      EXPECT_FALSE(control(window).charFormat(2, 4).effects & platform::kEffectBold);
+    }
+    if (row.command == kEditAlignCentre) {
+      EXPECT_EQ(control(window).paraFormat(0, 0).alignment, platform::EditorAlignment::Centre);
+    }
     WindowCloseChild(window);
   }
 }

@@ -15,6 +15,8 @@
 namespace orva {
 namespace {
 
+using testing_support::WindowTest;
+
 class PrinterContext : public WindowTest {
  protected:
   void SetUp() override {

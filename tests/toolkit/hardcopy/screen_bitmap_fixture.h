@@ -9,6 +9,7 @@
 #include "toolkit/graphics/bitmap_surfaces.h"
 #include "toolkit/graphics/colours.h"
 #include "toolkit/graphics/destination.h"
+#include "toolkit/graphics/hardcopy_option_words.h"
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/graphics/memory_bitmaps.h"
 #include "toolkit/graphics/units.h"
