@@ -4,6 +4,7 @@
 
 #include "platform/qt/dialog_simulation.h"
 #include "tests/toolkit/editor/editor_fixture.h"
+#include "toolkit/dialog/dialogs.h"
 #include "toolkit/editor/editor_search.h"
 
 #include <string>
