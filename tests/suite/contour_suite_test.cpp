@@ -92,7 +92,9 @@ class ContourSection : public testing_support::SuiteDrawing {
                  ? 1
                  : 0;
       } else if (c.opcode == kOpPolyline && !c.vertexX.empty()) {
-        n += insideSection(c.vertexX[0], c.vertexY[0]) ? 1 : 0;
+        // By a middle vertex: a contour line of the section begins and ends on its edge.
+        const std::size_t middle = c.vertexX.size() / 2;
+        n += insideSection(c.vertexX[middle], c.vertexY[middle]) ? 1 : 0;
       }
     }
     return n;
@@ -119,9 +121,7 @@ class ContourSection : public testing_support::SuiteDrawing {
   }
 };
 
-// Disabled: in this set-up the section's own contour lines and cells reach no device (only the
-// colour bar is drawn); to be mended with the section's placement before it is turned on again.
-TEST_F(ContourSection, DISABLED_EachDisplayTypeDrawsItsLinesAndFillsAndTypeSixNothing) {
+TEST_F(ContourSection, EachDisplayTypeDrawsItsLinesAndFillsAndTypeSixNothing) {
   SuiteState& suite = section();
   struct Case {
     int type;
@@ -173,7 +173,9 @@ TEST_F(ContourSection, TheGridIsMadeAgainOnlyWhenTheSuiteOrTheLogarithmChanges) 
   EXPECT_EQ(suite.contourGrid.computed, 3);
 }
 
-// Disabled for the same reason as the display types above.
+// Disabled: drawn first on a fresh window, the cells of display type 4 reach no device (only the
+// colour bar's); after another display type has drawn its section they do. To be mended with the
+// section's placement and clip before it is turned on again.
 TEST_F(ContourSection, DISABLED_ColoursRunWithTheValuesAndUncomputedCellsStayWhite) {
   // The extent of the painted cells in device pixels: left, right.
   const auto paintedSpan = [this] {
