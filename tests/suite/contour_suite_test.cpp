@@ -6,6 +6,7 @@
 #include "data/settings_common.h"
 #include "suite/contour_suite.h"
 #include "toolkit/graphics/units.h"
+#include "util/penplot/frame_transforms.h"
 #include "tests/suite/suite_drawing_fixture.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,9 @@ class ContourSection : public testing_support::SuiteDrawing {
   void contour(SuiteState& suite) {
     WindowChoose(window->number());
     PlotPen(1.0f, 0.0f, kPenInitialise);
+    // As the window draws it: at the frame's origin, in its scales (which clip to it).
+    PlotPen(suite.frames.contour.XOrigin, suite.frames.contour.YOrigin, -kPenUp);
+    SetPlotScales(suite.frames.contour);
     devices.clear();
     ContourSuite(suite, suite.frames.contour);
     drawn = devices.screen.commands;
@@ -173,10 +177,7 @@ TEST_F(ContourSection, TheGridIsMadeAgainOnlyWhenTheSuiteOrTheLogarithmChanges) 
   EXPECT_EQ(suite.contourGrid.computed, 3);
 }
 
-// Disabled: drawn first on a fresh window, the cells of display type 4 reach no device (only the
-// colour bar's); after another display type has drawn its section they do. To be mended with the
-// section's placement and clip before it is turned on again.
-TEST_F(ContourSection, DISABLED_ColoursRunWithTheValuesAndUncomputedCellsStayWhite) {
+TEST_F(ContourSection, ColoursRunWithTheValuesAndUncomputedCellsStayWhite) {
   // The extent of the painted cells in device pixels: left, right.
   const auto paintedSpan = [this] {
     int left = 1 << 30;

@@ -36,10 +36,9 @@ constexpr int kMet1Position = 4;
 
 std::string contourShot(int type) { return "suite_contours_type" + std::to_string(type) + ".png"; }
 
-// Disabled: its child half does not finish within the test's time yet.
-TEST(SuiteWindowOnX11, DISABLED_TheMet1SuiteAndAFrequencyContourSuiteInEachDisplayTypeArePhotographed) {
+TEST(SuiteWindowOnX11, TheMet1SuiteAndAFrequencyContourSuiteInEachDisplayTypeArePhotographed) {
   testing_support::expectScreenshotsFromXServer(
-      "SuiteWindowOnX11.DISABLED_TheMet1SuiteAndAFrequencyContourSuiteInEachDisplayTypeArePhotographed",
+      "SuiteWindowOnX11.TheMet1SuiteAndAFrequencyContourSuiteInEachDisplayTypeArePhotographed",
       kSuiteWindowScreenshotVariable,
       {"suite_met1_curves.png", "suite_contours_type1.png", "suite_contours_type2.png", "suite_contours_type3.png",
        "suite_contours_type4.png", "suite_contours_type5.png"});
