@@ -15,7 +15,12 @@ extern "C" {
 __attribute__((simd("notinbranch"))) double exp(double) noexcept;
 __attribute__((simd("notinbranch"))) double sin(double) noexcept;
 }
+#if defined(__SANITIZE_THREAD__)
+// ThreadSanitizer's run time is not yet there when the processor's choice is made at start-up.
+#define ORVA_LANE_LOOP
+#else
 #define ORVA_LANE_LOOP __attribute__((target_clones("avx2", "default")))
+#endif
 #else
 #define ORVA_LANE_LOOP
 #endif
