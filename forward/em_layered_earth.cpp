@@ -51,7 +51,7 @@ bool prepareEmWorkArea(EmWorkArea& work, std::span<const float> layerValues, std
                tryResize(work.laneWavenumberRe, n * kAdmittanceLanes) &&
                tryResize(work.laneWavenumberIm, n * kAdmittanceLanes);
   for (std::vector<double>* layerArray :
-       {&work.ratio, &work.twiceRatio, &work.ratioStep, &work.thickness, &work.normalisedThickness}) {
+       {&work.twiceRatio, &work.ratioStep, &work.thickness, &work.normalisedThickness}) {
     sized = sized && tryResize(*layerArray, n);
   }
   if (!sized) return false;
@@ -60,12 +60,11 @@ bool prepareEmWorkArea(EmWorkArea& work, std::span<const float> layerValues, std
   for (std::size_t j = 0; j < n; ++j) {
     const double value = layerValues[j];
     const double ratio = kind == LayerValues::Conductivities ? value / top : top / value;
-    work.ratio[j] = std::max(ratio, kSmallestRatio);
-    work.twiceRatio[j] = 2.0 * work.ratio[j];
+    work.twiceRatio[j] = 2.0 * std::max(ratio, kSmallestRatio);
   }
   for (std::size_t j = 0; j + 1 < n; ++j) {
     work.thickness[j] = (useDepths && j > 0) ? double{boundaries[j]} - double{boundaries[j - 1]} : double{boundaries[j]};
-    work.ratioStep[j] = 2.0 * (work.ratio[j + 1] - work.ratio[j]);
+    work.ratioStep[j] = work.twiceRatio[j + 1] - work.twiceRatio[j];  // exactly 2 (ratio step): doubling is exact
   }
   work.c = 0.0;
   work.pagesInUse = 0;

@@ -59,9 +59,8 @@ inline constexpr int kAdmittancePageSlots = 283 + 2 * kAdmittancePageLag;
 
 struct EmWorkArea {
   int layers = 0;                            // NL
-  std::vector<double> ratio;                 // sigma_j / sigma1, raised to at least 1e-5 (NL)
   std::vector<double> thickness;             // layer thicknesses, m (NL - 1)
-  std::vector<double> twiceRatio;            // 2 sigma_j / sigma1 (NL)
+  std::vector<double> twiceRatio;            // 2 sigma_j / sigma1, the ratio raised to at least 1e-5 (NL)
   std::vector<double> ratioStep;             // 2 (sigma_{j+1} - sigma_j) / sigma1 (NL - 1)
   std::vector<double> normalisedThickness;   // thickness * c of the current kernel (NL - 1)
   // The wavenumbers u_j of the four wavenumbers of one evaluation (forward/em_admittance_lanes.h;
