@@ -90,12 +90,17 @@ void CalcMaxMin(SoundingRecord& s, EmWorkArea& work, const SolverContext& contex
     markCoilModelInvalid(s, points);
     return;
   }
-  if (!prepareEmWorkArea(work, model.layerValues, model.boundaries, model.useDepths, LayerValues::Resistivities, 1)) {
+  // The coaxial pair's two transforms of a reading share their abscissae, so they share a cache;
+  // other readings would share abscissae only at one frequency and spacings whole filter steps
+  // apart, and go without one.
+  const CoilPair pair = coilPairOf(s.DataType);
+  const int cachePages = pair == CoilPair::VerticalCoaxial ? 1 : 0;
+  if (!prepareEmWorkArea(work, model.layerValues, model.boundaries, model.useDepths, LayerValues::Resistivities,
+                         cachePages)) {
     context.diagnostics.message("Allocation error in CalcMaxMin");
     return;
   }
 
-  const CoilPair pair = coilPairOf(s.DataType);
   const bool ppm = sameUnit(s.DataUnit, kPartsPerMillionUnit);
   const double unit = ppm ? kPartsPerMillion : kPercent;
   const bool layered = s.NumLayers > 1;

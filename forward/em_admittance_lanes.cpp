@@ -32,6 +32,8 @@ constexpr int kLanes = kAdmittanceLanes;
 // The numerator and denominator of the recursion are brought back to about 1 when their size leaves
 // 1e-100 .. 1e100.
 constexpr double kLargestQuotientPart = 1e100;
+// Beyond lambda hn = 21 the height factor e^(-lambda hn) (< 8e-10) is taken as 0.
+constexpr double kLargestHeightExponent = 21.0;
 
 }  // namespace
 
@@ -56,18 +58,21 @@ ORVA_LANE_LOOP void layerAdmittances(const AdmittanceLayers& earth, const double
 
   // Each lane's basement; the recursion runs from the deepest of them, a lane taking part from its
   // own basement up.
-  double basement[kLanes];
-  int deepest = 0;
+  double basement[kLanes], damping[kLanes];
   for (int k = 0; k < kLanes; ++k) {
-    int lane = layers - 1;
-    double damping = 0.0;
-    for (int j = 0; j < lane; ++j) {
-      damping += uRe[j * kLanes + k] * thicknessC[j];
-      if (damping >= kOpaqueExponent) lane = j;
-    }
-    basement[k] = lane;
-    deepest = std::max(deepest, lane);
+    basement[k] = layers - 1;
+    damping[k] = 0.0;
   }
+  for (int j = 0; j + 1 < layers; ++j) {
+    const double tc = thicknessC[j];
+#pragma omp simd
+    for (int k = 0; k < kLanes; ++k) {
+      damping[k] += uRe[j * kLanes + k] * tc;
+      basement[k] = damping[k] >= kOpaqueExponent && basement[k] == layers - 1 ? j : basement[k];
+    }
+  }
+  int deepest = 0;
+  for (int k = 0; k < kLanes; ++k) deepest = std::max(deepest, static_cast<int>(basement[k]));
 
   // D of the layer below as a quotient N / M (D = 0 at the basement), divided out only at the top:
   // the chain from layer to layer is then made of multiplications alone. N and M are rescaled
@@ -142,6 +147,55 @@ ORVA_LANE_LOOP void layerAdmittances(const AdmittanceLayers& earth, const double
     out.u1Im[k] = uIm[k];
     out.d1Re[k] = (nRe[k] * mRe[k] + nIm[k] * mIm[k]) / modulus;
     out.d1Im[k] = (nIm[k] * mRe[k] - nRe[k] * mIm[k]) / modulus;
+  }
+}
+
+ORVA_LANE_LOOP void coilKernels(const AdmittanceLanes& a, const double* __restrict lambda, int power, double hn,
+                                double* __restrict kernelRe, double* __restrict kernelIm) {
+  if (hn > 0.0) {
+    // (Y - lambda) / (Y + lambda) with Y - lambda = (u1 - lambda) + u1 D1 and u1 - lambda =
+    // 2i / (u1 + lambda), since u1^2 = lambda^2 + 2i.
+#pragma omp simd
+    for (int k = 0; k < kLanes; ++k) {
+      const double l = lambda[k];
+      const double exponent = l * hn;
+      const double height = std::exp(-exponent);
+      const double factor = (power == 2 ? l * l : l) * (exponent <= kLargestHeightExponent ? height : 0.0);
+      const double ur = a.u1Re[k];
+      const double ui = a.u1Im[k];
+      const double dr = a.d1Re[k];
+      const double di = a.d1Im[k];
+      const double yr = ur * (1.0 + dr) - ui * di;
+      const double yi = ur * di + ui * (1.0 + dr);
+      const double sr = ur + l;
+      const double sModulus = sr * sr + ui * ui;
+      const double nr = 2.0 * ui / sModulus + (ur * dr - ui * di);
+      const double ni = 2.0 * sr / sModulus + (ur * di + ui * dr);
+      const double mr = yr + l;
+      const double mModulus = mr * mr + yi * yi;
+      kernelRe[k] = factor * ((nr * mr + ni * yi) / mModulus);
+      kernelIm[k] = factor * ((ni * mr - nr * yi) / mModulus);
+    }
+    return;
+  }
+  // 2 lambda u1 D1 / ((lambda + u1)(lambda + Y)): the reflection term minus the top layer's.
+#pragma omp simd
+  for (int k = 0; k < kLanes; ++k) {
+    const double l = lambda[k];
+    const double ur = a.u1Re[k];
+    const double ui = a.u1Im[k];
+    const double dr = a.d1Re[k];
+    const double di = a.d1Im[k];
+    const double yr = ur * (1.0 + dr) - ui * di;
+    const double yi = ur * di + ui * (1.0 + dr);
+    const double nr = 2.0 * l * (ur * dr - ui * di);
+    const double ni = 2.0 * l * (ur * di + ui * dr);
+    const double mr = (l + ur) * (l + yr) - ui * yi;
+    const double mi = (l + ur) * yi + ui * (l + yr);
+    const double mModulus = mr * mr + mi * mi;
+    const double factor = power == 2 ? l * l : l;
+    kernelRe[k] = factor * ((nr * mr + ni * mi) / mModulus);
+    kernelIm[k] = factor * ((ni * mr - nr * mi) / mModulus);
   }
 }
 

@@ -35,4 +35,11 @@ struct AdmittanceLanes {
 // The recursion at the normalised wavenumbers lambda[0..3].
 void layerAdmittances(const AdmittanceLayers& earth, const double* lambda, AdmittanceLanes& out);
 
+// The coil kernels at lambda[0..3] from their admittances (forward/em_coil_transforms.h):
+// lambda^power e^(-lambda hn) (Y - lambda) / (Y + lambda) for coils above the ground (hn > 0; the
+// height factor e^(-lambda hn) < 8e-10 taken as 0 beyond lambda hn = 21), lambda^power times the reflection term of
+// the layering alone for coils on it (hn <= 0).
+void coilKernels(const AdmittanceLanes& a, const double* lambda, int power, double hn, double* kernelRe,
+                 double* kernelIm);
+
 }  // namespace orva

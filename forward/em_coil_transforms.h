@@ -8,9 +8,10 @@
 //   vertical magnetic dipoles (horizontal coplanar coils)   B^3 integral lambda^2 r(lambda) J0(lambda B) dlambda
 //   horizontal magnetic dipoles (vertical coplanar coils)   B^2 integral lambda   r(lambda) J1(lambda B) dlambda
 // with r = e^(-lambda hn) (Y - lambda) / (Y + lambda) above the ground. For coils on the ground
-// (h <= 0) r is the reflection term minus that of the half-space of the top layer
-// (`layeringReflection`), whose own integrand does not decay; the caller adds the half-space's
-// closed form (forward/em_half_space.h). The height factor is 0 beyond lambda hn = 21.
+// (h <= 0) r is the reflection term minus that of the half-space of the top layer,
+// 2 lambda (Y - u1) / ((lambda + u1)(lambda + Y)), whose own integrand does not decay; the caller
+// adds the half-space's closed form (forward/em_half_space.h). The height factor is 0 beyond
+// lambda hn = 21. The kernels are computed four abscissae at a time (forward/em_admittance_lanes.h).
 //
 // The frequency-domain EM transforms give the complex field (tolerance 1e-3; B^2 within 1e-5 ..
 // 1e5 for J0, 1e-10 .. 1e10 for J1); the conductivity-meter transforms give its quadrature only
@@ -22,16 +23,6 @@
 #include "forward/em_layered_earth.h"
 
 namespace orva {
-
-// The kernels: the integrands above for one wavenumber, from its admittance.
-std::complex<double> FemKernelHcp(double lambda, const TopAdmittance& a, double hn);
-std::complex<double> FemKernelHcpSurface(double lambda, const TopAdmittance& a);
-std::complex<double> FemKernelVcp(double lambda, const TopAdmittance& a, double hn);
-std::complex<double> FemKernelVcpSurface(double lambda, const TopAdmittance& a);
-double EmsKernelVmd(double lambda, const TopAdmittance& a, double hn);
-double EmsKernelVmdSurface(double lambda, const TopAdmittance& a);
-double EmsKernelHmd(double lambda, const TopAdmittance& a, double hn);
-double EmsKernelHmdSurface(double lambda, const TopAdmittance& a);
 
 // B2: squared induction number; spacing and height in metres (height <= 0: on the ground).
 // Horizontal coplanar coils (J0), complex.

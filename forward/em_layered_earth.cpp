@@ -1,10 +1,7 @@
 #include "forward/em_layered_earth.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
-#include <numbers>
 
 #include "base/allocation.h"
 #include "forward/em_admittance_lanes.h"
@@ -25,28 +22,12 @@ constexpr double kSameLattice = 1e-6;
 // Filter steps per unit of ln(lambda).
 constexpr double kStepsPerLog = 1.0 / kFilter283Spacing;
 
-// The operands of the recursion lie far from overflow and underflow, so the complex operations
-// below need none of the scaling of the library's general ones (hypot, norm through abs).
-double squaredModulus(Complex z) { return z.real() * z.real() + z.imag() * z.imag(); }
-
-// ln(x) for a positive normal x to within 0.006 (0.03 of a filter step): enough to tell the nearest
-// lattice abscissa, which lies within 1e-6 of a step of the true position, without the library's
-// full logarithm on every kernel lookup. log2 of the mantissa by a quadratic exact at its ends.
-double coarseLogarithm(double x) {
-  const auto bits = std::bit_cast<std::uint64_t>(x);
-  const int exponent = static_cast<int>((bits >> 52) & 0x7ff) - 1023;
-  const double t = std::bit_cast<double>((bits & 0x000fffffffffffffULL) | 0x3ff0000000000000ULL) - 1.0;
-  return std::numbers::ln2 * (exponent + t * (1.3465 - 0.3465 * t));
-}
-
-Complex layerQuotient(Complex n, Complex d) { return n * std::conj(d) / squaredModulus(d); }
-
 }  // namespace
 
 bool prepareEmWorkArea(EmWorkArea& work, std::span<const float> layerValues, std::span<const float> boundaries,
                        bool useDepths, LayerValues kind, int cachePages) {
   const std::size_t n = layerValues.size();
-  const std::size_t pages = static_cast<std::size_t>(std::max(cachePages, 1));
+  const std::size_t pages = static_cast<std::size_t>(std::max(cachePages, 0));
   bool sized = tryAssign(work.slots, pages * kAdmittancePageSlots, AdmittanceSlot{}) && tryResize(work.pagePhase, pages) &&
                tryResize(work.laneWavenumberRe, n * kAdmittanceLanes) &&
                tryResize(work.laneWavenumberIm, n * kAdmittanceLanes);
@@ -83,71 +64,71 @@ void setEmKernel(EmWorkArea& work, double c) {
 namespace {
 
 // The recursion at the four wavenumbers.
-void computeAdmittances(EmWorkArea& work, const double* lambda, TopAdmittance* admittances) {
+void runRecursion(EmWorkArea& work, const double* lambda, AdmittanceLanes& admittances) {
   const AdmittanceLayers earth{work.layers,           work.twiceRatio.data(),       work.ratioStep.data(),
                                work.normalisedThickness.data(), work.laneWavenumberRe.data(),
                                work.laneWavenumberIm.data()};
-  AdmittanceLanes lanes;
-  layerAdmittances(earth, lambda, lanes);
-  for (int k = 0; k < kAdmittanceLanes; ++k) {
-    admittances[k] = {Complex(lanes.u1Re[k], lanes.u1Im[k]), Complex(lanes.d1Re[k], lanes.d1Im[k])};
-  }
+  layerAdmittances(earth, lambda, admittances);
 }
 
 }  // namespace
 
-TopAdmittance EmsLayerAdmittance(EmWorkArea& work, double lambda) {
-  ++work.kernelEvaluations;
-  const double lambdas[kAdmittanceLanes] = {lambda, lambda, lambda, lambda};
-  TopAdmittance admittances[kAdmittanceLanes];
-  computeAdmittances(work, lambdas, admittances);
-  return admittances[0];
+void laneAdmittances(EmWorkArea& work, const double* lambda, AdmittanceLanes& admittances) {
+  work.kernelEvaluations += kAdmittanceLanes;
+  runRecursion(work, lambda, admittances);
 }
 
-int admittancePage(EmWorkArea& work, double B) {
-  // ln(lambda_i) = 0.2 (i - q): the filter's lattice for this B.
+TopAdmittance EmsLayerAdmittance(EmWorkArea& work, double lambda) {
+  const double lambdas[kAdmittanceLanes] = {lambda, lambda, lambda, lambda};
+  AdmittanceLanes lanes;
+  ++work.kernelEvaluations;
+  runRecursion(work, lambdas, lanes);
+  return {Complex(lanes.u1Re[0], lanes.u1Im[0]), Complex(lanes.d1Re[0], lanes.d1Im[0])};
+}
+
+AdmittanceLattice admittanceLattice(EmWorkArea& work, double B) {
+  // ln(lambda_i) = 0.2 (i - q): the filter's lattice for this B; on a page of phase p, index i lies
+  // round(q - p) steps below the page's own index i.
   const double q = kStepsPerLog * (kFilter283Offset + std::log(B));
   for (int page = 0; page < work.pagesInUse; ++page) {
     const double lag = std::round(q - work.pagePhase[page]);
-    if (std::abs(q - work.pagePhase[page] - lag) < kSameLattice && std::abs(lag) <= kAdmittancePageLag) return page;
+    if (std::abs(q - work.pagePhase[page] - lag) < kSameLattice && std::abs(lag) <= kAdmittancePageLag) {
+      return {page, kAdmittancePageLag - 1 - static_cast<int>(lag)};
+    }
   }
-  if (work.pagesInUse == static_cast<int>(work.pagePhase.size())) return -1;
+  if (work.pagesInUse == static_cast<int>(work.pagePhase.size())) return {};
   work.pagePhase[work.pagesInUse] = q;
-  return work.pagesInUse++;
+  return {work.pagesInUse++, kAdmittancePageLag - 1};
 }
 
-void cachedAdmittances(EmWorkArea& work, int page, const double* lambda, TopAdmittance* admittances) {
+void cachedAdmittances(EmWorkArea& work, const AdmittanceLattice& lattice, int index, int step, const double* lambda,
+                       AdmittanceLanes& admittances) {
   AdmittanceSlot* entries[kAdmittanceLanes] = {};
-  bool complete = page >= 0;
-  for (int k = 0; k < kAdmittanceLanes && page >= 0; ++k) {
-    // Position on the page's lattice, shifted so that slot 0 is 0 and the rounding is a truncation.
-    const double position =
-        kStepsPerLog * coarseLogarithm(lambda[k]) + work.pagePhase[page] - (1 - kAdmittancePageLag) + 0.5;
-    if (position >= 0.0 && position < kAdmittancePageSlots) {
-      entries[k] = &work.slots[static_cast<std::size_t>(page * kAdmittancePageSlots) + static_cast<std::size_t>(position)];
+  bool complete = lattice.page >= 0;
+  for (int k = 0; k < kAdmittanceLanes && lattice.page >= 0; ++k) {
+    const int slot = lattice.slotOfIndexZero + index + k * step;
+    if (slot >= 0 && slot < kAdmittancePageSlots) {
+      entries[k] = &work.slots[static_cast<std::size_t>(lattice.page * kAdmittancePageSlots + slot)];
     }
     complete = complete && entries[k] && entries[k]->stamp == work.stamp;
   }
   if (complete) {
-    for (int k = 0; k < kAdmittanceLanes; ++k) admittances[k] = entries[k]->value;
+    for (int k = 0; k < kAdmittanceLanes; ++k) {
+      const TopAdmittance& value = entries[k]->value;
+      admittances.u1Re[k] = value.u1.real();
+      admittances.u1Im[k] = value.u1.imag();
+      admittances.d1Re[k] = value.d1.real();
+      admittances.d1Im[k] = value.d1.imag();
+    }
     return;
   }
-  work.kernelEvaluations += kAdmittanceLanes;
-  computeAdmittances(work, lambda, admittances);
+  laneAdmittances(work, lambda, admittances);
   for (int k = 0; k < kAdmittanceLanes; ++k) {
-    if (entries[k]) *entries[k] = {admittances[k], work.stamp};
+    if (!entries[k]) continue;
+    entries[k]->value = {Complex(admittances.u1Re[k], admittances.u1Im[k]),
+                         Complex(admittances.d1Re[k], admittances.d1Im[k])};
+    entries[k]->stamp = work.stamp;
   }
-}
-
-Complex earthReflection(double lambda, const TopAdmittance& a) {
-  // Y - lambda = (u1 - lambda) + u1 D1 with u1 - lambda = 2i / (u1 + lambda) (u1^2 = lambda^2 + 2i).
-  const Complex y = a.admittance();
-  return layerQuotient(layerQuotient(Complex(0.0, 2.0), a.u1 + lambda) + a.u1 * a.d1, y + lambda);
-}
-
-Complex layeringReflection(double lambda, const TopAdmittance& a) {
-  const Complex y = a.admittance();
-  return layerQuotient(2.0 * lambda * a.u1 * a.d1, (lambda + a.u1) * (lambda + y));
 }
 
 }  // namespace orva

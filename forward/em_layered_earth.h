@@ -32,6 +32,8 @@
 #include <span>
 #include <vector>
 
+#include "forward/em_admittance_lanes.h"
+
 namespace orva {
 
 // What the layer values of a model are: conductivities (EM conductivity meters, mS/m) or
@@ -81,7 +83,8 @@ struct EmWorkArea {
 // Sizes the work area for a model of nLayers layers and fills ratios and thicknesses.
 // layerValues: the nLayers layer values (first the top layer), all positive; boundaries: the
 // nLayers - 1 thicknesses or, with useDepths, depths (m) of the layer bottoms; cachePages: the
-// lattices of abscissae kept at once. Returns false when the memory cannot be had.
+// lattices of abscissae kept at once (0: no cache, for transforms that never share abscissae).
+// Returns false when the memory cannot be had.
 bool prepareEmWorkArea(EmWorkArea& work, std::span<const float> layerValues, std::span<const float> boundaries,
                        bool useDepths, LayerValues kind, int cachePages);
 
@@ -92,20 +95,25 @@ void setEmKernel(EmWorkArea& work, double c);
 // The recursion at the normalised wavenumber lambda for the current kernel (no cache).
 TopAdmittance EmsLayerAdmittance(EmWorkArea& work, double lambda);
 
-// The cache page for a transform whose Bessel argument is B (the abscissae are
-// exp(0.2 i - 26.30668) / B): a page whose lattice the abscissae fall on (to 1e-6 of a step, far
-// below the single-precision results), else a fresh page; -1 when every page holds another lattice.
-int admittancePage(EmWorkArea& work, double B);
+// The same at the four wavenumbers lambda[0..3] together (no cache).
+void laneAdmittances(EmWorkArea& work, const double* lambda, AdmittanceLanes& admittances);
 
-// The admittances at lambda[0..3], each from the page's slot when already evaluated there (page -1:
-// no cache); the others computed together in one recursion of four lanes.
-void cachedAdmittances(EmWorkArea& work, int page, const double* lambda, TopAdmittance* admittances);
+// Where a transform's abscissae lie in the cache: filter index i (abscissa exp(0.2 i - 26.30668) / B)
+// at slot slotOfIndexZero + i of the page (page -1: no cache).
+struct AdmittanceLattice {
+  int page = -1;
+  int slotOfIndexZero = 0;
+};
 
-// The reflection term of the earth for coils above it, (Y - lambda) / (Y + lambda).
-std::complex<double> earthReflection(double lambda, const TopAdmittance& a);
+// The cache place for a transform whose Bessel argument is B: a page whose lattice the abscissae
+// fall on (to 1e-6 of a step, far below the single-precision results), else a fresh page; page -1
+// when every page holds another lattice.
+AdmittanceLattice admittanceLattice(EmWorkArea& work, double B);
 
-// The same minus that of the homogeneous half-space of the top layer,
-// (Y - lambda) / (Y + lambda) - (u1 - lambda) / (u1 + lambda) = 2 lambda (Y - u1) / ((lambda + u1)(lambda + Y)).
-std::complex<double> layeringReflection(double lambda, const TopAdmittance& a);
+// The admittances at lambda[0..3], the abscissae of filter indices index, index + step, ...
+// (step +1 or -1) of the lattice, from its slots when all four were evaluated there; else computed
+// together in one recursion of four lanes and kept.
+void cachedAdmittances(EmWorkArea& work, const AdmittanceLattice& lattice, int index, int step, const double* lambda,
+                       AdmittanceLanes& admittances);
 
 }  // namespace orva

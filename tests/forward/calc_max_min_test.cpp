@@ -101,6 +101,43 @@ TEST(FemTransforms, GiveZeroOutsideTheirInductionRangeAndComputeInside) {
   EXPECT_NE(FemHankel(work, 1.0, 10, 0), std::complex<double>(0, 0));
 }
 
+// Transforms of one frequency whose abscissae lie whole filter steps apart (the coaxial pair's J1
+// and J0 transforms; spacings e^(0.2 k) apart) take each other's admittances from the work area's
+// cache, index for index: each value is that of a fresh work area, at fewer evaluations.
+TEST(FemTransforms, TransformsOnOneFilterLatticeShareTheirAdmittancesAndKeepTheirValues) {
+  const std::vector<float> rho = {50, 200, 10};
+  const std::vector<float> thickness = {3, 6};
+  constexpr double kSkinFactor = 0.4;  // c = 2 B / s (1/m), one frequency
+  struct Transform {
+    bool j0;
+    double spacing, height;
+  };
+  const Transform sequence[] = {{false, 10.0, 1.0},
+                                {true, 10.0, 1.0},
+                                {true, 10.0 * std::exp(0.6), 1.0},
+                                {false, 10.0 * std::exp(-1.0), 0.0},
+                                {true, 10.0 * std::exp(-1.0), 2.0}};
+  EmWorkArea shared;
+  ASSERT_TRUE(prepareEmWorkArea(shared, rho, thickness, false, LayerValues::Resistivities, 2));
+  long separately = 0;
+  for (const Transform& t : sequence) {
+    const double B = kSkinFactor * t.spacing / 2.0;
+    const auto transform = [&](EmWorkArea& work) {
+      return t.j0 ? FemHankel(work, B * B, t.spacing, t.height) : FemHankel1(work, B * B, t.spacing, t.height);
+    };
+    EmWorkArea fresh;
+    ASSERT_TRUE(prepareEmWorkArea(fresh, rho, thickness, false, LayerValues::Resistivities, 2));
+    const std::complex<double> alone = transform(fresh);
+    separately += fresh.kernelEvaluations;
+    const std::complex<double> together = transform(shared);
+    EXPECT_NE(alone, std::complex<double>(0.0));
+    EXPECT_LE(std::abs(together - alone), 1e-12 * std::abs(alone))
+        << (t.j0 ? "J0" : "J1") << " s " << t.spacing << " h " << t.height << ": " << together << " against "
+        << alone;
+  }
+  EXPECT_LT(shared.kernelEvaluations, separately / 2);
+}
+
 TEST(CalcMaxMin, TheMisfitIsLinearInPercentAndRelativeOrScaledInPpmLeavingObservedZerosAlone) {
   testing_support::CollectingContext context;
   SoundingRecord s = makeCoilSounding({kHorizontalCoplanar,

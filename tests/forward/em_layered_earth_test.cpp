@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <complex>
 #include <vector>
+
+#include "forward/em_admittance_lanes.h"
 
 namespace orva {
 namespace {
@@ -60,15 +63,56 @@ TEST(EmLayeredEarth, EachWavenumberOfAFourGetsItsOwnAdmittance) {
   setEmKernel(work, 0.1);
   // From the whole stack seen to the top layer alone (the basement where the damping reaches e^-21).
   const double lambdas[] = {0.01, 3.0, 40.0, 3000.0};
+  AdmittanceLanes lanes;
+  laneAdmittances(work, lambdas, lanes);
   TopAdmittance together[4];
-  cachedAdmittances(work, -1, lambdas, together);
   for (int k = 0; k < 4; ++k) {
+    together[k] = {{lanes.u1Re[k], lanes.u1Im[k]}, {lanes.d1Re[k], lanes.d1Im[k]}};
     const TopAdmittance alone = EmsLayerAdmittance(work, lambdas[k]);
     EXPECT_EQ(together[k].u1, alone.u1) << lambdas[k];
     EXPECT_EQ(together[k].d1, alone.d1) << lambdas[k];
   }
   EXPECT_NE(together[0].d1, std::complex<double>(0.0));
   EXPECT_EQ(together[3].d1, std::complex<double>(0.0)) << "the top layer hides the rest at 3000";
+}
+
+// The coil kernels of four lanes against the reflection terms formed plainly from each lane's
+// admittance (no cancellation at these wavenumbers): above the ground lambda^p e^(-lambda hn)
+// (Y - lambda) / (Y + lambda), nothing once lambda hn passes 21; on it lambda^p times the same
+// term minus that of the top layer's half-space.
+TEST(EmLayeredEarth, CoilKernelsOfFourLanesAreTheReflectionTermsOfTheirAdmittances) {
+  EmWorkArea work;
+  const std::vector<float> resistivities = {100, 10, 300};
+  const std::vector<float> thicknesses = {8, 20};
+  ASSERT_TRUE(prepareEmWorkArea(work, resistivities, thicknesses, false, LayerValues::Resistivities, 1));
+  setEmKernel(work, 0.3);
+  const double lambdas[] = {0.05, 0.7, 1.5, 3.0};
+  AdmittanceLanes lanes;
+  laneAdmittances(work, lambdas, lanes);
+  for (int power : {1, 2}) {
+    for (double hn : {0.0, 0.5, 8.0}) {
+      double re[4], im[4];
+      coilKernels(lanes, lambdas, power, hn, re, im);
+      for (int k = 0; k < 4; ++k) {
+        const double lambda = lambdas[k];
+        const TopAdmittance a = EmsLayerAdmittance(work, lambda);
+        const std::complex<double> y = a.admittance();
+        const std::complex<double> reflection = (y - lambda) / (y + lambda);
+        const std::complex<double> expected =
+            std::pow(lambda, power) *
+            (hn > 0.0 ? (lambda * hn <= 21.0 ? std::exp(-lambda * hn) : 0.0) * reflection
+                      : reflection - (a.u1 - lambda) / (a.u1 + lambda));
+        const std::complex<double> kernel(re[k], im[k]);
+        EXPECT_LE(std::abs(kernel - expected), 1e-11 * std::abs(expected))
+            << "lambda " << lambda << " power " << power << " hn " << hn << ": " << kernel << " against " << expected;
+        if (lambda * hn > 21.0) {
+          EXPECT_EQ(kernel, std::complex<double>(0.0));
+        } else {
+          EXPECT_NE(kernel, std::complex<double>(0.0));
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
