@@ -1,13 +1,16 @@
 #pragma once
-// The admittance recursion of the coil solvers (forward/em_layered_earth.h) for four wavenumbers at
-// once. The loops run over the four lanes innermost, so the compiler turns them into vector code
-// (with the C library's vector exp and sin where the processor has them) and four independent
+// The admittance recursion of the coil solvers (forward/em_layered_earth.h) for eight wavenumbers at
+// once. The loops run over the eight lanes innermost, so the compiler turns them into vector code
+// (with the C library's vector exp and sin where the processor has them) and eight independent
 // chains of the recursion advance side by side. Each lane gives what the recursion for its
 // wavenumber alone gives: its own basement, its own rescaling.
 
 namespace orva {
 
-inline constexpr int kAdmittanceLanes = 4;
+// Eight rather than four (one AVX2 vector): two vectors' chains of the recursion overlap in the
+// processor, which halves the time per wavenumber of the short stacks, at up to seven wavenumbers
+// computed in vain where a filter walk ends.
+inline constexpr int kAdmittanceLanes = 8;
 
 // A layer at which the damping of the layers down to it, the sum of their Re(u t c), reaches this
 // hides what lies below (waves reflected there come back smaller by e^-21 = 8e-10): it acts as the
@@ -32,10 +35,10 @@ struct AdmittanceLanes {
   double d1Im[kAdmittanceLanes];
 };
 
-// The recursion at the normalised wavenumbers lambda[0..3].
+// The recursion at the normalised wavenumbers lambda[0..kAdmittanceLanes - 1].
 void layerAdmittances(const AdmittanceLayers& earth, const double* lambda, AdmittanceLanes& out);
 
-// The coil kernels at lambda[0..3] from their admittances (forward/em_coil_transforms.h):
+// The coil kernels at lambda[0..kAdmittanceLanes - 1] from their admittances (forward/em_coil_transforms.h):
 // lambda^power e^(-lambda hn) (Y - lambda) / (Y + lambda) for coils above the ground (hn > 0; the
 // height factor e^(-lambda hn) < 8e-10 taken as 0 beyond lambda hn = 21), lambda^power times the reflection term of
 // the layering alone for coils on it (hn <= 0).

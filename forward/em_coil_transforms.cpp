@@ -41,9 +41,10 @@ TransformSetup setUpTransform(EmWorkArea& work, double B2, double spacing, doubl
 }
 
 // The kernel values a filter walk asks for: its start, then in turn the next index upwards and
-// downwards. Each direction's next four are computed at once as the walk reaches them, admittances
-// and kernels in vector code (forward/em_admittance_lanes.h); a direction ends at most three short
-// of its last four, computed in vain. An index off that sequence starts a new four.
+// downwards. Each direction's next kAdmittanceLanes indices are computed at once as the walk
+// reaches them, admittances and kernels in vector code (forward/em_admittance_lanes.h); a
+// direction ends at most kAdmittanceLanes - 1 short of its last group, computed in vain. An index
+// off that sequence starts a new group.
 class KernelsAhead {
  public:
   KernelsAhead(EmWorkArea& work, const TransformSetup& transform, Dipoles dipoles)

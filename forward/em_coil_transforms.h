@@ -11,7 +11,7 @@
 // (h <= 0) r is the reflection term minus that of the half-space of the top layer,
 // 2 lambda (Y - u1) / ((lambda + u1)(lambda + Y)), whose own integrand does not decay; the caller
 // adds the half-space's closed form (forward/em_half_space.h). The height factor is 0 beyond
-// lambda hn = 21. The kernels are computed four abscissae at a time (forward/em_admittance_lanes.h).
+// lambda hn = 21. The kernels are computed eight abscissae at a time (forward/em_admittance_lanes.h).
 //
 // The frequency-domain EM transforms give the complex field (tolerance 1e-3; B^2 within 1e-5 ..
 // 1e5 for J0, 1e-10 .. 1e10 for J1); the conductivity-meter transforms give its quadrature only

@@ -63,7 +63,7 @@ void setEmKernel(EmWorkArea& work, double c) {
 
 namespace {
 
-// The recursion at the four wavenumbers.
+// The recursion at the kAdmittanceLanes wavenumbers.
 void runRecursion(EmWorkArea& work, const double* lambda, AdmittanceLanes& admittances) {
   const AdmittanceLayers earth{work.layers,           work.twiceRatio.data(),       work.ratioStep.data(),
                                work.normalisedThickness.data(), work.laneWavenumberRe.data(),

@@ -65,8 +65,8 @@ struct EmWorkArea {
   std::vector<double> twiceRatio;            // 2 sigma_j / sigma1, the ratio raised to at least 1e-5 (NL)
   std::vector<double> ratioStep;             // 2 (sigma_{j+1} - sigma_j) / sigma1 (NL - 1)
   std::vector<double> normalisedThickness;   // thickness * c of the current kernel (NL - 1)
-  // The wavenumbers u_j of the four wavenumbers of one evaluation (forward/em_admittance_lanes.h;
-  // NL * 4 each).
+  // The wavenumbers u_j of the kAdmittanceLanes wavenumbers of one evaluation
+  // (forward/em_admittance_lanes.h; NL * kAdmittanceLanes each).
   std::vector<double> laneWavenumberRe, laneWavenumberIm;
   double c = 0.0;  // 2 / delta1 (1/m) of the current kernel; 0 before the first
 
@@ -95,7 +95,7 @@ void setEmKernel(EmWorkArea& work, double c);
 // The recursion at the normalised wavenumber lambda for the current kernel (no cache).
 TopAdmittance EmsLayerAdmittance(EmWorkArea& work, double lambda);
 
-// The same at the four wavenumbers lambda[0..3] together (no cache).
+// The same at the wavenumbers lambda[0..kAdmittanceLanes - 1] together (no cache).
 void laneAdmittances(EmWorkArea& work, const double* lambda, AdmittanceLanes& admittances);
 
 // Where a transform's abscissae lie in the cache: filter index i (abscissa exp(0.2 i - 26.30668) / B)
@@ -110,9 +110,9 @@ struct AdmittanceLattice {
 // when every page holds another lattice.
 AdmittanceLattice admittanceLattice(EmWorkArea& work, double B);
 
-// The admittances at lambda[0..3], the abscissae of filter indices index, index + step, ...
-// (step +1 or -1) of the lattice, from its slots when all four were evaluated there; else computed
-// together in one recursion of four lanes and kept.
+// The admittances at lambda[0..kAdmittanceLanes - 1], the abscissae of filter indices index,
+// index + step, ... (step +1 or -1) of the lattice, from its slots when all of them were evaluated
+// there; else computed together in one recursion and kept.
 void cachedAdmittances(EmWorkArea& work, const AdmittanceLattice& lattice, int index, int step, const double* lambda,
                        AdmittanceLanes& admittances);
 

@@ -53,20 +53,21 @@ TEST(EmLayeredEarth, EqualLayersAreTheHalfSpace) {
   }
 }
 
-// Four wavenumbers share one recursion, each with its own basement: a lane's admittance is the same
-// whichever wavenumbers share the recursion with it.
-TEST(EmLayeredEarth, EachWavenumberOfAFourGetsItsOwnAdmittance) {
+// The lanes' wavenumbers share one recursion, each with its own basement: a lane's admittance is the
+// same whichever wavenumbers share the recursion with it.
+TEST(EmLayeredEarth, EachWavenumberOfTheLanesGetsItsOwnAdmittance) {
   EmWorkArea work;
   const std::vector<float> resistivities = {50, 200, 10, 500, 5, 100, 20, 300, 8};
   const std::vector<float> thicknesses = {2, 3, 5, 8, 10, 15, 20, 30};
   ASSERT_TRUE(prepareEmWorkArea(work, resistivities, thicknesses, false, LayerValues::Resistivities, 1));
   setEmKernel(work, 0.1);
   // From the whole stack seen to the top layer alone (the basement where the damping reaches e^-21).
-  const double lambdas[] = {0.01, 3.0, 40.0, 3000.0};
+  static_assert(kAdmittanceLanes == 8);
+  const double lambdas[kAdmittanceLanes] = {0.01, 3.0, 40.0, 3000.0, 0.2, 1.0, 12.0, 300.0};
   AdmittanceLanes lanes;
   laneAdmittances(work, lambdas, lanes);
-  TopAdmittance together[4];
-  for (int k = 0; k < 4; ++k) {
+  TopAdmittance together[kAdmittanceLanes];
+  for (int k = 0; k < kAdmittanceLanes; ++k) {
     together[k] = {{lanes.u1Re[k], lanes.u1Im[k]}, {lanes.d1Re[k], lanes.d1Im[k]}};
     const TopAdmittance alone = EmsLayerAdmittance(work, lambdas[k]);
     EXPECT_EQ(together[k].u1, alone.u1) << lambdas[k];
@@ -76,24 +77,25 @@ TEST(EmLayeredEarth, EachWavenumberOfAFourGetsItsOwnAdmittance) {
   EXPECT_EQ(together[3].d1, std::complex<double>(0.0)) << "the top layer hides the rest at 3000";
 }
 
-// The coil kernels of four lanes against the reflection terms formed plainly from each lane's
+// The coil kernels of the lanes against the reflection terms formed plainly from each lane's
 // admittance (no cancellation at these wavenumbers): above the ground lambda^p e^(-lambda hn)
 // (Y - lambda) / (Y + lambda), nothing once lambda hn passes 21; on it lambda^p times the same
 // term minus that of the top layer's half-space.
-TEST(EmLayeredEarth, CoilKernelsOfFourLanesAreTheReflectionTermsOfTheirAdmittances) {
+TEST(EmLayeredEarth, CoilKernelsOfTheLanesAreTheReflectionTermsOfTheirAdmittances) {
   EmWorkArea work;
   const std::vector<float> resistivities = {100, 10, 300};
   const std::vector<float> thicknesses = {8, 20};
   ASSERT_TRUE(prepareEmWorkArea(work, resistivities, thicknesses, false, LayerValues::Resistivities, 1));
   setEmKernel(work, 0.3);
-  const double lambdas[] = {0.05, 0.7, 1.5, 3.0};
+  static_assert(kAdmittanceLanes == 8);
+  const double lambdas[kAdmittanceLanes] = {0.05, 0.7, 1.5, 3.0, 0.01, 0.3, 1.0, 2.0};
   AdmittanceLanes lanes;
   laneAdmittances(work, lambdas, lanes);
   for (int power : {1, 2}) {
     for (double hn : {0.0, 0.5, 8.0}) {
-      double re[4], im[4];
+      double re[kAdmittanceLanes], im[kAdmittanceLanes];
       coilKernels(lanes, lambdas, power, hn, re, im);
-      for (int k = 0; k < 4; ++k) {
+      for (int k = 0; k < kAdmittanceLanes; ++k) {
         const double lambda = lambdas[k];
         const TopAdmittance a = EmsLayerAdmittance(work, lambda);
         const std::complex<double> y = a.admittance();
