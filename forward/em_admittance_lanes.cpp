@@ -150,6 +150,23 @@ ORVA_LANE_LOOP void layerAdmittances(const AdmittanceLayers& earth, const double
   }
 }
 
+namespace {
+
+// A lane's top wavenumber u1, admittance Y = u1 (1 + D1) and u1 D1.
+struct TopLane {
+  double ur, ui, yr, yi, udr, udi;
+};
+
+TopLane topLane(const AdmittanceLanes& a, int k) {
+  const double ur = a.u1Re[k];
+  const double ui = a.u1Im[k];
+  const double dr = a.d1Re[k];
+  const double di = a.d1Im[k];
+  return {ur, ui, ur * (1.0 + dr) - ui * di, ur * di + ui * (1.0 + dr), ur * dr - ui * di, ur * di + ui * dr};
+}
+
+}  // namespace
+
 ORVA_LANE_LOOP void coilKernels(const AdmittanceLanes& a, const double* __restrict lambda, int power, double hn,
                                 double* __restrict kernelRe, double* __restrict kernelIm) {
   if (hn > 0.0) {
@@ -161,20 +178,15 @@ ORVA_LANE_LOOP void coilKernels(const AdmittanceLanes& a, const double* __restri
       const double exponent = l * hn;
       const double height = std::exp(-exponent);
       const double factor = (power == 2 ? l * l : l) * (exponent <= kLargestHeightExponent ? height : 0.0);
-      const double ur = a.u1Re[k];
-      const double ui = a.u1Im[k];
-      const double dr = a.d1Re[k];
-      const double di = a.d1Im[k];
-      const double yr = ur * (1.0 + dr) - ui * di;
-      const double yi = ur * di + ui * (1.0 + dr);
-      const double sr = ur + l;
-      const double sModulus = sr * sr + ui * ui;
-      const double nr = 2.0 * ui / sModulus + (ur * dr - ui * di);
-      const double ni = 2.0 * sr / sModulus + (ur * di + ui * dr);
-      const double mr = yr + l;
-      const double mModulus = mr * mr + yi * yi;
-      kernelRe[k] = factor * ((nr * mr + ni * yi) / mModulus);
-      kernelIm[k] = factor * ((ni * mr - nr * yi) / mModulus);
+      const TopLane t = topLane(a, k);
+      const double sr = t.ur + l;
+      const double sModulus = sr * sr + t.ui * t.ui;
+      const double nr = 2.0 * t.ui / sModulus + t.udr;
+      const double ni = 2.0 * sr / sModulus + t.udi;
+      const double mr = t.yr + l;
+      const double mModulus = mr * mr + t.yi * t.yi;
+      kernelRe[k] = factor * ((nr * mr + ni * t.yi) / mModulus);
+      kernelIm[k] = factor * ((ni * mr - nr * t.yi) / mModulus);
     }
     return;
   }
@@ -182,16 +194,11 @@ ORVA_LANE_LOOP void coilKernels(const AdmittanceLanes& a, const double* __restri
 #pragma omp simd
   for (int k = 0; k < kLanes; ++k) {
     const double l = lambda[k];
-    const double ur = a.u1Re[k];
-    const double ui = a.u1Im[k];
-    const double dr = a.d1Re[k];
-    const double di = a.d1Im[k];
-    const double yr = ur * (1.0 + dr) - ui * di;
-    const double yi = ur * di + ui * (1.0 + dr);
-    const double nr = 2.0 * l * (ur * dr - ui * di);
-    const double ni = 2.0 * l * (ur * di + ui * dr);
-    const double mr = (l + ur) * (l + yr) - ui * yi;
-    const double mi = (l + ur) * yi + ui * (l + yr);
+    const TopLane t = topLane(a, k);
+    const double nr = 2.0 * l * t.udr;
+    const double ni = 2.0 * l * t.udi;
+    const double mr = (l + t.ur) * (l + t.yr) - t.ui * t.yi;
+    const double mi = (l + t.ur) * t.yi + t.ui * (l + t.yr);
     const double mModulus = mr * mr + mi * mi;
     const double factor = power == 2 ? l * l : l;
     kernelRe[k] = factor * ((nr * mr + ni * mi) / mModulus);

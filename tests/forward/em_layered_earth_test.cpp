@@ -11,12 +11,18 @@
 namespace orva {
 namespace {
 
-// The admittance of a model at the normalised wavenumber lambda, for skin-depth factor c (1/m).
-TopAdmittance admittanceOf(const std::vector<float>& resistivities, const std::vector<float>& thicknesses, double c,
-                           double lambda) {
+// A work area for a model, with the skin-depth factor c (1/m) as its kernel.
+EmWorkArea workAreaOf(const std::vector<float>& resistivities, const std::vector<float>& thicknesses, double c) {
   EmWorkArea work;
   EXPECT_TRUE(prepareEmWorkArea(work, resistivities, thicknesses, false, LayerValues::Resistivities, 1));
   setEmKernel(work, c);
+  return work;
+}
+
+// The admittance of a model at the normalised wavenumber lambda, for skin-depth factor c (1/m).
+TopAdmittance admittanceOf(const std::vector<float>& resistivities, const std::vector<float>& thicknesses, double c,
+                           double lambda) {
+  EmWorkArea work = workAreaOf(resistivities, thicknesses, c);
   return EmsLayerAdmittance(work, lambda);
 }
 
@@ -56,11 +62,7 @@ TEST(EmLayeredEarth, EqualLayersAreTheHalfSpace) {
 // The lanes' wavenumbers share one recursion, each with its own basement: a lane's admittance is the
 // same whichever wavenumbers share the recursion with it.
 TEST(EmLayeredEarth, EachWavenumberOfTheLanesGetsItsOwnAdmittance) {
-  EmWorkArea work;
-  const std::vector<float> resistivities = {50, 200, 10, 500, 5, 100, 20, 300, 8};
-  const std::vector<float> thicknesses = {2, 3, 5, 8, 10, 15, 20, 30};
-  ASSERT_TRUE(prepareEmWorkArea(work, resistivities, thicknesses, false, LayerValues::Resistivities, 1));
-  setEmKernel(work, 0.1);
+  EmWorkArea work = workAreaOf({50, 200, 10, 500, 5, 100, 20, 300, 8}, {2, 3, 5, 8, 10, 15, 20, 30}, 0.1);
   // From the whole stack seen to the top layer alone (the basement where the damping reaches e^-21).
   static_assert(kAdmittanceLanes == 8);
   const double lambdas[kAdmittanceLanes] = {0.01, 3.0, 40.0, 3000.0, 0.2, 1.0, 12.0, 300.0};
@@ -82,11 +84,7 @@ TEST(EmLayeredEarth, EachWavenumberOfTheLanesGetsItsOwnAdmittance) {
 // (Y - lambda) / (Y + lambda), nothing once lambda hn passes 21; on it lambda^p times the same
 // term minus that of the top layer's half-space.
 TEST(EmLayeredEarth, CoilKernelsOfTheLanesAreTheReflectionTermsOfTheirAdmittances) {
-  EmWorkArea work;
-  const std::vector<float> resistivities = {100, 10, 300};
-  const std::vector<float> thicknesses = {8, 20};
-  ASSERT_TRUE(prepareEmWorkArea(work, resistivities, thicknesses, false, LayerValues::Resistivities, 1));
-  setEmKernel(work, 0.3);
+  EmWorkArea work = workAreaOf({100, 10, 300}, {8, 20}, 0.3);
   static_assert(kAdmittanceLanes == 8);
   const double lambdas[kAdmittanceLanes] = {0.05, 0.7, 1.5, 3.0, 0.01, 0.3, 1.0, 2.0};
   AdmittanceLanes lanes;
