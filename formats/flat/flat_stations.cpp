@@ -87,8 +87,8 @@ struct StationLines {
 
 // The soundings of each name (trailing blanks ignored, case counted): an open-addressed table of
 // the names' first positions, and for each position the next of the same name (0: none). The
-// table holds views of the database's names, so a survey's thousands of names cost no allocation
-// each.
+// names are copied into one string beside the table and each slot keeps its name's hash, so a
+// survey's thousands of names cost no allocation each and a look-up reads no sounding.
 class SoundingsByName {
  public:
   explicit SoundingsByName(const SoundingDatabase& database) {
@@ -99,30 +99,41 @@ class SoundingsByName {
     next_.assign(static_cast<std::size_t>(n) + 1, 0);
     for (int k = n; k >= 1; --k) {
       const std::string_view name = database.Soundings(k).SoundingName.trimmed();
-      Slot& slot = slots_[slotOf(name)];
-      slot.name = name;
-      if (slot.first > 0) next_[static_cast<std::size_t>(k)] = slot.first;
+      const std::size_t hash = std::hash<std::string_view>{}(name);
+      Slot& slot = slots_[slotOf(name, hash)];
+      if (slot.first > 0) {
+        next_[static_cast<std::size_t>(k)] = slot.first;
+      } else {
+        slot = {hash, names_.size(), name.size(), 0};
+        names_.append(name);
+      }
       slot.first = k;
     }
   }
   // The first sounding of the name, 0 when none has it.
-  int first(std::string_view name) const { return slots_[slotOf(name)].first; }
+  int first(std::string_view name) const { return slots_[slotOf(name, std::hash<std::string_view>{}(name))].first; }
   int next(int k) const { return next_[static_cast<std::size_t>(k)]; }
 
  private:
   struct Slot {
-    std::string_view name;
+    std::size_t hash = 0;
+    std::size_t nameAt = 0;  // into names_
+    std::size_t nameLength = 0;
     int first = 0;  // 0: the slot is free
   };
   // The slot of the name: its own, or the free one where it goes.
-  std::size_t slotOf(std::string_view name) const {
+  std::size_t slotOf(std::string_view name, std::size_t hash) const {
     const std::size_t mask = slots_.size() - 1;
-    std::size_t at = std::hash<std::string_view>{}(name) & mask;
-    while (slots_[at].first != 0 && slots_[at].name != name) at = (at + 1) & mask;
+    std::size_t at = hash & mask;
+    while (slots_[at].first != 0 && !holds(slots_[at], name, hash)) at = (at + 1) & mask;
     return at;
+  }
+  bool holds(const Slot& slot, std::string_view name, std::size_t hash) const {
+    return slot.hash == hash && std::string_view(names_).substr(slot.nameAt, slot.nameLength) == name;
   }
 
   std::vector<Slot> slots_;  // a power of two, at least twice the soundings: never full
+  std::string names_;
   std::vector<int> next_;
 };
 
