@@ -1,5 +1,5 @@
 // Pictures in the sounding window on an X server: the window's drawing saved as PNG, BMP and PCX
-// (each read back to the window's pixels, the PNG and PCX also by pngcheck and identify), the PNG
+// (each read back to the window's pixels and accepted by identify, the PNG by pngcheck), the PNG
 // drawn by the picture request into a memory bitmap of the window's size (equal to the window),
 // and a small map picture drawn into the window's corner through the picture request at page
 // orientations 0 and 90, photographed (tests/support/x_server.h; ORVA_X11_KEEP names a folder that
