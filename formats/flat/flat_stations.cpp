@@ -16,8 +16,9 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <functional>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 namespace orva {
@@ -71,32 +72,70 @@ void GTCOLSSLOC(StationColumns columns, const FlatFile& file, bool& cancel) {
   WDialogUnload();
 }
 
+// A line's name (into the file's names, kept in one string) and its coordinates.
 struct StationLine {
-  std::string name;
+  std::size_t nameAt = 0;
+  std::size_t nameLength = 0;
   std::array<float, kStationQuantities> values{};
 };
 
-// The soundings of each name (trailing blanks ignored, case counted): the first position of a name,
-// and for each position the next of the same name (0: none).
-struct SoundingsByName {
-  std::unordered_map<std::string_view, int> first;
-  std::vector<int> next;
+struct StationLines {
+  std::string names;
+  std::vector<StationLine> lines;
+  std::string_view name(const StationLine& line) const { return std::string_view(names).substr(line.nameAt, line.nameLength); }
 };
 
-SoundingsByName soundingsByName(const SoundingDatabase& database) {
-  const int n = std::max(database.NumSoundings, 0);
-  SoundingsByName byName;
-  byName.first.reserve(static_cast<std::size_t>(n));
-  byName.next.assign(static_cast<std::size_t>(n) + 1, 0);
-  for (int k = n; k >= 1; --k) {
-    auto [at, added] = byName.first.try_emplace(database.Soundings(k).SoundingName.trimmed(), k);
-    if (!added) {
-      byName.next[static_cast<std::size_t>(k)] = at->second;
-      at->second = k;
+// The soundings of each name (trailing blanks ignored, case counted): an open-addressed table of
+// the names' first positions, and for each position the next of the same name (0: none). The
+// names are copied into one string beside the table and each slot keeps its name's hash, so a
+// survey's thousands of names cost no allocation each and a look-up reads no sounding.
+class SoundingsByName {
+ public:
+  explicit SoundingsByName(const SoundingDatabase& database) {
+    const int n = std::max(database.NumSoundings, 0);
+    std::size_t size = 16;
+    while (size < 2 * static_cast<std::size_t>(n)) size *= 2;
+    slots_.assign(size, Slot{});
+    next_.assign(static_cast<std::size_t>(n) + 1, 0);
+    for (int k = n; k >= 1; --k) {
+      const std::string_view name = database.Soundings(k).SoundingName.trimmed();
+      const std::size_t hash = std::hash<std::string_view>{}(name);
+      Slot& slot = slots_[slotOf(name, hash)];
+      if (slot.first > 0) {
+        next_[static_cast<std::size_t>(k)] = slot.first;
+      } else {
+        slot = {hash, names_.size(), name.size(), 0};
+        names_.append(name);
+      }
+      slot.first = k;
     }
   }
-  return byName;
-}
+  // The first sounding of the name, 0 when none has it.
+  int first(std::string_view name) const { return slots_[slotOf(name, std::hash<std::string_view>{}(name))].first; }
+  int next(int k) const { return next_[static_cast<std::size_t>(k)]; }
+
+ private:
+  struct Slot {
+    std::size_t hash = 0;
+    std::size_t nameAt = 0;  // into names_
+    std::size_t nameLength = 0;
+    int first = 0;  // 0: the slot is free
+  };
+  // The slot of the name: its own, or the free one where it goes.
+  std::size_t slotOf(std::string_view name, std::size_t hash) const {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t at = hash & mask;
+    while (slots_[at].first != 0 && !holds(slots_[at], name, hash)) at = (at + 1) & mask;
+    return at;
+  }
+  bool holds(const Slot& slot, std::string_view name, std::size_t hash) const {
+    return slot.hash == hash && std::string_view(names_).substr(slot.nameAt, slot.nameLength) == name;
+  }
+
+  std::vector<Slot> slots_;  // a power of two, at least twice the soundings: never full
+  std::string names_;
+  std::vector<int> next_;
+};
 
 std::string countsMessage(int assigned, int notAssigned, int duplicates, int notMatched) {
   return formatInteger(assigned, kStationCountWidth) + " Values assigned, " + formatInteger(notAssigned, kStationCountWidth) +
@@ -105,19 +144,19 @@ std::string countsMessage(int assigned, int notAssigned, int duplicates, int not
 }
 
 // Gives each line's coordinates to the soundings of its name and tells the counts.
-void assignStations(SoundingDatabase& database, const std::vector<StationLine>& lines, const FlatLayout& layout) {
-  const auto byName = soundingsByName(database);
+void assignStations(SoundingDatabase& database, const StationLines& stations, const FlatLayout& layout) {
+  const SoundingsByName byName(database);
   std::vector<bool> assigned(static_cast<std::size_t>(std::max(database.NumSoundings, 0)) + 1, false);
   int assignedCount = 0;
   int duplicates = 0;
   int notMatched = 0;
-  for (const StationLine& line : lines) {
-    const auto found = byName.first.find(line.name);
-    if (found == byName.first.end()) {
+  for (const StationLine& line : stations.lines) {
+    const int first = byName.first(stations.name(line));
+    if (first == 0) {
       ++notMatched;
       continue;
     }
-    for (int k = found->second; k > 0; k = byName.next[static_cast<std::size_t>(k)]) {
+    for (int k = first; k > 0; k = byName.next(k)) {
       if (assigned[static_cast<std::size_t>(k)]) {
         ++duplicates;
         continue;
@@ -162,17 +201,19 @@ void ReadFlatStations(SoundingDatabase& database, bool& cancel) {
 }
 
 bool readStationFile(SoundingDatabase& database, const FlatFile& file, const FlatLayout& layout) {
-  std::vector<StationLine> lines;
+  StationLines stations;
   std::ifstream stream;
   const int rows = flat_detail::scanRowsAsked(file, layout, stream, [&](const FlatScanRow& row) {
-    StationLine line;
-    line.name = std::string(trimmedText(row.text.substr(0, std::min(row.text.size(), kStationNameWidth))));
+    const std::string_view name = trimmedText(row.text.substr(0, std::min(row.text.size(), kStationNameWidth)));
+    StationLine& line = stations.lines.emplace_back();
+    line.nameAt = stations.names.size();
+    line.nameLength = name.size();
+    stations.names.append(name);
     for (std::size_t q = 0; q < line.values.size(); ++q) line.values[q] = row.values[q];
-    lines.push_back(std::move(line));
     return true;
   });
   if (rows < 0) return false;
-  assignStations(database, lines, layout);
+  assignStations(database, stations, layout);
   return true;
 }
 

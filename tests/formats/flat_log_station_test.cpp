@@ -200,6 +200,23 @@ TEST_F(FlatLogStation, ExportedStationsReadBackToTheirPlaces) {
             std::vector<std::string>{"    3 Values assigned,     0 Values not assigned,     0 Duplicates,     0 Not Matched"});
 }
 
+// A survey of thousands of names, every line finding its own sounding among them however the
+// names' places in the look-up collide, the file in the reverse order with names it lacks.
+TEST_F(FlatLogStation, EveryStationOfALargeSurveyFindsItsOwnSounding) {
+  constexpr int kSurvey = 3000;
+  std::vector<std::string> names;
+  for (int k = 1; k <= kSurvey; ++k) names.push_back("VES" + std::to_string(k));
+  SoundingDatabase database = databaseOf(names);
+  std::string file;
+  for (int k = kSurvey; k >= 1; --k) file += "VES" + std::to_string(k) + " " + std::to_string(10 * k) + " 6 7\n";
+  for (int k = 1; k <= 5; ++k) file += "VES" + std::to_string(kSurvey + k) + " 1 2 3\n";
+  MessageBoxScript boxes;
+  ASSERT_FALSE(readStations(database, write("SURVEY.TXT", file), pressOk));
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].text, " 3000 Values assigned,     0 Values not assigned,     0 Duplicates,     5 Not Matched");
+  for (int k = 1; k <= kSurvey; ++k) ASSERT_EQ(database.Soundings(k).Easting, static_cast<float>(10 * k)) << k;
+}
+
 TEST_F(FlatLogStation, StationLinesAreCountedByWhatTheyMatched) {
   struct Case {
     const char* name;

@@ -10,8 +10,8 @@
 
 namespace orva::testing_support {
 
-inline std::vector<int> windowImage(int window) {
-  const platform::Canvas& canvas = *windowCanvas(window);
+// The canvas's pixels, top row first.
+inline std::vector<int> canvasImage(const platform::Canvas& canvas) {
   std::vector<int> pixels;
   pixels.reserve(static_cast<std::size_t>(canvas.width()) * static_cast<std::size_t>(canvas.height()));
   for (int y = 0; y < canvas.height(); ++y) {
@@ -19,6 +19,8 @@ inline std::vector<int> windowImage(int window) {
   }
   return pixels;
 }
+
+inline std::vector<int> windowImage(int window) { return canvasImage(*windowCanvas(window)); }
 
 // The window's picture (width x height pixels) as grey pixels; no pixels when its size differs.
 inline GreyPage windowGrey(int window, int width, int height) {

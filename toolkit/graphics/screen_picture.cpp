@@ -34,10 +34,8 @@ void pictureFileOpcode() {
   }
   const GraphicsState& s = graphicsState();
   std::int64_t xLow = s.clipIX0, xHigh = s.clipIX1, yLow = s.clipIY0, yHigh = s.clipIY1;
-  if (s.orientation == 90 || s.orientation == 270) {
-    std::swap(xLow, yLow);
-    std::swap(xHigh, yHigh);
-  }
+  // The turn's origin from the clip rectangle as it is: taken from the exchanged bounds, a turned
+  // picture would land beside its box (off the surface) wherever the box is not on the diagonal.
   const std::int64_t h = s.surfaceHeight;
   std::int64_t originX = 0, originY = 0;
   switch (s.orientation) {
@@ -45,6 +43,10 @@ void pictureFileOpcode() {
     case 180: originX = xHigh + xLow; originY = 2 * h - yHigh - yLow; break;
     case 270: originX = h; originY = h - yHigh - yLow; break;
     default: break;
+  }
+  if (s.orientation == 90 || s.orientation == 270) {
+    std::swap(xLow, yLow);
+    std::swap(xHigh, yHigh);
   }
   const std::string_view name = params.text.trimmed();
   int error = 0;

@@ -62,11 +62,12 @@ class PictureDrawing : public ScreenBitmapTest {
   }
 
   // The box of the pixels that are not white; left > right when there are none.
-  platform::PixelBox inkedBox() {
+  platform::PixelBox inkedBox() { return inkedBox(surface()); }
+  static platform::PixelBox inkedBox(const platform::Canvas& canvas) {
     platform::PixelBox box{kScreenWidth, kScreenHeight, -1, -1};
     for (int y = 0; y < kScreenHeight; ++y) {
       for (int x = 0; x < kScreenWidth; ++x) {
-        if (surface().pixel(x, y) == kBlankWhite) continue;
+        if (canvas.pixel(x, y) == kBlankWhite) continue;
         box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
       }
     }
@@ -249,6 +250,49 @@ TEST_F(PictureDrawing, TheScreenDriversPictureRequestRedrawsASavedWindowExactly)
   IGrPrintImage(kOpPictureFile);
   EXPECT_EQ(params.code, 1);
   EXPECT_EQ(bitmapSurface(second - 1)->pixel(0, 0), before[0]);
+}
+
+// Turned by 90 or 270 on a surface wider than high, the request's picture is stretched over its clip
+// box, the picture's top left corner at the box's lower left (90) or upper right (270) corner, as
+// the turned page reads.
+TEST_F(PictureDrawing, TheScreenDriversTurnedPictureLandsOnItsClipBox) {
+  const auto file = colourfulBmp();
+  const LoadedImage picture = loadImage(file);
+  ASSERT_EQ(picture.error, 0);
+  const int topLeft = picture.pixels[0];
+  ASSERT_NE(topLeft, picture.pixels[6]);
+  for (const int orientation : {90, 270}) {
+    SCOPED_TRACE(orientation);
+    int turned = 0;
+    WBitmapCreate(turned, kScreenWidth, kScreenHeight, kBlankWhite);
+    IGrSelect(kDestBitmap, turned);
+    GraphicsState& s = graphicsState();
+    s.clipIX0 = 250;  // rows 220 to 279 of the 300
+    s.clipIY0 = 20;
+    s.clipIX1 = 349;
+    s.clipIY1 = 79;
+    s.orientation = orientation;
+    DeviceParams& params = deviceParams();
+    params.ix[0] = kSaveBmp;
+    params.iy[0] = 1;
+    params.iy[2] = 3;
+    params.text.assign(file.string());
+    IGrPrintImage(kOpPictureFile);
+    s.orientation = 0;
+    EXPECT_EQ(params.code, 0);
+    const platform::Canvas& shown = *bitmapSurface(turned - 1);
+    const platform::PixelBox box = inkedBox(shown);
+    EXPECT_NEAR(box.left, 250, 1);
+    EXPECT_NEAR(box.right, 349, 1);
+    EXPECT_NEAR(box.top, 220, 1);
+    EXPECT_NEAR(box.bottom, 279, 1);
+    if (orientation == 90) {
+      EXPECT_EQ(shown.pixel(253, 276), topLeft);
+    } else {
+      EXPECT_EQ(shown.pixel(346, 223), topLeft);
+    }
+    WBitmapDestroy(turned);
+  }
 }
 
 }  // namespace
