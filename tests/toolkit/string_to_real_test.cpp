@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -88,6 +91,55 @@ INSTANTIATE_TEST_SUITE_P(Rows, SingleReading,
                                          TextToRealRow{"BelowTheRangeIsZero", "1E-39", 0.0, 0},
                                          TextToRealRow{"SignExponent", "2.5-010", 2.5e-10, 0}),
                          testing_support::rowName<TextToRealRow>);
+
+// Plain decimals of every length, sign and point position read as the correctly rounded value of
+// their digits (the C library's reading of the same text), in both precisions and without a
+// report; zero is never negative.
+TEST(IStringToReal, PlainDecimalsGiveTheCorrectlyRoundedValueOfTheirDigits) {
+  testing_support::startCleanConversions();
+  std::uint32_t state = 12345;
+  const auto next = [&state] {
+    state = state * 1664525U + 1013904223U;
+    return state >> 8;
+  };
+  for (int k = 0; k < 20000; ++k) {
+    const std::size_t digits = 1 + next() % 38;  // up to 38 integer digits are within range
+    std::string text = next() % 3 == 0 ? "-" : (next() % 5 == 0 ? "+" : "");
+    const std::size_t point = next() % (digits + 2);
+    for (std::size_t d = 0; d < digits; ++d) {
+      if (d == point) text += '.';
+      text += static_cast<char>('0' + (d == 0 && k % 7 == 0 ? 0 : next() % 10));
+    }
+    SCOPED_TRACE(text);
+    double wide = 1.0;
+    IStringToReal(text, wide);
+    EXPECT_EQ(wide, std::strtod(text.c_str(), nullptr));
+    float single = 1.0F;
+    IStringToReal(" " + text + " ", single);
+    EXPECT_EQ(single, std::strtof(text.c_str(), nullptr));
+    ASSERT_EQ(toolkitErrors().lastErrorCode, 0);
+  }
+  for (const char* zero : {"-0", "-0.000", "-.0", "+0.", "0000.0000"}) {
+    double wide = 1.0;
+    float single = 1.0F;
+    IStringToReal(zero, wide);
+    IStringToReal(zero, single);
+    EXPECT_FALSE(std::signbit(wide)) << zero;
+    EXPECT_FALSE(std::signbit(single)) << zero;
+  }
+  struct NoNumber {
+    const char* text;
+    int code;
+  };
+  for (const NoNumber row : {NoNumber{"-", 0}, NoNumber{"+", 0}, NoNumber{"+-1", 12}, NoNumber{"1..", 11},
+                             NoNumber{"0x10", 12}, NoNumber{"1_0", 12}}) {
+    testing_support::startCleanConversions();
+    double value = 1.0;
+    IStringToReal(row.text, value);
+    EXPECT_EQ(value, 0.0) << row.text;
+    EXPECT_EQ(toolkitErrors().lastErrorCode, row.code) << row.text;
+  }
+}
 
 TEST(IStringToReal, ReportsUnderItsOwnName) {
   testing_support::startCleanConversions();

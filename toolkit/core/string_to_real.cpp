@@ -9,6 +9,7 @@
 #include "toolkit/core/toolkit_state.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -160,6 +161,35 @@ Reading readWord(std::string_view word, const RealForm& form) {
   return reading;
 }
 
+// Most words are plain decimals, "-12.375": an optional sign, digits and at most one point. Those
+// short enough to lie within either type's range (no digits dropped, no range error) are read at
+// once, correctly rounded as the full reading does; false leaves the word to it.
+constexpr std::size_t kPlainDecimalLength = 36;
+
+template <typename Real>
+bool readPlainDecimal(std::string_view word, Real& value) {
+  if (word.size() > kPlainDecimalLength) return false;
+  const std::size_t start = !word.empty() && (word.front() == '+' || word.front() == '-') ? 1 : 0;
+  bool point = false;
+  bool digit = false;
+  for (std::size_t k = start; k < word.size(); ++k) {
+    if (isDigit(word[k])) {
+      digit = true;
+    } else if (word[k] == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  if (!digit) return false;
+  if (word.front() == '+') word.remove_prefix(1);
+  Real read = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), read, std::chars_format::fixed);
+  if (error != std::errc() || end != word.data() + word.size()) return false;
+  value = read == 0 ? Real(0) : read;  // a zero mantissa gives 0, never -0
+  return true;
+}
+
 // Reads the text's first word; 0 or the error code (reported), the value 0 after an error.
 template <typename Real>
 Real readReal(std::string_view text, Real& value, const RealForm& form) {
@@ -170,9 +200,10 @@ Real readReal(std::string_view text, Real& value, const RealForm& form) {
   YYWordBounds(text, first, last);
   int code = kErrorNoSubstring;
   if (first != 0) {
-    const Reading reading = readWord(text.substr(static_cast<std::size_t>(first - 1),
-                                                 static_cast<std::size_t>(last - first + 1)),
-                                     form);
+    const std::string_view word =
+        text.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1));
+    if (readPlainDecimal(word, value)) return value;
+    const Reading reading = readWord(word, form);
     code = reading.code;
     if (code == 0 && !reading.zero) {
       // A result beyond the type's largest value is too large, not infinite.

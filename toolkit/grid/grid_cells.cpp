@@ -169,7 +169,7 @@ void GridCellPut(GridWindow& grid, int column, int row, double value, std::strin
     grid.editorField.defined = hasNonBlank(text) ? 1 : 0;
     grid.native.setEditorModified(false);
   }
-  if (!equalIgnoringCase(c.prototype.field.format, format)) {
+  if (c.prototype.field.format != format && !equalIgnoringCase(c.prototype.field.format, format)) {
     c.prototype.field.format = std::string(format);
     if (gridEditing(grid, column, row)) grid.editorField.format = c.prototype.field.format;
     if (c.kind == ColumnKind::Real || c.kind == ColumnKind::Double) repaintColumn(grid, column);

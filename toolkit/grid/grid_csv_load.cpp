@@ -43,23 +43,28 @@ bool readWholeFile(std::string_view name, std::string& contents) {
 
 class CsvLoader {
  public:
-  CsvLoader(GridWindow& grid, int fieldId, bool grows, bool headings)
-      : grid_(grid), fieldId_(fieldId), grows_(grows), headings_(headings) {}
+  CsvLoader(GridWindow& grid, bool grows, bool headings) : grid_(grid), grows_(grows), headings_(headings) {}
 
   void load(std::string_view contents) {
     const GridRecord& r = grid_.record;
     const int lineStart = headings_ && grid_.hasStyle(kGridRowLabels) ? -1 : 0;
     row_ = headings_ && grid_.native.hasHeading() ? -1 : 0;
     column_ = lineStart;
+    // Each line is a row: growing rows take the lines' count at once, and after reading the rows
+    // actually reached (one more where reading stopped), never fewer than before.
+    const int rowsBefore = r.rows;
+    if (grows_ && !contents.empty()) growTo(static_cast<int>(std::count(contents.begin(), contents.end(), '\n')) + 1 + row_);
+    bool stopped = false;
+    std::string scratch;
     std::size_t at = 0;
     while (at < contents.size()) {
       const CsvField field = nextCsvField(contents, at);
-      if (row_ >= r.rows && grows_ && row_ < r.rowCapacity) WGridRows(fieldId_, row_ + 1);
       if (column_ >= r.columnCount || row_ >= r.rows) {
         noted_ = kErrorTooMuchData;
+        stopped = true;
         break;
       }
-      store(csvFieldValue(field));
+      store(csvFieldValue(field, scratch));
       if (!field.endsLine) {
         ++column_;
         continue;
@@ -68,13 +73,24 @@ class CsvLoader {
       ++row_;
       column_ = lineStart;
     }
+    if (grows_) {
+      const int reached = stopped ? row_ + 1 : row_;
+      const int rows = std::max(rowsBefore, std::min(reached, r.rowCapacity));
+      if (rows != r.rows) GridRowsSet(grid_, rows);
+    }
     for (int row = std::max(row_, 0); row < r.rows; ++row) clearRow(row);
   }
 
   int notedError() const { return noted_; }
 
  private:
-  void store(const std::string& text) {
+  // Grows the rows in use to the count, cut to the capacity.
+  void growTo(int rows) {
+    const int capped = std::min(rows, grid_.record.rowCapacity);
+    if (capped > grid_.record.rows) GridRowsSet(grid_, capped);
+  }
+
+  void store(std::string_view text) {
     if (row_ < 0) {
       GridHeadingSet(grid_, column_ + 1, text);
     } else if (column_ < 0) {
@@ -84,19 +100,26 @@ class CsvLoader {
     }
   }
 
-  void storeCell(std::string text) {
+  void storeCell(std::string_view text) {
     switch (grid_.record.columns[static_cast<std::size_t>(column_)].kind) {
       case ColumnKind::Text: {
         const int textCase = YYGridColumnCase(grid_, column_);
-        if (textCase == 1) YYUpperCase(text);
-        if (textCase == 2) YYLowerCase(text);
-        GridCellPut(grid_, column_, row_, 0.0, text, gridKeptFormat(grid_, column_));
+        if (textCase == 0) {
+          GridCellPut(grid_, column_, row_, 0.0, text, gridKeptFormat(grid_, column_));
+          return;
+        }
+        std::string cased(text);
+        if (textCase == 1) YYUpperCase(cased);
+        if (textCase == 2) YYLowerCase(cased);
+        GridCellPut(grid_, column_, row_, 0.0, cased, gridKeptFormat(grid_, column_));
         return;
       }
-      case ColumnKind::CheckBox:
-        YYUpperCase(text);
-        GridCellCheckPut(grid_, column_, row_, text == "YES" ? 1 : 0);
+      case ColumnKind::CheckBox: {
+        std::string state(text);
+        YYUpperCase(state);
+        GridCellCheckPut(grid_, column_, row_, state == "YES" ? 1 : 0);
         return;
+      }
       case ColumnKind::Menu:
         if (!GridCellOptionByText(grid_, column_, row_, text)) WErrorReport(kErrorNoSuchOption, "WGridLoad");
         return;
@@ -106,7 +129,7 @@ class CsvLoader {
 
   // A number that does not convert clears the cell and leaves the conversion's error code; one
   // outside the column's range is not stored (1009 at the end).
-  void storeNumber(const std::string& text) {
+  void storeNumber(std::string_view text) {
     const int before = toolkitErrors().lastErrorCode;
     toolkitErrors().lastErrorCode = 0;
     double value = 0.0;
@@ -152,7 +175,6 @@ class CsvLoader {
   }
 
   GridWindow& grid_;
-  const int fieldId_;
   const bool grows_;
   const bool headings_;
   int row_ = 0;
@@ -171,7 +193,7 @@ void WGridLoad(int fieldId, std::string_view fileName, std::optional<int> growth
   if (contents.starts_with(kUtf8ByteOrderMark)) contents.erase(0, kUtf8ByteOrderMark.size());
   // Blank lines at the end of the file make no rows.
   contents.erase(std::min(contents.find_last_not_of("\r\n") + 1, contents.size()));
-  CsvLoader loader(*grid, fieldId, growth.has_value() && *growth == 1,
+  CsvLoader loader(*grid, growth.has_value() && *growth == 1,
                    options.has_value() && (*options & kCsvHeadings) != 0);
   {
     const GridRepaintSuspension suspended(*grid);

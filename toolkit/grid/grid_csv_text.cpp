@@ -57,16 +57,20 @@ CsvField nextCsvField(std::string_view contents, std::size_t& at) {
   return field;
 }
 
-std::string csvFieldValue(const CsvField& field) {
+std::string_view csvFieldValue(const CsvField& field, std::string& scratch) {
   std::string_view text = field.text;
   if (field.endsLine && text.ends_with('\r')) text.remove_suffix(1);
-  if (text.find(kQuote) != std::string_view::npos) {
-    text.remove_prefix(std::min<std::size_t>(1, text.size()));
-    text.remove_suffix(std::min<std::size_t>(1, text.size()));
-  }
-  std::string value(text);
-  YYCsvUndoubleQuotes(value);
-  return std::string(trimmedText(value));
+  if (text.find(kQuote) == std::string_view::npos) return trimmedText(text);
+  text.remove_prefix(std::min<std::size_t>(1, text.size()));
+  text.remove_suffix(std::min<std::size_t>(1, text.size()));
+  scratch.assign(text);
+  YYCsvUndoubleQuotes(scratch);
+  return trimmedText(scratch);
+}
+
+std::string csvFieldValue(const CsvField& field) {
+  std::string scratch;
+  return std::string(csvFieldValue(field, scratch));
 }
 
 std::string csvTextField(std::string text, bool unquoted) {

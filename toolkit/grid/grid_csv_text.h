@@ -34,6 +34,8 @@ CsvField nextCsvField(std::string_view contents, std::size_t& at);
 // a quote, its first character and its last (the enclosing quotes) dropped; quotes undoubled and
 // trailing blanks dropped. A carriage return inside the field is its own character.
 std::string csvFieldValue(const CsvField& field);
+// The same without a copy: a view into the field, or (when quotes are undone) into scratch.
+std::string_view csvFieldValue(const CsvField& field, std::string& scratch);
 
 // A text as a field of the file: its quotes doubled, enclosed in quotes unless unquoted (then a
 // comma in it splits it on reading).

@@ -1,4 +1,4 @@
-// Exchanging two rows (see grid_row_exchange.h).
+// Moving rows to new places (see grid_row_exchange.h).
 
 #include "toolkit/grid/grid_row_exchange.h"
 
@@ -12,8 +12,10 @@
 #include "toolkit/grid/grid_repaint.h"
 #include "toolkit/grid/grid_selection.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 namespace orva {
 
@@ -24,7 +26,7 @@ constexpr std::size_t kIntegerEditorText = 12;
 constexpr std::size_t kRealEditorText = 255;
 constexpr std::size_t kWrittenNumber = 51;
 
-// A number cell as it takes part in the exchange: its value, flag byte and whether it shows one.
+// A number cell as it moves: its value, flag byte and whether it shows one.
 struct NumberCell {
   double value = 0.0;
   std::uint8_t flags = 0;
@@ -70,36 +72,50 @@ std::string editorNumberText(const GridColumn& column, double value) {
   return std::string(trimmedText(std::string_view(written.data(), written.size())));
 }
 
-// Integers, reals and doubles: values and flag bytes.
-void swapNumbers(GridWindow& grid, GridColumn& column, std::size_t a, std::size_t b, bool editorOnA, bool editorOnB) {
-  const auto stored = [&column](std::size_t at) {
-    return NumberCell{column.numbers[at], column.flags[at], (column.flags[at] & kCellNonBlank) != 0};
-  };
-  NumberCell cellA = editorOnA ? editorNumber(grid, column, column.flags[a]) : stored(a);
-  NumberCell cellB = editorOnB ? editorNumber(grid, column, column.flags[b]) : stored(b);
-  std::swap(cellA, cellB);
-  column.numbers[a] = cellA.value;
-  column.flags[a] = cellA.flags;
-  column.numbers[b] = cellB.value;
-  column.flags[b] = cellB.flags;
-  if (!editorOnA && !editorOnB) return;
-  const NumberCell& shown = editorOnA ? cellA : cellB;
-  grid.native.setEditorText(shown.shown ? editorNumberText(column, shown.value) : std::string());
+NumberCell storedNumber(const GridColumn& column, std::size_t at) {
+  return NumberCell{column.numbers[at], column.flags[at], (column.flags[at] & kCellNonBlank) != 0};
+}
+
+// The editor shows the number its row now holds.
+void showNumber(GridWindow& grid, const GridColumn& column, const NumberCell& cell) {
+  grid.native.setEditorText(cell.shown ? editorNumberText(column, cell.value) : std::string());
   grid.native.setEditorModified(false);
-  grid.editorField.value = shown.value;
-  grid.editorField.defined = shown.shown ? 1 : 0;
+  grid.editorField.value = cell.value;
+  grid.editorField.defined = cell.shown ? 1 : 0;
+}
+
+// The rows' values in their new order; the row editorRow (-1 for none) is read through the editor.
+template <class Stored, class UnderEditor>
+auto inNewOrder(std::span<const int> sources, int editorRow, Stored stored, UnderEditor underEditor) {
+  std::vector<decltype(stored(0))> moved;
+  moved.reserve(sources.size());
+  for (const int source : sources) moved.push_back(source == editorRow ? underEditor() : stored(source));
+  return moved;
+}
+
+std::size_t indexOf(int row) { return static_cast<std::size_t>(row); }
+
+// Integers, reals and doubles: values and flag bytes.
+void moveNumbers(GridWindow& grid, GridColumn& column, int first, std::span<const int> sources, int editorRow) {
+  const std::vector<NumberCell> moved = inNewOrder(
+      sources, editorRow, [&column](int row) { return storedNumber(column, indexOf(row)); },
+      [&] { return editorNumber(grid, column, column.flags[indexOf(editorRow)]); });
+  for (std::size_t k = 0; k < moved.size(); ++k) {
+    column.numbers[indexOf(first) + k] = moved[k].value;
+    column.flags[indexOf(first) + k] = moved[k].flags;
+  }
+  if (editorRow >= 0) showNumber(grid, column, moved[indexOf(editorRow - first)]);
 }
 
 // Check boxes and menus: the state or chosen option, through the editor where it stands.
-void swapChoices(GridWindow& grid, GridColumn& column, std::size_t a, std::size_t b, bool editorOnA, bool editorOnB) {
+void moveChoices(GridWindow& grid, GridColumn& column, int first, std::span<const int> sources, int editorRow) {
   const bool check = column.kind == ColumnKind::CheckBox;
-  const auto editorValue = [&] { return check ? grid.native.editorCheck() : grid.native.editorSelection(); };
-  const double valueA = editorOnA ? editorValue() : column.numbers[a];
-  const double valueB = editorOnB ? editorValue() : column.numbers[b];
-  column.numbers[a] = valueB;
-  column.numbers[b] = valueA;
-  if (!editorOnA && !editorOnB) return;
-  const int shown = truncToInt(editorOnA ? valueB : valueA);
+  const std::vector<double> moved = inNewOrder(
+      sources, editorRow, [&column](int row) { return column.numbers[indexOf(row)]; },
+      [&] { return static_cast<double>(check ? grid.native.editorCheck() : grid.native.editorSelection()); });
+  std::copy(moved.begin(), moved.end(), column.numbers.begin() + first);
+  if (editorRow < 0) return;
+  const int shown = truncToInt(moved[indexOf(editorRow - first)]);
   if (check) {
     grid.native.setEditorCheck(shown);
   } else {
@@ -107,43 +123,57 @@ void swapChoices(GridWindow& grid, GridColumn& column, std::size_t a, std::size_
   }
 }
 
-void swapTexts(GridWindow& grid, GridColumn& column, std::size_t a, std::size_t b, bool editorOnA, bool editorOnB) {
+void moveTexts(GridWindow& grid, GridColumn& column, int first, std::span<const int> sources, int editorRow) {
   const auto length = static_cast<std::size_t>(std::max(column.textLength, 0));
-  const std::string textA = editorOnA ? grid.native.editorText().substr(0, length) : column.texts[a];
-  const std::string textB = editorOnB ? grid.native.editorText().substr(0, length) : column.texts[b];
-  column.texts[a] = textB;
-  column.texts[b] = textA;
-  if (!editorOnA && !editorOnB) return;
-  grid.native.setEditorText(editorOnA ? textB : textA);
+  std::vector<std::string> moved = inNewOrder(
+      sources, editorRow, [&column](int row) { return std::move(column.texts[indexOf(row)]); },
+      [&] { return grid.native.editorText().substr(0, length); });
+  std::move(moved.begin(), moved.end(), column.texts.begin() + first);
+  if (editorRow < 0) return;
+  grid.native.setEditorText(column.texts[indexOf(editorRow)]);
   grid.native.setEditorModified(false);
 }
 
-void swapLabels(GridWindow& grid, std::size_t a, std::size_t b) {
+void moveLabels(GridWindow& grid, int first, std::span<const int> sources) {
   if (!grid.hasStyle(kGridRowLabels)) return;
-  std::swap(grid.record.rowLabels[a], grid.record.rowLabels[b]);
+  std::vector<std::string>& labels = grid.record.rowLabels;
+  std::vector<std::string> moved = inNewOrder(
+      sources, -1, [&labels](int row) { return std::move(labels[indexOf(row)]); }, [] { return std::string(); });
+  std::move(moved.begin(), moved.end(), labels.begin() + first);
   gridRowLabelsRefresh(grid);
+}
+
+// The moved rows that are shown are marked for repainting.
+void repaintRows(GridWindow& grid, int first, int last) {
+  const GridRecord& r = grid.record;
+  for (int row = std::max(first, r.firstVisibleRow); row <= std::min(last, r.firstVisibleRow + r.rowSlots - 1); ++row) {
+    for (int c = 0; c < r.columnCount; ++c) YYGridCellRepaint(grid, c, row, 0);
+  }
 }
 
 }  // namespace
 
-void YYGridSwapRows(GridWindow& grid, int rowA, int rowB, bool withLabels) {
+void YYGridMoveRows(GridWindow& grid, int first, std::span<const int> sources, bool withLabels) {
+  bool moves = false;
+  for (std::size_t k = 0; k < sources.size(); ++k) moves = moves || sources[k] != first + static_cast<int>(k);
+  if (!moves) return;
   YYGridSelectNone(grid);
-  const auto a = static_cast<std::size_t>(rowA);
-  const auto b = static_cast<std::size_t>(rowB);
-  if (withLabels) swapLabels(grid, a, b);
+  if (withLabels) moveLabels(grid, first, sources);
+  const int last = first + static_cast<int>(sources.size()) - 1;
+  const int current = grid.record.currentRow;
+  // The editor's cell takes part only when its row moves.
+  const bool editorMoves = current >= first && current <= last && sources[indexOf(current - first)] != current;
   for (int c = 0; c < grid.record.columnCount; ++c) {
-    GridColumn& column = grid.record.columns[static_cast<std::size_t>(c)];
-    const bool editorOnA = gridEditing(grid, c, rowA);
-    const bool editorOnB = gridEditing(grid, c, rowB);
+    GridColumn& column = grid.record.columns[indexOf(c)];
+    const int editorRow = editorMoves && gridEditing(grid, c, current) ? current : -1;
     switch (column.kind) {
-      case ColumnKind::Text: swapTexts(grid, column, a, b, editorOnA, editorOnB); break;
+      case ColumnKind::Text: moveTexts(grid, column, first, sources, editorRow); break;
       case ColumnKind::CheckBox:
-      case ColumnKind::Menu: swapChoices(grid, column, a, b, editorOnA, editorOnB); break;
-      default: swapNumbers(grid, column, a, b, editorOnA, editorOnB); break;
+      case ColumnKind::Menu: moveChoices(grid, column, first, sources, editorRow); break;
+      default: moveNumbers(grid, column, first, sources, editorRow); break;
     }
-    YYGridCellRepaint(grid, c, rowA, 0);
-    YYGridCellRepaint(grid, c, rowB, 0);
   }
+  repaintRows(grid, first, last);
   if (gridImmediateRepaint() == 1) grid.native.updateCells();
   grid.record.modified = 1;
   grid.record.changed = 1;

@@ -64,7 +64,7 @@ void WGridInsertRows(int fieldId, int row, std::optional<int> rowCount = std::nu
                      std::optional<int> grow = std::nullopt, std::optional<int> labels = std::nullopt);
 // Sorts rows first .. last (absent: all rows in use; cut to them) by the column's values, cells
 // without a value last. Flags: 1 descending, 2 ignore case, 4 row labels move with their rows.
-// Equal keys may change their order. 1005 without a current dialog, whatever the field.
+// Rows with equal keys keep their order. 1005 without a current dialog, whatever the field.
 void WGridSort(int fieldId, int column, std::optional<int> flags = std::nullopt, std::optional<int> first = std::nullopt,
                std::optional<int> last = std::nullopt);
 

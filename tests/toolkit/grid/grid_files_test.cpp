@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -162,6 +164,102 @@ TEST_F(GridFiles, TooManyFieldsOrLinesStopTheLoadWith1054) {
   EXPECT_EQ(lastError(), 1054);
   EXPECT_EQ(WGridQuery(kGridField, 3), 5) << "without growth the rows stay";
   EXPECT_EQ(cellText(kTextColumn, 5), "r5");
+}
+
+// Growing rows take as many rows as the file has lines (a heading line and blank lines at the end
+// make none, a blank line inside does), one more where a line had too many fields, the capacity
+// at most, and never fewer than the grid had.
+TEST_F(GridFiles, GrowingRowsFollowTheLinesReadAndNeverShrink) {
+  struct Case {
+    const char* name;
+    int rowsBefore;
+    std::string contents;
+    int options;
+    int rows;
+    int error;
+  };
+  const std::vector<Case> cases = {
+      {"seven lines", 2, "a\nb\nc\nd\ne\nf\ng", 0, 7, 0},
+      {"fewer lines than rows", 5, "a\nb\nc\n", 0, 5, 0},
+      {"a blank line inside", 1, "a\r\n\r\nb\r\n\r\n\r\n", 0, 3, 0},
+      {"too many fields in line 4", 2, "a,1\nb,2\nc,3\nd,4,2.5,No,Alpha,x\ne\nf", 0, 4, 1054},
+      {"a heading line", 2, "T,I\na\nb\nc\n\n", 2, 3, 0},
+      {"too many headings", 3, "h1,h2,h3,h4,h5,h6\na\nb\nc\nd\ne", 2, 3, 1054},
+      {"beyond the capacity", 4, std::string(30, '\n') + "x", 0, 10, 1054},
+      {"an empty file", 1, "", 0, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WDialogLoad(kTenRowDialog);
+    WGridRows(kGridField, c.rowsBefore);
+    clearError();
+    load(c.contents, 1, c.options);
+    EXPECT_EQ(lastError(), c.error);
+    EXPECT_EQ(WGridQuery(kGridField, 3), c.rows);
+  }
+  WDialogLoad(kTenRowDialog);
+  WGridRows(kGridField, 2);
+  load("a,1\nb,2\nc,3\nd,4", 1);
+  EXPECT_EQ(rowOf(4), "d|4||0|1");
+  load("T,I\nx\ny", 1, 2);
+  EXPECT_EQ(gridWindow(kTenRowDialog).headings[2], "I");
+  EXPECT_EQ(rowOf(2), "y|||0|1");
+  EXPECT_EQ(rowOf(3), "|||0|1") << "rows in use beyond the file's lines are emptied";
+}
+
+// A thousand lines of every kind of cell: each cell holds what its text reads as on its own
+// (reals correctly rounded to single precision, doubles to double, quoted texts undoubled, upper
+// case where the column says), and a value outside a column's range is not stored.
+TEST_F(GridFiles, ManyLinesLoadEveryCellAsItsOwnTextReads) {
+  WDialogLoad(kSevenColumnDialog);
+  constexpr int kLines = 1000;
+  const std::array<const char*, 3> kinds = {"Alpha", "beta", "GAMMA"};
+  std::vector<std::array<std::string, 7>> lines;
+  std::string contents;
+  for (int r = 0; r < kLines; ++r) {
+    std::array<std::string, 7> f;
+    f[0] = r % 5 == 0 ? "\"q\"\"uote, " + std::to_string(r) + "\"" : "n" + std::to_string(r);
+    f[1] = r % 13 == 0 ? "" : std::to_string(r * 7 - 3000);
+    const std::array<std::string, 6> spacings = {std::to_string(r % 100) + "." + std::to_string(r % 1000),
+                                                 "." + std::to_string(r), std::to_string(r % 90) + ".",
+                                                 "+3.25", "1.5E1", "150"};
+    f[2] = spacings[static_cast<std::size_t>(r % 6)];
+    f[3] = (r % 4 == 0 ? "-" : "") + std::to_string(r * 7919) + "." + std::to_string(r * 104729 % 99991) +
+           std::to_string(r);
+    f[4] = r % 3 == 0 ? "-0.0" : "0." + std::to_string(1234567890123LL * r + 17) + (r % 7 == 0 ? "E-5" : "");
+    f[5] = r % 2 == 1 ? "Yes" : "no";
+    f[6] = kinds[static_cast<std::size_t>(r % 3)];
+    for (std::size_t c = 0; c < f.size(); ++c) contents += f[c] + (c + 1 < f.size() ? "," : "\r\n");
+    lines.push_back(f);
+  }
+  clearError();
+  load(contents, 1);
+  EXPECT_EQ(lastError(), 1009) << "the spacings of 150";
+  ASSERT_EQ(WGridQuery(kGridField, 3), kLines);
+  const GridRecord& grid = gridRecord(kSevenColumnDialog);
+  int wrong = 0;
+  for (int r = 0; r < kLines; ++r) {
+    const std::array<std::string, 7>& f = lines[static_cast<std::size_t>(r)];
+    const auto at = static_cast<std::size_t>(r);
+    std::string name = r % 5 == 0 ? "Q\"UOTE, " + std::to_string(r) : "N" + std::to_string(r);
+    wrong += grid.columns[0].texts[at] != name;
+    const bool hasCount = !f[1].empty();
+    wrong += ((grid.columns[1].flags[at] & kCellHasValue) != 0) != hasCount;
+    if (hasCount) wrong += grid.columns[1].numbers[at] != std::stod(f[1]);
+    const bool stored = f[2] != "150";
+    wrong += ((grid.columns[2].flags[at] & kCellHasValue) != 0) != stored;
+    if (stored) wrong += grid.columns[2].numbers[at] != static_cast<double>(std::strtof(f[2].c_str(), nullptr));
+    wrong += grid.columns[3].numbers[at] != static_cast<double>(std::strtof(f[3].c_str(), nullptr));
+    const double value = std::strtod(f[4].c_str(), nullptr);
+    wrong += grid.columns[4].numbers[at] != value || std::signbit(grid.columns[4].numbers[at]);
+    wrong += grid.columns[5].numbers[at] != r % 2;
+    wrong += grid.columns[6].numbers[at] != r % 3;
+    if (wrong != 0) {
+      ADD_FAILURE() << "line " << r + 1 << ": " << f[0] << " " << f[1] << " " << f[2] << " "
+                    << f[3] << " " << f[4];
+      break;
+    }
+  }
 }
 
 TEST_F(GridFiles, NumbersThatDoNotConvertOrFitAreNotStored) {

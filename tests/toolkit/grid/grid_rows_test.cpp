@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <functional>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -236,6 +239,113 @@ TEST_F(GridRows, ExchangeSortAndPartitionGiveTheSameOrder) {
   EXPECT_EQ(checks(), (std::vector<int>{1, 1, 1, 1, 1, 0, 0, 0, 0, 0}));
 }
 
+// Rows with equal keys keep the order they had, in either direction and with case ignored; rows
+// that are in order already do not move, and the grid is then left unmodified.
+TEST_F(GridRows, EqualKeysKeepTheirOrderAndSortedRowsStay) {
+  fillRows();  // texts t1 .. t10 tag the rows
+  const std::array<int, 10> keys = {3, 1, 3, 2, 1, 3, 2, 1, 3, 2};
+  WGridPutInteger(kGridField, kIntegerColumn, keys, 10);
+  WGridSort(kGridField, kIntegerColumn);
+  EXPECT_EQ(texts(), (std::vector<std::string>{"t2", "t5", "t8", "t4", "t7", "t10", "t1", "t3", "t6", "t9"}));
+  WGridSort(kGridField, kIntegerColumn, 1);
+  EXPECT_EQ(texts(), (std::vector<std::string>{"t1", "t3", "t6", "t9", "t4", "t7", "t10", "t2", "t5", "t8"}));
+
+  fillRows();
+  const std::array<std::string, 6> words = {"b", "A", "B", "a", "b ", "A"};
+  WGridPutString(kGridField, kTextColumn, words, 6);
+  const std::array<int, 6> tags = {1, 2, 3, 4, 5, 6};
+  WGridPutInteger(kGridField, kIntegerColumn, tags, 6);
+  WGridSort(kGridField, kTextColumn, 2, 1, 6);
+  EXPECT_EQ(integers(), (std::vector<int>{2, 4, 6, 1, 3, 5, -999, -999, -999, -999})) << "a and A, b and B are equal";
+
+  for (const int flags : {0, 1}) {
+    fillRows();
+    const std::array<float, 10> same = {5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
+    WGridPutReal(kGridField, kRealColumn, same, 10);
+    gridRecord(kRowsTenRowDialog).modified = 0;
+    WGridSort(kGridField, kRealColumn, flags);
+    EXPECT_EQ(texts()[0], "t1") << flags;
+    EXPECT_EQ(texts()[9], "t10") << flags;
+    EXPECT_EQ(gridRecord(kRowsTenRowDialog).modified, 0) << "all keys equal: no row moves, flags " << flags;
+  }
+  WGridSort(kGridField, kIntegerColumn);
+  gridRecord(kRowsTenRowDialog).modified = 0;
+  WGridSort(kGridField, kIntegerColumn);
+  EXPECT_EQ(gridRecord(kRowsTenRowDialog).modified, 0) << "sorted rows stay";
+}
+
+// A text column sorts numbers by their characters, a number column by their values.
+TEST_F(GridRows, TextKeysSortByCharactersAndNumberKeysByValue) {
+  const std::array<std::string, 5> texts5 = {"10", "9", "100", "0.5", "9.5"};
+  const std::array<float, 5> reals5 = {10.0F, 9.0F, 100.0F, 0.5F, 9.5F};
+  WGridPutString(kGridField, kTextColumn, texts5, 5);
+  WGridPutReal(kGridField, kRealColumn, reals5, 5);
+  WGridSort(kGridField, kTextColumn, 0, 1, 5);
+  EXPECT_EQ(texts(), (std::vector<std::string>{"0.5", "10", "100", "9", "9.5", "", "", "", "", ""}));
+  WGridSort(kGridField, kRealColumn, 0, 1, 5);
+  EXPECT_EQ(texts(), (std::vector<std::string>{"0.5", "9", "9.5", "10", "100", "", "", "", "", ""}));
+}
+
+// Rows in any starting order, many of them and with many equal keys, end as a stable sort of
+// their keys puts them, cells without a value last; every row's other cells go with it.
+TEST_F(GridRows, ManyRowsInAnyOrderEndAsAStableSortOfTheirKeys) {
+  WDialogLoad(kLongGridDialog);  // a text and an integer column
+  constexpr int kRows = 3000;
+  std::uint32_t state = 99;
+  const auto draw = [&state] {
+    state = state * 1664525U + 1013904223U;
+    return static_cast<int>(state >> 12);
+  };
+  struct Start {
+    const char* name;
+    std::function<int(int)> key;  // of row r from 0; -1 leaves the cell empty
+  };
+  const std::vector<Start> starts = {
+      {"reverse-sorted", [](int r) { return kRows - r; }},
+      {"sorted", [](int r) { return r; }},
+      {"all equal", [](int) { return 7; }},
+      {"sawtooth of few keys", [](int r) { return r % 17; }},
+      {"random with empty cells", [&draw](int) { return draw() % 11 == 0 ? -1 : draw() % 500; }},
+  };
+  for (const Start& start : starts) {
+    for (const int flags : {0, 1}) {
+      SCOPED_TRACE(std::string(start.name) + (flags == 1 ? ", descending" : ""));
+      WGridRows(kGridField, kRows);
+      std::vector<int> keys(kRows);
+      std::vector<std::string> tags(kRows);
+      for (int r = 0; r < kRows; ++r) {
+        keys[static_cast<std::size_t>(r)] = start.key(r);
+        tags[static_cast<std::size_t>(r)] = "row" + std::to_string(r);
+      }
+      WGridPutInteger(kGridField, 2, keys, kRows);
+      WGridPutString(kGridField, 1, tags, kRows);
+      for (int r = 0; r < kRows; ++r) {
+        if (keys[static_cast<std::size_t>(r)] < 0) WGridClearCell(kGridField, 2, r + 1);
+      }
+      std::vector<int> order(kRows);
+      std::iota(order.begin(), order.end(), 0);
+      std::stable_sort(order.begin(), order.end(), [&keys, flags](int a, int b) {
+        const int ka = keys[static_cast<std::size_t>(a)];
+        const int kb = keys[static_cast<std::size_t>(b)];
+        if ((ka < 0) != (kb < 0)) return kb < 0;  // empty cells last either way
+        return flags == 1 ? ka > kb : ka < kb;
+      });
+      WGridSort(kGridField, 2, flags);
+      const GridRecord& grid = gridRecord(kLongGridDialog);
+      int wrong = 0;
+      for (int k = 0; k < kRows; ++k) {
+        const int source = order[static_cast<std::size_t>(k)];
+        const bool empty = keys[static_cast<std::size_t>(source)] < 0;
+        wrong += grid.columns[0].texts[static_cast<std::size_t>(k)] != tags[static_cast<std::size_t>(source)];
+        wrong += ((grid.columns[1].flags[static_cast<std::size_t>(k)] & kCellHasValue) == 0) != empty;
+        if (!empty) wrong += grid.columns[1].numbers[static_cast<std::size_t>(k)] != keys[static_cast<std::size_t>(source)];
+      }
+      EXPECT_EQ(wrong, 0);
+    }
+  }
+  EXPECT_EQ(lastError(), 0);
+}
+
 TEST_F(GridRows, RowLabelsMoveOnlyWhenAsked) {
   WDialogLoad(kRowLabelDialog);
   const std::array<std::string, 3> words = {"c", "a", "b"};
@@ -275,6 +385,25 @@ TEST_F(GridRows, AnOpenEditorsTextTakesPartInTheExchange) {
   WGridSort(kGridField, kRealColumn, 0, 1, 2);
   EXPECT_EQ(reals()[0], 2.5F);
   EXPECT_EQ(gridRecord(kRowsTenRowDialog).columns[2].flags[1] & kCellHasValue, 0) << "the blank editor gave row 2 no value";
+}
+
+// A typed number that was never stored sorts by its value among many rows: its row moves whole,
+// and the editor, still on its cell, shows the value that came into its row.
+TEST_F(GridRows, ATypedNumberSortsByItsValueAndTheEditorShowsItsRowsNewValue) {
+  WDialogShow(-1, -1, 0, kDialogModeless);
+  fillRows();  // reals 0.5 .. 5.0
+  WGridSetCell(kGridField, kRealColumn, 3);
+  platform::simulateGridFocus(nativeGrid(kRowsTenRowDialog));
+  platform::simulateGridKey(nativeGrid(kRowsTenRowDialog), platform::GridKey::A, false, true);
+  platform::simulateGridTyping(nativeGrid(kRowsTenRowDialog), "9.75");
+  WGridSort(kGridField, kRealColumn, 1);
+  EXPECT_EQ(texts(), (std::vector<std::string>{"t3", "t10", "t9", "t8", "t7", "t6", "t5", "t4", "t2", "t1"}));
+  EXPECT_EQ(gridRecord(kRowsTenRowDialog).columns[2].numbers[0], 9.75) << "the typed number moved to the top";
+  EXPECT_EQ(current(), 3003) << "the current cell stays";
+  std::array<char, 20> shown{};
+  WGridGetCellString(kGridField, kRealColumn, 3, shown);
+  EXPECT_EQ(std::string(shown.data(), 3), "4.5") << "row 3 now holds t9's 4.5";
+  EXPECT_EQ(reals(), (std::vector<float>{9.75F, 5.0F, 4.5F, 4.0F, 3.5F, 3.0F, 2.5F, 2.0F, 1.0F, 0.5F}));
 }
 
 }  // namespace
