@@ -35,6 +35,7 @@ class CsvWriter {
     for (int c = block.firstColumn; c <= block.lastColumn; ++c) {
       field(textField(GridHeadingGet(grid_, c + 1)), c == block.lastColumn ? kLineEnd : ",");
     }
+    endLine();
   }
 
   void rowLine(const GridFileBlock& block, int row) {
@@ -44,12 +45,18 @@ class CsvWriter {
     for (int c = block.firstColumn; c <= block.lastColumn; ++c) {
       field(cellField(c, row), c == block.lastColumn ? kLineEnd : ",");
     }
+    endLine();
   }
 
  private:
+  // A line is gathered and written whole.
   void field(const std::string& text, std::string_view separator) {
-    file_.write(text);
-    file_.write(separator);
+    line_ += text;
+    line_ += separator;
+  }
+  void endLine() {
+    file_.write(line_);
+    line_.clear();
   }
 
   std::string textField(std::string text) const { return csvTextField(std::move(text), (options_ & kCsvUnquoted) != 0); }
@@ -93,6 +100,7 @@ class CsvWriter {
   const GridWindow& grid_;
   const int options_;
   GridFileWriter& file_;
+  std::string line_;
 };
 
 }  // namespace

@@ -77,7 +77,7 @@ NumberCell storedNumber(const GridColumn& column, std::size_t at) {
 }
 
 // The editor shows the number its row now holds.
-void showNumber(GridWindow& grid, const GridColumn& column, const NumberCell& cell) {
+void showMovedNumber(GridWindow& grid, const GridColumn& column, const NumberCell& cell) {
   grid.native.setEditorText(cell.shown ? editorNumberText(column, cell.value) : std::string());
   grid.native.setEditorModified(false);
   grid.editorField.value = cell.value;
@@ -93,29 +93,29 @@ auto inNewOrder(std::span<const int> sources, int editorRow, Stored stored, Unde
   return moved;
 }
 
-std::size_t indexOf(int row) { return static_cast<std::size_t>(row); }
+std::size_t rowIndex(int row) { return static_cast<std::size_t>(row); }
 
 // Integers, reals and doubles: values and flag bytes.
 void moveNumbers(GridWindow& grid, GridColumn& column, int first, std::span<const int> sources, int editorRow) {
   const std::vector<NumberCell> moved = inNewOrder(
-      sources, editorRow, [&column](int row) { return storedNumber(column, indexOf(row)); },
-      [&] { return editorNumber(grid, column, column.flags[indexOf(editorRow)]); });
+      sources, editorRow, [&column](int row) { return storedNumber(column, rowIndex(row)); },
+      [&] { return editorNumber(grid, column, column.flags[rowIndex(editorRow)]); });
   for (std::size_t k = 0; k < moved.size(); ++k) {
-    column.numbers[indexOf(first) + k] = moved[k].value;
-    column.flags[indexOf(first) + k] = moved[k].flags;
+    column.numbers[rowIndex(first) + k] = moved[k].value;
+    column.flags[rowIndex(first) + k] = moved[k].flags;
   }
-  if (editorRow >= 0) showNumber(grid, column, moved[indexOf(editorRow - first)]);
+  if (editorRow >= 0) showMovedNumber(grid, column, moved[rowIndex(editorRow - first)]);
 }
 
 // Check boxes and menus: the state or chosen option, through the editor where it stands.
 void moveChoices(GridWindow& grid, GridColumn& column, int first, std::span<const int> sources, int editorRow) {
   const bool check = column.kind == ColumnKind::CheckBox;
   const std::vector<double> moved = inNewOrder(
-      sources, editorRow, [&column](int row) { return column.numbers[indexOf(row)]; },
+      sources, editorRow, [&column](int row) { return column.numbers[rowIndex(row)]; },
       [&] { return static_cast<double>(check ? grid.native.editorCheck() : grid.native.editorSelection()); });
   std::copy(moved.begin(), moved.end(), column.numbers.begin() + first);
   if (editorRow < 0) return;
-  const int shown = truncToInt(moved[indexOf(editorRow - first)]);
+  const int shown = truncToInt(moved[rowIndex(editorRow - first)]);
   if (check) {
     grid.native.setEditorCheck(shown);
   } else {
@@ -126,11 +126,11 @@ void moveChoices(GridWindow& grid, GridColumn& column, int first, std::span<cons
 void moveTexts(GridWindow& grid, GridColumn& column, int first, std::span<const int> sources, int editorRow) {
   const auto length = static_cast<std::size_t>(std::max(column.textLength, 0));
   std::vector<std::string> moved = inNewOrder(
-      sources, editorRow, [&column](int row) { return std::move(column.texts[indexOf(row)]); },
+      sources, editorRow, [&column](int row) { return std::move(column.texts[rowIndex(row)]); },
       [&] { return grid.native.editorText().substr(0, length); });
   std::move(moved.begin(), moved.end(), column.texts.begin() + first);
   if (editorRow < 0) return;
-  grid.native.setEditorText(column.texts[indexOf(editorRow)]);
+  grid.native.setEditorText(column.texts[rowIndex(editorRow)]);
   grid.native.setEditorModified(false);
 }
 
@@ -138,7 +138,7 @@ void moveLabels(GridWindow& grid, int first, std::span<const int> sources) {
   if (!grid.hasStyle(kGridRowLabels)) return;
   std::vector<std::string>& labels = grid.record.rowLabels;
   std::vector<std::string> moved = inNewOrder(
-      sources, -1, [&labels](int row) { return std::move(labels[indexOf(row)]); }, [] { return std::string(); });
+      sources, -1, [&labels](int row) { return std::move(labels[rowIndex(row)]); }, [] { return std::string(); });
   std::move(moved.begin(), moved.end(), labels.begin() + first);
   gridRowLabelsRefresh(grid);
 }
@@ -162,9 +162,9 @@ void YYGridMoveRows(GridWindow& grid, int first, std::span<const int> sources, b
   const int last = first + static_cast<int>(sources.size()) - 1;
   const int current = grid.record.currentRow;
   // The editor's cell takes part only when its row moves.
-  const bool editorMoves = current >= first && current <= last && sources[indexOf(current - first)] != current;
+  const bool editorMoves = current >= first && current <= last && sources[rowIndex(current - first)] != current;
   for (int c = 0; c < grid.record.columnCount; ++c) {
-    GridColumn& column = grid.record.columns[indexOf(c)];
+    GridColumn& column = grid.record.columns[rowIndex(c)];
     const int editorRow = editorMoves && gridEditing(grid, c, current) ? current : -1;
     switch (column.kind) {
       case ColumnKind::Text: moveTexts(grid, column, first, sources, editorRow); break;
