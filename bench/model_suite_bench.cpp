@@ -1,18 +1,24 @@
-// The model suite's members on one worker and on one worker per core in the same run: a 60-member
-// land TEM suite of MET1's fitted model (example database) over 31 generated times, varying the
-// second layer's resistivity, and a 40-member marine FEM frequency-contour suite over the
-// reference survey. Reported: both times, the speed-up, whether the responses are the same bits,
-// the speed-up wanted (0.75 x cores); and for the contoured section its first drawing (the grid
-// made) beside an expose (the grid kept), which must stay under 16 ms.
+// The model suite's members on one thread and on every core in the same run: a 60-member land TEM
+// suite of MET1's fitted model (example database) over 31 generated times, varying the second
+// layer's resistivity, and a 40-member marine FEM frequency-contour suite over the reference
+// survey. The one-thread run is the members' runner with one worker inside an arena of one core,
+// so that the solvers' own parallel pieces run in turn too. Reported: both times and their
+// phases (the preparation on the caller's thread, then the members' run with its commits), the
+// speed-up, whether the responses are the same bits, the speed-up wanted (0.75 x cores); and for
+// the contoured section its first drawing (the grid made) beside an expose (the grid kept) of
+// each display type, which must stay under 16 ms.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <ctime>
+#include <string>
 #include <thread>
 #include <vector>
 
+#include "base/all_cores.h"
 #include "bench/section_window.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"
@@ -42,27 +48,62 @@ void setUpSuite(const SoundingRecord& sounding, int kind, int members, float fir
   testing_support::startSuite(sounding, kind, values);
 }
 
+// The processor seconds of every thread of the process so far.
+double processorSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// The seconds of the two phases of a suite's computation.
+struct Phases {
+  double prepare = 0.0;  // prepareSuite on the caller's thread
+  double members = 0.0;  // the members on the workers, committed in order
+  double membersProcessor = 0.0;  // the processor seconds of the members' phase, all threads
+  double total() const { return prepare + members; }
+};
+
 // Computes the suite set up last on the workers; its responses and the seconds taken.
-std::vector<float> computed(SoundingRecord& open, int workers, double& time) {
-  const auto start = std::chrono::steady_clock::now();
+std::vector<float> computed(SoundingRecord& open, int workers, Phases& time) {
+  auto start = std::chrono::steady_clock::now();
   std::vector<float> none;
   if (!prepareSuite(suiteState(), open)) return none;
+  time.prepare = seconds(start);
+  start = std::chrono::steady_clock::now();
+  const double processorStart = processorSeconds();
   const auto noStop = [] { return false; };
   const auto nothing = [](int) {};
   computeSuiteMembers(suiteState(), workers, SuiteRunHooks{noStop, nothing});
-  time = seconds(start);
+  time.members = seconds(start);
+  time.membersProcessor = processorSeconds() - processorStart;
   return suiteState().SuiteResponse;
+}
+
+// The suite on one thread: one worker, and one core for the solvers' parallel pieces.
+std::vector<float> computedOnOneThread(SoundingRecord& open, Phases& time) {
+  std::vector<float> response;
+  withCores(1, [&] { response = computed(open, 1, time); });
+  return response;
 }
 
 bool sameBits(const std::vector<float>& a, const std::vector<float>& b) {
   return !a.empty() && a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
 }
 
-void report(benchmark::State& state, double one, double all, bool equal) {
+void report(benchmark::State& state, const Phases& one, const Phases& all, bool equal) {
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  state.counters["one_worker_s"] = one;
-  state.counters["all_cores_s"] = all;
-  state.counters["speedup"] = all > 0.0 ? one / all : 0.0;
+  state.counters["one_thread_s"] = one.total();
+  state.counters["all_cores_s"] = all.total();
+  state.counters["one_thread_prepare_ms"] = 1000.0 * one.prepare;
+  state.counters["one_thread_members_ms"] = 1000.0 * one.members;
+  state.counters["all_cores_prepare_ms"] = 1000.0 * all.prepare;
+  state.counters["all_cores_members_ms"] = 1000.0 * all.members;
+  // The processor time of the members on every core against one thread's: the work the pool adds;
+  // and the cores the run kept busy on average (fewer than the workers on a loaded machine).
+  state.counters["all_cores_members_processor_ms"] = 1000.0 * all.membersProcessor;
+  state.counters["one_thread_members_processor_ms"] = 1000.0 * one.membersProcessor;
+  state.counters["all_cores_busy_cores"] = all.members > 0.0 ? all.membersProcessor / all.members : 0.0;
+  state.counters["speedup"] = all.total() > 0.0 ? one.total() / all.total() : 0.0;
   state.counters["bit_equal"] = equal ? 1.0 : 0.0;
   state.counters["cores"] = cores;
   state.counters["speedup_wanted"] = 0.75 * cores;
@@ -81,16 +122,16 @@ void BM_ModelSuite_LandTem60Members_OneWorkerAgainstAllCores(benchmark::State& s
   settings.NAbscissa = 31;
   settings.AbStart = met1.TIME(1, 1);
   settings.AbEnd = met1.TIME(met1.NumPoints, 1);
-  double one = 0.0;
-  double all = 0.0;
+  Phases one;
+  Phases all;
   bool equal = false;
   for (auto _ : state) {
     setUpSuite(met1, kVaryLayerResistivity, 60, 1.0f, 1000.0f);
-    const std::vector<float> single = computed(met1, 1, one);
+    const std::vector<float> single = computedOnOneThread(met1, one);
     setUpSuite(met1, kVaryLayerResistivity, 60, 1.0f, 1000.0f);
     const std::vector<float> every = computed(met1, 0, all);
     equal = sameBits(single, every);
-    state.SetIterationTime(one + all);
+    state.SetIterationTime(one.total() + all.total());
   }
   report(state, one, all, equal);
 }
@@ -101,36 +142,43 @@ void BM_ModelSuite_MarineFemContours40Members_OneWorkerAgainstAllCores(benchmark
   SettingsCommon& settings = settingsCommon();
   settings.LRhoaDisplay = true;
   settings.IAbscissa = 1;
-  double one = 0.0;
-  double all = 0.0;
+  Phases one;
+  Phases all;
   bool equal = false;
-  double firstDrawing = 0.0;
-  double expose = 0.0;
   for (auto _ : state) {
     setUpSuite(survey, 5, 40, 0.01f, 10.0f);
-    const std::vector<float> single = computed(survey, 1, one);
+    const std::vector<float> single = computedOnOneThread(survey, one);
     setUpSuite(survey, 5, 40, 0.01f, 10.0f);
     const std::vector<float> every = computed(survey, 0, all);
     equal = sameBits(single, every);
-    state.SetIterationTime(one + all);
+    state.SetIterationTime(one.total() + all.total());
   }
-  // The section drawn into a window of 800 x 640 pixels: first with the grid made, then an expose.
+  // The section drawn into a window of 800 x 640 pixels: first with the grid made (colour fill, the
+  // window's first display type), then an expose of each display type (the best of twenty).
   openSectionWindow(800, 640);
   WindowChoose(0);
   SuiteState& suite = suiteState();
   suite.contour.dataLow = suite.ranges.dataLow[0];
   suite.contour.dataHigh = suite.ranges.dataHigh[0];
+  suite.contour.displayType = 4;
   ScaleSuiteFrames();
   SoundingRecord none;
+  SmoothTwin noTwin;
   auto start = std::chrono::steady_clock::now();
-  PlotSuite(none, none);
-  firstDrawing = seconds(start);
-  start = std::chrono::steady_clock::now();
-  PlotSuite(none, none);
-  expose = seconds(start);
+  PlotSuite(none, noTwin);
+  const double firstDrawing = seconds(start);
   report(state, one, all, equal);
   state.counters["first_drawing_ms"] = 1000.0 * firstDrawing;
-  state.counters["expose_ms"] = 1000.0 * expose;
+  for (int type = 1; type <= 5; ++type) {
+    suite.contour.displayType = type;
+    double best = 1e30;
+    for (int turn = 0; turn < 20; ++turn) {
+      start = std::chrono::steady_clock::now();
+      PlotSuite(none, noTwin);
+      best = std::min(best, seconds(start));
+    }
+    state.counters["expose_type" + std::to_string(type) + "_ms"] = 1000.0 * best;
+  }
   state.counters["grids_made"] = suite.contourGrid.computed;
 }
 BENCHMARK(BM_ModelSuite_MarineFemContours40Members_OneWorkerAgainstAllCores)

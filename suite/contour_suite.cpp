@@ -98,6 +98,19 @@ void makeGrid(SuiteState& suite, const std::array<float, 4>& extent, int members
   ++suite.contourGrid.computed;
 }
 
+// The colour numbers of the grid's cells over zmin..zmax, found again only when the grid or the
+// range changed (an expose draws from the kept ones).
+const std::vector<int>& cellColours(SuiteContourGrid& grid, float zmin, float zmax, bool reversed) {
+  const SuiteContourColoursKey key{grid.computed, zmin, zmax, reversed};
+  if (!(grid.coloursFor == key) || grid.colours.size() != grid.values.size()) {
+    grid.colours.resize(grid.values.size());
+    std::transform(grid.values.begin(), grid.values.end(), grid.colours.begin(),
+                   [&](float v) { return suiteCellColour(v, zmin, zmax, reversed); });
+    grid.coloursFor = key;
+  }
+  return grid.colours;
+}
+
 // Every set named " " (one blank), then given its style.
 void styleSets(bool lines) {
   for (int n = 1; n <= kSets; ++n) {
@@ -140,10 +153,7 @@ void ContourSuite(SuiteState& suite, PlotFrame& frame) {
     suite.contourGrid.madeFor = key;
   }
   const std::vector<float>& g = suite.contourGrid.values;
-  const bool reversed = stateCommon().LREDTOBLUE;
-  std::vector<int> colours(g.size());
-  std::transform(g.begin(), g.end(), colours.begin(),
-                 [&](float v) { return suiteCellColour(v, zmin, zmax, reversed); });
+  const std::vector<int>& colours = cellColours(suite.contourGrid, zmin, zmax, stateCommon().LREDTOBLUE);
 
   const float left = frame.XOrigin + DataToPaperX(extent[0], frame);
   const float bottom = frame.YOrigin + DataToPaperY(extent[2], frame);
@@ -195,6 +205,9 @@ void ContourSuite(SuiteState& suite, PlotFrame& frame) {
   scale.logarithmic = contour.useLogarithm;
   scale.dataType = suite.SuiteBase.DataType.view();
   scale.style = type;
+  // Along the top of the section: beside it, the bar and its labels would run into the model
+  // panel's axis labels.
+  scale.horizontal = true;
   SectionFrame(scale, kSuiteGridSize, frame);
 }
 

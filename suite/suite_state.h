@@ -105,10 +105,20 @@ struct SuiteContourGridKey {
   std::array<float, 4> extent{};  // x low, x high, y low, y high
   bool operator==(const SuiteContourGridKey&) const = default;
 };
+// The colour numbers of the kept grid's cells, kept with the fill range they were found for.
+struct SuiteContourColoursKey {
+  int grid = 0;  // SuiteContourGrid::computed when they were found; 0 none
+  float zmin = 0.0f;
+  float zmax = 0.0f;
+  bool reversed = false;
+  bool operator==(const SuiteContourColoursKey&) const = default;
+};
 struct SuiteContourGrid {
   std::vector<float> values;  // 400 x 400, column by column; logarithms with the logarithm switch
   SuiteContourGridKey madeFor;
   int computed = 0;           // how often it was computed (for tests and the bench)
+  std::vector<int> colours;   // the cells' colour numbers (suiteCellColour) over coloursFor's range
+  SuiteContourColoursKey coloursFor;
 };
 
 struct SuiteState {

@@ -309,12 +309,20 @@ void drawArc(Canvas& canvas, const PixelBox& box, Pixel start, Pixel end, const 
 
 void fillBox(Canvas& canvas, const PixelBox& box, const Brush& brush, RasterOp op, const PixelBox* clip) {
   if (brush.kind == BrushKind::None) return;
-  const QImage& image = imageCanvasOf(canvas).image();
+  // Pixel by pixel into the image, as Qt's painter fills a box of whole pixels, without the
+  // painter's set-up per box: the section plots send tens of thousands of small boxes.
+  QImage& image = imageCanvasOf(canvas).image();
   const PixelBox inside = ordered(box);
-  const PixelBox area{std::max(inside.left, -1), std::max(inside.top, -1), std::min(inside.right, image.width()),
-                      std::min(inside.bottom, image.height())};
-  if (area.left > area.right || area.top > area.bottom) return;
-  preparedPainter(canvas, Qt::NoPen, noBrush(), op, clip).fillRect(fillRectOf(area), qtBrush(brush));
+  const DrawableBox drawable = drawableBox(image, clip);
+  const std::int64_t left = std::max<std::int64_t>(inside.left, drawable.left);
+  const std::int64_t right = std::min<std::int64_t>(inside.right, drawable.right);
+  const std::int64_t top = std::max<std::int64_t>(inside.top, drawable.top);
+  const std::int64_t bottom = std::min<std::int64_t>(inside.bottom, drawable.bottom);
+  if (left > right || top > bottom) return;
+  for (std::int64_t row = top; row <= bottom; ++row) {
+    auto* pixels = reinterpret_cast<unsigned int*>(image.scanLine(static_cast<int>(row)));
+    for (std::int64_t x = left; x <= right; ++x) combinePixel(pixels[x], brushColourAt(brush, x, row), op);
+  }
 }
 
 void setPixel(Canvas& canvas, Pixel pixel, int rgb) {

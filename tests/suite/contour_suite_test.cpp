@@ -1,9 +1,11 @@
 // The contoured suite section: the colour numbers of grid values (rounding halves away from zero,
 // the reversed order, no value, a flat range), the lines and fills each display type draws,
-// the fill range written to the settings, the value grid kept between redraws, and the colours of
-// a drawn section running with the values while uncomputed cells stay white.
+// the fill range written to the settings, the value grid kept between redraws, the colours of a
+// drawn section running with the values while uncomputed cells stay white, and the colour bar
+// kept clear of the section and of the model panel's axis labels.
 
 #include "data/settings_common.h"
+#include "plots/model_plot.h"
 #include "suite/contour_suite.h"
 #include "toolkit/graphics/units.h"
 #include "util/penplot/frame_transforms.h"
@@ -86,6 +88,11 @@ class ContourSection : public testing_support::SuiteDrawing {
     const auto between = [](float v, float a, float b) { return v > std::min(a, b) + 1.0f && v < std::max(a, b) - 1.0f; };
     return between(x, low[0], high[0]) && between(y, low[1], high[1]);
   }
+  // Whether a device point lies inside the section's frame or within 3 pixels of it.
+  bool nearSection(float x, float y) const {
+    const auto near = [](float v, float a, float b) { return v > std::min(a, b) - 3.0f && v < std::max(a, b) + 3.0f; };
+    return near(x, low[0], high[0]) && near(y, low[1], high[1]);
+  }
   // The lines and polylines drawn inside the section: contour lines.
   int contourLines() const {
     int n = 0;
@@ -124,6 +131,55 @@ class ContourSection : public testing_support::SuiteDrawing {
     return found;
   }
 };
+
+// A box in device pixels; empty while low > high.
+struct DeviceBox {
+  float left = 1e30f;
+  float bottom = 1e30f;
+  float right = -1e30f;
+  float top = -1e30f;
+  bool empty() const { return left > right || bottom > top; }
+  void take(float x, float y) {
+    left = std::min(left, x);
+    right = std::max(right, x);
+    bottom = std::min(bottom, y);
+    top = std::max(top, y);
+  }
+  bool meets(const DeviceBox& other) const {
+    return !empty() && !other.empty() && left < other.right && other.left < right && bottom < other.top &&
+           other.bottom < top;
+  }
+};
+
+// What one device command covers: a text its characters' cells along its angle, a shape its
+// corners or vertices.
+void takeCommand(DeviceBox& box, const RecordedCommand& c) {
+  const DeviceParams& p = c.params;
+  switch (c.opcode) {
+    case kOpText: {
+      const float radians = c.textAngle * 3.14159265f / 180.0f;
+      const float along = static_cast<float>(std::max(p.ix[0], 1)) * c.textCellWidth;
+      const float ax = along * std::cos(radians);
+      const float ay = along * std::sin(radians);
+      const float ux = -c.textCellHeight * std::sin(radians);
+      const float uy = c.textCellHeight * std::cos(radians);
+      for (const auto& [dx, dy] : {std::pair{0.0f, 0.0f}, {ax, ay}, {ux, uy}, {ax + ux, ay + uy}}) {
+        box.take(p.x[0] + dx, p.y[0] + dy);
+      }
+      return;
+    }
+    case kOpLine:
+    case kOpRectangleSolid:
+      box.take(static_cast<float>(p.ix[0]), static_cast<float>(p.iy[0]));
+      box.take(static_cast<float>(p.ix[1]), static_cast<float>(p.iy[1]));
+      return;
+    case kOpPolyline:
+    case kOpPolygonSolid:
+      for (std::size_t k = 0; k < c.vertexX.size(); ++k) box.take(c.vertexX[k], c.vertexY[k]);
+      return;
+    default: return;
+  }
+}
 
 TEST_F(ContourSection, EachDisplayTypeDrawsItsLinesAndFillsAndTypeSixNothing) {
   SuiteState& suite = section();
@@ -220,6 +276,57 @@ TEST_F(ContourSection, ColoursRunWithTheValuesAndUncomputedCellsStayWhite) {
   const float limit = static_cast<float>(left) + (11.0f / 14.0f + 0.02f) * static_cast<float>(right - left);
   EXPECT_LT(static_cast<float>(partRight), limit) << "cells of uncomputed members stay white";
   EXPECT_GT(static_cast<float>(partRight), static_cast<float>(left) + 0.6f * static_cast<float>(right - left));
+}
+
+TEST_F(ContourSection, TheColourBarStaysClearOfTheSectionAndOfTheModelPanelsLabels) {
+  SuiteState& suite = section();
+  // What the model panel draws left of its frame: its left axis labels and title.
+  WindowChoose(window->number());
+  PlotPen(1.0f, 0.0f, kPenInitialise);
+  devices.clear();
+  PlotModel(suite.SuiteBase, suite.SuiteBaseTwin, suite.frames.model, true, false, false, false);
+  float modelLeft = 0.0f;
+  float unused = 0.0f;
+  YYUnitsToDevice(suite.frames.model[0].XOrigin, 0.0f, modelLeft, unused);
+  DeviceBox modelLabels;
+  for (const RecordedCommand& c : devices.screen.commands) {
+    DeviceBox one;
+    takeCommand(one, c);
+    if (one.empty() || one.right >= modelLeft - 1.0f) continue;
+    modelLabels.take(one.left, one.bottom);
+    modelLabels.take(one.right, one.top);
+  }
+  ASSERT_FALSE(modelLabels.empty()) << "the model panel annotates its left axis";
+  float pageRight = 0.0f;
+  float pageTop = 0.0f;
+  YYUnitsToDevice(10.0f, 8.0f, pageRight, pageTop);
+
+  for (const int type : {2, 3, 4, 5}) {
+    suite.contour.displayType = type;
+    contour(suite);
+    // Everything drawn clear of the section (the cells along its edges aside) is the colour bar:
+    // its cells, axis and labels.
+    DeviceBox bar;
+    int cellsOutside = 0;
+    for (const RecordedCommand& c : drawn) {
+      DeviceBox one;
+      takeCommand(one, c);
+      if (one.empty() || nearSection(0.5f * (one.left + one.right), 0.5f * (one.bottom + one.top))) continue;
+      bar.take(one.left, one.bottom);
+      bar.take(one.right, one.top);
+      cellsOutside += c.opcode == kOpRectangleSolid || c.opcode == kOpPolygonSolid ? 1 : 0;
+    }
+    ASSERT_GT(cellsOutside, 0) << "type " << type << " draws its colour bar";
+    EXPECT_FALSE(bar.meets(modelLabels)) << "type " << type << ": bar " << bar.left << ".." << bar.right
+                                         << ", model labels from " << modelLabels.left;
+    DeviceBox section;
+    section.take(low[0] + 2.0f, low[1] + 2.0f);
+    section.take(high[0] - 2.0f, high[1] - 2.0f);
+    EXPECT_FALSE(bar.meets(section)) << "type " << type;
+    EXPECT_GE(bar.left, 0.0f);
+    EXPECT_LE(bar.right, pageRight) << "type " << type;
+    EXPECT_LE(bar.top, pageTop) << "type " << type << ": the bar's title stays on the page";
+  }
 }
 
 }  // namespace
