@@ -14,8 +14,9 @@
 // instead of the record routines' buffered ones, and a profile ordered by the neighbour-exchange
 // passes that SortProfileByDistance replaced. System calls of the file layer are counted through
 // the platform's file seam and reported per sounding. Targets on the development machine: 10,000
-// soundings load in under 0.2 s and save in under 0.3 s; 100,000 added one by one in under 2 s;
-// the reversed 100,000-sounding profile loads within 10 % of the ordered one.
+// soundings load in under 0.2 s and save in under 0.3 s; 100,000 load in at most 0.5 s (warm) and
+// save in at most 0.5 s, each with a peak of at most 1.3 times the file; 100,000 added one by one
+// in under 2 s; the reversed 100,000-sounding profile loads within 10 % of the ordered one.
 
 #include <benchmark/benchmark.h>
 
@@ -509,6 +510,9 @@ BENCHMARK(BM_LoadDatabase)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5)
     ->UseRealTime();
+// The 2 GB database of a large airborne survey (840,000 soundings), warm: some 3.5 GB of memory
+// while it is made and saved, and again while it is loaded.
+BENCHMARK(BM_LoadDatabase)->Args({840000, 0})->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_LoadOverOpenDatabase)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_WriteDatabaseFile)->ArgsProduct({{10000}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ReadDatabaseFile)->ArgsProduct({{10000}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -106,9 +106,8 @@ class DatabaseFileReader {
       int status = 0;
       GrowDatabase(database_, 1, status);  // within the room: nothing is moved
       if (status != 0) return cannotAllocate();
-      SoundingRecord& sounding = database_.Soundings(i);
+      SoundingRecord& sounding = database_.Soundings(i);  // a new pair: nullified, no arrays
       SmoothTwin& twin = database_.Twins(i);
-      NullifySounding(sounding, twin);
       std::int64_t imageStart = 0;
       SkipBinary(file_, 0, imageStart);
       Name24 name;

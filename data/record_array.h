@@ -46,7 +46,7 @@ namespace record_array_detail {
 
 // The front of an array's block: 16 bytes, then (when kRecordsRoom is set) the room as a 64-bit
 // count and 8 spare bytes, then the elements. A block inside a batch (kInBatch) holds, instead of
-// its count, its distance from the batch's front in 16-byte steps; the batch's front counts the
+// its count, its distance from the batch's front in 4-byte steps; the batch's front counts the
 // arrays that refer to any of its blocks.
 struct Block {
   std::atomic<std::uint32_t> references;
@@ -62,6 +62,9 @@ inline constexpr std::uint32_t kCountBits = kPooled - 1;
 inline constexpr std::size_t kHugePageBlockBytes = std::size_t{4} << 20;
 inline constexpr std::size_t kFrontBytes = 16;
 inline constexpr std::size_t kFrontBytesWithRoom = 32;
+// The step of a batch block's distance from its batch's front (a block is on a 4-byte boundary at
+// least), so a batch spans at most kCountBits steps.
+inline constexpr std::size_t kBatchStepBytes = 4;
 
 inline std::byte* front(const Block* block) { return reinterpret_cast<std::byte*>(const_cast<Block*>(block)); }
 inline std::uint32_t flagsOf(const Block* block) { return block->references.load(std::memory_order_relaxed); }
@@ -70,7 +73,7 @@ inline std::uint32_t flagsOf(const Block* block) { return block->references.load
 inline Block* counter(Block* block) {
   const std::uint32_t word = flagsOf(block);
   if ((word & kInBatch) == 0) return block;
-  return reinterpret_cast<Block*>(front(block) - std::size_t{16} * (word & kCountBits));
+  return reinterpret_cast<Block*>(front(block) - kBatchStepBytes * (word & kCountBits));
 }
 
 inline void retain(Block* block) { counter(block)->references.fetch_add(1, std::memory_order_relaxed); }
@@ -337,7 +340,8 @@ class RecordArrayBatch {
       refused_ = true;
       return false;
     }
-    entries_[count_++] = {&array, extents, static_cast<std::size_t>(count) * sizeof(T), &placeInto<T>};
+    entries_[count_++] = {&array, extents, static_cast<std::size_t>(count) * sizeof(T),
+                          std::max(alignof(T), alignof(Block)), &placeInto<T>};
     return true;
   }
 
@@ -358,6 +362,7 @@ class RecordArrayBatch {
     void* array;
     std::array<std::int32_t, 3> extents;
     std::size_t bytes;
+    std::size_t alignment;  // of the block, which its elements share
     void (*place)(void* array, Block* block);
   };
   std::array<Entry, kMostArrays> entries_{};

@@ -5,9 +5,7 @@
 namespace orva {
 namespace {
 
-constexpr std::size_t kBatchStep = 16;  // blocks start on 16-byte boundaries
-
-std::size_t roundedUp(std::size_t bytes) { return (bytes + kBatchStep - 1) / kBatchStep * kBatchStep; }
+std::size_t roundedUp(std::size_t bytes, std::size_t step) { return (bytes + step - 1) / step * step; }
 
 }  // namespace
 
@@ -15,21 +13,31 @@ bool RecordArrayBatch::allocate() {
   using namespace record_array_detail;
   if (refused_) return false;
   if (count_ == 0) return true;
-  std::size_t total = kFrontBytes;
-  for (int i = 0; i < count_; ++i) total += kFrontBytes + roundedUp(entries_[static_cast<std::size_t>(i)].bytes);
-  if (total / kBatchStep > kCountBits) return false;  // a block's distance from the front must fit its word
-  const bool pooled = memory_ == Memory::kPooledWhenSmall && total <= platform::kMostPooledBytes;
-  void* memory = pooled ? platform::takePooledBlock(total) : std::malloc(total);
-  if (memory == nullptr) return false;
-  Block* batch = ::new (memory) Block{{static_cast<std::uint32_t>(count_) | (pooled ? kPooled : 0u)}, {}};
-  std::byte* at = front(batch) + kFrontBytes;
+  // Each array's block follows the one before it on the boundary its elements need (a front is 16
+  // bytes, so the elements share their front's alignment): a sounding's many short arrays are not
+  // padded to 16 bytes each.
+  std::array<std::size_t, kMostArrays> offsets{};
+  std::size_t end = kFrontBytes;
   for (int i = 0; i < count_; ++i) {
     const Entry& entry = entries_[static_cast<std::size_t>(i)];
-    const auto distance = static_cast<std::uint32_t>(static_cast<std::size_t>(at - front(batch)) / kBatchStep);
-    Block* block = ::new (at) Block{{kInBatch | distance}, entry.extents};
-    std::memset(at + kFrontBytes, 0, entry.bytes);
+    offsets[static_cast<std::size_t>(i)] = roundedUp(end, entry.alignment);
+    end = offsets[static_cast<std::size_t>(i)] + kFrontBytes + entry.bytes;
+  }
+  const std::size_t total = roundedUp(end, kFrontBytes);  // the pool hands out whole 16-byte steps
+  if (total / kBatchStepBytes > kCountBits) return false;  // a block's distance from the front must fit its word
+  const bool pooled = memory_ == Memory::kPooledWhenSmall && total <= platform::kMostPooledBytes;
+  // Heap memory comes zeroed (a large block as pages not yet touched: an array the file never fills
+  // costs no memory); a pooled block may hold what an earlier one left.
+  void* memory = pooled ? platform::takePooledBlock(total) : std::calloc(1, total);
+  if (memory == nullptr) return false;
+  if (pooled) std::memset(memory, 0, total);
+  Block* batch = ::new (memory) Block{{static_cast<std::uint32_t>(count_) | (pooled ? kPooled : 0u)}, {}};
+  for (int i = 0; i < count_; ++i) {
+    const Entry& entry = entries_[static_cast<std::size_t>(i)];
+    const std::size_t offset = offsets[static_cast<std::size_t>(i)];
+    const auto distance = static_cast<std::uint32_t>(offset / kBatchStepBytes);
+    Block* block = ::new (front(batch) + offset) Block{{kInBatch | distance}, entry.extents};
     entry.place(entry.array, block);
-    at += kFrontBytes + roundedUp(entry.bytes);
   }
   count_ = 0;
   return true;

@@ -49,12 +49,12 @@ class RecordSink {
       return;
     }
     const auto length = static_cast<std::int32_t>(4 * count);
-    shortfall_ = WriteRecordHeader(handle_, tag, kFirstVersion, 0, length);
-    if (failed() || length == 0) return;
-    if (static_cast<std::int64_t>(values.size()) >= count) {
-      shortfall_ = WriteBinaryBytes(handle_, values.first(static_cast<std::size_t>(count)), length);
+    if (length > 0 && static_cast<std::int64_t>(values.size()) >= count) {  // header and body held at once
+      shortfall_ = writeTaggedRecord(handle_, tag, kFirstVersion, 0, std::as_bytes(values.first(static_cast<std::size_t>(count))));
       return;
     }
+    shortfall_ = WriteRecordHeader(handle_, tag, kFirstVersion, 0, length);
+    if (failed() || length == 0) return;
     std::vector<T> padded(static_cast<std::size_t>(count), T{});
     std::copy(values.begin(), values.end(), padded.begin());
     shortfall_ = WriteBinaryBytes(handle_, std::span<const T>(padded), length);

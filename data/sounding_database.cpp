@@ -112,14 +112,18 @@ void setNewPairValues(SoundingRecord& sounding, SmoothTwin& twin) {
 }
 
 // Database position k becomes a new pair with its start values, no arrays and blank frames and
-// name, whatever an earlier, larger storage left there.
-void makeNewPair(SoundingDatabase& database, int k) {
-  database.SoundingNames(k) = Name24{};
-  database.Soundings(k) = SoundingRecord{};
-  database.Twins(k) = SmoothTwin{};
-  for (int f = 1; f <= 2; ++f) {
-    database.DataFrames(f, k) = PlotFrame{};
-    database.ModelFrames(f, k) = PlotFrame{};
+// name. A position the storage's resize has just made is all that already (its records are
+// value-initialised, its frames and name blank); one the storage held before, beyond the count,
+// is cleared of what it held.
+void makeNewPair(SoundingDatabase& database, int k, bool justMade) {
+  if (!justMade) {
+    database.SoundingNames(k) = Name24{};
+    database.Soundings(k) = SoundingRecord{};
+    database.Twins(k) = SmoothTwin{};
+    for (int f = 1; f <= 2; ++f) {
+      database.DataFrames(f, k) = PlotFrame{};
+      database.ModelFrames(f, k) = PlotFrame{};
+    }
   }
   setNewPairValues(database.Soundings(k), database.Twins(k));
 }
@@ -152,11 +156,14 @@ void GrowDatabase(SoundingDatabase& database, int n, int& status) {
     return;
   }
   const int total = old + n;
+  // Positions beyond what every array held are made by the resize.
+  const int held = std::min({database.SoundingNames.size(), database.Soundings.size(), database.Twins.size(),
+                             database.DataFrames.size() / 2, database.ModelFrames.size() / 2});
   if (!resizeSoundingStorage(database, old, total)) {
     status = kAllocationFailed;
     return;
   }
-  for (int i = old + 1; i <= total; ++i) makeNewPair(database, i);
+  for (int i = old + 1; i <= total; ++i) makeNewPair(database, i, i > held);
   database.NumSoundings = total;
 }
 

@@ -100,12 +100,20 @@ bool skippedAsNewer(TaggedRecordReader& reader, Outcome& outcome) {
 // skipped; a shorter body leaves the fields beyond it as they were.
 template <std::size_t Bytes, class Record, class Fields>
 bool readImage(TaggedRecordReader& reader, Record& record, Fields fields) {
-  // Only a shorter body needs the fields it does not reach in the image.
-  std::array<std::byte, Bytes> image{};
-  if (static_cast<std::size_t>(reader.unreadBodyBytes()) < Bytes) image = encodeImage<Bytes>(record, fields);
-  if (!reader.readBody(image)) return false;
-  decodeImage(image, record, fields);
-  return true;
+  if constexpr (kImageIsMemory<Record>) {
+    static_assert(sizeof(Record) == Bytes);
+    const Record before = record;
+    if (reader.readBody(std::as_writable_bytes(std::span(&record, 1)))) return true;
+    record = before;  // a failed read leaves the record as it was
+    return false;
+  } else {
+    // Only a shorter body needs the fields it does not reach in the image.
+    std::array<std::byte, Bytes> image{};
+    if (static_cast<std::size_t>(reader.unreadBodyBytes()) < Bytes) image = encodeImage<Bytes>(record, fields);
+    if (!reader.readBody(image)) return false;
+    decodeImage(image, record, fields);
+    return true;
+  }
 }
 
 // Reads the body into the array from its first element on, at most what the array holds.
@@ -338,84 +346,100 @@ Outcome readEquivalenceCurves(const ImageTarget& c) {
   return readInto(c.reader, s.ECURVE);
 }
 
+// A tag as the reader's tagWord() holds it, for the switch over the image's records.
+constexpr std::uint64_t tagWord(std::string_view tag) { return TaggedRecordReader::wordOf(tag); }
+
+// The arrays: each record is read into its array as far as the array reaches.
 Outcome readSoundingArray(const ImageTarget& c) {
   TaggedRecordReader& r = c.reader;
   SoundingRecord& s = c.s;
   SmoothTwin& t = c.t;
-  if (r.isTag(ovr::LOGDAT)) return readInto(r, s.LOGDAT);
-  if (r.isTag(ovr::NSET)) return readInto(r, s.NSET);
-  if (r.isTag(ovr::KCALC)) return readInto(r, s.KCALC);
-  if (r.isTag(ovr::AMPS)) return readInto(r, s.AMPS);
-  if (r.isTag(ovr::NTURNS)) return readInto(r, s.NTURNS);
-  if (r.isTag(ovr::RAMP)) return readInto(r, s.RAMP);
-  if (r.isTag(ovr::FREQ)) return readInto(r, s.FREQ);
-  if (r.isTag(ovr::AREA)) return readInto(r, s.AREA);
-  if (r.isTag(ovr::TSHIFT)) return readInto(r, s.TSHIFT);
-  if (r.isTag(ovr::VOLTS)) return readInto(r, s.VOLTS);
-  if (r.isTag(ovr::LMASK)) return readInto(r, s.LMASK);
-  if (r.isTag(ovr::UVOLTS)) return readInto(r, s.UVOLTS);
-  if (r.isTag(ovr::S_SVOLT)) return readInto(r, s.SVOLT);
-  if (r.isTag(ovr::S_M_PAR)) return readInto(r, s.PAR);
-  if (r.isTag(ovr::S_M_PARU)) return readInto(r, s.PARU);
-  if (r.isTag(ovr::S_M_PARD)) return readInto(r, s.PARD);
-  if (r.isTag(ovr::S_M_LMTP)) return readInto(r, s.LMTP);
-  if (r.isTag(ovr::S_M_LFIX)) return readInto(r, s.LFIX);
-  if (r.isTag(ovr::SM_SVOLT)) return readInto(r, t.SVOLT);
-  if (r.isTag(ovr::SM_M_PAR)) return readInto(r, t.PAR);
-  if (r.isTag(ovr::SM_M_PRU)) return readInto(r, t.PARU);
-  if (r.isTag(ovr::SM_M_PRD)) return readInto(r, t.PARD);
-  if (r.isTag(ovr::SM_M_LMT)) return readInto(r, t.LMTP);
-  if (r.isTag(ovr::SM_M_LFX)) return readInto(r, t.LFIX);
-  if (r.isTag(ovr::TIME)) {
-    const Outcome outcome = readInto(r, s.TIME);
-    if (outcome == Outcome::Read) takeFemGeometry(s, c.femGeometry);
-    return outcome;
+  switch (r.tagWord()) {
+    case tagWord(ovr::LOGDAT): return readInto(r, s.LOGDAT);
+    case tagWord(ovr::NSET): return readInto(r, s.NSET);
+    case tagWord(ovr::KCALC): return readInto(r, s.KCALC);
+    case tagWord(ovr::AMPS): return readInto(r, s.AMPS);
+    case tagWord(ovr::NTURNS): return readInto(r, s.NTURNS);
+    case tagWord(ovr::RAMP): return readInto(r, s.RAMP);
+    case tagWord(ovr::FREQ): return readInto(r, s.FREQ);
+    case tagWord(ovr::AREA): return readInto(r, s.AREA);
+    case tagWord(ovr::TSHIFT): return readInto(r, s.TSHIFT);
+    case tagWord(ovr::VOLTS): return readInto(r, s.VOLTS);
+    case tagWord(ovr::LMASK): return readInto(r, s.LMASK);
+    case tagWord(ovr::UVOLTS): return readInto(r, s.UVOLTS);
+    case tagWord(ovr::S_SVOLT): return readInto(r, s.SVOLT);
+    case tagWord(ovr::S_M_PAR): return readInto(r, s.PAR);
+    case tagWord(ovr::S_M_PARU): return readInto(r, s.PARU);
+    case tagWord(ovr::S_M_PARD): return readInto(r, s.PARD);
+    case tagWord(ovr::S_M_LMTP): return readInto(r, s.LMTP);
+    case tagWord(ovr::S_M_LFIX): return readInto(r, s.LFIX);
+    case tagWord(ovr::SM_SVOLT): return readInto(r, t.SVOLT);
+    case tagWord(ovr::SM_M_PAR): return readInto(r, t.PAR);
+    case tagWord(ovr::SM_M_PRU): return readInto(r, t.PARU);
+    case tagWord(ovr::SM_M_PRD): return readInto(r, t.PARD);
+    case tagWord(ovr::SM_M_LMT): return readInto(r, t.LMTP);
+    case tagWord(ovr::SM_M_LFX): return readInto(r, t.LFIX);
+    case tagWord(ovr::TIME): {
+      const Outcome outcome = readInto(r, s.TIME);
+      if (outcome == Outcome::Read) takeFemGeometry(s, c.femGeometry);
+      return outcome;
+    }
+    // The voltage and current records exist only in soundings of voltages and currents.
+    case tagWord(ovr::VOLTAGE):
+      if (isTrue(s.VoltCurrent)) return readFromColumn(c, 2);
+      break;
+    case tagWord(ovr::CURRENT):
+      if (isTrue(s.VoltCurrent)) return readFromColumn(c, 3);
+      break;
+    // The system responses are read up to their counts; the rest of a longer body is skipped.
+    case tagWord(ovr::TSYSTEM): return readInto(r, s.TSYSTEM);
+    case tagWord(ovr::SYSTEM): return readInto(r, s.SYSTEM);
+    case tagWord(ovr::TSYSTEMH): return readInto(r, s.TSYSTEMH);
+    case tagWord(ovr::SYSTEMH): return readInto(r, s.SYSTEMH);
+    case tagWord(ovr::SHIFTS): return readShifts(c);
+    case tagWord(ovr::S_RESOLV): return readOwnSized(c, s.RESOLV);
+    case tagWord(ovr::S_PARMIN): return readOwnSized(c, s.PARMIN);
+    case tagWord(ovr::S_PARMAX): return readOwnSized(c, s.PARMAX);
+    case tagWord(ovr::S_ERER): return readOwnSized(c, s.ERER);
+    case tagWord(ovr::S_ZNMIN): return readOwnSized(c, s.ZNMIN);
+    case tagWord(ovr::S_ZNMAX): return readOwnSized(c, s.ZNMAX);
+    case tagWord(ovr::ECORNER): return readOwnSized(c, s.ECORNER);
+    case tagWord(ovr::NCORNER): return readOwnSized(c, s.NCORNER);
+    case tagWord(ovr::SM_RESLV): return readOwnSized(c, t.RESOLV);
+    case tagWord(ovr::SM_PARMN): return readOwnSized(c, t.PARMIN);
+    case tagWord(ovr::SM_PARMX): return readOwnSized(c, t.PARMAX);
+    case tagWord(ovr::SM_ERER): return readOwnSized(c, t.ERER);
+    case tagWord(ovr::SM_ZNMIN): return readOwnSized(c, t.ZNMIN);
+    case tagWord(ovr::SM_ZNMAX): return readOwnSized(c, t.ZNMAX);
+    case tagWord(ovr::S_EQUIVA): return readEquivalence(c, s);
+    case tagWord(ovr::SM_EQUVA): return readEquivalence(c, t);
+    case tagWord(ovr::S_ECURVE): return readEquivalenceCurves(c);
+    default: break;
   }
-  // The voltage and current records exist only in soundings of voltages and currents.
-  if (isTrue(s.VoltCurrent) && r.isTag(ovr::VOLTAGE)) return readFromColumn(c, 2);
-  if (isTrue(s.VoltCurrent) && r.isTag(ovr::CURRENT)) return readFromColumn(c, 3);
-  // The system responses are read up to their counts; the rest of a longer body is skipped.
-  if (r.isTag(ovr::TSYSTEM)) return readInto(r, s.TSYSTEM);
-  if (r.isTag(ovr::SYSTEM)) return readInto(r, s.SYSTEM);
-  if (r.isTag(ovr::TSYSTEMH)) return readInto(r, s.TSYSTEMH);
-  if (r.isTag(ovr::SYSTEMH)) return readInto(r, s.SYSTEMH);
-  if (r.isTag(ovr::SHIFTS)) return readShifts(c);
-  if (r.isTag(ovr::S_RESOLV)) return readOwnSized(c, s.RESOLV);
-  if (r.isTag(ovr::S_PARMIN)) return readOwnSized(c, s.PARMIN);
-  if (r.isTag(ovr::S_PARMAX)) return readOwnSized(c, s.PARMAX);
-  if (r.isTag(ovr::S_ERER)) return readOwnSized(c, s.ERER);
-  if (r.isTag(ovr::S_ZNMIN)) return readOwnSized(c, s.ZNMIN);
-  if (r.isTag(ovr::S_ZNMAX)) return readOwnSized(c, s.ZNMAX);
-  if (r.isTag(ovr::ECORNER)) return readOwnSized(c, s.ECORNER);
-  if (r.isTag(ovr::NCORNER)) return readOwnSized(c, s.NCORNER);
-  if (r.isTag(ovr::SM_RESLV)) return readOwnSized(c, t.RESOLV);
-  if (r.isTag(ovr::SM_PARMN)) return readOwnSized(c, t.PARMIN);
-  if (r.isTag(ovr::SM_PARMX)) return readOwnSized(c, t.PARMAX);
-  if (r.isTag(ovr::SM_ERER)) return readOwnSized(c, t.ERER);
-  if (r.isTag(ovr::SM_ZNMIN)) return readOwnSized(c, t.ZNMIN);
-  if (r.isTag(ovr::SM_ZNMAX)) return readOwnSized(c, t.ZNMAX);
-  if (r.isTag(ovr::S_EQUIVA)) return readEquivalence(c, s);
-  if (r.isTag(ovr::SM_EQUVA)) return readEquivalence(c, t);
-  if (r.isTag(ovr::S_ECURVE)) return readEquivalenceCurves(c);
   return r.skipUnknownRecord() ? Outcome::Skipped : Outcome::Failed;
 }
 
+// One record of the image, by its tag (an image holds some forty: one switch, not a chain of tag
+// comparisons).
 Outcome readRecord(const ImageTarget& c) {
   TaggedRecordReader& r = c.reader;
-  if (r.isTag(ovr::DATAHEAD)) return readDataHead(c);
-  if (r.isTag(ovr::MODLHEAD)) return readModelHead(c);
-  if (r.isTag(ovr::SMOOMODL)) return readSmoothModelHead(c);
-  if (r.isTag(ovr::LAYRHEAD)) return readStatusHead(c, c.s);
-  if (r.isTag(ovr::SMOOHEAD)) return readStatusHead(c, c.t);
-  if (r.isTag(ovr::MODONDAT)) {
-    return readImage<kLogicalBytes>(r, c.modelOnData, kLogicalField) ? Outcome::Read : Outcome::Failed;
+  switch (r.tagWord()) {
+    case tagWord(ovr::DATAHEAD): return readDataHead(c);
+    case tagWord(ovr::MODLHEAD): return readModelHead(c);
+    case tagWord(ovr::SMOOMODL): return readSmoothModelHead(c);
+    case tagWord(ovr::LAYRHEAD): return readStatusHead(c, c.s);
+    case tagWord(ovr::SMOOHEAD): return readStatusHead(c, c.t);
+    case tagWord(ovr::MODONDAT):
+      return readImage<kLogicalBytes>(r, c.modelOnData, kLogicalField) ? Outcome::Read : Outcome::Failed;
+    case tagWord(ovr::INVRTPAR): return readInversionControls(c);
+    case tagWord(ovr::DATAAXES):
+    case tagWord(ovr::DATAAXS1): return readFrame(c, c.dataFrames[0]);
+    case tagWord(ovr::DATAAXS2): return readFrame(c, c.dataFrames[1]);
+    case tagWord(ovr::MODLAXES):
+    case tagWord(ovr::MODLAXS1): return readFrame(c, c.modelFrames[0]);
+    case tagWord(ovr::MODLAXS2): return readFrame(c, c.modelFrames[1]);
+    default: return readSoundingArray(c);
   }
-  if (r.isTag(ovr::INVRTPAR)) return readInversionControls(c);
-  if (r.isTag(ovr::DATAAXES) || r.isTag(ovr::DATAAXS1)) return readFrame(c, c.dataFrames[0]);
-  if (r.isTag(ovr::DATAAXS2)) return readFrame(c, c.dataFrames[1]);
-  if (r.isTag(ovr::MODLAXES) || r.isTag(ovr::MODLAXS1)) return readFrame(c, c.modelFrames[0]);
-  if (r.isTag(ovr::MODLAXS2)) return readFrame(c, c.modelFrames[1]);
-  return readSoundingArray(c);
 }
 
 // A shift or corner count beyond its two arrays, which come with their own records, becomes what

@@ -9,6 +9,7 @@
 #include "data/sounding_record.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
 
 namespace orva {
@@ -104,6 +105,28 @@ void inversionControlsFields(Image& image, Controls& c) {
   image.word(c.ImprovementRatio);
   image.word(c.TargetMisfit);
   image.word(c.MaxIterations);
+}
+
+// The records whose image is their own memory: every field of the list in declaration order, no
+// padding, the image as long as the record. A reader may take such a body straight into the record.
+template <class Record>
+inline constexpr bool kImageIsMemory = false;
+template <>
+inline constexpr bool kImageIsMemory<SoundingDataHead> = sizeof(SoundingDataHead) == kDataHeadBytes;
+template <>
+inline constexpr bool kImageIsMemory<ModelHead> = sizeof(ModelHead) == kModelHeadBytes;
+template <>
+inline constexpr bool kImageIsMemory<PlotFrame> = sizeof(PlotFrame) == kPlotFrameBytes;
+
+// The image a writer stores of a record: its bytes where the image is its memory, otherwise
+// encoded field by field.
+template <std::size_t Bytes, class Record, class Fields>
+std::array<std::byte, Bytes> storedImage(const Record& record, Fields fields) {
+  if constexpr (kImageIsMemory<Record>) {
+    return std::bit_cast<std::array<std::byte, Bytes>>(record);
+  } else {
+    return encodeImage<Bytes>(record, fields);
+  }
 }
 
 // The field lists as callable objects, for encodeImage and decodeImage.

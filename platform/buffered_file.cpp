@@ -97,7 +97,22 @@ void BufferedFile::fill() {
   readAheadError_ = readAt(handle_, position_, block_, blockBytes_);
 }
 
+bool BufferedFile::takeReadAhead(std::span<std::byte> buffer) {
+  if (holding_ != Holding::ReadAhead || position_ < blockStart_ ||
+      static_cast<std::size_t>(position_ - blockStart_) + buffer.size() > blockBytes_) {
+    return false;
+  }
+  if (!buffer.empty()) std::memcpy(buffer.data(), block_.data() + (position_ - blockStart_), buffer.size());
+  position_ += static_cast<std::int64_t>(buffer.size());
+  return true;
+}
+
 int BufferedFile::read(std::span<std::byte> buffer, std::int32_t& count) {
+  // A record reader's reads mostly lie within the block read ahead: taken at once.
+  if (takeReadAhead(buffer)) {
+    count = static_cast<std::int32_t>(buffer.size());
+    return 0;
+  }
   count = 0;
   if (const int error = flush(); error != 0) return error;
   std::size_t done = 0;
@@ -271,6 +286,11 @@ int flushFile(int handle, std::int32_t& stoppedTransfer) {
   const int error = file->flush();
   if (error != 0) stoppedTransfer = file->stoppedTransferBytes();
   return error;
+}
+
+bool takeReadAhead(int handle, std::span<std::byte> buffer) {
+  BufferedFile* file = bufferedFile(handle);
+  return file != nullptr && file->takeReadAhead(buffer);
 }
 
 bool holdFileWrites(int handle, std::span<const std::span<const std::byte>> pieces) {

@@ -32,6 +32,9 @@ class BufferedFile {
   BufferedFile(int handle, bool writable);
 
   int read(std::span<std::byte> buffer, std::int32_t& count);
+  // Takes the bytes as read does when the block read ahead holds them all from the position on:
+  // no system call, so nothing can fail; false, with nothing taken, otherwise.
+  bool takeReadAhead(std::span<std::byte> buffer);
   int write(std::span<const std::byte> data, std::int32_t& count);
   // Takes the pieces as that many writes when they all fit the buffer beside what it holds, so
   // that no system call is made and none can fail; false, with nothing written, otherwise.
@@ -78,6 +81,10 @@ int bufferOpenFile(int handle, bool writable);
 
 // The buffer of a handle opened by openBufferedFile, or nullptr.
 BufferedFile* bufferedFile(int handle);
+
+// The bytes from the read-ahead block of the handle's buffer (BufferedFile::takeReadAhead); false,
+// with nothing read, for a handle without a buffer or bytes its block does not hold.
+bool takeReadAhead(int handle, std::span<std::byte> buffer);
 
 // Sends what the handle's buffer holds; 0 for a handle without a buffer. After a failure,
 // stoppedTransfer receives the byte count of the caller's transfer in which the system stopped

@@ -18,15 +18,6 @@ constexpr std::string_view kNothingYet = "NOTHING ";  // last successful tag bef
 constexpr std::int32_t kCurrentVersion = 1;  // bodies the readers of this program understand
 constexpr int kReadErrorPositionWidth = 8;            // I8 of the read-error position
 
-// Current position and length of the file; false when either cannot be told.
-bool positionAndLength(std::int32_t handle, std::int64_t& position, std::int64_t& length) {
-  if (SkipBinary(handle, 0, position) != 0) return false;
-  length = 0;
-  IFileSeek(handle, length, kFromEnd);
-  if (length < 0) return false;
-  return SeekBinary(handle, position) == 0;
-}
-
 }  // namespace
 
 TaggedRecordReader::TaggedRecordReader(std::int32_t handle, ReadFailureMessage failureMessage)
@@ -42,13 +33,22 @@ bool TaggedRecordReader::readMagic(RecordTag& magic) {
 bool TaggedRecordReader::nextHeader() {
   if (failed_) return false;
   if (unread_ > 0 && !skipBody()) return false;  // a body the caller left: the next header follows it
-  if (ReadBinaryChars(handle_, tag_.span(), RecordTag::width) != 0) return readError();
-  std::memcpy(&tagWord_, tag_.data(), sizeof tagWord_);
-  // The three words in one transfer.
   std::array<std::int32_t, 3> words{};
-  if (ReadBinaryBytes(handle_, std::span<std::int32_t>(words), static_cast<std::int32_t>(sizeof words)) != 0) {
-    return readError();
+  // The whole header from a buffer that holds it already; otherwise the tag, then the three words
+  // in one transfer, whose failures are shown as they happen.
+  std::array<std::byte, kRecordHeaderBytes> header{};
+  static_assert(kRecordHeaderBytes == RecordTag::width + sizeof words);
+  if (IFileReadHeld(handle_, header)) {
+    std::memcpy(tag_.data(), header.data(), RecordTag::width);
+    std::memcpy(words.data(), header.data() + RecordTag::width, sizeof words);
+  } else {
+    if (ReadBinaryChars(handle_, tag_.span(), RecordTag::width) != 0) return readError();
+    if (ReadBinaryBytes(handle_, std::span<std::int32_t>(words), static_cast<std::int32_t>(sizeof words)) != 0) {
+      std::memcpy(&tagWord_, tag_.data(), sizeof tagWord_);
+      return readError();
+    }
   }
+  std::memcpy(&tagWord_, tag_.data(), sizeof tagWord_);
   version_ = words[0];
   index_ = words[1];
   length_ = words[2];
@@ -68,7 +68,10 @@ bool TaggedRecordReader::skipNewerVersion() {
 bool TaggedRecordReader::readBody(std::span<std::byte> destination) {
   if (failed_) return false;
   const auto n = static_cast<std::int32_t>(std::min<std::int64_t>(unread_, static_cast<std::int64_t>(destination.size())));
-  if (ReadBinaryBytes(handle_, destination, n) != 0) return readError();
+  if (!IFileReadHeld(handle_, destination.first(static_cast<std::size_t>(n))) &&
+      ReadBinaryBytes(handle_, destination, n) != 0) {
+    return readError();
+  }
   unread_ -= n;
   return skipBody();
 }
@@ -87,10 +90,22 @@ bool TaggedRecordReader::skipUnknownRecord() {
   return skipBody();
 }
 
+bool TaggedRecordReader::positionAndLength(std::int64_t& position, std::int64_t& length) const {
+  if (SkipBinary(handle_, 0, position) != 0) return false;
+  if (knownLength_ < 0) {
+    std::int64_t end = 0;
+    IFileSeek(handle_, end, kFromEnd);
+    if (end < 0 || SeekBinary(handle_, position) != 0) return false;
+    knownLength_ = end;
+  }
+  length = knownLength_;
+  return true;
+}
+
 std::int64_t TaggedRecordReader::bytesToEndOfFile() const {
   std::int64_t position = 0;
   std::int64_t length = 0;
-  if (!positionAndLength(handle_, position, length)) return 0;
+  if (!positionAndLength(position, length)) return 0;
   return std::max<std::int64_t>(length - position, 0);
 }
 
@@ -103,7 +118,7 @@ bool TaggedRecordReader::moveBy(std::int64_t distance) {
   if (distance == 0) return true;
   std::int64_t position = 0;
   std::int64_t length = 0;
-  if (!positionAndLength(handle_, position, length)) return false;
+  if (!positionAndLength(position, length)) return false;
   // A body that runs past the end of the file ends where the data end.
   if (position + distance > length) {
     SeekBinary(handle_, length);

@@ -32,6 +32,7 @@
 
 #include "util/record_file.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -66,6 +67,20 @@ class TaggedRecordReader {
   std::int32_t length() const { return length_; }  // body bytes, never negative after nextHeader
 
   static_assert(RecordTag::width == sizeof(std::uint64_t));
+  // An 8-character tag (a shorter one counts as blank-padded) as the word tagWord() holds for it,
+  // for a reader that switches over its format's tags.
+  static constexpr std::uint64_t wordOf(std::string_view tag) {
+    std::uint64_t word = 0;
+    for (std::size_t i = 0; i < RecordTag::width; ++i) {
+      const auto byte = static_cast<std::uint64_t>(static_cast<unsigned char>(i < tag.size() ? tag[i] : ' '));
+      const std::size_t place = std::endian::native == std::endian::little ? i : RecordTag::width - 1 - i;
+      word |= byte << (8 * place);
+    }
+    return word;
+  }
+  // The current header's tag as one word.
+  std::uint64_t tagWord() const { return tagWord_; }
+
   // The header's tag equals the given one (a shorter constant counts as blank-padded). Readers
   // test each header against dozens of tags: a full-width constant is compared in place.
   bool isTag(std::string_view tag) const {
@@ -120,6 +135,9 @@ class TaggedRecordReader {
   const std::string& failureText() const { return failureText_; }
 
  private:
+  // The current position and the file's length (asked once: the file does not change while it is
+  // read); false when either cannot be told.
+  bool positionAndLength(std::int64_t& position, std::int64_t& length) const;
   bool skip(std::int64_t distance);
   bool moveBy(std::int64_t distance);  // false, nothing shown, when the move fails or passes the end
   bool readError();
@@ -136,6 +154,7 @@ class TaggedRecordReader {
   ReadFailureMessage failureMessage_;
   std::string failureText_;
   bool failed_ = false;
+  mutable std::int64_t knownLength_ = -1;  // -1 until asked
 };
 
 }  // namespace orva

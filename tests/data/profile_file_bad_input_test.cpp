@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -256,6 +257,30 @@ TEST_F(BadDatabaseFileTest, ASoundingCountTheFileDoesNotFillCostsNoMemory) {
   EXPECT_LE(database_.Soundings.size(), 6) << "no pair is made before its sounding is read";
   // The pairs of the whole count would take some 200 MB; the file itself is read through a small
   // buffer (the test's own copies of the bytes are made before the peak starts).
+  EXPECT_LT(peak, 32e6);
+  expectConsistent(database_);
+}
+
+// A sounding head whose point count the rest of the file could hold but does not fill (a padding
+// record after the end makes room): its arrays are made, but only what the file fills of them is
+// ever touched, so the count it claims costs no memory.
+TEST_F(BadDatabaseFileTest, APointCountTheFileDoesNotFillCostsNoMemory) {
+  constexpr std::int32_t kClaimed = 2000000;  // its arrays would take some 50 MB
+  std::string bytes = fullFileBytes();
+  const std::size_t body = positionOf(bytes, "DATAHEAD", 2) + kBody;  // the first sounding's head
+  putInt(bytes, body + offsetof(SoundingDataHead, NumPoints), kClaimed);
+  // Room for the count of every array it sizes (up to eight columns).
+  bytes += std::string(static_cast<std::size_t>(kClaimed) * 8, '\0');
+  std::ofstream("/proc/self/clear_refs") << "5";
+  const double before = residentPeakBytes();
+  bool cancel = true;
+  const auto texts = loadBytes(bytes, cancel);
+  const double peak = residentPeakBytes() - before;
+  EXPECT_FALSE(cancel);
+  EXPECT_TRUE(texts.empty()) << texts.front();
+  ASSERT_GE(database_.NumSoundings, 1);
+  EXPECT_EQ(database_.Soundings(1).NumPoints, kClaimed);
+  EXPECT_EQ(database_.Soundings(1).VOLTS.extent(1), kClaimed);
   EXPECT_LT(peak, 32e6);
   expectConsistent(database_);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <memory>
@@ -156,6 +157,43 @@ TEST(RecordArray, ArraysMadeInOneBatchBehaveAsArraysOfTheirOwn) {
   ASSERT_TRUE(image.resize(2, 3));
   EXPECT_EQ(image(2, 2), 2.0f) << "resizing moves the array into storage of its own";
   EXPECT_EQ(image(1, 3), 0.0f);
+}
+
+// A sounding's header sizes a dozen one-element arrays beside its point arrays: in a batch each
+// takes its 16-byte front and its elements, no padding (a database holds millions of them), and a
+// double still lies on its own boundary. Released in any order, the batch goes back once.
+TEST(RecordArray, ABatchPacksSmallArraysTightlyAndEachKeepsItsValues) {
+  RecordArray<float> points;
+  std::array<RecordArray<std::int32_t>, 10> sweeps;
+  RecordArray<double> wide;
+  RecordArrayBatch batch;
+  ASSERT_TRUE(batch.add(points, 3, 10));
+  for (auto& sweep : sweeps) ASSERT_TRUE(batch.add(sweep, 1));
+  ASSERT_TRUE(batch.add(wide, 3));
+  ASSERT_TRUE(batch.allocate());
+  const auto at = [](const auto& array) { return reinterpret_cast<std::uintptr_t>(array.values().data()); };
+  EXPECT_EQ(at(sweeps[0]) - at(points), 30 * sizeof(float) + 16);
+  for (std::size_t i = 1; i < sweeps.size(); ++i) EXPECT_EQ(at(sweeps[i]) - at(sweeps[i - 1]), sizeof(std::int32_t) + 16);
+  EXPECT_EQ(at(wide) % alignof(double), 0u);
+  EXPECT_LE(at(wide) - at(sweeps.back()), sizeof(std::int32_t) + 16 + alignof(double));
+
+  points(3, 10) = 1.5f;
+  for (std::size_t i = 0; i < sweeps.size(); ++i) sweeps[i](1) = static_cast<std::int32_t>(i + 1);
+  wide(3) = 2.25;
+  EXPECT_EQ(points(3, 10), 1.5f);
+  EXPECT_EQ(points(1, 1), 0.0f);
+  for (std::size_t i = 0; i < sweeps.size(); ++i) EXPECT_EQ(sweeps[i](1), static_cast<std::int32_t>(i + 1));
+  EXPECT_EQ(wide(3), 2.25);
+  EXPECT_EQ(wide(1), 0.0);
+
+  RecordArray<double> kept;
+  kept.shareFrom(wide);
+  for (std::size_t i = 0; i < sweeps.size(); i += 2) sweeps[i].release();
+  points.release();
+  wide.release();
+  for (std::size_t i = 1; i < sweeps.size(); i += 2) sweeps[i].release();
+  ASSERT_TRUE(kept.isAllocated()) << "the batch lives while any of its arrays does";
+  EXPECT_EQ(kept(3), 2.25);
 }
 
 TEST(RecordArray, ABatchWithARefusedArrayAllocatesNothing) {

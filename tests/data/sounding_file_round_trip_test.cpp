@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstring>
 #include <vector>
 
 namespace orva {
@@ -87,6 +89,27 @@ TEST_P(SoundingRoundTrip, ReadsBackAnEqualPairWhoseTwinSharesTheData) {
   expectSameImage(written, read);
   EXPECT_TRUE(read.twin.VOLTS.sharesStorageWith(read.sounding.VOLTS) || read.sounding.NumPoints == 0);
   EXPECT_EQ(static_cast<const SoundingDataHead&>(read.twin).NumPoints, read.sounding.NumPoints);
+}
+
+// The records the reader takes straight into memory: their image, field by field, is their own
+// bytes, so that a field moved in the record (or in its field list) cannot shift what is read.
+template <std::size_t Bytes, class Record, class Fields>
+void expectImageIsMemory(Fields fields) {
+  static_assert(kImageIsMemory<Record>);
+  std::array<std::byte, Bytes> bytes{};
+  for (std::size_t i = 0; i < Bytes; ++i) bytes[i] = static_cast<std::byte>(i * 7 + 1);  // no two words alike
+  Record record{};
+  std::memcpy(&record, bytes.data(), Bytes);
+  EXPECT_EQ(imageOf<Bytes>(record, fields), bytes);
+  Record decoded{};
+  decodeImage(bytes, decoded, fields);
+  EXPECT_EQ(std::memcmp(&decoded, bytes.data(), Bytes), 0);
+}
+
+TEST(SoundingImages, RecordsReadStraightIntoMemoryAreLaidOutAsTheirImages) {
+  expectImageIsMemory<kDataHeadBytes, SoundingDataHead>(kDataHeadFields);
+  expectImageIsMemory<kModelHeadBytes, ModelHead>(kModelHeadFields);
+  expectImageIsMemory<kPlotFrameBytes, PlotFrame>(kPlotFrameFields);
 }
 
 INSTANTIATE_TEST_SUITE_P(SoundingFile, SoundingRoundTrip, ::testing::ValuesIn(testing_support::kAllFixtures),

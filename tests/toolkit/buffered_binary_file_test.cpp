@@ -231,5 +231,47 @@ TEST_F(BufferedWrites, AreRefusedAtOnceOnAHandleOpenedForReading) {
   EXPECT_EQ(bufferedContentOf(folder_ / "in"), "existing");
 }
 
+// Held reads (the record readers' small transfers) take bytes only where the block read ahead holds
+// them whole, exactly as a read would; anywhere else they take nothing and move nothing, so the
+// ordinary read that follows meets, and reports, whatever that read meets.
+TEST_F(BufferedWrites, HeldReadsTakeOnlyWhatTheBlockReadAheadHoldsWhole) {
+  std::string content(300'000, '\0');
+  for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>(i * 31 % 251);
+  std::ofstream(folder_ / "in", std::ios::binary) << content;
+  const auto byteAt = [&content](std::int64_t at) { return static_cast<std::byte>(content[static_cast<std::size_t>(at)]); };
+  std::int32_t plain = kNoFile;
+  IFileOpen(folder_ / "in", kFileRead, plain);
+  IFileOpenBuffered(folder_ / "in", kFileReadWrite, handle_);
+  std::vector<std::byte> bytes(20);
+  EXPECT_FALSE(IFileReadHeld(plain, bytes)) << "an unbuffered handle holds nothing";
+  EXPECT_FALSE(IFileReadHeld(handle_, bytes)) << "nothing read ahead yet";
+  EXPECT_EQ(position(), 0);
+
+  std::int32_t count = 0;
+  IFileRead(handle_, bytes, 10, count);
+  ASSERT_EQ(count, 10);
+  ASSERT_TRUE(IFileReadHeld(handle_, bytes));
+  EXPECT_EQ(bytes.front(), byteAt(10));
+  EXPECT_EQ(bytes.back(), byteAt(29));
+  EXPECT_EQ(position(), 30);
+
+  std::int64_t nearEnd = 128 * 1024 - 8;  // the block's last 8 bytes
+  IFileSeek(handle_, nearEnd, kFromStart);
+  bytes.assign(20, std::byte{0xEE});
+  EXPECT_FALSE(IFileReadHeld(handle_, bytes)) << "the bytes run past the block";
+  EXPECT_EQ(bytes.front(), std::byte{0xEE});
+  EXPECT_EQ(position(), nearEnd);
+  IFileRead(handle_, bytes, 20, count);
+  EXPECT_EQ(count, 20);
+  EXPECT_EQ(bytes.back(), byteAt(nearEnd + 19));
+
+  const std::vector<std::byte> written(4, std::byte{1});
+  IFileWrite(handle_, written, 4, count);
+  EXPECT_FALSE(IFileReadHeld(handle_, bytes)) << "written bytes are held: no read ahead";
+  EXPECT_EQ(toolkitErrors().lastErrorCode, 0);
+  IFileClose(plain);
+  IFileClose(handle_);
+}
+
 }  // namespace
 }  // namespace orva

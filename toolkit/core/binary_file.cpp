@@ -154,6 +154,8 @@ void IFileRead(std::int32_t handle, std::span<std::byte> buffer, std::int32_t nb
   finishTransfer(error, nread, "IFileRead");
 }
 
+bool IFileReadHeld(std::int32_t handle, std::span<std::byte> buffer) { return platform::takeReadAhead(handle, buffer); }
+
 void IFileReadChar(std::int32_t handle, std::span<char> text, std::int32_t nchars, std::int32_t& nread) {
   const std::int32_t count = usableBytes(nchars, text.size());
   const int error = YYFileRead(handle, std::as_writable_bytes(text.first(static_cast<std::size_t>(count))), nread);

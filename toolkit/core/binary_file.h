@@ -50,6 +50,11 @@ void IFileFlush(std::int32_t handle, std::int32_t& nbytes, std::int32_t& nwritte
 void IFileRead(std::int32_t handle, std::span<std::byte> buffer, std::int32_t nbytes, std::int32_t& nread,
                std::int32_t elementSize = 0);
 void IFileReadChar(std::int32_t handle, std::span<char> text, std::int32_t nchars, std::int32_t& nread);
+// Reads the whole buffer when a buffered handle holds all its bytes read ahead already: as
+// IFileRead would, but without a system call, so nothing can fail or be reported. False, with
+// nothing read, otherwise (the caller then reads through IFileRead). Record readers take their
+// many small transfers this way.
+bool IFileReadHeld(std::int32_t handle, std::span<std::byte> buffer);
 
 // Writes nbytes bytes (never more than the buffer holds); with an element size s > 0 each group
 // of s bytes is written reversed (the caller's buffer is not changed).
