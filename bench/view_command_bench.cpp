@@ -10,7 +10,8 @@
 // The map and profile windows are 1000 x 700 pixels, as in the map and profile window benches.
 // Counters: command_ms and bare_redraw_ms per turn, over_bare_redraw their ratio (target: at most
 // 1.1, one redraw per command) and within_16ms (1 when the command turn took under 16 ms); the
-// display-mode row adds data_ranges_ms, the data ranges that every data-pane mode sets afresh.
+// display-mode row adds data_ranges_ms, ProfileDataRanges of the profile as the turns left it (nothing
+// changed since: the widening is remembered, only its frames are laid out afresh).
 // Beside them, empty_turn: the turn of a menu item without a body on the same map, the loop's own
 // share of every turn (the message handled, the window's image shown).
 
@@ -163,7 +164,7 @@ void ProfileDisplayMode(benchmark::State& state) {
         DrawProfileWindow(profile, 0);
       });
   state.counters["stations"] = profile.SoundingCount;
-  // The data ranges each data-pane mode sets afresh: the plotted values of every gate of every station.
+  // The data ranges each data-pane mode sets again, with nothing changed since the last turn.
   state.counters["data_ranges_ms"] = millisecondsOf([&] { ProfileDataRanges(profile); });
 }
 

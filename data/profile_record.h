@@ -82,6 +82,15 @@ static_assert(offsetof(ProfileHead, SoundingCount) == 60 && offsetof(ProfileHead
               offsetof(ProfileHead, LabelDataCurves) == 348,
               "stored byte positions of the head");
 
+// The last widening of a profile's data ranges by its working copies (plots/profile/profile_range_memo.h):
+// the digest of what it read and the ranges it left. Never stored.
+struct ProfileRangeMemo {
+  bool filled = false;
+  std::uint64_t key = 0;
+  std::array<float, kProfileRangeSlots> DataMin{}, DataMax{}, AbscissaMin{}, AbscissaMax{};
+  bool lateTimeAfter = false;  // the land TEM time switch as the widening left it
+};
+
 struct ProfileRecord : ProfileHead {
   bool Saved = false;       // the database holds every change of the open profile
   bool AllHaveIP = false;   // every sounding is a DC sounding with an IP model (or none at all)
@@ -113,6 +122,8 @@ struct ProfileRecord : ProfileHead {
   RecordList<SmoothTwin> TwinCopies;          // (n)
   RecordArray<PlotFrame> DataFrameCopies;      // (2, n)
   RecordArray<PlotFrame> ModelFrameCopies;     // (2, n)
+
+  ProfileRangeMemo DataRangeMemo;
 };
 
 // The positions that can be used: `SoundingCount`, but never more than each of the seven

@@ -6,6 +6,7 @@
 #include "data/state_common.h"
 #include "plots/profile/profile_data_pane.h"
 #include "plots/profile/profile_model_pane.h"
+#include "plots/profile/profile_range_memo.h"
 #include "plots/profile/profile_ranges.h"
 #include "toolkit/graphics/clearing.h"
 #include "toolkit/graphics/text_fonts.h"
@@ -94,10 +95,7 @@ void MarkProfileSounding(const ProfileRecord& profile, int position) {
 
 void ProfileDataRanges(ProfileRecord& profile) {
   const bool logarithmic = profileDataAxisLogarithmic(profile);
-  for (int i = 1; i <= copyCount(profile); ++i) {
-    int status = 0;
-    widenProfileRanges(profile, i, logarithmic, status);
-  }
+  widenProfileDataRanges(profile, logarithmic);
   ProfilePlotRanges(profile, logarithmic);
 }
 

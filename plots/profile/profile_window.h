@@ -21,8 +21,9 @@ void DrawProfileWindow(ProfileRecord& profile, int position);
 // across every panel shown at the station's distance. Nothing outside 1..n.
 void MarkProfileSounding(const ProfileRecord& profile, int position);
 
-// Widens the profile's data and abscissa ranges by every working copy and lays out its frames
-// afresh (ProfilePlotRanges, which gathers the model ranges anew).
+// Widens the profile's data and abscissa ranges by every working copy (not again while the copies,
+// switches and ranges stay as the last widening left them: widenProfileDataRanges) and lays out its
+// frames afresh (ProfilePlotRanges, which gathers the model ranges anew).
 void ProfileDataRanges(ProfileRecord& profile);
 
 }  // namespace orva

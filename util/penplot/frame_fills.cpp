@@ -17,7 +17,6 @@
 namespace orva {
 namespace {
 
-constexpr int kSolidFill = 4;
 constexpr float kHighInset = 0.01f;  // in inside the high bound
 constexpr float kLowSlack = 0.001f;  // a point nearer the low bound than this ...
 constexpr float kLowInset = 0.01f;   // ... goes this far inside it
@@ -41,7 +40,7 @@ void FillFrameBox(float& x1, float& y1, float& x2, float& y2, float& width, int 
   if (!clampEdges(x1, x2, frame.ClipLowX, frame.ClipHighX)) return;
   if (!clampEdges(y1, y2, frame.ClipLowY, frame.ClipHighY)) return;
   width = x2 - x1;
-  IGrHatchStyle(kSolidFill, 1, 1);
+  IGrHatchStyle(kPenSolidFillStyle, 1, 1);
   FillBox(x1, y1, x2, y2, width, colour);
 }
 
@@ -57,7 +56,7 @@ void FillDataPolygon(std::span<const float> x, std::span<const float> y, int n, 
   }
   IGrDrawMode("N");
   IGrColourN(colour);
-  IGrHatchStyle(kSolidFill, 1, 1);
+  IGrHatchStyle(kPenSolidFillStyle, 1, 1);
   IGrPolygonSimple(px, py, count);
 }
 

@@ -15,7 +15,6 @@
 namespace orva {
 namespace {
 
-constexpr int kSolidFill = 4;
 constexpr int kParallelToX = 2;  // IGrTrapezium: two sides parallel to the x axis
 
 struct DevicePoint {
@@ -36,7 +35,7 @@ void FillBox(float x1, float y1, float x2, float y2, float width, int colour) {
   DevicePoint a;
   DevicePoint b;
   if (!toDevice(x1, y1, a) || !toDevice(x2, y2, b)) return;
-  IGrHatchStyle(kSolidFill, 1, 1);
+  IGrHatchStyle(kPenSolidFillStyle, 1, 1);
   IGrTrapezium(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), std::fabs(width),
                kParallelToX);
 }

@@ -7,6 +7,8 @@
 
 namespace orva {
 
+inline constexpr int kPenSolidFillStyle = 4;  // IGrHatchStyle: solid
+
 // The box with corners (x1, y1) and (x2, y2), in either order, filled solid (fill style 4) as a
 // direction-2 trapezium of width |width|: a box when width is its x extent, as callers pass.
 void FillBox(float x1, float y1, float x2, float y2, float width, int colour);

@@ -9,6 +9,8 @@
 #include "data/state_common.h"
 #include "data/units.h"
 #include "plots/profile/profile_pointer.h"
+#include "plots/profile/profile_range_memo.h"
+#include "plots/profile/profile_ranges.h"
 #include "plots/profile/profile_window.h"
 #include "tests/plots/profile/profile_fixture.h"
 #include "tests/plots/plot_trace.h"
@@ -26,7 +28,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -301,6 +306,80 @@ TEST_F(ProfileWindow, TheDataRangesAreWidenedNotResetAndTheFramesLaidOutAfresh) 
   EXPECT_GT(lowest, 1e-12f);
   EXPECT_FLOAT_EQ(p.ProfileDataFrame[0].YOrigin, 1.25f) << "the data pane alone starts at the lower pane's origin";
   EXPECT_FALSE(p.Saved) << "a new layout is a change of the profile";
+}
+
+// The ranges are widened once for as long as nothing they are read from changes; every edit after
+// that is seen.
+TEST_F(ProfileWindow, TheDataRangesFollowEveryEditMadeAfterTheyWereGathered) {
+  ProfileRecord& p = metzabok("PROF", "SECS");
+  ProfileDataRanges(p);
+  const auto g = static_cast<std::size_t>(p.SoundingFamily(1) - 1);
+  const float highest = p.DataMax[g];
+  const float widest = p.AbscissaMax[g];
+  const PlotFrame laidOut = p.ProfileDataFrame[0];
+  ProfileDataRanges(p);
+  EXPECT_EQ(p.DataMax[g], highest) << "nothing changed";
+  EXPECT_EQ(std::memcmp(&p.ProfileDataFrame[0], &laidOut, sizeof laidOut), 0);
+
+  using Ranges = std::array<std::array<float, kProfileRangeSlots>, 4>;
+  const auto rangesOf = [&p] { return Ranges{p.DataMin, p.DataMax, p.AbscissaMin, p.AbscissaMax}; };
+  // What one widening by every copy makes of the ranges as they are, without the memo.
+  const auto widenedDirectly = [&p, &rangesOf] {
+    const ProfileHead kept = p;
+    const bool logarithmic = profileDataAxisLogarithmic(p);
+    for (int i = 1; i <= copyCount(p); ++i) {
+      int status = 0;
+      widenProfileRanges(p, i, logarithmic, status);
+    }
+    const Ranges widened = rangesOf();
+    static_cast<ProfileHead&>(p) = kept;
+    return widened;
+  };
+  SoundingRecord& s = p.SoundingCopies(2);
+  const Ranges before = rangesOf();
+  s.VOLTS(3, 1) *= 1e-9f;
+  Ranges expected = widenedDirectly();
+  ASSERT_NE(expected, before) << "the edit widens the ranges";
+  ProfileDataRanges(p);
+  EXPECT_EQ(rangesOf(), expected) << "a data value edited";
+  s.TIME(s.NumPoints, 1) = 10.0f * widest;
+  ProfileDataRanges(p);
+  EXPECT_FLOAT_EQ(p.AbscissaMax[g], 10.0f * widest) << "an abscissa edited";
+  resetProfileRanges(p);
+  expected = widenedDirectly();
+  ProfileDataRanges(p);
+  EXPECT_EQ(rangesOf(), expected) << "ranges reset since are gathered again";
+  EXPECT_LT(p.DataMin[g], p.DataMax[g]);
+
+  // What else the shown values are read from changes the digest the widening is remembered by.
+  const bool logarithmic = profileDataAxisLogarithmic(p);
+  const std::uint64_t gathered = profileDataRangeKey(p, logarithmic);
+  ASSERT_TRUE(s.SVOLT.isAllocated());
+  EXPECT_NE(profileDataRangeKey(p, !logarithmic), gathered);
+  StateCommon& state = stateCommon();
+  SoundingRecord& last = p.SoundingCopies(p.SoundingCount);
+  // Each edit made (true) and undone (false), back to the value kept when the edit was listed.
+  const auto toggle = [](auto& value, auto changed) {
+    return [&value, kept = value, changed](bool on) { value = on ? changed : kept; };
+  };
+  const struct {
+    const char* edit;
+    std::function<void(bool)> make;
+  } edits[] = {
+      {"a mask", toggle(s.LMASK(2, 1), toLogical(!isTrue(s.LMASK(2, 1))))},
+      {"the response", toggle(s.ResponseValid, toLogical(!isTrue(s.ResponseValid)))},
+      {"a synthetic value", toggle(s.SVOLT(1, 1), s.SVOLT(1, 1) + 1.0f)},
+      {"the raw-data switch", toggle(state.RawDataPlot, !state.RawDataPlot)},
+      {"the early-time switch", toggle(state.LEarlyRhoa, !state.LEarlyRhoa)},
+      {"a family", toggle(p.SoundingFamily(p.SoundingCount), p.SoundingFamily(p.SoundingCount) + 1)},
+      {"the last copy's position", toggle(last.Easting, last.Easting + 100.0f)},
+  };
+  for (const auto& e : edits) {
+    e.make(true);
+    EXPECT_NE(profileDataRangeKey(p, logarithmic), gathered) << e.edit;
+    e.make(false);
+    EXPECT_EQ(profileDataRangeKey(p, logarithmic), gathered) << e.edit;
+  }
 }
 
 TEST(ProfileHasIP, OnlyDcSoundingsWithASecondPropertyMakeAnIpProfile) {
