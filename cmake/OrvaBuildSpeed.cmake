@@ -1,5 +1,6 @@
-# What a build costs: debug information only as much as asked for, unity builds, and lld as the
-# linker. Included by the top CMakeLists.txt and by fuzz/CMakeLists.txt before their targets.
+# What a build costs: debug information only as much as asked for, unity builds, lld as the
+# linker and the programs' debug information compressed. Included by the top CMakeLists.txt and by
+# fuzz/CMakeLists.txt before their targets.
 #
 # ORVA_DEBUG_INFO: none (-g0), lines (-g1: line numbers for sanitizer and crash stack traces, the
 # default) or full (-g: variables and types for a debugger). It overrides the -g of the build type.
@@ -36,4 +37,12 @@ include(CheckLinkerFlag)
 check_linker_flag(CXX -fuse-ld=lld ORVA_HAVE_LLD)
 if(ORVA_HAVE_LLD)
   add_link_options(-fuse-ld=lld)
+endif()
+
+# The programs' debug information compressed (zlib) as they are linked: it is most of each test and
+# benchmark program, and each holds its own copy of the libraries' line tables. Debuggers and the
+# sanitizers' symbolizer read it as it is; a link costs a fraction of a second more.
+check_linker_flag(CXX -Wl,--compress-debug-sections=zlib ORVA_HAVE_COMPRESSED_DEBUG_LINK)
+if(ORVA_HAVE_COMPRESSED_DEBUG_LINK AND NOT ORVA_DEBUG_INFO STREQUAL "none")
+  add_link_options(-Wl,--compress-debug-sections=zlib)
 endif()
