@@ -5,6 +5,7 @@
 // kept clear of the section and of the model panel's axis labels.
 
 #include "data/settings_common.h"
+#include "data/state_common.h"
 #include "plots/model_plot.h"
 #include "suite/contour_suite.h"
 #include "toolkit/graphics/units.h"
@@ -231,6 +232,37 @@ TEST_F(ContourSection, TheGridIsMadeAgainOnlyWhenTheSuiteOrTheLogarithmChanges) 
   ++suite.generation;
   contour(suite);
   EXPECT_EQ(suite.contourGrid.computed, 3);
+}
+
+TEST_F(ContourSection, AnExposeAfterTheFillRangeChangedPaintsTheNewRangesColours) {
+  SuiteState& suite = section();
+  suite.contour.displayType = 4;
+  suite.contour.useLogarithm = false;
+  const auto paintedColours = [this] {
+    std::vector<int> colours;
+    for (const RecordedCommand& c : cells()) colours.push_back(c.curIndex);
+    return colours;
+  };
+  contour(suite);
+  const std::vector<int> dataRange = paintedColours();
+  ASSERT_FALSE(dataRange.empty());
+  // The whole data range squeezed into the lowest tenth of the fill range: far fewer colours.
+  suite.contour.rangeMode = 2;
+  suite.contour.contourLow = suite.ranges.dataLow[0];
+  suite.contour.contourHigh = suite.ranges.dataLow[0] + 10.0f * (suite.ranges.dataHigh[0] - suite.ranges.dataLow[0]);
+  contour(suite);
+  const std::vector<int> wide = paintedColours();
+  EXPECT_LT(*std::max_element(wide.begin(), wide.end()), 50);
+  EXPECT_GT(*std::max_element(dataRange.begin(), dataRange.end()), 200);
+  stateCommon().LREDTOBLUE = !stateCommon().LREDTOBLUE;
+  contour(suite);
+  const std::vector<int> reversed = paintedColours();
+  EXPECT_GT(*std::min_element(reversed.begin(), reversed.end()), 200) << "reversed";
+  stateCommon().LREDTOBLUE = !stateCommon().LREDTOBLUE;
+  suite.contour.rangeMode = 1;
+  contour(suite);
+  EXPECT_EQ(paintedColours(), dataRange);
+  EXPECT_EQ(suite.contourGrid.computed, 1) << "the grid itself was kept throughout";
 }
 
 TEST_F(ContourSection, ColoursRunWithTheValuesAndUncomputedCellsStayWhite) {
