@@ -60,6 +60,16 @@ std::size_t positionOf(const std::string& bytes, const std::string& tag, int n =
   return at;
 }
 
+// The resident memory's peak (VmHWM) in bytes, after a new peak was started with clear_refs.
+double residentPeakBytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.starts_with("VmHWM:")) return 1024.0 * std::atof(line.c_str() + 6);
+  }
+  return 0.0;
+}
+
 class BadDatabaseFileTest : public DatabaseFileTest {
  protected:
   // Saves the full database as FULL.OVP and gives its bytes.
@@ -71,6 +81,14 @@ class BadDatabaseFileTest : public DatabaseFileTest {
     full.DatabaseName = "FULL";
     EXPECT_FALSE(save(full, map));
     return fileContent(file("FULL.OVP"));
+  }
+
+  // The resident peak above the start while the bytes are loaded (a new peak is started first).
+  double peakOfLoading(const std::string& bytes, bool& cancel, std::vector<std::string>& texts) {
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const double before = residentPeakBytes();
+    texts = loadBytes(bytes, cancel);
+    return residentPeakBytes() - before;
   }
 
   // Loads the bytes as BAD.OVP; the boxes shown.
@@ -227,16 +245,6 @@ INSTANTIATE_TEST_SUITE_P(
                       HeadCountRow{"NegativeBodyLength", "PLISOUND", kBodyLengthOffset, -12}),
     testing_support::rowName<HeadCountRow>);
 
-// The resident memory's peak (VmHWM) in bytes, after a new peak was started with clear_refs.
-double residentPeakBytes() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.starts_with("VmHWM:")) return 1024.0 * std::atof(line.c_str() + 6);
-  }
-  return 0.0;
-}
-
 // A head that declares far more soundings than the file holds, within what its bytes could hold
 // (28 bytes each: a padding record after the end makes room for 100,000): the five soundings are
 // read, the sixth is missing, and nothing is made for the rest of the count.
@@ -245,11 +253,9 @@ TEST_F(BadDatabaseFileTest, ASoundingCountTheFileDoesNotFillCostsNoMemory) {
   std::string bytes = fullFileBytes();
   putInt(bytes, positionOf(bytes, "DATAHEAD") + kBody + 36, kClaimed);
   bytes += std::string(static_cast<std::size_t>(kClaimed) * 28, '\0');
-  std::ofstream("/proc/self/clear_refs") << "5";
-  const double before = residentPeakBytes();
   bool cancel = false;
-  const auto texts = loadBytes(bytes, cancel);
-  const double peak = residentPeakBytes() - before;
+  std::vector<std::string> texts;
+  const double peak = peakOfLoading(bytes, cancel, texts);
   EXPECT_TRUE(cancel);
   ASSERT_FALSE(texts.empty());
   EXPECT_TRUE(texts[0].starts_with("Cannot read sounding        6")) << texts[0];
@@ -271,11 +277,9 @@ TEST_F(BadDatabaseFileTest, APointCountTheFileDoesNotFillCostsNoMemory) {
   putInt(bytes, body + offsetof(SoundingDataHead, NumPoints), kClaimed);
   // Room for the count of every array it sizes (up to eight columns).
   bytes += std::string(static_cast<std::size_t>(kClaimed) * 8, '\0');
-  std::ofstream("/proc/self/clear_refs") << "5";
-  const double before = residentPeakBytes();
   bool cancel = true;
-  const auto texts = loadBytes(bytes, cancel);
-  const double peak = residentPeakBytes() - before;
+  std::vector<std::string> texts;
+  const double peak = peakOfLoading(bytes, cancel, texts);
   EXPECT_FALSE(cancel);
   EXPECT_TRUE(texts.empty()) << texts.front();
   ASSERT_GE(database_.NumSoundings, 1);
