@@ -5,8 +5,9 @@
 // so that the solvers' own parallel pieces run in turn too. Reported: both times and their
 // phases (the preparation on the caller's thread, then the members' run with its commits), the
 // speed-up, whether the responses are the same bits, the speed-up wanted (0.75 x cores); and for
-// the contoured section its first drawing (the grid made) beside an expose (the grid kept) of
-// each display type, which must stay under 16 ms.
+// the contoured section its first drawing (the grid made) beside an expose (the grid and its
+// contour lines kept) of each display type, which must stay under 16 ms, and for the types with
+// lines an expose that traces them again (as before they were kept).
 
 #include <benchmark/benchmark.h>
 
@@ -169,17 +170,25 @@ void BM_ModelSuite_MarineFemContours40Members_OneWorkerAgainstAllCores(benchmark
   const double firstDrawing = seconds(start);
   report(state, one, all, equal);
   state.counters["first_drawing_ms"] = 1000.0 * firstDrawing;
-  for (int type = 1; type <= 5; ++type) {
-    suite.contour.displayType = type;
+  // The best of twenty exposes; with retrace, the kept contour lines are forgotten before each, so
+  // the lines are followed through the grid again as every expose did before they were kept.
+  const auto bestExpose = [&](bool retrace) {
     double best = 1e30;
     for (int turn = 0; turn < 20; ++turn) {
+      if (retrace) suite.contourGrid.linesFor = SuiteContourLinesKey{};
       start = std::chrono::steady_clock::now();
       PlotSuite(none, noTwin);
       best = std::min(best, seconds(start));
     }
-    state.counters["expose_type" + std::to_string(type) + "_ms"] = 1000.0 * best;
+    return 1000.0 * best;
+  };
+  for (int type = 1; type <= 5; ++type) {
+    suite.contour.displayType = type;
+    state.counters["expose_type" + std::to_string(type) + "_ms"] = bestExpose(false);
+    if (type % 2 == 1) state.counters["expose_type" + std::to_string(type) + "_lines_retraced_ms"] = bestExpose(true);
   }
   state.counters["grids_made"] = suite.contourGrid.computed;
+  state.counters["line_tracings"] = suite.contourGrid.traced;
 }
 BENCHMARK(BM_ModelSuite_MarineFemContours40Members_OneWorkerAgainstAllCores)
     ->UseManualTime()

@@ -10,7 +10,7 @@
 #include "plots/profile/section_plot.h"
 #include "toolkit/graphics/attributes.h"
 #include "toolkit/graphics/cell_plot.h"
-#include "toolkit/graphics/contour_plot.h"
+#include "toolkit/graphics/contour_trace.h"
 #include "toolkit/graphics/filled_contours.h"
 #include "toolkit/graphics/presentation_options.h"
 #include "toolkit/graphics/presentation_setup.h"
@@ -30,6 +30,7 @@ const std::array<float, 20> kSuiteContourLevels = {1.3333e-4f, 2.5e-4f, 5e-4f,  
 namespace {
 
 constexpr int kSets = 20;
+constexpr int kCellSets = 1;  // the cells are one set: with lines, only the first level is drawn
 constexpr int kFilledContourOptions = 8;
 constexpr int kCellOptions = 264;
 constexpr int kFillSteps = 4;
@@ -111,6 +112,18 @@ const std::vector<int>& cellColours(SuiteContourGrid& grid, float zmin, float zm
   return grid.colours;
 }
 
+// The contour lines of the kept grid for a plot of `sets` sets (the plot set up so), traced again
+// only when the grid or the number of sets changed (an expose draws the kept ones).
+const std::vector<TracedContour>& contourLines(SuiteContourGrid& grid, std::span<const float> levels, int sets) {
+  const SuiteContourLinesKey key{grid.computed, sets};
+  if (!(grid.linesFor == key)) {
+    grid.lines = IPgContourTrace(grid.values, kSuiteGridSize, levels);
+    grid.linesFor = key;
+    ++grid.traced;
+  }
+  return grid.lines;
+}
+
 // Every set named " " (one blank), then given its style.
 void styleSets(bool lines) {
   for (int n = 1; n <= kSets; ++n) {
@@ -175,7 +188,7 @@ void ContourSuite(SuiteState& suite, PlotFrame& frame) {
       placed();
       IPgPreserveState("P");
       styleSets(true);
-      IPgContourPlot(g, kSuiteGridSize, kSuiteGridSize, levels);
+      IPgContourDraw(contourLines(suite.contourGrid, levels, kSets), levels);
       return;  // no colour bar for contour lines
     case 2:
     case 3:
@@ -184,16 +197,16 @@ void ContourSuite(SuiteState& suite, PlotFrame& frame) {
       styleSets(true);
       IPgConFillSteps(kFillSteps);
       IPgConFill2(g, kSuiteGridSize, kSuiteGridSize, levels.first(kSets - 1));
-      if (type == 3) IPgContourPlot(g, kSuiteGridSize, kSuiteGridSize, levels);
+      if (type == 3) IPgContourDraw(contourLines(suite.contourGrid, levels, kSets), levels);
       break;
     case 4:
     case 5:
-      IPgPlotSetup(8, 1, counts, kCellOptions);
+      IPgPlotSetup(8, kCellSets, counts, kCellOptions);
       placed();
       IPgPlotDraw(colours, kSuiteGridSize, kSuiteGridSize);
       if (type == 5) {
         styleSets(false);
-        IPgContourPlot(g, kSuiteGridSize, kSuiteGridSize, levels);
+        IPgContourDraw(contourLines(suite.contourGrid, levels, kCellSets), levels);
       }
       break;
     default:

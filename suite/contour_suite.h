@@ -3,7 +3,8 @@
 // logarithmic) across, the spacing up, the first component's value as contours, filled contours
 // or coloured cells with a colour bar, drawn with the presentation graphics of the graphics
 // toolkit. The 400 x 400 value grid is kept between redraws and made again only when the suite,
-// the section's extent or the logarithm switch changes.
+// the section's extent or the logarithm switch changes; its contour lines are kept beside it and
+// traced again only with a new grid or another number of levels, so an expose only draws.
 
 #include "suite/suite_state.h"
 #include "util/plot_frame.h"

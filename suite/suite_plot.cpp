@@ -40,6 +40,10 @@ constexpr int kPercentDifferenceTitle = 1;
 constexpr int kSpacingTitle = 28;
 constexpr int kFrequencyTitle = 35;
 constexpr float kSectionTickLimit = 0.12f;
+// The contoured section is lower than a data frame: above it stand the colour bar, its decade
+// labels and its title, which must stay on the 8-inch page.
+constexpr float kContouredSectionHeight = 5.5f;  // in
+constexpr float kClipBeyondFrame = 0.01f;        // in
 constexpr float kVerticalTitleAngle = 90.0f;
 constexpr int kLastMemberColour = 14;
 constexpr int kFirstMemberColour = 2;
@@ -345,7 +349,10 @@ void ScaleSuiteFrames() {
     for (int k = 1; k <= suite.NSuitePoints && base.NumAbscissae >= 2; ++k) {
       spacings[static_cast<std::size_t>(k - 1)] = base.TIME(k, 2);
     }
-    SuiteFrameRanges(suite.frames.contour, suite.VParam, settings.NSuite, spacings, suite.NSuitePoints);
+    PlotFrame& section = suite.frames.contour;
+    SuiteFrameRanges(section, suite.VParam, settings.NSuite, spacings, suite.NSuitePoints);
+    section.YInchesPerUnit = kContouredSectionHeight / static_cast<float>(section.YDivisions);
+    section.ClipHighY = kContouredSectionHeight + kClipBeyondFrame;
   } else {
     ModelValueRange(suite.frames.data[0], base, base);
     for (int p = 1; p <= n; ++p) {

@@ -6,6 +6,7 @@
 
 #include "data/sounding_record.h"
 #include "dialogs/model/grid_column_edits.h"
+#include "toolkit/graphics/contour_trace.h"
 #include "util/plot_frame.h"
 
 #include <array>
@@ -113,12 +114,22 @@ struct SuiteContourColoursKey {
   bool reversed = false;
   bool operator==(const SuiteContourColoursKey&) const = default;
 };
+// The contour lines of the kept grid, kept with the grid and the number of levels (sets) they
+// were traced for: an expose draws them again without following them through the grid.
+struct SuiteContourLinesKey {
+  int grid = 0;  // SuiteContourGrid::computed when they were traced; 0 none
+  int sets = 0;
+  bool operator==(const SuiteContourLinesKey&) const = default;
+};
 struct SuiteContourGrid {
   std::vector<float> values;  // 400 x 400, column by column; logarithms with the logarithm switch
   SuiteContourGridKey madeFor;
   int computed = 0;           // how often it was computed (for tests and the bench)
   std::vector<int> colours;   // the cells' colour numbers (suiteCellColour) over coloursFor's range
   SuiteContourColoursKey coloursFor;
+  std::vector<TracedContour> lines;  // in grid steps, so the frame's place does not matter
+  SuiteContourLinesKey linesFor;
+  int traced = 0;                    // how often lines were traced (for tests and the bench)
 };
 
 struct SuiteState {

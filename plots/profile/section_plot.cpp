@@ -42,9 +42,8 @@ constexpr int kSurfaceOptions = 5;
 constexpr int kFillMode = 4;
 constexpr float kBarWidth = 0.2f;  // in
 constexpr int kBarAcross = 4;
-// The height, in label heights, of the tick labels above a horizontal bar (a raised decade
-// reaches about two): its title stands above them.
-constexpr float kTopLabelsHeight = 2.0f;
+// The room, in title heights, between the labels above a horizontal bar and its title.
+constexpr float kTitleGapAboveLabels = 0.3f;
 constexpr float kPhaseMax = 90.0f;
 
 
@@ -291,8 +290,8 @@ void SectionFrame(const SectionScale& s, int along, const PlotFrame& frame) {
     if (s.modelSection && s.component == 1 && sameDataType(s.dataType, kEmConductivityData)) x += offset;
     PlotTextFit(x, 0.5f * (y1 + y2) - bar.YOrigin, h, text.view(), 90.0f, text.length(), std::fabs(y2 - y1));
   } else {
-    PlotTextFit(0.5f * (x1 + x2) - bar.XOrigin, kBarWidth + (kTopLabelsHeight + 0.5f) * h + offset, h, text.view(), 0.0f, text.length(),
-                std::fabs(x2 - x1));
+    const float titleY = kBarWidth + TopLabelsHeight(bar) + (kTitleGapAboveLabels + 0.5f) * h + offset;
+    PlotTextFit(0.5f * (x1 + x2) - bar.XOrigin, titleY, h, text.view(), 0.0f, text.length(), std::fabs(x2 - x1));
   }
 
   const std::array<int, 2> grid = {nx, ny};

@@ -1,6 +1,7 @@
 // The contoured suite section: the colour numbers of grid values (rounding halves away from zero,
 // the reversed order, no value, a flat range), the lines and fills each display type draws,
-// the fill range written to the settings, the value grid kept between redraws, the colours of a
+// the fill range written to the settings, the value grid and its contour lines kept between
+// redraws (an expose drawing what a fresh drawing draws), the colours of a
 // drawn section running with the values while uncomputed cells stay white, and the colour bar
 // kept clear of the section and of the model panel's axis labels.
 
@@ -8,6 +9,8 @@
 #include "data/state_common.h"
 #include "plots/model_plot.h"
 #include "suite/contour_suite.h"
+#include "suite/suite_view.h"
+#include "toolkit/graphics/device_params.h"
 #include "toolkit/graphics/units.h"
 #include "util/penplot/frame_transforms.h"
 #include "tests/suite/suite_drawing_fixture.h"
@@ -73,6 +76,7 @@ class ContourSection : public testing_support::SuiteDrawing {
     PlotPen(suite.frames.contour.XOrigin, suite.frames.contour.YOrigin, -kPenUp);
     SetPlotScales(suite.frames.contour);
     devices.clear();
+    deviceParams() = DeviceParams{};  // words a command does not set start alike in every drawing
     ContourSuite(suite, suite.frames.contour);
     drawn = devices.screen.commands;
     PlotPen(1.0f, 0.0f, kPenInitialise);
@@ -234,6 +238,48 @@ TEST_F(ContourSection, TheGridIsMadeAgainOnlyWhenTheSuiteOrTheLogarithmChanges) 
   EXPECT_EQ(suite.contourGrid.computed, 3);
 }
 
+TEST_F(ContourSection, AnExposeFromTheKeptLinesDrawsWhatAFreshDrawingDraws) {
+  SuiteState& suite = section();
+  for (const int type : {1, 2, 3, 4, 5}) {
+    suite.contour.displayType = type;
+    contour(suite);  // so that both drawings below follow one of this type (its last colour)
+    suite.contourGrid = SuiteContourGrid{};
+    contour(suite);
+    const std::vector<RecordedCommand> fresh = drawn;
+    EXPECT_EQ(contourLines() > 0, type != 2 && type != 4) << "type " << type;
+    contour(suite);
+    EXPECT_EQ(testing_support::firstDifference(drawn, fresh), -1) << "type " << type;
+  }
+}
+
+TEST_F(ContourSection, TheLinesAreTracedAgainOnlyWhenTheGridOrTheNumberOfLevelsChanges) {
+  SuiteState& suite = section();
+  const auto exposeAs = [&](int type) {
+    suite.contour.displayType = type;
+    contour(suite);
+    return suite.contourGrid.traced;
+  };
+  EXPECT_EQ(exposeAs(1), 1);
+  EXPECT_EQ(exposeAs(1), 1) << "an expose";
+  EXPECT_EQ(exposeAs(3), 1) << "the same twenty levels";
+  EXPECT_EQ(exposeAs(4), 1) << "no lines";
+  EXPECT_EQ(exposeAs(5), 2) << "one level with the cells";
+  suite.contour.rangeMode = 2;
+  suite.contour.contourLow = 0.5f;
+  suite.contour.contourHigh = 4.0f;
+  EXPECT_EQ(exposeAs(5), 2) << "another fill range, the same grid";
+  EXPECT_EQ(exposeAs(3), 3);
+  suite.contour.useLogarithm = !suite.contour.useLogarithm;
+  EXPECT_EQ(exposeAs(3), 4) << "the logarithm switch makes the grid again";
+  ++suite.generation;
+  EXPECT_EQ(exposeAs(3), 5) << "a new run";
+  const int grids = suite.contourGrid.computed;
+  ZoomSuite(2000, 2500, 4500, 6000);
+  EXPECT_EQ(exposeAs(3), 6) << "zoomed";
+  EXPECT_EQ(suite.contourGrid.computed, grids + 1);
+  EXPECT_EQ(exposeAs(3), 6);
+}
+
 TEST_F(ContourSection, AnExposeAfterTheFillRangeChangedPaintsTheNewRangesColours) {
   SuiteState& suite = section();
   suite.contour.displayType = 4;
@@ -358,6 +404,59 @@ TEST_F(ContourSection, TheColourBarStaysClearOfTheSectionAndOfTheModelPanelsLabe
     EXPECT_GE(bar.left, 0.0f);
     EXPECT_LE(bar.right, pageRight) << "type " << type;
     EXPECT_LE(bar.top, pageTop) << "type " << type << ": the bar's title stays on the page";
+  }
+}
+
+// Above the section, bottom to top: the bar's cells, its decade labels, its title, then the page's
+// top edge; for raised decades ("10" with exponents, the logarithmic range 1e-6 to 1e-2) and for
+// plain ones.
+TEST_F(ContourSection, TheBarsLabelsStandAboveItAndItsTitleAboveThemOnThePage) {
+  SuiteState& suite = section();
+  suite.contour.displayType = 4;
+  suite.contour.useLogarithm = true;
+  suite.contour.rangeMode = 2;
+  float pageRight = 0.0f;
+  float pageTop = 0.0f;
+  YYUnitsToDevice(10.0f, 8.0f, pageRight, pageTop);
+  for (const auto& [rangeLow, rangeHigh] : {std::pair{1e-6f, 1e-2f}, std::pair{0.01f, 100.0f}}) {
+    SCOPED_TRACE(rangeLow);
+    suite.contour.contourLow = rangeLow;
+    suite.contour.contourHigh = rangeHigh;
+    contour(suite);
+    // The bar's cells, and its texts in drawing order: its labels, then its title (the last texts,
+    // on one line).
+    DeviceBox cellsOfBar;
+    std::vector<const RecordedCommand*> texts;
+    for (const RecordedCommand& c : drawn) {
+      DeviceBox one;
+      takeCommand(one, c);
+      if (one.empty() || nearSection(0.5f * (one.left + one.right), 0.5f * (one.bottom + one.top))) continue;
+      if (c.opcode == kOpText) texts.push_back(&c);
+      if (c.opcode != kOpRectangleSolid) continue;
+      cellsOfBar.take(one.left, one.bottom);
+      cellsOfBar.take(one.right, one.top);
+    }
+    ASSERT_FALSE(texts.empty());
+    const float titleLine = texts.back()->params.y[0];
+    DeviceBox labels;
+    DeviceBox title;
+    bool inTitle = true;
+    for (auto it = texts.rbegin(); it != texts.rend(); ++it) {
+      inTitle = inTitle && std::fabs((*it)->params.y[0] - titleLine) < 0.5f;
+      DeviceBox one;
+      takeCommand(one, **it);
+      DeviceBox& part = inTitle ? title : labels;
+      part.take(one.left, one.bottom);
+      part.take(one.right, one.top);
+    }
+    ASSERT_FALSE(cellsOfBar.empty()) << "the bar's cells";
+    ASSERT_FALSE(labels.empty()) << "its labels";
+    ASSERT_FALSE(title.empty()) << "its title";
+    EXPECT_GE(cellsOfBar.bottom, high[1] - 1.0f) << "the bar above the section";
+    EXPECT_GE(labels.bottom, cellsOfBar.top) << "labels " << labels.bottom << ".." << labels.top << ", bar top "
+                                             << cellsOfBar.top;
+    EXPECT_GE(title.bottom, labels.top) << "title from " << title.bottom << ", labels up to " << labels.top;
+    EXPECT_LE(title.top, pageTop) << "the title on the page";
   }
 }
 

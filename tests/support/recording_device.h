@@ -19,6 +19,7 @@
 #include "toolkit/hardcopy/hardcopy_state.h"
 #include "toolkit/hardcopy/plot_file.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,29 @@ struct RecordedCommand {
   int justifyHorizontal = 0;
   std::string routineName;
 };
+
+// Whether two recorded commands are the same drawing: opcode, parameter block, vertices, colour,
+// line type, hatch, draw mode, clipping and the text's angle, cell and justification.
+inline bool sameRecordedCommand(const RecordedCommand& a, const RecordedCommand& b) {
+  const DeviceParams& p = a.params;
+  const DeviceParams& q = b.params;
+  return a.opcode == b.opcode && p.ix == q.ix && p.iy == q.iy && p.x == q.x && p.y == q.y && p.code == q.code &&
+         p.count == q.count && p.text.view() == q.text.view() && a.vertexX == b.vertexX && a.vertexY == b.vertexY &&
+         a.curIndex == b.curIndex && a.curRgb == b.curRgb && a.lineType == b.lineType && a.hatchStyle == b.hatchStyle &&
+         a.drawMode == b.drawMode && a.clipIX0 == b.clipIX0 && a.clipIY0 == b.clipIY0 && a.clipIX1 == b.clipIX1 &&
+         a.clipIY1 == b.clipIY1 && a.textAngle == b.textAngle && a.textCellWidth == b.textCellWidth &&
+         a.textCellHeight == b.textCellHeight && a.justifyHorizontal == b.justifyHorizontal;
+}
+
+// The position of the first command in which two call logs differ; the shorter log's length when
+// one is the start of the other; -1 when they are the same drawing.
+inline int firstDifference(const std::vector<RecordedCommand>& a, const std::vector<RecordedCommand>& b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t k = 0; k < n; ++k) {
+    if (!sameRecordedCommand(a[k], b[k])) return static_cast<int>(k);
+  }
+  return a.size() == b.size() ? -1 : static_cast<int>(n);
+}
 
 // The sides a recording device plays; the screen and hardcopy sides answer opcode 1 with their
 // report, as a device does.

@@ -1,9 +1,11 @@
-// IPgContour2Reg: contour lines followed through a regular grid (the line-following method of ACM
-// Algorithm 531). A spiral search finds the start of each line: in a first pass only segments on
-// the field's boundary (a grid border, or next to a missing cell), in a second pass all; a bit per
-// segment and level records what has been followed or found not to cross.
+// IPgContour2Reg, IPgContourTrace and IPgContourDraw: contour lines followed through a regular
+// grid (the line-following method of ACM Algorithm 531), then drawn. A spiral search finds the
+// start of each line: in a first pass only segments on the field's boundary (a grid border, or
+// next to a missing cell), in a second pass all; a bit per segment and level records what has been
+// followed or found not to cross.
 
 #include "toolkit/graphics/contour_plot.h"
+#include "toolkit/graphics/contour_trace.h"
 
 #include "base/allocation.h"
 #include "toolkit/graphics/contour_line_labeller.h"
@@ -46,16 +48,12 @@ Segment segmentOfEdge(int i, int j, int k) {
   return {i + I3[static_cast<std::size_t>(k)], j + I3[static_cast<std::size_t>(k + 2)], k - 2};
 }
 
+// Follows every line through the grid into a list, in grid steps.
 class RegularContours {
  public:
-  RegularContours(const PresentationGrid<float>& grid, std::span<const float> levels, const ContourLineStyle& style,
-                  ContourLabeller& labeller)
-      : grid_(grid), levels_(levels), style_(style), labeller_(labeller), nx_(grid.columns()), ny_(grid.rows()),
-        sets_(presentationState().setCount) {
-    const PresentationState& p = presentationState();
-    dx_ = std::fabs(p.xSpan) / p.nxLess1;
-    dy_ = std::fabs(p.ySpan) / p.nyLess1;
-  }
+  RegularContours(const PresentationGrid<float>& grid, std::span<const float> levels, std::vector<TracedContour>& lines)
+      : grid_(grid), levels_(levels), lines_(lines), nx_(grid.columns()), ny_(grid.rows()),
+        sets_(presentationState().setCount) {}
 
   // The work storage; false when it cannot be had.
   bool allocate() {
@@ -66,8 +64,6 @@ class RegularContours {
     for (int j = 1; j <= ny_; ++j) {
       for (int i = 1; i <= nx_; ++i) usable_[node(i, j)] = YYPgValueDefined(grid_.at(i, j)) ? 1 : 0;
     }
-    xs_.reserve(kMostPoints);
-    ys_.reserve(kMostPoints);
     return true;
   }
 
@@ -149,22 +145,18 @@ class RegularContours {
     return false;
   }
 
-  void addPoint(const Segment& s, float fraction, int n) {
+  void addPoint(TracedContour& line, const Segment& s, float fraction, int n) {
     setBit(s, n);
-    const PresentationState& p = presentationState();
-    const float gi = static_cast<float>(s.i - 1) + (s.axis == 0 ? fraction : 0.0f);
-    const float gj = static_cast<float>(s.j - 1) + (s.axis == 1 ? fraction : 0.0f);
-    xs_.push_back(YYPgUnitsX(p.xMin + gi * dx_));
-    ys_.push_back(YYPgUnitsY(p.yMin + gj * dy_));
-    if (xs_.size() > 1) return;
-    if (p.set(n).styleA != kNoContourLine) style_.select(n);
-    IGrPenMove(xs_.front(), ys_.front());
+    line.column.push_back(static_cast<float>(s.i - 1) + (s.axis == 0 ? fraction : 0.0f));
+    line.row.push_back(static_cast<float>(s.j - 1) + (s.axis == 1 ? fraction : 0.0f));
   }
 
   // Follows level n from segment s (side code side) cell by cell until the line closes, reaches
-  // the boundary or fills the buffer, then draws it.
+  // the boundary or fills a line's points, then keeps it.
   void follow(const Segment& first, int side, int n, float fraction, int& endI, int& endJ) {
     const float c = level(n);
+    TracedContour line;
+    line.level = n;
     int entry = first.axis;
     int ci = first.i, cj = first.j;
     if (side != kLowerMissing) {
@@ -172,7 +164,7 @@ class RegularContours {
       ci -= I3[static_cast<std::size_t>(entry)];
       cj -= I3[static_cast<std::size_t>(entry + 2)];
     }
-    addPoint(first, fraction, n);
+    addPoint(line, first, fraction, n);
     for (;;) {
       std::array<float, 4> fractions{};
       std::array<bool, 4> crosses{};
@@ -193,8 +185,8 @@ class RegularContours {
       const Segment out = segmentOfEdge(ci, cj, exit);
       const bool closed = bit(out, n);
       const bool boundary = !closed && sideCode(out) != kInterior;
-      addPoint(out, fractions[static_cast<std::size_t>(exit)], n);
-      if (closed || boundary || xs_.size() >= kMostPoints) break;
+      addPoint(line, out, fractions[static_cast<std::size_t>(exit)], n);
+      if (closed || boundary || line.column.size() >= kMostPoints) break;
       switch (exit) {
         case 0: --cj; break;
         case 1: --ci; break;
@@ -205,35 +197,41 @@ class RegularContours {
     }
     endI = ci;
     endJ = cj;
-    labeller_.draw(n, xs_, ys_);
-    xs_.clear();
-    ys_.clear();
+    lines_.push_back(std::move(line));
   }
 
   const PresentationGrid<float>& grid_;
   std::span<const float> levels_;
-  const ContourLineStyle& style_;
-  ContourLabeller& labeller_;
+  std::vector<TracedContour>& lines_;
   int nx_;
   int ny_;
   int sets_;
-  float dx_ = 0.0f;
-  float dy_ = 0.0f;
   std::vector<std::uint32_t> bits_;
   std::vector<std::uint8_t> usable_;
-  std::vector<float> xs_;
-  std::vector<float> ys_;
 };
 
-}  // namespace
-
-void IPgContour2Reg(std::span<const float> z, int leading, int /*rows*/, std::span<const float> levels) {
+// Whether the present plot is a 2-D grid plot with a level for each set.
+bool contourableGridPlot(std::span<const float> levels) {
   const PresentationState& p = presentationState();
-  if (p.plotType != kGridPlot || p.is3D != 0) return;
-  if (levels.size() < static_cast<std::size_t>(p.setCount)) return;
-  if (!contourLevelsIncrease(levels, p.setCount, "IPgContour2Reg")) return;
-  const PresentationGrid<float> grid(z, leading);
-  if (!grid.fits()) return;
+  return p.plotType == kGridPlot && p.is3D == 0 && levels.size() >= static_cast<std::size_t>(p.setCount);
+}
+
+// Whether the grid can be traced at the levels (error 43 under the routine's name when they do not
+// increase).
+bool traceableGrid(const PresentationGrid<float>& grid, std::span<const float> levels, std::string_view routine) {
+  return contourableGridPlot(levels) && contourLevelsIncrease(levels, presentationState().setCount, routine) &&
+         grid.fits();
+}
+
+std::vector<TracedContour> regularContourLines(const PresentationGrid<float>& grid, std::span<const float> levels) {
+  std::vector<TracedContour> lines;
+  RegularContours contours(grid, levels, lines);
+  if (contours.allocate()) contours.run();
+  return lines;
+}
+
+// Each line in the frame's graphics units, styled, from its first point, and labelled.
+void drawTracedLines(std::span<const TracedContour> lines, std::span<const float> levels, std::string_view routine) {
   YYPgStateSave();
   GraphicsState& s = graphicsState();
   s.slant = 0.0f;
@@ -241,13 +239,50 @@ void IPgContour2Reg(std::span<const float> z, int leading, int /*rows*/, std::sp
   s.stacked = 0;
   const float angle = s.textAngle;
   {
-    const ContourLineStyle style("IPgContour2Reg", levels);
+    const PresentationState& p = presentationState();
+    const float dx = std::fabs(p.xSpan) / p.nxLess1;
+    const float dy = std::fabs(p.ySpan) / p.nyLess1;
+    const ContourLineStyle style(routine, levels);
     ContourLabeller labeller(levels);
-    RegularContours contours(grid, levels, style, labeller);
-    if (contours.allocate()) contours.run();
+    std::vector<float> xs;
+    std::vector<float> ys;
+    for (const TracedContour& line : lines) {
+      const int n = line.level;
+      const std::size_t count = std::min(line.column.size(), line.row.size());
+      if (n < 1 || n > p.setCount || count == 0) continue;
+      xs.resize(count);
+      ys.resize(count);
+      for (std::size_t k = 0; k < count; ++k) {
+        xs[k] = YYPgUnitsX(p.xMin + line.column[k] * dx);
+        ys[k] = YYPgUnitsY(p.yMin + line.row[k] * dy);
+      }
+      if (p.set(n).styleA != kNoContourLine) style.select(n);
+      IGrPenMove(xs.front(), ys.front());
+      labeller.draw(n, xs, ys);
+    }
     YYPgStateRestore();
     if (s.textAngle != angle) YYTextAngle(angle);
   }
+}
+
+}  // namespace
+
+void IPgContour2Reg(std::span<const float> z, int leading, int /*rows*/, std::span<const float> levels) {
+  const PresentationGrid<float> grid(z, leading);
+  if (!traceableGrid(grid, levels, "IPgContour2Reg")) return;
+  drawTracedLines(regularContourLines(grid, levels), levels, "IPgContour2Reg");
+}
+
+std::vector<TracedContour> IPgContourTrace(std::span<const float> z, int leading, std::span<const float> levels) {
+  const PresentationGrid<float> grid(z, leading);
+  if (!traceableGrid(grid, levels, "IPgContourTrace")) return {};
+  return regularContourLines(grid, levels);
+}
+
+void IPgContourDraw(std::span<const TracedContour> lines, std::span<const float> levels) {
+  const PresentationState& p = presentationState();
+  if (!contourableGridPlot(levels) || p.nxLess1 < 1.0f || p.nyLess1 < 1.0f) return;
+  drawTracedLines(lines, levels, "IPgContourDraw");
 }
 
 }  // namespace orva

@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -27,6 +28,9 @@ constexpr float kHalfWidthPerCharacter = 0.43f;  // half a label's width per cha
 constexpr float kEndInset = 0.9375f;         // y labels at the axis ends move into the frame
 constexpr float kLabelGap = 0.1f;            // between a y tick and its label
 constexpr float kDecadeLabelGap = 0.5f;      // the least room between two decade labels of an x axis
+constexpr float kLinearAboveGap = 2.5f;      // number labels above an x axis start this far beyond the tick
+constexpr float kPlainDecadeAbove = 0.4f;    // plain decades above an x axis: their centre above the reference
+constexpr float kExponentRaise = 2.1f;       // a raised decade's exponent stands this far above its base
 
 constexpr float kThousandthsBelow = 0.01f;   // x labels below this magnitude are in thousandths
 constexpr int kPlainDecadeLow = -3;          // decades written as plain numbers: 10^-3 ... 10^3
@@ -159,7 +163,7 @@ void LinearXLabels(float x, float y, float tick, float h, PlotFrame& frame) {
   const bool oddPositionsOnly = n > kMostUnspacedDivisions && axis.decadeOrMinor <= 0;
   int interval = labelInterval(axis, h);
   if (oddPositionsOnly) interval = std::max(interval, 2);
-  const float below = tick > 0.0f ? y - tick - 2.7f * h : y - tick + 2.5f * h;
+  const float below = tick > 0.0f ? y - tick - 2.7f * h : y - tick + kLinearAboveGap * h;
   int due = 0;
   for (int k = 0; k <= n; ++k) {
     const float xk = x + static_cast<float>(k) * dx;
@@ -203,17 +207,18 @@ void LogXLabels(float x, float y, float tick, float h, PlotFrame& frame) {
     const std::int64_t e = low + k;
     penLine(xk, y, xk, y - tick);
     if (!plainDecade(e)) {
-      // The base stands 2h left of the exponent's place and 2.1h below it.
-      const float ye = below ? reference - 2.0f * h : reference + h;
+      // The base stands 2h left of the exponent's place and 2.1h below it; above the axis the
+      // base starts at the reference, clear of the ticks.
+      const float ye = below ? reference - 2.0f * h : reference + kExponentRaise * h;
       float xe = xk;
       if (k == leftmost) xe += 3.1f * h;
       if (k == rightmost) xe -= 0.6f * h;
       const RaisedDecade d = raisedDecade(e, kNumberHeight * h, h);
       const float baseX = xe - 2.0f * h;
       if (clear(baseX, baseX + d.width())) {
-        drawRaisedDecade(d, baseX, ye - 2.1f * h, ye);
+        drawRaisedDecade(d, baseX, ye - kExponentRaise * h, ye);
         drawn(baseX, baseX + d.width());
-        if (below) frame.BottomLabelExtent = std::min(frame.BottomLabelExtent, ye - 2.1f * h);
+        if (below) frame.BottomLabelExtent = std::min(frame.BottomLabelExtent, ye - kExponentRaise * h);
       }
     } else {
       const LabelText label = plainDecadeLabel(e);
@@ -221,7 +226,7 @@ void LogXLabels(float x, float y, float tick, float h, PlotFrame& frame) {
       float xl = xk;
       if (k == leftmost) xl += shift;
       if (k == rightmost) xl -= shift;
-      const float yl = below ? reference - h - (raisedOnAxis ? 2.6f : 1.2f) * h : reference + 0.4f * h;
+      const float yl = below ? reference - h - (raisedOnAxis ? 2.6f : 1.2f) * h : reference + kPlainDecadeAbove * h;
       const float half = PlotTextWidth(kPlainDecadeHeight * h, label.view(), 0.0f, label.length) / 2.0f;
       if (clear(xl - half, xl + half)) {
         plotLabel(xl, yl, kPlainDecadeHeight * h, label, PlotText);
@@ -231,6 +236,20 @@ void LogXLabels(float x, float y, float tick, float h, PlotFrame& frame) {
     }
     if (k < n) decadeMinorTicks(dx, [&](float at) { penLine(xk + at, y, xk + at, y - tick / 2.0f); });
   }
+}
+
+float XLabelsHeightAbove(const PlotFrame& frame, float tick, float h) {
+  const ConstFrameAxis axis = xAxisOf(frame);
+  if (frame.XStep != 0.0f) return tick + (kLinearAboveGap + kNumberHeight) * h;
+  const std::int64_t low = axis.decadeOrMinor;
+  const std::int64_t high = low + std::abs(static_cast<std::int64_t>(axis.divisions));
+  const bool raised = low < kPlainDecadeLow || high > kPlainDecadeHigh;
+  const bool plain = low <= kPlainDecadeHigh && high >= kPlainDecadeLow;
+  // From the reference half a tick above the axis: a raised decade's exponent, a plain decade's
+  // upper half.
+  const float decades = std::max(raised ? kExponentRaise * h + h : 0.0f,
+                                 plain ? (kPlainDecadeAbove + kPlainDecadeHeight / 2.0f) * h : 0.0f);
+  return tick / 2.0f + decades;
 }
 
 void LinearYLabels(float x, float y, float tick, float h, PlotFrame& frame) {

@@ -18,6 +18,9 @@ void LinearXLabels(float x, float y, float tick, float h, PlotFrame& frame);
 // the exponent raised right after it (placed by the widths the current device draws); a label that
 // would run into the one before it is left out.
 void LogXLabels(float x, float y, float tick, float h, PlotFrame& frame);
+// How far above a horizontal axis (inches) the labels LinearXLabels or LogXLabels (by the
+// frame's x step) draw above it reach, for a tick of that length (positive) and text height h.
+float XLabelsHeightAbove(const PlotFrame& frame, float tick, float h);
 // Numbers at every tick of a linear y axis (no suffix).
 void LinearYLabels(float x, float y, float tick, float h, PlotFrame& frame);
 // Decades on a logarithmic y axis, written as on an x axis; left of the axis the labels end a gap

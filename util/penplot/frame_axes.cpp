@@ -48,6 +48,16 @@ void yLabels(float x, float tick, float h, PlotFrame& frame) {
   }
 }
 
+// The tick length of a frame whose axes have these lengths (inches) and divisions (inches each):
+// 0.035 sqrt(area), limited as the frame asks and to a fifth of a division, kRaisedTick when short.
+float tickLength(const PlotFrame& f, float lx, float ly, float dx, float dy) {
+  float longest = kTickPerSide * std::sqrt(lx * ly);
+  if (isTrue(f.LimitTicks)) longest = std::min(longest, f.TickLengthLimit);
+  if (isTrue(f.AnnotateBottom) || isTrue(f.AnnotateTop)) longest = std::min(longest, kTickPerDivision * dx);
+  const float t = std::min(longest, kTickPerDivision * dy);
+  return t < kShortestTick ? kRaisedTick : t;
+}
+
 }  // namespace
 
 void DrawAxes(PlotFrame& f) {
@@ -70,11 +80,7 @@ void DrawAxes(PlotFrame& f) {
   const float y0 = f.YInchesPerUnit < 0.0f ? static_cast<float>(ny) * f.YInchesPerUnit : 0.0f;
   const bool doubled = !((lx <= kLargestSingleOutlineX && ly <= kLargestSingleOutlineY) || isTrue(f.SingleOutline));
 
-  float longest = kTickPerSide * std::sqrt(lx * ly);
-  if (isTrue(f.LimitTicks)) longest = std::min(longest, f.TickLengthLimit);
-  if (isTrue(f.AnnotateBottom) || isTrue(f.AnnotateTop)) longest = std::min(longest, kTickPerDivision * dx);
-  float t = std::min(longest, kTickPerDivision * dy);
-  if (t < kShortestTick) t = kRaisedTick;
+  const float t = tickLength(f, lx, ly, dx, dy);
   const float h = t;
 
   for (int i = 0; i <= nx; ++i) {
@@ -105,6 +111,20 @@ void DrawAxes(PlotFrame& f) {
     if (ySwitch) yLabels(x0 + lx, -t, h, f);
   }
   if (isTrue(f.AnnotateRight)) yLabels(x0 + lx, -t, h, f);
+}
+
+float TopLabelsHeight(const PlotFrame& f) {
+  if (!isTrue(f.AnnotateTop)) return 0.0f;
+  const float dx = std::fabs(f.XInchesPerUnit);
+  const float dy = std::fabs(f.YInchesPerUnit);
+  const float lx = static_cast<float>(magnitude(f.XDivisions)) * dx;
+  const float ly = static_cast<float>(magnitude(f.YDivisions)) * dy;
+  if (!(std::isfinite(lx) && std::isfinite(ly) && lx * ly > 0.0f) || !drawableDivisions(f.XDivisions) ||
+      !drawableDivisions(f.YDivisions)) {
+    return 0.0f;
+  }
+  const float t = tickLength(f, lx, ly, dx, dy);
+  return XLabelsHeightAbove(f, t, t);
 }
 
 int NumberDecimals(float value) {

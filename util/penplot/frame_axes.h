@@ -37,6 +37,10 @@ constexpr bool drawableDivisions(std::int32_t count) {
 //   the x labels.
 void DrawAxes(PlotFrame& frame);
 
+// How far above the frame's top edge (inches) DrawAxes's labels reach when it annotates the top;
+// 0 when it does not, or draws nothing.
+float TopLabelsHeight(const PlotFrame& frame);
+
 // Decimals for a plotted number: -1 when |value| is 0 or a whole number, else 0 from 100 up, 1
 // from 10, 2 from 1, 3 below.
 int NumberDecimals(float value);

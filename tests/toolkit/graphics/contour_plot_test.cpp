@@ -1,11 +1,14 @@
 // Contour lines of regular and irregular grids: straight contours of a plane, levels on node
 // values, the saddle rule, closed lines, lines longer than the point buffer, labels, colour
-// ranges, holes, and levels and grids that draw nothing.
+// ranges, holes, and levels and grids that draw nothing; regular lines traced once and drawn
+// again as a fresh drawing draws them.
 
 #include "tests/support/special_floats.h"
 #include "tests/toolkit/graphics/presentation_fixture.h"
 #include "toolkit/graphics/colours.h"
 #include "toolkit/graphics/contour_plot.h"
+#include "toolkit/graphics/contour_trace.h"
+#include "toolkit/graphics/device_params.h"
 #include "toolkit/graphics/palette.h"
 
 #include <gmock/gmock.h>
@@ -25,6 +28,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing_support::kNaN;
 using testing_support::DataPoint;
+using testing_support::firstDifference;
 using testing_support::PresentationTest;
 
 constexpr float kContourClose = 0.01F;  // data units; a device pixel is a hundredth of a unit or less here
@@ -265,6 +269,99 @@ TEST_F(Contours, ColourRangeModeColoursEachLevelAlongTheRange) {
   const auto halfway = [&](int shift) { return ((from >> shift & 0xFF) + ((to >> shift & 0xFF) - (from >> shift & 0xFF)) / 2) << shift; };
   EXPECT_THAT(colours, ElementsAre(std::pair{0, from}, std::pair{2, halfway(0) + halfway(8) + halfway(16)}, std::pair{4, to}));
   EXPECT_EQ(state().colourModel, kPaletteModel) << "the colour model comes back";
+}
+
+TEST_F(Contours, LinesTracedOnceAndDrawnGiveTheCallsOfAFreshDrawingAtEachDraw) {
+  struct Case {
+    const char* what;
+    int nx, ny, sets, labelKind;
+    std::function<float(int, int)> f;
+  };
+  const auto ringsWithAHole = [](int x, int y) {
+    if (x == 12 && y == 5) return kNaN;
+    return static_cast<float>((x - 10) * (x - 10) + (y - 8) * (y - 8));
+  };
+  for (const Case& c : {Case{"rings about a low, a hole, value labels", 30, 20, 4, 5, ringsWithAHole},
+                        Case{"a saddle, number labels", 9, 9, 3, 1, [](int x, int y) { return static_cast<float>((x - 4) * (y - 4)); }},
+                        Case{"lines longer than a piece, unlabelled", 3, 801, 2, 0, [](int x, int) { return static_cast<float>(x); }}}) {
+    std::vector<float> z = grid(c.nx, c.ny, c.f, c.sets);
+    std::vector<float> levels;
+    for (int n = 1; n <= c.sets; ++n) {
+      levels.push_back(c.sets == 2 ? 0.5F * static_cast<float>(n) : -6.0F + 9.0F * static_cast<float>(n));
+      IPgSetStyle(n, 0, c.labelKind, -1, 16 + n);
+    }
+    deviceParams() = DeviceParams{};  // words a command does not set start alike in every drawing
+    IPgContour2Reg(z, c.nx, c.ny, levels);
+    const std::vector<testing_support::RecordedCommand> fresh = devices.screen.commands;
+    ASSERT_FALSE(drawnLines().empty()) << c.what;
+    devices.clear();
+    const std::vector<TracedContour> lines = IPgContourTrace(z, c.nx, levels);
+    EXPECT_THAT(devices.screen.commands, IsEmpty()) << c.what << ": tracing draws nothing";
+    for (int draw = 1; draw <= 2; ++draw) {
+      devices.clear();
+      deviceParams() = DeviceParams{};
+      IPgContourDraw(lines, levels);
+      EXPECT_EQ(firstDifference(devices.screen.commands, fresh), -1) << c.what << ", drawing " << draw;
+    }
+    EXPECT_EQ(lastError(), 0) << c.what;
+  }
+}
+
+TEST_F(Contours, TracedLinesAreInGridStepsAndDrawnWhereTheFrameNowIs) {
+  // z = x on 6 x 4 nodes over x 0..5, y 0..3: the level 2.5 runs up column 2.5.
+  std::vector<float> z = grid(6, 4, [](int x, int) { return static_cast<float>(x); }, 1);
+  const float level[] = {2.5F};
+  const std::vector<TracedContour> lines = IPgContourTrace(z, 6, level);
+  ASSERT_EQ(lines.size(), 1U);
+  EXPECT_EQ(lines[0].level, 1);
+  EXPECT_THAT(lines[0].column, testing::Each(testing::FloatEq(2.5F)));
+  EXPECT_THAT(lines[0].row, testing::UnorderedElementsAre(0.0F, 1.0F, 2.0F, 3.0F));
+  // The data ranges doubled and shifted: the kept line lands where a fresh drawing puts it.
+  IPgArea(10, 0, 20, 6);
+  devices.clear();
+  deviceParams() = DeviceParams{};
+  IPgContour2Reg(z, 6, 4, level);
+  const std::vector<testing_support::RecordedCommand> fresh = devices.screen.commands;
+  ASSERT_EQ(drawnLines().size(), 1U);
+  EXPECT_NEAR(drawnLines()[0][0].x, 15, kContourClose);
+  devices.clear();
+  deviceParams() = DeviceParams{};
+  IPgContourDraw(lines, level);
+  EXPECT_EQ(firstDifference(devices.screen.commands, fresh), -1);
+}
+
+TEST_F(Contours, KeptLinesThatDoNotFitThePlotAreLeftOutAndBadLevelsTraceNothing) {
+  std::vector<float> z = grid(4, 3, [](int x, int) { return static_cast<float>(x); }, 2);
+  const float levels[] = {0.5F, 1.5F};
+  std::vector<TracedContour> lines = IPgContourTrace(z, 4, levels);
+  ASSERT_EQ(lines.size(), 2U);
+  // Levels no set has, and a line without points (or with fewer rows than columns), are skipped.
+  lines.push_back({3, {0.0F, 1.0F}, {0.0F, 1.0F}});
+  lines.push_back({0, {0.0F, 1.0F}, {0.0F, 1.0F}});
+  lines.push_back({-7, {0.0F, 1.0F}, {0.0F, 1.0F}});
+  lines.push_back({1, {}, {}});
+  lines.push_back({2, {0.5F, 0.5F}, {}});
+  devices.clear();
+  IPgContourDraw(lines, levels);
+  EXPECT_EQ(drawnLines().size(), 2U);
+  // Fewer levels than sets, or a plot that is no 2-D grid: nothing.
+  devices.clear();
+  IPgContourDraw(lines, std::span<const float>(levels).first(1));
+  const int counts[] = {4, 3};
+  IPgPlotSetup(8, 2, counts, 1 + 4);  // 3-D
+  IPgContourDraw(lines, levels);
+  const int oneColumn[] = {1, 3};
+  IPgPlotSetup(8, 2, oneColumn);
+  IPgContourDraw(lines, levels);
+  EXPECT_THAT(devices.screen.commands, IsEmpty());
+  // Levels that do not increase: reported under the tracing routine's name, no lines.
+  IPgPlotSetup(8, 2, counts);
+  const float equal[] = {1, 1};
+  std::vector<TracedContour> none;
+  EXPECT_THAT(reportsOf([&] { none = IPgContourTrace(z, 4, equal); }),
+              ElementsAre(HasSubstr("IPgContourTrace Error=  43")));
+  EXPECT_THAT(none, IsEmpty());
+  EXPECT_THAT(IPgContourTrace(std::span<const float>(z).first(11), 4, levels), IsEmpty()) << "a value short";
 }
 
 }  // namespace

@@ -225,6 +225,50 @@ TEST_F(Axes, RaisedDecadesWriteTheExponentAfterItsBaseAndAboveIt) {
   }
 }
 
+// Labels above the frame (a colour bar's scale): every kind stands clear of the top edge and
+// within the height TopLabelsHeight says they reach, so a title above them stays clear.
+TEST_F(Axes, LabelsAboveTheFrameStayClearOfItAndWithinTheHeightTheyReach) {
+  struct Row {
+    const char* name;
+    int divisions;
+    float step;
+    int decadeOrMinor;
+    float exponentHeight;  // of h: the smallest label's height
+  };
+  const Row rows[] = {
+      {"raised decades 10^4 to 10^7", 3, 0.0f, 4, 1.0f},
+      {"plain decades 0.01 to 100", 4, 0.0f, -2, 1.3f},
+      {"decades 10^-5 to 10^2", 7, 0.0f, -5, 1.0f},
+      {"numbers 0 to 3", 3, 1.0f, 5, 1.5f},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    PlotFrame f = frameOf(1, row.divisions, 1, 3);
+    f.XStep = row.step;
+    f.XDecadeOrMinor = row.decadeOrMinor;
+    f.AnnotateTop = kTrue;
+    devices.clear();
+    DrawAxes(f);
+    const float t = std::fmin(0.035f * std::sqrt(3.0f * static_cast<float>(row.divisions)), 0.2f);
+    const float h = t < 0.1f ? 0.12f : t;
+    const float top = 1.0f + 3.0f;
+    const float reach = TopLabelsHeight(f);
+    const std::vector<testing_support::PlacedText> placed = texts();
+    ASSERT_FALSE(placed.empty());
+    float highest = -1.0f;
+    for (const testing_support::PlacedText& label : placed) {
+      // Text stands centred on its point; no label is taller than 1.5h.
+      EXPECT_GT(label.at.y - 0.75f * h, top + 0.1f * h) << label.text << " clear of the top edge and its ticks";
+      highest = std::fmax(highest, label.at.y - top);
+    }
+    EXPECT_GE(reach, highest + 0.5f * row.exponentHeight * h - kTolerance) << "the highest label within the reach";
+    EXPECT_LE(reach, highest + 0.8f * h) << "and not far beyond it";
+  }
+  PlotFrame bottomOnly = frameOf(1, 3, 1, 3);
+  bottomOnly.AnnotateBottom = kTrue;
+  EXPECT_EQ(TopLabelsHeight(bottomOnly), 0.0f);
+}
+
 // Decades too narrow for their labels: every label drawn keeps clear of the one before it, the
 // first decade keeps its label and a wide axis of the same decades labels every one.
 TEST_F(Axes, NarrowDecadesLeaveOutTheLabelsThatWouldRunIntoTheirNeighbours) {
