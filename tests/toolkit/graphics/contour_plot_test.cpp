@@ -290,7 +290,11 @@ TEST_F(Contours, LinesTracedOnceAndDrawnGiveTheCallsOfAFreshDrawingAtEachDraw) {
       levels.push_back(c.sets == 2 ? 0.5F * static_cast<float>(n) : -6.0F + 9.0F * static_cast<float>(n));
       IPgSetStyle(n, 0, c.labelKind, -1, 16 + n);
     }
-    deviceParams() = DeviceParams{};  // words a command does not set start alike in every drawing
+    // Every drawing compared follows one of these lines (the colour and text state they leave),
+    // and the words a command does not set start alike.
+    IPgContour2Reg(z, c.nx, c.ny, levels);
+    devices.clear();
+    deviceParams() = DeviceParams{};
     IPgContour2Reg(z, c.nx, c.ny, levels);
     const std::vector<testing_support::RecordedCommand> fresh = devices.screen.commands;
     ASSERT_FALSE(drawnLines().empty()) << c.what;
@@ -318,6 +322,7 @@ TEST_F(Contours, TracedLinesAreInGridStepsAndDrawnWhereTheFrameNowIs) {
   EXPECT_THAT(lines[0].row, testing::UnorderedElementsAre(0.0F, 1.0F, 2.0F, 3.0F));
   // The data ranges doubled and shifted: the kept line lands where a fresh drawing puts it.
   IPgArea(10, 0, 20, 6);
+  IPgContour2Reg(z, 6, 4, level);  // so that both drawings compared follow one of this line
   devices.clear();
   deviceParams() = DeviceParams{};
   IPgContour2Reg(z, 6, 4, level);
