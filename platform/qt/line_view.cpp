@@ -1,0 +1,98 @@
+// A read-only view of plain text that lays out only the lines it shows (see line_view.h).
+
+#include "platform/qt/line_view.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextLayout>
+
+#include <algorithm>
+
+namespace orva::platform {
+
+namespace {
+
+// The text edit's document margin: the text stands this far from the view's edges.
+constexpr qreal kDocumentMargin = 4;
+
+}  // namespace
+
+LineView::LineView(QWidget* parent) : QAbstractScrollArea(parent) {
+  setFocusPolicy(Qt::StrongFocus);
+  setPlainText(QString());
+}
+
+void LineView::setPlainText(const QString& text) {
+  text_ = text;
+  starts_.assign(1, 0);
+  for (qsizetype i = 0; i < text_.size(); ++i) {
+    if (text_[i] == u'\n' || text_[i] == u'\r') starts_.push_back(static_cast<int>(i + 1));
+  }
+  starts_.push_back(static_cast<int>(text_.size()) + 1);
+  verticalScrollBar()->setValue(0);
+  adjustScrollBar();
+  viewport()->update();
+}
+
+qreal LineView::layOut(int k, QTextLayout& layout) const {
+  const auto at = static_cast<std::size_t>(k);
+  layout.setText(text_.mid(starts_[at], starts_[at + 1] - starts_[at] - 1));
+  layout.setFont(font());
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(option);
+  const qreal width = std::max(viewport()->width() - 2 * kDocumentMargin, qreal(1));
+  qreal height = 0;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLeadingIncluded(true);
+    line.setLineWidth(width);
+    line.setPosition(QPointF(0, height));
+    height += line.height();
+  }
+  layout.endLayout();
+  return height;
+}
+
+// The range ends where the last lines fill the view below its top margin, with room for the
+// bottom one, as the text edit's does.
+void LineView::adjustScrollBar() {
+  const qreal room = viewport()->height() - 2 * kDocumentMargin - 1;
+  int fitting = 0;
+  qreal filled = 0;
+  for (int k = lineCount() - 1; k >= 0; --k) {
+    QTextLayout layout;
+    filled += layOut(k, layout);
+    if (filled > room) break;
+    ++fitting;
+  }
+  verticalScrollBar()->setRange(0, lineCount() - std::max(fitting, 1));
+  verticalScrollBar()->setPageStep(fitting);
+  verticalScrollBar()->setSingleStep(1);
+}
+
+void LineView::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(viewport());
+  painter.setPen(palette().color(QPalette::Text));
+  const int first = verticalScrollBar()->value();
+  qreal top = first == 0 ? kDocumentMargin : 0;
+  for (int k = first; k < lineCount() && top < viewport()->height(); ++k) {
+    QTextLayout layout;
+    const qreal height = layOut(k, layout);
+    layout.draw(&painter, QPointF(kDocumentMargin, top));
+    top += height;
+  }
+}
+
+void LineView::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  adjustScrollBar();
+}
+
+void LineView::changeEvent(QEvent* event) {
+  QAbstractScrollArea::changeEvent(event);
+  if (event->type() == QEvent::FontChange) adjustScrollBar();
+}
+
+}  // namespace orva::platform
