@@ -3,6 +3,7 @@
 #include "platform/qt/line_view.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextLayout>
@@ -35,14 +36,20 @@ void LineView::setPlainText(const QString& text) {
   viewport()->update();
 }
 
-qreal LineView::layOut(int k, QTextLayout& layout) const {
+QStringView LineView::line(int k) const {
   const auto at = static_cast<std::size_t>(k);
-  layout.setText(text_.mid(starts_[at], starts_[at + 1] - starts_[at] - 1));
+  return QStringView(text_).mid(starts_[at], starts_[at + 1] - starts_[at] - 1);
+}
+
+qreal LineView::textWidth() const { return std::max(viewport()->width() - 2 * kDocumentMargin, qreal(1)); }
+
+qreal LineView::layOut(QStringView text, QTextLayout& layout) const {
+  layout.setText(text.toString());
   layout.setFont(font());
   QTextOption option;
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   layout.setTextOption(option);
-  const qreal width = std::max(viewport()->width() - 2 * kDocumentMargin, qreal(1));
+  const qreal width = textWidth();
   qreal height = 0;
   layout.beginLayout();
   for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -56,16 +63,26 @@ qreal LineView::layOut(int k, QTextLayout& layout) const {
 }
 
 // The range ends where the last lines fill the view below its top margin, with room for the
-// bottom one, as the text edit's does.
+// bottom one, as the text edit's does. A line whose characters fit the width even at the font's
+// widest advance (a tab at most a tab stop) takes one row unlaid.
 void LineView::adjustScrollBar() {
+  QTextLayout empty;
+  const qreal row = layOut(QStringView(), empty);
+  const qreal widest = QFontMetricsF(font()).maxWidth();
+  const qreal tabStop = QTextOption().tabStopDistance();
   const qreal room = viewport()->height() - 2 * kDocumentMargin - 1;
   int fitting = 0;
   qreal filled = 0;
-  for (int k = lineCount() - 1; k >= 0; --k) {
-    QTextLayout layout;
-    filled += layOut(k, layout);
-    if (filled > room) break;
-    ++fitting;
+  for (int k = lineCount() - 1; k >= 0 && filled <= room; --k) {
+    const QStringView text = line(k);
+    const auto tabs = static_cast<qreal>(text.count(u'\t'));
+    if ((static_cast<qreal>(text.size()) - tabs) * widest + tabs * tabStop <= textWidth()) {
+      filled += row;
+    } else {
+      QTextLayout layout;
+      filled += layOut(text, layout);
+    }
+    if (filled <= room) ++fitting;
   }
   verticalScrollBar()->setRange(0, lineCount() - std::max(fitting, 1));
   verticalScrollBar()->setPageStep(fitting);
@@ -79,7 +96,7 @@ void LineView::paintEvent(QPaintEvent* /*event*/) {
   qreal top = first == 0 ? kDocumentMargin : 0;
   for (int k = first; k < lineCount() && top < viewport()->height(); ++k) {
     QTextLayout layout;
-    const qreal height = layOut(k, layout);
+    const qreal height = layOut(line(k), layout);
     layout.draw(&painter, QPointF(kDocumentMargin, top));
     top += height;
   }

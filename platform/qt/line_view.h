@@ -29,8 +29,10 @@ class LineView final : public QAbstractScrollArea {
   void changeEvent(QEvent* event) override;
 
  private:
-  // Lays line k out at the view's width, wrapped as the text edit wraps it; returns its height.
-  qreal layOut(int k, QTextLayout& layout) const;
+  QStringView line(int k) const;
+  qreal textWidth() const;  // the width the lines wrap at
+  // Lays a line out at the view's width, wrapped as the text edit wraps it; returns its height.
+  qreal layOut(QStringView text, QTextLayout& layout) const;
   void adjustScrollBar();
 
   QString text_;
