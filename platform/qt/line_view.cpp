@@ -26,11 +26,12 @@ LineView::LineView(QWidget* parent) : QAbstractScrollArea(parent) {
 
 void LineView::setPlainText(const QString& text) {
   text_ = text;
+  const QStringView chars(text_);
   starts_.assign(1, 0);
-  for (qsizetype i = 0; i < text_.size(); ++i) {
-    if (text_[i] == u'\n' || text_[i] == u'\r') starts_.push_back(static_cast<int>(i + 1));
+  for (qsizetype i = 0; i < chars.size(); ++i) {
+    if (chars[i] == u'\n' || chars[i] == u'\r') starts_.push_back(static_cast<int>(i + 1));
   }
-  starts_.push_back(static_cast<int>(text_.size()) + 1);
+  starts_.push_back(static_cast<int>(chars.size()) + 1);
   verticalScrollBar()->setValue(0);
   adjustScrollBar();
   viewport()->update();
