@@ -2,6 +2,7 @@
 
 #include "platform/qt/dialog_control_kinds.h"
 #include "platform/qt/line_edit_control.h"
+#include "platform/qt/line_view.h"
 #include "platform/qt/window_styles.h"
 
 #include <QEvent>
@@ -21,6 +22,11 @@ QString inFieldCase(const QString& text, unsigned int style) {
   return text;
 }
 
+// A multi-line field keeps its lines apart with CR LF, as the program writes them; its widget with
+// LF.
+QString withLineFeeds(const QString& text) { return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+QString withCrLf(const QString& text) { return QString(text).replace(QStringLiteral("\n"), QStringLiteral("\r\n")); }
+
 void styleLineEdit(QLineEdit* edit, unsigned int style) {
   Qt::Alignment alignment = Qt::AlignLeft;
   if ((style & kEsCenter) != 0) alignment = Qt::AlignHCenter;
@@ -31,8 +37,7 @@ void styleLineEdit(QLineEdit* edit, unsigned int style) {
   if ((style & kEsPassword) != 0) edit->setEchoMode(QLineEdit::Password);
 }
 
-// A multi-line field keeps its lines apart with CR LF, as the program writes them. Enter presses
-// the default button unless the field has ES_WANTRETURN.
+// A multi-line field: Enter presses the default button unless the field has ES_WANTRETURN.
 class TextEditControl final : public DialogControl, public QObject {
  public:
   TextEditControl(const ControlTemplate& spec, QPlainTextEdit* edit, Notify notify)
@@ -45,10 +50,10 @@ class TextEditControl final : public DialogControl, public QObject {
   }
   void setText(const QString& text) override {
     const QSignalBlocker quiet(edit_);
-    edit_->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    edit_->setPlainText(withLineFeeds(text));
     edit_->document()->setModified(false);
   }
-  QString text() const override { return edit_->toPlainText().replace(QStringLiteral("\n"), QStringLiteral("\r\n")); }
+  QString text() const override { return withCrLf(edit_->toPlainText()); }
   void selectAll() override { edit_->selectAll(); }
   void deselect() override {
     QTextCursor cursor = edit_->textCursor();
@@ -74,6 +79,27 @@ class TextEditControl final : public DialogControl, public QObject {
   Notify notify_;
 };
 
+// A read-only multi-line field with a vertical scroll bar (the head of a file shown before its
+// import) is a view that lays out only the lines it shows, so that a head of thousands of lines
+// costs little; it takes no typing and stays read-only.
+class LineViewControl final : public DialogControl {
+ public:
+  LineViewControl(const ControlTemplate& spec, LineView* view) : DialogControl(spec, view), view_(view) {
+    if ((spec.style & kWsBorder) == 0) view->setFrameStyle(QFrame::NoFrame);
+  }
+  void setText(const QString& text) override { view_->setPlainText(withLineFeeds(text)); }
+  QString text() const override { return withCrLf(view_->plainText()); }
+  bool readOnly() const override { return true; }
+
+ private:
+  LineView* view_;
+};
+
+bool isLineView(unsigned int style) {
+  constexpr unsigned int kReadOnlyScrolling = kEsMultiLine | kEsReadOnly | kWsVScroll;
+  return (style & kReadOnlyScrolling) == kReadOnlyScrolling;
+}
+
 }  // namespace
 
 LineEditControl::LineEditControl(const ControlTemplate& spec, QWidget* widget, QLineEdit* edit, const Notify& notify)
@@ -93,6 +119,7 @@ LineEditControl::LineEditControl(const ControlTemplate& spec, QWidget* widget, Q
 
 std::unique_ptr<DialogControl> makeEditControl(const ControlTemplate& spec, QWidget* dialog,
                                                const DialogControl::Notify& notify) {
+  if (isLineView(spec.style)) return std::make_unique<LineViewControl>(spec, new LineView(dialog));
   if ((spec.style & kEsMultiLine) != 0) {
     return std::make_unique<TextEditControl>(spec, new QPlainTextEdit(dialog), notify);
   }

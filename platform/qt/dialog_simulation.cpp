@@ -3,6 +3,7 @@
 #include "platform/qt/dialog_control.h"
 #include "platform/qt/mouse_translation.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/widget_picture_qt.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -152,5 +153,7 @@ void simulateDialogMouse(NativeDialog& dialog, int index, SimulatedMouse action,
 }
 
 void simulateDialogResize(NativeDialog& dialog, int width, int height) { dialogWidget(dialog).resize(width, height); }
+
+WidgetPicture grabField(NativeDialog& dialog, int index) { return pictureOf(*fieldWidget(dialog, index)); }
 
 }  // namespace orva::platform

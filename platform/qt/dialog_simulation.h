@@ -5,6 +5,7 @@
 
 #include "platform/qt/input_simulation.h"
 #include "platform/qt/native_dialog.h"
+#include "platform/qt/widget_picture.h"
 
 #include <string_view>
 
@@ -41,5 +42,7 @@ void simulateDialogMouse(NativeDialog& dialog, int index, SimulatedMouse action,
 // The user drags the dialog's frame to a client area of width by height pixels (as far as the
 // dialog lets itself be made smaller).
 void simulateDialogResize(NativeDialog& dialog, int width, int height);
+// The field's pixels as it paints itself, frame and scroll bars included.
+WidgetPicture grabField(NativeDialog& dialog, int index);
 
 }  // namespace orva::platform

@@ -2,6 +2,7 @@
 
 #include "platform/qt/grid_widget.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/widget_picture_qt.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -204,16 +205,6 @@ void simulateEditorArrow(NativeGrid& grid, bool up) {
   arrows[up ? 0 : 1]->click();
 }
 
-GridPicture grabGridCells(NativeGrid& grid) {
-  const QImage image = widgetOf(grid).cellArea().grab().toImage().convertToFormat(QImage::Format_RGB32);
-  GridPicture picture;
-  picture.width = image.width();
-  picture.height = image.height();
-  picture.pixels.reserve(static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()));
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) picture.pixels.push_back(qtToRgb(image.pixel(x, y)));
-  }
-  return picture;
-}
+WidgetPicture grabGridCells(NativeGrid& grid) { return pictureOf(widgetOf(grid).cellArea()); }
 
 }  // namespace orva::platform

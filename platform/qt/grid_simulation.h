@@ -4,6 +4,7 @@
 
 #include "platform/qt/input_simulation.h"
 #include "platform/qt/native_grid.h"
+#include "platform/qt/widget_picture.h"
 
 #include <vector>
 
@@ -48,13 +49,7 @@ void simulateEditorChoice(NativeGrid& grid, int item);
 // One click on the up (or down) arrow of a spin editor.
 void simulateEditorArrow(NativeGrid& grid, bool up);
 
-// The cell area's pixels as it paints itself: r + 256 g + 65536 b, row by row.
-struct GridPicture {
-  int width = 0;
-  int height = 0;
-  std::vector<int> pixels;
-  int at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)]; }
-};
-GridPicture grabGridCells(NativeGrid& grid);
+// The cell area's pixels as it paints itself.
+WidgetPicture grabGridCells(NativeGrid& grid);
 
 }  // namespace orva::platform

@@ -27,7 +27,7 @@ constexpr int kButtonFace = 0xF0F0F0;
 constexpr int kGridBlack = 0x000000;
 
 // Keeps a picture as a PPM file (ORVA_GRID_KEEP names the folder), to look at.
-void savePicture(const platform::GridPicture& shown, const std::string& name) {
+void savePicture(const platform::WidgetPicture& shown, const std::string& name) {
   std::FILE* file = std::fopen(name.c_str(), "wb");
   if (file == nullptr) return;
   std::fprintf(file, "P6 %d %d 255\n", shown.width, shown.height);
@@ -45,14 +45,14 @@ class GridPainting : public GridTest {
     GridTest::SetUp();
     showModeless(kFiveColumnDialog);
   }
-  static platform::GridPicture picture() { return platform::grabGridCells(nativeGrid(kFiveColumnDialog)); }
+  static platform::WidgetPicture picture() { return platform::grabGridCells(nativeGrid(kFiveColumnDialog)); }
   // A pixel inside the cell (from 1), dx and dy from the cell's far corner.
-  static int farCorner(const platform::GridPicture& shown, int column, int row, int dx = 2, int dy = 2) {
+  static int farCorner(const platform::WidgetPicture& shown, int column, int row, int dx = 2, int dy = 2) {
     const platform::PixelRect cell = cellFrame(gridRecord(kFiveColumnDialog), column - 1, row - 1);
     return shown.at(cell.right - 1 - dx, cell.bottom - 1 - dy);
   }
   // Whether any pixel inside the cell has the colour.
-  static bool cellShows(const platform::GridPicture& shown, int column, int row, int rgb) {
+  static bool cellShows(const platform::WidgetPicture& shown, int column, int row, int rgb) {
     const platform::PixelRect cell = cellFrame(gridRecord(kFiveColumnDialog), column - 1, row - 1);
     for (int y = cell.top + 1; y < cell.bottom - 1; ++y) {
       for (int x = cell.left + 1; x < cell.right - 1; ++x) {
@@ -64,7 +64,7 @@ class GridPainting : public GridTest {
 };
 
 TEST_F(GridPainting, GridLinesSeparateTheCells) {
-  const platform::GridPicture shown = picture();
+  const platform::WidgetPicture shown = picture();
   const platform::PixelRect cell = cellFrame(gridRecord(kFiveColumnDialog), 1, 1);
   EXPECT_EQ(shown.at(cell.left, cell.top + 3), kGridBlack) << "the line left of the cell";
   EXPECT_EQ(shown.at(cell.left + 3, cell.top), kGridBlack) << "the line above it";
@@ -73,7 +73,7 @@ TEST_F(GridPainting, GridLinesSeparateTheCells) {
 
 TEST_F(GridPainting, PlainCellsAreWhiteAndLockedOnesButtonFace) {
   WGridStateCell(kGridField, kTextColumn, 2, 0);
-  const platform::GridPicture shown = picture();
+  const platform::WidgetPicture shown = picture();
   EXPECT_EQ(farCorner(shown, kTextColumn, 1), kGridWhite);
   EXPECT_EQ(farCorner(shown, kTextColumn, 2), kButtonFace);
 }
@@ -82,7 +82,7 @@ TEST_F(GridPainting, TextsShowInTheirCellsAndOwnColoursOverTheColumns) {
   const std::vector<std::string> texts = {"Wenner"};
   WGridPutString(kGridField, kTextColumn, texts, 1);
   GridCellColours(gridWindow(kFiveColumnDialog), kIntegerColumn - 1, 1, -1, 0x0000FF);
-  const platform::GridPicture shown = picture();
+  const platform::WidgetPicture shown = picture();
   EXPECT_TRUE(cellShows(shown, kTextColumn, 1, kGridBlack)) << "the text";
   if (const char* keep = std::getenv("ORVA_GRID_KEEP")) savePicture(shown, std::string(keep) + "/texts.ppm");
   EXPECT_FALSE(cellShows(shown, kTextColumn, 2, kGridBlack));
@@ -95,7 +95,7 @@ TEST_F(GridPainting, AColumnOfOnePixelIsLeftOutAndTheNextStillPainted) {
   const std::array<int, 2> widths = {1, 40};
   WGridColumns(kGridField, 2, templates, widths);
   ASSERT_EQ(gridRecord(kFiveColumnDialog).columns[0].width, 1);
-  const platform::GridPicture shown = picture();
+  const platform::WidgetPicture shown = picture();
   EXPECT_EQ(farCorner(shown, 2, 2), kGridWhite);
   EXPECT_EQ(shown.at(0, cellFrame(gridRecord(kFiveColumnDialog), 0, 3).top + 3), kGridBlack)
       << "the lines of both columns fall on the first";
@@ -104,7 +104,7 @@ TEST_F(GridPainting, AColumnOfOnePixelIsLeftOutAndTheNextStillPainted) {
 TEST_F(GridPainting, CheckedAndUncheckedBoxesLookApart) {
   const std::array<int, 3> states = {1, 0, 2};
   WGridPutCheckBox(kGridField, kCheckColumn, states, 3);
-  const platform::GridPicture shown = picture();
+  const platform::WidgetPicture shown = picture();
   const platform::PixelRect checked = cellFrame(gridRecord(kFiveColumnDialog), kCheckColumn - 1, 0);
   const platform::PixelRect unchecked = cellFrame(gridRecord(kFiveColumnDialog), kCheckColumn - 1, 1);
   const platform::PixelRect third = cellFrame(gridRecord(kFiveColumnDialog), kCheckColumn - 1, 2);
@@ -128,7 +128,7 @@ struct DarkBounds {
   int right = -1;
   int top = -1;
 };
-DarkBounds darkBounds(const platform::GridPicture& shown, const platform::PixelRect& cell) {
+DarkBounds darkBounds(const platform::WidgetPicture& shown, const platform::PixelRect& cell) {
   DarkBounds found;
   for (int y = cell.top + 1; y < cell.bottom - 1; ++y) {
     for (int x = cell.left + 1; x < cell.right - 1; ++x) {
@@ -167,7 +167,7 @@ TEST_F(GridPainting, ADisabledGridIsGreyOnButtonFace) {
   const std::vector<std::string> texts = {"Wenner"};
   WGridPutString(kGridField, kTextColumn, texts, 1);
   dialog(kFiveColumnDialog).setFieldEnabled(indexOf(kFiveColumnDialog, kGridField), false);
-  const platform::GridPicture shown = picture();
+  const platform::WidgetPicture shown = picture();
   EXPECT_EQ(farCorner(shown, kTextColumn, 1), kButtonFace);
   EXPECT_FALSE(cellShows(shown, kTextColumn, 1, kGridBlack)) << "the text is grey";
   EXPECT_FALSE(nativeGrid(kFiveColumnDialog).hasEditor()) << "a disabled grid has no editor";
@@ -179,7 +179,7 @@ TEST_F(GridPainting, ARightAlignedNumberEndsWhereItsEditorShowsIt) {
   constexpr int kRightAligned = 3;
   WGridPutReal(kGridField, kRightAligned, std::array<float, 2>{12.5F, 12.5F}, 2);
   WGridSetCell(kGridField, kRightAligned, 2);
-  const platform::GridPicture shown = platform::grabGridCells(nativeGrid(kSevenColumnDialog));
+  const platform::WidgetPicture shown = platform::grabGridCells(nativeGrid(kSevenColumnDialog));
   const GridRecord& record = gridRecord(kSevenColumnDialog);
   const DarkBounds painted = darkBounds(shown, cellFrame(record, kRightAligned - 1, 0));
   const DarkBounds edited = darkBounds(shown, cellFrame(record, kRightAligned - 1, 1));
@@ -192,7 +192,7 @@ TEST_F(GridPainting, ARightAlignedNumberEndsWhereItsEditorShowsIt) {
   const std::vector<std::string> texts = {"WENNER", "WENNER"};
   WGridPutString(kGridField, 1, texts, 2);
   WGridSetCell(kGridField, 1, 2);
-  const platform::GridPicture left = platform::grabGridCells(nativeGrid(kSevenColumnDialog));
+  const platform::WidgetPicture left = platform::grabGridCells(nativeGrid(kSevenColumnDialog));
   EXPECT_NEAR(darkBounds(left, cellFrame(record, 0, 0)).left, darkBounds(left, cellFrame(record, 0, 1)).left, 1)
       << "a left-aligned text starts where its editor's does";
 }

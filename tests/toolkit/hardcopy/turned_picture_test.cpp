@@ -33,7 +33,7 @@ using namespace testing_support;
 
 // The picture: 8 x 6 pixels, its quarters of four greys (rows downward).
 constexpr int kTopLeftGrey = 0x00, kTopRightGrey = 0x40, kBottomLeftGrey = 0x80, kBottomRightGrey = 0xC0;
-constexpr int kPageWhite = 0xFF;
+constexpr int kTurnedPageWhite = 0xFF;
 constexpr int kGreyTolerance = 12;
 
 // The clip area the picture is stretched over, in device units (y upwards): 100 x 60.
@@ -48,8 +48,8 @@ struct TurnedPlace {
 };
 constexpr TurnedPlace kTurnedPlaces[] = {
     {62, 50, kTopLeftGrey},     {62, 90, kTopRightGrey},     {137, 50, kBottomLeftGrey},
-    {137, 90, kBottomRightGrey}, {44, 70, kPageWhite},         {155, 70, kPageWhite},
-    {100, 34, kPageWhite},       {100, 105, kPageWhite},
+    {137, 90, kBottomRightGrey}, {44, 70, kTurnedPageWhite},         {155, 70, kTurnedPageWhite},
+    {100, 34, kTurnedPageWhite},       {100, 105, kTurnedPageWhite},
 };
 
 std::filesystem::path quarteredPicture(const std::filesystem::path& folder) {
