@@ -144,7 +144,7 @@ BENCHMARK(BM_ModelSuite_LandTem60Members_OneWorkerAgainstAllCores)->UseManualTim
 double computeBoundMember(int k) {
   double sum = 0.0;
   const double x = 1.0 + 1e-3 * k;
-  for (int i = 0; i < 30000; ++i) sum += std::sin(x * i) * std::exp(-1e-5 * i);
+  for (int i = 0; i < 20000; ++i) sum += std::sin(x * i) * std::exp(-1e-5 * i);
   return sum;
 }
 

@@ -66,6 +66,9 @@ TEST(ParkedThreads, ACrewsJobsRunSideBySideAndLaterCrewsStartNoThread) {
 }
 
 TEST(ParkedThreads, AForkedChildRunsItsCrewsOnThreadsOfItsOwn) {
+#ifdef ORVA_TSAN
+  GTEST_SKIP() << "ThreadSanitizer does not let a child forked from a process with threads start any";
+#endif
   MeetingJobs parent(3);
   { const ThreadCrew crew(3, parent); }  // the parent's threads, parked when the child is made
   const auto seen = testing_support::seenInChildProcess(
