@@ -3,6 +3,7 @@
 #include "base/ordered_run.h"
 
 #include "base/all_cores.h"
+#include "base/parked_threads.h"
 
 #include <algorithm>
 #include <chrono>
@@ -10,7 +11,6 @@
 #include <memory>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 namespace orva {
 namespace {
@@ -72,13 +72,11 @@ OrderedRunEnd runInTaskOrder(int count, int workers, OrderedRunHost host) {
   if (workers < 1) workers = cores;
   workers = std::min(workers, count);
   TaskQueue tasks(count, host.task);
-  std::vector<std::jthread> pool;
   // Tasks run side by side; each worker's share of the caller's cores takes the parallel pieces of
   // its tasks (all of them when one task runs), so nothing nests beyond the cores.
   const int share = std::max(1, coresAtHand() / workers);
-  for (int w = 0; w < workers; ++w) {
-    pool.emplace_back([&tasks, share] { withCores(share, [&tasks] { tasks.work(); }); });
-  }
+  const auto work = [&tasks, share] { withCores(share, [&tasks] { tasks.work(); }); };
+  const ThreadCrew crew(workers, work);  // its end, before the queue's, waits for the workers
   int committedUpTo = 0;
   while (committedUpTo < count && !end.endedByCommit) {
     tasks.waitFor(committedUpTo + 1);
@@ -101,7 +99,6 @@ OrderedRunEnd runInTaskOrder(int count, int workers, OrderedRunHost host) {
       tasks.stop.store(true);
     }
   }
-  pool.clear();  // joins the workers
   return end;
 }
 

@@ -7,7 +7,9 @@
 // speed-up, whether the responses are the same bits, the speed-up wanted (0.75 x cores); and for
 // the contoured section its first drawing (the grid made) beside an expose (the grid and its
 // contour lines kept) of each display type, which must stay under 16 ms, and for the types with
-// lines an expose that traces them again (as before they were kept).
+// lines an expose that traces them again (as before they were kept). Beside them, the machine's
+// ceiling: members that only compute (no allocation, nothing shared), as many and about as long as
+// the land TEM suite's, on the same runner.
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "base/all_cores.h"
+#include "base/ordered_run.h"
 #include "bench/section_window.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"
@@ -137,6 +140,45 @@ void BM_ModelSuite_LandTem60Members_OneWorkerAgainstAllCores(benchmark::State& s
   report(state, one, all, equal);
 }
 BENCHMARK(BM_ModelSuite_LandTem60Members_OneWorkerAgainstAllCores)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A member that only computes: about as long as a land TEM member of the suite above.
+double computeBoundMember(int k) {
+  double sum = 0.0;
+  const double x = 1.0 + 1e-3 * k;
+  for (int i = 0; i < 20000; ++i) sum += std::sin(x * i) * std::exp(-1e-5 * i);
+  return sum;
+}
+
+// The compute-bound members on the runner; their sums, one cache line apart.
+std::vector<double> computeBoundRun(int members, int workers, Phases& time) {
+  constexpr std::size_t kStride = 8;
+  std::vector<double> sums(static_cast<std::size_t>(members) * kStride);
+  const auto start = std::chrono::steady_clock::now();
+  const double processorStart = processorSeconds();
+  const auto task = [&](int k, const std::atomic<bool>&) {
+    sums[static_cast<std::size_t>(k - 1) * kStride] = computeBoundMember(k);
+  };
+  runInTaskOrder(members, workers,
+                 OrderedRunHost{task, [] { return false; }, [](int, bool) { return true; }, [] { return true; }});
+  time.members = seconds(start);
+  time.membersProcessor = processorSeconds() - processorStart;
+  return sums;
+}
+
+void BM_ComputeBoundMembers60_OneWorkerAgainstAllCores(benchmark::State& state) {
+  Phases one;
+  Phases all;
+  bool equal = false;
+  for (auto _ : state) {
+    std::vector<double> single;
+    withCores(1, [&] { single = computeBoundRun(60, 1, one); });
+    const std::vector<double> every = computeBoundRun(60, 0, all);
+    equal = single == every;
+    state.SetIterationTime(one.total() + all.total());
+  }
+  report(state, one, all, equal);
+}
+BENCHMARK(BM_ComputeBoundMembers60_OneWorkerAgainstAllCores)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_ModelSuite_MarineFemContours40Members_OneWorkerAgainstAllCores(benchmark::State& state) {
   SoundingRecord survey = testing_support::suiteFemSounding();

@@ -53,7 +53,8 @@ class WorkArrays {
 };
 
 // One pass over component k: its shown data and, with a valid response, its shown synthetic values.
-void pass(SoundingRecord& s, int k, bool magnitudes, const WorkArrays& work, float& lo, float& hi) {
+// lateTime: rule 2's late or early time.
+void pass(SoundingRecord& s, int k, bool magnitudes, bool lateTime, const WorkArrays& work, float& lo, float& hi) {
   const std::span<float> data = work.data();
   const int n = static_cast<int>(data.size());
   const auto widen = [&](std::span<const float> values) {
@@ -64,12 +65,12 @@ void pass(SoundingRecord& s, int k, bool magnitudes, const WorkArrays& work, flo
     }
   };
   std::fill(data.begin(), data.end(), kUnfilled);
-  TemApparentRes(data, s.VOLTS.values(), n, k, s);
+  TemApparentRes(data, s.VOLTS.values(), n, k, s, lateTime);
   widen(data);
   if (isTrue(s.ResponseValid) && s.SVOLT.isAllocated()) {
     const std::span<float> synthetic = work.synthetic();
     std::fill(synthetic.begin(), synthetic.end(), kUnfilled);
-    TemApparentRes(synthetic, s.SVOLT.values(), n, k, s);
+    TemApparentRes(synthetic, s.SVOLT.values(), n, k, s, lateTime);
     widen(synthetic);
   }
 }
@@ -77,11 +78,14 @@ void pass(SoundingRecord& s, int k, bool magnitudes, const WorkArrays& work, flo
 }  // namespace
 
 int widenByComponents(SoundingRecord& sounding, const ComponentRun& run, float& lo, float& hi) {
+  return widenByComponents(sounding, run, lo, hi, stateCommon().TemLateTime);
+}
+
+int widenByComponents(SoundingRecord& sounding, const ComponentRun& run, float& lo, float& hi, bool& lateTime) {
   WorkArrays work;
   if (!work.size(static_cast<std::size_t>(std::max(sounding.NumPoints, 0)))) return kAllocationFailed;
   const int step = std::max(run.step, 1);
   const int last = std::min(run.last, sounding.NumComponents);
-  StateCommon& state = stateCommon();
   // The first component of the run that lies in the record (no walk up from a first far below 1).
   std::int64_t start = run.first;
   if (start < 1) start += (1 - start + step - 1) / step * step;
@@ -89,16 +93,16 @@ int widenByComponents(SoundingRecord& sounding, const ComponentRun& run, float& 
     const int k = static_cast<int>(k64);
     if (componentLeftOut(sounding, k)) continue;
     if (!isTwoPassLandTem(sounding.DataType)) {
-      pass(sounding, k, run.magnitudes, work, lo, hi);
+      pass(sounding, k, run.magnitudes, lateTime, work, lo, hi);
       continue;
     }
     if (run.latePass) {
-      state.TemLateTime = true;
-      pass(sounding, k, run.magnitudes, work, lo, hi);
+      lateTime = true;
+      pass(sounding, k, run.magnitudes, lateTime, work, lo, hi);
     }
     if (run.earlyPass) {
-      state.TemLateTime = false;
-      pass(sounding, k, run.magnitudes, work, lo, hi);
+      lateTime = false;
+      pass(sounding, k, run.magnitudes, lateTime, work, lo, hi);
     }
   }
   return 0;

@@ -23,4 +23,8 @@ struct ComponentRun {
 // Returns 0, or kAllocationFailed (lo and hi unchanged) when the work arrays cannot be had.
 int widenByComponents(SoundingRecord& sounding, const ComponentRun& run, float& lo, float& hi);
 
+// The same with lateTime standing for TemLateTime (read by TemApparentRes, set by the land TEM
+// passes), which is neither read nor written: for work on other threads.
+int widenByComponents(SoundingRecord& sounding, const ComponentRun& run, float& lo, float& hi, bool& lateTime);
+
 }  // namespace orva

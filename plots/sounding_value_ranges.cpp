@@ -7,6 +7,11 @@ namespace orva {
 
 void SoundingPlotRanges(SoundingRecord& sounding, float& min, float& max, int first, int last, int step,
                         bool logarithmic, int& status) {
+  SoundingPlotRanges(sounding, min, max, first, last, step, logarithmic, status, stateCommon().TemLateTime);
+}
+
+void SoundingPlotRanges(SoundingRecord& sounding, float& min, float& max, int first, int last, int step,
+                        bool logarithmic, int& status, bool& lateTime) {
   const StateCommon& state = stateCommon();
   ComponentRun run;
   run.first = first;
@@ -15,7 +20,7 @@ void SoundingPlotRanges(SoundingRecord& sounding, float& min, float& max, int fi
   run.magnitudes = logarithmic;
   run.latePass = state.LateRhoa || state.RawDataPlot;
   run.earlyPass = state.LEarlyRhoa;
-  status = widenByComponents(sounding, run, min, max);
+  status = widenByComponents(sounding, run, min, max, lateTime);
 }
 
 }  // namespace orva

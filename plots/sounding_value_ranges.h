@@ -13,4 +13,9 @@ namespace orva {
 void SoundingPlotRanges(SoundingRecord& sounding, float& min, float& max, int first, int last, int step,
                         bool logarithmic, int& status);
 
+// The same with lateTime standing for TemLateTime, which is neither read nor written: for work on
+// other threads.
+void SoundingPlotRanges(SoundingRecord& sounding, float& min, float& max, int first, int last, int step,
+                        bool logarithmic, int& status, bool& lateTime);
+
 }  // namespace orva

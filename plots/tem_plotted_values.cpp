@@ -21,9 +21,14 @@ float conductivityAsResistivity(float value) {
 }  // namespace
 
 void TemApparentRes(std::span<float> out, std::span<const float> values, int n, int k, SoundingRecord& record) {
+  TemApparentRes(out, values, n, k, record, stateCommon().TemLateTime);
+}
+
+void TemApparentRes(std::span<float> out, std::span<const float> values, int n, int k, SoundingRecord& record,
+                    bool lateTime) {
   const StateCommon& state = stateCommon();
   if (!state.RawDataPlot && isLoopOrWireTem(record.DataType)) {
-    TemRhoA(record.TIME.values(), values, out, record.LoopSizeX, n, record, state.TemLateTime);
+    TemRhoA(record.TIME.values(), values, out, record.LoopSizeX, n, record, lateTime);
     return;
   }
   if (n <= 0 || k < 1) return;

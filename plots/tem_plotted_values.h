@@ -21,4 +21,8 @@ namespace orva {
 // rule 2). The record is not const because TemRhoA may repair its current.
 void TemApparentRes(std::span<float> out, std::span<const float> values, int n, int k, SoundingRecord& record);
 
+// The same with rule 2's late or early time given, TemLateTime not read (work on other threads).
+void TemApparentRes(std::span<float> out, std::span<const float> values, int n, int k, SoundingRecord& record,
+                    bool lateTime);
+
 }  // namespace orva

@@ -12,12 +12,14 @@
 #include "plots/abscissa_ranges.h"
 #include "plots/sounding_model_ranges.h"
 #include "plots/sounding_value_ranges.h"
+#include "plots/value_range.h"
 #include "suite/suite_members.h"
 #include "util/abs_range.h"
 #include "util/library_messages.h"
 
 #include <algorithm>
 #include <new>
+#include <optional>
 #include <vector>
 
 namespace orva {
@@ -145,18 +147,41 @@ void widenByOpenSounding(SuiteState& suite, SoundingRecord& open) {
   DataRanges(open, false, r.propertyLow, r.propertyHigh, r.depthLow, r.depthHigh, r.elevationLow, r.elevationHigh);
 }
 
-// The ranges widened by a member whose displayed response is in its synthetic array.
-void widenByMember(SuiteState& suite, SoundingRecord& member) {
-  SuiteRanges& r = suite.ranges;
+// A member's own ranges (from the empty range), its displayed response put in its synthetic array:
+// made on the member's worker. lateTime stands for TemLateTime: as it stands before, as the
+// member's passes leave it after.
+SuiteRanges memberRanges(SoundingRecord& member, const std::vector<float>& response, bool& lateTime) {
+  std::copy(response.begin(), response.end(), member.SVOLT.values().begin());
+  member.VOLTS.fill(kMissingValue);  // the ranges are the members' (the data's are taken by choice)
+  member.ResponseValid = kTrue;
+  SuiteRanges r;
   const int panels = std::clamp(member.NumGraphs, 1, 2);
   const bool logarithmic = settingsCommon().LogData;
   for (int p = 1; p <= panels; ++p) {
     int status = 0;
     SoundingPlotRanges(member, r.dataLow[static_cast<std::size_t>(p - 1)], r.dataHigh[static_cast<std::size_t>(p - 1)],
-                       p, member.NumComponents, panels, logarithmic, status);
+                       p, member.NumComponents, panels, logarithmic, status, lateTime);
   }
   DataValueRange(member, r.abscissaLow, r.abscissaHigh);
   DataRanges(member, false, r.propertyLow, r.propertyHigh, r.depthLow, r.depthHigh, r.elevationLow, r.elevationHigh);
+  return r;
+}
+
+// The suite's ranges widened by a member's own: the ranges are minima and maxima, so taking the
+// members' in member order leaves what widening by each member's values in turn leaves.
+void widenByMember(SuiteRanges& suite, const SuiteRanges& member) {
+  for (std::size_t p = 0; p < 2; ++p) {
+    lowerTo(member.dataLow[p], suite.dataLow[p]);
+    raiseTo(member.dataHigh[p], suite.dataHigh[p]);
+    lowerTo(member.propertyLow[p], suite.propertyLow[p]);
+    raiseTo(member.propertyHigh[p], suite.propertyHigh[p]);
+  }
+  lowerTo(member.abscissaLow, suite.abscissaLow);
+  raiseTo(member.abscissaHigh, suite.abscissaHigh);
+  lowerTo(member.depthLow, suite.depthLow);
+  raiseTo(member.depthHigh, suite.depthHigh);
+  lowerTo(member.elevationLow, suite.elevationLow);
+  raiseTo(member.elevationHigh, suite.elevationHigh);
 }
 
 void reportAll(const CollectedDiagnostics& messages) {
@@ -269,40 +294,44 @@ bool computeSuiteMembers(SuiteState& suite, int workers, SuiteRunHooks hooks) {
     suite.SuiteSecond.ResponseValid = kTrue;
     reportAll(messages);
   }
-  struct Outcome {
-    SoundingRecord member;
+  // What a member's worker leaves for its commit (the member's copy stays on the worker), on cache
+  // lines of its own: the workers write theirs side by side.
+  struct alignas(64) Outcome {
     std::vector<float> response;
+    SuiteRanges ranges;
+    bool lateTime = false;  // TemLateTime as the member's ranges leave it
+    std::optional<float> firstOffset;  // the member's offset, for the SEG-Y export
     CollectedDiagnostics messages;
   };
   std::vector<Outcome> outcomes(static_cast<std::size_t>(members));
+  const bool lateTimeBefore = stateCommon().TemLateTime;
   const auto task = [&](int k, const std::atomic<bool>&) {
     Outcome& o = outcomes[static_cast<std::size_t>(k - 1)];
     const float v = suite.VParam[static_cast<std::size_t>(k - 1)];
-    o.member = suite.SuiteBase;
+    SoundingRecord member = suite.SuiteBase;
     SoundingRecord second;
     if (perMemberSecond) second = suite.SuiteSecond;
-    applyMemberValue(run, v, o.member, perMemberSecond ? &second : nullptr, suite.SuiteBaseModel, suite.SuiteSecond,
+    applyMemberValue(run, v, member, perMemberSecond ? &second : nullptr, suite.SuiteBaseModel, suite.SuiteSecond,
                      suite.SuiteFixedValue, suite.SuiteFixedValue2);
-    o.member.ResponseValid = kFalse;
-    solveSuiteSounding(run.family, o.member, SolverContext{o.messages, run.method, true});
-    o.response = displayedResponse(run, o.member, v);
+    member.ResponseValid = kFalse;
+    solveSuiteSounding(run.family, member, SolverContext{o.messages, run.method, true});
+    o.response = displayedResponse(run, member, v);
     if (combined) {
       const std::vector<float> s = perMemberSecond ? secondResponse(run, second, v, o.messages) : fixedSecond;
       combineWithSecond(run, o.response, s, points, components);
     }
+    if (suite.segyExport && member.NumAbscissae >= 2 && member.NumPoints >= 1) o.firstOffset = member.TIME(1, 2);
+    o.lateTime = lateTimeBefore;
+    o.ranges = memberRanges(member, o.response, o.lateTime);
   };
   const auto commit = [&](int k, bool ran) {
     if (!ran) return true;
     Outcome& o = outcomes[static_cast<std::size_t>(k - 1)];
     std::copy(o.response.begin(), o.response.end(),
               suite.SuiteResponse.begin() + static_cast<std::ptrdiff_t>(suite.responseIndex(1, 1, k)));
-    if (suite.segyExport && o.member.NumAbscissae >= 2 && o.member.NumPoints >= 1) {
-      suite.SuiteValue[static_cast<std::size_t>(k - 1)] = o.member.TIME(1, 2);
-    }
-    std::copy(o.response.begin(), o.response.end(), o.member.SVOLT.values().begin());
-    o.member.VOLTS.fill(kMissingValue);  // the ranges are the members' (the data's are taken by choice)
-    o.member.ResponseValid = kTrue;
-    widenByMember(suite, o.member);
+    if (o.firstOffset) suite.SuiteValue[static_cast<std::size_t>(k - 1)] = *o.firstOffset;
+    widenByMember(suite.ranges, o.ranges);
+    stateCommon().TemLateTime = o.lateTime;
     reportAll(o.messages);
     o = Outcome{};
     suite.computedMembers = k;

@@ -96,6 +96,7 @@ struct SuiteRanges {
   float depthHigh = -1e20f;
   float elevationLow = 1e20f;
   float elevationHigh = -1e20f;
+  bool operator==(const SuiteRanges&) const = default;
 };
 
 // The contoured section's value grid, kept between redraws: recomputed only when the suite or the

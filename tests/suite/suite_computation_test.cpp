@@ -4,6 +4,9 @@
 // soundings, and the refusals (zero moments).
 
 #include "base/no_value.h"
+#include "plots/abscissa_ranges.h"
+#include "plots/sounding_model_ranges.h"
+#include "plots/sounding_value_ranges.h"
 #include "suite/suite_computation.h"
 #include "tests/suite/suite_run_fixture.h"
 
@@ -36,6 +39,41 @@ TEST_F(SuiteComputation, AnyNumberOfWorkersGivesTheBitsOfOne) {
   EXPECT_EQ(second.ranges.dataLow, ranges.dataLow);
   EXPECT_EQ(second.ranges.dataHigh, ranges.dataHigh);
   EXPECT_FALSE(cancelled);
+}
+
+TEST_F(SuiteComputation, TheRangesAndTheLateTimeSwitchAreThoseOfWideningByEachMemberInTurn) {
+  SoundingRecord open = testing_support::suiteTemSounding();
+  settingsCommon().LRhoaDisplay = true;  // apparent resistivities: late-time, then early-time
+  StateCommon& state = stateCommon();
+  state.LateRhoa = true;
+  state.LEarlyRhoa = true;
+  SuiteState& suite = setUp(open, kVaryLayerResistivity, kResistivities);
+  ASSERT_TRUE(prepareSuite(suite, open));
+  SuiteRanges expected = suite.ranges;
+  state.TemLateTime = true;
+  computeSuiteMembers(suite, 4, SuiteRunHooks{[] { return false; }, [](int) {}});
+  ASSERT_EQ(suite.computedMembers, 6);
+  const bool lateTimeLeft = state.TemLateTime;
+  // Each member as the solver left it, its shown response in its synthetic array, widened in turn.
+  state.TemLateTime = true;
+  for (int m = 1; m <= 6; ++m) {
+    SoundingRecord member = suite.SuiteBase;
+    member.PAR(2) = kResistivities[static_cast<std::size_t>(m - 1)];
+    for (int i = 1; i <= suite.NSuitePoints; ++i) member.SVOLT(i, 1) = suite.response(i, 1, m);
+    member.VOLTS.fill(kMissingValue);
+    member.ResponseValid = kTrue;
+    int status = 0;
+    SoundingPlotRanges(member, expected.dataLow[0], expected.dataHigh[0], 1, member.NumComponents, 1,
+                       settingsCommon().LogData, status);
+    DataValueRange(member, expected.abscissaLow, expected.abscissaHigh);
+    DataRanges(member, false, expected.propertyLow, expected.propertyHigh, expected.depthLow, expected.depthHigh,
+               expected.elevationLow, expected.elevationHigh);
+  }
+  EXPECT_TRUE(suite.ranges == expected);
+  EXPECT_EQ(suite.ranges.dataLow, expected.dataLow);
+  EXPECT_EQ(suite.ranges.dataHigh, expected.dataHigh);
+  EXPECT_FALSE(lateTimeLeft) << "the early-time pass comes last";
+  EXPECT_EQ(lateTimeLeft, state.TemLateTime);
 }
 
 TEST_F(SuiteComputation, TheBaseValueReproducesTheSoundingAndLateTimesFollowTheResistivity) {
