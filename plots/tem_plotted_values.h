@@ -21,4 +21,8 @@ namespace orva {
 // rule 2). The record is not const because TemRhoA may repair its current.
 void TemApparentRes(std::span<float> out, std::span<const float> values, int n, int k, SoundingRecord& record);
 
+// Whether the rules give every component as stored (rule 1 or 4): the shown values of component k
+// are then column k of the values themselves.
+bool shownAsStored(const SoundingRecord& record);
+
 }  // namespace orva
