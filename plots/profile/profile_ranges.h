@@ -8,7 +8,8 @@
 // PseudosectionFrame 1, 2 the "SECS" data panels (one above the other when both components are
 // shown); ProfileModelFrame 1, 2 and ElevationFrame 1, 2 the model panels; ZaboDataFrames(g) the
 // small data graphs of DataFamily g; ZaboModelFrame the small model graphs. The profile's ranges are
-// read from its working copies (SoundingCopies, TwinCopies), which must be made first.
+// read from its working copies (SoundingCopies, TwinCopies), which must be made first, or from the
+// stations given.
 
 #include "data/profile_record.h"
 
