@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <limits>
 #include <system_error>
+#include <type_traits>
 
 namespace orva {
 namespace {
@@ -476,8 +477,58 @@ bool plainReal(std::string_view text) {
   return digitsFrom() > 0 && at == text.size();
 }
 
+// The powers of ten a Real holds exactly (10^22 is the last a double holds, 10^10 a float).
+template <class Real>
+constexpr std::size_t kExactPowersOfTen = std::is_same_v<Real, float> ? 11 : 23;
+
+template <class Real>
+constexpr std::array<Real, kExactPowersOfTen<Real>> exactPowersOfTen() {
+  std::array<Real, kExactPowersOfTen<Real>> powers{};
+  Real power = 1;
+  for (Real& p : powers) {
+    p = power;
+    power *= 10;
+  }
+  return powers;
+}
+
+// A field written as plain decimals, [-]digits[.digits], whose digits make a whole number the Real
+// holds exactly, with no more digits after the point than it holds powers of ten exactly: that
+// number and the power are exact, so their one quotient is the correctly rounded value, the one
+// std::from_chars gives, at a fraction of its cost. False for any other field.
+template <class Real>
+bool exactPlainDecimal(std::string_view field, Real& value) {
+  constexpr std::uint64_t kExactMantissa = std::uint64_t{1} << std::numeric_limits<Real>::digits;
+  constexpr std::ptrdiff_t kMostDigits = 19;  // their whole number cannot overflow 64 bits
+  static constexpr std::array<Real, kExactPowersOfTen<Real>> kPowers = exactPowersOfTen<Real>();
+  const char* at = field.data();
+  const char* const end = at + field.size();
+  const bool negative = at != end && *at == '-';
+  if (negative) ++at;
+  std::uint64_t mantissa = 0;
+  const auto digitsFrom = [&at, end, &mantissa] {
+    const char* const first = at;
+    for (; at != end && isAsciiDigit(*at); ++at) mantissa = 10 * mantissa + static_cast<std::uint64_t>(*at - '0');
+    return at - first;
+  };
+  const std::ptrdiff_t whole = digitsFrom();
+  std::ptrdiff_t decimals = 0;
+  if (at != end && *at == '.') {
+    ++at;
+    decimals = digitsFrom();
+    if (decimals == 0) return false;
+  }
+  if (whole == 0 || at != end || whole + decimals > kMostDigits || mantissa > kExactMantissa ||
+      decimals >= static_cast<std::ptrdiff_t>(kPowers.size()))
+    return false;
+  const Real magnitude = static_cast<Real>(mantissa) / kPowers[static_cast<std::size_t>(decimals)];
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
+
 template <class Real>
 bool readRealAs(std::string_view field, int impliedDecimals, Real& value) {
+  if (impliedDecimals <= 0 && exactPlainDecimal(field, value)) return true;
   if (impliedDecimals <= 0 && plainReal(field)) {
     // The same decimal value as the general path below gives std::from_chars, so the same result;
     // anything out of range takes the general path for its rules.

@@ -108,36 +108,6 @@ int FreeProfileArrays(ProfileRecord& profile) {
   return 0;
 }
 
-int LendProfileCopies(ProfileRecord& profile, SoundingDatabase& database) {
-  const int n = positionCount(profile);
-  for (int i = 1; i <= n; ++i) {
-    if (!isSoundingPosition(database, profile.DatabaseIndex(i))) return kAllocationFailed;
-  }
-  WorkingCopies copies;
-  if (!copies.allocate(n)) return kAllocationFailed;
-  for (int i = 1; i <= n; ++i) {
-    const int j = profile.DatabaseIndex(i);
-    copies.soundings(i) = std::move(database.Soundings(j));
-    copies.twins(i) = std::move(database.Twins(j));
-    for (int f = 1; f <= 2; ++f) {
-      copies.dataFrames(f, i) = database.DataFrames(f, j);
-      copies.modelFrames(f, i) = database.ModelFrames(f, j);
-    }
-  }
-  copies.moveInto(profile);
-  return 0;
-}
-
-void GiveBackProfileCopies(ProfileRecord& profile, SoundingDatabase& database) {
-  const int n = std::min(profile.SoundingCopies.size(), profile.TwinCopies.size());
-  for (int i = 1; i <= n; ++i) {
-    const int j = profile.DatabaseIndex(i);
-    database.Soundings(j) = std::move(profile.SoundingCopies(i));
-    database.Twins(j) = std::move(profile.TwinCopies(i));
-  }
-  releaseCopyLists(profile);
-}
-
 int AllocProfilePositions(ProfileRecord& profile) {
   const int n = std::max(profile.SoundingCount, 0);
   const bool made = profile.Easting.allocate(n) && profile.Northing.allocate(n) && profile.Elevation.allocate(n) &&

@@ -20,13 +20,6 @@ void ProfileHasIP(ProfileRecord& profile);
 // Releases the working copies; the per-position arrays and `SoundingCount` stay. 0.
 int FreeProfileArrays(ProfileRecord& profile);
 
-// For a pass that only reads the working copies (the plot ranges of a profile just built): the
-// database pairs of every position are moved into the copies, not copied, and GiveBackProfileCopies
-// moves them back and leaves the profile without copies. Returns 0, or kAllocationFailed (nothing
-// lent) when a position is no database position or the copies' storage cannot be had.
-int LendProfileCopies(ProfileRecord& profile, SoundingDatabase& database);
-void GiveBackProfileCopies(ProfileRecord& profile, SoundingDatabase& database);
-
 // Sizes the seven per-position arrays for `SoundingCount` (each made afresh, zero-filled). 0, or
 // kAllocationFailed with the arrays from the failing one on not allocated.
 int AllocProfilePositions(ProfileRecord& profile);

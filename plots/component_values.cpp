@@ -52,27 +52,37 @@ class WorkArrays {
   std::span<float> synthetic_;
 };
 
+// Column k of values (point count x component count, column by column) up to point n, as far as
+// the values hold it.
+std::span<const float> storedColumn(std::span<const float> values, const SoundingRecord& s, int n, int k) {
+  if (n <= 0 || k < 1) return {};
+  const std::size_t points = static_cast<std::size_t>(std::max(s.NumPoints, 0));
+  const std::size_t column = std::min(static_cast<std::size_t>(k - 1) * points, values.size());
+  return values.subspan(column, std::min(static_cast<std::size_t>(n), values.size() - column));
+}
+
 // One pass over component k: its shown data and, with a valid response, its shown synthetic values.
-// lateTime: rule 2's late or early time.
-void pass(SoundingRecord& s, int k, bool magnitudes, bool lateTime, const WorkArrays& work, float& lo, float& hi) {
-  const std::span<float> data = work.data();
-  const int n = static_cast<int>(data.size());
-  const auto widen = [&](std::span<const float> values) {
-    if (magnitudes) {
-      AbsRange(values, n, lo, hi);
+// Values shown as stored (asStored, shownAsStored) are taken where they lie; lateTime: rule 2's late
+// or early time.
+void pass(SoundingRecord& s, int k, bool magnitudes, bool asStored, bool lateTime, const WorkArrays& work, float& lo,
+          float& hi) {
+  const int n = static_cast<int>(work.data().size());
+  const auto widen = [&](std::span<const float> stored, std::span<float> shown) {
+    std::span<const float> values = shown;
+    if (asStored) {
+      values = storedColumn(stored, s, n, k);
     } else {
-      ArrayRange(values, n, lo, hi);
+      std::fill(shown.begin(), shown.end(), kUnfilled);
+      TemApparentRes(shown, stored, n, k, s, lateTime);
+    }
+    if (magnitudes) {
+      AbsRange(values, static_cast<int>(values.size()), lo, hi);
+    } else {
+      ArrayRange(values, static_cast<int>(values.size()), lo, hi);
     }
   };
-  std::fill(data.begin(), data.end(), kUnfilled);
-  TemApparentRes(data, s.VOLTS.values(), n, k, s, lateTime);
-  widen(data);
-  if (isTrue(s.ResponseValid) && s.SVOLT.isAllocated()) {
-    const std::span<float> synthetic = work.synthetic();
-    std::fill(synthetic.begin(), synthetic.end(), kUnfilled);
-    TemApparentRes(synthetic, s.SVOLT.values(), n, k, s, lateTime);
-    widen(synthetic);
-  }
+  widen(s.VOLTS.values(), work.data());
+  if (isTrue(s.ResponseValid) && s.SVOLT.isAllocated()) widen(s.SVOLT.values(), work.synthetic());
 }
 
 }  // namespace
@@ -86,6 +96,7 @@ int widenByComponents(SoundingRecord& sounding, const ComponentRun& run, float& 
   if (!work.size(static_cast<std::size_t>(std::max(sounding.NumPoints, 0)))) return kAllocationFailed;
   const int step = std::max(run.step, 1);
   const int last = std::min(run.last, sounding.NumComponents);
+  const bool asStored = shownAsStored(sounding);
   // The first component of the run that lies in the record (no walk up from a first far below 1).
   std::int64_t start = run.first;
   if (start < 1) start += (1 - start + step - 1) / step * step;
@@ -93,16 +104,16 @@ int widenByComponents(SoundingRecord& sounding, const ComponentRun& run, float& 
     const int k = static_cast<int>(k64);
     if (componentLeftOut(sounding, k)) continue;
     if (!isTwoPassLandTem(sounding.DataType)) {
-      pass(sounding, k, run.magnitudes, lateTime, work, lo, hi);
+      pass(sounding, k, run.magnitudes, asStored, lateTime, work, lo, hi);
       continue;
     }
     if (run.latePass) {
       lateTime = true;
-      pass(sounding, k, run.magnitudes, lateTime, work, lo, hi);
+      pass(sounding, k, run.magnitudes, asStored, lateTime, work, lo, hi);
     }
     if (run.earlyPass) {
       lateTime = false;
-      pass(sounding, k, run.magnitudes, lateTime, work, lo, hi);
+      pass(sounding, k, run.magnitudes, asStored, lateTime, work, lo, hi);
     }
   }
   return 0;

@@ -85,8 +85,13 @@ void layOutDepthAxis(PlotFrame& f) {
 void SetDataFrames(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
                    std::span<PlotFrame> /*modelFrames*/) {
   if (dataFrames.empty()) return;
+  ModelValueRange(dataFrames[0], sounding, twin);
+  SetDataFramesOverAbscissae(sounding, twin, dataFrames);
+}
+
+void SetDataFramesOverAbscissae(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames) {
+  if (dataFrames.empty()) return;
   PlotFrame& first = dataFrames[0];
-  ModelValueRange(first, sounding, twin);
   annotate(first, sounding.NumGraphs == 1, true);
   first.XOrigin = kDataX;
   first.YOrigin = kLowY;

@@ -23,6 +23,11 @@ namespace orva {
 void SetDataFrames(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
                    std::span<PlotFrame> modelFrames);
 
+// SetDataFrames once the abscissa axis of data frame 1 (ModelValueRange) is in place: soundings of
+// the same abscissae and model (the stations of an imported survey line) take that axis from one
+// of them.
+void SetDataFramesOverAbscissae(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames);
+
 // The model frames' ranges (PlotRanges: the layered model alone with LAYERED, the twin's smooth
 // model alone with LSMOOTH when the twin has one, else the twin's then widened by the sounding's)
 // and their layout (LayoutModelFrames with a panel per property while the IP layer count is

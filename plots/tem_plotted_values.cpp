@@ -18,7 +18,18 @@ float conductivityAsResistivity(float value) {
   return kMilliSiemensPerOhm / value;
 }
 
+// Rule 3.
+bool conductivityAsShownResistivity(const SoundingRecord& record, const StateCommon& state) {
+  return !state.RawDataPlot && state.EmsAsResistivity && sameDataType(record.DataType, kEmConductivityData);
+}
+
 }  // namespace
+
+bool shownAsStored(const SoundingRecord& record) {
+  const StateCommon& state = stateCommon();
+  return state.RawDataPlot ||
+         (!isLoopOrWireTem(record.DataType) && !conductivityAsShownResistivity(record, state));
+}
 
 void TemApparentRes(std::span<float> out, std::span<const float> values, int n, int k, SoundingRecord& record) {
   TemApparentRes(out, values, n, k, record, stateCommon().TemLateTime);
@@ -32,8 +43,7 @@ void TemApparentRes(std::span<float> out, std::span<const float> values, int n, 
     return;
   }
   if (n <= 0 || k < 1) return;
-  const bool asResistivity =
-      !state.RawDataPlot && state.EmsAsResistivity && sameDataType(record.DataType, kEmConductivityData);
+  const bool asResistivity = conductivityAsShownResistivity(record, state);
   const auto column = static_cast<std::size_t>(k - 1) * static_cast<std::size_t>(std::max(record.NumPoints, 0));
   const std::size_t count = std::min(static_cast<std::size_t>(n), out.size());
   for (std::size_t i = 0; i < count && column + i < values.size(); ++i) {

@@ -25,4 +25,8 @@ void TemApparentRes(std::span<float> out, std::span<const float> values, int n, 
 void TemApparentRes(std::span<float> out, std::span<const float> values, int n, int k, SoundingRecord& record,
                     bool lateTime);
 
+// Whether the rules give every component as stored (rule 1 or 4): the shown values of component k
+// are then column k of the values themselves.
+bool shownAsStored(const SoundingRecord& record);
+
 }  // namespace orva

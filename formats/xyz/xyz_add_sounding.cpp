@@ -4,6 +4,7 @@
 #include "data/data_type.h"
 #include "data/profiles.h"
 #include "data/sounding_pair.h"
+#include "plots/abscissa_ranges.h"
 #include "plots/profile/profile_ranges.h"
 #include "plots/sounding_frames.h"
 #include "util/library_messages.h"
@@ -88,9 +89,44 @@ void setDataUnit(SoundingRecord& s, int unitCode) {
   s.DataUnit.assign(unitCode == 3 ? "(Ohm-m)" : unitCode == 2 ? "(ppm)" : "(percent)");
 }
 
+// The frames every station of a line shares, made with its first station: the abscissa axis of
+// data frame 1 and the model frames follow the line's abscissae and the starting model, not the
+// readings or the place.
+struct SharedLineFrames {
+  bool made = false;
+  PlotFrame dataAbscissae{};  // data frame 1 of a new pair with its abscissa axis only
+  std::array<PlotFrame, 2> model{};
+};
+
+// The data and model frames of database pair k, which is new (its frames blank) and built.
+void setStationFrames(SoundingDatabase& database, int k, SharedLineFrames& shared) {
+  SoundingRecord& s = database.Soundings(k);
+  SmoothTwin& twin = database.Twins(k);
+  std::array<PlotFrame, 2> dataFrames{database.DataFrames(1, k), database.DataFrames(2, k)};
+  std::array<PlotFrame, 2> modelFrames{database.ModelFrames(1, k), database.ModelFrames(2, k)};
+  if (!shared.made) {
+    ModelValueRange(dataFrames[0], s, twin);
+    shared.dataAbscissae = dataFrames[0];
+  } else {
+    dataFrames[0] = shared.dataAbscissae;
+  }
+  SetDataFramesOverAbscissae(s, twin, dataFrames);
+  if (!shared.made) {
+    SetModelFrames(s, twin, dataFrames, modelFrames);
+    shared.model = modelFrames;
+    shared.made = true;
+  } else {
+    modelFrames = shared.model;
+  }
+  for (int f = 1; f <= 2; ++f) {
+    database.DataFrames(f, k) = dataFrames[static_cast<std::size_t>(f - 1)];
+    database.ModelFrames(f, k) = modelFrames[static_cast<std::size_t>(f - 1)];
+  }
+}
+
 // Builds station i's pair in place; false when its arrays cannot be had.
 bool buildStation(SoundingDatabase& database, int k, XyzImportBuffer& b, const XyzLineTypes& types,
-                  const XyzPositionColumns& columns, int i, bool gates, int points) {
+                  const XyzPositionColumns& columns, int i, bool gates, int points, SharedLineFrames& frames) {
   SoundingRecord& s = database.Soundings(k);
   SmoothTwin& twin = database.Twins(k);
   const auto at = static_cast<std::size_t>(i - 1);
@@ -158,14 +194,7 @@ bool buildStation(SoundingDatabase& database, int k, XyzImportBuffer& b, const X
   twin.PropsPerLayer = 1;
   twin.NumSystem = twin.NumSystemH = 0;
   s.ResponseValid = twin.ResponseValid = kFalse;
-  std::array<PlotFrame, 2> dataFrames{database.DataFrames(1, k), database.DataFrames(2, k)};
-  std::array<PlotFrame, 2> modelFrames{database.ModelFrames(1, k), database.ModelFrames(2, k)};
-  SetDataFrames(s, twin, dataFrames, modelFrames);
-  SetModelFrames(s, twin, dataFrames, modelFrames);
-  for (int f = 1; f <= 2; ++f) {
-    database.DataFrames(f, k) = dataFrames[static_cast<std::size_t>(f - 1)];
-    database.ModelFrames(f, k) = modelFrames[static_cast<std::size_t>(f - 1)];
-  }
+  setStationFrames(database, k, frames);
   return true;
 }
 
@@ -202,17 +231,12 @@ bool addXyzProfile(SoundingDatabase& database, const XyzImportBuffer& b, const X
     profile.SoundingFamily(i) = family;
     profile.DatabaseIndex(i) = first + i;
   }
-  // The plot ranges only read the soundings: they are lent to the profile, not copied.
-  if (LendProfileCopies(profile, database) != 0) {
-    LibMessage("CANNOT ALLOCATE PROFILE DATA");
-    FreeProfilePositions(profile);
-    return false;
-  }
+  // The plot ranges only read the soundings: they are read where they lie in the database.
+  const ProfileStations stations = stationsAt(database.Soundings, database.Twins, first + 1, positionCount(profile));
   resetProfileRanges(profile);
   int status = 0;
-  for (int i = 1; i <= copyCount(profile); ++i) widenProfileRanges(profile, i, false, status);
-  ProfilePlotRanges(profile, false);
-  GiveBackProfileCopies(profile, database);
+  for (int i = 1; i <= stations.count(); ++i) widenProfileRanges(profile, stations, i, false, status);
+  ProfilePlotRanges(profile, stations, false);
   database.NumProfiles += 1;
   database.ProfileNames(database.NumProfiles).assign(b.lineName);
   return status == 0;
@@ -237,8 +261,9 @@ bool AddXYZSounding(SoundingDatabase& database, XyzImportBuffer& b, const XyzLin
   } else {
     LibMessage("No spacing, time or frequency values found");
   }
+  SharedLineFrames frames;
   for (int i = 1; status == 0 && i <= m; ++i) {
-    if (!buildStation(database, first + i, b, types, columns, i, gates, points)) status = kAllocationFailed;
+    if (!buildStation(database, first + i, b, types, columns, i, gates, points, frames)) status = kAllocationFailed;
   }
   if (status == 0 && database.NumProfiles < database.Profiles.size() &&
       !addXyzProfile(database, b, types, first, points))

@@ -67,44 +67,14 @@ namespace {
 std::string_view nextXyzWordIn(std::string_view record, int& cursor) {
   const std::size_t n = record.size();
   if (cursor < 1 || static_cast<std::size_t>(cursor) > n) return {};
-  const std::size_t start = record.find_first_not_of(' ', static_cast<std::size_t>(cursor - 1));
-  if (start == std::string_view::npos) return {};
-  std::size_t end = record.find(' ', start);
-  if (end == std::string_view::npos) end = n;
+  // Words are a few characters apart: a plain scan, no library search.
+  std::size_t start = static_cast<std::size_t>(cursor - 1);
+  while (start < n && record[start] == ' ') ++start;
+  if (start == n) return {};
+  std::size_t end = start + 1;
+  while (end < n && record[end] != ' ') ++end;
   cursor = static_cast<int>(end == n ? n + 1 : end + 2);  // past the blank that ends the word
   return record.substr(start, std::min<std::size_t>(end - start, kXyzWordWidth));
-}
-
-// A word written as plain decimals ([-]digits[.digits]) whose digits make a whole number of at most
-// 2^24 with at most ten of them after the point: both that number and the power of ten are exact
-// floats, so their one quotient is the correctly rounded value, the very float readReal gives.
-// False for any other word, which readReal reads.
-bool plainDecimalFloat(std::string_view word, float& value) {
-  constexpr std::uint64_t kExactMantissa = std::uint64_t{1} << 24;
-  static constexpr std::array<float, 11> kPowersOfTen = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-  std::size_t at = 0;
-  const bool negative = !word.empty() && word[0] == '-';
-  if (negative) ++at;
-  std::uint64_t mantissa = 0;
-  std::size_t digits = 0;
-  std::size_t decimals = 0;
-  bool point = false;
-  for (; at < word.size(); ++at) {
-    const char c = word[at];
-    if (c == '.' && !point && digits > 0) {
-      point = true;
-      continue;
-    }
-    if (c < '0' || c > '9') return false;
-    mantissa = 10 * mantissa + static_cast<std::uint64_t>(c - '0');
-    if (mantissa > kExactMantissa) return false;
-    ++digits;
-    if (point) ++decimals;
-  }
-  if (digits == 0 || (point && decimals == 0) || decimals >= kPowersOfTen.size()) return false;
-  const float magnitude = static_cast<float>(mantissa) / kPowersOfTen[decimals];
-  value = negative ? -magnitude : magnitude;
-  return true;
 }
 
 }  // namespace
@@ -113,15 +83,10 @@ std::string nextXyzWord(std::string_view record, int& cursor) { return std::stri
 
 bool ParseXYZReal(std::string_view record, int& cursor, float& value) {
   const std::string_view word = nextXyzWordIn(record, cursor);
-  if (word.find('*') != std::string_view::npos) {
-    value = kXyzMissingValue;
-    return false;
-  }
-  if (word.empty()) {
-    value = 0.0f;
-    return false;
-  }
-  return !plainDecimalFloat(word, value) && !readReal(word, value);
+  if (readReal(word, value)) return false;  // a blank word reads as 0; no word holding "*" reads
+  if (word.find('*') == std::string_view::npos) return true;
+  value = kXyzMissingValue;
+  return false;
 }
 
 int xyzValueCursor(std::string_view record) {

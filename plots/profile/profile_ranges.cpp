@@ -37,12 +37,24 @@ int familyOf(const ProfileRecord& p, int i) {
 
 PlotFrame& familyFrame(ProfileRecord& p, int g) { return p.ZaboDataFrames[static_cast<std::size_t>(g - 1)][0]; }
 
-// The model ranges of the working copies: layered models (with their equivalents under LEQUIVP)
-// and smooth models.
-void gatherModelRanges(ProfileRecord& p) {
+// Widens the model ranges by a station's layered model (with its equivalent models when asked and
+// it has them) and its smooth model when that has a response.
+void widenModelRangesBy(ProfileRecord& p, SoundingRecord& sounding, SmoothTwin& twin, bool equivalents) {
+  DataRanges(sounding, equivalents, p.PropertyMin, p.PropertyMax, p.DepthMin, p.DepthMax, p.BottomElevationMin,
+             p.ElevationMax);
+  if (isTrue(twin.ResponseValid)) {
+    DataRanges(twin, false, p.PropertyMin, p.PropertyMax, p.DepthMin, p.DepthMax, p.BottomElevationMin,
+               p.ElevationMax);
+  }
+}
+
+// The model ranges of the stations: layered models (with their equivalents under LEQUIVP) and
+// smooth models.
+void gatherModelRanges(ProfileRecord& p, const ProfileStations& stations) {
   resetProfileModelRanges(p);
   const bool equivalents = settingsCommon().LEQUIVP;
-  for (int i = 1; i <= copyCount(p); ++i) widenProfileModelRanges(p, i, equivalents);
+  for (std::size_t k = 0; k < stations.soundings.size(); ++k)
+    widenModelRangesBy(p, stations.soundings[k], stations.twins[k], equivalents);
 }
 
 void linearYFromScale(PlotFrame& f, float lo, float hi) {
@@ -221,12 +233,12 @@ void stationAbscissae(SoundingRecord& s, float& lo, float& hi) {
 // Widens the distance axis of `axis` so that each station's small graph (in `graph`, centred on
 // the station, covering the data range lo..hi of range(i)) fits on it.
 template <class Range>
-void widenForSmallGraphs(ProfileRecord& p, PlotFrame& axis, Range range) {
+void widenForSmallGraphs(ProfileRecord& p, int stations, PlotFrame& axis, Range range) {
   SetPlotScales(axis);
   float pageLo = axis.XOrigin;
   float pageHi = axis.XOrigin + static_cast<float>(axis.XDivisions) * axis.XInchesPerUnit;
   bool any = false;
-  for (int i = 1; i <= copyCount(p); ++i) {
+  for (int i = 1; i <= stations; ++i) {
     float lo = kRangeStart;
     float hi = -kRangeStart;
     PlotFrame* graph = range(i, lo, hi);
@@ -254,14 +266,17 @@ void resetProfileModelRanges(ProfileRecord& p) {
   p.ElevationMax = -kMissingValue;
 }
 
+ProfileStations stationsAt(RecordList<SoundingRecord>& soundings, RecordList<SmoothTwin>& twins, int first,
+                           int count) {
+  if (count < 1) return {};
+  const auto n = static_cast<std::size_t>(count);
+  return {std::span<SoundingRecord>(&soundings(first), n), std::span<SmoothTwin>(&twins(first), n)};
+}
+
+ProfileStations workingCopiesOf(ProfileRecord& p) { return stationsAt(p.SoundingCopies, p.TwinCopies, 1, copyCount(p)); }
+
 void widenProfileModelRanges(ProfileRecord& p, int i, bool equivalents) {
-  DataRanges(p.SoundingCopies(i), equivalents, p.PropertyMin, p.PropertyMax, p.DepthMin, p.DepthMax,
-             p.BottomElevationMin, p.ElevationMax);
-  SmoothTwin& twin = p.TwinCopies(i);
-  if (isTrue(twin.ResponseValid)) {
-    DataRanges(twin, false, p.PropertyMin, p.PropertyMax, p.DepthMin, p.DepthMax, p.BottomElevationMin,
-               p.ElevationMax);
-  }
+  widenModelRangesBy(p, p.SoundingCopies(i), p.TwinCopies(i), equivalents);
 }
 
 void resetProfileRanges(ProfileRecord& p) {
@@ -288,7 +303,11 @@ bool profileDataAxisLogarithmic(const ProfileRecord& p) {
 }
 
 void widenProfileRanges(ProfileRecord& p, int i, bool logarithmic, int& status) {
-  SoundingRecord& s = p.SoundingCopies(i);
+  widenProfileRanges(p, workingCopiesOf(p), i, logarithmic, status);
+}
+
+void widenProfileRanges(ProfileRecord& p, const ProfileStations& stations, int i, bool logarithmic, int& status) {
+  SoundingRecord& s = stations.soundings[static_cast<std::size_t>(i - 1)];
   const int g = familyOf(p, i);
   DataValueRange(s, slot(p.AbscissaMin, g), slot(p.AbscissaMax, g));
   int components = s.NumComponents;
@@ -318,7 +337,9 @@ void ProfileAxisRanges(ProfileRecord& p) {
   ProfilePlotRanges(p, logarithmic);
 }
 
-void ProfilePlotRanges(ProfileRecord& p, bool logarithmic) {
+void ProfilePlotRanges(ProfileRecord& p, bool logarithmic) { ProfilePlotRanges(p, workingCopiesOf(p), logarithmic); }
+
+void ProfilePlotRanges(ProfileRecord& p, const ProfileStations& stations, bool logarithmic) {
   const float h = profilePaneHeight(p);
   const bool modelPaneShown = !paneModeIs(p.ModelPaneMode, "NONE");
   const bool zabo = paneModeIs(p.DataPaneMode, "ZABO");
@@ -375,8 +396,8 @@ void ProfilePlotRanges(ProfileRecord& p, bool logarithmic) {
 
   // Small data graphs: the distance axis widened until every one fits.
   if (zabo) {
-    widenForSmallGraphs(p, d1, [&p](int i, float& lo, float& hi) -> PlotFrame* {
-      stationAbscissae(p.SoundingCopies(i), lo, hi);
+    widenForSmallGraphs(p, stations.count(), d1, [&p, &stations](int i, float& lo, float& hi) -> PlotFrame* {
+      stationAbscissae(stations.soundings[static_cast<std::size_t>(i - 1)], lo, hi);
       return &familyFrame(p, familyOf(p, i));
     });
     copyXAxis(d2, d1);
@@ -387,7 +408,7 @@ void ProfilePlotRanges(ProfileRecord& p, bool logarithmic) {
   p.ElevationFrame[1] = d2;
 
   // Model ranges, the depth axis (downwards from 0 at the pane's top) and the elevation axis.
-  gatherModelRanges(p);
+  gatherModelRanges(p, stations);
   const float length = dmax - dmin;
   if (p.DepthMax <= p.DepthMin) {
     p.DepthMax = 0.1f * length;
@@ -438,7 +459,7 @@ void ProfilePlotRanges(ProfileRecord& p, bool logarithmic) {
   // Small model graphs: the model panel's distance axis widened for them, and given to the data
   // panel and the pseudosection.
   if (zabo && p.PropertyMin[0] <= p.PropertyMax[0]) {
-    widenForSmallGraphs(p, m1, [&p](int, float& lo, float& hi) -> PlotFrame* {
+    widenForSmallGraphs(p, stations.count(), m1, [&p](int, float& lo, float& hi) -> PlotFrame* {
       lo = p.PropertyMin[0];
       hi = p.PropertyMax[0];
       return &p.ZaboModelFrame;

@@ -8,9 +8,12 @@
 // PseudosectionFrame 1, 2 the "SECS" data panels (one above the other when both components are
 // shown); ProfileModelFrame 1, 2 and ElevationFrame 1, 2 the model panels; ZaboDataFrames(g) the
 // small data graphs of DataFamily g; ZaboModelFrame the small model graphs. The profile's ranges are
-// read from its working copies (SoundingCopies, TwinCopies), which must be made first.
+// read from its working copies (SoundingCopies, TwinCopies), which must be made first, or from the
+// stations given.
 
 #include "data/profile_record.h"
+
+#include <span>
 
 namespace orva {
 
@@ -19,6 +22,21 @@ inline constexpr float kProfileWidth = 7.5f;       // in: length of the distance
 inline constexpr float kProfileBottom = 1.25f;     // in: y of the lower pane's origin
 inline constexpr float kProfileFullPane = 6.0f;    // in: height of a pane shown alone
 inline constexpr float kProfileHalfPane = 3.0f;    // in: height of each of two panes
+
+// The soundings a profile's ranges are read from, position i at index i - 1: its working copies,
+// or, for a profile being built over database pairs, those pairs read in place.
+struct ProfileStations {
+  std::span<SoundingRecord> soundings;
+  std::span<SmoothTwin> twins;  // as many as soundings
+  int count() const { return static_cast<int>(soundings.size()); }
+};
+
+// The count pairs of the lists from position first on (the lists hold their records one after
+// another).
+ProfileStations stationsAt(RecordList<SoundingRecord>& soundings, RecordList<SmoothTwin>& twins, int first,
+                           int count);
+// The profile's working copies (copyCount of them).
+ProfileStations workingCopiesOf(ProfileRecord& profile);
 
 // True when the pane mode (a 4-character word) is the given one ("NONE", "PROF", ...).
 bool paneModeIs(const Text4& mode, std::string_view word);
@@ -45,6 +63,9 @@ void widenProfileModelRanges(ProfileRecord& profile, int i, bool equivalents);
 // data column of a DC sounding (magnitudes when logarithmic). status: 0, or
 // kAllocationFailed.
 void widenProfileRanges(ProfileRecord& profile, int i, bool logarithmic, int& status);
+// The same by position i of the stations.
+void widenProfileRanges(ProfileRecord& profile, const ProfileStations& stations, int i, bool logarithmic,
+                        int& status);
 
 // Resets every range, gathers abscissa, model and data ranges over the working copies and lays out
 // the frames (ProfilePlotRanges). One data and one model panel.
@@ -54,6 +75,8 @@ void ProfileAxisRanges(ProfileRecord& profile);
 // logarithmic: the data axis is logarithmic. Clears View > Linear Time Scale (shared with the
 // sounding window) and the profile's Saved flag; a panel choice outside 1..3 becomes 1.
 void ProfilePlotRanges(ProfileRecord& profile, bool logarithmic);
+// The same with the model ranges and small graphs from the stations.
+void ProfilePlotRanges(ProfileRecord& profile, const ProfileStations& stations, bool logarithmic);
 
 // The section colour range ZVMIN .. ZVMAX (settings) from the layer resistivities of every working
 // copy's layered and smooth model; with no model at all it is left as 1e20 .. -1e20, which the

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <bit>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace orva {
 namespace {
@@ -532,6 +534,40 @@ TEST(FixedFormat, ReadsSinglePrecisionRealsWithinFloatRange) {
     float value = kUnchangedFloat;
     EXPECT_EQ(readReal(row.text, value), row.ok);
     EXPECT_EQ(value, row.expected);
+  }
+}
+
+// The value std::from_chars reads, bit for bit, in the field's precision.
+template <class Real>
+void expectReadAsFromChars(const std::string& field) {
+  Real expected = 0;
+  std::from_chars(field.data(), field.data() + field.size(), expected);
+  Real value = -777;
+  ASSERT_TRUE(readReal(field, value)) << field;
+  using Bits = std::conditional_t<sizeof(Real) == 4, std::uint32_t, std::uint64_t>;
+  EXPECT_EQ(std::bit_cast<Bits>(value), std::bit_cast<Bits>(expected)) << field;
+}
+
+// Plain decimals ([-]digits[.digits]) take a short path: it must give the correctly rounded value
+// in both precisions, at the edges of the whole numbers and powers of ten each holds exactly too.
+TEST(FixedFormat, PlainDecimalsReadToTheBitAsFromCharsReadsThem) {
+  for (const char* field : {"4.98", "-0.0", "0", "007", "-3.1", "0.1", "0.3", "16777216", "16777217", "-16777216",
+                            "1677721.6", "99999999", "0.0000000001", "0.00000000001", "123.4567890123",
+                            "9007199254740992", "9007199254740993", "900719925474099.3", "1.0000000000000000000001",
+                            "0.0000000000000000000001", "3.4028235", "17976931348623157"}) {
+    expectReadAsFromChars<float>(field);
+    expectReadAsFromChars<double>(field);
+  }
+  std::mt19937_64 random(1234);
+  for (int n = 0; n < 20000; ++n) {
+    const std::uint64_t digits = random() >> (random() % 64);
+    std::string field = std::to_string(digits);
+    const std::size_t decimals = random() % 24;
+    if (field.size() <= decimals) field.insert(0, decimals + 1 - field.size(), '0');
+    if (decimals > 0) field.insert(field.size() - decimals, ".");
+    if (n % 2 == 1) field.insert(0, "-");
+    expectReadAsFromChars<float>(field);
+    expectReadAsFromChars<double>(field);
   }
 }
 

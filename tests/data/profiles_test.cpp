@@ -69,29 +69,6 @@ INSTANTIATE_TEST_SUITE_P(Positions, AllocProfileArraysTest,
                                            OpenRow{"NoPositions", {}, 0, 0}),
                          testing_support::rowName<OpenRow>);
 
-TEST_F(ProfilesTest, LentCopiesAreTheDatabasePairsAndGoBackWhole) {
-  ProfileRecord& profile = addProfile(database_, "P", {3, 1});
-  const float* third = database_.Soundings(3).VOLTS.values().data();
-  ASSERT_EQ(LendProfileCopies(profile, database_), 0);
-  ASSERT_EQ(copyCount(profile), 2);
-  EXPECT_EQ(profile.SoundingCopies(1).VOLTS.values().data(), third) << "moved, not copied";
-  EXPECT_TRUE(profile.TwinCopies(1).VOLTS.sharesStorageWith(profile.SoundingCopies(1).VOLTS));
-  EXPECT_EQ(profile.DataFrameCopies(2, 1).XOrigin, 3.0f);
-  GiveBackProfileCopies(profile, database_);
-  EXPECT_FALSE(profile.SoundingCopies.isAllocated());
-  EXPECT_FALSE(profile.DataFrameCopies.isAllocated());
-  EXPECT_EQ(database_.Soundings(3).VOLTS.values().data(), third);
-  EXPECT_TRUE(database_.Twins(3).VOLTS.sharesStorageWith(database_.Soundings(3).VOLTS));
-  for (const int j : {1, 2, 3}) EXPECT_EQ(database_.Soundings(j).VOLTS(1, 1), static_cast<float>(j)) << "pair " << j;
-}
-
-TEST_F(ProfilesTest, APositionBeyondTheDatabaseLendsNothing) {
-  ProfileRecord& profile = addProfile(database_, "P", {1, 7});
-  EXPECT_NE(LendProfileCopies(profile, database_), 0);
-  EXPECT_FALSE(profile.SoundingCopies.isAllocated());
-  EXPECT_EQ(database_.Soundings(1).VOLTS(1, 1), 1.0f);
-}
-
 TEST_F(ProfilesTest, FreeingWorkingCopiesKeepsThePositionsAndWithoutCopiesDoesNothing) {
   ProfileRecord& profile = addProfile(database_, "P", {1, 2});
   EXPECT_EQ(FreeProfileArrays(profile), 0);

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <tuple>
 
 namespace orva {
 namespace {
@@ -103,6 +105,55 @@ TEST(BuildProfile, AMixedProfileGivesEachFamilyItsOwnRangeOnALogarithmicAxis) {
   EXPECT_TRUE(isTrue(p.ProfileDataFrame[0].YLogarithmic)) << "a mixed profile's data axis is logarithmic";
   EXPECT_EQ(p.ProfileDataFrame[0].YDecadeOrMinor, 0) << "2 .. 7000 ohm-m: decades 1 to 10^4";
   EXPECT_EQ(p.ProfileDataFrame[0].YDivisions, 4);
+}
+
+// The stored head and every frame of a profile, as bytes.
+std::string layoutBytes(const ProfileRecord& p) {
+  std::string bytes(reinterpret_cast<const char*>(static_cast<const ProfileHead*>(&p)), sizeof(ProfileHead));
+  const auto add = [&bytes](const auto& frames) {
+    bytes.append(reinterpret_cast<const char*>(&frames), sizeof frames);
+  };
+  for (const auto* frames : {&p.ProfileDataFrame, &p.ProfileModelFrame, &p.PseudosectionFrame, &p.ElevationFrame})
+    add(*frames);
+  add(p.ZaboDataFrames);
+  add(p.ZaboModelFrame);
+  return bytes;
+}
+
+// A profile being built reads the database pairs where they lie: its ranges and frames are those
+// its working copies give, models, smooth models and small graphs included.
+TEST(ProfilePlotRanges, TheDatabasePairsReadInPlaceGiveWhatTheWorkingCopiesGive) {
+  MapDocument doc;
+  addThreeStations(doc.database);
+  testing_support::giveModel(doc.database.Soundings(2), 3, 1, {30.0f, 4.0f, 12.0f, 5.0f, 20.0f});
+  testing_support::giveModel(doc.database.Twins(3), 2, 1, {800.0f, 60.0f, 9.0f});
+  doc.database.Twins(3).ResponseValid = kTrue;
+  doc.database.Soundings(1).Elevation = 40.0f;
+  for (const bool logarithmic : {false, true}) {
+    SCOPED_TRACE(logarithmic);
+    ProfileRecord& p = builtProfile(doc.database, {1, 2, 3}, {0.0f, 10.0f, 30.0f});
+    // Each pass starts from the same head and frames (a layout depends on the frames it starts from).
+    const ProfileHead head = p;
+    const auto frames = std::tuple(p.ProfileDataFrame, p.ProfileModelFrame, p.PseudosectionFrame, p.ElevationFrame,
+                                   p.ZaboDataFrames, p.ZaboModelFrame);
+    const auto gather = [&, logarithmic](const ProfileStations& stations) {
+      static_cast<ProfileHead&>(p) = head;
+      std::tie(p.ProfileDataFrame, p.ProfileModelFrame, p.PseudosectionFrame, p.ElevationFrame, p.ZaboDataFrames,
+               p.ZaboModelFrame) = frames;
+      resetProfileRanges(p);
+      int status = 0;
+      for (int i = 1; i <= stations.count(); ++i) widenProfileRanges(p, stations, i, logarithmic, status);
+      EXPECT_EQ(status, 0);
+      ProfilePlotRanges(p, stations, logarithmic);
+      return layoutBytes(p);
+    };
+    const std::string fromCopies = gather(workingCopiesOf(p));
+    EXPECT_FLOAT_EQ(p.PropertyMax[0], 800.0f) << "the smooth model is read";
+    EXPECT_FLOAT_EQ(p.DepthMax, 1.1f * 25.0f) << "the layered model's deepest boundary is read";
+    FreeProfileArrays(p);
+    const ProfileStations inPlace = stationsAt(doc.database.Soundings, doc.database.Twins, 1, 3);
+    EXPECT_EQ(gather(inPlace), fromCopies);
+  }
 }
 
 // Two stations 1000 m apart with the panes given, laid out afresh.
