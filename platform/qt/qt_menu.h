@@ -32,7 +32,8 @@ class QtMenu final : public NativeMenu {
   QList<QAction*> topLevel() const { return root_.actions(); }
   QList<QAction*> allActions() const;
   QList<QMenu*> popups() const { return root_.findChildren<QMenu*>(); }
-  // Every action of the tree with the id, depth first (items before the contents of their popup).
+  // Every action of the tree with the id, depth first (items before the contents of their popup);
+  // the list holds until the tree or an id changes.
   const QList<QAction*>& find(int id) const;
   // What the window showing the tree does with each of its items: given for the items there now,
   // it is kept for every item appended later.
@@ -46,8 +47,8 @@ class QtMenu final : public NativeMenu {
   QMenu root_;
   std::function<void(QAction*)> wiring_;
   // The actions of each id, listed at the first find since the tree last changed: a window's check
-  // marks are set item by item at every redraw, and a walk of the whole tree for each cost more
-  // than some redraws.
+  // marks are set item by item at every view command, and a walk of the whole tree for each item
+  // was about a quarter of what a profile display switch does beyond its redraw.
   mutable std::optional<std::unordered_map<int, QList<QAction*>>> byId_;
 };
 
