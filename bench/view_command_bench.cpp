@@ -14,6 +14,10 @@
 // changed since: the widening is remembered, only its frames are laid out afresh).
 // Beside them, empty_turn: the turn of a menu item without a body on the same map, the loop's own
 // share of every turn (the message handled, the window's image shown).
+// Instructions of the command turns and of the bare redraws apart, with callgrind:
+//   valgrind --tool=callgrind --toggle-collect='*commandTurn*' bench/view_command_bench
+//     --benchmark_filter=profile_display --benchmark_min_time=0
+// and again with '*bareRedraw*'.
 
 #include <benchmark/benchmark.h>
 
@@ -51,6 +55,17 @@ double millisecondsOf(Step step) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// One command turn and one bare redraw, each a routine of its own that is never inlined, so that
+// callgrind can count each apart: --toggle-collect='*commandTurn*' or '*bareRedraw*'.
+[[gnu::noinline]] void commandTurn(testing_support::ScriptedSession& session, int id, int window) {
+  session.command(id, window);
+}
+
+template <typename Redraw>
+[[gnu::noinline]] void bareRedraw(Redraw& redraw) {
+  redraw();
+}
+
 // The turns of one command: `prepare` before each (not timed), the command of the turn through the
 // loop, then the bare redraw of the window.
 template <typename Prepare, typename Command, typename Redraw>
@@ -62,8 +77,8 @@ void timeTurns(benchmark::State& state, testing_support::ScriptedSession& sessio
   for (auto _ : state) {
     prepare();
     const int id = command(turn++);
-    const double ms = millisecondsOf([&] { session.command(id, window); });
-    redraws += millisecondsOf(redraw);
+    const double ms = millisecondsOf([&] { commandTurn(session, id, window); });
+    redraws += millisecondsOf([&] { bareRedraw(redraw); });
     commands += ms;
     state.SetIterationTime(ms / 1000.0);
   }

@@ -45,6 +45,8 @@ class NativeMenu {
   // Gives every item with the id the text; false when there is none.
   virtual bool setText(int id, const std::string& text) = 0;
   virtual std::optional<MenuItemState> state(int id) const = 0;
+  // Whether an item has the id: state(id) without its text.
+  virtual bool carries(int id) const = 0;
   // Copies state and text of every item from the items of the same id in another menu.
   virtual void copyStatesFrom(const NativeMenu& other) = 0;
   virtual int topLevelCount() const = 0;

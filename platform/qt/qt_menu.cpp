@@ -7,13 +7,6 @@ namespace orva::platform {
 
 namespace {
 
-void collect(const QList<QAction*>& actions, int id, QList<QAction*>& found) {
-  for (QAction* action : actions) {
-    if (commandOf(action) == id) found.append(action);
-    if (action->menu() != nullptr) collect(action->menu()->actions(), id, found);
-  }
-}
-
 void visitAll(const QList<QAction*>& actions, const std::function<void(QAction*)>& visit) {
   for (QAction* action : actions) {
     visit(action);
@@ -36,6 +29,7 @@ std::unique_ptr<NativeMenu> NativeMenu::build(const std::vector<MenuItemSpec>& i
 QtMenu::QtMenu() = default;
 
 void QtMenu::add(QMenu& menu, const MenuItemSpec& item) {
+  forgetIds();
   QAction* action = nullptr;
   if (item.separator) {
     action = menu.addSeparator();
@@ -72,6 +66,7 @@ bool QtMenu::setIdAt(const std::vector<int>& path, int id) {
   QAction* action = at(path);
   if (action == nullptr) return false;
   action->setData(id);
+  forgetIds();
   return true;
 }
 
@@ -86,11 +81,17 @@ QList<QAction*> QtMenu::allActions() const {
   return all;
 }
 
-QList<QAction*> QtMenu::find(int id) const {
-  QList<QAction*> found;
-  collect(root_.actions(), id, found);
-  return found;
+const QList<QAction*>& QtMenu::find(int id) const {
+  if (!byId_) {
+    byId_.emplace();
+    visitAll(root_.actions(), [this](QAction* action) { (*byId_)[commandOf(action)].append(action); });
+  }
+  static const QList<QAction*> none;
+  const auto found = byId_->find(id);
+  return found == byId_->end() ? none : found->second;
 }
+
+bool QtMenu::carries(int id) const { return !find(id).isEmpty(); }
 
 bool QtMenu::setState(int id, int option, bool value) {
   const QList<QAction*> found = find(id);
@@ -105,9 +106,10 @@ bool QtMenu::setState(int id, int option, bool value) {
 }
 
 bool QtMenu::remove(int id) {
-  const QList<QAction*> found = find(id);
+  const QList<QAction*>& found = find(id);
   if (found.isEmpty()) return false;
   QAction* action = found.first();
+  forgetIds();
   if (action->menu() != nullptr) {
     delete action->menu();  // takes its own action along
   } else {
@@ -117,7 +119,8 @@ bool QtMenu::remove(int id) {
 }
 
 bool QtMenu::append(int popupId, const MenuItemSpec& item) {
-  for (QAction* action : find(popupId)) {
+  const QList<QAction*> popups = find(popupId);  // adding an item lists the ids afresh
+  for (QAction* action : popups) {
     if (action->menu() == nullptr) continue;
     add(*action->menu(), item);
     if (wiring_) visitAll({action->menu()->actions().back()}, wiring_);

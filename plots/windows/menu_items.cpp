@@ -25,7 +25,7 @@ bool menuCarries(int command) {
   const int window = YYMenuWindow();
   if (!windowIsOpen(window) || command == 0) return false;
   const WindowSlot& slot = windowSlot(window);
-  if (slot.menu != nullptr && slot.menu->state(command).has_value()) return true;
+  if (slot.menu != nullptr && slot.menu->carries(command)) return true;
   return std::any_of(slot.toolbarIds.begin(), slot.toolbarIds.end(),
                      [command](int toolbar) { return toolbar != 0 && toolbarCarries(toolbar, command); });
 }
@@ -40,7 +40,7 @@ void setMenuEnabled(int command, bool enabled) {
 
 void deleteMenuItem(int command) {
   const int window = YYMenuWindow();
-  if (windowIsOpen(window) && windowSlot(window).menu != nullptr && windowSlot(window).menu->state(command)) {
+  if (windowIsOpen(window) && windowSlot(window).menu != nullptr && windowSlot(window).menu->carries(command)) {
     WMenuItemDelete(command);
   }
 }

@@ -6,6 +6,8 @@
 
 #include "data/profiles.h"
 #include "data/state_common.h"
+#include "platform/qt/native_menu.h"
+#include "platform/qt/native_window.h"
 #include "shell/shell.h"
 #include "tests/shell/scripted_session.h"
 #include "toolkit/window/window_table.h"
@@ -28,6 +30,10 @@ class ProfileDisplaySession : public ::testing::Test {
   }
   std::string data() const { return std::string(profile_->DataPaneMode.view()); }
   std::string model() const { return std::string(profile_->ModelPaneMode.view()); }
+  bool checked(int command) const {
+    const auto state = windowSlot(window_).menu->state(command);
+    return state.has_value() && state->checked;
+  }
   std::unique_ptr<testing_support::ScriptedSession> session_;
   int window_ = 0;
   ProfileRecord* profile_ = nullptr;
@@ -47,6 +53,25 @@ TEST_F(ProfileDisplaySession, SwitchingOffOnePaneWhileTheOtherIsOffBringsTheOthe
   EXPECT_EQ(data(), "ZABO") << "the data pane back in its mode before No Data Display";
   ASSERT_TRUE(session_->choose(40125, window_));  // Model > Zaborovsky Plot
   EXPECT_EQ(model(), "ZABO");
+  EXPECT_TRUE(session_->boxTexts().empty());
+}
+
+TEST_F(ProfileDisplaySession, ADataModeSwitchRedrawsTheWindowOnceAndMovesTheCheckMarkToTheNewMode) {
+  struct Row {
+    int command;
+    const char* mode;
+    int other;  // the item of the mode left
+  };
+  // Zaborovsky Plot and No Data Display (the Metzabok soundings are too unlike for Profile Plot).
+  const Row rows[] = {{40128, "ZABO", 40131}, {40131, "NONE", 40128}, {40128, "ZABO", 40131}};
+  for (const Row& row : rows) {
+    const int titlesBefore = windowSlot(window_).native->titlesSet();
+    ASSERT_TRUE(session_->choose(row.command, window_)) << row.mode;
+    EXPECT_EQ(data(), row.mode);
+    EXPECT_EQ(windowSlot(window_).native->titlesSet() - titlesBefore, 1) << row.mode << ": one redraw";
+    EXPECT_TRUE(checked(row.command)) << row.mode;
+    EXPECT_FALSE(checked(row.other)) << row.mode;
+  }
   EXPECT_TRUE(session_->boxTexts().empty());
 }
 

@@ -141,6 +141,34 @@ TEST_F(Menus, DeletingAnItemSearchesSubmenusAndAMissingItemReports1001) {
   EXPECT_EQ(lastError(), kErrorInvalidMenuItem);
 }
 
+TEST_F(Menus, StateChangesReachTheItemsTheTreeHoldsNowAfterIdsAreMovedAddedAndDeleted) {
+  WMenuSetState(40028, 2, 1);  // the items of every id looked up before the tree changes
+  ASSERT_EQ(lastError(), 0);
+  ASSERT_TRUE(menu().setIdAt({1, 1}, 40600));
+  WMenuSetState(40600, 2, 0);
+  EXPECT_EQ(lastError(), 0) << "the item under its new id";
+  EXPECT_FALSE(menu().state(40600)->checked);
+  EXPECT_FALSE(menu().carries(40028)) << "no item keeps the old id";
+  WMenuSetState(40028, 2, 1);
+  EXPECT_EQ(lastError(), kErrorInvalidMenuItem);
+
+  clearError();
+  platform::MenuItemSpec added;
+  added.text = "Added";
+  added.id = 40601;
+  ASSERT_TRUE(menu().append(40002, added));
+  WMenuSetState(40601, 2, 1);
+  EXPECT_EQ(lastError(), 0) << "an appended item";
+  EXPECT_TRUE(menu().state(40601)->checked);
+
+  WMenuItemDelete(40601);
+  ASSERT_EQ(lastError(), 0);
+  EXPECT_FALSE(menu().carries(40601));
+  WMenuSetState(40601, 2, 0);
+  EXPECT_EQ(lastError(), kErrorInvalidMenuItem) << "a deleted item";
+  EXPECT_TRUE(menu().state(40600).has_value()) << "the other items stay";
+}
+
 TEST_F(Menus, WMenuChecksTheWindowAndTheMenuAndKeepsTheOldMenuOnFailure) {
   WMenu(kTestMenu, 51);
   EXPECT_EQ(lastError(), kErrorInvalidWindow);
