@@ -24,8 +24,8 @@ bool RecordArrayBatch::allocate() {
   // Each array's block follows the one before it on the boundary its elements need, its front
   // only as long as its extents need: a sounding's many short arrays are not padded to 16 bytes
   // each.
-  std::array<std::size_t, kMostArrays> offsets{};
-  std::array<int, kMostArrays> held{};
+  std::array<std::size_t, kMostArrays> offsets;
+  std::array<int, kMostArrays> held;
   std::size_t end = kBatchFrontBytes;
   for (int i = 0; i < count_; ++i) {
     const auto at = static_cast<std::size_t>(i);
@@ -50,9 +50,9 @@ bool RecordArrayBatch::allocate() {
     std::byte* blockFront = batch + offsets[at];
     const auto distance = static_cast<std::uint32_t>(offsets[at] / kBatchStepBytes);
     ::new (blockFront) std::atomic<std::uint32_t>(kInBatch | batchExtentBits(held[at]) | distance);
-    for (int e = 0; e < held[at]; ++e) {
-      std::memcpy(blockFront + kWordBytes + 4 * static_cast<std::size_t>(e), &entry.extents[static_cast<std::size_t>(e)], 4);
-    }
+    std::memcpy(blockFront + kWordBytes, &entry.extents[0], 4);
+    if (held[at] >= 2) std::memcpy(blockFront + kWordBytes + 4, &entry.extents[1], 4);
+    if (held[at] == 3) std::memcpy(blockFront + kWordBytes + 8, &entry.extents[2], 4);
     entry.place(entry.array, reinterpret_cast<Block*>(blockFront));
   }
   count_ = 0;
