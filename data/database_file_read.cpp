@@ -169,9 +169,8 @@ class DatabaseFileReader {
     // the content), but no more than the rest of the file can hold.
     const int m = profilesDeclared_;
     const int room = static_cast<int>(std::min<std::int64_t>(m, reader_.bytesToEndOfFile() / kLeastProfileBlockBytes));
-    if (!database_.Profiles.allocate(room) || !database_.ProfileNames.allocate(room)) {
+    if (!makeProfileRoom(room)) {
       LibMessage("Cannot allocate database");
-      releaseProfiles();
       noteNotRead(countedRange("profile", 1, m));
       failed_ = true;
       return false;
@@ -209,11 +208,19 @@ class DatabaseFileReader {
     database_.NumSoundings = 0;
   }
 
-  // So are the profiles of an earlier "PRFLINES" record.
+  // So are the profiles of an earlier "PRFLINES" record; their storage stays for the next.
   void releaseProfiles() {
-    database_.Profiles.release();
-    database_.ProfileNames.release();
+    for (int p = 1; p <= database_.NumProfiles; ++p) FreeProfilePositions(database_.Profiles(p));
     database_.NumProfiles = 0;
+  }
+
+  // Room for profiles 1..room, each a fresh record: in the storage the content holds when that is
+  // large enough (the emptied document's, which a load hands over), else in storage of that size.
+  // False, the storage as it was, when that cannot be had.
+  bool makeProfileRoom(int room) {
+    if (profileCapacity(database_) < room) return allocateProfileStorage(database_, room) == 0;
+    for (int p = 1; p <= room; ++p) database_.Profiles(p) = ProfileRecord{};
+    return true;
   }
 
   void keepOpenNumbersInRange() {

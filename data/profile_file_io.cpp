@@ -21,6 +21,7 @@
 
 #include <cerrno>
 #include <string>
+#include <utility>
 
 namespace orva {
 namespace {
@@ -152,6 +153,10 @@ void load(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame, I
     return;
   }
   ClearDatabase(view, database);
+  // The emptied document's profile storage is the reading's to fill: a file of no more profiles
+  // than it has room for needs no second storage (the document takes it back with the content).
+  content.database.Profiles = std::move(database.Profiles);
+  content.database.ProfileNames = std::move(database.ProfileNames);
   const DatabaseReadResult result = readDatabaseFile(file, fileName, content);
   CloseBinaryFile(file);
   takeDatabaseFileContent(content, database, mapFrame, controls);

@@ -44,30 +44,74 @@ inline constexpr std::int64_t kMaxArrayBytes = INT32_MAX;
 // The storage blocks of the arrays.
 namespace record_array_detail {
 
-// The front of an array's block: 16 bytes, then (when kRecordsRoom is set) the room as a 64-bit
-// count and 8 spare bytes, then the elements. A block inside a batch (kInBatch) holds, instead of
-// its count, its distance from the batch's front in 4-byte steps; the batch's front counts the
-// arrays that refer to any of its blocks.
+// The front of an array's block: its word (reference count and flags), its extents, then (when
+// kRecordsRoom is set) the room as a 64-bit count and 8 spare bytes, then the elements. A block of
+// its own has a front of 16 bytes holding all three extents. A block inside a batch (kInBatch)
+// holds in its word, instead of its count, its distance from the batch's front in 4-byte steps,
+// and in its front only the extents up to the last one that is not 1 (the others are 1): a
+// sounding's vectors of 4-byte elements take 8 bytes of front, its matrices 12 (elements of wider
+// alignment take all three, 16 bytes). The batch's front is a word alone, counting the arrays that
+// refer to any of its blocks.
 struct Block {
   std::atomic<std::uint32_t> references;
-  std::array<std::int32_t, 3> extents;
+  std::array<std::int32_t, 3> extents;  // all three only in a block of its own
 };
-static_assert(sizeof(Block) == 16);
+static_assert(sizeof(Block) == 16 && std::is_trivially_destructible_v<Block>);
 
 inline constexpr std::uint32_t kRecordsRoom = 1u << 31;
 inline constexpr std::uint32_t kInBatch = 1u << 30;
 inline constexpr std::uint32_t kPooled = 1u << 29;  // a batch's memory from the pool of large_memory.h
 inline constexpr std::uint32_t kCountBits = kPooled - 1;
+// The extents a batch block's front holds, in the two bits that only other fronts use (a block
+// with room is never in a batch, a pooled front is a batch's own): none set, one extent.
+inline constexpr std::uint32_t kTwoExtents = kPooled;
+inline constexpr std::uint32_t kThreeExtents = kRecordsRoom;
 // Blocks of at least this many bytes ask for huge pages before they are first touched.
 inline constexpr std::size_t kHugePageBlockBytes = std::size_t{4} << 20;
 inline constexpr std::size_t kFrontBytes = 16;
 inline constexpr std::size_t kFrontBytesWithRoom = 32;
+inline constexpr std::size_t kBatchFrontBytes = 4;  // the batch's count
+inline constexpr std::size_t kWordBytes = 4;
 // The step of a batch block's distance from its batch's front (a block is on a 4-byte boundary at
 // least), so a batch spans at most kCountBits steps.
 inline constexpr std::size_t kBatchStepBytes = 4;
 
 inline std::byte* front(const Block* block) { return reinterpret_cast<std::byte*>(const_cast<Block*>(block)); }
 inline std::uint32_t flagsOf(const Block* block) { return block->references.load(std::memory_order_relaxed); }
+
+// The bytes of a block's front and the extents it holds, by the word's three flag bits.
+struct FrontLayout {
+  std::uint8_t bytes;
+  std::uint8_t extents;
+};
+inline constexpr std::array<FrontLayout, 8> kFrontLayouts{{
+    {16, 3},  // a block of its own
+    {16, 3},  // (a pooled batch's front: no array's)
+    {8, 1},   // in a batch, one extent
+    {12, 2},  // in a batch, two extents
+    {32, 3},  // a block of its own with room
+    {32, 3},  // (not used)
+    {16, 3},  // in a batch, three extents
+    {16, 3},  // (not used)
+}};
+inline FrontLayout layoutOf(const Block* block) { return kFrontLayouts[flagsOf(block) >> 29]; }
+
+// The batch block word's extent bits for a front of the given number of extents.
+inline std::uint32_t batchExtentBits(int extents) {
+  return extents == 1 ? 0u : extents == 2 ? kTwoExtents : kThreeExtents;
+}
+
+inline std::int32_t extentAt(const Block* block, std::size_t index) {
+  std::int32_t extent = 0;
+  std::memcpy(&extent, front(block) + kWordBytes + 4 * index, sizeof extent);
+  return extent;
+}
+
+// All three extents; those the front does not hold are 1.
+inline std::array<std::int32_t, 3> extentsOf(const Block* block) {
+  const int held = layoutOf(block).extents;
+  return {extentAt(block, 0), held >= 2 ? extentAt(block, 1) : 1, held >= 3 ? extentAt(block, 2) : 1};
+}
 
 // The block that counts the references of block: its batch's front, or itself.
 inline Block* counter(Block* block) {
@@ -84,7 +128,6 @@ inline void drop(Block* block) {
   Block* counting = counter(block);
   const std::uint32_t word = counting->references.fetch_sub(1, std::memory_order_acq_rel);
   if ((word & kCountBits) != 1) return;
-  counting->~Block();
   if ((word & kPooled) != 0) {
     platform::giveBackPooledBlock(counting);
   } else {
@@ -190,7 +233,7 @@ class RecordArray {
       release();
       return true;
     }
-    const Extents& e = source.block_->extents;
+    const Extents e = record_array_detail::extentsOf(source.block_);
     RecordArray fresh;  // source may share our storage: it stays until the copy is made
     if (!fresh.allocate(e[0], e[1], e[2])) {
       release();
@@ -204,10 +247,12 @@ class RecordArray {
   // Extent of dimension 1, 2 or 3; 0 when not allocated.
   int extent(int dimension) const {
     assert(dimension >= 1 && dimension <= 3);
-    return block_ != nullptr ? block_->extents[static_cast<std::size_t>(dimension - 1)] : 0;
+    return block_ != nullptr ? record_array_detail::extentsOf(block_)[static_cast<std::size_t>(dimension - 1)] : 0;
   }
   // Number of elements; 0 when not allocated.
-  int size() const { return block_ != nullptr ? static_cast<int>(countOf(block_->extents)) : 0; }
+  int size() const {
+    return block_ != nullptr ? static_cast<int>(countOf(record_array_detail::extentsOf(block_))) : 0;
+  }
 
   // Elements by 1-based indices, first index fastest.
   T& operator()(int i) { return elements(block_)[offset(i, 1, 1)]; }
@@ -256,13 +301,15 @@ class RecordArray {
     return true;
   }
 
-  static bool recordsRoom(const Block* block) { return (record_array_detail::flagsOf(block) & record_array_detail::kRecordsRoom) != 0; }
+  static bool recordsRoom(const Block* block) {
+    using namespace record_array_detail;
+    return (flagsOf(block) & (kRecordsRoom | kInBatch)) == kRecordsRoom;
+  }
   static T* elements(const Block* block) {
-    return reinterpret_cast<T*>(record_array_detail::front(block) +
-                                (recordsRoom(block) ? record_array_detail::kFrontBytesWithRoom : record_array_detail::kFrontBytes));
+    return reinterpret_cast<T*>(record_array_detail::front(block) + record_array_detail::layoutOf(block).bytes);
   }
   static std::int64_t roomOf(const Block* block) {
-    if (!recordsRoom(block)) return countOf(block->extents);
+    if (!recordsRoom(block)) return countOf(record_array_detail::extentsOf(block));
     std::int64_t room = 0;
     std::memcpy(&room, record_array_detail::front(block) + record_array_detail::kFrontBytes, sizeof room);
     return room;
@@ -286,20 +333,22 @@ class RecordArray {
   // Moves the elements of a block of the array's own into a fresh block with room for room.
   bool moveToRoom(std::int64_t room) {
     if (room * static_cast<std::int64_t>(sizeof(T)) > 2 * kMaxArrayBytes) return false;
-    Block* fresh = makeBlock(block_->extents, room, true);
+    Block* fresh = makeBlock(record_array_detail::extentsOf(block_), room, true);
     if (fresh == nullptr) return false;
     std::uninitialized_copy_n(elements(block_), size(), elements(fresh));
     adopt(fresh);
     return true;
   }
 
+  // The second extent is read only for a third index above 1: an access by one or two indices
+  // reads the first extent alone, which every front holds in the same place.
   std::size_t offset(int i, int j, int k) const {
     assert(block_ != nullptr);
-    const Extents& e = block_->extents;
-    assert(i >= 1 && i <= e[0] && j >= 1 && j <= e[1] && k >= 1 && k <= e[2]);
-    return static_cast<std::size_t>(i - 1) +
-           static_cast<std::size_t>(e[0]) *
-               (static_cast<std::size_t>(j - 1) + static_cast<std::size_t>(e[1]) * static_cast<std::size_t>(k - 1));
+    assert(i >= 1 && i <= extent(1) && j >= 1 && j <= extent(2) && k >= 1 && k <= extent(3));
+    const auto rows = static_cast<std::size_t>(record_array_detail::extentAt(block_, 0));
+    std::size_t column = static_cast<std::size_t>(j - 1);
+    if (k != 1) column += static_cast<std::size_t>(extent(2)) * static_cast<std::size_t>(k - 1);
+    return static_cast<std::size_t>(i - 1) + rows * column;
   }
 
   // Deep copy for the copy constructor and assignment (a record copy owns its arrays).
@@ -309,7 +358,7 @@ class RecordArray {
       return;
     }
     const std::int64_t count = other.size();
-    Block* fresh = makeBlock(other.block_->extents, count, false);
+    Block* fresh = makeBlock(record_array_detail::extentsOf(other.block_), count, false);
     if (fresh == nullptr) throw std::bad_alloc();
     std::uninitialized_copy_n(elements(other.block_), count, elements(fresh));
     adopt(fresh);

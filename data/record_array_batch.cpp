@@ -7,21 +7,32 @@ namespace {
 
 std::size_t roundedUp(std::size_t bytes, std::size_t step) { return (bytes + step - 1) / step * step; }
 
+// The extents a batch block's front holds: up to the last one that is not 1, all three for
+// elements whose alignment a shorter front would break.
+int heldExtents(const std::array<std::int32_t, 3>& extents, std::size_t alignment) {
+  if (alignment > record_array_detail::kWordBytes) return 3;
+  if (extents[2] != 1) return 3;
+  return extents[1] != 1 ? 2 : 1;
+}
+
 }  // namespace
 
 bool RecordArrayBatch::allocate() {
   using namespace record_array_detail;
   if (refused_) return false;
   if (count_ == 0) return true;
-  // Each array's block follows the one before it on the boundary its elements need (a front is 16
-  // bytes, so the elements share their front's alignment): a sounding's many short arrays are not
-  // padded to 16 bytes each.
-  std::array<std::size_t, kMostArrays> offsets{};
-  std::size_t end = kFrontBytes;
+  // Each array's block follows the one before it on the boundary its elements need, its front
+  // only as long as its extents need: a sounding's many short arrays are not padded to 16 bytes
+  // each.
+  std::array<std::size_t, kMostArrays> offsets;
+  std::array<int, kMostArrays> held;
+  std::size_t end = kBatchFrontBytes;
   for (int i = 0; i < count_; ++i) {
-    const Entry& entry = entries_[static_cast<std::size_t>(i)];
-    offsets[static_cast<std::size_t>(i)] = roundedUp(end, entry.alignment);
-    end = offsets[static_cast<std::size_t>(i)] + kFrontBytes + entry.bytes;
+    const auto at = static_cast<std::size_t>(i);
+    const Entry& entry = entries_[at];
+    held[at] = heldExtents(entry.extents, entry.alignment);
+    offsets[at] = roundedUp(end, entry.alignment);
+    end = offsets[at] + kWordBytes + 4 * static_cast<std::size_t>(held[at]) + entry.bytes;
   }
   const std::size_t total = roundedUp(end, kFrontBytes);  // the pool hands out whole 16-byte steps
   if (total / kBatchStepBytes > kCountBits) return false;  // a block's distance from the front must fit its word
@@ -31,13 +42,18 @@ bool RecordArrayBatch::allocate() {
   void* memory = pooled ? platform::takePooledBlock(total) : std::calloc(1, total);
   if (memory == nullptr) return false;
   if (pooled) std::memset(memory, 0, total);
-  Block* batch = ::new (memory) Block{{static_cast<std::uint32_t>(count_) | (pooled ? kPooled : 0u)}, {}};
+  auto* batch = static_cast<std::byte*>(memory);
+  ::new (batch) std::atomic<std::uint32_t>(static_cast<std::uint32_t>(count_) | (pooled ? kPooled : 0u));
   for (int i = 0; i < count_; ++i) {
-    const Entry& entry = entries_[static_cast<std::size_t>(i)];
-    const std::size_t offset = offsets[static_cast<std::size_t>(i)];
-    const auto distance = static_cast<std::uint32_t>(offset / kBatchStepBytes);
-    Block* block = ::new (front(batch) + offset) Block{{kInBatch | distance}, entry.extents};
-    entry.place(entry.array, block);
+    const auto at = static_cast<std::size_t>(i);
+    const Entry& entry = entries_[at];
+    std::byte* blockFront = batch + offsets[at];
+    const auto distance = static_cast<std::uint32_t>(offsets[at] / kBatchStepBytes);
+    ::new (blockFront) std::atomic<std::uint32_t>(kInBatch | batchExtentBits(held[at]) | distance);
+    std::memcpy(blockFront + kWordBytes, &entry.extents[0], 4);
+    if (held[at] >= 2) std::memcpy(blockFront + kWordBytes + 4, &entry.extents[1], 4);
+    if (held[at] == 3) std::memcpy(blockFront + kWordBytes + 8, &entry.extents[2], 4);
+    entry.place(entry.array, reinterpret_cast<Block*>(blockFront));
   }
   count_ = 0;
   return true;

@@ -1,5 +1,7 @@
 #include "platform/buffered_file.h"
 
+#include <fcntl.h>  // sync_file_range
+
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -45,6 +47,15 @@ int writeAt(int handle, std::int64_t position, std::span<const std::byte> data, 
   return 0;
 }
 
+// Copies a held piece: the words and tags of record headers, most of the pieces, without a call.
+void copyPiece(std::byte* out, std::span<const std::byte> piece) {
+  switch (piece.size()) {
+    case 4: std::memcpy(out, piece.data(), 4); break;
+    case 8: std::memcpy(out, piece.data(), 8); break;
+    default: std::memcpy(out, piece.data(), piece.size()); break;
+  }
+}
+
 int fileLength(int handle, std::int64_t& length) {
   struct stat facts {};
   if (fileSystemCalls().fstat(handle, &facts) != 0) return errno;
@@ -71,10 +82,11 @@ struct BufferTable {
   }
 };
 
-BufferTable& bufferTable() {
-  static BufferTable table;
-  return table;
-}
+// Made before anything runs (no guard on each lookup) and so given up after every object that
+// is made while the program runs, whose own end may still close a file.
+constinit BufferTable bufferTableOfProcess;
+
+BufferTable& bufferTable() { return bufferTableOfProcess; }
 
 }  // namespace
 
@@ -95,6 +107,16 @@ void BufferedFile::fill() {
   holding_ = Holding::ReadAhead;
   blockStart_ = position_;
   readAheadError_ = readAt(handle_, position_, block_, blockBytes_);
+}
+
+void BufferedFile::writeBack(std::int64_t from, std::int64_t to) {
+  if (from != writeBackEnd_) writeBackStart_ = from;  // a write elsewhere starts a new run
+  writeBackEnd_ = to;
+  if (writeBackEnd_ - writeBackStart_ < kWriteBackRunBytes) return;
+  // Only a start: the pages are written while the writer goes on, and a failure is met by the
+  // flush to disk that a writer who needs the bytes there makes.
+  ::sync_file_range(handle_, writeBackStart_, writeBackEnd_ - writeBackStart_, SYNC_FILE_RANGE_WRITE);
+  writeBackStart_ = writeBackEnd_;
 }
 
 bool BufferedFile::takeReadAhead(std::span<std::byte> buffer) {
@@ -160,6 +182,7 @@ int BufferedFile::write(std::span<const std::byte> data, std::int32_t& count) {
   if (data.size() >= block_.size()) {
     std::size_t put = 0;
     const int error = writeAt(handle_, position_, data, put);
+    writeBack(position_, position_ + static_cast<std::int64_t>(put));
     position_ += static_cast<std::int64_t>(put);
     if (error != 0) return error;
   } else {
@@ -194,11 +217,13 @@ bool BufferedFile::holdWrites(std::span<const std::span<const std::byte>> pieces
     blockBytes_ = 0;
     heldTransfers_.clear();
   }
+  std::byte* out = block_.data() + blockBytes_;
   for (const std::span<const std::byte> piece : pieces) {
     heldTransfers_.push_back(static_cast<std::int32_t>(piece.size()));
-    std::memcpy(block_.data() + blockBytes_, piece.data(), piece.size());
-    blockBytes_ += piece.size();
+    copyPiece(out, piece);
+    out += piece.size();
   }
+  blockBytes_ += total;
   position_ += static_cast<std::int64_t>(total);
   return true;
 }
@@ -209,11 +234,13 @@ int BufferedFile::flush() {
   std::size_t put = 0;
   const int error = writeAt(handle_, blockStart_, std::span<const std::byte>(block_).first(blockBytes_), put);
   position_ = blockStart_ + static_cast<std::int64_t>(put);
+  writeBack(blockStart_, position_);
   stoppedTransferBytes_ = 0;
+  if (error == 0) return 0;
   std::size_t end = 0;
   for (const std::int32_t bytes : heldTransfers_) {
     end += static_cast<std::size_t>(bytes);
-    if (error != 0 && end > put) {
+    if (end > put) {
       stoppedTransferBytes_ = bytes;
       break;
     }

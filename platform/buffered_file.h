@@ -26,6 +26,10 @@ namespace orva::platform {
 
 // Bytes the system is asked for (or given) at once.
 inline constexpr std::size_t kFileBlockBytes = 128 * 1024;
+// Written bytes are handed on towards the disk (asynchronously) each time this many more lie in
+// one run, so that a flush to disk at the end of a long file waits for its last run only, while
+// the writer formats the rest.
+inline constexpr std::int64_t kWriteBackRunBytes = std::int64_t{8} << 20;
 
 class BufferedFile {
  public:
@@ -50,6 +54,8 @@ class BufferedFile {
 
   // Reads a block at the position; the bytes it got stay, with the error that ended it.
   void fill();
+  // Sends what was just written from from to to on towards the disk once its run is long enough.
+  void writeBack(std::int64_t from, std::int64_t to);
   // The bytes of the read-ahead block from the position on (empty when it holds none there).
   std::span<const std::byte> readAheadAtPosition() const;
 
@@ -69,6 +75,9 @@ class BufferedFile {
   // The file's length as last asked of the system; -1 when unknown or changed by a write since.
   // Readers ask for the length before every array they size, so a handle that only reads asks once.
   std::int64_t knownLength_ = -1;
+  // The run of written bytes not yet handed on towards the disk: [writeBackStart_, writeBackEnd_).
+  std::int64_t writeBackStart_ = 0;
+  std::int64_t writeBackEnd_ = 0;
 };
 
 // Opens a file as openFile does and gives its handle a buffer.

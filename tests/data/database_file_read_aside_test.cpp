@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,40 @@ TEST_F(DatabaseReadAsideTest, ReadingWritesNothingOfTheDocumentUntilItTakesWhatW
   EXPECT_EQ(lastFemGeometry().height, 3.0f) << "two abscissae leave the height";
   EXPECT_EQ(mapFrame_.XOrigin, 1.0f);
   EXPECT_EQ(controls, controls_);
+}
+
+// A load reads the file's profiles into the emptied document's profile storage when they fit it
+// (no second storage beside it while the file is read), each into a fresh record: nothing the
+// document's own profiles held, stored or not, stays. A file of more profiles than the document
+// has room for brings storage of its size.
+TEST_F(DatabaseReadAsideTest, ALoadFillsTheDocumentsProfileStorageWithFreshProfiles) {
+  saveFileDatabase();
+  for (const int room : {kProfileCapacity, 2}) {
+    SCOPED_TRACE(room);
+    openDocument();
+    ASSERT_EQ(allocateProfileStorage(database_, room), 0);
+    for (const char* name : {"OLD A", "OLD B"}) {
+      ProfileRecord& old = addProfile(database_, name, {1, 2});
+      old.SectionPropsFrame.XOrigin = 5.0f;  // never stored
+      old.DataRangeMemo.filled = true;
+      old.Saved = true;
+    }
+    const ProfileRecord* storage = &database_.Profiles(1);
+    EXPECT_FALSE(load(database_, mapFrame_, "FILE.OVP"));
+    ASSERT_EQ(database_.NumProfiles, 3);
+    EXPECT_EQ(profileCapacity(database_), std::max(room, 3));
+    if (room >= 3) EXPECT_EQ(&database_.Profiles(1), storage) << "the document's storage holds what was read";
+    for (int p = 1; p <= 3; ++p) {
+      const ProfileRecord& profile = database_.Profiles(p);
+      EXPECT_EQ(profile.SectionPropsFrame.XOrigin, 0.0f);
+      EXPECT_FALSE(profile.DataRangeMemo.filled);
+      EXPECT_FALSE(profile.Saved);
+    }
+    EXPECT_EQ(database_.ProfileNames(1), Name24("LINE A"));
+    EXPECT_EQ(database_.Profiles(2).SoundingCount, 2);
+    EXPECT_EQ(database_.Profiles(2).DatabaseIndex(1), 5);
+    EXPECT_EQ(database_.Profiles(3).SoundingCount, 0);
+  }
 }
 
 TEST_F(DatabaseReadAsideTest, AFileThatIsNoDatabaseFileLeavesTheWholeDocument) {

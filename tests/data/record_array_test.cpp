@@ -160,8 +160,9 @@ TEST(RecordArray, ArraysMadeInOneBatchBehaveAsArraysOfTheirOwn) {
 }
 
 // A sounding's header sizes a dozen one-element arrays beside its point arrays: in a batch each
-// takes its 16-byte front and its elements, no padding (a database holds millions of them), and a
-// double still lies on its own boundary. Released in any order, the batch goes back once.
+// takes its elements and a front of its word and the extents it needs (8 bytes for a vector, 12
+// for a matrix), no padding (a database holds millions of them), and a double still lies on its
+// own boundary behind a whole front. Released in any order, the batch goes back once.
 TEST(RecordArray, ABatchPacksSmallArraysTightlyAndEachKeepsItsValues) {
   RecordArray<float> points;
   std::array<RecordArray<std::int32_t>, 10> sweeps;
@@ -172,8 +173,8 @@ TEST(RecordArray, ABatchPacksSmallArraysTightlyAndEachKeepsItsValues) {
   ASSERT_TRUE(batch.add(wide, 3));
   ASSERT_TRUE(batch.allocate());
   const auto at = [](const auto& array) { return reinterpret_cast<std::uintptr_t>(array.values().data()); };
-  EXPECT_EQ(at(sweeps[0]) - at(points), 30 * sizeof(float) + 16);
-  for (std::size_t i = 1; i < sweeps.size(); ++i) EXPECT_EQ(at(sweeps[i]) - at(sweeps[i - 1]), sizeof(std::int32_t) + 16);
+  EXPECT_EQ(at(sweeps[0]) - at(points), 30 * sizeof(float) + 8);
+  for (std::size_t i = 1; i < sweeps.size(); ++i) EXPECT_EQ(at(sweeps[i]) - at(sweeps[i - 1]), sizeof(std::int32_t) + 8);
   EXPECT_EQ(at(wide) % alignof(double), 0u);
   EXPECT_LE(at(wide) - at(sweeps.back()), sizeof(std::int32_t) + 16 + alignof(double));
 
@@ -194,6 +195,63 @@ TEST(RecordArray, ABatchPacksSmallArraysTightlyAndEachKeepsItsValues) {
   for (std::size_t i = 1; i < sweeps.size(); i += 2) sweeps[i].release();
   ASSERT_TRUE(kept.isAllocated()) << "the batch lives while any of its arrays does";
   EXPECT_EQ(kept(3), 2.25);
+}
+
+// A batch block's front holds only the extents up to the last one that is not 1: every shape
+// still reports its three extents and its size, is indexed by all three indices, and keeps its
+// values when copied, resized into storage of its own, or read through another array.
+TEST(RecordArray, EveryShapeInABatchKeepsItsExtentsAndIndices) {
+  struct Shape {
+    int n1, n2, n3;
+  };
+  constexpr std::array<Shape, 8> kShapes{{{5, 1, 1}, {4, 3, 1}, {3, 1, 2}, {2, 3, 4}, {0, 3, 1}, {3, 0, 1},
+                                          {1, 1, 1}, {2, 2, 0}}};
+  std::array<RecordArray<std::int32_t>, kShapes.size()> arrays;
+  RecordArray<double> wide;
+  RecordArrayBatch batch;
+  for (std::size_t s = 0; s < kShapes.size(); ++s) {
+    ASSERT_TRUE(batch.add(arrays[s], kShapes[s].n1, kShapes[s].n2, kShapes[s].n3));
+  }
+  ASSERT_TRUE(batch.add(wide, 2, 1, 3));
+  ASSERT_TRUE(batch.allocate());
+  const auto code = [](std::size_t s, int i, int j, int k) { return static_cast<std::int32_t>(1000 * s + 100 * i + 10 * j + k); };
+  for (std::size_t s = 0; s < kShapes.size(); ++s) {
+    const Shape& e = kShapes[s];
+    for (int k = 1; k <= e.n3; ++k) {
+      for (int j = 1; j <= e.n2; ++j) {
+        for (int i = 1; i <= e.n1; ++i) arrays[s](i, j, k) = code(s, i, j, k);
+      }
+    }
+  }
+  wide(2, 1, 3) = 0.5;
+  for (std::size_t s = 0; s < kShapes.size(); ++s) {
+    const Shape& e = kShapes[s];
+    SCOPED_TRACE(::testing::Message() << e.n1 << " x " << e.n2 << " x " << e.n3);
+    RecordArray<std::int32_t> copy = arrays[s];
+    RecordArray<std::int32_t> moved;
+    moved.shareFrom(arrays[s]);
+    ASSERT_TRUE(moved.resize(e.n1, e.n2, e.n3 + 1));
+    for (const RecordArray<std::int32_t>* array : {&arrays[s], &copy, &moved}) {
+      EXPECT_EQ(array->extent(1), e.n1);
+      EXPECT_EQ(array->extent(2), e.n2);
+      EXPECT_EQ(array->extent(3), array == &moved ? e.n3 + 1 : e.n3);
+    }
+    EXPECT_EQ(arrays[s].size(), e.n1 * e.n2 * e.n3);
+    EXPECT_EQ(copy.size(), arrays[s].size());
+    std::size_t at = 0;
+    for (int k = 1; k <= e.n3; ++k) {
+      for (int j = 1; j <= e.n2; ++j) {
+        for (int i = 1; i <= e.n1; ++i) {
+          EXPECT_EQ(arrays[s].values()[at++], code(s, i, j, k)) << "storage order, first index fastest";
+          EXPECT_EQ(copy(i, j, k), code(s, i, j, k));
+          EXPECT_EQ(moved(i, j, k), code(s, i, j, k));
+        }
+      }
+    }
+  }
+  EXPECT_EQ(wide.extent(3), 3);
+  EXPECT_EQ(wide.values()[5], 0.5);
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(wide.values().data()) % alignof(double), 0u);
 }
 
 TEST(RecordArray, ABatchWithARefusedArrayAllocatesNothing) {
