@@ -78,8 +78,9 @@ function(orva_embed_resources target folder function)
 endfunction()
 
 # orva_add_test_folder(<folder> <library>... [ENVIRONMENT <VAR=value>...])
-# Builds every *_test.cpp file under tests/<folder>/ into one test program, registers each
-# test case with CTest and labels it with the folder's name.
+# Builds every *_test.cpp file under tests/<folder>/ into one test program, registers each of its
+# GoogleTest suites (each case when ORVA_TESTS_PER_SUITE is off) with CTest and labels it with the
+# folder's name.
 function(orva_add_test_folder folder)
   cmake_parse_arguments(ARG "" "" "ENVIRONMENT" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp")

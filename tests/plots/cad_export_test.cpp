@@ -5,7 +5,8 @@
 // shape (16:9) and stretched back onto the window. Each picture overlaps the screen's: at least
 // 90 % of each one's ink lies within 3 pixels of the other's, the texts' boxes masked (fonts
 // differ). Every CGM is whole to its END METAFILE.
-// LibreOffice reads the CGM without its texts (tests/support/vector_readers.h tells why).
+// LibreOffice reads the CGM without its texts (tests/support/vector_readers.h tells why); it reads the
+// seven soundings' CGMs in one run.
 
 #include "plots/map/station_map_window.h"
 #include "tests/plots/export_comparison.h"
@@ -25,7 +26,10 @@
 
 #include <gmock/gmock.h>
 
+#include <cstddef>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +42,16 @@ using namespace testing_support;
 constexpr int kCadSlideWidth = 16;  // LibreOffice's slide, on which it fits the CGM's width
 constexpr int kCadSlideHeight = 9;
 
+// A window's CGM as LibreOffice reads it: the window's picture, the texts' boxes as masks, what was
+// wrong with the file's structure and LibreOffice's slide.
+struct CgmReading {
+  std::filesystem::path file;
+  GreyPage shown;
+  std::vector<PixelBox> masks;
+  std::string structureError;
+  GreyPage slide;
+};
+
 class CadExport : public ::testing::Test {
  protected:
   void TearDown() override {
@@ -48,8 +62,8 @@ class CadExport : public ::testing::Test {
 
   // Writes what redraw draws into the file with the driver on a page of pageWidth x pageHeight
   // points; the texts' boxes of the redraw are kept.
-  void write(int code, const std::filesystem::path& file, int pageWidth, int pageHeight,
-             const std::function<void()>& redraw, TextBoxes& boxes) {
+  static void write(int code, const std::filesystem::path& file, int pageWidth, int pageHeight,
+                    const std::function<void()>& redraw, TextBoxes& boxes) {
     IGrDriverSelect(kOpStart, code);
     for (const auto& [option, value] : {std::pair{1, pageWidth}, {2, pageHeight}, {5, 0}, {3, 0}, {4, 0}}) {
       IGrHardCopyOption(option, value);
@@ -62,10 +76,9 @@ class CadExport : public ::testing::Test {
     devices.screen = screen;
   }
 
-  static void expectOverlap(const GreyPage& shown, const GreyPage& drawn, const TextBoxes& boxes) {
+  static void expectOverlap(const GreyPage& shown, const GreyPage& drawn, const std::vector<PixelBox>& masks) {
     ASSERT_EQ(drawn.width, shown.width);
     ASSERT_EQ(drawn.height, shown.height);
-    const std::vector<PixelBox> masks = boxes.masks(shown.height);
     const InkPicture screenInk = inkOf(shown, 250, masks);
     const InkPicture readerInk = inkOf(drawn, 250, masks);
     EXPECT_GT(screenInk.count(), 2000);
@@ -73,39 +86,87 @@ class CadExport : public ::testing::Test {
     EXPECT_GT(inkNear(readerInk, screenInk, 3), 0.9);
   }
 
-  void exportAndCompare(int window, int width, int height, const std::string& name, const std::function<void()>& redraw) {
-    SCOPED_TRACE(name);
+  // The window's DXF (name.dxf) as ezdxf draws it, compared with the window.
+  void compareDxf(int window, int width, int height, const std::string& name, const std::function<void()>& redraw) {
+    SCOPED_TRACE(name + " DXF");
     const std::filesystem::path dxf = folder.path() / (name + ".dxf");
-    TextBoxes dxfBoxes(graphicsDevices().screen);
-    write(kDxfDevice, dxf, width, height, redraw, dxfBoxes);
+    TextBoxes boxes(graphicsDevices().screen);
+    write(kDxfDevice, dxf, width, height, redraw, boxes);
     const GreyPage shown = windowGrey(window, width, height);
-    {
-      SCOPED_TRACE("DXF");
-      expectOverlap(shown, ezdxfPicture(dxf, width, height, width / 72.0, height / 72.0), dxfBoxes);
-    }
+    expectOverlap(shown, ezdxfPicture(dxf, width, height, width / 72.0, height / 72.0), boxes.masks(height));
+  }
 
-    const std::filesystem::path cgm = folder.path() / (name + ".cgm");
-    TextBoxes cgmBoxes(graphicsDevices().screen);
-    write(kCgmDevice, cgm, width, width * kCadSlideHeight / kCadSlideWidth, redraw, cgmBoxes);
-    ASSERT_EQ(walkCgm(fileContent(cgm)).error, "");
-    const GreyPage slide = libreOfficeCgmPicture(cgm);
-    ASSERT_GT(slide.width, 0) << "LibreOffice did not read " << cgm;
-    SCOPED_TRACE("CGM");
-    expectOverlap(shown, resampled(slide, width, height), cgmBoxes);
+  // The window's CGM (name.cgm in the folder) on a page of LibreOffice's slide's shape, not yet read.
+  static CgmReading writeCgm(const std::filesystem::path& cgmFolder, int window, int width, int height,
+                             const std::string& name, const std::function<void()>& redraw) {
+    CgmReading reading;
+    reading.file = cgmFolder / (name + ".cgm");
+    TextBoxes boxes(graphicsDevices().screen);
+    write(kCgmDevice, reading.file, width, width * kCadSlideHeight / kCadSlideWidth, redraw, boxes);
+    reading.shown = windowGrey(window, width, height);
+    reading.masks = boxes.masks(height);
+    reading.structureError = walkCgm(fileContent(reading.file)).error;
+    return reading;
+  }
+
+  // The CGM is whole to its END METAFILE and LibreOffice's slide, stretched back onto the window,
+  // overlaps the window's picture.
+  static void expectCgmRead(const CgmReading& reading) {
+    SCOPED_TRACE(reading.file.filename().string());
+    ASSERT_EQ(reading.structureError, "");
+    ASSERT_GT(reading.slide.width, 0) << "LibreOffice did not read " << reading.file;
+    expectOverlap(reading.shown, resampled(reading.slide, reading.shown.width, reading.shown.height), reading.masks);
+  }
+
+  void exportAndCompare(int window, int width, int height, const std::string& name, const std::function<void()>& redraw) {
+    compareDxf(window, width, height, name, redraw);
+    CgmReading reading = writeCgm(folder.path(), window, width, height, name, redraw);
+    reading.slide = libreOfficeCgmPicture(reading.file);
+    expectCgmRead(reading);
   }
 
   TemporaryFolder folder;
 };
 
 // One sounding of the example database's seven, by its number.
-class CadExportOfSounding : public CadExport, public ::testing::WithParamInterface<int> {};
+class CadExportOfSounding : public CadExport, public ::testing::WithParamInterface<int> {
+ protected:
+  // The CGMs of every sounding's window, by the sounding's number, written and then drawn by
+  // LibreOffice in one run when a case first asks: its start costs more than drawing all seven.
+  static const std::map<int, CgmReading>& cgmReadings() {
+    static const TemporaryFolder cgmFolder;
+    static const std::map<int, CgmReading> readings = [] {
+      std::map<int, CgmReading> written;
+      int sounding = 0;
+      compareExampleSoundings(
+          [&sounding](int k, const std::string&) {
+            sounding = k;
+            return true;
+          },
+          [&](int window, const std::string&, const std::function<void()>& redraw) {
+            written[sounding] = writeCgm(cgmFolder.path(), window, kExportSoundingWidth, kExportSoundingHeight,
+                                         "sounding" + std::to_string(sounding), redraw);
+          });
+      std::vector<std::filesystem::path> files;
+      for (const auto& [k, reading] : written) files.push_back(reading.file);
+      std::vector<GreyPage> slides = libreOfficeCgmPictures(files);
+      std::size_t i = 0;
+      for (auto& [k, reading] : written) reading.slide = std::move(slides[i++]);
+      return written;
+    }();
+    return readings;
+  }
+};
 
 TEST_P(CadExportOfSounding, TheSoundingPlotIsDrawnByTheReadersAsOnTheScreen) {
   compareExampleSoundings([](int k, const std::string&) { return k == GetParam(); },
                           [this](int window, const std::string&, const std::function<void()>& redraw) {
-                            exportAndCompare(window, kExportSoundingWidth, kExportSoundingHeight,
-                                             "sounding" + std::to_string(GetParam()), redraw);
+                            compareDxf(window, kExportSoundingWidth, kExportSoundingHeight,
+                                       "sounding" + std::to_string(GetParam()), redraw);
                           });
+  const auto reading = cgmReadings().find(GetParam());
+  ASSERT_NE(reading, cgmReadings().end()) << "no window showed sounding " << GetParam();
+  expectCgmRead(reading->second);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryExample, CadExportOfSounding, ::testing::Range(1, 8));

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,13 @@ namespace orva {
 namespace {
 
 using namespace testing_support;
+
+// The folder that keeps the pictures for a developer to look at.
+std::filesystem::path metafileRenderingsFolder() {
+  const std::filesystem::path kept = std::filesystem::temp_directory_path() / "orva-metafile-renderings";
+  std::filesystem::create_directories(kept);
+  return kept;
+}
 
 class MetafileExport : public ::testing::Test {
  protected:
@@ -37,12 +45,18 @@ class MetafileExport : public ::testing::Test {
     metafileDriverState() = MetafileDriverState{};
   }
 
+  // A file LibreOffice is to read, with the screen's picture and the texts' boxes it is compared on.
+  struct OfficeCheck {
+    std::filesystem::path file;
+    GreyPage shown;
+    std::vector<PixelBox> masks;
+  };
+
   // Exports what redraw draws in the window of width x height pixels as a placeable WMF and an EMF
-  // on a page of the window's size at 96 pixels an inch, and compares the readers' pictures.
+  // on a page of the window's size at 96 pixels an inch, and compares the readers' pictures; with
+  // office, LibreOffice's pictures are compared later, all drawn in one run (officeCompare).
   void exportAndCompare(int window, int width, int height, const std::string& name, const std::function<void()>& redraw,
                         bool office) {
-    const std::filesystem::path kept = std::filesystem::temp_directory_path() / "orva-metafile-renderings";
-    std::filesystem::create_directories(kept);
     for (const int kind : {1, 2}) {
       const bool enhanced = kind == 2;
       SCOPED_TRACE(name + (enhanced ? ".emf" : ".wmf"));
@@ -50,7 +64,8 @@ class MetafileExport : public ::testing::Test {
       for (const auto& [option, value] : {std::pair{1, width * 3 / 4}, {2, height * 3 / 4}, {27, kind}}) {
         IGrHardCopyOption(option, value);
       }
-      const std::filesystem::path file = folder.path() / (name + (enhanced ? ".emf" : ".wmf"));
+      // LibreOffice names its picture after the file's stem: the two kinds' stems differ.
+      const std::filesystem::path file = folder.path() / (name + (enhanced ? "-emf.emf" : "-wmf.wmf"));
       const TextBoxes boxes = writtenHardcopy(file.string(), redraw);
       const GreyPage shown = windowGrey(window, width, height);
       ASSERT_EQ(shown.width, width);
@@ -73,19 +88,33 @@ class MetafileExport : public ::testing::Test {
       picture.replace_filename(file.stem().string() + "-reader.png");
       std::filesystem::copy_file(picture, kept / (file.filename().string() + ".png"),
                                  std::filesystem::copy_options::overwrite_existing);
-      if (!office) continue;
-      const GreyPage opened = alignedByInk(libreOfficePicture(file), shown, 250, masks);
-      const InkPicture officeInk = inkOf(opened, 254, masks);
-      EXPECT_GT(inkNear(screenInk, officeInk, 3), 0.9) << "LibreOffice";
-      EXPECT_GT(inkNear(officeInk, screenInk, 3), 0.9) << "LibreOffice";
-      std::filesystem::path png = file;
+      if (office) officeChecks.push_back({file, shown, masks});
+    }
+  }
+
+  // LibreOffice's pictures of the files kept for it, drawn in one run, each compared with its screen's.
+  void officeCompare() {
+    std::vector<std::filesystem::path> files;
+    for (const OfficeCheck& check : officeChecks) files.push_back(check.file);
+    const std::vector<GreyPage> pictures = libreOfficePictures(files);
+    for (std::size_t i = 0; i < officeChecks.size(); ++i) {
+      const OfficeCheck& check = officeChecks[i];
+      SCOPED_TRACE(check.file.filename().string() + " in LibreOffice");
+      const InkPicture screenInk = inkOf(check.shown, 250, check.masks);
+      const GreyPage opened = alignedByInk(pictures[i], check.shown, 250, check.masks);
+      const InkPicture officeInk = inkOf(opened, 254, check.masks);
+      EXPECT_GT(inkNear(screenInk, officeInk, 3), 0.9);
+      EXPECT_GT(inkNear(officeInk, screenInk, 3), 0.9);
+      std::filesystem::path png = check.file;
       png.replace_extension(".png");
-      std::filesystem::copy_file(png, kept / (file.filename().string() + "-office.png"),
+      std::filesystem::copy_file(png, kept / (check.file.filename().string() + "-office.png"),
                                  std::filesystem::copy_options::overwrite_existing);
     }
   }
 
   TemporaryFolder folder;
+  const std::filesystem::path kept = metafileRenderingsFolder();
+  std::vector<OfficeCheck> officeChecks;
 };
 
 TEST_F(MetafileExport, EverySoundingWindowAndTheStationMapReadBackAsOnTheScreen) {
@@ -99,6 +128,7 @@ TEST_F(MetafileExport, EverySoundingWindowAndTheStationMapReadBackAsOnTheScreen)
   compareExampleStationMap([this](int window, const std::string& name, const std::function<void()>& redraw) {
     exportAndCompare(window, kExportMapWidth, kExportMapHeight, name, redraw, true);
   });
+  officeCompare();
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -242,15 +243,19 @@ TEST_F(PrintCommands, TheDxfOfTheSoundingWindowAndOfTheMapIsTheWindowsPicture) {
 }
 
 TEST_F(PrintCommands, TheCgmOfTheSoundingAndProfileWindowsIsWholeAndLibreOfficeReadsIt) {
+  std::vector<fs::path> files;
   for (const auto& [window, name] :
        {std::pair{stateCommon().SoundingWindow, "sounding.CGM"}, {stateCommon().ProfileWindow, "profile.CGM"}}) {
     SCOPED_TRACE(name);
     TextBoxes boxes(graphicsDevices().screen);
-    const fs::path cgm = exported(kCgmExport, window, name, boxes);
-    ASSERT_EQ(walkCgm(fileContent(cgm)).error, "");
-    EXPECT_GT(libreOfficeCgmPicture(cgm).width, 0) << "LibreOffice did not read " << cgm;
+    files.push_back(exported(kCgmExport, window, name, boxes));
+    ASSERT_EQ(walkCgm(fileContent(files.back())).error, "");
   }
   EXPECT_EQ(files_.shown().back().filter, "CGM graphics file|*.CGM|");
+  const std::vector<GreyPage> pictures = libreOfficeCgmPictures(files);
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    EXPECT_GT(pictures[i].width, 0) << "LibreOffice did not read " << files[i];
+  }
 }
 
 TEST_F(PrintCommands, TheWmfOfTheSoundingWindowAndOfTheMapIsReadByLibwmf) {

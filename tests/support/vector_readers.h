@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orva::testing_support {
@@ -94,28 +95,42 @@ inline GreyPage ezdxfPicture(const std::filesystem::path& file, int width, int h
   return greyPicture(png);
 }
 
-// Headless LibreOffice converts a file into its folder (the file's stem with the target's
-// extension): to names the target ("png", "html", "rtf", "txt:Text (encoded):UTF8"), infilter
-// the import filter when it is not the one LibreOffice would pick. Its own settings in the file's
-// folder, so that runs side by side do not meet. False when LibreOffice failed.
-inline bool libreOfficeConvert(const std::filesystem::path& file, const std::string& to,
+// Headless LibreOffice converts files of one folder into that folder (each file's stem with the
+// target's extension), all in one run: its start costs seconds, a file a fraction of that. to names
+// the target ("png", "html", "rtf", "txt:Text (encoded):UTF8"), infilter the import filter when it
+// is not the one LibreOffice would pick. Its own settings in the folder, so that runs side by side
+// do not meet. False when LibreOffice failed; a file it could not convert has no converted file.
+inline bool libreOfficeConvert(const std::vector<std::filesystem::path>& files, const std::string& to,
                                const std::string& infilter = {}) {
-  const std::filesystem::path folder = file.parent_path();
+  if (files.empty()) return true;
+  const std::filesystem::path folder = files.front().parent_path();
   const std::string profile = "-env:UserInstallation=file://" + (folder / "office").string();
   const std::string input = infilter.empty() ? std::string() : " '--infilter=" + infilter + "'";
-  return runTool("HOME=" + quoted(folder) + " soffice --headless --norestore '" + profile + "'" + input +
-                     " --convert-to '" + to + "' --outdir " + quoted(folder) + " " + quoted(file),
-                 folder)
-             .status == 0;
+  std::string command = "HOME=" + quoted(folder) + " soffice --headless --norestore '" + profile + "'" + input +
+                        " --convert-to '" + to + "' --outdir " + quoted(folder);
+  for (const std::filesystem::path& file : files) command += " " + quoted(file);
+  return runTool(command, folder).status == 0;
 }
 
-// Headless LibreOffice's picture of a file it imports (CGM), as grey pixels.
-inline GreyPage libreOfficePicture(const std::filesystem::path& file) {
-  if (!libreOfficeConvert(file, "png")) return {};
-  std::filesystem::path png = file;
-  png.replace_extension(".png");
-  return greyPicture(png);
+inline bool libreOfficeConvert(const std::filesystem::path& file, const std::string& to,
+                               const std::string& infilter = {}) {
+  return libreOfficeConvert(std::vector{file}, to, infilter);
 }
+
+// Headless LibreOffice's pictures of files of one folder that it imports (CGM, WMF, EMF), as grey
+// pixels, drawn in one run; no pixels for a file it could not draw.
+inline std::vector<GreyPage> libreOfficePictures(const std::vector<std::filesystem::path>& files) {
+  std::vector<GreyPage> pictures(files.size());
+  if (!libreOfficeConvert(files, "png")) return pictures;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    std::filesystem::path png = files[i];
+    png.replace_extension(".png");
+    pictures[i] = greyPicture(png);
+  }
+  return pictures;
+}
+
+inline GreyPage libreOfficePicture(const std::filesystem::path& file) { return libreOfficePictures({file}).front(); }
 
 // The picture stretched or shrunk to width x height pixels (each pixel takes the nearest one).
 inline GreyPage resampled(const GreyPage& page, int width, int height) {
@@ -157,26 +172,37 @@ inline GreyPage hp2xxPicture(const std::filesystem::path& file, const std::array
   return greyPicture(png);
 }
 
-// LibreOffice's picture of a CGM file, black ink dark on white. LibreOffice 7.4 refuses a CGM
-// whose character orientation is turned at all and fits restricted texts into their boxes in lines
-// of its own: it reads a copy without the orientation and text elements (the comparisons mask
-// texts). It draws on a black slide (the default background colour of CGM) with black ink shown
-// white, so its picture is inverted. No pixels when the file is not whole or not read.
-inline GreyPage libreOfficeCgmPicture(const std::filesystem::path& file) {
-  CgmWalk walk = walkCgm(fileContent(file));
-  if (!walk.error.empty()) return {};
-  std::erase_if(walk.elements, [](const CgmElement& e) { return e.is(5, 16) || e.is(4, 4) || e.is(4, 5); });
-  std::filesystem::path textless = file;
-  textless.replace_filename(file.stem().string() + "-textless.cgm");
-  {
-    std::ofstream out(textless, std::ios::binary);
-    out << cgmBytes(walk.elements);
+// LibreOffice's pictures of CGM files of one folder, black ink dark on white, drawn in one run.
+// LibreOffice 7.4 refuses a CGM whose character orientation is turned at all and fits restricted
+// texts into their boxes in lines of its own: it reads a copy without the orientation and text
+// elements (the comparisons mask texts). It draws on a black slide (the default background colour
+// of CGM) with black ink shown white, so its picture is inverted. No pixels for a file that is not
+// whole or not read.
+inline std::vector<GreyPage> libreOfficeCgmPictures(const std::vector<std::filesystem::path>& files) {
+  std::vector<std::filesystem::path> textless;
+  std::vector<std::size_t> whole;  // the files' indices, in the order of their copies
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    CgmWalk walk = walkCgm(fileContent(files[i]));
+    if (!walk.error.empty()) continue;
+    std::erase_if(walk.elements, [](const CgmElement& e) { return e.is(5, 16) || e.is(4, 4) || e.is(4, 5); });
+    std::filesystem::path copy = files[i];
+    copy.replace_filename(files[i].stem().string() + "-textless.cgm");
+    std::ofstream(copy, std::ios::binary) << cgmBytes(walk.elements);
+    textless.push_back(copy);
+    whole.push_back(i);
   }
-  GreyPage slide = libreOfficePicture(textless);
-  if (slide.width == 0 || slide.grey(0, 0) >= 128) return {};
-  for (char& pixel : slide.pixels) pixel = static_cast<char>(255 - static_cast<unsigned char>(pixel));
-  return slide;
+  std::vector<GreyPage> slides = libreOfficePictures(textless);
+  std::vector<GreyPage> pictures(files.size());
+  for (std::size_t k = 0; k < slides.size(); ++k) {
+    GreyPage& slide = slides[k];
+    if (slide.width == 0 || slide.grey(0, 0) >= 128) continue;
+    for (char& pixel : slide.pixels) pixel = static_cast<char>(255 - static_cast<unsigned char>(pixel));
+    pictures[whole[k]] = std::move(slide);
+  }
+  return pictures;
 }
+
+inline GreyPage libreOfficeCgmPicture(const std::filesystem::path& file) { return libreOfficeCgmPictures({file}).front(); }
 
 // Which pixels of a picture hold ink, rows from the top; pixels inside a masked box never do.
 struct InkPicture {

@@ -31,6 +31,8 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <cstddef>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -99,10 +101,13 @@ TEST_F(MetafileReaders, TheConvertersReadEachKindWithoutErrorAndFindItsLinesShap
 }
 
 TEST_F(MetafileReaders, TheReadersDrawTheShapesWhereTheScreenDoes) {
+  std::vector<std::filesystem::path> files;
+  std::vector<GreyPage> screens;
   for (const int kind : {1, 2}) {
     SCOPED_TRACE(kind);
     IGrPrintImage(kOpClearSurface);
-    const std::filesystem::path file = start(kind, kind == 2 ? "shapes.emf" : "shapes.wmf", kWindowPage);
+    // LibreOffice names its picture after the file's stem: the two kinds' stems differ.
+    const std::filesystem::path file = start(kind, kind == 2 ? "shapes-emf.emf" : "shapes-wmf.wmf", kWindowPage);
     drawReaderShapes();
     IGrHardCopy("S");
     const GreyPage shown = screenPicture();
@@ -112,9 +117,17 @@ TEST_F(MetafileReaders, TheReadersDrawTheShapesWhereTheScreenDoes) {
     const InkPicture reader = inkOf(alignedByInk(metafilePicture(file, kind == 2, kScreenWidth, kScreenHeight), shown, 250), 250);
     EXPECT_GT(inkNear(screen, reader, 3), 0.9);
     EXPECT_GT(inkNear(reader, screen, 3), 0.9);
-    const InkPicture office = inkOf(alignedByInk(libreOfficePicture(file), shown, 250), 200);
-    EXPECT_GT(inkNear(screen, office, 3), 0.9) << "LibreOffice";
-    EXPECT_GT(inkNear(office, screen, 3), 0.9) << "LibreOffice";
+    files.push_back(file);
+    screens.push_back(shown);
+  }
+  // LibreOffice draws both files in one run.
+  const std::vector<GreyPage> opened = libreOfficePictures(files);
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    SCOPED_TRACE(files[i].filename().string() + " in LibreOffice");
+    const InkPicture screen = inkOf(screens[i], 250);
+    const InkPicture office = inkOf(alignedByInk(opened[i], screens[i], 250), 200);
+    EXPECT_GT(inkNear(screen, office, 3), 0.9);
+    EXPECT_GT(inkNear(office, screen, 3), 0.9);
   }
 }
 
