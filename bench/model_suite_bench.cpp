@@ -2,17 +2,25 @@
 // suite of MET1's fitted model (example database) over 31 generated times, varying the second
 // layer's resistivity, and a 40-member marine FEM frequency-contour suite over the reference
 // survey. The one-thread run is the members' runner with one worker inside an arena of one core,
-// so that the solvers' own parallel pieces run in turn too. Reported: both times and their
-// phases (the preparation on the caller's thread, then the members' run with its commits), the
-// speed-up, whether the responses are the same bits, the speed-up wanted (0.75 x cores); and for
-// the contoured section its first drawing (the grid made) beside an expose (the grid and its
-// contour lines kept) of each display type, which must stay under 16 ms, and for the types with
-// lines an expose that traces them again (as before they were kept). Beside them, the machine's
-// ceiling: members that only compute (no allocation, nothing shared), as many and about as long as
-// the land TEM suite's, on the same runner.
+// so that the solvers' own parallel pieces run in turn too. Each benchmark makes 15 pairs of runs,
+// one-thread and all-cores one after the other, taking turns at going first, and reports for both
+// the median and the best time, the median of each phase (the preparation on the caller's thread,
+// then the members' run with its commits), the processor time and page faults of the members'
+// phase, the speed-up of the medians and of the bests, whether the responses are the same bits,
+// and the speed-up wanted (0.75 x cores). For the contoured section: its first drawing (the grid
+// made) beside an expose (the grid and its contour lines kept) of each display type, which must
+// stay under 16 ms, and for the types with lines an expose that traces them again (as before they
+// were kept). Beside them, the machine's ceiling: members that only compute (no allocation,
+// nothing shared) on the same runner, as many as the land TEM suite's, as short as its members
+// and long enough (about 90 ms on one thread) to show what the cores give at all.
+//
+// Run: build/bench/bench/model_suite_bench --benchmark_counters_tabular=true
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>  // getrusage
+
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -59,27 +67,50 @@ double processorSeconds() {
   return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
-// The seconds of the two phases of a suite's computation.
+// The page faults of every thread of the process so far (those served without reading a file).
+long pageFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
+}
+
+// One run of a suite's computation: the seconds of its two phases, the processor seconds and the
+// page faults of its members' phase.
 struct Phases {
   double prepare = 0.0;  // prepareSuite on the caller's thread
   double members = 0.0;  // the members on the workers, committed in order
-  double membersProcessor = 0.0;  // the processor seconds of the members' phase, all threads
+  double membersProcessor = 0.0;  // all threads
+  double membersFaults = 0.0;
   double total() const { return prepare + members; }
+};
+
+// Starts the clocks of the members' phase; done() reads them into the run's phases.
+class MembersClock {
+ public:
+  MembersClock() : start_(std::chrono::steady_clock::now()), processor_(processorSeconds()), faults_(pageFaults()) {}
+  void done(Phases& time) const {
+    time.members = seconds(start_);
+    time.membersProcessor = processorSeconds() - processor_;
+    time.membersFaults = static_cast<double>(pageFaults() - faults_);
+  }
+
+ private:
+  std::chrono::steady_clock::time_point start_;
+  double processor_;
+  long faults_;
 };
 
 // Computes the suite set up last on the workers; its responses and the seconds taken.
 std::vector<float> computed(SoundingRecord& open, int workers, Phases& time) {
-  auto start = std::chrono::steady_clock::now();
+  const auto start = std::chrono::steady_clock::now();
   std::vector<float> none;
   if (!prepareSuite(suiteState(), open)) return none;
   time.prepare = seconds(start);
-  start = std::chrono::steady_clock::now();
-  const double processorStart = processorSeconds();
+  const MembersClock clock;
   const auto noStop = [] { return false; };
   const auto nothing = [](int) {};
   computeSuiteMembers(suiteState(), workers, SuiteRunHooks{noStop, nothing});
-  time.members = seconds(start);
-  time.membersProcessor = processorSeconds() - processorStart;
+  clock.done(time);
   return suiteState().SuiteResponse;
 }
 
@@ -90,28 +121,89 @@ std::vector<float> computedOnOneThread(SoundingRecord& open, Phases& time) {
   return response;
 }
 
-bool sameBits(const std::vector<float>& a, const std::vector<float>& b) {
-  return !a.empty() && a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
+template <typename Value>
+bool sameBits(const std::vector<Value>& a, const std::vector<Value>& b) {
+  return !a.empty() && a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(Value)) == 0;
 }
 
-void report(benchmark::State& state, const Phases& one, const Phases& all, bool equal) {
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  state.counters["one_thread_s"] = one.total();
-  state.counters["all_cores_s"] = all.total();
-  state.counters["one_thread_prepare_ms"] = 1000.0 * one.prepare;
-  state.counters["one_thread_members_ms"] = 1000.0 * one.members;
-  state.counters["all_cores_prepare_ms"] = 1000.0 * all.prepare;
-  state.counters["all_cores_members_ms"] = 1000.0 * all.members;
-  // The processor time of the members on every core against one thread's: the work the pool adds;
-  // and the cores the run kept busy on average (fewer than the workers on a loaded machine).
-  state.counters["all_cores_members_processor_ms"] = 1000.0 * all.membersProcessor;
-  state.counters["one_thread_members_processor_ms"] = 1000.0 * one.membersProcessor;
-  state.counters["all_cores_busy_cores"] = all.members > 0.0 ? all.membersProcessor / all.members : 0.0;
-  state.counters["speedup"] = all.total() > 0.0 ? one.total() / all.total() : 0.0;
-  state.counters["bit_equal"] = equal ? 1.0 : 0.0;
-  state.counters["cores"] = cores;
-  state.counters["speedup_wanted"] = 0.75 * cores;
-}
+// The runs of a benchmark, one pair per iteration: the one-thread run and the all-cores run one
+// after the other, the first of the pair taking turns, so that a change of the machine's load
+// between them hits both alike.
+class RunPairs {
+ public:
+  // oneThread and allCores each make one run, filling its phases and returning its results.
+  template <typename OneThread, typename AllCores>
+  void add(OneThread oneThread, AllCores allCores) {
+    Phases one;
+    Phases all;
+    decltype(oneThread(one)) single;
+    decltype(allCores(all)) every;
+    if (one_.size() % 2 == 0) {
+      single = oneThread(one);
+      every = allCores(all);
+    } else {
+      every = allCores(all);
+      single = oneThread(one);
+    }
+    equal_ = equal_ && sameBits(single, every);
+    one_.push_back(one);
+    all_.push_back(all);
+  }
+  double lastSeconds() const { return one_.back().total() + all_.back().total(); }
+
+  // The median and the best of each figure over the pairs, and the speed-ups of both.
+  void report(benchmark::State& state) const {
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const auto put = [&](const std::string& name, double (*of)(const Phases&), double scale) {
+      state.counters["one_thread_" + name] = scale * median(one_, of);
+      state.counters["all_cores_" + name] = scale * median(all_, of);
+    };
+    put("median_ms", [](const Phases& p) { return p.total(); }, 1000.0);
+    put("prepare_median_ms", [](const Phases& p) { return p.prepare; }, 1000.0);
+    put("members_median_ms", [](const Phases& p) { return p.members; }, 1000.0);
+    // The processor time of the members on every core against one thread's: the work the pool
+    // adds; and the page faults of the members' phase.
+    put("members_processor_median_ms", [](const Phases& p) { return p.membersProcessor; }, 1000.0);
+    put("members_page_faults_median", [](const Phases& p) { return p.membersFaults; }, 1.0);
+    const double oneBest = best(one_);
+    const double allBest = best(all_);
+    const double oneMedian = median(one_, [](const Phases& p) { return p.total(); });
+    const double allMedian = median(all_, [](const Phases& p) { return p.total(); });
+    state.counters["one_thread_best_ms"] = 1000.0 * oneBest;
+    state.counters["all_cores_best_ms"] = 1000.0 * allBest;
+    // The cores the all-cores run kept busy (fewer than the workers on a loaded machine).
+    state.counters["all_cores_busy_cores_median"] =
+        median(all_, [](const Phases& p) { return p.members > 0.0 ? p.membersProcessor / p.members : 0.0; });
+    state.counters["speedup_median"] = allMedian > 0.0 ? oneMedian / allMedian : 0.0;
+    state.counters["speedup_best"] = allBest > 0.0 ? oneBest / allBest : 0.0;
+    state.counters["pairs"] = static_cast<double>(one_.size());
+    state.counters["bit_equal"] = equal_ && !one_.empty() ? 1.0 : 0.0;
+    state.counters["cores"] = cores;
+    state.counters["speedup_wanted"] = 0.75 * cores;
+  }
+
+ private:
+  static double median(const std::vector<Phases>& runs, double (*of)(const Phases&)) {
+    if (runs.empty()) return 0.0;
+    std::vector<double> values;
+    for (const Phases& p : runs) values.push_back(of(p));
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+  }
+  static double best(const std::vector<Phases>& runs) {
+    double shortest = runs.empty() ? 0.0 : runs.front().total();
+    for (const Phases& p : runs) shortest = std::min(shortest, p.total());
+    return shortest;
+  }
+
+  std::vector<Phases> one_;
+  std::vector<Phases> all_;
+  bool equal_ = true;
+};
+
+// The pairs each benchmark makes: enough for a median that a passing burst of load does not move.
+constexpr int kPairs = 15;
 
 void BM_ModelSuite_LandTem60Members_OneWorkerAgainstAllCores(benchmark::State& state) {
   SoundingDatabase examples;
@@ -126,75 +218,89 @@ void BM_ModelSuite_LandTem60Members_OneWorkerAgainstAllCores(benchmark::State& s
   settings.NAbscissa = 31;
   settings.AbStart = met1.TIME(1, 1);
   settings.AbEnd = met1.TIME(met1.NumPoints, 1);
-  Phases one;
-  Phases all;
-  bool equal = false;
+  RunPairs pairs;
+  const auto runOn = [&met1](int workers) {
+    return [&met1, workers](Phases& time) {
+      setUpSuite(met1, kVaryLayerResistivity, 60, 1.0f, 1000.0f);
+      return workers == 1 ? computedOnOneThread(met1, time) : computed(met1, workers, time);
+    };
+  };
   for (auto _ : state) {
-    setUpSuite(met1, kVaryLayerResistivity, 60, 1.0f, 1000.0f);
-    const std::vector<float> single = computedOnOneThread(met1, one);
-    setUpSuite(met1, kVaryLayerResistivity, 60, 1.0f, 1000.0f);
-    const std::vector<float> every = computed(met1, 0, all);
-    equal = sameBits(single, every);
-    state.SetIterationTime(one.total() + all.total());
+    pairs.add(runOn(1), runOn(0));
+    state.SetIterationTime(pairs.lastSeconds());
   }
-  report(state, one, all, equal);
+  pairs.report(state);
 }
-BENCHMARK(BM_ModelSuite_LandTem60Members_OneWorkerAgainstAllCores)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModelSuite_LandTem60Members_OneWorkerAgainstAllCores)
+    ->UseManualTime()
+    ->Iterations(kPairs)
+    ->Unit(benchmark::kMillisecond);
 
-// A member that only computes: about as long as a land TEM member of the suite above.
-double computeBoundMember(int k) {
+// A member that only computes: `steps` terms of a sum (20000: about as long as a land TEM member
+// of the suite above).
+double computeBoundMember(int k, int steps) {
   double sum = 0.0;
   const double x = 1.0 + 1e-3 * k;
-  for (int i = 0; i < 20000; ++i) sum += std::sin(x * i) * std::exp(-1e-5 * i);
+  for (int i = 0; i < steps; ++i) sum += std::sin(x * i) * std::exp(-1e-5 * i);
   return sum;
 }
 
 // The compute-bound members on the runner; their sums, one cache line apart.
-std::vector<double> computeBoundRun(int members, int workers, Phases& time) {
+std::vector<double> computeBoundRun(int members, int steps, int workers, Phases& time) {
   constexpr std::size_t kStride = 8;
   std::vector<double> sums(static_cast<std::size_t>(members) * kStride);
-  const auto start = std::chrono::steady_clock::now();
-  const double processorStart = processorSeconds();
+  const MembersClock clock;
   const auto task = [&](int k, const std::atomic<bool>&) {
-    sums[static_cast<std::size_t>(k - 1) * kStride] = computeBoundMember(k);
+    sums[static_cast<std::size_t>(k - 1) * kStride] = computeBoundMember(k, steps);
   };
   runInTaskOrder(members, workers,
                  OrderedRunHost{task, [] { return false; }, [](int, bool) { return true; }, [] { return true; }});
-  time.members = seconds(start);
-  time.membersProcessor = processorSeconds() - processorStart;
+  clock.done(time);
   return sums;
 }
 
+// The argument: the steps of each member. The short members show what the runner costs beside
+// members as short as the land TEM suite's; the long ones (about 90 ms on one thread) what the
+// machine gives at all on its cores.
 void BM_ComputeBoundMembers60_OneWorkerAgainstAllCores(benchmark::State& state) {
-  Phases one;
-  Phases all;
-  bool equal = false;
+  const int steps = static_cast<int>(state.range(0));
+  RunPairs pairs;
+  const auto runOn = [steps](int workers) {
+    return [steps, workers](Phases& time) {
+      if (workers != 1) return computeBoundRun(60, steps, workers, time);
+      std::vector<double> sums;
+      withCores(1, [&] { sums = computeBoundRun(60, steps, 1, time); });
+      return sums;
+    };
+  };
   for (auto _ : state) {
-    std::vector<double> single;
-    withCores(1, [&] { single = computeBoundRun(60, 1, one); });
-    const std::vector<double> every = computeBoundRun(60, 0, all);
-    equal = single == every;
-    state.SetIterationTime(one.total() + all.total());
+    pairs.add(runOn(1), runOn(0));
+    state.SetIterationTime(pairs.lastSeconds());
   }
-  report(state, one, all, equal);
+  pairs.report(state);
 }
-BENCHMARK(BM_ComputeBoundMembers60_OneWorkerAgainstAllCores)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComputeBoundMembers60_OneWorkerAgainstAllCores)
+    ->Arg(20000)
+    ->Arg(80000)
+    ->UseManualTime()
+    ->Iterations(kPairs)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ModelSuite_MarineFemContours40Members_OneWorkerAgainstAllCores(benchmark::State& state) {
   SoundingRecord survey = testing_support::suiteFemSounding();
   SettingsCommon& settings = settingsCommon();
   settings.LRhoaDisplay = true;
   settings.IAbscissa = 1;
-  Phases one;
-  Phases all;
-  bool equal = false;
+  RunPairs pairs;
+  const auto runOn = [&survey](int workers) {
+    return [&survey, workers](Phases& time) {
+      setUpSuite(survey, 5, 40, 0.01f, 10.0f);
+      return workers == 1 ? computedOnOneThread(survey, time) : computed(survey, workers, time);
+    };
+  };
   for (auto _ : state) {
-    setUpSuite(survey, 5, 40, 0.01f, 10.0f);
-    const std::vector<float> single = computedOnOneThread(survey, one);
-    setUpSuite(survey, 5, 40, 0.01f, 10.0f);
-    const std::vector<float> every = computed(survey, 0, all);
-    equal = sameBits(single, every);
-    state.SetIterationTime(one.total() + all.total());
+    pairs.add(runOn(1), runOn(0));
+    state.SetIterationTime(pairs.lastSeconds());
   }
   // The section drawn into a window of 800 x 640 pixels: first with the grid made (colour fill, the
   // window's first display type), then an expose of each display type (the best of twenty).
@@ -210,7 +316,7 @@ void BM_ModelSuite_MarineFemContours40Members_OneWorkerAgainstAllCores(benchmark
   auto start = std::chrono::steady_clock::now();
   PlotSuite(none, noTwin);
   const double firstDrawing = seconds(start);
-  report(state, one, all, equal);
+  pairs.report(state);
   state.counters["first_drawing_ms"] = 1000.0 * firstDrawing;
   // The best of twenty exposes; with retrace, the kept contour lines are forgotten before each, so
   // the lines are followed through the grid again as every expose did before they were kept.
@@ -234,6 +340,7 @@ void BM_ModelSuite_MarineFemContours40Members_OneWorkerAgainstAllCores(benchmark
 }
 BENCHMARK(BM_ModelSuite_MarineFemContours40Members_OneWorkerAgainstAllCores)
     ->UseManualTime()
+    ->Iterations(kPairs)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
