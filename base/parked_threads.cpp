@@ -26,14 +26,16 @@ class ParkedThreads {
   }
 
   void start(ThreadCrew& crew, int count) {
-    std::lock_guard lock(mutex_);
-    for (; parked_ < count; ++parked_) std::thread([this] { serve(); }).detach();
-    parked_ -= count;
-    crew.running_ = count;
-    for (int k = 0; k < count; ++k) {
-      handedOut_.push_back(&crew);
-      handed_.notify_one();
+    {
+      std::lock_guard lock(mutex_);
+      for (; parked_ < count; ++parked_) std::thread([this] { serve(); }).detach();
+      parked_ -= count;
+      crew.running_ = count;
+      for (int k = 0; k < count; ++k) handedOut_.push_back(&crew);
     }
+    // Woken after the lock is let go: a thread woken while it is held would only sleep again on
+    // it, and the crew's threads would start one after the other, each a wake-up later.
+    for (int k = 0; k < count; ++k) handed_.notify_one();
   }
 
   void waitFor(ThreadCrew& crew) {
