@@ -477,30 +477,38 @@ bool plainReal(std::string_view text) {
   return digitsFrom() > 0 && at == text.size();
 }
 
-// The powers of ten a Real holds exactly (10^22 is the last a double holds, 10^10 a float).
-template <class Real>
-constexpr std::size_t kExactPowersOfTen = std::is_same_v<Real, float> ? 11 : 23;
+// The powers of ten a double holds exactly: 10^0 to 10^22.
+constexpr std::size_t kExactPowersOfTen = 23;
 
-template <class Real>
-constexpr std::array<Real, kExactPowersOfTen<Real>> exactPowersOfTen() {
-  std::array<Real, kExactPowersOfTen<Real>> powers{};
-  Real power = 1;
-  for (Real& p : powers) {
+constexpr std::array<double, kExactPowersOfTen> exactPowersOfTen() {
+  std::array<double, kExactPowersOfTen> powers{};
+  double power = 1;
+  for (double& p : powers) {
     p = power;
     power *= 10;
   }
   return powers;
 }
 
-// A field written as plain decimals, [-]digits[.digits], whose digits make a whole number the Real
+// Whether a double lies halfway between two neighbouring floats (of the normal range): its
+// fraction's 29 bits below a float's 23 are 1 and then zeros.
+bool onFloatMidpoint(double value) {
+  constexpr std::uint64_t kBelowFloat = (std::uint64_t{1} << 29) - 1;
+  return (std::bit_cast<std::uint64_t>(value) & kBelowFloat) == std::uint64_t{1} << 28;
+}
+
+// A field written as plain decimals, [-]digits[.digits], whose digits make a whole number a double
 // holds exactly, with no more digits after the point than it holds powers of ten exactly: that
-// number and the power are exact, so their one quotient is the correctly rounded value, the one
-// std::from_chars gives, at a fraction of its cost. False for any other field.
+// number and the power are exact, so their one quotient is the correctly rounded double, the one
+// std::from_chars gives, at a fraction of its cost. A float is that quotient rounded again, which
+// is the decimal rounded once to a float unless the quotient fell halfway between two floats
+// (a float's range is never left: the quotient lies between 10^-22 and 2^53). False for any other
+// field and for that halfway case.
 template <class Real>
 bool exactPlainDecimal(std::string_view field, Real& value) {
-  constexpr std::uint64_t kExactMantissa = std::uint64_t{1} << std::numeric_limits<Real>::digits;
+  constexpr std::uint64_t kExactMantissa = std::uint64_t{1} << std::numeric_limits<double>::digits;
   constexpr std::ptrdiff_t kMostDigits = 19;  // their whole number cannot overflow 64 bits
-  static constexpr std::array<Real, kExactPowersOfTen<Real>> kPowers = exactPowersOfTen<Real>();
+  static constexpr std::array<double, kExactPowersOfTen> kPowers = exactPowersOfTen();
   const char* at = field.data();
   const char* const end = at + field.size();
   const bool negative = at != end && *at == '-';
@@ -521,8 +529,12 @@ bool exactPlainDecimal(std::string_view field, Real& value) {
   if (whole == 0 || at != end || whole + decimals > kMostDigits || mantissa > kExactMantissa ||
       decimals >= static_cast<std::ptrdiff_t>(kPowers.size()))
     return false;
-  const Real magnitude = static_cast<Real>(mantissa) / kPowers[static_cast<std::size_t>(decimals)];
-  value = negative ? -magnitude : magnitude;
+  const double magnitude = static_cast<double>(mantissa) / kPowers[static_cast<std::size_t>(decimals)];
+  if constexpr (std::is_same_v<Real, float>) {
+    if (onFloatMidpoint(magnitude)) return false;
+  }
+  const auto rounded = static_cast<Real>(magnitude);
+  value = negative ? -rounded : rounded;
   return true;
 }
 

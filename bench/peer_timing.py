@@ -39,11 +39,12 @@ def times_per_call(call):
     return Times(statistics.median(reals), statistics.median(processors))
 
 
-def orva_medians(program):
-    """The median entries of a Google Benchmark program's runs by run name, with their time scale."""
+def orva_medians(program, arguments=()):
+    """The median entries of a Google Benchmark program's runs by run name, with their time scale;
+    arguments go to the program (such as --benchmark_filter=...)."""
     output = subprocess.run([program, "--benchmark_format=json", f"--benchmark_repetitions={REPETITIONS}",
-                             "--benchmark_report_aggregates_only=true"], check=True, capture_output=True,
-                            text=True).stdout
+                             "--benchmark_report_aggregates_only=true", *arguments], check=True,
+                            capture_output=True, text=True).stdout
     medians = {}
     for entry in json.loads(output)["benchmarks"]:
         if entry.get("aggregate_name") == "median":
@@ -57,9 +58,9 @@ def orva_seconds(program):
             for name, (entry, scale) in orva_medians(program).items()}
 
 
-def orva_times(program):
+def orva_times(program, arguments=()):
     return {name: Times(entry["real_time"] * scale, entry["cpu_time"] * scale)
-            for name, (entry, scale) in orva_medians(program).items()}
+            for name, (entry, scale) in orva_medians(program, arguments).items()}
 
 
 def print_against_pandas(what, orva, reference, size, version):

@@ -9,8 +9,6 @@
 namespace orva {
 namespace {
 
-using Traits = std::char_traits<char>;
-
 // The bytes from the buffer's position to its end, the position left where it was; kUnknownSize
 // when the buffer cannot seek.
 std::int64_t bytesToEnd(std::streambuf* buffer) {
@@ -29,7 +27,7 @@ std::int64_t bytesToEnd(std::streambuf* buffer) {
 
 }  // namespace
 
-TextLineReader::TextLineReader(std::istream& stream) : buffer_(stream.rdbuf()), size_(bytesToEnd(buffer_)) {}
+TextLineReader::TextLineReader(std::istream& stream) : stream_(&stream), size_(bytesToEnd(stream.rdbuf())) {}
 
 std::int64_t TextLineReader::bytesLeft() const {
   return size_ == kUnknownSize ? kUnknownSize : std::max<std::int64_t>(size_ - consumed_, 0);
@@ -40,31 +38,62 @@ TextLineResult TextLineReader::read(std::span<char> record) {
   return readUnpadded(record);
 }
 
+TextLineReader::PieceEnd TextLineReader::readPiece(std::size_t& taken) {
+  std::istream& stream = *stream_;
+  try {
+    stream.getline(piece_.data(), static_cast<std::streamsize>(piece_.size()));
+  } catch (const std::exception&) {
+    return PieceEnd::kReadError;  // a stream that throws on a failed read
+  }
+  const auto count = static_cast<std::size_t>(stream.gcount());
+  consumed_ += static_cast<std::int64_t>(count);
+  const std::ios::iostate state = stream.rdstate();
+  if ((state & std::ios::badbit) != 0) return PieceEnd::kReadError;
+  stream.clear();
+  // Without the end-of-file flag, a failure with the piece full means that the line goes on; one
+  // with nothing read, that the stream had nothing to give.
+  if ((state & std::ios::eofbit) == 0 && (state & std::ios::failbit) != 0 && count + 1 == piece_.size()) {
+    taken = count;
+    return PieceEnd::kFull;
+  }
+  if (state != std::ios::goodbit) {
+    taken = count;
+    return PieceEnd::kFileEnd;
+  }
+  taken = count - 1;  // the line feed was taken too
+  return PieceEnd::kLineEnd;
+}
+
 TextLineResult TextLineReader::readUnpadded(std::span<char> record) {
   lineLength_ = 0;
-  if (failed_ || buffer_ == nullptr) return failed_ ? TextLineResult::kReadError : TextLineResult::kEnd;
+  if (failed_ || stream_->rdbuf() == nullptr) return failed_ ? TextLineResult::kReadError : TextLineResult::kEnd;
   const auto width = static_cast<std::int64_t>(record.size());
   bool any = false;
-  bool endsWithReturn = false;  // the last character taken was a carriage return
-  try {
-    for (int c = buffer_->sbumpc(); c != Traits::eof(); c = buffer_->sbumpc()) {
-      ++consumed_;
-      any = true;
-      if (c == '\n') break;
-      if (endsWithReturn) {  // the return was no line end after all: it is text
-        if (lineLength_ < width) record[static_cast<std::size_t>(lineLength_)] = '\r';
-        ++lineLength_;
-      }
-      endsWithReturn = c == '\r';
-      if (endsWithReturn) continue;
-      if (lineLength_ < width) record[static_cast<std::size_t>(lineLength_)] = static_cast<char>(c);
+  bool heldReturn = false;  // the piece ended in a carriage return: text only when the line goes on
+  for (;;) {
+    std::size_t taken = 0;
+    const PieceEnd end = readPiece(taken);
+    if (end == PieceEnd::kReadError) {
+      failed_ = true;
+      std::fill(record.begin(), record.end(), kBlank);
+      lineLength_ = 0;
+      return TextLineResult::kReadError;
+    }
+    any = any || taken > 0 || end == PieceEnd::kLineEnd;
+    if (taken > 0 && heldReturn) {
+      if (lineLength_ < width) record[static_cast<std::size_t>(lineLength_)] = '\r';
       ++lineLength_;
     }
-  } catch (const std::exception&) {
-    failed_ = true;
-    std::fill(record.begin(), record.end(), kBlank);
-    lineLength_ = 0;
-    return TextLineResult::kReadError;
+    if (taken > 0) {
+      heldReturn = piece_[taken - 1] == '\r';
+      const std::size_t text = taken - (heldReturn ? 1 : 0);
+      if (lineLength_ < width) {
+        const auto stored = std::min<std::int64_t>(static_cast<std::int64_t>(text), width - lineLength_);
+        std::copy_n(piece_.data(), stored, record.begin() + lineLength_);
+      }
+      lineLength_ += static_cast<std::int64_t>(text);
+    }
+    if (end != PieceEnd::kFull) break;
   }
   if (!any) return TextLineResult::kEnd;
   return lineLength_ > width ? TextLineResult::kLongLine : TextLineResult::kLine;

@@ -11,6 +11,7 @@
 //   (as the standard file buffer does when the system refuses a read) gives kReadError, and every
 //   later call too; the partial line is dropped.
 
+#include <array>
 #include <cstdint>
 #include <istream>
 #include <span>
@@ -45,7 +46,13 @@ class TextLineReader {
   static constexpr std::int64_t kUnknownSize = INT64_MAX;
 
  private:
-  std::streambuf* buffer_;
+  // Reads up to the line end (or a full piece) with the stream's own search of its buffer; the
+  // stream is left without the end-of-file and failure flags that this sets.
+  enum class PieceEnd { kLineEnd, kFileEnd, kFull, kReadError };
+  PieceEnd readPiece(std::size_t& taken);
+
+  std::istream* stream_;
+  std::array<char, 1024> piece_{};  // a line is read in pieces of this size at most (less one)
   std::int64_t size_ = kUnknownSize;  // bytes from the start position to the end; kUnknownSize
   std::int64_t consumed_ = 0;         // bytes taken from the start position
   std::int64_t lineLength_ = 0;

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orva {
@@ -79,12 +80,14 @@ namespace {
 
 void putPreview(const FlatFile& file) {
   // The edit box takes line feeds; a CR of a CR LF pair would show as a second break.
+  const std::string_view preview = file.preview;
   std::string text;
-  text.reserve(file.preview.size());
-  for (std::size_t i = 0; i < file.preview.size(); ++i) {
-    const char c = file.preview[i];
-    if (c == '\r' && i + 1 < file.preview.size() && file.preview[i + 1] == '\n') continue;
-    text += c;
+  text.reserve(preview.size());
+  for (std::size_t from = 0; from < preview.size();) {
+    const std::size_t pair = preview.find("\r\n", from);
+    const std::size_t to = pair == std::string_view::npos ? preview.size() : pair;
+    text.append(preview, from, to - from);
+    from = to + 1;  // the line feed of the pair starts the next run
   }
   DialogPutText(kPreviewField, text, static_cast<int>(text.size()));
 }

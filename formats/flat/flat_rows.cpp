@@ -16,11 +16,19 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The character rule of the rows: control characters, 127, 169..223 and 253..255 and commas are
-// separators; 128..168 and 224..252 stay text.
-bool isFlatSeparator(char c) {
-  const auto code = static_cast<unsigned char>(c);
-  return code <= 32 || code == 127 || (code >= 169 && code <= 223) || code >= 253 || c == ',';
+// separators; 128..168 and 224..252 stay text. Looked up in a table by the character's code, as
+// every character of a row is.
+constexpr std::array<bool, 256> flatSeparatorTable() {
+  std::array<bool, 256> table{};
+  for (int code = 0; code < 256; ++code) {
+    table[static_cast<std::size_t>(code)] =
+        code <= 32 || code == 127 || (code >= 169 && code <= 223) || code >= 253 || code == ',';
+  }
+  return table;
 }
+constexpr std::array<bool, 256> kFlatSeparators = flatSeparatorTable();
+
+bool isFlatSeparator(char c) { return kFlatSeparators[static_cast<unsigned char>(c)]; }
 
 enum class RowOutcome { Blank, Skipped, Row, Dropped, PastLastRow };
 

@@ -15,8 +15,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +30,6 @@ constexpr int kStationNameField = 1269;
 constexpr int kStationEastingField = 1270;
 constexpr int kStationNorthingField = 1271;
 constexpr int kStationElevationField = 1272;
-constexpr std::size_t kStationNameWidth = 24;
 constexpr int kStationCountWidth = 5;
 constexpr int kStationCoordinateWidth = 12;
 constexpr int kStationCoordinateDecimals = 1;
@@ -72,69 +72,61 @@ void GTCOLSSLOC(StationColumns columns, const FlatFile& file, bool& cancel) {
   WDialogUnload();
 }
 
-// A line's name (into the file's names, kept in one string) and its coordinates.
-struct StationLine {
-  std::size_t nameAt = 0;
-  std::size_t nameLength = 0;
-  std::array<float, kStationQuantities> values{};
-};
-
-struct StationLines {
-  std::string names;
-  std::vector<StationLine> lines;
-  std::string_view name(const StationLine& line) const { return std::string_view(names).substr(line.nameAt, line.nameLength); }
-};
-
 // The soundings of each name (trailing blanks ignored, case counted): an open-addressed table of
-// the names' first positions, and for each position the next of the same name (0: none). The
-// names are copied into one string beside the table and each slot keeps its name's hash, so a
-// survey's thousands of names cost no allocation each and a look-up reads no sounding.
+// the names' first positions, and for each position the next of the same name (0: none). A name
+// is compared as the 24-character blank-padded field it is kept in (equal fields, equal names
+// without their trailing blanks), and each sounding's is copied beside the table, so a look-up
+// hashes three words and reads no sounding.
 class SoundingsByName {
  public:
   explicit SoundingsByName(const SoundingDatabase& database) {
-    const int n = std::max(database.NumSoundings, 0);
-    std::size_t size = 16;
-    while (size < 2 * static_cast<std::size_t>(n)) size *= 2;
-    slots_.assign(size, Slot{});
-    next_.assign(static_cast<std::size_t>(n) + 1, 0);
-    for (int k = n; k >= 1; --k) {
-      const std::string_view name = database.Soundings(k).SoundingName.trimmed();
-      const std::size_t hash = std::hash<std::string_view>{}(name);
-      Slot& slot = slots_[slotOf(name, hash)];
-      if (slot.first > 0) {
-        next_[static_cast<std::size_t>(k)] = slot.first;
-      } else {
-        slot = {hash, names_.size(), name.size(), 0};
-        names_.append(name);
-      }
-      slot.first = k;
+    const auto n = static_cast<std::size_t>(std::max(database.NumSoundings, 0));
+    int bits = 4;
+    while ((std::size_t{1} << bits) < 2 * n) ++bits;
+    shift_ = 64 - bits;
+    slots_.assign(std::size_t{1} << bits, 0);
+    names_.resize(n + 1);
+    next_.assign(n + 1, 0);
+    for (auto k = static_cast<int>(n); k >= 1; --k) {
+      const Name24& name = names_[static_cast<std::size_t>(k)] = database.Soundings(k).SoundingName;
+      int& slot = slots_[slotOf(name)];
+      next_[static_cast<std::size_t>(k)] = slot;
+      slot = k;
     }
   }
   // The first sounding of the name, 0 when none has it.
-  int first(std::string_view name) const { return slots_[slotOf(name, std::hash<std::string_view>{}(name))].first; }
+  int first(const Name24& name) const { return slots_[slotOf(name)]; }
   int next(int k) const { return next_[static_cast<std::size_t>(k)]; }
 
  private:
-  struct Slot {
-    std::size_t hash = 0;
-    std::size_t nameAt = 0;  // into names_
-    std::size_t nameLength = 0;
-    int first = 0;  // 0: the slot is free
-  };
   // The slot of the name: its own, or the free one where it goes.
-  std::size_t slotOf(std::string_view name, std::size_t hash) const {
+  std::size_t slotOf(const Name24& name) const {
     const std::size_t mask = slots_.size() - 1;
-    std::size_t at = hash & mask;
-    while (slots_[at].first != 0 && !holds(slots_[at], name, hash)) at = (at + 1) & mask;
+    auto at = static_cast<std::size_t>(hashOf(name) >> shift_);
+    while (slots_[at] != 0 && names_[static_cast<std::size_t>(slots_[at])] != name) at = (at + 1) & mask;
     return at;
   }
-  bool holds(const Slot& slot, std::string_view name, std::size_t hash) const {
-    return slot.hash == hash && std::string_view(names_).substr(slot.nameAt, slot.nameLength) == name;
+  // Each word of the field multiplied in turn, so the top bits (the slot) depend on every byte.
+  static std::uint64_t hashOf(const Name24& name) {
+    std::array<std::uint64_t, 3> words{};
+    static_assert(sizeof words == Name24::width);
+    std::memcpy(words.data(), name.data(), sizeof words);
+    std::uint64_t hash = words[0] * 0x9E3779B97F4A7C15u;
+    hash = (hash ^ words[1]) * 0xC2B2AE3D27D4EB4Fu;
+    hash = (hash ^ words[2]) * 0x165667B19E3779F9u;
+    return hash ^ (hash >> 29);
   }
 
-  std::vector<Slot> slots_;  // a power of two, at least twice the soundings: never full
-  std::string names_;
+  std::vector<int> slots_;  // a power of two, at least twice the soundings: never full
+  int shift_ = 60;          // 64 less the bits of a slot's place
+  std::vector<Name24> names_;  // by sounding
   std::vector<int> next_;
+};
+
+// A line of the file: the first sounding of its name (0: none) and its coordinates.
+struct StationLine {
+  int first = 0;
+  std::array<float, kStationQuantities> values{};
 };
 
 std::string countsMessage(int assigned, int notAssigned, int duplicates, int notMatched) {
@@ -144,19 +136,18 @@ std::string countsMessage(int assigned, int notAssigned, int duplicates, int not
 }
 
 // Gives each line's coordinates to the soundings of its name and tells the counts.
-void assignStations(SoundingDatabase& database, const StationLines& stations, const FlatLayout& layout) {
-  const SoundingsByName byName(database);
+void assignStations(SoundingDatabase& database, const SoundingsByName& byName, const std::vector<StationLine>& lines,
+                    const FlatLayout& layout) {
   std::vector<bool> assigned(static_cast<std::size_t>(std::max(database.NumSoundings, 0)) + 1, false);
   int assignedCount = 0;
   int duplicates = 0;
   int notMatched = 0;
-  for (const StationLine& line : stations.lines) {
-    const int first = byName.first(stations.name(line));
-    if (first == 0) {
+  for (const StationLine& line : lines) {
+    if (line.first == 0) {
       ++notMatched;
       continue;
     }
-    for (int k = first; k > 0; k = byName.next(k)) {
+    for (int k = line.first; k > 0; k = byName.next(k)) {
       if (assigned[static_cast<std::size_t>(k)]) {
         ++duplicates;
         continue;
@@ -201,19 +192,17 @@ void ReadFlatStations(SoundingDatabase& database, bool& cancel) {
 }
 
 bool readStationFile(SoundingDatabase& database, const FlatFile& file, const FlatLayout& layout) {
-  StationLines stations;
+  const SoundingsByName byName(database);
+  std::vector<StationLine> lines;
   std::ifstream stream;
   const int rows = flat_detail::scanRowsAsked(file, layout, stream, [&](const FlatScanRow& row) {
-    const std::string_view name = trimmedText(row.text.substr(0, std::min(row.text.size(), kStationNameWidth)));
-    StationLine& line = stations.lines.emplace_back();
-    line.nameAt = stations.names.size();
-    line.nameLength = name.size();
-    stations.names.append(name);
-    for (std::size_t q = 0; q < line.values.size(); ++q) line.values[q] = row.values[q];
+    StationLine& line = lines.emplace_back();
+    line.first = byName.first(Name24(row.text));  // cut to the field's 24 characters
+    std::copy_n(row.values.begin(), line.values.size(), line.values.begin());
     return true;
   });
   if (rows < 0) return false;
-  assignStations(database, stations, layout);
+  assignStations(database, byName, lines, layout);
   return true;
 }
 

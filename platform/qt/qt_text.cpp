@@ -7,22 +7,32 @@ namespace orva::platform {
 namespace {
 
 constexpr char kUnmappable = '?';
+// Below it, most of every text, a byte and its code point are the same: converted without a call.
+constexpr char16_t kFirstNonAscii = 0x80;
 
 }  // namespace
 
 QString fromWindows1252(std::string_view text) {
   QString result(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
   char16_t* out = reinterpret_cast<char16_t*>(result.data());
-  for (const char c : text) *out++ = windows1252Code(c);
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    *out++ = byte < kFirstNonAscii ? char16_t{byte} : windows1252Code(c);
+  }
   return result;
 }
 
 std::string toWindows1252(const QString& text) {
-  std::string result;
-  result.reserve(static_cast<std::size_t>(text.size()));
+  std::string result(static_cast<std::size_t>(text.size()), kUnmappable);
+  char* out = result.data();
   for (const QChar c : text) {
-    const int byte = windows1252Byte(c.unicode());
-    result.push_back(byte < 0 ? kUnmappable : static_cast<char>(byte));
+    const char16_t code = c.unicode();
+    if (code < kFirstNonAscii) {
+      *out++ = static_cast<char>(code);
+      continue;
+    }
+    const int byte = windows1252Byte(code);
+    *out++ = byte < 0 ? kUnmappable : static_cast<char>(byte);
   }
   return result;
 }

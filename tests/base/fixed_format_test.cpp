@@ -550,11 +550,14 @@ void expectReadAsFromChars(const std::string& field) {
 
 // Plain decimals ([-]digits[.digits]) take a short path: it must give the correctly rounded value
 // in both precisions, at the edges of the whole numbers and powers of ten each holds exactly too.
+// The last two are no float midpoints, but their nearest doubles are: rounded twice, through the
+// double, they would come out one float off.
 TEST(FixedFormat, PlainDecimalsReadToTheBitAsFromCharsReadsThem) {
   for (const char* field : {"4.98", "-0.0", "0", "007", "-3.1", "0.1", "0.3", "16777216", "16777217", "-16777216",
                             "1677721.6", "99999999", "0.0000000001", "0.00000000001", "123.4567890123",
                             "9007199254740992", "9007199254740993", "900719925474099.3", "1.0000000000000000000001",
-                            "0.0000000000000000000001", "3.4028235", "17976931348623157"}) {
+                            "0.0000000000000000000001", "3.4028235", "17976931348623157", "6575000.0",
+                            "0.0000006835267924998334", "49.88687324523926"}) {
     expectReadAsFromChars<float>(field);
     expectReadAsFromChars<double>(field);
   }

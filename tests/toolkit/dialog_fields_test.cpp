@@ -280,6 +280,17 @@ TEST_F(DialogFields, GetStringAndItsLengthReadTheText) {
   EXPECT_EQ(std::string(padded.data(), padded.size()), "Wenner  ");
 }
 
+// Texts are Windows-1252 bytes in the program and Unicode in the fields: every printable byte,
+// ASCII and above, comes back as it was put.
+TEST_F(DialogFields, ATextFieldGivesBackEveryPrintableByteOfTheCodePage) {
+  std::string bytes;
+  for (int code = 32; code < 256; ++code) {
+    if (code != 127) bytes.push_back(static_cast<char>(code));
+  }
+  WDialogPutString(kEdit, bytes);
+  EXPECT_EQ(text(kEdit), bytes);
+}
+
 TEST_F(DialogFields, TheTitleOfATabPageRenamesItsTabAndAnIconMustExist) {
   WDialogTitle("Field Values", 0);
   EXPECT_EQ(lastError(), 0);

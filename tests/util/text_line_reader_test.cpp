@@ -82,6 +82,19 @@ TEST(TextLineReader, CutsAnOverLongLineAndTellsItsLength) {
               {{kTextLongLine, std::string(256, 'x'), 1 << 20}, {kTextLine, "after", 5}, {kTextEnd, "", 0}});
 }
 
+// Lines are taken from the stream in pieces of about a kilobyte: a return at the end of a piece
+// is the line end only when the line ends right after it, and a wide record gets every piece.
+TEST(TextLineReader, AReturnWhereAPieceEndsIsTextUnlessTheLineEndsThere) {
+  const std::string head(1022, 'x');
+  expectTextLines(readAllTextLines(head + "\r\nnext\n", 4096),
+                  {{kTextLine, head, 1022}, {kTextLine, "next", 4}, {kTextEnd, "", 0}});
+  expectTextLines(readAllTextLines(head + "\r", 4096), {{kTextLine, head, 1022}, {kTextEnd, "", 0}});
+  expectTextLines(readAllTextLines(head + "\ry\r\n", 4096), {{kTextLine, head + "\ry", 1024}, {kTextEnd, "", 0}});
+  const std::string wide = std::string(3000, 'a') + "\r" + std::string(999, 'b');
+  expectTextLines(readAllTextLines(wide + "\r\n", 4096), {{kTextLine, wide, 4000}, {kTextEnd, "", 0}});
+  expectTextLines(readAllTextLines(wide + "\n", 3000), {{kTextLongLine, std::string(3000, 'a'), 4000}, {kTextEnd, "", 0}});
+}
+
 TEST(TextLineReader, TellsAFailedReadFromTheEndOfTheFile) {
   const std::string text = "first\nsecond\n";
   for (std::size_t failAfter = 0; failAfter <= text.size(); ++failAfter) {
