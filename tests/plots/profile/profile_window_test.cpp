@@ -310,6 +310,26 @@ TEST_F(ProfileWindow, TheDataRangesAreWidenedNotResetAndTheFramesLaidOutAfresh) 
   EXPECT_FALSE(p.Saved) << "a new layout is a change of the profile";
 }
 
+using DataAndAbscissaRanges = std::array<std::array<float, kProfileRangeSlots>, 4>;
+
+DataAndAbscissaRanges dataAndAbscissaRanges(const ProfileRecord& p) {
+  return {p.DataMin, p.DataMax, p.AbscissaMin, p.AbscissaMax};
+}
+
+// What one widening by every copy makes of the ranges as they are, without the memo (the profile
+// is left as it was).
+DataAndAbscissaRanges widenedWithoutMemo(ProfileRecord& p) {
+  const ProfileHead kept = p;
+  const bool logarithmic = profileDataAxisLogarithmic(p);
+  for (int i = 1; i <= copyCount(p); ++i) {
+    int status = 0;
+    widenProfileRanges(p, i, logarithmic, status);
+  }
+  const DataAndAbscissaRanges widened = dataAndAbscissaRanges(p);
+  static_cast<ProfileHead&>(p) = kept;
+  return widened;
+}
+
 // The ranges are widened once for as long as nothing they are read from changes; every edit after
 // that is seen.
 TEST_F(ProfileWindow, TheDataRangesFollowEveryEditMadeAfterTheyWereGathered) {
@@ -323,34 +343,20 @@ TEST_F(ProfileWindow, TheDataRangesFollowEveryEditMadeAfterTheyWereGathered) {
   EXPECT_EQ(p.DataMax[g], highest) << "nothing changed";
   EXPECT_EQ(std::memcmp(&p.ProfileDataFrame[0], &laidOut, sizeof laidOut), 0);
 
-  using Ranges = std::array<std::array<float, kProfileRangeSlots>, 4>;
-  const auto rangesOf = [&p] { return Ranges{p.DataMin, p.DataMax, p.AbscissaMin, p.AbscissaMax}; };
-  // What one widening by every copy makes of the ranges as they are, without the memo.
-  const auto widenedDirectly = [&p, &rangesOf] {
-    const ProfileHead kept = p;
-    const bool logarithmic = profileDataAxisLogarithmic(p);
-    for (int i = 1; i <= copyCount(p); ++i) {
-      int status = 0;
-      widenProfileRanges(p, i, logarithmic, status);
-    }
-    const Ranges widened = rangesOf();
-    static_cast<ProfileHead&>(p) = kept;
-    return widened;
-  };
   SoundingRecord& s = p.SoundingCopies.edit(2);
-  const Ranges before = rangesOf();
+  const DataAndAbscissaRanges before = dataAndAbscissaRanges(p);
   s.VOLTS(3, 1) *= 1e-9f;
-  Ranges expected = widenedDirectly();
+  DataAndAbscissaRanges expected = widenedWithoutMemo(p);
   ASSERT_NE(expected, before) << "the edit widens the ranges";
   ProfileDataRanges(p);
-  EXPECT_EQ(rangesOf(), expected) << "a data value edited";
+  EXPECT_EQ(dataAndAbscissaRanges(p), expected) << "a data value edited";
   p.SoundingCopies.edit(2).TIME(s.NumPoints, 1) = 10.0f * widest;  // each edit reaches its copy anew
   ProfileDataRanges(p);
   EXPECT_FLOAT_EQ(p.AbscissaMax[g], 10.0f * widest) << "an abscissa edited";
   resetProfileRanges(p);
-  expected = widenedDirectly();
+  expected = widenedWithoutMemo(p);
   ProfileDataRanges(p);
-  EXPECT_EQ(rangesOf(), expected) << "ranges reset since are gathered again";
+  EXPECT_EQ(dataAndAbscissaRanges(p), expected) << "ranges reset since are gathered again";
   EXPECT_LT(p.DataMin[g], p.DataMax[g]);
 
   // What else the shown values are read from changes the digest the widening is remembered by.
@@ -404,8 +410,6 @@ TEST_F(ProfileWindow, TheCopiesAreReadAgainForTheRangesOnlyAfterTheyWereWritten)
   }
 
   p.DataPaneMode.assign("PROF");
-  using Ranges = std::array<std::array<float, kProfileRangeSlots>, 4>;
-  const auto rangesOf = [&p] { return Ranges{p.DataMin, p.DataMax, p.AbscissaMin, p.AbscissaMax}; };
   const int reopened = p.DatabaseIndex(2);
   const struct {
     const char* change;
@@ -425,18 +429,10 @@ TEST_F(ProfileWindow, TheCopiesAreReadAgainForTheRangesOnlyAfterTheyWereWritten)
   };
   for (const auto& c : changes) {
     c.make();
-    // What a widening by every copy makes of the ranges as they are, without the memo.
-    const ProfileHead kept = p;
-    const bool logarithmic = profileDataAxisLogarithmic(p);
-    for (int i = 1; i <= copyCount(p); ++i) {
-      int status = 0;
-      widenProfileRanges(p, i, logarithmic, status);
-    }
-    const Ranges expected = rangesOf();
-    static_cast<ProfileHead&>(p) = kept;
+    const DataAndAbscissaRanges expected = widenedWithoutMemo(p);
     ProfileDataRanges(p);
-    EXPECT_EQ(rangesOf(), expected) << c.change;
-    EXPECT_EQ(p.DataRangeMemo.key, profileDataRangeKey(p, logarithmic)) << c.change << ": the copies as they are now";
+    EXPECT_EQ(dataAndAbscissaRanges(p), expected) << c.change;
+    EXPECT_EQ(p.DataRangeMemo.key, profileDataRangeKey(p, profileDataAxisLogarithmic(p))) << c.change << ": the copies as they are now";
   }
 }
 
