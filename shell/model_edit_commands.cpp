@@ -99,8 +99,8 @@ void Shell::profileSoftLimits(ProfileRecord& profile) {
              Cancelled);
   if (Cancelled) return;
   for (int k = 1; k <= positions; ++k) {
-    putModelIntoStoredPair(WorkModel, profile.SoundingCopies.edit(k), profile.TwinCopies.edit(k), profile.DataFrameCopies,
-                           profile.ModelFrameCopies, k);
+    putModelIntoStoredPair(WorkModel, profile.SoundingCopies.edit(k), profile.TwinCopies.edit(k),
+                           profile.DataFrameCopies, profile.ModelFrameCopies, k);
   }
   WindowChoose(common.ProfileWindow);
   DrawProfileWindow(profile, ProfilePosition);

@@ -387,8 +387,8 @@ void PlotSection(ProfileRecord& profile, int component, float dmin, float dmax, 
   const float dx = (x1 - x0) / static_cast<float>(kSectionColumns - 1);
   std::vector<float> values(static_cast<std::size_t>(kSectionColumns) * kSectionRows, kMissingValue);
   // The grid only reads the copies (through routines that take writable records): no counted write.
-  PseudosectionGridRows(values, profile.SoundingCopies.recordsUncounted(), component, profile.SectionGridX.values(), n, x0, dx, rows,
-                        kSectionColumns);
+  PseudosectionGridRows(values, profile.SoundingCopies.recordsUncounted(), component, profile.SectionGridX.values(), n,
+                        x0, dx, rows, kSectionColumns);
 
   // The colour range and the colours.
   float zmin = dmin;

@@ -432,7 +432,8 @@ TEST_F(ProfileWindow, TheCopiesAreReadAgainForTheRangesOnlyAfterTheyWereWritten)
     const DataAndAbscissaRanges expected = widenedWithoutMemo(p);
     ProfileDataRanges(p);
     EXPECT_EQ(dataAndAbscissaRanges(p), expected) << c.change;
-    EXPECT_EQ(p.DataRangeMemo.key, profileDataRangeKey(p, profileDataAxisLogarithmic(p))) << c.change << ": the copies as they are now";
+    EXPECT_EQ(p.DataRangeMemo.key, profileDataRangeKey(p, profileDataAxisLogarithmic(p)))
+        << c.change << ": the copies as they are now";
   }
 }
 
@@ -456,7 +457,9 @@ TEST(ProfileHasIP, OnlyDcSoundingsWithASecondPropertyMakeAnIpProfile) {
   for (const auto& row : rows) {
     ProfileRecord p;
     ASSERT_TRUE(p.SoundingCopies.allocate(static_cast<int>(row.soundings.size())));
-    for (std::size_t i = 0; i < row.soundings.size(); ++i) p.SoundingCopies.edit(static_cast<int>(i + 1)) = row.soundings[i];
+    for (std::size_t i = 0; i < row.soundings.size(); ++i) {
+      p.SoundingCopies.edit(static_cast<int>(i + 1)) = row.soundings[i];
+    }
     p.AllHaveIP = !row.allHaveIP;
     ProfileHasIP(p);
     EXPECT_EQ(p.AllHaveIP, row.allHaveIP) << row.soundings.size();
