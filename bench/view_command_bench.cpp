@@ -9,9 +9,12 @@
 //   window of a line of 1,000 TEM stations over a depth section (bench/profile_line_survey.h).
 // The map and profile windows are 1000 x 700 pixels, as in the map and profile window benches.
 // Counters: command_ms and bare_redraw_ms per turn, over_bare_redraw their ratio (target: at most
-// 1.1, one redraw per command) and within_16ms (1 when the command turn took under 16 ms); the
-// display-mode row adds data_ranges_ms, ProfileDataRanges of the profile as the turns left it (nothing
-// changed since: the widening is remembered, only its frames are laid out afresh).
+// 1.1, one redraw per command) and within_16ms (1 when the command turn took under 16 ms). Only the
+// command turn shows its image: one paint of the window's whole image onto the window, a plain copy
+// (the image has the pixel format of the window's backing store, offscreen and on X11 alike, so
+// nothing is converted), which the bare redraw leaves out. The display-mode row adds data_ranges_ms,
+// ProfileDataRanges of the profile as the turns left it (nothing changed since: the widening is
+// remembered and its copies are not read again, only its frames are laid out afresh).
 // Beside them, empty_turn: the turn of a menu item without a body on the same map, the loop's own
 // share of every turn (the message handled, the window's image shown).
 // Instructions of the command turns and of the bare redraws apart, with callgrind:

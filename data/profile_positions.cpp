@@ -32,8 +32,8 @@ bool closeFrameGap(RecordArray<PlotFrame>& frames, int k, int n) {
 // the arrays own their storage. False when an array shared with another could not be had alone.
 bool removePosition(ProfileRecord& profile, int k, int n, bool copies) {
   if (copies) {
-    FreeSounding(profile.SoundingCopies(k), profile.TwinCopies(k));
-    if (!closeGap(profile.SoundingCopies, k, n) || !closeGap(profile.TwinCopies, k, n) ||
+    FreeSounding(profile.SoundingCopies.edit(k), profile.TwinCopies.edit(k));
+    if (!closeGap(profile.SoundingCopies.editRecords(), k, n) || !closeGap(profile.TwinCopies.editRecords(), k, n) ||
         !closeFrameGap(profile.DataFrameCopies, k, n) || !closeFrameGap(profile.ModelFrameCopies, k, n)) {
       return false;
     }

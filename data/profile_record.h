@@ -12,6 +12,7 @@
 #include "data/record_array.h"
 #include "data/record_list.h"
 #include "data/sounding_record.h"
+#include "data/write_counted_list.h"
 #include "base/fixed_text.h"
 #include "base/logical.h"
 #include "util/plot_frame.h"
@@ -87,6 +88,9 @@ static_assert(offsetof(ProfileHead, SoundingCount) == 60 && offsetof(ProfileHead
 struct ProfileRangeMemo {
   bool filled = false;
   std::uint64_t key = 0;
+  std::uint64_t copiesKey = 0;  // the working copies' share of the key, read when the copies had
+  std::uint64_t soundingWrites = 0;  // these write counts
+  std::uint64_t twinWrites = 0;
   std::array<float, kProfileRangeSlots> DataMin{}, DataMax{}, AbscissaMin{}, AbscissaMax{};
   bool lateTimeAfter = false;  // the land TEM time switch as the widening left it
 };
@@ -117,9 +121,10 @@ struct ProfileRecord : ProfileHead {
   RecordArray<float> SectionGridX;
   RecordArray<float> SectionGridY;
 
-  // Working copies, only while the profile is open: copy i is database pair DatabaseIndex(i).
-  RecordList<SoundingRecord> SoundingCopies;  // (n)
-  RecordList<SmoothTwin> TwinCopies;          // (n)
+  // Working copies, only while the profile is open: copy i is database pair DatabaseIndex(i). Their
+  // write counts tell the remembered data ranges whether they must be read again.
+  WriteCountedList<SoundingRecord> SoundingCopies;  // (n)
+  WriteCountedList<SmoothTwin> TwinCopies;          // (n)
   RecordArray<PlotFrame> DataFrameCopies;      // (2, n)
   RecordArray<PlotFrame> ModelFrameCopies;     // (2, n)
 

@@ -18,7 +18,8 @@ bool copyBack(SoundingDatabase& database, ProfileRecord& profile) {
   for (int i = 1; i <= n; ++i) {
     const int j = profile.DatabaseIndex(i);
     if (!isSoundingPosition(database, j)) continue;  // no database sounding to receive it
-    if (CopySounding(database.Soundings(j), database.Twins(j), profile.SoundingCopies(i), profile.TwinCopies(i)) != 0) {
+    if (CopySounding(database.Soundings(j), database.Twins(j), profile.SoundingCopies.edit(i),
+                     profile.TwinCopies.edit(i)) != 0) {
       return false;
     }
     for (int f = 1; f <= 2; ++f) {

@@ -103,7 +103,7 @@ void ProfileHasIP(ProfileRecord& profile) {
 int FreeProfileArrays(ProfileRecord& profile) {
   if (!profile.SoundingCopies.isAllocated()) return 0;
   const int n = std::min(profile.SoundingCopies.size(), profile.TwinCopies.size());
-  for (int i = 1; i <= n; ++i) FreeSounding(profile.SoundingCopies(i), profile.TwinCopies(i));
+  for (int i = 1; i <= n; ++i) FreeSounding(profile.SoundingCopies.edit(i), profile.TwinCopies.edit(i));
   releaseCopyLists(profile);
   return 0;
 }

@@ -28,7 +28,9 @@ bool userWantsToStore(DocumentView& view, const SoundingDatabase& database, Soun
 
 bool copyIntoProfile(ProfileRecord& profile, int position, SoundingRecord& sounding, SmoothTwin& twin,
                      const WorkingFrames& dataFrames, const WorkingFrames& modelFrames) {
-  if (CopySounding(profile.SoundingCopies(position), profile.TwinCopies(position), sounding, twin) != 0) return false;
+  if (CopySounding(profile.SoundingCopies.edit(position), profile.TwinCopies.edit(position), sounding, twin) != 0) {
+    return false;
+  }
   for (int f = 1; f <= 2; ++f) {
     profile.DataFrameCopies(f, position) = dataFrames.at(static_cast<std::size_t>(f - 1));
     profile.ModelFrameCopies(f, position) = modelFrames.at(static_cast<std::size_t>(f - 1));
@@ -84,7 +86,7 @@ void FetchSounding(ProfileRecord& profile, int position, SoundingRecord& soundin
     status = kAllocationFailed;
     return;
   }
-  status = CopySounding(sounding, twin, profile.SoundingCopies(position), profile.TwinCopies(position));
+  status = CopySounding(sounding, twin, profile.SoundingCopies.edit(position), profile.TwinCopies.edit(position));
   if (status != 0) return;
   for (int f = 1; f <= 2; ++f) {
     dataFrames.at(static_cast<std::size_t>(f - 1)) = profile.DataFrameCopies(f, position);

@@ -28,7 +28,9 @@ void FreeAllParameters(SoundingDatabase& database, bool freeResistivities, bool 
   }
   if (profile > database.Profiles.size()) return;
   ProfileRecord& open = database.Profiles(profile);
-  for (int i = 1; i <= copyCount(open); ++i) freeParameters(open.SoundingCopies(i), freeResistivities, freeThicknesses);
+  for (int i = 1; i <= copyCount(open); ++i) {
+    freeParameters(open.SoundingCopies.edit(i), freeResistivities, freeThicknesses);
+  }
 }
 
 }  // namespace orva

@@ -150,7 +150,7 @@ void Shell::pasteModelToMany(bool selection) {
   const auto inRange = [&](float d) { return !selection || (SelectionFrom <= d && d <= SelectionTo); };
   for (int i = 1; i <= positionCount(*profile); ++i) {
     if (!inRange(profile->Distance(i))) continue;
-    putModelIntoStoredPair(modelClipboard(), profile->SoundingCopies(i), profile->TwinCopies(i),
+    putModelIntoStoredPair(modelClipboard(), profile->SoundingCopies.edit(i), profile->TwinCopies.edit(i),
                            profile->DataFrameCopies, profile->ModelFrameCopies, i);
   }
   WindowChoose(state.ProfileWindow);

@@ -370,8 +370,8 @@ void Shell::ClearModels() {
     AskProceed("Delete all models from all Soundings in this Profile?", Cancelled);
     if (Cancelled) return EndHandler();
     for (int p = 1; p <= copyCount(*profile); ++p) {
-      giveClearedModel(profile->SoundingCopies(p));
-      giveClearedModel(profile->TwinCopies(p));
+      giveClearedModel(profile->SoundingCopies.edit(p));
+      giveClearedModel(profile->TwinCopies.edit(p));
     }
     if (ProfilePosition > 0) {
       UpdateProfileSounding(*profile, ProfilePosition, WorkSounding, WorkTwin, DataFrames, ModelFrames, Cancelled);

@@ -114,7 +114,7 @@ void Shell::ImportSystemResponse() {
   } else if (target > 0 && target == common.ProfileWindow && openProfile() != nullptr) {
     ProfileRecord& profile = *openProfile();
     for (int i = 1; i <= copyCount(profile); ++i) {
-      copySystemResponse(WorkSounding, profile.SoundingCopies(i), profile.TwinCopies(i));
+      copySystemResponse(WorkSounding, profile.SoundingCopies.edit(i), profile.TwinCopies.edit(i));
     }
   } else if (target > 0 && target == common.SoundingWindow) {
     WorkSounding.ResponseValid = kFalse;

@@ -65,8 +65,8 @@ void Shell::ImportModelFile() {
     if (!Cancelled) {
       ProfileRecord& profile = *openProfile();
       for (int k = 1; k <= copyCount(profile); ++k) {
-        PutModel(profile.SoundingCopies(k), NewSounding);
-        markModelReplaced(profile.SoundingCopies(k));
+        PutModel(profile.SoundingCopies.edit(k), NewSounding);
+        markModelReplaced(profile.SoundingCopies.edit(k));
       }
       profile.Saved = false;
     }

@@ -86,7 +86,7 @@ void Shell::profileSoftLimits(ProfileRecord& profile) {
   }
   // The sounding shown in the sounding window when it is one of the profile's, else the first.
   const int from = ProfilePosition >= 1 && ProfilePosition <= positions ? ProfilePosition : 1;
-  SoundingRecord& start = profile.SoundingCopies(from);
+  SoundingRecord& start = profile.SoundingCopies.edit(from);
   if (GetModel(start, WorkModel) != 0) {
     LibMessage("Allocation error in EditSoftLimits");
     return;
@@ -99,8 +99,8 @@ void Shell::profileSoftLimits(ProfileRecord& profile) {
              Cancelled);
   if (Cancelled) return;
   for (int k = 1; k <= positions; ++k) {
-    putModelIntoStoredPair(WorkModel, profile.SoundingCopies(k), profile.TwinCopies(k), profile.DataFrameCopies,
-                           profile.ModelFrameCopies, k);
+    putModelIntoStoredPair(WorkModel, profile.SoundingCopies.edit(k), profile.TwinCopies.edit(k),
+                           profile.DataFrameCopies, profile.ModelFrameCopies, k);
   }
   WindowChoose(common.ProfileWindow);
   DrawProfileWindow(profile, ProfilePosition);

@@ -77,7 +77,7 @@ void Shell::newModelForMany(int propertiesPerLayer, bool profile) {
   if (Cancelled) return;
   if (profile) {
     const int positions = copyCount(*open);
-    for (int j = 1; j <= positions; ++j) PutModel(open->SoundingCopies(j), NewSounding);
+    for (int j = 1; j <= positions; ++j) PutModel(open->SoundingCopies.edit(j), NewSounding);
     // The profile's copies now differ from the database: its save is offered when it closes.
     if (positions > 0) open->Saved = false;
     WindowChoose(stateCommon().ProfileWindow);

@@ -47,7 +47,7 @@ bool Shell::profilePlotConsistent(ProfileRecord& profile) {
   float high = 0.0f;
   int first = 0;
   bool same = true;
-  SectionValueRange(profile.SoundingCopies, profile.SoundingCount, low, high, first, same);
+  SectionValueRange(profile.SoundingCopies.records(), profile.SoundingCount, low, high, first, same);
   if (!same || first <= 0) {
     LibMessage("Profile plot can only be used with consistent data");
     return false;

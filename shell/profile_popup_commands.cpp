@@ -178,7 +178,7 @@ void Shell::RemoveFromSelectionCommand() {
       if (status != 0) break;
       if (ProfilePosition > k) --ProfilePosition;
     } else {
-      SoundingRecord& copy = id == 40144 ? profile->SoundingCopies(k) : profile->TwinCopies(k);
+      SoundingRecord& copy = id == 40144 ? profile->SoundingCopies.edit(k) : profile->TwinCopies.edit(k);
       copy.ResponseValid = kFalse;
       ++k;
     }

@@ -181,9 +181,9 @@ void takeResults(ProfileRecord& profile, PositionOutcome& o) {
     SetDataFrames(o.sounding, o.twin, o.dataFrames, o.modelFrames);
     SetModelFrames(o.sounding, o.twin, o.dataFrames, o.modelFrames);
   }
-  profile.SoundingCopies(k) = std::move(o.sounding);
-  profile.TwinCopies(k) = std::move(o.twin);
-  shareSoundingData(profile.TwinCopies(k), profile.SoundingCopies(k));
+  profile.SoundingCopies.edit(k) = std::move(o.sounding);
+  profile.TwinCopies.edit(k) = std::move(o.twin);
+  shareSoundingData(profile.TwinCopies.edit(k), profile.SoundingCopies.edit(k));
   for (int f = 1; f <= 2; ++f) {
     profile.DataFrameCopies(f, k) = o.dataFrames[static_cast<std::size_t>(f - 1)];
     profile.ModelFrameCopies(f, k) = o.modelFrames[static_cast<std::size_t>(f - 1)];
@@ -234,7 +234,7 @@ ProfileRunResult runProfile(SoundingDatabase& database, ProfileRecord& profile, 
     if (changed) {
       takeResults(profile, o);
       if (inputs.resetRanges) {
-        SoundingRecord& s = profile.SoundingCopies(k);
+        const SoundingRecord& s = profile.SoundingCopies(k);
         widenProfileModelRanges(profile, k, inputs.equivalenceView && isTrue(s.EquivalencePresent));
       }
       const int index = profile.DatabaseIndex(k);

@@ -53,7 +53,7 @@ void Shell::RunonParametersCommand() {
       RunonValues values = runonValuesOf(fromProfile ? profile->SoundingCopies(1) : Database.Soundings(1));
       if (askRunonValues(values, Cancelled)) {
         for (int k = 1; k <= count; ++k) {
-          giveRunonToStored(fromProfile ? profile->SoundingCopies(k) : Database.Soundings(k), values);
+          giveRunonToStored(fromProfile ? profile->SoundingCopies.edit(k) : Database.Soundings(k), values);
         }
         if (fromProfile) {
           WindowChoose(common.ProfileWindow);

@@ -72,7 +72,7 @@ void Shell::RenameSoundingCommand() {
     const int index = profile->DatabaseIndex(position);
     Name24 name = profile->SoundingCopies(position).SoundingName;
     if (askNewSoundingName(name, index)) {
-      profile->SoundingCopies(position).SoundingName = name;
+      profile->SoundingCopies.edit(position).SoundingName = name;
       profile->SoundingNames(position) = name;
       if (isSoundingPosition(Database, index)) {
         Database.Soundings(index).SoundingName = name;
@@ -107,7 +107,7 @@ void Shell::RenameSoundingCommand() {
       }
       if (fromProfile) {
         profile->SoundingNames(ProfilePosition) = name;
-        profile->SoundingCopies(ProfilePosition).SoundingName = name;
+        profile->SoundingCopies.edit(ProfilePosition).SoundingName = name;
         profile->Saved = false;
       }
       int status = 0;

@@ -40,7 +40,7 @@ void Shell::exportXyzModelFile(bool smooth) {
     if (fromProfileWindow) {
       const int count = copyCount(*profile);
       WriteXYZModels(profile->ProfileName.view(),
-                     xyzExportList(smooth ? profile->TwinCopies : profile->SoundingCopies, count),
+                     xyzExportList(smooth ? profile->TwinCopies.records() : profile->SoundingCopies.records(), count),
                      xyzProfileDistances(profile).first(static_cast<std::size_t>(count)), true, false);
     } else {
       WriteXYZModels(Database.DatabaseName.view(),

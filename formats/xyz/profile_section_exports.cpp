@@ -67,7 +67,8 @@ void ExportPseudosection(ProfileRecord& profile, int component, const PlotFrame&
       pseudosectionLayout(profile, f, ny, extent, rows)) {
     const float dx = (extent.x1 - extent.x0) / static_cast<float>(nx - 1);
     std::vector<float> values = noValueGrid(nx, ny);
-    PseudosectionGridRows(values, profile.SoundingCopies, component, profile.SectionGridX.values(),
+    // The grid only reads the copies (through routines that take writable records): no counted write.
+    PseudosectionGridRows(values, profile.SoundingCopies.recordsUncounted(), component, profile.SectionGridX.values(),
                           profile.SectionColumns, extent.x0, dx, rows, nx);
     // Each grid row with the pseudo-depth it was gridded at: the largest first, or for MT and
     // CSMT the lowest frequency first.

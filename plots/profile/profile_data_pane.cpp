@@ -167,13 +167,14 @@ void plotSmallGraphs(ProfileRecord& p, const PlotFrame& pane) {
   const SettingsCommon& settings = settingsCommon();
   if (!(p.ZaboDataScale > 0.0f)) p.ZaboDataScale = 1.0f;
   stateCommon().LabelHeightFraction = p.ZaboLabelHeight;
-  for (int i = 1; i <= std::min(copyCount(p), positionCount(p)); ++i) {
+  const ProfileStations copies = workingCopiesOf(p);
+  for (int i = 1; i <= copies.count(); ++i) {
     const int g = std::clamp(p.SoundingFamily(i), 1, kZaboFamilies);
     std::array<PlotFrame, 2> frames = p.ZaboDataFrames[static_cast<std::size_t>(g - 1)];
     frames[0].XInchesPerUnit *= p.ZaboDataScale;
     centreSmallGraph(frames[0], pane, p.Distance(i));
-    SoundingRecord& s = p.SoundingCopies(i);
-    SmoothTwin& twin = p.TwinCopies(i);
+    SoundingRecord& s = copies.soundings[static_cast<std::size_t>(i - 1)];
+    SmoothTwin& twin = copies.twins[static_cast<std::size_t>(i - 1)];
     int status = 0;
     PlotDataCurves(frames, s, twin, 0, status, settings.LAYEREDP && isTrue(s.ResponseValid),
                    settings.LSMOOTHP && isTrue(twin.ResponseValid), true, isTrue(p.LabelDataCurves));
@@ -215,12 +216,13 @@ void choosePen(int& colour) {
 void plotProfileCurves(ProfileRecord& p, PlotFrame& f) {
   const SettingsCommon& settings = settingsCommon();
   const StateCommon& state = stateCommon();
-  const int n = std::min(copyCount(p), positionCount(p));
+  const ProfileStations stations = workingCopiesOf(p);
+  const int n = stations.count();
   if (n < 1) return;
   std::vector<ShownCopy> copies(static_cast<std::size_t>(n));
   for (int i = 1; i <= n; ++i) {
-    SoundingRecord& s = p.SoundingCopies(i);
-    SmoothTwin& twin = p.TwinCopies(i);
+    SoundingRecord& s = stations.soundings[static_cast<std::size_t>(i - 1)];
+    SmoothTwin& twin = stations.twins[static_cast<std::size_t>(i - 1)];
     ShownCopy& c = copies[static_cast<std::size_t>(i - 1)];
     c.points = std::max(s.NumPoints, 0);
     c.components = std::max(s.NumComponents, 0);

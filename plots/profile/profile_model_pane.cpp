@@ -91,14 +91,15 @@ void plotSmallModels(ProfileRecord& p, const PlotFrame& pane) {
   if (!(p.ZaboModelScale > 0.0f)) p.ZaboModelScale = 1.0f;
   const float low = std::min(pane.ClipLowX, pane.ClipHighX);
   const float high = std::max(pane.ClipLowX, pane.ClipHighX);
-  for (int i = 1; i <= std::min(copyCount(p), positionCount(p)); ++i) {
+  const ProfileStations copies = workingCopiesOf(p);
+  for (int i = 1; i <= copies.count(); ++i) {
     const float x = DataToPaperX(p.Distance(i), pane);
     if (x < low || x > high) continue;
     PlotFrame curve = p.ZaboModelFrame;
     curve.XInchesPerUnit *= p.ZaboModelScale;
     centreSmallGraph(curve, pane, p.Distance(i));
-    SoundingRecord& s = p.SoundingCopies(i);
-    SmoothTwin& twin = p.TwinCopies(i);
+    SoundingRecord& s = copies.soundings[static_cast<std::size_t>(i - 1)];
+    SmoothTwin& twin = copies.twins[static_cast<std::size_t>(i - 1)];
     PlotModelCurves(s, twin, std::span<PlotFrame>(&curve, 1), settings.LAYEREDP,
                     settings.LEQUIVP && isTrue(s.EquivalencePresent), settings.LSMOOTHP && isTrue(twin.ResponseValid),
                     false);

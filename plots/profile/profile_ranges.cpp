@@ -273,10 +273,17 @@ ProfileStations stationsAt(RecordList<SoundingRecord>& soundings, RecordList<Smo
   return {std::span<SoundingRecord>(&soundings(first), n), std::span<SmoothTwin>(&twins(first), n)};
 }
 
-ProfileStations workingCopiesOf(ProfileRecord& p) { return stationsAt(p.SoundingCopies, p.TwinCopies, 1, copyCount(p)); }
+// The ranges and the drawing change nothing the remembered data ranges are read from. The one write
+// below them, the current of 1 a vertical-field TEM sounding without one is given (TemRhoA), is
+// made by the widening itself, so the ranges it leaves follow it.
+ProfileStations workingCopiesOf(ProfileRecord& p) {
+  return stationsAt(p.SoundingCopies.recordsUncounted(), p.TwinCopies.recordsUncounted(), 1, copyCount(p));
+}
 
 void widenProfileModelRanges(ProfileRecord& p, int i, bool equivalents) {
-  widenModelRangesBy(p, p.SoundingCopies(i), p.TwinCopies(i), equivalents);
+  const ProfileStations copies = workingCopiesOf(p);
+  const auto k = static_cast<std::size_t>(i - 1);
+  widenModelRangesBy(p, copies.soundings[k], copies.twins[k], equivalents);
 }
 
 void resetProfileRanges(ProfileRecord& p) {

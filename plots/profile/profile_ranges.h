@@ -35,7 +35,9 @@ struct ProfileStations {
 // another).
 ProfileStations stationsAt(RecordList<SoundingRecord>& soundings, RecordList<SmoothTwin>& twins, int first,
                            int count);
-// The profile's working copies (copyCount of them).
+// The profile's working copies (copyCount of them), for the ranges and the drawing of the profile
+// window: writable only because the routines below take writable records, so not counted as a
+// write of the copies (WriteCountedList).
 ProfileStations workingCopiesOf(ProfileRecord& profile);
 
 // True when the pane mode (a 4-character word) is the given one ("NONE", "PROF", ...).

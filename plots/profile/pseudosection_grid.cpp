@@ -105,7 +105,7 @@ StationCurve stationCurve(SoundingRecord& s, int component) {
 
 float pseudoDepth(const SoundingRecord& s, int j, char orientation) { return PseudoDepths(s).at(j, orientation); }
 
-void SectionValueRange(RecordList<SoundingRecord>& soundings, int n, float& ymin, float& ymax, int& first,
+void SectionValueRange(const RecordList<SoundingRecord>& soundings, int n, float& ymin, float& ymax, int& first,
                        bool& same) {
   n = std::min(n, soundings.size());
   for (int i = 1; i <= n; ++i) {

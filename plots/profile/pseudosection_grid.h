@@ -20,7 +20,7 @@ float pseudoDepth(const SoundingRecord& sounding, int j, char orientation);
 // 1..n (values that are no numbers or above 1e10 are left out). first: 0 on entry, becomes the
 // first sounding; same: true on entry, cleared when a later sounding differs from the first in
 // point count, DataTypeName or an abscissa of the plotted column.
-void SectionValueRange(RecordList<SoundingRecord>& soundings, int n, float& ymin, float& ymax, int& first,
+void SectionValueRange(const RecordList<SoundingRecord>& soundings, int n, float& ymin, float& ymax, int& first,
                        bool& same);
 
 // Fills grid (nx * ny values, column j and row r at (r - 1) nx + (j - 1)): the row of pseudo-depth

@@ -315,7 +315,7 @@ bool pseudosectionLayout(ProfileRecord& profile, const PlotFrame& frame, int ny,
   float ymax = 0.0f;
   int first = 0;
   bool same = true;
-  SectionValueRange(profile.SoundingCopies, n, ymin, ymax, first, same);
+  SectionValueRange(profile.SoundingCopies.records(), n, ymin, ymax, first, same);
   if (ymax <= ymin) return false;
   ymin *= 0.5f;
   ymax *= 1.5f;
@@ -386,8 +386,9 @@ void PlotSection(ProfileRecord& profile, int component, float dmin, float dmax, 
   const float yhi = extent.yhi;
   const float dx = (x1 - x0) / static_cast<float>(kSectionColumns - 1);
   std::vector<float> values(static_cast<std::size_t>(kSectionColumns) * kSectionRows, kMissingValue);
-  PseudosectionGridRows(values, profile.SoundingCopies, component, profile.SectionGridX.values(), n, x0, dx, rows,
-                        kSectionColumns);
+  // The grid only reads the copies (through routines that take writable records): no counted write.
+  PseudosectionGridRows(values, profile.SoundingCopies.recordsUncounted(), component, profile.SectionGridX.values(), n,
+                        x0, dx, rows, kSectionColumns);
 
   // The colour range and the colours.
   float zmin = dmin;

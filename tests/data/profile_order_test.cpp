@@ -102,7 +102,7 @@ TEST(ProfileOrder, AReversedProfileComesOutAscendingWithTheWorkingCopiesUntouche
   for (int i = 1; i <= 5; ++i) {
     profile.Distance(i) = static_cast<float>(50 - 10 * i);
     profile.DatabaseIndex(i) = i;
-    profile.SoundingCopies(i).SoundingName = Name24("C" + std::to_string(i));
+    profile.SoundingCopies.edit(i).SoundingName = Name24("C" + std::to_string(i));
   }
   SortProfileByDistance(profile);
   for (int i = 1; i <= 5; ++i) {

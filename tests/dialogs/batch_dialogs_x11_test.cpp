@@ -95,7 +95,7 @@ int showTheBatchDialogsAndPhotographThem(const std::filesystem::path& folder) {
   profile.SoundingCount = 1;
   profile.SoundingCopies.allocate(1);
   profile.TwinCopies.allocate(1);
-  profile.SoundingCopies(1).DataType.assign(kMagnetotelluricData);
+  profile.SoundingCopies.edit(1).DataType.assign(kMagnetotelluricData);
   struct Shot {
     int dialog;
     const char* file;

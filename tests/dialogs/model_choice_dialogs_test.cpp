@@ -203,7 +203,7 @@ ProfileRecord profileOf(std::string_view type) {
   profile.SoundingCount = 1;
   EXPECT_TRUE(profile.SoundingCopies.allocate(1));
   EXPECT_TRUE(profile.TwinCopies.allocate(1));
-  profile.SoundingCopies(1).DataType.assign(type);
+  profile.SoundingCopies.edit(1).DataType.assign(type);
   return profile;
 }
 

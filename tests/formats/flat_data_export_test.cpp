@@ -331,8 +331,8 @@ TEST_F(FlatDataExport, FitErrorsListEveryModelPresentInDatabaseOrProfileOrder) {
   ASSERT_TRUE(profile.DataFrameCopies.allocate(2, 2) && profile.ModelFrameCopies.allocate(2, 2));
   for (const int k : {1, 2}) {
     const std::size_t pair = k == 1 ? 3 : 1;  // the profile runs BOTH, then LAYERED
-    profile.SoundingCopies(k) = pairs[pair].first;
-    profile.TwinCopies(k) = pairs[pair].second;
+    profile.SoundingCopies.edit(k) = pairs[pair].first;
+    profile.TwinCopies.edit(k) = pairs[pair].second;
   }
   for (auto* a : {&profile.SoundingFamily, &profile.DatabaseIndex}) ASSERT_TRUE(a->allocate(2));
   for (auto* a : {&profile.Easting, &profile.Northing, &profile.Distance, &profile.Elevation}) ASSERT_TRUE(a->allocate(2));

@@ -250,7 +250,7 @@ TEST_F(SectionExports, NothingIsWrittenWithoutModelsOrWhereTheFileCannotBeMade) 
   ExportDepthSection(p, 1, p.ProfileModelFrame[0]);
   EXPECT_EQ(fileContent(kept), "old");
 
-  for (int i = 1; i <= copyCount(p); ++i) p.SoundingCopies(i).NumLayers = 0;
+  for (int i = 1; i <= copyCount(p); ++i) p.SoundingCopies.edit(i).NumLayers = 0;
   const std::size_t prompts = script.shown().size();
   ExportDepthSection(p, 1, p.ProfileModelFrame[0]);
   ExportElevationSection(p, 1, p.ElevationFrame[0]);

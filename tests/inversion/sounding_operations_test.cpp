@@ -75,7 +75,7 @@ TEST(FreeAllParameters, ChangesOnlyTheCopiesOfAProfile) {
   profile.TwinCopies.allocate(1);
   profile.DataFrameCopies.allocate(2, 1);
   profile.ModelFrameCopies.allocate(2, 1);
-  profile.SoundingCopies(1) = fixedModel(2, 1);
+  profile.SoundingCopies.edit(1) = fixedModel(2, 1);
   FreeAllParameters(database, true, true, 2);
   EXPECT_EQ(fixedFlags(profile.SoundingCopies(1)), (std::vector<bool>{false, false, false}));
   EXPECT_EQ(fixedFlags(database.Soundings(1)), (std::vector<bool>{true, true, true}));

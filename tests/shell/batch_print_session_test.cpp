@@ -310,7 +310,7 @@ TEST_F(BatchPrintSession, FreeAllInTheRootWindowFreesTheDatabaseAndInTheProfileW
   ProfileRecord& profile = database.Profiles(stateCommon().OpenProfile);
   ASSERT_GT(copyCount(profile), 0);
   for (int k = 1; k <= database.NumSoundings; ++k) fixAll(database.Soundings(k));
-  for (int k = 1; k <= copyCount(profile); ++k) fixAll(profile.SoundingCopies(k));
+  for (int k = 1; k <= copyCount(profile); ++k) fixAll(profile.SoundingCopies.edit(k));
   profile.Saved = true;
   database.Saved = true;
   ASSERT_TRUE(session().choose(kFreeAllResistivitiesCommand, profileWindow));

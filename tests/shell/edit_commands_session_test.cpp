@@ -314,7 +314,7 @@ TEST_F(EditCommandsSession, RunonInTheSoundingAndProfileWindowsChangesTheirSound
   ASSERT_GT(stateCommon().ProfileWindow, 0);
   const int positions = copyCount(profile);
   ASSERT_GE(positions, 2);
-  profile.SoundingCopies(1).WaveformKind = 3;
+  profile.SoundingCopies.edit(1).WaveformKind = 3;
   profile.Saved = true;
   DialogScript confirm;  // a script of its own: an answer ends once a wait sees its dialog gone
   confirm.whileShown(kRunonDialog).press(kDialogButtonOk);
@@ -376,7 +376,7 @@ TEST_F(EditCommandsSession, ProfileSoftLimitsGiveOneModelWithItsLimitsToEveryPos
 
   // Cancel in the question leaves every position alone.
   const std::vector<float> changed = parameters(profile.SoundingCopies(2));
-  profile.SoundingCopies(1).PAR(1) *= 2.0f;
+  profile.SoundingCopies.edit(1).PAR(1) *= 2.0f;
   DialogScript declined;  // a script of its own, as above
   declined.whileShown(kSoftLimitsDialog).press(kDialogButtonOk);
   declined.next().press(kDialogButtonCancel);

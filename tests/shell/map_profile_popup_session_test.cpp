@@ -277,8 +277,8 @@ TEST_F(MapProfilePopups, RemoveModelsClearsOnlyTheSelectedLayeredResponses) {
   ProfileRecord& profile = metzabok();
   ASSERT_EQ(positionCount(profile), 4);
   for (int k = 1; k <= 4; ++k) {
-    profile.SoundingCopies(k).ResponseValid = kTrue;
-    profile.TwinCopies(k).ResponseValid = kTrue;
+    profile.SoundingCopies.edit(k).ResponseValid = kTrue;
+    profile.TwinCopies.edit(k).ResponseValid = kTrue;
   }
   // The range excludes its lower end: positions 2 and 3.
   shell().SelectionFrom = profile.Distance(1);

@@ -309,11 +309,11 @@ TEST_F(ProfileRunSession, SmoothEstimateGivesEveryPositionASmoothModelAndTheElev
 }
 
 TEST_F(ProfileRunSession, TheSmoothQuestionIsAskedOnlyWhenSomeTwinHasAModelAndItsCancelEndsTheCommand) {
-  for (int k = 1; k <= profile().SoundingCount; ++k) profile().TwinCopies(k).ResponseValid = kFalse;
+  for (int k = 1; k <= profile().SoundingCount; ++k) profile().TwinCopies.edit(k).ResponseValid = kFalse;
   session_->dialogs.whileShown(kSmoothStartingDialog).press(kDialogButtonCancel);
   session_->command(kEstimateSmoothModel, profileWindow());
   EXPECT_EQ(session_->dialogsShown(), std::vector<int>{kSmoothStartingDialog}) << "no question first";
-  profile().TwinCopies(3).ResponseValid = kTrue;
+  profile().TwinCopies.edit(3).ResponseValid = kTrue;
   const auto before = positionsBits();
   session_->dialogs.whileShown(kProceedDialog).press(kDialogButtonCancel);
   session_->command(kEstimateSmoothModel, profileWindow());

@@ -243,8 +243,8 @@ TEST(ProfileValueRange, TheColourRangeSpansTheLayerResistivitiesOfEveryModel) {
   ProfileValueRange(p);
   EXPECT_FLOAT_EQ(settingsCommon().ZVMIN, 1e20f) << "no model: the range stays empty";
   EXPECT_FLOAT_EQ(settingsCommon().ZVMAX, -1e20f);
-  testing_support::giveModel(p.SoundingCopies(1), 2, 1, {30.0f, 4.0f, 12.0f});
-  testing_support::giveModel(p.TwinCopies(2), 3, 1, {8.0f, 60.0f, 20.0f, 5.0f, 9.0f});
+  testing_support::giveModel(p.SoundingCopies.edit(1), 2, 1, {30.0f, 4.0f, 12.0f});
+  testing_support::giveModel(p.TwinCopies.edit(2), 3, 1, {8.0f, 60.0f, 20.0f, 5.0f, 9.0f});
   ProfileValueRange(p);
   EXPECT_FLOAT_EQ(settingsCommon().ZVMIN, 4.0f);
   EXPECT_FLOAT_EQ(settingsCommon().ZVMAX, 60.0f) << "layer resistivities only, no boundaries";

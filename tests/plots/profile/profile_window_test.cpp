@@ -4,6 +4,7 @@
 // readout of distance, depth and resistivity, and the answers to profiles without models.
 
 #include "base/fixed_format.h"
+#include "data/database_maintenance.h"
 #include "data/profiles.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"
@@ -34,6 +35,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orva {
@@ -267,8 +269,8 @@ TEST_F(ProfileWindow, OnAnElevationSectionTheGroundIsDepthZeroAtEachStation) {
 TEST_F(ProfileWindow, ProfilesWithoutModelsSayWhichModelsAreMissing) {
   ProfileRecord& p = metzabok("NONE", "SECS");
   for (int i = 1; i <= copyCount(p); ++i) {
-    p.SoundingCopies(i).NumLayers = 0;
-    p.TwinCopies(i).NumLayers = 0;
+    p.SoundingCopies.edit(i).NumLayers = 0;
+    p.TwinCopies.edit(i).NumLayers = 0;
   }
   settingsCommon().LSMOOTHP = false;
   DrawProfileWindow(p, 0);
@@ -308,6 +310,26 @@ TEST_F(ProfileWindow, TheDataRangesAreWidenedNotResetAndTheFramesLaidOutAfresh) 
   EXPECT_FALSE(p.Saved) << "a new layout is a change of the profile";
 }
 
+using DataAndAbscissaRanges = std::array<std::array<float, kProfileRangeSlots>, 4>;
+
+DataAndAbscissaRanges dataAndAbscissaRanges(const ProfileRecord& p) {
+  return {p.DataMin, p.DataMax, p.AbscissaMin, p.AbscissaMax};
+}
+
+// What one widening by every copy makes of the ranges as they are, without the memo (the profile
+// is left as it was).
+DataAndAbscissaRanges widenedWithoutMemo(ProfileRecord& p) {
+  const ProfileHead kept = p;
+  const bool logarithmic = profileDataAxisLogarithmic(p);
+  for (int i = 1; i <= copyCount(p); ++i) {
+    int status = 0;
+    widenProfileRanges(p, i, logarithmic, status);
+  }
+  const DataAndAbscissaRanges widened = dataAndAbscissaRanges(p);
+  static_cast<ProfileHead&>(p) = kept;
+  return widened;
+}
+
 // The ranges are widened once for as long as nothing they are read from changes; every edit after
 // that is seen.
 TEST_F(ProfileWindow, TheDataRangesFollowEveryEditMadeAfterTheyWereGathered) {
@@ -321,34 +343,20 @@ TEST_F(ProfileWindow, TheDataRangesFollowEveryEditMadeAfterTheyWereGathered) {
   EXPECT_EQ(p.DataMax[g], highest) << "nothing changed";
   EXPECT_EQ(std::memcmp(&p.ProfileDataFrame[0], &laidOut, sizeof laidOut), 0);
 
-  using Ranges = std::array<std::array<float, kProfileRangeSlots>, 4>;
-  const auto rangesOf = [&p] { return Ranges{p.DataMin, p.DataMax, p.AbscissaMin, p.AbscissaMax}; };
-  // What one widening by every copy makes of the ranges as they are, without the memo.
-  const auto widenedDirectly = [&p, &rangesOf] {
-    const ProfileHead kept = p;
-    const bool logarithmic = profileDataAxisLogarithmic(p);
-    for (int i = 1; i <= copyCount(p); ++i) {
-      int status = 0;
-      widenProfileRanges(p, i, logarithmic, status);
-    }
-    const Ranges widened = rangesOf();
-    static_cast<ProfileHead&>(p) = kept;
-    return widened;
-  };
-  SoundingRecord& s = p.SoundingCopies(2);
-  const Ranges before = rangesOf();
+  SoundingRecord& s = p.SoundingCopies.edit(2);
+  const DataAndAbscissaRanges before = dataAndAbscissaRanges(p);
   s.VOLTS(3, 1) *= 1e-9f;
-  Ranges expected = widenedDirectly();
+  DataAndAbscissaRanges expected = widenedWithoutMemo(p);
   ASSERT_NE(expected, before) << "the edit widens the ranges";
   ProfileDataRanges(p);
-  EXPECT_EQ(rangesOf(), expected) << "a data value edited";
-  s.TIME(s.NumPoints, 1) = 10.0f * widest;
+  EXPECT_EQ(dataAndAbscissaRanges(p), expected) << "a data value edited";
+  p.SoundingCopies.edit(2).TIME(s.NumPoints, 1) = 10.0f * widest;  // each edit reaches its copy anew
   ProfileDataRanges(p);
   EXPECT_FLOAT_EQ(p.AbscissaMax[g], 10.0f * widest) << "an abscissa edited";
   resetProfileRanges(p);
-  expected = widenedDirectly();
+  expected = widenedWithoutMemo(p);
   ProfileDataRanges(p);
-  EXPECT_EQ(rangesOf(), expected) << "ranges reset since are gathered again";
+  EXPECT_EQ(dataAndAbscissaRanges(p), expected) << "ranges reset since are gathered again";
   EXPECT_LT(p.DataMin[g], p.DataMax[g]);
 
   // What else the shown values are read from changes the digest the widening is remembered by.
@@ -357,7 +365,7 @@ TEST_F(ProfileWindow, TheDataRangesFollowEveryEditMadeAfterTheyWereGathered) {
   ASSERT_TRUE(s.SVOLT.isAllocated());
   EXPECT_NE(profileDataRangeKey(p, !logarithmic), gathered);
   StateCommon& state = stateCommon();
-  SoundingRecord& last = p.SoundingCopies(p.SoundingCount);
+  SoundingRecord& last = p.SoundingCopies.edit(p.SoundingCount);
   // Each edit made (true) and undone (false), back to the value kept when the edit was listed.
   const auto toggle = [](auto& value, auto changed) {
     return [&value, kept = value, changed](bool on) { value = on ? changed : kept; };
@@ -382,6 +390,53 @@ TEST_F(ProfileWindow, TheDataRangesFollowEveryEditMadeAfterTheyWereGathered) {
   }
 }
 
+// The copies are read again for the remembered ranges only when they were written since: no
+// display switch or redraw of any pane mode writes them, and every write, through either list (a
+// twin shares its sounding's data), every removed station, copies made afresh (as reopening a
+// profile that gained a station makes them) and every switch of the shown values is seen.
+TEST_F(ProfileWindow, TheCopiesAreReadAgainForTheRangesOnlyAfterTheyWereWritten) {
+  ProfileRecord& p = metzabok("PROF", "SECS");
+  ProfileDataRanges(p);
+  const auto writes = [&p] { return std::array{p.SoundingCopies.writeCount(), p.TwinCopies.writeCount()}; };
+  const auto unwritten = writes();
+  const std::pair<const char*, const char*> modes[] = {
+      {"PROF", "ELEV"}, {"ZABO", "ZABO"}, {"SECS", "SECS"}, {"NONE", "ELEV"}, {"PROF", "NONE"}};
+  for (const auto& [data, model] : modes) {
+    p.DataPaneMode.assign(data);
+    p.ModelPaneMode.assign(model);
+    ProfileDataRanges(p);
+    DrawProfileWindow(p, kMarkedPosition);
+    EXPECT_EQ(writes(), unwritten) << data << " over " << model;
+  }
+
+  p.DataPaneMode.assign("PROF");
+  const int reopened = p.DatabaseIndex(2);
+  const struct {
+    const char* change;
+    std::function<void()> make;
+  } changes[] = {
+      {"a station's data", [&p] { p.SoundingCopies.edit(2).VOLTS(3, 1) *= 1e-6f; }},
+      {"the data through a twin", [&p] { p.TwinCopies.edit(3).VOLTS(2, 1) *= 1e6f; }},
+      {"a station removed", [&p] {
+         int status = 0;
+         DropProfileSounding(p, 1, status);
+       }},
+      {"the copies made afresh", [&] {
+         doc.database.Soundings(reopened).VOLTS(4, 1) *= 1e-9f;
+         EXPECT_EQ(AllocProfileArrays(p, doc.database), 0);
+       }},
+      {"the raw-data switch", [] { stateCommon().RawDataPlot = !stateCommon().RawDataPlot; }},
+  };
+  for (const auto& c : changes) {
+    c.make();
+    const DataAndAbscissaRanges expected = widenedWithoutMemo(p);
+    ProfileDataRanges(p);
+    EXPECT_EQ(dataAndAbscissaRanges(p), expected) << c.change;
+    EXPECT_EQ(p.DataRangeMemo.key, profileDataRangeKey(p, profileDataAxisLogarithmic(p)))
+        << c.change << ": the copies as they are now";
+  }
+}
+
 TEST(ProfileHasIP, OnlyDcSoundingsWithASecondPropertyMakeAnIpProfile) {
   auto withModel = [](std::string_view type, int props) {
     SoundingRecord s;
@@ -402,7 +457,9 @@ TEST(ProfileHasIP, OnlyDcSoundingsWithASecondPropertyMakeAnIpProfile) {
   for (const auto& row : rows) {
     ProfileRecord p;
     ASSERT_TRUE(p.SoundingCopies.allocate(static_cast<int>(row.soundings.size())));
-    for (std::size_t i = 0; i < row.soundings.size(); ++i) p.SoundingCopies(static_cast<int>(i + 1)) = row.soundings[i];
+    for (std::size_t i = 0; i < row.soundings.size(); ++i) {
+      p.SoundingCopies.edit(static_cast<int>(i + 1)) = row.soundings[i];
+    }
     p.AllHaveIP = !row.allHaveIP;
     ProfileHasIP(p);
     EXPECT_EQ(p.AllHaveIP, row.allHaveIP) << row.soundings.size();

@@ -170,7 +170,7 @@ TEST_F(MenuChecksTest, DepthInFeetIsCheckedAndGreyedForASoundingInFeetWhateverTh
     profile.TwinCopies.allocate(1);
     profile.DataFrameCopies.allocate(2, 1);
     profile.ModelFrameCopies.allocate(2, 1);
-    profile.SoundingCopies(1).LengthUnit.assign(row.unit);
+    profile.SoundingCopies.edit(1).LengthUnit.assign(row.unit);
     const int profileWindow = childWithMenu(30008);
     SetProfileMenuChecks(profile);
     EXPECT_EQ(checked(profileWindow, 40215), row.wantChecked);
