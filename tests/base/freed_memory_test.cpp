@@ -1,0 +1,49 @@
+// Memory the process frees is kept for its reuse: a large block freed and taken again faults no
+// page in, where the allocator left to itself would have unmapped it (a block that large gets a
+// mapping of its own) and faulted every page of it in again.
+
+#include "base/freed_memory.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace orva {
+namespace {
+
+// The largest block the heap keeps: above what a test process has freed before (the allocator
+// moves its mapping threshold only up to the sizes of blocks freed so far).
+constexpr std::size_t kBlockBytes = kLargestReusedBlock - (std::size_t{1} << 20);
+constexpr std::size_t kHugePageBytes = std::size_t{2} << 20;
+
+long minorFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_minflt;
+}
+
+// The page faults of writing every byte of a fresh block of kBlockBytes, which is then freed.
+long faultsOfFilledBlock() {
+  void* block = std::malloc(kBlockBytes);
+  if (block == nullptr) return -1;
+  const long before = minorFaults();
+  std::memset(block, 1, kBlockBytes);
+  const long faults = minorFaults() - before;
+  std::free(block);
+  return faults;
+}
+
+TEST(FreedMemory, ALargeBlockFreedAndTakenAgainFaultsNoPageIn) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the sanitizer's allocator stands in for the C library's and takes no settings";
+#endif
+  ASSERT_TRUE(keepFreedMemoryForReuse());
+  ASSERT_GE(faultsOfFilledBlock(), 0);
+  // Fewer faults than the block has huge pages: neither one per page nor one per huge page.
+  EXPECT_LT(faultsOfFilledBlock(), static_cast<long>(kBlockBytes / kHugePageBytes));
+}
+
+}  // namespace
+}  // namespace orva
