@@ -8,14 +8,15 @@
 #include <sys/resource.h>
 
 #include <cstdlib>
-#include <cstring>
 
 namespace orva {
 namespace {
 
-// The largest block the heap keeps: above what a test process has freed before (the allocator
-// moves its mapping threshold only up to the sizes of blocks freed so far).
-constexpr std::size_t kBlockBytes = kLargestReusedBlock - (std::size_t{1} << 20);
+// Larger than any block the suite's process has freed before (the allocator left to itself moves
+// its mapping threshold up to the sizes of the blocks freed so far), and at most kLargestReusedBlock.
+constexpr std::size_t kBlockBytes = std::size_t{8} << 20;
+static_assert(kBlockBytes <= kLargestReusedBlock);
+constexpr std::size_t kPageBytes = 4096;
 constexpr std::size_t kHugePageBytes = std::size_t{2} << 20;
 
 long minorFaults() {
@@ -24,12 +25,14 @@ long minorFaults() {
   return usage.ru_minflt;
 }
 
-// The page faults of writing every byte of a fresh block of kBlockBytes, which is then freed.
+// The page faults of writing to every page of a fresh block of kBlockBytes, which is then freed
+// (written through volatile, so that the compiler keeps writes nobody reads).
 long faultsOfFilledBlock() {
   void* block = std::malloc(kBlockBytes);
   if (block == nullptr) return -1;
+  volatile char* bytes = static_cast<char*>(block);
   const long before = minorFaults();
-  std::memset(block, 1, kBlockBytes);
+  for (std::size_t at = 0; at < kBlockBytes; at += kPageBytes) bytes[at] = 1;
   const long faults = minorFaults() - before;
   std::free(block);
   return faults;
