@@ -93,16 +93,18 @@ def spread_across_processes(runs):
             for name in runs[0]}
 
 
-def print_spread_against_pandas(what, orva, reference, size, version):
-    """Prints ORVA's Spread by name beside pandas's Spread of the same bytes, each measured in
-    PROCESSES processes, with the ratios (pandas time / ORVA time) of the medians and of the best."""
+def print_spread_against_pandas(what, orva, references, size, version):
+    """Prints ORVA's Spread by name beside pandas's Spreads of the same bytes (by how pandas ran), each
+    measured in PROCESSES processes, with the ratios (pandas time / ORVA time) of the medians and of the
+    best."""
     print(f"pandas {version}, {PROCESSES} processes of {REPETITIONS} repetitions each, {size / 1e6:.1f} MB:"
           f" the median and the best of the processes' medians\n")
-    width = max(len(what + ", " + name) for name in orva)
+    width = max(len(f"{what}, {name}, {how}") for name in orva for how in references)
     print(f"{'computation':{width}s} {'':6s} {'ORVA':>10s} {'pandas':>10s} {'ratio':>7s} {'ORVA cpu':>10s}"
           f" {'pandas cpu':>10s} {'cpu ratio':>9s}")
     for name, mine in orva.items():
-        for kind, ours, theirs in (("median", mine.median, reference.median), ("best", mine.best, reference.best)):
-            print(f"{what + ', ' + name:{width}s} {kind:6s} {ours.real * 1e3:8.1f}ms {theirs.real * 1e3:8.1f}ms"
-                  f" {theirs.real / ours.real:7.2f} {ours.processor * 1e3:8.1f}ms {theirs.processor * 1e3:8.1f}ms"
-                  f" {theirs.processor / ours.processor:9.2f}")
+        for how, reference in references.items():
+            for kind, ours, theirs in (("median", mine.median, reference.median), ("best", mine.best, reference.best)):
+                print(f"{what + ', ' + name + ', ' + how:{width}s} {kind:6s} {ours.real * 1e3:8.1f}ms"
+                      f" {theirs.real * 1e3:8.1f}ms {theirs.real / ours.real:7.2f} {ours.processor * 1e3:8.1f}ms"
+                      f" {theirs.processor * 1e3:8.1f}ms {theirs.processor / ours.processor:9.2f}")

@@ -17,9 +17,11 @@ The DC case: xyz_dc_import_bench writes orva_xyz_dc_bench.XYZ, 10,000 stations o
 with 20 spacings in an "/AB/2:" header, blank-separated; pandas reads it as blank-separated values
 with 24 fixed column names, "/" records as comments.
 
-Each side runs in several processes in turn (ORVA's program, then a Python process of its own for
+Each side runs in several processes in turn (ORVA's program, then Python processes of their own for
 pandas), and the median and the best of the processes' medians are printed: how fast a process
-allocates depends on what it freed before, which differs from one process to the next.
+allocates depends on what it freed before, which differs from one process to the next. ORVA's
+programs keep the memory they free (base/freed_memory.h); pandas is timed as Python runs it and with
+the same allocator settings given through GLIBC_TUNABLES.
 """
 import io
 import json
@@ -53,16 +55,27 @@ def pandas_times(case):
         lambda: pandas.read_csv(io.BytesIO(data), sep=separator, header=None, names=columns, comment="/"))
 
 
+# How pandas runs: as Python runs it, and with the allocator set as ORVA's programs set it
+# (base/freed_memory.h), so that both sides keep the memory they free.
+PANDAS_ENVIRONMENTS = {
+    "pandas as is": {},
+    "pandas, freed memory kept": {
+        "GLIBC_TUNABLES": "glibc.malloc.trim_threshold=1073741824:glibc.malloc.mmap_threshold=33554432"},
+}
+
+
 def compare(what, program, case):
-    orva_runs, pandas_runs = [], []
+    orva_runs = []
+    pandas_runs = {how: [] for how in PANDAS_ENVIRONMENTS}
     for _ in range(PROCESSES):
         orva_runs.append(orva_times(program))
-        output = subprocess.run([sys.executable, __file__, "--pandas", case], check=True, capture_output=True,
-                                text=True).stdout
-        pandas_runs.append({"read_csv": Times(**json.loads(output))})
+        for how, environment in PANDAS_ENVIRONMENTS.items():
+            output = subprocess.run([sys.executable, __file__, "--pandas", case], check=True, capture_output=True,
+                                    text=True, env={**os.environ, **environment}).stdout
+            pandas_runs[how].append({"read_csv": Times(**json.loads(output))})
     print_spread_against_pandas(what, spread_across_processes(orva_runs),
-                                spread_across_processes(pandas_runs)["read_csv"], len(file_bytes(case)),
-                                pandas.__version__)
+                                {how: spread_across_processes(runs)["read_csv"] for how, runs in pandas_runs.items()},
+                                len(file_bytes(case)), pandas.__version__)
 
 
 def main():
