@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/run_benchmarks.h"
 #include "data/data_type.h"
 #include "data/sounding_record.h"
 #include "forward/calc_tem.h"
@@ -83,9 +84,5 @@ int main(int argc, char** argv) {
     orva::printResponses();
     return 0;
   }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return orva::runBenchmarks(argc, argv);
 }

@@ -73,3 +73,39 @@ def print_against_pandas(what, orva, reference, size, version):
         print(f"{what + ', ' + name:40s} {mine.real * 1e3:8.1f}ms {reference.real * 1e3:8.1f}ms"
               f" {reference.real / mine.real:7.2f} {mine.processor * 1e3:8.1f}ms {reference.processor * 1e3:8.1f}ms"
               f" {reference.processor / mine.processor:9.2f}")
+
+
+PROCESSES = 5
+
+
+class Spread(NamedTuple):
+    """Times of one computation across processes: the median and the best of the processes' medians."""
+    median: Times
+    best: Times
+
+
+def spread_across_processes(runs):
+    """The Spread by name of several processes' Times by name (one dict per process): a process's
+    allocator state can make all its repetitions slow alike, so only a comparison across processes
+    says what the computation costs."""
+    return {name: Spread(Times(statistics.median(run[name].real for run in runs),
+                               statistics.median(run[name].processor for run in runs)),
+                         Times(min(run[name].real for run in runs), min(run[name].processor for run in runs)))
+            for name in runs[0]}
+
+
+def print_spread_against_pandas(what, orva, references, size, version):
+    """Prints ORVA's Spread by name beside pandas's Spreads of the same bytes (by how pandas ran), each
+    measured in PROCESSES processes, with the ratios (pandas time / ORVA time) of the medians and of the
+    best."""
+    print(f"pandas {version}, {PROCESSES} processes of {REPETITIONS} repetitions each, {size / 1e6:.1f} MB:"
+          f" the median and the best of the processes' medians\n")
+    width = max(len(f"{what}, {name}, {how}") for name in orva for how in references)
+    print(f"{'computation':{width}s} {'':6s} {'ORVA':>10s} {'pandas':>10s} {'ratio':>7s} {'ORVA cpu':>10s}"
+          f" {'pandas cpu':>10s} {'cpu ratio':>9s}")
+    for name, mine in orva.items():
+        for how, reference in references.items():
+            for kind, ours, theirs in (("median", mine.median, reference.median), ("best", mine.best, reference.best)):
+                print(f"{what + ', ' + name + ', ' + how:{width}s} {kind:6s} {ours.real * 1e3:8.1f}ms"
+                      f" {theirs.real * 1e3:8.1f}ms {theirs.real / ours.real:7.2f} {ours.processor * 1e3:8.1f}ms"
+                      f" {theirs.processor * 1e3:8.1f}ms {theirs.processor / ours.processor:9.2f}")

@@ -3,6 +3,7 @@
 // reader over them into a fresh database each time, with its check of the stations and lines made.
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <fstream>
@@ -27,21 +28,32 @@ inline std::string xyzBenchBytes(const std::filesystem::path& file) {
 using XyzBenchReader = std::function<void(SoundingDatabase&, std::string_view text, std::string_view name,
                                           int lineFeeds, bool& cancel)>;
 
+// The page faults of the process so far that needed no reading from disk (fresh or reused pages).
+inline double minorPageFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_minflt);
+}
+
 // Times the reader from the file's bytes to the soundings; lines of stations each, plus the
-// records around them (lineFeeds for the progress bar).
+// records around them (lineFeeds for the progress bar). Counts the page faults of each import
+// (page_faults, per import): memory given back to the system and taken again costs one per page.
 inline void timeXyzImport(benchmark::State& state, const std::filesystem::path& file, const XyzBenchReader& read,
                           int lines, int stations, int lineFeeds) {
   MessageBoxScript boxes;  // answers nothing: any box would be a failure, counted below
+  double faults = 0.0;
   for (auto _ : state) {
     state.PauseTiming();
     auto database = std::make_unique<SoundingDatabase>();
     allocateProfileStorage(*database);
+    const double faultsBefore = minorPageFaults();
     state.ResumeTiming();
     const std::string bytes = xyzBenchBytes(file);
     bool cancel = true;
     read(*database, bytes, file.string(), lineFeeds, cancel);
     benchmark::DoNotOptimize(database->NumSoundings);
     state.PauseTiming();
+    faults += minorPageFaults() - faultsBefore;
     if (cancel || database->NumSoundings != lines * stations || database->NumProfiles != lines)
       state.SkipWithError("the import failed");
     database.reset();
@@ -50,6 +62,7 @@ inline void timeXyzImport(benchmark::State& state, const std::filesystem::path& 
   state.counters["stations"] = lines * stations;
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
   state.counters["boxes"] = static_cast<double>(boxes.shown().size());
+  state.counters["page_faults"] = benchmark::Counter(faults, benchmark::Counter::kAvgIterations);
 }
 
 }  // namespace orva
