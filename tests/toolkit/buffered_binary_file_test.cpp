@@ -241,7 +241,8 @@ TEST_F(BufferedWrites, AreRefusedAtOnceOnAHandleOpenedForReading) {
 TEST_F(BufferedWrites, ALongFileReachesTheFileWholeOrFailsWhereTheSystemStoppedAndLeavesNothingOpen) {
   constexpr std::int64_t kLongFile = std::int64_t{20} << 20;  // past two runs handed on towards the disk
   const auto descriptors = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}); };
-  const std::vector<std::byte> record(100'000, std::byte{7});
+  constexpr std::int32_t kRecord = 64 * 1024;
+  const std::vector<std::byte> record(kRecord, std::byte{7});
   for (const std::int64_t room : {kLongFile, std::int64_t{12} << 20}) {
     SCOPED_TRACE("room for " + std::to_string(room) + " bytes");
     toolkitErrors() = ToolkitErrorState{};
@@ -249,8 +250,8 @@ TEST_F(BufferedWrites, ALongFileReachesTheFileWholeOrFailsWhereTheSystemStoppedA
     const testing_support::ScopedWriteLimit full(room);
     IFileOpenBuffered(folder_ / "long", kFileWrite, handle_);
     std::int32_t count = 0;
-    for (std::int64_t written = 0; written < kLongFile && count >= 0; written += 100'000) {
-      IFileWrite(handle_, record, 100'000, count);
+    for (std::int64_t written = 0; written < kLongFile && count >= 0; written += kRecord) {
+      IFileWrite(handle_, record, kRecord, count);
     }
     std::int32_t stopped = 0;
     std::int32_t sent = 0;
