@@ -107,7 +107,10 @@ void BufferedFile::writeBack(std::int64_t from, std::int64_t to) {
   // Only a start: the pages are written while the writer goes on, and a failure is met by the
   // flush to disk that a writer who needs the bytes there makes.
   ::sync_file_range(handle_, writeBackStart_, writeBackEnd_ - writeBackStart_, SYNC_FILE_RANGE_WRITE);
+  handedOnBytes_ += writeBackEnd_ - writeBackStart_;
   writeBackStart_ = writeBackEnd_;
+  if (handedOnBytes_ < kDiskFlushRunBytes) return;
+  handedOnBytes_ = 0;
   try {
     if (!diskFlusher_) diskFlusher_ = std::make_unique<DiskFlusher>(handle_);
     diskFlusher_->flushSoon();

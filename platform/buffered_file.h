@@ -31,6 +31,9 @@ inline constexpr std::size_t kFileBlockBytes = 128 * 1024;
 // one run, and flushed to disk behind the writer (DiskFlusher), so that a flush to disk at the end
 // of a long file waits for its last run only, while the writer formats the rest.
 inline constexpr std::int64_t kWriteBackRunBytes = std::int64_t{8} << 20;
+// Each flush to disk waits for the disk's own cache too, so the writer asks for one behind it only
+// each time this many more bytes have been handed on (a shorter file is flushed once, at its end).
+inline constexpr std::int64_t kDiskFlushRunBytes = std::int64_t{64} << 20;
 
 class BufferedFile {
  public:
@@ -87,8 +90,9 @@ class BufferedFile {
   // The run of written bytes not yet handed on towards the disk: [writeBackStart_, writeBackEnd_).
   std::int64_t writeBackStart_ = 0;
   std::int64_t writeBackEnd_ = 0;
-  // Made once the first run is handed on: flushes the runs to disk behind the writer.
+  // Made once kDiskFlushRunBytes have been handed on: flushes them to disk behind the writer.
   std::unique_ptr<DiskFlusher> diskFlusher_;
+  std::int64_t handedOnBytes_ = 0;  // since the last flush behind the writer was asked for
 };
 
 // Opens a file as openFile does and gives its handle a buffer.

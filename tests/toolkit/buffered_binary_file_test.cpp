@@ -239,11 +239,11 @@ TEST_F(BufferedWrites, AreRefusedAtOnceOnAHandleOpenedForReading) {
 // every byte still reaches the file, a write the system refuses is still reported by the call that
 // sent it, and closing the handle leaves nothing open.
 TEST_F(BufferedWrites, ALongFileReachesTheFileWholeOrFailsWhereTheSystemStoppedAndLeavesNothingOpen) {
-  constexpr std::int64_t kLongFile = std::int64_t{20} << 20;  // past two runs handed on towards the disk
+  constexpr std::int64_t kLongFile = std::int64_t{72} << 20;  // past a flush to disk behind the writer
   const auto descriptors = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}); };
   constexpr std::int32_t kRecord = 64 * 1024;
   const std::vector<std::byte> record(kRecord, std::byte{7});
-  for (const std::int64_t room : {kLongFile, std::int64_t{12} << 20}) {
+  for (const std::int64_t room : {kLongFile, std::int64_t{68} << 20}) {
     SCOPED_TRACE("room for " + std::to_string(room) + " bytes");
     toolkitErrors() = ToolkitErrorState{};
     const auto before = descriptors();
