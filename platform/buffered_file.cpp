@@ -47,15 +47,6 @@ int writeAt(int handle, std::int64_t position, std::span<const std::byte> data, 
   return 0;
 }
 
-// Copies a held piece: the words and tags of record headers, most of the pieces, without a call.
-void copyPiece(std::byte* out, std::span<const std::byte> piece) {
-  switch (piece.size()) {
-    case 4: std::memcpy(out, piece.data(), 4); break;
-    case 8: std::memcpy(out, piece.data(), 8); break;
-    default: std::memcpy(out, piece.data(), piece.size()); break;
-  }
-}
-
 int fileLength(int handle, std::int64_t& length) {
   struct stat facts {};
   if (fileSystemCalls().fstat(handle, &facts) != 0) return errno;
@@ -116,7 +107,24 @@ void BufferedFile::writeBack(std::int64_t from, std::int64_t to) {
   // Only a start: the pages are written while the writer goes on, and a failure is met by the
   // flush to disk that a writer who needs the bytes there makes.
   ::sync_file_range(handle_, writeBackStart_, writeBackEnd_ - writeBackStart_, SYNC_FILE_RANGE_WRITE);
+  handedOnBytes_ += writeBackEnd_ - writeBackStart_;
   writeBackStart_ = writeBackEnd_;
+  if (handedOnBytes_ < kDiskFlushRunBytes) return;
+  handedOnBytes_ = 0;
+  try {
+    if (!diskFlusher_) diskFlusher_ = std::make_unique<DiskFlusher>(handle_);
+    diskFlusher_->flushSoon();
+  } catch (const std::bad_alloc&) {
+    // No flusher: the flush to disk at the end then waits for the whole file.
+  }
+}
+
+void BufferedFile::startHeldWrites() {
+  if (holding_ == Holding::Writes) return;
+  holding_ = Holding::Writes;
+  blockStart_ = position_;
+  blockBytes_ = 0;
+  heldTransfers_.clear();
 }
 
 bool BufferedFile::takeReadAhead(std::span<std::byte> buffer) {
@@ -186,12 +194,7 @@ int BufferedFile::write(std::span<const std::byte> data, std::int32_t& count) {
     position_ += static_cast<std::int64_t>(put);
     if (error != 0) return error;
   } else {
-    if (holding_ != Holding::Writes) {
-      holding_ = Holding::Writes;
-      blockStart_ = position_;
-      blockBytes_ = 0;
-      heldTransfers_.clear();
-    }
+    startHeldWrites();
     heldTransfers_.push_back(static_cast<std::int32_t>(data.size()));
     std::memcpy(block_.data() + blockBytes_, data.data(), data.size());
     blockBytes_ += data.size();
@@ -201,31 +204,21 @@ int BufferedFile::write(std::span<const std::byte> data, std::int32_t& count) {
   return 0;
 }
 
-bool BufferedFile::holdWrites(std::span<const std::span<const std::byte>> pieces) {
-  if (!writable_) return false;
-  std::size_t total = 0;
-  for (const std::span<const std::byte> piece : pieces) {
-    if (piece.empty() || piece.size() >= block_.size()) return false;  // as write() would treat them
-    total += piece.size();
-  }
+std::span<std::byte> BufferedFile::roomToFill(std::size_t n) {
+  if (!writable_ || n == 0 || holding_ == Holding::ReadAhead) return {};
   const std::size_t held = holding_ == Holding::Writes ? blockBytes_ : 0;
-  if (held + total > block_.size()) return false;  // a write would send the block first
+  if (n >= block_.size() || held + n > block_.size()) return {};  // a write would send first
+  return block_.subspan(held, n);
+}
+
+void BufferedFile::holdFilled(std::span<const std::int32_t> transfers) {
+  startHeldWrites();
   knownLength_ = -1;
-  if (holding_ != Holding::Writes) {
-    holding_ = Holding::Writes;
-    blockStart_ = position_;
-    blockBytes_ = 0;
-    heldTransfers_.clear();
-  }
-  std::byte* out = block_.data() + blockBytes_;
-  for (const std::span<const std::byte> piece : pieces) {
-    heldTransfers_.push_back(static_cast<std::int32_t>(piece.size()));
-    copyPiece(out, piece);
-    out += piece.size();
-  }
+  std::size_t total = 0;
+  for (const std::int32_t bytes : transfers) total += static_cast<std::size_t>(bytes);
+  heldTransfers_.insert(heldTransfers_.end(), transfers.begin(), transfers.end());
   blockBytes_ += total;
   position_ += static_cast<std::int64_t>(total);
-  return true;
 }
 
 int BufferedFile::flush() {
@@ -318,11 +311,6 @@ int flushFile(int handle, std::int32_t& stoppedTransfer) {
 bool takeReadAhead(int handle, std::span<std::byte> buffer) {
   BufferedFile* file = bufferedFile(handle);
   return file != nullptr && file->takeReadAhead(buffer);
-}
-
-bool holdFileWrites(int handle, std::span<const std::span<const std::byte>> pieces) {
-  BufferedFile* file = bufferedFile(handle);
-  return file != nullptr && file->holdWrites(pieces);
 }
 
 void forgetBufferedFile(int handle) {

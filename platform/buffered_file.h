@@ -13,6 +13,7 @@
 // Once open, such a handle is used through the routines of file_io.h, which pass its transfers
 // through its buffer; closeFile sends what is held (dropping a failure: flush first to see it).
 
+#include "platform/disk_flusher.h"
 #include "platform/file_io.h"
 
 #include <cstddef>
@@ -27,9 +28,12 @@ namespace orva::platform {
 // Bytes the system is asked for (or given) at once.
 inline constexpr std::size_t kFileBlockBytes = 128 * 1024;
 // Written bytes are handed on towards the disk (asynchronously) each time this many more lie in
-// one run, so that a flush to disk at the end of a long file waits for its last run only, while
-// the writer formats the rest.
+// one run, and flushed to disk behind the writer (DiskFlusher), so that a flush to disk at the end
+// of a long file waits for its last run only, while the writer formats the rest.
 inline constexpr std::int64_t kWriteBackRunBytes = std::int64_t{8} << 20;
+// Each flush to disk waits for the disk's own cache too, so the writer asks for one behind it only
+// each time this many more bytes have been handed on (a shorter file is flushed once, at its end).
+inline constexpr std::int64_t kDiskFlushRunBytes = std::int64_t{64} << 20;
 
 class BufferedFile {
  public:
@@ -40,9 +44,15 @@ class BufferedFile {
   // no system call, so nothing can fail; false, with nothing taken, otherwise.
   bool takeReadAhead(std::span<std::byte> buffer);
   int write(std::span<const std::byte> data, std::int32_t& count);
-  // Takes the pieces as that many writes when they all fit the buffer beside what it holds, so
-  // that no system call is made and none can fail; false, with nothing written, otherwise.
-  bool holdWrites(std::span<const std::span<const std::byte>> pieces);
+  // Room for n bytes beside the held writes, when they fit the buffer without sending anything
+  // (so no system call is made and none can fail): the caller fills all of it and hands it on with
+  // holdFilled, or leaves it, and nothing is written. Empty when they do not fit, for n of 0 or of
+  // a block or more (which write() sends at once), beside bytes read ahead, and on a handle opened
+  // for reading: the caller then writes through write(), which meets and reports what it meets.
+  std::span<std::byte> roomToFill(std::size_t n);
+  // Takes the bytes of the room just given as that many writes of the given byte counts (each
+  // positive, adding up to the room's size).
+  void holdFilled(std::span<const std::int32_t> transfers);
   int seek(std::int64_t offset, SeekOrigin origin, std::int64_t& position);
   // Sends the held written bytes.
   int flush();
@@ -52,6 +62,8 @@ class BufferedFile {
  private:
   enum class Holding { Nothing, ReadAhead, Writes };
 
+  // Makes the block hold written bytes from the position on, unless it holds some already.
+  void startHeldWrites();
   // Reads a block at the position; the bytes it got stay, with the error that ended it.
   void fill();
   // Sends what was just written from from to to on towards the disk once its run is long enough.
@@ -78,6 +90,9 @@ class BufferedFile {
   // The run of written bytes not yet handed on towards the disk: [writeBackStart_, writeBackEnd_).
   std::int64_t writeBackStart_ = 0;
   std::int64_t writeBackEnd_ = 0;
+  // Made once kDiskFlushRunBytes have been handed on: flushes them to disk behind the writer.
+  std::unique_ptr<DiskFlusher> diskFlusher_;
+  std::int64_t handedOnBytes_ = 0;  // since the last flush behind the writer was asked for
 };
 
 // Opens a file as openFile does and gives its handle a buffer.
@@ -99,10 +114,6 @@ bool takeReadAhead(int handle, std::span<std::byte> buffer);
 // stoppedTransfer receives the byte count of the caller's transfer in which the system stopped
 // (what an unbuffered write would have failed in); 0 otherwise.
 int flushFile(int handle, std::int32_t& stoppedTransfer);
-
-// The pieces held as that many writes by the handle's buffer (BufferedFile::holdWrites); false,
-// with nothing written, for a handle without a buffer or pieces that do not fit it.
-bool holdFileWrites(int handle, std::span<const std::span<const std::byte>> pieces);
 
 // Gives up the handle's buffer after sending what it holds (closeFile calls it).
 void forgetBufferedFile(int handle);

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <random>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -45,10 +47,44 @@ std::string workFilePrefix(const std::string& target) {
          baseOf(target) + ".";
 }
 
+// The file a rename replaces gives back its pages and its disk blocks when its last name and
+// descriptor go, which for a large file takes a good part of the time its writing took. Above
+// this size a descriptor held across the rename hands that work to a thread of its own, and the
+// caller goes on at once.
+constexpr off_t kReleasedInBackgroundBytes = off_t{8} << 20;
+
+// A descriptor of the file at name when it is one that large; -1 otherwise (none there, or not
+// readable: then the rename releases it).
+int holdLargeReplacedFile(const std::string& name) {
+  const int descriptor = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return -1;
+  struct stat facts {};
+  if (::fstat(descriptor, &facts) == 0 && S_ISREG(facts.st_mode) && facts.st_size >= kReleasedInBackgroundBytes) {
+    return descriptor;
+  }
+  ::close(descriptor);
+  return -1;
+}
+
+// Closes the last descriptor of a replaced file on a thread of its own (here when none can be had).
+void releaseInBackground(int descriptor) {
+  try {
+    std::thread([descriptor] { ::close(descriptor); }).detach();
+  } catch (const std::system_error&) {
+    ::close(descriptor);
+  }
+}
+
 // The complete work file takes the target's place in one step, made durable with the folder.
 int renameIntoPlace(const std::string& workName, const std::string& target) {
-  if (::rename(workName.c_str(), target.c_str()) != 0) return errno;
+  const int replaced = holdLargeReplacedFile(target);
+  if (::rename(workName.c_str(), target.c_str()) != 0) {
+    const int error = errno;
+    if (replaced >= 0) ::close(replaced);
+    return error;
+  }
   flushFolder(folderOf(target));
+  if (replaced >= 0) releaseInBackground(replaced);
   return 0;
 }
 

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cstring>
 #include <string>
 
 namespace orva {
@@ -50,11 +52,23 @@ void reverseEach(std::span<T> items, int n) {
 // A signed 4-bit value from the low four bits of v.
 int signedNibble(int v) { return v >= 8 ? v - 16 : v; }
 
-// A record header's four writes: the tag, the version, the index and the length (views of the
-// arguments, which must outlive them).
-std::array<std::span<const std::byte>, 4> headerPieces(const RecordTag& tag, const std::array<std::int32_t, 3>& words) {
-  return {std::as_bytes(std::span(tag.data(), RecordTag::width)), std::as_bytes(std::span(words).first<1>()),
-          std::as_bytes(std::span(words).subspan<1, 1>()), std::as_bytes(std::span(words).last<1>())};
+// The header (the tag, then version, index and length) and the body placed in the handle's buffer
+// at once, as the writes of the tag, of each word and of the body, where they fit beside what it
+// holds; false, with nothing written, otherwise. Nothing is sent, so nothing can fail.
+bool holdRecord(std::int32_t handle, std::string_view tag, std::int32_t version, std::int32_t index,
+                std::int32_t length, std::span<const std::byte> body) {
+  if (body.size() > INT32_MAX - kRecordHeaderBytes) return false;
+  const auto bodyBytes = static_cast<std::int32_t>(body.size());
+  const std::span<std::byte> room = IFileWriteRoom(handle, kRecordHeaderBytes + bodyBytes);
+  if (room.empty()) return false;
+  const RecordTag field(tag);
+  const std::array<std::int32_t, 3> words{version, index, length};
+  std::memcpy(room.data(), field.data(), RecordTag::width);
+  std::memcpy(room.data() + RecordTag::width, words.data(), sizeof words);
+  if (bodyBytes > 0) std::memcpy(room.data() + kRecordHeaderBytes, body.data(), body.size());
+  const std::array<std::int32_t, 5> transfers{RecordTag::width, 4, 4, 4, bodyBytes};
+  IFileHoldFilled(handle, std::span(transfers).first(bodyBytes > 0 ? 5 : 4));
+  return true;
 }
 
 }  // namespace
@@ -104,9 +118,8 @@ int SkipBinary(std::int32_t handle, std::int64_t distance, std::int64_t& newPosi
 
 int WriteRecordHeader(std::int32_t handle, std::string_view tag, std::int32_t version, std::int32_t index,
                       std::int32_t length) {
+  if (holdRecord(handle, tag, version, index, length, {})) return 0;
   const RecordTag field(tag);
-  const std::array<std::int32_t, 3> words{version, index, length};
-  if (IFileHoldWrites(handle, headerPieces(field, words))) return 0;  // the four writes held at once
   if (const int status = WriteBinaryChars(handle, field.view(), RecordTag::width); status != 0) return status;
   for (const std::int32_t value : {version, index, length}) {
     const std::array<std::int32_t, 1> word{value};
@@ -132,13 +145,7 @@ int WriteBinaryChars(std::int32_t handle, std::string_view text, std::int32_t n)
 int writeTaggedRecord(std::int32_t handle, std::string_view tag, std::int32_t version, std::int32_t index,
                       std::span<const std::byte> body) {
   const auto length = static_cast<std::int32_t>(body.size());
-  if (!body.empty()) {  // the header's four writes and the body's held at once where they fit
-    const RecordTag field(tag);
-    const std::array<std::int32_t, 3> words{version, index, length};
-    const auto header = headerPieces(field, words);
-    const std::array<std::span<const std::byte>, 5> pieces{header[0], header[1], header[2], header[3], body};
-    if (IFileHoldWrites(handle, pieces)) return 0;
-  }
+  if (!body.empty() && holdRecord(handle, tag, version, index, length, body)) return 0;
   if (const int status = WriteRecordHeader(handle, tag, version, index, length); status != 0) return status;
   return WriteBinaryBytes(handle, body, length);
 }

@@ -13,13 +13,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <random>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -229,6 +233,94 @@ TEST_F(BufferedWrites, AreRefusedAtOnceOnAHandleOpenedForReading) {
   EXPECT_EQ(position(), 0);
   IFileClose(handle_);
   EXPECT_EQ(bufferedContentOf(folder_ / "in"), "existing");
+}
+
+// A long file is flushed to disk behind its writer (through a descriptor of the flusher's own):
+// every byte still reaches the file, a write the system refuses is still reported by the call that
+// sent it, and closing the handle leaves nothing open.
+TEST_F(BufferedWrites, ALongFileReachesTheFileWholeOrFailsWhereTheSystemStoppedAndLeavesNothingOpen) {
+  constexpr std::int64_t kLongFile = std::int64_t{72} << 20;  // past a flush to disk behind the writer
+  const auto descriptors = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}); };
+  constexpr std::int32_t kRecord = 64 * 1024;
+  const std::vector<std::byte> record(kRecord, std::byte{7});
+  for (const std::int64_t room : {kLongFile, std::int64_t{68} << 20}) {
+    SCOPED_TRACE("room for " + std::to_string(room) + " bytes");
+    toolkitErrors() = ToolkitErrorState{};
+    const auto before = descriptors();
+    const testing_support::ScopedWriteLimit full(room);
+    IFileOpenBuffered(folder_ / "long", kFileWrite, handle_);
+    std::int32_t count = 0;
+    for (std::int64_t written = 0; written < kLongFile && count >= 0; written += kRecord) {
+      IFileWrite(handle_, record, kRecord, count);
+    }
+    std::int32_t stopped = 0;
+    std::int32_t sent = 0;
+    if (count >= 0) IFileFlush(handle_, stopped, sent);
+    EXPECT_EQ(count < 0 || sent < 0, room < kLongFile);
+    EXPECT_EQ(toolkitErrors().fileErrorValue, room < kLongFile ? EFBIG : 0);
+    IFileClose(handle_);
+    EXPECT_EQ(std::filesystem::file_size(folder_ / "long"), static_cast<std::uintmax_t>(std::min(room, kLongFile)));
+    EXPECT_EQ(descriptors(), before);
+  }
+}
+
+// Bytes filled straight into the buffer (a record header: the tag and three words) stand for the
+// writes they are handed on as: the file gets them when they are sent, and a send the system stops
+// in one of them fails that write, where the system stopped.
+TEST_F(BufferedWrites, FilledRoomIsHeldAsTheWritesItStandsFor) {
+  constexpr std::array<std::int32_t, 4> kHeader{8, 4, 4, 4};
+  struct Row {
+    std::int64_t room;            // bytes the disk takes
+    std::int32_t stoppedTransfer;  // the held write the system stopped in; 0: none
+  };
+  for (const Row row : {Row{0, 8}, Row{7, 8}, Row{8, 4}, Row{13, 4}, Row{19, 4}, Row{20, 0}}) {
+    SCOPED_TRACE("room for " + std::to_string(row.room) + " bytes");
+    toolkitErrors() = ToolkitErrorState{};
+    IFileOpenBuffered(folder_ / "out", kFileWrite, handle_);
+    const std::span<std::byte> room = IFileWriteRoom(handle_, 20);
+    ASSERT_EQ(room.size(), 20U);
+    for (std::size_t i = 0; i < room.size(); ++i) room[i] = static_cast<std::byte>('A' + i);
+    IFileHoldFilled(handle_, kHeader);
+    EXPECT_EQ(position(), 20);
+    EXPECT_EQ(bufferedContentOf(folder_ / "out").size(), 0U) << "held until sent";
+    const testing_support::ScopedWriteLimit full(row.room);
+    std::int32_t stopped = 0;
+    std::int32_t sent = 0;
+    IFileFlush(handle_, stopped, sent);
+    EXPECT_EQ(sent, row.stoppedTransfer == 0 ? 0 : -1);
+    EXPECT_EQ(stopped, row.stoppedTransfer);
+    EXPECT_EQ(position(), row.room);
+    IFileClose(handle_);
+    EXPECT_EQ(bufferedContentOf(folder_ / "out"), std::string("ABCDEFGHIJKLMNOPQRST").substr(0, row.room));
+  }
+}
+
+// No room where the bytes would not be held as a write holds them: another handle, a handle
+// opened for reading, bytes of a block or more, or more than the buffer has beside what it holds.
+// A room that is not handed on writes nothing.
+TEST_F(BufferedWrites, RoomIsGivenOnlyWhereTheBytesAreHeldWithoutASend) {
+  std::ofstream(folder_ / "in") << "existing";
+  std::int32_t plain = kNoFile;
+  IFileOpen(folder_ / "plain", kFileWrite, plain);
+  EXPECT_TRUE(IFileWriteRoom(plain, 20).empty());
+  IFileClose(plain);
+  IFileOpenBuffered(folder_ / "in", kFileRead, handle_);
+  EXPECT_TRUE(IFileWriteRoom(handle_, 20).empty());
+  IFileClose(handle_);
+
+  constexpr std::int32_t kBlock = 128 * 1024;
+  IFileOpenBuffered(folder_ / "out", kFileWrite, handle_);
+  EXPECT_TRUE(IFileWriteRoom(handle_, kBlock).empty());
+  EXPECT_TRUE(IFileWriteRoom(handle_, 0).empty());
+  EXPECT_EQ(IFileWriteRoom(handle_, kBlock - 1).size(), static_cast<std::size_t>(kBlock - 1)) << "left unfilled";
+  const std::vector<std::byte> held(kBlock - 10, std::byte{7});
+  std::int32_t count = 0;
+  IFileWrite(handle_, held, kBlock - 10, count);
+  EXPECT_EQ(IFileWriteRoom(handle_, 10).size(), 10U);
+  EXPECT_TRUE(IFileWriteRoom(handle_, 11).empty()) << "the buffer would have to be sent first";
+  EXPECT_EQ(position(), kBlock - 10);
+  IFileClose(handle_);
+  EXPECT_EQ(bufferedContentOf(folder_ / "out").size(), static_cast<std::size_t>(kBlock - 10));
 }
 
 // Held reads (the record readers' small transfers) take bytes only where the block read ahead holds

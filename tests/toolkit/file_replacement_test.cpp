@@ -11,7 +11,9 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace orva {
 namespace {
@@ -225,6 +227,25 @@ TEST_F(FileReplacementTest, AWorkFileWrittenByNameLeavesNothingOpen) {
     EXPECT_EQ(openDescriptors(), descriptors) << (commit ? "committed" : "abandoned");
   }
   EXPECT_EQ(fileContent(target()), "new");
+}
+
+// A large old file is given up after the commit returns (its pages and blocks released on a
+// thread of its own): the new file is in place at once, and nothing of the old one stays open.
+TEST_F(FileReplacementTest, ALargeReplacedFileIsGivenUpAfterTheCommitAndLeavesNothingOpen) {
+  writeWholeFile(target(), "old");
+  std::filesystem::resize_file(target(), std::uintmax_t{16} << 20);  // a hole: no disk taken
+  const std::size_t descriptors = openDescriptors();
+  FileReplacement file;
+  ASSERT_TRUE(beginFileReplacement(target(), file));
+  writeWholeFile(file.workName, "new");
+  ASSERT_TRUE(commitFileReplacement(file));
+  EXPECT_EQ(fileContent(target()), "new");
+  EXPECT_EQ(entriesIn(folder.path()), 1u);
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (openDescriptors() != descriptors && std::chrono::steady_clock::now() < giveUp) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(openDescriptors(), descriptors);
 }
 
 TEST_F(FileReplacementTest, LinksThatGoRoundInACircleAreRefusedAsAnOpeningError) {

@@ -169,8 +169,14 @@ void IFileWrite(std::int32_t handle, std::span<const std::byte> buffer, std::int
   finishTransfer(error, nwritten, "IFileWrite");
 }
 
-bool IFileHoldWrites(std::int32_t handle, std::span<const std::span<const std::byte>> pieces) {
-  return platform::holdFileWrites(handle, pieces);
+std::span<std::byte> IFileWriteRoom(std::int32_t handle, std::int32_t nbytes) {
+  platform::BufferedFile* file = platform::bufferedFile(handle);
+  if (file == nullptr || nbytes <= 0) return {};
+  return file->roomToFill(static_cast<std::size_t>(nbytes));
+}
+
+void IFileHoldFilled(std::int32_t handle, std::span<const std::int32_t> transfers) {
+  if (platform::BufferedFile* file = platform::bufferedFile(handle); file != nullptr) file->holdFilled(transfers);
 }
 
 void IFileWriteChar(std::int32_t handle, std::string_view text, std::int32_t nchars, std::int32_t& nwritten) {

@@ -60,10 +60,15 @@ bool IFileReadHeld(std::int32_t handle, std::span<std::byte> buffer);
 // of s bytes is written reversed (the caller's buffer is not changed).
 void IFileWrite(std::int32_t handle, std::span<const std::byte> buffer, std::int32_t nbytes,
                 std::int32_t& nwritten, std::int32_t elementSize = 0);
-// Puts the pieces into a buffered handle's buffer as that many IFileWrite calls would, when they
-// fit it without sending anything (so nothing can fail or be reported); false, with nothing
-// written, otherwise (the caller then writes them one by one).
-bool IFileHoldWrites(std::int32_t handle, std::span<const std::span<const std::byte>> pieces);
+// Room for nbytes bytes in a buffered handle's buffer beside what it holds, when they fit without
+// sending anything (so nothing can fail or be reported now): the caller fills all of it and then
+// hands it on with IFileHoldFilled; a room left unfilled writes nothing. Empty for bytes that do
+// not fit and on any other handle: the caller then writes through IFileWrite. Record writers place
+// their headers and bodies this way.
+std::span<std::byte> IFileWriteRoom(std::int32_t handle, std::int32_t nbytes);
+// Holds the bytes of the room just given as that many IFileWrite calls of the given byte counts
+// (each positive, adding up to the room's size) would: a failed send later is reported as theirs.
+void IFileHoldFilled(std::int32_t handle, std::span<const std::int32_t> transfers);
 // Writes the first nchars characters of the text, trailing blanks included.
 void IFileWriteChar(std::int32_t handle, std::string_view text, std::int32_t nchars, std::int32_t& nwritten);
 
