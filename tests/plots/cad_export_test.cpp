@@ -6,7 +6,7 @@
 // 90 % of each one's ink lies within 3 pixels of the other's, the texts' boxes masked (fonts
 // differ). Every CGM is whole to its END METAFILE.
 // LibreOffice reads the CGM without its texts (tests/support/vector_readers.h tells why); it reads the
-// seven soundings' CGMs in one run.
+// seven soundings' CGMs in one run, and ezdxf draws their DXFs in one run.
 
 #include "plots/map/station_map_window.h"
 #include "tests/plots/export_comparison.h"
@@ -44,6 +44,15 @@ constexpr int kCadSlideHeight = 9;
 
 // A window's CGM as LibreOffice reads it: the window's picture, the texts' boxes as masks, what was
 // wrong with the file's structure and LibreOffice's slide.
+// A window's DXF as ezdxf draws it: its page, the window's picture, the texts' boxes as masks and
+// ezdxf's picture.
+struct DxfReading {
+  DxfPage page;
+  GreyPage shown;
+  std::vector<PixelBox> masks;
+  GreyPage drawn;
+};
+
 struct CgmReading {
   std::filesystem::path file;
   GreyPage shown;
@@ -86,14 +95,22 @@ class CadExport : public ::testing::Test {
     EXPECT_GT(inkNear(readerInk, screenInk, 3), 0.9);
   }
 
-  // The window's DXF (name.dxf) as ezdxf draws it, compared with the window.
-  void compareDxf(int window, int width, int height, const std::string& name, const std::function<void()>& redraw) {
-    SCOPED_TRACE(name + " DXF");
-    const std::filesystem::path dxf = folder.path() / (name + ".dxf");
+  // The window's DXF (name.dxf in the folder), not yet drawn.
+  static DxfReading writeDxf(const std::filesystem::path& dxfFolder, int window, int width, int height,
+                             const std::string& name, const std::function<void()>& redraw) {
+    DxfReading reading;
+    reading.page = {dxfFolder / (name + ".dxf"), width, height, width / 72.0, height / 72.0};
     TextBoxes boxes(graphicsDevices().screen);
-    write(kDxfDevice, dxf, width, height, redraw, boxes);
-    const GreyPage shown = windowGrey(window, width, height);
-    expectOverlap(shown, ezdxfPicture(dxf, width, height, width / 72.0, height / 72.0), boxes.masks(height));
+    write(kDxfDevice, reading.page.file, width, height, redraw, boxes);
+    reading.shown = windowGrey(window, width, height);
+    reading.masks = boxes.masks(height);
+    return reading;
+  }
+
+  // ezdxf's picture of the DXF overlaps the window's picture.
+  static void expectDxfRead(const DxfReading& reading) {
+    SCOPED_TRACE(reading.page.file.filename().string());
+    expectOverlap(reading.shown, reading.drawn, reading.masks);
   }
 
   // The window's CGM (name.cgm in the folder) on a page of LibreOffice's slide's shape, not yet read.
@@ -119,7 +136,9 @@ class CadExport : public ::testing::Test {
   }
 
   void exportAndCompare(int window, int width, int height, const std::string& name, const std::function<void()>& redraw) {
-    compareDxf(window, width, height, name, redraw);
+    DxfReading dxf = writeDxf(folder.path(), window, width, height, name, redraw);
+    dxf.drawn = ezdxfPicture(dxf.page.file, width, height, dxf.page.pageWidth, dxf.page.pageHeight);
+    expectDxfRead(dxf);
     CgmReading reading = writeCgm(folder.path(), window, width, height, name, redraw);
     reading.slide = libreOfficeCgmPicture(reading.file);
     expectCgmRead(reading);
@@ -131,12 +150,19 @@ class CadExport : public ::testing::Test {
 // One sounding of the example database's seven, by its number.
 class CadExportOfSounding : public CadExport, public ::testing::WithParamInterface<int> {
  protected:
-  // The CGMs of every sounding's window, by the sounding's number, written and then drawn by
-  // LibreOffice in one run when a case first asks: its start costs more than drawing all seven.
-  static const std::map<int, CgmReading>& cgmReadings() {
-    static const TemporaryFolder cgmFolder;
-    static const std::map<int, CgmReading> readings = [] {
-      std::map<int, CgmReading> written;
+  // A sounding window's DXF and CGM.
+  struct SoundingReadings {
+    DxfReading dxf;
+    CgmReading cgm;
+  };
+
+  // The DXFs and CGMs of every sounding's window, by the sounding's number, written and then drawn
+  // by ezdxf and LibreOffice, each in one run, when a case first asks: their starts cost more than
+  // drawing all seven.
+  static const std::map<int, SoundingReadings>& soundingReadings() {
+    static const TemporaryFolder exportFolder;
+    static const std::map<int, SoundingReadings> readings = [] {
+      std::map<int, SoundingReadings> written;
       int sounding = 0;
       compareExampleSoundings(
           [&sounding](int k, const std::string&) {
@@ -144,14 +170,25 @@ class CadExportOfSounding : public CadExport, public ::testing::WithParamInterfa
             return true;
           },
           [&](int window, const std::string&, const std::function<void()>& redraw) {
-            written[sounding] = writeCgm(cgmFolder.path(), window, kExportSoundingWidth, kExportSoundingHeight,
-                                         "sounding" + std::to_string(sounding), redraw);
+            const std::string name = "sounding" + std::to_string(sounding);
+            written[sounding] = {
+                writeDxf(exportFolder.path(), window, kExportSoundingWidth, kExportSoundingHeight, name, redraw),
+                writeCgm(exportFolder.path(), window, kExportSoundingWidth, kExportSoundingHeight, name, redraw)};
           });
+      std::vector<DxfPage> pages;
       std::vector<std::filesystem::path> files;
-      for (const auto& [k, reading] : written) files.push_back(reading.file);
+      for (const auto& [k, reading] : written) {
+        pages.push_back(reading.dxf.page);
+        files.push_back(reading.cgm.file);
+      }
+      std::vector<GreyPage> drawings = ezdxfPictures(pages);
       std::vector<GreyPage> slides = libreOfficeCgmPictures(files);
       std::size_t i = 0;
-      for (auto& [k, reading] : written) reading.slide = std::move(slides[i++]);
+      for (auto& [k, reading] : written) {
+        reading.dxf.drawn = std::move(drawings[i]);
+        reading.cgm.slide = std::move(slides[i]);
+        ++i;
+      }
       return written;
     }();
     return readings;
@@ -159,14 +196,10 @@ class CadExportOfSounding : public CadExport, public ::testing::WithParamInterfa
 };
 
 TEST_P(CadExportOfSounding, TheSoundingPlotIsDrawnByTheReadersAsOnTheScreen) {
-  compareExampleSoundings([](int k, const std::string&) { return k == GetParam(); },
-                          [this](int window, const std::string&, const std::function<void()>& redraw) {
-                            compareDxf(window, kExportSoundingWidth, kExportSoundingHeight,
-                                       "sounding" + std::to_string(GetParam()), redraw);
-                          });
-  const auto reading = cgmReadings().find(GetParam());
-  ASSERT_NE(reading, cgmReadings().end()) << "no window showed sounding " << GetParam();
-  expectCgmRead(reading->second);
+  const auto reading = soundingReadings().find(GetParam());
+  ASSERT_NE(reading, soundingReadings().end()) << "no window showed sounding " << GetParam();
+  expectDxfRead(reading->second.dxf);
+  expectCgmRead(reading->second.cgm);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryExample, CadExportOfSounding, ::testing::Range(1, 8));

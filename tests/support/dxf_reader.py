@@ -5,8 +5,9 @@ count FILE: one line per kind of entity, "TYPE layer colour linetype count" (col
 colour when the entity has one, else the colour number; linetype "-" when none is given).
 audit FILE...: each file read and audited; one line per file, "FILE entities errors", and the status
 1 when a file has errors.
-draw FILE PNG WIDTH HEIGHT PAGE_W PAGE_H: ezdxf's drawing add-on draws the modelspace on a white
-PNG of WIDTH x HEIGHT pixels showing the page of PAGE_W x PAGE_H inches, lines one pixel wide.
+draw FILE PNG WIDTH HEIGHT PAGE_W PAGE_H...: ezdxf's drawing add-on draws the modelspace on a white
+PNG of WIDTH x HEIGHT pixels showing the page of PAGE_W x PAGE_H inches, lines one pixel wide; for
+each group of six words, all in one run (python's start and its imports cost more than a drawing).
 """
 import collections
 import sys
@@ -63,6 +64,7 @@ def draw(path, png, width, height, page_w, page_h):
     for collection in ax.collections:
         collection.set_linewidth(72.0 / dpi)
     fig.savefig(png, dpi=dpi, facecolor="white")
+    plt.close(fig)
 
 
 if __name__ == "__main__":
@@ -71,4 +73,7 @@ if __name__ == "__main__":
     elif sys.argv[1] == "audit":
         sys.exit(audit(sys.argv[2:]))
     else:
-        draw(sys.argv[2], sys.argv[3], int(sys.argv[4]), int(sys.argv[5]), float(sys.argv[6]), float(sys.argv[7]))
+        words = sys.argv[2:]
+        for k in range(0, len(words), 6):
+            path, png, width, height, page_w, page_h = words[k : k + 6]
+            draw(path, png, int(width), int(height), float(page_w), float(page_h))

@@ -81,18 +81,37 @@ inline GreyPage greyPicture(const std::filesystem::path& picture) {
   return readPgm(grey);
 }
 
-// ezdxf's drawing add-on's picture of a DXF file: the page of pageWidth x pageHeight inches on
-// width x height pixels, as grey pixels (tests/support/dxf_reader.py, from the tests' folder).
+// A DXF file's page of pageWidth x pageHeight inches as ezdxf's drawing add-on draws it on width x
+// height pixels.
+struct DxfPage {
+  std::filesystem::path file;
+  int width = 0;
+  int height = 0;
+  double pageWidth = 0;
+  double pageHeight = 0;
+};
+
+// ezdxf's pictures of DXF pages, as grey pixels, drawn in one run of tests/support/dxf_reader.py
+// (from the tests' folder): python's start and its imports cost more than a drawing. No pixels for
+// a page it could not draw; none at all when the run failed.
+inline std::vector<GreyPage> ezdxfPictures(const std::vector<DxfPage>& pages) {
+  std::vector<GreyPage> pictures(pages.size());
+  if (pages.empty()) return pictures;
+  std::string command = "/usr/bin/python3 " + quoted(std::filesystem::absolute("support/dxf_reader.py")) + " draw";
+  std::vector<std::filesystem::path> pngs;
+  for (const DxfPage& page : pages) {
+    pngs.push_back(page.file.parent_path() / (page.file.stem().string() + "-ezdxf.png"));
+    command += " " + quoted(page.file) + " " + quoted(pngs.back()) + " " + std::to_string(page.width) + " " +
+               std::to_string(page.height) + " " + std::to_string(page.pageWidth) + " " + std::to_string(page.pageHeight);
+  }
+  if (runTool(command, pages.front().file.parent_path()).status != 0) return pictures;
+  for (std::size_t i = 0; i < pages.size(); ++i) pictures[i] = greyPicture(pngs[i]);
+  return pictures;
+}
+
 inline GreyPage ezdxfPicture(const std::filesystem::path& file, int width, int height, double pageWidth,
                              double pageHeight) {
-  const std::filesystem::path folder = file.parent_path();
-  const std::filesystem::path png = folder / "ezdxf.png";
-  const std::string command = "/usr/bin/python3 " + quoted(std::filesystem::absolute("support/dxf_reader.py")) +
-                              " draw " + quoted(file) + " " + quoted(png) + " " + std::to_string(width) + " " +
-                              std::to_string(height) + " " + std::to_string(pageWidth) + " " +
-                              std::to_string(pageHeight);
-  if (runTool(command, folder).status != 0) return {};
-  return greyPicture(png);
+  return ezdxfPictures({DxfPage{file, width, height, pageWidth, pageHeight}}).front();
 }
 
 // Headless LibreOffice converts files of one folder into that folder (each file's stem with the
@@ -222,12 +241,16 @@ struct PixelBox {
 
 inline InkPicture inkOf(const GreyPage& page, int threshold, const std::vector<PixelBox>& masks = {}) {
   InkPicture picture{page.width, page.height, std::vector<char>(page.pixels.size(), 0)};
-  for (int y = 0; y < page.height; ++y) {
-    for (int x = 0; x < page.width; ++x) {
-      const bool masked = std::any_of(masks.begin(), masks.end(), [x, y](const PixelBox& b) {
-        return x >= b.left && x <= b.right && y >= b.top && y <= b.bottom;
-      });
-      if (!masked && page.grey(x, y) < threshold) picture.ink[static_cast<std::size_t>(y * page.width + x)] = 1;
+  for (std::size_t k = 0; k < page.pixels.size(); ++k) {
+    if (static_cast<unsigned char>(page.pixels[k]) < threshold) picture.ink[k] = 1;
+  }
+  // The masks' pixels cleared afterwards: a page has hundreds of text boxes (a turned text one a
+  // letter), too many to look through for each pixel.
+  for (const PixelBox& b : masks) {
+    for (int y = std::max(b.top, 0); y <= std::min(b.bottom, page.height - 1); ++y) {
+      for (int x = std::max(b.left, 0); x <= std::min(b.right, page.width - 1); ++x) {
+        picture.ink[static_cast<std::size_t>(y * page.width + x)] = 0;
+      }
     }
   }
   return picture;
