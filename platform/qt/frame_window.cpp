@@ -145,7 +145,10 @@ class QtWindow final : public NativeWindow {
     if (status_ != nullptr) status_->setParts(widths, styles);
   }
   void setStatusText(int part, std::string_view text) override {
-    if (status_ != nullptr) status_->setPartText(part - 1, fromWindows1252(text));
+    if (status_ != nullptr) status_->setPartText(part - 1, fromWindows1252(text), PartsStatusBar::Paint::AtOnce);
+  }
+  void setStatusTextWithNextPaint(int part, std::string_view text) override {
+    if (status_ != nullptr) status_->setPartText(part - 1, fromWindows1252(text), PartsStatusBar::Paint::WithNextPaint);
   }
   std::string statusText(int part) const override {
     return status_ == nullptr ? std::string() : toWindows1252(status_->partText(part - 1));

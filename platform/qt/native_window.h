@@ -180,6 +180,10 @@ class NativeWindow {
   virtual void setStatusParts(const std::vector<int>& widths, const std::vector<int>& styles) = 0;
   // Text of part 1..255, shown at once.
   virtual void setStatusText(int part, std::string_view text) = 0;
+  // Text of part 1..255 painted with the window's next paint: for a readout that follows each key,
+  // such as the caret's line and column, which painted at once would make the window paint every
+  // pending change (a whole text control's layout) on each key.
+  virtual void setStatusTextWithNextPaint(int part, std::string_view text) = 0;
   virtual std::string statusText(int part) const = 0;
   // Simple mode: one text over the whole bar, for menu help; off restores the parts.
   virtual void setStatusSimple(bool on, std::string_view text) = 0;

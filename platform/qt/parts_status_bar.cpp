@@ -33,10 +33,14 @@ void PartsStatusBar::setParts(const std::vector<int>& widths, const std::vector<
   repaint();
 }
 
-void PartsStatusBar::setPartText(int index, const QString& text) {
+void PartsStatusBar::setPartText(int index, const QString& text, Paint paint) {
   if (index < 0 || index >= kMostStatusParts) return;
   texts_[static_cast<std::size_t>(index)] = text;
-  repaint();
+  if (paint == Paint::AtOnce) {
+    repaint();
+  } else {
+    update();
+  }
 }
 
 QString PartsStatusBar::partText(int index) const {

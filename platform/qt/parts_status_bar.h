@@ -18,7 +18,8 @@ class PartsStatusBar final : public QStatusBar {
   explicit PartsStatusBar(QWidget* parent);
 
   void setParts(const std::vector<int>& widths, const std::vector<int>& styles);
-  void setPartText(int index, const QString& text);
+  enum class Paint { AtOnce, WithNextPaint };
+  void setPartText(int index, const QString& text, Paint paint);
   QString partText(int index) const;
   void setSimple(bool on, const QString& text);
   bool simple() const { return simple_; }

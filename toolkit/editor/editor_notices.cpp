@@ -81,7 +81,7 @@ void EditorWindow::selectionChanged() {
   char text[64];
   std::snprintf(text, sizeof text, "Line:%u   Col:%u", static_cast<unsigned>(line + 1),
                 static_cast<unsigned>(end - control.lineStart(line) + 1));
-  native.setStatusText(kEditorPositionPart, text);
+  native.setStatusTextWithNextPaint(kEditorPositionPart, text);
 }
 
 void EditorWindow::contextMenuRequested(int screenX, int screenY, bool byKeyboard) {

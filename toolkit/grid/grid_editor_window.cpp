@@ -181,8 +181,8 @@ void gridEditorCellMoved(GridWindow& grid) {
   record->lastCell = gridCellValue(grid.record.currentColumn, grid.record.currentRow);
   if (!record->statusBar) return;
   platform::NativeWindow& frame = *windowSlot(record->window).native;
-  frame.setStatusText(2, gridEdStatusNumber(grid.record.currentRow + 1));
-  frame.setStatusText(4, gridEdStatusNumber(grid.record.currentColumn + 1));
+  frame.setStatusTextWithNextPaint(2, gridEdStatusNumber(grid.record.currentRow + 1));
+  frame.setStatusTextWithNextPaint(4, gridEdStatusNumber(grid.record.currentColumn + 1));
 }
 
 platform::NativeGrid* YYGridEditorControl(GridWindow& grid) {
