@@ -88,6 +88,15 @@ function(orva_add_test_folder folder)
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${target} PRIVATE ${ARG_UNPARSED_ARGUMENTS} GTest::gtest_main GTest::gmock orva_warnings)
+  # The tests' own code is compiled one step less optimised than the libraries (-O1 beside -O2, and
+  # -O0 beside the sanitizer build's -O1): the libraries do the work a test run spends its time on,
+  # and the test files, with their long test bodies of expanded check macros, are most of the
+  # compiler's work.
+  if(ORVA_SANITIZE)
+    target_compile_options(${target} PRIVATE -O0)
+  else()
+    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
+  endif()
   set(properties LABELS ${folder})
   if(ARG_ENVIRONMENT)
     list(APPEND properties ENVIRONMENT "${ARG_ENVIRONMENT}")

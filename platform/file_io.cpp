@@ -12,10 +12,6 @@ namespace orva::platform {
 
 namespace {
 
-// Permissions of a newly created file before the user's umask: read and write for all, as
-// programs normally create their data files.
-constexpr mode_t kNewFilePermissions = 0666;
-
 int openFlags(FileOpenMode mode) {
   switch (mode) {
     case FileOpenMode::Read: return O_RDONLY;

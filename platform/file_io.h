@@ -22,6 +22,10 @@ enum class FileOpenMode {
 
 enum class SeekOrigin { Start, Current, End };
 
+// Permissions of a newly created file before the user's umask: read and write for all, as
+// programs normally create their data files.
+inline constexpr mode_t kNewFilePermissions = 0666;
+
 // Opens a file; handle receives the descriptor, or -1 on failure. A folder is refused with
 // EISDIR in every mode (a descriptor of a folder reads and writes nothing useful).
 int openFile(const std::string& name, FileOpenMode mode, int& handle);

@@ -165,7 +165,6 @@ int createWorkFile(const std::string& target, std::string& workName) {
 
 int createOpenWorkFile(const std::string& target, int oldPermissions, std::string& workName, int& descriptor) {
   constexpr int kMostTries = 100;  // names taken by other writers at the same moment
-  constexpr mode_t kNewFilePermissions = 0666;
   const mode_t permissions = oldPermissions >= 0 ? static_cast<mode_t>(oldPermissions) & 0777 : kNewFilePermissions;
   descriptor = -1;
   for (int tries = 0; tries < kMostTries; ++tries) {
@@ -201,7 +200,7 @@ int replaceWithWorkFile(const std::string& workName, const std::string& target) 
   } else {
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    permissions = 0666 & ~mask;
+    permissions = kNewFilePermissions & ~mask;
   }
   if (::chmod(workName.c_str(), permissions) != 0) return errno;
   return renameIntoPlace(workName, target);

@@ -1,5 +1,7 @@
 #include "platform/file_system.h"
 
+#include "platform/file_io.h"
+
 #include <fcntl.h>
 #include <pwd.h>
 #include <stdio.h>
@@ -19,9 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Permissions of new folders and files before the user's umask.
+// Permissions of new folders before the user's umask.
 constexpr mode_t kNewFolderPermissions = 0777;
-constexpr mode_t kCreatedFilePermissions = 0666;
 constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
 
 // Seconds from 1601-01-01 to 1970-01-01, and 100-ns units per second and per nanosecond step.
@@ -134,7 +135,7 @@ int freeSpace(const std::string& folder, FreeSpace& space) {
 }
 
 int createNewFile(const std::string& name) {
-  const int handle = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kCreatedFilePermissions);
+  const int handle = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFilePermissions);
   if (handle < 0) return errno;
   ::close(handle);
   return 0;

@@ -84,9 +84,9 @@ int showTheColumnsDialogsAndPhotographThem(const std::filesystem::path& folder) 
   };
   int step = 2;
   for (const auto& [dialog, file, show] : shots) {
-    const auto shown = [&show, &cancel] {
+    const auto shown = [&run = show, &cancel] {
       cancel = false;
-      show();
+      run();
       return cancel;
     };
     if (!testing_support::photographWhileShown(dialog, folder / file, shown)) return step;
