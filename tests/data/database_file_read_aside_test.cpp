@@ -130,7 +130,9 @@ TEST_F(DatabaseReadAsideTest, ALoadFillsTheDocumentsProfileStorageWithFreshProfi
     EXPECT_FALSE(load(database_, mapFrame_, "FILE.OVP"));
     ASSERT_EQ(database_.NumProfiles, 3);
     EXPECT_EQ(profileCapacity(database_), std::max(room, 3));
-    if (room >= 3) EXPECT_EQ(&database_.Profiles(1), storage) << "the document's storage holds what was read";
+    if (room >= 3) {
+      EXPECT_EQ(&database_.Profiles(1), storage) << "the document's storage holds what was read";
+    }
     for (int p = 1; p <= 3; ++p) {
       const ProfileRecord& profile = database_.Profiles(p);
       EXPECT_EQ(profile.SectionPropsFrame.XOrigin, 0.0f);
