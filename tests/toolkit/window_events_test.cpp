@@ -217,10 +217,10 @@ TEST_F(Events, DeliveryFillsTheWordsItsKindListsAndKeepsTheOthers) {
     bool pixelSize;     // words 15 and 16
   };
   const Row rows[] = {
-      {"key", [this] { simulateKey(native(0), SimulatedKey::Letter, false, false, false, 'k'); }, EvKey, true, false,
+      {"key", [] { simulateKey(native(0), SimulatedKey::Letter, false, false, false, 'k'); }, EvKey, true, false,
        false},
-      {"press", [this] { simulateMouse(native(0), SimulatedMouse::Press, 1, 3, 4); }, EvMouseDown, true, false, false},
-      {"close", [this] { simulateCloseBox(native(0)); }, EvClose, false, false, false},
+      {"press", [] { simulateMouse(native(0), SimulatedMouse::Press, 1, 3, 4); }, EvMouseDown, true, false, false},
+      {"close", [] { simulateCloseBox(native(0)); }, EvClose, false, false, false},
       {"menu", [] { WEventPost(EvMenu, 0, 40028, 0, 0); }, EvMenu, false, false, false},
       {"resize", [] { WEventPost(EvResize, 0, 0, packPosition(100, 80), 0); }, EvResize, false, false, true},
       {"expose", [] { WEventPost(EvExpose, 0, packPosition(1, 2), packPosition(3, 4), 0); }, EvExpose, true, true,
