@@ -9,9 +9,24 @@
 
 #include <cstdlib>
 
+// A sanitizer's allocator stands in for the C library's and refuses the settings (GCC says it is
+// there by its own macros, clang through __has_feature).
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define ORVA_SANITIZER_ALLOCATOR
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define ORVA_SANITIZER_ALLOCATOR
+#endif
+#endif
+
 namespace orva {
 namespace {
 
+#ifdef ORVA_SANITIZER_ALLOCATOR
+TEST(FreedMemory, ASanitizersAllocatorRefusesTheSettings) {
+  EXPECT_FALSE(keepFreedMemoryForReuse()) << "refused: the process runs on as it would without the call";
+}
+#else
 // Larger than any block the suite's process has freed before (the allocator left to itself moves
 // its mapping threshold up to the sizes of the blocks freed so far), and at most kLargestReusedBlock.
 constexpr std::size_t kBlockBytes = std::size_t{8} << 20;
@@ -39,14 +54,12 @@ long faultsOfFilledBlock() {
 }
 
 TEST(FreedMemory, ALargeBlockFreedAndTakenAgainFaultsNoPageIn) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-  GTEST_SKIP() << "the sanitizer's allocator stands in for the C library's and takes no settings";
-#endif
   ASSERT_TRUE(keepFreedMemoryForReuse());
   ASSERT_GE(faultsOfFilledBlock(), 0);
   // Fewer faults than the block has huge pages: neither one per page nor one per huge page.
   EXPECT_LT(faultsOfFilledBlock(), static_cast<long>(kBlockBytes / kHugePageBytes));
 }
+#endif
 
 }  // namespace
 }  // namespace orva
