@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -76,16 +77,24 @@ class ContourSection : public testing_support::SuiteDrawing {
     PlotPen(suite.frames.contour.XOrigin, suite.frames.contour.YOrigin, -kPenUp);
     SetPlotScales(suite.frames.contour);
     devices.clear();
+    // Recorded straight into `drawn`, in its kept room.
+    drawn.clear();
+    drawn.swap(devices.screen.commands);
     deviceParams() = DeviceParams{};  // words a command does not set start alike in every drawing
     ContourSuite(suite, suite.frames.contour);
-    drawn = devices.screen.commands;
+    drawn.swap(devices.screen.commands);
     PlotPen(1.0f, 0.0f, kPenInitialise);
     const PlotFrame& f = suite.frames.contour;
     YYUnitsToDevice(f.XOrigin, f.YOrigin, low[0], low[1]);
     YYUnitsToDevice(f.XOrigin + static_cast<float>(f.XDivisions) * f.XInchesPerUnit,
                     f.YOrigin + static_cast<float>(f.YDivisions) * f.YInchesPerUnit, high[0], high[1]);
   }
-  std::vector<RecordedCommand> drawn;
+  // Room for drawings, kept from case to case of the suite: a drawing of cells is some 190,000
+  // commands (about 100 MB), and fresh pages for each drawing cost more than the drawing itself.
+  static inline std::array<std::vector<RecordedCommand>, 2> rooms_;
+  static void TearDownTestSuite() { rooms_ = {}; }
+  std::vector<RecordedCommand>& drawn = rooms_[0];
+  std::vector<RecordedCommand>& held = rooms_[1];  // a drawing a case holds on to
   std::array<float, 2> low{};
   std::array<float, 2> high{};
   // Whether a device point lies inside the section's frame (the colour bar lies beside it).
@@ -115,9 +124,10 @@ class ContourSection : public testing_support::SuiteDrawing {
     }
     return n;
   }
-  // The solid rectangles and polygons drawn inside the section (by their centres): cells and bands.
-  std::vector<RecordedCommand> cells() const {
-    std::vector<RecordedCommand> found;
+  // The solid rectangles and polygons drawn inside the section (by their centres): cells and bands,
+  // referred to in `drawn` (not copied: there are up to 95,000 of them).
+  std::vector<std::reference_wrapper<const RecordedCommand>> cells() const {
+    std::vector<std::reference_wrapper<const RecordedCommand>> found;
     for (const RecordedCommand& c : drawn) {
       if (c.opcode == kOpRectangleSolid && insideSection(0.5f * static_cast<float>(c.params.ix[0] + c.params.ix[1]),
                                                          0.5f * static_cast<float>(c.params.iy[0] + c.params.iy[1]))) {
@@ -240,13 +250,14 @@ TEST_F(ContourSection, TheGridIsMadeAgainOnlyWhenTheSuiteOrTheLogarithmChanges) 
 
 TEST_F(ContourSection, AnExposeFromTheKeptLinesDrawsWhatAFreshDrawingDraws) {
   SuiteState& suite = section();
+  std::vector<RecordedCommand>& fresh = held;
   for (const int type : {1, 2, 3, 4, 5}) {
     suite.contour.displayType = type;
     contour(suite);  // so that both drawings below follow one of this type (its last colour)
     suite.contourGrid = SuiteContourGrid{};
     contour(suite);
-    const std::vector<RecordedCommand> fresh = drawn;
     EXPECT_EQ(contourLines() > 0, type != 2 && type != 4) << "type " << type;
+    fresh.swap(drawn);  // taken, not copied
     contour(suite);
     EXPECT_EQ(testing_support::firstDifference(drawn, fresh), -1) << "type " << type;
   }
@@ -325,7 +336,7 @@ TEST_F(ContourSection, ColoursRunWithTheValuesAndUncomputedCellsStayWhite) {
   SuiteState& full = section();
   full.contour.displayType = 4;
   contour(full);
-  const std::vector<RecordedCommand> painted = cells();
+  const auto painted = cells();
   ASSERT_FALSE(painted.empty());
   // Along every row of cells the colour never falls as the frequency rises.
   std::map<int, std::vector<std::pair<int, int>>> rows;

@@ -88,7 +88,8 @@ class RecordingDevice : public GraphicsDevice {
     // A recording screen makes its fonts as asked: no text floor widens them.
     if (opcode == kOpFont && side_ == DeviceSide::Screen) state.screenTextWidening = 1.0f;
     if (side_ == DeviceSide::Hardcopy) actAsDriver(opcode);
-    RecordedCommand command;
+    // Recorded in place: a drawing of cells sends hundreds of thousands of commands.
+    RecordedCommand& command = commands.emplace_back();
     command.opcode = opcode;
     command.params = deviceParams();
     if (opcode == kOpPolyline || opcode == kOpPolygonTwoColour || opcode == kOpPolygonSolid) {
@@ -121,7 +122,6 @@ class RecordingDevice : public GraphicsDevice {
     command.textCellHeight = state.textCellHeight;
     command.justifyHorizontal = state.justifyHorizontal;
     command.routineName = routineName().str();
-    commands.push_back(std::move(command));
   }
 
   std::vector<int> opcodes() const {
