@@ -16,14 +16,25 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace orva::testing_support {
 
 using Dot = std::array<int, 3>;  // ink, x, y
+// Dots in order, each once: a sorted vector rather than a std::set, since a page has hundreds of
+// thousands of them (a tree node each made the decoding and its comparisons slow).
+using Dots = std::vector<Dot>;
+
+// The dots in order, repeats dropped.
+inline Dots inOrder(Dots dots) {
+  std::sort(dots.begin(), dots.end());
+  dots.erase(std::unique(dots.begin(), dots.end()), dots.end());
+  return dots;
+}
 
 struct DecodedJob {
-  std::set<Dot> dots;
+  Dots dots;
   std::string error;         // empty: the job read through
   int resets = 0;            // PCL ESC E / ESC/P ESC @
   int rasterStarts = 0;      // PCL ESC *r...A
@@ -34,6 +45,12 @@ struct DecodedJob {
   int formFeeds = 0;
   std::vector<int> compressions;  // PCL: every ESC *b#M seen
 };
+
+// The job with its dots in order, each once.
+inline DecodedJob withDotsInOrder(DecodedJob job) {
+  job.dots = inOrder(std::move(job.dots));
+  return job;
+}
 
 // TIFF-style runs (PCL method 2, ESC/P2): a count c of 0..127 takes c + 1 literal bytes, -1..-127
 // (as a signed byte) repeats the next byte 1 - c times, -128 is nothing (PCL); ESC/P2 reads 128
@@ -74,7 +91,7 @@ inline DecodedJob decodePcl(const std::string& job) {
     }
     if (k + 2 >= job.size()) {
       out.error = "a command is cut";
-      return out;
+      return withDotsInOrder(std::move(out));
     }
     const char parameterised = job[k + 1];
     const char group = job[k + 2];
@@ -85,7 +102,7 @@ inline DecodedJob decodePcl(const std::string& job) {
       while (k < job.size() && ((job[k] >= '0' && job[k] <= '9') || job[k] == '.')) ++k;
       if (k >= job.size()) {
         out.error = "a value field is cut";
-        return out;
+        return withDotsInOrder(std::move(out));
       }
       const int value = k > start ? std::stoi(job.substr(start, k - start)) : 0;
       const char letter = job[k++];
@@ -94,7 +111,7 @@ inline DecodedJob decodePcl(const std::string& job) {
       if (key == "*bV" || key == "*bW") {
         if (k + static_cast<std::size_t>(value) > job.size()) {
           out.error = "row data are cut";
-          return out;
+          return withDotsInOrder(std::move(out));
         }
         const std::string_view data(job.data() + k, static_cast<std::size_t>(value));
         k += static_cast<std::size_t>(value);
@@ -134,7 +151,7 @@ inline DecodedJob decodePcl(const std::string& job) {
         }
         for (std::size_t b = 0; b < row.size(); ++b) {
           for (int bit = 0; bit < 8; ++bit) {
-            if ((static_cast<unsigned char>(row[b]) & (0x80 >> bit)) != 0) out.dots.insert({plane, static_cast<int>(8 * b) + bit, y});
+            if ((static_cast<unsigned char>(row[b]) & (0x80 >> bit)) != 0) out.dots.push_back({plane, static_cast<int>(8 * b) + bit, y});
           }
         }
         seed[plane] = row;
@@ -163,7 +180,7 @@ inline DecodedJob decodePcl(const std::string& job) {
       if (letter == upper) break;
     }
   }
-  return out;
+  return withDotsInOrder(std::move(out));
 }
 
 // Epson ESC/P and IBM Proprinter bands. Heights in 1/1080 inch: ESC "3" n and ESC "J" n move n/216
@@ -213,7 +230,7 @@ inline DecodedJob decodeDotMatrix(const std::string& job, bool escP24, int pitch
     }
     if (c != 27 || !need(k, 2)) {
       out.error = "a stray byte " + std::to_string(c);
-      return out;
+      return withDotsInOrder(std::move(out));
     }
     const char command = job[k + 1];
     k += 2;
@@ -226,7 +243,7 @@ inline DecodedJob decodeDotMatrix(const std::string& job, bool escP24, int pitch
       case 'r': ink = byte(k); k += 1; break;
       case 'K': case 'L': case 'Y': case 'Z': {
         const int n = byte(k) | (byte(k + 1) << 8);
-        if (!need(k + 2, static_cast<std::size_t>(n))) { out.error = "graphics cut"; return out; }
+        if (!need(k + 2, static_cast<std::size_t>(n))) { out.error = "graphics cut"; return withDotsInOrder(std::move(out)); }
         k = graphics(k + 2, n, 1);
         break;
       }
@@ -234,27 +251,27 @@ inline DecodedJob decodeDotMatrix(const std::string& job, bool escP24, int pitch
         const int m = byte(k);
         const int n = byte(k + 1) | (byte(k + 2) << 8);
         const int perColumn = m >= 32 ? 3 : 1;
-        if (!need(k + 3, static_cast<std::size_t>(n * perColumn))) { out.error = "graphics cut"; return out; }
+        if (!need(k + 3, static_cast<std::size_t>(n * perColumn))) { out.error = "graphics cut"; return withDotsInOrder(std::move(out)); }
         k = graphics(k + 3, n, perColumn);
         break;
       }
       case '[': {  // IBM ESC "[g" nL nH m: nL nH counts m and the column bytes (3 a column)
-        if (job[k] != 'g') { out.error = "unknown ESC ["; return out; }
+        if (job[k] != 'g') { out.error = "unknown ESC ["; return withDotsInOrder(std::move(out)); }
         const int n = byte(k + 1) | (byte(k + 2) << 8);
         const int bytes = n - 1;
-        if (bytes % 3 != 0 || !need(k + 4, static_cast<std::size_t>(bytes))) { out.error = "IBM graphics cut"; return out; }
+        if (bytes % 3 != 0 || !need(k + 4, static_cast<std::size_t>(bytes))) { out.error = "IBM graphics cut"; return withDotsInOrder(std::move(out)); }
         k = graphics(k + 4, bytes / 3, 3);
         break;
       }
-      default: out.error = std::string("unknown ESC ") + command; return out;
+      default: out.error = std::string("unknown ESC ") + command; return withDotsInOrder(std::move(out));
     }
   }
   std::map<int, int> rank;
   for (const int h : heights) rank.emplace(h, static_cast<int>(rank.size()));
   for (const auto& [height, dots] : byHeight) {
-    for (const auto& [dotInk, dotX] : dots) out.dots.insert({dotInk, dotX, rank[height]});
+    for (const auto& [dotInk, dotX] : dots) out.dots.push_back({dotInk, dotX, rank[height]});
   }
-  return out;
+  return withDotsInOrder(std::move(out));
 }
 
 // Epson ESC/P2 raster graphics: ESC "(U" sets the unit (d/3600 inch), ESC "(V" the absolute and
@@ -270,7 +287,7 @@ inline DecodedJob decodeEscP2(const std::string& job) {
     const unsigned char c = byte(k);
     if (c == '\r') { x = 0; ++k; continue; }
     if (c == '\f') { ++out.formFeeds; ++k; continue; }
-    if (c != 27) { out.error = "a stray byte"; return out; }
+    if (c != 27) { out.error = "a stray byte"; return withDotsInOrder(std::move(out)); }
     const char command = static_cast<char>(byte(k + 1));
     k += 2;
     if (command == '@') { ++out.resets; continue; }
@@ -307,18 +324,18 @@ inline DecodedJob decodeEscP2(const std::string& job) {
           }
         }
       }
-      if (data.size() != bytes) { out.error = "a raster band is cut or overlong"; return out; }
+      if (data.size() != bytes) { out.error = "a raster band is cut or overlong"; return withDotsInOrder(std::move(out)); }
       for (std::size_t b = 0; b < data.size(); ++b) {
         for (int bit = 0; bit < 8; ++bit) {
-          if ((static_cast<unsigned char>(data[b]) & (0x80 >> bit)) != 0) out.dots.insert({ink, x + static_cast<int>(8 * b) + bit, y});
+          if ((static_cast<unsigned char>(data[b]) & (0x80 >> bit)) != 0) out.dots.push_back({ink, x + static_cast<int>(8 * b) + bit, y});
         }
       }
       continue;
     }
     out.error = std::string("unknown ESC ") + command;
-    return out;
+    return withDotsInOrder(std::move(out));
   }
-  return out;
+  return withDotsInOrder(std::move(out));
 }
 
 }  // namespace orva::testing_support

@@ -86,26 +86,26 @@ class PrinterFileDriver : public VectorDriverTest {
   // The dots the page should get: each printed line q and dot p read from the raster upright or
   // turned; PCL prints every plane's bit, the others black where all three planes are set and
   // each colour plane elsewhere.
-  static std::set<Dot> expectedDots(const PrinterJob& job, bool pcl) {
-    std::set<Dot> dots;
+  static Dots expectedDots(const PrinterJob& job, bool pcl) {
+    Dots dots;
     const RasterState& r = job.raster;
     for (int q = 0; q < job.lineCount; ++q) {
       for (int p = 0; p < job.lineLength; ++p) {
         const std::uint32_t v = job.turned ? YYRasterPixel(r, r.LastColumn - q, r.LastRow - p) : YYRasterPixel(r, p, r.LastRow - q);
         if (pcl || r.Planes == 1) {
           for (int k = 0; k < r.Planes; ++k) {
-            if (((v >> k) & 1U) != 0) dots.insert({k, p, q});
+            if (((v >> k) & 1U) != 0) dots.push_back({k, p, q});
           }
         } else if (v == 7) {
-          dots.insert({kBlackInk, p, q});
+          dots.push_back({kBlackInk, p, q});
         } else {
           for (int k = 0; k < 3; ++k) {
-            if (((v >> k) & 1U) != 0) dots.insert({kPlaneInk[static_cast<std::size_t>(k)], p, q});
+            if (((v >> k) & 1U) != 0) dots.push_back({kPlaneInk[static_cast<std::size_t>(k)], p, q});
           }
         }
       }
     }
-    return dots;
+    return inOrder(std::move(dots));
   }
 
   static DecodedJob decoded(const PrinterJob& job, const PrinterCase& c) {
@@ -118,15 +118,15 @@ class PrinterFileDriver : public VectorDriverTest {
   }
 
   // The decoded dots within the page's lines (an RGB row's last byte is padded with white).
-  static std::set<Dot> onPage(const DecodedJob& d, const PrinterJob& job) {
-    std::set<Dot> dots;
+  static Dots onPage(const DecodedJob& d, const PrinterJob& job) {
+    Dots dots;
     for (const Dot& dot : d.dots) {
-      if (dot[1] < job.lineLength && dot[2] < job.lineCount) dots.insert(dot);
+      if (dot[1] < job.lineLength && dot[2] < job.lineCount) dots.push_back(dot);
     }
     return dots;
   }
 
-  static void expectSameDots(const std::set<Dot>& decodedDots, const std::set<Dot>& expected) {
+  static void expectSameDots(const Dots& decodedDots, const Dots& expected) {
     std::vector<Dot> missing, extra;
     std::set_difference(expected.begin(), expected.end(), decodedDots.begin(), decodedDots.end(), std::back_inserter(missing));
     std::set_difference(decodedDots.begin(), decodedDots.end(), expected.begin(), expected.end(), std::back_inserter(extra));
@@ -172,7 +172,7 @@ TEST_F(PrinterFileDriver, EveryFamilysJobOfTheStandardPlotDecodesToTheRasterItWa
     const PrinterJob job = print(c.type, options, drawStandardPlot);
     const DecodedJob d = decoded(job, c);
     ASSERT_EQ(d.error, "");
-    const std::set<Dot> expected = expectedDots(job, c.reader == JobReader::kPcl);
+    const Dots expected = expectedDots(job, c.reader == JobReader::kPcl);
     EXPECT_GT(expected.size(), 1000U);
     expectSameDots(onPage(d, job), expected);
     if (c.reader == JobReader::kPcl) {
@@ -362,10 +362,10 @@ TEST(PrinterRowPacking, PackedRowsUnpackToTheRowInEveryMethod) {
       const std::string job = command + std::string(packed.begin(), packed.begin() + count);
       const DecodedJob d = decodePcl("\x1b*b" + std::to_string(method) + "M" + job);
       ASSERT_EQ(d.error, "");
-      std::set<Dot> dots;
+      Dots dots;  // in order: x rises
       for (std::size_t b = 0; b < row.size(); ++b) {
         for (int bit = 0; bit < 8; ++bit) {
-          if ((row[b] & (0x80 >> bit)) != 0) dots.insert({0, static_cast<int>(8 * b) + bit, 0});
+          if ((row[b] & (0x80 >> bit)) != 0) dots.push_back({0, static_cast<int>(8 * b) + bit, 0});
         }
       }
       EXPECT_EQ(d.dots, dots) << "method " << method;
@@ -397,8 +397,8 @@ namespace {
 using namespace testing_support;
 
 // The ink of a binary PBM (P4) picture as dots (0, x, y).
-std::set<Dot> pbmDots(const std::string& content) {
-  std::set<Dot> dots;
+Dots pbmDots(const std::string& content) {
+  Dots dots;
   // The header: "P4", comment lines, width and height, one white-space byte.
   std::string header;
   std::size_t at = 0;
@@ -417,21 +417,21 @@ std::set<Dot> pbmDots(const std::string& content) {
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       const std::size_t k = start + static_cast<std::size_t>(y * rowBytes + x / 8);
-      if (k < content.size() && (static_cast<unsigned char>(content[k]) & (0x80 >> (x % 8))) != 0) dots.insert({0, x, y});
+      if (k < content.size() && (static_cast<unsigned char>(content[k]) & (0x80 >> (x % 8))) != 0) dots.push_back({0, x, y});
     }
   }
-  return dots;
+  return inOrder(std::move(dots));
 }
 
-// The dots moved so that their bounding box starts at 0, 0.
-std::set<Dot> atOrigin(const std::set<Dot>& dots) {
+// The dots moved so that their bounding box starts at 0, 0 (one shift keeps their order).
+Dots atOrigin(const Dots& dots) {
   int x0 = std::numeric_limits<int>::max(), y0 = std::numeric_limits<int>::max();
   for (const Dot& d : dots) {
     x0 = std::min(x0, d[1]);
     y0 = std::min(y0, d[2]);
   }
-  std::set<Dot> moved;
-  for (const Dot& d : dots) moved.insert({d[0], d[1] - x0, d[2] - y0});
+  Dots moved;
+  for (const Dot& d : dots) moved.push_back({d[0], d[1] - x0, d[2] - y0});
   return moved;
 }
 
@@ -444,7 +444,7 @@ TEST(PrinterJobDecoders, GhostscriptsPclJobsDecodeToThePageItRenders) {
                                               "260 200 40 0 360 arc fill showpage\n";
   const std::string gs = "cd " + quoted(folder.path()) + " && gs -q -dSAFER -dBATCH -dNOPAUSE -r100 -g850x1100 ";
   ASSERT_EQ(runTool(gs + "-sDEVICE=pbmraw -sOutputFile=page.pbm page.ps", folder.path()).status, 0);
-  const std::set<Dot> rendered = atOrigin(pbmDots(fileContent(folder.path() / "page.pbm")));
+  const Dots rendered = atOrigin(pbmDots(fileContent(folder.path() / "page.pbm")));
   ASSERT_GT(rendered.size(), 5000U);
   for (const std::string device : {"ljet3", "deskjet"}) {
     SCOPED_TRACE(device);
