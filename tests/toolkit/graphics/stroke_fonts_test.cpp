@@ -128,18 +128,33 @@ TEST_F(StrokeFonts, CapitalsAndSmallLettersStandOnTheFontsBaselineUpToItsHeights
   }
 }
 
-// Whether the point lies inside the closed run by the even-odd rule, and its winding number.
-void classify(const PointRun& run, double x, double y, bool& oddInside, int& winding) {
-  oddInside = false;
-  winding = 0;
+// Where the closed run's edges cross the line at height y, each with its direction (1 upward,
+// -1 downward).
+struct Crossing {
+  double x;
+  int direction;
+};
+
+std::vector<Crossing> crossingsAt(const PointRun& run, double y) {
+  std::vector<Crossing> crossings;
   for (std::size_t k = 0; k < run.size(); ++k) {
     const GlyphPoint a = run[k];
     const GlyphPoint b = run[(k + 1) % run.size()];
     if ((a.y > y) == (b.y > y)) continue;
-    const double crossing = a.x + (y - a.y) * (b.x - a.x) / static_cast<double>(b.y - a.y);
-    if (x < crossing) {
+    crossings.push_back({a.x + (y - a.y) * (b.x - a.x) / static_cast<double>(b.y - a.y), b.y > a.y ? 1 : -1});
+  }
+  return crossings;
+}
+
+// Whether a point of the line lies inside the run by the even-odd rule, and its winding number:
+// from the crossings to its right.
+void classify(const std::vector<Crossing>& crossings, double x, bool& oddInside, int& winding) {
+  oddInside = false;
+  winding = 0;
+  for (const Crossing& c : crossings) {
+    if (x < c.x) {
       oddInside = !oddInside;
-      winding += b.y > a.y ? 1 : -1;
+      winding += c.direction;
     }
   }
 }
@@ -154,10 +169,11 @@ TEST_F(StrokeFonts, OutlinesFillTheSameByTheEvenOddAndTheNonZeroRule) {
         int disagreements = 0;
         // Samples off the grid lines, so that none falls on an edge.
         for (double y = 0.37; y < 56; y += 0.5) {
+          const std::vector<Crossing> crossings = crossingsAt(run, y);
           for (double x = 0.29; x < 56; x += 0.5) {
             bool odd = false;
             int winding = 0;
-            classify(run, x, y, odd, winding);
+            classify(crossings, x, odd, winding);
             if (odd != (winding != 0)) ++disagreements;
           }
         }
