@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -333,9 +334,21 @@ TEST_F(ChildWindowsTest, TheSoundingWindowGetsTheMenuAndToolbarOfItsTypeAndModeW
   OpenInversionWindow(common.SoundingWindow, description, s.SoundingX, s.SoundingY, s.SoundingW, s.SoundingH,
                       s.SoundingState);
   const int window = common.SoundingWindow;
-  // A window holding each menu as loaded, to compare with.
+  // A window holding each menu as loaded, to compare with: the deletable items each menu carries,
+  // found once a menu (loading a menu does not depend on the modes).
   int probe = -1;
   WindowOpenChild(probe, kDefaultWindowFlags, 0, 0, 200, 200, 0, {}, 0, "probe");
+  std::map<int, std::set<int>> loadedCarries;
+  const auto carriedWhenLoaded = [&](int menu) -> const std::set<int>& {
+    const auto [it, added] = loadedCarries.try_emplace(menu);
+    if (added) {
+      WMenu(menu, probe);
+      for (const int id : deletable) {
+        if (carries(probe, id)) it->second.insert(id);
+      }
+    }
+    return it->second;
+  };
 
   struct Mode {
     const char* name;
@@ -361,10 +374,10 @@ TEST_F(ChildWindowsTest, TheSoundingWindowGetsTheMenuAndToolbarOfItsTypeAndModeW
         EXPECT_EQ(windowSlot(window).menuId, menu);
         EXPECT_EQ(topToolbar(window), want.toolbar);
         EXPECT_EQ(windowTable().current, window);
-        WMenu(menu, probe);
+        const std::set<int>& loaded = carriedWhenLoaded(menu);
         for (const int id : deletable) {
           const bool deleted = std::find(want.deleted.begin(), want.deleted.end(), id) != want.deleted.end();
-          EXPECT_EQ(carries(window, id), carries(probe, id) && !deleted) << id;
+          EXPECT_EQ(carries(window, id), loaded.contains(id) && !deleted) << id;
         }
       }
     }
