@@ -73,7 +73,7 @@ std::vector<std::vector<double>> parsedByPython(const fs::path& file, int p) {
       "print(' '.join(r[1 + p] for r in rows if len(r) > 1 + p))\n";
   const fs::path scriptFile = file.parent_path() / "parse_model.py";
   std::ofstream(scriptFile) << script;
-  const std::string command = "python3 " + scriptFile.string() + " " + file.string() + " " + std::to_string(p);
+  const std::string command = "/usr/bin/python3 " + scriptFile.string() + " " + file.string() + " " + std::to_string(p);
   FILE* pipe = ::popen(command.c_str(), "r");
   EXPECT_NE(pipe, nullptr);
   std::string out;

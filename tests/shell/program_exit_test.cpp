@@ -258,7 +258,7 @@ TEST_F(ProgramExitTest, ExportSmoothWritesTheSmoothModelsBesideTheDatabaseForAno
       "assert all(v > 0 for r in rows for v in r[2:]), \"positive values\"\n"
       "print(head[0], head[1], head[2], layers, len(rows))\n";
   const testing_support::ToolRun run = testing_support::runTool(
-      "python3 -c " + testing_support::quoted(script) + " " + testing_support::quoted(work() / "EXAMPLES.XYZ"), work());
+      "/usr/bin/python3 -c " + testing_support::quoted(script) + " " + testing_support::quoted(work() / "EXAMPLES.XYZ"), work());
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "LINE EXAMPLES 7 6 7\n");
 }

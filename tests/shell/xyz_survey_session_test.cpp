@@ -66,7 +66,7 @@ class XyzSurveySession : public ::testing::Test {
   // Python's reading of an exported file: what the script prints.
   std::string python(const std::string& script, const fs::path& file) {
     const testing_support::ToolRun run = testing_support::runTool(
-        "python3 -c " + testing_support::quoted(script) + " " + testing_support::quoted(file), session.folder());
+        "/usr/bin/python3 -c " + testing_support::quoted(script) + " " + testing_support::quoted(file), session.folder());
     EXPECT_EQ(run.status, 0) << run.err;
     return run.out;
   }
@@ -194,7 +194,7 @@ TEST(XyzProfileExportSession, TheProfileWindowExportsItsStationsWithTheirDistanc
   }
   ASSERT_TRUE(fs::exists(file)) << ::testing::PrintToString(session.boxTexts());
   const testing_support::ToolRun run = testing_support::runTool(
-      "python3 -c " +
+      "/usr/bin/python3 -c " +
           testing_support::quoted("import sys\n"
                                   "lines = open(sys.argv[1], newline=\"\").read().split(\"\\r\\n\")[:-1]\n"
                                   "print(lines[0].split()[0], lines[1].split()[1], len(lines) - 2)\n"

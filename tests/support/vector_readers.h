@@ -6,6 +6,7 @@
 
 #include "tests/support/cgm_walker.h"
 #include "tests/support/grey_image.h"
+#include "tests/support/office_profile.h"
 #include "tests/support/temporary_folder.h"
 
 #include <sys/wait.h>
@@ -118,11 +119,13 @@ inline GreyPage ezdxfPicture(const std::filesystem::path& file, int width, int h
 // target's extension), all in one run: its start costs seconds, a file a fraction of that. to names
 // the target ("png", "html", "rtf", "txt:Text (encoded):UTF8"), infilter the import filter when it
 // is not the one LibreOffice would pick. Its own settings in the folder, so that runs side by side
-// do not meet. False when LibreOffice failed; a file it could not convert has no converted file.
+// do not meet (made as tests/support/office_profile.h says). False when LibreOffice failed; a file
+// it could not convert has no converted file.
 inline bool libreOfficeConvert(const std::vector<std::filesystem::path>& files, const std::string& to,
                                const std::string& infilter = {}) {
   if (files.empty()) return true;
   const std::filesystem::path folder = files.front().parent_path();
+  prepareOfficeProfile(folder / "office");
   const std::string profile = "-env:UserInstallation=file://" + (folder / "office").string();
   const std::string input = infilter.empty() ? std::string() : " '--infilter=" + infilter + "'";
   std::string command = "HOME=" + quoted(folder) + " soffice --headless --norestore '" + profile + "'" + input +
