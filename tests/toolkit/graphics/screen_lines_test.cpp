@@ -157,6 +157,34 @@ TEST_F(ScreenLines, AnEvenWidthPenCoversTheRowBelowAndTheColumnRightOfItsLine) {
   }
 }
 
+TEST_F(ScreenLines, AnEvenWidthPenKeepsItsWidthWhateverTheLineLengthAndWhereTheImageCutsIt) {
+  // 49 pixels long with the end pixel the driver adds: the reciprocal of 49 times 49 falls a trace
+  // short of 1, which once narrowed the band to one pixel. The upright lines begin below the image
+  // and are cut at its bottom edge.
+  IGrPenWidth(2);
+  PixelSet across;  // columns 5..53 of rows 20 and 19
+  for (const int y : {20, 19}) {
+    const PixelSet columns = columnsOfRow(5, 53, row(y));
+    across.insert(columns.begin(), columns.end());
+  }
+  PixelSet down;  // rows of 0..43 in columns 30 and 31
+  for (const int x : {30, 31}) {
+    const PixelSet rows = rowsOfColumn(x, row(43), row(0));
+    down.insert(rows.begin(), rows.end());
+  }
+  struct Case {
+    const char* name;
+    int x1, y1, x2, y2;
+    const PixelSet& expected;
+  };
+  for (const Case& c : {Case{"rightwards", 5, 20, 53, 20, across}, Case{"leftwards", 53, 20, 5, 20, across},
+                        Case{"upwards", 30, -5, 30, 43, down}, Case{"downwards", 30, 43, 30, -5, down}}) {
+    IGrPrintImage(kOpClearSurface);
+    line(c.x1, c.y1, c.x2, c.y2);
+    EXPECT_EQ(pixelsNot(), c.expected) << c.name;
+  }
+}
+
 TEST_F(ScreenLines, AWidePolylineCoversEachPixelOnceWhereItsPiecesOverlap) {
   // Sharp corners, a right angle and a turn back along itself: under exclusive-or a pixel covered
   // by two pieces would be inverted twice and come back white.
