@@ -30,6 +30,16 @@ PixelSet rowsOfColumn(int x, int first, int last) {
   return set;
 }
 
+// The pixels of columns firstX..lastX in the rows of y = lowY..highY.
+PixelSet pixelBox(int firstX, int lastX, int lowY, int highY) {
+  PixelSet set;
+  for (int y = lowY; y <= highY; ++y) {
+    const PixelSet columns = columnsOfRow(firstX, lastX, ScreenTest::row(y));
+    set.insert(columns.begin(), columns.end());
+  }
+  return set;
+}
+
 TEST_F(ScreenLines, AxisParallelAndDiagonalLinesCoverBothEndsWhicheverWayTheyRun) {
   struct Case {
     const char* name;
@@ -132,53 +142,26 @@ TEST_F(ScreenLines, WideSolidLinesCoverBothEndsWhicheverWayTheyRun) {
 }
 
 TEST_F(ScreenLines, AnEvenWidthPenCoversTheRowBelowAndTheColumnRightOfItsLine) {
-  // The band's sides run through pixel centres: those on its top or left side lie outside.
+  // The band's sides run through pixel centres: those on its top or left side lie outside. The
+  // long lines are 49 pixels with the end pixel the driver adds, and keep their width: the
+  // reciprocal of 49 times 49 falls a trace short of 1, which once narrowed such a band to one
+  // pixel. The long upright ones begin below the image, which cuts them at its bottom edge.
   IGrPenWidth(2);
-  PixelSet across;  // columns 10..20 of rows 20 and 19
-  for (const int y : {20, 19}) {
-    const PixelSet columns = columnsOfRow(10, 20, row(y));
-    across.insert(columns.begin(), columns.end());
-  }
-  PixelSet down;  // rows of 3..12 in columns 7 and 8
-  for (const int x : {7, 8}) {
-    const PixelSet rows = rowsOfColumn(x, row(12), row(3));
-    down.insert(rows.begin(), rows.end());
-  }
+  const PixelSet across = pixelBox(10, 20, 19, 20);
+  const PixelSet down = pixelBox(7, 8, 3, 12);
+  const PixelSet longAcross = pixelBox(5, 53, 19, 20);
+  const PixelSet longDown = pixelBox(30, 31, 0, 43);
   struct Case {
     const char* name;
     int x1, y1, x2, y2;
     const PixelSet& expected;
   };
   for (const Case& c : {Case{"rightwards", 10, 20, 20, 20, across}, Case{"leftwards", 20, 20, 10, 20, across},
-                        Case{"upwards", 7, 3, 7, 12, down}, Case{"downwards", 7, 12, 7, 3, down}}) {
-    IGrPrintImage(kOpClearSurface);
-    line(c.x1, c.y1, c.x2, c.y2);
-    EXPECT_EQ(pixelsNot(), c.expected) << c.name;
-  }
-}
-
-TEST_F(ScreenLines, AnEvenWidthPenKeepsItsWidthWhateverTheLineLengthAndWhereTheImageCutsIt) {
-  // 49 pixels long with the end pixel the driver adds: the reciprocal of 49 times 49 falls a trace
-  // short of 1, which once narrowed the band to one pixel. The upright lines begin below the image
-  // and are cut at its bottom edge.
-  IGrPenWidth(2);
-  PixelSet across;  // columns 5..53 of rows 20 and 19
-  for (const int y : {20, 19}) {
-    const PixelSet columns = columnsOfRow(5, 53, row(y));
-    across.insert(columns.begin(), columns.end());
-  }
-  PixelSet down;  // rows of 0..43 in columns 30 and 31
-  for (const int x : {30, 31}) {
-    const PixelSet rows = rowsOfColumn(x, row(43), row(0));
-    down.insert(rows.begin(), rows.end());
-  }
-  struct Case {
-    const char* name;
-    int x1, y1, x2, y2;
-    const PixelSet& expected;
-  };
-  for (const Case& c : {Case{"rightwards", 5, 20, 53, 20, across}, Case{"leftwards", 53, 20, 5, 20, across},
-                        Case{"upwards", 30, -5, 30, 43, down}, Case{"downwards", 30, 43, 30, -5, down}}) {
+                        Case{"upwards", 7, 3, 7, 12, down}, Case{"downwards", 7, 12, 7, 3, down},
+                        Case{"long rightwards", 5, 20, 53, 20, longAcross},
+                        Case{"long leftwards", 53, 20, 5, 20, longAcross},
+                        Case{"long upwards", 30, -5, 30, 43, longDown},
+                        Case{"long downwards", 30, 43, 30, -5, longDown}}) {
     IGrPrintImage(kOpClearSurface);
     line(c.x1, c.y1, c.x2, c.y2);
     EXPECT_EQ(pixelsNot(), c.expected) << c.name;
