@@ -16,8 +16,6 @@ using testing_support::kWhite;
 using testing_support::PixelSet;
 using testing_support::ScreenTest;
 
-class ScreenLines : public ScreenTest {};
-
 PixelSet columnsOfRow(int first, int last, int rowFromTop) {
   PixelSet set;
   for (int x = first; x <= last; ++x) set.insert({x, rowFromTop});
@@ -30,15 +28,18 @@ PixelSet rowsOfColumn(int x, int first, int last) {
   return set;
 }
 
-// The pixels of columns firstX..lastX in the rows of y = lowY..highY.
-PixelSet pixelBox(int firstX, int lastX, int lowY, int highY) {
-  PixelSet set;
-  for (int y = lowY; y <= highY; ++y) {
-    const PixelSet columns = columnsOfRow(firstX, lastX, ScreenTest::row(y));
-    set.insert(columns.begin(), columns.end());
+class ScreenLines : public ScreenTest {
+ protected:
+  // The pixels of columns firstX..lastX in the rows of y = lowY..highY.
+  static PixelSet pixelBox(int firstX, int lastX, int lowY, int highY) {
+    PixelSet set;
+    for (int y = lowY; y <= highY; ++y) {
+      const PixelSet columns = columnsOfRow(firstX, lastX, row(y));
+      set.insert(columns.begin(), columns.end());
+    }
+    return set;
   }
-  return set;
-}
+};
 
 TEST_F(ScreenLines, AxisParallelAndDiagonalLinesCoverBothEndsWhicheverWayTheyRun) {
   struct Case {
