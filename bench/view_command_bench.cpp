@@ -1,6 +1,6 @@
 // View commands through the program's own loop, each a complete command turn (the menu message
-// handled: the switch or the saved view, the check marks, one redraw) beside the bare redraw of the
-// same window in the same state, in the same run:
+// handled: the switch or the saved view, the check marks, one redraw, the window's image shown)
+// beside the bare redraw of the same window in the same state, in the same run:
 // - major_grid_on_map: View > Grid > Major on Map switched on and off in turn, on a map of 10,000
 //   soundings in 100 profiles (bench/station_map_survey.h);
 // - unzoom_map: View > Unzoom of that map from a view zoomed on a quarter of it;
@@ -8,19 +8,28 @@
 // - profile_display_mode: View > Data > Profile Plot and Zaborovsky Plot in turn in the profile
 //   window of a line of 1,000 TEM stations over a depth section (bench/profile_line_survey.h).
 // The map and profile windows are 1000 x 700 pixels, as in the map and profile window benches.
-// Counters: command_ms and bare_redraw_ms per turn, over_bare_redraw their ratio (target: at most
-// 1.1, one redraw per command) and within_16ms (1 when the command turn took under 16 ms). Only the
-// command turn shows its image: one paint of the window's whole image onto the window, a plain copy
-// (the image has the pixel format of the window's backing store, offscreen and on X11 alike, so
-// nothing is converted), which the bare redraw leaves out. The display-mode row adds data_ranges_ms,
-// ProfileDataRanges of the profile as the turns left it (nothing changed since: the widening is
-// remembered and its copies are not read again, only its frames are laid out afresh).
+// A redraw the user sees ends in the paint that shows the window's image (one plain copy of the
+// image onto the window: the image has the pixel format of the window's backing store, offscreen
+// and on X11 alike). So the bare redraw is the window's drawing routine followed by the same
+// showing the command turn does after its body: the loop's wait for messages, which processes
+// the window's pending paint. Counters per turn:
+// - command_ms: the command turn; bare_redraw_ms: the bare redraw, drawn and shown;
+// - over_bare_redraw: their ratio (target: at most 1.1, one redraw per command), like for like;
+// - within_16ms: 1 when the command turn took under 16 ms;
+// - drawing_only_ms: the bare redraw's drawing alone, and over_drawing_only, the command turn
+//   over it: the ratio this bench reported before the showing was counted in the bare redraw
+//   (the command turn's showing then counted as excess).
+// The display-mode row adds data_ranges_ms, ProfileDataRanges of the profile as the turns left
+// it (nothing changed since: the widening is remembered and its copies are not read again, only
+// its frames are laid out afresh).
 // Beside them, empty_turn: the turn of a menu item without a body on the same map, the loop's own
-// share of every turn (the message handled, the window's image shown).
+// share of every turn (the message handled; nothing drawn, so nothing to show).
 // Instructions of the command turns and of the bare redraws apart, with callgrind:
 //   valgrind --tool=callgrind --toggle-collect='*commandTurn*' bench/view_command_bench
 //     --benchmark_filter=profile_display --benchmark_min_time=0
-// and again with '*bareRedraw*'.
+// and again with '*bareRedraw*' (drawn and shown) or '*drawingOnly*' (drawn alone). The
+// collected instructions are those of the timed turns; callgrind's call counts also count the
+// calls made outside them (the set-up's redraws).
 
 #include <benchmark/benchmark.h>
 
@@ -59,14 +68,36 @@ double millisecondsOf(Step step) {
 }
 
 // One command turn and one bare redraw, each a routine of its own that is never inlined, so that
-// callgrind can count each apart: --toggle-collect='*commandTurn*' or '*bareRedraw*'.
+// callgrind can count each apart: --toggle-collect='*commandTurn*', '*bareRedraw*' or
+// '*drawingOnly*'.
 [[gnu::noinline]] void commandTurn(testing_support::ScriptedSession& session, int id, int window) {
   session.command(id, window);
 }
 
 template <typename Redraw>
-[[gnu::noinline]] void bareRedraw(Redraw& redraw) {
+[[gnu::noinline]] void drawingOnly(Redraw& redraw) {
   redraw();
+}
+
+// The times of one bare redraw: its drawing alone, and the drawing shown.
+struct RedrawTimes {
+  double drawingMs = 0.0;
+  double shownMs = 0.0;
+};
+
+// The window's drawing, then what the loop does after a command's body: its wait for messages
+// finds none and processes the paint the drawing left pending.
+template <typename Redraw>
+[[gnu::noinline]] RedrawTimes bareRedraw(testing_support::ScriptedSession& session, Redraw& redraw) {
+  RedrawTimes times;
+  const auto start = std::chrono::steady_clock::now();
+  drawingOnly(redraw);
+  const auto drawn = std::chrono::steady_clock::now();
+  session.shell().HandleWaitingMessages();
+  const auto shown = std::chrono::steady_clock::now();
+  times.drawingMs = std::chrono::duration<double, std::milli>(drawn - start).count();
+  times.shownMs = std::chrono::duration<double, std::milli>(shown - start).count();
+  return times;
 }
 
 // The turns of one command: `prepare` before each (not timed), the command of the turn through the
@@ -76,12 +107,15 @@ void timeTurns(benchmark::State& state, testing_support::ScriptedSession& sessio
                Command command, Redraw redraw) {
   double commands = 0.0;
   double redraws = 0.0;
+  double drawings = 0.0;
   long long turn = 0;
   for (auto _ : state) {
     prepare();
     const int id = command(turn++);
     const double ms = millisecondsOf([&] { commandTurn(session, id, window); });
-    redraws += millisecondsOf([&] { bareRedraw(redraw); });
+    const RedrawTimes bare = bareRedraw(session, redraw);
+    redraws += bare.shownMs;
+    drawings += bare.drawingMs;
     commands += ms;
     state.SetIterationTime(ms / 1000.0);
   }
@@ -90,6 +124,8 @@ void timeTurns(benchmark::State& state, testing_support::ScriptedSession& sessio
   state.counters["bare_redraw_ms"] = redraws / n;
   state.counters["over_bare_redraw"] = commands / redraws;
   state.counters["within_16ms"] = commands / n < kFrameBudgetMs ? 1.0 : 0.0;
+  state.counters["drawing_only_ms"] = drawings / n;
+  state.counters["over_drawing_only"] = commands / drawings;
 }
 
 // A program started with its map and profile windows 1000 x 700 pixels; nullptr when it did not

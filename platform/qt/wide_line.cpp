@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 namespace orva::platform {
@@ -190,6 +191,55 @@ void combineRectangle(QImage& image, const Piece& rectangle, const DrawableBox& 
   forEachSpan(rectangle, box, [&](const Span& span) { combineSpan<kOp>(bits, rowBytes, span, qtRgb); });
 }
 
+// Calls `draw` with the raster operation as a constant of its type, so that the combination of
+// the pixels is chosen once a call and not once a pixel.
+template <typename Draw>
+void withRasterOp(RasterOp op, Draw&& draw) {
+  switch (op) {
+    case RasterOp::Copy: draw(std::integral_constant<RasterOp, RasterOp::Copy>{}); break;
+    case RasterOp::Or: draw(std::integral_constant<RasterOp, RasterOp::Or>{}); break;
+    case RasterOp::And: draw(std::integral_constant<RasterOp, RasterOp::And>{}); break;
+    case RasterOp::Xor: draw(std::integral_constant<RasterOp, RasterOp::Xor>{}); break;
+  }
+}
+
+// A level or upright line alone covers a box of whole pixels, found here without the band's
+// geometry (the same pixels as its rectangle gives): across the line, (width - 1) / 2 rows or
+// columns before it and width / 2 after it; along it, its start pixel in and its end pixel out.
+// False for a sloped line.
+bool levelOrUprightBox(Pixel from, Pixel to, int width, DrawableBox& covered) {
+  if (from.x != to.x && from.row != to.row) return false;
+  const auto along = [](std::int64_t start, std::int64_t end, std::int64_t& first, std::int64_t& last) {
+    first = start < end ? start : end + 1;
+    last = start < end ? end - 1 : start;
+  };
+  const auto across = [width](std::int64_t at, std::int64_t& first, std::int64_t& last) {
+    first = at - (width - 1) / 2;
+    last = at + width / 2;
+  };
+  if (from.row == to.row) {
+    along(from.x, to.x, covered.left, covered.right);
+    across(from.row, covered.top, covered.bottom);
+  } else {
+    along(from.row, to.row, covered.top, covered.bottom);
+    across(from.x, covered.left, covered.right);
+  }
+  return true;
+}
+
+template <RasterOp kOp>
+void combineBox(QImage& image, const DrawableBox& covered, const DrawableBox& box, unsigned int qtRgb) {
+  const std::int64_t first = std::max(covered.left, box.left);
+  const std::int64_t last = std::min(covered.right, box.right);
+  const std::int64_t bottom = std::min(covered.bottom, box.bottom);
+  if (first > last) return;
+  uchar* const bits = image.bits();
+  const qsizetype rowBytes = image.bytesPerLine();
+  for (std::int64_t row = std::max(covered.top, box.top); row <= bottom; ++row) {
+    combineSpan<kOp>(bits, rowBytes, Span{row, first, last}, qtRgb);
+  }
+}
+
 // Sorts the spans by row and joins those of a row that overlap or touch.
 void mergeSpans(std::vector<Span>& spans) {
   std::sort(spans.begin(), spans.end(),
@@ -206,12 +256,15 @@ void mergeSpans(std::vector<Span>& spans) {
   if (!spans.empty()) spans.resize(kept + 1);
 }
 
-// The segment from `from` to `to` (distinct), `width` wide; level and upright steps measured
-// without hypot, which gives the same length for them.
+// The segment from `from` to `to` (distinct), `width` wide. A level or upright step is measured
+// without hypot (which gives the same length) and divided by its length, which gives exactly 1:
+// times the reciprocal of some lengths (49, 98, ...) gives a trace less, and the band of an even
+// width then lost the pixels on its bottom or right side.
 Segment segmentOf(Point from, Point to, int width) {
   const Point step = to - from;
-  const double length = step.x == 0.0 || step.y == 0.0 ? std::abs(step.x + step.y) : std::hypot(step.x, step.y);
-  const Point direction = step * (1.0 / length);
+  const bool levelOrUpright = step.x == 0.0 || step.y == 0.0;
+  const double length = levelOrUpright ? std::abs(step.x + step.y) : std::hypot(step.x, step.y);
+  const Point direction = levelOrUpright ? Point{step.x / length, step.y / length} : step * (1.0 / length);
   return {from, to, direction, Point{-direction.y, direction.x} * (width / 2.0)};
 }
 
@@ -223,13 +276,12 @@ void drawWideLines(QImage& image, std::span<const Pixel> points, int width, unsi
   const DrawableBox box = drawableBox(image, nullptr);
   if (points.size() == 2) {  // a single line, the commonest call
     if (points[0].x == points[1].x && points[0].row == points[1].row) return;
-    const Piece rectangle = rectangleOf(segmentOf(pointOf(points[0]), pointOf(points[1]), width));
-    switch (op) {
-      case RasterOp::Copy: combineRectangle<RasterOp::Copy>(image, rectangle, box, qtRgb); break;
-      case RasterOp::Or: combineRectangle<RasterOp::Or>(image, rectangle, box, qtRgb); break;
-      case RasterOp::And: combineRectangle<RasterOp::And>(image, rectangle, box, qtRgb); break;
-      case RasterOp::Xor: combineRectangle<RasterOp::Xor>(image, rectangle, box, qtRgb); break;
+    if (DrawableBox covered; levelOrUprightBox(points[0], points[1], width, covered)) {
+      withRasterOp(op, [&](auto kOp) { combineBox<decltype(kOp)::value>(image, covered, box, qtRgb); });
+      return;
     }
+    const Piece rectangle = rectangleOf(segmentOf(pointOf(points[0]), pointOf(points[1]), width));
+    withRasterOp(op, [&](auto kOp) { combineRectangle<decltype(kOp)::value>(image, rectangle, box, qtRgb); });
     return;
   }
   // Kept from call to call: drawing repeats, and the buffers reach their size after a few lines.
@@ -246,12 +298,7 @@ void drawWideLines(QImage& image, std::span<const Pixel> points, int width, unsi
     if (k > 0) addSpans(miterOf(segments[k - 1], segments[k], width), box, spans);
   }
   if (segments.size() > 1) mergeSpans(spans);
-  switch (op) {
-    case RasterOp::Copy: combineSpans<RasterOp::Copy>(image, spans, qtRgb); break;
-    case RasterOp::Or: combineSpans<RasterOp::Or>(image, spans, qtRgb); break;
-    case RasterOp::And: combineSpans<RasterOp::And>(image, spans, qtRgb); break;
-    case RasterOp::Xor: combineSpans<RasterOp::Xor>(image, spans, qtRgb); break;
-  }
+  withRasterOp(op, [&](auto kOp) { combineSpans<decltype(kOp)::value>(image, spans, qtRgb); });
 }
 
 }  // namespace orva::platform

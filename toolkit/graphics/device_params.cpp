@@ -3,7 +3,8 @@
 namespace orva {
 
 DeviceParams& deviceParams() {
-  static DeviceParams params;
+  // Initialised at compile time: no first-call guard on every one of its calls (several a line drawn).
+  static constinit DeviceParams params;
   return params;
 }
 

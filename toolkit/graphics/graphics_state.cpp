@@ -3,7 +3,8 @@
 namespace orva {
 
 GraphicsState& graphicsState() {
-  static GraphicsState state;
+  // Initialised at compile time: no first-call guard on every one of its calls (several a line drawn).
+  static constinit GraphicsState state;
   return state;
 }
 

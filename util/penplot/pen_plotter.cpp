@@ -78,7 +78,8 @@ void drawingMode(bool xorMode) { IGrDrawMode(xorMode ? "E" : "N"); }
 }  // namespace
 
 PenPlotterState& penPlotter() {
-  static PenPlotterState state;
+  // Initialised at compile time: no first-call guard on every one of its calls (several a line drawn).
+  static constinit PenPlotterState state;
   return state;
 }
 

@@ -16,8 +16,6 @@ using testing_support::kWhite;
 using testing_support::PixelSet;
 using testing_support::ScreenTest;
 
-class ScreenLines : public ScreenTest {};
-
 PixelSet columnsOfRow(int first, int last, int rowFromTop) {
   PixelSet set;
   for (int x = first; x <= last; ++x) set.insert({x, rowFromTop});
@@ -29,6 +27,19 @@ PixelSet rowsOfColumn(int x, int first, int last) {
   for (int r = first; r <= last; ++r) set.insert({x, r});
   return set;
 }
+
+class ScreenLines : public ScreenTest {
+ protected:
+  // The pixels of columns firstX..lastX in the rows of y = lowY..highY.
+  static PixelSet pixelBox(int firstX, int lastX, int lowY, int highY) {
+    PixelSet set;
+    for (int y = lowY; y <= highY; ++y) {
+      const PixelSet columns = columnsOfRow(firstX, lastX, row(y));
+      set.insert(columns.begin(), columns.end());
+    }
+    return set;
+  }
+};
 
 TEST_F(ScreenLines, AxisParallelAndDiagonalLinesCoverBothEndsWhicheverWayTheyRun) {
   struct Case {
@@ -132,25 +143,26 @@ TEST_F(ScreenLines, WideSolidLinesCoverBothEndsWhicheverWayTheyRun) {
 }
 
 TEST_F(ScreenLines, AnEvenWidthPenCoversTheRowBelowAndTheColumnRightOfItsLine) {
-  // The band's sides run through pixel centres: those on its top or left side lie outside.
+  // The band's sides run through pixel centres: those on its top or left side lie outside. The
+  // long lines are 49 pixels with the end pixel the driver adds, and keep their width: the
+  // reciprocal of 49 times 49 falls a trace short of 1, which once narrowed such a band to one
+  // pixel. The long upright ones begin below the image, which cuts them at its bottom edge.
   IGrPenWidth(2);
-  PixelSet across;  // columns 10..20 of rows 20 and 19
-  for (const int y : {20, 19}) {
-    const PixelSet columns = columnsOfRow(10, 20, row(y));
-    across.insert(columns.begin(), columns.end());
-  }
-  PixelSet down;  // rows of 3..12 in columns 7 and 8
-  for (const int x : {7, 8}) {
-    const PixelSet rows = rowsOfColumn(x, row(12), row(3));
-    down.insert(rows.begin(), rows.end());
-  }
+  const PixelSet across = pixelBox(10, 20, 19, 20);
+  const PixelSet down = pixelBox(7, 8, 3, 12);
+  const PixelSet longAcross = pixelBox(5, 53, 19, 20);
+  const PixelSet longDown = pixelBox(30, 31, 0, 43);
   struct Case {
     const char* name;
     int x1, y1, x2, y2;
     const PixelSet& expected;
   };
   for (const Case& c : {Case{"rightwards", 10, 20, 20, 20, across}, Case{"leftwards", 20, 20, 10, 20, across},
-                        Case{"upwards", 7, 3, 7, 12, down}, Case{"downwards", 7, 12, 7, 3, down}}) {
+                        Case{"upwards", 7, 3, 7, 12, down}, Case{"downwards", 7, 12, 7, 3, down},
+                        Case{"long rightwards", 5, 20, 53, 20, longAcross},
+                        Case{"long leftwards", 53, 20, 5, 20, longAcross},
+                        Case{"long upwards", 30, -5, 30, 43, longDown},
+                        Case{"long downwards", 30, 43, 30, -5, longDown}}) {
     IGrPrintImage(kOpClearSurface);
     line(c.x1, c.y1, c.x2, c.y2);
     EXPECT_EQ(pixelsNot(), c.expected) << c.name;
