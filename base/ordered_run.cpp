@@ -4,6 +4,7 @@
 
 #include "base/all_cores.h"
 #include "base/parked_threads.h"
+#include "base/spin_wait.h"
 
 #include <algorithm>
 #include <chrono>
@@ -15,11 +16,16 @@
 namespace orva {
 namespace {
 
+// How long the caller's thread watches for the last tasks' ends on a core the workers left free
+// before it sleeps: about a few short tasks (a model suite's members) and little beside a long one.
+constexpr std::chrono::microseconds kLastTasksWatch{2000};
+
 // The tasks as the workers take them: in order, each one's end told to the caller's thread.
 class TaskQueue {
  public:
-  TaskQueue(int count, FunctionRef<void(int, const std::atomic<bool>&)> task)
-      : count_(count), task_(task), done_(std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(count))),
+  TaskQueue(int count, int workers, FunctionRef<void(int, const std::atomic<bool>&)> task)
+      : count_(count), workers_(workers), task_(task),
+        done_(std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(count))),
         ran_(std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(count))) {
     for (int k = 0; k < count; ++k) {
       done_[static_cast<std::size_t>(k)].store(false);
@@ -35,18 +41,36 @@ class TaskQueue {
         ran_[static_cast<std::size_t>(k)].store(true);
         task_(k + 1, stop);
       }
-      {
-        std::lock_guard lock(mutex_);
-        done_[static_cast<std::size_t>(k)].store(true);
+      done_[static_cast<std::size_t>(k)].store(true);
+      if (awaited_.load() == k + 1) {
+        { const std::lock_guard lock(mutex_); }  // the caller is asleep or has seen the task done
+        changed_.notify_one();
       }
-      changed_.notify_all();
     }
   }
 
-  // Waits a little for task k (from 1) to be done.
-  void waitFor(int k) {
+  // Waits a little for the tasks from `first` (from 1) on: until the newest task begun is done (or
+  // `first`, when none runs), so that the caller's thread is woken once for a burst of commits
+  // rather than for each task: a wake-up costs the worker a system call, and the caller's thread
+  // takes a core from the workers while it is awake. Once every task is begun and fewer run than
+  // there are workers, a core is free: the caller's thread watches there before it sleeps, so that
+  // the last tasks are committed without a wake-up's delay.
+  void waitForTasksFrom(int first) {
+    const int begun = std::min(next_.load(), count_);
+    int awaited = first;
+    int running = 0;
+    for (int k = begun; k >= first; --k) {
+      if (isDone(k)) continue;
+      awaited = std::max(awaited, k);
+      ++running;
+    }
+    if (begun == count_ && running < workers_ && spinUntil([&] { return isDone(awaited); }, kLastTasksWatch)) {
+      return;
+    }
     std::unique_lock lock(mutex_);
-    changed_.wait_for(lock, std::chrono::milliseconds(20), [&] { return isDone(k); });
+    awaited_.store(awaited);
+    changed_.wait_for(lock, std::chrono::milliseconds(20), [&] { return isDone(awaited); });
+    awaited_.store(0);
   }
   bool isDone(int k) const { return done_[static_cast<std::size_t>(k - 1)].load(); }
   bool ran(int k) const { return ran_[static_cast<std::size_t>(k - 1)].load(); }
@@ -55,10 +79,14 @@ class TaskQueue {
 
  private:
   int count_;
+  int workers_;
   FunctionRef<void(int, const std::atomic<bool>&)> task_;
   std::unique_ptr<std::atomic<bool>[]> done_;
   std::unique_ptr<std::atomic<bool>[]> ran_;
   std::atomic<int> next_{0};
+  // The task the caller's thread sleeps until (from 1), 0 when it does not sleep: the worker that
+  // ends it wakes the caller's thread, the others need not.
+  std::atomic<int> awaited_{0};
   std::mutex mutex_;
   std::condition_variable changed_;
 };
@@ -71,7 +99,7 @@ OrderedRunEnd runInTaskOrder(int count, int workers, OrderedRunHost host) {
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   if (workers < 1) workers = cores;
   workers = std::min(workers, count);
-  TaskQueue tasks(count, host.task);
+  TaskQueue tasks(count, workers, host.task);
   // Tasks run side by side; each worker's share of the caller's cores takes the parallel pieces of
   // its tasks (all of them when one task runs), so nothing nests beyond the cores.
   const int share = std::max(1, coresAtHand() / workers);
@@ -79,7 +107,7 @@ OrderedRunEnd runInTaskOrder(int count, int workers, OrderedRunHost host) {
   const ThreadCrew crew(workers, work);  // its end, before the queue's, waits for the workers
   int committedUpTo = 0;
   while (committedUpTo < count && !end.endedByCommit) {
-    tasks.waitFor(committedUpTo + 1);
+    tasks.waitForTasksFrom(committedUpTo + 1);
     if (!end.stopPolled && host.stopPolled()) {
       end.stopPolled = true;
       tasks.stop.store(true);

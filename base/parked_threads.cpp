@@ -2,6 +2,8 @@
 
 #include "base/parked_threads.h"
 
+#include "base/spin_wait.h"
+
 #include <pthread.h>
 
 #include <condition_variable>
@@ -10,6 +12,18 @@
 #include <thread>
 
 namespace orva {
+namespace {
+
+// How long the caller's thread watches for its crew's jobs to return before it sleeps.
+constexpr std::chrono::microseconds kEndsWatch{50};
+
+}  // namespace
+
+// One parked thread: the crew whose job it is handed, and the word it sleeps on until then.
+struct ParkedThread {
+  ThreadCrew* crew = nullptr;   // written before `handed` is raised, read after it is seen
+  std::atomic<int> handed{0};   // 1: a job is handed to the thread
+};
 
 // The process's parked threads. Never destroyed: threads still parked at exit end with the process.
 class ParkedThreads {
@@ -26,19 +40,27 @@ class ParkedThreads {
   }
 
   void start(ThreadCrew& crew, int count) {
+    crew.members_.reserve(static_cast<std::size_t>(count));
     {
       std::lock_guard lock(mutex_);
-      for (; parked_ < count; ++parked_) std::thread([this] { serve(); }).detach();
-      parked_ -= count;
-      crew.running_ = count;
-      for (int k = 0; k < count; ++k) handedOut_.push_back(&crew);
+      while (static_cast<int>(crew.members_.size()) < count) {
+        if (idle_.empty()) {
+          auto* thread = new ParkedThread;  // kept with its thread for the life of the process
+          std::thread([this, thread] { serve(*thread); }).detach();
+          idle_.push_back(thread);
+        }
+        crew.members_.push_back(idle_.front());  // the longest parked first, as they parked
+        idle_.pop_front();
+      }
+      crew.running_.store(count);
     }
-    // Woken after the lock is let go: a thread woken while it is held would only sleep again on
-    // it, and the crew's threads would start one after the other, each a wake-up later.
-    for (int k = 0; k < count; ++k) handed_.notify_one();
+    wakeUnwoken(crew);
   }
 
+  // The jobs' ends are near when the caller's thread asks: it watches for them a little before
+  // it sleeps.
   void waitFor(ThreadCrew& crew) {
+    if (spinUntil([&] { return crew.running_.load() == 0; }, kEndsWatch)) return;
     std::unique_lock lock(mutex_);
     returned_.wait(lock, [&] { return crew.running_ == 0; });
   }
@@ -49,26 +71,43 @@ class ParkedThreads {
     return threads;
   }
 
-  // A thread's life: each job handed to it, then parked until the next.
-  void serve() {
-    std::unique_lock lock(mutex_);
+  // Wakes the crew's threads that no one has claimed yet, one after another, until none is left.
+  // The crew lives on: the caller is in its start, or the waker's own job has not yet returned.
+  static void wakeUnwoken(ThreadCrew& crew) {
     for (;;) {
-      handed_.wait(lock, [&] { return !handedOut_.empty(); });
-      ThreadCrew* crew = handedOut_.front();
-      handedOut_.pop_front();
-      lock.unlock();
-      crew->job_();
-      lock.lock();
-      ++parked_;
-      if (--crew->running_ == 0) returned_.notify_all();
+      const std::size_t k = crew.woken_.fetch_add(1);
+      if (k >= crew.members_.size()) return;
+      ParkedThread& thread = *crew.members_[k];
+      thread.crew = &crew;
+      thread.handed.store(1);
+      thread.handed.notify_one();
+    }
+  }
+
+  // A thread's life: each job handed to it (after waking the crew's threads still asleep), then
+  // parked until the next.
+  void serve(ParkedThread& thread) {
+    for (;;) {
+      thread.handed.wait(0);
+      thread.handed.store(0);
+      ThreadCrew& crew = *thread.crew;
+      wakeUnwoken(crew);
+      crew.job_();
+      bool last = false;
+      {
+        std::lock_guard lock(mutex_);
+        idle_.push_back(&thread);
+        last = crew.running_.fetch_sub(1) == 1;
+      }
+      // Notified after the lock is let go (the crew may be gone by then; the condition is not):
+      // a caller woken while it is held would only sleep again on it.
+      if (last) returned_.notify_all();
     }
   }
 
   std::mutex mutex_;
-  std::condition_variable handed_;    // a job was handed out
   std::condition_variable returned_;  // a crew's last job returned
-  std::deque<ThreadCrew*> handedOut_;  // one entry per job not yet taken
-  int parked_ = 0;                     // threads free for a job and not promised to a crew
+  std::deque<ParkedThread*> idle_;    // threads free for a job and not promised to a crew
 };
 
 ThreadCrew::ThreadCrew(int count, FunctionRef<void()> job) : threads_(&ParkedThreads::ofThisProcess()), job_(job) {

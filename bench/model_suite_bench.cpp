@@ -12,7 +12,10 @@
 // stay under 16 ms, and for the types with lines an expose that traces them again (as before they
 // were kept). Beside them, the machine's ceiling: members that only compute (no allocation,
 // nothing shared) on the same runner, as many as the land TEM suite's, as short as its members
-// and long enough (about 90 ms on one thread) to show what the cores give at all.
+// and long enough (about 90 ms on one thread) to show what the cores give at all. The runner's own
+// costs: how often the caller's thread slept in the members' phase (each sleep a wake-up), and, on
+// the compute-only members, when each worker began its first member (the wake-ups), the tail (the
+// last worker's end after the first one's) and the time after the last member's end.
 //
 // Run: build/bench/bench/model_suite_bench --benchmark_counters_tabular=true
 
@@ -25,8 +28,10 @@
 #include <cmath>
 #include <cstring>
 #include <ctime>
+#include <map>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "base/all_cores.h"
@@ -74,6 +79,13 @@ long pageFaults() {
   return usage.ru_minflt;
 }
 
+// How often the calling thread went to sleep so far (waits for another thread).
+long sleepsOfThisThread() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_nvcsw;
+}
+
 // One run of a suite's computation: the seconds of its two phases, the processor seconds and the
 // page faults of its members' phase.
 struct Phases {
@@ -81,23 +93,36 @@ struct Phases {
   double members = 0.0;  // the members on the workers, committed in order
   double membersProcessor = 0.0;  // all threads
   double membersFaults = 0.0;
+  double callerSleeps = 0.0;  // of the caller's thread in the members' phase: each one a wake-up
+  // Where the members' tasks can be watched (the compute-only members): when each worker began its
+  // first task, earliest first, and when the last worker ended against the first one to run out of
+  // tasks (the tail), all from the start of the members' phase; and how long the run took after
+  // the last task's end (the last commits, the workers' return).
+  std::vector<double> workerStarts;
+  double tail = 0.0;
+  double finish = 0.0;
   double total() const { return prepare + members; }
 };
 
 // Starts the clocks of the members' phase; done() reads them into the run's phases.
 class MembersClock {
  public:
-  MembersClock() : start_(std::chrono::steady_clock::now()), processor_(processorSeconds()), faults_(pageFaults()) {}
+  MembersClock()
+      : start_(std::chrono::steady_clock::now()), processor_(processorSeconds()), faults_(pageFaults()),
+        sleeps_(sleepsOfThisThread()) {}
   void done(Phases& time) const {
     time.members = seconds(start_);
     time.membersProcessor = processorSeconds() - processor_;
     time.membersFaults = static_cast<double>(pageFaults() - faults_);
+    time.callerSleeps = static_cast<double>(sleepsOfThisThread() - sleeps_);
   }
+  double secondsSoFar() const { return seconds(start_); }
 
  private:
   std::chrono::steady_clock::time_point start_;
   double processor_;
   long faults_;
+  long sleeps_;
 };
 
 // Computes the suite set up last on the workers; its responses and the seconds taken.
@@ -165,6 +190,7 @@ class RunPairs {
     // adds; and the page faults of the members' phase.
     put("members_processor_median_ms", [](const Phases& p) { return p.membersProcessor; }, 1000.0);
     put("members_page_faults_median", [](const Phases& p) { return p.membersFaults; }, 1.0);
+    put("members_caller_sleeps_median", [](const Phases& p) { return p.callerSleeps; }, 1.0);
     const double oneBest = best(one_);
     const double allBest = best(all_);
     const double oneMedian = median(one_, [](const Phases& p) { return p.total(); });
@@ -180,16 +206,39 @@ class RunPairs {
     state.counters["bit_equal"] = equal_ && !one_.empty() ? 1.0 : 0.0;
     state.counters["cores"] = cores;
     state.counters["speedup_wanted"] = 0.75 * cores;
+    reportWorkers(state);
   }
 
  private:
+  // Where the workers were watched: the median start of the one-thread run's worker and of each
+  // worker of the all-cores runs (the first to start, the second, ...), the median tail and the
+  // median time after the last task's end.
+  void reportWorkers(benchmark::State& state) const {
+    if (all_.empty() || all_.front().workerStarts.empty()) return;
+    state.counters["one_thread_worker_start_median_us"] =
+        1e6 * median(one_, [](const Phases& p) { return p.workerStarts.empty() ? 0.0 : p.workerStarts.front(); });
+    std::size_t workers = all_.front().workerStarts.size();
+    for (const Phases& p : all_) workers = std::min(workers, p.workerStarts.size());
+    for (std::size_t w = 0; w < workers; ++w) {
+      std::vector<double> starts;
+      for (const Phases& p : all_) starts.push_back(p.workerStarts[w]);
+      state.counters["all_cores_worker" + std::to_string(w + 1) + "_start_median_us"] = 1e6 * middleOf(starts);
+    }
+    state.counters["all_cores_tail_median_us"] = 1e6 * median(all_, [](const Phases& p) { return p.tail; });
+    state.counters["one_thread_finish_median_us"] = 1e6 * median(one_, [](const Phases& p) { return p.finish; });
+    state.counters["all_cores_finish_median_us"] = 1e6 * median(all_, [](const Phases& p) { return p.finish; });
+  }
+
+  static double middleOf(std::vector<double> values) {
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+  }
   static double median(const std::vector<Phases>& runs, double (*of)(const Phases&)) {
     if (runs.empty()) return 0.0;
     std::vector<double> values;
     for (const Phases& p : runs) values.push_back(of(p));
-    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
+    return middleOf(std::move(values));
   }
   static double best(const std::vector<Phases>& runs) {
     double shortest = runs.empty() ? 0.0 : runs.front().total();
@@ -245,17 +294,53 @@ double computeBoundMember(int k, int steps) {
   return sum;
 }
 
-// The compute-bound members on the runner; their sums, one cache line apart.
+// A compute-bound member's sum, the worker that made it and when (from the start of the run), on
+// a cache line of its own.
+struct alignas(64) ComputedMember {
+  double sum = 0.0;
+  std::thread::id worker;
+  double start = 0.0;
+  double end = 0.0;
+};
+
+// Each worker's first start, earliest first, and the tail: the last worker's end after the end of
+// the first to run out of tasks.
+void watchWorkers(const std::vector<ComputedMember>& members, Phases& time) {
+  std::map<std::thread::id, std::pair<double, double>> workers;  // first start, last end
+  for (const ComputedMember& m : members) {
+    const auto [at, added] = workers.try_emplace(m.worker, m.start, m.end);
+    at->second.first = std::min(at->second.first, m.start);
+    at->second.second = std::max(at->second.second, m.end);
+  }
+  double firstDone = 1e30;
+  double lastDone = 0.0;
+  for (const auto& [worker, span] : workers) {
+    time.workerStarts.push_back(span.first);
+    firstDone = std::min(firstDone, span.second);
+    lastDone = std::max(lastDone, span.second);
+  }
+  std::sort(time.workerStarts.begin(), time.workerStarts.end());
+  time.tail = lastDone - firstDone;
+  time.finish = time.members - lastDone;
+}
+
+// The compute-bound members on the runner; their sums.
 std::vector<double> computeBoundRun(int members, int steps, int workers, Phases& time) {
-  constexpr std::size_t kStride = 8;
-  std::vector<double> sums(static_cast<std::size_t>(members) * kStride);
+  std::vector<ComputedMember> computed(static_cast<std::size_t>(members));
   const MembersClock clock;
   const auto task = [&](int k, const std::atomic<bool>&) {
-    sums[static_cast<std::size_t>(k - 1) * kStride] = computeBoundMember(k, steps);
+    ComputedMember& m = computed[static_cast<std::size_t>(k - 1)];
+    m.start = clock.secondsSoFar();
+    m.worker = std::this_thread::get_id();
+    m.sum = computeBoundMember(k, steps);
+    m.end = clock.secondsSoFar();
   };
   runInTaskOrder(members, workers,
                  OrderedRunHost{task, [] { return false; }, [](int, bool) { return true; }, [] { return true; }});
   clock.done(time);
+  watchWorkers(computed, time);
+  std::vector<double> sums;
+  for (const ComputedMember& m : computed) sums.push_back(m.sum);
   return sums;
 }
 

@@ -37,6 +37,31 @@ TEST(OrderedRun, CommitsEveryTaskInOrderWhateverOrderTheWorkersFinishIn) {
   }
 }
 
+TEST(OrderedRun, TasksDoneAreCommittedWhileALaterTaskStillRuns) {
+  // The last task runs until the tasks before it are committed (20 s at most): a runner that
+  // committed only once every task begun was over would keep it waiting.
+  for (const int workers : {2, 4}) {
+    std::atomic<int> committed{0};
+    bool waitedInVain = false;
+    auto task = [&](int k, const std::atomic<bool>&) {
+      if (k < workers) return;
+      const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+      while (committed.load() < workers - 1 && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+      }
+      waitedInVain = committed.load() < workers - 1;
+    };
+    auto commit = [&](int, bool) {
+      ++committed;
+      return true;
+    };
+    const OrderedRunEnd end =
+        runInTaskOrder(workers, workers, OrderedRunHost{task, [] { return false; }, commit, [] { return true; }});
+    EXPECT_FALSE(waitedInVain) << workers;
+    EXPECT_EQ(end.committed, workers);
+  }
+}
+
 TEST(OrderedRun, AStopPolledAfterACommitEndsTheRunningTaskAndPassesOverTheRestNotBegun) {
   // One worker; task 3 runs until it sees the stop, so the stop is surely polled while it runs.
   std::atomic<bool> stopAsked{false};

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace orva {
 namespace {
@@ -63,6 +65,38 @@ TEST(ParkedThreads, ACrewsJobsRunSideBySideAndLaterCrewsStartNoThread) {
     EXPECT_EQ(later.met(), count);
     EXPECT_EQ(threadsOfThisProcess(), threads) << "a crew of " << count << " started a thread";
   }
+}
+
+TEST(ParkedThreads, CrewsLargerThanAnyBeforeTakeEveryParkedThreadAndStartOnlyTheMissingOnes) {
+  // Each crew's threads are woken partly by threads of the same crew: every job still runs, side by
+  // side with the others, whether the crew's threads were parked, new or both.
+  int largest = 0;
+  for (const int count : {2, 5, 3, 8, 8}) {
+    const std::size_t before = threadsOfThisProcess();
+    MeetingJobs jobs(count);
+    { const ThreadCrew crew(count, jobs); }
+    EXPECT_EQ(jobs.met(), count);
+    EXPECT_EQ(jobs.threads().size(), static_cast<std::size_t>(count));
+    if (count <= largest) {
+      EXPECT_EQ(threadsOfThisProcess(), before) << "a crew of " << count << " started a thread";
+    }
+    largest = std::max(largest, count);
+  }
+}
+
+TEST(ParkedThreads, CrewsStartedFromSeveralThreadsAtOnceRunSideBySideOnThreadsOfTheirOwn) {
+  // Every job of the three crews waits until all twelve have begun.
+  constexpr int kCallers = 3;
+  constexpr int kJobs = 4;
+  MeetingJobs jobs(kCallers * kJobs);
+  {
+    std::vector<std::jthread> callers;
+    for (int c = 0; c < kCallers; ++c) {
+      callers.emplace_back([&jobs] { const ThreadCrew crew(kJobs, jobs); });
+    }
+  }
+  EXPECT_EQ(jobs.met(), kCallers * kJobs);
+  EXPECT_EQ(jobs.threads().size(), static_cast<std::size_t>(kCallers * kJobs)) << "a thread served two crews";
 }
 
 TEST(ParkedThreads, AForkedChildRunsItsCrewsOnThreadsOfItsOwn) {
