@@ -89,13 +89,14 @@ void setDataUnit(SoundingRecord& s, int unitCode) {
   s.DataUnit.assign(unitCode == 3 ? "(Ohm-m)" : unitCode == 2 ? "(ppm)" : "(percent)");
 }
 
-// The frames every station of a line shares, made with its first station: the abscissa axis of
-// data frame 1 and the model frames follow the line's abscissae and the starting model, not the
-// readings or the place.
+// What every station of a line shares, made with its first station: the abscissa axis of data
+// frame 1 and the model frames follow the line's abscissae and the starting model, not the
+// readings or the place; the pair's arrays follow the line's counts.
 struct SharedLineFrames {
   bool made = false;
   PlotFrame dataAbscissae{};  // data frame 1 of a new pair with its abscissa axis only
   std::array<PlotFrame, 2> model{};
+  PairBlockImage arrays;
 };
 
 // The data and model frames of database pair k, which is new (its frames blank) and built.
@@ -165,7 +166,7 @@ bool buildStation(SoundingDatabase& database, int k, XyzImportBuffer& b, const X
   s.ModelReal2 = s.Northing;
   s.ModelReal3 = s.Elevation;
   s.SoundingMode = b.dipoleMode;
-  if (AllocSounding(s, twin) != 0) return false;
+  if (AllocSounding(s, twin, frames.arrays) != 0) return false;
   s.KCALC(1) = 3;
   if (types.components >= 2) s.KCALC(2) = 5;
   for (int c = 1; c <= types.components; ++c) s.LOGDAT(c) = kFalse;

@@ -136,6 +136,10 @@ TEST(XyzImportSavedBytes, EveryKindOfSurveySavesTheBytesItSavedBefore) {
     const MessageBoxScript boxes;
     const StateCommon state = stateCommon();
     const SettingsCommon settings = settingsCommon();
+    // What the program starts with: nothing an earlier import or test left behind.
+    XyzImportTemplate() = SoundingData{};
+    XyzImportTemplate().SoundingMode = 1;
+    xyzImportBuffer() = XyzImportBuffer{};
     settingsCommon().IPctPpmUnit = 1;
     survey.choose();
     SoundingDatabase database;
