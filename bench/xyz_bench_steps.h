@@ -1,6 +1,15 @@
 #pragma once
 // What the XYZ import benchmarks share: the generated file's bytes read back, and the timing of one
 // reader over them into a fresh database each time, with its check of the stations and lines made.
+//
+// Instructions of one import, counted apart from the program's start and the first import's
+// one-time set-up (fonts of the progress dialog): run the reader under callgrind once with one
+// repetition and once with two, and take the difference of the totals,
+//   valgrind --tool=callgrind --toggle-collect='orva::readXyzFemText*' build/bench/bench/xyz_import_bench
+//     --benchmark_min_time=0.001 --benchmark_repetitions=1   (then =2)
+// ('orva::readXyzDcText*' and xyz_dc_import_bench for DC). The progress dialog repaints at most 25
+// times a second of wall time, so under callgrind's slowdown it repaints far more often than in a
+// real run: subtract WDialogPutProgressBar and WDialogRepaint (callgrind_annotate --inclusive=yes).
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>

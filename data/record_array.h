@@ -31,6 +31,7 @@
 #include <span>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace orva {
 
@@ -283,6 +284,7 @@ class RecordArray {
 
  private:
   friend class RecordArrayBatch;
+  friend class RecordArrayBlockImage;
   using Extents = std::array<std::int32_t, 3>;
   using Block = record_array_detail::Block;
 
@@ -367,6 +369,8 @@ class RecordArray {
   Block* block_ = nullptr;
 };
 
+class RecordArrayBlockImage;
+
 // Arrays of numbers made in one block of memory: one allocation where a reader sizes a record's
 // arrays from one header. Each array behaves as one of its own (released, shared and copied
 // alone, reallocated into storage of its own); the block goes back when its last array lets go.
@@ -395,8 +399,9 @@ class RecordArrayBatch {
   }
 
   // Makes every array added (an array allocated before gives up its storage first). False, with
-  // each of them as it was, when an add was refused or the memory cannot be had.
-  bool allocate();
+  // each of them as it was, when an add was refused or the memory cannot be had. With an image, a
+  // heap block is also kept there as made (see RecordArrayBlockImage); the image is emptied first.
+  bool allocate(RecordArrayBlockImage* image = nullptr);
 
  private:
   static constexpr int kMostArrays = 32;
@@ -418,6 +423,31 @@ class RecordArrayBatch {
   Memory memory_;
   int count_ = 0;
   bool refused_ = false;
+};
+
+// A heap block as a batch made it, before anything was written into it, kept so that arrays of the
+// same extents (the next record of an import built from the same counts) are made again by one
+// allocation and one copy, without the batch working out its layout anew.
+class RecordArrayBlockImage {
+ public:
+  bool holdsBlock() const { return !bytes_.empty(); }
+  void clear();
+
+  // Makes a fresh copy of the block; false when the memory cannot be had. Then place gives each
+  // array its part, in the order the batch added them, every one of them.
+  bool copy();
+  template <class T>
+  void place(RecordArray<T>& array) {
+    assert(copy_ != nullptr && next_ < offsets_.size());
+    array.adopt(reinterpret_cast<record_array_detail::Block*>(copy_ + offsets_[next_++]));
+  }
+
+ private:
+  friend class RecordArrayBatch;
+  std::vector<std::byte> bytes_;           // the block, its fronts written, its elements zero
+  std::vector<std::size_t> offsets_;       // of each array's front in the block
+  std::byte* copy_ = nullptr;              // the copy being placed
+  std::size_t next_ = 0;
 };
 
 // Makes destination a fresh array of n elements (n < 0 counts as 0) holding the leading elements of

@@ -17,8 +17,9 @@ int heldExtents(const std::array<std::int32_t, 3>& extents, std::size_t alignmen
 
 }  // namespace
 
-bool RecordArrayBatch::allocate() {
+bool RecordArrayBatch::allocate(RecordArrayBlockImage* image) {
   using namespace record_array_detail;
+  if (image != nullptr) image->clear();
   if (refused_) return false;
   if (count_ == 0) return true;
   // Each array's block follows the one before it on the boundary its elements need, its front
@@ -55,7 +56,41 @@ bool RecordArrayBatch::allocate() {
     if (held[at] == 3) std::memcpy(blockFront + kWordBytes + 8, &entry.extents[2], 4);
     entry.place(entry.array, reinterpret_cast<Block*>(blockFront));
   }
+  if (image != nullptr && !pooled) {
+    try {
+      image->bytes_.assign(batch, batch + total);
+      image->offsets_.assign(offsets.begin(), offsets.begin() + count_);
+    } catch (const std::bad_alloc&) {
+      image->clear();  // no image: the next record is made by a batch of its own
+    }
+  }
   count_ = 0;
+  return true;
+}
+
+void RecordArrayBlockImage::clear() {
+  bytes_.clear();
+  offsets_.clear();
+  copy_ = nullptr;
+  next_ = 0;
+}
+
+bool RecordArrayBlockImage::copy() {
+  using namespace record_array_detail;
+  assert(holdsBlock());
+  void* memory = std::malloc(bytes_.size());
+  if (memory == nullptr) return false;
+  std::memcpy(memory, bytes_.data(), bytes_.size());
+  copy_ = static_cast<std::byte*>(memory);
+  next_ = 0;
+  // The words that count and find the block are atomics: made as such in the copy.
+  const auto remake = [](std::byte* at) {
+    std::uint32_t word = 0;
+    std::memcpy(&word, at, sizeof word);
+    ::new (at) std::atomic<std::uint32_t>(word);
+  };
+  remake(copy_);
+  for (const std::size_t offset : offsets_) remake(copy_ + offset);
   return true;
 }
 

@@ -83,48 +83,67 @@ bool allocateSoundingData(SoundingData& data) {
   return true;
 }
 
-// Every array AllocSounding makes, in one block: one allocation where there would be some thirty
-// (an import builds tens of thousands of pairs). The values are those of the arrays made one by
-// one. False, every array as it was, when the block cannot be had.
-bool allocatePairInOneBlock(SoundingRecord& sounding, SmoothTwin& twin) {
-  SoundingRecord& s = sounding;
+// Calls add(array, n1, n2) for every array AllocSounding makes, in one fixed order, with its
+// extents from the sounding's counts (the shift arrays only when there are no more shifts than
+// points, the system responses only when there are any).
+template <class Add>
+void forEachPairArray(SoundingRecord& s, SmoothTwin& twin, Add&& add) {
   const int points = s.NumPoints;
   const int sweeps = s.NumSweeps;
   const int np = s.NumParams;
   const int shifts = s.NumShifts > points ? 0 : s.NumShifts;
-  RecordArrayBatch batch(RecordArrayBatch::Memory::kHeap);
-  batch.add(s.TIME, points, s.NumAbscissae);
-  batch.add(s.VOLTS, points, dataColumnsOf(s));
-  batch.add(s.UVOLTS, points, dataColumnsOf(s));
-  batch.add(s.LMASK, points, dataColumnsOf(s));
-  batch.add(s.LOGDAT, s.NumComponents);
+  add(s.TIME, points, s.NumAbscissae);
+  add(s.VOLTS, points, dataColumnsOf(s));
+  add(s.UVOLTS, points, dataColumnsOf(s));
+  add(s.LMASK, points, dataColumnsOf(s));
+  add(s.LOGDAT, s.NumComponents, 1);
   for (RecordArray<float>* sweep : {&s.TSHIFT, &s.AMPS, &s.RAMP, &s.FREQ, &s.AREA, &s.SweepWork2, &s.SweepWork1}) {
-    batch.add(*sweep, sweeps);
+    add(*sweep, sweeps, 1);
   }
-  batch.add(s.NTURNS, sweeps);
-  batch.add(s.NSET, sweeps);
-  batch.add(s.KCALC, std::max(s.NumComponents, sweeps));
-  batch.add(s.ECORNER, s.NumCorners);
-  batch.add(s.NCORNER, s.NumCorners);
+  add(s.NTURNS, sweeps, 1);
+  add(s.NSET, sweeps, 1);
+  add(s.KCALC, std::max(s.NumComponents, sweeps), 1);
+  add(s.ECORNER, s.NumCorners, 1);
+  add(s.NCORNER, s.NumCorners, 1);
   if (s.NumSystem > 0) {
-    batch.add(s.SYSTEM, s.NumSystem);
-    batch.add(s.TSYSTEM, s.NumSystem);
+    add(s.SYSTEM, s.NumSystem, 1);
+    add(s.TSYSTEM, s.NumSystem, 1);
   }
   if (s.NumSystemH > 0) {
-    batch.add(s.SYSTEMH, s.NumSystemH);
-    batch.add(s.TSYSTEMH, s.NumSystemH);
+    add(s.SYSTEMH, s.NumSystemH, 1);
+    add(s.TSYSTEMH, s.NumSystemH, 1);
   }
   if (shifts > 0) {
-    batch.add(s.SHIFTS, shifts);
-    batch.add(s.SHIFTS2, shifts);
+    add(s.SHIFTS, shifts, 1);
+    add(s.SHIFTS2, shifts, 1);
   }
-  forEachArray(kModelParameterArrays, [&batch, &s, np](auto member) { batch.add(s.*member, np); });
-  batch.add(s.SVOLT, points, s.NumComponents);
-  batch.add(twin.SVOLT, points, s.NumComponents);
+  forEachArray(kModelParameterArrays, [&add, &s, np](auto member) { add(s.*member, np, 1); });
+  add(s.SVOLT, points, s.NumComponents);
+  add(twin.SVOLT, points, s.NumComponents);
+}
+
+// The counts that decide the arrays forEachPairArray makes and their extents.
+PairCounts pairCountsOf(const SoundingRecord& s) {
+  return {s.NumPoints,  s.NumAbscissae, dataColumnsOf(s), s.NumComponents, s.NumSweeps, s.NumCorners,
+          s.NumSystem,  s.NumSystemH,   s.NumShifts > s.NumPoints ? 0 : s.NumShifts,  s.NumParams};
+}
+
+// The values the block's zeros leave to be set.
+void finishPairBlock(SoundingRecord& s) {
   static_assert(kFalse == 0, "LMASK starts false: the block's zeros");
-  if (!batch.allocate()) return false;
   s.NTURNS.fill(1);
-  s.NumShifts = shifts;
+  if (s.NumShifts > s.NumPoints) s.NumShifts = 0;
+}
+
+// Every array AllocSounding makes, in one block: one allocation where there would be some thirty
+// (an import builds tens of thousands of pairs). The values are those of the arrays made one by
+// one. With an image, the block is kept there for the next pair of the same counts. False, every
+// array as it was, when the block cannot be had.
+bool allocatePairInOneBlock(SoundingRecord& sounding, SmoothTwin& twin, RecordArrayBlockImage* image) {
+  RecordArrayBatch batch(RecordArrayBatch::Memory::kHeap);
+  forEachPairArray(sounding, twin, [&batch](auto& array, int n1, int n2) { batch.add(array, n1, n2); });
+  if (!batch.allocate(image)) return false;
+  finishPairBlock(sounding);
   return true;
 }
 
@@ -157,7 +176,18 @@ void NullifySounding(SoundingRecord& sounding, SmoothTwin& twin) {
 }
 
 int AllocSounding(SoundingRecord& sounding, SmoothTwin& twin) {
-  return allocatePairInOneBlock(sounding, twin) ? 0 : AllocSoundingArrayByArray(sounding, twin);
+  return allocatePairInOneBlock(sounding, twin, nullptr) ? 0 : AllocSoundingArrayByArray(sounding, twin);
+}
+
+int AllocSounding(SoundingRecord& sounding, SmoothTwin& twin, PairBlockImage& image) {
+  const PairCounts counts = pairCountsOf(sounding);
+  if (image.block.holdsBlock() && counts == image.counts && image.block.copy()) {
+    forEachPairArray(sounding, twin, [&image](auto& array, int, int) { image.block.place(array); });
+    finishPairBlock(sounding);
+    return 0;
+  }
+  image.counts = counts;
+  return allocatePairInOneBlock(sounding, twin, &image.block) ? 0 : AllocSoundingArrayByArray(sounding, twin);
 }
 
 int AllocSoundingArrayByArray(SoundingRecord& sounding, SmoothTwin& twin) {

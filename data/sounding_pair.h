@@ -23,6 +23,23 @@ void NullifySounding(SoundingRecord& sounding, SmoothTwin& twin);
 // `NumPoints` becomes 0. The twin's data part is not touched. The arrays share one block of
 // memory (one allocation per pair, for the importers that build thousands of pairs).
 int AllocSounding(SoundingRecord& sounding, SmoothTwin& twin);
+// The counts that decide the arrays AllocSounding makes.
+struct PairCounts {
+  int points, abscissae, dataColumns, components, sweeps, corners, system, systemH, shifts, parameters;
+  bool operator==(const PairCounts&) const = default;
+};
+
+// The block AllocSounding made for a pair and the counts it was made for: the next pair of the same
+// counts gets its block as a copy of it (a survey line's stations, which share their counts).
+struct PairBlockImage {
+  PairCounts counts{};
+  RecordArrayBlockImage block;
+};
+
+// AllocSounding, the arrays and their values the same, made by a copy of the image when the pair's
+// counts are those of the image, else made anew and kept in the image.
+int AllocSounding(SoundingRecord& sounding, SmoothTwin& twin, PairBlockImage& image);
+
 // The same, each array in storage of its own: for a copy that replaces most arrays right away
 // (the replaced ones go back at once instead of holding a shared block).
 int AllocSoundingArrayByArray(SoundingRecord& sounding, SmoothTwin& twin);

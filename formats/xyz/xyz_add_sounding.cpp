@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cmath>
+#include <span>
 #include <string>
 
 namespace orva {
@@ -89,13 +90,15 @@ void setDataUnit(SoundingRecord& s, int unitCode) {
   s.DataUnit.assign(unitCode == 3 ? "(Ohm-m)" : unitCode == 2 ? "(ppm)" : "(percent)");
 }
 
-// The frames every station of a line shares, made with its first station: the abscissa axis of
-// data frame 1 and the model frames follow the line's abscissae and the starting model, not the
-// readings or the place.
+// What every station of a line shares, made with its first station: the abscissa axis of data
+// frame 1 and the model frames follow the line's abscissae and the starting model, not the
+// readings or the place; the pair's arrays follow the line's counts.
 struct SharedLineFrames {
   bool made = false;
   PlotFrame dataAbscissae{};  // data frame 1 of a new pair with its abscissa axis only
   std::array<PlotFrame, 2> model{};
+  PairBlockImage arrays;
+  int firstPair = 0;  // the database position of the line's first station, once built
 };
 
 // The data and model frames of database pair k, which is new (its frames blank) and built.
@@ -165,12 +168,16 @@ bool buildStation(SoundingDatabase& database, int k, XyzImportBuffer& b, const X
   s.ModelReal2 = s.Northing;
   s.ModelReal3 = s.Elevation;
   s.SoundingMode = b.dipoleMode;
-  if (AllocSounding(s, twin) != 0) return false;
+  if (AllocSounding(s, twin, frames.arrays) != 0) return false;
   s.KCALC(1) = 3;
   if (types.components >= 2) s.KCALC(2) = 5;
   for (int c = 1; c <= types.components; ++c) s.LOGDAT(c) = kFalse;
   s.NSET(1) = points;
-  fillAbscissae(s, b, gates);
+  if (frames.firstPair == 0) {
+    fillAbscissae(s, b, gates);
+  } else {
+    s.TIME.copyLeading(database.Soundings(frames.firstPair).TIME, s.TIME.size());  // the line's abscissae
+  }
   if (gates) {
     s.AMPS(1) = b.current;
     s.RAMP(1) = b.ramp;
@@ -178,13 +185,17 @@ bool buildStation(SoundingDatabase& database, int k, XyzImportBuffer& b, const X
     s.FREQ(1) = b.baseFrequency;
     s.NTURNS(1) = b.turns;
   }
+  // The readings column by column, straight into the arrays' values (point fastest).
   const int stored = std::min(points, b.pointsPerStation);
-  for (int j = 1; j <= stored; ++j) {
-    s.VOLTS(j, 1) = b.value1(i, j);
-    s.LMASK(j, 1) = s.VOLTS(j, 1) > kXyzMaskAbove ? kTrue : kFalse;
-    if (types.components >= 2 && !gates) {
-      s.VOLTS(j, 2) = b.value2(i, j);
-      s.LMASK(j, 2) = s.VOLTS(j, 2) > kXyzMaskAbove ? kTrue : kFalse;
+  const std::span<float> volts = s.VOLTS.values();
+  const std::span<Logical> masks = s.LMASK.values();
+  const int readingColumns = types.components >= 2 && !gates ? 2 : 1;
+  for (int c = 1; c <= readingColumns; ++c) {
+    const std::size_t column = static_cast<std::size_t>(c - 1) * static_cast<std::size_t>(points);
+    for (int j = 1; j <= stored; ++j) {
+      const float value = c == 1 ? b.value1(i, j) : b.value2(i, j);
+      volts[column + static_cast<std::size_t>(j - 1)] = value;
+      masks[column + static_cast<std::size_t>(j - 1)] = value > kXyzMaskAbove ? kTrue : kFalse;
     }
   }
   s.PAR(1) = kXyzStartResistivity;
@@ -195,6 +206,7 @@ bool buildStation(SoundingDatabase& database, int k, XyzImportBuffer& b, const X
   twin.NumSystem = twin.NumSystemH = 0;
   s.ResponseValid = twin.ResponseValid = kFalse;
   setStationFrames(database, k, frames);
+  if (frames.firstPair == 0) frames.firstPair = k;
   return true;
 }
 

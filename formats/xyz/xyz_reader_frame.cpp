@@ -51,10 +51,6 @@ void XyzStationPosition::take(int c, float value) {
   if (c == settings.PDistColumn) distance = value;
 }
 
-void XyzReaderFrame::skipIncrement(const std::string& record, int& cursor) const {
-  for (int k = 0; k < stateCommon().ColumnIncrement; ++k) nextXyzWord(record, cursor);
-}
-
 void XyzReaderFrame::progress(int record) {
   if (!showProgress_ || record % repaintStep_ != 0 || !repaintPace_.due()) return;
   WDialogSelect(kXyzProgressDialog);
@@ -175,6 +171,7 @@ bool XyzReaderFrame::dataRow(std::string& record, XyzStep& step) {
 
 void XyzReaderFrame::read(std::string_view text, std::string_view fileName, int lineFeeds, bool& cancel) {
   fileName_ = std::string(fileName);
+  columnIncrement_ = stateCommon().ColumnIncrement;
   showProgress_ = showsProgress() && lineFeeds > 0;  // a file of one record shows no bar
   cancel = true;
   buffer_.stationCount = 0;

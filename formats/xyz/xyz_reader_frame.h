@@ -8,6 +8,7 @@
 #include "data/sounding_database.h"
 #include "formats/xyz/xyz_add_sounding.h"
 #include "formats/xyz/xyz_import_buffer.h"
+#include "formats/xyz/xyz_records.h"
 
 #include <algorithm>
 #include <chrono>
@@ -105,8 +106,10 @@ class XyzReaderFrame {
   virtual bool lineRecordEndsImport() const { return true; }
   virtual bool showsProgress() const { return true; }
 
-  // Skips "Column Increment=" words.
-  void skipIncrement(const std::string& record, int& cursor) const;
+  // Skips "Column Increment=" words (as many as the setting gave when the reading began).
+  void skipIncrement(const std::string& record, int& cursor) const {
+    for (int k = 0; k < columnIncrement_; ++k) nextXyzWord(record, cursor);
+  }
 
   SoundingDatabase& database_;
   XyzImportBuffer& buffer_;
@@ -123,6 +126,7 @@ class XyzReaderFrame {
   void undoImport(int soundingsKept, int profilesKept);
 
   std::string fileName_;
+  int columnIncrement_ = 0;
   Section section_ = Section::Before;
   float lineNumber_ = 0.0f;
   bool hasLineNumber_ = false;

@@ -126,17 +126,33 @@ bool xyzHeaderWordIs(std::string_view firstWord, std::string_view key, std::size
   return at != std::string_view::npos && at + key.size() <= span;
 }
 
+namespace {
+
+// A minus after an exponent letter that follows a digit or point (1.2E-03) stays in its word.
+bool isExponentMinus(const std::string& row, std::size_t minus) {
+  return minus >= 2 && (row[minus - 1] == 'E' || row[minus - 1] == 'D') &&
+         (isAsciiDigit(row[minus - 2]) || row[minus - 2] == '.');
+}
+
+// A minus the separation leaves where it is: first in the row, or after exactly one blank.
+bool isSeparatedMinus(const std::string& row, std::size_t minus) {
+  return minus == 0 || (minus >= 2 && row[minus - 1] == ' ' && row[minus - 2] != ' ');
+}
+
+}  // namespace
+
 void separateXyzMinusSigns(std::string& row) {
+  // Most rows stay as they are (their negative values already stand apart): nothing is copied
+  // before the first minus that must move.
   std::size_t minus = row.find('-');
+  while (minus != std::string::npos && (isExponentMinus(row, minus) || isSeparatedMinus(row, minus)))
+    minus = row.find('-', minus + 1);
   if (minus == std::string::npos) return;
   std::string out;
   out.reserve(row.size() + row.size() / 4);
   std::size_t from = 0;  // the row is copied in pieces, each starting at a minus that starts a word
   for (; minus != std::string::npos; minus = row.find('-', minus + 1)) {
-    // A minus after an exponent letter that follows a digit or point (1.2E-03) stays in its word.
-    const bool exponent = minus >= 2 && (row[minus - 1] == 'E' || row[minus - 1] == 'D') &&
-                          (isAsciiDigit(row[minus - 2]) || row[minus - 2] == '.');
-    if (exponent) continue;
+    if (isExponentMinus(row, minus)) continue;
     out.append(row, from, minus - from);
     while (!out.empty() && out.back() == ' ') out.pop_back();
     if (!out.empty()) out += ' ';

@@ -26,6 +26,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orva {
@@ -60,6 +61,14 @@ TEST(XyzRecords, ValuesMissingMarksMinusSignsAndLists) {
   std::string exponents = "1.5E-03-2.0 7.D-1 E-3 X-1";
   separateXyzMinusSigns(exponents);
   EXPECT_EQ(exponents, "1.5E-03 -2.0 7.D-1 E -3 X -1");
+  // Every minus that starts a word ends up after exactly one blank, or first in the row.
+  for (const auto& [before, after] : std::vector<std::pair<std::string, std::string>>{
+           {"-1 2 -3 4.5E-1", "-1 2 -3 4.5E-1"}, {"1  -2", "1 -2"}, {" -1 2", "-1 2"}, {"1 -2-3", "1 -2 -3"},
+           {"1-2  -3", "1 -2 -3"}, {"- -1", "- -1"}, {"2 --1", "2 - -1"}}) {
+    std::string separated = before;
+    separateXyzMinusSigns(separated);
+    EXPECT_EQ(separated, after) << before;
+  }
   EXPECT_TRUE(ParseXYZReal(row, cursor, value)) << "X is no number";
   EXPECT_FALSE(ParseXYZReal(row, cursor, value));
   EXPECT_EQ(value, 0.0f) << "past the end a value reads 0";
