@@ -9,24 +9,30 @@
 
 #include <cstdlib>
 
-// A sanitizer's allocator stands in for the C library's and refuses the settings (GCC says it is
-// there by its own macros, clang through __has_feature).
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define ORVA_SANITIZER_ALLOCATOR
+// A sanitizer's allocator stands in for the C library's. AddressSanitizer's refuses the settings;
+// ThreadSanitizer's passes them on to the C library's allocator, which it does not use, so neither
+// what the call answers nor the faults say anything there. GCC says which sanitizer is there by its
+// own macros, clang through __has_feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define ORVA_ADDRESS_SANITIZER_ALLOCATOR
+#elif defined(__SANITIZE_THREAD__)
+#define ORVA_THREAD_SANITIZER_ALLOCATOR
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define ORVA_SANITIZER_ALLOCATOR
+#if __has_feature(address_sanitizer)
+#define ORVA_ADDRESS_SANITIZER_ALLOCATOR
+#elif __has_feature(thread_sanitizer)
+#define ORVA_THREAD_SANITIZER_ALLOCATOR
 #endif
 #endif
 
 namespace orva {
 namespace {
 
-#ifdef ORVA_SANITIZER_ALLOCATOR
+#if defined(ORVA_ADDRESS_SANITIZER_ALLOCATOR)
 TEST(FreedMemory, ASanitizersAllocatorRefusesTheSettings) {
   EXPECT_FALSE(keepFreedMemoryForReuse()) << "refused: the process runs on as it would without the call";
 }
-#else
+#elif !defined(ORVA_THREAD_SANITIZER_ALLOCATOR)
 // Larger than any block the suite's process has freed before (the allocator left to itself moves
 // its mapping threshold up to the sizes of the blocks freed so far), and at most kLargestReusedBlock.
 constexpr std::size_t kBlockBytes = std::size_t{8} << 20;
