@@ -32,6 +32,20 @@ if(NOT DEFINED CACHE{CMAKE_UNITY_BUILD_BATCH_SIZE})
   set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
 endif()
 
+# Precompiled headers: the standard library's headers that most files include (and GoogleTest's in
+# the test programs, Qt's in orva_platform_qt) are compiled once per target rather than once per
+# unity batch. orva_add_library and orva_add_test_folder name them. clang's save about a third of a
+# test batch's time; GCC's saved under a tenth and take 120 MB a target, so GCC builds without them.
+# -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds without them in either.
+if(NOT DEFINED CACHE{CMAKE_DISABLE_PRECOMPILE_HEADERS} AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(CMAKE_DISABLE_PRECOMPILE_HEADERS ON)
+endif()
+set(ORVA_PRECOMPILED_STANDARD_HEADERS
+  <algorithm> <array> <cmath> <complex> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring> <filesystem>
+  <fstream> <functional> <limits> <memory> <optional> <set> <span> <sstream> <string> <string_view>
+  <utility> <vector>)
+set(ORVA_PRECOMPILED_TEST_HEADERS ${ORVA_PRECOMPILED_STANDARD_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
+
 # lld links in a fraction of the time of the default linker (tools/setup installs it).
 include(CheckLinkerFlag)
 check_linker_flag(CXX -fuse-ld=lld ORVA_HAVE_LLD)

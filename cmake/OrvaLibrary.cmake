@@ -21,6 +21,7 @@ function(orva_add_library folder)
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${target} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS} orva_warnings)
+  target_precompile_headers(${target} PRIVATE ${ORVA_PRECOMPILED_STANDARD_HEADERS})
   set_property(GLOBAL APPEND PROPERTY ORVA_FOLDERS "${folder}")
   set_property(GLOBAL PROPERTY ORVA_FOLDER_OF_${target} "${folder}")
   set_property(GLOBAL PROPERTY ORVA_DEPENDS_OF_${target} "${ARG_DEPENDS}")
@@ -88,6 +89,7 @@ function(orva_add_test_folder folder)
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${target} PRIVATE ${ARG_UNPARSED_ARGUMENTS} GTest::gtest_main GTest::gmock orva_warnings)
+  target_precompile_headers(${target} PRIVATE ${ORVA_PRECOMPILED_TEST_HEADERS})
   # The tests' own code is compiled one step less optimised than the libraries (-O1 beside -O2, and
   # -O0 beside the sanitizer build's -O1): the libraries do the work a test run spends its time on,
   # and the test files, with their long test bodies of expanded check macros, are most of the
