@@ -65,7 +65,7 @@ void drawMetafilePlot() {
   drawReaderShapes();
   drawReaderLineTypes();
   IGrTextSizeRel(0.6f, 0.6f);
-  const char* texts[] = {"(a\\b)", "a<b & c", "25\xB0" "C", "\x80 5", "Depth"};
+  const char* texts[] = {"(a\\b)", "a<b & c", ("25\xB0" "C"), "\x80 5", "Depth"};
   for (int k = 0; k < 5; ++k) {
     WGrTextFont(101 + k % 3, k % 4);
     IGrTextJustify(k % 3, k == 4 ? 30.0f : 0.0f);
