@@ -78,9 +78,9 @@ function(orva_embed_resources target folder function)
 endfunction()
 
 # orva_add_test_folder(<folder> <library>... [ENVIRONMENT <VAR=value>...])
-# Builds every *_test.cpp file under tests/<folder>/ into one test program, registers each of its
-# GoogleTest suites (each case when ORVA_TESTS_PER_SUITE is off) with CTest and labels it with the
-# folder's name.
+# Builds every *_test.cpp file under tests/<folder>/ into one test program, registers its GoogleTest
+# suites with CTest in groups of test files (each case on its own when ORVA_TEST_GROUP_CASES is 0)
+# and labels them with the folder's name.
 function(orva_add_test_folder folder)
   cmake_parse_arguments(ARG "" "" "ENVIRONMENT" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp")
@@ -88,6 +88,9 @@ function(orva_add_test_folder folder)
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${target} PRIVATE ${ARG_UNPARSED_ARGUMENTS} GTest::gtest_main GTest::gmock orva_warnings)
+  # A position-dependent program: the loader has none of its own relocations to apply at each start
+  # (most of an instrumented test program's start-up, which every CTest test pays).
+  target_link_options(${target} PRIVATE -no-pie)
   # The tests' own code is compiled one step less optimised than the libraries (-O1 beside -O2, and
   # -O0 beside the sanitizer build's -O1): the libraries do the work a test run spends its time on,
   # and the test files, with their long test bodies of expanded check macros, are most of the
@@ -101,7 +104,7 @@ function(orva_add_test_folder folder)
   if(ARG_ENVIRONMENT)
     list(APPEND properties ENVIRONMENT "${ARG_ENVIRONMENT}")
   endif()
-  if(ORVA_TESTS_PER_SUITE)
+  if(ORVA_TEST_GROUP_CASES GREATER 0)
     orva_add_suite_tests(${target} ${folder} "${PROJECT_SOURCE_DIR}/tests" "${ARG_ENVIRONMENT}")
   else()
     gtest_discover_tests(${target}
@@ -112,15 +115,17 @@ function(orva_add_test_folder folder)
 endfunction()
 
 # orva_add_suite_tests(<target> <label> <working directory> <environment list>)
-# Registers one CTest test per GoogleTest suite of the test program <target>: each suite's cases run
-# in one process. The suites are listed after each build of the program (cmake/OrvaSuiteTests.cmake)
-# and read by CTest when it starts; before the first build the program stands as one failing test.
+# Registers the GoogleTest suites of the test program <target> with CTest in groups, one process per
+# group: the suites of one test file together, files joined until a group holds ORVA_TEST_GROUP_CASES
+# cases. The suites are listed after each build of the program (cmake/OrvaSuiteTests.cmake) and
+# read by CTest when it starts; before the first build the program stands as one failing test.
 function(orva_add_suite_tests target label working_directory environment)
   set(suites_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
   string(REPLACE ";" "|" joined_environment "${environment}")
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -DEXECUTABLE=$<TARGET_FILE:${target}> -DOUTPUT=${suites_file} -DPREFIX=${label}
             -DLABEL=${label} -DWORKING_DIRECTORY=${working_directory} "-DENVIRONMENT=${joined_environment}"
+            -DGROUP_CASES=${ORVA_TEST_GROUP_CASES}
             -P "${PROJECT_SOURCE_DIR}/cmake/OrvaSuiteTests.cmake"
     COMMENT "Listing the test suites of ${target}"
     VERBATIM)
