@@ -17,6 +17,7 @@
 #include "tests/support/temporary_folder.h"
 #include "toolkit/core/error_report.h"
 #include "toolkit/graphics/destination.h"
+#include "toolkit/graphics/graphics_state.h"
 #include "toolkit/session/window_open.h"
 #include "util/penplot/clipped_plot.h"
 #include "util/penplot/frame_transforms.h"
@@ -57,6 +58,7 @@ class WellLogWindowTest : public ::testing::Test {
   }
   void TearDown() override {
     WindowShutdown();
+    graphicsState() = GraphicsState{};  // the text font and attributes of the redraws
     stateCommon() = StateCommon{};
     settingsCommon() = SettingsCommon{};
   }
