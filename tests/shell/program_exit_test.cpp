@@ -139,9 +139,6 @@ class ProgramExitTest : public ::testing::Test {
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
-      // A case before this one in the process may have started Qt on the offscreen platform: the
-      // program starts its own, on the platform and display given.
-      platform::endGuiApplication();
       enterChildEnvironment(display == nullptr ? "offscreen" : "xcb", display);
       DialogScript dialogs;
       dialogs.next().press(kExitNo);
