@@ -1,12 +1,15 @@
 # Run with cmake -P after a test program is built: lists the program's GoogleTest suites with the
 # file of each and writes the CTest lines that run them in groups, one process per group.
 # The suites of one test file always run together; the files, in the order of their paths, are
-# joined into one group until it holds GROUP_CASES cases (a file with more is a group of its own).
+# joined into one group until it holds GROUP_CASES cases (a file with more is a group of its own,
+# and so is each file of ALONE, joined by "|": the files whose cases need a process of their own).
 # A group is named after its files, relative to the label's folder and without "_test.cpp":
 # "<prefix>:<file>" or "<prefix>:<first file>..<last file>" (the files whose paths sort between).
 # EXECUTABLE, OUTPUT, PREFIX (the test names' prefix), LABEL, WORKING_DIRECTORY, ENVIRONMENT (the
-# variables as VAR=value, joined by "|"), GROUP_CASES.
+# variables as VAR=value, joined by "|"), GROUP_CASES, ALONE.
+cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" environment "${ENVIRONMENT}")
+string(REPLACE "|" ";" alone "${ALONE}")
 set(listing_file "${OUTPUT}.json")
 execute_process(COMMAND ${CMAKE_COMMAND} -E env ${environment} "${EXECUTABLE}" --gtest_list_tests
                         "--gtest_output=json:${listing_file}"
@@ -69,6 +72,9 @@ foreach(entry IN LISTS entries)
     set(cases_of_${key} 0)
   endif()
   math(EXPR cases_of_${key} "${cases_of_${key}} + ${cases}")
+  if(file IN_LIST alone)
+    math(EXPR cases_of_${key} "${GROUP_CASES} + 1")
+  endif()
 endforeach()
 
 set(group_suites "")

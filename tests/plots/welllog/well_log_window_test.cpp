@@ -58,7 +58,10 @@ class WellLogWindowTest : public ::testing::Test {
   }
   void TearDown() override {
     WindowShutdown();
-    graphicsState() = GraphicsState{};  // the text font and attributes of the redraws
+    // What the redraws leave: a window drawn after them in the process showed nothing.
+    graphicsState() = GraphicsState{};
+    penPlotter() = PenPlotterState{};
+    libraryClipWindow() = LibraryClipWindow{};
     stateCommon() = StateCommon{};
     settingsCommon() = SettingsCommon{};
   }
