@@ -78,18 +78,22 @@ function(orva_embed_resources target folder function)
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
 endfunction()
 
-# orva_add_test_folder(<folder> <library>... [ENVIRONMENT <VAR=value>...])
-# Builds every *_test.cpp file under tests/<folder>/ into one test program, registers each of its
-# GoogleTest suites (each case when ORVA_TESTS_PER_SUITE is off) with CTest and labels it with the
-# folder's name.
+# orva_add_test_folder(<folder> <library>... [ENVIRONMENT <VAR=value>...] [ALONE <file>...])
+# Builds every *_test.cpp file under tests/<folder>/ into one test program, registers its GoogleTest
+# suites with CTest in groups of test files (each case on its own when ORVA_TEST_GROUP_CASES is 0)
+# and labels them with the folder's name. The ALONE files (relative to the folder, without
+# "_test.cpp") run in a process of their own.
 function(orva_add_test_folder folder)
-  cmake_parse_arguments(ARG "" "" "ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "ENVIRONMENT;ALONE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp")
   set(target ${folder}_tests)
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${target} PRIVATE ${ARG_UNPARSED_ARGUMENTS} GTest::gtest_main GTest::gmock orva_warnings)
   target_precompile_headers(${target} PRIVATE ${ORVA_PRECOMPILED_TEST_HEADERS})
+  # A position-dependent program: the loader has none of its own relocations to apply at each start
+  # (most of an instrumented test program's start-up, which every CTest test pays).
+  target_link_options(${target} PRIVATE -no-pie)
   # The tests' own code is compiled one step less optimised than the libraries (-O1 beside -O2, and
   # -O0 beside the sanitizer build's -O1): the libraries do the work a test run spends its time on,
   # and the test files, with their long test bodies of expanded check macros, are most of the
@@ -103,8 +107,8 @@ function(orva_add_test_folder folder)
   if(ARG_ENVIRONMENT)
     list(APPEND properties ENVIRONMENT "${ARG_ENVIRONMENT}")
   endif()
-  if(ORVA_TESTS_PER_SUITE)
-    orva_add_suite_tests(${target} ${folder} "${PROJECT_SOURCE_DIR}/tests" "${ARG_ENVIRONMENT}")
+  if(ORVA_TEST_GROUP_CASES GREATER 0)
+    orva_add_suite_tests(${target} ${folder} "${PROJECT_SOURCE_DIR}/tests" "${ARG_ENVIRONMENT}" "${ARG_ALONE}")
   else()
     gtest_discover_tests(${target}
       WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}/tests"
@@ -113,16 +117,19 @@ function(orva_add_test_folder folder)
   endif()
 endfunction()
 
-# orva_add_suite_tests(<target> <label> <working directory> <environment list>)
-# Registers one CTest test per GoogleTest suite of the test program <target>: each suite's cases run
-# in one process. The suites are listed after each build of the program (cmake/OrvaSuiteTests.cmake)
-# and read by CTest when it starts; before the first build the program stands as one failing test.
-function(orva_add_suite_tests target label working_directory environment)
+# orva_add_suite_tests(<target> <label> <working directory> <environment list> <alone list>)
+# Registers the GoogleTest suites of the test program <target> with CTest in groups, one process per
+# group: the suites of one test file together, files joined until a group holds ORVA_TEST_GROUP_CASES
+# cases. The suites are listed after each build of the program (cmake/OrvaSuiteTests.cmake) and
+# read by CTest when it starts; before the first build the program stands as one failing test.
+function(orva_add_suite_tests target label working_directory environment alone)
   set(suites_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
   string(REPLACE ";" "|" joined_environment "${environment}")
+  string(REPLACE ";" "|" joined_alone "${alone}")
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -DEXECUTABLE=$<TARGET_FILE:${target}> -DOUTPUT=${suites_file} -DPREFIX=${label}
             -DLABEL=${label} -DWORKING_DIRECTORY=${working_directory} "-DENVIRONMENT=${joined_environment}"
+            -DGROUP_CASES=${ORVA_TEST_GROUP_CASES} "-DALONE=${joined_alone}"
             -P "${PROJECT_SOURCE_DIR}/cmake/OrvaSuiteTests.cmake"
     COMMENT "Listing the test suites of ${target}"
     VERBATIM)

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "data/state_common.h"
 #include "listings/listing_driver.h"
 #include "listings/listing_text.h"
+#include "tests/support/scoped_environment.h"
 #include "toolkit/window/standard_dialogs.h"
 
 namespace orva::testing_support {
@@ -57,7 +59,9 @@ class ListingSettingsTest : public testing::Test {
 };
 
 // Opens the listing file as the user does who chooses the name in the file dialog; the cancel flag.
+// The dialog makes the chosen file's folder the working folder: the tests' own is kept.
 inline bool openListingChosen(const std::string& name, ListingFile& file) {
+  const ScopedWorkingFolder keep(std::filesystem::current_path().string());
   StandardDialogScript files;
   files.chooseFiles({name});
   bool cancel = true;

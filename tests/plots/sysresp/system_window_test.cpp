@@ -5,6 +5,7 @@
 #include "tests/plots/sysresp/system_window_fixture.h"
 
 #include "plots/sysresp/system_file.h"
+#include "tests/support/scoped_environment.h"
 #include "tests/support/temporary_folder.h"
 #include "toolkit/core/message_box.h"
 #include "toolkit/window/standard_dialogs.h"
@@ -298,6 +299,8 @@ TEST_F(SystemResponseWindowTest, ZoomTogglesItsCheckMarkAndProcessingGoesThrough
 }
 
 TEST_F(SystemResponseWindowTest, SaveAsWritesTheResponseOverTheOldFileOrTellsWhyNot) {
+  // The save dialog makes the chosen file's folder, gone after the test, the working folder.
+  const testing_support::ScopedWorkingFolder keep(std::filesystem::current_path().string());
   testing_support::TemporaryFolder folder;
   const std::filesystem::path target = folder.path() / "PULSE.SYS";
   {

@@ -17,6 +17,7 @@
 #include "tests/support/temporary_folder.h"
 #include "toolkit/core/error_report.h"
 #include "toolkit/graphics/destination.h"
+#include "toolkit/graphics/graphics_state.h"
 #include "toolkit/session/window_open.h"
 #include "util/penplot/clipped_plot.h"
 #include "util/penplot/frame_transforms.h"
@@ -57,6 +58,10 @@ class WellLogWindowTest : public ::testing::Test {
   }
   void TearDown() override {
     WindowShutdown();
+    // What the redraws leave: a window drawn after them in the process showed nothing.
+    graphicsState() = GraphicsState{};
+    penPlotter() = PenPlotterState{};
+    libraryClipWindow() = LibraryClipWindow{};
     stateCommon() = StateCommon{};
     settingsCommon() = SettingsCommon{};
   }

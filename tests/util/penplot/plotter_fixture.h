@@ -81,7 +81,7 @@ class PlotterTest : public ::testing::Test {
 
   void TearDown() override {
     WindowShutdown();
-    graphicsState().hardcopyOpen = 0;
+    graphicsState() = GraphicsState{};  // a hardcopy's initialisation leaves its page's text sizes
     hardcopyOptions() = HardcopyOptions{};
     hardcopyState() = HardcopyState{};
   }
