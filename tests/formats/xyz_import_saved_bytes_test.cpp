@@ -5,9 +5,6 @@
 // stored byte shows here. (A TEM survey's saved bytes differ between the GCC and clang builds:
 // no digest holds for both.)
 
-#include "formats/xyz/xyz_dc_import.h"
-#include "formats/xyz/xyz_emcond_import.h"
-#include "formats/xyz/xyz_fem_import.h"
 #include "formats/xyz/xyz_import_buffer.h"
 
 #include "data/data_type.h"
@@ -15,6 +12,7 @@
 #include "data/settings_common.h"
 #include "data/state_common.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/xyz_generated_survey.h"
 #include "tests/support/xyz_survey_columns.h"
 #include "toolkit/core/message_box.h"
 #include "util/byte_digest.h"
@@ -31,13 +29,8 @@
 namespace orva {
 namespace {
 
-using Reader = std::function<void(SoundingDatabase&, const std::string&, bool&)>;
-
 struct SavedSurvey {
-  std::string kind;
-  std::function<void()> choose;  // the columns and template the user chose
-  std::string text;
-  Reader read;
+  testing_support::XyzGeneratedSurvey survey;
   int soundings;
   int profiles;
   std::uint64_t digest;  // of the saved database file
@@ -78,9 +71,7 @@ std::string readings(int line, int station, int points, const std::string& separ
 }
 
 std::vector<SavedSurvey> savedSurveys() {
-  const auto fem = [](SoundingDatabase& d, const std::string& t, bool& c) { readXyzFemText(d, t, "F.XYZ", 60, c); };
-  const auto dc = [](SoundingDatabase& d, const std::string& t, bool& c) { readXyzDcText(d, t, "D.XYZ", 60, c); };
-  const auto ems = [](SoundingDatabase& d, const std::string& t, bool& c) { readXyzEmCondText(d, t, "E.XYZ", c); };
+  const auto readers = testing_support::xyzTextReaders(60);
   const auto dcType = [](std::string_view name) {
     return [name] {
       testing_support::useXyzExampleColumns();
@@ -88,41 +79,45 @@ std::vector<SavedSurvey> savedSurveys() {
     };
   };
   return {
-      {"frequency EM",
-       [] {
-         testing_support::useMaxMinSurveyColumns();
-         XyzImportTemplate().DataType.assign(kHorizontalCoplanar);
-       },
-       surveyRows("/COIL SEPARATION:50.0 METRES\r\n/FREQUENCIES: 110, 220, 440, 880 Hz\r\n", 3, 14, 8, "",
-                  [](int line, int i) { return readings(line, i, 8, "\t"); }),
-       fem, 42, 4, 0x8113223fc38ea074},
-      {"Schlumberger with MN", dcType(kSchlumbergerArray),
-       surveyRows("/AB/2: 1 2 5 10 20\r\n/MN: 0.5 0.5 1 1 2\r\n", 3, 12, 6, " 5 0",
-                  [](int line, int i) { return readings(line, i, 5, " "); }),
-       dc, 36, 3, 0x7c644d92cc3ee789},
-      {"floating Schlumberger",
-       [dcType] {
-         dcType(kFloatingSchlumberger)();
-         settingsCommon().WellResistColumn = 8;
-         settingsCommon().WellDepthColumn = 9;
-       },
-       surveyRows("/AB/2: 1 2 5\r\n", 2, 10, 4, " 5 0",
-                  [](int line, int i) { return readings(line, i, 3, " ") + " 0." + std::to_string(i + 1) + " 1" + std::to_string(i); }),
-       dc, 20, 2, 0x421dbd59d2c0eb0b},
-      {"EM conductivity",
-       [] {
-         testing_support::useXyzExampleColumns();
-         xyzEmCondChoices() = {1, 1};
-       },
-       surveyRows("/FREQ: 14.6, 4.4\r\n/SPAC= 3.66 1.0\r\n/HEIGHTS, HMD : 1.0, 1.0\r\n/HEIGHTS, VMD : 1.5, 1.5\r\n", 2, 9, 4, " 5 0",
-                  [](int line, int i) { return readings(line, i, 4, " "); }),
-       ems, 18, 3, 0x8df124fe91c7d679},
+      {{"frequency EM",
+        [] {
+          testing_support::useMaxMinSurveyColumns();
+          XyzImportTemplate().DataType.assign(kHorizontalCoplanar);
+        },
+        surveyRows("/COIL SEPARATION:50.0 METRES\r\n/FREQUENCIES: 110, 220, 440, 880 Hz\r\n", 3, 14, 8, "",
+                   [](int line, int i) { return readings(line, i, 8, "\t"); }),
+        readers.fem},
+       42, 4, 0x8113223fc38ea074},
+      {{"Schlumberger with MN", dcType(kSchlumbergerArray),
+        surveyRows("/AB/2: 1 2 5 10 20\r\n/MN: 0.5 0.5 1 1 2\r\n", 3, 12, 6, " 5 0",
+                   [](int line, int i) { return readings(line, i, 5, " "); }),
+        readers.dc},
+       36, 3, 0x7c644d92cc3ee789},
+      {{"floating Schlumberger",
+        [dcType] {
+          dcType(kFloatingSchlumberger)();
+          settingsCommon().WellResistColumn = 8;
+          settingsCommon().WellDepthColumn = 9;
+        },
+        surveyRows("/AB/2: 1 2 5\r\n", 2, 10, 4, " 5 0",
+                   [](int line, int i) { return readings(line, i, 3, " ") + " 0." + std::to_string(i + 1) + " 1" + std::to_string(i); }),
+        readers.dc},
+       20, 2, 0x421dbd59d2c0eb0b},
+      {{"EM conductivity",
+        [] {
+          testing_support::useXyzExampleColumns();
+          xyzEmCondChoices() = {1, 1};
+        },
+        surveyRows("/FREQ: 14.6, 4.4\r\n/SPAC= 3.66 1.0\r\n/HEIGHTS, HMD : 1.0, 1.0\r\n/HEIGHTS, VMD : 1.5, 1.5\r\n", 2, 9, 4, " 5 0",
+                   [](int line, int i) { return readings(line, i, 4, " "); }),
+        readers.emConductivity},
+       18, 3, 0x8df124fe91c7d679},
   };
 }
 
 TEST(XyzImportSavedBytes, EveryKindOfSurveySavesTheBytesItSavedBefore) {
   const testing_support::TemporaryFolder folder;
-  for (const SavedSurvey& survey : savedSurveys()) {
+  for (const auto& [survey, soundings, profiles, savedDigest] : savedSurveys()) {
     SCOPED_TRACE(survey.kind);
     const MessageBoxScript boxes;
     const StateCommon state = stateCommon();
@@ -132,15 +127,11 @@ TEST(XyzImportSavedBytes, EveryKindOfSurveySavesTheBytesItSavedBefore) {
     XyzImportTemplate().SoundingMode = 1;
     xyzImportBuffer() = XyzImportBuffer{};
     settingsCommon().IPctPpmUnit = 1;
-    survey.choose();
     SoundingDatabase database;
-    ASSERT_EQ(allocateProfileStorage(database), 0);
-    bool cancel = true;
-    survey.read(database, survey.text, cancel);
-    EXPECT_FALSE(cancel);
+    ASSERT_TRUE(testing_support::importXyzSurvey(survey, database));
     EXPECT_TRUE(boxes.shown().empty()) << boxes.shown().front().text;
-    EXPECT_EQ(database.NumSoundings, survey.soundings);
-    EXPECT_EQ(database.NumProfiles, survey.profiles);
+    EXPECT_EQ(database.NumSoundings, soundings);
+    EXPECT_EQ(database.NumProfiles, profiles);
     const std::string name = (folder.path() / "SAVED.OVP").string();
     const std::int32_t handle = OpenBinaryCreate(name);
     ASSERT_GE(handle, 0);
@@ -149,7 +140,7 @@ TEST(XyzImportSavedBytes, EveryKindOfSurveySavesTheBytesItSavedBefore) {
     const std::string bytes = testing_support::fileContent(folder.path() / "SAVED.OVP");
     ByteDigest digest;
     digest.addValues(std::span<const char>(bytes));
-    EXPECT_EQ(digest.value(), survey.digest) << std::hex << "0x" << digest.value() << std::dec << " of "
+    EXPECT_EQ(digest.value(), savedDigest) << std::hex << "0x" << digest.value() << std::dec << " of "
                                              << bytes.size() << " bytes";
     stateCommon() = state;
     settingsCommon() = settings;

@@ -2,16 +2,13 @@
 // line's abscissae and starting model, so every station's data and model frames must be those its
 // own pair gives when laid out afresh, for every kind of survey.
 
-#include "formats/xyz/xyz_dc_import.h"
-#include "formats/xyz/xyz_emcond_import.h"
-#include "formats/xyz/xyz_fem_import.h"
 #include "formats/xyz/xyz_import_buffer.h"
-#include "formats/xyz/xyz_tem_import.h"
 
 #include "data/data_type.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"
 #include "plots/sounding_frames.h"
+#include "tests/support/xyz_generated_survey.h"
 #include "tests/support/xyz_survey_columns.h"
 #include "toolkit/core/message_box.h"
 
@@ -25,14 +22,7 @@
 namespace orva {
 namespace {
 
-using Reader = std::function<void(SoundingDatabase&, const std::string&, bool&)>;
-
-struct Survey {
-  std::string kind;
-  std::function<void()> choose;  // the columns and template the user chose
-  std::string text;
-  Reader read;
-};
+using Survey = testing_support::XyzGeneratedSurvey;
 
 std::string bytesOf(const std::array<PlotFrame, 2>& frames) {
   return {reinterpret_cast<const char*>(frames.data()), sizeof frames};
@@ -54,10 +44,7 @@ std::string rowsOf(int stations, const std::string& head, const std::function<st
 std::string decade(int i) { return "1" + std::string(static_cast<std::size_t>(i), '0'); }
 
 std::vector<Survey> surveys() {
-  const auto fem = [](SoundingDatabase& d, const std::string& t, bool& c) { readXyzFemText(d, t, "F.XYZ", 20, c); };
-  const auto dc = [](SoundingDatabase& d, const std::string& t, bool& c) { readXyzDcText(d, t, "D.XYZ", 20, c); };
-  const auto tem = [](SoundingDatabase& d, const std::string& t, bool& c) { readXyzTemText(d, t, "T.XYZ", 20, c); };
-  const auto ems = [](SoundingDatabase& d, const std::string& t, bool& c) { readXyzEmCondText(d, t, "E.XYZ", c); };
+  const auto [fem, dc, tem, ems] = testing_support::xyzTextReaders(20);
   const auto type = [](std::string_view name) { return [name] { XyzImportTemplate().DataType.assign(name); }; };
   return {
       {"frequency EM", type(kHorizontalCoplanar),
@@ -99,12 +86,8 @@ TEST(XyzStationFrames, EveryStationHasTheFramesItsOwnPairGivesForEveryKindOfSurv
     testing_support::useXyzExampleColumns();
     settingsCommon().WellResistColumn = 8;  // read by the floating soundings only
     settingsCommon().IPctPpmUnit = 1;
-    survey.choose();
     SoundingDatabase database;
-    ASSERT_EQ(allocateProfileStorage(database), 0);
-    bool cancel = true;
-    survey.read(database, survey.text, cancel);
-    EXPECT_FALSE(cancel);
+    ASSERT_TRUE(testing_support::importXyzSurvey(survey, database));
     ASSERT_GE(database.NumSoundings, 10);
     std::set<std::string> dataFrames;
     for (int k = 1; k <= database.NumSoundings; ++k) {
