@@ -24,7 +24,14 @@ bool decodeImageBytes(std::span<const std::uint8_t> bytes, std::string_view form
   reader.setDecideFormatFromContent(false);
   const QSize size = reader.size();
   if (size.isValid() && std::int64_t{size.width()} * size.height() > maxPixels) return false;
+  // Qt decodes into an image of the size and format it would make, and leaves the pixels the file
+  // does not set (a run-length picture's skips, its early end) as it finds them: given cleared, they
+  // are the colour table's first entry or black, not what the memory last held.
   QImage decoded;
+  if (size.isValid() && reader.imageFormat() != QImage::Format_Invalid) {
+    decoded = QImage(size, reader.imageFormat());
+    decoded.fill(0);
+  }
   if (!reader.read(&decoded) || decoded.isNull()) return false;
   if (std::int64_t{decoded.width()} * decoded.height() > maxPixels) return false;
   decoded = decoded.convertToFormat(QImage::Format_ARGB32);

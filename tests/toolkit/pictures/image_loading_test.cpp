@@ -261,8 +261,13 @@ TEST_F(ImageLoading, BitmapRulesOfFieldsRunsAndRowOrder) {
                                                    rgbOf(15, 14, 13), rgbOf(18, 17, 16)));
 
   // RLE8 on a 4 x 3 picture: a run past the right edge is dropped, a delta moves right and up,
-  // 0 1 ends the picture before the codes after it.
+  // 0 1 ends the picture before the codes after it. The pixels it skips are the colour table's
+  // first entry whatever the memory held: a picture of the same size all in entry 3 is decoded
+  // just before (its freed pixels are the first the decoder is given again).
   const std::vector<std::uint32_t> palette = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF};
+  Bytes threes;
+  threes.raw({3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3});
+  ASSERT_EQ(loadImage(write("threes.bmp", bmpFile(4, 3, 8, 0, palette, threes))).error, 0);
   Bytes rle8;
   rle8.raw({6, 1, 0, 0, 0, 2, 1, 1, 1, 2, 0, 1, 4, 3});
   const LoadedImage runs8 = loadImage(write("rle8.bmp", bmpFile(4, 3, 8, 1, palette, rle8)));
