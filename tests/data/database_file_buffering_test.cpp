@@ -26,12 +26,7 @@ using testing_support::databaseNames;
 using testing_support::fileContent;
 using testing_support::makeFullDatabase;
 using testing_support::resetDocumentState;
-
-std::vector<std::string> shownTexts(const MessageBoxScript& script) {
-  std::vector<std::string> texts;
-  for (const auto& box : script.shown()) texts.push_back(box.text);
-  return texts;
-}
+using testing_support::shownTexts;
 
 class BufferedDatabaseFileTest : public DatabaseFileTest {
  protected:

@@ -9,6 +9,7 @@
 #include "tests/data/sounding_file_fixtures.h"
 #include "tests/support/recording_view.h"
 #include "tests/support/temporary_folder.h"
+#include "toolkit/core/message_box.h"
 #include "toolkit/window/standard_dialogs.h"
 #include "util/plot_labels.h"
 
@@ -16,6 +17,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace orva::testing_support {
 
@@ -82,6 +84,13 @@ inline void makeFullDatabase(SoundingDatabase& database, PlotFrame& mapFrame) {
   setLabels(3);
   stateCommon().OpenSounding = 2;
   stateCommon().OpenProfile = 2;
+}
+
+// The texts of the message boxes a script answered, in order.
+inline std::vector<std::string> shownTexts(const MessageBoxScript& script) {
+  std::vector<std::string> texts;
+  for (const auto& box : script.shown()) texts.push_back(box.text);
+  return texts;
 }
 
 // Runs each test in a fresh current folder with nothing queued or recorded.

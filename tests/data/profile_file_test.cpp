@@ -29,6 +29,7 @@ using testing_support::indicesOf;
 using testing_support::makeFullDatabase;
 using testing_support::resetDocumentState;
 using testing_support::setLabels;
+using testing_support::shownTexts;
 using testing_support::writeWholeFile;
 
 // The records of a file from a position on (after the database's magic word; 0 for a bare
@@ -39,12 +40,6 @@ std::vector<tools::ListedRecord> recordsOf(const std::string& bytes, std::size_t
     if (!r.magicWord) records.push_back(r);
   }
   return records;
-}
-
-std::vector<std::string> shownTexts(const MessageBoxScript& script) {
-  std::vector<std::string> texts;
-  for (const auto& box : script.shown()) texts.push_back(box.text);
-  return texts;
 }
 
 TEST_F(DatabaseFileTest, AnEmptyDatabaseIsFourRecordsOf284BytesAndReadsBackEmptyNamedAfterTheFile) {

@@ -8,6 +8,7 @@
 #include "data/sounding_file_reader.h"
 #include "data/sounding_file_writer.h"
 #include "data/sounding_pair.h"
+#include "tests/support/record_values.h"
 #include "tests/support/temporary_folder.h"
 #include "util/record_file.h"
 
@@ -297,12 +298,6 @@ inline void readImageFile(const std::filesystem::path& file, SoundingImage& imag
   ReadSoundingRecord(handle, image.sounding, image.twin, image.dataFrames, image.modelFrames, image.controls,
                      image.modelOnData, file.string(), nameOut, failed);
   CloseBinaryFile(handle);
-}
-
-// The elements of a record array, for comparing arrays whole.
-template <class T>
-std::vector<T> valuesOf(const RecordArray<T>& array) {
-  return {array.values().begin(), array.values().end()};
 }
 
 }  // namespace orva::testing_support

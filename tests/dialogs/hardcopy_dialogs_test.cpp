@@ -21,7 +21,6 @@ namespace {
 
 using testing_support::HardcopyDialogTest;
 
-constexpr int kOk = 1;
 constexpr int kCancel = 2;
 constexpr int kTypeField = 1205;
 constexpr int kSizeGroup = 1206;
@@ -87,7 +86,7 @@ TEST_F(HardcopyDialogs, LengthsShowInTheUnitsOfTheModeAndComeBackInPoints) {
     hardcopyOption(1) = 756;
     hardcopyOption(2) = 540;
     DialogScript script;
-    script.whileShown(kMasterDialog).press(kOk);
+    script.whileShown(kMasterDialog).press(kDialogButtonOk);
     WHardcopyOptions(row.mode);
     ASSERT_EQ(script.shown().size(), 1u);
     EXPECT_EQ(script.shown()[0].caption, "PostScript Output");
@@ -99,7 +98,7 @@ TEST_F(HardcopyDialogs, LengthsShowInTheUnitsOfTheModeAndComeBackInPoints) {
   }
   IGrDriverSelect(kOpStart, kPostScriptDevice);
   DialogScript typed;
-  typed.whileShown(kMasterDialog).type(kWidthField, "26.67").press(kOk);
+  typed.whileShown(kMasterDialog).type(kWidthField, "26.67").press(kDialogButtonOk);
   WHardcopyOptions(2);
   EXPECT_EQ(option(1), 756);
 }
@@ -130,7 +129,7 @@ TEST_F(HardcopyDialogs, TheEncapsulatedFormatRenamesAPlainFileButNoPrintCommand)
     IGrDriverSelect(kOpStart, kPostScriptDevice);
     std::string name = row.name;
     DialogScript script;
-    script.whileShown(kMasterDialog).choose(kTypeField, 1).press(kOk);  // items count from 0
+    script.whileShown(kMasterDialog).choose(kTypeField, 1).press(kDialogButtonOk);  // items count from 0
     WHardcopyOptions(1, &name);
     EXPECT_EQ(name, row.expected);
     EXPECT_EQ(option(22), 1);
@@ -181,7 +180,7 @@ TEST_F(HardcopyDialogs, ATypeChangeInstallsItsPageAndCancelPutsTheOldTypeBack) {
   EXPECT_EQ(hardcopyOptions().options, before.options);
 
   DialogScript script;
-  script.whileShown(kMasterDialog).choose(kTypeField, listEntryOf(other.type) - 1).press(kOk);
+  script.whileShown(kMasterDialog).choose(kTypeField, listEntryOf(other.type) - 1).press(kDialogButtonOk);
   WHardcopyOptions(0);
   EXPECT_EQ(hardcopyState().types.plotterType, other.type);
   EXPECT_EQ(option(1), other.width);
@@ -194,7 +193,7 @@ TEST_F(HardcopyDialogs, AnOrientationOtherThanTheNewTypesDefaultSwapsItsSides) {
   const int turned = 1 - other.orientation;
   hardcopyOption(5) = turned;
   DialogScript script;
-  script.whileShown(kMasterDialog).choose(kTypeField, listEntryOf(other.type) - 1).press(kOk);
+  script.whileShown(kMasterDialog).choose(kTypeField, listEntryOf(other.type) - 1).press(kDialogButtonOk);
   WHardcopyOptions(0);
   EXPECT_EQ(option(5), turned);
   EXPECT_EQ(option(1), other.height);
@@ -207,7 +206,7 @@ TEST_F(HardcopyDialogs, TurningThePageExchangesTheShownWidthAndHeight) {
   hardcopyOption(2) = 700;
   hardcopyOption(5) = 0;
   DialogScript script;
-  script.whileShown(kMasterDialog).press(kLandscapeRadio).press(kOk);
+  script.whileShown(kMasterDialog).press(kLandscapeRadio).press(kDialogButtonOk);
   WHardcopyOptions(0);
   EXPECT_EQ(option(1), 700);
   EXPECT_EQ(option(2), 500);
@@ -226,7 +225,7 @@ TEST_F(HardcopyDialogs, SizesThatAreNoPageAreRefusedAndTheFieldStaysOpen) {
     const HardcopyOptions before = hardcopyOptions();
     MessageBoxScript boxes;
     DialogScript script;
-    script.whileShown(kMasterDialog).type(row.field, row.typed).focus(kOk).press(kOk);
+    script.whileShown(kMasterDialog).type(row.field, row.typed).focus(kDialogButtonOk).press(kDialogButtonOk);
     WHardcopyOptions(0);
     EXPECT_EQ(hardcopyOptions().options, before.options);
     if (row.typed != "x") {  // a text that is no number the field itself holds back
@@ -265,7 +264,7 @@ TEST_F(HardcopyDialogs, TheBitImageFileNamesItsFormatAndTheFormatRenamesTheFile)
     SCOPED_TRACE(pick.name);
     selectRecordingDriver(kBitImageDevice, pick.name);
     DialogScript script;
-    script.whileShown(kBitImageDialog).choose(1026, pick.entry - 1).press(kOk);
+    script.whileShown(kBitImageDialog).choose(1026, pick.entry - 1).press(kDialogButtonOk);
     WHardcopyOptions(0);
     EXPECT_EQ(hardcopyState().DefaultFileName, pick.expected);
     EXPECT_EQ(option(26), pick.entry - 1);
@@ -276,7 +275,7 @@ TEST_F(HardcopyDialogs, TheMetafileDestinationFollowsItsName) {
   selectRecordingDriver(kMetafileDevice, "");
   {
     DialogScript script;
-    script.whileShown(kMetafileDialog).press(kOk);
+    script.whileShown(kMetafileDialog).press(kDialogButtonOk);
     WHardcopyOptions(0);
     ASSERT_EQ(script.shown().size(), 1u);
     EXPECT_EQ(script.shown()[0].checks.at(kClipboardRadio), 1) << "a blank name writes to the clipboard";
@@ -300,7 +299,7 @@ TEST_F(HardcopyDialogs, TheMetafileDestinationFollowsItsName) {
   selectRecordingDriver(kMetafileDevice, "plot.emf");
   hardcopyOption(27) = 2;
   DialogScript script;
-  script.whileShown(kMetafileDialog).press(kClipboardRadio).press(kOk);
+  script.whileShown(kMetafileDialog).press(kClipboardRadio).press(kDialogButtonOk);
   WHardcopyOptions(0);
   ASSERT_EQ(script.shown().size(), 1u);
   EXPECT_TRUE(script.shown()[0].enabled.at(1029));
@@ -321,9 +320,9 @@ TEST_F(HardcopyDialogs, OnlyChangedValuesGoThroughTheOptionChecks) {
     hardcopyOption(12) = row.before;
     DialogScript script;
     if (row.typed.empty()) {
-      script.whileShown(kDxfDialog).press(kOk);
+      script.whileShown(kDxfDialog).press(kDialogButtonOk);
     } else {
-      script.whileShown(kDxfDialog).type(1012, row.typed).press(kOk);
+      script.whileShown(kDxfDialog).type(1012, row.typed).press(kDialogButtonOk);
     }
     WHardcopyOptions(0);
     EXPECT_EQ(WDialogInfo(4), 1);

@@ -24,7 +24,6 @@ namespace {
 
 using testing_support::HardcopyDialogTest;
 
-constexpr int kOk = 1;
 constexpr int kA4 = 9;  // the system's paper number of A4
 constexpr int kA4Width = 21000;   // hundredths of a millimetre
 constexpr int kA4Height = 29700;
@@ -91,7 +90,7 @@ TEST_F(PageSetup, MarginsShowInTheirUnitsAndComeBackWhole) {
     PageGeometry page = row.page;
     int result = -2;
     DialogScript script;
-    script.whileShown(kPageSetupDialog).press(kOk);
+    script.whileShown(kPageSetupDialog).press(kDialogButtonOk);
     YYPageSetupHook(page, row.units, result);
     ASSERT_EQ(result, 1);
     ASSERT_EQ(script.shown().size(), 1u);
@@ -117,7 +116,7 @@ TEST_F(PageSetup, MarginsTurnWithThePageAndTurnBack) {
   int result = 0;
   {
     DialogScript script;
-    script.whileShown(kPageSetupDialog).press(kLandscapeButton).press(kOk);
+    script.whileShown(kPageSetupDialog).press(kLandscapeButton).press(kDialogButtonOk);
     YYPageSetupHook(page, 2, result);
   }
   ASSERT_EQ(result, 1);
@@ -125,7 +124,7 @@ TEST_F(PageSetup, MarginsTurnWithThePageAndTurnBack) {
   EXPECT_EQ(page.paperWidth, kA4Height);
   EXPECT_EQ(marginsOf(page), (std::array<int, 4>{4000, 3000, 1000, 2000}));
   DialogScript script;
-  script.whileShown(kPageSetupDialog).press(kPortraitButton).press(kOk);
+  script.whileShown(kPageSetupDialog).press(kPortraitButton).press(kDialogButtonOk);
   YYPageSetupHook(page, 2, result);
   EXPECT_EQ(page.landscape, 0);
   EXPECT_EQ(marginsOf(page), (std::array<int, 4>{1000, 2000, 3000, 4000}));
@@ -151,7 +150,7 @@ TEST_F(PageSetup, ThePaperListIsSortedWithoutBlankNamesAndNoSourcesGiveMinusOne)
   EXPECT_EQ(chosen.substr(0, 2), "A4") << "the current paper is chosen";
   EXPECT_EQ(sources, 0);
   DialogScript script;
-  script.whileShown(kPageSetupDialog).press(kOk);
+  script.whileShown(kPageSetupDialog).press(kDialogButtonOk);
   YYPageSetupHook(page, 2, result);
   int paper = 0;
   int source = 0;
@@ -262,7 +261,7 @@ TEST_F(PageSetup, ThePrintersDialogTurnsThePageAndSetsTheCopies) {
   PrintDialogScript printer;
   printer.answer(std::pair{1, 3});
   DialogScript script;
-  script.whileShown(kPageSetupDialog).press(kPrinterButton).press(kOk);
+  script.whileShown(kPageSetupDialog).press(kPrinterButton).press(kDialogButtonOk);
   int result = 0;
   YYPageSetupHook(page, 2, result);
   EXPECT_EQ(printer.shown(), 1);
@@ -299,7 +298,7 @@ TEST_F(PageSetup, ThePrinterDriversOptionsKeepTheChosenPageForTheNextJob) {
 
   // A second set-up in inches starts from the same paper in its own units.
   DialogScript script;
-  script.whileShown(kPageSetupDialog).press(kOk);
+  script.whileShown(kPageSetupDialog).press(kDialogButtonOk);
   WHardcopyOptions(1);
   ASSERT_EQ(script.shown().size(), 1u);
   EXPECT_EQ(shownText(script.shown()[0], kMarginsGroup), "Margins (inches)");

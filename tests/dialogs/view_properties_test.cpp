@@ -14,6 +14,7 @@
 #include "toolkit/core/error_report.h"
 #include "toolkit/core/message_box.h"
 #include "toolkit/dialog/dialog_script.h"
+#include "toolkit/dialog/dialogs.h"
 #include "toolkit/grid/grid_window.h"
 #include "toolkit/window/events.h"
 
@@ -26,7 +27,6 @@
 namespace orva {
 namespace {
 
-constexpr int kOk = 1;
 constexpr int kTabs = 1089;  // its tabs are chosen from 0
 constexpr int kSpacingTitle = 1086;  // the abscissa page (122, or 138 for frequencies)
 constexpr int kShowSea = 1414;
@@ -103,7 +103,7 @@ TEST_F(ViewPropertiesDialogs, TheVariantAndTheAbscissaTitleFollowTheDataType) {
     EXPECT_EQ(viewPropertiesDialogOf(s), row.dialog);
     const AxisTitleTable before = settingsCommon().axisTitles;
     DialogScript script;
-    script.whileShown(row.dialog).choose(kTabs, 1).type(kSpacingTitle, "Edited").press(kOk);
+    script.whileShown(row.dialog).choose(kTabs, 1).type(kSpacingTitle, "Edited").press(kDialogButtonOk);
     show(s);
     ASSERT_EQ(script.shown().size(), 1u);
     EXPECT_EQ(script.shown()[0].caption, "View Properties");
@@ -120,7 +120,7 @@ TEST_F(ViewPropertiesDialogs, ShowSeaEditsTheSeaSwitchOfMarineSoundingsOnly) {
     stateCommon().LSEA = false;
     SoundingRecord s = viewedSounding(type);
     DialogScript script;
-    script.whileShown(viewPropertiesDialogOf(s)).choose(kTabs, 2).press(kShowSea).press(kOk);
+    script.whileShown(viewPropertiesDialogOf(s)).choose(kTabs, 2).press(kShowSea).press(kDialogButtonOk);
     show(s);
     EXPECT_EQ(stateCommon().LSEA, type == kMarineTEMBroadsideE);
   }
@@ -137,14 +137,14 @@ TEST_F(ViewPropertiesDialogs, ALinearDepthAxisTakesItsDivisionsAndRefusesAStepOf
   MessageBoxScript boxes;
   {
     DialogScript script;
-    script.whileShown(125).choose(kTabs, 3).type(kDepthStep, "0").press(kOk);
+    script.whileShown(125).choose(kTabs, 3).type(kDepthStep, "0").press(kDialogButtonOk);
     show(s);  // refused; the script's Cancel ends it
   }
   ASSERT_EQ(boxes.shown().size(), 1u);
   EXPECT_EQ(boxes.shown()[0].text, "The step of a linear axis must not be 0.");
   EXPECT_EQ(depth.YStep, -100.0f);
   DialogScript script;
-  script.whileShown(125).choose(kTabs, 3).type(kDepthDivisions, "10").press(kOk);
+  script.whileShown(125).choose(kTabs, 3).type(kDepthDivisions, "10").press(kDialogButtonOk);
   show(s);
   EXPECT_EQ(depth.YDivisions, 10);
   EXPECT_FLOAT_EQ(depth.YInchesPerUnit, -0.4f) << "the depth axis keeps its 4 inches";
@@ -168,7 +168,7 @@ TEST_F(ViewPropertiesDialogs, TheWellLogsDepthDivisionsChangeBothPanelsAndItsRes
   DialogScript script;
   // Sizes are typed in cm at start-up: 0.508 cm is 0.2 inches.
   script.whileShown(164).type(kWellDepthDivisions, "5").choose(kTabs, 1).type(kResistivityHeightCm, "0.508")
-      .press(kOk);
+      .press(kDialogButtonOk);
   bool cancel = true;
   WellLogViewProperties(log, frames, cancel);
   EXPECT_FALSE(cancel);

@@ -12,6 +12,7 @@
 #include "tests/support/temporary_folder.h"
 #include "toolkit/core/message_box.h"
 #include "toolkit/dialog/dialog_script.h"
+#include "toolkit/dialog/dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -162,7 +163,6 @@ TEST(EdiCurves, ASpectraFileIsToldThatItHoldsSpectraOnly) {
             "THE FILE HOLDS SPECTRA ONLY, WHICH THIS IMPORT DOES NOT CONVERT TO IMPEDANCES");
 }
 
-constexpr int kOk = 1;
 constexpr int kCancel = 2;
 
 // The expected curves of a real file: frequency, then rho and phase of xy, yx and invariant.
@@ -239,7 +239,7 @@ TEST_F(EdiImport, CancelStoresNothingAndTheChoiceBeforeItIsOfferedNextTime) {
   EXPECT_EQ(ediImportMemory().preview.choice, 2);
   // OK without touching the buttons keeps yx.
   DialogScript again;
-  again.whileShown(kMtRotationDialog).press(kOk);
+  again.whileShown(kMtRotationDialog).press(kDialogButtonOk);
   ReadEDI(sounding_, twin_, name, cancel);
   EXPECT_FALSE(cancel);
   EXPECT_EQ(sounding_.SoundingName.trimmed(), "pb23cYX");

@@ -10,6 +10,7 @@
 #include "data/sounding_database.h"
 #include "data/state_common.h"
 #include "tests/formats/flat_file_test.h"
+#include "tests/support/record_values.h"
 #include "tests/support/temporary_folder.h"
 #include "toolkit/core/error_report.h"
 #include "toolkit/core/message_box.h"
@@ -58,7 +59,7 @@ class FlatLogStation : public testing_support::FlatFileTest {
 
 void pressOk(DialogScript& d) { d.press(kDialogButtonOk); }
 
-std::vector<float> valuesOf(const RecordArray<float>& a) { return {a.values().begin(), a.values().end()}; }
+using testing_support::valuesOf;
 
 void expectNear(const std::vector<float>& actual, const std::vector<float>& expected) {
   ASSERT_EQ(actual.size(), expected.size());

@@ -10,6 +10,7 @@
 #include "data/state_common.h"
 #include "formats/flat/calib_dump.h"
 #include "tests/formats/flat_file_test.h"
+#include "tests/support/record_values.h"
 #include "tests/support/temporary_folder.h"
 #include "toolkit/core/error_state.h"
 #include "toolkit/dialog/dialogs.h"
@@ -35,7 +36,7 @@ constexpr int kIntervalField = 1426;
 constexpr int kIntervalLabel = 1427;
 constexpr int kFromEndBox = 1562;
 
-std::vector<float> valuesOf(const RecordArray<float>& a) { return {a.values().begin(), a.values().end()}; }
+using testing_support::valuesOf;
 
 class FlatSystemFiles : public testing_support::FlatFileTest {
  protected:
@@ -46,7 +47,7 @@ class FlatSystemFiles : public testing_support::FlatFileTest {
   FileNameField name_;
 };
 
-DialogScript& columns(DialogScript& d, int time, int response) {
+DialogScript& timeAndResponseColumns(DialogScript& d, int time, int response) {
   return d.type(kTimeField, std::to_string(time)).type(kResponseField, std::to_string(response));
 }
 
@@ -54,7 +55,7 @@ TEST_F(FlatSystemFiles, TimesComeFromTheFileOrFromTheSampleInterval) {
   const fs::path file = write("PULSE.TXT", "title line\n1 2\n2 2\n3 2\n4 2\n5 2\n");
   SoundingData data;
   EXPECT_FALSE(import(data, file, [](DialogScript& d) {
-    columns(d, 0, 2).type(kIntervalField, "0.5").press(kDialogButtonOk);
+    timeAndResponseColumns(d, 0, 2).type(kIntervalField, "0.5").press(kDialogButtonOk);
   }));
   EXPECT_EQ(valuesOf(data.TSYSTEM), (std::vector<float>{0.5f, 1.0f, 1.5f, 2.0f, 2.5f}));
   EXPECT_EQ(data.NumSystem, 5);
@@ -63,7 +64,7 @@ TEST_F(FlatSystemFiles, TimesComeFromTheFileOrFromTheSampleInterval) {
 
   // Responses 1, 2, 3, 4 a time step of 1 apart: r n / (S T(n)) = r / 10, the sum times the step 1.
   const fs::path ramp = write("RAMP.SYS", "  1 1\n2 2\n3 3\n4 4\n");
-  EXPECT_FALSE(import(data, ramp, [](DialogScript& d) { columns(d, 1, 2).press(kDialogButtonOk); }));
+  EXPECT_FALSE(import(data, ramp, [](DialogScript& d) { timeAndResponseColumns(d, 1, 2).press(kDialogButtonOk); }));
   EXPECT_EQ(valuesOf(data.TSYSTEM), (std::vector<float>{1, 2, 3, 4}));
   const std::vector<float> r = valuesOf(data.SYSTEM);
   ASSERT_EQ(r.size(), 4u);
@@ -72,7 +73,7 @@ TEST_F(FlatSystemFiles, TimesComeFromTheFileOrFromTheSampleInterval) {
 
   // A file without a line end: its one sample, and no progress bar (a range of 0 .. 0 is no range).
   toolkitErrors().lastErrorCode = 0;
-  EXPECT_FALSE(import(data, write("ONE.TXT", "0.5 4"), [](DialogScript& d) { columns(d, 1, 2).press(kDialogButtonOk); }));
+  EXPECT_FALSE(import(data, write("ONE.TXT", "0.5 4"), [](DialogScript& d) { timeAndResponseColumns(d, 1, 2).press(kDialogButtonOk); }));
   EXPECT_EQ(valuesOf(data.SYSTEM), std::vector<float>{2.0f});
   EXPECT_EQ(toolkitErrors().lastErrorCode, 0);
   EXPECT_TRUE(messages().empty());
@@ -117,10 +118,10 @@ TEST_F(FlatSystemFiles, TheIntervalFieldIsShownOnlyWithoutATimeColumn) {
 TEST_F(FlatSystemFiles, AResponseThatCannotBeScaledIsKeptAsRead) {
   SoundingData data;
   const fs::path zeroSum = write("ZERO.TXT", "1 1\n2 -1\n");
-  EXPECT_FALSE(import(data, zeroSum, [](DialogScript& d) { columns(d, 1, 2).press(kDialogButtonOk); }));
+  EXPECT_FALSE(import(data, zeroSum, [](DialogScript& d) { timeAndResponseColumns(d, 1, 2).press(kDialogButtonOk); }));
   EXPECT_EQ(valuesOf(data.SYSTEM), (std::vector<float>{1, -1}));
   const fs::path zeroTime = write("ZT.TXT", "-1 1\n0 3\n");
-  EXPECT_FALSE(import(data, zeroTime, [](DialogScript& d) { columns(d, 1, 2).press(kDialogButtonOk); }));
+  EXPECT_FALSE(import(data, zeroTime, [](DialogScript& d) { timeAndResponseColumns(d, 1, 2).press(kDialogButtonOk); }));
   EXPECT_EQ(valuesOf(data.SYSTEM), (std::vector<float>{1, 3}));
   ASSERT_EQ(messages().size(), 2u);
   for (const std::string& m : messages()) EXPECT_TRUE(m.starts_with("The system response sums to 0 or ends at time 0")) << m;
@@ -129,14 +130,14 @@ TEST_F(FlatSystemFiles, AResponseThatCannotBeScaledIsKeptAsRead) {
 TEST_F(FlatSystemFiles, BadFilesAreNamedAndTheOldResponseKept) {
   SoundingData data;
   const fs::path good = write("GOOD.TXT", "1 1\n2 1\n");
-  ASSERT_FALSE(import(data, good, [](DialogScript& d) { columns(d, 1, 2).press(kDialogButtonOk); }));
+  ASSERT_FALSE(import(data, good, [](DialogScript& d) { timeAndResponseColumns(d, 1, 2).press(kDialogButtonOk); }));
   const std::vector<float> before = valuesOf(data.SYSTEM);
 
   // Text, NaN, Inf and a row cut short after the first sample: one question naming the lines.
   std::string longLine(10 * 1024 * 1024, '7');
   const fs::path bad = write("BAD.TXT", "1 1\n2 x\n3 nan\n4 inf\n5\n" + longLine + "\n6 1\n");
   boxes_.answer(kAnswerCancel);
-  EXPECT_TRUE(import(data, bad, [](DialogScript& d) { columns(d, 1, 2).press(kDialogButtonOk); }));
+  EXPECT_TRUE(import(data, bad, [](DialogScript& d) { timeAndResponseColumns(d, 1, 2).press(kDialogButtonOk); }));
   ASSERT_EQ(messages().size(), 1u);
   const std::string question = messages()[0];
   for (const char* line : {"line 2", "line 3", "line 4", "line 5", "line 6"}) {
@@ -145,7 +146,7 @@ TEST_F(FlatSystemFiles, BadFilesAreNamedAndTheOldResponseKept) {
   EXPECT_EQ(valuesOf(data.SYSTEM), before) << "Cancel reads nothing";
 
   const fs::path title = write("TITLE.TXT", "       NUMBER         TIME  RESSPONSE\n");
-  EXPECT_TRUE(import(data, title, [](DialogScript& d) { columns(d, 2, 3).press(kDialogButtonOk); }));
+  EXPECT_TRUE(import(data, title, [](DialogScript& d) { timeAndResponseColumns(d, 2, 3).press(kDialogButtonOk); }));
   EXPECT_EQ(messages().back(), "No system response found");
   EXPECT_EQ(data.NumSystem, 0);
   EXPECT_EQ(data.SYSTEM.size(), 0);
@@ -155,11 +156,11 @@ TEST_F(FlatSystemFiles, TheMagneticFieldResponseLeavesTheResponseAndTheFlagIsThe
   SoundingData data;
   data.DataType.assign(kMarineTEMEHData);
   ASSERT_FALSE(import(data, write("E.TXT", "1 1\n2 3\n"), [](DialogScript& d) {
-    columns(d, 1, 2).press(kFromEndBox).press(kDialogButtonOk);
+    timeAndResponseColumns(d, 1, 2).press(kFromEndBox).press(kDialogButtonOk);
   }));
   const std::vector<float> response = valuesOf(data.SYSTEM);
   EXPECT_TRUE(isTrue(data.TimeFromResponseEnd));
-  ASSERT_FALSE(import(data, write("H.TXT", "1 5\n2 5\n4 5\n"), [](DialogScript& d) { columns(d, 1, 2).press(kDialogButtonOk); },
+  ASSERT_FALSE(import(data, write("H.TXT", "1 5\n2 5\n4 5\n"), [](DialogScript& d) { timeAndResponseColumns(d, 1, 2).press(kDialogButtonOk); },
                       kMagneticSystemKind));
   EXPECT_EQ(valuesOf(data.SYSTEM), response);
   EXPECT_EQ(valuesOf(data.TSYSTEMH), (std::vector<float>{1, 2, 4}));
@@ -191,7 +192,7 @@ TEST_F(FlatSystemFiles, AWrittenResponseReadsBackUnchanged) {
   const std::string text = testing_support::fileContent(file);
   EXPECT_TRUE(text.starts_with("       NUMBER         TIME  RESSPONSE\r\n            1     0.500000      0.")) << text;
   SoundingData read;
-  ASSERT_FALSE(import(read, file, [](DialogScript& d) { columns(d, 2, 3).press(kDialogButtonOk); }));
+  ASSERT_FALSE(import(read, file, [](DialogScript& d) { timeAndResponseColumns(d, 2, 3).press(kDialogButtonOk); }));
   ASSERT_EQ(read.NumSystem, 3);
   for (int i = 1; i <= 3; ++i) {
     EXPECT_FLOAT_EQ(read.TSYSTEM(i), data.TSYSTEM(i));

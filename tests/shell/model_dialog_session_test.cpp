@@ -23,6 +23,7 @@
 #include "tests/shell/recorded_sounding_window.h"
 #include "tests/shell/scripted_session.h"
 #include "tests/support/example_database.h"
+#include "toolkit/dialog/dialogs.h"
 #include "toolkit/graphics/destination.h"
 #include "toolkit/window/menus.h"
 #include "toolkit/window/windows.h"
@@ -33,7 +34,6 @@ namespace orva {
 namespace {
 
 constexpr int kEditModel = 40045;
-constexpr int kOk = 1;
 constexpr int kCancelButton = 2;
 constexpr int kSoftModelLimits = 40200;
 
@@ -60,12 +60,12 @@ TEST_F(ModelDialogSession, ACommittedCellIsAppliedAndDrawnAtOnceAndOkKeepsIt) {
   ASSERT_GE(s.NumLayers, 3);
   const float thickness1 = s.PAR(s.NumLayers + 1);
   // The window's redraws of a dialog left at once (the menu bar going and coming back resizes it).
-  script().press(kOk);
+  script().press(kDialogButtonOk);
   testing_support::SoundingWindowDrawings drawings;
   editModel();
   const int unchanged = drawings.redraws();
   DialogScript edit;  // a script of its own: an answer ends once a wait sees its dialog gone
-  edit.whileShown(kModelDialog).cell(kModelGrid, 2, 2, "50").moveTo(kModelGrid, 4, 1).press(kOk);
+  edit.whileShown(kModelDialog).cell(kModelGrid, 2, 2, "50").moveTo(kModelGrid, 4, 1).press(kDialogButtonOk);
   drawings.forget();
   editModel();
   EXPECT_EQ(s.PAR(2), 50.0f);
@@ -113,7 +113,7 @@ TEST_F(ModelDialogSession, MoreIterationsFitTheModelHideCancelAndOkKeepsTheFitte
 
 TEST_F(ModelDialogSession, AnOkOnAChangedModelMakesTheProgramAskToStoreAndSaveOnExit) {
   open(1);
-  script().cell(kModelGrid, 2, 2, "50").press(kOk);
+  script().cell(kModelGrid, 2, 2, "50").press(kDialogButtonOk);
   editModel();
   session_->dialogs.next().press(testing_support::kYes);  // store the sounding into the database
   session_->dialogs.next().press(testing_support::kNo);   // save the database file: no
@@ -131,7 +131,7 @@ TEST_F(ModelDialogSession, AFixedTopLayerOfATemSoundingNeverMovesInMoreIteration
   for (int i = 2; i <= s.NumLayers; ++i) s.PAR(i) *= 1.5f;
   const float top = s.PAR(1);
   const float misfitBefore = s.MisfitPercent;
-  script().press(kForwardButton).press(kMoreIterationsButton).press(kOk);
+  script().press(kForwardButton).press(kMoreIterationsButton).press(kDialogButtonOk);
   editModel();
   EXPECT_EQ(s.PAR(1), top);
   EXPECT_TRUE(isTrue(s.LFIX(1))) << "the grid gave the flag back";
@@ -149,14 +149,14 @@ TEST_F(ModelDialogSession, SoftLimitsTypedInTheirDialogHoldInTheNextMoreIteratio
   const std::string value = std::to_string(1.6f * fitted);
   const std::string upper = std::to_string(2.0f * fitted);
   script(kSoftLimitsDialog).cell(kSoftLimitsGrid, 2, 1, lower).cell(kSoftLimitsGrid, 3, 1, value)
-      .cell(kSoftLimitsGrid, 4, 1, upper).moveTo(kSoftLimitsGrid, 2, 2).press(kOk);
+      .cell(kSoftLimitsGrid, 4, 1, upper).moveTo(kSoftLimitsGrid, 2, 2).press(kDialogButtonOk);
   session_->command(kSoftModelLimits, window_);
   EXPECT_NEAR(s.PAR(1), 1.6f * fitted, 1e-3f * fitted);
   EXPECT_NEAR(s.PARD(1), 1.5f * fitted, 1e-3f * fitted);
   EXPECT_FALSE(isTrue(s.InStep)) << "the limits differ from the database's copy";
   EXPECT_NE(windowSlot(window_).menu, nullptr) << "the window has its menu back";
   DialogScript iterate;
-  iterate.whileShown(kModelDialog).press(kMoreIterationsButton).press(kOk);
+  iterate.whileShown(kModelDialog).press(kMoreIterationsButton).press(kDialogButtonOk);
   editModel();
   EXPECT_GE(s.PAR(1), 1.5f * fitted * 0.999f);
   EXPECT_LE(s.PAR(1), 2.0f * fitted * 1.001f);
@@ -190,7 +190,7 @@ TEST_F(ModelDialogSession, ABoundaryDraggedInTheSoundingWindowMovesInTheGridAndT
   using platform::SimulatedMouse;
   script().mouse(window_, SimulatedMouse::Move, 0, x0, y0).mouse(window_, SimulatedMouse::Press, 1, x0, y0)
       .mouse(window_, SimulatedMouse::Move, 1, x1, (y0 + y1) / 2).mouse(window_, SimulatedMouse::Move, 1, x1, y1)
-      .mouse(window_, SimulatedMouse::Release, 1, x1, y1).press(kOk);
+      .mouse(window_, SimulatedMouse::Release, 1, x1, y1).press(kDialogButtonOk);
   editModel();
   EXPECT_NEAR(s.PAR(nl + 1), 2.0f * depth, 0.1f * depth) << "OK applied the grid, which followed the drag";
   EXPECT_TRUE(isTrue(s.ResponseValid)) << "the response was computed on release";

@@ -24,13 +24,13 @@
 #include "tests/shell/recorded_sounding_window.h"
 #include "tests/shell/scripted_session.h"
 #include "tests/support/example_database.h"
+#include "toolkit/dialog/dialogs.h"
 
 namespace orva {
 namespace {
 
 constexpr int kViewPropertiesCommand = 40060;
 constexpr int kFileExit = 40009;
-constexpr int kOk = 1;
 constexpr int kCancelButton = 2;
 constexpr int kApply = 1090;
 constexpr int kTabs = 1089;
@@ -81,7 +81,7 @@ TEST_F(ViewPropertiesSession, FiveDecadesFromTenToTheZeroOnTheSpacingAxisAreDraw
   ASSERT_GT(length, 0.0f);
   testing_support::SoundingWindowDrawings drawings;
   // Apply draws the window behind the dialog; what OK then draws is the same.
-  script(kOtherSoundingsDialog).choose(kTabs, 1).type(kSpacingDecades, "5").type(kSpacingFirstDecade, "0").press(kApply).press(kOk);
+  script(kOtherSoundingsDialog).choose(kTabs, 1).type(kSpacingDecades, "5").type(kSpacingFirstDecade, "0").press(kApply).press(kDialogButtonOk);
   properties(window_);
   ASSERT_EQ(session_->dialogsShown(), std::vector<int>{kOtherSoundingsDialog});
   EXPECT_EQ(data.XDivisions, 5);
@@ -104,14 +104,14 @@ TEST_F(ViewPropertiesSession, ARescaleKeepsTheAxisLengthApplyAfterApply) {
   PlotFrame& data = shell().DataFrames[0];
   data.YDivisions = 4;
   data.YInchesPerUnit = 1.5f;
-  script(kOtherSoundingsDialog).type(kRhoADecades, "3").press(kOk);
+  script(kOtherSoundingsDialog).type(kRhoADecades, "3").press(kDialogButtonOk);
   properties(window_);
   EXPECT_EQ(data.YDivisions, 3);
   EXPECT_FLOAT_EQ(data.YInchesPerUnit, 2.0f);
   // Opened again on the 6-inch axis: two Applies, 3 then 2 decades, end on 3 inches a decade.
   DialogScript twice;
   twice.whileShown(kOtherSoundingsDialog).type(kRhoADecades, "3").press(kApply).type(kRhoADecades, "2")
-      .press(kApply).press(kOk);
+      .press(kApply).press(kDialogButtonOk);
   properties(window_);
   EXPECT_EQ(data.YDivisions, 2);
   EXPECT_FLOAT_EQ(data.YInchesPerUnit, 3.0f);
@@ -130,7 +130,7 @@ TEST_F(ViewPropertiesSession, CancelKeepsTheTitlesAndSizesTypedButNoCountAndTheT
   EXPECT_FALSE(stateCommon().ViewSizeInches);
   // Inches chosen: the inch fields take the typing.
   DialogScript inches;
-  inches.whileShown(kOtherSoundingsDialog).press(kInchesButton).type(kRhoAHeightInch, "0.2").press(kOk);
+  inches.whileShown(kOtherSoundingsDialog).press(kInchesButton).type(kRhoAHeightInch, "0.2").press(kDialogButtonOk);
   properties(window_);
   EXPECT_TRUE(stateCommon().ViewSizeInches);
   EXPECT_FLOAT_EQ(settingsCommon().HIDATV, 0.2f);
@@ -140,7 +140,7 @@ TEST_F(ViewPropertiesSession, CancelKeepsTheTitlesAndSizesTypedButNoCountAndTheT
 TEST_F(ViewPropertiesSession, TheTemTimeAxisRetitledIsInTheSettingsFileAfterExitCutToFortyCharacters) {
   open(kMet1);
   const std::string typed = "Time after the transmitter turn-off in milliseconds";
-  script(kOtherSoundingsDialog).choose(kTabs, 1).type(kSpacingTitle, typed).press(kOk);
+  script(kOtherSoundingsDialog).choose(kTabs, 1).type(kSpacingTitle, typed).press(kDialogButtonOk);
   properties(window_);
   EXPECT_EQ(title(axis_title::TimeMilliseconds).str(), typed.substr(0, 40));
   session_->command(kFileExit, 0);
@@ -167,7 +167,7 @@ TEST_F(ViewPropertiesSession, TheMapsDivisionsHalveItsScaleAtOkAndCancelGivesThe
   const float width = static_cast<float>(map.XDivisions) * map.XInchesPerUnit;
   const int divisions = 2 * map.XDivisions;
   DialogScript ok;
-  ok.whileShown(kMapDialog).choose(kTabs, 1).type(kEastingDivisions, std::to_string(divisions)).press(kOk);
+  ok.whileShown(kMapDialog).choose(kTabs, 1).type(kEastingDivisions, std::to_string(divisions)).press(kDialogButtonOk);
   properties(0);
   EXPECT_EQ(map.XDivisions, divisions);
   EXPECT_NEAR(map.XInchesPerUnit * static_cast<float>(divisions), width, 1e-4f);
@@ -188,7 +188,7 @@ TEST_F(ViewPropertiesSession, ZeroOrEmptyCountsAndAZeroStepNeverReachTheFrame) {
   PlotFrame& map = shell().MapFrame;
   const PlotFrame opened = map;
   // A step of 0 is refused and the dialog stays; the script's Cancel then ends it.
-  script(kMapDialog).choose(kTabs, 1).type(kEastingStep, "0").press(kOk);
+  script(kMapDialog).choose(kTabs, 1).type(kEastingStep, "0").press(kDialogButtonOk);
   properties(0);
   EXPECT_TRUE(sameFrame(map, opened));
   const std::vector<std::string> boxes = session_->boxTexts();
@@ -196,7 +196,7 @@ TEST_F(ViewPropertiesSession, ZeroOrEmptyCountsAndAZeroStepNeverReachTheFrame) {
   for (const char* count : {"0", "", "-999", "501"}) {
     SCOPED_TRACE(count);
     DialogScript bad;
-    bad.whileShown(kMapDialog).choose(kTabs, 1).type(kEastingDivisions, count).press(kApply).press(kOk);
+    bad.whileShown(kMapDialog).choose(kTabs, 1).type(kEastingDivisions, count).press(kApply).press(kDialogButtonOk);
     properties(0);
     EXPECT_EQ(map.XDivisions, opened.XDivisions);
     EXPECT_TRUE(std::isfinite(map.XInchesPerUnit) && map.XInchesPerUnit > 0.0f) << map.XInchesPerUnit;
@@ -230,19 +230,19 @@ TEST_F(ProfileViewProperties, OnlyChangesClearTheSavedFlagAndTheDataAxisGoesToEv
   ProfileRecord& p = profile();
   ASSERT_EQ(sectionViewDialogOf(p), kOtherProfilesDialog) << p.DataPaneMode.view();
   p.Saved = true;
-  script(kOtherProfilesDialog).press(kOk);
+  script(kOtherProfilesDialog).press(kDialogButtonOk);
   properties(window_);
   EXPECT_EQ(session_->dialogsShown(), std::vector<int>{kOtherProfilesDialog});
   EXPECT_TRUE(p.Saved) << "nothing changed";
   DialogScript stretch;
-  stretch.whileShown(kOtherProfilesDialog).choose(kTabs, kStretchTab).type(kDataStretch, "2.5").press(kOk);
+  stretch.whileShown(kOtherProfilesDialog).choose(kTabs, kStretchTab).type(kDataStretch, "2.5").press(kDialogButtonOk);
   properties(window_);
   EXPECT_FLOAT_EQ(p.ZaboDataScale, 2.5f);
   EXPECT_FALSE(p.Saved) << "a stretch factor changed";
   const int decades = p.ProfileDataFrame[0].YDivisions + 1;
   DialogScript axis;
   axis.whileShown(kOtherProfilesDialog).choose(kTabs, kDataPageTab)
-      .type(kProfileDataDecades, std::to_string(decades)).press(kOk);
+      .type(kProfileDataDecades, std::to_string(decades)).press(kDialogButtonOk);
   properties(window_);
   EXPECT_EQ(p.ProfileDataFrame[0].YDivisions, decades);
   for (int i = 1; i <= copyCount(p); ++i) EXPECT_EQ(p.DataFrameCopies(1, i).YDivisions, decades) << i;
@@ -266,13 +266,13 @@ TEST_F(ProfileViewProperties, AReversedDepthAxisIsEditedFromItsOtherEndAndStaysR
   depth.YStep = -100.0f;
   depth.YDivisions = 5;
   depth.YInchesPerUnit = 0.5f;
-  script(kOtherProfilesDialog).press(kOk);
+  script(kOtherProfilesDialog).press(kDialogButtonOk);
   properties(window_);
   EXPECT_EQ(depth.YStart, 0.0f);
   EXPECT_EQ(depth.YStep, -100.0f);
   // Shown as -500 upwards in steps of 100: steps of 50 from -500 end at -250, the new top.
   DialogScript half;
-  half.whileShown(kOtherProfilesDialog).choose(kTabs, kDepthTab).type(kSectionDepthStep, "50").press(kOk);
+  half.whileShown(kOtherProfilesDialog).choose(kTabs, kDepthTab).type(kSectionDepthStep, "50").press(kDialogButtonOk);
   properties(window_);
   EXPECT_EQ(depth.YStart, -250.0f);
   EXPECT_EQ(depth.YStep, -50.0f);

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kPreviewDialog = 257;
 constexpr int kView = 2571;  // with a vertical scroll bar
-constexpr int kEdit = 2572;  // without
+constexpr int kViewWithoutScrollBar = 2572;
 
 // A station file's head: a heading with tabs, then numbered lines.
 std::string fileHead(int lines, const std::string& end) {
@@ -38,7 +38,7 @@ class LineViewField : public testing_support::DialogTest {
   }
   static void putBoth(const std::string& text) {
     WDialogPutString(kView, text);
-    WDialogPutString(kEdit, text);
+    WDialogPutString(kViewWithoutScrollBar, text);
   }
 };
 
@@ -58,7 +58,7 @@ TEST_F(LineViewField, GivesBackTheTextWithItsLinesEndingInCrLf) {
     SCOPED_TRACE(row.name);
     putBoth(row.put);
     EXPECT_EQ(text(kView), row.given);
-    EXPECT_EQ(text(kView), text(kEdit));
+    EXPECT_EQ(text(kView), text(kViewWithoutScrollBar));
   }
   EXPECT_TRUE(dialog(kPreviewDialog).isFieldReadOnly(at(kView)));
   EXPECT_FALSE(dialog(kPreviewDialog).isFieldModified(at(kView)));
@@ -81,7 +81,7 @@ TEST_F(LineViewField, DrawsItsLinesAsTheMultiLineFieldDoes) {
     putBoth(row.put);
     const platform::WidgetPicture view = picture(kView);
     EXPECT_GT(view.width, 100);
-    EXPECT_TRUE(view == picture(kEdit));
+    EXPECT_TRUE(view == picture(kViewWithoutScrollBar));
   }
 }
 

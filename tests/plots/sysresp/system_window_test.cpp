@@ -7,6 +7,7 @@
 #include "plots/sysresp/system_file.h"
 #include "tests/support/scoped_environment.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/window_commands.h"
 #include "toolkit/core/message_box.h"
 #include "toolkit/window/standard_dialogs.h"
 
@@ -23,9 +24,9 @@ using platform::SimulatedMouse;
 using testing_support::systemTimes;
 using testing_support::systemValues;
 
-constexpr int kMenuCommand = 2;
-constexpr int kOk = 40186;
-constexpr int kCancel = 40140;
+using testing_support::kMenuCommand;
+using testing_support::kOkCommand;
+using testing_support::kCancelCommand;
 constexpr int kSaveAs = 40021;
 constexpr int kZoom = 40024;
 constexpr int kZoomFirst = 40190;
@@ -57,9 +58,9 @@ TEST_F(SystemResponseWindowTest, OkNormalisesCancelAndTheCloseBoxDiscardAndOther
     bool cancelled;
   };
   const Row rows[] = {
-      {"a click on OK", [](platform::NativeWindow& w) { return platform::simulateToolbarClick(w, kOk); },
+      {"a click on OK", [](platform::NativeWindow& w) { return platform::simulateToolbarClick(w, kOkCommand); },
        testing_support::kSystemSamples, false},
-      {"Cancel chosen", [](platform::NativeWindow& w) { return platform::simulateMenuChoice(w, kCancel); }, 0, false},
+      {"Cancel chosen", [](platform::NativeWindow& w) { return platform::simulateMenuChoice(w, kCancelCommand); }, 0, false},
       {"the close box",
        [](platform::NativeWindow& w) {
          platform::simulateCloseBox(w);
@@ -72,7 +73,7 @@ TEST_F(SystemResponseWindowTest, OkNormalisesCancelAndTheCloseBoxDiscardAndOther
     data = original;
     EventRecord fromRoot;
     fromRoot.Window = kRootWindow;
-    fromRoot.Value1 = kCancel;
+    fromRoot.Value1 = kCancelCommand;
     queueEvent(kMenuCommand, fromRoot);
     whenTheWindowShows([&](platform::NativeWindow& w) {
       EXPECT_EQ(w.title(), "Tavrolen Limited System Response Processing");
@@ -107,7 +108,7 @@ TEST_F(SystemResponseWindowTest, AResponseWithoutSamplesOrWithoutAreaIsRefused) 
   // Values that cancel out: OK is refused, and Cancel then ends the window.
   testing_support::putSystemResponse(data, {1, 2}, {1, -2});
   whenTheWindowShows([](platform::NativeWindow& w) {
-    return platform::simulateToolbarClick(w, kOk) && platform::simulateToolbarClick(w, kCancel);
+    return platform::simulateToolbarClick(w, kOkCommand) && platform::simulateToolbarClick(w, kCancelCommand);
   });
   run();
   ASSERT_EQ(boxes.shown().size(), 2u);
@@ -136,7 +137,7 @@ TEST_F(SystemResponseWindowTest, DraggedPicksSnapToSamplesKeepTheirOrderAndIgnor
     mouse(w, SimulatedMouse::Move, pixelOf(sampleTime(5), middle), t += 10);
     mouse(w, SimulatedMouse::Move, pixelOf(sampleTime(30) - 0.2f * dt, middle), t += 10);
     mouse(w, SimulatedMouse::Release, pixelOf(sampleTime(30), middle), t += 10);
-    return platform::simulateMenuChoice(w, kTruncate) && platform::simulateToolbarClick(w, kOk);
+    return platform::simulateMenuChoice(w, kTruncate) && platform::simulateToolbarClick(w, kOkCommand);
   });
   run();
   ASSERT_EQ(data.NumSystem, 20) << "samples 11 to 30 kept";
@@ -157,7 +158,7 @@ TEST_F(SystemResponseWindowTest, TheDcLineFollowsThePointerAndItsZoomCentresOnIt
     mouse(w, SimulatedMouse::Move, pixelOf(x, 0.3f), t += 10);
     mouse(w, SimulatedMouse::Move, pixelOf(x, 0.6f), t += 10);
     mouse(w, SimulatedMouse::Release, pixelOf(x, 0.6f), t += 10);
-    return platform::simulateToolbarClick(w, kZoomDc) && platform::simulateToolbarClick(w, kOk);
+    return platform::simulateToolbarClick(w, kZoomDc) && platform::simulateToolbarClick(w, kOkCommand);
   });
   run();
   const PlotFrame fitted = openingFrame();
@@ -197,7 +198,7 @@ TEST_F(SystemResponseWindowTest, AZoomBoxNeedsZoomOnTheButtonHeldOver300MsAwayFr
       mouse(w, SimulatedMouse::Move, pixelOf(c.pressTime + 0.01f, 0.75f), t + c.held);
       mouse(w, SimulatedMouse::Move, pixelOf(c.endTime, 0.35f), t + c.held + 50);
       mouse(w, SimulatedMouse::Release, pixelOf(c.endTime, 0.35f), t + c.held + 60);
-      return platform::simulateToolbarClick(w, kOk);
+      return platform::simulateToolbarClick(w, kOkCommand);
     });
     run();
     const float xHigh = frame.XStart + frame.XStep * static_cast<float>(frame.XDivisions);
@@ -237,7 +238,7 @@ TEST_F(SystemResponseWindowTest, PickZoomsUnzoomAndLastZoomAndTheCommandsThatDoN
           ADD_FAILURE() << "no item " << command;
         }
       }
-      return platform::simulateToolbarClick(w, kOk);
+      return platform::simulateToolbarClick(w, kOkCommand);
     });
     run();
     const float span = frame.XStep * static_cast<float>(frame.XDivisions);
@@ -258,7 +259,7 @@ TEST_F(SystemResponseWindowTest, PickZoomsUnzoomAndLastZoomAndTheCommandsThatDoN
   PlotFrame logFitted = frame;
   ScaleSystemResponse(original, logFitted);
   whenTheWindowShows([](platform::NativeWindow& w) {
-    return platform::simulateMenuChoice(w, kZoomFirst) && platform::simulateToolbarClick(w, kOk);
+    return platform::simulateMenuChoice(w, kZoomFirst) && platform::simulateToolbarClick(w, kOkCommand);
   });
   run();
   EXPECT_EQ(frame.XStep, 0.0f);
@@ -273,7 +274,7 @@ TEST_F(SystemResponseWindowTest, ZoomTogglesItsCheckMarkAndProcessingGoesThrough
     const int n = stateCommon().SystemWindow;
     EXPECT_FALSE(checked(n, kZoom));
     return platform::simulateToolbarClick(w, kZoom) && platform::simulateMenuChoice(w, kFlip) &&
-           platform::simulateMenuChoice(w, kDecimate) && platform::simulateMenuChoice(w, kCancel);
+           platform::simulateMenuChoice(w, kDecimate) && platform::simulateMenuChoice(w, kCancelCommand);
   });
   run();
   EXPECT_TRUE(stateCommon().LZOOM);
@@ -289,7 +290,7 @@ TEST_F(SystemResponseWindowTest, ZoomTogglesItsCheckMarkAndProcessingGoesThrough
   whenTheWindowShows([&](platform::NativeWindow& w) {
     if (stateCommon().LZOOM) return false;  // not yet toggled
     EXPECT_FALSE(checked(stateCommon().SystemWindow, kZoom)) << "toggled off again";
-    return platform::simulateToolbarClick(w, kOk);
+    return platform::simulateToolbarClick(w, kOkCommand);
   });
   run();
   EXPECT_FALSE(stateCommon().LZOOM);
@@ -315,7 +316,7 @@ TEST_F(SystemResponseWindowTest, SaveAsWritesTheResponseOverTheOldFileOrTellsWhy
   files.cancelFileDialog();
   whenTheWindowShows([](platform::NativeWindow& w) {
     return platform::simulateMenuChoice(w, kSaveAs) && platform::simulateMenuChoice(w, kSaveAs) &&
-           platform::simulateMenuChoice(w, kSaveAs) && platform::simulateToolbarClick(w, kCancel);
+           platform::simulateMenuChoice(w, kSaveAs) && platform::simulateToolbarClick(w, kCancelCommand);
   });
   run();
   std::ifstream in(target, std::ios::binary);

@@ -11,6 +11,7 @@
 #include "tests/plots/plot_trace.h"
 #include "tests/plots/windows/window_fixture.h"
 #include "tests/support/recording_device.h"
+#include "tests/support/window_commands.h"
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/dialog/dialog_script.h"
 #include "toolkit/dialog/dialog_table.h"
@@ -34,10 +35,10 @@ namespace {
 using testing_support::findText;
 using testing_support::ProgramWindowsTest;
 
-constexpr int kMenuCommand = 2;
+using testing_support::kMenuCommand;
 constexpr int kButtonUp = 5;
-constexpr int kOk = 40186;
-constexpr int kCancel = 40140;
+using testing_support::kOkCommand;
+using testing_support::kCancelCommand;
 constexpr int kPrint = 40022;
 
 class ArrayDisplayTest : public ProgramWindowsTest {
@@ -151,8 +152,8 @@ TEST_F(ArrayDisplayTest, TheDisplayRunsUntilOkCancelOrItsCloseBoxEndsItAndLeaves
     std::function<bool(platform::NativeWindow&)> end;
   };
   const Row rows[] = {
-      {"a click on OK", [](platform::NativeWindow& w) { return platform::simulateToolbarClick(w, kOk); }},
-      {"Cancel chosen", [](platform::NativeWindow& w) { return platform::simulateMenuChoice(w, kCancel); }},
+      {"a click on OK", [](platform::NativeWindow& w) { return platform::simulateToolbarClick(w, kOkCommand); }},
+      {"Cancel chosen", [](platform::NativeWindow& w) { return platform::simulateMenuChoice(w, kCancelCommand); }},
       {"the close box",
        [](platform::NativeWindow& w) {
          platform::simulateCloseBox(w);
@@ -166,7 +167,7 @@ TEST_F(ArrayDisplayTest, TheDisplayRunsUntilOkCancelOrItsCloseBoxEndsItAndLeaves
       // A command of the root window is no command of the display.
       EventRecord fromRoot;
       fromRoot.Window = kRootWindow;
-      fromRoot.Value1 = kOk;
+      fromRoot.Value1 = kOkCommand;
       queueEvent(kMenuCommand, fromRoot);
       whenTheWindowShows([&](platform::NativeWindow& w) {
         // The mouse switches button-ups on while it is held.
@@ -201,7 +202,7 @@ TEST_F(ArrayDisplayTest, PrintDrawsThePlotIntoAHardcopyWithThePrinterGeometryAnd
   whenTheWindowShows(
       [&options](platform::NativeWindow& w) {
         const bool answered = !options.shown().empty() && loadedDialog(kDriverDialogBase + kDxfDevice) == nullptr;
-        return answered && platform::simulateToolbarClick(w, kOk);
+        return answered && platform::simulateToolbarClick(w, kOkCommand);
       },
       20000);
   display();
