@@ -35,7 +35,7 @@ constexpr int kGroupBox = 2609;
 constexpr int kLabel = 2610;
 constexpr int kIcon = 2611;
 constexpr int kBitmapButton = 2612;
-constexpr int kEdit = 2613;
+constexpr int kChoicesEdit = 2613;
 constexpr int kPlainTrackbar = 2614;  // no selection range
 
 const std::array<std::string_view, 3> kMethods = {"Schlumberger   ", "Wenner", "Dipole-dipole"};
@@ -94,8 +94,8 @@ TEST_F(ChoiceFields, MenusWithoutAChoiceOrWithAnOptionTheyLackAreReported) {
       {"an option beyond the list", [] { WDialogPutOption(kList, 9); }, 1011},
       {"a list of several choices is no menu", [] { WDialogPutMenu(kSeveralList, kMethods, 3, 1); }, 1006},
       {"nor for reading", [] { menuOption(kSeveralList); }, 1006},
-      {"an edit field is no menu", [] { WDialogPutMenu(kEdit, kMethods, 3, 1); }, 1006},
-      {"nor takes an option", [] { WDialogPutOption(kEdit, 1); }, 1006},
+      {"an edit field is no menu", [] { WDialogPutMenu(kChoicesEdit, kMethods, 3, 1); }, 1006},
+      {"nor takes an option", [] { WDialogPutOption(kChoicesEdit, 1); }, 1006},
   };
   for (const Row& row : rows) {
     clearError();
@@ -175,7 +175,7 @@ TEST_F(ChoiceFields, FieldTypesStatesAndPlacesAreReported) {
   };
   const Row rows[] = {
       {kChoicesDialog, kGroupBox, 3},     {kChoicesDialog, kDialogButtonOk, 8}, {kChoicesDialog, kLabel, 1},
-      {kChoicesDialog, kIcon, 2},         {kChoicesDialog, kEdit, 4},           {kChoicesDialog, kDropDownList, 11},
+      {kChoicesDialog, kIcon, 2},         {kChoicesDialog, kChoicesEdit, 4},           {kChoicesDialog, kDropDownList, 11},
       {kChoicesDialog, kList, 12},        {kChoicesDialog, kTabs, 13},          {kChoicesDialog, kProgress, 14},
       {kChoicesDialog, kTrackbar, 16},    {kChoicesDialog, kTree, 17},          {kChoicesDialog, 4711, -1},
       {fields::kFieldsDialog, fields::kCheck, 9},       {fields::kFieldsDialog, fields::kFirstRadio, 10},
@@ -191,9 +191,9 @@ TEST_F(ChoiceFields, FieldTypesStatesAndPlacesAreReported) {
     EXPECT_EQ(type, row.type) << row.field;
   }
   WDialogSelect(kChoicesDialog);
-  WDialogFieldState(kEdit, kFieldDisabled);
-  WDialogFieldState(kEdit, kFieldHidden);
-  int field = kEdit;
+  WDialogFieldState(kChoicesEdit, kFieldDisabled);
+  WDialogFieldState(kChoicesEdit, kFieldHidden);
+  int field = kChoicesEdit;
   int state = -1;
   YYFieldStateGet(field, state);
   EXPECT_EQ(state, kFieldHidden) << "hidden and disabled";
@@ -209,7 +209,7 @@ TEST_F(ChoiceFields, FieldTypesStatesAndPlacesAreReported) {
 
 TEST_F(ChoiceFields, ClearingEmptiesAFieldByItsClass) {
   WDialogPutMenu(kEditableCombo, kMethods, 3, 1);
-  WDialogPutString(kEdit, "12.5");
+  WDialogPutString(kChoicesEdit, "12.5");
   WDialogPutProgressBar(kProgress, 40);
   WDialogLoad(fields::kFieldsDialog);
   WDialogPutRadioButton(fields::kThirdRadio);
@@ -223,12 +223,12 @@ TEST_F(ChoiceFields, ClearingEmptiesAFieldByItsClass) {
   EXPECT_EQ(dialog(fields::kFieldsDialog).fieldText(indexOf(fields::kFieldsDialog, fields::kPushButton)), "");
   WDialogSelect(kChoicesDialog);
   clearError();
-  for (const int field : {kEditableCombo, kEdit, kProgress, kTrackbar, kTree}) WDialogClearField(field);
+  for (const int field : {kEditableCombo, kChoicesEdit, kProgress, kTrackbar, kTree}) WDialogClearField(field);
   EXPECT_EQ(lastError(), 0);
   EXPECT_EQ(choices().itemCount(at(kEditableCombo)), 0);
   EXPECT_EQ(choices().fieldText(at(kEditableCombo)), "");
-  EXPECT_EQ(choices().fieldText(at(kEdit)), "");
-  EXPECT_EQ(loaded(kChoicesDialog).fields[static_cast<std::size_t>(at(kEdit))].defined, 0);
+  EXPECT_EQ(choices().fieldText(at(kChoicesEdit)), "");
+  EXPECT_EQ(loaded(kChoicesDialog).fields[static_cast<std::size_t>(at(kChoicesEdit))].defined, 0);
   EXPECT_EQ(choices().position(at(kProgress)), 0);
   int start = -1;
   int end = -1;
@@ -262,7 +262,7 @@ TEST_F(ChoiceFields, ImagesComeFromResourcesMemoryBitmapsButNeverPictures) {
       {"a picture slot beyond 20", kIcon, 21, 4, 1015},
       {"no metafile resources", kIcon, 5, 5, 1015},
       {"a metafile on a button", kBitmapButton, 5, 5, 1006},
-      {"an edit field shows no images", kEdit, 0, 2, 1006},
+      {"an edit field shows no images", kChoicesEdit, 0, 2, 1006},
   };
   for (const Row& row : rows) {
     clearError();
@@ -273,16 +273,16 @@ TEST_F(ChoiceFields, ImagesComeFromResourcesMemoryBitmapsButNeverPictures) {
 }
 
 TEST_F(ChoiceFields, FieldOptionsReportChangesAndSetGridBits) {
-  WDialogFieldOptions(kEdit, 3, 1);
-  EXPECT_EQ(loaded(kChoicesDialog).fields[static_cast<std::size_t>(at(kEdit))].reportChanges, 1);
-  WDialogFieldOptions(kEdit, 3, 0);
-  EXPECT_EQ(loaded(kChoicesDialog).fields[static_cast<std::size_t>(at(kEdit))].reportChanges, 0);
-  WDialogFieldOptions(kEdit, 9, 1);
+  WDialogFieldOptions(kChoicesEdit, 3, 1);
+  EXPECT_EQ(loaded(kChoicesDialog).fields[static_cast<std::size_t>(at(kChoicesEdit))].reportChanges, 1);
+  WDialogFieldOptions(kChoicesEdit, 3, 0);
+  EXPECT_EQ(loaded(kChoicesDialog).fields[static_cast<std::size_t>(at(kChoicesEdit))].reportChanges, 0);
+  WDialogFieldOptions(kChoicesEdit, 9, 1);
   EXPECT_EQ(lastError(), 0) << "an unknown option does nothing";
   WDialogFieldOptions(kList, 3, 1);
   EXPECT_EQ(lastError(), 1006);
   clearError();
-  WDialogFieldOptions(kEdit, 1, 1);
+  WDialogFieldOptions(kChoicesEdit, 1, 1);
   EXPECT_EQ(lastError(), 1006) << "grid bits for grids only";
   WDialogLoad(kEveryControlDialog);
   clearError();
