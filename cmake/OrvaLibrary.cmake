@@ -90,7 +90,15 @@ function(orva_add_test_folder folder)
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${target} PRIVATE ${ARG_UNPARSED_ARGUMENTS} GTest::gtest_main GTest::gmock orva_warnings)
-  target_precompile_headers(${target} PRIVATE ${ORVA_PRECOMPILED_TEST_HEADERS})
+  # The test programs are compiled with the same flags, so the first one's precompiled header serves
+  # them all (one file of some 26 MB instead of one per program).
+  get_property(header_donor GLOBAL PROPERTY ORVA_TEST_PRECOMPILED_HEADER_TARGET)
+  if(header_donor)
+    target_precompile_headers(${target} REUSE_FROM ${header_donor})
+  else()
+    target_precompile_headers(${target} PRIVATE ${ORVA_PRECOMPILED_TEST_HEADERS})
+    set_property(GLOBAL PROPERTY ORVA_TEST_PRECOMPILED_HEADER_TARGET ${target})
+  endif()
   # A position-dependent program: the loader has none of its own relocations to apply at each start
   # (most of an instrumented test program's start-up, which every CTest test pays).
   target_link_options(${target} PRIVATE -no-pie)
