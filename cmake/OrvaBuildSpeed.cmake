@@ -29,7 +29,7 @@ if(NOT DEFINED CACHE{CMAKE_UNITY_BUILD})
   endif()
 endif()
 if(NOT DEFINED CACHE{CMAKE_UNITY_BUILD_BATCH_SIZE})
-  set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
 endif()
 
 # Precompiled headers: the standard library's headers that most files include (and GoogleTest's in

@@ -102,10 +102,6 @@ function(orva_add_test_folder folder)
   # A position-dependent program: the loader has none of its own relocations to apply at each start
   # (most of an instrumented test program's start-up, which every CTest test pays).
   target_link_options(${target} PRIVATE -no-pie)
-  # Test files compile in batches twice the libraries' size: their bodies are mostly expanded check
-  # macros over the same few headers, so a bigger batch reads those headers for more of them.
-  math(EXPR test_batch_size "${CMAKE_UNITY_BUILD_BATCH_SIZE} * 2")
-  set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE ${test_batch_size})
   # The tests' own code is compiled one step less optimised than the libraries (-O1 beside -O2, and
   # -O0 beside the sanitizer build's -O1): the libraries do the work a test run spends its time on,
   # and the test files, with their long test bodies of expanded check macros, are most of the

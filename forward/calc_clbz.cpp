@@ -22,7 +22,7 @@ using Complex = std::complex<double>;
 constexpr double kLargestLoop = 1.8;   // D / r0 beyond which the receiver is too near the loop
 constexpr double kDipoleLoop = 0.05;   // D / r0 up to which the loop is a dipole at its centre
 constexpr double kHalfMu0 = kCoilMu0 / 2.0;
-constexpr double kDegreesPerRadian = 57.296;
+constexpr double kClbzDegreesPerRadian = 57.296;
 // The radii's four lattices and the offset's own.
 constexpr int kCachePages = 5;
 
@@ -88,7 +88,7 @@ void CalcClbz(SoundingRecord& s, EmWorkArea& work, const SolverContext& context)
       field = circularLoopField(loop, field, gridResponse);
     }
     const bool usable = std::isfinite(field.real()) && std::isfinite(field.imag());
-    const double parts[2] = {std::abs(field), std::atan2(field.imag(), field.real()) * kDegreesPerRadian};
+    const double parts[2] = {std::abs(field), std::atan2(field.imag(), field.real()) * kClbzDegreesPerRadian};
     for (int c = 1; c <= components; ++c) {
       float& synthetic = s.SVOLT(i, c);
       synthetic = usable ? static_cast<float>(parts[c - 1]) : kMissingValue;

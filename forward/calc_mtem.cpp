@@ -22,7 +22,6 @@ namespace {
 constexpr int kPointsDifferInRange = 2;  // SoundingMode of a sounding whose points differ in range
 constexpr double kMtemTwoPi = 6.283186f;     // single-precision 2 pi of the normalisation
 constexpr double kLateTime = 1e6;        // s, the time taken as the final (DC) value
-constexpr float kNotANumberMisfit = 1e12f;  // the relative misfit when its sum is not a number
 
 enum class Waveform { StepOn, StepOff, Impulse };
 

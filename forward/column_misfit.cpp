@@ -6,11 +6,6 @@
 #include "forward/solver_frame.h"
 
 namespace orva {
-namespace {
-
-constexpr float kNotANumberMisfit = 1e12f;
-
-}  // namespace
 
 void storeColumnOneMisfit(SoundingRecord& s, int points, FieldSign sign) {
   const bool logarithmic = s.LOGDAT.size() < 1 || isTrue(s.LOGDAT(1));

@@ -128,6 +128,9 @@ enum class MisfitMeasure {
 // the invalid-fit mark (markInvalidFit).
 void storeMisfitWords(const MisfitSums& sums, MisfitMeasure measure, SoundingRecord& sounding);
 
+// Both misfit words of a column-1 fit whose sum of terms is not a number.
+inline constexpr float kNotANumberMisfit = 1e12f;
+
 // The mark of a run whose fit cannot be measured: Misfit, MisfitPercent and, with the weighting
 // switch on, the weighted misfit get the mark (1e10, the invalid-fit mark, unless a family's rule
 // names another).

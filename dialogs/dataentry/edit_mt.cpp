@@ -32,7 +32,7 @@ constexpr int kAbscissaColumn = 2;
 constexpr int kFirstValueColumn = 3;
 constexpr int kStaticsField = 1148;
 constexpr int kReferenceField = 1153;
-constexpr int kRotationField = 1155;
+constexpr int kMtRotationField = 1155;
 constexpr int kOffsetField = 1419;
 constexpr int kDiameterField = 1417;
 constexpr int kFrequencyLabel = 1123;
@@ -110,7 +110,7 @@ void putMtFields(const SoundingData& data, const MtDialog& d) {
     putSourceType(data.SourceMode);
   } else if (d.dialog == kMtEntryDialog) {
     WDialogPutString(kReferenceField, withControlsBlanked(data.Reference).trimmed());
-    WDialogPutString(kRotationField, withControlsBlanked(data.Rotation).trimmed());
+    WDialogPutString(kMtRotationField, withControlsBlanked(data.Rotation).trimmed());
   }
 }
 
@@ -122,7 +122,7 @@ void readMtFields(SoundingDataHead& head, const MtDialog& d, float& frequency) {
     readSourceType(head.SourceMode);
   } else if (d.dialog == kMtEntryDialog) {
     WDialogGetString(kReferenceField, head.Reference.span());
-    WDialogGetString(kRotationField, head.Rotation.span());
+    WDialogGetString(kMtRotationField, head.Rotation.span());
     head.Reference = withControlsBlanked(head.Reference);
     head.Rotation = withControlsBlanked(head.Rotation);
   }

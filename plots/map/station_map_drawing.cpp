@@ -28,7 +28,7 @@ namespace {
 constexpr int kEastingTitle = 7;           // AxisTitleTable entries "Easting (m)" and "Northing (m)"
 constexpr int kNorthingTitle = 8;
 constexpr float kKilometreStep = 1000.0f;  // steps from here on are labelled in kilometres
-constexpr float kTickLimit = 0.1f;         // in
+constexpr float kMapTickLimit = 0.1f;         // in
 constexpr float kNameRaise = 0.75f;        // the database name's baseline, heights above the frame
 constexpr float kTitleCharacters = 0.5f;   // a title is at most this many of its lengths per character
 constexpr float kNorthingTitleOffset = 1.5f;  // heights left of the labels
@@ -52,7 +52,7 @@ void drawAxes(PlotFrame& f, bool kilometres) {
   f.RightLabelExtent = 0.0f;
   f.BottomLabelExtent = 0.0f;
   f.LimitTicks = kTrue;
-  f.TickLengthLimit = kTickLimit;
+  f.TickLengthLimit = kMapTickLimit;
   NewPen(settingsCommon().KGRID);
   DrawAxes(f);
   f.XStart = metres.xStart;

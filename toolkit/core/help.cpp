@@ -20,7 +20,6 @@ namespace orva {
 
 namespace {
 
-constexpr const char* kDesktopOpener = "xdg-open";
 // Width of the work texts of names and paths.
 constexpr std::size_t kHelpTextWidth = 513;
 // Width of the topic-number text written with "(I11)".

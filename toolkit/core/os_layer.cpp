@@ -32,8 +32,6 @@ constexpr std::uint32_t kDosDateShift = 65536;
 // Measurement systems of YYLocaleMeasure.
 constexpr int kMeasureUs = 1;
 constexpr int kMeasureMetric = 2;
-// The desktop's opener of files and addresses.
-constexpr const char* kDesktopOpener = "xdg-open";
 
 std::function<void()>& paintWhileWaiting() {
   static std::function<void()> paint;

@@ -18,6 +18,8 @@ namespace orva {
 inline constexpr int kPlatformNt = 4;
 // The Windows version whose behaviour the toolkit follows.
 inline constexpr int kOsMajorVersion = 6;
+// The desktop's opener of files and addresses.
+inline constexpr const char* kDesktopOpener = "xdg-open";
 inline constexpr int kOsMinorVersion = 1;
 // Attribute bits of the file details.
 inline constexpr int kAttributeReadOnly = 1;

@@ -13,11 +13,6 @@ namespace orva {
 
 namespace {
 
-// The longest number text a normaliser writes (a field's text is read into 255 characters).
-constexpr std::size_t kNumberTextLength = 255;
-// yyint2st's text length for dialog fields.
-constexpr std::size_t kIntegerTextLength = 12;
-
 template <std::size_t N>
 std::string withoutTrailingBlanks(const std::array<char, N>& written) {
   return std::string(trimmedText(std::string_view(written.data(), written.size())));
@@ -50,7 +45,7 @@ void YYTextToIntegerValue(int& value, std::string_view text) {
 void YYIntegerTextNormalise(double& value, std::string& text) {
   const SilentToolkitCall quiet;
   IStringToReal(text, value);
-  std::array<char, kIntegerTextLength> written{};
+  std::array<char, kFieldIntegerTextLength> written{};
   yyint2st(truncToInt(value), written);
   text = withoutTrailingBlanks(written);
 }
@@ -60,7 +55,7 @@ void YYRealTextNormalise(double& value, std::string& text, std::string_view form
   float single = 0.0F;
   IStringToReal(text, single);
   value = single;
-  std::array<char, kNumberTextLength> written{};
+  std::array<char, kFieldNumberTextLength> written{};
   yyrea2st(single, written, format);
   text = withoutTrailingBlanks(written);
 }
@@ -68,7 +63,7 @@ void YYRealTextNormalise(double& value, std::string& text, std::string_view form
 void YYDoubleTextNormalise(double& value, std::string& text, std::string_view format) {
   const SilentToolkitCall quiet;
   IStringToReal(text, value);
-  std::array<char, kNumberTextLength> written{};
+  std::array<char, kFieldNumberTextLength> written{};
   yydbl2st(value, written, format);
   text = withoutTrailingBlanks(written);
 }

@@ -4,10 +4,16 @@
 // afterwards), so a text that is no number reads as 0 without a word. A text is read up to its
 // first NUL, and only its first blank-delimited word counts (IStringToReal).
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace orva {
+
+// A dialog field's text is read up to this many characters for its number (the normalisers write
+// no longer a text); an integer's text for a field (yyint2st) is at most this long.
+inline constexpr std::size_t kFieldNumberTextLength = 255;
+inline constexpr std::size_t kFieldIntegerTextLength = 12;
 
 // The text read as a double.
 void YYTextToDouble(double& value, std::string_view text);

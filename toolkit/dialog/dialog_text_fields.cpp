@@ -24,13 +24,10 @@ namespace {
 
 using platform::ControlClass;
 
-// WDialogPutInteger writes at most 12 characters, WDialogPutReal 100; a real format counts at
-// most 50.
-constexpr std::size_t kIntegerTextLength = 12;
+// WDialogPutReal writes at most 100 characters (WDialogPutInteger kFieldIntegerTextLength); a real
+// format counts at most 50.
 constexpr std::size_t kRealTextLength = 100;
 constexpr std::size_t kFormatLength = 50;
-// A field's text is read up to this many characters for its number.
-constexpr std::size_t kNumberTextLength = 255;
 // The bounds WDialogRangeInteger puts in place of an absent one.
 constexpr double kLargestBound = 2147483647.0;
 constexpr double kNoRangeMinimum = 1000.0;
@@ -134,7 +131,7 @@ void YYFieldGetNumber(int& field, double& value) {
   int index = -1;
   LoadedDialog* dialog = operationField(field, index);
   if (dialog == nullptr) return;
-  const std::string text = dialog->native->fieldText(index).substr(0, kNumberTextLength);
+  const std::string text = dialog->native->fieldText(index).substr(0, kFieldNumberTextLength);
   if (trimmedText(text).empty()) {
     field = kFieldRefused;
     return;
@@ -193,7 +190,7 @@ void WDialogGetStringLength(int field, int& length) {
 }
 
 void WDialogPutInteger(int field, int value) {
-  std::array<char, kIntegerTextLength> written{};
+  std::array<char, kFieldIntegerTextLength> written{};
   yyint2st(value, written);
   YYFieldPutNumber(field, writtenText(written), value, {}, "WDialogPutInteger");
 }

@@ -20,9 +20,6 @@ namespace {
 
 using platform::ControlClass;
 
-// Number texts are at most this long (a field's text is read into 255 characters).
-constexpr std::size_t kNumberTextLength = 255;
-constexpr std::size_t kIntegerTextLength = 12;
 constexpr int kLargeDelta = 5;
 
 bool isIntegerClass(ControlClass c) { return c == ControlClass::IntegerEdit || c == ControlClass::IntegerSpin; }
@@ -41,13 +38,13 @@ void rewrite(LoadedDialog& dialog, int index, std::string_view text) {
 }
 
 std::string integerText(int value) {
-  std::array<char, kIntegerTextLength> written{};
+  std::array<char, kFieldIntegerTextLength> written{};
   yyint2st(value, written);
   return std::string(trimmedText(std::string_view(written.data(), written.size())));
 }
 
 std::string doubleText(double value, std::string_view format) {
-  std::array<char, kNumberTextLength> written{};
+  std::array<char, kFieldNumberTextLength> written{};
   yydbl2st(value, written, format);
   return std::string(trimmedText(std::string_view(written.data(), written.size())));
 }

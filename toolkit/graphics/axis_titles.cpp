@@ -14,14 +14,12 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <numbers>
 
 namespace orva {
 
 namespace {
 
 constexpr int kDeviceAspect = 16;  // IGrRealQuery code
-constexpr float kDegreesPerRadian = 180.0f / std::numbers::pi_v<float>;
 
 enum class Axis { X = 1, Y = 2, Z = 3 };
 

@@ -27,7 +27,6 @@ namespace {
 constexpr float kNearlyNoStep = 0.000001f;
 constexpr float kNeverCounts = 999999.0f;  // bends at or above it never win
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kDegreesPerRadian = 180.0f / kPi;
 constexpr int kMaxNameLength = 10;
 
 enum LineLabelKind : int { kNoLabel = 0, kNumber = 1, kLetter = 2, kMarkerLabel = 3, kFontCharacter = 4, kValue = 5, kName = 6 };

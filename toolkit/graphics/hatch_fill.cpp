@@ -22,7 +22,7 @@ constexpr int kShortestHeapSort = 7;
 
 enum Direction : int { kRising = 1, kFalling = 2, kHorizontal = 3, kVertical = 4 };
 
-struct Box {
+struct HatchBox {
   double x0, y0, x1, y1;
 };
 
@@ -49,7 +49,7 @@ int partner(int direction) { return direction % 2 == 1 ? direction + 1 : directi
 // spacing; rising lines through (xs, ys) = (sx (x0 div sx), sy (y1 div sy)), falling lines through
 // (sx (x0 div sx), sy (y0 div sy)), each moved right by the x spacing while its first x, xs less
 // m x steps (m = h div sy + 1 rising, + 2 falling), is not beyond x high (div truncating).
-Family familyOf(int direction, const Box& box, double xSpacing, double ySpacing, double sx, double sy) {
+Family familyOf(int direction, const HatchBox& box, double xSpacing, double ySpacing, double sx, double sy) {
   const double x0 = std::trunc(box.x0);
   const double y0 = std::trunc(box.y0);
   const double y1 = std::trunc(box.y1);
@@ -84,7 +84,7 @@ Family familyOf(int direction, const Box& box, double xSpacing, double ySpacing,
 }
 
 // The lowest and highest value of the family over the box's corners.
-std::pair<double, double> valueRange(const Family& family, const Box& box) {
+std::pair<double, double> valueRange(const Family& family, const HatchBox& box) {
   const double corners[4] = {family.value(box.x0, box.y0), family.value(box.x1, box.y0), family.value(box.x0, box.y1),
                              family.value(box.x1, box.y1)};
   return {*std::min_element(corners, corners + 4), *std::max_element(corners, corners + 4)};
@@ -94,7 +94,7 @@ std::pair<double, double> valueRange(const Family& family, const Box& box) {
 // to the region, moving its ends along the line: where the line lies in the region's x range (and
 // y range, for a sloping line), or its y range for a vertical line. The ends keep their values
 // where they lie within it. False when nothing of the piece remains.
-bool cutAlongLine(const Family& family, double c, double& x1, double& y1, double& x2, double& y2, const Box& region) {
+bool cutAlongLine(const Family& family, double c, double& x1, double& y1, double& x2, double& y2, const HatchBox& region) {
   if (family.vertical) {
     if (y1 > region.y1 || y2 < region.y0) return false;
     y1 = std::max(y1, region.y0);
@@ -165,7 +165,7 @@ class Crossings {
 };
 
 void drawPair(const Family& family, double c, const Crossings& crossings, std::size_t p, bool backward,
-              const Box& region) {
+              const HatchBox& region) {
   double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
   crossings.pair(p, x1, y1, x2, y2);
   if (!cutAlongLine(family, c, x1, y1, x2, y2, region)) return;
@@ -178,11 +178,11 @@ void drawPair(const Family& family, double c, const Crossings& crossings, std::s
 
 // Draws the lines of one family that can be seen: those crossing the box within the clip window,
 // each cut to the box and the clip rectangle.
-void hatchFamily(const Family& family, const Box& box, bool alternate, Crossings& crossings, std::size_t n) {
+void hatchFamily(const Family& family, const HatchBox& box, bool alternate, Crossings& crossings, std::size_t n) {
   const GraphicsState& s = graphicsState();
-  const Box seen{std::max(box.x0, double{s.clipTestX0}), std::max(box.y0, double{s.clipTestY0}),
+  const HatchBox seen{std::max(box.x0, double{s.clipTestX0}), std::max(box.y0, double{s.clipTestY0}),
                  std::min(box.x1, double{s.clipTestX1}), std::min(box.y1, double{s.clipTestY1})};
-  const Box region{std::max(box.x0, double{s.clipX0}), std::max(box.y0, double{s.clipY0}),
+  const HatchBox region{std::max(box.x0, double{s.clipX0}), std::max(box.y0, double{s.clipY0}),
                    std::min(box.x1, double{s.clipX1}), std::min(box.y1, double{s.clipY1})};
   if (!(seen.x0 <= seen.x1 && seen.y0 <= seen.y1)) return;
   const auto [low, high] = valueRange(family, seen);
@@ -230,7 +230,7 @@ void YYHatchFill(int destination, float xLow, float yLow, float xHigh, float yHi
   const VertexBuffers& v = vertexBuffers();
   const std::size_t count = std::min({static_cast<std::size_t>(n < 0 ? 0 : n), v.VertexX.size(), v.VertexY.size()});
   if (count < 1 || !allFinite(v.VertexX, count) || !allFinite(v.VertexY, count)) return;
-  const Box box{xLow, yLow, xHigh, yHigh};
+  const HatchBox box{xLow, yLow, xHigh, yHigh};
   if (!std::isfinite(box.x0) || !std::isfinite(box.y0) || !std::isfinite(box.x1) || !std::isfinite(box.y1)) return;
   float xSpacing = 0.0f, ySpacing = 0.0f, inset = 0.0f;
   int xStep = 1, yStep = 1;

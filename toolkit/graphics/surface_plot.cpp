@@ -66,13 +66,13 @@ struct Rgb {
   int value() const { return red + 256 * green + 65536 * blue; }
 };
 
-Rgb componentsOf(int rgb) { return {rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF}; }
+Rgb rgbOf(int rgb) { return {rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF}; }
 
 // The truncated mean of four colours, per component.
 int meanColour(const std::array<int, 4>& rgb) {
   Rgb sum;
   for (const int colour : rgb) {
-    const Rgb c = componentsOf(colour);
+    const Rgb c = rgbOf(colour);
     sum.red += c.red;
     sum.green += c.green;
     sum.blue += c.blue;
@@ -262,11 +262,11 @@ class SurfacePlot {
 
   // In the palette model: the node colour nearest to the mean colour (the first of equal ones).
   static int nearest(const std::array<int, 4>& nodes, const std::array<int, 4>& rgb) {
-    const Rgb mean = componentsOf(meanColour(rgb));
+    const Rgb mean = rgbOf(meanColour(rgb));
     int best = 0;
     long long least = -1;
     for (std::size_t k = 0; k < 4; ++k) {
-      const Rgb c = componentsOf(rgb[k]);
+      const Rgb c = rgbOf(rgb[k]);
       const long long d = (c.red - mean.red) * (c.red - mean.red) + (c.green - mean.green) * (c.green - mean.green) +
                           (c.blue - mean.blue) * (c.blue - mean.blue);
       if (least < 0 || d < least) {

@@ -2,7 +2,12 @@
 // The text state's reaction to area, page and font changes: the text reference sizes, the text
 // angle with its direction factors, and the font announced to the devices.
 
+#include <numbers>
+
 namespace orva {
+
+// Text angles are in degrees; directions worked out in radians turn into them by this factor.
+inline constexpr float kDegreesPerRadian = 180.0f / std::numbers::pi_v<float>;
 
 // a over b; 1 when either is not a positive number, so that a surface or area of no size gives no
 // infinite or undefined factor.

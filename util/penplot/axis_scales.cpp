@@ -7,7 +7,6 @@
 namespace orva {
 namespace {
 
-constexpr float kLogFloor = 1e-20f;
 constexpr int kMinorSubdivisions = 5;
 constexpr int kMostPasses = 50;          // range enlargements by 10
 constexpr float kFarSteps = 1000.0f;     // a start this many steps away is placed directly

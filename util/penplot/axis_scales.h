@@ -4,6 +4,9 @@
 
 namespace orva {
 
+// Added to a magnitude before its log10, so that 0 gives a finite decade.
+inline constexpr float kLogFloor = 1e-20f;
+
 // Decade exponents low and high of a logarithmic axis covering |lo| to |hi| (in that order; each
 // with 1e-20 added): low = trunc(log10 a), less one when a < 1; high = trunc(log10 b), plus one
 // when b >= 1; high = low + 1 when it is not above low. So 1..100 gives 0..3. A bound that is not

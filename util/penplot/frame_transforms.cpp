@@ -1,5 +1,6 @@
 #include "util/penplot/frame_transforms.h"
 
+#include "util/penplot/axis_scales.h"
 #include "util/penplot/frame_axis.h"
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 namespace orva {
 namespace {
 
-constexpr float kLogFloor = 1e-20f;      // keeps log10 finite at 0
 constexpr float kClipMargin = 0.001f;    // in beyond both ends of an axis
 constexpr float kReversedXShift = 0.102f;  // a reversed x window lies this much further left
 constexpr float kReversedXHigh = -0.051f;
