@@ -11,11 +11,13 @@
 // made) beside an expose (the grid and its contour lines kept) of each display type, which must
 // stay under 16 ms, and for the types with lines an expose that traces them again (as before they
 // were kept). Beside them, the machine's ceiling: members that only compute (no allocation,
-// nothing shared) on the same runner, as many as the land TEM suite's, as short as its members
-// and long enough (about 90 ms on one thread) to show what the cores give at all. The runner's own
-// costs: how often the caller's thread slept in the members' phase (each sleep a wake-up), and, on
-// the compute-only members, when each worker began its first member (the wake-ups), the tail (the
-// last worker's end after the first one's) and the time after the last member's end.
+// nothing shared) on the same runner as the suite's (the caller's thread one of the workers), as
+// many as the land TEM suite's, as short as its members and long enough (about 90 ms on one
+// thread) to show what the cores give at all. The runner's own costs: how often the caller's thread
+// slept in the members' phase (each sleep a wake-up), and, on the compute-only members, when each
+// worker began its first member (the caller's thread at once, the parked threads at their
+// wake-ups), the tail (the last worker's end after the first one's) and the time after the last
+// member's end.
 //
 // Run: build/bench/bench/model_suite_bench --benchmark_counters_tabular=true
 
@@ -336,7 +338,8 @@ std::vector<double> computeBoundRun(int members, int steps, int workers, Phases&
     m.end = clock.secondsSoFar();
   };
   runInTaskOrder(members, workers,
-                 OrderedRunHost{task, [] { return false; }, [](int, bool) { return true; }, [] { return true; }});
+                 OrderedRunHost{task, [] { return false; }, [](int, bool) { return true; }, [] { return true; }},
+                 CallerWork::TakesTasksToo);
   clock.done(time);
   watchWorkers(computed, time);
   std::vector<double> sums;
