@@ -1,8 +1,8 @@
 // The model suite's members on one thread and on every core in the same run: a 60-member land TEM
 // suite of MET1's fitted model (example database) over 31 generated times, varying the second
 // layer's resistivity, and a 40-member marine FEM frequency-contour suite over the reference
-// survey. The one-thread run is the members' runner with one worker inside an arena of one core,
-// so that the solvers' own parallel pieces run in turn too. Each benchmark makes 15 pairs of runs,
+// survey. The one-thread run is the members' runner with one worker (the caller's thread) inside
+// an arena of one core, so that the solvers' own parallel pieces run in turn too. Each benchmark makes 15 pairs of runs,
 // one-thread and all-cores one after the other, taking turns at going first, and reports for both
 // the median and the best time, the median of each phase (the preparation on the caller's thread,
 // then the members' run with its commits), the processor time and page faults of the members'
