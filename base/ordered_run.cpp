@@ -34,19 +34,25 @@ class TaskQueue {
   }
 
   void work() {
-    for (;;) {
-      const int k = next_.fetch_add(1);
-      if (k >= count_) return;
-      if (!stop.load()) {
-        ran_[static_cast<std::size_t>(k)].store(true);
-        task_(k + 1, stop);
-      }
-      done_[static_cast<std::size_t>(k)].store(true);
-      if (awaited_.load() == k + 1) {
-        { const std::lock_guard lock(mutex_); }  // the caller is asleep or has seen the task done
-        changed_.notify_one();
-      }
+    while (runNext()) {
     }
+  }
+
+  // Takes the next task and runs it (passes it over once the run is stopped); false when every
+  // task is taken.
+  bool runNext() {
+    const int k = next_.fetch_add(1);
+    if (k >= count_) return false;
+    if (!stop.load()) {
+      ran_[static_cast<std::size_t>(k)].store(true);
+      task_(k + 1, stop);
+    }
+    done_[static_cast<std::size_t>(k)].store(true);
+    if (awaited_.load() == k + 1) {
+      { const std::lock_guard lock(mutex_); }  // the caller is asleep or has seen the task done
+      changed_.notify_one();
+    }
+    return true;
   }
 
   // Waits a little for the tasks from `first` (from 1) on: until the newest task begun is done (or
@@ -73,6 +79,7 @@ class TaskQueue {
     awaited_.store(0);
   }
   bool isDone(int k) const { return done_[static_cast<std::size_t>(k - 1)].load(); }
+  bool allTaken() const { return next_.load() >= count_; }
   bool ran(int k) const { return ran_[static_cast<std::size_t>(k - 1)].load(); }
 
   std::atomic<bool> stop{false};
@@ -93,7 +100,7 @@ class TaskQueue {
 
 }  // namespace
 
-OrderedRunEnd runInTaskOrder(int count, int workers, OrderedRunHost host) {
+OrderedRunEnd runInTaskOrder(int count, int workers, OrderedRunHost host, CallerWork caller) {
   OrderedRunEnd end;
   if (count < 1) return end;
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
@@ -104,10 +111,18 @@ OrderedRunEnd runInTaskOrder(int count, int workers, OrderedRunHost host) {
   // its tasks (all of them when one task runs), so nothing nests beyond the cores.
   const int share = std::max(1, coresAtHand() / workers);
   const auto work = [&tasks, share] { withCores(share, [&tasks] { tasks.work(); }); };
-  const ThreadCrew crew(workers, work);  // its end, before the queue's, waits for the workers
+  const bool callerTakesTasks = caller == CallerWork::TakesTasksToo;
+  // Its end, before the queue's, waits for the workers.
+  const ThreadCrew crew(callerTakesTasks ? workers - 1 : workers, work);
+  // A task of the caller's own, run as a worker runs it; false when none was left.
+  const auto ranOwnTask = [&tasks, share] {
+    bool ran = false;
+    withCores(share, [&] { ran = tasks.runNext(); });
+    return ran;
+  };
   int committedUpTo = 0;
   while (committedUpTo < count && !end.endedByCommit) {
-    tasks.waitForTasksFrom(committedUpTo + 1);
+    if (!callerTakesTasks || tasks.allTaken() || !ranOwnTask()) tasks.waitForTasksFrom(committedUpTo + 1);
     if (!end.stopPolled && host.stopPolled()) {
       end.stopPolled = true;
       tasks.stop.store(true);

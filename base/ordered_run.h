@@ -31,8 +31,17 @@ struct OrderedRunEnd {
   bool endedByCommit = false;  // commit ended the run
 };
 
-// Runs the tasks on `workers` threads (0: one per core; never more than the tasks). The cores are
-// shared out between the workers for the tasks' own parallel pieces.
-OrderedRunEnd runInTaskOrder(int count, int workers, OrderedRunHost host);
+// Whether the caller's thread computes tasks too. When it does, it is one of the workers: it takes
+// tasks from the first moment instead of waiting for the parked threads' wake-ups, commits what is
+// done between its tasks, and a one-worker run wakes no thread at all. A stop and the commits then
+// wait for the end of the task it runs: for short tasks (a model suite's members), not for tasks
+// that are long or that wait for commits.
+enum class CallerWork { CommitsOnly, TakesTasksToo };
+
+// Runs the tasks on `workers` threads (0: one per core; never more than the tasks), the caller's
+// among them as `caller` says. The cores are shared out between the workers for the tasks' own
+// parallel pieces.
+OrderedRunEnd runInTaskOrder(int count, int workers, OrderedRunHost host,
+                             CallerWork caller = CallerWork::CommitsOnly);
 
 }  // namespace orva

@@ -1,8 +1,8 @@
 // The model suite's members on one thread and on every core in the same run: a 60-member land TEM
 // suite of MET1's fitted model (example database) over 31 generated times, varying the second
 // layer's resistivity, and a 40-member marine FEM frequency-contour suite over the reference
-// survey. The one-thread run is the members' runner with one worker inside an arena of one core,
-// so that the solvers' own parallel pieces run in turn too. Each benchmark makes 15 pairs of runs,
+// survey. The one-thread run is the members' runner with one worker (the caller's thread) inside
+// an arena of one core, so that the solvers' own parallel pieces run in turn too. Each benchmark makes 15 pairs of runs,
 // one-thread and all-cores one after the other, taking turns at going first, and reports for both
 // the median and the best time, the median of each phase (the preparation on the caller's thread,
 // then the members' run with its commits), the processor time and page faults of the members'
@@ -11,11 +11,13 @@
 // made) beside an expose (the grid and its contour lines kept) of each display type, which must
 // stay under 16 ms, and for the types with lines an expose that traces them again (as before they
 // were kept). Beside them, the machine's ceiling: members that only compute (no allocation,
-// nothing shared) on the same runner, as many as the land TEM suite's, as short as its members
-// and long enough (about 90 ms on one thread) to show what the cores give at all. The runner's own
-// costs: how often the caller's thread slept in the members' phase (each sleep a wake-up), and, on
-// the compute-only members, when each worker began its first member (the wake-ups), the tail (the
-// last worker's end after the first one's) and the time after the last member's end.
+// nothing shared) on the same runner as the suite's (the caller's thread one of the workers), as
+// many as the land TEM suite's, as short as its members and long enough (about 90 ms on one
+// thread) to show what the cores give at all. The runner's own costs: how often the caller's thread
+// slept in the members' phase (each sleep a wake-up), and, on the compute-only members, when each
+// worker began its first member (the caller's thread at once, the parked threads at their
+// wake-ups), the tail (the last worker's end after the first one's) and the time after the last
+// member's end.
 //
 // Run: build/bench/bench/model_suite_bench --benchmark_counters_tabular=true
 
@@ -336,7 +338,8 @@ std::vector<double> computeBoundRun(int members, int steps, int workers, Phases&
     m.end = clock.secondsSoFar();
   };
   runInTaskOrder(members, workers,
-                 OrderedRunHost{task, [] { return false; }, [](int, bool) { return true; }, [] { return true; }});
+                 OrderedRunHost{task, [] { return false; }, [](int, bool) { return true; }, [] { return true; }},
+                 CallerWork::TakesTasksToo);
   clock.done(time);
   watchWorkers(computed, time);
   std::vector<double> sums;

@@ -339,7 +339,9 @@ bool computeSuiteMembers(SuiteState& suite, int workers, SuiteRunHooks hooks) {
     return true;
   };
   const auto burstDone = [] { return true; };
-  const OrderedRunEnd end = runInTaskOrder(members, workers, OrderedRunHost{task, hooks.stopPolled, commit, burstDone});
+  // The members are short (well under a millisecond each): the caller's thread computes them too.
+  const OrderedRunEnd end = runInTaskOrder(members, workers, OrderedRunHost{task, hooks.stopPolled, commit, burstDone},
+                                           CallerWork::TakesTasksToo);
   return end.stopPolled;
 }
 
