@@ -218,8 +218,8 @@ TEST(ClampedCexp, LimitsTheRealPartAndDropsTheImaginaryPartWhenItDoes) {
 TEST(CsmtSourceField, FarFromTheWireTheFieldsGiveThePlaneWaveResponse) {
   // At 100 Hz, 20 km from the wire over 100 ohm-m (|kr| = 56) the source terms left are below
   // 1e-3 of the plane-wave ones.
-  constexpr double kFarFieldRho = 1e-3;   // relative
-  constexpr double kFarFieldPhase = 0.1;  // degrees
+  constexpr double kWireFarRho = 1e-3;   // relative
+  constexpr double kWireFarPhase = 0.1;  // degrees
   constexpr float kF = 100.0f;
   for (int layers : {1, 2}) {
     // Two equal layers: a uniform earth through the filter path.
@@ -230,8 +230,8 @@ TEST(CsmtSourceField, FarFromTheWireTheFieldsGiveThePlaneWaveResponse) {
     CsmtSourceField(earth, 0, 0, 0, kF, 1, r, 20000, 4, g, w, fail);
     ASSERT_FALSE(fail);
     const Complex x = Complex(g[0][kG12]) / Complex(g[0][kG8]);  // the wire's broadside ratio
-    EXPECT_NEAR(7.8956846e-6 * static_cast<double>(kF) * std::norm(x), 100, kFarFieldRho * 100) << layers;
-    EXPECT_NEAR(std::arg(x) * 57.296 + 90, 45, kFarFieldPhase) << layers;
+    EXPECT_NEAR(7.8956846e-6 * static_cast<double>(kF) * std::norm(x), 100, kWireFarRho * 100) << layers;
+    EXPECT_NEAR(std::arg(x) * 57.296 + 90, 45, kWireFarPhase) << layers;
   }
   const TestEarth halfSpace{{100}, {}};
   std::array<float, 1> r{};

@@ -96,7 +96,7 @@ TEST_F(EditorCreation, AModalEditorClosedOnItsThirdBufferLeavesItsStateBehind) {
   const std::string first = file("first.txt", "alpha\r\nbeta\r\n");
   const std::string third = file("third.txt", "one\r\ntwo\r\nthree");
   const int window = openWindow();
-  platform::runInEventLoop([this, window, first, third] {
+  platform::runInEventLoop([window, first, third] {
     EXPECT_EQ(createEditor(kEditorSeveralBuffers, first), kEditorCreated) << "another file of the open editor";
     EXPECT_EQ(createEditor(kEditorSeveralBuffers), kEditorCreated);
     EXPECT_EQ(createEditor(kEditorSeveralBuffers, third), kEditorCreated);
