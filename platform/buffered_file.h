@@ -25,8 +25,11 @@
 
 namespace orva::platform {
 
-// Bytes the system is asked for (or given) at once.
-inline constexpr std::size_t kFileBlockBytes = 128 * 1024;
+// Bytes the system is asked for (or given) at once. Half of the 128 KiB that memory allocators
+// hand out from their pools at most (glibc's mapping threshold, the sanitizers' largest size class,
+// both counting their own header): a block of exactly 128 KiB made each open map fresh pages and
+// each close unmap them.
+inline constexpr std::size_t kFileBlockBytes = 64 * 1024;
 // Written bytes are handed on towards the disk (asynchronously) each time this many more lie in
 // one run, and flushed to disk behind the writer (DiskFlusher), so that a flush to disk at the end
 // of a long file waits for its last run only, while the writer formats the rest.

@@ -26,9 +26,41 @@ using Dot = std::array<int, 3>;  // ink, x, y
 // thousands of them (a tree node each made the decoding and its comparisons slow).
 using Dots = std::vector<Dot>;
 
-// The dots in order, repeats dropped.
+// The widest span of values counted one by one (more than any page's dots or rows).
+inline constexpr std::int64_t kMostCountedValues = std::int64_t{1} << 24;
+
+// Orders the dots by one of their numbers, keeping the order of dots that share it: a counting
+// sort, one step per dot.
+inline void stableSortBy(Dots& dots, std::size_t number) {
+  const std::size_t n = dots.size();
+  if (n == 0) return;
+  const Dot* from = dots.data();
+  int low = from[0][number], high = low;
+  for (std::size_t k = 0; k < n; ++k) {
+    low = std::min(low, from[k][number]);
+    high = std::max(high, from[k][number]);
+  }
+  if (std::int64_t{high} - low > kMostCountedValues) {  // not a page's: sort by comparing
+    std::stable_sort(dots.begin(), dots.end(), [number](const Dot& a, const Dot& b) { return a[number] < b[number]; });
+    return;
+  }
+  // starts[v - low]: where the dots whose number is v go.
+  std::vector<std::size_t> starts(static_cast<std::size_t>(high - low) + 2, 0);
+  std::size_t* start = starts.data();
+  for (std::size_t k = 0; k < n; ++k) ++start[from[k][number] - low + 1];
+  for (std::size_t v = 1; v < starts.size(); ++v) start[v] += start[v - 1];
+  Dots sorted(n);
+  Dot* to = sorted.data();
+  for (std::size_t k = 0; k < n; ++k) to[start[from[k][number] - low]++] = from[k];
+  dots.swap(sorted);
+}
+
+// The dots in order, repeats dropped. Sorted by y, then x, then ink, each keeping the order of the
+// step before: linear in the dots where a comparison sort of a page's hundreds of thousands was
+// most of a printer test's time in the unoptimised sanitizer build (raw pointers for the same
+// reason: no call per element access there).
 inline Dots inOrder(Dots dots) {
-  std::sort(dots.begin(), dots.end());
+  for (std::size_t number = 3; number-- > 0;) stableSortBy(dots, number);
   dots.erase(std::unique(dots.begin(), dots.end()), dots.end());
   return dots;
 }

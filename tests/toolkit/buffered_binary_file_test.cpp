@@ -3,6 +3,7 @@
 // positions, bytes, reports and final file, also where the file cannot be read past a byte.
 // Written bytes that the system refuses are reported by the call that sends them.
 
+#include "platform/buffered_file.h"
 #include "toolkit/core/binary_file.h"
 
 #include "toolkit/core/error_state.h"
@@ -308,7 +309,7 @@ TEST_F(BufferedWrites, RoomIsGivenOnlyWhereTheBytesAreHeldWithoutASend) {
   EXPECT_TRUE(IFileWriteRoom(handle_, 20).empty());
   IFileClose(handle_);
 
-  constexpr std::int32_t kBlock = 128 * 1024;
+  constexpr auto kBlock = static_cast<std::int32_t>(platform::kFileBlockBytes);
   IFileOpenBuffered(folder_ / "out", kFileWrite, handle_);
   EXPECT_TRUE(IFileWriteRoom(handle_, kBlock).empty());
   EXPECT_TRUE(IFileWriteRoom(handle_, 0).empty());
@@ -347,7 +348,7 @@ TEST_F(BufferedWrites, HeldReadsTakeOnlyWhatTheBlockReadAheadHoldsWhole) {
   EXPECT_EQ(bytes.back(), byteAt(29));
   EXPECT_EQ(position(), 30);
 
-  std::int64_t nearEnd = 128 * 1024 - 8;  // the block's last 8 bytes
+  std::int64_t nearEnd = static_cast<std::int64_t>(platform::kFileBlockBytes) - 8;  // the block's last 8 bytes
   IFileSeek(handle_, nearEnd, kFromStart);
   bytes.assign(20, std::byte{0xEE});
   EXPECT_FALSE(IFileReadHeld(handle_, bytes)) << "the bytes run past the block";

@@ -70,15 +70,29 @@ class ImageLoading : public testing::Test {
   }
   std::filesystem::path path(const std::string& name) const { return folder_.path() / name; }
   ToolRun run(const std::string& command) { return runTool(command, folder_.path()); }
+  // A PNG made by the test-side writer (png_writer.py).
+  struct PngForm {
+    std::string name;
+    int colourType, depth, filter, width, height;
+    int entries = 0, interlace = 0;
+  };
+  // The PNGs, made in one run of the writer.
+  std::vector<std::filesystem::path> pngsOf(const std::vector<PngForm>& forms) {
+    std::string command = "/usr/bin/python3 " + quoted(std::filesystem::absolute("toolkit/pictures/png_writer.py"));
+    std::vector<std::filesystem::path> files;
+    for (const PngForm& form : forms) {
+      files.push_back(path(form.name));
+      if (files.size() > 1) command += " +";
+      command += " " + quoted(files.back()) + " " + std::to_string(form.colourType) + " " + std::to_string(form.depth) + " " +
+                 std::to_string(form.filter) + " " + std::to_string(form.width) + " " + std::to_string(form.height);
+      if (form.entries > 0) command += " " + std::to_string(form.entries) + " " + std::to_string(form.interlace);
+    }
+    EXPECT_EQ(run(command).status, 0) << command;
+    return files;
+  }
   std::filesystem::path pngOf(const std::string& name, int colourType, int depth, int filter, int width, int height,
                               int entries = 0, int interlace = 0) {
-    const std::filesystem::path file = path(name);
-    std::string command = "/usr/bin/python3 " + quoted(std::filesystem::absolute("toolkit/pictures/png_writer.py")) + " " +
-                          quoted(file) + " " + std::to_string(colourType) + " " + std::to_string(depth) + " " +
-                          std::to_string(filter) + " " + std::to_string(width) + " " + std::to_string(height);
-    if (entries > 0) command += " " + std::to_string(entries) + " " + std::to_string(interlace);
-    EXPECT_EQ(run(command).status, 0) << command;
-    return file;
+    return pngsOf({{name, colourType, depth, filter, width, height, entries, interlace}}).front();
   }
   // A small page of three coloured rectangles rendered by a Ghostscript device.
   std::filesystem::path ghostscriptImage(const std::string& device, int width, int height) {
@@ -105,12 +119,12 @@ class ImageLoading : public testing::Test {
   TemporaryFolder folder_;
 };
 
-// The loaded pixels equal ImageMagick's (16-bit samples within 1), the array is exactly filled.
-void expectAsMagickReads(const std::filesystem::path& file, int tolerance = 0) {
+// The loaded pixels equal ImageMagick's reading of the file, expected (16-bit samples within 1),
+// the array is exactly filled.
+void expectAsRead(const std::filesystem::path& file, const std::vector<std::int32_t>& expected, int tolerance = 0) {
   SCOPED_TRACE(file.filename().string());
   const LoadedImage image = loadImage(file);
   ASSERT_EQ(image.error, 0);
-  const std::vector<std::int32_t> expected = magickRgb(file);
   ASSERT_EQ(image.pixels.size(), expected.size());
   for (std::size_t k = 0; k < expected.size(); ++k) {
     for (int shift = 0; shift < 32; shift += 8) {
@@ -120,6 +134,8 @@ void expectAsMagickReads(const std::filesystem::path& file, int tolerance = 0) {
     }
   }
 }
+
+void expectAsMagickReads(const std::filesystem::path& file, int tolerance = 0) { expectAsRead(file, magickRgb(file), tolerance); }
 
 void expectFailure(const std::filesystem::path& file, int code) {
   SCOPED_TRACE(file.filename().string());
@@ -132,13 +148,17 @@ TEST_F(ImageLoading, PngOfEveryFilterTypeAndDepthReadsAsImageMagickReadsIt) {
   struct Form {
     int colourType, depth;
   };
+  std::vector<PngForm> pngs;
   for (const Form form : {Form{3, 1}, Form{3, 2}, Form{3, 4}, Form{3, 8}, Form{2, 8}, Form{2, 16}, Form{6, 8}, Form{6, 16}}) {
     for (int filter = 0; filter <= 5; ++filter) {
       const std::string name = "f" + std::to_string(form.colourType) + "_" + std::to_string(form.depth) + "_" +
                                std::to_string(filter) + ".png";
-      expectAsMagickReads(pngOf(name, form.colourType, form.depth, filter, 13, 7), form.depth == 16 ? 1 : 0);
+      pngs.push_back({name, form.colourType, form.depth, filter, 13, 7});
     }
   }
+  const std::vector<std::filesystem::path> files = pngsOf(pngs);
+  const std::vector<std::vector<std::int32_t>> expected = magickRgbOfEach(files, folder_.path());
+  for (std::size_t k = 0; k < files.size(); ++k) expectAsRead(files[k], expected[k], pngs[k].depth == 16 ? 1 : 0);
 }
 
 TEST_F(ImageLoading, PngSamplesKeepTheirHighByteAndAlphaOnlyWhenAsked) {

@@ -40,16 +40,37 @@ inline LoadedImage loadImage(const std::filesystem::path& file, bool transparent
   return image;
 }
 
-// ImageMagick's pixels of the file as RGB values (red in the low byte), 8 bits a sample; empty when
-// it cannot read it.
-inline std::vector<std::int32_t> magickRgb(const std::filesystem::path& file) {
-  const std::filesystem::path out = file.parent_path() / "magick.rgba";
-  if (runTool("convert " + quoted(file) + "[0] -depth 8 rgba:" + quoted(out), file.parent_path()).status != 0) return {};
-  const std::string bytes = fileContent(out);
+// RGBA bytes as RGB values (red in the low byte).
+inline std::vector<std::int32_t> rgbOfRgba(const std::string& bytes) {
   std::vector<std::int32_t> pixels;
   for (std::size_t k = 0; k + 3 < bytes.size(); k += 4) {
     const auto byte = [&bytes, k](std::size_t j) { return static_cast<std::int32_t>(static_cast<unsigned char>(bytes[k + j])); };
     pixels.push_back(byte(0) | (byte(1) << 8) | (byte(2) << 16));
+  }
+  return pixels;
+}
+
+// ImageMagick's pixels of the file as RGB values, 8 bits a sample; empty when it cannot read it.
+inline std::vector<std::int32_t> magickRgb(const std::filesystem::path& file) {
+  const std::filesystem::path out = file.parent_path() / "magick.rgba";
+  if (runTool("convert " + quoted(file) + "[0] -depth 8 rgba:" + quoted(out), file.parent_path()).status != 0) return {};
+  return rgbOfRgba(fileContent(out));
+}
+
+// magickRgb of each one-picture file, in one run of ImageMagick that writes its readings under
+// the folder (each start of it costs more than reading a small picture); empty pixels for a file it
+// cannot read.
+inline std::vector<std::vector<std::int32_t>> magickRgbOfEach(const std::vector<std::filesystem::path>& files,
+                                                              const std::filesystem::path& folder) {
+  const std::filesystem::path out = folder / "magick";
+  std::filesystem::create_directories(out);
+  std::string command = "mogrify -path " + quoted(out) + " -depth 8 -format rgba";
+  for (const std::filesystem::path& file : files) command += " " + quoted(file);
+  runTool(command, folder);
+  std::vector<std::vector<std::int32_t>> pixels;
+  for (const std::filesystem::path& file : files) {
+    const std::filesystem::path read = out / file.filename().replace_extension(".rgba");
+    pixels.push_back(std::filesystem::exists(read) ? rgbOfRgba(fileContent(read)) : std::vector<std::int32_t>{});
   }
   return pixels;
 }

@@ -2,7 +2,9 @@
 """Writes test PNG files with every row filtered by one chosen filter (0 none .. 4 Paeth), or
 with the filters in turn (filter 5), at any colour type and bit depth.
 
-usage: png_writer.py OUT COLOUR_TYPE DEPTH FILTER WIDTH HEIGHT [PALETTE_ENTRIES [INTERLACE]]
+usage: png_writer.py OUT COLOUR_TYPE DEPTH FILTER WIDTH HEIGHT [PALETTE_ENTRIES [INTERLACE]] [+ OUT ...]
+
+Several files in one run: their argument lists joined by "+".
 
 The samples are a fixed pattern of the position; palette entries are distinct colours."""
 import struct
@@ -38,10 +40,10 @@ def samples_per_pixel(colour_type):
     return {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}[colour_type]
 
 
-def main():
-    out, colour_type, depth, filter_kind, width, height = sys.argv[1], *map(int, sys.argv[2:7])
-    entries = int(sys.argv[7]) if len(sys.argv) > 7 else 1 << min(depth, 8)
-    interlace = int(sys.argv[8]) if len(sys.argv) > 8 else 0
+def write_png(args):
+    out, colour_type, depth, filter_kind, width, height = args[0], *map(int, args[1:6])
+    entries = int(args[6]) if len(args) > 6 else 1 << min(depth, 8)
+    interlace = int(args[7]) if len(args) > 7 else 0
     samples = samples_per_pixel(colour_type)
     maximum = (1 << depth) - 1
     index_limit = min(entries, maximum + 1) if colour_type == 3 else maximum + 1
@@ -73,6 +75,16 @@ def main():
     png += chunk(b"IEND", b"")
     with open(out, "wb") as f:
         f.write(png)
+
+
+def main():
+    args = []
+    for word in sys.argv[1:] + ["+"]:
+        if word == "+":
+            write_png(args)
+            args = []
+        else:
+            args.append(word)
 
 
 if __name__ == "__main__":
