@@ -7,6 +7,8 @@
 #include <QMessageLogContext>
 #include <QScreen>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +40,16 @@ void failedStart(QtMsgType type, const QMessageLogContext& context, const QStrin
   std::fprintf(stderr, "orva: the window system cannot be started: %s\n", message.toLocal8Bit().constData());
   std::fflush(nullptr);
   std::_Exit(1);
+}
+
+// True when every shown top-level window that is not minimised is on the screen.
+bool shownWindowsExposed() {
+  for (const QWidget* widget : QApplication::topLevelWidgets()) {
+    if (!widget->isVisible() || widget->isMinimized()) continue;
+    const QWindow* window = widget->windowHandle();
+    if (window != nullptr && !window->isExposed()) return false;
+  }
+  return true;
 }
 
 bool hasDisplay() {
@@ -86,6 +98,23 @@ void processPendingEvents() {
 void waitForEvents() {
   if (!guiApplicationExists()) return;
   QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void paintShownWindows(int longestMilliseconds) {
+  if (!guiApplicationExists()) return;
+  processPendingEvents();
+  // Its tick ends the wait below when the window system never shows a window.
+  QTimer limit;
+  limit.setSingleShot(true);
+  limit.start(longestMilliseconds);
+  while (!shownWindowsExposed() && limit.isActive()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  }
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->isVisible()) widget->repaint();
+  }
+  // The event dispatcher sends what is buffered for the window system.
+  processPendingEvents();
 }
 
 void runInEventLoop(std::function<void()> action) {

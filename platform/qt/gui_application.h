@@ -31,6 +31,12 @@ void processPendingEvents();
 // Handles the queued events, first waiting for at least one when none is queued.
 void waitForEvents();
 
+// Handles events until every shown window that is not minimised is on the screen, waiting at most
+// `longestMilliseconds` for the window system to show them, then paints each shown window as it
+// stands and sends the drawing to the window system: for tests and scripts that photograph the
+// screen.
+void paintShownWindows(int longestMilliseconds);
+
 // Runs the action once from inside the event loop, at its next pass (a wait, a poll or a modal
 // loop): for scripts and tests that act while the program waits.
 void runInEventLoop(std::function<void()> action);

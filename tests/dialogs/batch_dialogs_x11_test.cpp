@@ -18,11 +18,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace orva {
@@ -73,10 +71,7 @@ bool photographProgress(int dialogId, const std::filesystem::path& file) {
   if (cancel) return false;
   BatchShowSounding(dialogId, 17, 64, "Station 17");
   BatchProgress(dialogId, 16, 64);
-  for (int k = 0; k < 20; ++k) {
-    platform::processPendingEvents();
-    std::this_thread::sleep_for(std::chrono::milliseconds(25));
-  }
+  testing_support::paintTheScreen();
   platform::NativeDialog* dialog = nativeDialog(dialogId);
   const bool photographed = dialog != nullptr && testing_support::photographDialog(*dialog, file);
   BatchEnd2(dialogId, place);

@@ -22,12 +22,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <numbers>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace orva {
@@ -105,10 +103,7 @@ bool photographEntry(int dialogId, const std::filesystem::path& file, SoundingRe
       if (++tries < kEntryShowTries) platform::runInEventLoop(look);
       return;
     }
-    for (int k = 0; k < 20; ++k) {
-      platform::processPendingEvents();
-      std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    }
+    testing_support::paintTheScreen();
     photographed = testing_support::photographDialogArea(*dialog, file, kEntryMargin);
     platform::simulateDialogKey(*dialog, platform::DialogKey::Escape);
   };

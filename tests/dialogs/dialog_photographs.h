@@ -7,10 +7,8 @@
 #include "tests/support/x_server.h"
 #include "toolkit/dialog/dialog_manager.h"
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
-#include <thread>
 
 namespace orva::testing_support {
 
@@ -28,10 +26,7 @@ inline bool photographWhileShown(int dialogId, const std::filesystem::path& file
   platform::runInEventLoop([dialogId, file, &photographed] {
     platform::NativeDialog* dialog = nativeDialog(dialogId);
     if (dialog == nullptr || !dialog->isShown()) return;
-    for (int k = 0; k < 20; ++k) {
-      platform::processPendingEvents();
-      std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    }
+    paintTheScreen();
     photographed = photographDialog(*dialog, file);
     platform::simulateDialogKey(*dialog, platform::DialogKey::Escape);
   });

@@ -19,11 +19,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace orva {
@@ -45,14 +43,6 @@ TEST(ViewPropertiesDialogsOnX11, EachDialogIsPhotographedWithEachPageSelected) {
       500);
 }
 
-// Repaints the screen for a moment, so that what was chosen is drawn before it is photographed.
-void settle() {
-  for (int k = 0; k < 10; ++k) {
-    platform::processPendingEvents();
-    std::this_thread::sleep_for(std::chrono::milliseconds(25));
-  }
-}
-
 // Runs the routine; while its dialog waits, each of the tabs is selected and photographed as
 // "view<dialog>_<tab>.png" (tabs counted from 0), then the dialog is cancelled. True when every photograph was taken and
 // the routine came back cancelled.
@@ -64,8 +54,7 @@ bool photographPages(int dialogId, const std::vector<int>& tabs, const std::file
     if (dialog == nullptr || !dialog->isShown()) return;
     for (const int tab : tabs) {
       platform::simulateFieldChoice(*dialog, dialog->fieldIndex(kTabField), tab);
-      settle();
-      settle();
+      testing_support::paintTheScreen();
       const std::string name = "view" + std::to_string(dialogId) + "_" + std::to_string(tab) + ".png";
       taken += testing_support::photographDialog(*dialog, folder / name) ? 1 : 0;
     }

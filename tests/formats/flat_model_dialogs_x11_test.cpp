@@ -99,10 +99,7 @@ int showTheDialogsAndPhotographThem(const std::filesystem::path& folder) {
   WDialogShow(-1, -1, 0, 2);
   WDialogRangeProgressBar(kProgressBar, 0, 2000);
   WDialogPutProgressBar(kProgressBar, 1000);
-  for (int k = 0; k < 20; ++k) {
-    platform::processPendingEvents();
-    std::this_thread::sleep_for(std::chrono::milliseconds(25));
-  }
+  testing_support::paintTheScreen();
   const bool photographed = testing_support::photographDialog(*nativeDialog(kProgressDialog), folder / "log_progress.png");
   WDialogHide();
   WDialogUnload();

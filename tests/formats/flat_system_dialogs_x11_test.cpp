@@ -61,10 +61,7 @@ int showTheSystemDialogsAndPhotographThem(const std::filesystem::path& folder) {
   FlatProgress progress(243, lines, 65000, 100);
   if (progress.scale() != 10) return 4;
   progress.reached(lines / 2);
-  for (int k = 0; k < 20; ++k) {
-    platform::processPendingEvents();
-    std::this_thread::sleep_for(std::chrono::milliseconds(25));
-  }
+  testing_support::paintTheScreen();
   platform::NativeDialog* shown = nativeDialog(243);
   if (shown == nullptr || !shown->isShown()) return 5;
   return testing_support::photographDialog(*shown, folder / "system_progress.png") ? 0 : 6;

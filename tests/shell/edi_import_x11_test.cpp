@@ -5,9 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "formats/mt/edi_import.h"
 #include "platform/qt/dialog_simulation.h"
@@ -41,10 +39,7 @@ int photographEdiPreview(const std::filesystem::path& folder) {
   platform::runInEventLoop([&photographed, &folder] {
     platform::NativeDialog* dialog = nativeDialog(kEdiRotationDialog);
     if (dialog == nullptr || !dialog->isShown() || photographed) return;
-    for (int k = 0; k < 20; ++k) {
-      platform::processPendingEvents();
-      std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    }
+    testing_support::paintTheScreen();
     photographed = testing_support::photograph(folder / kEdiPreviewScreenshot);
     platform::simulateDialogKey(*dialog, platform::DialogKey::Escape);
   });

@@ -18,7 +18,6 @@
 #include <set>
 #include <string_view>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "data/document_view.h"
@@ -58,16 +57,8 @@ struct Ending {
 
 // Waits for the child, ending it after kLongestRun.
 Ending waitForChild(pid_t child) {
-  const auto deadline = std::chrono::steady_clock::now() + kLongestRun;
   int raw = 0;
-  while (waitpid(child, &raw, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(child, SIGKILL);
-      waitpid(child, &raw, 0);
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  testing_support::waitUntilEnded(child, kLongestRun, raw);
   Ending ending;
   if (WIFEXITED(raw)) ending.status = WEXITSTATUS(raw);
   if (WIFSIGNALED(raw)) ending.signal = WTERMSIG(raw);

@@ -65,10 +65,16 @@ inline GreyPage metafilePicture(const std::filesystem::path& file, bool enhanced
 inline PixelBox inkBox(const GreyPage& page, int threshold, const std::vector<PixelBox>& masks = {}) {
   const InkPicture ink = inkOf(page, threshold, masks);
   PixelBox box{page.width, page.height, -1, -1};
+  // Each row's first and last ink, found through a pointer (the tests' code is unoptimised in the
+  // sanitizer build).
   for (int y = 0; y < page.height; ++y) {
-    for (int x = 0; x < page.width; ++x) {
-      if (ink.at(x, y)) box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
-    }
+    const char* row = ink.ink.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(page.width);
+    int first = 0;
+    while (first < page.width && row[first] == 0) ++first;
+    if (first == page.width) continue;
+    int last = page.width - 1;
+    while (row[last] == 0) --last;
+    box = {std::min(box.left, first), std::min(box.top, y), std::max(box.right, last), std::max(box.bottom, y)};
   }
   return box;
 }

@@ -244,16 +244,18 @@ struct PixelBox {
 
 inline InkPicture inkOf(const GreyPage& page, int threshold, const std::vector<PixelBox>& masks = {}) {
   InkPicture picture{page.width, page.height, std::vector<char>(page.pixels.size(), 0)};
-  for (std::size_t k = 0; k < page.pixels.size(); ++k) {
-    if (static_cast<unsigned char>(page.pixels[k]) < threshold) picture.ink[k] = 1;
-  }
+  // Through pointers: the tests' code is unoptimised in the sanitizer build.
+  const char* grey = page.pixels.data();
+  char* ink = picture.ink.data();
+  for (std::size_t k = 0; k < page.pixels.size(); ++k) ink[k] = static_cast<unsigned char>(grey[k]) < threshold ? 1 : 0;
   // The masks' pixels cleared afterwards: a page has hundreds of text boxes (a turned text one a
   // letter), too many to look through for each pixel.
   for (const PixelBox& b : masks) {
+    const int left = std::max(b.left, 0);
+    const int right = std::min(b.right, page.width - 1);
+    if (right < left) continue;
     for (int y = std::max(b.top, 0); y <= std::min(b.bottom, page.height - 1); ++y) {
-      for (int x = std::max(b.left, 0); x <= std::min(b.right, page.width - 1); ++x) {
-        picture.ink[static_cast<std::size_t>(y * page.width + x)] = 0;
-      }
+      std::fill_n(ink + static_cast<std::size_t>(y * page.width + left), right - left + 1, 0);
     }
   }
   return picture;
@@ -263,9 +265,10 @@ inline InkPicture inkOf(const GreyPage& page, int threshold, const std::vector<P
 inline double inkNear(const InkPicture& a, const InkPicture& b, int reach) {
   int inked = 0;
   int near = 0;
+  const char* aInk = a.ink.data();
   for (int y = 0; y < a.height; ++y) {
     for (int x = 0; x < a.width; ++x) {
-      if (!a.at(x, y)) continue;
+      if (aInk[static_cast<std::size_t>(y * a.width + x)] == 0) continue;
       ++inked;
       bool found = false;
       for (int dy = -reach; dy <= reach && !found; ++dy) {

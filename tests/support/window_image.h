@@ -10,12 +10,15 @@
 
 namespace orva::testing_support {
 
-// The canvas's pixels, top row first.
+// The canvas's pixels, top row first. Written through a pointer: the tests' code is unoptimised in
+// the sanitizer build, where a push_back per pixel costs more than reading the pixel.
 inline std::vector<int> canvasImage(const platform::Canvas& canvas) {
-  std::vector<int> pixels;
-  pixels.reserve(static_cast<std::size_t>(canvas.width()) * static_cast<std::size_t>(canvas.height()));
-  for (int y = 0; y < canvas.height(); ++y) {
-    for (int x = 0; x < canvas.width(); ++x) pixels.push_back(canvas.pixel(x, y));
+  const int width = canvas.width();
+  const int height = canvas.height();
+  std::vector<int> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  int* next = pixels.data();
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) *next++ = canvas.pixel(x, y);
   }
   return pixels;
 }
@@ -27,10 +30,8 @@ inline GreyPage windowGrey(int window, int width, int height) {
   GreyPage shown{width, height, std::string(static_cast<std::size_t>(width * height), '\0')};
   const std::vector<int> pixels = windowImage(window);
   if (pixels.size() != shown.pixels.size()) return {};
-  for (std::size_t k = 0; k < pixels.size(); ++k) {
-    const int rgb = pixels[k];
-    shown.pixels[k] = static_cast<char>(((rgb & 0xFF) + ((rgb >> 8) & 0xFF) + ((rgb >> 16) & 0xFF)) / 3);
-  }
+  char* grey = shown.pixels.data();
+  for (const int rgb : pixels) *grey++ = static_cast<char>(((rgb & 0xFF) + ((rgb >> 8) & 0xFF) + ((rgb >> 16) & 0xFF)) / 3);
   return shown;
 }
 

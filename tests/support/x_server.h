@@ -6,6 +6,7 @@
 // installs them).
 
 #include "platform/process.h"
+#include "platform/qt/gui_application.h"
 #include "platform/qt/native_dialog.h"
 #include "tests/support/temporary_folder.h"
 #include "toolkit/core/event_record.h"
@@ -13,6 +14,7 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,16 +54,37 @@ inline pid_t startProcess(const std::vector<std::string>& words, const std::vect
   _exit(127);
 }
 
+// Waits for a child to end, at most `longest`, then kills it; true when it ended by itself, with
+// waitpid's status in `status`. It wakes when the child ends (through a process descriptor), not
+// at fixed steps.
+inline bool waitUntilEnded(pid_t child, std::chrono::milliseconds longest, int& status) {
+  const int ended = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
+  const auto deadline = std::chrono::steady_clock::now() + longest;
+  bool byItself = false;
+  for (;;) {
+    status = 0;
+    if (waitpid(child, &status, WNOHANG) == child) {
+      byItself = true;
+      break;
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) break;
+    // Without a descriptor (an old kernel) this sleeps a tenth of a second a step.
+    pollfd end{ended, POLLIN, 0};
+    poll(&end, ended >= 0 ? 1 : 0, static_cast<int>(std::min<std::int64_t>(left.count(), 100)));
+  }
+  if (ended >= 0) close(ended);
+  if (byItself) return true;
+  kill(child, SIGKILL);
+  waitpid(child, &status, 0);
+  return false;
+}
+
 // Waits for a child to end; its exit status, or -1 when it did not end in time (it is killed).
 inline int waitFor(pid_t child, int steps) {
-  for (int step = 0; step < steps; ++step) {
-    int status = 0;
-    if (waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  kill(child, SIGKILL);
-  waitpid(child, nullptr, 0);
-  return -1;
+  int status = 0;
+  if (!waitUntilEnded(child, std::chrono::milliseconds(100) * steps, status)) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // True when Xvfb and import are installed.
@@ -136,9 +159,10 @@ class XServer {
     const std::filesystem::path ready = folder_.path() / "ready";
     manager_ = startProcess({openbox, "--sm-disable", "--startup", "touch " + ready.string()},
                            {"DISPLAY=" + display_, "HOME=" + folder_.path().string()});
-    for (int step = 0; step < kServerStartSteps; ++step) {
+    // Steps of 10 ms, as long in all as the server may take to start.
+    for (int step = 0; step < 10 * kServerStartSteps; ++step) {
       if (std::filesystem::exists(ready)) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return false;
   }
@@ -177,15 +201,21 @@ inline ChildOnXServer runChildOnXServer(const std::string& testName, const char*
   return run;
 }
 
-// In the child half: handles what the X server sends for a while, so that it maps and paints the
-// windows.
+// In the child half: waits until the X server shows every shown window (at most a second) and
+// sends it each window painted as it stands.
+inline void paintTheScreen() { platform::paintShownWindows(1000); }
+
+// In the child half: handles the windows' messages that are waiting (at most 20, the exposes the
+// X server sent included) and lets the X server show the windows as they are drawn now.
 inline void letTheServerPaint() {
+  paintTheScreen();
   for (int k = 0; k < 20; ++k) {
     int kind = 0;
     EventRecord event;
     WEventPoll(kind, event);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (kind == EvNone) break;
   }
+  paintTheScreen();
 }
 
 // In the child half: photographs the whole screen into the file; true when that worked.
