@@ -13,8 +13,9 @@
 // were kept). Beside them, the machine's ceiling: members that only compute (no allocation,
 // nothing shared) on the same runner as the suite's (the caller's thread one of the workers), as
 // many as the land TEM suite's, as short as its members and long enough (about 90 ms on one
-// thread) to show what the cores give at all. The runner's own costs: how often the caller's thread
-// slept in the members' phase (each sleep a wake-up), and, on the compute-only members, when each
+// thread) to show what the cores give at all; and the same members on oneTBB's parallel_for, a
+// ceiling that owes nothing to the suite's runner. The runner's own costs: how often the caller's
+// thread slept in the members' phase (each sleep a wake-up), and, on the compute-only members, when each
 // worker began its first member (the caller's thread at once, the parked threads at their
 // wake-ups), the tail (the last worker's end after the first one's) and the time after the last
 // member's end.
@@ -368,6 +369,39 @@ void BM_ComputeBoundMembers60_OneWorkerAgainstAllCores(benchmark::State& state) 
   pairs.report(state);
 }
 BENCHMARK(BM_ComputeBoundMembers60_OneWorkerAgainstAllCores)
+    ->Arg(20000)
+    ->Arg(80000)
+    ->UseManualTime()
+    ->Iterations(kPairs)
+    ->Unit(benchmark::kMillisecond);
+
+// The same compute-bound members on oneTBB's parallel_for (the runner of the solvers' own parallel
+// pieces) instead of the suite's runner: a ceiling that owes nothing to the suite's runner, its
+// wake-ups or its commits.
+std::vector<double> computeBoundOnTbb(int members, int steps, Phases& time) {
+  std::vector<double> sums(static_cast<std::size_t>(members));
+  const MembersClock clock;
+  forEachOnAllCores(sums.size(), [&](std::size_t k) { sums[k] = computeBoundMember(static_cast<int>(k) + 1, steps); });
+  clock.done(time);
+  return sums;
+}
+
+void BM_ComputeBoundMembers60_OneThreadAgainstTbbParallelFor(benchmark::State& state) {
+  const int steps = static_cast<int>(state.range(0));
+  RunPairs pairs;
+  const auto oneThread = [steps](Phases& time) {
+    std::vector<double> sums;
+    withCores(1, [&] { sums = computeBoundOnTbb(60, steps, time); });
+    return sums;
+  };
+  const auto allCores = [steps](Phases& time) { return computeBoundOnTbb(60, steps, time); };
+  for (auto _ : state) {
+    pairs.add(oneThread, allCores);
+    state.SetIterationTime(pairs.lastSeconds());
+  }
+  pairs.report(state);
+}
+BENCHMARK(BM_ComputeBoundMembers60_OneThreadAgainstTbbParallelFor)
     ->Arg(20000)
     ->Arg(80000)
     ->UseManualTime()
