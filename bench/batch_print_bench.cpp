@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/examples_file.h"
 #include "data/settings_common.h"
 #include "shell/shell.h"
 #include "tests/shell/batch_survey.h"

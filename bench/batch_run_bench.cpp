@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "bench/examples_file.h"
 #include "data/settings_common.h"
 #include "shell/batch_run.h"
 #include "tests/shell/batch_survey.h"

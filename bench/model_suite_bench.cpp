@@ -39,6 +39,7 @@
 
 #include "base/all_cores.h"
 #include "base/ordered_run.h"
+#include "bench/examples_file.h"
 #include "bench/section_window.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"

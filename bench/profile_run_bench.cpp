@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "base/all_cores.h"
+#include "bench/examples_file.h"
 #include "data/data_type.h"
 #include "data/profiles.h"
 #include "data/settings_common.h"
