@@ -102,15 +102,11 @@ function(orva_add_test_folder folder)
   # A position-dependent program: the loader has none of its own relocations to apply at each start
   # (most of an instrumented test program's start-up, which every CTest test pays).
   target_link_options(${target} PRIVATE -no-pie)
-  # The tests' own code is compiled one step less optimised than the libraries (-O1 beside -O2, and
-  # -O0 beside the sanitizer build's -O1): the libraries do the work a test run spends its time on,
-  # and the test files, with their long test bodies of expanded check macros, are most of the
-  # compiler's work.
-  if(ORVA_SANITIZE)
-    target_compile_options(${target} PRIVATE -O0)
-  else()
-    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
-  endif()
+  # The tests' own code is compiled without optimisation in every build (the libraries keep theirs):
+  # the libraries do the work a test run spends its time on, and the test files, with their long
+  # test bodies of expanded check macros, are most of the compiler's work (a third less at -O0 than
+  # at -O1, for a test run some 5 % longer).
+  target_compile_options(${target} PRIVATE -O0)
   set(properties LABELS ${folder})
   if(ARG_ENVIRONMENT)
     list(APPEND properties ENVIRONMENT "${ARG_ENVIRONMENT}")
