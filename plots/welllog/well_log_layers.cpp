@@ -40,8 +40,8 @@ float layerVerticalResistivity(const WellLogRecord& log, const WellLogLayer& lay
   return layerRatioOrNaN(log.RCUM(layer.bottom) - log.RCUM(layer.top), log.DEPTH(layer.bottom) - log.DEPTH(layer.top));
 }
 
-Staircase layerStaircase(const WellLogRecord& log, float (*quantity)(const WellLogRecord&, const WellLogLayer&)) {
-  Staircase stairs;
+LayerStaircase layerStaircase(const WellLogRecord& log, float (*quantity)(const WellLogRecord&, const WellLogLayer&)) {
+  LayerStaircase stairs;
   for (const WellLogLayer& layer : wellLogLayers(log)) {
     const float value = quantity(log, layer);
     if (!std::isfinite(value)) continue;

@@ -29,10 +29,10 @@ float layerVerticalResistivity(const WellLogRecord& log, const WellLogLayer& lay
 // A staircase of a layer quantity against depth, ready to draw: per layer the points (value, top
 // depth) and (value, bottom depth), then (last value, depth of the last sample). Layers whose
 // value is no finite number are left out; with none left the staircase is empty.
-struct Staircase {
+struct LayerStaircase {
   std::vector<float> values;
   std::vector<float> depths;
 };
-Staircase layerStaircase(const WellLogRecord& log, float (*quantity)(const WellLogRecord&, const WellLogLayer&));
+LayerStaircase layerStaircase(const WellLogRecord& log, float (*quantity)(const WellLogRecord&, const WellLogLayer&));
 
 }  // namespace orva

@@ -133,7 +133,7 @@ void drawWellLogCurve(const RecordArray<float>& values, const RecordArray<float>
   PlotPolyline(curve.values, curve.depths, static_cast<int>(curve.values.size()), false, f);
 }
 
-void drawWellLogStaircase(const Staircase& stairs, int pen, PlotFrame& f) {
+void drawWellLogStaircase(const LayerStaircase& stairs, int pen, PlotFrame& f) {
   NewPen(pen);
   PlotPolyline(stairs.values, stairs.depths, static_cast<int>(stairs.values.size()), false, f);
 }

@@ -149,7 +149,7 @@ TEST_F(WellLogWindowTest, TheFramesAreScaledFromTheLogDepthDownwardAndMarineLogs
 TEST_F(WellLogWindowTest, TheStaircaseOfATwoLayerLogIsItsResistivitiesDrawnFromBoundaryToBoundary) {
   WellLogRecord log = layeredLog({{10.0f, 10.0f, 10.0f}, {100.0f, 100.0f, 30.0f}}, 1.0f);
   ASSERT_EQ(log.BoundaryCount, 3);
-  const Staircase stairs = layerStaircase(log, layerResistivity);
+  const LayerStaircase stairs = layerStaircase(log, layerResistivity);
   ASSERT_EQ(stairs.values.size(), 5u);
   const float wantValues[] = {10.0f, 10.0f, 100.0f, 100.0f, 100.0f};
   const float wantDepths[] = {0.0f, 10.0f, 10.0f, 30.0f, 30.0f};
@@ -211,7 +211,7 @@ TEST_F(WellLogWindowTest, MET1sFittedModelWrittenAsAWellLogFileAndReadBackGivesB
   for (std::size_t k = 0; k < found.size(); ++k) {
     EXPECT_NEAR(layerResistivity(read, found[k]), resistivities[k], 1e-3f * resistivities[k]) << "layer " << k + 1;
   }
-  const Staircase stairs = layerStaircase(read, layerResistivity);
+  const LayerStaircase stairs = layerStaircase(read, layerResistivity);
   ASSERT_EQ(stairs.values.size(), 2 * resistivities.size() + 1);
   EXPECT_FLOAT_EQ(stairs.depths.back(), read.DEPTH(read.SampleCount));
 }
