@@ -31,6 +31,10 @@ endif()
 if(NOT DEFINED CACHE{CMAKE_UNITY_BUILD_BATCH_SIZE})
   set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
 endif()
+# The test programs' batches are larger: their files are long test bodies of expanded check macros
+# whose templates (GoogleTest's, the standard containers') each batch instantiates again. A test
+# batch of 48 files compiles in about three quarters of the time of three batches of 16.
+set(ORVA_TEST_UNITY_BATCH_SIZE 48 CACHE STRING "Files per unity batch of a test program")
 
 # Precompiled headers: the standard library's headers that most files include (and GoogleTest's in
 # the test programs, Qt's in orva_platform_qt) are compiled once per target rather than once per

@@ -107,6 +107,7 @@ function(orva_add_test_folder folder)
   # test bodies of expanded check macros, are most of the compiler's work (a third less at -O0 than
   # at -O1, for a test run some 5 % longer).
   target_compile_options(${target} PRIVATE -O0)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE ${ORVA_TEST_UNITY_BATCH_SIZE})
   set(properties LABELS ${folder})
   if(ARG_ENVIRONMENT)
     list(APPEND properties ENVIRONMENT "${ARG_ENVIRONMENT}")

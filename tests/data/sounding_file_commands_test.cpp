@@ -83,13 +83,13 @@ TEST_F(SoundingFileCommands, SaveWritesTheSoundingsOwnFileInTheCurrentFolderRepl
   EXPECT_TRUE(dialogs_.shown().empty()) << "Save asks nothing";
 }
 
-struct UnsafeNameRow {
+struct UnsafeSaveRow {
   std::string name;
   std::string soundingName;
   std::string file;
 };
 
-class UnsafeNames : public SoundingFileCommands, public ::testing::WithParamInterface<UnsafeNameRow> {};
+class UnsafeNames : public SoundingFileCommands, public ::testing::WithParamInterface<UnsafeSaveRow> {};
 
 TEST_P(UnsafeNames, BecomeAFileOfTheCurrentFolderOnly) {
   image_.sounding.SoundingName = Name24(GetParam().soundingName);
@@ -99,11 +99,11 @@ TEST_P(UnsafeNames, BecomeAFileOfTheCurrentFolderOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SaveOfASounding, UnsafeNames,
-                         ::testing::Values(UnsafeNameRow{"WithASlash", "north/line 2", "north_line 2.OVR"},
-                                           UnsafeNameRow{"LeadingOutOfTheFolder", "../../etc/x", "_._.__etc_x.OVR"},
-                                           UnsafeNameRow{"WithWildcards", "New *?", "New __.OVR"},
-                                           UnsafeNameRow{"WithLeadingBlanks", "   Site 4", "Site 4.OVR"}),
-                         testing_support::rowName<UnsafeNameRow>);
+                         ::testing::Values(UnsafeSaveRow{"WithASlash", "north/line 2", "north_line 2.OVR"},
+                                           UnsafeSaveRow{"LeadingOutOfTheFolder", "../../etc/x", "_._.__etc_x.OVR"},
+                                           UnsafeSaveRow{"WithWildcards", "New *?", "New __.OVR"},
+                                           UnsafeSaveRow{"WithLeadingBlanks", "   Site 4", "Site 4.OVR"}),
+                         testing_support::rowName<UnsafeSaveRow>);
 
 TEST_F(SoundingFileCommands, SaveOfABlankNameAsksForTheFileAndACancelledDialogWritesNothing) {
   image_.sounding.SoundingName = Name24();

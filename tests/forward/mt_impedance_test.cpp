@@ -19,17 +19,17 @@ using Complex = std::complex<double>;
 using testing_support::closedFormMt;
 using testing_support::ClosedFormMt;
 using testing_support::kExactMu0;
-constexpr double kRhoAccuracy = testing_support::kMtRhoAccuracy;
-constexpr double kPhaseAccuracy = testing_support::kMtPhaseAccuracy;
+constexpr double kImpedanceRhoAccuracy = testing_support::kMtRhoAccuracy;
+constexpr double kImpedancePhaseAccuracy = testing_support::kMtPhaseAccuracy;
 
-struct LayeredRow {
+struct LayeredImpedanceRow {
   std::string name;
   std::vector<double> rho;        // ohm-m
   std::vector<double> thickness;  // m
 };
 
-const std::vector<LayeredRow>& layeredRows() {
-  static const std::vector<LayeredRow> rows = {
+const std::vector<LayeredImpedanceRow>& layeredImpedanceRows() {
+  static const std::vector<LayeredImpedanceRow> rows = {
       {"half_space", {100}, {}},
       {"conductive_basement", {100, 10}, {1000}},
       {"resistive_basement", {10, 1000}, {200}},
@@ -39,25 +39,25 @@ const std::vector<LayeredRow>& layeredRows() {
   return rows;
 }
 
-const std::vector<double> kFrequencies = {1e-3, 1e-2, 0.1, 1, 10, 100, 1e3};
+const std::vector<double> kImpedanceFrequencies = {1e-3, 1e-2, 0.1, 1, 10, 100, 1e3};
 
-class LayeredResponse : public ::testing::TestWithParam<LayeredRow> {};
+class LayeredResponse : public ::testing::TestWithParam<LayeredImpedanceRow> {};
 
 TEST_P(LayeredResponse, AgreesWithTheClosedFormAtEveryFrequency) {
-  const LayeredRow& row = GetParam();
-  for (double f : kFrequencies) {
+  const LayeredImpedanceRow& row = GetParam();
+  for (double f : kImpedanceFrequencies) {
     std::vector<float> rho(row.rho.begin(), row.rho.end());
     std::vector<float> thickness(row.thickness.begin(), row.thickness.end());
     const MtLayers model{rho, thickness, false};
     const ClosedFormMt expected = closedFormMt(row.rho, row.thickness, f);
     const float period = static_cast<float>(1 / f);
-    EXPECT_NEAR(MtImpedance(period, model), expected.rho, kRhoAccuracy * expected.rho) << "f " << f;
-    EXPECT_NEAR(MtPhase(period, model), expected.phase, kPhaseAccuracy) << "f " << f;
+    EXPECT_NEAR(MtImpedance(period, model), expected.rho, kImpedanceRhoAccuracy * expected.rho) << "f " << f;
+    EXPECT_NEAR(MtPhase(period, model), expected.phase, kImpedancePhaseAccuracy) << "f " << f;
   }
 }
 
 TEST_P(LayeredResponse, DepthsGiveTheSameResponseAsThicknesses) {
-  const LayeredRow& row = GetParam();
+  const LayeredImpedanceRow& row = GetParam();
   std::vector<float> rho(row.rho.begin(), row.rho.end());
   std::vector<float> thickness(row.thickness.begin(), row.thickness.end());
   std::vector<float> depths;
@@ -68,8 +68,8 @@ TEST_P(LayeredResponse, DepthsGiveTheSameResponseAsThicknesses) {
   EXPECT_FLOAT_EQ(MtPhase(kPeriod, {rho, depths, true}), MtPhase(kPeriod, {rho, thickness, false}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, LayeredResponse, ::testing::ValuesIn(layeredRows()),
-                         testing_support::rowName<LayeredRow>);
+INSTANTIATE_TEST_SUITE_P(Models, LayeredResponse, ::testing::ValuesIn(layeredImpedanceRows()),
+                         testing_support::rowName<LayeredImpedanceRow>);
 
 // Values recomputed with the exact mu0 for 100 ohm-m, 1000 m over 10 ohm-m.
 TEST(MtImpedance, TwoLayerModelGivesTheKnownSoundingCurve) {
@@ -83,8 +83,9 @@ TEST(MtImpedance, TwoLayerModelGivesTheKnownSoundingCurve) {
     std::vector<float> rho = {100, 10};
     std::vector<float> thickness = {1000};
     const float period = static_cast<float>(1 / p.f);
-    EXPECT_NEAR(MtImpedance(period, {rho, thickness, false}), p.rho, kGoldenRounding + kRhoAccuracy * p.rho) << p.f;
-    EXPECT_NEAR(MtPhase(period, {rho, thickness, false}), p.phase, kGoldenRounding + kPhaseAccuracy) << p.f;
+    EXPECT_NEAR(MtImpedance(period, {rho, thickness, false}), p.rho, kGoldenRounding + kImpedanceRhoAccuracy * p.rho)
+        << p.f;
+    EXPECT_NEAR(MtPhase(period, {rho, thickness, false}), p.phase, kGoldenRounding + kImpedancePhaseAccuracy) << p.f;
   }
 }
 
@@ -104,8 +105,8 @@ TEST(MtImpedance, LayersBelowTheExponentCutDoNotMatter) {
   // 2kh far beyond 21 at 1000 Hz: the basement is invisible and the top layer acts as a half-space.
   std::vector<float> rho = {100, 1};
   std::vector<float> thickness = {5000};
-  EXPECT_NEAR(MtImpedance(1e-3f, {rho, thickness, false}), 100, kRhoAccuracy * 100);
-  EXPECT_NEAR(MtPhase(1e-3f, {rho, thickness, false}), 45, kPhaseAccuracy);
+  EXPECT_NEAR(MtImpedance(1e-3f, {rho, thickness, false}), 100, kImpedanceRhoAccuracy * 100);
+  EXPECT_NEAR(MtPhase(1e-3f, {rho, thickness, false}), 45, kImpedancePhaseAccuracy);
 }
 
 TEST(MtLayerStep, TheBasementGivesItsIntrinsicImpedanceForAComplexConductivity) {
@@ -120,7 +121,7 @@ TEST(MtLayerStep, TheBasementGivesItsIntrinsicImpedanceForAComplexConductivity) 
 TEST(MtTopResponseD, AUniformEarthGivesItsResistivityAndFortyFiveDegrees) {
   const std::vector<float> rho = {25, 25, 25};
   const std::vector<float> h = {100, 300};
-  for (double f : kFrequencies) {
+  for (double f : kImpedanceFrequencies) {
     const double omega = 2 * std::numbers::pi * f;
     const Complex c = mtTopResponseD(rho, omega, kExactMu0, h, 3);
     EXPECT_NEAR(omega * kExactMu0 * std::norm(c), 25, 1e-9) << f;

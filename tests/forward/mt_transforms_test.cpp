@@ -11,15 +11,15 @@
 namespace orva {
 namespace {
 
-constexpr float kRho = 100.0f;
-constexpr double kRhoD = kRho;
+constexpr float kMtRho = 100.0f;
+constexpr double kMtRhoD = kMtRho;
 constexpr double kSingle = 1e-5;  // relative: single-precision results
 const std::vector<float> kTransformFrequencies = {1000, 300, 100, 30, 10, 3, 1};
 
 std::vector<Logical> noMasks(std::size_t n) { return std::vector<Logical>(n, kFalse); }
 
 TEST(NiblettBostick, AHalfSpaceCurveGivesItsResistivityAtEveryPair) {
-  const std::vector<float> rho(kTransformFrequencies.size(), kRho);
+  const std::vector<float> rho(kTransformFrequencies.size(), kMtRho);
   const int pairs = static_cast<int>(kTransformFrequencies.size()) - 1;
   std::vector<float> T(2 * static_cast<std::size_t>(pairs));
   int n = pairs;
@@ -28,8 +28,8 @@ TEST(NiblettBostick, AHalfSpaceCurveGivesItsResistivityAtEveryPair) {
   for (int i = 0; i < n; ++i) {
     const double meanFrequency = std::sqrt(static_cast<double>(kTransformFrequencies[static_cast<std::size_t>(i)]) *
                                            static_cast<double>(kTransformFrequencies[static_cast<std::size_t>(i) + 1]));
-    EXPECT_NEAR(T[static_cast<std::size_t>(i)], kRhoD, kSingle * kRhoD);
-    const double depth = 503 * std::sqrt(0.5 * kRhoD / meanFrequency);
+    EXPECT_NEAR(T[static_cast<std::size_t>(i)], kMtRhoD, kSingle * kMtRhoD);
+    const double depth = 503 * std::sqrt(0.5 * kMtRhoD / meanFrequency);
     EXPECT_NEAR(T[static_cast<std::size_t>(n + i)], depth, kSingle * depth);
   }
 }
@@ -38,7 +38,7 @@ TEST(NiblettBostick, DropsEqualFrequenciesSteepSlopesAndMaskedPairsAndCompactsTh
   // Pairs: (1000,300) kept; (300,300) equal frequencies; (300,100) masked; (100,30) a slope of
   // -3 from 300 Hz (100 ohm-m) to 30 Hz (10^5 ohm-m) dropped; (30,10) kept.
   const std::vector<float> f = {1000, 300, 300, 100, 30, 10};
-  const std::vector<float> rho = {kRho, kRho, kRho, kRho, 1e5f, 1e5f};
+  const std::vector<float> rho = {kMtRho, kMtRho, kMtRho, kMtRho, 1e5f, 1e5f};
   std::vector<Logical> masks = noMasks(5);
   masks[2] = kTrue;
   constexpr int kNMax = 8;
@@ -46,14 +46,14 @@ TEST(NiblettBostick, DropsEqualFrequenciesSteepSlopesAndMaskedPairsAndCompactsTh
   int n = 5;
   NiblettBostick(f, rho, kNMax, T, n, masks, false);
   ASSERT_EQ(n, 2);
-  EXPECT_NEAR(T[0], kRhoD, kSingle * kRhoD);
+  EXPECT_NEAR(T[0], kMtRhoD, kSingle * kMtRhoD);
   EXPECT_NEAR(T[1], 1e5, kSingle * 1e5);  // measured from 30 Hz, the last point whose logs were taken
-  EXPECT_NEAR(T[2], 503 * std::sqrt(0.5 * kRhoD / std::sqrt(1000.0 * 300)), 1e-2);
+  EXPECT_NEAR(T[2], 503 * std::sqrt(0.5 * kMtRhoD / std::sqrt(1000.0 * 300)), 1e-2);
   EXPECT_NEAR(T[3], 503 * std::sqrt(0.5 * 1e5 / std::sqrt(30.0 * 10)), 1e-1);
 }
 
 TEST(NiblettBostick, IgnoresTheMasksWhenAskedToUseAllPoints) {
-  const std::vector<float> rho(kTransformFrequencies.size(), kRho);
+  const std::vector<float> rho(kTransformFrequencies.size(), kMtRho);
   std::vector<Logical> masks(6, kTrue);
   std::vector<float> T(12);
   int n = 6;
@@ -65,7 +65,7 @@ TEST(NiblettBostick, IgnoresTheMasksWhenAskedToUseAllPoints) {
 }
 
 TEST(NiblettBostick, NeverWritesPastTheOutputArray) {
-  const std::vector<float> rho(kTransformFrequencies.size(), kRho);
+  const std::vector<float> rho(kTransformFrequencies.size(), kMtRho);
   std::vector<float> T(4);  // room for NMax = 2
   int n = 6;
   NiblettBostick(kTransformFrequencies, rho, 2, T, n, noMasks(6), false);
@@ -76,7 +76,7 @@ TEST(BostickPhase, FortyFiveDegreesGiveTheApparentResistivity) {
   const std::size_t points = kTransformFrequencies.size();
   std::vector<float> Y(2 * points);
   for (std::size_t i = 0; i < points; ++i) {
-    Y[i] = kRho;
+    Y[i] = kMtRho;
     Y[points + i] = 45.0f;
   }
   std::vector<float> T(2 * points);
@@ -84,8 +84,8 @@ TEST(BostickPhase, FortyFiveDegreesGiveTheApparentResistivity) {
   BostickPhase(kTransformFrequencies, Y, static_cast<int>(points), T, m, noMasks(points), false);
   ASSERT_EQ(m, static_cast<int>(points));
   for (std::size_t i = 0; i < points; ++i) {
-    EXPECT_NEAR(T[i], kRhoD, kSingle * kRhoD);
-    const double depth = 355.88126 * std::sqrt(kRhoD / static_cast<double>(kTransformFrequencies[i]));
+    EXPECT_NEAR(T[i], kMtRhoD, kSingle * kMtRhoD);
+    const double depth = 355.88126 * std::sqrt(kMtRhoD / static_cast<double>(kTransformFrequencies[i]));
     EXPECT_NEAR(T[points + i], depth, kSingle * depth);
   }
 }
@@ -94,15 +94,15 @@ TEST(BostickPhase, RemovesRepeatsPhasesAboveNinetyAndPointsNotDeeperThanTheDeepe
   // 1: kept; 2: repeated frequency; 3: phase 95 gives a negative value; 4: kept;
   // 5: its depth (rho 1 at 10 Hz) lies above point 4's; 6: kept.
   const std::vector<float> f = {1000, 1000, 100, 30, 10, 1};
-  const std::vector<float> Y = {kRho, kRho, kRho, kRho, 1, kRho, 45, 45, 95, 45, 45, 45};
+  const std::vector<float> Y = {kMtRho, kMtRho, kMtRho, kMtRho, 1, kMtRho, 45, 45, 95, 45, 45, 45};
   std::vector<float> T(12);
   int m = 0;
   BostickPhase(f, Y, 6, T, m, noMasks(6), false);
   ASSERT_EQ(m, 3);
   const std::vector<double> keptFrequencies = {1000, 30, 1};
   for (std::size_t i = 0; i < 3; ++i) {
-    EXPECT_NEAR(T[i], kRhoD, kSingle * kRhoD);
-    const double depth = 355.88126 * std::sqrt(kRhoD / keptFrequencies[i]);
+    EXPECT_NEAR(T[i], kMtRhoD, kSingle * kMtRhoD);
+    const double depth = 355.88126 * std::sqrt(kMtRhoD / keptFrequencies[i]);
     EXPECT_NEAR(T[3 + i], depth, kSingle * depth);
   }
   EXPECT_LT(T[3], T[4]);
@@ -111,17 +111,17 @@ TEST(BostickPhase, RemovesRepeatsPhasesAboveNinetyAndPointsNotDeeperThanTheDeepe
 
 TEST(BostickPhase, AZeroPhaseGivesNoInfiniteValue) {
   const std::vector<float> f = {100, 10};
-  const std::vector<float> Y = {kRho, kRho, 0, 45};
+  const std::vector<float> Y = {kMtRho, kMtRho, 0, 45};
   std::vector<float> T(4);
   int m = 0;
   BostickPhase(f, Y, 2, T, m, noMasks(2), false);
   ASSERT_EQ(m, 1);
-  EXPECT_NEAR(T[0], kRhoD, kSingle * kRhoD);
+  EXPECT_NEAR(T[0], kMtRhoD, kSingle * kMtRhoD);
 }
 
 TEST(BostickPhase, MaskedPointsAreRemovedUnlessAllPointsAreUsed) {
   const std::vector<float> f = {100, 10};
-  const std::vector<float> Y = {kRho, kRho, 45, 45};
+  const std::vector<float> Y = {kMtRho, kMtRho, 45, 45};
   const std::vector<Logical> masks = {kTrue, kFalse};
   std::vector<float> T(4);
   int m = 0;

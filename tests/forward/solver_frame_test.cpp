@@ -16,7 +16,7 @@ namespace orva {
 namespace {
 
 // Misfit words are stored in single precision.
-constexpr double kSingleRounding = 1e-6;  // relative
+constexpr double kFrameSingleRounding = 1e-6;  // relative
 
 TEST(SolverFrame, LayeringIsInvalidOnlyWhenDepthsFailToIncrease) {
   struct Row {
@@ -122,8 +122,8 @@ TEST(SolverFrame, LogRatioMisfitAndItsPercentForm) {
       addLogRatioResidual(sums, s, i, 1, row.synthetics[static_cast<std::size_t>(i - 1)], 100.0);
     }
     storeMisfitWords(sums, MisfitMeasure::LogRatio, s);
-    EXPECT_NEAR(s.Misfit, row.misfit, kSingleRounding * (1 + row.misfit));
-    EXPECT_NEAR(s.MisfitPercent, row.percent, kSingleRounding * (1 + std::abs(row.percent)) * 10);
+    EXPECT_NEAR(s.Misfit, row.misfit, kFrameSingleRounding * (1 + row.misfit));
+    EXPECT_NEAR(s.MisfitPercent, row.percent, kFrameSingleRounding * (1 + std::abs(row.percent)) * 10);
   }
 }
 
@@ -149,8 +149,8 @@ TEST(SolverFrame, EveryMeasureStatesTheRmsOfTheResiduals) {
     addResidual(sums, s, 1, 1, 0.1, ResidualMeasure::Difference);
     addResidual(sums, s, 2, 1, 0.3, ResidualMeasure::Difference);
     storeMisfitWords(sums, row.measure, s);
-    EXPECT_NEAR(s.Misfit, row.misfit, kSingleRounding * row.misfit);
-    EXPECT_NEAR(s.MisfitPercent, row.percent, kSingleRounding * row.percent);
+    EXPECT_NEAR(s.Misfit, row.misfit, kFrameSingleRounding * row.misfit);
+    EXPECT_NEAR(s.MisfitPercent, row.percent, kFrameSingleRounding * row.percent);
     EXPECT_EQ(s.WeightedMisfit, 0.25f) << "weighting off: the weighted word is not written";
   }
 }
@@ -205,7 +205,7 @@ TEST(SolverFrame, TheWeightedMisfitUsesTheErrorBarsOnlyWhileWeightingIsOn) {
   EXPECT_EQ(sums.count, 4);
   storeMisfitWords(sums, MisfitMeasure::LogRatio, s);
   const double expected = std::sqrt((0.04 * 100 + 0.16 * 25) / (100.0 + 25.0));
-  EXPECT_NEAR(s.WeightedMisfit, expected, kSingleRounding * expected);
+  EXPECT_NEAR(s.WeightedMisfit, expected, kFrameSingleRounding * expected);
 
   SoundingRecord noBars = frameRecord(1, true);
   noBars.UVOLTS(1, 1) = 0.0f;
@@ -213,7 +213,7 @@ TEST(SolverFrame, TheWeightedMisfitUsesTheErrorBarsOnlyWhileWeightingIsOn) {
   addResidual(unweighted, noBars, 1, 1, 0.5, ResidualMeasure::Difference);
   storeMisfitWords(unweighted, MisfitMeasure::LogRatio, noBars);
   EXPECT_EQ(noBars.WeightedMisfit, 0.25f) << "no positive error bar: the weighted misfit keeps its value";
-  EXPECT_NEAR(noBars.Misfit, 0.5f, kSingleRounding);
+  EXPECT_NEAR(noBars.Misfit, 0.5f, kFrameSingleRounding);
 
   SoundingRecord off = frameRecord(1, false);
   MisfitSums notWeighted;

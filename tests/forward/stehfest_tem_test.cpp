@@ -16,7 +16,7 @@
 namespace orva {
 namespace {
 
-constexpr double kMu0 = 12.566371e-7;
+constexpr double kRoundedMu0 = 12.566371e-7;
 constexpr double kWholeSpaceRho = 2.0;  // ohm-m, sea and seabed alike
 constexpr double kDeepSea = 1e6;        // m: the air is out of reach
 constexpr double kRange = 1000.0;       // m
@@ -26,7 +26,7 @@ constexpr double kWholeSpaceTolerance = 1e-3;
 constexpr double kImpulseTolerance = 1e-2;
 
 // theta = r sqrt(mu0 sigma / (4 t)) of a uniform whole space.
-double theta(double t) { return kRange * std::sqrt(kMu0 / (kWholeSpaceRho * 4.0 * t)); }
+double theta(double t) { return kRange * std::sqrt(kRoundedMu0 / (kWholeSpaceRho * 4.0 * t)); }
 
 double normalised(double field) { return field * 2.0 * std::numbers::pi * kRange * kRange * kRange; }
 
@@ -121,7 +121,7 @@ LaplaceKernelState layeredState() {
   s.seaDepth = 800.0;
   s.range = 1500.0;
   s.step = std::numbers::ln2 / 0.7;
-  s.mu0 = kMu0;
+  s.mu0 = kRoundedMu0;
   return s;
 }
 

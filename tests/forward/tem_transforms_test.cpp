@@ -33,15 +33,16 @@ struct CosinePair {
   double accuracy;  // relative
 };
 
-double exponential(double omega) { return std::exp(-omega); }
-double lorentzian(double t) { return 1.0 / (1.0 + t * t); }
+double exponentialSpectrum(double omega) { return std::exp(-omega); }
+double lorentzianTransient(double t) { return 1.0 / (1.0 + t * t); }
 double halfLorentzian(double omega) { return 1.0 / (1.0 + omega * omega); }
 double exponentialDecay(double t) { return std::numbers::pi / 2 * std::exp(-t); }
 double loopStep(double t) { return std::numbers::pi / 2 * tem_closed_forms::halfSpaceStep(1.0 / std::sqrt(2.0 * t)); }
 
 TEST(FilterTransform, ReproducesTheDesignPairsOverTheDecadesTheStepResponseUses) {
   const CosinePair pairs[] = {
-      {"e^-w -> 1/(1+t^2)", exponential, lorentzian, {1e-5, 1e-3, 0.1, 1.0, 10.0, 1e3, 1e5}, kCosinePairAccuracy},
+      {"e^-w -> 1/(1+t^2)", exponentialSpectrum, lorentzianTransient, {1e-5, 1e-3, 0.1, 1.0, 10.0, 1e3, 1e5},
+       kCosinePairAccuracy},
       {"1/(1+w^2) -> (pi/2) e^-t", halfLorentzian, exponentialDecay, {1e-5, 1e-2, 0.5, 1.0, 2.0}, kCosinePairAccuracy},
       {"half-space loop -> (pi/2) S", tem_closed_forms::loopFieldInPhasePlusOne, loopStep,
        {1e-6, 1e-4, 1e-2, 1.0, 30.0, 1e3, 1e5}, kHalfSpacePairAccuracy},
@@ -59,7 +60,7 @@ TEST(FilterTransform, ReproducesTheDesignPairsOverTheDecadesTheStepResponseUses)
 TEST(FilterTransform, GivesTheWorkedValuesAtTheWorkingTolerance) {
   // The step response's tolerance 1e-4 still gives these to four decimals.
   FilterCache cache;
-  EXPECT_NEAR(FilterTransform(1.0, exponential, 1.0, 1e-4, 0, cache), 0.5, 5e-5);
+  EXPECT_NEAR(FilterTransform(1.0, exponentialSpectrum, 1.0, 1e-4, 0, cache), 0.5, 5e-5);
   ResetFilterCache(cache);
   EXPECT_NEAR(FilterTransform(1.0, halfLorentzian, 1.0, 1e-4, 0, cache), 0.57786, 5e-5);
 }
@@ -93,9 +94,9 @@ TEST(FilterTransform, ASeriesOfTimesOneStepApartSharesItsKernelValues) {
 
   // The shared values are the right ones: the same results as with empty caches.
   FilterCache fresh;
-  EXPECT_EQ(first, FilterTransform(1 / kT, exponential, kT, 1e-8, 0, fresh));
+  EXPECT_EQ(first, FilterTransform(1 / kT, exponentialSpectrum, kT, 1e-8, 0, fresh));
   ResetFilterCache(fresh);
-  EXPECT_NEAR(second, FilterTransform(1 / secondTime, exponential, secondTime, 1e-8, 0, fresh), 1e-15);
+  EXPECT_NEAR(second, FilterTransform(1 / secondTime, exponentialSpectrum, secondTime, 1e-8, 0, fresh), 1e-15);
 }
 
 TEST(FilterTransform, LagsBeyondTheCacheGiveZeroWithoutAKernelCall) {
@@ -110,14 +111,14 @@ TEST(FilterTransform, LagsBeyondTheCacheGiveZeroWithoutAKernelCall) {
   for (int lag : {200, -200}) {
     SCOPED_TRACE(lag);
     FilterCache cache;
-    EXPECT_NEAR(FilterTransform(1.0, exponential, 1.0, 1e-10, lag, cache), 0.5, 1e-8);
+    EXPECT_NEAR(FilterTransform(1.0, exponentialSpectrum, 1.0, 1e-10, lag, cache), 0.5, 1e-8);
   }
 }
 
 TEST(FilterTransform, SearchesForTheKernelWhenTheStartIsOffTheFilter) {
   FilterCache cache;
   // A start far above the filter: the search finds e^-w's range and the sum is right.
-  EXPECT_NEAR(FilterTransform(1e30, exponential, 1.0, 1e-10, 0, cache), 0.5, 1e-8);
+  EXPECT_NEAR(FilterTransform(1e30, exponentialSpectrum, 1.0, 1e-10, 0, cache), 0.5, 1e-8);
   // A kernel that is 0 everywhere: ten samples, then 0.
   ResetFilterCache(cache);
   CountingKernel zeroCalls;
@@ -127,7 +128,7 @@ TEST(FilterTransform, SearchesForTheKernelWhenTheStartIsOffTheFilter) {
   };
   EXPECT_EQ(FilterTransform(1.0, zero, 1.0, 1e-4, 0, cache), 0.0);
   EXPECT_GE(zeroCalls.omegas.size(), 10u);
-  EXPECT_EQ(FilterTransform(1.0, exponential, 0.0, 1e-4, 0, cache), 0.0) << "t = 0";
+  EXPECT_EQ(FilterTransform(1.0, exponentialSpectrum, 0.0, 1e-4, 0, cache), 0.0) << "t = 0";
 }
 
 // integral l e^(-l^2) J1(l r)^2 dl = e^(-x) I1(x) / 2, x = r^2/2.
@@ -154,10 +155,11 @@ TEST(AdaptiveFilter, ReproducesTheDesignPairs) {
     EXPECT_NEAR(AdaptiveFilter(1.0, gaussian, r, tol), exact, (kJ1SquaredGaussianAccuracy + kJ1SquaredStopAccuracy) * exact);
   }
   for (double r : {0.3, 1.0, 10.0, 100.0}) {
-    SCOPED_TRACE("exponential at r " + std::to_string(r));
+    SCOPED_TRACE("exponentialSpectrum at r " + std::to_string(r));
     double tol = 1e-7;
     const double exact = exponentialJ1Squared(r);
-    EXPECT_NEAR(AdaptiveFilter(1.0, exponential, r, tol), exact, (kJ1SquaredExpAccuracy + kJ1SquaredStopAccuracy) * exact);
+    EXPECT_NEAR(AdaptiveFilter(1.0, exponentialSpectrum, r, tol), exact,
+                (kJ1SquaredExpAccuracy + kJ1SquaredStopAccuracy) * exact);
   }
 }
 
@@ -167,9 +169,9 @@ TEST(AdaptiveFilter, GivesTheWorkedValueAndRaisesATinyTolerance) {
   EXPECT_EQ(tol, 1e-7);
   // Without a hint the walk starts at index 220 (ln(l r) = 1.67) and still converges.
   tol = 1e-7;
-  EXPECT_NEAR(AdaptiveFilter(0.0, exponential, 1.0, tol), exponentialJ1Squared(1.0), 1e-6);
-  EXPECT_EQ(AdaptiveFilter(1.0, exponential, 0.0, tol), 0.0) << "r = 0";
-  EXPECT_EQ(AdaptiveFilter(1e40, exponential, 1.0, tol), 0.0) << "a start off the filter";
+  EXPECT_NEAR(AdaptiveFilter(0.0, exponentialSpectrum, 1.0, tol), exponentialJ1Squared(1.0), 1e-6);
+  EXPECT_EQ(AdaptiveFilter(1.0, exponentialSpectrum, 0.0, tol), 0.0) << "r = 0";
+  EXPECT_EQ(AdaptiveFilter(1e40, exponentialSpectrum, 1.0, tol), 0.0) << "a start off the filter";
 }
 
 // The late-time series of the coincident half-space, summed in long double until it stops changing:

@@ -38,7 +38,7 @@ constexpr float kFitReached = 1e-4f;
 // recovered to within 1 % (in log10: 0.0043); a parameter whose resolution is at least 0.9 counts
 // as resolved on its own.
 const double kResolvedTolerance = std::log10(1.01);
-constexpr double kWellResolved = 0.9;
+constexpr double kCoilWellResolved = 0.9;
 
 SoundingRecord hcpSounding(const std::vector<float>& par, const std::vector<float>& spacings = kSpacings) {
   std::vector<testing_support::CoilReadingSpec> readings;
@@ -88,7 +88,7 @@ TEST(CoilInversion, AThreeLayerHorizontalCoplanarSoundingRecoversTheModelWithinI
     EXPECT_LT(sounding.MisfitPercent, kFitReached * observer.fitsShown.front());
     EXPECT_GE(testing_support::expectMisfitNeverRose(observer.fitsShown), 2);
 
-    testing_support::expectRecoveredWithinResolution(sounding, kTruth, kResolvedTolerance, kWellResolved);
+    testing_support::expectRecoveredWithinResolution(sounding, kTruth, kResolvedTolerance, kCoilWellResolved);
   }
 }
 

@@ -20,7 +20,7 @@ namespace {
 // 0.1 % so that the fit goes on until it stops improving by 2 % per iteration, as far as the
 // data determine the model.
 const std::vector<float> kDcTruth = {100.0f, 10.0f, 1000.0f, 5.0f, 20.0f};  // ohm-m x 3, m x 2
-constexpr int kPoints = 25;  // AB/2 from 1 m over four decades, six per decade
+constexpr int kDcPoints = 25;  // AB/2 from 1 m over four decades, six per decade
 constexpr double kPointsPerDecade = 6.0;
 const InversionTriple kDcTightTriple{0.98f, 0.1f, 9};
 // A resolved combination of parameters (the error projected by the resolution matrix) is
@@ -32,7 +32,7 @@ constexpr double kDcWellResolved = 0.9;
 
 SoundingRecord syntheticDcSounding(const std::vector<float>& start) {
   return testing_support::makeSyntheticDcSounding(
-      {.type = "Schlumberger Array  ", .spacings = testing_support::logSpacings(kPoints, kPointsPerDecade),
+      {.type = "Schlumberger Array  ", .spacings = testing_support::logSpacings(kDcPoints, kPointsPerDecade),
        .par = start, .layers = 3},
       kDcTruth);
 }

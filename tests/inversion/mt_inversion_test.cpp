@@ -70,7 +70,7 @@ SoundingRecord mtSounding(const std::vector<float>& frequencies, const StartMode
 // The Australian shield sounding: frequencies, apparent resistivities and phases, their standard
 // deviations as the program's grid keeps them ("+/- %" and "+/-"): the resistivity's in percent
 // (p with log10(1 + p / 100) the standard deviation of log10 rho), the phase's in degrees.
-SoundingRecord aushield(const StartModel& model, bool weighted) {
+SoundingRecord aushieldMt(const StartModel& model, bool weighted) {
   std::vector<float> frequencies;
   for (const MtRow& row : kAushieldMt) frequencies.push_back(static_cast<float>(1.0 / row.period));
   SoundingRecord s = mtSounding(frequencies, model);
@@ -100,7 +100,7 @@ double chiRms(const SoundingRecord& s) {
 
 // Starts: a half-space of 10 ohm-m cut into 4 or 5 layers, and a smooth model of 30 layers with
 // fixed depths spaced evenly in log from 50 m to 50 km.
-std::vector<StartModel> startModels() {
+std::vector<StartModel> mtStartModels() {
   std::vector<float> depths;
   for (int j = 0; j < 29; ++j) depths.push_back(static_cast<float>(50.0 * std::pow(1000.0, j / 28.0)));
   return {{"4 layers", {10, 10, 10, 10}, {300, 1000, 3000}},
@@ -120,7 +120,7 @@ TEST(MtInversion, TheResidualsOfTheStepAreTheResidualsOfTheSolversMisfit) {
   testing_support::CollectingContext context;
   for (const bool weighted : {false, true}) {
     SCOPED_TRACE(weighted ? "weighting on" : "weighting off");
-    SoundingRecord s = aushield(startModels()[0], weighted);
+    SoundingRecord s = aushieldMt(mtStartModels()[0], weighted);
     CalcMT(s, context);
     IterationWorkspace work;
     ASSERT_TRUE(sizeIterationWorkspace(work, dataCount(s), s.NumParams, false));
@@ -147,10 +147,10 @@ TEST(MtInversion, TheResidualsOfTheStepAreTheResidualsOfTheSolversMisfit) {
 TEST(MtInversion, ARealSoundingWithItsPhaseOnALinearScaleInvertsFromEveryStart) {
   constexpr double kWithinTheErrors = 0.7;
   constexpr int kLeastIterations = 3;  // a stalled fit stopped after one or two
-  for (const StartModel& start : startModels()) {
+  for (const StartModel& start : mtStartModels()) {
     for (const bool weighted : {false, true}) {
       SCOPED_TRACE(start.name + (weighted ? ", weighting on" : ", weighting off"));
-      SoundingRecord s = aushield(start, weighted);
+      SoundingRecord s = aushieldMt(start, weighted);
       testing_support::RecordingObserver observer;
       const InversionSummary summary = testing_support::invertRecorded(s, CalcMT, InversionTriple{}, observer);
       EXPECT_GE(testing_support::expectMisfitNeverRose(observer.fitsShown), kLeastIterations);

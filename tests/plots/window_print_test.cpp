@@ -28,8 +28,8 @@ namespace {
 
 using namespace testing_support;
 
-constexpr int kWindowWidth = 800;
-constexpr int kWindowHeight = 640;
+constexpr int kPrintWindowWidth = 800;
+constexpr int kPrintWindowHeight = 640;
 constexpr int kDotsPerInch = 150;
 
 int greyOf(int rgb) { return ((rgb & 0xFF) * 299 + ((rgb >> 8) & 0xFF) * 587 + ((rgb >> 16) & 0xFF) * 114) / 1000; }
@@ -39,7 +39,7 @@ TEST(WindowPrint, TheSoundingWindowOfMawlamyine1IsOnePageOfThePdfShowingTheWindo
   const std::filesystem::path previous = std::filesystem::current_path();
   stateCommon() = StateCommon{};
   {
-    const SoundingWindow window(kWindowWidth, kWindowHeight);
+    const SoundingWindow window(kPrintWindowWidth, kPrintWindowHeight);
     const int soundingWindow = window.number();
     MapDocument examples;
     std::filesystem::current_path(previous);
@@ -87,18 +87,18 @@ TEST(WindowPrint, TheSoundingWindowOfMawlamyine1IsOnePageOfThePdfShowingTheWindo
     for (int r = 0; r < height; ++r) {
       for (int x = 0; x < width; ++x) {
         const int printed = page.grey(left + x, top + r);
-        const int wx = x * kWindowWidth / width;
-        const int wr = r * kWindowHeight / height;
+        const int wx = x * kPrintWindowWidth / width;
+        const int wr = r * kPrintWindowHeight / height;
         bool near = false;
         for (int dr = -1; dr <= 1 && !near; ++dr) {
           for (int dx = -1; dx <= 1 && !near; ++dx) {
-            const int sx = std::clamp(wx + dx, 0, kWindowWidth - 1);
-            const int sr = std::clamp(wr + dr, 0, kWindowHeight - 1);
-            near = std::abs(greyOf(shown[static_cast<std::size_t>(sr * kWindowWidth + sx)]) - printed) <= 40;
+            const int sx = std::clamp(wx + dx, 0, kPrintWindowWidth - 1);
+            const int sr = std::clamp(wr + dr, 0, kPrintWindowHeight - 1);
+            near = std::abs(greyOf(shown[static_cast<std::size_t>(sr * kPrintWindowWidth + sx)]) - printed) <= 40;
           }
         }
         if (near) ++matching;
-        if (greyOf(shown[static_cast<std::size_t>(wr * kWindowWidth + wx)]) < 100) {
+        if (greyOf(shown[static_cast<std::size_t>(wr * kPrintWindowWidth + wx)]) < 100) {
           ++windowInk;
           if (printed < 160) ++printedInk;
         }

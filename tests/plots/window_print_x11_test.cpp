@@ -21,12 +21,12 @@ namespace {
 using namespace testing_support;
 
 constexpr const char* kPrintScreenshotVariable = "ORVA_X11_PRINT_SCREENSHOTS";
-constexpr const char* kWindowScreenshot = "window_print_window.png";
-constexpr const char* kPrintedPage = "window_print_page";
+constexpr const char* kWindowPrintScreenshot = "window_print_window.png";
+constexpr const char* kWindowPrintPage = "window_print_page";
 
 TEST(WindowPrintOnX11, TheSoundingWindowAndItsPrintedPageArePhotographed) {
   expectScreenshotsFromXServer("WindowPrintOnX11.TheSoundingWindowAndItsPrintedPageArePhotographed",
-                               kPrintScreenshotVariable, {kWindowScreenshot, "window_print_page.png"});
+                               kPrintScreenshotVariable, {kWindowPrintScreenshot, "window_print_page.png"});
 }
 
 // The child half: ends the process with 0 when all went as expected, else the step that failed.
@@ -34,7 +34,7 @@ int photographWindowAndPage(const std::filesystem::path& folder) {
   ShownExampleSounding shown(800, 640, "Mawlamyine 1");
   if (shown.status() != 0) return shown.status();
   letTheServerPaint();
-  if (!photograph(folder / kWindowScreenshot)) return 5;
+  if (!photograph(folder / kWindowPrintScreenshot)) return 5;
 
   const std::filesystem::path previous = std::filesystem::current_path();
   std::filesystem::current_path(folder);
@@ -45,7 +45,7 @@ int photographWindowAndPage(const std::filesystem::path& folder) {
   std::filesystem::current_path(previous);
   if (pdf.empty()) return 6;
   const ToolRun page = runTool("pdftoppm -r 100 -png -singlefile " + quoted(folder / pdf) + " " +
-                                   quoted(folder / kPrintedPage), folder);
+                                   quoted(folder / kWindowPrintPage), folder);
   return page.status == 0 ? 0 : 7;
 }
 

@@ -19,8 +19,6 @@
 
 namespace orva::testing_support {
 
-inline constexpr int kEditDataCommand = 40044;
-
 // The example database saved in the session's folder with the sounding open (no profile), then
 // the session started on it; the example database's sounding for comparison.
 class DataEntrySession : public ::testing::Test {

@@ -29,11 +29,11 @@ namespace {
 
 using testing_support::ScriptedSession;
 
-constexpr int kEditData = testing_support::kEditDataCommand;
+using testing_support::kEditDataCommand;
 constexpr int kSchlumbergerVoltDialog = 117;
 constexpr int kSchlumbergerVoltGrid = 1064;
-constexpr int kRhoADialog = 104;
-constexpr int kRhoAGrid = 1014;
+using testing_support::kRhoADialog;
+using testing_support::kRhoAGrid;
 
 using testing_support::DcFieldReading;
 using testing_support::dcFieldReadings;
@@ -68,7 +68,7 @@ TEST_F(DataEntrySession, ASchlumbergerSoundingTypedAndPastedAsVoltagesAndCurrent
   platform::setClipboardText(block);
   answer.paste(kSchlumbergerVoltGrid, 2, 14).press(kDialogButtonOk);
   testing_support::SoundingWindowDrawings drawings;
-  session_->command(kEditData, stateCommon().SoundingWindow);
+  session_->command(kEditDataCommand, stateCommon().SoundingWindow);
   EXPECT_TRUE(session_->boxTexts().empty());
   const SoundingRecord& s = session_->shell().WorkSounding;
   ASSERT_EQ(s.NumPoints, 26);
@@ -107,7 +107,7 @@ TEST_F(DataEntrySession, AWennerSoundingPastedAsApparentResistivities) {
   platform::setClipboardText(block);
   DialogScript script;
   script.whileShown(kRhoADialog).paste(kRhoAGrid, 2, 1).press(kDialogButtonOk);
-  session_->command(kEditData, stateCommon().SoundingWindow);
+  session_->command(kEditDataCommand, stateCommon().SoundingWindow);
   EXPECT_TRUE(session_->boxTexts().empty());
   const SoundingRecord& s = session_->shell().WorkSounding;
   ASSERT_EQ(s.NumPoints, 23);
@@ -125,7 +125,7 @@ TEST_F(DataEntrySession, CancelChangesNothingAndATypeWithoutADialogIsNotAvailabl
     DialogScript script;
     script.whileShown(110).cell(1004, 4, 1, "1").press(kDialogButtonCancel);
     testing_support::SoundingWindowDrawings drawings;
-    session_->command(kEditData, stateCommon().SoundingWindow);
+    session_->command(kEditDataCommand, stateCommon().SoundingWindow);
     EXPECT_EQ(drawings.redraws(), 0);
   }
   const SoundingRecord& s = session_->shell().WorkSounding;
@@ -133,7 +133,7 @@ TEST_F(DataEntrySession, CancelChangesNothingAndATypeWithoutADialogIsNotAvailabl
   EXPECT_TRUE(std::equal(s.VOLTS.values().begin(), s.VOLTS.values().end(), before.VOLTS.values().begin(),
                          before.VOLTS.values().end()));
   session_->shell().WorkSounding.DataType.assign(kSeaFloorMTDataTE);
-  session_->command(kEditData, stateCommon().SoundingWindow);
+  session_->command(kEditDataCommand, stateCommon().SoundingWindow);
   EXPECT_EQ(session_->boxTexts(),
             std::vector<std::string>{"Edit > Data for Sea Floor MT data TE: this command is not available yet."});
 }

@@ -33,18 +33,18 @@ using testing_support::ScriptedSession;
 using testing_support::kProceedDialog;
 using testing_support::writeFixtureDatabase;
 
-constexpr int kOpen = 40028;
+using testing_support::kFileOpen;
 constexpr int kSave = 40020;
-constexpr int kSaveAs = 40021;
+using testing_support::kFileSaveAs;
 constexpr int kClearData = 40095;
 constexpr int kClearModels = 40266;
-constexpr int kNewSoundingButton = 40032;
+using testing_support::kNewSoundingButton;
 constexpr int kTransferSynthetic = 40207;
 constexpr int kCalculateWhileMoving = 40258;
 constexpr int kRealDialog = 220;
 constexpr int kRealField = 1398;
 constexpr int kNameDialog = 199;
-constexpr int kSoundingNameField = 1026;
+using testing_support::kSoundingNameField;
 constexpr int kPromptOk = 1;
 
 // A session started without a database, LINEDB.OVP (soundings S1..S5, profile LINE, the open
@@ -59,7 +59,7 @@ class DatabaseFileCommands : public ::testing::Test {
   Shell& shell() { return session.shell(); }
   void openLineDatabase() {
     files.chooseFiles({file("LINEDB.OVP")});
-    ASSERT_TRUE(session.choose(kOpen, kRootWindow));
+    ASSERT_TRUE(session.choose(kFileOpen, kRootWindow));
     ASSERT_EQ(shell().Database.NumSoundings, kFixtureSoundings);
   }
 
@@ -87,13 +87,13 @@ TEST_F(DatabaseFileCommands, SaveThenOpenGivesBackTheSameFile) {
   shell().Database.Soundings(3).VOLTS(1, 1) = 4321.0f;
   shell().Database.Saved = false;
   files.chooseFiles({file("ROUND.OVP")});
-  ASSERT_TRUE(session.choose(kSaveAs, kRootWindow));
+  ASSERT_TRUE(session.choose(kFileSaveAs, kRootWindow));
   ASSERT_TRUE(shell().Database.Saved);
   EXPECT_EQ(shell().Database.DatabaseName.trimmed(), "ROUND");
   const std::string written = fileContent(file("ROUND.OVP"));
 
   files.chooseFiles({file("ROUND.OVP")});
-  ASSERT_TRUE(session.choose(kOpen, kRootWindow));
+  ASSERT_TRUE(session.choose(kFileOpen, kRootWindow));
   EXPECT_EQ(shell().Database.Soundings(3).VOLTS(1, 1), 4321.0f);
   for (int k = 1; k <= kFixtureSoundings; ++k) {
     EXPECT_EQ(shell().Database.DataFrames(1, k).XOrigin, static_cast<float>(k)) << k;
@@ -109,11 +109,11 @@ TEST_F(DatabaseFileCommands, OpenKeepsNothingOfAGarbledFileAndACancelledDialogCh
   std::ofstream(file("BROKEN.OVP"), std::ios::binary) << whole.substr(0, whole.size() / 2);
 
   files.cancelFileDialog();
-  ASSERT_TRUE(session.choose(kOpen, kRootWindow));
+  ASSERT_TRUE(session.choose(kFileOpen, kRootWindow));
   EXPECT_EQ(shell().Database.NumSoundings, kFixtureSoundings);
 
   files.chooseFiles({file("BROKEN.OVP")});
-  ASSERT_TRUE(session.choose(kOpen, kRootWindow));
+  ASSERT_TRUE(session.choose(kFileOpen, kRootWindow));
   EXPECT_FALSE(session.boxTexts().empty()) << "the reader says what failed";
   EXPECT_EQ(shell().Database.NumSoundings, 0);
   EXPECT_TRUE(shell().Database.Saved) << "nothing of the file can be saved over it";
@@ -137,7 +137,7 @@ TEST_F(DatabaseFileCommands, SaveInTheSoundingWindowAsksANameForAStarredSounding
   EXPECT_TRUE(isTrue(shell().WorkSounding.InStep));
 
   session.dialogs.next().type(kSoundingNameField, "THIRD").press(kPromptOk);
-  ASSERT_TRUE(session.choose(kSaveAs, stateCommon().SoundingWindow));
+  ASSERT_TRUE(session.choose(kFileSaveAs, stateCommon().SoundingWindow));
   ASSERT_EQ(shell().Database.NumSoundings, kFixtureSoundings + 2);
   EXPECT_EQ(shell().Database.SoundingNames(kFixtureSoundings + 2).trimmed(), "THIRD");
   EXPECT_EQ(stateCommon().OpenSounding, kFixtureSoundings + 2);
@@ -145,7 +145,7 @@ TEST_F(DatabaseFileCommands, SaveInTheSoundingWindowAsksANameForAStarredSounding
 
   // Reread through the data layer: both new soundings are in the file.
   files.chooseFiles({file("LINEDB.OVP")});
-  ASSERT_TRUE(session.choose(kOpen, kRootWindow));
+  ASSERT_TRUE(session.choose(kFileOpen, kRootWindow));
   ASSERT_EQ(shell().Database.NumSoundings, kFixtureSoundings + 2);
   EXPECT_EQ(shell().Database.SoundingNames(kFixtureSoundings + 1).trimmed(), "NEW ONE");
 }
@@ -219,7 +219,7 @@ TEST_F(DatabaseFileCommands, SaveAsInTheSystemWindowWritesTheResponseAsTextAskin
   const std::string target = file("RESPONSE.SYS");
   std::ofstream(target) << "old";
   files.chooseFiles({target});
-  ASSERT_TRUE(session.choose(kSaveAs, stateCommon().SystemWindow));
+  ASSERT_TRUE(session.choose(kFileSaveAs, stateCommon().SystemWindow));
   ASSERT_EQ(files.fileDialogs().size(), 1u);
   EXPECT_TRUE(files.fileDialogs()[0].confirmReplace);
   EXPECT_EQ(files.shown()[0].filter, "ASCII System Response file|*.SYS|");
@@ -228,7 +228,7 @@ TEST_F(DatabaseFileCommands, SaveAsInTheSystemWindowWritesTheResponseAsTextAskin
   // A write that fails is said so: a folder of that name cannot take the file.
   fs::create_directory(file("FOLDER.SYS"));
   files.chooseFiles({file("FOLDER.SYS")});
-  ASSERT_TRUE(session.choose(kSaveAs, stateCommon().SystemWindow));
+  ASSERT_TRUE(session.choose(kFileSaveAs, stateCommon().SystemWindow));
   EXPECT_EQ(session.boxTexts(), std::vector<std::string>{"Cannot write to file: " + file("FOLDER.SYS")});
   EXPECT_TRUE(fs::is_directory(file("FOLDER.SYS")));
 }

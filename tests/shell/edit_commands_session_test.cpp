@@ -28,20 +28,20 @@
 namespace orva::edit_commands_session {
 namespace {
 
-constexpr int kMawlamyine1 = 1;
+using testing_support::kMawlamyine1;
 constexpr int kAungSan = 3;  // a Wenner sounding
-constexpr int kMet1 = 4;
-constexpr int kForward = 40005;
+using testing_support::kMet1;
+using testing_support::kForwardCommand;
 constexpr int kShiftDataSegments = 40001;
 constexpr int kRunonParameters = 40185;
 constexpr int kClearSystemResponse = 40188;
-constexpr int kSoftModelLimits = 40200;
+using testing_support::kSoftModelLimits;
 constexpr int kConvertToAnisotropic = 40239;
 constexpr int kSortSoundings = 40261;
 constexpr int kRemoveDuplicates = 40262;
 constexpr int kConvertToSegmentedSource = 40267;
 constexpr int kRunonDialog = 242;
-constexpr int kShiftOptionsDialog = 201;
+using testing_support::kShiftOptionsDialog;
 constexpr int kSegmentedTemDialog = 292;
 
 std::vector<float> values(const RecordArray<float>& array, int n) {
@@ -94,7 +94,7 @@ TEST_F(EditCommandsSession, MawlamyineOneConvertedToAnisotropicKeepsItsDcRespons
   const int n = s.NumLayers;
   ASSERT_GE(n, 2);
   const std::vector<float> isotropic = parameters(s);
-  session_->command(kForward, soundingWindow());
+  session_->command(kForwardCommand, soundingWindow());
   ASSERT_TRUE(isTrue(s.ResponseValid));
   const std::vector<float> before = responses(s);
 
@@ -118,7 +118,7 @@ TEST_F(EditCommandsSession, MawlamyineOneConvertedToAnisotropicKeepsItsDcRespons
   ASSERT_TRUE(holdsModel(modelClipboard()));
   EXPECT_EQ(values(modelClipboard().PAR, modelClipboard().NumParams), isotropic) << "the old model is in the clipboard";
 
-  session_->command(kForward, soundingWindow());
+  session_->command(kForwardCommand, soundingWindow());
   ASSERT_TRUE(isTrue(s.ResponseValid));
   const std::vector<float> after = responses(s);
   ASSERT_EQ(after.size(), before.size());
@@ -191,7 +191,7 @@ TEST_F(EditCommandsSession, Met1sLoopBecomesASegmentedSourceAroundTheStation) {
   EXPECT_TRUE(sameDataType(shell().Database.Soundings(kMet1).DataType, kCoincidentLoopTEM));
 
   // The segmented source's forward response is computed from the corners.
-  session_->command(kForward, soundingWindow());
+  session_->command(kForwardCommand, soundingWindow());
   EXPECT_TRUE(isTrue(s.ResponseValid));
   EXPECT_EQ(session_->boxTexts(), std::vector<std::string>{});
 }

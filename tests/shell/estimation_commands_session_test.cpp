@@ -28,11 +28,11 @@
 namespace orva {
 namespace {
 
-constexpr int kMawlamyine1 = 1;
-constexpr int kMultipleIterations = 40011;
-constexpr int kEstimateLayeredModel = 40027;
-constexpr int kAnalyzeEquivalence = 40004;
-constexpr int kEstimateSmoothModel = 40013;
+using testing_support::kMawlamyine1;
+using testing_support::kMultipleIterationsCommand;
+using testing_support::kEstimateLayeredModel;
+using testing_support::kAnalyzeEquivalence;
+using testing_support::kEstimateSmoothModel;
 constexpr int kEstimateStartingSmoothModel = 40171;
 constexpr int kOccamsInversion = 40014;
 constexpr int kUseErrorBars = 40233;
@@ -92,7 +92,7 @@ TEST_F(EstimationCommands, TheLayeredEstimateOfMawlamyineOneIsFittedThenItsEquiv
   EXPECT_TRUE(isTrue(shell().WorkSounding.ResponseValid));
   EXPECT_FALSE(isTrue(shell().WorkSounding.InStep)) << "a new model to be stored";
   const float estimated = shell().WorkSounding.MisfitPercent;
-  session_->command(kMultipleIterations, soundingWindow());
+  session_->command(kMultipleIterationsCommand, soundingWindow());
   EXPECT_LT(shell().WorkSounding.MisfitPercent, estimated);
   EXPECT_TRUE(isTrue(shell().WorkSounding.ResolutionPresent));
   session_->command(kAnalyzeEquivalence, soundingWindow());

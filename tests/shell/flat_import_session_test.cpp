@@ -43,10 +43,10 @@ constexpr int kImportDcIp = 40066;
 constexpr int kImportFem = 40016;
 constexpr int kImportEms = 40090;
 
-constexpr int kColumnsDialog = 102;
-constexpr int kWennerButton = 1008;
-constexpr int kSchlumbergerButton = 1009;
-constexpr int kResistivityOnlyButton = 1022;
+using testing_support::kColumnsDialog;
+using testing_support::kWennerButton;
+using testing_support::kSchlumbergerButton;
+using testing_support::kResistivityOnlyButton;
 constexpr int kVoltageCurrentButton = 1023;
 
 // The text lines of a file, each split at commas.

@@ -56,9 +56,11 @@ constexpr int kImportBoreholeTem = 40218;
 constexpr int kNewTemDialog = 163;
 constexpr int kTemColumnsDialog = 161;
 constexpr int kHTemColumnsDialog = 275;
-constexpr int kMtColumnsDialog = 141;
+using testing_support::kFileOpen;
+using testing_support::kFileSaveAs;
+using testing_support::kMtColumnsDialog;
 constexpr int kAmplitudeColumnsDialog = 229;
-constexpr int kLoopEntryDialog = 158;
+using testing_support::kLoopEntryDialog;
 constexpr int kSweepGrid = 1219;
 
 // A layered model of resistivities then thicknesses, parameter `fixed` (from 1; 0 none) held.
@@ -267,8 +269,6 @@ TEST_F(FlatTemMtImportSession, AushieldIsRefusedAsLog10AndInvertsInOhmMetres) {
 
 // An imported sounding saved with the database and opened again is the sounding read.
 TEST_F(FlatTemMtImportSession, AnImportedTemSoundingSavesAndOpensUnchanged) {
-  constexpr int kOpen = 40028;
-  constexpr int kSaveAs = 40021;
   Shell& shell = session.shell();
   importWith(kImportTem, examples / "sources" / "met10_txt.tem", [](DialogScript& d) {
     d.next().press(1225).press(1186).press(1336).press(kDialogButtonOk);
@@ -285,9 +285,9 @@ TEST_F(FlatTemMtImportSession, AnImportedTemSoundingSavesAndOpensUnchanged) {
   files.chooseFiles({saved.string()});
   DialogScript store;
   store.next().press(testing_support::kYes);  // store the open sounding first
-  ASSERT_TRUE(session.choose(kSaveAs, kRootWindow));
+  ASSERT_TRUE(session.choose(kFileSaveAs, kRootWindow));
   files.chooseFiles({saved.string()});
-  ASSERT_TRUE(session.choose(kOpen, kRootWindow));
+  ASSERT_TRUE(session.choose(kFileOpen, kRootWindow));
   ASSERT_EQ(shell.Database.NumSoundings, k);
   const SoundingRecord& reopened = shell.Database.Soundings(k);
   ASSERT_EQ(reopened.NumPoints, imported.NumPoints);
@@ -304,7 +304,7 @@ TEST_F(FlatTemMtImportSession, AnImportedTemSoundingSavesAndOpensUnchanged) {
   const fs::path again = session.folder() / "again" / "ROUND.OVP";
   fs::create_directories(again.parent_path());
   files.chooseFiles({again.string()});
-  ASSERT_TRUE(session.choose(kSaveAs, kRootWindow));
+  ASSERT_TRUE(session.choose(kFileSaveAs, kRootWindow));
   const std::string first = testing_support::fileContent(saved);
   const std::string second = testing_support::fileContent(again);
   const auto differ = std::mismatch(first.begin(), first.end(), second.begin(), second.end());

@@ -34,8 +34,8 @@ namespace orva {
 namespace {
 
 constexpr int kEditModel = 40045;
-constexpr int kCancelButton = 2;
-constexpr int kSoftModelLimits = 40200;
+using testing_support::kCancel;
+using testing_support::kSoftModelLimits;
 
 // A session on a copy of the example database with sounding `position` in the sounding window.
 class ModelDialogSession : public ::testing::Test {
@@ -85,7 +85,7 @@ TEST_F(ModelDialogSession, CancelGivesTheModelBackAsItWasAtOpening) {
   SoundingRecord& s = shell().WorkSounding;
   const SoundingRecord before = s;
   script().cell(kModelGrid, 2, 1, "7").moveTo(kModelGrid, 2, 2).type(kSurfaceElevationField, "55")
-      .press(kCancelButton);
+      .press(kCancel);
   testing_support::SoundingWindowDrawings drawings;
   editModel();
   EXPECT_EQ(s.PAR(1), before.PAR(1));
@@ -102,7 +102,7 @@ TEST_F(ModelDialogSession, MoreIterationsFitTheModelHideCancelAndOkKeepsTheFitte
   for (int i = 1; i <= s.NumLayers; ++i) s.PAR(i) *= 2.0f;
   s.ResponseValid = kFalse;
   const float start = s.PAR(1);
-  script().press(kForwardButton).press(kMoreIterationsButton).press(kCancelButton);
+  script().press(kForwardButton).press(kMoreIterationsButton).press(kCancel);
   editModel();
   // Cancel is gone after a calculation: the toolkit's Cancel is then the close box, which applies.
   EXPECT_NE(s.PAR(1), start) << "the grid showed the fitted model, so applying it kept the fit";

@@ -19,9 +19,9 @@ namespace orva {
 namespace {
 
 constexpr int kModelSuite = 40151;
-constexpr int kFileExit = 40009;
-constexpr int kMawlamyine1 = 1;
-constexpr int kMet1 = 4;  // a coincident-loop TEM sounding
+using testing_support::kFileExit;
+using testing_support::kMawlamyine1;
+using testing_support::kMet1;
 constexpr int kNext = 1355;
 constexpr int kGrid = 1364;
 

@@ -42,11 +42,11 @@ constexpr int kImportEdi = 40040;
 constexpr int kImportRes = 40271;
 constexpr int kImportLsgLsi = 40063;
 constexpr int kImportTbl = 40065;
-constexpr int kEditData = 40044;
+using testing_support::kEditDataCommand;
 constexpr int kMtEntryDialog = 134;
 constexpr int kMtEntryGrid = 1156;
-constexpr int kRotationDialog = 132;
-constexpr int kInvariantButton = 1146;
+using testing_support::kRotationDialog;
+using testing_support::kInvariantButton;
 constexpr float kLeastRhoError = 5.0f;     // percent
 constexpr float kLeastPhaseError = 1.43f;  // degrees: the same relative error of |Z|
 
@@ -261,7 +261,7 @@ TEST_F(MtImportSession, ResistivitiesAndPhasesOnlyFlooredInTheDataGridInvertWith
   platform::setClipboardText(block.str());
   DialogScript script;
   script.whileShown(kMtEntryDialog).paste(kMtEntryGrid, 2, 1).press(kDialogButtonOk);
-  session.command(kEditData, stateCommon().SoundingWindow);
+  session.command(kEditDataCommand, stateCommon().SoundingWindow);
   EXPECT_EQ(session.boxTexts(), std::vector<std::string>{});
   ASSERT_EQ(s.NumPoints, 28);
   for (int i = 1; i <= s.NumPoints; ++i) {

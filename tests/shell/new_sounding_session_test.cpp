@@ -35,29 +35,29 @@ constexpr int kNewTemSounding = 40073;
 constexpr int kNewModel = 40034;
 constexpr int kNewAnisotropicModel = 40164;
 constexpr int kMergeEH = 40238;
-constexpr int kMtColumnsDialog = 141;
+using testing_support::kMtColumnsDialog;
 constexpr int kAsciiDataFile = 40033;
-constexpr int kNewSoundingButton = 40032;
+using testing_support::kNewSoundingButton;
 constexpr int kPopupCancel = 40140;
 
 constexpr int kDcParametersDialog = 103;
-constexpr int kWennerButton = 1008;
-constexpr int kSchlumbergerButton = 1009;
-constexpr int kResistivityOnlyButton = 1022;
-constexpr int kRhoADialog = 104;
-constexpr int kRhoAGrid = 1014;
+using testing_support::kWennerButton;
+using testing_support::kSchlumbergerButton;
+using testing_support::kResistivityOnlyButton;
+using testing_support::kRhoADialog;
+using testing_support::kRhoAGrid;
 constexpr int kSchlumbergerRhoADialog = 110;
 constexpr int kSchlumbergerRhoAGrid = 1004;
 constexpr int kTemParametersDialog = 163;
 constexpr int kCentralLoopButton = 1224;
 constexpr int kSweepsField = 1234;
-constexpr int kLoopEntryDialog = 158;
+using testing_support::kLoopEntryDialog;
 constexpr int kSoundingNameDialog = 199;
-constexpr int kSoundingNameField = 1026;
+using testing_support::kSoundingNameField;
 constexpr int kModelDialog = 101;
 constexpr int kTwoPropertyModelDialog = 154;
-constexpr int kShiftOptionsDialog = 201;
-constexpr int kColumnsDialog = 102;
+using testing_support::kShiftOptionsDialog;
+using testing_support::kColumnsDialog;
 
 // A DC sounding of a two-layer earth typed row by row: spacing and apparent resistivity, and for a
 // Schlumberger array (dialog 110) an MN of 0.5 between them.

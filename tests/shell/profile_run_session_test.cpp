@@ -33,12 +33,12 @@ using testing_support::pairBits;
 using testing_support::ScriptedSession;
 using testing_support::kProceedDialog;
 
-constexpr int kForward = 40005;
+using testing_support::kForwardCommand;
 constexpr int kSingleIteration = 40010;
-constexpr int kMultipleIterations = 40011;
-constexpr int kEstimateSmoothModel = 40013;
-constexpr int kEstimateLayeredModel = 40027;
-constexpr int kAnalyzeEquivalence = 40004;
+using testing_support::kMultipleIterationsCommand;
+using testing_support::kEstimateSmoothModel;
+using testing_support::kEstimateLayeredModel;
+using testing_support::kAnalyzeEquivalence;
 constexpr int kMultipleInversionIterations = 40176;
 constexpr int kEstimateSmoothModels = 40155;
 constexpr int kSmoothStartingDialog = 187;
@@ -132,14 +132,14 @@ RunSnapshot runMember(const Member& m, int workers) {
 
 TEST(ProfileRuns, EachMemberLeavesTheSameBitsLogAndTextsOnOneAndOnEightWorkers) {
   const std::vector<Member> members = {
-      {"Forward", "Metzabok", {}, kForward, {}},
+      {"Forward", "Metzabok", {}, kForwardCommand, {}},
       {"Single Iteration", "Metzabok", {}, kSingleIteration, {}},
-      {"Multiple Iterations", "Metzabok", {}, kMultipleIterations, {}},
+      {"Multiple Iterations", "Metzabok", {}, kMultipleIterationsCommand, {}},
       {"Multiple Inversion Iterations", "Metzabok", {}, kMultipleInversionIterations, {}},
       {"Estimate Smooth Model", "Metzabok", {}, kEstimateSmoothModel, {kSmoothStartingDialog}},
       {"Estimate Smooth Models", "Metzabok", {}, kEstimateSmoothModels, {kSmoothStartingDialog}},
       {"Estimate Layered Model", "Myanmar", {}, kEstimateLayeredModel, {}},
-      {"Analyze Equivalence", "Myanmar", {kMultipleIterations}, kAnalyzeEquivalence, {}},
+      {"Analyze Equivalence", "Myanmar", {kMultipleIterationsCommand}, kAnalyzeEquivalence, {}},
   };
   for (const Member& m : members) {
     SCOPED_TRACE(m.name);
@@ -178,7 +178,7 @@ TEST_F(ProfileRunSession, ForwardAndInversionsOverMetzabokLeaveNoFitWorseAndMark
   ASSERT_EQ(profile().SoundingCount, 4);
   std::vector<float> before;
   for (int k = 1; k <= 4; ++k) before.push_back(profile().SoundingCopies(k).MisfitPercent);
-  for (const int command : {kForward, kSingleIteration, kMultipleIterations}) {
+  for (const int command : {kForwardCommand, kSingleIteration, kMultipleIterationsCommand}) {
     SCOPED_TRACE(command);
     profile().Saved = true;
     stateCommon().LAYERED = false;
@@ -213,7 +213,7 @@ TEST_F(ProfileRunSession, CancelInBatchStartsQuestionComputesNothing) {
   shell().WorkSounding.InStep = kFalse;  // an edit not stored
   const auto before = positionsBits();
   session_->dialogs.next().press(testing_support::kCancel);
-  session_->command(kMultipleIterations, profileWindow());
+  session_->command(kMultipleIterationsCommand, profileWindow());
   EXPECT_EQ(session_->dialogsShown(), std::vector<int>{testing_support::kSaveChangesDialog});
   EXPECT_EQ(positionsBits(), before);
   EXPECT_GT(stateCommon().SoundingWindow, 0) << "the sounding stays open";
@@ -340,7 +340,7 @@ TEST_F(ProfileRunSession, LayeredEstimateThenEquivalenceOverMyanmar) {
   // Without an inversion: the notice once per position.
   session_->command(kAnalyzeEquivalence, profileWindow());
   EXPECT_EQ(session_->boxTexts(), std::vector<std::string>(3, "Please do inversion before analyzing equivalence"));
-  session_->command(kMultipleIterations, profileWindow());
+  session_->command(kMultipleIterationsCommand, profileWindow());
   session_->command(kAnalyzeEquivalence, profileWindow());
   EXPECT_EQ(session_->boxTexts().size(), 3u);
   for (int k = 1; k <= 3; ++k) EXPECT_TRUE(isTrue(profile().SoundingCopies(k).EquivalencePresent)) << k;

@@ -213,6 +213,34 @@ inline constexpr int kMultipleIterationsCommand = 40011;
 // Calculate > Forward.
 inline constexpr int kForwardCommand = 40005;
 
+// Numbers of the program's commands, dialogs and controls (its resource scripts') that more than
+// one test file uses.
+inline constexpr int kAnalyzeEquivalence = 40004;
+inline constexpr int kFileExit = 40009;
+inline constexpr int kFileSaveAs = 40021;
+inline constexpr int kFileOpen = 40028;
+inline constexpr int kEstimateSmoothModel = 40013;
+inline constexpr int kEstimateLayeredModel = 40027;
+inline constexpr int kNewSoundingButton = 40032;
+inline constexpr int kEditDataCommand = 40044;
+inline constexpr int kSoftModelLimits = 40200;
+inline constexpr int kColumnsDialog = 102;
+inline constexpr int kRhoADialog = 104;
+inline constexpr int kRotationDialog = 132;
+inline constexpr int kMtColumnsDialog = 141;
+inline constexpr int kLoopEntryDialog = 158;
+inline constexpr int kShiftOptionsDialog = 201;
+inline constexpr int kWennerButton = 1008;
+inline constexpr int kSchlumbergerButton = 1009;
+inline constexpr int kRhoAGrid = 1014;
+inline constexpr int kResistivityOnlyButton = 1022;
+inline constexpr int kSoundingNameField = 1026;
+inline constexpr int kInvariantButton = 1146;
+
+// Soundings of the example database by number.
+inline constexpr int kMawlamyine1 = 1;
+inline constexpr int kMet1 = 4;  // a coincident-loop TEM sounding
+
 // The Save Changes dialog and its buttons.
 inline constexpr int kSaveChangesDialog = 127;
 // The OK/Cancel question of AskProceed.

@@ -22,8 +22,8 @@ constexpr const char* kRotationScreenshot = "usf_mt_rotation.png";
 constexpr const char* kMapScreenshot = "usf_map_after_import.png";
 constexpr const char* kSampleName = "SAMPLE.USF";
 constexpr int kUsfImportCommand = 40110;
-constexpr int kRotationDialog = 132;
-constexpr int kInvariantButton = 1146;
+using testing_support::kRotationDialog;
+using testing_support::kInvariantButton;
 constexpr int kRotationOk = 1;
 
 TEST(UsfImportOnX11, TheRotationDialogAndTheMapAfterTheImportArePhotographed) {

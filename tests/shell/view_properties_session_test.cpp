@@ -30,8 +30,8 @@ namespace orva {
 namespace {
 
 constexpr int kViewPropertiesCommand = 40060;
-constexpr int kFileExit = 40009;
-constexpr int kCancelButton = 2;
+using testing_support::kFileExit;
+using testing_support::kCancel;
 constexpr int kApply = 1090;
 constexpr int kTabs = 1089;
 constexpr int kOtherSoundingsDialog = 125;
@@ -48,8 +48,8 @@ constexpr int kSpacingFirstDecade = 1113;
 constexpr int kNorthingHeightCm = 1092;
 constexpr int kEastingDivisions = 1112;
 constexpr int kEastingStep = 1261;
-constexpr int kMawlamyine1 = 1;
-constexpr int kMet1 = 4;  // a coincident-loop TEM sounding
+using testing_support::kMawlamyine1;
+using testing_support::kMet1;
 
 bool sameFrame(const PlotFrame& a, const PlotFrame& b) { return std::memcmp(&a, &b, sizeof(PlotFrame)) == 0; }
 
@@ -122,7 +122,7 @@ TEST_F(ViewPropertiesSession, CancelKeepsTheTitlesAndSizesTypedButNoCountAndTheT
   const PlotFrame before = shell().DataFrames[0];
   // Sizes are typed in cm at start-up: 2.54 cm is 1 inch at once.
   script(kOtherSoundingsDialog).type(kRhoATitle, "Rho-a (ohm m)").type(kRhoAHeightCm, "2.54")
-      .type(kRhoADecades, "2").focus(kRhoATitle).press(kCancelButton);
+      .type(kRhoADecades, "2").focus(kRhoATitle).press(kCancel);
   properties(window_);
   EXPECT_EQ(title(axis_title::ApparentResistivity).str(), "Rho-a (ohm m)");
   EXPECT_FLOAT_EQ(settingsCommon().HIDATV, 1.0f);
@@ -153,12 +153,12 @@ TEST_F(ViewPropertiesSession, TheMapsDivisionsHalveItsScaleAtOkAndCancelGivesThe
   start();
   PlotFrame& map = shell().MapFrame;
   const PlotFrame opened = map;
-  script(kMapDialog).choose(kTabs, 1).type(kEastingDivisions, "10").press(kCancelButton);
+  script(kMapDialog).choose(kTabs, 1).type(kEastingDivisions, "10").press(kCancel);
   properties(0);
   EXPECT_TRUE(sameFrame(map, opened)) << "Cancel without Apply";
   // Apply, then Cancel: the frame keeps what Apply gave it.
   DialogScript applied;
-  applied.whileShown(kMapDialog).choose(kTabs, 1).type(kEastingDivisions, "10").press(kApply).press(kCancelButton);
+  applied.whileShown(kMapDialog).choose(kTabs, 1).type(kEastingDivisions, "10").press(kApply).press(kCancel);
   properties(0);
   EXPECT_EQ(map.XDivisions, 10);
   EXPECT_EQ(map.YDivisions, opened.YDivisions);
@@ -176,7 +176,7 @@ TEST_F(ViewPropertiesSession, TheMapsDivisionsHalveItsScaleAtOkAndCancelGivesThe
 TEST_F(ViewPropertiesSession, TheMapsLabelHeightIsItsOwnAndTitlesSurviveCancel) {
   start();
   const float soundingHeight = settingsCommon().HIDATV;
-  script(kMapDialog).type(1264, "North (km)").type(kNorthingHeightCm, "0.254").focus(1264).press(kCancelButton);
+  script(kMapDialog).type(1264, "North (km)").type(kNorthingHeightCm, "0.254").focus(1264).press(kCancel);
   properties(0);
   EXPECT_FLOAT_EQ(settingsCommon().HIMAPV, 0.1f);
   EXPECT_FLOAT_EQ(settingsCommon().HIDATV, soundingHeight);
@@ -253,7 +253,7 @@ TEST_F(ProfileViewProperties, CancelAfterApplyGivesBackTheFramesItOpenedOn) {
   ProfileRecord& p = profile();
   const PlotFrame opened = p.ProfileDataFrame[0];
   script(kOtherProfilesDialog).type(kDistanceDivisions, std::to_string(opened.XDivisions + 3)).press(kApply)
-      .press(kCancelButton);
+      .press(kCancel);
   properties(window_);
   EXPECT_TRUE(sameFrame(p.ProfileDataFrame[0], opened));
 }

@@ -36,7 +36,7 @@ namespace fs = std::filesystem;
 
 constexpr int kImportXyzDc = 40210;
 constexpr int kNewSoundingDcDialog = 103;
-constexpr int kSchlumbergerButton = 1009;
+using testing_support::kSchlumbergerButton;
 
 using Pair = std::pair<double, double>;  // AB/2, MN/2 (m)
 

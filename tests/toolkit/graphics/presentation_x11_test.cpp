@@ -41,7 +41,7 @@ constexpr int kPresentationWhite = 0xFFFFFF;
 // Values over 0..10 km by 0..6 km: a hill, a hollow and a gentle rise to the north; nodes every
 // 0.25 km; the nodes of a patch in the north-east are undefined.
 constexpr int kColumns = 41;
-constexpr int kRows = 25;
+constexpr int kPresentationRows = 25;
 constexpr int kBands = 8;
 const std::vector<float> kLevels = {-20, -10, 0, 10, 20, 30, 40};
 
@@ -54,7 +54,7 @@ bool inHole(float x, float y) { return x >= 8.5F && x <= 9.5F && y >= 4.5F && y 
 
 std::vector<float> values() {
   std::vector<float> z;
-  for (int j = 0; j < kRows; ++j) {
+  for (int j = 0; j < kPresentationRows; ++j) {
     for (int i = 0; i < kColumns; ++i) {
       const float x = 0.25F * static_cast<float>(i), y = 0.25F * static_cast<float>(j);
       z.push_back(inHole(x, y) ? std::numeric_limits<float>::quiet_NaN() : valueAt(x, y));
@@ -80,21 +80,21 @@ TEST_F(X11Presentation, AFilledContourMapWithAxesAndTitlesAndASurfaceArePhotogra
 void drawMap(const std::vector<float>& z) {
   IGrArea(0.0F, 0.0F, 0.55F, 1.0F);
   IGrUnits(0, 0, 1, 1);
-  const int counts[] = {kColumns, kRows};
+  const int counts[] = {kColumns, kPresentationRows};
   IPgPlotSetup(8, kBands, counts);
   IPgArea(0, 0, 10, 6);
   IPgPlotMargins(0.12F, 0.12F, 0.96F, 0.94F);
   for (int b = 1; b <= kBands; ++b) IPgSetStyle(b, 4, 2, 3, presentationBandColour(b));
   IPgPreserveState("P");
   IPgConFillSteps(4);
-  IPgConFill2(z, kColumns, kRows, kLevels);
-  const int lineCounts[] = {kColumns, kRows};
+  IPgConFill2(z, kColumns, kPresentationRows, kLevels);
+  const int lineCounts[] = {kColumns, kPresentationRows};
   IPgPlotSetup(8, static_cast<int>(kLevels.size()), lineCounts);
   for (int n = 1; n <= static_cast<int>(kLevels.size()); ++n) {
     IPgSetStyle(n, 0, 5, 0, 0x000000, 0x000000);  // solid black lines, labelled with their values
   }
   IPgOption20(0);
-  IPgContourPlot(z, kColumns, kRows, kLevels);
+  IPgContourPlot(z, kColumns, kPresentationRows, kLevels);
   IPgPreserveState("");
   IGrColourN(0x000000);
   IPgDrawAxes();
@@ -106,7 +106,7 @@ void drawMap(const std::vector<float>& z) {
 void drawSurface(const std::vector<float>& z) {
   IGrArea(0.55F, 0.0F, 1.0F, 1.0F);
   IGrUnits(0, 0, 1, 1);
-  const int counts[] = {kColumns, kRows};
+  const int counts[] = {kColumns, kPresentationRows};
   IPgPlotSetup(8, kBands, counts, 1, 1);
   IPgArea(0, 0, 10, 6);
   IPgUnitsZ(-30, 50);  // bands of 10 from -20 to 40, as on the map
@@ -117,7 +117,7 @@ void drawSurface(const std::vector<float>& z) {
   IPgSurf3Options(0x404040, 1, 4, 4);
   IGrColourN(0x000000);
   IPgDrawAxes();
-  IPgSurf3DataCol(z, kColumns, kRows);
+  IPgSurf3DataCol(z, kColumns, kPresentationRows);
   IGrColourN(0x000000);
   IPgAxisTitleX("Easting");
   IPgAxisTitleY("Northing");
