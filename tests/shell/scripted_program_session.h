@@ -27,8 +27,6 @@
 
 namespace orva::testing_support {
 
-inline constexpr int kMultipleIterations = 40011;
-
 // What the session reports when all goes as a person expects.
 inline constexpr std::string_view kExpectedSessionReport =
     "profile window 1\n"
@@ -96,7 +94,7 @@ inline int runScriptedSession(const std::filesystem::path& folder, std::ostream&
   }
   const float before = shell.WorkSounding.MisfitPercent;
   shell.WorkSounding.ResponseValid = kFalse;  // so that the fit shown is the inversion's own
-  sendMessage(shell, EvMenu, stateCommon().SoundingWindow, kMultipleIterations);
+  sendMessage(shell, EvMenu, stateCommon().SoundingWindow, kMultipleIterationsCommand);
   report << "inverted " << isTrue(shell.WorkSounding.ResponseValid) << " "
          << (shell.WorkSounding.MisfitPercent <= before + 1e-3f) << " in step " << isTrue(shell.WorkSounding.InStep)
          << "\n";

@@ -217,10 +217,10 @@ inline constexpr int kForwardCommand = 40005;
 // one test file uses.
 inline constexpr int kAnalyzeEquivalence = 40004;
 inline constexpr int kFileExit = 40009;
-inline constexpr int kFileSaveAs = 40021;
-inline constexpr int kFileOpen = 40028;
 inline constexpr int kEstimateSmoothModel = 40013;
+inline constexpr int kFileSaveAs = 40021;
 inline constexpr int kEstimateLayeredModel = 40027;
+inline constexpr int kFileOpen = 40028;
 inline constexpr int kNewSoundingButton = 40032;
 inline constexpr int kEditDataCommand = 40044;
 inline constexpr int kSoftModelLimits = 40200;
