@@ -7,6 +7,7 @@
 
 #include "base/logical.h"
 #include "data/data_type.h"
+#include "data/imported_sounding_name.h"
 #include "data/model_record.h"
 #include "data/settings_common.h"
 #include "data/sounding_store.h"
@@ -182,6 +183,8 @@ void Shell::importSingleSounding(SingleImportKind kind, const FileNameField& nam
   if (kind == SingleImportKind::DcIp) WMenuSetState(kModelOnDataItem, kMenuCheckOption, 1);
   // The masks count from now on, in the database's copy as in the shown one.
   WorkSounding.UseMask = kTrue;
+  numberCutSoundingName(WorkSounding.SoundingName, Database);
+  WorkTwin.SoundingName = WorkSounding.SoundingName;
   int status = 0;
   AddSounding(View, Database, WorkSounding, WorkTwin, DataFrames, ModelFrames, MapFrame, status);
   if (status != 0) {

@@ -204,11 +204,12 @@ TEST_F(MtImportSession, AVarianceWrittenAsNaNIsNotedAndReadAsMissingAndADamagedW
   StandardDialogScript files;
   files.chooseFiles({(samples / damaged).string()});
   DialogScript script;
-  script.next().press(kDialogButtonOk);  // set 1
+  script.next().press(testing_support::kNo);  // "Save Changes To"
+  script.next().press(kDialogButtonOk);      // set 1
   session.command(kImportEdi, kRootWindow);
   EXPECT_TRUE(shell.Cancelled);
   EXPECT_EQ(shell.Database.NumSoundings, 8);
-  EXPECT_EQ(session.boxTexts().back(), "READ ERROR AT LINE   149 IN >ZXY.VAR OF pb23c_damaged.edi;:1.7464750F-02       ");
+  EXPECT_EQ(session.boxTexts().back(), "READ ERROR AT LINE   149 IN >ZXY.VAR OF pb23c_damaged.edi;:1.7464750F-02");
 }
 
 TEST_F(MtImportSession, ACancelledRotationAddsNothingAndAResFileImportsThrough40271) {
