@@ -1,6 +1,7 @@
 #include "data/run_file_stems.h"
 
 #include "base/ascii_chars.h"
+#include "data/numbered_name.h"
 #include "data/safe_file_name.h"
 
 #include <algorithm>
@@ -24,11 +25,8 @@ bool RunFileStems::next(std::string_view name, std::string& stem, bool& numbered
   numbered = false;
   if (!safeFileStem(name, stem, replacement_)) return false;
   const std::string safe = stem;
-  for (int n = 2; taken(stem); ++n) {
-    numbered = true;
-    const std::string suffix = "-" + std::to_string(n);
-    stem = safe.substr(0, width_ > suffix.size() ? width_ - suffix.size() : 0) + suffix;
-  }
+  stem = numberedName(safe, width_, [this](std::string_view candidate) { return taken(candidate); });
+  numbered = stem != safe;
   taken_.insert(upperCaseStem(stem));
   return true;
 }

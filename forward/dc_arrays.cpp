@@ -36,11 +36,11 @@ double hankelApparentResistivity(double s, Kernel&& kernel) {
   return s * laggedHankel(cache, x, kernel, s, kDcTolerance, 0);
 }
 
+}  // namespace
+
 bool usesDipoleLength(DcArray array) {
   return array == DcArray::DipoleDipole || array == DcArray::PoleDipole || array == DcArray::SeaBedDipoleDipole;
 }
-
-}  // namespace
 
 DcArray dcArrayOf(std::string_view dataType) {
   for (const NamedArray& entry : kDcArrayNames) {

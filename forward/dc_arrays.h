@@ -27,6 +27,9 @@ enum class DcArray {
 // The array of a data-type name; trailing blanks do not count ("Pole-Pole Array " is pole-pole).
 DcArray dcArrayOf(std::string_view dataType);
 
+// Whether the array's geometry includes the sounding's dipole length.
+bool usesDipoleLength(DcArray array);
+
 // Whether the array's response is built from the resistivity transform (every array but the
 // sea-bed dipole-dipole, which has its own potential, and the unknown ones).
 bool usesResistivityTransform(DcArray array);

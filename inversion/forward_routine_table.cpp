@@ -1,5 +1,6 @@
 #include "inversion/forward_routine_table.h"
 
+#include "base/logical.h"
 #include "data/data_type.h"
 #include "forward/calc_clbz.h"
 #include "forward/calc_dc.h"
@@ -11,7 +12,10 @@
 #include "forward/calc_sbtem.h"
 #include "forward/calc_tem.h"
 #include "forward/ip_response.h"
+#include "forward/solver_frame.h"
+#include "inversion/forward_geometry.h"
 
+#include <algorithm>
 #include <array>
 
 namespace orva {
@@ -52,6 +56,16 @@ constexpr std::array<ForwardRoutine, kDcRow - 1> kSolvers = {
 // Parameters per layer from which a DC model carries IP values.
 constexpr int kPropsWithIp = 2;
 
+// The run of a sounding whose geometry no solver can use: the field told, the invalid-model marks,
+// no response.
+void refuseGeometry(SoundingRecord& record, const SolverContext& context) {
+  context.diagnostics.message(unusableGeometry(record));
+  const int points = std::max(0, std::min(record.NumPoints, record.SVOLT.extent(1)));
+  markInvalidModel(record, record.SVOLT.values().first(static_cast<std::size_t>(points)));
+  record.ResponseValid = kFalse;
+  record.InStep = kFalse;
+}
+
 }  // namespace
 
 std::span<const ForwardRoutineRow> forwardRoutineRows() { return kRows; }
@@ -72,6 +86,7 @@ bool solverMeasuresLogarithmically(const SoundingRecord& record) {
 bool forwardSolverBuilt(int row) { return row >= 1 && row <= kDcRow; }
 
 ForwardRoutine ForwardSolverFor(const SoundingRecord& record) {
+  if (!unusableGeometry(record).empty()) return &refuseGeometry;
   const int row = forwardRoutineRowOf(record.DataType);
   if (row != kDcRow) return kSolvers[static_cast<std::size_t>(row - 1)];
   return record.PropsPerLayer < kPropsWithIp ? &CalcDC : &IpResponse;

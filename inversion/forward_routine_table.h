@@ -40,7 +40,9 @@ int forwardRoutineRowOf(std::string_view dataType);
 // Whether row 1..9 runs its solver: every row does (false for a number that is no row).
 bool forwardSolverBuilt(int row);
 
-// The solver of the row the record's DataTypeName selects (the DC row by its PropsPerLayer).
+// The solver of the row the record's DataTypeName selects (the DC row by its PropsPerLayer). A
+// record whose geometry no solver can use (inversion/forward_geometry.h) gets a routine that tells
+// the field to the context's sink and leaves the invalid-model marks and no response.
 ForwardRoutine ForwardSolverFor(const SoundingRecord& record);
 
 // Whether that row's solver measures its misfit logarithmically (ForwardRoutineRow).

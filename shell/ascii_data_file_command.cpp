@@ -4,6 +4,7 @@
 // import popup of the root menu set is shown and the command chosen there arrives as a new message.
 
 #include "base/logical.h"
+#include "data/imported_sounding_name.h"
 #include "data/segment_shift_codes.h"
 #include "data/sounding_pair.h"
 #include "data/state_common.h"
@@ -70,6 +71,8 @@ void Shell::AsciiDataFile() {
     return EndHandler();
   }
   if (!readWithChoice(choice, WorkSounding, Cancelled)) return EndHandler();
+  numberCutSoundingName(WorkSounding.SoundingName, Database, common.OpenSounding);
+  WorkTwin.SoundingName = WorkSounding.SoundingName;
   // New data: the model results no longer fit them, the sounding differs from its database copy,
   // and the twin and the synthetic responses follow the new points.
   clearModelResults(WorkSounding);

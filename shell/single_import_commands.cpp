@@ -4,9 +4,13 @@
 // (40271), LSG/LSI (40063) and TBL (40065) files, and of the marine menus Marine TEM Data (40177)
 // and Marine FEM Data (40178), and of the surface-to-borehole menus ASCII Data File (40218). Each makes one new sounding of the database from a file, with the
 // model of the sounding open before as its starting model, and shows it in the sounding window.
+// A sounding whose geometry no solver can use is told by its field and not added; so is one whose
+// TEM entry dialog (shown after TEM Data for the loop the file does not give) was cancelled. A name
+// cut to the field that meets another sounding's is numbered (data/imported_sounding_name.h).
 
 #include "base/logical.h"
 #include "data/data_type.h"
+#include "data/imported_sounding_name.h"
 #include "data/model_record.h"
 #include "data/settings_common.h"
 #include "data/sounding_store.h"
@@ -20,6 +24,7 @@
 #include "formats/mt/tbl_import.h"
 #include "formats/tem/tem_file.h"
 #include "forward/segment_shifts.h"
+#include "inversion/forward_geometry.h"
 #include "inversion/new_model.h"
 #include "plots/child_windows.h"
 #include "plots/map/station_map_window.h"
@@ -29,7 +34,9 @@
 #include "shell/core/new_sounding_rules.h"
 #include "shell/shell.h"
 #include "toolkit/window/menus.h"
+#include "util/library_messages.h"
 
+#include <string>
 #include <vector>
 
 namespace orva {
@@ -155,9 +162,16 @@ void Shell::importSingleSounding(SingleImportKind kind, const FileNameField& nam
     convertLayerValues(WorkSounding);
     SetModelFrames(WorkSounding, WorkTwin, DataFrames, ModelFrames);
   }
-  if (kind == SingleImportKind::Tem) {
-    bool checkCancelled = false;  // the grid only shows the data for checking
-    EditTEM(WorkSounding, checkCancelled);
+  // The TEM data shown for checking with the source the file does not give (its loop size): Cancel
+  // there adds nothing.
+  if (kind == SingleImportKind::Tem) EditTEM(WorkSounding, Cancelled);
+  if (Cancelled) return EndHandler();
+  // A sounding no solver can compute (a loop of size 0, a spacing of 0 in the file) is not added.
+  const std::string unusable = unusableGeometry(WorkSounding);
+  if (!unusable.empty()) {
+    LibMessage(unusable);
+    Cancelled = true;
+    return EndHandler();
   }
   const bool coils = kind == SingleImportKind::Fem || kind == SingleImportKind::Ems;
   const bool dc = kind == SingleImportKind::Dc || kind == SingleImportKind::DcIp;
@@ -182,6 +196,8 @@ void Shell::importSingleSounding(SingleImportKind kind, const FileNameField& nam
   if (kind == SingleImportKind::DcIp) WMenuSetState(kModelOnDataItem, kMenuCheckOption, 1);
   // The masks count from now on, in the database's copy as in the shown one.
   WorkSounding.UseMask = kTrue;
+  numberCutSoundingName(WorkSounding.SoundingName, Database);
+  WorkTwin.SoundingName = WorkSounding.SoundingName;
   int status = 0;
   AddSounding(View, Database, WorkSounding, WorkTwin, DataFrames, ModelFrames, MapFrame, status);
   if (status != 0) {

@@ -2,9 +2,11 @@
 
 #include "base/fixed_format.h"
 #include "base/no_value.h"
+#include "base/non_finite_word.h"
 #include "dialogs/commands/prompts.h"
 #include "formats/mt/utm_projection.h"
 #include "util/library_messages.h"
+#include "util/text_file_names.h"
 #include "util/text_edit.h"
 #include "util/text_line_reader.h"
 #include "util/text_words.h"
@@ -28,6 +30,7 @@ constexpr int kEdiWordWidth = 20;
 constexpr float kEdiStartMarker = 1.0e32f;  // the standard's empty value, until the file names its own
 constexpr float kEdiOhmsPerZ = 5.0f;        // rho = |Z|^2 / (5 f): Z in (mV/km)/nT
 constexpr double kEdiRadiansToDegrees = 57.296;
+constexpr std::size_t kEdiNotedValues = 10;  // missing values the note names; the rest it counts
 
 // The blocks the reader takes, in the order lines are tested against them.
 enum EdiBlock { kFreq, kRhoXy, kRhoYx, kRhoXyErr, kRhoYxErr, kPhsXy, kPhsYx, kPhsXyErr, kPhsYxErr,
@@ -50,10 +53,13 @@ std::optional<EdiBlock> keywordOf(std::string_view word) {
   return std::nullopt;
 }
 
-// One pass over an EDI file: the blocks of the chosen set into their arrays.
+// One pass over an EDI file: the blocks of the chosen set into their arrays. A value written as NaN
+// or Inf (processing programs write them for what they could not estimate) is read as missing,
+// like the file's empty value, and named in the reading's note.
 class EdiReader {
  public:
-  EdiReader(std::istream& file, int setNumber) : lines_(file), setNumber_(setNumber) {
+  EdiReader(std::istream& file, int setNumber, std::string_view fileName)
+      : lines_(file), setNumber_(setNumber), file_(fileName.empty() ? "THE FILE" : fileName) {
     for (auto& block : blocks_) block.assign(kMtImportCapacity, kMissingValue);
     blocks_[kZxyVar].assign(kMtImportCapacity, 0.0f);
     blocks_[kZyxVar].assign(kMtImportCapacity, 0.0f);
@@ -83,10 +89,11 @@ class EdiReader {
       reading.message = readBlock(*block);
     }
     if (reading.message.empty() && points_ < 1) {
-      reading.message = "NO >FREQ BLOCK IN DATA SET " + std::to_string(setNumber_) + " OF THE FILE";
+      reading.message = "NO >FREQ BLOCK IN DATA SET " + std::to_string(setNumber_) + ofFile();
     }
     if (!reading.message.empty()) return reading;
     fill(reading.curves);
+    reading.note = missingNote();
     return reading;
   }
 
@@ -99,11 +106,40 @@ class EdiReader {
     return result;
   }
 
+  std::string ofFile() const { return " OF " + file_; }
+  std::string inBlock(EdiBlock block) const { return " IN " + std::string(kEdiKeywords[block]) + ofFile(); }
+
   std::string endMessage() const {
     if (spectra_) {
       return "THE FILE HOLDS SPECTRA ONLY, WHICH THIS IMPORT DOES NOT CONVERT TO IMPEDANCES";
     }
-    return "PREMATURE END OF FILE AT LINE " + formatInteger(lineNumber_, 4);
+    return "PREMATURE END OF FILE AT LINE " + formatInteger(lineNumber_, 4) + ofFile();
+  }
+
+  // Where a missing value stood: the frequency of its point, or the point's number where the
+  // frequency itself is missing or the block holds the frequencies.
+  std::string placeOf(EdiBlock block, int point) const {
+    const float frequency = point <= points_ ? blocks_[kFreq][static_cast<std::size_t>(point - 1)] : kMissingValue;
+    if (block == kFreq || !(frequency < kMissingValue)) return "POINT " + std::to_string(point);
+    const std::string text = formatGeneral(frequency, 12, 5);
+    return std::string(trimmedText(std::string_view(text).substr(text.find_first_not_of(' ')))) + " HZ";
+  }
+
+  // The values read as missing, named by block and frequency (the first kEdiNotedValues of them).
+  std::string missingNote() const {
+    if (missing_.empty()) return {};
+    std::string note = "NaN OR Inf READ AS MISSING" + ofFile() + ":";
+    for (std::size_t k = 0; k < missing_.size(); ++k) {
+      note += (k == 0 ? " " : ", ") + std::string(kEdiKeywords[missing_[k].first]) + " AT " +
+              placeOf(missing_[k].first, missing_[k].second);
+    }
+    if (missingCount_ > missing_.size()) note += " AND " + std::to_string(missingCount_ - missing_.size()) + " MORE";
+    return note;
+  }
+
+  void noteMissing(EdiBlock block, int point) {
+    ++missingCount_;
+    if (missing_.size() < kEdiNotedValues) missing_.emplace_back(block, point);
   }
 
   // The empty marker after "EMPTY=" in the word, or in the next word when the word ends there.
@@ -113,7 +149,7 @@ class EdiReader {
     if (trimmedWord(text).empty()) GetWord(textOf(line_), kEdiLineWidth, position, text, kEdiWordWidth);
     double value = 0.0;
     if (trimmedWord(text).empty() || !readReal(wordText(text), value) || !std::isfinite(value)) {
-      return "READ ERROR AT LINE " + formatInteger(lineNumber_, 4) + ";" + std::string(wordText(word));
+      return "READ ERROR AT LINE " + formatInteger(lineNumber_, 4) + ofFile() + ";" + std::string(wordText(word));
     }
     marker_ = static_cast<float>(value);
     return {};
@@ -151,7 +187,7 @@ class EdiReader {
     int& count = block == kFreq ? points_ : sharedCount_;
     if (block == kFreq) points_ = 0;
     if (count < 1) {
-      std::string message = readCount(count);
+      std::string message = readCount(block, count);
       if (!message.empty()) return message;
     }
     std::vector<float>& values = blocks_[block];
@@ -162,7 +198,7 @@ class EdiReader {
       if (result == TextLineResult::kEnd || result == TextLineResult::kReadError || trimmedText(text).empty() ||
           text.front() == '>') {
         return "INSUFFICIENT DATA POINTS TO FILL ARRAY: " + std::string(kEdiKeywords[block]) + " ENDS AT LINE " +
-               formatInteger(lineNumber_, 5);
+               formatInteger(lineNumber_, 5) + ofFile();
       }
       int position = 1;
       for (;;) {
@@ -170,17 +206,23 @@ class EdiReader {
         GetWord(text, kEdiLineWidth, position, word, kEdiWordWidth);
         if (trimmedWord(word).empty()) break;
         double value = 0.0;
-        if (!readReal(wordText(word), value) || !std::isfinite(value) || std::fabs(value) > 3.4e38) {
-          return "READ ERROR AT LINE " + formatInteger(lineNumber_, 5) + ";:" + std::string(wordText(word));
+        const bool number = readReal(wordText(word), value);
+        if (!number && !isNonFiniteWord(wordText(word))) {
+          return "READ ERROR AT LINE " + formatInteger(lineNumber_, 5) + inBlock(block) + ";:" +
+                 std::string(wordText(word));
         }
         ++i;
-        if (static_cast<float>(value) != marker_) values[static_cast<std::size_t>(i - 1)] = static_cast<float>(value);
+        if (!number || !std::isfinite(static_cast<float>(value))) {
+          noteMissing(block, i);
+        } else if (static_cast<float>(value) != marker_) {
+          values[static_cast<std::size_t>(i - 1)] = static_cast<float>(value);
+        }
         if (i == count) return {};
       }
     }
   }
 
-  std::string readCount(int& count) {
+  std::string readCount(EdiBlock block, int& count) {
     const std::string_view text = textOf(line_);
     const std::size_t slashes = text.find("//");
     int position = slashes == std::string_view::npos ? 2 : static_cast<int>(slashes) + 3;
@@ -188,11 +230,13 @@ class EdiReader {
     GetWord(text, kEdiLineWidth, position, word, kEdiWordWidth);
     int value = 0;
     if (!readInteger(wordText(word).substr(0, 5), value)) {
-      return "READ ERROR AT LINE " + formatInteger(lineNumber_, 5) + ";:" + std::string(wordText(word));
+      return "READ ERROR AT LINE " + formatInteger(lineNumber_, 5) + inBlock(block) + ";:" +
+             std::string(wordText(word));
     }
-    if (value < 1) return "NUMBER OF DATA POINTS MUST BE POSITIVE:;" + formatInteger(lineNumber_, 5);
+    if (value < 1) return "NUMBER OF DATA POINTS MUST BE POSITIVE:;" + formatInteger(lineNumber_, 5) + inBlock(block);
     if (value > kMtImportCapacity) {
-      return "MORE THAN " + std::to_string(kMtImportCapacity) + " DATA POINTS AT LINE " + formatInteger(lineNumber_, 5);
+      return "MORE THAN " + std::to_string(kMtImportCapacity) + " DATA POINTS AT LINE " +
+             formatInteger(lineNumber_, 5) + inBlock(block);
     }
     count = value;
     return {};
@@ -247,6 +291,7 @@ class EdiReader {
 
   TextLineReader lines_;
   int setNumber_;
+  std::string file_;  // the file's name in the messages
   EdiLine line_{};
   int lineNumber_ = 0;
   int points_ = 0;
@@ -257,7 +302,16 @@ class EdiReader {
   std::array<std::optional<double>, 3> place_;  // latitude, longitude (degrees) and elevation (metres)
   std::array<int, kEdiBlockCount> occurrences_{};
   std::array<std::vector<float>, kEdiBlockCount> blocks_;
+  std::vector<std::pair<EdiBlock, int>> missing_;  // block and point (from 1) of the values noted
+  std::size_t missingCount_ = 0;
 };
+
+// The file's name without its folder, for the messages.
+std::string bareNameOf(const FileNameField& fileName) {
+  FileNameField bare = fileName;
+  StripDirectory(bare);
+  return std::string(bare.trimmed());
+}
 
 }  // namespace
 
@@ -266,7 +320,9 @@ EdiImportMemory& ediImportMemory() {
   return memory;
 }
 
-MtReading readEdiCurves(std::istream& file, int setNumber) { return EdiReader(file, setNumber).read(); }
+MtReading readEdiCurves(std::istream& file, int setNumber, std::string_view fileName) {
+  return EdiReader(file, setNumber, fileName).read();
+}
 
 void ReadEDI(SoundingRecord& sounding, SmoothTwin& twin, FileNameField& fileName, bool& cancel) {
   cancel = true;
@@ -282,11 +338,12 @@ void ReadEDI(SoundingRecord& sounding, SmoothTwin& twin, FileNameField& fileName
     if (cancelled) return;
     memory.setNumber = setNumber;
   }
-  const MtReading reading = readEdiCurves(file, setNumber);
+  const MtReading reading = readEdiCurves(file, setNumber, bareNameOf(fileName));
   if (!reading.message.empty()) {
     LibMessage(reading.message);
     return;
   }
+  if (!reading.note.empty()) LibMessage(reading.note);
   cancel = !keepChosenMtCurves(memory.preview, reading.curves, fileName, true, sounding, twin);
 }
 

@@ -45,10 +45,12 @@ struct MtCurves {
   std::array<std::vector<unsigned char>, kMtPreviewCurves / 2> masked;
 };
 
-// What a reader gives: the curves, or the one failure to tell (empty when the curves were read).
+// What a reader gives: the curves, or the one failure to tell (empty when the curves were read),
+// and what the reader took as missing that the user should know of (empty when nothing).
 struct MtReading {
   MtCurves curves;
   std::string message;
+  std::string note;
 };
 
 // The invariant pair of the two modes' curves (MtInvariant over the points).

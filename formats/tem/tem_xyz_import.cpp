@@ -5,6 +5,7 @@
 #include "base/logical.h"
 #include "base/no_value.h"
 #include "data/data_type.h"
+#include "data/imported_sounding_name.h"
 #include "data/settings_common.h"
 #include "data/sounding_pair.h"
 #include "data/state_common.h"
@@ -228,6 +229,7 @@ bool AddImportedTem(SoundingDatabase& database, int k, SoundingRecord& station) 
   CopyDataHeader(s, station);
   CopyDataHeader(twin, station);
   s.SoundingName.assign((std::string(database.DatabaseName.trimmed()) + "-" + positionText(k)).substr(0, 24));
+  numberCutSoundingName(s.SoundingName, database, k);
   database.SoundingNames(k) = s.SoundingName;
   twin.WeightMisfit = kFalse;
   twin.Misfit = twin.MisfitPercent = twin.WeightedMisfit = 0.0f;

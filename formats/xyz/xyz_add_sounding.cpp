@@ -2,6 +2,7 @@
 
 #include "base/allocation.h"
 #include "data/data_type.h"
+#include "data/imported_sounding_name.h"
 #include "data/profiles.h"
 #include "data/sounding_pair.h"
 #include "plots/abscissa_ranges.h"
@@ -134,6 +135,7 @@ bool buildStation(SoundingDatabase& database, int k, XyzImportBuffer& b, const X
   SmoothTwin& twin = database.Twins(k);
   const auto at = static_cast<std::size_t>(i - 1);
   s.SoundingName.assign(xyzSoundingName(b.lineName, i));
+  numberCutSoundingName(s.SoundingName, database, k);
   database.SoundingNames(k) = s.SoundingName;
   s.DataType.assign(types.dataType);
   s.SystemName.assign(types.systemName);

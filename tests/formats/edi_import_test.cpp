@@ -127,7 +127,7 @@ TEST(EdiCurves, EachBadFileIsToldOnceAndGivesNoCurves) {
   std::string shortBlock = site();
   shortBlock.replace(shortBlock.find("  1.0 1.0 1.0 1.0\n>ZXYI"), 17, "  1.0 1.0 1.0\n");
   std::string badValue = site();
-  badValue.replace(badValue.find("-1.0 -1.0 -1.0 -1.0\n>ZYXI"), 19, "-1.0 NaN -1.0 -1.0");
+  badValue.replace(badValue.find("-1.0 -1.0 -1.0 -1.0\n>ZYXI"), 19, "-1.0 1.0x -1.0 -1.0");
   std::string tooMany = site();
   tooMany.replace(tooMany.find("//4\n  1.0E+02"), 3, "//1001");
   std::string lowerCase = site();
@@ -139,21 +139,68 @@ TEST(EdiCurves, EachBadFileIsToldOnceAndGivesNoCurves) {
   const std::string longLine = std::string(kSiteHead) + std::string(10'000'000, '7') + "\n" + std::string(kSiteEnd);
   const std::vector<Case> cases = {
       {"block short of its count", shortBlock,
-       "INSUFFICIENT DATA POINTS TO FILL ARRAY: >ZXYR ENDS AT LINE    12"},
-      {"NaN word", badValue, "READ ERROR AT LINE    17;:NaN                 "},
-      {"more than 1000 frequencies", tooMany, "MORE THAN 1000 DATA POINTS AT LINE     6"},
+       "INSUFFICIENT DATA POINTS TO FILL ARRAY: >ZXYR ENDS AT LINE    12 OF THE FILE"},
+      {"word that is no number", badValue, "READ ERROR AT LINE    17 IN >ZYXR OF THE FILE;:1.0x                "},
+      {"more than 1000 frequencies", tooMany, "MORE THAN 1000 DATA POINTS AT LINE     6 IN >FREQ OF THE FILE"},
       {"lower-case keyword", lowerCase, "NO >FREQ BLOCK IN DATA SET 1 OF THE FILE"},
-      {"marker that is no number", badMarker, "READ ERROR AT LINE    3;EMPTY=ABC           "},
+      {"marker that is no number", badMarker, "READ ERROR AT LINE    3 OF THE FILE;EMPTY=ABC           "},
       // Counted one past the last line: the line the end of the file was met on.
-      {"binary file", binary, "PREMATURE END OF FILE AT LINE   18"},
-      {"10 MB line and no data", longLine, "PREMATURE END OF FILE AT LINE   12"},
+      {"binary file", binary, "PREMATURE END OF FILE AT LINE   18 OF THE FILE"},
+      {"10 MB line and no data", longLine, "PREMATURE END OF FILE AT LINE   12 OF THE FILE"},
       {"no blocks after the frequencies", std::string(kSiteHead) + std::string(kSiteEnd),
-       "PREMATURE END OF FILE AT LINE   11"},
+       "PREMATURE END OF FILE AT LINE   11 OF THE FILE"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(readText(c.text).message, c.message);
   }
+}
+
+TEST(EdiCurves, NaNAndInfAreReadAsMissingAndNamedByBlockAndFrequency) {
+  struct Case {
+    std::string name;
+    std::string block, from, to;  // the block's line replaced
+    std::string note;
+  };
+  const std::vector<Case> cases = {
+      {"a NaN variance", ">ZXY.VAR", "0.01 0.01 0.01 0.01", "0.01 0.01 NaN 0.01",
+       "NaN OR Inf READ AS MISSING OF SITE01.EDI: >ZXY.VAR AT 1.0000 HZ"},
+      {"an impedance of the Windows run-time and an Inf", ">ZYXI", "-1.0 -1.0 -1.0 -1.0", "-1.#IND -1.0 -1.0 -inf",
+       "NaN OR Inf READ AS MISSING OF SITE01.EDI: >ZYXI AT 100.00 HZ, >ZYXI AT 0.10000 HZ"},
+      {"a frequency", ">FREQ", "1.0E+02  1.0E+01", "nan  1.0E+01",
+       "NaN OR Inf READ AS MISSING OF SITE01.EDI: >FREQ AT POINT 1"},
+      {"beyond single precision", ">ZXYR", "1.0 1.0 1.0 1.0", "1.0 1.0 1.0 5E38",
+       "NaN OR Inf READ AS MISSING OF SITE01.EDI: >ZXYR AT 0.10000 HZ"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text = site();
+    const std::size_t block = text.find(c.block + " ");
+    text.replace(text.find(c.from, block), c.from.size(), c.to);
+    std::istringstream stream(text);
+    const MtReading r = readEdiCurves(stream, 1, "SITE01.EDI");
+    ASSERT_EQ(r.message, "");
+    EXPECT_EQ(r.note, c.note);
+    EXPECT_EQ(r.curves.points, 4);
+  }
+  // The value missing, and what follows from it: no error bar where the variance is missing, no
+  // curve where the impedance or the frequency is.
+  std::string variance = site();
+  variance.replace(variance.find("0.01 0.01 0.01 0.01"), 19, "0.01 0.01 NaN 0.01");
+  const MtReading r = readText(variance);
+  EXPECT_NEAR(valueAt(r.curves.value[0], 2), 0.4f, 1e-5f);
+  EXPECT_EQ(valueAt(r.curves.error[0], 2), 0.0f);
+  EXPECT_GT(valueAt(r.curves.error[0], 1), 0.0f);
+  std::string impedance = site();
+  impedance.replace(impedance.find("1.0 1.0 1.0 1.0"), 15, "1.0 NaN 1.0 1.0");
+  EXPECT_EQ(valueAt(readText(impedance).curves.value[0], 1), kMissingValue);
+  // Past ten the note counts the rest.
+  std::string nans;
+  for (int k = 0; k < 12; ++k) nans += " NaN";
+  const std::string many = ">FREQ //12\n 1 2 3 4 5 6 7 8 9 10 11 12\n>ZXYR //12\n" + nans +
+                           "\n>ZXYI //12\n 1 1 1 1 1 1 1 1 1 1 1 1\n>END\n";
+  const std::string note = readText(many).note;
+  EXPECT_TRUE(note.ends_with(">ZXYR AT 10.000 HZ AND 2 MORE")) << note;
 }
 
 TEST(EdiCurves, ASpectraFileIsToldThatItHoldsSpectraOnly) {

@@ -143,15 +143,43 @@ class FlatImportSession : public ::testing::Test {
   testing_support::ScriptedSession session{{"EXAMPLES.OVP"}};
 };
 
+TEST_F(FlatImportSession, NamesCutToTheFieldAreNumberedWhereTheyWouldMeetAnotherAndOthersAreKept) {
+  Shell& shell = session.shell();
+  struct Case {
+    const char* file;
+    const char* name;
+  };
+  const std::vector<Case> cases = {
+      {"Mawlamyine_data_locations_1.csv", "Mawlamyine_data_location"},
+      {"Mawlamyine_data_locations_2.csv", "Mawlamyine_data_locati-2"},
+      {"Mawlamyine_data_locations_3.csv", "Mawlamyine_data_locati-3"},
+      {"Mawlamyine_data_locations_1.csv", "Mawlamyine_data_locati-4"},  // the same file again
+      {"Mawlamyine_1.csv", "Mawlamyine_1"},  // not cut: kept, as it always was
+      {"Mawlamyine_1.csv", "Mawlamyine_1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const fs::path copy = session.folder() / c.file;
+    if (!fs::exists(copy)) fs::copy_file(source("Mawlamyine_data_locations_1.csv"), copy);
+    importDc(session, copy, {.saveChanges = shell.Database.NumSoundings > 7 ? testing_support::kNo : 0});
+    ASSERT_FALSE(shell.Cancelled) << ::testing::PrintToString(session.boxTexts());
+    EXPECT_EQ(shell.Database.Soundings(shell.Database.NumSoundings).SoundingName.trimmed(), c.name);
+    EXPECT_EQ(shell.Database.SoundingNames(shell.Database.NumSoundings).trimmed(), c.name);
+    EXPECT_EQ(shell.WorkSounding.SoundingName.trimmed(), c.name);
+  }
+  EXPECT_EQ(shell.Database.NumSoundings, 7 + static_cast<int>(cases.size()));
+}
+
 TEST_F(FlatImportSession, MawlamyineVoltagesAndCurrentsGiveTheTwinsDataAndFit) {
   struct Case {
     const char* file;
     const char* twin;
     int points;
     int segments;
+    const char* name;  // the file's name cut to the field, numbered where it meets the first's
   };
-  for (const Case c : {Case{"Mawlamyine_data_locations_1.csv", "Mawlamyine 1", 26, 4},
-                       Case{"Mawlamyine_data_locations_2.csv", "Mawlamyine 2", 29, 5}}) {
+  for (const Case c : {Case{"Mawlamyine_data_locations_1.csv", "Mawlamyine 1", 26, 4, "Mawlamyine_data_location"},
+                       Case{"Mawlamyine_data_locations_2.csv", "Mawlamyine 2", 29, 5, "Mawlamyine_data_locati-2"}}) {
     SCOPED_TRACE(c.file);
     Shell& shell = session.shell();
     const fs::path copy = session.folder() / c.file;
@@ -161,7 +189,7 @@ TEST_F(FlatImportSession, MawlamyineVoltagesAndCurrentsGiveTheTwinsDataAndFit) {
     const int k = shell.Database.NumSoundings;
     const SoundingRecord& imported = shell.Database.Soundings(k);
     const SoundingRecord& twin = shell.Database.Soundings(soundingNamed(shell.Database, c.twin));
-    EXPECT_EQ(imported.SoundingName.trimmed(), fs::path(c.file).stem().string().substr(0, 24));
+    EXPECT_EQ(imported.SoundingName.trimmed(), c.name);
     EXPECT_EQ(stateCommon().OpenSounding, k);
     ASSERT_EQ(imported.NumPoints, c.points);
     EXPECT_EQ(imported.NumShifts + 1, c.segments);

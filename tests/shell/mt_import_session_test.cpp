@@ -173,6 +173,45 @@ TEST_F(MtImportSession, ThreeStationsAreImportedAndTheirInvariantsInvertWithinTh
   EXPECT_NEAR(apart(1, 2), 897.0f, 10.0f);
 }
 
+TEST_F(MtImportSession, AVarianceWrittenAsNaNIsNotedAndReadAsMissingAndADamagedWordNamesFileAndBlock) {
+  Shell& shell = session.shell();
+  const std::string nan = "pb23c_nan_variance.edi";
+  fs::copy_file(mtFixtures / nan, samples / nan);
+  import(kImportEdi, samples / nan, false, kInvariantButton - 2);
+  ASSERT_FALSE(shell.Cancelled);
+  ASSERT_EQ(shell.Database.NumSoundings, 8);
+  EXPECT_EQ(session.boxTexts(),
+            std::vector<std::string>{"NaN OR Inf READ AS MISSING OF pb23c_nan_variance.edi: >ZXY.VAR AT 11.719 HZ"});
+  const SoundingRecord& s = shell.WorkSounding;
+  EXPECT_EQ(s.SoundingName.trimmed(), "pb23c_nan_varianceXY");
+  ASSERT_EQ(s.NumPoints, 43);
+  // The curves of the file before the change; the one error bar unknown (0) at 11.72 Hz, point 9.
+  std::ifstream original(samples / "pb23c.edi");
+  const MtReading whole = readEdiCurves(original, 1);
+  ASSERT_EQ(whole.message, "");
+  for (int i = 1; i <= s.NumPoints; ++i) {
+    const auto k = static_cast<std::size_t>(i - 1);
+    EXPECT_EQ(s.VOLTS(i, 1), whole.curves.value[0][k]) << "point " << i;
+    EXPECT_EQ(s.VOLTS(i, 2), whole.curves.value[1][k]) << "point " << i;
+    EXPECT_EQ(s.UVOLTS(i, 1), i == 9 ? 0.0f : whole.curves.error[0][k]) << "point " << i;
+  }
+
+  // A word that is no number and no NaN: the import refused, the file and block named.
+  const std::string damaged = "pb23c_damaged.edi";
+  std::string text = testing_support::fileContent(samples / nan);
+  text.replace(text.find("            NaN"), 15, "   1.7464750F-02");
+  testing_support::writeWholeFile(samples / damaged, text);
+  StandardDialogScript files;
+  files.chooseFiles({(samples / damaged).string()});
+  DialogScript script;
+  script.next().press(testing_support::kNo);  // "Save Changes To"
+  script.next().press(kDialogButtonOk);      // set 1
+  session.command(kImportEdi, kRootWindow);
+  EXPECT_TRUE(shell.Cancelled);
+  EXPECT_EQ(shell.Database.NumSoundings, 8);
+  EXPECT_EQ(session.boxTexts().back(), "READ ERROR AT LINE   149 IN >ZXY.VAR OF pb23c_damaged.edi;:1.7464750F-02");
+}
+
 TEST_F(MtImportSession, ACancelledRotationAddsNothingAndAResFileImportsThrough40271) {
   Shell& shell = session.shell();
   StandardDialogScript files;

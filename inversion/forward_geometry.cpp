@@ -1,0 +1,90 @@
+#include "inversion/forward_geometry.h"
+
+#include "base/logical.h"
+#include "data/data_type.h"
+#include "forward/dc_arrays.h"
+#include "inversion/forward_routine_table.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <string_view>
+
+namespace orva {
+namespace {
+
+// Rows of the ForwardRoutineTable (forwardRoutineRows).
+constexpr int kGeometryCoilRow = 1;
+constexpr int kGeometryEmConductivityRow = 2;
+constexpr int kGeometryCircularLoopRow = 3;
+constexpr int kGeometryLandTemRow = 5;
+constexpr int kGeometryDcRow = 9;
+
+constexpr int kGeometryOpenSourceCorners = 2;
+constexpr int kGeometryClosedSourceCorners = 3;
+
+std::string geometryValueText(float value) {
+  std::array<char, 32> text{};
+  const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
+  return std::string(text.data(), end);
+}
+
+std::string notPositive(std::string_view field, float value) {
+  return std::string(field) + " must be positive (it is " + geometryValueText(value) + ")";
+}
+
+// The first point whose value in the abscissa column is not positive, told; empty when none is.
+std::string pointNotPositive(const SoundingRecord& s, int column, std::string_view field) {
+  if (s.TIME.extent(2) < column) return notPositive(field, 0.0f);
+  const int points = std::min(s.NumPoints, s.TIME.extent(1));
+  for (int i = 1; i <= points; ++i) {
+    const float value = s.TIME(i, column);
+    if (!(value > 0.0f)) {
+      return std::string(field) + " must be positive (it is " + geometryValueText(value) + " at point " + std::to_string(i) + ")";
+    }
+  }
+  return {};
+}
+
+std::string landTemGeometry(const SoundingRecord& s) {
+  const std::string_view type = s.DataType.view();
+  if (sameDataType(type, kSegmentedWireTEM) || sameDataType(type, kSegmentedWireLOTEM)) {
+    const int needed = isTrue(s.ClosedSource) ? kGeometryClosedSourceCorners : kGeometryOpenSourceCorners;
+    if (s.NumCorners >= needed) return {};
+    return "The source needs " + std::to_string(needed) + " corners (it has " + std::to_string(s.NumCorners) + ")";
+  }
+  if (sameDataType(type, kVerticalHFieldTEM)) return {};
+  if (sameDataType(type, kGroundedWireTEM)) {
+    return s.LoopSizeX > 0.0f ? std::string() : notPositive("Wire length (loop size X)", s.LoopSizeX);
+  }
+  if (!(s.LoopSizeX > 0.0f)) return notPositive("Loop size X", s.LoopSizeX);
+  // The fixed loop is a rectangle; the central and coincident loops are squares of side X.
+  const bool square = sameDataType(type, kCentralLoopTEM) || sameDataType(type, kCoincidentLoopTEM);
+  if (!square && !(s.LoopSizeY > 0.0f)) return notPositive("Loop size Y", s.LoopSizeY);
+  return {};
+}
+
+std::string dcGeometry(const SoundingRecord& s) {
+  std::string spacing = pointNotPositive(s, 1, "Electrode spacing");
+  if (!spacing.empty()) return spacing;
+  if (usesDipoleLength(dcArrayOf(s.DataType.view())) && !(s.DipoleLength > 0.0f)) {
+    return notPositive("Dipole length", s.DipoleLength);
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string unusableGeometry(const SoundingRecord& s) {
+  if (s.NumPoints < 1) return {};
+  switch (forwardRoutineRowOf(s.DataType.view())) {
+    case kGeometryCoilRow:
+    case kGeometryEmConductivityRow: return pointNotPositive(s, 2, "Coil spacing");
+    case kGeometryCircularLoopRow: return s.RxX > 0.0f ? std::string() : notPositive("Tx-Rx offset", s.RxX);
+    case kGeometryLandTemRow: return landTemGeometry(s);
+    case kGeometryDcRow: return dcGeometry(s);
+    default: return {};
+  }
+}
+
+}  // namespace orva

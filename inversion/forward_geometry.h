@@ -1,0 +1,27 @@
+#pragma once
+// The geometry a forward solver divides by or needs positive, checked once at the front door of
+// every forward run (the ForwardRoutineTable's dispatch, so Calculate > Forward, the inversions, the
+// equivalence analysis and a batch alike) and by the imports before a sounding is added. A solver
+// handed such a sounding would leave no response (a loop of size 0 has no area) or a plot on
+// 1e30 axes and say nothing; this says which field is wrong. The solvers trust what passes.
+//
+// Checked, where the sounding has points to compute:
+// - central and coincident loop TEM: loop size X; fixed loop TEM: loop sizes X and Y; grounded
+//   wire TEM: the wire's length (loop size X); segmented sources: two corners, three when closed;
+// - frequency-domain coils and EM conductivity meters: the coil spacing of every point;
+// - circular loop Hz: the Tx-Rx offset;
+// - DC arrays: the spacing of every point and, for the dipole arrays, the dipole length.
+// (The marine solvers take each point's offset as its magnitude and leave out a point they cannot
+// compute; the surface-to-borehole solver tells a receiver depth of 0 itself.)
+
+#include "data/sounding_record.h"
+
+#include <string>
+
+namespace orva {
+
+// The first field no solver can use, as "Loop size X must be positive (it is 0)" (with " at point
+// i" for a point's value); empty when the geometry is usable or there is nothing to compute.
+std::string unusableGeometry(const SoundingRecord& sounding);
+
+}  // namespace orva

@@ -1,0 +1,145 @@
+// The front door of the forward runs: a sounding whose geometry no solver can use is told by its
+// field, once per run, and left with no response; the inversion stops before its first step.
+// Geometry a solver can use (a central loop's unused second side) passes.
+
+#include "inversion/forward_geometry.h"
+
+#include "base/logical.h"
+#include "data/data_type.h"
+#include "forward/calc_tem.h"
+#include "inversion/calc_forward.h"
+#include "inversion/forward_routine_table.h"
+#include "inversion/invert_loop.h"
+#include "tests/forward/coil_sounding_fixture.h"
+#include "tests/forward/dc_sounding_fixture.h"
+#include "tests/forward/tem_sounding_fixture.h"
+#include "tests/support/collecting_context.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace orva {
+namespace {
+
+using testing_support::CollectingContext;
+
+SoundingRecord temSounding(std::string_view type, float loopSize) {
+  return testing_support::makeTemSounding({type, {0.01f, 0.1f, 1.0f}, {100.0f, 10.0f}, {50.0f}, loopSize});
+}
+
+SoundingRecord coilSounding(std::string_view type, float secondSpacing) {
+  return testing_support::makeCoilSounding(
+      {type, {{1000.0f, 50.0f}, {2000.0f, secondSpacing}, {4000.0f, 50.0f}}, {100.0f, 10.0f}, {20.0f}});
+}
+
+SoundingRecord dcSounding(std::string_view type, float thirdSpacing) {
+  return testing_support::makeDcSounding({.type = type, .spacings = {1.0f, 3.0f, thirdSpacing, 30.0f},
+                                          .par = {100.0f, 10.0f, 5.0f}, .layers = 2});
+}
+
+struct Case {
+  std::string name;
+  std::function<SoundingRecord()> make;
+  std::string message;  // empty: usable
+};
+
+const std::vector<Case>& cases() {
+  static const std::vector<Case> table = {
+      {"coincident loop of size 0", [] { return temSounding(kCoincidentLoopTEM, 0.0f); },
+       "Loop size X must be positive (it is 0)"},
+      {"central loop of negative size", [] { return temSounding(kCentralLoopTEM, -20.0f); },
+       "Loop size X must be positive (it is -20)"},
+      {"central loop with no second side (a square of side X)",
+       [] {
+         SoundingRecord s = temSounding(kCentralLoopTEM, 100.0f);
+         s.LoopSizeY = 0.0f;
+         return s;
+       },
+       ""},
+      {"fixed loop with no second side",
+       [] {
+         SoundingRecord s = temSounding(kFixedLoopTEM, 100.0f);
+         s.LoopSizeY = 0.0f;
+         return s;
+       },
+       "Loop size Y must be positive (it is 0)"},
+      {"grounded wire of no length", [] { return temSounding(kGroundedWireTEM, 0.0f); },
+       "Wire length (loop size X) must be positive (it is 0)"},
+      {"segmented wire of one corner",
+       [] {
+         SoundingRecord s = temSounding(kSegmentedWireTEM, 100.0f);
+         s.NumCorners = 1;
+         return s;
+       },
+       "The source needs 2 corners (it has 1)"},
+      {"coils 0 apart at the second reading", [] { return coilSounding(kHorizontalCoplanar, 0.0f); },
+       "Coil spacing must be positive (it is 0 at point 2)"},
+      {"conductivity meter with a negative spacing", [] { return coilSounding(kEmConductivityData, -1.5f); },
+       "Coil spacing must be positive (it is -1.5 at point 2)"},
+      {"circular loop with the receiver at its centre",
+       [] {
+         SoundingRecord s = coilSounding(kCircularLoopHz, 50.0f);
+         s.LoopSizeX = 10.0f;
+         s.RxX = 0.0f;
+         return s;
+       },
+       "Tx-Rx offset must be positive (it is 0)"},
+      {"Schlumberger spacing of 0", [] { return dcSounding(kSchlumbergerArray, 0.0f); },
+       "Electrode spacing must be positive (it is 0 at point 3)"},
+      {"dipole-dipole without a dipole length",
+       [] {
+         SoundingRecord s = dcSounding(kDipoleDipoleArray, 10.0f);
+         s.DipoleLength = 0.0f;
+         return s;
+       },
+       "Dipole length must be positive (it is 0)"},
+      {"usable Schlumberger sounding", [] { return dcSounding(kSchlumbergerArray, 10.0f); }, ""},
+  };
+  return table;
+}
+
+TEST(ForwardGeometry, EachUnusableFieldIsToldByNameAndNothingIsComputed) {
+  for (const Case& c : cases()) {
+    SCOPED_TRACE(c.name);
+    SoundingRecord s = c.make();
+    EXPECT_EQ(unusableGeometry(s), c.message);
+    const CollectingContext context;
+    CalcForward(s, context);
+    if (c.message.empty()) {
+      EXPECT_TRUE(context.messages.texts().empty());
+      EXPECT_TRUE(isTrue(s.ResponseValid));
+      continue;
+    }
+    EXPECT_EQ(context.messages.texts(), std::vector<std::string>{c.message});
+    EXPECT_FALSE(isTrue(s.ResponseValid));
+    EXPECT_EQ(s.Misfit, kInvalidMisfit);
+  }
+}
+
+TEST(ForwardGeometry, TheInversionStopsBeforeItsFirstStepWithTheFieldToldOnce) {
+  SoundingRecord s = temSounding(kCoincidentLoopTEM, 0.0f);
+  s.ResponseValid = kTrue;  // a response from before the loop was changed
+  const std::vector<float> model(&s.PAR(1), &s.PAR(1) + s.NumParams);
+  const CollectingContext context;
+  InversionObserver quiet;
+  IterationWorkspace work;
+  int reuse = 0;
+  const InversionSummary summary = InvertLoop(s, ForwardSolverFor(s), context, InversionTriple{}, reuse, work, quiet);
+  EXPECT_EQ(summary.stop, InversionStop::ModelNotComputed);
+  EXPECT_EQ(context.messages.texts(), std::vector<std::string>{"Loop size X must be positive (it is 0)"});
+  EXPECT_EQ(std::vector<float>(&s.PAR(1), &s.PAR(1) + s.NumParams), model);
+  EXPECT_FALSE(isTrue(s.ResponseValid));
+}
+
+TEST(ForwardGeometry, ASoundingWithoutPointsHasNothingToComputeAndGetsItsSolver) {
+  SoundingRecord s = temSounding(kCoincidentLoopTEM, 0.0f);
+  s.NumPoints = 0;
+  EXPECT_EQ(unusableGeometry(s), "");
+  EXPECT_EQ(ForwardSolverFor(s), static_cast<ForwardRoutine>(&CalcTEM));
+}
+
+}  // namespace
+}  // namespace orva
