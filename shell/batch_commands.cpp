@@ -93,7 +93,6 @@ void Shell::StartBatchProcess() {
   inputs.estimateAutomatically = stateCommon().LESTSTART;
   inputs.occamSwitch = WorkTwin.OccamSwitch;
   inputs.layered = tripleOf(InversionParameters);
-  inputs.smoothTriple = tripleOf(SmoothInversionParameters);
   inputs.method = settings.Method;
   const BatchRunResult result = runBatch(
       Database, inputs, BatchWorkers, BatchRunHost{

@@ -91,7 +91,7 @@ class SoundingSteps {
 
   bool smoothStep() {
     WorkerStepEnd end = workerSmoothStep(out_.twin, database_, inputs_.estimateAutomatically, inputs_.occamSwitch,
-                                         inputs_.layered, inputs_.smoothTriple, worker());
+                                         inputs_.layered, worker());
     return settle(end);
   }
 

@@ -21,7 +21,7 @@ namespace orva {
 
 // What the run does to every sounding: the four batch run option choices (1..5, see
 // batchChoiceTakes), how smooth starting models are made, the Occam switch given to each twin, the
-// layered and smooth triples and the calculation method.
+// layered fits' triple (the smooth fits' too) and the calculation method.
 struct BatchRunInputs {
   int forward = 1;
   int inverse = 1;
@@ -30,7 +30,6 @@ struct BatchRunInputs {
   bool estimateAutomatically = false;
   Logical occamSwitch = kFalse;
   InversionTriple layered;
-  InversionTriple smoothTriple;
   int method = 0;
 };
 

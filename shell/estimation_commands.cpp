@@ -43,8 +43,10 @@ void Shell::estimateSmoothModelOfSounding() {
                       sameDataType(WorkSounding.DataType.view(), kEmConductivityData), occam, false, Cancelled);
   if (Cancelled) return;
   WorkTwin.OccamSwitch = toLogical(occam);
+  // The first triple serves the half-space fits and the smooth fit; the second only the staged
+  // passes of a DC-with-IP smooth fit.
   const InversionTriple layered = tripleOf(InversionParameters);
-  const InversionTriple smooth = tripleOf(SmoothInversionParameters);
+  const InversionTriple staged = tripleOf(SmoothInversionParameters);
   bool refused = false;
   InversionWindowObserver fits(DataFrames, ModelFrames, kInversionProgressDialog, kSmoothFitStatusPart,
                                Calculation.inversionPlace, AfterRun::NothingDrawn);
@@ -55,7 +57,7 @@ void Shell::estimateSmoothModelOfSounding() {
   if (refused) return;
   WindowStatusText(kLayerCountStatusPart, layerCountText(WorkTwin.NumLayers, StartingModelUser::Smooth));
   StepCount = 0;
-  InvertSmooth(WorkSounding, WorkTwin, DataFrames, ModelFrames, smooth, layered, StepCount, kInversionProgressDialog,
+  InvertSmooth(WorkSounding, WorkTwin, DataFrames, ModelFrames, layered, staged, StepCount, kInversionProgressDialog,
                Cancelled, Calculation);
   markOpenProfileChanged();
   WorkSounding.InStep = kFalse;  // the pair differs from its database copy

@@ -53,11 +53,13 @@ void InvertLayered(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFra
                    int dialogId, bool& interrupted, CalculationState& state);
 
 // Estimate Smooth Model (40013, 40155) and the smooth batch and unattended runs: the twin's smooth
-// model fitted with the triple. A DC model with IP and data with an IP column is fitted in stages:
-// the resistivities with the IP values fixed and the IP data masked (stagedTriple), the IP values
-// with the resistivities fixed and the apparent resistivities masked (stagedTriple, twice), then
-// everything with the triple. Each stage's fixed flags, masks and masking switch are the twin's
-// own again when it ends, whatever happens, and the sounding's masks are never written.
+// model fitted with the triple (the shell's InversionParameters, as for layered fits; its
+// SmoothInversionParameters are the stagedTriple). A DC model with IP and data with an IP column
+// is fitted in stages: the resistivities with the IP values fixed and the IP data masked
+// (stagedTriple), the IP values with the resistivities fixed and the apparent resistivities masked
+// (stagedTriple, twice), then everything with the triple. Each stage's fixed flags, masks and
+// masking switch are the twin's own again when it ends, whatever happens, and the sounding's masks
+// are never written.
 void InvertSmooth(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
                   std::span<PlotFrame> modelFrames, const InversionTriple& triple, const InversionTriple& stagedTriple,
                   int& jacobianReuse, int dialogId, bool& interrupted, CalculationState& state);

@@ -76,7 +76,7 @@ class PositionStep {
       case ProfileRunStep::SmoothModel:
         out_.twin.PropsPerLayer = s.PropsPerLayer;
         settle(workerSmoothStep(out_.twin, settings_, inputs_.estimateAutomatically, inputs_.occamSwitch,
-                                inputs_.layered, inputs_.smooth, worker()),
+                                inputs_.layered, worker()),
                FrameClosing::Smooth);
         if (out_.failure == kNoSmoothStartingModel) {  // its refusal told why: that sounding is passed over
           out_.failure.clear();

@@ -29,8 +29,7 @@ enum class ProfileRunStep {
 
 struct ProfileRunInputs {
   ProfileRunStep step = ProfileRunStep::Forward;
-  InversionTriple layered;
-  InversionTriple smooth;
+  InversionTriple layered;  // the layered fits and the smooth fits
   int method = 0;
   bool estimateAutomatically = false;  // smooth and conductivity starting models from the data
   Logical occamSwitch = kFalse;        // given to every smoothed twin

@@ -54,7 +54,6 @@ ProfileRunInputs Shell::profileRunInputs(ProfileRunStep step) const {
   ProfileRunInputs inputs;
   inputs.step = step;
   inputs.layered = tripleOf(InversionParameters);
-  inputs.smooth = tripleOf(SmoothInversionParameters);
   inputs.method = settingsCommon().Method;
   inputs.estimateAutomatically = stateCommon().LESTSTART;
   inputs.occamSwitch = WorkTwin.OccamSwitch;

@@ -345,8 +345,8 @@ class Shell {
   WorkingFrames NewDataFrames;  // the template pair's frames
   WorkingFrames NewModelFrames;
   ModelRecord WorkModel;        // working layered model of the model commands
-  InversionControls InversionParameters{0.98f, 1.0f, 9};
-  InversionControls SmoothInversionParameters{0.98f, 1.0f, 3};
+  InversionControls InversionParameters{0.98f, 1.0f, 9};       // layered and smooth fits
+  InversionControls SmoothInversionParameters{0.98f, 1.0f, 3};  // the staged passes of a DC-with-IP smooth fit
   WellLogRecord WellLog;
   PlotFrame MapFrame;           // the station map of the root window
   PlotFrame MapFrameHome;       // the unzoomed map, taken whenever a database is loaded

@@ -139,8 +139,8 @@ void Shell::smoothAllSoundings(const SmoothValues& values) {
   WDialogShow(-1, -1, 0, kDialogModeless);
   common.BatchInProgress = true;
   PollInterrupt(1);
-  const InversionTriple triple = tripleOf(SmoothInversionParameters);
-  const InversionTriple layeredTriple = tripleOf(InversionParameters);
+  const InversionTriple layeredTriple = tripleOf(InversionParameters);  // the smooth fit's too
+  const InversionTriple stagedTriple = tripleOf(SmoothInversionParameters);
   for (int i = 1; isSoundingPosition(Database, i) && i <= count; ++i) {
     WDialogSelect(kSmoothBatchProgressDialog);
     WDialogPutInteger(kBatchSoundingField, i);
@@ -158,7 +158,7 @@ void Shell::smoothAllSoundings(const SmoothValues& values) {
     std::array<PlotFrame, 2> dataFrames{Database.DataFrames(1, i), Database.DataFrames(2, i)};
     std::array<PlotFrame, 2> modelFrames{Database.ModelFrames(1, i), Database.ModelFrames(2, i)};
     bool interrupted = false;
-    InvertSmooth(Database.Soundings(i), twin, dataFrames, modelFrames, triple, layeredTriple, StepCount,
+    InvertSmooth(Database.Soundings(i), twin, dataFrames, modelFrames, layeredTriple, stagedTriple, StepCount,
                  kSmoothBatchProgressDialog, interrupted, Calculation);
     if (interrupted || PollInterrupt(0)) break;
     WDialogSelect(kSmoothBatchProgressDialog);

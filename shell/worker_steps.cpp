@@ -52,8 +52,7 @@ void smoothStartingModel(SmoothTwin& twin, const SoundingDatabase& settings, boo
 }
 
 WorkerStepEnd workerSmoothStep(SmoothTwin& twin, const SoundingDatabase& settings, bool estimateAutomatically,
-                               Logical occamSwitch, const InversionTriple& layered, const InversionTriple& smooth,
-                               WorkerRun run) {
+                               Logical occamSwitch, const InversionTriple& layered, WorkerRun run) {
   bool cancel = false;
   StartingModelDisplay silent;
   StartingModelRun start{layered, run.work, run.observer, silent, run.context};
@@ -74,7 +73,7 @@ WorkerStepEnd workerSmoothStep(SmoothTwin& twin, const SoundingDatabase& setting
     return end;
   }
   twin.ResponseValid = kFalse;
-  return invertOnWorker(twin, "InvertSmooth", smooth, run);
+  return invertOnWorker(twin, "InvertSmooth", layered, run);
 }
 
 WorkerStepEnd workerLayeredFit(SoundingRecord& sounding, const InversionTriple& triple, WorkerRun run) {

@@ -69,11 +69,11 @@ struct WorkerStepEnd {
 };
 
 // The twin's smooth starting model (from its data, or uniform from the database's smooth settings),
-// then its smooth fit with the triple and the given Occam switch. A refused starting model (its
-// message in the sink) fails the step ("no smooth starting model") with nothing fitted.
+// then its smooth fit with the given Occam switch; the layered fits' triple serves the starting
+// model's half-space fits and the smooth fit. A refused starting model (its message in the sink)
+// fails the step ("no smooth starting model") with nothing fitted.
 WorkerStepEnd workerSmoothStep(SmoothTwin& twin, const SoundingDatabase& settings, bool estimateAutomatically,
-                               Logical occamSwitch, const InversionTriple& layered, const InversionTriple& smooth,
-                               WorkerRun run);
+                               Logical occamSwitch, const InversionTriple& layered, WorkerRun run);
 
 // The layered multiple-iteration fit (InvertLayered's steps): fails ("Insufficient data for
 // inversion" in the sink) when the sounding has fewer usable values than free parameters.

@@ -77,7 +77,6 @@ class ProfileRun : public testing_support::RunFolderTest {
     SoundingDatabase survey;
     ProfileRecord& p = surveyProfile(survey);
     inputs.layered = {0.98f, 1.0f, 9};
-    inputs.smooth = {0.98f, 1.0f, 3};
     inputs.method = settingsCommon().Method;
     survey.SmoothCount = smoothLayers_;
     survey.SmoothLayers = 3;

@@ -123,11 +123,11 @@ TEST_F(BatchCommands, StartBatchProcessStoresOrDropsTheOpenSoundingThenInvertsAs
   }
 }
 
-TEST_F(BatchCommands, ASmoothBatchAsksForTheStartingModelAndFitsEveryTwin) {
+TEST_F(BatchCommands, ASmoothBatchAsksForTheStartingModelAndFitsEveryTwinAsTheSoundingWindowDoes) {
   session_->dialogs.next().choose(1317, kAllSoundingsItem).press(kDialogButtonOk);
-  session_->dialogs.whileShown(187).type(1294, "12").press(kDialogButtonOk);
+  session_->dialogs.whileShown(testing_support::kSmoothStartingDialog).type(1294, "12").press(kDialogButtonOk);
   session_->command(kStartBatchProcess, kRootWindow);
-  EXPECT_EQ(session_->dialogs.shown().at(1).dialog, 187);
+  EXPECT_EQ(session_->dialogs.shown().at(1).dialog, testing_support::kSmoothStartingDialog);
   SoundingDatabase& database = shell().Database;
   EXPECT_EQ(database.SmoothCount, 12);
   int fitted = 0;
@@ -138,6 +138,19 @@ TEST_F(BatchCommands, ASmoothBatchAsksForTheStartingModelAndFitsEveryTwin) {
   EXPECT_EQ(fitted, database.NumSoundings) << "every twin has a fitted 12-layer smooth model";
   EXPECT_TRUE(stateCommon().LSMOOTH) << "the smooth view as the last sounding's selection";
   EXPECT_TRUE(database.Saved);
+  // Mawlamyine 1's fit takes 4 iterations: the batch fits by the same triple as Estimate Smooth
+  // Model of the sounding window, to the same model.
+  const SmoothTwin batch = database.Twins(testing_support::kMawlamyine1);
+  stateCommon().OpenSounding = testing_support::kMawlamyine1;
+  shell().ShowDatabaseSounding(true, true);
+  session_->dialogs.whileShown(testing_support::kSmoothStartingDialog).press(kDialogButtonOk);
+  session_->command(testing_support::kEstimateSmoothModel, stateCommon().SoundingWindow);
+  const SmoothTwin& window = shell().WorkTwin;
+  ASSERT_EQ(window.NumParams, batch.NumParams);
+  EXPECT_EQ(std::vector<float>(&window.PAR(1), &window.PAR(1) + window.NumParams),
+            std::vector<float>(&batch.PAR(1), &batch.PAR(1) + batch.NumParams));
+  EXPECT_EQ(window.WeightedMisfit, batch.WeightedMisfit);
+  EXPECT_EQ(window.Misfit, batch.Misfit);
 }
 
 TEST_F(BatchCommands, AnEmptyDatabaseShowsAndHidesTheProgressAndChangesNothing) {

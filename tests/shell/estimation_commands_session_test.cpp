@@ -35,7 +35,7 @@ using testing_support::kAnalyzeEquivalence;
 using testing_support::kEstimateSmoothModel;
 constexpr int kEstimateStartingSmoothModel = 40171;
 constexpr int kOccamsInversion = 40014;
-constexpr int kUseErrorBars = 40233;
+using testing_support::kUseErrorBars;
 constexpr int kSingleResistivityOnly = 40089;
 constexpr int kSingleIpOnly = 40091;
 constexpr int kMultipleResistivityOnly = 40092;

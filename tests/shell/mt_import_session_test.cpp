@@ -26,6 +26,7 @@
 #include "platform/qt/native_grid.h"
 #include "shell/shell.h"
 #include "tests/shell/scripted_session.h"
+#include "tests/support/mt_fit_measures.h"
 #include "tests/support/mt_layouts.h"
 #include "tests/support/temporary_folder.h"
 #include "toolkit/core/message_box.h"
@@ -38,7 +39,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kImportEdi = 40040;
+using testing_support::kImportEdi;
 constexpr int kImportRes = 40271;
 constexpr int kImportLsgLsi = 40063;
 constexpr int kImportTbl = 40065;
@@ -50,21 +51,7 @@ using testing_support::kInvariantButton;
 constexpr float kLeastRhoError = 5.0f;     // percent
 constexpr float kLeastPhaseError = 1.43f;  // degrees: the same relative error of |Z|
 
-// The misfit in units of the error bars over the points not masked, sqrt(mean((residual / error)^2)): apparent resistivity
-// as the log of the ratio against the log of (1 + error), phase in degrees.
-double normalisedMisfit(const SoundingRecord& s) {
-  double sum = 0.0;
-  int used = 0;
-  for (int i = 1; i <= s.NumPoints; ++i) {
-    if (s.LMASK(i, 1) == kTrue) continue;
-    ++used;
-    const double rho = std::log10(static_cast<double>(s.SVOLT(i, 1) / s.VOLTS(i, 1))) /
-                       std::log10(1.0 + static_cast<double>(s.UVOLTS(i, 1)) / 100.0);
-    const double phase = static_cast<double>((s.SVOLT(i, 2) - s.VOLTS(i, 2)) / s.UVOLTS(i, 2));
-    sum += rho * rho + phase * phase;
-  }
-  return std::sqrt(sum / (2.0 * used));
-}
+using testing_support::normalisedMisfit;
 
 class MtImportSession : public ::testing::Test {
  protected:
@@ -98,20 +85,8 @@ class MtImportSession : public ::testing::Test {
   double invertFromUniformStart(const std::vector<float>& boundaries = {100.0f, 300.0f, 1000.0f, 3000.0f}) {
     SoundingRecord& s = session.shell().WorkSounding;
     s.WeightMisfit = kTrue;
-    double logSum = 0.0;
-    for (int i = 1; i <= s.NumPoints; ++i) logSum += std::log10(static_cast<double>(s.VOLTS(i, 1)));
-    const auto mean = static_cast<float>(std::pow(10.0, logSum / s.NumPoints));
-    const int layers = static_cast<int>(boundaries.size()) + 1;
-    const int count = 2 * layers - 1;
-    ModelRecord start;
-    start.NumLayers = layers;
-    start.PropsPerLayer = 1;
-    start.NumParams = count;
-    for (auto* array : {&start.PAR, &start.PARU, &start.PARD}) EXPECT_TRUE(array->allocate(count));
-    for (auto* array : {&start.LFIX, &start.LMTP}) EXPECT_TRUE(array->allocate(count, 1, 1, kFalse));
-    for (int p = 1; p <= layers; ++p) start.PAR(p) = mean;
-    for (int p = 1; p < layers; ++p) start.PAR(layers + p) = boundaries[static_cast<std::size_t>(p - 1)];
-    EXPECT_EQ(PutModel(s, start), 0);
+    EXPECT_EQ(PutModel(s, testing_support::uniformLayeredModel(testing_support::meanApparentResistivity(s), boundaries)),
+              0);
     session.command(testing_support::kMultipleIterationsCommand, stateCommon().SoundingWindow);
     EXPECT_EQ(s.ResponseValid, kTrue);
     const double chi = normalisedMisfit(s);
@@ -276,7 +251,7 @@ TEST_F(MtImportSession, ResistivitiesAndPhasesOnlyFlooredInTheDataGridInvertWith
   // tf_edi_rho_only.edi has no impedance; its yx phases follow another sign convention, so its xy
   // curve is the one an interpreter keeps.
   Shell& shell = session.shell();
-  import(kImportEdi, samples / "tf_edi_rho_only.edi", false, kInvariantButton - 2);
+  import(kImportEdi, samples / "tf_edi_rho_only.edi", false, testing_support::kXyRotationButton);
   ASSERT_FALSE(shell.Cancelled);
   SoundingRecord& s = shell.WorkSounding;
   EXPECT_EQ(s.SoundingName.trimmed(), "tf_edi_rho_onlyXY");

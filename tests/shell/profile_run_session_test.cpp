@@ -41,7 +41,7 @@ using testing_support::kEstimateLayeredModel;
 using testing_support::kAnalyzeEquivalence;
 constexpr int kMultipleInversionIterations = 40176;
 constexpr int kEstimateSmoothModels = 40155;
-constexpr int kSmoothStartingDialog = 187;
+using testing_support::kSmoothStartingDialog;
 
 void appendFrames(std::vector<std::uint32_t>& bits, const PlotFrame& frame) {
   std::uint32_t words[kPlotFrameWords];

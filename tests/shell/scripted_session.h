@@ -222,19 +222,23 @@ inline constexpr int kFileSaveAs = 40021;
 inline constexpr int kEstimateLayeredModel = 40027;
 inline constexpr int kFileOpen = 40028;
 inline constexpr int kNewSoundingButton = 40032;
+inline constexpr int kImportEdi = 40040;
 inline constexpr int kEditDataCommand = 40044;
 inline constexpr int kSoftModelLimits = 40200;
+inline constexpr int kUseErrorBars = 40233;
 inline constexpr int kColumnsDialog = 102;
 inline constexpr int kRhoADialog = 104;
 inline constexpr int kRotationDialog = 132;
 inline constexpr int kMtColumnsDialog = 141;
 inline constexpr int kLoopEntryDialog = 158;
+inline constexpr int kSmoothStartingDialog = 187;
 inline constexpr int kShiftOptionsDialog = 201;
 inline constexpr int kWennerButton = 1008;
 inline constexpr int kSchlumbergerButton = 1009;
 inline constexpr int kRhoAGrid = 1014;
 inline constexpr int kResistivityOnlyButton = 1022;
 inline constexpr int kSoundingNameField = 1026;
+inline constexpr int kXyRotationButton = 1144;
 inline constexpr int kInvariantButton = 1146;
 
 // Soundings of the example database by number.
