@@ -26,9 +26,8 @@ namespace {
 // conductive with depth, inverted with CalcMaxMin from starts a factor 2 to 3 away. In-phase and
 // quadrature are fitted linearly (in percent of the primary field), as the solver measures them.
 // The target is lowered to 1e-4 so that the fit goes on until it stops improving by 2 % per
-// iteration, as far as the data determine the model. The linear fit closes in slowly (near the
-// end by about a tenth per iteration: a linear component's derivative is taken at twice its
-// slope), so the run may take 60 iterations.
+// iteration, as far as the data determine the model. The linear fit closes in slowly (by
+// about a third per iteration): the runs take some 30 iterations of the 60 allowed.
 const std::vector<float> kTruth = {100.0f, 20.0f, 5.0f, 3.0f, 6.0f};  // ohm-m x 3, m x 2
 constexpr int kFrequencies = 13;
 const std::vector<float> kSpacings = {5.0f, 10.0f, 20.0f};  // m
