@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,12 +34,8 @@ constexpr float kCoilHeight = 1.0f;                // m
 
 // The sounding of a three-layer model (resistivities in ohm-m, then the two thicknesses in m).
 SoundingRecord ppmCoilSounding(const std::vector<float>& par) {
-  std::vector<testing_support::CoilReadingSpec> readings;
-  const double decades = std::log10(kHighestCoilFrequency / kLowestCoilFrequency);
-  for (int k = 0; k < kCoilFrequencies; ++k) {
-    const double frequency = kLowestCoilFrequency * std::pow(10.0, decades * k / (kCoilFrequencies - 1));
-    readings.push_back({static_cast<float>(frequency), kCoilSpacing, kCoilHeight});
-  }
+  const std::vector<testing_support::CoilReadingSpec> readings = testing_support::logSpacedCoilReadings(
+      kCoilFrequencies, kLowestCoilFrequency, kHighestCoilFrequency, kCoilSpacing, kCoilHeight);
   SoundingRecord s = testing_support::makeCoilSounding(
       {kHorizontalCoplanar, readings, {par.begin(), par.begin() + 3}, {par.begin() + 3, par.end()}});
   s.DataUnit.assign("(ppm)");
