@@ -1,10 +1,11 @@
 // Whole inversions, timed from a copy of their start as a batch runs them (an observer that shows
 // nothing):
 // - a noise-free 3-layer Schlumberger sounding (25 points, AB/2 from 1 m over four decades) with
-//   CalcDC, started a factor 3 away from the truth, with the shell's parameter triple; reported
-//   beside the time: iterations, forward runs computed, runs answered by the previous response (a
-//   run that repeats the one before it), their sum (the runs the engine asked for) and the final
-//   percent misfit;
+//   CalcDC, and a noise-free 3-layer horizontal coplanar sounding in ppm (10 m coils 1 m high, 13
+//   frequencies from 110 Hz to 56.32 kHz) with CalcMaxMin, each started a factor 3 away from the
+//   truth, with the shell's parameter triple; reported beside the time: iterations, forward runs
+//   computed, runs answered by the previous response (a run that repeats the one before it), their
+//   sum (the runs the engine asked for) and the final percent misfit;
 // - on one thread and on all cores (the derivative runs of a step and the frequencies of a time
 //   series side by side): Occam's smooth fit of the Australian Schlumberger sounding
 //   (tests/inversion/aushield_schlumberger.h, its smooth starting model of one layer per datum) to
@@ -24,10 +25,12 @@
 #include "data/sounding_pair.h"
 #include "data/sounding_record.h"
 #include "forward/calc_dc.h"
+#include "forward/calc_max_min.h"
 #include "forward/calc_mtem.h"
 #include "inversion/forward_routine_table.h"
 #include "inversion/invert_loop.h"
 #include "inversion/smooth_start.h"
+#include "tests/forward/coil_sounding_fixture.h"
 #include "tests/forward/dc_sounding_fixture.h"
 #include "tests/forward/marine_tem_sounding_fixture.h"
 #include "tests/inversion/aushield_schlumberger.h"
@@ -55,16 +58,9 @@ InversionSummary timeInversions(benchmark::State& state, const Record& start, Re
   return summary;
 }
 
-constexpr int kPoints = 25;
-constexpr double kPointsPerDecade = 6.0;
-const std::vector<float> kTruth = {100.0f, 10.0f, 1000.0f, 5.0f, 20.0f};   // ohm-m x 3, m x 2
-const std::vector<float> kStart = {300.0f, 30.0f, 3000.0f, 15.0f, 60.0f};  // every value x 3
-
-void BM_InvertLoop_Schlumberger3Layers25Points(benchmark::State& state) {
-  const SoundingRecord start = testing_support::makeSyntheticDcSounding(
-      {.type = "Schlumberger Array  ", .spacings = testing_support::logSpacings(kPoints, kPointsPerDecade),
-       .par = kStart, .layers = 3},
-      kTruth);
+// Inverts copies of the start on one thread with the shell's parameter triple; reports the
+// iterations, forward runs computed and reused, their sum and the final percent misfit.
+void invertOnOneThread(benchmark::State& state, const SoundingRecord& start) {
   const testing_support::CollectingContext context;
   tbb::task_arena oneThread(1);
   SoundingRecord sounding;
@@ -76,7 +72,44 @@ void BM_InvertLoop_Schlumberger3Layers25Points(benchmark::State& state) {
   state.counters["runs_asked"] = summary.forwardRuns + summary.reusedRuns;
   state.counters["percent_misfit"] = static_cast<double>(sounding.MisfitPercent);
 }
+
+constexpr int kPoints = 25;
+constexpr double kPointsPerDecade = 6.0;
+const std::vector<float> kTruth = {100.0f, 10.0f, 1000.0f, 5.0f, 20.0f};   // ohm-m x 3, m x 2
+const std::vector<float> kStart = {300.0f, 30.0f, 3000.0f, 15.0f, 60.0f};  // every value x 3
+
+void BM_InvertLoop_Schlumberger3Layers25Points(benchmark::State& state) {
+  const SoundingRecord start = testing_support::makeSyntheticDcSounding(
+      {.type = "Schlumberger Array  ", .spacings = testing_support::logSpacings(kPoints, kPointsPerDecade),
+       .par = kStart, .layers = 3},
+      kTruth);
+  invertOnOneThread(state, start);
+}
 BENCHMARK(BM_InvertLoop_Schlumberger3Layers25Points)->Unit(benchmark::kMillisecond);
+
+constexpr int kCoilFrequencies = 13;
+const std::vector<float> kCoilTruth = {300.0f, 10.0f, 100.0f, 2.0f, 4.0f};  // ohm-m x 3, m x 2
+
+void BM_InvertLoop_CoilPpm3Layers13Frequencies(benchmark::State& state) {
+  const auto sounding = [](const std::vector<float>& par) {
+    SoundingRecord s = testing_support::makeCoilSounding(
+        {kHorizontalCoplanar, testing_support::logSpacedCoilReadings(kCoilFrequencies, 110.0, 56320.0, 10.0f, 1.0f),
+         {par.begin(), par.begin() + 3}, {par.begin() + 3, par.end()}});
+    s.DataUnit.assign("(ppm)");
+    return s;
+  };
+  SoundingRecord truth = sounding(kCoilTruth);
+  CalcMaxMin(truth, testing_support::CollectingContext());
+  std::vector<float> par = kCoilTruth;
+  for (float& value : par) value *= 3.0f;
+  SoundingRecord start = sounding(par);
+  testing_support::makeReadyForInversion(start, /*logComponents=*/false);
+  for (int c = 1; c <= 2; ++c) {
+    for (int i = 1; i <= start.NumPoints; ++i) start.VOLTS(i, c) = truth.SVOLT(i, c);
+  }
+  invertOnOneThread(state, start);
+}
+BENCHMARK(BM_InvertLoop_CoilPpm3Layers13Frequencies)->Unit(benchmark::kMillisecond);
 
 constexpr float kAushieldTarget = 9.0f;  // percent, near the data's expected misfit
 

@@ -57,24 +57,16 @@ Complex coilResponse(EmWorkArea& work, CoilPair pair, double B2, double spacing,
   return 0.0;
 }
 
-// Adds the residual of component c: in percent the difference; in ppm the in-phase relative to the
-// mean size of the two values (its error bar relative to the datum), the quadrature in units of
-// 1e4 ppm.
-void addCoilResidual(MisfitSums& sums, const SoundingRecord& s, int i, int c, bool ppm, double synthetic,
-                     double observed) {
-  if (!ppm) {
-    addResidual(sums, s, i, c, synthetic - observed, ResidualMeasure::Difference);
-  } else if (c == 2) {
-    addResidual(sums, s, i, c, (synthetic - observed) / kPpmQuadratureScale, ResidualMeasure::Relative,
-                kPpmQuadratureScale);
-  } else {
-    const double size = std::abs(synthetic) + std::abs(observed);
-    addResidual(sums, s, i, c, size > 0.0 ? 2.0 * (synthetic - observed) / size : 0.0, ResidualMeasure::Relative,
-                observed);
-  }
-}
+bool inPartsPerMillion(const SoundingRecord& s) { return sameUnit(s.DataUnit, kPartsPerMillionUnit); }
 
 }  // namespace
+
+ResidualScale maxMinResidualScale(const SoundingRecord& s, int c, double synthetic, double observed) {
+  if (!inPartsPerMillion(s)) return {};
+  if (c == 2) return {kPpmQuadratureScale, ResidualMeasure::Relative, kPpmQuadratureScale};
+  const double meanSize = (std::abs(synthetic) + std::abs(observed)) / 2.0;
+  return {meanSize > 0.0 ? meanSize : 1.0, ResidualMeasure::Relative, observed};
+}
 
 void CalcMaxMin(SoundingRecord& sounding, const SolverContext& context) {
   EmWorkArea work;
@@ -101,7 +93,7 @@ void CalcMaxMin(SoundingRecord& s, EmWorkArea& work, const SolverContext& contex
     return;
   }
 
-  const bool ppm = sameUnit(s.DataUnit, kPartsPerMillionUnit);
+  const bool ppm = inPartsPerMillion(s);
   const double unit = ppm ? kPartsPerMillion : kPercent;
   const bool layered = s.NumLayers > 1;
   const double rho1 = model.layerValues[0];
@@ -118,7 +110,9 @@ void CalcMaxMin(SoundingRecord& s, EmWorkArea& work, const SolverContext& contex
       synthetic = static_cast<float>(parts[c - 1]);
       const float observed = s.VOLTS(i, c);
       if (isMasked(s, i, c) || isMissingObservation(observed)) continue;
-      addCoilResidual(sums, s, i, c, ppm, synthetic, observed);
+      const double difference = static_cast<double>(synthetic) - static_cast<double>(observed);
+      const ResidualScale scale = maxMinResidualScale(s, c, synthetic, observed);
+      addResidual(sums, s, i, c, difference / scale.divisor, scale.measure, scale.errorBarDivisor);
     }
   }
 

@@ -27,6 +27,7 @@
 #include "data/sounding_record.h"
 #include "forward/em_layered_earth.h"
 #include "forward/solver_context.h"
+#include "forward/solver_frame.h"
 
 namespace orva {
 
@@ -34,5 +35,11 @@ void CalcMaxMin(SoundingRecord& sounding, const SolverContext& context);
 
 // The same in the caller's work area, whose `kernelEvaluations` count the kernels evaluated.
 void CalcMaxMin(SoundingRecord& sounding, EmWorkArea& work, const SolverContext& context);
+
+// How the misfit above scales the residual of component c (1 in-phase, 2 quadrature) for the
+// synthetic and observed values: in percent the plain difference; in ppm the in-phase over the mean
+// size (|syn| + |obs|) / 2 (1 when both are 0), its error bar relative to the datum, and the
+// quadrature over 10000, its error bar too. The inversion scales its residuals and derivatives so.
+ResidualScale maxMinResidualScale(const SoundingRecord& sounding, int c, double synthetic, double observed);
 
 }  // namespace orva

@@ -61,6 +61,15 @@ enum class ResidualMeasure {
   Difference,   // s - o
 };
 
+// How a solver that compares a linear component by scaled differences counts value (i, c): the
+// residual (s - o) / divisor, weighed with its error bar in `measure` (errorBarInMeasure with
+// `errorBarDivisor`). The default is the plain difference.
+struct ResidualScale {
+  double divisor = 1.0;
+  ResidualMeasure measure = ResidualMeasure::Difference;
+  double errorBarDivisor = 1.0;
+};
+
 // Whether component c is on a logarithmic scale: its log flag on, or log flags that do not cover
 // every component (none at all: every component on a log scale).
 bool isOnLogScale(const SoundingRecord& sounding, int c);

@@ -48,7 +48,9 @@ int usableDataCount(const SoundingRecord& record) {
 
 FitMeasure fitMeasureOf(const SoundingRecord& record, int c) {
   if (isOnLogScale(record, c)) return FitMeasure::LogRatio;
-  if (!solverMeasuresLogarithmically(record)) return FitMeasure::Difference;
+  if (!solverMeasuresLogarithmically(record)) {
+    return linearResidualScaleOf(record) != nullptr ? FitMeasure::ScaledDifference : FitMeasure::Difference;
+  }
   return c == 1 ? FitMeasure::LogRatio : FitMeasure::PhaseOffset;
 }
 
@@ -59,26 +61,30 @@ double measureChange(FitMeasure measure, double from, double to) {
     case FitMeasure::PhaseOffset:
       return std::log10((std::fabs(to) + kPhaseMisfitOffset) / (std::fabs(from) + kPhaseMisfitOffset));
     case FitMeasure::Difference:
+    case FitMeasure::ScaledDifference:
       break;
   }
   return to - from;
 }
 
-double weightingDivisor(const SoundingRecord& record, int p, int c, FitMeasure m) {
-  if (!isTrue(record.WeightMisfit) || !(errorBar(record, p, c) > 0.0f)) return 1.0;
-  ResidualMeasure measure = ResidualMeasure::Difference;
+double residualDivisor(const SoundingRecord& record, int p, int c, FitMeasure m, double synthetic) {
+  ResidualScale scale;
   switch (m) {
     case FitMeasure::LogRatio:
-      measure = ResidualMeasure::LogRatio;
+      scale.measure = ResidualMeasure::LogRatio;
       break;
     case FitMeasure::PhaseOffset:
-      measure = ResidualMeasure::PhaseOffset;
+      scale.measure = ResidualMeasure::PhaseOffset;
+      break;
+    case FitMeasure::ScaledDifference:
+      scale = linearResidualScaleOf(record)(record, c, synthetic, static_cast<double>(record.VOLTS(p, c)));
       break;
     case FitMeasure::Difference:
       break;
   }
-  const double divisor = errorBarInMeasure(record, p, c, measure);
-  return divisor > 0.0 ? divisor : 1.0;
+  if (!isTrue(record.WeightMisfit) || !(errorBar(record, p, c) > 0.0f)) return scale.divisor;
+  const double errorBarSize = errorBarInMeasure(record, p, c, scale.measure, scale.errorBarDivisor);
+  return errorBarSize > 0.0 ? scale.divisor * errorBarSize : scale.divisor;
 }
 
 }  // namespace orva

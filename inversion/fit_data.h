@@ -55,15 +55,19 @@ enum class FitMeasure {
   PhaseOffset,  // log10(|x| + 45), x in degrees: a phase on a linear scale, where the solver
                 // measures phases so (kPhaseMisfitOffset)
   Difference,   // x: a component on a linear scale that its solver measures linearly
+  ScaledDifference,  // x / d: the same where the solver divides each difference by a scale d of
+                     // its datum (linearResidualScaleOf: the frequency-EM solver's data in ppm)
 };
 
 // The measure of component c: on a log scale LogRatio; on a linear scale, for a record whose
 // solver measures amplitude and phase logarithmically (solverMeasuresLogarithmically),
-// component 1 LogRatio and the others PhaseOffset; Difference otherwise.
+// component 1 LogRatio and the others PhaseOffset; ScaledDifference where the solver scales its
+// differences, Difference otherwise.
 FitMeasure fitMeasureOf(const SoundingRecord& record, int c);
 
 // The change of the measure from one value to another: log10 |to / from|,
-// log10((|to| + 45) / (|from| + 45)) or to - from (not finite where a ratio has no meaning).
+// log10((|to| + 45) / (|from| + 45)) or to - from (not finite where a ratio has no meaning); for
+// ScaledDifference to - from, whose scale residualDivisor holds.
 double measureChange(FitMeasure measure, double from, double to);
 
 // Whether point p of component c takes no part in the fit: masking on and the point masked.
@@ -79,10 +83,11 @@ inline float errorBar(const SoundingRecord& record, int p, int c) {
              : 0.0f;
 }
 
-// What a residual or derivative of point p of component c, in the measure m, is divided by: while
-// the weighting switch is on and the point has a positive error bar, that error bar in the same
-// measure (errorBarInMeasure, as the solvers' weighted misfit divides the same residual); 1
-// otherwise, and where the error bar has no size in that measure.
-double weightingDivisor(const SoundingRecord& record, int p, int c, FitMeasure m);
+// What a residual or derivative of point p of component c, in the measure m, is divided by, the
+// synthetic value being `synthetic` (the one before the step): for ScaledDifference the solver's
+// scale of the difference (linearResidualScaleOf), else 1; while the weighting switch is on and the
+// point has a positive error bar, times that error bar in the solver's measure (errorBarInMeasure,
+// as the solvers' weighted misfit divides the same residual), where it has a size in that measure.
+double residualDivisor(const SoundingRecord& record, int p, int c, FitMeasure m, double synthetic);
 
 }  // namespace orva

@@ -38,7 +38,7 @@ constexpr std::array<std::string_view, 2> kSurfaceBoreholeNames = {kSurfaceBoreh
 constexpr int kDcRow = 9;
 
 constexpr std::array<ForwardRoutineRow, kDcRow> kRows = {{
-    {kFrequencyEmNames, "CalcMaxMin"},
+    {kFrequencyEmNames, "CalcMaxMin", false, &maxMinResidualScale},
     {kEmConductivityNames, "CalcEMS"},
     {kCircularLoopNames, "CalcClbz", true},
     {kMtNames, "CalcMT", true},
@@ -79,8 +79,18 @@ int forwardRoutineRowOf(std::string_view dataType) {
   return kDcRow;
 }
 
-bool solverMeasuresLogarithmically(const SoundingRecord& record) {
-  return kRows[static_cast<std::size_t>(forwardRoutineRowOf(record.DataType) - 1)].logarithmicMisfit;
+namespace {
+
+const ForwardRoutineRow& routineTableRow(const SoundingRecord& record) {
+  return kRows[static_cast<std::size_t>(forwardRoutineRowOf(record.DataType) - 1)];
+}
+
+}  // namespace
+
+bool solverMeasuresLogarithmically(const SoundingRecord& record) { return routineTableRow(record).logarithmicMisfit; }
+
+LinearResidualScale linearResidualScaleOf(const SoundingRecord& record) {
+  return routineTableRow(record).linearResidualScale;
 }
 
 bool forwardSolverBuilt(int row) { return row >= 1 && row <= kDcRow; }

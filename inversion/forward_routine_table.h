@@ -12,6 +12,7 @@
 #include "base/function_ref.h"
 #include "data/sounding_record.h"
 #include "forward/solver_context.h"
+#include "forward/solver_frame.h"
 
 #include <span>
 #include <string_view>
@@ -22,6 +23,11 @@ namespace orva {
 using ForwardRoutine = void (*)(SoundingRecord& record, const SolverContext& context);
 using ForwardSolver = FunctionRef<void(SoundingRecord& record, const SolverContext& context)>;
 
+// How a solver scales the difference of a linear component's synthetic and observed values in its
+// misfit (component c of the record).
+using LinearResidualScale = ResidualScale (*)(const SoundingRecord& record, int c, double synthetic,
+                                              double observed);
+
 struct ForwardRoutineRow {
   std::span<const std::string_view> dataTypes;  // the names of the row; empty for the last row
   std::string_view solverName;                  // the solver's routine name
@@ -29,6 +35,9 @@ struct ForwardRoutineRow {
   // amplitude) as log10 of the ratio, component 2 (a phase in degrees) as log10 of the ratio of
   // phase + 45 (the MT and circular-loop solvers).
   bool logarithmicMisfit = false;
+  // The solver scales the differences of its linear components so (the frequency-EM solver's data
+  // in ppm); none: it takes them plain.
+  LinearResidualScale linearResidualScale = nullptr;
 };
 
 // The nine rows in table order.
@@ -47,5 +56,8 @@ ForwardRoutine ForwardSolverFor(const SoundingRecord& record);
 
 // Whether that row's solver measures its misfit logarithmically (ForwardRoutineRow).
 bool solverMeasuresLogarithmically(const SoundingRecord& record);
+
+// That row's scale of linear differences (ForwardRoutineRow), or none.
+LinearResidualScale linearResidualScaleOf(const SoundingRecord& record);
 
 }  // namespace orva

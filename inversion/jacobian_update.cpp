@@ -17,7 +17,7 @@ double syntheticChange(const SoundingRecord& record, int p, int c, double before
   if (isResponseMark(now) || now == 0.0f || before == 0.0) return 0.0;
   const FitMeasure measure = fitMeasureOf(record, c);
   const double change = measureChange(measure, before, static_cast<double>(now));
-  return std::isfinite(change) ? change / weightingDivisor(record, p, c, measure) : 0.0;
+  return std::isfinite(change) ? change / residualDivisor(record, p, c, measure, before) : 0.0;
 }
 
 }  // namespace

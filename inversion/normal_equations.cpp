@@ -24,7 +24,7 @@ float residualOf(const SoundingRecord& record, FitMeasure measure, int p, int c)
           ? std::log10(std::fabs(static_cast<double>(datum) / static_cast<double>(synthetic)) + kRatioFloor)
           : measureChange(measure, static_cast<double>(synthetic), static_cast<double>(datum));
   if (!std::isfinite(r)) return 0.0f;
-  return static_cast<float>(r / weightingDivisor(record, p, c, measure));
+  return static_cast<float>(r / residualDivisor(record, p, c, measure, static_cast<double>(synthetic)));
 }
 
 }  // namespace

@@ -12,9 +12,10 @@ namespace orva {
 // datum of 1e10 or more (no value) or 0, a synthetic 0, or any result that is not finite (a NaN or
 // infinite synthetic value never reaches the step); otherwise the datum's measure less the
 // synthetic value's (fitMeasureOf): log10(|datum / synthetic| + 1e-20) on a log scale, the phase
-// offset ratio, or datum - synthetic; divided by its error bar in the same measure while the
-// weighting switch is on and the error bar is positive (weightingDivisor), as the solvers' weighted
-// misfit divides the same residual. Returns whether any error bar of the data is positive.
+// offset ratio, or datum - synthetic; divided by the solver's scale of a scaled difference and by
+// its error bar in the same measure while the weighting switch is on and the error bar is positive
+// (residualDivisor), as the solvers' misfit divides the same residual. Returns whether any error
+// bar of the data is positive.
 bool fillResiduals(const SoundingRecord& record, IterationWorkspace& work);
 
 // The gradient g = Jᵀ·r and the normal matrix N = Jᵀ·J from work.jacobian and work.residuals;

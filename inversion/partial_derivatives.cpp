@@ -19,8 +19,6 @@ constexpr float kRaise = 1.1f;  // the plain perturbation: 10 % up
 constexpr float kLower = 0.9f;  // a depth that would reach the next one: 10 % down
 // Keeps the scale of a geometric-mean perturbation clear of log10(0).
 constexpr double kScaleFloor = 1e-30;
-// The derivative of a component measured as a plain difference is taken twice over.
-constexpr double kDifferenceFactor = 2.0;
 
 // Soft-limit factor bounds: a derivative is never shrunk below a tenth, and never kept above half
 // on the upper side, so a parameter near its limit moves towards it only in small steps.
@@ -70,17 +68,17 @@ void fillJacobianColumn(const SoundingRecord& record, int i, float x, float scal
   std::size_t k = columnStart;
   for (int c = 1; c <= record.NumComponents; ++c) {
     const FitMeasure measure = fitMeasureOf(record, c);
-    const double differenceFactor = measure == FitMeasure::Difference ? kDifferenceFactor : 1.0;
     for (int p = 1; p <= record.NumPoints; ++p, ++k) {
       float& derivative = work.jacobian[k];
       derivative = 0.0f;
       if (isMaskedPoint(record, p, c)) continue;
       const double before = work.syntheticBefore[k - columnStart];
       const double now = record.SVOLT(p, c);
-      const double change = measureChange(measure, before, now) * differenceFactor;
+      const double change = measureChange(measure, before, now);
       if (!std::isfinite(change)) continue;  // q of 0, NaN or infinite, or a NaN difference
-      derivative = static_cast<float>(change * static_cast<double>(scale) / weightingDivisor(record, p, c, measure)) *
-                   limitFactor;
+      derivative =
+          static_cast<float>(change * static_cast<double>(scale) / residualDivisor(record, p, c, measure, before)) *
+          limitFactor;
     }
   }
 }

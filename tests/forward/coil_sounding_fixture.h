@@ -2,6 +2,7 @@
 // Coil soundings (frequency EM, EM conductivity, circular loop) made in memory for the solver
 // tests, benchmarks and the inversion test.
 
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +29,19 @@ struct CoilSoundingSpec {
   int abscissae = 3;
   float observed = 1.0f;  // every VOLTS value
 };
+
+// `count` readings at frequencies log-spaced from `lowest` to `highest` (Hz), all at one spacing and
+// height.
+inline std::vector<CoilReadingSpec> logSpacedCoilReadings(int count, double lowest, double highest, float spacing,
+                                                          float height) {
+  std::vector<CoilReadingSpec> readings;
+  const double decades = std::log10(highest / lowest);
+  for (int k = 0; k < count; ++k) {
+    const double frequency = lowest * std::pow(10.0, decades * k / (count - 1));
+    readings.push_back({static_cast<float>(frequency), spacing, height});
+  }
+  return readings;
+}
 
 inline SoundingRecord makeCoilSounding(const CoilSoundingSpec& spec) {
   SoundingRecord s;

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/data_type.h"
 #include "forward/calc_max_min.h"
 #include "inversion/forward_routine_table.h"
 #include "inversion/invert_loop.h"
+#include "inversion/normal_equations.h"
 #include "tests/forward/coil_sounding_fixture.h"
 #include "tests/inversion/recording_observer.h"
 #include "tests/inversion/recovery_check.h"
@@ -24,9 +26,8 @@ namespace {
 // conductive with depth, inverted with CalcMaxMin from starts a factor 2 to 3 away. In-phase and
 // quadrature are fitted linearly (in percent of the primary field), as the solver measures them.
 // The target is lowered to 1e-4 so that the fit goes on until it stops improving by 2 % per
-// iteration, as far as the data determine the model. The linear fit closes in slowly (near the
-// end by about a tenth per iteration: a linear component's derivative is taken at twice its
-// slope), so the run may take 60 iterations.
+// iteration, as far as the data determine the model. The linear fit closes in slowly (by
+// about a third per iteration): the runs take some 30 iterations of the 60 allowed.
 const std::vector<float> kTruth = {100.0f, 20.0f, 5.0f, 3.0f, 6.0f};  // ohm-m x 3, m x 2
 constexpr int kFrequencies = 13;
 const std::vector<float> kSpacings = {5.0f, 10.0f, 20.0f};  // m
@@ -63,6 +64,49 @@ SoundingRecord syntheticSounding(const std::vector<float>& start, const std::vec
     for (int i = 1; i <= s.NumPoints; ++i) s.VOLTS(i, c) = truth.SVOLT(i, c);
   }
   return s;
+}
+
+// The residuals of the normal equations measure the data as the solver's misfit, which accepts or
+// rejects the step, measures them: in percent of the primary field as plain differences; in ppm the
+// in-phase relative to its size and the quadrature in units of 1e4 ppm (the misfit then 100 times
+// their rms); with weighting, each divided by its error bar in that measure. The error bars are
+// chosen to be 0.05 in every measure, so that the weighted misfit is 0.05 times the residuals' rms.
+TEST(CoilInversion, TheStepsResidualsMeasureTheDataAsTheMisfitDoes) {
+  constexpr double kErrorBarInMeasure = 0.05;
+  struct Row {
+    std::string name;
+    std::string_view unit;
+    bool weighted;
+    double misfitPerResidualRms;
+  };
+  const Row rows[] = {
+      {"percent", "(percent)", false, 1.0},
+      {"ppm", "(ppm)", false, 100.0},
+      {"percent, weighted", "(percent)", true, kErrorBarInMeasure},
+      {"ppm, weighted", "(ppm)", true, kErrorBarInMeasure},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SoundingRecord s = syntheticSounding({200.0f, 10.0f, 10.0f, 1.5f, 12.0f});
+    s.DataUnit.assign(row.unit);
+    const bool ppm = row.unit == "(ppm)";
+    s.WeightMisfit = toLogical(row.weighted);
+    for (int i = 1; i <= s.NumPoints; ++i) {
+      // In ppm the in-phase's error bar is relative to the datum, the quadrature's in 1e4 ppm.
+      s.UVOLTS(i, 1) = static_cast<float>(kErrorBarInMeasure * (ppm ? std::fabs(double{s.VOLTS(i, 1)}) : 1.0));
+      s.UVOLTS(i, 2) = static_cast<float>(kErrorBarInMeasure * (ppm ? 1e4 : 1.0));
+    }
+    testing_support::CollectingContext context;
+    CalcMaxMin(s, context);
+    IterationWorkspace work;
+    ASSERT_TRUE(sizeIterationWorkspace(work, dataCount(s), s.NumParams, false));
+    fillResiduals(s, work);
+    double squares = 0.0;
+    for (const float r : work.residuals) squares += double{r} * double{r};
+    const double rms = std::sqrt(squares / static_cast<double>(work.residuals.size()));
+    const double misfit = fitMisfit(s);
+    EXPECT_NEAR(row.misfitPerResidualRms * rms, misfit, 1e-5 * misfit);
+  }
 }
 
 TEST(CoilInversion, AThreeLayerHorizontalCoplanarSoundingRecoversTheModelWithinItsResolution) {

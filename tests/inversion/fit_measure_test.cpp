@@ -14,7 +14,8 @@ namespace {
 
 // Each component is compared in the measure its solver's misfit uses: what a log scale fixes stays,
 // and on a linear scale the MT and circular-loop solvers measure amplitude and phase
-// logarithmically, every other family linearly.
+// logarithmically, the frequency-EM solver by differences scaled as its data unit says, every other
+// family by plain differences.
 TEST(FitMeasure, EachComponentIsMeasuredAsItsSolverMeasuresIt) {
   using enum FitMeasure;
   struct Row {
@@ -32,7 +33,9 @@ TEST(FitMeasure, EachComponentIsMeasuredAsItsSolverMeasuresIt) {
        LogRatio},
       {"circular loop, both linear", kCircularLoopHz, {kFalse, kFalse}, LogRatio, PhaseOffset},
       {"DC with IP: IP linear", kSchlumbergerArray, {kTrue, kFalse}, LogRatio, Difference},
-      {"frequency EM in-phase and quadrature", kHorizontalCoplanar, {kFalse, kFalse}, Difference, Difference},
+      {"frequency EM in-phase and quadrature", kHorizontalCoplanar, {kFalse, kFalse}, ScaledDifference,
+       ScaledDifference},
+      {"EM conductivity, both linear", kEmConductivityData, {kFalse, kFalse}, Difference, Difference},
       {"no log flags: log scales", kMagnetotelluricData, {}, LogRatio, LogRatio},
   };
   for (const Row& row : rows) {
@@ -58,6 +61,7 @@ TEST(FitMeasure, ChangesOfTheMeasures) {
   EXPECT_NEAR(measureChange(FitMeasure::PhaseOffset, 15.0, 75.0), std::log10(2.0), kExact);
   EXPECT_NEAR(measureChange(FitMeasure::PhaseOffset, -15.0, 75.0), std::log10(2.0), kExact) << "by magnitude";
   EXPECT_EQ(measureChange(FitMeasure::Difference, 3.0, 5.5), 2.5);
+  EXPECT_EQ(measureChange(FitMeasure::ScaledDifference, 3.0, 5.5), 2.5) << "its scale is the divisor's";
 }
 
 }  // namespace

@@ -74,12 +74,14 @@ TEST(PartialDerivatives, APowerLawOnALogComponentGivesItsExponents) {
   }
 }
 
-TEST(PartialDerivatives, ALinearComponentTakesTwiceTheScaledDifference) {
+// The slope of the secant, as the residual datum - synthetic changes (not twice it, which halved
+// every Gauss-Newton step of a linear component).
+TEST(PartialDerivatives, ALinearComponentTakesTheScaledDifference) {
   SoundingRecord record = makeToyRecord(1, 1, {10.0f}, 1, 1);
   record.LOGDAT(1) = kFalse;
   PowerLawSolver solver{{{1.0}}};
   const IterationWorkspace work = derivativesOf(record, solver);
-  const double expected = (static_cast<double>(1.1f * 10.0f) - 10.0) * 2.0 * static_cast<double>(kRaiseScale);
+  const double expected = (static_cast<double>(1.1f * 10.0f) - 10.0) * static_cast<double>(kRaiseScale);
   EXPECT_NEAR(jacobianAt(work, 1, 1), expected, kJacobianTolerance * expected);
 }
 

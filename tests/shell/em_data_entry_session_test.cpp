@@ -16,6 +16,7 @@
 #include "data/state_common.h"
 #include "dialogs/dataentry/point_pick.h"
 #include "forward/calc_sbtem.h"
+#include "inversion/inverse_stats.h"
 #include "platform/qt/native_grid.h"
 #include "shell/shell.h"
 #include "tests/shell/database_fixture_file.h"
@@ -157,8 +158,14 @@ TEST_F(EmDataEntrySession, AConductivityMeterStationTypedIntoItsDialogAndInverte
   const float start = forward();
   const float fitted = invert();
   EXPECT_LT(fitted, start);
-  // Conductivities (mS/m) within a factor 5 of the apparent ones: resistivities near 1000 / ECa.
+  // The conductivity (mS/m) of a layer the readings resolve lies within a factor 5 of the apparent
+  // ones: resistivities near 1000 / ECa. The modes disagree (VCP about 40 mS/m, HCP about 13): the
+  // deep layer's resolution is about 0.01, and the steps of the fit take it where they lead.
+  ASSERT_TRUE(isTrue(working().ResolutionPresent));
+  constexpr float kResolved = 0.5f;
+  EXPECT_GE(working().RESOLV(packedIndex(1, 1) + 1), kResolved) << "the top layer";
   for (int j = 1; j <= 2; ++j) {
+    if (working().RESOLV(packedIndex(j, j) + 1) < kResolved) continue;
     EXPECT_GT(working().PAR(j), least / 5.0f) << "layer " << j;
     EXPECT_LT(working().PAR(j), most * 5.0f) << "layer " << j;
   }
