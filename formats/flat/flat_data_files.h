@@ -55,10 +55,10 @@ void ExportFlatData(const SoundingRecord& sounding, float noisePercent, bool syn
 
 // Writes "DATASET                        Layered Fit Smooth Fit" and one line per sounding of the
 // database (profile index below 1) or per position of profile index (its copies, in profile
-// order): the name (24 characters), ", ", then the fitting error (MisfitPercent, F12.2) of each
-// model present (ResponseValid) of the sounding and of its twin, separated by ", "; a line with
-// fewer than two errors ends with ", ". A profile index beyond the database's profiles writes
-// nothing.
+// order): the name (24 characters), ", ", the layered model's fitting error (the sounding's
+// MisfitPercent, F12.2), ", ", the smooth model's (the twin's); a model not present (ResponseValid
+// false) leaves its 12 characters blank, so every line has both columns. A profile index beyond
+// the database's profiles writes nothing.
 void ExportFitErrors(const SoundingDatabase& database, int profileIndex);
 
 }  // namespace orva

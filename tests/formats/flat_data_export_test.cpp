@@ -332,7 +332,7 @@ SoundingRecord fitted(const char* name, bool present, float error) {
   return s;
 }
 
-TEST_F(FlatDataExport, FitErrorsListEveryModelPresentInDatabaseOrProfileOrder) {
+TEST_F(FlatDataExport, FitErrorsStandUnderTheirModelsHeadingInDatabaseOrProfileOrder) {
   SoundingDatabase database;
   const std::vector<std::pair<SoundingRecord, SmoothTwin>> pairs = {
       {fitted("NONE", false, 1.0f), fitted("NONE", false, 2.0f)},
@@ -348,9 +348,9 @@ TEST_F(FlatDataExport, FitErrorsListEveryModelPresentInDatabaseOrProfileOrder) {
   database.NumSoundings = 4;
   const std::vector<std::string> lines = exported([&] { ExportFitErrors(database, 0); }, "FIT.TXT");
   EXPECT_EQ(lines, (std::vector<std::string>{"DATASET                        Layered Fit Smooth Fit",
-                                             "NONE                    , ",
-                                             "LAYERED                 ,         3.46, ",
-                                             "SMOOTH                  ,         7.50, ",
+                                             "NONE                    ,             ,             ",
+                                             "LAYERED                 ,         3.46,             ",
+                                             "SMOOTH                  ,             ,         7.50",
                                              "BOTH                    ,         1.25, ************"}));
 
   ProfileRecord profile;
@@ -371,7 +371,7 @@ TEST_F(FlatDataExport, FitErrorsListEveryModelPresentInDatabaseOrProfileOrder) {
   const std::vector<std::string> profileLines = exported([&] { ExportFitErrors(database, 1); }, "PROFILE.TXT");
   EXPECT_EQ(profileLines, (std::vector<std::string>{"DATASET                        Layered Fit Smooth Fit",
                                                     "BOTH                    ,         1.25, ************",
-                                                    "LAYERED                 ,         3.46, "}));
+                                                    "LAYERED                 ,         3.46,             "}));
 
   SoundingDatabase empty;
   EXPECT_EQ(exported([&] { ExportFitErrors(empty, 0); }, "EMPTY.TXT"),
