@@ -113,7 +113,7 @@ bool Shell::offerToSaveChangedDatabase() {
   return true;
 }
 
-void Shell::storeWorkingPairAndSave() {
+void Shell::storeWorkingPairAndSave(std::string_view operation) {
   const int k = stateCommon().OpenSounding;
   if (!isSoundingPosition(Database, k)) return;
   if (const int status = CopySounding(Database.Soundings(k), Database.Twins(k), WorkSounding, WorkTwin); status != 0) {
@@ -128,7 +128,24 @@ void Shell::storeWorkingPairAndSave() {
   }
   WorkSounding.InStep = kTrue;
   Database.Saved = false;
-  ProfileFileIO(View, Database, MapFrame, InversionParameters, "SAVE      ", {}, Cancelled);
+  ProfileFileIO(View, Database, MapFrame, InversionParameters, operation, {}, Cancelled);
+}
+
+void Shell::showDatabaseCaption() {
+  RootDescription.Caption.assign(std::string(kMapCaptionStart) + std::string(Database.DatabaseName.trimmed()) + "]");
+  WindowChoose(kRootWindow);
+  WindowTitle(RootDescription.Caption.trimmed());
+}
+
+// The root window's Save and Save As: the open sounding's pair stored first, so that the file holds
+// it as it is shown; the caption then names the file written (a new database is named after it).
+void Shell::saveDatabaseFromRoot(std::string_view operation) {
+  if (isSoundingPosition(Database, stateCommon().OpenSounding)) {
+    storeWorkingPairAndSave(operation);
+  } else {
+    ProfileFileIO(View, Database, MapFrame, InversionParameters, operation, {}, Cancelled);
+  }
+  if (!Cancelled) showDatabaseCaption();
 }
 
 bool Shell::addWorkingPairUnderNewName() {
@@ -241,7 +258,7 @@ void Shell::FileSave() {
   StateCommon& common = stateCommon();
   const int window = CurrentWindow;
   if (window == kRootWindow) {
-    ProfileFileIO(View, Database, MapFrame, InversionParameters, "SAVE      ", {}, Cancelled);
+    saveDatabaseFromRoot("SAVE      ");
   } else if (window > 0 && window == common.SoundingWindow) {
     if (WorkSounding.SoundingName.view().find('*') != std::string_view::npos && !addWorkingPairUnderNewName()) {
       return EndHandler();
@@ -274,7 +291,7 @@ void Shell::FileSaveAs() {
   StateCommon& common = stateCommon();
   const int window = CurrentWindow;
   if (window == kRootWindow) {
-    ProfileFileIO(View, Database, MapFrame, InversionParameters, "SAVEAS    ", {}, Cancelled);
+    saveDatabaseFromRoot("SAVEAS    ");
   } else if (window > 0 && window == common.SoundingWindow) {
     if (addWorkingPairUnderNewName()) {
       storeWorkingPairAndSave();
@@ -346,8 +363,7 @@ void Shell::ClearData() {
   IGrClearToColour();
   Database.DatabaseName.assign(kClearedDatabaseName);
   RedrawMapWindow(Database, MapFrame);
-  RootDescription.Caption.assign(std::string(kMapCaptionStart) + std::string(Database.DatabaseName.trimmed()) + "]");
-  WindowTitle(RootDescription.Caption.trimmed());
+  showDatabaseCaption();
   lastFileName() = Name24{};
   EndHandler();
 }

@@ -527,8 +527,13 @@ class Shell {
   // merged into the open database and offered for saving under a new name.
   void compareWithSecondDatabase();
   bool offerToSaveChangedDatabase();
-  void storeWorkingPairAndSave();
+  // The working pair copied into the open database sounding, marked in step, and the database
+  // written (ProfileFileIO with the operation word).
+  void storeWorkingPairAndSave(std::string_view operation = "SAVE      ");
   bool addWorkingPairUnderNewName();
+  // The root window's caption, kept in RootDescription, names the database.
+  void showDatabaseCaption();
+  void saveDatabaseFromRoot(std::string_view operation);
   void redrawWellLog();
   // A well log changed since it was last written offered for saving while its window is open
   // (false: the user cancelled, or the save failed); then its window closed (false: left open).

@@ -1,10 +1,12 @@
 // The fixed-column TEM files: TEM Data from .TEM file (40087) and from several .TEM files (40208),
 // each file one new sounding; TEM Data from multi-sounding ASCII file (40269), a sounding per
-// station; File > Export > TEM Data Files (40235), a .TEM file per sounding in the current folder;
+// station; File > Export > TEM Data Files (40235), a .TEM file per land TEM sounding in the current
+// folder, the others counted and named as left out;
 // and File > Import > PRT Print File (40209), the print file converted to column text.
 
 #include "data/safe_file_name.h"
 #include "data/state_common.h"
+#include "plots/plot_data_types.h"
 #include "formats/tem/prt_conversion.h"
 #include "formats/tem/tem_file.h"
 #include "formats/tem/tem_xyz_import.h"
@@ -14,6 +16,7 @@
 #include "util/library_messages.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace orva {
@@ -24,14 +27,25 @@ constexpr std::string_view kTemFilesTitle = "ASCII TEM Data Files";
 
 // Writes the sounding to <its name>.TEM in the current folder: a "/" of the name becomes "-" and
 // the name then the safe stem, with a leading "-" made "_"; a name with nothing left asks for the
-// file.
-void exportTemFile(SoundingRecord& sounding) {
+// file. A sounding of no land TEM type is not written (its spacings and resistivities would stand
+// under the file's time and voltage headings); false for it.
+bool exportTemFile(SoundingRecord& sounding) {
+  if (!isLandTem(sounding.DataType.view())) return false;
   std::string name(sounding.SoundingName.trimmed());
   std::replace(name.begin(), name.end(), '/', '-');
   std::string stem;
   if (safeFileStem(name, stem) && stem.front() == '-') stem.front() = '_';
   bool status = true;
   AscioTEM(sounding, stem.empty() ? std::string() : stem + ".TEM", true, status);
+  return true;
+}
+
+// Tells how many of the soundings were left out, and why.
+void tellLeftOut(int leftOut, int soundings) {
+  if (leftOut == 0) return;
+  LibMessage("Soundings not written: " + std::to_string(leftOut) + " of " + std::to_string(soundings) +
+             ". A .TEM file holds the times and voltages of a land TEM sounding; these soundings are of "
+             "other types.");
 }
 
 }  // namespace
@@ -62,15 +76,22 @@ void Shell::ImportMultiSoundingTem() {
 void Shell::ExportTemFiles() {
   const StateCommon& common = stateCommon();
   if (CurrentWindow == kRootWindow) {
-    for (int k = 1; k <= Database.NumSoundings; ++k) exportTemFile(Database.Soundings(k));
+    int leftOut = 0;
+    for (int k = 1; k <= Database.NumSoundings; ++k) leftOut += exportTemFile(Database.Soundings(k)) ? 0 : 1;
+    tellLeftOut(leftOut, Database.NumSoundings);
   } else if (CurrentWindow > 0 && CurrentWindow == common.ProfileWindow && common.OpenProfile > 0) {
     const ProfileRecord& profile = Database.Profiles(common.OpenProfile);
+    int soundings = 0;
+    int leftOut = 0;
     for (int k = 1; k <= positionCount(profile); ++k) {
       const int position = profile.DatabaseIndex(k);
-      if (isSoundingPosition(Database, position)) exportTemFile(Database.Soundings(position));
+      if (!isSoundingPosition(Database, position)) continue;
+      ++soundings;
+      leftOut += exportTemFile(Database.Soundings(position)) ? 0 : 1;
     }
+    tellLeftOut(leftOut, soundings);
   } else if (CurrentWindow > 0 && CurrentWindow == common.SoundingWindow) {
-    exportTemFile(WorkSounding);
+    tellLeftOut(exportTemFile(WorkSounding) ? 0 : 1, 1);
   } else {
     LibMessage("Invalid Window");
   }

@@ -5,6 +5,7 @@
 #include "formats/flat/flat_dialog_steps.h"
 
 #include "base/logical.h"
+#include "data/state_common.h"
 #include "dialogs/commands/choice_fields.h"
 #include "dialogs/commands/dialog_loop.h"
 #include "toolkit/dialog/dialogs.h"
@@ -70,6 +71,10 @@ constexpr int kMtResistivityErrorField = 1170;
 constexpr int kMtPhaseErrorField = 1171;
 constexpr int kPeriodBox = 1185;
 
+// Every dialog: the first columns of the components' errors and masks.
+constexpr int kErrorsField = 1590;
+constexpr int kMasksField = 1592;
+
 constexpr int kStateShown = 1;
 constexpr int kStateHidden = 3;
 
@@ -121,14 +126,37 @@ bool readColumnFields(std::vector<ColumnField>& fields) {
   }
   for (std::size_t i = 0; i < fields.size(); ++i) {
     for (std::size_t j = i + 1; j < fields.size(); ++j) {
-      if (fields[i].value > 0 && fields[i].value == fields[j].value) {
-        LibMessage("Column " + std::to_string(fields[i].value) + " is given to " + std::string(fields[i].name) +
-                   " and to " + std::string(fields[j].name) + ": a column holds one quantity");
+      const ColumnField& a = fields[i];
+      const ColumnField& b = fields[j];
+      if (a.value <= 0 || b.value <= 0) continue;
+      const int shared = std::max(a.value, b.value);
+      if (shared <= std::min(a.value + a.width - 1, b.value + b.width - 1)) {
+        LibMessage("Column " + std::to_string(shared) + " is given to " + std::string(a.name) + " and to " +
+                   std::string(b.name) + ": a column holds one quantity");
         return false;
       }
     }
   }
   return true;
+}
+
+void putErrorMaskColumns(bool withErrors) {
+  const StateCommon& state = stateCommon();
+  if (withErrors) WDialogPutInteger(kErrorsField, std::max(state.FlatErrorColumn, 0));
+  WDialogPutInteger(kMasksField, std::max(state.FlatMaskColumn, 0));
+}
+
+void addErrorMaskFields(std::vector<ColumnField>& fields, int components, bool withErrors) {
+  if (withErrors) fields.push_back({kErrorsField, "the errors", false, 0, components});
+  fields.push_back({kMasksField, "the masks", false, 0, components});
+}
+
+void takeErrorMaskColumns(const std::vector<ColumnField>& fields) {
+  StateCommon& state = stateCommon();
+  for (const ColumnField& f : fields) {
+    if (f.field == kErrorsField) state.FlatErrorColumn = f.value;
+    if (f.field == kMasksField) state.FlatMaskColumn = f.value;
+  }
 }
 
 // Loads the dialog with the file's head and the row range.
@@ -175,6 +203,7 @@ void runDcColumns(int dialog, DcColumns columns, int* ip, float& dipoleLength, c
   flat_dialog::showField(kCurrentField, kCurrentLabel, currentShown);
   if (currentShown) WDialogPutInteger(kCurrentField, columns.current);
   WDialogPutString(kResistivityLabel, voltCurrent ? "Column for Voltage:" : "Column for Resistivity:");
+  flat_dialog::putErrorMaskColumns(true);
   runDialogLoop(
       dialog, [] {},
       [&] {
@@ -183,7 +212,13 @@ void runDcColumns(int dialog, DcColumns columns, int* ip, float& dipoleLength, c
         if (ip != nullptr) fields.push_back({kIpField, "the IP data", false});
         if (schlumberger) fields.push_back({kMnField, "MN", voltCurrent && ip == nullptr});
         if (currentShown) fields.push_back({kCurrentField, "the current", ip == nullptr});
+        const std::size_t columnFields = fields.size();
+        int ipColumn = 0;
+        if (ip != nullptr) WDialogGetInteger(kIpField, ipColumn);
+        flat_dialog::addErrorMaskFields(fields, ipColumn > 0 ? 2 : 1, true);
         if (!flat_dialog::readColumnFields(fields)) return false;
+        const std::vector<flat_dialog::ColumnField> errorsAndMasks(fields.begin() + static_cast<std::ptrdiff_t>(columnFields), fields.end());
+        fields.resize(columnFields);
         float length = dipoleLength;
         if (dipole) WDialogGetReal(kDipoleField, length);
         const bool voltages = currentShown && fields.back().value > 0;
@@ -201,6 +236,7 @@ void runDcColumns(int dialog, DcColumns columns, int* ip, float& dipoleLength, c
         if (ip != nullptr) *ip = fields[next++].value;
         if (schlumberger) columns.mn = fields[next++].value;
         if (currentShown) columns.current = fields[next].value;
+        flat_dialog::takeErrorMaskColumns(errorsAndMasks);
         dipoleLength = length;
         flat_dialog::readRowRange(columns.firstRow, columns.lastRow);
         return true;
@@ -218,11 +254,14 @@ void runTimeSeriesColumns(int dialog, TimeSeriesColumns columns, bool* differenc
   WDialogPutInteger(kLogSampleField, std::max(std::abs(columns.pointsPerDecade), 1));
   putCheckBox(kLogSampleBox, columns.pointsPerDecade > 0);
   if (difference != nullptr) putCheckBox(kDifferenceBox, *difference);
+  flat_dialog::putErrorMaskColumns(true);
   runDialogLoop(
       dialog, [] {},
       [&] {
         std::vector<flat_dialog::ColumnField> fields = {{kTimeField, "the time", true}, {kVoltageField, "the voltage", true}};
+        flat_dialog::addErrorMaskFields(fields, 1, true);
         if (!flat_dialog::readColumnFields(fields)) return false;
+        flat_dialog::takeErrorMaskColumns(fields);
         columns.time = fields[0].value;
         columns.voltage = fields[1].value;
         flat_dialog::readRowRange(columns.firstRow, columns.lastRow);
@@ -261,13 +300,16 @@ void GTCOLSMM(int& abscissa, int& inPhase, int& quadrature, int& firstRow, int& 
   constexpr std::array<std::string_view, 3> kLabels = {"Column for Freq:", "Column for Space:", "Column for Height:"};
   constexpr std::array<std::string_view, 3> kNames = {"the frequencies", "the spacings", "the heights"};
   WDialogPutString(kAbscissaLabel, kLabels[static_cast<std::size_t>(kind - 1)]);
+  flat_dialog::putErrorMaskColumns(true);
   runDialogLoop(
       kFemDialog, [] {},
       [&] {
         std::vector<flat_dialog::ColumnField> fields = {{kFrequencyField, kNames[static_cast<std::size_t>(kind - 1)], true},
                                            {kInPhaseField, "the in-phase values", true},
                                            {kQuadratureField, "the quadrature values", true}};
+        flat_dialog::addErrorMaskFields(fields, 2, true);
         if (!flat_dialog::readColumnFields(fields)) return false;
+        flat_dialog::takeErrorMaskColumns(fields);
         abscissa = fields[0].value;
         inPhase = fields[1].value;
         quadrature = fields[2].value;
@@ -286,6 +328,7 @@ void GTCOLSEMS(int& frequency, int& spacing, int& height, int& hmd, int& vmd, in
   WDialogPutInteger(kHeightField, flat_dialog::templateValueUnlessAbove0(height, 3));
   WDialogPutInteger(kHmdField, flat_dialog::templateValueUnlessAbove0(hmd, 4));
   WDialogPutInteger(kQuadratureField, flat_dialog::templateValueUnlessAbove0(vmd, 5));
+  flat_dialog::putErrorMaskColumns(true);
   runDialogLoop(
       kEmsDialog, [] {},
       [&] {
@@ -294,7 +337,9 @@ void GTCOLSEMS(int& frequency, int& spacing, int& height, int& hmd, int& vmd, in
                                            {kHeightField, "the height", true},
                                            {kHmdField, "the HMD readings", false},
                                            {kQuadratureField, "the VMD readings", false}};
+        flat_dialog::addErrorMaskFields(fields, 2, true);
         if (!flat_dialog::readColumnFields(fields)) return false;
+        flat_dialog::takeErrorMaskColumns(fields);
         frequency = fields[0].value;
         spacing = fields[1].value;
         height = fields[2].value;
@@ -326,6 +371,7 @@ void GTCOLSMT(MtColumns columns, bool& period, bool amplitudePhase, const FlatFi
   if (!amplitudePhase) putCheckBox(kPeriodBox, period);
   const std::string_view curve = amplitudePhase ? "the amplitude" : "the resistivity";
   const std::string curveError = std::string(curve) + " error";
+  flat_dialog::putErrorMaskColumns(false);
   runDialogLoop(
       dialog, [] {},
       [&] {
@@ -334,7 +380,9 @@ void GTCOLSMT(MtColumns columns, bool& period, bool amplitudePhase, const FlatFi
                                            {kMtPhaseField, "the phase", true},
                                            {kMtResistivityErrorField, curveError, false},
                                            {kMtPhaseErrorField, "the phase error", false}};
+        flat_dialog::addErrorMaskFields(fields, 2, false);
         if (!flat_dialog::readColumnFields(fields)) return false;
+        flat_dialog::takeErrorMaskColumns(fields);
         columns.frequency = fields[0].value;
         columns.resistivity = fields[1].value;
         columns.phase = fields[2].value;

@@ -9,8 +9,13 @@
 // Reading at Row:" (or "Stop Reading at Row:") ticked, and OK gives the number, negative when the
 // box is not ticked.
 //
+// Every dialog also offers the first columns of the components' errors and masks (0: none; the
+// MT dialogs name their error columns and offer the masks only), StateCommon's FlatErrorColumn
+// and FlatMaskColumn, which the readers take through FlatErrorMasks (flat_sounding_steps.h).
+//
 // OK is refused, with a message and the dialog left as typed, when a quantity that must be read
-// has no column (0 or less) or when two quantities in use share a column, so that no value is ever
+// has no column (0 or less) or when two quantities in use share a column (the errors and masks of
+// two components take two columns each), so that no value is ever
 // taken from another quantity or from an earlier file.
 
 #include "data/data_type.h"

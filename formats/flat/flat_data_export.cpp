@@ -1,6 +1,7 @@
 // The flat data export (see flat_data_files.h).
 
 #include "base/fixed_format.h"
+#include "base/logical.h"
 #include "data/data_type.h"
 #include "data/state_common.h"
 #include "formats/flat/flat_data_files.h"
@@ -8,9 +9,11 @@
 #include "plots/plot_data_types.h"
 #include "plots/tem_plotted_values.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,8 +25,7 @@ constexpr std::string_view kHeadingIndent = "       ";  // 7X
 constexpr int kDataNumberWidth = 5;
 constexpr int kDataValueWidth = 13;
 constexpr int kDataValueDecimals = 6;
-constexpr int kTemWideDecimals = 2;
-constexpr float kTemSixDecimalsLimit = 99999.0f;
+constexpr int kMostExponentDecimals = 8;  // 9 significant digits give every float back
 constexpr int kDataLocationWidth = 12;
 constexpr int kDataLocationDecimals = 2;
 constexpr int kDipoleLengthWidth = 8;
@@ -31,7 +33,7 @@ constexpr int kDipoleLengthDecimals = 1;
 constexpr float kNoValueHeld = std::numeric_limits<float>::quiet_NaN();
 
 // Where a row's value comes from.
-enum class Source { Abscissa, Data, Error, Synthetic, Rhoa };
+enum class Source { Abscissa, Data, Error, Synthetic, Rhoa, Mask };
 struct Value {
   Source source;
   int column;
@@ -52,6 +54,7 @@ Value x(int column) { return {Source::Abscissa, column}; }
 Value v(int column) { return {Source::Data, column}; }
 Value u(int column) { return {Source::Error, column}; }
 Value s(int column) { return {Source::Synthetic, column, column}; }
+Value m(int column) { return {Source::Mask, column}; }
 
 // The layout of a DC (or any other) sounding.
 Layout dcLayout(const SoundingRecord& r, bool synthetic) {
@@ -101,19 +104,72 @@ Layout layoutOf(const SoundingRecord& r, bool synthetic, bool rhoa) {
   return dcLayout(r, synthetic);
 }
 
-float held(const RecordArray<float>& a, int i, int column) {
-  return column >= 1 && i <= a.extent(1) && column <= a.extent(2) ? a(i, column) : kNoValueHeld;
+// The error and mask columns of a data export, after the layout's own: the error of each component
+// the layout writes (unless the layout holds them), then its mask.
+void addErrorsAndMasks(Layout& layout, const SoundingRecord& r) {
+  const auto has = [&](auto test) { return std::count_if(layout.values.begin(), layout.values.end(), test); };
+  const bool errorsHeld = has([](const Value& value) { return value.source == Source::Error; }) > 0;
+  const int components = static_cast<int>(
+      has([&](const Value& value) { return value.source == Source::Data && value.column <= r.NumComponents; }));
+  const auto numbered = [&](std::string_view name, int c) {
+    return formatText(components == 1 ? std::string(name) : std::string(name) + " " + std::to_string(c), kDataValueWidth);
+  };
+  if (!errorsHeld) {
+    for (int c = 1; c <= components; ++c) {
+      layout.heading += numbered("ERROR", c);
+      layout.values.push_back(u(c));
+    }
+  }
+  for (int c = 1; c <= components; ++c) {
+    layout.heading += numbered("MASK", c);
+    layout.values.push_back(m(c));
+  }
 }
 
-// Appends the value in its 13 characters (asterisks for no finite number) without a string of its own:
-// the rows of a survey's exports are many.
-void appendField(std::string& line, float value, int decimals) {
-  std::array<char, kDataValueWidth> field{};
-  if (std::isfinite(value)) {
-    writeFixed(field, value, kDataValueWidth, decimals);
-  } else {
-    field.fill('*');
+template <class T>
+bool holds(const RecordArray<T>& a, int i, int column) {
+  return column >= 1 && i <= a.extent(1) && column <= a.extent(2);
+}
+
+float held(const RecordArray<float>& a, int i, int column) { return holds(a, i, column) ? a(i, column) : kNoValueHeld; }
+
+// Whether the text of a field reads back as the value.
+bool readsBackAs(std::span<const char> field, float value) {
+  float read = 0.0f;
+  return readReal(std::string_view(field.data(), field.size()), read) && read == value;
+}
+
+// Appends the value without a string of its own (the rows of a survey's exports are many): F13.6
+// when that reads back as the value, else the exponent form 1PEw.d with the fewest decimals (6 to
+// 8) that does, in 13 characters or, for 7 and 8 decimals, 14 and 15; asterisks for no finite
+// number.
+void appendField(std::string& line, float value) {
+  std::array<char, kDataValueWidth + kMostExponentDecimals - kDataValueDecimals> field{};
+  if (!std::isfinite(value)) {
+    line.append(kDataValueWidth, '*');
+    return;
   }
+  const std::span<char> fixed(field.data(), kDataValueWidth);
+  writeFixed(fixed, value, kDataValueWidth, kDataValueDecimals);
+  if (readsBackAs(fixed, value)) {
+    line.append(fixed.data(), fixed.size());
+    return;
+  }
+  for (int decimals = kDataValueDecimals; decimals <= kMostExponentDecimals; ++decimals) {
+    const int width = kDataValueWidth + decimals - kDataValueDecimals;
+    const std::span<char> exponent(field.data(), static_cast<std::size_t>(width));
+    writeExponent(exponent, value, width, decimals);
+    if (readsBackAs(exponent, value) || decimals == kMostExponentDecimals) {
+      line.append(exponent.data(), exponent.size());
+      return;
+    }
+  }
+}
+
+// A mask as 1 (masked) or 0 in the value's 13 characters.
+void appendMask(std::string& line, const RecordArray<Logical>& masks, int i, int column) {
+  std::array<char, kDataValueWidth> field{};
+  writeInteger(field, holds(masks, i, column) && isTrue(masks(i, column)) ? 1 : 0, kDataValueWidth);
   line.append(field.data(), field.size());
 }
 
@@ -156,7 +212,8 @@ void ExportFlatData(const SoundingRecord& sounding, float noisePercent, bool syn
   const SoundingRecord& r = sounding;
   const bool tem = isLoopOrWireTem(r.DataType.view());
   const bool rhoa = tem && stateCommon().LRHOAExport;
-  const Layout layout = layoutOf(r, synthetic, rhoa);
+  Layout layout = layoutOf(r, synthetic, rhoa);
+  if (!synthetic && !rhoa) addErrorsAndMasks(layout, r);
   out.line(datasetLine(r));
   if (hasDipoleLine(r.DataType)) {
     out.line(std::string(kDataIndent) + "DIPOLE LENGTH: " +
@@ -177,14 +234,14 @@ void ExportFlatData(const SoundingRecord& sounding, float noisePercent, bool syn
       float v = kNoValueHeld;
       switch (value.source) {
         case Source::Abscissa: v = held(r.TIME, i, value.column); break;
-        case Source::Error: v = held(r.UVOLTS, i, value.column); break;
+        case Source::Error: v = holds(r.UVOLTS, i, value.column) ? r.UVOLTS(i, value.column) : 0.0f; break;
         case Source::Data: v = held(r.VOLTS, i, value.column); break;
         case Source::Synthetic: v = held(r.SVOLT, i, value.column) * (value.noise == 1 ? f1 : f2); break;
         case Source::Rhoa: v = converted[static_cast<std::size_t>(i - 1)]; break;
+        case Source::Mask: appendMask(line, r.LMASK, i, value.column); break;
       }
-      const bool wide = tem && !rhoa && &value == &layout.values.back() && std::fabs(v) > kTemSixDecimalsLimit;
-      appendField(line, v, wide ? kTemWideDecimals : kDataValueDecimals);
-      if (!wide) line += ' ';
+      if (value.source != Source::Mask) appendField(line, v);
+      line += ' ';
     }
     out.line(line);
   }

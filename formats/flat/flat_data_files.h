@@ -10,15 +10,20 @@
 //   8X, "DATASET: ", A24 name, " NORTH: ", F12.2, " EAST: ", F12.2, " ELEVATION: ", F12.2
 //   8X, "DIPOLE LENGTH: ", F8.1 (dipole-dipole, sea-bed dipole-dipole and pole-dipole only)
 //   7X, the heading of the layout
-//   per point: 8X, I5 number, then each value F13.6 followed by 1X
+//   per point: 8X, I5 number, then each value in its field followed by 1X
+// A value's field is F13.6 when that reads back as the stored value; otherwise the exponent form
+// 1PE13.6 (3.923E-05 as "3.923000E-05"), or 1PE14.7 or 1PE15.8 where fewer digits would not give
+// the stored value back. No finite number is 13 asterisks.
 // Layouts by type, in this order: frequency EM (spacing, frequency, height, in-phase,
 // quadrature); EM conductivity (frequency, spacing, height, HMD, VMD); MT, CSMT and the two marine
 // FEM types (frequency, resistivity, phase and, for data, their errors); "Circular Loop Hz    "
 // (the same with the amplitude); the ten loop and wire TEM types (time, voltage, or the late-time
 // apparent resistivity with "LRHOAExport=" on); every other type in the DC layout (spacing, or
-// AB/2 and MN for Schlumberger, the resistivity, then voltage and current, then IP). A TEM value
-// above 99999 in magnitude is written F13.2 without the blank after it. A value too wide for its
-// field, or no finite number, is a field of asterisks; masked points are written as the others.
+// AB/2 and MN for Schlumberger, the resistivity, then voltage and current, then IP).
+// A data export (not the synthetic or apparent-resistivity forms) then has the error (UVOLTS) of
+// each component written, unless the layout holds the errors already ("ERROR", or "ERROR 1",
+// "ERROR 2"), and its mask (LMASK) as I13, 1 masked, 0 not ("MASK", or "MASK 1", "MASK 2"): the
+// columns the flat readers take as "Column for Errors:" and "Column for Masks:".
 
 #include "data/sounding_database.h"
 #include "data/sounding_record.h"
@@ -50,10 +55,10 @@ void ExportFlatData(const SoundingRecord& sounding, float noisePercent, bool syn
 
 // Writes "DATASET                        Layered Fit Smooth Fit" and one line per sounding of the
 // database (profile index below 1) or per position of profile index (its copies, in profile
-// order): the name (24 characters), ", ", then the fitting error (MisfitPercent, F12.2) of each
-// model present (ResponseValid) of the sounding and of its twin, separated by ", "; a line with
-// fewer than two errors ends with ", ". A profile index beyond the database's profiles writes
-// nothing.
+// order): the name (24 characters), ", ", the layered model's fitting error (the sounding's
+// MisfitPercent, F12.2), ", ", the smooth model's (the twin's); a model not present (ResponseValid
+// false) leaves its 12 characters blank, so every line has both columns. A profile index beyond
+// the database's profiles writes nothing.
 void ExportFitErrors(const SoundingDatabase& database, int profileIndex);
 
 }  // namespace orva

@@ -30,6 +30,7 @@ struct DcImport {
 
   int components() const { return ipRead ? 2 : 1; }
   int dataColumns() const { return components() + (voltCurrent ? 2 : 0); }
+  FlatErrorMasks errorMasks() const { return {components()}; }
 };
 
 FlatLayout dcLayout(const DcImport& d) {
@@ -40,6 +41,7 @@ FlatLayout dcLayout(const DcImport& d) {
                     d.voltCurrent ? s.CurrentColumn : 0, d.ipRead ? s.IPDataColumn : 0};
   layout.firstRow = state.FirstRow;
   layout.lastRow = state.LastRow;
+  d.errorMasks().addColumns(layout);
   return layout;
 }
 
@@ -56,6 +58,7 @@ bool prepareDc(const DcImport& d, SoundingRecord& s, int rows) {
   s.LOGDAT(1) = kTrue;
   if (d.ipRead) s.LOGDAT(2) = kFalse;
   if (d.withIp) s.ModelInt2 = kIpWord;
+  d.errorMasks().markRead(s);
   return true;
 }
 
@@ -88,6 +91,7 @@ bool storeDc(const DcImport& d, const FlatFile& file, SoundingRecord& s, int k, 
   if (!(rhoA > 0.0f)) return refuseFlatLine(file, line, "the apparent resistivity is not above 0");
   s.VOLTS(k, 1) = rhoA;
   if (d.ipRead) s.VOLTS(k, 2) = v[kIp];
+  d.errorMasks().store(s, k, v, kDcQuantities);
   return true;
 }
 

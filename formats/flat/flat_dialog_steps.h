@@ -10,12 +10,14 @@
 
 namespace orva::flat_dialog {
 
-// One column of the dialog: its field, the quantity's name in messages, whether it must be given.
+// One column of the dialog: its field, the quantity's name in messages, whether it must be given,
+// and the columns it takes from its value on (the errors and masks of two components take two).
 struct ColumnField {
   int field;
   std::string_view name;
   bool required;
   int value = 0;
+  int width = 1;
 };
 
 // Loads the dialog with the file's head in 1043 and the row range in 1046..1049.
@@ -25,6 +27,13 @@ void readRowRange(int& firstRow, int& lastRow);
 // Reads the fields; false after the message when a needed column is missing or two share one.
 bool readColumnFields(std::vector<ColumnField>& fields);
 void showField(int field, int label, bool shown);
+
+// The error and mask columns of the components (StateCommon's FlatErrorColumn and FlatMaskColumn,
+// kept for the run): put into their fields, added to the fields checked (masks only: without
+// errors) and, after OK, taken back from them.
+void putErrorMaskColumns(bool withErrors);
+void addErrorMaskFields(std::vector<ColumnField>& fields, int components, bool withErrors);
+void takeErrorMaskColumns(const std::vector<ColumnField>& fields);
 int templateValueUnlessAbove0(int value, int templateValue);
 
 }  // namespace orva::flat_dialog

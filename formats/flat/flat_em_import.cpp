@@ -19,6 +19,7 @@ constexpr int kSpacingColumn = 2;
 constexpr int kHeightColumn = 3;
 constexpr int kCoilAbscissae = 3;
 constexpr int kCoilComponents = 2;
+constexpr FlatErrorMasks kCoilErrorMasks{kCoilComponents};
 
 enum EmsMode { kBothDipoles = 1, kHmdOnly = 2, kVmdOnly = 3 };
 
@@ -32,6 +33,7 @@ bool prepareCoilSounding(SoundingRecord& s, int rows) {
   if (!allocateFlatArrays(s, kCoilAbscissae, kCoilComponents)) return false;
   s.LOGDAT(1) = kFalse;
   s.LOGDAT(2) = kFalse;
+  kCoilErrorMasks.markRead(s);
   return true;
 }
 
@@ -62,6 +64,8 @@ void ReadFlatFEM(SoundingRecord& sounding, bool& cancel) {
   layout.columns = {settings.FrequencyColumn, settings.InPhaseColumn, settings.QuadratureColumn};
   layout.firstRow = state.FirstRow;
   layout.lastRow = state.LastRow;
+  const std::size_t femQuantities = layout.columns.size();
+  kCoilErrorMasks.addColumns(layout);
   const std::array<float, 3> fixed = {state.LastFemFrequency, state.LastFemSpacing, state.LastFemHeight};
   readFlatSounding(
       file, layout, "ReadFlatFEM", sounding, cancel,
@@ -78,6 +82,7 @@ void ReadFlatFEM(SoundingRecord& sounding, bool& cancel) {
         s.TIME(k, mode) = v[0];
         s.VOLTS(k, 1) = v[1];
         s.VOLTS(k, 2) = v[2];
+        kCoilErrorMasks.store(s, k, v, femQuantities);
         return true;
       });
 }
@@ -103,6 +108,8 @@ void ReadFlatEMS(SoundingRecord& sounding, bool& cancel) {
                     settings.VoltageColumn};
   layout.firstRow = state.FirstRow;
   layout.lastRow = state.LastRow;
+  const std::size_t emsQuantities = layout.columns.size();
+  kCoilErrorMasks.addColumns(layout);
   readFlatSounding(
       file, layout, "ReadFlatEMS", sounding, cancel,
       [&](SoundingRecord& s, int rows) {
@@ -117,6 +124,7 @@ void ReadFlatEMS(SoundingRecord& sounding, bool& cancel) {
         }
         s.VOLTS(k, 1) = v[3];  // kMissingValue when the file has no HMD readings
         s.VOLTS(k, 2) = v[4];
+        kCoilErrorMasks.store(s, k, v, emsQuantities);
         return true;
       });
 }

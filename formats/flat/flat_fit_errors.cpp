@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <string>
-#include <vector>
 
 namespace orva {
 namespace {
@@ -17,18 +16,15 @@ constexpr int kFitErrorWidth = 12;
 constexpr int kFitErrorDecimals = 2;
 constexpr std::string_view kFitSeparator = ", ";
 
-// The name, then the error of each model present; writing stops at the first number field left
-// without a value, so only a line with both errors ends without the separator.
+// The name, then the layered model's error and the smooth model's, each in its column: a model the
+// sounding does not have leaves its field blank.
 std::string fitLine(const SoundingRecord& sounding, const SmoothTwin& twin) {
-  std::vector<float> errors;
-  if (isTrue(sounding.ResponseValid)) errors.push_back(sounding.MisfitPercent);
-  if (isTrue(twin.ResponseValid)) errors.push_back(twin.MisfitPercent);
-  std::string line = std::string(sounding.SoundingName.view()) + std::string(kFitSeparator);
-  for (std::size_t k = 0; k < errors.size(); ++k) {
-    line += formatFiniteFixed(errors[k], kFitErrorWidth, kFitErrorDecimals);
-    if (k == 0) line += kFitSeparator;
-  }
-  return line;
+  const auto field = [](const SoundingRecord& record) {
+    return isTrue(record.ResponseValid) ? formatFiniteFixed(record.MisfitPercent, kFitErrorWidth, kFitErrorDecimals)
+                                        : std::string(kFitErrorWidth, ' ');
+  };
+  return std::string(sounding.SoundingName.view()) + std::string(kFitSeparator) + field(sounding) +
+         std::string(kFitSeparator) + field(twin);
 }
 
 }  // namespace

@@ -59,6 +59,9 @@ void ReadFlatMT(SoundingRecord& sounding, bool& cancel) {
   layout.recordWidth = kMtRecordWidth;
   layout.wordWidth = kMtWordWidth;
   layout.starIsNoValue = true;
+  const std::size_t mtQuantities = layout.columns.size();
+  const FlatErrorMasks masks{kMtComponents, false};
+  masks.addColumns(layout);
   const bool errorBars = settings.RhoErrorColumn > 0 || settings.PhaseErrorColumn > 0;
   const auto errorOf = [](float value, int column) { return column > 0 ? value : 0.0f; };
   FlatRows rows;
@@ -86,8 +89,10 @@ void ReadFlatMT(SoundingRecord& sounding, bool& cancel) {
     copy.VOLTS(k, 2) = v[2];
     copy.UVOLTS(k, 1) = errorOf(v[3], settings.RhoErrorColumn);
     copy.UVOLTS(k, 2) = errorOf(v[4], settings.PhaseErrorColumn);
+    masks.store(copy, k, v, mtQuantities);
   }
   copy.WeightMisfit = toLogical(errorBars);
+  masks.markRead(copy);
   acceptFlatSounding(file, copy, sounding);
   cancel = false;
 }

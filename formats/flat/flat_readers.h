@@ -4,7 +4,9 @@
 // asked for, its columns confirmed (the settings' "[Data Input]" columns and "First Row=" / "Last
 // Row=", written back before the file is read), and the working sounding's data replaced only when
 // the whole file was read. The model part is kept (SVOLT sized for the new data); the twin is the
-// caller's to bring up to date. cancel is set on every way out but success.
+// caller's to bring up to date. cancel is set on every way out but success. Every reader also takes
+// the components' errors (UVOLTS) and masks (LMASK) from the columns the dialog names for them, and
+// then weighs the misfit by the errors and leaves the masked points out (flat_sounding_steps.h).
 //
 // DC layout (ReadFlatRes, ReadFlatResIP): one reading per row, words split by blanks, tabs or
 // commas; the spacing is AB/2 (Schlumberger), the spacing a (Wenner, pole-pole, ...) or the

@@ -1,6 +1,8 @@
 #include "formats/flat/flat_sounding_steps.h"
 
+#include "base/logical.h"
 #include "data/sounding_pair.h"
+#include "data/state_common.h"
 #include "util/library_messages.h"
 
 #include <string>
@@ -13,6 +15,32 @@ bool allocateFlatArrays(SoundingRecord& sounding, int abscissaColumns, int dataC
   if (status != 0 || !sounding.SVOLT.allocate(sounding.NumPoints, sounding.NumComponents)) return false;
   sounding.NSET(1) = sounding.NumPoints;
   return true;
+}
+
+void FlatErrorMasks::addColumns(FlatLayout& layout) const {
+  const StateCommon& state = stateCommon();
+  const auto add = [&](int first) {
+    for (int c = 0; c < components; ++c) layout.columns.push_back(first > 0 ? first + c : 0);
+  };
+  if (withErrors) add(state.FlatErrorColumn);
+  add(state.FlatMaskColumn);
+}
+
+void FlatErrorMasks::store(SoundingRecord& sounding, int k, std::span<const float> values, std::size_t first) const {
+  const StateCommon& state = stateCommon();
+  const auto component = static_cast<std::size_t>(components);
+  for (int c = 1; c <= components; ++c) {
+    const std::size_t at = first + static_cast<std::size_t>(c - 1);
+    if (withErrors && state.FlatErrorColumn > 0) sounding.UVOLTS(k, c) = values[at];
+    const std::size_t mask = withErrors ? at + component : at;
+    if (state.FlatMaskColumn > 0 && values[mask] != 0.0f) sounding.LMASK(k, c) = kTrue;
+  }
+}
+
+void FlatErrorMasks::markRead(SoundingRecord& sounding) const {
+  const StateCommon& state = stateCommon();
+  if (withErrors && state.FlatErrorColumn > 0) sounding.WeightMisfit = kTrue;
+  if (state.FlatMaskColumn > 0) sounding.UseMask = kTrue;
 }
 
 bool refuseFlatLine(const FlatFile& file, int line, std::string_view what) {

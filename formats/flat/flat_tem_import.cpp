@@ -24,6 +24,8 @@ constexpr int kTemRecordWidth = 2048;
 constexpr int kHTemWordWidth = 30;
 constexpr int kTimeSeriesAbscissae = 2;
 constexpr int kSpacingSounding = 2;  // SoundingMode of a marine spacing sounding
+constexpr std::size_t kTimeSeriesQuantities = 2;  // the abscissa and the value, before the error and mask
+constexpr FlatErrorMasks kTimeSeriesErrorMasks{1};
 
 // The columns of the time-series dialogs, on the settings themselves.
 TimeSeriesColumns timeSeriesSettings() {
@@ -41,6 +43,7 @@ FlatLayout timeSeriesLayout(int recordWidth, int wordWidth) {
   layout.lastRow = state.LastRow;
   layout.recordWidth = recordWidth;
   layout.wordWidth = wordWidth;
+  kTimeSeriesErrorMasks.addColumns(layout);
   return layout;
 }
 
@@ -118,7 +121,9 @@ bool fillSingleSweep(SoundingRecord& s, const FlatRows& rows, const std::vector<
     s.TIME(k, abscissa) = rows.row(row)[0];
     s.TIME(k, other) = fixed;
     s.VOLTS(k, 1) = value(row);
+    kTimeSeriesErrorMasks.store(s, k, rows.row(row), kTimeSeriesQuantities);
   }
+  kTimeSeriesErrorMasks.markRead(s);
   return true;
 }
 
@@ -154,7 +159,9 @@ void ReadFlatTEM(SoundingRecord& sounding, bool& cancel) {
     const std::span<const float> v = rows.row(sweeps.taken[static_cast<std::size_t>(k - 1)]);
     copy.TIME(k, 1) = timeInMs(v[0], unit);
     copy.VOLTS(k, 1) = v[1];
+    kTimeSeriesErrorMasks.store(copy, k, v, kTimeSeriesQuantities);
   }
+  kTimeSeriesErrorMasks.markRead(copy);
   const bool responseReleased = releaseSystemResponses(copy);
   acceptFlatSounding(file, copy, sounding);
   cancel = false;

@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -86,9 +87,25 @@ struct LayoutCase {
   std::vector<std::string> lines;  // after the DATASET line
 };
 
+// Points 2 and 3 of component 1 masked, and the first point of component 2 when there is one.
+SoundingRecord masked(SoundingRecord s) {
+  EXPECT_TRUE(s.LMASK.allocate(s.NumPoints, s.NumComponents));
+  for (int i = 1; i <= s.NumPoints; ++i) s.LMASK(i, 1) = toLogical(i == 2 || i == 3);
+  if (s.NumComponents >= 2) s.LMASK(1, 2) = kTrue;
+  return s;
+}
+
+// IP and voltages, with errors and masks of both components.
 SoundingRecord withIpAndVoltages(SoundingRecord s) {
   s.ModelInt2 = 2;
   s.VoltCurrent = kTrue;
+  EXPECT_TRUE(s.UVOLTS.allocate(2, 2) && s.LMASK.allocate(2, 2));
+  s.UVOLTS(1, 1) = 3.0f;
+  s.UVOLTS(2, 1) = 2.5f;
+  s.UVOLTS(1, 2) = 0.5f;
+  s.UVOLTS(2, 2) = 0.25f;
+  s.LMASK(1, 2) = kTrue;
+  s.LMASK(2, 1) = kTrue;
   return s;
 }
 
@@ -97,57 +114,63 @@ TEST_F(FlatDataExport, EveryLayoutWritesItsHeadingAndRows) {
   const Columns dcOne{{{1.5f}, {0.5f}}, {{100.0f}}, {}, {{101.0f, 9.0f}}};
   const Columns mt{{{1000.0f, 1.0f}}, {{100.0f, 50.0f}, {45.0f, 60.0f}}, {{5.0f, 2.5f}, {1.0f, 2.0f}}, {{90.0f, 40.0f}, {44.0f, 61.0f}}};
   const Columns fem{{{10.0f}, {880.0f}, {1.0f}}, {{-12.5f}, {33.0f}}, {}, {{-12.0f}, {32.0f}}};
-  const Columns tem{{{0.1f, 1.0f, 2.0f}}, {{100000.0f, 99999.0f, -0.5f}}, {}, {}};
+  const Columns tem{{{0.1f, 1.0f, 2.0f, 3.0f}}, {{100000.0f, 3.923e-5f, -1.2345678e-6f, 1.23456789e-7f}}, {{2.5f, 7.25f, 30.0f, 100.0f}}, {}};
   std::vector<LayoutCase> cases = {
       {"Schlumberger with voltages and IP", withIpAndVoltages(sounding(kSchlumbergerArray, 2, 2, dcVi)), false,
-       {"       NUMBER         AB/2           MN  RESISTIVITY      VOLTAGE      CURRENT     IP VALUE",
-        "            1    10.000000      2.000000    120.500000      0.250000      1.500000      3.500000 ",
-        "            2    20.000000      4.000000     80.250000      0.125000      2.000000      4.500000 "}},
+       {"       NUMBER         AB/2           MN  RESISTIVITY      VOLTAGE      CURRENT     IP VALUE      ERROR 1      ERROR 2       MASK 1       MASK 2",
+        "            1    10.000000      2.000000    120.500000      0.250000      1.500000      3.500000      3.000000      0.500000             0             1 ",
+        "            2    20.000000      4.000000     80.250000      0.125000      2.000000      4.500000      2.500000      0.250000             1             0 "}},
       {"Wenner with voltages and IP", withIpAndVoltages(sounding(kWennerArray, 2, 2, dcVi)), false,
-       {"       NUMBER      SPACING  RESISTIVITY      VOLTAGE      CURRENT     IP VALUE",
-        "            1    10.000000    120.500000      0.250000      1.500000      3.500000 ",
-        "            2    20.000000     80.250000      0.125000      2.000000      4.500000 "}},
+       {"       NUMBER      SPACING  RESISTIVITY      VOLTAGE      CURRENT     IP VALUE      ERROR 1      ERROR 2       MASK 1       MASK 2",
+        "            1    10.000000    120.500000      0.250000      1.500000      3.500000      3.000000      0.500000             0             1 ",
+        "            2    20.000000     80.250000      0.125000      2.000000      4.500000      2.500000      0.250000             1             0 "}},
       {"dipole-dipole: the dipole length line", sounding(kDipoleDipoleArray, 1, 1, dcOne), false,
-       {"        DIPOLE LENGTH:     25.0", "       NUMBER      SPACING  RESISTIVITY",
-        "            1     1.500000    100.000000 "}},
+       {"        DIPOLE LENGTH:     25.0", "       NUMBER      SPACING  RESISTIVITY        ERROR         MASK",
+        "            1     1.500000    100.000000      0.000000             0 "}},
       {"an IP word with one component writes no IP column", [&] {
          SoundingRecord s = sounding(kPoleDipoleArray, 1, 1, dcOne);
          s.ModelInt2 = 2;
          return s;
        }(), false,
-       {"        DIPOLE LENGTH:     25.0", "       NUMBER      SPACING  RESISTIVITY",
-        "            1     1.500000    100.000000 "}},
+       {"        DIPOLE LENGTH:     25.0", "       NUMBER      SPACING  RESISTIVITY        ERROR         MASK",
+        "            1     1.500000    100.000000      0.000000             0 "}},
       {"Schlumberger synthetic", sounding(kSchlumbergerArray, 1, 1, dcOne), true,
        {"       NUMBER         AB/2           MN  RESISTIVITY", "            1     1.500000      0.500000    101.000000 "}},
       {"marine TEM in the DC spacing form", sounding(kMarineTEMInlineE, 1, 1, dcOne), false,
-       {"       NUMBER      SPACING  RESISTIVITY", "            1     1.500000    100.000000 "}},
-      {"MT data", sounding(kMagnetotelluricData, 2, 2, mt), false,
-       {"       NUMBER    FREQUENCY  RESISTIVITY        PHASE    RES ERROR  PHASE ERROR",
-        "            1  1000.000000    100.000000     45.000000      5.000000      1.000000 ",
-        "            2     1.000000     50.000000     60.000000      2.500000      2.000000 "}},
+       {"       NUMBER      SPACING  RESISTIVITY        ERROR         MASK",
+        "            1     1.500000    100.000000      0.000000             0 "}},
+      {"MT data: its own error columns, then the masks", sounding(kMagnetotelluricData, 2, 2, mt), false,
+       {"       NUMBER    FREQUENCY  RESISTIVITY        PHASE    RES ERROR  PHASE ERROR       MASK 1       MASK 2",
+        "            1  1000.000000    100.000000     45.000000      5.000000      1.000000             0             0 ",
+        "            2     1.000000     50.000000     60.000000      2.500000      2.000000             0             0 "}},
       {"MT synthetic", sounding(kMagnetotelluricData, 2, 2, mt), true,
        {"       NUMBER    FREQUENCY  RESISTIVITY        PHASE ",
         "            1  1000.000000     90.000000     44.000000 ", "            2     1.000000     40.000000     61.000000 "}},
       {"circular loop Hz data", sounding(kCircularLoopHz, 2, 2, mt), false,
-       {"       NUMBER    FREQUENCY  Hz Amplitude       PHASE     Hz ERROR  PHASE ERROR",
-        "            1  1000.000000    100.000000     45.000000      5.000000      1.000000 ",
-        "            2     1.000000     50.000000     60.000000      2.500000      2.000000 "}},
+       {"       NUMBER    FREQUENCY  Hz Amplitude       PHASE     Hz ERROR  PHASE ERROR       MASK 1       MASK 2",
+        "            1  1000.000000    100.000000     45.000000      5.000000      1.000000             0             0 ",
+        "            2     1.000000     50.000000     60.000000      2.500000      2.000000             0             0 "}},
       {"circular loop Hz synthetic", sounding(kCircularLoopHz, 1, 2, mt), true,
        {"       NUMBER    FREQUENCY  Hz Amplitude       PHASE ", "            1  1000.000000     90.000000     44.000000 "}},
       {"frequency EM data", sounding(kVerticalCoplanar, 1, 2, fem), false,
-       {"       NUMBER      SPACING    FREQUENCY       HEIGHT     IN-PHASE   QUADRATURE",
-        "            1    10.000000    880.000000      1.000000    -12.500000     33.000000 "}},
+       {"       NUMBER      SPACING    FREQUENCY       HEIGHT     IN-PHASE   QUADRATURE      ERROR 1      ERROR 2       MASK 1       MASK 2",
+        "            1    10.000000    880.000000      1.000000    -12.500000     33.000000      0.000000      0.000000             0             0 "}},
       {"frequency EM synthetic", sounding(kHorizontalCoplanar, 1, 2, fem), true,
        {"       NUMBER      SPACING    FREQUENCY       HEIGHT     IN-PHASE   QUADRATURE",
         "            1    10.000000    880.000000      1.000000    -12.000000     32.000000 "}},
       {"EM conductivity", sounding(kEmConductivityData, 1, 2, fem), false,
-       {"       NUMBER    FREQUENCY      SPACING       HEIGHT          HMD          VMD",
-        "            1    10.000000    880.000000      1.000000    -12.500000     33.000000 "}},
-      {"TEM voltages: above 99999 two decimals", sounding(kCentralLoopTEM, 3, 1, tem), false,
-       {"       NUMBER         TIME      VOLTAGE", "            1     0.100000     100000.00",
-        "            2     1.000000  99999.000000 ", "            3     2.000000     -0.500000 "}},
-      {"a resistivity of a million is asterisks", sounding(kWennerArray, 1, 1, {{{1.0f}}, {{1.0e6f}}, {}, {}}), false,
-       {"       NUMBER      SPACING  RESISTIVITY", "            1     1.000000 ************* "}},
+       {"       NUMBER    FREQUENCY      SPACING       HEIGHT          HMD          VMD      ERROR 1      ERROR 2       MASK 1       MASK 2",
+        "            1    10.000000    880.000000      1.000000    -12.500000     33.000000      0.000000      0.000000             0             0 "}},
+      {"TEM voltages in V/A: the exponent form where six decimals would lose digits", masked(sounding(kCentralLoopTEM, 4, 1, tem)), false,
+       {"       NUMBER         TIME      VOLTAGE        ERROR         MASK",
+        "            1     0.100000 100000.000000      2.500000             0 ",
+        "            2     1.000000  3.923000E-05      7.250000             1 ",
+        "            3     2.000000 -1.2345678E-06     30.000000             1 ",
+        "            4     3.000000  1.2345679E-07    100.000000             0 "}},
+      {"a resistivity of a million or no number", sounding(kWennerArray, 2, 1, {{{1.0f, 2.0f}}, {{1.0e6f, std::nanf("")}}, {}, {}}), false,
+       {"       NUMBER      SPACING  RESISTIVITY        ERROR         MASK",
+        "            1     1.000000  1.000000E+06      0.000000             0 ",
+        "            2     2.000000 *************      0.000000             0 "}},
   };
   for (const LayoutCase& c : cases) {
     std::vector<std::string> lines = exportData(c.record, c.synthetic);
@@ -159,10 +182,15 @@ TEST_F(FlatDataExport, EveryLayoutWritesItsHeadingAndRows) {
   EXPECT_TRUE(messages().empty());
 }
 
-// The values of the rows' last column.
-std::vector<double> lastColumn(const std::vector<std::string>& lines, std::size_t firstRow) {
+// The values of the rows' word (0 the point number), as a reader that splits at blanks takes them.
+std::vector<double> valueColumn(const std::vector<std::string>& lines, std::size_t firstRow, std::size_t word) {
   std::vector<double> values;
-  for (std::size_t k = firstRow; k < lines.size(); ++k) values.push_back(std::stod(lines[k].substr(lines[k].size() - 14)));
+  for (std::size_t k = firstRow; k < lines.size(); ++k) {
+    std::istringstream words(lines[k]);
+    std::string w;
+    for (std::size_t j = 0; j <= word; ++j) words >> w;
+    values.push_back(std::stod(w));
+  }
   return values;
 }
 
@@ -175,7 +203,7 @@ TEST_F(FlatDataExport, NoiseDrawsTwoDeviatesAPointFromTheSharedGenerator) {
     seed_ = -1;
     generator_ = RandomState{};
     const std::vector<std::string> lines = exportData(s, synthetic, 0.0f);
-    EXPECT_EQ(lastColumn(lines, 2), (synthetic ? std::vector<double>{100, 200, 300} : std::vector<double>{1, 1, 1}));
+    EXPECT_EQ(valueColumn(lines, 2, 3), (synthetic ? std::vector<double>{100, 200, 300} : std::vector<double>{1, 1, 1}));
     int seed = -1;
     RandomState counted;
     for (int k = 0; k < 6; ++k) GaussDev(seed, counted);
@@ -195,7 +223,7 @@ TEST_F(FlatDataExport, NoiseDrawsTwoDeviatesAPointFromTheSharedGenerator) {
     GaussDev(seed, truth);
     expected.push_back(std::round(1e6 * double{v * (1.0f + g1 * 0.1f)}) / 1e6);
   }
-  const std::vector<double> written = lastColumn(noisy, 2);
+  const std::vector<double> written = valueColumn(noisy, 2, 3);
   for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(written[k], expected[k], 1e-6) << k;
   EXPECT_NE(written, (std::vector<double>{100, 200, 300}));
   seed_ = -1;
@@ -223,7 +251,7 @@ TEST_F(FlatDataExport, TemAsApparentResistivityIsConvertedWhateverTheViewShows) 
     SoundingRecord copy = s;
     TemApparentRes(rhoa, (synthetic ? s.SVOLT : s.VOLTS).values(), 3, 1, copy);
     stateCommon().RawDataPlot = true;
-    const std::vector<double> written = lastColumn(lines, 2);
+    const std::vector<double> written = valueColumn(lines, 2, 2);
     for (std::size_t k = 0; k < 3; ++k) {
       ASSERT_TRUE(std::isfinite(rhoa[k]) && rhoa[k] > 0.0f);
       EXPECT_NEAR(written[k], rhoa[k], 1e-6 + 1e-6 * double{rhoa[k]}) << "no noise on resistivities, point " << k;
@@ -304,7 +332,7 @@ SoundingRecord fitted(const char* name, bool present, float error) {
   return s;
 }
 
-TEST_F(FlatDataExport, FitErrorsListEveryModelPresentInDatabaseOrProfileOrder) {
+TEST_F(FlatDataExport, FitErrorsStandUnderTheirModelsHeadingInDatabaseOrProfileOrder) {
   SoundingDatabase database;
   const std::vector<std::pair<SoundingRecord, SmoothTwin>> pairs = {
       {fitted("NONE", false, 1.0f), fitted("NONE", false, 2.0f)},
@@ -320,9 +348,9 @@ TEST_F(FlatDataExport, FitErrorsListEveryModelPresentInDatabaseOrProfileOrder) {
   database.NumSoundings = 4;
   const std::vector<std::string> lines = exported([&] { ExportFitErrors(database, 0); }, "FIT.TXT");
   EXPECT_EQ(lines, (std::vector<std::string>{"DATASET                        Layered Fit Smooth Fit",
-                                             "NONE                    , ",
-                                             "LAYERED                 ,         3.46, ",
-                                             "SMOOTH                  ,         7.50, ",
+                                             "NONE                    ,             ,             ",
+                                             "LAYERED                 ,         3.46,             ",
+                                             "SMOOTH                  ,             ,         7.50",
                                              "BOTH                    ,         1.25, ************"}));
 
   ProfileRecord profile;
@@ -343,7 +371,7 @@ TEST_F(FlatDataExport, FitErrorsListEveryModelPresentInDatabaseOrProfileOrder) {
   const std::vector<std::string> profileLines = exported([&] { ExportFitErrors(database, 1); }, "PROFILE.TXT");
   EXPECT_EQ(profileLines, (std::vector<std::string>{"DATASET                        Layered Fit Smooth Fit",
                                                     "BOTH                    ,         1.25, ************",
-                                                    "LAYERED                 ,         3.46, "}));
+                                                    "LAYERED                 ,         3.46,             "}));
 
   SoundingDatabase empty;
   EXPECT_EQ(exported([&] { ExportFitErrors(empty, 0); }, "EMPTY.TXT"),

@@ -103,6 +103,41 @@ TEST_F(DatabaseFileCommands, SaveThenOpenGivesBackTheSameFile) {
   EXPECT_EQ(lastFileName().trimmed(), "ROUND");
 }
 
+// Save and Save As of the root window with a sounding open and edited: the edit goes into the file
+// with the rest, the caption names the file, and nothing is left to ask about when the sounding
+// window is left (the question File > Exit would put again).
+TEST_F(DatabaseFileCommands, RootSaveAsStoresTheOpenSoundingAndTheCaptionNamesTheFile) {
+  openLineDatabase();
+  const int open = stateCommon().OpenSounding;
+  ASSERT_GT(open, 0);
+  shell().WorkSounding.VOLTS(1, 1) = 4321.0f;  // an edit in the sounding window
+  shell().WorkSounding.InStep = kFalse;
+  files.chooseFiles({file("ROUND.OVP")});
+  ASSERT_TRUE(session.choose(kFileSaveAs, kRootWindow));
+  EXPECT_TRUE(session.dialogsShown().empty());
+  EXPECT_EQ(windowSlot(kRootWindow).native->title(), "Tavrolen 1-D Sounding Inversion [ROUND]");
+  EXPECT_EQ(shell().RootDescription.Caption.trimmed(), "Tavrolen 1-D Sounding Inversion [ROUND]");
+  EXPECT_EQ(shell().Database.Soundings(open).VOLTS(1, 1), 4321.0f);
+  EXPECT_TRUE(isTrue(shell().WorkSounding.InStep));
+  EXPECT_TRUE(shell().Database.Saved);
+
+  // File > Save of the root window does the same.
+  shell().WorkSounding.VOLTS(1, 1) = 1234.0f;
+  shell().WorkSounding.InStep = kFalse;
+  ASSERT_TRUE(session.choose(kSave, kRootWindow));
+  EXPECT_TRUE(isTrue(shell().WorkSounding.InStep));
+
+  ASSERT_TRUE(session.choose(testing_support::kFileExit, stateCommon().SoundingWindow));
+  EXPECT_TRUE(session.dialogsShown().empty()) << "no Save Changes To";
+  EXPECT_TRUE(session.boxTexts().empty());
+  EXPECT_TRUE(shell().Database.Saved);
+
+  // The file holds the last edit.
+  files.chooseFiles({file("ROUND.OVP")});
+  ASSERT_TRUE(session.choose(kFileOpen, kRootWindow));
+  EXPECT_EQ(shell().Database.Soundings(open).VOLTS(1, 1), 1234.0f);
+}
+
 TEST_F(DatabaseFileCommands, OpenKeepsNothingOfAGarbledFileAndACancelledDialogChangesNothing) {
   openLineDatabase();
   const std::string whole = fileContent(file("LINEDB.OVP"));

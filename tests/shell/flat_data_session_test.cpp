@@ -1,8 +1,10 @@
 // The flat data and system-response commands through the program's own loop on the example
-// database, the dialogs answered by script: every sounding's data written by ASCII Data File and
-// read back by its import command; the TEM soundings written as apparent resistivity and compared
+// database, the dialogs answered by script: every sounding's data, error bars and masks written by
+// ASCII Data File and read back by its import command, and those of the other families by the
+// sounding window's own import; the TEM soundings written as apparent resistivity and compared
 // with the instrument's own resistivities; the layered synthetics with and without noise, the noisy
-// ones of Mawlamyine 1 imported and inverted; the fitting errors of the seven soundings; and a
+// ones of Mawlamyine 1 imported and inverted; the fitting errors of the seven soundings under their
+// models' headings; and a
 // system response written and read back, and given to every sounding from the station map.
 
 #include "base/logical.h"
@@ -53,8 +55,9 @@ constexpr int kAskRealField = 1398;
 constexpr int kSystemColumnsDialog = 235;
 constexpr int kSystemWindowOk = 40186;
 constexpr int kSystemWindowCancel = 40140;
-
-constexpr double kF136Tolerance = 5.000001e-7;
+constexpr int kRereadData = 40033;  // the sounding window's File > Import > ASCII Data File
+constexpr int kErrorsField = 1590;  // every Flat File Columns dialog: the first error column
+constexpr int kMasksField = 1592;   // and the first mask column
 
 // The numbers of the rows of a written data file (the lines from the first row on).
 std::vector<std::vector<double>> rowsOf(const fs::path& file) {
@@ -76,7 +79,35 @@ void acceptInSystemWindow() {
   testing_support::whenSystemWindowShows([](platform::NativeWindow& w) { return platform::simulateToolbarClick(w, kSystemWindowOk); });
 }
 
-bool near136(double written, double value) { return std::fabs(written - value) <= kF136Tolerance + 1e-7 * std::fabs(value); }
+// The column (from 1) a written data file's heading gives the word; 0 when it has none.
+int headingColumn(const fs::path& file, const std::string& word) {
+  std::ifstream in(file, std::ios::binary);
+  for (std::string line; std::getline(in, line);) {
+    if (line.find("NUMBER") == std::string::npos) continue;
+    std::istringstream words(line);
+    int column = 0;
+    for (std::string w; words >> w;) {
+      ++column;
+      if (w == word) return column;
+    }
+  }
+  return 0;
+}
+
+// Everything a data export must give back: the points, their abscissae, values, error bars and
+// masks, each component as stored.
+void expectSameData(const SoundingRecord& read, const SoundingRecord& original, int abscissa) {
+  ASSERT_EQ(read.NumPoints, original.NumPoints);
+  ASSERT_EQ(read.NumComponents, original.NumComponents);
+  for (int i = 1; i <= read.NumPoints; ++i) {
+    EXPECT_EQ(read.TIME(i, abscissa), original.TIME(i, abscissa)) << "point " << i;
+    for (int c = 1; c <= read.NumComponents; ++c) {
+      EXPECT_EQ(read.VOLTS(i, c), original.VOLTS(i, c)) << "point " << i << ", component " << c;
+      EXPECT_EQ(read.UVOLTS(i, c), original.UVOLTS(i, c)) << "point " << i << ", component " << c;
+      EXPECT_EQ(read.LMASK(i, c), original.LMASK(i, c)) << "point " << i << ", component " << c;
+    }
+  }
+}
 
 class FlatDataSession : public ::testing::Test {
  protected:
@@ -108,8 +139,9 @@ class FlatDataSession : public ::testing::Test {
     EXPECT_EQ(script.shown()[0].dialog, kAskRealDialog);
     EXPECT_EQ(script.shown()[0].texts.at(1117), "Add random noise to Synthetic (%)");
   }
-  // Reads a written DC file back through File > Import > ASCII Data File > Resistivity Data.
-  void importDc(const fs::path& from, bool schlumberger) {
+  // Reads a written DC file back through File > Import > ASCII Data File > Resistivity Data, the
+  // error and mask columns given when above 0.
+  void importDc(const fs::path& from, bool schlumberger, int errors = 0, int masks = 0) {
     StandardDialogScript files;
     files.chooseFiles({from.string()});
     DialogScript script;
@@ -118,11 +150,11 @@ class FlatDataSession : public ::testing::Test {
     DialogScript& columns = script.whileShown(102);
     columns.type(1044, "2").type(1045, schlumberger ? "4" : "3");
     if (schlumberger) columns.type(1068, "3");
-    columns.press(kDialogButtonOk);
+    columns.type(kErrorsField, std::to_string(errors)).type(kMasksField, std::to_string(masks)).press(kDialogButtonOk);
     session_->command(kResistivityImport, kRootWindow);
   }
   // The same for a land TEM file: coincident loop, V/A, ms; the loop of the original.
-  void importTem(const fs::path& from, float loop) {
+  void importTem(const fs::path& from, float loop, int errors, int masks) {
     StandardDialogScript files;
     files.chooseFiles({from.string()});
     DialogScript script;
@@ -132,7 +164,8 @@ class FlatDataSession : public ::testing::Test {
     if (stateCommon().FirstRow > 0) columns.press(1046);
     if (stateCommon().LastRow > 0) columns.press(1048);
     if (settingsCommon().NPDEC > 0) columns.press(1410);
-    columns.type(1222, "2").type(1223, "3").press(kDialogButtonOk);
+    columns.type(1222, "2").type(1223, "3");
+    columns.type(kErrorsField, std::to_string(errors)).type(kMasksField, std::to_string(masks)).press(kDialogButtonOk);
     script.whileShown(158).type(1227, std::to_string(loop)).type(1228, std::to_string(loop)).press(kDialogButtonOk);
     session_->command(kTemImport, kRootWindow);
   }
@@ -141,28 +174,129 @@ class FlatDataSession : public ::testing::Test {
   std::unique_ptr<testing_support::ScriptedSession> session_;
 };
 
-TEST_F(FlatDataSession, EverySoundingsDataReadsBackThroughItsImport) {
+// The TEM soundings hold E/I in V/A (3.9e-5 and below at late gates), their errors in percent and
+// the masks of the examples; the DC soundings get error bars and masks as a person gives them.
+TEST_F(FlatDataSession, EverySoundingsDataErrorsAndMasksReadBackThroughItsImport) {
   for (int k = 1; k <= 7; ++k) {
     open(k);
-    const SoundingRecord original = shell().WorkSounding;
+    SoundingRecord& shown = shell().WorkSounding;
+    const bool tem = sameDataType(shown.DataType, kCoincidentLoopTEM);
+    const bool schlumberger = sameDataType(shown.DataType, kSchlumbergerArray);
+    if (!tem) {
+      for (int i = 1; i <= shown.NumPoints; ++i) {
+        shown.UVOLTS(i, 1) = 2.0f + 0.37f * static_cast<float>(i);
+        shown.LMASK(i, 1) = toLogical(i == 2 || i == shown.NumPoints);
+      }
+    }
+    const SoundingRecord original = shown;
     SCOPED_TRACE(original.SoundingName.str());
     const fs::path written = file("DATA" + std::to_string(k) + ".DAT");
     commandTo(kExportData, soundingWindow(), written);
     ASSERT_TRUE(fs::exists(written)) << ::testing::PrintToString(session_->boxTexts());
-    const bool tem = sameDataType(original.DataType, kCoincidentLoopTEM);
-    const bool schlumberger = sameDataType(original.DataType, kSchlumbergerArray);
-    if (tem) importTem(written, original.LoopSizeX);
-    if (!tem) importDc(written, schlumberger);
+    const int errors = headingColumn(written, "ERROR");
+    const int masks = headingColumn(written, "MASK");
+    ASSERT_GT(errors, 0);
+    ASSERT_GT(masks, 0);
+    if (tem) importTem(written, original.LoopSizeX, errors, masks);
+    if (!tem) importDc(written, schlumberger, errors, masks);
     ASSERT_FALSE(shell().Cancelled) << ::testing::PrintToString(session_->boxTexts());
     const SoundingRecord& read = shell().WorkSounding;
-    ASSERT_EQ(read.NumPoints, original.NumPoints);
-    for (int i = 1; i <= read.NumPoints; ++i) {
-      EXPECT_PRED2(near136, read.TIME(i, 1), original.TIME(i, 1)) << "point " << i;
-      if (schlumberger) {
-        EXPECT_PRED2(near136, read.TIME(i, 2), original.TIME(i, 2)) << "point " << i;
-      }
-      EXPECT_PRED2(near136, read.VOLTS(i, 1), original.VOLTS(i, 1)) << "point " << i;
+    expectSameData(read, original, 1);
+    if (schlumberger) {
+      for (int i = 1; i <= read.NumPoints; ++i) EXPECT_EQ(read.TIME(i, 2), original.TIME(i, 2)) << "point " << i;
     }
+    EXPECT_TRUE(isTrue(read.WeightMisfit));
+    EXPECT_TRUE(isTrue(read.UseMask));
+  }
+  EXPECT_TRUE(session_->boxTexts().empty()) << session_->boxTexts()[0];
+}
+
+// The late gates of MET1 in V/A: written so that they read back, where six decimals gave 0.000001
+// and 0.000000.
+TEST_F(FlatDataSession, LateTemGatesInVoltsPerAmpAreWrittenWithTheirDigits) {
+  open(testing_support::soundingNamed(shell().Database, "MET1"));
+  const SoundingRecord& s = shell().WorkSounding;
+  commandTo(kExportData, soundingWindow(), file("MET1.DAT"));
+  const std::vector<std::vector<double>> rows = rowsOf(file("MET1.DAT"));
+  ASSERT_EQ(static_cast<int>(rows.size()), s.NumPoints);
+  int late = 0;
+  for (int i = 1; i <= s.NumPoints; ++i) {
+    const double written = rows[static_cast<std::size_t>(i - 1)][2];
+    EXPECT_EQ(static_cast<float>(written), s.VOLTS(i, 1)) << "gate " << i;
+    if (std::fabs(s.VOLTS(i, 1)) < 1e-5f) ++late;
+  }
+  EXPECT_GT(late, 3) << "gates below 1e-5 V/A, which F13.6 wrote with one digit or none";
+}
+
+// The other families read again into the open sounding by its File > Import > ASCII Data File: a
+// frequency-EM, an EM-conductivity, an MT and a marine TEM sounding with error bars and masks on
+// both components where they have two.
+TEST_F(FlatDataSession, EveryOtherFamilyReadsBackThroughTheSoundingWindowsImport) {
+  struct Family {
+    const char* type;
+    int components;
+    int abscissa;  // the TIME column the file gives (the others are the sounding's geometry)
+    int dialog;
+    std::vector<std::pair<int, std::string>> columns;  // typed into the dialog
+  };
+  const std::vector<Family> families = {
+      {kHorizontalCoplanar.data(), 2, 1, 131, {{1133, "2"}, {1134, "5"}, {1135, "6"}, {kErrorsField, "7"}, {kMasksField, "9"}}},
+      {kEmConductivityData.data(), 2, 1, 170,
+       {{1133, "2"}, {1044, "3"}, {1245, "4"}, {1244, "5"}, {1135, "6"}, {kErrorsField, "7"}, {kMasksField, "9"}}},
+      {kMagnetotelluricData.data(), 2, 1, 141,
+       {{1133, "2"}, {1169, "3"}, {1168, "4"}, {1170, "5"}, {1171, "6"}, {kMasksField, "7"}}},
+      {kMarineTEMInlineE.data(), 1, 1, 275, {{1222, "2"}, {1223, "3"}, {kErrorsField, "4"}, {kMasksField, "5"}}},
+  };
+  open(testing_support::soundingNamed(shell().Database, "MET1"));
+  for (const Family& f : families) {
+    SCOPED_TRACE(f.type);
+    SoundingRecord& s = shell().WorkSounding;
+    // Twelve points over four decades, values of both signs and of every size a survey gives.
+    const int n = 12;
+    s.DataType.assign(f.type);
+    s.NumPoints = n;
+    s.NumComponents = f.components;
+    s.NumSweeps = 1;
+    s.VoltCurrent = kFalse;
+    s.SoundingMode = 1;
+    int status = 0;
+    AllocDataArrays(s, 3, f.components, status);
+    ASSERT_EQ(status, 0);
+    ASSERT_TRUE(s.SVOLT.allocate(n, f.components));
+    s.NSET(1) = n;
+    for (int i = 1; i <= n; ++i) {
+      const float x = static_cast<float>(std::pow(10.0, (i - 1) / 3.0));
+      s.TIME(i, 1) = 1.7f * x;
+      s.TIME(i, 2) = 3.66f;  // the coil spacing (m)
+      s.TIME(i, 3) = 1.0f;   // the height (m)
+      for (int c = 1; c <= f.components; ++c) {
+        s.VOLTS(i, c) = (c == 2 ? 45.0f + static_cast<float>(i) / 7.0f : 3.923e-5f * x * (i % 5 == 0 ? -1.0f : 1.0f));
+        s.UVOLTS(i, c) = 0.031f * static_cast<float>(i + c);
+        s.LMASK(i, c) = toLogical((i + c) % 4 == 0);
+      }
+    }
+    if (sameDataType(s.DataType, kMagnetotelluricData)) {
+      for (int i = 1; i <= n; ++i) s.VOLTS(i, 1) = std::fabs(s.VOLTS(i, 1)) * 1e7f;  // ohm-m above 0
+    }
+    s.InStep = kFalse;
+    const SoundingRecord original = s;
+    const fs::path written = file(std::string(f.type).substr(0, 6) + ".DAT");
+    commandTo(kExportData, soundingWindow(), written);
+    ASSERT_TRUE(fs::exists(written));
+
+    StandardDialogScript files;
+    files.chooseFiles({written.string()});
+    DialogScript script;
+    DialogScript& columns = script.whileShown(f.dialog);
+    if (stateCommon().FirstRow > 0) columns.press(1046);
+    if (stateCommon().LastRow > 0) columns.press(1048);
+    if (f.dialog == 275 && settingsCommon().NPDEC > 0) columns.press(1410);
+    for (const auto& [field, text] : f.columns) columns.type(field, text);
+    columns.press(kDialogButtonOk);
+    session_->command(kRereadData, soundingWindow());
+    ASSERT_FALSE(shell().Cancelled) << ::testing::PrintToString(session_->boxTexts()) << " dialogs "
+                                    << ::testing::PrintToString(script.shown().size());
+    expectSameData(shell().WorkSounding, original, f.abscissa);
   }
   EXPECT_TRUE(session_->boxTexts().empty()) << session_->boxTexts()[0];
 }
@@ -210,7 +344,7 @@ TEST_F(FlatDataSession, SyntheticsAreTheDrawnResponseAndNoisyOnesInvertToTheMode
   syntheticsTo(kExportSynthetics, "0", file("SYN0.DAT"));
   const std::vector<std::vector<double>> rows = rowsOf(file("SYN0.DAT"));
   ASSERT_EQ(static_cast<int>(rows.size()), s.NumPoints);
-  for (int i = 1; i <= s.NumPoints; ++i) EXPECT_PRED2(near136, rows[static_cast<std::size_t>(i - 1)][3], s.SVOLT(i, 1));
+  for (int i = 1; i <= s.NumPoints; ++i) EXPECT_EQ(static_cast<float>(rows[static_cast<std::size_t>(i - 1)][3]), s.SVOLT(i, 1));
   EXPECT_EQ(shell().NoisePercent, 0.0f);
 
   // 5 % from a fixed start: the same file twice.
@@ -255,29 +389,49 @@ TEST_F(FlatDataSession, SyntheticsAreTheDrawnResponseAndNoisyOnesInvertToTheMode
   EXPECT_TRUE(session_->boxTexts().empty()) << session_->boxTexts()[0];
 }
 
-TEST_F(FlatDataSession, FitErrorsOfTheSevenSoundingsAreThoseTheirStatusBarsShow) {
+// Read as a person's script reads the file: split at the commas, the second field under "Layered
+// Fit", the third under "Smooth Fit", blank where the sounding has no such model.
+TEST_F(FlatDataSession, FitErrorsOfTheSevenSoundingsStandUnderTheirModelsHeading) {
+  // MET5 with a smooth model and no layered one, Aung San without its smooth model: a column each
+  // left blank.
+  const int onlySmooth = testing_support::soundingNamed(shell().Database, "MET5");
+  const int onlyLayered = testing_support::soundingNamed(shell().Database, "Aung San");
+  shell().Database.Twins(onlySmooth).ResponseValid = kTrue;
+  shell().Database.Twins(onlySmooth).MisfitPercent = 4.25f;
+  shell().Database.Soundings(onlySmooth).ResponseValid = kFalse;
+  shell().Database.Twins(onlyLayered).ResponseValid = kFalse;
   commandTo(kExportFitErrors, kRootWindow, file("FIT.TXT"));
   std::ifstream in(file("FIT.TXT"), std::ios::binary);
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) lines.push_back(line.substr(0, line.size() - 1));
   ASSERT_EQ(lines.size(), 8u);
   EXPECT_EQ(lines[0], "DATASET                        Layered Fit Smooth Fit");
+  const auto fields = [](const std::string& line) {
+    std::vector<std::string> out;
+    std::istringstream text(line);
+    for (std::string field; std::getline(text, field, ',');) out.push_back(field);
+    return out;
+  };
+  const auto blank = [](const std::string& field) { return field.find_first_not_of(' ') == std::string::npos; };
   for (int k = 1; k <= 7; ++k) {
     open(k);
     const SoundingRecord& s = shell().WorkSounding;
     const SoundingRecord& t = shell().WorkTwin;
     const std::string& line = lines[static_cast<std::size_t>(k)];
     SCOPED_TRACE(line);
-    EXPECT_EQ(line.substr(0, 24), std::string(s.SoundingName.view()));
-    std::vector<double> errors;
-    for (std::size_t at = 26; at + 12 <= line.size(); at += 14) errors.push_back(std::stod(line.substr(at, 12)));
-    std::vector<double> shown;
-    if (isTrue(s.ResponseValid)) shown.push_back(s.MisfitPercent);
-    if (isTrue(t.ResponseValid)) shown.push_back(t.MisfitPercent);
-    ASSERT_EQ(errors.size(), shown.size());
-    ASSERT_FALSE(shown.empty());
-    for (std::size_t e = 0; e < shown.size(); ++e) EXPECT_NEAR(errors[e], shown[e], 0.005);
+    const std::vector<std::string> f = fields(line);
+    ASSERT_EQ(f.size(), 3u) << "every line has both columns";
+    EXPECT_EQ(f[0], std::string(s.SoundingName.view()));
+    for (const auto& [field, record] : {std::pair{f[1], &s}, std::pair{f[2], &t}}) {
+      if (isTrue(record->ResponseValid)) {
+        EXPECT_NEAR(std::stod(field), record->MisfitPercent, 0.005);
+      } else {
+        EXPECT_TRUE(blank(field)) << "[" << field << "]";
+      }
+    }
   }
+  EXPECT_TRUE(blank(fields(lines[static_cast<std::size_t>(onlySmooth)])[1]));
+  EXPECT_TRUE(blank(fields(lines[static_cast<std::size_t>(onlyLayered)])[2]));
   // From the sounding window the command does nothing.
   commandTo(kExportFitErrors, soundingWindow(), file("NOTHING.TXT"));
   EXPECT_FALSE(fs::exists(file("NOTHING.TXT")));

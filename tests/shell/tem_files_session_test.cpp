@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -279,24 +280,87 @@ TEST_F(TemFilesSession, ExportedMetSoundingsReadBackOneAtATimeAndAllAtOnce) {
 TEST_F(TemFilesSession, ExportNamesAreSafeStemsAndAnEmptyNameAsksForTheFile) {
   Shell& shell = session.shell();
   const int before = shell.Database.NumSoundings;
-  // Soundings named with a slash, a backslash, a leading minus and blanks only.
+  // The four TEM soundings named with a slash, a backslash, a leading minus and blanks only.
   const std::vector<std::string> names = {"A/B", "C\\D", "-X", "   "};
-  for (std::size_t n = 0; n < names.size(); ++n) shell.Database.Soundings(1 + static_cast<int>(n)).SoundingName.assign(names[n]);
+  for (std::size_t n = 0; n < names.size(); ++n) {
+    SoundingRecord& s = shell.Database.Soundings(4 + static_cast<int>(n));
+    ASSERT_TRUE(sameDataType(s.DataType, kCoincidentLoopTEM));
+    s.SoundingName.assign(names[n]);
+  }
   StandardDialogScript files;
   files.cancelFileDialog();
   session.command(kSessionExportTemFiles, kRootWindow);
   EXPECT_EQ(shell.Database.NumSoundings, before);
-  for (const char* file : {"A-B.TEM", "C_D.TEM", "_X.TEM", "MET5.TEM", "MET20.TEM"})
-    EXPECT_TRUE(fs::exists(session.folder() / file)) << file;
+  for (const char* file : {"A-B.TEM", "C_D.TEM", "_X.TEM"}) EXPECT_TRUE(fs::exists(session.folder() / file)) << file;
   ASSERT_EQ(files.shown().size(), 1u);  // the blank name: the save dialog, cancelled
   EXPECT_EQ(files.shown()[0].title, "ASCII TEM Data File");
-  EXPECT_TRUE(session.boxTexts().empty()) << session.boxTexts()[0];
+  ASSERT_EQ(session.boxTexts().size(), 1u);  // the three DC soundings left out
 
   // From a window that holds no soundings to export.
   stateCommon().OpenSounding = 0;
   session.command(kSessionExportTemFiles, -5);
+  ASSERT_EQ(session.boxTexts().size(), 2u);
+  EXPECT_EQ(session.boxTexts()[1], "Invalid Window");
+}
+
+// The example database holds three DC soundings beside the four TEM ones: only the TEM soundings
+// become .TEM files, whose time column holds their gate times in ms and whose value column their
+// E/I, and the user is told how many were left out and why. The DC profile writes nothing.
+TEST_F(TemFilesSession, OnlyTemSoundingsAreWrittenAndTheOthersAreCounted) {
+  Shell& shell = session.shell();
+  std::vector<std::string> written;
+  session.command(kSessionExportTemFiles, kRootWindow);
+  for (const auto& entry : fs::directory_iterator(session.folder())) {
+    if (entry.path().extension() == ".TEM") written.push_back(entry.path().filename().string());
+  }
+  std::sort(written.begin(), written.end());
+  EXPECT_EQ(written, (std::vector<std::string>{"MET1.TEM", "MET10.TEM", "MET20.TEM", "MET5.TEM"}));
   ASSERT_EQ(session.boxTexts().size(), 1u);
-  EXPECT_EQ(session.boxTexts()[0], "Invalid Window");
+  EXPECT_EQ(session.boxTexts()[0],
+            "Soundings not written: 3 of 7. A .TEM file holds the times and voltages of a land TEM sounding; "
+            "these soundings are of other types.");
+
+  // Read as plain text: the lines after the "TIME (msec)" heading are number, time, value.
+  for (const char* name : {"MET1", "MET5", "MET10", "MET20"}) {
+    SCOPED_TRACE(name);
+    const SoundingRecord& s = shell.Database.Soundings(testing_support::soundingNamed(shell.Database, name));
+    std::ifstream in(session.folder() / (std::string(name) + ".TEM"));
+    std::string line;
+    while (std::getline(in, line) && line.find("TIME (msec)") == std::string::npos) {
+    }
+    ASSERT_TRUE(in) << "no time heading";
+    for (int i = 1; i <= s.NumPoints; ++i) {
+      ASSERT_TRUE(std::getline(in, line));
+      std::istringstream words(line);
+      words.imbue(std::locale::classic());
+      int number = 0;
+      double time = 0.0, value = 0.0;
+      ASSERT_TRUE(words >> number >> time >> value) << line;
+      EXPECT_EQ(number, i);
+      EXPECT_NEAR(time, s.TIME(i, 1), 5e-5 * s.TIME(i, 1)) << line;
+      EXPECT_NEAR(value, s.VOLTS(i, 1), 5e-5 * std::fabs(s.VOLTS(i, 1))) << line;
+    }
+  }
+
+  // The profile of the three DC soundings, from the profile window: no file, and why.
+  const int myanmar = [&] {
+    for (int p = 1; p <= shell.Database.NumProfiles; ++p) {
+      if (shell.Database.ProfileNames(p).trimmed() == "Myanmar") return p;
+    }
+    return 0;
+  }();
+  ASSERT_GT(myanmar, 0);
+  for (const std::string& name : written) fs::remove(session.folder() / name);
+  stateCommon().OpenProfile = myanmar;
+  shell.ShowOpenProfile(false);
+  shell.HandleWaitingMessages();
+  ASSERT_GT(stateCommon().ProfileWindow, 0);
+  session.command(kSessionExportTemFiles, stateCommon().ProfileWindow);
+  for (const auto& entry : fs::directory_iterator(session.folder())) {
+    EXPECT_NE(entry.path().extension(), ".TEM") << entry.path();
+  }
+  ASSERT_EQ(session.boxTexts().size(), 2u);
+  EXPECT_EQ(session.boxTexts()[1].substr(0, 28), "Soundings not written: 3 of ");
 }
 
 TEST_F(TemFilesSession, PrintFileCommandWritesTheColumnTextBesideIt) {
