@@ -30,6 +30,7 @@
 #include "toolkit/window/windows.h"
 #include "platform/qt/input_simulation.h"
 #include "util/debug_log.h"
+#include "util/penplot/pen_plotter.h"
 #include "util/interrupt.h"
 
 #include <unistd.h>
@@ -53,6 +54,7 @@ inline void resetProgramState() {
   settingsCommon() = SettingsCommon{};
   stateCommon() = StateCommon{};
   lastFileName() = Name24{};
+  penPlotter() = PenPlotterState{};  // a new program defines its pens again over the new palette
 }
 
 class ScriptedSession {
