@@ -13,6 +13,7 @@
 #include "toolkit/graphics/filled_shapes.h"
 #include "toolkit/graphics/lines.h"
 #include "toolkit/graphics/shapes.h"
+#include "toolkit/graphics/text_fonts.h"
 #include "toolkit/graphics/text_output.h"
 #include "toolkit/hardcopy/cgm_driver.h"
 
@@ -178,6 +179,37 @@ TEST_F(CgmDriver, TextsAreRestrictedTextsOfTheirLengthInTheShortOrLongForm) {
   EXPECT_EQ(texts[1].parameters.size(), 36U);
   EXPECT_EQ(texts[2].string(10), "\"q\" \x80 5\x01\xB0") << "bytes pass through";
   EXPECT_EQ(texts[3].string(10), std::string(254, 'L')) << "the longest a count byte holds";
+}
+
+// LibreOffice refuses a whole CGM at the first text under a turned CHARACTER ORIENTATION: texts
+// turned more than a degree are the toolkit's strokes, and a text within a degree of upright (large
+// enough for half a degree to show in the base vector) is written upright.
+TEST_F(CgmDriver, TextsTurnedMoreThanADegreeAreStrokesAndEveryTextIsUpright) {
+  struct Case {
+    float angle;  // degrees
+    bool text;    // a text element, not strokes
+  };
+  for (const Case c : {Case{0.0f, true}, Case{0.5f, true}, Case{2.0f, false}, Case{30.0f, false}, Case{90.0f, false},
+                       Case{270.0f, false}, Case{359.5f, false}}) {
+    SCOPED_TRACE(c.angle);
+    start(kCgmDevice, "turned.cgm");
+    YYTextSize(0.04f, 0.04f);
+    IGrTextJustify(0, c.angle);
+    IGrTextOut(200.0f, 150.0f, "Tt");
+    const std::vector<CgmElement> all = elements();
+    int texts = 0, strokes = 0;
+    for (const CgmElement& e : all) {
+      if (e.is(4, 4) || e.is(4, 5)) ++texts;
+      if (e.is(4, 1) || e.is(4, 7)) ++strokes;  // a stroke font's lines or outlines
+    }
+    EXPECT_EQ(testing_support::cgmTurnedTexts(all), 0);
+    EXPECT_EQ(texts, c.text ? 1 : 0);
+    EXPECT_EQ(strokes > 0, !c.text) << strokes << " strokes";
+    if (c.text) {
+      EXPECT_GT(withId(all, 5, 16).back().word(4), 115) << "half a degree would turn the base vector by a unit";
+    }
+  }
+  IGrTextJustify(0, 0.0f);
 }
 
 TEST_F(CgmDriver, ColourMode2SwapsOnlyNearWhiteAndNearBlack) {
