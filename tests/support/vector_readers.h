@@ -193,9 +193,8 @@ inline GreyPage hp2xxPicture(const std::filesystem::path& file, const std::array
   return greyPicture(png);
 }
 
-// LibreOffice's pictures of CGM files of one folder, read as written, black ink dark on white,
-// drawn in one run. It draws on a black slide (the default background colour of CGM) with black ink
-// shown white, so its picture is inverted. No pixels for a file that is not whole or not read.
+// LibreOffice's pictures of CGM files of one folder, read as written, drawn in one run. No pixels
+// for a file that is not whole or not read.
 inline std::vector<GreyPage> libreOfficeCgmPictures(const std::vector<std::filesystem::path>& files) {
   std::vector<std::filesystem::path> whole;
   std::vector<std::size_t> wholeIndex;  // the files' indices, in the order of whole
@@ -206,12 +205,7 @@ inline std::vector<GreyPage> libreOfficeCgmPictures(const std::vector<std::files
   }
   std::vector<GreyPage> slides = libreOfficePictures(whole);
   std::vector<GreyPage> pictures(files.size());
-  for (std::size_t k = 0; k < slides.size(); ++k) {
-    GreyPage& slide = slides[k];
-    if (slide.width == 0 || slide.grey(0, 0) >= 128) continue;
-    for (char& pixel : slide.pixels) pixel = static_cast<char>(255 - static_cast<unsigned char>(pixel));
-    pictures[wholeIndex[k]] = std::move(slide);
-  }
+  for (std::size_t k = 0; k < slides.size(); ++k) pictures[wholeIndex[k]] = std::move(slides[k]);
   return pictures;
 }
 

@@ -28,6 +28,7 @@ constexpr int kCgmPointsPerInch = 72;
 constexpr int kCgmLargestVdc = 32767;
 constexpr std::size_t kCgmMostPolylinePoints = 8191;
 constexpr int kCgmFontListOption = 28;
+constexpr std::array<int, 3> kCgmWhitePaper = {255, 255, 255};
 constexpr int kCgmUprightTextOnly = 1;     // device text within a degree of upright, the rest stroked
 constexpr float kCgmAnyTextSize = -1.0f;  // no size at which device text turns to strokes
 
@@ -233,6 +234,10 @@ void cgmOpenPicture() {
   YYCgmFileWord(2, 3, 0);               // LINE WIDTH SPECIFICATION MODE absolute
   YYCgmFileWord(2, 5, 0);               // EDGE WIDTH SPECIFICATION MODE absolute
   YYCgmFileWord(2, 2, 1);               // COLOUR SELECTION MODE direct
+  // BACKGROUND COLOUR: white paper, as on the screen (a reader's default may be black, as
+  // LibreOffice's is, which hides black lines and texts).
+  const std::array<int, 3> paper = YYCgmColourMode(kCgmWhitePaper);
+  YYCgmFileColour(2, 7, paper[0], paper[1], paper[2]);
   YYCgmFileWord(3, 1, 16);              // VDC INTEGER PRECISION
   CgmParameters extent;
   extent.wordPair(0, 0);

@@ -62,15 +62,16 @@ std::vector<std::string> kinds(const std::vector<CgmElement>& all, std::size_t f
 TEST_F(CgmDriver, TheMetafileAndPictureHeadAreWrittenInOrder) {
   start(kCgmDevice, "head.cgm");
   const std::vector<CgmElement> all = elements();
-  ASSERT_GE(all.size(), 18U);
-  EXPECT_THAT(kinds(all, 0, 18), ElementsAre("0/1", "1/1", "1/2", "1/3", "1/4", "1/5", "1/6", "1/13", "1/7", "1/10",
-                                             "0/3", "2/3", "2/5", "2/2", "3/1", "2/6", "0/4", "5/18"));
+  ASSERT_GE(all.size(), 19U);
+  EXPECT_THAT(kinds(all, 0, 19), ElementsAre("0/1", "1/1", "1/2", "1/3", "1/4", "1/5", "1/6", "1/13", "1/7", "1/10",
+                                             "0/3", "2/3", "2/5", "2/2", "2/7", "3/1", "2/6", "0/4", "5/18"));
   EXPECT_EQ(all[0].string(0), "JQZ CGM File");
   EXPECT_EQ(all[0].parameters.size(), 13U);
   EXPECT_EQ(all[2].parameters.size(), 18U);
   EXPECT_EQ(all[2].string(0), "JQZ CGM driver v4");
-  EXPECT_EQ(all[15].word(4), 6300) << "756 points at 600 dots an inch";
-  EXPECT_EQ(all[15].word(6), 4500);
+  EXPECT_THAT(all[14].parameters, ElementsAre(255, 255, 255, 0)) << "white paper, whatever a reader's default";
+  EXPECT_EQ(all[16].word(4), 6300) << "756 points at 600 dots an inch";
+  EXPECT_EQ(all[16].word(6), 4500);
   EXPECT_EQ(all[7].parameters.size(), 260U);
   EXPECT_EQ(all[7].string(0), "Courier New");
   EXPECT_EQ(all.back().elementClass, 0);
@@ -221,8 +222,10 @@ TEST_F(CgmDriver, ColourMode2SwapsOnlyNearWhiteAndNearBlack) {
   IGrColourN(250 + 256 * 250 + 65536 * 240);
   IGrRectangle(60.0f, 10.0f, 90.0f, 50.0f);
   IGrHatchStyle(0);
-  const std::vector<CgmElement> fills = withId(elements(), 5, 23);
+  const std::vector<CgmElement> all = elements();
+  const std::vector<CgmElement> fills = withId(all, 5, 23);
   ASSERT_EQ(fills.size(), 2U);
+  EXPECT_THAT(withId(all, 2, 7).front().parameters, ElementsAre(0, 0, 0, 0)) << "the paper turns black too";
   EXPECT_THAT(fills[0].parameters, ElementsAre(5, 5, 5, 0));
   EXPECT_THAT(fills[1].parameters, ElementsAre(250, 250, 240, 0));
   IGrTrueColour(0);
