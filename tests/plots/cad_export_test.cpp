@@ -4,9 +4,9 @@
 // on the window's pixels; headless LibreOffice draws the CGM, exported on a page of its slide's
 // shape (16:9) and stretched back onto the window. Each picture overlaps the screen's: at least
 // 90 % of each one's ink lies within 3 pixels of the other's, the texts' boxes masked (fonts
-// differ). Every CGM is whole to its END METAFILE.
-// LibreOffice reads the CGM without its texts (tests/support/vector_readers.h tells why); it reads the
-// seven soundings' CGMs in one run, and ezdxf draws their DXFs in one run.
+// differ; LibreOffice hangs a text below its point, so its masks reach a character cell further
+// down). Every CGM is whole to its END METAFILE, and LibreOffice reads it as written, texts and all.
+// LibreOffice reads the seven soundings' CGMs in one run, and ezdxf draws their DXFs in one run.
 
 #include "plots/map/station_map_window.h"
 #include "tests/plots/export_comparison.h"
@@ -121,7 +121,7 @@ class CadExport : public ::testing::Test {
     TextBoxes boxes(graphicsDevices().screen);
     write(kCgmDevice, reading.file, width, width * kCadSlideHeight / kCadSlideWidth, redraw, boxes);
     reading.shown = windowGrey(window, width, height);
-    reading.masks = boxes.masks(height);
+    reading.masks = boxes.masks(height, kLibreOfficeTextHang);
     reading.structureError = walkCgm(fileContent(reading.file)).error;
     return reading;
   }

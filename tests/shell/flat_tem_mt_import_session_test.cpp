@@ -45,7 +45,7 @@ namespace fs = std::filesystem;
 using testing_support::FileGate;
 using testing_support::fileGates;
 
-constexpr int kImportTem = 40086;
+using testing_support::kImportTem;
 constexpr int kImportHFieldTem = 40231;
 constexpr int kImportMt = 40064;
 constexpr int kImportLoop = 40168;
@@ -54,7 +54,7 @@ constexpr int kImportMarineFem = 40178;
 constexpr int kImportBoreholeTem = 40218;
 
 constexpr int kNewTemDialog = 163;
-constexpr int kTemColumnsDialog = 161;
+using testing_support::kTemColumnsDialog;
 constexpr int kHTemColumnsDialog = 275;
 using testing_support::kFileOpen;
 using testing_support::kFileSaveAs;

@@ -30,6 +30,7 @@
 #include "toolkit/window/windows.h"
 #include "platform/qt/input_simulation.h"
 #include "util/debug_log.h"
+#include "util/penplot/pen_plotter.h"
 #include "util/interrupt.h"
 
 #include <unistd.h>
@@ -53,6 +54,7 @@ inline void resetProgramState() {
   settingsCommon() = SettingsCommon{};
   stateCommon() = StateCommon{};
   lastFileName() = Name24{};
+  penPlotter() = PenPlotterState{};  // a new program defines its pens again over the new palette
 }
 
 class ScriptedSession {
@@ -221,9 +223,11 @@ inline constexpr int kEstimateSmoothModel = 40013;
 inline constexpr int kFileSaveAs = 40021;
 inline constexpr int kEstimateLayeredModel = 40027;
 inline constexpr int kFileOpen = 40028;
+inline constexpr int kCgmExport = 40029;  // File > Export > CGM Graphics File
 inline constexpr int kNewSoundingButton = 40032;
 inline constexpr int kImportEdi = 40040;
 inline constexpr int kEditDataCommand = 40044;
+inline constexpr int kImportTem = 40086;  // File > Import > ASCII Data File > TEM Data
 inline constexpr int kSoftModelLimits = 40200;
 inline constexpr int kUseErrorBars = 40233;
 inline constexpr int kColumnsDialog = 102;
@@ -231,6 +235,7 @@ inline constexpr int kRhoADialog = 104;
 inline constexpr int kRotationDialog = 132;
 inline constexpr int kMtColumnsDialog = 141;
 inline constexpr int kLoopEntryDialog = 158;
+inline constexpr int kTemColumnsDialog = 161;
 inline constexpr int kSmoothStartingDialog = 187;
 inline constexpr int kShiftOptionsDialog = 201;
 inline constexpr int kWennerButton = 1008;

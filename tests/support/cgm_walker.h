@@ -127,6 +127,18 @@ inline CgmWalk walkCgmElements(std::span<const std::uint8_t> bytes) {
   return walkCgmElements(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), false);
 }
 
+// The texts (TEXT, RESTRICTED TEXT) written under a turned CHARACTER ORIENTATION: an up vector off
+// the y axis or a base vector off the positive x axis.
+inline int cgmTurnedTexts(const std::vector<CgmElement>& elements) {
+  bool turned = false;
+  int count = 0;
+  for (const CgmElement& e : elements) {
+    if (e.is(5, 16)) turned = e.word(0) != 0 || e.word(2) <= 0 || e.word(4) <= 0 || e.word(6) != 0;
+    if ((e.is(4, 4) || e.is(4, 5)) && turned) ++count;
+  }
+  return count;
+}
+
 // The elements written again (one partition each, the long form above 30 bytes).
 inline std::string cgmBytes(const std::vector<CgmElement>& elements) {
   std::string out;

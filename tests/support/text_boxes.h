@@ -25,7 +25,7 @@ class TextBoxes final : public GraphicsDevice {
       const GraphicsState& s = graphicsState();
       const float reach = std::hypot(s.textUp[0], s.textUp[1]);
       Box box{std::min(p.x[0], p.x[3]) - reach, std::min(p.y[0], p.y[3]) - reach, std::max(p.x[0], p.x[3]) + reach,
-              std::max(p.y[0], p.y[3]) + reach};
+              std::max(p.y[0], p.y[3]) + reach, s.textUp[0], s.textUp[1]};
       // Justified texts start left of their reference point by up to their length.
       const float length = std::hypot(p.x[3] - p.x[0], p.y[3] - p.y[0]);
       box.x0 -= length;
@@ -38,13 +38,17 @@ class TextBoxes final : public GraphicsDevice {
 
   struct Box {
     float x0, y0, x1, y1;
+    float upX, upY;  // the text's up vector, one character cell high
   };
-  // The boxes as pixel boxes of a surface of the height given, rows from the top.
-  std::vector<PixelBox> masks(int height) const {
+  // The boxes as pixel boxes of a surface of the height given, rows from the top; each reaching
+  // hang character cells further below its text (for a reader that hangs texts from their point).
+  std::vector<PixelBox> masks(int height, float hang = 0.0f) const {
     std::vector<PixelBox> result;
     for (const Box& b : boxes) {
-      result.push_back({static_cast<int>(std::floor(b.x0)), height - 1 - static_cast<int>(std::ceil(b.y1)),
-                        static_cast<int>(std::ceil(b.x1)), height - 1 - static_cast<int>(std::floor(b.y0))});
+      const float x0 = std::min(b.x0, b.x0 - hang * b.upX), x1 = std::max(b.x1, b.x1 - hang * b.upX);
+      const float y0 = std::min(b.y0, b.y0 - hang * b.upY), y1 = std::max(b.y1, b.y1 - hang * b.upY);
+      result.push_back({static_cast<int>(std::floor(x0)), height - 1 - static_cast<int>(std::ceil(y1)),
+                        static_cast<int>(std::ceil(x1)), height - 1 - static_cast<int>(std::floor(y0))});
     }
     return result;
   }

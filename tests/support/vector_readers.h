@@ -15,7 +15,6 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -194,35 +193,25 @@ inline GreyPage hp2xxPicture(const std::filesystem::path& file, const std::array
   return greyPicture(png);
 }
 
-// LibreOffice's pictures of CGM files of one folder, black ink dark on white, drawn in one run.
-// LibreOffice 7.4 refuses a CGM whose character orientation is turned at all and fits restricted
-// texts into their boxes in lines of its own: it reads a copy without the orientation and text
-// elements (the comparisons mask texts). It draws on a black slide (the default background colour
-// of CGM) with black ink shown white, so its picture is inverted. No pixels for a file that is not
-// whole or not read.
+// LibreOffice's pictures of CGM files of one folder, read as written, drawn in one run. No pixels
+// for a file that is not whole or not read.
 inline std::vector<GreyPage> libreOfficeCgmPictures(const std::vector<std::filesystem::path>& files) {
-  std::vector<std::filesystem::path> textless;
-  std::vector<std::size_t> whole;  // the files' indices, in the order of their copies
+  std::vector<std::filesystem::path> whole;
+  std::vector<std::size_t> wholeIndex;  // the files' indices, in the order of whole
   for (std::size_t i = 0; i < files.size(); ++i) {
-    CgmWalk walk = walkCgm(fileContent(files[i]));
-    if (!walk.error.empty()) continue;
-    std::erase_if(walk.elements, [](const CgmElement& e) { return e.is(5, 16) || e.is(4, 4) || e.is(4, 5); });
-    std::filesystem::path copy = files[i];
-    copy.replace_filename(files[i].stem().string() + "-textless.cgm");
-    std::ofstream(copy, std::ios::binary) << cgmBytes(walk.elements);
-    textless.push_back(copy);
-    whole.push_back(i);
+    if (!walkCgm(fileContent(files[i])).error.empty()) continue;
+    whole.push_back(files[i]);
+    wholeIndex.push_back(i);
   }
-  std::vector<GreyPage> slides = libreOfficePictures(textless);
+  std::vector<GreyPage> slides = libreOfficePictures(whole);
   std::vector<GreyPage> pictures(files.size());
-  for (std::size_t k = 0; k < slides.size(); ++k) {
-    GreyPage& slide = slides[k];
-    if (slide.width == 0 || slide.grey(0, 0) >= 128) continue;
-    for (char& pixel : slide.pixels) pixel = static_cast<char>(255 - static_cast<unsigned char>(pixel));
-    pictures[whole[k]] = std::move(slide);
-  }
+  for (std::size_t k = 0; k < slides.size(); ++k) pictures[wholeIndex[k]] = std::move(slides[k]);
   return pictures;
 }
+
+// LibreOffice draws a CGM text hanging from its point, not standing on it: the character cells
+// below a text's box where its ink may lie (TextBoxes::masks).
+inline constexpr float kLibreOfficeTextHang = 1.0f;
 
 inline GreyPage libreOfficeCgmPicture(const std::filesystem::path& file) { return libreOfficeCgmPictures({file}).front(); }
 

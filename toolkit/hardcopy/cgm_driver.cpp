@@ -28,6 +28,9 @@ constexpr int kCgmPointsPerInch = 72;
 constexpr int kCgmLargestVdc = 32767;
 constexpr std::size_t kCgmMostPolylinePoints = 8191;
 constexpr int kCgmFontListOption = 28;
+constexpr std::array<int, 3> kCgmWhitePaper = {255, 255, 255};
+constexpr int kCgmUprightTextOnly = 1;     // device text within a degree of upright, the rest stroked
+constexpr float kCgmAnyTextSize = -1.0f;  // no size at which device text turns to strokes
 
 using FontList = std::array<const char*, 16>;
 constexpr std::array<FontList, 3> kCgmFontLists = {{
@@ -43,13 +46,17 @@ constexpr std::array<FontList, 3> kCgmFontLists = {{
 }};
 
 // The vector drivers' report, with the CGM's own capabilities; it draws the text's opaque
-// background itself.
+// background itself. Turned texts are stroked by the toolkit: LibreOffice (7.4) refuses a whole CGM
+// at its first text under a turned CHARACTER ORIENTATION (its import sets shape properties its
+// drawings do not have).
 void cgmSelect() {
   constexpr std::pair<int, int> kOptions[] = {{1, 756}, {2, 540}, {3, 0}, {4, 0}, {5, 0}, {kCgmFontListOption, 2}};
   selectVectorDriver(kCgmDevice, kOptions, "qelvplot.cgm", false);
   DeviceInformation& report = graphicsState().hardcopyInfo;
   report.capabilities = "00000110111111100010011011100";
   report.textBox = 1;
+  report.textRotation = kCgmUprightTextOnly;
+  report.textSizeThreshold = kCgmAnyTextSize;
 }
 
 void cgmStringElement(int elementClass, int id, std::string_view text) {
@@ -227,6 +234,10 @@ void cgmOpenPicture() {
   YYCgmFileWord(2, 3, 0);               // LINE WIDTH SPECIFICATION MODE absolute
   YYCgmFileWord(2, 5, 0);               // EDGE WIDTH SPECIFICATION MODE absolute
   YYCgmFileWord(2, 2, 1);               // COLOUR SELECTION MODE direct
+  // BACKGROUND COLOUR: white paper, as on the screen (a reader's default may be black, as
+  // LibreOffice's is, which hides black lines and texts).
+  const std::array<int, 3> paper = YYCgmColourMode(kCgmWhitePaper);
+  YYCgmFileColour(2, 7, paper[0], paper[1], paper[2]);
   YYCgmFileWord(3, 1, 16);              // VDC INTEGER PRECISION
   CgmParameters extent;
   extent.wordPair(0, 0);

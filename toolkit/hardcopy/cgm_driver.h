@@ -3,7 +3,8 @@
 // Graphics Metafile (ISO 8632-3): one metafile of pictures with 16-bit integer VDC, direct 8-bit
 // RGB colour and a font list (option 28). Attributes are written lazily, when a primitive needs
 // a value other than the one last written; line type, line width and character orientation at
-// every request. Shaded polygons become triangles of interpolated interior.
+// every request. Shaded polygons become triangles of interpolated interior. Texts turned more than
+// a degree are stroked by the toolkit, so that every text of the file is upright.
 
 namespace orva {
 

@@ -10,6 +10,7 @@
 #include "toolkit/hardcopy/hardcopy_state.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string_view>
 
@@ -23,6 +24,7 @@ constexpr float kCgmTextFootShift = 0.38f;
 constexpr float kCgmExtentHeightFactor = 1.25f;
 constexpr int kCgmOpaqueBackground = 8;
 constexpr int kCgmDeviceFontBase = 100;
+constexpr float kCgmUprightTolerance = 1.0f;  // degrees
 
 // 4 × family + style bits 0 and 1 - 3: 1..4 Courier, 5..8 Helvetica, 9..12 Times, 13..16 Symbol.
 int cgmFontIndex() {
@@ -56,9 +58,13 @@ void cgmTextDirection() {
   cgmOpenPicture();
   const float w = s.charWidth * s.textRefAreaX * hardcopyState().ScaleX;
   const float h = kCgmUpFactor * w;
+  // Within a degree of upright the toolkit sends device text (any other angle it strokes,
+  // cgm_driver.cpp): its orientation is upright, so that no reader finds a text turned.
+  std::array<float, 3> direction = s.textDirection;  // cos a, sin a x r, sin a / r
+  if (std::fabs(s.totalAngle) <= kCgmUprightTolerance) direction = {1.0f, 0.0f, 0.0f};
   CgmParameters p;
-  p.wordPair(truncToInt(-h * s.textDirection[2]), truncToInt(h * s.textDirection[0]));
-  p.wordPair(truncToInt(w * s.textDirection[0]), truncToInt(w * s.textDirection[1]));
+  p.wordPair(truncToInt(-h * direction[2]), truncToInt(h * direction[0]));
+  p.wordPair(truncToInt(w * direction[0]), truncToInt(w * direction[1]));
   YYCgmFileElement(5, 16, p);
 }
 

@@ -13,6 +13,7 @@
 #include "toolkit/graphics/filled_shapes.h"
 #include "toolkit/graphics/lines.h"
 #include "toolkit/graphics/shapes.h"
+#include "toolkit/graphics/text_fonts.h"
 #include "toolkit/graphics/text_output.h"
 #include "toolkit/hardcopy/cgm_driver.h"
 
@@ -61,15 +62,16 @@ std::vector<std::string> kinds(const std::vector<CgmElement>& all, std::size_t f
 TEST_F(CgmDriver, TheMetafileAndPictureHeadAreWrittenInOrder) {
   start(kCgmDevice, "head.cgm");
   const std::vector<CgmElement> all = elements();
-  ASSERT_GE(all.size(), 18U);
-  EXPECT_THAT(kinds(all, 0, 18), ElementsAre("0/1", "1/1", "1/2", "1/3", "1/4", "1/5", "1/6", "1/13", "1/7", "1/10",
-                                             "0/3", "2/3", "2/5", "2/2", "3/1", "2/6", "0/4", "5/18"));
+  ASSERT_GE(all.size(), 19U);
+  EXPECT_THAT(kinds(all, 0, 19), ElementsAre("0/1", "1/1", "1/2", "1/3", "1/4", "1/5", "1/6", "1/13", "1/7", "1/10",
+                                             "0/3", "2/3", "2/5", "2/2", "2/7", "3/1", "2/6", "0/4", "5/18"));
   EXPECT_EQ(all[0].string(0), "JQZ CGM File");
   EXPECT_EQ(all[0].parameters.size(), 13U);
   EXPECT_EQ(all[2].parameters.size(), 18U);
   EXPECT_EQ(all[2].string(0), "JQZ CGM driver v4");
-  EXPECT_EQ(all[15].word(4), 6300) << "756 points at 600 dots an inch";
-  EXPECT_EQ(all[15].word(6), 4500);
+  EXPECT_THAT(all[14].parameters, ElementsAre(255, 255, 255, 0)) << "white paper, whatever a reader's default";
+  EXPECT_EQ(all[16].word(4), 6300) << "756 points at 600 dots an inch";
+  EXPECT_EQ(all[16].word(6), 4500);
   EXPECT_EQ(all[7].parameters.size(), 260U);
   EXPECT_EQ(all[7].string(0), "Courier New");
   EXPECT_EQ(all.back().elementClass, 0);
@@ -180,6 +182,37 @@ TEST_F(CgmDriver, TextsAreRestrictedTextsOfTheirLengthInTheShortOrLongForm) {
   EXPECT_EQ(texts[3].string(10), std::string(254, 'L')) << "the longest a count byte holds";
 }
 
+// LibreOffice refuses a whole CGM at the first text under a turned CHARACTER ORIENTATION: texts
+// turned more than a degree are the toolkit's strokes, and a text within a degree of upright (large
+// enough for half a degree to show in the base vector) is written upright.
+TEST_F(CgmDriver, TextsTurnedMoreThanADegreeAreStrokesAndEveryTextIsUpright) {
+  struct Case {
+    float angle;  // degrees
+    bool text;    // a text element, not strokes
+  };
+  for (const Case c : {Case{0.0f, true}, Case{0.5f, true}, Case{2.0f, false}, Case{30.0f, false}, Case{90.0f, false},
+                       Case{270.0f, false}, Case{359.5f, false}}) {
+    SCOPED_TRACE(c.angle);
+    start(kCgmDevice, "turned.cgm");
+    YYTextSize(0.04f, 0.04f);
+    IGrTextJustify(0, c.angle);
+    IGrTextOut(200.0f, 150.0f, "Tt");
+    const std::vector<CgmElement> all = elements();
+    int texts = 0, strokes = 0;
+    for (const CgmElement& e : all) {
+      if (e.is(4, 4) || e.is(4, 5)) ++texts;
+      if (e.is(4, 1) || e.is(4, 7)) ++strokes;  // a stroke font's lines or outlines
+    }
+    EXPECT_EQ(testing_support::cgmTurnedTexts(all), 0);
+    EXPECT_EQ(texts, c.text ? 1 : 0);
+    EXPECT_EQ(strokes > 0, !c.text) << strokes << " strokes";
+    if (c.text) {
+      EXPECT_GT(withId(all, 5, 16).back().word(4), 115) << "half a degree would turn the base vector by a unit";
+    }
+  }
+  IGrTextJustify(0, 0.0f);
+}
+
 TEST_F(CgmDriver, ColourMode2SwapsOnlyNearWhiteAndNearBlack) {
   IGrTrueColour(24);
   start(kCgmDevice, "mode.cgm", {{6, 2}});
@@ -189,8 +222,10 @@ TEST_F(CgmDriver, ColourMode2SwapsOnlyNearWhiteAndNearBlack) {
   IGrColourN(250 + 256 * 250 + 65536 * 240);
   IGrRectangle(60.0f, 10.0f, 90.0f, 50.0f);
   IGrHatchStyle(0);
-  const std::vector<CgmElement> fills = withId(elements(), 5, 23);
+  const std::vector<CgmElement> all = elements();
+  const std::vector<CgmElement> fills = withId(all, 5, 23);
   ASSERT_EQ(fills.size(), 2U);
+  EXPECT_THAT(withId(all, 2, 7).front().parameters, ElementsAre(0, 0, 0, 0)) << "the paper turns black too";
   EXPECT_THAT(fills[0].parameters, ElementsAre(5, 5, 5, 0));
   EXPECT_THAT(fills[1].parameters, ElementsAre(250, 250, 240, 0));
   IGrTrueColour(0);
