@@ -31,6 +31,7 @@
 #include "platform/qt/input_simulation.h"
 #include "util/debug_log.h"
 #include "util/interrupt.h"
+#include "util/penplot/pen_plotter.h"
 
 #include <unistd.h>
 
@@ -53,6 +54,7 @@ inline void resetProgramState() {
   settingsCommon() = SettingsCommon{};
   stateCommon() = StateCommon{};
   lastFileName() = Name24{};
+  penPlotter() = PenPlotterState{};  // its pens are defined again in the new root window's palette
 }
 
 class ScriptedSession {
@@ -223,6 +225,7 @@ inline constexpr int kEstimateLayeredModel = 40027;
 inline constexpr int kFileOpen = 40028;
 inline constexpr int kNewSoundingButton = 40032;
 inline constexpr int kEditDataCommand = 40044;
+inline constexpr int kStartBatchProcess = 40133;
 inline constexpr int kSoftModelLimits = 40200;
 inline constexpr int kColumnsDialog = 102;
 inline constexpr int kRhoADialog = 104;
@@ -240,6 +243,9 @@ inline constexpr int kInvariantButton = 1146;
 // Soundings of the example database by number.
 inline constexpr int kMawlamyine1 = 1;
 inline constexpr int kMet1 = 4;  // a coincident-loop TEM sounding
+
+// The batch run options' item that takes every sounding (items from 0).
+inline constexpr int kAllSoundingsItem = 1;
 
 // The Save Changes dialog and its buttons.
 inline constexpr int kSaveChangesDialog = 127;
