@@ -9,7 +9,6 @@
 #include "plots/transformed_curves.h"
 #include "toolkit/graphics/attributes.h"
 #include "util/penplot/clipped_plot.h"
-#include "util/penplot/dashed_curve.h"
 #include "util/penplot/pen_plotter.h"
 
 #include <algorithm>
@@ -55,11 +54,7 @@ void drawStaircase(const Panel& panel, std::span<const float> properties, std::s
     addSeaLayer(staircase, panel.sounding, layeredPass ? SeaJoin::SeaFloor : SeaJoin::KeepFirstDepth);
   }
   NewPen(look.pen);
-  if (panel.onData) {
-    PlotDashed(staircase.depths, staircase.values, staircase.count, kRun, look.gap, panel.frame);
-  } else {
-    PlotDashed(staircase.values, staircase.depths, staircase.count, kRun, look.gap, panel.frame);
-  }
+  plotStaircase(staircase, panel.onData, kRun, look.gap, panel.frame);
 }
 
 // Property k of a model and its equivalent models (the layered pass, or the twin's smooth pass).

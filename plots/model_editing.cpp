@@ -10,7 +10,6 @@
 #include "plots/model_staircase.h"
 #include "plots/plot_data_types.h"
 #include "toolkit/window/windows.h"
-#include "util/penplot/dashed_curve.h"
 #include "util/penplot/frame_transforms.h"
 #include "util/penplot/pen_plotter.h"
 #include "util/penplot/window_units.h"
@@ -190,11 +189,7 @@ void drawBand(const SoundingRecord& s, const ModelLayout& layout, int e, const P
   if (staircase.count == 0) return;
   if (showsSea(s.DataType)) addSeaLayer(staircase, s, SeaJoin::FirstDepth);
   NewPen(settingsCommon().KEQUV);
-  if (onData) {
-    PlotDashed(staircase.depths, staircase.values, staircase.count, kEditedDashRun, kEditedSolidGap, frame);
-  } else {
-    PlotDashed(staircase.values, staircase.depths, staircase.count, kEditedDashRun, kEditedSolidGap, frame);
-  }
+  plotStaircase(staircase, onData, kEditedDashRun, kEditedSolidGap, frame);
 }
 
 }  // namespace

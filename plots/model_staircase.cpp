@@ -3,6 +3,7 @@
 #include "base/allocation.h"
 #include "data/state_common.h"
 #include "data/units.h"
+#include "util/penplot/dashed_curve.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -45,6 +46,26 @@ Staircase rangeStaircase(const PanelDepthRange& range, std::span<const float> pr
                  nl, depthForm);
   if (staircase.count > 0) staircase.depths[static_cast<std::size_t>(staircase.count - 1)] = range.bottom;
   return staircase;
+}
+
+void plotStaircase(Staircase& staircase, bool onData, float run, float gap, const PlotFrame& frame) {
+  std::vector<float>& values = staircase.values;
+  std::vector<float>& depths = staircase.depths;
+  const std::size_t count =
+      std::min({static_cast<std::size_t>(std::max(staircase.count, 0)), values.size(), depths.size()});
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (kept > 0 && values[i] == values[kept - 1] && depths[i] == depths[kept - 1]) continue;
+    values[kept] = values[i];
+    depths[kept] = depths[i];
+    ++kept;
+  }
+  staircase.count = static_cast<int>(kept);
+  if (onData) {
+    PlotDashed(depths, values, staircase.count, run, gap, frame);
+  } else {
+    PlotDashed(values, depths, staircase.count, run, gap, frame);
+  }
 }
 
 void addSeaLayer(Staircase& staircase, const SoundingData& s, SeaJoin join) {

@@ -3,6 +3,7 @@
 // layer a marine sounding's curves begin with.
 
 #include "data/sounding_record.h"
+#include "util/plot_frame.h"
 
 #include <span>
 #include <vector>
@@ -36,6 +37,12 @@ struct Staircase {
 // replaces what the feet conversion left there); count 0 when there is none or no room for it.
 Staircase rangeStaircase(const PanelDepthRange& range, std::span<const float> properties,
                          std::span<const float> boundaries, int nl, bool depthForm);
+
+// Draws the staircase as a dashed curve (run and gap in inches) in the frame: values along x and
+// depths along y, or the other way round on the data plot (onData). A repeated point would end a
+// dashed curve, so the points that repeat the one before (a layer held to the top or the bottom of
+// the range, two layers of one value) are first taken out of the staircase.
+void plotStaircase(Staircase& staircase, bool onData, float run, float gap, const PlotFrame& frame);
 
 // Where the sea layer's run ends and the model's first layer begins.
 enum class SeaJoin {

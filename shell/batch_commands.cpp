@@ -106,7 +106,6 @@ void Shell::StartBatchProcess() {
           }});
   BatchEnd2(dialog, BatchPlace);
   StepCount = 0;
-  if (Database.NumSoundings > 0) stateCommon().LSMOOTH = result.lastSmoothSelected;
   for (const std::string& report : result.reports) LibMessage(report);
   WindowChoose(kRootWindow);
   RedrawMapWindow(Database, MapFrame);

@@ -5,8 +5,8 @@
 // frames while the sounding window is closed, honouring the Batch Print Selection: its group choice
 // picks the soundings and its items the parts of the plot. They run in this one thread (the
 // graphics state is single-threaded) and stop between soundings when the progress dialog's Cancel
-// is pressed. Batch Print's pages go to the printer as one document (without a printer, one PDF in
-// the current folder); the graphics export writes one file per sounding (shell/core/batch_file_names.h).
+// is pressed. Batch Print's pages go to the printer as one document named after the database
+// (without a printer, one PDF in the current folder, never replacing a file); the graphics export writes one file per sounding (shell/core/batch_file_names.h).
 
 #include "data/batch_flags.h"
 #include "data/settings_common.h"
@@ -135,7 +135,7 @@ void Shell::BatchPrint() {
   IGrDriverSelect(kOpStart, kPrinterDevice);
   putPrinterPageSettings();
   if (!printerPageSetUp() || !startBatch(kBatchPrintingCaption, kBatchProgressDialog, true)) return EndHandler();
-  YYPrintBracketOpen();
+  openPrintBracket(Database.DatabaseName.view());
   int pages = 0;
   runBatchPages([this, &pages](int k) {
     if (settingsCommon().LPGRAPH) {

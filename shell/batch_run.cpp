@@ -6,6 +6,7 @@
 #include "data/batch_flags.h"
 #include "data/sounding_pair.h"
 #include "data/sounding_store.h"
+#include "data/state_common.h"
 #include "dialogs/commands/batch_setup.h"
 #include "forward/solver_context.h"
 #include "inversion/calc_forward.h"
@@ -125,11 +126,13 @@ std::string reportOf(const BatchSoundingOutcome& o) {
 }
 
 // Sounding k's outcome into the database: its pair when it ran to its end, with its frames
-// following its model; its log lines either way.
+// following its models as the smooth view shows them (the view is the sounding's smooth selection,
+// as the sounding window's smooth estimate turns it on before it scales the frames); its log lines
+// either way.
 void commit(SoundingDatabase& database, int k, BatchSoundingOutcome& o, BatchRunResult& result) {
   for (const std::string& line : o.logLines) writeDebugLogLine(line);
   if (std::string report = reportOf(o); !report.empty()) result.reports.push_back(std::move(report));
-  if (!o.stopped) result.lastSmoothSelected = o.smoothSelected;
+  if (!o.stopped) stateCommon().LSMOOTH = o.smoothSelected;
   if (!o.committed) return;
   database.Soundings(k) = std::move(o.sounding);
   database.Twins(k) = std::move(o.twin);

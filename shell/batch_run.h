@@ -47,12 +47,13 @@ struct BatchRunResult {
   bool saveFailed = false;    // the database file could not be written (the run stopped)
   // Per sounding with something to tell, in sounding order: its name, then its messages and failure.
   std::vector<std::string> reports;
-  bool lastSmoothSelected = false;  // the smooth selection of the last sounding handled
 };
 
 // Runs every database sounding on workers threads (0: one per core). The database file is written
 // after every burst of commits (one or more soundings committed in order at one time), so that the
-// results so far are on disk; a failed write stops the run, completed results kept in memory.
+// results so far are on disk; a failed write stops the run, completed results kept in memory. The
+// smooth view (LSMOOTH) is set to each handled sounding's smooth selection as it is committed, so
+// its frames are scaled to the models it shows; at the end it holds the last one's.
 BatchRunResult runBatch(SoundingDatabase& database, const BatchRunInputs& inputs, int workers, BatchRunHost host);
 
 }  // namespace orva

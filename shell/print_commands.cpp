@@ -1,11 +1,13 @@
 // File > Print (40022) and File > Export > WMF (40030), CGM (40029) and DXF (40059) Graphics File
 // of every window: no drawing of their own, the ordinary redraw of the window runs while a
 // hardcopy is open on the chosen driver, then once more on the screen. Print goes to the printer
-// driver (device 10): without a printer its pages make one PDF in the current folder, named in
-// the window's status bar. The printer's page width, height and shifts (IPRWIDTH ... IPRYSHIFT)
+// driver (device 10): without a printer its pages make one PDF in the current folder, named after
+// what it holds (the sounding, the profile, the well log or the database), never replacing a file,
+// and named in the window's status bar. The printer's page width, height and shifts (IPRWIDTH ... IPRYSHIFT)
 // are handed to the page set-up and taken back from it, so they outlive the graphics state's
 // reset and the program.
 
+#include "data/safe_file_name.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"
 #include "dialogs/commands/print_selections.h"
@@ -112,6 +114,28 @@ void Shell::showPrintedFile(int window) {
   WindowStatusText(kPrintedStatusPart, "Printed to " + printedPdfFile());
 }
 
+std::string_view Shell::printedName(PictureKind kind) {
+  switch (kind) {
+    case PictureKind::Map: return Database.DatabaseName.view();
+    case PictureKind::Sounding:
+    case PictureKind::Suite:
+    case PictureKind::System: return WorkSounding.SoundingName.view();
+    case PictureKind::Profile: {
+      const ProfileRecord* profile = openProfile();
+      return profile != nullptr ? profile->ProfileName.view() : std::string_view();
+    }
+    case PictureKind::WellLog: return WellLog.Name.view();
+    case PictureKind::None: break;
+  }
+  return {};
+}
+
+void Shell::openPrintBracket(std::string_view name) {
+  std::string document;
+  safeFileStem(name, document);
+  YYPrintBracketOpen(document);
+}
+
 void Shell::FilePrint() {
   const int window = pictureWindowOf(CurrentWindow);
   IGrDriverSelect(kOpStart, kPrinterDevice);
@@ -125,7 +149,7 @@ void Shell::FilePrint() {
   }
   if (!printerPageSetUp()) return EndHandler();
 
-  YYPrintBracketOpen();
+  openPrintBracket(printedName(kind));
   if (kind == PictureKind::Map) {
     IGrHardCopy("S");
     IGrInitState("P");

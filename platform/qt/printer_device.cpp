@@ -39,14 +39,16 @@ bool& onPageImages() {
   return images;
 }
 
-// Whether the file can be written; otherwise the system's reason. A file made by the test only is
-// removed again.
+// Whether the file (named in Windows-1252) can be written; otherwise the system's reason. A file
+// made by the test only is removed again.
 int writableError(const std::string& file) {
-  const bool existed = QFileInfo::exists(QString::fromStdString(file));
-  std::FILE* stream = std::fopen(file.c_str(), "ab");
+  const QString name = fromWindows1252(file);
+  const bool existed = QFileInfo::exists(name);
+  const QByteArray systemName = QFile::encodeName(name);
+  std::FILE* stream = std::fopen(systemName.constData(), "ab");
   if (stream == nullptr) return errno != 0 ? errno : EACCES;
   std::fclose(stream);
-  if (!existed) std::remove(file.c_str());
+  if (!existed) std::remove(systemName.constData());
   return 0;
 }
 
@@ -120,7 +122,7 @@ class QtPrinterDevice final : public PrinterDevice {
       if (pdfFile_.empty()) pdfFile_ = pdfFileFor(documentName);
       beginError_ = writableError(pdfFile_);
       if (beginError_ != 0) return false;
-      printer_.setOutputFileName(QString::fromStdString(pdfFile_));
+      printer_.setOutputFileName(fromWindows1252(pdfFile_));
     }
     if (!painter_.begin(&printer_) || printer_.printerState() == QPrinter::Error) return false;
     page_ = createQtPagePainter(painter_);
@@ -247,7 +249,7 @@ class PageImageDevice final : public PrinterDevice {
 // Qt's PDF writer does not tell when its writes fail: a PDF counts as written when it reads back
 // with its header and, for a plain file, its end-of-file mark.
 bool pdfComplete(const std::string& file) {
-  QFile pdf(QString::fromStdString(file));
+  QFile pdf(fromWindows1252(file));
   if (!pdf.open(QIODevice::ReadOnly) || !pdf.read(5).startsWith("%PDF-")) return false;
   if (!QFileInfo(pdf).isFile()) return true;
   constexpr qint64 kTail = 32;
@@ -323,7 +325,7 @@ std::string pdfFileFor(std::string_view documentName) {
     if (c == '/' || static_cast<unsigned char>(c) < ' ') c = '_';
   }
   std::string file = base + ".pdf";
-  for (int n = 2; QFileInfo::exists(QString::fromStdString(file)); ++n) file = base + "-" + std::to_string(n) + ".pdf";
+  for (int n = 2; QFileInfo::exists(fromWindows1252(file)); ++n) file = base + "-" + std::to_string(n) + ".pdf";
   return file;
 }
 

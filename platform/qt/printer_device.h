@@ -122,7 +122,8 @@ bool pdfComplete(const std::string& file);
 
 // The PDF a job named documentName writes without a printer: the name, its "/" and control
 // characters made "_", with ".pdf", in the current folder; "name-2.pdf", "name-3.pdf", ... when
-// that file exists.
+// that file exists. Names are Windows-1252, as the file names of PDF jobs and pdfComplete's are;
+// the files are made under the names' Unicode spelling.
 std::string pdfFileFor(std::string_view documentName);
 
 }  // namespace orva::platform

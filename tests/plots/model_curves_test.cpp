@@ -136,6 +136,43 @@ TEST_F(ModelCurves, EquivalentModelsOfFreeParametersAreDashedBeforeTheModel) {
   EXPECT_TRUE(lines().empty()) << "no equivalent models without the layered model";
 }
 
+TEST_F(ModelCurves, ASmoothModelWithRepeatedStaircasePointsIsDrawnDownToTheBottomOfThePanel) {
+  // The frames are laid out for the layered model (depths 30 and 300 m); the twin's smooth model
+  // is drawn in them. A dashed curve ends at a repeated point, which a layer held to the top of the
+  // depth axis or two layers of one resistivity make.
+  struct Row {
+    std::string name;
+    std::vector<float> resistivities;  // of the 4 smooth layers
+    std::vector<float> depths;         // the smooth model's 3 boundaries, below the axis top
+  };
+  const Row rows[] = {
+      {"the first boundary at the top of the axis", {1000.0f, 500.0f, 50.0f, 20.0f}, {0.0f, 50.0f, 80.0f}},
+      {"the first two boundaries above the top", {1000.0f, 500.0f, 50.0f, 20.0f}, {-0.5f, -0.1f, 80.0f}},
+      {"two layers of one resistivity", {1000.0f, 50.0f, 50.0f, 20.0f}, {10.0f, 50.0f, 80.0f}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ShownPair pair = pairWithModel(3, 1, {100.0f, 10.0f, 40.0f, 30.0f, 300.0f});
+    pair.sounding.UseDepths = kTrue;
+    layOut(pair);
+    const PlotFrame& f = pair.modelFrames[0];
+    const float top = panelDepthRange(f, false, false).top;
+    std::vector<float> smooth = row.resistivities;
+    for (const float below : row.depths) smooth.push_back(top + below);
+    giveModel(pair.twin, 4, 1, smooth, true);
+    pair.twin.ResponseValid = kTrue;
+    startPage();
+    PlotModelCurves(pair.sounding, pair.twin, pair.modelFrames, false, false, true, false);
+    const std::vector<TraceLine> drawn = lines();
+    const float x = f.XOrigin + DataToPaperX(20.0f, f);
+    const float bottom = f.YOrigin + static_cast<float>(f.YDivisions) * f.YInchesPerUnit;
+    const bool reachesBottom = std::any_of(drawn.begin(), drawn.end(), [&](const TraceLine& l) {
+      return l.pen == settingsCommon().KSMOO && isVerticalAt(l, x) && std::fabs(l.to.y - bottom) < 1e-3f;
+    });
+    EXPECT_TRUE(reachesBottom) << "the last layer runs down to the bottom of the panel";
+  }
+}
+
 TEST_F(ModelCurves, TheSecondPropertyGoesToItsOwnPanelInTheNextPen) {
   ShownPair pair = pairWithModel(2, 2, {100.0f, 10.0f, 5.0f, 8.0f, 20.0f});
   pair.sounding.ModelInt2 = 2;

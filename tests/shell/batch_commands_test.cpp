@@ -28,14 +28,14 @@
 namespace orva {
 namespace {
 
+using testing_support::kAllSoundingsItem;
+using testing_support::kStartBatchProcess;
 using testing_support::soundingBits;
 
 constexpr int kStationLocations = 40106;
-constexpr int kStartBatchProcess = 40133;
 constexpr int kEditBatchFlags = 40134;
 constexpr int kOptionsDialog = 196;
 constexpr int kInverseChoice = 1316;
-constexpr int kAllSoundingsItem = 1;  // items from 0
 constexpr int kFlagsDialog = 180;
 
 class BatchCommands : public ::testing::Test {

@@ -1,8 +1,9 @@
 // Batch > Batch Print, Batch > Batch Graphics Export > DXF and CGM Graphics File and Batch > Free
 // All Resistivities / Thicknesses through the program's own loop on a copy of the example database,
 // each chosen in the root (or profile) window's menu, the Print Selection, the Batch Print
-// Selection and the page set-up answered by script. Without a printer Batch Print makes one PDF,
-// one page per sounding, which pdfinfo counts; ezdxf reads and audits every DXF file, LibreOffice a
+// Selection and the page set-up answered by script. Without a printer Batch Print makes one PDF
+// named after the database, one page per sounding, which pdfinfo counts (a print never replaces
+// another PDF); ezdxf reads and audits every DXF file, LibreOffice a
 // CGM file. The group choice picks the soundings, names are made safe file names and never meet,
 // and the progress dialog's Cancel stops the run between soundings.
 
@@ -134,6 +135,67 @@ TEST_F(BatchPrintSession, EverySoundingIsOnePageOfOnePdfNamedInTheStatusBar) {
   EXPECT_EQ(windowSlot(kRootWindow).native->statusText(1), "Printed to " + printedPdfFile());
   EXPECT_FALSE(stateCommon().BatchInProgress);
   EXPECT_NE(shell().BatchPlace.x, -1) << "the progress dialog was shown and hidden";
+  EXPECT_TRUE(session().boxTexts().empty());
+}
+
+// Pdfinfo's page count and title of a PDF of the session's folder; 0 pages when it cannot read it.
+struct PdfFacts {
+  int pages = 0;
+  std::string title;
+};
+PdfFacts pdfFacts(const fs::path& pdf) {
+  const ToolRun info = runTool("pdfinfo " + quoted(pdf), pdf.parent_path());
+  PdfFacts facts;
+  if (info.status != 0) return facts;
+  const auto field = [&](const std::string& name) {
+    const std::size_t at = info.out.find(name + ":");
+    if (at == std::string::npos) return std::string();
+    const std::size_t from = info.out.find_first_not_of(' ', at + name.size() + 1);
+    return info.out.substr(from, info.out.find('\n', from) - from);
+  };
+  facts.pages = std::atoi(field("Pages").c_str());
+  facts.title = field("Title");
+  return facts;
+}
+
+TEST_F(BatchPrintSession, EachPrintIsNamedAfterWhatItHoldsAndNoneReplacesAnother) {
+  untickListingParts();
+  writeWholeFile(session().folder() / "Mawlamyine 2.pdf", "a print of last week");
+  // File > Print of sounding 1, Batch Print (which closes the sounding window), sounding 1's print
+  // again, then sounding 2's.
+  struct Print {
+    int sounding;  // the sounding printed from its window; 0: Batch Print
+    std::string file;
+    std::string title;
+    int pages;
+  };
+  constexpr int kFilePrint = 40022;
+  const Print prints[] = {
+      {1, "Mawlamyine 1.pdf", "Mawlamyine 1", 1},
+      {0, "EXAMPLES.pdf", "EXAMPLES", 7},
+      {1, "Mawlamyine 1-2.pdf", "Mawlamyine 1", 1},
+      {2, "Mawlamyine 2-2.pdf", "Mawlamyine 2", 1},
+  };
+  for (const Print& print : prints) {
+    SCOPED_TRACE(print.file);
+    session().dialogs.next().press(kDialogButtonOk);  // Print Selection
+    if (print.sounding == 0) session().dialogs.next().press(kDialogButtonOk);  // Batch Print Selection
+    session().dialogs.whileShown(kPageSetupDialog).press(kDialogButtonOk);
+    if (print.sounding > 0) {
+      stateCommon().OpenSounding = print.sounding;
+      shell().ShowDatabaseSounding(false, true);
+      ASSERT_TRUE(session().choose(kFilePrint, stateCommon().SoundingWindow));
+    } else {
+      ASSERT_TRUE(session().choose(kBatchPrintCommand, kRootWindow));
+    }
+    EXPECT_EQ(printedPdfFile(), print.file);
+    const PdfFacts facts = pdfFacts(session().folder() / print.file);
+    EXPECT_EQ(facts.pages, print.pages);
+    EXPECT_EQ(facts.title, print.title);
+  }
+  EXPECT_EQ(pdfFacts(session().folder() / "Mawlamyine 1.pdf").pages, 1) << "the first print is still there";
+  EXPECT_EQ(fileContent(session().folder() / "Mawlamyine 2.pdf"), "a print of last week");
+  EXPECT_EQ(filesEndingIn(session().folder(), ".pdf").size(), 5u);
   EXPECT_TRUE(session().boxTexts().empty());
 }
 

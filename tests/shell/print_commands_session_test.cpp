@@ -1,9 +1,10 @@
 // File > Print and File > Export > DXF and CGM Graphics File through the program's own loop on a
 // copy of the example database, each chosen in its window's menu, the Print Selection, the page
 // set-up and the file dialog answered by script. Without a printer a print is one PDF in the current
-// folder, which pdfinfo counts and pdftoppm draws; the DXF files are read and audited by ezdxf,
-// whose drawing of the page overlaps the window's own picture (at least 90 % of each one's ink
-// within 3 pixels of the other's, texts masked: fonts differ); LibreOffice reads the CGM files.
+// folder named after what it holds (its title too), which pdfinfo counts and pdftoppm draws; the
+// DXF files are read and audited by ezdxf, whose drawing of the page overlaps the window's own
+// picture (at least 90 % of each one's ink within 3 pixels of the other's, texts masked: fonts
+// differ); LibreOffice reads the CGM files.
 // The page size and shifts chosen in the page set-up are offered again after a restart.
 
 #include "data/settings_common.h"
@@ -137,12 +138,13 @@ class PrintCommands : public ::testing::Test {
   StandardDialogScript files_;
 };
 
-TEST_F(PrintCommands, TheMapTheProfileAndTheSoundingWindowEachPrintAsOnePdfPageNamedInTheStatusBar) {
+TEST_F(PrintCommands, TheMapTheProfileAndTheSoundingWindowEachPrintAsOnePdfPageNamedAfterWhatItHolds) {
   SettingsCommon& settings = settingsCommon();
   settings.LPGRAPH = true;
   settings.LPDATA = settings.LPMODEL = settings.LPBOUND = settings.LPRESOLV = settings.LPMODELS = false;
-  for (const auto& [window, name] : {std::pair{kRootWindow, "map"}, {stateCommon().ProfileWindow, "profile"},
-                                     {stateCommon().SoundingWindow, "sounding"}}) {
+  // The database, the profile and the sounding, each the PDF's name and title.
+  for (const auto& [window, name] : {std::pair{kRootWindow, "EXAMPLES"}, {stateCommon().ProfileWindow, "Metzabok"},
+                                     {stateCommon().SoundingWindow, "Mawlamyine 1"}}) {
     SCOPED_TRACE(name);
     const bool sounding = window == stateCommon().SoundingWindow;
     DialogScript answers;  // each print's own answers
@@ -154,9 +156,11 @@ TEST_F(PrintCommands, TheMapTheProfileAndTheSoundingWindowEachPrintAsOnePdfPageN
     const std::vector<int> expected =
         sounding ? std::vector<int>{kPrintSelectionDialog, kPageSetupDialog} : std::vector<int>{kPageSetupDialog};
     EXPECT_EQ(shown, expected);
+    ASSERT_EQ(printedPdfFile(), std::string(name) + ".pdf");
     const fs::path pdf = session().folder() / printedPdfFile();
-    ASSERT_FALSE(printedPdfFile().empty());
     EXPECT_EQ(printedPdfPages(pdf), 1);
+    EXPECT_THAT(runTool("pdfinfo " + quoted(pdf), session().folder()).out,
+                ::testing::ContainsRegex(std::string("Title: +") + name + "\n"));
     EXPECT_GT(printedPdfInk(pdf), 500) << "the page shows the window's plot";
     EXPECT_EQ(windowSlot(window).native->statusText(kPrintedStatusPart), "Printed to " + printedPdfFile());
     fs::remove(pdf);

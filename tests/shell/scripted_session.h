@@ -30,8 +30,8 @@
 #include "toolkit/window/windows.h"
 #include "platform/qt/input_simulation.h"
 #include "util/debug_log.h"
-#include "util/penplot/pen_plotter.h"
 #include "util/interrupt.h"
+#include "util/penplot/pen_plotter.h"
 
 #include <unistd.h>
 
@@ -228,6 +228,7 @@ inline constexpr int kNewSoundingButton = 40032;
 inline constexpr int kImportEdi = 40040;
 inline constexpr int kEditDataCommand = 40044;
 inline constexpr int kImportTem = 40086;  // File > Import > ASCII Data File > TEM Data
+inline constexpr int kStartBatchProcess = 40133;
 inline constexpr int kSoftModelLimits = 40200;
 inline constexpr int kUseErrorBars = 40233;
 inline constexpr int kColumnsDialog = 102;
@@ -249,6 +250,9 @@ inline constexpr int kInvariantButton = 1146;
 // Soundings of the example database by number.
 inline constexpr int kMawlamyine1 = 1;
 inline constexpr int kMet1 = 4;  // a coincident-loop TEM sounding
+
+// The batch run options' item that takes every sounding (items from 0).
+inline constexpr int kAllSoundingsItem = 1;
 
 // The Save Changes dialog and its buttons.
 inline constexpr int kSaveChangesDialog = 127;

@@ -16,8 +16,12 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace orva {
+
+// The document title of a printed or metafile hardcopy that is given none.
+inline constexpr std::string_view kUntitledHardcopy = "ORVA graphic";
 
 // Device codes of the drivers (driver_table.h).
 inline constexpr int kHpglDevice = 1;

@@ -40,7 +40,6 @@ constexpr int kStockDashesOption = 29;
 constexpr int kErrorInvalidMetafile = 1060;
 constexpr int kErrorClipboard = 1094;
 constexpr int kClipboardDpi = 96;  // the PNG beside a metafile on the clipboard
-constexpr std::string_view kUntitledMetafile = "Strandoveil graphic";
 constexpr std::string_view kMetafileDescription = "JQZ metafile driver";
 
 // The stock pen style of each line type: solid, dot, dash, dash-dot, dash-dot-dot.
@@ -91,7 +90,7 @@ bool startMetafile() {
   st.enhanced = st.kind == kEnhancedMetafile;
   st.toClipboard = p.count != 0;
   st.stockDashes = hardcopyOption(kStockDashesOption) != 0;
-  if (p.ix[0] == 0) hardcopyState().Title = kUntitledMetafile;
+  if (p.ix[0] == 0) hardcopyState().Title = kUntitledHardcopy;
   const std::int64_t pageWidth = std::int64_t{hardcopyOption(1)} * kTenthsOfPointPerPoint;
   const std::int64_t pageHeight = std::int64_t{hardcopyOption(2)} * kTenthsOfPointPerPoint;
   st.frameWidth = static_cast<int>(pageWidth * kTenthsOfMmPerInch / kMetafilePointsPerInch);

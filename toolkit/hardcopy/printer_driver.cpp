@@ -30,7 +30,6 @@ namespace {
 constexpr int kPrinterPointsPerInch = 72;  // page options are points
 constexpr int kPrinterMostColours = 256;
 constexpr int kPrinterWhite = 0xFFFFFF;
-constexpr std::string_view kUntitledDocument = "Strandoveil graphic";
 
 // The dash patterns at the printer's resolution, gaps widened for the square ends of a wide pen
 // (the screen driver's rule at the printer's dots per inch).
@@ -103,7 +102,7 @@ bool startPrinterDocument() {
     printerBeginFailed(st.printerError);
     return false;
   }
-  if (deviceParams().ix[0] == 0) h.Title = kUntitledDocument;
+  if (deviceParams().ix[0] == 0) h.Title = st.bracketDocument.empty() ? kUntitledHardcopy : st.bracketDocument;
   const std::string document(h.Title.trimmed());
   if (st.device != nullptr && st.bracketJob) {
     st.pagePending = true;  // the next hardcopy of the bracket: its own page
@@ -272,11 +271,17 @@ void printerJobFailed() {
   hardcopyState().PageDirty = false;
 }
 
-void YYPrintBracketOpen() { printerDriverState().bracketOpen = true; }
+void YYPrintBracketOpen(std::string_view document) {
+  PrinterDriverState& st = printerDriverState();
+  if (st.bracketOpen) return;
+  st.bracketOpen = true;
+  st.bracketDocument = document;
+}
 
 bool YYPrintBracketClose() {
   PrinterDriverState& st = printerDriverState();
   st.bracketOpen = false;
+  st.bracketDocument.clear();
   if (st.device == nullptr || !st.bracketJob || graphicsState().hardcopyOpen > 0) return true;
   if (endPrinterDevice(st)) return true;
   printerJobFailed();

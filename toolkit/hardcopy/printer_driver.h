@@ -2,23 +2,28 @@
 // The printer driver, device 10 (driver_table.h), the initial device: it paints the drawing
 // requests on the system's default printer through Qt's print support (printer_context.h), as
 // lines, fills and text at the printer's resolution. Each hardcopy is one job titled with the
-// hardcopy's title ("Strandoveil graphic" without one); opcode 20 ends a page and the next page
-// starts with the next drawing. Without a printer, or when a PDF file is named at the start, the
-// job is a PDF at 300 dots per inch. Shaded fills are gathered into one image per fill.
+// hardcopy's title (without one, the print bracket's document or "ORVA graphic"); opcode 20 ends a
+// page and the next page starts with the next drawing. Without a printer, or when a PDF file is
+// named at the start, the job is a PDF at 300 dots per inch. Shaded fills are gathered into one
+// image per fill.
 //
 // The print bracket: while it is open, the PDF jobs go as pages into one PDF, in order (a plot
-// and its listing pages, each its own hardcopy); outside it each PDF job writes its own file, a
-// numbered name when the title's file exists. Jobs on a real printer stay jobs of their own.
+// and its listing pages, each its own hardcopy); outside it each PDF job writes its own file.
+// Without a printer the PDF is named after the title, never replacing a file: "T.pdf", or
+// "T-2.pdf", "T-3.pdf", ... when that exists. Jobs on a real printer stay jobs of their own.
 
 #include <string>
+#include <string_view>
 
 namespace orva {
 
 // The driver entry: executes one opcode (the driver contract of driver_table.h).
 void YYPrinterDriver(int opcode);
 
-// Opens the print bracket (a second open keeps the first).
-void YYPrintBracketOpen();
+// Opens the print bracket (a second open keeps the first). document: what the command prints (a
+// sounding's, a profile's or the database's name, fit for a file name), the title of the bracket's
+// jobs that have none of their own; empty: "ORVA graphic".
+void YYPrintBracketOpen(std::string_view document = {});
 // Closes the print bracket and ends the PDF its jobs were writing; false when the PDF could not
 // be written (error 2 is reported then).
 bool YYPrintBracketClose();

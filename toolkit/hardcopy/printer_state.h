@@ -20,6 +20,7 @@ struct PrinterDriverState {
   bool pagePending = false;   // a page was ended; the next drawing starts the next one
   bool bracketOpen = false;   // the print bracket (printer_driver.h)
   bool bracketJob = false;    // the device holds the bracket's PDF, kept between hardcopies
+  std::string bracketDocument;  // what the bracket prints: its untitled jobs' title; empty none
   int printerError = 0;       // error of the last printer lookup; 0 found
   int originX = 0, originY = 0;  // the drawing origin within the printable area, printer pixels
   int dotsX = 0, dotsY = 0;

@@ -1,7 +1,7 @@
 // The printer driver on the PDF printer (no print server in the tests): pages, paper and title in
 // pdfinfo, the picture through pdftoppm against the page image, the print bracket's one PDF of
-// several hardcopies, numbered files outside it, and the failures: an unwritable PDF and a
-// printer that fails while printing.
+// several hardcopies named after its document, numbered files where a name's file exists, and the
+// failures: an unwritable PDF and a printer that fails while printing.
 
 #include "tests/support/vector_readers.h"
 #include "tests/toolkit/hardcopy/printer_fixture.h"
@@ -66,10 +66,10 @@ TEST_F(PrinterPdf, TwoPageEndsGiveThreeLandscapeA4PagesTitledByDefault) {
   IGrEndPage("P");
   drawMark(30.0f);
   IGrHardCopy("S");
-  EXPECT_EQ(printedPdfFile(), "Strandoveil graphic.pdf");
-  const std::string info = pdfinfo("Strandoveil graphic.pdf");
+  EXPECT_EQ(printedPdfFile(), "ORVA graphic.pdf");
+  const std::string info = pdfinfo("ORVA graphic.pdf");
   EXPECT_THAT(info, ContainsRegex("Pages: +3\n"));
-  EXPECT_THAT(info, ContainsRegex("Title: +Strandoveil graphic\n"));
+  EXPECT_THAT(info, ContainsRegex("Title: +ORVA graphic\n"));
   EXPECT_THAT(info, ContainsRegex("Page size: +842 x 595 pts \\(A4\\)"));
 }
 
@@ -120,6 +120,40 @@ TEST_F(PrinterPdf, HardcopiesInsideTheBracketArePagesOfOnePdfInOrder) {
       EXPECT_EQ(inkAt(page, 10 + 50 * mark, 150), mark == k) << "page " << k + 1 << " mark " << mark;
     }
   }
+}
+
+TEST_F(PrinterPdf, TheBracketsDocumentTitlesItsUntitledJobsAndNamesItsPdfNeverReplacingOne) {
+  struct Print {
+    std::string document;  // Windows-1252
+    std::string file;      // as printedPdfFile names it (Windows-1252)
+    std::string onDisk;    // UTF-8
+    std::string title;     // as pdfinfo prints it (UTF-8)
+  };
+  const Print prints[] = {
+      {"Mawlamyine 1", "Mawlamyine 1.pdf", "Mawlamyine 1.pdf", "Mawlamyine 1"},
+      {"Mawlamyine 1", "Mawlamyine 1-2.pdf", "Mawlamyine 1-2.pdf", "Mawlamyine 1"},
+      {"M\xFChle", "M\xFChle.pdf", "M\xC3\xBChle.pdf", "M\xC3\xBChle"},
+      {"", "ORVA graphic.pdf", "ORVA graphic.pdf", "ORVA graphic"},
+  };
+  for (const Print& print : prints) {
+    SCOPED_TRACE(print.file);
+    YYPrintBracketOpen(print.document);
+    for (int k = 0; k < 2; ++k) {  // a plot page and a listing page, each its own hardcopy
+      startPrinter();
+      drawMark(10.0f + 50.0f * static_cast<float>(k));
+      IGrHardCopy("S");
+    }
+    ASSERT_TRUE(YYPrintBracketClose());
+    EXPECT_EQ(printedPdfFile(), print.file);
+    const std::string info = pdfinfo(print.onDisk);
+    EXPECT_THAT(info, ContainsRegex("Pages: +2\n"));
+    EXPECT_THAT(info, ContainsRegex("Title: +" + print.title + "\n"));
+  }
+  EXPECT_TRUE(inkAt(picture("Mawlamyine 1.pdf", 2), 60, 150)) << "the first print is as it was";
+  startPrinter();
+  drawMark(10.0f);
+  IGrHardCopy("S");
+  EXPECT_EQ(printedPdfFile(), "ORVA graphic-2.pdf") << "a closed bracket names nothing more";
 }
 
 TEST_F(PrinterPdf, OutsideTheBracketTwoJobsOfOneNameGiveTwoFiles) {
