@@ -25,7 +25,7 @@ import empymod
 import numpy as np
 
 from peer_timing import Comparison, ComparisonTable, bench_folder, largest_relative_difference, orva_responses, \
-    orva_seconds, run_in_shared_environment, seconds_per_call
+    orva_times_on_one_core, run_in_shared_environment, times_in_rounds
 
 AIR = 2e14
 MU0 = 4e-7 * np.pi
@@ -69,13 +69,13 @@ def secondary(rho, thickness, pair, distances, height, frequencies, **settings):
     return empymod_call(rho, thickness, pair, distances, height, frequencies, **settings)() / primary - 1
 
 
-def max_min_comparison(name, seconds, values, layers, pair):
-    call = empymod_call(*FEM_MODELS[layers], pair, FEM_SPACING, FEM_HEIGHT, FEM_FREQUENCIES)
-    theirs = 100 * secondary(*FEM_MODELS[layers], pair, FEM_SPACING, FEM_HEIGHT, FEM_FREQUENCIES)
-    converged = 100 * secondary(*FEM_MODELS[layers], pair, FEM_SPACING, FEM_HEIGHT, FEM_FREQUENCIES, **CONVERGED)
+def max_min_comparison(name, orva, peer, values, layers, pair):
+    model = FEM_MODELS[layers]
+    theirs = 100 * secondary(*model, pair, FEM_SPACING, FEM_HEIGHT, FEM_FREQUENCIES)
+    converged = 100 * secondary(*model, pair, FEM_SPACING, FEM_HEIGHT, FEM_FREQUENCIES, **CONVERGED)
     mine = values[0::2] + 1j * values[1::2]
-    return Comparison(f"CalcMaxMin {name}, 13 frequencies", seconds, seconds_per_call(call),
-                      largest_relative_difference(mine, theirs), BOUND, largest_relative_difference(mine, converged),
+    return Comparison(f"CalcMaxMin {name}, 13 frequencies", orva, peer, largest_relative_difference(mine, theirs),
+                      BOUND, largest_relative_difference(mine, converged),
                       largest_relative_difference(theirs, converged))
 
 
@@ -86,29 +86,35 @@ def apparent_conductivities(spacings, **settings):
                             / weight for pair in EMS_PAIRS]).ravel()
 
 
-def ems_comparison(name, seconds, values, spacings):
-    peer = sum(seconds_per_call(empymod_call(*EMS_MODEL, pair, spacings, EMS_HEIGHT, EMS_FREQUENCY))
-               for pair in EMS_PAIRS)
+def ems_comparison(name, orva, peer, values, spacings):
     theirs, converged = apparent_conductivities(spacings), apparent_conductivities(spacings, **CONVERGED)
-    return Comparison(f"CalcEMS {name}", seconds, peer, largest_relative_difference(values, theirs), BOUND,
+    return Comparison(f"CalcEMS {name}", orva, peer, largest_relative_difference(values, theirs), BOUND,
                       largest_relative_difference(values, converged), largest_relative_difference(theirs, converged))
+
+
+def ems_call(spacings):
+    """Both of CalcEMS's coil pairs, one empymod call each."""
+    calls = [empymod_call(*EMS_MODEL, pair, spacings, EMS_HEIGHT, EMS_FREQUENCY) for pair in EMS_PAIRS]
+    return lambda: [call() for call in calls]
 
 
 def main():
     run_in_shared_environment()
     folder = bench_folder()
+    programs = [os.path.join(folder, name) for name in ("calc_max_min_bench", "calc_ems_bench")]
     table = ComparisonTable("CalcMaxMin and CalcEMS, coils 1 m above layered earths", 55)
-    program = os.path.join(folder, "calc_max_min_bench")
-    responses = orva_responses(program)
-    for name, (seconds, _) in orva_seconds(program).items():
-        pair, layers, _ = name.split("_")
-        table.add(max_min_comparison(name, seconds, responses[name], int(layers), pair))
-    program = os.path.join(folder, "calc_ems_bench")
-    responses = orva_responses(program)
-    for name, (seconds, _) in orva_seconds(program).items():
-        table.add(ems_comparison(name, seconds, responses[name], EMS_SPACINGS[name]))
+    max_min = {f"{pair}_{layers}_layers": (layers, pair) for pair in PAIRS for layers in FEM_MODELS}
+    calls = {name: empymod_call(*FEM_MODELS[layers], pair, FEM_SPACING, FEM_HEIGHT, FEM_FREQUENCIES)
+             for name, (layers, pair) in max_min.items()}
+    calls.update({name: ems_call(spacings) for name, spacings in EMS_SPACINGS.items()})
+    orva, peer = times_in_rounds(lambda: {name: times for program in programs
+                                          for name, times in orva_times_on_one_core(program).items()}, calls)
+    responses = {name: values for program in programs for name, values in orva_responses(program).items()}
+    for name, (layers, pair) in max_min.items():
+        table.add(max_min_comparison(name, orva[name], peer[name], responses[name], layers, pair))
+    for name, spacings in EMS_SPACINGS.items():
+        table.add(ems_comparison(name, orva[name], peer[name], responses[name], spacings))
     table.finish()
-
 
 if __name__ == "__main__":
     main()

@@ -24,7 +24,7 @@ import empymod
 import numpy as np
 
 from peer_timing import Comparison, ComparisonTable, bench_folder, largest_relative_difference, orva_responses, \
-    orva_seconds, run_in_shared_environment, seconds_per_call
+    orva_times_on_one_core, run_in_shared_environment, times_in_rounds
 
 OFFSETS = np.linspace(500.0, 8000.0, 40)
 DEPTH = [0.0, 500.0, 1300.0, 1350.0]
@@ -50,19 +50,17 @@ def orva_field(values):
 def main():
     run_in_shared_environment()
     program = os.path.join(bench_folder(), "calc_mfem_bench")
-    orva = orva_seconds(program, ["--benchmark_filter=point_dipole"])
-    responses = orva_responses(program)
     table = ComparisonTable("CalcMFEM, Ex of a point dipole at 1 Hz, 40 offsets", 42)
+    calls = {name: empymod_call(inline) for name, inline in CASES.items()}
+    orva, peer = times_in_rounds(lambda: orva_times_on_one_core(program, ["--benchmark_filter=point_dipole"]), calls)
+    responses = orva_responses(program)
     for name, inline in CASES.items():
-        call = empymod_call(inline)
-        seconds = seconds_per_call(call)
-        mine, theirs = orva_field(responses[name]), call()
+        mine, theirs = orva_field(responses[name]), calls[name]()
         converged = empymod_call(inline, **CONVERGED)()
-        table.add(Comparison(f"CalcMFEM {name}", orva[name][0], seconds, largest_relative_difference(mine, theirs),
+        table.add(Comparison(f"CalcMFEM {name}", orva[name], peer[name], largest_relative_difference(mine, theirs),
                              BOUND, largest_relative_difference(mine, converged),
                              largest_relative_difference(theirs, converged)))
     table.finish()
-
 
 if __name__ == "__main__":
     main()

@@ -31,13 +31,15 @@ import empymod
 import numpy as np
 
 from peer_timing import Comparison, ComparisonTable, bench_folder, largest_relative_difference, orva_responses, \
-    orva_seconds, run_in_shared_environment, seconds_per_call
+    orva_times_on_one_core, run_in_shared_environment, times_in_rounds
 
 GATES = 10.0 ** (-1.0 + 3.0 * np.arange(20) / 19.0)  # s
 RANGE, SEA_FLOOR = 1000.0, 1000.0                     # m
 DEPTH = [0.0, SEA_FLOOR, 2000.0, 2100.0]
 RES = [2e14, 0.3, 1.0, 50.0, 1.0]
-SIGNAL = {"step_on": 1, "step_off": -1}
+# The bench's computations by name: ORVA's method and the signal (1 step-on, -1 step-off).
+CASES = {f"method_{method}_inline_E_3_layers_20_gates_{waveform}": (method, signal)
+         for method in (1, 2) for waveform, signal in (("step_on", 1), ("step_off", -1))}
 QUASI_STATIC = dict(epermH=[0.0] * len(RES), epermV=[0.0] * len(RES), verb=0)
 CONVERGED = dict(htarg={"dlf": "key_401_2009"}, ftarg={"dlf": "key_201_2012", "pts_per_dec": 0})
 BOUND = {1: 3e-2, 2: 1e-3}
@@ -61,21 +63,18 @@ def empymod_call(signal, method, **settings):
 def main():
     run_in_shared_environment()
     program = os.path.join(bench_folder(), "calc_mtem_bench")
-    orva = orva_seconds(program)
-    responses = orva_responses(program)
     table = ComparisonTable("CalcMTEM, inline Ex at 1 km, 20 gates", 54)
-    for name, (seconds, _) in orva.items():
-        method = 1 if name.startswith("method_1") else 2
-        signal = SIGNAL["step_on" if name.endswith("step_on") else "step_off"]
-        call = empymod_call(signal, method)
-        mine, theirs = responses[name], call()
+    calls = {name: empymod_call(signal, method) for name, (method, signal) in CASES.items()}
+    orva, peer = times_in_rounds(lambda: orva_times_on_one_core(program), calls)
+    responses = orva_responses(program)
+    for name, (method, signal) in CASES.items():
+        mine, theirs = responses[name], calls[name]()
         converged = empymod_call(signal, method, **CONVERGED)()
-        table.add(Comparison(f"CalcMTEM {name}", seconds, seconds_per_call(call),
+        table.add(Comparison(f"CalcMTEM {name}", orva[name], peer[name],
                              largest_relative_difference(mine, theirs, NEAR_A_SIGN_CHANGE), BOUND[method],
                              largest_relative_difference(mine, converged, NEAR_A_SIGN_CHANGE),
                              largest_relative_difference(theirs, converged, NEAR_A_SIGN_CHANGE)))
     table.finish()
-
 
 if __name__ == "__main__":
     main()

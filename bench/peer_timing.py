@@ -84,10 +84,9 @@ def orva_medians(program, arguments=()):
     return medians
 
 
-def orva_seconds(program, arguments=()):
-    """Median real seconds and kernel calls by run name, the program's parallel pieces on one core."""
+def orva_seconds(program):
     return {name: (entry["real_time"] * scale, entry.get("kernel_calls"))
-            for name, (entry, scale) in orva_medians(program, ["--one_core", *arguments]).items()}
+            for name, (entry, scale) in orva_medians(program).items()}
 
 
 def orva_times(program, arguments=()):
@@ -111,13 +110,34 @@ def largest_relative_difference(values, reference, floor=0.0):
     return float(np.max(np.abs(values - reference) / scale))
 
 
+def orva_times_on_one_core(program, arguments=()):
+    """orva_times with the program's parallel pieces on one core (--one_core)."""
+    return orva_times(program, ["--one_core", *arguments])
+
+
+ROUNDS = 3
+
+
+def times_in_rounds(orva_run, empymod_calls):
+    """ORVA's Times by name (orva_run: one run of its bench program) and empymod's of its calls by
+    name, each the best of ROUNDS rounds that take turns: on a shared machine other work slows
+    whichever side runs at the time, its processor time too (by up to 1.7 times for a second or so:
+    a busy sibling of the core, memory traffic), and nothing makes a computation faster than it is."""
+    orva_runs, empymod_runs = [], []
+    for _ in range(ROUNDS):
+        orva_runs.append(orva_run())
+        empymod_runs.append({name: times_per_call(call) for name, call in empymod_calls.items()})
+    return tuple({name: spread.best for name, spread in spread_across_processes(runs).items()}
+                 for runs in (orva_runs, empymod_runs))
+
+
 class Comparison(NamedTuple):
-    """One computation timed on both sides: median seconds; the largest relative difference of the
-    two sides' values and the most it may be for the row to pass (both computed the same thing); each
-    side's largest relative deviation from the same computation done to convergence."""
+    """One computation timed on both sides (Times); the largest relative difference of the two sides'
+    values and the most it may be for the row to pass (both computed the same thing); each side's
+    largest relative deviation from the same computation done to convergence."""
     name: str
-    orva: float
-    empymod: float
+    orva: Times
+    empymod: Times
     difference: float
     bound: float
     orva_error: float
@@ -139,22 +159,25 @@ class ComparisonTable:
         self.width = width
         self.failures = []
         print(f"{title}\nempymod 2.5.4 and ORVA on one thread each, the allocator as ORVA's programs set it on both"
-              f" sides, medians of {REPETITIONS} repetitions; load average {os.getloadavg()[0]:.1f} on"
-              f" {os.cpu_count()} cores.\nDifference: the largest relative difference of the two sides' values;"
-              f" error: each side's from the computation done to convergence.\n")
-        print(f"{'computation':{width}s} {'ORVA':>9s} {'empymod':>9s} {'ratio':>7s} {'difference':>10s} {'bound':>7s}"
-              f" {'ORVA err':>8s} {'empymod err':>11s}", flush=True)
+              f" sides; load average {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores.\nTimes: processor time,"
+              f" the best of {ROUNDS} rounds' medians of {REPETITIONS} repetitions (on a loaded machine real time also"
+              f" counts the waits for a core); ratio: empymod time / ORVA time, processor and real.\nDifference: the"
+              f" largest relative difference of the two sides' values; error: each side's from the computation done"
+              f" to convergence.\n")
+        print(f"{'computation':{width}s} {'ORVA':>9s} {'empymod':>9s} {'ratio':>7s} {'real':>7s} {'difference':>10s}"
+              f" {'bound':>7s} {'ORVA err':>8s} {'empymod err':>11s}", flush=True)
 
     def add(self, row):
         fails = not row.difference <= row.bound
         if fails:
             self.failures.append(row.name)
-        print(f"{row.name:{self.width}s} {duration(row.orva)} {duration(row.empymod)} {row.empymod / row.orva:6.1f}x"
+        print(f"{row.name:{self.width}s} {duration(row.orva.processor)} {duration(row.empymod.processor)}"
+              f" {row.empymod.processor / row.orva.processor:6.1f}x {row.empymod.real / row.orva.real:6.1f}x"
               f" {row.difference:10.1e} {row.bound:7.0e} {row.orva_error:8.1e} {row.empymod_error:11.1e}"
               f"{'  FAILS' if fails else ''}", flush=True)
 
-    def add_orva_only(self, name, seconds):
-        print(f"{name:{self.width}s} {duration(seconds)}", flush=True)
+    def add_orva_only(self, name, times):
+        print(f"{name:{self.width}s} {duration(times.processor)}", flush=True)
 
     def finish(self):
         print(f"\nload average at the end {os.getloadavg()[0]:.1f}")

@@ -13,24 +13,27 @@ the sides' equivalent radius R = 55.6 m in the loop's place (forward/wire_factor
 response by 4 F R^3/3, so the same thing in empymod is the circular loop of radius R.
 
 empymod has no circular loop of its own: empymod.loop is a magnetic dipole (the small-loop
-approximation, which has no field to speak of at its own centre), and a wavenumber kernel through
-a J1 filter of one's own choosing is a hand-built transform, not a call of empymod. A user of empymod
-writes a loop of any shape as straight wires, empymod.bipole, receiver at the centre (mrec=True,
-dip 90 degrees), and, with the receiver at the centre, computes one wire and multiplies by their
-number, as empymod's own central-loop example (WalkTEM: half a side times eight) does. So: the
-circle as 360 one-degree chords (vertices on the circle; each 0.97 m, short enough for the dipole at
-its middle, srcpts=1), one chord times 360, with empymod's standard settings (the 201-point Hankel
-filter key_201_2009, the 201-point sine/cosine filter key_201_2012 by lagged convolution), the
-impulse response of Hz (signal=0) times mu0, which is -dBz/dt after switch-off; quasi-static. The
-loop written out as 36 chords of 5 points each, all computed, takes 3.5 s to 14 s a call.
+approximation, whose field at its own place, the loop's centre, is not the finite loop's), and a
+wavenumber kernel through a J1 filter of one's own choosing is a hand-built transform, not a call of
+empymod (it serves below as the converged computation). A user of empymod writes a loop of any shape
+as straight wires, empymod.bipole, with the receiver at the centre (mrec=True, dip 90 degrees), and,
+the loop being symmetric about that receiver, computes one wire and multiplies by their number. So:
+the circle as 360 one-degree chords (vertices on the circle; each 0.97 m, short enough for the
+dipole at its middle, srcpts=1), one chord times 360, with empymod's standard settings (the
+201-point Hankel filter key_201_2009, the 201-point sine/cosine filter key_201_2012 by lagged
+convolution), the impulse response of Hz (signal=0) times mu0, which is -dBz/dt after switch-off;
+quasi-static. Written out as 36 chords of 5 points each, all computed, the loop takes 3.5 s to 14 s
+a call.
 
 The computation done to convergence: the circle's own J1 transform, (R/2) integral of (1 + r_TE)
 lambda J1(lambda R) dlambda, r_TE from empymod.dipole_k, by the filter wer_201_2018, and the
 sine/cosine filter at every frequency (no lagged convolution): 1e-9 from the closed form on the
-half-space, 1e-8 from the filters key_401_2009 and key_601_2009 on the layered earths. The chords
-alone are 4.5 % off it at 1 us (the 201-point Hankel filter at the earliest times), within 3e-3
-from 2.6 us. A row fails when the two sides differ by more than 5 % at any gate: what empymod's
-standard settings show here and the 5e-4 the solver's test allows against the converged response.
+half-space, 1e-8 from the filters key_401_2009 and key_601_2009 on the layered earths (and ORVA's
+closed form is 8e-6 from it on the half-space). The chords are 4.5 % off it at 1 us, 0.9 % at
+1.6 us and within 3e-3 from 2.6 us; a longer Hankel filter, the sine filter at every frequency or the
+direct field in closed form (xdirect) make the earliest gates worse, not better. A row fails when
+the two sides differ by more than 5 % at any gate: what empymod's standard settings show here and
+the 5e-4 the solver's test allows against the converged response.
 ORVA's ramp cases have no empymod counterpart and are timed without a ratio.
 """
 import os
@@ -39,7 +42,7 @@ import empymod
 import numpy as np
 
 from peer_timing import Comparison, ComparisonTable, bench_folder, largest_relative_difference, orva_responses, \
-    orva_seconds, run_in_shared_environment, seconds_per_call
+    orva_times_on_one_core, run_in_shared_environment, times_in_rounds
 
 AIR = 2e14
 MU0 = 4e-7 * np.pi
@@ -99,21 +102,20 @@ def converged_circle(rho, thickness):
 def main():
     run_in_shared_environment()
     program = os.path.join(bench_folder(), "calc_tem_bench")
-    responses = orva_responses(program)
     _, scale = equivalent_loop()
     table = ComparisonTable("CalcTEM, central loop, 20 gates from 1 us to 10 ms", 16)
-    for name, (seconds, _) in orva_seconds(program).items():
-        model = MODELS.get(name)
-        if model is None:
-            table.add_orva_only(name, seconds)
+    calls = {name: circle_call(*model) for name, model in MODELS.items()}
+    orva, peer = times_in_rounds(lambda: orva_times_on_one_core(program), calls)
+    responses = orva_responses(program)
+    for name, times in orva.items():
+        if name not in MODELS:
+            table.add_orva_only(name, times)
             continue
-        call = circle_call(*model)
-        mine, theirs, converged = responses[name] / scale, call(), converged_circle(*model)
-        table.add(Comparison(name, seconds, seconds_per_call(call), largest_relative_difference(mine, theirs), BOUND,
+        mine, theirs, converged = responses[name] / scale, calls[name](), converged_circle(*MODELS[name])
+        table.add(Comparison(name, times, peer[name], largest_relative_difference(mine, theirs), BOUND,
                              largest_relative_difference(mine, converged),
                              largest_relative_difference(theirs, converged)))
     table.finish()
-
 
 if __name__ == "__main__":
     main()
