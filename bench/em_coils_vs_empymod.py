@@ -116,5 +116,6 @@ def main():
         table.add(ems_comparison(name, orva[name], peer[name], responses[name], spacings))
     table.finish()
 
+
 if __name__ == "__main__":
     main()

@@ -62,5 +62,6 @@ def main():
                              largest_relative_difference(theirs, converged)))
     table.finish()
 
+
 if __name__ == "__main__":
     main()

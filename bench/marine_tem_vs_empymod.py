@@ -76,5 +76,6 @@ def main():
                              largest_relative_difference(theirs, converged, NEAR_A_SIGN_CHANGE)))
     table.finish()
 
+
 if __name__ == "__main__":
     main()
