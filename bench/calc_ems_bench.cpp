@@ -1,14 +1,18 @@
 // CalcEMS on a 3-layer model, both dipole pairs at 10 kHz and 1 m above the ground, at 6 spacings:
 // once a filter step pair (e^0.4) apart, where the spacings share their kernel values, and once at
 // doubling spacings, where they cannot; beside the time, the kernel evaluations and heap
-// allocations of one run.
+// allocations of one run. bench/em_coils_vs_empymod.py times empymod on the same computation and
+// checks the responses (--print_responses) against empymod's.
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "bench/allocation_count.h"
+#include "bench/response_line.h"
+#include "bench/run_benchmarks.h"
 #include "data/data_type.h"
 #include "forward/calc_ems.h"
 #include "tests/forward/coil_sounding_fixture.h"
@@ -43,8 +47,30 @@ void runCalcEMS(benchmark::State& state, double ratio) {
   state.counters["allocations"] = static_cast<double>(bench_support::allocationCount - before);
 }
 
-BENCHMARK_CAPTURE(runCalcEMS, 3_layers_6_spacings_on_the_filter_lattice, std::exp(0.4));
-BENCHMARK_CAPTURE(runCalcEMS, 3_layers_6_doubling_spacings, 2.0);
+// The benchmarks' names (after runCalcEMS/) and the ratios of their spacings.
+struct Case {
+  const char* name;
+  double ratio;
+};
+const Case kCases[] = {{"3_layers_6_spacings_on_the_filter_lattice", std::exp(0.4)},
+                       {"3_layers_6_doubling_spacings", 2.0}};
+
+// Each case's two apparent conductivities (mS/m) at each spacing.
+void printResponses() {
+  const testing_support::CollectingContext context;
+  for (const Case& c : kCases) {
+    SoundingRecord sounding = makeSounding(c.ratio);
+    CalcEMS(sounding, context);
+    bench_support::printResponseLine(c.name, sounding);
+  }
+}
 
 }  // namespace
 }  // namespace orva
+
+int main(int argc, char** argv) {
+  for (const orva::Case& c : orva::kCases) {
+    benchmark::RegisterBenchmark((std::string("runCalcEMS/") + c.name).c_str(), orva::runCalcEMS, c.ratio);
+  }
+  return orva::runBenchmarks(argc, argv, orva::printResponses);
+}

@@ -2,14 +2,18 @@
 // the sea floor, 800 m of 2 ohm-m, 50 m of 50 ohm-m, 2 ohm-m), 40 offsets from 0.5 to 8 km at 1 Hz,
 // inline and broadside, a point dipole and a 250 m one; beside the time, the layered-earth
 // recursions and heap allocations of one run. bench/marine_csem_vs_empymod.py times empymod on
-// the point-dipole computations and prints the ratios.
+// the point-dipole computations, prints the ratios and checks the responses (--print_responses)
+// against empymod's.
 
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "bench/allocation_count.h"
+#include "bench/response_line.h"
+#include "bench/run_benchmarks.h"
 #include "data/data_type.h"
 #include "forward/calc_mfem.h"
 #include "tests/forward/marine_csem_sounding_fixture.h"
@@ -45,11 +49,35 @@ void runCalcMFEM(benchmark::State& state, std::string_view type, float dipoleLen
   }
 }
 
-BENCHMARK_CAPTURE(runCalcMFEM, inline_40_offsets_point_dipole, kMarineFEMInlineE, 1.0f)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(runCalcMFEM, broadside_40_offsets_point_dipole, kMarineFEMBroadsideE, 1.0f)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(runCalcMFEM, inline_40_offsets_250_m_dipole, kMarineFEMInlineE, 250.0f)
-    ->Unit(benchmark::kMicrosecond);
+// The benchmarks' names (after runCalcMFEM/), components and dipole lengths (m).
+struct Case {
+  const char* name;
+  std::string_view type;
+  float dipoleLength;
+};
+const Case kCases[] = {{"inline_40_offsets_point_dipole", kMarineFEMInlineE, 1.0f},
+                       {"broadside_40_offsets_point_dipole", kMarineFEMBroadsideE, 1.0f},
+                       {"inline_40_offsets_250_m_dipole", kMarineFEMInlineE, 250.0f}};
+
+// Each case's amplitude (|E| 2 pi r^3) and phase (degrees) at each offset.
+void printResponses() {
+  const testing_support::CollectingContext context(kDigitalFilterMethod);
+  for (const Case& c : kCases) {
+    SoundingRecord sounding = makeSounding(c.type, c.dipoleLength);
+    MarineFemWork work;
+    CalcMFEM(sounding, work, context);
+    bench_support::printResponseLine(c.name, sounding);
+  }
+}
 
 }  // namespace
 }  // namespace orva
+
+int main(int argc, char** argv) {
+  for (const orva::Case& c : orva::kCases) {
+    benchmark::RegisterBenchmark((std::string("runCalcMFEM/") + c.name).c_str(), orva::runCalcMFEM, c.type,
+                                 c.dipoleLength)
+        ->Unit(benchmark::kMicrosecond);
+  }
+  return orva::runBenchmarks(argc, argv, orva::printResponses);
+}

@@ -4,15 +4,19 @@
 // quadrature, and the kernel evaluations, each twelve Laplace-domain recursions through sea and
 // seabed) and by digital filter (method 2, a point source 1 m above the sea floor, the filter not
 // averaging over the dipole: the layered-earth recursions at the 47 + 249 frequencies of its grid);
-// and the heap allocations. bench/marine_tem_vs_empymod.py times empymod on the same computations.
+// and the heap allocations. bench/marine_tem_vs_empymod.py times empymod on the same computations
+// and checks the responses (--print_responses) against empymod's.
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "bench/allocation_count.h"
+#include "bench/response_line.h"
+#include "bench/run_benchmarks.h"
 #include "data/data_type.h"
 #include "forward/calc_mtem.h"
 #include "tests/forward/marine_tem_sounding_fixture.h"
@@ -57,14 +61,36 @@ void runCalcMTEM(benchmark::State& state, std::string_view waveform, int method)
   }
 }
 
-BENCHMARK_CAPTURE(runCalcMTEM, method_1_inline_E_3_layers_20_gates_step_on, "STEP ON", kGaverStehfestMethod)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(runCalcMTEM, method_1_inline_E_3_layers_20_gates_step_off, "STEP OFF", kGaverStehfestMethod)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(runCalcMTEM, method_2_inline_E_3_layers_20_gates_step_on, "STEP ON", kDigitalFilterMethod)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(runCalcMTEM, method_2_inline_E_3_layers_20_gates_step_off, "STEP OFF", kDigitalFilterMethod)
-    ->Unit(benchmark::kMillisecond);
+// The benchmarks' names (after runCalcMTEM/), waveforms and methods.
+struct Case {
+  const char* name;
+  std::string_view waveform;
+  int method;
+};
+const Case kCases[] = {{"method_1_inline_E_3_layers_20_gates_step_on", "STEP ON", kGaverStehfestMethod},
+                       {"method_1_inline_E_3_layers_20_gates_step_off", "STEP OFF", kGaverStehfestMethod},
+                       {"method_2_inline_E_3_layers_20_gates_step_on", "STEP ON", kDigitalFilterMethod},
+                       {"method_2_inline_E_3_layers_20_gates_step_off", "STEP OFF", kDigitalFilterMethod}};
+
+// Each case's Ex 2 pi r^3 (per unit dipole moment) at each gate.
+void printResponses() {
+  for (const Case& c : kCases) {
+    SoundingRecord sounding = makeSounding(c.waveform);
+    MarineTemWork work;
+    const testing_support::CollectingContext context(c.method);
+    CalcMTEM(sounding, work, context);
+    bench_support::printResponseLine(c.name, sounding);
+  }
+}
 
 }  // namespace
 }  // namespace orva
+
+int main(int argc, char** argv) {
+  for (const orva::Case& c : orva::kCases) {
+    benchmark::RegisterBenchmark((std::string("runCalcMTEM/") + c.name).c_str(), orva::runCalcMTEM, c.waveform,
+                                 c.method)
+        ->Unit(benchmark::kMillisecond);
+  }
+  return orva::runBenchmarks(argc, argv, orva::printResponses);
+}

@@ -3,15 +3,14 @@
 // evaluations per run (each a recursion through the layers) and the Hankel transforms (one per
 // abscissa of the cosine filter that the step response reads). The half-space needs none: its
 // response is in closed form. bench/tem_vs_empymod.py times empymod on the same loop and gates, and
-// reads the responses themselves (--print_responses) to report their accuracy.
+// reads the responses themselves (--print_responses) to check them and report their accuracy.
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <string_view>
-#include <utility>
+#include <string>
 #include <vector>
 
+#include "bench/response_line.h"
 #include "bench/run_benchmarks.h"
 #include "data/data_type.h"
 #include "data/sounding_record.h"
@@ -32,14 +31,25 @@ const Model kThreeLayers{{100.0f, 10.0f, 1000.0f}, {50.0f, 100.0f}};
 const Model kNineLayers{{50.0f, 200.0f, 10.0f, 500.0f, 5.0f, 100.0f, 20.0f, 300.0f, 8.0f},
                         {10.0f, 20.0f, 30.0f, 40.0f, 60.0f, 80.0f, 100.0f, 150.0f}};
 
-SoundingRecord benchSounding(const Model& model) {
-  return testing_support::makeTemSounding(
-      {kCentralLoopTEM, testing_support::logGates(1e-3, 10.0, 20), model.rho, model.thickness, 100.0f});
+// The benchmarks' names (after BM_CalcTEM_CentralLoop/), models and turn-off ramps (us).
+struct Case {
+  const char* name;
+  const Model* model;
+  float ramp;
+};
+const Case kCases[] = {{"half_space", &kHalfSpace, 0.0f},       {"3_layers", &kThreeLayers, 0.0f},
+                       {"9_layers", &kNineLayers, 0.0f},        {"half_space_ramp", &kHalfSpace, 30.0f},
+                       {"3_layers_ramp", &kThreeLayers, 30.0f}, {"9_layers_ramp", &kNineLayers, 30.0f}};
+
+SoundingRecord benchSounding(const Case& c) {
+  SoundingRecord sounding = testing_support::makeTemSounding(
+      {kCentralLoopTEM, testing_support::logGates(1e-3, 10.0, 20), c.model->rho, c.model->thickness, 100.0f});
+  sounding.RAMP(1) = c.ramp;
+  return sounding;
 }
 
-void runCalcTem(benchmark::State& state, const Model& model, float rampMicroseconds) {
-  SoundingRecord sounding = benchSounding(model);
-  sounding.RAMP(1) = rampMicroseconds;
+void runCalcTem(benchmark::State& state, const Case& c) {
+  SoundingRecord sounding = benchSounding(c);
   TemStepWorkspace work;
   const testing_support::CollectingContext context;
   long kernels = 0;
@@ -55,24 +65,14 @@ void runCalcTem(benchmark::State& state, const Model& model, float rampMicroseco
   state.counters["hankel_transforms"] = static_cast<double>(transforms);
 }
 
-void BM_CalcTEM_CentralLoop(benchmark::State& state, const Model* model, float ramp) { runCalcTem(state, *model, ramp); }
-BENCHMARK_CAPTURE(BM_CalcTEM_CentralLoop, half_space, &kHalfSpace, 0.0f);
-BENCHMARK_CAPTURE(BM_CalcTEM_CentralLoop, 3_layers, &kThreeLayers, 0.0f);
-BENCHMARK_CAPTURE(BM_CalcTEM_CentralLoop, 9_layers, &kNineLayers, 0.0f);
-BENCHMARK_CAPTURE(BM_CalcTEM_CentralLoop, half_space_ramp, &kHalfSpace, 30.0f);
-BENCHMARK_CAPTURE(BM_CalcTEM_CentralLoop, 3_layers_ramp, &kThreeLayers, 30.0f);
-BENCHMARK_CAPTURE(BM_CalcTEM_CentralLoop, 9_layers_ramp, &kNineLayers, 30.0f);
-
-// Each model's name and its 20 values (nV/(A m^2)), one line each.
+// Each case's values (nV/(A m^2)).
 void printResponses() {
   const testing_support::CollectingContext context;
-  for (const auto& [name, model] : {std::pair{"half_space", &kHalfSpace}, std::pair{"3_layers", &kThreeLayers},
-                                    std::pair{"9_layers", &kNineLayers}}) {
-    SoundingRecord sounding = benchSounding(*model);
-    CalcTEM(sounding, context);
-    std::printf("%s", name);
-    for (int i = 1; i <= sounding.NumPoints; ++i) std::printf(" %.9g", double{sounding.SVOLT(i, 1)});
-    std::printf("\n");
+  for (const Case& c : kCases) {
+    SoundingRecord sounding = benchSounding(c);
+    TemStepWorkspace work;
+    CalcTEM(sounding, work, context);
+    bench_support::printResponseLine(c.name, sounding);
   }
 }
 
@@ -80,9 +80,8 @@ void printResponses() {
 }  // namespace orva
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::string_view(argv[1]) == "--print_responses") {
-    orva::printResponses();
-    return 0;
+  for (const orva::Case& c : orva::kCases) {
+    benchmark::RegisterBenchmark((std::string("BM_CalcTEM_CentralLoop/") + c.name).c_str(), orva::runCalcTem, c);
   }
-  return orva::runBenchmarks(argc, argv);
+  return orva::runBenchmarks(argc, argv, orva::printResponses);
 }

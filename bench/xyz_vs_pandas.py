@@ -32,8 +32,8 @@ import tempfile
 
 import pandas
 
-from peer_timing import PROCESSES, Times, orva_times, print_spread_against_pandas, spread_across_processes, \
-    times_per_call
+from peer_timing import FREED_MEMORY_KEPT, PROCESSES, Times, orva_times, print_spread_against_pandas, \
+    spread_across_processes, times_per_call
 
 # What pandas reads of each case: the file the bench leaves and read_csv's separator and column names.
 READS = {
@@ -59,8 +59,7 @@ def pandas_times(case):
 # (base/freed_memory.h), so that both sides keep the memory they free.
 PANDAS_ENVIRONMENTS = {
     "pandas as is": {},
-    "pandas, freed memory kept": {
-        "GLIBC_TUNABLES": "glibc.malloc.trim_threshold=1073741824:glibc.malloc.mmap_threshold=33554432"},
+    "pandas, freed memory kept": {"GLIBC_TUNABLES": FREED_MEMORY_KEPT},
 }
 
 
