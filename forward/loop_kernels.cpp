@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "base/allocation.h"
-#include "forward/hankel_transforms.h"
+#include "forward/hankel_walk_transforms.h"
 #include "forward/tem_special_functions.h"
 
 namespace orva {
@@ -58,10 +58,13 @@ bool driverAnswersAtOnce(LoopKernelState& state, double b, double& value, double
   return false;
 }
 
-// H_n[kernel] = integral kernel(lambda) J_n(lambda s) dlambda, started at lambda = 1/s.
+// H_n[kernel] = integral kernel(lambda) J_n(lambda s) dlambda, started at lambda = 1/s; the walk
+// ends by the TEM rules (forward/filter_walk.h), as the cosine transform of these values cancels
+// most of them at late times.
 template <class Kernel>
 double hankel(LoopKernelState& state, double s, int order, Kernel kernel) {
-  return HankelJ01(1.0 / s, [&](double lambda) { return kernel(state, lambda); }, s, state.tolerance, order);
+  return filter_walk::hankelJ01Walk(1.0 / s, s, state.tolerance, order, filter_walk::kTemWalkRules,
+                                    [&](int, double lambda) { return kernel(state, lambda); });
 }
 
 // The offset drivers: s b H_n[kernel] / B.
