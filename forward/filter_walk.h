@@ -21,12 +21,13 @@
 //   r (both ratios below 0.9 and within 5 % of each other) continues as a geometric series, whose
 //   remainder t r / (1 - r) is added to the sum; a direction that ends without such a tail must
 //   have its last three terms below `unsteadyTailShare` times the threshold. The kernels fall by a
-//   power of the abscissa towards 0, so their truncation errors fall from about tol to 1e-3 tol.
+//   power of the abscissa towards 0, so their truncation errors fall from about tol/10 to tol/1000.
 //
 // Internal to the transforms; does no checks of its own: the caller gives a start inside the
 // filter and a term function for every index 1..points.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <complex>
 #include <limits>
@@ -107,7 +108,7 @@ WalkResult<Value> walkFilterOf(int points, int start, double lambdaStart, double
     double factor;
     int delta;
     int untestedSteps;
-    Value terms[3]{};  // the last three tested terms, the latest first
+    std::array<Value, 3> terms{};  // the last three tested terms, the latest first
     int tested = 0;
     bool pastEdge = false;
     bool finished = false;

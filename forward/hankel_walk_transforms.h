@@ -68,8 +68,9 @@ double hankelJ01Walk(double x, double b, double& tol, int order, const WalkRules
   if (!isInsideFilter(start)) return 0.0;
 
   const auto weights = filter283Weights(order);
-  const auto walk = walkFilterOf<double>(kFilter283Points, start, filter283Abscissa(start, b), tol, rules,
-                                         [&](int index, double lambda) { return weights[index - 1] * kernelAt(index, lambda); });
+  const auto walk = walkFilterOf<double>(
+      kFilter283Points, start, filter283Abscissa(start, b), tol, rules,
+      [&](int index, double lambda) { return weights[index - 1] * kernelAt(index, lambda); });
   if (walk.end != WalkEnd::Converged) return 0.0;
   return walk.sum / b;
 }

@@ -11,7 +11,8 @@ constexpr int kFirstPlaces = kTemRefinementStencil - 1;  // places of an interva
 
 // The Lagrange weights of the stencil's eight samples, at equal steps, for the point k/4 of the way
 // from the stencil's sample `first` to the next: kStencilWeights[first][k - 1][i].
-using StencilWeights = std::array<std::array<std::array<double, kTemRefinementStencil>, kTemGridRefinement - 1>, kFirstPlaces>;
+using PointWeights = std::array<double, kTemRefinementStencil>;
+using StencilWeights = std::array<std::array<PointWeights, kTemGridRefinement - 1>, kFirstPlaces>;
 
 constexpr StencilWeights stencilWeights() {
   StencilWeights weights{};
@@ -32,7 +33,7 @@ constexpr StencilWeights stencilWeights() {
 
 constexpr StencilWeights kStencilWeights = stencilWeights();
 
-double weightedSum(const std::array<double, kTemRefinementStencil>& weights, const double* y) {
+double weightedSum(const PointWeights& weights, const double* y) {
   double sum = 0.0;
   for (std::size_t i = 0; i < weights.size(); ++i) sum += weights[i] * y[i];
   return sum;

@@ -52,10 +52,14 @@ TEST(HankelLoopTEM, ThinTopLayerGivesTheSecondHalfSpaceMinusTheFirst) {
 // -2 b H_1[LoopKernel2] summed over the whole 283-point filter, without an early stop.
 double wholeFilterLoopTEM(LoopKernelState& state, double b) {
   const double s = std::sqrt(b);
-  for (std::size_t i = 0; i < state.thickness.size(); ++i) state.scaledThickness[i] = state.thickness[i] * 2 * s / state.loopRadius;
+  for (std::size_t i = 0; i < state.thickness.size(); ++i) {
+    state.scaledThickness[i] = state.thickness[i] * 2 * s / state.loopRadius;
+  }
   const auto weights = filter283Weights(1);
   double sum = 0.0;
-  for (int i = 1; i <= kFilter283Points; ++i) sum += weights[static_cast<std::size_t>(i - 1)] * LoopKernel2(state, filter283Abscissa(i, s));
+  for (int i = 1; i <= kFilter283Points; ++i) {
+    sum += weights[static_cast<std::size_t>(i - 1)] * LoopKernel2(state, filter283Abscissa(i, s));
+  }
   return -2.0 * b * sum / s;
 }
 

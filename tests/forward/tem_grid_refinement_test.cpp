@@ -46,7 +46,8 @@ struct RefinementCase {
 
 TEST(RefineStepResponse, FillsInSmoothDecaysBetweenTheCoarseSamples) {
   const RefinementCase cases[] = {
-      {"a power law, which the log form follows exactly", [](double t) { return std::pow(t, -2.5); }, kRefinedFloatRounding},
+      {"a power law, which the log form follows exactly", [](double t) { return std::pow(t, -2.5); },
+       kRefinedFloatRounding},
       {"a bent decay", bentDecay, 1e-5},
       {"a negative bent decay", [](double t) { return -bentDecay(t); }, 1e-5},
   };
