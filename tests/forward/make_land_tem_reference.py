@@ -174,6 +174,16 @@ def write_row(file, kind, name, rho, thickness, side, f, gates_name, values):
     file.write("}},\n")
 
 
+def write_table(file, comment, function, gates_name, rows):
+    """rows: (kind, model name, resistivities, thicknesses, side, frequency, values) each."""
+    file.write(f"// {comment}\n")
+    file.write(f"inline const std::vector<LandTemReference>& {function}() {{\n")
+    file.write("  using enum LandTemLoop;\n  static const std::vector<LandTemReference> rows = {\n")
+    for kind, name, rho, thickness, side, f, values in rows:
+        write_row(file, kind, name, rho, thickness, side, f, gates_name, values)
+    file.write("  };\n  return rows;\n}\n\n")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--jobs", type=int, default=2)
@@ -206,22 +216,16 @@ def main():
         file.write("inline std::vector<float> landTemDenseGates() {  // ms, 20 a decade from 0.01 ms to 10 ms\n  return {")
         file.write(",\n          ".join(", ".join(c_float(g, 9) for g in DENSE_GATES[i:i + 6]) for i in range(0, len(DENSE_GATES), 6)))
         file.write("};\n}\n\n")
-        file.write("// Every model, loop size and repetition frequency at landTemReferenceGates().\n")
-        file.write("inline const std::vector<LandTemReference>& landTemReferences() {\n")
-        file.write("  using enum LandTemLoop;\n  static const std::vector<LandTemReference> rows = {\n")
-        for (kind, name, side, frequencies, gates), result in zip(jobs, results):
-            if gates is GATES:
-                for f, values in zip(frequencies, result):
-                    write_row(file, kind, name, *models[name], side, f, "landTemReferenceGates", values)
-        file.write("  };\n  return rows;\n}\n\n")
-        file.write("// Two layered earths without repetition at landTemDenseGates().\n")
-        file.write("inline const std::vector<LandTemReference>& landTemDenseReferences() {\n")
-        file.write("  using enum LandTemLoop;\n  static const std::vector<LandTemReference> rows = {\n")
-        for (kind, name, side, frequencies, gates), result in zip(jobs, results):
-            if gates is DENSE_GATES:
-                write_row(file, kind, name, *models[name], side, 0.0, "landTemDenseGates", result[0])
-        file.write("  };\n  return rows;\n}\n\n}  // namespace orva::testing_support\n")
-
+        regular = [(kind, name, *models[name], side, f, values)
+                   for (kind, name, side, frequencies, gates), result in zip(jobs, results) if gates is GATES
+                   for f, values in zip(frequencies, result)]
+        dense = [(kind, name, *models[name], side, 0.0, result[0])
+                 for (kind, name, side, frequencies, gates), result in zip(jobs, results) if gates is DENSE_GATES]
+        write_table(file, "Every model, loop size and repetition frequency at landTemReferenceGates().",
+                    "landTemReferences", "landTemReferenceGates", regular)
+        write_table(file, "Two layered earths without repetition at landTemDenseGates().", "landTemDenseReferences",
+                    "landTemDenseGates", dense)
+        file.write("}  // namespace orva::testing_support\n")
 
 if __name__ == "__main__":
     main()
