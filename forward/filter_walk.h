@@ -11,13 +11,27 @@
 // term met in either direction. Terms not yet tested count as infinitely large, so each direction
 // needs at least three tested steps. When both directions are finished the walk is done.
 //
+// The TEM transforms ask for more (`WalkRules`): their sums can be small remainders of much
+// larger terms (a late time's cosine sum cancels the kernel's peak), and their kernel values feed
+// such sums, so an error that jumps from one transform to the next shows up magnified.
+// - Confirmation: when both directions are finished, each is tested again against the final sum,
+//   and walks on where it fails. A partial sum far above the final one (terms of alternating sign
+//   still to come) had ended a direction early: a late-time step response erred by 1 %.
+// - Geometric tails: a direction whose last three terms are of one sign and fall by a steady ratio
+//   r (both ratios below 0.9 and within 5 % of each other) continues as a geometric series, whose
+//   remainder t r / (1 - r) is added to the sum; a direction that ends without such a tail must
+//   have its last three terms below `unsteadyTailShare` times the threshold. The kernels fall by a
+//   power of the abscissa towards 0, so their truncation errors fall from about tol/10 to tol/1000.
+//
 // Internal to the transforms; does no checks of its own: the caller gives a start inside the
 // filter and a term function for every index 1..points.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <complex>
 #include <limits>
+#include <type_traits>
 #include <utility>
 
 #include "forward/hankel_filter_283.h"
@@ -65,73 +79,150 @@ inline double termSize(std::complex<double> z) {
 inline constexpr int kUpwardUntestedSteps = 5;
 inline constexpr int kDownwardUntestedSteps = 4;
 
+// How a walk ends beyond the plain rule (see above); the defaults are the plain rule.
+struct WalkRules {
+  bool stopAtUpperEdge = false;      // end the whole walk when the upward direction runs past the filter
+  bool confirmWithFinalSum = false;  // test finished directions again against the final sum
+  bool addGeometricTails = false;    // real terms only
+  double unsteadyTailShare = 1.0;    // with geometric tails: the threshold's share for a direction without one
+};
+
+// The rules of the TEM step response's transforms: the cosine and J1^2 sums and the loop kernels'
+// Hankel sums. Without a steady tail a direction ends at a hundredth of the usual threshold: on a
+// first layer of 2 m a tenth left 2e-4 late in the decay.
+inline constexpr WalkRules kTemWalkRules{.confirmWithFinalSum = true, .addGeometricTails = true, .unsteadyTailShare = 0.01};
+
+inline constexpr double kGeometricTailLargestRatio = 0.9;
+inline constexpr double kGeometricTailRatioSpread = 0.05;
+
 // termAt(index, lambda) returns W_index * K(lambda) for the filter (half) in use, of `points`
-// weights. With stopAtUpperEdge the walk ends at once, with the partial sum, when the upward
+// weights. With rules.stopAtUpperEdge the walk ends at once, with the partial sum, when the upward
 // direction runs past the filter before it is finished; otherwise running past either end
 // finishes that direction.
 template <class Value, class TermAt>
-WalkResult<Value> walkFilterOf(int points, int start, double lambdaStart, double tol, bool stopAtUpperEdge,
+WalkResult<Value> walkFilterOf(int points, int start, double lambdaStart, double tol, const WalkRules& rules,
                                TermAt&& termAt) {
   struct Direction {
     int index;
     double lambda;
-    double earlierTerm1 = std::numeric_limits<double>::infinity();  // last tested term size
-    double earlierTerm2 = std::numeric_limits<double>::infinity();  // the one before it
+    double factor;
+    int delta;
+    int untestedSteps;
+    std::array<Value, 3> terms{};  // the last three tested terms, the latest first
+    int tested = 0;
+    bool pastEdge = false;
     bool finished = false;
   };
 
   WalkResult<Value> result;
   result.sum = termAt(start, lambdaStart);
   double largest = termSize(result.sum);
-  Direction up{start, lambdaStart};
-  Direction down{start, lambdaStart};
+  Direction up{start, lambdaStart, kFilter283StepUp, +1, kUpwardUntestedSteps};
+  Direction down{start, lambdaStart, kFilter283StepDown, -1, kDownwardUntestedSteps};
+
+  // The remainder of a direction whose last terms fall geometrically; false when they do not.
+  auto geometricTail = [&](const Direction& d, Value& tail) {
+    if constexpr (std::is_same_v<Value, double>) {
+      if (d.tested < 3) return false;
+      const double latest = d.terms[0] / d.terms[1];
+      const double before = d.terms[1] / d.terms[2];
+      if (!(latest > 0.0 && latest < kGeometricTailLargestRatio && before > 0.0 && before < kGeometricTailLargestRatio &&
+            std::abs(latest - before) < kGeometricTailRatioSpread * before)) {
+        return false;
+      }
+      tail = d.terms[0] * latest / (1.0 - latest);
+      return true;
+    } else {
+      (void)d;
+      (void)tail;
+      return false;
+    }
+  };
+  auto allBelow = [&](const Direction& d, double threshold) {
+    return d.tested >= 3 && termSize(d.terms[0]) < threshold && termSize(d.terms[1]) < threshold &&
+           termSize(d.terms[2]) < threshold;
+  };
+  auto isFinished = [&](const Direction& d, double threshold) {
+    if (!allBelow(d, threshold) || !(termSize(d.terms[0]) < std::abs(tol * largest))) return false;
+    Value tail{};
+    return !rules.addGeometricTails || geometricTail(d, tail) || allBelow(d, rules.unsteadyTailShare * threshold);
+  };
 
   enum class Step { Continue, Vanished, Edge };
-  auto step = [&](Direction& direction, int delta, double factor, int untestedSteps) {
-    const int next = direction.index + delta;
+  auto step = [&](Direction& direction) {
+    const int next = direction.index + direction.delta;
     if (next < 1 || next > points) {
-      direction.finished = true;
+      direction.finished = direction.pastEdge = true;
       return Step::Edge;
     }
     direction.index = next;
-    direction.lambda *= factor;
+    direction.lambda *= direction.factor;
     const Value term = termAt(next, direction.lambda);
     result.sum += term;
-    const double size = termSize(term);
-    largest = std::max(largest, size);
-    if (std::abs(next - start) > untestedSteps) {
+    largest = std::max(largest, termSize(term));
+    if (std::abs(next - start) > direction.untestedSteps) {
       const double threshold = termSize(result.sum * tol);
       if (threshold == 0.0) return Step::Vanished;
-      direction.finished = size < threshold && direction.earlierTerm1 < threshold &&
-                           direction.earlierTerm2 < threshold && size < std::abs(tol * largest);
-      direction.earlierTerm2 = direction.earlierTerm1;
-      direction.earlierTerm1 = size;
+      direction.terms[2] = direction.terms[1];
+      direction.terms[1] = direction.terms[0];
+      direction.terms[0] = term;
+      ++direction.tested;
+      direction.finished = isFinished(direction, threshold);
     }
     return Step::Continue;
   };
-
-  while (!up.finished || !down.finished) {
-    if (!up.finished) {
-      const Step outcome = step(up, +1, kFilter283StepUp, kUpwardUntestedSteps);
-      if (outcome == Step::Vanished) {
-        result.end = WalkEnd::SumVanished;
-        return result;
-      }
-      if (outcome == Step::Edge && stopAtUpperEdge) {
-        result.end = WalkEnd::UpperEdgeAbort;
-        return result;
+  // Opens again each direction that the final sum does not confirm; false when none.
+  auto reopened = [&] {
+    const double threshold = termSize(result.sum * tol);
+    bool any = false;
+    for (Direction* d : {&up, &down}) {
+      if (!d->pastEdge && !isFinished(*d, threshold)) {
+        d->finished = false;
+        any = true;
       }
     }
-    if (!down.finished) {
-      const Step outcome = step(down, -1, kFilter283StepDown, kDownwardUntestedSteps);
-      if (outcome == Step::Vanished) {
-        result.end = WalkEnd::SumVanished;
-        return result;
+    return any;
+  };
+
+  do {
+    while (!up.finished || !down.finished) {
+      if (!up.finished) {
+        const Step outcome = step(up);
+        if (outcome == Step::Vanished) {
+          result.end = WalkEnd::SumVanished;
+          return result;
+        }
+        if (outcome == Step::Edge && rules.stopAtUpperEdge) {
+          result.end = WalkEnd::UpperEdgeAbort;
+          return result;
+        }
       }
-      if (outcome == Step::Edge) result.passedLowerEdge = true;
+      if (!down.finished) {
+        const Step outcome = step(down);
+        if (outcome == Step::Vanished) {
+          result.end = WalkEnd::SumVanished;
+          return result;
+        }
+        if (outcome == Step::Edge) result.passedLowerEdge = true;
+      }
+    }
+  } while (rules.confirmWithFinalSum && reopened());
+
+  if (rules.addGeometricTails) {
+    for (const Direction* d : {&up, &down}) {
+      Value tail{};
+      if (!d->pastEdge && geometricTail(*d, tail)) result.sum += tail;
     }
   }
   return result;
+}
+
+// The plain walk (no rules but the edge one).
+template <class Value, class TermAt>
+WalkResult<Value> walkFilterOf(int points, int start, double lambdaStart, double tol, bool stopAtUpperEdge,
+                               TermAt&& termAt) {
+  return walkFilterOf<Value>(points, start, lambdaStart, tol, WalkRules{.stopAtUpperEdge = stopAtUpperEdge},
+                             std::forward<TermAt>(termAt));
 }
 
 // The start search of the lagged transforms: the abscissa among `samples` indices first, first +

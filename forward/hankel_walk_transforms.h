@@ -6,6 +6,7 @@
 
 #include <complex>
 #include <string>
+#include <utility>
 
 #include "base/fixed_format.h"
 #include "forward/filter_walk.h"
@@ -56,9 +57,10 @@ std::complex<double> qhanklWalk(double x, double b, double tol, int order, Kerne
   return {};
 }
 
-// HankelJ01: tol is replaced (and written back) as that routine says.
+// HankelJ01: tol is replaced (and written back) as that routine says; the walk ends by `rules`
+// (the TEM loop kernels ask for more than the plain rule, forward/filter_walk.h).
 template <class KernelAt>
-double hankelJ01Walk(double x, double b, double& tol, int order, KernelAt&& kernelAt) {
+double hankelJ01Walk(double x, double b, double& tol, int order, const WalkRules& rules, KernelAt&& kernelAt) {
   if (tol <= kHankelJ01SmallestTolerance) tol = kHankelJ01FallbackTolerance;
   if ((order != 0 && order != 1) || !(b > 0.0)) return 0.0;
 
@@ -66,11 +68,16 @@ double hankelJ01Walk(double x, double b, double& tol, int order, KernelAt&& kern
   if (!isInsideFilter(start)) return 0.0;
 
   const auto weights = filter283Weights(order);
-  const auto walk = walkFilter<double>(
-      start, filter283Abscissa(start, b), tol, /*stopAtUpperEdge=*/false,
+  const auto walk = walkFilterOf<double>(
+      kFilter283Points, start, filter283Abscissa(start, b), tol, rules,
       [&](int index, double lambda) { return weights[index - 1] * kernelAt(index, lambda); });
   if (walk.end != WalkEnd::Converged) return 0.0;
   return walk.sum / b;
+}
+
+template <class KernelAt>
+double hankelJ01Walk(double x, double b, double& tol, int order, KernelAt&& kernelAt) {
+  return hankelJ01Walk(x, b, tol, order, WalkRules{}, std::forward<KernelAt>(kernelAt));
 }
 
 }  // namespace orva::filter_walk

@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "base/allocation.h"
-#include "forward/hankel_transforms.h"
+#include "forward/hankel_walk_transforms.h"
 #include "forward/tem_special_functions.h"
 
 namespace orva {
@@ -14,9 +14,26 @@ constexpr double kBasementCutoff = 21.0;  // |Re u_k h'_k| from which layer k is
 
 std::size_t at(int k) { return static_cast<std::size_t>(k - 1); }  // position of layer k
 
+// The kernels' complex arithmetic written out: the library's division and square root guard
+// against infinities, not-a-numbers and squares beyond the exponent range, which these kernels never
+// meet (lambda stays below 1e17 and |u_k| above sqrt(2 sigma_k/sigma_1)), and took half of a step
+// response's time.
+
+// n / d.
+std::complex<double> quotient(std::complex<double> n, std::complex<double> d) {
+  const double size = d.real() * d.real() + d.imag() * d.imag();
+  return {(n.real() * d.real() + n.imag() * d.imag()) / size, (n.imag() * d.real() - n.real() * d.imag()) / size};
+}
+
+// The root with positive real part of p + i q for p >= 0, q > 0: no cancellation in either part.
+std::complex<double> principalRoot(double p, double q) {
+  const double real = std::sqrt(0.5 * (std::sqrt(p * p + q * q) + p));
+  return {real, 0.5 * q / real};
+}
+
 // D(lambda) with u_1 and R_1 of the recursion.
 double difference(double lambda, std::complex<double> u1, std::complex<double> r1) {
-  return std::real((r1 - 1.0) * u1 / ((lambda + u1) * (lambda + r1 * u1)));
+  return quotient((r1 - 1.0) * u1, (lambda + u1) * (lambda + r1 * u1)).real();
 }
 
 double differenceKernel(LoopKernelState& state, double lambda) {
@@ -41,10 +58,13 @@ bool driverAnswersAtOnce(LoopKernelState& state, double b, double& value, double
   return false;
 }
 
-// H_n[kernel] = integral kernel(lambda) J_n(lambda s) dlambda, started at lambda = 1/s.
+// H_n[kernel] = integral kernel(lambda) J_n(lambda s) dlambda, started at lambda = 1/s; the walk
+// ends by the TEM rules (forward/filter_walk.h), as the cosine transform of these values cancels
+// most of them at late times.
 template <class Kernel>
 double hankel(LoopKernelState& state, double s, int order, Kernel kernel) {
-  return HankelJ01(1.0 / s, [&](double lambda) { return kernel(state, lambda); }, s, state.tolerance, order);
+  return filter_walk::hankelJ01Walk(1.0 / s, s, state.tolerance, order, filter_walk::kTemWalkRules,
+                                    [&](int, double lambda) { return kernel(state, lambda); });
 }
 
 // The offset drivers: s b H_n[kernel] / B.
@@ -73,7 +93,7 @@ bool sizeLoopKernelState(LoopKernelState& state, int layers) {
 void LayerWavenumbers(const LoopKernelState& state, std::span<std::complex<double>> u,
                       std::span<std::complex<double>> z, int& n, double lambdaSquared) {
   for (int k = 1; k <= n; ++k) {
-    u[at(k)] = std::sqrt(std::complex<double>(lambdaSquared, 2.0 * state.conductivityRatio[at(k)]));
+    u[at(k)] = principalRoot(lambdaSquared, 2.0 * state.conductivityRatio[at(k)]);
     if (k == n) break;
     z[at(k)] = u[at(k)] * state.scaledThickness[at(k)];
     if (std::abs(z[at(k)].real()) >= kBasementCutoff) {
@@ -91,10 +111,10 @@ void LayerAdmittance(LoopKernelState& state, double lambdaSquared, std::complex<
   LayerWavenumbers(state, u, z, n, lambdaSquared);
   std::complex<double> r = 1.0;
   for (int k = n - 1; k >= 1; --k) {
+    // R_k with T_k = (1 - x)/(1 + x), x = e^-z_k, multiplied through by 1 + x: one division.
     const std::complex<double> x = std::exp(-z[at(k)]);
-    const std::complex<double> t = (1.0 - x) / (1.0 + x);
     const std::complex<double> below = r * u[at(k + 1)];
-    r = (below + u[at(k)] * t) / (u[at(k)] + below * t);
+    r = quotient(below * (1.0 + x) + u[at(k)] * (1.0 - x), u[at(k)] * (1.0 + x) + below * (1.0 - x));
   }
   u1 = u[0];
   r1 = r;
@@ -109,7 +129,7 @@ double LoopKernel3(LoopKernelState& state, double lambda) {
 double LoopReflectionKernel(LoopKernelState& state, double lambda) {
   std::complex<double> u1, r1;
   LayerAdmittance(state, lambda * lambda, u1, r1);
-  return lambda * std::real((r1 * u1 - lambda) / (r1 * u1 + lambda));
+  return lambda * quotient(r1 * u1 - lambda, r1 * u1 + lambda).real();
 }
 
 double OffsetLoopKernel(LoopKernelState& state, double lambda) {

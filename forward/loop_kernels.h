@@ -61,7 +61,8 @@ double OffsetLoopKernel0(LoopKernelState& state, double lambda);     // the same
 
 // Drivers, functions of the dimensionless frequency b >= 0: 0 outside the window; the table's
 // value when it is set; otherwise, with s = sqrt(b), h'_i = h_i 2s/a and
-// H_n[f] = HankelJ01(1/s, f, s, tolerance, n):
+// H_n[f] = HankelJ01(1/s, f, s, tolerance, n), its walk ended by the TEM rules of
+// forward/filter_walk.h (the cosine transform of these values cancels most of them late in a decay):
 //   HankelLoopTEM       -2 b H_1[LoopKernel2]        (the step response's kernel)
 //   HankelLoopTEM2      s b H_1[LoopKernel3]                      (0 for one layer)
 //   HankelOffsetLoopJ1  s b H_1[OffsetLoopKernel] / B,  B = rho 2s/a  (0 for one layer)

@@ -11,10 +11,12 @@ namespace orva {
 namespace {
 
 constexpr double kUniformRatio = 0.001;     // |rho_1/rho_i - 1| below it for every layer: uniform
-// Of the Hankel and the cosine transforms. Late in the decay over a resistive basement the layered
-// part nearly cancels the half-space part, which magnifies their errors: 1e-4 left 1.7 %, 1e-5 leaves
-// 0.1 %.
+// Of the Hankel transforms of the kernel and of the cosine transform. Late in the decay the cosine
+// sum is a remainder a thousandth of its largest terms (the kernel's peak, far above the frequencies
+// that a late time reads), so an error in a kernel value shows up a thousandfold; the walks' geometric
+// tails (forward/filter_walk.h) take the kernel values to about 1e-8, and the response to 1e-5.
 constexpr double kTransformTolerance = 1e-5;
+constexpr double kCosineTolerance = 3e-5;
 constexpr double kTimeScalePerArea = 2.0 * std::numbers::pi * 1e-7;  // tau = this r^2 / rho_1
 constexpr double kFilterStepDown = 0.81873075307798182;  // e^-0.2
 
@@ -109,7 +111,7 @@ void TemStepResponse(std::span<float> T, std::span<float> V, int& n, double r, c
     T[at] = static_cast<float>(scaledTime * tau);
     double value = 0.0;
     if (layered) {
-      const double transform = FilterTransform(1.0 / scaledTime, kernel, scaledTime, kTransformTolerance, lag, work.filterCache);
+      const double transform = FilterTransform(1.0 / scaledTime, kernel, scaledTime, kCosineTolerance, lag, work.filterCache);
       value = coincident ? rho1 * kCoincidentScale / (kPiToOneAndAHalf * r * r) * transform
                          : 2.0 / std::numbers::pi * transform;
     }

@@ -61,7 +61,7 @@ double FilterTransform(double x0, RealKernel F, double t, double tol, int lag, F
     const int start = filter_walk::filterStartIndex(x, t, kCosineFilterOffset);
     if (x <= 0.0 || !filter_walk::isInsideFilter(start, kCosineFilterPoints)) return false;
     const auto walk = filter_walk::walkFilterOf<double>(kCosineFilterPoints, start, cosineAbscissa(start, t), tol,
-                                                        /*stopAtUpperEdge=*/false, termAt);
+                                                        filter_walk::kTemWalkRules, termAt);
     if (walk.end != filter_walk::WalkEnd::Converged) return false;
     result = walk.sum / t;
     return true;
@@ -83,7 +83,7 @@ double AdaptiveFilter(double x0, RealKernel f, double r, double& tol) {
   const int start = x0 <= 0.0 ? kJ1SquaredDefaultStart : filter_walk::filterStartIndex(x0, r, kJ1SquaredFilterOffset);
   if (!filter_walk::isInsideFilter(start, kJ1SquaredFilterPoints)) return 0.0;
   const auto walk = filter_walk::walkFilterOf<double>(
-      kJ1SquaredFilterPoints, start, j1SquaredAbscissa(start, r), tol, /*stopAtUpperEdge=*/false,
+      kJ1SquaredFilterPoints, start, j1SquaredAbscissa(start, r), tol, filter_walk::kTemWalkRules,
       [&](int index, double lambda) { return J1SquaredFilter441[static_cast<std::size_t>(index - 1)] * f(lambda); });
   if (walk.end != filter_walk::WalkEnd::Converged) return 0.0;
   return walk.sum / r;

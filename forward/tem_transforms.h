@@ -11,7 +11,8 @@
 //   one dimensionless time: a power series at late time, the J1^2 transform of `ErfcTerm` early.
 //
 // Both filter sums start at one abscissa and walk outwards, alternating up and down, until three
-// successive terms on each side are below tol times the sum (forward/filter_walk.h).
+// successive terms on each side are below tol times the sum, by the TEM rules of
+// forward/filter_walk.h: confirmed against the final sum, with the geometric remainders of the tails.
 
 #include <array>
 

@@ -113,24 +113,77 @@ TEST(CalcTEM, SquareLoopsAgreeWithAnIndependentModellerWithinTheEquivalentSource
   }
 }
 
-// Against the exact response of the circular source that the solver puts in the square loop's
-// place (land_tem_reference.h), with and without earlier half cycles: the step response's spline
-// must not add a ripple between gates on the half-space, nor a late-time error on layered earths
-// where the total is a small remainder of the half-space part.
-TEST(CalcTEM, TheEquivalentCircleAgreesWithAnIndependentModellerAtEveryGate) {
+// Against empymod's response of the circle that the solver puts in the square loop's place
+// (land_tem_reference.h): half-spaces, thick and thin layers (down to 2 m under a 40 m loop), loops
+// of 40 m and 100 m, central and coincident, without and with the earlier half cycles of 0.01, 0.1
+// and 1 Hz. Late in the decay of a layered earth the response is a small remainder of the
+// transforms' terms: the early stops of the transforms had left up to 1 % there, and the step
+// response's spline a ripple between its samples.
+SoundingRecord landTemReferenceSounding(const testing_support::LandTemReference& row) {
+  const bool coincident = row.loop == testing_support::LandTemLoop::kCoincident;
+  SoundingRecord s =
+      makeTemSounding({coincident ? kCoincidentLoopTEM : kCentralLoopTEM, row.gates, row.rho, row.thickness, row.side});
+  if (coincident) s.DataUnit.assign("(uV/Amp)");
+  s.FREQ(1) = row.frequency;
+  return s;
+}
+
+std::string landTemRowName(const testing_support::LandTemReference& row) {
+  return std::string(row.loop == testing_support::LandTemLoop::kCoincident ? "coincident " : "central ") +
+         std::to_string(static_cast<int>(row.side)) + " m, " + std::string(row.model) + ", " +
+         std::to_string(row.frequency) + " Hz";
+}
+
+// The relative differences from the reference at every gate.
+std::vector<double> landTemErrors(const testing_support::LandTemReference& row) {
+  // The solver's coincident factor 2.5132 sqrt(pi) stands for 0.8 pi sqrt(pi): its values are 2.9e-5 low.
+  constexpr double kCoincidentFactorShare = 2.5132 / (0.8 * std::numbers::pi);
   testing_support::CollectingContext context;
+  SoundingRecord s = landTemReferenceSounding(row);
+  CalcTEM(s, context);
+  const double share = row.loop == testing_support::LandTemLoop::kCoincident ? kCoincidentFactorShare : 1.0;
+  std::vector<double> errors;
+  for (std::size_t i = 0; i < row.gates.size(); ++i) {
+    errors.push_back(double{s.SVOLT(static_cast<int>(i) + 1, 1)} / (share * row.response[i]) - 1.0);
+  }
+  return errors;
+}
+
+// From 0.1 ms (the gates the late-time fault spoiled) a layered response is held to a part in 1e4.
+constexpr double kLandTemLateGates = 0.1;  // ms
+constexpr double kLandTemLayeredTolerance = 1e-4;
+
+TEST(CalcTEM, TheEquivalentCirclesAgreeWithAnIndependentModellerAtEveryGate) {
   constexpr double kHalfSpaceTolerance = 2e-5;
-  constexpr double kLayeredTolerance = 5e-4;
-  const std::vector<float> gates = testing_support::landTemReferenceGates();
+  // Before 0.1 ms the 283-point J1 filter's own error at high frequencies shows: 1e-3 at 2 us under
+  // a 100 m loop on a 2 m first layer, whatever the Hankel tolerance.
+  constexpr double kLayeredEarlyTolerance = 1.5e-3;
   for (const testing_support::LandTemReference& row : testing_support::landTemReferences()) {
-    SCOPED_TRACE(std::string(row.model) + ", " + std::to_string(row.frequency) + " Hz");
-    SoundingRecord s = makeTemSounding({kCentralLoopTEM, gates, row.rho, row.thickness, 100.0f});
-    s.FREQ(1) = row.frequency;
-    CalcTEM(s, context);
-    const double tolerance = row.rho.size() == 1 ? kHalfSpaceTolerance : kLayeredTolerance;
-    for (std::size_t i = 0; i < gates.size(); ++i) {
-      SCOPED_TRACE(gates[i]);
-      EXPECT_NEAR(double{s.SVOLT(static_cast<int>(i) + 1, 1)} / row.response[i], 1.0, tolerance);
+    SCOPED_TRACE(landTemRowName(row));
+    const std::vector<double> errors = landTemErrors(row);
+    for (std::size_t i = 0; i < row.gates.size(); ++i) {
+      SCOPED_TRACE(row.gates[i]);
+      const double tolerance = row.rho.size() == 1                ? kHalfSpaceTolerance
+                               : row.gates[i] < kLandTemLateGates ? kLayeredEarlyTolerance
+                                                                  : kLandTemLayeredTolerance;
+      EXPECT_NEAR(errors[i], 0.0, tolerance);
+    }
+  }
+}
+
+TEST(CalcTEM, ThinAndLayeredResponsesDoNotRippleBetweenTheGridSamples) {
+  // 20 gates a decade against the grid's 11.5 coarse samples: a ripple shows as a gate that parts
+  // from the mean of its neighbours. The transforms' early stops and the natural spline through the coarse
+  // samples had left 1.3e-4 on the four layers and 1.2e-3 to 2.1e-3 on the thin conductor.
+  constexpr double kRipple = 3e-5;
+  for (const testing_support::LandTemReference& row : testing_support::landTemDenseReferences()) {
+    SCOPED_TRACE(landTemRowName(row));
+    const std::vector<double> e = landTemErrors(row);
+    for (std::size_t i = 1; i + 1 < row.gates.size(); ++i) {
+      if (row.gates[i] < kLandTemLateGates) continue;
+      SCOPED_TRACE(row.gates[i]);
+      EXPECT_NEAR(e[i], 0.0, kLandTemLayeredTolerance);
+      EXPECT_NEAR(e[i] - (e[i - 1] + e[i + 1]) / 2, 0.0, kRipple);
     }
   }
 }

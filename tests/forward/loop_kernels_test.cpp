@@ -5,8 +5,10 @@
 #include <cmath>
 #include <complex>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "forward/hankel_filter_283.h"
 #include "tests/forward/tem_closed_forms.h"
 
 namespace orva {
@@ -44,6 +46,40 @@ TEST(HankelLoopTEM, ThinTopLayerGivesTheSecondHalfSpaceMinusTheFirst) {
     const double exact =
         tem_closed_forms::loopFieldInPhasePlusOne(kRatio * b) - tem_closed_forms::loopFieldInPhasePlusOne(b);
     EXPECT_NEAR(HankelLoopTEM(state, b), exact, kHankelOnAlgebraicKernel * std::abs(exact));
+  }
+}
+
+// -2 b H_1[LoopKernel2] summed over the whole 283-point filter, without an early stop.
+double wholeFilterLoopTEM(LoopKernelState& state, double b) {
+  const double s = std::sqrt(b);
+  for (std::size_t i = 0; i < state.thickness.size(); ++i) {
+    state.scaledThickness[i] = state.thickness[i] * 2 * s / state.loopRadius;
+  }
+  const auto weights = filter283Weights(1);
+  double sum = 0.0;
+  for (int i = 1; i <= kFilter283Points; ++i) {
+    sum += weights[static_cast<std::size_t>(i - 1)] * LoopKernel2(state, filter283Abscissa(i, s));
+  }
+  return -2.0 * b * sum / s;
+}
+
+TEST(HankelLoopTEM, AgreesWithTheWholeFilterSumFarBelowItsTolerance) {
+  // The cosine transform of these values cancels most of them late in the decay, so their errors
+  // must be far below the tolerance 1e-5 and change smoothly with b. A walk stopped on three small
+  // terms left 6e-7 to 1.7e-6 of them; the geometric remainders of its tails leave 1e-8.
+  constexpr double kTolerance = 1e-5;
+  constexpr double kWholeSumAgreement = 5e-8;
+  for (const auto& [rho, h] : {std::pair{std::vector<double>{100.0, 10.0, 1000.0}, std::vector<double>{5.0, 20.0}},
+                               std::pair{std::vector<double>{50.0, 5.0, 500.0}, std::vector<double>{2.0, 5.0}}}) {
+    LoopKernelState state = stateFor(rho, h);
+    state.loopRadius = 22.23;  // the equivalent radius of a 40 m loop's side
+    for (double b : {1e-3, 1e-2, 0.3, 10.0}) {
+      SCOPED_TRACE("first layer " + std::to_string(h[0]) + " m, b " + std::to_string(b));
+      state.tolerance = kTolerance;
+      const double value = HankelLoopTEM(state, b);
+      const double whole = wholeFilterLoopTEM(state, b);
+      EXPECT_NEAR(value / whole, 1.0, kWholeSumAgreement);
+    }
   }
 }
 

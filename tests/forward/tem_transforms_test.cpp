@@ -65,6 +65,23 @@ TEST(FilterTransform, GivesTheWorkedValuesAtTheWorkingTolerance) {
   EXPECT_NEAR(FilterTransform(1.0, halfLorentzian, 1.0, 1e-4, 0, cache), 0.57786, 5e-5);
 }
 
+// integral w^1.5 e^-w cos(w t) dw = Gamma(5/2) Re (1 - i t)^-2.5. Late (t >> 1) the kernel is read
+// far below its peak at w = 1.5, where it grows as w^1.5 like a layered earth's: the filter's sum
+// is a remainder a thousandth of its largest terms, and its partial sums swing far above it.
+double peakedSpectrum(double omega) { return std::pow(omega, 1.5) * std::exp(-omega); }
+double peakedTransient(double t) { return std::tgamma(2.5) * std::pow(1 + t * t, -1.25) * std::cos(2.5 * std::atan(t)); }
+
+TEST(FilterTransform, ALateSumThatCancelsTheKernelsPeakKeepsItsTolerance) {
+  // A walk stopped against the partial sum, without the remainders of its geometric tails, left
+  // 8e-5 to 1.4e-4 of these at tolerance 1e-5.
+  constexpr double kTolerance = 1e-5;
+  for (double t : {1.0, 1e2, 1e3, 1e4, 1e5}) {
+    SCOPED_TRACE(t);
+    FilterCache cache;
+    EXPECT_NEAR(FilterTransform(1 / t, peakedSpectrum, t, kTolerance, 0, cache) / peakedTransient(t), 1.0, 0.1 * kTolerance);
+  }
+}
+
 // Counts the kernel's calls and the distinct abscissae asked for; answers e^-w.
 struct CountingKernel {
   std::vector<double> omegas;
