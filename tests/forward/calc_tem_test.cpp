@@ -164,7 +164,7 @@ TEST(CalcTEM, TheEquivalentCirclesAgreeWithAnIndependentModellerAtEveryGate) {
     for (std::size_t i = 0; i < row.gates.size(); ++i) {
       SCOPED_TRACE(row.gates[i]);
       const double tolerance = row.rho.size() == 1                ? kHalfSpaceTolerance
-                               : row.gates[i] < kLandTemLateGates ? kLayeredEarlyTolerance
+                               : static_cast<double>(row.gates[i]) < kLandTemLateGates ? kLayeredEarlyTolerance
                                                                   : kLandTemLayeredTolerance;
       EXPECT_NEAR(errors[i], 0.0, tolerance);
     }
@@ -180,7 +180,7 @@ TEST(CalcTEM, ThinAndLayeredResponsesDoNotRippleBetweenTheGridSamples) {
     SCOPED_TRACE(landTemRowName(row));
     const std::vector<double> e = landTemErrors(row);
     for (std::size_t i = 1; i + 1 < row.gates.size(); ++i) {
-      if (row.gates[i] < kLandTemLateGates) continue;
+      if (static_cast<double>(row.gates[i]) < kLandTemLateGates) continue;
       SCOPED_TRACE(row.gates[i]);
       EXPECT_NEAR(e[i], 0.0, kLandTemLayeredTolerance);
       EXPECT_NEAR(e[i] - (e[i - 1] + e[i + 1]) / 2, 0.0, kRipple);

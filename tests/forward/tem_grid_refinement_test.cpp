@@ -58,9 +58,11 @@ TEST(RefineStepResponse, FillsInSmoothDecaysBetweenTheCoarseSamples) {
     for (int j = 0; j < g.n; ++j) {
       const auto at = static_cast<std::size_t>(j);
       SCOPED_TRACE(j);
-      if (j > 0) EXPECT_NEAR(std::log(g.T[at] / g.T[at - 1]), 0.2 / kTemGridRefinement, 1e-6) << "even steps";
+      if (j > 0) {
+        EXPECT_NEAR(std::log(g.T[at] / g.T[at - 1]), 0.2 / kTemGridRefinement, 1e-6) << "even steps";
+      }
       const double exact = c.response(g.T[at]);
-      EXPECT_NEAR(g.V[at] / exact, 1.0, c.tolerance);
+      EXPECT_NEAR(static_cast<double>(g.V[at]) / exact, 1.0, c.tolerance);
     }
     EXPECT_EQ(g.T[static_cast<std::size_t>(g.n - 1)], static_cast<float>(kRefinementLastTime)) << "the last sample stays";
   }
@@ -76,12 +78,14 @@ TEST(RefineStepResponse, ASignChangeKeepsTheLogFormAwayFromIt) {
   for (int j = 0; j < g.n; ++j) {
     const auto at = static_cast<std::size_t>(j);
     SCOPED_TRACE(j);
-    const double exact = outside(g.T[at]);
-    const double stepsAway = std::abs(std::log(g.T[at]) - change) / 0.2;
+    const double t = g.T[at];
+    const double v = g.V[at];
+    const double exact = outside(t);
+    const double stepsAway = std::abs(std::log(t) - change) / 0.2;
     if (stepsAway > 5.0) {
-      EXPECT_NEAR(g.V[at] / exact, 1.0, 2e-5);
+      EXPECT_NEAR(v / exact, 1.0, 2e-5);
     } else {
-      EXPECT_NEAR(g.V[at], exact, 0.01 * std::abs(outside(g.T[at] * std::exp(-1.0))));
+      EXPECT_NEAR(v, exact, 0.01 * std::abs(outside(t * std::exp(-1.0))));
     }
   }
 }

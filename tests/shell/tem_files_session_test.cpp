@@ -337,8 +337,9 @@ TEST_F(TemFilesSession, OnlyTemSoundingsAreWrittenAndTheOthersAreCounted) {
       double time = 0.0, value = 0.0;
       ASSERT_TRUE(words >> number >> time >> value) << line;
       EXPECT_EQ(number, i);
-      EXPECT_NEAR(time, s.TIME(i, 1), 5e-5 * s.TIME(i, 1)) << line;
-      EXPECT_NEAR(value, s.VOLTS(i, 1), 5e-5 * std::fabs(s.VOLTS(i, 1))) << line;
+      const double stored = s.TIME(i, 1), voltage = s.VOLTS(i, 1);
+      EXPECT_NEAR(time, stored, 5e-5 * stored) << line;
+      EXPECT_NEAR(value, voltage, 5e-5 * std::fabs(voltage)) << line;
     }
   }
 
