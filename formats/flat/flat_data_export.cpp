@@ -83,7 +83,7 @@ Layout dcLayout(const SoundingRecord& r, bool synthetic) {
 Layout layoutOf(const SoundingRecord& r, bool synthetic, bool rhoa) {
   const DataTypeName& t = r.DataType;
   if (isFrequencyEm(t)) {
-    return {"NUMBER      SPACING    FREQUENCY       HEIGHT     IN-PHASE   QUADRATURE",
+    return {"NUMBER    FREQUENCY      SPACING       HEIGHT     IN-PHASE   QUADRATURE",
             {x(1), x(2), x(3), synthetic ? s(1) : v(1), synthetic ? s(2) : v(2)}};
   }
   if (sameDataType(t, kEmConductivityData)) {

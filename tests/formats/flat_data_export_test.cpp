@@ -113,7 +113,7 @@ TEST_F(FlatDataExport, EveryLayoutWritesItsHeadingAndRows) {
   const Columns dcVi{{{10.0f, 20.0f}, {2.0f, 4.0f}}, {{120.5f, 80.25f}, {3.5f, 4.5f}, {0.25f, 0.125f}, {1.5f, 2.0f}}, {}, {}};
   const Columns dcOne{{{1.5f}, {0.5f}}, {{100.0f}}, {}, {{101.0f, 9.0f}}};
   const Columns mt{{{1000.0f, 1.0f}}, {{100.0f, 50.0f}, {45.0f, 60.0f}}, {{5.0f, 2.5f}, {1.0f, 2.0f}}, {{90.0f, 40.0f}, {44.0f, 61.0f}}};
-  const Columns fem{{{10.0f}, {880.0f}, {1.0f}}, {{-12.5f}, {33.0f}}, {}, {{-12.0f}, {32.0f}}};
+  const Columns fem{{{880.0f}, {10.0f}, {1.0f}}, {{-12.5f}, {33.0f}}, {}, {{-12.0f}, {32.0f}}};
   const Columns tem{{{0.1f, 1.0f, 2.0f, 3.0f}}, {{100000.0f, 3.923e-5f, -1.2345678e-6f, 1.23456789e-7f}}, {{2.5f, 7.25f, 30.0f, 100.0f}}, {}};
   std::vector<LayoutCase> cases = {
       {"Schlumberger with voltages and IP", withIpAndVoltages(sounding(kSchlumbergerArray, 2, 2, dcVi)), false,
@@ -153,14 +153,14 @@ TEST_F(FlatDataExport, EveryLayoutWritesItsHeadingAndRows) {
       {"circular loop Hz synthetic", sounding(kCircularLoopHz, 1, 2, mt), true,
        {"       NUMBER    FREQUENCY  Hz Amplitude       PHASE ", "            1  1000.000000     90.000000     44.000000 "}},
       {"frequency EM data", sounding(kVerticalCoplanar, 1, 2, fem), false,
-       {"       NUMBER      SPACING    FREQUENCY       HEIGHT     IN-PHASE   QUADRATURE      ERROR 1      ERROR 2       MASK 1       MASK 2",
-        "            1    10.000000    880.000000      1.000000    -12.500000     33.000000      0.000000      0.000000             0             0 "}},
+       {"       NUMBER    FREQUENCY      SPACING       HEIGHT     IN-PHASE   QUADRATURE      ERROR 1      ERROR 2       MASK 1       MASK 2",
+        "            1   880.000000     10.000000      1.000000    -12.500000     33.000000      0.000000      0.000000             0             0 "}},
       {"frequency EM synthetic", sounding(kHorizontalCoplanar, 1, 2, fem), true,
-       {"       NUMBER      SPACING    FREQUENCY       HEIGHT     IN-PHASE   QUADRATURE",
-        "            1    10.000000    880.000000      1.000000    -12.000000     32.000000 "}},
+       {"       NUMBER    FREQUENCY      SPACING       HEIGHT     IN-PHASE   QUADRATURE",
+        "            1   880.000000     10.000000      1.000000    -12.000000     32.000000 "}},
       {"EM conductivity", sounding(kEmConductivityData, 1, 2, fem), false,
        {"       NUMBER    FREQUENCY      SPACING       HEIGHT          HMD          VMD      ERROR 1      ERROR 2       MASK 1       MASK 2",
-        "            1    10.000000    880.000000      1.000000    -12.500000     33.000000      0.000000      0.000000             0             0 "}},
+        "            1   880.000000     10.000000      1.000000    -12.500000     33.000000      0.000000      0.000000             0             0 "}},
       {"TEM voltages in V/A: the exponent form where six decimals would lose digits", masked(sounding(kCentralLoopTEM, 4, 1, tem)), false,
        {"       NUMBER         TIME      VOLTAGE        ERROR         MASK",
         "            1     0.100000 100000.000000      2.500000             0 ",
