@@ -18,6 +18,7 @@
 #include "util/library_messages.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <vector>
 
@@ -373,6 +374,9 @@ void TemEntry::storeSource(SoundingDataHead& head) {
       head.TxEasting1 = readField(kWireEasting1Field);
       head.TxNorthing2 = readField(kWireNorthing2Field);
       head.TxEasting2 = readField(kWireEasting2Field);
+      // The solver takes the wire's length from the loop size; the dialog gives it by the wire's ends.
+      head.LoopSizeX = static_cast<float>(std::hypot(double{head.TxNorthing2} - double{head.TxNorthing1},
+                                                     double{head.TxEasting2} - double{head.TxEasting1}));
       head.RxY = readField(kReceiverXField);
       head.RxX = readField(kReceiverYField);
       return;

@@ -207,6 +207,7 @@ TEST_F(EditTEMTest, ACoincidentLoopNeedsNoCoilAreaAndAGroundedWireStoresItsEnds)
   EXPECT_EQ(wire.TxEasting1, -50.0f);
   EXPECT_EQ(wire.TxNorthing2, 100.0f);
   EXPECT_EQ(wire.TxEasting2, 450.0f);
+  EXPECT_EQ(wire.LoopSizeX, 500.0f) << "the wire's length, which the land TEM solver reads";
   EXPECT_EQ(wire.RxY, 300.0f) << "Rx North";
   EXPECT_EQ(wire.RxX, 200.0f) << "Rx East";
   EXPECT_EQ(wire.NTURNS(1), 1) << "a wire is one turn";
