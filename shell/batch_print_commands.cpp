@@ -162,7 +162,7 @@ void Shell::BatchGraphicsExport() {
   if (Cancelled) return EndHandler();
   IGrDriverSelect(kOpStart, kind.device);
   if (hardcopyState().DriverCode != kind.device) {
-    tellNotAvailable(kind.what);
+    tellDriverNotStarted(kind.what);
     return EndHandler();
   }
   if (!startBatch(kBatchGraphicsCaption, kBatchProgressDialog, true)) return EndHandler();

@@ -6,6 +6,7 @@
 #include "shell/calculation_state.h"
 #include "shell/shell.h"
 #include "toolkit/graphics/destination.h"
+#include "util/library_messages.h"
 
 namespace orva {
 
@@ -13,7 +14,7 @@ void Shell::EditDataCommand() {
   StateCommon& common = stateCommon();
   if (CurrentWindow > 0 && CurrentWindow == common.SoundingWindow) {
     if (!dataEntryAvailable(WorkSounding)) {
-      tellNotAvailable("Edit > Data for " + WorkSounding.DataType.str());
+      LibMessage("Edit > Data: there is no data entry dialog for " + WorkSounding.DataType.str() + " data.");
     } else {
       WindowChoose(common.SoundingWindow);
       EditData(WorkSounding, WorkTwin, DataFrames, ModelFrames, solverContext(Calculation).diagnostics, Cancelled);

@@ -106,8 +106,8 @@ void Shell::DispatchCommand() {
   (this->*entry->body)();
 }
 
-void Shell::tellNotAvailable(std::string_view what) {
-  LibMessage(std::string(what) + ": this command is not available yet.");
+void Shell::tellDriverNotStarted(std::string_view what) {
+  LibMessage(std::string(what) + ": the graphics driver could not be started.");
 }
 
 void Shell::endProgram(int status) {

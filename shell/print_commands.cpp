@@ -180,7 +180,7 @@ void Shell::GraphicsFileExport() {
   if (WDialogInfo(kFileAnswerCode) != 1 || name.isBlank()) return EndHandler();
   IGrDriverSelect(kOpStart, file.device);
   if (hardcopyState().DriverCode != file.device) {
-    tellNotAvailable(file.title);
+    tellDriverNotStarted(file.title);
     return EndHandler();
   }
   // The file is replaced only once the new one is whole: a failed write leaves the old one, and

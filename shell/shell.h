@@ -647,8 +647,8 @@ class Shell {
   bool startBatch(std::string_view caption, int dialog, bool overDatabase);
   void runBatchPages(FunctionRef<void(int)> page);
   void drawBatchSoundingPlot(int k);
-  // Tells the user that what the text names is not available yet.
-  void tellNotAvailable(std::string_view what);
+  // Tells the user that the graphics driver of the output the text names could not be started.
+  void tellDriverNotStarted(std::string_view what);
   void endProgram(int status);
 
   bool exitRequested_ = false;

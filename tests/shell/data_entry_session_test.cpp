@@ -135,7 +135,7 @@ TEST_F(DataEntrySession, CancelChangesNothingAndATypeWithoutADialogIsNotAvailabl
   session_->shell().WorkSounding.DataType.assign(kSeaFloorMTDataTE);
   session_->command(kEditDataCommand, stateCommon().SoundingWindow);
   EXPECT_EQ(session_->boxTexts(),
-            std::vector<std::string>{"Edit > Data for Sea Floor MT data TE: this command is not available yet."});
+            std::vector<std::string>{"Edit > Data: there is no data entry dialog for Sea Floor MT data TE data."});
 }
 
 }  // namespace

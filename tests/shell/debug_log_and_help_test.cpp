@@ -38,8 +38,8 @@ std::vector<std::string> logLines(const std::string& text) {
   return lines;
 }
 
-// One session with the Debug setting as given: start-up, File > Save (not available yet) from the
-// root window, and the root window's close box. debugLog: the content of ORVA.dbg before it.
+// One session with the Debug setting as given: start-up, File > Save from the root window, and the
+// root window's close box. debugLog: the content of ORVA.dbg before it.
 std::vector<std::string> sessionLog(bool debug, const std::string& debugLog) {
   ScriptedSession session;
   StateCommon state;
