@@ -134,7 +134,7 @@ class ProgramExitTest : public ::testing::Test {
       DialogScript dialogs;
       dialogs.next().press(kExitNo);
       actWhenStarted(act);
-      std::exit(runProgram({(work() / "orva").string(), "EXAMPLES.OVP"}));
+      testing_support::exitChildProcess(runProgram({(work() / "orva").string(), "EXAMPLES.OVP"}));
     }
     return waitForChild(child);
   }

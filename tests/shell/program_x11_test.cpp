@@ -79,8 +79,7 @@ class ProgramChildHalf : public ::testing::Environment {
                      }) && photographed;
     });
     report.close();
-    std::fflush(nullptr);
-    std::exit(photographed ? status : 1);
+    testing_support::exitChildProcess(photographed ? status : 1);
   }
 };
 

@@ -8,6 +8,7 @@
 #include "platform/process.h"
 #include "platform/qt/gui_application.h"
 #include "platform/qt/native_dialog.h"
+#include "tests/support/child_exit.h"
 #include "tests/support/temporary_folder.h"
 #include "toolkit/core/event_record.h"
 #include "toolkit/window/events.h"
@@ -282,9 +283,7 @@ class ChildHalfOnXServer : public ::testing::Environment {
   void SetUp() override {
     const char* folder = std::getenv(variable_);
     if (folder == nullptr) return;
-    const int status = draw_(folder);
-    std::fflush(nullptr);
-    std::exit(status);
+    exitChildProcess(draw_(folder));
   }
 
  private:
