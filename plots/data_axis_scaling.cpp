@@ -18,7 +18,6 @@ namespace {
 constexpr float kPhaseStep = 45.0f;
 constexpr int kPhaseDivisions = 2;
 constexpr int kPhaseMinor = 9;
-constexpr float kPhaseTop = 90.0f;
 
 bool linearValues(const SoundingRecord& s, int first) {
   if (isMarineTem(s.DataType)) return stateCommon().LinearDataAxis;
@@ -50,14 +49,18 @@ void widenByModelProperty(const SoundingRecord& model, int first, bool withEquiv
 
 }  // namespace
 
+bool onFixedPhaseAxis(const SoundingRecord& sounding, int k) {
+  return linearValues(sounding, k) &&
+         isAnyOf(sounding.DataType, {kMagnetotelluricData, kControlledSourceMT, kMTDataXyYxInvariant});
+}
+
 void SCALE_Y(PlotFrame& frame, SoundingRecord& sounding, const SoundingRecord& twin, int first, int last, int step,
              int& status) {
   const StateCommon& state = stateCommon();
   const bool linear = linearValues(sounding, first);
-  const bool phaseFrame =
-      linear && isAnyOf(sounding.DataType, {kMagnetotelluricData, kControlledSourceMT, kMTDataXyYxInvariant});
-  float lo = phaseFrame ? 0.0f : kRangeStart;
-  float hi = phaseFrame ? kPhaseTop : -kRangeStart;
+  const bool phaseFrame = onFixedPhaseAxis(sounding, first);
+  float lo = phaseFrame ? kPhaseAxisBottom : kRangeStart;
+  float hi = phaseFrame ? kPhaseAxisTop : -kRangeStart;
   if (state.LAYERED && state.LMODONDAT) {
     widenByModelProperty(sounding, first, state.LEQUIV && isTrue(sounding.EquivalencePresent), lo, hi);
   }
@@ -74,7 +77,7 @@ void SCALE_Y(PlotFrame& frame, SoundingRecord& sounding, const SoundingRecord& t
   status = widenByComponents(sounding, run, lo, hi);
   if (status != 0) return;
   if (phaseFrame) {
-    frame.YStart = 0.0f;
+    frame.YStart = kPhaseAxisBottom;
     frame.YStep = kPhaseStep;
     frame.YDivisions = kPhaseDivisions;
     frame.YDecadeOrMinor = kPhaseMinor;

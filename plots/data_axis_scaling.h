@@ -24,4 +24,12 @@ namespace orva {
 void SCALE_Y(PlotFrame& frame, SoundingRecord& sounding, const SoundingRecord& twin, int first, int last, int step,
              int& status);
 
+// The ends of the fixed phase axis (degrees).
+inline constexpr float kPhaseAxisBottom = 0.0f;
+inline constexpr float kPhaseAxisTop = 90.0f;
+
+// Whether component k of the sounding is shown on the fixed phase axis (an MT type's linear
+// component), whatever its values.
+bool onFixedPhaseAxis(const SoundingRecord& sounding, int k);
+
 }  // namespace orva

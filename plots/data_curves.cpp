@@ -7,6 +7,7 @@
 #include "data/settings_common.h"
 #include "data/state_common.h"
 #include "plots/abscissa_ranges.h"
+#include "plots/data_axis_scaling.h"
 #include "plots/plot_data_types.h"
 #include "plots/record_columns.h"
 #include "plots/sounding_sweeps.h"
@@ -34,6 +35,8 @@ constexpr int kBoxSymbol = 1;
 constexpr int kDiamondSymbol = 2;
 constexpr int kPlusSymbol = 3;
 constexpr int kCrossSymbol = 4;
+constexpr int kAboveAxisSymbol = 9;   // a triangle pointing up
+constexpr int kBelowAxisSymbol = 10;  // a triangle pointing down from its apex
 constexpr int kLinePen = 0;  // the pen of data drawn as lines
 
 // The shown values of one component in one pass, point p at index p - 1.
@@ -72,6 +75,7 @@ struct CurveDrawing {
 };
 
 bool isEmConductivity(const SoundingData& s) { return sameDataType(s.DataType, kEmConductivityData); }
+bool isMtPairs(const SoundingData& s) { return sameDataType(s.DataType, kMTDataXyYxInvariant); }
 
 // Pen KCALC(i), the entries taken in turn for i beyond them.
 int curvePen(int i) {
@@ -166,10 +170,27 @@ void errorBar(const SoundingData& s, const PlotFrame& f, int p, int k, float px,
 
 int lateSymbol(const SoundingData& s, int p, int k, float value) {
   if (masked(s, p, k)) return kCrossSymbol;
-  if (sameDataType(s.DataType, kMTDataXyYxInvariant)) return (k + 1) / 2;
+  if (isMtPairs(s)) return (k + 1) / 2;
   if (value < 0.0f) return kDiamondSymbol;
   if (isEmConductivity(s) || isCoilType(s.DataType)) return k == 2 ? kPlusSymbol : kBoxSymbol;
   return kBoxSymbol;
+}
+
+// A phase beyond the fixed phase axis goes to the axis end it passed, marked by a triangle pointing
+// out of the frame (its apex on the axis end); false for a phase on the axis and for a missing value.
+bool beyondPhaseAxis(float value, const PlotFrame& f, float& py, int& style) {
+  if (std::fabs(value) > kDummyThreshold) return false;
+  if (value > kPhaseAxisTop) {
+    py = DataToPaperY(kPhaseAxisTop, f) - kSymbolHalfSize;
+    style = kAboveAxisSymbol;
+    return true;
+  }
+  if (value < kPhaseAxisBottom) {
+    py = DataToPaperY(kPhaseAxisBottom, f);
+    style = kBelowAxisSymbol;
+    return true;
+  }
+  return false;
 }
 
 // The pen of a Schlumberger point after the end of segment m (1..segments - 1).
@@ -188,6 +209,7 @@ void drawPoints(CurveDrawing& d, PlotFrame& f, int k, int c) {
   const bool early = twoPass && state.LEarlyRhoa;
   const bool late = !twoPass || state.LateRhoa || state.RawDataPlot;
   const bool emConductivity = isEmConductivity(s);
+  const bool phaseAxis = onFixedPhaseAxis(s, k);
   const int sweeps = sweepCount(s);
   for (int j = 1; j <= sweeps; ++j) {
     const int first = sweepEnd(s, j - 1) + 1;
@@ -214,11 +236,13 @@ void drawPoints(CurveDrawing& d, PlotFrame& f, int k, int c) {
       }
       if (!late) continue;
       const float value = d.work.late.data[i];
-      const float py = DataToPaperY(value, f);
+      float py = DataToPaperY(value, f);
+      int style = lateSymbol(s, p, k, value);
+      const bool beyond = phaseAxis && beyondPhaseAxis(value, f, py, style);
       if (!insideY(py, f)) continue;
       nameLabel(d, px, py);
-      drawPoint(f, px, py, lateSymbol(s, p, k, value), firstLate);
-      errorBar(s, f, p, k, px, py, false);
+      drawPoint(f, px, py, style, firstLate);
+      if (!beyond) errorBar(s, f, p, k, px, py, false);
     }
   }
   if (d.colour) NewPen(settingsCommon().KBEST);
@@ -256,8 +280,8 @@ void drawComponent(CurveDrawing& d, PlotFrame& f, int k, int c) {
   if (isTwoPassLandTem(s.DataType) && stateCommon().LEarlyRhoa) convertPass(d, k, false, d.work.early);
   convertPass(d, k, true, d.work.late);
   if (isEmConductivity(s)) computeDepths(d, k);
-  if (sameDataType(s.DataType, kMTDataXyYxInvariant)) f.SymbolStyle = (k + 1) / 2;
-  if (d.colour) NewPen(d.panels == 1 ? curvePen(k) : curvePen(1));
+  if (isMtPairs(s)) f.SymbolStyle = (k + 1) / 2;
+  if (d.colour) NewPen(d.panels == 1 ? curvePen(k) : isMtPairs(s) ? dataPairPen((k + 1) / 2) : curvePen(1));
   if (d.equivalenceCurve <= 0) drawPoints(d, f, k, c);
   f.SymbolStyle = 0;
   if (d.showSynthetic && isTrue(s.ResponseValid)) {
@@ -269,6 +293,8 @@ void drawComponent(CurveDrawing& d, PlotFrame& f, int k, int c) {
 }
 
 }  // namespace
+
+int dataPairPen(int p) { return curvePen(p); }
 
 void PlotDataCurves(std::span<PlotFrame> frames, SoundingRecord& sounding, SoundingRecord& second,
                     int equivalenceCurve, int& status, bool showSynthetic, bool showSecond, bool colourByComponent,

@@ -23,11 +23,14 @@ namespace orva {
 //   ECURVE holds it.
 // - Points: symbol style 4 (diagonal cross) masked, 1..3 by pairs for the MT importers' type, 2
 //   (diamond) negative, 3 (plus) for the second component of the coil and EM conductivity types,
-//   else 1 (box), 0.03 in; points outside the frame's clip window are not drawn. Error bars from
-//   UVOLTS (percent on a logarithmic axis, data units on a linear one), none shorter than 0.025 in
-//   on either side.
-// - Pens: with colourByComponent KCALC by component and sweep, KBEST after the points and KSMOO for
-//   the second record; a Schlumberger segment m draws in KCALC(1) + m whatever the switch.
+//   else 1 (box), 0.03 in; points outside the frame's clip window are not drawn, but for a phase
+//   beyond the fixed phase axis (onFixedPhaseAxis): it is drawn on the axis end it passed as a
+//   triangle pointing out of the frame (style 9 above 90, 10 below 0), without its error bar.
+//   Error bars from UVOLTS (percent on a logarithmic axis, data units on a linear one), none
+//   shorter than 0.025 in on either side.
+// - Pens: with colourByComponent KCALC by component and sweep (by pair, dataPairPen, for the MT
+//   importers' type in two panels), KBEST after the points and KSMOO for the second record; a
+//   Schlumberger segment m draws in KCALC(1) + m whatever the switch.
 // - labelWithName: the sounding's name beside the first point drawn, at 90 degrees.
 // status: 0, or kAllocationFailed when the work arrays cannot be had (nothing is drawn then).
 // RawDataPlot switches LateRhoa and LEarlyRhoa off (and they stay off). The frames' symbol-style
@@ -35,5 +38,8 @@ namespace orva {
 void PlotDataCurves(std::span<PlotFrame> frames, SoundingRecord& sounding, SoundingRecord& second,
                     int equivalenceCurve, int& status, bool showSynthetic, bool showSecond, bool colourByComponent,
                     bool labelWithName);
+
+// The pen of pair p (1 xy, 2 yx, 3 invariant) of the MT importers' type: KCALC(p).
+int dataPairPen(int p);
 
 }  // namespace orva

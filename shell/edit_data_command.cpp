@@ -6,20 +6,15 @@
 #include "shell/calculation_state.h"
 #include "shell/shell.h"
 #include "toolkit/graphics/destination.h"
-#include "util/library_messages.h"
 
 namespace orva {
 
 void Shell::EditDataCommand() {
   StateCommon& common = stateCommon();
   if (CurrentWindow > 0 && CurrentWindow == common.SoundingWindow) {
-    if (!dataEntryAvailable(WorkSounding)) {
-      LibMessage("Edit > Data: there is no data entry dialog for " + WorkSounding.DataType.str() + " data.");
-    } else {
-      WindowChoose(common.SoundingWindow);
-      EditData(WorkSounding, WorkTwin, DataFrames, ModelFrames, solverContext(Calculation).diagnostics, Cancelled);
-      if (!Cancelled) StepCount = 0;
-    }
+    WindowChoose(common.SoundingWindow);
+    EditData(WorkSounding, WorkTwin, DataFrames, ModelFrames, solverContext(Calculation).diagnostics, Cancelled);
+    if (!Cancelled) StepCount = 0;
   }
   EndHandler();
 }

@@ -18,13 +18,10 @@
 #include "plots/sounding_window.h"
 #include "util/library_messages.h"
 
-#include <algorithm>
-
 namespace orva {
 namespace {
 
 constexpr std::string_view kEditDataAllocationError = "Allocation error in EditData";
-constexpr std::size_t kDcEntryTypes = 11;  // the DC arrays lead the vocabulary
 
 // The model results of the record no longer belong to its data.
 void markResultsOutOfDate(SoundingRecord& record) {
@@ -35,8 +32,8 @@ void markResultsOutOfDate(SoundingRecord& record) {
   record.WeightMisfit = kFalse;
 }
 
-// The members of the types other than DC, by data type; nullptr for the DC types and those without
-// a dialog.
+// The member of a type that has one of its own; nullptr for the DC arrays and every type not named
+// (the DC members take those).
 using EntryMember = void (*)(SoundingData&, bool&);
 EntryMember entryMember(std::string_view type) {
   struct Entry {
@@ -60,21 +57,11 @@ EntryMember entryMember(std::string_view type) {
   return nullptr;
 }
 
-bool isDcEntryType(std::string_view type) {
-  const auto dc = std::span(kDataTypeNames).first(kDcEntryTypes);
-  return std::any_of(dc.begin(), dc.end(), [type](std::string_view name) { return sameDataType(type, name); });
-}
-
 }  // namespace
-
-bool dataEntryAvailable(const SoundingData& data) {
-  return isDcEntryType(data.DataType) || entryMember(data.DataType) != nullptr;
-}
 
 void EditData(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,
               std::span<PlotFrame> modelFrames, DiagnosticsSink& diagnostics, bool& cancel) {
   cancel = true;
-  if (!dataEntryAvailable(sounding)) return;
   if (const EntryMember member = entryMember(sounding.DataType); member != nullptr) {
     member(sounding, cancel);
   } else if (isTrue(sounding.VoltCurrent)) {

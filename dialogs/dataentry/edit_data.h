@@ -13,14 +13,13 @@
 
 namespace orva {
 
-// The data type has its data entry dialog: the DC arrays (EditVoltCurrent when the sounding holds
-// voltages and currents, else EditRhoA), the frequency-EM coils (EditFEM), the conductivity
-// meters (EditEMCond), MT, CSMT, circular-loop Hz, marine frequency EM and marine E/H TEM (EditMT),
-// surface-to-borehole and magnetic-field TEM (EditSBTEM), the land TEM types (EditTEM) and the
-// marine TEM series (EditMarineTEM).
-bool dataEntryAvailable(const SoundingData& data);
-
-// cancel is true when the dialog was cancelled, the type has no dialog, or the synthetic arrays
+// The dialog by data type: the frequency-EM coils EditFEM, the conductivity meters EditEMCond, MT,
+// CSMT, circular-loop Hz, marine frequency EM and marine E/H TEM EditMT, surface-to-borehole and
+// magnetic-field TEM EditSBTEM, the land TEM types EditTEM, the marine TEM series EditMarineTEM;
+// the DC arrays and every other type (those whose solver is the DC one) EditVoltCurrent when the
+// sounding holds voltages and currents, else EditRhoA.
+//
+// cancel is true when the dialog was cancelled or the synthetic arrays
 // could not be made ("Allocation error in EditData"; the pair then holds the edited data, its
 // model results out of date, and the window is not redrawn).
 void EditData(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> dataFrames,

@@ -10,10 +10,13 @@
 #include "formats/mt/mt_invariant.h"
 #include "plots/abscissa_ranges.h"
 #include "plots/data_axis_scaling.h"
+#include "plots/data_curves.h"
 #include "plots/plot_data_types.h"
 #include "plots/sounding_data_plot.h"
 #include "util/library_messages.h"
 #include "util/penplot/pen_plotter.h"
+#include "util/penplot/plot_symbol.h"
+#include "util/penplot/plotted_text.h"
 #include "util/text_file_names.h"
 
 #include <algorithm>
@@ -36,10 +39,34 @@ bool hasMtValue(float value) { return std::fabs(value) < kMissingValue; }
 // The preview's first column of the chosen pair: 1, 3 or 5.
 int firstColumnOf(int choice) { return 2 * std::clamp(choice, kMtChoiceXy, kMtChoiceInvariant) - 1; }
 
-// Draws the six curves in the two frames (as laid out by ChooseMtRotation).
+// The key to the three pairs above the right end of the resistivity frame: each pair's symbol in
+// its pen, then its name.
+void drawMtPreviewKey() {
+  static constexpr std::array<std::string_view, 3> kPairNames = {"XY", "YX", "Invariant"};
+  constexpr float kKeyLeft = 6.3f;       // in, on the page
+  constexpr float kKeyBaseline = 7.45f;  // in, 0.2 in above the resistivity frame
+  constexpr float kKeyStep = 0.9f;       // in, from one pair's symbol to the next
+  constexpr float kKeyTextHeight = 0.14f;
+  constexpr float kKeySymbolHalfSize = 0.03f;  // as the data points
+  constexpr float kKeyTextGap = 0.1f;
+  PlotPen(0.0f, 0.0f, -kPenUp);
+  PlotFrame style;
+  for (int p = 1; p <= 3; ++p) {
+    const float x = kKeyLeft + static_cast<float>(p - 1) * kKeyStep;
+    const std::string_view name = kPairNames[static_cast<std::size_t>(p - 1)];
+    NewPen(dataPairPen(p));
+    style.SymbolStyle = p;
+    PlotSymbol(x, kKeyBaseline + 0.5f * kKeyTextHeight, kKeySymbolHalfSize, kKeySymbolHalfSize, false, style);
+    PlotTextLeft(x + kKeyTextGap, kKeyBaseline, kKeyTextHeight, name, 0.0f, static_cast<int>(name.size()));
+  }
+}
+
+// Draws the six curves in the two frames (as laid out by ChooseMtRotation), each pair in its own
+// pen, and their key.
 void drawMtPreview(std::array<PlotFrame, 2>& frames, SoundingRecord& preview, SmoothTwin& twin) {
   int status = 0;
   PlotSoundingData(frames, preview, twin, status, false, false, true);
+  drawMtPreviewKey();
   PlotPen(0.0f, 0.0f, 3);
 }
 

@@ -23,6 +23,7 @@
 #include "tests/support/dc_field_readings.h"
 #include "tests/support/example_database.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/grid/grids.h"
 
 namespace orva {
 namespace {
@@ -32,6 +33,7 @@ using testing_support::ScriptedSession;
 using testing_support::kEditDataCommand;
 constexpr int kSchlumbergerVoltDialog = 117;
 constexpr int kSchlumbergerVoltGrid = 1064;
+constexpr int kSchlumbergerVoltRhoA = 7;
 using testing_support::kRhoADialog;
 using testing_support::kRhoAGrid;
 
@@ -66,7 +68,19 @@ TEST_F(DataEntrySession, ASchlumbergerSoundingTypedAndPastedAsVoltagesAndCurrent
     }
   }
   platform::setClipboardText(block);
-  answer.paste(kSchlumbergerVoltGrid, 2, 14).press(kDialogButtonOk);
+  // The pasted rows' apparent resistivities are on screen at once, before OK: the paste is a key
+  // press of its own, in the cell made current before.
+  std::vector<float> shownRhoA;
+  answer.moveTo(kSchlumbergerVoltGrid, 2, 14).paste(kSchlumbergerVoltGrid, 2, 14).look([&shownRhoA] {
+    for (int row = 14; row <= 26; ++row) {
+      float value = 0.0f;
+      if (WInfoGridCell(kSchlumbergerVoltGrid, kSchlumbergerVoltRhoA, row, 1) > 0) {
+        WGridGetCellReal(kSchlumbergerVoltGrid, kSchlumbergerVoltRhoA, row, value);
+      }
+      shownRhoA.push_back(value);
+    }
+  });
+  answer.press(kDialogButtonOk);
   testing_support::SoundingWindowDrawings drawings;
   session_->command(kEditDataCommand, stateCommon().SoundingWindow);
   EXPECT_TRUE(session_->boxTexts().empty());
@@ -83,6 +97,10 @@ TEST_F(DataEntrySession, ASchlumbergerSoundingTypedAndPastedAsVoltagesAndCurrent
     if (i > 1 && s.TIME(i, 2) != s.TIME(i - 1, 2)) ++segments;
   }
   EXPECT_EQ(segments, 4) << "four MN segments";
+  ASSERT_EQ(shownRhoA.size(), 13u);
+  for (int i = 14; i <= 26; ++i) {
+    EXPECT_NEAR(shownRhoA[static_cast<std::size_t>(i - 14)], s.VOLTS(i, 1), 1e-6f * s.VOLTS(i, 1)) << "row " << i << " as pasted";
+  }
   EXPECT_EQ(s.NumShifts, twin_.NumShifts) << "the segments found as for the example";
   EXPECT_TRUE(session_->shell().WorkTwin.VOLTS.sharesStorageWith(s.VOLTS));
   EXPECT_EQ(s.SVOLT.extent(1), 26);
@@ -118,7 +136,7 @@ TEST_F(DataEntrySession, AWennerSoundingPastedAsApparentResistivities) {
   EXPECT_LE(misfit, 1.1f * twin_.MisfitPercent) << "the example's fit is " << twin_.MisfitPercent;
 }
 
-TEST_F(DataEntrySession, CancelChangesNothingAndATypeWithoutADialogIsNotAvailableYet) {
+TEST_F(DataEntrySession, CancelChangesNothing) {
   startWith(1);
   const SoundingRecord before = session_->shell().WorkSounding;
   {
@@ -132,10 +150,6 @@ TEST_F(DataEntrySession, CancelChangesNothingAndATypeWithoutADialogIsNotAvailabl
   EXPECT_EQ(s.NumPoints, before.NumPoints);
   EXPECT_TRUE(std::equal(s.VOLTS.values().begin(), s.VOLTS.values().end(), before.VOLTS.values().begin(),
                          before.VOLTS.values().end()));
-  session_->shell().WorkSounding.DataType.assign(kSeaFloorMTDataTE);
-  session_->command(kEditDataCommand, stateCommon().SoundingWindow);
-  EXPECT_EQ(session_->boxTexts(),
-            std::vector<std::string>{"Edit > Data: there is no data entry dialog for Sea Floor MT data TE data."});
 }
 
 }  // namespace

@@ -180,6 +180,12 @@ DialogScript& DialogScript::mouse(int window, platform::SimulatedMouse action, i
   return add(std::move(step));
 }
 
+DialogScript& DialogScript::look(std::function<void()> check) {
+  Step step{Step::Look, 0};
+  step.check = std::move(check);
+  return add(std::move(step));
+}
+
 void DialogScript::record(int dialogId) {
   platform::NativeDialog* native = nativeDialog(dialogId);
   Shown seen{dialogId, native->caption(), native->x(), native->y(), {}, {}, {}, {}};
@@ -194,6 +200,10 @@ void DialogScript::record(int dialogId) {
 }
 
 void DialogScript::play(int dialogId, const Step& step) {
+  if (step.kind == Step::Look) {
+    step.check();
+    return;
+  }
   if (step.kind == Step::Mouse) {
     if (windowIsOpen(step.field)) {
       platform::simulateMouse(*windowSlot(step.field).native, step.action, step.item, step.x, step.y);

@@ -25,6 +25,7 @@
 #include "platform/qt/input_simulation.h"
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -63,6 +64,10 @@ class DialogScript {
   DialogScript& closeBox();
   // The mouse in toolkit window 0..50 at client pixel (x, y): button 1 left, 3 right (0 none).
   DialogScript& mouse(int window, platform::SimulatedMouse action, int button, int x, int y);
+  // The test looks at the dialog as it is at this step, as a person looks before going on (in a
+  // modeless answer once the program has waited again after the steps before it): check reads
+  // fields or cells and gives no input.
+  DialogScript& look(std::function<void()> check);
 
   // A dialog as it began: for a modal show as it began, for a modeless answer at the first wait
   // it played at. The dialog, its caption and place (screen pixels), and the texts, check states
@@ -88,7 +93,7 @@ class DialogScript {
 
  private:
   struct Step {
-    enum Kind { Type, Focus, Press, Choose, Key, MoveTo, Cell, Paste, CloseBox, Mouse };
+    enum Kind { Type, Focus, Press, Choose, Key, MoveTo, Cell, Paste, CloseBox, Mouse, Look };
     Step(Kind stepKind, int stepField) : kind(stepKind), field(stepField) {}
     Kind kind;
     int field;  // a grid for MoveTo, Cell and Paste, a window for Mouse
@@ -99,6 +104,7 @@ class DialogScript {
     int y = 0;
     platform::DialogKey key = platform::DialogKey::Escape;
     platform::SimulatedMouse action = platform::SimulatedMouse::Move;
+    std::function<void()> check;  // Look
   };
   struct ModelessAnswer {
     int dialog = 0;

@@ -94,7 +94,9 @@ void WEventPump(PumpedEvent& event, bool& done) {
   if (takePending(event)) return;
   platform::ensureGuiApplication();
   eventState().pumping = true;
-  while (!takeQueued(event)) {
+  // What the input handled here posts straight into a pending slot (a grid's paste or clear) is
+  // taken as it comes, not left until the next queued event.
+  while (!takePending(event) && !takeQueued(event)) {
     if (!scriptedInputPut()) platform::waitForEvents();
   }
   eventState().pumping = false;

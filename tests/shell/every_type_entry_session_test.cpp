@@ -1,0 +1,183 @@
+// Edit > Data (40044) through the program's own loop on a sounding of every data type: the dialog its
+// type takes opens on the sounding's three points, a value is typed into point 1 and another pasted
+// into point 2 by real key events, OK stores both, and Calculate > Forward (40005) then computes
+// the sounding's response. The types whose solver is the DC one, which no dialog of their own
+// names, take the DC apparent-resistivity dialog.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/logical.h"
+#include "base/no_value.h"
+#include "data/data_type.h"
+#include "data/sounding_pair.h"
+#include "data/state_common.h"
+#include "plots/plot_data_types.h"
+#include "platform/qt/native_grid.h"
+#include "shell/shell.h"
+#include "tests/shell/data_entry_session.h"
+#include "tests/shell/scripted_session.h"
+#include "toolkit/dialog/dialog_script.h"
+#include "toolkit/dialog/dialogs.h"
+
+namespace orva {
+namespace {
+
+using testing_support::DataEntrySession;
+
+constexpr int kPoints = 3;
+
+// The dialog a type opens, the grid and its column of the first data value (VOLTS column 1), and
+// the components the sounding holds.
+struct EntryCase {
+  std::string_view type;
+  int dialog;
+  int grid;
+  int valueColumn;
+  int components;
+};
+
+constexpr EntryCase kCases[] = {
+    {kSchlumbergerArray, 110, 1004, 4, 1},     {kWennerArray, 104, 1014, 3, 1},
+    {kDipoleDipoleArray, 104, 1014, 3, 1},     {kPoleDipoleArray, 104, 1014, 3, 1},
+    {kPolePoleArray, 104, 1014, 3, 1},         {kPolarDipoleArray, 104, 1014, 3, 1},
+    {kPerpendicularArray, 104, 1014, 3, 1},    {kSeaBedDipoleDipole, 296, 1014, 3, 1},
+    {kFloatingSchlumberger, 309, 1004, 4, 1},  {kSubmergedSchlumberger, 311, 1004, 4, 1},
+    {kGroundingImpedance, 104, 1014, 3, 1},    {kHorizontalCoplanar, 129, 1129, 3, 2},
+    {kVerticalCoplanar, 129, 1129, 3, 2},      {kVerticalCoaxial, 129, 1129, 3, 2},
+    {kEmConductivityData, 168, 1241, 5, 2},    {kMagnetotelluricData, 134, 1156, 3, 2},
+    {kControlledSourceMT, 260, 1156, 3, 2},    {kCircularLoopHz, 231, 1156, 3, 2},
+    {kCentralLoopTEM, 158, 1235, 3, 1},        {kCoincidentLoopTEM, 158, 1235, 3, 1},
+    {kFixedLoopTEM, 158, 1235, 3, 1},          {kSegmentedWireTEM, 292, 1235, 3, 1},
+    {kSegmentedWireLOTEM, 302, 1235, 3, 1},    {kGroundedWireTEM, 289, 1235, 3, 1},
+    {kVerticalHFieldTEM, 277, 1348, 3, 1},     {kHorizontalHFieldTEM, 277, 1348, 3, 1},
+    {kFixedLoopRadialH, 104, 1014, 3, 1},      {kFixedLoopHorizontalH, 104, 1014, 3, 1},
+    {kCircularLoopRadialH, 104, 1014, 3, 1},   {kGroundedWireTEMHz, 104, 1014, 3, 1},
+    {kSeaFloorMTDataTE, 104, 1014, 3, 1},      {kSeaFloorMTDataTM, 104, 1014, 3, 1},
+    {kMarineTEMInlineE, 204, 1348, 3, 1},      {kMarineTEMBroadsideE, 204, 1348, 3, 1},
+    {kMarineTEMCrosslineH, 204, 1348, 3, 1},   {kMarineTEMEHData, 279, 1156, 3, 2},
+    {kMarineFEMInlineE, 239, 1156, 3, 2},      {kMarineFEMBroadsideE, 239, 1156, 3, 2},
+    {kSurfaceBoreholeEz, 258, 1348, 3, 1},     {kSurfaceBoreholeHz, 258, 1348, 3, 1},
+};
+static_assert(std::size(kCases) == kDataTypeNames.size());
+
+// The solvers of these types take more than the sounding below gives (a source of corners around
+// the receiver, the E/H receivers' offsets, a receiver down a borehole): their runs end with the
+// model marked invalid. Their own session tests compute them.
+bool computes(std::string_view type) {
+  return !isAnyOf(type, {kSegmentedWireTEM, kSegmentedWireLOTEM, kMarineTEMEHData, kSurfaceBoreholeEz});
+}
+
+// The working sounding made a three-point sounding of the case's type that every dialog takes as it
+// is: rising abscissae, positive values with 5 % errors, one sweep of 1 Hz, a 100 m loop, a 200 m
+// wire and a two-corner source, a 100 m sea with the source and receiver in it, and a two-layer
+// model.
+void makeWorkingSounding(Shell& shell, const EntryCase& c) {
+  SoundingRecord& s = shell.WorkSounding;
+  FreeSounding(s, shell.WorkTwin);
+  s.SoundingName.assign("EVERY TYPE");
+  s.DataType.assign(c.type);
+  s.NumComponents = c.components;
+  s.NumPoints = kPoints;
+  s.NumAbscissae = 3;
+  s.NumSweeps = 1;
+  s.NumGraphs = c.components;
+  s.NumShifts = 0;
+  s.SoundingMode = 1;
+  s.VoltCurrent = kFalse;
+  s.LengthUnit.assign("(m)");
+  s.DataUnit.assign("(%)");
+  s.DipoleLength = 10.0f;
+  s.LoopSizeX = s.LoopSizeY = 100.0f;
+  s.TxEasting1 = -100.0f;
+  s.TxEasting2 = 100.0f;
+  s.TxNorthing1 = s.TxNorthing2 = 0.0f;
+  s.RxX = 300.0f;
+  s.SeaDepth = 100.0f;
+  s.SeaResistivity = 0.3f;
+  s.TxDepth = 90.0f;
+  s.RxDepth = 50.0f;
+  s.NumCorners = 2;
+  int status = 0;
+  AllocDataArrays(s, 3, c.components, status);
+  ASSERT_EQ(status, 0);
+  ASSERT_TRUE(s.ECORNER.allocate(2) && s.NCORNER.allocate(2));
+  s.ECORNER(1) = -100.0f;
+  s.ECORNER(2) = 100.0f;
+  s.NCORNER(1) = s.NCORNER(2) = -500.0f;
+  s.FREQ(1) = 1.0f;
+  s.AREA(1) = 100.0f;
+  s.AMPS(1) = 1.0f;
+  s.RAMP(1) = 0.0f;
+  s.NTURNS(1) = 1;
+  s.NSET(1) = kPoints;
+  for (int p = 1; p <= kPoints; ++p) {
+    s.TIME(p, 1) = static_cast<float>(p);  // spacing, n, frequency, time in ms or s
+    s.TIME(p, 2) = 500.0f;                 // the offset (marine), MN (Schlumberger) or coil spacing
+    s.TIME(p, 3) = 1.0f;                   // coil height
+    for (int k = 1; k <= c.components; ++k) {
+      s.VOLTS(p, k) = 10.0f * static_cast<float>(p + k);
+      s.UVOLTS(p, k) = 5.0f;
+      s.LMASK(p, k) = kFalse;
+    }
+  }
+  for (int k = 1; k <= c.components; ++k) s.LOGDAT(k) = kTrue;
+  s.NumLayers = 2;
+  s.PropsPerLayer = 1;
+  s.NumParams = 3;
+  s.UseDepths = kFalse;
+  ASSERT_TRUE(s.PAR.allocate(3) && s.PARU.allocate(3) && s.PARD.allocate(3) && s.LFIX.allocate(3, 1, 1, kFalse) &&
+              s.LMTP.allocate(3, 1, 1, kFalse));
+  s.PAR(1) = 100.0f;
+  s.PAR(2) = 10.0f;
+  s.PAR(3) = 50.0f;
+  shareSoundingData(shell.WorkTwin, s);
+}
+
+TEST_F(DataEntrySession, EveryDataTypeOpensItsDialogTakesATypedAndAPastedValueAndComputesItsResponse) {
+  startWith(1);
+  Shell& shell = session_->shell();
+  std::size_t told = 0;
+  // The message boxes shown since the last look.
+  const auto newBoxes = [&] {
+    const std::vector<std::string> all = session_->boxTexts();
+    const std::vector<std::string> fresh(all.begin() + static_cast<std::ptrdiff_t>(told), all.end());
+    told = all.size();
+    return fresh;
+  };
+  for (const EntryCase& c : kCases) {
+    SCOPED_TRACE(std::string(c.type));
+    makeWorkingSounding(shell, c);
+    platform::setClipboardText("34.5\r\n");
+    {
+      DialogScript script;
+      script.whileShown(c.dialog).cell(c.grid, c.valueColumn, 1, "23.5").moveTo(c.grid, c.valueColumn, 2);
+      script.paste(c.grid, c.valueColumn, 2).press(kDialogButtonOk);
+      session_->command(testing_support::kEditDataCommand, stateCommon().SoundingWindow);
+      ASSERT_FALSE(script.shown().empty());
+      EXPECT_EQ(script.shown().front().dialog, c.dialog);
+    }
+    EXPECT_EQ(newBoxes(), std::vector<std::string>{});
+    const SoundingRecord& s = shell.WorkSounding;
+    ASSERT_EQ(s.NumPoints, kPoints);
+    EXPECT_EQ(s.VOLTS(1, 1), 23.5f) << "typed";
+    EXPECT_EQ(s.VOLTS(2, 1), 34.5f) << "pasted";
+    EXPECT_EQ(s.VOLTS(3, 1), 10.0f * (3 + 1)) << "kept";
+    EXPECT_FALSE(isTrue(s.ResponseValid));
+
+    session_->command(testing_support::kForwardCommand, stateCommon().SoundingWindow);
+    EXPECT_EQ(newBoxes(), std::vector<std::string>{});
+    if (computes(c.type)) {
+      EXPECT_TRUE(isTrue(s.ResponseValid));
+    } else {
+      EXPECT_EQ(s.MisfitPercent, kInvalidMisfit) << "the run ended, the model marked invalid";
+    }
+    EXPECT_EQ(s.SVOLT.extent(1), kPoints);
+  }
+}
+
+}  // namespace
+}  // namespace orva
