@@ -25,11 +25,14 @@ constexpr std::array<std::string_view, 3> kFrequencyEmNames = {kHorizontalCoplan
                                                                kVerticalCoaxial};
 constexpr std::array<std::string_view, 1> kEmConductivityNames = {kEmConductivityData};
 constexpr std::array<std::string_view, 1> kCircularLoopNames = {kCircularLoopHz};
-constexpr std::array<std::string_view, 2> kMtNames = {kMagnetotelluricData, kControlledSourceMT};
-constexpr std::array<std::string_view, 7> kLandTemNames = {kCentralLoopTEM,     kCoincidentLoopTEM,
-                                                           kFixedLoopTEM,       kSegmentedWireTEM,
-                                                           kSegmentedWireLOTEM, kGroundedWireTEM,
-                                                           kVerticalHFieldTEM};
+// The MT and land TEM solvers also serve the sea-floor MT types and "Grounded Wire TEM Hz" (which
+// the TEM solver computes as a fixed loop); without them in their rows, such soundings fell to the
+// DC row, whose solver answers 0 for a type it does not know.
+constexpr std::array<std::string_view, 4> kMtNames = {kMagnetotelluricData, kControlledSourceMT, kSeaFloorMTDataTE,
+                                                      kSeaFloorMTDataTM};
+constexpr std::array<std::string_view, 8> kLandTemNames = {kCentralLoopTEM,     kCoincidentLoopTEM, kFixedLoopTEM,
+                                                           kSegmentedWireTEM,   kSegmentedWireLOTEM, kGroundedWireTEM,
+                                                           kVerticalHFieldTEM, kGroundedWireTEMHz};
 constexpr std::array<std::string_view, 4> kMarineTemNames = {kMarineTEMInlineE, kMarineTEMBroadsideE,
                                                              kMarineTEMCrosslineH, kMarineTEMEHData};
 constexpr std::array<std::string_view, 2> kMarineFemNames = {kMarineFEMInlineE, kMarineFEMBroadsideE};

@@ -102,6 +102,14 @@ bool storeEntryPoints(SoundingData& data, const EntryPoints& points, std::string
   if (head.NumComponents >= 2) fresh.LOGDAT(2) = kFalse;
   fresh.NSET(1) = n;
   fresh.NTURNS(1) = 1;
+  // The grid edits the points only: the source's current, turns, frequency, area, ramp and time
+  // shift stay (a loop or wire sounding entered here is computed with them).
+  if (data.AMPS.size() >= 1) fresh.AMPS(1) = data.AMPS(1);
+  if (data.NTURNS.size() >= 1 && data.NTURNS(1) > 0) fresh.NTURNS(1) = data.NTURNS(1);
+  if (data.FREQ.size() >= 1) fresh.FREQ(1) = data.FREQ(1);
+  if (data.AREA.size() >= 1) fresh.AREA(1) = data.AREA(1);
+  if (data.RAMP.size() >= 1) fresh.RAMP(1) = data.RAMP(1);
+  if (data.TSHIFT.size() >= 1) fresh.TSHIFT(1) = data.TSHIFT(1);
   for (int i = 1; i <= n; ++i) {
     const auto at = static_cast<std::size_t>(i - 1);
     fresh.TIME(i, 1) = points.abscissae[at];

@@ -34,7 +34,8 @@ TEST(ForwardRoutineTable, EveryNamedDataTypeFindsItsRow) {
       {kMarineTEMBroadsideE, 6}, {kMarineTEMCrosslineH, 6}, {kMarineTEMEHData, 6},
       {kMarineFEMInlineE, 7},    {kMarineFEMBroadsideE, 7}, {kSurfaceBoreholeEz, 8},
       {kSurfaceBoreholeHz, 8},   {kSchlumbergerArray, 9},   {kWennerArray, 9},
-      {kDipoleDipoleArray, 9},
+      {kDipoleDipoleArray, 9},   {kGroundedWireTEMHz, 5},   {kSeaFloorMTDataTE, 4},
+      {kSeaFloorMTDataTM, 4},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.name));
@@ -43,8 +44,8 @@ TEST(ForwardRoutineTable, EveryNamedDataTypeFindsItsRow) {
 }
 
 TEST(ForwardRoutineTable, NamesInNoRowTakeTheDcRow) {
-  const std::string_view names[] = {"", "                    ", kGroundedWireTEMHz, kSeaFloorMTDataTE,
-                                    kSeaFloorMTDataTM, "magnetotelluric data", "Magnetotelluric"};
+  const std::string_view names[] = {"", "                    ", kFixedLoopRadialH, "magnetotelluric data",
+                                    "Magnetotelluric"};
   for (const std::string_view name : names) {
     SCOPED_TRACE(std::string(name));
     EXPECT_EQ(forwardRoutineRowOf(name), 9);

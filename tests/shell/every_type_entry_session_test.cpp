@@ -40,6 +40,9 @@ struct EntryCase {
   int components;
 };
 
+// The voltage-current grid, which like the apparent-resistivity grid edits the points of any type.
+constexpr int kVoltCurrentEntryDialog = 110;
+
 constexpr EntryCase kCases[] = {
     {kSchlumbergerArray, 110, 1004, 4, 1},     {kWennerArray, 104, 1014, 3, 1},
     {kDipoleDipoleArray, 104, 1014, 3, 1},     {kPoleDipoleArray, 104, 1014, 3, 1},
@@ -167,11 +170,22 @@ TEST_F(DataEntrySession, EveryDataTypeOpensItsDialogTakesATypedAndAPastedValueAn
     EXPECT_EQ(s.VOLTS(2, 1), 34.5f) << "pasted";
     EXPECT_EQ(s.VOLTS(3, 1), 10.0f * (3 + 1)) << "kept";
     EXPECT_FALSE(isTrue(s.ResponseValid));
+    if (c.dialog == kRhoADialog || c.dialog == kVoltCurrentEntryDialog) {
+      EXPECT_EQ(s.AMPS(1), 1.0f) << "the source's current kept";
+      EXPECT_EQ(s.FREQ(1), 1.0f) << "the sweep's frequency kept";
+    }
 
     session_->command(testing_support::kForwardCommand, stateCommon().SoundingWindow);
     EXPECT_EQ(newBoxes(), std::vector<std::string>{});
     if (computes(c.type)) {
       EXPECT_TRUE(isTrue(s.ResponseValid));
+      // The DC solver answers 0 for a type it does not know; every type with a solver of its own gets
+      // a response (the radial and horizontal H loop types and the others below have none and take the
+      // DC row).
+      if (!isAnyOf(c.type, {kFixedLoopRadialH, kFixedLoopHorizontalH, kCircularLoopRadialH, kSubmergedSchlumberger,
+                            kGroundingImpedance, kHorizontalHFieldTEM})) {
+        EXPECT_NE(s.SVOLT(1, 1), 0.0f) << "a response of its own solver";
+      }
     } else {
       EXPECT_EQ(s.MisfitPercent, kInvalidMisfit) << "the run ended, the model marked invalid";
     }
