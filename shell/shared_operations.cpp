@@ -76,11 +76,11 @@ void Shell::ShowDatabaseSounding(bool fresh, bool fromSelector) {
     DataFrames[static_cast<std::size_t>(f - 1)] = Database.DataFrames(f, k);
     ModelFrames[static_cast<std::size_t>(f - 1)] = Database.ModelFrames(f, k);
   }
-  DataFramesHome = DataFrames;
-  ModelFramesHome = ModelFrames;
   if (fromSelector && common.LINEARMOD == isTrue(ModelFrames[0].YLogarithmic)) {
     SetModelFrames(WorkSounding, WorkTwin, DataFrames, ModelFrames);
   }
+  DataFramesHome = DataFrames;  // the view Last Zoom gives back before any zoom
+  ModelFramesHome = ModelFrames;
   int status = 0;
   RedrawSounding(WorkSounding, WorkTwin, DataFrames, ModelFrames, status, ShowTitle);
   SetSoundingMenu(WorkSounding, common.SoundingWindow);
@@ -119,6 +119,9 @@ void Shell::showProfilePosition(ProfileRecord& profile) {
   if (common.LINEARMOD == isTrue(ModelFrames[0].YLogarithmic)) {
     SetModelFrames(WorkSounding, WorkTwin, DataFrames, ModelFrames);
   }
+  // The view Last Zoom gives back before any zoom: the one the position opens with.
+  DataFramesHome = DataFrames;
+  ModelFramesHome = ModelFrames;
   RedrawSounding(WorkSounding, WorkTwin, DataFrames, ModelFrames, status, ShowTitle);
   SetSoundingMenu(WorkSounding, common.SoundingWindow);
   SetSoundingMenuChecks(WorkSounding, WorkTwin);

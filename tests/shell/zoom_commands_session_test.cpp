@@ -9,6 +9,7 @@
 #include "plots/map/station_map_window.h"
 #include "shell/shell.h"
 #include "toolkit/graphics/destination.h"
+#include "tests/shell/popup_pointer.h"
 #include "tests/shell/scripted_session.h"
 #include "tests/support/window_image.h"
 #include "toolkit/window/window_table.h"
@@ -110,6 +111,41 @@ TEST_F(ZoomCommandsSession, TheSoundingWindowUnzoomsToItsAutomaticFramesAndLastZ
     expectSameFrame(s.ModelFrames[k], openedModel[k], "the model frames it was opened with");
   }
   EXPECT_EQ(s.WorkSounding.InStep, kFalse);
+}
+
+// A profile position opened with Home: Last Zoom with no zoom before leaves the view (it blanked
+// both plots with frames never set); after a box zoom it gives the view before the zoom back.
+TEST(ZoomCommandsSessionProfile, LastZoomOnAProfilePositionKeepsTheViewOrGoesBackBeforeTheZoom) {
+  auto session = testing_support::startExampleSession();
+  ASSERT_NE(session, nullptr);
+  Shell& s = session->shell();
+  session->key(testing_support::kKeyHome, stateCommon().ProfileWindow);
+  ASSERT_EQ(s.ProfilePosition, 1);
+  ASSERT_EQ(s.WorkSounding.SoundingName.trimmed(), "MET1");
+  const int window = stateCommon().SoundingWindow;
+  const WorkingFrames openedData = s.DataFrames;
+  const WorkingFrames openedModel = s.ModelFrames;
+  const std::vector<int> opened = testing_support::windowImage(window);
+  ASSERT_TRUE(session->choose(kLastZoom, window));
+  for (std::size_t k = 0; k < 2; ++k) {
+    expectSameFrame(s.DataFrames[k], openedData[k], "no zoom before: the data frames kept");
+    expectSameFrame(s.ModelFrames[k], openedModel[k], "no zoom before: the model frames kept");
+  }
+  EXPECT_EQ(testing_support::windowImage(window), opened) << "the same view drawn again";
+
+  stateCommon().LZOOM = true;
+  const PlotFrame& data = s.DataFrames[0];
+  const testing_support::PagePoint a{data.XOrigin + 0.5f, data.YOrigin + 0.5f};
+  const testing_support::PagePoint c{data.XOrigin + 2.0f, data.YOrigin + 2.0f};
+  testing_support::pointerAt(s, window, platform::SimulatedMouse::Press, 1, a, 100000);
+  testing_support::pointerAt(s, window, platform::SimulatedMouse::Move, 1, c, 100400);
+  testing_support::pointerAt(s, window, platform::SimulatedMouse::Release, 1, c, 100500);
+  ASSERT_NE(s.DataFrames[0].XInchesPerUnit, openedData[0].XInchesPerUnit) << "the box zoomed the data plot";
+  ASSERT_NE(testing_support::windowImage(window), opened);
+  ASSERT_TRUE(session->choose(kLastZoom, window));
+  expectSameFrame(s.DataFrames[0], openedData[0], "the view before the zoom");
+  EXPECT_EQ(s.DataFrames[0].XDecadeOrMinor, openedData[0].XDecadeOrMinor);
+  EXPECT_EQ(testing_support::windowImage(window), opened);
 }
 
 TEST_F(ZoomCommandsSession, LastZoomInTheProfileWindowOnlyRedrawsYetMarksTheProfileChanged) {

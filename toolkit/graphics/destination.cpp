@@ -10,6 +10,7 @@
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/graphics/memory_bitmaps.h"
 #include "toolkit/graphics/picture_slots.h"
+#include "toolkit/graphics/text_state.h"
 #include "toolkit/graphics/window_text.h"
 #include "toolkit/core/toolkit_state.h"
 #include "toolkit/graphics/units.h"
@@ -155,6 +156,9 @@ void resizeDrawingSurface(int kind, int number, int width, int height) {
   YYHardCopyGate(kOpBegin);
   state.refLock = 0;
   IGrArea(state.areaX0, state.areaY0, state.areaX1, state.areaY1);
+  // Choosing a window skips the area's text rescale; text would then keep the cell of the window
+  // chosen before (letter-spaced, off its ticks) until the window's first resize.
+  if (state.selectingWindow != 0 && !textReferencesFollowSurface()) YYTextRescale();
 }
 
 void YYWindowResized(int window, int width, int height) {

@@ -131,9 +131,11 @@ void fontOpcode() {
   const int w = std::max(truncToInt(width), 1);
   const int h = std::max(truncToInt(height), 1);
   const MadeFontSize made = screenFontSize(w, h);
-  s.screenTextWidening = static_cast<float>(made.width) / static_cast<float>(w);
+  // The cell grows by the font made over the size asked before its whole pixels: over the whole
+  // pixels a font asked 1.9 pixels wide and made 6 would space its characters twice too far.
+  s.screenTextWidening = aspectRatio(static_cast<float>(made.width), std::max(width, 1.0f));
   cellWidth *= s.screenTextWidening;
-  cellHeight *= static_cast<float>(made.height) / static_cast<float>(h);
+  cellHeight *= aspectRatio(static_cast<float>(made.height), std::max(height, 1.0f));
   const auto surfaceWidth = static_cast<float>(s.surfaceWidth);
   s.cellsAcross = aspectRatio(surfaceWidth, cellWidth);
   s.cellsDown = aspectRatio(static_cast<float>(s.surfaceHeight), cellHeight);

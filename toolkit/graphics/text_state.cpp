@@ -33,29 +33,56 @@ void storeDirection(std::array<float, 3>& direction, float degrees, float aspect
   direction = {std::cos(radians), std::sin(radians) * aspect, std::sin(radians) / aspect};
 }
 
+// The text reference sizes of the surface, the hardcopy page and the clip area, each pair in
+// orientation order.
+struct TextReferences {
+  float surfaceX = 0.0f, surfaceY = 0.0f, pageX = 0.0f, pageY = 0.0f, areaX = 0.0f, areaY = 0.0f;
+  bool operator==(const TextReferences&) const = default;
+};
+
+// a and b in orientation order: exchanged for orientations 90 and 270.
+std::array<float, 2> inOrientationOrder(const GraphicsState& s, float a, float b) {
+  return isTurned(s.orientation) ? std::array{b, a} : std::array{a, b};
+}
+
+TextReferences textReferencesNow(const GraphicsState& s) {
+  const auto [surfaceX, surfaceY] = inOrientationOrder(s, s.surfaceMaxX, s.surfaceMaxY);
+  const auto [pageX, pageY] = inOrientationOrder(s, s.hardcopyInfo.pageWidth, s.hardcopyInfo.pageHeight);
+  const auto [areaX, areaY] = inOrientationOrder(s, s.clipWidth, s.clipHeight);
+  return {surfaceX, surfaceY, pageX, pageY, areaX, areaY};
+}
+
+TextReferences textReferencesStored(const GraphicsState& s) {
+  return {s.textRefSurfaceX, s.textRefSurfaceY, s.textRefPageX, s.textRefPageY, s.textRefAreaX, s.textRefAreaY};
+}
+
 }  // namespace
 
 float aspectRatio(float a, float b) { return a > 0.0f && b > 0.0f ? a / b : 1.0f; }
 
 void YYTextRescale() {
   GraphicsState& s = graphicsState();
-  const bool turned = isTurned(s.orientation);
-  auto inOrder = [turned](float width, float height, float& first, float& second) {
-    first = turned ? height : width;
-    second = turned ? width : height;
-  };
-  inOrder(s.surfaceMaxX, s.surfaceMaxY, s.textRefSurfaceX, s.textRefSurfaceY);
-  inOrder(s.hardcopyInfo.pageWidth, s.hardcopyInfo.pageHeight, s.textRefPageX, s.textRefPageY);
-  inOrder(s.clipWidth, s.clipHeight, s.textRefAreaX, s.textRefAreaY);
+  const TextReferences now = textReferencesNow(s);
+  s.textRefSurfaceX = now.surfaceX;
+  s.textRefSurfaceY = now.surfaceY;
+  s.textRefPageX = now.pageX;
+  s.textRefPageY = now.pageY;
+  s.textRefAreaX = now.areaX;
+  s.textRefAreaY = now.areaY;
   if (s.screenOn != 0) {
-    float width = 0.0f, height = 0.0f;
-    inOrder(static_cast<float>(s.surfaceWidth), static_cast<float>(s.surfaceHeight), width, height);
+    const auto [width, height] =
+        inOrientationOrder(s, static_cast<float>(s.surfaceWidth), static_cast<float>(s.surfaceHeight));
     s.textAspect = aspectRatio(width, height);
   } else {
     s.textAspect = aspectRatio(s.textRefPageX, s.textRefPageY);
   }
   YYTextAngle(s.textAngle);
   YYTextFontApply();
+}
+
+bool textReferencesFollowSurface() {
+  const GraphicsState& s = graphicsState();
+  return textReferencesStored(s) == textReferencesNow(s);
 }
 
 void YYTextAngle(float angle) {

@@ -18,6 +18,9 @@ float aspectRatio(float a, float b);
 // the text angle and the font.
 void YYTextRescale();
 
+// Whether the stored text reference sizes are those YYTextRescale would store now.
+bool textReferencesFollowSurface();
+
 // Stores the angle reduced to 0 <= angle < 360 (a value that is not finite counts as 0), the
 // total angle with the orientation, and the direction factors cos, sin x r and sin / r of both
 // (r the aspect ratio of the surface, area and fractions); sends opcode 33 to both paths.

@@ -24,6 +24,7 @@ constexpr float kCellHeightPerInch = 0.04f * 4.0f;
 constexpr int kFontMode = 2;
 constexpr float kWidthPerCharacterAndHeight = 0.43f;  // inches per character width and inch of h
 constexpr float kEstimatedCharacterWidth = 0.5f;      // of h, for PlotTextFit
+constexpr int kFitPasses = 3;                         // measurements before PlotTextFit gives up
 
 std::string_view firstCharacters(std::string_view text, int n) {
   return text.substr(0, std::min(static_cast<std::size_t>(n), text.size()));
@@ -57,6 +58,17 @@ float screenTextWidening() {
 
 float radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
 
+// The page length of a text turned by the angle over its length across (PlotTextWidth's): the
+// screen draws text as many pixels long in every direction, and a window a little wider than the
+// page's proportions has fewer pixels to an inch down than across.
+float screenLengthAlong(float angle) {
+  if (screenTextWidening() == 1.0f) return 1.0f;
+  const GraphicsState& s = graphicsState();
+  const float acrossPerDown = (s.clipWidth / s.unitsWidth) / (s.clipHeight / s.unitsHeight);
+  if (!std::isfinite(acrossPerDown) || !(acrossPerDown > 0.0f)) return 1.0f;
+  return std::fabs(std::cos(radians(angle))) + std::fabs(std::sin(radians(angle))) * acrossPerDown;
+}
+
 }  // namespace
 
 void PlotTextLeft(float x, float y, float h, std::string_view text, float angle, int n) {
@@ -76,7 +88,17 @@ void PlotTextRight(float x, float y, float h, std::string_view text, float angle
 void PlotTextFit(float x, float y, float h, std::string_view text, float angle, int n, float width) {
   const float estimated = kEstimatedCharacterWidth * static_cast<float>(n) * h;
   if (estimated > width) h = h * width / estimated;
-  PlotText(x, y, h, text, angle, n);
+  // The screen draws small text larger than asked (its floor): the height shrinks further by the
+  // length as drawn, and a text that does not fit at its smallest is left out rather than run over
+  // the labels and titles beside it.
+  for (int pass = 0; pass < kFitPasses; ++pass) {
+    const float drawn = PlotTextWidth(h, text, angle, n) * screenLengthAlong(angle);
+    if (!(drawn > width)) {
+      PlotText(x, y, h, text, angle, n);
+      return;
+    }
+    h *= width / drawn;
+  }
 }
 
 float PlotTextWidth(float h, std::string_view text, float angle, int n) {

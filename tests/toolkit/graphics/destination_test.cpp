@@ -85,7 +85,8 @@ TEST_F(Destination, APictureSlotRecordsAndTheWayBackGivesTheWindowTheAttributeSt
   IGrSelect(kDestWindow);
   EXPECT_EQ(state().recording, 0);
   EXPECT_THAT(devices.recorder.opcodes(), IsEmpty());
-  EXPECT_THAT(devices.screen.opcodes(), ElementsAre(24, 1, 18, 30, 29, 35, 24));
+  // The window's own area (24), its text rescaled from the picture's size (33, 21), then start.
+  EXPECT_THAT(devices.screen.opcodes(), ElementsAre(24, 33, 21, 1, 18, 30, 29, 35, 24));
   EXPECT_EQ(state().surfaceWidth, kWidth);
 }
 
@@ -110,10 +111,22 @@ TEST_F(Destination, ChoosingAnotherWindowMovesTheDrawingThere) {
   ASSERT_GT(child, 0);
   EXPECT_EQ(state().destNumber, child) << "opening a child chooses it";
   EXPECT_EQ(state().surfaceWidth, 120);
+  // Text keeps no size of the window chosen before: it is measured on the chosen window's area,
+  // as after a resize of it (the first drawing after start-up was letter-spaced otherwise).
+  const float childTextCell = state().charWidth * state().textRefAreaX;
+  devices.clear();
   WindowChoose(0);
   EXPECT_EQ(state().destNumber, 0);
   EXPECT_EQ(state().surfaceWidth, kWidth);
   EXPECT_EQ(state().selectingWindow, 0);
+  EXPECT_FLOAT_EQ(state().textRefAreaX, state().clipWidth);
+  EXPECT_FLOAT_EQ(state().textRefAreaY, state().clipHeight);
+  EXPECT_FLOAT_EQ(state().textRefSurfaceX, state().surfaceMaxX);
+  EXPECT_GT(state().charWidth * state().textRefAreaX, childTextCell);
+  EXPECT_THAT(devices.screen.opcodes(), ElementsAre(24, 33, 21)) << "the area, the text angle and font";
+  devices.clear();
+  WindowChoose(0);
+  EXPECT_THAT(devices.screen.opcodes(), ElementsAre(24)) << "the same window again: the text as it was";
   devices.clear();
   WindowChoose(child + 1);
   EXPECT_EQ(state().destNumber, 0) << "an invalid window leaves the destination";
