@@ -1,0 +1,69 @@
+// The step keys pressed in the root window of the program on an X server, where the keyboard focus
+// is where the window system puts it: Home opens the first sounding of the open profile and leaves
+// the profile open (tests/support/x_server.h). Skipped where Xvfb is not installed.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "data/state_common.h"
+#include "platform/qt/input_simulation.h"
+#include "shell/shell.h"
+#include "tests/shell/scripted_program_session.h"
+#include "tests/support/temporary_folder.h"
+#include "tests/support/x_server.h"
+#include "toolkit/core/message_box.h"
+#include "toolkit/window/window_table.h"
+
+namespace orva {
+namespace {
+
+using testing_support::fileContent;
+
+constexpr const char* kFocusFolderVariable = "ORVA_X11_WINDOW_FOCUS";
+
+TEST(WindowFocusOnX11, HomeAndTheArrowsInTheRootWindowStepThroughTheOpenProfile) {
+  if (!testing_support::xServerToolsInstalled()) GTEST_SKIP() << testing_support::kNoXServerTools;
+  testing_support::TemporaryFolder folder;
+  std::filesystem::copy_file(std::filesystem::absolute("../examples/EXAMPLES.OVP"), folder.path() / "EXAMPLES.OVP");
+  const testing_support::ChildOnXServer run = testing_support::runChildOnXServer(
+      "WindowFocusOnX11.HomeAndTheArrowsInTheRootWindowStepThroughTheOpenProfile", kFocusFolderVariable,
+      folder.path());
+  ASSERT_TRUE(run.serverStarted) << "Xvfb did not start on " << run.display;
+  EXPECT_EQ(run.childStatus, 0);
+  EXPECT_EQ(fileContent(folder.path() / "report.txt"),
+            "Home: profile 1 position 1\n"
+            "Right: profile 1 position 2\n"
+            "Home: profile 1 position 1\n");
+}
+
+// The child half: the keys pressed where the root window's focus is, what each left written down.
+int pressTheStepKeys(const std::filesystem::path& folder) {
+  testing_support::prepareProgramOnExamples(folder);
+  MessageBoxScript boxes;
+  Shell shell;
+  if (!shell.StartUp()) return 1;
+  shell.HandleWaitingMessages();
+  testing_support::letTheServerPaint();
+  std::ofstream report(folder / "report.txt");
+  const std::pair<const char*, platform::SimulatedKey> keys[] = {{"Home", platform::SimulatedKey::Home},
+                                                                 {"Right", platform::SimulatedKey::Right},
+                                                                 {"Home", platform::SimulatedKey::Home}};
+  for (const auto& [name, key] : keys) {
+    platform::simulateKeyAtFocus(*windowSlot(kRootWindow).native, key);
+    shell.HandleWaitingMessages();
+    testing_support::letTheServerPaint();
+    report << name << ": profile " << stateCommon().OpenProfile << " position " << shell.ProfilePosition << "\n";
+  }
+  report.close();
+  shell.ExitProgram();
+  return 0;
+}
+
+[[maybe_unused]] ::testing::Environment* const kFocusChildHalf = ::testing::AddGlobalTestEnvironment(
+    new testing_support::ChildHalfOnXServer(kFocusFolderVariable, pressTheStepKeys));
+
+}  // namespace
+}  // namespace orva
