@@ -64,6 +64,8 @@ void DrawListingFooter() {
   ListingPageState& state = listingPageState();
   const Line80& title = stateCommon().PreparedForTitle;
   state.titleLength = footerTitleLength(title);
+  // Without a report title there is nobody to name: no "Prepared for" left hanging at the foot.
+  if (state.titleLength == 0) return;
   const std::string footer = std::string(kPreparedFor) + std::string(title.view().substr(0, state.titleLength));
   PlotJustifiedTextLeft(state.footerY, 0.0f, footer, static_cast<int>(footer.size()));
 }

@@ -182,7 +182,9 @@ TEST_F(PrintCommands, TheSoundingWindowsListingPagesFollowItsPlotPageInOnePdf) {
   EXPECT_GE(printedPdfPages(pdf), 2) << "the plot page, then the listing";
   const ToolRun text = runTool("pdftotext " + quoted(pdf) + " -", pdf.parent_path());
   ASSERT_EQ(text.status, 0);
-  EXPECT_THAT(text.out, ::testing::HasSubstr("Prepared for"));
+  EXPECT_THAT(text.out, ::testing::HasSubstr("(Siemens)")) << "the model table of the listing";
+  EXPECT_THAT(text.out, ::testing::Not(::testing::HasSubstr("Prepared for")))
+      << "no report title is set: no \"Prepared for\" with nothing after it at the foot of a page";
   EXPECT_EQ(windowSlot(window).native->statusText(kPrintedStatusPart), "Printed to " + printedPdfFile());
 }
 
