@@ -185,6 +185,10 @@ TEST_F(PrintCommands, TheSoundingWindowsListingPagesFollowItsPlotPageInOnePdf) {
   EXPECT_THAT(text.out, ::testing::HasSubstr("(Siemens)")) << "the model table of the listing";
   EXPECT_THAT(text.out, ::testing::Not(::testing::HasSubstr("Prepared for")))
       << "no report title is set: no \"Prepared for\" with nothing after it at the foot of a page";
+  // The model table's last two titles stand apart on the page (the page's characters are wider than
+  // the text listing's columns).
+  const ToolRun words = runTool("pdftotext -raw " + quoted(pdf) + " -", pdf.parent_path());
+  EXPECT_THAT(words.out, ::testing::HasSubstr("LONG. COND. TRANS. RES."));
   EXPECT_EQ(windowSlot(window).native->statusText(kPrintedStatusPart), "Printed to " + printedPdfFile());
 }
 
