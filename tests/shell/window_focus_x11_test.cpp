@@ -1,6 +1,8 @@
 // The step keys pressed in the root window of the program on an X server, where the keyboard focus
 // is where the window system puts it: Home opens the first sounding of the open profile and leaves
-// the profile open (tests/support/x_server.h). Skipped where Xvfb is not installed.
+// the profile open; then Calculate > Forward in the profile window closes the sounding window and
+// says so in the profile window's status bar, photographed (tests/support/x_server.h). Skipped where
+// Xvfb is not installed; ORVA_X11_KEEP names a folder that keeps the screenshot.
 
 #include <gtest/gtest.h>
 
@@ -36,7 +38,12 @@ TEST(WindowFocusOnX11, HomeAndTheArrowsInTheRootWindowStepThroughTheOpenProfile)
   EXPECT_EQ(fileContent(folder.path() / "report.txt"),
             "Home: profile 1 position 1\n"
             "Right: profile 1 position 2\n"
-            "Home: profile 1 position 1\n");
+            "Home: profile 1 position 1\n"
+            "Forward: sounding window 0\n");
+  const std::filesystem::path screenshot = folder.path() / "profile_run_status.png";
+  ASSERT_TRUE(std::filesystem::exists(screenshot));
+  EXPECT_GT(std::filesystem::file_size(screenshot), testing_support::kLeastScreenshotBytes);
+  testing_support::keepScreenshot(screenshot);
 }
 
 // The child half: the keys pressed where the root window's focus is, what each left written down.
@@ -57,9 +64,16 @@ int pressTheStepKeys(const std::filesystem::path& folder) {
     testing_support::letTheServerPaint();
     report << name << ": profile " << stateCommon().OpenProfile << " position " << shell.ProfilePosition << "\n";
   }
+  if (!platform::simulateMenuChoice(*windowSlot(stateCommon().ProfileWindow).native, testing_support::kForwardCommand)) {
+    return 2;
+  }
+  shell.HandleWaitingMessages();
+  testing_support::letTheServerPaint();
+  report << "Forward: sounding window " << (stateCommon().SoundingWindow > 0) << "\n";
   report.close();
+  const bool photographed = testing_support::photograph(folder / "profile_run_status.png");
   shell.ExitProgram();
-  return 0;
+  return photographed ? 0 : 3;
 }
 
 [[maybe_unused]] ::testing::Environment* const kFocusChildHalf = ::testing::AddGlobalTestEnvironment(
