@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "data/state_common.h"
 #include "listings/listing_groups.h"
 
 namespace orva {
@@ -30,15 +31,16 @@ constexpr std::array<HeadingText, 7> kCSchlumberger = {{{30, "No."}, {125, "", S
                                                         {250, "Resistivity"}, {350, "Resistivity"},
                                                         {460, "DIFFERENCE"}, {580, "Resistivity"},
                                                         {690, "DIFFERENCE"}}};
-constexpr std::array<HeadingText, 7> kCLandTem = {{{30, "No."}, {125, "Time"}, {250, "Resistivity"},
-                                                   {350, "Resistivity"}, {460, "DIFFERENCE"},
-                                                   {580, "Resistivity"}, {690, "DIFFERENCE"}}};
+constexpr std::array<HeadingText, 7> kCLandTem = {{{30, "No."}, {125, "Time"}, {250, "", S::TemValueTitle},
+                                                   {350, "", S::TemValueTitle}, {460, "DIFFERENCE"},
+                                                   {580, "", S::TemValueTitle}, {690, "DIFFERENCE"}}};
 constexpr std::array<HeadingText, 7> kCOther = {{{30, "No."}, {125, "Spacing"}, {250, "Resistivity"},
                                                  {350, "Resistivity"}, {460, "DIFFERENCE"},
                                                  {580, "Resistivity"}, {690, "DIFFERENCE"}}};
 constexpr std::array<HeadingText, 2> kDSchlumberger = {{{95, "AB/2"}, {165, "MN"}}};
-constexpr std::array<HeadingText, 6> kDLandTem = {{{125, "(ms)"}, {250, "", S::DataUnit}, {350, "", S::DataUnit},
-                                                   {460, "(percent)"}, {580, "", S::DataUnit},
+constexpr std::array<HeadingText, 6> kDLandTem = {{{125, "(ms)"}, {250, "", S::TemValueUnit},
+                                                   {350, "", S::TemValueUnit}, {460, "(percent)"},
+                                                   {580, "", S::TemValueUnit},
                                                    {690, "(percent)"}}};
 constexpr std::array<HeadingText, 6> kDOther = {{{125, "", S::LengthUnit}, {250, "", S::DataUnit},
                                                  {350, "", S::DataUnit}, {460, "(percent)"},
@@ -124,6 +126,22 @@ std::string_view unitText(const Text10& unit, Text10& printable) {
   return printable.trimmed();
 }
 
+// A land-TEM sounding's columns hold its stored values, voltages as a rule (or dB/dt), unless the
+// listing turns them into apparent resistivities (LRHOAExport): the title and the unit say which.
+bool temValuesAsResistivity(const SoundingRecord& sounding) {
+  return stateCommon().LRHOAExport || sounding.DataUnit.view().find("Ohm") != std::string_view::npos;
+}
+
+std::string_view temValueTitle(const SoundingRecord& sounding) {
+  if (temValuesAsResistivity(sounding)) return "Resistivity";
+  return sounding.DataUnit.view().find("T/sec") != std::string_view::npos ? "dB/dt" : "Voltage";
+}
+
+std::string_view temValueUnit(const SoundingRecord& sounding, Text10& printable) {
+  if (stateCommon().LRHOAExport) return "(Ohm-m)";
+  return unitText(sounding.DataUnit, printable);
+}
+
 }  // namespace
 
 std::span<const HeadingText> dataHeadingLine(const SoundingRecord& sounding, int line) {
@@ -158,6 +176,12 @@ void PrintDataHeader(const SoundingRecord& sounding, ListingText& listing) {
         case S::SecondUnit:
           printable = printableUnit(sounding.IpUnit);
           PlaceTextCentred(listing, item.x, printable.view().substr(0, kSecondUnitWidth));
+          break;
+        case S::TemValueTitle:
+          PlaceTextCentred(listing, item.x, temValueTitle(sounding));
+          break;
+        case S::TemValueUnit:
+          PlaceTextCentred(listing, item.x, temValueUnit(sounding, printable));
           break;
       }
     }

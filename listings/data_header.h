@@ -12,8 +12,9 @@
 
 namespace orva {
 
-// What a heading text is: a literal, or one of the sounding's unit texts.
-enum class HeadingSource { Literal, LengthUnit, DataUnit, SecondUnit };
+// What a heading text is: a literal, one of the sounding's unit texts, or the title and the unit
+// of a land-TEM sounding's value columns.
+enum class HeadingSource { Literal, LengthUnit, DataUnit, SecondUnit, TemValueTitle, TemValueUnit };
 
 struct HeadingText {
   ListingPosition x;

@@ -1,8 +1,10 @@
 #include "listings/listing_pages.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/fixed_format.h"
 #include "base/fixed_text.h"
@@ -19,6 +21,7 @@
 namespace orva {
 namespace {
 
+constexpr int kCharacterWidthQuery = 3;
 constexpr int kCharacterHeightQuery = 4;
 constexpr int kListingFontMode = 2;
 constexpr float kLastLineRoom = 1.5f;    // the least room a line step leaves above the bottom
@@ -34,6 +37,36 @@ int footerTitleLength(const Line80& title) {
   const std::size_t bracket = text.find('[');
   if (bracket != std::string_view::npos && bracket > 0) return static_cast<int>(bracket);
   return title.length();
+}
+
+
+// The page x of each text of the line. A character on the page is as wide as the font's cell, a
+// little wider than a column of the text listing (12.5 to the inch), so two centred titles that the
+// text listing sets one blank apart can overlap there and run together ("LONG. COND.TRANS. RES."):
+// a centred text whose cells overlap those of the text on its left moves right until they do not.
+std::vector<float> spacedCentres(const ListingLine& line, float charWidth) {
+  std::vector<float> xs(line.size());
+  std::vector<std::size_t> order(line.size());
+  for (std::size_t k = 0; k < line.size(); ++k) {
+    xs[k] = pageInches(line[k].x);
+    order[k] = k;
+  }
+  const auto width = [&](std::size_t k) { return static_cast<float>(line[k].text.size()) * charWidth; };
+  const auto left = [&](std::size_t k) {
+    switch (line[k].justification) {
+      case ListingJustification::Centre: return xs[k] - 0.5f * width(k);
+      case ListingJustification::Right: return xs[k] - width(k);
+      case ListingJustification::Left: break;
+    }
+    return xs[k];
+  };
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return left(a) < left(b); });
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    const std::size_t k = order[i];
+    const float room = left(k) - (left(order[i - 1]) + width(order[i - 1]));
+    if (line[k].justification == ListingJustification::Centre && room < 0.0f) xs[k] -= room;
+  }
+  return xs;
 }
 
 }  // namespace
@@ -64,6 +97,8 @@ void DrawListingFooter() {
   ListingPageState& state = listingPageState();
   const Line80& title = stateCommon().PreparedForTitle;
   state.titleLength = footerTitleLength(title);
+  // Without a report title there is nobody to name: no "Prepared for" left hanging at the foot.
+  if (state.titleLength == 0) return;
   const std::string footer = std::string(kPreparedFor) + std::string(title.view().substr(0, state.titleLength));
   PlotJustifiedTextLeft(state.footerY, 0.0f, footer, static_cast<int>(footer.size()));
 }
@@ -101,17 +136,19 @@ bool nextListingLine(std::string_view name, float factor) {
 
 void drawListingLine(const ListingLine& line) {
   const float y = listingPageState().y;
-  for (const ListingPlacement& text : line) {
+  const std::vector<float> xs = spacedCentres(line, IGrRealQuery(kCharacterWidthQuery));
+  for (std::size_t k = 0; k < line.size(); ++k) {
+    const ListingPlacement& text = line[k];
     const int n = static_cast<int>(text.text.size());
     switch (text.justification) {
       case ListingJustification::Left:
-        PlotJustifiedTextLeft(y, pageInches(text.x), text.text, n);
+        PlotJustifiedTextLeft(y, xs[k], text.text, n);
         break;
       case ListingJustification::Centre:
-        PlotJustifiedText(y, pageInches(text.x), text.text, n);
+        PlotJustifiedText(y, xs[k], text.text, n);
         break;
       case ListingJustification::Right:
-        PlotJustifiedTextRight(y, pageInches(text.x), text.text, n);
+        PlotJustifiedTextRight(y, xs[k], text.text, n);
         break;
     }
   }

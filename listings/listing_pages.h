@@ -54,7 +54,8 @@ void ListingNextLine(std::string_view name, float& y, float h, int& page, bool& 
 // The same on the page state with the current line height times factor; whether a new page began.
 bool nextListingLine(std::string_view name, float factor = 1.0f);
 
-// "Prepared for " and the title (cut before a "[" after its first character) at x 0, 0.55 h.
+// "Prepared for " and the title (cut before a "[" after its first character) at x 0, 0.55 h;
+// nothing when the title is blank.
 void DrawListingFooter();
 
 // The texts of one listing line at the page state's y, each at its position as it was placed.

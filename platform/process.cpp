@@ -170,7 +170,7 @@ int startProgram(const std::vector<std::string>& words) {
 }
 
 int runProgram(const std::vector<std::string>& words, int timeoutSeconds,
-               const std::function<void()>& whileWaiting) {
+               const std::function<void()>& whileWaiting, int* exitStatus) {
   reapFinishedChildren();
   PreparedCall call;
   if (const int error = prepare(words, call); error != 0) return error;
@@ -180,7 +180,7 @@ int runProgram(const std::vector<std::string>& words, int timeoutSeconds,
   const auto start = std::chrono::steady_clock::now();
   auto lastCall = start;
   while (true) {
-    const int state = childState(child);
+    const int state = childState(child, exitStatus);
     if (state != EAGAIN) return state;
     const auto now = std::chrono::steady_clock::now();
     if (timeoutSeconds >= 0 && now - start >= std::chrono::seconds(timeoutSeconds)) {

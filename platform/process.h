@@ -22,10 +22,11 @@ inline constexpr int kRunTimedOut = -1;
 
 // Starts a program and waits for it to end. With a negative time-out it waits as long as it
 // takes, calling whileWaiting (when given) about every 100 ms; with a time-out of 0 or more
-// seconds it returns kRunTimedOut once that time has passed (the program runs on). The program's
-// own exit status is not examined.
+// seconds it returns kRunTimedOut once that time has passed (the program runs on). exitStatus,
+// when given, receives the program's exit status when it ended (128 plus the signal's number when
+// a signal ended it).
 int runProgram(const std::vector<std::string>& words, int timeoutSeconds,
-               const std::function<void()>& whileWaiting = {});
+               const std::function<void()>& whileWaiting = {}, int* exitStatus = nullptr);
 
 // Starts a program and waits, without a time-out, until it ends or the wait is cancelled: every
 // 100 ms or so whileWaiting runs, then cancelled is asked; when it answers true the program is

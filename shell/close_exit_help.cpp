@@ -23,6 +23,7 @@
 #include "plots/map/station_map_window.h"
 #include "shell/shell.h"
 #include "shell/shell_resources.h"
+#include "toolkit/core/error_codes.h"
 #include "toolkit/core/error_state.h"
 #include "toolkit/core/help.h"
 #include "toolkit/core/os_services.h"
@@ -201,8 +202,10 @@ void Shell::HelpContents() {
       WHelpTopic(file, topic);
       if (opening.failed()) {
         const std::string page = "file://" + file + (topic > 0 ? "#" + std::to_string(topic) : std::string());
-        LibMessage("The help pages cannot be opened: no program to open them was found (xdg-open, of the package "
-                   "xdg-utils).\rThe page wanted: " + page);
+        const std::string why = opening.errorCode() == kErrorHelpViewer
+                                    ? "the desktop's opener (xdg-open) found no browser to show them"
+                                    : "no program to open them was found (xdg-open, of the package xdg-utils)";
+        LibMessage("The help pages cannot be opened: " + why + ".\rThe page wanted: " + page);
       }
     }
   }

@@ -22,6 +22,8 @@ namespace orva {
 namespace {
 
 constexpr int kInterruptPoll = 0;
+constexpr int kRunNoticePart = 1;  // of the profile window's status bar
+constexpr std::string_view kSoundingWindowClosed = "Sounding window closed for the profile run";
 
 constexpr std::string_view kSmoothEstimationTitle = "Smooth Model Estimation...";
 constexpr std::string_view kSmoothModelsOnProfile =
@@ -67,6 +69,8 @@ bool Shell::runOverOpenProfile(std::string_view title, int dialog, const Profile
   ProfileRecord* profile = openProfile();
   if (profile == nullptr) return false;
   // A position shown in the sounding window goes back into the profile first: nothing edited is lost.
+  // The run works on the profile's own copies, so the sounding window closes; the status bar says so.
+  const bool soundingShown = stateCommon().SoundingWindow > 0;
   Cancelled = false;
   StoreBackProfilePosition();
   if (Cancelled) return false;
@@ -82,6 +86,7 @@ bool Shell::runOverOpenProfile(std::string_view title, int dialog, const Profile
   if (stateCommon().ProfileWindow > 0) {
     WindowChoose(stateCommon().ProfileWindow);
     DrawProfileWindow(*profile, ProfilePosition);
+    if (soundingShown && stateCommon().SoundingWindow <= 0) WindowStatusText(kRunNoticePart, kSoundingWindowClosed);
   }
   stateCommon().LAYERED = true;
   profile->Saved = false;

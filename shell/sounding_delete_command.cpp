@@ -29,17 +29,18 @@ void Shell::DeleteSoundingCommand() {
     EndHandler();
     return;
   }
-  // The sounding shown goes first: stored where it came from (the database or its profile
-  // position) when the user wants it, and its window closed. Cancel abandons the deletion.
+  // The question comes first, so that Cancel leaves everything as it was, the sounding window too.
+  const std::string name = fromProfile ? profile->SoundingNames(Pointer.popupPosition).str() : Database.SoundingNames(d).str();
+  bool cancel = false;
+  AskProceed("Delete Sounding " + name + " from database?", cancel);
+  if (cancel) return EndHandler();
+  // Then the sounding shown goes: stored where it came from (the database or its profile position)
+  // when the user wants it, and its window closed. Cancel there abandons the deletion.
   const bool shown = d == common.OpenSounding || (openPosition && profile->DatabaseIndex(ProfilePosition) == d);
   if (shown && common.SoundingWindow > 0) {
     closeSoundingWindowOf(true);
     if (Cancelled) return EndHandler();
   }
-  const std::string name = fromProfile ? profile->SoundingNames(Pointer.popupPosition).str() : Database.SoundingNames(d).str();
-  bool cancel = false;
-  AskProceed("Delete Sounding " + name + " from database?", cancel);
-  if (cancel) return EndHandler();
   const int dropped = profile != nullptr ? positionOf(*profile, d) : 0;
   int status = 0;
   deleteSoundingEverywhere(Database, d, status);

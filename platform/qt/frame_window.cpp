@@ -50,6 +50,21 @@ void undoAutomaticToggle(QAction* action) {
   }
 }
 
+// The controls of a dialog carried in the toolbar (the selector lists) are worked with the mouse
+// and take no keyboard focus: a focus given to them (the dialog's first field when it is shown, a
+// click) goes to the window's client area, so that the window's keys (Home, End, the arrows, the
+// letters) always reach the window. A list that had the focus would take Home for its first entry
+// and choose it.
+void keepKeysForTheWindow(QWidget& carried, QWidget& client) {
+  carried.setFocusPolicy(Qt::NoFocus);
+  carried.setFocusProxy(&client);
+  for (QWidget* control : carried.findChildren<QWidget*>()) {
+    control->setFocusPolicy(Qt::NoFocus);
+    control->setFocusProxy(&client);
+  }
+  if (carried.isAncestorOf(carried.window()->focusWidget())) client.setFocus(Qt::OtherFocusReason);
+}
+
 // The window's accelerators: a key pressed anywhere inside the frame that matches one is taken
 // before the widget with the focus sees it, and delivered as the command.
 class AcceleratorFilter final : public QObject {
@@ -413,6 +428,7 @@ void QtWindow::seatCarried() {
   for (Carried& c : carried_) {
     if (c.widget->parentWidget() != room_) {
       c.widget->setParent(room_);
+      keepKeysForTheWindow(*c.widget, *client_);
       c.widget->setVisible(c.shown);
     }
     // As high as its controls reach, no higher: a dialog of one row of combo boxes as high as

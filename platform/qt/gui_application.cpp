@@ -58,6 +58,20 @@ bool hasDisplay() {
   return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
 }
 
+// The message handler in force once the application object is made.
+QtMessageHandler handlerAfterStart = nullptr;
+
+// Qt's offscreen platform (tests, unattended runs) warns at each window raised or activated that
+// it does not do so, which says nothing about the program: those lines are dropped, every other
+// message goes on as before.
+void quietOffscreenPlatform(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtWarningMsg && message.startsWith(QStringLiteral("This plugin does not support")) &&
+      QGuiApplication::platformName() == QStringLiteral("offscreen")) {
+    return;
+  }
+  handlerAfterStart(type, context, message);
+}
+
 }  // namespace
 
 bool ensureGuiApplication() {
@@ -67,6 +81,10 @@ bool ensureGuiApplication() {
   handlerBeforeStart = qInstallMessageHandler(failedStart);
   application = new QApplication(applicationArgumentCount, applicationArguments);
   qInstallMessageHandler(handlerBeforeStart);
+  // Once only: an application made again after its end keeps the filter it has.
+  if (const QtMessageHandler previous = qInstallMessageHandler(quietOffscreenPlatform); previous != quietOffscreenPlatform) {
+    handlerAfterStart = previous;
+  }
   QApplication::setQuitOnLastWindowClosed(false);
   chooseIconTheme();
   return true;

@@ -146,6 +146,16 @@ void simulateKey(NativeWindow& window, SimulatedKey key, bool shift, bool ctrl, 
   simulateKeyOn(window.clientHandle(), key, shift, ctrl, keypad, character);
 }
 
+void* simulateKeyAtFocus(NativeWindow& window, SimulatedKey key, char character) {
+  QMainWindow& shown = frame(window);
+  shown.activateWindow();
+  QApplication::setActiveWindow(&shown);
+  QApplication::processEvents();
+  QWidget* target = shown.focusWidget() != nullptr ? shown.focusWidget() : &shown;
+  simulateKeyOn(target, key, false, false, false, character);
+  return target;
+}
+
 void simulateKeyOn(void* widget, SimulatedKey key, bool shift, bool ctrl, bool keypad, char character) {
   const KeyFacts facts = keyFacts(key, character);
   Qt::Key qtKey = facts.key;

@@ -31,6 +31,11 @@ enum class SimulatedKey {
 void simulateKey(NativeWindow& window, SimulatedKey key, bool shift = false, bool ctrl = false, bool keypad = false,
                  char character = 0);
 
+// A key press where a person's key goes: to the widget that holds the keyboard focus once the
+// window is the active one (the frame itself when no widget of it takes the focus). Returns the
+// widget's opaque handle.
+void* simulateKeyAtFocus(NativeWindow& window, SimulatedKey key, char character = 0);
+
 // The same input put to another widget of a window than its client area, named by its opaque
 // handle (an editor's text or command line: NativeEditor::handle); positions are the widget's.
 void simulateMouseOn(void* widget, SimulatedMouse action, int button, int x, int y, bool shift = false,

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/data_type.h"
@@ -52,9 +54,9 @@ TEST_F(DataTables, HeadingLinesCAndDByGroup) {
                {52, "AMPL"}, {58, "PHASE"}, {67, "AMPL"}, {73, "PHASE"}, {81, "AMPL"}, {87, "PHASE"}}),
        lineAt({{10, "(Hz)"}, {22, "(nT)"}, {29, "(deg)"}, {37, "(nT)"}, {43, "(deg)"}, {53, "(%)"},
                {58, "(deg)"}, {67, "(nT)"}, {73, "(deg)"}, {82, "(%)"}, {87, "(deg)"}})},
-      {"a vertical H field among the land TEM types", kVerticalHFieldTEM, 1, 0,
-       lineAt({{3, "No."}, {14, "Time"}, {26, "Resistivity"}, {39, "Resistivity"}, {53, "DIFFERENCE"},
-               {68, "Resistivity"}, {81, "DIFFERENCE"}}),
+      {"a vertical H field among the land TEM types: its values are dB/dt", kVerticalHFieldTEM, 1, 0,
+       lineAt({{3, "No."}, {14, "Time"}, {29, "dB/dt"}, {42, "dB/dt"}, {53, "DIFFERENCE"},
+               {71, "dB/dt"}, {81, "DIFFERENCE"}}),
        lineAt({{14, "(ms)"}, {27, "(nT/sec)"}, {40, "(nT/sec)"}, {54, "(percent)"}, {69, "(nT/sec)"},
                {82, "(percent)"}})},
       {"a name of no group", "Schlumberger Arrays ", 1, 0,
@@ -80,6 +82,36 @@ TEST_F(DataTables, HeadingLinesCAndDByGroup) {
     EXPECT_EQ(lines[3], row.c) << row.name;
     EXPECT_EQ(lines[4], row.d) << row.name;
   }
+}
+
+// A land-TEM sounding's value columns are named after what they hold: its stored voltages, or the
+// apparent resistivities the listing makes of them with LRHOAExport.
+TEST_F(DataTables, LandTemValueColumnsAreNamedAfterWhatTheyHold) {
+  struct Row {
+    const char* unit;
+    bool asResistivity;
+    const char* title;
+    const char* shownUnit;
+  };
+  for (const Row& row : {Row{"(V/Amp)", false, "Voltage", "(V/Amp)"}, Row{"(uV/Amp)", true, "Resistivity", "(Ohm-m)"},
+                         Row{"(nV/m^2)", false, "Voltage", "(nV/m^2)"}}) {
+    SCOPED_TRACE(row.unit);
+    stateCommon().LRHOAExport = row.asResistivity;
+    ListedPair pair(kCentralLoopTEM, 0, 1, 3);
+    pair.sounding.DataUnit = row.unit;
+    const std::vector<std::string> lines = headerLines(pair.sounding);
+    ASSERT_EQ(lines.size(), 5u);
+    const auto at = [](double x, std::string_view text) {
+      return static_cast<int>(std::lround(12.5 * x)) - static_cast<int>(text.size()) / 2;
+    };
+    const std::string title = row.title;
+    const std::string unit = row.shownUnit;
+    EXPECT_EQ(lines[3], lineAt({{3, "No."}, {14, "Time"}, {at(2.5, title), title}, {at(3.5, title), title},
+                                {53, "DIFFERENCE"}, {at(5.8, title), title}, {81, "DIFFERENCE"}}));
+    EXPECT_EQ(lines[4], lineAt({{14, "(ms)"}, {at(2.5, unit), unit}, {at(3.5, unit), unit}, {54, "(percent)"},
+                                {at(5.8, unit), unit}, {82, "(percent)"}}));
+  }
+  stateCommon().LRHOAExport = false;
 }
 
 std::vector<std::string> tableLines(const ListedPair& pair) {

@@ -151,8 +151,9 @@ TEST_F(ListingPages, TheFooterCutsTheTitleBeforeABracketAfterItsFirstCharacter) 
     const char* title;
     const char* footer;
   };
+  // A blank title leaves the foot of the page empty, not "Prepared for " alone.
   for (const Case& c : {Case{"Client A [x]", "Prepared for Client A "}, Case{"[x] Client", "Prepared for [x] Client"},
-                        Case{"", "Prepared for "}, Case{"Survey 7", "Prepared for Survey 7"}}) {
+                        Case{"", ""}, Case{"Survey 7", "Prepared for Survey 7"}}) {
     SCOPED_TRACE(c.title);
     devices.clear();
     stateCommon().PreparedForTitle.assign(c.title);
@@ -162,6 +163,10 @@ TEST_F(ListingPages, TheFooterCutsTheTitleBeforeABracketAfterItsFirstCharacter) 
     IGrHardCopy("S");
     const std::vector<PrintedPage> printed = pages();
     ASSERT_EQ(printed.size(), 1u);
+    if (c.footer[0] == '\0') {
+      EXPECT_TRUE(printed[0].texts.empty());
+      continue;
+    }
     ASSERT_EQ(printed[0].texts.size(), 1u);
     EXPECT_EQ(printed[0].texts[0].text, c.footer);
     EXPECT_NEAR(printed[0].texts[0].y, 0.3f, kNear);
@@ -169,6 +174,7 @@ TEST_F(ListingPages, TheFooterCutsTheTitleBeforeABracketAfterItsFirstCharacter) 
 }
 
 TEST_F(ListingPages, TheLineStepKeepsThePageDownToOneAndAHalfLineHeightsAndNumbersTheNext) {
+  stateCommon().PreparedForTitle.assign("Client A");
   startPage();
   float y = 0.625f;  // y - h is 1.5 h exactly
   int page = 99;
@@ -184,8 +190,8 @@ TEST_F(ListingPages, TheLineStepKeepsThePageDownToOneAndAHalfLineHeightsAndNumbe
   IGrHardCopy("S");
   const std::vector<PrintedPage> printed = pages();
   ASSERT_EQ(printed.size(), 2u);
-  EXPECT_NE(printed[0].find("Prepared for "), nullptr);
-  EXPECT_NEAR(printed[0].find("Prepared for ")->y, 0.55f * 0.25f, kNear);
+  ASSERT_NE(printed[0].find("Prepared for Client A"), nullptr);
+  EXPECT_NEAR(printed[0].find("Prepared for Client A")->y, 0.55f * 0.25f, kNear);
   EXPECT_NE(printed[1].find("Page **"), nullptr);
   EXPECT_NE(printed[1].find("VES 1"), nullptr);
   // LNoPages: no break, lines go below the page.
@@ -347,6 +353,7 @@ TEST_F(ListingPages, WithoutPagesTheListingIsOneHardcopyRunningBelowTheBottom) {
   ListedPair pair = schlumberger(60, 3);
   settingsCommon().LPDATA = true;
   stateCommon().LNoPages = true;
+  stateCommon().PreparedForTitle.assign("Client A");
   drawListing(pair);
   const std::vector<PrintedPage> printed = pages();
   ASSERT_EQ(printed.size(), 1u);
@@ -357,7 +364,7 @@ TEST_F(ListingPages, WithoutPagesTheListingIsOneHardcopyRunningBelowTheBottom) {
   EXPECT_LT(ys[ys.size() - 2], 2.0f * kBodyHeight);
   EXPECT_NE(printed[0].find(" 30"), nullptr);
   EXPECT_EQ(printed[0].find(" 60"), nullptr);
-  const PageText* footer = printed[0].find("Prepared for ");
+  const PageText* footer = printed[0].find("Prepared for Client A");
   ASSERT_NE(footer, nullptr);
   EXPECT_NEAR(footer->y, 0.55f * kBodyHeight, kNear);
 }

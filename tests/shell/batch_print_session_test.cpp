@@ -215,11 +215,12 @@ TEST_F(BatchPrintSession, TheTickedListingPartsFollowEachSoundingsPlotPageInTheS
   EXPECT_THAT(info.out, ::testing::ContainsRegex("Pages: +14\n")) << "a plot page and a listing page each";
   const ToolRun text = runTool("pdftotext " + quoted(pdf) + " -", session().folder());
   ASSERT_EQ(text.status, 0);
-  std::size_t footers = 0;
-  for (std::size_t at = text.out.find("Prepared for"); at != std::string::npos; at = text.out.find("Prepared for", at + 1)) {
-    ++footers;
+  std::size_t tables = 0;  // the model table's unit of the longitudinal conductance, once in each
+  for (std::size_t at = text.out.find("(Siemens)"); at != std::string::npos; at = text.out.find("(Siemens)", at + 1)) {
+    ++tables;
   }
-  EXPECT_EQ(footers, 7u) << "one listing page of each sounding, its footer at the foot";
+  EXPECT_EQ(tables, 7u) << "one listing page of each sounding, its model table on it";
+  EXPECT_EQ(text.out.find("Prepared for"), std::string::npos) << "no report title: no footer naming nobody";
   EXPECT_EQ(windowSlot(kRootWindow).native->statusText(1), "Printed to " + printedPdfFile());
 }
 

@@ -177,6 +177,27 @@ TEST(Help, WithoutTheDesktopsOpenerAMessageNamesThePageThatWasWanted) {
   EXPECT_EQ(session.boxTexts(), (std::vector<std::string>{told + url, told + url + "#1052"}));
 }
 
+// The opener of a desktop without a browser (as tools/setup leaves the machine): it runs, says
+// "no method available" and ends with status 3.
+TEST(Help, AnOpenerThatFindsNoBrowserIsToldWithThePageItWanted) {
+  const HelpPagesHeld held;
+  ScriptedSession session;
+  ASSERT_TRUE(session.start());
+  testing_support::writeWholeFile(helpPages(), "<html></html>");
+  const std::filesystem::path bin = session.folder() / "bin";
+  std::filesystem::create_directory(bin);
+  testing_support::writeWholeFile(bin / "xdg-open", "#!/bin/sh\nexit 3\n");
+  std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+  {
+    const testing_support::ScopedVariable path("PATH", bin.c_str());
+    session.command(40057, kRootWindow);
+  }
+  std::filesystem::remove(helpPages());
+  EXPECT_EQ(session.boxTexts(), (std::vector<std::string>{
+                                    "The help pages cannot be opened: the desktop's opener (xdg-open) found no browser "
+                                    "to show them.\rThe page wanted: file://" + helpPages().string()}));
+}
+
 TEST(Help, EachWindowOpensThePagesAtItsOwnTopicInTheBrowser) {
   const HelpPagesHeld held;
   ScriptedSession session({"LINEDB.OVP"});

@@ -182,7 +182,13 @@ TEST_F(PrintCommands, TheSoundingWindowsListingPagesFollowItsPlotPageInOnePdf) {
   EXPECT_GE(printedPdfPages(pdf), 2) << "the plot page, then the listing";
   const ToolRun text = runTool("pdftotext " + quoted(pdf) + " -", pdf.parent_path());
   ASSERT_EQ(text.status, 0);
-  EXPECT_THAT(text.out, ::testing::HasSubstr("Prepared for"));
+  EXPECT_THAT(text.out, ::testing::HasSubstr("(Siemens)")) << "the model table of the listing";
+  EXPECT_THAT(text.out, ::testing::Not(::testing::HasSubstr("Prepared for")))
+      << "no report title is set: no \"Prepared for\" with nothing after it at the foot of a page";
+  // The model table's last two titles stand apart on the page (the page's characters are wider than
+  // the text listing's columns).
+  const ToolRun words = runTool("pdftotext -raw " + quoted(pdf) + " -", pdf.parent_path());
+  EXPECT_THAT(words.out, ::testing::HasSubstr("LONG. COND. TRANS. RES."));
   EXPECT_EQ(windowSlot(window).native->statusText(kPrintedStatusPart), "Printed to " + printedPdfFile());
 }
 

@@ -4,6 +4,7 @@
 // tables destroyed after main), with the status the README gives, never a crash; and the folder
 // it was started in holds nothing it did not hold before.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -238,6 +239,8 @@ TEST_F(ProgramExitTest, UnattendedRunsEndWithTheStatusTheirCommandsGiveAndLogWha
 TEST_F(ProgramExitTest, ExportSmoothWritesTheSmoothModelsBesideTheDatabaseForAnotherProgramToRead) {
   const Ending ending = runProgramFile({"EXAMPLES.OVP", "SMOOTH,6,1,100,100", "EXPORTSMOOTH", "EXIT"}, nullptr, nullptr);
   EXPECT_EQ(ending.status, 0) << errors() << fileContent(work() / "EXAMPLES.LOG");
+  EXPECT_THAT(errors(), ::testing::Not(::testing::HasSubstr("This plugin does not support")))
+      << "the offscreen platform's notes on raising windows are no news for the user";
   const std::string script =
       "import sys\n"
       "lines = open(sys.argv[1], newline=\"\").read().split(\"\\r\\n\")\n"

@@ -145,7 +145,12 @@ int YYSetEnv(const std::string& name, const std::string& value) {
   return platform::setEnvironmentValue(name, value);
 }
 
-int YYStartProgram(const std::vector<std::string>& words) { return platform::startProgram(words); }
+int YYStartOpener(const std::vector<std::string>& words, int timeoutSeconds) {
+  int exitStatus = 0;
+  const int result = platform::runProgram(words, timeoutSeconds, {}, &exitStatus);
+  if (result == platform::kRunTimedOut) return 0;
+  return result != 0 ? result : exitStatus;
+}
 
 void setPaintWhileWaiting(std::function<void()> paint) { paintWhileWaiting() = std::move(paint); }
 
