@@ -15,12 +15,14 @@
 #include "toolkit/dialog/dialog_script.h"
 #include "toolkit/window/standard_dialogs.h"
 #include "toolkit/window/window_table.h"
+#include "toolkit/graphics/device.h"
 #include "toolkit/window/windows.h"
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,6 +84,82 @@ TEST_F(SystemResponseWindowSession, TheColumnsDialogOffersTimeAndResponseColumns
   EXPECT_EQ(session_->dialogs.shown()[0].texts.at(kResponseColumnField), "2");
   EXPECT_TRUE(session_->boxTexts().empty()) << ::testing::PrintToString(session_->boxTexts());
   EXPECT_EQ(shell().WorkSounding.NumSystem, kSamples);
+}
+
+// The texts drawn in the window, each without blanks, in the order drawn.
+std::vector<std::string> textsDrawnIn(const testing_support::RecordingDevice& screen, int window) {
+  std::vector<std::string> texts;
+  for (const testing_support::RecordedCommand& c : screen.withOpcode(kOpText)) {
+    if (c.destNumber != window) continue;
+    std::string text(c.params.text.view().substr(0, static_cast<std::size_t>(std::max(c.params.ix[0], 0))));
+    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+    texts.push_back(text);
+  }
+  return texts;
+}
+
+bool drawn(const std::vector<std::string>& texts, const std::string& text) {
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+TEST_F(SystemResponseWindowSession, TheProcessingWindowOpensLargeWithItsTimesInMillisecondsUnderTimeInMs) {
+  int window = 0;
+  int width = 0;
+  int height = 0;
+  testing_support::RecordingDevices devices;
+  import([&](platform::NativeWindow& w) {
+    window = stateCommon().SystemWindow;
+    width = w.clientWidth();
+    height = w.clientHeight();
+    return platform::simulateToolbarClick(w, kProcessingOk);
+  });
+  ASSERT_GT(window, 0);
+  // Never opened before, it takes 0.6 of the screen each way as the suite and well log do, not the
+  // least size of 200 pixels, which cut its caption.
+  EXPECT_GE(width, WScreenQuery(1) / 2);
+  EXPECT_GE(height, WScreenQuery(2) / 3);
+  const std::vector<std::string> texts = textsDrawnIn(devices.screen, window);
+  ASSERT_TRUE(drawn(texts, "Time(ms)"));
+  // 0.2 .. 10 ms on a scale of 0 to 10 ms in steps of 2 (the text of a label may come in pieces).
+  std::string all;
+  for (const std::string& text : texts) all += text + "|";
+  EXPECT_NE(all.find("0|2|4|6|8|1|0|"), std::string::npos) << all;
+  for (const char* seconds : {"2m", "m|", "0.01"}) EXPECT_EQ(all.find(seconds), std::string::npos) << all;
+}
+
+// The frame's range each way holds the response's values and is no more than twice their span.
+void expectAxesFit(const PlotFrame& frame, const SoundingData& data) {
+  const auto values = data.SYSTEM.values().first(static_cast<std::size_t>(data.NumSystem));
+  const auto [low, high] = std::minmax_element(values.begin(), values.end());
+  const float top = frame.YStart + frame.YStep * static_cast<float>(frame.YDivisions);
+  EXPECT_LE(frame.YStart, *low);
+  EXPECT_GE(top, *high);
+  EXPECT_LE(top - frame.YStart, 2.0f * (*high - std::min(*low, 0.0f))) << frame.YStart << " .. " << top;
+}
+
+TEST_F(SystemResponseWindowSession, AFlippedResponseKeptByOkIsShownWithinItsAxesAndStaysAfterItsWindowCloses) {
+  int stage = 0;
+  import([&stage](platform::NativeWindow& w) {
+    if (stage++ == 0) return !platform::simulateMenuChoice(w, kFlip);  // Process > Flip, then File > OK
+    return platform::simulateMenuChoice(w, kProcessingOk);
+  });
+  SoundingRecord& s = shell().WorkSounding;
+  ASSERT_EQ(s.NumSystem, kSamples);
+  EXPECT_GT(s.SYSTEM(10), 0.0f) << "flipped, then divided by its (negative) area";
+
+  ASSERT_TRUE(session_->choose(kViewSystemResponse, sounding()));
+  EXPECT_TRUE(session_->boxTexts().empty()) << ::testing::PrintToString(session_->boxTexts());
+  const int view = stateCommon().SystemWindow;
+  ASSERT_GT(view, 0);
+  expectAxesFit(shell().SystemFrame, s);
+
+  ASSERT_TRUE(session_->choose(kViewWindowOk, view));
+  EXPECT_LE(stateCommon().SystemWindow, 0);
+  ASSERT_TRUE(session_->choose(kViewSystemResponse, sounding()));
+  EXPECT_TRUE(session_->boxTexts().empty()) << ::testing::PrintToString(session_->boxTexts());
+  EXPECT_GT(stateCommon().SystemWindow, 0);
+  EXPECT_EQ(s.NumSystem, kSamples);
+  expectAxesFit(shell().SystemFrame, s);
 }
 
 }  // namespace
