@@ -14,6 +14,7 @@
 #include "util/debug_log.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,12 @@ constexpr int kSuiteToolbar = 30111;
 constexpr int kWellLogMenu = 30009;
 // The well-log menu's items of the vertical resistivity, which only marine logs have.
 constexpr std::array<int, 4> kVerticalLogItems = {40162, 40163, 40154, 40161};
+
+constexpr int kScreenWidthQuery = 1;   // WScreenQuery: the screen's width and height in pixels
+constexpr int kScreenHeightQuery = 2;
+constexpr double kSystemScreenShare = 0.6;  // of the screen, each way, as the suite and well log start
+
+int screenShare(int query) { return static_cast<int>(std::lround(kSystemScreenShare * WScreenQuery(query))); }
 
 template <std::size_t N>
 void setStatusParts(const std::array<int, N>& widths) {
@@ -137,13 +144,15 @@ void CloseWellLogWindow() {
                    kClosedWellLogWindow);
 }
 
-void CloseSystemWindow() {
+ChildGeometry SystemWindowGeometry() {
   SettingsCommon& settings = settingsCommon();
   StateCommon& common = stateCommon();
-  closeChildWindow(common.SystemWindow,
-                   {settings.SystemX, settings.SystemY, settings.SystemW, common.SystemH, settings.SystemState}, 0,
-                   kClosedChildWindow);
+  if (settings.SystemW <= 0) settings.SystemW = screenShare(kScreenWidthQuery);
+  if (common.SystemH <= 0) common.SystemH = screenShare(kScreenHeightQuery);
+  return {settings.SystemX, settings.SystemY, settings.SystemW, common.SystemH, settings.SystemState};
 }
+
+void CloseSystemWindow() { closeChildWindow(stateCommon().SystemWindow, SystemWindowGeometry(), 0, kClosedChildWindow); }
 
 void CloseSuiteWindow() {
   SettingsCommon& settings = settingsCommon();
@@ -175,12 +184,8 @@ void OpenProfileWindow(int& window, WindowDescription& description, int& x, int&
 }
 
 void OpenSystemWindow(int& window) {
-  SettingsCommon& settings = settingsCommon();
-  StateCommon& common = stateCommon();
   WindowDescription description;
-  if (openChildWindow(window, description,
-                      {settings.SystemX, settings.SystemY, settings.SystemW, common.SystemH, settings.SystemState},
-                      kSystemMenu, "Tavrolen Limited System Response")) {
+  if (openChildWindow(window, description, SystemWindowGeometry(), kSystemMenu, "Tavrolen Limited System Response")) {
     setStatusParts(kSoundingStatusWidths);
   }
   if (childWindowIsOpen(window)) WindowActivate(window);

@@ -4,6 +4,7 @@
 // and the sounding window's menu and toolbar by data type.
 
 #include "data/sounding_record.h"
+#include "plots/windows/child_window_geometry.h"
 #include "toolkit/window/windows.h"
 
 namespace orva {
@@ -46,6 +47,10 @@ void CloseProfileWindow();
 // The same for the well-log (its number becomes 0), system-response and model-suite windows.
 void CloseWellLogWindow();
 void CloseSystemWindow();
+// The kept geometry of both system-response windows (viewing and processing). A width or height
+// never kept (0 or less, as the settings start) becomes 0.6 of the screen's, as the model-suite and
+// well-log windows start: the least size of 200 pixels cuts the caption and squeezes the plot.
+ChildGeometry SystemWindowGeometry();
 void CloseSuiteWindow();
 
 // Deletes "TEM Sounding" (40069 and 40073) from the current window's menu.

@@ -13,6 +13,7 @@
 #include "dialogs/commands/prompts.h"
 #include "formats/flat/flat_data_files.h"
 #include "formats/flat/flat_system_files.h"
+#include "plots/sysresp/system_graph.h"
 #include "plots/sysresp/system_window.h"
 #include "shell/shell.h"
 #include "suite/suite_ascii_export.h"
@@ -108,6 +109,9 @@ void Shell::ImportSystemResponse() {
     EndHandler();
     return;
   }
+  // The axes the processing window left were those of the response before OK divided it by its
+  // area (a flipped response turns positive again): View > System Response shows it fitted.
+  ScaleSystemResponse(WorkSounding, SystemFrame);
   const StateCommon& common = stateCommon();
   if (target == kRootWindow) {
     for (int i = 1; i <= Database.NumSoundings; ++i) copySystemResponse(WorkSounding, Database.Soundings(i), Database.Twins(i));

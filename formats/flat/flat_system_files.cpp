@@ -73,9 +73,13 @@ bool scaleToUnitArea(std::span<const float> times, std::span<float> values) {
 void GTCOLSSYS(SystemColumns columns, const FlatFile& file, Logical& timeFromEnd, bool& cancel) {
   flat_dialog::loadColumnDialog(kSystemColumnsDialog, file, columns.firstRow, columns.lastRow);
   if (columns.lastRow == 0) WDialogPutInteger(kSystemStopField, kSystemStopTemplate);
-  WDialogPutInteger(kSystemTimeField, std::max(columns.time, 0));
-  WDialogPutInteger(kSystemResponseField, columns.response);
-  WDialogPutReal(kSystemIntervalField, columns.interval);
+  // Columns never chosen (a response column below 1, as the settings start) and an interval not
+  // above 0 leave the template's time column 1, response column 2 and interval, which OK accepts.
+  if (columns.response >= 1) {
+    WDialogPutInteger(kSystemTimeField, std::max(columns.time, 0));
+    WDialogPutInteger(kSystemResponseField, columns.response);
+  }
+  if (columns.interval > 0.0f) WDialogPutReal(kSystemIntervalField, columns.interval);
   putCheckBox(kTimeFromEndBox, isTrue(timeFromEnd));
   const auto showInterval = [] {
     int time = 0;

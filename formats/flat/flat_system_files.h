@@ -30,7 +30,9 @@ struct SystemColumns {
   int& lastRow;
 };
 
-// Dialog 235, semi-modeless: the sample interval and its label are shown only while the time
+// Dialog 235, semi-modeless, offering the columns and interval given, or the template's time
+// column 1, response column 2 and interval 0.020 where none was chosen yet (a response column
+// below 1; an interval not above 0). The sample interval and its label are shown only while the time
 // column is 0 or less, following every change. OK refuses a response column below 1, a time
 // column equal to it, and (without a time column) a sample interval not above 0. OK writes the
 // columns, the interval (without a time column), the rows and the time-from-end flag back.

@@ -28,7 +28,7 @@ void ScaleSystemResponse(const SoundingData& data, PlotFrame& frame);
 
 // Draws the white plot area, the axes in the axis pen, the title above the plot (up to its last
 // non-blank), "System Response" beside the annotated vertical axis, "Time (Sec)" in marine mode or
-// "Time (ms)" below, the report title, and the curve in pen 5. The frame's origin becomes the
+// "Time (ms)" below (the times are seconds: the axis's labels then count milliseconds), the report title, and the curve in pen 5. The frame's origin becomes the
 // plotting origin.
 void DrawSystemAxes(std::span<const float> times, std::span<const float> values, int count, std::string_view title,
                     PlotFrame& frame);

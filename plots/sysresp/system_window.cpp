@@ -357,7 +357,6 @@ void SystemResponseWindow(SoundingData& data, int& window, std::string_view titl
   }
   data.NumSystem = n;
   if (systemWindowOpen()) CloseSystemWindow();  // the viewing window gives up the slot
-  SettingsCommon& settings = settingsCommon();
   StateCommon& common = stateCommon();
   WindowDescription description;
   // The loop wants button-up and pointer-move messages; the program gets them back as they were.
@@ -367,9 +366,8 @@ void SystemResponseWindow(SoundingData& data, int& window, std::string_view titl
   YYEventEnableGet(EvMouseMove, pointerMoves);
   WEventEnable(EvMouseUp, 1);
   WEventEnable(EvMouseMove, 1);
-  if (!openChildWindow(common.SystemWindow, description,
-                       {settings.SystemX, settings.SystemY, settings.SystemW, common.SystemH, settings.SystemState},
-                       kSystemProcessingMenu, kSystemProcessingCaption)) {
+  if (!openChildWindow(common.SystemWindow, description, SystemWindowGeometry(), kSystemProcessingMenu,
+                       kSystemProcessingCaption)) {
     WEventEnable(EvMouseUp, buttonUps);
     WEventEnable(EvMouseMove, pointerMoves);
     cancelled = true;
