@@ -1,7 +1,7 @@
 // The program's end on each way out, in a process of its own, as a person meets it: unattended
 // runs (the statuses of their commands, the run log, the database written), a start-up whose window system cannot be reached, File > Exit and the root window's close
 // box with the sounding window open. Each process ends through the C library's exit (static
-// tables destroyed after main), with the status the README gives, never a crash; and the folder
+// tables destroyed after main), with the status docs/conventions.md gives, never a crash; and the folder
 // it was started in holds nothing it did not hold before.
 
 #include <gmock/gmock.h>
