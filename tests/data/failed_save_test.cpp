@@ -6,9 +6,9 @@
 #include "data/sounding_file_commands.h"
 #include "data/well_log_file.h"
 #include "tests/data/database_file_fixture.h"
-#include "tests/data/scoped_file_size_limit.h"
 #include "tests/data/sounding_file_fixtures.h"
 #include "tests/data/well_log_fixtures.h"
+#include "tests/support/scoped_file_size_limit.h"
 #include "tests/support/temporary_folder.h"
 #include "toolkit/core/message_box.h"
 

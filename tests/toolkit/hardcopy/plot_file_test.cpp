@@ -3,7 +3,7 @@
 // reported once and the old file kept; outputs that cannot be made reported under the routine that
 // started them, the hardcopy then closed and the drawing going on to the screen.
 
-#include "tests/support/small_file_system.h"
+#include "tests/support/scoped_file_size_limit.h"
 #include "tests/support/unprivileged_user.h"
 #include "tests/toolkit/hardcopy/hardcopy_fixture.h"
 #include "toolkit/graphics/lines.h"
@@ -25,7 +25,7 @@ using testing::IsEmpty;
 using testing_support::fileContent;
 using testing_support::HardcopyTest;
 using testing_support::seenAsUnprivilegedUser;
-using testing_support::SmallFileSystem;
+using testing_support::ScopedFileSizeLimit;
 using testing_support::writeWholeFile;
 
 class PlotFile : public HardcopyTest {
@@ -117,7 +117,7 @@ TEST_F(PlotFile, AWriteThatFailsLeavesTheOldFileAsItWas) {
   std::vector<std::string> reports;
   {
     // Room for the start's records and a few lines (the captured report is a file too).
-    const SmallFileSystem full(200);  // bytes
+    const ScopedFileSizeLimit full(200);  // bytes
     reports = reportsOf([&] {
       IGrHardCopy(target);
       for (int k = 0; k < 30; ++k) IGrLineDraw(0.1F, 0.05F * static_cast<float>(k), 0.9F, 0.9F);

@@ -4,7 +4,7 @@
 // failures: an unwritable PDF and a printer that fails while printing, which leave a PDF it was to
 // replace as it was.
 
-#include "tests/support/small_file_system.h"
+#include "tests/support/scoped_file_size_limit.h"
 #include "tests/support/vector_readers.h"
 #include "tests/toolkit/hardcopy/printer_fixture.h"
 #include "toolkit/core/error_report.h"
@@ -225,7 +225,7 @@ TEST_F(PrinterPdf, APrintThatFailsLeavesThePdfItWasToReplaceAsItWas) {
   const std::string before = "%PDF-1.4 the print before, which must stay";
   writeWholeFile(folder.path() / "OUT.pdf", before);
   {
-    const SmallFileSystem full(1000);  // bytes: less than a page of PDF
+    const ScopedFileSizeLimit full(1000);  // bytes: less than a page of PDF
     startPrinter({}, "OUT.pdf");
     ASSERT_EQ(graphicsState().hardcopyOpen, 1);
     for (int k = 0; k < 20; ++k) drawMark(10.0f + 4.0f * static_cast<float>(k));
@@ -243,7 +243,7 @@ TEST_F(PrinterPdf, ABracketThatFailsLeavesThePdfItWasToReplaceAsItWas) {
   const std::string before = "%PDF-1.4 the listing before";
   writeWholeFile(folder.path() / "listing.pdf", before);
   {
-    const SmallFileSystem full(1000);
+    const ScopedFileSizeLimit full(1000);
     YYPrintBracketOpen("listing");
     for (int k = 0; k < 3; ++k) {
       startPrinter({}, "listing.pdf");
