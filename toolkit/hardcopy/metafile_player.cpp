@@ -197,20 +197,24 @@ class Player {
     page_.text(bytes, placement);
   }
 
+  // A bitmap of 24-bit pixels, rows bottom up, after its 40-byte header; one whose bits the record
+  // does not hold is drawn not at all, and its size from the record sizes nothing.
   void pixels(platform::Pixel to, int width, int height, std::string_view dib) {
     constexpr std::size_t kInfoBytes = 40;
     if (width <= 0 || height <= 0) return;
     const std::size_t row = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
+    const std::size_t lastRowBytes = static_cast<std::size_t>(width) * 3;
+    if (dib.size() < kInfoBytes + lastRowBytes ||
+        (dib.size() - kInfoBytes - lastRowBytes) / row < static_cast<std::size_t>(height - 1))
+      return;
     platform::GatheredPixels gathered;
     gathered.box = {to.x, to.row, to.x + width - 1, to.row + height - 1};
     gathered.colours.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), -1);
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) {
         const std::size_t from = kInfoBytes + static_cast<std::size_t>(height - 1 - y) * row + static_cast<std::size_t>(x) * 3;
-        if (from + 3 > dib.size()) continue;
-        gathered.colours[static_cast<std::size_t>(y * width + x)] = static_cast<int>(leAt(dib, from, 3));
-        const int bgr = gathered.colours[static_cast<std::size_t>(y * width + x)];
-        gathered.colours[static_cast<std::size_t>(y * width + x)] =
+        const auto bgr = static_cast<int>(leAt(dib, from, 3));
+        gathered.colours[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
             ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
       }
     }

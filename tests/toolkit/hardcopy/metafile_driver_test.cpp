@@ -24,6 +24,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -374,6 +375,62 @@ TEST_F(MetafileDriver, ThePlayerDrawsAMetafileIntoTheBoxOfTheOneBeingRecorded) {
     EXPECT_NEAR(moves.back().word(1), 500, 2) << "turned by 90 degrees: x is the unturned y";
     EXPECT_NEAR(moves.back().word(0), 5000 - 1000, 2) << "and y minus the unturned x";
     EXPECT_EQ(walk.of(kWmfPolygon).size(), 2U) << "the filled rectangle, twice";
+  }
+}
+
+// A Windows metafile without a placeable header holding one bitmap record (StretchDIBits) of a
+// width x height bitmap of 24-bit pixels at (0, 0), its bits given as bitsBytes bytes of grey.
+std::string metafileWithBitmap(int width, int height, std::size_t bitsBytes) {
+  std::string record;
+  const auto word = [&record](int value) {
+    record.push_back(static_cast<char>(value & 0xFF));
+    record.push_back(static_cast<char>((value >> 8) & 0xFF));
+  };
+  for (const int value : {0x0020, 0x00CC, 0, height, width, 0, 0, height, width, 0, 0}) word(value);
+  record += std::string(40, '\0') + std::string(bitsBytes, '\x80');  // the bitmap's header, then its bits
+  if (record.size() % 2 != 0) record.push_back('\0');
+  std::string file;
+  const auto put = [&file](std::uint32_t value, int bytes) {
+    for (int k = 0; k < bytes; ++k) file.push_back(static_cast<char>((value >> (8 * k)) & 0xFF));
+  };
+  // The header: type, its size in words, version, file size, objects, largest record, members.
+  for (const auto& [value, bytes] : {std::pair{1, 2}, {9, 2}, {0x0300, 2}, {0, 4}, {0, 2}, {0, 4}, {0, 2}}) {
+    put(static_cast<std::uint32_t>(value), bytes);
+  }
+  put(static_cast<std::uint32_t>((6 + record.size()) / 2), 4);
+  put(kWmfStretchDib, 2);
+  file += record;
+  put(3, 4);  // the end record
+  put(0, 2);
+  return file;
+}
+
+TEST_F(MetafileDriver, ThePlayerDrawsABitmapOnlyWhenItsRecordHoldsItsBits) {
+  struct Row {
+    const char* name;
+    int width, height;
+    std::size_t bitsBytes;
+    std::size_t drawn;  // bitmap records played into the metafile recorded
+  };
+  const Row rows[] = {
+      {"a 2 x 2 bitmap, rows padded to four bytes", 2, 2, 8 + 6, 1},
+      {"its last row cut short", 2, 2, 8 + 3, 0},
+      {"a size the record cannot hold (900 million pixels)", 30000, 30000, 9, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string played = inFolder("bitmap.wmf");
+    writeWholeFile(played, metafileWithBitmap(row.width, row.height, row.bitsBytes));
+    start({{27, 0}}, inFolder("player.wmf"));
+    MetaPlayRequest request;
+    request.kind = 0;
+    request.box = {0, 0, 100, 100};
+    request.file = played;
+    EXPECT_EQ(YYMetaPlay(request), 0);
+    IGrHardCopy("S");
+    const MetafileWalk walk = walked("player.wmf");
+    ASSERT_EQ(walk.error, "");
+    EXPECT_EQ(walk.of(kWmfStretchDib).size(), row.drawn);
   }
 }
 
