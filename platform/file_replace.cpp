@@ -2,7 +2,6 @@
 
 #include "platform/file_io.h"
 
-#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -55,6 +54,7 @@ std::string workFileFolder(const std::string& target) {
 }
 
 constexpr std::size_t kWorkFileUniqueCharacters = 6;
+constexpr std::string_view kWorkFileLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 // The writer's process number of a name that is a work file of the stem ("<stem><pid>-<six
 // characters>"); 0 when the name is none.
@@ -69,7 +69,7 @@ pid_t workFileWriter(std::string_view name, std::string_view stem) {
     pid = pid * 10 + (c - '0');
   }
   for (const char c : name.substr(dash + 1)) {
-    if (std::isalnum(static_cast<unsigned char>(c)) == 0) return 0;
+    if (kWorkFileLetters.find(c) == std::string_view::npos) return 0;
   }
   return pid;
 }
@@ -143,12 +143,11 @@ int renameIntoPlace(const std::string& workName, const std::string& target) {
 
 // The name of a work file for target with a random ending of six characters.
 std::string workFileName(const std::string& target) {
-  static constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   thread_local std::minstd_rand generator(static_cast<std::minstd_rand::result_type>(
       std::chrono::steady_clock::now().time_since_epoch().count() ^ (static_cast<long long>(::getpid()) << 16)));
   std::string name = workFileFolder(target) + workFileStem(target) + std::to_string(::getpid()) + "-";
-  std::uniform_int_distribution<std::size_t> letter(0, kLetters.size() - 1);
-  for (std::size_t i = 0; i < kWorkFileUniqueCharacters; ++i) name += kLetters[letter(generator)];
+  std::uniform_int_distribution<std::size_t> letter(0, kWorkFileLetters.size() - 1);
+  for (std::size_t i = 0; i < kWorkFileUniqueCharacters; ++i) name += kWorkFileLetters[letter(generator)];
   return name;
 }
 
