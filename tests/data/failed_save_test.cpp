@@ -54,18 +54,7 @@ bool saveWellLog() {
   return cancel;
 }
 
-bool saveDatabase() {
-  SoundingDatabase database;
-  testing_support::resetDocumentState(database);
-  testing_support::addNamedSoundings(database, {"A"});
-  database.DatabaseName = "X";
-  PlotFrame mapFrame{};
-  InversionControls controls{};
-  bool cancel = false;
-  WindowlessView view;
-  ProfileFileIO(view, database, mapFrame, controls, "SAVE      ", "", cancel);
-  return cancel;
-}
+bool saveDatabase() { return testing_support::saveDatabaseNamed("X", {"A"}); }
 
 class FailedSave : public ::testing::TestWithParam<SaveCommand> {
  protected:

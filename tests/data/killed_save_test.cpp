@@ -4,10 +4,8 @@
 // the next save of that file removes, while a living writer's work file and names that are not the
 // program's stay.
 
-#include "data/database_file.h"
-#include "data/profile_file.h"
 #include "platform/file_io.h"
-#include "tests/data/database_fixture.h"
+#include "tests/data/database_file_fixture.h"
 #include "tests/support/temporary_folder.h"
 #include "toolkit/core/message_box.h"
 
@@ -34,16 +32,7 @@ using testing::UnorderedElementsAre;
 
 // Saves a database of the named soundings as X.OVP in the current folder; the cancel flag.
 bool saveDatabase(std::initializer_list<const char*> soundings) {
-  SoundingDatabase database;
-  testing_support::resetDocumentState(database);
-  testing_support::addNamedSoundings(database, soundings);
-  database.DatabaseName = "X";
-  PlotFrame mapFrame{};
-  InversionControls controls{};
-  bool cancel = false;
-  WindowlessView view;
-  ProfileFileIO(view, database, mapFrame, controls, "SAVE      ", "", cancel);
-  return cancel;
+  return testing_support::saveDatabaseNamed("X", soundings);
 }
 
 // The pipe end on which a child says it has stopped at its first write.
