@@ -50,6 +50,12 @@ struct PlayedRecord {
   }
   int word(std::size_t k) const { return static_cast<std::int16_t>(unsignedAt(2 * k, 2)); }
   int dword(std::size_t k) const { return static_cast<std::int32_t>(unsignedAt(4 * k, 4)); }
+  // Of count values of size bytes each from value first on, how many the record holds: a count
+  // read from the record sizes nothing beyond it.
+  std::size_t held(std::size_t count, std::size_t first, std::size_t size) const {
+    const std::size_t values = params.size() / size;
+    return std::min(count, values > first ? values - first : 0);
+  }
 };
 
 std::uint32_t leAt(std::string_view bytes, std::size_t at, std::size_t size) {
@@ -137,7 +143,8 @@ class Player {
 
   std::vector<platform::Pixel> points(const PlayedRecord& r, std::size_t count, std::size_t first) const {
     std::vector<platform::Pixel> out;
-    for (std::size_t k = 0; k < count; ++k) {
+    const std::size_t held = r.held(2 * count, first, enhanced_ ? 4 : 2) / 2;
+    for (std::size_t k = 0; k < held; ++k) {
       out.push_back(enhanced_ ? at(r.dword(first + 2 * k), r.dword(first + 2 * k + 1))
                               : at(r.word(first + 2 * k), r.word(first + 2 * k + 1)));
     }
@@ -272,7 +279,8 @@ class Player {
       case 38: create(r.dword(0), penOf(r.dword(1), r.dword(2), r.dword(4))); return;
       case 95: {
         PlayedPen played = penOf(r.dword(5), r.dword(6), r.dword(8));
-        for (int k = 0; k < r.dword(10); ++k) played.pen.dashes.push_back(length(r.dword(11 + static_cast<std::size_t>(k))));
+        const std::size_t dashes = r.held(static_cast<std::size_t>(std::max(r.dword(10), 0)), 11, 4);
+        for (std::size_t k = 0; k < dashes; ++k) played.pen.dashes.push_back(length(r.dword(11 + k)));
         played.pen.squareCaps = !played.pen.dashes.empty();
         create(r.dword(0), played);
         return;

@@ -434,6 +434,47 @@ TEST_F(MetafileDriver, ThePlayerDrawsABitmapOnlyWhenItsRecordHoldsItsBits) {
   }
 }
 
+// An enhanced metafile of one polyline record (EMR_POLYLINE) that gives the count of points and
+// holds the points (x, y), its picture 100 x 100.
+std::string enhancedMetafileWithPolyline(std::uint32_t count, const std::vector<std::pair<int, int>>& points) {
+  std::string file;
+  const auto put = [&file](std::uint32_t value) {
+    for (int k = 0; k < 4; ++k) file.push_back(static_cast<char>((value >> (8 * k)) & 0xFF));
+  };
+  constexpr std::uint32_t kHeaderBytes = 88;
+  put(1);  // the header record: its type and size, then its fields, " EMF" at byte 40, the size at 72
+  put(kHeaderBytes);
+  file.resize(kHeaderBytes, '\0');
+  file.replace(40, 4, " EMF");
+  file[72] = file[76] = 100;
+  put(4);  // the polyline: type, size, bounds, count, points
+  put(static_cast<std::uint32_t>(8 + 16 + 4 + 8 * points.size()));
+  for (int k = 0; k < 4; ++k) put(0);
+  put(count);
+  for (const auto& [x, y] : points) {
+    put(static_cast<std::uint32_t>(x));
+    put(static_cast<std::uint32_t>(y));
+  }
+  return file;
+}
+
+TEST_F(MetafileDriver, ThePlayerTakesNoMorePointsThanARecordHolds) {
+  const std::string played = inFolder("lines.emf");
+  writeWholeFile(played, enhancedMetafileWithPolyline(0x7FFFFFFF, {{10, 10}, {90, 90}}));
+  start({{27, 0}}, inFolder("player.wmf"));
+  MetaPlayRequest request;
+  request.kind = 2;
+  request.box = {0, 0, 1000, 1000};
+  request.file = played;
+  EXPECT_EQ(YYMetaPlay(request), 0);
+  IGrHardCopy("S");
+  const MetafileWalk walk = walked("player.wmf");
+  ASSERT_EQ(walk.error, "");
+  const std::vector<MetafileRecord> lines = walk.of(kWmfPolyline);
+  ASSERT_EQ(lines.size(), 1U);
+  EXPECT_EQ(lines[0].word(0), 2) << "the two points the record holds";
+}
+
 TEST_F(MetafileDriver, ThePlayerReportsWhatItCannotPlay) {
   writeWholeFile(inFolder("text.wmf"), "not a metafile at all, only text");
   start({{27, 0}}, inFolder("plain.wmf"));
