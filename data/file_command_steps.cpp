@@ -87,6 +87,7 @@ std::int32_t openCommandFileForReading(const FileNameField& field) {
 }
 
 std::int32_t createReplacingFile(std::string_view name, FileReplacement& replacement) {
+  replacement.writtenThroughHandle = true;
   if (!existingFile(name).readOnly && beginFileReplacement(name, replacement)) {
     std::int32_t handle = takeWorkFileHandle(replacement);
     if (handle < 0) handle = OpenBinaryCreate(replacement.workName);  // a device, written in place

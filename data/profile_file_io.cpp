@@ -101,11 +101,13 @@ void save(DocumentView& view, SoundingDatabase& database, const PlotFrame& mapFr
           const InversionControls& controls, const FileNameField& fileName, bool renames, bool& cancel) {
   if (!maySaveOver(view, database, fileName)) return;
   FileReplacement replacement;
+  replacement.writtenThroughHandle = true;
   if (!beginFileReplacement(fileName, replacement)) {
     cannotOpenProfile(fileName);
     return;
   }
-  const std::int32_t file = OpenBinaryCreate(replacement.workName);
+  std::int32_t file = takeWorkFileHandle(replacement);
+  if (file < 0) file = OpenBinaryCreate(replacement.workName);  // a device, written in place
   if (file < 0) {
     abandonFileReplacement(replacement);
     cannotOpenProfile(fileName);
@@ -113,12 +115,14 @@ void save(DocumentView& view, SoundingDatabase& database, const PlotFrame& mapFr
   }
   if (renames) database.DatabaseName = databaseNameOfFile(fileName);
   const bool written = writeDatabaseFile(file, database, mapFrame, controls, fileName);
+  // Flushed to disk and renamed while the handle is open: the work file is never opened by name.
+  const bool committed = written && commitFileReplacement(replacement, file);
   CloseBinaryFile(file);
   if (!written) {
     abandonFileReplacement(replacement);
     return;
   }
-  if (!commitFileReplacement(replacement)) {  // complete, but it cannot take the old file's place
+  if (!committed) {  // complete, but it cannot take the old file's place
     showReplacementFailure(fileName.view(), replacement);
     return;
   }

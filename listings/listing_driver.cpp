@@ -139,6 +139,8 @@ void PrintListing(ListingFile& file, const SoundingRecord& sounding, const Smoot
 bool CloseListing(ListingFile& file) {
   if (file.handle < 0) return false;
   if (!file.writeFailed) file.writeFailed = FlushBinary(file.handle) != 0;
+  // Committed while the handle is open: the work file may have no name until then.
+  const bool committed = !file.writeFailed && commitFileReplacement(file.replacement, file.handle);
   CloseBinaryFile(file.handle);
   file.handle = -1;
   if (file.writeFailed) {
@@ -146,7 +148,7 @@ bool CloseListing(ListingFile& file) {
     LibMessage("Cannot write file: " + file.name.str());
     return false;
   }
-  if (commitFileReplacement(file.replacement)) return true;
+  if (committed) return true;
   showReplacementFailure(file.name.view(), file.replacement);
   return false;
 }

@@ -13,7 +13,9 @@
 #include <utility>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,11 +42,62 @@ void flushFolder(const std::string& folder) {
   ::close(descriptor);
 }
 
-// A work file's name for target up to its six unique characters: ".<target name>." in its folder.
-std::string workFilePrefix(const std::string& target) {
+// A work file's name for target up to its writer's process number: ".<target name>.orva-" (the
+// folder's part of the name aside). The whole name, ".<target name>.orva-<pid>-<six characters>",
+// is one only this program makes, so its leftovers are known as its own.
+std::string workFileStem(const std::string& target) { return "." + baseOf(target) + ".orva-"; }
+
+// The folder's part of a work file's name for target ("" in the current folder).
+std::string workFileFolder(const std::string& target) {
   const std::string folder = folderOf(target);
-  return (folder == "." && target.find('/') == std::string::npos ? std::string() : folder + "/") + "." +
-         baseOf(target) + ".";
+  return folder == "." && target.find('/') == std::string::npos ? std::string() : folder + "/";
+}
+
+constexpr std::size_t kWorkFileUniqueCharacters = 6;
+constexpr std::string_view kWorkFileLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+// The writer's process number of a name that is a work file of the stem ("<stem><pid>-<six
+// characters>"); 0 when the name is none.
+pid_t workFileWriter(std::string_view name, std::string_view stem) {
+  if (!name.starts_with(stem)) return 0;
+  name.remove_prefix(stem.size());
+  const std::size_t dash = name.find('-');
+  if (dash == 0 || dash == std::string_view::npos || name.size() - dash - 1 != kWorkFileUniqueCharacters) return 0;
+  pid_t pid = 0;
+  for (const char c : name.substr(0, dash)) {
+    if (c < '0' || c > '9' || pid > (INT_MAX - 9) / 10) return 0;
+    pid = pid * 10 + (c - '0');
+  }
+  for (const char c : name.substr(dash + 1)) {
+    if (kWorkFileLetters.find(c) == std::string_view::npos) return 0;
+  }
+  return pid;
+}
+
+// Whether the process that wrote a work file is gone: no process of that number here, and no
+// writer anywhere holds the file's lock (a writer of another machine or process namespace sharing
+// the folder keeps it). A file this process cannot open is left alone.
+bool writerIsGone(int folder, const char* name, pid_t pid) {
+  if (pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH) return false;
+  const int descriptor = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  struct stat facts {};
+  const bool gone = ::fstat(descriptor, &facts) == 0 && S_ISREG(facts.st_mode) && facts.st_uid == ::geteuid() &&
+                    ::fcntl(descriptor, F_OFD_GETLK, &lock) == 0 && lock.l_type == F_UNLCK;
+  ::close(descriptor);
+  return gone;
+}
+
+// Holds a lock on the work file for as long as its descriptor is open: the system lets it go when
+// the writer ends in any way, and a later save leaves a locked work file alone.
+void lockWorkFile(int descriptor) {
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  ::fcntl(descriptor, F_OFD_SETLK, &lock);  // without locks the writer's process number still tells
 }
 
 // The file a rename replaces gives back its pages and its disk blocks when its last name and
@@ -88,15 +141,43 @@ int renameIntoPlace(const std::string& workName, const std::string& target) {
   return 0;
 }
 
-// The name of the work file for target with a random ending of six characters.
+// The name of a work file for target with a random ending of six characters.
 std::string workFileName(const std::string& target) {
-  static constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   thread_local std::minstd_rand generator(static_cast<std::minstd_rand::result_type>(
       std::chrono::steady_clock::now().time_since_epoch().count() ^ (static_cast<long long>(::getpid()) << 16)));
-  std::string name = workFilePrefix(target);
-  std::uniform_int_distribution<std::size_t> letter(0, kLetters.size() - 1);
-  for (int i = 0; i < 6; ++i) name += kLetters[letter(generator)];
+  std::string name = workFileFolder(target) + workFileStem(target) + std::to_string(::getpid()) + "-";
+  std::uniform_int_distribution<std::size_t> letter(0, kWorkFileLetters.size() - 1);
+  for (std::size_t i = 0; i < kWorkFileUniqueCharacters; ++i) name += kWorkFileLetters[letter(generator)];
   return name;
+}
+
+// A work file without a name in target's folder (O_TMPFILE): the system removes it when its last
+// descriptor closes, whatever ends the writer. -1 where the folder's file system has none.
+int createUnnamedWorkFile(const std::string& target, mode_t permissions) {
+  int descriptor = -1;
+  do {
+    descriptor = fileSystemCalls().open(folderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, permissions);
+  } while (descriptor < 0 && errno == EINTR);
+  return descriptor;
+}
+
+// Gives the unnamed work file open as descriptor a fresh work file's name beside target (through
+// the process's view of its descriptors, or, without it, the descriptor itself). 0 or the system's
+// error number.
+int linkUnnamedWorkFile(int descriptor, const std::string& target, std::string& linkedName) {
+  constexpr int kMostTries = 100;  // names taken by other writers at the same moment
+  const std::string own = "/proc/self/fd/" + std::to_string(descriptor);
+  for (int tries = 0; tries < kMostTries; ++tries) {
+    std::string name = workFileName(target);
+    int result = ::linkat(AT_FDCWD, own.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
+    if (result != 0 && errno == ENOENT) result = ::linkat(descriptor, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH);
+    if (result == 0) {
+      linkedName = std::move(name);
+      return 0;
+    }
+    if (errno != EEXIST && errno != EINTR) return errno;
+  }
+  return EEXIST;
 }
 
 int flushFile(const std::string& name) {
@@ -152,26 +233,39 @@ bool isSpecialFile(const std::string& name) {
   return ::stat(name.c_str(), &entry) == 0 && !S_ISREG(entry.st_mode) && !S_ISDIR(entry.st_mode);
 }
 
-int createWorkFile(const std::string& target, std::string& workName) {
-  const std::string pattern = workFilePrefix(target) + "XXXXXX";
-  std::vector<char> buffer(pattern.begin(), pattern.end());
-  buffer.push_back('\0');
-  const int descriptor = ::mkostemp(buffer.data(), O_CLOEXEC);
-  if (descriptor < 0) return errno;
-  ::close(descriptor);
-  workName.assign(buffer.data());
-  return 0;
+void removeStaleWorkFiles(const std::string& target) {
+  const std::string folder = folderOf(target);
+  const std::string stem = workFileStem(target);
+  DIR* entries = ::opendir(folder.c_str());
+  if (entries == nullptr) return;
+  const int descriptor = ::dirfd(entries);
+  while (const dirent* entry = ::readdir(entries)) {
+    const pid_t writer = workFileWriter(entry->d_name, stem);
+    if (writer > 0 && writerIsGone(descriptor, entry->d_name, writer)) ::unlinkat(descriptor, entry->d_name, 0);
+  }
+  ::closedir(entries);
 }
 
-int createOpenWorkFile(const std::string& target, int oldPermissions, std::string& workName, int& descriptor) {
+int createOpenWorkFile(const std::string& target, int oldPermissions, bool mayBeUnnamed, std::string& workName,
+                       int& descriptor) {
   constexpr int kMostTries = 100;  // names taken by other writers at the same moment
   const mode_t permissions = oldPermissions >= 0 ? static_cast<mode_t>(oldPermissions) & 0777 : kNewFilePermissions;
   descriptor = -1;
+  workName.clear();
+  removeStaleWorkFiles(target);
+  if (mayBeUnnamed) {
+    descriptor = createUnnamedWorkFile(target, permissions);
+    if (descriptor >= 0) {
+      lockWorkFile(descriptor);
+      return 0;
+    }
+  }
   for (int tries = 0; tries < kMostTries; ++tries) {
     std::string name = workFileName(target);
     const int opened =
         fileSystemCalls().open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, permissions);
     if (opened >= 0) {
+      lockWorkFile(opened);
       descriptor = opened;
       workName = std::move(name);
       return 0;
@@ -186,7 +280,14 @@ int replaceWithOpenWorkFile(int descriptor, const std::string& workName, const s
   if (::fsync(descriptor) != 0) return errno;
   // Created within the file mask: the old file's own permissions are given back exactly.
   if (oldPermissions >= 0 && ::fchmod(descriptor, static_cast<mode_t>(oldPermissions)) != 0) return errno;
-  return renameIntoPlace(workName, target);
+  if (!workName.empty()) return renameIntoPlace(workName, target);
+  // An unnamed work file cannot be linked over an existing name: it takes a work file's name of
+  // its own first, which the rename then puts in the target's place in one step.
+  std::string linked;
+  if (const int error = linkUnnamedWorkFile(descriptor, target, linked); error != 0) return error;
+  const int error = renameIntoPlace(linked, target);
+  if (error != 0) ::unlink(linked.c_str());
+  return error;
 }
 
 int replaceWithWorkFile(const std::string& workName, const std::string& target) {

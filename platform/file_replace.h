@@ -34,17 +34,25 @@ int linkedFile(const std::string& name, std::string& file);
 // device, a pipe, a socket): such a file is written in place, never replaced.
 bool isSpecialFile(const std::string& name);
 
-// Creates a new, empty work file in the target's folder under a name no other file has
-// (".<target name>.XXXXXX", created exclusively, never through a link). Its name is returned in
-// workName. 0 or the system's error number.
-int createWorkFile(const std::string& target, std::string& workName);
+// Creates a new, empty work file for target, left open for writing: descriptor receives it (-1 on
+// failure). With mayBeUnnamed (a writer that writes through the descriptor only) it has no name
+// where the folder's file system allows (O_TMPFILE; workName is then empty), so the system removes
+// it whatever ends the writer, and the replacement links it in place; otherwise it is made in the
+// target's folder under a name no other file has, ".<target name>.orva-<pid>-XXXXXX" (created
+// exclusively, never through a link), returned in workName. It is created through the file seam
+// (file_io.h) with the old target's permissions (oldPermissions, or a new file's usual ones when
+// it is negative) as the process's file mask allows, so that it never shows its contents to more
+// users than the old file did, and it holds a lock for as long as it is open. Work files of target
+// that a writer left behind (removeStaleWorkFiles) are removed first. 0 or the system's error
+// number.
+int createOpenWorkFile(const std::string& target, int oldPermissions, bool mayBeUnnamed, std::string& workName,
+                       int& descriptor);
 
-// The same, the work file left open for writing: descriptor receives it (-1 on failure). It is
-// created through the file seam (file_io.h) with the old target's permissions (oldPermissions, or
-// a new file's usual ones when it is negative) as the process's file mask allows, so that it never
-// shows its contents to more users than the old file did, and the caller writes, flushes and
-// renames it without naming it again.
-int createOpenWorkFile(const std::string& target, int oldPermissions, std::string& workName, int& descriptor);
+// Removes the work files of target that their writers left behind: the names only this program
+// makes (".<target name>.orva-<pid>-XXXXXX", regular files of this user) whose writer is gone (no
+// process of that number here, no lock held on the file by any writer). A writer killed between
+// its work file's making and its commit leaves one.
+void removeStaleWorkFiles(const std::string& target);
 
 // Flushes the work file to disk, gives it the old target's permissions when there is one, renames
 // it over the target in one step and flushes the folder's entries. 0 or the system's error number;
@@ -53,7 +61,9 @@ int replaceWithWorkFile(const std::string& workName, const std::string& target);
 
 // The same for a work file open as descriptor (left open): flushed through it, given the old
 // target's permissions (oldPermissions, or a negative value for a target that did not exist, whose
-// work file keeps the permissions it was created with), renamed and the folder flushed.
+// work file keeps the permissions it was created with), renamed and the folder flushed. An unnamed
+// work file (workName empty) is first linked under a fresh work file's name, which is removed
+// again when the rename fails.
 int replaceWithOpenWorkFile(int descriptor, const std::string& workName, const std::string& target, int oldPermissions);
 
 }  // namespace orva::platform

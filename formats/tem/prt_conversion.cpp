@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -21,6 +22,8 @@ constexpr int kPrtValueWidth = 15;
 constexpr int kPrtImpliedDecimals = 5;
 constexpr int kPrtOutputPerLine = 25;
 constexpr std::size_t kPrtWordWidth = 20;
+// The fewest bytes a curve's block takes: its "VERTICAL SCALE:" line with its line end.
+constexpr std::int64_t kPrtLeastCurveBytes = 16;
 
 // The n-th word (from 1) of a line, its first 20 characters; empty when the line has fewer.
 std::string prtWord(const std::string& line, int n) {
@@ -51,14 +54,27 @@ std::string outputPath(const std::string& path) {
 
 class PrtReader {
  public:
-  PrtReader(std::istream& in, std::string name) : lines_(in, kPrtRecordWidth), name_(std::move(name)) {}
+  // fileBytes: the file's size, which bounds what its counts may ask for.
+  PrtReader(std::istream& in, std::string name, std::int64_t fileBytes)
+      : lines_(in, kPrtRecordWidth), name_(std::move(name)), fileBytes_(fileBytes) {}
   // The axis and the curves; false after a message.
   bool read(std::vector<double>& axis, std::vector<std::vector<double>>& curves);
 
  private:
-  bool premature() {
-    LibMessage("PREMATURE END OF FILE AT LINE;" + formatInteger(lines_.lineNumber() + 1, 5) + ": " + name_);
+  bool premature() { return prematureAt(lines_.lineNumber() + 1); }
+  bool prematureAt(int line) {
+    LibMessage("PREMATURE END OF FILE AT LINE;" + formatInteger(line, 5) + ": " + name_);
     return false;
+  }
+  // Whether the file is large enough for m curves of n points: every curve's block but the last
+  // whole, its "VERTICAL SCALE:" line and its lines of five values (each at least its line end),
+  // the last at least its "VERTICAL SCALE:"; and a block's lines within the file. Counts beyond
+  // that would size memory for values the file cannot hold.
+  bool holds(std::int64_t m, std::int64_t n) const {
+    const std::int64_t linesPerBlock = (n + kPrtValuesPerLine - 1) / kPrtValuesPerLine;
+    const std::int64_t lastBlockBytes = kPrtLeastCurveBytes - 1;
+    return linesPerBlock <= fileBytes_ && fileBytes_ >= lastBlockBytes &&
+           m - 1 <= (fileBytes_ - lastBlockBytes) / (kPrtLeastCurveBytes + linesPerBlock);
   }
   bool next(std::string& line) { return lines_.next(line); }
   // n values, five per line; false at the end of the file. A line that is no numbers ends the block.
@@ -66,6 +82,7 @@ class PrtReader {
 
   TemLineReader lines_;
   std::string name_;
+  std::int64_t fileBytes_;
 };
 
 bool PrtReader::values(std::vector<double>& into, bool& endOfFile) {
@@ -96,10 +113,7 @@ bool PrtReader::read(std::vector<double>& axis, std::vector<std::vector<double>>
     if (k == 3) unit = prtWord(line, 4).substr(0, 4);
     if (k == 6) m = prtCount(prtWord(line, 1));
   }
-  if (m <= 0) {
-    LibMessage("PREMATURE END OF FILE AT LINE;" + formatInteger(6, 5) + ": " + name_);
-    return false;
-  }
+  if (m <= 0 || !holds(m, 0)) return prematureAt(6);
   int n = 0;
   for (;;) {
     if (!next(line)) return premature();
@@ -107,10 +121,7 @@ bool PrtReader::read(std::vector<double>& axis, std::vector<std::vector<double>>
     n = prtCount(prtWord(line, 1));
     break;
   }
-  if (n <= 0) {
-    LibMessage("PREMATURE END OF FILE AT LINE;" + formatInteger(lines_.lineNumber(), 5) + ": " + name_);
-    return false;
-  }
+  if (n <= 0 || !holds(m, n)) return prematureAt(lines_.lineNumber());
   if (!next(line)) return premature();
   const bool frequency = unit.find("HZ") != std::string::npos;
   axis.assign(static_cast<std::size_t>(n), 0.0);
@@ -144,9 +155,11 @@ void ModallIn(std::string_view given, bool& cancel) {
   const std::string name = temBareName(path);
   std::ifstream in;
   if (name.empty() || !openTemInput(path, in)) return;
+  std::error_code sizeError;
+  const std::uintmax_t bytes = std::filesystem::file_size(path, sizeError);
   std::vector<double> axis;
   std::vector<std::vector<double>> curves;
-  PrtReader reader(in, name);
+  PrtReader reader(in, name, sizeError ? 0 : static_cast<std::int64_t>(std::min<std::uintmax_t>(bytes, INT64_MAX)));
   if (!reader.read(axis, curves)) return;
   const std::string output = outputPath(path);
   std::error_code error;

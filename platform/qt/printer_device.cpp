@@ -115,6 +115,7 @@ class QtPrinterDevice final : public PrinterDevice {
   int copies() const override { return printer_.copyCount(); }
   bool colour() const override { return printer_.colorMode() == QPrinter::Color; }
   std::string pdfFile() const override { return pdfFile_; }
+  bool printsPdf() const override { return pdf_; }
 
   bool begin(std::string_view documentName) override {
     printer_.setDocName(fromWindows1252(documentName));
@@ -198,6 +199,7 @@ class PageImageDevice final : public PrinterDevice {
   int copies() const override { return copies_; }
   bool colour() const override { return true; }
   std::string pdfFile() const override { return {}; }
+  bool printsPdf() const override { return false; }
   bool begin(std::string_view) override { return startPage(); }
   void setOrigin(int x, int y) override {
     painter_.resetTransform();
@@ -327,6 +329,12 @@ std::string pdfFileFor(std::string_view documentName) {
   std::string file = base + ".pdf";
   for (int n = 2; QFileInfo::exists(fromWindows1252(file)); ++n) file = base + "-" + std::to_string(n) + ".pdf";
   return file;
+}
+
+std::string pdfFileOnDisk(std::string_view file) { return QFile::encodeName(fromWindows1252(file)).toStdString(); }
+
+std::string pdfFileFromDisk(std::string_view diskName) {
+  return toWindows1252(QFile::decodeName(QByteArray(diskName.data(), static_cast<qsizetype>(diskName.size()))));
 }
 
 }  // namespace orva::platform

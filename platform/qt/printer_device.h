@@ -81,6 +81,8 @@ class PrinterDevice {
   virtual bool colour() const = 0;
   // The PDF written when the printer is the PDF printer, else empty.
   virtual std::string pdfFile() const = 0;
+  // Whether the job goes to a PDF file (the PDF printer, or a file asked for by setPdfFile).
+  virtual bool printsPdf() const = 0;
   // Starts the document named documentName (Windows-1252); false when it could not start.
   virtual bool begin(std::string_view documentName) = 0;
   // Moves the drawing origin to (x, y) of the printable area.
@@ -125,5 +127,10 @@ bool pdfComplete(const std::string& file);
 // that file exists. Names are Windows-1252, as the file names of PDF jobs and pdfComplete's are;
 // the files are made under the names' Unicode spelling.
 std::string pdfFileFor(std::string_view documentName);
+
+// The name a PDF job's file (Windows-1252) has on disk: its Unicode spelling in the system's
+// encoding; and back, the Windows-1252 name of a file on disk whose name that encoding gives.
+std::string pdfFileOnDisk(std::string_view file);
+std::string pdfFileFromDisk(std::string_view diskName);
 
 }  // namespace orva::platform

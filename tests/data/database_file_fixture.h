@@ -86,6 +86,21 @@ inline void makeFullDatabase(SoundingDatabase& database, PlotFrame& mapFrame) {
   stateCommon().OpenProfile = 2;
 }
 
+// Saves a database of the named soundings under the database's name (its file "<name>.OVP" in the
+// current folder) with the command "SAVE"; the cancel flag.
+inline bool saveDatabaseNamed(const char* name, std::initializer_list<const char*> soundings) {
+  SoundingDatabase database;
+  resetDocumentState(database);
+  addNamedSoundings(database, soundings);
+  database.DatabaseName = name;
+  PlotFrame mapFrame{};
+  InversionControls controls{};
+  bool cancel = false;
+  WindowlessView view;
+  ProfileFileIO(view, database, mapFrame, controls, "SAVE      ", "", cancel);
+  return cancel;
+}
+
 // The texts of the message boxes a script answered, in order.
 inline std::vector<std::string> shownTexts(const MessageBoxScript& script) {
   std::vector<std::string> texts;

@@ -6,9 +6,9 @@
 #include "data/sounding_file_commands.h"
 #include "data/well_log_file.h"
 #include "tests/data/database_file_fixture.h"
-#include "tests/data/scoped_file_size_limit.h"
 #include "tests/data/sounding_file_fixtures.h"
 #include "tests/data/well_log_fixtures.h"
+#include "tests/support/scoped_file_size_limit.h"
 #include "tests/support/temporary_folder.h"
 #include "toolkit/core/message_box.h"
 
@@ -54,18 +54,7 @@ bool saveWellLog() {
   return cancel;
 }
 
-bool saveDatabase() {
-  SoundingDatabase database;
-  testing_support::resetDocumentState(database);
-  testing_support::addNamedSoundings(database, {"A"});
-  database.DatabaseName = "X";
-  PlotFrame mapFrame{};
-  InversionControls controls{};
-  bool cancel = false;
-  WindowlessView view;
-  ProfileFileIO(view, database, mapFrame, controls, "SAVE      ", "", cancel);
-  return cancel;
-}
+bool saveDatabase() { return testing_support::saveDatabaseNamed("X", {"A"}); }
 
 class FailedSave : public ::testing::TestWithParam<SaveCommand> {
  protected:

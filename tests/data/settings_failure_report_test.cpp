@@ -10,9 +10,9 @@
 #include <sstream>
 #include <string>
 
-#include "tests/data/scoped_file_size_limit.h"
 #include "tests/support/row_name.h"
 #include "tests/support/scoped_environment.h"
+#include "tests/support/scoped_file_size_limit.h"
 #include "tests/support/temporary_folder.h"
 #include "toolkit/core/error_report.h"
 #include "toolkit/core/error_state.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/data/scoped_file_size_limit.h"
 #include "tests/support/row_name.h"
 #include "tests/support/scoped_environment.h"
+#include "tests/support/scoped_file_size_limit.h"
 #include "tests/support/second_file_system.h"
 #include "tests/support/temporary_folder.h"
 #include "util/debug_log.h"

@@ -2,14 +2,14 @@
 
 #include "data/last_file_name.h"
 #include "tests/data/record_edit.h"
-#include "tests/data/scoped_file_size_limit.h"
 #include "tests/data/sounding_file_fixtures.h"
 #include "tests/support/recording_view.h"
 #include "tests/support/row_name.h"
+#include "tests/support/scoped_file_size_limit.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/unprivileged_user.h"
-#include "toolkit/window/standard_dialogs.h"
 #include "toolkit/core/message_box.h"
+#include "toolkit/window/standard_dialogs.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

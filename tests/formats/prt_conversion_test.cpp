@@ -94,6 +94,13 @@ TEST_F(PrtConversionTest, ThirtyCurvesTakeTwoLinesAPointAndALateAxisIsNotRead) {
   EXPECT_TRUE(messages().empty());
 }
 
+// The print file of prtFile with its point count line saying another count.
+std::string withPointCount(std::string text, const std::string& count) {
+  const std::size_t line = text.find("   DATA POINTS");
+  const std::size_t start = text.rfind('\n', line) + 1;
+  return text.replace(start, line - start, count);
+}
+
 TEST_F(PrtConversionTest, RefusedFilesWriteNothing) {
   struct Case {
     const char* name;
@@ -105,6 +112,11 @@ TEST_F(PrtConversionTest, RefusedFilesWriteNothing) {
                         Case{"ZERO.PRT", prtFile("MSEC", "0", 3, 2), "PREMATURE END OF FILE AT LINE;    6: ZERO.PRT", "ZERO.TXT"},
                         Case{"NOPOINT.PRT", prtFile("MSEC", "2", -4, 2), "PREMATURE END OF FILE AT LINE;    9: NOPOINT.PRT", "NOPOINT.TXT"},
                         Case{"SHORT.PRT", prtFile("MSEC", "3", 3, 2), "PREMATURE END OF FILE AT LINE;   19: SHORT.PRT", "SHORT.TXT"},
+                        // Counts that ask for more curves or points than the file can hold are
+                        // refused before anything is sized by them.
+                        Case{"CURVES.PRT", prtFile("MSEC", "2000000000", 3, 2), "PREMATURE END OF FILE AT LINE;    6: CURVES.PRT", "CURVES.TXT"},
+                        Case{"POINTS.PRT", withPointCount(prtFile("MSEC", "2", 3, 2), "2000000000"), "PREMATURE END OF FILE AT LINE;    9: POINTS.PRT", "POINTS.TXT"},
+                        Case{"BOTH.PRT", withPointCount(prtFile("MSEC", "20", 3, 2), "500"), "PREMATURE END OF FILE AT LINE;    9: BOTH.PRT", "BOTH.TXT"},
                         Case{"SAME.DAT", prtFile("MSEC", "1", 3, 1), "Cannot open file: SAME.DAT", "SAME.DAT"}}) {
     SCOPED_TRACE(c.name);
     const fs::path input = write(c.name, c.text);

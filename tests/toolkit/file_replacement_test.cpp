@@ -167,30 +167,62 @@ TEST_F(FileReplacementTest, AWorkFileWrittenThroughItsHandleReplacesTheOldFileWi
   const mode_t mask = ::umask(0);
   ::umask(mask);
   const Row rows[] = {{"a private old file", true, 0600}, {"a shared old file", true, 0664}, {"no old file", false, 0}};
-  for (const Row& row : rows) {
-    std::filesystem::remove(target());
-    if (row.oldFile) {
-      writeWholeFile(target(), "old");
-      ::chmod(target().c_str(), row.oldPermissions);
-    }
-    const std::size_t descriptors = openDescriptors();
-    FileReplacement file;
-    ASSERT_TRUE(beginFileReplacement(target(), file)) << row.name;
-    // While it is written, the work file shows its bytes to no one the old file hid them from.
-    const mode_t allowed = row.oldFile ? row.oldPermissions : 0666;
-    EXPECT_EQ(permissionsOf(file.workName) & ~allowed, 0u) << row.name;
-    const std::int32_t handle = takeWorkFileHandle(file);
-    ASSERT_GE(handle, 0) << row.name;
-    EXPECT_EQ(takeWorkFileHandle(file), -1) << row.name << ": taken once";
-    ASSERT_TRUE(writeThrough(handle, "new\r\n")) << row.name;
-    ASSERT_TRUE(commitFileReplacement(file, handle)) << row.name;
-    IFileClose(handle);
+  for (const bool throughHandleOnly : {false, true}) {
+    for (const Row& row : rows) {
+      SCOPED_TRACE(throughHandleOnly ? "written through the handle only: unnamed where the system allows" : "named");
+      std::filesystem::remove(target());
+      if (row.oldFile) {
+        writeWholeFile(target(), "old");
+        ::chmod(target().c_str(), row.oldPermissions);
+      }
+      const std::size_t descriptors = openDescriptors();
+      FileReplacement file;
+      file.writtenThroughHandle = throughHandleOnly;
+      ASSERT_TRUE(beginFileReplacement(target(), file)) << row.name;
+      EXPECT_EQ(file.workName.empty(), file.unnamed) << row.name;
+      if (file.unnamed) {
+        EXPECT_EQ(entriesIn(folder.path()), row.oldFile ? 1u : 0u) << row.name << ": no name while written";
+      }
+      if (!throughHandleOnly) {
+        EXPECT_FALSE(file.unnamed) << row.name << ": a writer may open it by name";
+      }
+      // While it is written, the work file shows its bytes to no one the old file hid them from.
+      const mode_t allowed = row.oldFile ? row.oldPermissions : 0666;
+      struct stat work {};
+      ASSERT_EQ(::fstat(file.workDescriptor, &work), 0) << row.name;
+      EXPECT_EQ(work.st_mode & 07777 & ~allowed, 0u) << row.name;
+      const std::int32_t handle = takeWorkFileHandle(file);
+      ASSERT_GE(handle, 0) << row.name;
+      EXPECT_EQ(takeWorkFileHandle(file), -1) << row.name << ": taken once";
+      ASSERT_TRUE(writeThrough(handle, "new\r\n")) << row.name;
+      ASSERT_TRUE(commitFileReplacement(file, handle)) << row.name;
+      IFileClose(handle);
 
-    EXPECT_EQ(fileContent(target()), "new\r\n") << row.name;
-    EXPECT_EQ(permissionsOf(target()), row.oldFile ? row.oldPermissions : 0666 & ~mask) << row.name;
-    EXPECT_EQ(entriesIn(folder.path()), 1u) << row.name << ": the work file is gone";
-    EXPECT_EQ(openDescriptors(), descriptors) << row.name << ": nothing left open";
+      EXPECT_EQ(fileContent(target()), "new\r\n") << row.name;
+      EXPECT_EQ(permissionsOf(target()), row.oldFile ? row.oldPermissions : 0666 & ~mask) << row.name;
+      EXPECT_EQ(entriesIn(folder.path()), 1u) << row.name << ": the work file is gone";
+      EXPECT_EQ(openDescriptors(), descriptors) << row.name << ": nothing left open";
+    }
   }
+}
+
+// An unnamed work file takes a work file's name of its own before the rename; a rename that fails
+// (a folder of the target's name) leaves neither that name nor anything open.
+TEST_F(FileReplacementTest, AnUnnamedWorkFileThatCannotReplaceTheTargetLeavesNothing) {
+  std::filesystem::create_directory(target());
+  const std::size_t descriptors = openDescriptors();
+  FileReplacement file;
+  file.writtenThroughHandle = true;
+  ASSERT_TRUE(beginFileReplacement(target(), file));
+  const std::int32_t handle = takeWorkFileHandle(file);
+  ASSERT_GE(handle, 0);
+  ASSERT_TRUE(writeThrough(handle, "new"));
+  EXPECT_FALSE(commitFileReplacement(file, handle));
+  EXPECT_EQ(file.systemError, EISDIR);
+  IFileClose(handle);
+  EXPECT_TRUE(std::filesystem::is_directory(target()));
+  EXPECT_EQ(entriesIn(folder.path()), 1u);
+  EXPECT_EQ(openDescriptors(), descriptors);
 }
 
 TEST_F(FileReplacementTest, AWorkFileThatCannotBeWrittenWholeIsAbandonedAndTheOldFileStays) {

@@ -49,8 +49,10 @@ void closeWorkDescriptor(FileReplacement& replacement) {
 bool takeTarget(std::string_view target, FileReplacement& replacement, platform::ReplacedFile& facts) {
   closeWorkDescriptor(replacement);
   std::string routine = std::move(replacement.routine);
+  const bool throughHandle = replacement.writtenThroughHandle;
   replacement = {};
   replacement.routine = std::move(routine);
+  replacement.writtenThroughHandle = throughHandle;
   if (withoutSurroundingBlanks(target).empty()) {
     reportFailure(replacement, kErrorOpeningFile, 0);  // the caller's fault, no system error
     return false;
@@ -66,14 +68,18 @@ bool takeTarget(std::string_view target, FileReplacement& replacement, platform:
 // Flushes the work file (through descriptor when it is open, by name otherwise) and renames it
 // over the target; on failure the work file is removed unless it is a named one.
 bool commitWorkFile(FileReplacement& replacement, int descriptor) {
-  if (replacement.workName.empty()) return false;
+  if (replacement.workName.empty() && !replacement.unnamed) return false;
   if (replacement.inPlace) {
     replacement.workName.clear();
     return true;
   }
-  const int error = descriptor >= 0 ? platform::replaceWithOpenWorkFile(descriptor, replacement.workName,
-                                                                        replacement.target, replacement.targetPermissions)
-                                    : platform::replaceWithWorkFile(replacement.workName, replacement.target);
+  int error = EBADF;  // an unnamed work file whose descriptor is gone cannot be committed
+  if (descriptor >= 0) {
+    error = platform::replaceWithOpenWorkFile(descriptor, replacement.workName, replacement.target,
+                                              replacement.targetPermissions);
+  } else if (!replacement.unnamed) {
+    error = platform::replaceWithWorkFile(replacement.workName, replacement.target);
+  }
   if (error != 0) {
     if (replacement.keepWorkOnFailure) {
       replacement.workName.clear();
@@ -84,6 +90,7 @@ bool commitWorkFile(FileReplacement& replacement, int descriptor) {
     return false;
   }
   replacement.workName.clear();
+  replacement.unnamed = false;
   return true;
 }
 
@@ -109,13 +116,15 @@ bool beginFileReplacement(std::string_view target, FileReplacement& replacement)
     return true;
   }
   if (facts.exists && !facts.folder) replacement.targetPermissions = static_cast<int>(facts.permissions);
-  if (const int error = platform::createOpenWorkFile(replacement.target, replacement.targetPermissions,
-                                                     replacement.workName, replacement.workDescriptor);
+  if (const int error =
+          platform::createOpenWorkFile(replacement.target, replacement.targetPermissions, replacement.writtenThroughHandle,
+                                       replacement.workName, replacement.workDescriptor);
       error != 0) {
     reportFailure(replacement, kErrorOpeningFile, error);
     replacement.workName.clear();
     return false;
   }
+  replacement.unnamed = replacement.workName.empty();
   return true;
 }
 
@@ -160,6 +169,7 @@ bool commitFileReplacement(FileReplacement& replacement, std::int32_t handle) {
 
 void abandonFileReplacement(FileReplacement& replacement) {
   closeWorkDescriptor(replacement);
+  replacement.unnamed = false;  // gone with its last descriptor
   if (replacement.workName.empty()) return;
   if (replacement.inPlace) {
     replacement.workName.clear();

@@ -11,7 +11,11 @@
 //
 // The work file is made open; a writer may take it as its handle instead of opening it by name
 // (takeWorkFileHandle) and commit it while the handle is still open, flushed through the handle:
-// one open, the writes, one flush to disk, the rename and the folder's flush.
+// one open, the writes, one flush to disk, the rename and the folder's flush. A writer that writes
+// through that handle only says so before it begins (writtenThroughHandle): its work file then has
+// no name where the file system allows, and the system removes it when the process ends before the
+// commit, however it ends. A named work file a killed writer left is removed at the target's next
+// save (platform/file_replace.h).
 //
 // Failures are reported through WErrorReport (code 1 when the work file cannot be made, code 2
 // when it cannot replace the target), with the system's error as detail.
@@ -33,11 +37,13 @@ namespace orva {
 
 struct FileReplacement {
   std::string target;              // the file being replaced (Linux form, links followed)
-  std::string workName;            // the work file beside it; empty when none is open
+  std::string workName;            // the work file beside it; empty when none is open or it is unnamed
   bool keepWorkOnFailure = false;  // a named work file: a failed commit leaves it for its readers
   int systemError = 0;             // the system's error number of the step that failed; 0 when none
   bool inPlace = false;            // a device, pipe or socket: written as it is (workName is the target)
   std::string routine = "YYFileReplace";  // the name failures are reported under (set before begin)
+  bool writtenThroughHandle = false;  // set before begin: the writer never opens workName (takeWorkFileHandle)
+  bool unnamed = false;            // the work file has no name (workName empty) until the commit links it
   int workDescriptor = -1;         // the work file as begin made it, open until taken, committed or abandoned
   int targetPermissions = -1;      // those of the file replaced; -1 when there was none
 };

@@ -50,6 +50,12 @@ struct PlayedRecord {
   }
   int word(std::size_t k) const { return static_cast<std::int16_t>(unsignedAt(2 * k, 2)); }
   int dword(std::size_t k) const { return static_cast<std::int32_t>(unsignedAt(4 * k, 4)); }
+  // Of count values of size bytes each from value first on, how many the record holds: a count
+  // read from the record sizes nothing beyond it.
+  std::size_t held(std::size_t count, std::size_t first, std::size_t size) const {
+    const std::size_t values = params.size() / size;
+    return std::min(count, values > first ? values - first : 0);
+  }
 };
 
 std::uint32_t leAt(std::string_view bytes, std::size_t at, std::size_t size) {
@@ -137,7 +143,8 @@ class Player {
 
   std::vector<platform::Pixel> points(const PlayedRecord& r, std::size_t count, std::size_t first) const {
     std::vector<platform::Pixel> out;
-    for (std::size_t k = 0; k < count; ++k) {
+    const std::size_t held = r.held(2 * count, first, enhanced_ ? 4 : 2) / 2;
+    for (std::size_t k = 0; k < held; ++k) {
       out.push_back(enhanced_ ? at(r.dword(first + 2 * k), r.dword(first + 2 * k + 1))
                               : at(r.word(first + 2 * k), r.word(first + 2 * k + 1)));
     }
@@ -197,20 +204,24 @@ class Player {
     page_.text(bytes, placement);
   }
 
+  // A bitmap of 24-bit pixels, rows bottom up, after its 40-byte header; one whose bits the record
+  // does not hold is drawn not at all, and its size from the record sizes nothing.
   void pixels(platform::Pixel to, int width, int height, std::string_view dib) {
     constexpr std::size_t kInfoBytes = 40;
     if (width <= 0 || height <= 0) return;
     const std::size_t row = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
+    const std::size_t lastRowBytes = static_cast<std::size_t>(width) * 3;
+    if (dib.size() < kInfoBytes + lastRowBytes ||
+        (dib.size() - kInfoBytes - lastRowBytes) / row < static_cast<std::size_t>(height - 1))
+      return;
     platform::GatheredPixels gathered;
     gathered.box = {to.x, to.row, to.x + width - 1, to.row + height - 1};
     gathered.colours.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), -1);
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) {
         const std::size_t from = kInfoBytes + static_cast<std::size_t>(height - 1 - y) * row + static_cast<std::size_t>(x) * 3;
-        if (from + 3 > dib.size()) continue;
-        gathered.colours[static_cast<std::size_t>(y * width + x)] = static_cast<int>(leAt(dib, from, 3));
-        const int bgr = gathered.colours[static_cast<std::size_t>(y * width + x)];
-        gathered.colours[static_cast<std::size_t>(y * width + x)] =
+        const auto bgr = static_cast<int>(leAt(dib, from, 3));
+        gathered.colours[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
             ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
       }
     }
@@ -268,7 +279,8 @@ class Player {
       case 38: create(r.dword(0), penOf(r.dword(1), r.dword(2), r.dword(4))); return;
       case 95: {
         PlayedPen played = penOf(r.dword(5), r.dword(6), r.dword(8));
-        for (int k = 0; k < r.dword(10); ++k) played.pen.dashes.push_back(length(r.dword(11 + static_cast<std::size_t>(k))));
+        const std::size_t dashes = r.held(static_cast<std::size_t>(std::max(r.dword(10), 0)), 11, 4);
+        for (std::size_t k = 0; k < dashes; ++k) played.pen.dashes.push_back(length(r.dword(11 + k)));
         played.pen.squareCaps = !played.pen.dashes.empty();
         create(r.dword(0), played);
         return;

@@ -19,7 +19,6 @@
 #include "toolkit/hardcopy/vector_drivers.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <utility>
 #include <vector>
 
@@ -36,12 +35,6 @@ constexpr int kPrinterWhite = 0xFFFFFF;
 void scalePrinterDashes() {
   PrinterDriverState& st = printerDriverState();
   st.dashes = YYDashScale(static_cast<std::uint32_t>(std::max(st.dotsX, 0)), platform::kScreenResolution, st.penWidth);
-}
-
-// A PDF that failed is not left behind as if printed (only a plain file: never a device).
-void removeFailedPrinterPdf(const std::string& file) {
-  std::error_code error;
-  if (!file.empty() && std::filesystem::is_regular_file(file, error)) std::filesystem::remove(file, error);
 }
 
 void printerSelect() {
@@ -68,6 +61,22 @@ void printerSelect() {
   info.textBox = 1;
 }
 
+// The name of the PDF asked for at the start: the hardcopy's file name when one was given.
+std::string printerNamedPdf() {
+  const DeviceParams& p = deviceParams();
+  if (p.count != 0) return {};
+  return std::string(p.text.trimmed());
+}
+
+// A job that could not start (reported): the hardcopy is closed, a PDF work file dropped.
+void closeUnstartedPrinterJob() {
+  PrinterDriverState& st = printerDriverState();
+  abandonFileReplacement(st.pdfOutput);
+  st.pdfTarget.clear();
+  graphicsState().hardcopyOpen = 0;
+  st.device.reset();
+}
+
 // Error 1 under the routine that began the hardcopy, with the code as the system's reason; the
 // hardcopy is closed.
 void printerBeginFailed(int code) {
@@ -75,8 +84,23 @@ void printerBeginFailed(int code) {
   errors.errorSource = code != 0 ? kErrorSourceSystem : 0;
   errors.fileErrorValue = code;
   WErrorReport(kErrorOpeningFile, routineName().str());
-  graphicsState().hardcopyOpen = 0;
-  printerDriverState().device.reset();
+  closeUnstartedPrinterJob();
+}
+
+// A PDF job writes a work file beside the PDF it is to be (the name asked for, or a fresh one after
+// the document), which takes that file's place only when the job is complete: a failed print leaves
+// an old file of that name as it was. False when the work file cannot be made (reported, error 1
+// under the routine that began the hardcopy, with the system's reason).
+bool beginPrinterPdf(PrinterDriverState& st, std::string_view document) {
+  st.pdfTarget.clear();
+  if (!st.device->printsPdf()) return true;
+  const std::string named = printerNamedPdf();
+  const std::string target = named.empty() ? platform::pdfFileFor(document) : named;
+  st.pdfOutput.routine = routineName().str();
+  if (!beginFileReplacement(platform::pdfFileOnDisk(target), st.pdfOutput)) return false;
+  st.pdfTarget = target;
+  st.device->setPdfFile(platform::pdfFileFromDisk(st.pdfOutput.workName));
+  return true;
 }
 
 void setPrinterScales() {
@@ -85,13 +109,6 @@ void setPrinterScales() {
   HardcopyState& h = hardcopyState();
   h.ScaleX = static_cast<float>(st.pagePixelsX) / static_cast<float>(std::max(s.surfaceWidth, 1));
   h.ScaleY = static_cast<float>(st.pagePixelsY) / static_cast<float>(std::max(s.surfaceHeight, 1));
-}
-
-// The name of the PDF asked for at the start: the hardcopy's file name when one was given.
-std::string printerNamedPdf() {
-  const DeviceParams& p = deviceParams();
-  if (p.count != 0) return {};
-  return std::string(p.text.trimmed());
 }
 
 // A new document on the printer (or the bracket's PDF); false when it failed (reported).
@@ -114,6 +131,10 @@ bool startPrinterDocument() {
     }
     const std::string pdf = printerNamedPdf();
     if (!pdf.empty()) st.device->setPdfFile(pdf);
+    if (!beginPrinterPdf(st, document)) {
+      closeUnstartedPrinterJob();
+      return false;
+    }
     if (!st.device->begin(document)) {
       printerBeginFailed(st.device->beginError());
       return false;
@@ -142,14 +163,24 @@ void printerBegin() {
   if (printerDriverState().device != nullptr) setPrinterScales();
 }
 
-// Ends the document: false when the printer failed.
+// Ends the document, its PDF put in place: false when the printer failed (reported, error 2, the
+// hardcopy closed) or the PDF could not take the old file's place (reported by the replacement).
 bool endPrinterDevice(PrinterDriverState& st) {
-  const bool ended = st.device->end() && !st.device->failed();
-  st.printedPdf = st.device->pdfFile();
-  if (!ended) removeFailedPrinterPdf(st.printedPdf);
+  if (!st.device->end() || st.device->failed()) {
+    printerJobFailed();
+    return false;
+  }
   st.device.reset();
   st.bracketJob = false;
-  return ended;
+  st.printedPdf.clear();
+  if (st.pdfTarget.empty()) return true;
+  st.pdfOutput.routine = routineName().str();
+  if (!commitFileReplacement(st.pdfOutput)) {
+    st.pdfTarget.clear();
+    return false;
+  }
+  st.printedPdf = std::exchange(st.pdfTarget, std::string());
+  return true;
 }
 
 void printerEnd() {
@@ -158,7 +189,7 @@ void printerEnd() {
   st.clip.reset();
   st.device->page().setClip(nullptr);
   if (st.bracketJob && st.bracketOpen) return;  // the bracket's PDF goes on
-  if (!endPrinterDevice(st)) printerJobFailed();
+  endPrinterDevice(st);
 }
 
 void printerEndPage() {
@@ -260,11 +291,11 @@ void printerJobFailed() {
   errors.fileErrorValue = 0;
   WErrorReport(kErrorReadingWritingFile, routineName().str());
   if (st.device != nullptr) {
-    const std::string pdf = st.device->pdfFile();
     st.device->end();
-    removeFailedPrinterPdf(pdf);
     st.device.reset();
   }
+  abandonFileReplacement(st.pdfOutput);  // the failed PDF goes; a file it was to replace stays
+  st.pdfTarget.clear();
   st.bracketJob = false;
   st.printedPdf.clear();
   graphicsState().hardcopyOpen = 0;
@@ -283,9 +314,7 @@ bool YYPrintBracketClose() {
   st.bracketOpen = false;
   st.bracketDocument.clear();
   if (st.device == nullptr || !st.bracketJob || graphicsState().hardcopyOpen > 0) return true;
-  if (endPrinterDevice(st)) return true;
-  printerJobFailed();
-  return false;
+  return endPrinterDevice(st);
 }
 
 const std::string& printedPdfFile() { return printerDriverState().printedPdf; }

@@ -3,6 +3,7 @@
 // printer_drawing.cpp, printer_text.cpp).
 
 #include "platform/qt/printer_device.h"
+#include "toolkit/core/file_replacement.h"
 #include "toolkit/graphics/screen_driver.h"
 #include "toolkit/hardcopy/printer_rules.h"
 
@@ -36,6 +37,8 @@ struct PrinterDriverState {
   int fontAscent = 0, fontHeight = 0;
   std::optional<platform::PixelBox> clip;  // the clip rectangle, edges included
   std::string printedPdf;
+  std::string pdfTarget;       // the PDF the job is to be (as named); empty when it prints no PDF
+  FileReplacement pdfOutput;   // the work file the PDF job writes, which replaces pdfTarget when complete
 };
 
 PrinterDriverState& printerDriverState();

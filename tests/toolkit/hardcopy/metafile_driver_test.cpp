@@ -24,6 +24,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -375,6 +376,103 @@ TEST_F(MetafileDriver, ThePlayerDrawsAMetafileIntoTheBoxOfTheOneBeingRecorded) {
     EXPECT_NEAR(moves.back().word(0), 5000 - 1000, 2) << "and y minus the unturned x";
     EXPECT_EQ(walk.of(kWmfPolygon).size(), 2U) << "the filled rectangle, twice";
   }
+}
+
+// A Windows metafile without a placeable header holding one bitmap record (StretchDIBits) of a
+// width x height bitmap of 24-bit pixels at (0, 0), its bits given as bitsBytes bytes of grey.
+std::string metafileWithBitmap(int width, int height, std::size_t bitsBytes) {
+  std::string record;
+  const auto word = [&record](int value) {
+    record.push_back(static_cast<char>(value & 0xFF));
+    record.push_back(static_cast<char>((value >> 8) & 0xFF));
+  };
+  for (const int value : {0x0020, 0x00CC, 0, height, width, 0, 0, height, width, 0, 0}) word(value);
+  record += std::string(40, '\0') + std::string(bitsBytes, '\x80');  // the bitmap's header, then its bits
+  if (record.size() % 2 != 0) record.push_back('\0');
+  std::string file;
+  const auto put = [&file](std::uint32_t value, int bytes) {
+    for (int k = 0; k < bytes; ++k) file.push_back(static_cast<char>((value >> (8 * k)) & 0xFF));
+  };
+  // The header: type, its size in words, version, file size, objects, largest record, members.
+  for (const auto& [value, bytes] : {std::pair{1, 2}, {9, 2}, {0x0300, 2}, {0, 4}, {0, 2}, {0, 4}, {0, 2}}) {
+    put(static_cast<std::uint32_t>(value), bytes);
+  }
+  put(static_cast<std::uint32_t>((6 + record.size()) / 2), 4);
+  put(kWmfStretchDib, 2);
+  file += record;
+  put(3, 4);  // the end record
+  put(0, 2);
+  return file;
+}
+
+TEST_F(MetafileDriver, ThePlayerDrawsABitmapOnlyWhenItsRecordHoldsItsBits) {
+  struct Row {
+    const char* name;
+    int width, height;
+    std::size_t bitsBytes;
+    std::size_t drawn;  // bitmap records played into the metafile recorded
+  };
+  const Row rows[] = {
+      {"a 2 x 2 bitmap, rows padded to four bytes", 2, 2, 8 + 6, 1},
+      {"its last row cut short", 2, 2, 8 + 3, 0},
+      {"a size the record cannot hold (900 million pixels)", 30000, 30000, 9, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string played = inFolder("bitmap.wmf");
+    writeWholeFile(played, metafileWithBitmap(row.width, row.height, row.bitsBytes));
+    start({{27, 0}}, inFolder("player.wmf"));
+    MetaPlayRequest request;
+    request.kind = 0;
+    request.box = {0, 0, 100, 100};
+    request.file = played;
+    EXPECT_EQ(YYMetaPlay(request), 0);
+    IGrHardCopy("S");
+    const MetafileWalk walk = walked("player.wmf");
+    ASSERT_EQ(walk.error, "");
+    EXPECT_EQ(walk.of(kWmfStretchDib).size(), row.drawn);
+  }
+}
+
+// An enhanced metafile of one polyline record (EMR_POLYLINE) that gives the count of points and
+// holds the points (x, y), its picture 100 x 100.
+std::string enhancedMetafileWithPolyline(std::uint32_t count, const std::vector<std::pair<int, int>>& points) {
+  std::string file;
+  const auto put = [&file](std::uint32_t value) {
+    for (int k = 0; k < 4; ++k) file.push_back(static_cast<char>((value >> (8 * k)) & 0xFF));
+  };
+  constexpr std::uint32_t kHeaderBytes = 88;
+  put(1);  // the header record: its type and size, then its fields, " EMF" at byte 40, the size at 72
+  put(kHeaderBytes);
+  file.resize(kHeaderBytes, '\0');
+  file.replace(40, 4, " EMF");
+  file[72] = file[76] = 100;
+  put(4);  // the polyline: type, size, bounds, count, points
+  put(static_cast<std::uint32_t>(8 + 16 + 4 + 8 * points.size()));
+  for (int k = 0; k < 4; ++k) put(0);
+  put(count);
+  for (const auto& [x, y] : points) {
+    put(static_cast<std::uint32_t>(x));
+    put(static_cast<std::uint32_t>(y));
+  }
+  return file;
+}
+
+TEST_F(MetafileDriver, ThePlayerTakesNoMorePointsThanARecordHolds) {
+  const std::string played = inFolder("lines.emf");
+  writeWholeFile(played, enhancedMetafileWithPolyline(0x7FFFFFFF, {{10, 10}, {90, 90}}));
+  start({{27, 0}}, inFolder("player.wmf"));
+  MetaPlayRequest request;
+  request.kind = 2;
+  request.box = {0, 0, 1000, 1000};
+  request.file = played;
+  EXPECT_EQ(YYMetaPlay(request), 0);
+  IGrHardCopy("S");
+  const MetafileWalk walk = walked("player.wmf");
+  ASSERT_EQ(walk.error, "");
+  const std::vector<MetafileRecord> lines = walk.of(kWmfPolyline);
+  ASSERT_EQ(lines.size(), 1U);
+  EXPECT_EQ(lines[0].word(0), 2) << "the two points the record holds";
 }
 
 TEST_F(MetafileDriver, ThePlayerReportsWhatItCannotPlay) {

@@ -3,6 +3,7 @@
 // reported once and the old file kept; outputs that cannot be made reported under the routine that
 // started them, the hardcopy then closed and the drawing going on to the screen.
 
+#include "tests/support/scoped_file_size_limit.h"
 #include "tests/support/unprivileged_user.h"
 #include "tests/toolkit/hardcopy/hardcopy_fixture.h"
 #include "toolkit/graphics/lines.h"
@@ -10,10 +11,7 @@
 
 #include <gmock/gmock.h>
 
-#include <sys/resource.h>
-
 #include <climits>
-#include <csignal>
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -27,6 +25,7 @@ using testing::IsEmpty;
 using testing_support::fileContent;
 using testing_support::HardcopyTest;
 using testing_support::seenAsUnprivilegedUser;
+using testing_support::ScopedFileSizeLimit;
 using testing_support::writeWholeFile;
 
 class PlotFile : public HardcopyTest {
@@ -111,29 +110,6 @@ TEST_F(PlotFile, AFullDeviceIsReportedOnceUnderYYPROUAndTheHardcopyStaysOpen) {
   EXPECT_THAT(reportsOf([] { IGrHardCopy("S"); }), IsEmpty());
 }
 
-// A file system that takes no more than a few bytes from this process, for the span of a test: the
-// file-size limit, with the signal it would raise ignored so that the write fails instead.
-class SmallFileSystem {
- public:
-  explicit SmallFileSystem(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &saved_);
-    rlimit small = saved_;
-    small.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    savedSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-  }
-  ~SmallFileSystem() {
-    ::setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, savedSignal_);
-  }
-  SmallFileSystem(const SmallFileSystem&) = delete;
-  SmallFileSystem& operator=(const SmallFileSystem&) = delete;
-
- private:
-  rlimit saved_{};
-  void (*savedSignal_)(int) = nullptr;
-};
-
 TEST_F(PlotFile, AWriteThatFailsLeavesTheOldFileAsItWas) {
   const std::string target = inFolder("kept.rec");
   const std::string old = "the plot before";
@@ -141,7 +117,7 @@ TEST_F(PlotFile, AWriteThatFailsLeavesTheOldFileAsItWas) {
   std::vector<std::string> reports;
   {
     // Room for the start's records and a few lines (the captured report is a file too).
-    const SmallFileSystem full(200);  // bytes
+    const ScopedFileSizeLimit full(200);  // bytes
     reports = reportsOf([&] {
       IGrHardCopy(target);
       for (int k = 0; k < 30; ++k) IGrLineDraw(0.1F, 0.05F * static_cast<float>(k), 0.9F, 0.9F);

@@ -1,8 +1,10 @@
 // The printer driver on the PDF printer (no print server in the tests): pages, paper and title in
 // pdfinfo, the picture through pdftoppm against the page image, the print bracket's one PDF of
 // several hardcopies named after its document, numbered files where a name's file exists, and the
-// failures: an unwritable PDF and a printer that fails while printing.
+// failures: an unwritable PDF and a printer that fails while printing, which leave a PDF it was to
+// replace as it was.
 
+#include "tests/support/scoped_file_size_limit.h"
 #include "tests/support/vector_readers.h"
 #include "tests/toolkit/hardcopy/printer_fixture.h"
 #include "toolkit/core/error_report.h"
@@ -10,8 +12,12 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace orva {
 namespace {
@@ -54,6 +60,14 @@ class PrinterPdf : public PrinterDriverTest {
   }
 
   static void drawMark(float x) { send(kOpLine, {x, x}, {100.0f, 200.0f}); }
+
+  // The names of the folder's entries, sorted.
+  std::vector<std::string> entries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
 };
 
 TEST_F(PrinterPdf, TwoPageEndsGiveThreeLandscapeA4PagesTitledByDefault) {
@@ -188,6 +202,59 @@ TEST_F(PrinterPdf, APrinterThatFailsIsErrorTwoOnceAndNothingCountsAsPrinted) {
   EXPECT_EQ(lastError(), 2);
   EXPECT_EQ(printedPdfFile(), "");
   EXPECT_EQ(graphicsState().hardcopyOpen, 0);
+}
+
+TEST_F(PrinterPdf, APrintIntoAnExistingPdfReplacesItWhenCompleteAndKeepsItsPermissions) {
+  const std::filesystem::path out = folder.path() / "OUT.pdf";
+  writeWholeFile(out, "%PDF-1.4 the print before");
+  ::chmod(out.c_str(), 0640);
+  startPrinter({}, "OUT.pdf");
+  drawMark(10.0f);
+  IGrHardCopy("S");
+  EXPECT_EQ(printedPdfFile(), "OUT.pdf");
+  EXPECT_THAT(entries(), testing::ElementsAre("OUT.pdf")) << "no work file left";
+  struct stat facts {};
+  ASSERT_EQ(::stat(out.c_str(), &facts), 0);
+  EXPECT_EQ(facts.st_mode & 0777, 0640u);
+  EXPECT_THAT(pdfinfo("OUT.pdf"), ContainsRegex("Pages: +1\n"));
+  EXPECT_TRUE(inkAt(picture("OUT.pdf", 1), 10, 150));
+}
+
+TEST_F(PrinterPdf, APrintThatFailsLeavesThePdfItWasToReplaceAsItWas) {
+  WErrorMode(0);
+  const std::string before = "%PDF-1.4 the print before, which must stay";
+  writeWholeFile(folder.path() / "OUT.pdf", before);
+  {
+    const ScopedFileSizeLimit full(1000);  // bytes: less than a page of PDF
+    startPrinter({}, "OUT.pdf");
+    ASSERT_EQ(graphicsState().hardcopyOpen, 1);
+    for (int k = 0; k < 20; ++k) drawMark(10.0f + 4.0f * static_cast<float>(k));
+    IGrHardCopy("S");
+  }
+  EXPECT_EQ(lastError(), 2);
+  EXPECT_EQ(printedPdfFile(), "");
+  EXPECT_EQ(graphicsState().hardcopyOpen, 0);
+  EXPECT_EQ(fileContent(folder.path() / "OUT.pdf"), before);
+  EXPECT_THAT(entries(), testing::ElementsAre("OUT.pdf")) << "the failed work file is gone";
+}
+
+TEST_F(PrinterPdf, ABracketThatFailsLeavesThePdfItWasToReplaceAsItWas) {
+  WErrorMode(0);
+  const std::string before = "%PDF-1.4 the listing before";
+  writeWholeFile(folder.path() / "listing.pdf", before);
+  {
+    const ScopedFileSizeLimit full(1000);
+    YYPrintBracketOpen("listing");
+    for (int k = 0; k < 3; ++k) {
+      startPrinter({}, "listing.pdf");
+      for (int line = 0; line < 20; ++line) drawMark(10.0f + 4.0f * static_cast<float>(line));
+      IGrHardCopy("S");
+    }
+    EXPECT_FALSE(YYPrintBracketClose());
+  }
+  EXPECT_EQ(lastError(), 2);
+  EXPECT_EQ(fileContent(folder.path() / "listing.pdf"), before);
+  EXPECT_THAT(entries(), testing::ElementsAre("listing.pdf"));
 }
 
 }  // namespace
