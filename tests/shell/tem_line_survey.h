@@ -58,12 +58,13 @@ inline bool makeTemLine(SoundingDatabase& line, SoundingDatabase& examples, int 
   return true;
 }
 
-// The database written as "<its name>.OVP" in the folder; false when it failed.
+// The database written as "<its name>.OVP" in the folder, with the program's first inversion
+// controls (ratio 0.98, target 1 %, 9 iterations); false when it failed.
 inline bool writeDatabaseFile(SoundingDatabase& database, const std::filesystem::path& folder) {
   const std::filesystem::path start = std::filesystem::current_path();
   std::filesystem::current_path(folder);
   PlotFrame mapFrame;
-  InversionControls controls;
+  InversionControls controls{0.98f, 1.0f, 9};
   WindowlessView view;
   bool cancel = true;
   ProfileFileIO(view, database, mapFrame, controls, "SAVE      ", {}, cancel);
