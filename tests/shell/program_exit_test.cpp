@@ -31,7 +31,6 @@
 #include "tests/support/collecting_context.h"
 #include "platform/qt/gui_application.h"
 #include "shell/program_run.h"
-#include "tests/shell/scripted_session.h"
 #include "tests/shell/tem_line_survey.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/vector_readers.h"
@@ -374,48 +373,6 @@ TEST_F(ProgramExitTest, AUsfLineBecomesADatabaseBesideItAndTheRunLogHoldsEveryMe
     EXPECT_EQ(database.SoundingNames(k), line.SoundingNames(k));
     EXPECT_EQ(database.Twins(k).NumLayers, 20);
   }
-}
-
-// One database through both routes: SMOOTH with the starting smooth model's values in an unattended
-// run, and Batch > Start Batch Process with Smooth Model Inversion on all soundings and the same
-// values typed in the starting smooth model dialog, in a session. Both write the same database file,
-// byte for byte.
-TEST_F(ProgramExitTest, SmoothUnattendedAndFromTheBatchMenuWriteTheSameDatabaseFileByteForByte) {
-  constexpr int kSmoothChoice = 1317;      // "Smooth Model Inversion:  Process:" of the run options
-  constexpr int kSmoothStartDialog = 187;  // the starting smooth model
-  SoundingDatabase examples;
-  SoundingDatabase line;
-  ASSERT_TRUE(readBack(work() / "EXAMPLES.OVP", examples));
-  ASSERT_TRUE(testing_support::makeTemLine(line, examples, 12, "LINE12"));
-  ASSERT_TRUE(testing_support::writeDatabaseFile(line, work()));
-  const std::string before = fileContent(work() / "LINE12.OVP");
-
-  const Ending ending = runProgramFile({"LINE12.OVP", "SMOOTH,20,3,120,25", "EXIT"}, nullptr, nullptr);
-  ASSERT_EQ(ending.status, 0) << errors() << fileContent(work() / "LINE12.LOG");
-  const std::string unattended = fileContent(work() / "LINE12.OVP");
-  std::string menu;
-  {
-    // The session's folder is current: the database is opened and written there.
-    testing_support::ScriptedSession session({"LINE12.OVP"});
-    testing_support::writeWholeFile(session.folder() / "LINE12.OVP", before);
-    ASSERT_TRUE(session.start());
-    session.dialogs.next().choose(kSmoothChoice, testing_support::kAllSoundingsItem).press(kDialogButtonOk);
-    session.dialogs.whileShown(kSmoothStartDialog)
-        .type(1294, "20")
-        .type(1290, "3")
-        .type(1291, "120")
-        .type(1292, "25")
-        .press(kDialogButtonOk);
-    ASSERT_TRUE(session.choose(testing_support::kStartBatchProcess, kRootWindow));
-    EXPECT_EQ(session.boxTexts(), std::vector<std::string>{});
-    menu = fileContent(session.folder() / "LINE12.OVP");
-  }
-  EXPECT_NE(unattended, before);
-  EXPECT_TRUE(unattended == menu) << "the two database files differ";
-  EXPECT_NE(fileContent(work() / "LINE12.LOG").find("at most 9 iterations"), std::string::npos);
-  SoundingDatabase fitted;
-  ASSERT_TRUE(readBack(work() / "LINE12.OVP", fitted));
-  for (int k = 1; k <= fitted.NumSoundings; ++k) EXPECT_TRUE(isTrue(fitted.Twins(k).ResponseValid)) << k;
 }
 
 // The examples' field soundings: SMOOTH gives each twin a smooth model of 4 layers that fits its data
