@@ -131,6 +131,7 @@ std::string reportOf(const BatchSoundingOutcome& o) {
 // either way.
 void commit(SoundingDatabase& database, int k, BatchSoundingOutcome& o, BatchRunResult& result) {
   for (const std::string& line : o.logLines) writeDebugLogLine(line);
+  result.ends.push_back(BatchSoundingEnd{o.committed, o.stopped, o.failure, o.logLines});
   if (std::string report = reportOf(o); !report.empty()) result.reports.push_back(std::move(report));
   if (!o.stopped) stateCommon().LSMOOTH = o.smoothSelected;
   if (!o.committed) return;

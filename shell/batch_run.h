@@ -41,12 +41,22 @@ struct BatchRunHost {
   FunctionRef<bool()> save;                        // writes the database file; false when it failed
 };
 
+// How one sounding's steps ended, as its commit found them.
+struct BatchSoundingEnd {
+  bool committed = false;             // its results replaced the database's
+  bool stopped = false;               // a stop request ended its steps, or they were never begun
+  std::string failure;                // why a step failed, empty when none did
+  std::vector<std::string> logLines;  // the debug-log lines of its inversions
+};
+
 struct BatchRunResult {
   int committed = 0;          // soundings whose results replaced the database's
   bool stopped = false;       // a stop request ended the run
   bool saveFailed = false;    // the database file could not be written (the run stopped)
   // Per sounding with something to tell, in sounding order: its name, then its messages and failure.
   std::vector<std::string> reports;
+  // Per sounding handed over, in sounding order (those after a stop included).
+  std::vector<BatchSoundingEnd> ends;
 };
 
 // Runs every database sounding on workers threads (0: one per core). The database file is written

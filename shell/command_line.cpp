@@ -1,7 +1,10 @@
 // The command line's first argument: a profile database (".OVP") to open, a USF file to import
 // into a database of its own, or, without either, the database remembered in the settings file
 // reloaded, or an EDI file's set 1 read into a new sounding (single_import_commands.cpp). An
-// argument after the database or USF file starts an unattended run (unattended_run.cpp).
+// argument after the database or USF file starts an unattended run (unattended_run.cpp), whose run
+// log takes every message from the reading of the file on; there a name without an extension is
+// the database the Open command would open for it (".OVP" added), and a name that gives no
+// database or USF file ends the program at once: nobody is there to work with what is left.
 //
 // Names are tested upper-cased and opened as they are spelled; a relative name is taken from the
 // folder the program was started in (the settings file may have moved the current folder to the
@@ -14,9 +17,9 @@
 #include "plots/map/station_map_window.h"
 #include "shell/core/unattended_commands.h"
 #include "shell/shell.h"
+#include "shell/unattended_log.h"
 #include "toolkit/core/os_services.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -30,6 +33,18 @@ std::string commandArgument(int n) {
   FileNameField word;
   IOsCommandArg(n, word);
   return std::string(word.trimmed());
+}
+
+// The program's words as typed: its file's name and the arguments.
+std::vector<std::string> commandLineWords() {
+  FileNameField program;
+  IOsCommandArg(0, program);
+  std::vector<std::string> words = {std::filesystem::path(std::string(program.trimmed())).filename().string()};
+  for (int n = 1;; ++n) {
+    const std::string word = commandArgument(n);
+    if (word.empty()) return words;
+    words.push_back(word);
+  }
 }
 
 std::filesystem::path fromLaunchFolder(const std::filesystem::path& launchFolder, const std::string& argument) {
@@ -46,10 +61,19 @@ void moveToFolderOf(const std::filesystem::path& file) {
 }  // namespace
 
 void Shell::ProcessCommandLine() {
-  const std::string argument = commandArgument(1);
-  const FirstArgument kind = firstArgumentKind(argument);
+  std::string argument = commandArgument(1);
   InteractiveStart = false;
   UnattendedRun = false;
+  const bool unattended = asksForUnattendedRun({argument, commandArgument(2)});
+  if (unattended) {
+    unattendedLog_ = std::make_unique<UnattendedLog>(commandLineWords());
+    if (firstArgumentKind(argument) == FirstArgument::Other) argument = databaseNameWithExtension(argument);
+    if (argument.empty()) {
+      endUnattendedStart(commandArgument(1) + " names no database (.OVP) or USF file (.USF)");
+      return;
+    }
+  }
+  const FirstArgument kind = firstArgumentKind(argument);
   if (kind == FirstArgument::Database) {
     loadCommandLineDatabase(argument);
   } else if (kind == FirstArgument::UsfFile) {
@@ -68,11 +92,17 @@ void Shell::ProcessCommandLine() {
     MapFrameHome = MapFrame;
     DataFramesHome = DataFrames;
     ModelFramesHome = ModelFrames;
-  } else if (asksForUnattendedRun({argument, commandArgument(2)})) {
-    // Nobody is there to work with what is left: the run ends as a start-up that failed.
-    std::fprintf(stderr, "orva: %s could not be read; the unattended run did not start\n", argument.c_str());
-    endProgram(kExitStartUpFailed);
+  } else if (unattended) {
+    endUnattendedStart(argument + " could not be read");
   }
+}
+
+// Nobody is there to work with what is left: the run ends as a start-up that failed, its messages
+// and why on standard error.
+void Shell::endUnattendedStart(const std::string& why) {
+  unattendedLog_->abandon(why + "; the unattended run did not start");
+  unattendedLog_.reset();
+  endProgram(kExitStartUpFailed);
 }
 
 void Shell::importCommandLineEdiFile(const std::string& argument) {

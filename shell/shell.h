@@ -30,6 +30,7 @@
 #include "shell/pointer_state.h"
 #include "shell/profile_run.h"
 #include "shell/shell_document_view.h"
+#include "shell/unattended_log.h"
 #include "toolkit/core/event_record.h"
 #include "toolkit/window/window_table.h"
 #include "toolkit/window/windows.h"
@@ -37,6 +38,7 @@
 
 #include <array>
 #include <filesystem>
+#include <memory>
 
 namespace orva {
 
@@ -426,9 +428,10 @@ class Shell {
   void loadCommandLineDatabase(const std::string& argument);
   void importCommandLineUsfFile(const std::string& argument);
   void importCommandLineEdiFile(const std::string& argument);
+  void endUnattendedStart(const std::string& why);
   // The unattended run and its SMOOTH command (unattended_run.cpp).
   void RunUnattended();
-  void smoothAllSoundings(const SmoothValues& values);
+  std::string smoothAllSoundings(const SmoothValues& values);
   void exportSmoothModelsUnattended();
   // The band erasing of the loop (message_loop.cpp): every shown band (mouse-down: not the line and
   // segment bands in point-and-click mode).
@@ -653,6 +656,8 @@ class Shell {
 
   bool exitRequested_ = false;
   int exitStatus_ = kExitNormal;
+  // The run log of an unattended run, from the reading of the command line's file to the end.
+  std::unique_ptr<UnattendedLog> unattendedLog_;
 };
 
 }  // namespace orva

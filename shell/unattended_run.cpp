@@ -5,47 +5,35 @@
 // (the run also uses Qt's offscreen platform, see program_run.cpp).
 //
 // The run log, the database and the smooth models' file lie beside the database file the command
-// line named, whatever folder the settings file made current.
+// line named, whatever folder the settings file made current. The log holds each command with what
+// it did (shell/unattended_log.h). SMOOTH runs as Batch > Start Batch Process runs its smooth step,
+// on the same pool of workers (shell/batch_run.h), so both leave the same database bit for bit.
 
 #include "data/profile_file.h"
+#include "data/settings_common.h"
 #include "data/state_common.h"
 #include "dialogs/commands/batch_progress.h"
 #include "formats/xyz/xyz_model_export.h"
+#include "shell/batch_run.h"
 #include "shell/core/unattended_commands.h"
 #include "shell/inversion_commands.h"
 #include "shell/shell.h"
 #include "shell/worker_steps.h"
-#include "toolkit/core/message_box.h"
+#include "base/all_cores.h"
 #include "toolkit/core/os_services.h"
-#include "toolkit/dialog/dialog_fields.h"
-#include "toolkit/dialog/dialog_multi_fields.h"
-#include "toolkit/dialog/dialogs.h"
-#include "toolkit/core/unattended_dialogs.h"
 #include "toolkit/session/window_open.h"
 #include "util/debug_log.h"
 #include "util/interrupt.h"
+#include "util/library_messages.h"
 
-#include <cstdio>
-#include <fstream>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace orva {
 namespace {
 
-
-// The run log: one line per call, ended CR LF and flushed at once.
-class RunLog {
- public:
-  explicit RunLog(const std::string& name) : file_(name, std::ios::binary | std::ios::trunc) {}
-  bool isOpen() const { return file_.is_open(); }
-  void line(std::string_view text) {
-    file_ << text << "\r\n";
-    file_.flush();
-  }
-
- private:
-  std::ofstream file_;
-};
+constexpr int kAllSoundings = 2;  // the batch run option "All Soundings"
 
 std::string commandWord(int n) {
   FileNameField word;
@@ -53,41 +41,71 @@ std::string commandWord(int n) {
   return std::string(word.view());
 }
 
+std::string onOff(bool on) { return on ? "on" : "off"; }
+
+// What a SMOOTH runs with, as the log tells it: the values, the switches and the fits' controls.
+std::string smoothSetUpLine(const SmoothValues& values, const BatchRunInputs& inputs, const SoundingDatabase& database) {
+  int errorBars = 0;
+  for (int k = 1; k <= database.NumSoundings; ++k) errorBars += isTrue(database.Twins(k).WeightMisfit) ? 1 : 0;
+  return "SMOOTH: " + std::to_string(values.layers) + " layers, depths " + runLogNumber(values.minimumDepth, 2) +
+         " to " + runLogNumber(values.maximumDepth, 2) + " m, starting value " + runLogNumber(values.startingValue, 2) +
+         "; Estimate models automatically " + onOff(inputs.estimateAutomatically) + ", Occam's Inversion " +
+         onOff(isTrue(inputs.occamSwitch)) + ", Use Error Bars on for " + std::to_string(errorBars) + " of " +
+         std::to_string(database.NumSoundings) + " soundings; at most " + std::to_string(inputs.layered.iterations) +
+         " iterations, improvement ratio " + runLogNumber(inputs.layered.ratio, 4) + ", target misfit " +
+         runLogNumber(inputs.layered.target, 4) + "; method " + std::to_string(inputs.method) + "; " +
+         std::to_string(coresAtHand()) + " cores";
+}
+
+// Sounding k's line: its fit and how its inversion ended, or why it has none.
+std::string smoothSoundingLine(const SoundingDatabase& database, int k, const BatchSoundingEnd& end) {
+  std::string line = "  " + std::to_string(k) + " " + std::string(trimmedText(database.SoundingNames(k).view())) + ": ";
+  if (end.committed) {
+    line += "fit " + runLogNumber(database.Twins(k).MisfitPercent, 2) + " % RMS";
+    for (const std::string& run : end.logLines) line += "; " + run.substr(run.find("\": ") + 3);
+  } else if (end.stopped) {
+    line += "skipped: the run was stopped";
+  } else if (end.failure == kNoSmoothStartingModel) {
+    line += "skipped: no smooth starting model";
+  } else {
+    line += "failed, left as it was: " + end.failure;
+  }
+  return line;
+}
+
 }  // namespace
 
 void Shell::RunUnattended() {
+  UnattendedLog& log = *unattendedLog_;
   const std::string logName = fileNamedAfterDatabase(Database.DatabaseName, ".LOG");
-  RunLog log(logName.empty() ? "ORVA.LOG" : logName);
-  if (!log.isOpen()) {
-    std::fprintf(stderr, "orva: the run log %s cannot be written; nothing was done\n", logName.c_str());
+  if (!log.open(logName.empty() ? "ORVA.LOG" : logName)) {
+    log.abandon("the run log " + logName + " cannot be written; nothing was done");
+    unattendedLog_.reset();
     endProgram(kExitRunLogNotOpened);
     return;
   }
-  bool metSomething = false;  // a box, a dialog or a command the run could not carry out
-  const MessageBoxHandler previousBoxes = setMessageBoxHandler([&](const MessageBoxRequest& request) {
-    log.line(request.text);
-    metSomething = true;
-    return unattendedAnswer(request);
-  });
-  const UnattendedDialogObserver previousDialogs = setUnattendedDialogObserver([&](std::string_view what) {
-    log.line(std::string(what) + " cancelled: unattended run");
-    metSomething = true;
-  });
+  log.line("Database " + std::string(trimmedText(Database.DatabaseName.view())) + ": " +
+           std::to_string(Database.NumSoundings) + " soundings");
+  log.commandsStart();
 
   int status = kExitNormal;
   bool save = true;
+  std::string summary;
   for (int argument = 2;; ++argument) {
     const std::string word = unattendedWord(commandWord(argument));
     const UnattendedCommand command = unattendedCommandOf(word);
     if (command == UnattendedCommand::Exit) break;
     if (command == UnattendedCommand::ExportSmooth) {
       exportSmoothModelsUnattended();
+    } else if (command == UnattendedCommand::Batch) {
+      log.line("BATCH: nothing to do");
     } else if (command == UnattendedCommand::Unknown) {
       log.line(unknownCommandLine(word));
-      metSomething = true;
+      log.markMetByCommands();
     } else if (command == UnattendedCommand::Smooth) {
       SmoothValues values;
       if (!readSmoothValues(word, values)) {
+        log.line("SMOOTH cannot be read: " + std::string(trimmedText(word)));
         status = kExitUnreadableSmooth;
         break;
       }
@@ -97,17 +115,20 @@ void Shell::RunUnattended() {
         save = false;
         break;
       }
-      smoothAllSoundings(values);
+      summary = smoothAllSoundings(values);
     }
   }
   if (save) {
     bool cancel = true;
     ProfileFileIO(View, Database, MapFrame, InversionParameters, "SAVE      ", {}, cancel);
     if (cancel) status = kExitDatabaseNotWritten;
+    log.line(cancel ? "The database could not be written" : "Database written: " + fileNamedAfterDatabase(Database.DatabaseName, ".OVP"));
+  } else {
+    log.line("The database was not written");
   }
-  if (status == kExitNormal && metSomething) status = kExitUnattendedUnanswered;
-  setUnattendedDialogObserver(previousDialogs);
-  setMessageBoxHandler(previousBoxes);
+  if (status == kExitNormal && log.metByCommands()) status = kExitUnattendedUnanswered;
+  log.finish(status, std::string(trimmedText(Database.DatabaseName.view())) + (summary.empty() ? "" : ": " + summary));
+  unattendedLog_.reset();
   WindowShutdown();
   closeDebugLog();
   endProgram(status);
@@ -117,58 +138,63 @@ void Shell::RunUnattended() {
 // profile's distances (none in an unattended run, which opens no profile), in the layout the
 // settings choose; no dialog.
 void Shell::exportSmoothModelsUnattended() {
+  const std::string file = fileNamedAfterDatabase(Database.DatabaseName, ".XYZ");
+  std::error_code error;
+  const auto before = std::filesystem::last_write_time(file, error);
   WriteXYZModels(Database.DatabaseName.view(), xyzExportList(Database.Twins, Database.NumSoundings),
                  xyzProfileDistances(openProfile()), false, true);
+  const auto after = std::filesystem::last_write_time(file, error);
+  unattendedLog_->line("EXPORTSMOOTH: " + (!error && after != before ? file + " written" : "nothing written"));
 }
 
 // SMOOTH: the values become the database's smooth-model settings, then every sounding's smooth model
 // is made (estimated from its data when "Estimate models automatically" is on, else from the
-// settings) and fitted. A sounding whose model cannot be made is passed over; Cancel in the
-// progress dialog ends the command.
-void Shell::smoothAllSoundings(const SmoothValues& values) {
-  StateCommon& common = stateCommon();
+// settings) and fitted with the Occam switch of the working twin, as Start Batch Process's smooth
+// step on "All Soundings" does it: on the batch run's workers, each sounding committed in order.
+// A sounding whose model cannot be made is passed over; Cancel in the progress dialog ends the
+// command. The database is written at the end of the run, not after each sounding. Returns the
+// counts for the run's summary.
+std::string Shell::smoothAllSoundings(const SmoothValues& values) {
+  UnattendedLog& log = *unattendedLog_;
   Database.SmoothCount = values.layers;
   Database.SmoothSetting1 = values.minimumDepth;
   Database.SmoothSetting2 = values.maximumDepth;
   Database.SmoothSetting3 = values.startingValue;
+  BatchRunInputs inputs;
+  inputs.smooth = kAllSoundings;
+  inputs.estimateAutomatically = stateCommon().LESTSTART;
+  inputs.occamSwitch = WorkTwin.OccamSwitch;
+  inputs.layered = tripleOf(InversionParameters);
+  inputs.method = settingsCommon().Method;
+  log.line(smoothSetUpLine(values, inputs, Database));
+  const double start = log.elapsedSeconds();
+
   const int count = Database.NumSoundings;
-  WDialogLoad(kSmoothBatchProgressDialog);
-  WDialogPutInteger(kBatchCountField, count);
-  WDialogPutString(kBatchCaptionField, "Smooth Model Estimation...");
-  WDialogRangeProgressBar(kBatchBarField, 0, std::max(count, 1));
-  WDialogShow(-1, -1, 0, kDialogModeless);
-  common.BatchInProgress = true;
-  PollInterrupt(1);
-  const InversionTriple layeredTriple = tripleOf(InversionParameters);  // the smooth fit's too
-  const InversionTriple stagedTriple = tripleOf(SmoothInversionParameters);
-  for (int i = 1; isSoundingPosition(Database, i) && i <= count; ++i) {
-    WDialogSelect(kSmoothBatchProgressDialog);
-    WDialogPutInteger(kBatchSoundingField, i);
-    WDialogPutString(kBatchNameField, Database.SoundingNames(i).view());
-    SmoothTwin& twin = Database.Twins(i);
-    bool refused = false;
-    InversionObserver quietFits;
-    StartingModelDisplay noDisplay;
-    const SolverContext context = solverContext(Calculation);
-    StartingModelRun run{layeredTriple, Calculation.work, quietFits, noDisplay, context};
-    smoothStartingModel(twin, Database, common.LESTSTART, run, refused);
-    if (refused) continue;
-    twin.OccamSwitch = WorkTwin.OccamSwitch;
-    StepCount = 0;
-    std::array<PlotFrame, 2> dataFrames{Database.DataFrames(1, i), Database.DataFrames(2, i)};
-    std::array<PlotFrame, 2> modelFrames{Database.ModelFrames(1, i), Database.ModelFrames(2, i)};
-    bool interrupted = false;
-    InvertSmooth(Database.Soundings(i), twin, dataFrames, modelFrames, layeredTriple, stagedTriple, StepCount,
-                 kSmoothBatchProgressDialog, interrupted, Calculation);
-    if (interrupted || PollInterrupt(0)) break;
-    WDialogSelect(kSmoothBatchProgressDialog);
-    WDialogPutProgressBar(kBatchBarField, i, 0);
+  const int dialog = kSmoothBatchProgressDialog;
+  if (!startBatch("Smooth Model Estimation...", dialog, true)) return {};
+  const BatchRunResult result = runBatch(
+      Database, inputs, BatchWorkers,
+      BatchRunHost{[] { return PollInterrupt(0); }, [dialog](int done, int all) { BatchProgress(dialog, done, all); },
+                   [this, dialog](int k, std::string_view name) {
+                     BatchShowSounding(dialog, k, Database.NumSoundings, name);
+                   },
+                   [] { return true; }});
+  BatchEnd2(dialog, BatchPlace);
+  StepCount = 0;
+
+  int failed = 0;
+  for (std::size_t i = 0; i < result.ends.size(); ++i) {
+    const BatchSoundingEnd& end = result.ends[i];
+    if (!end.committed && !end.stopped && end.failure != kNoSmoothStartingModel) ++failed;
+    log.line(smoothSoundingLine(Database, static_cast<int>(i) + 1, end));
   }
-  PollInterrupt(1);
-  common.BatchInProgress = false;
-  WDialogSelect(kSmoothBatchProgressDialog);
-  WDialogUnload();
+  for (const std::string& report : result.reports) LibMessage(report);
+  const int skipped = count - result.committed - failed;
+  std::string counts = "SMOOTH " + std::to_string(count) + " soundings: " + std::to_string(result.committed) +
+                       " done, " + std::to_string(failed) + " failed, " + std::to_string(skipped) + " skipped";
+  log.line(counts + (result.stopped ? ", stopped" : "") + " in " + runLogNumber(log.elapsedSeconds() - start, 1) + " s");
   Database.Saved = false;
+  return counts;
 }
 
 }  // namespace orva

@@ -232,8 +232,8 @@ class UsfTemBlockReader {
       for (int i = 1; i <= j_; ++i) s_.UVOLTS(i, 1) /= factor_;
     }
     if (zeroVoltages_ > 0) {
-      UsfLineError(lineCounter_, "Voltage of 0 at " + std::to_string(zeroVoltages_) +
-                                     " points: their error bars are set to 0");
+      UsfLineNotice(lineCounter_, "Voltage of 0 at " + std::to_string(zeroVoltages_) +
+                                      " points: their error bars are set to 0");
     }
     if (sameDataType(s_.DataType, kSegmentedWireTEM) || sameDataType(s_.DataType, kSegmentedWireLOTEM)) {
       setUsfSegmentedGeometry(s_);

@@ -96,9 +96,22 @@ void readUsfReals(UsfLine& line, std::span<float* const> targets, bool& status, 
 
 }  // namespace
 
+namespace {
+
+void showUsfLineBox(std::string_view lead, int lineCounter, std::string_view message, std::string_view title) {
+  const std::string text =
+      std::string(lead) + formatInteger(lineCounter, kUsfLineNumberWidth) + "\r\n" + std::string(message);
+  WMessageBox(kButtonsOk, kIconInformation, 1, text, title);
+}
+
+}  // namespace
+
 void UsfLineError(int lineCounter, std::string_view message) {
-  const std::string text = "Error at line " + formatInteger(lineCounter, kUsfLineNumberWidth) + "\r\n" + std::string(message);
-  WMessageBox(kButtonsOk, kIconInformation, 1, text, kUsfErrorTitle);
+  showUsfLineBox("Error at line ", lineCounter, message, kUsfErrorTitle);
+}
+
+void UsfLineNotice(int lineCounter, std::string_view message) {
+  showUsfLineBox("Note at line ", lineCounter, message, kUsfNoticeTitle);
 }
 
 void UsfReadInt(UsfLine& line, int& value, bool& status, int lineCounter) {

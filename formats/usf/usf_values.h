@@ -23,10 +23,15 @@ inline constexpr int kUsfLineWidth = 256;
 using UsfLine = FixedText<kUsfLineWidth>;  // one line of a USF file, blank-padded
 
 inline constexpr std::string_view kUsfErrorTitle = "USF File Error";
+inline constexpr std::string_view kUsfNoticeTitle = "USF File Notice";
 
 // Shows "Error at line " + the line counter (I6) + CR LF + message in the "USF File Error" box (OK
 // only, information icon) and returns when it is closed; it sets no flag.
 void UsfLineError(int lineCounter, std::string_view message);
+
+// Shows "Note at line " + the line counter (I6) + CR LF + message in the "USF File Notice" box (OK
+// only, information icon): what the reader did to values it read, which is no error in the file.
+void UsfLineNotice(int lineCounter, std::string_view message);
 
 // The first word after the colon as an integer ("Error reading integer value: " + word).
 void UsfReadInt(UsfLine& line, int& value, bool& status, int lineCounter);

@@ -43,9 +43,15 @@ FirstArgument firstArgumentKind(std::string_view argument) {
 
 bool asksForUnattendedRun(const std::vector<std::string>& arguments) {
   if (arguments.size() < 2) return false;
-  const FirstArgument kind = firstArgumentKind(arguments[0]);
-  return (kind == FirstArgument::Database || kind == FirstArgument::UsfFile) &&
+  return firstArgumentKind(arguments[0]) != FirstArgument::EdiFile &&
          !trimmedText(unattendedWord(arguments[1])).empty();
+}
+
+std::string databaseNameWithExtension(std::string_view argument) {
+  const std::size_t folderEnd = argument.find_last_of("/\\");
+  const std::string_view file = argument.substr(folderEnd == std::string_view::npos ? 0 : folderEnd + 1);
+  if (trimmedText(file).empty() || holds(file, ".")) return {};
+  return std::string(argument) + ".OVP";
 }
 
 std::string unattendedWord(std::string_view argument) {

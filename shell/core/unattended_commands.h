@@ -16,9 +16,15 @@ namespace orva {
 enum class FirstArgument { Database, UsfFile, EdiFile, Other };
 FirstArgument firstArgumentKind(std::string_view argument);
 
-// Whether the command line asks for an unattended run: argument 1 names a database or a USF file
-// and argument 2 is not blank. arguments: the words after the program's path.
+// Whether the command line asks for an unattended run: argument 2 is not blank and argument 1 is no
+// EDI file (whose import is always interactive). Argument 1 then names a database or a USF file, or
+// a database without its extension (databaseNameWithExtension), or the run cannot start. arguments:
+// the words after the program's path.
 bool asksForUnattendedRun(const std::vector<std::string>& arguments);
+
+// A database named as the Open command takes a typed name: a file name without an extension gets
+// ".OVP". Empty when the name has an extension (or no file name): it names no database.
+std::string databaseNameWithExtension(std::string_view argument);
 
 // A command word of an unattended run as the program reads it: control characters and "," become
 // blanks, letters a..z upper case.

@@ -25,10 +25,13 @@ std::string usfFileOf(std::string_view array, std::string_view header, std::stri
          std::string(header) + "/END\n" + std::string(block);
 }
 
-// The messages of the "USF File Error" boxes without their line numbers.
+// The messages of the "USF File Error" boxes, then those of the "USF File Notice" boxes, without
+// their line numbers.
 std::vector<std::string> usfMessages(const MessageBoxScript& boxes) {
   std::vector<std::string> texts;
-  for (const std::string& text : testing_support::usfErrors(boxes)) texts.push_back(text.substr(text.find("\r\n") + 2));
+  for (const auto& boxTexts : {testing_support::usfErrors(boxes), testing_support::usfNotices(boxes)}) {
+    for (const std::string& text : boxTexts) texts.push_back(text.substr(text.find("\r\n") + 2));
+  }
   return texts;
 }
 

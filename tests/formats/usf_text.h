@@ -70,6 +70,15 @@ inline std::vector<std::string> usfErrors(const MessageBoxScript& boxes) {
   return texts;
 }
 
+// The texts of the "USF File Notice" boxes shown, in order.
+inline std::vector<std::string> usfNotices(const MessageBoxScript& boxes) {
+  std::vector<std::string> texts;
+  for (const MessageBoxRequest& box : boxes.shown()) {
+    if (box.title == kUsfNoticeTitle) texts.push_back(box.text);
+  }
+  return texts;
+}
+
 // The text of a "USF File Error" box for a line.
 inline std::string usfError(std::string_view lineNumber, std::string_view message) {
   return "Error at line " + std::string(lineNumber) + "\r\n" + std::string(message);

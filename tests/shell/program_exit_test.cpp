@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +32,7 @@
 #include "tests/support/collecting_context.h"
 #include "platform/qt/gui_application.h"
 #include "shell/program_run.h"
+#include "tests/shell/tem_line_survey.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/vector_readers.h"
 #include "tests/support/x_server.h"
@@ -182,34 +184,81 @@ bool readBack(const std::filesystem::path& file, SoundingDatabase& database) {
   return !cancel;
 }
 
+// The run log's lines, each ended CR LF; empty when a line lacks its CR LF.
+std::vector<std::string> logLines(const std::string& log) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < log.size();) {
+    const std::size_t end = log.find("\r\n", at);
+    if (end == std::string::npos) return {};
+    lines.push_back(log.substr(at, end - at));
+    at = end + 2;
+  }
+  return lines;
+}
+
+// A run log as every run writes it: the command line first, the elapsed time and the status last,
+// and lines that begin with the texts wanted in between.
+void expectRunLog(const std::string& log, const std::vector<std::string>& arguments, int status,
+                  const std::vector<std::string>& wanted) {
+  const std::vector<std::string> lines = logLines(log);
+  ASSERT_GE(lines.size(), 2u) << log;
+  std::string commandLine = "Command line: orva";
+  for (const std::string& word : arguments) commandLine += " " + word;
+  EXPECT_EQ(lines.front(), commandLine);
+  EXPECT_TRUE(lines.back().starts_with("Elapsed ") && lines.back().ends_with(" s, status " + std::to_string(status)))
+      << lines.back();
+  for (const std::string& line : wanted) {
+    const auto starts = [&line](const std::string& logged) { return logged.starts_with(line); };
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(), starts), lines.end()) << "wanted: " << line << "\n" << log;
+  }
+}
+
 // Each row: the command line after the program, run with no display and no platform chosen (the
 // run picks the offscreen platform itself), under the time limit; its status, run log and database.
+// A database named without its extension is the one the Open command would open; a name that gives
+// no database ends the run at once, with the reason on standard error.
 TEST_F(ProgramExitTest, UnattendedRunsEndWithTheStatusTheirCommandsGiveAndLogWhatWentWrong) {
   const std::string padded = "FOO" + std::string(253, ' ');
-  std::string refusals;
-  for (int k = 0; k < 7; ++k) refusals += "Insufficient data to make smooth model\r\n";
+  const std::string refusal = "[Tavrolen Library Message] Sounding MET1: Insufficient data to make smooth model "
+                              "Left as it was: no smooth starting model";
   struct Row {
     std::vector<std::string> arguments;
     int status;
-    const char* log;  // nullptr: no run log
-    bool written;     // the database file rewritten
+    bool logged;                      // a run log was written
+    std::vector<std::string> lines;   // lines the log holds, or words standard error holds
+    bool written;                     // the database file rewritten
   };
   const std::vector<Row> rows = {
-      {{"EXAMPLES.OVP", "EXIT"}, 0, "", true},
-      {{"EXAMPLES.OVP", "exitnow"}, 0, "", true},
-      {{"EXAMPLES.OVP", "BATCH", "EXIT"}, 0, "", true},
-      {{"EXAMPLES.OVP", "foo"}, 5, nullptr, true},
-      {{"EXAMPLES.OVP", "SMOOTH,0,1,1,1"}, 3, "INVALID SMOOTH PARAMETER:    0       1.00       1.00       1.00\r\n", false},
-      {{"EXAMPLES.OVP", "SMOOTH", "4", "10", "100", "1000"}, 4, "", true},
-      {{"EXAMPLES.OVP", "SMOOTH,4.5,10,100,1000"}, 4, "", true},
-      {{"MISSING.OVP", "EXIT"}, 1, nullptr, false},
+      {{"EXAMPLES.OVP", "EXIT"}, 0, true, {"Database EXAMPLES: 7 soundings", "Database written: EXAMPLES.OVP"}, true},
+      {{"EXAMPLES.OVP", "exitnow"}, 0, true, {"Database written: EXAMPLES.OVP"}, true},
+      {{"EXAMPLES.OVP", "BATCH", "EXIT"}, 0, true, {"BATCH: nothing to do"}, true},
+      {{"EXAMPLES.OVP", "foo"}, 5, true, {"Unknown command string: " + padded}, true},
+      {{"EXAMPLES.OVP", "SMOOTH,0,1,1,1"},
+       3,
+       true,
+       {"INVALID SMOOTH PARAMETER:    0       1.00       1.00       1.00", "The database was not written"},
+       false},
+      {{"EXAMPLES.OVP", "SMOOTH", "4", "10", "100", "1000"}, 4, true, {"SMOOTH cannot be read: SMOOTH"}, true},
+      {{"EXAMPLES.OVP", "SMOOTH,4.5,10,100,1000"}, 4, true, {"SMOOTH cannot be read: SMOOTH 4.5 10 100 1000"}, true},
+      {{"MISSING.OVP", "EXIT"}, 1, false, {"MISSING.OVP could not be read"}, false},
+      {{"EXAMPLES", "EXIT"}, 0, true, {"Database EXAMPLES: 7 soundings"}, true},
+      {{"MISSING", "EXIT"}, 1, false, {"CANNOT FIND FILE:", "MISSING.OVP could not be read"}, false},
+      {{"EXAMPLES.TXT", "EXIT"}, 1, false, {"EXAMPLES.TXT names no database (.OVP) or USF file (.USF)"}, false},
       // No smooth model fitted yet: nothing to write, said in the log.
-      {{"EXAMPLES.OVP", "EXPORTSMOOTH", "EXIT"}, 5, "No models to write!\r\n", true},
+      {{"EXAMPLES.OVP", "EXPORTSMOOTH", "EXIT"},
+       5,
+       true,
+       {"[Tavrolen Library Message] No models to write!", "EXPORTSMOOTH: nothing written"},
+       true},
       // Too few layers for a smooth model: each sounding's refusal is a box, logged and answered.
-      {{"EXAMPLES.OVP", "SMOOTH,3,10,100,1000"}, 5, refusals.c_str(), true},
+      {{"EXAMPLES.OVP", "SMOOTH,3,10,100,1000"},
+       5,
+       true,
+       {refusal, "  4 MET1: skipped: no smooth starting model", "SMOOTH 7 soundings: 0 done, 0 failed, 7 skipped"},
+       true},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.arguments.at(1));
+    SCOPED_TRACE(row.arguments.at(0) + " " + row.arguments.at(1));
     std::filesystem::remove(work() / "EXAMPLES.LOG");
     std::filesystem::remove(work() / "EXAMPLES.OVP");
     std::filesystem::copy_file(std::filesystem::absolute("../examples/EXAMPLES.OVP"), work() / "EXAMPLES.OVP");
@@ -217,12 +266,12 @@ TEST_F(ProgramExitTest, UnattendedRunsEndWithTheStatusTheirCommandsGiveAndLogWha
     const Ending ending = runProgramFile(row.arguments, nullptr, nullptr);
     EXPECT_EQ(ending.signal, 0);
     EXPECT_EQ(ending.status, row.status) << errors();
-    const std::string log = fileContent(work() / "EXAMPLES.LOG");
-    if (row.log != nullptr) {
-      EXPECT_EQ(log, row.log);
-    }
-    if (row.arguments[1] == "foo") {
-      EXPECT_EQ(log, "Unknown command string: " + padded + "\r\n");
+    const bool logged = std::filesystem::exists(work() / "EXAMPLES.LOG");
+    EXPECT_EQ(logged, row.logged);
+    if (row.logged) {
+      expectRunLog(fileContent(work() / "EXAMPLES.LOG"), row.arguments, row.status, row.lines);
+    } else {
+      for (const std::string& words : row.lines) EXPECT_NE(errors().find(words), std::string::npos) << errors();
     }
     const bool rewritten = std::filesystem::last_write_time(work() / "EXAMPLES.OVP") != std::filesystem::file_time_type{};
     EXPECT_EQ(rewritten, row.written);
@@ -274,27 +323,59 @@ TEST_F(ProgramExitTest, AnUnattendedRunWritesBesideTheDatabaseItLoadedAndEndsWit
   EXPECT_EQ(fileContent(work() / "EXAMPLES.OVP"), before);
 }
 
-TEST_F(ProgramExitTest, AUsfFileOfTheExamplesBecomesADatabaseWrittenBesideItInAnUnattendedRun) {
+// The lake survey in small: a line of TEM soundings exported as a USF file by the program,
+// whose blanked early gates read back as voltages of 0. The unattended run's log holds the command
+// line, each sounding's notice (titled as a notice, not as an error), the step with its counts and
+// each sounding's fit, and the elapsed time; standard error holds one line that sums the run up.
+TEST_F(ProgramExitTest, AUsfLineBecomesADatabaseBesideItAndTheRunLogHoldsEveryMessageStepAndFit) {
+  constexpr int kLine = 12;
   SoundingDatabase examples;
+  SoundingDatabase line;
   ASSERT_TRUE(readBack(work() / "EXAMPLES.OVP", examples));
+  ASSERT_TRUE(testing_support::makeTemLine(line, examples, kLine, "LINE12"));
   std::filesystem::create_directories(work() / "data");
-  const std::filesystem::path usf = work() / "data" / "LINE1.USF";
-  {
-    const std::filesystem::path start = std::filesystem::current_path();  // the dialog moves to the file's folder
-    StandardDialogScript files;
-    files.chooseFiles({usf.string()});
-    ExportUSF(examples.Soundings, examples.NumSoundings);
-    std::filesystem::current_path(start);
-  }
+  const std::filesystem::path usf = work() / "data" / "LINE12.USF";
+  testing_support::writeUsfFile(line, usf);
   ASSERT_TRUE(std::filesystem::exists(usf));
-  const Ending ending = runProgramFile({usf.string(), "BATCH", "EXIT"}, nullptr, nullptr);
+
+  const std::vector<std::string> arguments = {usf.string(), "SMOOTH,20,3,120,25", "EXIT"};
+  const Ending ending = runProgramFile(arguments, nullptr, nullptr);
   EXPECT_EQ(ending.status, 0) << errors();
-  EXPECT_EQ(fileContent(work() / "data" / "LINE1.LOG"), "");
+  const std::string log = fileContent(work() / "data" / "LINE12.LOG");
+  std::vector<std::string> wanted = {
+      "Database LINE12: 12 soundings",
+      "SMOOTH: 20 layers, depths 3.00 to 120.00 m, starting value 25.00; Estimate models automatically off, "
+      "Occam's Inversion off, Use Error Bars on for 0 of 12 soundings;",
+      "SMOOTH 12 soundings: 12 done, 0 failed, 0 skipped in ",
+      "Database written: LINE12.OVP"};
+  for (int k = 1; k <= kLine; ++k) wanted.push_back("  " + std::to_string(k) + " MET-" + std::to_string(k) + ": fit ");
+  expectRunLog(log, arguments, 0, wanted);
+  const std::vector<std::string> lines = logLines(log);
+  const auto notices = std::count_if(lines.begin(), lines.end(), [](const std::string& text) {
+    return text.starts_with("[USF File Notice] Note at line ") && text.find("Voltage of 0 at ") != std::string::npos;
+  });
+  EXPECT_EQ(notices, kLine) << log;
+  EXPECT_EQ(log.find("USF File Error"), std::string::npos) << log;
+
+  // Standard error: no box, and one summary line of the program's own.
+  int own = 0;
+  for (std::size_t at = 0; at < errors().size(); at = errors().find('\n', at) + 1) {
+    if (errors().compare(at, 6, "orva: ") == 0 || errors().compare(at, 1, "[") == 0) ++own;
+    if (errors().find('\n', at) == std::string::npos) break;
+  }
+  EXPECT_EQ(own, 1) << errors();
+  EXPECT_NE(errors().find("orva: LINE12: SMOOTH 12 soundings: 12 done, 0 failed, 0 skipped; 12 messages; status 0; log LINE12.LOG"),
+            std::string::npos)
+      << errors();
+
   SoundingDatabase database;
-  ASSERT_TRUE(readBack(work() / "data" / "LINE1.OVP", database));
-  EXPECT_EQ(database.DatabaseName.trimmed(), "LINE1");
-  ASSERT_EQ(database.NumSoundings, examples.NumSoundings);
-  for (int k = 1; k <= database.NumSoundings; ++k) EXPECT_EQ(database.SoundingNames(k), examples.SoundingNames(k));
+  ASSERT_TRUE(readBack(work() / "data" / "LINE12.OVP", database));
+  EXPECT_EQ(database.DatabaseName.trimmed(), "LINE12");
+  ASSERT_EQ(database.NumSoundings, kLine);
+  for (int k = 1; k <= database.NumSoundings; ++k) {
+    EXPECT_EQ(database.SoundingNames(k), line.SoundingNames(k));
+    EXPECT_EQ(database.Twins(k).NumLayers, 20);
+  }
 }
 
 // The examples' field soundings: SMOOTH gives each twin a smooth model of 4 layers that fits its data
@@ -302,7 +383,8 @@ TEST_F(ProgramExitTest, AUsfFileOfTheExamplesBecomesADatabaseWrittenBesideItInAn
 TEST_F(ProgramExitTest, SmoothGivesEveryExampleSoundingAFourLayerSmoothModelThatFitsBetterThanItsStart) {
   const Ending ending = runProgramFile({"EXAMPLES.OVP", "SMOOTH,4,10,100,1000"}, nullptr, nullptr);
   ASSERT_EQ(ending.status, 0) << errors() << fileContent(work() / "EXAMPLES.LOG");
-  EXPECT_EQ(fileContent(work() / "EXAMPLES.LOG"), "");
+  expectRunLog(fileContent(work() / "EXAMPLES.LOG"), {"EXAMPLES.OVP", "SMOOTH,4,10,100,1000"}, 0,
+               {"SMOOTH 7 soundings: 7 done, 0 failed, 0 skipped in "});
   SoundingDatabase database;
   ASSERT_TRUE(readBack(work() / "EXAMPLES.OVP", database));
   ASSERT_EQ(database.NumSoundings, 7);

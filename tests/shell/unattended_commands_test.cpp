@@ -28,6 +28,17 @@ TEST(CommandLineWords, ArgumentOneIsTestedUpperCasedForItsNameAnywhereInTheText)
   EXPECT_FALSE(asksForUnattendedRun({"S.OVP"}));
   EXPECT_FALSE(asksForUnattendedRun({"S.OVP", " , "})) << "blank once commas are blanks";
   EXPECT_FALSE(asksForUnattendedRun({"X.EDI", "EXIT"}));
+  // A name of no known kind with commands after it is an unattended run too: it never waits.
+  EXPECT_TRUE(asksForUnattendedRun({"SURVEY", "EXIT"}));
+  EXPECT_TRUE(asksForUnattendedRun({"notes.txt", "SMOOTH,4,1,10,100"}));
+}
+
+TEST(CommandLineWords, ADatabaseNamedWithoutItsExtensionGetsTheOpenCommandsExtension) {
+  EXPECT_EQ(databaseNameWithExtension("SURVEY"), "SURVEY.OVP");
+  EXPECT_EQ(databaseNameWithExtension("data/line91"), "data/line91.OVP");
+  EXPECT_EQ(databaseNameWithExtension("my.data/LINE"), "my.data/LINE.OVP") << "a dot in a folder is no extension";
+  EXPECT_EQ(databaseNameWithExtension("notes.txt"), "") << "another extension names no database";
+  EXPECT_EQ(databaseNameWithExtension("data/"), "");
 }
 
 TEST(CommandLineWords, EachWordTakesTheFirstCommandItHolds) {

@@ -1,0 +1,92 @@
+// The run log of an unattended run (see unattended_log.h).
+
+#include "shell/unattended_log.h"
+
+#include "base/fixed_format.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace orva {
+
+std::string runLogNumber(double value, int decimals) {
+  const std::string field = formatFixed(value, 16, decimals);
+  return field.substr(std::min(field.find_first_not_of(' '), field.size()));
+}
+
+std::string runLogBoxLine(const MessageBoxRequest& request) {
+  std::string text;
+  bool blank = false;  // a line break written as one blank
+  for (const char c : request.text) {
+    if (c == '\r' || c == '\n') {
+      blank = !text.empty();
+      continue;
+    }
+    if (blank) text += ' ';
+    blank = false;
+    text += c;
+  }
+  return "[" + request.title + "] " + text;
+}
+
+UnattendedLog::UnattendedLog(std::vector<std::string> commandLine) : commandLine_(std::move(commandLine)) {
+  previousBoxes_ = setMessageBoxHandler([this](const MessageBoxRequest& request) {
+    message(runLogBoxLine(request));
+    return unattendedAnswer(request);
+  });
+  previousDialogs_ = setUnattendedDialogObserver(
+      [this](std::string_view what) { message(std::string(what) + " cancelled: unattended run"); });
+}
+
+UnattendedLog::~UnattendedLog() {
+  setUnattendedDialogObserver(std::move(previousDialogs_));
+  setMessageBoxHandler(std::move(previousBoxes_));
+}
+
+bool UnattendedLog::open(const std::string& fileName) {
+  file_.open(fileName, std::ios::binary | std::ios::trunc);
+  if (!file_.is_open()) return false;
+  fileName_ = fileName;
+  std::string words = "Command line:";
+  for (const std::string& word : commandLine_) words += " " + word;
+  line(words);
+  for (const std::string& text : waiting_) line(text);
+  waiting_.clear();
+  return true;
+}
+
+void UnattendedLog::line(std::string_view text) {
+  if (!file_.is_open()) {
+    waiting_.emplace_back(text);
+    return;
+  }
+  file_ << text << "\r\n";
+  file_.flush();
+}
+
+void UnattendedLog::message(std::string text) {
+  ++messages_;
+  if (commandsStarted_) metByCommands_ = true;
+  line(text);
+}
+
+double UnattendedLog::elapsedSeconds() const {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+}
+
+void UnattendedLog::finish(int status, std::string_view summary) {
+  line("Elapsed " + runLogNumber(elapsedSeconds(), 1) + " s, status " +
+       std::to_string(status));
+  std::fprintf(stderr, "orva: %.*s; %d message%s; status %d; log %s\n", static_cast<int>(summary.size()),
+               summary.data(), messages_, messages_ == 1 ? "" : "s", status, fileName_.c_str());
+  std::fflush(stderr);
+}
+
+void UnattendedLog::abandon(std::string_view why) {
+  for (const std::string& text : waiting_) std::fprintf(stderr, "%s\n", text.c_str());
+  std::fprintf(stderr, "orva: %.*s\n", static_cast<int>(why.size()), why.data());
+  std::fflush(stderr);
+  waiting_.clear();
+}
+
+}  // namespace orva

@@ -1,0 +1,72 @@
+#pragma once
+// The run log of an unattended run ("<database>.LOG" beside the database, replaced, lines ended
+// CR LF and flushed at once). It holds the command line, every message box met from the reading of
+// the command line's file on (each answered with its unattended answer), every dialog cancelled,
+// each command's steps and results, and the run's elapsed time; standard error gets one line that
+// sums the run up. Messages met before the log can be opened (while the file named on the command
+// line is read, which names the log) wait in memory; a run that never opens its log (the file could
+// not be read) hands them to standard error.
+
+#include "toolkit/core/message_box.h"
+#include "toolkit/core/unattended_dialogs.h"
+
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orva {
+
+class UnattendedLog {
+ public:
+  // From now on every box and dialog is answered and logged. commandLine: the program's words.
+  explicit UnattendedLog(std::vector<std::string> commandLine);
+  ~UnattendedLog();
+  UnattendedLog(const UnattendedLog&) = delete;
+  UnattendedLog& operator=(const UnattendedLog&) = delete;
+
+  // Opens (replaces) the log file and writes the command line and what waited; false when it cannot
+  // be made.
+  bool open(const std::string& fileName);
+  const std::string& fileName() const { return fileName_; }
+
+  // One line of the log (or of what waits for it).
+  void line(std::string_view text);
+
+  // From here on a box or a dialog counts as met by the commands (see metByCommands).
+  void commandsStart() { commandsStarted_ = true; }
+  // A box or dialog met while the commands ran, or an unknown command word.
+  bool metByCommands() const { return metByCommands_; }
+  void markMetByCommands() { metByCommands_ = true; }
+
+  // Seconds since the run began.
+  double elapsedSeconds() const;
+
+  // The last line ("Elapsed <s> s, status <n>") and the summary on standard error.
+  void finish(int status, std::string_view summary);
+  // A run whose log was never opened: what waited, then why, on standard error.
+  void abandon(std::string_view why);
+
+ private:
+  void message(std::string text);
+
+  std::vector<std::string> commandLine_;
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  std::string fileName_;
+  std::ofstream file_;
+  std::vector<std::string> waiting_;
+  int messages_ = 0;
+  bool commandsStarted_ = false;
+  bool metByCommands_ = false;
+  MessageBoxHandler previousBoxes_;
+  UnattendedDialogObserver previousDialogs_;
+};
+
+// A number of the log: fixed point with the decimals, no leading blanks (C locale).
+std::string runLogNumber(double value, int decimals);
+
+// A box as one line of the run log: "[title] " and its text, its line breaks made blanks.
+std::string runLogBoxLine(const MessageBoxRequest& request);
+
+}  // namespace orva
