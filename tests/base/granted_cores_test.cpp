@@ -7,31 +7,27 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <sched.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "base/all_cores.h"
 #include "base/ordered_run.h"
+#include "tests/support/fresh_test_process.h"
 #include "tests/support/temporary_folder.h"
 
 namespace orva {
 namespace {
 
-using testing_support::fileContent;
 using testing_support::TemporaryFolder;
 using testing_support::writeWholeFile;
 
@@ -85,10 +81,7 @@ TEST(CgroupCoreQuota, IsTheSmallestQuotaOfTheProcesssCgroupAndThoseAboveItRounde
 
 // --- The pools of a process under a mask of two cores.
 
-constexpr const char* kReportVariable = "ORVA_TEST_GRANTED_CORES_REPORT";
-
-// The most threads that ran pieces of work at once-ish: each piece sleeps, so every thread the
-// pool has takes some.
+// The threads that ran pieces of work: each piece sleeps, so every thread of the pool takes some.
 class ThreadsSeen {
  public:
   void note() {
@@ -122,49 +115,13 @@ int allCoresThreads() {
   return seen.count();
 }
 
-// Run only in the child process that the test below starts: writes what the pools came to.
+// Run only in the fresh process that the test below starts: reports what the pools came to.
 TEST(GrantedCoresInChild, DISABLED_ReportsThePoolSizes) {
-  const char* report = std::getenv(kReportVariable);
-  ASSERT_NE(report, nullptr);
   const std::string seen = std::to_string(grantedCores()) + " " + std::to_string(poolWorkers(0)) + " " +
                            std::to_string(poolWorkers(8)) + " " + std::to_string(poolWorkers(1)) + " " +
                            std::to_string(coresAtHand()) + " " + std::to_string(orderedRunThreads(0)) + " " +
                            std::to_string(orderedRunThreads(8)) + " " + std::to_string(allCoresThreads());
-  writeWholeFile(report, seen);
-}
-
-// This program started afresh with only the CPUs of `mask`, ORVA_THREADS set to `threads` (nullptr:
-// unset): the line the child wrote, empty when it did not run.
-std::string poolsUnderMask(const cpu_set_t& mask, const char* threads) {
-  const TemporaryFolder folder;
-  const std::filesystem::path report = folder.path() / "pools.txt";
-  // Made before the fork: the child of a process with threads calls only what is safe there.
-  std::vector<std::string> variables;
-  for (char** v = environ; *v != nullptr; ++v) {
-    const std::string_view variable(*v);
-    if (!variable.starts_with("ORVA_THREADS=") && !variable.starts_with(kReportVariable)) variables.emplace_back(variable);
-  }
-  variables.push_back(std::string(kReportVariable) + "=" + report.string());
-  if (threads != nullptr) variables.push_back(std::string("ORVA_THREADS=") + threads);
-  std::vector<char*> environment;
-  for (std::string& variable : variables) environment.push_back(variable.data());
-  environment.push_back(nullptr);
-  char program[] = "/proc/self/exe";
-  char filter[] = "--gtest_filter=GrantedCoresInChild.DISABLED_ReportsThePoolSizes";
-  char disabled[] = "--gtest_also_run_disabled_tests";
-  char* arguments[] = {program, filter, disabled, nullptr};
-  const int quiet = ::open("/dev/null", O_WRONLY);  // the child's own test report is not this test's
-  const pid_t child = ::fork();
-  if (child == 0) {
-    if (::sched_setaffinity(0, sizeof mask, &mask) != 0) ::_exit(20);
-    if (quiet >= 0) ::dup2(quiet, STDOUT_FILENO);
-    ::execve(program, arguments, environment.data());
-    ::_exit(21);
-  }
-  if (quiet >= 0) ::close(quiet);
-  int status = 0;
-  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
-  return fileContent(report);
+  testing_support::reportToCaller(seen);
 }
 
 TEST(GrantedCores, PoolsUnderAMaskOfTwoCoresHaveTwoThreadsAndOrvaThreadsLowersThem) {
@@ -188,9 +145,12 @@ TEST(GrantedCores, PoolsUnderAMaskOfTwoCoresHaveTwoThreadsAndOrvaThreadsLowersTh
   const std::vector<Case> cases = {{nullptr, granted}, {"1", 1}, {"2", granted}, {"64", granted},
                                    {"0", granted},     {"two", granted}, {"-3", granted}};
   for (const Case& c : cases) {
-    const std::string seen = poolsUnderMask(two, c.threads);
-    SCOPED_TRACE(c.threads == nullptr ? "ORVA_THREADS unset" : std::string("ORVA_THREADS=") + c.threads);
-    ASSERT_FALSE(seen.empty()) << "the child process did not report";
+    const std::optional<std::string> threads = c.threads == nullptr ? std::nullopt : std::optional<std::string>(c.threads);
+    const testing_support::FreshProcessEnd end = testing_support::runCaseInFreshProcess(
+        "GrantedCoresInChild.DISABLED_ReportsThePoolSizes", {{{"ORVA_THREADS", threads}}, two});
+    SCOPED_TRACE(threads ? "ORVA_THREADS=" + *threads : std::string("ORVA_THREADS unset"));
+    ASSERT_TRUE(end.exitedWithZero() && end.report) << "the fresh process did not report";
+    const std::string& seen = *end.report;
     int cores = 0, all = 0, eight = 0, one = 0, atHand = 0, ordered = 0, orderedEight = 0, pieces = 0;
     ASSERT_EQ(std::sscanf(seen.c_str(), "%d %d %d %d %d %d %d %d", &cores, &all, &eight, &one, &atHand, &ordered,
                           &orderedEight, &pieces),
