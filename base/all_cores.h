@@ -1,6 +1,6 @@
 #pragma once
-// Independent pieces of one calculation on all cores of the caller's oneTBB arena (all of the
-// machine's unless the caller limits it). The pieces must touch nothing in common but what they
+// Independent pieces of one calculation on all cores of the caller's oneTBB arena (all the cores
+// granted to the process, base/granted_cores.h, unless the caller limits it). The pieces must touch nothing in common but what they
 // only read; a caller that sums their results does so afterwards, in index order, so that the
 // result is the same bit for bit on any number of threads.
 //
@@ -19,7 +19,8 @@ void forEachOnAllCores(std::size_t count, FunctionRef<void(std::size_t)> piece);
 // Runs work with at most `threads` cores for its pieces (an arena of its own; 1: in turn).
 void withCores(int threads, FunctionRef<void()> work);
 
-// How many pieces run at once at most: the caller's arena's threads (1 in the ThreadSanitizer build).
+// How many pieces run at once at most: the caller's arena's threads, at most the cores granted (1 in
+// the ThreadSanitizer build).
 int coresAtHand();
 
 }  // namespace orva

@@ -3,6 +3,7 @@
 #include "base/ordered_run.h"
 
 #include "base/all_cores.h"
+#include "base/granted_cores.h"
 #include "base/parked_threads.h"
 #include "base/spin_wait.h"
 
@@ -11,7 +12,6 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 namespace orva {
 namespace {
@@ -103,9 +103,7 @@ class TaskQueue {
 OrderedRunEnd runInTaskOrder(int count, int workers, OrderedRunHost host, CallerWork caller) {
   OrderedRunEnd end;
   if (count < 1) return end;
-  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  if (workers < 1) workers = cores;
-  workers = std::min(workers, count);
+  workers = std::min(poolWorkers(workers), count);
   TaskQueue tasks(count, workers, host.task);
   // Tasks run side by side; each worker's share of the caller's cores takes the parallel pieces of
   // its tasks (all of them when one task runs), so nothing nests beyond the cores.

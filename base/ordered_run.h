@@ -38,9 +38,9 @@ struct OrderedRunEnd {
 // that are long or that wait for commits.
 enum class CallerWork { CommitsOnly, TakesTasksToo };
 
-// Runs the tasks on `workers` threads (0: one per core; never more than the tasks), the caller's
-// among them as `caller` says. The cores are shared out between the workers for the tasks' own
-// parallel pieces.
+// Runs the tasks on `workers` threads (0: one per core granted to the process; never more than the
+// cores granted, base/granted_cores.h, nor than the tasks), the caller's among them as `caller`
+// says. The cores are shared out between the workers for the tasks' own parallel pieces.
 OrderedRunEnd runInTaskOrder(int count, int workers, OrderedRunHost host,
                              CallerWork caller = CallerWork::CommitsOnly);
 

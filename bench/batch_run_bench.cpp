@@ -7,8 +7,8 @@
 
 #include <chrono>
 #include <filesystem>
-#include <thread>
 
+#include "base/granted_cores.h"
 #include "bench/examples_file.h"
 #include "data/settings_common.h"
 #include "shell/batch_run.h"
@@ -50,7 +50,7 @@ void BM_BatchInversion_64Soundings_OneWorkerAgainstAllCores(benchmark::State& st
     all = secondsOfRun(every, 0);
     state.SetIterationTime(one + all);
   }
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const int cores = grantedCores();
   state.counters["one_worker_s"] = one;
   state.counters["all_cores_s"] = all;
   state.counters["speedup"] = all > 0.0 ? one / all : 0.0;

@@ -3,13 +3,15 @@
 // a line at a time and a page at a time. Shown (argument 1), each scroll moves the shown pixels
 // and paints the uncovered rows at once, and the offscreen platform copies the dialog's image for
 // every paint; hidden (argument 0, the baseline row), only the grid's own bookkeeping runs.
-// Counters give the cells filled per second and the scrolls per pass with their time each.
+// Counters give the cells filled per second and the scrolls per pass with their time each. Each row
+// checks its work: the grid's size, the values read back, the last row reached.
 
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>  // setenv
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "platform/qt/grid_simulation.h"
@@ -19,6 +21,7 @@
 #include "toolkit/grid/grids.h"
 #include "toolkit/resources/embedded_file.h"
 #include "toolkit/resources/resource_bundle.h"
+#include "toolkit/session/window_open.h"
 #include "toolkit/window/events.h"
 
 namespace orva {
@@ -48,11 +51,14 @@ end
 )";
 constexpr std::array<EmbeddedFile, 1> kFiles = {{{"bench_grid.rc", kBenchResources}}};
 
-// The grid, its dialog shown or hidden.
+// The grid, its dialog shown or hidden. The root window is opened first, as the program does: the
+// toolkit's grid layer joins the dialogs then (without it the field is a bare control, no grid of
+// the toolkit's, and every grid routine answers "not a grid").
 platform::NativeGrid& benchGrid(bool shown) {
   static platform::NativeGrid* grid = [] {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     installResources(kFiles);
+    WindowOpen(kDefaultWindowFlags, 0, 0, 400, 300);
     WDialogLoad(kGridDialog);
     platform::NativeDialog& dialog = *nativeDialog(kGridDialog);
     return dialog.fieldGrid(dialog.fieldIndex(kGrid));
@@ -72,6 +78,22 @@ std::vector<float> columnValues(int column) {
   return values;
 }
 
+// Empty when the grid is the bench's 5 columns of 10,000 rows, else what is wrong.
+const char* gridSizeFault() {
+  return WGridQuery(kGrid, 1) == kColumns && WGridQuery(kGrid, 3) == kRows ? nullptr : "the grid is not 5 columns of 10,000 rows";
+}
+
+// True when every column reads back as filled.
+bool filled() {
+  for (int column = 1; column <= kColumns; ++column) {
+    std::vector<float> read(kRows);
+    int n = kRows;
+    WGridGetReal(kGrid, column, read, n);
+    if (n != kRows || read != columnValues(column)) return false;
+  }
+  return true;
+}
+
 void fill() {
   for (int column = 1; column <= kColumns; ++column) WGridPutReal(kGrid, column, columnValues(column), kRows);
 }
@@ -85,6 +107,10 @@ void settle() {
 
 void BM_FillFiveColumnsOf10000Rows(benchmark::State& state) {
   benchGrid(true);
+  if (const char* fault = gridSizeFault()) {
+    state.SkipWithError(fault);
+    return;
+  }
   const std::vector<std::vector<float>> values = {columnValues(1), columnValues(2), columnValues(3), columnValues(4),
                                                   columnValues(5)};
   for (auto _ : state) {
@@ -92,6 +118,7 @@ void BM_FillFiveColumnsOf10000Rows(benchmark::State& state) {
       WGridPutReal(kGrid, column, values[static_cast<std::size_t>(column) - 1], kRows);
     }
   }
+  if (!filled()) state.SkipWithError("the grid does not hold the values put");
   state.counters["cells"] = benchmark::Counter(static_cast<double>(kRows * kColumns), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_FillFiveColumnsOf10000Rows)->Unit(benchmark::kMillisecond);
@@ -99,21 +126,33 @@ BENCHMARK(BM_FillFiveColumnsOf10000Rows)->Unit(benchmark::kMillisecond);
 // From the first row to the last and back, by the scroll bar's arrow or page area.
 void scrollEndToEnd(benchmark::State& state, platform::ScrollAction down, platform::ScrollAction up) {
   platform::NativeGrid& grid = benchGrid(state.range(0) != 0);
+  if (const char* fault = gridSizeFault()) {
+    state.SkipWithError(fault);
+    return;
+  }
   fill();
   settle();
   int scrolls = 0;
+  int deepest = 0;  // the first row shown at the end of the way down
   for (auto _ : state) {
     scrolls = 0;
     for (int previous = -1; WGridQuery(kGrid, 9) != previous; ++scrolls) {
       previous = WGridQuery(kGrid, 9);
       platform::simulateGridScroll(grid, true, down);
     }
+    deepest = WGridQuery(kGrid, 9);
     settle();
     for (int previous = -1; WGridQuery(kGrid, 9) != previous; ++scrolls) {
       previous = WGridQuery(kGrid, 9);
       platform::simulateGridScroll(grid, true, up);
     }
     settle();
+  }
+  if (deepest + WGridQuery(kGrid, 15) <= kRows || WGridQuery(kGrid, 9) != 1) {
+    const std::string fault = "the grid was not scrolled to its last row and back (first row shown " + std::to_string(deepest) +
+                              " at the end, " + std::to_string(WGridQuery(kGrid, 15)) + " rows shown, back at row " +
+                              std::to_string(WGridQuery(kGrid, 9)) + ")";
+    state.SkipWithError(fault.c_str());
   }
   state.counters["scrolls"] = scrolls;
   state.counters["each"] = benchmark::Counter(scrolls, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/examples_file.h"
 #include "data/document_view.h"
 #include "data/profile_file.h"
 #include "data/sounding_database.h"
@@ -57,14 +58,6 @@ std::filesystem::path outputFile(Format format) {
   return std::filesystem::temp_directory_path() / name;
 }
 
-// The examples, from the repository's root or from tests/.
-std::filesystem::path examplesFile() {
-  for (const char* candidate : {"examples/EXAMPLES.OVP", "../examples/EXAMPLES.OVP"}) {
-    if (std::filesystem::exists(candidate)) return std::filesystem::absolute(candidate);
-  }
-  return "examples/EXAMPLES.OVP";
-}
-
 // The points, error bars, response and layered model the plot shows, for the matplotlib figure.
 void writeFigureData(const SoundingRecord& s, const std::string& name) {
   const std::filesystem::path file = std::filesystem::temp_directory_path() / ("orva_hardcopy_bench_" + name + ".txt");
@@ -97,7 +90,7 @@ Document& document() {
     InversionControls controls;
     WindowlessView view;
     bool cancel = true;
-    ProfileFileIO(view, doc.database, doc.mapFrame, controls, "LOAD      ", examplesFile().string(), cancel);
+    ProfileFileIO(view, doc.database, doc.mapFrame, controls, "LOAD      ", ORVA_EXAMPLES_FILE, cancel);
     stateCommon().SoundingWindow = number;
     testing_support::showLayeredViews();
     return &doc;
@@ -136,6 +129,23 @@ void openHardcopy(Format format) {
   IGrHardCopy(outputFile(format).string());
 }
 
+// A file of an earlier run, removed: the check below sees what this run wrote.
+void removeOldFile(Format format) {
+  std::error_code ignored;
+  if (format != Format::None) std::filesystem::remove(outputFile(format), ignored);
+}
+
+// The file's size as a counter; a file that was not written is an error (the export was not timed).
+void reportFile(benchmark::State& state, Format format) {
+  std::error_code error;
+  const std::uintmax_t bytes = std::filesystem::file_size(outputFile(format), error);
+  if (error || bytes == 0) {
+    state.SkipWithError("the export wrote no file");
+    return;
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+
 void Export(benchmark::State& state, const std::string& name, Format format) {
   const SoundingRecord* sounding = soundingNamed(name);
   if (sounding == nullptr) {
@@ -144,6 +154,7 @@ void Export(benchmark::State& state, const std::string& name, Format format) {
   }
   writeFigureData(*sounding, name == "MET5" ? "MET5" : "Mawlamyine1");
   testing_support::ShownPair pair(*sounding);
+  removeOldFile(format);
   int status = 0;
   for (auto _ : state) {
     if (format != Format::None) openHardcopy(format);
@@ -151,7 +162,7 @@ void Export(benchmark::State& state, const std::string& name, Format format) {
     if (format != Format::None) IGrHardCopy("S");
   }
   if (status != 0) state.SkipWithError("a redraw failed");
-  if (format != Format::None) state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(outputFile(format)));
+  if (format != Format::None) reportFile(state, format);
 }
 
 void Polyline(benchmark::State& state, Format format) {
@@ -161,6 +172,7 @@ void Polyline(benchmark::State& state, Format format) {
     x[k] = static_cast<float>(k) / 10000.0f;
     y[k] = 0.5f + 0.4f * std::sin(static_cast<float>(k) / 50.0f);
   }
+  removeOldFile(format);
   for (auto _ : state) {
     if (format != Format::None) openHardcopy(format);
     IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
@@ -168,6 +180,7 @@ void Polyline(benchmark::State& state, Format format) {
     IGrPolylineDraw(x, y, static_cast<int>(x.size()));
     if (format != Format::None) IGrHardCopy("S");
   }
+  if (format != Format::None) reportFile(state, format);
 }
 
 BENCHMARK_CAPTURE(Export, Mawlamyine1_screen_only, std::string("Mawlamyine 1"), Format::None)->Unit(benchmark::kMillisecond);

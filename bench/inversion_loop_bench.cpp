@@ -21,6 +21,7 @@
 
 #include <oneapi/tbb/task_arena.h>
 
+#include "base/granted_cores.h"
 #include "data/data_type.h"
 #include "data/sounding_pair.h"
 #include "data/sounding_record.h"
@@ -158,7 +159,7 @@ SoundingRecord marineTemStart() {
 template <class Record>
 void invertOnCores(benchmark::State& state, const Record& start, InversionTriple triple) {
   const bool allCores = state.range(0) == 0;
-  tbb::task_arena arena(allCores ? tbb::task_arena::automatic : 1);
+  tbb::task_arena arena(allCores ? grantedCores() : 1);
   const testing_support::CollectingContext context(kDigitalFilterMethod, allCores);
   Record record;
   const InversionSummary summary = timeInversions(state, start, record, context, triple, arena);

@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "base/all_cores.h"
+#include "base/granted_cores.h"
 #include "base/ordered_run.h"
 #include "bench/examples_file.h"
 #include "bench/section_window.h"
@@ -182,7 +183,7 @@ class RunPairs {
 
   // The median and the best of each figure over the pairs, and the speed-ups of both.
   void report(benchmark::State& state) const {
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const int cores = grantedCores();
     const auto put = [&](const std::string& name, double (*of)(const Phases&), double scale) {
       state.counters["one_thread_" + name] = scale * median(one_, of);
       state.counters["all_cores_" + name] = scale * median(all_, of);

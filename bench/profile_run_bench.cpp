@@ -8,9 +8,9 @@
 
 #include <chrono>
 #include <string_view>
-#include <thread>
 
 #include "base/all_cores.h"
+#include "base/granted_cores.h"
 #include "bench/examples_file.h"
 #include "data/data_type.h"
 #include "data/profiles.h"
@@ -102,7 +102,7 @@ void profileRun(benchmark::State& state, bool tem, int count) {
     }
     state.SetIterationTime(one + all);
   }
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const int cores = grantedCores();
   state.counters["one_worker_s"] = one;
   state.counters["all_cores_s"] = all;
   state.counters["speedup"] = all > 0.0 ? one / all : 0.0;

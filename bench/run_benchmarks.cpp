@@ -3,12 +3,36 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "base/all_cores.h"
 #include "base/freed_memory.h"
 
 namespace orva {
+namespace {
+
+// Hands every report to the display reporter the command line chose and notes a run that ended in an
+// error (SkipWithError: its work was not done), so that the program's status tells.
+class ErrorNotingReporter : public benchmark::BenchmarkReporter {
+ public:
+  explicit ErrorNotingReporter(benchmark::BenchmarkReporter& display) : display_(display) {}
+  bool ReportContext(const Context& context) override { return display_.ReportContext(context); }
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) failed_ = failed_ || run.error_occurred;
+    display_.ReportRuns(runs);
+  }
+  void Finalize() override { display_.Finalize(); }
+  bool failed() const { return failed_; }
+
+ private:
+  benchmark::BenchmarkReporter& display_;
+  bool failed_ = false;
+};
+
+}  // namespace
 
 int runBenchmarks(int argc, char** argv) {
   keepFreedMemoryForReuse();
@@ -20,12 +44,18 @@ int runBenchmarks(int argc, char** argv) {
   argc = static_cast<int>(kept - argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  const std::unique_ptr<benchmark::BenchmarkReporter> display(benchmark::CreateDefaultDisplayReporter());
+  ErrorNotingReporter reporter(*display);
   if (oneCore) {
-    withCores(1, [] { benchmark::RunSpecifiedBenchmarks(); });
+    withCores(1, [&reporter] { benchmark::RunSpecifiedBenchmarks(&reporter); });
   } else {
-    benchmark::RunSpecifiedBenchmarks();
+    benchmark::RunSpecifiedBenchmarks(&reporter);
   }
   benchmark::Shutdown();
+  if (reporter.failed()) {
+    std::fprintf(stderr, "%s: a benchmark ended in an error; its work was not done\n", argv[0]);
+    return 1;
+  }
   return 0;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The run of a benchmark program: the allocator set as the program sets it (base/freed_memory.h),
 // so that a bench times what the program does, the same in every process, then the benchmarks the
-// command line names. bench_main.cpp is the main of every bench that has none of its own.
+// command line names. bench_main.cpp is the main of every bench that has none of its own. The status
+// is 0 only when no benchmark ended in an error (a bench that finds its work undone says so with
+// SkipWithError).
 //
 // --one_core runs the benchmarks with one core for their parallel pieces (base/all_cores.h), so that
 // a comparison with a single-threaded program (bench/*_vs_empymod.py) compares like with like.

@@ -59,7 +59,7 @@ struct ProfileRunResult {
 // The positions of the profile the run takes, in order.
 std::vector<int> profileRunPositions(const ProfileRecord& profile, const ProfileRunInputs& inputs);
 
-// Runs the step over the profile on `workers` threads (0: one per core).
+// Runs the step over the profile on `workers` threads (0: one per core granted).
 ProfileRunResult runProfile(SoundingDatabase& database, ProfileRecord& profile, const ProfileRunInputs& inputs,
                             int workers, ProfileRunHost host);
 

@@ -27,7 +27,7 @@ struct SuiteRunHooks {
   FunctionRef<void(int)> committed;    // member k is taken over (in order)
 };
 
-// Computes members 1..NSuite on `workers` threads (0 one per core), the caller's among them, and
+// Computes members 1..NSuite on `workers` threads (0 one per core granted), the caller's among them, and
 // takes each over in member order; suite.computedMembers counts them. Cancel is polled between the
 // caller's own members. True when Cancel stopped the run.
 bool computeSuiteMembers(SuiteState& suite, int workers, SuiteRunHooks hooks);

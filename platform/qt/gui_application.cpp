@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -26,6 +28,25 @@ char* applicationArguments[] = {applicationName, nullptr};
 
 // The application object, from ensureGuiApplication until endGuiApplication.
 QApplication* application = nullptr;
+
+// The process that made the application object, and what ends it at that process's end.
+pid_t applicationProcess = 0;
+std::function<void()> endAtExit;
+
+// Runs endAtExit when the thread that made the application object exits: the process's exit runs
+// the exiting thread's thread_local destructors before any static destructor.
+class EndAtThreadExit {
+ public:
+  EndAtThreadExit() = default;
+  EndAtThreadExit(const EndAtThreadExit&) = delete;
+  EndAtThreadExit& operator=(const EndAtThreadExit&) = delete;
+  ~EndAtThreadExit() {
+    if (application == nullptr || !endAtExit || ::getpid() != applicationProcess) return;
+    const std::function<void()> end = std::exchange(endAtExit, nullptr);
+    end();
+    endGuiApplication();
+  }
+};
 
 // The message handler in force before the application object is made.
 QtMessageHandler handlerBeforeStart = nullptr;
@@ -87,8 +108,13 @@ bool ensureGuiApplication() {
   }
   QApplication::setQuitOnLastWindowClosed(false);
   chooseIconTheme();
+  applicationProcess = ::getpid();
+  thread_local EndAtThreadExit endAtThisThreadsExit;
+  static_cast<void>(endAtThisThreadsExit);
   return true;
 }
+
+void setGuiEndAtExit(std::function<void()> end) { endAtExit = std::move(end); }
 
 void endGuiApplication() {
   delete application;

@@ -15,6 +15,14 @@ bool ensureGuiApplication();
 // made with it: Qt's objects must not outlive it, nor be left to the process's exit.
 void endGuiApplication();
 
+// At the process's end, when the program has not deleted the application object itself (a bench's
+// or a test's main returning): `end` closes what the layers above made with it (windows, menus,
+// dialogs, fonts, images) and ends it. It runs as the thread that made the application object exits,
+// before any static object is destroyed: the layers' tables of windows and Qt's own objects are
+// static, and Qt's went first, so a menu deleted with its table afterwards used a font cache that
+// was gone. Not in a forked child, which leaves its parent's objects be.
+void setGuiEndAtExit(std::function<void()> end);
+
 // True when the application object exists.
 bool guiApplicationExists();
 

@@ -10,6 +10,7 @@
 #include "toolkit/grid/grid_selection.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace orva {
 
@@ -46,10 +47,15 @@ void YYGridSetCurrent(GridWindow& grid, int column, int row, bool takeFocus, boo
   if (!same && gridEditorRefuses(grid)) return;
   const int oldColumn = r.currentColumn;
   const int oldRow = r.currentRow;
+  // The focus the closed editor leaves to the grid meanwhile brings no cell into view: the old
+  // one would be (a scroll that made the cell follow was undone).
+  bool& moving = gridNavigationFlags().editorMoving;
+  const bool movingBefore = std::exchange(moving, true);
   YYGridEditorClose(grid, true);
   r.currentColumn = column;
   r.currentRow = row;
   YYGridEditorOpen(grid);
+  moving = movingBefore;
   gridEditorCellMoved(grid);
   if (takeFocus) {
     gridTakeFocus(grid);
@@ -97,7 +103,7 @@ void gridTakeFocus(GridWindow& grid) {
 }
 
 void gridFocusIn(GridWindow& grid, bool fromInside) {
-  gridScrollIntoView(grid);
+  if (!gridNavigationFlags().editorMoving) gridScrollIntoView(grid);
   if (!grid.native.hasEditor()) return;
   grid.native.focusEditor();
   if (!fromInside) grid.native.editorCommand(platform::EditorCommand::SelectAll);

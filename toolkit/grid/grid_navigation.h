@@ -12,6 +12,7 @@ struct GridNavigationFlags {
   bool suppressAnnouncement = false;  // the grid itself moves the focus onto its editor
   bool focusFromOutside = false;      // the editor took the focus from outside its grid
   int selectionRepaint = 0;           // 1: the editor lost the focus outside its grid
+  bool editorMoving = false;          // the editor is closed at the current cell and opened at the next
   int dragColumn = -1;                // the cell under the pointer when the left button went down
   int dragRow = -1;
 };

@@ -43,6 +43,9 @@ void joinLayers() {
   joinHardcopyLayer();
   joinPicturesLayer();
   setEditorWindowCloser(WindowCloseChild);
+  // A program that ends without endToolkit (a bench's or a test's main) has it run at its exit,
+  // before the static tables of windows and Qt's own objects go.
+  platform::setGuiEndAtExit(endToolkit);
 }
 
 // The dialogs inside window n go first, then its frame (with the root window, every dialog).

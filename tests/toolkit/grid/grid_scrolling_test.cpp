@@ -73,6 +73,20 @@ TEST_F(GridScrolling, PagesAndTheThumbKeepTheLastPageFullAndTheCurrentRowInView)
   EXPECT_EQ(WGridQuery(kGridField, 5), pageRows()) << "the current row stays on the last row of the page";
 }
 
+TEST_F(GridScrolling, LinesScrollOnWhileTheEditorHasTheFocusAndTheCurrentRowFollows) {
+  // The editor moving to the row that follows gave the focus to the grid for a moment, and the grid
+  // scrolled back to the row the editor left: the arrow moved the rows by fits and starts.
+  WGridSetCell(kGridField, 2, 1);
+  platform::simulateGridFocus(grid());
+  ASSERT_TRUE(grid().editorHasFocus());
+  for (int line = 1; line <= 4; ++line) {
+    platform::simulateGridScroll(grid(), true, ScrollAction::LineForward);
+    EXPECT_EQ(firstRow(), 1 + line) << "line " << line;
+    EXPECT_EQ(WGridQuery(kGridField, 5), 1 + line) << "the current row follows onto the first row shown, line " << line;
+  }
+  EXPECT_TRUE(grid().editorHasFocus());
+}
+
 TEST_F(GridScrolling, WideColumnsScrollSidewaysAndTheCurrentColumnFollows) {
   const std::array<int, 5> templates = {1, 2, 3, 4, 5};
   const std::array<int, 5> widths = {100, 100, 100, 100, 100};
