@@ -72,6 +72,11 @@ inline double SchlumbergerKernel(const DcLayerStack& earth, double lambda, const
   return twoTransformDifference(earth, f.weightA, lambda * f.inverseA, f.weightH, lambda * f.inverseH);
 }
 
+// The Schlumberger kernel of the fixed ratio MN/2 = 0.1 AB/2: 5.5 T(lambda / 0.9) - 4.5 T(lambda / 1.1).
+inline double SchlumbergerFixedKernel(const DcLayerStack& earth, double lambda) {
+  return twoTransformDifference(earth, 5.5, lambda / 0.9, 4.5, lambda / 1.1);
+}
+
 // The dipole arrays with separation factor n: weights of T(lambda / n), T(lambda / (n + 1)) and
 // T(lambda / (n + 2)). Dipole-dipole, G = n (n + 1) (n + 2) / 2: G/n, -2G/(n + 1), G/(n + 2);
 // pole-dipole, G = n (n + 1): G/n, -G/(n + 1), 0.

@@ -77,6 +77,17 @@ double PerpendicularFilter(const DcLayerStack& earth, double s) {
                    [&](double lambda) { return ResistivityTransform(earth, lambda); });
 }
 
+double ResistTransform(double lambda, const DcWorkModel& model) {
+  double y = lambda;
+  for (int j = model.layers - 1; j >= 1; --j) {
+    y = y * model.rho(j) / model.rho(j + 1);
+    const double decay = std::exp(-2.0 * lambda * model.thickness(j));
+    const double q = (1.0 - decay) / (1.0 + decay);
+    y = (lambda * q + y) * lambda / (y * q + lambda);
+  }
+  return y;
+}
+
 double BuriedSourcePot(double r, float& seaResistivity, float seaDepth, const DcWorkModel& model) {
   if (seaResistivity <= 0.0f || seaDepth <= 0.0f) seaResistivity = model.resistivity(1);
   const double water = seaResistivity;  // ohm-m
@@ -89,14 +100,7 @@ double BuriedSourcePot(double r, float& seaResistivity, float seaDepth, const Dc
   double lambda = kSeaFloorNumerator / r;
   for (int k = 1; k <= static_cast<int>(SeaFloorFilter61.size()); ++k) {
     lambda /= kSeaFloorRatio;
-    // Y = lambda rho_1 / T_1(lambda), from the bottom up in the thickness form.
-    double y = lambda;
-    for (int j = model.layers - 1; j >= 1; --j) {
-      y = y * model.rho(j) / model.rho(j + 1);
-      const double decay = std::exp(-2.0 * lambda * model.thickness(j));
-      const double q = (1.0 - decay) / (1.0 + decay);
-      y = (lambda * q + y) * lambda / (y * q + lambda);
-    }
+    const double y = ResistTransform(lambda, model);
     const double surface = std::exp(-2.0 * lambda * depth);
     const double term =
         lambda * (1.0 / ((1.0 - surface) * lambda / (1.0 + surface) / water + y / rho1) -

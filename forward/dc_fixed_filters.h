@@ -27,6 +27,12 @@ double PoleFilterSum(double a, RealKernel kernel);
 double PolarDipoleFilter(const DcLayerStack& earth, double s);
 double PerpendicularFilter(const DcLayerStack& earth, double s);
 
+// lambda rho_1 / T_1(lambda) (1/length unit) of the model at the wavenumber lambda (1/length
+// unit): from the bottom half-space (lambda) upwards through each layer's thickness, the layer's
+// resistivity ratio and tanh(lambda t_j). The model is read as it stands (no repair, no exponent
+// clip); a half-space gives lambda, a deep basement hidden under a thick top layer lambda too.
+double ResistTransform(double lambda, const DcWorkModel& model);
+
 // The potential (per unit current, ohm-m over length unit) at distance r on the sea floor of a
 // point source on the sea floor, under water of resistivity seaResistivity (ohm-m) and depth
 // seaDepth, over the layered model: the water full space and its sea-surface image in closed form

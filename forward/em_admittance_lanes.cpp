@@ -48,12 +48,7 @@ ORVA_LANE_LOOP void layerAdmittances(const AdmittanceLayers& earth, const double
   for (int j = 0; j < layers; ++j) {
     const double b = earth.twiceRatio[j];
 #pragma omp simd
-    for (int k = 0; k < kLanes; ++k) {
-      const double a = lambda[k] * lambda[k];
-      const double t = std::sqrt((std::sqrt(a * a + b * b) + a) / 2.0);
-      uRe[j * kLanes + k] = t;
-      uIm[j * kLanes + k] = b / (2.0 * t);
-    }
+    for (int k = 0; k < kLanes; ++k) layerWavenumber(lambda[k] * lambda[k], b, uRe[j * kLanes + k], uIm[j * kLanes + k]);
   }
 
   // Each lane's basement; the recursion runs from the deepest of them, a lane taking part from its
@@ -68,7 +63,7 @@ ORVA_LANE_LOOP void layerAdmittances(const AdmittanceLayers& earth, const double
 #pragma omp simd
     for (int k = 0; k < kLanes; ++k) {
       damping[k] += uRe[j * kLanes + k] * tc;
-      basement[k] = damping[k] >= kOpaqueExponent && basement[k] == layers - 1 ? j : basement[k];
+      basement[k] = hidesWhatLiesBelow(damping[k]) && basement[k] == layers - 1 ? j : basement[k];
     }
   }
   int deepest = 0;

@@ -5,6 +5,8 @@
 // chains of the recursion advance side by side. Each lane gives what the recursion for its
 // wavenumber alone gives: its own basement, its own rescaling.
 
+#include <cmath>
+
 namespace orva {
 
 // Eight rather than four (one AVX2 vector): two vectors' chains of the recursion overlap in the
@@ -16,6 +18,18 @@ inline constexpr int kAdmittanceLanes = 8;
 // hides what lies below (waves reflected there come back smaller by e^-21 = 8e-10): it acts as the
 // basement.
 inline constexpr double kOpaqueExponent = 21.0;
+
+// The layer wavenumber u = sqrt(lambda^2 + i b) (principal root; b = 2 sigma_j / sigma1 > 0)
+// from lambda^2, formed without cancellation: (re, im).
+inline void layerWavenumber(double lambdaSquared, double b, double& re, double& im) {
+  const double t = std::sqrt((std::sqrt(lambdaSquared * lambdaSquared + b * b) + lambdaSquared) / 2.0);
+  re = t;
+  im = b / (2.0 * t);
+}
+
+// Whether the damping of the layers down to one, the sum of their Re(u t c), hides what lies
+// below: that layer is then the basement.
+inline bool hidesWhatLiesBelow(double damping) { return damping >= kOpaqueExponent; }
 
 // The layered earth in the recursion's units, and room to work in.
 struct AdmittanceLayers {

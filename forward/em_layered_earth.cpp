@@ -78,6 +78,24 @@ void laneAdmittances(EmWorkArea& work, const double* lambda, AdmittanceLanes& ad
   runRecursion(work, lambda, admittances);
 }
 
+int FemWavenumbers(const EmWorkArea& work, int n, double lambdaSquared, std::span<std::complex<double>> u,
+                   std::span<std::complex<double>> ut) {
+  const auto most = std::min({static_cast<std::size_t>(std::max(n, 0)), static_cast<std::size_t>(work.layers),
+                              u.size(), ut.size()});
+  double damping = 0.0;
+  for (std::size_t j = 0; j < most; ++j) {
+    double re = 0.0, im = 0.0;
+    layerWavenumber(lambdaSquared, work.twiceRatio[j], re, im);
+    u[j] = Complex(re, im);
+    // The bottom layer is a half-space: no thickness.
+    const double tc = j + 1 < static_cast<std::size_t>(work.layers) ? work.normalisedThickness[j] : 0.0;
+    ut[j] = u[j] * tc;
+    damping += re * tc;
+    if (hidesWhatLiesBelow(damping)) return static_cast<int>(j + 1);
+  }
+  return static_cast<int>(most);
+}
+
 TopAdmittance EmsLayerAdmittance(EmWorkArea& work, double lambda) {
   const double lambdas[kAdmittanceLanes] = {lambda, lambda, lambda, lambda};
   AdmittanceLanes lanes;

@@ -92,6 +92,14 @@ bool prepareEmWorkArea(EmWorkArea& work, std::span<const float> layerValues, std
 // thicknesses are refilled and the cache emptied unless c is the current value (to 1e-12).
 void setEmKernel(EmWorkArea& work, double c);
 
+// The layer wavenumbers of the current kernel at the normalised wavenumber whose square is
+// lambdaSquared, as the recursion takes them: u_j = sqrt(lambda^2 + 2i sigma_j / sigma1) into u and
+// u_j t_j c into ut, for j = 1 .. n (at most the model's layers and the spans' sizes) down to the
+// basement, the first layer at which the damping of it and the layers above reaches 21. Returns
+// the layers filled: the basement's number, or n.
+int FemWavenumbers(const EmWorkArea& work, int n, double lambdaSquared, std::span<std::complex<double>> u,
+                   std::span<std::complex<double>> ut);
+
 // The recursion at the normalised wavenumber lambda for the current kernel (no cache).
 TopAdmittance EmsLayerAdmittance(EmWorkArea& work, double lambda);
 

@@ -51,6 +51,17 @@ bool WireRhoA2(float L, float along, float across, WireTable& table) {
   return true;
 }
 
+bool WireRhoA3(float L, float along, float across, WireTable& table) {
+  if (table.N < 0 || table.N > kWireTableCapacity - 2) return false;
+  // The receiver's foot seen from each piece's midpoint: the wire's midpoint lies L/3 beyond the
+  // first third's and L/6 short of the other two thirds'.
+  const double length = L;
+  const double foot = along;
+  WireRhoA2(static_cast<float>(length / 3), static_cast<float>(foot + length / 3), across, table);
+  WireRhoA2(static_cast<float>(2 * length / 3), static_cast<float>(foot - length / 6), across, table);
+  return true;
+}
+
 WireView wireViewOf(double e1, double n1, double e2, double n2, double e, double n) {
   const double dE = e2 - e1;
   const double dN = n2 - n1;

@@ -35,6 +35,12 @@ void WireRhoA(float L, float along, float across, float& F, float& R);
 // table is full.
 bool WireRhoA2(float L, float along, float across, WireTable& table);
 
+// Appends the wire as two entries: its first third (the end at along - L/2) and its other two
+// thirds, each piece's F and R as WireRhoA gives them for that piece. The pieces' late-time sums
+// L_i / R_i^5 add up to the whole wire's. False (nothing appended) when the table has no room for
+// both.
+bool WireRhoA3(float L, float along, float across, WireTable& table);
+
 // A receiver at (e, n) seen from the straight wire between (e1, n1) and (e2, n2) (east, north):
 // along and across as above, and the wire's length (kept above 1e-10 so that a wire of no length
 // orients nothing by a division by 0).

@@ -9,6 +9,7 @@
 
 #include "forward/dc_fixed_filters.h"
 #include "forward/dc_work_model.h"
+#include "forward/lagged_hankel.h"
 #include "tests/forward/dc_sounding_fixture.h"
 
 namespace orva {
@@ -232,6 +233,80 @@ TEST(DcArrays, SeaBedDipoleDipoleAgreesWithItsClosedForms) {
                                       row.depth),
                 row.expected, kSeaFloorFilterAccuracy * row.expected);
     EXPECT_EQ(water, row.water) << "a usable water layer is left alone";
+  }
+}
+
+// lambda rho_1 / T_1(lambda) against closed forms: a half-space gives lambda; two layers give
+// lambda rho_1 / T with T = rho_1 (1 + k e) / (1 - k e), e = e^(-2 lambda h), k = (rho2 - rho1) /
+// (rho2 + rho1), which tends to rho_2 at small lambda and to rho_1 at large lambda; three layers
+// agree with the kernels' transform T of the layer stack.
+TEST(DcArrays, ResistTransformFollowsTheLayeredEarthsTransform) {
+  struct Row {
+    std::string name;
+    std::vector<float> par;  // resistivities, then thicknesses
+    double lambda;           // 1/m
+    double expected;         // lambda rho_1 / T_1, 1/m
+  };
+  auto twoLayers = [](double rho1, double rho2, double h, double lambda) {
+    const double k = (rho2 - rho1) / (rho2 + rho1);
+    const double e = std::exp(-2 * lambda * h);
+    return lambda * rho1 / (rho1 * (1 + k * e) / (1 - k * e));
+  };
+  std::vector<float> threeLayers = {100.0f, 10.0f, 1000.0f, 5.0f, 20.0f};
+  const DcEarth three = dcEarthOf(DcWorkModel{3, 1, false, threeLayers});
+  const Row rows[] = {
+      {"half-space", {37.5f}, 0.02, 0.02},
+      {"half-space, large wavenumber", {37.5f}, 50.0, 50.0},
+      {"two layers, small wavenumber", {100.0f, 10.0f, 10.0f}, 1e-6, twoLayers(100, 10, 10, 1e-6)},
+      {"two layers, large wavenumber: the top layer", {100.0f, 10.0f, 10.0f}, 10.0, 10.0},
+      {"two layers, between", {100.0f, 10.0f, 10.0f}, 0.05, twoLayers(100, 10, 10, 0.05)},
+      {"resistive basement, between", {10.0f, 1000.0f, 4.0f}, 0.1, twoLayers(10, 1000, 4, 0.1)},
+      {"three layers", threeLayers, 0.03, 0.03 * 100 / ResistivityTransform(three.layers, 0.03)},
+  };
+  constexpr double kRecursionAccuracy = 1e-9;  // relative: both sides are double-precision recursions
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::vector<float> par = row.par;
+    const int layers = static_cast<int>(par.size() + 1) / 2;
+    EXPECT_NEAR(ResistTransform(row.lambda, DcWorkModel{layers, 1, false, par}), row.expected,
+                kRecursionAccuracy * row.expected);
+  }
+  // The limits: the basement's resistivity where the wavenumber is small against 1 / (2 h), the
+  // top layer's where it is large.
+  std::vector<float> two = {100.0f, 10.0f, 10.0f};
+  const DcWorkModel model{2, 1, false, two};
+  EXPECT_NEAR(1e-9 * 100 / ResistTransform(1e-9, model), 10.0, 1e-6);
+  EXPECT_NEAR(10.0 * 100 / ResistTransform(10.0, model), 100.0, 1e-6);
+}
+
+// The fixed-ratio Schlumberger kernel, transformed as the Schlumberger array is, is the array's
+// apparent resistivity at MN/2 = 0.1 AB/2: rho_1 over a half-space, the image series over two layers.
+TEST(DcArrays, FixedRatioSchlumbergerKernelGivesTheArraysApparentResistivity) {
+  struct Row {
+    std::string name;
+    std::vector<float> par;
+    double spacing;   // AB/2, m
+    double expected;  // ohm-m
+    double accuracy;  // relative
+  };
+  const TwoLayerEarth conductive{100, 10, 10};
+  const TwoLayerEarth resistive{100, 10, 1000};
+  const Row rows[] = {
+      {"half-space", {37.5f}, 10.0, 37.5, kOneLayerEarlyStopAccuracy},
+      {"half-space, long spread", {37.5f}, 1000.0, 37.5, kOneLayerEarlyStopAccuracy},
+      {"conductive basement", {100.0f, 10.0f, 10.0f}, 30.0, conductive.schlumberger(30, 3), kHankelArrayAccuracy},
+      {"resistive basement", {100.0f, 1000.0f, 10.0f}, 30.0, resistive.schlumberger(30, 3), kHankelArrayAccuracy},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::vector<float> par = row.par;
+    const int layers = static_cast<int>(par.size() + 1) / 2;
+    const DcEarth earth = dcEarthOf(DcWorkModel{layers, 1, false, par});
+    HankelCache cache;
+    double x = 1.0 / row.spacing;
+    const double rhoA = row.spacing * laggedHankel(cache, x, [&](double lambda) { return SchlumbergerFixedKernel(earth.layers, lambda); },
+                                                   row.spacing, 1e-4, 0);
+    EXPECT_NEAR(rhoA, row.expected, row.accuracy * row.expected);
   }
 }
 

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
+#include <string>
 #include <vector>
 
 #include "forward/em_admittance_lanes.h"
@@ -113,6 +115,54 @@ TEST(EmLayeredEarth, CoilKernelsOfTheLanesAreTheReflectionTermsOfTheirAdmittance
       }
     }
   }
+}
+
+// The layer wavenumbers u_j = sqrt(lambda^2 + 2i ratio(j)), ratio(j) = max(rho_1 / rho_j, 1e-5), and
+// u_j t_j c down to the basement: the first layer whose damping, with the layers above, reaches
+// 21; beneath it the recursion sees nothing, so the admittance is that of the model cut there.
+TEST(EmLayeredEarth, FemWavenumbersStopAtTheLayerThatHidesWhatLiesBelow) {
+  struct Row {
+    std::string name;
+    std::vector<float> rho;        // ohm-m
+    std::vector<float> thickness;  // m
+    double lambda;
+    int truncated;  // layers filled
+  };
+  const double c = 0.1;  // 1/m: t c = 21 for 210 m of a layer whose Re(u) is 1
+  const Row rows[] = {
+      {"thin layers: all of them", {100.0f, 10.0f, 1000.0f}, {5.0f, 20.0f}, 1.0, 3},
+      {"a first layer of Re(u t c) = 32: the basement", {100.0f, 10.0f, 1000.0f}, {250.0f, 20.0f}, 1.0, 1},
+      {"the same at a smaller wavenumber: Re(u t c) = 27", {100.0f, 10.0f, 1000.0f},
+       {250.0f, 20.0f}, 0.5, 1},
+      {"a second layer of Re(u t c) = 28", {100.0f, 100.0f, 1000.0f}, {1.0f, 219.0f}, 1.0, 2},
+      {"two layers of 15 each: together past 21", {100.0f, 100.0f, 100.0f, 5.0f}, {120.0f, 120.0f, 10.0f}, 1.0, 2},
+      {"an insulating layer: ratio 1e-5", {1.0f, 1e9f}, {10.0f}, 1e-3, 2},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const EmWorkArea work = workAreaOf(row.rho, row.thickness, c);
+    const int n = static_cast<int>(row.rho.size());
+    std::vector<std::complex<double>> u(row.rho.size()), ut(row.rho.size());
+    const int filled = FemWavenumbers(work, n, row.lambda * row.lambda, u, ut);
+    ASSERT_EQ(filled, row.truncated);
+    for (int j = 0; j < filled; ++j) {
+      const double ratio = std::max(double{row.rho[0]} / double{row.rho[static_cast<std::size_t>(j)]}, 1e-5);
+      const std::complex<double> expected = std::sqrt(std::complex<double>(row.lambda * row.lambda, 2 * ratio));
+      EXPECT_NEAR(std::abs(u[static_cast<std::size_t>(j)] - expected), 0.0, 1e-14 * std::abs(expected)) << j;
+      const double tc = j + 1 < n ? double{row.thickness[static_cast<std::size_t>(j)]} * c : 0.0;
+      EXPECT_NEAR(std::abs(ut[static_cast<std::size_t>(j)] - expected * tc), 0.0, 1e-14 * std::abs(expected) * (1 + tc)) << j;
+    }
+    // The recursion's basement is the same layer: the model cut beneath it gives the same admittance.
+    const auto kept = static_cast<std::size_t>(filled);
+    const std::vector<float> cutRho(row.rho.begin(), row.rho.begin() + static_cast<long>(kept));
+    const std::vector<float> cutThickness(row.thickness.begin(), row.thickness.begin() + static_cast<long>(kept - 1));
+    const std::complex<double> whole = admittanceOf(row.rho, row.thickness, c, row.lambda).admittance();
+    EXPECT_EQ(admittanceOf(cutRho, cutThickness, c, row.lambda).admittance(), whole);
+  }
+  const EmWorkArea work = workAreaOf({100.0f, 10.0f, 1000.0f}, {5.0f, 20.0f}, c);
+  std::vector<std::complex<double>> u(2), ut(2);
+  EXPECT_EQ(FemWavenumbers(work, 3, 1.0, u, ut), 2) << "no more than the arrays hold";
+  EXPECT_EQ(FemWavenumbers(work, 0, 1.0, u, ut), 0);
 }
 
 }  // namespace

@@ -90,5 +90,43 @@ TEST(WireRhoA2, AppendsEntriesUntilTheTableIsFull) {
   EXPECT_EQ(table.N, kWireTableCapacity);
 }
 
+// Each of the two entries is WireRhoA of its piece (the first third from the end at along - L/2,
+// then the other two thirds), and the pieces' late-time sums L_i / R_i^5 add up to the wire's.
+TEST(WireRhoA3, AppendsTheThirdAndTheTwoThirdsOfTheWireAsTwoEntries) {
+  const WireCase rows[] = {
+      {"side of a 100 m square loop seen from its centre", 100.0f, 0.0f, 50.0f},
+      {"receiver beside one end", 200.0f, 90.0f, 20.0f},
+      {"receiver off the wire's end, the other side", 60.0f, -80.0f, -10.0f},
+      {"long wire, near receiver", 1000.0f, -100.0f, 5.0f},
+  };
+  for (const WireCase& row : rows) {
+    SCOPED_TRACE(row.name);
+    WireTable table;
+    table.N = 3;  // appended after what the table holds
+    ASSERT_TRUE(WireRhoA3(row.L, row.along, row.across, table));
+    ASSERT_EQ(table.N, 5);
+    float F1 = 0, R1 = 0, F2 = 0, R2 = 0, F = 0, R = 0;
+    WireRhoA(row.L / 3, row.along + row.L / 3, row.across, F1, R1);
+    WireRhoA(2 * row.L / 3, row.along - row.L / 6, row.across, F2, R2);
+    const double along = row.along, across = row.across;
+    // The pieces' geometry is formed in double precision, the test's in single.
+    constexpr float kPieceAccuracy = 1e-5f;  // relative
+    EXPECT_NEAR(table.W[3], F1, kPieceAccuracy * std::abs(F1));
+    EXPECT_NEAR(table.D[3], R1, kPieceAccuracy * R1);
+    EXPECT_NEAR(table.W[4], F2, kPieceAccuracy * std::abs(F2));
+    EXPECT_NEAR(table.D[4], R2, kPieceAccuracy * R2);
+    WireRhoA(row.L, row.along, row.across, F, R);
+    const double length = row.L;
+    const double pieces = length / 3 / std::pow(double{table.D[3]}, 5) + 2 * length / 3 / std::pow(double{table.D[4]}, 5);
+    EXPECT_NEAR(pieces, length / std::pow(double{R}, 5), 1e-5 * pieces) << "the wire's late-time sum";
+    const double integral = quadratureOfInverseFifthPower(along + length / 6, along + length / 2, across);
+    EXPECT_NEAR(length / 3 / std::pow(double{table.D[3]}, 5), integral, 1e-5 * integral) << "the first third";
+  }
+  WireTable full;
+  full.N = kWireTableCapacity - 1;
+  EXPECT_FALSE(WireRhoA3(100.0f, 0.0f, 50.0f, full)) << "no room for both pieces";
+  EXPECT_EQ(full.N, kWireTableCapacity - 1);
+}
+
 }  // namespace
 }  // namespace orva

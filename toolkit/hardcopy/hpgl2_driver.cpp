@@ -238,7 +238,9 @@ void YYHpgl2Driver(int opcode) {
     case kOpParallelogramTwoColour:
     case kOpRectangleTwoColour:
     case kOpTriangleTwoColour:
-    case kOpPolygonTwoColour: hpgl2Shape(opcode); return;
+    case kOpPolygonTwoColour:
+    case kOpPieTwoColour: hpgl2Shape(opcode); return;
+    case kOpArc: YYHpgl2Arc(opcode); return;
     default: return;
   }
 }

@@ -34,6 +34,7 @@ int hpgl2RecordNumber(int opcode) {
     case kOpParallelogramTwoColour: return 8;
     case kOpRectangleTwoColour: return 6;
     case kOpTriangleTwoColour: return 7;
+    case kOpPieTwoColour: return 4;
     default: return 11;
   }
 }
@@ -122,7 +123,26 @@ void polygonShape(std::size_t n) {
 
 std::string hatchDigit(int value) { return hpglField(value, 1); }
 
+// Fill style, hatch density, direction and outline, one digit each.
+std::string hatchFields() {
+  const GraphicsState& s = graphicsState();
+  return hatchDigit(s.hatchStyle) + " " + hatchDigit(s.hatchDensity) + " " + hatchDigit(s.hatchDirection) + " " +
+         hatchDigit(s.outlineFill);
+}
+
 }  // namespace
+
+void YYHpgl2Arc(int opcode) {
+  const GraphicsState& s = graphicsState();
+  hardcopyState().PageDirty = true;
+  HpglArcStyle style;
+  style.penDown = "PD;";
+  if (opcode == kOpPieTwoColour && s.hatchStyle < kTwoColourFill) {
+    style.pie = HpglPieForm::Outline;
+    if (s.hatchStyle >= 1) style.afterCentre = [] { hpgl2Record({"4", hatchFields()}); };
+  }
+  YYHpglArc(opcode, kHpglScaleReset, style);
+}
 
 void hpgl2Shape(int opcode) {
   const GraphicsState& s = graphicsState();
@@ -132,15 +152,20 @@ void hpgl2Shape(int opcode) {
   const int record = hpgl2RecordNumber(opcode);
   const int style = s.hatchStyle;
   if (p.code == kClosingBracket) {
-    if (opcode == kOpEllipseTwoColour || style >= kTwoColourFill) hpgl2Record({hpglField(record, 2), "-1"});
+    const bool recorded = opcode == kOpEllipseTwoColour || style >= kTwoColourFill || (opcode == kOpPieTwoColour && style >= 1);
+    if (recorded) hpgl2Record({hpglField(record, 2), "-1"});
     if (st.fillPen != st.currentPen) YYHpglCommand("PU;SP" + st.currentPen);
     return;
   }
   h.PageDirty = true;
   st.fillPen.clear();
-  const std::string hatch = hatchDigit(style) + " " + hatchDigit(s.hatchDensity) + " " + hatchDigit(s.hatchDirection) + " " + hatchDigit(s.outlineFill);
+  const std::string hatch = hatchFields();
   if (style < kTwoColourFill) {
-    // The toolkit hatches; the ellipse's outline is the driver's circle.
+    // The toolkit hatches; the ellipse's and the pie's outlines are the driver's.
+    if (opcode == kOpPieTwoColour) {
+      YYHpgl2Arc(opcode);
+      return;
+    }
     if (opcode != kOpEllipseTwoColour) return;
     YYHpglMove("PU", p.x[0], p.y[0]);
     hpgl2Record({"5", hatch});
@@ -164,6 +189,7 @@ void hpgl2Shape(int opcode) {
       YYHpglMove("PU", p.x[0], p.y[0]);
       hpglStretchedCircle(true);
       return;
+    case kOpPieTwoColour: YYHpgl2Arc(opcode); return;
     default: polygonShape(polygonVertexCount()); return;
   }
 }

@@ -44,5 +44,9 @@ Hpgl2State& hpgl2State();
 // The drawing requests of the other files.
 void hpgl2Text();
 void hpgl2Shape(int opcode);
+// The pie and the arc (hpgl_common.h's YYHpglArc): the page marked drawn, a pie of fill style 1
+// or 2 an outline for the toolkit to hatch with its PictureRecord after the pen-up to the centre,
+// "PD;" as the open arc's pen-down.
+void YYHpgl2Arc(int opcode);
 
 }  // namespace orva

@@ -1,6 +1,7 @@
 #include "toolkit/hardcopy/hpgl_common.h"
 
 #include "toolkit/core/truncation.h"
+#include "toolkit/graphics/device.h"
 #include "toolkit/graphics/device_params.h"
 #include "toolkit/graphics/graphics_state.h"
 #include "toolkit/graphics/hardcopy_option_words.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -131,26 +133,92 @@ void hpglWriteLabel(std::string_view text, char terminator) {
   YYHpglLabel(label + terminator);
 }
 
-void hpglStretchedCircle(bool filled) {
+namespace {
+
+// The scaling written stretched so that the circle of the across radius (x[1]) is the ellipse of
+// the request's radii (x/y[1]); the factors that take user units to the stretched ones, and the
+// radius in stretched units.
+struct HpglStretch {
+  double kx = 1.0, ky = 1.0;
+  double radius = 0.0;
+};
+
+HpglStretch writeStretchedScaling() {
   const DeviceParams& p = deviceParams();
   HardcopyState& h = hardcopyState();
   // The y scale stretched (or the x scale shrunk) so that the circle of the x radius is the ellipse.
   const double across = static_cast<double>(p.x[1] * h.ScaleX);
   const double up = static_cast<double>(p.y[1] * h.ScaleY);
   const long long r = up > 0.0 ? truncToInt(kHpglUserUnits * across / up) : kHpglUserUnits;
-  double radius = across;
   if (r <= kHpglUserUnits) {
-    YYHpglCommand("SC0 32760 0" + hpglField(std::max(r, 1LL), 6));
-  } else {
-    YYHpglCommand("SC0" + hpglField(kSquaredUserUnits / r, 6) + " 0 32760");
-    radius = across * kHpglUserUnits / static_cast<double>(r);
+    const long long top = std::max(r, 1LL);
+    YYHpglCommand("SC0 32760 0" + hpglField(top, 6));
+    return {1.0, static_cast<double>(top) / kHpglUserUnits, across};
   }
+  const long long right = kSquaredUserUnits / r;
+  YYHpglCommand("SC0" + hpglField(right, 6) + " 0 32760");
+  return {static_cast<double>(right) / kHpglUserUnits, 1.0, across * kHpglUserUnits / static_cast<double>(r)};
+}
+
+constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
+
+// An angle in degrees as the arc instructions take it.
+std::string hpglAngleField(float degrees) { return hpglRealField(degrees, 8, 1); }
+
+}  // namespace
+
+void hpglStretchedCircle(bool filled) {
+  const DeviceParams& p = deviceParams();
+  HardcopyState& h = hardcopyState();
+  const HpglStretch stretch = writeStretchedScaling();
   if (filled) YYHpglCommand("PM0");
-  YYHpglCommand("CI" + hpglField(truncToInt(radius), 6) + hpglField(0, 6));
+  YYHpglCommand("CI" + hpglField(truncToInt(stretch.radius), 6) + hpglField(0, 6));
   if (filled) YYHpglCommand("PM2;FP");
   h.PenX = p.x[0];
   h.PenY = p.y[0];
   YYHpglCommand(kHpglScaleReset);
+}
+
+void YYHpglArc(int opcode, std::string_view reset, const HpglArcStyle& style) {
+  const GraphicsState& s = graphicsState();
+  const DeviceParams& p = deviceParams();
+  HardcopyState& h = hardcopyState();
+  const float start = p.x[3];
+  const float sweep = p.y[3];
+  const bool pie = opcode == kOpPieTwoColour;
+  const bool openArc = !pie && s.hatchStyle == 0 && s.hatchDensity > 2;
+  if (!openArc) {
+    YYHpglMove("PU", p.x[0], p.y[0]);
+    if (style.afterCentre) style.afterCentre();
+    h.PenX = p.x[0];
+    h.PenY = p.y[0];
+    if (pie && style.pie == HpglPieForm::Records) {
+      YYHpglPoint(p.x[0], p.y[0]);
+      YYHpglPoint(p.x[1], p.y[1]);
+      YYHpglAngles(start, sweep);
+      YYHpglCommand(reset);
+      return;
+    }
+  }
+  const HpglStretch stretch = writeStretchedScaling();
+  const std::string radius = hpglField(truncToInt(stretch.radius), 6);
+  if (!openArc) {
+    const bool filled = pie && style.pie == HpglPieForm::Wedge;
+    YYHpglCommand((filled ? "WG" : "EW") + radius + hpglAngleField(start) + hpglAngleField(sweep));
+  } else {
+    // The open arc: from its start point about the centre, in the stretched units.
+    const double cx = static_cast<double>(p.x[0] * h.ScaleX) * stretch.kx;
+    const double cy = static_cast<double>(p.y[0] * h.ScaleY) * stretch.ky;
+    const double a = static_cast<double>(start) * kRadiansPerDegree;
+    const double b = static_cast<double>(start + sweep) * kRadiansPerDegree;
+    YYHpglCommand("PU" + hpglField(truncToInt(cx + stretch.radius * std::cos(a)), 6) +
+                  hpglField(truncToInt(cy + stretch.radius * std::sin(a)), 6));
+    YYHpglCommand(style.penDown);
+    YYHpglCommand("AA" + hpglField(truncToInt(cx), 6) + hpglField(truncToInt(cy), 6) + hpglAngleField(sweep));
+    h.PenX = p.x[0] + p.x[1] * static_cast<float>(std::cos(b));
+    h.PenY = p.y[0] + p.y[1] * static_cast<float>(std::sin(b));
+  }
+  YYHpglCommand(reset);
 }
 
 }  // namespace orva

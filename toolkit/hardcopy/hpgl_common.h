@@ -78,4 +78,23 @@ void hpglWriteLabel(std::string_view text, char terminator);
 // ScaleReset.
 void hpglStretchedCircle(bool filled);
 
+// How a pie is drawn: filled by the plotter ("WG"), as an outline ("EW") that the toolkit hatches,
+// or told by PictureRecords alone for the toolkit to hatch.
+enum class HpglPieForm { Wedge, Outline, Records };
+
+struct HpglArcStyle {
+  HpglPieForm pie = HpglPieForm::Wedge;
+  std::string_view penDown = "PD";      // the pen-down of the open arc
+  void (*afterCentre)() = nullptr;      // writes what follows the pen-up to the centre
+};
+
+// The pie (kOpPieTwoColour) and arc (kOpArc) requests: centre x/y[0], radii x/y[1] (device
+// units), start angle x[3] and sweep y[3] (degrees, counterclockwise). Under the stretched scaling
+// of the ellipse, with the radius in user units: a pie is the wedge "WG" about the centre (or its
+// outline "EW", or the PictureRecords of the centre, the radii and the two angles); an arc is the
+// wedge outline "EW", or, with fill style 0 and a hatch density above 2, the open arc: "PU" to its
+// start, the pen-down and "AA" about the centre. The pen ends at the centre, or at the open arc's
+// end; then the reset.
+void YYHpglArc(int opcode, std::string_view reset, const HpglArcStyle& style);
+
 }  // namespace orva

@@ -238,6 +238,7 @@ int hpglRecordNumber(int opcode) {
     case kOpEllipseTwoColour: return 5;
     case kOpRectangleTwoColour: return 6;
     case kOpTriangleTwoColour: return 7;
+    case kOpPieTwoColour: return 4;
     default: return 11;
   }
 }
@@ -327,6 +328,9 @@ void hpglShape(int opcode) {
       }
       return;
     case kOpEllipseTwoColour: hpglEllipse(st.fillNative); return;
+    case kOpPieTwoColour:
+      YYHpglArc(opcode, kHpglScaleReset, {st.fillNative ? HpglPieForm::Wedge : HpglPieForm::Records, "PD", nullptr});
+      return;
     default: return;
   }
 }
@@ -360,7 +364,12 @@ void YYHpglDriver(int opcode) {
     case kOpEllipseTwoColour:
     case kOpRectangleTwoColour:
     case kOpTriangleTwoColour:
-    case kOpPolygonTwoColour: hpglShape(opcode); return;
+    case kOpPolygonTwoColour:
+    case kOpPieTwoColour: hpglShape(opcode); return;
+    case kOpArc:
+      hpglStartDrawing();
+      YYHpglArc(opcode, kHpglScaleReset, {});
+      return;
     default: return;
   }
 }

@@ -102,6 +102,11 @@ void YYHpglPoint(float x, float y) {
   hpglWriteLine("SC-9" + hpglUserPoint(x, y) + hpglField(0, 6));
 }
 
+void YYHpglAngles(float r1, float r2) {
+  if (hardcopyOption(kHpglPictureRecordOption) == 0) return;
+  hpglWriteLine("SC-9" + hpglRealField(r1, 10, 4) + hpglRealField(r2, 10, 4) + hpglField(0, 6));
+}
+
 void YYHpglLabel(std::string_view text) {
   const std::string_view head = hpglLeadingBlankMode() == 1 ? " LB" : "LB";
   YYPlotBytes(kPlotFileSlot, std::as_bytes(std::span(head.data(), head.size())), static_cast<int>(head.size()));

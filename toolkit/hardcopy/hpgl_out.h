@@ -44,6 +44,8 @@ void YYHpglMove(std::string_view mnemonic, float x, float y);
 void YYHpglRecord(int n, bool reset, long long a, long long b, long long c);
 // The PictureRecord of a device point: "SC-9 x y 0".
 void YYHpglPoint(float x, float y);
+// The PictureRecord of two reals (the pie's angles): "SC-9 r1 r2 0", four decimals each.
+void YYHpglAngles(float r1, float r2);
 // "LB" and the label's characters (with its terminator) as they are.
 void YYHpglLabel(std::string_view text);
 
