@@ -193,7 +193,9 @@ TEST_F(PenFactor, APixelBoxIsFilledBetweenThePagePointsOfItsPixels) {
     ASSERT_THAT(box, testing::Not(testing::IsEmpty()));
     EXPECT_TRUE(testing_support::sameCommands(box, direct));
     for (const auto& command : box) {
-      if (command.opcode == kOpParallelogramSolid) EXPECT_EQ(command.drawMode, xorMode ? kExclusiveOrMode : kCopyMode);
+      if (command.opcode == kOpParallelogramSolid) {
+        EXPECT_EQ(command.drawMode, xorMode ? kExclusiveOrMode : kCopyMode);
+      }
     }
   }
 }
