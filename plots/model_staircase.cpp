@@ -6,9 +6,19 @@
 #include "util/penplot/dashed_curve.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace orva {
+namespace {
+
+// With LDInFeet, every depth point but the first from metres to feet.
+void depthsInFeet(std::span<float> depths) {
+  if (!stateCommon().LDInFeet) return;
+  for (std::size_t i = 1; i < depths.size(); ++i) depths[i] /= kMetresPerFoot;
+}
+
+}  // namespace
 
 void ModelStaircase(float top, float bottom, std::span<float> values, std::span<float> depths, int& count,
                     std::span<const float> properties, std::span<const float> boundaries, int nl, bool depthForm) {
@@ -31,10 +41,39 @@ void ModelStaircase(float top, float bottom, std::span<float> values, std::span<
   values[last - 1] = values[last] = properties[layers - 1];
   depths[last - 1] = std::max(top, z);
   depths[last] = std::max(top, bottom);
-  if (stateCommon().LDInFeet) {
-    for (std::size_t i = 1; i <= last; ++i) depths[i] /= kMetresPerFoot;
-  }
+  depthsInFeet(depths.first(last + 1));
   count = 2 * nl;
+}
+
+void ModelStaircase2(float bottom, std::span<float> values, std::span<float> depths, int& count,
+                     std::span<const float> parameters, int nl, bool depthForm) {
+  count = 0;
+  if (nl < 1) return;
+  const auto layers = static_cast<std::size_t>(nl);
+  const std::size_t points = layers + 2;
+  if (values.size() < points || depths.size() < points || parameters.size() < 2 * layers - 1) return;
+  const std::span<const float> boundaries = parameters.subspan(layers);
+  values[0] = values[1] = parameters[0];
+  depths[0] = 0.0f;
+  if (layers == 1) {
+    depths[1] = bottom;
+    depthsInFeet(depths.first(2));
+    count = 2;
+    return;
+  }
+  depths[1] = 0.5f * boundaries[0];
+  float top = boundaries[0];  // of layer i (0-based) in the loop, then of the last layer
+  for (std::size_t i = 1; i + 1 < layers; ++i) {
+    const float bottomOfLayer = depthForm ? boundaries[i] : top + boundaries[i];
+    values[i + 1] = parameters[i];
+    depths[i + 1] = depthForm ? std::sqrt(top * bottomOfLayer) : top + 0.5f * boundaries[i];
+    top = bottomOfLayer;
+  }
+  values[layers] = values[layers + 1] = parameters[layers - 1];
+  depths[layers] = top + depths[layers - 1];
+  depths[layers + 1] = bottom;
+  depthsInFeet(depths.first(points));
+  count = static_cast<int>(points);
 }
 
 Staircase rangeStaircase(const PanelDepthRange& range, std::span<const float> properties,

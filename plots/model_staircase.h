@@ -20,6 +20,17 @@ namespace orva {
 void ModelStaircase(float top, float bottom, std::span<float> values, std::span<float> depths, int& count,
                     std::span<const float> properties, std::span<const float> boundaries, int nl, bool depthForm);
 
+// A model of nl layers as a curve through mid-layer points (count = nl + 2; 0 when nl < 1 or an
+// array is too short): parameters holds the nl values, then the nl - 1 boundaries (thicknesses, or
+// with depthForm the depths of the layer bottoms). The curve starts at the first value at depth 0
+// and at half the first boundary; each inner layer i gives its value at its middle (with depthForm
+// the geometric mean of its top and bottom depth, else its top plus half its thickness); the last
+// value is placed at the top of the last layer plus the depth of the point before (half the first
+// boundary for two layers) and at the bottom. A single layer is its value from 0 to the bottom.
+// With LDInFeet every point but the first is in feet.
+void ModelStaircase2(float bottom, std::span<float> values, std::span<float> depths, int& count,
+                     std::span<const float> parameters, int nl, bool depthForm);
+
 // The depth range of a model panel (metres, or feet with depths in feet).
 struct PanelDepthRange {
   float top = 0.0f;

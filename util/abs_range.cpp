@@ -1,5 +1,6 @@
 #include "util/abs_range.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/counted_span.h"
@@ -21,6 +22,13 @@ void AbsRange(std::span<const float> values, int n, float& vmin, float& vmax) {
     if (!(magnitude > kSmallestMagnitude && magnitude < kLargestMagnitude)) continue;
     if (magnitude > vmax) vmax = magnitude;
     if (magnitude < vmin) vmin = magnitude;
+  }
+}
+
+void IntRange(std::span<const int> values, int n, int& vmin, int& vmax) {
+  for (const int v : countedElements(values, n)) {
+    vmin = std::min(vmin, v);
+    vmax = std::max(vmax, v);
   }
 }
 

@@ -27,6 +27,18 @@ float decadeMagnitude(float bound) {
   return std::isfinite(a) ? a : 1.0f;
 }
 
+// Exponents low and high of powers of a base covering |lo| to |hi| (decadeMagnitude), logBase
+// the logarithm to that base: low rounded down, high rounded up past an exact power at or above 1.
+template <class Log>
+void powerRange(float lo, float hi, Log logBase, int& low, int& high) {
+  const float a = decadeMagnitude(lo);
+  const float b = decadeMagnitude(hi);
+  const float la = logBase(a);
+  const float lb = logBase(b);
+  low = static_cast<int>(std::trunc(a >= 1.0f ? la : la - 1.0f));
+  high = static_cast<int>(std::trunc(b < 1.0f ? lb : lb + 1.0f));
+}
+
 // Moves s by one step d in the direction sign: by d, or when that does not change s by 10 d, or by
 // 110 d; false when none of them changes s.
 bool moveStart(float& s, float d, float sign) {
@@ -164,13 +176,25 @@ bool resolveNearZero(float lo, float hi, Scale& out) {
 }  // namespace
 
 void LogDecadeRange(float lo, float hi, int& low, int& high) {
-  const float a = decadeMagnitude(lo);
-  const float b = decadeMagnitude(hi);
-  const float la = std::log10(a);
-  const float lb = std::log10(b);
-  low = static_cast<int>(std::trunc(a >= 1.0f ? la : la - 1.0f));
-  high = static_cast<int>(std::trunc(b < 1.0f ? lb : lb + 1.0f));
+  powerRange(lo, hi, [](float v) { return std::log10(v); }, low, high);
   if (high <= low) high = low + 1;
+}
+
+void OctaveRange(float lo, float hi, int& low, int& high) {
+  powerRange(lo, hi, [](float v) { return std::log2(v); }, low, high);
+}
+
+double NiceStepAlt(double lo, double hi, int divisions) {
+  const double span = std::fabs(hi - lo);
+  if (divisions < 1 || !std::isfinite(span) || !(span > 0.0)) return 0.0;
+  const double least = span / divisions;
+  const double power = std::pow(10.0, std::floor(std::log10(least)));
+  // Relative slack: a span that is a whole number of steps (0.9 in 3) stays so despite rounding.
+  constexpr double kSlack = 1e-9;
+  for (const double mantissa : {1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 8.0}) {
+    if (mantissa * power >= least * (1.0 - kSlack)) return mantissa * power;
+  }
+  return 10.0 * power;
 }
 
 void NiceScale(float lo, float hi, float& start, float& step, int& count, int& minor) {

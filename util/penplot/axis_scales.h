@@ -12,6 +12,10 @@ inline constexpr float kLogFloor = 1e-20f;
 // when b >= 1; high = low + 1 when it is not above low. So 1..100 gives 0..3. A bound that is not
 // finite counts as 1.
 void LogDecadeRange(float lo, float hi, int& low, int& high);
+// The same in powers of two (octaves), on the magnitudes as LogDecadeRange takes them: low =
+// trunc(log2 a), less one when a < 1; high = trunc(log2 b), plus one when b >= 1; high is not
+// raised above low. So 1..8 gives 0..4.
+void OctaveRange(float lo, float hi, int& low, int& high);
 
 // A linear axis start, start + step, ..., start + count * step covering lo..hi with a step of 1,
 // 2 or 5 (or 2.5 or 4 by halving and doubling) times a power of ten, mostly 2 to 5 divisions;
@@ -22,5 +26,10 @@ void LogDecadeRange(float lo, float hi, int& low, int& high);
 // Where single precision shifts the start of a narrow range far from 0 past its low end (1e7 ..
 // 1e7 + 10), the scale is worked out on the range less a round number and covers it again.
 void NiceScale(float lo, float hi, float& start, float& step, int& count, int& minor);
+
+// The smallest step of 1, 1.5, 2, 2.5, 3, 4, 5 or 8 times a power of ten (10 being 1 of the next)
+// that divides lo..hi (either order) into at most `divisions` steps, in double precision. 0 when
+// the range is empty or not finite or divisions < 1.
+double NiceStepAlt(double lo, double hi, int divisions);
 
 }  // namespace orva

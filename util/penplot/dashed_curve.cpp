@@ -2,6 +2,7 @@
 
 #include "base/counted_span.h"
 #include "util/penplot/clipped_plot.h"
+#include "util/penplot/frame_curves.h"
 #include "util/penplot/frame_transforms.h"
 #include "util/penplot/pen_plotter.h"
 
@@ -108,6 +109,18 @@ void PlotDashed(std::span<const float> x, std::span<const float> y, int n, float
   walker.startAt(DataToPaperX(x[0], frame), DataToPaperY(y[0], frame));
   for (std::size_t i = 1; i < count; ++i) {
     if (!walker.walkTo(DataToPaperX(x[i], frame), DataToPaperY(y[i], frame))) return;
+  }
+}
+
+void PlotDashedRuns(std::span<const float> x, std::span<const float> y, int n, float dash, float gap,
+                    const PlotFrame& frame) {
+  const auto count = static_cast<std::size_t>(commonCount(n, x, y));
+  std::size_t first = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + 1 < count && !curveTurnsBackAt(x, i, count)) continue;
+    const std::size_t length = i + 1 - first;
+    PlotDashed(x.subspan(first, length), y.subspan(first, length), static_cast<int>(length), dash, gap, frame);
+    first = i + 1;
   }
 }
 

@@ -17,5 +17,9 @@ namespace orva {
 // 100000 dashes (one far off the page, or dashes of no length), so the work stays bounded.
 void PlotDashed(std::span<const float> x, std::span<const float> y, int n, float dash, float gap,
                 const PlotFrame& frame);
+// The curve split after each point where x turns back (curveTurnsBackAt), each run drawn with
+// PlotDashed, so that a curve that doubles back is not joined across the turn.
+void PlotDashedRuns(std::span<const float> x, std::span<const float> y, int n, float dash, float gap,
+                    const PlotFrame& frame);
 
 }  // namespace orva

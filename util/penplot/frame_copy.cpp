@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 namespace orva {
 namespace {
@@ -19,6 +20,42 @@ void copyAxis(const FrameAxis& to, const ConstFrameAxis& from) {
   to.offset = from.offset;
   to.scale = from.scale;
   to.logarithmic = from.logarithmic;
+}
+
+// The scale words of one axis.
+struct AxisScaleWords {
+  float inchesPerUnit = 0.0f;
+  float start = 0.0f;
+  float step = 0.0f;
+  float offset = 0.0f;
+  float scale = 0.0f;
+  std::int32_t divisions = 0;
+  std::int32_t decadeOrMinor = 0;
+};
+
+AxisScaleWords scaleWordsOf(const ConstFrameAxis& axis) {
+  return {axis.inchesPerUnit, axis.start, axis.step, axis.offset, axis.scale, axis.divisions, axis.decadeOrMinor};
+}
+
+void putScaleWords(const FrameAxis& axis, const AxisScaleWords& words) {
+  axis.inchesPerUnit = words.inchesPerUnit;
+  axis.start = words.start;
+  axis.step = words.step;
+  axis.offset = words.offset;
+  axis.scale = words.scale;
+  axis.divisions = words.divisions;
+  axis.decadeOrMinor = words.decadeOrMinor;
+}
+
+struct SavedFrameAxes {
+  AxisScaleWords x;
+  AxisScaleWords y;
+  bool saved = false;
+};
+
+SavedFrameAxes& savedFrameAxes() {
+  static SavedFrameAxes slot;
+  return slot;
 }
 
 // A logarithmic axis as the linear axis of its decimal logarithms.
@@ -37,6 +74,25 @@ void CopyFrameY(PlotFrame& destination, const PlotFrame& source) {
   copyAxis(yAxisOf(destination), yAxisOf(source));
   destination.Reserved1 = source.Reserved1;
   destination.Reserved2 = source.Reserved2;
+}
+
+void CopyFrameYToX(PlotFrame& destination, const PlotFrame& source) {
+  copyAxis(xAxisOf(destination), yAxisOf(source));
+}
+
+void CopyFrameXToY(PlotFrame& destination, const PlotFrame& source) {
+  copyAxis(yAxisOf(destination), xAxisOf(source));
+}
+
+void SaveFrameAxes(const PlotFrame& frame) {
+  savedFrameAxes() = {scaleWordsOf(xAxisOf(frame)), scaleWordsOf(yAxisOf(frame)), true};
+}
+
+void RestoreFrameAxes(PlotFrame& frame) {
+  const SavedFrameAxes& slot = savedFrameAxes();
+  if (!slot.saved) return;
+  putScaleWords(xAxisOf(frame), slot.x);
+  putScaleWords(yAxisOf(frame), slot.y);
 }
 
 void CopyPlotFrames(std::span<PlotFrame> destination, std::span<const PlotFrame> source, int n) {

@@ -2,6 +2,7 @@
 
 #include "util/penplot/axis_scales.h"
 #include "util/penplot/frame_axis.h"
+#include "util/penplot/window_units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,6 +50,10 @@ void deriveAxis(const FrameAxis& axis, float reversedLowShift, float reversedHig
   }
 }
 
+float unitsPerInch(const ConstFrameAxis& axis) {
+  return axis.isLogarithmic() ? 1.0f : axis.step / axis.inchesPerUnit;
+}
+
 bool inAxisRange(float v, const ConstFrameAxis& axis) {
   float low = 0.0f;
   float high = 0.0f;
@@ -70,6 +75,24 @@ float DataToPaperX(float value, const PlotFrame& frame) { return dataToPaper(val
 float DataToPaperY(float value, const PlotFrame& frame) { return dataToPaper(value, yAxisOf(frame)); }
 float PaperToDataX(float p, const PlotFrame& frame) { return paperToData(p, xAxisOf(frame)); }
 float PaperToDataY(float p, const PlotFrame& frame) { return paperToData(p, yAxisOf(frame)); }
+
+void DataToPaper(float x, float y, float& px, float& py, const PlotFrame& frame) {
+  px = DataToPaperX(x, frame);
+  py = DataToPaperY(y, frame);
+}
+
+void ScreenToData(int ix1, int iy1, int ix2, int iy2, float& x1, float& y1, float& x2, float& y2,
+                  const PlotFrame& frame) {
+  x1 = PaperToDataX(windowToPageX(ix1), frame);
+  y1 = PaperToDataY(windowToPageY(iy1), frame);
+  x2 = PaperToDataX(windowToPageX(ix2), frame);
+  y2 = PaperToDataY(windowToPageY(iy2), frame);
+}
+
+void FrameUnitsPerInch(float& ux, float& uy, const PlotFrame& frame) {
+  ux = unitsPerInch(xAxisOf(frame));
+  uy = unitsPerInch(yAxisOf(frame));
+}
 
 void SetFrameScaleX(PlotFrame& frame) { deriveAxis(xAxisOf(frame), -kReversedXShift, kReversedXHigh); }
 

@@ -17,12 +17,21 @@ namespace orva {
 float DataToPaperX(float value, const PlotFrame& frame);
 // The same with the y words.
 float DataToPaperY(float value, const PlotFrame& frame);
+// Both: (px, py) = (DataToPaperX(x), DataToPaperY(y)).
+void DataToPaper(float x, float y, float& px, float& py, const PlotFrame& frame);
 
 // The data x at absolute page x: t = p - XOffset - XOrigin; logarithmic axis
 // 10^(t / XInchesPerUnit) (divided once more by XScale when XScale > 0); linear axis t / XScale.
 float PaperToDataX(float p, const PlotFrame& frame);
 // The same with the y words.
 float PaperToDataY(float p, const PlotFrame& frame);
+// The data points under two pointer positions in window units (0..10000, y downwards): each
+// position as absolute page inches, then PaperToDataX/Y; the two are not ordered.
+void ScreenToData(int ix1, int iy1, int ix2, int iy2, float& x1, float& y1, float& x2, float& y2,
+                  const PlotFrame& frame);
+
+// Data units per page inch along each axis: step / inches per division; 1 on a logarithmic axis.
+void FrameUnitsPerInch(float& ux, float& uy, const PlotFrame& frame);
 
 // Derives the offset, scale and clip window of the x axis from its other words: logarithmic
 // scale 1, offset -(lowest decade * inches per decade); linear scale = inches per division /

@@ -28,12 +28,22 @@ std::pair<float, float> ascending(float a, float b) { return b < a ? std::pair{b
 
 }  // namespace
 
-void ZoomFrame(int ix1, int iy1, int ix2, int iy2, PlotFrame& frame) {
+void ZoomFrameX(int ix1, int ix2, PlotFrame& frame) {
   const auto [x1, x2] = ascending(PaperToDataX(windowToPageX(ix1), frame), PaperToDataX(windowToPageX(ix2), frame));
-  const auto [y1, y2] = ascending(PaperToDataY(windowToPageY(iy1), frame), PaperToDataY(windowToPageY(iy2), frame));
   zoomAxis(x1, x2, xAxisOf(frame));
+  SetFrameScaleX(frame);
+}
+
+void ZoomFrameY(int iy1, int iy2, PlotFrame& frame) {
+  const auto [y1, y2] = ascending(PaperToDataY(windowToPageY(iy1), frame), PaperToDataY(windowToPageY(iy2), frame));
   zoomAxis(y1, y2, yAxisOf(frame));
-  SetPlotScales(frame);
+  SetFrameScaleY(frame);
+}
+
+// Each axis reads and writes only its own words, so the two zooms are independent.
+void ZoomFrame(int ix1, int iy1, int ix2, int iy2, PlotFrame& frame) {
+  ZoomFrameX(ix1, ix2, frame);
+  ZoomFrameY(iy1, iy2, frame);
 }
 
 }  // namespace orva

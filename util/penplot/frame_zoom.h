@@ -12,5 +12,10 @@ namespace orva {
 // its length on the page (count * inches per division), and the derived words are brought up to
 // date (SetPlotScales).
 void ZoomFrame(int ix1, int iy1, int ix2, int iy2, PlotFrame& frame);
+// The same for the x axis alone, between pointer x positions ix1 and ix2; only the x axis's derived
+// words are brought up to date (SetFrameScaleX).
+void ZoomFrameX(int ix1, int ix2, PlotFrame& frame);
+// The same for the y axis alone, between pointer y positions iy1 and iy2.
+void ZoomFrameY(int iy1, int iy2, PlotFrame& frame);
 
 }  // namespace orva

@@ -22,10 +22,17 @@ struct DevicePoint {
   float y = 0.0f;
 };
 
-// The toolkit point of a page point; false when it is not finite.
+// The toolkit point of a pen or fill point; false when it is not finite.
 bool toDevice(float x, float y, DevicePoint& p) {
-  p = {deviceX(x), deviceY(y)};
+  p = {penDeviceX(x), penDeviceY(y)};
   return finitePoint(p.x, p.y);
+}
+
+// The box between two toolkit points, ordered, filled solid in the colour selected.
+void fillDeviceBox(DevicePoint a, DevicePoint b, float width) {
+  IGrHatchStyle(kPenSolidFillStyle, 1, 1);
+  IGrTrapezium(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), std::fabs(width),
+               kParallelToX);
 }
 
 }  // namespace
@@ -35,17 +42,20 @@ void FillBox(float x1, float y1, float x2, float y2, float width, int colour) {
   DevicePoint a;
   DevicePoint b;
   if (!toDevice(x1, y1, a) || !toDevice(x2, y2, b)) return;
-  IGrHatchStyle(kPenSolidFillStyle, 1, 1);
-  IGrTrapezium(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), std::fabs(width),
-               kParallelToX);
+  fillDeviceBox(a, b, width * penPlotter().factorX);
 }
 
 void EraseBox(float x1, float y1, float x2, float y2, float width) {
   IGrColourN(kWhitePen);
-  DevicePoint a;
-  DevicePoint b;
-  if (!toDevice(x1, y1, a) || !toDevice(x2, y2, b)) return;
+  const DevicePoint a{deviceX(x1), deviceY(y1)};
+  const DevicePoint b{deviceX(x2), deviceY(y2)};
+  if (!finitePoint(a.x, a.y) || !finitePoint(b.x, b.y)) return;
   IGrTrapezium(a.x, a.y, b.x, b.y, width, kParallelToX);
+}
+
+void ClearPage() {
+  IGrColourN(kWhitePen);
+  fillDeviceBox({0.0f, 0.0f}, {kPageWidth, kPageHeight}, kPageWidth);
 }
 
 void FillTriangle(float x1, float y1, float x2, float y2, float x3, float y3, int colour) {
@@ -64,8 +74,8 @@ void FillPolygon(std::span<const float> x, std::span<const float> y, int n, int 
   std::vector<float> py;
   if (!tryResize(px, static_cast<std::size_t>(count)) || !tryResize(py, static_cast<std::size_t>(count))) return;
   for (std::size_t i = 0; i < px.size(); ++i) {
-    px[i] = deviceX(x[i]);
-    py[i] = deviceY(y[i]);
+    px[i] = penDeviceX(x[i]);
+    py[i] = penDeviceY(y[i]);
     if (!finitePoint(px[i], py[i])) return;
   }
   IGrPolygonSimple(px, py, count);

@@ -16,6 +16,7 @@ namespace orva {
 namespace {
 
 constexpr int kWhiteRgb = 0xFFFFFF;
+constexpr int kWhiteModePen = 0;  // palette entry of pen-down moves in white mode
 
 // The plotting font: family 102, style flags 1, cell 0.012 x 0.032 of the area, mode 2.
 constexpr int kPlotFontKind = 102;
@@ -34,6 +35,7 @@ void definePens() {
 void initialise(float x, float y) {
   PenPlotterState& plotter = penPlotter();
   plotter.xorMode = false;
+  plotter.whiteMode = false;
   if (y > 0.0f) {
     IGrInitState("HP");
     IGrHardCopy(" ");
@@ -49,15 +51,21 @@ void initialise(float x, float y) {
   WGrTextFont(kPlotFontKind, kPlotFontStyle, kPlotFontWidth, kPlotFontHeight, std::nullopt, kPlotFontMode);
   plotter.originX = 0.0f;
   plotter.originY = 0.0f;
+  plotter.factorX = 1.0f;
+  plotter.factorY = 1.0f;
 }
 
 void penDown(float x, float y) {
   PenPlotterState& plotter = penPlotter();
-  const float px = deviceX(x);
-  const float py = deviceY(y);
+  const float px = penDeviceX(x);
+  const float py = penDeviceY(y);
   if (!finitePoint(px, py)) return;
-  IGrColourN(plotter.pen);
-  if (plotter.xorMode) IGrPenDraw(plotter.lastX, plotter.lastY);
+  if (plotter.whiteMode) {
+    IGrColourN(kWhiteModePen);
+  } else {
+    IGrColourN(plotter.pen);
+    if (plotter.xorMode) IGrPenDraw(plotter.lastX, plotter.lastY);
+  }
   IGrPenDraw(px, py);
   plotter.lastX = px;
   plotter.lastY = py;
@@ -65,8 +73,8 @@ void penDown(float x, float y) {
 
 void penUp(float x, float y) {
   PenPlotterState& plotter = penPlotter();
-  const float px = deviceX(x);
-  const float py = deviceY(y);
+  const float px = penDeviceX(x);
+  const float py = penDeviceY(y);
   if (!finitePoint(px, py)) return;
   IGrPenMove(px, py);
   plotter.lastX = px;
@@ -74,6 +82,12 @@ void penUp(float x, float y) {
 }
 
 void drawingMode(bool xorMode) { IGrDrawMode(xorMode ? "E" : "N"); }
+
+// The colour of white mode: the named colour, then palette entry 15.
+void selectWhite() {
+  IGrColour("WHITE");
+  IGrColourN(kWhitePen);
+}
 
 }  // namespace
 
@@ -105,6 +119,8 @@ const std::array<PenColour, kPenCount>& penColours() {
   return colours;
 }
 
+float penDeviceX(float x) { return (x + penPlotter().originX) * penPlotter().factorX; }
+float penDeviceY(float y) { return (y + penPlotter().originY) * penPlotter().factorY; }
 float deviceX(float x) { return x + penPlotter().originX; }
 float deviceY(float y) { return y + penPlotter().originY; }
 
@@ -173,8 +189,40 @@ void XorModeOn() {
 
 void XorModeOff() {
   penPlotter().xorMode = false;
-  IGrColourN(penPlotter().pen);
+  if (penPlotter().whiteMode) {
+    selectWhite();
+  } else {
+    IGrColourN(penPlotter().pen);
+  }
   drawingMode(false);
+}
+
+bool IsXorMode() { return penPlotter().xorMode; }
+
+void WhiteMode() {
+  penPlotter().whiteMode = true;
+  selectWhite();
+  drawingMode(false);
+}
+
+void EndWhiteMode() {
+  penPlotter().whiteMode = false;
+  IGrColourN(penPlotter().pen);
+  drawingMode(penPlotter().xorMode);
+}
+
+bool IsWhiteMode() { return penPlotter().whiteMode; }
+
+void SetFactor(float fx, float fy) {
+  penPlotter().factorX = fx;
+  penPlotter().factorY = fy;
+}
+
+void WherePen(float& x, float& y, float& factor) {
+  const PenPlotterState& plotter = penPlotter();
+  x = plotter.lastX / plotter.factorX - plotter.originX;
+  y = plotter.lastY / plotter.factorY - plotter.originY;
+  factor = plotter.factorX;
 }
 
 }  // namespace orva

@@ -4,9 +4,10 @@
 // makes the toolkit's user units the page, so a page inch is a toolkit unit. Every plot reaches
 // the toolkit through these routines and the ones built on them (util/penplot/).
 //
-// One plotter state for the whole process (penPlotter()); single-threaded, not re-entrant. The
-// plotting factor of the original is always 1 (nothing sets it), so a device point is the page
-// point plus the origin. A point that is not finite never reaches the toolkit.
+// One plotter state for the whole process (penPlotter()); single-threaded, not re-entrant. A
+// device point is ((x + ox) fx, (y + oy) fy) for page point (x, y), origin (ox, oy) and plotting
+// factor (fx, fy) (1, 1 unless SetFactor changed it). A point that is not finite never reaches the
+// toolkit.
 
 #include <array>
 #include <string_view>
@@ -27,9 +28,15 @@ inline constexpr int kPenUp = 3;
 struct PenPlotterState {
   float originX = 0.0f;        // plotting origin, page inches, added to every pen and fill point
   float originY = 0.0f;
+  float factorX = 1.0f;        // plotting factor, multiplies a pen or fill point after the origin
+  float factorY = 1.0f;
   int pen = kWhitePen;         // colour of pen-down moves, 0..15
   bool xorMode = false;        // drawing mode exclusive-or ("E") instead of normal ("N")
   bool savedXorMode = false;   // one-level slot of SavePlotMode / RestorePlotMode
+  bool whiteMode = false;      // WhiteMode: pen-down moves in palette entry 0, no XOR re-draw
+  bool pixelScaleOn = false;   // SetPixelScale: page points are scaled by pixelScaleX/Y
+  float pixelScaleX = 1.0f;
+  float pixelScaleY = 1.0f;
   float lastX = 0.0f;          // last pen point, toolkit units (origin added)
   float lastY = 0.0f;
   bool palettePending = true;  // pens 0..15 not yet defined in this process
@@ -50,12 +57,13 @@ struct PenColour {
 const std::array<PenColour, kPenCount>& penColours();
 
 // The pen command at page point (x, y), inches relative to the plotting origin:
-// - 1 or 16 initialise: XOR mode off; with y > 0 the graphics state is reset for a hardcopy
+// - 1 or 16 initialise: XOR and white mode off; with y > 0 the graphics state is reset for a hardcopy
 //   (IGrInitState "HP") and a hardcopy started (IGrHardCopy " "); with x > 0 the pens are defined
 //   (once per process) and the whole surface cleared to white; then the page units 0..10 x 0..8,
-//   the plotting font, origin (0, 0). Nothing is drawn and the pen colour stays.
+//   the plotting font, origin (0, 0), factor (1, 1). Nothing is drawn and the pen colour stays.
 // - 2 draws to the point in the pen colour (selected before every draw); in XOR mode a draw to
-//   the last pen point comes first. 3 moves there with the pen up.
+//   the last pen point comes first. In white mode it draws in palette entry 0 without that
+//   re-draw. 3 moves there with the pen up.
 // - a negative command makes (x, y) the origin (absolute, not added to the old one), writes it
 //   into the origin pair and carries out the command's magnitude at the new origin: -3 moves
 //   there, -2 draws there; -1 and -16 only set the origin.
@@ -74,11 +82,30 @@ void CurrentPen(int& n);
 // The XOR flag into and back out of its one save slot; restoring sets the drawing mode.
 void SavePlotMode();
 void RestorePlotMode();
-// XOR drawing on or off: the flag, the pen colour selected, drawing mode "E" or "N".
+// XOR drawing on or off: the flag, the pen colour selected, drawing mode "E" or "N". In white
+// mode XorModeOff selects the colour "WHITE" and palette entry 15 instead of the pen colour.
 void XorModeOn();
 void XorModeOff();
+bool IsXorMode();
 
-// The toolkit point of a page point: the page point plus the plotting origin.
+// White mode on: the colour "WHITE", then palette entry 15, drawing mode "N". Off: the pen colour,
+// drawing mode "E" or "N" by the XOR flag.
+void WhiteMode();
+void EndWhiteMode();
+bool IsWhiteMode();
+
+// The plotting factor (fx, fy) multiplying every pen and fill point after the origin is added
+// (text is placed with the origin alone). Initialisation makes it (1, 1) again.
+void SetFactor(float fx, float fy);
+
+// The pen's last point (pen-up or pen-down move of PlotPen) as a page point relative to the
+// plotting origin, and the plotting factor (its x factor).
+void WherePen(float& x, float& y, float& factor);
+
+// The toolkit point of a pen or fill point: ((x + ox) fx, (y + oy) fy).
+float penDeviceX(float x);
+float penDeviceY(float y);
+// The toolkit point of a page point placed without the factor (text, EraseBox): x + ox, y + oy.
 float deviceX(float x);
 float deviceY(float y);
 // True when both coordinates are finite numbers (what the plotter hands the toolkit).

@@ -1,8 +1,13 @@
 #include "util/penplot/plot_symbol.h"
 
+#include "base/logical.h"
+#include "util/penplot/clipped_plot.h"
 #include "util/penplot/pen_plotter.h"
 
-#include <initializer_list>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
 #include <span>
 
 namespace orva {
@@ -27,60 +32,64 @@ constexpr Corner kTriangleUp[] = {{-1, -1}, {1, -1}, {0, 1}, {-1, -1}};
 constexpr Corner kTriangleHanging[] = {{-1, 2}, {1, 2}, {0, 0}, {-1, 2}};
 constexpr Corner kTriangleRight[] = {{-2, -1}, {-2, 1}, {0, 0}, {-2, -1}};
 
-void drawPaths(float x, float y, float a, float b, std::initializer_list<Path> paths) {
-  for (const Path& path : paths) {
+// The strokes of a symbol style: up to four paths.
+struct SymbolShape {
+  std::array<Path, 4> paths{};
+  std::size_t count = 0;
+};
+
+SymbolShape shapeOf(int style, bool alternative) {
+  switch (style) {
+    case 1: return {{Path(kSquare)}, 1};
+    case 2: return {{Path(kDiamond)}, 1};
+    case 3: return {{Path(kHorizontal), Path(kVertical)}, 2};
+    case 4: return {{Path(kRisingDiagonal), Path(kFallingDiagonal)}, 2};
+    case 5: return {{Path(kSquare), Path(kRisingDiagonal), Path(kFallingDiagonal)}, 3};
+    case 6: return {{Path(kDiamond), Path(kSquare)}, 2};
+    case 7: return {{Path(kHorizontal), Path(kVertical), Path(kDiamond)}, 3};
+    case 8: return {{Path(kRisingDiagonal), Path(kFallingDiagonal), Path(kHorizontal), Path(kVertical)}, 4};
+    case 9: return {{Path(kTriangleUp)}, 1};
+    case 10: return {{Path(kTriangleHanging)}, 1};
+    case 11: return {{Path(kTriangleRight)}, 1};
+    default: return {{alternative ? Path(kDiamond) : Path(kSquare)}, 1};
+  }
+}
+
+// The symbol's strokes through move(x, y, pen), ending with a pen-up move back to (x, y).
+template <class Move>
+void drawSymbol(float x, float y, float a, float b, const SymbolShape& shape, Move move) {
+  for (std::size_t k = 0; k < shape.count; ++k) {
     bool first = true;
-    for (const Corner& corner : path) {
-      PlotPen(x + corner.u * a, y + corner.v * b, first ? kPenUp : kPenDown);
+    for (const Corner& corner : shape.paths[k]) {
+      move(x + corner.u * a, y + corner.v * b, first ? kPenUp : kPenDown);
       first = false;
     }
   }
-  PlotPen(x, y, kPenUp);
+  move(x, y, kPenUp);
 }
+
+constexpr float kLargestSymbol = 0.03f;  // in
+constexpr float kSymbolFactor = 0.01f;   // symbol half size per inch of the window's side
 
 }  // namespace
 
 void PlotSymbol(float x, float y, float halfWidth, float halfHeight, bool alternative, const PlotFrame& frame) {
-  const float a = halfWidth;
-  const float b = halfHeight;
-  switch (frame.SymbolStyle) {
-    case 1:
-      drawPaths(x, y, a, b, {kSquare});
-      break;
-    case 2:
-      drawPaths(x, y, a, b, {kDiamond});
-      break;
-    case 3:
-      drawPaths(x, y, a, b, {kHorizontal, kVertical});
-      break;
-    case 4:
-      drawPaths(x, y, a, b, {kRisingDiagonal, kFallingDiagonal});
-      break;
-    case 5:
-      drawPaths(x, y, a, b, {kSquare, kRisingDiagonal, kFallingDiagonal});
-      break;
-    case 6:
-      drawPaths(x, y, a, b, {kDiamond, kSquare});
-      break;
-    case 7:
-      drawPaths(x, y, a, b, {kHorizontal, kVertical, kDiamond});
-      break;
-    case 8:
-      drawPaths(x, y, a, b, {kRisingDiagonal, kFallingDiagonal, kHorizontal, kVertical});
-      break;
-    case 9:
-      drawPaths(x, y, a, b, {kTriangleUp});
-      break;
-    case 10:
-      drawPaths(x, y, a, b, {kTriangleHanging});
-      break;
-    case 11:
-      drawPaths(x, y, a, b, {kTriangleRight});
-      break;
-    default:
-      drawPaths(x, y, a, b, {alternative ? Path(kDiamond) : Path(kSquare)});
-      break;
-  }
+  drawSymbol(x, y, halfWidth, halfHeight, shapeOf(frame.SymbolStyle, alternative),
+             [](float px, float py, int pen) { PlotPen(px, py, pen); });
+}
+
+void PlotSymbolClipped(float x, float y, float halfWidth, float halfHeight, bool alternative, PlotFrame& frame) {
+  drawSymbol(x, y, halfWidth, halfHeight, shapeOf(frame.SymbolStyle, alternative),
+             [&frame](float px, float py, int pen) { ClippedPlot(px, py, pen, frame); });
+}
+
+float frameSymbolSize(const PlotFrame& frame) {
+  const float area = (frame.ClipHighX - frame.ClipLowX) * (frame.ClipHighY - frame.ClipLowY);
+  return std::min(kLargestSymbol, std::sqrt(std::fabs(area) + 1e-30f) * kSymbolFactor);
+}
+
+bool alternativeSymbol(float y, const PlotFrame& frame) {
+  return (isTrue(frame.YLogarithmic) && y < 0.0f) || isTrue(frame.AlternateSymbols);
 }
 
 }  // namespace orva

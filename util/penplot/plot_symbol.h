@@ -1,5 +1,5 @@
 #pragma once
-// One plotted symbol in the symbol style of a frame.
+// One plotted symbol in the symbol style of a frame, and the size and form the curves give it.
 
 #include "util/plot_frame.h"
 
@@ -13,5 +13,13 @@ namespace orva {
 // base at x - 2 halfWidth with its apex at (x, y); any other style a square, or a diamond when
 // alternative is set. Drawn with pen moves; the pen ends at (x, y) with a pen-up move.
 void PlotSymbol(float x, float y, float halfWidth, float halfHeight, bool alternative, const PlotFrame& frame);
+// The same shapes drawn through ClippedPlot: clipped to the library clip window while it is active.
+void PlotSymbolClipped(float x, float y, float halfWidth, float halfHeight, bool alternative, PlotFrame& frame);
+
+// The symbol half size of a frame: min(0.03, 0.01 sqrt(area of its clip window)).
+float frameSymbolSize(const PlotFrame& frame);
+// Whether a point of data y gets the alternative symbol: a negative y on a logarithmic y axis, or
+// the frame's AlternateSymbols.
+bool alternativeSymbol(float y, const PlotFrame& frame);
 
 }  // namespace orva

@@ -15,6 +15,15 @@ namespace {
 
 constexpr int kNumberWidth = 48;  // the number is written right-justified in 48 columns
 
+using TextPlacement = void (*)(float x, float y, float h, std::string_view text, float angle, int n);
+
+// FormatNumber into a text of 20 characters, then the placement of its length.
+void plotNumber(float x, float y, float h, float value, float angle, int decimals, TextPlacement place) {
+  std::array<char, kPlotNumberField> text{};
+  const int length = FormatNumber(value, text, decimals);
+  place(x, y, h, std::string_view(text.data(), text.size()), angle, length);
+}
+
 }  // namespace
 
 int FormatNumber(float value, std::span<char> text, int& decimals) {
@@ -34,9 +43,11 @@ int FormatNumber(float value, std::span<char> text, int& decimals) {
 }
 
 void PlotNumberLeft(float x, float y, float h, float value, float angle, int decimals) {
-  std::array<char, kPlotNumberField> text{};
-  const int length = FormatNumber(value, text, decimals);
-  PlotTextLeft(x, y, h, std::string_view(text.data(), text.size()), angle, length);
+  plotNumber(x, y, h, value, angle, decimals, PlotTextLeft);
+}
+
+void PlotNumber(float x, float y, float h, float value, float angle, int decimals) {
+  plotNumber(x, y, h, value, angle, decimals, PlotText);
 }
 
 }  // namespace orva

@@ -17,5 +17,7 @@ int FormatNumber(float value, std::span<char> text, int& decimals);
 
 // FormatNumber into a text of 20 characters, then PlotTextLeft of its length.
 void PlotNumberLeft(float x, float y, float h, float value, float angle, int decimals);
+// The same centred on (x, y) (PlotText).
+void PlotNumber(float x, float y, float h, float value, float angle, int decimals);
 
 }  // namespace orva
