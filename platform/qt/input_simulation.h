@@ -94,6 +94,7 @@ struct SeenDialog {
   std::string defaultButton;
   std::vector<std::string> filters;   // file dialogs: the filter lines shown
   std::string folder;                 // file dialogs: the folder shown
+  bool okEnabled = false;             // folder browsers: OK could be pressed as it opened
   bool save = false;
 };
 
@@ -102,5 +103,10 @@ struct SeenDialog {
 // cancels it). What the dialog showed is stored in seen when it is given.
 void answerNextMessageBox(const std::string& caption, SeenDialog* seen);
 void answerNextFileDialog(const std::string& name, SeenDialog* seen);
+// The next folder browser: look (when given) sees it shown; then each path is typed into its edit
+// field and OK pressed, until the browser has closed; one still open is cancelled. seen takes its
+// caption, the folder it shows and its edit field's text as it opened.
+void answerNextFolderDialog(const std::vector<std::string>& paths, SeenDialog* seen,
+                            const std::function<void()>& look = {});
 
 }  // namespace orva::platform
