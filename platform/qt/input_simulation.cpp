@@ -95,6 +95,8 @@ KeyFacts keyFacts(SimulatedKey key, char character) {
     case SimulatedKey::F12: return {Qt::Key_F12, ""};
     case SimulatedKey::Shift: return {Qt::Key_Shift, ""};
     case SimulatedKey::Control: return {Qt::Key_Control, ""};
+    case SimulatedKey::CapsLock: return {Qt::Key_CapsLock, ""};
+    case SimulatedKey::NumLock: return {Qt::Key_NumLock, ""};
     case SimulatedKey::Letter: return {static_cast<Qt::Key>(Qt::Key_A + (QChar::toUpper(static_cast<char16_t>(character)) - 'A')), nullptr};
     case SimulatedKey::Digit: return {static_cast<Qt::Key>(Qt::Key_0 + (character - '0')), nullptr};
   }

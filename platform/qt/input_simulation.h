@@ -23,8 +23,12 @@ void simulateWheel(NativeWindow& window, int x, int y, int steps);
 
 enum class SimulatedKey {
   Up, Down, Left, Right, PageUp, PageDown, Home, End, Insert, Delete, Tab, Return, Enter,
-  Escape, F1, F3, F12, Shift, Control, Letter, Digit,
+  Escape, F1, F3, F12, Shift, Control, Letter, Digit, CapsLock, NumLock,
 };
+
+// Locks or unlocks Caps Lock and Num Lock on the X server, as a person's keys would (without the
+// key events); false where the platform has no such state (offscreen, Wayland).
+bool simulateLockKeys(bool capsLock, bool numLock);
 
 // A key press; Letter and Digit type the character given. keypad marks a key of the numeric
 // keypad (with Num Lock on, digits type their character).
