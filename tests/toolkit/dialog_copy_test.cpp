@@ -8,9 +8,11 @@
 #include "toolkit/graphics/dialog_field_images.h"
 #include "toolkit/grid/grids.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace orva {
@@ -201,6 +203,22 @@ TEST_F(DialogCopy, ResizingHidesTheFieldsItCutsAndGivesThemBackWhenTheyFitAgain)
   EXPECT_LE(loaded(fields::kFieldsDialog).record.createdWidth, native.clientWidth());
 }
 
+// The rightmost column of a field's picture where text is drawn (a dark pixel), -1 for none; the
+// frame and a scroll bar's place are left out.
+int lastInkColumn(const platform::WidgetPicture& picture) {
+  constexpr int kFrame = 4;
+  constexpr int kScrollBar = 20;
+  int last = -1;
+  for (int y = kFrame; y < picture.height - kFrame; ++y) {
+    for (int x = kFrame; x < picture.width - kScrollBar; ++x) {
+      const int pixel = picture.at(x, y);
+      const bool dark = ((pixel >> 16) & 0xFF) < 100 && ((pixel >> 8) & 0xFF) < 100 && (pixel & 0xFF) < 100;
+      if (dark) last = std::max(last, x);
+    }
+  }
+  return last;
+}
+
 TEST_F(DialogCopy, TabStopsGoToMultiLineEditsAndListsInDialogUnits) {
   constexpr int kEveryControlList = 109;
   constexpr int kEveryControlEdit = 101;
@@ -250,6 +268,25 @@ TEST_F(DialogCopy, TabStopsGoToMultiLineEditsAndListsInDialogUnits) {
     EXPECT_EQ(dialog(row.dialog).tabStops(index), pixels(row.laidOut));
   }
   EXPECT_TRUE(dialog(fields::kFieldsDialog).tabStops(indexOf(fields::kFieldsDialog, fields::kEdit)).empty());
+
+  // What is drawn: the text after a tab moves with the stop, in the edit and in the list.
+  WDialogSelect(fields::kFieldsDialog);
+  WDialogPutString(fields::kMultiLine, "A\tB");
+  const int list = indexOf(testing_support::kEveryControlDialog, kEveryControlList);
+  dialog(testing_support::kEveryControlDialog).setItems(list, {"A\tB"});
+  for (const auto& [dialogId, field] : {std::pair{fields::kFieldsDialog, fields::kMultiLine},
+                                        std::pair{testing_support::kEveryControlDialog, kEveryControlList}}) {
+    SCOPED_TRACE(field);
+    WDialogSelect(dialogId);
+    int stops[] = {12};
+    int id = field;
+    YYFieldTabStops(id, 1, stops);
+    const int near = lastInkColumn(platform::grabField(dialog(dialogId), indexOf(dialogId, field)));
+    stops[0] = 32;
+    YYFieldTabStops(id, 1, stops);
+    const int far = lastInkColumn(platform::grabField(dialog(dialogId), indexOf(dialogId, field)));
+    EXPECT_EQ(far - near, pixels({32})[0] - pixels({12})[0]);
+  }
 }
 
 }  // namespace
