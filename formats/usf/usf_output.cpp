@@ -55,4 +55,8 @@ bool UsfClose(UsfOutput& channel) {
   return finishCommandFile(handle, channel.fileName_, channel.replacement_, written);
 }
 
+void UsfSetState(UsfOutput& channel, const std::array<std::int32_t, 3>& state) { channel.state_ = state; }
+
+void UsfGetState(const UsfOutput& channel, std::array<std::int32_t, 3>& state) { state = channel.state_; }
+
 }  // namespace orva

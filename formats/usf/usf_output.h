@@ -7,6 +7,7 @@
 #include "data/sounding_file_types.h"
 #include "toolkit/core/file_replacement.h"
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -34,12 +35,15 @@ class UsfOutput {
  private:
   friend bool UsfOpen(UsfOutput& channel, std::string_view fileName);
   friend bool UsfClose(UsfOutput& channel);
+  friend void UsfSetState(UsfOutput& channel, const std::array<std::int32_t, 3>& state);
+  friend void UsfGetState(const UsfOutput& channel, std::array<std::int32_t, 3>& state);
 
   FileNameField fileName_;
   FileReplacement replacement_;
   std::int32_t handle_ = -1;
   int shortfall_ = 0;  // of the first write that failed; 0 while none has
   int unwritable_ = 0;
+  std::array<std::int32_t, 3> state_{};  // three integers a writer keeps with its channel
 };
 
 // Opens the named file for writing, an existing file to be replaced (one the user may not write is
@@ -55,5 +59,9 @@ void UsfWriteHeader(int count, UsfOutput& channel);
 // ERROR IN FILE " + name + " AT BYTE " ..., the old file left as it was) or the old file could not
 // be replaced ("CANNOT OPEN FILE: " + name). The channel is closed afterwards.
 bool UsfClose(UsfOutput& channel);
+
+// Keep and return three integers of writer state with the channel; opening and closing leave them.
+void UsfSetState(UsfOutput& channel, const std::array<std::int32_t, 3>& state);
+void UsfGetState(const UsfOutput& channel, std::array<std::int32_t, 3>& state);
 
 }  // namespace orva

@@ -4,6 +4,7 @@
 #include "base/no_value.h"
 #include "toolkit/core/message_box.h"
 #include "util/text_edit.h"
+#include "util/text_search.h"
 #include "util/text_words.h"
 
 #include <algorithm>
@@ -216,6 +217,14 @@ void UsfNextWord(std::string_view line, int& position, std::span<char> word) {
 
 void UsfReplaceChar(UsfLine& line, char find, char put) {
   ReplaceChar(line, find == kBlank ? kUsfLineWidth : textLength(line.view()), find, put);  // blanks end the text
+}
+
+int UsfFirstNonBlankItem(FunctionRef<std::string(int)> item, int count) {
+  for (int i = 1; i <= count; ++i) {
+    const std::string text = item(i);
+    if (FirstNonBlank(text, static_cast<int>(text.size())) > 0) return i;
+  }
+  return 0;
 }
 
 }  // namespace orva

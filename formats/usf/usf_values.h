@@ -13,8 +13,10 @@
 // 15 characters with 7 implied decimals (UsfRead3Reals: 20 characters, none).
 
 #include "base/fixed_text.h"
+#include "base/function_ref.h"
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace orva {
@@ -65,5 +67,9 @@ void UsfNextWord(std::string_view line, int& position, std::span<char> word);
 
 // Every find in the line becomes put.
 void UsfReplaceChar(UsfLine& line, char find, char put);
+
+// The number (1-based) of the first of count items whose text is not blank, item(i) giving the
+// text of item i; 0 when every item is blank or count is 0 or less.
+int UsfFirstNonBlankItem(FunctionRef<std::string(int)> item, int count);
 
 }  // namespace orva

@@ -95,6 +95,17 @@ int xyzValueCursor(std::string_view record) {
   return at == std::string_view::npos ? 1 : static_cast<int>(at) + 2;
 }
 
+bool ParseKeyValue(std::string_view record, std::string_view key, std::string_view keyword, int& position,
+                   std::span<char> value) {
+  if (!xyzHeaderWordIs(key, keyword, keyword.size() + 1)) return false;
+  std::size_t at = static_cast<std::size_t>(xyzValueCursor(record) - 1);
+  while (at < record.size() && record[at] == ' ') ++at;
+  position = static_cast<int>(at) + 1;
+  const std::string_view text = record.substr(std::min(at, record.size()), value.size());
+  std::fill(std::copy(text.begin(), text.end(), value.begin()), value.end(), ' ');
+  return true;
+}
+
 bool xyzValuesFrom(std::string_view record, int cursor, std::vector<float>& values) {
   values.clear();
   for (;;) {

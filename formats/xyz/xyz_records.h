@@ -5,6 +5,7 @@
 //
 // Cursors are 1-based character positions, as GetWord (util/text_words.h) takes them.
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,14 @@ bool ParseXYZReal(std::string_view record, int& cursor, float& value);
 // The cursor of a header record's values: one past its first ":", else one past its first "=",
 // else column 1.
 int xyzValueCursor(std::string_view record);
+
+// A key record's value. False when the keyword (all its characters, blanks included) does not lie
+// within the first (keyword width + 1) characters of the key. Otherwise the value begins at the
+// value cursor past its blanks: position receives its column (one past the record's end when the
+// rest is blank) and value the record's characters from there, as many as value holds,
+// blank-padded past the record's end.
+bool ParseKeyValue(std::string_view record, std::string_view key, std::string_view keyword, int& position,
+                   std::span<char> value);
 
 // The values from the cursor on, up to the first blank word or word that is not a number. True
 // when the first word is not a number.

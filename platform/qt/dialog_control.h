@@ -15,6 +15,7 @@ class QMouseEvent;
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace orva::platform {
 
@@ -60,6 +61,9 @@ class DialogControl {
   virtual void trackbarSelection(int& start, int& end) const { start = end = 0; }
   virtual NativeTree* tree() { return nullptr; }
   virtual void setTextLimit(int /*limit*/) {}
+  // The text's tab stops (tab_stops.h); false for a control whose text has none.
+  virtual bool setTabStops(const std::vector<int>& /*stops*/) { return false; }
+  virtual std::vector<int> tabStops() const { return {}; }
   virtual void selectAll() {}
   virtual void deselect() {}
   virtual bool readOnly() const { return false; }

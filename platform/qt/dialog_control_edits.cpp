@@ -3,12 +3,14 @@
 #include "platform/qt/dialog_control_kinds.h"
 #include "platform/qt/line_edit_control.h"
 #include "platform/qt/line_view.h"
+#include "platform/qt/tab_stops.h"
 #include "platform/qt/window_styles.h"
 
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QTextDocument>
 #include <QTextCursor>
 
 namespace orva::platform {
@@ -64,6 +66,12 @@ class TextEditControl final : public DialogControl, public QObject {
   void setReadOnly(bool readOnly) override { edit_->setReadOnly(readOnly); }
   bool modified() const override { return edit_->document()->isModified(); }
   void setModified(bool modified) override { edit_->document()->setModified(modified); }
+  bool setTabStops(const std::vector<int>& stops) override {
+    edit_->document()->setDefaultTextOption(withTabStops(edit_->document()->defaultTextOption(), stops));
+    edit_->viewport()->update();
+    return true;
+  }
+  std::vector<int> tabStops() const override { return tabStopsOf(edit_->document()->defaultTextOption()); }
 
  protected:
   bool eventFilter(QObject* /*watched*/, QEvent* event) override {
@@ -90,6 +98,11 @@ class LineViewControl final : public DialogControl {
   void setText(const QString& text) override { view_->setPlainText(withLineFeeds(text)); }
   QString text() const override { return withCrLf(view_->plainText()); }
   bool readOnly() const override { return true; }
+  bool setTabStops(const std::vector<int>& stops) override {
+    view_->setTextOption(withTabStops(view_->textOption(), stops));
+    return true;
+  }
+  std::vector<int> tabStops() const override { return tabStopsOf(view_->textOption()); }
 
  private:
   LineView* view_;

@@ -1,13 +1,17 @@
 // Controls that offer choices: list boxes, combo boxes and tab fields.
 
 #include "platform/qt/dialog_control_kinds.h"
+#include "platform/qt/tab_stops.h"
 #include "platform/qt/window_styles.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 
 #include <utility>
@@ -16,9 +20,43 @@ namespace orva::platform {
 
 namespace {
 
+// Draws a list's items with the list's tab stops, once it has some: the item as the style draws
+// it without its text, then the text laid out with those stops where the style puts the text.
+class TabStopDelegate final : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QTextOption option;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& given, const QModelIndex& index) const override {
+    if (tabStopsOf(option).empty()) {
+      QStyledItemDelegate::paint(painter, given, index);
+      return;
+    }
+    QStyleOptionViewItem item = given;
+    initStyleOption(&item, index);
+    const QWidget* widget = item.widget;
+    const QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+    const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);
+    const QString text = item.text;
+    item.text.clear();
+    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const bool selected = (item.state & QStyle::State_Selected) != 0;
+    painter->save();
+    painter->setFont(item.font);
+    painter->setPen(item.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    QTextOption layout = option;
+    layout.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    layout.setWrapMode(QTextOption::NoWrap);
+    painter->drawText(QRectF(textRect.adjusted(margin, 0, -margin, 0)), text, layout);
+    painter->restore();
+  }
+};
+
 class ListControl final : public DialogControl {
  public:
   ListControl(const ControlTemplate& spec, QListWidget* list, const Notify& notify) : DialogControl(spec, list), list_(list) {
+    list->setItemDelegate(delegate_ = new TabStopDelegate(list));
     if ((spec.style & kLbsMultipleSel) != 0) list->setSelectionMode(QAbstractItemView::MultiSelection);
     if ((spec.style & kLbsExtendedSel) != 0) list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     if ((spec.style & kLbsNoSel) != 0) list->setSelectionMode(QAbstractItemView::NoSelection);
@@ -53,9 +91,16 @@ class ListControl final : public DialogControl {
     const QListWidgetItem* entry = list_->item(item);
     return entry != nullptr && entry->isSelected();
   }
+  bool setTabStops(const std::vector<int>& stops) override {
+    delegate_->option = withTabStops(delegate_->option, stops);
+    list_->viewport()->update();
+    return true;
+  }
+  std::vector<int> tabStops() const override { return tabStopsOf(delegate_->option); }
 
  private:
   QListWidget* list_;
+  TabStopDelegate* delegate_ = nullptr;
 };
 
 class ComboControl final : public DialogControl {

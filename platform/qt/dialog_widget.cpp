@@ -142,6 +142,8 @@ class DialogWidget final : public QWidget, public NativeDialog {
   void trackbarSelection(int index, int& start, int& end) const override { control(index).trackbarSelection(start, end); }
   NativeTree* tree(int index) override { return control(index).tree(); }
   void setTextLimit(int index, int limit) override { control(index).setTextLimit(limit > 0 ? limit : kLongestText); }
+  bool setTabStops(int index, const std::vector<int>& stops) override { return control(index).setTabStops(stops); }
+  std::vector<int> tabStops(int index) const override { return control(index).tabStops(); }
   void setFieldFont(int index, int pointSize, std::string_view face, int weight, bool italic) override;
   FieldFont fieldFont(int index) const override;
   void setFieldColours(int index, int text, int background) override;

@@ -7,9 +7,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -93,6 +95,8 @@ KeyFacts keyFacts(SimulatedKey key, char character) {
     case SimulatedKey::F12: return {Qt::Key_F12, ""};
     case SimulatedKey::Shift: return {Qt::Key_Shift, ""};
     case SimulatedKey::Control: return {Qt::Key_Control, ""};
+    case SimulatedKey::CapsLock: return {Qt::Key_CapsLock, ""};
+    case SimulatedKey::NumLock: return {Qt::Key_NumLock, ""};
     case SimulatedKey::Letter: return {static_cast<Qt::Key>(Qt::Key_A + (QChar::toUpper(static_cast<char16_t>(character)) - 'A')), nullptr};
     case SimulatedKey::Digit: return {static_cast<Qt::Key>(Qt::Key_0 + (character - '0')), nullptr};
   }
@@ -343,6 +347,32 @@ void answerNextFileDialog(const std::string& name, SeenDialog* seen) {
     }
     dialog->selectFile(fromWindows1252(name));
     static_cast<QDialog*>(dialog)->accept();  // QFileDialog checks the name first
+  });
+}
+
+void answerNextFolderDialog(const std::vector<std::string>& paths, SeenDialog* seen, const std::function<void()>& look) {
+  whenModalShows([paths, seen, look](QWidget& widget) {
+    auto* dialog = qobject_cast<QFileDialog*>(&widget);
+    if (dialog == nullptr) return;
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    const auto* box = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    QAbstractButton* ok = nullptr;
+    for (QAbstractButton* button : box != nullptr ? box->buttons() : QList<QAbstractButton*>()) {
+      if (box->buttonRole(button) == QDialogButtonBox::AcceptRole) ok = button;
+    }
+    if (seen != nullptr) {
+      seen->title = toWindows1252(dialog->windowTitle());
+      seen->folder = toWindows1252(dialog->directory().absolutePath());
+      if (edit != nullptr) seen->text = toWindows1252(edit->text());
+      seen->okEnabled = ok != nullptr && ok->isEnabled();
+    }
+    if (look) look();
+    for (const std::string& path : paths) {
+      if (!dialog->isVisible() || edit == nullptr || ok == nullptr) break;
+      edit->setText(fromWindows1252(path));
+      ok->click();
+    }
+    if (dialog->isVisible()) dialog->reject();
   });
 }
 

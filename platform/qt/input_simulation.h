@@ -23,8 +23,12 @@ void simulateWheel(NativeWindow& window, int x, int y, int steps);
 
 enum class SimulatedKey {
   Up, Down, Left, Right, PageUp, PageDown, Home, End, Insert, Delete, Tab, Return, Enter,
-  Escape, F1, F3, F12, Shift, Control, Letter, Digit,
+  Escape, F1, F3, F12, Shift, Control, Letter, Digit, CapsLock, NumLock,
 };
+
+// Locks or unlocks Caps Lock and Num Lock on the X server, as a person's keys would (without the
+// key events); false where the platform has no such state (offscreen, Wayland).
+bool simulateLockKeys(bool capsLock, bool numLock);
 
 // A key press; Letter and Digit type the character given. keypad marks a key of the numeric
 // keypad (with Num Lock on, digits type their character).
@@ -94,6 +98,7 @@ struct SeenDialog {
   std::string defaultButton;
   std::vector<std::string> filters;   // file dialogs: the filter lines shown
   std::string folder;                 // file dialogs: the folder shown
+  bool okEnabled = false;             // folder browsers: OK could be pressed as it opened
   bool save = false;
 };
 
@@ -102,5 +107,10 @@ struct SeenDialog {
 // cancels it). What the dialog showed is stored in seen when it is given.
 void answerNextMessageBox(const std::string& caption, SeenDialog* seen);
 void answerNextFileDialog(const std::string& name, SeenDialog* seen);
+// The next folder browser: look (when given) sees it shown; then each path is typed into its edit
+// field and OK pressed, until the browser has closed; one still open is cancelled. seen takes its
+// caption, the folder it shows and its edit field's text as it opened.
+void answerNextFolderDialog(const std::vector<std::string>& paths, SeenDialog* seen,
+                            const std::function<void()>& look = {});
 
 }  // namespace orva::platform

@@ -2,6 +2,8 @@
 
 #include "platform/qt/line_view.h"
 
+#include "platform/qt/tab_stops.h"
+
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -20,6 +22,7 @@ constexpr qreal kDocumentMargin = 4;
 }  // namespace
 
 LineView::LineView(QWidget* parent) : QAbstractScrollArea(parent) {
+  option_.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   setFocusPolicy(Qt::StrongFocus);
   setPlainText(QString());
 }
@@ -37,6 +40,13 @@ void LineView::setPlainText(const QString& text) {
   viewport()->update();
 }
 
+void LineView::setTextOption(const QTextOption& option) {
+  option_ = option;
+  option_.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  adjustScrollBar();
+  viewport()->update();
+}
+
 QStringView LineView::line(int k) const {
   const auto at = static_cast<std::size_t>(k);
   return QStringView(text_).mid(starts_[at], starts_[at + 1] - starts_[at] - 1);
@@ -47,9 +57,7 @@ qreal LineView::textWidth() const { return std::max(viewport()->width() - 2 * kD
 qreal LineView::layOut(QStringView text, QTextLayout& layout) const {
   layout.setText(text.toString());
   layout.setFont(font());
-  QTextOption option;
-  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  layout.setTextOption(option);
+  layout.setTextOption(option_);
   const qreal width = textWidth();
   qreal height = 0;
   layout.beginLayout();
@@ -70,7 +78,7 @@ void LineView::adjustScrollBar() {
   QTextLayout empty;
   const qreal row = layOut(QStringView(), empty);
   const qreal widest = QFontMetricsF(font()).maxWidth();
-  const qreal tabStop = QTextOption().tabStopDistance();
+  const qreal tabStop = widestTab(option_);
   const qreal room = viewport()->height() - 2 * kDocumentMargin - 1;
   int fitting = 0;
   qreal filled = 0;

@@ -7,6 +7,7 @@
 #include <QAbstractScrollArea>
 #include <QString>
 #include <QStringView>
+#include <QTextOption>
 
 #include <vector>
 
@@ -22,6 +23,9 @@ class LineView final : public QAbstractScrollArea {
   void setPlainText(const QString& text);
   const QString& plainText() const { return text_; }
   int lineCount() const { return static_cast<int>(starts_.size()) - 1; }
+  // How the lines are laid out (the tab stops); wrapping stays the text edit's.
+  void setTextOption(const QTextOption& option);
+  const QTextOption& textOption() const { return option_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -36,6 +40,7 @@ class LineView final : public QAbstractScrollArea {
   void adjustScrollBar();
 
   QString text_;
+  QTextOption option_;
   std::vector<int> starts_;  // where each line begins in text_; the last is one past the end
 };
 

@@ -205,6 +205,11 @@ class NativeDialog {
   // A tree view's items, nullptr for any other field.
   virtual NativeTree* tree(int index) = 0;
   virtual void setTextLimit(int index, int limit) = 0;  // 0 or less: none
+  // The tab stops of a multi-line edit or list field, in pixels from the text's left edge: none
+  // the default, one a stop at every multiple of it, more those stops. False for other fields.
+  virtual bool setTabStops(int index, const std::vector<int>& stops) = 0;
+  // The stops the field's text is laid out with (empty: the default).
+  virtual std::vector<int> tabStops(int index) const = 0;
   virtual void setFieldFont(int index, int pointSize, std::string_view face, int weight, bool italic) = 0;
   struct FieldFont {
     std::string face;

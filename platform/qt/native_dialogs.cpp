@@ -5,7 +5,11 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -42,6 +46,67 @@ QString filterText(const std::pair<std::string, std::vector<std::string>>& filte
   for (const std::string& pattern : filter.second) patterns.append(fromWindows1252(pattern));
   return fromWindows1252(filter.first) + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
+
+// Qt's folder dialog, whose OK puts the path to the caller's check instead of its own.
+class FolderBrowser final : public QFileDialog {
+ public:
+  FolderBrowser(const QString& title, const std::function<bool(const std::string&)>& accept)
+      : QFileDialog(QApplication::activeWindow(), title), accept_(accept) {
+    setOption(QFileDialog::DontUseNativeDialog);
+    setOption(QFileDialog::ShowDirsOnly);
+    setFileMode(QFileDialog::Directory);
+    // Qt greys OK while the edit field names no folder; here the check decides, after Qt.
+    if (QLineEdit* edit = nameEdit()) QObject::connect(edit, &QLineEdit::textChanged, this, [this] { enableOk(); });
+    QObject::connect(this, &QFileDialog::currentChanged, this, [this] { enableOk(); });
+    QObject::connect(this, &QFileDialog::directoryEntered, this, [this] { enableOk(); });
+  }
+
+  // Shows the folder: the nearest folder that exists is opened, the folder itself selected, and
+  // the edit field holds its full path.
+  void start(const QString& folder) {
+    if (folder.isEmpty()) {
+      setDirectory(QDir::currentPath());
+    } else {
+      const QFileInfo given(QDir::cleanPath(folder));
+      if (given.isDir() && !given.isRoot()) {
+        setDirectory(given.absolutePath());
+        selectFile(given.fileName());
+      } else {
+        QFileInfo nearest = given;
+        while (!nearest.isDir() && !nearest.isRoot()) nearest.setFile(nearest.absolutePath());
+        setDirectory(nearest.absoluteFilePath());
+      }
+      if (QLineEdit* edit = nameEdit()) edit->setText(folder);
+    }
+    enableOk();
+  }
+
+  const std::string& chosen() const { return chosen_; }
+
+  // The edit field names the path (a folder clicked in the list puts its name there); a name
+  // alone lies in the folder shown, an empty field names that folder.
+  void accept() override {
+    const QLineEdit* edit = nameEdit();
+    const QString typed = edit != nullptr ? edit->text().trimmed() : QString();
+    const std::string path = toWindows1252(QDir::cleanPath(directory().absoluteFilePath(typed)));
+    if (!accept_(path)) return;
+    chosen_ = path;
+    QDialog::accept();
+  }
+
+ private:
+  QLineEdit* nameEdit() const { return findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
+  void enableOk() {
+    const auto* box = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    if (box == nullptr) return;
+    for (QAbstractButton* button : box->buttons()) {
+      if (box->buttonRole(button) == QDialogButtonBox::AcceptRole) button->setEnabled(true);
+    }
+  }
+
+  const std::function<bool(const std::string&)>& accept_;
+  std::string chosen_;
+};
 
 }  // namespace
 
@@ -96,6 +161,15 @@ FileDialogResult runNativeFileDialog(const FileDialogRequest& request) {
   result.chosen = !result.files.empty();
   result.filterIndex = filters.isEmpty() ? 0 : static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
   return result;
+}
+
+std::optional<std::string> runNativeFolderDialog(const std::string& title, const std::string& folder,
+                                                 const std::function<bool(const std::string&)>& accept) {
+  if (!ensureGuiApplication()) return std::nullopt;
+  FolderBrowser dialog(fromWindows1252(title), accept);
+  dialog.start(fromWindows1252(folder));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.chosen();
 }
 
 bool runNativeColourDialog(int& colour, std::array<int, 16>& customColours, const std::string& title) {

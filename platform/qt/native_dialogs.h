@@ -3,6 +3,8 @@
 // windows. Header without Qt.
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,5 +52,13 @@ FileDialogResult runNativeFileDialog(const FileDialogRequest& request);
 
 // The colour chooser: true when a colour was chosen (colour and the 16 custom colours updated).
 bool runNativeColourDialog(int& colour, std::array<int, 16>& customColours, const std::string& title);
+
+// The folder browser: the system's folder dialog (folders only) captioned title, its edit field
+// holding folder (the folder shown is the nearest one that exists). OK, which a person may press
+// whatever the edit field names, hands accept the full path the field names; accept answers
+// whether the browser closes with it (telling the person why not in boxes of its own). The path
+// accepted, none when the browser was cancelled.
+std::optional<std::string> runNativeFolderDialog(const std::string& title, const std::string& folder,
+                                                 const std::function<bool(const std::string&)>& accept);
 
 }  // namespace orva::platform

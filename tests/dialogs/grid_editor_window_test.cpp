@@ -6,10 +6,12 @@
 
 #include "platform/qt/gui_application.h"
 #include "toolkit/dialog/dialog_script.h"
+#include "toolkit/grid/grid_editor_texts.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
 
 namespace orva {
 namespace {
@@ -285,6 +287,43 @@ TEST_F(GridEditorWindowTest, AModalWindowRunsUntilClosedAndLeavesItsFinalState) 
   WGridWindowOpen(openStatus, kTemplateGrid, mode, 30001, 0, -1, -1, {}, {});
   EXPECT_EQ(openStatus, kGridEdMenuWhenModal);
   EXPECT_NE(gridEditorRecord(another), nullptr);
+}
+
+TEST_F(GridEditorWindowTest, TextsAreReadByCodeAndTheFindTextIsSetFromOutside) {
+  const int window = openEditor();
+  record(window).secondText = "second";
+  record(window).fileName = "/data/stations.csv";
+  closedGridEditorState() = ClosedGridEditorState{true, 0, 0, "closed find", "closed second", "/data/closed.csv"};
+
+  // The current window is the editor: the find text is set, blanks dropped, and Find Next offered.
+  current(window);
+  EXPECT_EQ(GridEditorFindTextSet("20   "), 0);
+  platform::simulateMenuOpen(native(window), kGridEdSearchPopup);
+  EXPECT_TRUE(menuEnabled(window, kGridEdFindNext));
+  platform::simulateMenuClose(native(window));
+  EXPECT_EQ(GridEditorFindTextSet(std::string(kGridEdFindTextLength + 5, 'x')), 0);
+  EXPECT_EQ(record(window).findText.size(), static_cast<std::size_t>(kGridEdFindTextLength));
+  EXPECT_EQ(GridEditorFindTextSet("20"), 0);
+
+  struct Row {
+    int window;
+    int code;
+    std::string text;
+  };
+  const Row rows[] = {
+      {window, 1, "20"},          {window, 2, "second"},        {window, 3, "/data/stations.csv"},
+      {window, 4, ""},            {-1, 1, "closed find"},       {-1, 2, "closed second"},
+      {-1, 3, "/data/closed.csv"}, {kRootWindow, 1, ""},         {999, 1, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE("window " + std::to_string(row.window) + " code " + std::to_string(row.code));
+    EXPECT_EQ(GridEditorText(row.window, row.code), row.text);
+  }
+
+  // The root window is no grid editor window: nothing is set.
+  current(kRootWindow);
+  EXPECT_EQ(GridEditorFindTextSet("other"), 1006);
+  EXPECT_EQ(record(window).findText, "20");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "data/profile_file.h"
 #include "data/sounding_database.h"
 #include "data/state_common.h"
+#include "formats/usf/usf_output.h"
 #include "formats/usf/usf_writer_dispatch.h"
 #include "tests/formats/usf_text.h"
 #include "tests/support/scoped_file_calls.h"
@@ -17,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -184,6 +187,23 @@ TEST_F(UsfExport, ValuesThatCannotBeWrittenAndTypesThatReadBackAsOthersAreListed
   const std::string content = fileContent(file("LOSS.USF"));
   EXPECT_NE(content.find("/LOCATION: ***************, ***************"), std::string::npos);
   EXPECT_EQ(arrayWords(content).size(), 5u);  // written all the same
+}
+
+TEST_F(UsfExport, TheWriterStateIsKeptWithTheChannelThroughOpeningAndClosing) {
+  UsfOutput channel;
+  std::array<std::int32_t, 3> state{-1, -1, -1};
+  UsfGetState(channel, state);
+  EXPECT_EQ(state, (std::array<std::int32_t, 3>{0, 0, 0}));  // a new channel keeps none
+  const std::array<std::array<std::int32_t, 3>, 3> kept = {{{1, 2, 3}, {-7, 0, 2147483647}, {0, 0, 0}}};
+  for (const std::array<std::int32_t, 3>& values : kept) {
+    UsfSetState(channel, values);
+    ASSERT_TRUE(UsfOpen(channel, file("STATE.USF").string()));
+    UsfWriteHeader(0, channel);
+    EXPECT_TRUE(UsfClose(channel));
+    UsfGetState(channel, state);
+    EXPECT_EQ(state, values);
+  }
+  EXPECT_EQ(fileContent(file("STATE.USF")), usfFileHeader("           0"));  // the state writes nothing
 }
 
 TEST(UsfWriterDispatch, ChoosesTheWriterOfEachDataType) {

@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 namespace orva {
 namespace {
@@ -264,6 +266,36 @@ TEST(UsfReplaceChar, ReplacesEveryOccurrenceInTheWholeLine) {
   UsfReplaceChar(line, ',', ';');
   EXPECT_EQ(line.view().substr(0, 6), "a;b;;c");
   EXPECT_EQ(line[255], ';');
+}
+
+struct UsfItemListRow {
+  const char* name;
+  std::vector<std::string> items;
+  int count;
+  int first;
+};
+
+const UsfItemListRow kUsfItemListRows[] = {
+    {"the first item", {"A", "", "C"}, 3, 1},
+    {"blank and empty items are passed over", {"   ", "", " B", "C"}, 4, 3},
+    {"all blank", {" ", "", "    "}, 3, 0},
+    {"only the counted items are looked at", {"", "", "C"}, 2, 0},
+    {"a count of none", {"A"}, 0, 0},
+    {"a negative count", {"A"}, -1, 0},
+};
+
+TEST(UsfFirstNonBlankItem, FindsTheFirstItemThatIsNotBlank) {
+  for (const UsfItemListRow& row : kUsfItemListRows) {
+    SCOPED_TRACE(row.name);
+    std::vector<int> asked;
+    const auto item = [&](int i) {
+      asked.push_back(i);
+      return row.items.at(static_cast<std::size_t>(i - 1));
+    };
+    EXPECT_EQ(UsfFirstNonBlankItem(item, row.count), row.first);
+    const int last = row.first > 0 ? row.first : std::max(row.count, 0);
+    EXPECT_EQ(asked.size(), static_cast<std::size_t>(last));  // items after the first non-blank one are not fetched
+  }
 }
 
 }  // namespace

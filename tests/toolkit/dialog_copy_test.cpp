@@ -1,6 +1,6 @@
 // Copies of whole dialogs (every field kind reproduced in another dialog of the same template),
 // and the bodies beneath the field routines: attaching tab pages, a field's text selected as the
-// focus comes, resizing a dialog in dialog units.
+// focus comes, resizing a dialog in dialog units, tab stops.
 
 #include "tests/toolkit/dialog_fixture.h"
 #include "toolkit/dialog/field_operations.h"
@@ -8,9 +8,11 @@
 #include "toolkit/graphics/dialog_field_images.h"
 #include "toolkit/grid/grids.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace orva {
@@ -199,6 +201,92 @@ TEST_F(DialogCopy, ResizingHidesTheFieldsItCutsAndGivesThemBackWhenTheyFitAgain)
   YYDialogResize(220, 130, result);
   EXPECT_TRUE(native.isFieldVisible(button)) << "its state at load again";
   EXPECT_LE(loaded(fields::kFieldsDialog).record.createdWidth, native.clientWidth());
+}
+
+// The rightmost column of a field's picture where text is drawn (a dark pixel), -1 for none; the
+// frame and a scroll bar's place are left out.
+int lastInkColumn(const platform::WidgetPicture& picture) {
+  constexpr int kFrame = 4;
+  constexpr int kScrollBar = 20;
+  int last = -1;
+  for (int y = kFrame; y < picture.height - kFrame; ++y) {
+    for (int x = kFrame; x < picture.width - kScrollBar; ++x) {
+      const int pixel = picture.at(x, y);
+      const bool dark = ((pixel >> 16) & 0xFF) < 100 && ((pixel >> 8) & 0xFF) < 100 && (pixel & 0xFF) < 100;
+      if (dark) last = std::max(last, x);
+    }
+  }
+  return last;
+}
+
+TEST_F(DialogCopy, TabStopsGoToMultiLineEditsAndListsInDialogUnits) {
+  constexpr int kEveryControlList = 109;
+  constexpr int kEveryControlEdit = 101;
+  constexpr int kNoSuchField = 9999;
+  showModeless(testing_support::kEveryControlDialog);
+  showModeless(fields::kFieldsDialog);
+  const int unitsPerFour = platform::dialogBaseUnits().x;
+  const auto pixels = [unitsPerFour](std::vector<int> units) {
+    for (int& stop : units) stop = stop * unitsPerFour / 4;
+    return units;
+  };
+  struct Row {
+    const char* name;
+    int dialog;
+    int field;
+    std::vector<int> stops;
+    int count;
+    int flagged;                // the field identifier afterwards
+    std::vector<int> kept;      // by the field record
+    std::vector<int> laidOut;   // dialog units the field's text is laid out with
+  };
+  const Row rows[] = {
+      {"several stops of a multi-line edit", fields::kFieldsDialog, fields::kMultiLine, {20, 50, 90}, 3,
+       fields::kMultiLine, {20, 50, 90}, {20, 50, 90}},
+      {"only the counted stops", fields::kFieldsDialog, fields::kMultiLine, {20, 50, 90}, 2, fields::kMultiLine,
+       {20, 50}, {20, 50}},
+      {"one stop repeats", fields::kFieldsDialog, fields::kMultiLine, {24}, 1, fields::kMultiLine, {24}, {24}},
+      {"none: every 32 units", fields::kFieldsDialog, fields::kMultiLine, {}, 0, fields::kMultiLine, {}, {32}},
+      {"a count beyond the stops given", fields::kFieldsDialog, fields::kMultiLine, {16}, 5, fields::kMultiLine,
+       {16}, {16}},
+      {"a list", testing_support::kEveryControlDialog, kEveryControlList, {40, 80}, 2, kEveryControlList, {40, 80},
+       {40, 80}},
+      {"a one-line edit takes none", fields::kFieldsDialog, fields::kEdit, {20}, 1, -1, {}, {}},
+      {"a one-line edit of another dialog", testing_support::kEveryControlDialog, kEveryControlEdit, {20}, 1, -1, {},
+       {}},
+      {"no such field", fields::kFieldsDialog, kNoSuchField, {20}, 1, -1, {}, {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    WDialogSelect(row.dialog);
+    int field = row.field;
+    YYFieldTabStops(field, row.count, row.stops);
+    EXPECT_EQ(field, row.flagged);
+    if (row.flagged < 0) continue;
+    const int index = indexOf(row.dialog, row.field);
+    EXPECT_EQ(loaded(row.dialog).fields[static_cast<std::size_t>(index)].tabStops, row.kept);
+    EXPECT_EQ(dialog(row.dialog).tabStops(index), pixels(row.laidOut));
+  }
+  EXPECT_TRUE(dialog(fields::kFieldsDialog).tabStops(indexOf(fields::kFieldsDialog, fields::kEdit)).empty());
+
+  // What is drawn: the text after a tab moves with the stop, in the edit and in the list.
+  WDialogSelect(fields::kFieldsDialog);
+  WDialogPutString(fields::kMultiLine, "A\tB");
+  const int list = indexOf(testing_support::kEveryControlDialog, kEveryControlList);
+  dialog(testing_support::kEveryControlDialog).setItems(list, {"A\tB"});
+  for (const auto& [dialogId, field] : {std::pair{fields::kFieldsDialog, fields::kMultiLine},
+                                        std::pair{testing_support::kEveryControlDialog, kEveryControlList}}) {
+    SCOPED_TRACE(field);
+    WDialogSelect(dialogId);
+    int stops[] = {12};
+    int id = field;
+    YYFieldTabStops(id, 1, stops);
+    const int near = lastInkColumn(platform::grabField(dialog(dialogId), indexOf(dialogId, field)));
+    stops[0] = 32;
+    YYFieldTabStops(id, 1, stops);
+    const int far = lastInkColumn(platform::grabField(dialog(dialogId), indexOf(dialogId, field)));
+    EXPECT_EQ(far - near, pixels({32})[0] - pixels({12})[0]);
+  }
 }
 
 }  // namespace

@@ -8,8 +8,12 @@
 #include "toolkit/window/standard_dialogs.h"
 #include "base/fixed_text.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace orva {
 namespace {
@@ -201,6 +205,112 @@ TEST_F(StandardDialogs, TheColourChooserTakesItsScriptedAnswer) {
   EXPECT_EQ(result, 0);
   EXPECT_EQ(error, 0);
   EXPECT_EQ(colour, 0x123456);
+}
+
+// The text of a NUL-terminated field.
+std::string untilNul(const std::vector<char>& field) { return std::string(field.begin(), std::find(field.begin(), field.end(), '\0')); }
+
+TEST_F(StandardDialogs, TheFolderBrowserAcceptsAFolderAndAsksOrRefusesWhereThereIsNone) {
+  const TemporaryFolder folder;
+  const std::string existing = (folder.path() / "LINE1").string();
+  const std::string missing = (folder.path() / "NEW" / "LINE2").string();
+  const std::string file = (folder.path() / "F.TXT").string();
+  std::filesystem::create_directory(existing);
+  std::ofstream(file) << "x";
+  const std::string notExist = "The specified directory does not exist.\rSpecify a valid directory.";
+  const std::string notFolder = "The specified path is not a valid directory name.\rSpecify a valid directory.";
+  const std::string create = "The specified directory does not exist.\rDo you wish to create it?";
+  const std::string failed = "An error occurred creating\rthe specified directory.";
+  struct Row {
+    const char* name;
+    int flags;
+    std::vector<std::string> typed;  // the edit field's text at each OK; Cancel after them
+    std::vector<int> answers;        // to the boxes
+    std::size_t capacity;
+    int result;
+    std::string directory;           // afterwards
+    std::vector<std::string> boxes;  // title: text
+    bool madeMissing;
+  };
+  const Row rows[] = {
+      {"a folder is accepted", 0, {existing}, {}, 260, 1, existing, {}, false},
+      {"a missing folder is refused, then a folder accepted", 0, {missing, existing}, {}, 260, 1, existing,
+       {"Invalid Directory: " + notExist}, false},
+      {"a file is no folder, even with both flags", 4 | 64, {file}, {}, 260, 2, "START", {"Invalid Directory: " + notFolder},
+       false},
+      {"4: a missing folder is accepted as it is", 4, {missing}, {}, 260, 1, missing, {}, false},
+      {"64: Yes makes the folder", 64, {missing}, {kAnswerOk}, 260, 1, missing, {"Create Directory?: " + create}, true},
+      {"64: No keeps the browser open, and 4 does not accept then", 4 | 64, {missing}, {kAnswerNo}, 260, 2, "START",
+       {"Create Directory?: " + create}, false},
+      {"64: a folder that cannot be made", 64, {file + "/SUB"}, {kAnswerOk}, 260, 2, "START",
+       {"Create Directory?: " + create, "Error: " + failed}, false},
+      {"a path longer than the field holds", 0, {existing}, {}, existing.size(), 2, "START",
+       {"Invalid Directory: " + notFolder}, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    StandardDialogScript script;
+    script.browseFolder(row.typed);
+    MessageBoxScript boxes;
+    for (const int answer : row.answers) boxes.answer(answer);
+    std::vector<char> directory(row.capacity, '\0');
+    std::copy_n("START", 5, directory.begin());
+    int result = 0;
+    YYBrowseFolder(0, result, row.flags, directory, "ignored");
+    EXPECT_EQ(result, row.result);
+    EXPECT_EQ(untilNul(directory), row.directory);
+    std::vector<std::string> shown;
+    for (const MessageBoxRequest& box : boxes.shown()) shown.push_back(box.title + ": " + box.text);
+    EXPECT_EQ(shown, row.boxes);
+    for (const MessageBoxRequest& box : boxes.shown()) {
+      EXPECT_EQ(box.icon, box.title == "Create Directory?" ? kIconQuestion : kIconExclamation);
+      EXPECT_EQ(box.buttons, box.title == "Create Directory?" ? kButtonsYesNo : kButtonsOk);
+    }
+    EXPECT_EQ(std::filesystem::is_directory(missing), row.madeMissing);
+    std::filesystem::remove_all(folder.path() / "NEW");
+    ASSERT_EQ(script.folderBrowsers().size(), 1u);
+    EXPECT_EQ(script.folderBrowsers()[0].title, "Select Directory");
+    EXPECT_EQ(script.folderBrowsers()[0].folder, "START");
+  }
+
+  StandardDialogScript script;
+  std::vector<char> directory(260, '\0');
+  int result = 0;
+  YYBrowseFolder(1, result, 0, directory, "Survey folder   ");
+  EXPECT_EQ(result, 2) << "no answer: cancelled";
+  ASSERT_EQ(script.folderBrowsers().size(), 1u);
+  EXPECT_EQ(script.folderBrowsers()[0].title, "Survey folder");
+}
+
+TEST_F(StandardDialogs, TheSystemFolderBrowserShowsTheFolderAndPutsTheTypedPathToItsCheck) {
+  const TemporaryFolder folder;
+  const std::filesystem::path existing = std::filesystem::canonical(folder.path()) / "LINE1";
+  std::filesystem::create_directory(existing);
+  std::vector<std::string> checked;
+  const auto accept = [&](const std::string& path) {
+    checked.push_back(path);
+    return std::filesystem::is_directory(path);
+  };
+  platform::SeenDialog seen;
+  platform::answerNextFolderDialog({"LINE2", existing.string()}, &seen);
+  const std::optional<std::string> chosen = platform::runNativeFolderDialog("Survey folder", existing.string(), accept);
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(*chosen, existing.string());
+  EXPECT_EQ(checked, (std::vector<std::string>{(existing.parent_path() / "LINE2").string(), existing.string()}))
+      << "a name typed alone lies in the folder shown; the first was refused and the browser stayed open";
+  EXPECT_EQ(seen.title, "Survey folder");
+  EXPECT_EQ(seen.folder, existing.parent_path().string()) << "the folder's own folder is shown, the folder selected";
+  EXPECT_EQ(seen.text, existing.string());
+  EXPECT_TRUE(seen.okEnabled);
+
+  // A folder that does not exist: its nearest folder that does is shown, OK still offered.
+  platform::answerNextFolderDialog({}, &seen);
+  checked.clear();
+  EXPECT_FALSE(platform::runNativeFolderDialog("Survey folder", (existing / "A" / "B").string(), accept).has_value());
+  EXPECT_TRUE(checked.empty()) << "cancelled";
+  EXPECT_EQ(seen.folder, existing.string());
+  EXPECT_EQ(seen.text, (existing / "A" / "B").string());
+  EXPECT_TRUE(seen.okEnabled);
 }
 
 }  // namespace

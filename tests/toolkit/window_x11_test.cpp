@@ -10,11 +10,16 @@
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/graphics/destination.h"
 #include "toolkit/session/window_open.h"
+#include "toolkit/core/message_box.h"
 #include "toolkit/window/menus.h"
+#include "toolkit/window/standard_dialogs.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
+#include <string>
 
 namespace orva {
 namespace {
@@ -23,7 +28,7 @@ using testing_support::WindowTest;
 
 // The folder where the child half writes its screenshots; set only in the child's environment.
 constexpr const char* kWindowScreenshotVariable = "ORVA_X11_SCREENSHOTS";
-constexpr const char* kWindowScreenshots[] = {"windows.png", "dialog.png"};
+constexpr const char* kWindowScreenshots[] = {"windows.png", "dialog.png", "folder_browser.png"};
 constexpr int kX11Red = 0x0000FF;
 constexpr int kWindowX11Blue = 0xFF0000;
 
@@ -31,7 +36,8 @@ class X11Windows : public WindowTest {};
 
 TEST_F(X11Windows, RealWindowsShowOnAnXServerAndAScreenshotIsTaken) {
   testing_support::expectScreenshotsFromXServer("X11Windows.RealWindowsShowOnAnXServerAndAScreenshotIsTaken",
-                                                kWindowScreenshotVariable, {kWindowScreenshots[0], kWindowScreenshots[1]});
+                                                kWindowScreenshotVariable,
+                                                {kWindowScreenshots[0], kWindowScreenshots[1], kWindowScreenshots[2]});
 }
 
 // The dialog with every control class, filled in, with a red square drawn into its graphics field.
@@ -51,6 +57,26 @@ bool showEveryControl() {
   field->show();
   testing_support::letTheServerPaint();
   return dialog->fieldCanvas(dialog->fieldIndex(118))->pixel(20, 20) == kX11Red;
+}
+
+// The folder browser over the windows, photographed as it opened with a folder that does not
+// exist yet; then that folder is typed, made after "Create Directory?", and accepted.
+bool browseAFolder(const std::filesystem::path& folder) {
+  const std::string made = (folder / "Line 4").string();
+  bool photographed = false;
+  platform::answerNextFolderDialog({made}, nullptr, [&] {
+    testing_support::letTheServerPaint();
+    photographed = testing_support::photograph(folder / kWindowScreenshots[2]);
+  });
+  MessageBoxScript boxes;
+  boxes.answer(kAnswerOk);
+  std::array<char, 260> directory{};
+  const std::string start = (folder / "Survey").string();
+  std::copy(start.begin(), start.end(), directory.begin());
+  int result = 0;
+  YYBrowseFolder(1, result, kFolderOfferCreate, directory, "Choose the survey folder");
+  return photographed && result == 1 && std::string(directory.data()) == made && std::filesystem::is_directory(made) &&
+         boxes.shown().size() == 1;
 }
 
 // The child half: on the X server the parent started, it opens and draws windows and photographs
@@ -81,6 +107,7 @@ int showWindowsAndPhotographThem(const std::filesystem::path& folder) {
   WindowChildSettings(kAbsent, kAbsent, kAbsent, kAbsent, 3);
   if (!showEveryControl()) return 7;
   if (!testing_support::photograph(folder / kWindowScreenshots[1])) return 8;
+  if (!browseAFolder(folder)) return 9;
   WindowShutdown();
   return 0;
 }

@@ -1,6 +1,6 @@
 // Bodies of routines that need the dialog manager's knowledge of tab pages and the focus (see
 // dialog_manager.h): attaching tab pages, selecting a field's text, putting the focus into a
-// field, resizing a dialog.
+// field, resizing a dialog, tab stops.
 
 #include "platform/qt/window_styles.h"
 #include "toolkit/dialog/dialog_errors.h"
@@ -9,6 +9,8 @@
 #include "toolkit/window/windows.h"
 
 #include <algorithm>
+#include <span>
+#include <vector>
 
 namespace orva {
 
@@ -21,6 +23,9 @@ bool isMultiLine(const platform::ControlTemplate& spec) {
 }
 
 bool wholly(int placement) { return placement == 1; }
+
+// Edit fields and lists without tab stops of their own stop every 32 dialog units.
+constexpr int kDefaultTabStop = 32;
 
 // The next visible, enabled field after index that Tab reaches, -1 none.
 int nextTabStop(const platform::NativeDialog& native, int index) {
@@ -66,6 +71,25 @@ void YYFieldSelectAll(LoadedDialog& dialog, int index) {
   } else if (spec.controlClass == ControlClass::Edit || platform::isNumericClass(spec.controlClass)) {
     native.selectAllText(index);
   }
+}
+
+void YYFieldTabStops(int& field, int count, std::span<const int> stops) {
+  int index = -1;
+  LoadedDialog* dialog = operationField(field, index);
+  if (dialog == nullptr) return;
+  platform::NativeDialog& native = *dialog->native;
+  const platform::ControlTemplate& spec = native.fieldTemplate(index);
+  if (!isMultiLine(spec) && spec.controlClass != ControlClass::ListBox) {
+    field = -1;
+    return;
+  }
+  const std::span<const int> given = stops.first(static_cast<std::size_t>(std::clamp<int>(count, 0, static_cast<int>(stops.size()))));
+  const int unitsPerFour = platform::dialogBaseUnits().x;
+  std::vector<int> pixels;
+  for (const int stop : given.empty() ? std::span<const int>(&kDefaultTabStop, 1) : given)
+    pixels.push_back(stop * unitsPerFour / 4);
+  native.setTabStops(index, pixels);
+  dialog->fields[static_cast<std::size_t>(index)].tabStops.assign(given.begin(), given.end());
 }
 
 void YYFieldFocus(int& field, int caretPosition) {

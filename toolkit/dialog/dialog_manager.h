@@ -4,6 +4,7 @@
 
 #include "toolkit/dialog/dialog_table.h"
 
+#include <span>
 #include <string_view>
 
 namespace orva {
@@ -69,6 +70,10 @@ void YYDialogTitle(int& iconId, int option, std::string_view title);
 // area are hidden (a focused one passing the focus on) and fields that come into it take their
 // state at load again.
 void YYDialogResize(int width, int height, int& result);
+// Tab stops of the current dialog's multi-line edit or list field, in dialog units: the first
+// count of stops (none: every 32 units; one: every stops[0] units); the field record keeps its own
+// copy. Field -1 for no such field or a field of another kind.
+void YYFieldTabStops(int& field, int count, std::span<const int> stops);
 
 // The window of a loaded dialog, for scripts and tests; nullptr when the dialog is not loaded.
 platform::NativeDialog* nativeDialog(int dialogId);

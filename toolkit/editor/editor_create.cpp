@@ -152,7 +152,10 @@ void createEditorIn(int& result, int window, int mode, int menuId, int flags, in
     slot.toolbarIds.fill(0);
   }
   if ((flags & kEditorNoToolbar) == 0) buildEditorToolbar(record, slot);
-  if (record.statusBar) setUpEditorStatusBar(record);
+  if (record.statusBar) {
+    setUpEditorStatusBar(record);
+    editorShowLockKeys(record);
+  }
 
   // The window shows before the file loads: the control's width is settled while it is empty.
   slot.native->setEnabled(true);

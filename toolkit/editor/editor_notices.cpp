@@ -1,6 +1,7 @@
 // What the editor's control tells its window: keys before it takes them, changes of its text and
 // selection, the context menu, focus (see editor_window.h).
 
+#include "platform/qt/lock_keys.h"
 #include "platform/qt/native_menu.h"
 #include "toolkit/dialog/dialog_table.h"
 #include "toolkit/editor/editor_files.h"
@@ -19,9 +20,10 @@ namespace orva {
 
 namespace {
 
-// Status parts: line and column, Caps Lock, Num Lock, insert state (the lock parts stay blank:
-// there is no portable way to ask for the lock keys' state).
+// Status parts: line and column, Caps Lock, Num Lock, insert state.
 constexpr int kEditorPositionPart = 1;
+constexpr int kEditorCapsLockPart = 2;
+constexpr int kEditorNumLockPart = 3;
 constexpr int kEditorInsertPart = 4;
 
 // The keys the text control hands over first (the system control's key filter).
@@ -44,7 +46,16 @@ bool editorTextKey(EditorRecord& record, const platform::EditorKey& key) {
 
 }  // namespace
 
+void editorShowLockKeys(const EditorRecord& record) {
+  if (!record.statusBar) return;
+  const platform::LockKeys locks = platform::lockKeys();
+  platform::NativeWindow& native = editorNativeWindow(record);
+  native.setStatusText(kEditorCapsLockPart, locks.capsLock ? "\tCAPS" : "");
+  native.setStatusText(kEditorNumLockPart, locks.numLock ? "\tNUM" : "");
+}
+
 bool EditorWindow::keyPressed(platform::EditorPart part, const platform::EditorKey& key) {
+  if (key.virtualKey == editor_keys::kCapsLock || key.virtualKey == editor_keys::kNumLock) editorShowLockKeys(record);
   return part == platform::EditorPart::CommandLine ? YYEditCommandLineProc(record, key) : editorTextKey(record, key);
 }
 

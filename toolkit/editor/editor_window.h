@@ -65,6 +65,10 @@ void YYEditFindHook(int window, int button);
 // changed word, the caption's mark, the bookmark moved with the text, the position cache forgotten.
 void editorTextChanged(EditorRecord& record);
 
+// Status parts 2 and 3: "\tCAPS" while Caps Lock is on, "\tNUM" while Num Lock is; blank where
+// the platform cannot tell (offscreen, Wayland). Nothing without a status bar.
+void editorShowLockKeys(const EditorRecord& record);
+
 // The caption: the saved caption, " - [", the file name, " *" when the mark is shown and the text
 // is modified, "]"; a window without caption shows the name (and the mark) in status part 5.
 void YYEditCaption(int window);

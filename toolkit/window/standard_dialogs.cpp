@@ -127,6 +127,18 @@ std::optional<int> StandardDialogScript::answerColour() {
   return nextColour_ < colourAnswers_.size() ? colourAnswers_[nextColour_++] : std::nullopt;
 }
 
+void StandardDialogScript::browseFolder(std::vector<std::string> paths) { folderAnswers_.push_back(std::move(paths)); }
+
+std::optional<std::string> StandardDialogScript::answerFolder(const FolderBrowseRequest& request,
+                                                              const std::function<bool(const std::string&)>& accept) {
+  folderRequests_.push_back(request);
+  if (nextFolder_ >= folderAnswers_.size()) return std::nullopt;
+  for (const std::string& path : folderAnswers_[nextFolder_++]) {
+    if (accept(path)) return path;
+  }
+  return std::nullopt;
+}
+
 void WFileChoose(std::string_view filter, int flags, std::span<char> fileName, std::string_view title, int* filterIndex) {
   int index = filterIndex != nullptr ? *filterIndex : 1;
   const std::string_view trimmedFilter = trimmedText(filter);
@@ -213,6 +225,71 @@ std::vector<std::string> chooseSeveralFiles(std::string_view filter, int flags, 
   dialogAnswers().lastResult = result.files.empty() ? 0 : 1;
   changeToFolderOfChoice(flags, result);
   return std::move(result.files);
+}
+
+namespace {
+
+constexpr std::string_view kFolderBrowserTitle = "Select Directory";
+constexpr std::string_view kInvalidFolderTitle = "Invalid Directory";
+
+void folderBox(int buttons, int icon, std::string text, std::string title) {
+  MessageBoxRequest box;
+  box.buttons = buttons;
+  box.icon = icon;
+  box.text = std::move(text);
+  box.title = std::move(title);
+  showMessageBox(box);
+}
+
+// Whether the folder browser closes with the path, a field of capacity characters (its NUL
+// included) to take it; the boxes that say why not.
+bool folderAccepted(const std::string& path, int flags, std::size_t capacity) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  const bool fits = path.size() < capacity;
+  if (fits && std::filesystem::is_directory(status)) return true;
+  const bool missing = !std::filesystem::exists(status);
+  if (fits && missing && (flags & kFolderOfferCreate) != 0) {
+    MessageBoxRequest question;
+    question.buttons = kButtonsYesNo;
+    question.icon = kIconQuestion;
+    question.text = "The specified directory does not exist.\rDo you wish to create it?";
+    question.title = "Create Directory?";
+    if (showMessageBox(question) != kAnswerOk) return false;
+    if (std::filesystem::create_directories(path, error) && !error) return true;
+    folderBox(kButtonsOk, kIconExclamation, "An error occurred creating\rthe specified directory.", "Error");
+    return false;
+  }
+  if (fits && missing && (flags & kFolderAcceptMissing) != 0) return true;
+  folderBox(kButtonsOk, kIconExclamation,
+            fits && missing ? "The specified directory does not exist.\rSpecify a valid directory."
+                            : "The specified path is not a valid directory name.\rSpecify a valid directory.",
+            std::string(kInvalidFolderTitle));
+  return false;
+}
+
+}  // namespace
+
+void YYBrowseFolder(int titleSwitch, int& result, int flags, std::span<char> directory, std::string_view title) {
+  dialogAnswers().focusField = 0;
+  const std::string_view field(directory.data(), directory.size());
+  const FolderBrowseRequest request{
+      std::string(titleSwitch == 1 ? trimmedText(title.substr(0, title.find('\0'))) : kFolderBrowserTitle),
+      std::string(trimmedText(field.substr(0, field.find('\0'))))};
+  const auto accept = [flags, capacity = directory.size()](const std::string& path) {
+    return folderAccepted(path, flags, capacity);
+  };
+  std::optional<std::string> chosen;
+  if (activeDialogScript() != nullptr) {
+    chosen = activeDialogScript()->answerFolder(request, accept);
+  } else if (unattendedDialogObserver()) {
+    unattendedDialogObserver()("Folder browser " + request.title);
+  } else if (!platform::guiIsHeadless() && platform::ensureGuiApplication()) {
+    chosen = platform::runNativeFolderDialog(request.title, request.folder, accept);
+  }
+  result = chosen ? 1 : 2;
+  if (!chosen) return;
+  std::fill(std::copy(chosen->begin(), chosen->end(), directory.begin()), directory.end(), '\0');
 }
 
 void YYChooseColour(int& colour, std::array<int, 16>& customColours, int& result, int& error, std::string_view title) {

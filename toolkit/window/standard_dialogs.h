@@ -5,6 +5,7 @@
 #include "platform/qt/native_dialogs.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -47,6 +48,28 @@ std::vector<std::string> chooseSeveralFiles(std::string_view filter, int flags, 
 // updated), 0 cancelled; error 0.
 void YYChooseColour(int& colour, std::array<int, 16>& customColours, int& result, int& error, std::string_view title);
 
+// Folder-browser flag bits.
+enum FolderBrowserFlag : int {
+  kFolderAcceptMissing = 4,  // a folder that does not exist is accepted as it is
+  kFolderOfferCreate = 64,   // a folder that does not exist is offered to be made
+};
+
+// The folder browser: the system's folder dialog captioned title (title switch 1; any other value
+// "Select Directory"), its edit field holding the directory (NUL-terminated in a field of 260).
+// OK takes the path the edit field names: a folder is accepted; where nothing is, with
+// kFolderOfferCreate the person is asked "Create Directory?" and the folder made (No, or a failure
+// told in "Error", keeps the browser open), with kFolderAcceptMissing alone the path is accepted as
+// it is, and otherwise "Invalid Directory" keeps the browser open; so does anything else there, or
+// a path longer than the field holds. result 1 with the accepted path in directory, 2 when the
+// browser was cancelled (directory kept).
+void YYBrowseFolder(int titleSwitch, int& result, int flags, std::span<char> directory, std::string_view title);
+
+// A folder browser as it was put to the system's dialog.
+struct FolderBrowseRequest {
+  std::string title;
+  std::string folder;
+};
+
 // A file dialog as the caller asked for it: the filter text, the flags and the title (trimmed).
 struct FileChooseRequest {
   std::string filter;
@@ -69,6 +92,9 @@ class StandardDialogScript {
   void cancelFileDialog();
   // Choose this colour at the next colour chooser (nullopt: cancel).
   void chooseColour(std::optional<int> colour);
+  // At the next folder browser, OK with each of these paths in its edit field in turn, until one
+  // is accepted; then Cancel.
+  void browseFolder(std::vector<std::string> paths);
 
   // Drops the answers queued and the dialogs recorded.
   void clear();
@@ -76,9 +102,12 @@ class StandardDialogScript {
   // The dialogs shown: as asked for, and as put to the system's dialog.
   const std::vector<FileChooseRequest>& shown() const { return asked_; }
   const std::vector<platform::FileDialogRequest>& fileDialogs() const { return fileRequests_; }
+  const std::vector<FolderBrowseRequest>& folderBrowsers() const { return folderRequests_; }
 
   platform::FileDialogResult answerFile(const FileChooseRequest& asked, const platform::FileDialogRequest& request);
   std::optional<int> answerColour();
+  std::optional<std::string> answerFolder(const FolderBrowseRequest& request,
+                                          const std::function<bool(const std::string&)>& accept);
 
  private:
   std::vector<platform::FileDialogResult> fileAnswers_;
@@ -87,6 +116,9 @@ class StandardDialogScript {
   std::size_t nextColour_ = 0;
   std::vector<FileChooseRequest> asked_;
   std::vector<platform::FileDialogRequest> fileRequests_;
+  std::vector<std::vector<std::string>> folderAnswers_;
+  std::size_t nextFolder_ = 0;
+  std::vector<FolderBrowseRequest> folderRequests_;
   StandardDialogScript* previous_;
 };
 

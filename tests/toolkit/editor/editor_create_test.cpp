@@ -267,8 +267,16 @@ TEST_F(EditorCreation, TheStatusBarShowsPositionAndInsertStateAndACaptionlessWin
   const std::string name = file("notes.txt", "text");
   const int window = openEditor(0, name);
   EXPECT_EQ(statusPart(window, 1), "Line:1   Col:1");
-  EXPECT_EQ(statusPart(window, 2), "") << "Caps Lock: no portable query, blank";
-  EXPECT_EQ(statusPart(window, 3), "") << "Num Lock: blank";
+  // Offscreen the platform cannot tell the lock keys' state: their parts stay blank, also after
+  // the keys themselves (editor_lock_keys_x11_test.cpp shows them where X11 tells it).
+  EXPECT_EQ(statusPart(window, 2), "") << "Caps Lock";
+  EXPECT_EQ(statusPart(window, 3), "") << "Num Lock";
+  EXPECT_FALSE(platform::simulateLockKeys(true, true));
+  void* text = editorRecord(window)->control->handle(platform::EditorPart::Text);
+  platform::simulateKeyOn(text, platform::SimulatedKey::CapsLock);
+  platform::simulateKeyOn(text, platform::SimulatedKey::NumLock);
+  EXPECT_EQ(statusPart(window, 2), "");
+  EXPECT_EQ(statusPart(window, 3), "");
   EXPECT_EQ(statusPart(window, 4), "\tINS");
   EXPECT_EQ(windowSlot(window).partCount, 4);
   EXPECT_EQ(native(window).title(), "Listing - [" + name + "]");
