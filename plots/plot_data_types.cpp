@@ -44,6 +44,8 @@ bool isLandTem(std::string_view type) {
 
 bool isSurfaceBorehole(std::string_view type) { return isAnyOf(type, {kSurfaceBoreholeEz, kSurfaceBoreholeHz}); }
 
+bool hasModelSuite(std::string_view type) { return isLandTem(type) || isMarineType(type) || isSurfaceBorehole(type); }
+
 void setIpPanels(SoundingRecord& s) {
   if (s.NumComponents >= 2 && isAnyOf(s.DataType, {kSchlumbergerArray, kPolarDipoleArray, kWennerArray,
                                                    kPolePoleArray, kPerpendicularArray, kDipoleDipoleArray,

@@ -34,6 +34,8 @@ bool isMtOrCsmt(std::string_view type);
 bool isLandTem(std::string_view type);
 // "Surface-Borehole Ez " and "Surface-Borehole Hz ".
 bool isSurfaceBorehole(std::string_view type);
+// The types a model suite is made for: the land TEM, marine and surface-to-borehole types.
+bool hasModelSuite(std::string_view type);
 
 // A DC array sounding with two or more components (the second is IP) gets a model panel per
 // property: its IP layer count (ModelInt2) becomes its layer count, its anisotropic layer count

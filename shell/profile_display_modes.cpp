@@ -106,10 +106,13 @@ void Shell::ProfileDisplayCommand() {
       p.ModelPaneMode = command == kDepthSection ? "SECS" : "ELEV";
       finishDisplayMode(p, true);
       break;
-    case kModelZaborovsky:
+    case kModelZaborovsky: {
+      // A pane switched back on halves the other's height: the frames are laid out again then.
+      const bool paneWasOff = p.ModelPaneMode.view() == "NONE";
       p.ModelPaneMode = "ZABO";
-      finishDisplayMode(p, false);
+      finishDisplayMode(p, paneWasOff);
       break;
+    }
     case kNoModel:
       LastModelPaneMode = p.ModelPaneMode;
       p.ModelPaneMode = "NONE";

@@ -115,6 +115,13 @@ void Shell::MultipleInversionIterations() {
   EndHandler();
 }
 
+// The estimated models shown as an elevation section: the frames are laid out for that mode (the
+// model pane may have been off, the data pane then filling the window) and the menu checks follow.
+void Shell::showModelsAsElevationSection(ProfileRecord& profile) {
+  profile.ModelPaneMode.assign("ELEV");
+  finishDisplayMode(profile, true);
+}
+
 void Shell::estimateSmoothModelsOverProfile(bool selectionOnly) {
   ProfileRecord* profile = openProfile();
   if (profile == nullptr) return;
@@ -132,11 +139,7 @@ void Shell::estimateSmoothModelsOverProfile(bool selectionOnly) {
   inputs = profileRunInputs(ProfileRunStep::SmoothModel);  // as the dialog left the settings
   inputs.selectionOnly = selectionOnly;
   if (!runOverOpenProfile(kSmoothEstimationTitle, kSmoothBatchProgressDialog, inputs)) return;
-  if (!selectionOnly) {
-    profile->ModelPaneMode.assign("ELEV");
-    WindowChoose(stateCommon().ProfileWindow);
-    DrawProfileWindow(*profile, ProfilePosition);
-  }
+  if (!selectionOnly) showModelsAsElevationSection(*profile);
 }
 
 void Shell::EstimateSmoothModels() {
@@ -161,9 +164,7 @@ void Shell::estimateLayeredModelsOverProfile() {
   inputs.copyFrames = true;
   inputs.stopAtRefusal = true;
   if (!runOverOpenProfile("Layered Model Estimation...", kBatchProgressDialog, inputs)) return;
-  profile->ModelPaneMode.assign("ELEV");
-  WindowChoose(stateCommon().ProfileWindow);
-  DrawProfileWindow(*profile, ProfilePosition);
+  showModelsAsElevationSection(*profile);
 }
 
 void Shell::analyzeEquivalenceOverProfile() {

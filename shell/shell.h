@@ -559,9 +559,11 @@ class Shell {
   void pasteModelIntoWorkingSounding(const ModelRecord& model);
   void pasteModelToMany(bool selection);
   void pasteGraphToAll(bool model);
-  // A display mode's closing (check marks, the profile changed, ranges if asked, the redraw), and
-  // the profile plot's test that every sounding has the first one's points.
+  // A display mode's closing (check marks, the profile changed, ranges if asked, the redraw), the
+  // estimates' switch of the model pane to the elevation section, and the profile plot's test that
+  // every sounding has the first one's points.
   void finishDisplayMode(ProfileRecord& profile, bool ranges);
+  void showModelsAsElevationSection(ProfileRecord& profile);
   bool profilePlotConsistent(ProfileRecord& profile);
   // The database orderings' steps: false after the refusal when a profile or sounding is open; the
   // map and the sounding selector showing the new order.

@@ -24,6 +24,10 @@ namespace {
 
 constexpr std::string_view kVaryPrefix = "Parameter to vary is ";
 constexpr float kLogStep = 0.8f;
+// The value labels' centres and widths: a tenth of the frame's width from its side.
+constexpr float kValueShare = 0.1f;
+// A title of six or more characters is a fiftieth of the frame's width per character.
+constexpr float kTitleSharePerCharacter = 0.02f;
 
 // Where the legend's first label goes and how each next one steps, in the frame's data units.
 struct LegendPlace {
@@ -34,18 +38,22 @@ struct LegendPlace {
   float width = 0.0f;
 };
 
+bool leftCorner(int corner) { return corner == 1 || corner == 2; }
+
+// The abscissa at a share (0 left .. 1 right) of the frame's width.
+float legendAbscissa(const PlotFrame& f, float share) {
+  if (isTrue(f.XLogarithmic)) {
+    return std::pow(10.0f, static_cast<float>(f.XDecadeOrMinor) + share * static_cast<float>(f.XDivisions));
+  }
+  return f.XStart + share * static_cast<float>(f.XDivisions) * f.XStep;
+}
+
 LegendPlace legendPlace(const PlotFrame& f, int corner, int members) {
   LegendPlace place;
-  const bool left = corner == 1 || corner == 2;
   const bool top = corner == 2 || corner == 3;
-  const float share = left ? 0.1f : 0.9f;
-  if (isTrue(f.XLogarithmic)) {
-    place.x = std::pow(10.0f, static_cast<float>(f.XDecadeOrMinor) + share * static_cast<float>(f.XDivisions));
-    place.width = 0.1f * static_cast<float>(f.XDivisions);
-  } else {
-    place.x = f.XStart + share * static_cast<float>(f.XDivisions) * f.XStep;
-    place.width = 0.1f * std::fabs(static_cast<float>(f.XDivisions) * f.XStep);
-  }
+  place.x = legendAbscissa(f, leftCorner(corner) ? kValueShare : 1.0f - kValueShare);
+  place.width = isTrue(f.XLogarithmic) ? kValueShare * static_cast<float>(f.XDivisions)
+                                       : kValueShare * std::fabs(static_cast<float>(f.XDivisions) * f.XStep);
   const auto rows = static_cast<float>(members + 1);
   if (isTrue(f.YLogarithmic)) {
     const float lowest = std::pow(10.0f, static_cast<float>(f.YDecadeOrMinor));
@@ -163,8 +171,15 @@ void buildSuiteLegend(SuiteState& suite, int owner) {
   const bool logY = isTrue(labelFrame.YLogarithmic);
   float y = place.y;
   const std::string title = legendTitle(suite.SuiteVaryText);
-  const float titleWidth = title.size() >= 6 ? place.width * 0.2f * static_cast<float>(title.size()) : place.width;
-  addLegendLabel(title, place, y, titleWidth, owner, 0, kNewLabelPen);
+  // The title's box stays within the frame, on the legend's side: centred over the values it
+  // reached past the frame's edge, its white box over the axis labels beside the frame.
+  const float titleShare =
+      title.size() >= 6 ? std::min(kTitleSharePerCharacter * static_cast<float>(title.size()), 1.0f) : kValueShare;
+  const float titleWidth = place.width * titleShare / kValueShare;
+  LegendPlace titlePlace = place;
+  const float centreShare = std::max(kValueShare, 0.5f * titleShare);
+  titlePlace.x = legendAbscissa(labelFrame, leftCorner(suite.legendCorner) ? centreShare : 1.0f - centreShare);
+  addLegendLabel(title, titlePlace, y, titleWidth, owner, 0, kNewLabelPen);
   int pen = settings.KCALC[0];
   for (int m = 1; m <= settings.NSuite; ++m) {
     y = logY ? y * place.step : y + place.step;

@@ -40,7 +40,13 @@ constexpr float kWellLogMarineLogPanelY = 7.1f;
 constexpr float kWellLogPanelDepth = 6.0f;  // in, downward
 constexpr float kWellLogMarinePanelDepth = 5.85f;
 constexpr float kWellLogPanelWidth = 4.0f;
-constexpr float kWellLogConductancePanelX = 5.25f;
+// The conductance panel stands a gap right of the log panel, so that the log panel's last
+// resistivity label and the conductance panel's first label do not run together ("1000" and "0"
+// read "10000"); it ends where the log panel's width would end it. One panel alone spans both and
+// the gap.
+constexpr float kWellLogPanelGap = 0.5f;
+constexpr float kWellLogConductancePanelX = kWellLogLogPanelX + kWellLogPanelWidth + kWellLogPanelGap;
+constexpr float kWellLogConductancePanelWidth = kWellLogPanelWidth - kWellLogPanelGap;
 constexpr float kWellLogClipMargin = 0.01f;
 constexpr float kWellLogPlaceholderClipX = 8.01f;  // clip words until the frames are drawn
 constexpr float kWellLogPlaceholderClipY = 3.01f;
@@ -154,8 +160,9 @@ void drawWellLogSegments(const WellLogRecord& log, const RecordArray<float>& cum
     LinearFit(depths.subspan(first), values.subspan(first), count, intercept, slope, rms);
     const float top = log.DEPTH(layer.top);
     const float bottom = log.DEPTH(layer.bottom);
-    MoveToData(intercept + slope * top, top, f);
-    DrawToData(intercept + slope * bottom, bottom, f);
+    // Clipped: a fitted line may start left of the panel (a negative intercept).
+    ClippedPlot(DataToPaperX(intercept + slope * top, f), DataToPaperY(top, f), kPenUp, f);
+    ClippedPlot(DataToPaperX(intercept + slope * bottom, f), DataToPaperY(bottom, f), kPenDown, f);
   }
 }
 
@@ -207,7 +214,7 @@ void ScaleWellLog(WellLogFramesOut frames, const WellLogRecord& log) {
   float high = 0.0f;
   wellLogMagnitudeRange(log.SCUM, n, low, high);
   ScaleFrameRangeX(low, high, conductance);
-  conductance.XInchesPerUnit = kWellLogPanelWidth / static_cast<float>(std::max(conductance.XDivisions, 1));
+  conductance.XInchesPerUnit = kWellLogConductancePanelWidth / static_cast<float>(std::max(conductance.XDivisions, 1));
 
   if (!marine) return;
   PlotFrame& resistance = wellLogFrame(frames, kWellLogResistanceFrame);
@@ -216,7 +223,7 @@ void ScaleWellLog(WellLogFramesOut frames, const WellLogRecord& log) {
   resistance.AnnotateTop = kTrue;
   wellLogMagnitudeRange(log.RCUM, n, low, high);
   ScaleFrameRangeX(low, high, resistance);
-  resistance.XInchesPerUnit = kWellLogPanelWidth / static_cast<float>(std::max(resistance.XDivisions, 1));
+  resistance.XInchesPerUnit = kWellLogConductancePanelWidth / static_cast<float>(std::max(resistance.XDivisions, 1));
 }
 
 void PlotWellLog(WellLogRecord& log, WellLogFramesOut frames) {
@@ -239,7 +246,7 @@ void PlotWellLog(WellLogRecord& log, WellLogFramesOut frames) {
   const Text40 depth = wellLogDepthTitle(log);
 
   if (logShown) {
-    if (!conductanceShown) setWellLogPanelWidth(logPanel, logWidth + conductanceWidth);
+    if (!conductanceShown) setWellLogPanelWidth(logPanel, logWidth + kWellLogPanelGap + conductanceWidth);
     drawWellLogAxes(logPanel);
     const float width = wellLogPanelWidth(logPanel);
     PlotText(width / 2.0f, kWellLogNameRaise * settings.HICNAME, settings.HICNAME, log.Name.view(), 0.0f, log.Name.length());
@@ -271,7 +278,7 @@ void PlotWellLog(WellLogRecord& log, WellLogFramesOut frames) {
     } else {
       conductance.XOrigin = logPanel.XOrigin;
       conductance.AnnotateLeft = kTrue;
-      setWellLogPanelWidth(conductance, logWidth + conductanceWidth);
+      setWellLogPanelWidth(conductance, logWidth + kWellLogPanelGap + conductanceWidth);
     }
     drawWellLogAxes(conductance);
     drawWellLogDepthTitles(conductance, depth, 0.5f, 0.5f);

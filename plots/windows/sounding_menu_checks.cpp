@@ -16,6 +16,7 @@ namespace {
 constexpr int kGaverStehfestItem = 40174;
 constexpr int kFirstFilterItem = 40175;
 constexpr int kSecondFilterItem = 40204;
+constexpr int kModelSuiteItem = 40151;
 
 // The types whose model is not drawn on their data plot: the coils, MT and CSMT, land TEM,
 // surface-to-borehole and the six marine types.
@@ -41,6 +42,8 @@ void SetSoundingMenuChecks(SoundingRecord& sounding, SmoothTwin& twin) {
   setMenuCheck(40014, isTrue(twin.OccamSwitch));
   setMenuCheck(40171, state.LESTSTART);
   setMenuEnabled(40004, isTrue(sounding.ResolutionPresent));
+  // Calculate > Model Suite: greyed for the types no suite is made for (the DC arrays, MT, the coils).
+  setMenuEnabled(kModelSuiteItem, hasModelSuite(type));
   setMenuCheck(40024, state.LZOOM);
   if (state.LEQUIV) state.LAYERED = true;
   setMenuCheck(40012, state.LEQUIV);

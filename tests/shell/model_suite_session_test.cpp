@@ -11,9 +11,11 @@
 
 #include "data/settings_common.h"
 #include "data/state_common.h"
+#include "platform/qt/native_menu.h"
 #include "suite/suite_state.h"
 #include "tests/shell/scripted_session.h"
 #include "tests/support/example_database.h"
+#include "toolkit/window/window_table.h"
 
 namespace orva {
 namespace {
@@ -101,14 +103,26 @@ TEST(ModelSuiteSession, OnMet1TheWizardRunsFromTheMenuAndItsSettingsSurviveASeco
   EXPECT_EQ(settings.NAbscissa, 25);
 }
 
-TEST(ModelSuiteSession, ADcSoundingShowsNoPage) {
+bool modelSuiteItemEnabled() {
+  const auto item = windowSlot(stateCommon().SoundingWindow).menu->state(kModelSuite);
+  return item.has_value() && item->enabled;
+}
+
+TEST(ModelSuiteSession, ADcSoundingsModelSuiteItemIsGreyedAndShowsNoPage) {
   auto session = sessionWith(SettingsCommon{}, kMawlamyine1);
   ASSERT_NE(session, nullptr);
   const int window = stateCommon().SoundingWindow;
+  EXPECT_FALSE(modelSuiteItemEnabled()) << "no suite is made for a Schlumberger sounding";
   session->command(kModelSuite, window);
   EXPECT_TRUE(session->dialogs.shown().empty());
   EXPECT_TRUE(session->boxTexts().empty());
   EXPECT_FALSE(session->shell().Cancelled);
+
+  // The TEM sounding MET1 shown next: the item is offered again.
+  stateCommon().OpenSounding = kMet1;
+  session->shell().ShowDatabaseSounding(true, true);
+  session->shell().HandleWaitingMessages();
+  EXPECT_TRUE(modelSuiteItemEnabled());
 }
 
 }  // namespace

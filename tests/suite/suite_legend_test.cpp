@@ -120,5 +120,31 @@ TEST_F(SuiteLegend, LabelsStepDownFromTheChosenCornerInsideTheFrame) {
   }
 }
 
+TEST_F(SuiteLegend, ALongTitlesBoxStaysWithinTheFrameOnTheLegendsSide) {
+  // Centred over the values, the title's white box reached past the frame's side and hid the
+  // labels beside it (the model panel's top depth label).
+  plotLabels() = PlotLabels{};
+  const SoundingRecord base = suiteTemSounding();
+  SuiteState& suite = madeSuite(base, kVaryLayerResistivity, {1, 2, 3}, [&](int i, int) { return base.SVOLT(i, 1); });
+  for (const char* text : {"Parameter to vary is Resistivity of Layer 2", "Parameter to vary is Ramp Time", "Depth"}) {
+    SCOPED_TRACE(text);
+    suite.SuiteVaryText = text;
+    buildSuiteLegend(suite, suiteLabelOwner(window->number()));
+    const PlotLabels& labels = plotLabels();
+    ASSERT_EQ(labels.LabelCount, 4);
+    PlotFrame f = suite.frames.label[0];
+    SetPlotScales(f);
+    const float width = static_cast<float>(f.XDivisions) * f.XInchesPerUnit;
+    for (int i = 0; i < 4; ++i) {
+      const float centre = labelPoint(labels, i, 0.0f, 0.0f, f).x;
+      const float half = labelHalfWidth(labels, i, f);
+      EXPECT_GE(centre - half, -1e-3f) << "label " << i << " in corner " << suite.legendCorner;
+      EXPECT_LE(centre + half, width + 1e-3f) << "label " << i << " in corner " << suite.legendCorner;
+    }
+    EXPECT_NEAR(labelPoint(labels, 1, 0.0f, 0.0f, f).x, suite.legendCorner <= 2 ? 0.1f * width : 0.9f * width, 1e-3f)
+        << "the values a tenth of the width from the side";
+  }
+}
+
 }  // namespace
 }  // namespace orva

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -132,11 +133,11 @@ TEST_F(WellLogWindowTest, TheFramesAreScaledFromTheLogDepthDownwardAndMarineLogs
     EXPECT_GE(logPanel.YStart + logPanel.YStep * static_cast<float>(logPanel.YDivisions), 30.0f);
     EXPECT_TRUE(isTrue(logPanel.AnnotateLeft) && isTrue(logPanel.AnnotateBottom));
     EXPECT_FALSE(isTrue(logPanel.AnnotateRight) || isTrue(logPanel.AnnotateTop));
-    EXPECT_FLOAT_EQ(conductance.XOrigin, 5.25f);
+    EXPECT_FLOAT_EQ(conductance.XOrigin, 5.75f) << "half an inch right of the log panel";
     EXPECT_FLOAT_EQ(conductance.YOrigin, row.originY);
     EXPECT_FALSE(isTrue(conductance.XLogarithmic));
     EXPECT_FALSE(isTrue(conductance.AnnotateLeft));
-    EXPECT_FLOAT_EQ(conductance.XInchesPerUnit * static_cast<float>(conductance.XDivisions), 4.0f);
+    EXPECT_FLOAT_EQ(conductance.XInchesPerUnit * static_cast<float>(conductance.XDivisions), 3.5f);
     EXPECT_GE(conductance.XStart + conductance.XStep * static_cast<float>(conductance.XDivisions), 1.2f);
     if (row.resistanceFrame) {
       EXPECT_TRUE(isTrue(frames[2].AnnotateTop));
@@ -232,16 +233,56 @@ TEST_F(WellLogWindowTest, WithOnlyTheConductanceShownItsPanelTakesBothPlacesWith
   EXPECT_LT(bottom->at.x, 5.25f);
   EXPECT_GT(bottom->at.x, 2.5f);
   // The panel's width is as before the drawing.
-  EXPECT_FLOAT_EQ(frames[1].XInchesPerUnit * static_cast<float>(frames[1].XDivisions), 4.0f);
+  EXPECT_FLOAT_EQ(frames[1].XInchesPerUnit * static_cast<float>(frames[1].XDivisions), 3.5f);
 
-  // With the log shown too, two panels: the conductance panel at 5.25 without depth labels.
+  // With the log shown too, two panels: the conductance panel at 5.75 without depth labels.
   showOnly(true, true, true, true);
   redraw(log);
   const std::vector<TraceText> both = texts();
   EXPECT_NE(findText(both, "Resistivity(Ohm-m)"), nullptr);
   const TraceText* conductanceTitle = findText(both, "CumulativeConductance(Siemens)");
   ASSERT_NE(conductanceTitle, nullptr);
-  EXPECT_GT(conductanceTitle->at.x, 5.25f);
+  EXPECT_GT(conductanceTitle->at.x, 5.75f);
+}
+
+TEST_F(WellLogWindowTest, TheTwoPanelsEndLabelsStandApartAndTheSegmentsStayInTheirPanel) {
+  // The distance labels under both panels, left to right: the resistivity decades' last ("1000")
+  // and the conductance's first ("0") no longer run together into "10000". A label's characters
+  // are at least 0.1 in wide at the labels' height.
+  WellLogRecord log = layeredLog({{10.0f, 10.0f, 10.0f}, {100.0f, 100.0f, 30.0f}}, 1.0f);
+  showOnly(true, true, true, true);
+  draw(log);
+  constexpr float kCharacterWidth = 0.1f;
+  std::vector<TraceText> bottom;
+  for (const TraceText& t : texts()) {
+    if (t.angle == 0.0f && t.at.y < 1.0f && t.text.find_first_not_of("0123456789.") == std::string::npos) {
+      bottom.push_back(t);
+    }
+  }
+  std::sort(bottom.begin(), bottom.end(), [](const TraceText& a, const TraceText& b) { return a.at.x < b.at.x; });
+  ASSERT_GE(bottom.size(), 4u);
+  for (std::size_t k = 1; k < bottom.size(); ++k) {
+    EXPECT_GT(bottom[k].at.x - bottom[k - 1].at.x, kCharacterWidth * static_cast<float>(bottom[k - 1].text.size()))
+        << "\"" << bottom[k - 1].text << "\" then \"" << bottom[k].text << "\"";
+  }
+
+  // One segment over a resistive bed and a conductive one below it: the line fitted to the
+  // conductance, flat and then steep, has a negative conductance at the top; it is drawn within
+  // the conductance panel (the segments alone in the log pen).
+  log = layeredLog({{1000.0f, 1000.0f, 20.0f}, {1.0f, 1.0f, 30.0f}}, 1.0f);
+  log.IBOUND(2) = log.SampleCount;
+  log.BoundaryCount = 2;
+  showOnly(false, true, false, true);
+  draw(log);
+  const PlotFrame& panel = frames[1];
+  const float left = panel.XOrigin - 0.011f;
+  const float right = panel.XOrigin + static_cast<float>(panel.XDivisions) * panel.XInchesPerUnit + 0.011f;
+  const std::vector<TraceLine> segment = linesOfPen(settingsCommon().LogPen);
+  ASSERT_FALSE(segment.empty());
+  for (const TraceLine& line : segment) {
+    EXPECT_GE(std::min(line.from.x, line.to.x), left);
+    EXPECT_LE(std::max(line.from.x, line.to.x), right);
+  }
 }
 
 TEST_F(WellLogWindowTest, TheDepthTitleTakesTheLogsDepthUnit) {
