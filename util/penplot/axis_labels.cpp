@@ -32,7 +32,7 @@ constexpr float kLinearAboveGap = 2.5f;      // number labels above an x axis st
 constexpr float kPlainDecadeAbove = 0.4f;    // plain decades above an x axis: their centre above the reference
 constexpr float kExponentRaise = 2.1f;       // a raised decade's exponent stands this far above its base
 
-constexpr float kThousandthsBelow = 0.01f;   // x labels below this magnitude are in thousandths
+constexpr float kThousandthsBelow = 0.01f;   // x axes whose labels are all within this are in thousandths
 constexpr int kPlainDecadeLow = -3;          // decades written as plain numbers: 10^-3 ... 10^3
 constexpr int kPlainDecadeHigh = 3;
 constexpr std::array<float, 7> kPlainDecades = {0.001f, 0.01f, 0.1f, 1.0f, 10.0f, 100.0f, 1000.0f};
@@ -48,22 +48,35 @@ struct LabelText {
 
 bool plainDecade(std::int64_t e) { return e >= kPlainDecadeLow && e <= kPlainDecadeHigh; }
 
-// The label of position k (0-based) of a linear axis: start + k step with minor subdivisions
-// (one more decimal where the step is small beside the start), start step^k without; values
-// below 0.01 in thousandths with "m" when thousandths is set; trailing zeros and point dropped.
-LabelText numberLabel(const ConstFrameAxis& axis, int k, bool thousandths) {
+// The value at position k (0-based) of a linear axis: start + k step with minor subdivisions,
+// start step^k without.
+float labelValue(const ConstFrameAxis& axis, int k) {
+  if (axis.decadeOrMinor > 0) return axis.start + static_cast<float>(k) * axis.step;
   float value = axis.start;
-  int decimals = 0;
-  if (axis.decadeOrMinor > 0) {
-    value = axis.start + static_cast<float>(k) * axis.step;
-    decimals = NumberDecimals(value);
-    if (axis.start != 0.0f && std::fabs(axis.step / axis.start) < 100.0f) ++decimals;
-  } else {
-    for (int i = 0; i < k; ++i) value *= axis.step;
-    decimals = NumberDecimals(value);
+  for (int i = 0; i < k; ++i) value *= axis.step;
+  return value;
+}
+
+// Whether every label of the axis lies within 0.01 (a last label of 0.01 reached by steps in
+// single precision included): then all are written in thousandths, so that one axis never reads
+// "8m" beside "0.01".
+bool allBelowThousandthsLimit(const ConstFrameAxis& axis) {
+  constexpr float kStepRounding = 1e-5f;  // relative
+  for (int k = 0; k <= axis.divisions; ++k) {
+    if (!(std::fabs(labelValue(axis, k)) <= kThousandthsBelow * (1.0f + kStepRounding))) return false;
   }
+  return true;
+}
+
+// The label of position k (one more decimal where the step of a subdivided axis is small beside
+// its start); in thousandths with "m" when thousandths is set and the value is not 0; trailing
+// zeros and point dropped.
+LabelText numberLabel(const ConstFrameAxis& axis, int k, bool thousandths) {
+  float value = labelValue(axis, k);
+  int decimals = NumberDecimals(value);
+  if (axis.decadeOrMinor > 0 && axis.start != 0.0f && std::fabs(axis.step / axis.start) < 100.0f) ++decimals;
   decimals = std::max(decimals, 0);
-  const bool milli = thousandths && value != 0.0f && std::fabs(value) < kThousandthsBelow;
+  const bool milli = thousandths && value != 0.0f;
   if (milli) value *= 1000.0f;
   LabelText label;
   label.length = FormatNumber(value, std::span<char>(label.chars.data(), kPlotNumberField), decimals);
@@ -150,7 +163,7 @@ void decadeMinorTicks(float decadeLength, Tick tick) {
 int labelInterval(const ConstFrameAxis& axis, float h) {
   float widest = 0.0f;
   for (int k = 0; k <= axis.divisions; ++k) {
-    const LabelText label = numberLabel(axis, k, true);
+    const LabelText label = numberLabel(axis, k, allBelowThousandthsLimit(axis));
     const float drawn = PlotTextWidth(kNumberHeight * h, label.view(), 0.0f, label.length);
     widest = std::max({widest, static_cast<float>(label.length) * kNumberHeight * h, drawn});
   }
@@ -168,6 +181,7 @@ void LinearXLabels(float x, float y, float tick, float h, PlotFrame& frame) {
   const int n = axis.divisions;
   const float dx = axis.inchesPerUnit;
   const bool oddPositionsOnly = n > kMostUnspacedDivisions && axis.decadeOrMinor <= 0;
+  const bool thousandths = allBelowThousandthsLimit(axis);
   int interval = labelInterval(axis, h);
   if (oddPositionsOnly) interval = std::max(interval, 2);
   const float below = tick > 0.0f ? y - tick - 2.7f * h : y - tick + kLinearAboveGap * h;
@@ -182,7 +196,7 @@ void LinearXLabels(float x, float y, float tick, float h, PlotFrame& frame) {
     const float xk = x + static_cast<float>(k) * dx;
     penLine(xk, y, xk, y - tick);
     if (k >= due && !(oddPositionsOnly && k % 2 == 1)) {
-      const LabelText label = numberLabel(axis, k, true);
+      const LabelText label = numberLabel(axis, k, thousandths);
       // Centred on the tick by the estimate, or by the width as drawn where that is more (the
       // screen's text floor); a label that then runs into the one before it is left out.
       const float drawn = PlotTextWidth(kNumberHeight * h, label.view(), 0.0f, label.length);
