@@ -123,7 +123,7 @@ TEST_F(SystemResponseWindowSession, TheProcessingWindowOpensLargeWithItsTimesInM
   // 0.2 .. 10 ms on a scale of 0 to 10 ms in steps of 2 (the text of a label may come in pieces).
   std::string all;
   for (const std::string& text : texts) all += text + "|";
-  EXPECT_NE(all.find("0|2|4|6|8|1|0|"), std::string::npos) << all;
+  EXPECT_TRUE(all.find("0|2|4|6|8|10|") != std::string::npos || all.find("0|2|4|6|8|1|0|") != std::string::npos) << all;
   for (const char* seconds : {"2m", "m|", "0.01"}) EXPECT_EQ(all.find(seconds), std::string::npos) << all;
 }
 
