@@ -145,9 +145,10 @@ void drawPaneAxes(ProfileRecord& p, PlotFrame& f, int pane, bool sections) {
   SetPlotScales(f);
   const float length = static_cast<float>(f.YDivisions) * std::fabs(f.YInchesPerUnit);
   const Text40 side = sections ? pseudoDepthTitle(p) : valueTitle(p);
-  if (isTrue(f.AnnotateLeft)) plotTextOf(side, f.LeftLabelExtent - 0.5f * h + o, middle, h, 90.0f, length);
+  const float halfTitle = PlotTextHalfHeight(h, 90.0f);
+  if (isTrue(f.AnnotateLeft)) plotTextOf(side, f.LeftLabelExtent - halfTitle + o, middle, h, 90.0f, length);
   if (!sections && isTrue(f.AnnotateRight)) {
-    plotTextOf(side, 0.5f * h + f.RightLabelExtent, middle - o, h, 90.0f, length);
+    plotTextOf(side, halfTitle + f.RightLabelExtent, middle - o, h, 90.0f, length);
   }
   if (isTrue(f.AnnotateBottom)) {
     const Text40 distance = axis_title::text(axis_title::ProfileDistance);

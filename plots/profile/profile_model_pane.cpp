@@ -68,11 +68,13 @@ void drawFrameAndTitles(ProfileRecord& p, PlotFrame& f, bool elevation) {
     Text40 left = title;
     const bool feet = state.LDInFeet || (copyCount(p) >= 1 && lengthUnitIsFeet(p.SoundingCopies(1).LengthUnit.view()));
     if (feet) ReplaceSubstring(left, static_cast<int>(Text40::width), "(m)", 3, "(ft)", 4);
-    drawText(left, f.LeftLabelExtent - 0.5f * settings.HIDATV + offset, middle, h, 90.0f, length);
+    const float halfTitle = std::max(0.5f * settings.HIDATV, PlotTextHalfHeight(h, 90.0f));
+    drawText(left, f.LeftLabelExtent - halfTitle + offset, middle, h, 90.0f, length);
   }
   if (isTrue(f.AnnotateRight)) {
-    const float x = f.RightLabelExtent + 0.5f * (elevation ? h : settings.HIDATV);
-    drawText(title, x, middle - offset, elevation ? settings.HIDATV : h, 90.0f, length);
+    const float height = elevation ? settings.HIDATV : h;
+    const float x = f.RightLabelExtent + std::max(0.5f * (elevation ? h : settings.HIDATV), PlotTextHalfHeight(height, 90.0f));
+    drawText(title, x, middle - offset, height, 90.0f, length);
   }
   if (isTrue(f.AnnotateBottom)) {
     const Text40 distance = axis_title::text(axis_title::ProfileDistance);

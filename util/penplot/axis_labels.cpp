@@ -32,11 +32,13 @@ constexpr float kLinearAboveGap = 2.5f;      // number labels above an x axis st
 constexpr float kPlainDecadeAbove = 0.4f;    // plain decades above an x axis: their centre above the reference
 constexpr float kExponentRaise = 2.1f;       // a raised decade's exponent stands this far above its base
 
-constexpr float kThousandthsBelow = 0.01f;   // x labels below this magnitude are in thousandths
+constexpr float kThousandthsBelow = 0.01f;   // x axes whose labels are all within this are in thousandths
 constexpr int kPlainDecadeLow = -3;          // decades written as plain numbers: 10^-3 ... 10^3
 constexpr int kPlainDecadeHigh = 3;
 constexpr std::array<float, 7> kPlainDecades = {0.001f, 0.01f, 0.1f, 1.0f, 10.0f, 100.0f, 1000.0f};
-constexpr int kMostUnspacedDivisions = 9;    // above this, an axis without subdivisions labels odd positions
+constexpr int kMostUnspacedDivisions = 9;
+constexpr float kPageEdgeMargin = 0.05f;     // in: x labels keep this clear of the page's edges (the
+                                             // screen leaves out characters that reach its last pixel)    // above this, an axis without subdivisions labels odd positions
 
 struct LabelText {
   std::array<char, kPlotNumberField + 1> chars{};
@@ -46,22 +48,35 @@ struct LabelText {
 
 bool plainDecade(std::int64_t e) { return e >= kPlainDecadeLow && e <= kPlainDecadeHigh; }
 
-// The label of position k (0-based) of a linear axis: start + k step with minor subdivisions
-// (one more decimal where the step is small beside the start), start step^k without; values
-// below 0.01 in thousandths with "m" when thousandths is set; trailing zeros and point dropped.
-LabelText numberLabel(const ConstFrameAxis& axis, int k, bool thousandths) {
+// The value at position k (0-based) of a linear axis: start + k step with minor subdivisions,
+// start step^k without.
+float labelValue(const ConstFrameAxis& axis, int k) {
+  if (axis.decadeOrMinor > 0) return axis.start + static_cast<float>(k) * axis.step;
   float value = axis.start;
-  int decimals = 0;
-  if (axis.decadeOrMinor > 0) {
-    value = axis.start + static_cast<float>(k) * axis.step;
-    decimals = NumberDecimals(value);
-    if (axis.start != 0.0f && std::fabs(axis.step / axis.start) < 100.0f) ++decimals;
-  } else {
-    for (int i = 0; i < k; ++i) value *= axis.step;
-    decimals = NumberDecimals(value);
+  for (int i = 0; i < k; ++i) value *= axis.step;
+  return value;
+}
+
+// Whether every label of the axis lies within 0.01 (a last label of 0.01 reached by steps in
+// single precision included): then all are written in thousandths, so that one axis never reads
+// "8m" beside "0.01".
+bool allBelowThousandthsLimit(const ConstFrameAxis& axis) {
+  constexpr float kStepRounding = 1e-5f;  // relative
+  for (int k = 0; k <= axis.divisions; ++k) {
+    if (!(std::fabs(labelValue(axis, k)) <= kThousandthsBelow * (1.0f + kStepRounding))) return false;
   }
+  return true;
+}
+
+// The label of position k (one more decimal where the step of a subdivided axis is small beside
+// its start); in thousandths with "m" when thousandths is set and the value is not 0; trailing
+// zeros and point dropped.
+LabelText numberLabel(const ConstFrameAxis& axis, int k, bool thousandths) {
+  float value = labelValue(axis, k);
+  int decimals = NumberDecimals(value);
+  if (axis.decadeOrMinor > 0 && axis.start != 0.0f && std::fabs(axis.step / axis.start) < 100.0f) ++decimals;
   decimals = std::max(decimals, 0);
-  const bool milli = thousandths && value != 0.0f && std::fabs(value) < kThousandthsBelow;
+  const bool milli = thousandths && value != 0.0f;
   if (milli) value *= 1000.0f;
   LabelText label;
   label.length = FormatNumber(value, std::span<char>(label.chars.data(), kPlotNumberField), decimals);
@@ -95,6 +110,11 @@ void plotLabel(float x, float y, float height, const LabelText& label, void (*pl
 }
 
 constexpr std::string_view kTen = "10";
+
+// How far a y label at an axis end moves into the frame: kEndInset h, or half its height as the
+// screen draws it where that is more (the screen's text floor), so that the label stays within its
+// axis and clear of the end label of a frame above or below.
+float endInset(float h, float labelHeight) { return std::max(kEndInset * h, 0.5f * PlotTextScreenHeight(labelHeight, 0.0f)); }
 
 // A decade written as "10" with its exponent raised after it: the texts and their widths as the
 // current device draws them (inches), so the exponent follows its base whatever the font.
@@ -143,7 +163,7 @@ void decadeMinorTicks(float decadeLength, Tick tick) {
 int labelInterval(const ConstFrameAxis& axis, float h) {
   float widest = 0.0f;
   for (int k = 0; k <= axis.divisions; ++k) {
-    const LabelText label = numberLabel(axis, k, true);
+    const LabelText label = numberLabel(axis, k, allBelowThousandthsLimit(axis));
     const float drawn = PlotTextWidth(kNumberHeight * h, label.view(), 0.0f, label.length);
     widest = std::max({widest, static_cast<float>(label.length) * kNumberHeight * h, drawn});
   }
@@ -161,19 +181,36 @@ void LinearXLabels(float x, float y, float tick, float h, PlotFrame& frame) {
   const int n = axis.divisions;
   const float dx = axis.inchesPerUnit;
   const bool oddPositionsOnly = n > kMostUnspacedDivisions && axis.decadeOrMinor <= 0;
+  const bool thousandths = allBelowThousandthsLimit(axis);
   int interval = labelInterval(axis, h);
   if (oddPositionsOnly) interval = std::max(interval, 2);
   const float below = tick > 0.0f ? y - tick - 2.7f * h : y - tick + kLinearAboveGap * h;
+  // The page's edges from the plotting origin: a label centred on an end tick near them moves in.
+  const float pageLeft = kPageEdgeMargin - penPlotter().originX;
+  const float pageRight = kPageWidth - kPageEdgeMargin - penPlotter().originX;
+  float lastLeft = 0.0f;
+  float lastRight = 0.0f;
+  bool anyDrawn = false;
   int due = 0;
   for (int k = 0; k <= n; ++k) {
     const float xk = x + static_cast<float>(k) * dx;
     penLine(xk, y, xk, y - tick);
     if (k >= due && !(oddPositionsOnly && k % 2 == 1)) {
-      const LabelText label = numberLabel(axis, k, true);
-      plotLabel(xk - kHalfWidthPerCharacter * h * static_cast<float>(label.length), below, kNumberHeight * h, label,
-                PlotTextLeft);
-      frame.BottomLabelExtent = below;
-      due = k + interval;
+      const LabelText label = numberLabel(axis, k, thousandths);
+      // Centred on the tick by the estimate, or by the width as drawn where that is more (the
+      // screen's text floor); a label that then runs into the one before it is left out.
+      const float drawn = PlotTextWidth(kNumberHeight * h, label.view(), 0.0f, label.length);
+      const float half = std::max(kHalfWidthPerCharacter * h * static_cast<float>(label.length), 0.5f * drawn);
+      const float left = std::clamp(xk - half, pageLeft, std::max(pageLeft, pageRight - std::max(2.0f * half, drawn)));
+      const float right = left + drawn;
+      if (!anyDrawn || left >= lastRight || right <= lastLeft) {
+        plotLabel(left, below, kNumberHeight * h, label, PlotTextLeft);
+        frame.BottomLabelExtent = below;
+        lastLeft = left;
+        lastRight = right;
+        anyDrawn = true;
+        due = k + interval;
+      }
     }
     if (k < n) linearMinorTicks(axis.decadeOrMinor, dx, [&](float at) { penLine(xk + at, y, xk + at, y - tick / 2.0f); });
   }
@@ -256,8 +293,9 @@ void LinearYLabels(float x, float y, float tick, float h, PlotFrame& frame) {
   const ConstFrameAxis axis = yAxisOf(std::as_const(frame));
   const int n = axis.divisions;
   const float dy = axis.inchesPerUnit;
-  const float inward = dy > 0.0f ? kEndInset * h : -kEndInset * h;
   const float height = kNumberHeight * h;
+  const float inset = endInset(h, height);
+  const float inward = dy > 0.0f ? inset : -inset;
   for (int k = 0; k <= n; ++k) {
     const float yk = y + static_cast<float>(k) * dy;
     penLine(x, yk, x - tick, yk);
@@ -287,7 +325,12 @@ void LogYLabels(float x, float y, float tick, float h, PlotFrame& frame) {
   const std::int64_t low = axis.decadeOrMinor;
   const int lowerEnd = dy > 0.0f ? 0 : n;
   const int upperEnd = dy > 0.0f ? n : 0;
-  const float inward = dy > 0.0f ? kEndInset * h : -kEndInset * h;
+  const float plainInset = endInset(h, kPlainDecadeHeight * h);
+  const float inward = dy > 0.0f ? plainInset : -plainInset;
+  // A raised decade at the lower end stands on the axis end (its base's middle there), at the upper
+  // end below it (its exponent's middle 0.47h below), each further in by half its height as drawn.
+  const float baseRise = 0.5f * PlotTextScreenHeight(h, 0.0f);
+  const float exponentDrop = std::max(0.47f * h, 0.5f * PlotTextScreenHeight(kExponentHeightY * h, 0.0f));
   const bool left = tick > 0.0f;
   for (int k = 0; k <= n; ++k) {
     const float yk = y + static_cast<float>(k) * dy;
@@ -299,8 +342,8 @@ void LogYLabels(float x, float y, float tick, float h, PlotFrame& frame) {
       const RaisedDecade d = raisedDecade(e, h, kExponentHeightY * h);
       const float baseX = left ? x - tick - kLabelGap * h - d.width() : x - tick + 0.6f * h;
       float ye = yk;
-      if (k == lowerEnd) ye += 1.1f * h;
-      if (k == upperEnd) ye -= 0.47f * h;
+      if (k == lowerEnd) ye += 1.1f * h + baseRise;
+      if (k == upperEnd) ye -= exponentDrop;
       drawRaisedDecade(d, baseX, ye - 1.1f * h, ye);
       if (left) {
         frame.LeftLabelExtent = std::min(frame.LeftLabelExtent, baseX);

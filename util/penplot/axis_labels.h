@@ -10,9 +10,10 @@
 namespace orva {
 
 // Numbers on a linear x axis: start + k step with minor subdivisions, start step^k (a geometric
-// axis) without; values below 0.01 in thousandths with the suffix "m"; trailing zeros dropped;
-// labels spaced so that they do not overlap (only odd positions on an axis of more than nine
-// divisions without minor subdivisions).
+// axis) without; on an axis whose labels all lie below 0.01, in thousandths with the suffix "m";
+// trailing zeros dropped; labels spaced so that they do not overlap (only odd positions on an axis
+// of more than nine divisions without minor subdivisions), centred on their ticks as drawn and kept
+// on the page.
 void LinearXLabels(float x, float y, float tick, float h, PlotFrame& frame);
 // Decades on a logarithmic x axis: 0.001 to 1000 as plain numbers, other decades as "10" with
 // the exponent raised right after it (placed by the widths the current device draws); a label that

@@ -108,6 +108,21 @@ float PlotTextWidth(float h, std::string_view text, float angle, int n) {
   return IGrTextExtent(text, 0, n) * kWidthPerCharacterAndHeight * h * screenTextWidening();
 }
 
+float PlotTextScreenHeight(float h, float angle) {
+  if (!std::isfinite(h)) return 0.0f;
+  selectFontSize(h, kLeft);
+  if (screenTextWidening() == 1.0f) return 0.0f;
+  const GraphicsState& s = graphicsState();
+  const float acrossPerInch = s.clipWidth / s.unitsWidth;
+  const float downPerInch = s.clipHeight / s.unitsHeight;
+  if (!(acrossPerInch > 0.0f) || !(downPerInch > 0.0f)) return 0.0f;
+  // The font's height runs across the text's direction: down for level text, across for upright.
+  const float a = radians(angle);
+  return static_cast<float>(s.deviceCellHeight) * (std::fabs(std::cos(a)) / downPerInch + std::fabs(std::sin(a)) / acrossPerInch);
+}
+
+float PlotTextHalfHeight(float h, float angle) { return 0.5f * std::max(h, PlotTextScreenHeight(h, angle)); }
+
 void PlotJustifiedText(float y, float x, std::string_view text, int n) { justifiedText(x, y, text, n, kCentre); }
 void PlotJustifiedTextRight(float y, float x, std::string_view text, int n) { justifiedText(x, y, text, n, kRight); }
 void PlotJustifiedTextLeft(float y, float x, std::string_view text, int n) { justifiedText(x, y, text, n, kLeft); }

@@ -25,6 +25,13 @@ void PlotTextFit(float x, float y, float h, std::string_view text, float angle, 
 // left-justified font size, times 0.43 h, and on the screen (no hardcopy open) times how much
 // wider the screen's text floor draws it.
 float PlotTextWidth(float h, std::string_view text, float angle, int n);
+// The height in inches, across its direction, of text of height h as the screen draws it (its
+// font's height, never below the screen's text floor); 0 where the sizes asked for are kept (a
+// hardcopy open, the screen off or the text as asked).
+float PlotTextScreenHeight(float h, float angle);
+// Half the height of text of height h: h/2, or half its height as the screen draws it where that
+// is more (for a title centred beside the labels of an axis).
+float PlotTextHalfHeight(float h, float angle);
 
 // The first n characters centred on, right-justified at or left-justified at toolkit point
 // (x, y) in the current units, font and angle; note y before x.

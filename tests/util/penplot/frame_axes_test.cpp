@@ -157,6 +157,8 @@ TEST_F(Axes, TheLabelsOfEachKindOfXAxis) {
       {"decades 10^-5 to 10^2: raised exponents, then plain numbers", 1.0f, 7, 0.0f, 0.0f, -5,
        {"10", "-5", "10", "-4", "0.001", "0.01", "0.1", "1", "10", "100"}},
       {"0 to 0.004: thousandths with m", 1.0f, 4, 0.0f, 0.001f, 5, {"0", "1m", "2m", "3m", "4m"}},
+      {"0 to 0.01: the whole axis in thousandths, its last label too", 1.0f, 5, 0.0f, 0.002f, 5, {"0", "2m", "4m", "6m", "8m", "10m"}},
+      {"0 to 0.02: none in thousandths", 1.0f, 4, 0.0f, 0.005f, 5, {"0", "0.005", "0.01", "0.015", "0.02"}},
       {"0 to 20 in 10 divisions of 0.5 inch: every label fits", 0.5f, 10, 0.0f, 2.0f, 5,
        {"0", "2", "4", "6", "8", "10", "12", "14", "16", "18", "20"}},
       {"0 to 20 in 10 divisions of 0.2 inch: every other label", 0.2f, 10, 0.0f, 2.0f, 5,
