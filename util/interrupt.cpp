@@ -27,6 +27,18 @@ bool PollInterrupt(int reset) {
   return CheckInterrupt(reset, kind, event);
 }
 
+void EndInterruptPolling() {
+  // Far more than a person can queue while the last results are kept; never an endless loop.
+  constexpr int kMostWaitingEvents = 10000;
+  int kind = EvNone;
+  EventRecord event;
+  for (int k = 0; k < kMostWaitingEvents; ++k) {
+    WEventPoll(kind, event);
+    if (kind == EvNone) break;
+  }
+  InterruptLatch = kFalse;
+}
+
 int ReturnFalse() { return 0; }
 
 }  // namespace orva

@@ -21,6 +21,11 @@ bool CheckInterrupt(int reset, int& kind, EventRecord& event);
 // CheckInterrupt with a private kind word and event record.
 bool PollInterrupt(int reset);
 
+// The end of a polled calculation: takes the events still waiting (at most a bounded number) and
+// clears the latch. A stop pressed while the calculation's last results were kept belongs to it;
+// left in the queue, the next calculation's first poll would take it and stop at once.
+void EndInterruptPolling();
+
 // A second stop probe that never asks for a stop: 0.
 int ReturnFalse();
 

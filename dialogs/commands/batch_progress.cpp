@@ -57,7 +57,7 @@ void startBatch(std::string_view caption, DocumentView& view, SoundingDatabase& 
 
 void endBatch(int dialogId, BatchDialogPlace& place) {
   stateCommon().BatchInProgress = false;
-  PollInterrupt(kInterruptReset);
+  EndInterruptPolling();
   WDialogSelect(dialogId);
   place.x = WDialogInfo(kDialogInfoX);
   place.y = WDialogInfo(kDialogInfoY);

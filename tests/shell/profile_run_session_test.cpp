@@ -250,34 +250,39 @@ TEST_F(ProfileRunSession, TheSelectionTakesItsPositionsAloneAndAnEmptyOneLeavesT
   EXPECT_TRUE(stateCommon().LAYERED);
 }
 
-TEST_F(ProfileRunSession, CancelPressedInTheProgressDialogKeepsTheCommittedPositionsAndTheRestAsTheyWere) {
-  SoundingDatabase& database = shell().Database;
-  ProfileRecord& p = profile();
-  const auto before = positionsBits();
+// A multiple-iteration run over the open profile from the progress dialog, with Cancel pressed in
+// it as position pressAt is committed.
+ProfileRunResult runWithCancelAt(Shell& shell, ProfileRecord& p, int pressAt, bool& pressed) {
   bool cancel = true;
-  BatchStart("Multiple Iteration Inversion", shell().View, database,
-             OpenWork{shell().WorkSounding, shell().WorkTwin, shell().DataFrames, shell().ModelFrames,
-                      shell().MapFrame, shell().InversionParameters},
-             kBatchProgressDialog, shell().BatchPlace, cancel);
-  ASSERT_FALSE(cancel);
+  BatchStart("Multiple Iteration Inversion", shell.View, shell.Database,
+             OpenWork{shell.WorkSounding, shell.WorkTwin, shell.DataFrames, shell.ModelFrames, shell.MapFrame,
+                      shell.InversionParameters},
+             kBatchProgressDialog, shell.BatchPlace, cancel);
+  EXPECT_FALSE(cancel);
   ProfileRunInputs inputs;
   inputs.step = ProfileRunStep::MultipleIterations;
   inputs.layered = {0.98f, 1.0f, 9};
   inputs.method = settingsCommon().Method;
   inputs.resetRanges = true;
-  bool pressed = false;
   const ProfileRunResult result = runProfile(
-      database, p, inputs, 1,
+      shell.Database, p, inputs, 1,
       ProfileRunHost{[] { return PollInterrupt(0); }, [](int, std::string_view) {},
                      [&](int k) {
-                       if (k == 2) {  // Cancel pressed as position 2 is committed
+                       if (k == pressAt) {
                          platform::NativeDialog* dialog = nativeDialog(kBatchProgressDialog);
                          ASSERT_NE(dialog, nullptr);
                          platform::simulateFieldPress(*dialog, dialog->fieldIndex(2));
                          pressed = true;
                        }
                      }});
-  BatchEnd(database, kBatchProgressDialog, shell().BatchPlace);
+  BatchEnd(shell.Database, kBatchProgressDialog, shell.BatchPlace);
+  return result;
+}
+
+TEST_F(ProfileRunSession, CancelPressedInTheProgressDialogKeepsTheCommittedPositionsAndTheRestAsTheyWere) {
+  const auto before = positionsBits();
+  bool pressed = false;
+  const ProfileRunResult result = runWithCancelAt(shell(), profile(), 2, pressed);
   EXPECT_TRUE(pressed);
   // Positions the worker had finished before the Cancel was polled are committed with it; a run
   // that left a position out was stopped.
@@ -294,6 +299,19 @@ TEST_F(ProfileRunSession, CancelPressedInTheProgressDialogKeepsTheCommittedPosit
     EXPECT_EQ(after[static_cast<std::size_t>(k - 1)] != before[static_cast<std::size_t>(k - 1)], done) << k;
   }
   EXPECT_FALSE(PollInterrupt(0)) << "the latch was reset at the end";
+}
+
+// Cancel pressed as the last position is committed comes after the run's last poll: it belongs to
+// that run and must not stop the next one at its first poll.
+TEST_F(ProfileRunSession, CancelPressedAsTheLastPositionIsCommittedLeavesTheNextRunWhole) {
+  bool pressed = false;
+  const ProfileRunResult first = runWithCancelAt(shell(), profile(), 4, pressed);
+  EXPECT_TRUE(pressed);
+  EXPECT_EQ(first.committed.size(), 4u);
+  pressed = false;
+  const ProfileRunResult next = runWithCancelAt(shell(), profile(), 0, pressed);
+  EXPECT_FALSE(next.stopped);
+  EXPECT_EQ(next.committed.size(), 4u);
 }
 
 TEST_F(ProfileRunSession, SmoothEstimateGivesEveryPositionASmoothModelAndTheElevationPane) {
