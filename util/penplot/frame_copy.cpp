@@ -10,18 +10,6 @@
 namespace orva {
 namespace {
 
-void copyAxis(const FrameAxis& to, const ConstFrameAxis& from) {
-  to.origin = from.origin;
-  to.inchesPerUnit = from.inchesPerUnit;
-  to.start = from.start;
-  to.step = from.step;
-  to.divisions = from.divisions;
-  to.decadeOrMinor = from.decadeOrMinor;
-  to.offset = from.offset;
-  to.scale = from.scale;
-  to.logarithmic = from.logarithmic;
-}
-
 // The scale words of one axis.
 struct AxisScaleWords {
   float inchesPerUnit = 0.0f;
@@ -45,6 +33,12 @@ void putScaleWords(const FrameAxis& axis, const AxisScaleWords& words) {
   axis.scale = words.scale;
   axis.divisions = words.divisions;
   axis.decadeOrMinor = words.decadeOrMinor;
+}
+
+void copyAxis(const FrameAxis& to, const ConstFrameAxis& from) {
+  to.origin = from.origin;
+  to.logarithmic = from.logarithmic;
+  putScaleWords(to, scaleWordsOf(from));
 }
 
 struct SavedFrameAxes {
