@@ -51,18 +51,22 @@ void drawPanel(PlotFrame& f, SoundingRecord& s, int k) {
     PlotText(width / 2.0f, height + kNameRaise * settings.HICNAME, settings.HICNAME, s.SoundingName.view(), 0.0f,
              s.SoundingName.length());
   }
+  // The upright title stands half its drawn height from the numbers and is no longer than the panel
+  // is high (on a small window the screen's text floor makes both larger than asked).
   const Text40 vertical = verticalDataTitle(s, k);
+  const float halfTitle = PlotTextHalfHeight(settings.HIDATV, kVerticalTitleAngle);
   if (isTrue(f.AnnotateLeft)) {
-    plotTitle(leftTitleX(f, f.LeftLabelExtent - settings.HIDATV / 2.0f + state.OFFDATV, settings.HIDATV),
-              height / 2.0f, settings.HIDATV, vertical, kVerticalTitleAngle);
+    PlotTextFit(leftTitleX(f, f.LeftLabelExtent - halfTitle + state.OFFDATV, settings.HIDATV), height / 2.0f,
+                settings.HIDATV, vertical.view(), kVerticalTitleAngle, vertical.length(), height);
   }
   if (isTrue(f.AnnotateRight)) {
-    plotTitle(f.RightLabelExtent + settings.HIDATV / 2.0f, height / 2.0f - state.OFFDATV, settings.HIDATV, vertical,
-              kVerticalTitleAngle);
+    PlotTextFit(f.RightLabelExtent + halfTitle, height / 2.0f - state.OFFDATV, settings.HIDATV, vertical.view(),
+                kVerticalTitleAngle, vertical.length(), height);
   }
   if (isTrue(f.AnnotateBottom)) {
-    plotTitle(width / 2.0f, f.BottomLabelExtent - kTitleDrop * settings.HIDATH + state.OFFDATH, settings.HIDATH,
-              horizontalDataTitle(s), 0.0f);
+    // Below the numbers by its height as drawn (larger than asked on a small window).
+    const float drop = kTitleDrop * std::max(settings.HIDATH, PlotTextScreenHeight(settings.HIDATH, 0.0f));
+    plotTitle(width / 2.0f, f.BottomLabelExtent - drop + state.OFFDATH, settings.HIDATH, horizontalDataTitle(s), 0.0f);
   }
 }
 

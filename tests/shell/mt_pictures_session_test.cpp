@@ -20,6 +20,7 @@
 #include "shell/shell.h"
 #include "tests/plots/plot_trace.h"
 #include "tests/shell/scripted_session.h"
+#include "tests/support/drawn_text_boxes.h"
 #include "tests/support/recording_device.h"
 #include "toolkit/dialog/dialog_script.h"
 #include "toolkit/dialog/dialogs.h"
@@ -114,6 +115,22 @@ TEST_F(MtPicturesSession, TheEdiPreviewDrawsEachPairInItsOwnPenUnderAKeyNamingTh
   EXPECT_NE(dataPairPen(1), dataPairPen(3));
 
   importStation([] { keepPicture(kRootWindow, "edi_preview_pairs_and_key.png"); }, kDialogButtonCancel);
+}
+
+// The preview's panels are small: its axis titles stand clear of the numbers, or are left out where
+// the screen's smallest text cannot fit them, but never run over another text.
+TEST_F(MtPicturesSession, TheEdiPreviewsTextsRunOverNoOtherText) {
+  std::vector<testing_support::DrawnText> texts;
+  {
+    testing_support::DrawnTextBoxes boxes;
+    importStation([&] { texts = boxes.texts; }, kDialogButtonCancel);
+  }
+  ASSERT_FALSE(texts.empty());
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    for (std::size_t j = i + 1; j < texts.size(); ++j) {
+      EXPECT_FALSE(testing_support::textsOverlap(texts[i], texts[j])) << texts[i].text << " runs over " << texts[j].text;
+    }
+  }
 }
 
 TEST_F(MtPicturesSession, PhasesBeyondTheAxisAreDrawnOnItsEndsAsTrianglesPointingOut) {
