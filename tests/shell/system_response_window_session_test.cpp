@@ -22,11 +22,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orva {
@@ -176,10 +179,10 @@ double drawnPeakTime(const testing_support::RecordingDevice& screen, int window)
     if (!text.empty() && *end == '\0') labels.emplace_back(pageOf(c.params.x[0], c.params.y[0]), value);
   }
   if (curve.empty() || labels.empty()) return std::nan("");
-  const auto lowest = [](TracePoint a, TracePoint b) { return a.y < b.y; };
-  const TracePoint peak = *std::max_element(curve.begin(), curve.end(), lowest);
+  const auto below = [](TracePoint a, TracePoint b) { return a.y < b.y; };
+  const TracePoint peak = *std::max_element(curve.begin(), curve.end(), below);
   const float row = std::min_element(labels.begin(), labels.end(), [&](const auto& a, const auto& b) {
-                      return lowest(a.first, b.first);
+                      return below(a.first, b.first);
                     })->first.y;
   std::vector<float> ticks;
   for (const auto& [from, to] : strokes) {
@@ -190,7 +193,8 @@ double drawnPeakTime(const testing_support::RecordingDevice& screen, int window)
   std::vector<std::pair<float, double>> labelled;
   for (const auto& [at, value] : labels) {
     if (std::fabs(at.y - row) > 0.01f || ticks.empty()) continue;
-    // The nearest tick to the number's start, at its right within a label's width.
+    // The tick nearest the number's middle, taken a quarter inch right of its start (ticks stand
+    // two inches apart).
     const float x = at.x;
     const float tick = *std::min_element(ticks.begin(), ticks.end(), [x](float a, float b) {
       return std::fabs(a - x - 0.25f) < std::fabs(b - x - 0.25f);
