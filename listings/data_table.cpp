@@ -11,6 +11,7 @@
 #include "listings/data_header.h"
 #include "listings/listing_groups.h"
 #include "listings/listing_layout.h"
+#include "listings/number_columns.h"
 #include "plots/tem_plotted_values.h"
 
 namespace orva {
@@ -57,8 +58,8 @@ std::vector<float> firstComponent(const RecordArray<float>& values, int n, int c
 
 class DataRows {
  public:
-  DataRows(const SoundingRecord& sounding, const SmoothTwin& twin, ListingText& listing)
-      : s_(sounding), twin_(twin), listing_(listing), group_(listingGroup(sounding.DataType)),
+  DataRows(const SoundingRecord& sounding, const SmoothTwin& twin, ListingText& listing, NumberColumns& columns)
+      : s_(sounding), twin_(twin), listing_(listing), columns_(columns), group_(listingGroup(sounding.DataType)),
         kind_(rowKind(sounding, group_)), dataColumns_(sounding.VOLTS.extent(2)) {}
 
   void prepareLandTem() {
@@ -105,7 +106,7 @@ class DataRows {
   bool coils() const { return kind_ == RowKind::FrequencyEM || kind_ == RowKind::EmConductivity; }
   float abscissa(int i, int c) const { return listingValue(s_.TIME, i, c, s_.NumAbscissae); }
 
-  void placeNumber(ListingPosition x, float value) { PlaceTextLeft(listing_, x, listingNumber(value)); }
+  void placeNumber(ListingPosition x, float value) { columns_.place(listing_, x, value); }
 
   void placeAbscissa(int i) {
     switch (group_) {
@@ -188,6 +189,7 @@ class DataRows {
   const SoundingRecord& s_;
   const SmoothTwin& twin_;
   ListingText& listing_;
+  NumberColumns& columns_;
   ListingGroup group_;
   RowKind kind_;
   int dataColumns_;
@@ -199,10 +201,13 @@ class DataRows {
 void PrintDataTable(const SoundingRecord& sounding, const SmoothTwin& twin, ListingText& listing) {
   WriteListingLine(listing);
   PrintDataHeader(sounding, listing);
-  DataRows rows(sounding, twin, listing);
-  rows.prepareLandTem();
   bool anyMasked = false;
-  for (int i = 1; i <= sounding.NumPoints; ++i) anyMasked = rows.print(i) || anyMasked;
+  composeNumberColumns(listing, [&](ListingText& out, NumberColumns& columns) {
+    DataRows rows(sounding, twin, out, columns);
+    rows.prepareLandTem();
+    anyMasked = false;
+    for (int i = 1; i <= sounding.NumPoints; ++i) anyMasked = rows.print(i) || anyMasked;
+  });
   if (sounding.NumPoints <= 0) WriteListingLine(listing);
   writeCentredLine(listing, anyMasked ? kMaskedLegend : kNothingMasked);
 }

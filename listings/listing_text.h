@@ -65,7 +65,8 @@ void writeCentredLine(ListingText& listing, std::string_view text);
 // The value texts of the listing. A NaN or an infinity (a percentage of a zero datum, a ratio of a
 // zero current) is written as asterisks filling the field, as any value that does not fit it.
 // The number text (RealToText in 15 characters) with the length it is placed with: fixed point
-// with five decimals, or 1PE12.3; a non-finite value gives 12 asterisks.
+// with five decimals, or 1PE12.3; a non-finite value gives 12 asterisks. The tables place their
+// numbers through NumberColumns (number_columns.h), which keeps each column in one form.
 std::string listingNumber(float value);
 // Fw.d.
 std::string listingFixed(double value, int width, int decimals);

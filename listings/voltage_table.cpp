@@ -3,6 +3,7 @@
 #include "base/fixed_format.h"
 #include "data/data_type.h"
 #include "listings/listing_groups.h"
+#include "listings/number_columns.h"
 
 namespace orva {
 namespace {
@@ -48,23 +49,25 @@ void PrintVoltageTable(const SoundingRecord& sounding, ListingText& listing) {
   const int columns = sounding.VOLTS.extent(2);
   WriteListingLine(listing);
   PrintVoltageHeader(sounding, listing);
-  for (int i = 1; i <= sounding.NumPoints; ++i) {
-    const float volts = listingValue(sounding.VOLTS, i, m + 1, columns);
-    const float current = listingValue(sounding.VOLTS, i, m + 2, columns);
-    PlaceTextCentred(listing, 30, formatInteger(i, 3));
-    if (schlumberger) {
-      PlaceTextLeft(listing, 55, listingNumber(listingValue(sounding.TIME, i, 1, sounding.NumAbscissae)));
-      PlaceTextLeft(listing, 125, listingNumber(listingValue(sounding.TIME, i, 2, sounding.NumAbscissae)));
-    } else {
-      PlaceTextLeft(listing, 85, listingNumber(listingValue(sounding.TIME, i, 1, sounding.NumAbscissae)));
+  composeNumberColumns(listing, [&](ListingText& out, NumberColumns& numbers) {
+    for (int i = 1; i <= sounding.NumPoints; ++i) {
+      const float volts = listingValue(sounding.VOLTS, i, m + 1, columns);
+      const float current = listingValue(sounding.VOLTS, i, m + 2, columns);
+      PlaceTextCentred(out, 30, formatInteger(i, 3));
+      if (schlumberger) {
+        numbers.place(out, 55, listingValue(sounding.TIME, i, 1, sounding.NumAbscissae));
+        numbers.place(out, 125, listingValue(sounding.TIME, i, 2, sounding.NumAbscissae));
+      } else {
+        numbers.place(out, 85, listingValue(sounding.TIME, i, 1, sounding.NumAbscissae));
+      }
+      numbers.place(out, 210, volts);
+      numbers.place(out, 310, current);
+      numbers.place(out, 420, volts / current);
+      numbers.place(out, 540, volts * kTwoPi / current);
+      numbers.place(out, 650, listingValue(sounding.VOLTS, i, 1, columns));
+      WriteListingLine(out);
     }
-    PlaceTextLeft(listing, 210, listingNumber(volts));
-    PlaceTextLeft(listing, 310, listingNumber(current));
-    PlaceTextLeft(listing, 420, listingNumber(volts / current));
-    PlaceTextLeft(listing, 540, listingNumber(volts * kTwoPi / current));
-    PlaceTextLeft(listing, 650, listingNumber(listingValue(sounding.VOLTS, i, 1, columns)));
-    WriteListingLine(listing);
-  }
+  });
   if (sounding.NumPoints <= 0) WriteListingLine(listing);
 }
 

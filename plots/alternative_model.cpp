@@ -24,7 +24,7 @@ constexpr int kHardcopyWidthFactor = 5;
 void drawRowStaircase(const SoundingRecord& s, std::span<const float> row, PlotFrame& frame, bool onData) {
   const ModelLayout layout = modelLayout(s);
   Staircase staircase = rangeStaircase(modelDepthRange(), propertyValues(layout, row, 1),
-                                       boundaryValues(layout, row), layout.layers, layout.depthForm);
+                                       boundaryValues(layout, row), layout.layers, layout.depthForm, onData);
   if (staircase.count == 0) return;
   if (showsSea(s.DataType)) addSeaLayer(staircase, s, SeaJoin::SeaFloor);
   const Logical unbroken = frame.UnbrokenCurves;

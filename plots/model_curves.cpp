@@ -48,7 +48,7 @@ struct Panel {
 // look given.
 void drawStaircase(const Panel& panel, std::span<const float> properties, std::span<const float> boundaries, int nl,
                    bool depthForm, bool withSea, bool layeredPass, CurveLook look) {
-  Staircase staircase = rangeStaircase(modelDepthRange(), properties, boundaries, nl, depthForm);
+  Staircase staircase = rangeStaircase(modelDepthRange(), properties, boundaries, nl, depthForm, panel.onData);
   if (staircase.count == 0) return;
   if (withSea && panel.sea) {
     addSeaLayer(staircase, panel.sounding, layeredPass ? SeaJoin::SeaFloor : SeaJoin::KeepFirstDepth);

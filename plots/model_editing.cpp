@@ -185,7 +185,7 @@ void drawBand(const SoundingRecord& s, const ModelLayout& layout, int e, const P
   const int property = e <= layout.layers * layout.propertiesPerLayer ? (e - 1) / layout.layers + 1 : 1;
   const std::span<const float> par = s.PAR.values();
   Staircase staircase = rangeStaircase(panelDepthRange(frame, onData, false), propertyValues(layout, par, property),
-                                       boundaryValues(layout, par), layout.layers, layout.depthForm);
+                                       boundaryValues(layout, par), layout.layers, layout.depthForm, onData);
   if (staircase.count == 0) return;
   if (showsSea(s.DataType)) addSeaLayer(staircase, s, SeaJoin::FirstDepth);
   NewPen(settingsCommon().KEQUV);

@@ -12,16 +12,16 @@
 namespace orva {
 namespace {
 
-// With LDInFeet, every depth point but the first from metres to feet.
+// Every depth point but the first from metres to feet.
 void depthsInFeet(std::span<float> depths) {
-  if (!stateCommon().LDInFeet) return;
   for (std::size_t i = 1; i < depths.size(); ++i) depths[i] /= kMetresPerFoot;
 }
 
 }  // namespace
 
 void ModelStaircase(float top, float bottom, std::span<float> values, std::span<float> depths, int& count,
-                    std::span<const float> properties, std::span<const float> boundaries, int nl, bool depthForm) {
+                    std::span<const float> properties, std::span<const float> boundaries, int nl, bool depthForm,
+                    bool inFeet) {
   count = 0;
   if (nl < 1) return;
   const auto layers = static_cast<std::size_t>(nl);
@@ -41,7 +41,7 @@ void ModelStaircase(float top, float bottom, std::span<float> values, std::span<
   values[last - 1] = values[last] = properties[layers - 1];
   depths[last - 1] = std::max(top, z);
   depths[last] = std::max(top, bottom);
-  depthsInFeet(depths.first(last + 1));
+  if (inFeet) depthsInFeet(depths.first(last + 1));
   count = 2 * nl;
 }
 
@@ -57,7 +57,7 @@ void ModelStaircase2(float bottom, std::span<float> values, std::span<float> dep
   depths[0] = 0.0f;
   if (layers == 1) {
     depths[1] = bottom;
-    depthsInFeet(depths.first(2));
+    if (stateCommon().LDInFeet) depthsInFeet(depths.first(2));
     count = 2;
     return;
   }
@@ -72,17 +72,20 @@ void ModelStaircase2(float bottom, std::span<float> values, std::span<float> dep
   values[layers] = values[layers + 1] = parameters[layers - 1];
   depths[layers] = top + depths[layers - 1];
   depths[layers + 1] = bottom;
-  depthsInFeet(depths.first(points));
+  if (stateCommon().LDInFeet) depthsInFeet(depths.first(points));
   count = static_cast<int>(points);
 }
 
+bool staircaseInFeet(bool onData) { return stateCommon().LDInFeet && !onData; }
+
 Staircase rangeStaircase(const PanelDepthRange& range, std::span<const float> properties,
-                         std::span<const float> boundaries, int nl, bool depthForm) {
+                         std::span<const float> boundaries, int nl, bool depthForm, bool onData) {
   Staircase staircase;
+  staircase.inFeet = staircaseInFeet(onData);
   const auto room = 2 * static_cast<std::size_t>(std::max(nl, 0)) + 2;
   if (!tryResize(staircase.values, room) || !tryResize(staircase.depths, room)) return staircase;
   ModelStaircase(range.top, range.bottom, staircase.values, staircase.depths, staircase.count, properties, boundaries,
-                 nl, depthForm);
+                 nl, depthForm, staircase.inFeet);
   if (staircase.count > 0) staircase.depths[static_cast<std::size_t>(staircase.count - 1)] = range.bottom;
   return staircase;
 }
@@ -116,7 +119,7 @@ void addSeaLayer(Staircase& staircase, const SoundingData& s, SeaJoin join) {
   std::copy_backward(depths.begin(), depths.begin() + n, depths.begin() + n + 2);
   staircase.count += 2;
   // The offsets are lengths like the model's depths: in feet with them.
-  const float perFoot = stateCommon().LDInFeet ? kMetresPerFoot : 1.0f;
+  const float perFoot = staircase.inFeet ? kMetresPerFoot : 1.0f;
   const float firstDepth = depths[2];
   values[0] = values[1] = s.SeaResistivity;
   depths[0] = s.KbElevation / perFoot;

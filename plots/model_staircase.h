@@ -16,9 +16,10 @@ namespace orva {
 // depths themselves (the first boundary is a depth either way). Depths are held to top..bottom:
 // each at least top, the running depth at most bottom (so later thicknesses stay at the bottom,
 // while a depth-form boundary is taken as given), and the last point is the bottom itself. With
-// LDInFeet every point but the first is in feet.
+// inFeet every point but the first is in feet.
 void ModelStaircase(float top, float bottom, std::span<float> values, std::span<float> depths, int& count,
-                    std::span<const float> properties, std::span<const float> boundaries, int nl, bool depthForm);
+                    std::span<const float> properties, std::span<const float> boundaries, int nl, bool depthForm,
+                    bool inFeet);
 
 // A model of nl layers as a curve through mid-layer points (count = nl + 2; 0 when nl < 1 or an
 // array is too short): parameters holds the nl values, then the nl - 1 boundaries (thicknesses, or
@@ -31,6 +32,10 @@ void ModelStaircase(float top, float bottom, std::span<float> values, std::span<
 void ModelStaircase2(float bottom, std::span<float> values, std::span<float> depths, int& count,
                      std::span<const float> parameters, int nl, bool depthForm);
 
+// Whether a model's depths are drawn in feet: with depths in feet (LDInFeet) in the model frames; on
+// the data plot (onData) a model stands on the data's abscissa and keeps the sounding's own unit.
+bool staircaseInFeet(bool onData);
+
 // The depth range of a model panel (metres, or feet with depths in feet).
 struct PanelDepthRange {
   float top = 0.0f;
@@ -42,12 +47,14 @@ struct Staircase {
   std::vector<float> values;
   std::vector<float> depths;
   int count = 0;
+  bool inFeet = false;  // the depths are in feet
 };
 
-// ModelStaircase over the range with its last depth point set to the bottom of the range (which
-// replaces what the feet conversion left there); count 0 when there is none or no room for it.
+// ModelStaircase over the range, in the unit of staircaseInFeet(onData), with its last depth point
+// set to the bottom of the range (which replaces what the feet conversion left there); count 0 when
+// there is none or no room for it.
 Staircase rangeStaircase(const PanelDepthRange& range, std::span<const float> properties,
-                         std::span<const float> boundaries, int nl, bool depthForm);
+                         std::span<const float> boundaries, int nl, bool depthForm, bool onData);
 
 // Draws the staircase as a dashed curve (run and gap in inches) in the frame: values along x and
 // depths along y, or the other way round on the data plot (onData). A repeated point would end a
@@ -64,7 +71,7 @@ enum class SeaJoin {
 
 // Puts the sea layer in front of the staircase: two points more, at the sea's resistivity from the
 // marine depth offset (KbElevation) down; every later depth moved down by the offset and the sea
-// depth and held at 0 or more. With depths in feet (LDInFeet) the offset and the sea depth are
+// depth and held at 0 or more. With the staircase in feet the offset and the sea depth are
 // converted too, as the model's depths are, so the drawing, the picking and the dragging of a
 // boundary agree.
 void addSeaLayer(Staircase& staircase, const SoundingData& sounding, SeaJoin join);

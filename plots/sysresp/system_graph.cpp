@@ -48,21 +48,6 @@ SystemRange& keptSystemRange() {
   return range;
 }
 
-constexpr float kMillisecondsPerSecond = 1000.0f;
-constexpr int kMillisecondDecades = 3;
-
-// The frame's time axis counted in milliseconds (toMilliseconds) or back in seconds: a linear
-// axis's start and step scaled, a logarithmic axis's lowest decade moved.
-void countTimeAxisIn(PlotFrame& frame, bool toMilliseconds) {
-  if (isTrue(frame.XLogarithmic)) {
-    frame.XDecadeOrMinor += toMilliseconds ? kMillisecondDecades : -kMillisecondDecades;
-    return;
-  }
-  const float factor = toMilliseconds ? kMillisecondsPerSecond : 1.0f / kMillisecondsPerSecond;
-  frame.XStart *= factor;
-  frame.XStep *= factor;
-}
-
 int shownSamples(std::span<const float> times, std::span<const float> values, int count) {
   return std::clamp(count, 0, static_cast<int>(std::min(times.size(), values.size())));
 }
@@ -99,15 +84,10 @@ void DrawSystemAxes(std::span<const float> times, std::span<const float> values,
                     PlotFrame& frame) {
   const SettingsCommon& settings = settingsCommon();
   const StateCommon& state = stateCommon();
-  // The times are seconds; outside marine mode the axis is labelled in the milliseconds its title
-  // names (0, 2, 4 ... under "Time (ms)", not 2m, 4m ... with the seconds' last label 0.01).
-  const bool milliseconds = !state.MarineMode;
-  if (milliseconds) countTimeAxisIn(frame, true);
+  // The axis is labelled in the times as stored: milliseconds for the land TEM types (the unit of
+  // their gate times, which the solvers read the response in), seconds in marine mode; the title
+  // below names which.
   const FrameSize plot = startWhiteFrame(frame, kSystemTickLimit);
-  if (milliseconds) {
-    countTimeAxisIn(frame, false);
-    SetPlotScales(frame);
-  }
   const float width = plot.width;
   const float height = plot.height;
 

@@ -28,8 +28,8 @@ void ScaleSystemResponse(const SoundingData& data, PlotFrame& frame);
 
 // Draws the white plot area, the axes in the axis pen, the title above the plot (up to its last
 // non-blank), "System Response" beside the annotated vertical axis, "Time (Sec)" in marine mode or
-// "Time (ms)" below (the times are seconds: the axis's labels then count milliseconds), the report title, and the curve in pen 5. The frame's origin becomes the
-// plotting origin.
+// "Time (ms)" below (the axis labelled in the times as stored, milliseconds for the land TEM
+// types), the report title, and the curve in pen 5. The frame's origin becomes the plotting origin.
 void DrawSystemAxes(std::span<const float> times, std::span<const float> values, int count, std::string_view title,
                     PlotFrame& frame);
 

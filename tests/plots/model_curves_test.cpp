@@ -48,12 +48,11 @@ TEST(ModelStaircase, LayersAreVerticalRunsHeldToTheDepthRange) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    stateCommon().LDInFeet = row.feet;
     const int nl = static_cast<int>(row.properties.size());
     std::vector<float> values(2 * row.properties.size());
     std::vector<float> depths(values.size());
     int count = -1;
-    ModelStaircase(1.0f, 500.0f, values, depths, count, row.properties, row.boundaries, nl, row.depthForm);
+    ModelStaircase(1.0f, 500.0f, values, depths, count, row.properties, row.boundaries, nl, row.depthForm, row.feet);
     ASSERT_EQ(count, 2 * nl);
     for (int i = 0; i < count; ++i) {
       const auto k = static_cast<std::size_t>(i);
@@ -61,12 +60,11 @@ TEST(ModelStaircase, LayersAreVerticalRunsHeldToTheDepthRange) {
       EXPECT_NEAR(depths[k], row.depths[k], 1e-3f) << i;
     }
   }
-  stateCommon().LDInFeet = false;
   std::vector<float> small(2);
   int count = -1;
-  ModelStaircase(1.0f, 500.0f, small, small, count, std::vector<float>{1, 2}, std::vector<float>{3}, 2, false);
+  ModelStaircase(1.0f, 500.0f, small, small, count, std::vector<float>{1, 2}, std::vector<float>{3}, 2, false, false);
   EXPECT_EQ(count, 0) << "buffers too short for the model: nothing";
-  ModelStaircase(1.0f, 500.0f, small, small, count, {}, {}, 0, false);
+  ModelStaircase(1.0f, 500.0f, small, small, count, {}, {}, 0, false, false);
   EXPECT_EQ(count, 0) << "no layer";
 }
 

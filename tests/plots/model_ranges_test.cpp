@@ -102,7 +102,7 @@ TEST_F(ModelPlotRangesTest, HalfSpacesReachADepthFromTheirDataOrLoop) {
       {"a quarter of the largest spacing", schlumberger, 100.0f, 90.0f},
       {"the mean loop side", loop, 70.71068f, 63.63961f},
       {"no loop", noLoop, 0.2f, 0.18f},
-      {"MT: 500 sqrt(rho / lowest positive frequency)", mt, 50000.0f, 45000.0f},
+      {"MT: 500 sqrt(rho / f) at the lowest and at the highest positive frequency", mt, 50000.0f, 500.0f},
       {"marine: 100", marine, 100.0f, 90.0f},
   };
   for (const Row& row : rows) {

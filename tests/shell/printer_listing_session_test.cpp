@@ -50,8 +50,8 @@ std::string nameLine(const std::string& name) {
   return std::string(static_cast<std::size_t>(44 - static_cast<int>(name.size()) / 2 - 1), ' ') + name;
 }
 
-// The number placed from the column (1-based) of the line on: a number text in the exponent form is
-// right-justified in its 12 characters.
+// The number placed from the column (1-based) of the line on, within the 12 characters of a number
+// text.
 double numberAt(const std::string& line, int column) {
   const std::size_t from = line.find_first_not_of(' ', static_cast<std::size_t>(column - 1));
   EXPECT_LT(from, static_cast<std::size_t>(column - 1 + 12)) << line;

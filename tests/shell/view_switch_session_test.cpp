@@ -1,20 +1,26 @@
 // The View menus' switches in a scripted session on the example database, each chosen through the
 // window's own menu: the couplings of the grid switches, Model on Data on a DC and on a TEM
-// sounding, the time-domain views on MET1, Depth in Feet on a sounding in feet, and the switches
-// that hold with no window open to show them.
+// sounding, the time-domain views on MET1, Depth in Feet on a sounding in feet and under a model on
+// the data plot (which stays in the unit of the data's axis), and the switches that hold with no
+// window open to show them.
 
 #include <gtest/gtest.h>
 
 #include "data/data_type.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"
+#include "data/units.h"
 #include "platform/qt/native_menu.h"
 #include "shell/shell.h"
+#include "tests/support/recording_device.h"
 #include "tests/shell/scripted_session.h"
 #include "toolkit/window/window_table.h"
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace orva {
 namespace {
@@ -133,6 +139,50 @@ TEST_F(ViewSwitchSession, DepthInFeetStaysOffForASoundingInFeetAndToggledOtherwi
     session_->command(40215, sounding());
     EXPECT_FALSE(stateCommon().LDInFeet) << k;
   }
+}
+
+// The layered model's strokes (its pen) drawn in the window, in device units (the window's pixels).
+std::vector<std::array<float, 4>> layeredModelStrokes(const testing_support::RecordingDevice& screen, int window) {
+  std::vector<std::array<float, 4>> strokes;
+  for (const testing_support::RecordedCommand& c : screen.withOpcode(kOpLine)) {
+    if (c.destNumber == window && c.curIndex == settingsCommon().KBEST) {
+      strokes.push_back({c.params.x[0], c.params.y[0], c.params.x[1], c.params.y[1]});
+    }
+  }
+  return strokes;
+}
+
+// The characters drawn in the window, in the order drawn, blanks left out (a text may come in pieces).
+std::string charactersIn(const testing_support::RecordingDevice& screen, int window) {
+  std::string drawn;
+  for (const testing_support::RecordedCommand& c : screen.withOpcode(kOpText)) {
+    if (c.destNumber == window) drawn += c.params.text.view().substr(0, static_cast<std::size_t>(std::max(c.params.ix[0], 0)));
+  }
+  std::erase(drawn, ' ');
+  return drawn;
+}
+
+TEST_F(ViewSwitchSession, DepthInFeetLeavesAModelOnTheDataPlotOnTheDataAxisInMetres) {
+  start(1);  // Mawlamyine 1: spacings and the model's depths in metres
+  ASSERT_FALSE(lengthUnitIsFeet(shell().WorkSounding.LengthUnit.view()));
+  testing_support::RecordingDevices devices;
+  ASSERT_TRUE(session_->choose(40042, sounding()));  // Model on Data
+  ASSERT_TRUE(stateCommon().LMODONDAT);
+  const std::vector<std::array<float, 4>> inMetres = layeredModelStrokes(devices.screen, sounding());
+  ASSERT_FALSE(inMetres.empty());
+
+  devices.clear();
+  ASSERT_TRUE(session_->choose(40215, sounding()));  // Depth in Feet
+  ASSERT_TRUE(stateCommon().LDInFeet);
+  EXPECT_NE(charactersIn(devices.screen, sounding()).find("Spacing(m)"), std::string::npos)
+      << "the data's axis stays in metres";
+  // The model is drawn as before, on the spacings' metres, not stretched by 1 / 0.3048.
+  const std::vector<std::array<float, 4>> inFeet = layeredModelStrokes(devices.screen, sounding());
+  ASSERT_EQ(inFeet.size(), inMetres.size());
+  for (std::size_t k = 0; k < inFeet.size(); ++k) {
+    for (std::size_t e = 0; e < 4; ++e) EXPECT_NEAR(inFeet[k][e], inMetres[k][e], 0.5f) << k << " " << e;
+  }
+  EXPECT_TRUE(session_->boxTexts().empty());
 }
 
 TEST_F(ViewSwitchSession, ProfileLineColorsAndTheMapSelectionsToggleWithoutTheirWindows) {
