@@ -15,9 +15,10 @@ double syntheticChange(const SoundingRecord& record, int p, int c, double before
   if (isMaskedPoint(record, p, c)) return 0.0;
   const float now = record.SVOLT(p, c);
   if (isResponseMark(now) || now == 0.0f || before == 0.0) return 0.0;
-  const FitMeasure measure = fitMeasureOf(record, c);
+  const ResidualMeasure measure = fitMeasureOf(record, c);
+  if (measure == ResidualMeasure::Unmeasured) return 0.0;
   const double change = measureChange(measure, before, static_cast<double>(now));
-  return std::isfinite(change) ? change / residualDivisor(record, p, c, measure, before) : 0.0;
+  return std::isfinite(change) ? change / residualDivisor(record, p, c, before) : 0.0;
 }
 
 }  // namespace

@@ -14,17 +14,17 @@ namespace {
 // Keeps the ratio of a datum and a synthetic value clear of log10(0).
 constexpr double kRatioFloor = 1e-20;
 
-float residualOf(const SoundingRecord& record, FitMeasure measure, int p, int c) {
-  if (isMaskedPoint(record, p, c)) return 0.0f;
+float residualOf(const SoundingRecord& record, ResidualMeasure measure, int p, int c) {
+  if (isMaskedPoint(record, p, c) || measure == ResidualMeasure::Unmeasured) return 0.0f;
   const float datum = record.VOLTS(p, c);
   const float synthetic = record.SVOLT(p, c);
   if (isMissingObservation(datum) || datum == 0.0f || synthetic == 0.0f) return 0.0f;
   const double r =
-      measure == FitMeasure::LogRatio
+      measure == ResidualMeasure::LogRatio
           ? std::log10(std::fabs(static_cast<double>(datum) / static_cast<double>(synthetic)) + kRatioFloor)
           : measureChange(measure, static_cast<double>(synthetic), static_cast<double>(datum));
   if (!std::isfinite(r)) return 0.0f;
-  return static_cast<float>(r / residualDivisor(record, p, c, measure, static_cast<double>(synthetic)));
+  return static_cast<float>(r / residualDivisor(record, p, c, static_cast<double>(synthetic)));
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ bool fillResiduals(const SoundingRecord& record, IterationWorkspace& work) {
   bool anyErrorBar = false;
   std::size_t k = 0;
   for (int c = 1; c <= record.NumComponents; ++c) {
-    const FitMeasure measure = fitMeasureOf(record, c);
+    const ResidualMeasure measure = fitMeasureOf(record, c);
     for (int p = 1; p <= record.NumPoints; ++p, ++k) {
       work.residuals[k] = residualOf(record, measure, p, c);
       work.syntheticBefore[k] = record.SVOLT(p, c);
