@@ -65,8 +65,8 @@ double measureChange(ResidualMeasure measure, double from, double to) {
   return to - from;
 }
 
-double residualDivisor(const SoundingRecord& record, int p, int c, double synthetic) {
-  const ResidualScale scale = residualRuleOf(record)(record, c, synthetic, static_cast<double>(record.VOLTS(p, c)));
+double residualDivisor(ResidualRule rule, const SoundingRecord& record, int p, int c, double synthetic) {
+  const ResidualScale scale = rule(record, c, synthetic, static_cast<double>(record.VOLTS(p, c)));
   if (!isTrue(record.WeightMisfit) || !(errorBar(record, p, c) > 0.0f)) return scale.divisor;
   const double errorBarSize = errorBarInMeasure(record, p, c, scale.measure, scale.errorBarDivisor);
   return errorBarSize > 0.0 ? scale.divisor * errorBarSize : scale.divisor;

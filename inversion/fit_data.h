@@ -75,7 +75,8 @@ inline float errorBar(const SoundingRecord& record, int p, int c) {
 // `synthetic` (the one before the step): the divisor of the solver's residual rule (1 but for a
 // Relative residual); while the weighting switch is on and the point has a positive error bar, times
 // that error bar in the solver's measure (errorBarInMeasure, as the solvers' weighted misfit divides
-// the same residual), where it has a size in that measure.
-double residualDivisor(const SoundingRecord& record, int p, int c, double synthetic);
+// the same residual), where it has a size in that measure. `rule` is the record's
+// (residualRuleOf), looked up once by the caller.
+double residualDivisor(ResidualRule rule, const SoundingRecord& record, int p, int c, double synthetic);
 
 }  // namespace orva
