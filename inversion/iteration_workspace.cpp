@@ -39,7 +39,8 @@ bool sizeIterationWorkspace(IterationWorkspace& work, int ndata, int np, bool ke
                      sizeArray(work.packedResolution, params * (params + 1) / 2) &&
                      sizeArray(work.parametersBefore, params) && sizeArray(work.upperLimitsBefore, params) &&
                      sizeArray(work.lowerLimitsBefore, params) && sizeArray(work.limitFlagsBefore, params) &&
-                     sizeArray(work.bestParameters, params);
+                     sizeArray(work.bestParameters, params) && sizeArray(work.nearestParameters, params) &&
+                     sizeArray(work.halvedParameters, params);
   if (!sized) {
     work.jacobianKept = false;
     work.dataCount = 0;

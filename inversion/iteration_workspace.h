@@ -47,6 +47,9 @@ struct IterationWorkspace {
   float weightedMisfitBefore = 0.0f;
 
   std::vector<float> bestParameters;  // (np) parameters of the best trial so far
+  std::vector<float> nearestParameters;  // (np) parameters of the trial of least misfit, better or not
+  float nearestMisfit = 0.0f;            // its misfit (infinite until a trial is measured)
+  std::vector<float> halvedParameters;   // (np) a shortened step's model (step_halving.h)
   float referenceMisfit = 0.0f;       // misfit of the base model
   float bestMisfit = 0.0f;            // lowest trial misfit so far (ranked), starting at the reference
   float chosenDamping = 0.0f;         // the search's choice, used for the resolution matrix

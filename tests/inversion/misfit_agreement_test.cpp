@@ -47,7 +47,7 @@ void scatterData(SoundingRecord& s) {
       const double response = s.SVOLT(i, c);
       s.VOLTS(i, c) = static_cast<float>(response * (1.0 + 0.05 * ((i + c) % 3 - 1)) + (response == 0.0 ? 1.0 : 0.0));
       const double percent = 4.0 + (i % 4);
-      s.UVOLTS(i, c) = static_cast<float>(isOnLogScale(s, c) ? percent : percent / 100.0 * std::fabs(s.VOLTS(i, c)));
+      s.UVOLTS(i, c) = static_cast<float>(isOnLogScale(s, c) ? percent : percent / 100.0 * std::fabs(double{s.VOLTS(i, c)}));
     }
   }
 }
@@ -130,18 +130,18 @@ TEST(MisfitAgreement, TheStepsResidualsGiveBackEachFamilysMisfit) {
       }
       const double rms = std::sqrt(squares / weights);
       if (weighted) {
-        EXPECT_NEAR(rms, s.WeightedMisfit, 1e-5 * s.WeightedMisfit);
+        EXPECT_NEAR(rms, double{s.WeightedMisfit}, 1e-5 * double{s.WeightedMisfit});
         continue;
       }
       switch (row.word) {
         case Word::MisfitIsRms:
-          EXPECT_NEAR(rms, s.Misfit, 1e-5 * s.Misfit);
+          EXPECT_NEAR(rms, double{s.Misfit}, 1e-5 * double{s.Misfit});
           break;
         case Word::PercentIsHundredRms:
-          EXPECT_NEAR(100.0 * rms, s.MisfitPercent, 1e-5 * s.MisfitPercent);
+          EXPECT_NEAR(100.0 * rms, double{s.MisfitPercent}, 1e-5 * double{s.MisfitPercent});
           break;
         case Word::MisfitIsLogPercent:
-          EXPECT_NEAR(100.0 * (std::pow(10.0, rms) - 1.0), s.Misfit, 1e-4 * s.Misfit);
+          EXPECT_NEAR(100.0 * (std::pow(10.0, rms) - 1.0), double{s.Misfit}, 1e-4 * double{s.Misfit});
           break;
       }
     }
