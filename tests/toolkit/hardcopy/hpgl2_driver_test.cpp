@@ -456,7 +456,7 @@ TEST_F(Hpgl2Driver, Hpgl2ArcDrawsPiesAndArcsAboutTheirCentresAndMarksThePage) {
   EXPECT_EQ(startingWith("AA"), 1);
   EXPECT_EQ(startingWith("WG"), 0);
   const auto before = [&](std::string_view head) {  // the record before the first that starts with head
-    const auto at = std::find_if(records.begin(), records.end(), [&](const std::string& r) { return r.starts_with(head); });
+    const auto at = std::find_if(records.begin(), records.end(), [&](const std::string& record) { return record.starts_with(head); });
     return at == records.begin() || at == records.end() ? std::string() : *(at - 1);
   };
   EXPECT_TRUE(before("CO\"4 ").starts_with("PU")) << "the hatched pie's record after the pen-up to the centre";
@@ -465,24 +465,9 @@ TEST_F(Hpgl2Driver, Hpgl2ArcDrawsPiesAndArcsAboutTheirCentresAndMarksThePage) {
   const HpglBox box = hpglScalingPoints(hpglUnitsPerPoint(kHpgl2Device, 2));
   const PlotterPage page = PlotterPage::read(output, {box.x1, box.x2, box.y1, box.y2}, w, t);
   ASSERT_GT(page.picture.width, 0) << "hp2xx read the file without complaint";
-  const auto ink = [&](float cx, float cy, float degrees, float fraction) {
-    return page.inkAround(cx, cy, r, degrees, fraction);
-  };
-  // The pie's outline: both chords and its arc, not its inside (the toolkit hatches it).
-  EXPECT_TRUE(ink(0.25f * w, 0.5f * t, 0.0f, 0.7f));
-  EXPECT_TRUE(ink(0.25f * w, 0.5f * t, 90.0f, 0.7f));
-  EXPECT_TRUE(ink(0.25f * w, 0.5f * t, 45.0f, 1.0f));
-  EXPECT_FALSE(ink(0.25f * w, 0.5f * t, 45.0f, 0.5f));
-  // The open arc: its start, middle and end, nothing at the centre or on the chords.
-  EXPECT_TRUE(ink(0.6f * w, 0.5f * t, 180.0f, 1.0f));
-  EXPECT_TRUE(ink(0.6f * w, 0.5f * t, 225.0f, 1.0f));
-  EXPECT_TRUE(ink(0.6f * w, 0.5f * t, 270.0f, 1.0f));
-  EXPECT_FALSE(ink(0.6f * w, 0.5f * t, 0.0f, 0.0f));
-  EXPECT_FALSE(ink(0.6f * w, 0.5f * t, 180.0f, 0.5f));
-  // The wedge outline of the arc of fill style 4.
-  EXPECT_TRUE(ink(0.85f * w, 0.5f * t, 90.0f, 0.5f));
-  EXPECT_TRUE(ink(0.85f * w, 0.5f * t, 135.0f, 1.0f));
-  EXPECT_FALSE(ink(0.85f * w, 0.5f * t, 135.0f, 0.5f));
+  page.expectWedgeOutline(0.25f * w, 0.5f * t, r, 0.0f, 90.0f);  // the pie: the toolkit hatches its inside
+  page.expectOpenArc(0.6f * w, 0.5f * t, r, 180.0f, 90.0f);
+  page.expectWedgeOutline(0.85f * w, 0.5f * t, r, 90.0f, 90.0f);  // the arc of fill style 4
 }
 
 // A point is a pen-down move where the pen stands, and marks the page drawn.
@@ -504,9 +489,7 @@ TEST_F(Hpgl2Driver, APointIsInkAtThePoint) {
   const HpglBox box = hpglScalingPoints(hpglUnitsPerPoint(kHpgl2Device, 2));
   const PlotterPage page = PlotterPage::read(output, {box.x1, box.x2, box.y1, box.y2}, w, t);
   ASSERT_GT(page.picture.width, 0) << "hp2xx read the file without complaint";
-  EXPECT_TRUE(page.inkAt(0.3f * w, 0.6f * t));
-  EXPECT_FALSE(page.inkAt(0.3f * w, 0.7f * t));
-  EXPECT_FALSE(page.inkAt(0.4f * w, 0.6f * t));
+  page.expectDot(0.3f * w, 0.6f * t);
 }
 
 TEST_F(Hpgl2Driver, AFullDiskIsReportedOnce) {

@@ -235,26 +235,14 @@ TEST_F(HpglDriver, PiesAndArcsAreWedgesAndArcsAboutTheirCentres) {
   const HpglBox box = hpglScalingPoints(hpglUnitsPerPoint(kHpglDevice, 7));
   const PlotterPage page = PlotterPage::read(output, {box.x1, box.x2, box.y1, box.y2}, w, t);
   ASSERT_GT(page.picture.width, 0) << "hp2xx read the file without complaint";
-  const auto ink = [&](float cx, float cy, float degrees, float fraction) {
-    return page.inkAround(cx, cy, r, degrees, fraction);
-  };
-  // The filled pie: inside, along both chords, and nothing in the quarter beside it.
-  EXPECT_TRUE(ink(0.25f * w, 0.5f * t, 45.0f, 0.5f));
-  EXPECT_TRUE(ink(0.25f * w, 0.5f * t, 0.0f, 0.7f));
-  EXPECT_TRUE(ink(0.25f * w, 0.5f * t, 90.0f, 0.7f));
-  EXPECT_FALSE(ink(0.25f * w, 0.5f * t, 180.0f, 0.5f));
-  // The open arc: its start, middle and end, nothing at the centre or on the chords.
-  EXPECT_TRUE(ink(0.6f * w, 0.5f * t, 180.0f, 1.0f));
-  EXPECT_TRUE(ink(0.6f * w, 0.5f * t, 225.0f, 1.0f));
-  EXPECT_TRUE(ink(0.6f * w, 0.5f * t, 270.0f, 1.0f));
-  EXPECT_FALSE(ink(0.6f * w, 0.5f * t, 0.0f, 0.0f));
-  EXPECT_FALSE(ink(0.6f * w, 0.5f * t, 180.0f, 0.5f));
-  EXPECT_FALSE(ink(0.6f * w, 0.5f * t, 0.0f, 1.0f));
-  // The wedge outline: its chords and its arc, not its inside.
-  EXPECT_TRUE(ink(0.85f * w, 0.5f * t, 90.0f, 0.5f));
-  EXPECT_TRUE(ink(0.85f * w, 0.5f * t, 180.0f, 0.5f));
-  EXPECT_TRUE(ink(0.85f * w, 0.5f * t, 135.0f, 1.0f));
-  EXPECT_FALSE(ink(0.85f * w, 0.5f * t, 135.0f, 0.5f));
+  // The filled pie: inside and along both chords, nothing in the quarter beside it.
+  EXPECT_TRUE(page.inkAround(0.25f * w, 0.5f * t, r, 45.0f, 0.5f));
+  EXPECT_TRUE(page.inkAround(0.25f * w, 0.5f * t, r, 0.0f, 0.7f));
+  EXPECT_TRUE(page.inkAround(0.25f * w, 0.5f * t, r, 90.0f, 0.7f));
+  EXPECT_FALSE(page.inkAround(0.25f * w, 0.5f * t, r, 180.0f, 0.5f));
+  page.expectOpenArc(0.6f * w, 0.5f * t, r, 180.0f, 90.0f);
+  EXPECT_FALSE(page.inkAround(0.6f * w, 0.5f * t, r, 0.0f, 1.0f)) << "nothing on the other side";
+  page.expectWedgeOutline(0.85f * w, 0.5f * t, r, 90.0f, 90.0f);
 }
 
 // A point is the pen lowered where it stands: "PU" to it unless the pen is there already, then "PD".
@@ -277,9 +265,7 @@ TEST_F(HpglDriver, APointIsInkAtThePoint) {
   const HpglBox box = hpglScalingPoints(hpglUnitsPerPoint(kHpglDevice, 7));
   const PlotterPage page = PlotterPage::read(output, {box.x1, box.x2, box.y1, box.y2}, w, t);
   ASSERT_GT(page.picture.width, 0) << "hp2xx read the file without complaint";
-  EXPECT_TRUE(page.inkAt(0.3f * w, 0.6f * t));
-  EXPECT_FALSE(page.inkAt(0.3f * w, 0.7f * t));
-  EXPECT_FALSE(page.inkAt(0.4f * w, 0.6f * t));
+  page.expectDot(0.3f * w, 0.6f * t);
 }
 
 }  // namespace

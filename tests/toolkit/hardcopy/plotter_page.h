@@ -8,6 +8,8 @@
 #include "toolkit/graphics/device_params.h"
 #include "toolkit/graphics/lines.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -99,6 +101,31 @@ struct PlotterPage {
     const double a = static_cast<double>(degrees) * 3.14159265358979 / 180.0;
     const double reach = static_cast<double>(fraction * r);
     return inkAt(static_cast<double>(cx) + reach * std::cos(a), static_cast<double>(cy) + reach * std::sin(a));
+  }
+
+  // A dot at the device point (x, y): ink there, none a tenth of the page above or right of it.
+  void expectDot(float x, float y) const {
+    EXPECT_TRUE(inkAt(x, y));
+    EXPECT_FALSE(inkAt(x, y + 0.1f * t));
+    EXPECT_FALSE(inkAt(x + 0.1f * w, y));
+  }
+
+  // An open arc of radius r about (cx, cy) from its start angle over its sweep (degrees): ink at its
+  // start, middle and end, none at the centre nor half way along its starting chord.
+  void expectOpenArc(float cx, float cy, float r, float start, float sweep) const {
+    EXPECT_TRUE(inkAround(cx, cy, r, start, 1.0f));
+    EXPECT_TRUE(inkAround(cx, cy, r, start + 0.5f * sweep, 1.0f));
+    EXPECT_TRUE(inkAround(cx, cy, r, start + sweep, 1.0f));
+    EXPECT_FALSE(inkAround(cx, cy, r, 0.0f, 0.0f));
+    EXPECT_FALSE(inkAround(cx, cy, r, start, 0.5f));
+  }
+
+  // A wedge's outline: ink along both chords and on its arc, none inside.
+  void expectWedgeOutline(float cx, float cy, float r, float start, float sweep) const {
+    EXPECT_TRUE(inkAround(cx, cy, r, start, 0.6f));
+    EXPECT_TRUE(inkAround(cx, cy, r, start + sweep, 0.6f));
+    EXPECT_TRUE(inkAround(cx, cy, r, start + 0.5f * sweep, 1.0f));
+    EXPECT_FALSE(inkAround(cx, cy, r, start + 0.5f * sweep, 0.5f));
   }
 };
 
