@@ -44,6 +44,7 @@ namespace {
 
 using testing_support::DrawnText;
 using testing_support::DrawnTextBoxes;
+using testing_support::describe;
 
 struct WindowSize {
   int width, height;  // client area, pixels
@@ -57,13 +58,8 @@ constexpr WindowSize kSoundingSizes[] = {{720, 520}, {800, 600}, {1024, 768}, {1
 constexpr WindowSize kProfileSizes[] = {{450, 240}, {700, 420}, {800, 600}, {1024, 768}, {1600, 1000}};
 constexpr WindowSize kMapSizes[] = {{460, 330}, {720, 520}, {800, 600}, {1024, 768}, {1600, 1000}};
 
-std::string describe(const DrawnText& t) {
-  return "\"" + t.text + "\" at (" + std::to_string(t.left) + "," + std::to_string(t.top) + ")-(" +
-         std::to_string(t.right) + "," + std::to_string(t.bottom) + ")";
-}
-
-// Every text inside the window and clear of every other; the window saved when ORVA_LAYOUT_KEEP
-// names a folder.
+// Every text inside the window, as long as its font's own word (never letter-spaced) and clear of
+// every other; the window saved when ORVA_LAYOUT_KEEP names a folder.
 void expectClearLayout(const std::vector<DrawnText>& texts, int window, const std::string& name) {
   const platform::Canvas& canvas = *windowCanvas(window);
   const int width = canvas.width(), height = canvas.height();
@@ -78,6 +74,8 @@ void expectClearLayout(const std::vector<DrawnText>& texts, int window, const st
     const DrawnText& a = texts[i];
     EXPECT_TRUE(a.left >= 0 && a.top >= 0 && a.right <= width && a.bottom <= height)
         << name << ": " << describe(a) << " leaves the window of " << width << " x " << height;
+    EXPECT_LE(a.length(), a.fontWidth + testing_support::kDrawnLengthRounding)
+        << name << ": " << describe(a) << " is spaced wider than its font's " << a.fontWidth << " pixels";
     for (std::size_t j = i + 1; j < texts.size(); ++j) {
       EXPECT_FALSE(testing_support::textsOverlap(a, texts[j])) << name << ": " << describe(a) << " runs over " << describe(texts[j]);
     }
