@@ -4,6 +4,7 @@
 #include "toolkit/dialog/dialog_fields.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/events.h"
+#include "toolkit/window/windows.h"
 
 #include <algorithm>
 
@@ -19,6 +20,33 @@ void readMtRotation(int& rotation) {
   int place = 0;
   WDialogGetRadioButton(kMtRotationFirstButton, place);
   if (place >= 1 && place <= kMtRotationChoices) rotation = place;
+}
+
+// WindowQuery codes of the current window: its frame's left edge, its client area's left and top
+// edges and width (screen pixels); WDialogInfo code 8 the loaded dialog's width; WScreenQuery 1
+// the screen's width.
+constexpr int kFrameX = 5, kClientX = 7, kClientY = 8, kClientWidth = 11;
+constexpr int kDialogWidth = 8;
+constexpr int kScreenWidth = 1;
+constexpr int kBesideGap = 8;  // pixels between the window and the dialog
+
+// Where the loaded dialog stands beside the current window (the preview's), level with its client
+// area's top: right of it where the screen has room, else left of it, else at the screen's right
+// edge; centred over the preview, it covered the phase axis.
+void placeBesideCurrentWindow(int& x, int& y) {
+  const int width = WDialogInfo(kDialogWidth);
+  const int clientX = WindowQuery(kClientX);
+  const int right = clientX + WindowQuery(kClientWidth) + (clientX - WindowQuery(kFrameX));
+  const int left = WindowQuery(kFrameX);
+  const int screen = WScreenQuery(kScreenWidth);
+  y = std::max(WindowQuery(kClientY), 0);
+  if (right + kBesideGap + width <= screen) {
+    x = right + kBesideGap;
+  } else if (left - kBesideGap - width >= 0) {
+    x = left - kBesideGap - width;
+  } else {
+    x = std::max(screen - width, 0);
+  }
 }
 
 }  // namespace
@@ -38,7 +66,9 @@ bool chooseMtRotationBesidePreview(int& rotation, FunctionRef<void()> redraw) {
   WDialogLoad(kMtRotationDialog);
   const bool remembered = rotation >= 1 && rotation <= kMtRotationChoices;
   WDialogPutRadioButton(kMtRotationFirstButton + (remembered ? rotation - 1 : 0));
-  WDialogShow(-1, -1, 0, kDialogSemiModeless);
+  int x = -1, y = -1;
+  placeBesideCurrentWindow(x, y);
+  WDialogShow(x, y, 0, kDialogSemiModeless);
   WEventEnable(EvFieldChange, 1);
   WEventEnable(EvButton, 1);
   bool chosen = false;

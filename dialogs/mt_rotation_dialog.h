@@ -11,7 +11,8 @@ namespace orva {
 // way out, leaves it and gives false.
 bool ChooseMtRotation(int& rotation);
 
-// The same dialog shown semi-modeless beside a preview its caller has drawn, on the rotation's
+// The same dialog shown semi-modeless beside a preview its caller has drawn in the current window
+// (right of the window where the screen has room, else left of it), on the rotation's
 // button (xy when it holds no choice yet): its own loop runs until OK or Cancel, redrawing the
 // preview when a window is exposed or resized; a button chosen is put into rotation at once, so a
 // choice made before Cancel is kept. Every other message is dropped. True after OK.

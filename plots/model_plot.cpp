@@ -73,8 +73,8 @@ void drawPanelAxes(PlotFrame& f, const SoundingRecord& s, const SmoothTwin& twin
               kVerticalTitleAngle);
   }
   if (isTrue(f.AnnotateBottom)) {
-    plotTitle(width / 2.0f, f.BottomLabelExtent - kTitleDrop * settings.HIMODH + state.OFFMODH, settings.HIMODH,
-              propertyTitle(s, twin, panel), 0.0f);
+    plotTitle(width / 2.0f, bottomTitleY(f, settings.HIMODH, state.OFFMODH), settings.HIMODH, propertyTitle(s, twin, panel),
+              0.0f);
   }
   if (isTrue(f.YLogarithmic)) {
     f.YInchesPerUnit = -std::fabs(f.YInchesPerUnit);

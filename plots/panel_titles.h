@@ -6,6 +6,7 @@
 #include "util/plot_frame.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace orva {
 
@@ -21,6 +22,24 @@ inline float leftTitleX(const PlotFrame& f, float x, float h) { return std::max(
 // An axis title centred at (x, y), h high, turned by angle degrees.
 inline void plotTitle(float x, float y, float h, const Text40& text, float angle) {
   PlotText(x, y, h, text.view(), angle, text.length());
+}
+
+// The unit of an axis title: its last part in brackets ("(Ohm-m)" of "Apparent Resistivity
+// (Ohm-m)"); empty when it has none.
+std::string_view titleUnit(std::string_view title);
+
+// An axis title centred at (x, y) and fitted into width (PlotTextFit); where the whole title does
+// not fit at the screen's smallest text, its unit alone, so that the axis still tells what it shows.
+void plotTitleFit(float x, float y, float h, const Text40& text, float angle, float width);
+
+// The y (frame-relative) of a title h high centred below the frame's bottom labels (their lowest
+// point as drawn): 1.5 times its height below them, or, where the screen draws it larger than
+// asked (its text floor on a small window), half its drawn height and a gap of a fifth of it,
+// moved by offset.
+inline constexpr float kDrawnTitleGap = 0.2f;  // of the title's drawn height
+inline float bottomTitleY(const PlotFrame& f, float h, float offset) {
+  const float drawnDrop = (1.0f + 2.0f * kDrawnTitleGap) * PlotTextHalfHeight(h, 0.0f);
+  return f.BottomLabelExtent - std::max(kTitleDrop * h, drawnDrop) + offset;
 }
 
 }  // namespace orva

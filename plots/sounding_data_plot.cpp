@@ -56,17 +56,15 @@ void drawPanel(PlotFrame& f, SoundingRecord& s, int k) {
   const Text40 vertical = verticalDataTitle(s, k);
   const float halfTitle = PlotTextHalfHeight(settings.HIDATV, kVerticalTitleAngle);
   if (isTrue(f.AnnotateLeft)) {
-    PlotTextFit(leftTitleX(f, f.LeftLabelExtent - halfTitle + state.OFFDATV, settings.HIDATV), height / 2.0f,
-                settings.HIDATV, vertical.view(), kVerticalTitleAngle, vertical.length(), height);
+    plotTitleFit(leftTitleX(f, f.LeftLabelExtent - halfTitle + state.OFFDATV, settings.HIDATV), height / 2.0f,
+                 settings.HIDATV, vertical, kVerticalTitleAngle, height);
   }
   if (isTrue(f.AnnotateRight)) {
-    PlotTextFit(f.RightLabelExtent + halfTitle, height / 2.0f - state.OFFDATV, settings.HIDATV, vertical.view(),
-                kVerticalTitleAngle, vertical.length(), height);
+    plotTitleFit(f.RightLabelExtent + halfTitle, height / 2.0f - state.OFFDATV, settings.HIDATV, vertical,
+                 kVerticalTitleAngle, height);
   }
   if (isTrue(f.AnnotateBottom)) {
-    // Below the numbers by its height as drawn (larger than asked on a small window).
-    const float drop = kTitleDrop * std::max(settings.HIDATH, PlotTextScreenHeight(settings.HIDATH, 0.0f));
-    plotTitle(width / 2.0f, f.BottomLabelExtent - drop + state.OFFDATH, settings.HIDATH, horizontalDataTitle(s), 0.0f);
+    plotTitle(width / 2.0f, bottomTitleY(f, settings.HIDATH, state.OFFDATH), settings.HIDATH, horizontalDataTitle(s), 0.0f);
   }
 }
 

@@ -1,5 +1,6 @@
 // A dialog on Qt: a widget built from its template, behind the Qt-free NativeDialog interface.
 
+#include "platform/qt/box_text_qt.h"
 #include "platform/qt/canvas_image.h"
 #include "platform/qt/dialog_control.h"
 #include "platform/qt/gui_application.h"
@@ -19,6 +20,7 @@
 #include <QSizeGrip>
 #include <QWindow>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -34,12 +36,6 @@ constexpr int kDialogFontPoints = 8;
 DialogNoticeSink& noticeSink() {
   static DialogNoticeSink sink;
   return sink;
-}
-
-QFont dialogFont() {
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPointSize(kDialogFontPoints);
-  return font;
 }
 
 // a * b / c rounded half away from zero, as dialog units are mapped to pixels.
@@ -235,7 +231,10 @@ DialogWidget::DialogWidget(const Options& options, QWidget* parent, QWidget* own
   setMouseTracking(true);
   setWindowTitle(fromWindows1252(spec_.caption));
   const DialogBaseUnits units = dialogBaseUnits();
-  const QRect client = pixelsOf(0, 0, spec_.width, spec_.height, units);
+  QRect client = pixelsOf(0, 0, spec_.width, spec_.height, units);
+  if (!isChild() && (spec_.style & kWsCaption) == kWsCaption) {
+    client.setWidth(std::max(client.width(), captionRoom(windowTitle())));
+  }
   for (std::size_t k = 0; k < spec_.controls.size(); ++k) {
     const int index = static_cast<int>(k);
     const ControlTemplate& spec = spec_.controls[k];
@@ -575,6 +574,21 @@ void soundInputBeep() {
 }
 
 int inputBeepCount() { return beepsSounded(); }
+
+QFont dialogFont() {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPointSize(kDialogFontPoints);
+  return font;
+}
+
+int captionRoom(const QString& caption) {
+  constexpr int kTitleBarButtonRoom = 9;  // of the font's height: icon, three buttons and margins
+  if (caption.isEmpty()) return 0;
+  QFont title = QApplication::font();
+  title.setBold(true);
+  const QFontMetrics metrics(title);
+  return metrics.horizontalAdvance(caption) + kTitleBarButtonRoom * metrics.height();
+}
 
 DialogBaseUnits dialogBaseUnits() {
   if (!ensureGuiApplication()) return {};

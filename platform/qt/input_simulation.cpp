@@ -9,8 +9,10 @@
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -308,10 +310,11 @@ void whenModalShows(std::function<void(QWidget&)> answer) {
 
 }  // namespace
 
-void answerNextMessageBox(const std::string& caption, SeenDialog* seen) {
-  whenModalShows([caption, seen](QWidget& widget) {
+void answerNextMessageBox(const std::string& caption, SeenDialog* seen, const std::function<void()>& whileShown) {
+  whenModalShows([caption, seen, whileShown](QWidget& widget) {
     auto* box = qobject_cast<QMessageBox*>(&widget);
     if (box == nullptr) return;
+    if (whileShown) whileShown();
     QList<QAbstractButton*> buttons = box->buttons();
     std::sort(buttons.begin(), buttons.end(),
               [](const QAbstractButton* a, const QAbstractButton* b) { return a->x() < b->x(); });
@@ -320,6 +323,9 @@ void answerNextMessageBox(const std::string& caption, SeenDialog* seen) {
       seen->text = toWindows1252(box->text());
       for (const QAbstractButton* button : buttons) seen->buttons.push_back(captionOf(button));
       if (box->defaultButton() != nullptr) seen->defaultButton = captionOf(box->defaultButton());
+      for (const QLabel* label : box->findChildren<QLabel*>()) {
+        if (label->text() == box->text()) seen->textLineHeight = QFontMetrics(label->font()).height();
+      }
     }
     for (QAbstractButton* button : buttons) {
       if (captionOf(button) == caption) {

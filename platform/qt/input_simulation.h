@@ -100,12 +100,14 @@ struct SeenDialog {
   std::string folder;                 // file dialogs: the folder shown
   bool okEnabled = false;             // folder browsers: OK could be pressed as it opened
   bool save = false;
+  int textLineHeight = 0;             // message boxes: the height of a line of their text, pixels
 };
 
 // Arranges that the next modal dialog to open is answered as soon as it shows: a message box by
 // pressing the button with the caption, a file dialog by accepting the name typed (an empty name
-// cancels it). What the dialog showed is stored in seen when it is given.
-void answerNextMessageBox(const std::string& caption, SeenDialog* seen);
+// cancels it). What the dialog showed is stored in seen when it is given; a message box's
+// whileShown step (a photograph, say) runs while it stands on the screen, before the answer.
+void answerNextMessageBox(const std::string& caption, SeenDialog* seen, const std::function<void()>& whileShown = {});
 void answerNextFileDialog(const std::string& name, SeenDialog* seen);
 // The next folder browser: look (when given) sees it shown; then each path is typed into its edit
 // field and OK pressed, until the browser has closed; one still open is cancelled. seen takes its

@@ -1,5 +1,6 @@
 #include "platform/qt/native_dialogs.h"
 
+#include "platform/qt/box_text_qt.h"
 #include "platform/qt/gui_application.h"
 #include "platform/qt/qt_text.h"
 
@@ -9,9 +10,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 #include <array>
 
@@ -116,6 +119,12 @@ int showNativeMessageBox(const NativeBoxRequest& request) {
   text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
   QMessageBox box(boxIcon(request.icon), fromWindows1252(request.title), text, QMessageBox::NoButton,
                   QApplication::activeWindow());
+  box.setFont(dialogFont());
+  // Qt sizes a message box by its text: a row of the caption's width keeps its title whole.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    grid->addItem(new QSpacerItem(captionRoom(box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
   box.setWindowModality(Qt::ApplicationModal);
   const std::vector<QMessageBox::StandardButton> buttons = standardButtons(request.buttons);
   std::vector<QAbstractButton*> shown;

@@ -11,6 +11,7 @@
 #include "plots/axis_title_entries.h"
 #include "plots/data_curves.h"
 #include "plots/frame_grid.h"
+#include "plots/panel_titles.h"
 #include "plots/plot_data_types.h"
 #include "plots/profile/profile_ranges.h"
 #include "plots/profile/section_plot.h"
@@ -110,10 +111,6 @@ Text40 pseudoDepthTitle(const ProfileRecord& p) {
   }
 }
 
-void plotTextOf(const Text40& text, float x, float y, float h, float angle, float width) {
-  PlotTextFit(x, y, h, text.view(), angle, text.length(), width);
-}
-
 // The pane's axes and titles; the frame's origin is the plotting origin afterwards.
 void drawPaneAxes(ProfileRecord& p, PlotFrame& f, int pane, bool sections) {
   const StateCommon& state = stateCommon();
@@ -146,15 +143,14 @@ void drawPaneAxes(ProfileRecord& p, PlotFrame& f, int pane, bool sections) {
   const float length = static_cast<float>(f.YDivisions) * std::fabs(f.YInchesPerUnit);
   const Text40 side = sections ? pseudoDepthTitle(p) : valueTitle(p);
   const float halfTitle = PlotTextHalfHeight(h, 90.0f);
-  if (isTrue(f.AnnotateLeft)) plotTextOf(side, f.LeftLabelExtent - halfTitle + o, middle, h, 90.0f, length);
+  if (isTrue(f.AnnotateLeft)) plotTitleFit(f.LeftLabelExtent - halfTitle + o, middle, h, side, 90.0f, length);
   if (!sections && isTrue(f.AnnotateRight)) {
-    plotTextOf(side, halfTitle + f.RightLabelExtent, middle - o, h, 90.0f, length);
+    plotTitleFit(halfTitle + f.RightLabelExtent, middle - o, h, side, 90.0f, length);
   }
   if (isTrue(f.AnnotateBottom)) {
     const Text40 distance = axis_title::text(axis_title::ProfileDistance);
-    PlotText(0.5f * static_cast<float>(f.XDivisions) * f.XInchesPerUnit,
-             f.BottomLabelExtent - 1.5f * settings.HIDATH + state.OFFDATH, settings.HIDATH, distance.view(), 0.0f,
-             distance.length());
+    plotTitle(0.5f * static_cast<float>(f.XDivisions) * f.XInchesPerUnit, bottomTitleY(f, settings.HIDATH, state.OFFDATH),
+              settings.HIDATH, distance, 0.0f);
   }
   if (pane < 2) {
     const float top = std::max(f.ClipHighY, f.ClipLowY);

@@ -11,6 +11,7 @@
 #include "plots/axis_title_entries.h"
 #include "plots/frame_grid.h"
 #include "plots/model_curves.h"
+#include "plots/panel_titles.h"
 #include "plots/plot_data_types.h"
 #include "plots/profile/depth_section.h"
 #include "plots/profile/elevation_section.h"
@@ -43,10 +44,6 @@ void setModelPanelWords(ProfileRecord& p) {
   p.ConductivityFlagCode = conductivity ? 2 : 1;
 }
 
-void drawText(const Text40& text, float x, float y, float h, float angle, float width) {
-  PlotTextFit(x, y, h, text.view(), angle, text.length(), width);
-}
-
 void drawFrameAndTitles(ProfileRecord& p, PlotFrame& f, bool elevation) {
   const SettingsCommon& settings = settingsCommon();
   const StateCommon& state = stateCommon();
@@ -69,18 +66,17 @@ void drawFrameAndTitles(ProfileRecord& p, PlotFrame& f, bool elevation) {
     const bool feet = state.LDInFeet || (copyCount(p) >= 1 && lengthUnitIsFeet(p.SoundingCopies(1).LengthUnit.view()));
     if (feet) ReplaceSubstring(left, static_cast<int>(Text40::width), "(m)", 3, "(ft)", 4);
     const float halfTitle = std::max(0.5f * settings.HIDATV, PlotTextHalfHeight(h, 90.0f));
-    drawText(left, f.LeftLabelExtent - halfTitle + offset, middle, h, 90.0f, length);
+    plotTitleFit(f.LeftLabelExtent - halfTitle + offset, middle, h, left, 90.0f, length);
   }
   if (isTrue(f.AnnotateRight)) {
     const float height = elevation ? settings.HIDATV : h;
     const float x = f.RightLabelExtent + std::max(0.5f * (elevation ? h : settings.HIDATV), PlotTextHalfHeight(height, 90.0f));
-    drawText(title, x, middle - offset, height, 90.0f, length);
+    plotTitleFit(x, middle - offset, height, title, 90.0f, length);
   }
   if (isTrue(f.AnnotateBottom)) {
     const Text40 distance = axis_title::text(axis_title::ProfileDistance);
-    PlotText(0.5f * static_cast<float>(f.XDivisions) * f.XInchesPerUnit,
-             f.BottomLabelExtent - 1.5f * settings.HIDATH + state.ProfileDistanceTitleOffset, settings.HIDATH,
-             distance.view(), 0.0f, distance.length());
+    plotTitle(0.5f * static_cast<float>(f.XDivisions) * f.XInchesPerUnit,
+              bottomTitleY(f, settings.HIDATH, state.ProfileDistanceTitleOffset), settings.HIDATH, distance, 0.0f);
   }
   if (paneModeIs(p.DataPaneMode, "NONE")) {
     PlotTextRight(f.RightLabelExtent, std::max(f.ClipHighY, f.ClipLowY) + kModelPaneHeadingRise, kModelPaneHeadingHeight,

@@ -128,8 +128,8 @@ void ArrayDisplayDraw(std::string_view title, std::span<const float> x, std::spa
   if (isTrue(frame.AnnotateRight)) {
     plotTitle(kArrayRightTitleShift * h + state.OFFDATV + frame.RightLabelExtent, height / 2.0f, h, voltage, kVerticalTitleAngle);
   }
-  plotTitle(width / 2.0f, frame.BottomLabelExtent - kTitleDrop * settings.HIDATH + state.OFFDATH,
-            settings.HIDATH, axisTitle(settings.axisTitles, kArrayTimeTitle), 0.0f);
+  plotTitle(width / 2.0f, bottomTitleY(frame, settings.HIDATH, state.OFFDATH), settings.HIDATH,
+            axisTitle(settings.axisTitles, kArrayTimeTitle), 0.0f);
   DrawReportTitle(frame, state.ReportTitle);
   NewPen(settings.LogPen);
   PlotCurve(x, y, n, false, frame);

@@ -273,7 +273,12 @@ TEST_F(LabelDrawing, TheOutlineIsDrawnInExclusiveOrSoThatASecondDrawingRemovesIt
   EXPECT_TRUE(devices.screen.withOpcode(kOpParallelogramSolid).empty());
   EXPECT_FALSE(penPlotter().xorMode);
   const auto second = commandsOf([&] { DrawLabel(index, true, frame); });
-  EXPECT_TRUE(testing_support::sameCommands(first, second));
+  // What is drawn; the screen's measuring of the label's text (which draws nothing) left aside.
+  const auto drawn = [](std::vector<testing_support::RecordedCommand> commands) {
+    std::erase_if(commands, [](const testing_support::RecordedCommand& c) { return c.opcode == kOpTextExtent; });
+    return commands;
+  };
+  EXPECT_TRUE(testing_support::sameCommands(drawn(first), drawn(second)));
 }
 
 TEST_F(LabelDrawing, EachOwnerDrawsItsOwnLabelsInTheirPens) {

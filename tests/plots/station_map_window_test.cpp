@@ -107,7 +107,7 @@ TEST_F(StationMapWindow, ThePageFitDrawsBothAxesAtOneScaleWithinTheMapArea) {
     const float mapHeight = static_cast<float>(f.YDivisions) * f.YInchesPerUnit;
     EXPECT_LE(mapWidth + 0.01f, 8.5f + kFitTolerance);
     EXPECT_LE(mapHeight + 0.01f, 6.0f + kFitTolerance);
-    EXPECT_FLOAT_EQ(f.XOrigin, std::fmax(9.5f - mapWidth, 1.25f)) << "against the right edge, 1.25 in at least";
+    EXPECT_FLOAT_EQ(f.XOrigin, 1.25f + std::fmax(0.5f * (8.5f - mapWidth), 0.0f)) << "centred in the room of the widest map";
     EXPECT_EQ(f.YOrigin, 1.25f);
     EXPECT_FLOAT_EQ(f.ClipHighX, mapWidth + 0.01f);
     EXPECT_FLOAT_EQ(f.ClipHighY, mapHeight + 0.01f);
@@ -116,16 +116,18 @@ TEST_F(StationMapWindow, ThePageFitDrawsBothAxesAtOneScaleWithinTheMapArea) {
   }
 }
 
-TEST_F(StationMapWindow, ATallMapSitsAtTheRightAndAWideOneStartsAt125) {
+TEST_F(StationMapWindow, ATallMapIsCentredAndAWideOneStartsAt125) {
   openRoot(800, 400);
   addStations({{0, 0}, {500, 3000}});
   AutoScaleMap(document_.database, document_.mapFrame);
-  EXPECT_GT(document_.mapFrame.XOrigin, 1.25f);
+  const PlotFrame& tall = document_.mapFrame;
+  const float tallWidth = static_cast<float>(tall.XDivisions) * tall.XInchesPerUnit;
+  EXPECT_NEAR(tall.XOrigin - 1.25f, 9.75f - (tall.XOrigin + tallWidth), 1e-4f) << "as much room left as right";
   MapDocument wide;
   addStation(wide.database, stationOf(kPolePoleArray, 0, 0), "A");
   addStation(wide.database, stationOf(kPolePoleArray, 4000, 1000), "B");
   AutoScaleMap(wide.database, wide.mapFrame);
-  EXPECT_EQ(wide.mapFrame.XOrigin, 1.25f);
+  EXPECT_NEAR(wide.mapFrame.XOrigin, 1.25f, 0.01f) << "the widest map, its clip margin within it";
 }
 
 TEST_F(StationMapWindow, AnEmptyDatabaseChangesNeitherTheFrameNorTheCaptionButTheWindowIsCleared) {

@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -43,24 +44,22 @@ namespace {
 
 using testing_support::DrawnText;
 using testing_support::DrawnTextBoxes;
+using testing_support::describe;
 
 struct WindowSize {
   int width, height;  // client area, pixels
 };
 
 // The sounding window opens at 720 x 520; the profile window's panes were seen run together at
-// 700 x 420 and 800 x 600; larger sizes to a wide screen.
+// 700 x 420 and 800 x 600; larger sizes to a wide screen. On a screen of 1024 x 768 the profile
+// and root windows open smaller: the profile window's client area about 450 x 240, the root
+// window's about 460 x 330.
 constexpr WindowSize kSoundingSizes[] = {{720, 520}, {800, 600}, {1024, 768}, {1600, 1000}};
-constexpr WindowSize kProfileSizes[] = {{700, 420}, {800, 600}, {1024, 768}, {1600, 1000}};
-constexpr WindowSize kMapSizes[] = {{720, 520}, {800, 600}, {1024, 768}, {1600, 1000}};
+constexpr WindowSize kProfileSizes[] = {{450, 240}, {700, 420}, {800, 600}, {1024, 768}, {1600, 1000}};
+constexpr WindowSize kMapSizes[] = {{460, 330}, {720, 520}, {800, 600}, {1024, 768}, {1600, 1000}};
 
-std::string describe(const DrawnText& t) {
-  return "\"" + t.text + "\" at (" + std::to_string(t.left) + "," + std::to_string(t.top) + ")-(" +
-         std::to_string(t.right) + "," + std::to_string(t.bottom) + ")";
-}
-
-// Every text inside the window and clear of every other; the window saved when ORVA_LAYOUT_KEEP
-// names a folder.
+// Every text inside the window, as long as its font's own word (never letter-spaced) and clear of
+// every other; the window saved when ORVA_LAYOUT_KEEP names a folder.
 void expectClearLayout(const std::vector<DrawnText>& texts, int window, const std::string& name) {
   const platform::Canvas& canvas = *windowCanvas(window);
   const int width = canvas.width(), height = canvas.height();
@@ -75,6 +74,8 @@ void expectClearLayout(const std::vector<DrawnText>& texts, int window, const st
     const DrawnText& a = texts[i];
     EXPECT_TRUE(a.left >= 0 && a.top >= 0 && a.right <= width && a.bottom <= height)
         << name << ": " << describe(a) << " leaves the window of " << width << " x " << height;
+    EXPECT_LE(a.length(), a.fontWidth + testing_support::kDrawnLengthRounding)
+        << name << ": " << describe(a) << " is spaced wider than its font's " << a.fontWidth << " pixels";
     for (std::size_t j = i + 1; j < texts.size(); ++j) {
       EXPECT_FALSE(testing_support::textsOverlap(a, texts[j])) << name << ": " << describe(a) << " runs over " << describe(texts[j]);
     }
@@ -128,19 +129,30 @@ TEST_F(WindowLayout, TheSoundingWindowsLabelsAndTitlesAreWholeAndClearOfEachOthe
   }
 }
 
+// Both profiles as they open and with View > Voltage (received voltages over up to ten decades in
+// the data pane); every pane keeps an upright title that tells what its axis shows.
 TEST_F(WindowLayout, TheProfileWindowsLabelsAndTitlesAreWholeAndClearOfEachOther) {
   for (const WindowSize& size : kProfileSizes) {
     for (const int profile : {1, 2}) {
-      testing_support::MapDocument doc;
-      ASSERT_TRUE(doc.loadExamples());
-      ProfileRecord& p = doc.database.Profiles(profile);
-      ASSERT_EQ(AllocProfileArrays(p, doc.database), 0);
-      ProfileAxisRanges(p);
-      WindowOpen(kDefaultWindowFlags, 0, 0, size.width, size.height);
-      DrawnTextBoxes boxes;
-      DrawProfileWindow(p, 0);
-      expectClearLayout(boxes.texts, kRootWindow, "profile_" + std::string(p.ProfileName.trimmed()) + "_" + sizeName(size));
-      WindowShutdown();
+      for (const bool voltage : {false, true}) {
+        testing_support::MapDocument doc;
+        ASSERT_TRUE(doc.loadExamples());
+        stateCommon().RawDataPlot = voltage;
+        ProfileRecord& p = doc.database.Profiles(profile);
+        ASSERT_EQ(AllocProfileArrays(p, doc.database), 0);
+        ProfileAxisRanges(p);
+        WindowOpen(kDefaultWindowFlags, 0, 0, size.width, size.height);
+        DrawnTextBoxes boxes;
+        DrawProfileWindow(p, 0);
+        const std::string name =
+            "profile_" + std::string(p.ProfileName.trimmed()) + (voltage ? "_voltage_" : "_") + sizeName(size);
+        expectClearLayout(boxes.texts, kRootWindow, name);
+        const auto upright = std::count_if(boxes.texts.begin(), boxes.texts.end(), [](const DrawnText& t) {
+          return t.angle == 90 && t.text.find('(') != std::string::npos;
+        });
+        EXPECT_GE(upright, 2) << name << ": a title beside the data pane and one beside the model pane";
+        WindowShutdown();
+      }
     }
   }
 }

@@ -73,8 +73,8 @@ TEST(StartUp, ADatabaseWithNothingOpenIsDrawnOnTheMapOnce) {
   ASSERT_TRUE(session.shell().StartUp());
   std::vector<std::string> texts;
   for (const auto& text : devices.screen.withOpcode(kOpText)) texts.emplace_back(text.params.text.trimmed());
-  // The map's title, the database's name, letter by letter: once.
-  EXPECT_EQ(texts, (std::vector<std::string>{"S", "U", "R", "V", "E", "Y"}));
+  // The map's title, the database's name: once.
+  EXPECT_EQ(texts, (std::vector<std::string>{"SURVEY"}));
   EXPECT_EQ(windowSlot(kRootWindow).native->title(), "Tavrolen 1-D Sounding Inversion [SURVEY]");
 }
 

@@ -2,10 +2,11 @@
 // A screen device that passes every request on to the screen and keeps each text as the screen
 // drew it: the text and its box in the window's pixels (columns from the left, rows from the top),
 // measured by the font the screen drew it in, from its baseline up by the font's ascent and down
-// by its descent, along the text's direction from where the screen placed it. Texts sent a
-// character at a time are joined again: a text that continues the one before it (the same angle and
-// line, starting where it ended) is kept as one. Layout tests check that titles and labels neither
-// overlap nor leave the window.
+// by its descent, along the text's direction from where the screen placed it, with the window it
+// was drawn in and its width in its font. Texts sent a character at a time are joined again: a text
+// that continues the one before it (the same window, angle and line, starting where it ended) is
+// kept as one, so a word spaced wider than its font's own is seen. Layout tests check that titles
+// and labels neither overlap nor leave the window.
 
 #include "toolkit/graphics/device.h"
 #include "toolkit/graphics/device_params.h"
@@ -26,15 +27,28 @@ struct DrawnText {
   std::string text;
   int left = 0, top = 0, right = 0, bottom = 0;  // pixels, right and bottom exclusive
   int angle = 0;                                 // degrees
+  int window = -1;                               // the window drawn in (-1: a bitmap or a field)
+  int fontWidth = 0;                             // the whole text's width in the font it was drawn in
+  // Its length along its direction as drawn (level and upright texts).
+  int length() const { return angle == 0 ? right - left : bottom - top; }
 };
+
+// The pixels a drawn text's length may exceed its font's width by: the rounding of its box's ends.
+inline constexpr int kDrawnLengthRounding = 2;
 
 // Whether b continues a along its line: level text to the right, upright text upwards.
 inline bool continuesText(const DrawnText& a, const DrawnText& b) {
   // The characters of one text are spaced by their cells, at most a third of their height apart.
-  if (a.angle != b.angle || a.text.empty() || b.text.empty()) return false;
+  if (a.angle != b.angle || a.window != b.window || a.text.empty() || b.text.empty()) return false;
   if (a.angle == 0) return a.top == b.top && a.bottom == b.bottom && std::abs(b.left - a.right) <= (a.bottom - a.top) / 3;
   if (a.angle == 90) return a.left == b.left && a.right == b.right && std::abs(a.top - b.bottom) <= (a.right - a.left) / 3;
   return false;
+}
+
+// The text and its box, for messages: "Ohm-m" at (5,64)-(20,242).
+inline std::string describe(const DrawnText& t) {
+  return "\"" + t.text + "\" at (" + std::to_string(t.left) + "," + std::to_string(t.top) + ")-(" +
+         std::to_string(t.right) + "," + std::to_string(t.bottom) + ")";
 }
 
 // Whether two drawn texts share more than a pixel's seam across and down.
@@ -95,11 +109,18 @@ class DrawnTextBoxes final : public GraphicsDevice {
         y1 = std::max(y1, y);
       }
     }
-    const DrawnText drawn{text, static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
-                          static_cast<int>(std::ceil(x1)), static_cast<int>(std::ceil(y1)), driver.fontCache.angle};
+    const DrawnText drawn{text,
+                          static_cast<int>(std::floor(x0)),
+                          static_cast<int>(std::floor(y0)),
+                          static_cast<int>(std::ceil(x1)),
+                          static_cast<int>(std::ceil(y1)),
+                          driver.fontCache.angle,
+                          s.destKind == kDestWindow ? s.destNumber : -1,
+                          static_cast<int>(width)};
     if (!texts.empty() && continuesText(texts.back(), drawn)) {
       DrawnText& joined = texts.back();
       joined.text += drawn.text;
+      joined.fontWidth = driver.font->width(joined.text);
       joined.left = std::min(joined.left, drawn.left);
       joined.top = std::min(joined.top, drawn.top);
       joined.right = std::max(joined.right, drawn.right);

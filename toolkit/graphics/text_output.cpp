@@ -120,6 +120,14 @@ void placeTextPoint(Vec point, int index) {
   deviceParams().iy[static_cast<std::size_t>(index)] = truncToInt(point.y);
 }
 
+// Whether the screen measures proportional (quality 1) text itself: when it alone is drawn to (no
+// hardcopy open), as it draws such text at its font's own spacing. With a hardcopy open the width
+// table measures it, so that both sides place the text alike.
+bool screenMeasuresProportionalText() {
+  const GraphicsState& s = graphicsState();
+  return s.screenOn != 0 && s.hardcopyOpen == 0;
+}
+
 // One call of IGrTextOut: the text, its start point and what each pass leaves for the next.
 class TextOutput {
  public:
@@ -321,7 +329,11 @@ bool TextOutput::sendDeviceText(int pass) {
   }
   params.ix[0] = static_cast<std::int32_t>(last_ - first_);
   if (pass == kScreenPass) {
-    if (stacked || s.textQuality != 1) {
+    // Proportional text that the screen measured itself goes to it as one string, drawn at its
+    // font's own spacing: its faces are not the width table's, and placed a character at a time by
+    // the table a word reads letter-spaced ("M E T 1"). With a hardcopy open both sides place it by
+    // the table.
+    if (stacked || s.textQuality != 1 || screenMeasuresProportionalText()) {
       params.ix[3] = 1;
       sendText(pass, kOpText);
       return deviceParams().ix[3] == 1;
@@ -449,7 +461,7 @@ void IGrTextOut(std::optional<float> x, std::optional<float> y, std::string_view
 float IGrTextExtent(std::string_view text, int mode, int n) {
   GraphicsState& s = graphicsState();
   n = std::clamp(n, 0, static_cast<int>(text.size()));
-  if (s.textQuality != 1 && s.strokeMode == 0 && mode != 1) {
+  if ((s.textQuality != 1 || screenMeasuresProportionalText()) && s.strokeMode == 0 && mode != 1) {
     DeviceParams& params = deviceParams();
     const auto length = std::min(static_cast<std::size_t>(n), kTextBufferSize);
     params.text = text.substr(0, length);

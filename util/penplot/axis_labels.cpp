@@ -16,6 +16,7 @@
 #include <span>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace orva {
 namespace {
@@ -28,6 +29,7 @@ constexpr float kHalfWidthPerCharacter = 0.43f;  // half a label's width per cha
 constexpr float kEndInset = 0.9375f;         // y labels at the axis ends move into the frame
 constexpr float kLabelGap = 0.1f;            // between a y tick and its label
 constexpr float kDecadeLabelGap = 0.5f;      // the least room between two decade labels of an x axis
+constexpr float kYLabelGap = 0.1f;           // the least room between two labels of a y axis
 constexpr float kLinearAboveGap = 2.5f;      // number labels above an x axis start this far beyond the tick
 constexpr float kPlainDecadeAbove = 0.4f;    // plain decades above an x axis: their centre above the reference
 constexpr float kExponentRaise = 2.1f;       // a raised decade's exponent stands this far above its base
@@ -116,6 +118,11 @@ constexpr std::string_view kTen = "10";
 // axis and clear of the end label of a frame above or below.
 float endInset(float h, float labelHeight) { return std::max(kEndInset * h, 0.5f * PlotTextScreenHeight(labelHeight, 0.0f)); }
 
+// The lowest point of a level label of text height h centred on middle: half its height below, or
+// half its height as the screen draws it where that is more (the screen's text floor), so that a
+// title below the labels stays clear of them.
+float drawnBottom(float middle, float h) { return middle - PlotTextHalfHeight(h, 0.0f); }
+
 // A decade written as "10" with its exponent raised after it: the texts and their widths as the
 // current device draws them (inches), so the exponent follows its base whatever the font.
 struct RaisedDecade {
@@ -141,6 +148,33 @@ RaisedDecade raisedDecade(std::int64_t e, float baseHeight, float exponentHeight
 void drawRaisedDecade(const RaisedDecade& d, float baseX, float baseY, float exponentY) {
   PlotTextLeft(baseX, baseY, d.baseHeight, kTen, 0.0f, 2);
   plotLabel(baseX + d.baseWidth, exponentY, d.exponentHeight, d.exponent, PlotTextLeft);
+}
+
+// A y label's span (inches) from its lowest point to its highest, as the screen draws it.
+struct LabelSpan {
+  float low = 0.0f;
+  float high = 0.0f;
+};
+
+bool spansClear(const LabelSpan& a, const LabelSpan& b, float gap) { return a.high + gap <= b.low || b.high + gap <= a.low; }
+
+// Which labels 0..n of a y axis are drawn, so that none runs into another (as on x axes): every
+// one, else every second from position 0 on, every third, ..., the first interval at which each
+// label keeps the gap from the next.
+template <class SpanOf>
+std::vector<bool> yLabelsShown(int n, float gap, SpanOf spanOf) {
+  const auto count = static_cast<std::size_t>(std::max(n, 0)) + 1;
+  std::vector<LabelSpan> spans(count);
+  for (std::size_t k = 0; k < count; ++k) spans[k] = spanOf(static_cast<int>(k));
+  std::size_t interval = 1;
+  for (; interval < count; ++interval) {
+    bool clear = true;
+    for (std::size_t k = interval; k < count && clear; k += interval) clear = spansClear(spans[k - interval], spans[k], gap);
+    if (clear) break;
+  }
+  std::vector<bool> shown(count, false);
+  for (std::size_t k = 0; k < count; k += interval) shown[k] = true;
+  return shown;
 }
 
 // Minor ticks of a linear axis between position start and the next one: at j / minor of the
@@ -205,7 +239,7 @@ void LinearXLabels(float x, float y, float tick, float h, PlotFrame& frame) {
       const float right = left + drawn;
       if (!anyDrawn || left >= lastRight || right <= lastLeft) {
         plotLabel(left, below, kNumberHeight * h, label, PlotTextLeft);
-        frame.BottomLabelExtent = below;
+        frame.BottomLabelExtent = tick > 0.0f ? drawnBottom(below + 0.5f * kNumberHeight * h, kNumberHeight * h) : below;
         lastLeft = left;
         lastRight = right;
         anyDrawn = true;
@@ -255,7 +289,10 @@ void LogXLabels(float x, float y, float tick, float h, PlotFrame& frame) {
       if (clear(baseX, baseX + d.width())) {
         drawRaisedDecade(d, baseX, ye - kExponentRaise * h, ye);
         drawn(baseX, baseX + d.width());
-        if (below) frame.BottomLabelExtent = std::min(frame.BottomLabelExtent, ye - kExponentRaise * h);
+        if (below) {
+          const float baseMiddle = ye - kExponentRaise * h + 0.5f * d.baseHeight;
+          frame.BottomLabelExtent = std::min(frame.BottomLabelExtent, drawnBottom(baseMiddle, d.baseHeight));
+        }
       }
     } else {
       const LabelText label = plainDecadeLabel(e);
@@ -268,7 +305,7 @@ void LogXLabels(float x, float y, float tick, float h, PlotFrame& frame) {
       if (clear(xl - half, xl + half)) {
         plotLabel(xl, yl, kPlainDecadeHeight * h, label, PlotText);
         drawn(xl - half, xl + half);
-        if (below) frame.BottomLabelExtent = std::min(frame.BottomLabelExtent, yl - 0.65f * h);
+        if (below) frame.BottomLabelExtent = std::min(frame.BottomLabelExtent, drawnBottom(yl, kPlainDecadeHeight * h));
       }
     }
     if (k < n) decadeMinorTicks(dx, [&](float at) { penLine(xk + at, y, xk + at, y - tick / 2.0f); });
@@ -296,23 +333,31 @@ void LinearYLabels(float x, float y, float tick, float h, PlotFrame& frame) {
   const float height = kNumberHeight * h;
   const float inset = endInset(h, height);
   const float inward = dy > 0.0f ? inset : -inset;
+  const float half = PlotTextHalfHeight(height, 0.0f);
+  // The label of position k is centred on labelY(k) on either side of the axis.
+  const auto labelY = [&](int k) {
+    const float yk = y + static_cast<float>(k) * dy;
+    return k == 0 ? yk + inward : (k == n ? yk - inward : yk);
+  };
+  const std::vector<bool> shown =
+      yLabelsShown(n, kYLabelGap * h, [&](int k) { return LabelSpan{labelY(k) - half, labelY(k) + half}; });
   for (int k = 0; k <= n; ++k) {
     const float yk = y + static_cast<float>(k) * dy;
     penLine(x, yk, x - tick, yk);
-    const LabelText label = numberLabel(axis, k, false);
-    float yl = yk;
-    if (k == 0) yl += inward;
-    if (k == n) yl -= inward;
-    if (tick > 0.0f) {
-      const float xr = x - tick - kLabelGap * h;
-      plotLabel(xr, yl, height, label, PlotTextRight);
-      frame.LeftLabelExtent =
-          std::min(frame.LeftLabelExtent, xr - PlotTextWidth(height, label.view(), 0.0f, label.length));
-    } else {
-      const float xl = x - tick + kLabelGap * h;
-      plotLabel(xl, yl - 0.75f * h, height, label, PlotTextLeft);
-      frame.RightLabelExtent =
-          std::max(frame.RightLabelExtent, xl + PlotTextWidth(height, label.view(), 0.0f, label.length));
+    if (shown[static_cast<std::size_t>(k)]) {
+      const LabelText label = numberLabel(axis, k, false);
+      const float yl = labelY(k);
+      if (tick > 0.0f) {
+        const float xr = x - tick - kLabelGap * h;
+        plotLabel(xr, yl, height, label, PlotTextRight);
+        frame.LeftLabelExtent =
+            std::min(frame.LeftLabelExtent, xr - PlotTextWidth(height, label.view(), 0.0f, label.length));
+      } else {
+        const float xl = x - tick + kLabelGap * h;
+        plotLabel(xl, yl - 0.75f * h, height, label, PlotTextLeft);
+        frame.RightLabelExtent =
+            std::max(frame.RightLabelExtent, xl + PlotTextWidth(height, label.view(), 0.0f, label.length));
+      }
     }
     if (k < n) linearMinorTicks(axis.decadeOrMinor, dy, [&](float at) { penLine(x, yk + at, x - tick / 2.0f, yk + at); });
   }
@@ -325,49 +370,71 @@ void LogYLabels(float x, float y, float tick, float h, PlotFrame& frame) {
   const std::int64_t low = axis.decadeOrMinor;
   const int lowerEnd = dy > 0.0f ? 0 : n;
   const int upperEnd = dy > 0.0f ? n : 0;
-  const float plainInset = endInset(h, kPlainDecadeHeight * h);
+  const float plainHeight = kPlainDecadeHeight * h;
+  const float plainInset = endInset(h, plainHeight);
   const float inward = dy > 0.0f ? plainInset : -plainInset;
   // A raised decade at the lower end stands on the axis end (its base's middle there), at the upper
   // end below it (its exponent's middle 0.47h below), each further in by half its height as drawn.
   const float baseRise = 0.5f * PlotTextScreenHeight(h, 0.0f);
   const float exponentDrop = std::max(0.47f * h, 0.5f * PlotTextScreenHeight(kExponentHeightY * h, 0.0f));
   const bool left = tick > 0.0f;
-  for (int k = 0; k <= n; ++k) {
+  const float exponentHeight = kExponentHeightY * h;
+  // A raised decade's exponent stands at exponentY(k), its base 1.1h lower; a plain decade is
+  // placed at plainY(k): its middle there left of the axis, half its height above it right of it.
+  const auto exponentY = [&](int k) {
     const float yk = y + static_cast<float>(k) * dy;
+    return k == lowerEnd ? yk + 1.1f * h + baseRise : (k == upperEnd ? yk - exponentDrop : yk);
+  };
+  const auto plainY = [&](int k) {
+    const float yk = y + static_cast<float>(k) * dy;
+    return k == 0 ? yk + inward : (k == n ? yk - inward : yk);
+  };
+  const auto spanOf = [&](int k) {
+    if (!plainDecade(low + k)) {
+      // From the base's lowest point to the exponent's highest (each raised by half its height).
+      const float ye = exponentY(k);
+      return LabelSpan{ye - 1.1f * h + 0.5f * h - PlotTextHalfHeight(h, 0.0f),
+                       ye + 0.5f * exponentHeight + PlotTextHalfHeight(exponentHeight, 0.0f)};
+    }
+    const float middle = left ? plainY(k) : plainY(k) + 0.5f * plainHeight;
+    const float half = PlotTextHalfHeight(plainHeight, 0.0f);
+    return LabelSpan{middle - half, middle + half};
+  };
+  const auto drawLabel = [&](int k) {
     const std::int64_t e = low + k;
-    penLine(x, yk, x - tick, yk);
     if (!plainDecade(e)) {
       // Left of the axis the label ends a gap before the tick; right of it the base starts 0.6h
       // beyond the tick. The exponent stands 1.1h above the base.
-      const RaisedDecade d = raisedDecade(e, h, kExponentHeightY * h);
+      const RaisedDecade d = raisedDecade(e, h, exponentHeight);
       const float baseX = left ? x - tick - kLabelGap * h - d.width() : x - tick + 0.6f * h;
-      float ye = yk;
-      if (k == lowerEnd) ye += 1.1f * h + baseRise;
-      if (k == upperEnd) ye -= exponentDrop;
+      const float ye = exponentY(k);
       drawRaisedDecade(d, baseX, ye - 1.1f * h, ye);
       if (left) {
         frame.LeftLabelExtent = std::min(frame.LeftLabelExtent, baseX);
       } else {
         frame.RightLabelExtent = std::max(frame.RightLabelExtent, baseX + d.width());
       }
-    } else {
-      const LabelText label = plainDecadeLabel(e);
-      const float height = kPlainDecadeHeight * h;
-      float yl = yk;
-      if (k == 0) yl += inward;
-      if (k == n) yl -= inward;
-      if (left) {
-        const float xr = x - tick - kLabelGap * h;
-        plotLabel(xr, yl, height, label, PlotTextRight);
-        frame.LeftLabelExtent =
-            std::min(frame.LeftLabelExtent, xr - PlotTextWidth(height, label.view(), 0.0f, label.length));
-      } else {
-        const float xl = x - tick + h;
-        plotLabel(xl, yl, height, label, PlotTextLeft);
-        frame.RightLabelExtent =
-            std::max(frame.RightLabelExtent, xl + PlotTextWidth(height, label.view(), 0.0f, label.length));
-      }
+      return;
     }
+    const LabelText label = plainDecadeLabel(e);
+    const float yl = plainY(k);
+    if (left) {
+      const float xr = x - tick - kLabelGap * h;
+      plotLabel(xr, yl, plainHeight, label, PlotTextRight);
+      frame.LeftLabelExtent =
+          std::min(frame.LeftLabelExtent, xr - PlotTextWidth(plainHeight, label.view(), 0.0f, label.length));
+    } else {
+      const float xl = x - tick + h;
+      plotLabel(xl, yl, plainHeight, label, PlotTextLeft);
+      frame.RightLabelExtent =
+          std::max(frame.RightLabelExtent, xl + PlotTextWidth(plainHeight, label.view(), 0.0f, label.length));
+    }
+  };
+  const std::vector<bool> shown = yLabelsShown(n, kYLabelGap * h, spanOf);
+  for (int k = 0; k <= n; ++k) {
+    const float yk = y + static_cast<float>(k) * dy;
+    penLine(x, yk, x - tick, yk);
+    if (shown[static_cast<std::size_t>(k)]) drawLabel(k);
     if (k < n) decadeMinorTicks(dy, [&](float at) { penLine(x, yk + at, x - tick / 2.0f, yk + at); });
   }
 }

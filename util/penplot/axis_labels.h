@@ -22,10 +22,11 @@ void LogXLabels(float x, float y, float tick, float h, PlotFrame& frame);
 // How far above a horizontal axis (inches) the labels LinearXLabels or LogXLabels (by the
 // frame's x step) draw above it reach, for a tick of that length (positive) and text height h.
 float XLabelsHeightAbove(const PlotFrame& frame, float tick, float h);
-// Numbers at every tick of a linear y axis (no suffix).
+// Numbers at the ticks of a linear y axis (no suffix); a label that would run into the one before
+// it (by their heights as drawn: the screen's text floor on a short axis) is left out.
 void LinearYLabels(float x, float y, float tick, float h, PlotFrame& frame);
 // Decades on a logarithmic y axis, written as on an x axis; left of the axis the labels end a gap
-// before the ticks.
+// before the ticks; a label that would run into the one before it is left out.
 void LogYLabels(float x, float y, float tick, float h, PlotFrame& frame);
 
 }  // namespace orva

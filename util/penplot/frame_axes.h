@@ -33,8 +33,9 @@ constexpr bool drawableDivisions(std::int32_t count) {
 //   (a step of 0), whose text height is the tick length t (0.035 sqrt(area), limited by
 //   TickLengthLimit when LimitTicks is set and by a fifth of a division, 0.12 when below 0.1);
 // - LeftLabelExtent and RightLabelExtent are lowered and raised, from the values the caller left
-//   in them, to the vertical lines and the y labels; BottomLabelExtent receives the reference y of
-//   the x labels.
+//   in them, to the vertical lines and the y labels; BottomLabelExtent receives the lowest y of the
+//   x labels below the frame, as the screen draws them (lower than asked where its text floor lifts
+//   them), and the reference y of labels above it.
 void DrawAxes(PlotFrame& frame);
 
 // How far above the frame's top edge (inches) DrawAxes's labels reach when it annotates the top;

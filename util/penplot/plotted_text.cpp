@@ -85,7 +85,7 @@ void PlotTextRight(float x, float y, float h, std::string_view text, float angle
   plotText(deviceX(x), deviceY(y), h, text, angle, n, kRight);
 }
 
-void PlotTextFit(float x, float y, float h, std::string_view text, float angle, int n, float width) {
+bool PlotTextFit(float x, float y, float h, std::string_view text, float angle, int n, float width) {
   const float estimated = kEstimatedCharacterWidth * static_cast<float>(n) * h;
   if (estimated > width) h = h * width / estimated;
   // The screen draws small text larger than asked (its floor): the height shrinks further by the
@@ -95,10 +95,11 @@ void PlotTextFit(float x, float y, float h, std::string_view text, float angle, 
     const float drawn = PlotTextWidth(h, text, angle, n) * screenLengthAlong(angle);
     if (!(drawn > width)) {
       PlotText(x, y, h, text, angle, n);
-      return;
+      return true;
     }
     h *= width / drawn;
   }
+  return false;
 }
 
 float PlotTextWidth(float h, std::string_view text, float angle, int n) {

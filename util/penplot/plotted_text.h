@@ -19,8 +19,8 @@ void PlotText(float x, float y, float h, std::string_view text, float angle, int
 void PlotTextRight(float x, float y, float h, std::string_view text, float angle, int n);
 // PlotText with h reduced to h * width / (0.5 n h) when 0.5 n h (the estimated length) exceeds
 // the width, then further while the length as drawn (PlotTextWidth) exceeds it; left out when it
-// does not fit at the screen's smallest text.
-void PlotTextFit(float x, float y, float h, std::string_view text, float angle, int n, float width);
+// does not fit at the screen's smallest text. True when it was drawn.
+bool PlotTextFit(float x, float y, float h, std::string_view text, float angle, int n, float width);
 // The estimated width of the text in inches: its extent in character widths (IGrTextEmit) at the
 // left-justified font size, times 0.43 h, and on the screen (no hardcopy open) times how much
 // wider the screen's text floor draws it.

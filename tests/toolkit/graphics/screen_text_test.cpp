@@ -270,24 +270,26 @@ TEST_F(ScreenText, SmallTextIsLiftedToTheScreensFloorInItsOrder) {
   }
 }
 
-// Proportional text is placed character by character in the screen's cells: they grow with the
-// font made, so the characters stand as close as the font's own word, whatever fraction of a
-// pixel the cell asked for (a cell asked 1.9 pixels wide and lifted to the floor's 6 spaced its
-// characters as if asked 1 pixel wide: "5 0 0", "E x a m p l e").
+// Proportional text is drawn at its font's own spacing, whatever fraction of a pixel the cell asked
+// for and whatever the width table says of its letters (placed a character at a time by the table
+// a word read letter-spaced: "5 0 0", "E x a m p l e", "M E T 1", "O hm-m"): its ink is as wide as
+// the font's own word less the bearings of its ends.
 TEST_F(ScreenText, ProportionalTextStandsAsCloseAsTheFontsOwnWord) {
   GraphicsState& s = graphicsState();
   IGrUnits(0, 0, 64, 48);
   IGrTextQuality("P");
   s.justifyHorizontal = 0;
-  const std::string word = "nnnn";
-  for (const float widthPixels : {1.1F, 1.9F, 2.9F, 3.4F, 4.2F}) {  // a font 10 pixels high
-    SCOPED_TRACE(widthPixels);
-    YYTextSize(widthPixels / (s.textRefAreaX * 0.607F), 10.0F / (s.textRefAreaY * 0.821F));
-    IGrPrintImage(kOpClearSurface);
-    IGrTextOut(1, 24, word);
-    const Extent e = extentOf(ink());
-    const int fontWord = screenDriverState().font->width(word);
-    EXPECT_NEAR(e.right - e.left + 1, fontWord, 0.2F * static_cast<float>(fontWord));
+  for (const std::string word : {"nnnn", "MET1", "Ohm-m", "iWi"}) {
+    for (const float widthPixels : {1.1F, 1.9F, 2.9F, 3.4F, 4.2F}) {  // a font 10 pixels high
+      SCOPED_TRACE(word + " at " + std::to_string(widthPixels));
+      YYTextSize(widthPixels / (s.textRefAreaX * 0.607F), 10.0F / (s.textRefAreaY * 0.821F));
+      IGrPrintImage(kOpClearSurface);
+      IGrTextOut(1, 24, word);
+      const Extent e = extentOf(ink());
+      const int fontWord = screenDriverState().font->width(word);
+      EXPECT_LE(e.right - e.left + 1, fontWord);
+      EXPECT_GE(e.right - e.left + 1, fontWord - 4) << "two bearings of a pixel or two";
+    }
   }
 }
 

@@ -21,6 +21,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing_support::GraphicsTest;
 using testing_support::RecordedCommand;
+using testing_support::RecordingDevice;
 
 class Text : public GraphicsTest {
  protected:
@@ -139,16 +140,28 @@ TEST_F(Text, CharactersCrossingTheClipEdgeAreDroppedWhole) {
   EXPECT_THAT(devices.screen.withOpcode(22), IsEmpty()) << "no character inside";
 }
 
-TEST_F(Text, ProportionalScreenTextIsPlacedCharacterByCharacterWithTheWidthTable) {
+// Proportional text goes to the screen as one string, measured by the screen while it alone is
+// drawn to (the recording screen answers no extent: the width table stands in); with a hardcopy
+// open both sides get it character by character, placed by the width table.
+TEST_F(Text, ProportionalTextIsOneStringOnTheScreenAloneAndPlacedByTheWidthTableWithAHardcopy) {
   IGrTextQuality("P");
   IGrTextJustify(0);
   devices.clear();
   IGrTextOut(10, 150, "iW");
-  ASSERT_THAT(devices.screen.opcodes(), ElementsAre(22, 22));
+  ASSERT_THAT(devices.screen.opcodes(), ElementsAre(25, 25, 22)) << "the screen measures it, then draws it whole";
   const float bearing = 0.14F * 0.46F * cell();
-  EXPECT_NEAR(devices.screen.commands[0].params.x[0], 10 + bearing, 1e-3);
-  EXPECT_NEAR(devices.screen.commands[1].params.x[0], 10 + bearing + 0.46F * cell(), 1e-3);
-  EXPECT_EQ(devices.screen.commands[1].params.text.str(), "W");
+  EXPECT_NEAR(devices.screen.commands[2].params.x[0], 10 + bearing, 1e-3);
+  EXPECT_EQ(devices.screen.commands[2].params.text.str(), "iW");
+  EXPECT_EQ(devices.screen.commands[2].params.ix[0], 2);
+
+  openHardcopy();
+  IGrTextOut(10, 150, "iW");
+  for (const RecordingDevice* side : {&devices.screen, &devices.hardcopy}) {
+    ASSERT_THAT(side->opcodes(), ElementsAre(22, 22)) << "the width table measures it, no side is asked";
+    EXPECT_NEAR(side->commands[1].params.x[0] - side->commands[0].params.x[0], 0.46F * cell(), 1e-3);
+    EXPECT_EQ(side->commands[1].params.text.str(), "W");
+  }
+  IGrTextQuality("F");
 }
 
 TEST_F(Text, AnOpenHardcopyGetsItsOwnPassAndStrokeTextGoesToBothAtOnce) {
