@@ -9,6 +9,7 @@
 // it did (shell/unattended_log.h). SMOOTH runs as Batch > Start Batch Process runs its smooth step,
 // on the same pool of workers (shell/batch_run.h), so both leave the same database bit for bit.
 
+#include "data/batch_flags.h"
 #include "data/profile_file.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"
@@ -26,6 +27,7 @@
 #include "util/interrupt.h"
 #include "util/library_messages.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -42,6 +44,19 @@ std::string commandWord(int n) {
 }
 
 std::string onOff(bool on) { return on ? "on" : "off"; }
+
+// The soundings flagged for some step of a batch run.
+int flaggedSoundings(const SoundingDatabase& database) {
+  constexpr BatchFlag kSteps[] = {BatchFlag::Forward, BatchFlag::Inverse, BatchFlag::Equivalence, BatchFlag::Smooth};
+  int flagged = 0;
+  for (int k = 1; k <= database.NumSoundings; ++k) {
+    const SoundingRecord& s = database.Soundings(k);
+    if (std::any_of(std::begin(kSteps), std::end(kSteps), [&s](BatchFlag step) { return batchFlag(s, step); })) {
+      ++flagged;
+    }
+  }
+  return flagged;
+}
 
 // What a SMOOTH runs with, as the log tells it: the values, the switches and the fits' controls.
 std::string smoothSetUpLine(const SmoothValues& values, const BatchRunInputs& inputs, const SoundingDatabase& database) {
@@ -98,7 +113,7 @@ void Shell::RunUnattended() {
     if (command == UnattendedCommand::ExportSmooth) {
       exportSmoothModelsUnattended();
     } else if (command == UnattendedCommand::Batch) {
-      log.line("BATCH: nothing to do");
+      log.line(batchNothingToDoLine(flaggedSoundings(Database), Database.NumSoundings));
     } else if (command == UnattendedCommand::Unknown) {
       log.line(unknownCommandLine(word));
       log.markMetByCommands();

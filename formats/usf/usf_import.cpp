@@ -15,6 +15,7 @@
 #include "forward/segment_shifts.h"
 #include "plots/sounding_frames.h"
 #include "toolkit/core/os_services.h"
+#include "toolkit/core/unattended_dialogs.h"
 #include "util/library_messages.h"
 
 #include <algorithm>
@@ -162,6 +163,8 @@ class UsfImport {
     UsfReadHeader(count, channel, lineCounter, status);
     if (status) return false;
     if (mt && !ChooseMtRotation(stateCommon().UsfMtRotation)) return false;
+    // Nobody chose the curve: a sounding without the one taken keeps one it holds.
+    channel.file.mtCurveHeldTaken = nobodyWatches();
     if (count < 1) return listUnknownKeywords(channel);
     if (count > channel.bytesLeft() / kUsfLeastSoundingBytes) {
       UsfLineError(lineCounter, "SOUNDINGS " + std::to_string(count) + " is more than the rest of the file can hold");

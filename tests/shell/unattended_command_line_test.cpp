@@ -1,0 +1,108 @@
+// The program's command line as scripts on a server meet it, each case a run of the program's own
+// executable under a time limit: USF files imported with nobody to answer their questions, BATCH on
+// a database without batch flags. The status, standard error, the run log and the files left are
+// read.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/shell/batch_survey.h"
+#include "tests/shell/program_file_run.h"
+#include "tests/support/temporary_folder.h"
+
+namespace orva {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::expectRunLog;
+using testing_support::fileContent;
+using testing_support::ProgramEnding;
+using ::testing::HasSubstr;
+
+// A run nobody waits on ends well within this; one that waits for a person is killed at it.
+constexpr auto kLongestServerRun = std::chrono::seconds(60);
+
+class UnattendedCommandLine : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(work());
+    fs::create_directories(home());
+  }
+  fs::path work() const { return folder.path() / "work"; }
+  fs::path home() const { return folder.path() / "home"; }
+  std::string errors() const { return fileContent(folder.path() / "errors.txt"); }
+  std::string log(const std::string& name) const { return fileContent(work() / name); }
+  std::set<std::string> workFolderNames() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(work())) names.insert(entry.path().filename().string());
+    return names;
+  }
+  // A run with no display and no platform chosen, as on a server.
+  ProgramEnding run(const std::vector<std::string>& arguments) {
+    return testing_support::runProgramFile(arguments,
+                                           {work(), home(), folder.path() / "errors.txt", nullptr, nullptr, kLongestServerRun});
+  }
+  void copyFixture(const std::string& fixture, const std::string& name) const {
+    fs::copy_file(fs::absolute("fixtures/usf/" + fixture), work() / name);
+  }
+
+  testing_support::TemporaryFolder folder;
+};
+
+// Both USF fixtures hold an MT sounding, which makes the import ask for the MT rotation. Nobody
+// answers: the dialog's preset (Invariant) is taken, and a sounding that holds no Invariant curve
+// keeps the first it holds; every question the import asks is logged with the answer taken. BATCH
+// then says why it does nothing, and SMOOTH fits every sounding.
+TEST_F(UnattendedCommandLine, UsfFilesImportWithoutAQuestionAndTheLogTellsEachAnswerTaken) {
+  struct Row {
+    const char* fixture;
+    int soundings;
+    std::string mtName;                // the MT sounding as imported
+    std::vector<std::string> answers;  // lines of the log
+  };
+  const Row rows[] = {
+      {"writer_made.USF",
+       3,
+       "MT-03Inv",
+       {"Dialog 132 \"Choose MT Rotation\": Invariant taken: unattended run",
+        "[Tavrolen Library Message] Load Central Loop data as Fixed Loop? (No taken: unattended run)"}},
+      {"hand_made.USF",
+       2,
+       "MT 5XY",
+       {"Dialog 132 \"Choose MT Rotation\": Invariant taken: unattended run",
+        "Sounding \"MT 5\" holds no Invariant curve; its MT rotation: xy Rotation taken: unattended run"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.fixture);
+    copyFixture(row.fixture, "LINE1.USF");
+    const std::vector<std::string> arguments = {"LINE1.USF", "BATCH", "SMOOTH,4,1,100,100", "EXIT"};
+    const ProgramEnding ending = run(arguments);
+    EXPECT_FALSE(ending.timedOut);
+    ASSERT_EQ(ending.status, 0) << errors() << log("LINE1.LOG");
+    const std::string count = std::to_string(row.soundings);
+    std::vector<std::string> wanted = row.answers;
+    wanted.push_back("Database LINE1: " + count + " soundings");
+    wanted.push_back("BATCH: nothing to do: an unattended run starts no batch process. 0 of " + count +
+                     " soundings carry a batch flag; Batch > Edit Batch Flags marks soundings, and Batch > Start "
+                     "Batch Process runs the steps its options choose");
+    wanted.push_back("SMOOTH " + count + " soundings: " + count + " done, 0 failed, 0 skipped in ");
+    expectRunLog(log("LINE1.LOG"), arguments, 0, wanted);
+    EXPECT_THAT(log("LINE1.LOG"), ::testing::Not(HasSubstr("cancelled"))) << "no question was cancelled";
+
+    SoundingDatabase database;
+    ASSERT_TRUE(testing_support::loadDatabaseFile(database, work() / "LINE1.OVP"));
+    ASSERT_EQ(database.NumSoundings, row.soundings);
+    EXPECT_EQ(database.SoundingNames(row.soundings).trimmed(), row.mtName);
+    for (int k = 1; k <= database.NumSoundings; ++k) EXPECT_EQ(database.Twins(k).NumLayers, 4) << k;
+    for (const char* left : {"LINE1.USF", "LINE1.OVP", "LINE1.LOG"}) fs::remove(work() / left);
+  }
+}
+
+}  // namespace
+}  // namespace orva
