@@ -16,6 +16,7 @@
 #include "plots/sounding_frames.h"
 #include "toolkit/core/os_services.h"
 #include "toolkit/core/unattended_dialogs.h"
+#include "util/file_kind_check.h"
 #include "util/library_messages.h"
 
 #include <algorithm>
@@ -118,6 +119,7 @@ bool usfFileMentionsMt(std::istream& file) {
 
 // The file opened for reading at its start; false after the message.
 bool openUsfFile(const FileNameField& fileName, std::ifstream& file) {
+  if (!readableAsFile(fileName.trimmed())) return false;
   std::array<std::int32_t, 1> details{};
   IOsFileDetails(fileName.trimmed(), details, 1);
   if (details[0] < 1) {

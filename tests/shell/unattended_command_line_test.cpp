@@ -1,10 +1,12 @@
 // The program's command line as scripts on a server meet it, each case a run of the program's own
 // executable under a time limit: USF files imported with nobody to answer their questions, BATCH on
-// a database without batch flags. The status, standard error, the run log and the files left are
-// read.
+// a database without batch flags, a start without a display, a named pipe where a file belongs. The
+// status, standard error, the run log and the files left are read.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
@@ -14,6 +16,7 @@
 
 #include "tests/shell/batch_survey.h"
 #include "tests/shell/program_file_run.h"
+#include "tests/support/example_database.h"
 #include "tests/support/temporary_folder.h"
 
 namespace orva {
@@ -102,6 +105,44 @@ TEST_F(UnattendedCommandLine, UsfFilesImportWithoutAQuestionAndTheLogTellsEachAn
     for (int k = 1; k <= database.NumSoundings; ++k) EXPECT_EQ(database.Twins(k).NumLayers, 4) << k;
     for (const char* left : {"LINE1.USF", "LINE1.OVP", "LINE1.LOG"}) fs::remove(work() / left);
   }
+}
+
+// No display and no platform chosen: a session nobody could see ends at once with the reason on
+// standard error (it started invisibly and waited for ever), the folder and the settings as they
+// were; the EDI file's import is always a session. An unattended run still needs no display.
+TEST_F(UnattendedCommandLine, WithoutADisplayASessionEndsAtOnceSayingWhyAndAnUnattendedRunGoesOn) {
+  fs::copy_file(testing_support::exampleDatabaseFile(), work() / "DB.OVP");
+  fs::copy_file(fs::absolute("fixtures/samples/mt/pb23c.edi"), work() / "X.EDI");
+  const std::set<std::string> before = workFolderNames();
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{}, {"DB.OVP"}, {"X.EDI", "EXIT"}}) {
+    SCOPED_TRACE(arguments.empty() ? "no argument" : arguments[0]);
+    const ProgramEnding ending = run(arguments);
+    EXPECT_FALSE(ending.timedOut);
+    EXPECT_EQ(ending.status, 1);
+    EXPECT_THAT(errors(), HasSubstr("orva: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)"));
+    EXPECT_EQ(workFolderNames(), before);
+    EXPECT_FALSE(fs::exists(home() / ".config")) << "no settings written";
+  }
+  const ProgramEnding unattended = run({"DB.OVP", "EXIT"});
+  EXPECT_EQ(unattended.status, 0) << errors();
+  EXPECT_TRUE(fs::exists(work() / "DB.LOG"));
+}
+
+// A named pipe where the database or the USF file belongs: opening it would wait for a writer for
+// ever. It is refused with a message on standard error and status 1, and left alone.
+TEST_F(UnattendedCommandLine, ANamedPipeWhereTheFileBelongsEndsTheRunAtOnce) {
+  for (const char* name : {"DB.OVP", "LINE1.USF"}) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(::mkfifo((work() / name).c_str(), 0600), 0);
+    const ProgramEnding ending = run({name, "EXIT"});
+    EXPECT_FALSE(ending.timedOut);
+    EXPECT_EQ(ending.status, 1);
+    EXPECT_THAT(errors(), HasSubstr("CANNOT OPEN FILE: " + (work() / name).string() + " IT IS A NAMED PIPE, NOT A FILE"));
+    EXPECT_THAT(errors(), HasSubstr("the unattended run did not start"));
+    EXPECT_TRUE(fs::is_fifo(work() / name));
+  }
+  EXPECT_EQ(workFolderNames(), (std::set<std::string>{"DB.OVP", "LINE1.USF"}));
 }
 
 }  // namespace
