@@ -84,7 +84,8 @@ inline constexpr int kExitStartUpFailed = 1;          // "Cannot allocate databa
                                                       // unattended run could not be read, or a session
                                                       // without a display
 inline constexpr int kExitRunLogNotOpened = 2;        // the run log could not be made: nothing written
-inline constexpr int kExitInvalidSmooth = 3;          // invalid SMOOTH values: nothing written
+inline constexpr int kExitInvalidSmooth = 3;          // invalid SMOOTH values (or values the Starting
+                                                      // Smooth Model dialog refuses): nothing written
 inline constexpr int kExitUnreadableSmooth = 4;       // a SMOOTH word that cannot be read: the database written
 inline constexpr int kExitUnattendedUnanswered = 5;   // an unknown command, or a box or dialog met unattended
 inline constexpr int kExitDatabaseNotWritten = 6;     // the database could not be written

@@ -14,6 +14,7 @@
 #include "data/settings_common.h"
 #include "data/state_common.h"
 #include "dialogs/commands/batch_progress.h"
+#include "dialogs/commands/model_choice_dialogs.h"
 #include "formats/xyz/xyz_model_export.h"
 #include "shell/batch_run.h"
 #include "shell/core/unattended_commands.h"
@@ -126,6 +127,15 @@ void Shell::RunUnattended() {
       }
       if (!smoothValuesValid(values)) {
         log.line(invalidSmoothLine(values));
+        status = kExitInvalidSmooth;
+        save = false;
+        break;
+      }
+      // Values the Starting Smooth Model dialog would not take make no model worth the run's time.
+      const std::string_view refusal = startingModelRefusal(
+          {values.minimumDepth, values.maximumDepth, values.startingValue, values.layers}, false);
+      if (!refusal.empty()) {
+        log.line("SMOOTH refused as the Starting Smooth Model dialog refuses it: " + std::string(refusal));
         status = kExitInvalidSmooth;
         save = false;
         break;

@@ -181,8 +181,6 @@ bool readBack(const std::filesystem::path& file, SoundingDatabase& database) {
 // no database ends the run at once, with the reason on standard error.
 TEST_F(ProgramExitTest, UnattendedRunsEndWithTheStatusTheirCommandsGiveAndLogWhatWentWrong) {
   const std::string padded = "FOO" + std::string(253, ' ');
-  const std::string refusal = "[Tavrolen Library Message] Sounding MET1: Insufficient data to make smooth model "
-                              "Left as it was: no smooth starting model";
   struct Row {
     std::vector<std::string> arguments;
     int status;
@@ -205,6 +203,18 @@ TEST_F(ProgramExitTest, UnattendedRunsEndWithTheStatusTheirCommandsGiveAndLogWha
        true,
        {"INVALID SMOOTH PARAMETER:    0       1.00       1.00       1.00", "The database was not written"},
        false},
+      // Values the Starting Smooth Model dialog refuses: its message, nothing computed or written.
+      {{"EXAMPLES.OVP", "SMOOTH,4,100,10,1000", "EXIT"},
+       3,
+       true,
+       {"SMOOTH refused as the Starting Smooth Model dialog refuses it: Max depth must be greater than min depth",
+        "The database was not written"},
+       false},
+      {{"EXAMPLES.OVP", "SMOOTH,1001,1,100,100", "EXIT"},
+       3,
+       true,
+       {"SMOOTH refused as the Starting Smooth Model dialog refuses it: Number of layers must be less than 1001"},
+       false},
       {{"EXAMPLES.OVP", "SMOOTH", "4", "10", "100", "1000"}, 4, true, {"SMOOTH cannot be read: SMOOTH"}, true},
       {{"EXAMPLES.OVP", "SMOOTH,4.5,10,100,1000"}, 4, true, {"SMOOTH cannot be read: SMOOTH 4.5 10 100 1000"}, true},
       {{"MISSING.OVP", "EXIT"}, 1, false, {"MISSING.OVP could not be read"}, false},
@@ -217,12 +227,12 @@ TEST_F(ProgramExitTest, UnattendedRunsEndWithTheStatusTheirCommandsGiveAndLogWha
        true,
        {"[Tavrolen Library Message] No models to write!", "EXPORTSMOOTH: nothing written"},
        true},
-      // Too few layers for a smooth model: each sounding's refusal is a box, logged and answered.
+      // Too few layers for a smooth model: refused before any sounding, as the dialog refuses them.
       {{"EXAMPLES.OVP", "SMOOTH,3,10,100,1000"},
-       5,
+       3,
        true,
-       {refusal, "  4 MET1: skipped: no smooth starting model", "SMOOTH 7 soundings: 0 done, 0 failed, 7 skipped"},
-       true},
+       {"SMOOTH refused as the Starting Smooth Model dialog refuses it: Number of layers must be greater than 3"},
+       false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.arguments.at(0) + " " + row.arguments.at(1));

@@ -1,7 +1,8 @@
 // The program's command line as scripts on a server meet it, each case a run of the program's own
 // executable under a time limit: USF files imported with nobody to answer their questions, BATCH on
-// a database without batch flags, a start without a display, a named pipe where a file belongs. The
-// status, standard error, the run log and the files left are read.
+// a database without batch flags, a start without a display, a named pipe where a file belongs, a
+// smooth starting model refused for every sounding. The status, standard error, the run log and the
+// files left are read.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,6 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "data/settings_common.h"
+#include "data/settings_file.h"
+#include "data/settings_location.h"
+#include "data/state_common.h"
 #include "tests/shell/batch_survey.h"
 #include "tests/shell/program_file_run.h"
 #include "tests/support/example_database.h"
@@ -143,6 +148,26 @@ TEST_F(UnattendedCommandLine, ANamedPipeWhereTheFileBelongsEndsTheRunAtOnce) {
     EXPECT_TRUE(fs::is_fifo(work() / name));
   }
   EXPECT_EQ(workFolderNames(), (std::set<std::string>{"DB.OVP", "LINE1.USF"}));
+}
+
+// "Estimate models automatically" on (the settings file's LESTSTART): the starting smooth model of a
+// sounding of 3 values or fewer is refused. Each refusal is a box, logged and answered, the sounding
+// skipped; the boxes met by the command end the run with status 5.
+TEST_F(UnattendedCommandLine, ASmoothStartingModelRefusedForEverySoundingIsLoggedBoxByBox) {
+  StateCommon state;
+  state.LESTSTART = true;
+  const fs::path settings = home() / ".config" / "Tavrolen" / settingsFileName(ORVA_PROGRAM_FILE);
+  fs::create_directories(settings.parent_path());
+  testing_support::writeWholeFile(settings, settingsFileText(SettingsCommon{}, state, {}, ""));
+  copyFixture("hand_made.USF", "LINE1.USF");  // soundings of 3 and 2 values
+  const std::vector<std::string> arguments = {"LINE1.USF", "SMOOTH,4,10,100,1000"};
+  const ProgramEnding ending = run(arguments);
+  EXPECT_EQ(ending.status, 5) << errors();
+  expectRunLog(log("LINE1.LOG"), arguments, 5,
+               {"[Tavrolen Library Message] Sounding W 12: Insufficient data to make smooth model Left as it was: "
+                "no smooth starting model",
+                "  1 W 12: skipped: no smooth starting model", "  2 MT 5XY: skipped: no smooth starting model",
+                "SMOOTH 2 soundings: 0 done, 0 failed, 2 skipped", "Database written: LINE1.OVP"});
 }
 
 }  // namespace
