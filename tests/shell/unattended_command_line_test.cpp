@@ -1,8 +1,8 @@
 // The program's command line as scripts on a server meet it, each case a run of the program's own
 // executable under a time limit: USF files imported with nobody to answer their questions, BATCH on
 // a database without batch flags, a start without a display, a named pipe where a file belongs, a
-// smooth starting model refused for every sounding. The status, standard error, the run log and the
-// files left are read.
+// USF import onto a database of its name, a smooth starting model refused for every sounding. The
+// status, standard error, the run log and the files left are read.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -148,6 +148,26 @@ TEST_F(UnattendedCommandLine, ANamedPipeWhereTheFileBelongsEndsTheRunAtOnce) {
     EXPECT_TRUE(fs::is_fifo(work() / name));
   }
   EXPECT_EQ(workFolderNames(), (std::set<std::string>{"DB.OVP", "LINE1.USF"}));
+}
+
+// A USF file whose database is there already: the database is kept as a backup (never one that is
+// there too), the log names it, and the import becomes the database of that name.
+TEST_F(UnattendedCommandLine, AUsfImportKeepsTheDatabaseOfItsNameAsABackupTheLogNames) {
+  copyFixture("hand_made.USF", "LINE1.USF");
+  fs::copy_file(testing_support::exampleDatabaseFile(), work() / "LINE1.OVP");
+  testing_support::writeWholeFile(work() / "LINE1.OVP.bak", "an older backup");
+  const std::string edited = fileContent(work() / "LINE1.OVP");
+  const std::vector<std::string> arguments = {"LINE1.USF", "EXIT"};
+  const ProgramEnding ending = run(arguments);
+  ASSERT_EQ(ending.status, 0) << errors();
+  expectRunLog(log("LINE1.LOG"), arguments, 0,
+               {"LINE1.OVP was there: kept as LINE1.OVP.bak2, the soundings of LINE1.USF written as a new LINE1.OVP",
+                "Database LINE1: 2 soundings", "Database written: LINE1.OVP"});
+  EXPECT_EQ(fileContent(work() / "LINE1.OVP.bak2"), edited);
+  EXPECT_EQ(fileContent(work() / "LINE1.OVP.bak"), "an older backup");
+  SoundingDatabase database;
+  ASSERT_TRUE(testing_support::loadDatabaseFile(database, work() / "LINE1.OVP"));
+  EXPECT_EQ(database.NumSoundings, 2);
 }
 
 // "Estimate models automatically" on (the settings file's LESTSTART): the starting smooth model of a
