@@ -68,6 +68,11 @@ void UnattendedLog::line(std::string_view text) {
   file_.flush();
 }
 
+void UnattendedLog::tell(std::string_view text) const {
+  std::fprintf(stderr, "orva: %.*s\n", static_cast<int>(text.size()), text.data());
+  std::fflush(stderr);
+}
+
 void UnattendedLog::message(std::string text) {
   ++messages_;
   if (commandsStarted_) metByCommands_ = true;

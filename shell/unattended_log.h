@@ -34,6 +34,8 @@ class UnattendedLog {
 
   // One line of the log (or of what waits for it).
   void line(std::string_view text);
+  // One line on standard error ("orva: " + text), for what a script must see at once.
+  void tell(std::string_view text) const;
 
   // From here on a box or a dialog counts as met by the commands (see metByCommands).
   void commandsStart() { commandsStarted_ = true; }

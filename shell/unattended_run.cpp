@@ -73,12 +73,15 @@ std::string smoothSetUpLine(const SmoothValues& values, const BatchRunInputs& in
          std::to_string(coresAtHand()) + " cores";
 }
 
-// Sounding k's line: its fit and how its inversion ended, or why it has none.
-std::string smoothSoundingLine(const SoundingDatabase& database, int k, const BatchSoundingEnd& end) {
+// Sounding k's line: its fit and how its inversion ended, or why it has none. computed: its smooth
+// model was computed (committed with a response).
+std::string smoothSoundingLine(const SoundingDatabase& database, int k, const BatchSoundingEnd& end, bool computed) {
   std::string line = "  " + std::to_string(k) + " " + std::string(trimmedText(database.SoundingNames(k).view())) + ": ";
-  if (end.committed) {
+  if (computed) {
     line += "fit " + runLogNumber(database.Twins(k).MisfitPercent, 2) + " % RMS";
     for (const std::string& run : end.logLines) line += "; " + run.substr(run.find("\": ") + 3);
+  } else if (end.committed) {
+    line += "failed: no model was computed";
   } else if (end.stopped) {
     line += "skipped: the run was stopped";
   } else if (end.failure == kNoSmoothStartingModel) {
@@ -117,6 +120,7 @@ void Shell::RunUnattended() {
       log.line(batchNothingToDoLine(flaggedSoundings(Database), Database.NumSoundings));
     } else if (command == UnattendedCommand::Unknown) {
       log.line(unknownCommandLine(word));
+      log.tell("Unknown command string: " + std::string(trimmedText(word)));
       log.markMetByCommands();
     } else if (command == UnattendedCommand::Smooth) {
       SmoothValues values;
@@ -207,16 +211,25 @@ std::string Shell::smoothAllSoundings(const SmoothValues& values) {
   BatchEnd2(dialog, BatchPlace);
   StepCount = 0;
 
+  // A sounding counts as done only when its model was computed: a commit whose fit computed no
+  // response (a solver that cannot use the sounding) failed.
+  int done = 0;
   int failed = 0;
   for (std::size_t i = 0; i < result.ends.size(); ++i) {
+    const int k = static_cast<int>(i) + 1;
     const BatchSoundingEnd& end = result.ends[i];
-    if (!end.committed && !end.stopped && end.failure != kNoSmoothStartingModel) ++failed;
-    log.line(smoothSoundingLine(Database, static_cast<int>(i) + 1, end));
+    const bool computed = end.committed && isTrue(Database.Twins(k).ResponseValid);
+    if (computed) {
+      ++done;
+    } else if (end.committed || (!end.stopped && end.failure != kNoSmoothStartingModel)) {
+      ++failed;
+    }
+    log.line(smoothSoundingLine(Database, k, end, computed));
   }
   for (const std::string& report : result.reports) LibMessage(report);
-  const int skipped = count - result.committed - failed;
-  std::string counts = "SMOOTH " + std::to_string(count) + " soundings: " + std::to_string(result.committed) +
-                       " done, " + std::to_string(failed) + " failed, " + std::to_string(skipped) + " skipped";
+  const int skipped = count - done - failed;
+  std::string counts = "SMOOTH " + std::to_string(count) + " soundings: " + std::to_string(done) + " done, " +
+                       std::to_string(failed) + " failed, " + std::to_string(skipped) + " skipped";
   log.line(counts + (result.stopped ? ", stopped" : "") + " in " + runLogNumber(log.elapsedSeconds() - start, 1) + " s");
   Database.Saved = false;
   return counts;

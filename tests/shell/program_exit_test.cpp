@@ -187,6 +187,7 @@ TEST_F(ProgramExitTest, UnattendedRunsEndWithTheStatusTheirCommandsGiveAndLogWha
     bool logged;                      // a run log was written
     std::vector<std::string> lines;   // lines the log holds, or words standard error holds
     bool written;                     // the database file rewritten
+    std::string errorsHold = {};      // words standard error holds besides (empty: none asked)
   };
   const std::vector<Row> rows = {
       {{"EXAMPLES.OVP", "EXIT"}, 0, true, {"Database EXAMPLES: 7 soundings", "Database written: EXAMPLES.OVP"}, true},
@@ -197,7 +198,8 @@ TEST_F(ProgramExitTest, UnattendedRunsEndWithTheStatusTheirCommandsGiveAndLogWha
        {"BATCH: nothing to do: an unattended run starts no batch process. 0 of 7 soundings carry a batch flag; "
         "Batch > Edit Batch Flags marks soundings"},
        true},
-      {{"EXAMPLES.OVP", "foo"}, 5, true, {"Unknown command string: " + padded}, true},
+      {{"EXAMPLES.OVP", "foo"}, 5, true, {"Unknown command string: " + padded}, true,
+       "orva: Unknown command string: FOO\n"},
       {{"EXAMPLES.OVP", "SMOOTH,0,1,1,1"},
        3,
        true,
@@ -245,6 +247,7 @@ TEST_F(ProgramExitTest, UnattendedRunsEndWithTheStatusTheirCommandsGiveAndLogWha
     EXPECT_EQ(ending.status, row.status) << errors();
     const bool logged = std::filesystem::exists(work() / "EXAMPLES.LOG");
     EXPECT_EQ(logged, row.logged);
+    EXPECT_NE(errors().find(row.errorsHold), std::string::npos) << errors();
     if (row.logged) {
       expectRunLog(fileContent(work() / "EXAMPLES.LOG"), row.arguments, row.status, row.lines);
     } else {

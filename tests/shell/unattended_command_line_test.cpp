@@ -1,8 +1,9 @@
 // The program's command line as scripts on a server meet it, each case a run of the program's own
 // executable under a time limit: USF files imported with nobody to answer their questions, BATCH on
 // a database without batch flags, a start without a display, a named pipe where a file belongs, a
-// USF import onto a database of its name, a smooth starting model refused for every sounding. The
-// status, standard error, the run log and the files left are read.
+// USF import onto a database of its name, a smooth starting model refused for every sounding, and
+// the counts of a SMOOTH whose models are not computed. The status, standard error, the run log and
+// the files left are read.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include "data/state_common.h"
 #include "tests/shell/batch_survey.h"
 #include "tests/shell/program_file_run.h"
+#include "tests/shell/tem_line_survey.h"
 #include "tests/support/example_database.h"
 #include "tests/support/temporary_folder.h"
 
@@ -188,6 +190,30 @@ TEST_F(UnattendedCommandLine, ASmoothStartingModelRefusedForEverySoundingIsLogge
                 "no smooth starting model",
                 "  1 W 12: skipped: no smooth starting model", "  2 MT 5XY: skipped: no smooth starting model",
                 "SMOOTH 2 soundings: 0 done, 0 failed, 2 skipped", "Database written: LINE1.OVP"});
+}
+
+// Soundings whose loop no solver can use: SMOOTH commits each, but computes no model, so none is
+// counted as done, in the log and in the summary on standard error.
+TEST_F(UnattendedCommandLine, ASmoothWhoseModelsAreNotComputedCountsThemAsFailed) {
+  constexpr int kSoundings = 4;
+  SoundingDatabase examples;
+  SoundingDatabase line;
+  ASSERT_TRUE(testing_support::loadDatabaseFile(examples, testing_support::exampleDatabaseFile()));
+  ASSERT_TRUE(testing_support::makeTemLine(line, examples, kSoundings, "LOOPLESS"));
+  for (int k = 1; k <= kSoundings; ++k) {
+    line.Soundings(k).LoopSizeX = 0.0f;
+    shareSoundingData(line.Twins(k), line.Soundings(k));
+  }
+  ASSERT_TRUE(testing_support::writeDatabaseFile(line, work()));
+  const std::vector<std::string> arguments = {"LOOPLESS.OVP", "SMOOTH,6,1,100,100", "EXIT"};
+  const ProgramEnding ending = run(arguments);
+  EXPECT_EQ(ending.status, 5) << "the solver's refusals are boxes met by the command";
+  std::vector<std::string> wanted = {"SMOOTH 4 soundings: 0 done, 4 failed, 0 skipped in "};
+  for (int k = 1; k <= kSoundings; ++k) {
+    wanted.push_back("  " + std::to_string(k) + " MET-" + std::to_string(k) + ": failed: no model was computed");
+  }
+  expectRunLog(log("LOOPLESS.LOG"), arguments, 5, wanted);
+  EXPECT_THAT(errors(), HasSubstr("orva: LOOPLESS: SMOOTH 4 soundings: 0 done, 4 failed, 0 skipped;"));
 }
 
 }  // namespace
