@@ -1,7 +1,7 @@
-// The unattended SMOOTH of 1000 coincident-loop TEM soundings (the example database's MET soundings
-// in turn, tests/shell/tem_line_survey.h), run by the real program on every core and on one core
-// (its process bound to the first core it may use) in the same run. Reported: both times, the
-// speed-up, the cores, the speed-up wanted (0.7 times the cores) and whether the two database files
+// The unattended SMOOTH of a line of 12 or 1000 coincident-loop TEM soundings (the example
+// database's MET soundings in turn, tests/shell/tem_line_survey.h), run by the real program on every
+// core granted and on one core (its process bound to the first core it may use) in the same run. Reported: both times, the
+// speed-up, the cores granted, the speed-up wanted (0.7 times those cores) and whether the two database files
 // are the same byte for byte; the all-cores run's log is printed without its per-sounding lines.
 
 #include <benchmark/benchmark.h>
@@ -18,6 +18,7 @@
 #include <sstream>
 #include <string>
 
+#include "base/granted_cores.h"
 #include "bench/examples_file.h"
 #include "bench/program_file.h"
 #include "tests/shell/tem_line_survey.h"
@@ -28,12 +29,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kSoundings = 1000;
 constexpr const char* kSmooth = "SMOOTH,20,3,120,25";
 
-// The program's unattended SMOOTH on the database of the folder; oneCore: bound to one core.
+// The program's unattended SMOOTH on the database file of the folder; oneCore: bound to one core.
 // Seconds of wall time; negative when the program failed.
-double secondsOfRun(const fs::path& folder, bool oneCore) {
+double secondsOfRun(const fs::path& folder, const std::string& databaseFile, bool oneCore) {
   const auto start = std::chrono::steady_clock::now();
   const pid_t child = fork();
   if (child == 0) {
@@ -54,7 +54,7 @@ double secondsOfRun(const fs::path& folder, bool oneCore) {
     std::FILE* errors = std::fopen("errors.txt", "w");
     if (errors != nullptr) dup2(fileno(errors), STDERR_FILENO);
     std::string program = ORVA_PROGRAM_FILE;
-    std::string database = "LINE1000.OVP";
+    std::string database = databaseFile;
     std::string smooth = kSmooth;
     std::string exit = "EXIT";
     char* argv[] = {program.data(), database.data(), smooth.data(), exit.data(), nullptr};
@@ -81,11 +81,14 @@ void printLog(const fs::path& file) {
   std::cout << "(" << soundings << " sounding lines)\n";
 }
 
-void BM_UnattendedSmooth_1000Soundings_OneCoreAgainstAllCores(benchmark::State& state) {
+void BM_UnattendedSmooth_OneCoreAgainstAllCores(benchmark::State& state) {
+  const int soundings = static_cast<int>(state.range(0));
+  const std::string name = "LINE" + std::to_string(soundings);
+  const std::string file = name + ".OVP";
   SoundingDatabase examples;
   SoundingDatabase line;
   if (!testing_support::loadDatabaseFile(examples, ORVA_EXAMPLES_FILE) ||
-      !testing_support::makeTemLine(line, examples, kSoundings, "LINE1000")) {
+      !testing_support::makeTemLine(line, examples, soundings, name)) {
     state.SkipWithError("the example database cannot be read");
     return;
   }
@@ -102,23 +105,33 @@ void BM_UnattendedSmooth_1000Soundings_OneCoreAgainstAllCores(benchmark::State& 
   double oneCore = 0.0;
   double allCores = 0.0;
   for (auto _ : state) {
-    oneCore = secondsOfRun(one, true);
-    allCores = secondsOfRun(all, false);
+    oneCore = secondsOfRun(one, file, true);
+    allCores = secondsOfRun(all, file, false);
     state.SetIterationTime(oneCore + allCores);
   }
-  if (oneCore < 0.0 || allCores < 0.0) state.SkipWithError("the program failed");
-  const bool same = testing_support::fileContent(one / "LINE1000.OVP") == testing_support::fileContent(all / "LINE1000.OVP");
-  const long cores = sysconf(_SC_NPROCESSORS_ONLN);
+  const bool same = testing_support::fileContent(one / file) == testing_support::fileContent(all / file);
+  if (oneCore < 0.0 || allCores < 0.0) {
+    state.SkipWithError("the program failed");
+  } else if (!same) {
+    state.SkipWithError("the runs on one core and on all cores wrote different database files");
+  }
+  // The cores the run may use, as the program counts them for its workers (an affinity mask or a
+  // CPU quota grants fewer than the machine has).
+  const int cores = grantedCores();
   state.counters["one_core_s"] = oneCore;
   state.counters["all_cores_s"] = allCores;
   state.counters["speedup"] = allCores > 0.0 ? oneCore / allCores : 0.0;
   state.counters["cores"] = static_cast<double>(cores);
   state.counters["speedup_wanted"] = 0.7 * static_cast<double>(cores);
   state.counters["same_bytes"] = same ? 1 : 0;
-  printLog(all / "LINE1000.LOG");
+  printLog(all / (name + ".LOG"));
   fs::remove_all(top);
 }
-BENCHMARK(BM_UnattendedSmooth_1000Soundings_OneCoreAgainstAllCores)
+// The line of 12 shows the program's start and end beside its work, and is quick enough for the
+// test that runs this bench under a mask of two cores (tests/bench).
+BENCHMARK(BM_UnattendedSmooth_OneCoreAgainstAllCores)
+    ->Arg(12)
+    ->Arg(1000)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kSecond);

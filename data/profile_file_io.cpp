@@ -13,6 +13,7 @@
 #include "toolkit/core/error_state.h"
 #include "toolkit/core/file_replacement.h"
 #include "util/debug_log.h"
+#include "util/file_kind_check.h"
 #include "util/library_messages.h"
 #include "util/record_file.h"
 #include "util/text_edit.h"
@@ -134,6 +135,7 @@ void save(DocumentView& view, SoundingDatabase& database, const PlotFrame& mapFr
 
 void load(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame, InversionControls& controls,
           const FileNameField& fileName, bool& cancel) {
+  if (!readableAsFile(trimmed(fileName))) return;
   if (!fileExists(fileName)) {
     LibMessage("CANNOT FIND FILE: " + trimmed(fileName));
     return;

@@ -1,6 +1,7 @@
 #include "dialogs/mt_rotation_dialog.h"
 
 #include "toolkit/core/event_record.h"
+#include "toolkit/core/unattended_dialogs.h"
 #include "toolkit/dialog/dialog_fields.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/events.h"
@@ -14,6 +15,9 @@ namespace {
 constexpr int kMtRotationDialog = 132;
 constexpr int kMtRotationFirstButton = 1144;  // xy, then yx (1145) and invariant (1146)
 constexpr int kMtRotationChoices = 3;
+constexpr std::string_view kMtRotationCaptions[kMtRotationChoices] = {"xy Rotation", "yx Rotation", "Invariant"};
+
+int presetPlace(int rotation) { return std::clamp(rotation, 1, kMtRotationChoices); }
 
 // The chosen button's place (1 xy, 2 yx, 3 invariant) into rotation.
 void readMtRotation(int& rotation) {
@@ -51,9 +55,18 @@ void placeBesideCurrentWindow(int& x, int& y) {
 
 }  // namespace
 
+std::string_view mtRotationCaption(int rotation) {
+  return kMtRotationCaptions[static_cast<std::size_t>(presetPlace(rotation) - 1)];
+}
+
 bool ChooseMtRotation(int& rotation) {
+  if (nobodyWatches()) {
+    tellAnswerTaken("Dialog 132 \"Choose MT Rotation\"", mtRotationCaption(rotation));
+    rotation = presetPlace(rotation);
+    return true;
+  }
   WDialogLoad(kMtRotationDialog);
-  WDialogPutRadioButton(kMtRotationFirstButton + std::clamp(rotation, 1, kMtRotationChoices) - 1);
+  WDialogPutRadioButton(kMtRotationFirstButton + presetPlace(rotation) - 1);
   WDialogShow(-1, -1, 0, kDialogModal);
   const bool chosen = WDialogInfo(1) == kDialogButtonOk;
   if (chosen) readMtRotation(rotation);

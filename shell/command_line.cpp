@@ -18,7 +18,9 @@
 #include "shell/core/unattended_commands.h"
 #include "shell/shell.h"
 #include "shell/unattended_log.h"
+#include "toolkit/core/error_state.h"
 #include "toolkit/core/os_services.h"
+#include "util/library_messages.h"
 
 #include <filesystem>
 #include <string>
@@ -56,6 +58,38 @@ std::filesystem::path fromLaunchFolder(const std::filesystem::path& launchFolder
 void moveToFolderOf(const std::filesystem::path& file) {
   std::error_code error;
   if (file.has_parent_path()) std::filesystem::current_path(file.parent_path(), error);
+}
+
+// The database a USF file's soundings become: named after the file (its name up to the first "."),
+// written beside it.
+Name24 databaseNameOfUsfFile(const std::filesystem::path& file) {
+  const std::string bare = file.filename().string();
+  return Name24(bare.substr(0, bare.find('.')));
+}
+std::filesystem::path databaseFileOfUsfFile(const std::filesystem::path& file) {
+  const std::string name = fileNamedAfterDatabase(databaseNameOfUsfFile(file), ".OVP");
+  return name.empty() ? std::filesystem::path() : file.parent_path() / name;
+}
+
+bool fileIsThere(const std::filesystem::path& file) {
+  std::error_code error;
+  return !file.empty() && std::filesystem::exists(std::filesystem::symlink_status(file, error));
+}
+
+// The database file kept under the first name free of "<file>.bak", "<file>.bak2", ... beside it
+// (a backup that is there is never replaced); the backup's name, or empty when the file cannot be
+// renamed.
+std::string keepAsBackup(const std::filesystem::path& file) {
+  for (int n = 1; n < 1000; ++n) {
+    std::filesystem::path backup = file;
+    backup += ".bak" + (n == 1 ? std::string() : std::to_string(n));
+    if (fileIsThere(backup)) continue;
+    const SilentToolkitCall quiet;
+    IOsRenameFile(file.string(), backup.string());
+    if (!quiet.failed()) return backup.filename().string();
+    if (!fileIsThere(backup)) return {};  // the rename itself failed, not a backup made meanwhile
+  }
+  return {};
 }
 
 }  // namespace
@@ -125,9 +159,22 @@ void Shell::loadCommandLineDatabase(const std::string& argument) {
 }
 
 // The USF file's soundings become a database named after the file (its name up to the first "."),
-// written beside it.
+// written beside it. A database of that name already there is never lost: a person is asked first
+// (Cancel keeps it and imports nothing); an unattended run keeps it as a backup, which its log names.
 void Shell::importCommandLineUsfFile(const std::string& argument) {
   const std::filesystem::path file = fromLaunchFolder(LaunchFolder, argument);
+  const std::filesystem::path databaseFile = databaseFileOfUsfFile(file);
+  const bool replacing = fileIsThere(databaseFile);
+  if (replacing && unattendedLog_ == nullptr) {
+    bool cancelled = true;
+    LibConfirm("File " + databaseFile.filename().string() + " exists. Overwrite it with the soundings of " +
+                   file.filename().string() + "?",
+               cancelled);
+    if (cancelled) {
+      emptyDocumentAfterFailedRead(Name24(kNewDatabaseName));
+      return;
+    }
+  }
   FileNameField name(file.string());
   bool failed = true;
   ImportUSF(Database, name, failed, Calculation.messages);
@@ -135,13 +182,23 @@ void Shell::importCommandLineUsfFile(const std::string& argument) {
     emptyDocumentAfterFailedRead(Name24(kNewDatabaseName));
     return;
   }
+  if (replacing && unattendedLog_ != nullptr) {
+    const std::string backup = keepAsBackup(databaseFile);
+    if (backup.empty()) {
+      emptyDocumentAfterFailedRead(Name24(kNewDatabaseName));
+      unattendedLog_->line(databaseFile.filename().string() + " is there and cannot be kept as a backup");
+      return;
+    }
+    unattendedLog_->line(databaseFile.filename().string() + " was there: kept as " + backup +
+                         ", the soundings of " + file.filename().string() + " written as a new " +
+                         databaseFile.filename().string());
+  }
   UnattendedRun = !trimmedText(unattendedWord(commandArgument(2))).empty();
   InteractiveStart = !UnattendedRun;
   AutoScaleMap(Database, MapFrame);
   Database.Saved = false;
   moveToFolderOf(file);
-  const std::string bare = file.filename().string();
-  Database.DatabaseName = Name24(bare.substr(0, bare.find('.')));
+  Database.DatabaseName = databaseNameOfUsfFile(file);
   bool cancel = true;
   ProfileFileIO(View, Database, MapFrame, InversionParameters, "SAVE      ", {}, cancel);
 }

@@ -4,12 +4,14 @@
 
 #include "shell/core/unattended_commands.h"
 #include "shell/shell.h"
+#include "toolkit/core/screen_facts.h"
 #include "toolkit/core/startup.h"
 #include "toolkit/resources/resource_bundle.h"
 #include "toolkit/session/window_open.h"
 
 #include <stdlib.h>
 
+#include <cstdio>
 #include <memory>
 
 namespace orva {
@@ -19,6 +21,13 @@ int runProgram(const std::vector<std::string>& commandWords) {
   if (commandWords.size() > 1 &&
       asksForUnattendedRun(std::vector<std::string>(commandWords.begin() + 1, commandWords.end()))) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  } else if (!windowSystemNamed()) {
+    // A session nobody could see would wait for ever for a person: it ends before it starts.
+    std::fprintf(stderr, "orva: no display (neither DISPLAY nor WAYLAND_DISPLAY is set), so no window can be shown; "
+                         "a run without one names a database or USF file and its commands, such as: orva SURVEY.OVP "
+                         "SMOOTH,10,1,100,100 EXIT\n");
+    std::fflush(stderr);
+    return kExitStartUpFailed;
   }
   setCommandWords(commandWords);
   installResources(programResources());

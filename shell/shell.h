@@ -80,10 +80,12 @@ struct SegyOutputOptions {
 
 // How the program ends: the status the process ends with once the loop returns.
 inline constexpr int kExitNormal = 0;                 // done
-inline constexpr int kExitStartUpFailed = 1;          // "Cannot allocate database", or the database of an
-                                                      // unattended run could not be read
+inline constexpr int kExitStartUpFailed = 1;          // "Cannot allocate database", the database of an
+                                                      // unattended run could not be read, or a session
+                                                      // without a display
 inline constexpr int kExitRunLogNotOpened = 2;        // the run log could not be made: nothing written
-inline constexpr int kExitInvalidSmooth = 3;          // invalid SMOOTH values: nothing written
+inline constexpr int kExitInvalidSmooth = 3;          // invalid SMOOTH values (or values the Starting
+                                                      // Smooth Model dialog refuses): nothing written
 inline constexpr int kExitUnreadableSmooth = 4;       // a SMOOTH word that cannot be read: the database written
 inline constexpr int kExitUnattendedUnanswered = 5;   // an unknown command, or a box or dialog met unattended
 inline constexpr int kExitDatabaseNotWritten = 6;     // the database could not be written

@@ -26,7 +26,12 @@ std::string runLogBoxLine(const MessageBoxRequest& request) {
     blank = false;
     text += c;
   }
-  return "[" + request.title + "] " + text;
+  std::string line = "[" + request.title + "] " + text;
+  // A question's line says which answer it took.
+  if (buttonAnswers(request.buttons).size() > 1) {
+    line += " (" + std::string(buttonName(request.buttons, unattendedAnswer(request))) + " taken: unattended run)";
+  }
+  return line;
 }
 
 UnattendedLog::UnattendedLog(std::vector<std::string> commandLine) : commandLine_(std::move(commandLine)) {
@@ -34,8 +39,7 @@ UnattendedLog::UnattendedLog(std::vector<std::string> commandLine) : commandLine
     message(runLogBoxLine(request));
     return unattendedAnswer(request);
   });
-  previousDialogs_ = setUnattendedDialogObserver(
-      [this](std::string_view what) { message(std::string(what) + " cancelled: unattended run"); });
+  previousDialogs_ = setUnattendedDialogObserver([this](std::string_view line) { message(std::string(line)); });
 }
 
 UnattendedLog::~UnattendedLog() {
@@ -62,6 +66,11 @@ void UnattendedLog::line(std::string_view text) {
   }
   file_ << text << "\r\n";
   file_.flush();
+}
+
+void UnattendedLog::tell(std::string_view text) const {
+  std::fprintf(stderr, "orva: %.*s\n", static_cast<int>(text.size()), text.data());
+  std::fflush(stderr);
 }
 
 void UnattendedLog::message(std::string text) {

@@ -1,7 +1,8 @@
 #pragma once
 // The run log of an unattended run ("<database>.LOG" beside the database, replaced, lines ended
 // CR LF and flushed at once). It holds the command line, every message box met from the reading of
-// the command line's file on (each answered with its unattended answer), every dialog cancelled,
+// the command line's file on (each answered with its unattended answer, which a question's line
+// names), every dialog cancelled and every question answered without being shown,
 // each command's steps and results, and the run's elapsed time; standard error gets one line that
 // sums the run up. Messages met before the log can be opened (while the file named on the command
 // line is read, which names the log) wait in memory; a run that never opens its log (the file could
@@ -33,6 +34,8 @@ class UnattendedLog {
 
   // One line of the log (or of what waits for it).
   void line(std::string_view text);
+  // One line on standard error ("orva: " + text), for what a script must see at once.
+  void tell(std::string_view text) const;
 
   // From here on a box or a dialog counts as met by the commands (see metByCommands).
   void commandsStart() { commandsStarted_ = true; }
@@ -66,7 +69,8 @@ class UnattendedLog {
 // A number of the log: fixed point with the decimals, no leading blanks (C locale).
 std::string runLogNumber(double value, int decimals);
 
-// A box as one line of the run log: "[title] " and its text, its line breaks made blanks.
+// A box as one line of the run log: "[title] " and its text, its line breaks made blanks; a box
+// with a choice of buttons ends with the answer it takes ("(No taken: unattended run)").
 std::string runLogBoxLine(const MessageBoxRequest& request);
 
 }  // namespace orva

@@ -9,10 +9,12 @@
 // it did (shell/unattended_log.h). SMOOTH runs as Batch > Start Batch Process runs its smooth step,
 // on the same pool of workers (shell/batch_run.h), so both leave the same database bit for bit.
 
+#include "data/batch_flags.h"
 #include "data/profile_file.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"
 #include "dialogs/commands/batch_progress.h"
+#include "dialogs/commands/model_choice_dialogs.h"
 #include "formats/xyz/xyz_model_export.h"
 #include "shell/batch_run.h"
 #include "shell/core/unattended_commands.h"
@@ -26,6 +28,7 @@
 #include "util/interrupt.h"
 #include "util/library_messages.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -43,6 +46,19 @@ std::string commandWord(int n) {
 
 std::string onOff(bool on) { return on ? "on" : "off"; }
 
+// The soundings flagged for some step of a batch run.
+int flaggedSoundings(const SoundingDatabase& database) {
+  constexpr BatchFlag kSteps[] = {BatchFlag::Forward, BatchFlag::Inverse, BatchFlag::Equivalence, BatchFlag::Smooth};
+  int flagged = 0;
+  for (int k = 1; k <= database.NumSoundings; ++k) {
+    const SoundingRecord& s = database.Soundings(k);
+    if (std::any_of(std::begin(kSteps), std::end(kSteps), [&s](BatchFlag step) { return batchFlag(s, step); })) {
+      ++flagged;
+    }
+  }
+  return flagged;
+}
+
 // What a SMOOTH runs with, as the log tells it: the values, the switches and the fits' controls.
 std::string smoothSetUpLine(const SmoothValues& values, const BatchRunInputs& inputs, const SoundingDatabase& database) {
   int errorBars = 0;
@@ -57,12 +73,15 @@ std::string smoothSetUpLine(const SmoothValues& values, const BatchRunInputs& in
          std::to_string(coresAtHand()) + " cores";
 }
 
-// Sounding k's line: its fit and how its inversion ended, or why it has none.
-std::string smoothSoundingLine(const SoundingDatabase& database, int k, const BatchSoundingEnd& end) {
+// Sounding k's line: its fit and how its inversion ended, or why it has none. computed: its smooth
+// model was computed (committed with a response).
+std::string smoothSoundingLine(const SoundingDatabase& database, int k, const BatchSoundingEnd& end, bool computed) {
   std::string line = "  " + std::to_string(k) + " " + std::string(trimmedText(database.SoundingNames(k).view())) + ": ";
-  if (end.committed) {
+  if (computed) {
     line += "fit " + runLogNumber(database.Twins(k).MisfitPercent, 2) + " % RMS";
     for (const std::string& run : end.logLines) line += "; " + run.substr(run.find("\": ") + 3);
+  } else if (end.committed) {
+    line += "failed: no model was computed";
   } else if (end.stopped) {
     line += "skipped: the run was stopped";
   } else if (end.failure == kNoSmoothStartingModel) {
@@ -98,9 +117,10 @@ void Shell::RunUnattended() {
     if (command == UnattendedCommand::ExportSmooth) {
       exportSmoothModelsUnattended();
     } else if (command == UnattendedCommand::Batch) {
-      log.line("BATCH: nothing to do");
+      log.line(batchNothingToDoLine(flaggedSoundings(Database), Database.NumSoundings));
     } else if (command == UnattendedCommand::Unknown) {
       log.line(unknownCommandLine(word));
+      log.tell("Unknown command string: " + std::string(trimmedText(word)));
       log.markMetByCommands();
     } else if (command == UnattendedCommand::Smooth) {
       SmoothValues values;
@@ -111,6 +131,15 @@ void Shell::RunUnattended() {
       }
       if (!smoothValuesValid(values)) {
         log.line(invalidSmoothLine(values));
+        status = kExitInvalidSmooth;
+        save = false;
+        break;
+      }
+      // Values the Starting Smooth Model dialog would not take make no model worth the run's time.
+      const std::string_view refusal = startingModelRefusal(
+          {values.minimumDepth, values.maximumDepth, values.startingValue, values.layers}, false);
+      if (!refusal.empty()) {
+        log.line("SMOOTH refused as the Starting Smooth Model dialog refuses it: " + std::string(refusal));
         status = kExitInvalidSmooth;
         save = false;
         break;
@@ -182,16 +211,25 @@ std::string Shell::smoothAllSoundings(const SmoothValues& values) {
   BatchEnd2(dialog, BatchPlace);
   StepCount = 0;
 
+  // A sounding counts as done only when its model was computed: a commit whose fit computed no
+  // response (a solver that cannot use the sounding) failed.
+  int done = 0;
   int failed = 0;
   for (std::size_t i = 0; i < result.ends.size(); ++i) {
+    const int k = static_cast<int>(i) + 1;
     const BatchSoundingEnd& end = result.ends[i];
-    if (!end.committed && !end.stopped && end.failure != kNoSmoothStartingModel) ++failed;
-    log.line(smoothSoundingLine(Database, static_cast<int>(i) + 1, end));
+    const bool computed = end.committed && isTrue(Database.Twins(k).ResponseValid);
+    if (computed) {
+      ++done;
+    } else if (end.committed || (!end.stopped && end.failure != kNoSmoothStartingModel)) {
+      ++failed;
+    }
+    log.line(smoothSoundingLine(Database, k, end, computed));
   }
   for (const std::string& report : result.reports) LibMessage(report);
-  const int skipped = count - result.committed - failed;
-  std::string counts = "SMOOTH " + std::to_string(count) + " soundings: " + std::to_string(result.committed) +
-                       " done, " + std::to_string(failed) + " failed, " + std::to_string(skipped) + " skipped";
+  const int skipped = count - done - failed;
+  std::string counts = "SMOOTH " + std::to_string(count) + " soundings: " + std::to_string(done) + " done, " +
+                       std::to_string(failed) + " failed, " + std::to_string(skipped) + " skipped";
   log.line(counts + (result.stopped ? ", stopped" : "") + " in " + runLogNumber(log.elapsedSeconds() - start, 1) + " s");
   Database.Saved = false;
   return counts;

@@ -25,6 +25,7 @@ constexpr int kGreyed = 0;
 constexpr int kEnabled = 1;
 constexpr int kHidden = 3;
 constexpr int kSmoothLayersLeast = 4;
+constexpr int kLayersMost = 1000;
 
 void repairSettings(SoundingDatabase& database, bool layered) {
   if (database.SmoothSetting1 <= 0.0f) database.SmoothSetting1 = 1.0f;
@@ -51,6 +52,15 @@ struct StartingModelFields {
 };
 
 }  // namespace
+
+std::string_view startingModelRefusal(const StartingModelValues& values, bool layered) {
+  if (!(values.minimumDepth < values.maximumDepth)) return kMaxDepthNotAboveMin;
+  if (!(values.startingValue > 0.0f)) return kStartingValueNotPositive;
+  if (layered && values.layers < 1) return kTooFewLayeredLayers;
+  if (!layered && values.layers < kSmoothLayersLeast) return kTooFewSmoothLayers;
+  if (values.layers > kLayersMost) return kTooManyLayers;
+  return {};
+}
 
 void StartingModelDialog(SoundingDatabase& database, bool ip, bool conductivity, bool& occam, bool layered,
                          bool& cancel) {
@@ -89,17 +99,10 @@ void StartingModelDialog(SoundingDatabase& database, bool ip, bool conductivity,
         WDialogGetReal(kMaxDepthField, database.SmoothSetting2);
         WDialogGetReal(kStartingValueField, database.SmoothSetting3);
         if (fields.ipShown) WDialogGetReal(kIpValueField, database.StartingIpValue);
-        if (!(database.SmoothSetting1 < database.SmoothSetting2)) {
-          LibMessage(kMaxDepthNotAboveMin);
-        } else if (!(database.SmoothSetting3 > 0.0f)) {
-          LibMessage(kStartingValueNotPositive);
-        } else if (layered && layers < 1) {
-          LibMessage(kTooFewLayeredLayers);
-        } else if (!layered && layers < kSmoothLayersLeast) {
-          LibMessage(kTooFewSmoothLayers);
-        } else {
-          return true;
-        }
+        const std::string_view refusal = startingModelRefusal(
+            {database.SmoothSetting1, database.SmoothSetting2, database.SmoothSetting3, layers}, layered);
+        if (refusal.empty()) return true;
+        LibMessage(refusal);
         return false;
       },
       cancel);

@@ -13,6 +13,7 @@
 #include "plots/data_curves.h"
 #include "plots/plot_data_types.h"
 #include "plots/sounding_data_plot.h"
+#include "util/file_kind_check.h"
 #include "util/library_messages.h"
 #include "util/penplot/pen_plotter.h"
 #include "util/penplot/plot_symbol.h"
@@ -293,6 +294,7 @@ bool openMtFile(std::string_view filter, std::string_view title, FileNameField& 
     LibMessage("FILE NOT FOUND: " + path);
     return false;
   }
+  if (!readableAsFile(path)) return false;
   file.open(path, std::ios::binary);
   if (!file) {
     LibMessage("CANNOT OPEN FILE: " + path);

@@ -36,6 +36,9 @@ inline constexpr int kUsfRotationInvariant = 3;
 // MT and CSMT: the curve of the rotation (1 xy, 2 yx, anything else the invariant) as apparent
 // resistivity and phase; the name gains "XY", "YX" or "Inv" where it fits, and the mode text
 // becomes "Z-xy", "Z-yx" or "Z-Invariant". A mean phase below 0 puts 180 degrees on every phase.
+// When the file's channel takes the curves of the blocks (UsfFileState::mtCurveHeldTaken), a block
+// without the rotation's curve takes the first it holds (xy, yx, invariant), which it tells as an
+// answer taken (toolkit/core/unattended_dialogs.h).
 void UsfReadMT(SoundingData& sounding, UsfReadChannel& channel, int& lineCounter, int rotation, bool& cancel);
 
 // Circular-loop Hz: amplitude and phase by frequency.

@@ -15,6 +15,8 @@
 #include "forward/segment_shifts.h"
 #include "plots/sounding_frames.h"
 #include "toolkit/core/os_services.h"
+#include "toolkit/core/unattended_dialogs.h"
+#include "util/file_kind_check.h"
 #include "util/library_messages.h"
 
 #include <algorithm>
@@ -117,6 +119,7 @@ bool usfFileMentionsMt(std::istream& file) {
 
 // The file opened for reading at its start; false after the message.
 bool openUsfFile(const FileNameField& fileName, std::ifstream& file) {
+  if (!readableAsFile(fileName.trimmed())) return false;
   std::array<std::int32_t, 1> details{};
   IOsFileDetails(fileName.trimmed(), details, 1);
   if (details[0] < 1) {
@@ -162,6 +165,8 @@ class UsfImport {
     UsfReadHeader(count, channel, lineCounter, status);
     if (status) return false;
     if (mt && !ChooseMtRotation(stateCommon().UsfMtRotation)) return false;
+    // Nobody chose the curve: a sounding without the one taken keeps one it holds.
+    channel.file.mtCurveHeldTaken = nobodyWatches();
     if (count < 1) return listUnknownKeywords(channel);
     if (count > channel.bytesLeft() / kUsfLeastSoundingBytes) {
       UsfLineError(lineCounter, "SOUNDINGS " + std::to_string(count) + " is more than the rest of the file can hold");

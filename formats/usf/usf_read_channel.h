@@ -69,6 +69,9 @@ struct UsfFileState {
   std::vector<Text20> unknownKeywords;  // the first 20 distinct unknown keywords of sounding headers
   int centralAsFixedAnswer = kUsfNotAsked;  // "Load Central Loop data as Fixed Loop?"
   int swapAnswer = kUsfNotAsked;            // "Swap X and Y values for Fixed Loop?"
+  // Nobody chose the MT curve (an unattended run): a block without the one taken keeps a curve of
+  // its own rather than failing the import.
+  bool mtCurveHeldTaken = false;
 };
 
 enum class UsfLineRead {

@@ -2,6 +2,8 @@
 
 #include "formats/usf/usf_block_readers.h"
 #include "formats/usf/usf_data_block.h"
+#include "dialogs/mt_rotation_dialog.h"
+#include "toolkit/core/unattended_dialogs.h"
 
 #include <array>
 #include <numeric>
@@ -36,6 +38,26 @@ constexpr UsfMtCurve usfMtCurveOf(int rotation) {
   return {3, "Inv", "Z-Invariant"};
 }
 
+bool holdsUsfMtCurve(const UsfColumnLayout& layout, int rotation) {
+  const int group = usfMtCurveOf(rotation).group;
+  return layout.hasValue(group) || layout.hasValue(group + kUsfMtPhaseGroup);
+}
+
+// The rotation whose curve the block keeps: the one chosen, or where the channel takes the
+// blocks' curves and the block lacks it, the first the block holds (told, as an answer taken).
+int usfMtRotationKept(const UsfColumnLayout& layout, int rotation, const UsfReadChannel& channel,
+                      const SoundingData& s) {
+  if (holdsUsfMtCurve(layout, rotation) || !channel.file.mtCurveHeldTaken) return rotation;
+  for (const int held : {kUsfRotationXY, kUsfRotationYX, kUsfRotationInvariant}) {
+    if (!holdsUsfMtCurve(layout, held)) continue;
+    tellAnswerTaken("Sounding \"" + std::string(s.SoundingName.trimmed()) + "\" holds no " +
+                        std::string(mtRotationCaption(rotation)) + " curve; its MT rotation",
+                    mtRotationCaption(held));
+    return held;
+  }
+  return rotation;
+}
+
 void appendUsfNameSuffix(Name24& name, std::string_view suffix) {
   const std::string_view trimmed = name.trimmed();
   if (trimmed.size() + suffix.size() > Name24::width) return;
@@ -55,7 +77,7 @@ void UsfReadMT(SoundingData& s, UsfReadChannel& channel, int& lineCounter, int r
   UsfLine line;
   if (!readUsfColumnLine(channel, line, lineCounter, kUsfMtEndOfFile)) return;
   const UsfColumnLayout layout = classifyUsfColumns(line, kUsfMtColumns, kUsfMtPairing, kUsfMostColumns, lineCounter);
-  const UsfMtCurve curve = usfMtCurveOf(rotation);
+  const UsfMtCurve curve = usfMtCurveOf(usfMtRotationKept(layout, rotation, channel, s));
   const int phaseGroup = curve.group + kUsfMtPhaseGroup;
   appendUsfNameSuffix(s.SoundingName, curve.suffix);
   s.SourceMode = curve.modeText;

@@ -127,6 +127,11 @@ bool displayAvailable() {
   return hasDisplay() && !offscreen;
 }
 
+bool windowSystemNamed() {
+  const char* chosen = std::getenv("QT_QPA_PLATFORM");
+  return hasDisplay() || (chosen != nullptr && *chosen != '\0');
+}
+
 bool guiApplicationExists() { return QApplication::instance() != nullptr; }
 
 bool guiIsHeadless() {

@@ -30,6 +30,11 @@ bool guiApplicationExists();
 // any) is not the offscreen one.
 bool displayAvailable();
 
+// True when the process names a window system: a display (DISPLAY or WAYLAND_DISPLAY) or a platform
+// chosen through QT_QPA_PLATFORM (the offscreen one too, chosen on purpose). Without either the
+// application object takes Qt's offscreen platform, whose windows nobody sees.
+bool windowSystemNamed();
+
 // True on the offscreen platform: nobody sees the windows, so nobody can answer a box.
 bool guiIsHeadless();
 

@@ -92,6 +92,15 @@ bool smoothValuesValid(const SmoothValues& values) {
   return values.layers > 0 && values.minimumDepth > 0.0f && values.maximumDepth > 0.0f && values.startingValue > 0.0f;
 }
 
+std::string batchNothingToDoLine(int flaggedSoundings, int soundings) {
+  return "BATCH: nothing to do: an unattended run starts no batch process. " + std::to_string(flaggedSoundings) +
+         " of " + std::to_string(soundings) +
+         " soundings carry a batch flag; Batch > Edit Batch Flags marks soundings, and Batch > Start Batch "
+         "Process runs the steps its options choose (on all soundings or on the flagged ones) in a session. "
+         "Unattended, SMOOTH,layers,minimum depth,maximum depth,starting resistivity fits a smooth model to every "
+         "sounding";
+}
+
 std::string unknownCommandLine(std::string_view word) {
   std::string field(word.substr(0, std::min(word.size(), kLoggedWordWidth)));
   field.resize(kLoggedWordWidth, ' ');

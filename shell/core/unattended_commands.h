@@ -53,6 +53,10 @@ bool readSmoothValues(std::string_view word, SmoothValues& values);
 // Valid: a positive layer count and three positive reals.
 bool smoothValuesValid(const SmoothValues& values);
 
+// The run log's line of BATCH, which starts no batch process: why there is nothing to do, with how
+// many of the database's soundings carry a batch flag, and what marks soundings and runs them.
+std::string batchNothingToDoLine(int flaggedSoundings, int soundings);
+
 // The run log's lines (without their line end): "Unknown command string: " + the word as 256
 // characters; "INVALID SMOOTH PARAMETER:" + the count (I5) + the three reals (F11.2).
 std::string unknownCommandLine(std::string_view word);

@@ -12,8 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -276,15 +279,21 @@ TEST_F(DatabaseFileTest, AReadOnlyFileIsReportedLeavesTheDatabaseAndCancels) {
   EXPECT_EQ(*seen, "cancelled|CANNOT OPEN FILE: RO.OVP\r\nFILE IS READ-ONLY!|KEPT|A,B,|saved");
 }
 
-TEST_F(DatabaseFileTest, AFileThatCannotBeOpenedIsReportedLeavesTheDatabaseAndCancels) {
-  std::filesystem::create_directory(file("DIR.OVP"));  // a folder opens neither way
+// A folder opens neither way; a named pipe would make the open wait for a writer for ever.
+TEST_F(DatabaseFileTest, ANameThatIsNoFileIsReportedLeavesTheDatabaseAndCancels) {
+  std::filesystem::create_directory(file("DIR.OVP"));
+  ASSERT_EQ(::mkfifo(file("PIPE.OVP").c_str(), 0600), 0);
   addNamedSoundings(database_, {"A", "B"});
   database_.DatabaseName = "KEPT";
   database_.Saved = true;
-  MessageBoxScript script;
-  EXPECT_TRUE(load(database_, mapFrame_, "DIR.OVP"));
-  EXPECT_EQ(shownTexts(script), (std::vector<std::string>{"CANNOT OPEN FILE: DIR.OVP"}));
-  expectUntouched(database_);
+  for (const auto& [name, kind] : {std::pair{"DIR.OVP", "A FOLDER"}, std::pair{"PIPE.OVP", "A NAMED PIPE"}}) {
+    SCOPED_TRACE(name);
+    MessageBoxScript script;
+    EXPECT_TRUE(load(database_, mapFrame_, name));
+    EXPECT_EQ(shownTexts(script), (std::vector<std::string>{"CANNOT OPEN FILE: " + std::string(name) + "\r\nIT IS " +
+                                                             kind + ", NOT A FILE"}));
+    expectUntouched(database_);
+  }
 }
 
 TEST_F(DatabaseFileTest, AWrongMagicWordKeepsTheDatabaseAndItsName) {

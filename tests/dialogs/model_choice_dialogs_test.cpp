@@ -85,6 +85,8 @@ TEST_F(ModelChoiceDialogs, StartingModelChecksInOrderAndStaysUntilTheValuesMakeA
       .press(kDialogButtonOk)
       .type(1292, "25")
       .press(kDialogButtonOk)
+      .type(1294, "1001")
+      .press(kDialogButtonOk)
       .type(1294, "12")
       .press(kDialogButtonOk);
   bool occam = false;
@@ -92,7 +94,8 @@ TEST_F(ModelChoiceDialogs, StartingModelChecksInOrderAndStaysUntilTheValuesMakeA
   StartingModelDialog(database, false, false, occam, false, cancel);
   EXPECT_EQ(boxTexts(), (std::vector<std::string>{std::string(kMaxDepthNotAboveMin),
                                                    std::string(kStartingValueNotPositive),
-                                                   std::string(kTooFewSmoothLayers)}));
+                                                   std::string(kTooFewSmoothLayers),
+                                                   std::string(kTooManyLayers)}));
   EXPECT_FALSE(cancel);
   EXPECT_EQ(database.SmoothCount, 12);
   EXPECT_EQ(database.SmoothSetting2, 300.0f);

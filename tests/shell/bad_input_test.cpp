@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "data/settings_common.h"
 #include "data/state_common.h"
@@ -86,6 +89,22 @@ TEST(BadDatabaseArgument, AFileThatCannotBeReadLeavesAnEmptySavedDatabaseAndTheF
     if (!row.bytes.empty()) {
       EXPECT_EQ(fileContent(file), row.bytes);
     }
+  }
+}
+
+// A named pipe where the database, USF or EDI file belongs: opening it would wait for a writer for
+// ever. The reader refuses it with a message; the program starts on an empty database.
+TEST(BadDatabaseArgument, ANamedPipeIsRefusedAtOnceWithAMessage) {
+  for (const char* name : {"SURVEY.OVP", "LINE1.USF", "SITE.EDI"}) {
+    SCOPED_TRACE(name);
+    ScriptedSession session({name});
+    const std::filesystem::path pipe = session.folder() / name;
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    ASSERT_TRUE(session.start());
+    EXPECT_EQ(session.boxTexts(),
+              std::vector<std::string>{"CANNOT OPEN FILE: " + pipe.string() + "\r\nIT IS A NAMED PIPE, NOT A FILE"});
+    EXPECT_EQ(session.shell().Database.NumSoundings, 0);
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
   }
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -66,6 +68,19 @@ class DatabaseFileCommands : public ::testing::Test {
   ScriptedSession session;
   StandardDialogScript files;
 };
+
+// A named pipe chosen in the Open dialog: opening it would wait for a writer for ever. It is refused
+// with a message, the open database kept as it was.
+TEST_F(DatabaseFileCommands, OpenRefusesANamedPipeAndKeepsTheDatabase) {
+  openLineDatabase();
+  ASSERT_EQ(::mkfifo(file("PIPE.OVP").c_str(), 0600), 0);
+  files.chooseFiles({file("PIPE.OVP")});
+  ASSERT_TRUE(session.choose(kFileOpen, kRootWindow));
+  EXPECT_EQ(session.boxTexts(), std::vector<std::string>{"CANNOT OPEN FILE: PIPE.OVP\r\nIT IS A NAMED PIPE, NOT A FILE"});
+  EXPECT_EQ(shell().Database.DatabaseName.trimmed(), "LINEDB");
+  EXPECT_EQ(shell().Database.NumSoundings, kFixtureSoundings);
+  EXPECT_TRUE(shell().Database.Saved);
+}
 
 TEST_F(DatabaseFileCommands, OpenShowsTheDatabaseItsSelectorsAndItsOpenSounding) {
   openLineDatabase();

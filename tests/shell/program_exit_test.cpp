@@ -32,6 +32,7 @@
 #include "tests/support/collecting_context.h"
 #include "platform/qt/gui_application.h"
 #include "shell/program_run.h"
+#include "tests/shell/program_file_run.h"
 #include "tests/shell/tem_line_survey.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/vector_readers.h"
@@ -44,7 +45,9 @@
 namespace orva {
 namespace {
 
+using testing_support::expectRunLog;
 using testing_support::fileContent;
+using testing_support::logLines;
 using testing_support::TemporaryFolder;
 
 constexpr int kExitCommandId = 40009;
@@ -109,21 +112,9 @@ class ProgramExitTest : public ::testing::Test {
 
   // Runs the program's executable with the arguments; its error output goes to errors.txt.
   Ending runProgramFile(const std::vector<std::string>& arguments, const char* platform, const char* display) {
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-      enterChildEnvironment(platform, display);
-      std::FILE* errors = std::fopen((folder.path() / "errors.txt").c_str(), "w");
-      if (errors != nullptr) dup2(fileno(errors), STDERR_FILENO);
-      std::vector<std::string> words = {ORVA_PROGRAM_FILE};
-      words.insert(words.end(), arguments.begin(), arguments.end());
-      std::vector<char*> argv;
-      for (std::string& word : words) argv.push_back(word.data());
-      argv.push_back(nullptr);
-      execv(argv[0], argv.data());
-      std::_Exit(127);
-    }
-    return waitForChild(child);
+    const testing_support::ProgramEnding ending = testing_support::runProgramFile(
+        arguments, {work(), home(), folder.path() / "errors.txt", platform, display, kLongestRun});
+    return {ending.status, ending.signal};
   }
 
   // Runs the program's run on EXAMPLES.OVP in a child on Qt's offscreen platform, as main runs
@@ -184,59 +175,47 @@ bool readBack(const std::filesystem::path& file, SoundingDatabase& database) {
   return !cancel;
 }
 
-// The run log's lines, each ended CR LF; empty when a line lacks its CR LF.
-std::vector<std::string> logLines(const std::string& log) {
-  std::vector<std::string> lines;
-  for (std::size_t at = 0; at < log.size();) {
-    const std::size_t end = log.find("\r\n", at);
-    if (end == std::string::npos) return {};
-    lines.push_back(log.substr(at, end - at));
-    at = end + 2;
-  }
-  return lines;
-}
-
-// A run log as every run writes it: the command line first, the elapsed time and the status last,
-// and lines that begin with the texts wanted in between.
-void expectRunLog(const std::string& log, const std::vector<std::string>& arguments, int status,
-                  const std::vector<std::string>& wanted) {
-  const std::vector<std::string> lines = logLines(log);
-  ASSERT_GE(lines.size(), 2u) << log;
-  std::string commandLine = "Command line: orva";
-  for (const std::string& word : arguments) commandLine += " " + word;
-  EXPECT_EQ(lines.front(), commandLine);
-  EXPECT_TRUE(lines.back().starts_with("Elapsed ") && lines.back().ends_with(" s, status " + std::to_string(status)))
-      << lines.back();
-  for (const std::string& line : wanted) {
-    const auto starts = [&line](const std::string& logged) { return logged.starts_with(line); };
-    EXPECT_NE(std::find_if(lines.begin(), lines.end(), starts), lines.end()) << "wanted: " << line << "\n" << log;
-  }
-}
-
 // Each row: the command line after the program, run with no display and no platform chosen (the
 // run picks the offscreen platform itself), under the time limit; its status, run log and database.
 // A database named without its extension is the one the Open command would open; a name that gives
 // no database ends the run at once, with the reason on standard error.
 TEST_F(ProgramExitTest, UnattendedRunsEndWithTheStatusTheirCommandsGiveAndLogWhatWentWrong) {
   const std::string padded = "FOO" + std::string(253, ' ');
-  const std::string refusal = "[Tavrolen Library Message] Sounding MET1: Insufficient data to make smooth model "
-                              "Left as it was: no smooth starting model";
   struct Row {
     std::vector<std::string> arguments;
     int status;
     bool logged;                      // a run log was written
     std::vector<std::string> lines;   // lines the log holds, or words standard error holds
     bool written;                     // the database file rewritten
+    std::string errorsHold = {};      // words standard error holds besides (empty: none asked)
   };
   const std::vector<Row> rows = {
       {{"EXAMPLES.OVP", "EXIT"}, 0, true, {"Database EXAMPLES: 7 soundings", "Database written: EXAMPLES.OVP"}, true},
       {{"EXAMPLES.OVP", "exitnow"}, 0, true, {"Database written: EXAMPLES.OVP"}, true},
-      {{"EXAMPLES.OVP", "BATCH", "EXIT"}, 0, true, {"BATCH: nothing to do"}, true},
-      {{"EXAMPLES.OVP", "foo"}, 5, true, {"Unknown command string: " + padded}, true},
+      {{"EXAMPLES.OVP", "BATCH", "EXIT"},
+       0,
+       true,
+       {"BATCH: nothing to do: an unattended run starts no batch process. 0 of 7 soundings carry a batch flag; "
+        "Batch > Edit Batch Flags marks soundings"},
+       true},
+      {{"EXAMPLES.OVP", "foo"}, 5, true, {"Unknown command string: " + padded}, true,
+       "orva: Unknown command string: FOO\n"},
       {{"EXAMPLES.OVP", "SMOOTH,0,1,1,1"},
        3,
        true,
        {"INVALID SMOOTH PARAMETER:    0       1.00       1.00       1.00", "The database was not written"},
+       false},
+      // Values the Starting Smooth Model dialog refuses: its message, nothing computed or written.
+      {{"EXAMPLES.OVP", "SMOOTH,4,100,10,1000", "EXIT"},
+       3,
+       true,
+       {"SMOOTH refused as the Starting Smooth Model dialog refuses it: Max depth must be greater than min depth",
+        "The database was not written"},
+       false},
+      {{"EXAMPLES.OVP", "SMOOTH,1001,1,100,100", "EXIT"},
+       3,
+       true,
+       {"SMOOTH refused as the Starting Smooth Model dialog refuses it: Number of layers must be less than 1001"},
        false},
       {{"EXAMPLES.OVP", "SMOOTH", "4", "10", "100", "1000"}, 4, true, {"SMOOTH cannot be read: SMOOTH"}, true},
       {{"EXAMPLES.OVP", "SMOOTH,4.5,10,100,1000"}, 4, true, {"SMOOTH cannot be read: SMOOTH 4.5 10 100 1000"}, true},
@@ -250,12 +229,12 @@ TEST_F(ProgramExitTest, UnattendedRunsEndWithTheStatusTheirCommandsGiveAndLogWha
        true,
        {"[Tavrolen Library Message] No models to write!", "EXPORTSMOOTH: nothing written"},
        true},
-      // Too few layers for a smooth model: each sounding's refusal is a box, logged and answered.
+      // Too few layers for a smooth model: refused before any sounding, as the dialog refuses them.
       {{"EXAMPLES.OVP", "SMOOTH,3,10,100,1000"},
-       5,
+       3,
        true,
-       {refusal, "  4 MET1: skipped: no smooth starting model", "SMOOTH 7 soundings: 0 done, 0 failed, 7 skipped"},
-       true},
+       {"SMOOTH refused as the Starting Smooth Model dialog refuses it: Number of layers must be greater than 3"},
+       false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.arguments.at(0) + " " + row.arguments.at(1));
@@ -268,6 +247,7 @@ TEST_F(ProgramExitTest, UnattendedRunsEndWithTheStatusTheirCommandsGiveAndLogWha
     EXPECT_EQ(ending.status, row.status) << errors();
     const bool logged = std::filesystem::exists(work() / "EXAMPLES.LOG");
     EXPECT_EQ(logged, row.logged);
+    EXPECT_NE(errors().find(row.errorsHold), std::string::npos) << errors();
     if (row.logged) {
       expectRunLog(fileContent(work() / "EXAMPLES.LOG"), row.arguments, row.status, row.lines);
     } else {

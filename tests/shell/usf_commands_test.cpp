@@ -17,6 +17,9 @@
 #include "shell/shell.h"
 #include "tests/shell/scripted_session.h"
 #include "tests/support/collecting_context.h"
+#include "tests/support/example_database.h"
+#include "toolkit/core/message_box.h"
+#include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/standard_dialogs.h"
 #include "toolkit/window/window_table.h"
 
@@ -147,6 +150,36 @@ TEST(UsfCommands, TheExportTakesTheProfileInItsOrderTheOpenSoundingOrNothingByWi
   constexpr int kOtherWindow = 40;  // neither the root, the profile nor the sounding window
   session.command(kExportUsf, kOtherWindow);
   EXPECT_EQ(session.boxTexts(), std::vector<std::string>{"Invalid Window"});
+}
+
+// A USF file on the command line becomes the database of its name beside it. When that database
+// is there, the person is asked first: Cancel keeps it and imports nothing, OK replaces it.
+TEST(UsfCommands, AUsfFileOnTheCommandLineAsksBeforeItReplacesTheDatabaseOfItsName) {
+  const fs::path usf = fs::absolute("fixtures/usf/hand_made.USF");
+  const fs::path examples = testing_support::exampleDatabaseFile();
+  const std::string question = "File LINE1.OVP exists. Overwrite it with the soundings of LINE1.USF?";
+  for (const int answer : {kAnswerCancel, kAnswerOk}) {
+    SCOPED_TRACE(answer == kAnswerOk ? "OK" : "Cancel");
+    testing_support::ScriptedSession session{{"LINE1.USF"}};
+    fs::copy_file(usf, session.folder() / "LINE1.USF");
+    fs::copy_file(examples, session.folder() / "LINE1.OVP");
+    const std::string before = testing_support::fileContent(session.folder() / "LINE1.OVP");
+    session.boxes.answer(answer);
+    session.dialogs.next().press(1145).press(kDialogButtonOk);  // the yx curve of "MT 5"
+    ASSERT_TRUE(session.start());
+    ASSERT_FALSE(session.boxTexts().empty());
+    EXPECT_EQ(session.boxTexts()[0], question);
+    const Shell& shell = session.shell();
+    if (answer == kAnswerCancel) {
+      EXPECT_EQ(testing_support::fileContent(session.folder() / "LINE1.OVP"), before);
+      EXPECT_EQ(shell.Database.NumSoundings, 0);
+      EXPECT_EQ(session.dialogsShown(), std::vector<int>{}) << "nothing imported, nothing asked";
+    } else {
+      EXPECT_EQ(shell.Database.NumSoundings, 2);
+      EXPECT_EQ(shell.Database.SoundingNames(2).trimmed(), "MT 5YX");
+      EXPECT_NE(testing_support::fileContent(session.folder() / "LINE1.OVP"), before);
+    }
+  }
 }
 
 }  // namespace

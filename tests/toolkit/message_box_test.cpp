@@ -74,6 +74,7 @@ struct UnattendedRow {
   int buttons;
   int defaultPosition;
   int answer;
+  const char* button;  // the caption of the button that answer stands for
 };
 
 class UnattendedTable : public testing::TestWithParam<UnattendedRow> {};
@@ -83,17 +84,20 @@ TEST_P(UnattendedTable, DismissesTheBox) {
   request.buttons = GetParam().buttons;
   request.defaultPosition = GetParam().defaultPosition;
   EXPECT_EQ(unattendedAnswer(request), GetParam().answer);
+  EXPECT_EQ(buttonName(request.buttons, unattendedAnswer(request)), GetParam().button);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, UnattendedTable,
-                         testing::Values(UnattendedRow{"OkOnly", kButtonsOk, 1, kAnswerOk},
-                                         UnattendedRow{"OkCancelCancels", kButtonsOkCancel, 1, kAnswerCancel},
-                                         UnattendedRow{"RetryCancelCancels", kButtonsRetryCancel, 1, kAnswerCancel},
-                                         UnattendedRow{"YesNoTakesTheDefaultNo", kButtonsYesNo, 2, kAnswerNo},
-                                         UnattendedRow{"YesNoTakesTheDefaultYes", kButtonsYesNo, 1, kAnswerOk},
-                                         UnattendedRow{"YesNoCancelCancels", kButtonsYesNoCancel, 1, kAnswerCancel},
+                         testing::Values(UnattendedRow{"OkOnly", kButtonsOk, 1, kAnswerOk, "OK"},
+                                         UnattendedRow{"OkCancelCancels", kButtonsOkCancel, 1, kAnswerCancel, "Cancel"},
+                                         UnattendedRow{"RetryCancelCancels", kButtonsRetryCancel, 1, kAnswerCancel,
+                                                       "Cancel"},
+                                         UnattendedRow{"YesNoTakesTheDefaultNo", kButtonsYesNo, 2, kAnswerNo, "No"},
+                                         UnattendedRow{"YesNoTakesTheDefaultYes", kButtonsYesNo, 1, kAnswerOk, "Yes"},
+                                         UnattendedRow{"YesNoCancelCancels", kButtonsYesNoCancel, 1, kAnswerCancel,
+                                                       "Cancel"},
                                          UnattendedRow{"AbortRetryIgnoreIgnores", kButtonsAbortRetryIgnore, 2,
-                                                       kAnswerCancel}),
+                                                       kAnswerCancel, "Ignore"}),
                          testing_support::rowName<UnattendedRow>);
 
 TEST(MessageBox, WithoutAScriptTheTextGoesToStandardError) {

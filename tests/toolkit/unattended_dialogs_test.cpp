@@ -24,7 +24,7 @@ class UnattendedDialogs : public testing_support::DialogTest {
  protected:
   void SetUp() override {
     DialogTest::SetUp();
-    previous_ = setUnattendedDialogObserver([this](std::string_view what) { told.emplace_back(what); });
+    previous_ = setUnattendedDialogObserver([this](std::string_view line) { told.emplace_back(line); });
   }
   void TearDown() override {
     setUnattendedDialogObserver(previous_);
@@ -40,7 +40,7 @@ TEST_F(UnattendedDialogs, AModalShowIsCancelledAtOnceAndASemiModelessOneGetsItsC
   WDialogLoad(testing_support::fields_dialog::kFieldsDialog);
   WDialogShow(-1, -1, 0, kDialogModal);
   EXPECT_EQ(WDialogInfo(1), kDialogButtonCancel);
-  EXPECT_EQ(told, std::vector<std::string>{"Dialog 250"});
+  EXPECT_EQ(told, std::vector<std::string>{"Dialog 250 cancelled: unattended run"});
   WDialogUnload();
 
   WDialogLoad(testing_support::fields_dialog::kFieldsDialog);
@@ -63,7 +63,7 @@ TEST_F(UnattendedDialogs, AModalShowIsCancelledAtOnceAndASemiModelessOneGetsItsC
   WFileChoose("ORVA Binary File|*.OVP|", 42, name, "ORVA Binary File");
   EXPECT_EQ(WDialogInfo(4), 0);
   EXPECT_EQ(name.trimmed(), "KEEP");
-  EXPECT_EQ(told.back(), "File dialog ORVA Binary File");
+  EXPECT_EQ(told.back(), "File dialog ORVA Binary File cancelled: unattended run");
 }
 
 TEST(SeveralFiles, ComeBackAsTheirFullNamesWhateverCharactersTheyHold) {

@@ -56,6 +56,19 @@ std::vector<int> buttonAnswers(int buttons) {
   }
 }
 
+std::string_view buttonName(int buttons, int answer) {
+  const std::vector<int> answers = buttonAnswers(buttons);
+  if (std::find(answers.begin(), answers.end(), answer) == answers.end()) return {};
+  const bool yesNo = buttons == kButtonsYesNo || buttons == kButtonsYesNoCancel;
+  const bool retry = buttons == kButtonsRetryCancel || buttons == kButtonsAbortRetryIgnore;
+  switch (answer) {
+    case kAnswerOk: return yesNo ? "Yes" : retry ? "Retry" : "OK";
+    case kAnswerNo: return yesNo ? "No" : "Abort";
+    case kAnswerCancel: return buttons == kButtonsAbortRetryIgnore ? "Ignore" : "Cancel";
+    default: return {};
+  }
+}
+
 int unattendedAnswer(const MessageBoxRequest& request) {
   const std::vector<int> answers = buttonAnswers(request.buttons);
   if (std::find(answers.begin(), answers.end(), kAnswerCancel) != answers.end()) return kAnswerCancel;

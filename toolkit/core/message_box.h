@@ -52,6 +52,10 @@ struct MessageBoxRequest {
 // The buttons of a set from left to right, as their answers ("Abort, Retry, Ignore" is 2, 1, 0).
 std::vector<int> buttonAnswers(int buttons);
 
+// The caption of the button of a set that gives the answer ("OK", "Cancel", "Yes", "No", "Retry",
+// "Abort", "Ignore"); empty for an answer no button of the set gives.
+std::string_view buttonName(int buttons, int answer);
+
 // The answer a box gets when nobody is there to press a button: Cancel where the set has one
 // (and Ignore for Abort/Retry/Ignore); otherwise the answer of its default button.
 int unattendedAnswer(const MessageBoxRequest& request);

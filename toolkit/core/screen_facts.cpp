@@ -9,6 +9,8 @@ ScreenFacts screenFacts() {
   return ScreenFacts{screen.width, screen.height, screen.pixelsPerInch, 1, screen.depth};
 }
 
+bool windowSystemNamed() { return platform::windowSystemNamed(); }
+
 int defaultPaletteSize(int colourCount) {
   switch (colourCount) {
     case 2: return 2;

@@ -19,6 +19,11 @@ inline constexpr int kScreenCapabilities = 3;
 
 ScreenFacts screenFacts();
 
+// Whether windows opened now could be seen: a display is named (DISPLAY or WAYLAND_DISPLAY) or a
+// window-system platform chosen (QT_QPA_PLATFORM, its offscreen platform included, chosen on
+// purpose). Without either the windows are drawn offscreen, where nobody sees them.
+bool windowSystemNamed();
+
 // Palette size by colour count: 2 for 2 colours, 8 for 16, 16 for 256, 256 for any other count.
 int defaultPaletteSize(int colourCount);
 

@@ -111,8 +111,8 @@ void runModal(LoadedDialog& dialog, int x, int y, int focusField) {
   YYModalDisable(dialog.record.reactivate, true);
   DialogScript* script = activeDialogScript();
   const bool scripted = script != nullptr && script->answerModal(dialog.record.dialogId);
-  const bool unattended = script == nullptr && unattendedDialogObserver();
-  if (unattended) unattendedDialogObserver()("Dialog " + std::to_string(dialog.record.dialogId));
+  const bool unattended = script == nullptr && nobodyWatches();
+  if (unattended) tellDialogCancelled("Dialog " + std::to_string(dialog.record.dialogId));
   const bool answerable = scripted || (script == nullptr && !unattended && !platform::guiIsHeadless());
   if (answerable) {
     dialog.native->runModal();
@@ -240,8 +240,8 @@ void YYDialogShow(int x, int y, int pixelX, int pixelY, int& mode, int focusFiel
     disableForSemiModeless();
   }
   showModeless(*dialog, placeX, placeY, focusField);
-  if (mode == kDialogSemiModeless && activeDialogScript() == nullptr && unattendedDialogObserver()) {
-    unattendedDialogObserver()("Dialog " + std::to_string(record.dialogId));
+  if (mode == kDialogSemiModeless && activeDialogScript() == nullptr && nobodyWatches()) {
+    tellDialogCancelled("Dialog " + std::to_string(record.dialogId));
     WEventPost(EvButton, 0, kDialogButtonCancel, 0, record);
   }
   mode = result;

@@ -172,8 +172,8 @@ platform::FileDialogResult askFileDialog(std::string_view filterText, int flags,
   platform::FileDialogResult result;
   if (activeDialogScript() != nullptr) {
     result = activeDialogScript()->answerFile({std::string(filterText), flags, std::string(shownTitle)}, request);
-  } else if (unattendedDialogObserver()) {
-    unattendedDialogObserver()("File dialog " + request.title);
+  } else if (nobodyWatches()) {
+    tellDialogCancelled("File dialog " + request.title);
   } else if (!platform::guiIsHeadless() && platform::ensureGuiApplication()) {
     result = platform::runNativeFileDialog(request);
   }
@@ -282,8 +282,8 @@ void YYBrowseFolder(int titleSwitch, int& result, int flags, std::span<char> dir
   std::optional<std::string> chosen;
   if (activeDialogScript() != nullptr) {
     chosen = activeDialogScript()->answerFolder(request, accept);
-  } else if (unattendedDialogObserver()) {
-    unattendedDialogObserver()("Folder browser " + request.title);
+  } else if (nobodyWatches()) {
+    tellDialogCancelled("Folder browser " + request.title);
   } else if (!platform::guiIsHeadless() && platform::ensureGuiApplication()) {
     chosen = platform::runNativeFolderDialog(request.title, request.folder, accept);
   }
@@ -302,8 +302,8 @@ void YYChooseColour(int& colour, std::array<int, 16>& customColours, int& result
     result = 1;
     return;
   }
-  if (unattendedDialogObserver()) {
-    unattendedDialogObserver()("Colour chooser " + std::string(title.substr(0, title.find('\0'))));
+  if (nobodyWatches()) {
+    tellDialogCancelled("Colour chooser " + std::string(title.substr(0, title.find('\0'))));
     return;
   }
   if (platform::guiIsHeadless()) return;

@@ -1,0 +1,220 @@
+// The program's command line as scripts on a server meet it, each case a run of the program's own
+// executable under a time limit: USF files imported with nobody to answer their questions, BATCH on
+// a database without batch flags, a start without a display, a named pipe where a file belongs, a
+// USF import onto a database of its name, a smooth starting model refused for every sounding, and
+// the counts of a SMOOTH whose models are not computed. The status, standard error, the run log and
+// the files left are read.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data/settings_common.h"
+#include "data/settings_file.h"
+#include "data/settings_location.h"
+#include "data/state_common.h"
+#include "tests/shell/batch_survey.h"
+#include "tests/shell/program_file_run.h"
+#include "tests/shell/tem_line_survey.h"
+#include "tests/support/example_database.h"
+#include "tests/support/temporary_folder.h"
+
+namespace orva {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::expectRunLog;
+using testing_support::fileContent;
+using testing_support::ProgramEnding;
+using ::testing::HasSubstr;
+
+// A run nobody waits on ends well within this; one that waits for a person is killed at it.
+constexpr auto kLongestServerRun = std::chrono::seconds(60);
+
+class UnattendedCommandLine : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(work());
+    fs::create_directories(home());
+  }
+  fs::path work() const { return folder.path() / "work"; }
+  fs::path home() const { return folder.path() / "home"; }
+  std::string errors() const { return fileContent(folder.path() / "errors.txt"); }
+  std::string log(const std::string& name) const { return fileContent(work() / name); }
+  std::set<std::string> workFolderNames() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(work())) names.insert(entry.path().filename().string());
+    return names;
+  }
+  // A run with no display and no platform chosen, as on a server.
+  ProgramEnding run(const std::vector<std::string>& arguments) {
+    return testing_support::runProgramFile(arguments,
+                                           {work(), home(), folder.path() / "errors.txt", nullptr, nullptr, kLongestServerRun});
+  }
+  void copyFixture(const std::string& fixture, const std::string& name) const {
+    fs::copy_file(fs::absolute("fixtures/usf/" + fixture), work() / name);
+  }
+
+  testing_support::TemporaryFolder folder;
+};
+
+// Both USF fixtures hold an MT sounding, which makes the import ask for the MT rotation. Nobody
+// answers: the dialog's preset (Invariant) is taken, and a sounding that holds no Invariant curve
+// keeps the first it holds; every question the import asks is logged with the answer taken. BATCH
+// then says why it does nothing, and SMOOTH fits every sounding.
+TEST_F(UnattendedCommandLine, UsfFilesImportWithoutAQuestionAndTheLogTellsEachAnswerTaken) {
+  struct Row {
+    const char* fixture;
+    int soundings;
+    std::string mtName;                // the MT sounding as imported
+    std::vector<std::string> answers;  // lines of the log
+  };
+  const Row rows[] = {
+      {"writer_made.USF",
+       3,
+       "MT-03Inv",
+       {"Dialog 132 \"Choose MT Rotation\": Invariant taken: unattended run",
+        "[Tavrolen Library Message] Load Central Loop data as Fixed Loop? (No taken: unattended run)"}},
+      {"hand_made.USF",
+       2,
+       "MT 5XY",
+       {"Dialog 132 \"Choose MT Rotation\": Invariant taken: unattended run",
+        "Sounding \"MT 5\" holds no Invariant curve; its MT rotation: xy Rotation taken: unattended run"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.fixture);
+    copyFixture(row.fixture, "LINE1.USF");
+    const std::vector<std::string> arguments = {"LINE1.USF", "BATCH", "SMOOTH,4,1,100,100", "EXIT"};
+    const ProgramEnding ending = run(arguments);
+    EXPECT_FALSE(ending.timedOut);
+    ASSERT_EQ(ending.status, 0) << errors() << log("LINE1.LOG");
+    const std::string count = std::to_string(row.soundings);
+    std::vector<std::string> wanted = row.answers;
+    wanted.push_back("Database LINE1: " + count + " soundings");
+    wanted.push_back("BATCH: nothing to do: an unattended run starts no batch process. 0 of " + count +
+                     " soundings carry a batch flag; Batch > Edit Batch Flags marks soundings, and Batch > Start "
+                     "Batch Process runs the steps its options choose");
+    wanted.push_back("SMOOTH " + count + " soundings: " + count + " done, 0 failed, 0 skipped in ");
+    expectRunLog(log("LINE1.LOG"), arguments, 0, wanted);
+    EXPECT_THAT(log("LINE1.LOG"), ::testing::Not(HasSubstr("cancelled"))) << "no question was cancelled";
+
+    SoundingDatabase database;
+    ASSERT_TRUE(testing_support::loadDatabaseFile(database, work() / "LINE1.OVP"));
+    ASSERT_EQ(database.NumSoundings, row.soundings);
+    EXPECT_EQ(database.SoundingNames(row.soundings).trimmed(), row.mtName);
+    for (int k = 1; k <= database.NumSoundings; ++k) EXPECT_EQ(database.Twins(k).NumLayers, 4) << k;
+    for (const char* left : {"LINE1.USF", "LINE1.OVP", "LINE1.LOG"}) fs::remove(work() / left);
+  }
+}
+
+// No display and no platform chosen: a session nobody could see ends at once with the reason on
+// standard error (it started invisibly and waited for ever), the folder and the settings as they
+// were; the EDI file's import is always a session. An unattended run still needs no display.
+TEST_F(UnattendedCommandLine, WithoutADisplayASessionEndsAtOnceSayingWhyAndAnUnattendedRunGoesOn) {
+  fs::copy_file(testing_support::exampleDatabaseFile(), work() / "DB.OVP");
+  fs::copy_file(fs::absolute("fixtures/samples/mt/pb23c.edi"), work() / "X.EDI");
+  const std::set<std::string> before = workFolderNames();
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{}, {"DB.OVP"}, {"X.EDI", "EXIT"}}) {
+    SCOPED_TRACE(arguments.empty() ? "no argument" : arguments[0]);
+    const ProgramEnding ending = run(arguments);
+    EXPECT_FALSE(ending.timedOut);
+    EXPECT_EQ(ending.status, 1);
+    EXPECT_THAT(errors(), HasSubstr("orva: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)"));
+    EXPECT_EQ(workFolderNames(), before);
+    EXPECT_FALSE(fs::exists(home() / ".config")) << "no settings written";
+  }
+  const ProgramEnding unattended = run({"DB.OVP", "EXIT"});
+  EXPECT_EQ(unattended.status, 0) << errors();
+  EXPECT_TRUE(fs::exists(work() / "DB.LOG"));
+}
+
+// A named pipe where the database or the USF file belongs: opening it would wait for a writer for
+// ever. It is refused with a message on standard error and status 1, and left alone.
+TEST_F(UnattendedCommandLine, ANamedPipeWhereTheFileBelongsEndsTheRunAtOnce) {
+  for (const char* name : {"DB.OVP", "LINE1.USF"}) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(::mkfifo((work() / name).c_str(), 0600), 0);
+    const ProgramEnding ending = run({name, "EXIT"});
+    EXPECT_FALSE(ending.timedOut);
+    EXPECT_EQ(ending.status, 1);
+    EXPECT_THAT(errors(), HasSubstr("CANNOT OPEN FILE: " + (work() / name).string() + " IT IS A NAMED PIPE, NOT A FILE"));
+    EXPECT_THAT(errors(), HasSubstr("the unattended run did not start"));
+    EXPECT_TRUE(fs::is_fifo(work() / name));
+  }
+  EXPECT_EQ(workFolderNames(), (std::set<std::string>{"DB.OVP", "LINE1.USF"}));
+}
+
+// A USF file whose database is there already: the database is kept as a backup (never one that is
+// there too), the log names it, and the import becomes the database of that name.
+TEST_F(UnattendedCommandLine, AUsfImportKeepsTheDatabaseOfItsNameAsABackupTheLogNames) {
+  copyFixture("hand_made.USF", "LINE1.USF");
+  fs::copy_file(testing_support::exampleDatabaseFile(), work() / "LINE1.OVP");
+  testing_support::writeWholeFile(work() / "LINE1.OVP.bak", "an older backup");
+  const std::string edited = fileContent(work() / "LINE1.OVP");
+  const std::vector<std::string> arguments = {"LINE1.USF", "EXIT"};
+  const ProgramEnding ending = run(arguments);
+  ASSERT_EQ(ending.status, 0) << errors();
+  expectRunLog(log("LINE1.LOG"), arguments, 0,
+               {"LINE1.OVP was there: kept as LINE1.OVP.bak2, the soundings of LINE1.USF written as a new LINE1.OVP",
+                "Database LINE1: 2 soundings", "Database written: LINE1.OVP"});
+  EXPECT_EQ(fileContent(work() / "LINE1.OVP.bak2"), edited);
+  EXPECT_EQ(fileContent(work() / "LINE1.OVP.bak"), "an older backup");
+  SoundingDatabase database;
+  ASSERT_TRUE(testing_support::loadDatabaseFile(database, work() / "LINE1.OVP"));
+  EXPECT_EQ(database.NumSoundings, 2);
+}
+
+// "Estimate models automatically" on (the settings file's LESTSTART): the starting smooth model of a
+// sounding of 3 values or fewer is refused. Each refusal is a box, logged and answered, the sounding
+// skipped; the boxes met by the command end the run with status 5.
+TEST_F(UnattendedCommandLine, ASmoothStartingModelRefusedForEverySoundingIsLoggedBoxByBox) {
+  StateCommon state;
+  state.LESTSTART = true;
+  const fs::path settings = home() / ".config" / "Tavrolen" / settingsFileName(ORVA_PROGRAM_FILE);
+  fs::create_directories(settings.parent_path());
+  testing_support::writeWholeFile(settings, settingsFileText(SettingsCommon{}, state, {}, ""));
+  copyFixture("hand_made.USF", "LINE1.USF");  // soundings of 3 and 2 values
+  const std::vector<std::string> arguments = {"LINE1.USF", "SMOOTH,4,10,100,1000"};
+  const ProgramEnding ending = run(arguments);
+  EXPECT_EQ(ending.status, 5) << errors();
+  expectRunLog(log("LINE1.LOG"), arguments, 5,
+               {"[Tavrolen Library Message] Sounding W 12: Insufficient data to make smooth model Left as it was: "
+                "no smooth starting model",
+                "  1 W 12: skipped: no smooth starting model", "  2 MT 5XY: skipped: no smooth starting model",
+                "SMOOTH 2 soundings: 0 done, 0 failed, 2 skipped", "Database written: LINE1.OVP"});
+}
+
+// Soundings whose loop no solver can use: SMOOTH commits each, but computes no model, so none is
+// counted as done, in the log and in the summary on standard error.
+TEST_F(UnattendedCommandLine, ASmoothWhoseModelsAreNotComputedCountsThemAsFailed) {
+  constexpr int kSoundings = 4;
+  SoundingDatabase examples;
+  SoundingDatabase line;
+  ASSERT_TRUE(testing_support::loadDatabaseFile(examples, testing_support::exampleDatabaseFile()));
+  ASSERT_TRUE(testing_support::makeTemLine(line, examples, kSoundings, "LOOPLESS"));
+  for (int k = 1; k <= kSoundings; ++k) {
+    line.Soundings(k).LoopSizeX = 0.0f;
+    shareSoundingData(line.Twins(k), line.Soundings(k));
+  }
+  ASSERT_TRUE(testing_support::writeDatabaseFile(line, work()));
+  const std::vector<std::string> arguments = {"LOOPLESS.OVP", "SMOOTH,6,1,100,100", "EXIT"};
+  const ProgramEnding ending = run(arguments);
+  EXPECT_EQ(ending.status, 5) << "the solver's refusals are boxes met by the command";
+  std::vector<std::string> wanted = {"SMOOTH 4 soundings: 0 done, 4 failed, 0 skipped in "};
+  for (int k = 1; k <= kSoundings; ++k) {
+    wanted.push_back("  " + std::to_string(k) + " MET-" + std::to_string(k) + ": failed: no model was computed");
+  }
+  expectRunLog(log("LOOPLESS.LOG"), arguments, 5, wanted);
+  EXPECT_THAT(errors(), HasSubstr("orva: LOOPLESS: SMOOTH 4 soundings: 0 done, 4 failed, 0 skipped;"));
+}
+
+}  // namespace
+}  // namespace orva
