@@ -61,6 +61,7 @@ struct FileSystemCalls {
   ssize_t (*pwrite)(int handle, const void* data, size_t count, off_t position);
   off_t (*lseek)(int handle, off_t offset, int whence);
   int (*fstat)(int handle, struct stat* facts);
+  int (*fsync)(int handle);  // a file's or a folder's bytes and entries to disk
 };
 
 // The table in use.

@@ -34,12 +34,24 @@ std::string baseOf(const std::string& name) {
   return slash == std::string::npos ? name : name.substr(slash + 1);
 }
 
-// A rename is durable only once the folder's entries are on disk too.
-void flushFolder(const std::string& folder) {
+// Flushes a file to disk through its descriptor; 0 or the system's error number.
+int flushDescriptor(int descriptor) {
+  int result = 0;
+  do {
+    result = fileSystemCalls().fsync(descriptor);
+  } while (result != 0 && errno == EINTR);
+  return result == 0 ? 0 : errno;
+}
+
+// A rename is durable only once the folder's entries are on disk too. 0 or the system's error
+// number; a folder its file system cannot flush (EINVAL, as some network file systems answer) has
+// nothing more to do.
+int flushFolder(const std::string& folder) {
   const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) return;
-  ::fsync(descriptor);
+  if (descriptor < 0) return errno;
+  const int error = flushDescriptor(descriptor);
   ::close(descriptor);
+  return error == EINVAL ? 0 : error;
 }
 
 // A work file's name for target up to its writer's process number: ".<target name>.orva-" (the
@@ -129,16 +141,16 @@ void releaseInBackground(int descriptor) {
 }
 
 // The complete work file takes the target's place in one step, made durable with the folder.
-int renameIntoPlace(const std::string& workName, const std::string& target) {
+ReplacementOutcome renameIntoPlace(const std::string& workName, const std::string& target) {
   const int replaced = holdLargeReplacedFile(target);
   if (::rename(workName.c_str(), target.c_str()) != 0) {
     const int error = errno;
     if (replaced >= 0) ::close(replaced);
-    return error;
+    return {error, false};
   }
-  flushFolder(folderOf(target));
+  const int error = flushFolder(folderOf(target));
   if (replaced >= 0) releaseInBackground(replaced);
-  return 0;
+  return {error, true};
 }
 
 // The name of a work file for target with a random ending of six characters.
@@ -183,7 +195,7 @@ int linkUnnamedWorkFile(int descriptor, const std::string& target, std::string& 
 int flushFile(const std::string& name) {
   const int descriptor = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (descriptor < 0) return errno;
-  const int result = ::fsync(descriptor) == 0 ? 0 : errno;
+  const int result = flushDescriptor(descriptor);
   ::close(descriptor);
   return result;
 }
@@ -275,23 +287,23 @@ int createOpenWorkFile(const std::string& target, int oldPermissions, bool mayBe
   return EEXIST;
 }
 
-int replaceWithOpenWorkFile(int descriptor, const std::string& workName, const std::string& target,
-                            int oldPermissions) {
-  if (::fsync(descriptor) != 0) return errno;
+ReplacementOutcome replaceWithOpenWorkFile(int descriptor, const std::string& workName, const std::string& target,
+                                           int oldPermissions) {
+  if (const int error = flushDescriptor(descriptor); error != 0) return {error, false};
   // Created within the file mask: the old file's own permissions are given back exactly.
-  if (oldPermissions >= 0 && ::fchmod(descriptor, static_cast<mode_t>(oldPermissions)) != 0) return errno;
+  if (oldPermissions >= 0 && ::fchmod(descriptor, static_cast<mode_t>(oldPermissions)) != 0) return {errno, false};
   if (!workName.empty()) return renameIntoPlace(workName, target);
   // An unnamed work file cannot be linked over an existing name: it takes a work file's name of
   // its own first, which the rename then puts in the target's place in one step.
   std::string linked;
-  if (const int error = linkUnnamedWorkFile(descriptor, target, linked); error != 0) return error;
-  const int error = renameIntoPlace(linked, target);
-  if (error != 0) ::unlink(linked.c_str());
-  return error;
+  if (const int error = linkUnnamedWorkFile(descriptor, target, linked); error != 0) return {error, false};
+  const ReplacementOutcome outcome = renameIntoPlace(linked, target);
+  if (!outcome.replaced) ::unlink(linked.c_str());
+  return outcome;
 }
 
-int replaceWithWorkFile(const std::string& workName, const std::string& target) {
-  if (const int flushed = flushFile(workName); flushed != 0) return flushed;
+ReplacementOutcome replaceWithWorkFile(const std::string& workName, const std::string& target) {
+  if (const int flushed = flushFile(workName); flushed != 0) return {flushed, false};
   // The work file was made private; the new file gets the old one's permissions, or a new
   // file's usual ones.
   struct stat old {};
@@ -303,7 +315,7 @@ int replaceWithWorkFile(const std::string& workName, const std::string& target) 
     ::umask(mask);
     permissions = kNewFilePermissions & ~mask;
   }
-  if (::chmod(workName.c_str(), permissions) != 0) return errno;
+  if (::chmod(workName.c_str(), permissions) != 0) return {errno, false};
   return renameIntoPlace(workName, target);
 }
 

@@ -54,16 +54,27 @@ int createOpenWorkFile(const std::string& target, int oldPermissions, bool mayBe
 // its work file's making and its commit leaves one.
 void removeStaleWorkFiles(const std::string& target);
 
+// What a replacement came to: the system's error number of the step that failed (0: none), and
+// whether the work file had taken the target's place by then. Once it has, only the flush of the
+// folder's entries can still fail: the new file is there under the target's name, but the rename
+// may not survive a crash of the system (the old file may come back).
+struct ReplacementOutcome {
+  int error = 0;
+  bool replaced = false;
+};
+
 // Flushes the work file to disk, gives it the old target's permissions when there is one, renames
-// it over the target in one step and flushes the folder's entries. 0 or the system's error number;
-// on failure the target is untouched and the work file stays for the caller to remove.
-int replaceWithWorkFile(const std::string& workName, const std::string& target);
+// it over the target in one step and flushes the folder's entries (a folder its file system cannot
+// flush counts as flushed). A failure before the rename leaves the target untouched and the work
+// file for the caller to remove.
+ReplacementOutcome replaceWithWorkFile(const std::string& workName, const std::string& target);
 
 // The same for a work file open as descriptor (left open): flushed through it, given the old
 // target's permissions (oldPermissions, or a negative value for a target that did not exist, whose
 // work file keeps the permissions it was created with), renamed and the folder flushed. An unnamed
 // work file (workName empty) is first linked under a fresh work file's name, which is removed
 // again when the rename fails.
-int replaceWithOpenWorkFile(int descriptor, const std::string& workName, const std::string& target, int oldPermissions);
+ReplacementOutcome replaceWithOpenWorkFile(int descriptor, const std::string& workName, const std::string& target,
+                                           int oldPermissions);
 
 }  // namespace orva::platform

@@ -46,6 +46,9 @@ struct FileReplacement {
   bool unnamed = false;            // the work file has no name (workName empty) until the commit links it
   int workDescriptor = -1;         // the work file as begin made it, open until taken, committed or abandoned
   int targetPermissions = -1;      // those of the file replaced; -1 when there was none
+  // A failed commit after the rename: the work file has taken the target's place, but the folder's
+  // entries could not be flushed to disk, so a crash of the system may still bring the old file back.
+  bool replacedNotDurable = false;
 };
 
 // The file that replacing target replaces: the name itself (Linux form, blanks around it
@@ -68,8 +71,10 @@ bool beginFileReplacement(std::string_view target, std::string_view workName, Fi
 // no buffer can be had. The handle is the caller's to close, after commitFileReplacement with it.
 std::int32_t takeWorkFileHandle(FileReplacement& replacement);
 
-// Flushes the work file and renames it over the target. On failure the work file is removed,
-// except a named one: it is complete and stays where its readers look for it.
+// Flushes the work file, renames it over the target and flushes the folder's entries, so that the
+// new file survives a crash of the system. On failure the work file is removed, except a named one:
+// it is complete and stays where its readers look for it. A failure of the folder's flush comes
+// after the rename: the commit fails with `replacedNotDurable` set and the new file in place.
 bool commitFileReplacement(FileReplacement& replacement);
 
 // The same for a work file still open as the caller's handle (takeWorkFileHandle), whose bytes
