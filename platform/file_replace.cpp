@@ -2,10 +2,12 @@
 
 #include "platform/file_io.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstdlib>
+#include <mutex>
 #include <random>
 #include <string_view>
 #include <system_error>
@@ -54,10 +56,13 @@ int flushFolder(const std::string& folder) {
   return error == EINVAL ? 0 : error;
 }
 
+// What stands between a work file's target name and its writer's process number.
+constexpr std::string_view kWorkFileMark = ".orva-";
+
 // A work file's name for target up to its writer's process number: ".<target name>.orva-" (the
 // folder's part of the name aside). The whole name, ".<target name>.orva-<pid>-<six characters>",
 // is one only this program makes, so its leftovers are known as its own.
-std::string workFileStem(const std::string& target) { return "." + baseOf(target) + ".orva-"; }
+std::string workFileStem(const std::string& target) { return "." + baseOf(target) + std::string(kWorkFileMark); }
 
 // The folder's part of a work file's name for target ("" in the current folder).
 std::string workFileFolder(const std::string& target) {
@@ -68,11 +73,13 @@ std::string workFileFolder(const std::string& target) {
 constexpr std::size_t kWorkFileUniqueCharacters = 6;
 constexpr std::string_view kWorkFileLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
-// The writer's process number of a name that is a work file of the stem ("<stem><pid>-<six
-// characters>"); 0 when the name is none.
-pid_t workFileWriter(std::string_view name, std::string_view stem) {
-  if (!name.starts_with(stem)) return 0;
-  name.remove_prefix(stem.size());
+// The writer's process number of a name that is a work file of any target (".<target
+// name>.orva-<pid>-<six characters>"); 0 when the name is none. The process number and the six
+// characters hold no ".", so the last mark is the one before them.
+pid_t workFileWriter(std::string_view name) {
+  const std::size_t mark = name.rfind(kWorkFileMark);
+  if (!name.starts_with('.') || mark == std::string_view::npos || mark < 2) return 0;
+  name.remove_prefix(mark + kWorkFileMark.size());
   const std::size_t dash = name.find('-');
   if (dash == 0 || dash == std::string_view::npos || name.size() - dash - 1 != kWorkFileUniqueCharacters) return 0;
   pid_t pid = 0;
@@ -101,6 +108,33 @@ bool writerIsGone(int folder, const char* name, pid_t pid) {
                     ::fcntl(descriptor, F_OFD_GETLK, &lock) == 0 && lock.l_type == F_UNLCK;
   ::close(descriptor);
   return gone;
+}
+
+// The folders swept for leftover work files (device and inode) while sweep scopes are open, and
+// how many are open; writers on several threads share it.
+struct SweptFolders {
+  std::mutex lock;
+  int openScopes = 0;
+  std::vector<std::pair<dev_t, ino_t>> folders;
+};
+
+SweptFolders& sweptFolders() {
+  static SweptFolders swept;
+  return swept;
+}
+
+// Whether the folder is to be swept now: always while no sweep scope is open, else only the first
+// time (a folder that cannot be looked at is swept, which finds nothing).
+bool sweepsNow(const std::string& folder) {
+  SweptFolders& swept = sweptFolders();
+  const std::lock_guard<std::mutex> guard(swept.lock);
+  if (swept.openScopes == 0) return true;
+  struct stat facts {};
+  if (::stat(folder.c_str(), &facts) != 0) return true;
+  const std::pair<dev_t, ino_t> key{facts.st_dev, facts.st_ino};
+  if (std::find(swept.folders.begin(), swept.folders.end(), key) != swept.folders.end()) return false;
+  swept.folders.push_back(key);
+  return true;
 }
 
 // Holds a lock on the work file for as long as its descriptor is open: the system lets it go when
@@ -247,15 +281,27 @@ bool isSpecialFile(const std::string& name) {
 
 void removeStaleWorkFiles(const std::string& target) {
   const std::string folder = folderOf(target);
-  const std::string stem = workFileStem(target);
-  DIR* entries = ::opendir(folder.c_str());
+  if (!sweepsNow(folder)) return;
+  DIR* entries = fileSystemCalls().openFolder(folder.c_str());
   if (entries == nullptr) return;
   const int descriptor = ::dirfd(entries);
   while (const dirent* entry = ::readdir(entries)) {
-    const pid_t writer = workFileWriter(entry->d_name, stem);
+    const pid_t writer = workFileWriter(entry->d_name);
     if (writer > 0 && writerIsGone(descriptor, entry->d_name, writer)) ::unlinkat(descriptor, entry->d_name, 0);
   }
   ::closedir(entries);
+}
+
+void openWorkFileSweepScope() {
+  SweptFolders& swept = sweptFolders();
+  const std::lock_guard<std::mutex> guard(swept.lock);
+  ++swept.openScopes;
+}
+
+void closeWorkFileSweepScope() {
+  SweptFolders& swept = sweptFolders();
+  const std::lock_guard<std::mutex> guard(swept.lock);
+  if (swept.openScopes > 0 && --swept.openScopes == 0) swept.folders.clear();
 }
 
 int createOpenWorkFile(const std::string& target, int oldPermissions, bool mayBeUnnamed, std::string& workName,

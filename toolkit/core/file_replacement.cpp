@@ -105,6 +105,10 @@ int replacedFile(std::string_view target, std::string& file) {
   return error;
 }
 
+OneWorkFileSweepPerFolder::OneWorkFileSweepPerFolder() { platform::openWorkFileSweepScope(); }
+
+OneWorkFileSweepPerFolder::~OneWorkFileSweepPerFolder() { platform::closeWorkFileSweepScope(); }
+
 std::string fileReplacementFailure(const FileReplacement& replacement) {
   return replacement.systemError == 0 ? std::string() : errorText(replacement.systemError, kCatalogueSystem);
 }

@@ -14,8 +14,9 @@
 // one open, the writes, one flush to disk, the rename and the folder's flush. A writer that writes
 // through that handle only says so before it begins (writtenThroughHandle): its work file then has
 // no name where the file system allows, and the system removes it when the process ends before the
-// commit, however it ends. A named work file a killed writer left is removed at the target's next
-// save (platform/file_replace.h).
+// commit, however it ends. A named work file a killed writer left is removed at the next save into
+// its folder (platform/file_replace.h), which reads the whole folder for them: at most once per
+// folder while a OneWorkFileSweepPerFolder lives.
 //
 // Failures are reported through WErrorReport (code 1 when the work file cannot be made, code 2
 // when it cannot replace the target), with the system's error as detail.
@@ -83,6 +84,17 @@ bool commitFileReplacement(FileReplacement& replacement, std::int32_t handle);
 
 // Removes the work file, leaving the target untouched.
 void abandonFileReplacement(FileReplacement& replacement);
+
+// While one lives, each folder is read for the work files killed writers left at most once, at the
+// first begin of a replacement there: the shell makes one for each message it handles, so a command
+// that writes many files into one folder reads the folder once, not once per file. They nest.
+class OneWorkFileSweepPerFolder {
+ public:
+  OneWorkFileSweepPerFolder();
+  ~OneWorkFileSweepPerFolder();
+  OneWorkFileSweepPerFolder(const OneWorkFileSweepPerFolder&) = delete;
+  OneWorkFileSweepPerFolder& operator=(const OneWorkFileSweepPerFolder&) = delete;
+};
 
 // The system's words for the failed step's error ("Invalid cross-device link"); empty when no step
 // failed.
