@@ -122,9 +122,15 @@ bool finishCommandFile(std::int32_t handle, const FileNameField& field, FileRepl
 }
 
 void showReplacementFailure(std::string_view fileName, const FileReplacement& replacement) {
-  LibMessage("CANNOT REPLACE FILE: " + std::string(trimmedText(fileName)) +
-             "\r\nThe new file could not take the old one's place: " + fileReplacementFailure(replacement) +
-             "\r\nThe old file is kept as it was.");
+  const std::string name(trimmedText(fileName));
+  if (replacement.replacedNotDurable) {
+    LibMessage("CANNOT SECURE FILE: " + name +
+               "\r\nThe new file has taken the old one's place, but it could not be made safe on disk: " +
+               fileReplacementFailure(replacement) + "\r\nA crash of the system may still lose it; save again.");
+    return;
+  }
+  LibMessage("CANNOT REPLACE FILE: " + name + "\r\nThe new file could not take the old one's place: " +
+             fileReplacementFailure(replacement) + "\r\nThe old file is kept as it was.");
 }
 
 }  // namespace orva

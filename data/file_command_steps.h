@@ -63,7 +63,10 @@ bool finishCommandFile(std::int32_t handle, const FileNameField& field, FileRepl
 
 // The message of a complete file that could not take the old one's place: "CANNOT REPLACE FILE: "
 // + the trimmed name + CR LF + "The new file could not take the old one's place: " + the system's
-// reason + CR LF + "The old file is kept as it was."
+// reason + CR LF + "The old file is kept as it was."; or, when it took that place but could not be
+// made durable (`replacedNotDurable`), "CANNOT SECURE FILE: " + the trimmed name + CR LF + "The new
+// file has taken the old one's place, but it could not be made safe on disk: " + the system's
+// reason + CR LF + "A crash of the system may still lose it; save again."
 void showReplacementFailure(std::string_view fileName, const FileReplacement& replacement);
 
 }  // namespace orva

@@ -22,13 +22,16 @@ namespace orva {
 // Operation words ("Reload    ", "Load      ", "Open      ", "Save      ", "SaveAs    ", compared
 // ignoring case; any other word acts like "SaveAs    "):
 // - Save writes the file named after the database (its name made safe for a file name, with
-//   ".OVP") in the current folder; a database whose name holds "*" (a new one) or gives no usable
-//   file name is saved as with SaveAs.
-// - SaveAs and Open choose the file with the view's file dialog, which leaves its folder current.
-// - Load reads the caller's fileName; Reload the file named after the database.
-// The database is named after the file (its name up to the first "."), once a file has been
-// written or its magic word read. A save writes a work file and replaces the old file only when
-// the new one is complete.
+//   ".OVP") in the database's `FileFolder`, the folder it was last read from or written to,
+//   whatever folder the file dialogs left current since (the current folder while no database
+//   file named it); a database whose name holds "*" (a new one) or gives no usable file name is
+//   saved as with SaveAs.
+// - SaveAs and Open choose the file with the view's file dialog, in the folder chosen there.
+// - Load reads the caller's fileName; Reload the file named after the database, where Save writes.
+// The database is named after the file (its name up to the first ".") and its `FileFolder` set to
+// the file's, once a file has been written or its magic word read. Messages name the caller's name
+// for Load and the bare file name otherwise. A save writes a work file and replaces the old file
+// only when the new one is complete.
 //
 // cancel is set on entry and comes back clear only when the file was written, or read to its end
 // without a failure; every message is shown here. `Saved` is set only then.

@@ -46,26 +46,55 @@ Operation operationOf(std::string_view word) {
 
 bool isLoading(Operation op) { return op == Operation::kReload || op == Operation::kLoad || op == Operation::kOpen; }
 
-// The database's name as a file name in the current folder (its safe stem and ".OVP"); blank when
-// the name gives nothing usable.
-std::string fileNameOfDatabase(const SoundingDatabase& database) {
+std::string trimmed(const FileNameField& fileName) { return std::string(fileName.trimmed()); }
+
+// The file an operation works on: the name its messages and the debug log give, and the path the
+// file system is given.
+struct OperationFile {
+  FileNameField shown;  // the caller's name for Load, the bare name otherwise
+  std::string path;     // the folder the name came with (none: the current folder), then its bare name
+};
+
+// The file of a name (the caller's or the file dialog's): control characters in the name shown
+// become blanks, and so they do in the bare name of the path; the folder part of the path is the
+// system's own and stays as it came.
+OperationFile fileOfName(std::string_view name, bool showsFolder) {
+  const std::string_view given = trimmedText(name);
+  const std::size_t separator = given.find_last_of("/\\");
+  const bool hasFolder = separator != std::string_view::npos;
+  FileNameField bare(hasFolder ? given.substr(separator + 1) : given);
+  BlankControlChars(bare, kFileNameWidth);
+  OperationFile file;
+  file.shown = showsFolder ? FileNameField(given) : bare;
+  BlankControlChars(file.shown, kFileNameWidth);
+  file.path = (hasFolder ? platform::nativePath(given.substr(0, separator + 1)) : std::string()) + trimmed(bare);
+  return file;
+}
+
+// The file named after the database (its safe stem and ".OVP") in the folder of the database file
+// that named it; false when the name gives nothing usable.
+bool fileOfDatabase(const SoundingDatabase& database, OperationFile& file) {
   std::string stem;
-  if (!safeFileStem(database.DatabaseName, stem)) return {};
-  return stem + std::string(kExtension);
+  if (!safeFileStem(database.DatabaseName, stem)) return false;
+  const std::string& folder = database.FileFolder;
+  const std::string name = stem + std::string(kExtension);
+  file = fileOfName(name, false);
+  if (!folder.empty()) file.path = folder + (folder.back() == '/' ? "" : "/") + file.path;
+  return true;
 }
 
 // Asks for the file; false when the dialog was cancelled.
-bool chooseFile(DocumentView& view, bool forOpening, FileNameField& fileName) {
-  fileName.clear();
-  if (!view.chooseFile(kFilter, kDialogTitle, forOpening, fileName)) return false;
-  StripDirectory(fileName);
+bool chooseFile(DocumentView& view, bool forOpening, OperationFile& file) {
+  FileNameField chosen;
+  if (!view.chooseFile(kFilter, kDialogTitle, forOpening, chosen)) return false;
+  file = fileOfName(chosen.view(), false);
   return true;
 }
 
 // True unless opening the file fails because it does not exist.
-bool fileExists(const FileNameField& fileName) {
+bool fileExists(const std::string& path) {
   SilentToolkitCall quiet;
-  const std::int32_t handle = OpenBinaryRead(fileName);
+  const std::int32_t handle = OpenBinaryRead(path);
   if (handle >= 0) {
     CloseBinaryFile(handle);
     return true;
@@ -74,24 +103,30 @@ bool fileExists(const FileNameField& fileName) {
   return error != ENOENT && error != ENOTDIR;
 }
 
-std::string trimmed(const FileNameField& fileName) { return std::string(fileName.trimmed()); }
-
 // The file cannot be made, opened or replaced.
 void cannotOpenProfile(const FileNameField& fileName) { LibMessage("CANNOT OPEN FILE: " + trimmed(fileName)); }
 
-// The absolute form of a file name in the current folder; the name itself when it has none.
-std::string absoluteName(const FileNameField& fileName) {
-  std::string path;
-  return platform::absolutePath(platform::nativePath(trimmed(fileName)), path) == 0 ? path : trimmed(fileName);
+// The absolute form of a path; the path itself when the system cannot tell.
+std::string absoluteName(const std::string& path) {
+  std::string absolute;
+  return platform::absolutePath(platform::nativePath(path), absolute) == 0 ? absolute : path;
+}
+
+// The absolute folder of a file's path: where Save and Reload find the database's file again.
+std::string absoluteFolderOf(const std::string& path) {
+  const std::string absolute = absoluteName(path);
+  const std::size_t slash = absolute.rfind('/');
+  if (slash == std::string::npos) return {};
+  return slash == 0 ? std::string("/") : absolute.substr(0, slash);
 }
 
 // Whether the file may be saved over: unless it is the file the database was not read whole
 // from, which the person is asked about first.
-bool maySaveOver(DocumentView& view, const SoundingDatabase& database, const FileNameField& fileName) {
+bool maySaveOver(DocumentView& view, const SoundingDatabase& database, const OperationFile& file) {
   const PartlyReadFile& partly = database.PartlyRead;
-  if (partly.path.empty() || !platform::sameFile(partly.path, platform::nativePath(trimmed(fileName)))) return true;
+  if (partly.path.empty() || !platform::sameFile(partly.path, platform::nativePath(file.path))) return true;
   bool yes = false;
-  view.confirmSaveOverPartlyReadFile("SAVE OVER FILE: " + trimmed(fileName) +
+  view.confirmSaveOverPartlyReadFile("SAVE OVER FILE: " + trimmed(file.shown) +
                                          "\r\nNot read from it when it was opened: " + partly.notRead +
                                          "\r\nSaving over it loses that part. Save over it?",
                                      yes);
@@ -99,11 +134,12 @@ bool maySaveOver(DocumentView& view, const SoundingDatabase& database, const Fil
 }
 
 void save(DocumentView& view, SoundingDatabase& database, const PlotFrame& mapFrame,
-          const InversionControls& controls, const FileNameField& fileName, bool renames, bool& cancel) {
-  if (!maySaveOver(view, database, fileName)) return;
+          const InversionControls& controls, const OperationFile& target, bool renames, bool& cancel) {
+  const FileNameField& fileName = target.shown;
+  if (!maySaveOver(view, database, target)) return;
   FileReplacement replacement;
   replacement.writtenThroughHandle = true;
-  if (!beginFileReplacement(fileName, replacement)) {
+  if (!beginFileReplacement(target.path, replacement)) {
     cannotOpenProfile(fileName);
     return;
   }
@@ -128,21 +164,23 @@ void save(DocumentView& view, SoundingDatabase& database, const PlotFrame& mapFr
     return;
   }
   if (platform::sameFile(database.PartlyRead.path, replacement.target)) database.PartlyRead = {};
+  database.FileFolder = absoluteFolderOf(target.path);
   database.Saved = true;
   lastFileName() = database.DatabaseName;
   cancel = false;
 }
 
 void load(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame, InversionControls& controls,
-          const FileNameField& fileName, bool& cancel) {
-  if (!readableAsFile(trimmed(fileName))) return;
-  if (!fileExists(fileName)) {
+          const OperationFile& source, bool& cancel) {
+  const FileNameField& fileName = source.shown;
+  if (!readableAsFile(source.path, trimmed(fileName))) return;
+  if (!fileExists(source.path)) {
     LibMessage("CANNOT FIND FILE: " + trimmed(fileName));
     return;
   }
-  const std::int32_t file = OpenBinaryUpdate(fileName);
+  const std::int32_t file = OpenBinaryUpdate(source.path);
   if (file < 0) {
-    const std::int32_t readOnly = OpenBinaryRead(fileName);
+    const std::int32_t readOnly = OpenBinaryRead(source.path);
     if (readOnly >= 0) {
       CloseBinaryFile(readOnly);
       LibMessage("CANNOT OPEN FILE: " + trimmed(fileName) + "\r\nFILE IS READ-ONLY!");
@@ -166,10 +204,11 @@ void load(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame, I
   const DatabaseReadResult result = readDatabaseFile(file, fileName, content);
   CloseBinaryFile(file);
   takeDatabaseFileContent(content, database, mapFrame, controls);
+  database.FileFolder = absoluteFolderOf(source.path);  // named after the file, also when read in part
   if (result != DatabaseReadResult::kComplete && content.notRead.empty()) {
     content.notRead = "everything after the failure shown when it was opened";
   }
-  if (!content.notRead.empty()) database.PartlyRead = {absoluteName(fileName), content.notRead};
+  if (!content.notRead.empty()) database.PartlyRead = {absoluteName(source.path), content.notRead};
   if (result != DatabaseReadResult::kComplete) {
     database.Saved = false;  // a partly read database must never replace its file unasked
     return;
@@ -185,26 +224,22 @@ void ProfileFileIO(DocumentView& view, SoundingDatabase& database, PlotFrame& ma
                    std::string_view operation, std::string_view fileName, bool& cancel) {
   cancel = true;
   Operation op = operationOf(operation);
-  FileNameField file;
+  OperationFile file;
   if (op == Operation::kSave) {
-    const std::string own = fileNameOfDatabase(database);
-    if (database.DatabaseName.view().find('*') != std::string_view::npos || own.empty()) {
+    if (database.DatabaseName.view().find('*') != std::string_view::npos || !fileOfDatabase(database, file)) {
       op = Operation::kSaveAs;
-    } else {
-      file = FileNameField(own);
     }
   } else if (op == Operation::kLoad) {
-    file = fileName;
+    file = fileOfName(fileName, true);
   } else if (op == Operation::kReload) {
-    file = FileNameField(fileNameOfDatabase(database));
+    fileOfDatabase(database, file);
   }
   if (op == Operation::kOpen || op == Operation::kSaveAs) {
     if (!chooseFile(view, op == Operation::kOpen, file)) return;
   }
-  if (file.isBlank()) return;
-  BlankControlChars(file, kFileNameWidth);
+  if (file.shown.isBlank()) return;
   if (stateCommon().LogSession) {
-    writeDebugLogLine("Binary I/O: " + trimmed(file) + ": " + std::string(trimmedText(operation)));
+    writeDebugLogLine("Binary I/O: " + trimmed(file.shown) + ": " + std::string(trimmedText(operation)));
   }
   if (isLoading(op)) {
     load(view, database, mapFrame, controls, file, cancel);

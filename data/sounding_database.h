@@ -68,6 +68,11 @@ struct SoundingDatabase : DatabaseHead {
   // The file this database was last read from when it was not read whole: saving over it asks
   // first. Emptying the database keeps it (the file still holds what was not read).
   PartlyReadFile PartlyRead;
+  // The folder (absolute) of the database file the database is named after, the file it was last
+  // read from or written to: Save and Reload find the file there, whatever folder the file
+  // dialogs left current since. Empty while no database file named it (a new database): the
+  // current folder then. Emptying the database keeps it, as it keeps the name.
+  std::string FileFolder;
 
   RecordArray<Name24> SoundingNames;    // (NumSoundings) name of each sounding
   RecordList<SoundingRecord> Soundings;  // (NumSoundings) the soundings

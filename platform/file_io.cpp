@@ -47,6 +47,8 @@ FileSystemCalls systemFileCalls() {
       },
       .lseek = [](int handle, off_t offset, int origin) { return ::lseek(handle, offset, origin); },
       .fstat = [](int handle, struct stat* facts) { return ::fstat(handle, facts); },
+      .fsync = [](int handle) { return ::fsync(handle); },
+      .openFolder = [](const char* name) { return ::opendir(name); },
   };
 }
 

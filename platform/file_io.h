@@ -3,6 +3,7 @@
 // returns the system's error number (errno), 0 on success. Handles are plain descriptors; a handle
 // opened with openBufferedFile (buffered_file.h) transfers through its buffer in every routine here.
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -61,6 +62,8 @@ struct FileSystemCalls {
   ssize_t (*pwrite)(int handle, const void* data, size_t count, off_t position);
   off_t (*lseek)(int handle, off_t offset, int whence);
   int (*fstat)(int handle, struct stat* facts);
+  int (*fsync)(int handle);              // a file's or a folder's bytes and entries to disk
+  DIR* (*openFolder)(const char* name);  // a folder's entries, to be read (opendir)
 };
 
 // The table in use.

@@ -2,10 +2,12 @@
 
 #include "platform/file_io.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstdlib>
+#include <mutex>
 #include <random>
 #include <string_view>
 #include <system_error>
@@ -34,18 +36,33 @@ std::string baseOf(const std::string& name) {
   return slash == std::string::npos ? name : name.substr(slash + 1);
 }
 
-// A rename is durable only once the folder's entries are on disk too.
-void flushFolder(const std::string& folder) {
-  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) return;
-  ::fsync(descriptor);
-  ::close(descriptor);
+// Flushes a file to disk through its descriptor; 0 or the system's error number.
+int flushDescriptor(int descriptor) {
+  int result = 0;
+  do {
+    result = fileSystemCalls().fsync(descriptor);
+  } while (result != 0 && errno == EINTR);
+  return result == 0 ? 0 : errno;
 }
+
+// A rename is durable only once the folder's entries are on disk too. 0 or the system's error
+// number; a folder its file system cannot flush (EINVAL, as some network file systems answer) has
+// nothing more to do.
+int flushFolder(const std::string& folder) {
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return errno;
+  const int error = flushDescriptor(descriptor);
+  ::close(descriptor);
+  return error == EINVAL ? 0 : error;
+}
+
+// What stands between a work file's target name and its writer's process number.
+constexpr std::string_view kWorkFileMark = ".orva-";
 
 // A work file's name for target up to its writer's process number: ".<target name>.orva-" (the
 // folder's part of the name aside). The whole name, ".<target name>.orva-<pid>-<six characters>",
 // is one only this program makes, so its leftovers are known as its own.
-std::string workFileStem(const std::string& target) { return "." + baseOf(target) + ".orva-"; }
+std::string workFileStem(const std::string& target) { return "." + baseOf(target) + std::string(kWorkFileMark); }
 
 // The folder's part of a work file's name for target ("" in the current folder).
 std::string workFileFolder(const std::string& target) {
@@ -56,11 +73,13 @@ std::string workFileFolder(const std::string& target) {
 constexpr std::size_t kWorkFileUniqueCharacters = 6;
 constexpr std::string_view kWorkFileLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
-// The writer's process number of a name that is a work file of the stem ("<stem><pid>-<six
-// characters>"); 0 when the name is none.
-pid_t workFileWriter(std::string_view name, std::string_view stem) {
-  if (!name.starts_with(stem)) return 0;
-  name.remove_prefix(stem.size());
+// The writer's process number of a name that is a work file of any target (".<target
+// name>.orva-<pid>-<six characters>"); 0 when the name is none. The process number and the six
+// characters hold no ".", so the last mark is the one before them.
+pid_t workFileWriter(std::string_view name) {
+  const std::size_t mark = name.rfind(kWorkFileMark);
+  if (!name.starts_with('.') || mark == std::string_view::npos || mark < 2) return 0;
+  name.remove_prefix(mark + kWorkFileMark.size());
   const std::size_t dash = name.find('-');
   if (dash == 0 || dash == std::string_view::npos || name.size() - dash - 1 != kWorkFileUniqueCharacters) return 0;
   pid_t pid = 0;
@@ -89,6 +108,33 @@ bool writerIsGone(int folder, const char* name, pid_t pid) {
                     ::fcntl(descriptor, F_OFD_GETLK, &lock) == 0 && lock.l_type == F_UNLCK;
   ::close(descriptor);
   return gone;
+}
+
+// The folders swept for leftover work files (device and inode) while sweep scopes are open, and
+// how many are open; writers on several threads share it.
+struct SweptFolders {
+  std::mutex lock;
+  int openScopes = 0;
+  std::vector<std::pair<dev_t, ino_t>> folders;
+};
+
+SweptFolders& sweptFolders() {
+  static SweptFolders swept;
+  return swept;
+}
+
+// Whether the folder is to be swept now: always while no sweep scope is open, else only the first
+// time (a folder that cannot be looked at is swept, which finds nothing).
+bool sweepsNow(const std::string& folder) {
+  SweptFolders& swept = sweptFolders();
+  const std::lock_guard<std::mutex> guard(swept.lock);
+  if (swept.openScopes == 0) return true;
+  struct stat facts {};
+  if (::stat(folder.c_str(), &facts) != 0) return true;
+  const std::pair<dev_t, ino_t> key{facts.st_dev, facts.st_ino};
+  if (std::find(swept.folders.begin(), swept.folders.end(), key) != swept.folders.end()) return false;
+  swept.folders.push_back(key);
+  return true;
 }
 
 // Holds a lock on the work file for as long as its descriptor is open: the system lets it go when
@@ -129,16 +175,16 @@ void releaseInBackground(int descriptor) {
 }
 
 // The complete work file takes the target's place in one step, made durable with the folder.
-int renameIntoPlace(const std::string& workName, const std::string& target) {
+ReplacementOutcome renameIntoPlace(const std::string& workName, const std::string& target) {
   const int replaced = holdLargeReplacedFile(target);
   if (::rename(workName.c_str(), target.c_str()) != 0) {
     const int error = errno;
     if (replaced >= 0) ::close(replaced);
-    return error;
+    return {error, false};
   }
-  flushFolder(folderOf(target));
+  const int error = flushFolder(folderOf(target));
   if (replaced >= 0) releaseInBackground(replaced);
-  return 0;
+  return {error, true};
 }
 
 // The name of a work file for target with a random ending of six characters.
@@ -183,7 +229,7 @@ int linkUnnamedWorkFile(int descriptor, const std::string& target, std::string& 
 int flushFile(const std::string& name) {
   const int descriptor = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (descriptor < 0) return errno;
-  const int result = ::fsync(descriptor) == 0 ? 0 : errno;
+  const int result = flushDescriptor(descriptor);
   ::close(descriptor);
   return result;
 }
@@ -235,15 +281,27 @@ bool isSpecialFile(const std::string& name) {
 
 void removeStaleWorkFiles(const std::string& target) {
   const std::string folder = folderOf(target);
-  const std::string stem = workFileStem(target);
-  DIR* entries = ::opendir(folder.c_str());
+  if (!sweepsNow(folder)) return;
+  DIR* entries = fileSystemCalls().openFolder(folder.c_str());
   if (entries == nullptr) return;
   const int descriptor = ::dirfd(entries);
   while (const dirent* entry = ::readdir(entries)) {
-    const pid_t writer = workFileWriter(entry->d_name, stem);
+    const pid_t writer = workFileWriter(entry->d_name);
     if (writer > 0 && writerIsGone(descriptor, entry->d_name, writer)) ::unlinkat(descriptor, entry->d_name, 0);
   }
   ::closedir(entries);
+}
+
+void openWorkFileSweepScope() {
+  SweptFolders& swept = sweptFolders();
+  const std::lock_guard<std::mutex> guard(swept.lock);
+  ++swept.openScopes;
+}
+
+void closeWorkFileSweepScope() {
+  SweptFolders& swept = sweptFolders();
+  const std::lock_guard<std::mutex> guard(swept.lock);
+  if (swept.openScopes > 0 && --swept.openScopes == 0) swept.folders.clear();
 }
 
 int createOpenWorkFile(const std::string& target, int oldPermissions, bool mayBeUnnamed, std::string& workName,
@@ -275,23 +333,23 @@ int createOpenWorkFile(const std::string& target, int oldPermissions, bool mayBe
   return EEXIST;
 }
 
-int replaceWithOpenWorkFile(int descriptor, const std::string& workName, const std::string& target,
-                            int oldPermissions) {
-  if (::fsync(descriptor) != 0) return errno;
+ReplacementOutcome replaceWithOpenWorkFile(int descriptor, const std::string& workName, const std::string& target,
+                                           int oldPermissions) {
+  if (const int error = flushDescriptor(descriptor); error != 0) return {error, false};
   // Created within the file mask: the old file's own permissions are given back exactly.
-  if (oldPermissions >= 0 && ::fchmod(descriptor, static_cast<mode_t>(oldPermissions)) != 0) return errno;
+  if (oldPermissions >= 0 && ::fchmod(descriptor, static_cast<mode_t>(oldPermissions)) != 0) return {errno, false};
   if (!workName.empty()) return renameIntoPlace(workName, target);
   // An unnamed work file cannot be linked over an existing name: it takes a work file's name of
   // its own first, which the rename then puts in the target's place in one step.
   std::string linked;
-  if (const int error = linkUnnamedWorkFile(descriptor, target, linked); error != 0) return error;
-  const int error = renameIntoPlace(linked, target);
-  if (error != 0) ::unlink(linked.c_str());
-  return error;
+  if (const int error = linkUnnamedWorkFile(descriptor, target, linked); error != 0) return {error, false};
+  const ReplacementOutcome outcome = renameIntoPlace(linked, target);
+  if (!outcome.replaced) ::unlink(linked.c_str());
+  return outcome;
 }
 
-int replaceWithWorkFile(const std::string& workName, const std::string& target) {
-  if (const int flushed = flushFile(workName); flushed != 0) return flushed;
+ReplacementOutcome replaceWithWorkFile(const std::string& workName, const std::string& target) {
+  if (const int flushed = flushFile(workName); flushed != 0) return {flushed, false};
   // The work file was made private; the new file gets the old one's permissions, or a new
   // file's usual ones.
   struct stat old {};
@@ -303,7 +361,7 @@ int replaceWithWorkFile(const std::string& workName, const std::string& target) 
     ::umask(mask);
     permissions = kNewFilePermissions & ~mask;
   }
-  if (::chmod(workName.c_str(), permissions) != 0) return errno;
+  if (::chmod(workName.c_str(), permissions) != 0) return {errno, false};
   return renameIntoPlace(workName, target);
 }
 

@@ -42,28 +42,47 @@ bool isSpecialFile(const std::string& name);
 // exclusively, never through a link), returned in workName. It is created through the file seam
 // (file_io.h) with the old target's permissions (oldPermissions, or a new file's usual ones when
 // it is negative) as the process's file mask allows, so that it never shows its contents to more
-// users than the old file did, and it holds a lock for as long as it is open. Work files of target
-// that a writer left behind (removeStaleWorkFiles) are removed first. 0 or the system's error
-// number.
+// users than the old file did, and it holds a lock for as long as it is open. Work files that
+// writers left behind in target's folder (removeStaleWorkFiles) are removed first. 0 or the
+// system's error number.
 int createOpenWorkFile(const std::string& target, int oldPermissions, bool mayBeUnnamed, std::string& workName,
                        int& descriptor);
 
-// Removes the work files of target that their writers left behind: the names only this program
-// makes (".<target name>.orva-<pid>-XXXXXX", regular files of this user) whose writer is gone (no
-// process of that number here, no lock held on the file by any writer). A writer killed between
-// its work file's making and its commit leaves one.
+// Removes the work files that their writers left behind in target's folder, of target and of any
+// other file there: the names only this program makes (".<file name>.orva-<pid>-XXXXXX", regular
+// files of this user) whose writer is gone (no process of that number here, no lock held on the
+// file by any writer). A writer killed between its work file's making and its commit leaves one.
+// This reads the whole folder (through the file seam's openFolder): while a sweep scope is open, a
+// folder is read at most once.
 void removeStaleWorkFiles(const std::string& target);
 
+// A sweep scope (one command of the program, which may write many files into one folder): while
+// one is open, each folder is swept at most once. Scopes nest; the folders swept are forgotten
+// when the outermost closes. Every open is matched by a close.
+void openWorkFileSweepScope();
+void closeWorkFileSweepScope();
+
+// What a replacement came to: the system's error number of the step that failed (0: none), and
+// whether the work file had taken the target's place by then. Once it has, only the flush of the
+// folder's entries can still fail: the new file is there under the target's name, but the rename
+// may not survive a crash of the system (the old file may come back).
+struct ReplacementOutcome {
+  int error = 0;
+  bool replaced = false;
+};
+
 // Flushes the work file to disk, gives it the old target's permissions when there is one, renames
-// it over the target in one step and flushes the folder's entries. 0 or the system's error number;
-// on failure the target is untouched and the work file stays for the caller to remove.
-int replaceWithWorkFile(const std::string& workName, const std::string& target);
+// it over the target in one step and flushes the folder's entries (a folder its file system cannot
+// flush counts as flushed). A failure before the rename leaves the target untouched and the work
+// file for the caller to remove.
+ReplacementOutcome replaceWithWorkFile(const std::string& workName, const std::string& target);
 
 // The same for a work file open as descriptor (left open): flushed through it, given the old
 // target's permissions (oldPermissions, or a negative value for a target that did not exist, whose
 // work file keeps the permissions it was created with), renamed and the folder flushed. An unnamed
 // work file (workName empty) is first linked under a fresh work file's name, which is removed
 // again when the rename fails.
-int replaceWithOpenWorkFile(int descriptor, const std::string& workName, const std::string& target, int oldPermissions);
+ReplacementOutcome replaceWithOpenWorkFile(int descriptor, const std::string& workName, const std::string& target,
+                                           int oldPermissions);
 
 }  // namespace orva::platform

@@ -8,6 +8,7 @@
 #include "shell/command_table.h"
 #include "shell/shell.h"
 #include "toolkit/core/event_poll.h"
+#include "toolkit/core/file_replacement.h"
 #include "toolkit/window/events.h"
 #include "util/debug_log.h"
 #include "util/library_messages.h"
@@ -55,6 +56,7 @@ void Shell::eraseBands(bool keepPolygonBands) {
 }
 
 void Shell::HandleMessage(int kind, const EventRecord& event) {
+  const OneWorkFileSweepPerFolder oneSweep;  // the files a command writes into one folder
   MessageKind = kind;
   CurrentEvent = event;
   CurrentWindow = event.Window;

@@ -26,14 +26,16 @@ std::string_view otherKindOf(std::filesystem::file_type type) {
 
 }  // namespace
 
-bool readableAsFile(std::string_view fileName) {
+bool readableAsFile(std::string_view path, std::string_view shownName) {
   std::error_code error;
   // The status of what a link leads to; asking it never opens the file, so never waits.
-  const std::filesystem::file_status status = std::filesystem::status(std::string(fileName), error);
+  const std::filesystem::file_status status = std::filesystem::status(std::string(path), error);
   const std::string_view kind = error ? std::string_view{} : otherKindOf(status.type());
   if (kind.empty()) return true;
-  LibMessage("CANNOT OPEN FILE: " + std::string(fileName) + "\r\nIT IS " + std::string(kind) + ", NOT A FILE");
+  LibMessage("CANNOT OPEN FILE: " + std::string(shownName) + "\r\nIT IS " + std::string(kind) + ", NOT A FILE");
   return false;
 }
+
+bool readableAsFile(std::string_view fileName) { return readableAsFile(fileName, fileName); }
 
 }  // namespace orva

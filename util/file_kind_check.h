@@ -11,5 +11,7 @@ namespace orva {
 // way). Otherwise false after the box "CANNOT OPEN FILE: " + name, a line break and what the name
 // names ("IT IS A NAMED PIPE, NOT A FILE").
 bool readableAsFile(std::string_view fileName);
+// The same for the file at path, named in the box by the name its caller shows.
+bool readableAsFile(std::string_view path, std::string_view shownName);
 
 }  // namespace orva

@@ -32,7 +32,12 @@ constexpr int kAllSoundings = 2;
 
 class BatchRun : public testing_support::RunFolderTest {
  protected:
-  void loadExamples(SoundingDatabase& database) { ASSERT_TRUE(testing_support::loadDatabaseFile(database, examples_)); }
+  // The example database opened from a copy in the run's folder, where the runs write it.
+  void loadExamples(SoundingDatabase& database) {
+    const fs::path copy = fs::current_path() / examples_.filename();
+    if (!fs::exists(copy)) fs::copy_file(examples_, copy);
+    ASSERT_TRUE(testing_support::loadDatabaseFile(database, copy));
+  }
   void loadSurvey(SoundingDatabase& survey) {
     SoundingDatabase examples;
     loadExamples(examples);

@@ -15,6 +15,7 @@
 #include "shell/shell.h"
 #include "tests/shell/scripted_session.h"
 #include "tests/support/metafile_readers.h"
+#include "tests/support/scoped_file_calls.h"
 #include "tests/support/cgm_walker.h"
 #include "tests/support/vector_readers.h"
 #include "toolkit/core/event_record.h"
@@ -28,6 +29,9 @@
 #include "toolkit/window/window_table.h"
 
 #include <gmock/gmock.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -268,6 +272,38 @@ TEST_F(BatchPrintSession, EverySoundingGetsADxfFileNamedAfterItThatEzdxfReads) {
   EXPECT_EQ(audit.status, 0) << audit.out << audit.err;
   EXPECT_THAT(audit.out, ::testing::Not(::testing::HasSubstr(" 0 0\n"))) << "every drawing holds the plot";
   EXPECT_FALSE(stateCommon().BatchInProgress);
+  EXPECT_TRUE(session().boxTexts().empty());
+}
+
+// The process number of a process that has ended.
+pid_t endedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+// A command that writes a file per sounding into one folder reads the folder for the work files
+// killed writers left once, not once per file; that read removes every one of them, whichever file
+// it was to replace, and the next command reads the folder again.
+TEST_F(BatchPrintSession, ABatchExportReadsItsFolderForLeftoverWorkFilesOnceAndTheNextCommandAgain) {
+  const fs::path folder = session().folder();
+  const std::string killed = std::to_string(endedProcess());
+  const std::string leftover = ".EXAMPLES.OVP.orva-" + killed + "-Ab3dE9";
+  writeWholeFile(folder / leftover, "a killed save's work file");
+  const ScopedFolderReads reads;
+  session().dialogs.next().press(kDialogButtonOk);
+  ASSERT_TRUE(session().choose(kBatchDxfCommand, kRootWindow));
+  EXPECT_EQ(filesEndingIn(folder, ".DXF").size(), 7u);
+  EXPECT_EQ(reads.of(folder), 1) << "seven files written, the folder read once";
+  EXPECT_FALSE(fs::exists(folder / leftover));
+
+  const std::string another = ".MET1.DXF.orva-" + killed + "-Zz9Yy8";
+  writeWholeFile(folder / another, "another");
+  session().dialogs.next().press(kDialogButtonOk);
+  ASSERT_TRUE(session().choose(kBatchDxfCommand, kRootWindow));
+  EXPECT_EQ(reads.of(folder), 2);
+  EXPECT_FALSE(fs::exists(folder / another));
   EXPECT_TRUE(session().boxTexts().empty());
 }
 

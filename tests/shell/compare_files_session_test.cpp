@@ -87,6 +87,7 @@ void writeVariant(const fs::path& examples, const std::string& name, Change chan
   SoundingDatabase database = baseDatabase(examples);
   change(database);
   database.DatabaseName.assign(name);
+  database.FileFolder = fs::current_path().string();
   PlotFrame map;
   InversionControls controls{0.98f, 1.0f, 9};
   WindowlessView view;

@@ -35,6 +35,7 @@ class DataEntrySession : public ::testing::Test {
     stateCommon().OpenProfile = 0;
     stateCommon().OpenSounding = openSounding;
     database.DatabaseName.assign("ENTRY");
+    database.FileFolder = session_->folder().string();  // written into the session's folder, not the examples'
     InversionControls controls{0.98f, 1.0f, 9};  // the fit the examples were made with
     WindowlessView view;
     ProfileFileIO(view, database, mapFrame, controls, "SAVE      ", "", cancel);

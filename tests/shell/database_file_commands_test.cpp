@@ -9,10 +9,12 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "base/logical.h"
+#include "data/database_file.h"
 #include "data/last_file_name.h"
 #include "data/state_common.h"
 #include "plots/child_windows.h"
@@ -24,6 +26,7 @@
 #include "toolkit/window/menus.h"
 #include "toolkit/window/standard_dialogs.h"
 #include "toolkit/window/window_table.h"
+#include "util/record_file.h"
 
 namespace orva {
 namespace {
@@ -302,6 +305,94 @@ TEST_F(DatabaseFileCommands, CalculateWhileMovingTurnsOnAndOffWithItsCheckMark) 
   ASSERT_TRUE(session.choose(kCalculateWhileMoving, window));
   EXPECT_FALSE(stateCommon().CalculateWhileMoving);
   EXPECT_FALSE(windowSlot(window).menu->state(kCalculateWhileMoving)->checked);
+}
+
+// `cd A; orva DB1.OVP`, an import from a file in folder B (whose file dialog leaves B the current
+// folder), then a save by each road that saves the database: the database is written where it was
+// opened, A/DB1.OVP, and nothing appears in B.
+class DatabaseSavedWhereItWasOpened : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    writeFixtureDatabase("DB1", 0, 0);
+    opened = fileContent(session.folder() / "DB1.OVP");
+    fs::create_directory(otherFolder());
+    fs::copy_file(examples / "sources" / "Mawlamyine_data_locations_1.csv", otherFolder() / "FIELD.csv");
+    ASSERT_TRUE(session.start());
+    ASSERT_EQ(session.shell().Database.NumSoundings, kFixtureSoundings);
+  }
+  fs::path otherFolder() const { return session.folder() / "B"; }
+
+  // File > Import > ASCII Data File > DC Resistivity Data of B/FIELD.csv, its printed apparent
+  // resistivities read, chosen from the root window's menu bar.
+  void importFromOtherFolder() {
+    files.chooseFiles({(otherFolder() / "FIELD.csv").string()});
+    DialogScript script;
+    script.next().press(testing_support::kSchlumbergerButton).press(testing_support::kResistivityOnlyButton).press(kDialogButtonOk);
+    script.whileShown(testing_support::kColumnsDialog).type(1044, "1").type(1045, "7").type(1068, "2").press(kDialogButtonOk);
+    ASSERT_TRUE(session.choose(kImportDcData, kRootWindow));
+    ASSERT_EQ(session.shell().Database.NumSoundings, kFixtureSoundings + 1) << ::testing::PrintToString(session.boxTexts());
+    ASSERT_EQ(fs::current_path(), otherFolder()) << "the dialog left the file's folder current";
+  }
+
+  // The sounding names a database file holds, read aside.
+  static std::vector<std::string> soundingsIn(const fs::path& file) {
+    const std::int32_t handle = OpenBinaryRead(file.string());
+    if (handle < 0) return {};
+    DatabaseFileContent content;
+    readDatabaseFile(handle, file.string(), content);
+    CloseBinaryFile(handle);
+    std::vector<std::string> names;
+    for (int k = 1; k <= content.database.NumSoundings; ++k) {
+      names.emplace_back(content.database.SoundingNames(k).trimmed());
+    }
+    return names;
+  }
+
+  static constexpr int kImportDcData = 40015;
+  static constexpr int kBatchInverseChoice = 1316;
+  const fs::path examples = fs::absolute("../examples");  // before the session enters its folder
+  ScriptedSession session{{"DB1.OVP"}};
+  StandardDialogScript files;
+  std::string opened;  // DB1.OVP's bytes as the session opened them
+};
+
+TEST_F(DatabaseSavedWhereItWasOpened, ByEveryRoadThatSavesItWhateverFolderTheDialogsVisited) {
+  const std::vector<std::string> expected = {"S1", "S2", "S3", "S4", "S5", "FIELD"};
+  importFromOtherFolder();
+  struct Road {
+    const char* name;
+    std::function<void()> save;
+  };
+  const std::vector<Road> roads = {
+      {"root File > Save", [&] { ASSERT_TRUE(session.choose(kSave, kRootWindow)); }},
+      {"sounding window File > Save", [&] { ASSERT_TRUE(session.choose(kSave, stateCommon().SoundingWindow)); }},
+      {"Calculate > Start Batch Process, Save Changes: Yes",
+       [&] {
+         session.dialogs.next().choose(kBatchInverseChoice, testing_support::kAllSoundingsItem).press(kDialogButtonOk);
+         session.dialogs.next().press(testing_support::kYes);
+         ASSERT_TRUE(session.choose(testing_support::kStartBatchProcess, kRootWindow));
+         EXPECT_EQ(session.dialogsShown().back(), testing_support::kSaveChangesDialog);
+       }},
+      {"File > Exit, Save Changes To: Yes",
+       [&] {
+         session.dialogs.next().press(testing_support::kYes);
+         ASSERT_TRUE(session.choose(testing_support::kFileExit, kRootWindow));
+         EXPECT_TRUE(session.ended());
+       }},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    fs::remove(otherFolder() / "DB1.OVP");
+    testing_support::writeWholeFile(session.folder() / "DB1.OVP", opened);  // the file as it was opened
+    session.shell().Database.Saved = false;
+    session.shell().WorkSounding.InStep = kFalse;
+    fs::current_path(otherFolder());
+    road.save();
+    EXPECT_TRUE(session.boxTexts().empty()) << session.boxTexts()[0];
+    EXPECT_EQ(soundingsIn(session.folder() / "DB1.OVP"), expected) << "the file that was opened holds the import";
+    EXPECT_FALSE(fs::exists(otherFolder() / "DB1.OVP")) << "nothing was written beside the imported file";
+    EXPECT_TRUE(session.shell().Database.Saved);
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,8 +31,10 @@
 #include "toolkit/window/standard_dialogs.h"
 #include "tests/data/database_fixture.h"
 #include "tests/support/collecting_context.h"
+#include "platform/file_io.h"
 #include "platform/qt/gui_application.h"
 #include "shell/program_run.h"
+#include "shell/shell.h"
 #include "tests/shell/program_file_run.h"
 #include "tests/shell/tem_line_survey.h"
 #include "tests/support/temporary_folder.h"
@@ -284,6 +287,41 @@ TEST_F(ProgramExitTest, ExportSmoothWritesTheSmoothModelsBesideTheDatabaseForAno
       "/usr/bin/python3 -c " + testing_support::quoted(script) + " " + testing_support::quoted(work() / "EXAMPLES.XYZ"), work());
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "LINE EXAMPLES 7 6 7\n");
+}
+
+// `orva EXAMPLES.OVP EXIT` whose database folder cannot be flushed to disk after the rename (the
+// disk's error on the folder's fsync, as `strace -e inject=fsync:error=EIO:when=2` gives): the save
+// cannot be made durable, and the run says so and ends with the status of a database not written,
+// instead of "Database written" and 0. The new file has taken the old one's place.
+TEST_F(ProgramExitTest, AnUnattendedSaveWhoseFolderCannotBeFlushedToDiskSaysSoAndEndsWithSix) {
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    enterChildEnvironment(nullptr, nullptr);
+    platform::FileSystemCalls calls = platform::systemFileCalls();
+    calls.fsync = [](int handle) {
+      struct stat facts {};
+      if (::fstat(handle, &facts) == 0 && S_ISDIR(facts.st_mode)) {
+        errno = EIO;
+        return -1;
+      }
+      return ::fsync(handle);
+    };
+    platform::fileSystemCalls() = calls;
+    testing_support::exitChildProcess(runProgram({(work() / "orva").string(), "EXAMPLES.OVP", "EXIT"}));
+  }
+  const Ending ending = waitForChild(child);
+  EXPECT_EQ(ending.status, kExitDatabaseNotWritten) << errors();
+  const std::vector<std::string> lines = logLines(fileContent(work() / "EXAMPLES.LOG"));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_THAT(lines, ::testing::Contains(::testing::StartsWith("[Tavrolen Library Message] CANNOT SECURE FILE: EXAMPLES.OVP")));
+  EXPECT_THAT(lines, ::testing::Contains("The database could not be written"));
+  EXPECT_THAT(lines, ::testing::Not(::testing::Contains(::testing::StartsWith("Database written"))));
+  EXPECT_THAT(lines.back(), ::testing::EndsWith(" s, status 6"));
+  EXPECT_EQ(workFolderNames(), (std::set<std::string>{"EXAMPLES.LOG", "EXAMPLES.OVP"})) << "no work file is left";
+  SoundingDatabase database;
+  ASSERT_TRUE(readBack(work() / "EXAMPLES.OVP", database)) << "the file in place is whole";
+  EXPECT_EQ(database.NumSoundings, 7);
 }
 
 TEST_F(ProgramExitTest, AnUnattendedRunWritesBesideTheDatabaseItLoadedAndEndsWithTwoWithoutARunLog) {

@@ -94,6 +94,7 @@ TEST(ToolbarSelectorsSession, ADatabaseThatOpensWithASoundingAndNoProfileShowsTh
   stateCommon().OpenProfile = 0;
   stateCommon().OpenSounding = 4;
   database.DatabaseName.assign("ONEOPEN");
+  database.FileFolder = session.folder().string();
   InversionControls controls;
   WindowlessView view;
   ProfileFileIO(view, database, mapFrame, controls, "SAVE      ", "", cancel);

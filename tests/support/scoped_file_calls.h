@@ -1,15 +1,20 @@
 #pragma once
 // Replacements of the platform's file calls (platform/file_io.h, fileSystemCalls) for a scope: an
-// unreadable stretch of a file, as a bad disk block gives, and a limit past which writes fail, as
-// a full disk gives. One replacement of each kind per process at a time.
+// unreadable stretch of a file, as a bad disk block gives, a limit past which writes fail, as a
+// full disk gives, and a count of the folders read whole. One replacement of each kind per process
+// at a time.
 
 #include "platform/file_io.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <filesystem>
+#include <utility>
+#include <vector>
 
 namespace orva::testing_support {
 
@@ -84,6 +89,36 @@ class ScopedWriteLimit {
     calls.pwrite = [](int handle, const void* data, size_t count, off_t position) -> ssize_t {
       const ssize_t n = bytesBefore(end(), EFBIG, count, position);
       return n < 0 ? n : ::pwrite(handle, data, static_cast<std::size_t>(n), position);
+    };
+    return calls;
+  }
+
+  ScopedFileCalls calls_;
+};
+
+// Counts the folders read whole (their entries listed), each known by its device and inode.
+class ScopedFolderReads {
+ public:
+  ScopedFolderReads() : calls_(countingReads()) { reads().clear(); }
+
+  // How often the folder was read since the scope began.
+  int of(const std::filesystem::path& folder) const {
+    struct stat facts {};
+    if (::stat(folder.c_str(), &facts) != 0) return 0;
+    return static_cast<int>(std::count(reads().begin(), reads().end(), std::make_pair(facts.st_dev, facts.st_ino)));
+  }
+
+ private:
+  static std::vector<std::pair<dev_t, ino_t>>& reads() {
+    static std::vector<std::pair<dev_t, ino_t>> folders;
+    return folders;
+  }
+  static platform::FileSystemCalls countingReads() {
+    platform::FileSystemCalls calls = platform::systemFileCalls();
+    calls.openFolder = [](const char* name) {
+      struct stat facts {};
+      if (::stat(name, &facts) == 0) reads().emplace_back(facts.st_dev, facts.st_ino);
+      return ::opendir(name);
     };
     return calls;
   }

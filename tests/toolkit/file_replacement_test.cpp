@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -223,6 +224,69 @@ TEST_F(FileReplacementTest, AnUnnamedWorkFileThatCannotReplaceTheTargetLeavesNot
   EXPECT_TRUE(std::filesystem::is_directory(target()));
   EXPECT_EQ(entriesIn(folder.path()), 1u);
   EXPECT_EQ(openDescriptors(), descriptors);
+}
+
+// The disk's error on the flush of the folder's entries after the rename (EIO from fsync of the
+// folder): the new file has taken the old one's place, but the commit fails and says the rename may
+// not last; the new file stays where it is and nothing else is left, for a work file written
+// through its handle (unnamed or named) and one written by name. A file system that cannot flush a
+// folder at all (EINVAL) makes no failure.
+TEST_F(FileReplacementTest, AFolderThatCannotBeFlushedAfterTheRenameFailsTheCommitWithTheNewFileInPlace) {
+  struct Row {
+    const char* name;
+    bool throughHandle;
+    bool unnamedFiles;  // the file system offers unnamed files (O_TMPFILE)
+    int folderError;
+  };
+  static Row current{};
+  platform::FileSystemCalls calls = platform::systemFileCalls();
+  calls.fsync = [](int handle) {
+    struct stat facts {};
+    if (::fstat(handle, &facts) == 0 && S_ISDIR(facts.st_mode)) {
+      errno = current.folderError;
+      return -1;
+    }
+    return ::fsync(handle);
+  };
+  calls.open = [](const char* name, int flags, mode_t permissions) {
+    if ((flags & O_TMPFILE) == O_TMPFILE && !current.unnamedFiles) {
+      errno = EOPNOTSUPP;
+      return -1;
+    }
+    return ::open(name, flags, permissions);
+  };
+  const testing_support::ScopedFileCalls failing(calls);
+  for (const Row row : {Row{"written by name", false, true, EIO}, Row{"unnamed, through its handle", true, true, EIO},
+                        Row{"named, through its handle", true, false, EIO},
+                        Row{"a folder its file system cannot flush", true, true, EINVAL}}) {
+    SCOPED_TRACE(row.name);
+    current = row;
+    writeWholeFile(target(), "old");
+    const std::size_t descriptors = openDescriptors();
+    FileReplacement file;
+    file.writtenThroughHandle = row.throughHandle;
+    ASSERT_TRUE(beginFileReplacement(target(), file));
+    bool committed = false;
+    if (row.throughHandle) {
+      const std::int32_t handle = takeWorkFileHandle(file);
+      ASSERT_GE(handle, 0);
+      ASSERT_TRUE(writeThrough(handle, "new"));
+      committed = commitFileReplacement(file, handle);
+      IFileClose(handle);
+    } else {
+      writeWholeFile(file.workName, "new");
+      committed = commitFileReplacement(file);
+    }
+    const bool flushable = row.folderError == EINVAL;
+    EXPECT_EQ(committed, flushable);
+    EXPECT_EQ(file.replacedNotDurable, !flushable);
+    EXPECT_EQ(file.systemError, flushable ? 0 : row.folderError);
+    EXPECT_EQ(fileContent(target()), "new") << "the new file took the old one's place";
+    EXPECT_EQ(entriesIn(folder.path()), 1u) << "no work file is left";
+    EXPECT_EQ(openDescriptors(), descriptors);
+    abandonFileReplacement(file);
+    EXPECT_EQ(fileContent(target()), "new") << "nothing to abandon after the rename";
+  }
 }
 
 TEST_F(FileReplacementTest, AWorkFileThatCannotBeWrittenWholeIsAbandonedAndTheOldFileStays) {

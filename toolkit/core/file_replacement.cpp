@@ -65,33 +65,35 @@ bool takeTarget(std::string_view target, FileReplacement& replacement, platform:
   return true;
 }
 
-// Flushes the work file (through descriptor when it is open, by name otherwise) and renames it
-// over the target; on failure the work file is removed unless it is a named one.
+// Flushes the work file (through descriptor when it is open, by name otherwise), renames it over
+// the target and flushes the folder; a failure before the rename removes the work file unless it
+// is a named one.
 bool commitWorkFile(FileReplacement& replacement, int descriptor) {
   if (replacement.workName.empty() && !replacement.unnamed) return false;
   if (replacement.inPlace) {
     replacement.workName.clear();
     return true;
   }
-  int error = EBADF;  // an unnamed work file whose descriptor is gone cannot be committed
+  platform::ReplacementOutcome outcome{EBADF, false};  // an unnamed work file whose descriptor is gone
   if (descriptor >= 0) {
-    error = platform::replaceWithOpenWorkFile(descriptor, replacement.workName, replacement.target,
-                                              replacement.targetPermissions);
+    outcome = platform::replaceWithOpenWorkFile(descriptor, replacement.workName, replacement.target,
+                                                replacement.targetPermissions);
   } else if (!replacement.unnamed) {
-    error = platform::replaceWithWorkFile(replacement.workName, replacement.target);
+    outcome = platform::replaceWithWorkFile(replacement.workName, replacement.target);
   }
-  if (error != 0) {
-    if (replacement.keepWorkOnFailure) {
-      replacement.workName.clear();
-    } else {
-      abandonFileReplacement(replacement);
-    }
-    reportFailure(replacement, kErrorReadingWritingFile, error);
-    return false;
+  if (outcome.replaced) {  // the work file is the target now, whatever the folder's flush gave
+    replacement.workName.clear();
+    replacement.unnamed = false;
   }
-  replacement.workName.clear();
-  replacement.unnamed = false;
-  return true;
+  if (outcome.error == 0) return true;
+  replacement.replacedNotDurable = outcome.replaced;
+  if (replacement.keepWorkOnFailure) {
+    replacement.workName.clear();
+  } else {
+    abandonFileReplacement(replacement);
+  }
+  reportFailure(replacement, kErrorReadingWritingFile, outcome.error);
+  return false;
 }
 
 }  // namespace
@@ -102,6 +104,10 @@ int replacedFile(std::string_view target, std::string& file) {
   file = std::move(facts.file);
   return error;
 }
+
+OneWorkFileSweepPerFolder::OneWorkFileSweepPerFolder() { platform::openWorkFileSweepScope(); }
+
+OneWorkFileSweepPerFolder::~OneWorkFileSweepPerFolder() { platform::closeWorkFileSweepScope(); }
 
 std::string fileReplacementFailure(const FileReplacement& replacement) {
   return replacement.systemError == 0 ? std::string() : errorText(replacement.systemError, kCatalogueSystem);

@@ -14,8 +14,9 @@
 // one open, the writes, one flush to disk, the rename and the folder's flush. A writer that writes
 // through that handle only says so before it begins (writtenThroughHandle): its work file then has
 // no name where the file system allows, and the system removes it when the process ends before the
-// commit, however it ends. A named work file a killed writer left is removed at the target's next
-// save (platform/file_replace.h).
+// commit, however it ends. A named work file a killed writer left is removed at the next save into
+// its folder (platform/file_replace.h), which reads the whole folder for them: at most once per
+// folder while a OneWorkFileSweepPerFolder lives.
 //
 // Failures are reported through WErrorReport (code 1 when the work file cannot be made, code 2
 // when it cannot replace the target), with the system's error as detail.
@@ -46,6 +47,9 @@ struct FileReplacement {
   bool unnamed = false;            // the work file has no name (workName empty) until the commit links it
   int workDescriptor = -1;         // the work file as begin made it, open until taken, committed or abandoned
   int targetPermissions = -1;      // those of the file replaced; -1 when there was none
+  // A failed commit after the rename: the work file has taken the target's place, but the folder's
+  // entries could not be flushed to disk, so a crash of the system may still bring the old file back.
+  bool replacedNotDurable = false;
 };
 
 // The file that replacing target replaces: the name itself (Linux form, blanks around it
@@ -68,8 +72,10 @@ bool beginFileReplacement(std::string_view target, std::string_view workName, Fi
 // no buffer can be had. The handle is the caller's to close, after commitFileReplacement with it.
 std::int32_t takeWorkFileHandle(FileReplacement& replacement);
 
-// Flushes the work file and renames it over the target. On failure the work file is removed,
-// except a named one: it is complete and stays where its readers look for it.
+// Flushes the work file, renames it over the target and flushes the folder's entries, so that the
+// new file survives a crash of the system. On failure the work file is removed, except a named one:
+// it is complete and stays where its readers look for it. A failure of the folder's flush comes
+// after the rename: the commit fails with `replacedNotDurable` set and the new file in place.
 bool commitFileReplacement(FileReplacement& replacement);
 
 // The same for a work file still open as the caller's handle (takeWorkFileHandle), whose bytes
@@ -78,6 +84,17 @@ bool commitFileReplacement(FileReplacement& replacement, std::int32_t handle);
 
 // Removes the work file, leaving the target untouched.
 void abandonFileReplacement(FileReplacement& replacement);
+
+// While one lives, each folder is read for the work files killed writers left at most once, at the
+// first begin of a replacement there: the shell makes one for each message it handles, so a command
+// that writes many files into one folder reads the folder once, not once per file. They nest.
+class OneWorkFileSweepPerFolder {
+ public:
+  OneWorkFileSweepPerFolder();
+  ~OneWorkFileSweepPerFolder();
+  OneWorkFileSweepPerFolder(const OneWorkFileSweepPerFolder&) = delete;
+  OneWorkFileSweepPerFolder& operator=(const OneWorkFileSweepPerFolder&) = delete;
+};
 
 // The system's words for the failed step's error ("Invalid cross-device link"); empty when no step
 // failed.
