@@ -63,6 +63,7 @@ inline bool makeTemLine(SoundingDatabase& line, SoundingDatabase& examples, int 
 inline bool writeDatabaseFile(SoundingDatabase& database, const std::filesystem::path& folder) {
   const std::filesystem::path start = std::filesystem::current_path();
   std::filesystem::current_path(folder);
+  database.FileFolder = std::filesystem::absolute(folder).string();  // not where it was last saved
   PlotFrame mapFrame;
   InversionControls controls{0.98f, 1.0f, 9};
   WindowlessView view;
