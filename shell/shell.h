@@ -461,6 +461,10 @@ class Shell {
   bool askNewSoundingName(Name24& name, int databaseIndex);
   // A sounding renamed: the database changed, the map and the sounding selector show it.
   void renamedOnMap();
+  // The shown sounding's name, edited in its data entry dialog, into the name lists at once: the
+  // database's at the sounding shown (`OpenSounding`, or the database sounding of the profile
+  // position shown) and the open profile's at `ProfilePosition`; the sounding selector refilled.
+  void takeEditedSoundingName();
   void clearProfilePicks();
   // The open profile after removals: redrawn, its selector filled, changed; the picks cleared.
   void profileRemovalsShown(ProfileRecord& profile);

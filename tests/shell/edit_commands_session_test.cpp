@@ -14,9 +14,12 @@
 #include "data/state_common.h"
 #include "dialogs/model/edit_model.h"
 #include "dialogs/model/edit_soft_limits.h"
+#include "plots/windows/toolbar_selectors.h"
 #include "shell/shell.h"
 #include "tests/shell/database_soundings.h"
+#include "tests/shell/popup_pointer.h"
 #include "tests/shell/scripted_session.h"
+#include "toolkit/dialog/dialog_table.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/window_table.h"
 
@@ -43,6 +46,9 @@ constexpr int kConvertToSegmentedSource = 40267;
 constexpr int kRunonDialog = 242;
 using testing_support::kShiftOptionsDialog;
 constexpr int kSegmentedTemDialog = 292;
+constexpr int kSweepGrid = 1219;  // the TEM entry dialogs' sweeps
+constexpr int kSweepFrequencyColumn = 2;
+constexpr int kProfileNameStatusPart = 3;  // the profile window's readout of the sounding under the pointer
 
 std::vector<float> values(const RecordArray<float>& array, int n) {
   std::vector<float> v;
@@ -79,6 +85,7 @@ class EditCommandsSession : public ::testing::Test {
     shell().HandleWaitingMessages();
     ASSERT_EQ(stateCommon().OpenProfile, 0);
   }
+  void editDataName(const char* name, int button);
   void rename(int k, const char* name) {
     shell().Database.SoundingNames(k) = name;
     shell().Database.Soundings(k).SoundingName = name;
@@ -421,6 +428,83 @@ TEST_F(EditCommandsSession, ProfileSoftLimitsOnAnEmptyProfileSayNoSoundings) {
   profile.SoundingCount = count;
   EXPECT_EQ(session_->boxTexts(), std::vector<std::string>{"No Soundings!"});
   EXPECT_TRUE(session_->dialogsShown().empty());
+}
+
+// Edit > Data on MET5 through the sounding window's menu with the sounding's name typed in the
+// loop entry dialog's name field and the dialog ended by the button. The example's TEM soundings
+// hold no base frequency, which the dialog asks for: 25 Hz typed.
+void EditCommandsSession::editDataName(const char* name, int button) {
+  session_->dialogs.whileShown(testing_support::kLoopEntryDialog)
+      .cell(kSweepGrid, kSweepFrequencyColumn, 1, "25")
+      .moveTo(kSweepGrid, kSweepFrequencyColumn + 1, 1)
+      .type(testing_support::kSoundingNameField, name)
+      .press(button);
+  ASSERT_TRUE(session_->choose(testing_support::kEditDataCommand, soundingWindow()));
+  EXPECT_TRUE(session_->boxTexts().empty()) << ::testing::PrintToString(session_->boxTexts());
+}
+
+TEST_F(EditCommandsSession, ANameEditedInEditDataOfAProfilePositionGoesIntoTheProfileAndDatabaseLists) {
+  open(0);
+  session_->key(testing_support::kKeyHome, kRootWindow);
+  session_->key(testing_support::kKeyRight, kRootWindow);
+  ASSERT_EQ(shell().ProfilePosition, 2);
+  ASSERT_EQ(shell().WorkSounding.SoundingName.trimmed(), "MET5");
+  ProfileRecord& profile = openProfile();
+  const int d = profile.DatabaseIndex(2);
+  const int profileWindow = stateCommon().ProfileWindow;
+  const auto readoutOverPosition = [&](unsigned long t) {
+    testing_support::pointerAt(shell(), profileWindow, platform::SimulatedMouse::Move, 0,
+                               testing_support::profilePositionPoint(profile, 2), t);
+    return std::string(trimmedText(windowSlot(profileWindow).native->statusText(kProfileNameStatusPart)));
+  };
+  ASSERT_EQ(readoutOverPosition(100000), "MET5");
+
+  editDataName("CANCELLED5", kDialogButtonCancel);
+  EXPECT_EQ(shell().WorkSounding.SoundingName.trimmed(), "MET5");
+  EXPECT_EQ(profile.SoundingNames(2).trimmed(), "MET5");
+  EXPECT_EQ(shell().Database.SoundingNames(d).trimmed(), "MET5");
+
+  editDataName("RENAMED5", kDialogButtonOk);
+  EXPECT_NE(windowSlot(soundingWindow()).native->title().find("RENAMED5"), std::string::npos);
+  EXPECT_EQ(profile.SoundingNames(2).trimmed(), "RENAMED5");
+  EXPECT_EQ(shell().Database.SoundingNames(d).trimmed(), "RENAMED5");
+  EXPECT_EQ(readoutOverPosition(101000), "RENAMED5");
+
+  // The profile window closed, its changes saved: the toolbar's sounding list names the stored
+  // sounding as it is now called.
+  session_->dialogs.next().press(testing_support::kYes);
+  session_->closeBox(profileWindow);
+  ASSERT_EQ(stateCommon().OpenProfile, 0);
+  const std::vector<std::string> listed = testing_support::comboEntries(shell().SoundingSelectorId, kSoundingListField);
+  ASSERT_GT(listed.size(), static_cast<std::size_t>(d));
+  EXPECT_EQ(listed[static_cast<std::size_t>(d)], "RENAMED5");
+  EXPECT_EQ(shell().Database.Soundings(d).SoundingName.trimmed(), "RENAMED5");
+}
+
+TEST_F(EditCommandsSession, ANameEditedInEditDataOfADatabaseSoundingGoesIntoTheToolbarsSoundingList) {
+  open(0);
+  session_->closeBox(stateCommon().ProfileWindow);  // unchanged: nothing asked
+  ASSERT_EQ(stateCommon().OpenProfile, 0);
+  const int d = testing_support::soundingNamed(shell().Database, "MET5");
+  ASSERT_GT(d, 0);
+  ASSERT_TRUE(testing_support::chooseInSelector(*session_, kSoundingListField, d + 1));
+  ASSERT_EQ(stateCommon().OpenSounding, d);
+  ASSERT_EQ(shell().SoundingSelectorId, kSoundingSelector);
+  const ProfileRecord& metzabok = shell().Database.Profiles(1);
+  std::vector<Name24> profileNames;
+  for (int k = 1; k <= positionCount(metzabok); ++k) profileNames.push_back(metzabok.SoundingNames(k));
+
+  editDataName("RENAMED5", kDialogButtonOk);
+  EXPECT_EQ(shell().Database.SoundingNames(d).trimmed(), "RENAMED5");
+  const std::vector<std::string> listed = testing_support::comboEntries(kSoundingSelector, kSoundingListField);
+  ASSERT_GT(listed.size(), static_cast<std::size_t>(d));
+  EXPECT_EQ(listed[static_cast<std::size_t>(d)], "RENAMED5");
+  const LoadedDialog* selector = loadedDialog(kSoundingSelector);
+  EXPECT_EQ(selector->native->selection(selector->native->fieldIndex(kSoundingListField)), d) << "still chosen";
+  EXPECT_EQ(shell().Database.Soundings(d).SoundingName.trimmed(), "MET5") << "stored when the sounding is";
+  for (int k = 1; k <= positionCount(metzabok); ++k) {
+    EXPECT_EQ(metzabok.SoundingNames(k), profileNames[static_cast<std::size_t>(k - 1)]) << "no profile open: " << k;
+  }
 }
 
 TEST_F(EditCommandsSession, SortSoundingsOrdersNumericNamesNumericallyAndTheProfilesFollow) {

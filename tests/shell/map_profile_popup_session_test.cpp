@@ -86,13 +86,7 @@ class MapProfilePopups : public ::testing::Test {
     return best;
   }
   // Profile position k in the first data panel of the profile window.
-  PagePoint profilePosition(int k) {
-    ProfileRecord& profile = metzabok();
-    const PlotFrame& frame =
-        profile.DataPaneMode.view() == "SECS" ? profile.PseudosectionFrame[0] : profile.ProfileDataFrame[0];
-    return {frame.XOrigin + DataToPaperX(profile.Distance(k), frame),
-            frame.YOrigin + 0.5f * (frame.ClipLowY + frame.ClipHighY)};
-  }
+  PagePoint profilePosition(int k) { return testing_support::profilePositionPoint(metzabok(), k); }
   int positionNamed(const std::string& name) {
     for (int k = 1; k <= positionCount(metzabok()); ++k) {
       if (metzabok().SoundingNames(k).str() == name) return k;

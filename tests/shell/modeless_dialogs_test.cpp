@@ -29,15 +29,8 @@
 namespace orva {
 namespace {
 
+using testing_support::chooseInSelector;
 using testing_support::ScriptedSession;
-
-// Chooses the item (1 the first) of the combo in the shown selector, as a person does.
-void chooseInSelector(ScriptedSession& session, int field, int item) {
-  const LoadedDialog* selector = loadedDialog(session.shell().SoundingSelectorId);
-  ASSERT_NE(selector, nullptr);
-  platform::simulateFieldChoice(*selector->native, selector->native->fieldIndex(field), item - 1);
-  session.shell().HandleWaitingMessages();
-}
 
 TEST(ToolbarSelectorChoices, ASoundingChosenOpensItAndNoSoundingClosesItThenAProfileOpens) {
   ScriptedSession session{{"LINEDB.OVP"}};
@@ -46,27 +39,27 @@ TEST(ToolbarSelectorChoices, ASoundingChosenOpensItAndNoSoundingClosesItThenAPro
   Shell& shell = session.shell();
   ASSERT_EQ(shell.SoundingSelectorId, kSoundingProfileSelector);
 
-  chooseInSelector(session, kSoundingListField, 4);
+  ASSERT_TRUE(chooseInSelector(session, kSoundingListField, 4));
   EXPECT_EQ(stateCommon().OpenSounding, 3);
   ASSERT_GT(stateCommon().SoundingWindow, 0);
   EXPECT_EQ(shell.WorkSounding.SoundingName.trimmed(), "S3");
   EXPECT_EQ(shell.SoundingSelectorId, kSoundingSelector);
 
-  chooseInSelector(session, kSoundingListField, 2);
+  ASSERT_TRUE(chooseInSelector(session, kSoundingListField, 2));
   EXPECT_EQ(shell.WorkSounding.SoundingName.trimmed(), "S1") << "another sounding replaces it";
 
-  chooseInSelector(session, kSoundingListField, 1);
+  ASSERT_TRUE(chooseInSelector(session, kSoundingListField, 1));
   EXPECT_EQ(stateCommon().OpenSounding, 0);
   EXPECT_LE(stateCommon().SoundingWindow, 0);
   EXPECT_EQ(shell.SoundingSelectorId, kSoundingProfileSelector);
 
-  chooseInSelector(session, kProfileListField, 2);
+  ASSERT_TRUE(chooseInSelector(session, kProfileListField, 2));
   EXPECT_EQ(stateCommon().OpenProfile, 1);
   EXPECT_GT(stateCommon().ProfileWindow, 0);
   EXPECT_EQ(shell.SoundingSelectorId, kProfileSelector);
   EXPECT_TRUE(session.boxTexts().empty());
 
-  chooseInSelector(session, kProfileListField, 1);
+  ASSERT_TRUE(chooseInSelector(session, kProfileListField, 1));
   EXPECT_EQ(stateCommon().OpenProfile, 0);
   EXPECT_LE(stateCommon().ProfileWindow, 0);
 }
@@ -95,7 +88,7 @@ TEST(ToolbarSelectorChoices, CancelToTheStoreQuestionKeepsTheShownSoundingAndIts
   shell.WorkSounding.InStep = kFalse;
   shell.WorkSounding.VOLTS(1, 1) = 555.0f;
   session.dialogs.next().press(testing_support::kCancel);
-  chooseInSelector(session, kSoundingListField, 5);
+  ASSERT_TRUE(chooseInSelector(session, kSoundingListField, 5));
   EXPECT_EQ(session.dialogsShown(), std::vector<int>{testing_support::kSaveChangesDialog});
   EXPECT_EQ(stateCommon().OpenSounding, 2);
   EXPECT_EQ(shell.WorkSounding.VOLTS(1, 1), 555.0f);
@@ -113,7 +106,7 @@ TEST(ToolbarSelectorChoices, TheExamplesDcProfileIsChosenInTheSelectorAndItsSoun
   ASSERT_TRUE(session.start());
   Shell& shell = session.shell();
   ASSERT_EQ(stateCommon().OpenProfile, 1);
-  chooseInSelector(session, kProfileListField, 3);
+  ASSERT_TRUE(chooseInSelector(session, kProfileListField, 3));
   ASSERT_EQ(stateCommon().OpenProfile, 2);
   const int profileWindow = stateCommon().ProfileWindow;
   ASSERT_GT(profileWindow, 0);
@@ -138,7 +131,7 @@ TEST(ModelTableButtons, ForwardComputesTheResponseOfTheGridsModelAndOkHidesTheTa
   ASSERT_TRUE(session.start());
   Shell& shell = session.shell();
   session.closeBox(stateCommon().ProfileWindow);
-  chooseInSelector(session, kSoundingListField, 2);
+  ASSERT_TRUE(chooseInSelector(session, kSoundingListField, 2));
   ASSERT_GT(stateCommon().SoundingWindow, 0);
   ASSERT_EQ(shell.WorkSounding.PropsPerLayer, 1);
   ASSERT_GE(shell.WorkSounding.NumLayers, 2);

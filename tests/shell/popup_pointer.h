@@ -2,6 +2,7 @@
 // Real pointer events at page points (inches, y upwards) of a window in a scripted session, and
 // the page points of what the sounding window draws: for tests that right-click on the plots.
 
+#include "data/profile_record.h"
 #include "platform/qt/input_simulation.h"
 #include "shell/shell.h"
 #include "toolkit/window/window_table.h"
@@ -19,6 +20,15 @@ struct PagePoint {
 
 inline PagePoint pagePointOf(float valueX, float valueY, const PlotFrame& frame) {
   return {frame.XOrigin + DataToPaperX(valueX, frame), frame.YOrigin + DataToPaperY(valueY, frame)};
+}
+
+// The page point of profile position k in the first data panel of the profile window: at the
+// position's distance, half-way up the panel.
+inline PagePoint profilePositionPoint(const ProfileRecord& profile, int k) {
+  const PlotFrame& frame =
+      profile.DataPaneMode.view() == "SECS" ? profile.PseudosectionFrame[0] : profile.ProfileDataFrame[0];
+  return {frame.XOrigin + DataToPaperX(profile.Distance(k), frame),
+          frame.YOrigin + 0.5f * (frame.ClipLowY + frame.ClipHighY)};
 }
 
 // One pointer event at the page point of the window at pointer time t (ms), handled at once.

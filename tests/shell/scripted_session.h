@@ -188,6 +188,16 @@ inline std::unique_ptr<ScriptedSession> startExampleSession(int position = 0,
   return session;
 }
 
+// Chooses the item (1 the first) of the combo in the toolbar selector shown, as a person does;
+// false when no selector is shown.
+[[nodiscard]] inline bool chooseInSelector(ScriptedSession& session, int field, int item) {
+  const LoadedDialog* selector = loadedDialog(session.shell().SoundingSelectorId);
+  if (selector == nullptr) return false;
+  platform::simulateFieldChoice(*selector->native, selector->native->fieldIndex(field), item - 1);
+  session.shell().HandleWaitingMessages();
+  return true;
+}
+
 // The entries of a loaded dialog's combo box, without their trailing blanks (none when the dialog
 // is not loaded).
 inline std::vector<std::string> comboEntries(int dialogId, int field) {
