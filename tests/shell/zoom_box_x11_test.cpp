@@ -9,11 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <utility>
 #include <string>
 #include <vector>
 
@@ -24,7 +22,7 @@
 #include "tests/shell/mawlamyine_on_x11.h"
 #include "tests/shell/popup_pointer.h"
 #include "tests/shell/scripted_program_session.h"
-#include "tests/support/drawn_text_boxes.h"
+#include "tests/support/axis_labels_drawn.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/x_server.h"
 #include "toolkit/core/message_box.h"
@@ -87,48 +85,6 @@ TEST(ZoomBoxOnX11, ABoxOverTheMiddleOfMawlamyine1sDataZoomsIt) {
                        {"mawlamyine_zoomed.png"});
 }
 
-// The labels of a frame's axes as the window drew them: the numbers below the frame within its
-// width, left to right, and those less than an inch left of it within its height, bottom to top.
-struct AxisLabels {
-  std::string x;
-  std::string y;
-};
-
-AxisLabels axisLabelsDrawn(int window, const PlotFrame& frame, const std::function<void()>& draw) {
-  testing_support::DrawnTextBoxes recorded;
-  draw();
-  const platform::NativeWindow& client = *windowSlot(window).native;
-  const auto column = [&](float pageX) { return pageX / 10.0f * static_cast<float>(client.clientWidth()); };
-  const auto row = [&](float pageY) { return (1.0f - pageY / 8.0f) * static_cast<float>(client.clientHeight()); };
-  const float left = column(frame.XOrigin);
-  const float right = column(frame.XOrigin + static_cast<float>(frame.XDivisions) * frame.XInchesPerUnit);
-  const float end = frame.YOrigin + static_cast<float>(frame.YDivisions) * frame.YInchesPerUnit;
-  const float top = row(std::max(frame.YOrigin, end));
-  const float bottom = row(std::min(frame.YOrigin, end));
-  constexpr float kSlack = 2.0f;  // pixels: a label centred on a frame's corner
-  const float inch = column(1.0f);  // the labels of a plot further left are no labels of this frame
-  std::vector<std::pair<float, std::string>> xs;
-  std::vector<std::pair<float, std::string>> ys;
-  for (const testing_support::DrawnText& text : recorded.texts) {
-    if (text.text.empty() || text.text.find_first_not_of("-.0123456789") != std::string::npos) continue;
-    const float across = 0.5f * static_cast<float>(text.left + text.right);
-    const float down = 0.5f * static_cast<float>(text.top + text.bottom);
-    if (static_cast<float>(text.top) >= bottom && across >= left - kSlack && across <= right + kSlack) {
-      xs.emplace_back(across, text.text);
-    } else if (static_cast<float>(text.right) <= left && static_cast<float>(text.right) >= left - inch &&
-               down >= top - kSlack && down <= bottom + kSlack) {
-      ys.emplace_back(-down, text.text);
-    }
-  }
-  const auto joined = [](std::vector<std::pair<float, std::string>>& labels) {
-    std::sort(labels.begin(), labels.end());
-    std::string line;
-    for (const auto& [place, text] : labels) line += (line.empty() ? "" : " ") + text;
-    return line;
-  };
-  return {joined(xs), joined(ys)};
-}
-
 std::string axisWords(bool logarithmic, int lowest, int count, float start, float step) {
   if (logarithmic) return "10^" + std::to_string(lowest) + " x" + std::to_string(count);
   return std::to_string(static_cast<int>(start)) + ".." +
@@ -144,14 +100,14 @@ struct ZoomBox {
 };
 
 std::string zoomAndReport(Shell& shell, int window, const PlotFrame& frame, const ZoomBox& box, unsigned long& t) {
-  const AxisLabels before =
-      axisLabelsDrawn(window, frame, [&] { testing_support::sendMessage(shell, EvExpose, window); });
+  const testing_support::AxisLabels before =
+      testing_support::axisLabelsDrawn(window, frame, [&] { testing_support::sendMessage(shell, EvExpose, window); });
   const testing_support::PagePoint from = testing_support::pagePointOf(box.x1, box.y1, frame);
   const testing_support::PagePoint to = testing_support::pagePointOf(box.x2, box.y2, frame);
   testing_support::pointerAt(shell, window, SimulatedMouse::Move, 0, from, t);
   testing_support::pointerAt(shell, window, SimulatedMouse::Press, 1, from, t + 10);
   testing_support::pointerAt(shell, window, SimulatedMouse::Move, 1, to, t + 400);
-  const AxisLabels after = axisLabelsDrawn(
+  const testing_support::AxisLabels after = testing_support::axisLabelsDrawn(
       window, frame, [&] { testing_support::pointerAt(shell, window, SimulatedMouse::Release, 1, to, t + 500); });
   t += 1000;
   return std::string(box.name) + ":\n  x " +
