@@ -130,6 +130,26 @@ TEST_F(WellLogSession, TheResistivityAxisStartsADecadeBelowTheLogsSmallestValue)
   EXPECT_EQ(drawn.x, "1 10 100 1000");
 }
 
+// A resistivity column past the words of every line: the message names it.
+TEST_F(WellLogSession, AColumnPastTheLinesOfTheFileIsNamed) {
+  session_ = testing_support::startExampleSession(0);
+  ASSERT_NE(session_, nullptr);
+  const fs::path file = session_->folder() / "BLOCKS.LOG";
+  testing_support::writeBlockyLog(file);
+  session_->dialogs.whileShown(testing_support::kWellLogColumnsDialog)
+      .type(1077, "1")
+      .type(1045, "7")
+      .type(1389, "0")
+      .press(kDialogButtonOk);
+  StandardDialogScript files;
+  files.chooseFiles({file.string()});
+  ASSERT_TRUE(session_->choose(testing_support::kImportWellLogCommand, kRootWindow));
+  EXPECT_EQ(session_->boxTexts(), (std::vector<std::string>{"No data found in file: BLOCKS.LOG\rColumn 7 is past the "
+                                                            "end of its lines (at most 2 words)"}));
+  EXPECT_LE(window(), 0);
+  EXPECT_EQ(log().SampleCount, 0);
+}
+
 TEST_F(WellLogSession, AMarineSoundingsModelStartsBelowTheSea) {
   start(1);
   addSegment("5");
