@@ -732,6 +732,15 @@ bool readReal(std::string_view field, float& value) { return readRealAs(field, 0
 bool readReal(std::string_view field, int impliedDecimals, float& value) {
   return readRealAs(field, impliedDecimals, value);
 }
+bool isRealBeyondRange(std::string_view field) {
+  CompactField text;
+  NormalizedReal normal;
+  if (!compactField(field, text) || text.length == 0 || !normalizeReal(text.view(), 0, normal)) return false;
+  double result = 0.0;
+  const char* end = normal.chars.data() + normal.length;
+  const auto [stop, error] = std::from_chars(normal.chars.data(), end, result, std::chars_format::general);
+  return error == std::errc::result_out_of_range && stop == end && normal.magnitude > 0;
+}
 bool readInteger(std::string_view field, std::int64_t& value) { return readIntegerAs(field, value); }
 bool readInteger(std::string_view field, int& value) { return readIntegerAs(field, value); }
 

@@ -84,6 +84,9 @@ bool readReal(std::string_view field, float& value);
 // its last d digits as the fraction ("125" reads 1.25 with d = 2, "125E1" 12.5); one with a point
 // reads as written.
 bool readReal(std::string_view field, int impliedDecimals, float& value);
+// Whether the field has the form of a real that readReal reads but a magnitude beyond every
+// double ("1e999", "-1e400"), which readReal refuses: the number C and Python read as an infinity.
+bool isRealBeyondRange(std::string_view field);
 // Integers: [sign] digits only.
 bool readInteger(std::string_view field, std::int64_t& value);
 bool readInteger(std::string_view field, int& value);  // fails when the value does not fit 32 bits

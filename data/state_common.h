@@ -153,6 +153,7 @@ struct StateCommon {
   int EmsHmdColumn = 0;          // flat EM-conductivity import: HMD column, kept for the run (no key)
   int FlatErrorColumn = 0;       // flat data imports: the first component's error column (0: none), for the run
   int FlatMaskColumn = 0;        // flat data imports: the first component's mask column (0: none), for the run
+  bool FlatErrorsInDataUnit = false;  // flat data imports: errors in the data's unit, not percent (for the run)
   bool FlatMtPeriods = false;    // flat MT import: the first column holds periods (kept for the run, no key)
   bool FlatDifference = false;   // flat magnetic-field TEM import: data as difference quotients (the run, no key)
   bool LX1000 = false;           // well-log import: multiply depths by 1000

@@ -149,7 +149,9 @@ bool digitalFilter(SoundingRecord& s, MarineSeriesWork& work, DiagnosticsSink& d
   return false;
 }
 
-bool logarithmicMisfit(const SoundingRecord& s) { return s.LOGDAT.size() < 1 || isTrue(s.LOGDAT(1)); }
+bool logarithmicMisfit(const SoundingRecord& s) {
+  return marineTemResidualScale(s, 1, 1.0, 1.0).measure == ResidualMeasure::LogRatio;
+}
 
 // Whether value (i, c) takes part in the misfit (not masked, observed, synthetic not a mark; on
 // the log scale also an observed value other than 0).
@@ -210,6 +212,12 @@ int methodOfRun(const SoundingRecord& s, int method) {
 }
 
 }  // namespace
+
+ResidualScale marineTemResidualScale(const SoundingRecord& sounding, int /*c*/, double /*synthetic*/,
+                                     double /*observed*/) {
+  const bool logarithmic = sounding.LOGDAT.size() < 1 || isTrue(sounding.LOGDAT(1));
+  return {1.0, logarithmic ? ResidualMeasure::LogRatio : ResidualMeasure::Difference, 1.0};
+}
 
 void CalcMTEM(SoundingRecord& sounding, const SolverContext& context) {
   MarineTemWork work;

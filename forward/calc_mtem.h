@@ -48,6 +48,7 @@
 #include "data/sounding_record.h"
 #include "forward/marine_time_series.h"
 #include "forward/solver_context.h"
+#include "forward/solver_frame.h"
 #include "forward/stehfest_tem.h"
 
 namespace orva {
@@ -68,5 +69,11 @@ void CalcMTEM(SoundingRecord& sounding, const SolverContext& context);
 
 // With the caller's work area, whose quadrature counts kernel evaluations and transforms.
 void CalcMTEM(SoundingRecord& sounding, MarineTemWork& work, const SolverContext& context);
+
+// How CalcMTEM's misfit compares component c: with LOGDAT(1) on (or no log flags) the log ratio of
+// the magnitudes; else the difference, which the misfit divides by one scale common to every value
+// (the rms of data plus synthetic values): a common divisor changes neither a least-squares step
+// nor the weighted misfit, whose error bars it divides too.
+ResidualScale marineTemResidualScale(const SoundingRecord& sounding, int c, double synthetic, double observed);
 
 }  // namespace orva

@@ -237,6 +237,16 @@ double responseFactor(const TemSources& sources, const SoundingRecord& s, const 
 
 bool isMaskedPoint(const SoundingRecord& s, int i) { return i <= s.LMASK.extent(1) && isTrue(s.LMASK(i, 1)); }
 
+}  // namespace
+
+ResidualScale temResidualScale(const SoundingRecord& sounding, int c, double /*synthetic*/, double observed) {
+  if (c != 1) return {1.0, ResidualMeasure::Unmeasured, 1.0};
+  if (sounding.LOGDAT.extent(1) < 1 || isTrue(sounding.LOGDAT(1))) return {1.0, ResidualMeasure::LogRatio, 1.0};
+  return {observed, ResidualMeasure::Relative, observed};
+}
+
+namespace {
+
 // Steps 19 to 21: the misfit words over column 1 and the flags of a completed run. The log ratio is
 // that of the magnitudes (|s/d|): the decay of a receiver outside a loop changes sign.
 void storeMisfit(SoundingRecord& s, int points) {
@@ -249,12 +259,12 @@ void storeMisfit(SoundingRecord& s, int points) {
         isMissingObservation(observed)) {
       continue;
     }
+    const ResidualScale scale = temResidualScale(s, 1, synthetic, observed);
     if (logScale) {
-      addResidual(sums, s, i, 1, logRatioResidual(synthetic, observed), ResidualMeasure::LogRatio);
+      addResidual(sums, s, i, 1, logRatioResidual(synthetic, observed), scale.measure);
     } else {
-      addResidual(sums, s, i, 1,
-                  (static_cast<double>(observed) - static_cast<double>(synthetic)) / static_cast<double>(observed),
-                  ResidualMeasure::Relative, observed);
+      addResidual(sums, s, i, 1, (static_cast<double>(observed) - static_cast<double>(synthetic)) / scale.divisor,
+                  scale.measure, scale.errorBarDivisor);
     }
   }
   storeMisfitWords(sums, logScale ? MisfitMeasure::LogRatio : MisfitMeasure::Relative, s);

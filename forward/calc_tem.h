@@ -31,6 +31,7 @@
 // soundings may be computed on several threads at once.
 
 #include "data/sounding_record.h"
+#include "forward/solver_frame.h"
 #include "forward/solver_context.h"
 #include "forward/tem_step_response.h"
 
@@ -41,5 +42,10 @@ void CalcTEM(SoundingRecord& sounding, const SolverContext& context);
 // The same with the caller's step-response work storage; its kernel state counts the kernel
 // evaluations (`LoopKernelState::kernelEvaluations`) and its filter cache those of the last series.
 void CalcTEM(SoundingRecord& sounding, TemStepWorkspace& work, const SolverContext& context);
+
+// How CalcTEM's misfit compares column 1: with LOGDAT(1) on (or no log flags) the log ratio of the
+// magnitudes, else (observed - synthetic) / observed with its error bar relative to the datum;
+// other columns take no part.
+ResidualScale temResidualScale(const SoundingRecord& sounding, int c, double synthetic, double observed);
 
 }  // namespace orva

@@ -7,8 +7,15 @@
 
 namespace orva {
 
+ResidualScale columnOneResidualScale(const SoundingRecord& sounding, int c, double synthetic, double observed) {
+  if (c != 1) return {1.0, ResidualMeasure::Unmeasured, 1.0};
+  if (sounding.LOGDAT.size() < 1 || isTrue(sounding.LOGDAT(1))) return {1.0, ResidualMeasure::LogRatio, 1.0};
+  const double mean = (observed + synthetic) / 2.0;
+  return {mean, ResidualMeasure::Relative, mean};
+}
+
 void storeColumnOneMisfit(SoundingRecord& s, int points, FieldSign sign) {
-  const bool logarithmic = s.LOGDAT.size() < 1 || isTrue(s.LOGDAT(1));
+  const bool logarithmic = columnOneResidualScale(s, 1, 1.0, 1.0).measure == ResidualMeasure::LogRatio;
   MisfitSums sums;
   for (int i = 1; i <= points; ++i) {
     const float observed = s.VOLTS(i, 1);
@@ -22,8 +29,9 @@ void storeColumnOneMisfit(SoundingRecord& s, int points, FieldSign sign) {
         addLogRatioResidual(sums, s, i, 1, synthetic, observed);
       }
     } else if (!masked && !isMissingObservation(observed) && !isResponseMark(synthetic)) {
-      const double d = observed, v = synthetic;
-      addResidual(sums, s, i, 1, 2.0 * (v - d) / (d + v), ResidualMeasure::Relative, (d + v) / 2.0);
+      const ResidualScale scale = columnOneResidualScale(s, 1, synthetic, observed);
+      addResidual(sums, s, i, 1, (static_cast<double>(synthetic) - static_cast<double>(observed)) / scale.divisor,
+                  scale.measure, scale.errorBarDivisor);
     }
   }
   if (!logarithmic && std::isnan(sums.squares)) {

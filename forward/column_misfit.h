@@ -6,6 +6,7 @@
 // (1e12 in both when that sum is not a number). No fit gives the invalid-fit mark.
 
 #include "data/sounding_record.h"
+#include "forward/solver_frame.h"
 
 namespace orva {
 
@@ -15,5 +16,10 @@ enum class FieldSign {
 };
 
 void storeColumnOneMisfit(SoundingRecord& sounding, int points, FieldSign sign);
+
+// How that misfit compares component c: column 1 with LOGDAT(1) on (or no log flags) as the log
+// ratio (of the magnitudes for a field whose sign changes), else as 2 (s - o) / (o + s), the
+// difference over the mean of the two values, its error bar too; other columns take no part.
+ResidualScale columnOneResidualScale(const SoundingRecord& sounding, int c, double synthetic, double observed);
 
 }  // namespace orva

@@ -35,13 +35,55 @@ double relativeResidualFloor(const SoundingRecord& sounding, int first, int poin
   return std::max(smallestDivisor, static_cast<double>(smallest));
 }
 
+// Whether the IP column is compared by relative residuals (an observed IP value 0 or below, NegIP),
+// and their floor and smallest divisor.
+struct IpRelativeResidual {
+  bool negativeIp = false;
+  double floor = 0.0;
+  double smallestDivisor = 0.0;
+};
+
+IpRelativeResidual ipRelativeResidualOf(const SoundingRecord& sounding, int points) {
+  const IpScale ip = ipUnitIsPfe(sounding.IpUnit.view()) ? kPercentFrequencyEffect : kChargeability;
+  IpRelativeResidual rule{false, 0.0, ip.smallestDivisor};
+  if (sounding.VOLTS.extent(2) < 2) return rule;
+  for (int i = 1; i <= points; ++i) {
+    if (sounding.VOLTS(i, 2) <= 0.0f) {
+      rule.negativeIp = true;
+      rule.floor = relativeResidualFloor(sounding, i, points, ip.smallestDivisor);
+      break;
+    }
+  }
+  return rule;
+}
+
+// The divisor of an observed IP value's relative residual: the value, the floor for 0, and the
+// smallest divisor (with its sign) for a value this small.
+double ipRelativeDivisor(const IpRelativeResidual& rule, double observed) {
+  double divisor = observed == 0.0 ? rule.floor : observed;
+  if (std::abs(divisor) <= kSmallIpValue) divisor = std::copysign(rule.smallestDivisor, divisor);
+  return divisor;
+}
+
+int ipPoints(const SoundingRecord& sounding) {
+  return std::min({sounding.NumPoints, sounding.VOLTS.extent(1), sounding.SVOLT.extent(1)});
+}
+
 }  // namespace
+
+ResidualScale dcResidualScale(const SoundingRecord& sounding, int c, double /*synthetic*/, double observed) {
+  if (c == 1) return {1.0, ResidualMeasure::LogRatio, 1.0};
+  if (c > 2 || sounding.PropsPerLayer < 2) return {1.0, ResidualMeasure::Unmeasured, 1.0};
+  const IpRelativeResidual rule = ipRelativeResidualOf(sounding, ipPoints(sounding));
+  if (!rule.negativeIp) return {1.0, ResidualMeasure::LogRatio, 1.0};
+  const double divisor = ipRelativeDivisor(rule, observed);
+  return {divisor, ResidualMeasure::Relative, divisor};
+}
 
 void IpResponse(SoundingRecord& sounding, const SolverContext& context) {
   const int layers = sounding.NumLayers;
   if (layers < 1 || sounding.NumPoints < 1) return;
-  const int points = std::min({sounding.NumPoints, sounding.VOLTS.extent(1), sounding.SVOLT.extent(1)});
-  const bool hasIpData = sounding.VOLTS.extent(2) >= 2;
+  const int points = ipPoints(sounding);
   const bool hasIpResponse = sounding.SVOLT.extent(2) >= 2;
   if (points < 1 || sounding.PAR.size() < 2 * layers) {
     CalcDC(sounding, context);  // no IP values to perturb: CalcDC computes (or rejects) the model as it is
@@ -50,12 +92,8 @@ void IpResponse(SoundingRecord& sounding, const SolverContext& context) {
 
   const IpScale ip = ipUnitIsPfe(sounding.IpUnit.view()) ? kPercentFrequencyEffect : kChargeability;
 
-  int firstNonPositive = 0;
-  for (int i = 1; hasIpData && i <= points && firstNonPositive == 0; ++i) {
-    if (sounding.VOLTS(i, 2) <= 0.0f) firstNonPositive = i;
-  }
-  const bool negativeIp = firstNonPositive > 0;
-  const double floor = negativeIp ? relativeResidualFloor(sounding, firstNonPositive, points, ip.smallestDivisor) : 0.0;
+  const IpRelativeResidual relative = ipRelativeResidualOf(sounding, points);
+  const bool negativeIp = relative.negativeIp;
 
   std::vector<float> savedResistivities;
   std::vector<float> perturbed;
@@ -100,8 +138,7 @@ void IpResponse(SoundingRecord& sounding, const SolverContext& context) {
       const float synthetic = sounding.SVOLT(i, c);
       if (c > 1 && negativeIp) {
         if (masked || isMissingObservation(observed) || isResponseMark(synthetic)) continue;
-        double divisor = observed == 0.0f ? floor : static_cast<double>(observed);
-        if (std::abs(divisor) <= kSmallIpValue) divisor = std::copysign(ip.smallestDivisor, divisor);
+        const double divisor = ipRelativeDivisor(relative, observed);
         addResidual(sums, sounding, i, c, (static_cast<double>(observed) - static_cast<double>(synthetic)) / divisor,
                     ResidualMeasure::Relative, divisor);
       } else if (countsInLogRatioMisfit(synthetic, observed, masked)) {

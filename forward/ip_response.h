@@ -12,9 +12,16 @@
 
 #include "data/sounding_record.h"
 #include "forward/solver_context.h"
+#include "forward/solver_frame.h"
 
 namespace orva {
 
 void IpResponse(SoundingRecord& sounding, const SolverContext& context);
+
+// How the DC row's misfit compares component c (CalcDC for one property per layer, IpResponse for
+// more): column 1 as a log ratio; the IP column as a log ratio, or with NegIP as
+// (observed - synthetic) / D, D the observed value (the floor for 0, the smallest divisor for a
+// value of 1 or less) and its error bar divided by D too; CalcDC measures column 1 only.
+ResidualScale dcResidualScale(const SoundingRecord& sounding, int c, double synthetic, double observed);
 
 }  // namespace orva

@@ -59,6 +59,17 @@ bool isOnLogScale(const SoundingRecord& sounding, int c) {
   return sounding.LOGDAT.size() < sounding.NumComponents || c > sounding.LOGDAT.size() || isTrue(sounding.LOGDAT(c));
 }
 
+ResidualScale logRatioResidualScale(const SoundingRecord& /*sounding*/, int /*c*/, double /*synthetic*/,
+                                    double /*observed*/) {
+  return {1.0, ResidualMeasure::LogRatio, 1.0};
+}
+
+ResidualScale amplitudePhaseResidualScale(const SoundingRecord& /*sounding*/, int c, double /*synthetic*/,
+                                          double /*observed*/) {
+  if (c == 1) return {1.0, ResidualMeasure::LogRatio, 1.0};
+  return {1.0, c == 2 ? ResidualMeasure::PhaseOffset : ResidualMeasure::Unmeasured, 1.0};
+}
+
 double errorBarInMeasure(const SoundingRecord& sounding, int i, int c, ResidualMeasure measure, double divisor) {
   if (i > sounding.UVOLTS.extent(1) || c > sounding.UVOLTS.extent(2) || i > sounding.VOLTS.extent(1) ||
       c > sounding.VOLTS.extent(2)) {
@@ -84,6 +95,8 @@ double errorBarInMeasure(const SoundingRecord& sounding, int i, int c, ResidualM
       break;
     case ResidualMeasure::Difference:
       m = absolute;
+      break;
+    case ResidualMeasure::Unmeasured:
       break;
   }
   return m > 0.0 && std::isfinite(m) ? m : 0.0;

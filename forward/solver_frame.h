@@ -59,6 +59,7 @@ enum class ResidualMeasure {
   PhaseOffset,  // log10((|s| + 45) / (|o| + 45)), phases in degrees
   Relative,     // (s - o) / d, d a divisor of the datum's size (o, a floor in its place, a unit scale)
   Difference,   // s - o
+  Unmeasured,   // the component takes no part in the solver's misfit
 };
 
 // How a solver that compares a linear component by scaled differences counts value (i, c): the
@@ -69,6 +70,18 @@ struct ResidualScale {
   ResidualMeasure measure = ResidualMeasure::Difference;
   double errorBarDivisor = 1.0;
 };
+
+// How a solver's misfit compares component c of a record at the synthetic and observed values:
+// the measure, and the divisors of a Relative residual and of its error bar. Each solver family
+// states its rule beside its misfit; the inversion measures residuals and derivatives by it.
+using ResidualRule = ResidualScale (*)(const SoundingRecord& sounding, int c, double synthetic, double observed);
+
+// The rule of a misfit of log ratios in every component (the DC and EM-conductivity solvers).
+ResidualScale logRatioResidualScale(const SoundingRecord& sounding, int c, double synthetic, double observed);
+
+// The rule of an amplitude and a phase (the MT and circular-loop solvers): component 1 as a log
+// ratio, component 2 as phaseResidual, whatever the log flags say; others unmeasured.
+ResidualScale amplitudePhaseResidualScale(const SoundingRecord& sounding, int c, double synthetic, double observed);
 
 // Whether component c is on a logarithmic scale: its log flag on, or log flags that do not cover
 // every component (none at all: every component on a log scale).

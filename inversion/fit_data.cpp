@@ -46,42 +46,27 @@ int usableDataCount(const SoundingRecord& record) {
   return count;
 }
 
-FitMeasure fitMeasureOf(const SoundingRecord& record, int c) {
-  if (isOnLogScale(record, c)) return FitMeasure::LogRatio;
-  if (!solverMeasuresLogarithmically(record)) {
-    return linearResidualScaleOf(record) != nullptr ? FitMeasure::ScaledDifference : FitMeasure::Difference;
-  }
-  return c == 1 ? FitMeasure::LogRatio : FitMeasure::PhaseOffset;
+ResidualMeasure fitMeasureOf(const SoundingRecord& record, int c) {
+  return residualRuleOf(record)(record, c, 1.0, 1.0).measure;
 }
 
-double measureChange(FitMeasure measure, double from, double to) {
+double measureChange(ResidualMeasure measure, double from, double to) {
   switch (measure) {
-    case FitMeasure::LogRatio:
+    case ResidualMeasure::LogRatio:
       return std::log10(std::fabs(to / from));
-    case FitMeasure::PhaseOffset:
+    case ResidualMeasure::PhaseOffset:
       return std::log10((std::fabs(to) + kPhaseMisfitOffset) / (std::fabs(from) + kPhaseMisfitOffset));
-    case FitMeasure::Difference:
-    case FitMeasure::ScaledDifference:
+    case ResidualMeasure::Unmeasured:
+      return 0.0;
+    case ResidualMeasure::Difference:
+    case ResidualMeasure::Relative:
       break;
   }
   return to - from;
 }
 
-double residualDivisor(const SoundingRecord& record, int p, int c, FitMeasure m, double synthetic) {
-  ResidualScale scale;
-  switch (m) {
-    case FitMeasure::LogRatio:
-      scale.measure = ResidualMeasure::LogRatio;
-      break;
-    case FitMeasure::PhaseOffset:
-      scale.measure = ResidualMeasure::PhaseOffset;
-      break;
-    case FitMeasure::ScaledDifference:
-      scale = linearResidualScaleOf(record)(record, c, synthetic, static_cast<double>(record.VOLTS(p, c)));
-      break;
-    case FitMeasure::Difference:
-      break;
-  }
+double residualDivisor(ResidualRule rule, const SoundingRecord& record, int p, int c, double synthetic) {
+  const ResidualScale scale = rule(record, c, synthetic, static_cast<double>(record.VOLTS(p, c)));
   if (!isTrue(record.WeightMisfit) || !(errorBar(record, p, c) > 0.0f)) return scale.divisor;
   const double errorBarSize = errorBarInMeasure(record, p, c, scale.measure, scale.errorBarDivisor);
   return errorBarSize > 0.0 ? scale.divisor * errorBarSize : scale.divisor;

@@ -45,30 +45,18 @@ int freeParameterCount(const SoundingRecord& record);
 // whose shape is fittable).
 int usableDataCount(const SoundingRecord& record);
 
-// The measure in which the inversion compares a component's data and synthetic values: a residual
-// is the datum's measure less the synthetic value's, a derivative the change of the synthetic
-// value's measure. It is the measure of the solver's misfit for that component, so that a step
-// that lowers the misfit of the normal equations lowers the solver's misfit too (to first order).
-enum class FitMeasure {
-  LogRatio,     // log10 |x|: a component fitted on a log scale (its log flag on, or no log flags),
-                // and the amplitude of a solver that measures amplitudes so whatever the flags say
-  PhaseOffset,  // log10(|x| + 45), x in degrees: a phase on a linear scale, where the solver
-                // measures phases so (kPhaseMisfitOffset)
-  Difference,   // x: a component on a linear scale that its solver measures linearly
-  ScaledDifference,  // x / d: the same where the solver divides each difference by a scale d of
-                     // its datum (linearResidualScaleOf: the frequency-EM solver's data in ppm)
-};
+// The measure in which the inversion compares a component's data and synthetic values is the
+// measure of its solver's misfit (the ForwardRoutineTable's residual rule, forward/solver_frame.h):
+// a residual is the datum's measure less the synthetic value's, a derivative the change of the
+// synthetic value's measure, so that a step that lowers the misfit of the normal equations lowers
+// the solver's misfit too (to first order). A component the solver leaves out of its misfit
+// (Unmeasured) has no residual and no derivative.
+ResidualMeasure fitMeasureOf(const SoundingRecord& record, int c);
 
-// The measure of component c: on a log scale LogRatio; on a linear scale, for a record whose
-// solver measures amplitude and phase logarithmically (solverMeasuresLogarithmically),
-// component 1 LogRatio and the others PhaseOffset; ScaledDifference where the solver scales its
-// differences, Difference otherwise.
-FitMeasure fitMeasureOf(const SoundingRecord& record, int c);
-
-// The change of the measure from one value to another: log10 |to / from|,
-// log10((|to| + 45) / (|from| + 45)) or to - from (not finite where a ratio has no meaning); for
-// ScaledDifference to - from, whose scale residualDivisor holds.
-double measureChange(FitMeasure measure, double from, double to);
+// The change of the measure from one value to another: log10 |to / from| (LogRatio),
+// log10((|to| + 45) / (|from| + 45)) (PhaseOffset), to - from (Difference, and Relative, whose
+// divisor residualDivisor holds); 0 for Unmeasured; not finite where a ratio has no meaning.
+double measureChange(ResidualMeasure measure, double from, double to);
 
 // Whether point p of component c takes no part in the fit: masking on and the point masked.
 inline bool isMaskedPoint(const SoundingRecord& record, int p, int c) {
@@ -83,11 +71,12 @@ inline float errorBar(const SoundingRecord& record, int p, int c) {
              : 0.0f;
 }
 
-// What a residual or derivative of point p of component c, in the measure m, is divided by, the
-// synthetic value being `synthetic` (the one before the step): for ScaledDifference the solver's
-// scale of the difference (linearResidualScaleOf), else 1; while the weighting switch is on and the
-// point has a positive error bar, times that error bar in the solver's measure (errorBarInMeasure,
-// as the solvers' weighted misfit divides the same residual), where it has a size in that measure.
-double residualDivisor(const SoundingRecord& record, int p, int c, FitMeasure m, double synthetic);
+// What a residual or derivative of point p of component c is divided by, the synthetic value being
+// `synthetic` (the one before the step): the divisor of the solver's residual rule (1 but for a
+// Relative residual); while the weighting switch is on and the point has a positive error bar, times
+// that error bar in the solver's measure (errorBarInMeasure, as the solvers' weighted misfit divides
+// the same residual), where it has a size in that measure. `rule` is the record's
+// (residualRuleOf), looked up once by the caller.
+double residualDivisor(ResidualRule rule, const SoundingRecord& record, int p, int c, double synthetic);
 
 }  // namespace orva

@@ -11,6 +11,7 @@
 #include "forward/calc_mtem.h"
 #include "forward/calc_sbtem.h"
 #include "forward/calc_tem.h"
+#include "forward/column_misfit.h"
 #include "forward/ip_response.h"
 #include "forward/solver_frame.h"
 #include "inversion/forward_geometry.h"
@@ -41,15 +42,15 @@ constexpr std::array<std::string_view, 2> kSurfaceBoreholeNames = {kSurfaceBoreh
 constexpr int kDcRow = 9;
 
 constexpr std::array<ForwardRoutineRow, kDcRow> kRows = {{
-    {kFrequencyEmNames, "CalcMaxMin", false, &maxMinResidualScale},
-    {kEmConductivityNames, "CalcEMS"},
-    {kCircularLoopNames, "CalcClbz", true},
-    {kMtNames, "CalcMT", true},
-    {kLandTemNames, "CalcTEM"},
-    {kMarineTemNames, "CalcMTEM"},
-    {kMarineFemNames, "CalcMFEM"},
-    {kSurfaceBoreholeNames, "CalcSBTEM"},
-    {{}, "CalcDC or IpResponse"},
+    {kFrequencyEmNames, "CalcMaxMin", &maxMinResidualScale},
+    {kEmConductivityNames, "CalcEMS", &logRatioResidualScale},
+    {kCircularLoopNames, "CalcClbz", &amplitudePhaseResidualScale},
+    {kMtNames, "CalcMT", &amplitudePhaseResidualScale},
+    {kLandTemNames, "CalcTEM", &temResidualScale},
+    {kMarineTemNames, "CalcMTEM", &marineTemResidualScale},
+    {kMarineFemNames, "CalcMFEM", &columnOneResidualScale},
+    {kSurfaceBoreholeNames, "CalcSBTEM", &columnOneResidualScale},
+    {{}, "CalcDC or IpResponse", &dcResidualScale},
 }};
 
 constexpr std::array<ForwardRoutine, kDcRow - 1> kSolvers = {
@@ -90,11 +91,7 @@ const ForwardRoutineRow& routineTableRow(const SoundingRecord& record) {
 
 }  // namespace
 
-bool solverMeasuresLogarithmically(const SoundingRecord& record) { return routineTableRow(record).logarithmicMisfit; }
-
-LinearResidualScale linearResidualScaleOf(const SoundingRecord& record) {
-  return routineTableRow(record).linearResidualScale;
-}
+ResidualRule residualRuleOf(const SoundingRecord& record) { return routineTableRow(record).residualRule; }
 
 bool forwardSolverBuilt(int row) { return row >= 1 && row <= kDcRow; }
 

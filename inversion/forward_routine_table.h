@@ -23,21 +23,12 @@ namespace orva {
 using ForwardRoutine = void (*)(SoundingRecord& record, const SolverContext& context);
 using ForwardSolver = FunctionRef<void(SoundingRecord& record, const SolverContext& context)>;
 
-// How a solver scales the difference of a linear component's synthetic and observed values in its
-// misfit (component c of the record).
-using LinearResidualScale = ResidualScale (*)(const SoundingRecord& record, int c, double synthetic,
-                                              double observed);
-
 struct ForwardRoutineRow {
   std::span<const std::string_view> dataTypes;  // the names of the row; empty for the last row
   std::string_view solverName;                  // the solver's routine name
-  // The solver measures its misfit logarithmically whatever the log flags say: component 1 (an
-  // amplitude) as log10 of the ratio, component 2 (a phase in degrees) as log10 of the ratio of
-  // phase + 45 (the MT and circular-loop solvers).
-  bool logarithmicMisfit = false;
-  // The solver scales the differences of its linear components so (the frequency-EM solver's data
-  // in ppm); none: it takes them plain.
-  LinearResidualScale linearResidualScale = nullptr;
+  // How the solver's misfit compares each component (forward/solver_frame.h), so that the
+  // inversion measures its residuals and derivatives as that misfit does.
+  ResidualRule residualRule = nullptr;
 };
 
 // The nine rows in table order.
@@ -54,10 +45,7 @@ bool forwardSolverBuilt(int row);
 // the field to the context's sink and leaves the invalid-model marks and no response.
 ForwardRoutine ForwardSolverFor(const SoundingRecord& record);
 
-// Whether that row's solver measures its misfit logarithmically (ForwardRoutineRow).
-bool solverMeasuresLogarithmically(const SoundingRecord& record);
-
-// That row's scale of linear differences (ForwardRoutineRow), or none.
-LinearResidualScale linearResidualScaleOf(const SoundingRecord& record);
+// That row's residual rule (ForwardRoutineRow).
+ResidualRule residualRuleOf(const SoundingRecord& record);
 
 }  // namespace orva

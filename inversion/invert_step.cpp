@@ -7,6 +7,7 @@
 #include "inversion/jacobian_update.h"
 #include "inversion/normal_equations.h"
 #include "inversion/partial_derivatives.h"
+#include "inversion/step_halving.h"
 #include "inversion/trial_solve.h"
 #include "util/debug_log.h"
 #include "base/logical.h"
@@ -126,6 +127,7 @@ InversionStepResult invertStepOfRun(SoundingRecord& record, ForwardRuns& runs, c
     float lower = trace * kLeastDampingOfTrace;
     float upper = trace;
     DampSearch(lower, upper, work.chosenDamping, record, solver, context, work, observer);
+    halveStepOfLeastMisfit(record, solver, context, work, observer);
     cancelled = work.cancelled || observer.stopRequested();
   }
   if (cancelled) {

@@ -28,17 +28,19 @@ bool sizeIterationWorkspace(IterationWorkspace& work, int ndata, int np, bool ke
   const std::int64_t params = np;
   const std::int64_t jacobianCount = data * params;
   const std::int64_t systemCount = 2 * params * params;
-  if (!fitsSizeLimit<float>(jacobianCount) || !fitsSizeLimit<float>(systemCount)) {
+  if (!fitsSizeLimit<float>(jacobianCount) || !fitsSizeLimit<float>(systemCount) || !fitsSizeLimit<double>(data)) {
     work.jacobianKept = false;
     return false;
   }
   const bool sized = sizeArray(work.residuals, data) && sizeArray(work.syntheticBefore, data) &&
+                     sizeArray(work.residualMeasures, data) && sizeArray(work.residualDivisors, data) &&
                      sizeArray(work.jacobian, jacobianCount) && sizeArray(work.gradient, params) &&
                      sizeArray(work.normalMatrix, params * params) && sizeArray(work.system, systemCount) &&
                      sizeArray(work.packedResolution, params * (params + 1) / 2) &&
                      sizeArray(work.parametersBefore, params) && sizeArray(work.upperLimitsBefore, params) &&
                      sizeArray(work.lowerLimitsBefore, params) && sizeArray(work.limitFlagsBefore, params) &&
-                     sizeArray(work.bestParameters, params);
+                     sizeArray(work.bestParameters, params) && sizeArray(work.nearestParameters, params) &&
+                     sizeArray(work.halvedParameters, params);
   if (!sized) {
     work.jacobianKept = false;
     work.dataCount = 0;

@@ -12,6 +12,7 @@
 //   the right-hand sides row by row: np values for a trial step, np·np for the resolution matrix.
 
 #include "base/logical.h"
+#include "forward/solver_frame.h"
 #include "inversion/forward_runs.h"
 
 #include <vector>
@@ -26,6 +27,10 @@ struct IterationWorkspace {
 
   std::vector<float> residuals;         // (ndata) weighted residuals of the base model
   std::vector<float> syntheticBefore;   // (ndata) synthetic response of the base model
+  // How the solver's misfit measures each data value and what its residual is divided by at the
+  // base model (fillResiduals): the derivatives and the kept Jacobian's update take them as they are.
+  std::vector<ResidualMeasure> residualMeasures;  // (ndata)
+  std::vector<double> residualDivisors;           // (ndata)
   std::vector<float> jacobian;          // (ndata · np) partial derivatives by log10 parameter
   std::vector<float> gradient;          // (np) Jᵀ·r
   std::vector<float> normalMatrix;      // (np · np) Jᵀ·J
@@ -42,6 +47,9 @@ struct IterationWorkspace {
   float weightedMisfitBefore = 0.0f;
 
   std::vector<float> bestParameters;  // (np) parameters of the best trial so far
+  std::vector<float> nearestParameters;  // (np) parameters of the trial of least misfit, better or not
+  float nearestMisfit = 0.0f;            // its misfit (infinite until a trial is measured)
+  std::vector<float> halvedParameters;   // (np) a shortened step's model (step_halving.h)
   float referenceMisfit = 0.0f;       // misfit of the base model
   float bestMisfit = 0.0f;            // lowest trial misfit so far (ranked), starting at the reference
   float chosenDamping = 0.0f;         // the search's choice, used for the resolution matrix

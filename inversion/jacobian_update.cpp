@@ -9,15 +9,17 @@
 namespace orva {
 namespace {
 
-// The change of one synthetic value from before to now, in the component's measure and weighted as
-// the rows of the Jacobian are.
-double syntheticChange(const SoundingRecord& record, int p, int c, double before) {
+// The change of synthetic value k (point p of component c) from before the step to now, in its
+// measure and weighted as the rows of the Jacobian are.
+double syntheticChange(const SoundingRecord& record, const IterationWorkspace& work, std::size_t k, int p, int c) {
   if (isMaskedPoint(record, p, c)) return 0.0;
   const float now = record.SVOLT(p, c);
+  const double before = work.syntheticBefore[k];
   if (isResponseMark(now) || now == 0.0f || before == 0.0) return 0.0;
-  const FitMeasure measure = fitMeasureOf(record, c);
+  const ResidualMeasure measure = work.residualMeasures[k];
+  if (measure == ResidualMeasure::Unmeasured) return 0.0;
   const double change = measureChange(measure, before, static_cast<double>(now));
-  return std::isfinite(change) ? change / residualDivisor(record, p, c, measure, before) : 0.0;
+  return std::isfinite(change) ? change / work.residualDivisors[k] : 0.0;
 }
 
 }  // namespace
@@ -42,7 +44,7 @@ void updateJacobian(const SoundingRecord& record, IterationWorkspace& work) {
     for (int p = 1; p <= record.NumPoints; ++p, ++k) {
       double predicted = 0.0;
       for (int i = 0; i < np; ++i) predicted += static_cast<double>(work.jacobian[static_cast<std::size_t>(i) * ndata + k]) * static_cast<double>(dp[i]);
-      const double factor = (syntheticChange(record, p, c, static_cast<double>(work.syntheticBefore[k])) - predicted) / w;
+      const double factor = (syntheticChange(record, work, k, p, c) - predicted) / w;
       for (int i = 0; i < np; ++i) work.jacobian[static_cast<std::size_t>(i) * ndata + k] += static_cast<float>(factor * static_cast<double>(dp[i]));
     }
   }

@@ -11,10 +11,11 @@ namespace orva {
 // With dp(i) = log10(new / before) of the free parameters (0 for fixed ones), W = sum dp(i)^2 and
 // ds(k) the change of each synthetic value in its component's measure (measureChange; 0 for masked
 // points, new values of 1e10 or more, zero values and results that are not finite), scaled and
-// weighted as the Jacobian's rows are (residualDivisor at the old value), corrects each row:
+// weighted as the Jacobian's rows are (work.residualDivisors of the old response), corrects each row:
 // J(k, .) += ((ds(k) - J(k, .)·dp) / W)·dp. A step that
 // changed no free parameter (W = 0) leaves the Jacobian as it was. The record holds the new
-// model and its response; work.parametersBefore and work.syntheticBefore the old ones.
+// model and its response; work.parametersBefore and work.syntheticBefore the old ones, and
+// work.residualMeasures the measures (fillResiduals).
 void updateJacobian(const SoundingRecord& record, IterationWorkspace& work);
 
 }  // namespace orva

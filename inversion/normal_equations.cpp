@@ -2,6 +2,7 @@
 
 #include "forward/solver_frame.h"
 #include "inversion/fit_data.h"
+#include "inversion/forward_routine_table.h"
 #include "util/array_statistics.h"
 
 #include <cmath>
@@ -14,29 +15,35 @@ namespace {
 // Keeps the ratio of a datum and a synthetic value clear of log10(0).
 constexpr double kRatioFloor = 1e-20;
 
-float residualOf(const SoundingRecord& record, FitMeasure measure, int p, int c) {
-  if (isMaskedPoint(record, p, c)) return 0.0f;
+// The residual of point p of component c in `measure`, before its divisor.
+double residualOf(const SoundingRecord& record, ResidualMeasure measure, int p, int c) {
+  if (isMaskedPoint(record, p, c) || measure == ResidualMeasure::Unmeasured) return 0.0;
   const float datum = record.VOLTS(p, c);
   const float synthetic = record.SVOLT(p, c);
-  if (isMissingObservation(datum) || datum == 0.0f || synthetic == 0.0f) return 0.0f;
+  if (isMissingObservation(datum) || datum == 0.0f || synthetic == 0.0f) return 0.0;
   const double r =
-      measure == FitMeasure::LogRatio
+      measure == ResidualMeasure::LogRatio
           ? std::log10(std::fabs(static_cast<double>(datum) / static_cast<double>(synthetic)) + kRatioFloor)
           : measureChange(measure, static_cast<double>(synthetic), static_cast<double>(datum));
-  if (!std::isfinite(r)) return 0.0f;
-  return static_cast<float>(r / residualDivisor(record, p, c, measure, static_cast<double>(synthetic)));
+  return std::isfinite(r) ? r : 0.0;
 }
 
 }  // namespace
 
 bool fillResiduals(const SoundingRecord& record, IterationWorkspace& work) {
+  const ResidualRule rule = residualRuleOf(record);
   bool anyErrorBar = false;
   std::size_t k = 0;
   for (int c = 1; c <= record.NumComponents; ++c) {
-    const FitMeasure measure = fitMeasureOf(record, c);
+    const ResidualMeasure measure = rule(record, c, 1.0, 1.0).measure;
     for (int p = 1; p <= record.NumPoints; ++p, ++k) {
-      work.residuals[k] = residualOf(record, measure, p, c);
-      work.syntheticBefore[k] = record.SVOLT(p, c);
+      const float synthetic = record.SVOLT(p, c);
+      const double divisor = residualDivisor(rule, record, p, c, static_cast<double>(synthetic));
+      const double r = residualOf(record, measure, p, c);
+      work.residuals[k] = r == 0.0 ? 0.0f : static_cast<float>(r / divisor);
+      work.residualMeasures[k] = measure;
+      work.residualDivisors[k] = divisor;
+      work.syntheticBefore[k] = synthetic;
       anyErrorBar = anyErrorBar || errorBar(record, p, c) > 0.0f;
     }
   }

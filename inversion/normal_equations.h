@@ -14,8 +14,9 @@ namespace orva {
 // synthetic value's (fitMeasureOf): log10(|datum / synthetic| + 1e-20) on a log scale, the phase
 // offset ratio, or datum - synthetic; divided by the solver's scale of a scaled difference and by
 // its error bar in the same measure while the weighting switch is on and the error bar is positive
-// (residualDivisor), as the solvers' misfit divides the same residual. Returns whether any error
-// bar of the data is positive.
+// (residualDivisor), as the solvers' misfit divides the same residual. Each value's measure and
+// divisor go into work.residualMeasures and work.residualDivisors for the derivatives and the kept
+// Jacobian's update. Returns whether any error bar of the data is positive.
 bool fillResiduals(const SoundingRecord& record, IterationWorkspace& work);
 
 // The gradient g = Jᵀ·r and the normal matrix N = Jᵀ·J from work.jacobian and work.residuals;

@@ -67,18 +67,17 @@ void fillJacobianColumn(const SoundingRecord& record, int i, float x, float scal
   const auto columnStart = static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(work.dataCount);
   std::size_t k = columnStart;
   for (int c = 1; c <= record.NumComponents; ++c) {
-    const FitMeasure measure = fitMeasureOf(record, c);
     for (int p = 1; p <= record.NumPoints; ++p, ++k) {
       float& derivative = work.jacobian[k];
       derivative = 0.0f;
-      if (isMaskedPoint(record, p, c)) continue;
-      const double before = work.syntheticBefore[k - columnStart];
+      const std::size_t datum = k - columnStart;
+      const ResidualMeasure measure = work.residualMeasures[datum];
+      if (isMaskedPoint(record, p, c) || measure == ResidualMeasure::Unmeasured) continue;
+      const double before = work.syntheticBefore[datum];
       const double now = record.SVOLT(p, c);
       const double change = measureChange(measure, before, now);
       if (!std::isfinite(change)) continue;  // q of 0, NaN or infinite, or a NaN difference
-      derivative =
-          static_cast<float>(change * static_cast<double>(scale) / residualDivisor(record, p, c, measure, before)) *
-          limitFactor;
+      derivative = static_cast<float>(change * static_cast<double>(scale) / work.residualDivisors[datum]) * limitFactor;
     }
   }
 }

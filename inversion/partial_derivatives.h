@@ -37,12 +37,12 @@ float softLimitFactor(float x, float lower, float upper);
 void dropViolatedSoftLimit(ModelRecord& model, int i);
 
 // Fills column i of work.jacobian from the record's response to the perturbation (SVOLT now)
-// against work.syntheticBefore: 0 for a masked point; the change of the component's measure
-// (measureChange: log10(|q|) with q = new / before, the phase offset ratio's log10, or
-// new - before) times scale, 0 where it is not finite; divided by the solver's scale
-// of a scaled difference and by its error bar in the same measure while the weighting switch is on
-// and the error bar is positive (residualDivisor at the value before); times softLimitFactor while
-// the soft limit is in force. x is the unperturbed value.
+// against work.syntheticBefore: 0 for a masked point; the change of the value's measure
+// (work.residualMeasures; measureChange: log10(|q|) with q = new / before, the phase offset ratio's
+// log10, or new - before) times scale, 0 where it is not finite; divided by the value's residual
+// divisor (work.residualDivisors: the solver's scale of a relative residual and its error bar in
+// the same measure while weighting); times softLimitFactor while the soft limit is in force. x is
+// the unperturbed value. fillResiduals has filled the measures and divisors.
 void fillJacobianColumn(const SoundingRecord& record, int i, float x, float scale, IterationWorkspace& work);
 
 // The message reported when every parameter is fixed.

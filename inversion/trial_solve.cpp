@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <span>
 
 namespace orva {
@@ -50,10 +51,40 @@ void prepareTrials(const SoundingRecord& record, float referenceMisfit, Iteratio
   std::copy(parameters.begin(), parameters.end(), work.bestParameters.begin());
   work.referenceMisfit = referenceMisfit;
   work.bestMisfit = rankedMisfit(referenceMisfit);
+  std::copy(parameters.begin(), parameters.end(), work.nearestParameters.begin());
+  work.nearestMisfit = std::numeric_limits<float>::infinity();
   work.chosenDamping = 0.0f;
   work.damping = &dampingStrategyFor(record);
   work.cancelled = false;
 }
+
+namespace {
+
+// Runs the solver on the record's present parameters, polls, keeps them as the best (and the
+// nearest) trial where they are, and gives the model its values before the iteration back.
+float judgeTrial(SoundingRecord& record, ForwardSolver solver, const SolverContext& context, IterationWorkspace& work,
+                 InversionObserver& observer) {
+  const auto np = static_cast<std::size_t>(work.paramCount);
+  solver(record, context);
+  const float misfit = fitMisfit(record);
+  if (observer.stopRequested()) {
+    work.cancelled = true;
+    restoreParameters(record, work);
+    return misfit;
+  }
+  if (!std::isnan(misfit) && misfit < work.nearestMisfit) {
+    work.nearestMisfit = misfit;
+    std::copy_n(record.PAR.values().begin(), np, work.nearestParameters.begin());
+  }
+  if (!std::isnan(misfit) && misfit <= work.bestMisfit) {
+    work.bestMisfit = misfit;
+    std::copy_n(record.PAR.values().begin(), np, work.bestParameters.begin());
+  }
+  restoreParameters(record, work);
+  return misfit;
+}
+
+}  // namespace
 
 float TrySolve(float& damping, SoundingRecord& record, ForwardSolver solver, const SolverContext& context,
                IterationWorkspace& work, InversionObserver& observer) {
@@ -68,19 +99,13 @@ float TrySolve(float& damping, SoundingRecord& record, ForwardSolver solver, con
   // A singular system leaves its partly reduced values: the clamps and the misfit test judge them.
   InvertMatrix(system, work.paramCount, 1);
   applyStep(record, rhs);
-  solver(record, context);
-  const float misfit = fitMisfit(record);
-  if (observer.stopRequested()) {
-    work.cancelled = true;
-    restoreParameters(record, work);
-    return misfit;
-  }
-  if (!std::isnan(misfit) && misfit <= work.bestMisfit) {
-    work.bestMisfit = misfit;
-    std::copy_n(record.PAR.values().begin(), np, work.bestParameters.begin());
-  }
-  restoreParameters(record, work);
-  return misfit;
+  return judgeTrial(record, solver, context, work, observer);
+}
+
+float tryParameters(std::span<const float> parameters, SoundingRecord& record, ForwardSolver solver,
+                    const SolverContext& context, IterationWorkspace& work, InversionObserver& observer) {
+  std::copy_n(parameters.begin(), work.paramCount, record.PAR.values().begin());
+  return judgeTrial(record, solver, context, work, observer);
 }
 
 }  // namespace orva

@@ -8,6 +8,8 @@
 #include "inversion/inversion_observer.h"
 #include "inversion/iteration_workspace.h"
 
+#include <span>
+
 namespace orva {
 
 // Largest step of a parameter, in decades (a factor of 1000), and of a thickness or depth
@@ -32,5 +34,11 @@ void prepareTrials(const SoundingRecord& record, float referenceMisfit, Iteratio
 // not to the restored model.
 float TrySolve(float& damping, SoundingRecord& record, ForwardSolver solver, const SolverContext& context,
                IterationWorkspace& work, InversionObserver& observer);
+
+// A trial of the given parameter values, judged and undone as a solved trial is. Every trial also
+// keeps the parameters of the least misfit measured, better than the reference or not
+// (work.nearestParameters, nearestMisfit), for a shortened step (step_halving.h).
+float tryParameters(std::span<const float> parameters, SoundingRecord& record, ForwardSolver solver,
+                    const SolverContext& context, IterationWorkspace& work, InversionObserver& observer);
 
 }  // namespace orva

@@ -71,9 +71,11 @@ constexpr int kMtResistivityErrorField = 1170;
 constexpr int kMtPhaseErrorField = 1171;
 constexpr int kPeriodBox = 1185;
 
-// Every dialog: the first columns of the components' errors and masks.
+// Every dialog: the first columns of the components' errors and masks, and the errors' unit.
 constexpr int kErrorsField = 1590;
 constexpr int kMasksField = 1592;
+constexpr int kErrorsInPercentButton = 1594;
+constexpr int kErrorsInDataUnitButton = 1595;
 
 constexpr int kStateShown = 1;
 constexpr int kStateHidden = 3;
@@ -140,9 +142,13 @@ bool readColumnFields(std::vector<ColumnField>& fields) {
   return true;
 }
 
-void putErrorMaskColumns(bool withErrors) {
+void putErrorMaskColumns(bool withErrors, std::string_view dataUnit) {
   const StateCommon& state = stateCommon();
-  if (withErrors) WDialogPutInteger(kErrorsField, std::max(state.FlatErrorColumn, 0));
+  if (withErrors) {
+    WDialogPutInteger(kErrorsField, std::max(state.FlatErrorColumn, 0));
+    WDialogPutString(kErrorsInDataUnitButton, "Errors in " + std::string(dataUnit));
+    WDialogPutRadioButton(state.FlatErrorsInDataUnit ? kErrorsInDataUnitButton : kErrorsInPercentButton);
+  }
   WDialogPutInteger(kMasksField, std::max(state.FlatMaskColumn, 0));
 }
 
@@ -154,7 +160,10 @@ void addErrorMaskFields(std::vector<ColumnField>& fields, int components, bool w
 void takeErrorMaskColumns(const std::vector<ColumnField>& fields) {
   StateCommon& state = stateCommon();
   for (const ColumnField& f : fields) {
-    if (f.field == kErrorsField) state.FlatErrorColumn = f.value;
+    if (f.field == kErrorsField) {
+      state.FlatErrorColumn = f.value;
+      state.FlatErrorsInDataUnit = radioPlace(kErrorsInPercentButton) == 2;
+    }
     if (f.field == kMasksField) state.FlatMaskColumn = f.value;
   }
 }
@@ -185,7 +194,7 @@ bool isDipoleLayout(const DataTypeName& type, bool withSeaBed) {
 // The DC dialogs 102 and 142 (ip null for 102). The current field is shown with voltages; 102
 // needs it, 142 takes a 0 as no voltages.
 void runDcColumns(int dialog, DcColumns columns, int* ip, float& dipoleLength, const DataTypeName& type,
-                  const FlatFile& file, bool voltCurrent, bool withSeaBed, bool& cancel) {
+                  const FlatFile& file, bool voltCurrent, bool withSeaBed, std::string_view dataUnit, bool& cancel) {
   const bool schlumberger = sameDataType(type, kSchlumbergerArray);
   const bool dipole = isDipoleLayout(type, withSeaBed);
   if (!schlumberger) columns.mn = 0;
@@ -203,7 +212,7 @@ void runDcColumns(int dialog, DcColumns columns, int* ip, float& dipoleLength, c
   flat_dialog::showField(kCurrentField, kCurrentLabel, currentShown);
   if (currentShown) WDialogPutInteger(kCurrentField, columns.current);
   WDialogPutString(kResistivityLabel, voltCurrent ? "Column for Voltage:" : "Column for Resistivity:");
-  flat_dialog::putErrorMaskColumns(true);
+  flat_dialog::putErrorMaskColumns(true, dataUnit);
   runDialogLoop(
       dialog, [] {},
       [&] {
@@ -247,14 +256,14 @@ void runDcColumns(int dialog, DcColumns columns, int* ip, float& dipoleLength, c
 
 // Dialogs 161 and 275 (difference null for 161).
 void runTimeSeriesColumns(int dialog, TimeSeriesColumns columns, bool* difference, const FlatFile& file,
-                          bool& cancel) {
+                          std::string_view dataUnit, bool& cancel) {
   flat_dialog::loadColumnDialog(dialog, file, columns.firstRow, columns.lastRow);
   WDialogPutInteger(kTimeField, flat_dialog::templateValueUnlessAbove0(columns.time, 1));
   WDialogPutInteger(kVoltageField, flat_dialog::templateValueUnlessAbove0(columns.voltage, 2));
   WDialogPutInteger(kLogSampleField, std::max(std::abs(columns.pointsPerDecade), 1));
   putCheckBox(kLogSampleBox, columns.pointsPerDecade > 0);
   if (difference != nullptr) putCheckBox(kDifferenceBox, *difference);
-  flat_dialog::putErrorMaskColumns(true);
+  flat_dialog::putErrorMaskColumns(true, dataUnit);
   runDialogLoop(
       dialog, [] {},
       [&] {
@@ -280,18 +289,19 @@ int templateValueUnlessBelow0(int value, int templateValue) { return value >= 0 
 }  // namespace
 
 void GTCOLSRES(DcColumns columns, float& dipoleLength, const DataTypeName& dataType, const FlatFile& file,
-               bool voltCurrent, bool& cancel) {
-  runDcColumns(kResDialog, columns, nullptr, dipoleLength, dataType, file, voltCurrent, true, cancel);
+               bool voltCurrent, std::string_view dataUnit, bool& cancel) {
+  runDcColumns(kResDialog, columns, nullptr, dipoleLength, dataType, file, voltCurrent, true, dataUnit, cancel);
 }
 
 void GTCOLSRESIP(DcColumns columns, int& ipColumn, float& dipoleLength, const DataTypeName& dataType,
-                 const FlatFile& file, Logical& voltCurrent, bool& cancel) {
-  runDcColumns(kResIpDialog, columns, &ipColumn, dipoleLength, dataType, file, isTrue(voltCurrent), false, cancel);
+                 const FlatFile& file, Logical& voltCurrent, std::string_view dataUnit, bool& cancel) {
+  runDcColumns(kResIpDialog, columns, &ipColumn, dipoleLength, dataType, file, isTrue(voltCurrent), false, dataUnit,
+               cancel);
   if (!cancel) voltCurrent = toLogical(columns.current > 0);
 }
 
 void GTCOLSMM(int& abscissa, int& inPhase, int& quadrature, int& firstRow, int& lastRow, const FlatFile& file,
-              int soundingType, bool& cancel) {
+              int soundingType, std::string_view dataUnit, bool& cancel) {
   flat_dialog::loadColumnDialog(kFemDialog, file, firstRow, lastRow);
   WDialogPutInteger(kFrequencyField, flat_dialog::templateValueUnlessAbove0(abscissa, 1));
   WDialogPutInteger(kInPhaseField, flat_dialog::templateValueUnlessAbove0(inPhase, 2));
@@ -300,7 +310,7 @@ void GTCOLSMM(int& abscissa, int& inPhase, int& quadrature, int& firstRow, int& 
   constexpr std::array<std::string_view, 3> kLabels = {"Column for Freq:", "Column for Space:", "Column for Height:"};
   constexpr std::array<std::string_view, 3> kNames = {"the frequencies", "the spacings", "the heights"};
   WDialogPutString(kAbscissaLabel, kLabels[static_cast<std::size_t>(kind - 1)]);
-  flat_dialog::putErrorMaskColumns(true);
+  flat_dialog::putErrorMaskColumns(true, dataUnit);
   runDialogLoop(
       kFemDialog, [] {},
       [&] {
@@ -321,14 +331,14 @@ void GTCOLSMM(int& abscissa, int& inPhase, int& quadrature, int& firstRow, int& 
 }
 
 void GTCOLSEMS(int& frequency, int& spacing, int& height, int& hmd, int& vmd, int& firstRow, int& lastRow,
-               const FlatFile& file, bool& cancel) {
+               const FlatFile& file, std::string_view dataUnit, bool& cancel) {
   flat_dialog::loadColumnDialog(kEmsDialog, file, firstRow, lastRow);
   WDialogPutInteger(kFrequencyField, flat_dialog::templateValueUnlessAbove0(frequency, 1));
   WDialogPutInteger(kSpacingField, flat_dialog::templateValueUnlessAbove0(spacing, 2));
   WDialogPutInteger(kHeightField, flat_dialog::templateValueUnlessAbove0(height, 3));
   WDialogPutInteger(kHmdField, flat_dialog::templateValueUnlessAbove0(hmd, 4));
   WDialogPutInteger(kQuadratureField, flat_dialog::templateValueUnlessAbove0(vmd, 5));
-  flat_dialog::putErrorMaskColumns(true);
+  flat_dialog::putErrorMaskColumns(true, dataUnit);
   runDialogLoop(
       kEmsDialog, [] {},
       [&] {
@@ -352,12 +362,13 @@ void GTCOLSEMS(int& frequency, int& spacing, int& height, int& hmd, int& vmd, in
   WDialogUnload();
 }
 
-void GTCOLSTEM(TimeSeriesColumns columns, const FlatFile& file, bool& cancel) {
-  runTimeSeriesColumns(kTemDialog, columns, nullptr, file, cancel);
+void GTCOLSTEM(TimeSeriesColumns columns, const FlatFile& file, std::string_view dataUnit, bool& cancel) {
+  runTimeSeriesColumns(kTemDialog, columns, nullptr, file, dataUnit, cancel);
 }
 
-void GTCOLSHTEM(TimeSeriesColumns columns, bool& difference, const FlatFile& file, bool& cancel) {
-  runTimeSeriesColumns(kHTemDialog, columns, &difference, file, cancel);
+void GTCOLSHTEM(TimeSeriesColumns columns, bool& difference, const FlatFile& file, std::string_view dataUnit,
+                bool& cancel) {
+  runTimeSeriesColumns(kHTemDialog, columns, &difference, file, dataUnit, cancel);
 }
 
 void GTCOLSMT(MtColumns columns, bool& period, bool amplitudePhase, const FlatFile& file, bool& cancel) {

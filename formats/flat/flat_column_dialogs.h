@@ -11,7 +11,10 @@
 //
 // Every dialog also offers the first columns of the components' errors and masks (0: none; the
 // MT dialogs name their error columns and offer the masks only), StateCommon's FlatErrorColumn
-// and FlatMaskColumn, which the readers take through FlatErrorMasks (flat_sounding_steps.h).
+// and FlatMaskColumn, which the readers take through FlatErrorMasks (flat_sounding_steps.h), and
+// the unit of the errors: a percent of each value, or the data's own unit, which the dialogs with
+// an error column name as their dataUnit says ("Errors in the data's unit (uV/Amp)"), StateCommon's
+// FlatErrorsInDataUnit.
 //
 // OK is refused, with a message and the dialog left as typed, when a quantity that must be read
 // has no column (0 or less) or when two quantities in use share a column (the errors and masks of
@@ -20,6 +23,8 @@
 
 #include "data/data_type.h"
 #include "formats/flat/flat_import.h"
+
+#include <string_view>
 
 namespace orva {
 
@@ -40,22 +45,22 @@ struct DcColumns {
 // dipole-dipole arrays. With voltages the current column and, for Schlumberger, the MN column must
 // be given, and the dipole length of a dipole array must be above 0.
 void GTCOLSRES(DcColumns columns, float& dipoleLength, const DataTypeName& dataType, const FlatFile& file,
-               bool voltCurrent, bool& cancel);
+               bool voltCurrent, std::string_view dataUnit, bool& cancel);
 
 // Dialog 142: dialog 102 with the IP column; the dipole length only for dipole-dipole and
 // pole-dipole. OK sets voltCurrent to whether a current column was given.
 void GTCOLSRESIP(DcColumns columns, int& ipColumn, float& dipoleLength, const DataTypeName& dataType,
-                 const FlatFile& file, Logical& voltCurrent, bool& cancel);
+                 const FlatFile& file, Logical& voltCurrent, std::string_view dataUnit, bool& cancel);
 
 // Dialog 131: the varying abscissa (labelled by the kind of sounding: 2 spacing, 3 height, else
 // frequency), in-phase and quadrature; a column of 0 or less opens as the template's 1, 2, 3.
 void GTCOLSMM(int& abscissa, int& inPhase, int& quadrature, int& firstRow, int& lastRow, const FlatFile& file,
-              int soundingType, bool& cancel);
+              int soundingType, std::string_view dataUnit, bool& cancel);
 
 // Dialog 170: frequency, spacing and height (all needed) and the HMD and VMD readings (0 or less:
 // not in the file); a column of 0 or less opens as the template's value (1 to 5).
 void GTCOLSEMS(int& frequency, int& spacing, int& height, int& hmd, int& vmd, int& firstRow, int& lastRow,
-               const FlatFile& file, bool& cancel);
+               const FlatFile& file, std::string_view dataUnit, bool& cancel);
 
 // The columns of a time series (TEM, magnetic-field, borehole and marine TEM, marine FEM): the
 // abscissa ("Time Column=") and the data value ("Voltage Column="), both needed, with the points
@@ -70,11 +75,12 @@ struct TimeSeriesColumns {
 };
 
 // Dialog 161.
-void GTCOLSTEM(TimeSeriesColumns columns, const FlatFile& file, bool& cancel);
+void GTCOLSTEM(TimeSeriesColumns columns, const FlatFile& file, std::string_view dataUnit, bool& cancel);
 
 // Dialog 275: dialog 161 with the box "Difference" (the data as the difference quotient over the
 // abscissa), in and out.
-void GTCOLSHTEM(TimeSeriesColumns columns, bool& difference, const FlatFile& file, bool& cancel);
+void GTCOLSHTEM(TimeSeriesColumns columns, bool& difference, const FlatFile& file, std::string_view dataUnit,
+                bool& cancel);
 
 // The columns of an MT curve pair: frequency (or period), resistivity (or amplitude) and phase,
 // needed, and their two errors (0 or less: not in the file).

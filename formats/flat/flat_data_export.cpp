@@ -6,6 +6,7 @@
 #include "data/state_common.h"
 #include "formats/flat/flat_data_files.h"
 #include "formats/flat/flat_text_output.h"
+#include "forward/solver_frame.h"
 #include "plots/plot_data_types.h"
 #include "plots/tem_plotted_values.h"
 
@@ -32,8 +33,9 @@ constexpr int kDipoleLengthWidth = 8;
 constexpr int kDipoleLengthDecimals = 1;
 constexpr float kNoValueHeld = std::numeric_limits<float>::quiet_NaN();
 
-// Where a row's value comes from.
-enum class Source { Abscissa, Data, Error, Synthetic, Rhoa, Mask };
+// Where a row's value comes from. Error: UVOLTS as the sounding keeps it; ErrorInDataUnit: in the
+// data's unit (a percent of a datum on a log scale times the datum).
+enum class Source { Abscissa, Data, Error, ErrorInDataUnit, Synthetic, Rhoa, Mask };
 struct Value {
   Source source;
   int column;
@@ -105,19 +107,25 @@ Layout layoutOf(const SoundingRecord& r, bool synthetic, bool rhoa) {
 }
 
 // The error and mask columns of a data export, after the layout's own: the error of each component
-// the layout writes (unless the layout holds them), then its mask.
+// the layout writes (unless the layout holds them), then its mask. The errors are written in one
+// unit, which the heading names: in percent ("ERROR (%)") when the sounding keeps every one so (its
+// components on a log scale), else in the data's unit ("ERROR"), as the flat imports read them.
 void addErrorsAndMasks(Layout& layout, const SoundingRecord& r) {
   const auto has = [&](auto test) { return std::count_if(layout.values.begin(), layout.values.end(), test); };
   const bool errorsHeld = has([](const Value& value) { return value.source == Source::Error; }) > 0;
   const int components = static_cast<int>(
       has([&](const Value& value) { return value.source == Source::Data && value.column <= r.NumComponents; }));
-  const auto numbered = [&](std::string_view name, int c) {
-    return formatText(components == 1 ? std::string(name) : std::string(name) + " " + std::to_string(c), kDataValueWidth);
+  const auto numbered = [&](std::string_view name, int c, std::string_view unit = {}) {
+    std::string text(name);
+    if (components > 1) text += " " + std::to_string(c);
+    return formatText(text + std::string(unit), kDataValueWidth);
   };
   if (!errorsHeld) {
+    bool inPercent = true;
+    for (int c = 1; c <= components; ++c) inPercent = inPercent && isOnLogScale(r, c);
     for (int c = 1; c <= components; ++c) {
-      layout.heading += numbered("ERROR", c);
-      layout.values.push_back(u(c));
+      layout.heading += numbered("ERROR", c, inPercent ? " (%)" : "");
+      layout.values.push_back({inPercent ? Source::Error : Source::ErrorInDataUnit, c});
     }
   }
   for (int c = 1; c <= components; ++c) {
@@ -132,6 +140,13 @@ bool holds(const RecordArray<T>& a, int i, int column) {
 }
 
 float held(const RecordArray<float>& a, int i, int column) { return holds(a, i, column) ? a(i, column) : kNoValueHeld; }
+
+// Error (i, c) in the data's unit: a percent of the datum (log scale) times the datum.
+float errorInDataUnit(const SoundingRecord& r, int i, int c) {
+  if (!holds(r.UVOLTS, i, c)) return 0.0f;
+  if (!isOnLogScale(r, c)) return r.UVOLTS(i, c);
+  return static_cast<float>(static_cast<double>(r.UVOLTS(i, c)) / 100.0 * std::fabs(static_cast<double>(held(r.VOLTS, i, c))));
+}
 
 // Whether the text of a field reads back as the value.
 bool readsBackAs(std::span<const char> field, float value) {
@@ -235,6 +250,7 @@ void ExportFlatData(const SoundingRecord& sounding, float noisePercent, bool syn
       switch (value.source) {
         case Source::Abscissa: v = held(r.TIME, i, value.column); break;
         case Source::Error: v = holds(r.UVOLTS, i, value.column) ? r.UVOLTS(i, value.column) : 0.0f; break;
+        case Source::ErrorInDataUnit: v = errorInDataUnit(r, i, value.column); break;
         case Source::Data: v = held(r.VOLTS, i, value.column); break;
         case Source::Synthetic: v = held(r.SVOLT, i, value.column) * (value.noise == 1 ? f1 : f2); break;
         case Source::Rhoa: v = converted[static_cast<std::size_t>(i - 1)]; break;

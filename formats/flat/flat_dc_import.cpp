@@ -10,10 +10,14 @@
 #include "formats/flat/flat_readers.h"
 #include "formats/flat/flat_sounding_steps.h"
 
+#include <array>
+#include <string>
+
 namespace orva {
 namespace {
 
 constexpr int kIpWord = 2;  // ModelInt2 of a sounding that carries IP
+constexpr std::string_view kDcResistivityUnit = "(ohm-m)";
 
 // The quantities in matching order.
 enum DcQuantity { kSpacing, kResistivity, kMn, kCurrent, kIp, kDcQuantities };
@@ -53,7 +57,7 @@ bool prepareDc(const DcImport& d, SoundingRecord& s, int rows) {
   s.NumAbscissae = d.mnRead ? 2 : 1;
   s.NumSweeps = 1;
   s.NumGraphs = d.components();
-  s.RhoUnit.assign("(ohm-m)");
+  s.RhoUnit.assign(kDcResistivityUnit);
   if (!allocateFlatArrays(s, s.NumAbscissae, d.dataColumns())) return false;
   s.LOGDAT(1) = kTrue;
   if (d.ipRead) s.LOGDAT(2) = kFalse;
@@ -91,7 +95,7 @@ bool storeDc(const DcImport& d, const FlatFile& file, SoundingRecord& s, int k, 
   if (!(rhoA > 0.0f)) return refuseFlatLine(file, line, "the apparent resistivity is not above 0");
   s.VOLTS(k, 1) = rhoA;
   if (d.ipRead) s.VOLTS(k, 2) = v[kIp];
-  d.errorMasks().store(s, k, v, kDcQuantities);
+  d.errorMasks().store(s, k, v, kDcQuantities, std::array<float, 2>{v[kResistivity], v[kIp]});
   return true;
 }
 
@@ -107,10 +111,13 @@ void readFlatDc(SoundingRecord& sounding, bool withIp, bool& cancel) {
   d.withIp = withIp;
   d.dipoleLength = sounding.DipoleLength;
   Logical voltCurrent = sounding.VoltCurrent;
+  // An error in the data's unit is one of the reading: of the voltage when the file gives voltages.
+  std::string unit = isTrue(voltCurrent) ? "the voltage's unit" : flatDataUnit(kDcResistivityUnit);
+  if (withIp) unit += " and " + std::string(sounding.IpUnit.isBlank() ? "the IP data's" : sounding.IpUnit.trimmed());
   if (withIp) {
-    GTCOLSRESIP(columns, settings.IPDataColumn, d.dipoleLength, sounding.DataType, file, voltCurrent, cancel);
+    GTCOLSRESIP(columns, settings.IPDataColumn, d.dipoleLength, sounding.DataType, file, voltCurrent, unit, cancel);
   } else {
-    GTCOLSRES(columns, d.dipoleLength, sounding.DataType, file, isTrue(voltCurrent), cancel);
+    GTCOLSRES(columns, d.dipoleLength, sounding.DataType, file, isTrue(voltCurrent), unit, cancel);
   }
   if (cancel) return;
   d.voltCurrent = isTrue(voltCurrent);

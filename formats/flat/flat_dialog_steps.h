@@ -30,8 +30,10 @@ void showField(int field, int label, bool shown);
 
 // The error and mask columns of the components (StateCommon's FlatErrorColumn and FlatMaskColumn,
 // kept for the run): put into their fields, added to the fields checked (masks only: without
-// errors) and, after OK, taken back from them.
-void putErrorMaskColumns(bool withErrors);
+// errors) and, after OK, taken back from them. With errors also their unit (StateCommon's
+// FlatErrorsInDataUnit): "Errors in % of the value" (1594) or "Errors in " + dataUnit (1595), the
+// unit as the reader names it ("the data's unit (uV/Amp)", "the voltage's unit").
+void putErrorMaskColumns(bool withErrors, std::string_view dataUnit = {});
 void addErrorMaskFields(std::vector<ColumnField>& fields, int components, bool withErrors);
 void takeErrorMaskColumns(const std::vector<ColumnField>& fields);
 int templateValueUnlessAbove0(int value, int templateValue);

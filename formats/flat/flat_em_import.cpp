@@ -22,6 +22,7 @@ constexpr int kCoilComponents = 2;
 constexpr FlatErrorMasks kCoilErrorMasks{kCoilComponents};
 
 enum EmsMode { kBothDipoles = 1, kHmdOnly = 2, kVmdOnly = 3 };
+constexpr std::string_view kEmsConductivityUnit = "(mS/m)";  // the HMD and VMD readings
 
 // Counts and arrays of a coil sounding of the given rows.
 bool prepareCoilSounding(SoundingRecord& s, int rows) {
@@ -58,7 +59,7 @@ void ReadFlatFEM(SoundingRecord& sounding, bool& cancel) {
   StateCommon& state = stateCommon();
   const int mode = sounding.SoundingMode == 2 || sounding.SoundingMode == 3 ? sounding.SoundingMode : 1;
   GTCOLSMM(settings.FrequencyColumn, settings.InPhaseColumn, settings.QuadratureColumn, state.FirstRow,
-           state.LastRow, file, mode, cancel);
+           state.LastRow, file, mode, flatDataUnit(sounding.DataUnit.view()), cancel);
   if (cancel) return;
   FlatLayout layout;
   layout.columns = {settings.FrequencyColumn, settings.InPhaseColumn, settings.QuadratureColumn};
@@ -82,7 +83,7 @@ void ReadFlatFEM(SoundingRecord& sounding, bool& cancel) {
         s.TIME(k, mode) = v[0];
         s.VOLTS(k, 1) = v[1];
         s.VOLTS(k, 2) = v[2];
-        kCoilErrorMasks.store(s, k, v, femQuantities);
+        kCoilErrorMasks.store(s, k, v, femQuantities, v.subspan(1, kCoilComponents));
         return true;
       });
 }
@@ -94,7 +95,7 @@ void ReadFlatEMS(SoundingRecord& sounding, bool& cancel) {
   SettingsCommon& settings = settingsCommon();
   StateCommon& state = stateCommon();
   GTCOLSEMS(settings.FrequencyColumn, settings.SpaceColumn, settings.HeightColumn, state.EmsHmdColumn,
-            settings.VoltageColumn, state.FirstRow, state.LastRow, file, cancel);
+            settings.VoltageColumn, state.FirstRow, state.LastRow, file, flatDataUnit(kEmsConductivityUnit), cancel);
   if (cancel) return;
   const bool hmd = state.EmsHmdColumn > 0;
   const bool vmd = settings.VoltageColumn > 0;
@@ -124,7 +125,7 @@ void ReadFlatEMS(SoundingRecord& sounding, bool& cancel) {
         }
         s.VOLTS(k, 1) = v[3];  // kMissingValue when the file has no HMD readings
         s.VOLTS(k, 2) = v[4];
-        kCoilErrorMasks.store(s, k, v, emsQuantities);
+        kCoilErrorMasks.store(s, k, v, emsQuantities, v.subspan(3, kCoilComponents));
         return true;
       });
 }

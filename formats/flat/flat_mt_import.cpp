@@ -89,7 +89,7 @@ void ReadFlatMT(SoundingRecord& sounding, bool& cancel) {
     copy.VOLTS(k, 2) = v[2];
     copy.UVOLTS(k, 1) = errorOf(v[3], settings.RhoErrorColumn);
     copy.UVOLTS(k, 2) = errorOf(v[4], settings.PhaseErrorColumn);
-    masks.store(copy, k, v, mtQuantities);
+    masks.store(copy, k, v, mtQuantities, v.subspan(1, kMtComponents));
   }
   copy.WeightMisfit = toLogical(errorBars);
   masks.markRead(copy);

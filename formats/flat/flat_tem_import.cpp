@@ -58,10 +58,10 @@ bool abscissaeAbove0(const FlatFile& file, const FlatRows& rows, std::string_vie
 // The file asked for, its columns through dialog 161 and its rows read, every abscissa above 0;
 // false when cancelled or after a message.
 bool readTimeSeriesFile(std::string_view title, int recordWidth, std::string_view noData, std::string_view abscissa,
-                        FlatFile& file, FlatRows& rows) {
+                        const Text10& dataUnit, FlatFile& file, FlatRows& rows) {
   if (!chooseFlatFile(title, file)) return false;
   bool cancel = true;
-  GTCOLSTEM(timeSeriesSettings(), file, cancel);
+  GTCOLSTEM(timeSeriesSettings(), file, flatDataUnit(dataUnit.view()), cancel);
   return !cancel && readFlatRows(file, timeSeriesLayout(recordWidth, kFlatWordWidth), noData, rows) &&
          abscissaeAbove0(file, rows, abscissa);
 }
@@ -109,19 +109,21 @@ std::string_view hTemTitle(HTemKind kind) {
   return kFlatHFieldTemTitle;
 }
 
-// A single-sweep series of the taken rows: TIME(k, abscissa) the abscissa, the other column the
-// fixed value; VOLTS(k, 1) from value(row).
+// A single-sweep series of the taken rows on a logarithmic scale or not: TIME(k, abscissa) the
+// abscissa, the other column the fixed value; VOLTS(k, 1) from value(row).
 template <class Value>
 bool fillSingleSweep(SoundingRecord& s, const FlatRows& rows, const std::vector<int>& taken, int abscissa,
-                     float fixed, Value value) {
+                     float fixed, bool logScale, Value value) {
   if (!prepareTimeSeries(s, static_cast<int>(taken.size()), 1, 2)) return false;
+  s.LOGDAT(1) = toLogical(logScale);
   const int other = abscissa == 1 ? 2 : 1;
   for (int k = 1; k <= s.NumPoints; ++k) {
     const int row = taken[static_cast<std::size_t>(k - 1)];
-    s.TIME(k, abscissa) = rows.row(row)[0];
+    const std::span<const float> v = rows.row(row);
+    s.TIME(k, abscissa) = v[0];
     s.TIME(k, other) = fixed;
     s.VOLTS(k, 1) = value(row);
-    kTimeSeriesErrorMasks.store(s, k, rows.row(row), kTimeSeriesQuantities);
+    kTimeSeriesErrorMasks.store(s, k, v, kTimeSeriesQuantities, v.subspan(1, 1));
   }
   kTimeSeriesErrorMasks.markRead(s);
   return true;
@@ -135,7 +137,7 @@ void ReadFlatTEM(SoundingRecord& sounding, bool& cancel) {
   cancel = true;
   FlatFile file;
   FlatRows rows;
-  if (!readTimeSeriesFile(kFlatTemTitle, kTemRecordWidth, {}, "the time", file, rows)) return;
+  if (!readTimeSeriesFile(kFlatTemTitle, kTemRecordWidth, {}, "the time", sounding.DataUnit, file, rows)) return;
   const TemSweeps sweeps = takeTemRows(rows, settingsCommon().NPDEC);
   const int m = static_cast<int>(sweeps.sweepEnds.size());
   SoundingRecord copy = sounding;
@@ -159,7 +161,7 @@ void ReadFlatTEM(SoundingRecord& sounding, bool& cancel) {
     const std::span<const float> v = rows.row(sweeps.taken[static_cast<std::size_t>(k - 1)]);
     copy.TIME(k, 1) = timeInMs(v[0], unit);
     copy.VOLTS(k, 1) = v[1];
-    kTimeSeriesErrorMasks.store(copy, k, v, kTimeSeriesQuantities);
+    kTimeSeriesErrorMasks.store(copy, k, v, kTimeSeriesQuantities, v.subspan(1, 1));
   }
   kTimeSeriesErrorMasks.markRead(copy);
   const bool responseReleased = releaseSystemResponses(copy);
@@ -188,7 +190,7 @@ void readFlatHTem(SoundingRecord& sounding, bool& cancel, bool askFieldGeometry)
     if (cancel) return;
   }
   StateCommon& state = stateCommon();
-  GTCOLSHTEM(timeSeriesSettings(), state.FlatDifference, file, cancel);
+  GTCOLSHTEM(timeSeriesSettings(), state.FlatDifference, file, flatDataUnit(copy.DataUnit.view()), cancel);
   if (cancel) return;
   cancel = true;
   FlatRows rows;
@@ -207,11 +209,10 @@ void readFlatHTem(SoundingRecord& sounding, bool& cancel, bool askFieldGeometry)
     return differenceQuotient(rows, row);
   };
   if (!fillSingleSweep(copy, rows, taken, spacing ? 2 : 1, spacing ? state.LastMarineTime : state.LastFemSpacing,
-                       value)) {
+                       kind != HTemKind::Marine, value)) {
     flat_detail::allocationFailed("ReadFlatHTEM");
     return;
   }
-  copy.LOGDAT(1) = toLogical(kind != HTemKind::Marine);
   for (int k = 1; k <= copy.NumPoints; ++k) {
     if (copy.VOLTS(k, 1) == kMissingValue) copy.LMASK(k, 1) = kTrue;
   }
@@ -227,7 +228,7 @@ void ReadFlatMFEM(SoundingRecord& sounding, bool& cancel) {
   FlatFile file;
   FlatRows rows;
   if (!readTimeSeriesFile(kFlatMarineFemTitle, kFlatRecordWidth, "No data found", offsets ? "the offset" : "the frequency",
-                          file, rows)) {
+                          sounding.DataUnit, file, rows)) {
     return;
   }
   const std::vector<int> taken = thinnedRows(rows, settingsCommon().NPDEC);
@@ -238,11 +239,10 @@ void ReadFlatMFEM(SoundingRecord& sounding, bool& cancel) {
   const StateCommon& state = stateCommon();
   SoundingRecord copy = sounding;
   if (!fillSingleSweep(copy, rows, taken, offsets ? 2 : 1, offsets ? state.LastFemFrequency : state.LastFemSpacing,
-                       [&](int row) { return rows.row(row)[1]; })) {
+                       false, [&](int row) { return rows.row(row)[1]; })) {
     flat_detail::allocationFailed("ReadFlatMFEM");
     return;
   }
-  copy.LOGDAT(1) = kFalse;
   acceptFlatSounding(file, copy, sounding);
   cancel = false;
 }

@@ -244,48 +244,55 @@ class EdiReader {
 
   bool seen(EdiBlock block) const { return occurrences_[block] >= setNumber_; }
 
-  // The curves of one mode: from its resistivity and phase blocks, or from its impedance when
-  // either is missing and the impedance was read. Errors in percent and degrees.
-  void fillMode(MtCurves& c, int column, EdiBlock rho, EdiBlock phase, EdiBlock rhoError, EdiBlock phaseError,
-                EdiBlock zReal, EdiBlock zImaginary, EdiBlock variance) const {
+  // The curves of one mode at the points that have a frequency (read from the blocks at points[j]
+  // into point j): from its resistivity and phase blocks, or from its impedance when either is
+  // missing and the impedance was read. Errors in percent and degrees.
+  void fillMode(MtCurves& c, const std::vector<std::size_t>& points, int column, EdiBlock rho, EdiBlock phase,
+                EdiBlock rhoError, EdiBlock phaseError, EdiBlock zReal, EdiBlock zImaginary, EdiBlock variance) const {
     const auto rhoColumn = static_cast<std::size_t>(column);
     const auto phaseColumn = rhoColumn + 1;
     const bool derive = (!seen(rho) || !seen(phase)) && seen(zReal) && seen(zImaginary);
-    for (int k = 0; k < points_; ++k) {
-      const auto i = static_cast<std::size_t>(k);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const std::size_t k = points[i];
       if (derive) {
-        const float re = blocks_[zReal][i];
-        const float im = blocks_[zImaginary][i];
+        const float re = blocks_[zReal][k];
+        const float im = blocks_[zImaginary][k];
         if (!(std::fabs(re) < kMissingValue) || !(std::fabs(im) < kMissingValue) || !(c.frequency[i] > 0.0f)) continue;
         const double r = re;
         const double m = im;
         const auto squared = static_cast<float>(std::sqrt((2.0 * r * m) * (2.0 * r * m) + (r * r - m * m) * (r * r - m * m)));
         const double magnitude = std::sqrt(r * r + m * m);
-        const double spread = std::sqrt(std::max(0.0, static_cast<double>(blocks_[variance][i])) * 0.5);
+        const double spread = std::sqrt(std::max(0.0, static_cast<double>(blocks_[variance][k])) * 0.5);
         c.value[rhoColumn][i] = squared / (c.frequency[i] * kEdiOhmsPerZ);
         c.value[phaseColumn][i] = static_cast<float>(kEdiRadiansToDegrees * std::atan2(m, r));
         c.error[rhoColumn][i] = magnitude > 0.0 ? static_cast<float>(200.0 * spread / magnitude) : 0.0f;
         c.error[phaseColumn][i] = magnitude > 0.0 ? static_cast<float>(kEdiRadiansToDegrees * spread / magnitude) : 0.0f;
         continue;
       }
-      const float rhoValue = blocks_[rho][i];
+      const float rhoValue = blocks_[rho][k];
       c.value[rhoColumn][i] = rhoValue;
-      c.value[phaseColumn][i] = blocks_[phase][i];
-      const float rhoErr = blocks_[rhoError][i];
+      c.value[phaseColumn][i] = blocks_[phase][k];
+      const float rhoErr = blocks_[rhoError][k];
       if (seen(rhoError) && std::fabs(rhoErr) < kMissingValue && rhoValue > 0.0f && rhoValue < kMissingValue) {
         c.error[rhoColumn][i] = 100.0f * rhoErr / rhoValue;
       }
-      const float phaseErr = blocks_[phaseError][i];
+      const float phaseErr = blocks_[phaseError][k];
       if (seen(phaseError) && std::fabs(phaseErr) < kMissingValue) c.error[phaseColumn][i] = phaseErr;
     }
   }
 
+  // The curves of the points that have a frequency: a point whose frequency is missing has no place
+  // on the frequency axis and is left out (the note names a NaN or Inf frequency).
   void fill(MtCurves& c) const {
-    c.points = points_;
+    std::vector<std::size_t> points;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(points_); ++k) {
+      if (std::fabs(blocks_[kFreq][k]) < kMissingValue) points.push_back(k);
+    }
+    c.points = static_cast<int>(points.size());
     c.station = station();
-    std::copy_n(blocks_[kFreq].begin(), points_, c.frequency.begin());
-    fillMode(c, 0, kRhoXy, kPhsXy, kRhoXyErr, kPhsXyErr, kZxyR, kZxyI, kZxyVar);
-    fillMode(c, 2, kRhoYx, kPhsYx, kRhoYxErr, kPhsYxErr, kZyxR, kZyxI, kZyxVar);
+    for (std::size_t i = 0; i < points.size(); ++i) c.frequency[i] = blocks_[kFreq][points[i]];
+    fillMode(c, points, 0, kRhoXy, kPhsXy, kRhoXyErr, kPhsXyErr, kZxyR, kZxyI, kZxyVar);
+    fillMode(c, points, 2, kRhoYx, kPhsYx, kRhoYxErr, kPhsYxErr, kZyxR, kZyxI, kZyxVar);
     completeMtCurves(c);
   }
 

@@ -126,6 +126,18 @@ std::string soundingNameOf(const FileNameField& fileName) {
   return std::string(trimmedText(std::string_view(bare.data(), bare.size())).substr(0, 24));
 }
 
+// The note on the points left out of the sounding: their count, the sounding's name and the first
+// kNamedGaps of them by name, the rest counted.
+std::string leftOutNote(const MtPairGaps& gaps, const Name24& name) {
+  constexpr std::size_t kNamedGaps = 10;
+  const std::size_t count = gaps.names.size();
+  std::string note = std::to_string(count) + (count == 1 ? " POINT" : " POINTS") + " LEFT OUT OF " +
+                     std::string(name.trimmed()) + ":";
+  for (std::size_t k = 0; k < std::min(count, kNamedGaps); ++k) note += (k == 0 ? " " : ", ") + gaps.names[k];
+  if (count > kNamedGaps) note += " AND " + std::to_string(count - kNamedGaps) + " MORE";
+  return note;
+}
+
 }  // namespace
 
 MtCurves::MtCurves() : frequency(kMtImportCapacity, kMissingValue) {
@@ -204,17 +216,20 @@ void ChooseMtRotation(std::array<PlotFrame, 2>& frames, SoundingRecord& preview,
   cancel = !chooseMtRotationBesidePreview(choice, [&] { drawMtPreview(frames, preview, twin); });
 }
 
-std::string missingMtCurve(const SoundingRecord& preview, int choice) {
+MtPairGaps mtPairGaps(const SoundingRecord& preview, int choice) {
   const int first = firstColumnOf(choice);
-  for (int c = first; c <= first + 1; ++c) {
-    for (int i = 1; i <= preview.NumPoints; ++i) {
+  MtPairGaps gaps;
+  gaps.points = preview.NumPoints;
+  for (int i = 1; i <= preview.NumPoints; ++i) {
+    for (int c = first; c <= first + 1; ++c) {
       if (hasMtValue(preview.VOLTS(i, c))) continue;
-      std::ostringstream message;
-      message << "NO " << mtCurveName(c) << " AT POINT " << i << " (" << preview.TIME(i, 1) << " HZ)";
-      return message.str();
+      std::ostringstream name;
+      name << "NO " << mtCurveName(c) << " AT POINT " << i << " (" << preview.TIME(i, 1) << " HZ)";
+      gaps.names.push_back(name.str());
+      break;
     }
   }
-  return {};
+  return gaps;
 }
 
 bool StoreMtRotation(const SoundingRecord& preview, int choice, SoundingRecord& sounding, SmoothTwin& twin,
@@ -222,7 +237,10 @@ bool StoreMtRotation(const SoundingRecord& preview, int choice, SoundingRecord& 
   ModelRecord carried;
   const bool keepModel = sounding.NumLayers > 0 && GetModel(sounding, carried) == 0;
   FreeSounding(sounding, twin);
-  const int n = preview.NumPoints;
+  const int first = firstColumnOf(choice);
+  const auto complete = [&](int i) { return hasMtValue(preview.VOLTS(i, first)) && hasMtValue(preview.VOLTS(i, first + 1)); };
+  int n = 0;
+  for (int i = 1; i <= preview.NumPoints; ++i) n += complete(i) ? 1 : 0;
   sounding.NumComponents = 2;
   sounding.NumGraphs = 2;
   sounding.NumSweeps = 1;
@@ -237,17 +255,16 @@ bool StoreMtRotation(const SoundingRecord& preview, int choice, SoundingRecord& 
   }
   if (keepModel) PutModel(sounding, carried);
   sounding.NTURNS(1) = 1;
-  const int first = firstColumnOf(choice);
-  for (int i = 1; i <= n; ++i) {
-    sounding.TIME(i, 1) = preview.TIME(i, 1);
+  for (int i = 1, k = 0; i <= preview.NumPoints; ++i) {
+    if (!complete(i)) continue;
+    ++k;
+    sounding.TIME(k, 1) = preview.TIME(i, 1);
     for (int c = 1; c <= 2; ++c) {
-      const float value = preview.VOLTS(i, first + c - 1);
-      sounding.VOLTS(i, c) = value;
-      sounding.UVOLTS(i, c) = preview.UVOLTS(i, first + c - 1);
-      const bool masked = preview.LMASK(i, first + c - 1) == kTrue || !hasMtValue(value);
-      sounding.LMASK(i, c) = masked ? kTrue : kFalse;
+      sounding.VOLTS(k, c) = preview.VOLTS(i, first + c - 1);
+      sounding.UVOLTS(k, c) = preview.UVOLTS(i, first + c - 1);
+      sounding.LMASK(k, c) = preview.LMASK(i, first + c - 1) == kTrue ? kTrue : kFalse;
     }
-    sounding.SVOLT(i, 1) = 0.0f;
+    sounding.SVOLT(k, 1) = 0.0f;
   }
   sounding.SoundingName = nameWithSuffix(preview.SoundingName, choice);
   sounding.LOGDAT(1) = kTrue;
@@ -291,12 +308,13 @@ bool keepChosenMtCurves(MtPreview& preview, const MtCurves& curves, const FileNa
   ChooseMtRotation(preview.frames, preview.sounding, preview.twin, preview.choice, cancelled);
   bool stored = false;
   if (!cancelled) {
-    const std::string missing = missingMtCurve(preview.sounding, preview.choice);
-    if (!missing.empty()) {
-      LibMessage(missing);
+    const MtPairGaps gaps = mtPairGaps(preview.sounding, preview.choice);
+    if (!gaps.anyComplete()) {
+      LibMessage(gaps.names.empty() ? "No data points" : gaps.names.front());
     } else {
       stored = StoreMtRotation(preview.sounding, preview.choice, sounding, twin, useErrorBars);
       if (stored) sounding.Statics = curves.station.statics.value_or(kNoStaticShift);
+      if (stored && !gaps.names.empty()) LibMessage(leftOutNote(gaps, sounding.SoundingName));
     }
   }
   releaseMtPreview(preview);

@@ -82,17 +82,23 @@ void releaseMtPreview(MtPreview& preview);
 void ChooseMtRotation(std::array<PlotFrame, 2>& frames, SoundingRecord& preview, SmoothTwin& twin, int& choice,
                       bool& cancel);
 
-// The pair of curves the choice names (1 xy, 2 yx, 3 invariant), or the reason it cannot be kept:
-// empty when every point of both curves has a value.
-std::string missingMtCurve(const SoundingRecord& preview, int choice);
+// The points of the pair of curves the choice names (1 xy, 2 yx, 3 invariant) that lack a value
+// in either curve (the file left it empty, wrote NaN or Inf, or gave no impedance to derive it
+// from), each named by its first missing curve: "NO XY APPARENT RESISTIVITY AT POINT 10 (2200 HZ)".
+struct MtPairGaps {
+  int points = 0;                  // the pair's points
+  std::vector<std::string> names;  // one per point without both values, in point order
+  bool anyComplete() const { return static_cast<int>(names.size()) < points; }
+};
+MtPairGaps mtPairGaps(const SoundingRecord& preview, int choice);
 
 // Rebuilds the working sounding from the chosen pair: "Magnetotelluric Data", two components
 // (apparent resistivity on a logarithmic axis, phase on a linear one), the frequencies, values and
 // errors, the name with "XY", "YX" or "Inv" appended where it fits in 24 characters; location,
 // azimuth, date and rotation text the preview's (the file's station, not the previous sounding's).
-// Points without a value, and those the preview masks, are masked.
-// useErrorBars: the misfit is weighted by the errors (when every one is above 0). False when the arrays cannot be had (the
-// sounding is then empty, its data type unchanged).
+// Points without a value in either curve of the pair are left out (mtPairGaps); those the preview
+// masks are masked. useErrorBars: the misfit is weighted by the errors (when every one is above 0).
+// False when the arrays cannot be had (the sounding is then empty, its data type unchanged).
 bool StoreMtRotation(const SoundingRecord& preview, int choice, SoundingRecord& sounding, SmoothTwin& twin,
                      bool useErrorBars);
 
@@ -102,8 +108,10 @@ bool StoreMtRotation(const SoundingRecord& preview, int choice, SoundingRecord& 
 bool openMtFile(std::string_view filter, std::string_view title, FileNameField& fileName, std::ifstream& file);
 
 // The steps after the reading: the preview made and named after the file, the rotation asked, the
-// chosen pair stored (a pair with missing values is refused by name) with the file's static shift
-// (1 where it has none). True when it was stored.
+// chosen pair stored with the file's static shift (1 where it has none). Points the pair has no
+// value at are left out and named in one note ("2 POINTS LEFT OUT OF SITEXY: NO XY APPARENT
+// RESISTIVITY AT POINT 10 (2200 HZ), ...", the first ten, the rest counted); a pair without a
+// value at any point is refused by its first. True when it was stored.
 bool keepChosenMtCurves(MtPreview& preview, const MtCurves& curves, const FileNameField& fileName, bool useErrorBars,
                         SoundingRecord& sounding, SmoothTwin& twin);
 

@@ -161,14 +161,20 @@ TEST(EdiCurves, NaNAndInfAreReadAsMissingAndNamedByBlockAndFrequency) {
     std::string name;
     std::string block, from, to;  // the block's line replaced
     std::string note;
+    int points = 4;
   };
   const std::vector<Case> cases = {
       {"a NaN variance", ">ZXY.VAR", "0.01 0.01 0.01 0.01", "0.01 0.01 NaN 0.01",
        "NaN OR Inf READ AS MISSING OF SITE01.EDI: >ZXY.VAR AT 1.0000 HZ"},
       {"an impedance of the Windows run-time and an Inf", ">ZYXI", "-1.0 -1.0 -1.0 -1.0", "-1.#IND -1.0 -1.0 -inf",
        "NaN OR Inf READ AS MISSING OF SITE01.EDI: >ZYXI AT 100.00 HZ, >ZYXI AT 0.10000 HZ"},
+      {"the C library's NaN and numbers beyond every real", ">ZYXR", "-1.0 -1.0 -1.0 -1.0",
+       "nan(0x7ff) 1e999 -1e400 0x1p+1024",
+       "NaN OR Inf READ AS MISSING OF SITE01.EDI: >ZYXR AT 100.00 HZ, >ZYXR AT 10.000 HZ, >ZYXR AT 1.0000 HZ, "
+       ">ZYXR AT 0.10000 HZ"},
+      // A point without a frequency has no place on the axis: it is left out.
       {"a frequency", ">FREQ", "1.0E+02  1.0E+01", "nan  1.0E+01",
-       "NaN OR Inf READ AS MISSING OF SITE01.EDI: >FREQ AT POINT 1"},
+       "NaN OR Inf READ AS MISSING OF SITE01.EDI: >FREQ AT POINT 1", 3},
       {"beyond single precision", ">ZXYR", "1.0 1.0 1.0 1.0", "1.0 1.0 1.0 5E38",
        "NaN OR Inf READ AS MISSING OF SITE01.EDI: >ZXYR AT 0.10000 HZ"},
   };
@@ -181,7 +187,7 @@ TEST(EdiCurves, NaNAndInfAreReadAsMissingAndNamedByBlockAndFrequency) {
     const MtReading r = readEdiCurves(stream, 1, "SITE01.EDI");
     ASSERT_EQ(r.message, "");
     EXPECT_EQ(r.note, c.note);
-    EXPECT_EQ(r.curves.points, 4);
+    EXPECT_EQ(r.curves.points, c.points);
   }
   // The value missing, and what follows from it: no error bar where the variance is missing, no
   // curve where the impedance or the frequency is.

@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -95,8 +96,19 @@ SoundingRecord masked(SoundingRecord s) {
   return s;
 }
 
-// IP and voltages, with errors and masks of both components.
+// The components on a logarithmic scale or not, as the readers and the data entry set them (a
+// sounding without log flags has every component on a logarithmic scale).
+SoundingRecord onScales(SoundingRecord s, std::initializer_list<bool> logarithmic) {
+  EXPECT_TRUE(s.LOGDAT.allocate(static_cast<int>(logarithmic.size())));
+  int c = 0;
+  for (const bool log : logarithmic) s.LOGDAT(++c) = toLogical(log);
+  return s;
+}
+
+// IP and voltages, with errors and masks of both components: the resistivity on a logarithmic
+// scale (its errors in percent), the IP on a linear one (in its unit).
 SoundingRecord withIpAndVoltages(SoundingRecord s) {
+  s = onScales(s, {true, false});
   s.ModelInt2 = 2;
   s.VoltCurrent = kTrue;
   EXPECT_TRUE(s.UVOLTS.allocate(2, 2) && s.LMASK.allocate(2, 2));
@@ -118,25 +130,25 @@ TEST_F(FlatDataExport, EveryLayoutWritesItsHeadingAndRows) {
   std::vector<LayoutCase> cases = {
       {"Schlumberger with voltages and IP", withIpAndVoltages(sounding(kSchlumbergerArray, 2, 2, dcVi)), false,
        {"       NUMBER         AB/2           MN  RESISTIVITY      VOLTAGE      CURRENT     IP VALUE      ERROR 1      ERROR 2       MASK 1       MASK 2",
-        "            1    10.000000      2.000000    120.500000      0.250000      1.500000      3.500000      3.000000      0.500000             0             1 ",
-        "            2    20.000000      4.000000     80.250000      0.125000      2.000000      4.500000      2.500000      0.250000             1             0 "}},
+        "            1    10.000000      2.000000    120.500000      0.250000      1.500000      3.500000      3.615000      0.500000             0             1 ",
+        "            2    20.000000      4.000000     80.250000      0.125000      2.000000      4.500000      2.006250      0.250000             1             0 "}},
       {"Wenner with voltages and IP", withIpAndVoltages(sounding(kWennerArray, 2, 2, dcVi)), false,
        {"       NUMBER      SPACING  RESISTIVITY      VOLTAGE      CURRENT     IP VALUE      ERROR 1      ERROR 2       MASK 1       MASK 2",
-        "            1    10.000000    120.500000      0.250000      1.500000      3.500000      3.000000      0.500000             0             1 ",
-        "            2    20.000000     80.250000      0.125000      2.000000      4.500000      2.500000      0.250000             1             0 "}},
+        "            1    10.000000    120.500000      0.250000      1.500000      3.500000      3.615000      0.500000             0             1 ",
+        "            2    20.000000     80.250000      0.125000      2.000000      4.500000      2.006250      0.250000             1             0 "}},
       {"dipole-dipole: the dipole length line", sounding(kDipoleDipoleArray, 1, 1, dcOne), false,
-       {"        DIPOLE LENGTH:     25.0", "       NUMBER      SPACING  RESISTIVITY        ERROR         MASK",
+       {"        DIPOLE LENGTH:     25.0", "       NUMBER      SPACING  RESISTIVITY    ERROR (%)         MASK",
         "            1     1.500000    100.000000      0.000000             0 "}},
       {"an IP word with one component writes no IP column", [&] {
          SoundingRecord s = sounding(kPoleDipoleArray, 1, 1, dcOne);
          s.ModelInt2 = 2;
          return s;
        }(), false,
-       {"        DIPOLE LENGTH:     25.0", "       NUMBER      SPACING  RESISTIVITY        ERROR         MASK",
+       {"        DIPOLE LENGTH:     25.0", "       NUMBER      SPACING  RESISTIVITY    ERROR (%)         MASK",
         "            1     1.500000    100.000000      0.000000             0 "}},
       {"Schlumberger synthetic", sounding(kSchlumbergerArray, 1, 1, dcOne), true,
        {"       NUMBER         AB/2           MN  RESISTIVITY", "            1     1.500000      0.500000    101.000000 "}},
-      {"marine TEM in the DC spacing form", sounding(kMarineTEMInlineE, 1, 1, dcOne), false,
+      {"marine TEM in the DC spacing form, on a linear scale", onScales(sounding(kMarineTEMInlineE, 1, 1, dcOne), {false}), false,
        {"       NUMBER      SPACING  RESISTIVITY        ERROR         MASK",
         "            1     1.500000    100.000000      0.000000             0 "}},
       {"MT data: its own error columns, then the masks", sounding(kMagnetotelluricData, 2, 2, mt), false,
@@ -152,23 +164,23 @@ TEST_F(FlatDataExport, EveryLayoutWritesItsHeadingAndRows) {
         "            2     1.000000     50.000000     60.000000      2.500000      2.000000             0             0 "}},
       {"circular loop Hz synthetic", sounding(kCircularLoopHz, 1, 2, mt), true,
        {"       NUMBER    FREQUENCY  Hz Amplitude       PHASE ", "            1  1000.000000     90.000000     44.000000 "}},
-      {"frequency EM data", sounding(kVerticalCoplanar, 1, 2, fem), false,
+      {"frequency EM data", onScales(sounding(kVerticalCoplanar, 1, 2, fem), {false, false}), false,
        {"       NUMBER    FREQUENCY      SPACING       HEIGHT     IN-PHASE   QUADRATURE      ERROR 1      ERROR 2       MASK 1       MASK 2",
         "            1   880.000000     10.000000      1.000000    -12.500000     33.000000      0.000000      0.000000             0             0 "}},
       {"frequency EM synthetic", sounding(kHorizontalCoplanar, 1, 2, fem), true,
        {"       NUMBER    FREQUENCY      SPACING       HEIGHT     IN-PHASE   QUADRATURE",
         "            1   880.000000     10.000000      1.000000    -12.000000     32.000000 "}},
-      {"EM conductivity", sounding(kEmConductivityData, 1, 2, fem), false,
+      {"EM conductivity", onScales(sounding(kEmConductivityData, 1, 2, fem), {false, false}), false,
        {"       NUMBER    FREQUENCY      SPACING       HEIGHT          HMD          VMD      ERROR 1      ERROR 2       MASK 1       MASK 2",
         "            1   880.000000     10.000000      1.000000    -12.500000     33.000000      0.000000      0.000000             0             0 "}},
       {"TEM voltages in V/A: the exponent form where six decimals would lose digits", masked(sounding(kCentralLoopTEM, 4, 1, tem)), false,
-       {"       NUMBER         TIME      VOLTAGE        ERROR         MASK",
+       {"       NUMBER         TIME      VOLTAGE    ERROR (%)         MASK",
         "            1     0.100000 100000.000000      2.500000             0 ",
         "            2     1.000000  3.923000E-05      7.250000             1 ",
         "            3     2.000000 -1.2345678E-06     30.000000             1 ",
         "            4     3.000000  1.2345679E-07    100.000000             0 "}},
       {"a resistivity of a million or no number", sounding(kWennerArray, 2, 1, {{{1.0f, 2.0f}}, {{1.0e6f, std::nanf("")}}, {}, {}}), false,
-       {"       NUMBER      SPACING  RESISTIVITY        ERROR         MASK",
+       {"       NUMBER      SPACING  RESISTIVITY    ERROR (%)         MASK",
         "            1     1.000000  1.000000E+06      0.000000             0 ",
         "            2     2.000000 *************      0.000000             0 "}},
   };

@@ -67,18 +67,19 @@ int showTheColumnsDialogsAndPhotographThem(const std::filesystem::path& folder) 
   const MtColumns mt{frequency, rho, phase, rhoError, phaseError, first, last};
   const FlatFile temFile = headOf("met10_txt.tem", "../examples/sources");
   const std::vector<std::tuple<int, const char*, std::function<void()>>> shots = {
-      {102, "flat_dc.png", [&] { GTCOLSRES(dc, dipole, typeName(kSchlumbergerArray), dcFile, true, cancel); }},
+      {102, "flat_dc.png", [&] { GTCOLSRES(dc, dipole, typeName(kSchlumbergerArray), dcFile, true, "the voltage's unit", cancel); }},
       {142, "flat_dc_ip.png",
        [&] {
          Logical voltCurrent = kTrue;
-         GTCOLSRESIP(dc, ip, dipole, typeName(kDipoleDipoleArray), dcFile, voltCurrent, cancel);
+         GTCOLSRESIP(dc, ip, dipole, typeName(kDipoleDipoleArray), dcFile, voltCurrent, "the voltage's unit and (mRad)",
+                     cancel);
        }},
       {131, "flat_fem.png",
-       [&] { GTCOLSMM(frequency, inPhase, quadrature, first, last, headOf("example.xyz"), 1, cancel); }},
+       [&] { GTCOLSMM(frequency, inPhase, quadrature, first, last, headOf("example.xyz"), 1, "the data's unit (percent)", cancel); }},
       {170, "flat_ems.png",
-       [&] { GTCOLSEMS(frequency, space, height, hmd, vmd, first, last, headOf("eca_raw.csv"), cancel); }},
-      {161, "flat_tem.png", [&] { GTCOLSTEM(series, temFile, cancel); }},
-      {275, "flat_htem.png", [&] { GTCOLSHTEM(series, difference, temFile, cancel); }},
+       [&] { GTCOLSEMS(frequency, space, height, hmd, vmd, first, last, headOf("eca_raw.csv"), "the data's unit (mS/m)", cancel); }},
+      {161, "flat_tem.png", [&] { GTCOLSTEM(series, temFile, "the data's unit (V/Amp)", cancel); }},
+      {275, "flat_htem.png", [&] { GTCOLSHTEM(series, difference, temFile, "the data's unit (nT/sec)", cancel); }},
       {141, "flat_mt.png", [&] { GTCOLSMT(mt, periods, false, headOf("aushield.dat"), cancel); }},
       {229, "flat_amplitude_phase.png", [&] { GTCOLSMT(mt, periods, true, headOf("aushield.dat"), cancel); }},
   };

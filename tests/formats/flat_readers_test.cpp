@@ -12,6 +12,7 @@
 #include "data/data_type.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"
+#include "formats/flat/flat_sounding_steps.h"
 #include "tests/support/program_resources.h"
 #include "tests/support/temporary_folder.h"
 #include "toolkit/core/error_report.h"
@@ -47,6 +48,34 @@ SoundingRecord soundingOf(std::string_view type, bool voltCurrent = false, float
 }
 
 void ok(DialogScript& s) { s.press(kDialogButtonOk); }
+
+// An error column in percent or in the data's unit, kept as the sounding keeps errors: a percent of
+// the datum on a log scale, the data's unit on a linear one.
+TEST(FlatErrors, AnErrorIsKeptInTheUnitOfItsScale) {
+  struct Case {
+    const char* name;
+    float error;
+    bool inDataUnit;
+    float reading, datum;
+    bool logScale;
+    float kept;
+  };
+  const std::vector<Case> cases = {
+      {"percent on a log scale: as read", 7.25f, false, 5.903e-2f, 5.903e-2f, true, 7.25f},
+      {"V/A on a log scale: its percent of the reading", 4.114e-3f, true, 5.903e-2f, 5.903e-2f, true,
+       static_cast<float>(100.0 * 4.114e-3 / 5.903e-2)},
+      {"of a negative reading", 4.114e-3f, true, -5.903e-2f, -5.903e-2f, true, static_cast<float>(100.0 * 4.114e-3 / 5.903e-2)},
+      {"of a voltage whose datum is the resistivity", 0.5f, true, 25.0f, 140.0f, true, 2.0f},
+      {"the data's unit on a linear scale: as read", 0.75f, true, -12.5f, -12.5f, false, 0.75f},
+      {"percent on a linear scale: that part of the datum", 4.0f, false, -12.5f, -12.5f, false, 0.5f},
+      {"the data's unit of a reading whose datum is a quotient", 1.0f, true, 4.0f, 0.5f, false, 0.125f},
+      {"of a reading of 0: no error bar", 1.0f, true, 0.0f, 0.0f, true, 0.0f},
+      {"of a missing datum: no error bar", 2.0f, false, kMissingValue, kMissingValue, false, 0.0f},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FLOAT_EQ(keptFlatError(c.error, c.inDataUnit, c.reading, c.datum, c.logScale), c.kept) << c.name;
+  }
+}
 
 TEST_F(FlatReaders, VoltagesAndCurrentsGiveTheArraysApparentResistivities) {
   struct Row {

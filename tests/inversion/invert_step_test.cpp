@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -219,6 +220,28 @@ TEST_F(InvertStepTest, AModelTheSolverCannotComputeEndsTheIteration) {
   step(record, invalid);
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(record.PAR(1), 30.0f);
+}
+
+// One parameter seen through one datum of 10^2.9 (the law s = p): from p = 1 every step of the
+// search heads for log10 p = 2.9, the more damped ones less far (2.9 / (1 + d), d the damping over
+// the trace: the search moves up to d = 1000 while the most damping is best), but the misfit, taken
+// as (log10 p - 0.0009)^2, is least at log10 p = 0.0009, so that every trial is worse than the
+// entry model (8.1e-7): the least misfit comes with the most damping, log10 p = 2.9 / 1001, and
+// half of that step betters the entry model. The iteration keeps it; before, the model stayed and
+// the loop stopped on the slope.
+TEST_F(InvertStepTest, WhenNoTrialBettersTheModelTheStepOfLeastMisfitIsHalved) {
+  SoundingRecord record = makeToyRecord(1, 1, {1.0f}, 1, 1);
+  record.VOLTS(1, 1) = static_cast<float>(std::pow(10.0, 2.9));
+  auto solver = [](SoundingRecord& r, const SolverContext&) {
+    const double x = std::log10(static_cast<double>(r.PAR(1)));
+    r.SVOLT(1, 1) = r.PAR(1);
+    r.Misfit = static_cast<float>((x - 0.0009) * (x - 0.0009));
+    r.MisfitPercent = r.Misfit;
+    r.ResponseValid = kTrue;
+  };
+  step(record, solver);
+  EXPECT_NEAR(std::log10(static_cast<double>(record.PAR(1))), 2.9 / 1001.0 / 2.0, 1e-6);
+  EXPECT_LT(record.Misfit, 8.1e-7f);
 }
 
 }  // namespace

@@ -20,15 +20,22 @@ using testing_support::PowerLawSolver;
 constexpr double kUpdateTolerance = 1e-5;
 
 // A record of a two-parameter power law whose workspace holds the Jacobian `jacobian` (columns)
-// and the response of the parameters `before`; the record then holds `after` and its response.
+// and the response of the parameters `before` (its residuals measured with the error bar
+// `firstErrorBar` on datum 1 and weighting on where it is above 0, as an iteration measures them at
+// its start); the record then holds `after` and its response.
 struct UpdatedStep {
   SoundingRecord record;
   IterationWorkspace work;
 };
 
-UpdatedStep prepare(const std::vector<float>& jacobian, const std::vector<float>& before, const std::vector<float>& after) {
+UpdatedStep prepare(const std::vector<float>& jacobian, const std::vector<float>& before, const std::vector<float>& after,
+                    float firstErrorBar = 0.0f) {
   const std::vector<std::vector<double>> exponents = {{1, 0}, {0, 1}, {1, 1}};
   UpdatedStep s{makeToyRecord(1, 2, before, 3, 1), {}};
+  if (firstErrorBar > 0.0f) {
+    s.record.WeightMisfit = kTrue;
+    s.record.UVOLTS(1, 1) = firstErrorBar;
+  }
   PowerLawSolver solver{exponents};
   solver(s.record);
   EXPECT_TRUE(sizeIterationWorkspace(s.work, 3, 2, false));
@@ -51,9 +58,7 @@ TEST(JacobianUpdate, AnExactWeightedJacobianStaysAsItIs) {
   // Datum 1 has an error bar of 216.2 %, log10(1 + 2.162) = 0.5 in its log measure: its row of the
   // weighted Jacobian is twice the plain one, and so is the change its synthetic value made.
   const std::vector<float> exact = {2, 0, 1, 0, 1, 1};  // column 1, then column 2
-  UpdatedStep s = prepare(exact, {10.0f, 10.0f}, {20.0f, 5.0f});
-  s.record.WeightMisfit = kTrue;
-  s.record.UVOLTS(1, 1) = 216.227766f;
+  UpdatedStep s = prepare(exact, {10.0f, 10.0f}, {20.0f, 5.0f}, 216.227766f);
   updateJacobian(s.record, s.work);
   for (std::size_t k = 0; k < exact.size(); ++k) EXPECT_NEAR(s.work.jacobian[k], exact[k], kUpdateTolerance) << k;
 }

@@ -78,6 +78,7 @@ TEST(PartialDerivatives, APowerLawOnALogComponentGivesItsExponents) {
 // every Gauss-Newton step of a linear component).
 TEST(PartialDerivatives, ALinearComponentTakesTheScaledDifference) {
   SoundingRecord record = makeToyRecord(1, 1, {10.0f}, 1, 1);
+  record.DataType.assign(kMarineTEMInlineE);  // a solver that measures differences with its log flag off
   record.LOGDAT(1) = kFalse;
   PowerLawSolver solver{{{1.0}}};
   const IterationWorkspace work = derivativesOf(record, solver);
@@ -200,7 +201,7 @@ TEST(PartialDerivatives, WeightingDividesResidualsAndDerivativesByTheErrorBarsIn
     double divisor;
   };
   const Row rows[] = {
-      {"log scale: 216.2 %", kSchlumbergerArray, kTrue, 1000.0f, 216.227766f, 0.5},
+      {"log scale: 216.2 %", kEmConductivityData, kTrue, 1000.0f, 216.227766f, 0.5},
       {"MT phase on a linear scale: 50 degrees", kMagnetotelluricData, kFalse, 55.0f, 50.0f, std::log10(1.5)},
       {"frequency EM on a linear scale: 4 units", kHorizontalCoplanar, kFalse, 130.0f, 4.0f, 4.0},
   };

@@ -21,12 +21,14 @@
 #include "tests/support/temporary_folder.h"
 #include "toolkit/core/message_box.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/grid/grids.h"
 #include "toolkit/window/menus.h"
 #include "toolkit/window/standard_dialogs.h"
 #include "toolkit/window/window_table.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -58,6 +60,13 @@ constexpr int kSystemWindowCancel = 40140;
 constexpr int kRereadData = 40033;  // the sounding window's File > Import > ASCII Data File
 constexpr int kErrorsField = 1590;  // every Flat File Columns dialog: the first error column
 constexpr int kMasksField = 1592;   // and the first mask column
+constexpr int kErrorsInPercent = 1594;   // and the errors' unit: a percent of each value
+constexpr int kErrorsInDataUnit = 1595;  // or the data's unit
+constexpr int kExportUsf = 40112;
+using testing_support::kTemColumnsDialog;
+using testing_support::kLoopEntryDialog;
+constexpr int kTemEntryGrid = 1235;
+constexpr int kTemEntryErrorColumn = 4;  // "+/- %"
 
 // The numbers of the rows of a written data file (the lines from the first row on).
 std::vector<std::vector<double>> rowsOf(const fs::path& file) {
@@ -79,19 +88,31 @@ void acceptInSystemWindow() {
   testing_support::whenSystemWindowShows([](platform::NativeWindow& w) { return platform::simulateToolbarClick(w, kSystemWindowOk); });
 }
 
-// The column (from 1) a written data file's heading gives the word; 0 when it has none.
-int headingColumn(const fs::path& file, const std::string& word) {
+// The heading of a written data file.
+std::string headingOf(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   for (std::string line; std::getline(in, line);) {
-    if (line.find("NUMBER") == std::string::npos) continue;
-    std::istringstream words(line);
-    int column = 0;
-    for (std::string w; words >> w;) {
-      ++column;
-      if (w == word) return column;
-    }
+    if (line.find("NUMBER") != std::string::npos) return line;
+  }
+  return {};
+}
+
+// The column (from 1) a written data file's heading gives the word; 0 when it has none. A unit
+// after a name ("ERROR (%)") is no column of its own.
+int headingColumn(const fs::path& file, const std::string& word) {
+  std::istringstream words(headingOf(file));
+  int column = 0;
+  for (std::string w; words >> w;) {
+    if (w.starts_with("(")) continue;
+    ++column;
+    if (w == word) return column;
   }
   return 0;
+}
+
+// The button of the errors' unit that the written file's heading names.
+int errorUnitButton(const fs::path& file) {
+  return headingOf(file).find("ERROR (%)") != std::string::npos ? kErrorsInPercent : kErrorsInDataUnit;
 }
 
 // Everything a data export must give back: the points, their abscissae, values, error bars and
@@ -150,7 +171,8 @@ class FlatDataSession : public ::testing::Test {
     DialogScript& columns = script.whileShown(102);
     columns.type(1044, "2").type(1045, schlumberger ? "4" : "3");
     if (schlumberger) columns.type(1068, "3");
-    columns.type(kErrorsField, std::to_string(errors)).type(kMasksField, std::to_string(masks)).press(kDialogButtonOk);
+    columns.type(kErrorsField, std::to_string(errors)).type(kMasksField, std::to_string(masks));
+    columns.press(errorUnitButton(from)).press(kDialogButtonOk);
     session_->command(kResistivityImport, kRootWindow);
   }
   // The same for a land TEM file: coincident loop, V/A, ms; the loop of the original.
@@ -165,12 +187,14 @@ class FlatDataSession : public ::testing::Test {
     if (stateCommon().LastRow > 0) columns.press(1048);
     if (settingsCommon().NPDEC > 0) columns.press(1410);
     columns.type(1222, "2").type(1223, "3");
-    columns.type(kErrorsField, std::to_string(errors)).type(kMasksField, std::to_string(masks)).press(kDialogButtonOk);
+    columns.type(kErrorsField, std::to_string(errors)).type(kMasksField, std::to_string(masks));
+    columns.press(errorUnitButton(from)).press(kDialogButtonOk);
     script.whileShown(158).type(1227, std::to_string(loop)).type(1228, std::to_string(loop)).press(kDialogButtonOk);
     session_->command(kTemImport, kRootWindow);
   }
 
   const fs::path sources_ = fs::absolute("../examples/sources");  // before the session's folder is current
+  const fs::path samples_ = fs::absolute("fixtures/samples");
   std::unique_ptr<testing_support::ScriptedSession> session_;
 };
 
@@ -207,6 +231,88 @@ TEST_F(FlatDataSession, EverySoundingsDataErrorsAndMasksReadBackThroughItsImport
     }
     EXPECT_TRUE(isTrue(read.WeightMisfit));
     EXPECT_TRUE(isTrue(read.UseMask));
+  }
+  EXPECT_TRUE(session_->boxTexts().empty()) << session_->boxTexts()[0];
+}
+
+// An instrument's column file holds the error of each gate in the data's unit (TEM-FAST's
+// "Err[V/A]"): read so, through File > Import > ASCII Data File > TEM Data with the unit chosen, the
+// sounding keeps it in percent of the gate's E/I, as its entry grid shows; ASCII Data File writes
+// that percent under "ERROR (%)" and reads it back exactly, and the USF export writes the error
+// in V/A again. Gates 9 to 32 of a real file (fixtures/samples/tzi1_txt.tem).
+TEST_F(FlatDataSession, TemErrorsInTheDataUnitAreKeptInPercentAndWrittenAsTheHeadingsSay) {
+  const fs::path source = file("tzi1_txt.tem");
+  fs::copy_file(samples_ / "tzi1_txt.tem", source);
+  std::vector<testing_support::FileGate> gates = testing_support::fileGates(source);
+  ASSERT_EQ(gates.size(), 32u);
+  gates.erase(gates.begin(), gates.begin() + 8);
+  const int n = static_cast<int>(gates.size());
+  std::string lastGateShown;
+  {
+    StandardDialogScript files;
+    files.chooseFiles({source.string()});
+    DialogScript script;
+    script.next().press(1225).press(1186).press(1336).press(kDialogButtonOk);  // coincident loop, V/A, us
+    DialogScript& columns = script.whileShown(kTemColumnsDialog);
+    if (stateCommon().FirstRow <= 0) columns.press(1046);
+    if (stateCommon().LastRow <= 0) columns.press(1048);
+    if (settingsCommon().NPDEC > 0) columns.press(1410);
+    columns.type(1047, std::to_string(gates.front().line)).type(1049, std::to_string(gates.back().line));
+    columns.type(1222, "2").type(1223, "3").type(kErrorsField, "4").type(kMasksField, "0");
+    columns.press(kErrorsInDataUnit).press(kDialogButtonOk);
+    script.whileShown(kLoopEntryDialog)
+        .look([&] {
+          std::array<char, 16> text{};
+          WGridGetCellString(kTemEntryGrid, kTemEntryErrorColumn, n, text);
+          lastGateShown = std::string(trimmedText(std::string_view(text.data(), text.size())));
+        })
+        .type(1227, "20.3")
+        .type(1228, "20.3")
+        .press(kDialogButtonOk);
+    session_->command(kTemImport, kRootWindow);
+    ASSERT_FALSE(shell().Cancelled) << ::testing::PrintToString(session_->boxTexts());
+    EXPECT_EQ(script.shown().at(1).texts.at(kErrorsInDataUnit), "Errors in the data's unit (V/Amp)");
+  }
+  SoundingRecord& s = shell().WorkSounding;
+  ASSERT_EQ(s.NumPoints, n);
+  for (int i = 1; i <= n; ++i) {
+    const testing_support::FileGate& g = gates[static_cast<std::size_t>(i - 1)];
+    EXPECT_EQ(s.VOLTS(i, 1), static_cast<float>(g.value)) << "gate " << i;
+    EXPECT_FLOAT_EQ(s.UVOLTS(i, 1), static_cast<float>(100.0 * g.error / std::fabs(g.value))) << "gate " << i;
+  }
+  EXPECT_NEAR(s.UVOLTS(1, 1), 0.2236f, 1e-4f);  // 3.271e-5 V/A on 1.463e-2 V/A, not 0.00003 %
+  EXPECT_NEAR(s.UVOLTS(n, 1), 10.21f, 1e-2f);   // 1.179e-6 V/A on 1.155e-5 V/A
+  EXPECT_EQ(lastGateShown, "10.");              // "+/- %" in the entry grid (F6.0)
+  EXPECT_TRUE(isTrue(s.WeightMisfit));
+  const SoundingRecord imported = s;
+
+  // ASCII Data File: the percent under its heading, read back exactly as percent.
+  const fs::path written = file("TZI1.DAT");
+  commandTo(kExportData, soundingWindow(), written);
+  EXPECT_NE(headingOf(written).find("VOLTAGE    ERROR (%)         MASK"), std::string::npos) << headingOf(written);
+  const std::vector<std::vector<double>> rows = rowsOf(written);
+  ASSERT_EQ(static_cast<int>(rows.size()), n);
+  for (int i = 1; i <= n; ++i) EXPECT_EQ(static_cast<float>(rows[static_cast<std::size_t>(i - 1)][3]), imported.UVOLTS(i, 1));
+  importTem(written, 20.3f, headingColumn(written, "ERROR"), headingColumn(written, "MASK"));
+  ASSERT_FALSE(shell().Cancelled) << ::testing::PrintToString(session_->boxTexts());
+  expectSameData(shell().WorkSounding, imported, 1);
+
+  // The USF export: the error bar in V/A, as the instrument wrote it.
+  const fs::path usf = file("TZI1.USF");
+  commandTo(kExportUsf, soundingWindow(), usf);
+  std::vector<double> errorBars;
+  std::istringstream lines(testing_support::fileContent(usf));
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    words.imbue(std::locale::classic());
+    double index = 0.0, time = 0.0, volts = 0.0, errorBar = 0.0, mask = 0.0;
+    char comma = 0;
+    if (words >> index >> comma >> time >> comma >> volts >> comma >> errorBar >> comma >> mask) errorBars.push_back(errorBar);
+  }
+  ASSERT_EQ(static_cast<int>(errorBars.size()), n);
+  for (int i = 1; i <= n; ++i) {
+    const double error = gates[static_cast<std::size_t>(i - 1)].error;
+    EXPECT_NEAR(errorBars[static_cast<std::size_t>(i - 1)], error, 1e-6 * error) << "gate " << i;
   }
   EXPECT_TRUE(session_->boxTexts().empty()) << session_->boxTexts()[0];
 }
@@ -292,6 +398,7 @@ TEST_F(FlatDataSession, EveryOtherFamilyReadsBackThroughTheSoundingWindowsImport
     if (stateCommon().LastRow > 0) columns.press(1048);
     if (f.dialog == 275 && settingsCommon().NPDEC > 0) columns.press(1410);
     for (const auto& [field, text] : f.columns) columns.type(field, text);
+    if (f.dialog != 141) columns.press(errorUnitButton(written));
     columns.press(kDialogButtonOk);
     session_->command(kRereadData, soundingWindow());
     ASSERT_FALSE(shell().Cancelled) << ::testing::PrintToString(session_->boxTexts()) << " dialogs "

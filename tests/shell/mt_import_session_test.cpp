@@ -187,6 +187,86 @@ TEST_F(MtImportSession, AVarianceWrittenAsNaNIsNotedAndReadAsMissingAndADamagedW
   EXPECT_EQ(session.boxTexts().back(), "READ ERROR AT LINE   149 IN >ZXY.VAR OF pb23c_damaged.edi;:1.7464750F-02");
 }
 
+// Processing programs write the file's empty value, NaN or a number beyond every real where they
+// rejected a frequency. Copies of two real files with such values in their impedance, variance,
+// resistivity, phase and error blocks (fixtures/samples/README.md): the points the chosen pair has
+// no value at are left out and named in one note, the others kept as the unedited file gives them,
+// an error bar whose variance or error is missing 0 (unknown).
+TEST_F(MtImportSession, PointsWithoutAValueAreLeftOutOfTheChosenPairAndNamedInOneNote) {
+  Shell& shell = session.shell();
+  struct Case {
+    std::string file, original;
+    int button;
+    std::string name;
+    std::vector<int> leftOut;        // points (from 1) of the file
+    std::vector<int> errorsUnknown;  // points whose error bars the file no longer gives
+    std::vector<std::string> notes;
+  };
+  const std::string empowerNote =
+      "NaN OR Inf READ AS MISSING OF tf_edi_empower_missing.edi: >ZXYI AT 114.71 HZ, >ZXY.VAR AT 0.43945E-01 HZ, "
+      ">ZYXR AT 8.1250 HZ, >ZYXI AT 0.58594 HZ, >ZYX.VAR AT 0.79346E-02 HZ";
+  const std::string cggNote =
+      "NaN OR Inf READ AS MISSING OF tf_edi_cgg_missing.edi: >ZXYR AT 383.12 HZ, >RHOXY.ERR AT 3.1623 HZ, "
+      ">PHSXY AT 0.46416 HZ, >PHSYX AT 21.544 HZ";
+  const std::vector<Case> cases = {
+      {"tf_edi_empower_missing.edi", "tf_edi_empower.edi", testing_support::kXyRotationButton,
+       "tf_edi_empower_missingXY", {10, 25}, {70},
+       {empowerNote, "2 POINTS LEFT OUT OF tf_edi_empower_missingXY: NO XY APPARENT RESISTIVITY AT POINT 10 (2200 HZ), "
+                     "NO XY APPARENT RESISTIVITY AT POINT 25 (114.706 HZ)"}},
+      {"tf_edi_empower_missing.edi", "tf_edi_empower.edi", testing_support::kXyRotationButton + 1,
+       "tf_edi_empower_missingYX", {40, 55}, {80},
+       {empowerNote, "2 POINTS LEFT OUT OF tf_edi_empower_missingYX: NO YX APPARENT RESISTIVITY AT POINT 40 (8.125 HZ), "
+                     "NO YX APPARENT RESISTIVITY AT POINT 55 (0.585938 HZ)"}},
+      {"tf_edi_cgg_missing.edi", "tf_edi_cgg.edi", testing_support::kXyRotationButton, "tf_edi_cgg_missingXY",
+       {10, 40}, {30},
+       {cggNote, "2 POINTS LEFT OUT OF tf_edi_cgg_missingXY: NO XY APPARENT RESISTIVITY AT POINT 10 (146.78 HZ), "
+                 "NO XY PHASE AT POINT 40 (0.464159 HZ)"}},
+      {"tf_edi_cgg_missing.edi", "tf_edi_cgg.edi", kInvariantButton, "tf_edi_cgg_missingInv", {10, 20, 40}, {30},
+       {cggNote, "3 POINTS LEFT OUT OF tf_edi_cgg_missingInv: NO INVARIANT APPARENT RESISTIVITY AT POINT 10 (146.78 HZ), "
+                 "NO INVARIANT APPARENT RESISTIVITY AT POINT 20 (21.5443 HZ), NO INVARIANT APPARENT RESISTIVITY AT "
+                 "POINT 40 (0.464159 HZ)"}},
+  };
+  for (const std::string file : {"tf_edi_empower_missing.edi", "tf_edi_cgg_missing.edi"}) {
+    fs::copy_file(mtFixtures / file, samples / file);
+  }
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    const Case& c = cases[k];
+    SCOPED_TRACE(c.name);
+    const std::size_t boxesBefore = session.boxTexts().size();
+    const int before = shell.Database.NumSoundings;
+    import(kImportEdi, samples / c.file, k > 0, c.button);
+    ASSERT_FALSE(shell.Cancelled);
+    ASSERT_EQ(shell.Database.NumSoundings, before + 1);
+    const std::vector<std::string> boxes = session.boxTexts();
+    EXPECT_EQ(std::vector<std::string>(boxes.begin() + static_cast<std::ptrdiff_t>(boxesBefore), boxes.end()), c.notes);
+    const SoundingRecord& s = shell.WorkSounding;
+    EXPECT_EQ(s.SoundingName.trimmed(), c.name);
+    // The unedited file's curves at every point kept.
+    std::ifstream original(mtFixtures / c.original, std::ios::binary);
+    const MtReading whole = readEdiCurves(original, 1);
+    ASSERT_EQ(whole.message, "");
+    ASSERT_EQ(s.NumPoints, whole.curves.points - static_cast<int>(c.leftOut.size()));
+    const std::size_t pair = static_cast<std::size_t>(2 * (c.button - testing_support::kXyRotationButton));
+    const auto among = [](const std::vector<int>& points, int i) { return std::ranges::find(points, i) != points.end(); };
+    for (int i = 1, kept = 0; i <= whole.curves.points; ++i) {
+      if (among(c.leftOut, i)) continue;
+      ++kept;
+      const auto at = static_cast<std::size_t>(i - 1);
+      EXPECT_EQ(s.TIME(kept, 1), whole.curves.frequency[at]) << "point " << i;
+      for (int component = 1; component <= 2; ++component) {
+        const std::size_t curve = pair + static_cast<std::size_t>(component - 1);
+        EXPECT_EQ(s.VOLTS(kept, component), whole.curves.value[curve][at]) << "point " << i;
+        EXPECT_EQ(s.LMASK(kept, component), kFalse) << "point " << i;
+        if (!among(c.errorsUnknown, i)) {
+          EXPECT_EQ(s.UVOLTS(kept, component), whole.curves.error[curve][at]) << "point " << i;
+        } else if (component == 1 && pair < 4) {
+          EXPECT_EQ(s.UVOLTS(kept, component), 0.0f) << "point " << i;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(MtImportSession, ACancelledRotationAddsNothingAndAResFileImportsThrough40271) {
   Shell& shell = session.shell();
   StandardDialogScript files;

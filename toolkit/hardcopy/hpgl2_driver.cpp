@@ -182,6 +182,11 @@ void hpgl2Line() {
   hpglLineRequest();
 }
 
+void hpgl2Point() {
+  hardcopyState().PageDirty = true;
+  hpglPointRequest();
+}
+
 void hpgl2Polyline() {
   const VertexBuffers& v = vertexBuffers();
   HardcopyState& h = hardcopyState();
@@ -225,6 +230,7 @@ void YYHpgl2Driver(int opcode) {
     case kOpReloadColours: hpgl2Colour(); return;
     case kOpPaletteEntry: hpgl2PaletteEntry(); return;
     case kOpLine: hpgl2Line(); return;
+    case kOpPixel: hpgl2Point(); return;
     case kOpPolyline: hpgl2Polyline(); return;
     case kOpLineType: hpglLineType(kHpgl2LineTypes, kHpgl2LineTypes[1]); return;
     case kOpPenWidth: hpglPenWidth(hpglUnitsPerPoint(kHpgl2Device, st.type), 0.0284f); return;

@@ -79,6 +79,16 @@ void hpglLineRequest() {
   h.PenY = p.y[1];
 }
 
+void hpglPointRequest() {
+  const DeviceParams& p = deviceParams();
+  HardcopyState& h = hardcopyState();
+  hpglPenUpUnlessThere(p.x[0], p.y[0]);
+  // The pen lowered where it stands: a pen-down move of no length is skipped by interpreters.
+  YYHpglCommand("PD");
+  h.PenX = p.x[0];
+  h.PenY = p.y[0];
+}
+
 void hpglLineType(const std::array<std::string_view, 8>& groups, std::string_view dotted) {
   const int type = std::clamp(graphicsState().lineType, 0, 7);
   YYHpglCommand("LT" + std::string(type == 1 ? dotted : groups[static_cast<std::size_t>(type)]));

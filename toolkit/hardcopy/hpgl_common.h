@@ -41,6 +41,10 @@ void hpglPenUpUnlessThere(float x, float y);
 // "PU" unless the start is the pen position, "PD" to the end; the pen is then at the end.
 void hpglLineRequest();
 
+// The point request: "PU" unless the point is the pen position, then "PD" (a dot); the pen is then
+// at the point.
+void hpglPointRequest();
+
 // "LT" with the group of the current line type (0..7) in the driver's table of eight groups of
 // four characters; group 1 is the driver's dotted type, group 0 (blank) gives "LT" alone.
 void hpglLineType(const std::array<std::string_view, 8>& groups, std::string_view dotted);

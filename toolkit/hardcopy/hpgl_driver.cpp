@@ -192,6 +192,11 @@ void hpglLine() {
   hpglLineRequest();
 }
 
+void hpglPoint() {
+  hpglStartDrawing();
+  hpglPointRequest();
+}
+
 void hpglPolyline() {
   const VertexBuffers& v = vertexBuffers();
   HardcopyState& h = hardcopyState();
@@ -352,6 +357,7 @@ void YYHpglDriver(int opcode) {
     case kOpEndPage: hpglEndPage(); return;
     case kOpColour: hpglColour(); return;
     case kOpLine: hpglLine(); return;
+    case kOpPixel: hpglPoint(); return;
     case kOpPolyline: hpglPolyline(); return;
     case kOpLineType: hpglLineType(kHpglLineTypes, hpglState().dottedType); return;
     case kOpPenWidth:

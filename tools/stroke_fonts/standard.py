@@ -1,14 +1,32 @@
 """The standard stroke font "standard.chr" from the Simplex Roman glyphs of the Hershey fonts
 (futural.jhf of Debian's hershey-fonts-data): codes 33..126 scaled to the grid (x 0..6, y 0..11
 upward, the baseline at y = 2, capitals up to 11, descenders down to 0), the euro sign under 127,
-and 161..255 of Windows-1252 composed from those glyphs, accents and a few strokes drawn here."""
+and 161..255 of Windows-1252 composed from those glyphs, accents and a few strokes drawn here.
+Thirteen glyphs are the original font's letter for letter (GIVEN); runs have at most 15 points."""
 
 from .hershey import read_hershey
 
 SOURCE = "futural.jhf"
 
-# Glyphs the original font has, letter for letter: "!", "A" and the euro sign (stored under 127).
-GIVEN = {33: "3233u363B", 65: "023B62u1555", 127: "63522214192B5B6Au0656u0767"}
+# Glyphs the original font has, letter for letter (the euro sign is stored under 127).
+GIVEN = {
+    33: "3233u363B",                               # !
+    34: "1B19u4B49",                               # double quote
+    43: "3339u0666",                               # +
+    45: "0666",                                    # -
+    48: "1204091B5B696452125B",                    # 0
+    49: "323B19",                                  # 1
+    65: "023B62u1555",                             # A
+    67: "64521204091B5B69",                        # C
+    97: "5852u5422120406183856",                   # a
+    103: "00405158u5748180605134354",              # g
+    127: "63522214192B5B6Au0656u0767",             # euro
+    176: "2B4B49292B",                             # degree
+    252: "0803123254u5852u1A2A29191Au4A5A59494A",  # u with diaeresis
+}
+
+# The points of one run at the most: a longer Hershey stroke goes on in a new run from its last point.
+MOST_RUN_POINTS = 15
 
 # Hershey coordinates: letters 'R' = 0, y downward; Simplex capitals stand from -12 to the baseline 9.
 HERSHEY_BASELINE = 9
@@ -29,7 +47,8 @@ def to_grid(runs, top=11):
 
 def tidy(runs):
     """Runs without repeated points and without points on a straight line between their neighbours;
-    a run that shrank to one point becomes a short vertical tick, so that every run keeps two points."""
+    a run that shrank to one point becomes a short vertical tick, so that every run keeps two points;
+    a run longer than MOST_RUN_POINTS is split."""
     result = []
     for run in runs:
         points = []
@@ -49,6 +68,17 @@ def tidy(runs):
             x, y = points[0]
             points.append((x, y + 1) if y < 11 else (x, y - 1))
         result.append(points)
+    return split_long_runs(result)
+
+
+def split_long_runs(runs):
+    """Runs of at most MOST_RUN_POINTS points, each piece of a longer run starting where the last ended."""
+    result = []
+    for run in runs:
+        while len(run) > MOST_RUN_POINTS:
+            result.append(run[:MOST_RUN_POINTS])
+            run = run[MOST_RUN_POINTS - 1:]
+        result.append(run)
     return result
 
 

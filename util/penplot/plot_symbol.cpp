@@ -68,10 +68,23 @@ void drawSymbol(float x, float y, float a, float b, const SymbolShape& shape, Mo
   move(x, y, kPenUp);
 }
 
-constexpr float kLargestSymbol = 0.03f;  // in
-constexpr float kSymbolFactor = 0.01f;   // symbol half size per inch of the window's side
+constexpr float kLargestSymbol = 0.03f;         // in
+constexpr float kDefaultSymbolFactor = 0.01f;   // symbol half size per inch of the window's side
+
+// The factor SetSymbolFactor stored; 0 until it is called.
+float& storedSymbolFactor() {
+  static float factor = 0.0f;
+  return factor;
+}
 
 }  // namespace
+
+void SetSymbolFactor(float factor) { storedSymbolFactor() = factor; }
+
+float SymbolFactor() {
+  const float factor = storedSymbolFactor();
+  return factor > 0.0f ? factor : kDefaultSymbolFactor;
+}
 
 void PlotSymbol(float x, float y, float halfWidth, float halfHeight, bool alternative, const PlotFrame& frame) {
   drawSymbol(x, y, halfWidth, halfHeight, shapeOf(frame.SymbolStyle, alternative),
@@ -85,7 +98,7 @@ void PlotSymbolClipped(float x, float y, float halfWidth, float halfHeight, bool
 
 float frameSymbolSize(const PlotFrame& frame) {
   const float area = (frame.ClipHighX - frame.ClipLowX) * (frame.ClipHighY - frame.ClipLowY);
-  return std::min(kLargestSymbol, std::sqrt(std::fabs(area) + 1e-30f) * kSymbolFactor);
+  return std::min(kLargestSymbol, std::sqrt(std::fabs(area) + 1e-30f) * SymbolFactor());
 }
 
 bool alternativeSymbol(float y, const PlotFrame& frame) {

@@ -16,7 +16,13 @@ void PlotSymbol(float x, float y, float halfWidth, float halfHeight, bool altern
 // The same shapes drawn through ClippedPlot: clipped to the library clip window while it is active.
 void PlotSymbolClipped(float x, float y, float halfWidth, float halfHeight, bool alternative, PlotFrame& frame);
 
-// The symbol half size of a frame: min(0.03, 0.01 sqrt(area of its clip window)).
+// The symbol size factor of the curves (one for the process): the half size of a symbol per inch
+// of the side of a square window as large as the frame's clip window. SymbolFactor gives 0.01
+// while the factor set is not positive (as before the first SetSymbolFactor).
+void SetSymbolFactor(float factor);
+float SymbolFactor();
+
+// The symbol half size of a frame: min(0.03, SymbolFactor() sqrt(area of its clip window)).
 float frameSymbolSize(const PlotFrame& frame);
 // Whether a point of data y gets the alternative symbol: a negative y on a logarithmic y axis, or
 // the frame's AlternateSymbols.

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -109,6 +110,59 @@ TEST_F(StandardFont, EveryGlyphHasRunsOfTwoOrMorePointsInsideTheGrid) {
   EXPECT_EQ(bar[0][0].second, bar[0][1].second);
   const std::vector<GlyphRun> exclamation = runsOf(glyphData(currentStrokeFont(), '!'));
   EXPECT_EQ(exclamation.size(), 2U) << "a stroke and a dot";
+}
+
+// The glyphs of the original standard font that are given letter for letter.
+TEST_F(StandardFont, HoldsTheOriginalFontsGlyphsLetterForLetter) {
+  struct Row {
+    int code;
+    std::string_view data;
+  };
+  const Row rows[] = {
+      {'!', "3233u363B"},
+      {'"', "1B19u4B49"},
+      {'+', "3339u0666"},
+      {'-', "0666"},
+      {'0', "1204091B5B696452125B"},
+      {'1', "323B19"},
+      {'A', "023B62u1555"},
+      {'C', "64521204091B5B69"},
+      {'a', "5852u5422120406183856"},
+      {'g', "00405158u5748180605134354"},
+      {127, "63522214192B5B6Au0656u0767"},  // the euro sign
+      {176, "2B4B49292B"},                  // degree
+      {252, "0803123254u5852u1A2A29191Au4A5A59494A"},
+  };
+  for (const Row& row : rows) EXPECT_EQ(glyphData(currentStrokeFont(), row.code), row.data) << row.code;
+}
+
+// Baseline 2, capitals up to 11, descenders to 0; runs of at most 15 points, lifted by "u" alone.
+TEST_F(StandardFont, KeepsTheFormatsGridRunLengthAndPenUpCharacter) {
+  const StrokeFontTable& font = currentStrokeFont();
+  const std::string_view alphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrst";
+  for (int code = 33; code <= 255; ++code) {
+    if (code > 127 && code < 161) continue;
+    const std::string_view glyph = glyphData(font, code);
+    for (const char c : glyph) EXPECT_TRUE(c == 'u' || alphabet.find(c) != std::string_view::npos) << code;
+    for (const GlyphRun& run : runsOf(glyph)) EXPECT_LE(run.size(), 15U) << code;
+  }
+  const auto lowest = [&](int code) {
+    int y = 11;
+    for (const GlyphRun& run : runsOf(glyphData(font, code))) {
+      for (const auto& point : run) y = std::min(y, point.second);
+    }
+    return y;
+  };
+  const auto highest = [&](int code) {
+    int y = 0;
+    for (const GlyphRun& run : runsOf(glyphData(font, code))) {
+      for (const auto& point : run) y = std::max(y, point.second);
+    }
+    return y;
+  };
+  for (const int code : {'A', 'E', 'H', 'M', 'x'}) EXPECT_EQ(lowest(code), 2) << "on the baseline: " << code;
+  for (const int code : {'A', 'E', 'H', 'M', 'T'}) EXPECT_EQ(highest(code), 11) << "a capital: " << code;
+  for (const int code : {'g', 'p', 'q', 'y'}) EXPECT_EQ(lowest(code), 0) << "a descender: " << code;
 }
 
 TEST(StrokeFontLoader, LoadsTheSecondSlotOrTheCurrentFontAndClearsTheLoadedBoldness) {

@@ -7,6 +7,7 @@
 #include "tests/support/hpgl_decoder.h"
 #include "tests/support/hpgl_request_tap.h"
 #include "tests/support/vector_readers.h"
+#include "tests/toolkit/hardcopy/plotter_page.h"
 #include "tests/toolkit/hardcopy/standard_plot.h"
 #include "tests/toolkit/hardcopy/vector_driver_fixture.h"
 #include "toolkit/graphics/attributes.h"
@@ -20,6 +21,9 @@
 #include "toolkit/hardcopy/device_types.h"
 #include "toolkit/hardcopy/hpgl2_driver.h"
 #include "toolkit/hardcopy/hpgl2_out.h"
+#include "toolkit/hardcopy/hpgl2_state.h"
+#include "toolkit/hardcopy/hpgl_out.h"
+#include "toolkit/hardcopy/hpgl_common.h"
 
 #include <gmock/gmock.h>
 
@@ -41,6 +45,9 @@ using testing_support::decodeHpgl;
 using testing_support::fileContent;
 using testing_support::holds;
 using testing_support::HpglPicture;
+using testing_support::PlotterPage;
+using testing_support::sendArcRequest;
+using testing_support::sendPointRequest;
 using testing_support::VectorDriverTest;
 
 const std::string kEsc = "\x1b";
@@ -418,6 +425,71 @@ TEST_F(Hpgl2Driver, Hp2xxReadsTheStandardPlot) {
   EXPECT_THAT(run.out + run.err, Not(HasSubstr("1e+10")));
   const testing_support::GreyPage page = testing_support::greyPicture(folder.path() / "standard.png");
   EXPECT_GT(testing_support::inkOf(page, 250).count(), 1000);
+}
+
+// YYHpgl2Arc: the page marked drawn; a hatched pie's PictureRecord of its hatch after the pen-up to
+// its centre, then the wedge outline; the open arc from its start point with "PD;"; hp2xx draws
+// them where they were asked for.
+TEST_F(Hpgl2Driver, Hpgl2ArcDrawsPiesAndArcsAboutTheirCentresAndMarksThePage) {
+  startType(2, "arcs.plt", {{5, 0}});  // upright: hp2xx turns the page of RO90
+  HardcopyState& h = hardcopyState();
+  const float w = static_cast<float>(kHpglUserUnits) / h.ScaleX, t = static_cast<float>(kHpglUserUnits) / h.ScaleY;
+  const float r = 0.15f * t;
+  PlotterPage::drawFrame(w, t);
+  const auto arc = [&](int opcode, float cx, float cy, float start, float sweep) {
+    h.PageDirty = false;
+    sendArcRequest(YYHpgl2Arc, opcode, cx, cy, r, r, start, sweep, false);
+    EXPECT_TRUE(h.PageDirty) << opcode;
+  };
+  IGrHatchStyle(1);
+  arc(kOpPieTwoColour, 0.25f * w, 0.5f * t, 0.0f, 90.0f);
+  IGrHatchStyle(0, 3);
+  arc(kOpArc, 0.6f * w, 0.5f * t, 180.0f, 90.0f);
+  IGrHatchStyle(4);
+  arc(kOpArc, 0.85f * w, 0.5f * t, 90.0f, 90.0f);
+  IGrHatchStyle(0);
+  const std::vector<std::string> records = finish();
+  const auto startingWith = [&](std::string_view head) {
+    return std::count_if(records.begin(), records.end(), [&](const std::string& x) { return x.starts_with(head); });
+  };
+  EXPECT_EQ(startingWith("EW"), 2) << "the pie's outline and the arc of fill style 4";
+  EXPECT_EQ(startingWith("AA"), 1);
+  EXPECT_EQ(startingWith("WG"), 0);
+  const auto before = [&](std::string_view head) {  // the record before the first that starts with head
+    const auto at = std::find_if(records.begin(), records.end(), [&](const std::string& record) { return record.starts_with(head); });
+    return at == records.begin() || at == records.end() ? std::string() : *(at - 1);
+  };
+  EXPECT_TRUE(before("CO\"4 ").starts_with("PU")) << "the hatched pie's record after the pen-up to the centre";
+  EXPECT_EQ(before("AA"), "PD;");
+
+  const HpglBox box = hpglScalingPoints(hpglUnitsPerPoint(kHpgl2Device, 2));
+  const PlotterPage page = PlotterPage::read(output, {box.x1, box.x2, box.y1, box.y2}, w, t);
+  ASSERT_GT(page.picture.width, 0) << "hp2xx read the file without complaint";
+  page.expectWedgeOutline(0.25f * w, 0.5f * t, r, 0.0f, 90.0f);  // the pie: the toolkit hatches its inside
+  page.expectOpenArc(0.6f * w, 0.5f * t, r, 180.0f, 90.0f);
+  page.expectWedgeOutline(0.85f * w, 0.5f * t, r, 90.0f, 90.0f);  // the arc of fill style 4
+}
+
+// A point is a pen-down move where the pen stands, and marks the page drawn.
+TEST_F(Hpgl2Driver, APointIsInkAtThePoint) {
+  startType(2, "points.plt", {{5, 0}});
+  HardcopyState& h = hardcopyState();
+  const float w = static_cast<float>(kHpglUserUnits) / h.ScaleX, t = static_cast<float>(kHpglUserUnits) / h.ScaleY;
+  PlotterPage::drawFrame(w, t);
+  h.PageDirty = false;
+  sendPointRequest(YYHpgl2Driver, 0.3f * w, 0.6f * t);
+  EXPECT_TRUE(h.PageDirty);
+  const std::vector<std::string> records = finish();
+  const std::string at = std::to_string(static_cast<int>(0.3f * w * h.ScaleX)) + " " +
+                         std::to_string(static_cast<int>(0.6f * t * h.ScaleY));
+  const std::vector<std::string> point = after(records, "PU" + at);
+  ASSERT_GE(point.size(), 2u);
+  EXPECT_EQ(point[1], "PD");
+
+  const HpglBox box = hpglScalingPoints(hpglUnitsPerPoint(kHpgl2Device, 2));
+  const PlotterPage page = PlotterPage::read(output, {box.x1, box.x2, box.y1, box.y2}, w, t);
+  ASSERT_GT(page.picture.width, 0) << "hp2xx read the file without complaint";
+  page.expectDot(0.3f * w, 0.6f * t);
 }
 
 TEST_F(Hpgl2Driver, AFullDiskIsReportedOnce) {

@@ -4,6 +4,7 @@
 // standard plot drawn by hp2xx.
 
 #include "tests/support/vector_readers.h"
+#include "tests/toolkit/hardcopy/plotter_page.h"
 #include "tests/toolkit/hardcopy/standard_plot.h"
 #include "tests/toolkit/hardcopy/vector_driver_fixture.h"
 #include "toolkit/graphics/attributes.h"
@@ -34,6 +35,9 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 using testing_support::holds;
+using testing_support::PlotterPage;
+using testing_support::sendArcRequest;
+using testing_support::sendPointRequest;
 using testing_support::VectorDriverTest;
 
 class HpglDriver : public VectorDriverTest {
@@ -199,54 +203,6 @@ TEST_F(HpglDriver, Hp2xxDrawsTheStandardPlotWithoutComplaint) {
   EXPECT_GT(testing_support::inkOf(page, 250).count(), 1000);
 }
 
-// A pie request: centre, radii (device units), start angle and sweep (degrees).
-void sendArcRequest(int opcode, float cx, float cy, float rx, float ry, float start, float sweep) {
-  DeviceParams& p = deviceParams();
-  p.code = 1;
-  p.x = {cx, rx, start * 0.0174533f, start};
-  p.y = {cy, ry, (start + sweep) * 0.0174533f, sweep};
-  YYHpglDriver(opcode);
-  if (opcode == kOpPieTwoColour) {
-    p.code = -1;  // the closing call
-    YYHpglDriver(opcode);
-  }
-}
-
-// hp2xx's picture of the page, placed by a frame drawn from (f w, f t) to ((1 - f) w, (1 - f) t)
-// in device units: the frame's ink gives where device points land, whatever margins hp2xx adds.
-struct PlotterPage {
-  static constexpr float kFrame = 0.02f;
-  testing_support::GreyPage picture;
-  double left = 0, right = 0, top = 0, bottom = 0;  // the frame's pixels
-  float w = 0, t = 0;                               // the page in device units
-
-  void locateFrame() {
-    left = picture.width, right = -1, top = picture.height, bottom = -1;
-    for (int j = 0; j < picture.height; ++j) {
-      for (int i = 0; i < picture.width; ++i) {
-        if (!picture.dark(i, j)) continue;
-        left = std::min<double>(left, i), right = std::max<double>(right, i);
-        top = std::min<double>(top, j), bottom = std::max<double>(bottom, j);
-      }
-    }
-  }
-
-  // Ink within two pixels of the device point.
-  bool inkAt(double x, double y) const {
-    const double frame = kFrame;
-    const double span = 1.0 - 2.0 * frame;
-    const double px = left + (x / static_cast<double>(w) - frame) / span * (right - left);
-    const double py = bottom - (y / static_cast<double>(t) - frame) / span * (bottom - top);
-    for (int dx = -2; dx <= 2; ++dx) {
-      for (int dy = -2; dy <= 2; ++dy) {
-        const int i = static_cast<int>(std::lround(px)) + dx, j = static_cast<int>(std::lround(py)) + dy;
-        if (i >= 0 && j >= 0 && i < picture.width && j < picture.height && picture.dark(i, j)) return true;
-      }
-    }
-    return false;
-  }
-};
-
 // The pie is the plotter's filled wedge "WG" (its PictureRecords when the plotter does not fill
 // it), the arc of fill style 0 the open arc "AA" from its start point, otherwise the wedge outline
 // "EW"; hp2xx draws them where they were asked for: the pie filled between its two chords, the
@@ -257,19 +213,15 @@ TEST_F(HpglDriver, PiesAndArcsAreWedgesAndArcsAboutTheirCentres) {
   const HardcopyState& h = hardcopyState();
   const float w = static_cast<float>(kHpglUserUnits) / h.ScaleX, t = static_cast<float>(kHpglUserUnits) / h.ScaleY;  // the page in device units
   const float r = 0.15f * t;
-  const float f = PlotterPage::kFrame;
-  IGrLineDraw(f * w, f * t, (1 - f) * w, f * t);
-  IGrLineDraw((1 - f) * w, f * t, (1 - f) * w, (1 - f) * t);
-  IGrLineDraw((1 - f) * w, (1 - f) * t, f * w, (1 - f) * t);
-  IGrLineDraw(f * w, (1 - f) * t, f * w, f * t);
+  PlotterPage::drawFrame(w, t);
   IGrHatchStyle(4);
-  sendArcRequest(kOpPieTwoColour, 0.25f * w, 0.5f * t, r, r, 0.0f, 90.0f);
+  sendArcRequest(YYHpglDriver, kOpPieTwoColour, 0.25f * w, 0.5f * t, r, r, 0.0f, 90.0f);
   IGrHatchStyle(0, 3);
-  sendArcRequest(kOpArc, 0.6f * w, 0.5f * t, r, r, 180.0f, 90.0f);
+  sendArcRequest(YYHpglDriver, kOpArc, 0.6f * w, 0.5f * t, r, r, 180.0f, 90.0f);
   IGrHatchStyle(4);
-  sendArcRequest(kOpArc, 0.85f * w, 0.5f * t, r, r, 90.0f, 90.0f);
+  sendArcRequest(YYHpglDriver, kOpArc, 0.85f * w, 0.5f * t, r, r, 90.0f, 90.0f);
   IGrHardCopyOption(25, 1);  // the toolkit fills: the pie is told by its records
-  sendArcRequest(kOpPieTwoColour, 0.5f * w, 0.2f * t, r, r, 45.0f, 30.0f);
+  sendArcRequest(YYHpglDriver, kOpPieTwoColour, 0.5f * w, 0.2f * t, r, r, 45.0f, 30.0f);
   const std::vector<std::string> records = finish();
   const auto startingWith = [&](std::string_view head) {
     return std::count_if(records.begin(), records.end(), [&](const std::string& x) { return x.starts_with(head); });
@@ -280,36 +232,40 @@ TEST_F(HpglDriver, PiesAndArcsAreWedgesAndArcsAboutTheirCentres) {
   EXPECT_TRUE(holds(records, "SC-9 45.0000 30.0000 0")) << "the angles of the pie left to the toolkit";
   EXPECT_TRUE(holds(records, "SC-4 -1 0 32760 ;SC0 32760 0 32760")) << "its closing record";
 
-  PlotterPage page;
   const HpglBox box = hpglScalingPoints(hpglUnitsPerPoint(kHpglDevice, 7));
-  page.picture = testing_support::hp2xxPicture(output, {box.x1, box.x2, box.y1, box.y2}, 500, 350);
+  const PlotterPage page = PlotterPage::read(output, {box.x1, box.x2, box.y1, box.y2}, w, t);
   ASSERT_GT(page.picture.width, 0) << "hp2xx read the file without complaint";
-  page.locateFrame();
-  page.w = w;
-  page.t = t;
-  const auto at = [&](float cx, float cy, float degrees, float fraction) {
-    const double a = static_cast<double>(degrees) * 3.14159265358979 / 180.0;
-    const double reach = static_cast<double>(fraction * r);
-    return std::pair{static_cast<double>(cx) + reach * std::cos(a), static_cast<double>(cy) + reach * std::sin(a)};
-  };
-  const auto ink = [&](std::pair<double, double> point) { return page.inkAt(point.first, point.second); };
-  // The filled pie: inside, along both chords, and nothing in the quarter beside it.
-  EXPECT_TRUE(ink(at(0.25f * w, 0.5f * t, 45.0f, 0.5f)));
-  EXPECT_TRUE(ink(at(0.25f * w, 0.5f * t, 0.0f, 0.7f)));
-  EXPECT_TRUE(ink(at(0.25f * w, 0.5f * t, 90.0f, 0.7f)));
-  EXPECT_FALSE(ink(at(0.25f * w, 0.5f * t, 180.0f, 0.5f)));
-  // The open arc: its start, middle and end, nothing at the centre or on the chords.
-  EXPECT_TRUE(ink(at(0.6f * w, 0.5f * t, 180.0f, 1.0f)));
-  EXPECT_TRUE(ink(at(0.6f * w, 0.5f * t, 225.0f, 1.0f)));
-  EXPECT_TRUE(ink(at(0.6f * w, 0.5f * t, 270.0f, 1.0f)));
-  EXPECT_FALSE(ink(at(0.6f * w, 0.5f * t, 0.0f, 0.0f)));
-  EXPECT_FALSE(ink(at(0.6f * w, 0.5f * t, 180.0f, 0.5f)));
-  EXPECT_FALSE(ink(at(0.6f * w, 0.5f * t, 0.0f, 1.0f)));
-  // The wedge outline: its chords and its arc, not its inside.
-  EXPECT_TRUE(ink(at(0.85f * w, 0.5f * t, 90.0f, 0.5f)));
-  EXPECT_TRUE(ink(at(0.85f * w, 0.5f * t, 180.0f, 0.5f)));
-  EXPECT_TRUE(ink(at(0.85f * w, 0.5f * t, 135.0f, 1.0f)));
-  EXPECT_FALSE(ink(at(0.85f * w, 0.5f * t, 135.0f, 0.5f)));
+  // The filled pie: inside and along both chords, nothing in the quarter beside it.
+  EXPECT_TRUE(page.inkAround(0.25f * w, 0.5f * t, r, 45.0f, 0.5f));
+  EXPECT_TRUE(page.inkAround(0.25f * w, 0.5f * t, r, 0.0f, 0.7f));
+  EXPECT_TRUE(page.inkAround(0.25f * w, 0.5f * t, r, 90.0f, 0.7f));
+  EXPECT_FALSE(page.inkAround(0.25f * w, 0.5f * t, r, 180.0f, 0.5f));
+  page.expectOpenArc(0.6f * w, 0.5f * t, r, 180.0f, 90.0f);
+  EXPECT_FALSE(page.inkAround(0.6f * w, 0.5f * t, r, 0.0f, 1.0f)) << "nothing on the other side";
+  page.expectWedgeOutline(0.85f * w, 0.5f * t, r, 90.0f, 90.0f);
+}
+
+// A point is the pen lowered where it stands: "PU" to it unless the pen is there already, then "PD".
+TEST_F(HpglDriver, APointIsInkAtThePoint) {
+  YYPlotterSelect(7);
+  start(kHpglDevice, "points.plt");
+  const HardcopyState& h = hardcopyState();
+  const float w = static_cast<float>(kHpglUserUnits) / h.ScaleX, t = static_cast<float>(kHpglUserUnits) / h.ScaleY;
+  PlotterPage::drawFrame(w, t);
+  sendPointRequest(YYHpglDriver, 0.3f * w, 0.6f * t);
+  sendPointRequest(YYHpglDriver, 0.3f * w, 0.6f * t);  // where the pen stands
+  const std::vector<std::string> records = finish();
+  const std::string at = std::to_string(static_cast<int>(0.3f * w * h.ScaleX)) + " " +
+                         std::to_string(static_cast<int>(0.6f * t * h.ScaleY));
+  const std::vector<std::string> point = from(records, "PU" + at);
+  ASSERT_GE(point.size(), 3u);
+  EXPECT_THAT(std::vector<std::string>(point.begin() + 1, point.begin() + 3), ElementsAre("PD", "PD"))
+      << "no pen-up move to where the pen stands";
+
+  const HpglBox box = hpglScalingPoints(hpglUnitsPerPoint(kHpglDevice, 7));
+  const PlotterPage page = PlotterPage::read(output, {box.x1, box.x2, box.y1, box.y2}, w, t);
+  ASSERT_GT(page.picture.width, 0) << "hp2xx read the file without complaint";
+  page.expectDot(0.3f * w, 0.6f * t);
 }
 
 }  // namespace

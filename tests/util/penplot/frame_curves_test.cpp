@@ -206,6 +206,37 @@ TEST_F(FrameCurves, SymbolsAreDrawnWithinOnePercentOfTheWindow) {
   EXPECT_TRUE(samePoint(drawn[4].from, onPage(5.04f - half, 2.0f - half)));
 }
 
+TEST_F(FrameCurves, TheSymbolFactorSizesTheSymbolsUpToTheLargest) {
+  frame.SymbolStyle = 1;
+  const float side = 5.002f;  // of the square clip window, inches
+  struct Row {
+    float set;       // the factor given to SetSymbolFactor
+    float factor;    // what SymbolFactor then gives
+    float halfSize;  // of the square drawn, inches
+  };
+  const Row rows[] = {
+      {0.0f, 0.01f, 0.03f},              // never set: min(0.03, 0.01 x 5.002)
+      {-2.0f, 0.01f, 0.03f},             // not positive: the default
+      {0.004f, 0.004f, 0.004f * side},   // smaller than the largest symbol
+      {0.002f, 0.002f, 0.002f * side},
+      {1.0f, 1.0f, 0.03f},               // never beyond 0.03 inch
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.set);
+    SetSymbolFactor(row.set);
+    EXPECT_FLOAT_EQ(SymbolFactor(), row.factor);
+    devices.clear();
+    const std::vector<float> x = {4.0f};
+    const std::vector<float> y = {4.0f};
+    PlotCurve(x, y, 1, true, frame);
+    const auto drawn = lines();
+    ASSERT_EQ(drawn.size(), 4u) << "a square";
+    EXPECT_TRUE(samePoint(drawn[0].from, onPage(2.0f - row.halfSize, 2.0f - row.halfSize)));
+    EXPECT_TRUE(samePoint(drawn[0].to, onPage(2.0f + row.halfSize, 2.0f - row.halfSize)));
+  }
+  SetSymbolFactor(0.0f);
+}
+
 TEST_F(FrameCurves, ANegativeValueOnALogarithmicAxisIsADiamondAtItsMagnitude) {
   frame.YLogarithmic = kTrue;
   frame.YDecadeOrMinor = 0;  // y from 1 to 10^5
