@@ -79,6 +79,7 @@ void DampSearch(float& lower, float& upper, float& chosen, SoundingRecord& recor
   const auto f = static_cast<float>(std::pow(10.0, std::log10(static_cast<double>(lower) / static_cast<double>(upper)) / 3.0));
   b.lambda = {0.0f, upper, upper * f, upper * f * f, lower};
   const float m0 = rankedMisfit(work.referenceMisfit);
+  const bool roughness = work.damping->weighsRoughness();
 
   // Quick tries from the small end: stop as soon as the misfit grows with the damping.
   b.phi[4] = trial(b.lambda[4]);
@@ -89,6 +90,13 @@ void DampSearch(float& lower, float& upper, float& chosen, SoundingRecord& recor
   if (work.cancelled) return;
   if (b.phi[3] > b.phi[4] && m0 > b.phi[4]) {
     chosen = b.lambda[4];
+    if (roughness) {
+      // Occam's damping falls as its fit gains: a tenth of the least damping, kept when better.
+      const float lowered = b.lambda[4] / kOccamLowering;
+      const float phi = trial(lowered);
+      observer.quickTrialDone(3);
+      if (!work.cancelled && phi < b.phi[4]) chosen = lowered;
+    }
     return;
   }
   b.phi[2] = trial(b.lambda[2]);
@@ -110,7 +118,7 @@ void DampSearch(float& lower, float& upper, float& chosen, SoundingRecord& recor
     chosen = b.lambda[static_cast<std::size_t>(best)];
     if (pass == kBracketPasses) return;
     if (best == kSlots) {
-      if (work.damping->keepsLoweringLeastDamping()) {
+      if (roughness) {
         next = b.lambda[4] / kOccamLowering;
       } else {
         if (b.flatAround(4, 3, 2)) return;
@@ -119,13 +127,13 @@ void DampSearch(float& lower, float& upper, float& chosen, SoundingRecord& recor
       b.shiftUp();
       nextSlot = 4;
     } else if (best == 1) {
-      if (b.flatAround(1, 2, 3) && m0 > b.phi[1]) return;
+      if (!roughness && b.flatAround(1, 2, 3) && m0 > b.phi[1]) return;
       next = b.lambda[1] / f;
       b.shiftDown();
       nextSlot = 1;
     } else {
       const std::size_t e = best == 2 ? 2 : 3;  // a middle slot
-      if (b.flatAround(best, best + 1, best - 1)) return;
+      if (!roughness && b.flatAround(best, best + 1, best - 1)) return;
       if (kGapRatioMargin * b.lambda[e] / b.lambda[e - 1] > b.lambda[e + 1] / b.lambda[e]) {
         // Refine between E - 1 and E; slot 4 goes.
         next = std::sqrt(b.lambda[e] * b.lambda[e - 1]);
