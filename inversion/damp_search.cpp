@@ -63,6 +63,24 @@ struct Bracket {
   }
 };
 
+// Occam's damping falls as its fit gains: after quick tries that found the least damping best, a
+// tenth of it, and when that is worse the geometric mean of the two; chosen becomes the one that
+// betters the least damping's misfit.
+template <class Trial>
+void lowerLeastDamping(float least, float leastMisfit, float& chosen, Trial& trial, const IterationWorkspace& work,
+                       InversionObserver& observer) {
+  const float tenth = least / kOccamLowering;
+  const float tenthMisfit = trial(tenth);
+  observer.quickTrialDone(3);
+  if (work.cancelled) return;
+  if (tenthMisfit < leastMisfit) {
+    chosen = tenth;
+    return;
+  }
+  const float between = std::sqrt(tenth * least);
+  if (trial(between) < leastMisfit && !work.cancelled) chosen = between;
+}
+
 }  // namespace
 
 void DampSearch(float& lower, float& upper, float& chosen, SoundingRecord& record, ForwardSolver solver,
@@ -90,13 +108,7 @@ void DampSearch(float& lower, float& upper, float& chosen, SoundingRecord& recor
   if (work.cancelled) return;
   if (b.phi[3] > b.phi[4] && m0 > b.phi[4]) {
     chosen = b.lambda[4];
-    if (roughness) {
-      // Occam's damping falls as its fit gains: a tenth of the least damping, kept when better.
-      const float lowered = b.lambda[4] / kOccamLowering;
-      const float phi = trial(lowered);
-      observer.quickTrialDone(3);
-      if (!work.cancelled && phi < b.phi[4]) chosen = lowered;
-    }
+    if (roughness) lowerLeastDamping(b.lambda[4], b.phi[4], chosen, trial, work, observer);
     return;
   }
   b.phi[2] = trial(b.lambda[2]);

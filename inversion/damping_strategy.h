@@ -24,7 +24,7 @@ class DampingStrategy {
   // (Occam's inversion). At a fixed damping such a step converges to the model that balances the
   // misfit against the roughness, so that the misfit falls further only as the damping falls; the
   // damping search then never stops where the misfits are flat (it lowers its least damping tenfold
-  // while that is best, and refines its bracket until its passes are spent), and tries a tenth of
+  // while that is best, and refines its bracket until its passes are spent), and tries less than
   // the least damping when its quick tries find that best.
   virtual bool weighsRoughness() const = 0;
 };
