@@ -63,6 +63,24 @@ struct Bracket {
   }
 };
 
+// Occam's damping falls as its fit gains: after quick tries that found the least damping best, a
+// tenth of it, and when that is worse the geometric mean of the two; chosen becomes the one that
+// betters the least damping's misfit.
+template <class Trial>
+void lowerLeastDamping(float least, float leastMisfit, float& chosen, Trial& trial, const IterationWorkspace& work,
+                       InversionObserver& observer) {
+  const float tenth = least / kOccamLowering;
+  const float tenthMisfit = trial(tenth);
+  observer.quickTrialDone(3);
+  if (work.cancelled) return;
+  if (tenthMisfit < leastMisfit) {
+    chosen = tenth;
+    return;
+  }
+  const float between = std::sqrt(tenth * least);
+  if (trial(between) < leastMisfit && !work.cancelled) chosen = between;
+}
+
 }  // namespace
 
 void DampSearch(float& lower, float& upper, float& chosen, SoundingRecord& record, ForwardSolver solver,
@@ -79,6 +97,7 @@ void DampSearch(float& lower, float& upper, float& chosen, SoundingRecord& recor
   const auto f = static_cast<float>(std::pow(10.0, std::log10(static_cast<double>(lower) / static_cast<double>(upper)) / 3.0));
   b.lambda = {0.0f, upper, upper * f, upper * f * f, lower};
   const float m0 = rankedMisfit(work.referenceMisfit);
+  const bool roughness = work.damping->weighsRoughness();
 
   // Quick tries from the small end: stop as soon as the misfit grows with the damping.
   b.phi[4] = trial(b.lambda[4]);
@@ -89,6 +108,7 @@ void DampSearch(float& lower, float& upper, float& chosen, SoundingRecord& recor
   if (work.cancelled) return;
   if (b.phi[3] > b.phi[4] && m0 > b.phi[4]) {
     chosen = b.lambda[4];
+    if (roughness) lowerLeastDamping(b.lambda[4], b.phi[4], chosen, trial, work, observer);
     return;
   }
   b.phi[2] = trial(b.lambda[2]);
@@ -110,7 +130,7 @@ void DampSearch(float& lower, float& upper, float& chosen, SoundingRecord& recor
     chosen = b.lambda[static_cast<std::size_t>(best)];
     if (pass == kBracketPasses) return;
     if (best == kSlots) {
-      if (work.damping->keepsLoweringLeastDamping()) {
+      if (roughness) {
         next = b.lambda[4] / kOccamLowering;
       } else {
         if (b.flatAround(4, 3, 2)) return;
@@ -119,13 +139,13 @@ void DampSearch(float& lower, float& upper, float& chosen, SoundingRecord& recor
       b.shiftUp();
       nextSlot = 4;
     } else if (best == 1) {
-      if (b.flatAround(1, 2, 3) && m0 > b.phi[1]) return;
+      if (!roughness && b.flatAround(1, 2, 3) && m0 > b.phi[1]) return;
       next = b.lambda[1] / f;
       b.shiftDown();
       nextSlot = 1;
     } else {
       const std::size_t e = best == 2 ? 2 : 3;  // a middle slot
-      if (b.flatAround(best, best + 1, best - 1)) return;
+      if (!roughness && b.flatAround(best, best + 1, best - 1)) return;
       if (kGapRatioMargin * b.lambda[e] / b.lambda[e - 1] > b.lambda[e + 1] / b.lambda[e]) {
         // Refine between E - 1 and E; slot 4 goes.
         next = std::sqrt(b.lambda[e] * b.lambda[e - 1]);

@@ -3,7 +3,9 @@
 // a lower and an upper bound, tried from the small end, then a bracket moved and refined around
 // the best one. At most seven trials (three quick ones and four bracketing passes); a factor of
 // two between neighbouring misfits counts as "not flat yet", and 1 % is granted in favour of less
-// damping when picking the best. The parameters an iteration keeps are the best trial's
+// damping when picking the best. Under Occam's damping (DampingStrategy::weighsRoughness) flat
+// misfits never end the search, and quick tries that find the least damping best try a tenth of it
+// as their third (and, when that is worse, the damping halfway between in decades). The parameters an iteration keeps are the best trial's
 // (work.bestParameters); the chosen damping serves only the resolution matrix. Misfits are
 // compared ranked (rankedMisfit): a trial whose misfit is NaN is never the best slot.
 

@@ -20,9 +20,13 @@ class DampingStrategy {
   virtual void addDamping(std::span<float> matrix, std::span<float> rhs, float lambda,
                           const ModelRecord& model) const = 0;
 
-  // Whether the damping search, finding the least damping tried the best, always goes on to a
-  // tenth of it (until its passes are spent) instead of stopping where the misfits are flat.
-  virtual bool keepsLoweringLeastDamping() const = 0;
+  // Whether the damping weighs the roughness of the model rather than the length of the step
+  // (Occam's inversion). At a fixed damping such a step converges to the model that balances the
+  // misfit against the roughness, so that the misfit falls further only as the damping falls; the
+  // damping search then never stops where the misfits are flat (it lowers its least damping tenfold
+  // while that is best, and refines its bracket until its passes are spent), and tries less than
+  // the least damping when its quick tries find that best.
+  virtual bool weighsRoughness() const = 0;
 };
 
 // Occam's inversion when the model's OccamSwitch is on, else ridge regression.

@@ -15,7 +15,7 @@ class OccamDamping final : public DampingStrategy {
  public:
   void addDamping(std::span<float> matrix, std::span<float> rhs, float lambda,
                   const ModelRecord& model) const override;
-  bool keepsLoweringLeastDamping() const override { return true; }
+  bool weighsRoughness() const override { return true; }
 };
 
 }  // namespace orva

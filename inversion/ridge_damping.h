@@ -9,7 +9,7 @@ class RidgeDamping final : public DampingStrategy {
  public:
   void addDamping(std::span<float> matrix, std::span<float> rhs, float lambda,
                   const ModelRecord& model) const override;
-  bool keepsLoweringLeastDamping() const override { return false; }
+  bool weighsRoughness() const override { return false; }
 };
 
 }  // namespace orva

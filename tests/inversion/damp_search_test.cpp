@@ -142,6 +142,33 @@ TEST(DampSearch, TriesAtMostSevenDampingsAndChoosesByTheRules) {
   });
 }
 
+// Occam's damping weighs the roughness, not the step: at one damping the steps settle on the model
+// that balances misfit and roughness, so trials a decade apart around it come out flat although a
+// damping between them fits better. The search does not stop there; and when the quick tries find
+// the least damping best, a tenth of it is tried, and when that is worse the damping halfway between
+// in decades (the damping falls as the fit gains).
+TEST(DampSearch, OccamsSearchNeverStopsOnFlatMisfits) {
+  // Minimum at 10^1.6. Ridge: after pass 2 (31.623 best, 10 and 100 within a factor 2) the misfits
+  // are flat: done. Occam: the gap below 31.623 is refined (17.783), then the one above 17.783
+  // (23.714): the four passes are spent.
+  const auto valley = [](double lambda) {
+    const double x = std::log10(lambda) - 1.6;
+    return static_cast<float>(x * x + 1.0);
+  };
+  runRows({
+      {"ridge: flat misfits end the search", valley, 100.0f, false, {1, 10, 100, 1000, 31.623}, 31.623, 31.623},
+      {"Occam: the bracket refines until its passes are spent", valley, 100.0f, true,
+       {1, 10, 100, 1000, 31.623, 17.783, 23.714}, 31.623, 31.623},
+      {"Occam: the quick tries find the least damping best, a tenth of it is better",
+       table({{1, 1.0f}, {10, 2.0f}, {0.1, 0.5f}}), 3.0f, true, {1, 10, 0.1}, 0.1, 0.1},
+      {"Occam: the quick tries find the least damping best, a tenth of it is worse, halfway is better",
+       table({{1, 1.0f}, {10, 2.0f}, {0.1, 1.5f}, {0.31623, 0.8f}}), 3.0f, true, {1, 10, 0.1, 0.31623}, 0.31623,
+       0.31623},
+      {"Occam: the quick tries find the least damping best, less is worse",
+       table({{1, 1.0f}, {10, 2.0f}, {0.1, 1.5f}, {0.31623, 1.2f}}), 3.0f, true, {1, 10, 0.1, 0.31623}, 1, 1},
+  });
+}
+
 // The most damping tried is the best and its neighbours are not within a factor 2 of it, or they
 // are but the reference is better still: the bracket moves to ten times more damping.
 TEST(DampSearch, MovesDownToMoreDampingWhileTheMostDampingIsBest) {

@@ -40,7 +40,7 @@ TEST(DampingStrategy, RidgeRegressionAddsTheDampingToTheDiagonalOnly) {
   const Assembled a = assemble(record, 2.0f);
   expectMatrix(a, {{2, 0, 0, 0, 0}, {0, 2, 0, 0, 0}, {0, 0, 2, 0, 0}, {0, 0, 0, 2, 0}, {0, 0, 0, 0, 2}});
   for (float r : a.rhs) EXPECT_EQ(r, 0.0f);
-  EXPECT_FALSE(dampingStrategyFor(record).keepsLoweringLeastDamping());
+  EXPECT_FALSE(dampingStrategyFor(record).weighsRoughness());
 }
 
 TEST(DampingStrategy, OccamSmoothsTheResistivitiesAndDampsTheThicknessesLikeRidge) {
@@ -52,7 +52,7 @@ TEST(DampingStrategy, OccamSmoothsTheResistivitiesAndDampsTheThicknessesLikeRidg
   // -(lambda/2)·DᵀD·log10(p) with log10(p) = 1, 2, 3: (1, 0, -1).
   const double expected[] = {1.0, 0.0, -1.0, 0.0, 0.0};
   for (std::size_t j = 0; j < 5; ++j) EXPECT_NEAR(a.rhs[j], expected[j], kAssemblyTolerance) << j;
-  EXPECT_TRUE(dampingStrategyFor(record).keepsLoweringLeastDamping());
+  EXPECT_TRUE(dampingStrategyFor(record).weighsRoughness());
 }
 
 TEST(DampingStrategy, OccamSmoothsEachPropertyBlockOnItsOwn) {

@@ -8,7 +8,9 @@
 // - a synthetic sounding of a 4-layer earth with 2 % noise, its errors in its file, is fitted to
 //   within 1.5 of its error bars and shows the layers;
 // - three stations of a real survey: the smooth model fits each curve as closely as a 4-layer model
-//   fitted to it by Multiple Iterations.
+//   fitted to it by Multiple Iterations;
+// - every curve (xy and yx) of the real sample files: the smooth model's RMS misfit is within a fifth
+//   of a 4-layer model's.
 
 #include <gtest/gtest.h>
 
@@ -114,8 +116,9 @@ double smoothBoundary(int k) { return 50.0 * std::pow(1000.0, (k - 1) / 19.0); }
 
 class MtSmoothModelSession : public ::testing::Test {
  protected:
-  // A session on a copy of the example database with the file beside it, its xy curve imported.
-  void importXy(const fs::path& file) {
+  // A session on a copy of the example database with the file beside it, one of its curves (the
+  // Choose MT Rotation dialog's button: xy, yx) imported.
+  void importCurve(const fs::path& file, int curveButton) {
     session_ = nullptr;  // the session before gives the working folder back first
     session_ = std::make_unique<testing_support::ScriptedSession>(std::vector<std::string>{"EXAMPLES.OVP"});
     fs::copy_file(examples_ / "EXAMPLES.OVP", session_->folder() / "EXAMPLES.OVP");
@@ -126,12 +129,14 @@ class MtSmoothModelSession : public ::testing::Test {
     files.chooseFiles({copy.string()});
     session_->dialogs.next().press(kDialogButtonOk);  // "sequence number of data to read:"
     session_->dialogs.whileShown(testing_support::kRotationDialog)
-        .press(testing_support::kXyRotationButton)
+        .press(curveButton)
         .press(kDialogButtonOk);
     session_->command(testing_support::kImportEdi, kRootWindow);
     ASSERT_FALSE(session_->shell().Cancelled);
     ASSERT_GT(stateCommon().SoundingWindow, 0);
   }
+
+  void importXy(const fs::path& file) { importCurve(file, testing_support::kXyRotationButton); }
 
   // Use Error Bars, then Estimate Smooth Model as the interpreter answers its dialog.
   void estimateSmoothModel() {
@@ -161,6 +166,19 @@ class MtSmoothModelSession : public ::testing::Test {
     session_->command(testing_support::kMultipleIterationsCommand, stateCommon().SoundingWindow);
     EXPECT_TRUE(isTrue(session_->shell().WorkSounding.ResponseValid));
     EXPECT_EQ(std::vector<float>(&twin().PAR(1), &twin().PAR(1) + twin().NumParams), smooth);
+  }
+
+  // A 4-layer model of the curve's mean apparent resistivity (boundaries 300, 1000 and 3000 m)
+  // fitted to the same points with the same error bars by Multiple Iterations.
+  SoundingRecord& fitFourLayerModel() {
+    SoundingRecord& s = session_->shell().WorkSounding;
+    const float mean = testing_support::meanApparentResistivity(s);
+    EXPECT_EQ(PutModel(s, testing_support::uniformLayeredModel(mean, {300.0f, 1000.0f, 3000.0f})), 0);
+    s.WeightMisfit = kTrue;
+    iterateLayeredModel();
+    std::printf("%s: 4-layer model %.2f %% RMS, normalised misfit %.3f\n", std::string(s.SoundingName.trimmed()).c_str(),
+                static_cast<double>(s.MisfitPercent), normalisedMisfit(s));
+    return s;
   }
 
   SmoothTwin& twin() { return session_->shell().WorkTwin; }
@@ -199,18 +217,33 @@ TEST_F(MtSmoothModelSession, RealStationsAreFittedAsCloselyAsByAFourLayerModel) 
     importXy(mtSamples_ / (std::string(station) + ".edi"));
     estimateSmoothModel();
     const double smooth = normalisedMisfit(twin());
-    // A 4-layer model fitted to the same curve with the same error bars.
-    SoundingRecord& s = session_->shell().WorkSounding;
-    const float mean = testing_support::meanApparentResistivity(s);
-    ASSERT_EQ(PutModel(s, testing_support::uniformLayeredModel(mean, {300.0f, 1000.0f, 3000.0f})), 0);
-    s.WeightMisfit = kTrue;
-    iterateLayeredModel();
-    const double layered = normalisedMisfit(s);
-    std::printf("%s: 4-layer model %.2f %% RMS, normalised misfit %.3f\n", station,
-                static_cast<double>(s.MisfitPercent), layered);
+    const double layered = normalisedMisfit(fitFourLayerModel());
     // A smooth fit stopped after 3 iterations was 10 to 40 % further from the data than this.
     EXPECT_LE(smooth, 1.05 * layered);
     EXPECT_EQ(session_->boxTexts(), std::vector<std::string>{});
+  }
+}
+
+// Every curve of the real sample files: pb23c, pb25c and pb27c (43 frequencies, 78 Hz to 4.6 mHz),
+// tf_edi_cgg (73, 825 Hz to 0.83 mHz) and tf_edi_empower (98, 10 kHz to 0.34 mHz), xy and yx. The
+// smooth fit stopped at 37.4 % RMS on tf_edi_cgg xy where the 4-layer model reached 15.0 %: Occam's
+// damping search stopped where its trials a decade apart were flat, and the iteration gained too
+// little to go on. (tf_edi_rho_only, a sea-floor site of about 0.3 ohm-m at its highest frequencies,
+// fits with neither model: 139 % and 615 % RMS on xy.)
+TEST_F(MtSmoothModelSession, EveryRealCurveIsFittedWithinAFifthOfTheRmsOfAFourLayerModel) {
+  constexpr double kWithinAFifth = 1.2;
+  constexpr double kTarget = 1.0;  // percent, the first triple's target
+  const int curves[] = {testing_support::kXyRotationButton, testing_support::kYxRotationButton};
+  for (const char* station : {"pb23c", "pb25c", "pb27c", "tf_edi_cgg", "tf_edi_empower"}) {
+    for (const int curve : curves) {
+      SCOPED_TRACE(std::string(station) + (curve == testing_support::kXyRotationButton ? " xy" : " yx"));
+      importCurve(mtSamples_ / (std::string(station) + ".edi"), curve);
+      estimateSmoothModel();
+      const double smooth = twin().MisfitPercent;
+      const double layered = fitFourLayerModel().MisfitPercent;
+      EXPECT_TRUE(smooth <= kWithinAFifth * layered || smooth < kTarget) << smooth << " % against " << layered << " %";
+      EXPECT_EQ(session_->boxTexts(), std::vector<std::string>{});
+    }
   }
 }
 

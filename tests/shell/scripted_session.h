@@ -255,6 +255,7 @@ inline constexpr int kRhoAGrid = 1014;
 inline constexpr int kResistivityOnlyButton = 1022;
 inline constexpr int kSoundingNameField = 1026;
 inline constexpr int kXyRotationButton = 1144;
+inline constexpr int kYxRotationButton = 1145;
 inline constexpr int kInvariantButton = 1146;
 
 // Soundings of the example database by number.
