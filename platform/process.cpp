@@ -195,6 +195,28 @@ int runProgram(const std::vector<std::string>& words, int timeoutSeconds,
   }
 }
 
+int startWatchedProgram(const std::vector<std::string>& words, WatchedProgram& program) {
+  reapFinishedChildren();
+  program = WatchedProgram{};
+  PreparedCall call;
+  if (const int error = prepare(words, call); error != 0) return error;
+  pid_t child = 0;
+  if (const int error = spawn(call, child); error != 0) return error;
+  program.process = child;
+  // A process descriptor is made close-on-exec. Without them (before Linux 5.3) the caller looks
+  // at the program now and then.
+  program.endDescriptor = static_cast<int>(::syscall(SYS_pidfd_open, child, 0));
+  return 0;
+}
+
+int watchedProgramEnded(WatchedProgram& program, int& exitStatus) {
+  const int state = childState(program.process, &exitStatus);
+  if (state == EAGAIN) return EAGAIN;
+  if (program.endDescriptor >= 0) ::close(program.endDescriptor);
+  program.endDescriptor = -1;
+  return state;
+}
+
 int runProgramToEnd(const std::vector<std::string>& words, const std::function<void()>& whileWaiting,
                     const std::function<bool()>& cancelled, int& exitStatus) {
   reapFinishedChildren();

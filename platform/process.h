@@ -28,6 +28,23 @@ inline constexpr int kRunTimedOut = -1;
 int runProgram(const std::vector<std::string>& words, int timeoutSeconds,
                const std::function<void()>& whileWaiting = {}, int* exitStatus = nullptr);
 
+// A program started to run on while this process goes on, watched for its end.
+struct WatchedProgram {
+  int process = 0;  // its process id
+  // Readable once it has ended (a process descriptor); -1 where there is none, or once the caller
+  // has taken it over.
+  int endDescriptor = -1;
+};
+
+// Starts a program from its argument list without waiting for it; it stays this process's child
+// until watchedProgramEnded reaps it.
+int startWatchedProgram(const std::vector<std::string>& words, WatchedProgram& program);
+
+// 0 when the program has ended: it is reaped, its descriptor (if still held) closed and exitStatus
+// set (128 plus the signal's number when a signal ended it); EAGAIN while it runs; else the wait's
+// error (the descriptor closed then too).
+int watchedProgramEnded(WatchedProgram& program, int& exitStatus);
+
 // Starts a program and waits, without a time-out, until it ends or the wait is cancelled: every
 // 100 ms or so whileWaiting runs, then cancelled is asked; when it answers true the program is
 // ended (SIGTERM) and ECANCELED returned. exitStatus receives the program's exit status, 128 plus

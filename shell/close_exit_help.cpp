@@ -26,6 +26,7 @@
 #include "toolkit/core/error_codes.h"
 #include "toolkit/core/error_state.h"
 #include "toolkit/core/help.h"
+#include "toolkit/core/help_openers.h"
 #include "toolkit/core/os_services.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/graphics/destination.h"
@@ -56,6 +57,15 @@ std::string helpFileName() {
     if (tail == extension) name.resize(name.size() - extension.size());
   }
   return name + ".htm";
+}
+
+// Without the desktop's opener (xdg-open, of the package xdg-utils) or a browser it can start, the
+// pages cannot be shown: the user is told which page was wanted, never left with nothing.
+void tellHelpPagesNotShown(int error, const std::string& page) {
+  const std::string why = error == kErrorHelpViewer
+                              ? "the desktop's opener (xdg-open) found no browser to show them"
+                              : "no program to open them was found (xdg-open, of the package xdg-utils)";
+  LibMessage("The help pages cannot be opened: " + why + ".\rThe page wanted: " + page);
 }
 
 }  // namespace
@@ -196,16 +206,13 @@ void Shell::HelpContents() {
     if (!std::filesystem::is_regular_file(file)) {
       LibMessage("HELP FILE NOT FOUND:\r" + file);
     } else {
-      // Without the desktop's opener (xdg-open, of the package xdg-utils) or a browser it can start,
-      // the pages cannot be shown: the user is told which page was wanted, never left with nothing.
+      // The opener's own failure comes later, once it has looked for a browser.
+      setHelpFailureReport(tellHelpPagesNotShown);
       const SilentToolkitCall opening;
       WHelpTopic(file, topic);
       if (opening.failed()) {
-        const std::string page = "file://" + file + (topic > 0 ? "#" + std::to_string(topic) : std::string());
-        const std::string why = opening.errorCode() == kErrorHelpViewer
-                                    ? "the desktop's opener (xdg-open) found no browser to show them"
-                                    : "no program to open them was found (xdg-open, of the package xdg-utils)";
-        LibMessage("The help pages cannot be opened: " + why + ".\rThe page wanted: " + page);
+        tellHelpPagesNotShown(opening.errorCode(),
+                              "file://" + file + (topic > 0 ? "#" + std::to_string(topic) : std::string()));
       }
     }
   }

@@ -39,6 +39,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace orva {
 
@@ -626,6 +627,8 @@ class Shell {
   // Zoom and selection boxes (zoom_boxes.cpp).
   void finishZoomBox();
   void zoomSoundingPlot();
+  // The frame zoomed to the band; nothing when that would show the ranges it shows.
+  std::optional<PlotFrame> zoomedFrame(const PlotFrame& frame) const;
   void zoomProfilePanel();
   void selectProfileRange();
   // Profile creation on the map (profile_creation.cpp): the mode commands' one body, a click of a

@@ -26,6 +26,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace orva {
 
@@ -82,22 +83,32 @@ void Shell::finishZoomBox() {
 
 void Shell::zoomSoundingPlot() {
   const bool twoModelPanels = WorkSounding.ModelInt2 >= 1 && WorkSounding.PropsPerLayer >= 2;
-  if (Pointer.midPageX >= ModelFrames[0].XOrigin) {
-    const std::size_t k = twoModelPanels && Pointer.midPageX >= ModelFrames[1].XOrigin ? 1 : 0;
-    ModelFramesHome[k] = ModelFrames[k];
-    ZoomFrame(Band.x1, Band.y1, Band.x2, Band.y2, ModelFrames[k]);
-    CopyFrameY(ModelFrames[1 - k], ModelFrames[k]);
-  } else {
-    const std::size_t k = Pointer.midPageY > DataFrames[0].YOrigin ? 0 : 1;
-    DataFramesHome[k] = DataFrames[k];
-    ZoomFrame(Band.x1, Band.y1, Band.x2, Band.y2, DataFrames[k]);
-    CopyFrameX(DataFrames[1 - k], DataFrames[k]);
-  }
+  const bool modelPlot = Pointer.midPageX >= ModelFrames[0].XOrigin;
+  std::size_t k = 0;
+  if (modelPlot) k = twoModelPanels && Pointer.midPageX >= ModelFrames[1].XOrigin ? 1 : 0;
+  else k = Pointer.midPageY > DataFrames[0].YOrigin ? 0 : 1;
+  WorkingFrames& frames = modelPlot ? ModelFrames : DataFrames;
+  const std::optional<PlotFrame> zoomed = zoomedFrame(frames[k]);
+  if (!zoomed) return;
+  (modelPlot ? ModelFramesHome : DataFramesHome)[k] = frames[k];
+  frames[k] = *zoomed;
+  // The model plots share one depth axis, the data plots one abscissa.
+  if (modelPlot) CopyFrameY(frames[1 - k], frames[k]);
+  else CopyFrameX(frames[1 - k], frames[k]);
   WindowChoose(stateCommon().SoundingWindow);
   int status = 0;
   RedrawSounding(WorkSounding, WorkTwin, DataFrames, ModelFrames, status, ShowTitle);
   // New frames are a change of the sounding: they are stored with it.
   WorkSounding.InStep = kFalse;
+}
+
+std::optional<PlotFrame> Shell::zoomedFrame(const PlotFrame& frame) const {
+  PlotFrame zoomed = frame;
+  ZoomFrame(Band.x1, Band.y1, Band.x2, Band.y2, zoomed);
+  // A box that would show the ranges shown now (over a one-decade axis and nearly all of the
+  // other, say) changes nothing, not even whether the sounding or profile is saved.
+  if (!showsOtherRanges(zoomed, frame)) return std::nullopt;
+  return zoomed;
 }
 
 void Shell::zoomProfilePanel() {
@@ -121,7 +132,9 @@ void Shell::zoomProfilePanel() {
     }
   }
   if (zoomed == nullptr) return;
-  ZoomFrame(Band.x1, Band.y1, Band.x2, Band.y2, *zoomed);
+  const std::optional<PlotFrame> ranges = zoomedFrame(*zoomed);
+  if (!ranges) return;
+  *zoomed = *ranges;
   SetPlotScales(*zoomed);
   // Every other frame of both panes takes the zoomed frame's distance axis.
   for (std::array<PlotFrame, 2>* frames : {&p.ProfileDataFrame, &p.PseudosectionFrame, &p.ProfileModelFrame,

@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 #include <system_error>
+#include <vector>
 
 namespace orva {
 namespace {
@@ -78,6 +80,30 @@ bool passEndedWell(const FlatFile& file, FlatPassEnd end, int lines) {
   return false;
 }
 
+// "No data found in file: " with the file's name; when lines were dropped for too few words, a
+// second line names the columns past the end of them all.
+std::string noDataText(const FlatFile& file, const FlatLayout& layout, const FlatCount& count) {
+  std::string text = "No data found in file: " + file.bareName;
+  const int words = count.shortLineWords;
+  if (words <= 0) return text;
+  std::vector<int> beyond;
+  for (const int column : layout.columns) {
+    if (column > words) beyond.push_back(column);
+  }
+  if (layout.textColumn > words) beyond.push_back(layout.textColumn);
+  if (beyond.empty()) return text;
+  std::sort(beyond.begin(), beyond.end());
+  beyond.erase(std::unique(beyond.begin(), beyond.end()), beyond.end());
+  text += beyond.size() == 1 ? "\rColumn " : "\rColumns ";
+  for (std::size_t k = 0; k < beyond.size(); ++k) {
+    if (k > 0) text += k + 1 == beyond.size() ? " and " : ", ";
+    text += std::to_string(beyond[k]);
+  }
+  text += (beyond.size() == 1 ? " is" : " are") + std::string(" past the end of its lines (at most ") +
+          std::to_string(words) + (words == 1 ? " word)" : " words)");
+  return text;
+}
+
 }  // namespace
 
 int scanRowsAsked(const FlatFile& file, const FlatLayout& layout, std::ifstream& stream, FlatScanRoutine row,
@@ -90,7 +116,7 @@ int scanRowsAsked(const FlatFile& file, const FlatLayout& layout, std::ifstream&
   const FlatCount count = scanFlatRows(stream, layout, row);
   if (!passEndedWell(file, count.end, count.lines)) return -1;
   if (count.rows == 0) {
-    LibMessage(noData.empty() ? "No data found in file: " + file.bareName : std::string(noData));
+    LibMessage(noData.empty() ? noDataText(file, layout, count) : std::string(noData));
     return -1;
   }
   if (count.droppedCount > 0) {

@@ -141,15 +141,20 @@ class FlatLine {
   bool readError_ = false;
 };
 
-// Runs one pass: row gets each row, dropped each line dropped after the first row.
+// Runs one pass: row gets each row, dropped each line dropped after the first row; shortLineWords
+// the most words of a line dropped for too few (FlatCount::shortLineWords).
 template <class RowSink, class DropSink>
-FlatPassEnd runFlatPass(std::istream& stream, const FlatLayout& layout, RowSink row, DropSink dropped, int& lines) {
+FlatPassEnd runFlatPass(std::istream& stream, const FlatLayout& layout, RowSink row, DropSink dropped, int& lines,
+                        int& shortLineWords) {
   TextLineReader reader(stream);
   FlatLine line(layout);
   bool anyRow = false;
   while (line.read(reader)) {
     const RowOutcome outcome = line.match();
     if (outcome == RowOutcome::PastLastRow) break;
+    if (outcome == RowOutcome::Dropped && line.dropped().reason == FlatDropReason::TooFewWords) {
+      shortLineWords = std::max(shortLineWords, line.dropped().word - 1);
+    }
     if (outcome == RowOutcome::Dropped && anyRow) dropped(line.dropped());
     if (outcome != RowOutcome::Row) continue;
     anyRow = anyRow || !line.shortRow();
@@ -190,6 +195,7 @@ FlatCount countFlatRows(std::istream& stream, const FlatLayout& layout) {
 FlatPassEnd storeFlatRows(std::istream& stream, const FlatLayout& layout, int maxRows, FlatRowRoutine row) {
   int k = 0;
   int lines = 0;
+  int shortLineWords = 0;
   return runFlatPass(
       stream, layout,
       [&](const FlatLine& line) {
@@ -197,7 +203,7 @@ FlatPassEnd storeFlatRows(std::istream& stream, const FlatLayout& layout, int ma
         ++k;
         return row(k, line.line(), line.values());
       },
-      [](const FlatDroppedLine&) {}, lines);
+      [](const FlatDroppedLine&) {}, lines, shortLineWords);
 }
 
 FlatCount scanFlatRows(std::istream& stream, const FlatLayout& layout, FlatScanRoutine row) {
@@ -212,7 +218,7 @@ FlatCount scanFlatRows(std::istream& stream, const FlatLayout& layout, FlatScanR
         ++count.droppedCount;
         if (count.dropped.size() < kFlatDroppedLinesKept) count.dropped.push_back(d);
       },
-      count.lines);
+      count.lines, count.shortLineWords);
   return count;
 }
 

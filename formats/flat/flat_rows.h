@@ -83,6 +83,9 @@ struct FlatCount {
   std::vector<FlatDroppedLine> dropped;  // the first kFlatDroppedLinesKept of them
   FlatPassEnd end = FlatPassEnd::Complete;
   int lines = 0;  // lines read
+  // The most words of a line dropped because its words ended before a column in use (0: none was):
+  // with no row read, the columns above it lie past the end of the file's lines.
+  int shortLineWords = 0;
 };
 
 // Pass 1: the rows the file gives, and the lines dropped after the first of them. The stream is

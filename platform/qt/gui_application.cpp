@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMessageLogContext>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -166,9 +167,21 @@ void paintShownWindows(int longestMilliseconds) {
   processPendingEvents();
 }
 
-void runInEventLoop(std::function<void()> action) {
+void runInEventLoop(std::function<void()> action, int afterMilliseconds) {
   if (!ensureGuiApplication()) return;
-  QTimer::singleShot(0, QCoreApplication::instance(), std::move(action));
+  QTimer::singleShot(afterMilliseconds, QCoreApplication::instance(), std::move(action));
+}
+
+bool wakeWhenReadable(int descriptor) {
+  if (!ensureGuiApplication()) return false;
+  auto* notifier = new QSocketNotifier(descriptor, QSocketNotifier::Read, QCoreApplication::instance());
+  // Once: the descriptor stays readable. It is closed after the notifier has stopped watching it.
+  QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier] {
+    notifier->setEnabled(false);
+    notifier->deleteLater();
+  });
+  QObject::connect(notifier, &QObject::destroyed, [descriptor] { ::close(descriptor); });
+  return true;
 }
 
 ScreenInfo primaryScreen() {

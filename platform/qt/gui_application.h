@@ -51,8 +51,14 @@ void waitForEvents();
 void paintShownWindows(int longestMilliseconds);
 
 // Runs the action once from inside the event loop, at its next pass (a wait, a poll or a modal
-// loop): for scripts and tests that act while the program waits.
-void runInEventLoop(std::function<void()> action);
+// loop) once `afterMilliseconds` have passed: for scripts and tests that act while the program
+// waits.
+void runInEventLoop(std::function<void()> action, int afterMilliseconds = 0);
+
+// Wakes a wait for events (waitForEvents) once the descriptor can be read (a process descriptor:
+// once its process has ended). The descriptor is taken over: closed then, or when the application
+// object ends. False when no application object can be made (the caller keeps the descriptor).
+bool wakeWhenReadable(int descriptor);
 
 // The primary screen, in pixels, with its colour depth and horizontal density.
 struct ScreenInfo {

@@ -47,6 +47,10 @@ constexpr float kWellLogPanelWidth = 4.0f;
 constexpr float kWellLogPanelGap = 0.5f;
 constexpr float kWellLogConductancePanelX = kWellLogLogPanelX + kWellLogPanelWidth + kWellLogPanelGap;
 constexpr float kWellLogConductancePanelWidth = kWellLogPanelWidth - kWellLogPanelGap;
+// The smallest resistivity is taken a tenth lower before its decade is found, as the other
+// logarithmic axes take their ranges' low ends: a bed on a decade then lies a decade inside the
+// frame rather than on it.
+constexpr float kWellLogResistivityLowMargin = 0.9f;
 constexpr float kWellLogClipMargin = 0.01f;
 constexpr float kWellLogPlaceholderClipX = 8.01f;  // clip words until the frames are drawn
 constexpr float kWellLogPlaceholderClipY = 3.01f;
@@ -188,7 +192,7 @@ void ScaleWellLog(WellLogFramesOut frames, const WellLogRecord& log) {
   PlotFrame& logPanel = wellLogFrame(frames, kWellLogLogPanel);
   logPanel.XLogarithmic = kTrue;
   logPanel.YLogarithmic = kFalse;
-  ScaleFrameRangeX(rhoLow, rhoHigh, logPanel);
+  ScaleFrameRangeX(kWellLogResistivityLowMargin * rhoLow, rhoHigh, logPanel);
   ScaleFrameRangeY(depthLow, depthHigh, logPanel);
   logPanel.UnbrokenCurves = kTrue;
   logPanel.AnnotateBottom = kTrue;

@@ -130,6 +130,17 @@ TEST_F(FlatLogStation, BadLogsKeepTheLogAsItWas) {
     EXPECT_EQ(log.Name.trimmed(), "GOOD");
     expectNear(valuesOf(log.DEPTH), {10, 20});
   }
+  // A column past the words of every line, headings' and rows' alike, is named.
+  {
+    MessageBoxScript boxes;
+    EXPECT_TRUE(readLog(log, write("BAD.LOG", "DEPTH RES\n5 10\n6 20\n"), [](DialogScript& d) {
+      d.type(1045, "7").type(1389, "4").press(kDialogButtonOk);
+    }));
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, "No data found in file: BAD.LOG\rColumns 4 and 7 are past the end of its lines (at "
+                                     "most 2 words)");
+    EXPECT_EQ(log.Name.trimmed(), "GOOD");
+  }
   // A resistivity column of 0 is refused with the dialog kept; Cancel then leaves the log.
   MessageBoxScript boxes;
   EXPECT_TRUE(readLog(log, write("BAD.LOG", "1 2\n"), [](DialogScript& d) {

@@ -194,7 +194,7 @@ TEST_F(FlatTemMtReaders, RefusedFilesLeaveTheSoundingAsItWas) {
   };
   const Case cases[] = {
       {"TEM without a complete row", ReadFlatTEM, kCentralLoopTEM, kSeriesTemDialog, "time voltage\n\n1\n",
-       "No data found in file: BAD.DAT"},
+       "No data found in file: BAD.DAT\rColumn 2 is past the end of its lines (at most 1 word)"},
       {"TEM takes no no-value word", ReadFlatTEM, kCentralLoopTEM, kSeriesTemDialog, "1 *\n*2 1\n",
        "No data found in file: BAD.DAT"},
       {"TEM time of 0", ReadFlatTEM, kCentralLoopTEM, kSeriesTemDialog, "1 1\n0 1\n",

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <sys/wait.h>
+
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
@@ -63,6 +66,35 @@ TEST(Process, AStartedProgramRunsOnByItself) {
   constexpr int kAttempts = 200;
   for (int i = 0; i < kAttempts && !fs::exists(name); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_TRUE(fs::exists(name));
+}
+
+// A watched program is this process's child until it is reaped: its descriptor becomes readable
+// when it ends (seen with poll, as the event loop sees it), and then its status is there.
+TEST(Process, AWatchedProgramsEndIsSeenAndItsStatusTakenWithoutAWait) {
+  testing_support::ScopedFolder folder;
+  const std::string go = folder / "go";
+  WatchedProgram program;
+  ASSERT_EQ(startWatchedProgram({"sh", "-c", "while [ ! -e \"$0\" ]; do sleep 0.01; done; exit 3", go}, program), 0);
+  ASSERT_GE(program.endDescriptor, 0) << "a kernel with process descriptors (Linux 5.3 or later)";
+  int status = -1;
+  EXPECT_EQ(watchedProgramEnded(program, status), EAGAIN) << "it waits for its file";
+  pollfd ended{program.endDescriptor, POLLIN, 0};
+  EXPECT_EQ(::poll(&ended, 1, 0), 0) << "not readable while it runs";
+  std::ofstream(go).put('\n');
+  constexpr int kLongestWaitMs = 60000;  // a loaded machine under the sanitizers
+  ASSERT_EQ(::poll(&ended, 1, kLongestWaitMs), 1);
+  EXPECT_EQ(watchedProgramEnded(program, status), 0);
+  EXPECT_EQ(status, 3);
+  EXPECT_EQ(program.endDescriptor, -1) << "closed";
+  EXPECT_EQ(::waitpid(program.process, nullptr, WNOHANG), -1) << "reaped: no zombie is left";
+  EXPECT_EQ(errno, ECHILD);
+}
+
+TEST(Process, AWatchedProgramThatCannotStartIsReportedAndLeavesNothing) {
+  WatchedProgram program;
+  EXPECT_EQ(startWatchedProgram({"orva-no-such-program"}, program), ENOENT);
+  EXPECT_EQ(program.process, 0);
+  EXPECT_EQ(program.endDescriptor, -1);
 }
 
 TEST(Process, ProgramsAreFoundAlongThePath) {

@@ -7,18 +7,23 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "data/settings_common.h"
 #include "data/state_common.h"
+#include "platform/qt/gui_application.h"
 #include "shell/shell.h"
 #include "tests/shell/database_fixture_file.h"
 #include "tests/shell/scripted_session.h"
 #include "tests/support/temporary_folder.h"
 #include "toolkit/core/help.h"
+#include "toolkit/core/message_box.h"
 #include "toolkit/core/os_services.h"
 #include "toolkit/session/window_open.h"
+#include "toolkit/window/events.h"
 #include "util/debug_log.h"
 
 namespace orva {
@@ -177,6 +182,56 @@ TEST(Help, WithoutTheDesktopsOpenerAMessageNamesThePageThatWasWanted) {
   EXPECT_EQ(session.boxTexts(), (std::vector<std::string>{told + url, told + url + "#1052"}));
 }
 
+// What the program told while its loop waited for messages: the texts of its boxes until the first
+// one (the root window is closed then), or of none when 20 s passed first. An opener's end that
+// wakes the wait is seen in milliseconds; nothing else here wakes it that soon (30 s, measured).
+struct ToldWhileWaiting {
+  std::vector<std::string> texts;
+  bool inTime = true;  // the wait was woken by what it waited for, before the 20 s passed
+};
+
+ToldWhileWaiting toldWhileWaiting(ScriptedSession& session) {
+  ToldWhileWaiting told;
+  const auto closeRoot = [] {
+    EventRecord close;
+    close.Window = kRootWindow;
+    queueEvent(EvClose, close);
+  };
+  const MessageBoxHandler script = setMessageBoxHandler([&](const MessageBoxRequest& box) {
+    told.texts.push_back(box.text);
+    closeRoot();
+    return kAnswerOk;
+  });
+  const auto waiting = std::make_shared<bool>(true);
+  constexpr int kLongestWaitMs = 20000;
+  platform::runInEventLoop(
+      [waiting, &told, closeRoot] {
+        if (!*waiting) return;
+        told.inTime = false;
+        closeRoot();
+      },
+      kLongestWaitMs);
+  session.shell().MessageLoop();
+  *waiting = false;
+  setMessageBoxHandler(script);
+  return told;
+}
+
+// A folder of the session holding a desktop opener "xdg-open", a shell script of the lines given.
+std::filesystem::path folderWithOpener(const ScriptedSession& session, const std::string& lines) {
+  const std::filesystem::path bin = session.folder() / "bin";
+  std::filesystem::create_directory(bin);
+  testing_support::writeWholeFile(bin / "xdg-open", "#!/bin/sh\n" + lines);
+  std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+  return bin;
+}
+
+// What is told when the opener ends with a failure.
+std::vector<std::string> noBrowserTold() {
+  return {"The help pages cannot be opened: the desktop's opener (xdg-open) found no browser to show them.\rThe page "
+          "wanted: file://" + helpPages().string()};
+}
+
 // The opener of a desktop without a browser (as tools/setup leaves the machine): it runs, says
 // "no method available" and ends with status 3.
 TEST(Help, AnOpenerThatFindsNoBrowserIsToldWithThePageItWanted) {
@@ -184,18 +239,59 @@ TEST(Help, AnOpenerThatFindsNoBrowserIsToldWithThePageItWanted) {
   ScriptedSession session;
   ASSERT_TRUE(session.start());
   testing_support::writeWholeFile(helpPages(), "<html></html>");
-  const std::filesystem::path bin = session.folder() / "bin";
-  std::filesystem::create_directory(bin);
-  testing_support::writeWholeFile(bin / "xdg-open", "#!/bin/sh\nexit 3\n");
-  std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
   {
-    const testing_support::ScopedVariable path("PATH", bin.c_str());
+    const testing_support::ScopedVariable path("PATH", folderWithOpener(session, "exit 3\n").c_str());
     session.command(40057, kRootWindow);
   }
+  const ToldWhileWaiting told = toldWhileWaiting(session);
+  EXPECT_EQ(told.texts, noBrowserTold());
   std::filesystem::remove(helpPages());
-  EXPECT_EQ(session.boxTexts(), (std::vector<std::string>{
-                                    "The help pages cannot be opened: the desktop's opener (xdg-open) found no browser "
-                                    "to show them.\rThe page wanted: file://" + helpPages().string()}));
+}
+
+// The states ("R", "S", "Z" ...) of this process's children of the given name.
+std::vector<std::string> childStates(const std::string& name) {
+  std::vector<std::string> states;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::istringstream children(testing_support::fileContent(task.path() / "children"));
+    for (int child = 0; children >> child;) {
+      // "pid (name) state ...": the name in parentheses, the state after it.
+      const std::string stat = testing_support::fileContent("/proc/" + std::to_string(child) + "/stat");
+      const std::size_t open = stat.find('(');
+      const std::size_t close = stat.rfind(')');
+      if (open == std::string::npos || close == std::string::npos || close + 2 >= stat.size()) continue;
+      if (stat.substr(open + 1, close - open - 1) == name) states.push_back(stat.substr(close + 2, 1));
+    }
+  }
+  return states;
+}
+
+// The opener of a loaded machine: it takes its time to find no browser (here: until the test lets
+// it end), then ends with status 3. Help > Contents comes back at once; the program goes on; the
+// failure is told when the opener ends, the wait for messages woken by it; and the opener is
+// reaped, no zombie left.
+TEST(Help, AnOpenerThatFailsLateIsToldWhenItEndsWhileTheProgramGoesOn) {
+  const HelpPagesHeld held;
+  ScriptedSession session;
+  ASSERT_TRUE(session.start());
+  testing_support::writeWholeFile(helpPages(), "<html></html>");
+  const std::filesystem::path go = session.folder() / "go";
+  const std::filesystem::path bin =
+      folderWithOpener(session, "while [ ! -e '" + go.string() + "' ]; do sleep 0.02; done\nexit 3\n");
+  {
+    const testing_support::ScopedVariable path("PATH", (bin.string() + ":/usr/bin:/bin").c_str());
+    ASSERT_TRUE(session.choose(40057, kRootWindow));  // Help > Contents from the menu bar
+  }
+  EXPECT_TRUE(session.boxes.shown().empty()) << "nothing told while the opener looks for a browser";
+  EXPECT_EQ(childStates("xdg-open").size(), 1u);
+  ASSERT_TRUE(session.choose(40024, kRootWindow)) << "the program goes on meanwhile";
+  EXPECT_TRUE(stateCommon().LZOOM);
+
+  testing_support::writeWholeFile(go, "");
+  const ToldWhileWaiting told = toldWhileWaiting(session);
+  EXPECT_TRUE(told.inTime) << "the opener's end woke the wait";
+  EXPECT_EQ(told.texts, noBrowserTold());
+  std::filesystem::remove(helpPages());
+  EXPECT_TRUE(childStates("xdg-open").empty()) << "reaped";
 }
 
 TEST(Help, EachWindowOpensThePagesAtItsOwnTopicInTheBrowser) {

@@ -33,6 +33,7 @@
 #include "util/penplot/window_units.h"
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -275,6 +276,31 @@ TEST_F(PointerSession, AZoomBoxInTheSecondDataPlotOrTheFirstZoomsItAndMarksTheSo
   EXPECT_EQ(shell().DataFramesHome[0].XOrigin, before.XOrigin);
   EXPECT_FALSE(isTrue(shell().WorkSounding.InStep));
   EXPECT_FALSE(shell().ZoomBoxShown);
+}
+
+TEST_F(PointerSession, ABoxThatWouldShowTheDecadesShownChangesNothingAndClosingAsksNothing) {
+  stateCommon().LZOOM = true;
+  const PlotFrame model = shell().ModelFrames[0];
+  const PlotFrame home = shell().ModelFramesHome[0];
+  ASSERT_TRUE(isTrue(model.XLogarithmic) && isTrue(model.YLogarithmic));
+  // Into every decade of both axes, each end nearer the outer decade than the inner one.
+  const auto decadeValue = [](int decade, float fraction) { return std::pow(10.0f, static_cast<float>(decade) + fraction); };
+  const Page a = pageOf(decadeValue(model.XDecadeOrMinor, 0.3f), decadeValue(model.YDecadeOrMinor, 0.3f), model);
+  const Page c = pageOf(decadeValue(model.XDecadeOrMinor + model.XDivisions, -0.3f),
+                        decadeValue(model.YDecadeOrMinor + model.YDivisions, -0.3f), model);
+  ASSERT_TRUE(isTrue(shell().WorkSounding.InStep));
+  const std::vector<int> before = testing_support::windowImage(soundingWindow());
+  mouse(soundingWindow(), SimulatedMouse::Press, 1, a, 0);
+  mouse(soundingWindow(), SimulatedMouse::Move, 1, c, 400);
+  ASSERT_TRUE(shell().ZoomBoxShown);
+  mouse(soundingWindow(), SimulatedMouse::Release, 1, c, 500);
+  EXPECT_EQ(std::memcmp(&shell().ModelFrames[0], &model, sizeof(PlotFrame)), 0);
+  EXPECT_EQ(std::memcmp(&shell().ModelFramesHome[0], &home, sizeof(PlotFrame)), 0) << "Last Zoom's view kept";
+  EXPECT_TRUE(isTrue(shell().WorkSounding.InStep));
+  EXPECT_EQ(before, testing_support::windowImage(soundingWindow())) << "the box erased, nothing else drawn";
+  session().closeBox(soundingWindow());
+  EXPECT_LE(stateCommon().SoundingWindow, 0);
+  EXPECT_TRUE(session().dialogsShown().empty()) << "no Save Changes To";
 }
 
 TEST_F(PointerSession, RightClicksOpenTheLayerPopupAndTheNextPressIsSwallowed) {

@@ -15,9 +15,11 @@
 #include "shell/shell.h"
 #include "tests/shell/blocky_well_log.h"
 #include "tests/shell/scripted_session.h"
+#include "tests/support/axis_labels_drawn.h"
 #include "tests/support/window_image.h"
 #include "toolkit/window/standard_dialogs.h"
 #include "toolkit/window/window_table.h"
+#include "util/penplot/frame_transforms.h"
 
 #include <filesystem>
 #include <memory>
@@ -113,6 +115,39 @@ TEST_F(WellLogSession, TheBedsCutByAddSegmentBecomeTheOpenSoundingsLayeredModel)
   EXPECT_FALSE(isTrue(shell().WorkTwin.ResponseValid));
   EXPECT_NE(testing_support::windowImage(sounding), before) << "the sounding window shows the new model";
   EXPECT_EQ(boundaries(log()), (std::vector<int>{1, 10, 30, 60})) << "the log is not changed";
+}
+
+// The blocky log's beds of 10 ohm-m lay on the log panel's frame, whose decades began at the
+// smallest resistivity: they start a decade below it, the beds a third of the panel in.
+TEST_F(WellLogSession, TheResistivityAxisStartsADecadeBelowTheLogsSmallestValue) {
+  start(0);
+  const PlotFrame& panel = shell().WellLogFrames[0];
+  EXPECT_EQ(panel.XDecadeOrMinor, 0);
+  EXPECT_EQ(panel.XDivisions, 3) << "1..1000 ohm-m, past the largest value as before";
+  EXPECT_FLOAT_EQ(DataToPaperX(10.0f, panel), panel.XInchesPerUnit);
+  const testing_support::AxisLabels drawn =
+      testing_support::axisLabelsDrawn(window(), panel, [&] { session_->expose(window()); });
+  EXPECT_EQ(drawn.x, "1 10 100 1000");
+}
+
+// A resistivity column past the words of every line: the message names it.
+TEST_F(WellLogSession, AColumnPastTheLinesOfTheFileIsNamed) {
+  session_ = testing_support::startExampleSession(0);
+  ASSERT_NE(session_, nullptr);
+  const fs::path file = session_->folder() / "BLOCKS.LOG";
+  testing_support::writeBlockyLog(file);
+  session_->dialogs.whileShown(testing_support::kWellLogColumnsDialog)
+      .type(1077, "1")
+      .type(1045, "7")
+      .type(1389, "0")
+      .press(kDialogButtonOk);
+  StandardDialogScript files;
+  files.chooseFiles({file.string()});
+  ASSERT_TRUE(session_->choose(testing_support::kImportWellLogCommand, kRootWindow));
+  EXPECT_EQ(session_->boxTexts(), (std::vector<std::string>{"No data found in file: BLOCKS.LOG\rColumn 7 is past the "
+                                                            "end of its lines (at most 2 words)"}));
+  EXPECT_LE(window(), 0);
+  EXPECT_EQ(log().SampleCount, 0);
 }
 
 TEST_F(WellLogSession, AMarineSoundingsModelStartsBelowTheSea) {

@@ -7,6 +7,7 @@
 #include "platform/process.h"
 #include "toolkit/core/error_codes.h"
 #include "toolkit/core/error_report.h"
+#include "toolkit/core/help_openers.h"
 #include "toolkit/core/number_text.h"
 #include "toolkit/core/os_layer.h"
 #include "toolkit/core/os_services.h"
@@ -38,14 +39,9 @@ HelpLauncher& installedLauncher() {
   return launcher;
 }
 
-// How long the desktop's opener is given to say that it could not show a page: it hands the page
-// to the browser and ends at once, or ends at once with a failure when it finds none; a browser it
-// runs in its own place and that is still running then shows the page.
-constexpr int kOpenerVerdictSeconds = 3;
-
 int launch(const std::vector<std::string>& words) {
   if (installedLauncher()) return installedLauncher()(words);
-  return YYStartOpener(words, kOpenerVerdictSeconds);
+  return YYStartHelpOpener(words);
 }
 
 bool endsWith(std::string_view text, std::string_view tail) {

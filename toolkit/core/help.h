@@ -9,7 +9,8 @@
 // Pages, addresses and files are handed to the desktop's opener (xdg-open) as one argument of an
 // argument list, never through a shell. A topic number or keyword becomes the page's "#anchor".
 // Files are looked for as named, then in the program's folder. Failures are reported under
-// "WHelpFile": 1031 unknown kind, 1 file or opener not found, 1030 viewer cannot be started.
+// "WHelpFile": 1031 unknown kind, 1 file or opener not found, 1030 viewer cannot be started. The
+// call returns once the opener is started; its own failure comes later (help_openers.h).
 
 #include <functional>
 #include <string>

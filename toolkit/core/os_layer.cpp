@@ -145,13 +145,6 @@ int YYSetEnv(const std::string& name, const std::string& value) {
   return platform::setEnvironmentValue(name, value);
 }
 
-int YYStartOpener(const std::vector<std::string>& words, int timeoutSeconds) {
-  int exitStatus = 0;
-  const int result = platform::runProgram(words, timeoutSeconds, {}, &exitStatus);
-  if (result == platform::kRunTimedOut) return 0;
-  return result != 0 ? result : exitStatus;
-}
-
 void setPaintWhileWaiting(std::function<void()> paint) { paintWhileWaiting() = std::move(paint); }
 
 int YYRunProcess(const std::vector<std::string>& words, int /*hidden*/, int wait, int timeoutSeconds) {

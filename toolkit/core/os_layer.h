@@ -36,11 +36,6 @@ void YYOsPlatform(int& platform);
 int YYGetEnv(const std::string& name, std::string& value, int size);
 int YYSetEnv(const std::string& name, const std::string& value);
 
-// Starts a program that hands something on (the desktop's opener) from its argument list and
-// gives it up to timeoutSeconds to end: its exit status when it ended then (0: it handed on), 0
-// when it still runs (it runs on by itself), or the system's error number when it did not start.
-int YYStartOpener(const std::vector<std::string>& words, int timeoutSeconds);
-
 // Starts a program from its argument list (hidden has no meaning here) and, when wait is 1,
 // waits: with a negative time-out until it ends, keeping the windows painted; else up to
 // timeoutSeconds, returning -1 when that passed. 0 when it ended or was started without waiting.

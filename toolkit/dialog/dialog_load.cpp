@@ -91,8 +91,6 @@ void initialiseDialogFields(LoadedDialog& dialog) {
 
 namespace {
 
-platform::NativeWindow* openWindow(int window) { return windowIsOpen(window) ? windowSlot(window).native.get() : nullptr; }
-
 void removeSlot(const LoadedDialog& dialog) {
   DialogTable& table = dialogTable();
   const int id = dialog.record.dialogId;
@@ -202,7 +200,7 @@ void WDialogCreate(int& resourceId, int dialogId, int window, bool combined) {
     options.owner = ownerDialog->native.get();
     dialog->ownerDialog = owner.dialog;
   } else {
-    options.window = openWindow(owner.window);
+    options.window = openNativeWindow(owner.window);
   }
   {
     const CreationScope creating;

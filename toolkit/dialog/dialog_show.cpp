@@ -35,10 +35,8 @@ constexpr int kCombinedDialog = -4;
 constexpr int kCombinedWithoutFocus = 2;
 constexpr int kCentred = -1;
 
-platform::NativeWindow* openWindow(int window) { return windowIsOpen(window) ? windowSlot(window).native.get() : nullptr; }
-
 bool windowShown(int window) {
-  const platform::NativeWindow* native = openWindow(window);
+  const platform::NativeWindow* native = openNativeWindow(window);
   return native != nullptr && native->state() != platform::kStateHidden;
 }
 
@@ -72,7 +70,7 @@ void giveFocus(LoadedDialog& dialog, int focusField) {
 void disableForSemiModeless() {
   YYModalDisable(OwnerRef{}, false);
   for (int n = kRootWindow; n <= kLastWindow; ++n) {
-    if (platform::NativeWindow* window = openWindow(n)) window->setEnabled(false);
+    if (platform::NativeWindow* window = openNativeWindow(n)) window->setEnabled(false);
   }
 }
 
@@ -82,7 +80,7 @@ void reactivate(const OwnerRef& owner) {
     dialogTable().activeModeless = owner.dialog;
     return;
   }
-  platform::NativeWindow* window = openWindow(owner.window);
+  platform::NativeWindow* window = openNativeWindow(owner.window);
   if (window != nullptr && window->state() != platform::kStateHidden) window->activate();
 }
 
@@ -161,7 +159,7 @@ void YYDialogPlace(const LoadedDialog& dialog, int& x, int& y) {
   int areaWidth = 0;
   int areaHeight = 0;
   if (native.isChild()) {
-    if (const platform::NativeWindow* window = openWindow(dialog.window)) {
+    if (const platform::NativeWindow* window = openNativeWindow(dialog.window)) {
       areaWidth = window->clientWidth();
       areaHeight = window->clientHeight();
     }
@@ -264,7 +262,7 @@ void WDialogShow(int x, int y, int focusField, int mode) {
   if (!dialog->native->isShown()) dialog->record.showNumber = ++dialogTable().shows;
   int pixelX = x;
   int pixelY = y;
-  if (const platform::NativeWindow* window = openWindow(YYDialogParentWindow())) {
+  if (const platform::NativeWindow* window = openNativeWindow(YYDialogParentWindow())) {
     if (x != kCentred) pixelX = relativeToPixels(x, window->clientWidth());
     if (y != kCentred) pixelY = relativeToPixels(y, window->clientHeight());
   }

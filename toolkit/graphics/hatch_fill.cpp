@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kShortestHeapSort = 7;
 
-enum Direction : int { kRising = 1, kFalling = 2, kHorizontal = 3, kVertical = 4 };
+enum HatchDirection : int { kRising = 1, kFalling = 2, kHorizontal = 3, kVertical = 4 };
 
 struct HatchBox {
   double x0, y0, x1, y1;

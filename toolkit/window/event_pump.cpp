@@ -1,6 +1,7 @@
 // Taking events out: the two pumps, and the wait and poll built on them.
 
 #include "platform/qt/gui_application.h"
+#include "toolkit/core/help_openers.h"
 #include "toolkit/window/event_queue.h"
 #include "toolkit/window/events.h"
 
@@ -18,6 +19,16 @@ bool scriptedInputPut() {
   if (waitInputHook() == nullptr || !waitInputHook()()) return false;
   platform::processPendingEvents();
   return true;
+}
+
+// The help openers that ended with a failure meanwhile are told between messages, as a handler
+// would tell them (the input given to a box is not the wait's); true when one was, so that what
+// came in meanwhile is taken first.
+bool tellEndedHelpOpeners() {
+  eventState().pumping = false;
+  const bool told = YYTellEndedHelpOpeners();
+  eventState().pumping = true;
+  return told;
 }
 
 // An expose of a whole client area.
@@ -97,6 +108,7 @@ void WEventPump(PumpedEvent& event, bool& done) {
   // What the input handled here posts straight into a pending slot (a grid's paste or clear) is
   // taken as it comes, not left until the next queued event.
   while (!takePending(event) && !takeQueued(event)) {
+    if (tellEndedHelpOpeners()) continue;
     if (!scriptedInputPut()) platform::waitForEvents();
   }
   eventState().pumping = false;

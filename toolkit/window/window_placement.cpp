@@ -32,10 +32,7 @@ constexpr int kSystemColours[] = {kWindowText,    kWindowBackground, kWindowText
                                   kShadow,        kTipText,          kTipBackground, kGreyText, kDarkShadow,
                                   kWindowText,    kButtonFace};
 
-platform::NativeWindow* currentNative() {
-  const int current = windowTable().current;
-  return windowIsOpen(current) ? windowSlot(current).native.get() : nullptr;
-}
+platform::NativeWindow* currentNative() { return openNativeWindow(windowTable().current); }
 
 bool insideParent(int n) { return windowIsOpen(n) && (windowSlot(n).flags & kWindowInsideParent) != 0; }
 

@@ -17,6 +17,8 @@ bool windowIsOpen(int n) { return n >= kRootWindow && n <= kLastWindow && window
 
 WindowSlot& windowSlot(int n) { return windowTable().slots[static_cast<std::size_t>(n)]; }
 
+platform::NativeWindow* openNativeWindow(int n) { return windowIsOpen(n) ? windowSlot(n).native.get() : nullptr; }
+
 void setDeviceResizeHook(DeviceResizeHook hook) { deviceResizeHook = hook; }
 
 void YYDeviceResize(int deviceType, int device, int width, int height) {

@@ -74,6 +74,9 @@ bool windowIsOpen(int n);
 // The slot of an open window (the caller checked windowIsOpen).
 WindowSlot& windowSlot(int n);
 
+// The native window of window n, nullptr when it is not open.
+platform::NativeWindow* openNativeWindow(int n);
+
 // Hook of the graphics layer: told when a drawing surface changes size (device type: 1 window,
 // 2 memory bitmap, 3 dialog field, 4 picture slot; its number; width and height in pixels). The
 // graphics layer installs it when its state is initialised.

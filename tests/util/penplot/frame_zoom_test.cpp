@@ -82,6 +82,55 @@ TEST(ZoomFrame, KeepsADecreasingLinearAxisDecreasing) {
   }
 }
 
+// A box between two data values on the y axis of mixedFrame, cut to the decades 10^0 .. 10^shown
+// over the same 6 inches, and the decades it gives: those the box reaches into while they are fewer
+// than shown, else its ends rounded to the nearest decade, at least one decade.
+TEST(ZoomFrame, ABoxOnALogarithmicAxisShowsFewerDecadesWheneverItCan) {
+  struct Row {
+    std::string name;
+    int shown;        // decades shown
+    float low, high;  // the box's data values
+    int lowestDecade, decades;
+  };
+  const Row rows[] = {
+      {"inside two of four decades: both", 4, 20.0f, 300.0f, 1, 2},
+      {"inside one decade", 4, 2.0f, 8.0f, 0, 1},
+      {"into every decade, ends nearer the outer decades: all four", 4, 2.5f, 4000.0f, 0, 4},
+      {"into every decade, ends nearer the inner decades", 4, 5.0f, 2000.0f, 1, 2},
+      {"both ends nearest one decade: the one below it holds the middle", 2, 5.0f, 16.0f, 0, 1},
+      {"both ends nearest one decade: the one above it holds the middle", 2, 8.0f, 25.0f, 1, 1},
+      {"one decade shown stays", 1, 2.0f, 8.0f, 0, 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    PlotFrame f = mixedFrame();
+    f.YDivisions = row.shown;
+    f.YInchesPerUnit = 6.0f / static_cast<float>(row.shown);
+    SetPlotScales(f);
+    const float y1 = f.YOrigin + f.YInchesPerUnit * std::log10(row.low);
+    const float y2 = f.YOrigin + f.YInchesPerUnit * std::log10(row.high);
+    ZoomFrame(windowX(2.0f), windowY(y1), windowX(4.0f), windowY(y2), f);
+    EXPECT_EQ(f.YDecadeOrMinor, row.lowestDecade);
+    EXPECT_EQ(f.YDivisions, row.decades);
+    EXPECT_FLOAT_EQ(static_cast<float>(f.YDivisions) * f.YInchesPerUnit, 6.0f) << "the axis keeps its length";
+  }
+}
+
+TEST(ZoomFrame, TellsWhetherAZoomShowsOtherRanges) {
+  PlotFrame f = mixedFrame();
+  f.XStart = 10.0f;  // 10..60, NiceScale's own scale of that range
+  f.XStep = 10.0f;
+  SetPlotScales(f);
+  PlotFrame same = f;
+  // The whole x range, and into every decade nearer the outer ones: the ranges shown.
+  ZoomFrame(windowX(1.0f), windowY(1.0f + 1.5f * 0.4f), windowX(6.0f), windowY(1.0f + 1.5f * 3.6f), same);
+  EXPECT_FALSE(showsOtherRanges(same, f));
+  PlotFrame zoomed = f;
+  ZoomFrame(windowX(2.0f), windowY(2.0f), windowX(4.0f), windowY(4.0f), zoomed);
+  EXPECT_TRUE(showsOtherRanges(zoomed, f));
+  EXPECT_TRUE(showsOtherRanges(f, zoomed));
+}
+
 TEST(ZoomFrame, ARectangleOfNoSizeStillGivesAUsableFrame) {
   PlotFrame f = mixedFrame();
   ZoomFrame(3000, 5000, 3000, 5000, f);
