@@ -11,8 +11,8 @@ namespace orva {
 // saved flag (a new sounding is a change); clears the twin's response, resolution and equivalence
 // flags and its weighting switch; gives the twin the sounding's data and a synthetic response of
 // points × components values (when it cannot be had the twin keeps none) and a parameter count of
-// 0. The caller that prepares a sounding for the user then sets the toolkit's error-report mode to
-// the Debug setting (WErrorMode with StateCommon::ToolkitErrorMode): the inversion uses no toolkit.
+// 0. The toolkit's error-report mode is left alone (the inversion uses no toolkit): the shell sets it
+// to the Debug setting once at start-up (WErrorMode with StateCommon::ToolkitErrorMode).
 void NewModel(SoundingDatabase& database, SoundingRecord& sounding, SmoothTwin& twin);
 
 }  // namespace orva
