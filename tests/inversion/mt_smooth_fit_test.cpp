@@ -25,8 +25,7 @@
 #include <string>
 #include <vector>
 
-#include <oneapi/tbb/parallel_for.h>
-
+#include "base/all_cores.h"
 #include "base/logical.h"
 #include "data/data_type.h"
 #include "forward/random_deviates.h"
@@ -125,7 +124,7 @@ struct Fit {
 // Every earth's smooth fit, side by side.
 std::vector<Fit> fitSmoothModels(const std::vector<Earth>& earths, bool noisy) {
   std::vector<Fit> fits(earths.size());
-  tbb::parallel_for(std::size_t{0}, earths.size(), [&](std::size_t k) {
+  forEachOnAllCores(earths.size(), [&](std::size_t k) {
     testing_support::CollectingContext context;
     SoundingRecord s = smoothSounding();
     putData(s, earths[k], noisy, -7 - static_cast<int>(k));
