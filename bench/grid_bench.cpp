@@ -1,20 +1,28 @@
-// A grid field of 5 real columns and 10,000 rows in a dialog (Qt's offscreen platform): filling it
-// column by column (WGridPutReal), and scrolling it end to end (down to the last row and back up)
-// a line at a time and a page at a time. Shown (argument 1), each scroll moves the shown pixels
-// and paints the uncovered rows at once, and the offscreen platform copies the dialog's image for
-// every paint; hidden (argument 0, the baseline row), only the grid's own bookkeeping runs.
-// Counters give the cells filled per second and the scrolls per pass with their time each. Each row
-// checks its work: the grid's size, the values read back, the last row reached.
+// A grid field of 5 real columns and 10,000 rows in a dialog: filling it column by column
+// (WGridPutReal), and scrolling it end to end (down to the last row and back up) a line at a time
+// and a page at a time, each step left to paint before the next (the loop runs after it). Shown
+// (argument 1), each scroll moves the shown pixels and paints the uncovered rows, and the same pass
+// is made in the same run over Qt's own table view of the same numbers, as large as the grid, with
+// rows as high (platform/qt/grid_yardstick.h): the counters give the time of one step of each
+// (grid_each, table_each) and their ratio (grid_over_table; bench/grid_scroll_passes.h). Hidden
+// (argument 0), only the grid's own bookkeeping runs. Each row checks its work: the grid's size, the
+// values read back, the last row reached and the first one reached again by the grid and by the
+// table, and that the grid's widgets did not grow in number. Qt's offscreen platform unless
+// QT_QPA_PLATFORM says otherwise (xcb on an X server: DISPLAY).
 
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>  // setenv
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/grid_scroll_passes.h"
 #include "platform/qt/grid_simulation.h"
+#include "platform/qt/grid_yardstick.h"
+#include "platform/qt/gui_application.h"
 #include "toolkit/dialog/dialog_manager.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/grid/grid_window.h"
@@ -22,7 +30,6 @@
 #include "toolkit/resources/embedded_file.h"
 #include "toolkit/resources/resource_bundle.h"
 #include "toolkit/session/window_open.h"
-#include "toolkit/window/events.h"
 
 namespace orva {
 namespace {
@@ -98,13 +105,6 @@ void fill() {
   for (int column = 1; column <= kColumns; ++column) WGridPutReal(kGrid, column, columnValues(column), kRows);
 }
 
-// Handles what Qt has queued (the paints a scroll asked for).
-void settle() {
-  int kind = 0;
-  EventRecord event;
-  WEventPoll(kind, event);
-}
-
 void BM_FillFiveColumnsOf10000Rows(benchmark::State& state) {
   benchGrid(true);
   if (const char* fault = gridSizeFault()) {
@@ -123,50 +123,31 @@ void BM_FillFiveColumnsOf10000Rows(benchmark::State& state) {
 }
 BENCHMARK(BM_FillFiveColumnsOf10000Rows)->Unit(benchmark::kMillisecond);
 
-// From the first row to the last and back, by the scroll bar's arrow or page area.
 void scrollEndToEnd(benchmark::State& state, platform::ScrollAction down, platform::ScrollAction up) {
-  platform::NativeGrid& grid = benchGrid(state.range(0) != 0);
+  const bool shown = state.range(0) != 0;
+  platform::NativeGrid& grid = benchGrid(shown);
   if (const char* fault = gridSizeFault()) {
     state.SkipWithError(fault);
     return;
   }
   fill();
-  settle();
-  int scrolls = 0;
-  int deepest = 0;  // the first row shown at the end of the way down
-  for (auto _ : state) {
-    scrolls = 0;
-    for (int previous = -1; WGridQuery(kGrid, 9) != previous; ++scrolls) {
-      previous = WGridQuery(kGrid, 9);
-      platform::simulateGridScroll(grid, true, down);
-    }
-    deepest = WGridQuery(kGrid, 9);
-    settle();
-    for (int previous = -1; WGridQuery(kGrid, 9) != previous; ++scrolls) {
-      previous = WGridQuery(kGrid, 9);
-      platform::simulateGridScroll(grid, true, up);
-    }
-    settle();
-  }
-  if (deepest + WGridQuery(kGrid, 15) <= kRows || WGridQuery(kGrid, 9) != 1) {
-    const std::string fault = "the grid was not scrolled to its last row and back (first row shown " + std::to_string(deepest) +
-                              " at the end, " + std::to_string(WGridQuery(kGrid, 15)) + " rows shown, back at row " +
-                              std::to_string(WGridQuery(kGrid, 9)) + ")";
-    state.SkipWithError(fault.c_str());
-  }
-  state.counters["scrolls"] = scrolls;
-  state.counters["each"] = benchmark::Counter(scrolls, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  platform::processPendingEvents();
+  std::vector<std::vector<float>> values;
+  for (int column = 1; column <= kColumns; ++column) values.push_back(columnValues(column));
+  std::unique_ptr<platform::TableViewYardstick> table;
+  if (shown) table = std::make_unique<platform::TableViewYardstick>(values, grid, gridWindowOf(&grid)->record.rowHeight);
+  bench_support::scrollBesideTable(state, kGrid, grid, table.get(), down, up);
 }
 
 void BM_ScrollByLines(benchmark::State& state) {
   scrollEndToEnd(state, platform::ScrollAction::LineForward, platform::ScrollAction::LineBack);
 }
-BENCHMARK(BM_ScrollByLines)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollByLines)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_ScrollByPages(benchmark::State& state) {
   scrollEndToEnd(state, platform::ScrollAction::PageForward, platform::ScrollAction::PageBack);
 }
-BENCHMARK(BM_ScrollByPages)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollByPages)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
 }  // namespace orva

@@ -1,9 +1,11 @@
-// The grid editor window (Qt's offscreen platform) on a 100,000-row conductivity-meter export shaped
-// like fem/coverCrop.csv (a headings line, x, y, elevation and twelve readings), which it writes into
-// the temporary folder as orva_grid_editor_bench.csv: opened through YYGridLoadCsv, scrolled end to
-// end by pages (the counter "each" gives one page's redraw), sorted on a reading column (ascending
-// and descending in turn, so no pass sorts sorted rows) and saved through YYGridSaveCsv.
-// bench/grid_csv_vs_pandas.py times pandas on the same bytes beside it.
+// The grid editor window on a 100,000-row conductivity-meter export shaped like fem/coverCrop.csv (a
+// headings line, x, y, elevation and twelve readings), which it writes into the temporary folder as
+// orva_grid_editor_bench.csv: opened through YYGridLoadCsv; scrolled end to end by pages in a window
+// of 900 x 600 pixels, beside Qt's own table view of the same cells, as large as the grid, in the
+// same run (the counters of bench/grid_scroll_passes.h: one page's step of each and their ratio);
+// sorted on a reading column (ascending and descending in turn, so no pass sorts sorted rows); and
+// saved through YYGridSaveCsv. bench/grid_csv_vs_pandas.py times pandas on the same bytes beside it.
+// Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise (xcb on an X server: DISPLAY).
 
 #include <benchmark/benchmark.h>
 
@@ -17,7 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/grid_scroll_passes.h"
 #include "platform/qt/grid_simulation.h"
+#include "platform/qt/grid_yardstick.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/grid/grid_editor_files.h"
 #include "toolkit/grid/grid_editor_window.h"
@@ -26,6 +30,7 @@
 #include "toolkit/resources/resource_bundle.h"
 #include "toolkit/session/window_open.h"
 #include "toolkit/window/events.h"
+#include "toolkit/window/window_table.h"
 #include "toolkit/window/windows.h"
 
 namespace orva {
@@ -36,6 +41,8 @@ constexpr int kFileColumns = 15;
 constexpr int kHarness = 4800;
 constexpr int kTemplateGrid = 1006;
 constexpr int kReadingColumn = 4;
+constexpr int kWindowWidth = 900;
+constexpr int kWindowHeight = 600;
 
 std::string benchResources() {
   std::string text = "dialog 4801 \"\" 0 0 700 14 WS_POPUP\n";
@@ -76,6 +83,12 @@ void writeBenchFile() {
   }
 }
 
+void settle() {
+  int kind = 0;
+  EventRecord event;
+  WEventPoll(kind, event);
+}
+
 // The grid editor window, opened once on an empty grid.
 GridEditorRecord& benchEditor() {
   static GridEditorRecord* record = [] {
@@ -90,13 +103,17 @@ GridEditorRecord& benchEditor() {
     WGridRows(kTemplateGrid, 1);
     writeBenchFile();
     int window = -1;
-    WindowOpenChild(window, kDefaultWindowFlags | kWindowStatusBar, 20, 20, 900, 600, 0, {}, 0, "Bench");
+    WindowOpenChild(window, kDefaultWindowFlags | kWindowStatusBar, 20, 20, kWindowWidth, kWindowHeight, 0, {}, 0, "Bench");
     WDialogSelect(kHarness);
     int status = -1;
     int mode = 2;
     WGridWindowOpen(status, kTemplateGrid, mode, 0, kGridEdResizableRows | kGridEdHeadingsInFiles, -1, -1, {}, {});
     GridEditorRecord* opened = gridEditorRecord(window);
     YYGridWindowLoop(window);
+    // Fitted to the template's one row, the window is made as large again as a person would.
+    platform::NativeWindow& frame = *windowSlot(window).native;
+    frame.place(frame.frameX(), frame.frameY(), kWindowWidth, kWindowHeight);
+    settle();
     static int editorWindow = window;
     std::atexit([] {  // before the application object goes
       WindowCloseChild(editorWindow);
@@ -106,12 +123,6 @@ GridEditorRecord& benchEditor() {
   }();
   YYWINSEL(record->window, 1);
   return *record;
-}
-
-void settle() {
-  int kind = 0;
-  EventRecord event;
-  WEventPoll(kind, event);
 }
 
 void loadBenchFile(GridEditorRecord& record) {
@@ -129,26 +140,21 @@ BENCHMARK(BM_OpenCsv)->Name("grid_editor/open_csv")->Unit(benchmark::kMillisecon
 void BM_ScrollByPages(benchmark::State& state) {
   GridEditorRecord& record = benchEditor();
   loadBenchFile(record);
-  platform::NativeGrid& grid = gridEditorGrid(record)->native;
   settle();
-  int scrolls = 0;
-  for (auto _ : state) {
-    scrolls = 0;
-    for (int previous = -1; WGridQuery(0, 9) != previous; ++scrolls) {
-      previous = WGridQuery(0, 9);
-      platform::simulateGridScroll(grid, true, platform::ScrollAction::PageForward);
-      settle();
-    }
-    for (int previous = -1; WGridQuery(0, 9) != previous; ++scrolls) {
-      previous = WGridQuery(0, 9);
-      platform::simulateGridScroll(grid, true, platform::ScrollAction::PageBack);
-      settle();
-    }
+  platform::NativeGrid& grid = gridEditorGrid(record)->native;
+  std::vector<std::vector<float>> cells;
+  for (int column = 1; column <= WGridQuery(0, 1); ++column) {
+    std::vector<float> values(kRows);
+    int n = kRows;
+    WGridGetReal(0, column, values, n);
+    cells.push_back(std::move(values));
   }
-  state.counters["scrolls"] = scrolls;
-  state.counters["each"] = benchmark::Counter(scrolls, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  platform::TableViewYardstick table(cells, grid, gridEditorGrid(record)->record.rowHeight);
+  YYWINSEL(record.window, 1);
+  bench_support::scrollBesideTable(state, 0, grid, &table, platform::ScrollAction::PageForward,
+                                   platform::ScrollAction::PageBack);
 }
-BENCHMARK(BM_ScrollByPages)->Name("grid_editor/scroll_by_pages")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ScrollByPages)->Name("grid_editor/scroll_by_pages")->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_SortOnAReading(benchmark::State& state) {
   GridEditorRecord& record = benchEditor();

@@ -48,6 +48,27 @@ int modifierBits(Qt::KeyboardModifiers modifiers) {
   return ((modifiers & Qt::ControlModifier) != 0 ? kGridCtrl : 0) | ((modifiers & Qt::ShiftModifier) != 0 ? kGridShift : 0);
 }
 
+// Counts a handler running for the editor while it is in scope.
+class EditorHandlerScope {
+ public:
+  explicit EditorHandlerScope(int& count) : count_(++count) {}
+  ~EditorHandlerScope() { --count_; }
+  EditorHandlerScope(const EditorHandlerScope&) = delete;
+  EditorHandlerScope& operator=(const EditorHandlerScope&) = delete;
+
+ private:
+  int& count_;
+};
+
+// True while Qt hands an event to a handler: a deferred delete posted now is marked with the
+// number of handlers running, 0 outside them all.
+bool handlingAnEvent() {
+  QObject probe;
+  auto* mark = new QDeferredDeleteEvent;
+  QCoreApplication::postEvent(&probe, mark);
+  return mark->loopLevel() > 0;  // the probe takes its events with it
+}
+
 void sendMouse(QWidget* target, QEvent::Type type, QPoint at) {
   const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
   QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), Qt::LeftButton, held, Qt::NoModifier);
@@ -87,7 +108,9 @@ bool GridWidget::openEditor(const ControlTemplate& control, const PixelRect& rec
 }
 
 // The editor may be closed while one of its own handlers runs (a key that moves the current
-// cell): it goes hidden at once and is deleted, with its control, when Qt's loop next runs.
+// cell): it goes hidden at once, and is deleted, with its control, when Qt's loop next runs. Closed
+// where none of its handlers can run (the program's own code, between events), it is deleted at
+// once: Qt would keep it until an event loop it never enters (the program waits without one).
 void GridWidget::closeEditor() {
   if (editor_ == nullptr) return;
   const bool focused = editorHasFocus();
@@ -97,7 +120,11 @@ void GridWidget::closeEditor() {
   if (focused) setFocus(Qt::OtherFocusReason);
   widget->hide();
   QObject::connect(widget, &QObject::destroyed, [going] { delete going; });
-  widget->deleteLater();
+  if (editorHandlers_ == 0 && !handlingAnEvent()) {
+    delete widget;
+  } else {
+    widget->deleteLater();
+  }
 }
 
 void GridWidget::placeEditor(const PixelRect& rect) {
@@ -200,6 +227,7 @@ int GridWidget::popupMenu(const std::vector<MenuItemSpec>& items, int x, int y) 
 }
 
 void GridWidget::editorNotice(const DialogNotice& notice) {
+  const EditorHandlerScope scope(editorHandlers_);
   GridNotice forwarded;
   switch (notice.type) {
     case DialogNotice::TextEdited: forwarded.type = GridNotice::EditorChanged; break;
@@ -215,6 +243,7 @@ void GridWidget::editorNotice(const DialogNotice& notice) {
 
 bool GridWidget::eventFilter(QObject* watched, QEvent* event) {
   if (!holdsEditorPart(watched)) return false;
+  const EditorHandlerScope scope(editorHandlers_);
   switch (event->type()) {
     case QEvent::KeyPress: {
       const auto* key = static_cast<QKeyEvent*>(event);
@@ -250,7 +279,10 @@ bool GridWidget::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
+// The focus change may be Qt's setting of the focus on the editor, which goes on with the editor
+// after its signal.
 void GridWidget::focusChanged(QWidget* old, QWidget* now) {
+  const EditorHandlerScope scope(editorHandlers_);
   const auto inside = [this](const QWidget* widget) { return widget != nullptr && (widget == this || isAncestorOf(widget)); };
   if (holdsEditorPart(old) && !holdsEditorPart(now)) {
     GridNotice notice;

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <QWindow>
 
 namespace orva::platform {
 
@@ -58,6 +59,13 @@ Qt::Key qtKeyOf(GridKey key, bool shift) {
     case GridKey::X: return Qt::Key_X;
     default: return Qt::Key_unknown;
   }
+}
+
+Qt::KeyboardModifiers modifiersOf(bool shift, bool ctrl) {
+  Qt::KeyboardModifiers modifiers;
+  if (shift) modifiers |= Qt::ShiftModifier;
+  if (ctrl) modifiers |= Qt::ControlModifier;
+  return modifiers;
 }
 
 int headingItemRight(const GridHeaderStrip& strip, int item) {
@@ -146,9 +154,7 @@ void simulateGridFocus(NativeGrid& grid) {
 void simulateGridKey(NativeGrid& grid, GridKey key, bool shift, bool ctrl) {
   GridWidget& widget = widgetOf(grid);
   activate(widget);
-  Qt::KeyboardModifiers modifiers;
-  if (shift) modifiers |= Qt::ShiftModifier;
-  if (ctrl) modifiers |= Qt::ControlModifier;
+  const Qt::KeyboardModifiers modifiers = modifiersOf(shift, ctrl);
   QString text;
   if (key == GridKey::Tab && !shift) text = QStringLiteral("\t");
   if (key == GridKey::Enter) text = QStringLiteral("\r");
@@ -167,6 +173,18 @@ void simulateGridTyping(NativeGrid& grid, std::string_view text) {
     QApplication::sendEvent(keyTarget(widget), &press);
   }
 }
+
+void postGridKey(NativeGrid& grid, GridKey key, bool shift, bool ctrl) {
+  GridWidget& widget = widgetOf(grid);
+  activate(widget);
+  QWindow* window = widget.window()->windowHandle();
+  if (window == nullptr) return;
+  const Qt::KeyboardModifiers modifiers = modifiersOf(shift, ctrl);
+  QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, qtKeyOf(key, shift), modifiers));
+  QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyRelease, qtKeyOf(key, shift), modifiers));
+}
+
+int gridWidgetCount(NativeGrid& grid) { return static_cast<int>(widgetOf(grid).findChildren<QWidget*>().size()); }
 
 void* gridKeyTarget(NativeGrid& grid) { return keyTarget(widgetOf(grid)); }
 

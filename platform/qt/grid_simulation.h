@@ -37,6 +37,11 @@ std::vector<std::string> gridRowLabelsShown(NativeGrid& grid);
 void simulateGridFocus(NativeGrid& grid);
 // A key pressed where the focus is in the grid (its editor when nothing in it has the focus).
 void simulateGridKey(NativeGrid& grid, GridKey key, bool shift = false, bool ctrl = false);
+// A key pressed and let go as the window system gives a person's key: queued for the grid's window,
+// which Qt's loop, when it next runs, hands to the widget that has the focus then.
+void postGridKey(NativeGrid& grid, GridKey key, bool shift = false, bool ctrl = false);
+// The widgets inside the grid (its parts, editors, and those closed but not yet deleted).
+int gridWidgetCount(NativeGrid& grid);
 // The widget that takes the grid's keys (its editor when it has one), for simulateKeyOn.
 void* gridKeyTarget(NativeGrid& grid);
 // The text typed into the editor where its caret is.

@@ -123,6 +123,7 @@ class GridWidget final : public QWidget, public NativeGrid {
   ControlTemplate editorSpec_;  // the editor's template, kept while the editor lives
   Qt::FocusPolicy gridFocusPolicy_ = Qt::StrongFocus;  // the grid's own, which the editor takes while open
   std::unique_ptr<DialogControl> editor_;
+  int editorHandlers_ = 0;  // the grid's handlers of the editor's events, signals and focus running
   bool barSet_ = false;  // the client set a scroll bar while it heard of an action
   QSize reportedSize_;
 };

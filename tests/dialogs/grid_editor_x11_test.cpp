@@ -1,11 +1,12 @@
 // The grid editor on an X server: Xvfb is started, this test program runs again on it (its child
-// half, below), opens a grid editor window on a conductivity-meter export and photographs it, then
-// shows the dialogs of its commands (Find, Goto Cell, Goto Row, Sort, Print, Save As HTML) and the
+// half, below), opens a grid editor window on a conductivity-meter export and photographs it, pages
+// it to its last row by Page Down and photographs it again, then shows the dialogs of its commands (Find, Goto Cell, Goto Row, Sort, Print, Save As HTML) and the
 // page set-up behind Print, each photographed while it waits and then cancelled. Skipped where
 // Xvfb is not installed.
 
 #include "tests/dialogs/dialog_photographs.h"
 #include "tests/dialogs/grid_editor_fixture.h"
+#include "tests/support/grid_keys.h"
 #include "tests/support/sample_lines.h"
 #include "toolkit/grid/grid_editor_commands.h"
 #include "toolkit/hardcopy/page_setup.h"
@@ -22,7 +23,7 @@ constexpr const char* kGridEditorScreenshotVariable = "ORVA_X11_GRID_EDITOR_SCRE
 TEST(GridEditorOnX11, TheWindowAndTheDialogsOfItsCommandsArePhotographed) {
   testing_support::expectScreenshotsFromXServer(
       "GridEditorOnX11.TheWindowAndTheDialogsOfItsCommandsArePhotographed", kGridEditorScreenshotVariable,
-      {"grid_editor_window.png", "grid_editor_32106.png", "grid_editor_32107.png", "grid_editor_32108.png",
+      {"grid_editor_window.png", "grid_editor_paged.png", "grid_editor_32106.png", "grid_editor_32107.png", "grid_editor_32108.png",
        "grid_editor_32109.png", "grid_editor_32112.png", "grid_editor_32114.png", "grid_editor_32010.png"},
       1000);
 }
@@ -51,6 +52,15 @@ int openTheEditorAndPhotographIt(const std::filesystem::path& folder) {
   YYGridWindowLoop(window);
   testing_support::letTheServerPaint();
   if (!testing_support::photograph(folder / "grid_editor_window.png")) return 3;
+  platform::NativeGrid& grid = gridEditorGrid(*record)->native;
+  const auto firstRow = [window] {
+    YYWINSEL(window, 1);
+    return WGridQuery(0, 9);
+  };
+  testing_support::pressWhileItScrolls(grid, platform::GridKey::PageDown, firstRow);
+  if (firstRow() + gridEditorGrid(*record)->record.pageRows <= WGridQuery(0, 3)) return 4;
+  testing_support::letTheServerPaint();
+  if (!testing_support::photograph(folder / "grid_editor_paged.png")) return 5;
 
   struct CommandDialog {
     int dialog;

@@ -160,6 +160,7 @@ void GridEditorLock(GridWindow& grid) {
 
 bool gridEditorRefuses(GridWindow& grid) {
   if (!grid.native.hasEditor() || gridLayoutInProgress() || !isNumberKind(currentColumn(grid).kind)) return false;
+  if (!grid.native.editorModified()) return false;
   if (!numberBreaksRule(grid.editorField, grid.native.editorText(), true, 0)) return false;
   YYBeep();
   grid.native.focusEditor();

@@ -25,8 +25,10 @@ void GridEditorLock(GridWindow& grid);
 bool gridEditing(const GridWindow& grid, int column, int row);
 // The editor's place: the current cell with its grid lines.
 platform::PixelRect gridEditorRect(const GridWindow& grid);
-// True when a number editor holds what it may not be left with: it keeps the focus, its text
-// selected, with a beep (never while the layout is being changed).
+// True when a number editor holds what the user typed and it may not be left with: it keeps the
+// focus, its text selected, with a beep (never while the layout is being changed). Untyped, it
+// holds the cell's own value, stored back unchanged, so a cell loaded with what is no number of
+// the column (NaN, an infinity, a value out of range) never holds the grid at its row.
 bool gridEditorRefuses(GridWindow& grid);
 
 // What the user did in the editor: changed its text, clicked its box, chose an option, used an

@@ -25,6 +25,11 @@ inline constexpr int kRealColumn = 3;  // range 0..100
 inline constexpr int kCheckColumn = 4;
 inline constexpr int kMenuColumn = 5;
 
+// Columns of template 107 (the seven-column grid), from 1; the spin and double columns have no range.
+inline constexpr int kUpperCaseColumn = 1;
+inline constexpr int kSpinRealColumn = 4;
+inline constexpr int kDoubleColumn = 5;
+
 class GridTest : public DialogTest {
  protected:
   // The native grid of a field of a loaded dialog.

@@ -17,11 +17,6 @@ namespace {
 
 using namespace testing_support;
 
-// Columns of template 107 in the seven-column grid.
-constexpr int kUpperCaseColumn = 1;
-constexpr int kSpinRealColumn = 4;
-constexpr int kDoubleColumn = 5;
-
 class GridPutGet : public GridTest {
  protected:
   void SetUp() override {
