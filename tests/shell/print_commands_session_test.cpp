@@ -78,6 +78,20 @@ class PrintCommands : public ::testing::Test {
   }
   ScriptedSession& session() { return *session_; }
 
+  // The sounding window printed by File > Print, the Print Selection (its plot page, and its data
+  // and model listings when asked) and the page set-up answered with OK: the PDF, none when
+  // nothing was printed.
+  fs::path printedSoundingWindow(bool listings) {
+    SettingsCommon& settings = settingsCommon();
+    settings.LPGRAPH = true;
+    settings.LPDATA = settings.LPMODEL = listings;
+    settings.LPBOUND = settings.LPRESOLV = settings.LPMODELS = false;
+    session().dialogs.next().press(kDialogButtonOk);
+    session().dialogs.whileShown(kPageSetupDialog).press(kDialogButtonOk);
+    EXPECT_TRUE(session().choose(kPrint, stateCommon().SoundingWindow));
+    return printedPdfFile().empty() ? fs::path() : session().folder() / printedPdfFile();
+  }
+
   // The window's plot written by the command into a file the file dialog is answered with; the
   // texts the redraws drew are kept in boxes.
   fs::path exported(int command, int window, const std::string& name, TextBoxes& boxes) {
@@ -169,16 +183,9 @@ TEST_F(PrintCommands, TheMapTheProfileAndTheSoundingWindowEachPrintAsOnePdfPageN
 }
 
 TEST_F(PrintCommands, TheSoundingWindowsListingPagesFollowItsPlotPageInOnePdf) {
-  SettingsCommon& settings = settingsCommon();
-  settings.LPGRAPH = true;
-  settings.LPDATA = settings.LPMODEL = true;
-  settings.LPBOUND = settings.LPRESOLV = settings.LPMODELS = false;
   const int window = stateCommon().SoundingWindow;
-  session().dialogs.next().press(kDialogButtonOk);
-  session().dialogs.whileShown(kPageSetupDialog).press(kDialogButtonOk);
-  ASSERT_TRUE(session().choose(kPrint, window));
-  ASSERT_FALSE(printedPdfFile().empty());
-  const fs::path pdf = session().folder() / printedPdfFile();
+  const fs::path pdf = printedSoundingWindow(true);
+  ASSERT_FALSE(pdf.empty());
   EXPECT_GE(printedPdfPages(pdf), 2) << "the plot page, then the listing";
   const ToolRun text = runTool("pdftotext " + quoted(pdf) + " -", pdf.parent_path());
   ASSERT_EQ(text.status, 0);
@@ -190,6 +197,20 @@ TEST_F(PrintCommands, TheSoundingWindowsListingPagesFollowItsPlotPageInOnePdf) {
   const ToolRun words = runTool("pdftotext -raw " + quoted(pdf) + " -", pdf.parent_path());
   EXPECT_THAT(words.out, ::testing::HasSubstr("LONG. COND. TRANS. RES."));
   EXPECT_EQ(windowSlot(window).native->statusText(kPrintedStatusPart), "Printed to " + printedPdfFile());
+}
+
+// The plot's texts are printed at their fonts' own spacing: pdftotext reads whole words, not
+// "A pparent R esistivity (O hm-m)".
+TEST_F(PrintCommands, TheSoundingPlotsTitlesArePrintedAsWholeWords) {
+  const fs::path pdf = printedSoundingWindow(false);
+  ASSERT_FALSE(pdf.empty());
+  const ToolRun text = runTool("pdftotext " + quoted(pdf) + " -", pdf.parent_path());
+  ASSERT_EQ(text.status, 0);
+  EXPECT_THAT(text.out, ::testing::HasSubstr("Apparent Resistivity (Ohm-m)"));
+  EXPECT_THAT(text.out, ::testing::HasSubstr("Mawlamyine 1"));
+  EXPECT_THAT(text.out, ::testing::HasSubstr("Spacing (m)"));
+  EXPECT_THAT(text.out, ::testing::HasSubstr("Resistivity (Ohm-m)"));
+  EXPECT_THAT(text.out, ::testing::HasSubstr("Depth (m)"));
 }
 
 TEST_F(PrintCommands, NothingTickedInThePrintSelectionOrACancelledPageSetUpPrintsNothing) {

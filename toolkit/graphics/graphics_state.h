@@ -43,6 +43,7 @@ struct DeviceInformation {
   std::int32_t platformWord = 0;
   std::int32_t directRgb = 0;        // 1: shows RGB values directly (more than 256 colours)
   std::int32_t wholeStringText = 0;  // non-zero: at quality 2 the device places a whole string
+  std::int32_t wholeProportionalText = 0;  // non-zero: at quality 1 too, at its font's own spacing
   std::int32_t textBox = 0;          // zero: the toolkit draws a text background box itself
   std::int32_t gradientFill = 0;
   float textSizeThreshold = 0.0f;    // at 1.7e38 or more the device never falls back to strokes

@@ -108,9 +108,12 @@ void fillTextBuffer(std::string_view text, std::size_t first, std::size_t last) 
 }
 
 // Which piece of a string character k is when it goes to the hardcopy one at a time: 1 the first,
-// 2 the last, 3 both (a string of one character), 0 one between.
+// 2 the last, 3 both (a string of one character, or a whole string), 0 one between.
+constexpr int kFirstPiece = 1;
+constexpr int kLastPiece = 2;
+constexpr int kWholeTextPiece = kFirstPiece | kLastPiece;
 int pieceOfString(std::size_t k, std::size_t first, std::size_t last) {
-  return (k == first ? 1 : 0) | (k + 1 == last ? 2 : 0);
+  return (k == first ? kFirstPiece : 0) | (k + 1 == last ? kLastPiece : 0);
 }
 
 void placeTextPoint(Vec point, int index) {
@@ -122,7 +125,7 @@ void placeTextPoint(Vec point, int index) {
 
 // Whether the screen measures proportional (quality 1) text itself: when it alone is drawn to (no
 // hardcopy open), as it draws such text at its font's own spacing. With a hardcopy open the width
-// table measures it, so that both sides place the text alike.
+// table measures it, so that both sides place the text at the same points.
 bool screenMeasuresProportionalText() {
   const GraphicsState& s = graphicsState();
   return s.screenOn != 0 && s.hardcopyOpen == 0;
@@ -331,7 +334,7 @@ bool TextOutput::sendDeviceText(int pass) {
   if (pass == kScreenPass) {
     // Proportional text that the screen measured itself goes to it as one string, drawn at its
     // font's own spacing: its faces are not the width table's, and placed a character at a time by
-    // the table a word reads letter-spaced ("M E T 1"). With a hardcopy open both sides place it by
+    // the table a word reads letter-spaced ("M E T 1"). With a hardcopy open the screen places it by
     // the table.
     if (stacked || s.textQuality != 1 || screenMeasuresProportionalText()) {
       params.ix[3] = 1;
@@ -345,8 +348,13 @@ bool TextOutput::sendDeviceText(int pass) {
     sendStackedToHardcopy();
     return true;
   }
-  if (s.textQuality != 1 && (s.textQuality != 2 || s.hardcopyInfo.wholeStringText != 0)) {
-    params.ix[1] = 3;
+  // A hardcopy that places proportional text as whole strings gets it as one string too, drawn at
+  // its font's own spacing and placed by the justification: its fonts are not the width table's,
+  // and placed a character at a time by the table a word reads letter-spaced ("O hm-m").
+  const DeviceInformation& info = s.hardcopyInfo;
+  const bool whole = s.textQuality == 1 ? info.wholeProportionalText != 0 : info.wholeStringText != 0;
+  if (s.textQuality == 0 || whole) {
+    params.ix[1] = kWholeTextPiece;
     params.ix[3] = 1;
     sendText(pass, kOpText);
     return deviceParams().ix[3] == 1;
@@ -480,6 +488,12 @@ float IGrTextExtent(std::string_view text, int mode, int n) {
   float sum = 0.0f;
   for (std::size_t k = 0; k < static_cast<std::size_t>(n); ++k) sum += characterWidth(text, k);
   return sum;
+}
+
+int hardcopyTextJustification() {
+  const GraphicsState& s = graphicsState();
+  const bool placedByCharacter = s.textQuality == 1 && s.hardcopyInfo.wholeProportionalText == 0;
+  return placedByCharacter ? 0 : std::clamp(s.justifyHorizontal, 0, 2);
 }
 
 void YYStrokeText(float x, float y, std::string_view text, float c, float h, int n) {

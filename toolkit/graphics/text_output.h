@@ -22,6 +22,12 @@ void IGrTextOut(std::optional<float> x, std::optional<float> y, std::string_view
 // widths of the characters as drawn.
 float IGrTextExtent(std::string_view text, int mode, int n);
 
+// The horizontal justification (0 left, 1 centre, 2 right) by which a hardcopy driver places the
+// text request it is given (opcode 22) between its start and end points: the text state's, but 0
+// (at its start) for proportional text, which the toolkit places a character at a time on a
+// hardcopy that does not place it as whole strings.
+int hardcopyTextJustification();
+
 // Draws the first n characters with the current stroke font from (x, y) in device units, with
 // character cells of c x h device units.
 void YYStrokeText(float x, float y, std::string_view text, float c, float h, int n);

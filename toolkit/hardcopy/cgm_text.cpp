@@ -4,6 +4,7 @@
 #include "toolkit/core/truncation.h"
 #include "toolkit/graphics/device_params.h"
 #include "toolkit/graphics/graphics_state.h"
+#include "toolkit/graphics/text_output.h"
 #include "toolkit/hardcopy/cgm_elements.h"
 #include "toolkit/hardcopy/cgm_state.h"
 #include "toolkit/hardcopy/hardcopy_colours.h"
@@ -81,8 +82,8 @@ void cgmText() {
     cgmLazyColour(3, 3, YYCgmColourMode(colourComponents(previous)), st.auxiliaryColour);
   }
   cgmLazyColour(5, 14, st.colour, st.textColour);
-  const int justification = std::clamp(s.justifyHorizontal, 0, 2);
-  const int alignment = s.textQuality == 1 ? 1 : justification + 1;
+  const int justification = hardcopyTextJustification();
+  const int alignment = justification + 1;
   if (alignment != st.alignment) {
     st.alignment = alignment;
     CgmParameters a;
@@ -93,11 +94,9 @@ void cgmText() {
   }
   float x = p.x[0] - kCgmTextFootShift * s.textUp[0];
   float y = p.y[0] - kCgmTextFootShift * s.textUp[1];
-  if (s.textQuality != 1) {
-    const float share = static_cast<float>(justification) / 2.0f;
-    x += share * (p.x[2] - p.x[0]);
-    y += share * (p.y[2] - p.y[0]);
-  }
+  const float share = static_cast<float>(justification) / 2.0f;
+  x += share * (p.x[2] - p.x[0]);
+  y += share * (p.y[2] - p.y[0]);
   const std::string_view text =
       p.text.view().substr(0, static_cast<std::size_t>(std::clamp(p.ix[0], 0, static_cast<int>(p.text.view().size()))));
   CgmParameters t;

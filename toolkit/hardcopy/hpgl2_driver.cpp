@@ -70,6 +70,7 @@ void hpgl2Select() {
   report.textRotation = 360;
   report.platformWord = 2;
   report.wholeStringText = 1;
+  report.wholeProportionalText = 1;
   report.textSizeThreshold = 1.7e38f;
   graphicsState().hardcopyInfo = report;
   YYPageAspect();

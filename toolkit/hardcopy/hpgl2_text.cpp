@@ -3,6 +3,7 @@
 
 #include "toolkit/graphics/device_params.h"
 #include "toolkit/graphics/graphics_state.h"
+#include "toolkit/graphics/text_output.h"
 #include "toolkit/hardcopy/hardcopy_state.h"
 #include "toolkit/hardcopy/hpgl2_out.h"
 #include "toolkit/hardcopy/hpgl2_state.h"
@@ -81,7 +82,7 @@ void hpgl2Text() {
     }
   }
   const HpglPoint start = hpglLabelStart(kind);
-  const int justification = kind == 1 ? 0 : std::clamp(s.justifyHorizontal, 0, 2);
+  const int justification = hardcopyTextJustification();
   const float share = static_cast<float>(justification) / 2.0f;
   const float x = start.x + share * (p.x[2] - p.x[0]);
   const float y = start.y + share * (p.y[2] - p.y[0]);

@@ -54,6 +54,9 @@ void metafileSelect() {
   DeviceInformation& info = graphicsState().hardcopyInfo;
   info.gradientFill = YYHasGradientFill();
   info.textBox = 1;
+  // Proportional text a character at a time: libwmf places a whole centred or right-aligned text
+  // by a width other than the one it draws, and draws it without the font's width.
+  info.wholeProportionalText = 0;
 }
 
 void rescaleMetafileDashes() {

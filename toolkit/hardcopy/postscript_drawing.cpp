@@ -4,6 +4,7 @@
 #include "toolkit/graphics/device_params.h"
 #include "toolkit/graphics/fill_protocol.h"
 #include "toolkit/graphics/graphics_state.h"
+#include "toolkit/graphics/text_output.h"
 #include "toolkit/graphics/hardcopy_option_words.h"
 #include "toolkit/hardcopy/hardcopy_colours.h"
 #include "toolkit/hardcopy/hardcopy_state.h"
@@ -221,7 +222,7 @@ void psText() {
     writeFontLine();
     st.fontChanged = false;
   }
-  const int justification = s.textQuality == 1 ? 0 : std::clamp(s.justifyHorizontal, 0, 2);
+  const int justification = hardcopyTextJustification();
   float x = p.x[0] - kTextFootShift * s.textUp[0];
   float y = p.y[0] - kTextFootShift * s.textUp[1];
   const float share = static_cast<float>(justification) / 2.0f;

@@ -4,6 +4,7 @@
 #include "toolkit/core/truncation.h"
 #include "toolkit/graphics/device_params.h"
 #include "toolkit/graphics/graphics_state.h"
+#include "toolkit/graphics/text_output.h"
 #include "toolkit/hardcopy/hardcopy_state.h"
 #include "toolkit/hardcopy/printer_state.h"
 
@@ -82,7 +83,7 @@ platform::TextFontRequest printerFontRequest() {
 platform::TextPlacement printerPlacement(platform::Pixel first, platform::Pixel last, int rgb, int background) {
   const GraphicsState& s = graphicsState();
   platform::TextPlacement placement;
-  placement.align = s.textQuality == 1 ? 0 : std::clamp(s.justifyHorizontal, 0, 2);
+  placement.align = hardcopyTextJustification();
   placement.x = first.x;
   placement.y = first.row;
   if (placement.align == 1) {

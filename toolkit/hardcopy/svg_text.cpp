@@ -1,6 +1,7 @@
 #include "platform/qt/windows1252.h"
 #include "toolkit/graphics/device_params.h"
 #include "toolkit/graphics/graphics_state.h"
+#include "toolkit/graphics/text_output.h"
 #include "toolkit/hardcopy/hardcopy_state.h"
 #include "toolkit/hardcopy/svg_driver.h"
 #include "toolkit/hardcopy/svg_state.h"
@@ -34,10 +35,9 @@ std::string textStyle() {
     if ((s.textStyle & 1) != 0) style += "font-weight:bold;";
     if ((s.textStyle & 2) != 0) style += "font-style:italic;";
   }
-  if (s.textQuality != 1) {
-    if (s.justifyHorizontal == 1) style += "text-anchor:middle;";
-    if (s.justifyHorizontal == 2) style += "text-anchor:end;";
-  }
+  const int justification = hardcopyTextJustification();
+  if (justification == 1) style += "text-anchor:middle;";
+  if (justification == 2) style += "text-anchor:end;";
   const bool turned = s.orientation == 90 || s.orientation == 270;
   const auto quality = static_cast<std::size_t>(std::clamp(s.textQuality, 0, 2));
   return style + "font-size:" + YYSvgNumber(kFontSizeFactors[quality] * s.textCellWidth * (turned ? h.ScaleY : h.ScaleX));
@@ -73,11 +73,9 @@ void svgText() {
   }
   float x = p.x[0];
   float y = p.y[0];
-  if (s.textQuality != 1 && (s.justifyHorizontal == 1 || s.justifyHorizontal == 2)) {
-    const float share = s.justifyHorizontal == 1 ? 0.5f : 1.0f;
-    x += share * (p.x[2] - p.x[0]);
-    y += share * (p.y[2] - p.y[0]);
-  }
+  const float share = static_cast<float>(hardcopyTextJustification()) / 2.0f;
+  x += share * (p.x[2] - p.x[0]);
+  y += share * (p.y[2] - p.y[0]);
   const auto at = svgPoint(x - kSvgTextFootShift * s.textUp[0], y - kSvgTextFootShift * s.textUp[1]);
   std::string transform = "translate(" + at[0] + "," + at[1] + ")";
   if (s.totalAngle != 0.0f) transform += "rotate(" + YYSvgNumber(-s.totalAngle) + ")";

@@ -35,6 +35,7 @@ void selectVectorDriver(int code, std::span<const std::pair<int, int>> options, 
   report.platformWord = 2;
   report.directRgb = 1;
   report.wholeStringText = 1;
+  report.wholeProportionalText = 1;
   report.textSizeThreshold = kNeverStrokedTextSize;
   graphicsState().hardcopyInfo = report;
   YYPageAspect();

@@ -12,6 +12,7 @@
 
 #include <gmock/gmock.h>
 
+#include <span>
 #include <string>
 
 namespace orva {
@@ -141,9 +142,10 @@ TEST_F(Text, CharactersCrossingTheClipEdgeAreDroppedWhole) {
 }
 
 // Proportional text goes to the screen as one string, measured by the screen while it alone is
-// drawn to (the recording screen answers no extent: the width table stands in); with a hardcopy
-// open both sides get it character by character, placed by the width table.
-TEST_F(Text, ProportionalTextIsOneStringOnTheScreenAloneAndPlacedByTheWidthTableWithAHardcopy) {
+// drawn to (the recording screen answers no extent: the width table stands in). With a hardcopy
+// open the width table measures it and the screen gets it character by character; a hardcopy that
+// places proportional text as whole strings gets it whole (piece 3), another character by character.
+TEST_F(Text, ProportionalTextIsOneStringOnTheScreenAloneAndOnAHardcopyThatPlacesWholeStrings) {
   IGrTextQuality("P");
   IGrTextJustify(0);
   devices.clear();
@@ -154,14 +156,48 @@ TEST_F(Text, ProportionalTextIsOneStringOnTheScreenAloneAndPlacedByTheWidthTable
   EXPECT_EQ(devices.screen.commands[2].params.text.str(), "iW");
   EXPECT_EQ(devices.screen.commands[2].params.ix[0], 2);
 
-  openHardcopy();
-  IGrTextOut(10, 150, "iW");
-  for (const RecordingDevice* side : {&devices.screen, &devices.hardcopy}) {
-    ASSERT_THAT(side->opcodes(), ElementsAre(22, 22)) << "the width table measures it, no side is asked";
-    EXPECT_NEAR(side->commands[1].params.x[0] - side->commands[0].params.x[0], 0.46F * cell(), 1e-3);
-    EXPECT_EQ(side->commands[1].params.text.str(), "W");
+  for (const int whole : {0, 1}) {
+    SCOPED_TRACE(whole);
+    devices.hardcopy.report.wholeProportionalText = whole;
+    openHardcopy();
+    IGrTextOut(10, 150, "iW");
+    const RecordingDevice* byCharacter[] = {&devices.screen, &devices.hardcopy};
+    for (const RecordingDevice* side : std::span(byCharacter, whole == 0 ? 2 : 1)) {
+      ASSERT_THAT(side->opcodes(), ElementsAre(22, 22)) << "the width table measures it, no side is asked";
+      EXPECT_NEAR(side->commands[1].params.x[0] - side->commands[0].params.x[0], 0.46F * cell(), 1e-3);
+      EXPECT_EQ(side->commands[1].params.text.str(), "W");
+    }
+    if (whole != 0) {
+      ASSERT_THAT(devices.hardcopy.opcodes(), ElementsAre(22));
+      const RecordedCommand& text = devices.hardcopy.commands[0];
+      EXPECT_EQ(text.params.text.str(), "iW");
+      EXPECT_EQ(text.params.ix[0], 2);
+      EXPECT_EQ(text.params.ix[1], 3) << "a whole string";
+      EXPECT_NEAR(text.params.x[0], 10 + bearing, 1e-3);
+    }
+    IGrHardCopy("S");
   }
   IGrTextQuality("F");
+}
+
+// A hardcopy driver places a text request by the justification between its start and its end,
+// except proportional text on a hardcopy that does not place it as whole strings: the toolkit
+// places it a character at a time, each at its start.
+TEST_F(Text, AHardcopyDriverJustifiesEveryTextButOnePlacedACharacterAtATime) {
+  struct Case {
+    int quality;
+    int whole;   // the hardcopy's flag of whole proportional strings
+    int placed;  // the justification the driver applies to a right-justified text
+  };
+  for (const Case c : {Case{0, 0, 2}, Case{0, 1, 2}, Case{2, 0, 2}, Case{2, 1, 2}, Case{1, 1, 2}, Case{1, 0, 0}}) {
+    state().textQuality = c.quality;
+    state().hardcopyInfo.wholeProportionalText = c.whole;
+    IGrTextJustify(2);
+    EXPECT_EQ(hardcopyTextJustification(), c.placed) << "quality " << c.quality << ", whole " << c.whole;
+  }
+  state().textQuality = 0;
+  state().hardcopyInfo.wholeProportionalText = 0;
+  IGrTextJustify(1);
 }
 
 TEST_F(Text, AnOpenHardcopyGetsItsOwnPassAndStrokeTextGoesToBothAtOnce) {

@@ -8,10 +8,13 @@
 #include "toolkit/graphics/attributes.h"
 #include "toolkit/graphics/clearing.h"
 #include "toolkit/graphics/colours.h"
+#include "toolkit/graphics/text_fonts.h"
+#include "toolkit/graphics/text_output.h"
 #include "toolkit/hardcopy/hardcopy_options.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -272,6 +275,49 @@ TEST_F(PrinterDriver, TextSitsOnItsBaselineLeftCentredOrRight) {
     EXPECT_GT(top, static_cast<int>(p.y)) << "justification " << p.justification;
     EXPECT_LT(bottom, static_cast<int>(p.y)) << "justification " << p.justification;
   }
+}
+
+// Proportional text (the plots' text) is printed at its font's own spacing, whatever the width
+// table says of its letters: placed a character at a time by the table, words printed letter-spaced
+// ("R esistivity (O hm -m )", "E X A M P L E S"). Each word's ink is as wide as the printer font's
+// own word less the bearings of its ends, and stands at its anchor left, centred or right.
+TEST_F(PrinterDriver, ProportionalWordsPrintAtTheirFontsOwnSpacingAtTheirAnchor) {
+  startPrinter();
+  IGrTextQuality("P");
+  YYTextSize(16.0f / kWidth, 44.0f / kHeight);  // a plot's cell: narrow and tall
+  constexpr float kAnchor = 200.0f;
+  struct Printed {
+    std::string word;
+    int justification;
+    float y;
+    int fontWord = 0;  // the printer font's own width of the word, printer pixels
+  };
+  std::vector<Printed> printed = {{"Resistivity", 0, 260.0f}, {"(Ohm-m)", 1, 200.0f}, {"EXAMPLES", 2, 140.0f},
+                                  {"iWi", 1, 80.0f},          {"MET1", 2, 30.0f}};
+  for (Printed& p : printed) {
+    IGrTextJustify(p.justification, 0.0f);
+    IGrTextOut(kAnchor, p.y, p.word);
+    p.fontWord = printerDriverState().device->page().textWidth(p.word);
+  }
+  IGrHardCopy("S");
+  for (const Printed& p : printed) {
+    SCOPED_TRACE(p.word);
+    int left = kWidth, right = -1;
+    for (int y = static_cast<int>(p.y) - 25; y <= static_cast<int>(p.y) + 25; ++y) {
+      const std::vector<int> columns = inkedColumns(y, 0, kWidth - 1);
+      if (columns.empty()) continue;
+      left = std::min(left, columns.front());
+      right = std::max(right, columns.back());
+    }
+    ASSERT_GE(right, left);
+    const int ink = right - left + 1;
+    EXPECT_LE(ink, p.fontWord);
+    EXPECT_GE(ink, p.fontWord - 6) << "two bearings of a few pixels";
+    const int anchor = static_cast<int>(kAnchor);
+    const int placedAt = p.justification == 0 ? left : (p.justification == 1 ? (left + right) / 2 : right);
+    EXPECT_NEAR(placedAt, anchor, 5) << "justification " << p.justification;
+  }
+  IGrTextQuality("F");
 }
 
 TEST_F(PrinterDriver, AHugeTextSizeIsClampedAndMeasured) {

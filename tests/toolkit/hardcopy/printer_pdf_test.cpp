@@ -6,6 +6,7 @@
 
 #include "tests/support/scoped_file_size_limit.h"
 #include "tests/support/vector_readers.h"
+#include "tests/toolkit/hardcopy/page_rows.h"
 #include "tests/toolkit/hardcopy/printer_fixture.h"
 #include "toolkit/core/error_report.h"
 #include "toolkit/graphics/clearing.h"
@@ -23,6 +24,7 @@ namespace orva {
 namespace {
 
 using namespace testing_support;
+using namespace testing_support::justified_rows;
 using testing::ContainsRegex;
 using testing::HasSubstr;
 
@@ -85,6 +87,14 @@ TEST_F(PrinterPdf, TwoPageEndsGiveThreeLandscapeA4PagesTitledByDefault) {
   EXPECT_THAT(info, ContainsRegex("Pages: +3\n"));
   EXPECT_THAT(info, ContainsRegex("Title: +ORVA graphic\n"));
   EXPECT_THAT(info, ContainsRegex("Page size: +842 x 595 pts \\(A4\\)"));
+}
+
+TEST_F(PrinterPdf, ProportionalWordsArePrintedWholeAtTheirAnchor) {
+  startPrinter({}, "words.pdf");
+  drawRows();
+  IGrHardCopy("S");
+  ASSERT_EQ(printedPdfFile(), "words.pdf");
+  expectRowsAtTheirAnchor(folder.path() / "words.pdf");
 }
 
 TEST_F(PrinterPdf, ThePdfPictureIsThePageImage) {

@@ -154,9 +154,10 @@ TEST_F(SvgDriver, ATextInPiecesIsOneGroupAroundItsElementsAndItsCharactersAreEsc
 
 TEST_F(SvgDriver, EveryTextGroupIsClosedSoThatLaterLinesKeepTheirStroke) {
   start(kSvgDevice, "closed.svg");
-  IGrTextQuality("P");  // one character at a time
+  IGrTextJustify(std::nullopt, std::nullopt, 1);  // stacked: one character at a time
   IGrTextOut(100.0f, 100.0f, "x");
   IGrTextOut(100.0f, 150.0f, "yz");
+  IGrTextJustify(std::nullopt, std::nullopt, 0);
   DeviceParams& p = deviceParams();  // a first piece whose last never comes
   p.text = "w";
   p.ix[0] = 1;
