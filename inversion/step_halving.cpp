@@ -21,9 +21,13 @@ void halveStepOfLeastMisfit(SoundingRecord& record, ForwardSolver solver, const 
   for (int halving = 1; halving <= kMostStepHalvings; ++halving) {
     fraction /= 2.0;
     for (std::size_t j = 0; j < np; ++j) {
-      const double before = work.parametersBefore[j];
+      // A parameter the step left (a fixed one, or one of 0) stays as it is: never 0 / 0.
+      const float before = work.parametersBefore[j];
+      const float nearest = work.nearestParameters[j];
       work.halvedParameters[j] =
-          static_cast<float>(before * std::pow(static_cast<double>(work.nearestParameters[j]) / before, fraction));
+          nearest == before ? before
+                            : static_cast<float>(static_cast<double>(before) *
+                                                 std::pow(static_cast<double>(nearest) / static_cast<double>(before), fraction));
     }
     tryParameters(work.halvedParameters, record, solver, context, work, observer);
     if (work.cancelled || betteredTheModel(work)) return;

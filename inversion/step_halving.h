@@ -21,8 +21,9 @@ inline constexpr int kMostStepHalvings = 4;
 
 // After DampSearch (work as it leaves it): when work.bestMisfit is not below the reference and a
 // trial was measured, tries the parameters before the iteration times (nearest / before)^(1/2^k),
-// k = 1..kMostStepHalvings, until one betters the reference. On Cancel work.cancelled is set and
-// the record holds the parameters before the iteration.
+// k = 1..kMostStepHalvings (a parameter the step left as it was stays), until one betters the
+// reference. On Cancel work.cancelled is set and the record holds the parameters before the
+// iteration.
 void halveStepOfLeastMisfit(SoundingRecord& record, ForwardSolver solver, const SolverContext& context,
                             IterationWorkspace& work, InversionObserver& observer);
 

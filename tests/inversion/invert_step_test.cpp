@@ -244,5 +244,23 @@ TEST_F(InvertStepTest, WhenNoTrialBettersTheModelTheStepOfLeastMisfitIsHalved) {
   EXPECT_LT(record.Misfit, 8.1e-7f);
 }
 
+// The same halving beside a fixed parameter of 0 that the response does not depend on: the step
+// leaves it 0 (no 0 / 0), and the halved step is kept as above.
+TEST_F(InvertStepTest, AHalvedStepLeavesAFixedZeroParameterAsItIs) {
+  SoundingRecord record = makeToyRecord(1, 2, {1.0f, 0.0f}, 1, 1);
+  record.LFIX(2) = kTrue;
+  record.VOLTS(1, 1) = static_cast<float>(std::pow(10.0, 2.9));
+  auto solver = [](SoundingRecord& r, const SolverContext&) {
+    const double x = std::log10(static_cast<double>(r.PAR(1)));
+    r.SVOLT(1, 1) = r.PAR(1);
+    r.Misfit = static_cast<float>((x - 0.0009) * (x - 0.0009));
+    r.MisfitPercent = r.Misfit;
+    r.ResponseValid = kTrue;
+  };
+  step(record, solver);
+  EXPECT_EQ(record.PAR(2), 0.0f);
+  EXPECT_NEAR(std::log10(static_cast<double>(record.PAR(1))), 2.9 / 1001.0 / 2.0, 1e-6);
+}
+
 }  // namespace
 }  // namespace orva
