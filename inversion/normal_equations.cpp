@@ -35,7 +35,7 @@ bool fillResiduals(const SoundingRecord& record, IterationWorkspace& work) {
   bool anyErrorBar = false;
   std::size_t k = 0;
   for (int c = 1; c <= record.NumComponents; ++c) {
-    const ResidualMeasure measure = rule(record, c, 1.0, 1.0).measure;
+    const ResidualMeasure measure = fitMeasureOf(record, c);
     for (int p = 1; p <= record.NumPoints; ++p, ++k) {
       const float synthetic = record.SVOLT(p, c);
       const double divisor = residualDivisor(rule, record, p, c, static_cast<double>(synthetic));
