@@ -5,9 +5,10 @@
 // two between neighbouring misfits counts as "not flat yet", and 1 % is granted in favour of less
 // damping when picking the best. Under Occam's damping (DampingStrategy::weighsRoughness) flat
 // misfits never end the search, and quick tries that find the least damping best try a tenth of it
-// as their third (and, when that is worse, the damping halfway between in decades). The parameters an iteration keeps are the best trial's
-// (work.bestParameters); the chosen damping serves only the resolution matrix. Misfits are
-// compared ranked (rankedMisfit): a trial whose misfit is NaN is never the best slot.
+// as their third (and, when that is worse, the damping halfway between in decades). The parameters
+// an iteration keeps are the best trial's (work.bestParameters); the chosen damping serves only the
+// resolution matrix. Misfits are compared ranked (rankedMisfit): a trial whose misfit is NaN is
+// never the best slot.
 
 #include "data/sounding_record.h"
 #include "inversion/forward_routine_table.h"
