@@ -1,8 +1,9 @@
 // The unattended SMOOTH of a line of 12 or 1000 coincident-loop TEM soundings (the example
 // database's MET soundings in turn, tests/shell/tem_line_survey.h), run by the real program on every
-// core granted and on one core (its process bound to the first core it may use) in the same run. Reported: both times, the
-// speed-up, the cores granted, the speed-up wanted (0.7 times those cores) and whether the two database files
-// are the same byte for byte; the all-cores run's log is printed without its per-sounding lines.
+// core granted and on one core (its process bound to the first core it may use) in the same run.
+// Reported: both times, the speed-up, the cores granted, the speed-up wanted (0.7 times those
+// cores) and whether the two database files are the same byte for byte; the all-cores run's log is
+// printed without its per-sounding lines.
 
 #include <benchmark/benchmark.h>
 
@@ -128,7 +129,7 @@ void BM_UnattendedSmooth_OneCoreAgainstAllCores(benchmark::State& state) {
   fs::remove_all(top);
 }
 // The line of 12 shows the program's start and end beside its work, and is quick enough for the
-// test that runs this bench under a mask of two cores (tests/bench).
+// test that runs this bench under a mask of two cores (tests/shell/unattended_smooth_bench_cores.py).
 BENCHMARK(BM_UnattendedSmooth_OneCoreAgainstAllCores)
     ->Arg(12)
     ->Arg(1000)
