@@ -11,12 +11,16 @@
 
 #include <stdlib.h>  // setenv
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "bench/grid_scroll_passes.h"
@@ -134,6 +138,7 @@ void BM_OpenCsv(benchmark::State& state) {
   GridEditorRecord& record = benchEditor();
   for (auto _ : state) loadBenchFile(record);
   state.counters["rows"] = WGridQuery(0, 3);
+  if (WGridQuery(0, 3) != kRows) state.SkipWithError("the grid does not hold every row of the file");
 }
 BENCHMARK(BM_OpenCsv)->Name("grid_editor/open_csv")->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -165,6 +170,13 @@ void BM_SortOnAReading(benchmark::State& state) {
     WGridSort(0, kReadingColumn, descending, 1, WGridQuery(0, 3));
     descending = 1 - descending;
   }
+  // The last pass sorted the other way from `descending` now.
+  std::vector<float> values(kRows);
+  int n = kRows;
+  WGridGetReal(0, kReadingColumn, values, n);
+  const bool sorted = descending == 1 ? std::is_sorted(values.begin(), values.begin() + n)
+                                      : std::is_sorted(values.begin(), values.begin() + n, std::greater<>());
+  if (n != kRows || !sorted) state.SkipWithError("the reading column is not sorted");
 }
 BENCHMARK(BM_SortOnAReading)->Name("grid_editor/sort_reading")->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -173,7 +185,11 @@ void BM_SaveCsv(benchmark::State& state) {
   loadBenchFile(record);
   record.fileName = savedFile().string();
   for (auto _ : state) YYGridSaveCsv(record, false);
-  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(savedFile()));
+  std::error_code error;
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(savedFile(), error));
+  std::ifstream saved(savedFile(), std::ios::binary);
+  const auto lines = std::count(std::istreambuf_iterator<char>(saved), std::istreambuf_iterator<char>(), '\n');
+  if (error || lines != kRows + 1) state.SkipWithError("the saved file does not hold the headings and every row");
 }
 BENCHMARK(BM_SaveCsv)->Name("grid_editor/save_csv")->Unit(benchmark::kMillisecond)->UseRealTime();
 
