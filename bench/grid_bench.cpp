@@ -85,6 +85,13 @@ std::vector<float> columnValues(int column) {
   return values;
 }
 
+// The bench's numbers, one vector a column.
+std::vector<std::vector<float>> allColumnValues() {
+  std::vector<std::vector<float>> columns;
+  for (int column = 1; column <= kColumns; ++column) columns.push_back(columnValues(column));
+  return columns;
+}
+
 // Empty when the grid is the bench's 5 columns of 10,000 rows, else what is wrong.
 const char* gridSizeFault() {
   return WGridQuery(kGrid, 1) == kColumns && WGridQuery(kGrid, 3) == kRows ? nullptr : "the grid is not 5 columns of 10,000 rows";
@@ -111,8 +118,7 @@ void BM_FillFiveColumnsOf10000Rows(benchmark::State& state) {
     state.SkipWithError(fault);
     return;
   }
-  const std::vector<std::vector<float>> values = {columnValues(1), columnValues(2), columnValues(3), columnValues(4),
-                                                  columnValues(5)};
+  const std::vector<std::vector<float>> values = allColumnValues();
   for (auto _ : state) {
     for (int column = 1; column <= kColumns; ++column) {
       WGridPutReal(kGrid, column, values[static_cast<std::size_t>(column) - 1], kRows);
@@ -132,8 +138,7 @@ void scrollEndToEnd(benchmark::State& state, platform::ScrollAction down, platfo
   }
   fill();
   platform::processPendingEvents();
-  std::vector<std::vector<float>> values;
-  for (int column = 1; column <= kColumns; ++column) values.push_back(columnValues(column));
+  const std::vector<std::vector<float>> values = allColumnValues();  // the table reads them in place
   std::unique_ptr<platform::TableViewYardstick> table;
   if (shown) table = std::make_unique<platform::TableViewYardstick>(values, grid, gridWindowOf(&grid)->record.rowHeight);
   bench_support::scrollBesideTable(state, kGrid, grid, table.get(), down, up);
