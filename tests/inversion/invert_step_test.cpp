@@ -222,23 +222,31 @@ TEST_F(InvertStepTest, AModelTheSolverCannotComputeEndsTheIteration) {
   EXPECT_EQ(record.PAR(1), 30.0f);
 }
 
-// One parameter seen through one datum of 10^2.9 (the law s = p): from p = 1 every step of the
-// search heads for log10 p = 2.9, the more damped ones less far (2.9 / (1 + d), d the damping over
-// the trace: the search moves up to d = 1000 while the most damping is best), but the misfit, taken
-// as (log10 p - 0.0009)^2, is least at log10 p = 0.0009, so that every trial is worse than the
-// entry model (8.1e-7): the least misfit comes with the most damping, log10 p = 2.9 / 1001, and
+// Parameter 1 seen through one datum of 10^2.9 (the law s = p), the misfit taken as
+// (log10 p - 0.0009)^2: the record of the halving tests below, with the given parameters.
+SoundingRecord slopeRecord(int propertiesPerLayer, const std::vector<float>& parameters) {
+  SoundingRecord record = makeToyRecord(1, propertiesPerLayer, parameters, 1, 1);
+  record.VOLTS(1, 1) = static_cast<float>(std::pow(10.0, 2.9));
+  return record;
+}
+
+void slopeSolver(SoundingRecord& r, const SolverContext&) {
+  const double x = std::log10(static_cast<double>(r.PAR(1)));
+  r.SVOLT(1, 1) = r.PAR(1);
+  r.Misfit = static_cast<float>((x - 0.0009) * (x - 0.0009));
+  r.MisfitPercent = r.Misfit;
+  r.ResponseValid = kTrue;
+}
+
+// From p = 1 every step of the search heads for log10 p = 2.9, the more damped ones less far
+// (2.9 / (1 + d), d the damping over the trace: the search moves up to d = 1000 while the most
+// damping is best), but the misfit is least at log10 p = 0.0009, so that every trial is worse than
+// the entry model (8.1e-7): the least misfit comes with the most damping, log10 p = 2.9 / 1001, and
 // half of that step betters the entry model. The iteration keeps it; before, the model stayed and
 // the loop stopped on the slope.
 TEST_F(InvertStepTest, WhenNoTrialBettersTheModelTheStepOfLeastMisfitIsHalved) {
-  SoundingRecord record = makeToyRecord(1, 1, {1.0f}, 1, 1);
-  record.VOLTS(1, 1) = static_cast<float>(std::pow(10.0, 2.9));
-  auto solver = [](SoundingRecord& r, const SolverContext&) {
-    const double x = std::log10(static_cast<double>(r.PAR(1)));
-    r.SVOLT(1, 1) = r.PAR(1);
-    r.Misfit = static_cast<float>((x - 0.0009) * (x - 0.0009));
-    r.MisfitPercent = r.Misfit;
-    r.ResponseValid = kTrue;
-  };
+  SoundingRecord record = slopeRecord(1, {1.0f});
+  auto solver = slopeSolver;
   step(record, solver);
   EXPECT_NEAR(std::log10(static_cast<double>(record.PAR(1))), 2.9 / 1001.0 / 2.0, 1e-6);
   EXPECT_LT(record.Misfit, 8.1e-7f);
@@ -247,16 +255,9 @@ TEST_F(InvertStepTest, WhenNoTrialBettersTheModelTheStepOfLeastMisfitIsHalved) {
 // The same halving beside a fixed parameter of 0 that the response does not depend on: the step
 // leaves it 0 (no 0 / 0), and the halved step is kept as above.
 TEST_F(InvertStepTest, AHalvedStepLeavesAFixedZeroParameterAsItIs) {
-  SoundingRecord record = makeToyRecord(1, 2, {1.0f, 0.0f}, 1, 1);
+  SoundingRecord record = slopeRecord(2, {1.0f, 0.0f});
   record.LFIX(2) = kTrue;
-  record.VOLTS(1, 1) = static_cast<float>(std::pow(10.0, 2.9));
-  auto solver = [](SoundingRecord& r, const SolverContext&) {
-    const double x = std::log10(static_cast<double>(r.PAR(1)));
-    r.SVOLT(1, 1) = r.PAR(1);
-    r.Misfit = static_cast<float>((x - 0.0009) * (x - 0.0009));
-    r.MisfitPercent = r.Misfit;
-    r.ResponseValid = kTrue;
-  };
+  auto solver = slopeSolver;
   step(record, solver);
   EXPECT_EQ(record.PAR(2), 0.0f);
   EXPECT_NEAR(std::log10(static_cast<double>(record.PAR(1))), 2.9 / 1001.0 / 2.0, 1e-6);
