@@ -45,14 +45,21 @@ int flushDescriptor(int descriptor) {
   return result == 0 ? 0 : errno;
 }
 
+// Flushes the file or folder of the name, opened for reading with the extra flags given; 0 or the
+// system's error number.
+int flushNamed(const std::string& name, int flags) {
+  const int descriptor = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | flags);
+  if (descriptor < 0) return errno;
+  const int error = flushDescriptor(descriptor);
+  ::close(descriptor);
+  return error;
+}
+
 // A rename is durable only once the folder's entries are on disk too. 0 or the system's error
 // number; a folder its file system cannot flush (EINVAL, as some network file systems answer) has
 // nothing more to do.
 int flushFolder(const std::string& folder) {
-  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) return errno;
-  const int error = flushDescriptor(descriptor);
-  ::close(descriptor);
+  const int error = flushNamed(folder, O_DIRECTORY);
   return error == EINVAL ? 0 : error;
 }
 
@@ -226,13 +233,7 @@ int linkUnnamedWorkFile(int descriptor, const std::string& target, std::string& 
   return EEXIST;
 }
 
-int flushFile(const std::string& name) {
-  const int descriptor = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (descriptor < 0) return errno;
-  const int result = flushDescriptor(descriptor);
-  ::close(descriptor);
-  return result;
-}
+int flushFile(const std::string& name) { return flushNamed(name, O_NOFOLLOW); }
 
 }  // namespace
 

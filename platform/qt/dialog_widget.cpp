@@ -31,7 +31,6 @@ namespace {
 constexpr int kCancelButton = 2;
 // The longest text a one-line field holds: the limit of a field given none.
 constexpr int kLongestText = 32767;
-constexpr int kDialogFontPoints = 8;
 
 DialogNoticeSink& noticeSink() {
   static DialogNoticeSink sink;
@@ -574,21 +573,6 @@ void soundInputBeep() {
 }
 
 int inputBeepCount() { return beepsSounded(); }
-
-QFont dialogFont() {
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPointSize(kDialogFontPoints);
-  return font;
-}
-
-int captionRoom(const QString& caption) {
-  constexpr int kTitleBarButtonRoom = 9;  // of the font's height: icon, three buttons and margins
-  if (caption.isEmpty()) return 0;
-  QFont title = QApplication::font();
-  title.setBold(true);
-  const QFontMetrics metrics(title);
-  return metrics.horizontalAdvance(caption) + kTitleBarButtonRoom * metrics.height();
-}
 
 DialogBaseUnits dialogBaseUnits() {
   if (!ensureGuiApplication()) return {};

@@ -11,7 +11,7 @@ namespace orva::platform {
 
 // A plain table view of the numbers given (one vector a column, all of one length), alone in a
 // shown window as large as the grid field, its rows as high as the grid's: the same cells in the
-// same room.
+// same room. The numbers are read where they are, not copied: they must outlive the yardstick.
 class TableViewYardstick {
  public:
   TableViewYardstick(const std::vector<std::vector<float>>& columns, NativeGrid& sizeOf, int rowHeight);
