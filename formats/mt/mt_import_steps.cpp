@@ -40,6 +40,14 @@ bool hasMtValue(float value) { return std::fabs(value) < kMissingValue; }
 // The preview's first column of the chosen pair: 1, 3 or 5.
 int firstColumnOf(int choice) { return 2 * std::clamp(choice, kMtChoiceXy, kMtChoiceInvariant) - 1; }
 
+// The first column of the pair from first that has no value at point i; 0 when both have one.
+int firstMissingColumn(const SoundingRecord& preview, int first, int i) {
+  for (int c = first; c <= first + 1; ++c) {
+    if (!hasMtValue(preview.VOLTS(i, c))) return c;
+  }
+  return 0;
+}
+
 // The key to the three pairs above the right end of the resistivity frame: each pair's symbol in
 // its pen, then its name.
 void drawMtPreviewKey() {
@@ -222,13 +230,11 @@ MtPairGaps mtPairGaps(const SoundingRecord& preview, int choice) {
   MtPairGaps gaps;
   gaps.points = preview.NumPoints;
   for (int i = 1; i <= preview.NumPoints; ++i) {
-    for (int c = first; c <= first + 1; ++c) {
-      if (hasMtValue(preview.VOLTS(i, c))) continue;
-      std::ostringstream name;
-      name << "NO " << mtCurveName(c) << " AT POINT " << i << " (" << preview.TIME(i, 1) << " HZ)";
-      gaps.names.push_back(name.str());
-      break;
-    }
+    const int c = firstMissingColumn(preview, first, i);
+    if (c == 0) continue;
+    std::ostringstream name;
+    name << "NO " << mtCurveName(c) << " AT POINT " << i << " (" << preview.TIME(i, 1) << " HZ)";
+    gaps.names.push_back(name.str());
   }
   return gaps;
 }
@@ -239,7 +245,7 @@ bool StoreMtRotation(const SoundingRecord& preview, int choice, SoundingRecord& 
   const bool keepModel = sounding.NumLayers > 0 && GetModel(sounding, carried) == 0;
   FreeSounding(sounding, twin);
   const int first = firstColumnOf(choice);
-  const auto complete = [&](int i) { return hasMtValue(preview.VOLTS(i, first)) && hasMtValue(preview.VOLTS(i, first + 1)); };
+  const auto complete = [&](int i) { return firstMissingColumn(preview, first, i) == 0; };
   int n = 0;
   for (int i = 1; i <= preview.NumPoints; ++i) n += complete(i) ? 1 : 0;
   sounding.NumComponents = 2;

@@ -58,17 +58,13 @@ constexpr int kHomeKey = 270;
 constexpr int kExitNo = 7;  // the answer No to "Save Changes To"
 constexpr auto kLongestRun = std::chrono::seconds(120);
 
-// How a child process ended: its exit status, or the signal that ended it (status -1 then).
-struct Ending {
-  int status = -1;
-  int signal = 0;
-};
+using Ending = testing_support::ProgramEnding;
 
 // Waits for the child, ending it after kLongestRun.
 Ending waitForChild(pid_t child) {
   int raw = 0;
-  testing_support::waitUntilEnded(child, kLongestRun, raw);
   Ending ending;
+  ending.timedOut = !testing_support::waitUntilEnded(child, kLongestRun, raw);
   if (WIFEXITED(raw)) ending.status = WEXITSTATUS(raw);
   if (WIFSIGNALED(raw)) ending.signal = WTERMSIG(raw);
   return ending;
@@ -115,9 +111,8 @@ class ProgramExitTest : public ::testing::Test {
 
   // Runs the program's executable with the arguments; its error output goes to errors.txt.
   Ending runProgramFile(const std::vector<std::string>& arguments, const char* platform, const char* display) {
-    const testing_support::ProgramEnding ending = testing_support::runProgramFile(
-        arguments, {work(), home(), folder.path() / "errors.txt", platform, display, kLongestRun});
-    return {ending.status, ending.signal};
+    return testing_support::runProgramFile(arguments,
+                                           {work(), home(), folder.path() / "errors.txt", platform, display, kLongestRun});
   }
 
   // Runs the program's run on EXAMPLES.OVP in a child on Qt's offscreen platform, as main runs
