@@ -19,6 +19,7 @@
 #include "tests/forward/tem_closed_forms.h"
 #include "tests/forward/tem_sounding_fixture.h"
 #include "tests/support/collecting_context.h"
+#include "tests/support/rise_and_decay_response.h"
 
 namespace orva {
 namespace {
@@ -84,14 +85,13 @@ struct SampledWaveform {
   }
 };
 
-// The response: 61 samples 0.5 us apart from 0 to 0.03 ms, a linear rise to 1 at 0.008 ms,
-// then exp(-(t - 0.008 ms) / 0.004 ms).
+// The response (tests/support/rise_and_decay_response.h).
 SampledWaveform riseAndDecay() {
   SampledWaveform w;
-  for (int i = 0; i <= 60; ++i) {
-    const double t = 0.0005 * i;
-    w.times.push_back(static_cast<float>(t));
-    w.values.push_back(static_cast<float>(t <= 0.008 ? t / 0.008 : std::exp(-(t - 0.008) / 0.004)));
+  for (int i = 0; i < testing_support::kRiseAndDecaySamples; ++i) {
+    const testing_support::ResponseSample sample = testing_support::riseAndDecaySample(i);
+    w.times.push_back(static_cast<float>(sample.time));
+    w.values.push_back(static_cast<float>(sample.value));
   }
   return w;
 }

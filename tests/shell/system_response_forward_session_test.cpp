@@ -10,9 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +23,7 @@
 #include "tests/plots/sysresp/system_window_fixture.h"
 #include "tests/shell/printed_table_rows.h"
 #include "tests/shell/scripted_session.h"
+#include "tests/support/rise_and_decay_response.h"
 #include "toolkit/dialog/dialog_script.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/hardcopy/page_setup.h"
@@ -43,19 +42,8 @@ constexpr int kForwardPrint = 40022;
 constexpr int kForwardFitPart = 3;  // the sounding window's status part of the layered fit
 constexpr int kMet1Gates = 27;
 
-// The response of the issue in milliseconds, as a small script writes it: 61 samples 0.5 us apart
-// from 0, a linear rise to 1 at 0.008 ms, then exp(-(t - 0.008 ms) / 0.004 ms); `start` moves
-// every time.
-void writeRiseAndDecay(const std::filesystem::path& file, double start = 0.0) {
-  std::ofstream out(file, std::ios::binary);
-  for (int i = 0; i <= 60; ++i) {
-    const double t = 0.0005 * i;
-    const double v = t <= 0.008 ? t / 0.008 : std::exp(-(t - 0.008) / 0.004);
-    char line[64];
-    std::snprintf(line, sizeof line, "%10.4f %12.6e\r\n", start + t, v);
-    out << line;
-  }
-}
+using testing_support::kRiseAndDecaySamples;
+using testing_support::writeRiseAndDecay;
 
 class SystemResponseForwardSession : public ::testing::Test {
  protected:
@@ -109,7 +97,7 @@ TEST_F(SystemResponseForwardSession, AResponseFromTimeZeroAndTheProcessedOneGive
     std::filesystem::path file;
     int samples;
   };
-  for (const Row& row : {Row{"from time 0 to 0.03 ms", session_->folder() / "RISE.TXT", 61},
+  for (const Row& row : {Row{"from time 0 to 0.03 ms", session_->folder() / "RISE.TXT", kRiseAndDecaySamples},
                          Row{"processed, from 0.04 us to 8 us", processed_, 100}}) {
     SCOPED_TRACE(row.name);
     import(row.file);
@@ -152,7 +140,7 @@ TEST_F(SystemResponseForwardSession, ThePrintedListingHoldsTheSyntheticAndItsDif
 TEST_F(SystemResponseForwardSession, AResponseFromBeforeTimeZeroIsToldAtForward) {
   writeRiseAndDecay(session_->folder() / "EARLY.TXT", -0.002);
   import(session_->folder() / "EARLY.TXT");
-  ASSERT_EQ(met1().NumSystem, 61);
+  ASSERT_EQ(met1().NumSystem, kRiseAndDecaySamples);
   ASSERT_TRUE(session_->choose(testing_support::kForwardCommand, sounding()));
   EXPECT_EQ(session_->boxTexts(),
             std::vector<std::string>{"The system response cannot be used: it starts before time 0 (at -0.002 ms). Let "
