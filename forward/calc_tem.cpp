@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <memory>
 #include <new>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/allocation.h"
@@ -87,26 +90,54 @@ int scannedSweeps(const std::vector<Sweep>& sweeps) {
 
 // The system response (transmitter current) of the record, when it has one.
 struct SystemResponse {
-  int n = 0;                // 0: none
-  bool usable = true;       // false: samples missing, no positive area or first time
+  int n = 0;                  // 0: none
+  std::string fault;          // why it cannot be used, as the user is told; empty when it can
   double inverseArea = 1.0;
+  double firstPositiveTime = 0.0;  // ms: the earliest sample after time 0 (0 when none)
   std::span<const float> amplitudes;
   std::span<const float> times;
 };
+
+std::string systemTimeText(float value) {
+  std::array<char, 32> text{};
+  const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
+  return std::string(text.data(), end);
+}
+
+constexpr std::string_view kClearSystemResponse = "or clear it (Edit > Clear System Response)";
 
 SystemResponse systemResponseOf(const SoundingRecord& s) {
   SystemResponse out;
   if (s.NumSystem <= 0) return out;
   out.n = s.NumSystem;
+  const std::string cannot = "The system response cannot be used: ";
   if (s.SYSTEM.extent(1) < out.n || s.TSYSTEM.extent(1) < out.n) {
-    out.usable = false;
+    out.fault = cannot + "it holds fewer samples than its count " + std::to_string(out.n) +
+                ". Import it again, " + std::string(kClearSystemResponse);
+    return out;
+  }
+  if (!(s.TSYSTEM(1) >= 0.0f)) {
+    out.fault = cannot + "it starts before time 0 (at " + systemTimeText(s.TSYSTEM(1)) +
+                " ms). Let its times start at 0 or later (Edit > System Response), " + std::string(kClearSystemResponse);
+    return out;
+  }
+  for (int i = 2; i <= out.n; ++i) {
+    if (s.TSYSTEM(i) >= s.TSYSTEM(i - 1)) continue;
+    out.fault = cannot + "its times decrease at sample " + std::to_string(i) +
+                ". Let them increase (Edit > System Response), " + std::string(kClearSystemResponse);
     return out;
   }
   out.amplitudes = s.SYSTEM.values().first(static_cast<std::size_t>(out.n));
   out.times = s.TSYSTEM.values().first(static_cast<std::size_t>(out.n));
   const double area = WaveformArea(out.amplitudes, out.times, out.n);
-  out.usable = area > 0.0 && std::isfinite(area) && out.times[0] > 0.0f;
+  if (!(area > 0.0 && std::isfinite(area))) {
+    out.fault = cannot + "it has no positive area. Import it again and flip it (Process > Flip), " +
+                std::string(kClearSystemResponse);
+    return out;
+  }
   out.inverseArea = 1.0 / area;
+  const auto positive = std::find_if(out.times.begin(), out.times.end(), [](float t) { return t > 0.0f; });
+  if (positive != out.times.end()) out.firstPositiveTime = *positive;
   return out;
 }
 
@@ -296,7 +327,12 @@ void CalcTEM(SoundingRecord& s, TemStepWorkspace& work, const SolverContext& con
     return;
   }
   const std::vector<Sweep> sweeps = readSweeps(s);
-  if (!sources.usable || !system.usable || sweeps.empty()) {
+  if (!system.fault.empty()) {
+    context.diagnostics.message(system.fault);
+    markInvalid(s, points);
+    return;
+  }
+  if (!sources.usable || sweeps.empty()) {
     markInvalid(s, points);
     return;
   }
@@ -331,7 +367,8 @@ void CalcTEM(SoundingRecord& s, TemStepWorkspace& work, const SolverContext& con
   }
   const bool fromResponseEnd = isTrue(s.TimeFromResponseEnd);
   if (system.n > 0) {
-    if (system.times[0] > 0.0f && static_cast<double>(system.times[0]) < tMin) tMin = system.times[0];
+    // The grid reaches back to the response's first sample after 0 (its second when it starts at 0).
+    if (system.firstPositiveTime > 0.0 && system.firstPositiveTime < tMin) tMin = system.firstPositiveTime;
     if (fromResponseEnd) tMax += static_cast<double>(system.times.back());
   } else {
     tMax += rampMax;
@@ -377,6 +414,11 @@ void CalcTEM(SoundingRecord& s, TemStepWorkspace& work, const SolverContext& con
     s.SVOLT(i, 1) = static_cast<float>(static_cast<double>(v) * factor);
   }
   storeMisfit(s, points);
+}
+
+std::string unusableSystemResponse(const SoundingRecord& sounding) {
+  if (temSourceKindOf(sounding) == TemSourceKind::VerticalHField) return {};
+  return systemResponseOf(sounding).fault;
 }
 
 void CalcTEM(SoundingRecord& s, const SolverContext& context) {

@@ -6,10 +6,11 @@
 //
 // Gate times TIME(i, 1) are in milliseconds, RAMP in microseconds, FREQ in hertz, TSHIFT and
 // TSYSTEM in milliseconds. The source is reduced to equivalent sources (forward/tem_sources.h), the
-// step response of each computed once on a logarithmic grid from 0.3 times the first gate to 1.3
-// times the last plus 1 ms and the reach of the ramp, the system response and the earlier half
-// cycles, summed and splined; every datum then reads the spline: through the system response
-// (convolved and normalised by its area), or the linear turn-off ramp (`RampIntegral`) and the
+// step response of each computed once on a logarithmic grid from 0.3 times the first gate (or the
+// system response's first sample after time 0, when earlier) to 1.3 times the last plus 1 ms and the
+// reach of the ramp, the system response and the earlier half cycles, summed and splined; every
+// datum then reads the spline: through the system response (convolved and normalised by its area,
+// forward/tem_waveform.h; sampled from time 0 on), or the linear turn-off ramp (`RampIntegral`) and the
 // earlier half cycles of the bipolar waveform (`HalfCycleSum`). With the record's receiver switch
 // (`AuxFlag9`) the response of each sweep is also passed through the receiver coil and front-end
 // filter of that instrument family and averaged over its gate (0.885 t to 1.115 t). SVOLT(i, 1) is
@@ -27,13 +28,15 @@
 // with its message), a gate time at or before 0 among the points that count for the time range
 // ("Data contains a negative time value"), a sounding without usable sweeps, a source without a
 // response (a loop without area, no wire, a closed source of fewer than three corners, more than
-// 200 sides), a system response without a positive area or first time. Not re-entrant per record;
-// soundings may be computed on several threads at once.
+// 200 sides), a system response it cannot use (`unusableSystemResponse`, with that message). Not
+// re-entrant per record; soundings may be computed on several threads at once.
 
 #include "data/sounding_record.h"
 #include "forward/solver_frame.h"
 #include "forward/solver_context.h"
 #include "forward/tem_step_response.h"
+
+#include <string>
 
 namespace orva {
 
@@ -42,6 +45,11 @@ void CalcTEM(SoundingRecord& sounding, const SolverContext& context);
 // The same with the caller's step-response work storage; its kernel state counts the kernel
 // evaluations (`LoopKernelState::kernelEvaluations`) and its filter cache those of the last series.
 void CalcTEM(SoundingRecord& sounding, TemStepWorkspace& work, const SolverContext& context);
+
+// Why CalcTEM cannot use the sounding's system response, told as the user reads it with what to
+// change; empty when there is none, when it can be used (the counted samples held, times from 0 on
+// that never decrease, a positive area) or when the sounding is handed on (the vertical H field).
+std::string unusableSystemResponse(const SoundingRecord& sounding);
 
 // How CalcTEM's misfit compares column 1: with LOGDAT(1) on (or no log flags) the log ratio of the
 // magnitudes, else (observed - synthetic) / observed with its error bar relative to the datum;

@@ -70,7 +70,11 @@ float ConvolveWaveform(float t, std::span<const float> A, std::span<const float>
   if (time < onset || n < 1) return 0.0f;
   const double start = valueAt(response, onset);
   double g = time - at(T, 1);
-  if (g <= onset) return static_cast<float>(0.5 * at(A, 1) * start * (time - onset) * (time - onset) / at(T, 1));
+  if (g <= onset) {
+    // The rise from 0 at time 0 to A(1) at T(1); a waveform sampled from time 0 has none.
+    const double rise = at(T, 1);
+    return rise > 0.0 ? static_cast<float>(0.5 * at(A, 1) * start * (time - onset) * (time - onset) / rise) : 0.0f;
+  }
   double e = at(A, 1) * valueAt(response, g);
   double sum = at(T, 1) * e;
   for (int i = 2; i <= n; ++i) {

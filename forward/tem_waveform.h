@@ -6,8 +6,9 @@
 // response it means first. Times are in the caller's unit (the land TEM solver: milliseconds),
 // frequencies in hertz.
 //
-// A sampled waveform: amplitudes A(1..n) at times T(1..n), T ascending and T(1) > 0, rising
-// linearly from 0 at time 0 to A(1) at T(1), linear between samples, over after T(n).
+// A sampled waveform: amplitudes A(1..n) at times T(1..n), T ascending (equal times a step) and
+// T(1) >= 0, rising linearly from 0 at time 0 to A(1) at T(1), linear between samples, over after
+// T(n). A waveform whose first sample lies at time 0 has no such rise: it starts at A(1).
 
 #include <span>
 
@@ -18,7 +19,8 @@ namespace orva {
 // The convolution C(t) = integral A(tau) S(t - tau) dtau, S known only from t0 on, by the
 // trapezoidal rule on the waveform's samples:
 // - t < t0: 0;
-// - t - T(1) <= t0: the rising ramp alone, (1/2) A(1) S(t0) (t - t0)^2 / T(1);
+// - t - T(1) <= t0: the rising ramp alone, (1/2) A(1) S(t0) (t - t0)^2 / T(1) (0 for T(1) = 0,
+//   where this leaves only t = t0);
 // - otherwise (1/2) [T(1) e_1 + sum over the samples of l_i (e_(i-1) + e_i)], e_i = A(i) S(t - T(i)),
 //   l_i the segment's length; the segment in which t - tau falls below t0 is cut there and closes
 //   with S(t0) times the waveform interpolated at t - t0 (its interpolation hint is the caller's).

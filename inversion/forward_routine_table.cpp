@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 namespace orva {
 namespace {
@@ -60,10 +61,21 @@ constexpr std::array<ForwardRoutine, kDcRow - 1> kSolvers = {
 // Parameters per layer from which a DC model carries IP values.
 constexpr int kPropsWithIp = 2;
 
-// The run of a sounding whose geometry no solver can use: the field told, the invalid-model marks,
-// no response.
-void refuseGeometry(SoundingRecord& record, const SolverContext& context) {
-  context.diagnostics.message(unusableGeometry(record));
+constexpr int kLandTemRow = 5;
+
+// What the record's solver cannot compute with, told: its geometry, then the system response of a
+// land TEM sounding; empty when it can compute.
+std::string unusableInput(const SoundingRecord& record) {
+  std::string fault = unusableGeometry(record);
+  if (fault.empty() && record.NumPoints > 0 && forwardRoutineRowOf(record.DataType) == kLandTemRow) {
+    fault = unusableSystemResponse(record);
+  }
+  return fault;
+}
+
+// The run of a sounding no solver can compute: the fault told, the invalid-model marks, no response.
+void refuseInput(SoundingRecord& record, const SolverContext& context) {
+  context.diagnostics.message(unusableInput(record));
   const int points = std::max(0, std::min(record.NumPoints, record.SVOLT.extent(1)));
   markInvalidModel(record, record.SVOLT.values().first(static_cast<std::size_t>(points)));
   record.ResponseValid = kFalse;
@@ -96,7 +108,7 @@ ResidualRule residualRuleOf(const SoundingRecord& record) { return routineTableR
 bool forwardSolverBuilt(int row) { return row >= 1 && row <= kDcRow; }
 
 ForwardRoutine ForwardSolverFor(const SoundingRecord& record) {
-  if (!unusableGeometry(record).empty()) return &refuseGeometry;
+  if (!unusableInput(record).empty()) return &refuseInput;
   const int row = forwardRoutineRowOf(record.DataType);
   if (row != kDcRow) return kSolvers[static_cast<std::size_t>(row - 1)];
   return record.PropsPerLayer < kPropsWithIp ? &CalcDC : &IpResponse;

@@ -41,8 +41,10 @@ int forwardRoutineRowOf(std::string_view dataType);
 bool forwardSolverBuilt(int row);
 
 // The solver of the row the record's DataTypeName selects (the DC row by its PropsPerLayer). A
-// record whose geometry no solver can use (inversion/forward_geometry.h) gets a routine that tells
-// the field to the context's sink and leaves the invalid-model marks and no response.
+// record whose geometry no solver can use (inversion/forward_geometry.h), or a land TEM sounding
+// whose system response its solver cannot use (`unusableSystemResponse`, forward/calc_tem.h), gets
+// a routine that tells why to the context's sink and leaves the invalid-model marks and no
+// response, so an inversion stops before its first step with it told once.
 ForwardRoutine ForwardSolverFor(const SoundingRecord& record);
 
 // That row's residual rule (ForwardRoutineRow).

@@ -417,7 +417,8 @@ TEST(CalcTEM, BadInputGivesTheInvalidModelMarksNeverANumberThatIsNot) {
          s.SYSTEM.allocate(2);
          s.TSYSTEM.allocate(2, 1, 1, 0.001f);
        },
-       ""},
+       "The system response cannot be used: it has no positive area. Import it again and flip it (Process > Flip), "
+       "or clear it (Edit > Clear System Response)"},
       {"a closed source of two corners", [](SoundingRecord& s) { makeSegmented(s, 2, true); }, ""},
       {"more sides than the wire table holds", [](SoundingRecord& s) { makeSegmented(s, 202, false); }, ""},
   };

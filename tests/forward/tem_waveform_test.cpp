@@ -50,6 +50,20 @@ TEST(ConvolveWaveform, IsExactForAConstantResponse) {
   EXPECT_EQ(ConvolveWaveform(9.0f, amplitudes, times, 3, t0, response, hint), 0.0f) << "t < t0";
 }
 
+TEST(ConvolveWaveform, TakesAWaveformSampledFromTimeZeroWithoutARise) {
+  // A current of 1 from time 0 to 2, falling to 0 at 4: area 3; with S = 3 the convolution is 3 times
+  // the area from tau = 0 up to t - t0, and 0 at t = t0 (no rise to divide by).
+  const SplineStore response = straightLine(3.0f, 0.0f);
+  const std::vector<float> amplitudes = {1.0f, 1.0f, 0.0f};
+  const std::vector<float> times = {0.0f, 2.0f, 4.0f};
+  int hint = 1;
+  const float t0 = 10.0f;
+  EXPECT_FLOAT_EQ(WaveformArea(amplitudes, times, 3), 3.0f);
+  EXPECT_FLOAT_EQ(ConvolveWaveform(20.0f, amplitudes, times, 3, t0, response, hint), 9.0f);
+  EXPECT_FLOAT_EQ(ConvolveWaveform(11.0f, amplitudes, times, 3, t0, response, hint), 3.0f);
+  EXPECT_EQ(ConvolveWaveform(10.0f, amplitudes, times, 3, t0, response, hint), 0.0f) << "t = t0";
+}
+
 TEST(ConvolveWaveform, IsExactForAStraightResponseUnderAFlatWaveform) {
   // A constant current switched on almost at once: the product of the flat waveform and a straight
   // response is linear, which the rule integrates exactly; the rise of 1e-4 adds its triangle.

@@ -141,5 +141,40 @@ TEST(ForwardGeometry, ASoundingWithoutPointsHasNothingToComputeAndGetsItsSolver)
   EXPECT_EQ(ForwardSolverFor(s), static_cast<ForwardRoutine>(&CalcTEM));
 }
 
+// The same front door for a land TEM sounding whose system response its solver cannot use (one
+// recorded with the other sign): told once, no response, the inversion stops before its first step.
+TEST(ForwardGeometry, ASystemResponseTheSolverCannotUseIsToldOnceAndStopsTheInversion) {
+  SoundingRecord s = temSounding(kCentralLoopTEM, 100.0f);
+  s.NumSystem = 3;
+  s.TSYSTEM.allocate(3);
+  s.SYSTEM.allocate(3);
+  s.TSYSTEM(2) = 0.01f;
+  s.TSYSTEM(3) = 0.02f;
+  s.SYSTEM(2) = -1.0f;
+  const std::string told = unusableSystemResponse(s);
+  ASSERT_FALSE(told.empty());
+  EXPECT_EQ(unusableGeometry(s), "") << "not the geometry: an import still takes such a sounding";
+  {
+    const CollectingContext context;
+    s.ResponseValid = kTrue;
+    CalcForward(s, context);
+    EXPECT_EQ(context.messages.texts(), std::vector<std::string>{told});
+    EXPECT_FALSE(isTrue(s.ResponseValid));
+  }
+  s.ResponseValid = kTrue;  // a response from before the system response came
+  const std::vector<float> model(&s.PAR(1), &s.PAR(1) + s.NumParams);
+  const CollectingContext context;
+  InversionObserver quiet;
+  IterationWorkspace work;
+  int reuse = 0;
+  const InversionSummary summary = InvertLoop(s, ForwardSolverFor(s), context, InversionTriple{}, reuse, work, quiet);
+  EXPECT_EQ(summary.stop, InversionStop::ModelNotComputed);
+  EXPECT_EQ(context.messages.texts(), std::vector<std::string>{told});
+  EXPECT_EQ(std::vector<float>(&s.PAR(1), &s.PAR(1) + s.NumParams), model);
+
+  s.SYSTEM(2) = 1.0f;  // the same response the right way up is computed
+  EXPECT_EQ(ForwardSolverFor(s), static_cast<ForwardRoutine>(&CalcTEM));
+}
+
 }  // namespace
 }  // namespace orva

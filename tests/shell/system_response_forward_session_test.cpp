@@ -1,0 +1,154 @@
+// Calculate > Forward on MET1 (a coincident-loop TEM sounding of the example database, opened by
+// Home in the profile window) with a system response imported through File > Import > System
+// Response in its sounding window, the columns taken as the dialog offers them and the processing
+// window left by File > OK. A response sampled from time 0 (the issue's: a linear rise to 1 at
+// 0.008 ms, then a decay with 0.004 ms, 61 samples to 0.03 ms) and the project's own processed
+// response both give a synthetic at every gate and a fit in the status bar, and the printed listing
+// holds the synthetic and its difference; a response from before time 0 is told at Forward, with
+// what to change. Edit > Clear System Response gives the example's own fit back.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/no_value.h"
+#include "data/settings_common.h"
+#include "data/state_common.h"
+#include "platform/qt/input_simulation.h"
+#include "tests/plots/sysresp/system_window_fixture.h"
+#include "tests/shell/printed_table_rows.h"
+#include "tests/shell/scripted_session.h"
+#include "tests/support/rise_and_decay_response.h"
+#include "toolkit/dialog/dialog_script.h"
+#include "toolkit/dialog/dialogs.h"
+#include "toolkit/hardcopy/page_setup.h"
+#include "toolkit/hardcopy/printer_driver.h"
+#include "toolkit/window/standard_dialogs.h"
+#include "toolkit/window/window_table.h"
+
+namespace orva {
+namespace {
+
+constexpr int kForwardImportSystem = 40181;
+constexpr int kForwardSystemColumns = 235;
+constexpr int kForwardProcessingOk = 40186;
+constexpr int kForwardClearSystem = 40188;
+constexpr int kForwardPrint = 40022;
+constexpr int kForwardFitPart = 3;  // the sounding window's status part of the layered fit
+constexpr int kMet1Gates = 27;
+
+using testing_support::kRiseAndDecaySamples;
+using testing_support::writeRiseAndDecay;
+
+class SystemResponseForwardSession : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    processed_ = std::filesystem::absolute("fixtures/system_response/ramp_lowpass_processed.SYS");
+    session_ = testing_support::startExampleSession();
+    ASSERT_NE(session_, nullptr);
+    ASSERT_GT(stateCommon().ProfileWindow, 0);
+    session_->key(testing_support::kKeyHome, stateCommon().ProfileWindow);
+    ASSERT_GT(sounding(), 0);
+    ASSERT_EQ(shell().WorkSounding.SoundingName.trimmed(), "MET1");
+  }
+  Shell& shell() { return session_->shell(); }
+  SoundingRecord& met1() { return shell().WorkSounding; }
+  static int sounding() { return stateCommon().SoundingWindow; }
+  static std::string fitShown() { return windowSlot(sounding()).native->statusText(kForwardFitPart); }
+
+  // File > Import > System Response in the sounding window: the file, the columns as offered, File
+  // > OK in the processing window.
+  void import(const std::filesystem::path& file) {
+    session_->dialogs.whileShown(kForwardSystemColumns).press(kDialogButtonOk);
+    testing_support::whenSystemWindowShows(
+        [](platform::NativeWindow& w) { return platform::simulateMenuChoice(w, kForwardProcessingOk); });
+    StandardDialogScript files;
+    files.chooseFiles({file.string()});
+    ASSERT_TRUE(session_->choose(kForwardImportSystem, sounding()));
+  }
+
+  // Calculate > Forward computed a synthetic at every gate and shows its fit.
+  void expectForwardComputed() {
+    ASSERT_TRUE(session_->choose(testing_support::kForwardCommand, sounding()));
+    EXPECT_TRUE(session_->boxTexts().empty()) << ::testing::PrintToString(session_->boxTexts());
+    ASSERT_TRUE(isTrue(met1().ResponseValid));
+    EXPECT_LT(met1().MisfitPercent, kInvalidMisfit);
+    ASSERT_EQ(met1().NumPoints, kMet1Gates);
+    for (int i = 1; i <= kMet1Gates; ++i) {
+      EXPECT_TRUE(std::isfinite(met1().SVOLT(i, 1)) && met1().SVOLT(i, 1) > 0.0f && met1().SVOLT(i, 1) < kMissingValue)
+          << "gate " << i << ": " << met1().SVOLT(i, 1);
+    }
+    EXPECT_NE(fitShown().find("% RMS"), std::string::npos) << fitShown();
+  }
+
+  std::filesystem::path processed_;  // the project's own processed response (tests/fixtures)
+  std::unique_ptr<testing_support::ScriptedSession> session_;
+};
+
+TEST_F(SystemResponseForwardSession, AResponseFromTimeZeroAndTheProcessedOneGiveASyntheticAndAFit) {
+  writeRiseAndDecay(session_->folder() / "RISE.TXT");
+  struct Row {
+    std::string name;
+    std::filesystem::path file;
+    int samples;
+  };
+  for (const Row& row : {Row{"from time 0 to 0.03 ms", session_->folder() / "RISE.TXT", kRiseAndDecaySamples},
+                         Row{"processed, from 0.04 us to 8 us", processed_, 100}}) {
+    SCOPED_TRACE(row.name);
+    import(row.file);
+    ASSERT_EQ(met1().NumSystem, row.samples);
+    expectForwardComputed();
+    const float withResponse = met1().MisfitPercent;
+
+    ASSERT_TRUE(session_->choose(kForwardClearSystem, sounding()));
+    EXPECT_EQ(met1().NumSystem, 0);
+    ASSERT_TRUE(session_->choose(testing_support::kForwardCommand, sounding()));
+    EXPECT_NE(fitShown().find(" 29.21% RMS"), std::string::npos) << fitShown();
+    EXPECT_NE(met1().MisfitPercent, withResponse) << "the response took part";
+  }
+}
+
+TEST_F(SystemResponseForwardSession, ThePrintedListingHoldsTheSyntheticAndItsDifference) {
+  writeRiseAndDecay(session_->folder() / "RISE.TXT");
+  import(session_->folder() / "RISE.TXT");
+  expectForwardComputed();
+  SettingsCommon& settings = settingsCommon();
+  settings.LPGRAPH = settings.LPDATA = true;
+  settings.LPMODEL = settings.LPBOUND = settings.LPRESOLV = settings.LPMODELS = false;
+  session_->dialogs.next().press(kDialogButtonOk);  // Print Selection
+  session_->dialogs.whileShown(kPageSetupDialog).press(kDialogButtonOk);
+  ASSERT_TRUE(session_->choose(kForwardPrint, sounding()));
+  ASSERT_FALSE(printedPdfFile().empty());
+  const testing_support::TableRows rows =
+      testing_support::dataRows(testing_support::pdfLines(session_->folder() / printedPdfFile()));
+  ASSERT_EQ(static_cast<int>(rows.size()), kMet1Gates);
+  for (int i = 1; i <= kMet1Gates; ++i) {
+    SCOPED_TRACE("point " + std::to_string(i));
+    const std::vector<testing_support::RowWord>& row = rows[static_cast<std::size_t>(i - 1)];
+    // Time, data, synthetic, difference.
+    ASSERT_GE(row.size(), 4u);
+    const double synthetic = std::stod(row[2].text);
+    EXPECT_NEAR(synthetic, met1().SVOLT(i, 1), 1e-3 * std::fabs(double{met1().SVOLT(i, 1)}));
+  }
+}
+
+TEST_F(SystemResponseForwardSession, AResponseFromBeforeTimeZeroIsToldAtForward) {
+  writeRiseAndDecay(session_->folder() / "EARLY.TXT", -0.002);
+  import(session_->folder() / "EARLY.TXT");
+  ASSERT_EQ(met1().NumSystem, kRiseAndDecaySamples);
+  ASSERT_TRUE(session_->choose(testing_support::kForwardCommand, sounding()));
+  EXPECT_EQ(session_->boxTexts(),
+            std::vector<std::string>{"The system response cannot be used: it starts before time 0 (at -0.002 ms). Let "
+                                     "its times start at 0 or later (Edit > System Response), or clear it (Edit > "
+                                     "Clear System Response)"});
+  EXPECT_FALSE(isTrue(met1().ResponseValid));
+  EXPECT_EQ(fitShown().find("RMS"), std::string::npos) << fitShown();
+}
+
+}  // namespace
+}  // namespace orva
