@@ -11,7 +11,6 @@
 #include "listings/data_header.h"
 #include "listings/listing_groups.h"
 #include "listings/listing_layout.h"
-#include "listings/number_columns.h"
 #include "plots/tem_plotted_values.h"
 
 namespace orva {
@@ -58,8 +57,8 @@ std::vector<float> firstComponent(const RecordArray<float>& values, int n, int c
 
 class DataRows {
  public:
-  DataRows(const SoundingRecord& sounding, const SmoothTwin& twin, ListingText& listing, NumberColumns& columns)
-      : s_(sounding), twin_(twin), listing_(listing), columns_(columns), group_(listingGroup(sounding.DataType)),
+  DataRows(const SoundingRecord& sounding, const SmoothTwin& twin, ListingText& listing)
+      : s_(sounding), twin_(twin), listing_(listing), group_(listingGroup(sounding.DataType)),
         kind_(rowKind(sounding, group_)), dataColumns_(sounding.VOLTS.extent(2)) {}
 
   void prepareLandTem() {
@@ -106,28 +105,26 @@ class DataRows {
   bool coils() const { return kind_ == RowKind::FrequencyEM || kind_ == RowKind::EmConductivity; }
   float abscissa(int i, int c) const { return listingValue(s_.TIME, i, c, s_.NumAbscissae); }
 
-  void placeNumber(ListingPosition x, float value) { columns_.place(listing_, x, value); }
-
   void placeAbscissa(int i) {
     switch (group_) {
       case ListingGroup::Schlumberger:
-        placeNumber(s_.NumComponents >= 2 ? 45 : 65, abscissa(i, 1));
-        placeNumber(s_.NumComponents >= 2 ? 95 : 135, abscissa(i, 2));
+        placeNumberText(listing_, s_.NumComponents >= 2 ? 45 : 65, abscissa(i, 1));
+        placeNumberText(listing_, s_.NumComponents >= 2 ? 95 : 135, abscissa(i, 2));
         return;
       case ListingGroup::FrequencyEM:
-        placeNumber(65, abscissa(i, s_.SoundingMode));
+        placeNumberText(listing_, 65, abscissa(i, s_.SoundingMode));
         return;
       case ListingGroup::EmConductivity:
-        placeNumber(47, abscissa(i, 1));
-        placeNumber(85, abscissa(i, 2));
-        placeNumber(125, abscissa(i, 3));
+        placeNumberText(listing_, 47, abscissa(i, 1));
+        placeNumberText(listing_, 85, abscissa(i, 2));
+        placeNumberText(listing_, 125, abscissa(i, 3));
         return;
       default:
         break;
     }
     const bool onLeft = sameDataType(s_.DataType, kMagnetotelluricData) ||
                         sameDataType(s_.DataType, kControlledSourceMT) || group_ == ListingGroup::CircularLoop;
-    placeNumber(onLeft ? 65 : 95, abscissa(i, 1));
+    placeNumberText(listing_, onLeft ? 65 : 95, abscissa(i, 1));
   }
 
   void placeDataAlone(float d1, float d2, int i) {
@@ -136,9 +133,9 @@ class DataRows {
       PlaceTextLeft(listing_, kPairsWithoutModel1, pairText(d1));
       PlaceTextLeft(listing_, kPairsWithoutModel2, pairText(d2));
     } else if (group_ == ListingGroup::LandTEM) {
-      placeNumber(kSingleData, a_[static_cast<std::size_t>(i - 1)]);
+      placeNumberText(listing_, kSingleData, a_[static_cast<std::size_t>(i - 1)]);
     } else {
-      placeNumber(kSingleDataWithoutModel, d1);
+      placeNumberText(listing_, kSingleDataWithoutModel, d1);
     }
   }
 
@@ -173,15 +170,15 @@ class DataRows {
         return;
       case RowKind::LandTEM: {
         const float a = a_[static_cast<std::size_t>(i - 1)];
-        if (layered) placeNumber(kSingleData, a);
-        placeNumber(synthetic, single);
-        placeNumber(difference, percent(a, single));
+        if (layered) placeNumberText(listing_, kSingleData, a);
+        placeNumberText(listing_, synthetic, single);
+        placeNumberText(listing_, difference, percent(a, single));
         return;
       }
       case RowKind::Single:
-        if (layered) placeNumber(kSingleData, d1);
-        placeNumber(synthetic, single);
-        placeNumber(difference, percent(d1, single));
+        if (layered) placeNumberText(listing_, kSingleData, d1);
+        placeNumberText(listing_, synthetic, single);
+        placeNumberText(listing_, difference, percent(d1, single));
         return;
     }
   }
@@ -189,7 +186,6 @@ class DataRows {
   const SoundingRecord& s_;
   const SmoothTwin& twin_;
   ListingText& listing_;
-  NumberColumns& columns_;
   ListingGroup group_;
   RowKind kind_;
   int dataColumns_;
@@ -201,13 +197,10 @@ class DataRows {
 void PrintDataTable(const SoundingRecord& sounding, const SmoothTwin& twin, ListingText& listing) {
   WriteListingLine(listing);
   PrintDataHeader(sounding, listing);
+  DataRows rows(sounding, twin, listing);
+  rows.prepareLandTem();
   bool anyMasked = false;
-  composeNumberColumns(listing, [&](ListingText& out, NumberColumns& columns) {
-    DataRows rows(sounding, twin, out, columns);
-    rows.prepareLandTem();
-    anyMasked = false;
-    for (int i = 1; i <= sounding.NumPoints; ++i) anyMasked = rows.print(i) || anyMasked;
-  });
+  for (int i = 1; i <= sounding.NumPoints; ++i) anyMasked = rows.print(i) || anyMasked;
   if (sounding.NumPoints <= 0) WriteListingLine(listing);
   writeCentredLine(listing, anyMasked ? kMaskedLegend : kNothingMasked);
 }

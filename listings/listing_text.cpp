@@ -85,6 +85,10 @@ std::string listingNumber(float value) {
   return std::string(field.data(), static_cast<std::size_t>(std::clamp(count, 0, kNumberFieldWidth)));
 }
 
+void placeNumberText(ListingText& listing, ListingPosition x, float value) {
+  PlaceTextLeft(listing, x, listingNumber(value));
+}
+
 std::string listingFixed(double value, int width, int decimals) {
   if (!std::isfinite(value)) return std::string(static_cast<std::size_t>(std::max(width, 0)), '*');
   return formatFixed(value, width, decimals);

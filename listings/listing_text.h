@@ -65,9 +65,11 @@ void writeCentredLine(ListingText& listing, std::string_view text);
 // The value texts of the listing. A NaN or an infinity (a percentage of a zero datum, a ratio of a
 // zero current) is written as asterisks filling the field, as any value that does not fit it.
 // The number text (RealToText in 15 characters) with the length it is placed with: fixed point
-// with five decimals, or 1PE12.3; a non-finite value gives 12 asterisks. The tables place their
-// numbers through NumberColumns (number_columns.h), which keeps each column in one form.
+// with five decimals, or 1PE12.3 with its leading blanks; a non-finite value gives 12 asterisks.
+// Each value takes its own form: a column may hold both.
 std::string listingNumber(float value);
+// Places the value's number text left-justified at the position.
+void placeNumberText(ListingText& listing, ListingPosition x, float value);
 // Fw.d.
 std::string listingFixed(double value, int width, int decimals);
 

@@ -9,7 +9,6 @@
 #include "data/data_type.h"
 #include "listings/listing_groups.h"
 #include "listings/listing_layout.h"
-#include "listings/number_columns.h"
 
 namespace orva {
 namespace {
@@ -51,13 +50,12 @@ void printHeader(const SoundingRecord& record, ListingText& listing, const Model
 
 class ModelRows {
  public:
-  ModelRows(const SoundingRecord& record, ListingText& listing, NumberColumns& numbers, const ModelLayout& layout,
-            bool twoProperties)
-      : record_(record), listing_(listing), numbers_(numbers), layout_(layout), twoProperties_(twoProperties) {}
+  ModelRows(const SoundingRecord& record, ListingText& listing, const ModelLayout& layout, bool twoProperties)
+      : record_(record), listing_(listing), layout_(layout), twoProperties_(twoProperties) {}
 
   void print() {
     const int nl = record_.NumLayers;
-    numbers_.place(listing_, layout_.elevation, record_.Elevation);
+    placeNumberText(listing_, layout_.elevation, record_.Elevation);
     WriteListingLine(listing_);
     float depth = 0.0f;
     float elevation = record_.Elevation;
@@ -69,10 +67,10 @@ class ModelRows {
         const float t = thickness(a);
         depth = isTrue(record_.UseDepths) ? parameter(boundary(a)) : depth + t;
         elevation -= t;
-        numbers_.place(listing_, layout_.thickness, t);
-        if (layout_.depth != kNoListingColumn) numbers_.place(listing_, layout_.depth, depth);
+        placeNumberText(listing_, layout_.thickness, t);
+        if (layout_.depth != kNoListingColumn) placeNumberText(listing_, layout_.depth, depth);
         markIfFixed(isTrue(record_.UseDepths) ? layout_.boundaryMarkUnderDepths : layout_.boundaryMark, boundary(a));
-        numbers_.place(listing_, layout_.elevation, elevation);
+        placeNumberText(listing_, layout_.elevation, elevation);
         placeConductanceAndResistance(a, t);
       }
       WriteListingLine(listing_);
@@ -105,7 +103,7 @@ class ModelRows {
   }
 
   void placeParameter(ListingPosition x, ListingPosition mark, int k) {
-    numbers_.place(listing_, x, parameter(k));
+    placeNumberText(listing_, x, parameter(k));
     markIfFixed(mark, k);
   }
 
@@ -121,24 +119,16 @@ class ModelRows {
       resistance *= kFeet;
     }
     if (sameText(printableUnit(record_.RhoUnit), "(Ohm-feet)")) resistance *= kFeet;
-    numbers_.place(listing_, layout_.conductance, static_cast<float>(conductance));
-    numbers_.place(listing_, layout_.resistance, static_cast<float>(resistance));
+    placeNumberText(listing_, layout_.conductance, static_cast<float>(conductance));
+    placeNumberText(listing_, layout_.resistance, static_cast<float>(resistance));
   }
 
   const SoundingRecord& record_;
   ListingText& listing_;
-  NumberColumns& numbers_;
   const ModelLayout& layout_;
   bool twoProperties_;
   bool marked_ = false;
 };
-
-// The surface line, the layers' rows and the note, each number column in one form.
-void printModelRows(const SoundingRecord& record, ListingText& listing, const ModelLayout& layout, bool twoProperties) {
-  composeNumberColumns(listing, [&](ListingText& out, NumberColumns& numbers) {
-    ModelRows(record, out, numbers, layout, twoProperties).print();
-  });
-}
 
 }  // namespace
 
@@ -148,12 +138,12 @@ void PrintModel(const SoundingRecord& record, ListingText& listing) {
     return;
   }
   PrintModelHeader(record, listing);
-  printModelRows(record, listing, kModelOneProperty, false);
+  ModelRows(record, listing, kModelOneProperty, false).print();
 }
 
 void PrintModelMulti(const SoundingRecord& record, ListingText& listing) {
   PrintModelHeaderMulti(record, listing);
-  printModelRows(record, listing, kModelTwoProperties, true);
+  ModelRows(record, listing, kModelTwoProperties, true).print();
 }
 
 void PrintModelHeader(const SoundingRecord& record, ListingText& listing) {

@@ -3,7 +3,6 @@
 #include "base/fixed_format.h"
 #include "data/data_type.h"
 #include "listings/listing_groups.h"
-#include "listings/number_columns.h"
 
 namespace orva {
 namespace {
@@ -49,25 +48,23 @@ void PrintVoltageTable(const SoundingRecord& sounding, ListingText& listing) {
   const int columns = sounding.VOLTS.extent(2);
   WriteListingLine(listing);
   PrintVoltageHeader(sounding, listing);
-  composeNumberColumns(listing, [&](ListingText& out, NumberColumns& numbers) {
-    for (int i = 1; i <= sounding.NumPoints; ++i) {
-      const float volts = listingValue(sounding.VOLTS, i, m + 1, columns);
-      const float current = listingValue(sounding.VOLTS, i, m + 2, columns);
-      PlaceTextCentred(out, 30, formatInteger(i, 3));
-      if (schlumberger) {
-        numbers.place(out, 55, listingValue(sounding.TIME, i, 1, sounding.NumAbscissae));
-        numbers.place(out, 125, listingValue(sounding.TIME, i, 2, sounding.NumAbscissae));
-      } else {
-        numbers.place(out, 85, listingValue(sounding.TIME, i, 1, sounding.NumAbscissae));
-      }
-      numbers.place(out, 210, volts);
-      numbers.place(out, 310, current);
-      numbers.place(out, 420, volts / current);
-      numbers.place(out, 540, volts * kTwoPi / current);
-      numbers.place(out, 650, listingValue(sounding.VOLTS, i, 1, columns));
-      WriteListingLine(out);
+  for (int i = 1; i <= sounding.NumPoints; ++i) {
+    const float volts = listingValue(sounding.VOLTS, i, m + 1, columns);
+    const float current = listingValue(sounding.VOLTS, i, m + 2, columns);
+    PlaceTextCentred(listing, 30, formatInteger(i, 3));
+    if (schlumberger) {
+      placeNumberText(listing, 55, listingValue(sounding.TIME, i, 1, sounding.NumAbscissae));
+      placeNumberText(listing, 125, listingValue(sounding.TIME, i, 2, sounding.NumAbscissae));
+    } else {
+      placeNumberText(listing, 85, listingValue(sounding.TIME, i, 1, sounding.NumAbscissae));
     }
-  });
+    placeNumberText(listing, 210, volts);
+    placeNumberText(listing, 310, current);
+    placeNumberText(listing, 420, volts / current);
+    placeNumberText(listing, 540, volts * kTwoPi / current);
+    placeNumberText(listing, 650, listingValue(sounding.VOLTS, i, 1, columns));
+    WriteListingLine(listing);
+  }
   if (sounding.NumPoints <= 0) WriteListingLine(listing);
 }
 

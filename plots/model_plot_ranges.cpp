@@ -37,36 +37,22 @@ float largestAbscissa(const SoundingData& s, int c) {
   return std::max(hi, 0.0f);
 }
 
-// The depths an MT half-space is seen over: 500 sqrt(rho / f) at the highest and at the lowest
-// valid frequency (a frequency of 0 or below is none; without one, 1e20 stands for both).
-struct SoundedDepths {
-  float shallowest = 0.0f;
-  float deepest = 0.0f;
-};
-
-SoundedDepths mtHalfSpaceDepths(const SoundingRecord& s) {
-  const std::span<const float> frequencies = s.TIME.values().first(
-      static_cast<std::size_t>(std::clamp(s.NumPoints, 0, std::min(s.TIME.extent(1), s.TIME.size()))));
-  float lowest = kMissingValue;
-  float highest = -kMissingValue;
-  for (const float f : frequencies) {
-    if (f > 0.0f && !isDummy(f)) {
-      lowerTo(f, lowest);
-      raiseTo(f, highest);
-    }
-  }
-  if (highest < lowest) highest = lowest;
-  const std::span<const float> par = s.PAR.values();
-  if (par.empty()) return {};
-  return {kMtDepthFactor * std::sqrt(par[0] / highest), kMtDepthFactor * std::sqrt(par[0] / lowest)};
-}
-
 // The depth a half-space model reaches: from the spacings, the frequencies, the loop or fixed.
 float halfSpaceDepth(const SoundingRecord& s) {
   const std::string_view type = s.DataType;
   if (isCoilType(type) || sameDataType(type, kCircularLoopHz)) return kSpacingDepthFactor * largestAbscissa(s, 2);
   if (sameDataType(type, kEmConductivityData)) return largestAbscissa(s, 2);
-  if (isMtOrCsmt(type)) return mtHalfSpaceDepths(s).deepest;
+  if (isMtOrCsmt(type)) {
+    // The lowest frequency (1e20 when none is valid); a frequency of 0 or below is none.
+    const std::span<const float> frequencies = s.TIME.values().first(
+        static_cast<std::size_t>(std::clamp(s.NumPoints, 0, std::min(s.TIME.extent(1), s.TIME.size()))));
+    float lowest = kMissingValue;
+    for (const float f : frequencies) {
+      if (f > 0.0f && !isDummy(f)) lowerTo(f, lowest);
+    }
+    const std::span<const float> par = s.PAR.values();
+    return par.empty() ? 0.0f : kMtDepthFactor * std::sqrt(par[0] / lowest);
+  }
   if (isAnyOf(type, {kCentralLoopTEM, kCoincidentLoopTEM, kFixedLoopTEM, kSegmentedWireTEM, kSegmentedWireLOTEM,
                      kGroundedWireTEM, kVerticalHFieldTEM})) {
     const float a = s.LoopSizeX;
@@ -100,11 +86,7 @@ bool dataDerivedRanges(SoundingRecord& s, std::size_t k, ModelPlotRanges& r) {
   if (s.NumLayers <= 0 || s.NumParams <= 0) return false;
   if (s.NumLayers == 1) {
     raiseTo(halfSpaceDepth(s), r.depthMax);
-    // Nothing else gave a top: an MT half-space is sounded from the skin depth of the highest
-    // frequency down, and the axis shows that span rather than the decade around the deepest depth.
-    if (r.depthMin > kDummyThreshold) {
-      r.depthMin = isMtOrCsmt(s.DataType) ? mtHalfSpaceDepths(s).shallowest : kTopMargin * r.depthMax;
-    }
+    if (r.depthMin > kDummyThreshold) r.depthMin = kTopMargin * r.depthMax;
   }
   return true;
 }

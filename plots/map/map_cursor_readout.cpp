@@ -10,7 +10,6 @@
 #include "toolkit/window/window_table.h"
 #include "toolkit/window/windows.h"
 #include "util/penplot/frame_transforms.h"
-#include "util/penplot/pen_plotter.h"
 #include "util/plane_geometry.h"
 
 #include <algorithm>
@@ -26,8 +25,6 @@ constexpr double kSoundingWeight = 0.9;
 constexpr double kCursorDistanceFloor = 1e-20;
 constexpr int kCoordinateWidth = 10;
 constexpr int kCoordinateDecimals = 1;
-constexpr int kClientWidthQuery = 1;  // WindowQuery: the current window's client width and height, pixels
-constexpr int kClientHeightQuery = 2;
 
 struct Pointer {
   double x = 0.0;  // frame-relative page inches
@@ -63,10 +60,6 @@ void MapCursorReadout(SoundingDatabase& database, float x, float y, PlotFrame& f
   } else {
     const StateCommon& state = stateCommon();
     const Pointer pointer{x - f.XOrigin, y - f.YOrigin};
-    // A pointer within a pixel of a station is on it: the pointer stands on whole pixels, and a
-    // station on another profile's line was otherwise the line's by a fraction of a pixel along it.
-    const double pixel = std::max(static_cast<double>(kPageWidth) / std::max(WindowQuery(kClientWidthQuery), 1),
-                                  static_cast<double>(kPageHeight) / std::max(WindowQuery(kClientHeightQuery), 1));
     sounding = 0;
     profile = 0;
     double best = kMapPickDistance;
@@ -90,8 +83,7 @@ void MapCursorReadout(SoundingDatabase& database, float x, float y, PlotFrame& f
       const int count = std::min(database.NumSoundings, database.Soundings.size());
       for (int k = 1; k <= count; ++k) {
         const SoundingRecord& station = database.Soundings(k);
-        const double d =
-            kSoundingWeight * std::max(pointer.distanceTo(page.x(station.Easting), page.y(station.Northing)) - pixel, 0.0);
+        const double d = kSoundingWeight * pointer.distanceTo(page.x(station.Easting), page.y(station.Northing));
         if (d < best) {
           sounding = k;
           profile = 0;

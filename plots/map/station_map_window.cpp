@@ -30,6 +30,7 @@ constexpr float kWindowMapOrigin = 1.25f;      // in
 constexpr float kMapWidth = 8.5f;        // in: the largest map
 constexpr float kMapHeight = 6.0f;
 constexpr float kClipMargin = 0.01f;     // in around the map
+constexpr float kRightEdge = 9.5f;       // in: the map ends here when it is narrower than kMapWidth
 constexpr int kWindowWidthQuery = 1;     // WindowQuery codes: client width and height, pixels
 constexpr int kWindowHeightQuery = 2;
 // The open profile's highlight shows black on the white page. In exclusive-or that is drawn with
@@ -77,9 +78,7 @@ void fitMapToPage(PlotFrame& f) {
   f.YInchesPerUnit = sy;
   f.ClipHighX = static_cast<float>(nx) * sx + kClipMargin;
   f.ClipHighY = static_cast<float>(ny) * sy + kClipMargin;
-  // A map narrower than the largest is centred in its room: pushed to the right, a tall map left the
-  // window's left third blank.
-  f.XOrigin = kWindowMapOrigin + std::max(0.5f * (kMapWidth - static_cast<float>(nx) * sx), 0.0f);
+  f.XOrigin = std::max(kRightEdge - static_cast<float>(nx) * sx, kWindowMapOrigin);
 }
 
 void AutoScaleMap(SoundingDatabase& database, PlotFrame& f) {

@@ -24,8 +24,8 @@ bool mapHasSoundings(const SoundingDatabase& database);
 void AutoScaleMap(SoundingDatabase& database, PlotFrame& mapFrame);
 
 // The page fit: the map's data ranges drawn at one scale on both axes for the current window's
-// pixel size (only one axis is ever shortened), within 8.5 x 6 inches, centred across the room of
-// the widest map (1.25 to 9.75 inches from the left); its clip window follows.
+// pixel size (only one axis is ever shortened), within 8.5 x 6 inches, pushed to the right edge
+// of a 9.5-inch wide area but starting at least 1.25 inches from the left; its clip window follows.
 // Nothing changes while the window has no size or an axis has no divisions or no step.
 void fitMapToPage(PlotFrame& mapFrame);
 

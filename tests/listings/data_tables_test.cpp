@@ -238,9 +238,9 @@ TEST_F(DataTables, VoltageAndCurrentTable) {
                                       ""}));
 }
 
-// A column whose values need the exponent form in some rows (below 0.001) is written in it in every
-// row, left-justified at its position as the fixed form is: the voltages 0.0118 and 0.00083 mV.
-TEST_F(DataTables, AVoltageColumnKeepsOneFormAndOneLeftEdge) {
+// Each number text takes its own form: a voltage column holds 0.0118 in the fixed form and 0.00083,
+// below 0.001, in the exponent form, 12 characters with their leading blanks from the same column.
+TEST_F(DataTables, EachValueOfAVoltageColumnTakesItsOwnForm) {
   ListedPair pair(kSchlumbergerArray, 2, 1, 2, true);
   pair.point(1, {10.0f, 1.0f}, {100.0f, 0.0118f, 500.0f});
   pair.point(2, {20.0f, 2.0f}, {90.0f, 0.00083f, 500.0f});
@@ -249,10 +249,10 @@ TEST_F(DataTables, AVoltageColumnKeepsOneFormAndOneLeftEdge) {
   const std::vector<std::string> lines = listingLines(listing.records);
   ASSERT_EQ(lines.size(), 7u);
   // V/I and 2 pi V/I are below 0.001 in both rows; the resistivities in neither.
-  EXPECT_EQ(lines[5], lineAt({{5, "1"}, {7, "10.00000"}, {16, "1.00000"}, {26, "1.180E-02"}, {39, "500.0000"},
-                              {53, "2.360E-05"}, {68, "1.483E-04"}, {81, "100.0000"}}));
-  EXPECT_EQ(lines[6], lineAt({{5, "2"}, {7, "20.00000"}, {16, "2.00000"}, {26, "8.300E-04"}, {39, "500.0000"},
-                              {53, "1.660E-06"}, {68, "1.043E-05"}, {81, "90.00000"}}));
+  EXPECT_EQ(lines[5], lineAt({{5, "1"}, {7, "10.00000"}, {16, "1.00000"}, {26, "0.01180"}, {39, "500.0000"},
+                              {53, "   2.360E-05"}, {68, "   1.483E-04"}, {81, "100.0000"}}));
+  EXPECT_EQ(lines[6], lineAt({{5, "2"}, {7, "20.00000"}, {16, "2.00000"}, {26, "   8.300E-04"}, {39, "500.0000"},
+                              {53, "   1.660E-06"}, {68, "   1.043E-05"}, {81, "90.00000"}}));
 }
 
 // A whole listing of a coil spacing sounding with a layered model and nothing else: the FEM

@@ -76,6 +76,24 @@ TEST(ModelTable, RowsMarksAndDerivedValuesByCase) {
   }
 }
 
+// Each number text takes its own form: a column holds 2.5e6 ohm-m (too wide for the fixed form) and
+// a thickness of 0.0005 m (below 0.001) in the exponent form, 12 characters with their leading
+// blanks, over 150 ohm-m and 12.5 m in the fixed form.
+TEST(ModelTable, EachValueOfAColumnTakesItsOwnForm) {
+  const std::vector<std::string> lines =
+      modelLines(modelOf(kSchlumbergerArray, 3, 1, {2.5e6f, 150.0f, 20.0f, 0.0005f, 12.5f}));
+  ASSERT_EQ(lines.size(), 8u);
+  EXPECT_EQ(lines[3], lineAt({{53, "0.00000"}}));
+  // 0.0005 / 2.5e6 = 2e-10 S and 0.0005 x 2.5e6 = 1250 ohm-m^2 (the conductance's 12 characters end in
+  // column 77, the resistance begins in 78)
+  EXPECT_EQ(lines[4], lineAt({{8, "1"}, {16, "   2.500E+06"}, {28, "   5.000E-04"}, {41, "   5.000E-04"},
+                              {53, "  -5.000E-04"}, {66, "   2.000E-10"}, {78, "1250.000"}}));
+  // 12.5 / 150 = 0.08333 S and 12.5 x 150 = 1875 ohm-m^2
+  EXPECT_EQ(lines[5], lineAt({{8, "2"}, {16, "150.0000"}, {28, "12.50000"}, {41, "12.50050"}, {53, "-12.50050"},
+                              {66, "0.08333"}, {78, "1875.000"}}));
+  EXPECT_EQ(lines[6], lineAt({{8, "3"}, {16, "20.00000"}}));
+}
+
 TEST(ModelTable, AModelWithoutLayersListsItsHeadingsSurfaceAndNote) {
   SoundingRecord record = modelOf(kWennerArray, 0, 1, {});
   record.Elevation = 12.5f;

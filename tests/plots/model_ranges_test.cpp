@@ -89,6 +89,7 @@ TEST_F(ModelPlotRangesTest, HalfSpacesReachADepthFromTheirDataOrLoop) {
     std::string name;
     SoundingRecord sounding;
     float depthMax, depthMin;
+    int lowDecade, highDecade;  // of the depth axis from 0.9 x depthMin to 1.1 x depthMax
   };
   SoundingRecord schlumberger = soundingOf("Schlumberger Array  ", {{2.0f, 400.0f}}, {{50.0f, 60.0f}});
   SoundingRecord loop = soundingOf("Central Loop TEM    ", {{0.1f, 1.0f}}, {{1.0f, 2.0f}});
@@ -99,11 +100,12 @@ TEST_F(ModelPlotRangesTest, HalfSpacesReachADepthFromTheirDataOrLoop) {
   SoundingRecord mt = soundingOf("Magnetotelluric Data", {{0.0f, 0.01f, 100.0f}}, {{100.0f, 100.0f, 100.0f}});
   SoundingRecord marine = soundingOf("Marine TEM XLine H  ", {{1.0f}}, {{1.0f}});
   const Row rows[] = {
-      {"a quarter of the largest spacing", schlumberger, 100.0f, 90.0f},
-      {"the mean loop side", loop, 70.71068f, 63.63961f},
-      {"no loop", noLoop, 0.2f, 0.18f},
-      {"MT: 500 sqrt(rho / f) at the lowest and at the highest positive frequency", mt, 50000.0f, 500.0f},
-      {"marine: 100", marine, 100.0f, 90.0f},
+      {"a quarter of the largest spacing", schlumberger, 100.0f, 90.0f, 1, 3},
+      {"the mean loop side", loop, 70.71068f, 63.63961f, 1, 2},
+      {"no loop", noLoop, 0.2f, 0.18f, -1, 0},
+      {"MT: 500 sqrt(rho / lowest positive frequency), the axis the decade that holds it", mt, 50000.0f, 45000.0f, 4,
+       5},
+      {"marine: 100", marine, 100.0f, 90.0f, 1, 3},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -112,6 +114,8 @@ TEST_F(ModelPlotRangesTest, HalfSpacesReachADepthFromTheirDataOrLoop) {
     PlotRanges(frames, s, false, true);
     EXPECT_FLOAT_EQ(modelPlotRanges().depthMax, row.depthMax);
     EXPECT_FLOAT_EQ(modelPlotRanges().depthMin, row.depthMin);
+    EXPECT_EQ(lowDecadeY(frames[0]), row.lowDecade);
+    EXPECT_EQ(highDecadeY(frames[0]), row.highDecade);
   }
 }
 

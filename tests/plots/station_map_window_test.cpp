@@ -107,7 +107,7 @@ TEST_F(StationMapWindow, ThePageFitDrawsBothAxesAtOneScaleWithinTheMapArea) {
     const float mapHeight = static_cast<float>(f.YDivisions) * f.YInchesPerUnit;
     EXPECT_LE(mapWidth + 0.01f, 8.5f + kFitTolerance);
     EXPECT_LE(mapHeight + 0.01f, 6.0f + kFitTolerance);
-    EXPECT_FLOAT_EQ(f.XOrigin, 1.25f + std::fmax(0.5f * (8.5f - mapWidth), 0.0f)) << "centred in the room of the widest map";
+    EXPECT_FLOAT_EQ(f.XOrigin, std::fmax(9.5f - mapWidth, 1.25f)) << "against the right edge, 1.25 in at least";
     EXPECT_EQ(f.YOrigin, 1.25f);
     EXPECT_FLOAT_EQ(f.ClipHighX, mapWidth + 0.01f);
     EXPECT_FLOAT_EQ(f.ClipHighY, mapHeight + 0.01f);
@@ -116,18 +116,19 @@ TEST_F(StationMapWindow, ThePageFitDrawsBothAxesAtOneScaleWithinTheMapArea) {
   }
 }
 
-TEST_F(StationMapWindow, ATallMapIsCentredAndAWideOneStartsAt125) {
+TEST_F(StationMapWindow, ATallMapSitsAtTheRightAndAWideOneStartsAt125) {
   openRoot(800, 400);
   addStations({{0, 0}, {500, 3000}});
   AutoScaleMap(document_.database, document_.mapFrame);
   const PlotFrame& tall = document_.mapFrame;
   const float tallWidth = static_cast<float>(tall.XDivisions) * tall.XInchesPerUnit;
-  EXPECT_NEAR(tall.XOrigin - 1.25f, 9.75f - (tall.XOrigin + tallWidth), 1e-4f) << "as much room left as right";
+  EXPECT_LT(tallWidth, 4.0f) << "a tall map";
+  EXPECT_FLOAT_EQ(tall.XOrigin + tallWidth, 9.5f) << "its right side at 9.5 in";
   MapDocument wide;
   addStation(wide.database, stationOf(kPolePoleArray, 0, 0), "A");
   addStation(wide.database, stationOf(kPolePoleArray, 4000, 1000), "B");
   AutoScaleMap(wide.database, wide.mapFrame);
-  EXPECT_NEAR(wide.mapFrame.XOrigin, 1.25f, 0.01f) << "the widest map, its clip margin within it";
+  EXPECT_EQ(wide.mapFrame.XOrigin, 1.25f) << "the widest map, 1.25 in at least";
 }
 
 TEST_F(StationMapWindow, AnEmptyDatabaseChangesNeitherTheFrameNorTheCaptionButTheWindowIsCleared) {
@@ -200,6 +201,10 @@ TEST_F(StationMapWindow, TheCursorReadoutNamesTheItemUnderThePointer) {
   // A station 0.1 inch above the line of P1: a pointer halfway between is 0.05 inch from both.
   const int nearLine = addStation(document_.database, stationOf(kPolePoleArray, 300.0f, static_cast<float>(500 + 0.1 * inch)),
                                   "NEAR LINE");
+  // A station on the line of P1: a pointer on it names it; a pointer a fiftieth of an inch along
+  // the line from it (about a pixel of this window) and 0.004 inch off the line is nearer the line by
+  // the weighing (0.9 x 0.0204 against 1.1 x 0.004).
+  const int onLine = addStation(document_.database, stationOf(kPolePoleArray, 800.0f, 500.0f), "ON LINE");
 
   struct Row {
     const char* name;
@@ -213,6 +218,9 @@ TEST_F(StationMapWindow, TheCursorReadoutNamesTheItemUnderThePointer) {
       {"on a station", 500, 300, false, 2, 0, "Sounding: S2", kCrossCursor},
       {"as far from a station as from a profile line: the station", 300, 500 + 0.05 * inch, false, nearLine, 0,
        "Sounding: NEAR LINE", kCrossCursor},
+      {"on a station on a profile line", 800, 500, false, onLine, 0, "Sounding: ON LINE", kCrossCursor},
+      {"a pixel along a profile line from a station on it: the line", 800 + 0.02 * inch, 500 + 0.004 * inch, false, 0,
+       1, "Profile: P1", kArrowCursor},
       {"near a profile line", 600, 500 + 0.05 * inch, false, 0, 1, "Profile: P1", kArrowCursor},
       {"near a profile line while a rubber band is dragged", 600, 500 + 0.05 * inch, true, 0, 0, "Profile: P1",
        kArrowCursor},

@@ -1,9 +1,8 @@
 // `orva pb23c.edi` through the program's own start-up, "Choose MT Rotation" answered with OK: the
 // new sounding's starting model, a half-space of 10 ohm-m, is drawn in the sounding window's model
 // frame where a person sees it: its resistivity stands inside the frame, clear of both side edges
-// (not on the axis line), and the depth axis spans the depths the data sound, from the skin depth
-// 503 sqrt(rho / f) of the highest frequency to that of the lowest, not the one decade below the
-// deepest of them.
+// (not on the axis line), and the depth axis is the decade that holds the half-space's depth
+// 500 sqrt(rho / f) of the lowest frequency, with the margins 0.9 x 0.9 and 1.1 of it.
 
 #include <gtest/gtest.h>
 
@@ -26,11 +25,7 @@
 namespace orva {
 namespace {
 
-constexpr double kSkinDepthFactor = 503.0;  // m: the skin depth is 503 sqrt(rho / f)
-
-double skinDepth(double resistivity, double frequency) { return kSkinDepthFactor * std::sqrt(resistivity / frequency); }
-
-TEST(EdiArgumentModel, TheStartingHalfSpaceStandsInsideItsFrameOverTheDepthsTheDataSound) {
+TEST(EdiArgumentModel, TheStartingHalfSpaceStandsInsideItsFrameOverTheDecadeOfItsDepth) {
   const std::filesystem::path sample = std::filesystem::absolute("fixtures/samples/mt/pb23c.edi");
   testing_support::ScriptedSession session({"pb23c.edi"});
   std::filesystem::copy_file(sample, session.folder() / "pb23c.edi");
@@ -49,12 +44,16 @@ TEST(EdiArgumentModel, TheStartingHalfSpaceStandsInsideItsFrameOverTheDepthsTheD
   ASSERT_NEAR(*highest, 78.125f, 1e-3f);
   ASSERT_NEAR(*lowest, 0.004578f, 1e-6f);
 
+  // The half-space reaches 500 sqrt(10 / 0.004578) = 23,369 m; with nothing above it the top is 0.9 of
+  // that, and the axis runs from 0.9 x the top to 1.1 x the depth: 18,929 to 25,706 m, the decade
+  // 10 to 100 km.
+  ASSERT_FALSE(stateCommon().LBOSTICK || stateCommon().LNIBLETT || stateCommon().LINEARMOD || stateCommon().LDInFeet);
+  const double depth = 500.0 * std::sqrt(10.0 / static_cast<double>(*lowest));
+  ASSERT_NEAR(depth, 23369.0, 1.0);
   const PlotFrame& frame = shell.ModelFrames[0];
   ASSERT_TRUE(isTrue(frame.YLogarithmic));
-  const double top = std::pow(10.0, frame.YDecadeOrMinor);
-  const double bottom = std::pow(10.0, frame.YDecadeOrMinor + frame.YDivisions);
-  EXPECT_LE(top, skinDepth(10.0, *highest)) << "the depth axis begins above the shallowest depth sounded";
-  EXPECT_GE(bottom, skinDepth(10.0, *lowest)) << "and ends below the deepest";
+  EXPECT_EQ(frame.YDecadeOrMinor, 4) << "from 10 km";
+  EXPECT_EQ(frame.YDivisions, 1) << "to 100 km";
 
   // The window drawn again: the half-space's strokes, in page inches, against the frame's sides.
   testing_support::RecordingDevices devices;

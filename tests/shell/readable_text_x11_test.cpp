@@ -4,14 +4,15 @@
 // the boxes "Smooth model not available" and "Equivalent models not available" (File > Export),
 // and "Choose MT Rotation" beside the preview of an EDI file (File > Import > EDI). Every text is
 // measured as the screen drew it (tests/support/drawn_text_boxes.h): as long as its font's own
-// word, inside its window and clear of every other. The map stands in the middle of the root
-// window, the profile's panes keep a title each, the boxes' text is the size of the dialogs' text
-// and the rotation dialog stands clear of the preview. Photographed (ORVA_X11_KEEP keeps them);
-// skipped where Xvfb is not installed.
+// word, inside its window and clear of every other. The map stands at the right of the root
+// window, its right side at 9.5 of the page's 10 inches; the profile's panes keep a title each, the
+// boxes' text is the size of the dialogs' text and the rotation dialog stands clear of the preview.
+// Photographed (ORVA_X11_KEEP keeps them); skipped where Xvfb is not installed.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -61,7 +62,7 @@ constexpr int kWhite = 0xFFFFFF;
 // What a person should find, one line a look.
 constexpr std::string_view kExpectedReport =
     "map: texts read\n"
-    "map: in the middle\n"
+    "map: its right side at 9.5 in\n"
     "profile with Voltage: texts read\n"
     "profile with Voltage: a title beside each pane\n"
     "profile: texts read\n"
@@ -127,22 +128,26 @@ std::string paneTitles(const std::string& what, const std::vector<DrawnText>& te
   return what + (titles >= 2 ? ": a title beside each pane\n" : ": " + std::to_string(titles) + " pane titles\n");
 }
 
-// The blank columns left and right of what the root window shows: about as many on each side.
+// Where the map's frame ends on the right: the rightmost column of the root window drawn over for at
+// least half the height of its most drawn column (the frame's sides). The example database's map is
+// narrower than the widest map, so its right side stands at 9.5 of the page's 10 inches.
 std::string mapPlacement() {
   const platform::Canvas& canvas = *windowCanvas(kRootWindow);
   const int width = canvas.width();
   const std::vector<int> pixels = testing_support::windowImage(kRootWindow);
-  int first = width, last = -1;
+  std::vector<int> drawn(static_cast<std::size_t>(std::max(width, 0)), 0);
   for (std::size_t k = 0; k < pixels.size(); ++k) {
-    if (pixels[k] == kWhite) continue;
-    const int x = static_cast<int>(k % static_cast<std::size_t>(width));
-    first = std::min(first, x);
-    last = std::max(last, x);
+    if (pixels[k] != kWhite) ++drawn[k % static_cast<std::size_t>(width)];
   }
-  const int left = first, right = width - 1 - last;
-  constexpr int kBalance = 10;  // the blank sides differ by at most this share of the width (1/n)
-  if (last >= first && std::abs(left - right) * kBalance <= width) return "map: in the middle\n";
-  return "map: blank " + std::to_string(left) + " pixels left, " + std::to_string(right) + " right\n";
+  const int most = drawn.empty() ? 0 : *std::max_element(drawn.begin(), drawn.end());
+  int right = -1;
+  for (int x = 0; x < width; ++x) {
+    if (most > 0 && 2 * drawn[static_cast<std::size_t>(x)] >= most) right = x;
+  }
+  constexpr int kSlack = 2;  // pixels: the frame's line width and the rounding of page inches
+  const double rightEdge = 0.95 * width;
+  if (right >= 0 && std::abs(right - rightEdge) <= kSlack) return "map: its right side at 9.5 in\n";
+  return "map: its right side at pixel " + std::to_string(right) + " of " + std::to_string(width) + "\n";
 }
 
 // A menu command chosen in the window's menu bar, handled; false when the window has no such item.

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -132,8 +133,11 @@ TEST_F(SystemResponseForwardSession, ThePrintedListingHoldsTheSyntheticAndItsDif
     const std::vector<testing_support::RowWord>& row = rows[static_cast<std::size_t>(i - 1)];
     // Time, data, synthetic, difference.
     ASSERT_GE(row.size(), 4u);
+    // The listing prints four significant digits (1PE12.3) or five decimals (F12.5): the text
+    // holds the synthetic to half its last digit.
     const double synthetic = std::stod(row[2].text);
-    EXPECT_NEAR(synthetic, met1().SVOLT(i, 1), 1e-3 * std::fabs(double{met1().SVOLT(i, 1)}));
+    const double lastDigit = std::max(1e-3 * std::fabs(double{met1().SVOLT(i, 1)}), 1e-5);
+    EXPECT_NEAR(synthetic, met1().SVOLT(i, 1), 0.5 * lastDigit);
   }
 }
 
