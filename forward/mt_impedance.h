@@ -1,7 +1,7 @@
 #pragma once
 // Plane-wave (magnetotelluric) responses of a layered earth, time factor e^(i omega t).
 //
-// The land kernels work in the way of the original single-precision routines but compute in double:
+// The land kernels compute in double with the MT family's constants:
 // omega = 2 pi / T, mu0 = 1.2566e-6 (not 4 pi 1e-7; a half-space therefore gives 0.99997 rho),
 // and the apparent resistivity |Z|^2 T / 7.895684e-6, where 7.895684e-6 = 2 pi 4 pi 1e-7.
 // A layer factor e^(-2kh) whose exponent has a real part of -21 or less is taken as 0: the layers

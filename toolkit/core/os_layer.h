@@ -16,7 +16,7 @@ namespace orva {
 
 // Platform codes of YYOsPlatform.
 inline constexpr int kPlatformNt = 4;
-// The Windows version whose behaviour the toolkit follows.
+// The system version YYOsVersion reports: 6.1 (the minor number is kOsMinorVersion).
 inline constexpr int kOsMajorVersion = 6;
 // The desktop's opener of files and addresses.
 inline constexpr const char* kDesktopOpener = "xdg-open";

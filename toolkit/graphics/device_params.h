@@ -13,7 +13,7 @@
 
 namespace orva {
 
-// Element 0 of each array is the first position of the original block (its ix[1]), element 3 the fourth.
+// Four positions a request: element 0 of each array is the first, element 3 the fourth.
 struct DeviceParams {
   std::array<std::int32_t, 4> ix{};  // device x positions in pixels, truncated toward zero (screen)
   std::array<std::int32_t, 4> iy{};  // device y positions

@@ -25,9 +25,8 @@ constexpr float kNearlySameRays = 10.0f;  // |YR4| up to it: a sector whose rays
 
 int plus(int value, std::int64_t step) { return clampToInt(value + step); }
 
-// The pixels an ellipse, sector or arc around (x, row) with radii (rx, ry) covers: one beyond each
-// radius (the original boxes, with their right column and bottom row left out as such
-// boxes leave them out, cover this for the outline, the half-tone and the solid fill alike).
+// The pixels an ellipse, sector or arc around (x, row) with radii (rx, ry) covers, edges included:
+// one beyond each radius on every side, for the outline, the half-tone and the solid fill alike.
 platform::PixelBox curvedBox(int x, int row, int rx, int ry) {
   const std::int64_t across = std::int64_t{std::abs(std::int64_t{rx})} + 1;
   const std::int64_t down = std::int64_t{std::abs(std::int64_t{ry})} + 1;

@@ -20,7 +20,7 @@ bool isTurned(int orientation) { return orientation == 90 || orientation == 270;
 // The angle reduced to 0 <= angle < 360.
 float reducedAngle(float angle) {
   if (!std::isfinite(angle)) return 0.0f;
-  // The angle plus enough whole turns to make it positive, as the original writes it.
+  // The angle plus enough whole turns to make it positive, then the remainder of a turn.
   constexpr double kTurn = kFullTurn;
   const double turns = std::floor(std::fabs(static_cast<double>(angle)) / kTurn) + 1.0;
   float reduced = std::fmod(angle + static_cast<float>(turns * kTurn), kFullTurn);

@@ -69,8 +69,8 @@ void deliverName(std::string_view text, std::size_t width, std::span<char> name)
 }  // namespace
 
 const std::array<PrinterType, kLastPrinterType - kFirstPrinterType + 1>& printerTypes() {
-  // Types 33 and 34 carry each other's descriptors in the original table (the colour model one
-  // plane, the mono one three); here each has its own.
+  // Types 33 and 34 each carry their own model's descriptor: the colour model three planes, the
+  // mono model a single one.
   static constexpr std::array<PrinterType, kLastPrinterType - kFirstPrinterType + 1> kTypes{{
       {"IBM Graphics Printer", "M1M0 "},
       {"Panasonic KX-P1081", "F1M0 "},

@@ -10,7 +10,8 @@ from .hershey import read_hershey
 GRID = 35
 CENTRE = GRID / 2
 
-# Glyphs the original font has, letter for letter: the plus and the square marker.
+# Glyphs set here letter for letter rather than fitted from the Hershey sets: the plus and the
+# square marker.
 GIVEN = {206: "H3HWu3HWH", 223: "44V4VV4V44"}
 
 

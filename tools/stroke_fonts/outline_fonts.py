@@ -22,13 +22,13 @@ FONTS = [
 ]
 # A grid unit across is narrower on the screen than one up (a cell of 36.3 x 55 units is about half
 # as wide as high), so the proportional faces are widened by this much: the capital H then spans
-# the 29 units of the original swiss H. The fixed faces fill 33 of the cell's 36.3 units, as the
-# original fixed fonts do (their glyphs span 11..44).
+# 29 units, as the swiss H given below does. The fixed faces fill 33 of the cell's 36.3 units (their
+# glyphs span 11..44).
 PROPORTIONAL_WIDENING = 1.16
 FIXED_ADVANCE = 33.0
 SYMBOL_FALLBACK_FACE = "DejaVuSans.ttf"
 
-# Glyphs the original fonts have, letter for letter.
+# Glyphs set here letter for letter rather than made from the face.
 GIVEN = {
     ("swiss", 73): "PBUBUiPi",
     ("swiss", 72): "DBIBIQbQbBgBgibibUIUIiDi",

@@ -2,13 +2,14 @@
 (futural.jhf of Debian's hershey-fonts-data): codes 33..126 scaled to the grid (x 0..6, y 0..11
 upward, the baseline at y = 2, capitals up to 11, descenders down to 0), the euro sign under 127,
 and 161..255 of Windows-1252 composed from those glyphs, accents and a few strokes drawn here.
-Thirteen glyphs are the original font's letter for letter (GIVEN); runs have at most 15 points."""
+Thirteen glyphs are set here letter for letter (GIVEN); runs have at most 15 points."""
 
 from .hershey import read_hershey
 
 SOURCE = "futural.jhf"
 
-# Glyphs the original font has, letter for letter (the euro sign is stored under 127).
+# Glyphs set here letter for letter rather than made from the Hershey glyphs (the euro sign is
+# stored under 127).
 GIVEN = {
     33: "3233u363B",                               # !
     34: "1B19u4B49",                               # double quote

@@ -52,8 +52,9 @@ bool moveStart(float& s, float d, float sign) {
   return false;
 }
 
-// The original passes, then the scale in the enlarged units; false when single precision cannot
-// resolve the range (the caller then takes the scale of 0..1).
+// The range multiplied by ten, pass after pass (at most kMostPasses), until it spans at least 100 (an
+// empty one widened by 10 each way, an inverted one taken as 0..1), then the scale in the enlarged
+// units; false when single precision cannot resolve the range (the caller then takes the scale of 0..1).
 bool resolveScale(float lo, float hi, Scale& out) {
   float x0 = lo;
   float x1 = hi;
@@ -101,7 +102,7 @@ bool resolveScale(float lo, float hi, Scale& out) {
     s = static_cast<float>(below * wideD);
     n = static_cast<int>(steps);
   } else {
-    // Far below (the original walks all the way down): straight to the multiple of d below x0.
+    // Far below: straight to the multiple of d below x0, not there a division at a time.
     if (x0 < s - kFarSteps * d) s = static_cast<float>(std::floor(static_cast<double>(x0) / wideD) * wideD);
     for (int moves = 0; x0 >= s + d; ++moves) {
       if (moves >= kMostStartMoves || !moveStart(s, d, 1.0f)) return false;

@@ -112,8 +112,8 @@ TEST_F(StandardFont, EveryGlyphHasRunsOfTwoOrMorePointsInsideTheGrid) {
   EXPECT_EQ(exclamation.size(), 2U) << "a stroke and a dot";
 }
 
-// The glyphs of the original standard font that are given letter for letter.
-TEST_F(StandardFont, HoldsTheOriginalFontsGlyphsLetterForLetter) {
+// The glyphs of the standard font that its generator gives letter for letter.
+TEST_F(StandardFont, HoldsTheGivenGlyphsLetterForLetter) {
   struct Row {
     int code;
     std::string_view data;

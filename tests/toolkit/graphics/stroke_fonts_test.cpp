@@ -1,6 +1,6 @@
 // The built-in stroke fonts: each font's header and table (glyph count, index order, coordinates on
 // its grid, runs of 2 to 100 points), where its capitals and small letters stand, outlines whose
-// holes come out the same under the even-odd and the non-zero rule, the glyphs the original font gives
+// holes come out the same under the even-odd and the non-zero rule, the glyphs the generator gives
 // letter for letter, the euro sign, and every character drawn inside its box.
 
 #include "tests/toolkit/graphics/graphics_fixture.h"
