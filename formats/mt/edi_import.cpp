@@ -1,6 +1,7 @@
 #include "formats/mt/edi_import.h"
 
 #include "base/fixed_format.h"
+#include "base/fixed_text.h"
 #include "base/no_value.h"
 #include "base/non_finite_word.h"
 #include "dialogs/commands/prompts.h"
@@ -39,11 +40,7 @@ constexpr std::array<std::string_view, kEdiBlockCount> kEdiKeywords = {
     ">PHSYX.ERR", ">ZXYR", ">ZYXR", ">ZXYI", ">ZYXI", ">ZXY.VAR", ">ZYX.VAR"};
 
 // A word as the messages show it: whole, blank-padded to 20 characters.
-std::string messageWord(std::string_view word) {
-  std::string text(word);
-  if (text.size() < kEdiMessageWordWidth) text.resize(kEdiMessageWordWidth, ' ');
-  return text;
-}
+std::string messageWord(std::string_view word) { return paddedText(word, kEdiMessageWordWidth); }
 
 std::optional<EdiBlock> keywordOf(std::string_view word) {
   for (int k = 0; k < kEdiBlockCount; ++k) {

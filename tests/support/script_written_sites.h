@@ -1,7 +1,7 @@
 #pragma once
 // Soundings as the scripts of a survey write their files, every number in one script style
-// (script_number_texts.h): an MT site as an EDI file, and a DC sounding as a column file and as a
-// USF file. Each value has at most six significant digits, so that every style reads back to the
+// (script_number_texts.h): an MT site as an EDI, a TBL and an LSG file, and a DC sounding as a
+// column file and as a USF file. Each value has at most six significant digits, so that every style reads back to the
 // same single-precision value (scriptValue): a reader that keeps all of a number stores the same
 // sounding from each of them.
 
@@ -48,6 +48,39 @@ inline std::string scriptMtSiteEdi(ScriptNumberStyle style, const ScriptMtSite& 
          std::to_string(n) + " ORDER=DEC" + count + scriptNumbers(site.frequency.data(), n, style) + "\n" +
          block(">RHOXY", site.rhoXy) + block(">RHOYX", site.rhoYx) + block(">PHSXY", site.phaseXy) +
          block(">PHSYX", site.phaseYx) + ">END\n";
+}
+
+// The site as a TBL file: the data table (frequency, resistivities xy and yx, phases xy and yx) and
+// the error table (fractions 0.05 and 0.06, degrees 2.5 and 3), a row a line.
+inline std::string scriptMtSiteTbl(ScriptNumberStyle style, const ScriptMtSite& site = {}) {
+  const std::string count = "N= " + std::to_string(ScriptMtSite::kPoints) + "\n";
+  std::string data = "SCRIPT SITE\n FREQ RHOXY RHOYX PHSXY PHSYX\n" + count;
+  std::string errors = " FREQ ERXY ERYX EPXY EPYX\n" + count;
+  for (std::size_t k = 0; k < ScriptMtSite::kPoints; ++k) {
+    const std::array<double, 5> row = {site.frequency[k], site.rhoXy[k], site.rhoYx[k], site.phaseXy[k], site.phaseYx[k]};
+    const std::array<double, 5> error = {site.frequency[k], 0.05, 0.06, 2.5, 3};
+    data += scriptNumbers(row.data(), row.size(), style) + "\n";
+    errors += scriptNumbers(error.data(), error.size(), style) + "\n";
+  }
+  return data + errors;
+}
+
+// The site as an LSG file: the xy and yx blocks, each data line the frequency, resistivity, a
+// coherency, the resistivity error (fraction 0.05), phase, a coherency, the phase error (2.5
+// degrees), a count and the flag 0.
+inline std::string scriptMtSiteLsg(ScriptNumberStyle style, const ScriptMtSite& site = {}) {
+  std::string text = "  SCRIPT SITE\n";
+  const auto block = [&](const char* header, const std::array<double, ScriptMtSite::kPoints>& rho,
+                         const std::array<double, ScriptMtSite::kPoints>& phase) {
+    text += std::string("   ") + header + " APPARENT RESISTIVITY AND PHASE\n   FREQ RHO COH ERR PHASE COH ERR N FLAG\n";
+    for (std::size_t k = 0; k < ScriptMtSite::kPoints; ++k) {
+      const std::array<double, 7> line = {site.frequency[k], rho[k], 0.9, 0.05, phase[k], 0.9, 2.5};
+      text += scriptNumbers(line.data(), line.size(), style) + " 0 0\n";
+    }
+  };
+  block("ZXY MODE", site.rhoXy, site.phaseXy);
+  block("ZYX MODE", site.rhoYx, site.phaseYx);
+  return text + "COHERENCIES\n";
 }
 
 // A DC sounding: 13 half-spacings AB/2 from 1.5 to 150 m and their apparent resistivities (ohm-m).
