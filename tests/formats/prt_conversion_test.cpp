@@ -64,7 +64,8 @@ TEST_F(PrtConversionTest, TimeAndFrequencyFilesTakeTheirBlocks) {
     const char* curves;       // the count as written: read whole, past its tenth character too
     std::vector<int> blocks;  // the blocks that become curves 1..3
   };
-  for (const Case& c : {Case{"MSEC", "3", {1, 2, 3}}, Case{"HZ", "3", {1, 3, 5}}, Case{"MSEC", "000000000003", {1, 2, 3}}}) {
+  for (const Case& c :
+       {Case{"MSEC", "3", {1, 2, 3}}, Case{"HZ", "3", {1, 3, 5}}, Case{"MSEC", "000000000003", {1, 2, 3}}}) {
     SCOPED_TRACE(c.unit);
     convert(write("CURVES.PRT", prtFile(c.unit, c.curves, 7, 6)));
     const std::vector<std::string> out = testing_support::textFileLines(folder_.path() / "CURVES.TXT");

@@ -83,7 +83,9 @@ TEST(ScriptNumbersRoutes, AnEdiFileOnTheCommandLineStoresTheSameCurvesInEverySty
     testing_support::ScriptedSession session({"SITE.EDI"});
     writeScriptFile(session.folder() / "SITE.EDI", testing_support::scriptMtSiteEdi(style));
     DialogScript dialogs;
-    dialogs.whileShown(testing_support::kRotationDialog).press(testing_support::kXyRotationButton).press(kDialogButtonOk);
+    dialogs.whileShown(testing_support::kRotationDialog)
+        .press(testing_support::kXyRotationButton)
+        .press(kDialogButtonOk);
     ASSERT_TRUE(session.start());
     EXPECT_TRUE(session.boxes.shown().empty()) << ::testing::PrintToString(session.boxTexts());
     EXPECT_EQ(storedScriptPoints(session.shell().WorkSounding, 2), written);

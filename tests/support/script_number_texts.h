@@ -34,7 +34,8 @@ inline std::string_view scriptNumberStyleName(ScriptNumberStyle style) {
 // else as d.ddde-XX with at least two exponent digits.
 inline std::string pythonRepr(double value) {
   std::array<char, 64> buffer{};
-  const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific);
+  const auto written =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific);
   const std::string_view scientific(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data()));
   const std::size_t e = scientific.find('e');
   std::string text(scientific.substr(0, e));

@@ -41,7 +41,9 @@ inline std::string scriptMtSiteEdi(ScriptNumberStyle style, const ScriptMtSite& 
   const std::string count = " //" + std::to_string(n) + "\n";
   const auto block = [&](const char* keyword, const std::array<double, n>& values) {
     std::string text = std::string(keyword) + count;
-    for (std::size_t k = 0; k < n; k += 4) text += scriptNumbers(values.data() + k, std::min<std::size_t>(4, n - k), style) + "\n";
+    for (std::size_t k = 0; k < n; k += 4) {
+      text += scriptNumbers(values.data() + k, std::min<std::size_t>(4, n - k), style) + "\n";
+    }
     return text;
   };
   return ">HEAD\n  DATAID=\"SCRIPT\"\n  EMPTY=1.0E32\n>=MTSECT\n  NFREQ=" + std::to_string(n) + "\n>FREQ NFREQ=" +
@@ -57,7 +59,8 @@ inline std::string scriptMtSiteTbl(ScriptNumberStyle style, const ScriptMtSite& 
   std::string data = "SCRIPT SITE\n FREQ RHOXY RHOYX PHSXY PHSYX\n" + count;
   std::string errors = " FREQ ERXY ERYX EPXY EPYX\n" + count;
   for (std::size_t k = 0; k < ScriptMtSite::kPoints; ++k) {
-    const std::array<double, 5> row = {site.frequency[k], site.rhoXy[k], site.rhoYx[k], site.phaseXy[k], site.phaseYx[k]};
+    const std::array<double, 5> row = {site.frequency[k], site.rhoXy[k], site.rhoYx[k], site.phaseXy[k],
+                                       site.phaseYx[k]};
     const std::array<double, 5> error = {site.frequency[k], 0.05, 0.06, 2.5, 3};
     data += scriptNumbers(row.data(), row.size(), style) + "\n";
     errors += scriptNumbers(error.data(), error.size(), style) + "\n";
@@ -95,7 +98,8 @@ struct ScriptDcSounding {
 inline std::string scriptDcColumnFile(ScriptNumberStyle style, const ScriptDcSounding& sounding = {}) {
   std::string text = "AB/2,RHO\n";
   for (std::size_t k = 0; k < ScriptDcSounding::kPoints; ++k) {
-    text += scriptNumberText(sounding.spacing[k], style) + "," + scriptNumberText(sounding.resistivity[k], style) + "\n";
+    text += scriptNumberText(sounding.spacing[k], style) + "," + scriptNumberText(sounding.resistivity[k], style) +
+            "\n";
   }
   return text;
 }
