@@ -40,6 +40,14 @@ inline void assignText(std::span<char> field, std::string_view text) {
   std::fill(field.begin() + static_cast<std::ptrdiff_t>(n), field.end(), kBlank);
 }
 
+// The text whole, blank-padded on the right to at least width characters: a word as the messages
+// show it where a field of that width held it once, never cut.
+inline std::string paddedText(std::string_view text, std::size_t width) {
+  std::string padded(text);
+  if (padded.size() < width) padded.resize(width, kBlank);
+  return padded;
+}
+
 // A blank-padded text field of exactly N bytes. Converts to a string_view of the whole field
 // (read) and to a span of it (edit in place), so the text routines take it directly.
 template <std::size_t N>

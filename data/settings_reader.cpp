@@ -18,12 +18,11 @@ namespace orva {
 namespace {
 
 constexpr int kLineWidth = 256;  // a line is read into this many characters
-constexpr int kWordWidth = 20;   // a value word is taken into this many characters
-constexpr int kIntegerWidth = 10;  // an integer is read from the word's first 10 characters (I10)
 constexpr int kLogicalWidth = 1;   // a logical from its first character (L1)
 
 using Line256 = FixedText<kLineWidth>;
-using Word20 = FixedText<kWordWidth>;
+// A value word, whole (numbers are read from all their characters), a view into the line.
+using ValueWord = std::string_view;
 
 // Takes the next line into line (a longer line cut at 256 characters). False at the end of the
 // file or on a read error.
@@ -44,23 +43,11 @@ Line256 shiftedValue(const Line256& line, std::string_view key) {
   return value;
 }
 
-// The next blank-delimited word of value at cursor, at most 20 characters; blank when none.
-Word20 nextWord(const Line256& value, int& cursor) {
-  Word20 word;
-  GetWord(value, kLineWidth, cursor, word, kWordWidth);
-  return word;
-}
-
-bool readIntegerWord(const Word20& word, int& value) {
-  return readInteger(word.view().substr(0, kIntegerWidth), value);
-}
-
-bool readRealWord(const Word20& word, float& value) { return readReal(word.view(), value); }
+// The next blank-delimited word of value at cursor, whole; empty when none.
+ValueWord nextWord(const Line256& value, int& cursor) { return nextWholeWord(value, kLineWidth, cursor); }
 
 // A blank logical word reads as false.
-bool readLogicalWord(const Word20& word, bool& value) {
-  return readLogical(word.view().substr(0, kLogicalWidth), value);
-}
+bool readLogicalWord(ValueWord word, bool& value) { return readLogical(word.substr(0, kLogicalWidth), value); }
 
 // "KCALC=": up to six integers; the first blank word ends the list, the rest keep their values.
 // A word that does not convert leaves the list as it was.
@@ -68,9 +55,9 @@ bool readCurveColours(const Line256& value, SettingsCommon& settings) {
   auto colours = settings.KCALC;
   int cursor = 1;
   for (int& colour : colours) {
-    const Word20 word = nextWord(value, cursor);
-    if (word.isBlank()) break;
-    if (!readIntegerWord(word, colour)) return false;
+    const ValueWord word = nextWord(value, cursor);
+    if (word.empty()) break;
+    if (!readInteger(word, colour)) return false;
   }
   settings.KCALC = colours;
   return true;
@@ -84,7 +71,7 @@ bool readSuiteParameters(const Line256& value, SettingsCommon& settings) {
   int cursor = 1;
   bool lastConverted = true;
   for (int i = 0; i < count; ++i) {
-    lastConverted = readRealWord(nextWord(value, cursor), parameters[static_cast<std::size_t>(i)]);
+    lastConverted = readReal(nextWord(value, cursor), parameters[static_cast<std::size_t>(i)]);
   }
   if (lastConverted) settings.VParam = parameters;
   return lastConverted;
@@ -96,9 +83,9 @@ int windowStateRead(int state) {
 }
 
 // A plain field from the first word of the value, by the field's type.
-bool readPlain(int& field, const Word20& word) { return readIntegerWord(word, field); }
-bool readPlain(float& field, const Word20& word) { return readRealWord(word, field); }
-bool readPlain(bool& field, const Word20& word) { return readLogicalWord(word, field); }
+bool readPlain(int& field, ValueWord word) { return readInteger(word, field); }
+bool readPlain(float& field, ValueWord word) { return readReal(word, field); }
+bool readPlain(bool& field, ValueWord word) { return readLogicalWord(word, field); }
 
 // Stores the value of a line that key has taken; false when the value does not convert.
 bool storeValue(const SettingsKey& key, const Line256& line, SettingsRecords records, Name24& lastFile) {

@@ -65,9 +65,26 @@ TextLineReader::PieceEnd TextLineReader::readPiece(std::size_t& taken) {
 }
 
 TextLineResult TextLineReader::readUnpadded(std::span<char> record) {
+  const auto width = static_cast<std::int64_t>(record.size());
+  const TextLineResult result = readPieces([&](std::string_view text) {
+    if (lineLength_ >= width) return;
+    const auto stored = std::min<std::int64_t>(static_cast<std::int64_t>(text.size()), width - lineLength_);
+    std::copy_n(text.data(), stored, record.begin() + lineLength_);
+  });
+  if (result == TextLineResult::kReadError) std::fill(record.begin(), record.end(), kBlank);
+  return result == TextLineResult::kLine && lineLength_ > width ? TextLineResult::kLongLine : result;
+}
+
+TextLineResult TextLineReader::readWhole(std::string& line) {
+  line.clear();
+  const TextLineResult result = readPieces([&line](std::string_view text) { line += text; });
+  if (result == TextLineResult::kReadError) line.clear();
+  return result;
+}
+
+TextLineResult TextLineReader::readPieces(FunctionRef<void(std::string_view)> keep) {
   lineLength_ = 0;
   if (failed_ || stream_->rdbuf() == nullptr) return failed_ ? TextLineResult::kReadError : TextLineResult::kEnd;
-  const auto width = static_cast<std::int64_t>(record.size());
   bool any = false;
   bool heldReturn = false;  // the piece ended in a carriage return: text only when the line goes on
   for (;;) {
@@ -75,28 +92,23 @@ TextLineResult TextLineReader::readUnpadded(std::span<char> record) {
     const PieceEnd end = readPiece(taken);
     if (end == PieceEnd::kReadError) {
       failed_ = true;
-      std::fill(record.begin(), record.end(), kBlank);
       lineLength_ = 0;
       return TextLineResult::kReadError;
     }
     any = any || taken > 0 || end == PieceEnd::kLineEnd;
     if (taken > 0 && heldReturn) {
-      if (lineLength_ < width) record[static_cast<std::size_t>(lineLength_)] = '\r';
+      keep("\r");
       ++lineLength_;
     }
     if (taken > 0) {
       heldReturn = piece_[taken - 1] == '\r';
       const std::size_t text = taken - (heldReturn ? 1 : 0);
-      if (lineLength_ < width) {
-        const auto stored = std::min<std::int64_t>(static_cast<std::int64_t>(text), width - lineLength_);
-        std::copy_n(piece_.data(), stored, record.begin() + lineLength_);
-      }
+      keep(std::string_view(piece_.data(), text));
       lineLength_ += static_cast<std::int64_t>(text);
     }
     if (end != PieceEnd::kFull) break;
   }
-  if (!any) return TextLineResult::kEnd;
-  return lineLength_ > width ? TextLineResult::kLongLine : TextLineResult::kLine;
+  return any ? TextLineResult::kLine : TextLineResult::kEnd;
 }
 
 }  // namespace orva

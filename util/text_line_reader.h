@@ -1,6 +1,6 @@
 #pragma once
 // The one reader of the program's text files (the settings file, USF files): lines, one at a time,
-// into blank-padded records of a fixed width.
+// into blank-padded records of a fixed width, or whole.
 //
 // - A line ends at a line feed; a carriage return just before it (or at the end of the file) is
 //   part of the line end, so CR LF and LF files read alike. Text is bytes: nothing is converted,
@@ -15,6 +15,10 @@
 #include <cstdint>
 #include <istream>
 #include <span>
+#include <string>
+#include <string_view>
+
+#include "base/function_ref.h"
 
 namespace orva {
 
@@ -37,6 +41,11 @@ class TextLineReader {
   // on kReadError.
   TextLineResult readUnpadded(std::span<char> record);
 
+  // The next line whole, whatever its length, without its line end (for readers that must see
+  // every character of a line: a number cut at a record's width would be read short). Never
+  // kLongLine; empty on kEnd and kReadError. The line takes as much memory as it is long.
+  TextLineResult readWhole(std::string& line);
+
   // Characters of the last line read, without its line end (also beyond the record's width).
   std::int64_t lineLength() const { return lineLength_; }
 
@@ -50,6 +59,9 @@ class TextLineReader {
   // stream is left without the end-of-file and failure flags that this sets.
   enum class PieceEnd { kLineEnd, kFileEnd, kFull, kReadError };
   PieceEnd readPiece(std::size_t& taken);
+  // Reads the next line piece by piece, handing keep its text in order (lineLength_ counts what
+  // was handed before); kLine, kEnd or kReadError.
+  TextLineResult readPieces(FunctionRef<void(std::string_view)> keep);
 
   std::istream* stream_;
   std::array<char, 1024> piece_{};  // a line is read in pieces of this size at most (less one)

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "base/ascii_chars.h"
 #include "base/counted_span.h"
@@ -36,15 +37,10 @@ struct CountFromMagnitude {
 };
 constexpr CountFromMagnitude kCountsByMagnitude[] = {{1.0f, 9}, {0.1f, 10}, {0.01f, 11}, {kSmallestFixedMagnitude, 12}};
 
-// Keyed lines are 80 characters; their value word is read from a 20-character field, an integer
-// from its first 10 characters (I10) and a boolean from its first (L1).
+// Keyed lines are 80 characters; their value word is read whole, a boolean from its first
+// character (L1).
 constexpr int kKeyLineWidth = 80;
-constexpr int kKeyWordWidth = 20;
-constexpr std::size_t kKeyIntegerWidth = 10;
 constexpr std::size_t kKeyLogicalWidth = 1;
-
-// Number fields are read from their first 20 characters.
-constexpr std::size_t kNumberFieldWidth = 20;
 
 void writeExponentForm(std::span<char> text, float value, int& count) {
   FillChars(text, kRealTextWidth, kBlank);
@@ -62,15 +58,15 @@ int findInUpperCase(std::string_view text, int n, std::string_view key, int m) {
   return 0;
 }
 
-// Finds key in a keyed line, shifts the line past it and leaves its first word in word.
-bool takeKeyedWord(std::string_view key, std::span<char> line, FixedText<kKeyWordWidth>& word) {
+// Finds key in a keyed line, shifts the line past it and gives its first word, whole (a view into
+// the line); nullopt when the key is absent.
+std::optional<std::string_view> takeKeyedWord(std::string_view key, std::span<char> line) {
   const int n = usableCount(kKeyLineWidth, line.size());
   const int keyWidth = usableCount(INT_MAX, key.size());
-  if (FindSubstring(viewOf(line), n, key, keyWidth) == 0) return false;
+  if (FindSubstring(viewOf(line), n, key, keyWidth) == 0) return std::nullopt;
   ShiftString(line, n, -keyWidth);
   int pos = 1;
-  GetWord(viewOf(line), n, pos, word, kKeyWordWidth);
-  return true;
+  return nextWholeWord(viewOf(line), n, pos);
 }
 
 }  // namespace
@@ -120,23 +116,23 @@ int DigitsAfterKey(std::string_view text, int n, std::string_view key, int m) {
 }
 
 bool KeyLineReal(std::string_view key, std::span<char> line, float& value) {
-  FixedText<kKeyWordWidth> word;
-  if (!takeKeyedWord(key, line, word)) return false;
-  readReal(word.view(), value);  // a word that does not convert leaves value as it was
+  const std::optional<std::string_view> word = takeKeyedWord(key, line);
+  if (!word) return false;
+  readReal(*word, value);  // a word that does not convert leaves value as it was
   return true;
 }
 
 bool KeyLineInteger(std::string_view key, std::span<char> line, int& value) {
-  FixedText<kKeyWordWidth> word;
-  if (!takeKeyedWord(key, line, word)) return false;
-  readInteger(word.view().substr(0, kKeyIntegerWidth), value);
+  const std::optional<std::string_view> word = takeKeyedWord(key, line);
+  if (!word) return false;
+  readInteger(*word, value);
   return true;
 }
 
 bool KeyLineLogical(std::string_view key, std::span<char> line, bool& value) {
-  FixedText<kKeyWordWidth> word;
-  if (!takeKeyedWord(key, line, word)) return false;
-  readLogical(word.view().substr(0, kKeyLogicalWidth), value);
+  const std::optional<std::string_view> word = takeKeyedWord(key, line);
+  if (!word) return false;
+  readLogical(word->substr(0, kKeyLogicalWidth), value);
   return true;
 }
 
@@ -145,7 +141,7 @@ bool ReadRealField(std::string_view text, float& value) {
     value = kMissingValue;
     return false;
   }
-  return !readReal(text.substr(0, kNumberFieldWidth), value);
+  return !readReal(text, value);
 }
 
 bool ReadIntField(std::string_view text, int& value) {
@@ -153,7 +149,7 @@ bool ReadIntField(std::string_view text, int& value) {
     value = kMissingInteger;
     return false;
   }
-  return !readInteger(text.substr(0, kNumberFieldWidth), value);
+  return !readInteger(text, value);
 }
 
 }  // namespace orva

@@ -1,7 +1,9 @@
 #pragma once
 // Numbers in fixed-width text: a real written for a listing, an integer taken from after a key,
-// and values read from keyed lines and number fields. All conversions go through the fixed
-// formats (base/fixed_format.h), so they use the C locale whatever the user's locale is.
+// and values read from keyed lines and number fields. Writing keeps its fixed widths; reading
+// takes every character of a number, never only those within a field's width. All conversions go
+// through the fixed formats (base/fixed_format.h), so they use the C locale whatever the user's
+// locale is.
 
 #include <span>
 #include <string_view>
@@ -26,17 +28,18 @@ int DigitsAfterKey(std::string_view text, int n, std::string_view key, int m);
 
 // Keyed setting lines. When key (its whole width) occurs anywhere in the first 80 positions of
 // line, the line is shifted left by the key's width (the key is expected at its start), its first
-// word (up to 20 characters) is read into value, and the result is true; otherwise the result is
-// false and line and value are untouched. A word that does not convert leaves value unchanged.
-// Reals are read in any notation, integers from the word's first 10 characters, booleans from its
-// first character (T or t true, F or f false).
+// word is read into value, and the result is true; otherwise the result is false and line and
+// value are untouched. A word that does not convert leaves value unchanged. Reals and integers
+// are read from the whole word, whatever its length (1.257694000000000045e+02 is 125.7694);
+// booleans from its first character (T or t true, F or f false).
 bool KeyLineReal(std::string_view key, std::span<char> line, float& value);
 bool KeyLineInteger(std::string_view key, std::span<char> line, int& value);
 bool KeyLineLogical(std::string_view key, std::span<char> line, bool& value);
 
-// Reads a real from the first 20 characters of a whole number field, blanks ignored. Returns true
-// when the conversion failed (value then unchanged), false when it succeeded. A field holding a
-// "*" anywhere (a value that did not fit when written) gives the missing value 1e20 and false.
+// Reads a real from the whole of a number field, blanks ignored: every character counts, so a
+// value written with all its digits is read whole. Returns true when the conversion failed (value
+// then unchanged), false when it succeeded. A field holding a "*" anywhere (a value that did not
+// fit when written) gives the missing value 1e20 and false.
 bool ReadRealField(std::string_view text, float& value);
 
 // The same for an integer; a "*" gives 9999999 and false.

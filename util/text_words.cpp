@@ -42,23 +42,25 @@ bool EqualNoCase(std::string_view text, std::string_view key, int n) {
   return true;
 }
 
+std::string_view nextWholeWord(std::string_view text, int n, int& pos) {
+  n = usableCount(n, text.size());
+  if (n == 0 || pos < 1 || pos > n) return {};
+  int start = pos;
+  while (start <= n && charAt(text, start) == kBlank) ++start;
+  if (start > n) return {};
+  int end = start;
+  while (end < n && charAt(text, end + 1) != kBlank) ++end;
+  pos = end == n ? n + 1 : end + 2;
+  return text.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(end - start + 1));
+}
+
 void GetWord(std::string_view text, int n, int& pos, std::span<char> word, int w) {
   w = usableCount(w, word.size());
   if (w == 0) return;
   const std::span<char> field = word.first(static_cast<std::size_t>(w));
   std::fill(field.begin(), field.end(), kBlank);
-
-  n = usableCount(n, text.size());
-  if (n == 0 || pos < 1 || pos > n) return;
-  int start = pos;
-  while (start <= n && charAt(text, start) == kBlank) ++start;
-  if (start > n) return;
-  int end = start;
-  while (end < n && charAt(text, end + 1) != kBlank) ++end;
-
-  const int copied = std::min(end - start + 1, w);
-  std::copy_n(text.begin() + (start - 1), copied, field.begin());
-  pos = end == n ? n + 1 : end + 2;
+  const std::string_view whole = nextWholeWord(text, n, pos);
+  std::copy_n(whole.begin(), std::min(whole.size(), field.size()), field.begin());
 }
 
 int CountWords(std::string_view text, int n) {

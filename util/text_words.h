@@ -28,6 +28,11 @@ bool EqualNoCase(std::string_view text, std::string_view key, int n);
 // calling until the word comes back blank.
 void GetWord(std::string_view text, int n, int& pos, std::span<char> word, int w);
 
+// The same word whole, whatever its length, with the same move of the cursor: a view into text,
+// empty when no word is left (or n <= 0, or pos outside 1..n). Numbers are read from it, so that
+// no digit or exponent is lost to a field's width.
+std::string_view nextWholeWord(std::string_view text, int n, int& pos);
+
 // The number of blank-separated words in 1..n, of any length.
 int CountWords(std::string_view text, int n);
 

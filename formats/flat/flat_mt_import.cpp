@@ -13,7 +13,6 @@ namespace orva {
 namespace {
 
 constexpr int kMtRecordWidth = 1024;
-constexpr int kMtWordWidth = 30;
 constexpr int kMtAbscissae = 3;  // TIME's columns; the frequency is the only one in use
 constexpr int kMtComponents = 2;
 constexpr std::string_view kMtPatterns = "*.ASC;*.DAT;*.TXT";
@@ -57,7 +56,6 @@ void ReadFlatMT(SoundingRecord& sounding, bool& cancel) {
   layout.firstRow = state.FirstRow;
   layout.lastRow = state.LastRow;
   layout.recordWidth = kMtRecordWidth;
-  layout.wordWidth = kMtWordWidth;
   layout.starIsNoValue = true;
   const std::size_t mtQuantities = layout.columns.size();
   const FlatErrorMasks masks{kMtComponents, false};

@@ -112,7 +112,7 @@ class FlatLine {
       value = kMissingValue;
       return true;
     }
-    return readFlatNumber(text, value, layout_.wordWidth);
+    return readFlatNumber(text, value);
   }
 
   RowOutcome drop(int word, FlatDropReason reason) {
@@ -180,10 +180,10 @@ std::string droppedLineText(const FlatDroppedLine& d) {
 
 }  // namespace
 
-bool readFlatNumber(std::string_view word, float& value, int width) {
+bool readFlatNumber(std::string_view word, float& value) {
   float read = 0.0f;
   if (word.find_first_not_of(kBlank) == std::string_view::npos) return false;
-  if (!readReal(word.substr(0, static_cast<std::size_t>(width)), read) || !std::isfinite(read)) return false;
+  if (!readReal(word, read) || !std::isfinite(read)) return false;
   value = read;
   return true;
 }

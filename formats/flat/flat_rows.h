@@ -23,11 +23,11 @@
 // - Where the layout allows it (the MT files), a word holding "*" anywhere is the no-value
 //   kMissingValue instead of a number.
 //
-// Number rule: the first 20 characters (the layout's word width) of a word read as a real in
-// Fortran form ([sign] digits with
-// an optional point, an optional exponent E, e, D or d with an optional sign, or a bare sign and
-// digits): 12, 12., 1.2e1, 1.2D+01, +120E-1 and 1.2+1 all read 12. Anything else (a second point, a
-// letter, a slash, NaN, Inf, a value beyond single precision) is no number.
+// Number rule: the whole word, whatever its length, read as a real in Fortran form ([sign] digits
+// with an optional point, an optional exponent E, e, D or d with an optional sign, or a bare sign
+// and digits): 12, 12., 1.2e1, 1.2D+01, +120E-1 and 1.2+1 all read 12, and numpy's
+// 1.257694000000000045e+02 reads 125.7694. Anything else (a second point, a letter, a slash, NaN,
+// Inf, a value beyond single precision) is no number.
 
 #include "base/function_ref.h"
 
@@ -41,7 +41,6 @@
 namespace orva {
 
 inline constexpr int kFlatRecordWidth = 256;  // characters of a line that are read
-inline constexpr int kFlatWordWidth = 20;     // characters of a word that are read as a number
 inline constexpr std::size_t kFlatDroppedLinesKept = 10;  // dropped lines named to the user
 
 // The columns of a member's quantities in matching order (0 or less: absent) and the row range
@@ -51,7 +50,6 @@ struct FlatLayout {
   int firstRow = 0;
   int lastRow = 0;
   int recordWidth = kFlatRecordWidth;  // characters of a line that are read
-  int wordWidth = kFlatWordWidth;      // characters of a word that are read as a number
   bool starIsNoValue = false;          // a word holding "*" is kMissingValue
   int textColumn = 0;      // 0: none
   bool shortRows = false;  // a line cut short is a row (scanFlatRows only)
@@ -115,7 +113,7 @@ FlatCount scanFlatRows(std::istream& stream, const FlatLayout& layout, FlatScanR
 // not a number", "line 30: too few words (word 4 missing)"), then the count of the others.
 std::string describeDroppedLines(const FlatCount& count);
 
-// The number rule on one word (its first width characters); false when it is no number.
-bool readFlatNumber(std::string_view word, float& value, int width = kFlatWordWidth);
+// The number rule on one word; false when it is no number.
+bool readFlatNumber(std::string_view word, float& value);
 
 }  // namespace orva

@@ -21,7 +21,6 @@ namespace orva {
 namespace {
 
 constexpr int kTemRecordWidth = 2048;
-constexpr int kHTemWordWidth = 30;
 constexpr int kTimeSeriesAbscissae = 2;
 constexpr int kSpacingSounding = 2;  // SoundingMode of a marine spacing sounding
 constexpr std::size_t kTimeSeriesQuantities = 2;  // the abscissa and the value, before the error and mask
@@ -34,7 +33,7 @@ TimeSeriesColumns timeSeriesSettings() {
   return {settings.TimeColumn, settings.VoltageColumn, state.FirstRow, state.LastRow, settings.NPDEC};
 }
 
-FlatLayout timeSeriesLayout(int recordWidth, int wordWidth) {
+FlatLayout timeSeriesLayout(int recordWidth) {
   const SettingsCommon& settings = settingsCommon();
   const StateCommon& state = stateCommon();
   FlatLayout layout;
@@ -42,7 +41,6 @@ FlatLayout timeSeriesLayout(int recordWidth, int wordWidth) {
   layout.firstRow = state.FirstRow;
   layout.lastRow = state.LastRow;
   layout.recordWidth = recordWidth;
-  layout.wordWidth = wordWidth;
   kTimeSeriesErrorMasks.addColumns(layout);
   return layout;
 }
@@ -62,7 +60,7 @@ bool readTimeSeriesFile(std::string_view title, int recordWidth, std::string_vie
   if (!chooseFlatFile(title, file)) return false;
   bool cancel = true;
   GTCOLSTEM(timeSeriesSettings(), file, flatDataUnit(dataUnit.view()), cancel);
-  return !cancel && readFlatRows(file, timeSeriesLayout(recordWidth, kFlatWordWidth), noData, rows) &&
+  return !cancel && readFlatRows(file, timeSeriesLayout(recordWidth), noData, rows) &&
          abscissaeAbove0(file, rows, abscissa);
 }
 
@@ -194,7 +192,7 @@ void readFlatHTem(SoundingRecord& sounding, bool& cancel, bool askFieldGeometry)
   if (cancel) return;
   cancel = true;
   FlatRows rows;
-  if (!readFlatRows(file, timeSeriesLayout(kFlatRecordWidth, kHTemWordWidth), "No data found", rows)) return;
+  if (!readFlatRows(file, timeSeriesLayout(kFlatRecordWidth), "No data found", rows)) return;
   const bool spacing = copy.SoundingMode == kSpacingSounding;
   if (!abscissaeAbove0(file, rows, spacing ? "the offset" : "the time")) return;
   const std::vector<int> taken = thinnedRows(rows, settingsCommon().NPDEC);

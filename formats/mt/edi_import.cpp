@@ -1,6 +1,7 @@
 #include "formats/mt/edi_import.h"
 
 #include "base/fixed_format.h"
+#include "base/fixed_text.h"
 #include "base/no_value.h"
 #include "base/non_finite_word.h"
 #include "dialogs/commands/prompts.h"
@@ -25,8 +26,7 @@ namespace {
 constexpr std::string_view kEdiFileFilter = "SEG Standard format MT data file|*.EDI|";
 constexpr std::string_view kEdiFileTitle = "SEG Standard format MT data file";
 constexpr std::string_view kEdiSetPrompt = "sequence number of data to read:";
-constexpr int kEdiLineWidth = 256;
-constexpr int kEdiWordWidth = 20;
+constexpr std::size_t kEdiMessageWordWidth = 20;  // a word in a message is blank-padded to this width
 constexpr float kEdiStartMarker = 1.0e32f;  // the standard's empty value, until the file names its own
 constexpr float kEdiOhmsPerZ = 5.0f;        // rho = |Z|^2 / (5 f): Z in (mV/km)/nT
 constexpr double kEdiRadiansToDegrees = 57.296;
@@ -39,12 +39,8 @@ constexpr std::array<std::string_view, kEdiBlockCount> kEdiKeywords = {
     ">FREQ", ">RHOXY", ">RHOYX", ">RHOXY.ERR", ">RHOYX.ERR", ">PHSXY", ">PHSYX", ">PHSXY.ERR",
     ">PHSYX.ERR", ">ZXYR", ">ZYXR", ">ZXYI", ">ZYXI", ">ZXY.VAR", ">ZYX.VAR"};
 
-using EdiLine = std::array<char, kEdiLineWidth>;
-using EdiWord = std::array<char, kEdiWordWidth>;
-
-std::string_view textOf(const EdiLine& line) { return {line.data(), line.size()}; }
-std::string_view wordText(const EdiWord& word) { return {word.data(), word.size()}; }
-std::string_view trimmedWord(const EdiWord& word) { return trimmedText(wordText(word)); }
+// A word as the messages show it: whole, blank-padded to 20 characters.
+std::string messageWord(std::string_view word) { return paddedText(word, kEdiMessageWordWidth); }
 
 std::optional<EdiBlock> keywordOf(std::string_view word) {
   for (int k = 0; k < kEdiBlockCount; ++k) {
@@ -73,18 +69,17 @@ class EdiReader {
         if (sharedCount_ < 1) reading.message = endMessage();
         break;
       }
-      if (trimmedText(textOf(line_)).empty()) continue;
+      if (trimmedText(line_).empty()) continue;
       int position = 1;
-      EdiWord word{};
-      GetWord(textOf(line_), kEdiLineWidth, position, word, kEdiWordWidth);
-      if (trimmedWord(word) == ">=SPECTRASECT") spectra_ = true;
-      if (word[0] == '>') inHead_ = trimmedWord(word) == ">HEAD";
+      const std::string_view word = nextWholeWord(line_, lineWidth(), position);
+      if (word == ">=SPECTRASECT") spectra_ = true;
+      if (word.front() == '>') inHead_ = word == ">HEAD";
       if (inHead_) readPlace(word, position);
-      if (wordText(word).find("EMPTY=") != std::string_view::npos) {
+      if (word.find("EMPTY=") != std::string_view::npos) {
         reading.message = readMarker(word, position);
         continue;
       }
-      const std::optional<EdiBlock> block = keywordOf(trimmedWord(word));
+      const std::optional<EdiBlock> block = keywordOf(word);
       if (!block || ++occurrences_[*block] != setNumber_) continue;
       reading.message = readBlock(*block);
     }
@@ -98,13 +93,14 @@ class EdiReader {
   }
 
  private:
+  // The next line, whole: a line of many values is never cut in the middle of one.
   TextLineResult nextLine() {
-    line_.fill(' ');
-    const TextLineResult result = lines_.read(line_);
+    const TextLineResult result = lines_.readWhole(line_);
     ++lineNumber_;
-    BlankControlChars(line_, kEdiLineWidth);
+    BlankControlChars(line_, lineWidth());
     return result;
   }
+  int lineWidth() const { return static_cast<int>(line_.size()); }
 
   std::string ofFile() const { return " OF " + file_; }
   std::string inBlock(EdiBlock block) const { return " IN " + std::string(kEdiKeywords[block]) + ofFile(); }
@@ -143,13 +139,14 @@ class EdiReader {
   }
 
   // The empty marker after "EMPTY=" in the word, or in the next word when the word ends there.
-  std::string readMarker(const EdiWord& word, int position) {
-    EdiWord text = word;
-    ReplaceSubstring(text, kEdiWordWidth, "EMPTY=", 6, " ", 1);
-    if (trimmedWord(text).empty()) GetWord(textOf(line_), kEdiLineWidth, position, text, kEdiWordWidth);
+  std::string readMarker(std::string_view word, int position) {
+    std::string text(word);
+    ReplaceSubstring(text, static_cast<int>(text.size()), "EMPTY=", 6, " ", 1);
+    std::string_view marker = trimmedText(text);
+    if (marker.empty()) marker = nextWholeWord(line_, lineWidth(), position);
     double value = 0.0;
-    if (trimmedWord(text).empty() || !readReal(wordText(text), value) || !std::isfinite(value)) {
-      return "READ ERROR AT LINE " + formatInteger(lineNumber_, 4) + ofFile() + ";" + std::string(wordText(word));
+    if (marker.empty() || !readReal(marker, value) || !std::isfinite(value)) {
+      return "READ ERROR AT LINE " + formatInteger(lineNumber_, 4) + ofFile() + ";" + messageWord(word);
     }
     marker_ = static_cast<float>(value);
     return {};
@@ -157,15 +154,13 @@ class EdiReader {
 
   // LAT=, LONG= and ELEV= of the head: the value in the same word, or in the next when the word
   // ends at "=". A value that does not read leaves the station without that word.
-  void readPlace(const EdiWord& word, int position) {
+  void readPlace(std::string_view word, int position) {
     static constexpr std::array<std::string_view, 3> kPlaceWords = {"LAT=", "LONG=", "ELEV="};
-    const std::string_view text = trimmedWord(word);
     for (std::size_t k = 0; k < kPlaceWords.size(); ++k) {
-      if (!text.starts_with(kPlaceWords[k])) continue;
-      EdiWord value{};
-      assignText(value, text.substr(kPlaceWords[k].size()));
-      if (trimmedWord(value).empty()) GetWord(textOf(line_), kEdiLineWidth, position, value, kEdiWordWidth);
-      place_[k] = readDegrees(trimmedWord(value));
+      if (!word.starts_with(kPlaceWords[k])) continue;
+      std::string_view value = word.substr(kPlaceWords[k].size());
+      if (value.empty()) value = nextWholeWord(line_, lineWidth(), position);
+      place_[k] = readDegrees(value);
     }
   }
 
@@ -194,7 +189,7 @@ class EdiReader {
     int i = 0;
     for (;;) {
       const TextLineResult result = nextLine();
-      const std::string_view text = textOf(line_);
+      const std::string_view text = line_;
       if (result == TextLineResult::kEnd || result == TextLineResult::kReadError || trimmedText(text).empty() ||
           text.front() == '>') {
         return "INSUFFICIENT DATA POINTS TO FILL ARRAY: " + std::string(kEdiKeywords[block]) + " ENDS AT LINE " +
@@ -202,14 +197,12 @@ class EdiReader {
       }
       int position = 1;
       for (;;) {
-        EdiWord word{};
-        GetWord(text, kEdiLineWidth, position, word, kEdiWordWidth);
-        if (trimmedWord(word).empty()) break;
+        const std::string_view word = nextWholeWord(text, lineWidth(), position);
+        if (word.empty()) break;
         double value = 0.0;
-        const bool number = readReal(wordText(word), value);
-        if (!number && !isNonFiniteWord(wordText(word))) {
-          return "READ ERROR AT LINE " + formatInteger(lineNumber_, 5) + inBlock(block) + ";:" +
-                 std::string(wordText(word));
+        const bool number = readReal(word, value);
+        if (!number && !isNonFiniteWord(word)) {
+          return "READ ERROR AT LINE " + formatInteger(lineNumber_, 5) + inBlock(block) + ";:" + messageWord(word);
         }
         ++i;
         if (!number || !std::isfinite(static_cast<float>(value))) {
@@ -223,15 +216,12 @@ class EdiReader {
   }
 
   std::string readCount(EdiBlock block, int& count) {
-    const std::string_view text = textOf(line_);
-    const std::size_t slashes = text.find("//");
-    int position = slashes == std::string_view::npos ? 2 : static_cast<int>(slashes) + 3;
-    EdiWord word{};
-    GetWord(text, kEdiLineWidth, position, word, kEdiWordWidth);
+    const std::size_t slashes = line_.find("//");
+    int position = slashes == std::string::npos ? 2 : static_cast<int>(slashes) + 3;
+    const std::string_view word = nextWholeWord(line_, lineWidth(), position);
     int value = 0;
-    if (!readInteger(wordText(word).substr(0, 5), value)) {
-      return "READ ERROR AT LINE " + formatInteger(lineNumber_, 5) + inBlock(block) + ";:" +
-             std::string(wordText(word));
+    if (!readInteger(word, value)) {
+      return "READ ERROR AT LINE " + formatInteger(lineNumber_, 5) + inBlock(block) + ";:" + messageWord(word);
     }
     if (value < 1) return "NUMBER OF DATA POINTS MUST BE POSITIVE:;" + formatInteger(lineNumber_, 5) + inBlock(block);
     if (value > kMtImportCapacity) {
@@ -299,7 +289,7 @@ class EdiReader {
   TextLineReader lines_;
   int setNumber_;
   std::string file_;  // the file's name in the messages
-  EdiLine line_{};
+  std::string line_;  // the line read last, whole
   int lineNumber_ = 0;
   int points_ = 0;
   int sharedCount_ = 0;

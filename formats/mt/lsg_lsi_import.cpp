@@ -1,6 +1,7 @@
 #include "formats/mt/lsg_lsi_import.h"
 
 #include "base/fixed_format.h"
+#include "base/fixed_text.h"
 #include "formats/mt/mt_invariant.h"
 #include "util/library_messages.h"
 #include "util/text_edit.h"
@@ -11,6 +12,8 @@
 #include <cmath>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace orva {
@@ -18,20 +21,14 @@ namespace {
 
 constexpr std::string_view kLsgLsiFileFilter = "LSG/LSI format MT data file|*.LSG;*.LSI|";
 constexpr std::string_view kLsgLsiFileTitle = "LSG/LSI format MT data file";
-constexpr int kLsgLineWidth = 80;  // characters of a line the reader sees
-constexpr int kLsgWordWidth = 20;
+constexpr std::size_t kLsgMessageWordWidth = 20;  // a word in a message is blank-padded to this width
 constexpr int kLsgRotationWidth = 16;
 constexpr int kLsgCurves = 3;  // xy, yx, invariant
 constexpr float kLsgFrequencyTolerance = 1.0e-5f;
 
-using LsgLine = std::array<char, kLsgLineWidth>;
-using LsgWord = std::array<char, kLsgWordWidth>;
-
 constexpr std::array<std::string_view, kLsgCurves> kLsgHeaders = {"ZXY MODE", "ZYX MODE", "ZINV. MODE"};
 constexpr std::array<std::string_view, kLsgCurves> kLsgCurveNames = {"XY", "YX", "INVARIANT"};
 constexpr std::array<std::string_view, 3> kLsgEndSections = {"COHERENCIES", "INDUCTION", "TIPPER"};
-
-std::string_view lsgWordText(const LsgWord& word) { return {word.data(), word.size()}; }
 
 // One curve as its blocks give it, a flag per point.
 struct LsgCurve {
@@ -56,19 +53,21 @@ class LsgLsiReader {
   }
 
  private:
-  std::string_view text() const { return {line_.data(), line_.size()}; }
-  bool contains(std::string_view part) const { return text().find(part) != std::string_view::npos; }
+  int lineWidth() const { return static_cast<int>(line_.size()); }
+  bool contains(std::string_view part) const { return line_.find(part) != std::string::npos; }
+  // The next word of the line from position on, whole (a view into the line).
+  std::string_view nextWord(int& position) const { return nextWholeWord(line_, lineWidth(), position); }
 
-  // The next line that is not blank, cleaned and in upper case; false at the end of the file.
+  // The next line that is not blank, whole (a line of numbers written with all their digits runs
+  // past 80 characters), cleaned and in upper case; false at the end of the file.
   bool nextLine() {
     for (;;) {
       ++lineNumber_;
-      line_.fill(' ');
-      const TextLineResult result = lines_.read(line_);
+      const TextLineResult result = lines_.readWhole(line_);
       if (result == TextLineResult::kEnd || result == TextLineResult::kReadError) return false;
-      BlankControlChars(line_, kLsgLineWidth);
-      if (trimmedText(text()).empty()) continue;
-      UpperCase(line_, kLsgLineWidth);
+      BlankControlChars(line_, lineWidth());
+      if (trimmedText(line_).empty()) continue;
+      UpperCase(line_, lineWidth());
       return true;
     }
   }
@@ -119,22 +118,20 @@ class LsgLsiReader {
   // "ROTATION: text" and "STATIC: value", looked for outside the blocks.
   void readStationLine(MtStation& station) {
     int position = 1;
-    LsgWord first{};
-    GetWord(text(), kLsgLineWidth, position, first, kLsgWordWidth);
-    const bool rotation = lsgWordText(first).starts_with("ROTATION");
-    const bool statics = lsgWordText(first).starts_with("STATIC");
+    const std::string_view first = nextWord(position);
+    const bool rotation = first.starts_with("ROTATION");
+    const bool statics = first.starts_with("STATIC");
     if (!rotation && !statics) return;
-    const std::size_t colon = text().find(':');
-    if (colon == std::string_view::npos) return;
+    const std::size_t colon = line_.find(':');
+    if (colon == std::string::npos) return;
     int after = static_cast<int>(colon) + 2;
-    LsgWord value{};
-    GetWord(text(), kLsgLineWidth, after, value, kLsgWordWidth);
+    const std::string_view value = nextWord(after);
     if (rotation) {
-      station.rotation = std::string(trimmedText(lsgWordText(value).substr(0, kLsgRotationWidth)));
+      station.rotation = std::string(value.substr(0, kLsgRotationWidth));
       return;
     }
     float shift = 0.0f;
-    if (!trimmedText(lsgWordText(value)).empty() && readReal(lsgWordText(value), shift)) station.statics = shift;
+    if (!value.empty() && readReal(value, shift)) station.statics = shift;
   }
 
   // A header: a curve read before after another curve is read again from its first point; the
@@ -150,21 +147,21 @@ class LsgLsiReader {
     curve_ = c;
   }
 
-  std::string illegal(const LsgWord& word) const {
-    return "ILLEGAL DATA VALUE " + std::string(lsgWordText(word)) + ";AT LINE " + formatInteger(lineNumber_, 4);
+  std::string illegal(std::string_view word) const {
+    return "ILLEGAL DATA VALUE " + paddedText(word, kLsgMessageWordWidth) + ";AT LINE " + formatInteger(lineNumber_, 4);
   }
 
   // One point: words 1, 2, 4, 5, 7 and the flag (word 8 of the invariant, 9 of the modes). A line
   // whose first word is no number is passed over.
   std::string readDataLine() {
     // A minus sign printed apart from its number is joined to it.
-    while (ReplaceSubstring(line_, kLsgLineWidth, " - ", 3, "  -", 3) > 0) {
+    while (ReplaceSubstring(line_, lineWidth(), " - ", 3, "  -", 3) > 0) {
     }
-    std::array<LsgWord, 9> words{};
+    std::array<std::string_view, 9> words{};
     int position = 1;
-    for (LsgWord& word : words) GetWord(text(), kLsgLineWidth, position, word, kLsgWordWidth);
+    for (std::string_view& word : words) word = nextWord(position);
     float frequency = 0.0f;
-    if (!readReal(lsgWordText(words[0]), frequency)) return {};
+    if (!readReal(words[0], frequency)) return {};
     LsgCurve& curve = curves_[static_cast<std::size_t>(*curve_)];
     if (static_cast<int>(curve.frequency.size()) == kMtImportCapacity) {
       return "MORE THAN " + std::to_string(kMtImportCapacity) + " FREQUENCIES IN A CURVE AT LINE " +
@@ -173,13 +170,13 @@ class LsgLsiReader {
     std::array<float, 5> values{};  // frequency, rho, rho error, phase, phase error
     constexpr std::array<std::size_t, 5> kWords = {0, 1, 3, 4, 6};
     for (std::size_t k = 0; k < kWords.size(); ++k) {
-      const LsgWord& word = words[kWords[k]];
+      const std::string_view word = words[kWords[k]];
       const bool positive = k < 2;
-      if (!readReal(lsgWordText(word), values[k]) || (positive && !(values[k] > 0.0f))) return illegal(word);
+      if (!readReal(word, values[k]) || (positive && !(values[k] > 0.0f))) return illegal(word);
     }
-    const LsgWord& flagWord = words[*curve_ == 2 ? 7 : 8];
+    const std::string_view flagWord = words[*curve_ == 2 ? 7 : 8];
     int flag = 0;
-    if (!readInteger(lsgWordText(flagWord).substr(0, 4), flag)) return illegal(flagWord);
+    if (!readInteger(flagWord, flag)) return illegal(flagWord);
     curve.frequency.push_back(values[0]);
     curve.rho.push_back(values[1]);
     curve.rhoError.push_back(100.0f * values[2]);
@@ -230,7 +227,7 @@ class LsgLsiReader {
   }
 
   TextLineReader lines_;
-  LsgLine line_{};
+  std::string line_;  // the line read last, whole
   int lineNumber_ = 0;
   std::optional<int> curve_;  // the curve whose block is open
   int last_ = -1;             // the curve of the last header

@@ -1,9 +1,11 @@
 #include "formats/mt/res_import.h"
 
 #include "base/fixed_format.h"
+#include "base/fixed_text.h"
 #include "util/text_line_reader.h"
 #include "util/text_words.h"
 
+#include <algorithm>
 #include <array>
 
 namespace orva {
@@ -12,16 +14,14 @@ namespace {
 constexpr std::string_view kResFileFilter = "RES Standard format MT data file|*.RES|";
 constexpr std::string_view kResFileTitle = "RES Standard format MT data file";
 constexpr int kResLineWidth = 256;
-constexpr int kResWordWidth = 20;
+constexpr std::size_t kResMessageWordWidth = 20;  // a word in a message is blank-padded to this width
 constexpr int kResColumnWidth = 10;
-constexpr int kResPrefix = 2;  // characters before each header number
+constexpr std::size_t kResPrefix = 2;  // characters before each header number
 
 using ResLine = std::array<char, kResLineWidth>;
 
 std::string readErrorAt(int line, std::string_view text) {
-  std::array<char, kResWordWidth> word{};
-  assignText(word, text);
-  return "READ ERROR AT LINE " + formatInteger(line, 4) + ": " + std::string(word.data(), word.size());
+  return "READ ERROR AT LINE " + formatInteger(line, 4) + ": " + paddedText(text, kResMessageWordWidth);
 }
 
 class ResReader {
@@ -47,15 +47,14 @@ class ResReader {
 
   std::string prematureEnd() const { return "PREMATURE END OF FILE AT LINE " + formatInteger(lineNumber_, 4); }
 
-  // Words 2, 4, 5, 6 and 9: date, easting, northing, elevation (four characters) and azimuth.
+  // Words 2, 4, 5, 6 and 9: date, easting, northing, elevation and azimuth, each the whole of its
+  // word after the prefix (an elevation of 12.75 is 12.75, not its first four characters).
   std::string readHeader(MtStation& station) {
     if (ended(next())) return prematureEnd();
     int position = 1;
     for (int k = 1; k <= 9; ++k) {
-      std::array<char, kResWordWidth> word{};
-      GetWord(text(), kResLineWidth, position, word, kResWordWidth);
-      const std::string_view whole(word.data(), word.size());
-      const std::string_view number = whole.substr(kResPrefix, k == 6 ? 4 : 8);
+      const std::string_view whole = nextWholeWord(text(), kResLineWidth, position);
+      const std::string_view number = whole.substr(std::min(kResPrefix, whole.size()));
       bool read = true;
       switch (k) {
         case 2: read = readInteger(number, station.date); break;

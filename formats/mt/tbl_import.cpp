@@ -1,6 +1,7 @@
 #include "formats/mt/tbl_import.h"
 
 #include "base/fixed_format.h"
+#include "base/fixed_text.h"
 #include "formats/mt/mt_invariant.h"
 #include "util/text_edit.h"
 #include "util/text_line_reader.h"
@@ -9,18 +10,16 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <string>
+#include <string_view>
 
 namespace orva {
 namespace {
 
 constexpr std::string_view kTblFileFilter = "TBL format MT data file|*.TBL|";
 constexpr std::string_view kTblFileTitle = "TBL format MT data file";
-constexpr int kTblLineWidth = 80;  // characters of a line the reader sees
-constexpr int kTblWordWidth = 20;
+constexpr std::size_t kTblMessageWordWidth = 20;  // a word in a message is blank-padded to this width
 constexpr int kTblRowWords = 5;
-
-using TblLine = std::array<char, kTblLineWidth>;
-using TblWord = std::array<char, kTblWordWidth>;
 
 enum TblTable { kNoTable, kDataTable, kErrorTable };
 
@@ -46,26 +45,25 @@ class TblReader {
   }
 
  private:
-  std::string_view text() const { return {line_.data(), line_.size()}; }
+  int lineWidth() const { return static_cast<int>(line_.size()); }
 
   std::string readTables(MtCurves& c) {
     for (;;) {
       ++lineNumber_;
-      line_.fill(' ');
-      const TextLineResult result = lines_.read(line_);
+      // Whole lines: a row of numbers written with all their digits runs past 80 characters.
+      const TextLineResult result = lines_.readWhole(line_);
       if (result == TextLineResult::kEnd || result == TextLineResult::kReadError) {
         if (table_ == kErrorTable && errorRows_ >= expected_) return {};
         if (result == TextLineResult::kEnd) return "PREMATURE END OF FILE AT LINE " + formatInteger(lineNumber_, 4);
         return "READ ERROR OR EOF AT LINE " + formatInteger(lineNumber_, 4) + ", " + formatInteger(1, 8) + "\n\"" +
-               std::string(lastWord_.data(), lastWord_.size()) + "\"";
+               paddedText(lastWord_, kTblMessageWordWidth) + "\"";
       }
-      BlankControlChars(line_, kTblLineWidth);
-      if (trimmedText(text()).empty()) continue;
-      UpperCase(line_, kTblLineWidth);
+      BlankControlChars(line_, lineWidth());
+      if (trimmedText(line_).empty()) continue;
+      UpperCase(line_, lineWidth());
       int position = 1;
-      TblWord first{};
-      takeWord(position, first);
-      if (std::string_view(first.data(), first.size()).starts_with("N=")) {
+      const std::string_view first = takeWord(position);
+      if (first.starts_with("N=")) {
         if (table_ == kErrorTable) return {};  // a third table ends the reading unread
         std::string message = openTable(position);
         if (!message.empty()) return message;
@@ -84,20 +82,21 @@ class TblReader {
     }
   }
 
-  void takeWord(int& position, TblWord& word) {
-    GetWord(text(), kTblLineWidth, position, word, kTblWordWidth);
-    if (!trimmedText(std::string_view(word.data(), word.size())).empty()) lastWord_ = word;
+  // The next word of the line, whole (a view into it).
+  std::string_view takeWord(int& position) {
+    const std::string_view word = nextWholeWord(line_, lineWidth(), position);
+    if (!word.empty()) lastWord_ = word;
+    return word;
   }
 
-  // The row count from the first four characters of the word after "N=". A count that is no whole
-  // number is told: the end of the error table depends on it.
+  // The row count from the word after "N=", read whole. A count that is no whole number is told:
+  // the end of the error table depends on it.
   std::string openTable(int position) {
-    TblWord word{};
-    takeWord(position, word);
+    const std::string_view word = takeWord(position);
     int count = 0;
-    if (!readInteger(std::string_view(word.data(), 4), count)) {
+    if (!readInteger(word, count)) {
       return "ROW COUNT AFTER N= IS NO WHOLE NUMBER AT LINE " + formatInteger(lineNumber_, 4) + ": " +
-             std::string(word.data(), word.size());
+             paddedText(word, kTblMessageWordWidth);
     }
     table_ = static_cast<TblTable>(table_ + 1);
     expected_ = count;
@@ -105,12 +104,10 @@ class TblReader {
   }
 
   // The five numbers of a row (missing words read as 0); false when one of them is no number.
-  bool readRow(const TblWord& first, int position, std::array<float, kTblRowWords>& row) {
-    if (!readReal(std::string_view(first.data(), first.size()), row[0])) return false;
+  bool readRow(std::string_view first, int position, std::array<float, kTblRowWords>& row) {
+    if (!readReal(first, row[0])) return false;
     for (std::size_t k = 1; k < row.size(); ++k) {
-      TblWord word{};
-      takeWord(position, word);
-      if (!readReal(std::string_view(word.data(), word.size()), row[k])) return false;
+      if (!readReal(takeWord(position), row[k])) return false;
     }
     return true;
   }
@@ -131,8 +128,8 @@ class TblReader {
   }
 
   TextLineReader lines_;
-  TblLine line_{};
-  TblWord lastWord_{};
+  std::string line_;      // the line read last, whole
+  std::string lastWord_;  // the last word taken that was not blank
   int lineNumber_ = 0;
   TblTable table_ = kNoTable;
   int expected_ = 0;

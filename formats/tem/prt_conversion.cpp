@@ -21,26 +21,25 @@ constexpr int kPrtValuesPerLine = 5;
 constexpr int kPrtValueWidth = 15;
 constexpr int kPrtImpliedDecimals = 5;
 constexpr int kPrtOutputPerLine = 25;
-constexpr std::size_t kPrtWordWidth = 20;
 // The fewest bytes a curve's block takes: its "VERTICAL SCALE:" line with its line end.
 constexpr std::int64_t kPrtLeastCurveBytes = 16;
 
-// The n-th word (from 1) of a line, its first 20 characters; empty when the line has fewer.
+// The n-th word (from 1) of a line, whole; empty when the line has fewer.
 std::string prtWord(const std::string& line, int n) {
   std::size_t at = 0;
   for (int k = 1;; ++k) {
     at = line.find_first_not_of(' ', at);
     if (at == std::string::npos) return {};
     const std::size_t end = std::min(line.find(' ', at), line.size());
-    if (k == n) return line.substr(at, std::min(end - at, kPrtWordWidth));
+    if (k == n) return line.substr(at, end - at);
     at = end;
   }
 }
 
-// A count from the first ten characters of a word; 0 when it is no integer.
+// A count from the whole word; 0 when it is no integer.
 int prtCount(const std::string& w) {
   int value = 0;
-  return readInteger(std::string_view(w).substr(0, std::min<std::size_t>(w.size(), 10)), value) ? value : 0;
+  return readInteger(w, value) ? value : 0;
 }
 
 std::string outputPath(const std::string& path) {

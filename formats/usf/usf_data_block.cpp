@@ -2,7 +2,7 @@
 
 #include "base/fixed_format.h"
 #include "formats/usf/usf_header_lines.h"
-#include "util/text_edit.h"
+#include "util/text_words.h"
 
 #include <algorithm>
 #include <string>
@@ -10,9 +10,6 @@
 namespace orva {
 namespace {
 
-constexpr int kUsfDataRealWidth = 15;  // data reals are F15.7
-constexpr int kUsfDataImpliedDecimals = 7;
-constexpr int kUsfDataIntegerWidth = 12;  // masks are I12
 constexpr int kUsfCodeCycle = 5;          // KCALC holds 2, 4, 6, 8, 10, 2, 4, ...
 
 using UsfColumnText = FixedText<20>;
@@ -96,21 +93,21 @@ UsfColumnLayout classifyUsfColumns(const UsfLine& line, std::span<const UsfColum
 
 void takeUsfDataWords(const UsfLine& line, int lastColumn, UsfDataWords& words) {
   int cursor = 1;
-  for (int i = 1; i <= lastColumn; ++i) UsfNextWord(line.view(), cursor, words[static_cast<std::size_t>(i)]);
+  for (int i = 1; i <= lastColumn; ++i) {
+    words[static_cast<std::size_t>(i)] = nextWholeWord(line.view(), kUsfLineWidth, cursor);
+  }
 }
 
-bool readUsfDataReal(const FixedText<20>& word, float& value, int lineCounter) {
-  FixedText<20> text = word;
-  EnsureDecimalPoint(text);
-  if (readReal(text.view().substr(0, kUsfDataRealWidth), kUsfDataImpliedDecimals, value)) return true;
-  UsfLineError(lineCounter, "Error reading data value: " + std::string(word.trimmed()));
+bool readUsfDataReal(std::string_view word, float& value, int lineCounter) {
+  if (readUsfReal(word, value)) return true;
+  UsfLineError(lineCounter, "Error reading data value: " + std::string(word));
   return false;
 }
 
-bool readUsfDataMask(const FixedText<20>& word, bool& masked, int lineCounter) {
+bool readUsfDataMask(std::string_view word, bool& masked, int lineCounter) {
   int value = 0;
-  if (!readInteger(word.view().substr(0, kUsfDataIntegerWidth), value)) {
-    UsfLineError(lineCounter, "Error reading data value: " + std::string(word.trimmed()));
+  if (!readInteger(word, value)) {
+    UsfLineError(lineCounter, "Error reading data value: " + std::string(word));
     return false;
   }
   masked = value == 0;

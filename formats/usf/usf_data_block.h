@@ -9,9 +9,10 @@
 // as position 0, so a leading ERROR_BAR or MASK belongs to the first group of the order. A word
 // given twice takes the position of its last occurrence; only the first maxWords words count.
 //
-// Data words are read as F15.7 after the decimal point is made sure of ("100" is 100, as in the
-// header values); a blank word is 0, and a blank mask word masks its point. A word that is no
-// number is reported ("Error reading data value: " + the word) and stops the sounding.
+// Data words are read whole, whatever their length, after the decimal point is made sure of
+// ("100" is 100, as in the header values: readUsfReal); a blank word is 0, and a blank mask word
+// masks its point. A word that is no number is reported ("Error reading data value: " + the word)
+// and stops the sounding.
 
 #include "data/sounding_record.h"
 #include "formats/usf/usf_read_channel.h"
@@ -65,14 +66,15 @@ struct UsfColumnLayout {
 UsfColumnLayout classifyUsfColumns(const UsfLine& line, std::span<const UsfColumnWord> words,
                                    std::span<const int> pairingOrder, int maxWords, int lineCounter);
 
-// The words of a data line by their position 1..layout.lastColumn (blank where the line ran out).
-using UsfDataWords = std::array<FixedText<20>, kUsfMostColumns + 1>;
+// The words of a data line by their position 1..layout.lastColumn, whole (views into the line,
+// which must outlive them; empty where the line ran out).
+using UsfDataWords = std::array<std::string_view, kUsfMostColumns + 1>;
 void takeUsfDataWords(const UsfLine& line, int lastColumn, UsfDataWords& words);
 
 // A data word as a real; false after its message.
-bool readUsfDataReal(const FixedText<20>& word, float& value, int lineCounter);
+bool readUsfDataReal(std::string_view word, float& value, int lineCounter);
 // A mask word: masked (true) when it reads 0; false after its message.
-bool readUsfDataMask(const FixedText<20>& word, bool& masked, int lineCounter);
+bool readUsfDataMask(std::string_view word, bool& masked, int lineCounter);
 
 // Blanks control characters, commas and backspaces, as every data-block line is read.
 void normaliseUsfBlockLine(UsfLine& line);

@@ -38,7 +38,7 @@ constexpr std::array<std::string_view, 6> kUsfTemColumnWords = {"INDEX", "TIME",
 // A data line that repeats the column line.
 bool isUsfTemColumnLine(const UsfDataWords& words, int lastColumn) {
   for (int i = 1; i <= lastColumn; ++i) {
-    const std::string_view word = words[static_cast<std::size_t>(i)].trimmed();
+    const std::string_view word = words[static_cast<std::size_t>(i)];
     for (const std::string_view column : kUsfTemColumnWords) {
       if (word == column) return true;
     }

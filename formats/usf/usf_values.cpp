@@ -16,13 +16,6 @@ namespace orva {
 namespace {
 
 constexpr int kUsfLineNumberWidth = 6;    // "Error at line " + I6
-constexpr int kUsfWordWidth = 30;      // a value word is taken into this many characters
-constexpr int kUsfIntegerWordWidth = 12;  // an integer is read from the word's first 12 characters
-constexpr int kUsfRealWordWidth = 15;     // a real is read as F15.7 ...
-constexpr int kUsfRealImpliedDecimals = 7;
-constexpr int kUsfWideRealWordWidth = 20;  // ... or, by UsfRead3Reals, from 20 characters without them
-
-using UsfWord = FixedText<kUsfWordWidth>;
 
 // What a parser blanks in the line before it takes its words.
 enum class UsfValueBlanking { kCommas, kCommasAndControls, kCommasControlsAndQuotes };
@@ -44,31 +37,15 @@ class UsfValueWords {
     return true;
   }
 
-  UsfWord next() {
-    UsfWord word;
-    GetWord(line_->view(), kUsfLineWidth, cursor_, word, kUsfWordWidth);
-    return word;
-  }
+  std::string_view next() { return nextWholeWord(line_->view(), kUsfLineWidth, cursor_); }
 
  private:
   UsfLine* line_ = nullptr;
   int cursor_ = 1;
 };
 
-bool readUsfIntegerWord(const UsfWord& word, int& value) {
-  return readInteger(word.view().substr(0, kUsfIntegerWordWidth), value);
-}
-
-// The word as a real after the decimal point is made sure of; F15.7, or width 20 without implied
-// decimals.
-bool readUsfRealWord(UsfWord word, float& value, bool wide = false) {
-  EnsureDecimalPoint(word);
-  if (wide) return readReal(word.view().substr(0, kUsfWideRealWordWidth), 0, value);
-  return readReal(word.view().substr(0, kUsfRealWordWidth), kUsfRealImpliedDecimals, value);
-}
-
-void reportUsfWord(int lineCounter, std::string_view message, const UsfWord& word) {
-  UsfLineError(lineCounter, std::string(message) + std::string(word.trimmed()));
+void reportUsfWord(int lineCounter, std::string_view message, std::string_view word) {
+  UsfLineError(lineCounter, std::string(message) + std::string(word));
 }
 
 constexpr std::string_view kUsfIntegerError = "Error reading integer value: ";
@@ -76,10 +53,10 @@ constexpr std::string_view kUsfRealError = "Error reading floating point value: 
 
 // The next words as reals into the targets, each stored as soon as it is read; false after the
 // first that is no number (its message shown).
-bool readUsfRealWords(UsfValueWords& words, std::span<float* const> targets, int lineCounter, bool wide = false) {
+bool readUsfRealWords(UsfValueWords& words, std::span<float* const> targets, int lineCounter) {
   for (float* target : targets) {
-    const UsfWord word = words.next();
-    if (!readUsfRealWord(word, *target, wide)) {
+    const std::string_view word = words.next();
+    if (!readUsfReal(word, *target)) {
       reportUsfWord(lineCounter, kUsfRealError, word);
       return false;
     }
@@ -88,11 +65,11 @@ bool readUsfRealWords(UsfValueWords& words, std::span<float* const> targets, int
 }
 
 // The reals of a multi-value parser.
-void readUsfReals(UsfLine& line, std::span<float* const> targets, bool& status, int lineCounter, bool wide = false) {
+void readUsfReals(UsfLine& line, std::span<float* const> targets, bool& status, int lineCounter) {
   status = true;
   UsfValueWords words;
   if (!words.start(line, UsfValueBlanking::kCommas)) return;
-  status = !readUsfRealWords(words, targets, lineCounter, wide);
+  status = !readUsfRealWords(words, targets, lineCounter);
 }
 
 }  // namespace
@@ -107,6 +84,16 @@ void showUsfLineBox(std::string_view lead, int lineCounter, std::string_view mes
 
 }  // namespace
 
+bool readUsfReal(std::string_view word, float& value) {
+  // Room after the word for the points EnsureDecimalPoint may put in: one per "E", or one after it.
+  std::string text(word);
+  text.append(static_cast<std::size_t>(std::count_if(text.begin(), text.end(),
+                                                     [](char c) { return c == 'E' || c == 'e'; })) + 1,
+              kBlank);
+  EnsureDecimalPoint(text);
+  return readReal(text, value);
+}
+
 void UsfLineError(int lineCounter, std::string_view message) {
   showUsfLineBox("Error at line ", lineCounter, message, kUsfErrorTitle);
 }
@@ -119,8 +106,8 @@ void UsfReadInt(UsfLine& line, int& value, bool& status, int lineCounter) {
   status = true;
   UsfValueWords words;
   if (!words.start(line, UsfValueBlanking::kCommasControlsAndQuotes)) return;
-  const UsfWord word = words.next();
-  if (!readUsfIntegerWord(word, value)) {
+  const std::string_view word = words.next();
+  if (!readInteger(word, value)) {
     reportUsfWord(lineCounter, kUsfIntegerError, word);
     return;
   }
@@ -131,9 +118,9 @@ void UsfReadReal(UsfLine& line, float& value, bool& status, int lineCounter, cha
   status = true;
   UsfValueWords words;
   if (!words.start(line, UsfValueBlanking::kCommas)) return;
-  const UsfWord word = words.next();
-  if (!readUsfRealWord(word, value)) {
-    if (dummy == kBlank || word.view().find(dummy) == std::string_view::npos) {
+  const std::string_view word = words.next();
+  if (!readUsfReal(word, value)) {
+    if (dummy == kBlank || word.find(dummy) == std::string_view::npos) {
       reportUsfWord(lineCounter, kUsfRealError, word);
       return;
     }
@@ -149,7 +136,7 @@ void UsfRead2Reals(UsfLine& line, float& first, float& second, bool& status, int
 
 void UsfRead3Reals(UsfLine& line, float& first, float& second, float& third, bool& status, int lineCounter) {
   const std::array<float*, 3> targets{&first, &second, &third};
-  readUsfReals(line, targets, status, lineCounter, true);
+  readUsfReals(line, targets, status, lineCounter);
 }
 
 void UsfRead6Reals(UsfLine& line, std::span<float, 6> values, bool& status, int lineCounter) {
@@ -163,9 +150,9 @@ void UsfReadLocation(UsfLine& line, std::span<float> eastings, std::span<float> 
   status = true;
   UsfValueWords words;
   if (!words.start(line, UsfValueBlanking::kCommasAndControls)) return;
-  const UsfWord indexWord = words.next();
+  const std::string_view indexWord = words.next();
   int index = 0;
-  if (!readUsfIntegerWord(indexWord, index)) {
+  if (!readInteger(indexWord, index)) {
     reportUsfWord(lineCounter, kUsfIntegerError, indexWord);
     return;
   }
@@ -178,8 +165,8 @@ void UsfReadLocation(UsfLine& line, std::span<float> eastings, std::span<float> 
   const auto at = static_cast<std::size_t>(index - 1);
   for (const auto& [array, message] : {std::pair{eastings, "Error reading easting value: "},
                                        std::pair{northings, "Error reading northing value: "}}) {
-    const UsfWord word = words.next();
-    if (!readUsfRealWord(word, array[at])) {
+    const std::string_view word = words.next();
+    if (!readUsfReal(word, array[at])) {
       reportUsfWord(lineCounter, message, word);
       return;
     }

@@ -7,10 +7,9 @@
 // all its values; a failed conversion shows its message through UsfLineError with the line counter
 // and stores nothing more (values stored before it stay). A line without ":" fails silently.
 //
-// Words: each value is the next blank-delimited word after the colon, cut to 30 characters; a
-// missing word reads 0. Integers are read from the first 12 characters of the word; reals are
-// upper-cased and given a decimal point ("45" reads 45.0, "1e2" 100.0) and then read from the first
-// 15 characters with 7 implied decimals (UsfRead3Reals: 20 characters, none).
+// Words: each value is the next blank-delimited word after the colon, read whole whatever its
+// length (1.257694000000000045e+02 is 125.7694); a missing word reads 0. Reals are upper-cased and
+// given a decimal point first ("45" reads 45.0, "1e2" 100.0: readUsfReal).
 
 #include "base/fixed_text.h"
 #include "base/function_ref.h"
@@ -34,6 +33,11 @@ void UsfLineError(int lineCounter, std::string_view message);
 // Shows "Note at line " + the line counter (I6) + CR LF + message in the "USF File Notice" box (OK
 // only, information icon): what the reader did to values it read, which is no error in the file.
 void UsfLineNotice(int lineCounter, std::string_view message);
+
+// A value word of a keyword line or a data line as a real: upper-cased, given a decimal point
+// ("100" is 100, not 0.00001 as a field of implied decimals would have it; 1E5 becomes 1.E5),
+// then read whole. A blank word reads 0. False when it is no number.
+bool readUsfReal(std::string_view word, float& value);
 
 // The first word after the colon as an integer ("Error reading integer value: " + word).
 void UsfReadInt(UsfLine& line, int& value, bool& status, int lineCounter);

@@ -1,6 +1,7 @@
 #include "formats/xyz/xyz_fem_import.h"
 
 #include "base/fixed_format.h"
+#include "base/fixed_text.h"
 #include "data/data_type.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr int kXyzFemMostGuessedPairs = 10;
 constexpr int kXyzFemColumnKind = 1;
+constexpr std::size_t kXyzFemModeShown = 20;  // a mode word in the message is padded to 20 characters
 
 class XyzFemReader final : public XyzReaderFrame {
  public:
@@ -48,7 +50,7 @@ class XyzFemReader final : public XyzReaderFrame {
     if (xyzHeaderWordIs(word, "MODE", 5)) {
       const std::string mode = nextXyzWord(record, cursor);
       if (mode.find("MAX1") != std::string::npos) return XyzStep::Go;
-      LibNotice("INVALID MODE: " + (mode + std::string(20 - mode.size(), ' ')) + " MUST BE \"MAX1\"");
+      LibNotice("INVALID MODE: " + paddedText(mode, kXyzFemModeShown) + " MUST BE \"MAX1\"");
       return XyzStep::Refused;
     }
     if (xyzHeaderWordIs(word, "SPAC", 5)) {

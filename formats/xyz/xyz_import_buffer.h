@@ -17,7 +17,7 @@ inline constexpr int kXyzStationBlock = 1000;  // per-station storage is made an
 struct XyzImportBuffer {
   // The line being collected.
   int stationCount = 0;
-  std::string lineName;  // at most 20 characters
+  std::string lineName;  // at most 20 characters (kXyzLineNameWidth)
   std::vector<float> easting, northing, elevation, distance;  // per station
   std::vector<float> waterDepth, waterResistivity;            // per station (floating Schlumberger)
   int pointsPerStation = 0;         // values of each component the storage holds per station

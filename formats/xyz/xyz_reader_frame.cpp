@@ -215,9 +215,10 @@ void XyzReaderFrame::read(std::string_view text, std::string_view fileName, int 
     const auto takeLine = [&] {
       int cursor = 1;
       nextXyzWord(record, cursor);
-      buffer_.lineName = nextXyzWord(record, cursor);
+      const std::string name = nextXyzWord(record, cursor);
+      buffer_.lineName = name.substr(0, kXyzLineNameWidth);
       float lineNumber = 0.0f;
-      hasLineNumber_ = xyzLineNumber(buffer_.lineName, lineNumber);
+      hasLineNumber_ = xyzLineNumber(name, lineNumber);
       lineNumber_ = lineNumber;
       buffer_.stationCount = 0;
       if (showProgress_) {

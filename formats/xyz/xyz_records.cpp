@@ -10,11 +10,6 @@
 #include <span>
 
 namespace orva {
-namespace {
-
-constexpr std::size_t kXyzWordWidth = 20;
-
-}  // namespace
 
 std::string xyzWithoutTrailingBlanks(std::string text) {
   text.erase(text.find_last_not_of(' ') + 1);
@@ -62,8 +57,8 @@ bool isXyzHeaderRecord(std::string_view record) {
 
 namespace {
 
-// The next word from the cursor where it lies in the record, its first 20 characters; the cursor
-// moves past it as GetWord moves it (not at all when only blanks are left).
+// The next word from the cursor where it lies in the record, whole; the cursor moves past it as
+// GetWord moves it (not at all when only blanks are left).
 std::string_view nextXyzWordIn(std::string_view record, int& cursor) {
   const std::size_t n = record.size();
   if (cursor < 1 || static_cast<std::size_t>(cursor) > n) return {};
@@ -74,7 +69,7 @@ std::string_view nextXyzWordIn(std::string_view record, int& cursor) {
   std::size_t end = start + 1;
   while (end < n && record[end] != ' ') ++end;
   cursor = static_cast<int>(end == n ? n + 1 : end + 2);  // past the blank that ends the word
-  return record.substr(start, std::min<std::size_t>(end - start, kXyzWordWidth));
+  return record.substr(start, end - start);
 }
 
 }  // namespace
@@ -178,7 +173,7 @@ bool xyzLineNumber(std::string_view name, float& number) {
   const bool negative = copy.find_first_of("SW") != std::string::npos;
   std::replace_if(copy.begin(), copy.end(), [](char c) { return c == 'S' || c == 'W' || c == 'N' || c == 'E'; }, ' ');
   float value = 0.0f;
-  if (!readReal(std::string_view(copy).substr(0, std::min<std::size_t>(copy.size(), 10)), value)) return false;
+  if (!readReal(copy, value)) return false;
   number = negative ? -value : value;
   return true;
 }

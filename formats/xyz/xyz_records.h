@@ -13,6 +13,7 @@
 namespace orva {
 
 inline constexpr std::size_t kXyzRecordLength = 1024;  // characters of a record looked at
+inline constexpr std::size_t kXyzLineNameWidth = 20;   // characters of a line's name that are kept
 inline constexpr float kXyzMissingValue = 1e20f;
 
 // Cleans a record as read: cut to 1024 characters, control and unprintable characters, commas and
@@ -27,7 +28,8 @@ bool isXyzHeaderRecord(std::string_view record);
 // The text without its trailing blanks.
 std::string xyzWithoutTrailingBlanks(std::string text);
 
-// The next word from the cursor (its first 20 characters; blank when none is left).
+// The next word from the cursor, whole (numbers are read from all their characters); empty when
+// none is left.
 std::string nextXyzWord(std::string_view record, int& cursor);
 
 // The next value: a word holding "*" is the missing value 1e20; a blank word (the record has ended)
@@ -65,8 +67,8 @@ bool xyzHeaderWordIs(std::string_view firstWord, std::string_view key, std::size
 // other (12.5-3.1) come apart; the minus of an exponent (1.2E-03, 5.D-2) stays in its word.
 void separateXyzMinusSigns(std::string& row);
 
-// The number of a line name: S, W, N and E made blanks, the first ten characters read as a real,
-// negated when the name held an S or a W (100S is -100, 250E is 250). False when it does not read.
+// The number of a line name: S, W, N and E made blanks, the whole name read as a real, negated when
+// the name held an S or a W (100S is -100, 250E is 250). False when it does not read.
 bool xyzLineNumber(std::string_view name, float& number);
 
 }  // namespace orva

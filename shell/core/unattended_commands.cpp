@@ -10,8 +10,6 @@ namespace {
 
 constexpr std::size_t kLoggedWordWidth = 256;
 constexpr std::size_t kSmoothKeywordLength = 6;
-constexpr std::size_t kIntegerCharacters = 5;
-constexpr std::size_t kRealCharacters = 10;
 
 std::string upperCased(std::string_view text) {
   std::string upper(text);
@@ -78,12 +76,10 @@ bool readSmoothValues(std::string_view word, SmoothValues& values) {
   const std::string_view rest = word.substr(std::min(word.size(), kSmoothKeywordLength));
   std::size_t at = 0;
   const std::string_view count = nextWord(rest, at);
-  if (count.empty() || !readInteger(count.substr(0, std::min(count.size(), kIntegerCharacters)), values.layers)) {
-    return false;
-  }
+  if (count.empty() || !readInteger(count, values.layers)) return false;
   for (float* value : {&values.minimumDepth, &values.maximumDepth, &values.startingValue}) {
     const std::string_view real = nextWord(rest, at);
-    if (real.empty() || !readReal(real.substr(0, std::min(real.size(), kRealCharacters)), *value)) return false;
+    if (real.empty() || !readReal(real, *value)) return false;
   }
   return true;
 }

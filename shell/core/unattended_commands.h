@@ -46,8 +46,8 @@ struct SmoothValues {
 };
 
 // Reads them from a SMOOTH word: its first six characters passed over, then four blank-separated
-// words, the first an integer of its first 5 characters, the others reals of their first 10. False
-// when a word is missing or cannot be read (values then as far as read).
+// words, each read whole, the first as an integer, the others as reals. False when a word is
+// missing or cannot be read (values then as far as read).
 bool readSmoothValues(std::string_view word, SmoothValues& values);
 
 // Valid: a positive layer count and three positive reals.

@@ -240,8 +240,12 @@ const ReadRow kReadRows[] = {
        EXPECT_EQ(r.settings.KBEST, 3);
      },
      {1}},
-    {"AnIntegerIsReadFromTheFirstTenCharactersOfItsWord", "KGRID=12345678901\n",
-     [](const ReadResult& r) { EXPECT_EQ(r.settings.KGRID, 1234567890); }},
+    {"AnIntegerBeyond32BitsIsPassedOverNotReadFromItsFirstTenCharacters", "KGRID=12345678901\nKBEST=    3\n",
+     [](const ReadResult& r) {
+       EXPECT_EQ(r.settings.KGRID, kDefaults.KGRID);
+       EXPECT_EQ(r.settings.KBEST, 3);
+     },
+     {1}},
     {"AnEmptyIntegerReadsAsZeroAndTheReadingGoesOn", "KGRID=\nKBEST=    3\n",
      [](const ReadResult& r) {
        EXPECT_EQ(r.settings.KGRID, 0);
@@ -263,6 +267,19 @@ const ReadRow kReadRows[] = {
        EXPECT_EQ(r.settings.ZVMAX, 250.0f);
        EXPECT_EQ(r.settings.HICNAME, 0.5f);
        EXPECT_FLOAT_EQ(r.settings.FWidth, 0.015f);  // 0.015 has no exact binary form
+     }},
+    // A value written with all its digits, by a script or by hand, is read whole: never its
+    // first 20 characters (the exponent lost) nor an integer's first 10.
+    {"NumbersAreReadWholeWhateverTheirLength",
+     "ZVMIN=1.257694000000000045e+02\nZVMAX=3.162277660168379e-05\nFWidth=5.7554140000000001e+02\n"
+     "KGRID=000000000009\nVParam=1.257694000000000045e+02 2.5\n",
+     [](const ReadResult& r) {
+       EXPECT_EQ(r.settings.ZVMIN, 125.7694f);
+       EXPECT_EQ(r.settings.ZVMAX, 3.162277660168379e-05f);
+       EXPECT_EQ(r.settings.FWidth, 575.5414f);
+       EXPECT_EQ(r.settings.KGRID, 9);
+       EXPECT_EQ(r.settings.VParam[0], 125.7694f);
+       EXPECT_EQ(r.settings.VParam[1], 2.5f);
      }},
     {"ATitleKeepsItsLeadingBlanksAndIsCutAtFortyCharacters",
      "CLRES=  Rho\nCLSPACE=0123456789012345678901234567890123456789ABCDE\n",

@@ -9,6 +9,7 @@
 #include "data/data_type.h"
 #include "data/sounding_pair.h"
 #include "tests/formats/mt_import_testing.h"
+#include "tests/support/script_written_sites.h"
 #include "tests/support/temporary_folder.h"
 #include "toolkit/core/message_box.h"
 #include "toolkit/dialog/dialog_script.h"
@@ -115,6 +116,35 @@ TEST(EdiCurves, TheEmptyMarkerLeavesItsPointsMissing) {
     EXPECT_EQ(valueAt(r.curves.value[0], 1), kMissingValue);
     EXPECT_EQ(valueAt(r.curves.value[4], 1), kMissingValue);
     EXPECT_NEAR(valueAt(r.curves.value[0], 0), 0.004f, 1e-8f);
+  }
+}
+
+// An EDI file written by a script stores the same curves whatever the style of its numbers: every
+// value is read whole, and a line of many values is not cut at 256 characters. Cut to 20
+// characters, %.18e lost its exponent (all the frequencies between 1 and 10 Hz, all resistivities
+// between 1 and 3 ohm-m) and %.16e made the whole file a read error.
+TEST(EdiCurves, EveryScriptStyleOfNumbersGivesTheSameCurves) {
+  using testing_support::ScriptNumberStyle;
+  EXPECT_EQ(testing_support::scriptNumberText(125.7694, ScriptNumberStyle::kNumpyDefault), "1.257694000000000045e+02");
+  EXPECT_EQ(testing_support::scriptNumberText(3.162277660168379e-05, ScriptNumberStyle::kPythonRepr),
+            "3.162277660168379e-05");
+  EXPECT_EQ(testing_support::scriptNumberText(1000.0, ScriptNumberStyle::kPythonRepr), "1000.0");
+  EXPECT_EQ(testing_support::scriptNumberText(575.5414, ScriptNumberStyle::kSixteenDecimals), "5.7554139999999995e+02");
+  const testing_support::ScriptMtSite site;
+  for (const ScriptNumberStyle style : testing_support::kScriptNumberStyles) {
+    SCOPED_TRACE(testing_support::scriptNumberStyleName(style));
+    const MtReading r = readText(testing_support::scriptMtSiteEdi(style));
+    ASSERT_EQ(r.message, "");
+    ASSERT_EQ(r.curves.points, static_cast<int>(site.frequency.size()));
+    for (int i = 0; i < r.curves.points; ++i) {
+      SCOPED_TRACE(i);
+      const auto at = static_cast<std::size_t>(i);
+      EXPECT_EQ(valueAt(r.curves.frequency, i), testing_support::scriptValue(site.frequency[at]));
+      EXPECT_EQ(valueAt(r.curves.value[0], i), testing_support::scriptValue(site.rhoXy[at]));
+      EXPECT_EQ(valueAt(r.curves.value[1], i), testing_support::scriptValue(site.phaseXy[at]));
+      EXPECT_EQ(valueAt(r.curves.value[2], i), testing_support::scriptValue(site.rhoYx[at]));
+      EXPECT_EQ(valueAt(r.curves.value[3], i), testing_support::scriptValue(site.phaseYx[at]));
+    }
   }
 }
 

@@ -28,8 +28,12 @@ TEST(FlatNumbers, FortranFormsReadAndOthersDoNot) {
       {"n/a", false, 0.0f},       {"1/2", false, 0.0f},        {"12a", false, 0.0f},     {"NaN", false, 0.0f},
       {"nan", false, 0.0f},       {"Inf", false, 0.0f},        {"Infinity", false, 0.0f}, {"1e39", false, 0.0f},
       {"1.5E", false, 0.0f},      {"", false, 0.0f},
-      // Only the first 20 characters of a word are read.
-      {"1234567890123456789012345", true, 12345678901234567890.0f},
+      // Every character of a word is read, however many there are.
+      {"1234567890123456789012345", true, 1234567890123456789012345.0f},
+      {"1.257694000000000045e+02", true, 125.7694f},
+      {"3.162277660168379e-05", true, 3.162277660168379e-05f},
+      {"5.7554140000000001e+02", true, 575.5414f},
+      {"1.50000000000000000000000000000E+00", true, 1.5f},
   };
   for (const Row& r : rows) {
     float value = -7.0f;

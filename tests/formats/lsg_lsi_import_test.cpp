@@ -12,6 +12,7 @@
 #include "formats/mt/mt_invariant.h"
 #include "tests/support/mt_layouts.h"
 #include "tests/formats/mt_import_testing.h"
+#include "tests/support/script_written_sites.h"
 #include "tests/support/temporary_folder.h"
 #include "toolkit/core/message_box.h"
 #include "toolkit/dialog/dialog_script.h"
@@ -53,6 +54,29 @@ constexpr std::string_view kTail = "COHERENCIES\n  1.0E+02 0.9 0.9\nTIPPER\n";
 MtReading readLsgText(const std::string& text) {
   std::istringstream stream(text);
   return readLsgLsiCurves(stream);
+}
+
+// The site written by a script with its numbers in each style: the same curves from each (a row of
+// such numbers runs past 80 characters, and each value past 20).
+TEST(LsgLsiCurves, EveryScriptStyleOfNumbersGivesTheSameCurves) {
+  const testing_support::ScriptMtSite site;
+  for (const testing_support::ScriptNumberStyle style : testing_support::kScriptNumberStyles) {
+    SCOPED_TRACE(testing_support::scriptNumberStyleName(style));
+    const MtReading r = readLsgText(testing_support::scriptMtSiteLsg(style));
+    ASSERT_EQ(r.message, "");
+    ASSERT_EQ(r.curves.points, static_cast<int>(site.frequency.size()));
+    for (int i = 0; i < r.curves.points; ++i) {
+      SCOPED_TRACE(i);
+      const auto at = static_cast<std::size_t>(i);
+      EXPECT_EQ(valueAt(r.curves.frequency, i), testing_support::scriptValue(site.frequency[at]));
+      EXPECT_EQ(valueAt(r.curves.value[0], i), testing_support::scriptValue(site.rhoXy[at]));
+      EXPECT_EQ(valueAt(r.curves.value[1], i), testing_support::scriptValue(site.phaseXy[at]));
+      EXPECT_EQ(valueAt(r.curves.value[2], i), testing_support::scriptValue(site.rhoYx[at]));
+      EXPECT_EQ(valueAt(r.curves.value[3], i), testing_support::scriptValue(site.phaseYx[at]));
+      EXPECT_EQ(valueAt(r.curves.error[0], i), 100.0f * 0.05f);
+      EXPECT_EQ(valueAt(r.curves.error[1], i), 2.5f);
+    }
+  }
 }
 
 TEST(LsgLsiCurves, EachBlockIsFoldedByItsOwnMeanAndTheInvariantFormedOnlyWhereTheFileHasNone) {
@@ -100,7 +124,8 @@ TEST(LsgLsiCurves, ACurveInPartsIsOneAndTheLayoutsVariantsReadAlike) {
   EXPECT_EQ(valueAt(r.curves.value[1], 0), 46.0f);
   EXPECT_EQ(valueAt(r.curves.value[1], 1), 44.0f);
   // Lower case, a minus sign apart from its number on the first line too, text lines inside a
-  // block, and a flag beyond column 80 that is not seen.
+  // block, and a flag beyond column 80, which is read: lines are read whole, so that no number
+  // written with all its digits is cut at the 80th character.
   std::string beyond = "  1.0000E+01 1.1000E+01  0.900  0.050  -46.000   0.00   1.50   0";
   beyond.resize(81, ' ');
   const std::string variants = "   zxy mode\n  1.0000E+02 1.0000E+01  0.900  0.050 - 44.000   0.00   1.50   0   1\n"
@@ -111,7 +136,7 @@ TEST(LsgLsiCurves, ACurveInPartsIsOneAndTheLayoutsVariantsReadAlike) {
   EXPECT_EQ(valueAt(r.curves.value[1], 0), 46.0f);
   EXPECT_EQ(valueAt(r.curves.error[1], 0), 1.5f);
   EXPECT_EQ(r.curves.masked[0][0], 1);  // flag 1
-  EXPECT_EQ(r.curves.masked[0][1], 0);  // its flag stood beyond column 80
+  EXPECT_EQ(r.curves.masked[0][1], 1);  // flag 3, beyond column 80
 }
 
 TEST(LsgLsiCurves, FlagsMaskThePointsOfTheirOwnCurve) {

@@ -61,11 +61,13 @@ class PrtConversionTest : public testing_support::FlatFileTest {
 TEST_F(PrtConversionTest, TimeAndFrequencyFilesTakeTheirBlocks) {
   struct Case {
     const char* unit;
+    const char* curves;       // the count as written: read whole, past its tenth character too
     std::vector<int> blocks;  // the blocks that become curves 1..3
   };
-  for (const Case& c : {Case{"MSEC", {1, 2, 3}}, Case{"HZ", {1, 3, 5}}}) {
+  for (const Case& c :
+       {Case{"MSEC", "3", {1, 2, 3}}, Case{"HZ", "3", {1, 3, 5}}, Case{"MSEC", "000000000003", {1, 2, 3}}}) {
     SCOPED_TRACE(c.unit);
-    convert(write("CURVES.PRT", prtFile(c.unit, "3", 7, 6)));
+    convert(write("CURVES.PRT", prtFile(c.unit, c.curves, 7, 6)));
     const std::vector<std::string> out = testing_support::textFileLines(folder_.path() / "CURVES.TXT");
     ASSERT_EQ(out.size(), 8u);
     EXPECT_EQ(out[0], kPrtHeading);

@@ -41,6 +41,20 @@ MtReading readResText(const std::string& text) {
   return readResCurves(stream);
 }
 
+// A header written by a script: each number is read whole after its prefix, whatever its length.
+TEST(ResCurves, TheHeaderNumbersAreReadWhole) {
+  const std::string header =
+      "ST D:0000000019990412 XX E:4.310005000000000000e+05 N:6512000.25 Z:1.275000000000000000e+01 AA BB "
+      "A:3.162277660168379e-05\n";
+  const MtReading r = readResText(header + resGroup(100.0, 50.0, 40.0, 60.0, -140.0));
+  ASSERT_EQ(r.message, "");
+  EXPECT_EQ(r.curves.station.date, 19990412);
+  EXPECT_EQ(r.curves.station.easting, 431000.5f);
+  EXPECT_EQ(r.curves.station.northing, 6512000.25f);
+  EXPECT_EQ(r.curves.station.elevation, 12.75f);
+  EXPECT_EQ(r.curves.station.azimuth, 3.162277660168379e-05f);
+}
+
 TEST(ResCurves, TheHeaderGivesTheStationAndEachGroupAPoint) {
   const std::string text = std::string(kResHeader) + resGroup(100.0, 50.0, 40.0, 60.0, -140.0) +
                            resGroup(10.0, 55.0, 42.0, 65.0, -138.0) + resGroup(1.0, 70.0, 45.0, 80.0, -130.0);
@@ -50,7 +64,7 @@ TEST(ResCurves, TheHeaderGivesTheStationAndEachGroupAPoint) {
   EXPECT_EQ(r.curves.station.date, 19990412);
   EXPECT_FLOAT_EQ(r.curves.station.easting, 431000.5f);
   EXPECT_FLOAT_EQ(r.curves.station.northing, 6512000.0f);
-  EXPECT_FLOAT_EQ(r.curves.station.elevation, 12.7f);  // four characters only
+  EXPECT_FLOAT_EQ(r.curves.station.elevation, 12.75f);  // the whole word, not its first four characters
   EXPECT_FLOAT_EQ(r.curves.station.azimuth, 12.5f);
   EXPECT_FLOAT_EQ(valueAt(r.curves.frequency, 1), 10.0f);
   EXPECT_FLOAT_EQ(valueAt(r.curves.value[0], 1), 55.0f);

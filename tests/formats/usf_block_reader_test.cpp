@@ -62,6 +62,16 @@ void runBlockRows(const std::vector<BlockRow>& rows) {
 
 TEST(UsfBlockReaders, DcBlocks) {
   runBlockRows({
+      {"numbers are read whole, whatever their length", "WENNER", "/POINTS: 2\n",
+       "INDEX SPACING RESISTIVITY\n1 1.257694000000000045e+02 3.162277660168379e-05\n"
+       "2 125.7694 0.000000000000000000000000000000000031622776601683790\n/END\n",
+       {}, false,
+       [](const SoundingData& s) {
+         EXPECT_EQ(s.TIME(1, 1), 125.7694f);
+         EXPECT_EQ(s.VOLTS(1, 1), 3.162277660168379e-05f);
+         EXPECT_EQ(s.TIME(2, 1), 125.7694f);
+         EXPECT_EQ(s.VOLTS(2, 1), 3.162277660168379e-35f);
+       }},
       {"a number without a point reads as written", "WENNER", "/POINTS: 1\n",
        "INDEX SPACING RESISTIVITY\n1 100 25\n/END\n", {}, false,
        [](const SoundingData& s) {

@@ -154,20 +154,41 @@ TEST(UsfReadReals, StoreEachValueAsReadAndStopAtTheFirstBadOne) {
             std::vector<std::string>{usfError("    12", "Error reading floating point value: x")});
 }
 
-TEST(UsfReadReals, LocationsReadTwentyCharactersWithoutImpliedDecimalsTheOthersFifteen) {
+// Every parser reads its words whole: a value written with all its digits is not cut to a field
+// of 15 or 20 characters (1.257694000000000045e+02 had been 1.2577, 123456789012345678 with 7
+// implied decimals 12345678.9).
+TEST(UsfReadReals, EveryParserReadsItsWordsWhole) {
   bool status = true;
   float east = 0, north = 0, up = 0;
-  UsfLine location("/LOCATION: 4100200.123456789 123456789012345678");
+  UsfLine location("/LOCATION: 4100200.123456789 123456789012345678 1.257694000000000045e+02");
   UsfRead3Reals(location, east, north, up, status, 1);
   EXPECT_FALSE(status);
   EXPECT_FLOAT_EQ(east, 4100200.123456789f);
   EXPECT_FLOAT_EQ(north, 123456789012345678.0f);  // the point goes after the 18 digits
+  EXPECT_EQ(up, 125.7694f);
   float x = 0, y = 0;
   UsfLine size("/LOOP_SIZE: 4100200.123456789 123456789012345678");
   UsfRead2Reals(size, x, y, status, 1);
   EXPECT_FALSE(status);
-  EXPECT_FLOAT_EQ(x, 4100200.1234567f);  // cut to 15 characters
-  EXPECT_FLOAT_EQ(y, 12345678.9012345f);  // 15 digits of the 19, 7 of them implied decimals
+  EXPECT_FLOAT_EQ(x, 4100200.123456789f);
+  EXPECT_FLOAT_EQ(y, 123456789012345678.0f);
+  for (const std::string_view word : {"1.257694000000000045e+02", "125.7694", "125.769400000000000000000000"}) {
+    SCOPED_TRACE(word);
+    float value = 0;
+    UsfLine line("/AZIMUTH: " + std::string(word));
+    UsfReadReal(line, value, status, 1, ' ');
+    EXPECT_FALSE(status);
+    EXPECT_EQ(value, 125.7694f);
+  }
+  float voltage = 0;
+  UsfLine small("/CURRENT: 3.162277660168379e-05");
+  UsfReadReal(small, voltage, status, 1, ' ');
+  EXPECT_EQ(voltage, 3.162277660168379e-05f);
+  int count = 0;
+  UsfLine integer("/SOUNDINGS: 0000000000000000042");
+  UsfReadInt(integer, count, status, 1);
+  EXPECT_FALSE(status);
+  EXPECT_EQ(count, 42);
 }
 
 TEST(UsfReadLocation, StoresACornerWithinTheCornerCount) {

@@ -95,6 +95,28 @@ TEST(XyzRecords, ValuesMissingMarksMinusSignsAndLists) {
   EXPECT_FALSE(xyzLineNumber("L250S", number));
 }
 
+// Values, header lists, frequency lists and line numbers written with all their digits are read
+// whole, not as their first 20 (line numbers: 10) characters.
+TEST(XyzRecords, NumbersAreReadWholeWhateverTheirLength) {
+  const std::string row = "1.257694000000000045e+02 3.162277660168379e-05 5.7554140000000001e+02";
+  int cursor = 1;
+  std::vector<float> values;
+  float value = 0.0f;
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_FALSE(ParseXYZReal(row, cursor, value));
+    values.push_back(value);
+  }
+  EXPECT_EQ(values, (std::vector<float>{125.7694f, 3.162277660168379e-05f, 575.5414f}));
+  bool error = true;
+  ParseHeaderList("/SPAC: " + row, values, error);
+  EXPECT_FALSE(error);
+  EXPECT_EQ(values, (std::vector<float>{125.7694f, 3.162277660168379e-05f, 575.5414f}));
+  EXPECT_EQ(xyzFrequencyList("/FREQ: 4.500000000000000000e+02HZ 1350", 7), (std::vector<float>{450.0f, 1350.0f}));
+  float number = 0.0f;
+  EXPECT_TRUE(xyzLineNumber("1234567.125S", number));
+  EXPECT_EQ(number, -1234567.125f);
+}
+
 // A value reads as the program's general real reader reads its word: the same float to the bit,
 // the same words refused.
 void expectReadAsReadReal(const std::string& word) {

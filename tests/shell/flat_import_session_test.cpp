@@ -25,6 +25,7 @@
 #include "shell/shell.h"
 #include "tests/forward/dc_sounding_fixture.h"
 #include "tests/shell/database_soundings.h"
+#include "tests/shell/dc_import_script.h"
 #include "tests/shell/scripted_session.h"
 #include "tests/support/collecting_context.h"
 #include "tests/support/dc_field_readings.h"
@@ -38,16 +39,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kImportDc = 40015;
 constexpr int kImportDcIp = 40066;
 constexpr int kImportFem = 40016;
 constexpr int kImportEms = 40090;
 
-using testing_support::kColumnsDialog;
-using testing_support::kWennerButton;
+using testing_support::DcAnswers;
+using testing_support::importDc;
 using testing_support::kSchlumbergerButton;
-using testing_support::kResistivityOnlyButton;
-constexpr int kVoltageCurrentButton = 1023;
+using testing_support::kWennerButton;
 
 // The text lines of a file, each split at commas.
 std::vector<std::vector<std::string>> csvRows(const fs::path& file) {
@@ -83,33 +82,6 @@ std::string decimalText(double value) {
   text.precision(10);
   text << value;
   return text.str();
-}
-
-struct DcAnswers {
-  int arrayButton = kSchlumbergerButton;
-  bool voltCurrent = true;
-  int spacing = 1;
-  int resistivity = 4;
-  int mn = 2;  // typed only for Schlumberger
-  int current = 5;  // typed only with voltages
-  int stopRow = 0;  // ticked and typed when above 0
-  int saveChanges = 0;  // the button that answers the question about the open sounding, 0 none asked
-};
-
-// Runs 40015 on the file with the dialogs answered as a person would.
-void importDc(testing_support::ScriptedSession& session, const fs::path& file, const DcAnswers& a) {
-  StandardDialogScript files;
-  files.chooseFiles({file.string()});
-  DialogScript script;  // of its own: a modeless answer ends only at a wait after its dialog has gone
-  if (a.saveChanges != 0) script.next().press(a.saveChanges);
-  script.next().press(a.arrayButton).press(a.voltCurrent ? kVoltageCurrentButton : kResistivityOnlyButton).press(kDialogButtonOk);
-  DialogScript& columns = script.whileShown(kColumnsDialog);
-  columns.type(1044, std::to_string(a.spacing)).type(1045, std::to_string(a.resistivity));
-  if (a.arrayButton == kSchlumbergerButton) columns.type(1068, std::to_string(a.mn));
-  if (a.voltCurrent) columns.type(1070, std::to_string(a.current));
-  if (a.stopRow > 0) columns.press(1048).type(1049, std::to_string(a.stopRow));
-  columns.press(kDialogButtonOk);
-  session.command(kImportDc, kRootWindow);
 }
 
 // Runs the sounding window's Multiple Iterations on the open sounding from the model given with

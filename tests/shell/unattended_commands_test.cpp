@@ -79,6 +79,14 @@ TEST(CommandLineWords, SmoothReadsACountAndThreeRealsAfterItsKeyword) {
   EXPECT_EQ(invalidSmoothLine(values), "INVALID SMOOTH PARAMETER:    0       1.00       1.00       1.00");
   ASSERT_TRUE(readSmoothValues(unattendedWord("SMOOTH,5,1,-2,3"), values));
   EXPECT_FALSE(smoothValuesValid(values));
+  // Each word is read whole: a script's value keeps its exponent and its last digits, and a count
+  // its digits past the fifth.
+  ASSERT_TRUE(readSmoothValues(
+      unattendedWord("SMOOTH,0000012,1.500000000000000000e+00,1.257694000000000045e+02,3.162277660168379e-05"), values));
+  EXPECT_EQ(values.layers, 12);
+  EXPECT_EQ(values.minimumDepth, 1.5f);
+  EXPECT_EQ(values.maximumDepth, 125.7694f);
+  EXPECT_EQ(values.startingValue, 3.162277660168379e-05f);
 }
 
 TEST(CommandLineWords, TheRunLogsLinesAndNamesAreThoseOfTheDatabase) {

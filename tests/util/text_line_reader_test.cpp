@@ -117,6 +117,39 @@ TEST(TextLineReader, TellsAFailedReadFromTheEndOfTheFile) {
   EXPECT_EQ(reader.bytesLeft(), TextLineReader::kUnknownSize);
 }
 
+std::vector<TextLineRead> readAllWholeLines(std::istream& stream) {
+  TextLineReader reader(stream);
+  std::vector<TextLineRead> lines;
+  for (std::string line = "previous";;) {
+    const TextLineResult result = reader.readWhole(line);
+    lines.push_back({result, line, reader.lineLength()});
+    if (result == TextLineResult::kEnd || result == TextLineResult::kReadError) return lines;
+  }
+}
+
+std::vector<TextLineRead> readAllWholeLines(const std::string& text) {
+  std::istringstream stream(text);
+  return readAllWholeLines(stream);
+}
+
+// Whole lines: every character, however long the line (no record cuts a number at its end),
+// with the line ends, the returns at a piece's end and a failed read as the records have them.
+TEST(TextLineReader, ReadsWholeLinesOfAnyLength) {
+  const std::vector<TextLineRead> expected = {{kTextLine, "one", 3}, {kTextLine, "", 0}, {kTextLine, "three", 5}, {kTextEnd, "", 0}};
+  expectTextLines(readAllWholeLines("one\r\n\r\nthree\r\n"), expected);
+  expectTextLines(readAllWholeLines("one\n\r\nthree\r"), expected);
+  const std::string head(1022, 'x');
+  expectTextLines(readAllWholeLines(head + "\r\nnext\n"), {{kTextLine, head, 1022}, {kTextLine, "next", 4}, {kTextEnd, "", 0}});
+  expectTextLines(readAllWholeLines(head + "\ry\r\n"), {{kTextLine, head + "\ry", 1024}, {kTextEnd, "", 0}});
+  std::string numbers;
+  for (int k = 0; k < 200; ++k) numbers += " 1.257694000000000045e+02";
+  expectTextLines(readAllWholeLines(numbers + "\r\nafter"),
+                  {{kTextLine, numbers, 5000}, {kTextLine, "after", 5}, {kTextEnd, "", 0}});
+  FailingStreamBuffer buffer("first\nsecond\n", 8);
+  std::istream stream(&buffer);
+  expectTextLines(readAllWholeLines(stream), {{kTextLine, "first", 5}, {kTextReadError, "", 0}});
+}
+
 TEST(TextLineReader, AFolderOpenedAsAFileIsAReadErrorNotAnEmptyFile) {
   const testing_support::TemporaryFolder folder;
   std::ifstream stream(folder.path(), std::ios::binary);

@@ -120,8 +120,8 @@ TEST(KeyLineReal, ReadsTheWordAfterAKeyAtTheStartOfTheLine) {
       {"an exponent", "R=", "R=1.5E3", true, 1500.0f, "1.5E3"},
       {"an integer word", "R=", "R=4", true, 4.0f, "4"},
       {"a key with its blanks", "Key  ", "Key  5", true, 5.0f, "5"},
-      {"only the word's first 20 characters", "V=", "V=1.500000000000000000E3", true, 1.5f,
-       "1.500000000000000000E3"},
+      {"the whole word, whatever its length", "V=", "V=1.257694000000000045e+02", true, 125.7694f,
+       "1.257694000000000045e+02"},
       {"an empty value reads as 0", "V=", "V=", true, 0.0f, ""},
       {"a word that is no number leaves the value", "V=", "V=abc", true, kUntouchedReal, "abc"},
       {"a key that is not at the start shifts the wrong part away", "X=", "  X=3", true, kUntouchedReal, "X=3"},
@@ -159,11 +159,12 @@ struct KeyLineIntegerRow {
   int value;
 };
 
-TEST(KeyLineInteger, ReadsTheFirstTenCharactersOfTheWord) {
+TEST(KeyLineInteger, ReadsTheWholeWord) {
   const std::vector<KeyLineIntegerRow> rows = {
       {"a plain value", "N=  42", true, 42},
       {"a negative value", "N=-3 points", true, -3},
-      {"a long word", "N=12345678901234", true, 1234567890},
+      {"leading zeros past the tenth character", "N=000000000042", true, 42},
+      {"a value beyond 32 bits is no integer", "N=12345678901234", true, kUntouchedInteger},
       {"a real word", "N=4.5", true, kUntouchedInteger},
       {"the key is absent", "M=4", false, kUntouchedInteger},
   };
@@ -216,7 +217,10 @@ TEST(ReadRealField, ReadsAFieldOrTurnsAsterisksIntoTheMissingValue) {
       {"blanks inside are ignored", "1 2", false, 12.0f},
       {"a blank field reads as 0", "      ", false, 0.0f},
       {"an asterisk past the twentieth character", std::string(25, ' ') + "*", false, kMissingValue},
-      {"characters past the twentieth are not read", "12.5" + std::string(16, ' ') + "X", false, 12.5f},
+      {"every character is read", "12.5" + std::string(16, ' ') + "X", true, kUntouchedReal},
+      {"numpy's %.18e", "1.257694000000000045e+02", false, 125.7694f},
+      {"a shortest round-trip voltage", "3.162277660168379e-05", false, 3.162277660168379e-05f},
+      {"a 22-character value", "5.7554140000000001e+02", false, 575.5414f},
   };
   for (const RealFieldRow& row : rows) {
     SCOPED_TRACE(row.name);
@@ -241,6 +245,7 @@ TEST(ReadIntField, ReadsAFieldOrTurnsAsterisksIntoTheMissingInteger) {
       {"a real", "4.5", true, kUntouchedInteger},
       {"no number", "abc", true, kUntouchedInteger},
       {"a value beyond 32 bits", "99999999999", true, kUntouchedInteger},
+      {"digits past the twentieth", "0000000000000000000042", false, 42},
   };
   for (const IntFieldRow& row : rows) {
     SCOPED_TRACE(row.name);

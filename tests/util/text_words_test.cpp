@@ -70,6 +70,34 @@ TEST(GetWord, CutsTheWordToAFieldNarrowerThanW) {
   EXPECT_EQ(pos, 10);
 }
 
+struct WholeWordRow {
+  const char* name;
+  std::string_view text;
+  int n;
+  int startPos;
+  std::vector<WordStep> steps;  // the whole word (no padding) and the cursor after each call
+};
+
+TEST(NextWholeWord, GivesGetWordsWordsUncutWithTheSameCursor) {
+  const std::vector<WholeWordRow> rows = {
+      {"a word longer than any field", "  1.257694000000000045e+02  7", 29, 1,
+       {{"1.257694000000000045e+02", 28}, {"7", 30}, {"", 30}}},
+      {"a word cut by n", "ABCDEF", 3, 1, {{"ABC", 4}, {"", 4}}},
+      {"a cursor inside a word starts there", "ABCD EF", 7, 3, {{"CD", 6}, {"EF", 8}}},
+      {"an all-blank text", "     ", 5, 1, {{"", 1}}},
+      {"n of zero", "AB", 0, 1, {{"", 1}}},
+      {"a cursor past n", "AB CD", 5, 6, {{"", 6}}},
+  };
+  for (const WholeWordRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    int pos = row.startPos;
+    for (const WordStep& step : row.steps) {
+      EXPECT_EQ(nextWholeWord(row.text, row.n, pos), step.word);
+      EXPECT_EQ(pos, step.pos);
+    }
+  }
+}
+
 struct CountWordsRow {
   const char* name;
   std::string_view text;
