@@ -5,6 +5,7 @@
 #include "data/safe_file_name.h"
 #include "toolkit/core/os_services.h"
 #include "base/ascii_chars.h"
+#include "util/file_kind_check.h"
 #include "util/library_messages.h"
 #include "util/record_file.h"
 #include "util/text_file_names.h"
@@ -69,6 +70,7 @@ std::string nameAfterFile(const FileNameField& field) {
 
 std::int32_t openCommandFileForReading(const FileNameField& field) {
   const std::string name = quoted(field);
+  if (!readableAsFile(field.trimmed())) return -1;
   if (!existingFile(name).exists) {
     LibMessage("CANNOT FIND FILE: " + name);
     return -1;

@@ -44,7 +44,9 @@ std::string nameAfterFile(const FileNameField& field);
 
 // Opens the file of the field for reading (and writing, as the commands ask) after the messages
 // "CANNOT FIND FILE: " + field, "CANNOT OPEN FILE: " + the trimmed name + CR LF + "FILE IS
-// READ-ONLY!" and "CANNOT OPEN FILE: " + field. The handle, or -1 after a message.
+// READ-ONLY!" and "CANNOT OPEN FILE: " + field. A name that names no file (a named pipe, a device,
+// a folder) is refused before it is opened, with what it names (readableAsFile,
+// util/file_kind_check.h). The handle, or -1 after a message.
 std::int32_t openCommandFileForReading(const FileNameField& field);
 
 // Creates the work file that is to replace the named file; the handle, or -1 without a message.

@@ -24,7 +24,8 @@ namespace orva {
 // "SaveAs", the file dialog asked through the view; any other word takes the way of SaveAs without naming the pair before the write).
 // Messages, each shown with LibMessage and quoting the 256-character file-name field:
 // "CANNOT FIND FILE: " + field; "CANNOT OPEN FILE: " + the name trimmed + CR LF + "FILE IS
-// READ-ONLY!"; "CANNOT OPEN FILE: " + field (a file that cannot be made or replaced). The reader and the writer show their own. cancel comes back
+// READ-ONLY!"; "CANNOT OPEN FILE: " + field (a file that cannot be made or replaced); a name that
+// names no file refused as openCommandFileForReading says. The reader and the writer show their own. cancel comes back
 // false only when the command completed (not after a cancelled dialog, a message, or a failed
 // read or write).
 void SoundingFileDialog(DocumentView& view, SoundingRecord& sounding, SmoothTwin& twin, FramesOut dataFrames, FramesOut modelFrames,

@@ -37,7 +37,9 @@ bool ReadWLX(std::int32_t file, WellLogRecord& log, WellLogFramesOut frames, std
 // file when complete. After a completed command the log is named after the file. Messages:
 // "CANNOT FIND FILE: ", "CANNOT OPEN FILE: " (a file that cannot be opened, made or replaced),
 // each with the 256-character file name, and "CANNOT OPEN FILE: " + the name trimmed + CR LF +
-// "FILE IS READ-ONLY!". cancel comes back false only when the command completed.
+// "FILE IS READ-ONLY!"; a name that names no file (a named pipe, a device, a folder) is refused
+// before it is opened, as openCommandFileForReading says. cancel comes back false only when the
+// command completed.
 void WellLogFile(DocumentView& view, WellLogRecord& log, WellLogFramesOut frames, std::string_view operation, bool& cancel);
 
 }  // namespace orva

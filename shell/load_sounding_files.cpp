@@ -3,8 +3,10 @@
 // database, and the map and the selectors show them.
 //
 // Each file is read into a pair of its own and becomes a database sounding only when it was read
-// whole, so a file that cannot be opened or read leaves no empty or half-read entry behind. The
-// dialog answers with the chosen files' full names, whatever characters they hold.
+// whole, so a file that cannot be opened or read leaves no empty or half-read entry behind. A name
+// that names no file (a named pipe, a device, a folder) is refused before it is opened, as a file
+// that cannot be opened: the files after it are not read. The dialog answers with the chosen
+// files' full names, whatever characters they hold.
 
 #include "base/logical.h"
 #include "data/sounding_file_reader.h"
@@ -17,6 +19,7 @@
 #include "shell/shell.h"
 #include "toolkit/graphics/destination.h"
 #include "toolkit/window/standard_dialogs.h"
+#include "util/file_kind_check.h"
 #include "util/library_messages.h"
 #include "util/record_file.h"
 
@@ -48,6 +51,7 @@ void Shell::LoadSoundingFiles() {
   StateCommon& common = stateCommon();
   Database.Saved = false;
   for (const std::string& name : files) {
+    if (!readableAsFile(name)) break;  // a named pipe's open would wait for ever
     const std::int32_t file = OpenBinaryRead(name);
     if (file < 0) {
       LibMessage("CANNOT OPEN FILE: " + name);

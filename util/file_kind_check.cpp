@@ -26,13 +26,19 @@ std::string_view otherKindOf(std::filesystem::file_type type) {
 
 }  // namespace
 
-bool readableAsFile(std::string_view path, std::string_view shownName) {
+std::string notAFileRefusal(std::string_view path, std::string_view shownName) {
   std::error_code error;
   // The status of what a link leads to; asking it never opens the file, so never waits.
   const std::filesystem::file_status status = std::filesystem::status(std::string(path), error);
   const std::string_view kind = error ? std::string_view{} : otherKindOf(status.type());
-  if (kind.empty()) return true;
-  LibMessage("CANNOT OPEN FILE: " + std::string(shownName) + "\r\nIT IS " + std::string(kind) + ", NOT A FILE");
+  if (kind.empty()) return {};
+  return "CANNOT OPEN FILE: " + std::string(shownName) + "\r\nIT IS " + std::string(kind) + ", NOT A FILE";
+}
+
+bool readableAsFile(std::string_view path, std::string_view shownName) {
+  const std::string refusal = notAFileRefusal(path, shownName);
+  if (refusal.empty()) return true;
+  LibMessage(refusal);
   return false;
 }
 

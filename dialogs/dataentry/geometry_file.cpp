@@ -6,9 +6,9 @@
 #include "dialogs/dataentry/geom_factor.h"
 #include "toolkit/core/error_state.h"
 #include "toolkit/grid/grid_file_writer.h"
+#include "util/file_kind_check.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 
 namespace orva {
@@ -40,8 +40,9 @@ int readColumnFile(const std::string& name, const ColumnFileFormat& format, int 
   columns.fields = std::clamp(fields, 1, static_cast<int>(columns.values.size()));
   const auto records = static_cast<std::size_t>(format.records);
   for (std::vector<float>& column : columns.values) column.assign(records, kGeometryPreset);
-  std::ifstream file;
-  if (!std::filesystem::is_directory(name)) file.open(name, std::ios::binary);
+  error = notAFileRefusal(name, name);
+  if (!error.empty()) return -1;
+  std::ifstream file(name, std::ios::binary);
   if (!file.is_open()) {
     error = std::string(kGeometryOpenFailure) + name;
     return -1;

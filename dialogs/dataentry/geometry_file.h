@@ -78,7 +78,9 @@ struct GeometryColumns {
 
 // Reads the file (fields values per record) into columns and answers the rows to load (0 .. 999).
 // A file that cannot be opened is never created: its message ("CANNOT OPEN FILE: " and the name)
-// goes into error and the answer is -1.
+// goes into error and the answer is -1. A name that names no file (a named pipe, whose open would
+// wait for ever, a device, a folder) is refused so before it is opened, the message saying what it
+// names (notAFileRefusal, util/file_kind_check.h).
 int readGeometryFile(const std::string& name, int fields, GeometryColumns& columns, std::string& error);
 int readColumnFile(const std::string& name, const ColumnFileFormat& format, int fields, GeometryColumns& columns,
                    std::string& error);

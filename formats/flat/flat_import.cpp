@@ -5,6 +5,7 @@
 #include "base/logical.h"
 #include "data/file_command_steps.h"
 #include "dialogs/file_choice.h"
+#include "util/file_kind_check.h"
 #include "util/library_messages.h"
 
 #include <algorithm>
@@ -60,11 +61,12 @@ bool chooseFlatFile(std::string_view filter, std::string_view title, FlatFile& f
     LibMessage("FILE NOT FOUND: " + file.bareName);
     return false;
   }
-  if (std::filesystem::is_regular_file(status) && std::filesystem::file_size(path, error) == 0 && !error) {
+  if (!readableAsFile(path, file.bareName)) return false;
+  if (std::filesystem::file_size(path, error) == 0 && !error) {
     LibMessage("FILE HAS NO LENGTH:" + file.bareName);
     return false;
   }
-  if (!std::filesystem::is_regular_file(status) || !readPreview(path, file.preview)) {
+  if (!readPreview(path, file.preview)) {
     LibMessage("CANNOT OPEN FILE: " + file.bareName);
     return false;
   }

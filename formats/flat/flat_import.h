@@ -6,8 +6,10 @@
 //
 // What the user is told, each once, with the import then abandoned (cancel set, the sounding as it
 // was, its name included):
-// - "FILE NOT FOUND: " + name; "FILE HAS NO LENGTH:" + name (an empty file); "CANNOT OPEN FILE: " +
-//   name (also a folder, or a file that cannot be read);
+// - "FILE NOT FOUND: " + name; a name that names no file refused before it is opened
+//   (readableAsFile, util/file_kind_check.h: "CANNOT OPEN FILE: " + name + CR LF + "IT IS A NAMED
+//   PIPE, NOT A FILE", a device or a folder likewise); "FILE HAS NO LENGTH:" + name (an empty file);
+//   "CANNOT OPEN FILE: " + name (a file that cannot be read);
 // - "READ ERROR AT LINE " + the line after the last one read (I5);
 // - lines dropped after the first row (a used word that is no number, a row cut short): listed in
 //   one OK/Cancel question, "Lines not read from <name>:" ... "Import the other rows?"; Cancel, or

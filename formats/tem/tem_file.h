@@ -10,7 +10,8 @@
 //
 // The reader reads into a copy: the sounding takes the file's values only when the whole file was
 // read and held at least one gate. Every failure leaves it as it was, after one message:
-// "FILE NOT FOUND: ", "CANNOT OPEN FILE: ", "READ ERROR AT LINE " + I5 + ": " + name,
+// "FILE NOT FOUND: ", "CANNOT OPEN FILE: " (with what the name names when it is no file: a named
+// pipe, a device, a folder), "READ ERROR AT LINE " + I5 + ": " + name,
 // "PREMATURE END OF FILE AT LINE;" + I5 + ": " + name, "No data found in file: " + name.
 // Fields without a decimal point read as written (no implied decimals). An unknown instrument code
 // warns ("FILE MAY NOT BE .TEM COMPATIBLE"); a blank one, as the writer writes before any file was

@@ -4,6 +4,7 @@
 #include "data/sounding_file_types.h"
 #include "dialogs/file_choice.h"
 #include "toolkit/core/file_replacement.h"
+#include "util/file_kind_check.h"
 #include "util/library_messages.h"
 
 #include <cstdio>
@@ -50,6 +51,7 @@ bool temPathOrChosen(std::string_view given, std::string_view filter, std::strin
 }
 
 bool openTemInput(const std::string& path, std::ifstream& in) {
+  if (!readableAsFile(path, temBareName(path))) return false;
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) {
     LibMessage("FILE NOT FOUND: " + temBareName(path));

@@ -52,7 +52,8 @@ struct XyzSurveyFile {
   int lineFeeds = 0;
 };
 
-// The start every reader shares: the file dialog "ASCII XYZ-Format Data File", "FILE NOT FOUND: ",
+// The start every reader shares: the file dialog "ASCII XYZ-Format Data File", a name that names
+// no file refused with what it names (readableAsFile, util/file_kind_check.h), "FILE NOT FOUND: ",
 // the column choices (GTCOLSXYZ of the kind), "CANNOT OPEN FILE: ", and the database named after
 // the file while it holds no sounding. False, cancel set, when the import is not to go on.
 bool openXyzSurveyFile(SoundingDatabase& database, int columnKind, XyzSurveyFile& file, bool& cancel);

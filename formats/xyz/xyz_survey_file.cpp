@@ -5,6 +5,7 @@
 
 #include "dialogs/file_choice.h"
 #include "formats/xyz/xyz_columns_dialog.h"
+#include "util/file_kind_check.h"
 #include "util/library_messages.h"
 
 #include <algorithm>
@@ -32,6 +33,7 @@ bool openXyzSurveyFile(SoundingDatabase& database, int columnKind, XyzSurveyFile
   FileNameField fileName;
   if (!chooseFileInDialog(kXyzDataFileFilter, kXyzDataFileTitle, true, fileName) || fileName.isBlank()) return false;
   file.name = std::string(fileName.trimmed());
+  if (!readableAsFile(file.name)) return false;
   std::error_code error;
   if (!std::filesystem::is_regular_file(file.name, error)) {
     LibMessage("FILE NOT FOUND: " + file.name);

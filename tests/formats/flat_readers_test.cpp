@@ -307,7 +307,8 @@ TEST_F(FlatReaders, FilesThatCannotBeReadAreNamedAndChangeNothing) {
     ReadFlatRes(s, cancel);
     EXPECT_TRUE(cancel);
   }
-  EXPECT_EQ(messages(), (std::vector<std::string>{"FILE NOT FOUND: MISSING.DAT", "CANNOT OPEN FILE: FOLDER.DAT"}));
+  EXPECT_EQ(messages(), (std::vector<std::string>{"FILE NOT FOUND: MISSING.DAT",
+                                                  "CANNOT OPEN FILE: FOLDER.DAT\r\nIT IS A FOLDER, NOT A FILE"}));
   EXPECT_EQ(s.SoundingName.trimmed(), "BEFORE");
 }
 

@@ -3,12 +3,14 @@
 // process's threads, Qt objects or pools is in it), for what a process settles at its start or does
 // at its exit. The case is disabled (its name begins with DISABLED_) so that only such a run reaches
 // it; it writes what it saw to the file named by ORVA_TEST_REPORT, so that the caller knows it ran.
+// A case that might wait for ever is given a time limit, after which it is killed.
 
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -17,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/child_deadline.h"
 #include "tests/support/temporary_folder.h"
 
 extern char** environ;
@@ -33,11 +36,14 @@ struct FreshProcess {
 struct FreshProcessEnd {
   int waitStatus = -1;  // as waitpid gives it; -1 when it did not start
   std::optional<std::string> report;  // what the case wrote; none when it wrote nothing
+  bool timedOut = false;  // killed at the time limit
   bool exitedWithZero() const { return waitStatus >= 0 && WIFEXITED(waitStatus) && WEXITSTATUS(waitStatus) == 0; }
 };
 
 // Runs the case "Suite.DISABLED_Name" of this program as `process` says; its own test report is dropped.
-inline FreshProcessEnd runCaseInFreshProcess(const std::string& testCase, const FreshProcess& process) {
+// With a time limit it is killed when it has not ended after `longest`.
+inline FreshProcessEnd runCaseInFreshProcess(const std::string& testCase, const FreshProcess& process,
+                                             std::optional<std::chrono::milliseconds> longest = std::nullopt) {
   const TemporaryFolder folder;
   const std::filesystem::path reportFile = folder.path() / "report.txt";
   // All made before the fork: the child of a process with threads calls only what is safe there.
@@ -73,7 +79,10 @@ inline FreshProcessEnd runCaseInFreshProcess(const std::string& testCase, const 
     ::_exit(121);
   }
   if (quiet >= 0) ::close(quiet);
-  if (child < 0 || ::waitpid(child, &end.waitStatus, 0) != child) {
+  if (child < 0) return end;
+  if (longest) {
+    end.timedOut = !waitUntilEnded(child, *longest, end.waitStatus);
+  } else if (::waitpid(child, &end.waitStatus, 0) != child) {
     end.waitStatus = -1;
     return end;
   }

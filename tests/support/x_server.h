@@ -8,6 +8,7 @@
 #include "platform/process.h"
 #include "platform/qt/gui_application.h"
 #include "platform/qt/native_dialog.h"
+#include "tests/support/child_deadline.h"
 #include "tests/support/child_exit.h"
 #include "tests/support/temporary_folder.h"
 #include "toolkit/core/event_record.h"
@@ -15,7 +16,6 @@
 
 #include <poll.h>
 #include <signal.h>
-#include <sys/syscall.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -53,32 +53,6 @@ inline pid_t startProcess(const std::vector<std::string>& words, const std::vect
   argv.push_back(nullptr);
   execv(argv[0], argv.data());
   _exit(127);
-}
-
-// Waits for a child to end, at most `longest`, then kills it; true when it ended by itself, with
-// waitpid's status in `status`. It wakes when the child ends (through a process descriptor), not
-// at fixed steps.
-inline bool waitUntilEnded(pid_t child, std::chrono::milliseconds longest, int& status) {
-  const int ended = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
-  const auto deadline = std::chrono::steady_clock::now() + longest;
-  bool byItself = false;
-  for (;;) {
-    status = 0;
-    if (waitpid(child, &status, WNOHANG) == child) {
-      byItself = true;
-      break;
-    }
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) break;
-    // Without a descriptor (an old kernel) this sleeps a tenth of a second a step.
-    pollfd end{ended, POLLIN, 0};
-    poll(&end, ended >= 0 ? 1 : 0, static_cast<int>(std::min<std::int64_t>(left.count(), 100)));
-  }
-  if (ended >= 0) close(ended);
-  if (byItself) return true;
-  kill(child, SIGKILL);
-  waitpid(child, &status, 0);
-  return false;
 }
 
 // Waits for a child to end; its exit status, or -1 when it did not end in time (it is killed).
