@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace orva {
+namespace orva::platform {
 
 // The length of the UTF-8 sequence that starts at text[at] (1 to 4), or 0 when none starts there
 // that is well formed (a stray continuation byte, an over-long form, a surrogate, a code point above
@@ -68,4 +68,4 @@ constexpr std::string_view cutToWholeCharacters(std::string_view text, std::size
   return text.substr(0, kept);
 }
 
-}  // namespace orva
+}  // namespace orva::platform

@@ -1,10 +1,10 @@
-#include "base/utf8_text.h"
+#include "platform/utf8_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string_view>
 
-namespace orva {
+namespace orva::platform {
 namespace {
 
 // Names as the file system spells them (UTF-8) are told from Windows-1252 texts and from bytes
@@ -42,4 +42,4 @@ TEST(Utf8Text, CutsBeforeTheCharacterTheCutWouldSplit) {
 }
 
 }  // namespace
-}  // namespace orva
+}  // namespace orva::platform
