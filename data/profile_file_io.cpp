@@ -182,19 +182,22 @@ std::string keepAsBackup(const OperationFile& file, DatabaseSave& report) {
   std::string replaced;
   if (replacedFile(path, replaced) != 0) replaced = path;  // a link: the file it leads to is replaced
   constexpr int kBackups = 999;
+  const auto suffix = [](int n) { return ".bak" + (n == 1 ? std::string() : std::to_string(n)); };
   int error = EEXIST;
-  for (int n = 1; n <= kBackups && error == EEXIST; ++n) {
-    const std::string backup = path + ".bak" + (n == 1 ? std::string() : std::to_string(n));
+  int n = 1;
+  for (; n <= kBackups; ++n) {
+    const std::string backup = path + suffix(n);
     error = platform::addSecondName(replaced, backup);
     if (error == 0) {
       report.backup = bareNameOf(backup);
       return backup;
     }
+    if (error != EEXIST) break;
   }
   const std::string name = trimmed(file.shown);
-  report.failure = error == EEXIST ? "no backup name is free: " + name + ".bak to " + name + ".bak" +
-                                         std::to_string(kBackups) + " are all taken"
-                                   : "it cannot be kept as " + name + ".bak: " + platform::systemErrorText(error);
+  report.failure = error == EEXIST ? "no backup name is free: " + name + suffix(1) + " to " + name +
+                                         suffix(kBackups) + " are all taken"
+                                   : "it cannot be kept as " + name + suffix(n) + ": " + platform::systemErrorText(error);
   LibMessage("CANNOT KEEP FILE: " + name + "\r\nIt is another database than this one, and " + report.failure +
              ".\r\nThe database was not written.");
   return {};
