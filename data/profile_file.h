@@ -25,7 +25,8 @@ namespace orva {
 //   ".OVP") in the database's `FileFolder`, the folder it was last read from or written to,
 //   whatever folder the file dialogs left current since (the current folder while no database
 //   file named it); a database whose name holds "*" (a new one) or gives no usable file name is
-//   saved as with SaveAs.
+//   saved as with SaveAs. A file there that holds another database than the database's own file
+//   is saved over only when the view's question is answered Yes (SaveDatabase below).
 // - SaveAs and Open choose the file with the view's file dialog, in the folder chosen there.
 // - Load reads the caller's fileName; Reload the file named after the database, where Save writes.
 // The database is named after the file (its name up to the first ".") and its `FileFolder` set to
