@@ -16,7 +16,8 @@ namespace orva {
 inline constexpr std::string_view kDatabaseMagic = "OVProfil";
 
 // The database name a file gives: its name without folders ("/" or "\"), up to its first "." (the
-// whole name when "." is missing or first), cut to 24 characters.
+// whole name when "." is missing or first), cut to 24 bytes; a UTF-8 name (as the file system
+// spells it) keeps its bytes and is cut before a character the cut would split.
 Name24 databaseNameOfFile(std::string_view fileName);
 
 // Writes the whole file from the magic word to "ENDFILE " and sends the last of it to the file.

@@ -48,9 +48,10 @@ class DocumentView {
   // "Save Changes To" and the text: Yes gives yes true and cancel false; No both false; Cancel yes
   // false and cancel true; a prompt that could not be shown leaves both as they were.
   virtual void confirmSaveChanges(std::string_view text, bool& yes, bool& cancel) = 0;
-  // Whether to save over a file that was not read whole: the text names the file and what of it
-  // was not read. yes true only for Yes; a prompt that could not be shown leaves yes as it was.
-  virtual void confirmSaveOverPartlyReadFile(std::string_view text, bool& yes) = 0;
+  // Whether to save over a file the database may not simply replace (one not read whole, another
+  // database's): the text names the file and what saving over it loses. yes true only for Yes; a
+  // prompt that could not be shown leaves yes as it was.
+  virtual void confirmSaveOverFile(std::string_view text, bool& yes) = 0;
   // A sounding name that no sounding of the database bears, into name; cancel true when the person
   // cancelled, false when a name was given, as it was when the prompt could not be shown.
   virtual void askSoundingName(Name24& name, const SoundingDatabase& database, bool& cancel) = 0;
@@ -79,7 +80,7 @@ class WindowlessView : public DocumentView {
   void autoScaleMap(SoundingDatabase&, PlotFrame&) override {}
   void redrawMap(SoundingDatabase&, PlotFrame&) override {}
   void confirmSaveChanges(std::string_view, bool&, bool&) override {}
-  void confirmSaveOverPartlyReadFile(std::string_view, bool&) override {}
+  void confirmSaveOverFile(std::string_view, bool&) override {}
   void askSoundingName(Name24&, const SoundingDatabase&, bool&) override {}
   bool chooseFile(std::string_view, std::string_view, bool, FileNameField&) override { return false; }
 };

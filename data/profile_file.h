@@ -25,7 +25,8 @@ namespace orva {
 //   ".OVP") in the database's `FileFolder`, the folder it was last read from or written to,
 //   whatever folder the file dialogs left current since (the current folder while no database
 //   file named it); a database whose name holds "*" (a new one) or gives no usable file name is
-//   saved as with SaveAs.
+//   saved as with SaveAs. A file there that holds another database than the database's own file
+//   is saved over only when the view's question is answered Yes (SaveDatabase below).
 // - SaveAs and Open choose the file with the view's file dialog, in the folder chosen there.
 // - Load reads the caller's fileName; Reload the file named after the database, where Save writes.
 // The database is named after the file (its name up to the first ".") and its `FileFolder` set to
@@ -37,6 +38,35 @@ namespace orva {
 // without a failure; every message is shown here. `Saved` is set only then.
 void ProfileFileIO(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame, InversionControls& controls,
                    std::string_view operation, std::string_view fileName, bool& cancel);
+
+// What Save does with a file of the database's name that is not the database's own (`OwnFile`):
+// a database opened as "DB.OVP.bak", or made from "DB.USF", is named DB and saves as DB.OVP.
+enum class OtherDatabaseFile {
+  kAsk,           // the view asks first ("SAVE OVER FILE: "); No writes nothing
+  kKeepAsBackup,  // it keeps its bytes under the first free of "<file>.bak", "<file>.bak2", ...
+                  // "<file>.bak999" (a second name, so the file's own name never lacks a whole
+                  // database); none free, or none to be made: nothing is written
+  kReplace,       // replaced: the caller has asked already
+};
+
+// What a save did, for a caller that reports it (the unattended run's log).
+struct DatabaseSave {
+  std::string file;      // the file written or to be written, as its messages name it
+  std::string backup;    // the name the file it replaced keeps (bare); empty when none
+  bool written = false;  // the new file has taken the old one's place
+  bool durable = false;  // and its place was made safe on disk, so it survives a power loss
+  std::string failure;   // why it was not written, or not made durable; empty when it was
+};
+
+// ProfileFileIO's "SAVE      " with the choice about another file of the database's name, and the
+// report of what it did. ProfileFileIO's Save is this with kAsk.
+void SaveDatabase(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame, InversionControls& controls,
+                  OtherDatabaseFile other, DatabaseSave& report, bool& cancel);
+
+// The file Save writes for a database of that name whose `FileFolder` is folder (empty: the
+// current folder): the name made safe for a file name, with ".OVP"; empty when the name gives
+// none. The file a save reports, its messages name and the run logs name are all this one.
+std::string databaseFileFor(const Name24& name, std::string_view folder);
 
 // Writes one profile block at the file's position; a failed write shows "WRITE ERROR AT BYTE " +
 // position (I8) + ": " + shortfall (I8). Answers whether the block was written whole.

@@ -10,6 +10,7 @@
 #include "data/state_common.h"
 #include "platform/file_system.h"
 #include "platform/paths.h"
+#include "platform/system_errors.h"
 #include "toolkit/core/error_state.h"
 #include "toolkit/core/file_replacement.h"
 #include "util/debug_log.h"
@@ -21,7 +22,9 @@
 #include "util/text_words.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <utility>
 
 namespace orva {
@@ -56,30 +59,28 @@ struct OperationFile {
 };
 
 // The file of a name (the caller's or the file dialog's): control characters in the name shown
-// become blanks, and so they do in the bare name of the path; the folder part of the path is the
+// become blanks, and so they do in the bare name of the path, whose other bytes stay as the file
+// system spells them (a UTF-8 "ü" is no control character); the folder part of the path is the
 // system's own and stays as it came.
 OperationFile fileOfName(std::string_view name, bool showsFolder) {
   const std::string_view given = trimmedText(name);
   const std::size_t separator = given.find_last_of("/\\");
   const bool hasFolder = separator != std::string_view::npos;
   FileNameField bare(hasFolder ? given.substr(separator + 1) : given);
-  BlankControlChars(bare, kFileNameWidth);
+  BlankControlCharsOfFileName(bare, kFileNameWidth);
   OperationFile file;
   file.shown = showsFolder ? FileNameField(given) : bare;
-  BlankControlChars(file.shown, kFileNameWidth);
+  BlankControlCharsOfFileName(file.shown, kFileNameWidth);
   file.path = (hasFolder ? platform::nativePath(given.substr(0, separator + 1)) : std::string()) + trimmed(bare);
   return file;
 }
 
-// The file named after the database (its safe stem and ".OVP") in the folder of the database file
-// that named it; false when the name gives nothing usable.
+// The file named after the database in the folder of the database file that named it; false when
+// the name gives nothing usable.
 bool fileOfDatabase(const SoundingDatabase& database, OperationFile& file) {
-  std::string stem;
-  if (!safeFileStem(database.DatabaseName, stem)) return false;
-  const std::string& folder = database.FileFolder;
-  const std::string name = stem + std::string(kExtension);
-  file = fileOfName(name, false);
-  if (!folder.empty()) file.path = folder + (folder.back() == '/' ? "" : "/") + file.path;
+  file.path = databaseFileFor(database.DatabaseName, database.FileFolder);
+  if (file.path.empty()) return false;
+  file.shown = FileNameField(std::string_view(file.path).substr(file.path.rfind('/') + 1));
   return true;
 }
 
@@ -106,6 +107,21 @@ bool fileExists(const std::string& path) {
 // The file cannot be made, opened or replaced.
 void cannotOpenProfile(const FileNameField& fileName) { LibMessage("CANNOT OPEN FILE: " + trimmed(fileName)); }
 
+// The folder of a path ("." for a bare name).
+std::string folderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+// When the folder of a file is gone (renamed or removed since the database was read from it or
+// written there), the words that say so; empty while it is there.
+std::string goneFolder(const std::string& path) {
+  const std::string folder = folderOf(path);
+  if (platform::folderExists(folder)) return {};
+  return "Its folder " + folder + " is gone: it was renamed or removed since the database was opened or saved there.";
+}
+
 // The absolute form of a path; the path itself when the system cannot tell.
 std::string absoluteName(const std::string& path) {
   std::string absolute;
@@ -121,32 +137,125 @@ std::string absoluteFolderOf(const std::string& path) {
 }
 
 // Whether the file may be saved over: unless it is the file the database was not read whole
-// from, which the person is asked about first.
-bool maySaveOver(DocumentView& view, const SoundingDatabase& database, const OperationFile& file) {
+// from, which the person is asked about first (asked then true).
+bool maySaveOver(DocumentView& view, const SoundingDatabase& database, const OperationFile& file, bool& asked) {
   const PartlyReadFile& partly = database.PartlyRead;
   if (partly.path.empty() || !platform::sameFile(partly.path, platform::nativePath(file.path))) return true;
+  asked = true;
   bool yes = false;
-  view.confirmSaveOverPartlyReadFile("SAVE OVER FILE: " + trimmed(file.shown) +
-                                         "\r\nNot read from it when it was opened: " + partly.notRead +
-                                         "\r\nSaving over it loses that part. Save over it?",
-                                     yes);
+  view.confirmSaveOverFile("SAVE OVER FILE: " + trimmed(file.shown) + "\r\nNot read from it when it was opened: " +
+                               partly.notRead + "\r\nSaving over it loses that part. Save over it?",
+                           yes);
+  return yes;
+}
+
+// The bare name of a path.
+std::string bareNameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+// True when the file is a regular file (no pipe, whose open would wait) that begins with the
+// database file's magic word ("OVProfil").
+bool holdsADatabase(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return false;
+  const SilentToolkitCall quiet;
+  const std::int32_t handle = OpenBinaryRead(path);
+  if (handle < 0) return false;
+  std::string magic(kDatabaseMagic.size(), ' ');
+  const bool read = ReadBinaryChars(handle, magic, static_cast<std::int32_t>(magic.size())) == 0;
+  CloseBinaryFile(handle);
+  return read && magic == kDatabaseMagic;
+}
+
+// True when the file holds a database and is not the database's own file (by device and inode, or
+// by name). A file of the name that holds no database is replaced as the file layout's Save does.
+bool isAnotherDatabaseFile(const SoundingDatabase& database, const OperationFile& file) {
+  const std::string path = platform::nativePath(file.path);
+  if (!holdsADatabase(path)) return false;
+  if (database.OwnFile.empty()) return true;
+  return !platform::sameFile(database.OwnFile, path) && database.OwnFile != absoluteName(path);
+}
+
+// The file gets a second name, the first free of "<file>.bak", "<file>.bak2", ... "<file>.bak999";
+// that name's path, or empty with the failure shown and reported.
+std::string keepAsBackup(const OperationFile& file, DatabaseSave& report) {
+  const std::string path = platform::nativePath(file.path);
+  std::string replaced;
+  if (replacedFile(path, replaced) != 0) replaced = path;  // a link: the file it leads to is replaced
+  constexpr int kBackups = 999;
+  const auto suffix = [](int n) { return ".bak" + (n == 1 ? std::string() : std::to_string(n)); };
+  int error = EEXIST;
+  int n = 1;
+  for (; n <= kBackups; ++n) {
+    const std::string backup = path + suffix(n);
+    error = platform::addSecondName(replaced, backup);
+    if (error == 0) {
+      report.backup = bareNameOf(backup);
+      return backup;
+    }
+    if (error != EEXIST) break;
+  }
+  const std::string name = trimmed(file.shown);
+  report.failure = error == EEXIST ? "no backup name is free: " + name + suffix(1) + " to " + name +
+                                         suffix(kBackups) + " are all taken"
+                                   : "it cannot be kept as " + name + suffix(n) + ": " + platform::systemErrorText(error);
+  LibMessage("CANNOT KEEP FILE: " + name + "\r\nIt is another database than this one, and " + report.failure +
+             ".\r\nThe database was not written.");
+  return {};
+}
+
+// Whether a save may go on over the target: another database file of the database's name is asked
+// about, kept as a backup (its path in backup) or replaced, as the caller chose.
+bool mayReplaceOtherFile(DocumentView& view, const SoundingDatabase& database, const OperationFile& file,
+                         OtherDatabaseFile other, DatabaseSave& report, std::string& backup) {
+  if (other == OtherDatabaseFile::kReplace || !isAnotherDatabaseFile(database, file)) return true;
+  if (other == OtherDatabaseFile::kKeepAsBackup) {
+    backup = keepAsBackup(file, report);
+    return !backup.empty();
+  }
+  const std::string& own = database.OwnFile;
+  const std::string ownName = own.empty() ? std::string()
+                              : folderOf(own) == absoluteFolderOf(file.path) ? bareNameOf(own)
+                                                                             : own;
+  bool yes = false;
+  view.confirmSaveOverFile("SAVE OVER FILE: " + trimmed(file.shown) + "\r\n" +
+                               (own.empty() ? std::string("It holds a database this one was not read from")
+                                            : "This database was read from " + ownName + ", not from it") +
+                               ": saving replaces the database it holds. Save over it?",
+                           yes);
+  if (!yes) report.failure = "saving over another database was not agreed";
   return yes;
 }
 
 void save(DocumentView& view, SoundingDatabase& database, const PlotFrame& mapFrame,
-          const InversionControls& controls, const OperationFile& target, bool renames, bool& cancel) {
+          const InversionControls& controls, const OperationFile& target, bool renames, OtherDatabaseFile other,
+          DatabaseSave& report, bool& cancel) {
   const FileNameField& fileName = target.shown;
-  if (!maySaveOver(view, database, target)) return;
+  report.file = trimmed(fileName);
+  bool asked = false;
+  if (!maySaveOver(view, database, target, asked)) return;
+  // Save As has asked in its dialog before replacing a file, and one question is enough.
+  std::string backup;
+  if (!renames && !asked && !mayReplaceOtherFile(view, database, target, other, report, backup)) return;
+  // The backup is a second name of the old file, which keeps its own name until the new file
+  // takes it: a save that does not get that far needs no backup.
+  const auto giveUp = [&](std::string why) {
+    if (!backup.empty()) platform::deleteFile(backup);
+    report.backup.clear();
+    report.failure = std::move(why);
+  };
   FileReplacement replacement;
   replacement.writtenThroughHandle = true;
   if (!beginFileReplacement(target.path, replacement)) {
-    cannotOpenProfile(fileName);
+    const std::string gone = goneFolder(platform::nativePath(target.path));
+    giveUp(gone.empty() ? fileReplacementFailure(replacement) : gone);
+    LibMessage("CANNOT OPEN FILE: " + trimmed(fileName) + (gone.empty() ? "" : "\r\n" + gone));
     return;
   }
   std::int32_t file = takeWorkFileHandle(replacement);
   if (file < 0) file = OpenBinaryCreate(replacement.workName);  // a device, written in place
   if (file < 0) {
     abandonFileReplacement(replacement);
+    giveUp("it cannot be opened");
     cannotOpenProfile(fileName);
     return;
   }
@@ -157,14 +266,22 @@ void save(DocumentView& view, SoundingDatabase& database, const PlotFrame& mapFr
   CloseBinaryFile(file);
   if (!written) {
     abandonFileReplacement(replacement);
+    giveUp("it could not be written whole");
     return;
   }
-  if (!committed) {  // complete, but it cannot take the old file's place
-    showReplacementFailure(fileName.view(), replacement);
-    return;
-  }
+  report.written = committed || replacement.replacedNotDurable;
+  if (!committed && !report.written) giveUp(fileReplacementFailure(replacement));
+  if (!committed) showReplacementFailure(fileName.view(), replacement);  // complete, but not in place or not safe
+  if (!report.written) return;
+  // The file is the database's own now, also when its place is not yet safe on disk.
   if (platform::sameFile(database.PartlyRead.path, replacement.target)) database.PartlyRead = {};
   database.FileFolder = absoluteFolderOf(target.path);
+  database.OwnFile = absoluteName(target.path);
+  if (!committed) {
+    report.failure = fileReplacementFailure(replacement);
+    return;
+  }
+  report.durable = true;
   database.Saved = true;
   lastFileName() = database.DatabaseName;
   cancel = false;
@@ -205,6 +322,7 @@ void load(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame, I
   CloseBinaryFile(file);
   takeDatabaseFileContent(content, database, mapFrame, controls);
   database.FileFolder = absoluteFolderOf(source.path);  // named after the file, also when read in part
+  database.OwnFile = absoluteName(source.path);
   if (result != DatabaseReadResult::kComplete && content.notRead.empty()) {
     content.notRead = "everything after the failure shown when it was opened";
   }
@@ -220,8 +338,11 @@ void load(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame, I
 
 }  // namespace
 
-void ProfileFileIO(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame, InversionControls& controls,
-                   std::string_view operation, std::string_view fileName, bool& cancel) {
+namespace {
+
+void fileCommand(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame, InversionControls& controls,
+                 std::string_view operation, std::string_view fileName, OtherDatabaseFile other, DatabaseSave& report,
+                 bool& cancel) {
   cancel = true;
   Operation op = operationOf(operation);
   OperationFile file;
@@ -244,8 +365,30 @@ void ProfileFileIO(DocumentView& view, SoundingDatabase& database, PlotFrame& ma
   if (isLoading(op)) {
     load(view, database, mapFrame, controls, file, cancel);
   } else {
-    save(view, database, mapFrame, controls, file, op == Operation::kSaveAs, cancel);
+    save(view, database, mapFrame, controls, file, op == Operation::kSaveAs, other, report, cancel);
   }
+}
+
+}  // namespace
+
+void ProfileFileIO(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame, InversionControls& controls,
+                   std::string_view operation, std::string_view fileName, bool& cancel) {
+  DatabaseSave report;
+  fileCommand(view, database, mapFrame, controls, operation, fileName, OtherDatabaseFile::kAsk, report, cancel);
+}
+
+void SaveDatabase(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame, InversionControls& controls,
+                  OtherDatabaseFile other, DatabaseSave& report, bool& cancel) {
+  report = {};
+  fileCommand(view, database, mapFrame, controls, "SAVE      ", {}, other, report, cancel);
+}
+
+std::string databaseFileFor(const Name24& name, std::string_view folder) {
+  std::string stem;
+  if (!safeFileStem(name, stem)) return {};
+  const std::string bare = stem + std::string(kExtension);
+  if (folder.empty()) return bare;
+  return std::string(folder) + (folder.back() == '/' ? "" : "/") + bare;
 }
 
 }  // namespace orva

@@ -73,6 +73,10 @@ struct SoundingDatabase : DatabaseHead {
   // dialogs left current since. Empty while no database file named it (a new database): the
   // current folder then. Emptying the database keeps it, as it keeps the name.
   std::string FileFolder;
+  // The database file itself (absolute), the file it was last read from or written to; empty
+  // while none. Save asks before it writes over another file of the database's name (one opened
+  // as "DB.OVP.bak" is named DB and saves as DB.OVP). Emptying the database keeps it.
+  std::string OwnFile;
 
   RecordArray<Name24> SoundingNames;    // (NumSoundings) name of each sounding
   RecordList<SoundingRecord> Soundings;  // (NumSoundings) the soundings

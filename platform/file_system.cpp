@@ -96,6 +96,17 @@ int renameWithoutReplacing(const std::string& oldName, const std::string& newNam
   return ::unlink(oldName.c_str()) == 0 ? 0 : errno;
 }
 
+int addSecondName(const std::string& file, const std::string& secondName) {
+  if (::link(file.c_str(), secondName.c_str()) == 0) return 0;
+  if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK) return errno;
+  const std::string work = secondName + ".orva-copy-" + std::to_string(::getpid());
+  std::error_code error;
+  fs::copy_file(file, work, fs::copy_options::overwrite_existing, error);
+  const int copied = error ? errorOf(error) : renameWithoutReplacing(work, secondName);
+  if (copied != 0) ::unlink(work.c_str());
+  return copied;
+}
+
 int copyFileReplacing(const std::string& source, const std::string& target) {
   std::error_code error;
   fs::copy_file(source, target, fs::copy_options::overwrite_existing, error);

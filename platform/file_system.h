@@ -37,6 +37,11 @@ int deleteFile(const std::string& name);
 // Renames or moves a file; fails with EEXIST, changing nothing, when the new name exists.
 int renameWithoutReplacing(const std::string& oldName, const std::string& newName);
 
+// Gives a file a second name beside the first; fails with EEXIST, changing nothing, when that
+// name exists. A hard link: no byte is copied, and the file never stops bearing its first name.
+// Where the file system has no hard links, a copy made whole under a work name takes the second.
+int addSecondName(const std::string& file, const std::string& secondName);
+
 // Copies a file, replacing an existing target.
 int copyFileReplacing(const std::string& source, const std::string& target);
 

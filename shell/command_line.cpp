@@ -10,6 +10,7 @@
 // folder the program was started in (the settings file may have moved the current folder to the
 // folder used last).
 
+#include "data/database_file.h"
 #include "data/database_maintenance.h"
 #include "data/profile_file.h"
 #include "data/state_common.h"
@@ -18,7 +19,6 @@
 #include "shell/core/unattended_commands.h"
 #include "shell/shell.h"
 #include "shell/unattended_log.h"
-#include "toolkit/core/error_state.h"
 #include "toolkit/core/os_services.h"
 #include "util/library_messages.h"
 
@@ -60,36 +60,9 @@ void moveToFolderOf(const std::filesystem::path& file) {
   if (file.has_parent_path()) std::filesystem::current_path(file.parent_path(), error);
 }
 
-// The database a USF file's soundings become: named after the file (its name up to the first "."),
-// written beside it.
-Name24 databaseNameOfUsfFile(const std::filesystem::path& file) {
-  const std::string bare = file.filename().string();
-  return Name24(bare.substr(0, bare.find('.')));
-}
-std::filesystem::path databaseFileOfUsfFile(const std::filesystem::path& file) {
-  const std::string name = fileNamedAfterDatabase(databaseNameOfUsfFile(file), ".OVP");
-  return name.empty() ? std::filesystem::path() : file.parent_path() / name;
-}
-
-bool fileIsThere(const std::filesystem::path& file) {
+bool fileIsThere(const std::string& file) {
   std::error_code error;
   return !file.empty() && std::filesystem::exists(std::filesystem::symlink_status(file, error));
-}
-
-// The database file kept under the first name free of "<file>.bak", "<file>.bak2", ... beside it
-// (a backup that is there is never replaced); the backup's name, or empty when the file cannot be
-// renamed.
-std::string keepAsBackup(const std::filesystem::path& file) {
-  for (int n = 1; n < 1000; ++n) {
-    std::filesystem::path backup = file;
-    backup += ".bak" + (n == 1 ? std::string() : std::to_string(n));
-    if (fileIsThere(backup)) continue;
-    const SilentToolkitCall quiet;
-    IOsRenameFile(file.string(), backup.string());
-    if (!quiet.failed()) return backup.filename().string();
-    if (!fileIsThere(backup)) return {};  // the rename itself failed, not a backup made meanwhile
-  }
-  return {};
 }
 
 }  // namespace
@@ -108,10 +81,11 @@ void Shell::ProcessCommandLine() {
     }
   }
   const FirstArgument kind = firstArgumentKind(argument);
+  std::string notStarted = argument + " could not be read";
   if (kind == FirstArgument::Database) {
     loadCommandLineDatabase(argument);
   } else if (kind == FirstArgument::UsfFile) {
-    importCommandLineUsfFile(argument);
+    importCommandLineUsfFile(argument, notStarted);
   } else if (kind == FirstArgument::EdiFile) {
     importCommandLineEdiFile(argument);
   } else if (!LastFileName.isBlank()) {
@@ -127,7 +101,7 @@ void Shell::ProcessCommandLine() {
     DataFramesHome = DataFrames;
     ModelFramesHome = ModelFrames;
   } else if (unattended) {
-    endUnattendedStart(argument + " could not be read");
+    endUnattendedStart(notStarted);
   }
 }
 
@@ -160,47 +134,55 @@ void Shell::loadCommandLineDatabase(const std::string& argument) {
 
 // The USF file's soundings become a database named after the file (its name up to the first "."),
 // written beside it. A database of that name already there is never lost: a person is asked first
-// (Cancel keeps it and imports nothing); an unattended run keeps it as a backup, which its log names.
-void Shell::importCommandLineUsfFile(const std::string& argument) {
+// (Cancel keeps it and imports nothing); an unattended run keeps it as a backup, which its log
+// names once the new database is written. A database that cannot be written ends an unattended
+// run before it starts, notStarted saying why.
+void Shell::importCommandLineUsfFile(const std::string& argument, std::string& notStarted) {
   const std::filesystem::path file = fromLaunchFolder(LaunchFolder, argument);
-  const std::filesystem::path databaseFile = databaseFileOfUsfFile(file);
+  const Name24 name = databaseNameOfFile(file.string());
+  std::error_code error;
+  const std::string folder = std::filesystem::absolute(file, error).parent_path().string();
+  const std::string databaseFile = databaseFileFor(name, folder);
+  const std::string databaseFileName = std::filesystem::path(databaseFile).filename().string();
   const bool replacing = fileIsThere(databaseFile);
   if (replacing && unattendedLog_ == nullptr) {
     bool cancelled = true;
-    LibConfirm("File " + databaseFile.filename().string() + " exists. Overwrite it with the soundings of " +
-                   file.filename().string() + "?",
+    LibConfirm("File " + databaseFileName + " exists. Overwrite it with the soundings of " + file.filename().string() + "?",
                cancelled);
     if (cancelled) {
       emptyDocumentAfterFailedRead(Name24(kNewDatabaseName));
       return;
     }
   }
-  FileNameField name(file.string());
+  FileNameField usfName(file.string());
   bool failed = true;
-  ImportUSF(Database, name, failed, Calculation.messages);
+  ImportUSF(Database, usfName, failed, Calculation.messages);
   if (failed) {
     emptyDocumentAfterFailedRead(Name24(kNewDatabaseName));
     return;
   }
-  if (replacing && unattendedLog_ != nullptr) {
-    const std::string backup = keepAsBackup(databaseFile);
-    if (backup.empty()) {
-      emptyDocumentAfterFailedRead(Name24(kNewDatabaseName));
-      unattendedLog_->line(databaseFile.filename().string() + " is there and cannot be kept as a backup");
-      return;
-    }
-    unattendedLog_->line(databaseFile.filename().string() + " was there: kept as " + backup +
-                         ", the soundings of " + file.filename().string() + " written as a new " +
-                         databaseFile.filename().string());
-  }
-  UnattendedRun = !trimmedText(unattendedWord(commandArgument(2))).empty();
-  InteractiveStart = !UnattendedRun;
   AutoScaleMap(Database, MapFrame);
   Database.Saved = false;
   moveToFolderOf(file);
-  Database.DatabaseName = databaseNameOfUsfFile(file);
+  Database.DatabaseName = name;
+  Database.FileFolder = folder;
+  DatabaseSave save;
   bool cancel = true;
-  ProfileFileIO(View, Database, MapFrame, InversionParameters, "SAVE      ", {}, cancel);
+  SaveDatabase(View, Database, MapFrame, InversionParameters,
+               unattendedLog_ == nullptr ? OtherDatabaseFile::kReplace : OtherDatabaseFile::kKeepAsBackup, save, cancel);
+  const bool unattended = !trimmedText(unattendedWord(commandArgument(2))).empty();
+  if (unattendedLog_ != nullptr && !save.written) {
+    emptyDocumentAfterFailedRead(Name24(kNewDatabaseName));
+    notStarted = file.filename().string() + " was read, but its database " + databaseFileName +
+                 " was not written: " + save.failure;
+    return;
+  }
+  if (unattendedLog_ != nullptr && !save.backup.empty()) {
+    unattendedLog_->line(databaseFileName + " was there: kept as " + save.backup + ", the soundings of " +
+                         file.filename().string() + " written as a new " + databaseFileName);
+  }
+  UnattendedRun = unattended;
+  InteractiveStart = !UnattendedRun;
 }
 
 }  // namespace orva

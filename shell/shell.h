@@ -429,7 +429,7 @@ class Shell {
   // Argument 1 of the command line (command_line.cpp).
   void ProcessCommandLine();
   void loadCommandLineDatabase(const std::string& argument);
-  void importCommandLineUsfFile(const std::string& argument);
+  void importCommandLineUsfFile(const std::string& argument, std::string& notStarted);
   void importCommandLineEdiFile(const std::string& argument);
   void endUnattendedStart(const std::string& why);
   // The unattended run and its SMOOTH command (unattended_run.cpp).

@@ -57,7 +57,7 @@ void ShellDocumentView::confirmSaveChanges(std::string_view text, bool& yes, boo
   ConfirmSaveChanges(text, yes, cancel);
 }
 
-void ShellDocumentView::confirmSaveOverPartlyReadFile(std::string_view text, bool& yes) { LibAsk(text, yes); }
+void ShellDocumentView::confirmSaveOverFile(std::string_view text, bool& yes) { LibAsk(text, yes); }
 
 void ShellDocumentView::askSoundingName(Name24& name, const SoundingDatabase& database, bool& cancel) {
   AskSoundingName(name, database, cancel);

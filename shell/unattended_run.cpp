@@ -148,10 +148,12 @@ void Shell::RunUnattended() {
     }
   }
   if (save) {
+    // Another database of its name (one opened as "DB.OVP.bak" saves as DB.OVP) is kept as a backup.
+    DatabaseSave written;
     bool cancel = true;
-    ProfileFileIO(View, Database, MapFrame, InversionParameters, "SAVE      ", {}, cancel);
+    SaveDatabase(View, Database, MapFrame, InversionParameters, OtherDatabaseFile::kKeepAsBackup, written, cancel);
     if (cancel) status = kExitDatabaseNotWritten;
-    log.line(cancel ? "The database could not be written" : "Database written: " + fileNamedAfterDatabase(Database.DatabaseName, ".OVP"));
+    log.line(databaseSaveLine(written));
   } else {
     log.line("The database was not written");
   }

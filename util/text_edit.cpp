@@ -16,9 +16,27 @@ namespace {
 int wholeCount(std::span<const char> text) { return usableCount(INT_MAX, text.size()); }
 
 // The control and unprintable codes of a Windows single-byte code page.
+constexpr bool isControl(char c) {
+  const auto code = static_cast<unsigned char>(c);
+  return code <= 31 || code == 127;
+}
+
 constexpr bool isControlOrUnprintable(char c) {
   const auto code = static_cast<unsigned char>(c);
-  return code <= 31 || code == 127 || (code >= 169 && code <= 223) || code >= 253;
+  return isControl(c) || (code >= 169 && code <= 223) || code >= 253;
+}
+
+// Every character of 1..n that is one of the class becomes a blank; how many did.
+template <typename CharacterClass>
+int blankEvery(std::span<char> text, int n, CharacterClass isOfClass) {
+  int count = 0;
+  for (char& c : text.first(static_cast<std::size_t>(usableCount(n, text.size())))) {
+    if (isOfClass(c)) {
+      c = kBlank;
+      ++count;
+    }
+  }
+  return count;
 }
 
 }  // namespace
@@ -99,18 +117,11 @@ void LowerCase(std::span<char> text, int from, int to) {
   for (int i = from; i <= to; ++i) text[static_cast<std::size_t>(i - 1)] = toAsciiLower(text[static_cast<std::size_t>(i - 1)]);
 }
 
-int BlankControlChars(std::span<char> text, int n) {
-  int count = 0;
-  for (char& c : text.first(static_cast<std::size_t>(usableCount(n, text.size())))) {
-    if (isControlOrUnprintable(c)) {
-      c = kBlank;
-      ++count;
-    }
-  }
-  return count;
-}
+int BlankControlChars(std::span<char> text, int n) { return blankEvery(text, n, isControlOrUnprintable); }
 
 int BlankControlCharsGuarded(std::span<char> text, int n) { return BlankControlChars(text, n); }
+
+int BlankControlCharsOfFileName(std::span<char> text, int n) { return blankEvery(text, n, isControl); }
 
 void KeepDigits(std::span<char> text, int n) {
   const std::span<char> range = text.first(static_cast<std::size_t>(usableCount(n, text.size())));

@@ -52,6 +52,10 @@ void LowerCase(std::span<char> text, int from, int to);
 int BlankControlChars(std::span<char> text, int n);
 // The same routine under the name some callers use.
 int BlankControlCharsGuarded(std::span<char> text, int n);
+// The rule for file names: only the control characters 0..31 and 127 in 1..n become blanks; every
+// other byte is kept as the file system spells the name (the bytes of a UTF-8 letter such as "ü"
+// lie in 169..223, which BlankControlChars would blank). Returns how many were replaced.
+int BlankControlCharsOfFileName(std::span<char> text, int n);
 
 // Deletes within 1..n every character that is neither a blank nor a digit; the characters after
 // it move one place left and blanks fill the end of 1..n.

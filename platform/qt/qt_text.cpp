@@ -1,5 +1,7 @@
 #include "platform/qt/qt_text.h"
 
+#include "platform/utf8_text.h"
+
 #include <QColor>
 
 namespace orva::platform {
@@ -13,6 +15,8 @@ constexpr char16_t kFirstNonAscii = 0x80;
 }  // namespace
 
 QString fromWindows1252(std::string_view text) {
+  // A name as the file system spells it (a database named after its file) shows as it was typed.
+  if (isUtf8BeyondAscii(text)) return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   QString result(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
   char16_t* out = reinterpret_cast<char16_t*>(result.data());
   for (const char c : text) {

@@ -1,5 +1,7 @@
 #pragma once
-// Conversions between the program's Windows-1252 bytes and Qt's strings.
+// Conversions between the program's Windows-1252 bytes and Qt's strings. A text that is UTF-8
+// beyond ASCII throughout (a name as the file system spells it, platform/utf8_text.h) shows as UTF-8;
+// what Qt gives back is Windows-1252 ("?" where it has no byte).
 
 #include "platform/qt/windows1252.h"
 

@@ -1,6 +1,7 @@
 #include "shell/core/unattended_commands.h"
 
 #include "base/fixed_format.h"
+#include "data/profile_file.h"
 #include "data/safe_file_name.h"
 
 #include <algorithm>
@@ -112,6 +113,18 @@ std::string fileNamedAfterDatabase(const Name24& databaseName, std::string_view 
   std::string stem;
   if (!safeFileStem(databaseName, stem)) return {};
   return stem + std::string(extension);
+}
+
+std::string databaseSaveLine(const DatabaseSave& save) {
+  if (!save.written) {
+    return "The database could not be written" + (save.failure.empty() ? std::string() : ": " + save.failure);
+  }
+  std::string line = "Database written: " + save.file;
+  if (!save.durable) {
+    line += ", but it could not be made safe on disk (" + save.failure + "): a power loss may still lose it";
+  }
+  if (!save.backup.empty()) line += "; the other database of its name kept as " + save.backup;
+  return line;
 }
 
 }  // namespace orva

@@ -66,4 +66,13 @@ std::string invalidSmoothLine(const SmoothValues& values);
 // extension; empty when the name gives no usable stem.
 std::string fileNamedAfterDatabase(const Name24& databaseName, std::string_view extension);
 
+struct DatabaseSave;
+
+// The run log's line of a database save (data/profile_file.h), "written" only for a file that has
+// taken the old one's place: "Database written: " + the file, with ", but it could not be made
+// safe on disk (" + why + "): a power loss may still lose it" when its place was not made durable
+// and "; the other database of its name kept as " + the backup when one was kept; else "The
+// database could not be written: " + why.
+std::string databaseSaveLine(const DatabaseSave& save);
+
 }  // namespace orva

@@ -77,8 +77,12 @@ class BatchRun : public testing_support::RunFolderTest {
                                      [&] {
                                        ++r.writes;
                                        if (failWrites) return false;
+                                       // Each run writes the database's file over what an earlier
+                                       // run of another copy of it wrote there.
                                        bool cancel = true;
-                                       ProfileFileIO(view, database, mapFrame, controls, "SAVE      ", {}, cancel);
+                                       DatabaseSave save;
+                                       SaveDatabase(view, database, mapFrame, controls, OtherDatabaseFile::kReplace,
+                                                    save, cancel);
                                        return !cancel;
                                      }});
     r.file = testing_support::fileContent(fs::current_path() / (database.DatabaseName.str() + ".OVP"));

@@ -87,7 +87,8 @@ inline void makeFullDatabase(SoundingDatabase& database, PlotFrame& mapFrame) {
 }
 
 // Saves a database of the named soundings under the database's name (its file "<name>.OVP" in the
-// current folder) with the command "SAVE"; the cancel flag.
+// current folder) as the command "SAVE" does, a database file of that name being an earlier save
+// of the same database (replaced without a question); the cancel flag.
 inline bool saveDatabaseNamed(const char* name, std::initializer_list<const char*> soundings) {
   SoundingDatabase database;
   resetDocumentState(database);
@@ -97,7 +98,8 @@ inline bool saveDatabaseNamed(const char* name, std::initializer_list<const char
   InversionControls controls{};
   bool cancel = false;
   WindowlessView view;
-  ProfileFileIO(view, database, mapFrame, controls, "SAVE      ", "", cancel);
+  DatabaseSave save;
+  SaveDatabase(view, database, mapFrame, controls, OtherDatabaseFile::kReplace, save, cancel);
   return cancel;
 }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "shell/shell.h"
 #include "tests/shell/database_fixture_file.h"
 #include "tests/shell/scripted_session.h"
+#include "toolkit/core/message_box.h"
 #include "toolkit/dialog/dialog_table.h"
 #include "toolkit/window/menus.h"
 #include "toolkit/window/standard_dialogs.h"
@@ -310,6 +312,66 @@ TEST_F(DatabaseFileCommands, CalculateWhileMovingTurnsOnAndOffWithItsCheckMark) 
 // `cd A; orva DB1.OVP`, an import from a file in folder B (whose file dialog leaves B the current
 // folder), then a save by each road that saves the database: the database is written where it was
 // opened, A/DB1.OVP, and nothing appears in B.
+// File > Open of a backup, LINEDB.OVP.bak: the database is named LINEDB and File > Save writes
+// LINEDB.OVP, which holds another (here the newer) database. Save asks first: No writes nothing and
+// leaves the database unsaved; Yes replaces it, and the file is then the database's own, so the
+// next Save asks nothing.
+TEST_F(DatabaseFileCommands, SaveOfAnOpenedBackupAsksBeforeItReplacesTheDatabaseOfItsName) {
+  fs::copy_file(file("LINEDB.OVP"), file("LINEDB.OVP.bak"));
+  openLineDatabase();
+  shell().Database.Soundings(3).VOLTS(1, 1) = 4321.0f;
+  ASSERT_TRUE(session.choose(kSave, kRootWindow));
+  const std::string newer = fileContent(file("LINEDB.OVP"));
+  ASSERT_TRUE(session.boxTexts().empty());
+
+  files.chooseFiles({file("LINEDB.OVP.bak")});
+  ASSERT_TRUE(session.choose(kFileOpen, kRootWindow));
+  ASSERT_EQ(shell().Database.DatabaseName.trimmed(), "LINEDB");
+  shell().Database.Saved = false;
+  const std::string question =
+      "SAVE OVER FILE: LINEDB.OVP\r\nThis database was read from LINEDB.OVP.bak, not from it: saving replaces the "
+      "database it holds. Save over it?";
+  session.boxes.answer(kAnswerNo);
+  ASSERT_TRUE(session.choose(kSave, kRootWindow));
+  EXPECT_EQ(session.boxTexts(), std::vector<std::string>{question});
+  EXPECT_EQ(fileContent(file("LINEDB.OVP")), newer) << "No writes nothing";
+  EXPECT_FALSE(shell().Database.Saved);
+
+  session.boxes.answer(kAnswerOk);
+  ASSERT_TRUE(session.choose(kSave, kRootWindow));
+  EXPECT_EQ(session.boxTexts(), (std::vector<std::string>{question, question}));
+  EXPECT_TRUE(shell().Database.Saved);
+  EXPECT_NE(fileContent(file("LINEDB.OVP")), newer);
+  DatabaseFileContent written;
+  const std::int32_t handle = OpenBinaryRead(file("LINEDB.OVP"));
+  ASSERT_GE(handle, 0);
+  readDatabaseFile(handle, file("LINEDB.OVP"), written);
+  CloseBinaryFile(handle);
+  ASSERT_EQ(written.database.NumSoundings, kFixtureSoundings);
+  EXPECT_NE(written.database.Soundings(3).VOLTS(1, 1), 4321.0f) << "the backup's database";
+
+  ASSERT_TRUE(session.choose(kSave, kRootWindow));
+  EXPECT_EQ(session.boxTexts().size(), 2u) << "its own file now: no question";
+}
+
+// The folder of the open database renamed (or removed) while it is open: Save cannot write there,
+// and says so, naming the folder, instead of "CANNOT OPEN FILE" alone. Nothing is written anywhere.
+TEST_F(DatabaseFileCommands, SaveIntoAFolderThatIsGoneNamesTheFolderAndSaysItIsGone) {
+  fs::create_directory(file("SURVEY"));
+  fs::copy_file(file("LINEDB.OVP"), file("SURVEY/LINEDB.OVP"));
+  files.chooseFiles({file("SURVEY/LINEDB.OVP")});
+  ASSERT_TRUE(session.choose(kFileOpen, kRootWindow));
+  fs::rename(file("SURVEY"), file("SURVEY-2024"));
+  fs::current_path(session.folder());
+  const std::set<fs::path> before = {fs::directory_iterator(session.folder()), {}};
+  ASSERT_TRUE(session.choose(kSave, kRootWindow));
+  EXPECT_EQ(session.boxTexts(), std::vector<std::string>{"CANNOT OPEN FILE: LINEDB.OVP\r\nIts folder " + file("SURVEY") +
+                                                         " is gone: it was renamed or removed since the database "
+                                                         "was opened or saved there."});
+  EXPECT_EQ((std::set<fs::path>{fs::directory_iterator(session.folder()), {}}), before);
+  EXPECT_EQ(fs::directory_entry(file("SURVEY-2024/LINEDB.OVP")).file_size(), fs::file_size(file("LINEDB.OVP")));
+}
+
 class DatabaseSavedWhereItWasOpened : public ::testing::Test {
  protected:
   void SetUp() override {

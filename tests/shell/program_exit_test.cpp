@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -37,6 +39,7 @@
 #include "shell/shell.h"
 #include "tests/shell/program_file_run.h"
 #include "tests/shell/tem_line_survey.h"
+#include "tests/support/example_database.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/vector_readers.h"
 #include "tests/support/x_server.h"
@@ -287,7 +290,8 @@ TEST_F(ProgramExitTest, ExportSmoothWritesTheSmoothModelsBesideTheDatabaseForAno
 // `orva EXAMPLES.OVP EXIT` whose database folder cannot be flushed to disk after the rename (the
 // disk's error on the folder's fsync, as `strace -e inject=fsync:error=EIO:when=2` gives): the save
 // cannot be made durable, and the run says so and ends with the status of a database not written,
-// instead of "Database written" and 0. The new file has taken the old one's place.
+// instead of 0. The new file has taken the old one's place, and the log says that too: written, but
+// a power loss may still lose it (not "could not be written").
 TEST_F(ProgramExitTest, AnUnattendedSaveWhoseFolderCannotBeFlushedToDiskSaysSoAndEndsWithSix) {
   std::fflush(nullptr);
   const pid_t child = fork();
@@ -310,13 +314,110 @@ TEST_F(ProgramExitTest, AnUnattendedSaveWhoseFolderCannotBeFlushedToDiskSaysSoAn
   const std::vector<std::string> lines = logLines(fileContent(work() / "EXAMPLES.LOG"));
   ASSERT_FALSE(lines.empty());
   EXPECT_THAT(lines, ::testing::Contains(::testing::StartsWith("[Tavrolen Library Message] CANNOT SECURE FILE: EXAMPLES.OVP")));
-  EXPECT_THAT(lines, ::testing::Contains("The database could not be written"));
-  EXPECT_THAT(lines, ::testing::Not(::testing::Contains(::testing::StartsWith("Database written"))));
+  EXPECT_THAT(lines, ::testing::Contains("Database written: EXAMPLES.OVP, but it could not be made safe on disk "
+                                         "(Input/output error): a power loss may still lose it"));
+  EXPECT_THAT(lines, ::testing::Not(::testing::Contains(::testing::StartsWith("The database could not be written"))));
   EXPECT_THAT(lines.back(), ::testing::EndsWith(" s, status 6"));
   EXPECT_EQ(workFolderNames(), (std::set<std::string>{"EXAMPLES.LOG", "EXAMPLES.OVP"})) << "no work file is left";
   SoundingDatabase database;
   ASSERT_TRUE(readBack(work() / "EXAMPLES.OVP", database)) << "the file in place is whole";
   EXPECT_EQ(database.NumSoundings, 7);
+}
+
+// A step of a run that writes files: an opening of a file for writing, a write, or a flush to disk.
+// The child holds at its k-th step for ever, once it has told the test so.
+struct HeldStep {
+  static int& wanted() {
+    static int k = 0;
+    return k;
+  }
+  static int& channel() {
+    static int pipeEnd = -1;
+    return pipeEnd;
+  }
+  static void reached() {
+    static int steps = 0;
+    if (++steps != wanted()) return;
+    const char held = 'h';
+    [[maybe_unused]] const ssize_t told = ::write(channel(), &held, 1);
+    for (;;) ::pause();
+  }
+  static platform::FileSystemCalls calls() {
+    platform::FileSystemCalls held = platform::systemFileCalls();
+    held.open = [](const char* name, int flags, mode_t permissions) {
+      if ((flags & (O_WRONLY | O_RDWR)) != 0) reached();
+      return ::open(name, flags, permissions);
+    };
+    held.write = [](int handle, const void* data, size_t count) {
+      reached();
+      return ::write(handle, data, count);
+    };
+    held.pwrite = [](int handle, const void* data, size_t count, off_t position) {
+      reached();
+      return ::pwrite(handle, data, count, position);
+    };
+    held.fsync = [](int handle) {
+      reached();
+      return ::fsync(handle);
+    };
+    return held;
+  }
+};
+
+// `orva EXAMPLES.USF EXIT` beside the example database of that name, killed at each step of its
+// run in turn (k = 1, 2, ... until a run ends by itself): the import's save keeps the example
+// database as a backup and writes the USF file's soundings in its place, and the run saves again at
+// EXIT. At every step EXAMPLES.OVP is the example database byte for byte or the new one whole, and a
+// backup, once there, is the example database byte for byte: the old database is never only a
+// backup, and never lost.
+TEST_F(ProgramExitTest, AUsfImportKilledAtAnyStepOfItsSavesLeavesTheOldDatabaseOrTheNewOneWhole) {
+  const std::string old = fileContent(work() / "EXAMPLES.OVP");
+  const std::filesystem::path usf = std::filesystem::absolute("fixtures/usf/hand_made.USF");
+  constexpr int kMostSteps = 1000;
+  int step = 1;
+  for (; step <= kMostSteps; ++step) {
+    SCOPED_TRACE("killed at step " + std::to_string(step));
+    for (const auto& entry : std::filesystem::directory_iterator(work())) std::filesystem::remove(entry.path());
+    std::filesystem::copy_file(testing_support::exampleDatabaseFile(), work() / "EXAMPLES.OVP");
+    std::filesystem::copy_file(usf, work() / "EXAMPLES.USF");
+    int channel[2];
+    ASSERT_EQ(::pipe(channel), 0);
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+      ::close(channel[0]);
+      enterChildEnvironment(nullptr, nullptr);
+      HeldStep::wanted() = step;
+      HeldStep::channel() = channel[1];
+      platform::fileSystemCalls() = HeldStep::calls();
+      testing_support::exitChildProcess(runProgram({(work() / "orva").string(), "EXAMPLES.USF", "EXIT"}));
+    }
+    ::close(channel[1]);
+    pollfd told{channel[0], POLLIN, 0};
+    constexpr int kLongestWaitMilliseconds = 60000;
+    char byte = 0;
+    const bool held = ::poll(&told, 1, kLongestWaitMilliseconds) == 1 && ::read(channel[0], &byte, 1) == 1;
+    ::close(channel[0]);
+    if (held) ::kill(child, SIGKILL);
+    const Ending ending = waitForChild(child);
+
+    const std::string now = fileContent(work() / "EXAMPLES.OVP");
+    if (now != old) {
+      SoundingDatabase database;
+      ASSERT_TRUE(readBack(work() / "EXAMPLES.OVP", database)) << "the new database, whole";
+      EXPECT_EQ(database.NumSoundings, 2);
+    }
+    if (std::filesystem::exists(work() / "EXAMPLES.OVP.bak")) {
+      EXPECT_EQ(fileContent(work() / "EXAMPLES.OVP.bak"), old);
+    }
+    if (held) continue;
+    EXPECT_EQ(ending.status, 0) << errors();
+    EXPECT_NE(now, old);
+    EXPECT_EQ(fileContent(work() / "EXAMPLES.OVP.bak"), old);
+    break;
+  }
+  EXPECT_GT(step, 3) << "the run writes in several steps";
+  EXPECT_LE(step, kMostSteps) << "a run that ends by itself";
 }
 
 TEST_F(ProgramExitTest, AnUnattendedRunWritesBesideTheDatabaseItLoadedAndEndsWithTwoWithoutARunLog) {

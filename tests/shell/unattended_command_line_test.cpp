@@ -11,11 +11,14 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <optional>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "data/document_view.h"
+#include "data/profile_file.h"
 #include "data/settings_common.h"
 #include "data/settings_file.h"
 #include "data/settings_location.h"
@@ -24,6 +27,7 @@
 #include "tests/shell/program_file_run.h"
 #include "tests/shell/tem_line_survey.h"
 #include "tests/support/example_database.h"
+#include "tests/support/scoped_file_size_limit.h"
 #include "tests/support/temporary_folder.h"
 
 namespace orva {
@@ -170,6 +174,122 @@ TEST_F(UnattendedCommandLine, AUsfImportKeepsTheDatabaseOfItsNameAsABackupTheLog
   SoundingDatabase database;
   ASSERT_TRUE(testing_support::loadDatabaseFile(database, work() / "LINE1.OVP"));
   EXPECT_EQ(database.NumSoundings, 2);
+}
+
+// The names the run log gives the files it says it wrote or kept: after "Database written: " and
+// "kept as ", up to the next "," or ";".
+std::vector<std::string> filesTheLogNames(const std::string& log) {
+  std::vector<std::string> names;
+  for (const std::string& line : testing_support::logLines(log)) {
+    for (const std::string marker : {"Database written: ", "kept as "}) {
+      const std::size_t at = line.find(marker);
+      if (at == std::string::npos) continue;
+      const std::size_t start = at + marker.size();
+      names.push_back(line.substr(start, line.find_first_of(",;", start) - start));
+    }
+  }
+  return names;
+}
+
+// A database edited where the program would edit it: read, a value changed, saved over its file.
+void editDatabaseFile(const fs::path& file) {
+  SoundingDatabase database;
+  ASSERT_TRUE(testing_support::loadDatabaseFile(database, file));
+  database.Soundings(1).VOLTS(1, 1) = 4321.0f;
+  PlotFrame mapFrame{};
+  InversionControls controls{};
+  WindowlessView view;
+  bool cancel = true;
+  ProfileFileIO(view, database, mapFrame, controls, "SAVE      ", {}, cancel);
+  ASSERT_FALSE(cancel) << "the file it was read from is saved without a question";
+}
+
+// Surveys named with letters beyond ASCII (the file system's UTF-8 as typed, "Ł" and "ź" beyond
+// Windows-1252 too): the database is checked, written, logged and kept under the one name the file
+// gives, twice with edits between, and the edited database is kept byte for byte as a backup.
+TEST_F(UnattendedCommandLine, ASurveyNamedBeyondAsciiKeepsItsNameAndItsEditedDatabaseAsABackup) {
+  for (const std::string name : {"S\u00fcd", "A\u00f1il", "\u0141\u00f3d\u017a"}) {
+    SCOPED_TRACE(name);
+    const std::string usf = name + ".USF";
+    const std::string database = name + ".OVP";
+    copyFixture("hand_made.USF", usf);
+    const std::vector<std::string> arguments = {usf, "BATCH", "EXIT"};
+    ASSERT_EQ(run(arguments).status, 0) << errors();
+    expectRunLog(log(name + ".LOG"), arguments, 0, {"Database " + name + ": 2 soundings", "Database written: " + database});
+    editDatabaseFile(work() / database);
+    const std::string edited = fileContent(work() / database);
+
+    ASSERT_EQ(run(arguments).status, 0) << errors();
+    expectRunLog(log(name + ".LOG"), arguments, 0,
+                 {database + " was there: kept as " + database + ".bak, the soundings of " + usf + " written as a new " +
+                      database,
+                  "Database written: " + database});
+    EXPECT_EQ(fileContent(work() / (database + ".bak")), edited) << "the edited database, byte for byte";
+    for (const std::string& named : filesTheLogNames(log(name + ".LOG"))) {
+      EXPECT_TRUE(fs::exists(work() / named)) << named;
+    }
+    EXPECT_EQ(workFolderNames(), (std::set<std::string>{usf, database, database + ".bak", name + ".LOG"}));
+    for (const auto& entry : fs::directory_iterator(work())) fs::remove(entry.path());
+  }
+}
+
+// A backup opened by mistake (`orva DB.OVP.bak EXIT`): the database is named DB and saves as DB.OVP,
+// which holds the newer database. That one is kept as a backup of its own (DB.OVP.bak is the file
+// opened, so DB.OVP.bak2), byte for byte, and the log names it.
+TEST_F(UnattendedCommandLine, ABackupOpenedUnattendedKeepsTheNewerDatabaseItsNameWouldReplace) {
+  copyFixture("hand_made.USF", "DB.USF");
+  ASSERT_EQ(run({"DB.USF", "EXIT"}).status, 0) << errors();
+  fs::copy_file(work() / "DB.OVP", work() / "DB.OVP.bak");
+  editDatabaseFile(work() / "DB.OVP");
+  const std::string newer = fileContent(work() / "DB.OVP");
+  const std::string older = fileContent(work() / "DB.OVP.bak");
+  const std::vector<std::string> arguments = {"DB.OVP.bak", "EXIT"};
+  ASSERT_EQ(run(arguments).status, 0) << errors();
+  expectRunLog(log("DB.LOG"), arguments, 0,
+               {"Database written: DB.OVP; the other database of its name kept as DB.OVP.bak2"});
+  EXPECT_EQ(fileContent(work() / "DB.OVP.bak2"), newer);
+  EXPECT_EQ(fileContent(work() / "DB.OVP.bak"), older) << "the file opened";
+  SoundingDatabase database;
+  ASSERT_TRUE(testing_support::loadDatabaseFile(database, work() / "DB.OVP"));
+  EXPECT_NE(database.Soundings(1).VOLTS(1, 1), 4321.0f) << "the backup's database, as opened";
+}
+
+// A USF import whose database cannot be written: the run does not start, and says why the database
+// was not written, not that the USF file could not be read. The database of its name stays as it
+// was, and no backup is left of it: a full disk (a file size limit the child inherits: the log
+// fits, the database does not) and no backup name free.
+TEST_F(UnattendedCommandLine, AUsfImportWhoseDatabaseCannotBeWrittenSaysWhyAndLosesNothing) {
+  struct Row {
+    const char* name;
+    rlim_t fileSizeLimit;  // 0: none
+    int takenBackups;
+    std::string why;
+  };
+  const Row rows[] = {
+      {"a full disk", 2000, 0, "it could not be written whole"},
+      {"999 backups", 0, 999, "no backup name is free: LINE1.OVP.bak to LINE1.OVP.bak999 are all taken"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    copyFixture("hand_made.USF", "LINE1.USF");
+    fs::copy_file(testing_support::exampleDatabaseFile(), work() / "LINE1.OVP");
+    const std::string before = fileContent(work() / "LINE1.OVP");
+    for (int n = 1; n <= row.takenBackups; ++n) {
+      testing_support::writeWholeFile(work() / ("LINE1.OVP.bak" + (n == 1 ? std::string() : std::to_string(n))), "");
+    }
+    const std::set<std::string> names = workFolderNames();
+    std::optional<testing_support::ScopedFileSizeLimit> fullDisk;
+    if (row.fileSizeLimit > 0) fullDisk.emplace(row.fileSizeLimit);
+    const ProgramEnding ending = run({"LINE1.USF", "EXIT"});
+    fullDisk.reset();
+    EXPECT_EQ(ending.status, 1);
+    EXPECT_THAT(errors(), HasSubstr("LINE1.USF was read, but its database LINE1.OVP was not written: " + row.why +
+                                    "; the unattended run did not start"));
+    EXPECT_THAT(errors(), ::testing::Not(HasSubstr("could not be read")));
+    EXPECT_EQ(fileContent(work() / "LINE1.OVP"), before);
+    EXPECT_EQ(workFolderNames(), names) << "no backup, no work file left";
+    for (const auto& entry : fs::directory_iterator(work())) fs::remove(entry.path());
+  }
 }
 
 // "Estimate models automatically" on (the settings file's LESTSTART): the starting smooth model of a

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -179,6 +181,43 @@ TEST(UsfCommands, AUsfFileOnTheCommandLineAsksBeforeItReplacesTheDatabaseOfItsNa
       EXPECT_EQ(shell.Database.SoundingNames(2).trimmed(), "MT 5YX");
       EXPECT_NE(testing_support::fileContent(session.folder() / "LINE1.OVP"), before);
     }
+  }
+}
+
+// A survey named with letters beyond ASCII, on the command line of a session, its database there
+// already: the question names the file the import writes, OK replaces that very file (no other is
+// made), and the root window shows the name as typed. The title read back from the window is
+// Windows-1252, "?" for the letters it lacks ("\u0141", "\u017a").
+TEST(UsfCommands, ASurveyNamedBeyondAsciiIsAskedAboutWrittenAndShownUnderItsOwnName) {
+  const fs::path usf = fs::absolute("fixtures/usf/hand_made.USF");
+  const fs::path examples = testing_support::exampleDatabaseFile();
+  struct Row {
+    std::string name;
+    std::string shown;  // the root window's title as the window gives it back
+  };
+  const Row rows[] = {{"S\u00fcd", "S\xFC" "d"}, {"A\u00f1il", "A\xF1il"}, {"\u0141\u00f3d\u017a", "?\xF3" "d?"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    testing_support::ScriptedSession session{{row.name + ".USF"}};
+    fs::copy_file(usf, session.folder() / (row.name + ".USF"));
+    fs::copy_file(examples, session.folder() / (row.name + ".OVP"));
+    const std::string before = testing_support::fileContent(session.folder() / (row.name + ".OVP"));
+    session.boxes.answer(kAnswerOk);
+    session.dialogs.next().press(1145).press(kDialogButtonOk);  // the yx curve of "MT 5"
+    ASSERT_TRUE(session.start());
+    ASSERT_FALSE(session.boxTexts().empty());
+    EXPECT_EQ(session.boxTexts().size(), 1u) << ::testing::PrintToString(session.boxTexts());
+    EXPECT_EQ(session.boxTexts()[0],
+              "File " + row.name + ".OVP exists. Overwrite it with the soundings of " + row.name + ".USF?");
+    EXPECT_NE(testing_support::fileContent(session.folder() / (row.name + ".OVP")), before);
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(session.folder())) names.insert(entry.path().filename().string());
+    EXPECT_EQ(names.count(row.name + ".OVP"), 1u);
+    EXPECT_EQ(std::count_if(names.begin(), names.end(), [](const std::string& n) { return n.ends_with(".OVP"); }), 1)
+        << "no file of another spelling";
+    const Shell& shell = session.shell();
+    EXPECT_EQ(shell.Database.DatabaseName.trimmed(), row.name);
+    EXPECT_EQ(windowSlot(kRootWindow).native->title(), "Tavrolen 1-D Sounding Inversion [" + row.shown + "]");
   }
 }
 

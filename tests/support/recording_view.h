@@ -42,8 +42,8 @@ class RecordingView : public DocumentView {
     record("ConfirmSaveChanges");
     ConfirmSaveChanges(text, yes, cancel);
   }
-  void confirmSaveOverPartlyReadFile(std::string_view text, bool& yes) override {  // a box: MessageBoxScript
-    record("ConfirmSaveOverPartlyReadFile");
+  void confirmSaveOverFile(std::string_view text, bool& yes) override {  // a box: MessageBoxScript
+    record("ConfirmSaveOverFile");
     LibAsk(text, yes);
   }
   void askSoundingName(Name24& name, const SoundingDatabase& database, bool& cancel) override {
@@ -65,7 +65,7 @@ class RecordingView : public DocumentView {
   std::vector<std::string> windowCalls() const {
     std::vector<std::string> windows;
     for (const std::string& call : calls_) {
-      if (call != "ConfirmSaveChanges" && call != "ConfirmSaveOverPartlyReadFile" && call != "AskSoundingName" &&
+      if (call != "ConfirmSaveChanges" && call != "ConfirmSaveOverFile" && call != "AskSoundingName" &&
           call != "ChooseFile") {
         windows.push_back(call);
       }
