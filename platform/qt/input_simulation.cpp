@@ -344,7 +344,7 @@ void answerNextFileDialog(const std::string& name, SeenDialog* seen) {
     if (seen != nullptr) {
       seen->title = toWindows1252(dialog->windowTitle());
       for (const QString& filter : dialog->nameFilters()) seen->filters.push_back(toWindows1252(filter));
-      seen->folder = toWindows1252(dialog->directory().absolutePath());
+      seen->folder = fileSystemName(dialog->directory().absolutePath());
       seen->save = dialog->acceptMode() == QFileDialog::AcceptSave;
     }
     if (name.empty()) {
@@ -368,7 +368,7 @@ void answerNextFolderDialog(const std::vector<std::string>& paths, SeenDialog* s
     }
     if (seen != nullptr) {
       seen->title = toWindows1252(dialog->windowTitle());
-      seen->folder = toWindows1252(dialog->directory().absolutePath());
+      seen->folder = fileSystemName(dialog->directory().absolutePath());
       if (edit != nullptr) seen->text = toWindows1252(edit->text());
       seen->okEnabled = ok != nullptr && ok->isEnabled();
     }

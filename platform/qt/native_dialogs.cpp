@@ -91,7 +91,7 @@ class FolderBrowser final : public QFileDialog {
   void accept() override {
     const QLineEdit* edit = nameEdit();
     const QString typed = edit != nullptr ? edit->text().trimmed() : QString();
-    const std::string path = toWindows1252(QDir::cleanPath(directory().absoluteFilePath(typed)));
+    const std::string path = fileSystemName(QDir::cleanPath(directory().absoluteFilePath(typed)));
     if (!accept_(path)) return;
     chosen_ = path;
     QDialog::accept();
@@ -166,7 +166,7 @@ FileDialogResult runNativeFileDialog(const FileDialogRequest& request) {
   }
   if (!request.name.empty()) dialog.selectFile(fromWindows1252(request.name));
   if (dialog.exec() != QDialog::Accepted) return result;
-  for (const QString& file : dialog.selectedFiles()) result.files.push_back(toWindows1252(file));
+  for (const QString& file : dialog.selectedFiles()) result.files.push_back(fileSystemName(file));
   result.chosen = !result.files.empty();
   result.filterIndex = filters.isEmpty() ? 0 : static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
   return result;

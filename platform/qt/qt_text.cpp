@@ -3,6 +3,7 @@
 #include "platform/utf8_text.h"
 
 #include <QColor>
+#include <QFile>
 
 namespace orva::platform {
 
@@ -39,6 +40,11 @@ std::string toWindows1252(const QString& text) {
     *out++ = byte < 0 ? kUnmappable : static_cast<char>(byte);
   }
   return result;
+}
+
+std::string fileSystemName(const QString& path) {
+  const QByteArray bytes = QFile::encodeName(path);
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 unsigned int rgbToQt(int rgb) {

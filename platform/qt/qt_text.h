@@ -15,6 +15,10 @@ namespace orva::platform {
 
 QString fromWindows1252(std::string_view text);
 std::string toWindows1252(const QString& text);
+// A file or folder name that Qt gives (a file dialog's choice) as the file system spells it, its
+// bytes, so that the name opens the file chosen whatever letters it holds (toWindows1252 would
+// turn the letters Windows-1252 lacks into "?" and the others into bytes no file name holds).
+std::string fileSystemName(const QString& path);
 
 // The colour r + 256 g + 65536 b as a Qt colour value, and back.
 unsigned int rgbToQt(int rgb);

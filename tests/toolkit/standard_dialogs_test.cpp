@@ -99,6 +99,33 @@ TEST_F(StandardDialogs, TheSystemFileDialogShowsFiltersAndFolderAndReturnsTheCho
   EXPECT_FALSE(platform::runNativeFileDialog(request).chosen) << "cancelled";
 }
 
+// A file named with letters beyond ASCII, in a folder so named, comes back as the file system
+// spells it, so the name opens the file chosen (given back as Windows-1252, "S\xFCd.OVP" named no
+// file and "\u0141\u00f3d\u017a" came back as "?\xF3d?").
+TEST_F(StandardDialogs, TheFileDialogGivesTheChosenNameAsTheFileSystemSpellsIt) {
+  TemporaryFolder top;
+  const std::filesystem::path folder = top.path() / "Gr\u00f6\u00dfe";
+  std::filesystem::create_directory(folder);
+  for (const std::string name : {"S\u00fcd.OVP", "A\u00f1il.OVP", "\u0141\u00f3d\u017a.OVP"}) {
+    SCOPED_TRACE(name);
+    std::ofstream(folder / name) << name;
+    platform::FileDialogRequest request;
+    request.folder = folder.string();
+    request.mustExist = true;
+    platform::SeenDialog seen;
+    platform::answerNextFileDialog((folder / name).string(), &seen);
+    const platform::FileDialogResult result = platform::runNativeFileDialog(request);
+    ASSERT_TRUE(result.chosen);
+    ASSERT_EQ(result.files.size(), 1u);
+    EXPECT_EQ(result.files[0], (std::filesystem::canonical(folder) / name).string());
+    EXPECT_EQ(seen.folder, std::filesystem::canonical(folder).string());
+    std::ifstream chosen(result.files[0]);
+    std::string content;
+    std::getline(chosen, content);
+    EXPECT_EQ(content, name);
+  }
+}
+
 TEST_F(StandardDialogs, TheFileDialogSplitsTheFilterAtItsLastCharacterAndDefaultsItsTitle) {
   struct Row {
     const char* name;
