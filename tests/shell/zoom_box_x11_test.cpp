@@ -27,7 +27,6 @@
 #include "tests/support/temporary_folder.h"
 #include "tests/support/window_image.h"
 #include "tests/support/x_server.h"
-#include "toolkit/core/message_box.h"
 #include "toolkit/window/window_table.h"
 
 namespace orva {
@@ -145,11 +144,9 @@ bool chooseZoom(Shell& shell, int window, std::ostream& report) {
 
 // The child half on MET1 and the profile: 0 when all was done, else the step that failed.
 int zoomMet1AndTheProfile(const std::filesystem::path& folder) {
-  const testing_support::ExamplesInFolder examples(folder);
-  MessageBoxScript boxes;
-  Shell shell;
-  if (!shell.StartUp()) return 1;
-  shell.HandleWaitingMessages();
+  testing_support::ExamplesOnXServer program(folder);
+  if (!program.start()) return 1;
+  Shell& shell = program.shell();
   const int profileWindow = stateCommon().ProfileWindow;
   if (profileWindow <= 0) return 2;
   platform::simulateKey(*windowSlot(profileWindow).native, platform::SimulatedKey::Home);
@@ -206,11 +203,9 @@ int pixelsDrawnRightOf(int window, const PlotFrame& frame) {
 
 // The child half on the profile, zoomed to part of it: 0 when all was done, else the step that failed.
 int zoomPartOfTheProfile(const std::filesystem::path& folder) {
-  const testing_support::ExamplesInFolder examples(folder);
-  MessageBoxScript boxes;
-  Shell shell;
-  if (!shell.StartUp()) return 1;
-  shell.HandleWaitingMessages();
+  testing_support::ExamplesOnXServer program(folder);
+  if (!program.start()) return 1;
+  Shell& shell = program.shell();
   const int profileWindow = stateCommon().ProfileWindow;
   const ProfileRecord* profile = profileAt(shell.Database, stateCommon().OpenProfile);
   if (profileWindow <= 0 || profile == nullptr) return 2;
