@@ -166,6 +166,7 @@ void plotSmallGraphs(ProfileRecord& p, const PlotFrame& pane) {
   stateCommon().LabelHeightFraction = p.ZaboLabelHeight;
   const ProfileStations copies = workingCopiesOf(p);
   for (int i = 1; i <= copies.count(); ++i) {
+    if (!stationWithinPane(pane, p.Distance(i))) continue;
     const int g = std::clamp(p.SoundingFamily(i), 1, kZaboFamilies);
     std::array<PlotFrame, 2> frames = p.ZaboDataFrames[static_cast<std::size_t>(g - 1)];
     frames[0].XInchesPerUnit *= p.ZaboDataScale;

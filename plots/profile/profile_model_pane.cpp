@@ -87,12 +87,9 @@ void drawFrameAndTitles(ProfileRecord& p, PlotFrame& f, bool elevation) {
 void plotSmallModels(ProfileRecord& p, const PlotFrame& pane) {
   const SettingsCommon& settings = settingsCommon();
   if (!(p.ZaboModelScale > 0.0f)) p.ZaboModelScale = 1.0f;
-  const float low = std::min(pane.ClipLowX, pane.ClipHighX);
-  const float high = std::max(pane.ClipLowX, pane.ClipHighX);
   const ProfileStations copies = workingCopiesOf(p);
   for (int i = 1; i <= copies.count(); ++i) {
-    const float x = DataToPaperX(p.Distance(i), pane);
-    if (x < low || x > high) continue;
+    if (!stationWithinPane(pane, p.Distance(i))) continue;
     PlotFrame curve = p.ZaboModelFrame;
     curve.XInchesPerUnit *= p.ZaboModelScale;
     centreSmallGraph(curve, pane, p.Distance(i));

@@ -11,4 +11,9 @@ namespace orva {
 // direction of the graph's axis, and derives its scales and clip window.
 void centreSmallGraph(PlotFrame& graph, const PlotFrame& axis, float distance);
 
+// Whether a station at the distance lies within the clip window of the pane `axis` (whose scales
+// are set) across: only such a station gets its small graph, so a zoomed pane draws none beyond its
+// frame.
+bool stationWithinPane(const PlotFrame& axis, float distance);
+
 }  // namespace orva

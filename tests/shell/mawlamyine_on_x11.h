@@ -1,7 +1,7 @@
 #pragma once
 // The child halves of the shell's tests on an X server (tests/support/x_server.h): the program on a
-// copy of the example database, started with Mawlamyine 1 in the sounding window, and a popup
-// photographed while it is open.
+// copy of the example database, as it opens or started with Mawlamyine 1 in the sounding window, and
+// a popup photographed while it is open.
 
 #include "data/state_common.h"
 #include "platform/qt/gui_application.h"
@@ -26,21 +26,15 @@ struct ExamplesInFolder {
   }
 };
 
-// The program on the examples in the folder; start() starts it, closes its profile window, shows
-// Mawlamyine 1 in the sounding window and lets the server paint. Message boxes are answered by
-// script.
-class MawlamyineOnXServer {
+// The program on the examples in the folder; start() starts it, as it opens with the profile
+// window. Message boxes are answered by script.
+class ExamplesOnXServer {
  public:
-  explicit MawlamyineOnXServer(const std::filesystem::path& folder) : examples_(folder) {}
+  explicit ExamplesOnXServer(const std::filesystem::path& folder) : examples_(folder) {}
   // False when start-up ended the program.
   bool start() {
     if (!shell_.StartUp()) return false;
     shell_.HandleWaitingMessages();
-    sendMessage(shell_, EvClose, stateCommon().ProfileWindow);
-    stateCommon().OpenSounding = 1;
-    shell_.ShowDatabaseSounding(true, true);
-    shell_.HandleWaitingMessages();
-    letTheServerPaint();
     return true;
   }
   Shell& shell() { return shell_; }
@@ -49,6 +43,22 @@ class MawlamyineOnXServer {
   ExamplesInFolder examples_;
   MessageBoxScript boxes_;
   Shell shell_;
+};
+
+// The same, whose start() also closes the profile window, shows Mawlamyine 1 in the sounding window
+// and lets the server paint.
+class MawlamyineOnXServer : public ExamplesOnXServer {
+ public:
+  using ExamplesOnXServer::ExamplesOnXServer;
+  bool start() {
+    if (!ExamplesOnXServer::start()) return false;
+    sendMessage(shell(), EvClose, stateCommon().ProfileWindow);
+    stateCommon().OpenSounding = 1;
+    shell().ShowDatabaseSounding(true, true);
+    shell().HandleWaitingMessages();
+    letTheServerPaint();
+    return true;
+  }
 };
 
 // Photographs the next popup the program shows into the file while it is open, then closes it

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -24,8 +25,8 @@
 #include "tests/shell/scripted_program_session.h"
 #include "tests/support/axis_labels_drawn.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/window_image.h"
 #include "tests/support/x_server.h"
-#include "toolkit/core/message_box.h"
 #include "toolkit/window/window_table.h"
 
 namespace orva {
@@ -36,6 +37,7 @@ using testing_support::fileContent;
 
 constexpr const char* kProfileFolderVariable = "ORVA_X11_ZOOM_BOX_PROFILE";
 constexpr const char* kMawlamyineFolderVariable = "ORVA_X11_ZOOM_BOX_MAWLAMYINE";
+constexpr const char* kPartOfProfileFolderVariable = "ORVA_X11_ZOOM_BOX_PART_OF_PROFILE";
 constexpr int kZoomCommand = 40024;
 
 // What the parent expects of a child: its report and its screenshots.
@@ -85,6 +87,21 @@ TEST(ZoomBoxOnX11, ABoxOverTheMiddleOfMawlamyine1sDataZoomsIt) {
                        {"mawlamyine_zoomed.png"});
 }
 
+// A box over part of the profile, from -50 m to 300 m, as a person draws it over the data pane:
+// both panes show the distances it covers, and MET10 at 470 m, beyond them, is drawn in neither:
+// nothing stands right of either pane's frame (its ticks excepted), where the window's margin is.
+TEST(ZoomBoxOnX11, ABoxOverPartOfTheProfileDrawsNoSoundingBeyondEitherPane) {
+  expectZoomsOnXServer("ZoomBoxOnX11.ABoxOverPartOfTheProfileDrawsNoSoundingBeyondEitherPane",
+                       kPartOfProfileFolderVariable,
+                       "zoom 1\n"
+                       "profile data:\n"
+                       "  x -100..400 [-250 0 250 500 750 1000 -> -100 0 100 200 300 400]\n"
+                       "  y 10^0 x2 [1 10 100 1000 -> 1 10 100]\n"
+                       "pixels drawn right of the data pane: 0\n"
+                       "pixels drawn right of the model pane: 0\n",
+                       {"profile_part_zoomed.png"});
+}
+
 std::string axisWords(bool logarithmic, int lowest, int count, float start, float step) {
   if (logarithmic) return "10^" + std::to_string(lowest) + " x" + std::to_string(count);
   return std::to_string(static_cast<int>(start)) + ".." +
@@ -127,11 +144,9 @@ bool chooseZoom(Shell& shell, int window, std::ostream& report) {
 
 // The child half on MET1 and the profile: 0 when all was done, else the step that failed.
 int zoomMet1AndTheProfile(const std::filesystem::path& folder) {
-  const testing_support::ExamplesInFolder examples(folder);
-  MessageBoxScript boxes;
-  Shell shell;
-  if (!shell.StartUp()) return 1;
-  shell.HandleWaitingMessages();
+  testing_support::ExamplesOnXServer program(folder);
+  if (!program.start()) return 1;
+  Shell& shell = program.shell();
   const int profileWindow = stateCommon().ProfileWindow;
   if (profileWindow <= 0) return 2;
   platform::simulateKey(*windowSlot(profileWindow).native, platform::SimulatedKey::Home);
@@ -162,6 +177,53 @@ int zoomMet1AndTheProfile(const std::filesystem::path& folder) {
   return 0;
 }
 
+// The pixels drawn in the window right of the frame, over the frame's height: from a little more than
+// the longest tick (0.12 inch) beyond its right edge to the window's edge.
+int pixelsDrawnRightOf(int window, const PlotFrame& frame) {
+  const platform::NativeWindow& client = *windowSlot(window).native;
+  const int width = client.clientWidth();
+  const int height = client.clientHeight();
+  const auto column = [&](float pageX) { return static_cast<int>(pageX / 10.0f * static_cast<float>(width)); };
+  const auto row = [&](float pageY) { return static_cast<int>((1.0f - pageY / 8.0f) * static_cast<float>(height)); };
+  constexpr float kBeyondTicks = 0.15f;  // in
+  constexpr int kInsideEdges = 2;         // pixels: the frame's lines
+  const float right = frame.XOrigin + std::max(frame.ClipLowX, frame.ClipHighX);
+  const float top = frame.YOrigin + std::max(frame.ClipLowY, frame.ClipHighY);
+  const float bottom = frame.YOrigin + std::min(frame.ClipLowY, frame.ClipHighY);
+  const std::vector<int> image = testing_support::windowImage(window);
+  constexpr int kWhite = 0xFFFFFF;
+  int drawn = 0;
+  for (int y = row(top) + kInsideEdges; y <= row(bottom) - kInsideEdges; ++y) {
+    for (int x = column(right + kBeyondTicks); x < width; ++x) {
+      if ((image[static_cast<std::size_t>(y * width + x)] & kWhite) != kWhite) ++drawn;
+    }
+  }
+  return drawn;
+}
+
+// The child half on the profile, zoomed to part of it: 0 when all was done, else the step that failed.
+int zoomPartOfTheProfile(const std::filesystem::path& folder) {
+  testing_support::ExamplesOnXServer program(folder);
+  if (!program.start()) return 1;
+  Shell& shell = program.shell();
+  const int profileWindow = stateCommon().ProfileWindow;
+  const ProfileRecord* profile = profileAt(shell.Database, stateCommon().OpenProfile);
+  if (profileWindow <= 0 || profile == nullptr) return 2;
+  std::ofstream report(folder / "report.txt");
+  if (!chooseZoom(shell, profileWindow, report)) return 3;
+  unsigned long t = 10000;
+  report << zoomAndReport(shell, profileWindow, profile->ProfileDataFrame[0],
+                          {"profile data", -50.0f, 3.0f, 300.0f, 300.0f}, t);
+  testing_support::letTheServerPaint();
+  report << "pixels drawn right of the data pane: " << pixelsDrawnRightOf(profileWindow, profile->ProfileDataFrame[0])
+         << "\npixels drawn right of the model pane: "
+         << pixelsDrawnRightOf(profileWindow, profile->ProfileModelFrame[0]) << "\n";
+  if (!testing_support::photograph(folder / "profile_part_zoomed.png")) return 4;
+  report.close();
+  shell.ExitProgram();
+  return 0;
+}
+
 // The child half on Mawlamyine 1.
 int zoomMawlamyine1(const std::filesystem::path& folder) {
   testing_support::MawlamyineOnXServer program(folder);
@@ -184,6 +246,8 @@ int zoomMawlamyine1(const std::filesystem::path& folder) {
     new testing_support::ChildHalfOnXServer(kProfileFolderVariable, zoomMet1AndTheProfile));
 [[maybe_unused]] ::testing::Environment* const kMawlamyineChildHalf = ::testing::AddGlobalTestEnvironment(
     new testing_support::ChildHalfOnXServer(kMawlamyineFolderVariable, zoomMawlamyine1));
+[[maybe_unused]] ::testing::Environment* const kPartOfProfileChildHalf = ::testing::AddGlobalTestEnvironment(
+    new testing_support::ChildHalfOnXServer(kPartOfProfileFolderVariable, zoomPartOfTheProfile));
 
 }  // namespace
 }  // namespace orva

@@ -22,6 +22,7 @@ using testing_support::PageLine;
 using testing_support::PlotterTest;
 
 constexpr float kTolerance = 1e-4f;  // in
+constexpr float kTextTolerance = 2e-3f;  // in: a tenth of a pixel, the rounding of a text's placement
 
 // A linear frame at (1, 1) of nx divisions of xInches by ny of yInches, values from 0 by 1.
 PlotFrame frameOf(float xInches, int nx, float yInches, int ny) {
@@ -35,6 +36,14 @@ PlotFrame frameOf(float xInches, int nx, float yInches, int ny) {
   f.XStep = 1.0f;
   f.YStep = 1.0f;
   return f;
+}
+
+// Whether the text at k is a raised decade's "10": its exponent follows it, to its right and higher
+// by less than the text height h.
+bool raisedDecadeAt(const std::vector<testing_support::PlacedText>& placed, std::size_t k, float h) {
+  if (placed[k].text != "10" || k + 1 >= placed.size()) return false;
+  const float rise = placed[k + 1].at.y - placed[k].at.y;
+  return placed[k + 1].at.x > placed[k].at.x && rise > 0.0f && rise < h;
 }
 
 float length(const PageLine& l) { return std::hypot(l.to.x - l.from.x, l.to.y - l.from.y); }
@@ -181,49 +190,85 @@ TEST_F(Axes, TheLabelsOfEachKindOfXAxis) {
   }
 }
 
-// A decade beyond 1000 reads "10" with its exponent raised right after it, on every side of a frame:
-// the exponent starts where the base ends (as wide as the device draws it) and stands higher; left
-// of the frame the whole label stays clear of the ticks.
-TEST_F(Axes, RaisedDecadesWriteTheExponentAfterItsBaseAndAboveIt) {
+// A decade beyond 1000 reads "10" with its exponent at its upper right, on every side of a frame:
+// the exponent starts a thin gap (0.15 of its height) after its "10" ends (as wide as the device
+// draws it) and its lower edge is at the middle of the "10" (their middles half the exponent's
+// height apart), so the two read as one number; the "10" stands on the labels' line: the middle of
+// the plain numbers of an x axis (also where only the highest decade is raised, as on a frequency
+// axis of 100 Hz to 10 kHz), the tick of a y axis. Left of the frame the whole label stays clear of
+// the ticks.
+TEST_F(Axes, RaisedDecadesStandOnTheLabelsLineWithTheExponentAtTheUpperRightOfTheir10) {
   struct Row {
     const char* name;
-    bool bottom, left, right;
+    bool bottom, top, left, right;
+    int lowestDecade, decades;
     float baseHeight, exponentHeight;  // of h
+    std::vector<std::string> exponents;
   };
   const Row rows[] = {
-      {"x axis below the frame", true, false, false, 1.5f, 1.0f},
-      {"y axis on the left", false, true, false, 1.0f, 0.75f},
-      {"y axis on the right", false, false, true, 1.0f, 0.75f},
+      {"x axis below, 10^2 to 10^4", true, false, false, false, 2, 2, 1.5f, 1.0f, {"4"}},
+      {"x axis below, 10^-5 to 10^-1", true, false, false, false, -5, 4, 1.5f, 1.0f, {"-5", "-4"}},
+      {"x axis above, 10^1 to 10^5", false, true, false, false, 1, 4, 1.5f, 1.0f, {"4", "5"}},
+      {"y axis on the left, 10^4 to 10^7", false, false, true, false, 4, 3, 1.0f, 0.75f, {"4", "5", "6", "7"}},
+      {"y axis on the right, 10^4 to 10^7", false, false, false, true, 4, 3, 1.0f, 0.75f, {"4", "5", "6", "7"}},
   };
-  const float h = 0.035f * std::sqrt(9.0f);  // the tick of a 3 x 3 inch frame, the text height
+  const float h = 0.035f * std::sqrt(12.0f);  // the tick of a 4 x 3 inch frame, the text height
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    PlotFrame f = frameOf(1, 3, 1, 3);
+    const bool xAxis = row.bottom || row.top;
+    PlotFrame f = xAxis ? frameOf(1, row.decades, 1, 3) : frameOf(1, 4, 1, row.decades);
     f.XStep = f.YStep = 0.0f;
-    f.XDecadeOrMinor = row.bottom ? 4 : 0;
-    f.YDecadeOrMinor = row.bottom ? 0 : 4;
+    f.XDecadeOrMinor = xAxis ? row.lowestDecade : 0;
+    f.YDecadeOrMinor = xAxis ? 0 : row.lowestDecade;
     f.AnnotateBottom = toLogical(row.bottom);
+    f.AnnotateTop = toLogical(row.top);
     f.AnnotateLeft = toLogical(row.left);
     f.AnnotateRight = toLogical(row.right);
     devices.clear();
     DrawAxes(f);
+    // The raised decades (their "10" and exponent) and the plain numbers; each text stands centred
+    // on its point.
     const std::vector<testing_support::PlacedText> placed = texts();
+    std::vector<std::pair<testing_support::PlacedText, testing_support::PlacedText>> raised;
+    std::vector<float> plainMiddles;
+    for (std::size_t k = 0; k < placed.size(); ++k) {
+      if (raisedDecadeAt(placed, k, h)) {
+        raised.emplace_back(placed[k], placed[k + 1]);
+        ++k;
+      } else {
+        plainMiddles.push_back(placed[k].at.y);
+      }
+    }
     std::vector<std::string> exponents;
-    for (std::size_t k = 0; k + 1 < placed.size(); ++k) {
-      if (placed[k].text != "10") continue;
-      const testing_support::PlacedText& base = placed[k];
-      const testing_support::PlacedText& exponent = placed[k + 1];
+    for (const auto& [base, exponent] : raised) {
       exponents.push_back(exponent.text);
       const float baseEnd = base.at.x + PlotTextWidth(row.baseHeight * h, "10", 0.0f, 2);
-      EXPECT_NEAR(exponent.at.x, baseEnd, 0.01f) << exponent.text << " starts where its base ends";
-      EXPECT_GT(exponent.at.y, base.at.y + 0.5f * h) << exponent.text << " is raised";
+      const float thinGap = 0.15f * row.exponentHeight * h;
+      EXPECT_NEAR(exponent.at.x, baseEnd + thinGap, 0.01f) << exponent.text << " starts a thin gap after its 10";
+      const float exponentBottom = exponent.at.y - PlotTextHalfHeight(row.exponentHeight * h, 0.0f);
+      EXPECT_NEAR(exponentBottom, base.at.y, kTextTolerance)
+          << exponent.text << ": its lower edge at the middle of its 10";
+      if (xAxis) {
+        for (const float middle : plainMiddles) {
+          EXPECT_NEAR(base.at.y, middle, kTextTolerance) << exponent.text << ": 10 on the labels' line";
+        }
+      } else {
+        const float tick = 1.0f + static_cast<float>(std::lround(base.at.y - 1.0f));
+        const bool inner = tick > 1.0f && tick < 1.0f + static_cast<float>(row.decades);
+        if (inner) {
+          EXPECT_NEAR(base.at.y, tick, kTextTolerance) << exponent.text << ": 10 on its tick";
+        }
+      }
       if (row.left) {
         const float exponentEnd = exponent.at.x + PlotTextWidth(row.exponentHeight * h, exponent.text, 0.0f, 1);
         EXPECT_LT(exponentEnd, 1.0f - h) << exponent.text << " ends before the tick";
         EXPECT_LE(f.LeftLabelExtent, base.at.x - 1.0f + kTolerance) << "the extent reaches the base";
       }
     }
-    EXPECT_THAT(exponents, ElementsAre("4", "5", "6", "7"));
+    EXPECT_THAT(exponents, ElementsAreArray(row.exponents));
+    if (xAxis) {
+      EXPECT_FALSE(plainMiddles.empty());
+    }
   }
 }
 
@@ -295,8 +340,7 @@ TEST_F(Axes, NarrowDecadesLeaveOutTheLabelsThatWouldRunIntoTheirNeighbours) {
     const std::vector<testing_support::PlacedText> placed = texts();
     for (std::size_t k = 0; k < placed.size(); ++k) {
       const testing_support::PlacedText& label = placed[k];
-      const bool raised = label.text == "10" && k + 1 < placed.size() && placed[k + 1].at.y > label.at.y + 0.5f * t;
-      if (raised) {
+      if (raisedDecadeAt(placed, k, t)) {
         const float end = placed[k + 1].at.x + PlotTextWidth(t, placed[k + 1].text, 0.0f,
                                                                static_cast<int>(placed[k + 1].text.size()));
         spans.emplace_back(label.at.x, end);
