@@ -43,14 +43,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kExportData = 40041;
 constexpr int kExportSynthetics = 40017;
 constexpr int kExportSmoothSynthetics = 40018;
 constexpr int kApparentResistivity = 40227;
 constexpr int kExportSystem = 40236;
 constexpr int kExportFitErrors = 40201;
 constexpr int kImportSystem = 40181;
-constexpr int kResistivityImport = 40015;  // File > Import > ASCII Data File > Resistivity Data
 constexpr int kTemImport = 40086;          // and TEM Data
 constexpr int kAskRealDialog = 220;
 constexpr int kAskRealField = 1398;
@@ -58,11 +56,13 @@ constexpr int kSystemColumnsDialog = 235;
 constexpr int kSystemWindowOk = 40186;
 constexpr int kSystemWindowCancel = 40140;
 constexpr int kRereadData = 40033;  // the sounding window's File > Import > ASCII Data File
-constexpr int kErrorsField = 1590;  // every Flat File Columns dialog: the first error column
-constexpr int kMasksField = 1592;   // and the first mask column
-constexpr int kErrorsInPercent = 1594;   // and the errors' unit: a percent of each value
-constexpr int kErrorsInDataUnit = 1595;  // or the data's unit
-constexpr int kExportUsf = 40112;
+using testing_support::kExportFlatData;
+using testing_support::kImportDc;
+using testing_support::kErrorsField;
+using testing_support::kMasksField;
+using testing_support::kErrorsInPercent;
+using testing_support::kErrorsInDataUnit;
+using testing_support::kExportUsf;
 using testing_support::kTemColumnsDialog;
 using testing_support::kLoopEntryDialog;
 constexpr int kTemEntryGrid = 1235;
@@ -173,7 +173,7 @@ class FlatDataSession : public ::testing::Test {
     if (schlumberger) columns.type(1068, "3");
     columns.type(kErrorsField, std::to_string(errors)).type(kMasksField, std::to_string(masks));
     columns.press(errorUnitButton(from)).press(kDialogButtonOk);
-    session_->command(kResistivityImport, kRootWindow);
+    session_->command(kImportDc, kRootWindow);
   }
   // The same for a land TEM file: coincident loop, V/A, ms; the loop of the original.
   void importTem(const fs::path& from, float loop, int errors, int masks) {
@@ -215,7 +215,7 @@ TEST_F(FlatDataSession, EverySoundingsDataErrorsAndMasksReadBackThroughItsImport
     const SoundingRecord original = shown;
     SCOPED_TRACE(original.SoundingName.str());
     const fs::path written = file("DATA" + std::to_string(k) + ".DAT");
-    commandTo(kExportData, soundingWindow(), written);
+    commandTo(kExportFlatData, soundingWindow(), written);
     ASSERT_TRUE(fs::exists(written)) << ::testing::PrintToString(session_->boxTexts());
     const int errors = headingColumn(written, "ERROR");
     const int masks = headingColumn(written, "MASK");
@@ -288,7 +288,7 @@ TEST_F(FlatDataSession, TemErrorsInTheDataUnitAreKeptInPercentAndWrittenAsTheHea
 
   // ASCII Data File: the percent under its heading, read back exactly as percent.
   const fs::path written = file("TZI1.DAT");
-  commandTo(kExportData, soundingWindow(), written);
+  commandTo(kExportFlatData, soundingWindow(), written);
   EXPECT_NE(headingOf(written).find("VOLTAGE    ERROR (%)         MASK"), std::string::npos) << headingOf(written);
   const std::vector<std::vector<double>> rows = rowsOf(written);
   ASSERT_EQ(static_cast<int>(rows.size()), n);
@@ -322,7 +322,7 @@ TEST_F(FlatDataSession, TemErrorsInTheDataUnitAreKeptInPercentAndWrittenAsTheHea
 TEST_F(FlatDataSession, LateTemGatesInVoltsPerAmpAreWrittenWithTheirDigits) {
   open(testing_support::soundingNamed(shell().Database, "MET1"));
   const SoundingRecord& s = shell().WorkSounding;
-  commandTo(kExportData, soundingWindow(), file("MET1.DAT"));
+  commandTo(kExportFlatData, soundingWindow(), file("MET1.DAT"));
   const std::vector<std::vector<double>> rows = rowsOf(file("MET1.DAT"));
   ASSERT_EQ(static_cast<int>(rows.size()), s.NumPoints);
   int late = 0;
@@ -387,7 +387,7 @@ TEST_F(FlatDataSession, EveryOtherFamilyReadsBackThroughTheSoundingWindowsImport
     s.InStep = kFalse;
     const SoundingRecord original = s;
     const fs::path written = file(std::string(f.type).substr(0, 6) + ".DAT");
-    commandTo(kExportData, soundingWindow(), written);
+    commandTo(kExportFlatData, soundingWindow(), written);
     ASSERT_TRUE(fs::exists(written));
 
     StandardDialogScript files;
@@ -421,7 +421,7 @@ TEST_F(FlatDataSession, TemWrittenAsApparentResistivityIsTheInstrumentsResistivi
     }
     const SoundingRecord& s = shell().WorkSounding;
     const fs::path written = file(std::string(name) + ".DAT");
-    commandTo(kExportData, soundingWindow(), written);
+    commandTo(kExportFlatData, soundingWindow(), written);
     const std::vector<testing_support::FileGate> gates = testing_support::fileGates(sources_ / ("met" + std::string(name).substr(3) + "_txt.tem"));
     ASSERT_FALSE(gates.empty());
     const std::vector<std::vector<double>> rows = rowsOf(written);

@@ -38,10 +38,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kImportDc = 40015;
-constexpr int kImportDcIp = 40066;
-constexpr int kImportFem = 40016;
-constexpr int kImportEms = 40090;
+using testing_support::kImportDc;
+using testing_support::kImportDcIp;
+using testing_support::kImportFem;
+using testing_support::kImportEms;
 
 using testing_support::kColumnsDialog;
 using testing_support::kWennerButton;
