@@ -199,8 +199,11 @@ class ErrorBarFits : public ::testing::Test {
     EXPECT_FALSE(isTrue(twin().WeightMisfit));
     const FitResult layeredOff = fitLayered(plan);
     const FitResult smoothOff = fitSmooth(plan);
-    std::printf("%s: layered %.2f %% RMS with the error bars, %.2f %% without; smooth %.2f %% and %.2f %%\n",
-                route.c_str(), layeredOn.percent, layeredOff.percent, smoothOn.percent, smoothOff.percent);
+    // RMS and error-weighted misfit of each fit, with the error bars and without.
+    std::printf("%s: layered %.2f %% RMS (weighted %.5f) with the error bars, %.2f %% (%.5f) without; smooth %.2f %% "
+                "(%.5f) and %.2f %% (%.5f)\n",
+                route.c_str(), layeredOn.percent, layeredOn.worked.weighted, layeredOff.percent, layeredOff.worked.weighted,
+                smoothOn.percent, smoothOn.worked.weighted, smoothOff.percent, smoothOff.worked.weighted);
     for (const auto& [fit, on, off] : {std::tuple{"layered", layeredOn, layeredOff}, std::tuple{"smooth", smoothOn, smoothOff}}) {
       SCOPED_TRACE(std::string(fit) + " fit");
       EXPECT_NEAR(on.reportedWeighted, on.worked.weighted, kReportedTolerance * on.worked.weighted);
