@@ -127,6 +127,13 @@ void shareSoundingData(SmoothTwin& twin, SoundingRecord& sounding) {
   forEachArray(kSoundingDataArrays, [&](auto member) { (twin.*member).shareFrom(sounding.*member); });
 }
 
+void shareErrorBarSwitch(SmoothTwin& twin, const SoundingRecord& sounding) { twin.WeightMisfit = sounding.WeightMisfit; }
+
+void setErrorBarSwitch(SoundingRecord& sounding, SmoothTwin& twin, bool on) {
+  sounding.WeightMisfit = toLogical(on);
+  shareErrorBarSwitch(twin, sounding);
+}
+
 void CopySoundingFixed(SoundingRecord& destination, SoundingRecord& source) {
   if (!source.RESOLV.isAllocated()) source.ResolutionPresent = kFalse;
   copyDataHead(destination, source);

@@ -52,6 +52,15 @@ void FreeSounding(SoundingRecord& sounding, SmoothTwin& twin);
 // Gives the twin the sounding's SoundingData image: its fixed fields and the very same data arrays.
 void shareSoundingData(SmoothTwin& twin, SoundingRecord& sounding);
 
+// A pair has one error-bar switch (Calculate > Use Error Bars, whose check mark shows the
+// sounding's `WeightMisfit`): the twin's smooth fit weighs by the error bars exactly when the
+// sounding's layered fit does. Every route that sets the sounding's switch (imports, data entry,
+// new soundings, conversions, the menu item) gives the twin the same value; a stored pair whose
+// twin says otherwise takes the sounding's when it becomes the working pair.
+void shareErrorBarSwitch(SmoothTwin& twin, const SoundingRecord& sounding);
+// Both switches of the pair on or off.
+void setErrorBarSwitch(SoundingRecord& sounding, SmoothTwin& twin, bool on);
+
 // Copies the fixed fields of SoundingData (not the two spare words; `CopiedFlag` becomes true in
 // the destination), the status fields from the first spare word on and the model head from
 // `NumLayers` through `ModelInt1`. First clears the source's `ResolutionPresent` when its RESOLV is

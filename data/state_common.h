@@ -12,6 +12,8 @@
 
 #include "base/fixed_text.h"
 
+#include <array>
+
 namespace orva {
 
 struct StateCommon {
@@ -153,7 +155,11 @@ struct StateCommon {
   int EmsHmdColumn = 0;          // flat EM-conductivity import: HMD column, kept for the run (no key)
   int FlatErrorColumn = 0;       // flat data imports: the first component's error column (0: none), for the run
   int FlatMaskColumn = 0;        // flat data imports: the first component's mask column (0: none), for the run
-  bool FlatErrorsInDataUnit = false;  // flat data imports: errors in the data's unit, not percent (for the run)
+  bool FlatErrorsInDataUnit = false;  // flat data imports: the file read gives its errors in the data's unit
+  // Each Flat File Columns dialog's own answer to the errors' unit (true: the data's unit), which it
+  // opens on again when the file's heading names none; by dialog: DC 102, DC/IP 142, frequency EM
+  // 131, EM conductivity 170, TEM 161, magnetic-field TEM 275. Percent at start, kept for the run (no key).
+  std::array<bool, 6> FlatErrorsInDataUnitOfDialog{};
   bool FlatMtPeriods = false;    // flat MT import: the first column holds periods (kept for the run, no key)
   bool FlatDifference = false;   // flat magnetic-field TEM import: data as difference quotients (the run, no key)
   bool LX1000 = false;           // well-log import: multiply depths by 1000

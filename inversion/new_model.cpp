@@ -14,9 +14,9 @@ void NewModel(SoundingDatabase& database, SoundingRecord& sounding, SmoothTwin& 
   twin.ResponseValid = kFalse;
   twin.ResolutionPresent = kFalse;
   twin.EquivalencePresent = kFalse;
-  twin.WeightMisfit = kFalse;
   twin.SVOLT.release();
   shareSoundingData(twin, sounding);
+  shareErrorBarSwitch(twin, sounding);
   twin.SVOLT.allocate(sounding.NumPoints, sounding.NumComponents);
   twin.NumParams = 0;
 }

@@ -9,7 +9,8 @@ namespace orva {
 
 // Clears the sounding's response, resolution, equivalence and in-step flags and the database's
 // saved flag (a new sounding is a change); clears the twin's response, resolution and equivalence
-// flags and its weighting switch; gives the twin the sounding's data and a synthetic response of
+// flags; gives the twin the sounding's error-bar switch (the one switch of the pair, which the
+// importers set from the file), the sounding's data and a synthetic response of
 // points × components values (when it cannot be had the twin keeps none) and a parameter count of
 // 0. The toolkit's error-report mode is left alone (the inversion uses no toolkit): the shell sets it
 // to the Debug setting once at start-up (WErrorMode with StateCommon::ToolkitErrorMode).

@@ -79,6 +79,7 @@ void Shell::AsciiDataFile() {
   clearModelResults(WorkTwin);
   SHIFTP(WorkSounding, Calculation.messages);
   shareSoundingData(WorkTwin, WorkSounding);
+  shareErrorBarSwitch(WorkTwin, WorkSounding);  // errors read from the file weigh both fits
   if (!sizeWorkingResponses(kRereadRoutine)) return EndHandler();
   markOpenProfileChanged();
   SetDataFrames(WorkSounding, WorkTwin, DataFrames, ModelFrames);

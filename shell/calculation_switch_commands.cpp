@@ -2,6 +2,7 @@
 // (40014), Use Error Bars (40233) and the three Calculation Method items (40174, 40175, 40204).
 
 #include "data/settings_common.h"
+#include "data/sounding_pair.h"
 #include "data/state_common.h"
 #include "shell/calculation_closing.h"
 #include "shell/shell.h"
@@ -50,8 +51,8 @@ void Shell::OccamsInversion() {
 
 void Shell::UseErrorBars() {
   WindowChoose(CurrentWindow);
-  WorkSounding.WeightMisfit = toLogical(!isTrue(WorkSounding.WeightMisfit));
-  WorkTwin.WeightMisfit = toLogical(!isTrue(WorkTwin.WeightMisfit));
+  // One switch for the pair: the smooth fit weighs as the check mark says, as the layered fit does.
+  setErrorBarSwitch(WorkSounding, WorkTwin, !isTrue(WorkSounding.WeightMisfit));
   setCheck(kUseErrorBars, isTrue(WorkSounding.WeightMisfit));
   // Both misfits are out of date.
   WorkSounding.ResponseValid = kFalse;

@@ -143,8 +143,7 @@ void Shell::ConvertToSegmentedSource() {
   WorkSounding.ResolutionPresent = kFalse;
   WorkSounding.EquivalencePresent = kFalse;
   WorkSounding.InStep = kFalse;
-  WorkSounding.WeightMisfit = kTrue;
-  WorkTwin.WeightMisfit = kTrue;
+  setErrorBarSwitch(WorkSounding, WorkTwin, true);
   shareSoundingData(WorkTwin, WorkSounding);
   WorkTwin.PropsPerLayer = 1;
   WorkTwin.ResponseValid = kFalse;

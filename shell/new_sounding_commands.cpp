@@ -186,7 +186,7 @@ void Shell::newSoundingOf(const NewSoundingMember& member) {
   if (member.shiftsSegments) SHIFTP(WorkSounding, Calculation.messages);
   shareSoundingData(WorkTwin, WorkSounding);
   if (member.clearsTwinFlags) clearModelResults(WorkTwin);
-  WorkTwin.WeightMisfit = switchValue(member.twinErrorBars, WorkTwin.WeightMisfit);
+  shareErrorBarSwitch(WorkTwin, WorkSounding);
   StepCount = 0;
   if (member.shiftsSegments) {
     bool skipped = false;
@@ -275,9 +275,8 @@ void Shell::MergeEHSoundings() {
   WorkSounding.LOGDAT(1) = kTrue;
   WorkSounding.LOGDAT(2) = kTrue;
   if (!sizeWorkingResponses(kMergeRoutine)) return EndHandler();
-  WorkSounding.WeightMisfit = kFalse;
   shareSoundingData(WorkTwin, WorkSounding);
-  WorkTwin.WeightMisfit = kFalse;
+  setErrorBarSwitch(WorkSounding, WorkTwin, false);
   StepCount = 0;
   showNewSounding(true);
   EndHandler();

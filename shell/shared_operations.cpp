@@ -62,6 +62,9 @@ void Shell::ShowDatabaseSounding(bool fresh, bool fromSelector) {
     writeDebugLogError(status);
     return;
   }
+  // A stored pair whose twin's error-bar switch says otherwise (a file written before the pair had
+  // one switch) weighs both fits as its sounding's check mark shows.
+  shareErrorBarSwitch(WorkTwin, WorkSounding);
   SystemRangeReset = true;
   if (WorkSounding.NumSystem > 0) {
     ScaleSystemAxes(WorkSounding.TSYSTEM.values(), WorkSounding.SYSTEM.values(), WorkSounding.NumSystem,
@@ -116,6 +119,7 @@ void Shell::showProfilePosition(ProfileRecord& profile) {
   MapMarkWindow = common.SoundingWindow;
   int status = 0;
   FetchSounding(profile, ProfilePosition, WorkSounding, WorkTwin, DataFrames, ModelFrames, status);
+  shareErrorBarSwitch(WorkTwin, WorkSounding);  // as a database sounding shown (ShowDatabaseSounding)
   if (common.LINEARMOD == isTrue(ModelFrames[0].YLogarithmic)) {
     SetModelFrames(WorkSounding, WorkTwin, DataFrames, ModelFrames);
   }

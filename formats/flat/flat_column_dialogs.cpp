@@ -12,10 +12,12 @@
 #include "util/dialog_grid_fields.h"
 #include "util/library_messages.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace orva {
@@ -85,6 +87,35 @@ constexpr int kStateHidden = 3;
 namespace flat_dialog {
 namespace {
 
+// The dialogs with an error column, in the order of StateCommon's FlatErrorsInDataUnitOfDialog.
+constexpr std::array<int, 6> kErrorUnitDialogs = {kResDialog, kResIpDialog, kFemDialog,
+                                                  kEmsDialog, kTemDialog,   kHTemDialog};
+static_assert(kErrorUnitDialogs.size() == std::tuple_size_v<decltype(StateCommon::FlatErrorsInDataUnitOfDialog)>);
+
+// The dialog's own answer to the errors' unit (true: the data's unit).
+bool& errorsInDataUnitOfDialog(int dialog) {
+  const auto* at = std::find(kErrorUnitDialogs.begin(), kErrorUnitDialogs.end(), dialog);
+  return stateCommon().FlatErrorsInDataUnitOfDialog.at(static_cast<std::size_t>(at - kErrorUnitDialogs.begin()));
+}
+
+// The words of a heading line, separated by blanks and tabs (a CR at its end is a blank).
+std::vector<std::string_view> blankSeparatedWords(std::string_view line) {
+  std::vector<std::string_view> words;
+  for (std::size_t at = 0; at < line.size();) {
+    const std::size_t start = line.find_first_not_of(" \t\r", at);
+    if (start == std::string_view::npos) break;
+    const std::size_t end = std::min(line.find_first_of(" \t\r", start), line.size());
+    words.push_back(line.substr(start, end - start));
+    at = end;
+  }
+  return words;
+}
+
+// The component number after a heading's "ERROR" ("ERROR 2").
+bool isComponentNumber(std::string_view word) {
+  return std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 void putPreview(const FlatFile& file) {
   // The edit box takes line feeds; a CR of a CR LF pair would show as a second break.
   const std::string_view preview = file.preview;
@@ -142,27 +173,51 @@ bool readColumnFields(std::vector<ColumnField>& fields) {
   return true;
 }
 
-void putErrorMaskColumns(bool withErrors, std::string_view dataUnit) {
-  const StateCommon& state = stateCommon();
-  if (withErrors) {
-    WDialogPutInteger(kErrorsField, std::max(state.FlatErrorColumn, 0));
-    WDialogPutString(kErrorsInDataUnitButton, "Errors in " + std::string(dataUnit));
-    WDialogPutRadioButton(state.FlatErrorsInDataUnit ? kErrorsInDataUnitButton : kErrorsInPercentButton);
+HeadingErrorUnit headingErrorUnit(std::string_view text) {
+  for (std::size_t from = 0; from < text.size();) {
+    const std::size_t end = std::min(text.find('\n', from), text.size());
+    const std::vector<std::string_view> words = blankSeparatedWords(text.substr(from, end - from));
+    from = end + 1;
+    if (words.empty() || words.front() != "NUMBER") continue;
+    bool percent = false;
+    bool dataUnit = false;
+    for (std::size_t w = 0; w < words.size(); ++w) {
+      if (words[w] != "ERROR") continue;
+      std::size_t unit = w + 1;
+      if (unit < words.size() && isComponentNumber(words[unit])) ++unit;
+      (unit < words.size() && words[unit] == "(%)" ? percent : dataUnit) = true;
+    }
+    if (percent == dataUnit) return HeadingErrorUnit::NotNamed;
+    return percent ? HeadingErrorUnit::Percent : HeadingErrorUnit::DataUnit;
   }
-  WDialogPutInteger(kMasksField, std::max(state.FlatMaskColumn, 0));
+  return HeadingErrorUnit::NotNamed;
 }
+
+void putErrorMaskColumns(int dialog, const FlatFile& file, std::string_view dataUnit) {
+  const StateCommon& state = stateCommon();
+  WDialogPutInteger(kErrorsField, std::max(state.FlatErrorColumn, 0));
+  WDialogPutString(kErrorsInDataUnitButton, "Errors in " + std::string(dataUnit));
+  bool inDataUnit = errorsInDataUnitOfDialog(dialog);
+  const HeadingErrorUnit named = headingErrorUnit(file.preview);
+  if (named != HeadingErrorUnit::NotNamed) inDataUnit = named == HeadingErrorUnit::DataUnit;
+  WDialogPutRadioButton(inDataUnit ? kErrorsInDataUnitButton : kErrorsInPercentButton);
+  putMaskColumn();
+}
+
+void putMaskColumn() { WDialogPutInteger(kMasksField, std::max(stateCommon().FlatMaskColumn, 0)); }
 
 void addErrorMaskFields(std::vector<ColumnField>& fields, int components, bool withErrors) {
   if (withErrors) fields.push_back({kErrorsField, "the errors", false, 0, components});
   fields.push_back({kMasksField, "the masks", false, 0, components});
 }
 
-void takeErrorMaskColumns(const std::vector<ColumnField>& fields) {
+void takeErrorMaskColumns(const std::vector<ColumnField>& fields, int dialog) {
   StateCommon& state = stateCommon();
   for (const ColumnField& f : fields) {
     if (f.field == kErrorsField) {
       state.FlatErrorColumn = f.value;
       state.FlatErrorsInDataUnit = radioPlace(kErrorsInPercentButton) == 2;
+      errorsInDataUnitOfDialog(dialog) = state.FlatErrorsInDataUnit;
     }
     if (f.field == kMasksField) state.FlatMaskColumn = f.value;
   }
@@ -212,7 +267,7 @@ void runDcColumns(int dialog, DcColumns columns, int* ip, float& dipoleLength, c
   flat_dialog::showField(kCurrentField, kCurrentLabel, currentShown);
   if (currentShown) WDialogPutInteger(kCurrentField, columns.current);
   WDialogPutString(kResistivityLabel, voltCurrent ? "Column for Voltage:" : "Column for Resistivity:");
-  flat_dialog::putErrorMaskColumns(true, dataUnit);
+  flat_dialog::putErrorMaskColumns(dialog, file, dataUnit);
   runDialogLoop(
       dialog, [] {},
       [&] {
@@ -245,7 +300,7 @@ void runDcColumns(int dialog, DcColumns columns, int* ip, float& dipoleLength, c
         if (ip != nullptr) *ip = fields[next++].value;
         if (schlumberger) columns.mn = fields[next++].value;
         if (currentShown) columns.current = fields[next].value;
-        flat_dialog::takeErrorMaskColumns(errorsAndMasks);
+        flat_dialog::takeErrorMaskColumns(errorsAndMasks, dialog);
         dipoleLength = length;
         flat_dialog::readRowRange(columns.firstRow, columns.lastRow);
         return true;
@@ -263,14 +318,14 @@ void runTimeSeriesColumns(int dialog, TimeSeriesColumns columns, bool* differenc
   WDialogPutInteger(kLogSampleField, std::max(std::abs(columns.pointsPerDecade), 1));
   putCheckBox(kLogSampleBox, columns.pointsPerDecade > 0);
   if (difference != nullptr) putCheckBox(kDifferenceBox, *difference);
-  flat_dialog::putErrorMaskColumns(true, dataUnit);
+  flat_dialog::putErrorMaskColumns(dialog, file, dataUnit);
   runDialogLoop(
       dialog, [] {},
       [&] {
         std::vector<flat_dialog::ColumnField> fields = {{kTimeField, "the time", true}, {kVoltageField, "the voltage", true}};
         flat_dialog::addErrorMaskFields(fields, 1, true);
         if (!flat_dialog::readColumnFields(fields)) return false;
-        flat_dialog::takeErrorMaskColumns(fields);
+        flat_dialog::takeErrorMaskColumns(fields, dialog);
         columns.time = fields[0].value;
         columns.voltage = fields[1].value;
         flat_dialog::readRowRange(columns.firstRow, columns.lastRow);
@@ -310,7 +365,7 @@ void GTCOLSMM(int& abscissa, int& inPhase, int& quadrature, int& firstRow, int& 
   constexpr std::array<std::string_view, 3> kLabels = {"Column for Freq:", "Column for Space:", "Column for Height:"};
   constexpr std::array<std::string_view, 3> kNames = {"the frequencies", "the spacings", "the heights"};
   WDialogPutString(kAbscissaLabel, kLabels[static_cast<std::size_t>(kind - 1)]);
-  flat_dialog::putErrorMaskColumns(true, dataUnit);
+  flat_dialog::putErrorMaskColumns(kFemDialog, file, dataUnit);
   runDialogLoop(
       kFemDialog, [] {},
       [&] {
@@ -319,7 +374,7 @@ void GTCOLSMM(int& abscissa, int& inPhase, int& quadrature, int& firstRow, int& 
                                            {kQuadratureField, "the quadrature values", true}};
         flat_dialog::addErrorMaskFields(fields, 2, true);
         if (!flat_dialog::readColumnFields(fields)) return false;
-        flat_dialog::takeErrorMaskColumns(fields);
+        flat_dialog::takeErrorMaskColumns(fields, kFemDialog);
         abscissa = fields[0].value;
         inPhase = fields[1].value;
         quadrature = fields[2].value;
@@ -338,7 +393,7 @@ void GTCOLSEMS(int& frequency, int& spacing, int& height, int& hmd, int& vmd, in
   WDialogPutInteger(kHeightField, flat_dialog::templateValueUnlessAbove0(height, 3));
   WDialogPutInteger(kHmdField, flat_dialog::templateValueUnlessAbove0(hmd, 4));
   WDialogPutInteger(kQuadratureField, flat_dialog::templateValueUnlessAbove0(vmd, 5));
-  flat_dialog::putErrorMaskColumns(true, dataUnit);
+  flat_dialog::putErrorMaskColumns(kEmsDialog, file, dataUnit);
   runDialogLoop(
       kEmsDialog, [] {},
       [&] {
@@ -349,7 +404,7 @@ void GTCOLSEMS(int& frequency, int& spacing, int& height, int& hmd, int& vmd, in
                                            {kQuadratureField, "the VMD readings", false}};
         flat_dialog::addErrorMaskFields(fields, 2, true);
         if (!flat_dialog::readColumnFields(fields)) return false;
-        flat_dialog::takeErrorMaskColumns(fields);
+        flat_dialog::takeErrorMaskColumns(fields, kEmsDialog);
         frequency = fields[0].value;
         spacing = fields[1].value;
         height = fields[2].value;
@@ -382,7 +437,7 @@ void GTCOLSMT(MtColumns columns, bool& period, bool amplitudePhase, const FlatFi
   if (!amplitudePhase) putCheckBox(kPeriodBox, period);
   const std::string_view curve = amplitudePhase ? "the amplitude" : "the resistivity";
   const std::string curveError = std::string(curve) + " error";
-  flat_dialog::putErrorMaskColumns(false);
+  flat_dialog::putMaskColumn();
   runDialogLoop(
       dialog, [] {},
       [&] {
@@ -393,7 +448,7 @@ void GTCOLSMT(MtColumns columns, bool& period, bool amplitudePhase, const FlatFi
                                            {kMtPhaseErrorField, "the phase error", false}};
         flat_dialog::addErrorMaskFields(fields, 2, false);
         if (!flat_dialog::readColumnFields(fields)) return false;
-        flat_dialog::takeErrorMaskColumns(fields);
+        flat_dialog::takeErrorMaskColumns(fields, dialog);
         columns.frequency = fields[0].value;
         columns.resistivity = fields[1].value;
         columns.phase = fields[2].value;

@@ -13,8 +13,10 @@
 // MT dialogs name their error columns and offer the masks only), StateCommon's FlatErrorColumn
 // and FlatMaskColumn, which the readers take through FlatErrorMasks (flat_sounding_steps.h), and
 // the unit of the errors: a percent of each value, or the data's own unit, which the dialogs with
-// an error column name as their dataUnit says ("Errors in the data's unit (uV/Amp)"), StateCommon's
-// FlatErrorsInDataUnit.
+// an error column name as their dataUnit says ("Errors in the data's unit (uV/Amp)"). A dialog opens
+// on the unit the file's heading names (the program's own data export writes "ERROR (%)" or
+// "ERROR"), else on its own last answer; OK gives the unit of the file read in StateCommon's
+// FlatErrorsInDataUnit (flat_dialog_steps.h).
 //
 // OK is refused, with a message and the dialog left as typed, when a quantity that must be read
 // has no column (0 or less) or when two quantities in use share a column (the errors and masks of

@@ -28,14 +28,25 @@ void readRowRange(int& firstRow, int& lastRow);
 bool readColumnFields(std::vector<ColumnField>& fields);
 void showField(int field, int label, bool shown);
 
+// The errors' unit that the heading of the program's own data export names (flat_data_files.h):
+// on its column line, the first whose first word is "NUMBER", "ERROR (%)" (or "ERROR 1 (%)", ...)
+// is percent and "ERROR" (or "ERROR 1", ...) the data's unit; NotNamed without such a line, or
+// when its error columns name both.
+enum class HeadingErrorUnit { NotNamed, Percent, DataUnit };
+HeadingErrorUnit headingErrorUnit(std::string_view text);
+
 // The error and mask columns of the components (StateCommon's FlatErrorColumn and FlatMaskColumn,
-// kept for the run): put into their fields, added to the fields checked (masks only: without
-// errors) and, after OK, taken back from them. With errors also their unit (StateCommon's
-// FlatErrorsInDataUnit): "Errors in % of the value" (1594) or "Errors in " + dataUnit (1595), the
-// unit as the reader names it ("the data's unit (uV/Amp)", "the voltage's unit").
-void putErrorMaskColumns(bool withErrors, std::string_view dataUnit = {});
+// kept for the run): put into their fields (putMaskColumn: the masks only, for the dialogs that
+// name their error columns), added to the fields checked (masks only: without errors) and, after
+// OK, taken back from them. With errors also their unit, "Errors in % of the value" (1594) or
+// "Errors in " + dataUnit (1595), the unit as the reader names it ("the data's unit (uV/Amp)", "the
+// voltage's unit"): the dialog opens on the unit the file's heading names (headingErrorUnit), else
+// on its own last answer (StateCommon's FlatErrorsInDataUnitOfDialog); OK keeps the answer as the
+// dialog's and as the unit of the file read (FlatErrorsInDataUnit).
+void putErrorMaskColumns(int dialog, const FlatFile& file, std::string_view dataUnit);
+void putMaskColumn();
 void addErrorMaskFields(std::vector<ColumnField>& fields, int components, bool withErrors);
-void takeErrorMaskColumns(const std::vector<ColumnField>& fields);
+void takeErrorMaskColumns(const std::vector<ColumnField>& fields, int dialog);
 int templateValueUnlessAbove0(int value, int templateValue);
 
 }  // namespace orva::flat_dialog

@@ -200,6 +200,7 @@ class UsfImport {
     const int p = readUsfDataBlock(s, channel, lineCounter, status, diagnostics_);
     if (status) return false;
     s.WeightMisfit = errorBarsUsable(s) ? kTrue : kFalse;
+    shareErrorBarSwitch(twin, s);
     if (s.NSET.size() >= 1 && s.NSET(1) < 1) s.NSET(1) = s.NumPoints;
     if (!startUsfModel(s, twin, p)) {
       UsfLineError(lineCounter, kUsfAllocationMessage);

@@ -38,7 +38,9 @@ void SetSoundingMenuChecks(SoundingRecord& sounding, SmoothTwin& twin) {
   const bool mt = isMtOrCsmt(type);
   const bool landTem = isLandTem(type);
 
-  if (mt || landTem || isSurfaceBorehole(type)) setMenuCheck(40233, isTrue(sounding.WeightMisfit));
+  // Every type whose menu carries Use Error Bars shows the pair's switch: the DC and coil imports
+  // set it from their files' errors as the MT and TEM ones do.
+  setMenuCheck(40233, isTrue(sounding.WeightMisfit));
   setMenuCheck(40014, isTrue(twin.OccamSwitch));
   setMenuCheck(40171, state.LESTSTART);
   setMenuEnabled(40004, isTrue(sounding.ResolutionPresent));

@@ -31,8 +31,7 @@ struct NewSoundingMember {
   bool oneComponent = false;        // the component count becomes 1 (40067: 2 with IP data)
   bool putsModel = true;            // the carried-over model is put into the sounding
   SwitchRule logdat = SwitchRule::Unchanged;  // every component's LOGDAT
-  SwitchRule errorBars = SwitchRule::False;      // the sounding's UseErrorBars
-  SwitchRule twinErrorBars = SwitchRule::False;  // the twin's
+  SwitchRule errorBars = SwitchRule::False;  // the pair's UseErrorBars (the twin takes the sounding's)
   bool clearsModelOnData = false;   // View > Model on Data off
   bool clearsVoltage = false;       // View > Voltage off
   SwitchRule linearTimeScale = SwitchRule::Unchanged;  // View > Linear Time Scale

@@ -12,6 +12,7 @@
 #include "data/data_type.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"
+#include "formats/flat/flat_dialog_steps.h"
 #include "formats/flat/flat_sounding_steps.h"
 #include "tests/support/program_resources.h"
 #include "tests/support/temporary_folder.h"
@@ -75,6 +76,32 @@ TEST(FlatErrors, AnErrorIsKeptInTheUnitOfItsScale) {
   for (const Case& c : cases) {
     EXPECT_FLOAT_EQ(keptFlatError(c.error, c.inDataUnit, c.reading, c.datum, c.logScale), c.kept) << c.name;
   }
+}
+
+// The errors' unit the program's own data export names on its column line (its first word NUMBER):
+// the columns dialogs open on it. Other headings name none, and the dialog keeps its own answer.
+TEST(FlatErrors, TheUnitTheExportsColumnLineNamesIsRead) {
+  using enum flat_dialog::HeadingErrorUnit;
+  struct Case {
+    const char* name;
+    std::string text;
+    flat_dialog::HeadingErrorUnit unit;
+  };
+  const std::string dataset = "        DATASET: MET1                     NORTH:         0.00 EAST:         0.00\r\n";
+  const std::vector<Case> cases = {
+      {"TEM, percent", dataset + "       NUMBER         TIME      VOLTAGE    ERROR (%)         MASK\r\n        1 0.1 2.0 5.0 0\r\n", Percent},
+      {"two components in percent", "       NUMBER  SPACING  RESISTIVITY  IP VALUE  ERROR 1 (%)  ERROR 2 (%)  MASK 1  MASK 2\n", Percent},
+      {"DC with IP, the data's unit", "       NUMBER  AB/2  MN  RESISTIVITY  IP VALUE  ERROR 1  ERROR 2  MASK 1  MASK 2\r\n", DataUnit},
+      {"one component in the data's unit, tabs", "NUMBER\tFREQUENCY\tIN-PHASE\tERROR\tMASK\n", DataUnit},
+      {"the first column line decides", "NUMBER TIME VOLTAGE ERROR (%)\nNUMBER TIME VOLTAGE ERROR\n", Percent},
+      {"both units: none named", "NUMBER TIME VOLTAGE ERROR 1 (%) ERROR 2\n", NotNamed},
+      {"a synthetic export has no error column", dataset + "       NUMBER         TIME      VOLTAGE\r\n", NotNamed},
+      {"an instrument's heading", "Ch  Time[us]  E/I[V/A]  Err[V/A]  Rho[Ohm.m]\n1 4.0 1.4e-2 3.2e-5 12.0\n", NotNamed},
+      {"ERROR in another line than the column line", "REMARK: ERROR (%) BELOW\nNUMBER TIME VOLTAGE\n", NotNamed},
+      {"lower case is another word", "NUMBER TIME VOLTAGE Error (%)\n", NotNamed},
+      {"nothing at all", "", NotNamed},
+  };
+  for (const Case& c : cases) EXPECT_EQ(flat_dialog::headingErrorUnit(c.text), c.unit) << c.name;
 }
 
 TEST_F(FlatReaders, VoltagesAndCurrentsGiveTheArraysApparentResistivities) {

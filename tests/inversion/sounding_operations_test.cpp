@@ -207,7 +207,7 @@ TEST(AddSyntheticNoise, RenamesASoundingWithoutPointsAndRefusesOneWithoutARespon
   EXPECT_TRUE(isTrue(noResponse.InStep));
 }
 
-TEST(NewModel, ClearsTheFlagsAndGivesTheTwinTheSoundingsDataWithoutAModel) {
+TEST(NewModel, ClearsTheFlagsAndGivesTheTwinTheSoundingsDataAndErrorBarSwitchWithoutAModel) {
   SoundingDatabase database;
   database.Saved = true;
   SoundingRecord sounding = withResponse(kSchlumbergerArray, 6, 2);
@@ -219,10 +219,15 @@ TEST(NewModel, ClearsTheFlagsAndGivesTheTwinTheSoundingsDataWithoutAModel) {
   NewModel(database, sounding, twin);
   EXPECT_FALSE(database.Saved);
   for (const Logical flag : {sounding.ResponseValid, sounding.ResolutionPresent, sounding.EquivalencePresent,
-                             sounding.InStep, twin.ResponseValid, twin.ResolutionPresent, twin.EquivalencePresent,
-                             twin.WeightMisfit}) {
+                             sounding.InStep, twin.ResponseValid, twin.ResolutionPresent, twin.EquivalencePresent}) {
     EXPECT_FALSE(isTrue(flag));
   }
+  // The pair has one error-bar switch: an import that read errors sets the sounding's, and the smooth
+  // fit weighs as the layered one does.
+  EXPECT_FALSE(isTrue(twin.WeightMisfit));
+  sounding.WeightMisfit = kTrue;
+  NewModel(database, sounding, twin);
+  EXPECT_TRUE(isTrue(twin.WeightMisfit));
   EXPECT_TRUE(twin.VOLTS.sharesStorageWith(sounding.VOLTS));
   EXPECT_EQ(twin.NumPoints, 6);
   EXPECT_EQ(twin.SVOLT.extent(1), 6);

@@ -14,7 +14,6 @@
 
 namespace orva::testing_support {
 
-inline constexpr int kImportDc = 40015;
 inline constexpr int kVoltageCurrentButton = 1023;
 
 struct DcAnswers {

@@ -194,14 +194,15 @@ TEST_F(EstimationCommands, TheSwitchesToggleTheirFlagsAndCheckMarks) {
   s.ResponseValid = kTrue;
   t.ResponseValid = kTrue;
   s.WeightMisfit = kFalse;
-  t.WeightMisfit = kTrue;  // the two switches go each their own way
+  t.WeightMisfit = kTrue;  // a pair whose switches disagree: the menu item sets both from the mark
   session_->command(kUseErrorBars, soundingWindow());
   EXPECT_TRUE(isTrue(s.WeightMisfit));
-  EXPECT_FALSE(isTrue(t.WeightMisfit));
+  EXPECT_TRUE(isTrue(t.WeightMisfit));
   EXPECT_TRUE(checked(kUseErrorBars));
   session_->command(kUseErrorBars, soundingWindow());
   EXPECT_FALSE(isTrue(s.WeightMisfit));
-  EXPECT_TRUE(isTrue(t.WeightMisfit));
+  EXPECT_FALSE(isTrue(t.WeightMisfit));
+  EXPECT_FALSE(checked(kUseErrorBars));
   EXPECT_FALSE(isTrue(s.ResponseValid));
   EXPECT_FALSE(isTrue(t.ResponseValid));
 

@@ -14,6 +14,7 @@
 #include "data/sounding_pair.h"
 #include "data/state_common.h"
 #include "shell/shell.h"
+#include "tests/dialogs/model_record_fixture.h"
 #include "tests/plots/sysresp/system_window_fixture.h"
 #include "tests/shell/database_soundings.h"
 #include "tests/shell/scripted_session.h"
@@ -34,6 +35,7 @@
 #include <fstream>
 #include <locale>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -43,14 +45,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kExportData = 40041;
 constexpr int kExportSynthetics = 40017;
 constexpr int kExportSmoothSynthetics = 40018;
 constexpr int kApparentResistivity = 40227;
 constexpr int kExportSystem = 40236;
 constexpr int kExportFitErrors = 40201;
 constexpr int kImportSystem = 40181;
-constexpr int kResistivityImport = 40015;  // File > Import > ASCII Data File > Resistivity Data
 constexpr int kTemImport = 40086;          // and TEM Data
 constexpr int kAskRealDialog = 220;
 constexpr int kAskRealField = 1398;
@@ -58,11 +58,15 @@ constexpr int kSystemColumnsDialog = 235;
 constexpr int kSystemWindowOk = 40186;
 constexpr int kSystemWindowCancel = 40140;
 constexpr int kRereadData = 40033;  // the sounding window's File > Import > ASCII Data File
-constexpr int kErrorsField = 1590;  // every Flat File Columns dialog: the first error column
-constexpr int kMasksField = 1592;   // and the first mask column
-constexpr int kErrorsInPercent = 1594;   // and the errors' unit: a percent of each value
-constexpr int kErrorsInDataUnit = 1595;  // or the data's unit
-constexpr int kExportUsf = 40112;
+using testing_support::kExportFlatData;
+using testing_support::kImportDc;
+using testing_support::kImportDcIp;
+using testing_support::kSchlumbergerButton;
+using testing_support::kErrorsField;
+using testing_support::kMasksField;
+using testing_support::kErrorsInPercent;
+using testing_support::kErrorsInDataUnit;
+using testing_support::kExportUsf;
 using testing_support::kTemColumnsDialog;
 using testing_support::kLoopEntryDialog;
 constexpr int kTemEntryGrid = 1235;
@@ -116,19 +120,53 @@ int errorUnitButton(const fs::path& file) {
 }
 
 // Everything a data export must give back: the points, their abscissae, values, error bars and
-// masks, each component as stored.
-void expectSameData(const SoundingRecord& read, const SoundingRecord& original, int abscissa) {
+// masks, each component as stored. convertedErrors: the component whose errors the export wrote
+// in the data's unit while the sounding keeps them in percent (a DC resistivity beside IP), which
+// come back within a few units in the last place (a real product cannot give every percent back).
+void expectSameData(const SoundingRecord& read, const SoundingRecord& original, int abscissa, int convertedErrors = 0) {
   ASSERT_EQ(read.NumPoints, original.NumPoints);
   ASSERT_EQ(read.NumComponents, original.NumComponents);
   for (int i = 1; i <= read.NumPoints; ++i) {
     EXPECT_EQ(read.TIME(i, abscissa), original.TIME(i, abscissa)) << "point " << i;
     for (int c = 1; c <= read.NumComponents; ++c) {
       EXPECT_EQ(read.VOLTS(i, c), original.VOLTS(i, c)) << "point " << i << ", component " << c;
-      EXPECT_EQ(read.UVOLTS(i, c), original.UVOLTS(i, c)) << "point " << i << ", component " << c;
+      if (c == convertedErrors) {
+        EXPECT_FLOAT_EQ(read.UVOLTS(i, c), original.UVOLTS(i, c)) << "point " << i << ", component " << c;
+      } else {
+        EXPECT_EQ(read.UVOLTS(i, c), original.UVOLTS(i, c)) << "point " << i << ", component " << c;
+      }
       EXPECT_EQ(read.LMASK(i, c), original.LMASK(i, c)) << "point " << i << ", component " << c;
     }
   }
 }
+
+// A family of data the sounding window's File > Import > ASCII Data File reads again: its type, its
+// components and their scales (LOGDAT), the TIME column its file gives (the others are the
+// sounding's geometry), its Flat File Columns dialog and the columns typed there.
+struct Family {
+  std::string_view type;
+  int components;
+  std::vector<bool> logScale;
+  int abscissa;
+  int dialog;
+  std::vector<std::pair<int, std::string>> columns;
+};
+const Family kSchlumbergerFamily = {
+    kSchlumbergerArray, 1, {true}, 1, 102, {{1044, "2"}, {1068, "3"}, {1045, "4"}, {kErrorsField, "5"}, {kMasksField, "6"}}};
+const Family kSchlumbergerIpFamily = {kSchlumbergerArray, 2, {true, false}, 1, 142,
+                                      {{1044, "2"}, {1068, "3"}, {1045, "4"}, {1172, "5"}, {kErrorsField, "6"}, {kMasksField, "8"}}};
+const Family kHorizontalCoplanarFamily = {
+    kHorizontalCoplanar, 2, {false, false}, 1, 131, {{1133, "2"}, {1134, "5"}, {1135, "6"}, {kErrorsField, "7"}, {kMasksField, "9"}}};
+const Family kEmConductivityFamily = {
+    kEmConductivityData, 2, {false, false}, 1, 170,
+    {{1133, "2"}, {1044, "3"}, {1245, "4"}, {1244, "5"}, {1135, "6"}, {kErrorsField, "7"}, {kMasksField, "9"}}};
+const Family kMtFamily = {kMagnetotelluricData, 2, {true, false}, 1, 141,
+                          {{1133, "2"}, {1169, "3"}, {1168, "4"}, {1170, "5"}, {1171, "6"}, {kMasksField, "7"}}};
+const Family kLandTemFamily = {kCoincidentLoopTEM, 1, {true}, 1, 161, {{1222, "2"}, {1223, "3"}, {kErrorsField, "4"}, {kMasksField, "5"}}};
+const Family kMarineTemFamily = {kMarineTEMInlineE, 1, {false}, 1, 275, {{1222, "2"}, {1223, "3"}, {kErrorsField, "4"}, {kMasksField, "5"}}};
+// The families of the six dialogs with an error column.
+const Family* const kErrorUnitFamilies[] = {&kSchlumbergerFamily, &kSchlumbergerIpFamily, &kHorizontalCoplanarFamily,
+                                            &kEmConductivityFamily, &kLandTemFamily, &kMarineTemFamily};
 
 class FlatDataSession : public ::testing::Test {
  protected:
@@ -173,10 +211,12 @@ class FlatDataSession : public ::testing::Test {
     if (schlumberger) columns.type(1068, "3");
     columns.type(kErrorsField, std::to_string(errors)).type(kMasksField, std::to_string(masks));
     columns.press(errorUnitButton(from)).press(kDialogButtonOk);
-    session_->command(kResistivityImport, kRootWindow);
+    session_->command(kImportDc, kRootWindow);
   }
-  // The same for a land TEM file: coincident loop, V/A, ms; the loop of the original.
-  void importTem(const fs::path& from, float loop, int errors, int masks) {
+  // The same for a land TEM file: coincident loop, V/A, ms; the loop of the original. unit: the
+  // errors' unit button pressed, by default the one the heading names, 0 none (as the dialog
+  // offers). The columns dialog as it was shown.
+  DialogScript::Shown importTem(const fs::path& from, float loop, int errors, int masks, int unit = -1) {
     StandardDialogScript files;
     files.chooseFiles({from.string()});
     DialogScript script;
@@ -188,9 +228,77 @@ class FlatDataSession : public ::testing::Test {
     if (settingsCommon().NPDEC > 0) columns.press(1410);
     columns.type(1222, "2").type(1223, "3");
     columns.type(kErrorsField, std::to_string(errors)).type(kMasksField, std::to_string(masks));
-    columns.press(errorUnitButton(from)).press(kDialogButtonOk);
+    if (unit != 0) columns.press(unit < 0 ? errorUnitButton(from) : unit);
+    columns.press(kDialogButtonOk);
     script.whileShown(158).type(1227, std::to_string(loop)).type(1228, std::to_string(loop)).press(kDialogButtonOk);
     session_->command(kTemImport, kRootWindow);
+    for (const DialogScript::Shown& shown : script.shown()) {
+      if (shown.dialog == 161) return shown;
+    }
+    return {};
+  }
+
+  // The open sounding made twelve points of the family over four decades, with error bars and
+  // masks on every component: values of both signs and of every size a survey gives, apparent
+  // resistivities above 0; the DC sounding with IP gets a model with IP (two properties a layer).
+  void makeOpenSoundingOf(const Family& f) {
+    SoundingRecord& s = shell().WorkSounding;
+    const int n = 12;
+    s.DataType.assign(f.type);
+    s.NumPoints = n;
+    s.NumComponents = f.components;
+    s.NumSweeps = 1;
+    s.VoltCurrent = kFalse;
+    s.SoundingMode = 1;
+    int status = 0;
+    AllocDataArrays(s, 3, f.components, status);
+    ASSERT_EQ(status, 0);
+    ASSERT_TRUE(s.SVOLT.allocate(n, f.components));
+    s.NSET(1) = n;
+    const bool dc = sameDataType(f.type, kSchlumbergerArray);
+    const bool positive = dc || sameDataType(f.type, kMagnetotelluricData);
+    for (int i = 1; i <= n; ++i) {
+      const float x = static_cast<float>(std::pow(10.0, (i - 1) / 3.0));
+      s.TIME(i, 1) = 1.7f * x;
+      s.TIME(i, 2) = dc ? 0.5f : 3.66f;  // MN, or the coil spacing (m)
+      s.TIME(i, 3) = 1.0f;               // the height (m)
+      for (int c = 1; c <= f.components; ++c) {
+        s.VOLTS(i, c) = (c == 2 ? 45.0f + static_cast<float>(i) / 7.0f : 3.923e-5f * x * (i % 5 == 0 ? -1.0f : 1.0f));
+        s.UVOLTS(i, c) = 0.031f * static_cast<float>(i + c);
+        s.LMASK(i, c) = toLogical((i + c) % 4 == 0);
+      }
+      if (positive) s.VOLTS(i, 1) = std::fabs(s.VOLTS(i, 1)) * 1e7f;  // ohm-m above 0
+    }
+    for (int c = 1; c <= f.components; ++c) s.LOGDAT(c) = toLogical(f.logScale[static_cast<std::size_t>(c - 1)]);
+    if (f.dialog == 142) {
+      ModelRecord model = testing_support::modelRecordOf(2, {100.0f, 10.0f, 5.0f, 8.0f, 20.0f});
+      ASSERT_EQ(PutModel(s, model), 0);
+      s.ModelInt2 = 2;  // every layer carries IP
+    } else if (s.PropsPerLayer > 1) {
+      ASSERT_EQ(PutModel(s, testing_support::modelRecordOf(1, {100.0f, 10.0f, 20.0f})), 0);
+      s.ModelInt2 = 0;
+    }
+    s.InStep = kFalse;
+    shareSoundingData(shell().WorkTwin, s);
+  }
+  // Reads the file into the open sounding again through its File > Import > ASCII Data File, the
+  // family's columns typed and the errors' unit button pressed (0: as the dialog offers it); the
+  // columns dialog as it was shown.
+  DialogScript::Shown reread(const Family& f, const fs::path& from, int unit) {
+    StandardDialogScript files;
+    files.chooseFiles({from.string()});
+    DialogScript script;
+    DialogScript& columns = script.whileShown(f.dialog);
+    if (stateCommon().FirstRow > 0) columns.press(1046);
+    if (stateCommon().LastRow > 0) columns.press(1048);
+    if ((f.dialog == 275 || f.dialog == 161) && settingsCommon().NPDEC > 0) columns.press(1410);
+    for (const auto& [field, text] : f.columns) columns.type(field, text);
+    if (unit != 0) columns.press(unit);
+    columns.press(kDialogButtonOk);
+    session_->command(kRereadData, soundingWindow());
+    EXPECT_FALSE(shell().Cancelled) << ::testing::PrintToString(session_->boxTexts());
+    EXPECT_EQ(script.shown().size(), 1u);
+    return script.shown().empty() ? DialogScript::Shown{} : script.shown().front();
   }
 
   const fs::path sources_ = fs::absolute("../examples/sources");  // before the session's folder is current
@@ -215,7 +323,7 @@ TEST_F(FlatDataSession, EverySoundingsDataErrorsAndMasksReadBackThroughItsImport
     const SoundingRecord original = shown;
     SCOPED_TRACE(original.SoundingName.str());
     const fs::path written = file("DATA" + std::to_string(k) + ".DAT");
-    commandTo(kExportData, soundingWindow(), written);
+    commandTo(kExportFlatData, soundingWindow(), written);
     ASSERT_TRUE(fs::exists(written)) << ::testing::PrintToString(session_->boxTexts());
     const int errors = headingColumn(written, "ERROR");
     const int masks = headingColumn(written, "MASK");
@@ -288,7 +396,7 @@ TEST_F(FlatDataSession, TemErrorsInTheDataUnitAreKeptInPercentAndWrittenAsTheHea
 
   // ASCII Data File: the percent under its heading, read back exactly as percent.
   const fs::path written = file("TZI1.DAT");
-  commandTo(kExportData, soundingWindow(), written);
+  commandTo(kExportFlatData, soundingWindow(), written);
   EXPECT_NE(headingOf(written).find("VOLTAGE    ERROR (%)         MASK"), std::string::npos) << headingOf(written);
   const std::vector<std::vector<double>> rows = rowsOf(written);
   ASSERT_EQ(static_cast<int>(rows.size()), n);
@@ -322,7 +430,7 @@ TEST_F(FlatDataSession, TemErrorsInTheDataUnitAreKeptInPercentAndWrittenAsTheHea
 TEST_F(FlatDataSession, LateTemGatesInVoltsPerAmpAreWrittenWithTheirDigits) {
   open(testing_support::soundingNamed(shell().Database, "MET1"));
   const SoundingRecord& s = shell().WorkSounding;
-  commandTo(kExportData, soundingWindow(), file("MET1.DAT"));
+  commandTo(kExportFlatData, soundingWindow(), file("MET1.DAT"));
   const std::vector<std::vector<double>> rows = rowsOf(file("MET1.DAT"));
   ASSERT_EQ(static_cast<int>(rows.size()), s.NumPoints);
   int late = 0;
@@ -338,73 +446,119 @@ TEST_F(FlatDataSession, LateTemGatesInVoltsPerAmpAreWrittenWithTheirDigits) {
 // frequency-EM, an EM-conductivity, an MT and a marine TEM sounding with error bars and masks on
 // both components where they have two.
 TEST_F(FlatDataSession, EveryOtherFamilyReadsBackThroughTheSoundingWindowsImport) {
-  struct Family {
-    const char* type;
-    int components;
-    int abscissa;  // the TIME column the file gives (the others are the sounding's geometry)
-    int dialog;
-    std::vector<std::pair<int, std::string>> columns;  // typed into the dialog
-  };
-  const std::vector<Family> families = {
-      {kHorizontalCoplanar.data(), 2, 1, 131, {{1133, "2"}, {1134, "5"}, {1135, "6"}, {kErrorsField, "7"}, {kMasksField, "9"}}},
-      {kEmConductivityData.data(), 2, 1, 170,
-       {{1133, "2"}, {1044, "3"}, {1245, "4"}, {1244, "5"}, {1135, "6"}, {kErrorsField, "7"}, {kMasksField, "9"}}},
-      {kMagnetotelluricData.data(), 2, 1, 141,
-       {{1133, "2"}, {1169, "3"}, {1168, "4"}, {1170, "5"}, {1171, "6"}, {kMasksField, "7"}}},
-      {kMarineTEMInlineE.data(), 1, 1, 275, {{1222, "2"}, {1223, "3"}, {kErrorsField, "4"}, {kMasksField, "5"}}},
-  };
   open(testing_support::soundingNamed(shell().Database, "MET1"));
-  for (const Family& f : families) {
-    SCOPED_TRACE(f.type);
-    SoundingRecord& s = shell().WorkSounding;
-    // Twelve points over four decades, values of both signs and of every size a survey gives.
-    const int n = 12;
-    s.DataType.assign(f.type);
-    s.NumPoints = n;
-    s.NumComponents = f.components;
-    s.NumSweeps = 1;
-    s.VoltCurrent = kFalse;
-    s.SoundingMode = 1;
-    int status = 0;
-    AllocDataArrays(s, 3, f.components, status);
-    ASSERT_EQ(status, 0);
-    ASSERT_TRUE(s.SVOLT.allocate(n, f.components));
-    s.NSET(1) = n;
-    for (int i = 1; i <= n; ++i) {
-      const float x = static_cast<float>(std::pow(10.0, (i - 1) / 3.0));
-      s.TIME(i, 1) = 1.7f * x;
-      s.TIME(i, 2) = 3.66f;  // the coil spacing (m)
-      s.TIME(i, 3) = 1.0f;   // the height (m)
-      for (int c = 1; c <= f.components; ++c) {
-        s.VOLTS(i, c) = (c == 2 ? 45.0f + static_cast<float>(i) / 7.0f : 3.923e-5f * x * (i % 5 == 0 ? -1.0f : 1.0f));
-        s.UVOLTS(i, c) = 0.031f * static_cast<float>(i + c);
-        s.LMASK(i, c) = toLogical((i + c) % 4 == 0);
-      }
-    }
-    if (sameDataType(s.DataType, kMagnetotelluricData)) {
-      for (int i = 1; i <= n; ++i) s.VOLTS(i, 1) = std::fabs(s.VOLTS(i, 1)) * 1e7f;  // ohm-m above 0
-    }
-    s.InStep = kFalse;
-    const SoundingRecord original = s;
-    const fs::path written = file(std::string(f.type).substr(0, 6) + ".DAT");
-    commandTo(kExportData, soundingWindow(), written);
+  for (const Family* f : {&kHorizontalCoplanarFamily, &kEmConductivityFamily, &kMtFamily, &kMarineTemFamily}) {
+    SCOPED_TRACE(f->type);
+    makeOpenSoundingOf(*f);
+    const SoundingRecord original = shell().WorkSounding;
+    const fs::path written = file(std::string(f->type).substr(0, 6) + ".DAT");
+    commandTo(kExportFlatData, soundingWindow(), written);
     ASSERT_TRUE(fs::exists(written));
-
-    StandardDialogScript files;
-    files.chooseFiles({written.string()});
-    DialogScript script;
-    DialogScript& columns = script.whileShown(f.dialog);
-    if (stateCommon().FirstRow > 0) columns.press(1046);
-    if (stateCommon().LastRow > 0) columns.press(1048);
-    if (f.dialog == 275 && settingsCommon().NPDEC > 0) columns.press(1410);
-    for (const auto& [field, text] : f.columns) columns.type(field, text);
-    if (f.dialog != 141) columns.press(errorUnitButton(written));
-    columns.press(kDialogButtonOk);
-    session_->command(kRereadData, soundingWindow());
-    ASSERT_FALSE(shell().Cancelled) << ::testing::PrintToString(session_->boxTexts()) << " dialogs "
-                                    << ::testing::PrintToString(script.shown().size());
-    expectSameData(shell().WorkSounding, original, f.abscissa);
+    reread(*f, written, f->dialog != 141 ? errorUnitButton(written) : 0);
+    expectSameData(shell().WorkSounding, original, f->abscissa);
   }
+  EXPECT_TRUE(session_->boxTexts().empty()) << session_->boxTexts()[0];
+}
+
+// The six Flat File Columns dialogs with an error column, each read into a sounding of its family
+// written by File > Export > ASCII Data File: the DC arrays without IP (percent, "ERROR (%)") and
+// with IP (the data's unit, "ERROR 1"), frequency EM and EM conductivity (the data's unit), land
+// TEM (percent) and marine TEM (the data's unit). Each dialog keeps its own answer to the errors'
+// unit, and opens on the unit the file's heading names: read with what the dialog offers, the errors
+// come back as written, whatever the other dialogs were answered. (One answer served every dialog:
+// after a DC/IP import in the data's unit the TEM dialog offered the data's unit for the program's
+// own "ERROR (%)" column and took 6.97 % as 6.97 V/A.)
+class ErrorUnitsOfTheColumnsDialogs : public FlatDataSession {
+ protected:
+  struct Written {
+    const Family* family;
+    SoundingRecord original;
+    fs::path file;      // as the export wrote it
+    fs::path headless;  // the same without its column line: no unit named
+    int unit;           // the unit button of the heading
+  };
+  void SetUp() override {
+    FlatDataSession::SetUp();
+    open(testing_support::soundingNamed(shell().Database, "MET1"));
+    for (const Family* f : kErrorUnitFamilies) {
+      makeOpenSoundingOf(*f);
+      Written w{f, shell().WorkSounding, file("F" + std::to_string(f->dialog) + ".DAT"),
+                file("H" + std::to_string(f->dialog) + ".DAT"), 0};
+      commandTo(kExportFlatData, soundingWindow(), w.file);
+      ASSERT_TRUE(fs::exists(w.file));
+      w.unit = errorUnitButton(w.file);
+      std::string text = testing_support::fileContent(w.file);
+      const std::size_t heading = text.find("NUMBER");
+      ASSERT_NE(heading, std::string::npos);
+      text.erase(text.rfind('\n', heading) + 1, text.find('\n', heading) - text.rfind('\n', heading));
+      testing_support::writeWholeFile(w.headless, text);
+      written_.push_back(std::move(w));
+    }
+  }
+  static int otherUnit(int unit) { return unit == kErrorsInPercent ? kErrorsInDataUnit : kErrorsInPercent; }
+  // Reads the file as the dialog offers it and expects the errors as written; the unit the dialog
+  // opened on is returned.
+  int rereadAsOffered(const Written& w, const fs::path& from) {
+    SCOPED_TRACE(from.filename().string());
+    makeOpenSoundingOf(*w.family);
+    const DialogScript::Shown shown = reread(*w.family, from, 0);
+    expectSameData(shell().WorkSounding, w.original, w.family->abscissa, w.family->dialog == 142 ? 1 : 0);
+    return shown.checks.at(kErrorsInDataUnit) != 0 ? kErrorsInDataUnit : kErrorsInPercent;
+  }
+
+  std::vector<Written> written_;
+};
+
+// As an interpreter met it: a DC/IP file imported by File > Import > ASCII Data File > DC
+// Resistivity/IP Data with its errors in the data's unit, then MET1 as ASCII Data File wrote it
+// imported by TEM Data as its dialog offers: in percent, as the heading says, and the errors of MET1
+// come back as they were (not 6.97 % read as 6.97 V/A on a reading of 0.059 V/A, 11,806 %).
+TEST_F(ErrorUnitsOfTheColumnsDialogs, ATemExportImportedAfterADcIpImportInTheDataUnitKeepsItsPercent) {
+  const Written& dcIp = written_[1];
+  ASSERT_EQ(dcIp.family->dialog, 142);
+  ASSERT_EQ(dcIp.unit, kErrorsInDataUnit);
+  open(testing_support::soundingNamed(shell().Database, "MET1"));
+  const SoundingRecord met1 = shell().WorkSounding;
+  const fs::path tem = file("MET1.DAT");
+  commandTo(kExportFlatData, soundingWindow(), tem);
+  ASSERT_EQ(errorUnitButton(tem), kErrorsInPercent);
+  {
+    StandardDialogScript files;
+    files.chooseFiles({dcIp.file.string()});
+    DialogScript script;
+    script.next().press(kSchlumbergerButton).press(1176).press(1127).press(1174).press(kDialogButtonOk);
+    DialogScript& columns = script.whileShown(142);
+    for (const auto& [field, text] : dcIp.family->columns) columns.type(field, text);
+    columns.press(kErrorsInDataUnit).press(kDialogButtonOk);
+    session_->command(kImportDcIp, kRootWindow);
+    ASSERT_FALSE(shell().Cancelled) << ::testing::PrintToString(session_->boxTexts());
+    expectSameData(shell().WorkSounding, dcIp.original, 1, 1);
+  }
+  const DialogScript::Shown shown = importTem(tem, met1.LoopSizeX, headingColumn(tem, "ERROR"), headingColumn(tem, "MASK"), 0);
+  EXPECT_EQ(shown.checks.at(kErrorsInPercent), 1) << "the dialog opens on the heading's percent";
+  ASSERT_FALSE(shell().Cancelled) << ::testing::PrintToString(session_->boxTexts());
+  expectSameData(shell().WorkSounding, met1, 1);
+  EXPECT_TRUE(session_->boxTexts().empty()) << session_->boxTexts()[0];
+}
+
+TEST_F(ErrorUnitsOfTheColumnsDialogs, EachDialogOpensOnItsOwnLastAnswerWhereTheHeadingNamesNoUnit) {
+  std::set<int> units;
+  for (const Written& w : written_) units.insert(w.unit);
+  ASSERT_EQ(units.size(), 2u) << "the families' files hold both units";
+  for (const Written& w : written_) {
+    makeOpenSoundingOf(*w.family);
+    reread(*w.family, w.headless, w.unit);
+  }
+  for (const Written& w : written_) EXPECT_EQ(rereadAsOffered(w, w.headless), w.unit) << w.family->dialog;
+  EXPECT_TRUE(session_->boxTexts().empty()) << session_->boxTexts()[0];
+}
+
+TEST_F(ErrorUnitsOfTheColumnsDialogs, EachDialogOpensOnTheUnitTheExportsHeadingNames) {
+  for (const Written& w : written_) {
+    makeOpenSoundingOf(*w.family);
+    reread(*w.family, w.headless, otherUnit(w.unit));
+  }
+  for (const Written& w : written_) EXPECT_EQ(rereadAsOffered(w, w.file), w.unit) << w.family->dialog;
   EXPECT_TRUE(session_->boxTexts().empty()) << session_->boxTexts()[0];
 }
 
@@ -421,7 +575,7 @@ TEST_F(FlatDataSession, TemWrittenAsApparentResistivityIsTheInstrumentsResistivi
     }
     const SoundingRecord& s = shell().WorkSounding;
     const fs::path written = file(std::string(name) + ".DAT");
-    commandTo(kExportData, soundingWindow(), written);
+    commandTo(kExportFlatData, soundingWindow(), written);
     const std::vector<testing_support::FileGate> gates = testing_support::fileGates(sources_ / ("met" + std::string(name).substr(3) + "_txt.tem"));
     ASSERT_FALSE(gates.empty());
     const std::vector<std::vector<double>> rows = rowsOf(written);

@@ -39,9 +39,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kImportDcIp = 40066;
-constexpr int kImportFem = 40016;
-constexpr int kImportEms = 40090;
+using testing_support::kImportDcIp;
+using testing_support::kImportFem;
+using testing_support::kImportEms;
 
 using testing_support::DcAnswers;
 using testing_support::importDc;

@@ -46,7 +46,7 @@ using testing_support::FileGate;
 using testing_support::fileGates;
 
 using testing_support::kImportTem;
-constexpr int kImportHFieldTem = 40231;
+using testing_support::kImportHFieldTem;
 constexpr int kImportMt = 40064;
 constexpr int kImportLoop = 40168;
 constexpr int kImportMarineTem = 40177;

@@ -1,7 +1,8 @@
 // Calculate > Estimate Smooth Model of an MT sounding through the program's own loop, as an
 // interpreter runs it on an EDI file: File > Import > ASCII Data File > MT/CSMT Data with the xy
-// curve kept, Calculate > Use Error Bars, Estimate Smooth Model with the Starting Smooth Model dialog
-// answered (Occam's Inversion ticked, 20 layers from 50 m to 50 km at 100 ohm-m), then
+// curve kept (Use Error Bars is ticked by the file's errors), Estimate Smooth Model with the
+// Starting Smooth Model dialog answered (Occam's Inversion ticked, 20 layers from 50 m to 50 km at
+// 100 ohm-m), then
 // Calculate > Inverse... > Multiple Iterations, which fits the layered model and leaves the smooth
 // one as it is. The smooth fit iterates by the layered fits' triple (up to 9 iterations), not by the
 // 3 of the staged passes of a DC-with-IP fit:
@@ -42,11 +43,11 @@ namespace fs = std::filesystem;
 using testing_support::normalisedMisfit;
 
 // The Starting Smooth Model dialog's fields.
-constexpr int kSmoothMinimumDepthField = 1290;
-constexpr int kSmoothMaximumDepthField = 1291;
-constexpr int kSmoothStartingValueField = 1292;
-constexpr int kSmoothLayerCountField = 1294;
-constexpr int kSmoothOccamBox = 1494;
+using testing_support::kSmoothMinimumDepthField;
+using testing_support::kSmoothMaximumDepthField;
+using testing_support::kSmoothStartingValueField;
+using testing_support::kSmoothLayerCountField;
+using testing_support::kSmoothOccamBox;
 
 // The 4-layer earth of the synthetic sounding: resistivities (ohm-m) and thicknesses (m).
 const std::vector<double> kEarthResistivity = {100.0, 10.0, 1000.0, 30.0};
@@ -138,10 +139,10 @@ class MtSmoothModelSession : public ::testing::Test {
 
   void importXy(const fs::path& file) { importCurve(file, testing_support::kXyRotationButton); }
 
-  // Use Error Bars, then Estimate Smooth Model as the interpreter answers its dialog.
+  // Estimate Smooth Model as the interpreter answers its dialog, with the file's error bars (Use
+  // Error Bars ticked by the import).
   void estimateSmoothModel() {
     const int window = stateCommon().SoundingWindow;
-    session_->command(testing_support::kUseErrorBars, window);
     ASSERT_TRUE(isTrue(twin().WeightMisfit)) << "the smooth fit weighs by the error bars";
     ASSERT_FALSE(isTrue(twin().OccamSwitch));
     session_->dialogs.whileShown(testing_support::kSmoothStartingDialog)

@@ -226,6 +226,32 @@ TEST_F(NewSoundingSession, ANewTemSoundingGetsItsSweepCodesWhenTheSweepCountChan
   EXPECT_EQ(shell().WorkSounding.KCALC(8), 2);
 }
 
+// A new TEM sounding typed with its errors: the mark of Use Error Bars is ticked and both fits of the
+// pair weigh by them (the smooth fit's switch was once left as the sounding before had it).
+TEST_F(NewSoundingSession, ANewTemSoundingsTypedErrorsWeighBothFitsAsTheMarkShows) {
+  constexpr int kTemGrid = 1235;
+  constexpr int kSweepGrid = 1219;
+  shell().WorkTwin.WeightMisfit = kFalse;
+  DialogScript script;
+  script.next().type(kSweepsField, "1").press(kCentralLoopButton).press(kDialogButtonOk);
+  DialogScript& entry = script.whileShown(kLoopEntryDialog);
+  const char* gates[][3] = {{"0.01", "3.1e-3", "2"}, {"0.03", "4.2e-4", "3"}, {"0.1", "2.5e-5", "5"}, {"0.3", "1.1e-6", "9"}};
+  for (int row = 1; row <= 4; ++row) {
+    for (int column = 2; column <= 4; ++column) entry.cell(kTemGrid, column, row, gates[row - 1][column - 2]);
+  }
+  entry.cell(kSweepGrid, 2, 1, "10").cell(kSweepGrid, 4, 1, "100").cell(kSweepGrid, 5, 1, "1").cell(kSweepGrid, 6, 1, "1");
+  entry.type(1227, "20").type(1228, "20").press(kDialogButtonOk);
+  script.next().type(kSoundingNameField, "TYPED TEM").press(kDialogButtonOk);
+  ASSERT_TRUE(session.choose(kNewTemSounding, kRootWindow));
+  ASSERT_EQ(shell().Database.NumSoundings, 1) << ::testing::PrintToString(session.boxTexts());
+  EXPECT_EQ(shell().WorkSounding.UVOLTS(3, 1), 5.0f);
+  EXPECT_TRUE(isTrue(shell().WorkSounding.WeightMisfit));
+  EXPECT_TRUE(isTrue(shell().WorkTwin.WeightMisfit));
+  EXPECT_TRUE(isTrue(shell().Database.Twins(1).WeightMisfit));
+  const auto mark = windowSlot(stateCommon().SoundingWindow).menu->state(testing_support::kUseErrorBars);
+  EXPECT_TRUE(mark.has_value() && mark->checked);
+}
+
 TEST_F(NewSoundingSession, NewModelInTheRootWindowAsksTwiceThenReplacesEveryModel) {
   // An empty database: both questions, nothing changed.
   {

@@ -235,9 +235,19 @@ inline constexpr int kEstimateLayeredModel = 40027;
 inline constexpr int kFileOpen = 40028;
 inline constexpr int kCgmExport = 40029;  // File > Export > CGM Graphics File
 inline constexpr int kNewSoundingButton = 40032;
+// File > Import > ASCII Data File > DC Resistivity Data, DC Resistivity/IP Data, Frequency EM Data,
+// EM Conductivity Data and Magnetic Field TEM Data (TEM Data below).
+inline constexpr int kImportDc = 40015;
+inline constexpr int kImportDcIp = 40066;
+inline constexpr int kImportFem = 40016;
+inline constexpr int kImportEms = 40090;
+inline constexpr int kImportHFieldTem = 40231;
 inline constexpr int kImportEdi = 40040;
+inline constexpr int kExportFlatData = 40041;  // File > Export > ASCII Data File
 inline constexpr int kEditDataCommand = 40044;
 inline constexpr int kImportTem = 40086;  // File > Import > ASCII Data File > TEM Data
+inline constexpr int kImportUsf = 40110;  // File > Import > USF Data File
+inline constexpr int kExportUsf = 40112;  // File > Export > USF Data File
 inline constexpr int kStartBatchProcess = 40133;
 inline constexpr int kSoftModelLimits = 40200;
 inline constexpr int kUseErrorBars = 40233;
@@ -257,6 +267,22 @@ inline constexpr int kSoundingNameField = 1026;
 inline constexpr int kXyRotationButton = 1144;
 inline constexpr int kYxRotationButton = 1145;
 inline constexpr int kInvariantButton = 1146;
+// The Starting Smooth Model dialog's fields.
+inline constexpr int kSmoothMinimumDepthField = 1290;
+inline constexpr int kSmoothMaximumDepthField = 1291;
+inline constexpr int kSmoothStartingValueField = 1292;
+inline constexpr int kSmoothLayerCountField = 1294;
+inline constexpr int kSmoothOccamBox = 1494;
+// The TEM parameters dialog: a coincident loop, readings in V/A, times in microseconds.
+inline constexpr int kCoincidentLoopButton = 1225;
+inline constexpr int kVoltsPerAmpButton = 1186;
+inline constexpr int kMicrosecondsButton = 1336;
+// Every Flat File Columns dialog: the first error column, the first mask column and the errors' unit,
+// a percent of each value or the data's unit.
+inline constexpr int kErrorsField = 1590;
+inline constexpr int kMasksField = 1592;
+inline constexpr int kErrorsInPercent = 1594;
+inline constexpr int kErrorsInDataUnit = 1595;
 
 // Soundings of the example database by number.
 inline constexpr int kMawlamyine1 = 1;

@@ -30,8 +30,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kImportUsf = 40110;
-constexpr int kExportUsf = 40112;
+using testing_support::kImportUsf;
+using testing_support::kExportUsf;
 
 // Within the 7 significant digits both number forms keep (F15.7 values of the examples carry
 // fewer decimals than 7, so they come back exactly; TEM's E15.7 to 7 digits).

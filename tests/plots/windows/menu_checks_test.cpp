@@ -375,7 +375,6 @@ TEST_F(MenuChecksTest, TheItemsOfSomeDataTypesAreSetOnlyForThoseTypes) {
   const std::set<std::string_view> landTem = {kCentralLoopTEM,     kCoincidentLoopTEM, kFixedLoopTEM,
                                               kSegmentedWireTEM,   kSegmentedWireLOTEM, kGroundedWireTEM,
                                               kVerticalHFieldTEM};
-  const std::set<std::string_view> boreholes = {kSurfaceBoreholeEz, kSurfaceBoreholeHz};
   const std::set<std::string_view> noModelOnData = {
       kHorizontalCoplanar, kVerticalCoplanar,    kVerticalCoaxial,     kMagnetotelluricData, kControlledSourceMT,
       kCentralLoopTEM,     kCoincidentLoopTEM,   kFixedLoopTEM,        kSegmentedWireTEM,    kSegmentedWireLOTEM,
@@ -398,7 +397,7 @@ TEST_F(MenuChecksTest, TheItemsOfSomeDataTypesAreSetOnlyForThoseTypes) {
     const bool isMt = mt.count(type) > 0;
     const bool isLandTem = landTem.count(type) > 0;
     std::map<int, bool> want = {
-        {40233, isMt || isLandTem || boreholes.count(type) > 0},
+        {40233, true},  // Use Error Bars: every type's, a DC import's error bars as an EDI file's
         {30106, isMt},
         {40061, isMt},
         {40050, isMt},
