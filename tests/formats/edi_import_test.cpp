@@ -130,21 +130,9 @@ TEST(EdiCurves, EveryScriptStyleOfNumbersGivesTheSameCurves) {
             "3.162277660168379e-05");
   EXPECT_EQ(testing_support::scriptNumberText(1000.0, ScriptNumberStyle::kPythonRepr), "1000.0");
   EXPECT_EQ(testing_support::scriptNumberText(575.5414, ScriptNumberStyle::kSixteenDecimals), "5.7554139999999995e+02");
-  const testing_support::ScriptMtSite site;
   for (const ScriptNumberStyle style : testing_support::kScriptNumberStyles) {
     SCOPED_TRACE(testing_support::scriptNumberStyleName(style));
-    const MtReading r = readText(testing_support::scriptMtSiteEdi(style));
-    ASSERT_EQ(r.message, "");
-    ASSERT_EQ(r.curves.points, static_cast<int>(site.frequency.size()));
-    for (int i = 0; i < r.curves.points; ++i) {
-      SCOPED_TRACE(i);
-      const auto at = static_cast<std::size_t>(i);
-      EXPECT_EQ(valueAt(r.curves.frequency, i), testing_support::scriptValue(site.frequency[at]));
-      EXPECT_EQ(valueAt(r.curves.value[0], i), testing_support::scriptValue(site.rhoXy[at]));
-      EXPECT_EQ(valueAt(r.curves.value[1], i), testing_support::scriptValue(site.phaseXy[at]));
-      EXPECT_EQ(valueAt(r.curves.value[2], i), testing_support::scriptValue(site.rhoYx[at]));
-      EXPECT_EQ(valueAt(r.curves.value[3], i), testing_support::scriptValue(site.phaseYx[at]));
-    }
+    testing_support::expectScriptMtSiteCurves(readText(testing_support::scriptMtSiteEdi(style)), false);
   }
 }
 

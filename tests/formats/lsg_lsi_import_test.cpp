@@ -59,23 +59,9 @@ MtReading readLsgText(const std::string& text) {
 // The site written by a script with its numbers in each style: the same curves from each (a row of
 // such numbers runs past 80 characters, and each value past 20).
 TEST(LsgLsiCurves, EveryScriptStyleOfNumbersGivesTheSameCurves) {
-  const testing_support::ScriptMtSite site;
   for (const testing_support::ScriptNumberStyle style : testing_support::kScriptNumberStyles) {
     SCOPED_TRACE(testing_support::scriptNumberStyleName(style));
-    const MtReading r = readLsgText(testing_support::scriptMtSiteLsg(style));
-    ASSERT_EQ(r.message, "");
-    ASSERT_EQ(r.curves.points, static_cast<int>(site.frequency.size()));
-    for (int i = 0; i < r.curves.points; ++i) {
-      SCOPED_TRACE(i);
-      const auto at = static_cast<std::size_t>(i);
-      EXPECT_EQ(valueAt(r.curves.frequency, i), testing_support::scriptValue(site.frequency[at]));
-      EXPECT_EQ(valueAt(r.curves.value[0], i), testing_support::scriptValue(site.rhoXy[at]));
-      EXPECT_EQ(valueAt(r.curves.value[1], i), testing_support::scriptValue(site.phaseXy[at]));
-      EXPECT_EQ(valueAt(r.curves.value[2], i), testing_support::scriptValue(site.rhoYx[at]));
-      EXPECT_EQ(valueAt(r.curves.value[3], i), testing_support::scriptValue(site.phaseYx[at]));
-      EXPECT_EQ(valueAt(r.curves.error[0], i), 100.0f * 0.05f);
-      EXPECT_EQ(valueAt(r.curves.error[1], i), 2.5f);
-    }
+    testing_support::expectScriptMtSiteCurves(readLsgText(testing_support::scriptMtSiteLsg(style)), true);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "formats/mt/lsg_lsi_import.h"
 #include "formats/mt/res_import.h"
 #include "formats/mt/tbl_import.h"
+#include "tests/support/script_written_sites.h"
 #include "tests/support/temporary_folder.h"
 #include "toolkit/core/message_box.h"
 #include "toolkit/dialog/dialog_script.h"
@@ -28,6 +29,28 @@ inline constexpr int kMtXyButton = 1144;  // yx 1145, invariant 1146
 
 // Point `point` (from 0) of a curve of MtCurves.
 inline float valueAt(const std::vector<float>& column, int point) { return column[static_cast<std::size_t>(point)]; }
+
+// The curves read from the site a script wrote (ScriptMtSite), whatever the style of its numbers:
+// each frequency, resistivity and phase the value written; with errors, the xy curve's as written
+// (a resistivity fraction of 0.05, a phase of 2.5 degrees).
+inline void expectScriptMtSiteCurves(const MtReading& r, bool withErrors) {
+  const ScriptMtSite site;
+  ASSERT_EQ(r.message, "");
+  ASSERT_EQ(r.curves.points, static_cast<int>(site.frequency.size()));
+  for (int i = 0; i < r.curves.points; ++i) {
+    SCOPED_TRACE(i);
+    const auto at = static_cast<std::size_t>(i);
+    EXPECT_EQ(valueAt(r.curves.frequency, i), scriptValue(site.frequency[at]));
+    EXPECT_EQ(valueAt(r.curves.value[0], i), scriptValue(site.rhoXy[at]));
+    EXPECT_EQ(valueAt(r.curves.value[1], i), scriptValue(site.phaseXy[at]));
+    EXPECT_EQ(valueAt(r.curves.value[2], i), scriptValue(site.rhoYx[at]));
+    EXPECT_EQ(valueAt(r.curves.value[3], i), scriptValue(site.phaseYx[at]));
+    if (withErrors) {
+      EXPECT_EQ(valueAt(r.curves.error[0], i), 100.0f * 0.05f);
+      EXPECT_EQ(valueAt(r.curves.error[1], i), 2.5f);
+    }
+  }
+}
 
 // A working sounding to import into, the boxes shown and a folder for the test's files; every
 // importer's preview released at the end.

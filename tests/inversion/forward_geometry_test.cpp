@@ -101,6 +101,21 @@ const std::vector<Case>& cases() {
   return table;
 }
 
+// The inversion of a sounding its solver cannot compute: stopped before its first step, the one
+// message told once, the model as it was and no response.
+void expectInversionStopsBeforeItsFirstStep(SoundingRecord& s, const std::string& told) {
+  const std::vector<float> model(&s.PAR(1), &s.PAR(1) + s.NumParams);
+  const CollectingContext context;
+  InversionObserver quiet;
+  IterationWorkspace work;
+  int reuse = 0;
+  const InversionSummary summary = InvertLoop(s, ForwardSolverFor(s), context, InversionTriple{}, reuse, work, quiet);
+  EXPECT_EQ(summary.stop, InversionStop::ModelNotComputed);
+  EXPECT_EQ(context.messages.texts(), std::vector<std::string>{told});
+  EXPECT_EQ(std::vector<float>(&s.PAR(1), &s.PAR(1) + s.NumParams), model);
+  EXPECT_FALSE(isTrue(s.ResponseValid));
+}
+
 TEST(ForwardGeometry, EachUnusableFieldIsToldByNameAndNothingIsComputed) {
   for (const Case& c : cases()) {
     SCOPED_TRACE(c.name);
@@ -122,16 +137,7 @@ TEST(ForwardGeometry, EachUnusableFieldIsToldByNameAndNothingIsComputed) {
 TEST(ForwardGeometry, TheInversionStopsBeforeItsFirstStepWithTheFieldToldOnce) {
   SoundingRecord s = temSounding(kCoincidentLoopTEM, 0.0f);
   s.ResponseValid = kTrue;  // a response from before the loop was changed
-  const std::vector<float> model(&s.PAR(1), &s.PAR(1) + s.NumParams);
-  const CollectingContext context;
-  InversionObserver quiet;
-  IterationWorkspace work;
-  int reuse = 0;
-  const InversionSummary summary = InvertLoop(s, ForwardSolverFor(s), context, InversionTriple{}, reuse, work, quiet);
-  EXPECT_EQ(summary.stop, InversionStop::ModelNotComputed);
-  EXPECT_EQ(context.messages.texts(), std::vector<std::string>{"Loop size X must be positive (it is 0)"});
-  EXPECT_EQ(std::vector<float>(&s.PAR(1), &s.PAR(1) + s.NumParams), model);
-  EXPECT_FALSE(isTrue(s.ResponseValid));
+  expectInversionStopsBeforeItsFirstStep(s, "Loop size X must be positive (it is 0)");
 }
 
 TEST(ForwardGeometry, ASoundingWithoutPointsHasNothingToComputeAndGetsItsSolver) {
@@ -162,15 +168,7 @@ TEST(ForwardGeometry, ASystemResponseTheSolverCannotUseIsToldOnceAndStopsTheInve
     EXPECT_FALSE(isTrue(s.ResponseValid));
   }
   s.ResponseValid = kTrue;  // a response from before the system response came
-  const std::vector<float> model(&s.PAR(1), &s.PAR(1) + s.NumParams);
-  const CollectingContext context;
-  InversionObserver quiet;
-  IterationWorkspace work;
-  int reuse = 0;
-  const InversionSummary summary = InvertLoop(s, ForwardSolverFor(s), context, InversionTriple{}, reuse, work, quiet);
-  EXPECT_EQ(summary.stop, InversionStop::ModelNotComputed);
-  EXPECT_EQ(context.messages.texts(), std::vector<std::string>{told});
-  EXPECT_EQ(std::vector<float>(&s.PAR(1), &s.PAR(1) + s.NumParams), model);
+  expectInversionStopsBeforeItsFirstStep(s, told);
 
   s.SYSTEM(2) = 1.0f;  // the same response the right way up is computed
   EXPECT_EQ(ForwardSolverFor(s), static_cast<ForwardRoutine>(&CalcTEM));
