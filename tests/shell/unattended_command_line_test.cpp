@@ -29,6 +29,7 @@
 #include "tests/support/example_database.h"
 #include "tests/support/scoped_file_size_limit.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/unprivileged_user.h"
 
 namespace orva {
 namespace {
@@ -257,17 +258,20 @@ TEST_F(UnattendedCommandLine, ABackupOpenedUnattendedKeepsTheNewerDatabaseItsNam
 // A USF import whose database cannot be written: the run does not start, and says why the database
 // was not written, not that the USF file could not be read. The database of its name stays as it
 // was, and no backup is left of it: a full disk (a file size limit the child inherits: the log
-// fits, the database does not) and no backup name free.
+// fits, the database does not), no backup name free, and a folder the user may not write in (the
+// run made by the user nobody, for whom the folder's permissions hold).
 TEST_F(UnattendedCommandLine, AUsfImportWhoseDatabaseCannotBeWrittenSaysWhyAndLosesNothing) {
   struct Row {
     const char* name;
     rlim_t fileSizeLimit;  // 0: none
     int takenBackups;
+    bool readOnlyFolder;
     std::string why;
   };
   const Row rows[] = {
-      {"a full disk", 2000, 0, "it could not be written whole"},
-      {"999 backups", 0, 999, "no backup name is free: LINE1.OVP.bak to LINE1.OVP.bak999 are all taken"},
+      {"a full disk", 2000, 0, false, "it could not be written whole"},
+      {"999 backups", 0, 999, false, "no backup name is free: LINE1.OVP.bak to LINE1.OVP.bak999 are all taken"},
+      {"a read-only folder", 0, 0, true, "it cannot be kept as LINE1.OVP.bak: Permission denied"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -280,9 +284,23 @@ TEST_F(UnattendedCommandLine, AUsfImportWhoseDatabaseCannotBeWrittenSaysWhyAndLo
     const std::set<std::string> names = workFolderNames();
     std::optional<testing_support::ScopedFileSizeLimit> fullDisk;
     if (row.fileSizeLimit > 0) fullDisk.emplace(row.fileSizeLimit);
-    const ProgramEnding ending = run({"LINE1.USF", "EXIT"});
+    int status = -1;
+    if (row.readOnlyFolder) {
+      testing_support::writeWholeFile(folder.path() / "errors.txt", "");
+      fs::permissions(folder.path() / "errors.txt", fs::perms::all);
+      fs::permissions(home(), fs::perms::all);
+      fs::permissions(work(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+      const testing_support::SeenText seen = testing_support::seenAsUnprivilegedUser(
+          folder.path(), [&] { return std::to_string(run({"LINE1.USF", "EXIT"}).status); });
+      fs::permissions(work(), fs::perms::owner_write, fs::perm_options::add);
+      ASSERT_TRUE(seen) << seen.error();
+      status = std::stoi(*seen);
+    } else {
+      status = run({"LINE1.USF", "EXIT"}).status;
+    }
     fullDisk.reset();
-    EXPECT_EQ(ending.status, 1);
+    EXPECT_EQ(status, 1);
     EXPECT_THAT(errors(), HasSubstr("LINE1.USF was read, but its database LINE1.OVP was not written: " + row.why +
                                     "; the unattended run did not start"));
     EXPECT_THAT(errors(), ::testing::Not(HasSubstr("could not be read")));
