@@ -259,7 +259,10 @@ void save(DocumentView& view, SoundingDatabase& database, const PlotFrame& mapFr
     cannotOpenProfile(fileName);
     return;
   }
-  if (renames) database.DatabaseName = databaseNameOfFile(fileName);
+  if (renames) {
+    database.DatabaseName = databaseNameOfFile(fileName);
+    view.showDatabaseName(database);
+  }
   const bool written = writeDatabaseFile(file, database, mapFrame, controls, fileName);
   // Flushed to disk and renamed while the handle is open: the work file is never opened by name.
   const bool committed = written && commitFileReplacement(replacement, file);

@@ -132,7 +132,7 @@ void Shell::storeWorkingPairAndSave(std::string_view operation) {
 }
 
 void Shell::showDatabaseCaption() {
-  RootDescription.Caption.assign(std::string(kMapCaptionStart) + std::string(Database.DatabaseName.trimmed()) + "]");
+  RootDescription.Caption.assign(databaseCaption(Database));
   WindowChoose(kRootWindow);
   WindowTitle(RootDescription.Caption.trimmed());
 }

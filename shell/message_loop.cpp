@@ -9,21 +9,13 @@
 #include "shell/shell.h"
 #include "toolkit/core/event_poll.h"
 #include "toolkit/core/file_replacement.h"
-#include "toolkit/graphics/destination.h"
 #include "toolkit/window/events.h"
-#include "toolkit/window/window_table.h"
-#include "toolkit/window/windows.h"
 #include "util/debug_log.h"
 #include "util/library_messages.h"
 
 #include <string>
 
 namespace orva {
-namespace {
-
-constexpr int kCurrentWindowQuery = 4;  // WindowQuery: the current window's number
-
-}  // namespace
 
 int Shell::MessageLoop() {
   while (!exitRequested_) {
@@ -63,16 +55,8 @@ void Shell::eraseBands(bool keepPolygonBands) {
   }
 }
 
-void Shell::followDatabaseRenaming(const Name24& before) {
-  if (exitRequested_ || Database.DatabaseName == before) return;
-  const int current = WindowQuery(kCurrentWindowQuery);
-  showDatabaseCaption();
-  if (current >= kRootWindow && windowIsOpen(current)) WindowChoose(current);
-}
-
 void Shell::HandleMessage(int kind, const EventRecord& event) {
   const OneWorkFileSweepPerFolder oneSweep;  // the files a command writes into one folder
-  const Name24 databaseName = Database.DatabaseName;
   MessageKind = kind;
   CurrentEvent = event;
   CurrentWindow = event.Window;
@@ -109,7 +93,6 @@ void Shell::HandleMessage(int kind, const EventRecord& event) {
     case EvButton: PushButton(); break;
     default: break;
   }
-  followDatabaseRenaming(databaseName);
 }
 
 void Shell::DispatchCommand() {

@@ -439,10 +439,6 @@ class Shell {
   // The band erasing of the loop (message_loop.cpp): every shown band (mouse-down: not the line and
   // segment bands in point-and-click mode).
   void eraseBands(bool keepPolygonBands);
-  // After a message during which the database was renamed (a save named a new database after its
-  // file, whatever route wrote it: a save question, a window's Save, a batch), the root caption
-  // names it; the current window stays current (message_loop.cpp).
-  void followDatabaseRenaming(const Name24& before);
   // The root window's close-box sequence (close_exit_help.cpp): false when the user cancelled.
   bool offerToSaveBeforeLeaving();
   void closeSoundingWindowOf(bool fromCloseBox);

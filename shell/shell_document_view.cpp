@@ -53,6 +53,8 @@ void ShellDocumentView::redrawMap(SoundingDatabase& database, PlotFrame& mapFram
   RedrawMapWindow(database, mapFrame);
 }
 
+void ShellDocumentView::showDatabaseName(const SoundingDatabase& database) { ShowDatabaseCaption(database); }
+
 void ShellDocumentView::confirmSaveChanges(std::string_view text, bool& yes, bool& cancel) {
   ConfirmSaveChanges(text, yes, cancel);
 }

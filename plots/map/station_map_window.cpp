@@ -33,6 +33,7 @@ constexpr float kClipMargin = 0.01f;     // in around the map
 constexpr float kRightEdge = 9.5f;       // in: the map ends here when it is narrower than kMapWidth
 constexpr int kWindowWidthQuery = 1;     // WindowQuery codes: client width and height, pixels
 constexpr int kWindowHeightQuery = 2;
+constexpr int kCurrentWindowQuery = 4;  // WindowQuery code: the current window's number
 // The open profile's highlight shows black on the white page. In exclusive-or that is drawn with
 // white: "Black" itself (pen 0, all bits clear) would leave every pixel as it was.
 constexpr int kOpenProfilePen = kWhitePen;
@@ -122,7 +123,18 @@ void RedrawMapWindow(SoundingDatabase& database, PlotFrame& f) {
   if (const ProfileRecord* profile = profileAt(database, state.OpenProfile)) {
     MarkMapProfile(*profile, f, kOpenProfilePen);
   }
-  WindowTitle(std::string(kMapCaptionStart) + std::string(database.DatabaseName.trimmed()) + "]");
+  WindowTitle(databaseCaption(database));
+}
+
+std::string databaseCaption(const SoundingDatabase& database) {
+  return std::string(kMapCaptionStart) + std::string(database.DatabaseName.trimmed()) + "]";
+}
+
+void ShowDatabaseCaption(const SoundingDatabase& database) {
+  const int current = WindowQuery(kCurrentWindowQuery);
+  WindowChoose(kRootWindow);
+  WindowTitle(databaseCaption(database));
+  if (current > kRootWindow && windowIsOpen(current)) WindowChoose(current);
 }
 
 void MarkMapProfile(const ProfileRecord& profile, PlotFrame& f, int pen) {

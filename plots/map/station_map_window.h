@@ -7,6 +7,7 @@
 #include "data/sounding_database.h"
 #include "util/plot_frame.h"
 
+#include <string>
 #include <string_view>
 
 namespace orva {
@@ -36,6 +37,12 @@ void fitMapToPage(PlotFrame& mapFrame);
 // white), and sets the caption to
 // "Tavrolen 1-D Sounding Inversion [" + the database's name + "]".
 void RedrawMapWindow(SoundingDatabase& database, PlotFrame& mapFrame);
+
+// "Tavrolen 1-D Sounding Inversion [" + the database's name + "]", the root window's caption.
+std::string databaseCaption(const SoundingDatabase& database);
+
+// Sets the root window's caption to the database's caption; the current window stays current.
+void ShowDatabaseCaption(const SoundingDatabase& database);
 
 // The profile's line and ties (DrawProfileLine) in exclusive-or in the pen on the root window:
 // drawing it twice removes it.
