@@ -387,10 +387,8 @@ void SaveDatabase(DocumentView& view, SoundingDatabase& database, PlotFrame& map
 }
 
 std::string databaseFileFor(const Name24& name, std::string_view folder) {
-  std::string stem;
-  if (!safeFileStem(name, stem)) return {};
-  const std::string bare = stem + std::string(kExtension);
-  if (folder.empty()) return bare;
+  const std::string bare = fileNamedAfterDatabase(name, kExtension);
+  if (bare.empty() || folder.empty()) return bare;
   return std::string(folder) + (folder.back() == '/' ? "" : "/") + bare;
 }
 

@@ -16,4 +16,10 @@ bool safeFileStem(std::string_view name, std::string& stem, char replacement) {
   return !stem.empty();
 }
 
+std::string fileNamedAfterDatabase(std::string_view databaseName, std::string_view extension) {
+  std::string stem;
+  if (!safeFileStem(databaseName, stem)) return {};
+  return stem + std::string(extension);
+}
+
 }  // namespace orva

@@ -15,4 +15,8 @@ namespace orva {
 // files take "-" as the replacement.
 bool safeFileStem(std::string_view name, std::string& stem, char replacement = '_');
 
+// The name of a file beside a database: the safe stem of the database's name and the extension
+// (".OVP", ".LOG", ...); empty when the name gives no usable stem.
+std::string fileNamedAfterDatabase(std::string_view databaseName, std::string_view extension);
+
 }  // namespace orva

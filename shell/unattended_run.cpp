@@ -11,6 +11,7 @@
 
 #include "data/batch_flags.h"
 #include "data/profile_file.h"
+#include "data/safe_file_name.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"
 #include "dialogs/commands/batch_progress.h"

@@ -2,7 +2,6 @@
 
 #include "base/fixed_format.h"
 #include "data/profile_file.h"
-#include "data/safe_file_name.h"
 
 #include <algorithm>
 
@@ -107,12 +106,6 @@ std::string unknownCommandLine(std::string_view word) {
 std::string invalidSmoothLine(const SmoothValues& values) {
   return "INVALID SMOOTH PARAMETER:" + formatInteger(values.layers, 5) + formatFixed(values.minimumDepth, 11, 2) +
          formatFixed(values.maximumDepth, 11, 2) + formatFixed(values.startingValue, 11, 2);
-}
-
-std::string fileNamedAfterDatabase(const Name24& databaseName, std::string_view extension) {
-  std::string stem;
-  if (!safeFileStem(databaseName, stem)) return {};
-  return stem + std::string(extension);
 }
 
 std::string databaseSaveLine(const DatabaseSave& save) {

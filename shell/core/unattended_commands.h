@@ -62,10 +62,6 @@ std::string batchNothingToDoLine(int flaggedSoundings, int soundings);
 std::string unknownCommandLine(std::string_view word);
 std::string invalidSmoothLine(const SmoothValues& values);
 
-// The name of a file beside the database: its safe file stem (data/safe_file_name.h) and the
-// extension; empty when the name gives no usable stem.
-std::string fileNamedAfterDatabase(const Name24& databaseName, std::string_view extension);
-
 struct DatabaseSave;
 
 // The run log's line of a database save (data/profile_file.h), "written" only for a file that has

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/safe_file_name.h"
 #include "shell/core/unattended_commands.h"
 
 namespace orva {
