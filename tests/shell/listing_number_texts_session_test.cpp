@@ -25,6 +25,7 @@
 #include "data/state_common.h"
 #include "shell/shell.h"
 #include "tests/shell/printed_table_rows.h"
+#include "tests/shell/program_file_run.h"
 #include "tests/shell/scripted_session.h"
 #include "tests/support/vector_readers.h"
 #include "toolkit/dialog/dialog_script.h"
@@ -173,16 +174,6 @@ std::vector<std::string> modelRows(const SoundingRecord& s) {
   return lines;
 }
 
-std::vector<std::string> linesOf(const std::string& content) {
-  std::vector<std::string> lines;
-  std::size_t from = 0;
-  for (std::size_t end = content.find("\r\n"); end != std::string::npos; end = content.find("\r\n", from)) {
-    lines.push_back(content.substr(from, end - from));
-    from = end + 2;
-  }
-  return lines;
-}
-
 // The indexes of the lines that hold the text, in order.
 std::vector<std::size_t> linesHolding(const std::vector<std::string>& lines, std::string_view text) {
   std::vector<std::size_t> found;
@@ -235,7 +226,7 @@ TEST_F(ListingNumberTextsSession, Met10sExportedListingHoldsEachValuesOwnNumberT
   StandardDialogScript files;
   files.chooseFiles({(session_->folder() / "MET10.TXT").string()});
   ASSERT_TRUE(session_->choose(kPrinterListing, window()));
-  const std::vector<std::string> lines = linesOf(testing_support::fileContent(session_->folder() / "MET10.TXT"));
+  const std::vector<std::string> lines = testing_support::logLines(testing_support::fileContent(session_->folder() / "MET10.TXT"));
 
   const SoundingRecord& s = sounding();
   ASSERT_TRUE(isTrue(s.ResponseValid));

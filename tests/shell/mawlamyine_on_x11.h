@@ -38,6 +38,7 @@ class ExamplesOnXServer {
     return true;
   }
   Shell& shell() { return shell_; }
+  const MessageBoxScript& boxes() const { return boxes_; }
 
  private:
   ExamplesInFolder examples_;

@@ -93,7 +93,8 @@ inline ProgramEnding runProgramFile(const std::vector<std::string>& arguments, c
   return ending;
 }
 
-// The run log's lines, each ended CR LF; empty when a line lacks its CR LF.
+// The lines of a text file the program writes (a run log, a listing), each ended CR LF; empty when a
+// line lacks its CR LF.
 inline std::vector<std::string> logLines(const std::string& log) {
   std::vector<std::string> lines;
   for (std::size_t at = 0; at < log.size();) {

@@ -18,8 +18,7 @@
 #include "platform/qt/input_simulation.h"
 #include "shell/shell.h"
 #include "tests/plots/sysresp/system_window_fixture.h"
-#include "tests/shell/scripted_program_session.h"
-#include "tests/support/example_database.h"
+#include "tests/shell/mawlamyine_on_x11.h"
 #include "tests/support/rise_and_decay_response.h"
 #include "tests/support/x_server.h"
 #include "toolkit/core/message_box.h"
@@ -47,12 +46,9 @@ TEST(SystemResponseForwardOnX11, TheSyntheticAndItsFitArePhotographedAfterForwar
 // the step that failed.
 int photographTheForward(const std::filesystem::path& folder) {
   testing_support::writeRiseAndDecay(folder / "RISE.TXT");
-  std::filesystem::copy_file(testing_support::exampleDatabaseFile(), folder / "EXAMPLES.OVP");
-  testing_support::prepareProgramOnExamples(folder);
-  MessageBoxScript boxes;
-  Shell shell;
-  if (!shell.StartUp()) return 1;
-  shell.HandleWaitingMessages();
+  testing_support::ExamplesOnXServer program(folder);
+  if (!program.start()) return 1;
+  Shell& shell = program.shell();
   testing_support::letTheServerPaint();
   const int profile = stateCommon().ProfileWindow;
   if (profile <= 0) return 2;
@@ -77,7 +73,7 @@ int photographTheForward(const std::filesystem::path& folder) {
   shell.HandleWaitingMessages();
   testing_support::letTheServerPaint();
   const SoundingRecord& s = shell.WorkSounding;
-  if (!boxes.shown().empty() || !isTrue(s.ResponseValid)) return 7;
+  if (!program.boxes().shown().empty() || !isTrue(s.ResponseValid)) return 7;
   for (int i = 1; i <= s.NumPoints; ++i) {
     if (!(s.SVOLT(i, 1) > 0.0f && s.SVOLT(i, 1) < kMissingValue)) return 8;
   }
