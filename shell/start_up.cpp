@@ -205,7 +205,7 @@ bool Shell::StartUp() {
   common.OpenSounding = 0;
   ProfilePosition = 0;
   SoundingSelectorId = 0;
-  BlankControlChars(LastFileName, Name24::width);
+  BlankControlCharsOfFileName(LastFileName, Name24::width);  // a name taken from a file name
   SetMapMenuEnable(1);
   if (!common.LEarlyRhoa && !common.LateRhoa) common.LateRhoa = true;
 

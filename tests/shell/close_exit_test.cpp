@@ -121,6 +121,21 @@ TEST(Leaving, AnUnchangedDatabaseEndsTheProgramWithoutAQuestionAndKeepsLastFileA
   EXPECT_NE(settings.find("Window State=    1"), std::string::npos) << settings;
 }
 
+// The database remembered at the last exit is loaded again at a start without a file named, also
+// when its name holds letters beyond ASCII (their UTF-8 bytes were blanked: "CANNOT FIND FILE: S  d.OVP").
+TEST(Leaving, TheRememberedDatabaseIsLoadedAgainWhateverLettersItsNameHolds) {
+  for (const std::string name : {"Nord", "S\u00fcd", "\u0141\u00f3d\u017a"}) {
+    SCOPED_TRACE(name);
+    ScriptedSession session;
+    writeFixtureDatabase(name, 0, 0);
+    session.writeSettings(SettingsCommon{}, StateCommon{}, Name24(name));
+    ASSERT_TRUE(session.start());
+    EXPECT_EQ(session.boxTexts(), std::vector<std::string>{});
+    EXPECT_EQ(session.shell().Database.DatabaseName.trimmed(), name);
+    EXPECT_EQ(session.shell().Database.NumSoundings, testing_support::kFixtureSoundings);
+  }
+}
+
 TEST(Leaving, AMaximisedRootWindowKeepsTheGeometryStoredBeforeAndWritesOnlyItsState) {
   ScriptedSession session;
   SettingsCommon stored;
