@@ -43,9 +43,9 @@ class DocumentView {
   // Fits the map frame to the database's soundings.
   virtual void autoScaleMap(SoundingDatabase& database, PlotFrame& mapFrame) = 0;
   virtual void redrawMap(SoundingDatabase& database, PlotFrame& mapFrame) = 0;
-  // The database's name in the root window's caption (after the database was named after a file);
-  // the current window stays current.
-  virtual void showDatabaseName(const SoundingDatabase& database) = 0;
+  // The database's name in the station map's title and the root window's caption (after the
+  // database was named after a file): the map redrawn; the current window stays current.
+  virtual void showDatabaseName(SoundingDatabase& database, PlotFrame& mapFrame) = 0;
 
   // --- Questions.
   // "Save Changes To" and the text: Yes gives yes true and cancel false; No both false; Cancel yes
@@ -82,7 +82,7 @@ class WindowlessView : public DocumentView {
   void makeRootWindowCurrent() override {}
   void autoScaleMap(SoundingDatabase&, PlotFrame&) override {}
   void redrawMap(SoundingDatabase&, PlotFrame&) override {}
-  void showDatabaseName(const SoundingDatabase&) override {}
+  void showDatabaseName(SoundingDatabase&, PlotFrame&) override {}
   void confirmSaveChanges(std::string_view, bool&, bool&) override {}
   void confirmSaveOverFile(std::string_view, bool&) override {}
   void askSoundingName(Name24&, const SoundingDatabase&, bool&) override {}

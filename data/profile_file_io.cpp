@@ -226,7 +226,7 @@ bool mayReplaceOtherFile(DocumentView& view, const SoundingDatabase& database, c
   return yes;
 }
 
-void save(DocumentView& view, SoundingDatabase& database, const PlotFrame& mapFrame,
+void save(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame,
           const InversionControls& controls, const OperationFile& target, bool renames, OtherDatabaseFile other,
           DatabaseSave& report, bool& cancel) {
   const FileNameField& fileName = target.shown;
@@ -261,7 +261,7 @@ void save(DocumentView& view, SoundingDatabase& database, const PlotFrame& mapFr
   }
   if (renames) {
     database.DatabaseName = databaseNameOfFile(fileName);
-    view.showDatabaseName(database);
+    view.showDatabaseName(database, mapFrame);
   }
   const bool written = writeDatabaseFile(file, database, mapFrame, controls, fileName);
   // Flushed to disk and renamed while the handle is open: the work file is never opened by name.

@@ -53,7 +53,9 @@ void ShellDocumentView::redrawMap(SoundingDatabase& database, PlotFrame& mapFram
   RedrawMapWindow(database, mapFrame);
 }
 
-void ShellDocumentView::showDatabaseName(const SoundingDatabase& database) { ShowDatabaseCaption(database); }
+void ShellDocumentView::showDatabaseName(SoundingDatabase& database, PlotFrame& mapFrame) {
+  RedrawMapKeepingCurrentWindow(database, mapFrame);
+}
 
 void ShellDocumentView::confirmSaveChanges(std::string_view text, bool& yes, bool& cancel) {
   ConfirmSaveChanges(text, yes, cancel);

@@ -19,7 +19,7 @@ class ShellDocumentView : public DocumentView {
   void makeRootWindowCurrent() override;
   void autoScaleMap(SoundingDatabase& database, PlotFrame& mapFrame) override;
   void redrawMap(SoundingDatabase& database, PlotFrame& mapFrame) override;
-  void showDatabaseName(const SoundingDatabase& database) override;
+  void showDatabaseName(SoundingDatabase& database, PlotFrame& mapFrame) override;
   void confirmSaveChanges(std::string_view text, bool& yes, bool& cancel) override;
   void confirmSaveOverFile(std::string_view text, bool& yes) override;
   void askSoundingName(Name24& name, const SoundingDatabase& database, bool& cancel) override;

@@ -130,10 +130,9 @@ std::string databaseCaption(const SoundingDatabase& database) {
   return std::string(kMapCaptionStart) + std::string(database.DatabaseName.trimmed()) + "]";
 }
 
-void ShowDatabaseCaption(const SoundingDatabase& database) {
+void RedrawMapKeepingCurrentWindow(SoundingDatabase& database, PlotFrame& mapFrame) {
   const int current = WindowQuery(kCurrentWindowQuery);
-  WindowChoose(kRootWindow);
-  WindowTitle(databaseCaption(database));
+  RedrawMapWindow(database, mapFrame);
   if (current > kRootWindow && windowIsOpen(current)) WindowChoose(current);
 }
 

@@ -41,8 +41,9 @@ void RedrawMapWindow(SoundingDatabase& database, PlotFrame& mapFrame);
 // "Tavrolen 1-D Sounding Inversion [" + the database's name + "]", the root window's caption.
 std::string databaseCaption(const SoundingDatabase& database);
 
-// Sets the root window's caption to the database's caption; the current window stays current.
-void ShowDatabaseCaption(const SoundingDatabase& database);
+// RedrawMapWindow (the map's title and the root window's caption with it), the current window kept
+// current.
+void RedrawMapKeepingCurrentWindow(SoundingDatabase& database, PlotFrame& mapFrame);
 
 // The profile's line and ties (DrawProfileLine) in exclusive-or in the pen on the root window:
 // drawing it twice removes it.

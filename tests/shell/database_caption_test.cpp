@@ -2,22 +2,26 @@
 // program's loop: a sounding imported from a USF file into the new database and opened from the
 // sounding selector, then one save route
 // chosen from its window's menu bar (or its close box), its questions and file dialog answered by
-// script. Every route that writes the file names the database after it, and the caption follows at
-// once (not only at the next redraw of the map).
+// script. Every route that writes the file names the database after it, and the caption and the
+// station map's title follow at once (not only at the next redraw of the map).
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "base/logical.h"
 #include "data/state_common.h"
 #include "plots/windows/toolbar_selectors.h"
 #include "shell/shell.h"
 #include "tests/shell/scripted_session.h"
+#include "tests/support/recording_device.h"
 #include "toolkit/dialog/dialogs.h"
+#include "toolkit/graphics/device.h"
 #include "toolkit/window/standard_dialogs.h"
 #include "toolkit/window/window_table.h"
 
@@ -117,7 +121,11 @@ TEST(DatabaseCaption, EverySaveOfANewDatabaseNamesItsFileInTheRootCaption) {
 
     StandardDialogScript files;
     files.chooseFiles({(session.folder() / "SURVEY.OVP").string()});
+    testing_support::RecordingDevices devices;
     route.save(session);
+    std::vector<std::string> texts;
+    for (const auto& text : devices.screen.withOpcode(kOpText)) texts.emplace_back(text.params.text.trimmed());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "SURVEY"), texts.end()) << "the map's title names the file";
     EXPECT_TRUE(fs::exists(session.folder() / "SURVEY.OVP"));
     EXPECT_TRUE(session.shell().Database.Saved);
     EXPECT_EQ(session.shell().Database.DatabaseName.trimmed(), "SURVEY");

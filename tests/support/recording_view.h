@@ -38,7 +38,7 @@ class RecordingView : public DocumentView {
     record("RedrawMapWindow");
     mapSoundingCounts.push_back(database.NumSoundings);
   }
-  void showDatabaseName(const SoundingDatabase&) override { record("ShowDatabaseCaption"); }
+  void showDatabaseName(SoundingDatabase&, PlotFrame&) override { record("ShowDatabaseName"); }
   void confirmSaveChanges(std::string_view text, bool& yes, bool& cancel) override {
     record("ConfirmSaveChanges");
     ConfirmSaveChanges(text, yes, cancel);
