@@ -43,7 +43,7 @@ SoundingRecord twoSweepSounding(int gates = 5) {
   for (int i = 1; i <= gates; ++i) {
     s.TIME(i, 1) = 0.01f * static_cast<float>(i);
     s.VOLTS(i, 1) = 1.5e-3f / static_cast<float>(i);
-    s.UVOLTS(i, 1) = 0.05f;
+    s.UVOLTS(i, 1) = 5.0f;  // percent
   }
   s.AMPS(1) = 2.5f;
   s.AMPS(2) = 3.0f;
@@ -159,7 +159,7 @@ TEST_F(TemFileTest, WrittenFileReadsBackWithTurnsFoldedIntoTheCurrent) {
   for (int i = 1; i <= 5; ++i) {
     EXPECT_FLOAT_EQ(back.TIME(i, 1), s.TIME(i, 1));
     EXPECT_NEAR(back.VOLTS(i, 1), s.VOLTS(i, 1), 5e-5f * s.VOLTS(i, 1));  // E13.4 keeps five digits
-    EXPECT_FLOAT_EQ(back.UVOLTS(i, 1), 0.05f);
+    EXPECT_EQ(back.UVOLTS(i, 1), 5.0f);  // percent both ways
   }
   EXPECT_EQ(back.KCALC(1), 2);
   EXPECT_EQ(back.KCALC(2), 4);

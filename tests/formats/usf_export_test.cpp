@@ -21,6 +21,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -173,19 +174,21 @@ TEST_F(UsfExport, ValuesThatCannotBeWrittenAndTypesThatReadBackAsOthersAreListed
   dialogs_.chooseFiles({file("LOSS.USF").string()});
   RecordList<SoundingRecord> soundings =
       soundingsOf({kWennerArray, kControlledSourceMT, kMarineTEMInlineE, kSchlumbergerArray, kWennerArray});
-  soundings(1).Northing = 10000000.0f;  // 15 asterisks
+  soundings(1).Northing = 10000000.0f;  // beyond F15.7: in the exponent form
   soundings(1).Easting = -1000000.0f;
-  soundings(4).Azimuth = 4.0e-8f;        // 0.0000000
-  soundings(5).Azimuth = 6.0e-8f;        // 0.0000001: kept
+  soundings(4).Azimuth = 4.0e-8f;  // 0.0000000 in F15.7
+  soundings(5).Azimuth = std::numeric_limits<float>::quiet_NaN();
+  soundings(5).Elevation = std::numeric_limits<float>::infinity();
   ExportUSF(soundings, 5);
   ASSERT_EQ(boxes_.shown().size(), 1u);
   EXPECT_EQ(boxes_.shown()[0].text,
-            "These soundings hold values that USF numbers cannot carry (10 million or more, -1 million or less, or "
-            "nonzero below 5E-8); they will not read back:\r\n\r\n\"S1\" (2), \"S4\" (1)\r\n\r\n"
+            "These soundings hold values that USF numbers cannot carry (not a number, infinite, or beyond 3.4E+38); "
+            "they will not read back:\r\n\r\n\"S5\" (2)\r\n\r\n"
             "These soundings will read back as another data type:\r\n\r\n"
             "\"S2\" (Controlled Source MT as Magnetotelluric Data), \"S3\" (Marine TEM Inline E as MARINE TEM INLINE E)");
   const std::string content = fileContent(file("LOSS.USF"));
-  EXPECT_NE(content.find("/LOCATION: ***************, ***************"), std::string::npos);
+  EXPECT_NE(content.find("/LOCATION:        -1.0E+06,         1.0E+07,"), std::string::npos);
+  EXPECT_NE(content.find("/AZIMUTH:         4.0E-08"), std::string::npos);
   EXPECT_EQ(arrayWords(content).size(), 5u);  // written all the same
 }
 
