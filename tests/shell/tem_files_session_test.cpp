@@ -283,19 +283,20 @@ TEST_F(TemFilesSession, ExportedMetSoundingsReadBackOneAtATimeAndAllAtOnce) {
 // errors of 0.7447 % and more is written by 40235 with those very figures, and reads back with them.
 TEST_F(TemFilesSession, TheErrorColumnIsInPercentBothWays) {
   Shell& shell = session.shell();
-  const auto real = [](const char* form, double value) {
+  const auto fixed = [](double value) {  // F10.3
     char text[32];
-    std::snprintf(text, sizeof text, form, value);
+    std::snprintf(text, sizeof text, "%10.3f", value);
     return std::string(text);
   };
-  std::string file = "     FIVE      CLHZ" + real("%10.3f", 12.0) + "  PHOE  " + real("%13.4f", 500.0) +
-                     real("%13.4f", 900.0) + "\r\n\r\n\r\n\r\n     ";
-  for (const double v : {1.0, 30.0, 25.0, 400.0, 0.0}) file += real("%10.3f", v);
-  file += "    0   58 F F\r\n     " + real("%10.3f", 20.0) + real("%10.3f", 0.0) + real("%10.3f", 0.0) +
-          real("%10.3f", 20.0) + "\r\n   No.      TIME (msec)     nV/m**2\r\n";
-  for (int i = 1; i <= 12; ++i) {
-    file += real("%5.0f", i) + real("%13.4E", 0.01 * std::pow(1.5, i)) + real("%13.4E", 3.0e4 * std::pow(1.5, -2.5 * i)) +
-            real("%13.4E", 5.0) + "\r\n";
+  std::string file = "     FIVE      CLHZ" + fixed(12.0) + "  PHOE       500.0000     900.0000\r\n\r\n\r\n\r\n     ";
+  for (const double v : {1.0, 30.0, 25.0, 400.0, 0.0}) file += fixed(v);
+  file += "    0   58 F F\r\n     " + fixed(20.0) + fixed(0.0) + fixed(0.0) + fixed(20.0) +
+          "\r\n   No.      TIME (msec)     nV/m**2\r\n";
+  for (int i = 1; i <= 12; ++i) {  // I5, then time (ms), voltage and error (%) in 1PE13.4
+    char gate[64];
+    std::snprintf(gate, sizeof gate, "%5d%13.4E%13.4E%13.4E\r\n", i, 0.01 * std::pow(1.5, i),
+                  3.0e4 * std::pow(1.5, -2.5 * i), 5.0);
+    file += gate;
   }
   const fs::path five = session.folder() / "FIVE.TEM";
   std::ofstream(five, std::ios::binary) << file;
