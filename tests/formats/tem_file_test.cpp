@@ -165,6 +165,28 @@ TEST_F(TemFileTest, WrittenFileReadsBackWithTurnsFoldedIntoTheCurrent) {
   EXPECT_EQ(back.KCALC(2), 4);
 }
 
+// The error column in percent: a gate without an error (written 0) turns Use Error Bars off, and
+// the reader says so; a file without the column reads with it off and says nothing.
+TEST_F(TemFileTest, AGateWithoutAnErrorLeavesUseErrorBarsOffAndIsTold) {
+  SoundingRecord s = twoSweepSounding();
+  s.UVOLTS(4, 1) = 0.0f;
+  const fs::path path = folder_.path() / "GAP.TEM";
+  bool status = false;
+  AscioTEM(s, path.string(), true, status);
+  SoundingRecord back;
+  EXPECT_FALSE(read(back, path));
+  EXPECT_FALSE(isTrue(back.WeightMisfit));
+  EXPECT_EQ(back.UVOLTS(3, 1), 5.0f);
+  EXPECT_EQ(messages(), std::vector<std::string>{
+                            "LAKE1: 1 of the 5 points in use has no error bar (0 or less), so Use Error Bars is left off."});
+
+  s.WeightMisfit = kFalse;  // written without the column
+  AscioTEM(s, (folder_.path() / "NONE.TEM").string(), true, status);
+  EXPECT_FALSE(read(back, folder_.path() / "NONE.TEM"));
+  EXPECT_FALSE(isTrue(back.WeightMisfit));
+  EXPECT_EQ(messages().size(), 1u);
+}
+
 TEST_F(TemFileTest, ReadingEndsAtNinetyGatesTheThirdSweepOrASweepWithoutCurrent) {
   // 95 gates written, 90 read.
   SoundingRecord many = twoSweepSounding(95);
