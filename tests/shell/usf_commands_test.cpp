@@ -19,6 +19,7 @@
 #include "shell/shell.h"
 #include "tests/shell/scripted_session.h"
 #include "tests/support/collecting_context.h"
+#include "tests/support/edi_blocks.h"
 #include "tests/support/example_database.h"
 #include "toolkit/core/message_box.h"
 #include "toolkit/dialog/dialogs.h"
@@ -218,6 +219,59 @@ TEST(UsfCommands, ASurveyNamedBeyondAsciiIsAskedAboutWrittenAndShownUnderItsOwnN
     const Shell& shell = session.shell();
     EXPECT_EQ(shell.Database.DatabaseName.trimmed(), row.name);
     EXPECT_EQ(windowSlot(kRootWindow).native->title(), "Tavrolen 1-D Sounding Inversion [" + row.shown + "]");
+  }
+}
+
+// An MT sounding of long periods, down to 1e-5 Hz, from an EDI file written here: exported by 40112
+// and read back by 40110, it holds the very frequencies it held (2.5119e-5 Hz is no 0.0000251), and
+// so its resistivities, phases and errors.
+TEST(UsfCommands, LongPeriodFrequenciesComeBackToTheLastBit) {
+  std::vector<double> frequency, rho, rhoError, phase, phaseError;
+  for (int k = 0; k <= 40; ++k) {
+    frequency.push_back(std::pow(10.0, 3.0 - k / 5.0));
+    rho.push_back(100.0 + 3.7 * k);
+    rhoError.push_back(0.05 * rho.back());
+    phase.push_back(45.0 + 0.31 * k);
+    phaseError.push_back(1.43);
+  }
+  std::string edi = ">HEAD\nDATAID=\"LONG\"\nEMPTY=1.0E+32\n\n>=MTSECT\nNFREQ=41\n\n" +
+                    testing_support::ediBlock(">FREQ", frequency);
+  for (const std::string mode : {"XY", "YX"}) {
+    edi += testing_support::ediBlock(">RHO" + mode, rho) + testing_support::ediBlock(">RHO" + mode + ".ERR", rhoError) +
+           testing_support::ediBlock(">PHS" + mode, phase) + testing_support::ediBlock(">PHS" + mode + ".ERR", phaseError);
+  }
+  testing_support::ScriptedSession session;
+  testing_support::writeWholeFile(session.folder() / "LONG.EDI", edi + ">END\n");
+  ASSERT_TRUE(session.start());
+  Shell& shell = session.shell();
+  StandardDialogScript files;
+  files.chooseFiles({(session.folder() / "LONG.EDI").string()});
+  session.dialogs.next().press(kDialogButtonOk);  // "sequence number of data to read:"
+  session.dialogs.whileShown(testing_support::kRotationDialog).press(testing_support::kXyRotationButton).press(kDialogButtonOk);
+  session.command(testing_support::kImportEdi, kRootWindow);
+  ASSERT_GT(stateCommon().SoundingWindow, 0) << ::testing::PrintToString(session.boxTexts());
+  const SoundingRecord original = shell.WorkSounding;
+  ASSERT_EQ(original.NumPoints, 41);
+  EXPECT_EQ(original.TIME(41, 1), 1.0e-5f);
+
+  const fs::path usf = session.folder() / "LONG.USF";
+  files.chooseFiles({usf.string()});
+  session.command(kExportUsf, stateCommon().SoundingWindow);
+  files.chooseFiles({usf.string()});
+  session.dialogs.next().press(testing_support::kInvariantButton).press(kDialogButtonOk);  // the file's one curve
+  const int before = shell.Database.NumSoundings;
+  session.command(kImportUsf, kRootWindow);
+  ASSERT_EQ(shell.Database.NumSoundings, before + 1) << ::testing::PrintToString(session.boxTexts());
+  EXPECT_EQ(session.boxTexts(), std::vector<std::string>{});
+  const SoundingRecord& back = shell.Database.Soundings(before + 1);
+  ASSERT_EQ(back.NumPoints, original.NumPoints);
+  for (int j = 1; j <= original.NumPoints; ++j) {
+    SCOPED_TRACE(original.TIME(j, 1));
+    EXPECT_EQ(back.TIME(j, 1), original.TIME(j, 1));
+    for (int c = 1; c <= 2; ++c) {
+      EXPECT_EQ(back.VOLTS(j, c), original.VOLTS(j, c));
+      EXPECT_EQ(back.UVOLTS(j, c), original.UVOLTS(j, c));
+    }
   }
 }
 
