@@ -1,25 +1,27 @@
 // CalcTEM with a measured system response. A response sampled from time 0 (as instruments and
-// scripts write one) gave no synthetic at all; here it is held against the closed-form step response
-// of a central loop on a half-space convolved with the response by quadrature in the test, at gates
-// inside the response and after it. A response the solver cannot use is told, with what to change.
+// scripts write one) gave no synthetic at all, and gates inside a response were tens of percent off
+// and changed with its sampling; here the synthetic is held against the closed-form step response
+// of a central loop on a half-space (or the layered earth's step response) convolved with the
+// response by quadrature in the test, at gates inside the response and after it. A response the
+// solver cannot use is told, with what to change.
 
 #include "forward/calc_tem.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
+#include <cmath>
 #include <cstdio>
 #include <functional>
-#include <utility>
-#include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/logical.h"
 #include "base/no_value.h"
 #include "data/data_type.h"
+#include "tests/forward/system_response_convolution.h"
 #include "tests/forward/tem_closed_forms.h"
 #include "tests/forward/tem_sounding_fixture.h"
 #include "tests/support/collecting_context.h"
@@ -27,6 +29,9 @@
 
 namespace orva {
 namespace {
+
+using testing_support::riseAndDecayWaveform;
+using testing_support::SampledWaveform;
 
 constexpr double kSystemMu0 = 4e-7 * std::numbers::pi;  // H/m
 
@@ -51,58 +56,6 @@ struct HalfSpaceCentralLoop {
     return 4 * factor / 3 * rho * tem_closed_forms::halfSpaceStep(u);
   }
 };
-
-// A sampled waveform (times in ms from 0): linear between the samples, rising from 0 at time 0 to the
-// first sample.
-struct SampledWaveform {
-  std::vector<float> times, values;
-
-  // The convolution with the step response divided by the waveform's area: five-point
-  // Gauss-Legendre on panels of at most 0.01 us over each segment up to t (the step response is 0
-  // before time 0 and changes over a tenth of a microsecond on 1000 ohm-m).
-  template <class Response>
-  double convolvedAt(double t, Response response) const {
-    constexpr std::array<double, 5> kNodes = {0.0, 0.5384693101056831, -0.5384693101056831, 0.9061798459386640,
-                                              -0.9061798459386640};
-    constexpr std::array<double, 5> kWeights = {0.5688888888888889, 0.4786286704993665, 0.4786286704993665,
-                                                0.2369268850561891, 0.2369268850561891};
-    constexpr double kLongestPanel = 1e-5;  // ms
-    double convolved = 0.0;
-    double area = 0.0;
-    double t0 = 0.0;
-    double a0 = 0.0;
-    for (std::size_t i = 0; i < times.size(); ++i) {
-      const double t1 = times[i];
-      const double a1 = values[i];
-      area += 0.5 * (t1 - t0) * (a0 + a1);
-      const double end = std::min(t1, t);
-      const int panels = static_cast<int>(std::ceil((end - t0) / kLongestPanel));
-      const double width = panels > 0 ? (end - t0) / panels : 0.0;
-      for (int p = 0; p < panels; ++p) {
-        const double middle = t0 + (p + 0.5) * width;
-        for (std::size_t k = 0; k < kNodes.size(); ++k) {
-          const double tau = middle + 0.5 * width * kNodes[k];
-          const double a = a0 + (a1 - a0) * (tau - t0) / (t1 - t0);
-          convolved += 0.5 * width * kWeights[k] * a * response(t - tau);
-        }
-      }
-      t0 = t1;
-      a0 = a1;
-    }
-    return convolved / area;
-  }
-};
-
-// The issue's response (tests/support/rise_and_decay_response.h).
-SampledWaveform riseAndDecay() {
-  SampledWaveform w;
-  for (int i = 0; i < testing_support::kRiseAndDecaySamples; ++i) {
-    const testing_support::ResponseSample sample = testing_support::riseAndDecaySample(i);
-    w.times.push_back(static_cast<float>(sample.time));
-    w.values.push_back(static_cast<float>(sample.value));
-  }
-  return w;
-}
 
 void giveResponse(SoundingRecord& s, const SampledWaveform& w) {
   const int n = static_cast<int>(w.times.size());
@@ -155,47 +108,6 @@ SampledWaveform withSampleOnItsLine(SampledWaveform w, float t) {
   return w;
 }
 
-// The step response of a layered earth under a 40 m central loop as the solver gives it without a
-// system response (held against the independent modeller in calc_tem_test.cpp), read at 100 times a
-// decade from 1 ns to 2 ms and interpolated by four-point Lagrange polynomials in ln t of ln S; from
-// 0 to 1 ns held at its first value, the first layer's early-time limit (reached a thousandth of
-// its diffusion time before).
-struct TabulatedStepResponse {
-  static constexpr double kFirst = 1e-6;  // ms
-  static constexpr int kPerDecade = 100;
-  std::vector<double> logValues;
-
-  double operator()(double tMs) const {
-    if (tMs <= 0.0) return 0.0;
-    const double position = std::max(0.0, kPerDecade * std::log10(tMs / kFirst));
-    const int last = static_cast<int>(logValues.size()) - 1;
-    const int first = std::clamp(static_cast<int>(position) - 1, 0, last - 3);
-    double sum = 0.0;
-    for (int j = first; j < first + 4; ++j) {
-      double weight = 1.0;
-      for (int m = first; m < first + 4; ++m) {
-        if (m != j) weight *= (position - m) / (j - m);
-      }
-      sum += weight * logValues[static_cast<std::size_t>(j)];
-    }
-    return std::exp(sum);
-  }
-};
-
-TabulatedStepResponse solverStepResponse(const std::vector<float>& rho, const std::vector<float>& thickness) {
-  constexpr int kDecades = 6;  // to 1 ms
-  std::vector<float> times;
-  for (int j = 0; j <= kDecades * TabulatedStepResponse::kPerDecade + 40; ++j) {
-    times.push_back(static_cast<float>(TabulatedStepResponse::kFirst * std::pow(10.0, static_cast<double>(j) / TabulatedStepResponse::kPerDecade)));
-  }
-  SoundingRecord s = testing_support::makeTemSounding({kCentralLoopTEM, times, rho, thickness, 40.0f});
-  testing_support::CollectingContext context;
-  CalcTEM(s, context);
-  TabulatedStepResponse table;
-  for (int i = 1; i <= s.NumPoints; ++i) table.logValues.push_back(std::log(double{s.SVOLT(i, 1)}));
-  return table;
-}
-
 using StepResponse = std::function<double(double)>;
 
 struct Earth {
@@ -208,7 +120,10 @@ std::vector<Earth> issueEarths() {
   return {{"100 ohm-m", {100.0f}, {}, HalfSpaceCentralLoop{40.0, 100.0}},
           {"1000 ohm-m", {1000.0f}, {}, HalfSpaceCentralLoop{40.0, 1000.0}},
           {"100/10/1000 ohm-m over 5/20 m", {100.0f, 10.0f, 1000.0f}, {5.0f, 20.0f},
-           solverStepResponse({100.0f, 10.0f, 1000.0f}, {5.0f, 20.0f})}};
+           // The solver's own (held against the independent modeller in calc_tem_test.cpp), from 1 ns,
+           // a thousandth of the first layer's diffusion time.
+           testing_support::solverStepResponse({kCentralLoopTEM, {}, {100.0f, 10.0f, 1000.0f}, {5.0f, 20.0f}, 40.0f},
+                                               "(nV/A-m^2)", 1e-6)}};
 }
 
 struct NamedResponse {
@@ -217,9 +132,9 @@ struct NamedResponse {
 };
 
 std::vector<NamedResponse> issueResponses() {
-  return {{"61 samples 0-0.03 ms", riseAndDecay()},
+  return {{"61 samples 0-0.03 ms", riseAndDecayWaveform()},
           {"77 irregular samples 1.2-117.5 us", irregularResponse()},
-          {"61 samples and one at 10 ns on the rise", withSampleOnItsLine(riseAndDecay(), 1e-5f)}};
+          {"61 samples and one at 10 ns on the rise", withSampleOnItsLine(riseAndDecayWaveform(), 1e-5f)}};
 }
 
 // Gates from 2 us to 2 ms: ten inside the first response, fifteen inside the second.
@@ -274,7 +189,7 @@ TEST(CalcTEMSystemResponse, EveryGateMatchesTheConvolutionFromTimeZeroInsideTheR
 TEST(CalcTEMSystemResponse, ASampleOnAStraightStretchOfTheResponseChangesNoGate) {
   constexpr double kChange = 1e-3;
   const SampledWaveform irregular = irregularResponse();
-  const std::pair<SampledWaveform, float> rows[] = {{riseAndDecay(), 1e-5f},
+  const std::pair<SampledWaveform, float> rows[] = {{riseAndDecayWaveform(), 1e-5f},
                                                     {irregular, 0.5f * (irregular.times[30] + irregular.times[31])}};
   for (const Earth& earth : issueEarths()) {
     for (const auto& [waveform, at] : rows) {
@@ -300,7 +215,7 @@ TEST(CalcTEMSystemResponse, AResponseSampledFromTimeZeroConvolvesTheHalfSpaceSte
   const std::vector<float> gates = testing_support::logGates(0.005, 1.0, 12);
   const ResponseCase rows[] = {
       // After 0.03 ms the convolution holds to 2e-4.
-      {"a rise to 0.008 ms and a decay to 0.03 ms", riseAndDecay(), 2e-4},
+      {"a rise to 0.008 ms and a decay to 0.03 ms", riseAndDecayWaveform(), 2e-4},
       // A pulse of 1 us from 0: the step response half a microsecond later.
       {"a triangle of 1 us", {{0.0f, 0.0005f, 0.001f}, {0.0f, 1.0f, 0.0f}}, 2e-4},
   };
