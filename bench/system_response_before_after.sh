@@ -34,7 +34,8 @@ before, after, base = sys.argv[1:4]
 ROUNDS = 5
 LIMIT = 1.5
 times = {"before": {}, "after": {}}
-misfits = {"before": {}, "after": {}}
+counters = {"before": {}, "after": {}}
+units = {}
 for round_ in range(ROUNDS):
     order = [("before", before), ("after", after)] if round_ % 2 == 0 else [("after", after), ("before", before)]
     for side, program in order:
@@ -43,17 +44,29 @@ for round_ in range(ROUNDS):
             if row.get("error_occurred"):
                 sys.exit(f"{side}: {row['name']}: {row.get('error_message')}")
             times[side].setdefault(row["name"], []).append(row["real_time"])
-            misfits[side][row["name"]] = row.get("percent_misfit")
-            unit = row["time_unit"]
+            counters[side][row["name"]] = row
+            units[row["name"]] = row["time_unit"]
+
+
+def described(row):
+    words = [f"misfit {row['percent_misfit']:.4g} %"]
+    if "iterations" in row and "forward_runs" in row:
+        words.append(f"{row['iterations']:.0f} iterations, {row['forward_runs']:.0f} forward runs")
+    return ", ".join(words)
+
 
 worst = 0.0
 print(f"before: {base}; medians of {ROUNDS} runs each, in turns")
-print(f"{'benchmark':36} {'before':>12} {'after':>12} {'after/before':>13}  misfit % before, after")
+print(f"{'benchmark':34} {'before':>10} {'after':>10} {'after/before':>13}")
 for name in times["after"]:
     b = statistics.median(times["before"][name])
     a = statistics.median(times["after"][name])
     worst = max(worst, a / b)
-    print(f"{name:36} {b:12.4g} {a:12.4g} {a / b:13.2f}  {misfits['before'][name]:.4g}, {misfits['after'][name]:.4g}")
+    print(f"{name:34} {b:10.4g} {a:10.4g} {a / b:13.2f}  ({units[name]})")
+    print(f"    before: {described(counters['before'][name])}; after: {described(counters['after'][name])}")
+    if "forward_runs" in counters["after"][name]:
+        per = [statistics.median(times[side][name]) / counters[side][name]["forward_runs"] for side in ("before", "after")]
+        print(f"    per forward run: {per[0]:.4g} and {per[1]:.4g} {units[name]}, ratio {per[1] / per[0]:.2f}")
 print(f"largest ratio {worst:.2f} (allowed {LIMIT})")
 sys.exit(0 if worst <= LIMIT else 1)
 PYTHON

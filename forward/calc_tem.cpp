@@ -427,8 +427,9 @@ void CalcTEM(SoundingRecord& s, TemStepWorkspace& work, const SolverContext& con
     float v = 0.0f;
     if (system.n > 0) {
       if (fromResponseEnd) t += system.times.back();
-      v = static_cast<float>(convolveStepResponse(t, system.amplitudes, system.times, system.n, run->spline,
-                                                                kMillisecondsPerSecond * heldBelow) * system.inverseArea);
+      const double convolved =
+          convolveStepResponse(t, system.amplitudes, system.times, system.n, run->spline, kMillisecondsPerSecond * heldBelow);
+      v = static_cast<float>(convolved * system.inverseArea);
     } else if (receiver) {
       v = RampIntegral(static_cast<float>(kGateStart * static_cast<double>(t)), static_cast<float>(kGateWidth * static_cast<double>(t)), run->spline);
     } else {
