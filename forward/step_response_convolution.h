@@ -7,7 +7,8 @@
 // taken on every piece of the spline and every segment of the waveform together, each stretch by
 // three-point Gauss-Legendre, which is exact for a linear waveform times a cubic piece. Below a
 // time the caller gives the step response is held at its value there: the land TEM solver gives
-// the time by which the step response has reached its early-time limit.
+// the time by which the step response has reached its early-time limit (for a coincident loop,
+// whose step response grows as 1/t toward 0, where it is cut).
 
 #include <span>
 
