@@ -30,6 +30,7 @@
 #include "shell/shell.h"
 #include "tests/forward/marine_tem_reference.h"
 #include "tests/forward/surface_borehole_reference.h"
+#include "tests/shell/blocky_well_log.h"
 #include "tests/shell/program_file_run.h"
 #include "tests/shell/scripted_session.h"
 #include "tests/support/vector_readers.h"
@@ -71,7 +72,9 @@ constexpr int kBoreholeEntryDialog = 258;
 constexpr int kMarineColumnsDialog = 275;
 constexpr int kBroadsideButton = 1341;
 constexpr int kBoreholeEzButton = 1517;
-constexpr int kAungSanWenner = 3;  // the example database's Wenner sounding
+constexpr int kAungSanWenner = 3;
+// The well-log window's items of the vertical resistivity.
+constexpr int kVerticalLogItems[] = {40162, 40163, 40154, 40161};  // the example database's Wenner sounding
 
 std::string exactText(double value) {
   std::ostringstream text;
@@ -164,7 +167,9 @@ const std::set<int> kItemsWithoutBody = {40113, 40117, 40143, 40046, 40152, 4015
 // What each mode shows: the menus of the root window, of the sounding window on the example's Wenner
 // sounding and of the profile window on its TEM profile; the About box; the floating menus
 // of the root toolbar's New Sounding and ASCII Data File buttons (0: the button is greyed); the data
-// type a new sounding starts as; the linear data axis; the profile's TEM flag.
+// type a new sounding starts as; the linear data axis; the profile's TEM flag; whether the well-log
+// window shows the vertical resistivity's items (a well log read through the root menu; the reduced
+// menus import none).
 struct ModeCase {
   MenuMode mode;
   int rootMenu;
@@ -176,13 +181,14 @@ struct ModeCase {
   std::string_view newSoundingType;  // empty: as the start-up leaves it
   bool linearDataAxis;
   bool profileIsTem;
+  bool verticalLogItems;
 };
 constexpr ModeCase kModeCases[] = {
-    {MenuMode::Land, 30011, 30013, 30043, 114, 30005, 30002, "", false, true},
-    {MenuMode::Marine, 30022, 30023, 30040, 268, 30028, 30027, kMarineTEMInlineE, true, false},
-    {MenuMode::SurfaceToBorehole, 30033, 30036, 30043, 114, 30034, 30035, kSurfaceBoreholeEz, false, true},
-    {MenuMode::Tem, 30011, 30026, 30043, 114, 30005, 30002, "", false, true},
-    {MenuMode::Reduced, 30045, 30046, 30043, 114, 0, 0, "", false, true},
+    {MenuMode::Land, 30011, 30013, 30043, 114, 30005, 30002, "", false, true, false},
+    {MenuMode::Marine, 30022, 30023, 30040, 268, 30028, 30027, kMarineTEMInlineE, true, false, true},
+    {MenuMode::SurfaceToBorehole, 30033, 30036, 30043, 114, 30034, 30035, kSurfaceBoreholeEz, false, true, false},
+    {MenuMode::Tem, 30011, 30026, 30043, 114, 30005, 30002, "", false, true, false},
+    {MenuMode::Reduced, 30045, 30046, 30043, 114, 0, 0, "", false, true, false},
 };
 
 // The floating menu a root toolbar button shows (Cancel chosen in it); 0 when the button is greyed.
@@ -237,6 +243,21 @@ TEST(MenuModes, EachModeShowsItsOwnMenusAndEveryItemReachesItsCommand) {
     WindowChoose(kRootWindow);
     EXPECT_EQ(floatingMenuOfButton(*session, kNewSoundingButton), c.newSoundingPopup);
     EXPECT_EQ(floatingMenuOfButton(*session, kAsciiDataFile), c.importPopup);
+
+    const fs::path log = session->folder() / "BLOCKS.LOG";
+    testing_support::writeBlockyLog(log);
+    StandardDialogScript files;
+    files.chooseFiles({log.string()});
+    DialogScript columns;
+    testing_support::answerBlockyLogColumns(columns);
+    if (session->choose(testing_support::kImportWellLogCommand, kRootWindow)) {
+      ASSERT_GT(modes.WellLogWindow, 0);
+      for (const int item : kVerticalLogItems) {
+        EXPECT_EQ(windowSlot(modes.WellLogWindow).menu->carries(item), c.verticalLogItems) << item;
+      }
+    } else {
+      EXPECT_EQ(c.mode, MenuMode::Reduced) << "the well log is imported through the root menu";
+    }
     EXPECT_TRUE(session->boxTexts().empty()) << session->boxTexts().front();
   }
 }
