@@ -50,7 +50,6 @@ namespace menu_modes {  // its own names beside the other tests' in one unity fi
 namespace fs = std::filesystem;
 using testing_support::ScriptedSession;
 
-constexpr int kNewSoundingButton = 40032;
 constexpr int kAsciiDataFile = 40033;
 constexpr int kOpenCommand = 40028;
 constexpr int kAboutCommand = 40047;
@@ -241,7 +240,7 @@ TEST(MenuModes, EachModeShowsItsOwnMenusAndEveryItemReachesItsCommand) {
     EXPECT_EQ(about.shown()[0].dialog, c.aboutDialog);
     // The root window is current for the toolbar's buttons.
     WindowChoose(kRootWindow);
-    EXPECT_EQ(floatingMenuOfButton(*session, kNewSoundingButton), c.newSoundingPopup);
+    EXPECT_EQ(floatingMenuOfButton(*session, testing_support::kNewSoundingButton), c.newSoundingPopup);
     EXPECT_EQ(floatingMenuOfButton(*session, kAsciiDataFile), c.importPopup);
 
     const fs::path log = session->folder() / "BLOCKS.LOG";
@@ -281,7 +280,7 @@ TEST(MenuModes, TheReducedModeOffersNoCommandThatCreatesOpensOrImportsData) {
   EXPECT_GT(dataCommands, 30);
   // The toolbars' buttons of the same commands are greyed, in the root and the sounding window.
   for (const int window : {kRootWindow, soundingWindow}) {
-    for (const int button : {kNewSoundingButton, kOpenCommand, kAsciiDataFile}) {
+    for (const int button : {testing_support::kNewSoundingButton, kOpenCommand, kAsciiDataFile}) {
       WindowChoose(window);
       EXPECT_FALSE(session->click(button, window)) << button << " in window " << window;
     }
