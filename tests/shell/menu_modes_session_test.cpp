@@ -10,10 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <functional>
+#include <memory>
+#include <numbers>
 #include <set>
 #include <sstream>
 #include <string>
@@ -220,9 +222,9 @@ TEST(MenuModes, EachModeShowsItsOwnMenusAndEveryItemReachesItsCommand) {
     EXPECT_EQ(modes.LinearDataAxis, c.linearDataAxis);
     if (!c.newSoundingType.empty()) EXPECT_EQ(shell.NewSounding.DataType.view(), c.newSoundingType);
 
-    // Every item of the two menus has its command's body, or is one of the items without one; and the
-    // live menus carry every item of their resource that the sounding's type keeps.
-    for (const auto& [window, menu] : {std::pair{kRootWindow, rootMenu}, {modes.SoundingWindow, soundingMenu}}) {
+    // Every item of the two menus the windows show has its command's body in the command table, or is
+    // one of the items without one.
+    for (const int menu : {rootMenu, soundingMenu}) {
       const std::vector<int> items = itemsOfMenu(menu);
       EXPECT_GT(items.size(), 10u) << menu;
       for (const int id : items) {
