@@ -145,6 +145,18 @@ TEST(MenuModeOption, TheProgramRefusesAnUnknownOptionBeforeItStarts) {
   }
 }
 
+TEST(MenuModeOption, AnUnattendedRunAfterAModeOptionRunsAndLogsTheCommandLineAsTyped) {
+  testing_support::TemporaryFolder folder;
+  const fs::path work = folder.path() / "work";
+  fs::create_directories(work);
+  fs::copy_file(testing_support::exampleDatabaseFile(), work / "EXAMPLES.OVP");
+  const std::vector<std::string> arguments = {"--tem", "EXAMPLES.OVP", "EXIT"};
+  const testing_support::ProgramEnding ending =
+      testing_support::runProgramFile(arguments, {work, folder.path() / "home", folder.path() / "errors.txt"});
+  EXPECT_EQ(ending.status, kExitNormal) << testing_support::fileContent(folder.path() / "errors.txt");
+  testing_support::expectRunLog(testing_support::fileContent(work / "EXAMPLES.LOG"), arguments, kExitNormal, {});
+}
+
 // The command identifiers of the menu's items, popups' items included.
 void collectItems(const std::vector<platform::MenuItemSpec>& items, std::vector<int>& ids) {
   for (const platform::MenuItemSpec& item : items) {
