@@ -37,11 +37,13 @@ std::string commandArgument(int n) {
   return std::string(word.trimmed());
 }
 
-// The program's words as typed: its file's name and the arguments.
-std::vector<std::string> commandLineWords() {
+// The program's words as typed: its file's name, the menu mode's option (taken off the arguments
+// before start-up) and the arguments.
+std::vector<std::string> commandLineWords(MenuMode mode) {
   FileNameField program;
   IOsCommandArg(0, program);
   std::vector<std::string> words = {std::filesystem::path(std::string(program.trimmed())).filename().string()};
+  if (mode != MenuMode::Land) words.emplace_back(menuModeOption(mode));
   for (int n = 1;; ++n) {
     const std::string word = commandArgument(n);
     if (word.empty()) return words;
@@ -73,7 +75,7 @@ void Shell::ProcessCommandLine() {
   UnattendedRun = false;
   const bool unattended = asksForUnattendedRun({argument, commandArgument(2)});
   if (unattended) {
-    unattendedLog_ = std::make_unique<UnattendedLog>(commandLineWords());
+    unattendedLog_ = std::make_unique<UnattendedLog>(commandLineWords(ChosenMenuMode));
     if (firstArgumentKind(argument) == FirstArgument::Other) argument = databaseNameWithExtension(argument);
     if (argument.empty()) {
       endUnattendedStart(commandArgument(1) + " names no database (.OVP) or USF file (.USF)");

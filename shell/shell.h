@@ -27,6 +27,7 @@
 #include "dialogs/commands/batch_progress.h"
 #include "inversion/synthetic_noise.h"
 #include "shell/calculation_state.h"
+#include "shell/core/menu_mode_option.h"
 #include "shell/pointer_state.h"
 #include "shell/profile_run.h"
 #include "shell/shell_document_view.h"
@@ -90,6 +91,7 @@ inline constexpr int kExitInvalidSmooth = 3;          // invalid SMOOTH values (
 inline constexpr int kExitUnreadableSmooth = 4;       // a SMOOTH word that cannot be read: the database written
 inline constexpr int kExitUnattendedUnanswered = 5;   // an unknown command, or a box or dialog met unattended
 inline constexpr int kExitDatabaseNotWritten = 6;     // the database could not be written
+inline constexpr int kExitUnknownOption = 7;          // an unknown command-line option, or two menu modes
 
 struct SmoothValues;
 struct NewSoundingMember;
@@ -371,6 +373,9 @@ class Shell {
   Text4 LastModelPaneMode = "ZABO";
   int MapMarkWindow = 0;        // copy of the sounding window's number for the map redraws
   int HoveredEquivalentModel = 0;  // equivalent model drawn highlighted, 0 none
+  // The menu mode chosen on the command line, set before start-up; the root window's opening
+  // gives the root menu set and the display mode words from it.
+  MenuMode ChosenMenuMode = MenuMode::Land;
   RootMenuSet MenuSet = RootMenuSet::Land;
   bool InteractiveStart = false;   // the command line loaded a database, nothing unattended follows
   bool UnattendedRun = false;      // the command line loaded a database and asked for more

@@ -65,7 +65,7 @@ struct NotAFileRoute {
   std::string_view extension;
   ShownName shown;
   std::function<void(DialogScript&)> answers = [](DialogScript&) {};
-  RootMenuSet menus = RootMenuSet::Land;
+  MenuMode menus = MenuMode::Land;
   int openSounding = 0;  // the example sounding open in the sounding window, whose menu is chosen
 };
 
@@ -131,33 +131,33 @@ const std::vector<NotAFileRoute>& notAFileRoutes() {
       {"Import > ASCII Data File > TEM Data from multi-sounding ASCII file", 40269, ".DAT", ShownName::Bare,
        answerTemSounding},
       {"Import > ASCII Data File > Marine TEM Data", 40177, ".DAT", ShownName::Bare,
-       [](DialogScript& d) { d.whileShown(kNewMarineTemDialog).press(kDialogButtonOk); }, RootMenuSet::Marine},
+       [](DialogScript& d) { d.whileShown(kNewMarineTemDialog).press(kDialogButtonOk); }, MenuMode::Marine},
       {"Import > ASCII Data File > Marine FEM Data", 40178, ".DAT", ShownName::Bare,
        [](DialogScript& d) {
          d.whileShown(kNewMarineFemDialog).type(1125, "0.25").type(1346, "1000").type(1347, "0.3");
          d.press(kDialogButtonOk);
        },
-       RootMenuSet::Marine},
+       MenuMode::Marine},
       {"Import > ASCII Data File (surface-borehole TEM)", 40218, ".DAT", ShownName::Bare,
        [](DialogScript& d) {
          d.whileShown(kNewBoreholeTemDialog).press(1518).type(1509, "-300").type(1507, "-400").type(1506, "300");
          d.type(1510, "400").type(1520, "-200").type(1521, "700").type(1519, "60").press(kDialogButtonOk);
        },
-       RootMenuSet::SurfaceToBorehole},
+       MenuMode::SurfaceToBorehole},
       {"Import > ASCII Data File > System Response", 40181, ".SYS", ShownName::Bare, [](DialogScript&) {},
-       RootMenuSet::Marine},
+       MenuMode::Marine},
       {"Import > Well Log File", 40074, ".LOG", ShownName::Bare},
       {"Import > Station locations", 40103, ".DAT", ShownName::Bare},
       {"Import > ASCII Model File", 40038, ".DAT", ShownName::Bare, answerOk},
-      {"Import > ASCII Anisotropic Model File", 40170, ".DAT", ShownName::Bare, answerOk, RootMenuSet::Marine},
+      {"Import > ASCII Anisotropic Model File", 40170, ".DAT", ShownName::Bare, answerOk, MenuMode::Marine},
       {"Import > Surface File", 40199, ".DAT", ShownName::Bare,
        [](DialogScript& d) { d.next().type(kAskIntegerField, "1").press(kDialogButtonOk); }},
       {"Edit > Data: open a geometry file", testing_support::kEditDataCommand, ".GEO", ShownName::Whole,
-       [](DialogScript& d) { d.whileShown(kSchlumbergerRhoADialog).press(kOpenColumnFileButton); }, RootMenuSet::Land,
+       [](DialogScript& d) { d.whileShown(kSchlumbergerRhoADialog).press(kOpenColumnFileButton); }, MenuMode::Land,
        testing_support::kMawlamyine1},
       {"Edit > Data: open a time-base file", testing_support::kEditDataCommand, ".TIM", ShownName::Whole,
        [](DialogScript& d) { d.whileShown(testing_support::kLoopEntryDialog).press(kOpenColumnFileButton); },
-       RootMenuSet::Land, testing_support::kMet1},
+       MenuMode::Land, testing_support::kMet1},
   };
   return routes;
 }
