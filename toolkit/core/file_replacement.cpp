@@ -46,8 +46,10 @@ void closeWorkDescriptor(FileReplacement& replacement) {
 }
 
 // Takes the target's name, through a symbolic link to the file it points to, and what is found
-// there; a blank name, or links that lead nowhere, are reported and give false.
-bool takeTarget(std::string_view target, FileReplacement& replacement, platform::ReplacedFile& facts) {
+// there; a blank name, links that lead nowhere, and a name that names no file to write (a pipe, a
+// device, a socket; a folder unless keepWorkBesideFolder) are reported and give false.
+bool takeTarget(std::string_view target, FileReplacement& replacement, platform::ReplacedFile& facts,
+                bool keepWorkBesideFolder) {
   closeWorkDescriptor(replacement);
   std::string routine = std::move(replacement.routine);
   const bool throughHandle = replacement.writtenThroughHandle;
@@ -63,7 +65,9 @@ bool takeTarget(std::string_view target, FileReplacement& replacement, platform:
     return false;
   }
   replacement.target = facts.file;
-  if (facts.special || facts.folder) {
+  // A folder is refused where the writer names the file; a protocol that names its work file (the
+  // settings file) keeps its complete work file beside a folder its rename cannot replace.
+  if (facts.special || (facts.folder && !keepWorkBesideFolder)) {
     // Nothing is opened there: a pipe's open would wait for ever, a device takes no file.
     const std::string_view kind = notAFileKind(facts.file);
     replacement.notAFile = kind.empty() ? (facts.folder ? "A FOLDER" : "A DEVICE") : kind;
@@ -121,7 +125,7 @@ std::string fileReplacementFailure(const FileReplacement& replacement) {
 
 bool beginFileReplacement(std::string_view target, FileReplacement& replacement) {
   platform::ReplacedFile facts;
-  if (!takeTarget(target, replacement, facts)) return false;
+  if (!takeTarget(target, replacement, facts, false)) return false;
   if (facts.exists) replacement.targetPermissions = static_cast<int>(facts.permissions);
   if (const int error =
           platform::createOpenWorkFile(replacement.target, replacement.targetPermissions, replacement.writtenThroughHandle,
@@ -137,7 +141,7 @@ bool beginFileReplacement(std::string_view target, FileReplacement& replacement)
 
 bool beginFileReplacement(std::string_view target, std::string_view workName, FileReplacement& replacement) {
   platform::ReplacedFile facts;
-  if (!takeTarget(target, replacement, facts)) return false;
+  if (!takeTarget(target, replacement, facts, true)) return false;
   const std::string work = platform::nativePath(withoutSurroundingBlanks(workName));
   if (work.empty() || work == replacement.target) {
     reportFailure(replacement, kErrorOpeningFile, EINVAL);

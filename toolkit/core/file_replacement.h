@@ -22,9 +22,10 @@
 // when it cannot replace the target), with the system's error as detail.
 //
 // A target that names no file to write (a named pipe, whose open would wait for a reader for ever,
-// a device, a socket or a folder) is refused at the begin, before anything is opened or made, and
-// the refusal says what it names (`notAFile`; the writer's message ends with notAFileReason of it,
-// toolkit/core/file_kind.h): nothing is written there.
+// a device, a socket, or a folder, which no file can replace) is refused at the begin, before
+// anything is opened or made, and the refusal says what it names (`notAFile`; the writer's message
+// ends with notAFileReason of it, toolkit/core/file_kind.h): nothing is written there. Where the
+// protocol names its work file, a folder is not refused: the complete work file stays beside it.
 //
 // Saving through a symbolic link replaces the file the link points to (the work file lies beside
 // that file) and leaves the link as it was.
