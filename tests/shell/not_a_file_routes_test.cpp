@@ -22,7 +22,7 @@
 
 #include "data/state_common.h"
 #include "shell/shell.h"
-#include "tests/shell/not_a_file_names.h"
+#include "tests/support/not_a_file_names.h"
 #include "tests/shell/scripted_session.h"
 #include "tests/support/fresh_test_process.h"
 #include "toolkit/dialog/dialog_script.h"

@@ -23,7 +23,7 @@
 
 #include "data/state_common.h"
 #include "shell/shell.h"
-#include "tests/shell/not_a_file_names.h"
+#include "tests/support/not_a_file_names.h"
 #include "tests/shell/program_file_run.h"
 #include "tests/shell/scripted_session.h"
 #include "tests/support/example_database.h"
