@@ -185,7 +185,7 @@ void Shell::BatchGraphicsExport() {
     const std::size_t more = failed.size() - 1;
     LibMessage("Cannot write to file: " + failed.front() +
                (more > 0 ? " (and " + std::to_string(more) + " more)" : std::string()) +
-               notAFileReason(notAFileKind(failed.front())));
+               notAFileReasonAt(failed.front()));
   }
   WCursorShape(kArrowCursorShape);
   WindowChoose(kRootWindow);

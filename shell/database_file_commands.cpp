@@ -329,7 +329,9 @@ void Shell::exportSystemResponse() {
   if (WDialogInfo(kDialogAnswerCode) != 1 || name.isBlank()) return;
   GridFileWriter writer;
   const bool written = writer.open(name.trimmed()) && writer.write(systemResponseText(WorkSounding)) && writer.close();
-  if (!written) LibMessage("Cannot write to file: " + std::string(name.trimmed()) + notAFileReason(notAFileKind(name.trimmed())));
+  if (!written) {
+    LibMessage("Cannot write to file: " + std::string(name.trimmed()) + notAFileReasonAt(name.trimmed()));
+  }
   WindowChoose(kRootWindow);
   RedrawMapWindow(Database, MapFrame);
 }

@@ -196,7 +196,7 @@ void Shell::GraphicsFileExport() {
   }
   IGrHardCopy("S");
   if (outputFailed() != 0) {
-    LibMessage("Cannot write to file: " + std::string(name.trimmed()) + notAFileReason(notAFileKind(name.trimmed())));
+    LibMessage("Cannot write to file: " + std::string(name.trimmed()) + notAFileReasonAt(name.trimmed()));
   }
   IGrInitState(" ");
   if (kind != PictureKind::None) {

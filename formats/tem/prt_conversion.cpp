@@ -184,7 +184,7 @@ void ModallIn(std::string_view given, bool& cancel) {
   }
   int failedLine = 0;
   if (writeTemTextFile(output, lines, failedLine) != TemTextWrite::Written)
-    LibMessage("Cannot open file: " + temBareName(output) + notAFileReason(notAFileKind(output)));
+    LibMessage("Cannot open file: " + temBareName(output) + notAFileReasonAt(output));
 }
 
 }  // namespace orva

@@ -331,7 +331,7 @@ void writeTemFile(const SoundingRecord& sounding, std::string path) {
   switch (writeTemTextFile(path, lines, failedLine)) {
     case TemTextWrite::Written: return;
     case TemTextWrite::CannotOpen:
-      LibMessage("CANNOT OPEN FILE: " + temBareName(path) + notAFileReason(notAFileKind(path)));
+      LibMessage("CANNOT OPEN FILE: " + temBareName(path) + notAFileReasonAt(path));
       return;
     case TemTextWrite::WriteFailed: LibMessage("WRITE ERROR AT LINE;" + formatInteger(failedLine, 5)); return;
   }

@@ -37,7 +37,7 @@ bool SaveSystemFile(std::string_view name, const SoundingData& data) {
   const SilentToolkitCall reportedHere;  // the messages below tell the failure
   GridFileWriter writer;
   if (!writer.open(shown)) {
-    LibMessage("CANNOT OPEN FILE: " + shown + notAFileReason(notAFileKind(shown)));
+    LibMessage("CANNOT OPEN FILE: " + shown + notAFileReasonAt(shown));
     return false;
   }
   writer.write(systemFileText(data.TSYSTEM.values(), data.SYSTEM.values(), data.NumSystem));

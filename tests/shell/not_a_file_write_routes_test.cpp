@@ -95,7 +95,9 @@ int windowOf(const WriteRoute& route) {
 
 std::set<std::string> entriesOf(const fs::path& folder) {
   std::set<std::string> names;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    names.insert(entry.path().filename().string());
+  }
   return names;
 }
 
@@ -147,7 +149,8 @@ TEST(NotAFileWriteRoutesInChild, DISABLED_EveryRouteIsTriedWithEachKindOfName) {
   for (const WriteRoute& route : writeRoutes()) {
     for (const NotAFileKind& kind : kNotAFileKinds) {
       const std::unique_ptr<ScriptedSession> session = testing_support::startExampleSession(route.openSounding);
-      const std::string shown = session == nullptr ? "the program ended at start-up" : chooseRoute(*session, route, kind);
+      const std::string shown =
+          session == nullptr ? "the program ended at start-up" : chooseRoute(*session, route, kind);
       report += notAFileReportLine(route.item, kind.stem, shown) + "\n";
       testing_support::reportToCaller(report);
     }

@@ -1,8 +1,8 @@
 #pragma once
-// Names that name no file, for the tests of the routes that read or write a file the user names (and
-// of the logs the program names itself):
-// a named pipe (whose open would wait for the other end for ever), a device and a folder, each made
-// under a stem of its own; and the line a route's report gives for one such name.
+// Names that name no file, for the tests of the routes that read or write a file the user names
+// and of the logs the program names itself: a named pipe (whose open would wait for the other end
+// for ever), a device and a folder, each made under a stem of its own; and the line a route's
+// report gives for one such name.
 
 #include <sys/stat.h>
 

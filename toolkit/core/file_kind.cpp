@@ -28,4 +28,6 @@ std::string notAFileLine(std::string_view kind) {
 
 std::string notAFileReason(std::string_view kind) { return kind.empty() ? std::string() : "\r\n" + notAFileLine(kind); }
 
+std::string notAFileReasonAt(std::string_view path) { return notAFileReason(notAFileKind(path)); }
+
 }  // namespace orva

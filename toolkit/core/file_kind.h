@@ -23,4 +23,8 @@ std::string notAFileLine(std::string_view kind);
 // line; empty for an empty kind (the writer's message says it all).
 std::string notAFileReason(std::string_view kind);
 
+// The same for what the path names (notAFileKind), for a writer that tells a refusal it did not
+// make itself.
+std::string notAFileReasonAt(std::string_view path);
+
 }  // namespace orva

@@ -71,7 +71,8 @@ bool beginFileReplacement(std::string_view target, FileReplacement& replacement)
 bool beginFileReplacement(std::string_view target, std::string_view workName, FileReplacement& replacement);
 
 // The open work file as a buffered handle of binary_file.h (written with the record routines), or
-// -1 when there is none to take (a named work file: open workName) or no buffer can be had. The handle is the caller's to close, after commitFileReplacement with it.
+// -1 when there is none to take (a named work file: open workName) or no buffer can be had. The
+// handle is the caller's to close, after commitFileReplacement with it.
 std::int32_t takeWorkFileHandle(FileReplacement& replacement);
 
 // Flushes the work file, renames it over the target and flushes the folder's entries, so that the
