@@ -12,6 +12,7 @@
 #include "platform/paths.h"
 #include "platform/system_errors.h"
 #include "toolkit/core/error_state.h"
+#include "toolkit/core/file_kind.h"
 #include "toolkit/core/file_replacement.h"
 #include "util/debug_log.h"
 #include "util/file_kind_check.h"
@@ -248,11 +249,12 @@ void save(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame,
   if (!beginFileReplacement(target.path, replacement)) {
     const std::string gone = goneFolder(platform::nativePath(target.path));
     giveUp(gone.empty() ? fileReplacementFailure(replacement) : gone);
-    LibMessage("CANNOT OPEN FILE: " + trimmed(fileName) + (gone.empty() ? "" : "\r\n" + gone));
+    LibMessage("CANNOT OPEN FILE: " + trimmed(fileName) + (gone.empty() ? "" : "\r\n" + gone) +
+               notAFileReason(replacement.notAFile));
     return;
   }
   std::int32_t file = takeWorkFileHandle(replacement);
-  if (file < 0) file = OpenBinaryCreate(replacement.workName);  // a device, written in place
+  if (file < 0) file = OpenBinaryCreate(replacement.workName);  // no buffer for the open handle
   if (file < 0) {
     abandonFileReplacement(replacement);
     giveUp("it cannot be opened");

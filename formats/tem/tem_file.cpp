@@ -7,6 +7,7 @@
 #include "data/sounding_pair.h"
 #include "formats/tem/tem_lines.h"
 #include "formats/tem/tem_text_output.h"
+#include "toolkit/core/file_kind.h"
 #include "util/library_messages.h"
 
 #include <algorithm>
@@ -329,7 +330,9 @@ void writeTemFile(const SoundingRecord& sounding, std::string path) {
   const std::vector<std::string> lines = temFileLines(sounding, temFileCodes());
   switch (writeTemTextFile(path, lines, failedLine)) {
     case TemTextWrite::Written: return;
-    case TemTextWrite::CannotOpen: LibMessage("CANNOT OPEN FILE: " + temBareName(path)); return;
+    case TemTextWrite::CannotOpen:
+      LibMessage("CANNOT OPEN FILE: " + temBareName(path) + notAFileReasonAt(path));
+      return;
     case TemTextWrite::WriteFailed: LibMessage("WRITE ERROR AT LINE;" + formatInteger(failedLine, 5)); return;
   }
 }

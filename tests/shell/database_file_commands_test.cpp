@@ -280,11 +280,12 @@ TEST_F(DatabaseFileCommands, SaveAsInTheSystemWindowWritesTheResponseAsTextAskin
   EXPECT_EQ(files.shown()[0].filter, "ASCII System Response file|*.SYS|");
   EXPECT_EQ(fileContent(target), "  1.00000E-03  2.50000E+00\r\n  1.00000E-02  1.25000E+00\r\n");
 
-  // A write that fails is said so: a folder of that name cannot take the file.
+  // A folder of that name cannot take the file: refused, saying what the name names.
   fs::create_directory(file("FOLDER.SYS"));
   files.chooseFiles({file("FOLDER.SYS")});
   ASSERT_TRUE(session.choose(kFileSaveAs, stateCommon().SystemWindow));
-  EXPECT_EQ(session.boxTexts(), std::vector<std::string>{"Cannot write to file: " + file("FOLDER.SYS")});
+  EXPECT_EQ(session.boxTexts(),
+            std::vector<std::string>{"Cannot write to file: " + file("FOLDER.SYS") + "\r\nIT IS A FOLDER, NOT A FILE"});
   EXPECT_TRUE(fs::is_directory(file("FOLDER.SYS")));
 }
 

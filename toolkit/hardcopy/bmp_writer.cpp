@@ -14,7 +14,6 @@ namespace orva {
 
 namespace {
 
-constexpr int kImageFormatOption = 26;
 constexpr std::uint32_t kHeaderBytes = 54;
 constexpr std::uint32_t kInfoHeaderBytes = 40;
 
