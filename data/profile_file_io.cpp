@@ -76,10 +76,9 @@ OperationFile fileOfName(std::string_view name, bool showsFolder) {
   return file;
 }
 
-// The file named after the database in the folder of the database file that named it; false when
-// the name gives nothing usable.
+// The database's file (databaseFileOf); false when there is none.
 bool fileOfDatabase(const SoundingDatabase& database, OperationFile& file) {
-  file.path = databaseFileFor(database.DatabaseName, database.FileFolder);
+  file.path = databaseFileOf(database);
   if (file.path.empty()) return false;
   file.shown = FileNameField(std::string_view(file.path).substr(file.path.rfind('/') + 1));
   return true;
@@ -282,6 +281,7 @@ void save(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame,
   if (platform::sameFile(database.PartlyRead.path, replacement.target)) database.PartlyRead = {};
   database.FileFolder = absoluteFolderOf(target.path);
   database.OwnFile = absoluteName(target.path);
+  database.SaveFile = database.OwnFile;
   if (!committed) {
     report.failure = fileReplacementFailure(replacement);
     return;
@@ -328,6 +328,7 @@ void load(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame, I
   takeDatabaseFileContent(content, database, mapFrame, controls);
   database.FileFolder = absoluteFolderOf(source.path);  // named after the file, also when read in part
   database.OwnFile = absoluteName(source.path);
+  database.SaveFile = database.OwnFile;
   if (result != DatabaseReadResult::kComplete && content.notRead.empty()) {
     content.notRead = "everything after the failure shown when it was opened";
   }
@@ -388,10 +389,32 @@ void SaveDatabase(DocumentView& view, SoundingDatabase& database, PlotFrame& map
   fileCommand(view, database, mapFrame, controls, "SAVE      ", {}, other, report, cancel);
 }
 
-std::string databaseFileFor(const Name24& name, std::string_view folder) {
-  const std::string bare = fileNamedAfterDatabase(name, kExtension);
+namespace {
+
+// A bare file name in the folder (empty: the current folder); empty when the name is.
+std::string inFolder(std::string_view folder, const std::string& bare) {
   if (bare.empty() || folder.empty()) return bare;
   return std::string(folder) + (folder.back() == '/' ? "" : "/") + bare;
+}
+
+}  // namespace
+
+std::string databaseFileFor(const Name24& name, std::string_view folder) {
+  return inFolder(folder, fileNamedAfterDatabase(name, kExtension));
+}
+
+std::string databaseFileOf(const SoundingDatabase& database) {
+  if (!database.SaveFile.empty() && databaseNameOfFile(database.SaveFile) == database.DatabaseName) {
+    return database.SaveFile;
+  }
+  return databaseFileFor(database.DatabaseName, database.FileFolder);
+}
+
+std::string databaseFileOfImport(std::string_view file) {
+  const std::filesystem::path path(file);
+  std::string folder;
+  if (platform::absolutePath(path.parent_path().empty() ? "." : path.parent_path().string(), folder) != 0) return {};
+  return inFolder(folder, fileNamedAfterDatabase(path.stem().string(), kExtension));
 }
 
 }  // namespace orva

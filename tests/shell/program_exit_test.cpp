@@ -420,15 +420,16 @@ TEST_F(ProgramExitTest, AUsfImportKilledAtAnyStepOfItsSavesLeavesTheOldDatabaseO
   EXPECT_LE(step, kMostSteps) << "a run that ends by itself";
 }
 
-TEST_F(ProgramExitTest, AnUnattendedRunWritesBesideTheDatabaseItLoadedAndEndsWithTwoWithoutARunLog) {
+TEST_F(ProgramExitTest, AnUnattendedRunWritesIntoTheDatabaseFileItLoadedAndEndsWithTwoWithoutARunLog) {
   std::filesystem::create_directories(work() / "data");
   std::filesystem::copy_file(work() / "EXAMPLES.OVP", work() / "data" / "A.OVP.BAK");
   const Ending spelled = runProgramFile({"data/A.OVP.BAK", "EXIT"}, nullptr, nullptr);
   EXPECT_EQ(spelled.status, 0) << errors();
-  EXPECT_TRUE(std::filesystem::exists(work() / "data" / "A.LOG"));
+  EXPECT_THAT(fileContent(work() / "data" / "A.LOG"), ::testing::HasSubstr("Database written: A.OVP.BAK"));
   SoundingDatabase database;
-  ASSERT_TRUE(readBack(work() / "data" / "A.OVP", database)) << "written beside the file it was loaded from";
+  ASSERT_TRUE(readBack(work() / "data" / "A.OVP.BAK", database)) << "written into the file it was loaded from";
   EXPECT_EQ(database.NumSoundings, 7);
+  EXPECT_FALSE(std::filesystem::exists(work() / "data" / "A.OVP")) << "no file of the database's name";
 
   std::filesystem::create_directory(work() / "EXAMPLES.LOG");  // no log can be made where a folder is
   const std::string before = fileContent(work() / "EXAMPLES.OVP");

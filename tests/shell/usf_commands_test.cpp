@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/data_type.h"
+#include "data/database_file.h"
 #include "data/model_record.h"
 #include "data/profile_record.h"
 #include "data/state_common.h"
@@ -25,6 +26,7 @@
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/standard_dialogs.h"
 #include "toolkit/window/window_table.h"
+#include "util/record_file.h"
 
 namespace orva {
 namespace {
@@ -273,6 +275,74 @@ TEST(UsfCommands, LongPeriodFrequenciesComeBackToTheLastBit) {
       EXPECT_EQ(back.UVOLTS(j, c), original.UVOLTS(j, c));
     }
   }
+}
+
+// The soundings a database file holds, read aside, and the first value of the first.
+struct HeldSoundings {
+  int count = -1;
+  float firstValue = 0.0f;
+};
+HeldSoundings soundingsHeldIn(const fs::path& file) {
+  HeldSoundings held;
+  const std::int32_t handle = OpenBinaryRead(file.string());
+  if (handle < 0) return held;
+  DatabaseFileContent content;
+  readDatabaseFile(handle, file.string(), content);
+  CloseBinaryFile(handle);
+  held.count = content.database.NumSoundings;
+  if (held.count > 0) held.firstValue = content.database.Soundings(1).VOLTS(1, 1);
+  return held;
+}
+
+// Two USF files whose names differ only past the 24 bytes a database name keeps, each on the
+// command line of a session: each becomes a database file of its own, named after its whole name
+// (both databases are named SURVEY_NORTH_LINE_000001), and File > Save writes the file the import
+// made. The database file of the cut name, another database, is never touched or asked about.
+TEST(UsfCommands, TwoUsfFilesWhoseNamesDifferPast24BytesImportIntoTwoDatabaseFiles) {
+  constexpr int kSave = 40020;
+  const std::string cutFile = "SURVEY_NORTH_LINE_000001.OVP";
+  const fs::path handMade = fs::absolute("fixtures/usf/hand_made.USF");  // 2 soundings
+  const fs::path writerMade = fs::absolute("fixtures/usf/writer_made.USF");  // 3 soundings
+  const fs::path examples = testing_support::exampleDatabaseFile();
+  testing_support::ScriptedSession session{{"SURVEY_NORTH_LINE_000001_A.USF"}};
+  const fs::path folder = session.folder();
+  fs::copy_file(handMade, folder / "SURVEY_NORTH_LINE_000001_A.USF");
+  fs::copy_file(writerMade, folder / "SURVEY_NORTH_LINE_000001_B.USF");
+  fs::copy_file(examples, folder / cutFile);
+  const std::string other = testing_support::fileContent(folder / cutFile);
+  const auto databaseFiles = [&folder] {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      if (entry.path().extension() == ".OVP" || entry.path().string().find(".OVP.") != std::string::npos) {
+        names.insert(entry.path().filename().string());
+      }
+    }
+    return names;
+  };
+
+  session.dialogs.next().press(1145).press(kDialogButtonOk);  // the yx curve of "MT 5"
+  ASSERT_TRUE(session.start());
+  EXPECT_TRUE(session.boxTexts().empty()) << session.boxTexts()[0];
+  EXPECT_EQ(session.shell().Database.DatabaseName.trimmed(), "SURVEY_NORTH_LINE_000001");
+  EXPECT_EQ(soundingsHeldIn(folder / "SURVEY_NORTH_LINE_000001_A.OVP").count, 2);
+  session.shell().Database.Soundings(1).VOLTS(1, 1) = 4321.0f;
+  session.shell().Database.Saved = false;
+  ASSERT_TRUE(session.choose(kSave, kRootWindow));
+  EXPECT_TRUE(session.boxTexts().empty()) << session.boxTexts()[0];
+  EXPECT_EQ(soundingsHeldIn(folder / "SURVEY_NORTH_LINE_000001_A.OVP").firstValue, 4321.0f);
+
+  setCommandWords({(folder / "orva").string(), "SURVEY_NORTH_LINE_000001_B.USF"});
+  session.dialogs.next().press(kDialogButtonOk);  // the rotation preset
+  ASSERT_TRUE(session.restart());
+  EXPECT_EQ(session.boxTexts(), std::vector<std::string>{"Load Central Loop data as Fixed Loop?"}) << "no other question";
+  EXPECT_EQ(session.shell().Database.DatabaseName.trimmed(), "SURVEY_NORTH_LINE_000001");
+  EXPECT_EQ(soundingsHeldIn(folder / "SURVEY_NORTH_LINE_000001_B.OVP").count, 3);
+  const HeldSoundings first = soundingsHeldIn(folder / "SURVEY_NORTH_LINE_000001_A.OVP");
+  EXPECT_EQ(first.count, 2);
+  EXPECT_EQ(first.firstValue, 4321.0f) << "the first file keeps its own work";
+  EXPECT_EQ(testing_support::fileContent(folder / cutFile), other);
+  EXPECT_EQ(databaseFiles(),
+            (std::set<std::string>{cutFile, "SURVEY_NORTH_LINE_000001_A.OVP", "SURVEY_NORTH_LINE_000001_B.OVP"}));
 }
 
 }  // namespace
