@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -346,6 +347,9 @@ void answerNextFileDialog(const std::string& name, SeenDialog* seen) {
       for (const QString& filter : dialog->nameFilters()) seen->filters.push_back(toWindows1252(filter));
       seen->folder = fileSystemName(dialog->directory().absolutePath());
       seen->save = dialog->acceptMode() == QFileDialog::AcceptSave;
+      if (const auto* list = dialog->findChild<QListWidget*>(QStringLiteral("namesOutsideUtf8"))) {
+        for (int row = 0; row < list->count(); ++row) seen->namesOutsideUtf8.push_back(toWindows1252(list->item(row)->text()));
+      }
     }
     if (name.empty()) {
       dialog->reject();

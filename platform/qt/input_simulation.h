@@ -98,6 +98,7 @@ struct SeenDialog {
   std::string defaultButton;
   std::vector<std::string> filters;   // file dialogs: the filter lines shown
   std::string folder;                 // file dialogs: the folder shown
+  std::vector<std::string> namesOutsideUtf8;  // open dialogs: the files listed below Qt's own list
   bool okEnabled = false;             // folder browsers: OK could be pressed as it opened
   bool save = false;
   int textLineHeight = 0;             // message boxes: the height of a line of their text, pixels
