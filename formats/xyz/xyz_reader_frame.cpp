@@ -39,7 +39,7 @@ double bearingChange(const XyzImportBuffer& b, int i) {
 std::string segmentName(std::string_view line, int segment) {
   std::string digits = std::to_string(segment);
   digits.insert(0, digits.size() < 5 ? 5 - digits.size() : 0, '0');
-  return (std::string(line) + "-" + digits).substr(0, 20);
+  return std::string(nameCutToWidth(std::string(line) + "-" + digits, kXyzLineNameWidth));
 }
 
 }  // namespace
