@@ -22,6 +22,8 @@ FileDialogWidget::FileDialogWidget(const FileDialogRequest& request)
   otherLabel_ = new QLabel(QStringLiteral("Files whose names are not UTF-8:"), this);
   otherList_ = new QListWidget(this);
   otherList_->setObjectName(QStringLiteral("namesOutsideUtf8"));
+  constexpr int kShownRows = 4;  // more scroll
+  otherList_->setMaximumHeight(kShownRows * otherList_->fontMetrics().height() + 2 * otherList_->frameWidth());
   if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
     const int row = grid->rowCount();
     grid->addWidget(otherLabel_, row, 0, 1, grid->columnCount());

@@ -109,7 +109,8 @@ struct SeenDialog {
 // cancels it). What the dialog showed is stored in seen when it is given; a message box's
 // whileShown step (a photograph, say) runs while it stands on the screen, before the answer.
 void answerNextMessageBox(const std::string& caption, SeenDialog* seen, const std::function<void()>& whileShown = {});
-void answerNextFileDialog(const std::string& name, SeenDialog* seen);
+// A file dialog's look (when given) sees it shown before it is answered.
+void answerNextFileDialog(const std::string& name, SeenDialog* seen, const std::function<void()>& look = {});
 // The next folder browser: look (when given) sees it shown; then each path is typed into its edit
 // field and OK pressed, until the browser has closed; one still open is cancelled. seen takes its
 // caption, the folder it shows and its edit field's text as it opened.

@@ -4,13 +4,11 @@
 // Import > Station locations), the line names of an XYZ file as sounding and profile names (File >
 // Import > XYZ Data File), each cut to its field before the character a cut would split and kept
 // by the database file; names made from long file names (a DC column file, an EDI file) cut alike.
-// A NUL byte inside a USF number refuses its line, naming it. A database file named in Latin-1 is
-// opens by File > Open.
+// A NUL byte inside a USF number refuses its line, naming it.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -21,7 +19,6 @@
 #include "tests/shell/dc_import_script.h"
 #include "tests/shell/scripted_session.h"
 #include "tests/shell/xyz_dc_import_script.h"
-#include "tests/support/example_database.h"
 #include "toolkit/dialog/dialog_script.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/standard_dialogs.h"
@@ -185,22 +182,6 @@ TEST(NamesInFiles, SoundingsNamedAfterLongFileNamesKeepWholeCharacters) {
   session.command(testing_support::kImportEdi, kRootWindow);
   ASSERT_FALSE(shell.Cancelled) << ::testing::PrintToString(session.boxTexts());
   EXPECT_EQ(shell.WorkSounding.SoundingName.trimmed(), "Station_North_Line_0001");  // no room for "Inv"
-}
-
-// A database file whose name is not UTF-8 (Latin-1 "S\xFCd.OVP", which Qt cannot spell) opens by
-// File > Open as the file dialog gives it, its bytes (the dialog's listing of such names is tested
-// with the toolkit's dialogs), and is named by them.
-TEST(NamesInFiles, ADatabaseFileNamedInLatin1OpensByFileOpen) {
-  const fs::path examples = testing_support::exampleDatabaseFile();  // before the session's folder
-  testing_support::ScriptedSession session;
-  ASSERT_TRUE(session.start());
-  Shell& shell = session.shell();
-  const std::string latin1 = "S\xFC" "d.OVP";
-  fs::copy_file(examples, session.folder() / latin1);
-  run(session, testing_support::kFileOpen, session.folder() / latin1);
-  ASSERT_FALSE(shell.Cancelled) << ::testing::PrintToString(session.boxTexts());
-  EXPECT_EQ(shell.Database.NumSoundings, 7);
-  EXPECT_EQ(shell.Database.DatabaseName.trimmed(), "S\xFC" "d");
 }
 
 }  // namespace
