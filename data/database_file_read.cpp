@@ -4,6 +4,7 @@
 #include "data/database_file_labels.h"
 #include "data/database_file_tags.h"
 #include "data/last_file_name.h"
+#include "data/names_in_files.h"
 #include "data/profile_block.h"
 #include "data/profiles.h"
 #include "data/sounding_pair.h"
@@ -11,7 +12,6 @@
 #include "base/fixed_format.h"
 #include "util/library_messages.h"
 #include "util/tagged_record_reader.h"
-#include "util/text_edit.h"
 
 #include <algorithm>
 #include <span>
@@ -184,10 +184,11 @@ class DatabaseFileReader {
     return !reader_.failed();
   }
 
-  // The profile's name with control characters blanked, "PROFILE " + p (I5) when then blank.
+  // The profile's name with control characters blanked (a UTF-8 name keeps its letters),
+  // "PROFILE " + p (I5) when then blank.
   void nameProfile(int p) {
     ProfileRecord& profile = database_.Profiles(p);
-    BlankControlChars(profile.ProfileName, kProfileNameWidth);
+    BlankControlCharsOfName(profile.ProfileName, kProfileNameWidth);
     if (profile.ProfileName.isBlank()) profile.ProfileName = Text20("PROFILE " + formatInteger(p, 5));
     database_.ProfileNames(p) = profile.ProfileName.view();
   }

@@ -4,6 +4,7 @@
 #include "base/fixed_format.h"
 #include "base/logical.h"
 #include "data/file_command_steps.h"
+#include "data/names_in_files.h"
 #include "dialogs/file_choice.h"
 #include "util/file_kind_check.h"
 #include "util/library_messages.h"
@@ -159,7 +160,7 @@ void allocationFailed(std::string_view routine) { LibMessage("CANNOT ALLOCATE AR
 void finishSounding(const FlatFile& file, SoundingRecord& copy) {
   FileNameField bare;
   bare.assign(file.bareName);
-  copy.SoundingName.assign(nameAfterFile(bare));
+  copy.SoundingName = nameField<Name24::width>(nameAfterFile(bare));
   copy.ResponseValid = kFalse;
   copy.ResolutionPresent = kFalse;
   copy.EquivalencePresent = kFalse;

@@ -4,6 +4,7 @@
 #include "base/fixed_format.h"
 #include "base/fixed_text.h"
 #include "base/no_value.h"
+#include "data/names_in_files.h"
 #include "util/text_line_reader.h"
 
 #include <algorithm>
@@ -15,20 +16,22 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+using FlatSeparators = std::array<bool, 256>;
+
 // The character rule of the rows: control characters, 127, 169..223 and 253..255 and commas are
-// separators; 128..168 and 224..252 stay text. Looked up in a table by the character's code, as
-// every character of a row is.
-constexpr std::array<bool, 256> flatSeparatorTable() {
-  std::array<bool, 256> table{};
+// separators; 128..168 and 224..252 stay text. A row in UTF-8 ("Łódź_2 1002 2002") keeps its
+// letters, whose bytes lie in 169..223: only its control characters, 127 and commas separate.
+// Looked up in a table by the character's code, as every character of a row is.
+constexpr FlatSeparators flatSeparatorTable(bool utf8) {
+  FlatSeparators table{};
   for (int code = 0; code < 256; ++code) {
-    table[static_cast<std::size_t>(code)] =
-        code <= 32 || code == 127 || (code >= 169 && code <= 223) || code >= 253 || code == ',';
+    const bool unprintable = !utf8 && ((code >= 169 && code <= 223) || code >= 253);
+    table[static_cast<std::size_t>(code)] = code <= 32 || code == 127 || unprintable || code == ',';
   }
   return table;
 }
-constexpr std::array<bool, 256> kFlatSeparators = flatSeparatorTable();
-
-bool isFlatSeparator(char c) { return kFlatSeparators[static_cast<unsigned char>(c)]; }
+constexpr FlatSeparators kFlatSeparators = flatSeparatorTable(false);
+constexpr FlatSeparators kFlatUtf8Separators = flatSeparatorTable(true);
 
 enum class RowOutcome { Blank, Skipped, Row, Dropped, PastLastRow };
 
@@ -56,6 +59,7 @@ class FlatLine {
     if (line_ == 1 && viewOf(record_).starts_with(kByteOrderMark)) {
       std::fill_n(record_.begin(), kByteOrderMark.size(), kBlank);
     }
+    separators_ = isUtf8Name(record()) ? &kFlatUtf8Separators : &kFlatSeparators;
     if (cut_) dropSplitWord();
     return true;
   }
@@ -74,14 +78,14 @@ class FlatLine {
     int word = 0;
     int at = 0;
     while (word < needed_) {
-      while (at < length_ && isFlatSeparator(record_[static_cast<std::size_t>(at)])) ++at;
+      while (at < length_ && separates(record_[static_cast<std::size_t>(at)])) ++at;
       if (at >= length_) {
         if (!layout_.shortRows || cut_) return drop(word + 1, FlatDropReason::TooFewWords);
         short_ = true;
         return RowOutcome::Row;
       }
       const int start = at;
-      while (at < length_ && !isFlatSeparator(record_[static_cast<std::size_t>(at)])) ++at;
+      while (at < length_ && !separates(record_[static_cast<std::size_t>(at)])) ++at;
       ++word;
       if (!takeWord(word, viewOf(record_).substr(static_cast<std::size_t>(start), static_cast<std::size_t>(at - start)))) {
         return drop(word, FlatDropReason::NotANumber);
@@ -124,11 +128,14 @@ class FlatLine {
   // have split it, is taken off.
   void dropSplitWord() {
     int at = length_;
-    while (at > 0 && !isFlatSeparator(record_[static_cast<std::size_t>(at - 1)])) --at;
+    while (at > 0 && !separates(record_[static_cast<std::size_t>(at - 1)])) --at;
     length_ = at;
   }
 
+  bool separates(char c) const { return (*separators_)[static_cast<unsigned char>(c)]; }
+
   const FlatLayout& layout_;
+  const FlatSeparators* separators_ = &kFlatSeparators;  // the rule of the line read
   std::vector<char> record_;
   std::vector<float> values_;
   std::string_view text_;  // into record_

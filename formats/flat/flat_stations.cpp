@@ -3,6 +3,7 @@
 #include "base/fixed_format.h"
 #include "base/fixed_text.h"
 #include "base/no_value.h"
+#include "data/names_in_files.h"
 #include "data/state_common.h"
 #include "dialogs/commands/dialog_loop.h"
 #include "formats/flat/flat_dialog_steps.h"
@@ -197,7 +198,7 @@ bool readStationFile(SoundingDatabase& database, const FlatFile& file, const Fla
   std::ifstream stream;
   const int rows = flat_detail::scanRowsAsked(file, layout, stream, [&](const FlatScanRow& row) {
     StationLine& line = lines.emplace_back();
-    line.first = byName.first(Name24(row.text));  // cut to the field's 24 characters
+    line.first = byName.first(nameField<Name24::width>(row.text));  // cut as the soundings' names are
     std::copy_n(row.values.begin(), line.values.size(), line.values.begin());
     return true;
   });

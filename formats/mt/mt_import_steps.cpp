@@ -4,6 +4,7 @@
 #include "data/data_type.h"
 #include "data/error_bars.h"
 #include "data/model_record.h"
+#include "data/names_in_files.h"
 #include "data/sounding_pair.h"
 #include "dialogs/file_choice.h"
 #include "dialogs/mt_rotation_dialog.h"
@@ -126,13 +127,13 @@ Name24 nameWithSuffix(const Name24& name, int choice) {
   return Name24(std::string(stem) + std::string(suffix));
 }
 
-// The sounding's name from the file's: its first 24 characters, without folder, from the first
-// "." on left out.
+// The sounding's name from the file's: its first 24 characters (whole characters of a UTF-8
+// name), without folder, from the first "." on left out.
 std::string soundingNameOf(const FileNameField& fileName) {
   std::array<char, 256> bare{};
   assignText(bare, fileName.trimmed());
   BaseFileName(bare);
-  return std::string(trimmedText(std::string_view(bare.data(), bare.size())).substr(0, 24));
+  return std::string(nameCutToWidth(trimmedText(std::string_view(bare.data(), bare.size())), Name24::width));
 }
 
 // The note on the points left out of the sounding: their count, the sounding's name and the first

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
 
 namespace orva {
 namespace {
@@ -22,6 +23,26 @@ using ResLine = std::array<char, kResLineWidth>;
 
 std::string readErrorAt(int line, std::string_view text) {
   return "READ ERROR AT LINE " + formatInteger(line, 4) + ": " + paddedText(text, kResMessageWordWidth);
+}
+
+// The number at the start of a header word's field: its longest leading part that reads as one, so a
+// unit or a letter after it ("E=356051.5m", "D=20110403Z") is passed over as the fixed fields of the
+// format passed it, and a number is never cut short (12.75 stays 12.75). An empty field reads 0, as
+// a blank field does; false when the field does not start with a number ("Z:HIGH").
+template <class Number>
+bool readLeadingNumber(std::string_view field, Number& value) {
+  const auto read = [&value](std::string_view part) {
+    if constexpr (std::is_same_v<Number, int>) {
+      return readInteger(part, value);
+    } else {
+      return readReal(part, value);
+    }
+  };
+  if (field.empty()) return read(field);
+  for (std::size_t length = field.size(); length > 0; --length) {
+    if (read(field.substr(0, length))) return true;
+  }
+  return false;
 }
 
 class ResReader {
@@ -47,8 +68,9 @@ class ResReader {
 
   std::string prematureEnd() const { return "PREMATURE END OF FILE AT LINE " + formatInteger(lineNumber_, 4); }
 
-  // Words 2, 4, 5, 6 and 9: date, easting, northing, elevation and azimuth, each the whole of its
-  // word after the prefix (an elevation of 12.75 is 12.75, not its first four characters).
+  // Words 2, 4, 5, 6 and 9: date, easting, northing, elevation and azimuth, each the number at the
+  // start of its word after the prefix (an elevation of 12.75 is 12.75, not its first four
+  // characters; "Z=42.5m" is 42.5).
   std::string readHeader(MtStation& station) {
     if (ended(next())) return prematureEnd();
     int position = 1;
@@ -57,11 +79,11 @@ class ResReader {
       const std::string_view number = whole.substr(std::min(kResPrefix, whole.size()));
       bool read = true;
       switch (k) {
-        case 2: read = readInteger(number, station.date); break;
-        case 4: read = readReal(number, station.easting); break;
-        case 5: read = readReal(number, station.northing); break;
-        case 6: read = readReal(number, station.elevation); break;
-        case 9: read = readReal(number, station.azimuth); break;
+        case 2: read = readLeadingNumber(number, station.date); break;
+        case 4: read = readLeadingNumber(number, station.easting); break;
+        case 5: read = readLeadingNumber(number, station.northing); break;
+        case 6: read = readLeadingNumber(number, station.elevation); break;
+        case 9: read = readLeadingNumber(number, station.azimuth); break;
         default: break;
       }
       if (!read) return readErrorAt(lineNumber_, whole);

@@ -141,6 +141,7 @@ void UsfReadHeader(int& count, UsfReadChannel& channel, int& lineCounter, bool& 
   UsfClearHeader(channel);
   const UsfSignatureLine signature = readUsfSignatureLine(channel, lineCounter);
   if (signature == UsfSignatureLine::kNone) return;
+  channel.file.pastSignature = true;
   // A missing signature fails the header unless a value parser's outcome replaces it; a header
   // without values is complete.
   status = signature == UsfSignatureLine::kMissing;

@@ -1,20 +1,43 @@
 #include "formats/usf/usf_read_channel.h"
 
-#include "util/text_edit.h"
+#include "data/names_in_files.h"
 
+#include <algorithm>
 #include <string>
 
 namespace orva {
+namespace {
+
+// A NUL byte reads as a blank, so one between two characters of a word splits it: "331.13", NUL,
+// "3" would be two values and shift every column after them. A line holding one is refused, told
+// with the NUL's column; a NUL beside a blank is a blank.
+UsfLineRead refusingSplitWords(std::span<const char> record, int lineCounter) {
+  const auto isText = [](char c) { return static_cast<unsigned char>(c) > static_cast<unsigned char>(kBlank); };
+  for (std::size_t at = 0; at < record.size(); ++at) {
+    if (record[at] != '\0') continue;
+    std::size_t end = at;
+    while (end < record.size() && record[end] == '\0') ++end;
+    if (at > 0 && end < record.size() && isText(record[at - 1]) && isText(record[end])) {
+      UsfLineError(lineCounter, "NUL byte in column " + std::to_string(at + 1) +
+                                    " splits a word of the line: the file is not read from this line on");
+      return UsfLineRead::kFailed;
+    }
+    at = end;
+  }
+  return UsfLineRead::kLine;
+}
+
+}  // namespace
 
 UsfLineRead UsfReadChannel::readLine(std::span<char> record, int& lineCounter) {
   ++lineCounter;
   switch (lines_.read(record)) {
     case TextLineResult::kLine:
-      return UsfLineRead::kLine;
+      return wordsChecked(record, lineCounter);
     case TextLineResult::kLongLine:
       UsfLineError(lineCounter, "Line longer than " + std::to_string(record.size()) +
                                     " characters: the rest of it is ignored");
-      return UsfLineRead::kLine;
+      return wordsChecked(record, lineCounter);
     case TextLineResult::kEnd:
       return UsfLineRead::kEnd;
     case TextLineResult::kReadError:
@@ -24,7 +47,11 @@ UsfLineRead UsfReadChannel::readLine(std::span<char> record, int& lineCounter) {
   return UsfLineRead::kFailed;
 }
 
-void usfBlankUnprintable(UsfLine& line) { BlankControlChars(line, textLength(line.view())); }
+UsfLineRead UsfReadChannel::wordsChecked(std::span<const char> record, int lineCounter) const {
+  return file.pastSignature ? refusingSplitWords(record, lineCounter) : UsfLineRead::kLine;
+}
+
+void usfBlankUnprintable(UsfLine& line) { BlankControlCharsOfName(line, textLength(line.view())); }
 
 bool isSkippedUsfLine(const UsfLine& line) { return line.isBlank() || line[0] == '!'; }
 

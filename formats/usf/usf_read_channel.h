@@ -72,6 +72,9 @@ struct UsfFileState {
   // Nobody chose the MT curve (an unattended run): a block without the one taken keeps a curve of
   // its own rather than failing the import.
   bool mtCurveHeldTaken = false;
+  // The signature line was read: a NUL byte that splits a word refuses its line from here on (a
+  // file that is no USF file is told so first).
+  bool pastSignature = false;
 };
 
 enum class UsfLineRead {
@@ -87,7 +90,8 @@ class UsfReadChannel {
 
   // Counts the next line and reads it into record (blank-padded). A line longer than the record
   // is cut to it and reported ("Line longer than N characters: the rest of it is ignored"); a
-  // failed read is reported ("File read error: the rest of the file cannot be read"), and the
+  // failed read is reported ("File read error: the rest of the file cannot be read"), and so is a
+  // line after the signature line whose NUL byte splits a word (a number would read as two); the
   // caller then gives up.
   UsfLineRead readLine(std::span<char> record, int& lineCounter);
 
@@ -98,13 +102,17 @@ class UsfReadChannel {
   UsfFileState file;
 
  private:
+  UsfLineRead wordsChecked(std::span<const char> record, int lineCounter) const;
+
   TextLineReader lines_;
 };
 
 // The main header's lines are read without their first two characters: into a record this wide.
 inline constexpr int kUsfMainHeaderRecordWidth = kUsfLineWidth + 2;
 
-// Unprintable characters become blanks (codes below 32, 127, 169 to 223 and 253 to 255).
+// Unprintable characters become blanks (codes below 32, 127, 169 to 223 and 253 to 255); a line
+// that is UTF-8 beyond ASCII keeps its letters ("/SOUNDING_NAME: 'Süd 1'"), only its control
+// characters become blanks (BlankControlCharsOfName).
 void usfBlankUnprintable(UsfLine& line);
 
 // A blank line and one whose first character is "!" are passed over.

@@ -2,6 +2,7 @@
 
 #include "base/fixed_format.h"
 #include "base/no_value.h"
+#include "data/names_in_files.h"
 #include "toolkit/core/message_box.h"
 #include "util/text_edit.h"
 #include "util/text_search.h"
@@ -180,9 +181,11 @@ void UsfReadText(UsfLine& line, std::span<char> text, bool& status) {
   const std::size_t colon = view.find(':');
   if (colon == std::string_view::npos || colon + 2 >= view.size()) return;
   ReplaceChar(line, kUsfLineWidth, '\'', '"');
+  // Cut to the field; a UTF-8 name keeps whole characters.
+  const auto keep = [&](std::string_view value) { assignText(text, nameCutToWidth(value, text.size())); };
   const auto firstWordFrom = [&](std::size_t at) {  // 0-based position to start from
     int cursor = static_cast<int>(at) + 1;
-    GetWord(view, kUsfLineWidth, cursor, text, static_cast<int>(text.size()));
+    keep(nextWholeWord(view, kUsfLineWidth, cursor));
   };
   const std::size_t open = view.find('"', colon + 1);
   if (open == std::string_view::npos || open == colon + 1) {
@@ -190,7 +193,7 @@ void UsfReadText(UsfLine& line, std::span<char> text, bool& status) {
   } else {
     const std::size_t close = view.find('"', open + 1);
     if (close != std::string_view::npos && close > open + 1) {
-      assignText(text, view.substr(open + 1, close - open - 1));
+      keep(view.substr(open + 1, close - open - 1));
     } else {
       firstWordFrom(open + 1);
     }

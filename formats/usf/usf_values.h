@@ -60,8 +60,9 @@ void UsfReadLocation(UsfLine& line, std::span<float> eastings, std::span<float> 
 
 // A text into the whole of text (its width is the field length): the text between a pair of
 // quotes after the colon, blanks included (single quotes count as double quotes), or else the
-// first word after the colon. Fails only for a line without ":" or with its first ":" in one of
-// the last two columns; never shows a message.
+// first word after the colon, cut to the field (a UTF-8 text before the character the cut would
+// split). Fails only for a line without ":" or with its first ":" in one of the last two columns;
+// never shows a message.
 void UsfReadText(UsfLine& line, std::span<char> text, bool& status);
 
 // The next blank-delimited word of the line at position (1-based) into word, cut to its width;

@@ -3,6 +3,7 @@
 #include "base/allocation.h"
 #include "data/data_type.h"
 #include "data/imported_sounding_name.h"
+#include "data/names_in_files.h"
 #include "data/profiles.h"
 #include "data/sounding_pair.h"
 #include "plots/abscissa_ranges.h"
@@ -27,7 +28,7 @@ std::string xyzSoundingName(std::string_view line, int station) {
   std::string digits = std::to_string(station);
   digits.insert(0, digits.size() < 5 ? 5 - digits.size() : 0, '0');
   std::string name(line.substr(0, line.find_last_not_of(' ') + 1));
-  return (name + "-" + digits).substr(0, 24);
+  return std::string(nameCutToWidth(name + "-" + digits, Name24::width));
 }
 
 void computeDistances(XyzImportBuffer& b) {

@@ -1,6 +1,7 @@
 #include "formats/xyz/xyz_reader_frame.h"
 
 #include "base/fixed_format.h"
+#include "data/names_in_files.h"
 #include "data/profiles.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"
@@ -38,7 +39,7 @@ double bearingChange(const XyzImportBuffer& b, int i) {
 std::string segmentName(std::string_view line, int segment) {
   std::string digits = std::to_string(segment);
   digits.insert(0, digits.size() < 5 ? 5 - digits.size() : 0, '0');
-  return (std::string(line) + "-" + digits).substr(0, 20);
+  return std::string(nameCutToWidth(std::string(line) + "-" + digits, kXyzLineNameWidth));
 }
 
 }  // namespace
@@ -216,7 +217,7 @@ void XyzReaderFrame::read(std::string_view text, std::string_view fileName, int 
       int cursor = 1;
       nextXyzWord(record, cursor);
       const std::string name = nextXyzWord(record, cursor);
-      buffer_.lineName = name.substr(0, kXyzLineNameWidth);
+      buffer_.lineName = std::string(nameCutToWidth(name, kXyzLineNameWidth));
       float lineNumber = 0.0f;
       hasLineNumber_ = xyzLineNumber(name, lineNumber);
       lineNumber_ = lineNumber;

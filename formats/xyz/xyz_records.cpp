@@ -2,6 +2,7 @@
 
 #include "base/ascii_chars.h"
 #include "base/fixed_format.h"
+#include "data/names_in_files.h"
 #include "util/text_edit.h"
 
 #include <algorithm>
@@ -18,30 +19,32 @@ std::string xyzWithoutTrailingBlanks(std::string text) {
 
 namespace {
 
+using XyzCleanedChars = std::array<char, 256>;
+
 // What cleaning makes of each character, found once by the cleaning steps themselves, so that a
-// record is cleaned in one pass.
-const std::array<char, 256>& xyzCleanedChars() {
-  static const std::array<char, 256> table = [] {
-    std::array<char, 256> cleaned{};
-    for (std::size_t code = 0; code < cleaned.size(); ++code) {
-      char c = static_cast<char>(code);
-      const std::span<char> one(&c, 1);
-      BlankControlChars(one, 1);
-      if (c == ',' || c == '\t') c = ' ';
-      UpperCase(one, 1);
-      cleaned[code] = c;
-    }
-    return cleaned;
-  }();
-  return table;
+// record is cleaned in one pass: its unprintable characters blanked by the rule given.
+XyzCleanedChars xyzCleanedChars(int (*blankUnprintable)(std::span<char>, int)) {
+  XyzCleanedChars cleaned{};
+  for (std::size_t code = 0; code < cleaned.size(); ++code) {
+    char c = static_cast<char>(code);
+    const std::span<char> one(&c, 1);
+    blankUnprintable(one, 1);
+    if (c == ',' || c == '\t') c = ' ';
+    UpperCase(one, 1);
+    cleaned[code] = c;
+  }
+  return cleaned;
 }
 
 }  // namespace
 
 bool cleanXyzRecord(std::string& record) {
+  static const XyzCleanedChars texts = xyzCleanedChars(BlankControlChars);
+  // A record in UTF-8 (a line named "ŁÓDŹ") keeps its letters: only its control characters go.
+  static const XyzCleanedChars utf8 = xyzCleanedChars(BlankControlCharsOfFileName);
   const bool tooLong = record.size() > kXyzRecordLength;
   if (tooLong) record.resize(kXyzRecordLength);
-  const std::array<char, 256>& cleaned = xyzCleanedChars();
+  const XyzCleanedChars& cleaned = isUtf8Name(record) ? utf8 : texts;
   for (char& c : record) c = cleaned[static_cast<unsigned char>(c)];
   return tooLong;
 }

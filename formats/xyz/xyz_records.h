@@ -17,7 +17,8 @@ inline constexpr std::size_t kXyzLineNameWidth = 20;   // characters of a line's
 inline constexpr float kXyzMissingValue = 1e20f;
 
 // Cleans a record as read: cut to 1024 characters, control and unprintable characters, commas and
-// tabs made blanks, letters upper case. True when the record was longer than 1024 characters.
+// tabs made blanks, letters upper case. A record that is UTF-8 beyond ASCII keeps its letters
+// (BlankControlCharsOfName). True when the record was longer than 1024 characters.
 bool cleanXyzRecord(std::string& record);
 
 // "LINE" wholly within columns 1 to 5.

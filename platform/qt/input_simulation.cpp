@@ -9,11 +9,13 @@
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -337,8 +339,8 @@ void answerNextMessageBox(const std::string& caption, SeenDialog* seen, const st
   });
 }
 
-void answerNextFileDialog(const std::string& name, SeenDialog* seen) {
-  whenModalShows([name, seen](QWidget& widget) {
+void answerNextFileDialog(const std::string& name, SeenDialog* seen, const std::function<void()>& look) {
+  whenModalShows([name, seen, look](QWidget& widget) {
     auto* dialog = qobject_cast<QFileDialog*>(&widget);
     if (dialog == nullptr) return;
     if (seen != nullptr) {
@@ -346,12 +348,22 @@ void answerNextFileDialog(const std::string& name, SeenDialog* seen) {
       for (const QString& filter : dialog->nameFilters()) seen->filters.push_back(toWindows1252(filter));
       seen->folder = fileSystemName(dialog->directory().absolutePath());
       seen->save = dialog->acceptMode() == QFileDialog::AcceptSave;
+      if (const auto* list = dialog->findChild<QListWidget*>(QStringLiteral("namesOutsideUtf8"))) {
+        for (int row = 0; row < list->count(); ++row) seen->namesOutsideUtf8.push_back(toWindows1252(list->item(row)->text()));
+      }
     }
+    if (look) look();
     if (name.empty()) {
       dialog->reject();
       return;
     }
-    dialog->selectFile(fromWindows1252(name));
+    const QString path = fromWindows1252(name);
+    dialog->selectFile(path);
+    // Qt leaves the edit field alone while it has the focus (a dialog shown on a real server, once
+    // painted): the name is typed there.
+    if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); edit != nullptr && edit->hasFocus()) {
+      edit->setText(QFileInfo(path).fileName());
+    }
     static_cast<QDialog*>(dialog)->accept();  // QFileDialog checks the name first
   });
 }

@@ -98,6 +98,7 @@ struct SeenDialog {
   std::string defaultButton;
   std::vector<std::string> filters;   // file dialogs: the filter lines shown
   std::string folder;                 // file dialogs: the folder shown
+  std::vector<std::string> namesOutsideUtf8;  // open dialogs: the files listed below Qt's own list
   bool okEnabled = false;             // folder browsers: OK could be pressed as it opened
   bool save = false;
   int textLineHeight = 0;             // message boxes: the height of a line of their text, pixels
@@ -108,7 +109,8 @@ struct SeenDialog {
 // cancels it). What the dialog showed is stored in seen when it is given; a message box's
 // whileShown step (a photograph, say) runs while it stands on the screen, before the answer.
 void answerNextMessageBox(const std::string& caption, SeenDialog* seen, const std::function<void()>& whileShown = {});
-void answerNextFileDialog(const std::string& name, SeenDialog* seen);
+// A file dialog's look (when given) sees it shown before it is answered.
+void answerNextFileDialog(const std::string& name, SeenDialog* seen, const std::function<void()>& look = {});
 // The next folder browser: look (when given) sees it shown; then each path is typed into its edit
 // field and OK pressed, until the browser has closed; one still open is cancelled. seen takes its
 // caption, the folder it shows and its edit field's text as it opened.

@@ -1,6 +1,7 @@
 #include "platform/qt/native_dialogs.h"
 
 #include "platform/qt/box_text_qt.h"
+#include "platform/qt/file_dialog_widget.h"
 #include "platform/qt/gui_application.h"
 #include "platform/qt/qt_text.h"
 
@@ -141,8 +142,7 @@ int showNativeMessageBox(const NativeBoxRequest& request) {
 FileDialogResult runNativeFileDialog(const FileDialogRequest& request) {
   FileDialogResult result;
   if (!ensureGuiApplication()) return result;
-  QFileDialog dialog(QApplication::activeWindow(), fromWindows1252(request.title), fromWindows1252(request.folder));
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  FileDialogWidget dialog(request);
   dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   if (request.save) {
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -166,7 +166,7 @@ FileDialogResult runNativeFileDialog(const FileDialogRequest& request) {
   }
   if (!request.name.empty()) dialog.selectFile(fromWindows1252(request.name));
   if (dialog.exec() != QDialog::Accepted) return result;
-  for (const QString& file : dialog.selectedFiles()) result.files.push_back(fileSystemName(file));
+  result.files = dialog.chosenFiles();
   result.chosen = !result.files.empty();
   result.filterIndex = filters.isEmpty() ? 0 : static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
   return result;

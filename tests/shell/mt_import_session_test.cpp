@@ -383,5 +383,50 @@ TEST_F(MtImportSession, ResistivitiesAndPhasesOnlyFlooredInTheDataGridInvertWith
   EXPECT_LE(chi, 1.7);
 }
 
+// RES headers as instruments write them, a unit or a letter after a number: each header field's
+// number is read from its start (the whole of it: 12.75 stays 12.75) and the file imports through
+// 40271; a field that does not start with a number still refuses the file, naming it.
+TEST_F(MtImportSession, ResHeadersWithUnitsAfterTheirNumbersImportThrough40271) {
+  struct Case {
+    std::string header;
+    int date;
+    float easting, northing, elevation;
+    std::string refusal;  // the message, when the file is refused
+  };
+  const std::vector<Case> cases = {
+      {"ST D=20110403Z XX E=356051.5m N=6512000.25m Z=42.5m AA BB A=12.5deg", 20110403, 356051.5f, 6512000.25f, 42.5f, ""},
+      {"ST D:19990412 XX E:431000.5 N:6512000. Z:12.75 AA BB A:0", 19990412, 431000.5f, 6512000.0f, 12.75f, ""},
+      {"ST D:19990412 XX E:431000.5 N:6512000. Z:HIGH AA BB A:0", 0, 0, 0, 0,
+       "READ ERROR AT LINE    1: Z:HIGH"},
+  };
+  Shell& shell = session.shell();
+  testing_support::TemporaryFolder folder;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.header);
+    const fs::path res = folder.path() / "SITE7.RES";
+    testing_support::writeWholeFile(res, c.header + "\n"
+                                        "1.0000E+02          1.0000E+02    45.000          1.2000E+02    46.000\n\n\n"
+                                        "1.0000E+01          1.1000E+02    44.000          1.3000E+02    45.000\n\n\n");
+    const int before = shell.Database.NumSoundings;
+    import(kImportRes, res, before > 7);
+    if (!c.refusal.empty()) {
+      EXPECT_TRUE(shell.Cancelled);
+      EXPECT_EQ(shell.Database.NumSoundings, before);
+      ASSERT_FALSE(session.boxTexts().empty());
+      EXPECT_EQ(session.boxTexts().back(), c.refusal);
+      continue;
+    }
+    ASSERT_FALSE(shell.Cancelled) << ::testing::PrintToString(session.boxTexts());
+    ASSERT_EQ(shell.Database.NumSoundings, before + 1);
+    const SoundingRecord& s = shell.WorkSounding;
+    EXPECT_EQ(s.SoundingName.trimmed(), "SITE7Inv");
+    EXPECT_EQ(s.NumPoints, 2);
+    EXPECT_EQ(s.Date, c.date);
+    EXPECT_EQ(s.Easting, c.easting);
+    EXPECT_EQ(s.Northing, c.northing);
+    EXPECT_EQ(s.Elevation, c.elevation);
+  }
+}
+
 }  // namespace
 }  // namespace orva

@@ -23,6 +23,7 @@
 #include "shell/shell.h"
 #include "tests/shell/data_entry_session.h"
 #include "tests/shell/scripted_session.h"
+#include "tests/shell/xyz_dc_import_script.h"
 #include "tests/support/example_database.h"
 #include "toolkit/dialog/dialog_script.h"
 #include "toolkit/dialog/dialogs.h"
@@ -34,9 +35,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kImportXyzDc = 40210;
 constexpr int kNewSoundingDcDialog = 103;
-using testing_support::kSchlumbergerButton;
+using testing_support::importXyzDc;
 
 using Pair = std::pair<double, double>;  // AB/2, MN/2 (m)
 
@@ -60,17 +60,6 @@ std::string number(double value) {
   std::ostringstream text;
   text << value;
   return text.str();
-}
-
-// Answers the New Sounding dialog (Schlumberger, OK) and the columns dialog (easting 1, northing 2,
-// no elevation or profile column, data from column 3, OK) and runs the command.
-void importXyzDc(testing_support::ScriptedSession& session, const fs::path& file) {
-  StandardDialogScript files;
-  files.chooseFiles({file.string()});
-  DialogScript script;
-  script.next().press(kSchlumbergerButton).press(kDialogButtonOk);
-  script.next().type(1275, "1").type(1277, "2").type(1281, "0").type(1280, "0").type(1283, "3").press(kDialogButtonOk);
-  session.command(kImportXyzDc, kRootWindow);
 }
 
 using XyzDcSession = testing_support::DataEntrySession;

@@ -126,6 +126,38 @@ TEST_F(StandardDialogs, TheFileDialogGivesTheChosenNameAsTheFileSystemSpellsIt) 
   }
 }
 
+// Files whose names are not UTF-8 (Latin-1 "S\xFCd.OVP"), which Qt leaves out of its own list, are
+// listed below it as Windows-1252 when they match the filter, and the one named is given back as
+// the file system spells it, so it opens; a UTF-8 name spelt alike keeps its own file.
+TEST_F(StandardDialogs, TheOpenDialogListsFilesWhoseNamesAreNotUtf8AndGivesTheOneChosen) {
+  TemporaryFolder folder;
+  const std::string latin1 = "S\xFC" "d.OVP";
+  for (const std::string& name : {latin1, std::string("B\xE4r.OVP"), std::string("S\xFC" "d.TXT"), std::string("Nord.OVP")}) {
+    std::ofstream(folder.path() / name) << name;
+  }
+  platform::FileDialogRequest request;
+  request.folder = folder.path().string();
+  request.mustExist = true;
+  request.filters = {{"Database", {"*.OVP"}}};
+  platform::SeenDialog seen;
+  platform::answerNextFileDialog((folder.path() / latin1).string(), &seen);  // typed as the list shows it
+  platform::FileDialogResult result = platform::runNativeFileDialog(request);
+  EXPECT_EQ(seen.namesOutsideUtf8, (std::vector<std::string>{"B\xE4r.OVP", latin1}));
+  ASSERT_TRUE(result.chosen);
+  ASSERT_EQ(result.files.size(), 1u);
+  EXPECT_EQ(result.files[0], (std::filesystem::canonical(folder.path()) / latin1).string());
+  std::ifstream chosen(result.files[0]);
+  std::string content;
+  std::getline(chosen, content);
+  EXPECT_EQ(content, latin1);
+
+  std::ofstream(folder.path() / "S\u00fcd.OVP") << "utf-8";
+  platform::answerNextFileDialog((folder.path() / "S\u00fcd.OVP").string(), nullptr);
+  result = platform::runNativeFileDialog(request);
+  ASSERT_EQ(result.files.size(), 1u);
+  EXPECT_EQ(result.files[0], (std::filesystem::canonical(folder.path()) / "S\u00fcd.OVP").string());
+}
+
 TEST_F(StandardDialogs, TheFileDialogSplitsTheFilterAtItsLastCharacterAndDefaultsItsTitle) {
   struct Row {
     const char* name;
