@@ -32,6 +32,7 @@
 #include "tests/shell/database_soundings.h"
 #include "tests/shell/scripted_session.h"
 #include "tests/shell/tem_fast_gates.h"
+#include "tests/support/layered_model.h"
 #include "tests/support/temporary_folder.h"
 #include "toolkit/core/message_box.h"
 #include "toolkit/dialog/dialogs.h"
@@ -63,18 +64,6 @@ constexpr int kAmplitudeColumnsDialog = 229;
 using testing_support::kLoopEntryDialog;
 constexpr int kSweepGrid = 1219;
 
-// A layered model of resistivities then thicknesses, parameter `fixed` (from 1; 0 none) held.
-ModelRecord layeredModel(const std::vector<float>& values, int fixed) {
-  ModelRecord model;
-  model.NumLayers = static_cast<int>(values.size() + 1) / 2;
-  model.PropsPerLayer = 1;
-  model.NumParams = static_cast<int>(values.size());
-  EXPECT_TRUE(allocateParameterArrays(model, model.NumParams));
-  for (int k = 1; k <= model.NumParams; ++k) model.PAR(k) = values[static_cast<std::size_t>(k - 1)];
-  if (fixed > 0) model.LFIX(fixed) = kTrue;
-  return model;
-}
-
 
 class FlatTemMtImportSession : public ::testing::Test {
  protected:
@@ -103,7 +92,7 @@ class FlatTemMtImportSession : public ::testing::Test {
     SoundingRecord& s = shell.WorkSounding;
     for (int i = 1; i <= s.NumPoints; ++i) EXPECT_FLOAT_EQ(s.VOLTS(i, 1), truth.SVOLT(i, 1)) << "point " << i;
     shell.InversionParameters = InversionControls{0.999f, 0.01f, 30};
-    ASSERT_EQ(PutModel(s, layeredModel(start, 0)), 0);
+    ASSERT_EQ(PutModel(s, testing_support::layeredModel(start)), 0);
     session.command(testing_support::kMultipleIterationsCommand, stateCommon().SoundingWindow);
     ASSERT_TRUE(isTrue(s.ResponseValid));
     EXPECT_LT(s.MisfitPercent, misfit);
@@ -190,7 +179,7 @@ TEST_F(FlatTemMtImportSession, MetzabokFilesReadAsWrittenMatchTheirTwinsAndInver
       const FileGate& g = gates[static_cast<std::size_t>(j + 7)];
       imported.LMASK(j, 1) = toLogical(g.value <= g.error);
     }
-    ASSERT_EQ(PutModel(imported, layeredModel({10.0f, 10.0f, 10.0f, c.waterDepth, 30.0f}, 4)), 0);
+    ASSERT_EQ(PutModel(imported, testing_support::layeredModel({10.0f, 10.0f, 10.0f, c.waterDepth, 30.0f}, {4})), 0);
     session.command(testing_support::kMultipleIterationsCommand, stateCommon().SoundingWindow);
     ASSERT_TRUE(isTrue(imported.ResponseValid));
     EXPECT_EQ(imported.PAR(4), c.waterDepth);
@@ -253,7 +242,7 @@ TEST_F(FlatTemMtImportSession, AushieldIsRefusedAsLog10AndInvertsInOhmMetres) {
   EXPECT_TRUE(isTrue(mt.WeightMisfit));
   for (int j = 1; j <= 23; ++j) EXPECT_FLOAT_EQ(mt.TIME(j, 1), static_cast<float>(1.0 / periods[static_cast<std::size_t>(j - 1)]));
 
-  ASSERT_EQ(PutModel(mt, layeredModel({30.0f, 30.0f, 30.0f, 30.0f, 300.0f, 3000.0f, 30000.0f}, 0)), 0);
+  ASSERT_EQ(PutModel(mt, testing_support::layeredModel({30.0f, 30.0f, 30.0f, 30.0f, 300.0f, 3000.0f, 30000.0f})), 0);
   session.command(testing_support::kMultipleIterationsCommand, stateCommon().SoundingWindow);
   ASSERT_TRUE(isTrue(mt.ResponseValid));
   // The misfit normalised by the error bars: log10 rhoa by log10(1 + e/100), phase by its error.
@@ -347,7 +336,7 @@ TEST_F(FlatTemMtImportSession, AMarineSeriesOfTheSolverReadsBackToItsModel) {
   SoundingRecord truth = shell.WorkSounding;
   ASSERT_EQ(truth.NumPoints, static_cast<int>(times.size()));
   EXPECT_EQ(truth.TIME(3, 2), 2000.0f);
-  ASSERT_EQ(PutModel(truth, layeredModel({1.0f, 20.0f, 800.0f}, 0)), 0);
+  ASSERT_EQ(PutModel(truth, testing_support::layeredModel({1.0f, 20.0f, 800.0f})), 0);
   CollectedDiagnostics messages;
   ForwardSolverFor(truth)(truth, SolverContext{messages, kDigitalFilterMethod});
   ASSERT_TRUE(messages.reports().empty());
@@ -402,7 +391,7 @@ TEST_F(FlatTemMtImportSession, ABoreholeSeriesOfTheSolverReadsBackToItsModel) {
   EXPECT_EQ(truth.RxDepth, 60.0f);
   EXPECT_EQ(truth.TxEasting2, 400.0f);
   EXPECT_EQ(truth.Easting, 700.0f);
-  ASSERT_EQ(PutModel(truth, layeredModel({100.0f, 10.0f, 120.0f}, 0)), 0);
+  ASSERT_EQ(PutModel(truth, testing_support::layeredModel({100.0f, 10.0f, 120.0f})), 0);
   CollectedDiagnostics messages;
   ForwardSolverFor(truth)(truth, SolverContext{messages, kDigitalFilterMethod});
   ASSERT_TRUE(messages.reports().empty());

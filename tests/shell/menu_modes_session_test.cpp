@@ -35,6 +35,7 @@
 #include "tests/shell/blocky_well_log.h"
 #include "tests/shell/program_file_run.h"
 #include "tests/shell/scripted_session.h"
+#include "tests/support/layered_model.h"
 #include "tests/support/vector_readers.h"
 #include "toolkit/dialog/dialog_script.h"
 #include "toolkit/dialog/dialogs.h"
@@ -303,18 +304,6 @@ TEST(MenuModes, TheReducedModeOffersNoCommandThatCreatesOpensOrImportsData) {
   EXPECT_TRUE(session->dialogsShown().empty());
 }
 
-// A layered model of resistivities then thicknesses, the thicknesses held when asked.
-ModelRecord layeredModel(const std::vector<float>& values, bool thicknessesHeld = false) {
-  ModelRecord model;
-  model.NumLayers = static_cast<int>(values.size() + 1) / 2;
-  model.PropsPerLayer = 1;
-  model.NumParams = static_cast<int>(values.size());
-  EXPECT_TRUE(allocateParameterArrays(model, model.NumParams));
-  for (int k = 1; k <= model.NumParams; ++k) model.PAR(k) = values[static_cast<std::size_t>(k - 1)];
-  for (int k = model.NumLayers + 1; thicknessesHeld && k <= model.NumParams; ++k) model.LFIX(k) = kTrue;
-  return model;
-}
-
 // The empymod case of a marine TEM broadside E step-off series at 1 km, the source 1 m above the sea
 // floor (the default digital-filter method's place), over the thin resistor.
 const testing_support::MarineReferenceCase& broadsideReference() {
@@ -344,7 +333,7 @@ class ModeSession : public ::testing::Test {
   // the relative tolerance of itself plus the absolute one.
   void expectForward(const std::vector<float>& model, const std::vector<double>& expected, double relative,
                      double absolute, int component = 1) {
-    ASSERT_EQ(PutModel(sounding(), layeredModel(model)), 0);
+    ASSERT_EQ(PutModel(sounding(), testing_support::layeredModel(model)), 0);
     ASSERT_TRUE(session_->choose(testing_support::kForwardCommand, soundingWindow()));
     ASSERT_TRUE(isTrue(sounding().ResponseValid));
     ASSERT_EQ(sounding().NumPoints, static_cast<int>(expected.size()));
@@ -357,7 +346,8 @@ class ModeSession : public ::testing::Test {
   // Calculate > Inverse > Single Iteration from a start away from the model: the misfit falls by
   // more than the share given.
   void expectOneInversionStepFits(const std::vector<float>& start, float share, bool thicknessesHeld = false) {
-    ASSERT_EQ(PutModel(sounding(), layeredModel(start, thicknessesHeld)), 0);
+    const std::vector<int> held = thicknessesHeld ? testing_support::thicknessParameters(start) : std::vector<int>{};
+    ASSERT_EQ(PutModel(sounding(), testing_support::layeredModel(start, held)), 0);
     ASSERT_TRUE(session_->choose(testing_support::kForwardCommand, soundingWindow()));
     const float before = sounding().MisfitPercent;
     ASSERT_TRUE(session_->choose(kSingleIteration, soundingWindow()));

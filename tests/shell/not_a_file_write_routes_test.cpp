@@ -162,20 +162,7 @@ TEST(NotAFileWriteRoutes, EachMenuRouteRefusesAPipeADeviceAndAFolderAtOnceSaying
       "NotAFileWriteRoutesInChild.DISABLED_EveryRouteIsTriedWithEachKindOfName", {}, kLongestRouteRun);
   EXPECT_FALSE(end.timedOut) << "a route waited (killed at the time limit); the routes that never answered are below";
   EXPECT_TRUE(end.timedOut || end.exitedWithZero()) << "the fresh process ended with wait status " << end.waitStatus;
-  std::set<std::string> lines;
-  std::istringstream report(end.report.value_or(""));
-  for (std::string line; std::getline(report, line);) lines.insert(line);
-  for (const WriteRoute& route : writeRoutes()) {
-    for (const NotAFileKind& kind : kNotAFileKinds) {
-      const std::string start = notAFileReportLine(route.item, kind.stem, "");
-      const auto said = lines.lower_bound(start);
-      if (said == lines.end() || !said->starts_with(start)) {
-        ADD_FAILURE() << start << "never answered";
-      } else {
-        EXPECT_EQ(*said, start + "refused");
-      }
-    }
-  }
+  testing_support::expectEveryRouteRefused(end.report.value_or(""), writeRoutes());
 }
 
 // The files an unattended run writes, named after the database: the database a USF file's import

@@ -6,7 +6,11 @@
 
 #include <sys/stat.h>
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
+#include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -61,6 +65,26 @@ inline std::string notAFileReportLine(std::string_view item, std::string_view st
     }
   }
   return line;
+}
+
+// In a routes test's parent half: every route, with every kind of name, has its line in the child's
+// report, and the line says the name was refused.
+template <typename Routes>
+void expectEveryRouteRefused(const std::string& report, const Routes& routes) {
+  std::set<std::string> lines;
+  std::istringstream reportLines(report);
+  for (std::string line; std::getline(reportLines, line);) lines.insert(line);
+  for (const auto& route : routes) {
+    for (const NotAFileKind& kind : kNotAFileKinds) {
+      const std::string start = notAFileReportLine(route.item, kind.stem, "");
+      const auto said = lines.lower_bound(start);
+      if (said == lines.end() || !said->starts_with(start)) {
+        ADD_FAILURE() << start << "never answered";
+      } else {
+        EXPECT_EQ(*said, start + "refused");
+      }
+    }
+  }
 }
 
 }  // namespace orva::testing_support
