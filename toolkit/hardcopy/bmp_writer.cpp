@@ -3,6 +3,7 @@
 #include "toolkit/core/error_report.h"
 #include "toolkit/graphics/device_params.h"
 #include "toolkit/graphics/hardcopy_option_words.h"
+#include "toolkit/hardcopy/hardcopy_options.h"
 #include "toolkit/hardcopy/image_rows.h"
 #include "toolkit/hardcopy/image_writers.h"
 #include "toolkit/hardcopy/raster_state.h"
@@ -14,7 +15,6 @@ namespace orva {
 
 namespace {
 
-constexpr int kImageFormatOption = 26;
 constexpr std::uint32_t kHeaderBytes = 54;
 constexpr std::uint32_t kInfoHeaderBytes = 40;
 
