@@ -136,7 +136,7 @@ void Shell::importSingleSounding(SingleImportKind kind, const FileNameField& nam
       if (kind == SingleImportKind::Edi) ReadEDI(WorkSounding, WorkTwin, fileName, Cancelled);
       if (kind == SingleImportKind::Res) ReadRES(WorkSounding, WorkTwin, fileName, Cancelled);
       if (kind == SingleImportKind::Tbl) ReadTBL(WorkSounding, WorkTwin, fileName, Cancelled);
-      if (kind == SingleImportKind::LsgLsi) ReadLSGLSI(WorkSounding, WorkTwin, fileName, Cancelled);
+      if (kind == SingleImportKind::LsgLsi) ReadEMIMT(WorkSounding, WorkTwin, fileName, Cancelled);
       // The preview was drawn over the map: the map again, without the closed sounding's mark.
       if (Cancelled) {
         MapMarkWindow = common.SoundingWindow;
