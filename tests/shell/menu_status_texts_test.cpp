@@ -25,6 +25,10 @@ TEST(MenuStatusTexts, EachMenuShowsTheTextOfItsCommand) {
   constexpr int kSounding = 30013;
   constexpr int kTemSounding = 30026;
   constexpr int kRangePopup = 30020;
+  constexpr int kWellLog = 30009;
+  constexpr int kSuite = 30024;
+  constexpr int kSystemResponse = 30039;
+  constexpr int kArray = 30042;
   const Row rows[] = {
       {kSounding, 30106, "Display Bostick Model on Mode plot"},
       {kSounding, 40041, "Export data to ASCII file"},
@@ -45,6 +49,11 @@ TEST(MenuStatusTexts, EachMenuShowsTheTextOfItsCommand) {
       {kProfile, 40159, "Export Model Section Grid as XYZ fikle"},
       {kProfile, 40034, "Create new Model"},
       {kRangePopup, 40176, "Multiple iterations of least squares inversion"},
+      {kWellLog, 40022, "Print graphics or text listings"},
+      {kSuite, 40022, "Print graphics display of model suite"},
+      {kSuite, 40160, "Export suite data as SEG-Y Traces"},
+      {kSystemResponse, 40022, "Print graphics or text listings"},
+      {kArray, 40022, "Print graphics or text listings"},
   };
   const ResourceBundle& bundle = resources();
   for (const Row& row : rows) {
