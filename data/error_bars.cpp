@@ -1,15 +1,34 @@
 #include "data/error_bars.h"
 
+#include "base/logical.h"
+
 namespace orva {
 
-bool errorBarsUsable(const SoundingData& s) {
-  if (s.NumPoints <= 0 || s.NumComponents <= 0) return true;
-  for (int c = 1; c <= s.NumComponents; ++c) {
-    for (int j = 1; j <= s.NumPoints; ++j) {
-      if (!(s.UVOLTS(j, c) > 0.0f)) return false;
+ErrorBarGaps errorBarGapsOf(const SoundingData& s) {
+  ErrorBarGaps gaps;
+  for (int j = 1; j <= s.NumPoints; ++j) {
+    bool used = false, gap = false;
+    for (int c = 1; c <= s.NumComponents; ++c) {
+      if (isTrue(s.LMASK(j, c))) continue;
+      used = true;
+      const bool has = s.UVOLTS(j, c) > 0.0f;
+      gap = gap || !has;
+      gaps.anyErrorBar = gaps.anyErrorBar || has;
     }
+    gaps.usedPoints += used ? 1 : 0;
+    gaps.points += gap ? 1 : 0;
   }
-  return true;
+  return gaps;
+}
+
+bool errorBarsUsable(const SoundingData& s) { return s.NumComponents <= 0 || errorBarGapsOf(s).points == 0; }
+
+std::string errorBarGapNote(const SoundingData& s) {
+  const ErrorBarGaps gaps = errorBarGapsOf(s);
+  if (gaps.points == 0 || !gaps.anyErrorBar) return {};
+  return std::string(s.SoundingName.trimmed()) + ": " + std::to_string(gaps.points) + " of the " +
+         std::to_string(gaps.usedPoints) + " points in use " + (gaps.points == 1 ? "has" : "have") +
+         " no error bar (0 or less), so Use Error Bars is left off.";
 }
 
 }  // namespace orva

@@ -4,6 +4,7 @@
 #include "data/record_sink.h"
 #include "data/safe_file_name.h"
 #include "toolkit/core/os_services.h"
+#include "toolkit/core/file_kind.h"
 #include "base/ascii_chars.h"
 #include "util/file_kind_check.h"
 #include "util/library_messages.h"
@@ -34,8 +35,10 @@ ExistingFile existingFile(std::string_view name) {
 
 std::string quoted(const FileNameField& field) { return std::string(field.view()); }
 
-// The file of the field cannot be made or replaced.
-void cannotOpen(const FileNameField& field) { LibMessage("CANNOT OPEN FILE: " + quoted(field)); }
+// The file of the field cannot be made or replaced; a name that names no file says what it names.
+void cannotOpen(const FileNameField& field, const FileReplacement& replacement) {
+  LibMessage("CANNOT OPEN FILE: " + std::string(field.trimmed()) + notAFileReason(replacement.notAFile));
+}
 
 }  // namespace
 
@@ -92,7 +95,7 @@ std::int32_t createReplacingFile(std::string_view name, FileReplacement& replace
   replacement.writtenThroughHandle = true;
   if (!existingFile(name).readOnly && beginFileReplacement(name, replacement)) {
     std::int32_t handle = takeWorkFileHandle(replacement);
-    if (handle < 0) handle = OpenBinaryCreate(replacement.workName);  // a device, written in place
+    if (handle < 0) handle = OpenBinaryCreate(replacement.workName);  // no buffer for the open handle
     if (handle >= 0) return handle;
     abandonFileReplacement(replacement);
   }
@@ -101,7 +104,7 @@ std::int32_t createReplacingFile(std::string_view name, FileReplacement& replace
 
 std::int32_t createCommandFile(const FileNameField& field, FileReplacement& replacement) {
   const std::int32_t handle = createReplacingFile(quoted(field), replacement);
-  if (handle < 0) cannotOpen(field);
+  if (handle < 0) cannotOpen(field, replacement);
   return handle;
 }
 

@@ -53,7 +53,8 @@ std::int32_t openCommandFileForReading(const FileNameField& field);
 // A file the user may not write is kept (its deletion would fail).
 std::int32_t createReplacingFile(std::string_view name, FileReplacement& replacement);
 
-// The same for the file of the field; -1 after the message "CANNOT OPEN FILE: " + field.
+// The same for the file of the field; -1 after the message "CANNOT OPEN FILE: " + field (and, for
+// a name that names no file, CR LF "IT IS A NAMED PIPE, NOT A FILE" or the like).
 std::int32_t createCommandFile(const FileNameField& field, FileReplacement& replacement);
 
 // Sends the last of a written work file's bytes (a failure shows the writers' "WRITE ERROR IN

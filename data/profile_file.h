@@ -21,12 +21,11 @@ namespace orva {
 
 // Operation words ("Reload    ", "Load      ", "Open      ", "Save      ", "SaveAs    ", compared
 // ignoring case; any other word acts like "SaveAs    "):
-// - Save writes the file named after the database (its name made safe for a file name, with
-//   ".OVP") in the database's `FileFolder`, the folder it was last read from or written to,
-//   whatever folder the file dialogs left current since (the current folder while no database
-//   file named it); a database whose name holds "*" (a new one) or gives no usable file name is
-//   saved as with SaveAs. A file there that holds another database than the database's own file
-//   is saved over only when the view's question is answered Yes (SaveDatabase below).
+// - Save writes the database's file (databaseFileOf): the file it was read from or last written
+//   to, whatever folder the file dialogs left current since; a database whose name holds "*" (a
+//   new one) or gives no usable file name is saved as with SaveAs. A file there that holds another
+//   database than the database's own file is saved over only when the view's question is answered
+//   Yes (SaveDatabase below).
 // - SaveAs and Open choose the file with the view's file dialog, in the folder chosen there.
 // - Load reads the caller's fileName; Reload the file named after the database, where Save writes.
 // The database is named after the file (its name up to the first ".") and its `FileFolder` set to
@@ -39,8 +38,8 @@ namespace orva {
 void ProfileFileIO(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame, InversionControls& controls,
                    std::string_view operation, std::string_view fileName, bool& cancel);
 
-// What Save does with a file of the database's name that is not the database's own (`OwnFile`):
-// a database opened as "DB.OVP.bak", or made from "DB.USF", is named DB and saves as DB.OVP.
+// What Save does with a database file at its target that is not the database's own (`OwnFile`):
+// a database made from "DB.USF" saves as DB.OVP, where another database may lie.
 enum class OtherDatabaseFile {
   kAsk,           // the view asks first ("SAVE OVER FILE: "); No writes nothing
   kKeepAsBackup,  // it keeps its bytes under the first free of "<file>.bak", "<file>.bak2", ...
@@ -64,9 +63,20 @@ void SaveDatabase(DocumentView& view, SoundingDatabase& database, PlotFrame& map
                   OtherDatabaseFile other, DatabaseSave& report, bool& cancel);
 
 // The file Save writes for a database of that name whose `FileFolder` is folder (empty: the
-// current folder): the name made safe for a file name, with ".OVP"; empty when the name gives
-// none. The file a save reports, its messages name and the run logs name are all this one.
+// current folder) when no file of its own names it: the name made safe for a file name, with
+// ".OVP"; empty when the name gives none.
 std::string databaseFileFor(const Name24& name, std::string_view folder);
+
+// The file Save writes for the database, which a save reports and its messages name: its
+// `SaveFile` while it keeps the name that file gives (its whole name, "Line1.v2.OVP" or a name
+// longer than the 24 bytes the database name keeps), else databaseFileFor its name and folder.
+std::string databaseFileOf(const SoundingDatabase& database);
+
+// The database file an import of a whole file makes (absolute): beside the file, named after its
+// whole name without its last extension and made safe for a file name, with ".OVP"
+// ("LINE_000001_A.USF" gives LINE_000001_A.OVP, though the database name of a longer one is cut
+// to 24 bytes); empty when the name gives none.
+std::string databaseFileOfImport(std::string_view file);
 
 // Writes one profile block at the file's position; a failed write shows "WRITE ERROR AT BYTE " +
 // position (I8) + ": " + shortfall (I8). Answers whether the block was written whole.

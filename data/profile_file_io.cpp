@@ -12,6 +12,7 @@
 #include "platform/paths.h"
 #include "platform/system_errors.h"
 #include "toolkit/core/error_state.h"
+#include "toolkit/core/file_kind.h"
 #include "toolkit/core/file_replacement.h"
 #include "util/debug_log.h"
 #include "util/file_kind_check.h"
@@ -75,10 +76,9 @@ OperationFile fileOfName(std::string_view name, bool showsFolder) {
   return file;
 }
 
-// The file named after the database in the folder of the database file that named it; false when
-// the name gives nothing usable.
+// The database's file (databaseFileOf); false when there is none.
 bool fileOfDatabase(const SoundingDatabase& database, OperationFile& file) {
-  file.path = databaseFileFor(database.DatabaseName, database.FileFolder);
+  file.path = databaseFileOf(database);
   if (file.path.empty()) return false;
   file.shown = FileNameField(std::string_view(file.path).substr(file.path.rfind('/') + 1));
   return true;
@@ -248,11 +248,12 @@ void save(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame,
   if (!beginFileReplacement(target.path, replacement)) {
     const std::string gone = goneFolder(platform::nativePath(target.path));
     giveUp(gone.empty() ? fileReplacementFailure(replacement) : gone);
-    LibMessage("CANNOT OPEN FILE: " + trimmed(fileName) + (gone.empty() ? "" : "\r\n" + gone));
+    LibMessage("CANNOT OPEN FILE: " + trimmed(fileName) + (gone.empty() ? "" : "\r\n" + gone) +
+               notAFileReason(replacement.notAFile));
     return;
   }
   std::int32_t file = takeWorkFileHandle(replacement);
-  if (file < 0) file = OpenBinaryCreate(replacement.workName);  // a device, written in place
+  if (file < 0) file = OpenBinaryCreate(replacement.workName);  // no buffer for the open handle
   if (file < 0) {
     abandonFileReplacement(replacement);
     giveUp("it cannot be opened");
@@ -280,6 +281,7 @@ void save(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame,
   if (platform::sameFile(database.PartlyRead.path, replacement.target)) database.PartlyRead = {};
   database.FileFolder = absoluteFolderOf(target.path);
   database.OwnFile = absoluteName(target.path);
+  database.SaveFile = database.OwnFile;
   if (!committed) {
     report.failure = fileReplacementFailure(replacement);
     return;
@@ -326,6 +328,7 @@ void load(DocumentView& view, SoundingDatabase& database, PlotFrame& mapFrame, I
   takeDatabaseFileContent(content, database, mapFrame, controls);
   database.FileFolder = absoluteFolderOf(source.path);  // named after the file, also when read in part
   database.OwnFile = absoluteName(source.path);
+  database.SaveFile = database.OwnFile;
   if (result != DatabaseReadResult::kComplete && content.notRead.empty()) {
     content.notRead = "everything after the failure shown when it was opened";
   }
@@ -386,10 +389,32 @@ void SaveDatabase(DocumentView& view, SoundingDatabase& database, PlotFrame& map
   fileCommand(view, database, mapFrame, controls, "SAVE      ", {}, other, report, cancel);
 }
 
-std::string databaseFileFor(const Name24& name, std::string_view folder) {
-  const std::string bare = fileNamedAfterDatabase(name, kExtension);
+namespace {
+
+// A bare file name in the folder (empty: the current folder); empty when the name is.
+std::string inFolder(std::string_view folder, const std::string& bare) {
   if (bare.empty() || folder.empty()) return bare;
   return std::string(folder) + (folder.back() == '/' ? "" : "/") + bare;
+}
+
+}  // namespace
+
+std::string databaseFileFor(const Name24& name, std::string_view folder) {
+  return inFolder(folder, fileNamedAfterDatabase(name, kExtension));
+}
+
+std::string databaseFileOf(const SoundingDatabase& database) {
+  if (!database.SaveFile.empty() && databaseNameOfFile(database.SaveFile) == database.DatabaseName) {
+    return database.SaveFile;
+  }
+  return databaseFileFor(database.DatabaseName, database.FileFolder);
+}
+
+std::string databaseFileOfImport(std::string_view file) {
+  const std::filesystem::path path(file);
+  std::string folder;
+  if (platform::absolutePath(path.parent_path().empty() ? "." : path.parent_path().string(), folder) != 0) return {};
+  return inFolder(folder, fileNamedAfterDatabase(path.stem().string(), kExtension));
 }
 
 }  // namespace orva

@@ -2,6 +2,7 @@
 
 #include "data/profile_save.h"
 
+#include "data/declined_names.h"
 #include "data/profile_file.h"
 #include "data/profiles.h"
 #include "data/sounding_pair.h"
@@ -39,7 +40,11 @@ void SaveProfile(DocumentView& view, SoundingDatabase& database, int k, PlotFram
   bool yes = false;
   cancel = true;  // a prompt that could not be shown saves nothing and cancels
   view.confirmSaveChanges(profile->ProfileName.view(), yes, cancel);
-  if (cancel || !yes) return;
+  if (cancel) return;
+  if (!yes) {
+    takeBackRecordNames(database, *profile);
+    return;
+  }
   SaveProfileToDatabase(view, database, k, mapFrame, controls, "SAVE      ", cancel);
 }
 

@@ -10,7 +10,8 @@
 namespace orva {
 
 // Saves profile k after asking, when it is not `Saved` (k outside the list: nothing). Yes saves
-// with "SAVE      "; No saves nothing; Cancel sets cancel.
+// with "SAVE      "; No saves nothing, and the name lists take back the names the records keep
+// (takeBackRecordNames); Cancel sets cancel.
 void SaveProfile(DocumentView& view, SoundingDatabase& database, int k, PlotFrame& mapFrame, InversionControls& controls, bool& cancel);
 
 // Copies every working copy of profile k and its frames back over its database sounding and writes

@@ -74,9 +74,16 @@ struct SoundingDatabase : DatabaseHead {
   // current folder then. Emptying the database keeps it, as it keeps the name.
   std::string FileFolder;
   // The database file itself (absolute), the file it was last read from or written to; empty
-  // while none. Save asks before it writes over another file of the database's name (one opened
-  // as "DB.OVP.bak" is named DB and saves as DB.OVP). Emptying the database keeps it.
+  // while none. Save asks before it writes over another database file that is not this one (one
+  // made from "DB.USF" saves as DB.OVP, where another database may lie). Emptying the database
+  // keeps it.
   std::string OwnFile;
+  // The file (absolute) Save writes while the database keeps the name that file gives: the file
+  // the database was last read from or written to ("Line1.v2.OVP" for the database Line1), or the
+  // file an import of a whole file makes for it ("LINE_A.USF" gives LINE_A.OVP). Empty while none;
+  // a database renamed since saves under its new name in `FileFolder`. Emptying the database
+  // keeps it, as it keeps the name.
+  std::string SaveFile;
 
   RecordArray<Name24> SoundingNames;    // (NumSoundings) name of each sounding
   RecordList<SoundingRecord> Soundings;  // (NumSoundings) the soundings

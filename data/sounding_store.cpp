@@ -2,6 +2,7 @@
 
 #include "data/sounding_store.h"
 
+#include "data/declined_names.h"
 #include "data/profile_file.h"
 #include "data/sounding_pair.h"
 #include "data/state_common.h"
@@ -47,8 +48,11 @@ void StoreSounding(DocumentView& view, SoundingDatabase& database, SoundingRecor
                    InversionControls& controls, bool& cancel) {
   cancel = false;
   if (isTrue(sounding.InStep)) return;
-  if (!userWantsToStore(view, database, sounding, cancel)) return;
   const int k = stateCommon().OpenSounding;
+  if (!userWantsToStore(view, database, sounding, cancel)) {
+    if (!cancel) takeBackRecordName(database, k);
+    return;
+  }
   if (!isSoundingPosition(database, k) ||
       copyPairIntoDatabase(database, k, sounding, twin, dataFrames, modelFrames) != 0) {
     cancel = true;
@@ -65,7 +69,10 @@ void StoreProfileSounding(DocumentView& view, SoundingDatabase& database, Profil
                           bool& cancel) {
   cancel = false;
   if (isTrue(sounding.InStep)) return;
-  if (!userWantsToStore(view, database, sounding, cancel)) return;
+  if (!userWantsToStore(view, database, sounding, cancel)) {
+    if (!cancel) takeBackCopyName(database, profile, position);
+    return;
+  }
   if (!holdsCopy(profile, position) || !copyIntoProfile(profile, position, sounding, twin, dataFrames, modelFrames)) {
     cancel = true;
   }

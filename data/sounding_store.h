@@ -17,7 +17,8 @@ using WorkingFrames = std::array<PlotFrame, 2>;
 // Offers to store the working pair into its place in the database and then saves the database file.
 // Nothing is asked or stored while the pair is in step. The view's Save Changes prompt decides; a name
 // holding "*" is first replaced by a unique name the user gives. Yes stores the pair and its frames
-// (the pair is then in step) and saves the file with "SAVE      ". cancel is true when the user
+// (the pair is then in step) and saves the file with "SAVE      "; No stores nothing, and the
+// database's name list takes back the record's name (takeBackRecordName). cancel is true when the user
 // cancelled, the prompt could not be shown, the open-sounding number names no database sounding,
 // or the save failed.
 void StoreSounding(DocumentView& view, SoundingDatabase& database, SoundingRecord& sounding, SmoothTwin& twin,
@@ -25,7 +26,8 @@ void StoreSounding(DocumentView& view, SoundingDatabase& database, SoundingRecor
                    InversionControls& controls, bool& cancel);
 
 // The same prompt, storing into working copy `position` of the open profile (which is then not
-// `Saved`); no file is written. cancel as above (also for a position the profile does not hold).
+// `Saved`); no file is written. No stores nothing, and the lists take back the copy's and the
+// record's names (takeBackCopyName). cancel as above (also for a position the profile does not hold).
 void StoreProfileSounding(DocumentView& view, SoundingDatabase& database, ProfileRecord& profile, int position, SoundingRecord& sounding,
                           SmoothTwin& twin, const WorkingFrames& dataFrames, const WorkingFrames& modelFrames,
                           bool& cancel);

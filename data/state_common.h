@@ -33,7 +33,8 @@ struct StateCommon {
   bool MarineMode = false;
   bool BoreholeMode = false;
   // The reduced mode (menus without the commands that create, open or import data) and the TEM
-  // mode (every sounding but a Schlumberger one gets the TEM sounding menu); nothing sets them yet.
+  // mode (every sounding but a Schlumberger one gets the TEM sounding menu). The shell sets all four
+  // from the menu mode chosen on the command line; the settings file does not hold them.
   bool ReducedMode = false;
   bool TemMode = false;
   // The height the menu bar and toolbar take from the sounding window's client area and the

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <new>
+#include <numbers>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "data/tem_sweep_check.h"
 #include "forward/calc_sbtem.h"
 #include "forward/solver_frame.h"
+#include "forward/step_response_convolution.h"
 #include "forward/tem_grid_refinement.h"
 #include "forward/tem_data_units.h"
 #include "forward/tem_receiver_filters.h"
@@ -139,6 +141,28 @@ SystemResponse systemResponseOf(const SoundingRecord& s) {
   const auto positive = std::find_if(out.times.begin(), out.times.end(), [](float t) { return t > 0.0f; });
   if (positive != out.times.end()) out.firstPositiveTime = *positive;
   return out;
+}
+
+// The time (s) below which the system-response convolution holds the step response at its value
+// there: a fiftieth of the shortest diffusion time mu0 r^2 / (2 rho_1) over the sources' distances
+// r. By then the step response of every source but the coincident loop has reached its early-time
+// limit, the first layer's half-space, which the deeper layers do not yet change (the half-space's
+// is within 2e-9 of it), so the hold is that limit. A coincident loop's grows as 1/t toward time 0
+// (its thin wire meets its own image in the ground), so that its integral from 0 does not exist:
+// this is where it is cut, a time of the loop and the ground alone. 0 when no distance is known.
+constexpr double kEarlyTimeFraction = 0.02;
+constexpr double kDiffusionTimePerSquareMetre = 2e-7 * std::numbers::pi;  // mu0 / 2, s ohm-m per m^2
+
+double earlyTimeLimit(const TemSources& sources, const SoundingRecord& s) {
+  double distance = sources.R;
+  if (sources.kind == TemSourceKind::FixedLoop || sources.kind == TemSourceKind::Segmented) {
+    distance = 0.0;
+    for (int e = 0; e < sources.table.N; ++e) {
+      const double d = std::fabs(sources.table.D[static_cast<std::size_t>(e)]);
+      if (sources.table.W[static_cast<std::size_t>(e)] != 0.0f && d > 0.0 && (distance == 0.0 || d < distance)) distance = d;
+    }
+  }
+  return kEarlyTimeFraction * kDiffusionTimePerSquareMetre * distance * distance / static_cast<double>(s.PAR(1));
 }
 
 bool modelGivesAResponse(const SoundingRecord& s) {
@@ -374,10 +398,14 @@ void CalcTEM(SoundingRecord& s, TemStepWorkspace& work, const SolverContext& con
     tMax += rampMax;
   }
 
+  double gridStart = kGridStartPerMs * tMin;
+  // With a system response the grid reaches down to the time below which the step response is held.
+  const double heldBelow = system.n > 0 ? earlyTimeLimit(sources, s) : 0.0;
+  if (heldBelow > 0.0) gridStart = std::min(gridStart, heldBelow);
+
   const std::unique_ptr<TemRun> run(new (std::nothrow) TemRun);
   if (!run) return;
-  if (!computeStepResponse(*run, sources, s, kGridStartPerMs * tMin, kGridEndPerMs * tMax + kGridEndMargin + halfCycleReach,
-                           work)) {
+  if (!computeStepResponse(*run, sources, s, gridStart, kGridEndPerMs * tMax + kGridEndMargin + halfCycleReach, work)) {
     markInvalid(s, points);
     return;
   }
@@ -388,7 +416,6 @@ void CalcTEM(SoundingRecord& s, TemStepWorkspace& work, const SolverContext& con
   int k = 0;
   double factor = responseFactor(sources, s, sweeps[0]);
   if (receiver && scanned > 0) run->buildSpline(run->processedOf(0));
-  int hint = 1;
   for (int i = 1; i <= points; ++i) {
     while (i > sweeps[static_cast<std::size_t>(k)].last && k + 1 < static_cast<int>(sweeps.size())) {
       ++k;
@@ -400,8 +427,9 @@ void CalcTEM(SoundingRecord& s, TemStepWorkspace& work, const SolverContext& con
     float v = 0.0f;
     if (system.n > 0) {
       if (fromResponseEnd) t += system.times.back();
-      v = static_cast<float>(static_cast<double>(ConvolveWaveform(t, system.amplitudes, system.times, system.n, run->firstKnot(), run->spline, hint)) *
-                             system.inverseArea);
+      const double convolved =
+          convolveStepResponse(t, system.amplitudes, system.times, system.n, run->spline, kMillisecondsPerSecond * heldBelow);
+      v = static_cast<float>(convolved * system.inverseArea);
     } else if (receiver) {
       v = RampIntegral(static_cast<float>(kGateStart * static_cast<double>(t)), static_cast<float>(kGateWidth * static_cast<double>(t)), run->spline);
     } else {

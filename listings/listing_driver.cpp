@@ -9,6 +9,7 @@
 #include "listings/model_table.h"
 #include "listings/quality_tables.h"
 #include "listings/voltage_table.h"
+#include "toolkit/core/file_kind.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/standard_dialogs.h"
 #include "util/library_messages.h"
@@ -121,7 +122,7 @@ void OpenListing(ListingFile& file, bool& cancel) {
   file.text = ListingText{};
   file.handle = createReplacingFile(file.name.trimmed(), file.replacement);
   if (file.handle < 0) {
-    LibMessage("Cannot open file: \r\n\r\n" + file.name.str());
+    LibMessage("Cannot open file: \r\n\r\n" + file.name.str() + notAFileReason(file.replacement.notAFile));
     return;
   }
   cancel = false;

@@ -49,6 +49,7 @@ FileSystemCalls systemFileCalls() {
       .fstat = [](int handle, struct stat* facts) { return ::fstat(handle, facts); },
       .fsync = [](int handle) { return ::fsync(handle); },
       .openFolder = [](const char* name) { return ::opendir(name); },
+      .link = [](const char* file, const char* secondName) { return ::link(file, secondName); },
   };
 }
 
@@ -108,6 +109,14 @@ int writeFile(int handle, std::span<const std::byte> data, std::int32_t& count) 
   }
   count = static_cast<std::int32_t>(done);
   return 0;
+}
+
+int flushFileToDisk(int handle) {
+  int result = 0;
+  do {
+    result = fileSystemCalls().fsync(handle);
+  } while (result != 0 && errno == EINTR);
+  return result == 0 ? 0 : errno;
 }
 
 int seekFile(int handle, std::int32_t offset, SeekOrigin origin, std::int32_t& position) {

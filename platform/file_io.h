@@ -42,6 +42,9 @@ int readFile(int handle, std::span<std::byte> buffer, std::int32_t& count);
 // failure).
 int writeFile(int handle, std::span<const std::byte> data, std::int32_t& count);
 
+// Flushes the file's written bytes to disk (fsync; interrupted calls are retried).
+int flushFileToDisk(int handle);
+
 // Moves the file position by offset from origin; position receives the new absolute position.
 // A position that would be negative gives EINVAL; one beyond 2^31 - 1 gives EOVERFLOW (the
 // toolkit addresses files with 32-bit positions) and the position is left where it was.
@@ -64,6 +67,7 @@ struct FileSystemCalls {
   int (*fstat)(int handle, struct stat* facts);
   int (*fsync)(int handle);              // a file's or a folder's bytes and entries to disk
   DIR* (*openFolder)(const char* name);  // a folder's entries, to be read (opendir)
+  int (*link)(const char* file, const char* secondName);  // a hard link
 };
 
 // The table in use.

@@ -36,21 +36,12 @@ std::string baseOf(const std::string& name) {
   return slash == std::string::npos ? name : name.substr(slash + 1);
 }
 
-// Flushes a file to disk through its descriptor; 0 or the system's error number.
-int flushDescriptor(int descriptor) {
-  int result = 0;
-  do {
-    result = fileSystemCalls().fsync(descriptor);
-  } while (result != 0 && errno == EINTR);
-  return result == 0 ? 0 : errno;
-}
-
 // Flushes the file or folder of the name, opened for reading with the extra flags given; 0 or the
 // system's error number.
 int flushNamed(const std::string& name, int flags) {
   const int descriptor = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | flags);
   if (descriptor < 0) return errno;
-  const int error = flushDescriptor(descriptor);
+  const int error = flushFileToDisk(descriptor);
   ::close(descriptor);
   return error;
 }
@@ -336,7 +327,7 @@ int createOpenWorkFile(const std::string& target, int oldPermissions, bool mayBe
 
 ReplacementOutcome replaceWithOpenWorkFile(int descriptor, const std::string& workName, const std::string& target,
                                            int oldPermissions) {
-  if (const int error = flushDescriptor(descriptor); error != 0) return {error, false};
+  if (const int error = flushFileToDisk(descriptor); error != 0) return {error, false};
   // Created within the file mask: the old file's own permissions are given back exactly.
   if (oldPermissions >= 0 && ::fchmod(descriptor, static_cast<mode_t>(oldPermissions)) != 0) return {errno, false};
   if (!workName.empty()) return renameIntoPlace(workName, target);

@@ -11,9 +11,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <span>
 #include <system_error>
+#include <vector>
 
 namespace orva::platform {
 
@@ -42,6 +46,49 @@ timespec fromFileTime(std::int64_t units) {
 }
 
 int errorOf(const std::error_code& error) { return error ? error.value() : 0; }
+
+// Writes the source's bytes from its position on into the target, to their end; 0 or the system's
+// error number of the read or write that failed (ENOSPC when the disk is full).
+int copyBytes(int source, int target) {
+  constexpr std::size_t kChunk = 1 << 16;
+  std::vector<std::byte> buffer(kChunk);
+  for (;;) {
+    std::int32_t count = 0;
+    if (const int error = readFile(source, buffer, count); error != 0) return error;
+    if (count == 0) return 0;
+    std::int32_t written = 0;
+    if (const int error = writeFile(target, std::span<const std::byte>(buffer.data(), static_cast<std::size_t>(count)), written);
+        error != 0) {
+      return error;
+    }
+  }
+}
+
+// Copies the file whole into a new file named copy (made only when nothing has that name, with the
+// file's permissions as the file mask allows), flushed to disk before it is closed, so that the copy
+// is whole on disk before anything relies on it. 0 or the system's error number of the step that
+// failed, the copy then left for the caller to remove.
+int copyFlushed(const std::string& file, const std::string& copy) {
+  int source = -1;
+  if (const int error = openFile(file, FileOpenMode::Read, source); error != 0) return error;
+  struct stat facts {};
+  if (fileSystemCalls().fstat(source, &facts) != 0) {
+    const int error = errno;
+    closeFile(source);
+    return error;
+  }
+  const int target = fileSystemCalls().open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, facts.st_mode & 0777);
+  if (target < 0) {
+    const int error = errno;
+    closeFile(source);
+    return error;
+  }
+  int error = copyBytes(source, target);
+  if (error == 0) error = flushFileToDisk(target);
+  closeFile(source);
+  if (fileSystemCalls().close(target) != 0 && error == 0) error = errno;
+  return error;
+}
 
 }  // namespace
 
@@ -97,14 +144,14 @@ int renameWithoutReplacing(const std::string& oldName, const std::string& newNam
 }
 
 int addSecondName(const std::string& file, const std::string& secondName) {
-  if (::link(file.c_str(), secondName.c_str()) == 0) return 0;
+  if (fileSystemCalls().link(file.c_str(), secondName.c_str()) == 0) return 0;
   if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK) return errno;
   const std::string work = secondName + ".orva-copy-" + std::to_string(::getpid());
-  std::error_code error;
-  fs::copy_file(file, work, fs::copy_options::overwrite_existing, error);
-  const int copied = error ? errorOf(error) : renameWithoutReplacing(work, secondName);
-  if (copied != 0) ::unlink(work.c_str());
-  return copied;
+  ::unlink(work.c_str());  // one a killed run of this process number left
+  int error = copyFlushed(file, work);
+  if (error == 0) error = renameWithoutReplacing(work, secondName);
+  if (error != 0) ::unlink(work.c_str());
+  return error;
 }
 
 int copyFileReplacing(const std::string& source, const std::string& target) {

@@ -39,7 +39,9 @@ int renameWithoutReplacing(const std::string& oldName, const std::string& newNam
 
 // Gives a file a second name beside the first; fails with EEXIST, changing nothing, when that
 // name exists. A hard link: no byte is copied, and the file never stops bearing its first name.
-// Where the file system has no hard links, a copy made whole under a work name takes the second.
+// Where the file system has no hard links, a copy made whole under a work name and flushed to disk
+// takes the second; the error of a copy that fails is the failed step's own (ENOSPC for a full
+// disk), and the work name is removed.
 int addSecondName(const std::string& file, const std::string& secondName);
 
 // Copies a file, replacing an existing target.

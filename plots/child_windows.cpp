@@ -110,6 +110,7 @@ void SetSoundingMenu(SoundingRecord& sounding, int window) {
   WMenu(choice.menu, window);
   WMenuToolbar(choice.toolbar, window, 1);
   for (const int item : choice.deleted) deleteMenuItem(item);
+  if (stateCommon().ReducedMode) greyDataEntryButtons();
   const SettingsCommon& settings = settingsCommon();
   StateCommon& common = stateCommon();
   if (settings.SoundingState == kWindowStateNormal && common.SoundingToolbarHeight == 0) {

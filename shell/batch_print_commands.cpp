@@ -23,6 +23,7 @@
 #include "shell/core/batch_file_names.h"
 #include "shell/cursor_shapes.h"
 #include "shell/shell.h"
+#include "toolkit/core/file_kind.h"
 #include "toolkit/graphics/destination.h"
 #include "toolkit/graphics/device.h"
 #include "toolkit/graphics/state_init.h"
@@ -183,7 +184,8 @@ void Shell::BatchGraphicsExport() {
   if (!failed.empty()) {
     const std::size_t more = failed.size() - 1;
     LibMessage("Cannot write to file: " + failed.front() +
-               (more > 0 ? " (and " + std::to_string(more) + " more)" : std::string()));
+               (more > 0 ? " (and " + std::to_string(more) + " more)" : std::string()) +
+               notAFileReasonAt(failed.front()));
   }
   WCursorShape(kArrowCursorShape);
   WindowChoose(kRootWindow);

@@ -37,11 +37,13 @@ std::string commandArgument(int n) {
   return std::string(word.trimmed());
 }
 
-// The program's words as typed: its file's name and the arguments.
-std::vector<std::string> commandLineWords() {
+// The program's words as typed: its file's name, the menu mode's option (taken off the arguments
+// before start-up) and the arguments.
+std::vector<std::string> commandLineWords(MenuMode mode) {
   FileNameField program;
   IOsCommandArg(0, program);
   std::vector<std::string> words = {std::filesystem::path(std::string(program.trimmed())).filename().string()};
+  if (mode != MenuMode::Land) words.emplace_back(menuModeOption(mode));
   for (int n = 1;; ++n) {
     const std::string word = commandArgument(n);
     if (word.empty()) return words;
@@ -73,7 +75,7 @@ void Shell::ProcessCommandLine() {
   UnattendedRun = false;
   const bool unattended = asksForUnattendedRun({argument, commandArgument(2)});
   if (unattended) {
-    unattendedLog_ = std::make_unique<UnattendedLog>(commandLineWords());
+    unattendedLog_ = std::make_unique<UnattendedLog>(commandLineWords(ChosenMenuMode));
     if (firstArgumentKind(argument) == FirstArgument::Other) argument = databaseNameWithExtension(argument);
     if (argument.empty()) {
       endUnattendedStart(commandArgument(1) + " names no database (.OVP) or USF file (.USF)");
@@ -133,16 +135,17 @@ void Shell::loadCommandLineDatabase(const std::string& argument) {
 }
 
 // The USF file's soundings become a database named after the file (its name up to the first "."),
-// written beside it. A database of that name already there is never lost: a person is asked first
-// (Cancel keeps it and imports nothing); an unattended run keeps it as a backup, which its log
-// names once the new database is written. A database that cannot be written ends an unattended
+// written beside it into the file named after the USF file's whole name (databaseFileOfImport), so
+// that "LINE_A.USF" and "LINE_B.USF" never share one. A database already in that file is never
+// lost: a person is asked first (Cancel keeps it and imports nothing); an unattended run keeps it
+// as a backup, which its log names once the new database is written. A database that cannot be written ends an unattended
 // run before it starts, notStarted saying why.
 void Shell::importCommandLineUsfFile(const std::string& argument, std::string& notStarted) {
   const std::filesystem::path file = fromLaunchFolder(LaunchFolder, argument);
   const Name24 name = databaseNameOfFile(file.string());
   std::error_code error;
   const std::string folder = std::filesystem::absolute(file, error).parent_path().string();
-  const std::string databaseFile = databaseFileFor(name, folder);
+  const std::string databaseFile = databaseFileOfImport(file.string());
   const std::string databaseFileName = std::filesystem::path(databaseFile).filename().string();
   const bool replacing = fileIsThere(databaseFile);
   if (replacing && unattendedLog_ == nullptr) {
@@ -166,6 +169,7 @@ void Shell::importCommandLineUsfFile(const std::string& argument, std::string& n
   moveToFolderOf(file);
   Database.DatabaseName = name;
   Database.FileFolder = folder;
+  Database.SaveFile = databaseFile;
   DatabaseSave save;
   bool cancel = true;
   SaveDatabase(View, Database, MapFrame, InversionParameters,

@@ -55,7 +55,7 @@ struct FirstDatabaseWords {
 void Shell::CompareFiles() {
   StateCommon& common = stateCommon();
   LibMessage(kCompareNotice);
-  if (!storeAndCloseOpenSounding()) return EndHandler();
+  if (!storeAndCloseShownSounding()) return EndHandler();
   if (common.ProfileWindow > 0) {
     StoreBackProfilePosition();
     if (Cancelled || !closeOpenProfileForNewDocument()) return EndHandler();

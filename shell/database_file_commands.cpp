@@ -29,6 +29,7 @@
 #include "plots/windows/toolbar_selectors.h"
 #include "dialogs/model/sounding_title.h"
 #include "shell/shell.h"
+#include "toolkit/core/file_kind.h"
 #include "toolkit/graphics/clearing.h"
 #include "toolkit/graphics/destination.h"
 #include "toolkit/grid/grid_file_writer.h"
@@ -328,7 +329,9 @@ void Shell::exportSystemResponse() {
   if (WDialogInfo(kDialogAnswerCode) != 1 || name.isBlank()) return;
   GridFileWriter writer;
   const bool written = writer.open(name.trimmed()) && writer.write(systemResponseText(WorkSounding)) && writer.close();
-  if (!written) LibMessage("Cannot write to file: " + std::string(name.trimmed()));
+  if (!written) {
+    LibMessage("Cannot write to file: " + std::string(name.trimmed()) + notAFileReasonAt(name.trimmed()));
+  }
   WindowChoose(kRootWindow);
   RedrawMapWindow(Database, MapFrame);
 }

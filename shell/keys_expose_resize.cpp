@@ -61,6 +61,9 @@ void Shell::KeyPressed() {
   PointerY = CurrentEvent.RelativeY;
   ProfileRecord* profile = openProfile();
   if (isOpen(common.ProfileWindow) && profile != nullptr) {
+    // A database sounding shown (an import's, a new one's) is let go first, as a pick of a position
+    // does: the position fetched below is never taken for it.
+    if (!releaseOpenDatabaseSounding()) return;
     if (ProfilePosition > 0) {
       const bool outOfStep = !isTrue(WorkSounding.InStep);
       bool ignored = false;

@@ -106,21 +106,6 @@ bool modelPresent(const SoundingRecord& sounding) { return sounding.NumParams > 
 
 }  // namespace
 
-bool Shell::storeAndCloseOpenSounding() {
-  StateCommon& common = stateCommon();
-  if (common.OpenSounding <= 0) return true;
-  StoreSounding(View, Database, WorkSounding, WorkTwin, DataFrames, ModelFrames, MapFrame, InversionParameters,
-                Cancelled);
-  if (Cancelled) return false;
-  CloseSoundingWindow();
-  if (isSoundingPosition(Database, common.OpenSounding)) {
-    const SoundingRecord& shown = Database.Soundings(common.OpenSounding);
-    DrawCrosshair(shown.Easting, shown.Northing, MapFrame);
-  }
-  common.OpenSounding = 0;
-  return true;
-}
-
 bool Shell::sizeWorkingResponses(std::string_view routine) {
   RecordArray<float> response;
   RecordArray<float> twinResponse;
@@ -141,7 +126,7 @@ void Shell::NewSoundingCommand() {
 
 void Shell::newSoundingOf(const NewSoundingMember& member) {
   StateCommon& common = stateCommon();
-  if (!storeAndCloseOpenSounding()) return;
+  if (!storeAndCloseShownSounding()) return;
   const DataTypeName previousType = WorkSounding.DataType;
   const int previousSweeps = WorkSounding.NumSweeps;
   if (member.reset == PointReset::ZeroPointsBeforeDialog) WorkSounding.NumPoints = 0;
@@ -257,7 +242,7 @@ void Shell::MergeEHSoundings() {
     LibMessage(kNoSoundingsMessage);
     return EndHandler();
   }
-  if (!storeAndCloseOpenSounding()) return EndHandler();
+  if (!storeAndCloseShownSounding()) return EndHandler();
   if (modelPresent(WorkSounding)) GetModel(WorkSounding, WorkModel);
   NullifySounding(WorkSounding, WorkTwin);
   WorkSounding.NumComponents = 2;

@@ -23,6 +23,7 @@
 #include "plots/windows/printer_page_settings.h"
 #include "shell/cursor_shapes.h"
 #include "shell/shell.h"
+#include "toolkit/core/file_kind.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/graphics/destination.h"
 #include "toolkit/graphics/device.h"
@@ -198,7 +199,9 @@ void Shell::GraphicsFileExport() {
     drawWindowPicture(kind);
   }
   IGrHardCopy("S");
-  if (outputFailed() != 0) LibMessage("Cannot write to file: " + std::string(name.trimmed()));
+  if (outputFailed() != 0) {
+    LibMessage("Cannot write to file: " + std::string(name.trimmed()) + notAFileReasonAt(name.trimmed()));
+  }
   IGrInitState(" ");
   if (kind != PictureKind::None) {
     chooseOpenWindow(window);

@@ -75,14 +75,7 @@ void Shell::polygonClick() {
 bool Shell::releaseForNewProfile(bool line) {
   StateCommon& common = stateCommon();
   if (common.OpenSounding > 0) {
-    StoreSounding(View, Database, WorkSounding, WorkTwin, DataFrames, ModelFrames, MapFrame, InversionParameters,
-                  Cancelled);
-    if (Cancelled) return false;
-    if (isSoundingPosition(Database, common.OpenSounding)) {
-      const SoundingRecord& shown = Database.Soundings(common.OpenSounding);
-      DrawCrosshair(shown.Easting, shown.Northing, MapFrame);
-    }
-    common.OpenSounding = 0;
+    if (!releaseOpenDatabaseSounding()) return false;
     if (line) CloseSoundingWindow();
   }
   ProfileRecord* open = openProfile();

@@ -2,6 +2,7 @@
 
 #include "shell/program_run.h"
 
+#include "shell/core/menu_mode_option.h"
 #include "shell/core/unattended_commands.h"
 #include "shell/shell.h"
 #include "toolkit/core/screen_facts.h"
@@ -16,7 +17,14 @@
 
 namespace orva {
 
-int runProgram(const std::vector<std::string>& commandWords) {
+int runProgram(const std::vector<std::string>& givenWords) {
+  const MenuModeChoice choice = menuModeOfCommandLine(givenWords);
+  if (!choice.error.empty()) {
+    std::fprintf(stderr, "orva: %s\n", choice.error.c_str());
+    std::fflush(stderr);
+    return kExitUnknownOption;
+  }
+  const std::vector<std::string>& commandWords = choice.words;
   // An unattended run shows nothing, with or without a display: nobody is there to answer.
   if (commandWords.size() > 1 &&
       asksForUnattendedRun(std::vector<std::string>(commandWords.begin() + 1, commandWords.end()))) {
@@ -34,6 +42,7 @@ int runProgram(const std::vector<std::string>& commandWords) {
   int status = kExitNormal;
   {
     const auto shell = std::make_unique<Shell>();
+    shell->ChosenMenuMode = choice.mode;
     status = shell->StartUp() ? shell->MessageLoop() : shell->exitStatus();
   }
   // However the run ended, the windows and the application object end here, before the process's

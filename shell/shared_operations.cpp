@@ -148,6 +148,46 @@ void Shell::StoreBackProfilePosition() {
   ProfilePosition = 0;
 }
 
+bool Shell::releaseOpenDatabaseSounding() {
+  StateCommon& common = stateCommon();
+  if (common.OpenSounding <= 0) return true;
+  StoreSounding(View, Database, WorkSounding, WorkTwin, DataFrames, ModelFrames, MapFrame, InversionParameters,
+                Cancelled);
+  if (Cancelled) return false;
+  if (isSoundingPosition(Database, common.OpenSounding)) {
+    const SoundingRecord& shown = Database.Soundings(common.OpenSounding);
+    DrawCrosshair(shown.Easting, shown.Northing, MapFrame);
+  }
+  common.OpenSounding = 0;
+  return true;
+}
+
+void Shell::endShownProfilePosition() {
+  ProfileRecord* profile = openProfile();
+  if (ProfilePosition <= 0 || profile == nullptr) return;
+  const int window = stateCommon().ProfileWindow;
+  const bool outOfStep = !isTrue(WorkSounding.InStep);
+  if (window > 0) {
+    WindowChoose(window);
+    MarkProfileSounding(*profile, ProfilePosition);
+  }
+  bool ignored = false;
+  UpdateProfileSounding(*profile, ProfilePosition, WorkSounding, WorkTwin, DataFrames, ModelFrames, ignored);
+  ProfilePosition = 0;
+  if (outOfStep) {
+    if (window > 0) DrawProfileWindow(*profile, 0);
+    profile->Saved = false;
+  }
+}
+
+bool Shell::storeAndCloseShownSounding() {
+  const bool shown = stateCommon().OpenSounding > 0 || ProfilePosition > 0;
+  if (!releaseOpenDatabaseSounding()) return false;
+  endShownProfilePosition();
+  if (shown) CloseSoundingWindow();
+  return true;
+}
+
 void Shell::CloseOpenProfile() {
   StateCommon& common = stateCommon();
   if (ProfileRecord* profile = openProfile()) {

@@ -27,6 +27,7 @@
 #include "dialogs/commands/batch_progress.h"
 #include "inversion/synthetic_noise.h"
 #include "shell/calculation_state.h"
+#include "shell/core/menu_mode_option.h"
 #include "shell/pointer_state.h"
 #include "shell/profile_run.h"
 #include "shell/shell_document_view.h"
@@ -90,6 +91,7 @@ inline constexpr int kExitInvalidSmooth = 3;          // invalid SMOOTH values (
 inline constexpr int kExitUnreadableSmooth = 4;       // a SMOOTH word that cannot be read: the database written
 inline constexpr int kExitUnattendedUnanswered = 5;   // an unknown command, or a box or dialog met unattended
 inline constexpr int kExitDatabaseNotWritten = 6;     // the database could not be written
+inline constexpr int kExitUnknownOption = 7;          // an unknown command-line option, or two menu modes
 
 struct SmoothValues;
 struct NewSoundingMember;
@@ -371,6 +373,9 @@ class Shell {
   Text4 LastModelPaneMode = "ZABO";
   int MapMarkWindow = 0;        // copy of the sounding window's number for the map redraws
   int HoveredEquivalentModel = 0;  // equivalent model drawn highlighted, 0 none
+  // The menu mode chosen on the command line, set before start-up; the root window's opening
+  // gives the root menu set and the display mode words from it.
+  MenuMode ChosenMenuMode = MenuMode::Land;
   RootMenuSet MenuSet = RootMenuSet::Land;
   bool InteractiveStart = false;   // the command line loaded a database, nothing unattended follows
   bool UnattendedRun = false;      // the command line loaded a database and asked for more
@@ -497,9 +502,21 @@ class Shell {
   // and shown.
   // An MT file's import takes the file named (from the command line), or asks for it when blank.
   void importSingleSounding(SingleImportKind kind, const FileNameField& named = {});
-  // The start of every command that makes a new open sounding: the open sounding offered for
-  // storing, then its window closed and its crosshair taken off the map; false when cancelled.
-  bool storeAndCloseOpenSounding();
+  // The start of every command that fills the working pair with another sounding (an import, a new
+  // sounding, a merged or compared one): the sounding shown ended, whether a database sounding
+  // (offered for storing, its crosshair taken off the map) or a position of the open profile (stored
+  // back as a pick of another position does), then the sounding window closed; false when cancelled.
+  // So no key, save or exit later stores the new pair over a profile's sounding.
+  bool storeAndCloseShownSounding();
+  // The database sounding shown stops being the open sounding: offered for storing (StoreSounding),
+  // its crosshair taken off the map, `OpenSounding` := 0; the sounding window stays. False when the
+  // question was cancelled (the sounding stays open).
+  bool releaseOpenDatabaseSounding();
+  // The profile position shown ends as a pick of another position ends it: its mark taken away, the
+  // working pair stored back into the profile's copy without a question (UpdateProfileSounding),
+  // the profile drawn again and marked changed when the pair was out of step; `ProfilePosition` :=
+  // 0. The sounding window stays.
+  void endShownProfilePosition();
   // The new-sounding sequence of a member, and its end shared with the merged E/H sounding: the
   // frames laid out (the model frames again when asked), the sounding window opened, the pair
   // added to the database and the map and selectors redrawn (new_sounding_commands.cpp).

@@ -85,7 +85,7 @@ void Shell::ImportMtFileData() {
 void Shell::importSingleSounding(SingleImportKind kind, const FileNameField& named) {
   StateCommon& common = stateCommon();
   SettingsCommon& settings = settingsCommon();
-  if (!storeAndCloseOpenSounding()) return EndHandler();
+  if (!storeAndCloseShownSounding()) return EndHandler();
   const DataTypeName previousType = WorkSounding.DataType;
   bool ipData = false;
   switch (kind) {

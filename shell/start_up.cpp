@@ -62,6 +62,19 @@ void resetViewSwitches(StateCommon& common) {
   common.LREDLINE = false;
 }
 
+// The land set serves the land, TEM and reduced modes (the reduced root menu is chosen by its mode
+// word).
+RootMenuSet rootMenuSetOf(MenuMode mode) {
+  switch (mode) {
+    case MenuMode::Marine: return RootMenuSet::Marine;
+    case MenuMode::SurfaceToBorehole: return RootMenuSet::SurfaceToBorehole;
+    case MenuMode::Land:
+    case MenuMode::Tem:
+    case MenuMode::Reduced: break;
+  }
+  return RootMenuSet::Land;
+}
+
 int rootMenuOf(RootMenuSet set) {
   switch (set) {
     case RootMenuSet::Marine: return 30022;
@@ -88,8 +101,11 @@ void Shell::resetDocument() {
 void Shell::openRootWindow() {
   SettingsCommon& settings = settingsCommon();
   StateCommon& common = stateCommon();
+  MenuSet = rootMenuSetOf(ChosenMenuMode);
   common.MarineMode = MenuSet == RootMenuSet::Marine;
   common.BoreholeMode = MenuSet == RootMenuSet::SurfaceToBorehole;
+  common.TemMode = ChosenMenuMode == MenuMode::Tem;
+  common.ReducedMode = ChosenMenuMode == MenuMode::Reduced;
   if (MenuSet == RootMenuSet::Marine) {
     NewSounding.DataType.assign(kMarineTEMInlineE);
     common.LinearDataAxis = true;

@@ -55,7 +55,7 @@ void Shell::ImportTemFile() { importSingleSounding(SingleImportKind::TemFile); }
 void Shell::ImportTemFiles() {
   const std::vector<std::string> files =
       chooseSeveralFiles(kTemFilesFilter, kFileChangeFolder | kFileMustExist, kTemFilesTitle);
-  if (files.empty() || !storeAndCloseOpenSounding()) return EndHandler();
+  if (files.empty() || !storeAndCloseShownSounding()) return EndHandler();
   for (const std::string& file : files) {
     // Each file is one import; the sounding of the one before is already in the database.
     stateCommon().OpenSounding = 0;
@@ -66,7 +66,7 @@ void Shell::ImportTemFiles() {
 }
 
 void Shell::ImportMultiSoundingTem() {
-  if (!storeAndCloseOpenSounding()) return EndHandler();
+  if (!storeAndCloseShownSounding()) return EndHandler();
   const int before = Database.NumSoundings;
   ImportTemXyz(Database, Cancelled);
   if (Database.NumSoundings != before) showAddedSoundings();

@@ -3,6 +3,7 @@
 #include "shell/unattended_log.h"
 
 #include "base/fixed_format.h"
+#include "toolkit/core/file_kind.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -48,6 +49,8 @@ UnattendedLog::~UnattendedLog() {
 }
 
 bool UnattendedLog::open(const std::string& fileName) {
+  refusedKind_ = notAFileKind(fileName);
+  if (!refusedKind_.empty()) return false;
   file_.open(fileName, std::ios::binary | std::ios::trunc);
   if (!file_.is_open()) return false;
   fileName_ = fileName;

@@ -28,9 +28,11 @@ class UnattendedLog {
   UnattendedLog& operator=(const UnattendedLog&) = delete;
 
   // Opens (replaces) the log file and writes the command line and what waited; false when it cannot
-  // be made.
+  // be made. A name that names no file (a named pipe, whose open would wait for ever, a device, a
+  // folder) is refused before it is opened; refusedKind() then says what it names.
   bool open(const std::string& fileName);
   const std::string& fileName() const { return fileName_; }
+  std::string_view refusedKind() const { return refusedKind_; }
 
   // One line of the log (or of what waits for it).
   void line(std::string_view text);
@@ -57,6 +59,7 @@ class UnattendedLog {
   std::vector<std::string> commandLine_;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   std::string fileName_;
+  std::string_view refusedKind_;  // what the name given to open named when it named no file
   std::ofstream file_;
   std::vector<std::string> waiting_;
   int messages_ = 0;

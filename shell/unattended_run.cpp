@@ -23,6 +23,7 @@
 #include "shell/shell.h"
 #include "shell/worker_steps.h"
 #include "base/all_cores.h"
+#include "toolkit/core/file_kind.h"
 #include "toolkit/core/os_services.h"
 #include "toolkit/session/window_open.h"
 #include "util/debug_log.h"
@@ -99,7 +100,8 @@ void Shell::RunUnattended() {
   UnattendedLog& log = *unattendedLog_;
   const std::string logName = fileNamedAfterDatabase(Database.DatabaseName, ".LOG");
   if (!log.open(logName.empty() ? "ORVA.LOG" : logName)) {
-    log.abandon("the run log " + logName + " cannot be written; nothing was done");
+    const std::string why = log.refusedKind().empty() ? std::string() : ": " + notAFileLine(log.refusedKind());
+    log.abandon("the run log " + logName + " cannot be written" + why + "; nothing was done");
     unattendedLog_.reset();
     endProgram(kExitRunLogNotOpened);
     return;

@@ -158,27 +158,12 @@ void Shell::profileLeftClick() {
   ProfileRecord* profile = openProfile();
   const int position = Pointer.profileSoundingHighlighted;
   if (profile == nullptr || position < 1 || position > positionCount(*profile)) return;
-  if (common.OpenSounding > 0) {
-    // A map sounding shown is offered for storing; it stays open when that is cancelled.
-    StoreSounding(View, Database, WorkSounding, WorkTwin, DataFrames, ModelFrames, MapFrame, InversionParameters,
-                  Cancelled);
-    if (Cancelled) return;
-    common.OpenSounding = 0;
-  }
+  // A map sounding shown is offered for storing; it stays open when that is cancelled.
+  if (!releaseOpenDatabaseSounding()) return;
   WindowChoose(common.ProfileWindow);
   // The highlight is the same mark as the open position's: it goes before the marks change.
   removeProfileHighlight();
-  if (ProfilePosition > 0) {
-    const bool outOfStep = !isTrue(WorkSounding.InStep);
-    MarkProfileSounding(*profile, ProfilePosition);
-    bool ignored = false;
-    UpdateProfileSounding(*profile, ProfilePosition, WorkSounding, WorkTwin, DataFrames, ModelFrames, ignored);
-    ProfilePosition = 0;
-    if (outOfStep) {
-      DrawProfileWindow(*profile, 0);
-      profile->Saved = false;
-    }
-  }
+  endShownProfilePosition();
   ProfilePosition = position;
   if (SoundingSelectorId > 0) {
     WDialogSelect(SoundingSelectorId);

@@ -12,6 +12,7 @@
 #include "dialogs/file_choice.h"
 #include "forward/tem_rhoa.h"
 #include "plots/plot_data_types.h"
+#include "toolkit/core/file_kind.h"
 #include "util/library_messages.h"
 #include "util/record_file.h"
 
@@ -163,7 +164,7 @@ void SuiteAsciiOut() {
   FileReplacement replacement;
   const std::int32_t handle = createReplacingFile(name.trimmed(), replacement);
   if (handle < 0) {
-    LibMessage("CANNOT OPEN FILE:\r\n" + name.str());
+    LibMessage("CANNOT OPEN FILE:\r\n" + name.str() + notAFileReason(replacement.notAFile));
     return;
   }
   bool written = true;

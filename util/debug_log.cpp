@@ -1,5 +1,7 @@
 #include "util/debug_log.h"
 
+#include "toolkit/core/file_kind.h"
+
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -28,6 +30,8 @@ bool openDebugLog(bool appendToEarlier, const std::filesystem::path& folder) {
   closeLocked();
   const std::filesystem::path path = folder.empty() ? std::filesystem::path(kDebugLogFileName)
                                                     : folder / kDebugLogFileName;
+  // A name that names no file stays unopened: a named pipe's open would wait for ever.
+  if (!notAFileKind(path.string()).empty()) return false;
   // Binary mode: the line ends are written exactly as given.
   logFile = std::fopen(path.c_str(), appendToEarlier ? "ab" : "wb");
   return logFile != nullptr;

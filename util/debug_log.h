@@ -20,7 +20,8 @@ inline constexpr std::string_view kDebugLogFileName = "ORVA.dbg";
 
 // Opens the debug log `folder`/ORVA.dbg (an empty folder means the current folder), closing any
 // log already open. appendToEarlier: keep earlier content and add to it (the Debug setting on);
-// otherwise start afresh. Returns false when the file cannot be opened; the log is then closed.
+// otherwise start afresh. Returns false when the file cannot be opened, or names no file (a named
+// pipe, whose open would wait for ever, a device, a folder); the log is then closed.
 bool openDebugLog(bool appendToEarlier, const std::filesystem::path& folder = {});
 
 // Closes the debug log; later lines are dropped until it is opened again.

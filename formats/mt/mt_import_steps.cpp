@@ -323,6 +323,8 @@ bool keepChosenMtCurves(MtPreview& preview, const MtCurves& curves, const FileNa
       stored = StoreMtRotation(preview.sounding, preview.choice, sounding, twin, useErrorBars);
       if (stored) sounding.Statics = curves.station.statics.value_or(kNoStaticShift);
       if (stored && !gaps.names.empty()) LibMessage(leftOutNote(gaps, sounding.SoundingName));
+      const std::string errorBarNote = stored && useErrorBars ? errorBarGapNote(sounding) : std::string();
+      if (!errorBarNote.empty()) LibMessage(errorBarNote);
     }
   }
   releaseMtPreview(preview);

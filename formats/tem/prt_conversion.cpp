@@ -3,6 +3,7 @@
 #include "base/fixed_format.h"
 #include "formats/tem/tem_lines.h"
 #include "formats/tem/tem_text_output.h"
+#include "toolkit/core/file_kind.h"
 #include "util/library_messages.h"
 
 #include <algorithm>
@@ -183,7 +184,7 @@ void ModallIn(std::string_view given, bool& cancel) {
   }
   int failedLine = 0;
   if (writeTemTextFile(output, lines, failedLine) != TemTextWrite::Written)
-    LibMessage("Cannot open file: " + temBareName(output));
+    LibMessage("Cannot open file: " + temBareName(output) + notAFileReasonAt(output));
 }
 
 }  // namespace orva

@@ -3,9 +3,11 @@
 #include "base/fixed_format.h"
 #include "base/logical.h"
 #include "data/data_type.h"
+#include "data/error_bars.h"
 #include "data/sounding_pair.h"
 #include "formats/tem/tem_lines.h"
 #include "formats/tem/tem_text_output.h"
+#include "toolkit/core/file_kind.h"
 #include "util/library_messages.h"
 
 #include <algorithm>
@@ -212,8 +214,7 @@ bool TemFileReader::read(SoundingRecord& copy, bool& status) {
   if (!line(text)) return false;  // the column heading
 
   // The gates, sweeps parted by a line of zeros (a blank line reads so).
-  std::vector<std::array<float, 3>> gates;
-  bool errorBars = true;
+  std::vector<std::array<float, 3>> gates;  // time (ms), voltage, error (percent)
   int sweepCount = 1;
   int k = 1;
   status = false;
@@ -232,8 +233,6 @@ bool TemFileReader::read(SoundingRecord& copy, bool& status) {
       next.lastGate = static_cast<int>(gates.size());
       continue;
     }
-    gate[2] *= 0.01f;
-    errorBars = errorBars && gate[2] > 0.0f;
     gates.push_back(gate);
     sweeps_[static_cast<std::size_t>(k - 1)].lastGate = static_cast<int>(gates.size());
   }
@@ -282,7 +281,9 @@ bool TemFileReader::read(SoundingRecord& copy, bool& status) {
   }
   for (int s = 1; s <= std::max(copy.NumComponents, sweepCount); ++s) copy.KCALC(s) = 2 * std::min(s, 3);
   copy.LOGDAT(1) = kTrue;
-  copy.WeightMisfit = toLogical(errorBars);
+  copy.WeightMisfit = toLogical(errorBarsUsable(copy));
+  const std::string errorBarNote = errorBarGapNote(copy);
+  if (!errorBarNote.empty()) LibMessage(errorBarNote);
   return true;
 }
 
@@ -329,7 +330,9 @@ void writeTemFile(const SoundingRecord& sounding, std::string path) {
   const std::vector<std::string> lines = temFileLines(sounding, temFileCodes());
   switch (writeTemTextFile(path, lines, failedLine)) {
     case TemTextWrite::Written: return;
-    case TemTextWrite::CannotOpen: LibMessage("CANNOT OPEN FILE: " + temBareName(path)); return;
+    case TemTextWrite::CannotOpen:
+      LibMessage("CANNOT OPEN FILE: " + temBareName(path) + notAFileReasonAt(path));
+      return;
     case TemTextWrite::WriteFailed: LibMessage("WRITE ERROR AT LINE;" + formatInteger(failedLine, 5)); return;
   }
 }
@@ -370,7 +373,7 @@ std::vector<std::string> temFileLines(const SoundingRecord& s, const TemFileCode
   int k = 1;
   for (int i = 1; i <= s.NumPoints; ++i) {
     std::string data = formatInteger(i, 5) + formatExponent(s.TIME(i, 1), 13, 4) + formatExponent(s.VOLTS(i, 1), 13, 4);
-    if (errors) data += formatExponent(100.0 * double{s.UVOLTS(i, 1)}, 13, 4);
+    if (errors) data += formatExponent(double{s.UVOLTS(i, 1)}, 13, 4);  // percent, as held
     lines.push_back(std::move(data));
     while (k < sweeps && i >= ofSweep(s.NSET, k)) {
       lines.emplace_back();

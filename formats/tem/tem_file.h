@@ -13,6 +13,9 @@
 // "FILE NOT FOUND: ", "CANNOT OPEN FILE: " (with what the name names when it is no file: a named
 // pipe, a device, a folder), "READ ERROR AT LINE " + I5 + ": " + name,
 // "PREMATURE END OF FILE AT LINE;" + I5 + ": " + name, "No data found in file: " + name.
+// The gates' error column is in percent, as the sounding holds its TEM errors, both ways; it is
+// written only while Use Error Bars is on. A file whose gates carry errors but not every one
+// reads with Use Error Bars off, and says so.
 // Fields without a decimal point read as written (no implied decimals). An unknown instrument code
 // warns ("FILE MAY NOT BE .TEM COMPATIBLE"); a blank one, as the writer writes before any file was
 // read, does not.

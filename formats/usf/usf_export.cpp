@@ -48,8 +48,8 @@ void warnBeforeUsfExport(std::span<const SoundingData* const> soundings) {
       listUsfSoundings(soundings, [](const SoundingData& s) {
         return s.SoundingName.view().find("END") == std::string_view::npos ? std::string() : quotedUsfName(s);
       }));
-  add("These soundings hold values that USF numbers cannot carry (10 million or more, -1 million or less, or "
-      "nonzero below 5E-8); they will not read back:",
+  add("These soundings hold values that USF numbers cannot carry (not a number, infinite, or beyond 3.4E+38); "
+      "they will not read back:",
       listUsfSoundings(soundings, [](const SoundingData& s) {
         UsfOutput probe;  // not open: counts without writing
         usfBlockWriterFor(s.DataType)(s, probe);

@@ -31,6 +31,7 @@ namespace {
 constexpr int kUsfNameNumberWidth = 10;       // "Sounding" + the position in 10 columns
 constexpr int kUsfUnknownListWidth = 450;     // the unknown-keyword list is cut here
 constexpr float kUsfStartingValue = 10.0f;    // every parameter of the one-layer starting model
+constexpr int kUsfMostErrorBarNotes = 20;     // the soundings told of, then "..."
 constexpr std::int64_t kUsfLeastSoundingBytes = 11;  // "/END", a column line and "/END" with line ends
 
 // The values of a sounding before its header is read.
@@ -185,6 +186,7 @@ class UsfImport {
         return false;
       }
     }
+    tellErrorBarGaps(first, count);
     return listUnknownKeywords(channel);
   }
 
@@ -215,6 +217,22 @@ class UsfImport {
   }
 
   static std::span<PlotFrame> framesOf(RecordArray<PlotFrame>& frames, int i) { return {&frames(1, i), 2}; }
+
+  // One note for the soundings whose points in use lack error bars (Use Error Bars left off).
+  void tellErrorBarGaps(int first, int count) const {
+    std::string text;
+    int told = 0;
+    for (int i = first; i < first + count; ++i) {
+      const std::string note = errorBarGapNote(database_.Soundings(i));
+      if (note.empty()) continue;
+      if (told++ == kUsfMostErrorBarNotes) {
+        text += "\r\n...";
+        break;
+      }
+      text += (text.empty() ? "" : "\r\n") + note;
+    }
+    if (!text.empty()) LibMessage(text);
+  }
 
   static bool listUnknownKeywords(const UsfReadChannel& channel) {
     if (!channel.file.unknownKeywords.empty()) {

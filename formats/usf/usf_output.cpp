@@ -5,6 +5,7 @@
 #include "data/record_sink.h"
 #include "formats/usf/usf_keywords.h"
 #include "formats/usf/usf_values.h"
+#include "toolkit/core/file_kind.h"
 #include "util/record_file.h"
 
 #include <string>
@@ -35,7 +36,7 @@ bool UsfOpen(UsfOutput& channel, std::string_view fileName) {
   channel.shortfall_ = 0;
   channel.handle_ = createReplacingFile(channel.fileName_.trimmed(), channel.replacement_);
   if (channel.isOpen()) return true;
-  UsfLineError(0, "CANNOT OPEN FILE :" + channel.fileName_.str());
+  UsfLineError(0, "CANNOT OPEN FILE :" + channel.fileName_.str() + notAFileReason(channel.replacement_.notAFile));
   return false;
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 
 namespace orva {
 namespace {
@@ -30,11 +31,22 @@ constexpr UsfArrayWordEntry kUsfArrayWords[] = {
     {kEmConductivityData, "EM CONDUCTIVITY"},
 };
 
-// F15.7 keeps the value: no asterisks, and a nonzero value does not come out as zero.
-bool usfFixedKeeps(double value, const std::string& text) {
-  if (text.find('*') != std::string::npos) return false;
-  double back = 0.0;
-  return value == 0.0 || (readReal(text, back) && back != 0.0);
+constexpr int kUsfMostExponentDecimals = 8;  // 1PE15.8: nine digits, as many as any float needs
+
+// The text reads back as the single-precision value the sounding holds.
+bool usfTextHolds(double value, const std::string& text) {
+  float back = 0.0f;
+  return readReal(text, back) && back == static_cast<float>(value);
+}
+
+// The exponent form (1PE15.d) with the fewest decimals that give the value back.
+std::string usfExponentField(double value) {
+  std::string field;
+  for (int decimals = 1; decimals <= kUsfMostExponentDecimals; ++decimals) {
+    field = formatExponent(value, kUsfFieldWidth, decimals);
+    if (usfTextHolds(value, field)) break;
+  }
+  return field;
 }
 
 }  // namespace
@@ -79,8 +91,8 @@ UsfSoundingWriter::Fields& UsfSoundingWriter::Fields::integer(int value) {
 UsfSoundingWriter::Fields& UsfSoundingWriter::Fields::real(double value) {
   next();
   const std::string field = formatFixed(value, kUsfFieldWidth, kUsfFieldDecimals);
-  if (!usfFixedKeeps(value, field)) channel_.noteUnwritableValue();
-  text_ += field;
+  if (!std::isfinite(static_cast<float>(value))) channel_.noteUnwritableValue();
+  text_ += usfTextHolds(value, field) || !std::isfinite(value) ? field : usfExponentField(value);
   return *this;
 }
 

@@ -3,9 +3,12 @@
 // the column line and the data lines, whose values are separated by ", ". Integers are written
 // I12, reals F15.7 (TEM data E15.7), texts as they stand.
 //
-// A real that F15.7 cannot hold (1e7 and above, -1e6 and below: asterisks; nonzero below 5e-8:
-// zero) is counted on the channel, so the export can list the soundings that would lose values
-// before it writes them (see UsfOutput::unwritableValues).
+// A real that F15.7 cannot give back as the single-precision value the sounding holds (1e7 and
+// above, -1e6 and below, digits past the seventh decimal: 2.2888e-5 Hz is no 0.0000229) is written
+// in the exponent form 1PE15.d with the fewest decimals that give it back ("2.2888E-05"); USF
+// values are words, which every reader reads in either form. A real that no float holds (not a
+// number, infinite, beyond 3.4e38) is counted on the channel, so the export can list the
+// soundings that would lose values before it writes them (see UsfOutput::unwritableValues).
 
 #include "data/sounding_record.h"
 #include "formats/usf/usf_keywords.h"
@@ -39,7 +42,7 @@ class UsfSoundingWriter {
    public:
     explicit Fields(UsfOutput& channel) : channel_(channel) {}
     Fields& integer(int value);
-    Fields& real(double value);      // F15.7, counted when it cannot be held
+    Fields& real(double value);      // F15.7, or 1PE15.d (above); counted when no float holds it
     Fields& real(float value) { return real(usfDecimalOf(value)); }
     Fields& exponent(double value);  // E15.7
     Fields& mask(Logical masked);    // 0 masked, 1 used

@@ -5,6 +5,7 @@
 #include "data/sounding_file_types.h"
 #include "dialogs/commands/prompts.h"
 #include "dialogs/file_choice.h"
+#include "toolkit/core/file_kind.h"
 #include "toolkit/core/file_replacement.h"
 #include "util/array_search.h"
 #include "util/library_messages.h"
@@ -135,7 +136,7 @@ bool writeModelFile(std::string_view fileName, const GridParameters& grid, std::
   const std::int32_t file = beginFileReplacement(fileName, replacement) ? OpenBinaryCreate(replacement.workName) : -1;
   if (file < 0) {
     abandonFileReplacement(replacement);
-    LibMessage("CANNOT OPEN FILE: " + std::string(fileName));
+    LibMessage("CANNOT OPEN FILE: " + std::string(fileName) + notAFileReason(replacement.notAFile));
     return false;
   }
   const bool written = writeModelBody(file, grid, conductivities);

@@ -5,6 +5,7 @@
 #include "base/fixed_format.h"
 #include "base/fixed_text.h"
 #include "toolkit/core/error_state.h"
+#include "toolkit/core/file_kind.h"
 #include "toolkit/grid/grid_file_writer.h"
 #include "util/library_messages.h"
 
@@ -36,7 +37,7 @@ bool SaveSystemFile(std::string_view name, const SoundingData& data) {
   const SilentToolkitCall reportedHere;  // the messages below tell the failure
   GridFileWriter writer;
   if (!writer.open(shown)) {
-    LibMessage("CANNOT OPEN FILE: " + shown);
+    LibMessage("CANNOT OPEN FILE: " + shown + notAFileReasonAt(shown));
     return false;
   }
   writer.write(systemFileText(data.TSYSTEM.values(), data.SYSTEM.values(), data.NumSystem));

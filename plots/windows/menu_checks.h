@@ -30,7 +30,8 @@ void SetSoundingMenuChecks(SoundingRecord& sounding, SmoothTwin& twin);
 // enabled only while no profile and no sounding is open.
 void SetMapMenuChecks();
 // The root window's data commands (open, load, import, station locations, batch) enabled or greyed
-// (enable 0); Sort Soundings always enabled.
+// (enable 0); Sort Soundings always enabled; in the reduced mode the toolbar's buttons that create,
+// open or import data always greyed.
 void SetMapMenuEnable(int enable);
 
 // The profile window's menu for the profile: grids (LGRIDJPD off clears LGRIDNPD), Depth in Feet by

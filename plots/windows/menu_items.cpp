@@ -5,12 +5,14 @@
 #include "toolkit/window/window_table.h"
 
 #include <algorithm>
+#include <array>
 
 namespace orva {
 namespace {
 
 constexpr int kEnableOption = 1;
 constexpr int kCheckOption = 2;
+constexpr std::array<int, 3> kDataEntryButtons = {40032, 40028, 40033};
 
 bool toolbarCarries(int toolbar, int command) {
   const auto found = resources().toolbars.find(toolbar);
@@ -43,6 +45,10 @@ void deleteMenuItem(int command) {
   if (windowIsOpen(window) && windowSlot(window).menu != nullptr && windowSlot(window).menu->carries(command)) {
     WMenuItemDelete(command);
   }
+}
+
+void greyDataEntryButtons() {
+  for (const int command : kDataEntryButtons) setMenuEnabled(command, false);
 }
 
 }  // namespace orva

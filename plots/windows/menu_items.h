@@ -14,5 +14,8 @@ void setMenuCheck(int command, bool checked);
 void setMenuEnabled(int command, bool enabled);
 // Deletes the command's item from the menu.
 void deleteMenuItem(int command);
+// Greys the toolbar buttons that create, open or import data (New Sounding, Open, ASCII Data File):
+// the reduced mode's menus leave those commands out, and its toolbars offer none of them either.
+void greyDataEntryButtons();
 
 }  // namespace orva

@@ -91,6 +91,7 @@ void SetMapMenuChecks() {
 void SetMapMenuEnable(int enable) {
   for (const int command : kMapDataCommands) setMenuEnabled(command, enable != 0);
   setMenuEnabled(kSortSoundingsItem, true);
+  if (stateCommon().ReducedMode) greyDataEntryButtons();
 }
 
 void SetProfileMenuChecks(ProfileRecord& profile) {

@@ -75,12 +75,11 @@ class FailedSave : public ::testing::TestWithParam<SaveCommand> {
   MessageBoxScript boxes_;
 };
 
-TEST_P(FailedSave, OverAFolderOfTheFilesNameSaysThatTheNewFileCouldNotReplaceItAndWhy) {
-  fs::create_directory(GetParam().file);  // the complete work file cannot be renamed over it
+TEST_P(FailedSave, OverAFolderOfTheFilesNameIsRefusedAtOnceSayingItIsAFolder) {
+  fs::create_directory(GetParam().file);  // no file can take its place: nothing is written
   EXPECT_TRUE(GetParam().save());
-  EXPECT_EQ(shownTexts(), std::vector<std::string>{"CANNOT REPLACE FILE: " + GetParam().file +
-                                                   "\r\nThe new file could not take the old one's place: "
-                                                   "Is a directory\r\nThe old file is kept as it was."});
+  EXPECT_EQ(shownTexts(),
+            std::vector<std::string>{"CANNOT OPEN FILE: " + GetParam().file + "\r\nIT IS A FOLDER, NOT A FILE"});
   EXPECT_TRUE(fs::is_directory(GetParam().file));
   EXPECT_EQ(entriesHere(), 1u) << "no work file is left";
 }

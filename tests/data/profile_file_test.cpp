@@ -95,6 +95,39 @@ TEST_F(DatabaseFileTest, SaveAsNamesTheDatabaseAfterTheChosenFileUpToItsFirstPoi
   EXPECT_EQ(read.DatabaseName, Name24("survey")) << "the folders of a full path are not part of the name";
 }
 
+// A database read from (or saved to) A.v2.OVP saves into that file while it keeps the name the
+// file gives; renamed since, it saves under its new name, and a file of that name holding another
+// database is replaced only when the question is answered Yes. Once written it is its own file.
+TEST_F(DatabaseFileTest, ADatabaseSavesIntoItsFileUntilRenamedAndAsksBeforeItReplacesAnotherDatabase) {
+  ASSERT_FALSE(testing_support::saveDatabaseNamed("B", {"X"}));
+  const std::string other = fileContent(file("B.OVP"));
+  addNamedSoundings(database_, {"A"});
+  fileDialogs_.chooseFiles({file("A.v2.OVP").string()});
+  bool cancel = true;
+  ProfileFileIO(view_, database_, mapFrame_, controls_, "SAVEAS    ", "", cancel);
+  ASSERT_FALSE(cancel);
+  addNamedSoundings(database_, {"A2"});
+  ASSERT_FALSE(save(database_, mapFrame_));
+  EXPECT_FALSE(std::filesystem::exists(file("A.OVP")));
+  const std::string own = fileContent(file("A.v2.OVP"));
+
+  database_.DatabaseName = "B";
+  const std::string question =
+      "SAVE OVER FILE: B.OVP\r\nThis database was read from A.v2.OVP, not from it: saving replaces the database "
+      "it holds. Save over it?";
+  MessageBoxScript boxes;
+  boxes.answer(kAnswerNo);
+  EXPECT_TRUE(save(database_, mapFrame_));
+  EXPECT_EQ(shownTexts(boxes), std::vector<std::string>{question});
+  EXPECT_EQ(fileContent(file("B.OVP")), other) << "No writes nothing";
+  boxes.answer(kAnswerOk);
+  EXPECT_FALSE(save(database_, mapFrame_));
+  EXPECT_NE(fileContent(file("B.OVP")), other);
+  EXPECT_FALSE(save(database_, mapFrame_));
+  EXPECT_EQ(shownTexts(boxes).size(), 2u) << "its own file now: no question";
+  EXPECT_EQ(fileContent(file("A.v2.OVP")), own) << "the file it was read from is left as it was";
+}
+
 TEST_F(DatabaseFileTest, ReloadReadsTheFileNamedAfterTheDatabase) {
   addNamedSoundings(database_, {"A"});
   database_.DatabaseName = "AREA1";

@@ -43,7 +43,7 @@ SoundingRecord twoSweepSounding(int gates = 5) {
   for (int i = 1; i <= gates; ++i) {
     s.TIME(i, 1) = 0.01f * static_cast<float>(i);
     s.VOLTS(i, 1) = 1.5e-3f / static_cast<float>(i);
-    s.UVOLTS(i, 1) = 0.05f;
+    s.UVOLTS(i, 1) = 5.0f;  // percent
   }
   s.AMPS(1) = 2.5f;
   s.AMPS(2) = 3.0f;
@@ -159,10 +159,32 @@ TEST_F(TemFileTest, WrittenFileReadsBackWithTurnsFoldedIntoTheCurrent) {
   for (int i = 1; i <= 5; ++i) {
     EXPECT_FLOAT_EQ(back.TIME(i, 1), s.TIME(i, 1));
     EXPECT_NEAR(back.VOLTS(i, 1), s.VOLTS(i, 1), 5e-5f * s.VOLTS(i, 1));  // E13.4 keeps five digits
-    EXPECT_FLOAT_EQ(back.UVOLTS(i, 1), 0.05f);
+    EXPECT_EQ(back.UVOLTS(i, 1), 5.0f);  // percent both ways
   }
   EXPECT_EQ(back.KCALC(1), 2);
   EXPECT_EQ(back.KCALC(2), 4);
+}
+
+// The error column in percent: a gate without an error (written 0) turns Use Error Bars off, and
+// the reader says so; a file without the column reads with it off and says nothing.
+TEST_F(TemFileTest, AGateWithoutAnErrorLeavesUseErrorBarsOffAndIsTold) {
+  SoundingRecord s = twoSweepSounding();
+  s.UVOLTS(4, 1) = 0.0f;
+  const fs::path path = folder_.path() / "GAP.TEM";
+  bool status = false;
+  AscioTEM(s, path.string(), true, status);
+  SoundingRecord back;
+  EXPECT_FALSE(read(back, path));
+  EXPECT_FALSE(isTrue(back.WeightMisfit));
+  EXPECT_EQ(back.UVOLTS(3, 1), 5.0f);
+  EXPECT_EQ(messages(), std::vector<std::string>{
+                            "LAKE1: 1 of the 5 points in use has no error bar (0 or less), so Use Error Bars is left off."});
+
+  s.WeightMisfit = kFalse;  // written without the column
+  AscioTEM(s, (folder_.path() / "NONE.TEM").string(), true, status);
+  EXPECT_FALSE(read(back, folder_.path() / "NONE.TEM"));
+  EXPECT_FALSE(isTrue(back.WeightMisfit));
+  EXPECT_EQ(messages().size(), 1u);
 }
 
 TEST_F(TemFileTest, ReadingEndsAtNinetyGatesTheThirdSweepOrASweepWithoutCurrent) {

@@ -9,7 +9,9 @@
 #include "data/profile_file.h"
 #include "data/sounding_database.h"
 #include "data/state_common.h"
+#include "base/fixed_format.h"
 #include "formats/usf/usf_output.h"
+#include "formats/usf/usf_sounding_writer.h"
 #include "formats/usf/usf_writer_dispatch.h"
 #include "tests/formats/usf_text.h"
 #include "tests/support/scoped_file_calls.h"
@@ -19,8 +21,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -173,19 +178,21 @@ TEST_F(UsfExport, ValuesThatCannotBeWrittenAndTypesThatReadBackAsOthersAreListed
   dialogs_.chooseFiles({file("LOSS.USF").string()});
   RecordList<SoundingRecord> soundings =
       soundingsOf({kWennerArray, kControlledSourceMT, kMarineTEMInlineE, kSchlumbergerArray, kWennerArray});
-  soundings(1).Northing = 10000000.0f;  // 15 asterisks
+  soundings(1).Northing = 10000000.0f;  // beyond F15.7: in the exponent form
   soundings(1).Easting = -1000000.0f;
-  soundings(4).Azimuth = 4.0e-8f;        // 0.0000000
-  soundings(5).Azimuth = 6.0e-8f;        // 0.0000001: kept
+  soundings(4).Azimuth = 4.0e-8f;  // 0.0000000 in F15.7
+  soundings(5).Azimuth = std::numeric_limits<float>::quiet_NaN();
+  soundings(5).Elevation = std::numeric_limits<float>::infinity();
   ExportUSF(soundings, 5);
   ASSERT_EQ(boxes_.shown().size(), 1u);
   EXPECT_EQ(boxes_.shown()[0].text,
-            "These soundings hold values that USF numbers cannot carry (10 million or more, -1 million or less, or "
-            "nonzero below 5E-8); they will not read back:\r\n\r\n\"S1\" (2), \"S4\" (1)\r\n\r\n"
+            "These soundings hold values that USF numbers cannot carry (not a number, infinite, or beyond 3.4E+38); "
+            "they will not read back:\r\n\r\n\"S5\" (2)\r\n\r\n"
             "These soundings will read back as another data type:\r\n\r\n"
             "\"S2\" (Controlled Source MT as Magnetotelluric Data), \"S3\" (Marine TEM Inline E as MARINE TEM INLINE E)");
   const std::string content = fileContent(file("LOSS.USF"));
-  EXPECT_NE(content.find("/LOCATION: ***************, ***************"), std::string::npos);
+  EXPECT_NE(content.find("/LOCATION:        -1.0E+06,         1.0E+07,"), std::string::npos);
+  EXPECT_NE(content.find("/AZIMUTH:         4.0E-08"), std::string::npos);
   EXPECT_EQ(arrayWords(content).size(), 5u);  // written all the same
 }
 
@@ -204,6 +211,40 @@ TEST_F(UsfExport, TheWriterStateIsKeptWithTheChannelThroughOpeningAndClosing) {
     EXPECT_EQ(state, values);
   }
   EXPECT_EQ(fileContent(file("STATE.USF")), usfFileHeader("           0"));  // the state writes nothing
+}
+
+// A real is written in F15.7 where that gives back the float the sounding holds, else in 1PE15.d
+// with the fewest decimals that do; either way it reads back as that float. The table shows the
+// forms; the sweep, floats of every magnitude from 1e-30 to 1e30 with all their digits, that no
+// digit is lost.
+TEST(UsfRealFields, EveryFloatReadsBackAndTheFixedFormStaysWhereItHolds) {
+  const struct {
+    float value;
+    std::string_view field;
+  } rows[] = {
+      {12.5f, "     12.5000000"},   {0.1f, "      0.1000000"},  {-999999.9f, "-999999.9000000"},
+      {2.2888e-5f, "     2.2888E-05"}, {1.0e-5f, "      0.0000100"}, {1.0e7f, "        1.0E+07"},
+      {0.12345679f, "  1.2345679E-01"}, {-3.0517578e-5f, " -3.0517578E-05"}, {0.0f, "      0.0000000"},
+  };
+  UsfOutput probe;  // not open: takes the fields without writing them
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.value);
+    const std::string field = UsfSoundingWriter::Fields(probe).real(row.value).str();
+    EXPECT_EQ(field, row.field);
+  }
+  std::mt19937 bits(20261215u);
+  std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+  for (int exponent = -30; exponent <= 30; ++exponent) {
+    for (int k = 0; k < 50; ++k) {
+      const float value = static_cast<float>((k % 2 == 0 ? 1.0 : -1.0) * mantissa(bits) * std::pow(10.0, exponent));
+      const std::string field = UsfSoundingWriter::Fields(probe).real(value).str();
+      float back = 0.0f;
+      ASSERT_TRUE(readReal(field, back)) << field;
+      EXPECT_EQ(back, value) << field;
+      EXPECT_LE(field.size(), 15u) << field;
+    }
+  }
+  EXPECT_EQ(probe.unwritableValues(), 0);
 }
 
 TEST(UsfWriterDispatch, ChoosesTheWriterOfEachDataType) {

@@ -146,9 +146,12 @@ TEST_F(UsfImport, NamesIpModelsUnknownKeywordsAndTheErrorBarFlag) {
   EXPECT_EQ(ip.NumParams, 2);
   EXPECT_EQ(ip.PAR(2), 10.0f);
   EXPECT_EQ(ip.NumGraphs, 2);
-  EXPECT_EQ(ip.WeightMisfit, kFalse);  // one error bar is 0
+  EXPECT_EQ(ip.WeightMisfit, kFalse);  // one error bar is 0, and said so
   EXPECT_EQ(database_.Soundings(2).WeightMisfit, kTrue);
-  EXPECT_EQ(messages(), std::vector<std::string>{"The following keywords were not recognized:\r\n\r\n\"/WINDOW:\", \"/NOTCH:\""});
+  EXPECT_EQ(messages(), (std::vector<std::string>{
+                            "Sounding         1: 1 of the 2 points in use has no error bar (0 or less), so Use Error "
+                            "Bars is left off.",
+                            "The following keywords were not recognized:\r\n\r\n\"/WINDOW:\", \"/NOTCH:\""}));
 }
 
 TEST_F(UsfImport, FailuresBeforeAnySoundingImportNothing) {

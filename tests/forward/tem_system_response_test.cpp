@@ -1,21 +1,27 @@
 // CalcTEM with a measured system response. A response sampled from time 0 (as instruments and
-// scripts write one) gave no synthetic at all; here it is held against the closed-form step response
-// of a central loop on a half-space convolved with the response by quadrature in the test, at gates
-// inside the response and after it. A response the solver cannot use is told, with what to change.
+// scripts write one) gave no synthetic at all, and gates inside a response were tens of percent off
+// and changed with its sampling; here the synthetic is held against the closed-form step response
+// of a central loop on a half-space (or the layered earth's step response) convolved with the
+// response by quadrature in the test, at gates inside the response and after it. A response the
+// solver cannot use is told, with what to change.
 
 #include "forward/calc_tem.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/logical.h"
 #include "base/no_value.h"
 #include "data/data_type.h"
+#include "tests/forward/system_response_convolution.h"
 #include "tests/forward/tem_closed_forms.h"
 #include "tests/forward/tem_sounding_fixture.h"
 #include "tests/support/collecting_context.h"
@@ -23,6 +29,9 @@
 
 namespace orva {
 namespace {
+
+using testing_support::riseAndDecayWaveform;
+using testing_support::SampledWaveform;
 
 constexpr double kSystemMu0 = 4e-7 * std::numbers::pi;  // H/m
 
@@ -48,54 +57,6 @@ struct HalfSpaceCentralLoop {
   }
 };
 
-// A sampled waveform (times in ms from 0): linear between the samples, rising from 0 at time 0 to the
-// first sample.
-struct SampledWaveform {
-  std::vector<float> times, values;
-
-  template <class Response>
-  double convolvedAt(double t, Response response) const {
-    // Gauss-Legendre on 16 panels per segment: the step response changes over microseconds.
-    constexpr std::array<double, 5> kNodes = {0.0, 0.5384693101056831, -0.5384693101056831, 0.9061798459386640,
-                                              -0.9061798459386640};
-    constexpr std::array<double, 5> kWeights = {0.5688888888888889, 0.4786286704993665, 0.4786286704993665,
-                                                0.2369268850561891, 0.2369268850561891};
-    constexpr int kPanels = 16;
-    double convolved = 0.0;
-    double area = 0.0;
-    double t0 = 0.0;
-    double a0 = 0.0;
-    for (std::size_t i = 0; i < times.size(); ++i) {
-      const double t1 = times[i];
-      const double a1 = values[i];
-      area += 0.5 * (t1 - t0) * (a0 + a1);
-      const double width = (t1 - t0) / kPanels;
-      for (int p = 0; p < kPanels && width > 0.0; ++p) {
-        const double middle = t0 + (p + 0.5) * width;
-        for (std::size_t k = 0; k < kNodes.size(); ++k) {
-          const double tau = middle + 0.5 * width * kNodes[k];
-          const double a = a0 + (a1 - a0) * (tau - t0) / (t1 - t0);
-          convolved += 0.5 * width * kWeights[k] * a * response(t - tau);
-        }
-      }
-      t0 = t1;
-      a0 = a1;
-    }
-    return convolved / area;
-  }
-};
-
-// The issue's response (tests/support/rise_and_decay_response.h).
-SampledWaveform riseAndDecay() {
-  SampledWaveform w;
-  for (int i = 0; i < testing_support::kRiseAndDecaySamples; ++i) {
-    const testing_support::ResponseSample sample = testing_support::riseAndDecaySample(i);
-    w.times.push_back(static_cast<float>(sample.time));
-    w.values.push_back(static_cast<float>(sample.value));
-  }
-  return w;
-}
-
 void giveResponse(SoundingRecord& s, const SampledWaveform& w) {
   const int n = static_cast<int>(w.times.size());
   s.NumSystem = n;
@@ -107,28 +68,156 @@ void giveResponse(SoundingRecord& s, const SampledWaveform& w) {
   }
 }
 
+// The issue's second response, in ms: 77 samples at irregular times from 1.2 us to 117.5 us, a rise
+// from 0 to 1 over the first microsecond, then decays of 2 us and 20 us (0.6 and 0.4 of it) with a
+// negative lobe near 40 us.
+SampledWaveform irregularResponse() {
+  constexpr int kSamples = 77;
+  constexpr int kRiseSamples = 5;  // 1.2, 1.45, ... 2.2 us
+  constexpr double kRiseEnd = 2.2;  // us
+  SampledWaveform w;
+  for (int i = 0; i < kSamples; ++i) {
+    double t = 0.0;  // us
+    if (i < kRiseSamples) {
+      t = 1.2 + 0.25 * i;
+    } else {
+      // Steps of a factor 1.057, each moved by up to 0.3 of one: still ascending, ending at 117.5 us.
+      const double k = i - (kRiseSamples - 1);
+      const double last = kSamples - kRiseSamples;
+      t = kRiseEnd * std::pow(117.5 / kRiseEnd, (k + 0.3 * std::sin(2.3 * k) * std::sin(std::numbers::pi * k / last)) / last);
+    }
+    const double value = t <= kRiseEnd ? t - 1.2
+                                       : 0.6 * std::exp(-(t - kRiseEnd) / 2.0) + 0.4 * std::exp(-(t - kRiseEnd) / 20.0) -
+                                             0.08 * std::exp(-std::pow((t - 40.0) / 10.0, 2));
+    w.times.push_back(static_cast<float>(1e-3 * t));
+    w.values.push_back(static_cast<float>(value));
+  }
+  return w;
+}
+
+// The waveform with one more sample at time t (ms) on the line between its neighbours (on the rise
+// from time 0 before the first sample).
+SampledWaveform withSampleOnItsLine(SampledWaveform w, float t) {
+  const auto next = std::upper_bound(w.times.begin(), w.times.end(), t);
+  const auto i = static_cast<std::size_t>(next - w.times.begin());
+  const double t0 = i == 0 ? 0.0 : double{w.times[i - 1]};
+  const double a0 = i == 0 ? 0.0 : double{w.values[i - 1]};
+  const double a = a0 + (double{w.values[i]} - a0) * (double{t} - t0) / (double{w.times[i]} - t0);
+  w.times.insert(w.times.begin() + static_cast<std::ptrdiff_t>(i), t);
+  w.values.insert(w.values.begin() + static_cast<std::ptrdiff_t>(i), static_cast<float>(a));
+  return w;
+}
+
+using StepResponse = std::function<double(double)>;
+
+struct Earth {
+  std::string name;
+  std::vector<float> rho, thickness;
+  StepResponse step;  // the independent step response, t in ms
+};
+
+std::vector<Earth> issueEarths() {
+  return {{"100 ohm-m", {100.0f}, {}, HalfSpaceCentralLoop{40.0, 100.0}},
+          {"1000 ohm-m", {1000.0f}, {}, HalfSpaceCentralLoop{40.0, 1000.0}},
+          {"100/10/1000 ohm-m over 5/20 m", {100.0f, 10.0f, 1000.0f}, {5.0f, 20.0f},
+           // The solver's own (held against the independent modeller in calc_tem_test.cpp), from 1 ns,
+           // a thousandth of the first layer's diffusion time.
+           testing_support::solverStepResponse({kCentralLoopTEM, {}, {100.0f, 10.0f, 1000.0f}, {5.0f, 20.0f}, 40.0f},
+                                               "(nV/A-m^2)", 1e-6)}};
+}
+
+struct NamedResponse {
+  std::string name;
+  SampledWaveform waveform;
+};
+
+std::vector<NamedResponse> issueResponses() {
+  return {{"61 samples 0-0.03 ms", riseAndDecayWaveform()},
+          {"77 irregular samples 1.2-117.5 us", irregularResponse()},
+          {"61 samples and one at 10 ns on the rise", withSampleOnItsLine(riseAndDecayWaveform(), 1e-5f)}};
+}
+
+// Gates from 2 us to 2 ms: ten inside the first response, fifteen inside the second.
+std::vector<float> issueGates() { return testing_support::logGates(0.002, 2.0, 25); }
+
+// The central loop's synthetic with the response (nV/(A m^2)), at the issue's gates.
+SoundingRecord synthetic(const Earth& earth, const SampledWaveform& response) {
+  SoundingRecord s = testing_support::makeTemSounding({kCentralLoopTEM, issueGates(), earth.rho, earth.thickness, 40.0f});
+  giveResponse(s, response);
+  testing_support::CollectingContext context;
+  CalcTEM(s, context);
+  EXPECT_TRUE(context.messages.texts().empty());
+  EXPECT_TRUE(isTrue(s.ResponseValid));
+  return s;
+}
+
+// Every earth and response of the issue: each gate inside the response within 1 % of the
+// convolution, each after it within 2e-4. The measured table is printed.
+TEST(CalcTEMSystemResponse, EveryGateMatchesTheConvolutionFromTimeZeroInsideTheResponseAndAfterIt) {
+  constexpr double kInside = 1e-2;
+  constexpr double kAfter = 2e-4;
+  const std::vector<float> gates = issueGates();
+  for (const Earth& earth : issueEarths()) {
+    for (const NamedResponse& response : issueResponses()) {
+      SCOPED_TRACE(earth.name + ", " + response.name);
+      const SoundingRecord s = synthetic(earth, response.waveform);
+      double lowest = 1e30;
+      double highest = -1e30;
+      double worstAfter = 0.0;
+      for (int i = 1; i <= static_cast<int>(gates.size()); ++i) {
+        const double t = gates[static_cast<std::size_t>(i - 1)];
+        SCOPED_TRACE(t);
+        const double exact = response.waveform.convolvedAt(t, earth.step);
+        const double ratio = double{s.SVOLT(i, 1)} / exact - 1.0;
+        if (t < double{response.waveform.times.back()}) {
+          EXPECT_LE(std::fabs(ratio), kInside);
+          lowest = std::min(lowest, ratio);
+          highest = std::max(highest, ratio);
+        } else {
+          EXPECT_LE(std::fabs(ratio), kAfter);
+          worstAfter = std::max(worstAfter, std::fabs(ratio));
+        }
+      }
+      std::printf("| %s, %s | %+.1e ... %+.1e | %.1e |\n", earth.name.c_str(), response.name.c_str(), lowest, highest,
+                  worstAfter);
+    }
+  }
+}
+
+// A sample on a straight stretch of the response (at 10 ns on the first response's rise, halfway
+// between two samples of the second's) changes no gate by more than 1e-3.
+TEST(CalcTEMSystemResponse, ASampleOnAStraightStretchOfTheResponseChangesNoGate) {
+  constexpr double kChange = 1e-3;
+  const SampledWaveform irregular = irregularResponse();
+  const std::pair<SampledWaveform, float> rows[] = {{riseAndDecayWaveform(), 1e-5f},
+                                                    {irregular, 0.5f * (irregular.times[30] + irregular.times[31])}};
+  for (const Earth& earth : issueEarths()) {
+    for (const auto& [waveform, at] : rows) {
+      SCOPED_TRACE(earth.name + ", a sample at " + std::to_string(at) + " ms");
+      const SoundingRecord before = synthetic(earth, waveform);
+      const SoundingRecord after = synthetic(earth, withSampleOnItsLine(waveform, at));
+      for (int i = 1; i <= before.NumPoints; ++i) {
+        SCOPED_TRACE(before.TIME(i, 1));
+        EXPECT_LE(std::fabs(after.SVOLT(i, 1) / before.SVOLT(i, 1) - 1.0f), kChange);
+      }
+    }
+  }
+}
+
 struct ResponseCase {
   std::string name;
   SampledWaveform waveform;
   double tolerance;  // relative, at the gates after the response
 };
 
-// At a gate inside the response the convolution takes the step response only from the spline's
-// first knot t0 on (0.3 of the response's first sample time after 0, here 0.15 us, and a little
-// earlier): the part of the response in the last t0 before the gate, where the step response is
-// near its early-time value, is left out. Under a 40 m loop on 100 ohm-m that is up to 14 % of the
-// value at 5 us to 21 us; the result is never above the convolution.
-constexpr double kCutInsideTheResponse = 0.15;
-
 TEST(CalcTEMSystemResponse, AResponseSampledFromTimeZeroConvolvesTheHalfSpaceStepResponse) {
   const HalfSpaceCentralLoop halfSpace{40.0, 100.0};
   const std::vector<float> gates = testing_support::logGates(0.005, 1.0, 12);
   const ResponseCase rows[] = {
       // After 0.03 ms the convolution holds to 2e-4.
-      {"a rise to 0.008 ms and a decay to 0.03 ms", riseAndDecay(), 1e-3},
-      // A pulse of 1 us from 0: the step response half a microsecond later. At 5 us the trapezoids
-      // of 0.5 us over a response that changes by a third over one leave 0.7 %.
-      {"a triangle of 1 us", {{0.0f, 0.0005f, 0.001f}, {0.0f, 1.0f, 0.0f}}, 1e-2},
+      {"a rise to 0.008 ms and a decay to 0.03 ms", riseAndDecayWaveform(), 2e-4},
+      // A pulse of 1 us from 0: the step response half a microsecond later.
+      {"a triangle of 1 us", {{0.0f, 0.0005f, 0.001f}, {0.0f, 1.0f, 0.0f}}, 2e-4},
   };
   for (const ResponseCase& row : rows) {
     SCOPED_TRACE(row.name);
@@ -147,12 +236,8 @@ TEST(CalcTEMSystemResponse, AResponseSampledFromTimeZeroConvolvesTheHalfSpaceSte
       // The closed form is the solver's own step response.
       EXPECT_NEAR(step.SVOLT(i, 1), halfSpace(t), 1e-4 * halfSpace(t));
       const double expected = row.waveform.convolvedAt(t, halfSpace);
-      if (t > double{row.waveform.times.back()}) {
-        EXPECT_NEAR(s.SVOLT(i, 1), expected, row.tolerance * expected);
-      } else {
-        EXPECT_LE(s.SVOLT(i, 1), expected * (1 + row.tolerance));
-        EXPECT_GE(s.SVOLT(i, 1), expected * (1 - kCutInsideTheResponse));
-      }
+      const bool inside = t <= double{row.waveform.times.back()};
+      EXPECT_NEAR(s.SVOLT(i, 1), expected, (inside ? 1e-2 : row.tolerance) * expected);
     }
   }
 }

@@ -11,6 +11,7 @@
 #include "data/state_common.h"
 #include "listings/listing_driver.h"
 #include "tests/listings/listing_fixtures.h"
+#include "tests/support/scoped_file_calls.h"
 #include "tests/support/temporary_folder.h"
 #include "toolkit/core/message_box.h"
 #include "toolkit/window/standard_dialogs.h"
@@ -49,11 +50,17 @@ TEST_F(ListingFileWrites, AFailedWriteIsReportedOnceAtTheClose) {
   testing_support::ListedPair pair(kWennerArray, 3, 1, 1);
   MessageBoxScript boxes;
   ListingFile file;
-  ASSERT_FALSE(testing_support::openListingChosen("/dev/full", file));  // every write fails: no room left
-  for (int k = 0; k < 3; ++k) PrintListing(file, pair.sounding, pair.twin, true);
-  EXPECT_FALSE(CloseListing(file));
+  testing_support::TemporaryFolder folder;
+  const std::string name = (folder.path() / "LIST.TXT").string();
+  {
+    const testing_support::ScopedWriteLimit fullDisk(0, ENOSPC);  // every write fails: no room left
+    ASSERT_FALSE(testing_support::openListingChosen(name, file));
+    for (int k = 0; k < 3; ++k) PrintListing(file, pair.sounding, pair.twin, true);
+    EXPECT_FALSE(CloseListing(file));
+  }
+  EXPECT_FALSE(std::filesystem::exists(name));
   int reports = 0;
-  for (const MessageBoxRequest& box : boxes.shown()) reports += box.text == "Cannot write file: /dev/full";
+  for (const MessageBoxRequest& box : boxes.shown()) reports += box.text == "Cannot write file: " + name;
   EXPECT_EQ(reports, 1);
 }
 

@@ -311,7 +311,8 @@ TEST_F(BatchPrintSession, AFileThatCannotBeWrittenIsToldAndTheNextSoundingGoesOn
   fs::create_directory(session().folder() / "MET5.DXF");  // a folder of that name: no file can replace it
   session().dialogs.next().press(kDialogButtonOk);
   ASSERT_TRUE(session().choose(kBatchDxfCommand, kRootWindow));
-  EXPECT_EQ(session().boxTexts(), std::vector<std::string>{"Cannot write to file: MET5.DXF"});
+  EXPECT_EQ(session().boxTexts(),
+            std::vector<std::string>{"Cannot write to file: MET5.DXF\r\nIT IS A FOLDER, NOT A FILE"});
   EXPECT_TRUE(fs::is_directory(session().folder() / "MET5.DXF"));
   const std::set<std::string> written = filesEndingIn(session().folder(), ".DXF");
   EXPECT_EQ(written.size(), 7u) << "six files and the folder";

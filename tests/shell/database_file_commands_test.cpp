@@ -280,11 +280,12 @@ TEST_F(DatabaseFileCommands, SaveAsInTheSystemWindowWritesTheResponseAsTextAskin
   EXPECT_EQ(files.shown()[0].filter, "ASCII System Response file|*.SYS|");
   EXPECT_EQ(fileContent(target), "  1.00000E-03  2.50000E+00\r\n  1.00000E-02  1.25000E+00\r\n");
 
-  // A write that fails is said so: a folder of that name cannot take the file.
+  // A folder of that name cannot take the file: refused, saying what the name names.
   fs::create_directory(file("FOLDER.SYS"));
   files.chooseFiles({file("FOLDER.SYS")});
   ASSERT_TRUE(session.choose(kFileSaveAs, stateCommon().SystemWindow));
-  EXPECT_EQ(session.boxTexts(), std::vector<std::string>{"Cannot write to file: " + file("FOLDER.SYS")});
+  EXPECT_EQ(session.boxTexts(),
+            std::vector<std::string>{"Cannot write to file: " + file("FOLDER.SYS") + "\r\nIT IS A FOLDER, NOT A FILE"});
   EXPECT_TRUE(fs::is_directory(file("FOLDER.SYS")));
 }
 
@@ -312,46 +313,55 @@ TEST_F(DatabaseFileCommands, CalculateWhileMovingTurnsOnAndOffWithItsCheckMark) 
 // `cd A; orva DB1.OVP`, an import from a file in folder B (whose file dialog leaves B the current
 // folder), then a save by each road that saves the database: the database is written where it was
 // opened, A/DB1.OVP, and nothing appears in B.
-// File > Open of a backup, LINEDB.OVP.bak: the database is named LINEDB and File > Save writes
-// LINEDB.OVP, which holds another (here the newer) database. Save asks first: No writes nothing and
-// leaves the database unsaved; Yes replaces it, and the file is then the database's own, so the
-// next Save asks nothing.
-TEST_F(DatabaseFileCommands, SaveOfAnOpenedBackupAsksBeforeItReplacesTheDatabaseOfItsName) {
-  fs::copy_file(file("LINEDB.OVP"), file("LINEDB.OVP.bak"));
-  openLineDatabase();
-  shell().Database.Soundings(3).VOLTS(1, 1) = 4321.0f;
-  ASSERT_TRUE(session.choose(kSave, kRootWindow));
-  const std::string newer = fileContent(file("LINEDB.OVP"));
-  ASSERT_TRUE(session.boxTexts().empty());
+// File > Open of a file whose name holds more than the database name (cut at its first "." and
+// to 24 bytes): a second dot, a backup opened as it is, a name longer than 24 bytes. Each save of
+// the root and the sounding window writes the file that was opened, asking nothing; the database
+// file of the cut name, another database, stays as it was, and no other file is written.
+TEST_F(DatabaseFileCommands, SaveWritesTheFileThatWasOpenedNotTheFileOfTheCutName) {
+  struct Row {
+    const char* opened;
+    const char* cutName;
+  };
+  const Row rows[] = {{"Line1.v2.OVP", "Line1"},
+                      {"LINEDB.OVP.bak", "LINEDB"},
+                      {"Survey_2026_North_Line_01.OVP", "Survey_2026_North_Line_0"}};
+  const std::string fixture = fileContent(file("LINEDB.OVP"));
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.opened);
+    testing_support::writeWholeFile(file(row.opened), fixture);
+    const std::string cutFile = file(row.cutName + std::string(".OVP"));
+    testing_support::writeWholeFile(cutFile, fixture);
+    const std::set<fs::path> before = {fs::directory_iterator(session.folder()), {}};
+    files.chooseFiles({file(row.opened)});
+    ASSERT_TRUE(session.choose(kFileOpen, kRootWindow));
+    ASSERT_EQ(shell().Database.DatabaseName.trimmed(), row.cutName);
+    const auto expectSaved = [&](int sounding, float value) {
+      EXPECT_TRUE(session.boxTexts().empty()) << session.boxTexts()[0];
+      EXPECT_TRUE(shell().Database.Saved);
+      DatabaseFileContent written;
+      const std::int32_t handle = OpenBinaryRead(file(row.opened));
+      ASSERT_GE(handle, 0);
+      readDatabaseFile(handle, file(row.opened), written);
+      CloseBinaryFile(handle);
+      ASSERT_EQ(written.database.NumSoundings, kFixtureSoundings);
+      EXPECT_EQ(written.database.Soundings(sounding).VOLTS(1, 1), value) << "the file opened holds the work";
+      EXPECT_EQ(fileContent(cutFile), fixture) << "the database of the cut name is left alone";
+      EXPECT_EQ((std::set<fs::path>{fs::directory_iterator(session.folder()), {}}), before) << "no other file";
+    };
+    shell().Database.Soundings(3).VOLTS(1, 1) = 4321.0f;
+    shell().Database.Saved = false;
+    ASSERT_TRUE(session.choose(kSave, kRootWindow));
+    expectSaved(3, 4321.0f);
 
-  files.chooseFiles({file("LINEDB.OVP.bak")});
-  ASSERT_TRUE(session.choose(kFileOpen, kRootWindow));
-  ASSERT_EQ(shell().Database.DatabaseName.trimmed(), "LINEDB");
-  shell().Database.Saved = false;
-  const std::string question =
-      "SAVE OVER FILE: LINEDB.OVP\r\nThis database was read from LINEDB.OVP.bak, not from it: saving replaces the "
-      "database it holds. Save over it?";
-  session.boxes.answer(kAnswerNo);
-  ASSERT_TRUE(session.choose(kSave, kRootWindow));
-  EXPECT_EQ(session.boxTexts(), std::vector<std::string>{question});
-  EXPECT_EQ(fileContent(file("LINEDB.OVP")), newer) << "No writes nothing";
-  EXPECT_FALSE(shell().Database.Saved);
-
-  session.boxes.answer(kAnswerOk);
-  ASSERT_TRUE(session.choose(kSave, kRootWindow));
-  EXPECT_EQ(session.boxTexts(), (std::vector<std::string>{question, question}));
-  EXPECT_TRUE(shell().Database.Saved);
-  EXPECT_NE(fileContent(file("LINEDB.OVP")), newer);
-  DatabaseFileContent written;
-  const std::int32_t handle = OpenBinaryRead(file("LINEDB.OVP"));
-  ASSERT_GE(handle, 0);
-  readDatabaseFile(handle, file("LINEDB.OVP"), written);
-  CloseBinaryFile(handle);
-  ASSERT_EQ(written.database.NumSoundings, kFixtureSoundings);
-  EXPECT_NE(written.database.Soundings(3).VOLTS(1, 1), 4321.0f) << "the backup's database";
-
-  ASSERT_TRUE(session.choose(kSave, kRootWindow));
-  EXPECT_EQ(session.boxTexts().size(), 2u) << "its own file now: no question";
+    ASSERT_EQ(stateCommon().OpenSounding, 2);
+    shell().WorkSounding.VOLTS(1, 1) = 1234.0f;  // an edit in the sounding window
+    shell().WorkSounding.InStep = kFalse;
+    ASSERT_TRUE(session.choose(kSave, stateCommon().SoundingWindow));
+    expectSaved(2, 1234.0f);
+    expectSaved(3, 4321.0f);
+    fs::remove(file(row.opened));
+    if (cutFile != file("LINEDB.OVP")) fs::remove(cutFile);
+  }
 }
 
 // The folder of the open database renamed (or removed) while it is open: Save cannot write there,

@@ -68,7 +68,7 @@ class EditCommandsSession : public ::testing::Test {
     modelClipboard() = ModelRecord{};
     session_.reset();  // one session at a time: each starts the program's state afresh
     // The marine root menu set's sounding menu offers the anisotropic conversion.
-    session_ = testing_support::startExampleSession(position, marine ? RootMenuSet::Marine : RootMenuSet::Land);
+    session_ = testing_support::startExampleSession(position, marine ? MenuMode::Marine : MenuMode::Land);
     ASSERT_NE(session_, nullptr);
   }
   void TearDown() override { modelClipboard() = ModelRecord{}; }

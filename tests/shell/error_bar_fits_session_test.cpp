@@ -108,20 +108,22 @@ class ErrorBarFits : public ::testing::Test {
     session_->command(kImportEdi, kRootWindow);
   }
   // File > Import > USF Data File, and its first sounding opened. The program writes an MT sounding's
-  // curve under RESISTIVITY and PHASE, which the import reads as the curve of the invariant.
-  void importUsf(const fs::path& file) {
+  // curve under RESISTIVITY and PHASE, which the import reads as the curve of the invariant (the
+  // curve asked for only when the file holds MT data).
+  void importUsf(const fs::path& file, bool mt = true) {
     StandardDialogScript files;
     files.chooseFiles({file.string()});
-    session_->dialogs.next().press(kInvariantButton).press(kDialogButtonOk);
+    if (mt) session_->dialogs.next().press(kInvariantButton).press(kDialogButtonOk);
     session_->command(kImportUsf, kRootWindow);
     ASSERT_EQ(shell().Database.NumSoundings, 1);
     stateCommon().OpenSounding = 1;
     shell().ShowDatabaseSounding(true, true);
     shell().HandleWaitingMessages();
   }
-  // File > Import > ASCII Data File > TEM Data: gates 9 to 32 of a TEM-FAST file, the errors in the
-  // file's V/A, the instrument's 20.3 m loop.
-  void importTem(const fs::path& file) {
+  // File > Import > ASCII Data File > TEM Data: gates 9 to 32 of a TEM-FAST file (or all from the
+  // first, with the masks of the given column), the errors in the file's V/A, the instrument's
+  // 20.3 m loop.
+  void importTem(const fs::path& file, int firstGate = 9, const std::string& masks = "0") {
     const fs::path copy = copied(file);
     const std::vector<FileGate> gates = fileGates(copy);
     ASSERT_EQ(gates.size(), 32u);
@@ -133,8 +135,9 @@ class ErrorBarFits : public ::testing::Test {
     if (stateCommon().FirstRow <= 0) columns.press(1046);
     if (stateCommon().LastRow <= 0) columns.press(1048);
     if (settingsCommon().NPDEC > 0) columns.press(1410);
-    columns.type(1047, std::to_string(gates[8].line)).type(1049, std::to_string(gates.back().line));
-    columns.type(1222, "2").type(1223, "3").type(kErrorsField, "4").type(kMasksField, "0");
+    columns.type(1047, std::to_string(gates[static_cast<std::size_t>(firstGate - 1)].line))
+        .type(1049, std::to_string(gates.back().line));
+    columns.type(1222, "2").type(1223, "3").type(kErrorsField, "4").type(kMasksField, masks);
     columns.press(kErrorsInDataUnit).press(kDialogButtonOk);
     session_->dialogs.whileShown(kLoopEntryDialog).type(1227, "20.3").type(1228, "20.3").press(
         kDialogButtonOk);
@@ -247,6 +250,83 @@ TEST_F(ErrorBarFits, AColumnFilesErrorsWeighBothFitsWhileTheMarkIsTicked) {
   ASSERT_TRUE(startSession());
   importTem(temSamples_ / "tzi1_txt.tem");
   expectBothFitsFollowTheMark("tzi1 gates 9 to 32 (TEM Data)", kTemPlan);
+}
+
+// pb23c with one zero variance (the first ZXY.VAR value of a copy written here): the xy curve comes
+// in with Use Error Bars unticked, and the import says why, naming how many points lack error bars.
+TEST_F(ErrorBarFits, AnEdiFileWithOneZeroVarianceTellsWhyItsErrorBarsAreOff) {
+  std::string edi = fileContent(mtSamples_ / "pb23c.edi");
+  const std::size_t block = edi.find(">ZXY.VAR");
+  ASSERT_NE(block, std::string::npos);
+  const std::size_t first = edi.find_first_not_of(" \r\n", edi.find('\n', block));
+  const std::size_t end = edi.find_first_of(" \r\n", first);
+  ASSERT_EQ(edi.substr(first, end - first), "2.4432270E-02");
+  edi.replace(first, end - first, "0.0");
+  const fs::path file = kept_.path() / "pb23c_zero.edi";
+  writeWholeFile(file, edi);
+
+  ASSERT_TRUE(startSession());
+  importEdi(file);
+  ASSERT_FALSE(shell().Cancelled) << ::testing::PrintToString(session_->boxTexts());
+  ASSERT_GT(soundingWindow(), 0);
+  EXPECT_FALSE(isTrue(sounding().WeightMisfit));
+  EXPECT_FALSE(checked());
+  EXPECT_EQ(session_->boxTexts(),
+            std::vector<std::string>{sounding().SoundingName.str() +
+                                     ": 1 of the 43 points in use has no error bar (0 or less), so Use Error Bars "
+                                     "is left off."});
+}
+
+// tzi1 as the instrument wrote it, all 32 gates, with a mask column added here that masks its first
+// eight (the loop's own transient; three of them of no voltage, two negative), read by TEM Data and
+// fitted; then written by the program's USF export and read back by its USF import. The three masked
+// gates of no voltage come back with error bars of 0 (as the import notes), which do not count: Use
+// Error Bars stays ticked, and the same start fits the sounding as before, weighed by its error bars.
+TEST_F(ErrorBarFits, TheProgramsUsfExportOfATemSoundingWithMaskedEmptyGatesKeepsItsWeightingAndFit) {
+  std::istringstream lines(fileContent(temSamples_ / "tzi1_txt.tem"));
+  std::string masked;
+  int number = 0;
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::istringstream words(line);
+    double channel = 0.0, time = 0.0, value = 0.0;
+    const bool gate = ++number > 8 && static_cast<bool>(words >> channel >> time >> value);
+    masked += line + (number == 8 ? "\tMask" : gate ? (channel > 8.0 ? "\t0" : "\t1") : "") + "\r\n";
+  }
+  const fs::path file = kept_.path() / "tzi1_masked.tem";
+  writeWholeFile(file, masked);
+
+  ASSERT_TRUE(startSession());
+  importTem(file, 1, "6");
+  ASSERT_FALSE(shell().Cancelled) << ::testing::PrintToString(session_->boxTexts());
+  ASSERT_GT(soundingWindow(), 0);
+  ASSERT_EQ(sounding().NumPoints, 32);
+  EXPECT_TRUE(checked());
+  const FitResult before = fitLayered(kTemPlan);
+  const fs::path usf = kept_.path() / "TZI1.USF";
+  {
+    StandardDialogScript files;
+    files.chooseFiles({usf.string()});
+    session_->command(kExportUsf, soundingWindow());
+  }
+  ASSERT_TRUE(fs::exists(usf));
+
+  ASSERT_TRUE(startSession());
+  importUsf(usf, false);
+  ASSERT_GT(soundingWindow(), 0);
+  ASSERT_EQ(session_->boxTexts().size(), 1u);
+  EXPECT_NE(session_->boxTexts()[0].find("Voltage of 0 at 3 points: their error bars are set to 0"), std::string::npos);
+  int masks = 0;
+  for (int j = 1; j <= sounding().NumPoints; ++j) masks += isTrue(sounding().LMASK(j, 1)) ? 1 : 0;
+  EXPECT_EQ(masks, 8);
+  EXPECT_TRUE(isTrue(sounding().WeightMisfit));
+  EXPECT_TRUE(checked());
+  const FitResult after = fitLayered(kTemPlan);
+  std::printf("tzi1 with its masked gates: %.3f %% RMS (weighted %.5f) before the USF file, %.3f %% (%.5f) after\n",
+              before.percent, before.worked.weighted, after.percent, after.worked.weighted);
+  EXPECT_NEAR(after.percent, before.percent, 1e-3 * before.percent);
+  EXPECT_NEAR(after.worked.weighted, before.worked.weighted, 1e-3 * before.worked.weighted);
+  EXPECT_NEAR(after.reportedWeighted, after.worked.weighted, kReportedTolerance * after.worked.weighted);
 }
 
 // Mawlamyine 1 of the example database given error bars of 2 and 10 % in turn, written by File >

@@ -156,8 +156,11 @@ TEST_F(MtImportSession, AVarianceWrittenAsNaNIsNotedAndReadAsMissingAndADamagedW
   ASSERT_FALSE(shell.Cancelled);
   ASSERT_EQ(shell.Database.NumSoundings, 8);
   EXPECT_EQ(session.boxTexts(),
-            std::vector<std::string>{"NaN OR Inf READ AS MISSING OF pb23c_nan_variance.edi: >ZXY.VAR AT 11.719 HZ"});
+            (std::vector<std::string>{"NaN OR Inf READ AS MISSING OF pb23c_nan_variance.edi: >ZXY.VAR AT 11.719 HZ",
+                                      "pb23c_nan_varianceXY: 1 of the 43 points in use has no error bar (0 or less), "
+                                      "so Use Error Bars is left off."}));
   const SoundingRecord& s = shell.WorkSounding;
+  EXPECT_FALSE(isTrue(s.WeightMisfit));
   EXPECT_EQ(s.SoundingName.trimmed(), "pb23c_nan_varianceXY");
   ASSERT_EQ(s.NumPoints, 43);
   // The curves of the file before the change; the one error bar unknown (0) at 11.72 Hz, point 9.
@@ -212,15 +215,18 @@ TEST_F(MtImportSession, PointsWithoutAValueAreLeftOutOfTheChosenPairAndNamedInOn
       {"tf_edi_empower_missing.edi", "tf_edi_empower.edi", testing_support::kXyRotationButton,
        "tf_edi_empower_missingXY", {10, 25}, {70},
        {empowerNote, "2 POINTS LEFT OUT OF tf_edi_empower_missingXY: NO XY APPARENT RESISTIVITY AT POINT 10 (2200 HZ), "
-                     "NO XY APPARENT RESISTIVITY AT POINT 25 (114.706 HZ)"}},
+                     "NO XY APPARENT RESISTIVITY AT POINT 25 (114.706 HZ)",
+        "tf_edi_empower_missingXY: 1 of the 96 points in use has no error bar (0 or less), so Use Error Bars is left off."}},
       {"tf_edi_empower_missing.edi", "tf_edi_empower.edi", testing_support::kXyRotationButton + 1,
        "tf_edi_empower_missingYX", {40, 55}, {80},
        {empowerNote, "2 POINTS LEFT OUT OF tf_edi_empower_missingYX: NO YX APPARENT RESISTIVITY AT POINT 40 (8.125 HZ), "
-                     "NO YX APPARENT RESISTIVITY AT POINT 55 (0.585938 HZ)"}},
+                     "NO YX APPARENT RESISTIVITY AT POINT 55 (0.585938 HZ)",
+        "tf_edi_empower_missingYX: 1 of the 96 points in use has no error bar (0 or less), so Use Error Bars is left off."}},
       {"tf_edi_cgg_missing.edi", "tf_edi_cgg.edi", testing_support::kXyRotationButton, "tf_edi_cgg_missingXY",
        {10, 40}, {30},
        {cggNote, "2 POINTS LEFT OUT OF tf_edi_cgg_missingXY: NO XY APPARENT RESISTIVITY AT POINT 10 (146.78 HZ), "
-                 "NO XY PHASE AT POINT 40 (0.464159 HZ)"}},
+                 "NO XY PHASE AT POINT 40 (0.464159 HZ)",
+        "tf_edi_cgg_missingXY: 1 of the 71 points in use has no error bar (0 or less), so Use Error Bars is left off."}},
       {"tf_edi_cgg_missing.edi", "tf_edi_cgg.edi", kInvariantButton, "tf_edi_cgg_missingInv", {10, 20, 40}, {30},
        {cggNote, "3 POINTS LEFT OUT OF tf_edi_cgg_missingInv: NO INVARIANT APPARENT RESISTIVITY AT POINT 10 (146.78 HZ), "
                  "NO INVARIANT APPARENT RESISTIVITY AT POINT 20 (21.5443 HZ), NO INVARIANT APPARENT RESISTIVITY AT "

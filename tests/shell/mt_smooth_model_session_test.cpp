@@ -31,6 +31,7 @@
 #include "shell/shell.h"
 #include "tests/forward/mt_closed_form.h"
 #include "tests/shell/scripted_session.h"
+#include "tests/support/edi_blocks.h"
 #include "tests/support/mt_fit_measures.h"
 #include "tests/support/temporary_folder.h"
 #include "toolkit/dialog/dialogs.h"
@@ -77,17 +78,7 @@ class NormalDeviates {
   std::mt19937 bits_{kNoiseSeed};
 };
 
-// One EDI data block of the values, six to a line.
-std::string ediBlock(const std::string& keyword, const std::vector<double>& values) {
-  std::string text = keyword + " //" + std::to_string(values.size()) + "\n";
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    char number[24];
-    std::snprintf(number, sizeof number, " %.6E", values[i]);
-    text += number;
-    if (i % 6 == 5 || i + 1 == values.size()) text += "\n";
-  }
-  return text;
-}
+using testing_support::ediBlock;
 
 // The EDI file of the synthetic sounding: resistivities and phases with their errors, the same in
 // both modes (a 1-D earth).

@@ -10,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -24,6 +22,7 @@
 
 #include "data/state_common.h"
 #include "shell/shell.h"
+#include "tests/support/not_a_file_names.h"
 #include "tests/shell/scripted_session.h"
 #include "tests/support/fresh_test_process.h"
 #include "toolkit/dialog/dialog_script.h"
@@ -38,21 +37,10 @@ namespace not_a_file_routes {  // its own names beside the other tests' in one u
 namespace fs = std::filesystem;
 using testing_support::ScriptedSession;
 
-// The three kinds of name that name no file, each made in the session's folder under a stem of its
-// own: the device is a link to /dev/null (making a device needs more than a test may have).
-struct NotAFileKind {
-  std::string_view stem;
-  std::string_view what;  // as the refusal says it
-};
-constexpr NotAFileKind kNotAFileKinds[] = {{"PIPE", "A NAMED PIPE"}, {"DEVICE", "A DEVICE"}, {"FOLDER", "A FOLDER"}};
-
-bool makeNotAFile(const NotAFileKind& kind, const fs::path& name) {
-  if (kind.stem == "PIPE") return ::mkfifo(name.c_str(), 0600) == 0;
-  std::error_code error;
-  if (kind.stem == "DEVICE") fs::create_symlink("/dev/null", name, error);
-  if (kind.stem == "FOLDER") fs::create_directory(name, error);
-  return !error;
-}
+using testing_support::kNotAFileKinds;
+using testing_support::makeNotAFile;
+using testing_support::NotAFileKind;
+using testing_support::notAFileReportLine;
 
 // How a route names the file in its messages: by the file's own name, or by the whole path.
 enum class ShownName { Bare, Whole };
@@ -65,7 +53,7 @@ struct NotAFileRoute {
   std::string_view extension;
   ShownName shown;
   std::function<void(DialogScript&)> answers = [](DialogScript&) {};
-  RootMenuSet menus = RootMenuSet::Land;
+  MenuMode menus = MenuMode::Land;
   int openSounding = 0;  // the example sounding open in the sounding window, whose menu is chosen
 };
 
@@ -131,33 +119,33 @@ const std::vector<NotAFileRoute>& notAFileRoutes() {
       {"Import > ASCII Data File > TEM Data from multi-sounding ASCII file", 40269, ".DAT", ShownName::Bare,
        answerTemSounding},
       {"Import > ASCII Data File > Marine TEM Data", 40177, ".DAT", ShownName::Bare,
-       [](DialogScript& d) { d.whileShown(kNewMarineTemDialog).press(kDialogButtonOk); }, RootMenuSet::Marine},
+       [](DialogScript& d) { d.whileShown(kNewMarineTemDialog).press(kDialogButtonOk); }, MenuMode::Marine},
       {"Import > ASCII Data File > Marine FEM Data", 40178, ".DAT", ShownName::Bare,
        [](DialogScript& d) {
          d.whileShown(kNewMarineFemDialog).type(1125, "0.25").type(1346, "1000").type(1347, "0.3");
          d.press(kDialogButtonOk);
        },
-       RootMenuSet::Marine},
+       MenuMode::Marine},
       {"Import > ASCII Data File (surface-borehole TEM)", 40218, ".DAT", ShownName::Bare,
        [](DialogScript& d) {
          d.whileShown(kNewBoreholeTemDialog).press(1518).type(1509, "-300").type(1507, "-400").type(1506, "300");
          d.type(1510, "400").type(1520, "-200").type(1521, "700").type(1519, "60").press(kDialogButtonOk);
        },
-       RootMenuSet::SurfaceToBorehole},
+       MenuMode::SurfaceToBorehole},
       {"Import > ASCII Data File > System Response", 40181, ".SYS", ShownName::Bare, [](DialogScript&) {},
-       RootMenuSet::Marine},
+       MenuMode::Marine},
       {"Import > Well Log File", 40074, ".LOG", ShownName::Bare},
       {"Import > Station locations", 40103, ".DAT", ShownName::Bare},
       {"Import > ASCII Model File", 40038, ".DAT", ShownName::Bare, answerOk},
-      {"Import > ASCII Anisotropic Model File", 40170, ".DAT", ShownName::Bare, answerOk, RootMenuSet::Marine},
+      {"Import > ASCII Anisotropic Model File", 40170, ".DAT", ShownName::Bare, answerOk, MenuMode::Marine},
       {"Import > Surface File", 40199, ".DAT", ShownName::Bare,
        [](DialogScript& d) { d.next().type(kAskIntegerField, "1").press(kDialogButtonOk); }},
       {"Edit > Data: open a geometry file", testing_support::kEditDataCommand, ".GEO", ShownName::Whole,
-       [](DialogScript& d) { d.whileShown(kSchlumbergerRhoADialog).press(kOpenColumnFileButton); }, RootMenuSet::Land,
+       [](DialogScript& d) { d.whileShown(kSchlumbergerRhoADialog).press(kOpenColumnFileButton); }, MenuMode::Land,
        testing_support::kMawlamyine1},
       {"Edit > Data: open a time-base file", testing_support::kEditDataCommand, ".TIM", ShownName::Whole,
        [](DialogScript& d) { d.whileShown(testing_support::kLoopEntryDialog).press(kOpenColumnFileButton); },
-       RootMenuSet::Land, testing_support::kMet1},
+       MenuMode::Land, testing_support::kMet1},
   };
   return routes;
 }
@@ -165,21 +153,6 @@ const std::vector<NotAFileRoute>& notAFileRoutes() {
 std::string refusal(const fs::path& name, ShownName shown, std::string_view what) {
   const std::string named = shown == ShownName::Bare ? name.filename().string() : name.string();
   return "CANNOT OPEN FILE: " + named + "\r\nIT IS " + std::string(what) + ", NOT A FILE";
-}
-
-// A line of the report: the route and kind, and what it showed, line breaks written as "\r" "\n".
-std::string reportLine(std::string_view item, std::string_view stem, std::string shown) {
-  std::string line = std::string(item) + " [" + std::string(stem) + "] ";
-  for (const char c : shown) {
-    if (c == '\r') {
-      line += "\\r";
-    } else if (c == '\n') {
-      line += "\\n";
-    } else {
-      line += c;
-    }
-  }
-  return line;
 }
 
 // The name made in the session's folder and given on the command line; "refused" when the start
@@ -231,7 +204,7 @@ void runInMenus(const NotAFileRoute& route, std::string& report) {
   for (const NotAFileKind& kind : kNotAFileKinds) {
     const std::string shown =
         session == nullptr ? "the program ended at start-up" : chooseRoute(*session, route, kind, window);
-    report += reportLine(route.item, kind.stem, shown) + "\n";
+    report += notAFileReportLine(route.item, kind.stem, shown) + "\n";
     testing_support::reportToCaller(report);
   }
 }
@@ -246,7 +219,7 @@ TEST(NotAFileRoutesInChild, DISABLED_EveryRouteIsTriedWithEachKindOfName) {
       continue;
     }
     for (const NotAFileKind& kind : kNotAFileKinds) {
-      report += reportLine(route.item, kind.stem, runOnCommandLine(route, kind)) + "\n";
+      report += notAFileReportLine(route.item, kind.stem, runOnCommandLine(route, kind)) + "\n";
       testing_support::reportToCaller(report);
     }
   }
@@ -262,7 +235,7 @@ TEST(NotAFileRoutes, EachRouteRefusesAPipeADeviceAndAFolderAtOnceSayingWhat) {
   for (std::string line; std::getline(report, line);) lines.insert(line);
   for (const NotAFileRoute& route : notAFileRoutes()) {
     for (const NotAFileKind& kind : kNotAFileKinds) {
-      const std::string start = reportLine(route.item, kind.stem, "");
+      const std::string start = notAFileReportLine(route.item, kind.stem, "");
       const auto said = lines.lower_bound(start);
       if (said == lines.end() || !said->starts_with(start)) {
         ADD_FAILURE() << start << "never answered";

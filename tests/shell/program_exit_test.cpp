@@ -420,15 +420,16 @@ TEST_F(ProgramExitTest, AUsfImportKilledAtAnyStepOfItsSavesLeavesTheOldDatabaseO
   EXPECT_LE(step, kMostSteps) << "a run that ends by itself";
 }
 
-TEST_F(ProgramExitTest, AnUnattendedRunWritesBesideTheDatabaseItLoadedAndEndsWithTwoWithoutARunLog) {
+TEST_F(ProgramExitTest, AnUnattendedRunWritesIntoTheDatabaseFileItLoadedAndEndsWithTwoWithoutARunLog) {
   std::filesystem::create_directories(work() / "data");
   std::filesystem::copy_file(work() / "EXAMPLES.OVP", work() / "data" / "A.OVP.BAK");
   const Ending spelled = runProgramFile({"data/A.OVP.BAK", "EXIT"}, nullptr, nullptr);
   EXPECT_EQ(spelled.status, 0) << errors();
-  EXPECT_TRUE(std::filesystem::exists(work() / "data" / "A.LOG"));
+  EXPECT_THAT(fileContent(work() / "data" / "A.LOG"), ::testing::HasSubstr("Database written: A.OVP.BAK"));
   SoundingDatabase database;
-  ASSERT_TRUE(readBack(work() / "data" / "A.OVP", database)) << "written beside the file it was loaded from";
+  ASSERT_TRUE(readBack(work() / "data" / "A.OVP.BAK", database)) << "written into the file it was loaded from";
   EXPECT_EQ(database.NumSoundings, 7);
+  EXPECT_FALSE(std::filesystem::exists(work() / "data" / "A.OVP")) << "no file of the database's name";
 
   std::filesystem::create_directory(work() / "EXAMPLES.LOG");  // no log can be made where a folder is
   const std::string before = fileContent(work() / "EXAMPLES.OVP");
@@ -440,7 +441,8 @@ TEST_F(ProgramExitTest, AnUnattendedRunWritesBesideTheDatabaseItLoadedAndEndsWit
 // The lake survey in small: a line of TEM soundings exported as a USF file by the program,
 // whose blanked early gates read back as voltages of 0. The unattended run's log holds the command
 // line, each sounding's notice (titled as a notice, not as an error), the step with its counts and
-// each sounding's fit, and the elapsed time; standard error holds one line that sums the run up.
+// each sounding's fit, and the elapsed time; standard error holds one line that sums the run up. The
+// blanked gates are masked, so their error bars of 0 leave Use Error Bars on for every sounding.
 TEST_F(ProgramExitTest, AUsfLineBecomesADatabaseBesideItAndTheRunLogHoldsEveryMessageStepAndFit) {
   constexpr int kLine = 12;
   SoundingDatabase examples;
@@ -459,7 +461,7 @@ TEST_F(ProgramExitTest, AUsfLineBecomesADatabaseBesideItAndTheRunLogHoldsEveryMe
   std::vector<std::string> wanted = {
       "Database LINE12: 12 soundings",
       "SMOOTH: 20 layers, depths 3.00 to 120.00 m, starting value 25.00; Estimate models automatically off, "
-      "Occam's Inversion off, Use Error Bars on for 0 of 12 soundings;",
+      "Occam's Inversion off, Use Error Bars on for 12 of 12 soundings;",
       "SMOOTH 12 soundings: 12 done, 0 failed, 0 skipped in ",
       "Database written: LINE12.OVP"};
   for (int k = 1; k <= kLine; ++k) wanted.push_back("  " + std::to_string(k) + " MET-" + std::to_string(k) + ": fit ");

@@ -13,6 +13,7 @@
 #include "data/settings_file.h"
 #include "data/settings_location.h"
 #include "data/state_common.h"
+#include "shell/core/menu_mode_option.h"
 #include "shell/shell.h"
 #include "tests/support/example_database.h"
 #include "tests/support/scoped_environment.h"
@@ -59,7 +60,8 @@ inline void resetProgramState() {
 
 class ScriptedSession {
  public:
-  // arguments: the command line after the program's path.
+  // arguments: the command line after the program's path; a leading menu-mode option chooses the
+  // mode the program starts in, as on the program's own command line.
   explicit ScriptedSession(std::vector<std::string> arguments = {})
       : home_("HOME", folder_.path().string().c_str()),
         config_("XDG_CONFIG_HOME", (folder_.path() / "config").string().c_str()),
@@ -68,10 +70,12 @@ class ScriptedSession {
     std::filesystem::current_path(folder_.path());
     std::vector<std::string> words = {(folder_.path() / "orva").string()};
     words.insert(words.end(), arguments.begin(), arguments.end());
-    setCommandWords(words);
+    const MenuModeChoice choice = menuModeOfCommandLine(words);
+    mode_ = choice.mode;
+    setCommandWords(choice.words);
     installResources(programResources());
     resetProgramState();
-    shell_ = std::make_unique<Shell>();
+    makeShell();
   }
   ~ScriptedSession() {
     shell_.reset();
@@ -95,7 +99,7 @@ class ScriptedSession {
   bool restart() {
     shell_.reset();
     resetProgramState();
-    shell_ = std::make_unique<Shell>();
+    makeShell();
     return start();
   }
 
@@ -161,23 +165,29 @@ class ScriptedSession {
   DialogScript dialogs;
 
  private:
+  void makeShell() {
+    shell_ = std::make_unique<Shell>();
+    shell_->ChosenMenuMode = mode_;
+  }
+
   TemporaryFolder folder_;
   ScopedVariable home_;
   ScopedVariable config_;
   ScopedVariable state_;
   std::filesystem::path previousFolder_;
+  MenuMode mode_ = MenuMode::Land;
   std::unique_ptr<Shell> shell_;
 };
 
 // A started session on a copy of the example database (named on the command line, as a person
 // starts the program on it); with a position above 0 that sounding is opened in the sounding
-// window; menuSet: the root menu set the program starts with. nullptr when the program ended during
-// start-up.
-inline std::unique_ptr<ScriptedSession> startExampleSession(int position = 0,
-                                                            RootMenuSet menuSet = RootMenuSet::Land) {
+// window; mode: the menu mode the program starts in (its option on the command line). nullptr when
+// the program ended during start-up.
+inline std::unique_ptr<ScriptedSession> startExampleSession(int position = 0, MenuMode mode = MenuMode::Land) {
   const std::filesystem::path examples = exampleDatabaseFile();  // before the session's folder is current
-  auto session = std::make_unique<ScriptedSession>(std::vector<std::string>{"EXAMPLES.OVP"});
-  session->shell().MenuSet = menuSet;
+  std::vector<std::string> arguments{"EXAMPLES.OVP"};
+  if (mode != MenuMode::Land) arguments.insert(arguments.begin(), std::string(menuModeOption(mode)));
+  auto session = std::make_unique<ScriptedSession>(arguments);
   std::filesystem::copy_file(examples, session->folder() / "EXAMPLES.OVP");
   if (!session->start()) return nullptr;
   if (position > 0) {

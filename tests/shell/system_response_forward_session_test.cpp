@@ -14,13 +14,16 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
 #include "base/no_value.h"
+#include "data/data_type.h"
 #include "data/settings_common.h"
 #include "data/state_common.h"
 #include "platform/qt/input_simulation.h"
+#include "tests/forward/system_response_convolution.h"
 #include "tests/plots/sysresp/system_window_fixture.h"
 #include "tests/shell/printed_table_rows.h"
 #include "tests/shell/scripted_session.h"
@@ -111,6 +114,41 @@ TEST_F(SystemResponseForwardSession, AResponseFromTimeZeroAndTheProcessedOneGive
     ASSERT_TRUE(session_->choose(testing_support::kForwardCommand, sounding()));
     EXPECT_NE(fitShown().find(" 29.21% RMS"), std::string::npos) << fitShown();
     EXPECT_NE(met1().MisfitPercent, withResponse) << "the response took part";
+  }
+}
+
+// The synthetic of MET1 with the response imported through the menus, checked at every gate by a
+// second computation: the solver's step response of MET1's loop and model without a response,
+// tabulated densely and convolved with the imported samples by quadrature in the test. A coincident
+// loop's step response grows as 1/t toward time 0 (its thin wire meets its own image in the
+// ground), so the convolution cuts it: it is held below a fiftieth of the loop's diffusion time
+// mu0 R^2 / (2 rho_1), R the radius of the circle of the loop's area.
+TEST_F(SystemResponseForwardSession, TheSyntheticIsTheStepResponseConvolvedWithTheResponseAtEveryGate) {
+  writeRiseAndDecay(session_->folder() / "RISE.TXT");
+  import(session_->folder() / "RISE.TXT");
+  expectForwardComputed();
+  const SoundingRecord& s = met1();
+  ASSERT_EQ(s.NumSystem, kRiseAndDecaySamples);
+  ASSERT_FALSE(isTrue(s.UseDepths));
+  ASSERT_FALSE(isTrue(s.TimeFromResponseEnd));
+  testing_support::SampledWaveform waveform;
+  for (int i = 1; i <= s.NumSystem; ++i) {
+    waveform.times.push_back(s.TSYSTEM(i));
+    waveform.values.push_back(s.SYSTEM(i));
+  }
+  testing_support::TemSpec spec{kCoincidentLoopTEM, {}, {}, {}, s.LoopSizeX};
+  for (int j = 1; j <= s.NumLayers; ++j) spec.rho.push_back(s.PAR(j));
+  for (int j = 1; j < s.NumLayers; ++j) spec.thickness.push_back(s.PAR(s.NumLayers + j));
+  const double radiusSquared = double{s.LoopSizeX} * double{s.LoopSizeX} / std::numbers::pi;
+  const double heldBelowMs = 1e3 * 0.02 * 2e-7 * std::numbers::pi * radiusSquared / double{s.PAR(1)};
+  const testing_support::TabulatedStepResponse step =
+      testing_support::solverStepResponse(spec, std::string(s.DataUnit.trimmed()), heldBelowMs);
+  for (int i = 1; i <= kMet1Gates; ++i) {
+    const double t = s.TIME(i, 1);
+    SCOPED_TRACE("gate " + std::to_string(i) + " at " + std::to_string(t) + " ms");
+    const double expected = waveform.convolvedAt(t, step);
+    const double tolerance = t < double{waveform.times.back()} ? 1e-2 : 2e-4;
+    EXPECT_NEAR(s.SVOLT(i, 1), expected, tolerance * std::fabs(expected));
   }
 }
 

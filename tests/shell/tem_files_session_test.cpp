@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <locale>
@@ -275,6 +276,67 @@ TEST_F(TemFilesSession, ExportedMetSoundingsReadBackOneAtATimeAndAllAtOnce) {
   for (std::size_t n = 0; n < names.size(); ++n) sameAsTwin(shell.Database.Soundings(count + 1 + static_cast<int>(n)), twins[n]);
   EXPECT_EQ(stateCommon().OpenSounding, count + 4);
   EXPECT_EQ(session.boxTexts().size(), 4u) << session.boxTexts().back();
+}
+
+// The error column of a .TEM file is in percent, as the program holds TEM errors, both ways: a file
+// written here with errors of 5 % reads as 5 % through 40087, with Use Error Bars on; MET1 given
+// errors of 0.7447 % and more is written by 40235 with those very figures, and reads back with them.
+TEST_F(TemFilesSession, TheErrorColumnIsInPercentBothWays) {
+  Shell& shell = session.shell();
+  const auto fixed = [](double value) {  // F10.3
+    char text[32];
+    std::snprintf(text, sizeof text, "%10.3f", value);
+    return std::string(text);
+  };
+  std::string file = "     FIVE      CLHZ" + fixed(12.0) + "  PHOE       500.0000     900.0000\r\n\r\n\r\n\r\n     ";
+  for (const double v : {1.0, 30.0, 25.0, 400.0, 0.0}) file += fixed(v);
+  file += "    0   58 F F\r\n     " + fixed(20.0) + fixed(0.0) + fixed(0.0) + fixed(20.0) +
+          "\r\n   No.      TIME (msec)     nV/m**2\r\n";
+  for (int i = 1; i <= 12; ++i) {  // I5, then time (ms), voltage and error (%) in 1PE13.4
+    char gate[64];
+    std::snprintf(gate, sizeof gate, "%5d%13.4E%13.4E%13.4E\r\n", i, 0.01 * std::pow(1.5, i),
+                  3.0e4 * std::pow(1.5, -2.5 * i), 5.0);
+    file += gate;
+  }
+  const fs::path five = session.folder() / "FIVE.TEM";
+  std::ofstream(five, std::ios::binary) << file;
+  {
+    StandardDialogScript files;
+    files.chooseFiles({five.string()});
+    DialogScript script;
+    answerOpenSounding(script);
+    session.command(kSessionImportTemFile, kRootWindow);
+  }
+  ASSERT_FALSE(shell.Cancelled) << ::testing::PrintToString(session.boxTexts());
+  ASSERT_EQ(shell.WorkSounding.NumPoints, 12);
+  EXPECT_TRUE(isTrue(shell.WorkSounding.WeightMisfit));
+  for (int i = 1; i <= 12; ++i) EXPECT_EQ(shell.WorkSounding.UVOLTS(i, 1), 5.0f) << i;
+
+  open(testing_support::soundingNamed(shell.Database, "MET1"));
+  SoundingRecord& met = shell.WorkSounding;
+  const float errors[] = {0.7447f, 2.5f, 12.25f, 0.1f, 40.0f};
+  for (int i = 1; i <= met.NumPoints; ++i) met.UVOLTS(i, 1) = errors[(i - 1) % 5];
+  met.WeightMisfit = kTrue;
+  session.command(kSessionExportTemFiles, stateCommon().SoundingWindow);
+  std::ifstream in(session.folder() / "MET1.TEM");
+  std::string line;
+  while (std::getline(in, line) && line.find("TIME (msec)") == std::string::npos) {
+  }
+  ASSERT_TRUE(std::getline(in, line));
+  EXPECT_EQ(line.substr(31, 13), "   7.4470E-01") << line;
+  const SoundingRecord written = met;
+  {
+    StandardDialogScript files;
+    files.chooseFiles({(session.folder() / "MET1.TEM").string()});
+    DialogScript script;
+    answerOpenSounding(script);
+    session.command(kSessionImportTemFile, kRootWindow);
+  }
+  ASSERT_FALSE(shell.Cancelled) << ::testing::PrintToString(session.boxTexts());
+  ASSERT_EQ(shell.WorkSounding.NumPoints, written.NumPoints);
+  EXPECT_TRUE(isTrue(shell.WorkSounding.WeightMisfit));
+  for (int i = 1; i <= written.NumPoints; ++i) EXPECT_EQ(shell.WorkSounding.UVOLTS(i, 1), written.UVOLTS(i, 1)) << i;
+  EXPECT_EQ(session.boxTexts(), std::vector<std::string>{});
 }
 
 TEST_F(TemFilesSession, ExportNamesAreSafeStemsAndAnEmptyNameAsksForTheFile) {

@@ -64,6 +64,7 @@ inline bool writeDatabaseFile(SoundingDatabase& database, const std::filesystem:
   const std::filesystem::path start = std::filesystem::current_path();
   std::filesystem::current_path(folder);
   database.FileFolder = std::filesystem::absolute(folder).string();  // not where it was last saved
+  database.SaveFile.clear();
   PlotFrame mapFrame;
   InversionControls controls{0.98f, 1.0f, 9};
   WindowlessView view;

@@ -234,25 +234,61 @@ TEST_F(UnattendedCommandLine, ASurveyNamedBeyondAsciiKeepsItsNameAndItsEditedDat
   }
 }
 
-// A backup opened by mistake (`orva DB.OVP.bak EXIT`): the database is named DB and saves as DB.OVP,
-// which holds the newer database. That one is kept as a backup of its own (DB.OVP.bak is the file
-// opened, so DB.OVP.bak2), byte for byte, and the log names it.
-TEST_F(UnattendedCommandLine, ABackupOpenedUnattendedKeepsTheNewerDatabaseItsNameWouldReplace) {
-  copyFixture("hand_made.USF", "DB.USF");
-  ASSERT_EQ(run({"DB.USF", "EXIT"}).status, 0) << errors();
-  fs::copy_file(work() / "DB.OVP", work() / "DB.OVP.bak");
-  editDatabaseFile(work() / "DB.OVP");
-  const std::string newer = fileContent(work() / "DB.OVP");
-  const std::string older = fileContent(work() / "DB.OVP.bak");
-  const std::vector<std::string> arguments = {"DB.OVP.bak", "EXIT"};
-  ASSERT_EQ(run(arguments).status, 0) << errors();
-  expectRunLog(log("DB.LOG"), arguments, 0,
-               {"Database written: DB.OVP; the other database of its name kept as DB.OVP.bak2"});
-  EXPECT_EQ(fileContent(work() / "DB.OVP.bak2"), newer);
-  EXPECT_EQ(fileContent(work() / "DB.OVP.bak"), older) << "the file opened";
-  SoundingDatabase database;
-  ASSERT_TRUE(testing_support::loadDatabaseFile(database, work() / "DB.OVP"));
-  EXPECT_NE(database.Soundings(1).VOLTS(1, 1), 4321.0f) << "the backup's database, as opened";
+// A database is saved into the file it was opened from, whatever its name holds beyond the
+// database name (cut at the first "." and to 24 bytes): a second dot, a backup opened by mistake,
+// a name longer than 24 bytes. A USF file's database is named after the USF file's whole name, so
+// two files whose names differ only past 24 bytes make two databases. Each file holds its own
+// work, and nothing is written but the files named and the run log (named after the database).
+TEST_F(UnattendedCommandLine, ADatabaseIsSavedIntoTheFileItCameFromAndEachUsfFileMakesItsOwn) {
+  // Two databases of 2 and 3 soundings, made by the program from the USF fixtures.
+  for (const char* fixture : {"hand_made", "writer_made"}) {
+    copyFixture(std::string(fixture) + ".USF", "SEED.USF");
+    ASSERT_EQ(run({"SEED.USF", "EXIT"}).status, 0) << errors();
+    fs::rename(work() / "SEED.OVP", folder.path() / (std::string(fixture) + ".OVP"));
+    for (const auto& entry : fs::directory_iterator(work())) fs::remove(entry.path());
+  }
+  struct Row {
+    std::vector<std::string> files;  // each one run's argument 1, which it saves into
+    const char* seed;                // the database each file is copied from (none: a USF fixture)
+    std::string cutName;             // the database's name, which names another database here
+  };
+  const Row rows[] = {
+      {{"Line1.v2.OVP"}, "hand_made.OVP", "Line1"},
+      {{"Survey_2026_North_Line_01.OVP"}, "writer_made.OVP", "Survey_2026_North_Line_0"},
+      {{"LINEDB.OVP.bak"}, "hand_made.OVP", "LINEDB"},
+      {{"SURVEY_NORTH_LINE_000001_A.USF", "SURVEY_NORTH_LINE_000001_B.USF"}, nullptr, "SURVEY_NORTH_LINE_000001"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.files.front());
+    const std::string cutFile = row.cutName + ".OVP";
+    const std::string runLog = row.cutName + ".LOG";
+    fs::copy_file(folder.path() / "hand_made.OVP", work() / cutFile);
+    std::set<std::string> names = {cutFile, runLog};
+    std::vector<std::pair<fs::path, int>> written;  // each database file and its sounding count
+    for (std::size_t n = 0; n < row.files.size(); ++n) {
+      const std::string& file = row.files[n];
+      const bool usf = row.seed == nullptr;
+      // The USF pair: a file of 2 soundings and one of 3.
+      if (usf) copyFixture(n == 0 ? "hand_made.USF" : "writer_made.USF", file);
+      if (!usf) fs::copy_file(folder.path() / row.seed, work() / file);
+      const std::string database = usf ? fs::path(file).stem().string() + ".OVP" : file;
+      names.insert({file, database});
+      const std::vector<std::string> arguments = {file, "SMOOTH,4,10,100,1000", "EXIT"};
+      ASSERT_EQ(run(arguments).status, 0) << errors();
+      expectRunLog(log(runLog), arguments, 0, {"Database written: " + database});
+      written.emplace_back(work() / database, usf ? 2 + static_cast<int>(n) : 0);
+    }
+    EXPECT_EQ(workFolderNames(), names);
+    for (const auto& [file, soundings] : written) {
+      SoundingDatabase database;
+      ASSERT_TRUE(testing_support::loadDatabaseFile(database, file)) << file;
+      if (soundings > 0) EXPECT_EQ(database.NumSoundings, soundings) << file;
+      for (int k = 1; k <= database.NumSoundings; ++k) EXPECT_EQ(database.Twins(k).NumLayers, 4) << file << " " << k;
+    }
+    EXPECT_EQ(fileContent(work() / cutFile), fileContent(folder.path() / "hand_made.OVP"))
+        << "the database of the cut name is left alone";
+    for (const auto& entry : fs::directory_iterator(work())) fs::remove(entry.path());
+  }
 }
 
 // A USF import whose database cannot be written: the run does not start, and says why the database

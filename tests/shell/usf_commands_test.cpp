@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/data_type.h"
+#include "data/database_file.h"
 #include "data/model_record.h"
 #include "data/profile_record.h"
 #include "data/state_common.h"
@@ -19,11 +20,13 @@
 #include "shell/shell.h"
 #include "tests/shell/scripted_session.h"
 #include "tests/support/collecting_context.h"
+#include "tests/support/edi_blocks.h"
 #include "tests/support/example_database.h"
 #include "toolkit/core/message_box.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/standard_dialogs.h"
 #include "toolkit/window/window_table.h"
+#include "util/record_file.h"
 
 namespace orva {
 namespace {
@@ -219,6 +222,127 @@ TEST(UsfCommands, ASurveyNamedBeyondAsciiIsAskedAboutWrittenAndShownUnderItsOwnN
     EXPECT_EQ(shell.Database.DatabaseName.trimmed(), row.name);
     EXPECT_EQ(windowSlot(kRootWindow).native->title(), "Tavrolen 1-D Sounding Inversion [" + row.shown + "]");
   }
+}
+
+// An MT sounding of long periods, down to 1e-5 Hz, from an EDI file written here: exported by 40112
+// and read back by 40110, it holds the very frequencies it held (2.5119e-5 Hz is no 0.0000251), and
+// so its resistivities, phases and errors.
+TEST(UsfCommands, LongPeriodFrequenciesComeBackToTheLastBit) {
+  std::vector<double> frequency, rho, rhoError, phase, phaseError;
+  for (int k = 0; k <= 40; ++k) {
+    frequency.push_back(std::pow(10.0, 3.0 - k / 5.0));
+    rho.push_back(100.0 + 3.7 * k);
+    rhoError.push_back(0.05 * rho.back());
+    phase.push_back(45.0 + 0.31 * k);
+    phaseError.push_back(1.43);
+  }
+  std::string edi = ">HEAD\nDATAID=\"LONG\"\nEMPTY=1.0E+32\n\n>=MTSECT\nNFREQ=41\n\n" +
+                    testing_support::ediBlock(">FREQ", frequency);
+  for (const std::string mode : {"XY", "YX"}) {
+    edi += testing_support::ediBlock(">RHO" + mode, rho) + testing_support::ediBlock(">RHO" + mode + ".ERR", rhoError) +
+           testing_support::ediBlock(">PHS" + mode, phase) + testing_support::ediBlock(">PHS" + mode + ".ERR", phaseError);
+  }
+  testing_support::ScriptedSession session;
+  testing_support::writeWholeFile(session.folder() / "LONG.EDI", edi + ">END\n");
+  ASSERT_TRUE(session.start());
+  Shell& shell = session.shell();
+  StandardDialogScript files;
+  files.chooseFiles({(session.folder() / "LONG.EDI").string()});
+  session.dialogs.next().press(kDialogButtonOk);  // "sequence number of data to read:"
+  session.dialogs.whileShown(testing_support::kRotationDialog).press(testing_support::kXyRotationButton).press(kDialogButtonOk);
+  session.command(testing_support::kImportEdi, kRootWindow);
+  ASSERT_GT(stateCommon().SoundingWindow, 0) << ::testing::PrintToString(session.boxTexts());
+  const SoundingRecord original = shell.WorkSounding;
+  ASSERT_EQ(original.NumPoints, 41);
+  EXPECT_EQ(original.TIME(41, 1), 1.0e-5f);
+
+  const fs::path usf = session.folder() / "LONG.USF";
+  files.chooseFiles({usf.string()});
+  session.command(kExportUsf, stateCommon().SoundingWindow);
+  files.chooseFiles({usf.string()});
+  session.dialogs.next().press(testing_support::kInvariantButton).press(kDialogButtonOk);  // the file's one curve
+  const int before = shell.Database.NumSoundings;
+  session.command(kImportUsf, kRootWindow);
+  ASSERT_EQ(shell.Database.NumSoundings, before + 1) << ::testing::PrintToString(session.boxTexts());
+  EXPECT_EQ(session.boxTexts(), std::vector<std::string>{});
+  const SoundingRecord& back = shell.Database.Soundings(before + 1);
+  ASSERT_EQ(back.NumPoints, original.NumPoints);
+  for (int j = 1; j <= original.NumPoints; ++j) {
+    SCOPED_TRACE(original.TIME(j, 1));
+    EXPECT_EQ(back.TIME(j, 1), original.TIME(j, 1));
+    for (int c = 1; c <= 2; ++c) {
+      EXPECT_EQ(back.VOLTS(j, c), original.VOLTS(j, c));
+      EXPECT_EQ(back.UVOLTS(j, c), original.UVOLTS(j, c));
+    }
+  }
+}
+
+// The soundings a database file holds, read aside, and the first value of the first.
+struct HeldSoundings {
+  int count = -1;
+  float firstValue = 0.0f;
+};
+HeldSoundings soundingsHeldIn(const fs::path& file) {
+  HeldSoundings held;
+  const std::int32_t handle = OpenBinaryRead(file.string());
+  if (handle < 0) return held;
+  DatabaseFileContent content;
+  readDatabaseFile(handle, file.string(), content);
+  CloseBinaryFile(handle);
+  held.count = content.database.NumSoundings;
+  if (held.count > 0) held.firstValue = content.database.Soundings(1).VOLTS(1, 1);
+  return held;
+}
+
+// Two USF files whose names differ only past the 24 bytes a database name keeps, each on the
+// command line of a session: each becomes a database file of its own, named after its whole name
+// (both databases are named SURVEY_NORTH_LINE_000001), and File > Save writes the file the import
+// made. The database file of the cut name, another database, is never touched or asked about.
+TEST(UsfCommands, TwoUsfFilesWhoseNamesDifferPast24BytesImportIntoTwoDatabaseFiles) {
+  constexpr int kSave = 40020;
+  const std::string cutFile = "SURVEY_NORTH_LINE_000001.OVP";
+  const fs::path handMade = fs::absolute("fixtures/usf/hand_made.USF");  // 2 soundings
+  const fs::path writerMade = fs::absolute("fixtures/usf/writer_made.USF");  // 3 soundings
+  const fs::path examples = testing_support::exampleDatabaseFile();
+  testing_support::ScriptedSession session{{"SURVEY_NORTH_LINE_000001_A.USF"}};
+  const fs::path folder = session.folder();
+  fs::copy_file(handMade, folder / "SURVEY_NORTH_LINE_000001_A.USF");
+  fs::copy_file(writerMade, folder / "SURVEY_NORTH_LINE_000001_B.USF");
+  fs::copy_file(examples, folder / cutFile);
+  const std::string other = testing_support::fileContent(folder / cutFile);
+  const auto databaseFiles = [&folder] {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      if (entry.path().extension() == ".OVP" || entry.path().string().find(".OVP.") != std::string::npos) {
+        names.insert(entry.path().filename().string());
+      }
+    }
+    return names;
+  };
+
+  session.dialogs.next().press(1145).press(kDialogButtonOk);  // the yx curve of "MT 5"
+  ASSERT_TRUE(session.start());
+  EXPECT_TRUE(session.boxTexts().empty()) << session.boxTexts()[0];
+  EXPECT_EQ(session.shell().Database.DatabaseName.trimmed(), "SURVEY_NORTH_LINE_000001");
+  EXPECT_EQ(soundingsHeldIn(folder / "SURVEY_NORTH_LINE_000001_A.OVP").count, 2);
+  session.shell().Database.Soundings(1).VOLTS(1, 1) = 4321.0f;
+  session.shell().Database.Saved = false;
+  ASSERT_TRUE(session.choose(kSave, kRootWindow));
+  EXPECT_TRUE(session.boxTexts().empty()) << session.boxTexts()[0];
+  EXPECT_EQ(soundingsHeldIn(folder / "SURVEY_NORTH_LINE_000001_A.OVP").firstValue, 4321.0f);
+
+  setCommandWords({(folder / "orva").string(), "SURVEY_NORTH_LINE_000001_B.USF"});
+  session.dialogs.next().press(kDialogButtonOk);  // the rotation preset
+  ASSERT_TRUE(session.restart());
+  EXPECT_EQ(session.boxTexts(), std::vector<std::string>{"Load Central Loop data as Fixed Loop?"}) << "no other question";
+  EXPECT_EQ(session.shell().Database.DatabaseName.trimmed(), "SURVEY_NORTH_LINE_000001");
+  EXPECT_EQ(soundingsHeldIn(folder / "SURVEY_NORTH_LINE_000001_B.OVP").count, 3);
+  const HeldSoundings first = soundingsHeldIn(folder / "SURVEY_NORTH_LINE_000001_A.OVP");
+  EXPECT_EQ(first.count, 2);
+  EXPECT_EQ(first.firstValue, 4321.0f) << "the first file keeps its own work";
+  EXPECT_EQ(testing_support::fileContent(folder / cutFile), other);
+  EXPECT_EQ(databaseFiles(),
+            (std::set<std::string>{cutFile, "SURVEY_NORTH_LINE_000001_A.OVP", "SURVEY_NORTH_LINE_000001_B.OVP"}));
 }
 
 }  // namespace

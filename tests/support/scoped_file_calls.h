@@ -69,25 +69,32 @@ class ScopedUnreadableFrom {
   ScopedFileCalls calls_;
 };
 
-// Every file write at or past byte `limit` fails with EFBIG; a write that starts before it writes
-// the bytes up to it.
+// Every file write at or past byte `limit` fails with the error (EFBIG, a file grown past its
+// limit; ENOSPC, a full disk); a write that starts before it writes the bytes up to it.
 class ScopedWriteLimit {
  public:
-  explicit ScopedWriteLimit(std::int64_t limit) : calls_(limitedWrites()) { end() = limit; }
+  explicit ScopedWriteLimit(std::int64_t limit, int error = EFBIG) : calls_(limitedWrites()) {
+    end() = limit;
+    failure() = error;
+  }
 
  private:
   static std::int64_t& end() {
     static std::int64_t limit = 0;
     return limit;
   }
+  static int& failure() {
+    static int error = EFBIG;
+    return error;
+  }
   static platform::FileSystemCalls limitedWrites() {
     platform::FileSystemCalls calls = platform::systemFileCalls();
     calls.write = [](int handle, const void* data, size_t count) -> ssize_t {
-      const ssize_t n = bytesBefore(end(), EFBIG, count, ::lseek(handle, 0, SEEK_CUR));
+      const ssize_t n = bytesBefore(end(), failure(), count, ::lseek(handle, 0, SEEK_CUR));
       return n < 0 ? n : ::write(handle, data, static_cast<std::size_t>(n));
     };
     calls.pwrite = [](int handle, const void* data, size_t count, off_t position) -> ssize_t {
-      const ssize_t n = bytesBefore(end(), EFBIG, count, position);
+      const ssize_t n = bytesBefore(end(), failure(), count, position);
       return n < 0 ? n : ::pwrite(handle, data, static_cast<std::size_t>(n), position);
     };
     return calls;

@@ -14,6 +14,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <string_view>
 #include <thread>
 
 namespace orva {
@@ -108,14 +110,54 @@ TEST_F(FileReplacementTest, ABlankNameOrAMissingFolderFailsWithoutAWorkFile) {
 }
 
 TEST_F(FileReplacementTest, AFailedRenameKeepsTheTargetAndRemovesTheWorkFile) {
-  // A folder where the file should be: the rename cannot replace it.
-  std::filesystem::create_directory(target());
   FileReplacement file;
   ASSERT_TRUE(beginFileReplacement(target(), file));
+  // A folder made where the file should be while the work file is written: the rename cannot
+  // replace it.
+  std::filesystem::create_directory(target());
   writeWholeFile(file.workName, "new");
   EXPECT_FALSE(commitFileReplacement(file));
   EXPECT_TRUE(std::filesystem::is_directory(target()));
   EXPECT_EQ(entriesIn(folder.path()), 1u);
+}
+
+// A name that names no file to write: a named pipe (whose open would wait for a reader for ever), a
+// device (a link to one, as a user may leave where a file was) and a folder. The begin refuses it
+// at once, saying what it names, and makes nothing; the name is left as it was.
+TEST_F(FileReplacementTest, APipeADeviceAndAFolderAreRefusedAtTheBeginSayingWhatTheyAre) {
+  struct Row {
+    std::string_view kind;
+    std::function<bool(const std::string&)> make;
+  };
+  const Row rows[] = {
+      {"A NAMED PIPE", [](const std::string& name) { return ::mkfifo(name.c_str(), 0600) == 0; }},
+      {"A DEVICE",
+       [](const std::string& name) {
+         std::error_code error;
+         std::filesystem::create_symlink("/dev/null", name, error);
+         return !error;
+       }},
+      {"A FOLDER", [](const std::string& name) { return std::filesystem::create_directory(name); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.kind);
+    std::filesystem::remove_all(target());
+    ASSERT_TRUE(row.make(target()));
+    const std::size_t descriptors = openDescriptors();
+    for (const bool throughHandle : {false, true}) {
+      FileReplacement file;
+      file.writtenThroughHandle = throughHandle;
+      EXPECT_FALSE(beginFileReplacement(target(), file));
+      EXPECT_EQ(file.notAFile, row.kind);
+      EXPECT_EQ(fileReplacementFailure(file), "IT IS " + std::string(row.kind) + ", NOT A FILE");
+      EXPECT_TRUE(file.workName.empty());
+      EXPECT_EQ(takeWorkFileHandle(file), -1);
+      EXPECT_FALSE(commitFileReplacement(file));
+    }
+    EXPECT_EQ(entriesIn(folder.path()), 1u) << "no work file";
+    EXPECT_EQ(openDescriptors(), descriptors);
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(target()));
 }
 
 // Saving through a symbolic link: the file the link points to is replaced, the link stays.
@@ -210,11 +252,11 @@ TEST_F(FileReplacementTest, AWorkFileWrittenThroughItsHandleReplacesTheOldFileWi
 // An unnamed work file takes a work file's name of its own before the rename; a rename that fails
 // (a folder of the target's name) leaves neither that name nor anything open.
 TEST_F(FileReplacementTest, AnUnnamedWorkFileThatCannotReplaceTheTargetLeavesNothing) {
-  std::filesystem::create_directory(target());
   const std::size_t descriptors = openDescriptors();
   FileReplacement file;
   file.writtenThroughHandle = true;
   ASSERT_TRUE(beginFileReplacement(target(), file));
+  std::filesystem::create_directory(target());
   const std::int32_t handle = takeWorkFileHandle(file);
   ASSERT_GE(handle, 0);
   ASSERT_TRUE(writeThrough(handle, "new"));
@@ -387,9 +429,9 @@ TEST_F(NamedWorkFileTest, ALinkInPlaceOfTheWorkFileIsRemovedNotFollowed) {
 }
 
 TEST_F(NamedWorkFileTest, AFailedRenameKeepsTheTargetAndTheCompleteWorkFile) {
-  std::filesystem::create_directory(target());  // a folder the rename cannot replace
   FileReplacement file;
   ASSERT_TRUE(beginFileReplacement(target(), workName(), file));
+  std::filesystem::create_directory(target());  // made meanwhile: a folder the rename cannot replace
   writeWholeFile(file.workName, "new");
   EXPECT_FALSE(commitFileReplacement(file));
   EXPECT_TRUE(file.workName.empty());

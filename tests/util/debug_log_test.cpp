@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "tests/support/not_a_file_names.h"
 #include "tests/support/temporary_folder.h"
 
 namespace orva {
@@ -99,6 +103,23 @@ TEST_F(DebugLogTest, AFolderThatCannotHoldTheLogLeavesItClosedAndWritesHarmless)
   writeDebugLogLine("dropped");
   writeDebugLogError(1);
   EXPECT_FALSE(fs::exists(folder_ / "no such folder"));
+}
+
+// A log name that names no file: a named pipe (whose open waits for a reader: one is held open
+// here, so that a log that opened it would not wait), a device and a folder. The log stays closed
+// and the name as it was.
+TEST_F(DebugLogTest, ANameThatNamesNoFileLeavesTheLogClosed) {
+  for (const testing_support::NotAFileKind& kind : testing_support::kNotAFileKinds) {
+    SCOPED_TRACE(kind.stem);
+    fs::remove_all(logPath());
+    ASSERT_TRUE(testing_support::makeNotAFile(kind, logPath()));
+    const int reader = kind.stem == "PIPE" ? ::open(logPath().c_str(), O_RDONLY | O_NONBLOCK) : -1;
+    EXPECT_FALSE(openDebugLog(true, folder_));
+    EXPECT_FALSE(isDebugLogOpen());
+    writeDebugLogLine("dropped");
+    if (reader >= 0) ::close(reader);
+    EXPECT_TRUE(testing_support::stillNotAFile(kind, logPath()));
+  }
 }
 
 TEST_F(DebugLogTest, WithoutAFolderTheLogIsInTheCurrentFolder) {

@@ -9,6 +9,7 @@
 #include "toolkit/core/error_codes.h"
 #include "toolkit/core/error_report.h"
 #include "toolkit/core/error_state.h"
+#include "toolkit/core/file_kind.h"
 
 #include <cerrno>
 #include <utility>
@@ -45,8 +46,10 @@ void closeWorkDescriptor(FileReplacement& replacement) {
 }
 
 // Takes the target's name, through a symbolic link to the file it points to, and what is found
-// there; a blank name, or links that lead nowhere, are reported and give false.
-bool takeTarget(std::string_view target, FileReplacement& replacement, platform::ReplacedFile& facts) {
+// there; a blank name, links that lead nowhere, and a name that names no file to write (a pipe, a
+// device, a socket; a folder unless keepWorkBesideFolder) are reported and give false.
+bool takeTarget(std::string_view target, FileReplacement& replacement, platform::ReplacedFile& facts,
+                bool keepWorkBesideFolder) {
   closeWorkDescriptor(replacement);
   std::string routine = std::move(replacement.routine);
   const bool throughHandle = replacement.writtenThroughHandle;
@@ -62,6 +65,16 @@ bool takeTarget(std::string_view target, FileReplacement& replacement, platform:
     return false;
   }
   replacement.target = facts.file;
+  // A folder is refused where the writer names the file; a protocol that names its work file (the
+  // settings file) keeps its complete work file beside a folder its rename cannot replace.
+  if (facts.special || (facts.folder && !keepWorkBesideFolder)) {
+    // Nothing is opened there: a pipe's open would wait for ever, a device takes no file.
+    const std::string_view kind = notAFileKind(facts.file);
+    replacement.notAFile = kind.empty() ? (facts.folder ? "A FOLDER" : "A DEVICE") : kind;
+    toolkitErrors().errorSource = 0;  // the name's fault: no system error to tell
+    WErrorReport(kErrorOpeningFile, replacement.routine);
+    return false;
+  }
   return true;
 }
 
@@ -70,10 +83,6 @@ bool takeTarget(std::string_view target, FileReplacement& replacement, platform:
 // is a named one.
 bool commitWorkFile(FileReplacement& replacement, int descriptor) {
   if (replacement.workName.empty() && !replacement.unnamed) return false;
-  if (replacement.inPlace) {
-    replacement.workName.clear();
-    return true;
-  }
   platform::ReplacementOutcome outcome{EBADF, false};  // an unnamed work file whose descriptor is gone
   if (descriptor >= 0) {
     outcome = platform::replaceWithOpenWorkFile(descriptor, replacement.workName, replacement.target,
@@ -110,18 +119,14 @@ OneWorkFileSweepPerFolder::OneWorkFileSweepPerFolder() { platform::openWorkFileS
 OneWorkFileSweepPerFolder::~OneWorkFileSweepPerFolder() { platform::closeWorkFileSweepScope(); }
 
 std::string fileReplacementFailure(const FileReplacement& replacement) {
+  if (!replacement.notAFile.empty()) return notAFileLine(replacement.notAFile);
   return replacement.systemError == 0 ? std::string() : errorText(replacement.systemError, kCatalogueSystem);
 }
 
 bool beginFileReplacement(std::string_view target, FileReplacement& replacement) {
   platform::ReplacedFile facts;
-  if (!takeTarget(target, replacement, facts)) return false;
-  if (facts.special) {
-    replacement.workName = replacement.target;
-    replacement.inPlace = true;
-    return true;
-  }
-  if (facts.exists && !facts.folder) replacement.targetPermissions = static_cast<int>(facts.permissions);
+  if (!takeTarget(target, replacement, facts, false)) return false;
+  if (facts.exists) replacement.targetPermissions = static_cast<int>(facts.permissions);
   if (const int error =
           platform::createOpenWorkFile(replacement.target, replacement.targetPermissions, replacement.writtenThroughHandle,
                                        replacement.workName, replacement.workDescriptor);
@@ -136,7 +141,7 @@ bool beginFileReplacement(std::string_view target, FileReplacement& replacement)
 
 bool beginFileReplacement(std::string_view target, std::string_view workName, FileReplacement& replacement) {
   platform::ReplacedFile facts;
-  if (!takeTarget(target, replacement, facts)) return false;
+  if (!takeTarget(target, replacement, facts, true)) return false;
   const std::string work = platform::nativePath(withoutSurroundingBlanks(workName));
   if (work.empty() || work == replacement.target) {
     reportFailure(replacement, kErrorOpeningFile, EINVAL);
@@ -177,10 +182,6 @@ void abandonFileReplacement(FileReplacement& replacement) {
   closeWorkDescriptor(replacement);
   replacement.unnamed = false;  // gone with its last descriptor
   if (replacement.workName.empty()) return;
-  if (replacement.inPlace) {
-    replacement.workName.clear();
-    return;
-  }
   platform::deleteFile(replacement.workName);
   replacement.workName.clear();
 }

@@ -21,8 +21,11 @@
 // Failures are reported through WErrorReport (code 1 when the work file cannot be made, code 2
 // when it cannot replace the target), with the system's error as detail.
 //
-// A target that is a device, a pipe or a socket is no file to replace: it is written in place
-// (the work name is the target itself), and commit and abandon leave it alone.
+// A target that names no file to write (a named pipe, whose open would wait for a reader for ever,
+// a device, a socket, or a folder, which no file can replace) is refused at the begin, before
+// anything is opened or made, and the refusal says what it names (`notAFile`; the writer's message
+// ends with notAFileReason of it, toolkit/core/file_kind.h): nothing is written there. Where the
+// protocol names its work file, a folder is not refused: the complete work file stays beside it.
 //
 // Saving through a symbolic link replaces the file the link points to (the work file lies beside
 // that file) and leaves the link as it was.
@@ -41,7 +44,7 @@ struct FileReplacement {
   std::string workName;            // the work file beside it; empty when none is open or it is unnamed
   bool keepWorkOnFailure = false;  // a named work file: a failed commit leaves it for its readers
   int systemError = 0;             // the system's error number of the step that failed; 0 when none
-  bool inPlace = false;            // a device, pipe or socket: written as it is (workName is the target)
+  std::string_view notAFile;       // begin refused the target: what it names ("A NAMED PIPE", file_kind.h)
   std::string routine = "YYFileReplace";  // the name failures are reported under (set before begin)
   bool writtenThroughHandle = false;  // set before begin: the writer never opens workName (takeWorkFileHandle)
   bool unnamed = false;            // the work file has no name (workName empty) until the commit links it
@@ -68,8 +71,8 @@ bool beginFileReplacement(std::string_view target, FileReplacement& replacement)
 bool beginFileReplacement(std::string_view target, std::string_view workName, FileReplacement& replacement);
 
 // The open work file as a buffered handle of binary_file.h (written with the record routines), or
-// -1 when there is none to take (a named work file, a device written in place: open workName) or
-// no buffer can be had. The handle is the caller's to close, after commitFileReplacement with it.
+// -1 when there is none to take (a named work file: open workName) or no buffer can be had. The
+// handle is the caller's to close, after commitFileReplacement with it.
 std::int32_t takeWorkFileHandle(FileReplacement& replacement);
 
 // Flushes the work file, renames it over the target and flushes the folder's entries, so that the
@@ -96,7 +99,8 @@ class OneWorkFileSweepPerFolder {
   OneWorkFileSweepPerFolder& operator=(const OneWorkFileSweepPerFolder&) = delete;
 };
 
-// The system's words for the failed step's error ("Invalid cross-device link"); empty when no step
+// The system's words for the failed step's error ("Invalid cross-device link"), or for a target
+// refused as no file the refusal's line ("IT IS A NAMED PIPE, NOT A FILE"); empty when no step
 // failed.
 std::string fileReplacementFailure(const FileReplacement& replacement);
 

@@ -5,6 +5,7 @@
 #include "base/fixed_text.h"
 #include "platform/file_io.h"
 #include "platform/file_system.h"
+#include "toolkit/core/file_kind.h"
 #include "toolkit/core/file_replacement.h"
 #include "toolkit/core/message_box.h"
 #include "toolkit/core/os_layer.h"
@@ -200,6 +201,11 @@ int YYEditLoad(EditorRecord& record, bool initial) {
 
 int YYEditSave(EditorRecord& record, bool ask) {
   if ((ask || record.fileName.empty()) && !chooseEditorSaveName(record)) return 0;
+  // Nothing is copied from or written to a name that names no file (a pipe would wait for ever).
+  if (const std::string_view kind = notAFileKind(record.fileName); !kind.empty()) {
+    warnInEditor(record, notAFileLine(kind) + "\n" + record.fileName, "Open Error");
+    return 0;
+  }
   const std::string bytes = editorHoldsRichTextFile(record) ? WriteRtf(record.control->runs()) : record.control->text("\r\n");
   if (record.switches.backup) YYFileCopy(record.fileName, record.fileName + ".bak");
   bool made = false;

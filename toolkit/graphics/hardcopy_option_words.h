@@ -14,6 +14,7 @@ inline constexpr int kHardcopyOptionCount = 29;      // codes 1..29
 inline constexpr int kHardcopyExtraOptionCount = 9;  // codes 101..109
 inline constexpr int kFirstExtraOption = 101;
 inline constexpr int kHardcopyLineWidthOption = 9;   // tenths of a point
+inline constexpr int kImageFormatOption = 26;        // the bit image file's format (and the BMP's packing)
 
 struct HardcopyOptions {
   std::array<std::int32_t, kHardcopyOptionCount> options{};            // element 0 is code 1

@@ -3,7 +3,6 @@
 #include "toolkit/core/error_report.h"
 #include "toolkit/graphics/device_params.h"
 #include "toolkit/graphics/hardcopy_option_words.h"
-#include "toolkit/hardcopy/hardcopy_options.h"
 #include "toolkit/hardcopy/image_rows.h"
 #include "toolkit/hardcopy/image_writers.h"
 #include "toolkit/hardcopy/raster_state.h"

@@ -5,8 +5,9 @@
 //
 // The output replaces an existing file only once it is complete: it is written to a work file
 // beside the target (toolkit/core/file_replacement.h) and committed when it is closed; a
-// failed write leaves the old file as it was. A device (/dev/null, a printer port) is written in
-// place. After the first failed write nothing more is written and nothing more reported.
+// failed write leaves the old file as it was. A name that names no file (a named pipe, a device, a
+// folder) is refused at the open. After the first failed write nothing more is written and nothing
+// more reported.
 
 #include <cstdint>
 #include <span>

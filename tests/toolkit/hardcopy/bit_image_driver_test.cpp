@@ -6,6 +6,7 @@
 // be allocated retried smaller; and failures (no page size, a full device, an unwritable folder,
 // compression failing) reported once, with no half-written file left.
 
+#include "tests/support/scoped_file_calls.h"
 #include "tests/support/vector_readers.h"
 #include "tests/toolkit/hardcopy/standard_plot.h"
 #include "tests/toolkit/hardcopy/vector_driver_fixture.h"
@@ -365,10 +366,12 @@ TEST_F(BitImageDriver, PagesOfNoSizeOrTooLargeAreRefusedBeforeAnythingIsAllocate
 TEST_F(BitImageDriver, FailedWritesAndCompressionAreReportedOnceAndLeaveNoFile) {
   WErrorMode(1);
   testing::internal::CaptureStdout();
-  start(kBitImageDevice, "/dev/full", {{26, 1}});
-  output = "/dev/full";
-  IGrLineDraw(10.0f, 10.0f, 100.0f, 10.0f);
-  IGrHardCopy("S");
+  {
+    const testing_support::ScopedWriteLimit fullDisk(0, ENOSPC);
+    start(kBitImageDevice, "full.png", {{26, 1}});
+    IGrLineDraw(10.0f, 10.0f, 100.0f, 10.0f);
+    IGrHardCopy("S");
+  }
   const std::string said = testing::internal::GetCapturedStdout();
   EXPECT_EQ(toolkitErrors().lastErrorCode, 2);
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;

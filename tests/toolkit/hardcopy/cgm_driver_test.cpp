@@ -3,6 +3,7 @@
 // and caps, long polylines, text forms and lengths, colour mode 2, ellipse edges, shaded
 // triangles, and pictures that end whole after a page break or with nothing drawn.
 
+#include "tests/support/scoped_file_calls.h"
 #include "tests/support/cgm_walker.h"
 #include "tests/support/vector_readers.h"
 #include "tests/toolkit/hardcopy/standard_plot.h"
@@ -286,8 +287,9 @@ TEST_F(CgmDriver, DrawingAfterAPageEndStartsAPictureAgain) {
 TEST_F(CgmDriver, AFullDiskIsReportedOnceByEitherDriver) {
   for (const int code : {kCgmDevice, kDxfDevice}) {
     SCOPED_TRACE(code);
+    const testing_support::ScopedWriteLimit fullDisk(0, ENOSPC);
     const std::vector<std::string> reports = reportsOf([&] {
-      start(code, "/dev/full");
+      start(code, "full.out");
       for (int k = 0; k < 20; ++k) IGrLineDraw(0.0f, 10.0f * static_cast<float>(k), 300.0f, 200.0f);
       IGrHardCopy("S");
     });

@@ -4,6 +4,7 @@
 // LaserJet III's characters; a full disk; the standard plot read back by the test's own decoder
 // against the requests sent, and by hp2xx.
 
+#include "tests/support/scoped_file_calls.h"
 #include "tests/support/hpgl_decoder.h"
 #include "tests/support/hpgl_request_tap.h"
 #include "tests/support/vector_readers.h"
@@ -493,8 +494,9 @@ TEST_F(Hpgl2Driver, APointIsInkAtThePoint) {
 }
 
 TEST_F(Hpgl2Driver, AFullDiskIsReportedOnce) {
+  const testing_support::ScopedWriteLimit fullDisk(0, ENOSPC);
   const std::vector<std::string> reports = reportsOf([&] {
-    startType(2, "/dev/full");
+    startType(2, "full.out");
     for (int k = 0; k < 20; ++k) IGrLineDraw(0.0f, 10.0f * static_cast<float>(k), 300.0f, 200.0f);
     IGrHardCopy("S");
   });

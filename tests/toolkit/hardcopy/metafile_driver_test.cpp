@@ -5,6 +5,7 @@
 // freeing of picture slots.
 
 #include "platform/qt/picture_clipboard.h"
+#include "tests/support/scoped_file_calls.h"
 #include "tests/support/metafile_walker.h"
 #include "tests/support/vector_readers.h"
 #include "tests/toolkit/hardcopy/hardcopy_fixture.h"
@@ -274,8 +275,9 @@ TEST_F(MetafileDriver, AFileThatCannotBeMadeOrWrittenIsReportedOnceAndLeavesNoFi
 
   for (const int kind : {0, 1, 2}) {
     SCOPED_TRACE(kind);
+    const testing_support::ScopedWriteLimit fullDisk(0, ENOSPC);
     const std::vector<std::string> full = reportsOf([&] {
-      start({{27, kind}}, "/dev/full");
+      start({{27, kind}}, inFolder("full.wmf"));
       for (int k = 0; k < 20; ++k) IGrLineDraw(10.0f, 10.0f * static_cast<float>(k), 300.0f, 10.0f);
       IGrHardCopy("S");
     });

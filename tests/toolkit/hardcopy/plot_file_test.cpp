@@ -3,6 +3,7 @@
 // reported once and the old file kept; outputs that cannot be made reported under the routine that
 // started them, the hardcopy then closed and the drawing going on to the screen.
 
+#include "tests/support/scoped_file_calls.h"
 #include "tests/support/scoped_file_size_limit.h"
 #include "tests/support/unprivileged_user.h"
 #include "tests/toolkit/hardcopy/hardcopy_fixture.h"
@@ -97,9 +98,10 @@ TEST_F(PlotFile, RecordsEndWithCarriageReturnAndLineFeedAndBytesGoAsTheyAre) {
   EXPECT_EQ(lastError(), 0);
 }
 
-TEST_F(PlotFile, AFullDeviceIsReportedOnceUnderYYPROUAndTheHardcopyStaysOpen) {
+TEST_F(PlotFile, AFullDiskIsReportedOnceUnderYYPROUAndTheHardcopyStaysOpen) {
+  const testing_support::ScopedWriteLimit fullDisk(0, ENOSPC);
   const std::vector<std::string> reports = reportsOf([&] {
-    IGrHardCopy("/dev/full");
+    IGrHardCopy(inFolder("full.rec"));
     for (int k = 0; k < 5; ++k) IGrLineDraw(0.1F, 0.1F * static_cast<float>(k), 0.9F, 0.9F);
   });
   EXPECT_THAT(reports,

@@ -4,6 +4,7 @@
 // packed PCL and ESC/P2 rows round-trip; a raster too large falls back to lower resolutions; and
 // rows wider than 999 bytes keep a valid count.
 
+#include "tests/support/scoped_file_calls.h"
 #include "tests/support/printer_job_decoders.h"
 #include "tests/support/vector_readers.h"
 #include "tests/toolkit/hardcopy/standard_plot.h"
@@ -331,10 +332,12 @@ TEST_F(PrinterFileDriver, AFailedWriteEndsTheJobWithOneReport) {
   WErrorMode(1);
   testing::internal::CaptureStdout();
   YYPrinterSelect(10);
-  start(kPrinterFileDevice, "/dev/full");
-  output = "/dev/full";
-  drawStandardPlot();
-  IGrHardCopy("S");
+  {
+    const testing_support::ScopedWriteLimit fullDisk(0, ENOSPC);
+    start(kPrinterFileDevice, "full.prn");
+    drawStandardPlot();
+    IGrHardCopy("S");
+  }
   const std::string said = testing::internal::GetCapturedStdout();
   EXPECT_EQ(toolkitErrors().lastErrorCode, 2);
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;

@@ -205,7 +205,8 @@ TEST_F(PrinterPdf, APdfInAMissingFolderIsErrorOneWithTheSystemsReason) {
 
 TEST_F(PrinterPdf, APrinterThatFailsIsErrorTwoOnceAndNothingCountsAsPrinted) {
   WErrorMode(0);
-  startPrinter({}, "/dev/full");
+  const testing_support::ScopedFileSizeLimit fullDisk(0);  // the printer's own writes fail too
+  startPrinter({}, "full.pdf");
   ASSERT_EQ(graphicsState().hardcopyOpen, 1);
   drawMark(10.0f);
   IGrHardCopy("S");

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# MET1's forward run and inversion with a measured system response (bench/system_response_bench.cpp)
+# timed on this tree and on the commit before the system-response convolution from time 0, side by
+# side in one run: the earlier tree is exported (git archive) into a temporary folder and the bench
+# source copied into it; both are built optimised, the two programs run in turns (five rounds), and
+# for each benchmark the median times and their ratio (after / before) are printed, with the
+# misfits both reached. Status 1 when a ratio exceeds 1.5.
+#
+# Usage: bench/system_response_before_after.sh [earlier commit]   (JOBS sets the build's jobs)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+base=${1:-$(git log --diff-filter=A --format=%H -- forward/step_response_convolution.cpp | tail -1)^}
+jobs=${JOBS:-$(nproc)}
+earlier=$(mktemp -d)
+trap 'rm -rf "$earlier"' EXIT
+git archive "$base" | tar -x -C "$earlier"
+cp bench/system_response_bench.cpp "$earlier/bench/"
+
+export CCACHE_NOHASHDIR=1
+for tree in "$PWD" "$earlier"; do
+  (cd "$tree" && export CCACHE_BASEDIR="$tree" &&
+     cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVA_BUILD_TESTS=OFF >/dev/null &&
+     cmake --build build/bench -j "$jobs" --target system_response_bench >/dev/null)
+done
+
+/usr/bin/python3 - "$earlier/build/bench/bench/system_response_bench" build/bench/bench/system_response_bench "$base" <<'PYTHON'
+import json
+import statistics
+import subprocess
+import sys
+
+before, after, base = sys.argv[1:4]
+ROUNDS = 5
+LIMIT = 1.5
+times = {"before": {}, "after": {}}
+counters = {"before": {}, "after": {}}
+units = {}
+for round_ in range(ROUNDS):
+    order = [("before", before), ("after", after)] if round_ % 2 == 0 else [("after", after), ("before", before)]
+    for side, program in order:
+        out = subprocess.run([program, "--benchmark_format=json"], check=True, capture_output=True, text=True).stdout
+        for row in json.loads(out)["benchmarks"]:
+            if row.get("error_occurred"):
+                sys.exit(f"{side}: {row['name']}: {row.get('error_message')}")
+            times[side].setdefault(row["name"], []).append(row["real_time"])
+            counters[side][row["name"]] = row
+            units[row["name"]] = row["time_unit"]
+
+
+def described(row):
+    words = [f"misfit {row['percent_misfit']:.4g} %"]
+    if "iterations" in row and "forward_runs" in row:
+        words.append(f"{row['iterations']:.0f} iterations, {row['forward_runs']:.0f} forward runs")
+    return ", ".join(words)
+
+
+worst = 0.0
+print(f"before: {base}; medians of {ROUNDS} runs each, in turns")
+print(f"{'benchmark':34} {'before':>10} {'after':>10} {'after/before':>13}")
+for name in times["after"]:
+    b = statistics.median(times["before"][name])
+    a = statistics.median(times["after"][name])
+    worst = max(worst, a / b)
+    print(f"{name:34} {b:10.4g} {a:10.4g} {a / b:13.2f}  ({units[name]})")
+    print(f"    before: {described(counters['before'][name])}; after: {described(counters['after'][name])}")
+    if "forward_runs" in counters["after"][name]:
+        per = [statistics.median(times[side][name]) / counters[side][name]["forward_runs"] for side in ("before", "after")]
+        print(f"    per forward run: {per[0]:.4g} and {per[1]:.4g} {units[name]}, ratio {per[1] / per[0]:.2f}")
+print(f"largest ratio {worst:.2f} (allowed {LIMIT})")
+sys.exit(0 if worst <= LIMIT else 1)
+PYTHON

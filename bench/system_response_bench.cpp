@@ -1,0 +1,83 @@
+// MET1 of the example database (a 20.3 m coincident loop, 27 gates from 10.5 us to 0.96 ms) with a
+// measured system response (61 samples from 0 to 0.03 ms, tests/support/rise_and_decay_response.h):
+// the forward run, and a whole inversion from MET1's stored model with the shell's parameter triple
+// (reported beside the time: iterations, forward runs and the final percent misfit).
+// bench/system_response_before_after.sh builds this program on the commit before the system-response
+// convolution from time 0 as well, runs the two in turns and reports the ratios.
+
+#include <benchmark/benchmark.h>
+
+#include "bench/examples_file.h"
+#include "data/sounding_record.h"
+#include "forward/calc_tem.h"
+#include "inversion/forward_routine_table.h"
+#include "inversion/invert_loop.h"
+#include "tests/shell/batch_survey.h"
+#include "tests/support/collecting_context.h"
+#include "tests/support/rise_and_decay_response.h"
+
+namespace orva {
+namespace {
+
+constexpr int kMet1 = 4;  // its place in the example database
+
+// MET1 with the response; false when the example database cannot be read.
+bool met1WithResponse(SoundingRecord& sounding) {
+  SoundingDatabase examples;
+  if (!testing_support::loadDatabaseFile(examples, ORVA_EXAMPLES_FILE) || examples.NumSoundings < kMet1) return false;
+  sounding = examples.Soundings(kMet1);
+  const int n = testing_support::kRiseAndDecaySamples;
+  sounding.NumSystem = n;
+  sounding.SYSTEM.allocate(n);
+  sounding.TSYSTEM.allocate(n);
+  for (int i = 1; i <= n; ++i) {
+    const testing_support::ResponseSample sample = testing_support::riseAndDecaySample(i - 1);
+    sounding.TSYSTEM(i) = static_cast<float>(sample.time);
+    sounding.SYSTEM(i) = static_cast<float>(sample.value);
+  }
+  return true;
+}
+
+void BM_Met1SystemResponse_Forward(benchmark::State& state) {
+  SoundingRecord sounding;
+  if (!met1WithResponse(sounding)) {
+    state.SkipWithError("the example database cannot be read");
+    return;
+  }
+  const testing_support::CollectingContext context;
+  TemStepWorkspace work;
+  for (auto _ : state) {
+    CalcTEM(sounding, work, context);
+    benchmark::DoNotOptimize(sounding.SVOLT(1, 1));
+  }
+  state.counters["percent_misfit"] = static_cast<double>(sounding.MisfitPercent);
+}
+BENCHMARK(BM_Met1SystemResponse_Forward)->Unit(benchmark::kMicrosecond);
+
+void BM_Met1SystemResponse_Inversion(benchmark::State& state) {
+  SoundingRecord start;
+  if (!met1WithResponse(start)) {
+    state.SkipWithError("the example database cannot be read");
+    return;
+  }
+  const testing_support::CollectingContext context;
+  IterationWorkspace work;
+  InversionObserver batch;
+  InversionSummary summary;
+  SoundingRecord sounding;
+  for (auto _ : state) {
+    state.PauseTiming();
+    sounding = start;
+    state.ResumeTiming();
+    int reuse = 0;
+    summary = InvertLoop(sounding, ForwardSolverFor(sounding), context, InversionTriple{0.98f, 1.0f, 9}, reuse, work,
+                         batch);
+  }
+  state.counters["iterations"] = summary.iterations;
+  state.counters["forward_runs"] = summary.forwardRuns;
+  state.counters["percent_misfit"] = static_cast<double>(sounding.MisfitPercent);
+}
+BENCHMARK(BM_Met1SystemResponse_Inversion)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace orva
