@@ -1,9 +1,10 @@
 // File > Print (40022) and File > Export > WMF (40030), CGM (40029) and DXF (40059) Graphics File
 // of every window: no drawing of their own, the ordinary redraw of the window runs while a
 // hardcopy is open on the chosen driver, then once more on the screen. Print goes to the printer
-// driver (device 10): without a printer its pages make one PDF in the current folder, named after
-// what it holds (the sounding, the profile, the well log or the database), never replacing a file,
-// and named in the window's status bar. The printer's page width, height and shifts (IPRWIDTH ... IPRYSHIFT)
+// driver (device 10): without a printer its pages make one PDF in the database's folder (where the
+// person looks for it, whatever folder a file dialog chose last), named after what it holds (the
+// sounding, the profile, the well log or the database), never replacing a file, and named with its
+// folder in the window's status bar. The printer's page width, height and shifts (IPRWIDTH ... IPRYSHIFT)
 // are handed to the page set-up and taken back from it, so they outlive the graphics state's
 // reset and the program.
 
@@ -134,7 +135,10 @@ std::string_view Shell::printedName(PictureKind kind) {
 void Shell::openPrintBracket(std::string_view name) {
   std::string document;
   safeFileStem(name, document);
-  YYPrintBracketOpen(document);
+  // Beside the database (the folder it was last read from or written to), where the person looks
+  // for what it made; a database never saved prints into the folder the program was started in.
+  const std::string folder = Database.FileFolder.empty() ? LaunchFolder.string() : Database.FileFolder;
+  YYPrintBracketOpen(document, folder);
 }
 
 void Shell::FilePrint() {

@@ -669,7 +669,7 @@ class Shell {
   // sounding's (the sounding, suite and system windows), the open profile's or the well log's.
   std::string_view printedName(PictureKind kind);
   // Opens the print bracket for a print of what is named: its document (and, without a printer,
-  // its PDF) is named after the name's safe file stem.
+  // its PDF, which goes into the database's folder) is named after the name's safe file stem.
   void openPrintBracket(std::string_view name);
   // The batch commands' frame (batch_print_commands.cpp): the progress dialog shown over the
   // database's soundings (BatchStart2) or the open profile's (BatchStart), the open sounding put

@@ -136,7 +136,7 @@ void Shell::importSingleSounding(SingleImportKind kind, const FileNameField& nam
       if (kind == SingleImportKind::Edi) ReadEDI(WorkSounding, WorkTwin, fileName, Cancelled);
       if (kind == SingleImportKind::Res) ReadRES(WorkSounding, WorkTwin, fileName, Cancelled);
       if (kind == SingleImportKind::Tbl) ReadTBL(WorkSounding, WorkTwin, fileName, Cancelled);
-      if (kind == SingleImportKind::LsgLsi) ReadLSGLSI(WorkSounding, WorkTwin, fileName, Cancelled);
+      if (kind == SingleImportKind::LsgLsi) ReadEMIMT(WorkSounding, WorkTwin, fileName, Cancelled);
       // The preview was drawn over the map: the map again, without the closed sounding's mark.
       if (Cancelled) {
         MapMarkWindow = common.SoundingWindow;
@@ -158,10 +158,10 @@ void Shell::importSingleSounding(SingleImportKind kind, const FileNameField& nam
   // No sounding came before (an import at start-up): a half-space of 10 ohm-m to start from.
   if (WorkSounding.NumLayers < 1) setHalfSpaceModel(WorkSounding);
   SetModelArrays(WorkSounding, WorkTwin, DataFrames, ModelFrames);
-  if (carriedModelChangesUnits(previousType, WorkSounding.DataType)) {
-    convertLayerValues(WorkSounding);
-    SetModelFrames(WorkSounding, WorkTwin, DataFrames, ModelFrames);
-  }
+  if (carriedModelChangesUnits(previousType, WorkSounding.DataType)) convertLayerValues(WorkSounding);
+  // The model plot is scaled for the new sounding: the frames were the sounding's before it, whose
+  // depths (an MT sounding's kilometres beside a coil sounding's metres) say nothing of these data.
+  SetModelFrames(WorkSounding, WorkTwin, DataFrames, ModelFrames);
   // The TEM data shown for checking with the source the file does not give (its loop size): Cancel
   // there adds nothing.
   if (kind == SingleImportKind::Tem) EditTEM(WorkSounding, Cancelled);

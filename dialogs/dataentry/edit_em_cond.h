@@ -3,8 +3,8 @@
 // dialog 168): each point with its own frequency, coil spacing and height, read in the horizontal
 // magnetic dipole mode (HMD), the vertical one (VMD) or both. The abscissa selector holds the modes
 // (1 both, 2 HMD only, 3 VMD only) and shows as the radio group 1238-1240; the column of a mode the
-// sounding does not have is locked at once when the group changes. "Instrument Table" (1253) shows
-// dialog 171 beside the entry dialog, "Hide" (1252) hides it.
+// sounding does not have is locked at once when the group changes. "Geonics Specs" (1253) shows
+// dialog 171, the conductivity meters' frequencies and coil spacings, beside the entry dialog, "Hide" (1252) hides it.
 //
 // An empty HMD or VMD cell is the no-value 1e20, and a no-value shows as an empty cell. OK asks for
 // no cell but at least one point ("No data points" otherwise); the column of a mode the sounding does

@@ -243,7 +243,7 @@ MtPreview& lsgLsiImportPreview() {
 
 MtReading readLsgLsiCurves(std::istream& file) { return LsgLsiReader(file).read(); }
 
-void ReadLSGLSI(SoundingRecord& sounding, SmoothTwin& twin, FileNameField& fileName, bool& cancel) {
+void ReadEMIMT(SoundingRecord& sounding, SmoothTwin& twin, FileNameField& fileName, bool& cancel) {
   importMtFile({kLsgLsiFileFilter, kLsgLsiFileTitle, readLsgLsiCurves, true}, lsgLsiImportPreview(), sounding, twin, fileName, cancel);
 }
 

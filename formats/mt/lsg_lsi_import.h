@@ -1,11 +1,11 @@
 #pragma once
-// The LSG/LSI import (menu command 40063): one MT sounding from a table of up to three curves
-// under the headings "ZXY MODE", "ZYX MODE" and "ZINV. MODE", one line per frequency (frequency,
-// apparent resistivity, its error as a fraction, phase and its error in degrees, and a flag: 1 or
-// 3 marks a point not to be fitted), followed by sections the import does not use (coherencies,
-// induction arrows, tipper). "ROTATION:" and "STATIC:" lines before the tables give the sounding's
-// rotation text and static shift. Keywords may be written in any case; a curve printed in several
-// parts under repeated headings is one curve.
+// ReadEMIMT, the import of EMI files (".LSG", ".LSI"; menu command 40063): one MT sounding from a
+// table of up to three curves under the headings "ZXY MODE", "ZYX MODE" and "ZINV. MODE", one line
+// per frequency (frequency, apparent resistivity, its error as a fraction, phase and its error in
+// degrees, and a flag: 1 or 3 marks a point not to be fitted), followed by sections the import does
+// not use (coherencies, induction arrows, tipper). "ROTATION:" and "STATIC:" lines before the tables
+// give the sounding's rotation text and static shift. Keywords may be written in any case; a curve
+// printed in several parts under repeated headings is one curve.
 
 #include "data/sounding_file_types.h"
 #include "data/sounding_record.h"
@@ -25,6 +25,6 @@ MtReading readLsgLsiCurves(std::istream& file);
 
 // Imports into the working pair; a blank file name asks for the file. cancel is clear only when a
 // curve pair was stored.
-void ReadLSGLSI(SoundingRecord& sounding, SmoothTwin& twin, FileNameField& fileName, bool& cancel);
+void ReadEMIMT(SoundingRecord& sounding, SmoothTwin& twin, FileNameField& fileName, bool& cancel);
 
 }  // namespace orva

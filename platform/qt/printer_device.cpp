@@ -321,11 +321,12 @@ std::unique_ptr<PrinterDevice> createPrinterDevice(const PrinterSetup& setup) {
   return std::make_unique<QtPrinterDevice>(setup);
 }
 
-std::string pdfFileFor(std::string_view documentName) {
+std::string pdfFileFor(std::string_view documentName, std::string_view folder) {
   std::string base(documentName.empty() ? std::string_view("print") : documentName);
   for (char& c : base) {
     if (c == '/' || static_cast<unsigned char>(c) < ' ') c = '_';
   }
+  if (!folder.empty()) base = std::string(folder) + (folder.back() == '/' ? "" : "/") + base;
   std::string file = base + ".pdf";
   for (int n = 2; QFileInfo::exists(fromWindows1252(file)); ++n) file = base + "-" + std::to_string(n) + ".pdf";
   return file;

@@ -123,10 +123,10 @@ std::unique_ptr<PrinterDevice> createPrinterDevice(const PrinterSetup& setup);
 bool pdfComplete(const std::string& file);
 
 // The PDF a job named documentName writes without a printer: the name, its "/" and control
-// characters made "_", with ".pdf", in the current folder; "name-2.pdf", "name-3.pdf", ... when
-// that file exists. Names are Windows-1252, as the file names of PDF jobs and pdfComplete's are;
-// the files are made under the names' Unicode spelling.
-std::string pdfFileFor(std::string_view documentName);
+// characters made "_", with ".pdf", in the folder (the current folder when it is empty);
+// "name-2.pdf", "name-3.pdf", ... when that file exists. Names are Windows-1252, as the file
+// names of PDF jobs and pdfComplete's are; the files are made under the names' Unicode spelling.
+std::string pdfFileFor(std::string_view documentName, std::string_view folder = {});
 
 // The name a PDF job's file (Windows-1252) has on disk: its Unicode spelling in the system's
 // encoding; and back, the Windows-1252 name of a file on disk whose name that encoding gives.

@@ -6,6 +6,10 @@
 
 #include "base/no_value.h"
 #include "platform/qt/native_grid.h"
+#include "toolkit/resources/resource_bundle.h"
+
+#include <map>
+#include <vector>
 
 namespace orva {
 namespace {
@@ -234,6 +238,42 @@ TEST_F(EditFemTest, TheInstrumentTableAndTheThreeColumnGeometryFiles) {
   EXPECT_FALSE(emCond(none));
   ASSERT_EQ(told_.size(), 1u);
   EXPECT_EQ(told_[0].text, "No geometry values to save!");
+}
+
+// "Geonics Specs" opens the table of the conductivity meters: its caption, and its static texts read
+// row by row as they stand, each under the heading whose column it starts in (the three EM-34 rows
+// under the one label).
+TEST_F(EditFemTest, TheSpecsButtonAndTheMetersTable) {
+  SoundingRecord s = soundingWith(kEmConductivityData, {{14600, 1, 0, 40, 50}}, 3);
+  DialogScript script;
+  script.whileShown(kEmCondDialog).press(kInstrumentTableButton).press(kDialogButtonCancel);
+  EXPECT_FALSE(emCond(s));
+  ASSERT_FALSE(script.shown().empty());
+  EXPECT_EQ(script.shown()[0].texts.at(kInstrumentTableButton), "Geonics Specs");
+
+  const platform::DialogTemplate& table = resources().dialogs.at(kInstrumentTableDialog);
+  EXPECT_EQ(table.caption, "Geonics EM 31/34/38 Specs");
+  std::map<int, std::vector<std::string>> rows;  // by y: the texts under the three headings
+  std::vector<int> columns;                      // the headings' x
+  for (const platform::ControlTemplate& c : table.controls) {
+    if (c.controlClass != platform::ControlClass::Static) continue;
+    if (rows.empty() || c.y == rows.begin()->first) columns.push_back(c.x);
+    std::vector<std::string>& row = rows[c.y];
+    row.resize(3);
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+      if (c.x == columns[k]) row[k] = c.text;
+    }
+  }
+  const std::vector<std::vector<std::string>> expected = {
+      {"Instrument", "Frequency", "Spacing (m)"}, {"EM-38", "14600", "1"}, {"EM-31 SH", "9800", "2"},
+      {"EM-31", "9800", "3.67"}, {"EM-34", "6400", "10"}, {"", "1600", "20"}, {"", "400", "40"}};
+  std::vector<std::vector<std::string>> read;
+  for (const auto& [y, row] : rows) read.push_back(row);
+  EXPECT_EQ(read, expected);
+  const auto hide = std::find_if(table.controls.begin(), table.controls.end(),
+                                 [](const platform::ControlTemplate& c) { return c.id == 1252; });
+  ASSERT_NE(hide, table.controls.end());
+  EXPECT_EQ(hide->text, "Hide");
 }
 
 }  // namespace

@@ -174,7 +174,7 @@ TEST(LsgLsiCurves, EachBadFileIsToldOnce) {
 
 class LsgLsiImport : public testing_support::MtImportTest {
  protected:
-  bool importLsg(const fs::path& file, int choice) { return importWith(ReadLSGLSI, file, choice); }
+  bool importLsg(const fs::path& file, int choice) { return importWith(ReadEMIMT, file, choice); }
 };
 
 TEST_F(LsgLsiImport, TheChosenCurveKeepsItsMasksAndTheStationLinesOrABadFileChangesNothing) {
@@ -219,7 +219,7 @@ TEST_F(LsgLsiImport, TheChosenCurveKeepsItsMasksAndTheStationLinesOrABadFileChan
 
 TEST_F(LsgLsiImport, ARealSitesCurvesWrittenInTheLayoutReadBackAsItsEdiImport) {
   // 5 digits of resistivity, 3 decimals of phase and of the error fraction, 2 of the phase error.
-  expectReadsAsEdi(ReadLSGLSI, testing_support::lsgFileOf, "fixtures/samples/mt/pb25c.edi", "PB25C.LSG",
+  expectReadsAsEdi(ReadEMIMT, testing_support::lsgFileOf, "fixtures/samples/mt/pb25c.edi", "PB25C.LSG",
                    {1e-4f, 1e-4f, 1e-3f, 0.1f, 0.01f});
 }
 

@@ -192,7 +192,7 @@ TEST_F(BatchPrintSession, EachPrintIsNamedAfterWhatItHoldsAndNoneReplacesAnother
     } else {
       ASSERT_TRUE(session().choose(kBatchPrintCommand, kRootWindow));
     }
-    EXPECT_EQ(printedPdfFile(), print.file);
+    EXPECT_EQ(fs::path(printedPdfFile()), session().folder() / print.file) << "beside the database";
     const PdfFacts facts = pdfFacts(session().folder() / print.file);
     EXPECT_EQ(facts.pages, print.pages);
     EXPECT_EQ(facts.title, print.title);

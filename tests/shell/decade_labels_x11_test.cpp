@@ -3,9 +3,8 @@
 // reads 100, 1000 and 10^4: only the highest decade is raised), and the MT sounding of a real EDI
 // file (its frequency axis runs down to 10^-4 at its right end), each shown in the sounding window.
 // The labels of the frequency axis are measured as the screen drew them
-// (tests/support/drawn_text_boxes.h) and as pdftotext finds them on the printed page: each "10"
-// stands on the line of the plain numbers and its exponent at its upper right (right after it, its
-// lower edge between the top and the middle of the "10"), so that the two read as one number.
+// (tests/support/drawn_text_boxes.h) and as pdftotext finds them on the printed page: each exponent
+// stands over the right of its "10", 2h right of its start and 2.1h above its foot.
 // Photographed, the pages drawn by pdftoppm (ORVA_X11_KEEP keeps them); skipped where Xvfb is not
 // installed.
 
@@ -64,16 +63,16 @@ constexpr std::string_view kFemUsf =
     "/END\r\n";
 
 constexpr std::string_view kExpectedReport =
-    "FEM screen: 10^4 on the labels' line, its exponent at its upper right\n"
-    "FEM paper: 10^4 on the labels' line, its exponent at its upper right\n"
-    "MT screen: 10^-4 on the labels' line, its exponent at its upper right\n"
-    "MT paper: 10^-4 on the labels' line, its exponent at its upper right\n";
+    "FEM screen: 10^4, its exponent over the right of its 10\n"
+    "FEM paper: 10^4, its exponent over the right of its 10\n"
+    "MT screen: 10^-4, its exponent over the right of its 10\n"
+    "MT paper: 10^-4, its exponent over the right of its 10\n";
 
-TEST(DecadeLabelsOnX11, EachExponentStandsAtTheUpperRightOfIts10OnTheLabelsLineOnScreenAndPaper) {
+TEST(DecadeLabelsOnX11, EachExponentStandsOverTheRightOfIts10OnScreenAndPaper) {
   if (!testing_support::xServerToolsInstalled()) GTEST_SKIP() << testing_support::kNoXServerTools;
   testing_support::TemporaryFolder folder;
   const testing_support::ChildOnXServer run = testing_support::runChildOnXServer(
-      "DecadeLabelsOnX11.EachExponentStandsAtTheUpperRightOfIts10OnTheLabelsLineOnScreenAndPaper", kFolderVariable,
+      "DecadeLabelsOnX11.EachExponentStandsOverTheRightOfIts10OnScreenAndPaper", kFolderVariable,
       folder.path());
   ASSERT_TRUE(run.serverStarted) << "Xvfb did not start on " << run.display;
   EXPECT_EQ(run.childStatus, 0) << "the child half failed on the X server (its exit status names the step)";
@@ -95,70 +94,51 @@ struct Box {
   double centre() const { return 0.5 * (left + right); }
 };
 
-bool isNumber(const std::string& text) {
-  return !text.empty() && text.find_first_not_of("-.0123456789") == std::string::npos;
-}
 bool isExponent(const std::string& text) {
   return !text.empty() && text.find_first_not_of("-0123456789") == std::string::npos;
 }
 
-// The exponent of a "10": an exponent starting within a quarter of its height of the end of the
-// "10" and standing higher; nullptr when none does.
+// The exponent of a "10": an exponent whose middle stands between half and one and a half of the
+// 10's heights above the 10's middle and that starts after the 10's start, within twice its height
+// of it; nullptr when none does.
 const Box* exponentOf(const Box& ten, const std::vector<Box>& boxes) {
   const Box* found = nullptr;
   for (const Box& b : boxes) {
-    const bool after = std::fabs(b.left - ten.right) <= 0.25 * ten.height();
-    if (&b != &ten && isExponent(b.text) && after && b.middle() < ten.middle()) found = &b;
+    const double rise = ten.middle() - b.middle();
+    const bool raised = rise >= 0.5 * ten.height() && rise <= 1.5 * ten.height();
+    const bool after = b.left > ten.left && b.left - ten.left <= 2.0 * ten.height();
+    if (&b != &ten && isExponent(b.text) && raised && after) found = &b;
   }
   return found;
 }
 
-// "<what>: 10^e on the labels' line, its exponent at its upper right" for the raised decades of the
-// data plot's x axis, or what stands otherwise: the labels of that axis are the numbers in the row
-// of each "10" left of the model plot's upright title. Tolerances: a seventh of a label's height
-// for the line, a quarter of the 10's height for the exponent's start (the rounding of the pixels
-// and the fonts' bearings).
-std::string decadeLook(const std::string& what, const std::vector<Box>& boxes) {
+// "<what>: 10^e, its exponent over the right of its 10" for each raised decade of the data plot's x
+// axis (left of the model plot's upright title), or where the exponent stands otherwise. Drawn at
+// their offsets, the exponent starts 2h right of the start of its 10 and its foot stands 2.1h above
+// the 10's foot (their middles 1.85h apart): it begins beyond the 10 (a fifteenth of the 10's height
+// for the rounding of the boxes), and on paper, where the texts keep the sizes asked for, the two
+// offsets keep their ratio 2 : 1.85 (within 15 %: the boxes of small text are whole points). The
+// screen draws small text larger than asked, so there only the order is checked.
+std::string decadeLook(const std::string& what, const std::vector<Box>& boxes, bool paper) {
   const auto modelTitle =
       std::find_if(boxes.begin(), boxes.end(), [](const Box& b) { return b.text.starts_with(kModelAxisTitle); });
   if (modelTitle == boxes.end()) return what + ": no model plot\n";
-  const auto ofTheAxis = [&](const Box& label) { return label.centre() < modelTitle->centre(); };
   std::string look;
   for (const Box& ten : boxes) {
-    if (ten.text != "10" || !ofTheAxis(ten)) continue;
+    if (ten.text != "10" || ten.centre() >= modelTitle->centre()) continue;
     const Box* exponent = exponentOf(ten, boxes);
     if (exponent == nullptr) continue;
-    double plainMiddles = 0.0;
-    double plainHeight = 0.0;
-    int plain = 0;
-    for (const Box& b : boxes) {
-      const bool inTheRow = b.top < ten.bottom && b.bottom > ten.top;
-      const bool plainNumber = isNumber(b.text) && &b != &ten && &b != exponent && exponentOf(b, boxes) == nullptr;
-      if (!plainNumber || !inTheRow || !ofTheAxis(b)) continue;
-      plainMiddles += b.middle();
-      plainHeight = std::max(plainHeight, b.height());
-      ++plain;
-    }
+    const double across = exponent->left - ten.left;
+    const double up = ten.middle() - exponent->middle();
+    const bool beyond = exponent->left >= ten.right - ten.height() / 15.0;
+    const bool offsets = !paper || std::fabs(across / up / (2.0 / 1.85) - 1.0) <= 0.15;
     look += what + ": 10^" + exponent->text;
-    const double offLine = plain > 0 ? ten.middle() - plainMiddles / plain : 0.0;
-    if (plain == 0) {
-      look += " without plain labels";
-    } else if (std::fabs(offLine) <= plainHeight / 7.0) {
-      look += " on the labels' line";
+    if (beyond && offsets) {
+      look += ", its exponent over the right of its 10\n";
     } else {
-      look += " " + std::to_string(std::lround(std::fabs(offLine))) + (offLine > 0 ? " below" : " above") +
-              " the labels' line";
-    }
-    const bool rightAfter = std::fabs(exponent->left - ten.right) <= 0.25 * ten.height();
-    const bool lowerEdge = exponent->bottom > ten.top && exponent->bottom <= ten.middle() + ten.height() / 7.0;
-    if (rightAfter && exponent->top < ten.top && lowerEdge) {
-      look += ", its exponent at its upper right\n";
-    } else {
-      look += ", its exponent " + std::to_string(std::lround(exponent->left - ten.right)) +
-              " right of its 10 and from " +
-              std::to_string(std::lround(exponent->top - ten.top)) + " to " +
-              std::to_string(std::lround(exponent->bottom - ten.top)) + " below its top (the 10 " +
-              std::to_string(std::lround(ten.height())) + " high)\n";
+      look += ", its exponent " + std::to_string(std::lround(across)) + " right of the start of its 10 (which ends at " +
+              std::to_string(std::lround(ten.right - ten.left)) + ") and " + std::to_string(std::lround(up)) +
+              " above it\n";
     }
   }
   return look.empty() ? what + ": no raised decade\n" : look;
@@ -197,7 +177,7 @@ bool lookAtSounding(Shell& shell, const std::string& what, const std::filesystem
     testing_support::DrawnTextBoxes drawn;
     testing_support::sendMessage(shell, EvExpose, window);  // drawn afresh
     testing_support::letTheServerPaint();
-    report << decadeLook(what + " screen", screenBoxes(drawn, window));
+    report << decadeLook(what + " screen", screenBoxes(drawn, window), false);
   }
   if (!testing_support::photograph(folder / (what == "FEM" ? "fem_screen.png" : "mt_screen.png"))) return false;
   settingsCommon().LPGRAPH = true;
@@ -207,7 +187,7 @@ bool lookAtSounding(Shell& shell, const std::string& what, const std::filesystem
   testing_support::sendMessage(shell, EvMenu, window, kPrintCommand);
   if (printedPdfFile().empty()) return false;
   const std::filesystem::path pdf = folder / printedPdfFile();
-  report << decadeLook(what + " paper", paperBoxes(pdf));
+  report << decadeLook(what + " paper", paperBoxes(pdf), true);
   const std::string page = what == "FEM" ? "fem_paper" : "mt_paper";
   return testing_support::runTool("pdftoppm -r 100 -png -singlefile -f 1 -l 1 " + testing_support::quoted(pdf) + " " +
                                       testing_support::quoted(folder / page),

@@ -26,6 +26,7 @@
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/graphics/destination.h"
 #include "toolkit/pictures/area_saving.h"
+#include "platform/qt/input_simulation.h"
 #include "toolkit/window/standard_dialogs.h"
 #include "toolkit/window/window_table.h"
 #include "util/penplot/frame_transforms.h"
@@ -131,6 +132,30 @@ TEST_F(MtPicturesSession, TheEdiPreviewsTextsRunOverNoOtherText) {
       EXPECT_FALSE(testing_support::textsOverlap(texts[i], texts[j])) << texts[i].text << " runs over " << texts[j].text;
     }
   }
+}
+
+// The MT sounding window's menu items tell what they do in the status bar while the pointer is on
+// them: View > Bostick Model, the calculation and the export items.
+TEST_F(MtPicturesSession, TheSoundingMenuItemsShowTheirHelpTexts) {
+  importStation([] {}, kDialogButtonOk);
+  const int window = stateCommon().SoundingWindow;
+  ASSERT_GT(window, 0);
+  platform::NativeWindow& native = *windowSlot(window).native;
+  const std::pair<int, std::string> items[] = {
+      {30106, "Display Bostick Model on Mode plot"},
+      {40005, "Generate Synthetic from Model"},
+      {40011, "Multiple iterations of least squares inversion"},
+      {40041, "Export data to ASCII file"},
+      {40017, "Export synthetics from layered model to ASCII file"},
+      {40049, "Export layered model to ASCII file"},
+      {40112, "Export This sounding to USF format file"},
+      {40022, "Print graphics or text listings"},
+  };
+  for (const auto& [command, help] : items) {
+    ASSERT_TRUE(platform::simulateMenuHover(native, command)) << command;
+    EXPECT_EQ(native.statusSimpleText(), help) << command;
+  }
+  platform::simulateMenuClose(native);
 }
 
 TEST_F(MtPicturesSession, PhasesBeyondTheAxisAreDrawnOnItsEndsAsTrianglesPointingOut) {

@@ -1,6 +1,6 @@
 // File > Print and File > Export > DXF and CGM Graphics File through the program's own loop on a
 // copy of the example database, each chosen in its window's menu, the Print Selection, the page
-// set-up and the file dialog answered by script. Without a printer a print is one PDF in the current
+// set-up and the file dialog answered by script. Without a printer a print is one PDF in the database's
 // folder named after what it holds (its title too), which pdfinfo counts and pdftoppm draws; the
 // DXF files are read and audited by ezdxf, whose drawing of the page overlaps the window's own
 // picture (at least 90 % of each one's ink within 3 pixels of the other's, texts masked: fonts
@@ -89,7 +89,7 @@ class PrintCommands : public ::testing::Test {
     session().dialogs.next().press(kDialogButtonOk);
     session().dialogs.whileShown(kPageSetupDialog).press(kDialogButtonOk);
     EXPECT_TRUE(session().choose(kPrint, stateCommon().SoundingWindow));
-    return printedPdfFile().empty() ? fs::path() : session().folder() / printedPdfFile();
+    return printedPdfFile().empty() ? fs::path() : fs::path(printedPdfFile());
   }
 
   // The window's plot written by the command into a file the file dialog is answered with; the
@@ -170,8 +170,9 @@ TEST_F(PrintCommands, TheMapTheProfileAndTheSoundingWindowEachPrintAsOnePdfPageN
     const std::vector<int> expected =
         sounding ? std::vector<int>{kPrintSelectionDialog, kPageSetupDialog} : std::vector<int>{kPageSetupDialog};
     EXPECT_EQ(shown, expected);
-    ASSERT_EQ(printedPdfFile(), std::string(name) + ".pdf");
-    const fs::path pdf = session().folder() / printedPdfFile();
+    const fs::path pdf = printedPdfFile();
+    ASSERT_EQ(pdf.filename(), std::string(name) + ".pdf");
+    EXPECT_TRUE(fs::equivalent(pdf.parent_path(), session().folder())) << pdf << ": beside the database";
     EXPECT_EQ(printedPdfPages(pdf), 1);
     EXPECT_THAT(runTool("pdfinfo " + quoted(pdf), session().folder()).out,
                 ::testing::ContainsRegex(std::string("Title: +") + name + "\n"));
@@ -180,6 +181,25 @@ TEST_F(PrintCommands, TheMapTheProfileAndTheSoundingWindowEachPrintAsOnePdfPageN
     fs::remove(pdf);
   }
   EXPECT_TRUE(session().boxTexts().empty());
+}
+
+// A file dialog that chose another folder (a graphics file exported there) makes that folder the
+// current one; a print still goes beside the database, where the person looks for it, and the
+// status bar says the folder with the name.
+TEST_F(PrintCommands, APrintGoesBesideTheDatabaseWhateverFolderAFileDialogChoseLast) {
+  const int window = stateCommon().SoundingWindow;
+  fs::create_directory(session().folder() / "elsewhere");
+  TextBoxes boxes(graphicsDevices().screen);
+  ASSERT_TRUE(fs::exists(exported(kDxfExport, window, "elsewhere/plot.dxf", boxes)));
+  ASSERT_TRUE(fs::equivalent(fs::current_path(), session().folder() / "elsewhere")) << "the dialog's folder is current";
+  const fs::path pdf = printedSoundingWindow(false);
+  ASSERT_FALSE(pdf.empty());
+  EXPECT_TRUE(fs::exists(pdf));
+  EXPECT_TRUE(fs::equivalent(pdf.parent_path(), session().folder())) << pdf;
+  EXPECT_FALSE(fs::exists(session().folder() / "elsewhere" / pdf.filename()));
+  const std::string status = windowSlot(window).native->statusText(kPrintedStatusPart);
+  EXPECT_EQ(status, "Printed to " + printedPdfFile());
+  EXPECT_TRUE(status.starts_with("Printed to /")) << status << ": the folder is said";
 }
 
 TEST_F(PrintCommands, TheSoundingWindowsListingPagesFollowItsPlotPageInOnePdf) {

@@ -147,6 +147,8 @@ int YYSetEnv(const std::string& name, const std::string& value) {
 
 void setPaintWhileWaiting(std::function<void()> paint) { paintWhileWaiting() = std::move(paint); }
 
+void YYStartProgram(int& error, const std::vector<std::string>& words) { error = platform::startProgram(words); }
+
 int YYRunProcess(const std::vector<std::string>& words, int /*hidden*/, int wait, int timeoutSeconds) {
   if (wait == 0) return platform::startProgram(words);
   return platform::runProgram(words, timeoutSeconds, paintWhileWaiting());

@@ -36,6 +36,10 @@ void YYOsPlatform(int& platform);
 int YYGetEnv(const std::string& name, std::string& value, int size);
 int YYSetEnv(const std::string& name, const std::string& value);
 
+// Starts a program from its argument list (words[0] the program, found along PATH when it names no
+// folder) and does not wait: error receives the system's error number, 0 when it started.
+void YYStartProgram(int& error, const std::vector<std::string>& words);
+
 // Starts a program from its argument list (hidden has no meaning here) and, when wait is 1,
 // waits: with a negative time-out until it ends, keeping the windows painted; else up to
 // timeoutSeconds, returning -1 when that passed. 0 when it ended or was started without waiting.

@@ -20,11 +20,6 @@ void selectRangeBetween(GridWindow& grid, int columnA, int rowA, int columnB, in
   YYGridSelect(grid, std::min(rowA, rowB), std::max(rowA, rowB), std::min(columnA, columnB), std::max(columnA, columnB));
 }
 
-void invalidateSelection(GridWindow& grid) {
-  platform::PixelRect rect;
-  if (YYGridSelectionRect(grid, rect)) grid.native.invalidateCells(rect);
-}
-
 }  // namespace
 
 GridNavigationFlags& gridNavigationFlags() {

@@ -12,12 +12,6 @@ namespace orva {
 
 namespace {
 
-// Repaints the visible part of the selection (nothing when it is not visible).
-void invalidateSelection(GridWindow& grid) {
-  platform::PixelRect rect;
-  if (YYGridSelectionRect(grid, rect)) grid.native.invalidateCells(rect);
-}
-
 bool sameBlock(const GridRecord& r, int firstRow, int lastRow, int firstColumn, int lastColumn) {
   return r.selectionFirstRow == firstRow && r.selectionLastRow == lastRow && r.selectionFirstColumn == firstColumn &&
          r.selectionLastColumn == lastColumn;
@@ -38,6 +32,11 @@ void storeSelection(GridWindow& grid, int firstRow, int lastRow, int firstColumn
 }
 
 }  // namespace
+
+void invalidateSelection(GridWindow& grid) {
+  platform::PixelRect rect;
+  if (YYGridSelectionRect(grid, rect)) grid.native.invalidateCells(rect);
+}
 
 int gridCellValue(int column, int row) { return ((column + 1) << 18) + row + 1; }
 

@@ -22,6 +22,8 @@ void YYGridSelect(GridWindow& grid, int firstRow, int lastRow, int firstColumn, 
 void YYGridSelectNone(GridWindow& grid);
 // The cell-area rectangle of the visible part of the selection; false when that part is empty.
 bool YYGridSelectionRect(const GridWindow& grid, platform::PixelRect& rect);
+// Repaints the visible part of the selection (nothing when it is not visible).
+void invalidateSelection(GridWindow& grid);
 
 // Writes a block event of the class into the field-change slot: cells from (firstColumn,
 // firstRow) to (lastColumn, lastRow), from 0; a first column of -1 reports no block (cells 0).

@@ -26,7 +26,6 @@ namespace {
 constexpr int kErrorRasterTooLarge = 34;  // "Requested page size too large for raster image buffer"
 constexpr int kWidthOption = 1;
 constexpr int kHeightOption = 2;
-constexpr int kBitsOption = 23;
 constexpr int kFormatOption = 26;
 constexpr float kImageResolution = 150.0f;
 

@@ -26,7 +26,6 @@ constexpr int kFileButton = 1014;
 constexpr int kClipboardButton = 4001;
 constexpr int kResolutionOption = 13;
 constexpr int kResetOption = 19;
-constexpr int kBitsOption = 23;
 constexpr int kMetafileFormatOption = 27;
 constexpr int kCompatibleOption = 29;
 constexpr int kEnhancedEntry = 3;          // "Enhanced (EMF)"

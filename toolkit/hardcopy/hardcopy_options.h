@@ -10,6 +10,8 @@ namespace orva {
 
 // Pages larger than this (page units: points, or pixels for SVG and bit images) are refused.
 inline constexpr int kLargestPageSize = 32767;
+// The bit-image drivers' option of bits per pixel.
+inline constexpr int kBitsOption = 23;
 
 // Stores value under code after the checks of its row; a code outside the table, or a value it
 // does not accept, leaves the option as it was, without a report:

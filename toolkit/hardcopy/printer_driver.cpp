@@ -95,7 +95,7 @@ bool beginPrinterPdf(PrinterDriverState& st, std::string_view document) {
   st.pdfTarget.clear();
   if (!st.device->printsPdf()) return true;
   const std::string named = printerNamedPdf();
-  const std::string target = named.empty() ? platform::pdfFileFor(document) : named;
+  const std::string target = named.empty() ? platform::pdfFileFor(document, st.bracketFolder) : named;
   st.pdfOutput.routine = routineName().str();
   if (!beginFileReplacement(platform::pdfFileOnDisk(target), st.pdfOutput)) return false;
   st.pdfTarget = target;
@@ -302,17 +302,19 @@ void printerJobFailed() {
   hardcopyState().PageDirty = false;
 }
 
-void YYPrintBracketOpen(std::string_view document) {
+void YYPrintBracketOpen(std::string_view document, std::string_view folder) {
   PrinterDriverState& st = printerDriverState();
   if (st.bracketOpen) return;
   st.bracketOpen = true;
   st.bracketDocument = document;
+  st.bracketFolder = folder;
 }
 
 bool YYPrintBracketClose() {
   PrinterDriverState& st = printerDriverState();
   st.bracketOpen = false;
   st.bracketDocument.clear();
+  st.bracketFolder.clear();
   if (st.device == nullptr || !st.bracketJob || graphicsState().hardcopyOpen > 0) return true;
   return endPrinterDevice(st);
 }

@@ -22,8 +22,9 @@ void YYPrinterDriver(int opcode);
 
 // Opens the print bracket (a second open keeps the first). document: what the command prints (a
 // sounding's, a profile's or the database's name, fit for a file name), the title of the bracket's
-// jobs that have none of their own; empty: "ORVA graphic".
-void YYPrintBracketOpen(std::string_view document = {});
+// jobs that have none of their own; empty: "ORVA graphic". folder: where the bracket's PDF goes
+// when its jobs were given no file name (empty: the current folder).
+void YYPrintBracketOpen(std::string_view document = {}, std::string_view folder = {});
 // Closes the print bracket and ends the PDF its jobs were writing; false when the PDF could not
 // be written (error 2 is reported then).
 bool YYPrintBracketClose();

@@ -22,6 +22,7 @@ struct PrinterDriverState {
   bool bracketOpen = false;   // the print bracket (printer_driver.h)
   bool bracketJob = false;    // the device holds the bracket's PDF, kept between hardcopies
   std::string bracketDocument;  // what the bracket prints: its untitled jobs' title; empty none
+  std::string bracketFolder;    // where the bracket's unnamed PDF goes; empty the current folder
   int printerError = 0;       // error of the last printer lookup; 0 found
   int originX = 0, originY = 0;  // the drawing origin within the printable area, printer pixels
   int dotsX = 0, dotsY = 0;

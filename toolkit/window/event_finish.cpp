@@ -6,8 +6,6 @@ namespace orva {
 
 namespace {
 
-constexpr int kRelativeUnits = 9999;
-
 void toUserUnits(int window, float x, float y, float& userX, float& userY) {
   if (eventState().userUnits != nullptr) {
     eventState().userUnits(window, x, y, userX, userY);

@@ -116,7 +116,8 @@ int waitingEventCount();
 using UserUnitsHook = void (*)(int window, float x, float y, float& userX, float& userY);
 void setUserUnitsHook(UserUnitsHook hook);
 
-// Relative units 0..9999 of pixel p across w pixels, and back.
+// Relative units 0..kRelativeUnits of pixel p across w pixels, and back.
+inline constexpr int kRelativeUnits = 9999;
 int pixelsToRelative(int p, int w);
 int relativeToPixels(int r, int w);
 

@@ -31,7 +31,6 @@ constexpr int kErrorParentHidden = 1016;
 // (relative units) for a window inside it.
 constexpr int kDefaultScreenPercent = 80;
 constexpr int kDefaultRelativeSize = 8000;
-constexpr int kRelativeUnits = 9999;
 
 int defaultScreenSize(int screenSize) { return screenSize * kDefaultScreenPercent / 100; }
 

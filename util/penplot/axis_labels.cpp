@@ -32,17 +32,15 @@ constexpr float kDecadeLabelGap = 0.5f;      // the least room between two decad
 constexpr float kYLabelGap = 0.1f;           // the least room between two labels of a y axis
 constexpr float kLinearAboveGap = 2.5f;      // number labels above an x axis start this far beyond the tick
 constexpr float kPlainDecadeAbove = 0.4f;    // plain decades above an x axis: their centre above the reference
-constexpr float kUpperEndDrop = 0.47f;       // a raised decade at a y axis' upper end: its "10" this far below
-constexpr float kExponentGap = 0.15f;        // of the exponent's height: between a "10" and its exponent, so
-                                             // that the texts' boxes keep apart whatever their bearings
+constexpr float kExponentRaise = 2.1f;       // a raised decade's exponent stands this far above its base
 
 constexpr float kThousandthsBelow = 0.01f;   // x axes whose labels are all within this are in thousandths
 constexpr int kPlainDecadeLow = -3;          // decades written as plain numbers: 10^-3 ... 10^3
 constexpr int kPlainDecadeHigh = 3;
 constexpr std::array<float, 7> kPlainDecades = {0.001f, 0.01f, 0.1f, 1.0f, 10.0f, 100.0f, 1000.0f};
-constexpr int kMostUnspacedDivisions = 9;
+constexpr int kMostUnspacedDivisions = 9;   // above this, an axis without subdivisions labels odd positions
 constexpr float kPageEdgeMargin = 0.05f;     // in: x labels keep this clear of the page's edges (the
-                                             // screen leaves out characters that reach its last pixel)    // above this, an axis without subdivisions labels odd positions
+                                             // screen leaves out characters that reach its last pixel)
 
 struct LabelText {
   std::array<char, kPlotNumberField + 1> chars{};
@@ -125,36 +123,15 @@ float endInset(float h, float labelHeight) { return std::max(kEndInset * h, 0.5f
 // title below the labels stays clear of them.
 float drawnBottom(float middle, float h) { return middle - PlotTextHalfHeight(h, 0.0f); }
 
-// A label's span (inches) from its lowest point to its highest, as the screen draws it.
-struct LabelSpan {
-  float low = 0.0f;
-  float high = 0.0f;
-};
-
-// A decade written as "10" with its exponent raised after it stands at the upper right of its
-// "10": right after it (a thin gap apart), its middle half its own height (as drawn) above the middle of the "10", so
-// that its lower edge is at the middle of the "10" and the two read as one number, on the screen
-// and on paper alike. The rise from the middle of the "10" to the middle of the exponent:
-float exponentRise(float exponentHeight) { return PlotTextHalfHeight(exponentHeight, 0.0f); }
-
-// The span of a raised decade whose "10" is centred on baseMiddle: from the lowest point of the
-// "10" to the highest of its exponent.
-LabelSpan raisedSpan(float baseMiddle, float baseHeight, float exponentHeight) {
-  return {baseMiddle - PlotTextHalfHeight(baseHeight, 0.0f),
-          baseMiddle + exponentRise(exponentHeight) + PlotTextHalfHeight(exponentHeight, 0.0f)};
-}
-
-// A raised decade's texts and their widths as the current device draws them (inches), so the
-// exponent follows its "10" whatever the font.
+// A decade written as "10" with its exponent raised after it: the texts and their widths as the
+// current device draws them (inches), so the exponent follows its base whatever the font.
 struct RaisedDecade {
   LabelText exponent;
   float baseHeight = 0.0f;
   float exponentHeight = 0.0f;
   float baseWidth = 0.0f;
   float exponentWidth = 0.0f;
-  // From the start of the "10" to the start of the exponent, and to the end of the exponent.
-  float exponentStart() const { return baseWidth + kExponentGap * exponentHeight; }
-  float width() const { return exponentStart() + exponentWidth; }
+  float width() const { return baseWidth + exponentWidth; }
 };
 
 RaisedDecade raisedDecade(std::int64_t e, float baseHeight, float exponentHeight) {
@@ -167,13 +144,17 @@ RaisedDecade raisedDecade(std::int64_t e, float baseHeight, float exponentHeight
   return d;
 }
 
-// Draws the "10" from baseX centred on baseMiddle and the exponent at its upper right.
-void drawRaisedDecade(const RaisedDecade& d, float baseX, float baseMiddle) {
-  PlotTextLeft(baseX, baseMiddle - 0.5f * d.baseHeight, d.baseHeight, kTen, 0.0f, 2);
-  const float exponentMiddle = baseMiddle + exponentRise(d.exponentHeight);
-  plotLabel(baseX + d.exponentStart(), exponentMiddle - 0.5f * d.exponentHeight, d.exponentHeight, d.exponent,
-            PlotTextLeft);
+// Draws the base from (baseX, baseY) and the exponent from (exponentX, exponentY).
+void drawRaisedDecade(const RaisedDecade& d, float baseX, float baseY, float exponentX, float exponentY) {
+  PlotTextLeft(baseX, baseY, d.baseHeight, kTen, 0.0f, 2);
+  plotLabel(exponentX, exponentY, d.exponentHeight, d.exponent, PlotTextLeft);
 }
+
+// A y label's span (inches) from its lowest point to its highest, as the screen draws it.
+struct LabelSpan {
+  float low = 0.0f;
+  float high = 0.0f;
+};
 
 bool spansClear(const LabelSpan& a, const LabelSpan& b, float gap) { return a.high + gap <= b.low || b.high + gap <= a.low; }
 
@@ -274,15 +255,12 @@ void LogXLabels(float x, float y, float tick, float h, PlotFrame& frame) {
   const int n = axis.divisions;
   const float dx = axis.inchesPerUnit;
   const std::int64_t low = axis.decadeOrMinor;
-  // Any decade beyond the plain ones (the highest is low + n) puts every label on the raised labels' line.
+  // Raised labels on the axis: a decade below 10^-3 or above 10^3 (the highest is low + n).
   const bool raisedOnAxis = low < kPlainDecadeLow || low + n > kPlainDecadeHigh;
   const int leftmost = dx > 0.0f ? 0 : n;
   const int rightmost = dx > 0.0f ? n : 0;
   const bool below = tick > 0.0f;
   const float reference = y - tick / 2.0f;
-  // The labels' line: the middle of the plain numbers and of the raised decades' "10".
-  const float labelLine =
-      below ? reference - h - (raisedOnAxis ? 2.6f : 1.2f) * h : reference + kPlainDecadeAbove * h;
   // A label that would run into the one drawn before it is left out (narrow decades).
   float lastLeft = 0.0f;
   float lastRight = 0.0f;
@@ -301,17 +279,25 @@ void LogXLabels(float x, float y, float tick, float h, PlotFrame& frame) {
     const std::int64_t e = low + k;
     penLine(xk, y, xk, y - tick);
     if (!plainDecade(e)) {
-      // The "10" on the labels' line, starting 2h left of the exponent's place (moved in at the
-      // axis' ends), its exponent at its upper right.
+      // The exponent's place: 2h below the reference, moved 3.1h right at the first position and
+      // 0.6h left at the last; the base 2h left of it and 2.1h below. Above the axis the base
+      // starts at the reference, clear of the ticks. The exponent never starts inside its base
+      // (the screen's text floor widens the base on small windows).
+      const float ye = below ? reference - 2.0f * h : reference + kExponentRaise * h;
       float xe = xk;
       if (k == leftmost) xe += 3.1f * h;
       if (k == rightmost) xe -= 0.6f * h;
       const RaisedDecade d = raisedDecade(e, kNumberHeight * h, h);
       const float baseX = xe - 2.0f * h;
-      if (clear(baseX, baseX + d.width())) {
-        drawRaisedDecade(d, baseX, labelLine);
-        drawn(baseX, baseX + d.width());
-        if (below) frame.BottomLabelExtent = std::min(frame.BottomLabelExtent, drawnBottom(labelLine, d.baseHeight));
+      const float exponentX = std::max(xe, baseX + d.baseWidth);
+      const float labelEnd = exponentX + d.exponentWidth;
+      if (clear(baseX, labelEnd)) {
+        drawRaisedDecade(d, baseX, ye - kExponentRaise * h, exponentX, ye);
+        drawn(baseX, labelEnd);
+        if (below) {
+          const float baseMiddle = ye - kExponentRaise * h + 0.5f * d.baseHeight;
+          frame.BottomLabelExtent = std::min(frame.BottomLabelExtent, drawnBottom(baseMiddle, d.baseHeight));
+        }
       }
     } else {
       const LabelText label = plainDecadeLabel(e);
@@ -319,13 +305,12 @@ void LogXLabels(float x, float y, float tick, float h, PlotFrame& frame) {
       float xl = xk;
       if (k == leftmost) xl += shift;
       if (k == rightmost) xl -= shift;
+      const float yl = below ? reference - h - (raisedOnAxis ? 2.6f : 1.2f) * h : reference + kPlainDecadeAbove * h;
       const float half = PlotTextWidth(kPlainDecadeHeight * h, label.view(), 0.0f, label.length) / 2.0f;
       if (clear(xl - half, xl + half)) {
-        plotLabel(xl, labelLine, kPlainDecadeHeight * h, label, PlotText);
+        plotLabel(xl, yl, kPlainDecadeHeight * h, label, PlotText);
         drawn(xl - half, xl + half);
-        if (below) {
-          frame.BottomLabelExtent = std::min(frame.BottomLabelExtent, drawnBottom(labelLine, kPlainDecadeHeight * h));
-        }
+        if (below) frame.BottomLabelExtent = std::min(frame.BottomLabelExtent, drawnBottom(yl, kPlainDecadeHeight * h));
       }
     }
     if (k < n) decadeMinorTicks(dx, [&](float at) { penLine(xk + at, y, xk + at, y - tick / 2.0f); });
@@ -340,9 +325,9 @@ float XLabelsHeightAbove(const PlotFrame& frame, float tick, float h) {
   const bool raised = low < kPlainDecadeLow || high > kPlainDecadeHigh;
   const bool plain = low <= kPlainDecadeHigh && high >= kPlainDecadeLow;
   // From the reference half a tick above the axis: a raised decade's exponent, a plain decade's
-  // upper half; both stand on the labels' line kPlainDecadeAbove h above it.
-  const float raisedReach = raised ? raisedSpan(kPlainDecadeAbove * h, kNumberHeight * h, h).high : 0.0f;
-  const float decades = std::max(raisedReach, plain ? (kPlainDecadeAbove + kPlainDecadeHeight / 2.0f) * h : 0.0f);
+  // upper half.
+  const float decades = std::max(raised ? kExponentRaise * h + h : 0.0f,
+                                 plain ? (kPlainDecadeAbove + kPlainDecadeHeight / 2.0f) * h : 0.0f);
   return tick / 2.0f + decades;
 }
 
@@ -393,25 +378,29 @@ void LogYLabels(float x, float y, float tick, float h, PlotFrame& frame) {
   const float plainHeight = kPlainDecadeHeight * h;
   const float plainInset = endInset(h, plainHeight);
   const float inward = dy > 0.0f ? plainInset : -plainInset;
+  // A raised decade at the lower end stands on the axis end (its base's middle there), at the upper
+  // end below it (its exponent's middle 0.47h below), each further in by half its height as drawn.
+  const float baseRise = 0.5f * PlotTextScreenHeight(h, 0.0f);
+  const float exponentDrop = std::max(0.47f * h, 0.5f * PlotTextScreenHeight(kExponentHeightY * h, 0.0f));
   const bool left = tick > 0.0f;
   const float exponentHeight = kExponentHeightY * h;
-  // A raised decade's "10" is centred on baseY(k), as a plain number on its tick: at the lower end
-  // it stands on the axis end (its middle half its height as drawn above it), at the upper end its
-  // middle is 0.47h (or half its exponent's height as drawn) below it, so that the exponent at its
-  // upper right keeps near the end. A plain decade is placed at plainY(k): its middle there left
-  // of the axis, half its height above it right of it.
-  const float baseLift = PlotTextHalfHeight(h, 0.0f);
-  const float baseDrop = std::max(kUpperEndDrop * h, 0.5f * PlotTextScreenHeight(exponentHeight, 0.0f));
-  const auto baseY = [&](int k) {
+  // A raised decade's exponent stands at exponentY(k), its base 1.1h lower; a plain decade is
+  // placed at plainY(k): its middle there left of the axis, half its height above it right of it.
+  const auto exponentY = [&](int k) {
     const float yk = y + static_cast<float>(k) * dy;
-    return k == lowerEnd ? yk + baseLift : (k == upperEnd ? yk - baseDrop : yk);
+    return k == lowerEnd ? yk + 1.1f * h + baseRise : (k == upperEnd ? yk - exponentDrop : yk);
   };
   const auto plainY = [&](int k) {
     const float yk = y + static_cast<float>(k) * dy;
     return k == 0 ? yk + inward : (k == n ? yk - inward : yk);
   };
   const auto spanOf = [&](int k) {
-    if (!plainDecade(low + k)) return raisedSpan(baseY(k), h, exponentHeight);
+    if (!plainDecade(low + k)) {
+      // From the base's lowest point to the exponent's highest (each raised by half its height).
+      const float ye = exponentY(k);
+      return LabelSpan{ye - 1.1f * h + 0.5f * h - PlotTextHalfHeight(h, 0.0f),
+                       ye + 0.5f * exponentHeight + PlotTextHalfHeight(exponentHeight, 0.0f)};
+    }
     const float middle = left ? plainY(k) : plainY(k) + 0.5f * plainHeight;
     const float half = PlotTextHalfHeight(plainHeight, 0.0f);
     return LabelSpan{middle - half, middle + half};
@@ -420,10 +409,11 @@ void LogYLabels(float x, float y, float tick, float h, PlotFrame& frame) {
     const std::int64_t e = low + k;
     if (!plainDecade(e)) {
       // Left of the axis the label ends a gap before the tick; right of it the base starts 0.6h
-      // beyond the tick.
+      // beyond the tick. The exponent stands 1.1h above the base.
       const RaisedDecade d = raisedDecade(e, h, exponentHeight);
       const float baseX = left ? x - tick - kLabelGap * h - d.width() : x - tick + 0.6f * h;
-      drawRaisedDecade(d, baseX, baseY(k));
+      const float ye = exponentY(k);
+      drawRaisedDecade(d, baseX, ye - 1.1f * h, baseX + d.baseWidth, ye);
       if (left) {
         frame.LeftLabelExtent = std::min(frame.LeftLabelExtent, baseX);
       } else {

@@ -1,0 +1,70 @@
+// The status-bar texts of the program's menus (its compiled resources) for the commands whose
+// texts are documented: each menu that carries the command shows the text meant for that menu (a
+// root, profile or sounding window's variant where the command has several).
+
+#include "tests/support/program_resources.h"
+#include "toolkit/resources/resource_bundle.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace orva {
+namespace {
+
+TEST(MenuStatusTexts, EachMenuShowsTheTextOfItsCommand) {
+  struct Row {
+    int menu;
+    int command;
+    const char* text;
+  };
+  constexpr int kLandRoot = 30011;
+  constexpr int kMarineRoot = 30022;
+  constexpr int kBoreholeRoot = 30033;
+  constexpr int kProfile = 30008;
+  constexpr int kSounding = 30013;
+  constexpr int kTemSounding = 30026;
+  constexpr int kRangePopup = 30020;
+  constexpr int kWellLog = 30009;
+  constexpr int kSuite = 30024;
+  constexpr int kSystemResponse = 30039;
+  constexpr int kArray = 30042;
+  const Row rows[] = {
+      {kSounding, 30106, "Display Bostick Model on Mode plot"},
+      {kSounding, 40041, "Export data to ASCII file"},
+      {kSounding, 40112, "Export This sounding to USF format file"},
+      {kTemSounding, 40235, "Export data to BRASK .TEM file format"},
+      {kTemSounding, 40181, "Import System Response from ASCII file"},
+      {kTemSounding, 40227, "Toggle Voltage/Apparent Resistivity output for TEM data"},
+      {kLandRoot, 40037, "Create new DC Resistivty Sounding"},
+      {kLandRoot, 40112, "Export all soundings in database to USF format file"},
+      {kLandRoot, 40208, "Import TEM Data from several BRASK .TEM files"},
+      {kMarineRoot, 40034, "Create new Isotropic Model"},
+      {kMarineRoot, 40179, "Create Marine TEM Data"},
+      {kMarineRoot, 40238, "Merge E and H Marine soundings to make joint sounding"},
+      {kMarineRoot, 40209, "Import Modall data file and write to column text format"},
+      {kBoreholeRoot, 40222, "Create New Sounding"},
+      {kProfile, 40011, "Multiple iterations of least squares inversion"},
+      {kProfile, 40112, "Export all soundings in profile to USF format file"},
+      {kProfile, 40159, "Export Model Section Grid as XYZ fikle"},
+      {kProfile, 40034, "Create new Model"},
+      {kRangePopup, 40176, "Multiple iterations of least squares inversion"},
+      {kWellLog, 40022, "Print graphics or text listings"},
+      {kSuite, 40022, "Print graphics display of model suite"},
+      {kSuite, 40160, "Export suite data as SEG-Y Traces"},
+      {kSystemResponse, 40022, "Print graphics or text listings"},
+      {kArray, 40022, "Print graphics or text listings"},
+  };
+  const ResourceBundle& bundle = resources();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::to_string(row.menu) + " " + std::to_string(row.command));
+    const auto menu = bundle.statusTexts.find(row.menu);
+    ASSERT_NE(menu, bundle.statusTexts.end());
+    const auto text = menu->second.find(row.command);
+    ASSERT_NE(text, menu->second.end());
+    EXPECT_EQ(text->second, row.text);
+  }
+}
+
+}  // namespace
+}  // namespace orva
