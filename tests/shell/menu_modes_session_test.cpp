@@ -233,7 +233,9 @@ TEST(MenuModes, EachModeShowsItsOwnMenusAndEveryItemReachesItsCommand) {
     EXPECT_EQ(windowSlot(modes.ProfileWindow).menuId, c.profileMenu);
     EXPECT_EQ(shell.ProfileIsTEM, c.profileIsTem);
     EXPECT_EQ(modes.LinearDataAxis, c.linearDataAxis);
-    if (!c.newSoundingType.empty()) EXPECT_EQ(shell.NewSounding.DataType.view(), c.newSoundingType);
+    if (!c.newSoundingType.empty()) {
+      EXPECT_EQ(shell.NewSounding.DataType.view(), c.newSoundingType);
+    }
 
     // Every item of the two menus the windows show has its command's body in the command table, or is
     // one of the items without one.
@@ -494,7 +496,8 @@ TEST_F(ModeSession, ASurfaceToBoreholeSoundingTypedInComputesEmpymodsSeriesAndIn
                                testing_support::kBoreholeNorth - testing_support::kWireNorth1);
   const double r2 = std::hypot(testing_support::kBoreholeEast - testing_support::kWireEast2,
                                testing_support::kBoreholeNorth - testing_support::kWireNorth2);
-  const double normalisation = 2 * std::numbers::pi * std::pow(r1 * r2, 3) / (kDepth * (std::pow(r2, 3) - std::pow(r1, 3)));
+  const double normalisation =
+      2 * std::numbers::pi * std::pow(r1 * r2, 3) / (static_cast<double>(kDepth) * (std::pow(r2, 3) - std::pow(r1, 3)));
   std::vector<double> expected;
   for (const auto& row : testing_support::boreholeReferenceRows()) {
     if (row.component != "Ez" || row.waveform != "STEP OFF" || row.depth != kDepth) continue;

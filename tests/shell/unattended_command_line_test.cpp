@@ -282,7 +282,9 @@ TEST_F(UnattendedCommandLine, ADatabaseIsSavedIntoTheFileItCameFromAndEachUsfFil
     for (const auto& [file, soundings] : written) {
       SoundingDatabase database;
       ASSERT_TRUE(testing_support::loadDatabaseFile(database, file)) << file;
-      if (soundings > 0) EXPECT_EQ(database.NumSoundings, soundings) << file;
+      if (soundings > 0) {
+        EXPECT_EQ(database.NumSoundings, soundings) << file;
+      }
       for (int k = 1; k <= database.NumSoundings; ++k) EXPECT_EQ(database.Twins(k).NumLayers, 4) << file << " " << k;
     }
     EXPECT_EQ(fileContent(work() / cutFile), fileContent(folder.path() / "hand_made.OVP"))
