@@ -25,9 +25,37 @@ std::int64_t bytesToEnd(std::streambuf* buffer) {
   }
 }
 
+// The bytes looked at for the line end of a file: old Mac files end their lines with a carriage
+// return alone.
+constexpr std::streamsize kLineEndSample = 65536;
+
+// The line end of the text from the buffer's position, which is left where it was: a carriage
+// return when the first kLineEndSample bytes hold no line feed and a return with text after it,
+// else a line feed. A line feed where the buffer cannot seek (a pipe).
+char lineEndOf(std::streambuf* buffer, std::int64_t size) {
+  if (buffer == nullptr || size == TextLineReader::kUnknownSize || size == 0) return '\n';
+  try {
+    const std::streampos here = buffer->pubseekoff(0, std::ios::cur, std::ios::in);
+    std::string sample(static_cast<std::size_t>(std::min<std::int64_t>(size, kLineEndSample)), '\0');
+    sample.resize(static_cast<std::size_t>(buffer->sgetn(sample.data(), static_cast<std::streamsize>(sample.size()))));
+    buffer->pubseekpos(here, std::ios::in);
+    const std::size_t firstReturn = sample.find('\r');
+    const bool textAfterReturn = firstReturn != std::string::npos && firstReturn + 1 < sample.size();
+    return textAfterReturn && sample.find('\n') == std::string::npos ? '\r' : '\n';
+  } catch (const std::exception&) {
+    return '\n';
+  }
+}
+
 }  // namespace
 
-TextLineReader::TextLineReader(std::istream& stream) : stream_(&stream), size_(bytesToEnd(stream.rdbuf())) {}
+std::string overLongLineReason(std::int64_t longestWholeLine) {
+  return "the line is longer than " + std::to_string(longestWholeLine) + " characters";
+}
+
+TextLineReader::TextLineReader(std::istream& stream, std::int64_t longestWholeLine)
+    : stream_(&stream), size_(bytesToEnd(stream.rdbuf())), longestWholeLine_(longestWholeLine),
+      lineEnd_(lineEndOf(stream.rdbuf(), size_)) {}
 
 std::int64_t TextLineReader::bytesLeft() const {
   return size_ == kUnknownSize ? kUnknownSize : std::max<std::int64_t>(size_ - consumed_, 0);
@@ -41,7 +69,7 @@ TextLineResult TextLineReader::read(std::span<char> record) {
 TextLineReader::PieceEnd TextLineReader::readPiece(std::size_t& taken) {
   std::istream& stream = *stream_;
   try {
-    stream.getline(piece_.data(), static_cast<std::streamsize>(piece_.size()));
+    stream.getline(piece_.data(), static_cast<std::streamsize>(piece_.size()), lineEnd_);
   } catch (const std::exception&) {
     return PieceEnd::kReadError;  // a stream that throws on a failed read
   }
@@ -60,7 +88,7 @@ TextLineReader::PieceEnd TextLineReader::readPiece(std::size_t& taken) {
     taken = count;
     return PieceEnd::kFileEnd;
   }
-  taken = count - 1;  // the line feed was taken too
+  taken = count - 1;  // the line end was taken too
   return PieceEnd::kLineEnd;
 }
 
@@ -77,9 +105,18 @@ TextLineResult TextLineReader::readUnpadded(std::span<char> record) {
 
 TextLineResult TextLineReader::readWhole(std::string& line) {
   line.clear();
-  const TextLineResult result = readPieces([&line](std::string_view text) { line += text; });
+  bool overLong = false;
+  const TextLineResult result = readPieces([&](std::string_view text) {
+    if (overLong) return;
+    if (lineLength_ + static_cast<std::int64_t>(text.size()) > longestWholeLine_) {
+      overLong = true;
+      std::string().swap(line);  // its memory given back at once
+      return;
+    }
+    line += text;
+  });
   if (result == TextLineResult::kReadError) line.clear();
-  return result;
+  return result == TextLineResult::kLine && overLong ? TextLineResult::kLongLine : result;
 }
 
 TextLineResult TextLineReader::readPieces(FunctionRef<void(std::string_view)> keep) {
@@ -101,7 +138,7 @@ TextLineResult TextLineReader::readPieces(FunctionRef<void(std::string_view)> ke
       ++lineLength_;
     }
     if (taken > 0) {
-      heldReturn = piece_[taken - 1] == '\r';
+      heldReturn = lineEnd_ == '\n' && piece_[taken - 1] == '\r';
       const std::size_t text = taken - (heldReturn ? 1 : 0);
       keep(std::string_view(piece_.data(), text));
       lineLength_ += static_cast<std::int64_t>(text);
