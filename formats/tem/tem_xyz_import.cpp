@@ -31,7 +31,6 @@
 namespace orva {
 namespace {
 
-constexpr int kTemXyzRecordWidth = 1024;
 constexpr float kTemXyzStartResistivity = 50.0f;
 constexpr float kTemXyzNoFrequency = 1.0e-9f;  // FREQ of the template before a station sets it
 constexpr int kTemXyzLargestProgress = 65535;
@@ -294,7 +293,6 @@ void readTemXyzStations(SoundingDatabase& database, TemXyzImportState& state, co
   const TemXyzColumns& c = state.columns;
   FlatLayout layout;
   layout.columns = {c.northing, c.easting, c.elevation, c.frequency, c.time, c.voltage};
-  layout.recordWidth = kTemXyzRecordWidth;
   const int timeUnit = settingsCommon().TemTimeUnit;
   std::vector<TemStation> stations;
   std::vector<std::array<float, 2>> gates;
