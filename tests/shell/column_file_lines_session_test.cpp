@@ -9,17 +9,21 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/state_common.h"
 #include "shell/shell.h"
 #include "tests/shell/dc_import_script.h"
 #include "tests/shell/scripted_session.h"
-#include "tests/support/child_process.h"
+#include "tests/support/fresh_test_process.h"
 #include "tests/support/temporary_folder.h"
 #include "toolkit/core/message_box.h"
 #include "toolkit/dialog/dialogs.h"
@@ -149,25 +153,44 @@ std::string messageOfImport(bool commandLine, const fs::path& file) {
   return texts.empty() ? std::string("no message") : texts.front();
 }
 
-// What the import of the file shows in a child process whose address space may grow by at most
-// moreMemory (none: no limit), followed by how much it grew (MiB) when it ended well.
-testing_support::SeenText importedInChild(bool commandLine, const fs::path& file, rlim_t moreMemory) {
-  return testing_support::seenInChildProcess(
-      [&] {
-        if (moreMemory == RLIM_INFINITY) return 0;
-        const rlimit limit{addressSpaceInUse() + moreMemory, RLIM_INFINITY};
-        return ::setrlimit(RLIMIT_AS, &limit) == 0 ? 0 : 1;
-      },
-      [&]() -> std::string {
-        try {
-          const rlim_t before = addressSpaceInUse();
-          const std::string message = messageOfImport(commandLine, file);
-          return message + "\n" + std::to_string((addressSpaceInUse() - before) >> 20);
-        } catch (const std::bad_alloc&) {
-          return "std::bad_alloc";
-        }
-      },
-      [](int) { return std::string("the memory limit could not be set"); });
+// The import run in a fresh process (tests/support/fresh_test_process.h): the file, the route and
+// the address space it may add (none: no limit) in its environment.
+constexpr const char* kImportFile = "ORVA_TEST_IMPORT_FILE";
+constexpr const char* kImportRoute = "ORVA_TEST_IMPORT_ROUTE";  // "command line" or "DC"
+constexpr const char* kMoreMemory = "ORVA_TEST_MORE_MEMORY";     // bytes
+
+// Reports the first message of the import and how much the address space grew (MiB), after a
+// line feed; "std::bad_alloc" when memory was refused.
+TEST(OverLongLinesInFreshProcess, DISABLED_ImportsTheFile) {
+  const char* file = std::getenv(kImportFile);
+  const char* route = std::getenv(kImportRoute);
+  const char* more = std::getenv(kMoreMemory);
+  ASSERT_TRUE(file != nullptr && route != nullptr);
+  const rlim_t before = addressSpaceInUse();
+  if (more != nullptr) {
+    const rlimit limit{before + std::stoull(more), RLIM_INFINITY};
+    ASSERT_EQ(::setrlimit(RLIMIT_AS, &limit), 0);
+  }
+  std::string seen;
+  try {
+    seen = messageOfImport(std::string_view(route) == "command line", file);
+    seen += "\n" + std::to_string((addressSpaceInUse() - before) >> 20);
+  } catch (const std::bad_alloc&) {
+    seen = "std::bad_alloc";
+  }
+  testing_support::reportToCaller(seen);
+}
+
+// What the import of the file reported in a fresh process whose address space may grow by at most
+// moreMemory (none: no limit): the message, and how much it grew (MiB) when it ended well.
+std::string importedInFreshProcess(bool commandLine, const fs::path& file, std::optional<rlim_t> moreMemory) {
+  testing_support::FreshProcess process;
+  process.variables = {{kImportFile, file.string()}, {kImportRoute, commandLine ? "command line" : "DC"}};
+  if (moreMemory) process.variables.emplace_back(kMoreMemory, std::to_string(*moreMemory));
+  const testing_support::FreshProcessEnd end = testing_support::runCaseInFreshProcess(
+      "OverLongLinesInFreshProcess.DISABLED_ImportsTheFile", process, std::chrono::minutes(2));
+  if (end.timedOut) return "killed at the time limit";
+  return end.report.value_or("no report: wait status " + std::to_string(end.waitStatus));
 }
 
 // A file of one line of 298 MB (a recording without line breaks, a binary) refused with its line
@@ -176,7 +199,7 @@ testing_support::SeenText importedInChild(bool commandLine, const fs::path& file
 // held whole (it took 535 MiB and ended the program in std::bad_alloc).
 TEST(OverLongLines, AreRefusedNamingTheLineInBoundedMemory) {
   constexpr std::uintmax_t kLineBytes = 298'000'000;
-  constexpr rlim_t kMoreMemory = rlim_t{128} << 20;
+  constexpr rlim_t kMargin = rlim_t{128} << 20;
   struct Route {
     const char* name;
     const char* file;
@@ -196,15 +219,15 @@ TEST(OverLongLines, AreRefusedNamingTheLineInBoundedMemory) {
     const fs::path file = folder.path() / route.file;
     // The memory the import of a small file takes (the windows, the threads, the database).
     testing_support::writeWholeFile(file, route.head + "x\n");
-    const testing_support::SeenText small = importedInChild(route.commandLine, file, RLIM_INFINITY);
-    ASSERT_TRUE(small) << small.error();
-    const rlim_t grown = rlim_t{std::stoul((*small).substr((*small).rfind('\n') + 1))} << 20;
+    const std::string small = importedInFreshProcess(route.commandLine, file, std::nullopt);
+    const std::size_t feed = small.rfind('\n');
+    ASSERT_NE(feed, std::string::npos) << small;
+    const rlim_t grown = rlim_t{std::stoull(small.substr(feed + 1))} << 20;
 
     testing_support::writeWholeFile(file, route.head);
     fs::resize_file(file, kLineBytes);  // NULs, stored as a hole
-    const testing_support::SeenText big = importedInChild(route.commandLine, file, grown + kMoreMemory);
-    ASSERT_TRUE(big) << big.error();
-    EXPECT_EQ((*big).substr(0, (*big).rfind('\n')), route.message);
+    const std::string big = importedInFreshProcess(route.commandLine, file, grown + kMargin);
+    EXPECT_EQ(big.substr(0, big.rfind('\n')), route.message);
   }
 }
 
