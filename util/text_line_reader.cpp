@@ -25,29 +25,27 @@ std::int64_t bytesToEnd(std::streambuf* buffer) {
   }
 }
 
-// The bytes looked at for the line end of a file: old Mac files end their lines with a carriage
-// return alone.
-constexpr std::streamsize kLineEndSample = 65536;
+}  // namespace
 
-// The line end of the text from the buffer's position, which is left where it was: a carriage
-// return when the first kLineEndSample bytes hold no line feed and a return with text after it,
-// else a line feed. A line feed where the buffer cannot seek (a pipe).
-char lineEndOf(std::streambuf* buffer, std::int64_t size) {
-  if (buffer == nullptr || size == TextLineReader::kUnknownSize || size == 0) return '\n';
+char textLineEnd(std::string_view head) {
+  const std::size_t firstReturn = head.find('\r');
+  const bool textAfterReturn = firstReturn != std::string_view::npos && firstReturn + 1 < head.size();
+  return textAfterReturn && head.find('\n') == std::string_view::npos ? '\r' : '\n';
+}
+
+char textLineEnd(std::streambuf* buffer) {
+  if (buffer == nullptr) return '\n';
   try {
     const std::streampos here = buffer->pubseekoff(0, std::ios::cur, std::ios::in);
-    std::string sample(static_cast<std::size_t>(std::min<std::int64_t>(size, kLineEndSample)), '\0');
-    sample.resize(static_cast<std::size_t>(buffer->sgetn(sample.data(), static_cast<std::streamsize>(sample.size()))));
+    if (here == std::streampos(-1)) return '\n';
+    std::string head(kLineEndSample, '\0');
+    head.resize(static_cast<std::size_t>(buffer->sgetn(head.data(), static_cast<std::streamsize>(head.size()))));
     buffer->pubseekpos(here, std::ios::in);
-    const std::size_t firstReturn = sample.find('\r');
-    const bool textAfterReturn = firstReturn != std::string::npos && firstReturn + 1 < sample.size();
-    return textAfterReturn && sample.find('\n') == std::string::npos ? '\r' : '\n';
+    return textLineEnd(head);
   } catch (const std::exception&) {
     return '\n';
   }
 }
-
-}  // namespace
 
 std::string overLongLineReason(std::int64_t longestWholeLine) {
   return "the line is longer than " + std::to_string(longestWholeLine) + " characters";
@@ -55,7 +53,7 @@ std::string overLongLineReason(std::int64_t longestWholeLine) {
 
 TextLineReader::TextLineReader(std::istream& stream, std::int64_t longestWholeLine)
     : stream_(&stream), size_(bytesToEnd(stream.rdbuf())), longestWholeLine_(longestWholeLine),
-      lineEnd_(lineEndOf(stream.rdbuf(), size_)) {}
+      lineEnd_(size_ == kUnknownSize ? '\n' : textLineEnd(stream.rdbuf())) {}
 
 std::int64_t TextLineReader::bytesLeft() const {
   return size_ == kUnknownSize ? kUnknownSize : std::max<std::int64_t>(size_ - consumed_, 0);

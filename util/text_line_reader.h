@@ -5,9 +5,8 @@
 // - A line ends at a line feed; a carriage return just before it (or at the end of the file) is
 //   part of the line end, so CR LF and LF files read alike. Text is bytes: nothing is converted,
 //   NULs and other control characters included, a return inside a line too.
-// - Old Mac files end their lines with a carriage return alone: where the first 64 KiB of a file
-//   (a stream that can seek) hold no line feed and a return with text after it, every return ends
-//   a line, and a line feed is text.
+// - Old Mac files end their lines with a carriage return alone: where textLineEnd finds them (a
+//   stream that can seek), every return ends a line, and a line feed is text.
 // - A line longer than the record fills it and is told apart (kLongLine); the rest of the line is
 //   skipped without being stored, whatever its length. lineLength() gives the whole length.
 // - The end of the file is told from a read error: a stream buffer that fails a read by throwing
@@ -31,6 +30,14 @@ enum class TextLineResult {
   kEnd,        // the end of the file: no character was left
   kReadError,  // the stream failed
 };
+
+// The line end of a text: a carriage return for an old Mac text (its first kLineEndSample bytes
+// hold no line feed and a return with text after it), else a line feed. From the head of the text,
+// or from a stream buffer's present position, where it is left (a line feed for a buffer that
+// cannot seek, a pipe).
+inline constexpr std::size_t kLineEndSample = 65536;
+char textLineEnd(std::string_view head);
+char textLineEnd(std::streambuf* buffer);
 
 // The most characters of a line that readWhole keeps (16 MiB).
 inline constexpr std::int64_t kLongestWholeLine = std::int64_t{16} << 20;

@@ -43,7 +43,7 @@ bool readPreview(const std::string& path, std::string& preview) {
   preview.resize(static_cast<std::size_t>(in.gcount()));
   std::replace(preview.begin(), preview.end(), '\0', ' ');
   // Old Mac line ends (a return alone) shown as lines, as the rows are read (util/text_line_reader.h).
-  if (preview.find('\n') == std::string::npos) std::replace(preview.begin(), preview.end(), '\r', '\n');
+  if (textLineEnd(preview) == '\r') std::replace(preview.begin(), preview.end(), '\r', '\n');
   return true;
 }
 

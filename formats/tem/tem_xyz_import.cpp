@@ -22,6 +22,7 @@
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/windows.h"
 #include "util/library_messages.h"
+#include "util/text_line_reader.h"
 
 #include <algorithm>
 #include <array>
@@ -70,11 +71,12 @@ struct TemStation {
 
 int countLineFeeds(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
+  const char lineEnd = textLineEnd(in.rdbuf());  // a CR in an old Mac file
   std::array<char, 1 << 16> buffer{};
   int feeds = 0;
   while (in) {
     in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    feeds += static_cast<int>(std::count(buffer.data(), buffer.data() + in.gcount(), '\n'));
+    feeds += static_cast<int>(std::count(buffer.data(), buffer.data() + in.gcount(), lineEnd));
   }
   return feeds;
 }

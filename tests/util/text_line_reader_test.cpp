@@ -160,7 +160,9 @@ TEST(TextLineReader, PassesOverAWholeLineBeyondTheLongest) {
     const TextLineResult result = reader.readWhole(line);
     lines.push_back({result, line, reader.lineLength()});
     if (result == TextLineResult::kEnd) break;
-    if (result == kTextLongLine) EXPECT_EQ(line.capacity(), std::string().capacity()) << "its memory given back";
+    if (result == kTextLongLine) {
+      EXPECT_EQ(line.capacity(), std::string().capacity()) << "its memory given back";
+    }
   }
   expectTextLines(lines, {{kTextLine, "short", 5}, {kTextLongLine, "", 5000}, {kTextLine, std::string(4096, 'y'), 4096},
                           {kTextLine, "after", 5}, {kTextEnd, "", 0}});
