@@ -101,7 +101,9 @@ std::size_t placeOfDialog(int dialog) {
 }
 
 // The dialog's own answers: the errors' unit (true: the data's unit), its first error and mask columns.
-bool& errorsInDataUnitOfDialog(int dialog) { return stateCommon().FlatErrorsInDataUnitOfDialog.at(placeOfDialog(dialog)); }
+bool& errorsInDataUnitOfDialog(int dialog) {
+  return stateCommon().FlatErrorsInDataUnitOfDialog.at(placeOfDialog(dialog));
+}
 int& errorColumnOfDialog(int dialog) { return stateCommon().FlatErrorColumnOfDialog.at(placeOfDialog(dialog)); }
 int& maskColumnOfDialog(int dialog) { return stateCommon().FlatMaskColumnOfDialog.at(placeOfDialog(dialog)); }
 

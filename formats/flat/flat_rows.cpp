@@ -61,7 +61,9 @@ class FlatLine {
       overLong_ = true;
       return false;
     }
-    if (line_ == 1 && record_.starts_with(kByteOrderMark)) record_.replace(0, kByteOrderMark.size(), kByteOrderMark.size(), kBlank);
+    if (line_ == 1 && record_.starts_with(kByteOrderMark)) {
+      record_.replace(0, kByteOrderMark.size(), kByteOrderMark.size(), kBlank);
+    }
     return true;
   }
 

@@ -108,7 +108,9 @@ class EdiReader {
 
   std::string ofFile() const { return " OF " + file_; }
   // A line too long to hold (TextLineReader::readWhole) ends the reading.
-  std::string overLongLine() const { return "LINE " + std::to_string(lineNumber_) + ofFile() + ": " + overLongLineReason(); }
+  std::string overLongLine() const {
+    return "LINE " + std::to_string(lineNumber_) + ofFile() + ": " + overLongLineReason();
+  }
   std::string inBlock(EdiBlock block) const { return " IN " + std::string(kEdiKeywords[block]) + ofFile(); }
 
   std::string endMessage() const {
