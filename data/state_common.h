@@ -154,13 +154,18 @@ struct StateCommon {
   int FirstRow = 0;              // flat ASCII and XYZ import: row at which reading starts
   int LastRow = 0;               // flat ASCII and XYZ import: row at which reading stops
   int EmsHmdColumn = 0;          // flat EM-conductivity import: HMD column, kept for the run (no key)
-  int FlatErrorColumn = 0;       // flat data imports: the first component's error column (0: none), for the run
-  int FlatMaskColumn = 0;        // flat data imports: the first component's mask column (0: none), for the run
+  int FlatErrorColumn = 0;       // flat data imports: the first component's error column of the file read (0: none)
+  int FlatMaskColumn = 0;        // flat data imports: the first component's mask column of the file read (0: none)
   bool FlatErrorsInDataUnit = false;  // flat data imports: the file read gives its errors in the data's unit
   // Each Flat File Columns dialog's own answer to the errors' unit (true: the data's unit), which it
   // opens on again when the file's heading names none; by dialog: DC 102, DC/IP 142, frequency EM
   // 131, EM conductivity 170, TEM 161, magnetic-field TEM 275. Percent at start, kept for the run (no key).
   std::array<bool, 6> FlatErrorsInDataUnitOfDialog{};
+  // Each Flat File Columns dialog's own first error column and first mask column (0: none), which it
+  // opens on again: errors by dialog as above; masks the same six, then MT 141 and amplitude/phase
+  // 229. None at start, kept for the run (no key): a column one file gave means nothing in another's.
+  std::array<int, 6> FlatErrorColumnOfDialog{};
+  std::array<int, 8> FlatMaskColumnOfDialog{};
   bool FlatMtPeriods = false;    // flat MT import: the first column holds periods (kept for the run, no key)
   bool FlatDifference = false;   // flat magnetic-field TEM import: data as difference quotients (the run, no key)
   bool LX1000 = false;           // well-log import: multiply depths by 1000

@@ -27,7 +27,33 @@ std::int64_t bytesToEnd(std::streambuf* buffer) {
 
 }  // namespace
 
-TextLineReader::TextLineReader(std::istream& stream) : stream_(&stream), size_(bytesToEnd(stream.rdbuf())) {}
+char textLineEnd(std::string_view head) {
+  const std::size_t firstReturn = head.find('\r');
+  const bool textAfterReturn = firstReturn != std::string_view::npos && firstReturn + 1 < head.size();
+  return textAfterReturn && head.find('\n') == std::string_view::npos ? '\r' : '\n';
+}
+
+char textLineEnd(std::streambuf* buffer) {
+  if (buffer == nullptr) return '\n';
+  try {
+    const std::streampos here = buffer->pubseekoff(0, std::ios::cur, std::ios::in);
+    if (here == std::streampos(-1)) return '\n';
+    std::string head(kLineEndSample, '\0');
+    head.resize(static_cast<std::size_t>(buffer->sgetn(head.data(), static_cast<std::streamsize>(head.size()))));
+    buffer->pubseekpos(here, std::ios::in);
+    return textLineEnd(head);
+  } catch (const std::exception&) {
+    return '\n';
+  }
+}
+
+std::string overLongLineReason(std::int64_t longestWholeLine) {
+  return "the line is longer than " + std::to_string(longestWholeLine) + " characters";
+}
+
+TextLineReader::TextLineReader(std::istream& stream, std::int64_t longestWholeLine)
+    : stream_(&stream), size_(bytesToEnd(stream.rdbuf())), longestWholeLine_(longestWholeLine),
+      lineEnd_(size_ == kUnknownSize ? '\n' : textLineEnd(stream.rdbuf())) {}
 
 std::int64_t TextLineReader::bytesLeft() const {
   return size_ == kUnknownSize ? kUnknownSize : std::max<std::int64_t>(size_ - consumed_, 0);
@@ -41,7 +67,7 @@ TextLineResult TextLineReader::read(std::span<char> record) {
 TextLineReader::PieceEnd TextLineReader::readPiece(std::size_t& taken) {
   std::istream& stream = *stream_;
   try {
-    stream.getline(piece_.data(), static_cast<std::streamsize>(piece_.size()));
+    stream.getline(piece_.data(), static_cast<std::streamsize>(piece_.size()), lineEnd_);
   } catch (const std::exception&) {
     return PieceEnd::kReadError;  // a stream that throws on a failed read
   }
@@ -60,7 +86,7 @@ TextLineReader::PieceEnd TextLineReader::readPiece(std::size_t& taken) {
     taken = count;
     return PieceEnd::kFileEnd;
   }
-  taken = count - 1;  // the line feed was taken too
+  taken = count - 1;  // the line end was taken too
   return PieceEnd::kLineEnd;
 }
 
@@ -77,9 +103,18 @@ TextLineResult TextLineReader::readUnpadded(std::span<char> record) {
 
 TextLineResult TextLineReader::readWhole(std::string& line) {
   line.clear();
-  const TextLineResult result = readPieces([&line](std::string_view text) { line += text; });
+  bool overLong = false;
+  const TextLineResult result = readPieces([&](std::string_view text) {
+    if (overLong) return;
+    if (lineLength_ + static_cast<std::int64_t>(text.size()) > longestWholeLine_) {
+      overLong = true;
+      std::string().swap(line);  // its memory given back at once
+      return;
+    }
+    line += text;
+  });
   if (result == TextLineResult::kReadError) line.clear();
-  return result;
+  return result == TextLineResult::kLine && overLong ? TextLineResult::kLongLine : result;
 }
 
 TextLineResult TextLineReader::readPieces(FunctionRef<void(std::string_view)> keep) {
@@ -101,7 +136,7 @@ TextLineResult TextLineReader::readPieces(FunctionRef<void(std::string_view)> ke
       ++lineLength_;
     }
     if (taken > 0) {
-      heldReturn = piece_[taken - 1] == '\r';
+      heldReturn = lineEnd_ == '\n' && piece_[taken - 1] == '\r';
       const std::size_t text = taken - (heldReturn ? 1 : 0);
       keep(std::string_view(piece_.data(), text));
       lineLength_ += static_cast<std::int64_t>(text);

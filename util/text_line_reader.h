@@ -4,7 +4,9 @@
 //
 // - A line ends at a line feed; a carriage return just before it (or at the end of the file) is
 //   part of the line end, so CR LF and LF files read alike. Text is bytes: nothing is converted,
-//   NULs and other control characters included.
+//   NULs and other control characters included, a return inside a line too.
+// - Old Mac files end their lines with a carriage return alone: where textLineEnd finds them (a
+//   stream that can seek), every return ends a line, and a line feed is text.
 // - A line longer than the record fills it and is told apart (kLongLine); the rest of the line is
 //   skipped without being stored, whatever its length. lineLength() gives the whole length.
 // - The end of the file is told from a read error: a stream buffer that fails a read by throwing
@@ -29,10 +31,25 @@ enum class TextLineResult {
   kReadError,  // the stream failed
 };
 
+// The line end of a text: a carriage return for an old Mac text (its first kLineEndSample bytes
+// hold no line feed and a return with text after it), else a line feed. From the head of the text,
+// or from a stream buffer's present position, where it is left (a line feed for a buffer that
+// cannot seek, a pipe).
+inline constexpr std::size_t kLineEndSample = 65536;
+char textLineEnd(std::string_view head);
+char textLineEnd(std::streambuf* buffer);
+
+// The most characters of a line that readWhole keeps (16 MiB).
+inline constexpr std::int64_t kLongestWholeLine = std::int64_t{16} << 20;
+
+// Why a line that readWhole passed over is refused: "the line is longer than 16777216 characters".
+std::string overLongLineReason(std::int64_t longestWholeLine = kLongestWholeLine);
+
 class TextLineReader {
  public:
   // Reads from the stream's present position; the stream must stay alive while the reader reads.
-  explicit TextLineReader(std::istream& stream);
+  // longestWholeLine: the most characters of a line readWhole keeps.
+  explicit TextLineReader(std::istream& stream, std::int64_t longestWholeLine = kLongestWholeLine);
 
   // The next line into record (blank-padded); on kEnd and kReadError the record is blank.
   TextLineResult read(std::span<char> record);
@@ -41,9 +58,12 @@ class TextLineReader {
   // on kReadError.
   TextLineResult readUnpadded(std::span<char> record);
 
-  // The next line whole, whatever its length, without its line end (for readers that must see
-  // every character of a line: a number cut at a record's width would be read short). Never
-  // kLongLine; empty on kEnd and kReadError. The line takes as much memory as it is long.
+  // The next line whole, without its line end (for readers that must see every character of a
+  // line: a number cut at a record's width would be read short); empty on kEnd and kReadError.
+  // A line longer than longestWholeLine (kLongestWholeLine: far beyond any line of data, so a file
+  // of no lines, a binary or a line without an end, cannot take the memory of its size) is
+  // kLongLine: it is passed over without being kept, the line is empty and lineLength() tells how
+  // long it was; the reader refuses the file, naming the line and overLongLineReason().
   TextLineResult readWhole(std::string& line);
 
   // Characters of the last line read, without its line end (also beyond the record's width).
@@ -68,6 +88,8 @@ class TextLineReader {
   std::int64_t size_ = kUnknownSize;  // bytes from the start position to the end; kUnknownSize
   std::int64_t consumed_ = 0;         // bytes taken from the start position
   std::int64_t lineLength_ = 0;
+  std::int64_t longestWholeLine_ = kLongestWholeLine;
+  char lineEnd_ = '\n';  // '\r' in a file of old Mac line ends
   bool failed_ = false;
 };
 

@@ -87,16 +87,25 @@ constexpr int kStateHidden = 3;
 namespace flat_dialog {
 namespace {
 
-// The dialogs with an error column, in the order of StateCommon's FlatErrorsInDataUnitOfDialog.
-constexpr std::array<int, 6> kErrorUnitDialogs = {kResDialog, kResIpDialog, kFemDialog,
-                                                  kEmsDialog, kTemDialog,   kHTemDialog};
-static_assert(kErrorUnitDialogs.size() == std::tuple_size_v<decltype(StateCommon::FlatErrorsInDataUnitOfDialog)>);
+// The dialogs with an error column, in the order of StateCommon's FlatErrorsInDataUnitOfDialog and
+// FlatErrorColumnOfDialog; with the MT dialogs after them, that of FlatMaskColumnOfDialog.
+constexpr std::array<int, 8> kErrorMaskDialogs = {kResDialog, kResIpDialog, kFemDialog, kEmsDialog,
+                                                  kTemDialog, kHTemDialog, kMtDialog,  kAmplitudePhaseDialog};
+static_assert(kErrorMaskDialogs.size() == std::tuple_size_v<decltype(StateCommon::FlatMaskColumnOfDialog)>);
+static_assert(std::tuple_size_v<decltype(StateCommon::FlatErrorColumnOfDialog)> ==
+              std::tuple_size_v<decltype(StateCommon::FlatErrorsInDataUnitOfDialog)>);
 
-// The dialog's own answer to the errors' unit (true: the data's unit).
-bool& errorsInDataUnitOfDialog(int dialog) {
-  const auto* at = std::find(kErrorUnitDialogs.begin(), kErrorUnitDialogs.end(), dialog);
-  return stateCommon().FlatErrorsInDataUnitOfDialog.at(static_cast<std::size_t>(at - kErrorUnitDialogs.begin()));
+std::size_t placeOfDialog(int dialog) {
+  return static_cast<std::size_t>(std::find(kErrorMaskDialogs.begin(), kErrorMaskDialogs.end(), dialog) -
+                                  kErrorMaskDialogs.begin());
 }
+
+// The dialog's own answers: the errors' unit (true: the data's unit), its first error and mask columns.
+bool& errorsInDataUnitOfDialog(int dialog) {
+  return stateCommon().FlatErrorsInDataUnitOfDialog.at(placeOfDialog(dialog));
+}
+int& errorColumnOfDialog(int dialog) { return stateCommon().FlatErrorColumnOfDialog.at(placeOfDialog(dialog)); }
+int& maskColumnOfDialog(int dialog) { return stateCommon().FlatMaskColumnOfDialog.at(placeOfDialog(dialog)); }
 
 // The words of a heading line, separated by blanks and tabs (a CR at its end is a blank).
 std::vector<std::string_view> blankSeparatedWords(std::string_view line) {
@@ -194,17 +203,16 @@ HeadingErrorUnit headingErrorUnit(std::string_view text) {
 }
 
 void putErrorMaskColumns(int dialog, const FlatFile& file, std::string_view dataUnit) {
-  const StateCommon& state = stateCommon();
-  WDialogPutInteger(kErrorsField, std::max(state.FlatErrorColumn, 0));
+  WDialogPutInteger(kErrorsField, std::max(errorColumnOfDialog(dialog), 0));
   WDialogPutString(kErrorsInDataUnitButton, "Errors in " + std::string(dataUnit));
   bool inDataUnit = errorsInDataUnitOfDialog(dialog);
   const HeadingErrorUnit named = headingErrorUnit(file.preview);
   if (named != HeadingErrorUnit::NotNamed) inDataUnit = named == HeadingErrorUnit::DataUnit;
   WDialogPutRadioButton(inDataUnit ? kErrorsInDataUnitButton : kErrorsInPercentButton);
-  putMaskColumn();
+  putMaskColumn(dialog);
 }
 
-void putMaskColumn() { WDialogPutInteger(kMasksField, std::max(stateCommon().FlatMaskColumn, 0)); }
+void putMaskColumn(int dialog) { WDialogPutInteger(kMasksField, std::max(maskColumnOfDialog(dialog), 0)); }
 
 void addErrorMaskFields(std::vector<ColumnField>& fields, int components, bool withErrors) {
   if (withErrors) fields.push_back({kErrorsField, "the errors", false, 0, components});
@@ -216,10 +224,14 @@ void takeErrorMaskColumns(const std::vector<ColumnField>& fields, int dialog) {
   for (const ColumnField& f : fields) {
     if (f.field == kErrorsField) {
       state.FlatErrorColumn = f.value;
+      errorColumnOfDialog(dialog) = f.value;
       state.FlatErrorsInDataUnit = radioPlace(kErrorsInPercentButton) == 2;
       errorsInDataUnitOfDialog(dialog) = state.FlatErrorsInDataUnit;
     }
-    if (f.field == kMasksField) state.FlatMaskColumn = f.value;
+    if (f.field == kMasksField) {
+      state.FlatMaskColumn = f.value;
+      maskColumnOfDialog(dialog) = f.value;
+    }
   }
 }
 
@@ -437,7 +449,7 @@ void GTCOLSMT(MtColumns columns, bool& period, bool amplitudePhase, const FlatFi
   if (!amplitudePhase) putCheckBox(kPeriodBox, period);
   const std::string_view curve = amplitudePhase ? "the amplitude" : "the resistivity";
   const std::string curveError = std::string(curve) + " error";
-  flat_dialog::putMaskColumn();
+  flat_dialog::putMaskColumn(dialog);
   runDialogLoop(
       dialog, [] {},
       [&] {

@@ -10,8 +10,10 @@
 // box is not ticked.
 //
 // Every dialog also offers the first columns of the components' errors and masks (0: none; the
-// MT dialogs name their error columns and offer the masks only), StateCommon's FlatErrorColumn
-// and FlatMaskColumn, which the readers take through FlatErrorMasks (flat_sounding_steps.h), and
+// MT dialogs name their error columns and offer the masks only), each dialog its own last ones
+// (none at start: a column one file gave means nothing in another's); OK gives them as
+// StateCommon's FlatErrorColumn and FlatMaskColumn, which the readers take through FlatErrorMasks
+// (flat_sounding_steps.h), where an error below 0 stops the import naming its line; and
 // the unit of the errors: a percent of each value, or the data's own unit, which the dialogs with
 // an error column name as their dataUnit says ("Errors in the data's unit (uV/Amp)"). A dialog opens
 // on the unit the file's heading names (the program's own data export writes "ERROR (%)" or

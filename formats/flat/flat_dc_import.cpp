@@ -70,6 +70,7 @@ bool storeDc(const DcImport& d, const FlatFile& file, SoundingRecord& s, int k, 
              std::span<const float> v) {
   const float spacing = v[kSpacing];
   if (!(spacing > 0.0f)) return refuseFlatLine(file, line, "the spacing is not above 0");
+  if (!d.errorMasks().errorsUsable(file, line, v, kDcQuantities)) return false;
   s.TIME(k, 1) = spacing;
   if (d.mnRead) {
     if (v[kMn] < 0.0f) return refuseFlatLine(file, line, "MN is below 0");

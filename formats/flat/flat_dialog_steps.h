@@ -35,16 +35,18 @@ void showField(int field, int label, bool shown);
 enum class HeadingErrorUnit { NotNamed, Percent, DataUnit };
 HeadingErrorUnit headingErrorUnit(std::string_view text);
 
-// The error and mask columns of the components (StateCommon's FlatErrorColumn and FlatMaskColumn,
-// kept for the run): put into their fields (putMaskColumn: the masks only, for the dialogs that
-// name their error columns), added to the fields checked (masks only: without errors) and, after
-// OK, taken back from them. With errors also their unit, "Errors in % of the value" (1594) or
-// "Errors in " + dataUnit (1595), the unit as the reader names it ("the data's unit (uV/Amp)", "the
-// voltage's unit"): the dialog opens on the unit the file's heading names (headingErrorUnit), else
-// on its own last answer (StateCommon's FlatErrorsInDataUnitOfDialog); OK keeps the answer as the
-// dialog's and as the unit of the file read (FlatErrorsInDataUnit).
+// The error and mask columns of the components: put into their fields (putMaskColumn: the masks
+// only, for the dialogs that name their error columns), added to the fields checked (masks only:
+// without errors) and, after OK, taken back from them. Each dialog opens on its own last columns
+// (StateCommon's FlatErrorColumnOfDialog and FlatMaskColumnOfDialog, none at start); OK keeps them
+// as the dialog's and as the columns of the file read (FlatErrorColumn, FlatMaskColumn). With
+// errors also their unit, "Errors in % of the value" (1594) or "Errors in " + dataUnit (1595), the
+// unit as the reader names it ("the data's unit (uV/Amp)", "the voltage's unit"): the dialog opens
+// on the unit the file's heading names (headingErrorUnit), else on its own last answer
+// (StateCommon's FlatErrorsInDataUnitOfDialog); OK keeps the answer as the dialog's and as the
+// unit of the file read (FlatErrorsInDataUnit).
 void putErrorMaskColumns(int dialog, const FlatFile& file, std::string_view dataUnit);
-void putMaskColumn();
+void putMaskColumn(int dialog);
 void addErrorMaskFields(std::vector<ColumnField>& fields, int components, bool withErrors);
 void takeErrorMaskColumns(const std::vector<ColumnField>& fields, int dialog);
 int templateValueUnlessAbove0(int value, int templateValue);

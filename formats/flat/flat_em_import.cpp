@@ -80,6 +80,7 @@ void ReadFlatFEM(SoundingRecord& sounding, bool& cancel) {
       },
       [&](SoundingRecord& s, int k, int line, std::span<const float> v) {
         if (!checkCoilAbscissa(file, line, mode, v[0])) return false;
+        if (!kCoilErrorMasks.errorsUsable(file, line, v, femQuantities)) return false;
         s.TIME(k, mode) = v[0];
         s.VOLTS(k, 1) = v[1];
         s.VOLTS(k, 2) = v[2];
@@ -123,6 +124,7 @@ void ReadFlatEMS(SoundingRecord& sounding, bool& cancel) {
           if (!checkCoilAbscissa(file, line, column, value)) return false;
           s.TIME(k, column) = value;
         }
+        if (!kCoilErrorMasks.errorsUsable(file, line, v, emsQuantities)) return false;
         s.VOLTS(k, 1) = v[3];  // kMissingValue when the file has no HMD readings
         s.VOLTS(k, 2) = v[4];
         kCoilErrorMasks.store(s, k, v, emsQuantities, v.subspan(3, kCoilComponents));

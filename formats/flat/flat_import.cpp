@@ -6,8 +6,10 @@
 #include "data/file_command_steps.h"
 #include "data/names_in_files.h"
 #include "dialogs/file_choice.h"
+#include "formats/flat/flat_sounding_steps.h"
 #include "util/file_kind_check.h"
 #include "util/library_messages.h"
+#include "util/text_line_reader.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -41,6 +43,8 @@ bool readPreview(const std::string& path, std::string& preview) {
   if (in.bad()) return false;
   preview.resize(static_cast<std::size_t>(in.gcount()));
   std::replace(preview.begin(), preview.end(), '\0', ' ');
+  // Old Mac line ends (a return alone) shown as lines, as the rows are read (util/text_line_reader.h).
+  if (textLineEnd(preview) == '\r') std::replace(preview.begin(), preview.end(), '\r', '\n');
   return true;
 }
 
@@ -77,7 +81,9 @@ bool chooseFlatFile(std::string_view filter, std::string_view title, FlatFile& f
 namespace flat_detail {
 namespace {
 
+// lines: the lines read, the last of them the one too long to hold.
 bool passEndedWell(const FlatFile& file, FlatPassEnd end, int lines) {
+  if (end == FlatPassEnd::LineTooLong) return refuseFlatLine(file, lines, overLongLineReason());
   if (end != FlatPassEnd::ReadError) return true;
   LibMessage("READ ERROR AT LINE " + formatInteger(lines + 1, kFlatLineNumberWidth) + " OF " + file.bareName);
   return false;

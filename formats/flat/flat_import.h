@@ -10,7 +10,9 @@
 //   (readableAsFile, util/file_kind_check.h: "CANNOT OPEN FILE: " + name + CR LF + "IT IS A NAMED
 //   PIPE, NOT A FILE", a device or a folder likewise); "FILE HAS NO LENGTH:" + name (an empty file);
 //   "CANNOT OPEN FILE: " + name (a file that cannot be read);
-// - "READ ERROR AT LINE " + the line after the last one read (I5);
+// - "READ ERROR AT LINE " + the line after the last one read (I5); a line too long to hold
+//   (flat_rows.h): "Line n of NAME: the line is longer than 16777216 characters. Nothing was
+//   imported.";
 // - lines dropped after the first row (a used word that is no number, a row cut short): listed in
 //   one OK/Cancel question, "Lines not read from <name>:" ... "Import the other rows?"; Cancel, or
 //   nobody there to answer, imports nothing;
@@ -37,7 +39,7 @@ inline constexpr std::size_t kFlatPreviewBytes = 32767;  // bytes of the file th
 struct FlatFile {
   FileNameField path;  // as the file dialog gave it
   std::string bareName;  // the part after the last "/" or "\": the name the messages show
-  std::string preview;   // its first kFlatPreviewBytes bytes, NULs shown as blanks
+  std::string preview;   // its first kFlatPreviewBytes bytes, NULs shown as blanks, old Mac line ends as LF
 };
 
 // Asks for the file with the dialog of this title (filter title|patterns|, also in lower case),

@@ -12,7 +12,6 @@
 namespace orva {
 namespace {
 
-constexpr int kMtRecordWidth = 1024;
 constexpr int kMtAbscissae = 3;  // TIME's columns; the frequency is the only one in use
 constexpr int kMtComponents = 2;
 constexpr std::string_view kMtPatterns = "*.ASC;*.DAT;*.TXT";
@@ -55,7 +54,6 @@ void ReadFlatMT(SoundingRecord& sounding, bool& cancel) {
                     settings.RhoErrorColumn, settings.PhaseErrorColumn};
   layout.firstRow = state.FirstRow;
   layout.lastRow = state.LastRow;
-  layout.recordWidth = kMtRecordWidth;
   layout.starIsNoValue = true;
   const std::size_t mtQuantities = layout.columns.size();
   const FlatErrorMasks masks{kMtComponents, false};

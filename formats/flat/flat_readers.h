@@ -60,7 +60,7 @@ void ReadFlatEMS(SoundingRecord& sounding, bool& cancel);
 // quotients). Every abscissa must be above 0: a row that is not stops the import with its line
 // named. Columns "Time Column=" and "Voltage Column=".
 //
-// Land TEM of the six loop and wire types: lines of 2048 characters; the times in the unit of
+// Land TEM of the six loop and wire types: the times in the unit of
 // SettingsCommon::TemTimeUnit (stored in ms; thinning and sweeps use them as written), the
 // voltages as read; a time below the last one taken starts a new sweep. One component, LOGDAT
 // true, TIME column 2 0; per sweep AMPS, RAMP, FREQ, AREA 1, NTURNS 1, TSHIFT 0, NSET the last
@@ -86,7 +86,7 @@ void ReadFlatHTEMParametersAsked(SoundingRecord& sounding, bool& cancel);
 void ReadFlatMFEM(SoundingRecord& sounding, bool& cancel);
 
 // MT and CSMT (dialog 141) or, for "Circular Loop Hz    " and the two marine FEM types, amplitude
-// and phase (dialog 229): lines of 1024 characters, words of 30, a word holding "*" the no-value
+// and phase (dialog 229): a word holding "*" the no-value
 // kMissingValue. TIME(k, 1) the frequency (1 / the period when StateCommon::FlatMtPeriods, MT
 // only), VOLTS the resistivity (amplitude) and phase, UVOLTS their errors as read (0 without a
 // column); LOGDAT (true, false). A frequency or period, and an MT apparent resistivity, not above

@@ -33,61 +33,65 @@ constexpr FlatSeparators flatSeparatorTable(bool utf8) {
 constexpr FlatSeparators kFlatSeparators = flatSeparatorTable(false);
 constexpr FlatSeparators kFlatUtf8Separators = flatSeparatorTable(true);
 
+// The word without the double quotes around it, as spreadsheets write every field ("1.5"); a word
+// without them as it is.
+std::string_view unquoted(std::string_view word) {
+  if (word.size() >= 2 && word.front() == '"' && word.back() == '"') return word.substr(1, word.size() - 2);
+  return word;
+}
+
 enum class RowOutcome { Blank, Skipped, Row, Dropped, PastLastRow };
 
 // One line of the file cut into words and matched against the layout.
 class FlatLine {
  public:
-  explicit FlatLine(const FlatLayout& layout)
-      : layout_(layout), record_(static_cast<std::size_t>(std::max(layout.recordWidth, 1)), kBlank),
-        values_(layout.columns.size(), kMissingValue) {
+  explicit FlatLine(const FlatLayout& layout) : layout_(layout), values_(layout.columns.size(), kMissingValue) {
     for (const int column : layout.columns) needed_ = std::max(needed_, column);
     needed_ = std::max(needed_, layout.textColumn);
   }
 
-  // The next line into the record; false at the end of the file or a read error (end_ tells).
+  // The next line, whole; false at the end of the file, a read error or a line too long to hold
+  // (readError(), overLong() tell).
   bool read(TextLineReader& reader) {
-    const TextLineResult result = reader.readUnpadded(record_);  // nothing past the line's length is read
+    const TextLineResult result = reader.readWhole(record_);
     if (result == TextLineResult::kEnd) return false;
     if (result == TextLineResult::kReadError) {
       readError_ = true;
       return false;
     }
     ++line_;
-    length_ = static_cast<int>(std::min<std::int64_t>(reader.lineLength(), static_cast<std::int64_t>(record_.size())));
-    cut_ = result == TextLineResult::kLongLine;
-    if (line_ == 1 && viewOf(record_).starts_with(kByteOrderMark)) {
-      std::fill_n(record_.begin(), kByteOrderMark.size(), kBlank);
+    if (result == TextLineResult::kLongLine) {
+      overLong_ = true;
+      return false;
     }
-    separators_ = isUtf8Name(record()) ? &kFlatUtf8Separators : &kFlatSeparators;
-    if (cut_) dropSplitWord();
+    if (line_ == 1 && record_.starts_with(kByteOrderMark)) {
+      record_.replace(0, kByteOrderMark.size(), kByteOrderMark.size(), kBlank);
+    }
+    separators_ = isUtf8Name(record_) ? &kFlatUtf8Separators : &kFlatSeparators;
     return true;
   }
 
   RowOutcome match() {
-    // A line cut to one split word is no blank line: it is dropped for the word it lacks.
-    if (!cut_ && viewOf(record_).substr(0, static_cast<std::size_t>(length_)).find_first_not_of(kBlank) ==
-                     std::string_view::npos) {
-      return RowOutcome::Blank;
-    }
+    if (record_.find_first_not_of(kBlank) == std::string::npos) return RowOutcome::Blank;
     if (layout_.firstRow > 0 && line_ < layout_.firstRow) return RowOutcome::Skipped;
     if (layout_.lastRow > 0 && line_ > layout_.lastRow) return RowOutcome::PastLastRow;
     std::fill(values_.begin(), values_.end(), kMissingValue);
     text_ = {};
     short_ = false;
     int word = 0;
-    int at = 0;
+    std::size_t at = 0;
+    const std::size_t length = record_.size();
     while (word < needed_) {
-      while (at < length_ && separates(record_[static_cast<std::size_t>(at)])) ++at;
-      if (at >= length_) {
-        if (!layout_.shortRows || cut_) return drop(word + 1, FlatDropReason::TooFewWords);
+      while (at < length && separates(record_[at])) ++at;
+      if (at >= length) {
+        if (!layout_.shortRows) return drop(word + 1, FlatDropReason::TooFewWords);
         short_ = true;
         return RowOutcome::Row;
       }
-      const int start = at;
-      while (at < length_ && !separates(record_[static_cast<std::size_t>(at)])) ++at;
+      const std::size_t start = at;
+      while (at < length && !separates(record_[at])) ++at;
       ++word;
-      if (!takeWord(word, viewOf(record_).substr(static_cast<std::size_t>(start), static_cast<std::size_t>(at - start)))) {
+      if (!takeWord(word, std::string_view(record_).substr(start, at - start))) {
         return drop(word, FlatDropReason::NotANumber);
       }
     }
@@ -96,10 +100,11 @@ class FlatLine {
 
   int line() const { return line_; }
   bool readError() const { return readError_; }
+  bool overLong() const { return overLong_; }
   std::span<const float> values() const { return values_; }
   std::string_view text() const { return text_; }
   bool shortRow() const { return short_; }
-  std::string_view record() const { return viewOf(record_).substr(0, static_cast<std::size_t>(length_)); }
+  std::string_view record() const { return record_; }
   const FlatDroppedLine& dropped() const { return dropped_; }
 
  private:
@@ -116,36 +121,27 @@ class FlatLine {
       value = kMissingValue;
       return true;
     }
-    return readFlatNumber(text, value);
+    return readFlatNumber(unquoted(text), value);
   }
 
   RowOutcome drop(int word, FlatDropReason reason) {
-    dropped_ = {line_, word, reason, cut_, static_cast<int>(record_.size())};
+    dropped_ = {line_, word, reason};
     return RowOutcome::Dropped;
-  }
-
-  // A line cut at the record's width keeps only its whole words: the last word, when the cut may
-  // have split it, is taken off.
-  void dropSplitWord() {
-    int at = length_;
-    while (at > 0 && !separates(record_[static_cast<std::size_t>(at - 1)])) --at;
-    length_ = at;
   }
 
   bool separates(char c) const { return (*separators_)[static_cast<unsigned char>(c)]; }
 
   const FlatLayout& layout_;
   const FlatSeparators* separators_ = &kFlatSeparators;  // the rule of the line read
-  std::vector<char> record_;
+  std::string record_;  // the line as read, whole
   std::vector<float> values_;
   std::string_view text_;  // into record_
   FlatDroppedLine dropped_;
   int needed_ = 0;
   int line_ = 0;
-  int length_ = 0;
-  bool cut_ = false;
   bool short_ = false;
   bool readError_ = false;
+  bool overLong_ = false;
 };
 
 // Runs one pass: row gets each row, dropped each line dropped after the first row; shortLineWords
@@ -171,6 +167,7 @@ FlatPassEnd runFlatPass(std::istream& stream, const FlatLayout& layout, RowSink 
     }
   }
   lines = line.line();
+  if (line.overLong()) return FlatPassEnd::LineTooLong;
   return line.readError() ? FlatPassEnd::ReadError : FlatPassEnd::Complete;
 }
 
@@ -181,7 +178,6 @@ std::string droppedLineText(const FlatDroppedLine& d) {
   } else {
     text += ": too few words (word " + std::to_string(d.word) + " missing)";
   }
-  if (d.cut) text += ", line longer than " + std::to_string(d.recordWidth) + " characters";
   return text;
 }
 

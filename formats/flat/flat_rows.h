@@ -12,13 +12,14 @@
 //   and 253..255 are blanks, and so are commas; the line is cut into words at blanks.
 // - Word k is read as a number (the number rule below) only when k is the column of a quantity;
 //   a column given to two quantities feeds only the first. A row is complete as soon as k reaches
-//   every column in use; the rest of the line is passed over.
+//   every column in use; the rest of the line is passed over. A word in double quotes ("1.5", as
+//   spreadsheets write every field) is read without them; a quoted word that is no number is none.
 // - A line whose used word is no number, or whose words end before the row is complete, is
 //   dropped. Lines dropped before the first row read (headings) are passed over silently; those
 //   after it are listed (line, word, reason) for the caller to put to the user.
-// - Lines are records of the layout's width (256 characters unless the member says otherwise): a
-//   longer line is never held whole; its first characters are read with a word that the cut
-//   splits taken off, so no value is read short.
+// - Lines are read whole, however long (numpy's %.18e puts a twelfth column past character 300),
+//   up to kLongestWholeLine (util/text_line_reader.h): a longer line ends the pass
+//   (FlatPassEnd::LineTooLong), its number in the count's lines, without the memory of its length.
 // - A quantity whose column is 0 or less is absent: every row gives it kMissingValue.
 // - Where the layout allows it (the MT files), a word holding "*" anywhere is the no-value
 //   kMissingValue instead of a number.
@@ -40,7 +41,6 @@
 
 namespace orva {
 
-inline constexpr int kFlatRecordWidth = 256;  // characters of a line that are read
 inline constexpr std::size_t kFlatDroppedLinesKept = 10;  // dropped lines named to the user
 
 // The columns of a member's quantities in matching order (0 or less: absent) and the row range
@@ -49,7 +49,6 @@ struct FlatLayout {
   std::vector<int> columns;
   int firstRow = 0;
   int lastRow = 0;
-  int recordWidth = kFlatRecordWidth;  // characters of a line that are read
   bool starIsNoValue = false;          // a word holding "*" is kMissingValue
   int textColumn = 0;      // 0: none
   bool shortRows = false;  // a line cut short is a row (scanFlatRows only)
@@ -65,13 +64,12 @@ struct FlatDroppedLine {
   int line = 0;
   int word = 0;  // the word that was no number, or the first missing one
   FlatDropReason reason = FlatDropReason::NotANumber;
-  bool cut = false;  // the line was longer than the layout's record width
-  int recordWidth = kFlatRecordWidth;
 };
 
 enum class FlatPassEnd {
   Complete,   // the end of the file, or the first line past the last row
   ReadError,  // a line could not be read: the lines before it were taken
+  LineTooLong,  // a line longer than kLongestWholeLine: the lines before it were taken
   Stopped,    // the row routine refused a row
 };
 
@@ -104,7 +102,7 @@ struct FlatScanRow {
   std::span<const float> values;
   std::string_view text;  // the word of the text column; empty without one
   bool shortRow = false;  // the words ended before the row was complete
-  std::string_view record;  // the line as read (at most the record width), for messages
+  std::string_view record;  // the line as read, for messages
 };
 using FlatScanRoutine = FunctionRef<bool(const FlatScanRow& row)>;
 FlatCount scanFlatRows(std::istream& stream, const FlatLayout& layout, FlatScanRoutine row);

@@ -53,6 +53,18 @@ void FlatErrorMasks::store(SoundingRecord& sounding, int k, std::span<const floa
   }
 }
 
+bool FlatErrorMasks::errorsUsable(const FlatFile& file, int line, std::span<const float> values,
+                                  std::size_t first) const {
+  const int column = stateCommon().FlatErrorColumn;
+  if (!withErrors || column <= 0) return true;
+  for (int c = 0; c < components; ++c) {
+    if (values[first + static_cast<std::size_t>(c)] < 0.0f) {
+      return refuseFlatLine(file, line, "the error in column " + std::to_string(column + c) + " is below 0");
+    }
+  }
+  return true;
+}
+
 void FlatErrorMasks::markRead(SoundingRecord& sounding) const {
   const StateCommon& state = stateCommon();
   if (withErrors && state.FlatErrorColumn > 0) sounding.WeightMisfit = kTrue;

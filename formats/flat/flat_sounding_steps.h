@@ -38,6 +38,9 @@ struct FlatErrorMasks {
   // datum is the apparent resistivity); VOLTS(k, c) holds the datum already.
   void store(SoundingRecord& sounding, int k, std::span<const float> values, std::size_t first,
              std::span<const float> readings) const;
+  // False after the message naming the line ("the error in column 7 is below 0") when an error of
+  // the row, theirs starting at first, is below 0: an error bar is a size.
+  bool errorsUsable(const FlatFile& file, int line, std::span<const float> values, std::size_t first) const;
   // The sounding weighs its misfit by the errors read (WeightMisfit) and leaves the masked points
   // out (UseMask) when the file gave them.
   void markRead(SoundingRecord& sounding) const;

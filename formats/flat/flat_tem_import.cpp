@@ -20,7 +20,6 @@
 namespace orva {
 namespace {
 
-constexpr int kTemRecordWidth = 2048;
 constexpr int kTimeSeriesAbscissae = 2;
 constexpr int kSpacingSounding = 2;  // SoundingMode of a marine spacing sounding
 constexpr std::size_t kTimeSeriesQuantities = 2;  // the abscissa and the value, before the error and mask
@@ -33,35 +32,36 @@ TimeSeriesColumns timeSeriesSettings() {
   return {settings.TimeColumn, settings.VoltageColumn, state.FirstRow, state.LastRow, settings.NPDEC};
 }
 
-FlatLayout timeSeriesLayout(int recordWidth) {
+FlatLayout timeSeriesLayout() {
   const SettingsCommon& settings = settingsCommon();
   const StateCommon& state = stateCommon();
   FlatLayout layout;
   layout.columns = {settings.TimeColumn, settings.VoltageColumn};
   layout.firstRow = state.FirstRow;
   layout.lastRow = state.LastRow;
-  layout.recordWidth = recordWidth;
   kTimeSeriesErrorMasks.addColumns(layout);
   return layout;
 }
 
-// Every row's abscissa must be above 0; false after the message naming the first that is not.
-bool abscissaeAbove0(const FlatFile& file, const FlatRows& rows, std::string_view what) {
+// Every row's abscissa must be above 0 and its error not below 0; false after the message naming
+// the first row that breaks a rule.
+bool timeSeriesRowsUsable(const FlatFile& file, const FlatRows& rows, std::string_view what) {
   for (int k = 1; k <= rows.size(); ++k) {
     if (!(rows.row(k)[0] > 0.0f)) return refuseFlatLine(file, rows.line(k), std::string(what) + " is not above 0");
+    if (!kTimeSeriesErrorMasks.errorsUsable(file, rows.line(k), rows.row(k), kTimeSeriesQuantities)) return false;
   }
   return true;
 }
 
-// The file asked for, its columns through dialog 161 and its rows read, every abscissa above 0;
-// false when cancelled or after a message.
-bool readTimeSeriesFile(std::string_view title, int recordWidth, std::string_view noData, std::string_view abscissa,
+// The file asked for, its columns through dialog 161 and its rows read, every abscissa above 0 and
+// every error not below 0; false when cancelled or after a message.
+bool readTimeSeriesFile(std::string_view title, std::string_view noData, std::string_view abscissa,
                         const Text10& dataUnit, FlatFile& file, FlatRows& rows) {
   if (!chooseFlatFile(title, file)) return false;
   bool cancel = true;
   GTCOLSTEM(timeSeriesSettings(), file, flatDataUnit(dataUnit.view()), cancel);
-  return !cancel && readFlatRows(file, timeSeriesLayout(recordWidth), noData, rows) &&
-         abscissaeAbove0(file, rows, abscissa);
+  return !cancel && readFlatRows(file, timeSeriesLayout(), noData, rows) &&
+         timeSeriesRowsUsable(file, rows, abscissa);
 }
 
 // Releases both system responses; true when one was held.
@@ -135,7 +135,7 @@ void ReadFlatTEM(SoundingRecord& sounding, bool& cancel) {
   cancel = true;
   FlatFile file;
   FlatRows rows;
-  if (!readTimeSeriesFile(kFlatTemTitle, kTemRecordWidth, {}, "the time", sounding.DataUnit, file, rows)) return;
+  if (!readTimeSeriesFile(kFlatTemTitle, {}, "the time", sounding.DataUnit, file, rows)) return;
   const TemSweeps sweeps = takeTemRows(rows, settingsCommon().NPDEC);
   const int m = static_cast<int>(sweeps.sweepEnds.size());
   SoundingRecord copy = sounding;
@@ -192,9 +192,9 @@ void readFlatHTem(SoundingRecord& sounding, bool& cancel, bool askFieldGeometry)
   if (cancel) return;
   cancel = true;
   FlatRows rows;
-  if (!readFlatRows(file, timeSeriesLayout(kFlatRecordWidth), "No data found", rows)) return;
+  if (!readFlatRows(file, timeSeriesLayout(), "No data found", rows)) return;
   const bool spacing = copy.SoundingMode == kSpacingSounding;
-  if (!abscissaeAbove0(file, rows, spacing ? "the offset" : "the time")) return;
+  if (!timeSeriesRowsUsable(file, rows, spacing ? "the offset" : "the time")) return;
   const std::vector<int> taken = thinnedRows(rows, settingsCommon().NPDEC);
   if (taken.size() < 2) {
     LibMessage("No data found");
@@ -225,7 +225,7 @@ void ReadFlatMFEM(SoundingRecord& sounding, bool& cancel) {
   const bool offsets = sounding.SoundingMode == kSpacingSounding;
   FlatFile file;
   FlatRows rows;
-  if (!readTimeSeriesFile(kFlatMarineFemTitle, kFlatRecordWidth, "No data found", offsets ? "the offset" : "the frequency",
+  if (!readTimeSeriesFile(kFlatMarineFemTitle, "No data found", offsets ? "the offset" : "the frequency",
                           sounding.DataUnit, file, rows)) {
     return;
   }

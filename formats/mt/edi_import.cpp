@@ -65,6 +65,10 @@ class EdiReader {
     MtReading reading;
     while (reading.message.empty()) {
       const TextLineResult result = nextLine();
+      if (result == TextLineResult::kLongLine) {
+        reading.message = overLongLine();
+        break;
+      }
       if (result == TextLineResult::kEnd || result == TextLineResult::kReadError) {
         if (sharedCount_ < 1) reading.message = endMessage();
         break;
@@ -103,6 +107,10 @@ class EdiReader {
   int lineWidth() const { return static_cast<int>(line_.size()); }
 
   std::string ofFile() const { return " OF " + file_; }
+  // A line too long to hold (TextLineReader::readWhole) ends the reading.
+  std::string overLongLine() const {
+    return "LINE " + std::to_string(lineNumber_) + ofFile() + ": " + overLongLineReason();
+  }
   std::string inBlock(EdiBlock block) const { return " IN " + std::string(kEdiKeywords[block]) + ofFile(); }
 
   std::string endMessage() const {
@@ -190,6 +198,7 @@ class EdiReader {
     for (;;) {
       const TextLineResult result = nextLine();
       const std::string_view text = line_;
+      if (result == TextLineResult::kLongLine) return overLongLine();
       if (result == TextLineResult::kEnd || result == TextLineResult::kReadError || trimmedText(text).empty() ||
           text.front() == '>') {
         return "INSUFFICIENT DATA POINTS TO FILL ARRAY: " + std::string(kEdiKeywords[block]) + " ENDS AT LINE " +

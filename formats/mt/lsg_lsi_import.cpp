@@ -59,12 +59,14 @@ class LsgLsiReader {
   std::string_view nextWord(int& position) const { return nextWholeWord(line_, lineWidth(), position); }
 
   // The next line that is not blank, whole (a line of numbers written with all their digits runs
-  // past 80 characters), cleaned and in upper case; false at the end of the file.
+  // past 80 characters), cleaned and in upper case; false at the end of the file, or at a line too
+  // long to hold (overLong_ set).
   bool nextLine() {
     for (;;) {
       ++lineNumber_;
       const TextLineResult result = lines_.readWhole(line_);
-      if (result == TextLineResult::kEnd || result == TextLineResult::kReadError) return false;
+      overLong_ = result == TextLineResult::kLongLine;
+      if (result != TextLineResult::kLine) return false;
       BlankControlChars(line_, lineWidth());
       if (trimmedText(line_).empty()) continue;
       UpperCase(line_, lineWidth());
@@ -112,6 +114,7 @@ class LsgLsiReader {
         return {};
       }
     }
+    if (overLong_) return "LINE " + std::to_string(lineNumber_) + ": " + overLongLineReason();
     return {};
   }
 
@@ -229,6 +232,7 @@ class LsgLsiReader {
   TextLineReader lines_;
   std::string line_;  // the line read last, whole
   int lineNumber_ = 0;
+  bool overLong_ = false;  // the reading ended at a line too long to hold
   std::optional<int> curve_;  // the curve whose block is open
   int last_ = -1;             // the curve of the last header
   std::array<LsgCurve, kLsgCurves> curves_;

@@ -52,6 +52,9 @@ class TblReader {
       ++lineNumber_;
       // Whole lines: a row of numbers written with all their digits runs past 80 characters.
       const TextLineResult result = lines_.readWhole(line_);
+      if (result == TextLineResult::kLongLine) {
+        return "LINE " + std::to_string(lineNumber_) + ": " + overLongLineReason();
+      }
       if (result == TextLineResult::kEnd || result == TextLineResult::kReadError) {
         if (table_ == kErrorTable && errorRows_ >= expected_) return {};
         if (result == TextLineResult::kEnd) return "PREMATURE END OF FILE AT LINE " + formatInteger(lineNumber_, 4);

@@ -8,7 +8,7 @@ bool TemLineReader::next(std::string& line) {
   bool any = false;
   for (int c = in_.get(); c != std::char_traits<char>::eof(); c = in_.get()) {
     any = true;
-    if (c == '\n') break;
+    if (c == lineEnd_) break;
     if (line.size() <= width_) line.push_back(static_cast<char>(c));
   }
   if (in_.bad()) {

@@ -1,7 +1,10 @@
 #pragma once
 // The line reader of the fixed-column TEM files (.TEM and .PRT): records of a fixed width, so a
 // line of any length is never held whole; one CR before the line feed is dropped, and a last line
-// without a line feed is a line.
+// without a line feed is a line. In a file of old Mac line ends (textLineEnd, util/text_line_reader.h)
+// a CR alone ends each line.
+
+#include "util/text_line_reader.h"
 
 #include <istream>
 #include <string>
@@ -10,7 +13,7 @@ namespace orva {
 
 class TemLineReader {
  public:
-  TemLineReader(std::istream& in, std::size_t width) : in_(in), width_(width) {}
+  TemLineReader(std::istream& in, std::size_t width) : in_(in), width_(width), lineEnd_(textLineEnd(in.rdbuf())) {}
   // The next line, cut or blank-padded to the record width; false at the end of the file or after
   // a read error (failed() tells which).
   bool next(std::string& line);
@@ -20,6 +23,7 @@ class TemLineReader {
  private:
   std::istream& in_;
   std::size_t width_;
+  char lineEnd_;  // '\r' in a file of old Mac line ends
   int number_ = 0;
   bool failed_ = false;
 };

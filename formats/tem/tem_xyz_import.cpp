@@ -22,6 +22,7 @@
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/windows.h"
 #include "util/library_messages.h"
+#include "util/text_line_reader.h"
 
 #include <algorithm>
 #include <array>
@@ -31,7 +32,6 @@
 namespace orva {
 namespace {
 
-constexpr int kTemXyzRecordWidth = 1024;
 constexpr float kTemXyzStartResistivity = 50.0f;
 constexpr float kTemXyzNoFrequency = 1.0e-9f;  // FREQ of the template before a station sets it
 constexpr int kTemXyzLargestProgress = 65535;
@@ -71,11 +71,12 @@ struct TemStation {
 
 int countLineFeeds(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
+  const char lineEnd = textLineEnd(in.rdbuf());  // a CR in an old Mac file
   std::array<char, 1 << 16> buffer{};
   int feeds = 0;
   while (in) {
     in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    feeds += static_cast<int>(std::count(buffer.data(), buffer.data() + in.gcount(), '\n'));
+    feeds += static_cast<int>(std::count(buffer.data(), buffer.data() + in.gcount(), lineEnd));
   }
   return feeds;
 }
@@ -294,7 +295,6 @@ void readTemXyzStations(SoundingDatabase& database, TemXyzImportState& state, co
   const TemXyzColumns& c = state.columns;
   FlatLayout layout;
   layout.columns = {c.northing, c.easting, c.elevation, c.frequency, c.time, c.voltage};
-  layout.recordWidth = kTemXyzRecordWidth;
   const int timeUnit = settingsCommon().TemTimeUnit;
   std::vector<TemStation> stations;
   std::vector<std::array<float, 2>> gates;

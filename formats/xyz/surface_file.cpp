@@ -9,6 +9,7 @@
 #include "toolkit/dialog/dialog_fields.h"
 #include "util/library_messages.h"
 #include "util/real_compare.h"
+#include "util/text_line_reader.h"
 
 #include <algorithm>
 #include <vector>
@@ -47,9 +48,12 @@ std::int64_t indexFromCoordinate(double c, double origin, double step) {
   return static_cast<std::int64_t>(index);
 }
 
-// The line for a message: control characters as blanks, trailing blanks off.
+constexpr std::size_t kShownLineCharacters = 256;  // of a line shown in a message
+
+// The line for a message (its first kShownLineCharacters): control characters as blanks, trailing
+// blanks off.
 std::string shownLine(std::string_view record) {
-  std::string text(record);
+  std::string text(record.substr(0, kShownLineCharacters));
   std::replace_if(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }, ' ');
   text.erase(text.find_last_not_of(' ') + 1);
   return text;
@@ -148,7 +152,7 @@ bool readSurfaceRows(std::istream& in, const SurfaceColumns& columns, const Surf
     if (indices) {
       if (!wholeNumber(row.values[3], i) || !wholeNumber(row.values[4], j)) {
         const int word = wholeNumber(row.values[3], i) ? columns.j : columns.i;
-        noIndex.push_back({row.line, word, FlatDropReason::NotANumber, false, kFlatRecordWidth});
+        noIndex.push_back({row.line, word, FlatDropReason::NotANumber});
         return true;
       }
     } else {
@@ -175,6 +179,11 @@ bool readSurfaceRows(std::istream& in, const SurfaceColumns& columns, const Surf
     return true;
   });
   if (cancelled) return false;
+  if (count.end == FlatPassEnd::LineTooLong &&
+      !ask("Line " + std::to_string(count.lines) + " of " + surface.name + ": " + overLongLineReason() +
+           "; the rows after it are not read.\r\nUse the rows before it?")) {
+    return false;
+  }
   // Lines dropped after the first row (headings before it are passed over silently) are put to the
   // user in one question.
   count.droppedCount += static_cast<int>(noIndex.size());

@@ -101,8 +101,9 @@ void GetColsSurf(SurfaceColumns& columns, const FlatFile& file, bool& cancel);
 void GridParamsDialog(SurfaceMesh& mesh, bool& cancel);
 
 // The reading itself, without dialogs. ask puts a question and answers true for OK; line tells
-// the progress (the number of each line kept or skipped for its index). The surface must have been
-// prepared. False when a question was cancelled (the surface is then incomplete).
+// the progress (the number of each line kept or skipped for its index); a line too long to hold
+// (util/text_line_reader.h) ends the rows with a question. The surface must have been prepared.
+// False when a question was cancelled (the surface is then incomplete).
 using SurfaceQuestion = FunctionRef<bool(std::string_view question)>;
 using SurfaceLineProgress = FunctionRef<void(int line)>;
 bool readSurfaceRows(std::istream& in, const SurfaceColumns& columns, const SurfaceMesh& mesh, SurfaceRecord& surface,

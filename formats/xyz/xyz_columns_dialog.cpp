@@ -13,6 +13,7 @@
 #include "toolkit/dialog/dialog_record.h"
 #include "toolkit/dialog/dialogs.h"
 #include "util/library_messages.h"
+#include "util/text_line_reader.h"
 
 #include <algorithm>
 #include <array>
@@ -67,15 +68,17 @@ bool readXyzFileHead(const std::string& path, std::string& preview, long long& l
   if (!in.is_open()) return false;
   preview.clear();
   lineFeeds = 0;
+  const char lineEnd = textLineEnd(in.rdbuf());  // a CR in an old Mac file
   std::string block(kReadBlock, '\0');
   while (in.read(block.data(), static_cast<std::streamsize>(block.size())) || in.gcount() > 0) {
     const auto got = static_cast<std::size_t>(in.gcount());
-    lineFeeds += std::count(block.begin(), block.begin() + static_cast<std::ptrdiff_t>(got), '\n');
+    lineFeeds += std::count(block.begin(), block.begin() + static_cast<std::ptrdiff_t>(got), lineEnd);
     if (preview.size() < kFlatPreviewBytes)
       preview.append(block, 0, std::min(got, kFlatPreviewBytes - preview.size()));
   }
   if (in.bad()) return false;
   std::replace(preview.begin(), preview.end(), '\0', ' ');
+  if (lineEnd == '\r') std::replace(preview.begin(), preview.end(), '\r', '\n');
   return true;
 }
 

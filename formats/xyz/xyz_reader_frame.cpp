@@ -11,6 +11,7 @@
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/windows.h"
 #include "util/library_messages.h"
+#include "util/text_line_reader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -199,8 +200,9 @@ void XyzReaderFrame::read(std::string_view text, std::string_view fileName, int 
   XyzStep step = XyzStep::Go;
   std::string why;  // said after the bad-data message
   std::string record;  // one buffer for every record
+  const char lineEnd = textLineEnd(text.substr(0, kLineEndSample));  // a CR in an old Mac file
   for (std::size_t from = 0; from < text.size() && step == XyzStep::Go;) {
-    std::size_t to = text.find('\n', from);
+    std::size_t to = text.find(lineEnd, from);
     if (to == std::string_view::npos) to = text.size();
     // A record is looked at up to one character past its length, however long its line.
     record.assign(text.substr(from, std::min(to - from, kXyzRecordLength + 1)));

@@ -266,8 +266,8 @@ TEST_F(FlatModelFiles, ABadFileKeepsTheModel) {
       {"no layer line", "MODEL OF NOTHING\nLAYER RHO\n", {}, "No data found in file: BAD.MDL"},
       {"a dropped line, Cancel", "1 100 5\n2 n/a 7\n3 300\n", {kAnswerCancel},
        "Lines not read from BAD.MDL:\r\nline 2, word 2: not a number\r\nImport the other 2 rows?"},
-      {"a 10 MB line, Cancel", "1 100 5\n" + std::string(10'000'000, 'x') + "\n3 300\n", {kAnswerCancel},
-       "Lines not read from BAD.MDL:\r\nline 2: too few words (word 1 missing), line longer than 256 characters\r\n"
+      {"a 10 MB word, Cancel", "1 100 5\n2 " + std::string(10'000'000, 'x') + " 7\n3 300\n", {kAnswerCancel},
+       "Lines not read from BAD.MDL:\r\nline 2, word 2: not a number\r\n"
        "Import the other 2 rows?"},
   };
   for (const testing_support::BadFlatFile& c : cases) {

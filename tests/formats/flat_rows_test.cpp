@@ -6,6 +6,7 @@
 
 #include "base/no_value.h"
 #include "tests/support/failing_stream_buffer.h"
+#include "util/text_line_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,9 @@ TEST(FlatRows, TheRowRulesTakeTheReadingsAndPassOverTheRest) {
       {"text in an unused column is harmless", "1 n/a 100\n", {{1, 3}}, {1}},
       {"control and high characters are blanks", "1\x01" "100\n2\xA9" "110\n3\x80 120\n", two, {1, 2}},
       {"NUL bytes are blanks", std::string("1\0" "100\n", 6), two, {1}},
+      {"quoted fields read as their numbers", "\"AB/2\",\"RHO\"\n\"1.5\",\"101.2\"\n\"2\",\"110\"\n", two, {2, 3}},
+      {"a quoted word that is no number is none", "1 100\n2 \"n/a\"\n\"3\" 120\n", two, {1, 3}},
+      {"old Mac line ends", "AB/2 RHO\r1.0 100\r2 110\r", two, {2, 3}},
   };
   for (const Row& r : rows) {
     std::vector<int> lines;
@@ -121,16 +125,28 @@ TEST(FlatRows, ManyDroppedLinesAreCountedNotKept) {
   EXPECT_NE(describeDroppedLines(count).find("and 4990 more lines"), std::string::npos);
 }
 
-TEST(FlatRows, ALongLineIsReadToItsLastWholeWordAndNeverHeldWhole) {
-  // The row's two numbers come first: the line reads whatever follows them.
-  const std::string padded = "1 100 " + std::string(10'000'000, 'x') + "\n2 110\n";
-  EXPECT_EQ(storedRows(padded, {{1, 2}}).size(), 2u);
-  // 300 characters: the cut at 256 splits the third word, which is not read short.
-  const std::string cut = "1 " + std::string(252, ' ') + "12345678\n";
-  EXPECT_TRUE(storedRows(cut, {{1, 2}}).empty());
-  const FlatCount count = counted("1 1\n" + cut, {{1, 2}});
+TEST(FlatRows, ALongLineIsReadWhole) {
+  // numpy's %.18e: fifteen words of 25 characters, column 12 past character 256.
+  std::string numbers;
+  for (int column = 1; column <= 15; ++column) numbers += std::to_string(column) + ".000000000000000000e+00 ";
+  const std::vector<Stored> rows = storedRows(numbers + "\n" + numbers + "\n", {{1, 12}});
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1].values, (std::vector<float>{1.0f, 12.0f}));
+  // A row's numbers after ten million characters of text.
+  const std::string padded = std::string(10'000'000, 'x') + " 1 100\n2 110\n";
+  EXPECT_EQ(storedRows(padded, {{2, 3}}).size(), 1u);
+  // A word a line really lacks is named with the line.
+  const FlatCount count = counted(numbers + "\n1 2 3\n", {{1, 12}});
   ASSERT_EQ(count.droppedCount, 1);
-  EXPECT_EQ(describeDroppedLines(count), "line 2: too few words (word 2 missing), line longer than 256 characters\r\n");
+  EXPECT_EQ(describeDroppedLines(count), "line 2: too few words (word 4 missing)\r\n");
+}
+
+TEST(FlatRows, ALineBeyondTheLongestWholeLineEndsThePassAtIt) {
+  const std::string text = "1 100\n2 110\n" + std::string(kLongestWholeLine + 1, '7') + "\n3 120\n";
+  const FlatCount count = counted(text, {{1, 2}});
+  EXPECT_EQ(count.end, FlatPassEnd::LineTooLong);
+  EXPECT_EQ(count.lines, 3);
+  EXPECT_EQ(count.rows, 2);
 }
 
 TEST(FlatRows, AReadErrorEndsThePassAndIsTold) {

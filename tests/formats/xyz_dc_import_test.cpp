@@ -86,6 +86,17 @@ TEST_F(XyzDcImport, TheExampleSurveyGivesOneProfileOfTwoSchlumbergerSoundings) {
   EXPECT_EQ(settingsCommon().IPctPpmUnit, 3);
 }
 
+// An old Mac file: a return alone ends each record (it was one record, refused as too long).
+TEST_F(XyzDcImport, OldMacLineEndsEndTheRecords) {
+  std::string mac = kExampleSurvey;
+  for (std::size_t at = mac.find("\r\n"); at != std::string::npos; at = mac.find("\r\n", at)) mac.erase(at + 1, 1);
+  EXPECT_FALSE(read(mac));
+  EXPECT_TRUE(messages().empty()) << messages().front();
+  ASSERT_EQ(database_.NumSoundings, 2);
+  EXPECT_EQ(column(1, 0), (std::vector<float>{120.5f, 98.1f, 75.0f, 60.2f}));
+  EXPECT_EQ(column(2, 0), (std::vector<float>{118.0f, 97.2f, 74.1f, 61.0f}));
+}
+
 TEST_F(XyzDcImport, TheSpacingsComeFromEachHeaderFormOrTheLineRecord) {
   struct Form {
     std::string head;

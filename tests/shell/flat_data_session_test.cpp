@@ -506,6 +506,21 @@ class ErrorUnitsOfTheColumnsDialogs : public FlatDataSession {
     return shown.checks.at(kErrorsInDataUnit) != 0 ? kErrorsInDataUnit : kErrorsInPercent;
   }
 
+  // File > Import > ASCII Data File > DC Resistivity/IP Data of the DC/IP family's file, its
+  // columns typed, the errors in the data's unit.
+  void importDcIp(const Written& dcIp) {
+    StandardDialogScript files;
+    files.chooseFiles({dcIp.file.string()});
+    DialogScript script;
+    script.next().press(kSchlumbergerButton).press(1176).press(1127).press(1174).press(kDialogButtonOk);
+    DialogScript& columns = script.whileShown(142);
+    for (const auto& [field, text] : dcIp.family->columns) columns.type(field, text);
+    columns.press(kErrorsInDataUnit).press(kDialogButtonOk);
+    session_->command(kImportDcIp, kRootWindow);
+    ASSERT_FALSE(shell().Cancelled) << ::testing::PrintToString(session_->boxTexts());
+    expectSameData(shell().WorkSounding, dcIp.original, 1, 1);
+  }
+
   std::vector<Written> written_;
 };
 
@@ -522,23 +537,67 @@ TEST_F(ErrorUnitsOfTheColumnsDialogs, ATemExportImportedAfterADcIpImportInTheDat
   const fs::path tem = file("MET1.DAT");
   commandTo(kExportFlatData, soundingWindow(), tem);
   ASSERT_EQ(errorUnitButton(tem), kErrorsInPercent);
-  {
-    StandardDialogScript files;
-    files.chooseFiles({dcIp.file.string()});
-    DialogScript script;
-    script.next().press(kSchlumbergerButton).press(1176).press(1127).press(1174).press(kDialogButtonOk);
-    DialogScript& columns = script.whileShown(142);
-    for (const auto& [field, text] : dcIp.family->columns) columns.type(field, text);
-    columns.press(kErrorsInDataUnit).press(kDialogButtonOk);
-    session_->command(kImportDcIp, kRootWindow);
-    ASSERT_FALSE(shell().Cancelled) << ::testing::PrintToString(session_->boxTexts());
-    expectSameData(shell().WorkSounding, dcIp.original, 1, 1);
-  }
+  importDcIp(dcIp);
   const DialogScript::Shown shown = importTem(tem, met1.LoopSizeX, headingColumn(tem, "ERROR"), headingColumn(tem, "MASK"), 0);
   EXPECT_EQ(shown.checks.at(kErrorsInPercent), 1) << "the dialog opens on the heading's percent";
   ASSERT_FALSE(shell().Cancelled) << ::testing::PrintToString(session_->boxTexts());
   expectSameData(shell().WorkSounding, met1, 1);
   EXPECT_TRUE(session_->boxTexts().empty()) << session_->boxTexts()[0];
+}
+
+// The six dialogs answered with their families' error and mask columns (6 and 8 for DC/IP, 4 and 5
+// for TEM, ...), then opened again: each offers its own columns, not those of the dialog answered
+// before it.
+TEST_F(ErrorUnitsOfTheColumnsDialogs, EachDialogOffersItsOwnErrorAndMaskColumns) {
+  const auto typed = [](const Family& f, int field) {
+    for (const auto& [typedField, text] : f.columns) {
+      if (typedField == field) return text;
+    }
+    return std::string("0");
+  };
+  for (const Written& w : written_) {
+    makeOpenSoundingOf(*w.family);
+    const DialogScript::Shown first = reread(*w.family, w.headless, w.unit);
+    EXPECT_EQ(first.texts.at(kErrorsField), "0") << w.family->dialog << ": none before it was answered";
+    EXPECT_EQ(first.texts.at(kMasksField), "0") << w.family->dialog;
+  }
+  for (const Written& w : written_) {
+    makeOpenSoundingOf(*w.family);
+    const DialogScript::Shown again = reread(*w.family, w.headless, w.unit);
+    EXPECT_EQ(again.texts.at(kErrorsField), typed(*w.family, kErrorsField)) << w.family->dialog;
+    EXPECT_EQ(again.texts.at(kMasksField), typed(*w.family, kMasksField)) << w.family->dialog;
+  }
+  EXPECT_TRUE(session_->boxTexts().empty()) << session_->boxTexts()[0];
+}
+
+// As an interpreter met it: a DC/IP import with its errors in column 6, then TEM Data of a TEM-FAST
+// file (Channel Time E/I Err Res). The TEM dialog offers no error or mask column (it offered 6, the
+// next file's E/I column, and read it as errors without a word); with the errors given in column
+// 4, a negative error stops the import naming its line, as a word that is no number would.
+TEST_F(ErrorUnitsOfTheColumnsDialogs, TemDataAfterADcIpImportOffersNoErrorColumnAndRefusesAnErrorBelow0) {
+  open(testing_support::soundingNamed(shell().Database, "MET1"));
+  importDcIp(written_[1]);
+  const fs::path tem = file("TEMFAST.DAT");
+  testing_support::writeWholeFile(tem,
+                                  "TEM-FAST 48 HPC\r\nSounding 7\r\n\r\nChannel Time E/I Err Res\r\n"
+                                  "1 0.0040 1.25e-1 3.1e-4 12.3\r\n"
+                                  "2 0.0052 8.10e-2 2.2e-4 13.0\r\n"
+                                  "3 0.0071 4.40e-2 -1.5e-4 14.1\r\n"
+                                  "4 0.0095 2.30e-2 1.1e-4 15.2\r\n");
+  const DialogScript::Shown offered = importTem(tem, 25.0f, 0, 0, 0);
+  EXPECT_EQ(offered.texts.at(kErrorsField), "0");
+  EXPECT_EQ(offered.texts.at(kMasksField), "0");
+  ASSERT_FALSE(shell().Cancelled) << ::testing::PrintToString(session_->boxTexts());
+  EXPECT_EQ(shell().WorkSounding.NumPoints, 4);
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(shell().WorkSounding.UVOLTS(k, 1), 0.0f) << "no error read at gate " << k;
+
+  const SoundingRecord before = shell().WorkSounding;
+  importTem(tem, 25.0f, 4, 0, kErrorsInDataUnit);
+  EXPECT_TRUE(shell().Cancelled);
+  EXPECT_EQ(session_->boxTexts(),
+            std::vector<std::string>{"Line 7 of TEMFAST.DAT: the error in column 4 is below 0. Nothing was imported."});
+  EXPECT_EQ(shell().WorkSounding.NumPoints, before.NumPoints);
+  EXPECT_EQ(shell().WorkSounding.UVOLTS(3, 1), before.UVOLTS(3, 1));
 }
 
 TEST_F(ErrorUnitsOfTheColumnsDialogs, EachDialogOpensOnItsOwnLastAnswerWhereTheHeadingNamesNoUnit) {

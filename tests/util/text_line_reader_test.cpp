@@ -150,6 +150,44 @@ TEST(TextLineReader, ReadsWholeLinesOfAnyLength) {
   expectTextLines(readAllWholeLines(stream), {{kTextLine, "first", 5}, {kTextReadError, "", 0}});
 }
 
+// A line longer than the longest whole line is passed over, told with its length, and kept in
+// no memory; the next line is whole.
+TEST(TextLineReader, PassesOverAWholeLineBeyondTheLongest) {
+  std::istringstream stream("short\n" + std::string(5000, 'x') + "\r\n" + std::string(4096, 'y') + "\nafter\n");
+  TextLineReader reader(stream, 4096);
+  std::vector<TextLineRead> lines;
+  for (std::string line = "previous";;) {
+    const TextLineResult result = reader.readWhole(line);
+    lines.push_back({result, line, reader.lineLength()});
+    if (result == TextLineResult::kEnd) break;
+    if (result == kTextLongLine) {
+      EXPECT_EQ(line.capacity(), std::string().capacity()) << "its memory given back";
+    }
+  }
+  expectTextLines(lines, {{kTextLine, "short", 5}, {kTextLongLine, "", 5000}, {kTextLine, std::string(4096, 'y'), 4096},
+                          {kTextLine, "after", 5}, {kTextEnd, "", 0}});
+  EXPECT_EQ(overLongLineReason(), "the line is longer than 16777216 characters");
+}
+
+// Old Mac files end their lines with a return alone: read as lines, by records and whole, from a
+// string and from a file; a return inside a file of line feeds stays text.
+TEST(TextLineReader, ReadsOldMacLineEnds) {
+  const std::string text = "one\r\rthree\r" + std::string(1500, 'z') + "\rlast";
+  const std::vector<TextLineRead> expected = {{kTextLine, "one", 3},   {kTextLine, "", 0},
+                                              {kTextLine, "three", 5}, {kTextLongLine, "zzzzzzzz", 1500},
+                                              {kTextLine, "last", 4},  {kTextEnd, "", 0}};
+  expectTextLines(readAllTextLines(text), expected);
+  const testing_support::TemporaryFolder folder;
+  const std::filesystem::path file = folder.path() / "MAC.TXT";
+  testing_support::writeWholeFile(file, text);
+  std::ifstream stream(file, std::ios::binary);
+  expectTextLines(readAllTextLines(stream, 8), expected);
+  const std::vector<TextLineRead> whole = readAllWholeLines(text);
+  ASSERT_EQ(whole.size(), 6u);
+  EXPECT_EQ(whole[3].record, std::string(1500, 'z'));
+  expectTextLines(readAllTextLines("a\rb\nc\n"), {{kTextLine, "a\rb", 3}, {kTextLine, "c", 1}, {kTextEnd, "", 0}});
+}
+
 TEST(TextLineReader, AFolderOpenedAsAFileIsAReadErrorNotAnEmptyFile) {
   const testing_support::TemporaryFolder folder;
   std::ifstream stream(folder.path(), std::ios::binary);
