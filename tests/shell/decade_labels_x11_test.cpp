@@ -4,8 +4,9 @@
 // file (its frequency axis runs down to 10^-4 at its right end), each shown in the sounding window.
 // The labels of the frequency axis are measured as the screen drew them
 // (tests/support/drawn_text_boxes.h) and as pdftotext finds them on the printed page: each exponent
-// stands over the right of its "10", 2h right of its start and 2.1h above its foot.
-// Photographed, the pages drawn by pdftoppm (ORVA_X11_KEEP keeps them); skipped where Xvfb is not
+// stands over the right of its "10", 2h right of its start and 2.1h above its foot. And a long-period
+// MT site written here, whose axis runs from 10^4 to 10^-5: a wide window draws every decade label
+// the page draws. Photographed, the pages drawn by pdftoppm (ORVA_X11_KEEP keeps them); skipped where Xvfb is not
 // installed.
 
 #include <gtest/gtest.h>
