@@ -4,13 +4,15 @@
 // file (its frequency axis runs down to 10^-4 at its right end), each shown in the sounding window.
 // The labels of the frequency axis are measured as the screen drew them
 // (tests/support/drawn_text_boxes.h) and as pdftotext finds them on the printed page: each exponent
-// stands over the right of its "10", 2h right of its start and 2.1h above its foot.
-// Photographed, the pages drawn by pdftoppm (ORVA_X11_KEEP keeps them); skipped where Xvfb is not
+// stands over the right of its "10", 2h right of its start and 2.1h above its foot. And a long-period
+// MT site written here, whose axis runs from 10^4 to 10^-5: a wide window draws every decade label
+// the page draws. Photographed, the pages drawn by pdftoppm (ORVA_X11_KEEP keeps them); skipped where Xvfb is not
 // installed.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +25,7 @@
 #include "shell/shell.h"
 #include "tests/shell/scripted_program_session.h"
 #include "tests/support/drawn_text_boxes.h"
+#include "tests/support/edi_blocks.h"
 #include "tests/support/vector_readers.h"
 #include "tests/support/x_server.h"
 #include "toolkit/core/message_box.h"
@@ -30,6 +33,8 @@
 #include "toolkit/hardcopy/page_setup.h"
 #include "toolkit/hardcopy/printer_driver.h"
 #include "toolkit/window/standard_dialogs.h"
+#include "toolkit/window/window_table.h"
+#include "toolkit/window/windows.h"
 
 // Its own namespace: the unity build joins this file with the other tests of its folder.
 namespace orva::decade_labels_on_x11 {
@@ -168,6 +173,23 @@ std::vector<Box> paperBoxes(const std::filesystem::path& pdf) {
   return boxes;
 }
 
+// File > Print of the window to a PDF in the folder, its first page drawn into <page>.png by
+// pdftoppm; the PDF, or an empty path when a step failed.
+std::filesystem::path printedPage(Shell& shell, int window, const std::filesystem::path& folder, const std::string& page) {
+  settingsCommon().LPGRAPH = true;
+  DialogScript dialogs;
+  dialogs.next().press(kDialogButtonOk);  // Print Selection
+  dialogs.whileShown(kPageSetupDialog).press(kDialogButtonOk);
+  testing_support::sendMessage(shell, EvMenu, window, kPrintCommand);
+  if (printedPdfFile().empty()) return {};
+  const std::filesystem::path pdf = folder / printedPdfFile();
+  const bool drawn = testing_support::runTool("pdftoppm -r 100 -png -singlefile -f 1 -l 1 " + testing_support::quoted(pdf) +
+                                                  " " + testing_support::quoted(folder / page),
+                                              folder)
+                         .status == 0;
+  return drawn ? pdf : std::filesystem::path();
+}
+
 // The sounding in the sounding window looked at on screen (drawn afresh when exposed) and on the
 // page of File > Print, both photographed; the looks go to the report. False when a step failed.
 bool lookAtSounding(Shell& shell, const std::string& what, const std::filesystem::path& folder, std::ostream& report) {
@@ -180,19 +202,20 @@ bool lookAtSounding(Shell& shell, const std::string& what, const std::filesystem
     report << decadeLook(what + " screen", screenBoxes(drawn, window), false);
   }
   if (!testing_support::photograph(folder / (what == "FEM" ? "fem_screen.png" : "mt_screen.png"))) return false;
-  settingsCommon().LPGRAPH = true;
-  DialogScript dialogs;
-  dialogs.next().press(kDialogButtonOk);  // Print Selection
-  dialogs.whileShown(kPageSetupDialog).press(kDialogButtonOk);
-  testing_support::sendMessage(shell, EvMenu, window, kPrintCommand);
-  if (printedPdfFile().empty()) return false;
-  const std::filesystem::path pdf = folder / printedPdfFile();
+  const std::filesystem::path pdf = printedPage(shell, window, folder, what == "FEM" ? "fem_paper" : "mt_paper");
+  if (pdf.empty()) return false;
   report << decadeLook(what + " paper", paperBoxes(pdf), true);
-  const std::string page = what == "FEM" ? "fem_paper" : "mt_paper";
-  return testing_support::runTool("pdftoppm -r 100 -png -singlefile -f 1 -l 1 " + testing_support::quoted(pdf) + " " +
-                                      testing_support::quoted(folder / page),
-                                  folder)
-             .status == 0;
+  return true;
+}
+
+// File > Import EDI of the file: its first data sequence, not rotated.
+void importEdi(Shell& shell, const std::filesystem::path& file) {
+  StandardDialogScript files;
+  files.chooseFiles({file.string()});
+  DialogScript dialogs;
+  dialogs.next().press(kDialogButtonOk);  // "sequence number of data to read": the first
+  dialogs.whileShown(testing_support::kRotationDialog).press(kDialogButtonOk);
+  testing_support::sendMessage(shell, EvMenu, kRootWindow, kEdiImportCommand);
 }
 
 // The child half: 0 when all was done, else the step that failed.
@@ -218,14 +241,7 @@ int lookAtDecadeLabels(const std::filesystem::path& folder) {
     shell.HandleWaitingMessages();
   }
   if (!lookAtSounding(shell, "FEM", folder, report)) return 3;
-  {
-    StandardDialogScript files;
-    files.chooseFiles({(folder / "CGG.EDI").string()});
-    DialogScript dialogs;
-    dialogs.next().press(kDialogButtonOk);  // "sequence number of data to read": the first
-    dialogs.whileShown(testing_support::kRotationDialog).press(kDialogButtonOk);
-    testing_support::sendMessage(shell, EvMenu, kRootWindow, kEdiImportCommand);
-  }
+  importEdi(shell, folder / "CGG.EDI");
   if (shell.WorkSounding.DataType.view() != "Magnetotelluric Data") return 4;
   if (!lookAtSounding(shell, "MT", folder, report)) return 5;
   report.close();
@@ -237,6 +253,111 @@ int lookAtDecadeLabels(const std::filesystem::path& folder) {
 
 [[maybe_unused]] ::testing::Environment* const kChildHalf =
     ::testing::AddGlobalTestEnvironment(new testing_support::ChildHalfOnXServer(kFolderVariable, lookAtDecadeLabels));
+
+// A long-period MT site, 1 kHz down to 0.1 mHz: its frequency axis runs from 10^4 down to 10^-5,
+// with 10^-4 between 0.001 and 10^-5. In a sounding window wide enough for them (the client 1000
+// and 1600 pixels wide) the screen draws every decade label of that axis, as the printed page does:
+// 10^4 beside 1000 too, whose number stands below the exponent, not beside it. (In a narrower
+// window the screen's text floor makes labels run into each other, and some are left out.)
+constexpr const char* kLongPeriodFolderVariable = "ORVA_X11_LONG_PERIOD_DECADES";
+constexpr int kLongPeriodFrequencies = 36;  // 10^3 ... 10^-4 Hz, five to a decade
+constexpr std::array<int, 2> kWideClients = {1000, 1600};
+
+TEST(DecadeLabelsOnX11, AWideSoundingWindowDrawsEveryDecadeLabelOfALongPeriodAxisThatThePageDraws) {
+  if (!testing_support::xServerToolsInstalled()) GTEST_SKIP() << testing_support::kNoXServerTools;
+  testing_support::TemporaryFolder folder;
+  const testing_support::ChildOnXServer run = testing_support::runChildOnXServer(
+      "DecadeLabelsOnX11.AWideSoundingWindowDrawsEveryDecadeLabelOfALongPeriodAxisThatThePageDraws",
+      kLongPeriodFolderVariable, folder.path());
+  ASSERT_TRUE(run.serverStarted) << "Xvfb did not start on " << run.display;
+  EXPECT_EQ(run.childStatus, 0) << "the child half failed on the X server (its exit status names the step)";
+  EXPECT_EQ(fileContent(folder.path() / "report.txt"),
+            "screen 1000x700: 10^4 1000 100 10 1 0.1 0.01 0.001 10^-4 10^-5\n"
+            "screen 1600x1120: 10^4 1000 100 10 1 0.1 0.01 0.001 10^-4 10^-5\n"
+            "paper: 10^4 1000 100 10 1 0.1 0.01 0.001 10^-4 10^-5\n");
+  for (const char* name : {"long_screen.png", "long_paper.png"}) {
+    const std::filesystem::path picture = folder.path() / name;
+    ASSERT_TRUE(std::filesystem::exists(picture)) << name;
+    EXPECT_GT(std::filesystem::file_size(picture), testing_support::kLeastScreenshotBytes) << name;
+    testing_support::keepScreenshot(picture);
+  }
+}
+
+bool isNumber(const std::string& text) {
+  return !text.empty() && text.find_first_not_of("-.0123456789") == std::string::npos;
+}
+
+// The labels of the data plot's frequency axis from left to right, a "10" with its exponent as
+// "10^e": the numbers below the phase axis's lowest label ("0") and left of the model plot's
+// upright title.
+std::string frequencyAxisLabels(const std::vector<Box>& boxes) {
+  const auto modelTitle =
+      std::find_if(boxes.begin(), boxes.end(), [](const Box& b) { return b.text.starts_with(kModelAxisTitle); });
+  if (modelTitle == boxes.end()) return "no model plot";
+  const auto onDataPlot = [&](const Box& b) { return b.centre() < modelTitle->centre(); };
+  double below = 0.0;
+  for (const Box& b : boxes) {
+    if (b.text == "0" && onDataPlot(b)) below = std::max(below, b.bottom);
+  }
+  std::vector<const Box*> axis;
+  for (const Box& b : boxes) {
+    if (isNumber(b.text) && onDataPlot(b) && b.top >= below) axis.push_back(&b);
+  }
+  std::vector<const Box*> exponents;
+  for (const Box* b : axis) {
+    const Box* exponent = b->text == "10" ? exponentOf(*b, boxes) : nullptr;
+    if (exponent != nullptr) exponents.push_back(exponent);
+  }
+  std::vector<std::pair<double, std::string>> labels;
+  for (const Box* b : axis) {
+    if (std::find(exponents.begin(), exponents.end(), b) != exponents.end()) continue;
+    const Box* exponent = b->text == "10" ? exponentOf(*b, boxes) : nullptr;
+    labels.emplace_back(b->left, exponent != nullptr ? "10^" + exponent->text : b->text);
+  }
+  std::sort(labels.begin(), labels.end());
+  std::string line;
+  for (const auto& [left, text] : labels) line += (line.empty() ? "" : " ") + text;
+  return line;
+}
+
+// The child half: 0 when all was done, else the step that failed.
+int lookAtLongPeriodAxis(const std::filesystem::path& folder) {
+  std::ofstream(folder / "LONG.EDI", std::ios::binary)
+      << testing_support::ediSite("DATAID=\"LONG\"\n", testing_support::longPeriodCurve(kLongPeriodFrequencies));
+  testing_support::prepareProgramIn(folder);
+  MessageBoxScript boxes;
+  Shell shell;
+  if (!shell.StartUp()) return 1;
+  shell.HandleWaitingMessages();
+  importEdi(shell, folder / "LONG.EDI");
+  const int window = stateCommon().SoundingWindow;
+  if (window <= 0) return 2;
+  std::ofstream report(folder / "report.txt");
+  report << std::unitbuf;
+  for (const int width : kWideClients) {
+    WindowChoose(window);
+    WindowChildSettings(width, width * 7 / 10);
+    shell.HandleWaitingMessages();
+    testing_support::DrawnTextBoxes drawn;
+    testing_support::sendMessage(shell, EvExpose, window);  // drawn afresh
+    testing_support::letTheServerPaint();
+    const platform::NativeWindow& client = *windowSlot(window).native;
+    report << "screen " << client.clientWidth() << "x" << client.clientHeight() << ": "
+           << frequencyAxisLabels(screenBoxes(drawn, window)) << "\n";
+    if (width == kWideClients[0] && !testing_support::photograph(folder / "long_screen.png")) return 3;
+  }
+  const std::filesystem::path pdf = printedPage(shell, window, folder, "long_paper");
+  if (pdf.empty()) return 4;
+  report << "paper: " << frequencyAxisLabels(paperBoxes(pdf)) << "\n";
+  report.close();
+  DialogScript leaving;  // neither the open sounding nor the database is saved
+  leaving.next().press(testing_support::kNo);
+  leaving.next().press(testing_support::kNo);
+  return testing_support::leaveProgram(shell);
+}
+
+[[maybe_unused]] ::testing::Environment* const kLongPeriodChildHalf = ::testing::AddGlobalTestEnvironment(
+    new testing_support::ChildHalfOnXServer(kLongPeriodFolderVariable, lookAtLongPeriodAxis));
 
 }  // namespace
 }  // namespace orva::decade_labels_on_x11

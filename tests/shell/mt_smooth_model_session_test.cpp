@@ -78,29 +78,21 @@ class NormalDeviates {
   std::mt19937 bits_{kNoiseSeed};
 };
 
-using testing_support::ediBlock;
-
 // The EDI file of the synthetic sounding: resistivities and phases with their errors, the same in
 // both modes (a 1-D earth).
 std::string syntheticEdiFile() {
   NormalDeviates noise;
-  std::vector<double> frequency, rho, rhoError, phase, phaseError;
+  testing_support::MtCurve curve;
   for (int k = 0; k < kFrequencies; ++k) {
     const double f = kHighestFrequency * std::pow(10.0, -k / kFrequenciesPerDecade);
     const testing_support::ClosedFormMt exact = testing_support::closedFormMt(kEarthResistivity, kEarthThickness, f);
-    frequency.push_back(f);
-    rho.push_back(exact.rho * (1.0 + kRhoNoise * noise.next()));
-    rhoError.push_back(kRhoNoise * rho.back());
-    phase.push_back(exact.phase + kPhaseNoiseDegrees * noise.next());
-    phaseError.push_back(kPhaseNoiseDegrees);
+    curve.frequency.push_back(f);
+    curve.rho.push_back(exact.rho * (1.0 + kRhoNoise * noise.next()));
+    curve.rhoError.push_back(kRhoNoise * curve.rho.back());
+    curve.phase.push_back(exact.phase + kPhaseNoiseDegrees * noise.next());
+    curve.phaseError.push_back(kPhaseNoiseDegrees);
   }
-  std::string text = ">HEAD\nDATAID=\"SYN4\"\nLAT=-30.2\nLONG=139.7\nELEV=100\nEMPTY=1.0E+32\n\n>=MTSECT\nNFREQ=" +
-                     std::to_string(kFrequencies) + "\n\n" + ediBlock(">FREQ", frequency);
-  for (const std::string mode : {"XY", "YX"}) {
-    text += ediBlock(">RHO" + mode, rho) + ediBlock(">RHO" + mode + ".ERR", rhoError) + ediBlock(">PHS" + mode, phase) +
-            ediBlock(">PHS" + mode + ".ERR", phaseError);
-  }
-  return text + ">END\n";
+  return testing_support::ediSite("DATAID=\"SYN4\"\nLAT=-30.2\nLONG=139.7\nELEV=100\n", curve);
 }
 
 // The boundary depths of the smooth model (m): 19 from 50 m on, a factor 1000^(1/19) apart.

@@ -228,22 +228,9 @@ TEST(UsfCommands, ASurveyNamedBeyondAsciiIsAskedAboutWrittenAndShownUnderItsOwnN
 // and read back by 40110, it holds the very frequencies it held (2.5119e-5 Hz is no 0.0000251), and
 // so its resistivities, phases and errors.
 TEST(UsfCommands, LongPeriodFrequenciesComeBackToTheLastBit) {
-  std::vector<double> frequency, rho, rhoError, phase, phaseError;
-  for (int k = 0; k <= 40; ++k) {
-    frequency.push_back(std::pow(10.0, 3.0 - k / 5.0));
-    rho.push_back(100.0 + 3.7 * k);
-    rhoError.push_back(0.05 * rho.back());
-    phase.push_back(45.0 + 0.31 * k);
-    phaseError.push_back(1.43);
-  }
-  std::string edi = ">HEAD\nDATAID=\"LONG\"\nEMPTY=1.0E+32\n\n>=MTSECT\nNFREQ=41\n\n" +
-                    testing_support::ediBlock(">FREQ", frequency);
-  for (const std::string mode : {"XY", "YX"}) {
-    edi += testing_support::ediBlock(">RHO" + mode, rho) + testing_support::ediBlock(">RHO" + mode + ".ERR", rhoError) +
-           testing_support::ediBlock(">PHS" + mode, phase) + testing_support::ediBlock(">PHS" + mode + ".ERR", phaseError);
-  }
+  const std::string edi = testing_support::ediSite("DATAID=\"LONG\"\n", testing_support::longPeriodCurve(41));
   testing_support::ScriptedSession session;
-  testing_support::writeWholeFile(session.folder() / "LONG.EDI", edi + ">END\n");
+  testing_support::writeWholeFile(session.folder() / "LONG.EDI", edi);
   ASSERT_TRUE(session.start());
   Shell& shell = session.shell();
   StandardDialogScript files;

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -150,6 +151,25 @@ void drawRaisedDecade(const RaisedDecade& d, float baseX, float baseY, float exp
   plotLabel(exponentX, exponentY, d.exponentHeight, d.exponent, PlotTextLeft);
 }
 
+// A level text's box (inches) as the current device draws it: from its start to its end, and its
+// height about its middle (the screen's text floor included).
+struct TextBox {
+  float left = 0.0f;
+  float right = 0.0f;
+  float low = 0.0f;
+  float high = 0.0f;
+};
+
+TextBox textBox(float left, float width, float middle, float height) {
+  const float half = PlotTextHalfHeight(height, 0.0f);
+  return {left, left + width, middle - half, middle + half};
+}
+
+// Whether two texts keep the gap between them across, or stand one above the other.
+bool boxesClear(const TextBox& a, const TextBox& b, float gap) {
+  return a.right + gap <= b.left || b.right + gap <= a.left || a.high <= b.low || b.high <= a.low;
+}
+
 // A y label's span (inches) from its lowest point to its highest, as the screen draws it.
 struct LabelSpan {
   float low = 0.0f;
@@ -261,19 +281,17 @@ void LogXLabels(float x, float y, float tick, float h, PlotFrame& frame) {
   const int rightmost = dx > 0.0f ? n : 0;
   const bool below = tick > 0.0f;
   const float reference = y - tick / 2.0f;
-  // A label that would run into the one drawn before it is left out (narrow decades).
-  float lastLeft = 0.0f;
-  float lastRight = 0.0f;
-  bool anyDrawn = false;
-  const auto clear = [&](float left, float right) {
-    const float gap = kDecadeLabelGap * h;
-    return !anyDrawn || right + gap <= lastLeft || left >= lastRight + gap;
+  // A label that would run into the one drawn before it is left out (narrow decades): a part of
+  // it (a plain number, or a raised decade's base or exponent) that stands beside a part of that
+  // one, at its height as drawn, and closer to it than the gap.
+  std::vector<TextBox> last;
+  const auto clear = [&](std::initializer_list<TextBox> parts) {
+    return std::all_of(parts.begin(), parts.end(), [&](const TextBox& part) {
+      return std::all_of(last.begin(), last.end(),
+                         [&](const TextBox& before) { return boxesClear(part, before, kDecadeLabelGap * h); });
+    });
   };
-  const auto drawn = [&](float left, float right) {
-    lastLeft = left;
-    lastRight = right;
-    anyDrawn = true;
-  };
+  const auto drawn = [&](std::initializer_list<TextBox> parts) { last.assign(parts); };
   for (int k = 0; k <= n; ++k) {
     const float xk = x + static_cast<float>(k) * dx;
     const std::int64_t e = low + k;
@@ -290,14 +308,13 @@ void LogXLabels(float x, float y, float tick, float h, PlotFrame& frame) {
       const RaisedDecade d = raisedDecade(e, kNumberHeight * h, h);
       const float baseX = xe - 2.0f * h;
       const float exponentX = std::max(xe, baseX + d.baseWidth);
-      const float labelEnd = exponentX + d.exponentWidth;
-      if (clear(baseX, labelEnd)) {
+      const float baseMiddle = ye - kExponentRaise * h + 0.5f * d.baseHeight;
+      const TextBox base = textBox(baseX, d.baseWidth, baseMiddle, d.baseHeight);
+      const TextBox exponent = textBox(exponentX, d.exponentWidth, ye + 0.5f * d.exponentHeight, d.exponentHeight);
+      if (clear({base, exponent})) {
         drawRaisedDecade(d, baseX, ye - kExponentRaise * h, exponentX, ye);
-        drawn(baseX, labelEnd);
-        if (below) {
-          const float baseMiddle = ye - kExponentRaise * h + 0.5f * d.baseHeight;
-          frame.BottomLabelExtent = std::min(frame.BottomLabelExtent, drawnBottom(baseMiddle, d.baseHeight));
-        }
+        drawn({base, exponent});
+        if (below) frame.BottomLabelExtent = std::min(frame.BottomLabelExtent, drawnBottom(baseMiddle, d.baseHeight));
       }
     } else {
       const LabelText label = plainDecadeLabel(e);
@@ -306,10 +323,11 @@ void LogXLabels(float x, float y, float tick, float h, PlotFrame& frame) {
       if (k == leftmost) xl += shift;
       if (k == rightmost) xl -= shift;
       const float yl = below ? reference - h - (raisedOnAxis ? 2.6f : 1.2f) * h : reference + kPlainDecadeAbove * h;
-      const float half = PlotTextWidth(kPlainDecadeHeight * h, label.view(), 0.0f, label.length) / 2.0f;
-      if (clear(xl - half, xl + half)) {
+      const float width = PlotTextWidth(kPlainDecadeHeight * h, label.view(), 0.0f, label.length);
+      const TextBox plain = textBox(xl - width / 2.0f, width, yl, kPlainDecadeHeight * h);
+      if (clear({plain})) {
         plotLabel(xl, yl, kPlainDecadeHeight * h, label, PlotText);
-        drawn(xl - half, xl + half);
+        drawn({plain});
         if (below) frame.BottomLabelExtent = std::min(frame.BottomLabelExtent, drawnBottom(yl, kPlainDecadeHeight * h));
       }
     }
