@@ -22,6 +22,8 @@ TEST(MenuStatusTexts, EachMenuShowsTheTextOfItsCommand) {
   constexpr int kMarineRoot = 30022;
   constexpr int kBoreholeRoot = 30033;
   constexpr int kProfile = 30008;
+  constexpr int kTemProfile = 30043;
+  constexpr int kMarineProfile = 30040;
   constexpr int kSounding = 30013;
   constexpr int kTemSounding = 30026;
   constexpr int kRangePopup = 30020;
@@ -43,6 +45,9 @@ TEST(MenuStatusTexts, EachMenuShowsTheTextOfItsCommand) {
       {kMarineRoot, 40179, "Create Marine TEM Data"},
       {kMarineRoot, 40238, "Merge E and H Marine soundings to make joint sounding"},
       {kMarineRoot, 40209, "Import Modall data file and write to column text format"},
+      {kMarineRoot, 40181, "Import System Response from ASCII file"},
+      {kTemProfile, 40181, "Import and process System Response"},
+      {kMarineProfile, 40181, "Import and process System Response"},
       {kBoreholeRoot, 40222, "Create New Sounding"},
       {kProfile, 40011, "Multiple iterations of least squares inversion"},
       {kProfile, 40112, "Export all soundings in profile to USF format file"},
