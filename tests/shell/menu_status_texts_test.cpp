@@ -110,6 +110,7 @@ TEST(MenuItemTexts, EachMenuNamesItsCommandAsDocumented) {
       {kMarineRoot, 40209, "&Modall Data File"},
       {kTemSounding, 40181, "&System Response"},
       {kMarineSounding, 40181, "ASCII &System File"},
+      {kMarineSounding, 40236, "ASCII &System File"},
       {kSounding, 40059, "D&XF Graphics File"},
       {kSuite, 40059, "D&XF Graphics File"},
       {kTemSounding, 40151, "&Model Suite"},
