@@ -17,6 +17,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <regex>
 #include <string>
 #include <vector>
@@ -76,21 +77,31 @@ constexpr std::string_view kExpectedReport =
     "MT screen: 10^-4, its exponent over the right of its 10\n"
     "MT paper: 10^-4, its exponent over the right of its 10\n";
 
-TEST(DecadeLabelsOnX11, EachExponentStandsOverTheRightOfIts10OnScreenAndPaper) {
-  if (!testing_support::xServerToolsInstalled()) GTEST_SKIP() << testing_support::kNoXServerTools;
+// Runs the test's child half on an X server (the test named by `testName`, `variable` naming a fresh
+// folder) and checks that it ended well and photographed each picture (kept where ORVA_X11_KEEP
+// says); the report it wrote ("" when none).
+std::string reportOfChildOnXServer(const std::string& testName, const char* variable,
+                                   std::initializer_list<const char*> pictures) {
   testing_support::TemporaryFolder folder;
-  const testing_support::ChildOnXServer run = testing_support::runChildOnXServer(
-      "DecadeLabelsOnX11.EachExponentStandsOverTheRightOfIts10OnScreenAndPaper", kFolderVariable,
-      folder.path());
-  ASSERT_TRUE(run.serverStarted) << "Xvfb did not start on " << run.display;
+  const testing_support::ChildOnXServer run = testing_support::runChildOnXServer(testName, variable, folder.path());
+  EXPECT_TRUE(run.serverStarted) << "Xvfb did not start on " << run.display;
   EXPECT_EQ(run.childStatus, 0) << "the child half failed on the X server (its exit status names the step)";
-  EXPECT_EQ(fileContent(folder.path() / "report.txt"), kExpectedReport);
-  for (const char* name : {"fem_screen.png", "fem_paper.png", "mt_screen.png", "mt_paper.png"}) {
+  for (const char* name : pictures) {
     const std::filesystem::path picture = folder.path() / name;
-    ASSERT_TRUE(std::filesystem::exists(picture)) << name;
+    EXPECT_TRUE(std::filesystem::exists(picture)) << name;
+    if (!std::filesystem::exists(picture)) continue;
     EXPECT_GT(std::filesystem::file_size(picture), testing_support::kLeastScreenshotBytes) << name;
     testing_support::keepScreenshot(picture);
   }
+  return std::filesystem::exists(folder.path() / "report.txt") ? fileContent(folder.path() / "report.txt") : "";
+}
+
+TEST(DecadeLabelsOnX11, EachExponentStandsOverTheRightOfIts10OnScreenAndPaper) {
+  if (!testing_support::xServerToolsInstalled()) GTEST_SKIP() << testing_support::kNoXServerTools;
+  EXPECT_EQ(reportOfChildOnXServer("DecadeLabelsOnX11.EachExponentStandsOverTheRightOfIts10OnScreenAndPaper",
+                                   kFolderVariable,
+                                   {"fem_screen.png", "fem_paper.png", "mt_screen.png", "mt_paper.png"}),
+            kExpectedReport);
 }
 
 // A text and its box, rows counted downwards (screen pixels or page points).
@@ -268,22 +279,12 @@ constexpr std::array<int, 2> kWideClients = {1000, 1600};
 
 TEST(DecadeLabelsOnX11, AWideSoundingWindowDrawsEveryDecadeLabelOfALongPeriodAxisThatThePageDraws) {
   if (!testing_support::xServerToolsInstalled()) GTEST_SKIP() << testing_support::kNoXServerTools;
-  testing_support::TemporaryFolder folder;
-  const testing_support::ChildOnXServer run = testing_support::runChildOnXServer(
-      "DecadeLabelsOnX11.AWideSoundingWindowDrawsEveryDecadeLabelOfALongPeriodAxisThatThePageDraws",
-      kLongPeriodFolderVariable, folder.path());
-  ASSERT_TRUE(run.serverStarted) << "Xvfb did not start on " << run.display;
-  EXPECT_EQ(run.childStatus, 0) << "the child half failed on the X server (its exit status names the step)";
-  EXPECT_EQ(fileContent(folder.path() / "report.txt"),
+  EXPECT_EQ(reportOfChildOnXServer(
+                "DecadeLabelsOnX11.AWideSoundingWindowDrawsEveryDecadeLabelOfALongPeriodAxisThatThePageDraws",
+                kLongPeriodFolderVariable, {"long_screen.png", "long_paper.png"}),
             "screen 1000x700: 10^4 1000 100 10 1 0.1 0.01 0.001 10^-4 10^-5\n"
             "screen 1600x1120: 10^4 1000 100 10 1 0.1 0.01 0.001 10^-4 10^-5\n"
             "paper: 10^4 1000 100 10 1 0.1 0.01 0.001 10^-4 10^-5\n");
-  for (const char* name : {"long_screen.png", "long_paper.png"}) {
-    const std::filesystem::path picture = folder.path() / name;
-    ASSERT_TRUE(std::filesystem::exists(picture)) << name;
-    EXPECT_GT(std::filesystem::file_size(picture), testing_support::kLeastScreenshotBytes) << name;
-    testing_support::keepScreenshot(picture);
-  }
 }
 
 bool isNumber(const std::string& text) {
@@ -373,13 +374,8 @@ constexpr int kVoltageView = 40071;
 
 TEST(DecadeLabelsOnX11, RaisedDecadesLeftOfAYAxisStandAtTheirOffsetsOnScreenAndPaper) {
   if (!testing_support::xServerToolsInstalled()) GTEST_SKIP() << testing_support::kNoXServerTools;
-  testing_support::TemporaryFolder folder;
-  const testing_support::ChildOnXServer run = testing_support::runChildOnXServer(
-      "DecadeLabelsOnX11.RaisedDecadesLeftOfAYAxisStandAtTheirOffsetsOnScreenAndPaper", kYAxisFolderVariable,
-      folder.path());
-  ASSERT_TRUE(run.serverStarted) << "Xvfb did not start on " << run.display;
-  EXPECT_EQ(run.childStatus, 0) << "the child half failed on the X server (its exit status names the step)";
-  EXPECT_EQ(fileContent(folder.path() / "report.txt"),
+  EXPECT_EQ(reportOfChildOnXServer("DecadeLabelsOnX11.RaisedDecadesLeftOfAYAxisStandAtTheirOffsetsOnScreenAndPaper",
+                                   kYAxisFolderVariable, {"y_screen.png", "y_paper.png"}),
             "screen: 10^-4, its exponent above its 10 and after its start\n"
             "screen: 10^-6, its exponent above its 10 and after its start\n"
             "screen: 10^-8, its exponent above its 10 and after its start\n"
@@ -388,12 +384,6 @@ TEST(DecadeLabelsOnX11, RaisedDecadesLeftOfAYAxisStandAtTheirOffsetsOnScreenAndP
             "paper: 10^-6, its 10 and the tick at their offsets\n"
             "paper: 10^-7, its 10 and the tick at their offsets\n"
             "paper: 10^-8, its 10 and the tick at their offsets\n");
-  for (const char* name : {"y_screen.png", "y_paper.png"}) {
-    const std::filesystem::path picture = folder.path() / name;
-    ASSERT_TRUE(std::filesystem::exists(picture)) << name;
-    EXPECT_GT(std::filesystem::file_size(picture), testing_support::kLeastScreenshotBytes) << name;
-    testing_support::keepScreenshot(picture);
-  }
 }
 
 // The exponent of a "10" left of a y axis: an exponent that starts after the 10's start, within

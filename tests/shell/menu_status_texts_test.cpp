@@ -14,26 +14,34 @@
 namespace orva {
 namespace {
 
+// The menus, by their resource numbers.
+constexpr int kLandRoot = 30011;
+constexpr int kMarineRoot = 30022;
+constexpr int kBoreholeRoot = 30033;
+constexpr int kLandImportPopup = 30002;
+constexpr int kNewSoundingPopup = 30005;
+constexpr int kProfile = 30008;
+constexpr int kTemProfile = 30043;
+constexpr int kMarineProfile = 30040;
+constexpr int kSounding = 30013;
+constexpr int kTemSounding = 30026;
+constexpr int kMarineSounding = 30023;
+constexpr int kBoreholeSounding = 30036;
+constexpr int kRangePopup = 30020;
+constexpr int kWellLog = 30009;
+constexpr int kSuite = 30024;
+constexpr int kSystemResponse = 30039;
+constexpr int kArray = 30042;
+
+// A menu's text for a command.
+struct MenuText {
+  int menu;
+  int command;
+  const char* text;
+};
+
 TEST(MenuStatusTexts, EachMenuShowsTheTextOfItsCommand) {
-  struct Row {
-    int menu;
-    int command;
-    const char* text;
-  };
-  constexpr int kLandRoot = 30011;
-  constexpr int kMarineRoot = 30022;
-  constexpr int kBoreholeRoot = 30033;
-  constexpr int kProfile = 30008;
-  constexpr int kTemProfile = 30043;
-  constexpr int kMarineProfile = 30040;
-  constexpr int kSounding = 30013;
-  constexpr int kTemSounding = 30026;
-  constexpr int kRangePopup = 30020;
-  constexpr int kWellLog = 30009;
-  constexpr int kSuite = 30024;
-  constexpr int kSystemResponse = 30039;
-  constexpr int kArray = 30042;
-  const Row rows[] = {
+  const MenuText rows[] = {
       {kSounding, 30106, "Display Bostick Model on Mode plot"},
       {kSounding, 40041, "Export data to ASCII file"},
       {kSounding, 40112, "Export This sounding to USF format file"},
@@ -64,7 +72,7 @@ TEST(MenuStatusTexts, EachMenuShowsTheTextOfItsCommand) {
       {kArray, 40022, "Print graphics or text listings"},
   };
   const ResourceBundle& bundle = resources();
-  for (const Row& row : rows) {
+  for (const MenuText& row : rows) {
     SCOPED_TRACE(std::to_string(row.menu) + " " + std::to_string(row.command));
     const auto menu = bundle.statusTexts.find(row.menu);
     ASSERT_NE(menu, bundle.statusTexts.end());
@@ -84,21 +92,7 @@ std::string itemText(const std::vector<platform::MenuItemSpec>& items, int comma
 }
 
 TEST(MenuItemTexts, EachMenuNamesItsCommandAsDocumented) {
-  struct Row {
-    int menu;
-    int command;
-    const char* text;
-  };
-  constexpr int kLandRoot = 30011;
-  constexpr int kMarineRoot = 30022;
-  constexpr int kLandImportPopup = 30002;
-  constexpr int kNewSoundingPopup = 30005;
-  constexpr int kSounding = 30013;
-  constexpr int kTemSounding = 30026;
-  constexpr int kMarineSounding = 30023;
-  constexpr int kBoreholeSounding = 30036;
-  constexpr int kSuite = 30024;
-  const Row rows[] = {
+  const MenuText rows[] = {
       {kLandRoot, 40037, "DC Resistivty Sounding"},
       {kLandRoot, 40067, "Resistivty/&IP Sounding"},
       {kNewSoundingPopup, 40037, "DC Resistivty Sounding"},
@@ -120,7 +114,7 @@ TEST(MenuItemTexts, EachMenuNamesItsCommandAsDocumented) {
       {kSuite, 40160, "SEG-&Y Suite Data File"},
   };
   const ResourceBundle& bundle = resources();
-  for (const Row& row : rows) {
+  for (const MenuText& row : rows) {
     SCOPED_TRACE(std::to_string(row.menu) + " " + std::to_string(row.command));
     const auto menu = bundle.menus.find(row.menu);
     ASSERT_NE(menu, bundle.menus.end());
