@@ -43,7 +43,6 @@ bool removeRepeatsOf(SoundingDatabase& database, int i, int& removed) {
 
 void RemoveDuplicateSoundings(SoundingDatabase& database) {
   const int initial = database.NumSoundings;
-  if (initial < 2) return;
   int removed = 0;
   for (int i = 1; i < initial && i < database.NumSoundings; ++i) {
     if (!removeRepeatsOf(database, i, removed)) break;

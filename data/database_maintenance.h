@@ -44,7 +44,7 @@ void SortNames(std::span<Name24> names, std::span<std::int32_t> values, int coun
 
 // Deletes every sounding whose name repeats an earlier sounding's (the first stays); profile
 // positions that showed a removed sounding show the kept one. Shows the count in five columns and
-// " Duplicate soundings removed" (nothing for a database of fewer than two soundings).
+// " Duplicate soundings removed", also when none was (a database of fewer than two soundings too).
 // Precondition: no profile or sounding open.
 void RemoveDuplicateSoundings(SoundingDatabase& database);
 

@@ -50,7 +50,7 @@ void Shell::ImportModelFile() {
     RedrawSounding(WorkSounding, WorkTwin, DataFrames, ModelFrames, status, ShowTitle);
     markOpenProfileChanged();
   } else if (CurrentWindow == kRootWindow) {
-    AskProceed("This will replace the layered model in EVERY sounding of the database with the model you just imported",
+    AskProceed("This will replace the layered model in EVERY sounding of thedatabase with the model you just imported",
                Cancelled);
     if (!Cancelled) ReadFlatModel(NewSounding, Cancelled, anisotropic);
     for (int k = 1; !Cancelled && k <= Database.NumSoundings; ++k) {
@@ -59,7 +59,7 @@ void Shell::ImportModelFile() {
       Database.Saved = false;
     }
   } else if (CurrentWindow > 0 && CurrentWindow == common.ProfileWindow && openProfile() != nullptr) {
-    AskProceed("This will replace the layered model in EVERY sounding of the profile with the model you just imported",
+    AskProceed("This will replace the layered model in EVERY sounding of theprofile with the model you just imported",
                Cancelled);
     if (!Cancelled) ReadFlatModel(NewSounding, Cancelled, anisotropic);
     if (!Cancelled) {

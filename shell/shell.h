@@ -249,15 +249,15 @@ class Shell {
   void HexFloatConversion();   // Edit > Hex/Float Conversion (marine menus)
   void SurfaceFileToGrid();    // File > Import > Surface File: surfaces to a 3-D TEM model file
   // The fixed-column TEM files and the print-file conversion (tem_file_commands.cpp): TEM Data from
-  // .TEM file (40087), from several .TEM files (40208), from a multi-sounding ASCII file (40269);
-  // File > Export > TEM Data Files (40235); File > Import > PRT Print File (40209).
+  // BRASK .TEM file (40087), from several BRASK .TEM files (40208), from a multi-sounding ASCII file
+  // (40269); File > Export > TEM Data Files (40235); File > Import > Modall Data File (40209).
   void ImportTemFile();
   void ImportTemFiles();
   void ImportMultiSoundingTem();
   void ExportTemFiles();
   void ConvertPrtFile();
-  // ... > MT/CSMT Data > MT/CSMT Data from SEG standard EDI file (40040), RES file (40271), LSG/LSI
-  // file (40063) or TBL file (40065): one body, the command chooses the reader.
+  // ... > MT/CSMT Data > MT/CSMT Data from SEG standard EDI file (40040), RES file (40271), EMI Data
+  // file (40063) or Geotools TBL file (40065): one body, the command chooses the reader.
   void ImportMtFileData();
   // File > New > Sounding: the eleven new-sounding members, one body; the command chooses the
   // member (shell/core/new_sounding_rules.h).

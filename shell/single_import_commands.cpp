@@ -1,7 +1,7 @@
 // File > Import > ASCII Data File: DC Resistivity Data (40015), DC Resistivity/IP Data (40066),
 // Frequency EM Data (40016), EM Conductivity Data (40090), TEM Data (40086), Magnetic Field TEM
 // Data (40231), Circular Loop Hz Data (40168), of MT/CSMT Data the flat (40064), EDI (40040), RES
-// (40271), LSG/LSI (40063) and TBL (40065) files, and of the marine menus Marine TEM Data (40177)
+// (40271), EMI (40063) and Geotools TBL (40065) files, and of the marine menus Marine TEM Data (40177)
 // and Marine FEM Data (40178), and of the surface-to-borehole menus ASCII Data File (40218). Each makes one new sounding of the database from a file, with the
 // model of the sounding open before as its starting model, and shows it in the sounding window.
 // A sounding whose geometry no solver can use is told by its field and not added; so is one whose

@@ -1,8 +1,8 @@
-// The fixed-column TEM files: TEM Data from .TEM file (40087) and from several .TEM files (40208),
-// each file one new sounding; TEM Data from multi-sounding ASCII file (40269), a sounding per
-// station; File > Export > TEM Data Files (40235), a .TEM file per land TEM sounding in the current
-// folder, the others counted and named as left out;
-// and File > Import > PRT Print File (40209), the print file converted to column text.
+// The fixed-column TEM files: TEM Data from BRASK .TEM file (40087) and from several BRASK .TEM
+// files (40208), each file one new sounding; TEM Data from multi-sounding ASCII file (40269), a
+// sounding per station; File > Export > TEM Data Files (40235), a .TEM file per land TEM sounding
+// in the current folder, the others counted and named as left out; and File > Import > Modall Data
+// File (40209), the MODALL print file converted to column text.
 
 #include "data/safe_file_name.h"
 #include "data/state_common.h"
@@ -22,8 +22,8 @@
 namespace orva {
 namespace {
 
-constexpr std::string_view kTemFilesFilter = "ASCII TEM Data Files|*.TEM;*.tem|";
-constexpr std::string_view kTemFilesTitle = "ASCII TEM Data Files";
+constexpr std::string_view kTemFilesFilter = "BRASK ASCII TEM Data Files|*.TEM;*.tem|";
+constexpr std::string_view kTemFilesTitle = "BRASK ASCII TEM Data Files";
 
 // Writes the sounding to <its name>.TEM in the current folder: a "/" of the name becomes "-" and
 // the name then the safe stem, with a leading "-" made "_"; a name with nothing left asks for the

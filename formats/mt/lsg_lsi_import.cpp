@@ -19,8 +19,8 @@
 namespace orva {
 namespace {
 
-constexpr std::string_view kLsgLsiFileFilter = "LSG/LSI format MT data file|*.LSG;*.LSI|";
-constexpr std::string_view kLsgLsiFileTitle = "LSG/LSI format MT data file";
+constexpr std::string_view kEmiFileFilter = "EMI format MT data file|*.LSG;*.LSI|";
+constexpr std::string_view kEmiFileTitle = "EMI format MT data file";
 constexpr std::size_t kLsgMessageWordWidth = 20;  // a word in a message is blank-padded to this width
 constexpr int kLsgRotationWidth = 16;
 constexpr int kLsgCurves = 3;  // xy, yx, invariant
@@ -248,7 +248,7 @@ MtPreview& lsgLsiImportPreview() {
 MtReading readLsgLsiCurves(std::istream& file) { return LsgLsiReader(file).read(); }
 
 void ReadEMIMT(SoundingRecord& sounding, SmoothTwin& twin, FileNameField& fileName, bool& cancel) {
-  importMtFile({kLsgLsiFileFilter, kLsgLsiFileTitle, readLsgLsiCurves, true}, lsgLsiImportPreview(), sounding, twin, fileName, cancel);
+  importMtFile({kEmiFileFilter, kEmiFileTitle, readLsgLsiCurves, true}, lsgLsiImportPreview(), sounding, twin, fileName, cancel);
 }
 
 }  // namespace orva

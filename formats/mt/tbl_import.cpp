@@ -16,8 +16,8 @@
 namespace orva {
 namespace {
 
-constexpr std::string_view kTblFileFilter = "TBL format MT data file|*.TBL|";
-constexpr std::string_view kTblFileTitle = "TBL format MT data file";
+constexpr std::string_view kTblFileFilter = "Geotools TBL format MT data file|*.TBL|";
+constexpr std::string_view kTblFileTitle = "Geotools TBL format MT data file";
 constexpr std::size_t kTblMessageWordWidth = 20;  // a word in a message is blank-padded to this width
 constexpr int kTblRowWords = 5;
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -124,8 +125,15 @@ bool PrtReader::read(std::vector<double>& axis, std::vector<std::vector<double>>
   if (n <= 0 || !holds(m, n)) return prematureAt(lines_.lineNumber());
   if (!next(line)) return premature();
   const bool frequency = unit.find("HZ") != std::string::npos;
-  axis.assign(static_cast<std::size_t>(n), 0.0);
-  curves.assign(static_cast<std::size_t>(m), std::vector<double>(static_cast<std::size_t>(n), 0.0));
+  try {
+    axis.assign(static_cast<std::size_t>(n), 0.0);
+    curves.assign(static_cast<std::size_t>(m), std::vector<double>(static_cast<std::size_t>(n), 0.0));
+  } catch (const std::bad_alloc&) {
+    axis = {};
+    curves = {};
+    LibMessage("ALLOCATION FAILED IN ModallIn: " + name_);
+    return false;
+  }
   int blocks = 0;
   int taken = 0;
   while (taken < m) {

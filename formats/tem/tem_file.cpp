@@ -30,7 +30,25 @@ struct LoopCode {
   std::string_view dataType;
 };
 constexpr std::array<LoopCode, 3> kLoopCodes{{{"TLHZ", kFixedLoopTEM}, {"CLHZ", kCentralLoopTEM}, {"COHZ", kCoincidentLoopTEM}}};
-constexpr std::array<std::string_view, 7> kInstrumentCodes{"GEON", "PHOE", "CRON", "SIRO", "ZONG", "LOTM", "BISN"};
+// The instruments a first line names by their four-letter code, and the system names they set.
+struct Instrument {
+  std::string_view code;
+  std::string_view systemName;
+};
+constexpr std::string_view kGeonicsCode = "GEON";
+constexpr std::string_view kSirotemCode = "SIRO";
+constexpr std::string_view kZongeCode = "ZONG";
+constexpr std::string_view kBisonCode = "BISN";
+constexpr std::string_view kGeonicsName = "Geonics";
+constexpr std::string_view kGeonicsDataUnit = "(nV/m^2)";
+constexpr std::string_view kZongeName = "Zonge GDP-16";
+constexpr std::array<Instrument, 7> kInstruments{{{kGeonicsCode, kGeonicsName},
+                                                  {"PHOE", "Phoenix"},
+                                                  {"CRON", "Crone"},
+                                                  {kSirotemCode, "Sirotem MK-3"},
+                                                  {kZongeCode, kZongeName},
+                                                  {"LOTM", "Lotem"},
+                                                  {kBisonCode, "Bison"}}};
 
 enum class TemForm { Standard, Geonics, Sirotem, Zonge };
 
@@ -107,31 +125,33 @@ bool TemFileReader::headerLine1(const std::string& text, SoundingRecord& copy) {
     case TemForm::Standard:
       if (!real(text, 20, 10, elevation) || !real(text, 38, 13, easting) || !real(text, 51, 13, northing)) return false;
       instrument_ = temField(text, 32, 4);
-      if (std::find(kInstrumentCodes.begin(), kInstrumentCodes.end(), instrument_) != kInstrumentCodes.end()) {
-        copy.SystemName.assign(instrument_);
+      if (const auto known = std::find_if(kInstruments.begin(), kInstruments.end(),
+                                          [&](const Instrument& i) { return i.code == instrument_; });
+          known != kInstruments.end()) {
+        copy.SystemName.assign(known->systemName);
       } else if (instrument_ != "    ") {  // a file that names no instrument (as written before any read) is no doubt
-        LibMessage("FILE MAY NOT BE .TEM COMPATIBLE\r\nWILL CONTINUE TO ATTEMPT READING: " + name_);
+        LibMessage("FILE MAY NOT BE BRASK COMPATIBLE\r\nWILL CONTINUE TO ATTEMPT READING: " + name_);
       }
       break;
     case TemForm::Geonics:
       if (!real(text, 20, 10, elevation) || !real(text, 36, 13, easting) || !real(text, 49, 13, northing)) return false;
-      instrument_ = "GEON";
-      copy.SystemName.assign(instrument_);
-      copy.DataUnit.assign("(nV/m^2)");
+      instrument_ = kGeonicsCode;
+      copy.SystemName.assign(kGeonicsName);
       break;
     case TemForm::Sirotem: {
       if (!real(text, 20, 10, ignored) || !real(text, 30, 10, ignored)) return false;
-      instrument_ = "SIRO";
-      copy.SystemName.assign(temField(text, 74, 4) == "MK-2" ? "SIRO MK-2" : "SIRO MK-3");
+      instrument_ = kSirotemCode;
+      copy.SystemName.assign(temField(text, 74, 4) == "MK-2" ? "Sirotem MK-2" : "Sirotem MK-3");
       break;
     }
     case TemForm::Zonge:
       if (!real(text, 20, 10, ignored)) return false;
-      instrument_ = "ZONG";
-      copy.SystemName.assign(instrument_);
+      instrument_ = kZongeCode;
+      copy.SystemName.assign(kZongeName);
       break;
   }
-  copy.AuxFlag9 = toLogical(instrument_ == "GEON");
+  if (instrument_ == kGeonicsCode) copy.DataUnit.assign(kGeonicsDataUnit);
+  copy.AuxFlag9 = toLogical(instrument_ == kGeonicsCode);
   if (form_ == TemForm::Standard || form_ == TemForm::Geonics) {
     copy.Elevation = elevation;
     copy.Easting = copy.ModelReal1 = easting;
@@ -228,7 +248,7 @@ bool TemFileReader::read(SoundingRecord& copy, bool& status) {
       if (++k > kTemFileSweeps) break;
       TemSweep& next = sweeps_[static_cast<std::size_t>(k - 1)];
       if (!line(text) || !standardSweep(text, next)) return false;
-      if (next.amps <= 0.0f || next.area <= 0.0f || (instrument_ == "GEON" && next.code2 <= 0)) break;
+      if (next.amps <= 0.0f || next.area <= 0.0f || (instrument_ == kGeonicsCode && next.code2 <= 0)) break;
       sweepCount = k;
       next.lastGate = static_cast<int>(gates.size());
       continue;
@@ -367,7 +387,7 @@ std::vector<std::string> temFileLines(const SoundingRecord& s, const TemFileCode
                   " " + (isTrue(s.AuxFlag4) ? "T" : "F") + " " + (codes.sweepFlag2 ? "T" : "F"));
   lines.push_back("     " + formatFixed(s.LoopSizeX, 10, 3) + formatFixed(s.RxX, 10, 3) + formatFixed(s.RxY, 10, 3) +
                   formatFixed(s.LoopSizeY, 10, 3));
-  const bool muV = codes.instrument == "ZONG" || codes.instrument == "SIRO" || codes.instrument == "BISN";
+  const bool muV = codes.instrument == kZongeCode || codes.instrument == kSirotemCode || codes.instrument == kBisonCode;
   lines.emplace_back(muV ? "      No.    TIME (msec)      muV/AMP" : "   No.      TIME (msec)     nV/m**2");
   const bool errors = isTrue(s.WeightMisfit) && s.UVOLTS.size() >= s.NumPoints;
   int k = 1;

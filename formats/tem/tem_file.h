@@ -6,7 +6,11 @@
 //
 // Record fields the file carries: the two per-sweep codes are SweepWork1 and SweepWork2, the
 // first sweep line's first flag is AuxFlag4 (a loop TEM sounding has no other use for it), the
-// receiver-filter switch AuxFlag9 is set for the "GEON" instrument.
+// receiver-filter switch AuxFlag9 is set for the "GEON" instrument. The first line's four-letter
+// instrument code sets the system name: "GEON" "Geonics" (and the data unit "(nV/m^2)"), "PHOE"
+// "Phoenix", "CRON" "Crone", "SIRO" "Sirotem MK-3", "ZONG" "Zonge GDP-16", "LOTM" "Lotem", "BISN"
+// "Bison"; the tagged forms "Geonics", "Sirotem MK-2" or "Sirotem MK-3", "Zonge GDP-16". The code
+// itself is held for the writer, so a file written after a read names the same instrument.
 //
 // The reader reads into a copy: the sounding takes the file's values only when the whole file was
 // read and held at least one gate. Every failure leaves it as it was, after one message:
@@ -17,7 +21,7 @@
 // written only while Use Error Bars is on. A file whose gates carry errors but not every one
 // reads with Use Error Bars off, and says so.
 // Fields without a decimal point read as written (no implied decimals). An unknown instrument code
-// warns ("FILE MAY NOT BE .TEM COMPATIBLE"); a blank one, as the writer writes before any file was
+// warns ("FILE MAY NOT BE BRASK COMPATIBLE"); a blank one, as the writer writes before any file was
 // read, does not.
 
 #include "data/sounding_record.h"
@@ -30,8 +34,8 @@ namespace orva {
 
 inline constexpr int kTemFileGates = 90;  // gates a file holds at most
 inline constexpr int kTemFileSweeps = 3;
-inline constexpr std::string_view kTemFileFilter = "ASCII TEM Data File|*.TEM;*.tem|";
-inline constexpr std::string_view kTemFileTitle = "ASCII TEM Data File";
+inline constexpr std::string_view kTemFileFilter = "BRASK ASCII TEM Data File|*.TEM;*.tem|";
+inline constexpr std::string_view kTemFileTitle = "BRASK ASCII TEM Data File";
 
 // The values held from the last file read to the next file written (empty before any read).
 struct TemFileCodes {

@@ -21,8 +21,8 @@ namespace {
 constexpr int kStartNz = 25;
 constexpr float kGivenDepthLimit = 1e15f;
 constexpr std::size_t kGridWriteBytes = std::size_t{1} << 20;  // bytes per write of the grid
-constexpr std::string_view kModelFilter = "3-D TEM Model File|*.DAT|";
-constexpr std::string_view kModelTitle = "3-D TEM Model File";
+constexpr std::string_view kModelFilter = "TEM3DE Model File|*.DAT|";
+constexpr std::string_view kModelTitle = "TEM3DE Model File";
 
 // What one run leaves for the next.
 struct SurfaceGridKept {

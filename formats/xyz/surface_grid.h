@@ -1,7 +1,8 @@
 #pragma once
 // Depth surfaces to a 3-D TEM model grid: the ground as sea water from z = 0 down to a thickness,
 // sediments, and below each surface the material of that surface, sampled at the nodes of a
-// regular grid and written as a binary 3-D TEM Model File.
+// regular grid and written as a binary TEM3DE Model File (the model input of the 3-D TEM modelling
+// program TEM3DE).
 //
 // The model file ("*.DAT"), little-endian, written byte by byte: X0, Y0, Z0, DX, DY, DZ as 4-byte
 // IEEE single reals, NX, NY, NZ as 4-byte integers (36 bytes), then the NX·NY·NZ conductivities

@@ -11,9 +11,9 @@
 
 namespace orva {
 
-// The neutral instrument names of the frequency-EM soundings: readings in percent, in ppm.
-inline constexpr std::string_view kXyzFemPercentSystem = "Two-coil EM (%)";
-inline constexpr std::string_view kXyzFemPpmSystem = "Two-coil EM (ppm)";
+// The instrument names of the frequency-EM soundings (20 characters): readings in percent, in ppm.
+inline constexpr std::string_view kXyzFemPercentSystem = "Apex MaxMin         ";
+inline constexpr std::string_view kXyzFemPpmSystem = "Geophex GEM-2       ";
 
 // Reads the XYZ text of the file named fileName (lineFeeds: its line feeds, for the progress bar)
 // into the database: header records /COIL, /HEIGHT, /DATE, /MODE (must hold MAX1), /SPAC and

@@ -160,15 +160,14 @@ TEST_F(MaintenanceTest, DuplicatesABAAKeepTheFirstAAndRedirectProfiles) {
   EXPECT_EQ(script.shown()[0].text, "    2 Duplicate soundings removed");
 }
 
-TEST_F(MaintenanceTest, DuplicatesOfASingleSoundingShowNothingButNoDuplicatesShowsZero) {
-  addNamedSoundings(database_, {"A"});
+TEST_F(MaintenanceTest, NoDuplicatesShowZeroAlsoWithFewerThanTwoSoundings) {
   MessageBoxScript script;
-  RemoveDuplicateSoundings(database_);
-  EXPECT_TRUE(script.shown().empty());
-  addNamedSoundings(database_, {"B"});
-  RemoveDuplicateSoundings(database_);
-  ASSERT_EQ(script.shown().size(), 1u);
-  EXPECT_EQ(script.shown()[0].text, "    0 Duplicate soundings removed");
+  for (const char* name : {"A", "B"}) {
+    addNamedSoundings(database_, {name});
+    RemoveDuplicateSoundings(database_);
+  }
+  ASSERT_EQ(script.shown().size(), 2u);
+  for (const MessageBoxRequest& box : script.shown()) EXPECT_EQ(box.text, "    0 Duplicate soundings removed");
 }
 
 TEST_F(MaintenanceTest, ClearingWithNoWindowOpenEmptiesTheDatabaseAndKeepsItsNameAndSettings) {

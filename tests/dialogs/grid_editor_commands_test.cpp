@@ -56,7 +56,7 @@ TEST_F(GridEditorCommandsTest, NewOnAModifiedNamedGridAsksAndNoClearsGridAndName
     pressCtrl(window, 'N');
     ASSERT_EQ(boxes.shown().size(), 1U);
     EXPECT_EQ(boxes.shown()[0].text, "Do you want to save changes to " + file("stations.csv").string() + "?");
-    EXPECT_EQ(boxes.shown()[0].title, "ORVA Grid Editor");
+    EXPECT_EQ(boxes.shown()[0].title, "Strandoveil Grid Editor");
     EXPECT_EQ(column(window, 1), (std::vector<float>{1, 2, 3})) << "Cancel leaves everything";
     EXPECT_FALSE(record(window).fileName.empty());
   }

@@ -241,7 +241,7 @@ TEST_F(GridEditorWindowTest, CloseBoxOfAModelessWindowAsksAndTellsTheProgram) {
     platform::simulateCloseBox(native(window));
     ASSERT_EQ(boxes.shown().size(), 1U);
     EXPECT_EQ(boxes.shown()[0].text, "Do you want to save changes?");
-    EXPECT_EQ(boxes.shown()[0].title, "ORVA Grid Editor");
+    EXPECT_EQ(boxes.shown()[0].title, "Strandoveil Grid Editor");
     EXPECT_EQ(waitingEventCount(), 0) << "Cancel keeps the window";
   }
   MessageBoxScript boxes;

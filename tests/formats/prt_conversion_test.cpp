@@ -1,18 +1,35 @@
 // The print-file conversion: which blocks become curves (time and frequency files), values over
 // two lines, implied decimals, the exact output layout (heading, 1PE15.5, 25 values a line), the
-// output name beside the input in either case, and the files refused with nothing written.
+// output name beside the input in either case, and the files refused with nothing written (also
+// one whose curves the process cannot hold).
 
 #include "formats/tem/prt_conversion.h"
 #include "tests/formats/flat_file_test.h"
 #include "tests/formats/text_lines.h"
+#include "tests/support/fresh_test_process.h"
+#include "toolkit/core/message_box.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ORVA_PRT_UNDER_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORVA_PRT_UNDER_ADDRESS_SANITIZER 1
+#endif
+#endif
 
 namespace orva {
 namespace {
@@ -137,6 +154,57 @@ TEST_F(PrtConversionTest, RefusedFilesWriteNothing) {
       EXPECT_FALSE(fs::exists(output));
     }
   }
+}
+
+constexpr const char* kPrtFileVariable = "ORVA_TEST_PRT_FILE";
+constexpr rlim_t kPrtMoreMemory = rlim_t{64} << 20;
+
+// The conversion of the file named by ORVA_TEST_PRT_FILE in a process whose address space may grow
+// by no more than kPrtMoreMemory: the messages shown, or "std::bad_alloc" when the refusal escaped.
+TEST(PrtConversionInFreshProcess, DISABLED_ConvertsTheFile) {
+  const char* file = std::getenv(kPrtFileVariable);
+  ASSERT_NE(file, nullptr);
+  MessageBoxScript boxes;
+  std::ifstream statm("/proc/self/statm");
+  rlim_t pages = 0;
+  statm >> pages;
+  const rlimit limit{pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + kPrtMoreMemory, RLIM_INFINITY};
+  ASSERT_EQ(::setrlimit(RLIMIT_AS, &limit), 0);
+  std::string seen;
+  try {
+    bool cancel = false;
+    ModallIn(file, cancel);
+    for (const MessageBoxRequest& box : boxes.shown()) seen += box.text + "\n";
+  } catch (const std::bad_alloc&) {
+    seen = "std::bad_alloc";
+  }
+  testing_support::reportToCaller(seen);
+}
+
+// A print file of three curves of five million points (each curve's 40 MB more than the process
+// may take): the curves cannot be held, which is said naming the file, and nothing is written.
+// AddressSanitizer ends a program whose operator new is refused rather than throwing, so there the
+// case cannot be seen.
+TEST(PrtConversion, CurvesThatCannotBeHeldAreToldAndNothingIsWritten) {
+#ifdef ORVA_PRT_UNDER_ADDRESS_SANITIZER
+  GTEST_SKIP() << "AddressSanitizer ends the program when operator new is refused";
+#endif
+  const testing_support::TemporaryFolder folder;
+  const fs::path input = folder.path() / "BIG.PRT";
+  {
+    std::ofstream out(input, std::ios::binary);
+    out << "  PRINT FILE\r\n  MODEL\r\n  ABSCISSA IN MSEC\r\n\r\n\r\n3   CURVES\r\n\r\n"
+        << "5000000   DATA POINTS\r\n  skipped\r\n";
+    const std::string padding(78, ' ');
+    for (int i = 0; i < 28'000; ++i) out << padding << "\r\n";  // the file holds as much as such curves need
+  }
+  testing_support::FreshProcess process;
+  process.variables = {{kPrtFileVariable, input.string()}};
+  const testing_support::FreshProcessEnd end = testing_support::runCaseInFreshProcess(
+      "PrtConversionInFreshProcess.DISABLED_ConvertsTheFile", process, std::chrono::minutes(2));
+  ASSERT_FALSE(end.timedOut);
+  EXPECT_EQ(end.report.value_or("no report"), "ALLOCATION FAILED IN ModallIn: BIG.PRT\n");
+  EXPECT_FALSE(fs::exists(folder.path() / "BIG.TXT"));
 }
 
 }  // namespace

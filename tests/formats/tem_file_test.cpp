@@ -1,7 +1,8 @@
 // The fixed-column .TEM files: the writer's lines against a golden written out by hand from the
 // layout, the round trip, how reading ends (90 gates, the third sweep, a sweep without current, a
-// trailing sweep without gates), the tagged forms and their codes, the overwrite question, and the
-// bad files that leave the sounding as it was.
+// trailing sweep without gates), the tagged forms and their codes (each naming its instrument, held
+// and written back unchanged), the overwrite question, and the bad files that leave the sounding as
+// it was.
 
 #include "base/logical.h"
 #include "data/data_type.h"
@@ -136,7 +137,8 @@ TEST_F(TemFileTest, WrittenFileReadsBackWithTurnsFoldedIntoTheCurrent) {
   EXPECT_TRUE(messages().empty()) << messages()[0];
   EXPECT_EQ(back.SoundingName.trimmed(), "LAKE1");
   EXPECT_TRUE(sameDataType(back.DataType, kCoincidentLoopTEM));
-  EXPECT_EQ(back.SystemName.trimmed(), "GEON");
+  EXPECT_EQ(back.SystemName.trimmed(), "Geonics");
+  EXPECT_EQ(back.DataUnit.trimmed(), "(nV/m^2)");
   EXPECT_TRUE(isTrue(back.AuxFlag9));
   EXPECT_EQ(back.Elevation, 12.5f);
   EXPECT_EQ(back.Easting, 1000.25f);
@@ -275,7 +277,7 @@ TEST_F(TemFileTest, TaggedFormsAndCodes) {
   EXPECT_FALSE(read(g, write("G.TEM", geonics)));
   EXPECT_EQ(g.SoundingName.trimmed(), "ST 7");
   EXPECT_TRUE(sameDataType(g.DataType, kFixedLoopTEM));
-  EXPECT_EQ(g.SystemName.trimmed(), "GEON");
+  EXPECT_EQ(g.SystemName.trimmed(), "Geonics");
   EXPECT_EQ(g.DataUnit.trimmed(), "(nV/m^2)");
   EXPECT_TRUE(isTrue(g.AuxFlag9));
   EXPECT_EQ(g.Elevation, 3.25f);
@@ -301,7 +303,7 @@ TEST_F(TemFileTest, TaggedFormsAndCodes) {
   r.Easting = 7.0f;
   EXPECT_FALSE(read(r, write("S.TEM", sirotem)));
   EXPECT_TRUE(sameDataType(r.DataType, kCentralLoopTEM));
-  EXPECT_EQ(r.SystemName.trimmed(), "SIRO MK-2");
+  EXPECT_EQ(r.SystemName.trimmed(), "Sirotem MK-2");
   EXPECT_FALSE(isTrue(r.AuxFlag9));
   EXPECT_EQ(r.Easting, 7.0f);
   EXPECT_EQ(r.AMPS(1), 3.0f);
@@ -315,7 +317,7 @@ TEST_F(TemFileTest, TaggedFormsAndCodes) {
                             "         50.000    60.000     1.000     2.000\r\n" + gates;
   SoundingRecord z;
   EXPECT_FALSE(read(z, write("Z.TEM", zonge)));
-  EXPECT_EQ(z.SystemName.trimmed(), "ZONG");
+  EXPECT_EQ(z.SystemName.trimmed(), "Zonge GDP-16");
   EXPECT_EQ(z.LoopSizeX, 50.0f);
   EXPECT_EQ(z.LoopSizeY, 60.0f);
   EXPECT_EQ(z.RxX, 1.0f);
@@ -330,9 +332,46 @@ TEST_F(TemFileTest, TaggedFormsAndCodes) {
   u.SystemName.assign("kept");
   EXPECT_FALSE(read(u, write("U.TEM", joined(lines))));
   ASSERT_EQ(messages().size(), 1u);
-  EXPECT_EQ(messages()[0], "FILE MAY NOT BE .TEM COMPATIBLE\r\nWILL CONTINUE TO ATTEMPT READING: U.TEM");
+  EXPECT_EQ(messages()[0], "FILE MAY NOT BE BRASK COMPATIBLE\r\nWILL CONTINUE TO ATTEMPT READING: U.TEM");
   EXPECT_EQ(u.SystemName.trimmed(), "kept");
   EXPECT_EQ(u.NumPoints, 5);
+}
+
+// The files the writer writes keep their layout: the first line carries the instrument's four-letter
+// code, which names the instrument when read and is held, so the file written after the read is the
+// file read, byte for byte. A file whose code is blank (as the writer writes before any read) reads
+// without a word and keeps the system name the sounding had.
+TEST_F(TemFileTest, EachInstrumentCodeNamesItsInstrumentAndIsWrittenBackAsItWasRead) {
+  struct Row {
+    const char* code;
+    const char* systemName;
+    const char* dataUnit;  // after a read into a sounding in "(uV/Amp)"
+  };
+  const Row rows[] = {{"GEON", "Geonics", "(nV/m^2)"},     {"PHOE", "Phoenix", "(uV/Amp)"},
+                      {"CRON", "Crone", "(uV/Amp)"},       {"SIRO", "Sirotem MK-3", "(uV/Amp)"},
+                      {"ZONG", "Zonge GDP-16", "(uV/Amp)"}, {"LOTM", "Lotem", "(uV/Amp)"},
+                      {"BISN", "Bison", "(uV/Amp)"},       {"    ", "stored name", "(uV/Amp)"}};
+  SoundingRecord written = twoSweepSounding();
+  written.SoundingName.assign("LAKE1");  // as the reader names it
+  int n = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.code);
+    TemFileCodes codes = temFileCodes();
+    codes.instrument = row.code;
+    const fs::path path = write("CODE" + std::to_string(++n) + ".TEM", joined(temFileLines(written, codes)));
+    SoundingRecord s;
+    s.SystemName.assign("stored name");
+    s.DataUnit.assign("(uV/Amp)");
+    EXPECT_FALSE(read(s, path));
+    EXPECT_TRUE(messages().empty()) << messages()[0];
+    EXPECT_EQ(s.SystemName.trimmed(), row.systemName);
+    EXPECT_EQ(s.DataUnit.trimmed(), row.dataUnit);
+    EXPECT_EQ(temFileCodes().instrument, row.code);
+    bool status = false;
+    const fs::path again = folder_.path() / ("AGAIN" + std::to_string(n) + ".TEM");
+    AscioTEM(s, again.string(), true, status);
+    EXPECT_EQ(testing_support::textFileLines(again), testing_support::textFileLines(path));
+  }
 }
 
 TEST_F(TemFileTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {

@@ -87,7 +87,7 @@ std::vector<SavedSurvey> savedSurveys() {
         surveyRows("/COIL SEPARATION:50.0 METRES\r\n/FREQUENCIES: 110, 220, 440, 880 Hz\r\n", 3, 14, 8, "",
                    [](int line, int i) { return readings(line, i, 8, "\t"); }),
         readers.fem},
-       42, 4, 0x8113223fc38ea074},
+       42, 4, 0xe676e93234269474},  // the soundings and profiles named "Apex MaxMin"
       {{"Schlumberger with MN", dcType(kSchlumbergerArray),
         surveyRows("/AB/2: 1 2 5 10 20\r\n/MN: 0.5 0.5 1 1 2\r\n", 3, 12, 6, " 5 0",
                    [](int line, int i) { return readings(line, i, 5, " "); }),

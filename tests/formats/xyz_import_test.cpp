@@ -194,6 +194,26 @@ class XyzFemImport : public ::testing::Test {
   MessageBoxScript boxes_;
 };
 
+// The readings' unit names the instrument: percent an Apex MaxMin, ppm a Geophex GEM-2.
+TEST_F(XyzFemImport, TheUnitOfTheReadingsNamesTheInstrument) {
+  struct Row {
+    int unit;
+    const char* systemName;
+    const char* dataUnit;
+  };
+  for (const Row& row : {Row{1, "Apex MaxMin         ", "(percent) "}, Row{2, "Geophex GEM-2       ", "(ppm)     "}}) {
+    SCOPED_TRACE(row.systemName);
+    settingsCommon().IPctPpmUnit = row.unit;
+    const int before = database_.NumSoundings;
+    EXPECT_FALSE(read("/COIL: 3.66\r\n/FREQ: 450 1350 4050\r\n/MODE: MAX1\r\nLINE 10\r\n" + rows(4, 100.0f)));
+    ASSERT_EQ(database_.NumSoundings, before + 4) << ::testing::PrintToString(messages());
+    const SoundingRecord& s = database_.Soundings(database_.NumSoundings);
+    EXPECT_EQ(s.SystemName.view(), row.systemName);
+    EXPECT_EQ(s.DataUnit.view(), row.dataUnit);
+    EXPECT_EQ(database_.Profiles(database_.NumProfiles).SystemName.view(), row.systemName);
+  }
+}
+
 TEST_F(XyzFemImport, HeaderRecordsAndALineGiveOneProfileOfOneSoundingPerRow) {
   EXPECT_FALSE(read("/COIL: 3.66\r\n/FREQ: 450 1350 4050\r\n/MODE: MAX1\r\nLINE 10\r\n" + rows(4, 100.0f)));
   EXPECT_TRUE(messages().empty()) << messages().front();
@@ -205,7 +225,7 @@ TEST_F(XyzFemImport, HeaderRecordsAndALineGiveOneProfileOfOneSoundingPerRow) {
   for (int i = 1; i <= 4; ++i) EXPECT_EQ(profile.DatabaseIndex(i), i);
   const SoundingRecord& s = database_.Soundings(2);
   EXPECT_EQ(s.SoundingName.trimmed(), "10-00002");
-  EXPECT_EQ(s.SystemName.trimmed(), kXyzFemPercentSystem);
+  EXPECT_EQ(s.SystemName.view(), "Apex MaxMin         ");
   EXPECT_EQ(s.DataUnit.trimmed(), "(percent)");
   ASSERT_EQ(s.NumPoints, 3);
   EXPECT_EQ(s.NumAbscissae, 3);

@@ -6,8 +6,9 @@
 // (tests/support/drawn_text_boxes.h) and as pdftotext finds them on the printed page: each exponent
 // stands over the right of its "10", 2h right of its start and 2.1h above its foot. And a long-period
 // MT site written here, whose axis runs from 10^4 to 10^-5: a wide window draws every decade label
-// the page draws. Photographed, the pages drawn by pdftoppm (ORVA_X11_KEEP keeps them); skipped where Xvfb is not
-// installed.
+// the page draws. And the raised decades left of the voltage axis of a TEM sounding, at their offsets
+// from the tick and from their exponents. Photographed, the pages drawn by pdftoppm (ORVA_X11_KEEP
+// keeps them); skipped where Xvfb is not installed.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <regex>
 #include <string>
 #include <vector>
@@ -23,9 +25,11 @@
 #include "data/settings_common.h"
 #include "data/state_common.h"
 #include "shell/shell.h"
+#include "tests/shell/database_soundings.h"
 #include "tests/shell/scripted_program_session.h"
 #include "tests/support/drawn_text_boxes.h"
 #include "tests/support/edi_blocks.h"
+#include "tests/support/example_database.h"
 #include "tests/support/vector_readers.h"
 #include "tests/support/x_server.h"
 #include "toolkit/core/message_box.h"
@@ -73,21 +77,31 @@ constexpr std::string_view kExpectedReport =
     "MT screen: 10^-4, its exponent over the right of its 10\n"
     "MT paper: 10^-4, its exponent over the right of its 10\n";
 
-TEST(DecadeLabelsOnX11, EachExponentStandsOverTheRightOfIts10OnScreenAndPaper) {
-  if (!testing_support::xServerToolsInstalled()) GTEST_SKIP() << testing_support::kNoXServerTools;
+// Runs the test's child half on an X server (the test named by `testName`, `variable` naming a fresh
+// folder) and checks that it ended well and photographed each picture (kept where ORVA_X11_KEEP
+// says); the report it wrote ("" when none).
+std::string reportOfChildOnXServer(const std::string& testName, const char* variable,
+                                   std::initializer_list<const char*> pictures) {
   testing_support::TemporaryFolder folder;
-  const testing_support::ChildOnXServer run = testing_support::runChildOnXServer(
-      "DecadeLabelsOnX11.EachExponentStandsOverTheRightOfIts10OnScreenAndPaper", kFolderVariable,
-      folder.path());
-  ASSERT_TRUE(run.serverStarted) << "Xvfb did not start on " << run.display;
+  const testing_support::ChildOnXServer run = testing_support::runChildOnXServer(testName, variable, folder.path());
+  EXPECT_TRUE(run.serverStarted) << "Xvfb did not start on " << run.display;
   EXPECT_EQ(run.childStatus, 0) << "the child half failed on the X server (its exit status names the step)";
-  EXPECT_EQ(fileContent(folder.path() / "report.txt"), kExpectedReport);
-  for (const char* name : {"fem_screen.png", "fem_paper.png", "mt_screen.png", "mt_paper.png"}) {
+  for (const char* name : pictures) {
     const std::filesystem::path picture = folder.path() / name;
-    ASSERT_TRUE(std::filesystem::exists(picture)) << name;
+    EXPECT_TRUE(std::filesystem::exists(picture)) << name;
+    if (!std::filesystem::exists(picture)) continue;
     EXPECT_GT(std::filesystem::file_size(picture), testing_support::kLeastScreenshotBytes) << name;
     testing_support::keepScreenshot(picture);
   }
+  return std::filesystem::exists(folder.path() / "report.txt") ? fileContent(folder.path() / "report.txt") : "";
+}
+
+TEST(DecadeLabelsOnX11, EachExponentStandsOverTheRightOfIts10OnScreenAndPaper) {
+  if (!testing_support::xServerToolsInstalled()) GTEST_SKIP() << testing_support::kNoXServerTools;
+  EXPECT_EQ(reportOfChildOnXServer("DecadeLabelsOnX11.EachExponentStandsOverTheRightOfIts10OnScreenAndPaper",
+                                   kFolderVariable,
+                                   {"fem_screen.png", "fem_paper.png", "mt_screen.png", "mt_paper.png"}),
+            kExpectedReport);
 }
 
 // A text and its box, rows counted downwards (screen pixels or page points).
@@ -265,22 +279,12 @@ constexpr std::array<int, 2> kWideClients = {1000, 1600};
 
 TEST(DecadeLabelsOnX11, AWideSoundingWindowDrawsEveryDecadeLabelOfALongPeriodAxisThatThePageDraws) {
   if (!testing_support::xServerToolsInstalled()) GTEST_SKIP() << testing_support::kNoXServerTools;
-  testing_support::TemporaryFolder folder;
-  const testing_support::ChildOnXServer run = testing_support::runChildOnXServer(
-      "DecadeLabelsOnX11.AWideSoundingWindowDrawsEveryDecadeLabelOfALongPeriodAxisThatThePageDraws",
-      kLongPeriodFolderVariable, folder.path());
-  ASSERT_TRUE(run.serverStarted) << "Xvfb did not start on " << run.display;
-  EXPECT_EQ(run.childStatus, 0) << "the child half failed on the X server (its exit status names the step)";
-  EXPECT_EQ(fileContent(folder.path() / "report.txt"),
+  EXPECT_EQ(reportOfChildOnXServer(
+                "DecadeLabelsOnX11.AWideSoundingWindowDrawsEveryDecadeLabelOfALongPeriodAxisThatThePageDraws",
+                kLongPeriodFolderVariable, {"long_screen.png", "long_paper.png"}),
             "screen 1000x700: 10^4 1000 100 10 1 0.1 0.01 0.001 10^-4 10^-5\n"
             "screen 1600x1120: 10^4 1000 100 10 1 0.1 0.01 0.001 10^-4 10^-5\n"
             "paper: 10^4 1000 100 10 1 0.1 0.01 0.001 10^-4 10^-5\n");
-  for (const char* name : {"long_screen.png", "long_paper.png"}) {
-    const std::filesystem::path picture = folder.path() / name;
-    ASSERT_TRUE(std::filesystem::exists(picture)) << name;
-    EXPECT_GT(std::filesystem::file_size(picture), testing_support::kLeastScreenshotBytes) << name;
-    testing_support::keepScreenshot(picture);
-  }
 }
 
 bool isNumber(const std::string& text) {
@@ -358,6 +362,127 @@ int lookAtLongPeriodAxis(const std::filesystem::path& folder) {
 
 [[maybe_unused]] ::testing::Environment* const kLongPeriodChildHalf = ::testing::AddGlobalTestEnvironment(
     new testing_support::ChildHalfOnXServer(kLongPeriodFolderVariable, lookAtLongPeriodAxis));
+
+// Raised decades left of a y axis: MET1 of the example database, a coincident-loop TEM sounding,
+// shown as voltages (View > Voltage), whose axis runs through decades below 10^-3. Left of the axis
+// each exponent starts 1.25h left of the tick's end (two characters: "-5"), its "10" 0.9h left of
+// the exponent and 1.1h lower (their middles 0.975h apart): measured on the printed page as
+// pdftotext finds the words. The screen draws small text larger than asked, so there the exponent
+// is only seen above its 10 and after its start. Photographed (ORVA_X11_KEEP keeps the pictures).
+constexpr const char* kYAxisFolderVariable = "ORVA_X11_Y_AXIS_DECADES";
+constexpr int kVoltageView = 40071;
+
+TEST(DecadeLabelsOnX11, RaisedDecadesLeftOfAYAxisStandAtTheirOffsetsOnScreenAndPaper) {
+  if (!testing_support::xServerToolsInstalled()) GTEST_SKIP() << testing_support::kNoXServerTools;
+  EXPECT_EQ(reportOfChildOnXServer("DecadeLabelsOnX11.RaisedDecadesLeftOfAYAxisStandAtTheirOffsetsOnScreenAndPaper",
+                                   kYAxisFolderVariable, {"y_screen.png", "y_paper.png"}),
+            "screen: 10^-4, its exponent above its 10 and after its start\n"
+            "screen: 10^-6, its exponent above its 10 and after its start\n"
+            "screen: 10^-8, its exponent above its 10 and after its start\n"
+            "paper: 10^-4, its 10 and the tick at their offsets\n"
+            "paper: 10^-5, its 10 and the tick at their offsets\n"
+            "paper: 10^-6, its 10 and the tick at their offsets\n"
+            "paper: 10^-7, its 10 and the tick at their offsets\n"
+            "paper: 10^-8, its 10 and the tick at their offsets\n");
+}
+
+// The exponent of a "10" left of a y axis: an exponent that starts after the 10's start, within
+// twice its height of it, and whose middle stands above the 10's middle, less than its height;
+// nullptr when none does.
+const Box* yExponentOf(const Box& ten, const std::vector<Box>& boxes) {
+  const Box* found = nullptr;
+  for (const Box& b : boxes) {
+    const double rise = ten.middle() - b.middle();
+    const bool after = b.left > ten.left && b.left - ten.left <= 2.0 * ten.height();
+    if (&b != &ten && isExponent(b.text) && rise > 0.0 && rise < ten.height() && after) found = &b;
+  }
+  return found;
+}
+
+bool isPlainDecade(const std::string& text) {
+  for (const char* plain : {"0.001", "0.01", "0.1", "1", "10", "100", "1000"}) {
+    if (text == plain) return true;
+  }
+  return false;
+}
+
+// The raised decades of the leftmost column of "10"s (the data plot's y axis), top to bottom:
+// on the screen "<what>: 10^e, its exponent above its 10 and after its start"; on paper "<what>:
+// 10^e, its 10 and the tick at their offsets" when, with h the rise of their middles over 0.975, the
+// exponent starts 0.9h right of the 10's start and 1.15h left of the right end of the axis's plain
+// labels (1.25h from the tick, which they end 0.1h before), each within 15 %; else what was seen.
+std::string yDecadeLook(const std::string& what, const std::vector<Box>& boxes, bool paper) {
+  double column = 1e9;
+  for (const Box& ten : boxes) {
+    if (ten.text == "10" && yExponentOf(ten, boxes) != nullptr) column = std::min(column, ten.left);
+  }
+  std::vector<std::pair<double, std::string>> looks;
+  for (const Box& ten : boxes) {
+    if (ten.text != "10" || ten.left > column + 0.5 * ten.height()) continue;
+    const Box* exponent = yExponentOf(ten, boxes);
+    if (exponent == nullptr) continue;
+    const double across = exponent->left - ten.left;
+    const double up = ten.middle() - exponent->middle();
+    const double h = up / 0.975;
+    double plainEnd = -1.0;  // the right end of the plain labels beside the column
+    for (const Box& b : boxes) {
+      if (isPlainDecade(b.text) && &b != &ten && b.right > exponent->left && b.right < exponent->left + 3.0 * h)
+        plainEnd = std::max(plainEnd, b.right);
+    }
+    const double toTick = plainEnd - exponent->left;
+    const auto near = [](double seen, double meant) { return std::fabs(seen / meant - 1.0) <= 0.15; };
+    std::string line = what + ": 10^" + exponent->text;
+    if (!paper) {
+      line += ", its exponent above its 10 and after its start\n";
+    } else if (near(across, 0.9 * h) && near(toTick, 1.15 * h)) {
+      line += ", its 10 and the tick at their offsets\n";
+    } else {
+      line += ": the exponent " + std::to_string(across) + " right of its 10's start, " + std::to_string(toTick) +
+              " left of the plain labels' end, h " + std::to_string(h) + "\n";
+    }
+    looks.emplace_back(ten.top, line);
+  }
+  std::sort(looks.begin(), looks.end());
+  std::string look;
+  for (const auto& [top, line] : looks) look += line;
+  return look.empty() ? what + ": no raised decade left of a y axis\n" : look;
+}
+
+// The child half: 0 when all was done, else the step that failed.
+int lookAtYAxisDecades(const std::filesystem::path& folder) {
+  std::filesystem::copy_file(testing_support::exampleDatabaseFile(), folder / "EXAMPLES.OVP");
+  testing_support::prepareProgramOnExamples(folder);
+  MessageBoxScript boxes;
+  Shell shell;
+  if (!shell.StartUp()) return 1;
+  shell.HandleWaitingMessages();
+  stateCommon().OpenSounding = testing_support::soundingNamed(shell.Database, "MET1");
+  shell.ShowDatabaseSounding(true, true);
+  shell.HandleWaitingMessages();
+  const int window = stateCommon().SoundingWindow;
+  if (window <= 0) return 2;
+  testing_support::sendMessage(shell, EvMenu, window, kVoltageView);
+  std::ofstream report(folder / "report.txt");
+  report << std::unitbuf;
+  {
+    testing_support::DrawnTextBoxes drawn;
+    testing_support::sendMessage(shell, EvExpose, window);
+    testing_support::letTheServerPaint();
+    report << yDecadeLook("screen", screenBoxes(drawn, window), false);
+  }
+  if (!testing_support::photograph(folder / "y_screen.png")) return 3;
+  const std::filesystem::path pdf = printedPage(shell, window, folder, "y_paper");
+  if (pdf.empty()) return 4;
+  report << yDecadeLook("paper", paperBoxes(pdf), true);
+  report.close();
+  DialogScript leaving;
+  leaving.next().press(testing_support::kNo);
+  leaving.next().press(testing_support::kNo);
+  return testing_support::leaveProgram(shell);
+}
+
+[[maybe_unused]] ::testing::Environment* const kYAxisChildHalf = ::testing::AddGlobalTestEnvironment(
+    new testing_support::ChildHalfOnXServer(kYAxisFolderVariable, lookAtYAxisDecades));
 
 }  // namespace
 }  // namespace orva::decade_labels_on_x11

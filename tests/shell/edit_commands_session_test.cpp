@@ -565,6 +565,26 @@ TEST_F(EditCommandsSession, RemoveDuplicatesKeepsTheFirstAndRedirectsTheProfiles
   EXPECT_FALSE(db.Saved);
 }
 
+// A database of one sounding, or of none, has no duplicates: Edit > Remove Duplicate Soundings says
+// so with the count 0, chosen through the map window's menu bar, as for a larger database.
+TEST_F(EditCommandsSession, RemoveDuplicatesOfFewerThanTwoSoundingsSaysNoneWereRemoved) {
+  for (const int kept : {1, 0}) {
+    SCOPED_TRACE(kept);
+    open(0);
+    closeTheProfile();
+    SoundingDatabase& db = shell().Database;
+    int status = 0;
+    while (db.NumProfiles > 0) DeleteProfile(db, db.NumProfiles, status);
+    DropLastSoundings(db, kept);
+    ASSERT_EQ(db.NumSoundings, kept);
+    session_->dialogs.next().press(kDialogButtonOk);
+    ASSERT_TRUE(session_->choose(kRemoveDuplicates, kRootWindow));
+    EXPECT_EQ(session_->dialogsShown().size(), 1u) << "the question before the removal";
+    EXPECT_EQ(session_->boxTexts(), std::vector<std::string>{"    0 Duplicate soundings removed"});
+    EXPECT_EQ(db.NumSoundings, kept);
+  }
+}
+
 TEST_F(EditCommandsSession, BothOrderingsRefuseWhileASoundingOrProfileIsOpen) {
   open(kMet1);
   SoundingDatabase& db = shell().Database;

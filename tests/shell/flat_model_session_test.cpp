@@ -127,6 +127,35 @@ class FlatModelSession : public ::testing::Test {
   std::unique_ptr<testing_support::ScriptedSession> session_;
 };
 
+// Import > ASCII Model File in the map and profile windows asks first, in the words the program
+// has always used (the question's missing blank its own); Cancel reads no file and changes nothing.
+TEST_F(FlatModelSession, AModelForEverySoundingIsAskedAboutFirst) {
+  constexpr int kQuestionText = 1117;
+  start();
+  struct Row {
+    int window;
+    const char* question;
+  };
+  const Row rows[] = {
+      {kRootWindow,
+       "This will replace the layered model in EVERY sounding of thedatabase with the model you just imported"},
+      {stateCommon().ProfileWindow,
+       "This will replace the layered model in EVERY sounding of theprofile with the model you just imported"},
+  };
+  const bool saved = shell().Database.Saved;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.window);
+    StandardDialogScript files;
+    DialogScript script;
+    script.next().press(kDialogButtonCancel);
+    ASSERT_TRUE(session_->choose(kFlatSessionImportModel, row.window));
+    ASSERT_EQ(script.shown().size(), 1u);
+    EXPECT_EQ(script.shown()[0].texts.at(kQuestionText), row.question);
+    EXPECT_TRUE(files.shown().empty());
+  }
+  EXPECT_EQ(shell().Database.Saved, saved);
+}
+
 TEST_F(FlatModelSession, TheSevenFittedModelsComeBackWithTheirFit) {
   for (int k = 1; k <= 7; ++k) {
     start();

@@ -41,7 +41,7 @@ using testing_support::ScriptedSession;
 
 constexpr int kImportDcCommand = 40015;  // File > Import > ASCII Data File > DC Resistivity Data
 constexpr int kFileExitCommand = 40009;
-constexpr int kImportTemFilesCommand = 40208;  // File > Import > TEM Data from several .TEM files
+constexpr int kImportTemFilesCommand = 40208;  // File > Import > TEM Data from several BRASK .TEM files
 constexpr int kSpacingColumnField = 1044;
 constexpr int kResistivityColumnField = 1045;
 constexpr std::string_view kMet1Name = "MET1";
@@ -131,7 +131,7 @@ const ImportRoute kImportRoutes[] = {
      "WENNER", 7},
     // A command body of its own: several .TEM files, here one, MET5's gates written by the program
     // under the name LAKE9.
-    {"File > Import > TEM Data from several .TEM files", kImportTemFilesCommand,
+    {"File > Import > TEM Data from several BRASK .TEM files", kImportTemFilesCommand,
      [](const fs::path& folder, const SoundingDatabase& database) {
        SoundingRecord lake = database.Soundings(testing_support::soundingNamed(database, "MET5"));
        lake.SoundingName.assign("LAKE9");

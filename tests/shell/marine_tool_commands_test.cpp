@@ -112,8 +112,8 @@ TEST(MarineToolCommands, SurfaceFileWritesTheModelFileOfTheSurfacesAndTheGridTyp
   EXPECT_TRUE(session.boxTexts().empty()) << ::testing::PrintToString(session.boxTexts());
   EXPECT_EQ(session.dialogsShown(), (std::vector<int>{kAskIntegerDialog, 245, 246}));
   ASSERT_EQ(files.shown().size(), 2u);
-  EXPECT_EQ(files.shown()[1].filter, "3-D TEM Model File|*.DAT|");
-  EXPECT_EQ(files.shown()[1].title, "3-D TEM Model File");
+  EXPECT_EQ(files.shown()[1].filter, "TEM3DE Model File|*.DAT|");
+  EXPECT_EQ(files.shown()[1].title, "TEM3DE Model File");
   ASSERT_TRUE(fs::exists(model));
   std::ifstream in(model, std::ios::binary);
   const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -1,6 +1,7 @@
 // The status-bar texts of the program's menus (its compiled resources) for the commands whose
 // texts are documented: each menu that carries the command shows the text meant for that menu (a
-// root, profile or sounding window's variant where the command has several).
+// root, profile or sounding window's variant where the command has several). And the item texts
+// documented for particular menus, floating menus among them: names, spellings and access keys.
 
 #include "tests/support/program_resources.h"
 #include "toolkit/resources/resource_bundle.h"
@@ -8,28 +9,39 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace orva {
 namespace {
 
+// The menus, by their resource numbers.
+constexpr int kLandRoot = 30011;
+constexpr int kMarineRoot = 30022;
+constexpr int kBoreholeRoot = 30033;
+constexpr int kLandImportPopup = 30002;
+constexpr int kNewSoundingPopup = 30005;
+constexpr int kProfile = 30008;
+constexpr int kTemProfile = 30043;
+constexpr int kMarineProfile = 30040;
+constexpr int kSounding = 30013;
+constexpr int kTemSounding = 30026;
+constexpr int kMarineSounding = 30023;
+constexpr int kBoreholeSounding = 30036;
+constexpr int kRangePopup = 30020;
+constexpr int kWellLog = 30009;
+constexpr int kSuite = 30024;
+constexpr int kSystemResponse = 30039;
+constexpr int kArray = 30042;
+
+// A menu's text for a command.
+struct MenuText {
+  int menu;
+  int command;
+  const char* text;
+};
+
 TEST(MenuStatusTexts, EachMenuShowsTheTextOfItsCommand) {
-  struct Row {
-    int menu;
-    int command;
-    const char* text;
-  };
-  constexpr int kLandRoot = 30011;
-  constexpr int kMarineRoot = 30022;
-  constexpr int kBoreholeRoot = 30033;
-  constexpr int kProfile = 30008;
-  constexpr int kSounding = 30013;
-  constexpr int kTemSounding = 30026;
-  constexpr int kRangePopup = 30020;
-  constexpr int kWellLog = 30009;
-  constexpr int kSuite = 30024;
-  constexpr int kSystemResponse = 30039;
-  constexpr int kArray = 30042;
-  const Row rows[] = {
+  const MenuText rows[] = {
       {kSounding, 30106, "Display Bostick Model on Mode plot"},
       {kSounding, 40041, "Export data to ASCII file"},
       {kSounding, 40112, "Export This sounding to USF format file"},
@@ -43,6 +55,9 @@ TEST(MenuStatusTexts, EachMenuShowsTheTextOfItsCommand) {
       {kMarineRoot, 40179, "Create Marine TEM Data"},
       {kMarineRoot, 40238, "Merge E and H Marine soundings to make joint sounding"},
       {kMarineRoot, 40209, "Import Modall data file and write to column text format"},
+      {kMarineRoot, 40181, "Import System Response from ASCII file"},
+      {kTemProfile, 40181, "Import and process System Response"},
+      {kMarineProfile, 40181, "Import and process System Response"},
       {kBoreholeRoot, 40222, "Create New Sounding"},
       {kProfile, 40011, "Multiple iterations of least squares inversion"},
       {kProfile, 40112, "Export all soundings in profile to USF format file"},
@@ -52,17 +67,58 @@ TEST(MenuStatusTexts, EachMenuShowsTheTextOfItsCommand) {
       {kWellLog, 40022, "Print graphics or text listings"},
       {kSuite, 40022, "Print graphics display of model suite"},
       {kSuite, 40160, "Export suite data as SEG-Y Traces"},
+      {kSuite, 40041, "Export data to ASCII file"},
       {kSystemResponse, 40022, "Print graphics or text listings"},
       {kArray, 40022, "Print graphics or text listings"},
   };
   const ResourceBundle& bundle = resources();
-  for (const Row& row : rows) {
+  for (const MenuText& row : rows) {
     SCOPED_TRACE(std::to_string(row.menu) + " " + std::to_string(row.command));
     const auto menu = bundle.statusTexts.find(row.menu);
     ASSERT_NE(menu, bundle.statusTexts.end());
     const auto text = menu->second.find(row.command);
     ASSERT_NE(text, menu->second.end());
     EXPECT_EQ(text->second, row.text);
+  }
+}
+
+// The text of the first item with the command among the items and their popups; "" when none.
+std::string itemText(const std::vector<platform::MenuItemSpec>& items, int command) {
+  for (const platform::MenuItemSpec& item : items) {
+    if (!item.popup && item.id == command) return item.text;
+    if (const std::string inner = itemText(item.items, command); !inner.empty()) return inner;
+  }
+  return {};
+}
+
+TEST(MenuItemTexts, EachMenuNamesItsCommandAsDocumented) {
+  const MenuText rows[] = {
+      {kLandRoot, 40037, "DC Resistivty Sounding"},
+      {kLandRoot, 40067, "Resistivty/&IP Sounding"},
+      {kNewSoundingPopup, 40037, "DC Resistivty Sounding"},
+      {kNewSoundingPopup, 40067, "Resistivty/&IP Sounding"},
+      {kLandImportPopup, 40063, "MT/CSMT Data from EM&I Data file"},
+      {kLandImportPopup, 40065, "MT/CSMT Data from &Geotools TBL file"},
+      {kLandImportPopup, 40087, "TEM Data from BRASK .TEM file"},
+      {kLandImportPopup, 40208, "TEM Data from several BRASK .TEM files"},
+      {kMarineRoot, 40209, "&Modall Data File"},
+      {kTemSounding, 40181, "&System Response"},
+      {kMarineSounding, 40181, "ASCII &System File"},
+      {kMarineSounding, 40236, "ASCII &System File"},
+      {kSounding, 40059, "D&XF Graphics File"},
+      {kSuite, 40059, "D&XF Graphics File"},
+      {kTemSounding, 40151, "&Model Suite"},
+      {kMarineSounding, 40151, "&Model Suite"},
+      {kBoreholeSounding, 40151, "&Model Suite"},
+      {kSuite, 40041, "ASCII &Suite Data File"},
+      {kSuite, 40160, "SEG-&Y Suite Data File"},
+  };
+  const ResourceBundle& bundle = resources();
+  for (const MenuText& row : rows) {
+    SCOPED_TRACE(std::to_string(row.menu) + " " + std::to_string(row.command));
+    const auto menu = bundle.menus.find(row.menu);
+    ASSERT_NE(menu, bundle.menus.end());
+    EXPECT_EQ(itemText(menu->second.items, row.command), row.text);
   }
 }
 

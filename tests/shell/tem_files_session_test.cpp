@@ -309,6 +309,7 @@ TEST_F(TemFilesSession, TheErrorColumnIsInPercentBothWays) {
   }
   ASSERT_FALSE(shell.Cancelled) << ::testing::PrintToString(session.boxTexts());
   ASSERT_EQ(shell.WorkSounding.NumPoints, 12);
+  EXPECT_EQ(shell.WorkSounding.SystemName.trimmed(), "Phoenix") << "the file's instrument code PHOE";
   EXPECT_TRUE(isTrue(shell.WorkSounding.WeightMisfit));
   for (int i = 1; i <= 12; ++i) EXPECT_EQ(shell.WorkSounding.UVOLTS(i, 1), 5.0f) << i;
 
@@ -355,7 +356,8 @@ TEST_F(TemFilesSession, ExportNamesAreSafeStemsAndAnEmptyNameAsksForTheFile) {
   EXPECT_EQ(shell.Database.NumSoundings, before);
   for (const char* file : {"A-B.TEM", "C_D.TEM", "_X.TEM"}) EXPECT_TRUE(fs::exists(session.folder() / file)) << file;
   ASSERT_EQ(files.shown().size(), 1u);  // the blank name: the save dialog, cancelled
-  EXPECT_EQ(files.shown()[0].title, "ASCII TEM Data File");
+  EXPECT_EQ(files.shown()[0].title, "BRASK ASCII TEM Data File");
+  EXPECT_EQ(files.shown()[0].filter, "BRASK ASCII TEM Data File|*.TEM;*.tem|");
   ASSERT_EQ(session.boxTexts().size(), 1u);  // the three DC soundings left out
 
   // From a window that holds no soundings to export.
@@ -443,7 +445,8 @@ TEST_F(TemFilesSession, PrintFileCommandWritesTheColumnTextBesideIt) {
   for (std::string line; std::getline(out, line);) lines.push_back(line.substr(0, line.find('\r')));
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[3], "    4.00000E-01    2.50000E+00    5.00000E+00");
-  EXPECT_EQ(files.shown().at(0).title, "ASCII PRT Data File");
+  EXPECT_EQ(files.shown().at(0).title, "MODALL ASCII PRT Data File");
+  EXPECT_EQ(files.shown().at(0).filter, "MODALL ASCII PRT Data File|*.PRT;*.prt|");
   EXPECT_TRUE(session.boxTexts().empty());
 }
 

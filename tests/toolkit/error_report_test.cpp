@@ -281,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, ExitStatusTable,
 
 TEST(AbnormalExit, TheBoxTextCarriesTheCodeWithoutLeadingBlanks) {
   EXPECT_EQ(abnormalExitText("boom", 7), "Abnormal exit (code 7) : boom");
-  EXPECT_EQ(abnormalExitText("ORVA toolkit version 9.0k", 0), "Abnormal exit (code 0) : ORVA toolkit version 9.0k");
+  EXPECT_EQ(abnormalExitText("Strandoveil version 9.0k", 0), "Abnormal exit (code 0) : Strandoveil version 9.0k");
   EXPECT_EQ(abnormalExitText("x  ", 1234), "Abnormal exit (code 1234) : x");
   EXPECT_EQ(abnormalExitText("x", 12345), "Abnormal exit (code ****) : x");
 }
@@ -297,7 +297,7 @@ TEST(AbnormalExit, ShowsTheFatalBoxAndExitsWithTheCode) {
 }
 
 TEST(AbnormalExit, WithoutAScriptTheBoxGoesToStandardError) {
-  EXPECT_EXIT(WAbnormalExit("boom", 7), testing::ExitedWithCode(7), "ORVA.*Abnormal exit \\(code 7\\) : boom");
+  EXPECT_EXIT(WAbnormalExit("boom", 7), testing::ExitedWithCode(7), "Strandoveil.*Abnormal exit \\(code 7\\) : boom");
 }
 
 TEST(AbnormalExit, ABlankMessageShowsNoBox) {

@@ -123,12 +123,12 @@ TEST(MessageBox, AScriptPutsBackTheHandlerItReplaced) {
 
 TEST(MessageBox, TheFatalBoxHasTheStopIconAndOk) {
   MessageBoxScript script;
-  YYFatalBox("ORVA", "Abnormal exit (code 1) : x");
+  YYFatalBox("Strandoveil", "Abnormal exit (code 1) : x");
   ASSERT_EQ(script.shown().size(), 1U);
   EXPECT_TRUE(script.shown().front().fatal);
   EXPECT_EQ(script.shown().front().icon, kIconStop);
   EXPECT_EQ(script.shown().front().buttons, kButtonsOk);
-  EXPECT_EQ(script.shown().front().title, "ORVA");
+  EXPECT_EQ(script.shown().front().title, "Strandoveil");
 }
 
 }  // namespace

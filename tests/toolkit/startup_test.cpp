@@ -220,7 +220,7 @@ TEST_F(StartUp, AVersionKeyEndsTheProgramWithTheVersionBox) {
   writeSettings("qelvar.ini", "VERSION=1\n");
   // The unattended box writes its caption and text to standard error.
   EXPECT_EXIT(WStartUp(), testing::ExitedWithCode(1),
-              "\\[ORVA\\] Abnormal exit \\(code 0\\) : ORVA toolkit version 9\\.0k");
+              "\\[Strandoveil\\] Abnormal exit \\(code 0\\) : Strandoveil version 9\\.0k");
 }
 
 TEST_F(StartUp, CommandWordsCountTheArguments) {

@@ -9,7 +9,7 @@ namespace orva {
 
 namespace {
 
-constexpr std::string_view kFatalCaption = "ORVA";
+constexpr std::string_view kFatalCaption = "Strandoveil";
 // Columns of the code in the header "Abnormal exit (code nnnn) :".
 constexpr int kCodeWidth = 4;
 // Exit statuses keep only the low byte of the code.

@@ -15,7 +15,7 @@ int abnormalExitStatus(int code);
 std::string abnormalExitText(std::string_view message, int code);
 
 // Ends the process. When the message is not blank it first shows the fatal box captioned
-// "ORVA" with abnormalExitText. The exit status is abnormalExitStatus(code).
+// "Strandoveil" with abnormalExitText. The exit status is abnormalExitStatus(code).
 [[noreturn]] void WAbnormalExit(std::string_view message, int code);
 
 }  // namespace orva

@@ -257,7 +257,7 @@ void WStartUp(std::string_view settingsFile) {
   if (!state.charsetDirectory.empty() && !isSeparator(state.charsetDirectory.back())) {
     state.charsetDirectory += state.pathSeparator;
   }
-  if (versionRequested) WAbnormalExit("ORVA toolkit version " + std::string(kToolkitVersion), 0);
+  if (versionRequested) WAbnormalExit("Strandoveil version " + std::string(kToolkitVersion), 0);
 }
 
 }  // namespace orva

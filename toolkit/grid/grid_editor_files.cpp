@@ -23,7 +23,7 @@ namespace orva {
 
 namespace {
 
-constexpr std::string_view kGridEdBoxTitle = "ORVA Grid Editor";
+constexpr std::string_view kGridEdBoxTitle = "Strandoveil Grid Editor";
 constexpr std::string_view kGridEdCsvFilter = "CSV Files|*.csv|All Files|*|";
 constexpr std::string_view kGridEdHtmlFilter = "HTML Files|*.htm;*.html|All Files|*|";
 constexpr int kGridEdSaveFlags = kFileSave | kFileAskReplaceOrCreate | kFileDefaultExtension;

@@ -21,7 +21,7 @@
 namespace orva {
 
 // The document title of a printed or metafile hardcopy that is given none.
-inline constexpr std::string_view kUntitledHardcopy = "ORVA graphic";
+inline constexpr std::string_view kUntitledHardcopy = "Strandoveil graphic";
 
 // Device codes of the drivers (driver_table.h).
 inline constexpr int kHpglDevice = 1;

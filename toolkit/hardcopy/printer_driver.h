@@ -2,7 +2,7 @@
 // The printer driver, device 10 (driver_table.h), the initial device: it paints the drawing
 // requests on the system's default printer through Qt's print support (printer_context.h), as
 // lines, fills and text at the printer's resolution. Each hardcopy is one job titled with the
-// hardcopy's title (without one, the print bracket's document or "ORVA graphic"); opcode 20 ends a
+// hardcopy's title (without one, the print bracket's document or "Strandoveil graphic"); opcode 20 ends a
 // page and the next page starts with the next drawing. Without a printer, or when a PDF file is
 // named at the start, the job is a PDF at 300 dots per inch. Shaded fills are gathered into one
 // image per fill.
@@ -22,7 +22,7 @@ void YYPrinterDriver(int opcode);
 
 // Opens the print bracket (a second open keeps the first). document: what the command prints (a
 // sounding's, a profile's or the database's name, fit for a file name), the title of the bracket's
-// jobs that have none of their own; empty: "ORVA graphic". folder: where the bracket's PDF goes
+// jobs that have none of their own; empty: "Strandoveil graphic". folder: where the bracket's PDF goes
 // when its jobs were given no file name (empty: the current folder).
 void YYPrintBracketOpen(std::string_view document = {}, std::string_view folder = {});
 // Closes the print bracket and ends the PDF its jobs were writing; false when the PDF could not

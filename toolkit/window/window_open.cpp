@@ -110,7 +110,7 @@ bool openRootFrame(int flags, int x, int y, int width, int height, int menu, con
   if (slot.native == nullptr) {
     // Without its root window the program cannot go on; it ends with status 1, never with the
     // status of success.
-    YYFatalBox("ORVA Window", "Failed to create window - aborting.");
+    YYFatalBox("Strandoveil Window", "Failed to create window - aborting.");
     YYExitProcess(1);
   }
   slot.flags = flags;

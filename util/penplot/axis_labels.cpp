@@ -132,7 +132,6 @@ struct RaisedDecade {
   float exponentHeight = 0.0f;
   float baseWidth = 0.0f;
   float exponentWidth = 0.0f;
-  float width() const { return baseWidth + exponentWidth; }
 };
 
 RaisedDecade raisedDecade(std::int64_t e, float baseHeight, float exponentHeight) {
@@ -426,16 +425,33 @@ void LogYLabels(float x, float y, float tick, float h, PlotFrame& frame) {
   const auto drawLabel = [&](int k) {
     const std::int64_t e = low + k;
     if (!plainDecade(e)) {
-      // Left of the axis the label ends a gap before the tick; right of it the base starts 0.6h
-      // beyond the tick. The exponent stands 1.1h above the base.
+      // The exponent starts h left of the tick's end on the left side (a further 0.25h for two
+      // characters: e >= 10 or e < 0), ending a gap before the tick at the most; 1.5h beyond it on
+      // the right side. Its base starts 0.9h left of it and stands 1.1h lower.
       const RaisedDecade d = raisedDecade(e, h, exponentHeight);
-      const float baseX = left ? x - tick - kLabelGap * h - d.width() : x - tick + 0.6f * h;
+      const float wide = (e >= 10 || e < 0) ? 0.25f * h : 0.0f;
+      float exponentX = left ? x - tick - h - wide : x - tick + 1.5f * h;
+      // Where the screen draws text larger than asked (its text floor), the exponent as drawn stays
+      // clear of the ticks, and a base that would run into it moves left of it (left of the axis) or
+      // the exponent right of the base.
+      if (left) exponentX = std::min(exponentX, x - tick - kLabelGap * h - d.exponentWidth);
+      float baseX = exponentX - 0.9f * h;
+      const TextBox base = textBox(baseX, d.baseWidth, 0.5f * h - 1.1f * h, h);
+      const TextBox exponent = textBox(exponentX, d.exponentWidth, 0.5f * exponentHeight, exponentHeight);
+      if (!boxesClear(base, exponent, 0.0f)) {
+        if (left) {
+          baseX = exponentX - d.baseWidth;
+        } else {
+          exponentX = baseX + d.baseWidth;
+        }
+      }
       const float ye = exponentY(k);
-      drawRaisedDecade(d, baseX, ye - 1.1f * h, baseX + d.baseWidth, ye);
+      drawRaisedDecade(d, baseX, ye - 1.1f * h, exponentX, ye);
       if (left) {
         frame.LeftLabelExtent = std::min(frame.LeftLabelExtent, baseX);
       } else {
-        frame.RightLabelExtent = std::max(frame.RightLabelExtent, baseX + d.width());
+        frame.RightLabelExtent =
+            std::max({frame.RightLabelExtent, baseX + d.baseWidth, exponentX + d.exponentWidth});
       }
       return;
     }

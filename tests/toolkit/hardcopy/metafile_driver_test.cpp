@@ -202,7 +202,7 @@ TEST_F(MetafileDriver, AnEnhancedMetafileNamesItsDriverAndTitleAndHasItsFrameInH
     std::u16string description;
   };
   const Row rows[] = {
-      {std::nullopt, std::u16string(u"JQZ metafile driver\0ORVA graphic\0\0", 34)},
+      {std::nullopt, std::u16string(u"JQZ metafile driver\0Strandoveil graphic\0\0", 41)},
       {"Sounding 7  ", std::u16string(u"JQZ metafile driver\0Sounding 7\0\0", 32)},
   };
   for (const Row& row : rows) {

@@ -82,10 +82,10 @@ TEST_F(PrinterPdf, TwoPageEndsGiveThreeLandscapeA4PagesTitledByDefault) {
   IGrEndPage("P");
   drawMark(30.0f);
   IGrHardCopy("S");
-  EXPECT_EQ(printedPdfFile(), "ORVA graphic.pdf");
-  const std::string info = pdfinfo("ORVA graphic.pdf");
+  EXPECT_EQ(printedPdfFile(), "Strandoveil graphic.pdf");
+  const std::string info = pdfinfo("Strandoveil graphic.pdf");
   EXPECT_THAT(info, ContainsRegex("Pages: +3\n"));
-  EXPECT_THAT(info, ContainsRegex("Title: +ORVA graphic\n"));
+  EXPECT_THAT(info, ContainsRegex("Title: +Strandoveil graphic\n"));
   EXPECT_THAT(info, ContainsRegex("Page size: +842 x 595 pts \\(A4\\)"));
 }
 
@@ -157,7 +157,7 @@ TEST_F(PrinterPdf, TheBracketsDocumentTitlesItsUntitledJobsAndNamesItsPdfNeverRe
       {"Mawlamyine 1", "Mawlamyine 1.pdf", "Mawlamyine 1.pdf", "Mawlamyine 1"},
       {"Mawlamyine 1", "Mawlamyine 1-2.pdf", "Mawlamyine 1-2.pdf", "Mawlamyine 1"},
       {"M\xFChle", "M\xFChle.pdf", "M\xC3\xBChle.pdf", "M\xC3\xBChle"},
-      {"", "ORVA graphic.pdf", "ORVA graphic.pdf", "ORVA graphic"},
+      {"", "Strandoveil graphic.pdf", "Strandoveil graphic.pdf", "Strandoveil graphic"},
   };
   for (const Print& print : prints) {
     SCOPED_TRACE(print.file);
@@ -177,7 +177,7 @@ TEST_F(PrinterPdf, TheBracketsDocumentTitlesItsUntitledJobsAndNamesItsPdfNeverRe
   startPrinter();
   drawMark(10.0f);
   IGrHardCopy("S");
-  EXPECT_EQ(printedPdfFile(), "ORVA graphic-2.pdf") << "a closed bracket names nothing more";
+  EXPECT_EQ(printedPdfFile(), "Strandoveil graphic-2.pdf") << "a closed bracket names nothing more";
 }
 
 TEST_F(PrinterPdf, OutsideTheBracketTwoJobsOfOneNameGiveTwoFiles) {

@@ -256,38 +256,60 @@ TEST_F(Axes, RaisedDecadesOfAnXAxisStandWhereTheirOffsetsPutThem) {
   }
 }
 
-// A decade beyond 1000 on a y axis reads "10" with its exponent raised right after it: the
-// exponent starts where the base ends (as wide as the device draws it) and stands higher; left of
-// the frame the whole label stays clear of the ticks.
-TEST_F(Axes, RaisedDecadesOfAYAxisWriteTheExponentAfterItsBaseAndAboveIt) {
-  for (const bool left : {true, false}) {
-    SCOPED_TRACE(left ? "left of the frame" : "right of the frame");
+// Raised decades of a y axis by the drawn positions: left of the frame the exponent (height 0.75h)
+// starts h left of the tick's end, a further 0.25h left when it has two characters (e >= 10 or
+// e < 0); right of the frame it starts 1.5h beyond the tick. Its "10" (height h) starts 0.9h left of
+// it and stands 1.1h lower. The extent reaches the 10 on the left, the exponent on the right.
+TEST_F(Axes, RaisedDecadesOfAYAxisStandWhereTheirOffsetsPutThem) {
+  struct Row {
+    const char* name;
+    bool left;
+    int lowestDecade;
+    std::vector<std::string> exponents;
+  };
+  const Row rows[] = {
+      {"left, 10^4 to 10^7", true, 4, {"4", "5", "6", "7"}},
+      {"left, 10^-7 to 10^-4", true, -7, {"-7", "-6", "-5", "-4"}},
+      {"left, 10^9 to 10^12", true, 9, {"9", "10", "11", "12"}},
+      {"right, 10^4 to 10^7", false, 4, {"4", "5", "6", "7"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
     const float h = 0.035f * std::sqrt(9.0f);  // the tick of a 3 x 3 inch frame, the text height
     PlotFrame f = frameOf(1, 3, 1, 3);
     f.XStep = f.YStep = 0.0f;
-    f.YDecadeOrMinor = 4;
-    f.AnnotateLeft = toLogical(left);
-    f.AnnotateRight = toLogical(!left);
+    f.YDecadeOrMinor = row.lowestDecade;
+    f.AnnotateLeft = toLogical(row.left);
+    f.AnnotateRight = toLogical(!row.left);
     devices.clear();
     DrawAxes(f);
     const std::vector<testing_support::PlacedText> placed = texts();
     std::vector<std::string> exponents;
+    float leftmost = std::numeric_limits<float>::infinity();
+    float rightmost = -std::numeric_limits<float>::infinity();
     for (std::size_t k = 0; k + 1 < placed.size(); ++k) {
-      if (placed[k].text != "10") continue;
+      if (!raisedDecadeAt(placed, k)) continue;
       const testing_support::PlacedText& base = placed[k];
       const testing_support::PlacedText& exponent = placed[k + 1];
       exponents.push_back(exponent.text);
-      const float baseEnd = base.at.x + PlotTextWidth(h, "10", 0.0f, 2);
-      EXPECT_NEAR(exponent.at.x, baseEnd, 0.01f) << exponent.text << " starts where its base ends";
+      const int e = std::stoi(exponent.text);
+      const float wide = (e >= 10 || e < 0) ? 0.25f * h : 0.0f;
+      const float expected = row.left ? 1.0f - h - h - wide : 4.0f + h + 1.5f * h;
+      EXPECT_NEAR(exponent.at.x, expected, kTextTolerance) << exponent.text << ": the exponent's x";
+      EXPECT_NEAR(base.at.x, exponent.at.x - 0.9f * h, kTextTolerance) << exponent.text << ": 10 0.9h left of it";
       EXPECT_NEAR(exponent.at.y - 0.375f * h, base.at.y - 0.5f * h + 1.1f * h, kTolerance)
-          << exponent.text << " stands 1.1h above its base";
-      if (left) {
-        const float exponentEnd = exponent.at.x + PlotTextWidth(0.75f * h, exponent.text, 0.0f, 1);
-        EXPECT_LT(exponentEnd, 1.0f - h) << exponent.text << " ends before the tick";
-        EXPECT_LE(f.LeftLabelExtent, base.at.x - 1.0f + kTolerance) << "the extent reaches the base";
-      }
+          << exponent.text << ": 10 1.1h below it";
+      leftmost = std::min(leftmost, base.at.x);
+      rightmost = std::max(rightmost, exponent.at.x + PlotTextWidth(0.75f * h, exponent.text, 0.0f,
+                                                                    static_cast<int>(exponent.text.size())));
+      ++k;
     }
-    EXPECT_THAT(exponents, ElementsAre("4", "5", "6", "7"));
+    EXPECT_THAT(exponents, ElementsAreArray(row.exponents));
+    if (row.left) {
+      EXPECT_NEAR(f.LeftLabelExtent, leftmost - 1.0f, kTextTolerance) << "the extent reaches the leftmost 10";
+    } else {
+      EXPECT_GE(f.RightLabelExtent, rightmost - 1.0f - kTextTolerance) << "the extent reaches the exponents";
+    }
   }
 }
 
