@@ -23,7 +23,6 @@ namespace {
 using testing_support::ColumnImportRoute;
 using testing_support::ScriptedSession;
 
-constexpr int kUseErrorBarsItem = 40233;
 constexpr int kGapPoint = 3;
 
 std::vector<std::string> modeArguments(MenuMode mode) {
@@ -33,7 +32,7 @@ std::vector<std::string> modeArguments(MenuMode mode) {
 
 // The check mark of Calculate > Use Error Bars says the switch (the marine menus have no such item).
 void expectSwitchShown(bool on) {
-  const auto state = windowSlot(stateCommon().SoundingWindow).menu->state(kUseErrorBarsItem);
+  const auto state = windowSlot(stateCommon().SoundingWindow).menu->state(testing_support::kUseErrorBars);
   if (state.has_value()) {
     EXPECT_EQ(state->checked, on);
   }
