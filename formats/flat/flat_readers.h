@@ -90,8 +90,11 @@ void ReadFlatMFEM(SoundingRecord& sounding, bool& cancel);
 // MT and CSMT (dialog 141) or, for "Circular Loop Hz    " and the two marine FEM types, amplitude
 // and phase (dialog 229): a word holding "*" the no-value
 // kMissingValue. TIME(k, 1) the frequency (1 / the period when StateCommon::FlatMtPeriods, MT
-// only), VOLTS the resistivity (amplitude) and phase, UVOLTS their errors as read (0 without a
-// column); LOGDAT (true, false). A frequency or period, and an MT apparent resistivity, not above
+// only); a marine FEM file gives the source-receiver offsets (in the sounding's length unit) in
+// place of the frequencies: TIME(k, 2) the offset, TIME(k, 1) the sounding's one frequency (its
+// points', else the one last typed into the marine New Sounding Parameters dialog,
+// StateCommon::LastFemFrequency), two abscissa columns. VOLTS the resistivity (amplitude) and
+// phase, UVOLTS their errors as read (0 without a column); LOGDAT (true, false). A frequency or period, and an MT apparent resistivity, not above
 // 0 stop the import with the line named. WeightMisfit (use error bars) is set when an error
 // column is given, by the rule above.
 void ReadFlatMT(SoundingRecord& sounding, bool& cancel);
