@@ -9,8 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <locale>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +21,7 @@
 #include "tests/shell/data_file_rows.h"
 #include "tests/shell/scripted_session.h"
 #include "tests/support/layered_model.h"
+#include "tests/support/script_number_texts.h"
 #include "toolkit/dialog/dialog_script.h"
 #include "toolkit/dialog/dialogs.h"
 #include "toolkit/window/standard_dialogs.h"
@@ -45,14 +44,6 @@ constexpr int kAmplitudePhaseColumns = 229;
 constexpr int kFirstColumnLabel = 1130;
 constexpr int kCsemPoints = 6;
 constexpr int kCsemMaskedPoint = 4;
-
-std::string exactText(double value) {
-  std::ostringstream text;
-  text.imbue(std::locale::classic());
-  text.precision(9);
-  text << value;
-  return text.str();
-}
 
 // Point i (from 1): 1 km apart, the field falling and its phase turning with the offset.
 double offsetOf(int i) { return 1000.0 * i; }
@@ -88,11 +79,11 @@ class MarineCsemFiles : public ::testing::Test {
     answerParameters(script, typeButton);
     DialogScript& grid = script.whileShown(kMarineFemEntry);
     for (int i = 1; i <= kCsemPoints; ++i) {
-      grid.cell(kPairsGrid, 2, i, exactText(offsetOf(i)))
-          .cell(kPairsGrid, 3, i, exactText(amplitudeOf(i)))
-          .cell(kPairsGrid, 4, i, exactText(amplitudeErrorOf(i)))
-          .cell(kPairsGrid, 6, i, exactText(phaseOf(i)))
-          .cell(kPairsGrid, 7, i, exactText(phaseErrorOf(i)));
+      grid.cell(kPairsGrid, 2, i, testing_support::pythonRepr(offsetOf(i)))
+          .cell(kPairsGrid, 3, i, testing_support::pythonRepr(amplitudeOf(i)))
+          .cell(kPairsGrid, 4, i, testing_support::pythonRepr(amplitudeErrorOf(i)))
+          .cell(kPairsGrid, 6, i, testing_support::pythonRepr(phaseOf(i)))
+          .cell(kPairsGrid, 7, i, testing_support::pythonRepr(phaseErrorOf(i)));
     }
     grid.moveTo(kPairsGrid, 2, 1).paste(kPairsGrid, 5, kCsemMaskedPoint).press(kDialogButtonOk);
     script.next().type(testing_support::kSoundingNameField, name).press(kDialogButtonOk);
