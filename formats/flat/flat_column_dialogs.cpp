@@ -445,7 +445,9 @@ void GTCOLSMT(MtColumns columns, bool& period, MtAbscissa abscissa, std::string_
   const int dialog = amplitudePhase ? kAmplitudePhaseDialog : kMtDialog;
   flat_dialog::loadColumnDialog(dialog, file, columns.firstRow, columns.lastRow);
   const std::string_view unit = trimmedText(lengthUnit);
-  if (offsets) WDialogPutString(kAbscissaLabel, "Column for Offset" + (unit.empty() ? "" : " " + std::string(unit)) + ":");
+  if (offsets) {
+    WDialogPutString(kAbscissaLabel, "Column for Offset" + (unit.empty() ? "" : " " + std::string(unit)) + ":");
+  }
   WDialogPutInteger(kFrequencyField, flat_dialog::templateValueUnlessAbove0(columns.frequency, 1));
   WDialogPutInteger(kMtResistivityField, flat_dialog::templateValueUnlessAbove0(columns.resistivity, 2));
   WDialogPutInteger(kMtPhaseField, flat_dialog::templateValueUnlessAbove0(columns.phase, 3));
@@ -458,7 +460,8 @@ void GTCOLSMT(MtColumns columns, bool& period, MtAbscissa abscissa, std::string_
   runDialogLoop(
       dialog, [] {},
       [&] {
-        const std::string_view first = offsets ? "the offset" : (amplitudePhase ? "the frequency" : "the frequency or period");
+        const std::string_view first =
+            offsets ? "the offset" : (amplitudePhase ? "the frequency" : "the frequency or period");
         std::vector<flat_dialog::ColumnField> fields = {{kFrequencyField, first, true},
                                            {kMtResistivityField, curve, true},
                                            {kMtPhaseField, "the phase", true},

@@ -35,7 +35,8 @@ float marineFrequencyOf(const SoundingRecord& s) {
 // log10 column read as ohm-m gives values of 0 and below); false after the message naming the line.
 bool rowUsable(const FlatFile& file, int line, std::span<const float> v, MtAbscissa kind, bool periods) {
   const bool amplitudePhase = kind != MtAbscissa::FrequencyOrPeriod;
-  const std::string_view abscissa = kind == MtAbscissa::Offset ? "the offset" : (periods ? "the period" : "the frequency");
+  const std::string_view abscissa =
+      kind == MtAbscissa::Offset ? "the offset" : (periods ? "the period" : "the frequency");
   if (v[0] == kMissingValue) return refuseFlatLine(file, line, std::string(abscissa) + " is missing");
   if (!(v[0] > 0.0f)) return refuseFlatLine(file, line, std::string(abscissa) + " is not above 0");
   if (!amplitudePhase && !(v[1] > 0.0f)) return refuseFlatLine(file, line, "the apparent resistivity is not above 0");

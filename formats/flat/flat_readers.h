@@ -94,9 +94,9 @@ void ReadFlatMFEM(SoundingRecord& sounding, bool& cancel);
 // place of the frequencies: TIME(k, 2) the offset, TIME(k, 1) the sounding's one frequency (its
 // points', else the one last typed into the marine New Sounding Parameters dialog,
 // StateCommon::LastFemFrequency), two abscissa columns. VOLTS the resistivity (amplitude) and
-// phase, UVOLTS their errors as read (0 without a column); LOGDAT (true, false). A frequency or period, and an MT apparent resistivity, not above
-// 0 stop the import with the line named. WeightMisfit (use error bars) is set when an error
-// column is given, by the rule above.
+// phase, UVOLTS their errors as read (0 without a column); LOGDAT (true, false). A frequency,
+// period or offset, and an MT apparent resistivity, not above 0 stop the import with the line
+// named. WeightMisfit (use error bars) is set when an error column is given, by the rule above.
 void ReadFlatMT(SoundingRecord& sounding, bool& cancel);
 
 }  // namespace orva

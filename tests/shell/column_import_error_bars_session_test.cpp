@@ -56,9 +56,9 @@ TEST(ColumnImportErrorBars, AnUnmaskedPointWithoutAnErrorLeavesUseErrorBarsOffAn
     EXPECT_FALSE(isTrue(shell.WorkSounding.WeightMisfit));
     EXPECT_FALSE(isTrue(shell.WorkTwin.WeightMisfit));
     expectSwitchShown(false);
-    EXPECT_EQ(session.boxTexts(), std::vector<std::string>{
-                                      "GAP: 1 of the 6 points in use has no error bar (0 or less), so Use Error Bars is "
-                                      "left off."});
+    const std::string told =
+        "GAP: 1 of the 6 points in use has no error bar (0 or less), so Use Error Bars is left off.";
+    EXPECT_EQ(session.boxTexts(), std::vector<std::string>{told});
 
     const std::filesystem::path masked = session.folder() / "MASKED.DAT";
     testing_support::writeRouteFile(route, masked, error, [](int i) { return i == kGapPoint; });
@@ -83,9 +83,9 @@ TEST(ColumnImportErrorBars, AnErrorColumnOfZerosIsToldForEveryPoint) {
   testing_support::importThrough(session, route, file);
   ASSERT_FALSE(session.shell().Cancelled) << ::testing::PrintToString(session.boxTexts());
   EXPECT_FALSE(isTrue(session.shell().WorkSounding.WeightMisfit));
-  EXPECT_EQ(session.boxTexts(), std::vector<std::string>{
-                                    "ZEROS: 6 of the 6 points in use have no error bar (0 or less), so Use Error Bars is "
-                                    "left off."});
+  const std::string told =
+      "ZEROS: 6 of the 6 points in use have no error bar (0 or less), so Use Error Bars is left off.";
+  EXPECT_EQ(session.boxTexts(), std::vector<std::string>{told});
 }
 
 }  // namespace

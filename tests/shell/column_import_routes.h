@@ -82,21 +82,28 @@ inline const std::vector<ColumnImportRoute>& columnImportRoutes() {
       {"DC dipole-dipole", MenuMode::Land, kImportDc, dcParameters(kDipoleDipoleButton, kResistivityOnlyButton), 102,
        {{1044, "1"}, {1045, "2"}, {1060, "10"}, {kErrorsField, "3"}, {kMasksField, "4"}}, kErrorsInPercent, nullptr,
        [=](int i, float e, bool m) { return lineOf(i, 50 + 5 * i, e, mask(m)); }},
-      {"DC voltage and current", MenuMode::Land, kImportDc, dcParameters(kSchlumbergerButton, kVoltageCurrentButton), 102,
+      {"DC voltage and current", MenuMode::Land, kImportDc,
+       dcParameters(kSchlumbergerButton, kVoltageCurrentButton), 102,
        {{1044, "1"}, {1068, "2"}, {1045, "3"}, {1070, "4"}, {kErrorsField, "5"}, {kMasksField, "6"}}, kErrorsInPercent,
-       nullptr, [=](int i, float e, bool m) { return lineOf(1.5 * twoTo(i - 1), 0.5, 800.0 / twoTo(2 * i), 50, e, mask(m)); }},
+       nullptr,
+       [=](int i, float e, bool m) { return lineOf(1.5 * twoTo(i - 1), 0.5, 800.0 / twoTo(2 * i), 50, e, mask(m)); }},
       {"DC/IP", MenuMode::Land, kImportDcIp,
        [](DialogScript& d) {
-         d.next().press(kSchlumbergerButton).press(kPercentFrequencyEffect).press(kMetres).press(kResistivityIpOnly).press(kDialogButtonOk);
+         d.next().press(kSchlumbergerButton).press(kPercentFrequencyEffect).press(kMetres).press(kResistivityIpOnly);
+         d.press(kDialogButtonOk);
        },
-       142, {{1044, "1"}, {1068, "2"}, {1045, "3"}, {1172, "4"}, {kErrorsField, "5"}, {kMasksField, "7"}}, kErrorsInPercent,
-       nullptr,
-       [=](int i, float e, bool m) { return lineOf(1.5 * twoTo(i - 1), 0.5, 100 + 17 * i, 5 + i, e, e, mask(m), mask(m)); }},
+       142, {{1044, "1"}, {1068, "2"}, {1045, "3"}, {1172, "4"}, {kErrorsField, "5"}, {kMasksField, "7"}},
+       kErrorsInPercent, nullptr,
+       [=](int i, float e, bool m) {
+         return lineOf(1.5 * twoTo(i - 1), 0.5, 100 + 17 * i, 5 + i, e, e, mask(m), mask(m));
+       }},
       {"frequency EM", MenuMode::Land, kImportFem,
        [](DialogScript& d) {
-         d.whileShown(128).press(1056).press(1120).press(1335).press(kMetres).type(1125, "50").type(1126, "0").press(kDialogButtonOk);
+         d.whileShown(128).press(1056).press(1120).press(1335).press(kMetres).type(1125, "50").type(1126, "0");
+         d.press(kDialogButtonOk);
        },
-       131, {{1133, "1"}, {1134, "2"}, {1135, "3"}, {kErrorsField, "4"}, {kMasksField, "6"}}, kErrorsInDataUnit, nullptr,
+       131, {{1133, "1"}, {1134, "2"}, {1135, "3"}, {kErrorsField, "4"}, {kMasksField, "6"}}, kErrorsInDataUnit,
+       nullptr,
        [=](int i, float e, bool m) { return lineOf(100 * twoTo(i - 1), 2 + i, 3 + 0.5 * i, e, e, mask(m), mask(m)); }},
       {"EM conductivity", MenuMode::Land, kImportEms, nullptr, 170,
        {{1133, "1"}, {1044, "2"}, {1245, "3"}, {1244, "4"}, {1135, "5"}, {kErrorsField, "6"}, {kMasksField, "8"}},
@@ -104,11 +111,15 @@ inline const std::vector<ColumnImportRoute>& columnImportRoutes() {
        [=](int i, float e, bool m) { return lineOf(9800, 3.66, 0.25 * i, 20 + i, 25 + i, e, e, mask(m), mask(m)); }},
       {"MT", MenuMode::Land, 40064, [](DialogScript& d) { d.whileShown(257).press(1503).press(kDialogButtonOk); }, 141,
        {{1133, "1"}, {1169, "2"}, {1168, "3"}, {1170, "4"}, {1171, "5"}, {kMasksField, "6"}}, 0, nullptr,
-       [=](int i, float e, bool m) { return lineOf(1000 / twoTo(2 * (i - 1)), 100 + 10 * i, 45 + i, e, e, mask(m), mask(m)); }},
+       [=](int i, float e, bool m) {
+         return lineOf(1000 / twoTo(2 * (i - 1)), 100 + 10 * i, 45 + i, e, e, mask(m), mask(m));
+       }},
       {"circular-loop Hz", MenuMode::Land, 40168,
        [](DialogScript& d) { d.whileShown(232).type(1419, "100").type(1417, "50").press(kDialogButtonOk); }, 229,
        {{1133, "1"}, {1169, "2"}, {1168, "3"}, {1170, "4"}, {1171, "5"}, {kMasksField, "6"}}, 0, nullptr,
-       [=](int i, float e, bool m) { return lineOf(10 * twoTo(i - 1), 0.5 + 0.1 * i, 10 + i, e, e, mask(m), mask(m)); }},
+       [=](int i, float e, bool m) {
+         return lineOf(10 * twoTo(i - 1), 0.5 + 0.1 * i, 10 + i, e, e, mask(m), mask(m));
+       }},
       {"marine CSEM", MenuMode::Marine, 40178,
        [](DialogScript& d) {
          d.whileShown(237).press(1340).type(1125, "0.25").type(1346, "1000").type(1347, "0.3").press(kDialogButtonOk);
@@ -122,8 +133,8 @@ inline const std::vector<ColumnImportRoute>& columnImportRoutes() {
        [=](int i, float e, bool m) { return lineOf(0.01 * twoTo(i - 1), 1e-3 / twoTo(i), e, mask(m)); }},
       {"marine TEM", MenuMode::Marine, 40177,
        [](DialogScript& d) {
-         d.whileShown(202).press(1340).press(1342).type(1125, "2000").type(1346, "1000").type(1516, "990").type(1519, "1000")
-             .type(1347, "0.3").press(kDialogButtonOk);
+         d.whileShown(202).press(1340).press(1342).type(1125, "2000").type(1346, "1000").type(1516, "990");
+         d.type(1519, "1000").type(1347, "0.3").press(kDialogButtonOk);
        },
        275, {{1222, "1"}, {1223, "2"}, {kErrorsField, "3"}, {kMasksField, "4"}}, kErrorsInDataUnit, nullptr,
        [=](int i, float e, bool m) { return lineOf(0.05 * twoTo(i - 1), 1 + 0.1 * i, e, mask(m)); }},
