@@ -1,6 +1,8 @@
 #pragma once
 // Whether a sounding's error bars can weight its misfit. Only the points in use count: a masked
-// point is not fitted, so its error bar (often 0, as for a gate of no voltage) does not matter.
+// point is not fitted, so its error bar (often 0, as for a gate of no voltage) does not matter, and
+// neither does a value the sounding does not have (the no-value, such as the missing mode of a
+// conductivity meter).
 
 #include "data/sounding_record.h"
 
@@ -22,7 +24,14 @@ ErrorBarGaps errorBarGapsOf(const SoundingData& s);
 
 // What an import tells when a sounding carries error bars but some points in use have none, so
 // that Use Error Bars stays off: the sounding's name, how many of its points in use, and why.
-// Empty when every point in use has its error bar, or none has any (a sounding without errors).
-std::string errorBarGapNote(const SoundingData& s);
+// Empty when every point in use has its error bar, or none has any (a sounding without errors)
+// unless errorsGiven: the user gave the errors (an error column of a column file, or Use Error
+// Bars on before the data were edited), so a sounding whose every point lacks one is told too.
+std::string errorBarGapNote(const SoundingData& s, bool errorsGiven = false);
+
+// The rule every way in of error bars applies to Use Error Bars (WeightMisfit): it stays on only
+// while every point in use has its error bar, and is never turned on. The note to tell
+// (errorBarGapNote, the errors given) when the rule turned it off; empty otherwise.
+std::string applyErrorBarRule(SoundingRecord& s);
 
 }  // namespace orva

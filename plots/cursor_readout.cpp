@@ -59,8 +59,6 @@ struct Readout {
 
 bool isMtLike(std::string_view type) { return isMtOrCsmt(type) || sameDataType(type, kCircularLoopHz); }
 
-bool isMarineFem(std::string_view type) { return isAnyOf(type, {kMarineFEMInlineE, kMarineFEMBroadsideE}); }
-
 Readout firstDataPanel(const SoundingRecord& s, FramePoint p) {
   const std::string_view type = s.DataType;
   const bool voltages = isTrue(s.VoltCurrent);

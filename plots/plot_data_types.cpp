@@ -31,9 +31,9 @@ bool isMarineTem(std::string_view type) {
   return isAnyOf(type, {kMarineTEMInlineE, kMarineTEMBroadsideE, kMarineTEMCrosslineH, kMarineTEMEHData});
 }
 
-bool isMarineType(std::string_view type) {
-  return isMarineTem(type) || isAnyOf(type, {kMarineFEMInlineE, kMarineFEMBroadsideE});
-}
+bool isMarineFem(std::string_view type) { return isAnyOf(type, {kMarineFEMInlineE, kMarineFEMBroadsideE}); }
+
+bool isMarineType(std::string_view type) { return isMarineTem(type) || isMarineFem(type); }
 
 bool isMtOrCsmt(std::string_view type) { return isAnyOf(type, {kMagnetotelluricData, kControlledSourceMT}); }
 

@@ -27,6 +27,8 @@ bool isTwoPassLandTem(std::string_view type);
 bool isMarineType(std::string_view type);
 // The four marine TEM types.
 bool isMarineTem(std::string_view type);
+// The two marine frequency-domain CSEM types: one frequency, a point per source-receiver offset.
+bool isMarineFem(std::string_view type);
 // "Magnetotelluric Data" and "Controlled Source MT" (the Bostick and Niblett views).
 bool isMtOrCsmt(std::string_view type);
 // The seven land TEM types of the sounding window's TEM menu: central, coincident and fixed loop,

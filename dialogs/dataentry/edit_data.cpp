@@ -3,6 +3,7 @@
 #include "dialogs/dataentry/edit_data.h"
 
 #include "data/data_type.h"
+#include "data/error_bars.h"
 #include "data/sounding_pair.h"
 #include "dialogs/dataentry/edit_em_cond.h"
 #include "dialogs/dataentry/edit_fem.h"
@@ -29,7 +30,6 @@ void markResultsOutOfDate(SoundingRecord& record) {
   record.ResolutionPresent = kFalse;
   record.EquivalencePresent = kFalse;
   record.InStep = kFalse;
-  record.WeightMisfit = kFalse;
 }
 
 // The member of a type that has one of its own; nullptr for the DC arrays and every type not named
@@ -72,6 +72,8 @@ void EditData(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> d
   if (cancel) return;
   markResultsOutOfDate(sounding);
   markResultsOutOfDate(twin);
+  const std::string errorBarNote = applyErrorBarRule(sounding);
+  shareErrorBarSwitch(twin, sounding);
   SHIFTP(sounding, diagnostics);
   shareSoundingData(twin, sounding);
   RecordArray<float> response;
@@ -87,6 +89,7 @@ void EditData(SoundingRecord& sounding, SmoothTwin& twin, std::span<PlotFrame> d
   SetDataFrames(sounding, twin, dataFrames, modelFrames);
   int status = 0;
   RedrawSounding(sounding, twin, dataFrames, modelFrames, status, ShowTitle);
+  if (!errorBarNote.empty()) LibMessage(errorBarNote);
 }
 
 }  // namespace orva

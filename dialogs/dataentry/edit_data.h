@@ -3,7 +3,10 @@
 // cancelled, the pair made ready for the edited data: the synthetic responses of the sounding and
 // its twin sized afresh, their model results marked out of date, the Schlumberger segments counted
 // again (SHIFTP), the twin given the sounding's data, the data frames laid out and the sounding
-// window redrawn.
+// window redrawn. Each point keeps its error bar, shown in the grid or not. Use Error Bars stays as
+// the user set it, unless it is on and a point in use now has no error bar (a row added, a masked
+// point unmasked, an error typed 0): it then goes off and the user is told how many points lack
+// one (applyErrorBarRule, data/error_bars.h), as after an import.
 
 #include "base/diagnostics.h"
 #include "data/sounding_record.h"

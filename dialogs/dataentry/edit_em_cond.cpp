@@ -115,6 +115,7 @@ bool storeEmCond(DataEntryFrame& frame, SoundingData& data) {
     fresh.LMASK(i, 1) = toLogical(hmdMasks[at] > 0);
     fresh.LMASK(i, 2) = toLogical(vmdMasks[at] > 0);
   }
+  keepErrorBars(data, frame.shownPoints(n), fresh);
   takeEntryArrays(data, fresh);
   return true;
 }

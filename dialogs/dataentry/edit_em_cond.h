@@ -8,7 +8,8 @@
 //
 // An empty HMD or VMD cell is the no-value 1e20, and a no-value shows as an empty cell. OK asks for
 // no cell but at least one point ("No data points" otherwise); the column of a mode the sounding does
-// not have is stored as 1e20. Cancel leaves the sounding as it was.
+// not have is stored as 1e20. The grid shows no error bars: each point keeps its own (a row added
+// has none). Cancel leaves the sounding as it was.
 
 #include "data/sounding_record.h"
 #include "dialogs/dataentry/entry_frame.h"

@@ -80,6 +80,7 @@ bool storeFem(DataEntryFrame& frame, int selector, SoundingData& data) {
     fresh.LMASK(i, 1) = toLogical(inPhaseMasks[at] > 0);
     fresh.LMASK(i, 2) = toLogical(quadratureMasks[at] > 0);
   }
+  keepErrorBars(data, frame.shownPoints(n), fresh);
   takeEntryArrays(data, fresh);
   common.LastFemFrequency = geometry.frequency;
   common.LastFemSpacing = geometry.spacing;

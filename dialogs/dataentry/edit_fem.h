@@ -9,7 +9,8 @@
 // abscissa, in-phase and quadrature columns are filled (any sign), else "Not all cells contain valid
 // values" at the first empty cell; an empty grid gives "No data points". Only then does the sounding
 // change: three TIME columns (the fixed ones from the box), two components on linear axes, a
-// selector outside 1..3 stored as 1. Cancel leaves the sounding as it was.
+// selector outside 1..3 stored as 1; the grid shows no error bars, so each point keeps its own (a
+// row added has none). Cancel leaves the sounding as it was.
 
 #include "data/sounding_record.h"
 #include "dialogs/dataentry/entry_frame.h"

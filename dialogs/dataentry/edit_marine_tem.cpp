@@ -160,6 +160,7 @@ bool storeMarine(DataEntryFrame& frame, SoundingData& data) {
     fresh.VOLTS(i, 1) = values[at];
     fresh.LMASK(i, 1) = toLogical(masks[at] > 0);
   }
+  keepErrorBars(data, frame.shownPoints(n), fresh);
   takeEntryArrays(data, fresh);
   (byOffset ? stateCommon().LastMarineTime : stateCommon().LastFemSpacing) = common;
   return true;

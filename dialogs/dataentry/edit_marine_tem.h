@@ -9,8 +9,9 @@
 //
 // OK checks every row 1..L filled ("Not all cells contain valid values" at the empty cell), at
 // least one row ("No data points") and the source and receiver not below the sea floor; only then
-// does it change the sounding (one sweep, two abscissa columns, zero error bars, linear data axis)
-// and the last marine offset or time (StateCommon) the new-sounding dialogs share.
+// does it change the sounding (one sweep, two abscissa columns, linear data axis; each point keeps
+// its error bar, a row added has none) and the last marine offset or time (StateCommon) the
+// new-sounding dialogs share.
 
 #include "data/sounding_record.h"
 #include "dialogs/dataentry/entry_frame.h"

@@ -165,8 +165,8 @@ bool storeMt(DataEntryFrame& frame, const MtDialog& d, SoundingData& data) {
   SoundingData fresh;
   if (!makeOneSweepArrays(head, {n, 2, marine ? 2 : 1, 2, d.pairs ? 2 : 1, d.selector}, fresh, "EditMT")) return false;
   fresh.LOGDAT(1) = toLogical(d.pairs);
-  const std::vector<float> firstErrors = d.pairs ? frame.readColumn(4, n) : std::vector<float>(static_cast<std::size_t>(n));
-  const std::vector<float> secondErrors = d.pairs ? frame.readColumn(7, n) : std::vector<float>(static_cast<std::size_t>(n));
+  const std::vector<float> firstErrors = d.pairs ? frame.readColumn(4, n) : std::vector<float>();
+  const std::vector<float> secondErrors = d.pairs ? frame.readColumn(7, n) : std::vector<float>();
   for (int i = 1; i <= n; ++i) {
     const auto at = static_cast<std::size_t>(i - 1);
     if (marine) {
@@ -177,11 +177,14 @@ bool storeMt(DataEntryFrame& frame, const MtDialog& d, SoundingData& data) {
     }
     fresh.VOLTS(i, 1) = first[at];
     fresh.VOLTS(i, 2) = second[at];
-    fresh.UVOLTS(i, 1) = firstErrors[at];
-    fresh.UVOLTS(i, 2) = secondErrors[at];
+    if (d.pairs) {
+      fresh.UVOLTS(i, 1) = firstErrors[at];
+      fresh.UVOLTS(i, 2) = secondErrors[at];
+    }
     fresh.LMASK(i, 1) = toLogical(firstMasks[at] > 0);
     fresh.LMASK(i, 2) = toLogical(secondMasks[at] > 0);
   }
+  if (!d.pairs) keepErrorBars(data, frame.shownPoints(n), fresh);  // the E/H grid shows none
   takeEntryArrays(data, fresh);
   if (marine) stateCommon().LastFemFrequency = frequency;
   return true;

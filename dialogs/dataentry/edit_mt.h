@@ -10,7 +10,8 @@
 // run's last frequency-EM frequency) and the offsets in column 2; every other type its abscissa in
 // column 1. OK checks that rows 1..L of the value columns are filled (any sign), else "Not all cells
 // contain valid values" at the first empty cell; an empty grid gives "No data points". Then: pairs
-// two graphs, the first on logarithmic axes, errors as typed; E/H one graph, linear, no errors.
+// two graphs, the first on logarithmic axes, errors as typed; E/H one graph, linear, each point
+// keeping its errors (a row added has none).
 // Cancel leaves the sounding as it was (the abscissa selector and the blanked reference and rotation
 // texts are stored by OK only).
 //

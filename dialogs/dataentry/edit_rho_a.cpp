@@ -92,7 +92,7 @@ bool storeRhoA(DataEntryFrame& frame, const RhoADialog& d, SoundingData& data) {
   if (!frame.readPositive(kRhoAbscissaColumn, points, abscissae)) return false;
   if (d.schlumberger && !frame.readPositive(kRhoMnColumn, points, mn)) return false;
   if (!frame.readPositive(d.rhoColumn, points, rho)) return false;
-  EntryPoints stored{abscissae, mn, {rho}, frame.readBoxes(d.rhoColumn + 1, points), {}};
+  EntryPoints stored{abscissae, mn, {rho}, frame.readBoxes(d.rhoColumn + 1, points), {}, frame.shownPoints(points)};
   if (d.ipColumn > 0 && data.NumComponents >= 2) {
     stored.volts.push_back(frame.readColumn(d.ipColumn, points));
     stored.secondMasks = frame.readBoxes(d.ipColumn + 1, points);

@@ -10,7 +10,9 @@
 // filled and the abscissa, MN and resistivity greater than 0, else "Not all cells contain valid
 // values" with the offending cell made current; an empty grid gives "No data points". Only then
 // are the new arrays made and the sounding changed; when they cannot be made, "Allocation error in
-// EditRhoA" and the sounding stays as it was. cancel is false only when the edit was stored.
+// EditRhoA" and the sounding stays as it was. The grid shows no error bars: each point keeps its
+// own, moved with its row by Insert and Delete Row (a row added has none). cancel is false only
+// when the edit was stored.
 
 #include "data/sounding_record.h"
 #include "dialogs/dataentry/entry_frame.h"

@@ -88,7 +88,7 @@ bool storeSbTem(DataEntryFrame& frame, const SbTemDialog& d, const Logical* open
   const std::vector<float> times = frame.readColumn(kTimeColumn, n);
   const std::vector<float> values = frame.readColumn(kValueColumn, n);
   const std::vector<int> masks = frame.readBoxes(kSbMaskColumn, n);
-  const std::vector<float> errors = d.magneticField ? errorBars(n) : std::vector<float>(static_cast<std::size_t>(n), 0.0f);
+  const std::vector<float> errors = d.magneticField ? errorBars(n) : std::vector<float>();
   SoundingDataHead head = data;
   readEntryHeader(head, false);
   if (!d.magneticField) WDialogGetReal(kRxDepthField, head.RxDepth);
@@ -109,9 +109,10 @@ bool storeSbTem(DataEntryFrame& frame, const SbTemDialog& d, const Logical* open
     const auto at = static_cast<std::size_t>(i - 1);
     fresh.TIME(i, 1) = times[at];
     fresh.VOLTS(i, 1) = values[at];
-    fresh.UVOLTS(i, 1) = errors[at];
+    if (d.magneticField) fresh.UVOLTS(i, 1) = errors[at];
     fresh.LMASK(i, 1) = toLogical(masks[at] > 0);
   }
+  if (!d.magneticField) keepErrorBars(data, frame.shownPoints(n), fresh);  // dialog 258 shows none
   takeEntryArrays(data, fresh);
   return true;
 }

@@ -6,7 +6,8 @@
 //
 // OK checks that rows 1..L of the time and value columns are filled (any sign), else "Not all cells
 // contain valid values" at the first empty cell; an empty grid gives "No data points". Dialog 277
-// stores its "Err Bar" column into UVOLTS (an empty cell 0). LOGDAT(1) keeps the value the sounding
+// stores its "Err Bar" column into UVOLTS (an empty cell 0); in dialog 258, which shows no error
+// bars, each point keeps its own (a row added has none). LOGDAT(1) keeps the value the sounding
 // had when the dialog opened, else it is true for step-off data only. Cancel leaves the sounding as
 // it was.
 //

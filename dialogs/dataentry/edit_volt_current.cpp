@@ -172,7 +172,7 @@ bool VoltCurrentEntry::store() {
   if (d_.ipColumn > 0 && !frame_.readPositive(d_.ipColumn, points, ip)) return false;
   const std::vector<float> v = frame_.readColumn(d_.vColumn, points);
   const std::vector<float> i = frame_.readColumn(d_.vColumn + 1, points);
-  EntryPoints stored{abscissae, mn, {rho}, frame_.readBoxes(d_.rhoColumn + 1, points), {}};
+  EntryPoints stored{abscissae, mn, {rho}, frame_.readBoxes(d_.rhoColumn + 1, points), {}, frame_.shownPoints(points)};
   if (d_.ipColumn > 0) {
     stored.volts.push_back(ip);
     stored.secondMasks = frame_.readBoxes(d_.ipColumn + 1, points);

@@ -46,6 +46,9 @@ void DataEntryFrame::show(int lastStartColumn, int points) {
   int row = WGridQuery(layout_.grid, kGridCurrentRow);
   if (column < 2 || column > lastStartColumn) column = 2;
   if (row < 1 || row > points) row = 1;
+  rowPoints_.assign(static_cast<std::size_t>(std::max(layout_.rows, 0)), 0);
+  const int shown = std::min(points, layout_.rows);
+  for (int r = 1; r <= shown; ++r) rowPoints_[static_cast<std::size_t>(r - 1)] = r;
   setCell(column, row);
   WEventEnable(EvFieldChange, kEventKindOn);
   WEventEnable(EvButton, kEventKindOn);
@@ -113,6 +116,12 @@ std::vector<float> DataEntryFrame::readColumn(int column, int n) const {
     if (cellHoldsValue(layout_.grid, column, row)) WGridGetCellReal(layout_.grid, column, row, values[static_cast<std::size_t>(row - 1)]);
   }
   return values;
+}
+
+std::vector<int> DataEntryFrame::shownPoints(int n) const {
+  std::vector<int> points(static_cast<std::size_t>(std::max(n, 0)), 0);
+  std::copy_n(rowPoints_.begin(), std::min(points.size(), rowPoints_.size()), points.begin());
+  return points;
 }
 
 std::vector<int> DataEntryFrame::readBoxes(int column, int n) const {
@@ -230,6 +239,8 @@ void DataEntryFrame::cellOperation(bool insert) {
   }
 }
 
+// The rows' points move with their cells: Insert leaves the current row a copy the user then
+// types over (a row of no point), Delete takes the current row's point away.
 void DataEntryFrame::rowOperation(bool insert) {
   if (row_ < 1 || row_ >= layout_.rows) return;
   for (int column : layout_.rowColumns) {
@@ -238,6 +249,15 @@ void DataEntryFrame::rowOperation(bool insert) {
     } else {
       moveValues(column, insert);
     }
+  }
+  if (rowPoints_.size() < static_cast<std::size_t>(row_)) return;
+  const auto at = rowPoints_.begin() + (row_ - 1);
+  if (insert) {
+    rowPoints_.insert(at, 0);
+    rowPoints_.pop_back();
+  } else {
+    rowPoints_.erase(at);
+    rowPoints_.push_back(0);
   }
 }
 

@@ -64,7 +64,7 @@ class DataEntryFrame {
 
   // Shows the loaded dialog semi-modeless at the remembered place, makes a cell current (a column
   // outside 2..lastStartColumn becomes 2, a row outside 1..points becomes 1) and enables the field
-  // and button events.
+  // and button events. Rows 1..points show the sounding's points 1..points.
   void show(int lastStartColumn, int points);
   // A field-changed event of the grid: the grid's current cell becomes the frame's.
   void trackCell(int kind, const EventRecord& event);
@@ -112,6 +112,11 @@ class DataEntryFrame {
   int rowsToStore(std::span<const int> columns) const;
   bool allCellsFilled(int n, std::span<const int> columns);
   std::vector<int> readBoxes(int column, int n) const;
+  // The sounding's point (from 1) each of rows 1..n shows: the rows of show(), moved along with
+  // their cells by Insert and Delete Row; 0 for a row the user added (a row Insert Row made, or one
+  // below the sounding's points). Typing, pasting and Column Math change a row's values, not its
+  // point.
+  std::vector<int> shownPoints(int n) const;
 
  private:
   bool isValueColumn(int column) const;
@@ -128,6 +133,7 @@ class DataEntryFrame {
   DataEntryMemory& memory_;
   int column_ = 0;
   int row_ = 0;
+  std::vector<int> rowPoints_;  // the point each grid row shows (shownPoints), row 1 first
 };
 
 }  // namespace orva

@@ -11,8 +11,8 @@
 #include "util/dialog_grid_fields.h"
 #include "util/library_messages.h"
 
+#include <algorithm>
 #include <string>
-
 #include <utility>
 
 namespace orva {
@@ -118,8 +118,19 @@ bool storeEntryPoints(SoundingData& data, const EntryPoints& points, std::string
     fresh.LMASK(i, 1) = toLogical(points.firstMasks[at] > 0);
     if (!points.secondMasks.empty() && columns >= 2) fresh.LMASK(i, 2) = toLogical(points.secondMasks[at] > 0);
   }
+  keepErrorBars(data, points.shownPoints, fresh);
   takeEntryArrays(data, fresh);
   return true;
+}
+
+void keepErrorBars(const SoundingData& data, std::span<const int> shownPoints, SoundingData& fresh) {
+  const int rows = std::min(static_cast<int>(shownPoints.size()), fresh.UVOLTS.extent(1));
+  const int columns = std::min(data.UVOLTS.extent(2), fresh.UVOLTS.extent(2));
+  for (int i = 1; i <= rows; ++i) {
+    const int point = shownPoints[static_cast<std::size_t>(i - 1)];
+    if (point < 1 || point > data.UVOLTS.extent(1)) continue;
+    for (int c = 1; c <= columns; ++c) fresh.UVOLTS(i, c) = data.UVOLTS(point, c);
+  }
 }
 
 bool makeEntryArrays(const SoundingDataHead& head, int abscissae, int dataColumns, SoundingData& fresh,

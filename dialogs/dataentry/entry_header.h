@@ -8,6 +8,7 @@
 
 #include "data/sounding_record.h"
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -31,20 +32,27 @@ void putEntryHeader(const SoundingData& data, bool dialogHasDipoleField, bool ha
 void readEntryHeader(SoundingDataHead& head, bool hasAzimuth = true);
 
 // What an OK stores: the abscissae (TIME column 1), MN (column 2; empty: one abscissa column), the
-// VOLTS columns from 1 on, and the masks of the first and, when given, the second component.
+// VOLTS columns from 1 on, the masks of the first and, when given, the second component, and the
+// sounding's point each row showed (DataEntryFrame::shownPoints), whose error bars it keeps.
 struct EntryPoints {
   std::vector<float> abscissae;
   std::vector<float> mn;
   std::vector<std::vector<float>> volts;
   std::vector<int> firstMasks;
   std::vector<int> secondMasks;
+  std::vector<int> shownPoints;
 };
 
 // Reads the header fields of the current dialog and stores them with the points: the point arrays
 // and one sweep's arrays are made aside and the sounding takes them only when all could be had (its
 // other arrays stay); else "Allocation error in " and the routine's name, and the sounding is as
-// it was (false).
+// it was (false). The grid shows no error bars: each point keeps its own (keepErrorBars).
 bool storeEntryPoints(SoundingData& data, const EntryPoints& points, std::string_view routine);
+
+// The error bars of the points an OK stores from a grid that does not show them: row i (from 1)
+// keeps every error bar (UVOLTS, each column both hold) of the sounding's point shownPoints[i - 1];
+// a row the user added (0) has none.
+void keepErrorBars(const SoundingData& data, std::span<const int> shownPoints, SoundingData& fresh);
 
 // The arrays of an OK made aside: fresh takes the header (its counts set by the caller) and arrays
 // for head.NumPoints points, zero-filled, with the abscissa and data columns given; false after

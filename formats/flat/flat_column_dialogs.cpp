@@ -51,7 +51,7 @@ constexpr int kMnLabel = 1067;
 constexpr int kCurrentLabel = 1069;
 constexpr int kDipoleLabel = 1061;
 
-// Dialogs 131 and 170.
+// Dialogs 131 and 170 (1130 also labels 229's first column).
 constexpr int kFrequencyField = 1133;
 constexpr int kInPhaseField = 1134;
 constexpr int kQuadratureField = 1135;  // the VMD reading in dialog 170
@@ -438,9 +438,16 @@ void GTCOLSHTEM(TimeSeriesColumns columns, bool& difference, const FlatFile& fil
   runTimeSeriesColumns(kHTemDialog, columns, &difference, file, dataUnit, cancel);
 }
 
-void GTCOLSMT(MtColumns columns, bool& period, bool amplitudePhase, const FlatFile& file, bool& cancel) {
+void GTCOLSMT(MtColumns columns, bool& period, MtAbscissa abscissa, std::string_view lengthUnit, const FlatFile& file,
+              bool& cancel) {
+  const bool amplitudePhase = abscissa != MtAbscissa::FrequencyOrPeriod;
+  const bool offsets = abscissa == MtAbscissa::Offset;
   const int dialog = amplitudePhase ? kAmplitudePhaseDialog : kMtDialog;
   flat_dialog::loadColumnDialog(dialog, file, columns.firstRow, columns.lastRow);
+  const std::string_view unit = trimmedText(lengthUnit);
+  if (offsets) {
+    WDialogPutString(kAbscissaLabel, "Column for Offset" + (unit.empty() ? "" : " " + std::string(unit)) + ":");
+  }
   WDialogPutInteger(kFrequencyField, flat_dialog::templateValueUnlessAbove0(columns.frequency, 1));
   WDialogPutInteger(kMtResistivityField, flat_dialog::templateValueUnlessAbove0(columns.resistivity, 2));
   WDialogPutInteger(kMtPhaseField, flat_dialog::templateValueUnlessAbove0(columns.phase, 3));
@@ -453,7 +460,9 @@ void GTCOLSMT(MtColumns columns, bool& period, bool amplitudePhase, const FlatFi
   runDialogLoop(
       dialog, [] {},
       [&] {
-        std::vector<flat_dialog::ColumnField> fields = {{kFrequencyField, amplitudePhase ? "the frequency" : "the frequency or period", true},
+        const std::string_view first =
+            offsets ? "the offset" : (amplitudePhase ? "the frequency" : "the frequency or period");
+        std::vector<flat_dialog::ColumnField> fields = {{kFrequencyField, first, true},
                                            {kMtResistivityField, curve, true},
                                            {kMtPhaseField, "the phase", true},
                                            {kMtResistivityErrorField, curveError, false},

@@ -98,9 +98,16 @@ struct MtColumns {
   int& lastRow;
 };
 
-// Dialog 141 (MT, with the box "Period", in and out) or, for the amplitude/phase layout, 229 (its
-// labels name the amplitude; period is not touched). A column below 1 (an error column below 0)
-// opens as the template's value.
-void GTCOLSMT(MtColumns columns, bool& period, bool amplitudePhase, const FlatFile& file, bool& cancel);
+// What the first column of an MT curve pair's file holds: the frequency or the period (MT and
+// CSMT), the frequency (circular-loop Hz), or the source-receiver offset in the sounding's length
+// unit (marine CSEM, whose one frequency the sounding holds); frequency holds its column all the same.
+enum class MtAbscissa { FrequencyOrPeriod, Frequency, Offset };
+
+// Dialog 141 (MT, with the box "Period", in and out) or, for the amplitude/phase layouts, 229 (its
+// labels name the amplitude, and for offsets the offset in lengthUnit, "Column for Offset
+// (meters):"; period is not touched). A column below 1 (an error column below 0) opens as the
+// template's value.
+void GTCOLSMT(MtColumns columns, bool& period, MtAbscissa abscissa, std::string_view lengthUnit, const FlatFile& file,
+              bool& cancel);
 
 }  // namespace orva

@@ -48,9 +48,6 @@ struct Layout {
 };
 
 bool isFrequencyEm(const DataTypeName& t) { return isCoilType(t.view()); }
-bool isMtLayout(const DataTypeName& t) {
-  return isAnyOf(t.view(), {kMagnetotelluricData, kControlledSourceMT, kMarineFEMInlineE, kMarineFEMBroadsideE});
-}
 
 Value x(int column) { return {Source::Abscissa, column}; }
 Value v(int column) { return {Source::Data, column}; }
@@ -92,7 +89,12 @@ Layout layoutOf(const SoundingRecord& r, bool synthetic, bool rhoa) {
     return {"NUMBER    FREQUENCY      SPACING       HEIGHT          HMD          VMD",
             {x(1), x(2), x(3), synthetic ? s(1) : v(1), synthetic ? s(2) : v(2)}};
   }
-  const bool mt = isMtLayout(t);
+  if (isMarineFem(t.view())) {  // one frequency, a point per offset
+    const std::string curve = "NUMBER    FREQUENCY       OFFSET    AMPLITUDE        PHASE ";
+    if (synthetic) return {curve, {x(1), x(2), s(1), s(2)}};
+    return {curve + "   AMP ERROR  PHASE ERROR", {x(1), x(2), v(1), v(2), u(1), u(2)}};
+  }
+  const bool mt = isMtOrCsmt(t.view());
   if (mt || sameDataType(t, kCircularLoopHz)) {
     const std::string curve = mt ? "NUMBER    FREQUENCY  RESISTIVITY        PHASE " : "NUMBER    FREQUENCY  Hz Amplitude       PHASE ";
     if (synthetic) return {curve, {x(1), s(1), s(2)}};

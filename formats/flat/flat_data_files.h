@@ -15,9 +15,10 @@
 // 1PE13.6 (3.923E-05 as "3.923000E-05"), or 1PE14.7 or 1PE15.8 where fewer digits would not give
 // the stored value back. No finite number is 13 asterisks.
 // Layouts by type, in this order: frequency EM (spacing, frequency, height, in-phase,
-// quadrature); EM conductivity (frequency, spacing, height, HMD, VMD); MT, CSMT and the two marine
-// FEM types (frequency, resistivity, phase and, for data, their errors); "Circular Loop Hz    "
-// (the same with the amplitude); the ten loop and wire TEM types (time, voltage, or the late-time
+// quadrature); EM conductivity (frequency, spacing, height, HMD, VMD); the two marine FEM types
+// (the sounding's frequency, the offset in its length unit, amplitude, phase and, for data, their
+// errors); MT and CSMT (frequency, resistivity, phase and, for data, their errors); "Circular Loop
+// Hz    " (the same with the amplitude); the ten loop and wire TEM types (time, voltage, or the late-time
 // apparent resistivity with "LRHOAExport=" on); every other type in the DC layout (spacing, or
 // AB/2 and MN for Schlumberger, the resistivity, then voltage and current, then IP).
 // A data export (not the synthetic or apparent-resistivity forms) then has the error (UVOLTS) of

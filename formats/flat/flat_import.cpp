@@ -3,6 +3,7 @@
 #include "base/ascii_chars.h"
 #include "base/fixed_format.h"
 #include "base/logical.h"
+#include "data/error_bars.h"
 #include "data/file_command_steps.h"
 #include "data/names_in_files.h"
 #include "dialogs/file_choice.h"
@@ -193,7 +194,9 @@ bool readFlatRows(const FlatFile& file, const FlatLayout& layout, std::string_vi
 
 void acceptFlatSounding(const FlatFile& file, SoundingRecord& copy, SoundingRecord& sounding) {
   flat_detail::finishSounding(file, copy);
+  const std::string errorBarNote = applyErrorBarRule(copy);
   sounding = std::move(copy);
+  if (!errorBarNote.empty()) LibMessage(errorBarNote);
 }
 
 }  // namespace orva

@@ -84,7 +84,9 @@ class FlatRows {
 bool readFlatRows(const FlatFile& file, const FlatLayout& layout, std::string_view noData, FlatRows& rows);
 
 // The last step of a flat import: the copy, named after the file and with its status flags
-// cleared, replaces the sounding.
+// cleared, replaces the sounding. Use Error Bars, on when the file gave errors, stays on only when
+// every point in use has one (applyErrorBarRule, data/error_bars.h); else the user is told how many
+// points lack one.
 void acceptFlatSounding(const FlatFile& file, SoundingRecord& copy, SoundingRecord& sounding);
 
 // The pieces of readFlatSounding that need no member (flat_import.cpp).

@@ -8,6 +8,7 @@
 #include "formats/flat/flat_column_dialogs.h"
 #include "formats/flat/flat_readers.h"
 #include "formats/flat/flat_sounding_steps.h"
+#include "plots/plot_data_types.h"
 
 namespace orva {
 namespace {
@@ -18,15 +19,24 @@ constexpr std::string_view kMtPatterns = "*.ASC;*.DAT;*.TXT";
 constexpr std::string_view kMtNoData =
     "No data found. Be sure all columns are specified correctly. Specify \"0\" for nonexistent error columns";
 
-bool isAmplitudePhase(const DataTypeName& type) {
-  return sameDataType(type, kCircularLoopHz) || sameDataType(type, kMarineFEMInlineE) ||
-         sameDataType(type, kMarineFEMBroadsideE);
+MtAbscissa abscissaOf(const DataTypeName& type) {
+  if (isMarineFem(type.view())) return MtAbscissa::Offset;
+  return sameDataType(type, kCircularLoopHz) ? MtAbscissa::Frequency : MtAbscissa::FrequencyOrPeriod;
 }
 
-// A frequency (period) must be given and above 0, and an apparent resistivity above 0 (a log10
-// column read as ohm-m gives values of 0 and below); false after the message naming the line.
-bool rowUsable(const FlatFile& file, int line, std::span<const float> v, bool amplitudePhase, bool periods) {
-  const std::string_view abscissa = periods ? "the period" : "the frequency";
+// The one frequency of a marine CSEM sounding: that of its points (TIME column 1; the marine New
+// Sounding Parameters dialog gives it to them), else the frequency last typed there.
+float marineFrequencyOf(const SoundingRecord& s) {
+  if (s.NumPoints >= 1 && s.TIME.extent(1) >= 1 && s.TIME(1, 1) > 0.0f) return s.TIME(1, 1);
+  return stateCommon().LastFemFrequency;
+}
+
+// A frequency (period, offset) must be given and above 0, and an apparent resistivity above 0 (a
+// log10 column read as ohm-m gives values of 0 and below); false after the message naming the line.
+bool rowUsable(const FlatFile& file, int line, std::span<const float> v, MtAbscissa kind, bool periods) {
+  const bool amplitudePhase = kind != MtAbscissa::FrequencyOrPeriod;
+  const std::string_view abscissa =
+      kind == MtAbscissa::Offset ? "the offset" : (periods ? "the period" : "the frequency");
   if (v[0] == kMissingValue) return refuseFlatLine(file, line, std::string(abscissa) + " is missing");
   if (!(v[0] > 0.0f)) return refuseFlatLine(file, line, std::string(abscissa) + " is not above 0");
   if (!amplitudePhase && !(v[1] > 0.0f)) return refuseFlatLine(file, line, "the apparent resistivity is not above 0");
@@ -37,7 +47,9 @@ bool rowUsable(const FlatFile& file, int line, std::span<const float> v, bool am
 
 void ReadFlatMT(SoundingRecord& sounding, bool& cancel) {
   cancel = true;
-  const bool amplitudePhase = isAmplitudePhase(sounding.DataType);
+  const MtAbscissa kind = abscissaOf(sounding.DataType);
+  const bool amplitudePhase = kind != MtAbscissa::FrequencyOrPeriod;
+  const bool offsets = kind == MtAbscissa::Offset;
   FlatFile file;
   if (!chooseFlatFile(amplitudePhase ? kFlatFemTitle : kFlatMtTitle, file, kMtPatterns)) return;
   SettingsCommon& settings = settingsCommon();
@@ -45,7 +57,7 @@ void ReadFlatMT(SoundingRecord& sounding, bool& cancel) {
   // The resistivity is kept under "Model Resist Column=" and the phase under "Resistivity Column=".
   GTCOLSMT({settings.FrequencyColumn, settings.ModelResistColumn, settings.ResistivityColumn, settings.RhoErrorColumn,
             settings.PhaseErrorColumn, state.FirstRow, state.LastRow},
-           state.FlatMtPeriods, amplitudePhase, file, cancel);
+           state.FlatMtPeriods, kind, sounding.LengthUnit.view(), file, cancel);
   if (cancel) return;
   cancel = true;
   const bool periods = !amplitudePhase && state.FlatMtPeriods;
@@ -63,12 +75,12 @@ void ReadFlatMT(SoundingRecord& sounding, bool& cancel) {
   FlatRows rows;
   if (!readFlatRows(file, layout, kMtNoData, rows)) return;
   for (int k = 1; k <= rows.size(); ++k) {
-    if (!rowUsable(file, rows.line(k), rows.row(k), amplitudePhase, periods)) return;
+    if (!rowUsable(file, rows.line(k), rows.row(k), kind, periods)) return;
   }
   SoundingRecord copy = sounding;
   copy.NumPoints = rows.size();
   copy.NumComponents = kMtComponents;
-  copy.NumAbscissae = 1;
+  copy.NumAbscissae = offsets ? 2 : 1;
   copy.NumSweeps = 1;
   copy.NumGraphs = kMtComponents;
   copy.VoltCurrent = kFalse;
@@ -78,9 +90,15 @@ void ReadFlatMT(SoundingRecord& sounding, bool& cancel) {
   }
   copy.LOGDAT(1) = kTrue;
   copy.LOGDAT(2) = kFalse;
+  const float frequency = offsets ? marineFrequencyOf(sounding) : 0.0f;
   for (int k = 1; k <= rows.size(); ++k) {
     const std::span<const float> v = rows.row(k);
-    copy.TIME(k, 1) = periods ? 1.0f / v[0] : v[0];
+    if (offsets) {
+      copy.TIME(k, 1) = frequency;
+      copy.TIME(k, 2) = v[0];
+    } else {
+      copy.TIME(k, 1) = periods ? 1.0f / v[0] : v[0];
+    }
     copy.VOLTS(k, 1) = v[1];
     copy.VOLTS(k, 2) = v[2];
     copy.UVOLTS(k, 1) = errorOf(v[3], settings.RhoErrorColumn);

@@ -6,7 +6,9 @@
 // the whole file was read. The model part is kept (SVOLT sized for the new data); the twin is the
 // caller's to bring up to date. cancel is set on every way out but success. Every reader also takes
 // the components' errors (UVOLTS) and masks (LMASK) from the columns the dialog names for them, and
-// then weighs the misfit by the errors and leaves the masked points out (flat_sounding_steps.h).
+// then weighs the misfit by the errors and leaves the masked points out (flat_sounding_steps.h):
+// Use Error Bars is on when the file gives errors and every point in use has one; a point in use
+// whose error is 0 leaves it off, and the user is told how many points lack one.
 //
 // DC layout (ReadFlatRes, ReadFlatResIP): one reading per row, words split by blanks, tabs or
 // commas; the spacing is AB/2 (Schlumberger), the spacing a (Wenner, pole-pole, ...) or the
@@ -88,10 +90,13 @@ void ReadFlatMFEM(SoundingRecord& sounding, bool& cancel);
 // MT and CSMT (dialog 141) or, for "Circular Loop Hz    " and the two marine FEM types, amplitude
 // and phase (dialog 229): a word holding "*" the no-value
 // kMissingValue. TIME(k, 1) the frequency (1 / the period when StateCommon::FlatMtPeriods, MT
-// only), VOLTS the resistivity (amplitude) and phase, UVOLTS their errors as read (0 without a
-// column); LOGDAT (true, false). A frequency or period, and an MT apparent resistivity, not above
-// 0 stop the import with the line named. WeightMisfit (use error bars) is set on success when an
-// error column is given.
+// only); a marine FEM file gives the source-receiver offsets (in the sounding's length unit) in
+// place of the frequencies: TIME(k, 2) the offset, TIME(k, 1) the sounding's one frequency (its
+// points', else the one last typed into the marine New Sounding Parameters dialog,
+// StateCommon::LastFemFrequency), two abscissa columns. VOLTS the resistivity (amplitude) and
+// phase, UVOLTS their errors as read (0 without a column); LOGDAT (true, false). A frequency,
+// period or offset, and an MT apparent resistivity, not above 0 stop the import with the line
+// named. WeightMisfit (use error bars) is set when an error column is given, by the rule above.
 void ReadFlatMT(SoundingRecord& sounding, bool& cancel);
 
 }  // namespace orva

@@ -67,7 +67,7 @@ bool FlatErrorMasks::errorsUsable(const FlatFile& file, int line, std::span<cons
 
 void FlatErrorMasks::markRead(SoundingRecord& sounding) const {
   const StateCommon& state = stateCommon();
-  if (withErrors && state.FlatErrorColumn > 0) sounding.WeightMisfit = kTrue;
+  if (withErrors) sounding.WeightMisfit = toLogical(state.FlatErrorColumn > 0);
   if (state.FlatMaskColumn > 0) sounding.UseMask = kTrue;
 }
 

@@ -41,8 +41,10 @@ struct FlatErrorMasks {
   // False after the message naming the line ("the error in column 7 is below 0") when an error of
   // the row, theirs starting at first, is below 0: an error bar is a size.
   bool errorsUsable(const FlatFile& file, int line, std::span<const float> values, std::size_t first) const;
-  // The sounding weighs its misfit by the errors read (WeightMisfit) and leaves the masked points
-  // out (UseMask) when the file gave them.
+  // The sounding weighs its misfit by the errors (WeightMisfit) when the file gave them, and not
+  // when it gave none (the layouts that name their error columns set it themselves), and leaves the
+  // masked points out (UseMask) when the file gave masks. Whether every point in use has its error
+  // is told as the import ends (acceptFlatSounding).
   void markRead(SoundingRecord& sounding) const;
 };
 

@@ -29,7 +29,8 @@ TEST(FlatDialogsOnX11, EachColumnsDialogIsPhotographedWithTheHeadOfItsFile) {
   testing_support::expectScreenshotsFromXServer("FlatDialogsOnX11.EachColumnsDialogIsPhotographedWithTheHeadOfItsFile",
                                                 kFlatScreenshotVariable,
                                                 {"flat_dc.png", "flat_dc_ip.png", "flat_fem.png", "flat_ems.png", "flat_tem.png",
-                                                 "flat_htem.png", "flat_mt.png", "flat_amplitude_phase.png"},
+                                                 "flat_htem.png", "flat_mt.png", "flat_amplitude_phase.png",
+                                                 "flat_marine_offsets.png"},
                                                 500);
 }
 
@@ -80,8 +81,12 @@ int showTheColumnsDialogsAndPhotographThem(const std::filesystem::path& folder) 
        [&] { GTCOLSEMS(frequency, space, height, hmd, vmd, first, last, headOf("eca_raw.csv"), "the data's unit (mS/m)", cancel); }},
       {161, "flat_tem.png", [&] { GTCOLSTEM(series, temFile, "the data's unit (V/Amp)", cancel); }},
       {275, "flat_htem.png", [&] { GTCOLSHTEM(series, difference, temFile, "the data's unit (nT/sec)", cancel); }},
-      {141, "flat_mt.png", [&] { GTCOLSMT(mt, periods, false, headOf("aushield.dat"), cancel); }},
-      {229, "flat_amplitude_phase.png", [&] { GTCOLSMT(mt, periods, true, headOf("aushield.dat"), cancel); }},
+      {141, "flat_mt.png",
+       [&] { GTCOLSMT(mt, periods, MtAbscissa::FrequencyOrPeriod, "(meters)  ", headOf("aushield.dat"), cancel); }},
+      {229, "flat_amplitude_phase.png",
+       [&] { GTCOLSMT(mt, periods, MtAbscissa::Frequency, "(meters)  ", headOf("aushield.dat"), cancel); }},
+      {229, "flat_marine_offsets.png",
+       [&] { GTCOLSMT(mt, periods, MtAbscissa::Offset, "(meters)  ", headOf("aushield.dat"), cancel); }},
   };
   int step = 2;
   for (const auto& [dialog, file, show] : shots) {

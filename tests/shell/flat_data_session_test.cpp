@@ -16,6 +16,7 @@
 #include "shell/shell.h"
 #include "tests/dialogs/model_record_fixture.h"
 #include "tests/plots/sysresp/system_window_fixture.h"
+#include "tests/shell/data_file_rows.h"
 #include "tests/shell/database_soundings.h"
 #include "tests/shell/scripted_session.h"
 #include "tests/shell/tem_fast_gates.h"
@@ -72,20 +73,7 @@ using testing_support::kLoopEntryDialog;
 constexpr int kTemEntryGrid = 1235;
 constexpr int kTemEntryErrorColumn = 4;  // "+/- %"
 
-// The numbers of the rows of a written data file (the lines from the first row on).
-std::vector<std::vector<double>> rowsOf(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::vector<std::vector<double>> rows;
-  for (std::string line; std::getline(in, line);) {
-    std::istringstream words(line);
-    words.imbue(std::locale::classic());
-    std::vector<double> numbers;
-    for (double v = 0.0; words >> v;) numbers.push_back(v);
-    if (words.fail() && !words.eof()) continue;  // a heading
-    if (!numbers.empty()) rows.push_back(numbers);
-  }
-  return rows;
-}
+using testing_support::rowsOf;
 
 // The System Response window the import opens: its OK button, once it shows.
 void acceptInSystemWindow() {

@@ -13,6 +13,7 @@
 #include "tests/shell/mawlamyine_on_x11.h"
 #include "tests/shell/scripted_session.h"
 #include "tests/support/x_server.h"
+#include "toolkit/graphics/destination.h"
 
 namespace orva {
 namespace {
