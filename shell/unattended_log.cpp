@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 namespace orva {
 
@@ -53,7 +54,7 @@ bool UnattendedLog::open(const std::string& fileName) {
   if (!refusedKind_.empty()) return false;
   file_.open(fileName, std::ios::binary | std::ios::trunc);
   if (!file_.is_open()) return false;
-  fileName_ = fileName;
+  fileName_ = std::filesystem::path(fileName).filename().string();
   std::string words = "Command line:";
   for (const std::string& word : commandLine_) words += " " + word;
   line(words);

@@ -1,6 +1,6 @@
 #pragma once
-// The run log of an unattended run ("<database>.LOG" beside the database, replaced, lines ended
-// CR LF and flushed at once). It holds the command line, every message box met from the reading of
+// The run log of an unattended run (beside the database, named after the database file's whole
+// stem: "Line1.v2.OVP" gives Line1.v2.LOG; replaced, lines ended CR LF and flushed at once). It holds the command line, every message box met from the reading of
 // the command line's file on (each answered with its unattended answer, which a question's line
 // names), every dialog cancelled and every question answered without being shown,
 // each command's steps and results, and the run's elapsed time; standard error gets one line that
@@ -31,6 +31,7 @@ class UnattendedLog {
   // be made. A name that names no file (a named pipe, whose open would wait for ever, a device, a
   // folder) is refused before it is opened; refusedKind() then says what it names.
   bool open(const std::string& fileName);
+  // The log's name without its folder.
   const std::string& fileName() const { return fileName_; }
   std::string_view refusedKind() const { return refusedKind_; }
 

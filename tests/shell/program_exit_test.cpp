@@ -425,7 +425,8 @@ TEST_F(ProgramExitTest, AnUnattendedRunWritesIntoTheDatabaseFileItLoadedAndEndsW
   std::filesystem::copy_file(work() / "EXAMPLES.OVP", work() / "data" / "A.OVP.BAK");
   const Ending spelled = runProgramFile({"data/A.OVP.BAK", "EXIT"}, nullptr, nullptr);
   EXPECT_EQ(spelled.status, 0) << errors();
-  EXPECT_THAT(fileContent(work() / "data" / "A.LOG"), ::testing::HasSubstr("Database written: A.OVP.BAK"));
+  EXPECT_THAT(fileContent(work() / "data" / "A.OVP.LOG"), ::testing::HasSubstr("Database written: A.OVP.BAK"))
+      << "the log named after the database file's whole stem";
   SoundingDatabase database;
   ASSERT_TRUE(readBack(work() / "data" / "A.OVP.BAK", database)) << "written into the file it was loaded from";
   EXPECT_EQ(database.NumSoundings, 7);

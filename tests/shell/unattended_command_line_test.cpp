@@ -237,8 +237,9 @@ TEST_F(UnattendedCommandLine, ASurveyNamedBeyondAsciiKeepsItsNameAndItsEditedDat
 // A database is saved into the file it was opened from, whatever its name holds beyond the
 // database name (cut at the first "." and to 24 bytes): a second dot, a backup opened by mistake,
 // a name longer than 24 bytes. A USF file's database is named after the USF file's whole name, so
-// two files whose names differ only past 24 bytes make two databases. Each file holds its own
-// work, and nothing is written but the files named and the run log (named after the database).
+// two files whose names differ only past 24 bytes make two databases. The run log and EXPORTSMOOTH's
+// models are named after the database file's whole stem too, so two versions of a line never share
+// them. Each file holds its own work, and nothing is written but the files named.
 TEST_F(UnattendedCommandLine, ADatabaseIsSavedIntoTheFileItCameFromAndEachUsfFileMakesItsOwn) {
   // Two databases of 2 and 3 soundings, made by the program from the USF fixtures.
   for (const char* fixture : {"hand_made", "writer_made"}) {
@@ -253,7 +254,7 @@ TEST_F(UnattendedCommandLine, ADatabaseIsSavedIntoTheFileItCameFromAndEachUsfFil
     std::string cutName;             // the database's name, which names another database here
   };
   const Row rows[] = {
-      {{"Line1.v2.OVP"}, "hand_made.OVP", "Line1"},
+      {{"Line1.v2.OVP", "Line1.v3.OVP"}, "hand_made.OVP", "Line1"},
       {{"Survey_2026_North_Line_01.OVP"}, "writer_made.OVP", "Survey_2026_North_Line_0"},
       {{"LINEDB.OVP.bak"}, "hand_made.OVP", "LINEDB"},
       {{"SURVEY_NORTH_LINE_000001_A.USF", "SURVEY_NORTH_LINE_000001_B.USF"}, nullptr, "SURVEY_NORTH_LINE_000001"},
@@ -261,9 +262,8 @@ TEST_F(UnattendedCommandLine, ADatabaseIsSavedIntoTheFileItCameFromAndEachUsfFil
   for (const Row& row : rows) {
     SCOPED_TRACE(row.files.front());
     const std::string cutFile = row.cutName + ".OVP";
-    const std::string runLog = row.cutName + ".LOG";
     fs::copy_file(folder.path() / "hand_made.OVP", work() / cutFile);
-    std::set<std::string> names = {cutFile, runLog};
+    std::set<std::string> names = {cutFile};
     std::vector<std::pair<fs::path, int>> written;  // each database file and its sounding count
     for (std::size_t n = 0; n < row.files.size(); ++n) {
       const std::string& file = row.files[n];
@@ -272,19 +272,22 @@ TEST_F(UnattendedCommandLine, ADatabaseIsSavedIntoTheFileItCameFromAndEachUsfFil
       if (usf) copyFixture(n == 0 ? "hand_made.USF" : "writer_made.USF", file);
       if (!usf) fs::copy_file(folder.path() / row.seed, work() / file);
       const std::string database = usf ? fs::path(file).stem().string() + ".OVP" : file;
-      names.insert({file, database});
-      const std::vector<std::string> arguments = {file, "SMOOTH,4,10,100,1000", "EXIT"};
+      const std::string stem = fs::path(database).stem().string();
+      names.insert({file, database, stem + ".LOG", stem + ".XYZ"});
+      const std::vector<std::string> arguments = {file, "SMOOTH,4,10,100,1000", "EXPORTSMOOTH", "EXIT"};
       ASSERT_EQ(run(arguments).status, 0) << errors();
-      expectRunLog(log(runLog), arguments, 0, {"Database written: " + database});
-      written.emplace_back(work() / database, usf ? 2 + static_cast<int>(n) : 0);
+      expectRunLog(log(stem + ".LOG"), arguments, 0,
+                   {"Database written: " + database, "EXPORTSMOOTH: " + stem + ".XYZ written"});
+      const int soundings = usf || row.seed == std::string("hand_made.OVP") ? 2 + static_cast<int>(usf ? n : 0) : 3;
+      // The models' file: its title and LINE lines, then a line per sounding.
+      EXPECT_EQ(testing_support::logLines(log(stem + ".XYZ")).size(), static_cast<std::size_t>(2 + soundings)) << stem;
+      written.emplace_back(work() / database, soundings);
     }
     EXPECT_EQ(workFolderNames(), names);
     for (const auto& [file, soundings] : written) {
       SoundingDatabase database;
       ASSERT_TRUE(testing_support::loadDatabaseFile(database, file)) << file;
-      if (soundings > 0) {
-        EXPECT_EQ(database.NumSoundings, soundings) << file;
-      }
+      EXPECT_EQ(database.NumSoundings, soundings) << file;
       for (int k = 1; k <= database.NumSoundings; ++k) EXPECT_EQ(database.Twins(k).NumLayers, 4) << file << " " << k;
     }
     EXPECT_EQ(fileContent(work() / cutFile), fileContent(folder.path() / "hand_made.OVP"))
