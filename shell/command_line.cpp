@@ -74,8 +74,10 @@ void Shell::ProcessCommandLine() {
   InteractiveStart = false;
   UnattendedRun = false;
   const bool unattended = asksForUnattendedRun({argument, commandArgument(2)});
+  if (unattended) unattendedLog_ = std::make_unique<UnattendedLog>(commandLineWords(ChosenMenuMode));
+  // Told in a box to a person, or in the run log, where it leaves the run's status alone.
+  if (!settingsRefusal_.empty()) LibMessage(settingsRefusal_);
   if (unattended) {
-    unattendedLog_ = std::make_unique<UnattendedLog>(commandLineWords(ChosenMenuMode));
     if (firstArgumentKind(argument) == FirstArgument::Other) argument = databaseNameWithExtension(argument);
     if (argument.empty()) {
       endUnattendedStart(commandArgument(1) + " names no database (.OVP) or USF file (.USF)");

@@ -686,6 +686,9 @@ class Shell {
   int exitStatus_ = kExitNormal;
   // The run log of an unattended run, from the reading of the command line's file to the end.
   std::unique_ptr<UnattendedLog> unattendedLog_;
+  // Why the settings file was refused (SettingsReading), told once the command line has shown
+  // whether a person or the run log is there to be told; empty when it was not.
+  std::string settingsRefusal_;
 };
 
 }  // namespace orva
