@@ -183,6 +183,10 @@ void Shell::importCommandLineUsfFile(const std::string& argument, std::string& n
                  " was not written: " + save.failure;
     return;
   }
+  if (unattendedLog_ != nullptr) {
+    unattendedLog_->noteWrittenBeforeTheLog("the soundings of " + file.filename().string() +
+                                            " were imported and written as " + databaseFileName);
+  }
   if (unattendedLog_ != nullptr && !save.backup.empty()) {
     unattendedLog_->line(databaseFileName + " was there: kept as " + save.backup + ", the soundings of " +
                          file.filename().string() + " written as a new " + databaseFileName);

@@ -85,7 +85,8 @@ inline constexpr int kExitNormal = 0;                 // done
 inline constexpr int kExitStartUpFailed = 1;          // "Cannot allocate database", the database of an
                                                       // unattended run could not be read, or a session
                                                       // without a display
-inline constexpr int kExitRunLogNotOpened = 2;        // the run log could not be made: nothing written
+inline constexpr int kExitRunLogNotOpened = 2;        // the run log could not be made: no command run (a USF
+                                                      // file's database written all the same)
 inline constexpr int kExitInvalidSmooth = 3;          // invalid SMOOTH values (or values the Starting
                                                       // Smooth Model dialog refuses): nothing written
 inline constexpr int kExitUnreadableSmooth = 4;       // a SMOOTH word that cannot be read: the database written

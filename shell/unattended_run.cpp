@@ -23,7 +23,6 @@
 #include "shell/shell.h"
 #include "shell/worker_steps.h"
 #include "base/all_cores.h"
-#include "toolkit/core/file_kind.h"
 #include "toolkit/core/os_services.h"
 #include "toolkit/session/window_open.h"
 #include "util/debug_log.h"
@@ -110,8 +109,9 @@ void Shell::RunUnattended() {
   UnattendedLog& log = *unattendedLog_;
   const std::string logFile = besideDatabaseFile(Database, ".LOG");
   if (!log.open(logFile.empty() ? "ORVA.LOG" : logFile)) {
-    const std::string why = log.refusedKind().empty() ? std::string() : ": " + notAFileLine(log.refusedKind());
-    log.abandon("the run log " + bareName(logFile) + " cannot be written" + why + "; nothing was done");
+    const std::string& written = log.writtenBeforeTheLog();
+    log.abandon("the run log " + bareName(logFile) + " cannot be written: " + log.whyNotOpened() + "; " +
+                (written.empty() ? "nothing was done" : written + ", but no command was run"));
     unattendedLog_.reset();
     endProgram(kExitRunLogNotOpened);
     return;
@@ -166,9 +166,9 @@ void Shell::RunUnattended() {
     bool cancel = true;
     SaveDatabase(View, Database, MapFrame, InversionParameters, OtherDatabaseFile::kKeepAsBackup, written, cancel);
     if (cancel) status = kExitDatabaseNotWritten;
-    log.line(databaseSaveLine(written));
+    log.closingLine(databaseSaveLine(written));
   } else {
-    log.line("The database was not written");
+    log.closingLine("The database was not written");
   }
   if (status == kExitNormal && log.metByCommands()) status = kExitUnattendedUnanswered;
   log.finish(status, std::string(trimmedText(Database.DatabaseName.view())) + (summary.empty() ? "" : ": " + summary));
