@@ -3,7 +3,7 @@
 #include "shell/unattended_log.h"
 
 #include "base/fixed_format.h"
-#include "platform/system_errors.h"
+#include "toolkit/core/error_catalogue.h"
 #include "toolkit/core/file_kind.h"
 
 #include <algorithm>
@@ -68,7 +68,7 @@ bool UnattendedLog::open(const std::string& fileName) {
 
 std::string UnattendedLog::whyNotOpened() const {
   if (!refusedKind_.empty()) return notAFileLine(refusedKind_);
-  std::string why = platform::systemErrorText(openError_);
+  std::string why = errorText(openError_, kCatalogueSystem);
   std::error_code error;
   if (std::filesystem::is_symlink(path_, error)) {
     why = "it is a link to " + std::filesystem::read_symlink(path_, error).string() + ": " + why;
@@ -112,7 +112,7 @@ void UnattendedLog::finish(int status, std::string_view summary) {
   std::string lost;
   if (notWritten > 0) {
     lost = std::to_string(notWritten) + (notWritten == 1 ? " line of this log was" : " lines of this log were") +
-           " not written: " + platform::systemErrorText(file_.lastFailure());
+           " not written: " + errorText(file_.lastFailure(), kCatalogueSystem);
     closingLine(lost);
   }
   closingLine("Elapsed " + runLogNumber(elapsedSeconds(), 1) + " s, status " + std::to_string(status));

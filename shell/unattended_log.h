@@ -8,7 +8,7 @@
 // line is read, which names the log) wait in memory; a run that never opens its log (the file could
 // not be read) hands them to standard error.
 
-#include "shell/run_log_file.h"
+#include "toolkit/core/line_log_file.h"
 #include "toolkit/core/message_box.h"
 #include "toolkit/core/unattended_dialogs.h"
 
@@ -30,7 +30,7 @@ class UnattendedLog {
   // Opens (replaces) the log file and writes the command line and what waited; false when it cannot
   // be made (whyNotOpened says why). A name that names no file (a named pipe, whose open would wait
   // for ever, a device, a folder) is refused before it is opened. The file keeps room for its
-  // closing lines (shell/run_log_file.h): a log that opens ends with the run's status, even on a
+  // closing lines (toolkit/core/line_log_file.h): a log that opens ends with the run's status, even on a
   // disk that fills up while the run writes.
   bool open(const std::string& fileName);
   // The log's name without its folder.
@@ -78,7 +78,7 @@ class UnattendedLog {
   std::string_view refusedKind_;   // what that name named when it named no file
   int openError_ = 0;              // the system's error number of an open that failed
   std::string writtenBeforeTheLog_;
-  RunLogFile file_;
+  LineLogFile file_;
   std::vector<std::string> waiting_;
   int messages_ = 0;
   bool commandsStarted_ = false;

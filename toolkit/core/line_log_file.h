@@ -1,8 +1,8 @@
 #pragma once
-// The file of an unattended run's log: text appended a line at a time, each line whole or not at
+// A log file (an unattended run's log): text appended a line at a time, each line whole or not at
 // all (a write that fails is cut back to the end of the line before, so no fragment is left), and
 // room kept on disk for the lines that close the log, so that a log begun on a disk that fills up
-// while the run writes still ends with the run's status. An ordinary line is written only while
+// while the run writes still ends with the lines that say how the run ended. An ordinary line is written only while
 // room for it can be had beside the closing room (some room is kept ahead while the disk has it);
 // one that cannot is passed over and counted. Where
 // the file system keeps no room ahead, every line is written as it comes, whole or not at all.
@@ -13,12 +13,12 @@
 
 namespace orva {
 
-class RunLogFile {
+class LineLogFile {
  public:
-  RunLogFile() = default;
-  ~RunLogFile();  // gives back the room not used and closes the file
-  RunLogFile(const RunLogFile&) = delete;
-  RunLogFile& operator=(const RunLogFile&) = delete;
+  LineLogFile() = default;
+  ~LineLogFile();  // gives back the room not used and closes the file
+  LineLogFile(const LineLogFile&) = delete;
+  LineLogFile& operator=(const LineLogFile&) = delete;
 
   // Makes the file afresh (an old one is replaced) with the closing room kept; 0, or the system's
   // error number (ENOSPC: the disk has not even that room, and the file is removed again).

@@ -1,6 +1,6 @@
-// The file of an unattended run's log (see run_log_file.h).
+// A log file with room kept for its closing lines (see line_log_file.h).
 
-#include "shell/run_log_file.h"
+#include "toolkit/core/line_log_file.h"
 
 #include "platform/file_io.h"
 #include "platform/file_system.h"
@@ -17,13 +17,13 @@ bool keepsNoRoom(int error) { return error == EOPNOTSUPP || error == ENOSYS; }
 
 }  // namespace
 
-RunLogFile::~RunLogFile() {
+LineLogFile::~LineLogFile() {
   if (!isOpen()) return;
   if (keepsRoom_ && reservedEnd_ > end_) platform::releaseFileSpace(handle_, end_, reservedEnd_ - end_);
   platform::closeFile(handle_);
 }
 
-int RunLogFile::open(const std::string& path) {
+int LineLogFile::open(const std::string& path) {
   int handle = -1;
   if (const int error = platform::openFile(path, platform::FileOpenMode::Write, handle); error != 0) return error;
   const int error = platform::reserveFileSpace(handle, 0, kClosingRoom);
@@ -38,7 +38,7 @@ int RunLogFile::open(const std::string& path) {
   return 0;
 }
 
-void RunLogFile::write(std::string_view line) {
+void LineLogFile::write(std::string_view line) {
   const std::string text = std::string(line) + "\r\n";
   const std::int64_t needed = end_ + static_cast<std::int64_t>(text.size()) + kClosingRoom;
   if (keepsRoom_ && needed > reservedEnd_) {
@@ -57,9 +57,9 @@ void RunLogFile::write(std::string_view line) {
   append(text);
 }
 
-void RunLogFile::writeClosing(std::string_view line) { append(std::string(line) + "\r\n"); }
+void LineLogFile::writeClosing(std::string_view line) { append(std::string(line) + "\r\n"); }
 
-bool RunLogFile::append(std::string_view bytes) {
+bool LineLogFile::append(std::string_view bytes) {
   std::int32_t count = 0;
   const int error = platform::writeFile(handle_, std::as_bytes(std::span(bytes.data(), bytes.size())), count);
   if (error == 0) {
@@ -76,7 +76,7 @@ bool RunLogFile::append(std::string_view bytes) {
   return false;
 }
 
-void RunLogFile::passOver(int error) {
+void LineLogFile::passOver(int error) {
   ++linesNotWritten_;
   lastFailure_ = error;
 }
