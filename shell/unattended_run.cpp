@@ -6,9 +6,10 @@
 //
 // The run log, the database and the smooth models' file lie beside the database file the command
 // line named, whatever folder the settings file made current; the log and the models' file are
-// named after the database file's whole stem, as the database file is named. The log holds each command with what
-// it did (shell/unattended_log.h). SMOOTH runs as Batch > Start Batch Process runs its smooth step,
-// on the same pool of workers (shell/batch_run.h), so both leave the same database bit for bit.
+// named after the database file's whole stem, as the database file is named. The log holds each
+// command with what it did (shell/unattended_log.h). SMOOTH runs as Batch > Start Batch Process runs
+// its smooth step, on the same pool of workers (shell/batch_run.h), so both leave the same database
+// bit for bit.
 
 #include "data/batch_flags.h"
 #include "data/profile_file.h"
@@ -107,8 +108,9 @@ std::string smoothSoundingLine(const SoundingDatabase& database, int k, const Ba
 
 void Shell::RunUnattended() {
   UnattendedLog& log = *unattendedLog_;
-  const std::string logFile = besideDatabaseFile(Database, ".LOG");
-  if (!log.open(logFile.empty() ? "ORVA.LOG" : logFile)) {
+  const std::string named = besideDatabaseFile(Database, ".LOG");
+  const std::string logFile = named.empty() ? "ORVA.LOG" : named;
+  if (!log.open(logFile)) {
     const std::string& written = log.writtenBeforeTheLog();
     log.abandon("the run log " + bareName(logFile) + " cannot be written: " + log.whyNotOpened() + "; " +
                 (written.empty() ? "nothing was done" : written + ", but no command was run"));
